@@ -1,0 +1,52 @@
+// Table, field and index definitions: what the schema helpers create and read back,
+// and what the database catalogues are written in.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace nuvri::db {
+
+// The field type codes the program has always used for its columns; the numbers are the
+// codes callers pass around (type 10 with a size is a text column, and so on).
+enum class FieldType : int {
+    Boolean = 1,
+    Byte = 2,
+    Integer = 3,
+    Long = 4,
+    Currency = 5,
+    Single = 6,
+    Double = 7,
+    Date = 8,
+    Text = 10,
+    Memo = 12,
+};
+
+struct FieldDef {
+    QString name;
+    FieldType type = FieldType::Text;
+    int size = 0;                 // characters, for Text only (1..255)
+    bool allowZeroLength = true;  // empty text may be stored
+    bool required = false;        // NOT NULL
+    bool autoIncrement = false;   // counter column
+    QVariant defaultValue;        // null: no default
+};
+
+struct IndexDef {
+    QString name;
+    QStringList fields;  // in key order, all ascending
+    bool primary = false;
+    bool unique = false;
+    bool ignoreNulls = false;
+};
+
+struct TableDef {
+    QString name;
+    std::vector<FieldDef> fields;
+    std::vector<IndexDef> indexes;
+};
+
+}  // namespace nuvri::db

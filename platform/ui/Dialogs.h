@@ -1,0 +1,66 @@
+// The one seam through which the program talks to the user: message boxes, input boxes,
+// file and folder dialogs, the hourglass and the please-wait window. The Qt implementation
+// shows real dialogs; the scripted one (tests) records every message and answers from a queue.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace nuvri::ui {
+
+// Button sets of the old message boxes.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Icon { None, Information, Question, Warning, Critical };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct Message {
+    QString text;
+    QString title;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    int defaultButton = 1;  // 1 = first button, 2 = second, 3 = third
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual Answer message(const Message& m) = 0;
+
+    // Returns false when the user cancelled; `value` then stays as it was.
+    virtual bool input(const QString& prompt, const QString& title, QString& value) = 0;
+
+    // File dialogs return the chosen path, or an empty string when cancelled.
+    // `filter` uses Qt's form: "PDF (*.pdf);;Tüm Dosyalar (*)".
+    virtual QString openFile(const QString& title, const QString& dir, const QString& filter) = 0;
+    virtual QString saveFile(const QString& title, const QString& suggested, const QString& filter) = 0;
+    virtual QString folder(const QString& title, const QString& dir) = 0;
+
+    // The hourglass pointer; calls nest.
+    virtual void beginBusy() = 0;
+    virtual void endBusy() = 0;
+
+    // The please-wait window with a progress bar. `maximum` 0 shows an endless bar.
+    virtual void showProgress(const QString& caption, int maximum) = 0;
+    virtual void setProgress(int value, const QString& text = QString()) = 0;
+    virtual void hideProgress() = 0;
+};
+
+// The program's dialogs; a test installs a scripted one. Never null once the program runs.
+Dialogs& dialogs();
+void setDialogs(Dialogs* d);
+
+// Shorthands for the common boxes.
+Answer messageBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                  const QString& title = QString(), int defaultButton = 1);
+
+// RAII hourglass.
+class BusyCursor {
+public:
+    BusyCursor() { dialogs().beginBusy(); }
+    ~BusyCursor() { dialogs().endBusy(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace nuvri::ui
