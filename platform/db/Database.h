@@ -47,6 +47,9 @@ public:
     QString path() const;
     // Rolls back an open transaction, finalises every statement and closes the file.
     void close();
+    // Closes every database of the process the same way, whoever opened it; the Database
+    // objects stay valid but closed.
+    static void closeAll();
 
     // --- SQL -----------------------------------------------------------------------------
     // Runs one statement with positional (?) or named (:name) parameters. With failOnError
@@ -123,6 +126,7 @@ public:
 private:
     Database* m_db;
     bool m_done = false;
+    int m_level = 0;  // the nesting depth this guard opened
 };
 
 }  // namespace nuvri::db

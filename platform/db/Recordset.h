@@ -44,6 +44,9 @@ public:
     using Bookmark = qint64;
     Bookmark bookmark() const;  // throws Misuse without a current record
     void setBookmark(Bookmark b);
+    // The record last added or changed through this set (setBookmark(lastModified()) moves
+    // to a record just added); throws Misuse when there is none.
+    Bookmark lastModified() const;
 
     // --- fields -----------------------------------------------------------------------------
     int fieldCount() const;

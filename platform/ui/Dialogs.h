@@ -3,6 +3,7 @@
 // shows real dialogs; the scripted one (tests) records every message and answers from a queue.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,15 @@ public:
     virtual void showProgress(const QString& caption, int maximum) = 0;
     virtual void setProgress(int value, const QString& text = QString()) = 0;
     virtual void hideProgress() = 0;
+
+    // How many beginBusy calls are still open, and closing all of them at once (the old
+    // "normal pointer" did not count: one call restored the arrow whatever came before).
+    virtual int busyDepth() const { return 0; }
+    virtual void resetBusy()
+    {
+        while (busyDepth() > 0)
+            endBusy();
+    }
 };
 
 // The program's dialogs; a test installs a scripted one. Never null once the program runs.
@@ -53,6 +63,25 @@ void setDialogs(Dialogs* d);
 // Shorthands for the common boxes.
 Answer messageBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                   const QString& title = QString(), int defaultButton = 1);
+
+// The answers of a button set in the order of its buttons (first, second, third).
+QList<Answer> buttonAnswers(Buttons buttons);
+// The answer of the message's default button; the first button when the index is out of range.
+Answer defaultAnswer(const Message& m);
+// The Turkish caption of an answer's button ("Tamam", "İptal", "Evet", ...).
+QString buttonText(Answer answer);
+
+// Installs a dialogs implementation for a scope and puts the previous one back afterwards.
+class ScopedDialogs {
+public:
+    explicit ScopedDialogs(Dialogs& d) : m_previous(&dialogs()) { setDialogs(&d); }
+    ~ScopedDialogs() { setDialogs(m_previous); }
+    ScopedDialogs(const ScopedDialogs&) = delete;
+    ScopedDialogs& operator=(const ScopedDialogs&) = delete;
+
+private:
+    Dialogs* m_previous;
+};
 
 // RAII hourglass.
 class BusyCursor {

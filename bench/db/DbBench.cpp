@@ -1,0 +1,235 @@
+// The database layer against the bare engine on the same schema and collation: 100,000 rows
+// added through a table recordset (addNew/setField/update) and 100,000 seeks on a two-field
+// key with a student number padded to 10 characters. Both variants run in one transaction.
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TurkishCollation.h"
+
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+using namespace nuvri::db;
+
+namespace {
+
+constexpr int kRows = 100000;
+
+struct Keys {
+    std::vector<QString> sube, no, adi, soyadi;
+    std::vector<std::string> subeUtf8, noUtf8, adiUtf8, soyadiUtf8;
+    std::vector<double> tutar;
+    Keys()
+    {
+        const QString subeler[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Ç"),
+                                   QStringLiteral("D"), QStringLiteral("İ"), QStringLiteral("I"),
+                                   QStringLiteral("Ö"), QStringLiteral("Ş"), QStringLiteral("Ü"),
+                                   QStringLiteral("Z")};
+        for (int i = 0; i < kRows; ++i) {
+            // Spread the numbers so that rows do not arrive in key order.
+            const int n = int((qint64(i) * 7919) % kRows) + 1;
+            sube.push_back(subeler[i % 10]);
+            no.push_back(QString::number(n).rightJustified(10, u' '));
+            adi.push_back(QStringLiteral("Öğrenci %1").arg(n));
+            soyadi.push_back(QStringLiteral("Şahinoğlu"));
+            tutar.push_back(n * 1.25);
+            subeUtf8.push_back(sube.back().toStdString());
+            noUtf8.push_back(no.back().toStdString());
+            adiUtf8.push_back(adi.back().toStdString());
+            soyadiUtf8.push_back(soyadi.back().toStdString());
+        }
+    }
+};
+
+const Keys& keys()
+{
+    static const Keys k;
+    return k;
+}
+
+FieldDef field(const char* name, FieldType type, int size = 0)
+{
+    FieldDef f;
+    f.name = QString::fromLatin1(name);
+    f.type = type;
+    f.size = size;
+    return f;
+}
+
+// A fresh file holding the benchmark table, made through the layer so both variants share it.
+QString makeDatabase(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("OG12024.MDB"));
+    Database db = Database::open(path, OpenMode::Create);
+    TableDef t;
+    t.name = QStringLiteral("ogrencibilgisi");
+    t.fields = {field("Sube", FieldType::Text, 5), field("OgrNo", FieldType::Text, 10),
+                field("Adi", FieldType::Text, 30), field("Soyadi", FieldType::Text, 30),
+                field("Tutar", FieldType::Currency)};
+    IndexDef key;
+    key.name = QStringLiteral("index1");
+    key.fields = {QStringLiteral("Sube"), QStringLiteral("OgrNo")};
+    key.primary = true;
+    key.unique = true;
+    t.indexes = {key};
+    db.createTable(t);
+    return path;
+}
+
+struct RawDb {
+    sqlite3* db = nullptr;
+    explicit RawDb(const QString& path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        registerTurkishFunctions(db);
+    }
+    ~RawDb() { sqlite3_close(db); }
+    sqlite3_stmt* prepare(const char* sql)
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        return st;
+    }
+};
+
+void insertLayer(const QString& path)
+{
+    const Keys& k = keys();
+    Database db = Database::open(path);
+    Recordset rs = db.openRecordset(QStringLiteral("ogrencibilgisi"), RecordsetType::Table);
+    Transaction tx(db);
+    for (int i = 0; i < kRows; ++i) {
+        rs.addNew();
+        rs.setField(QStringLiteral("Sube"), k.sube[i]);
+        rs.setField(QStringLiteral("OgrNo"), k.no[i]);
+        rs.setField(QStringLiteral("Adi"), k.adi[i]);
+        rs.setField(QStringLiteral("Soyadi"), k.soyadi[i]);
+        rs.setField(QStringLiteral("Tutar"), k.tutar[i]);
+        rs.update();
+    }
+    tx.commit();
+}
+
+void insertRaw(const QString& path)
+{
+    const Keys& k = keys();
+    RawDb raw(path);
+    sqlite3_stmt* st = raw.prepare(
+        "INSERT INTO ogrencibilgisi (Sube, OgrNo, Adi, Soyadi, Tutar) VALUES (?1, ?2, ?3, ?4, ?5)");
+    sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+        sqlite3_bind_text(st, 1, k.subeUtf8[i].data(), int(k.subeUtf8[i].size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, k.noUtf8[i].data(), int(k.noUtf8[i].size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, k.adiUtf8[i].data(), int(k.adiUtf8[i].size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 4, k.soyadiUtf8[i].data(), int(k.soyadiUtf8[i].size()),
+                          SQLITE_STATIC);
+        sqlite3_bind_double(st, 5, k.tutar[i]);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            std::abort();
+        sqlite3_reset(st);
+    }
+    sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(st);
+}
+
+void BM_Insert_Layer(benchmark::State& state)
+{
+    keys();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const QString path = makeDatabase(dir);
+        state.ResumeTiming();
+        insertLayer(path);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_Insert_Raw(benchmark::State& state)
+{
+    keys();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const QString path = makeDatabase(dir);
+        state.ResumeTiming();
+        insertRaw(path);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// One filled file shared by the seek benchmarks.
+const QString& filledDatabase()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = makeDatabase(dir);
+        insertRaw(p);
+        return p;
+    }();
+    return path;
+}
+
+void BM_Seek_Layer(benchmark::State& state)
+{
+    const Keys& k = keys();
+    Database db = Database::open(filledDatabase());
+    Recordset rs = db.openRecordset(QStringLiteral("ogrencibilgisi"), RecordsetType::Table);
+    rs.setIndex(QStringLiteral("index1"));
+    for (auto _ : state) {
+        qint64 found = 0;
+        for (int i = 0; i < kRows; ++i) {
+            if (rs.seek(SeekOp::Equal, {k.sube[i], k.no[i]}))
+                found += rs.field(QStringLiteral("Adi")).toString().size();
+        }
+        if (found == 0)
+            state.SkipWithError("no record found");
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_Seek_Raw(benchmark::State& state)
+{
+    const Keys& k = keys();
+    RawDb raw(filledDatabase());
+    sqlite3_stmt* st = raw.prepare("SELECT _rowid_, Sube, OgrNo, Adi, Soyadi, Tutar FROM "
+                                   "ogrencibilgisi WHERE Sube = ?1 AND OgrNo = ?2 "
+                                   "ORDER BY Sube, OgrNo, _rowid_ LIMIT 1");
+    for (auto _ : state) {
+        qint64 found = 0;
+        for (int i = 0; i < kRows; ++i) {
+            sqlite3_bind_text(st, 1, k.subeUtf8[i].data(), int(k.subeUtf8[i].size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_text(st, 2, k.noUtf8[i].data(), int(k.noUtf8[i].size()), SQLITE_STATIC);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                for (int c = 1; c <= 4; ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                benchmark::DoNotOptimize(sqlite3_column_double(st, 5));
+                found +=
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)))
+                        .size();
+            }
+            sqlite3_reset(st);
+        }
+        if (found == 0)
+            state.SkipWithError("no record found");
+        benchmark::DoNotOptimize(found);
+    }
+    sqlite3_finalize(st);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+} // namespace
+
+BENCHMARK(BM_Insert_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Insert_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Seek_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Seek_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,143 @@
+// A 1,000-page report to PDF through the engine, against a plain QPdfWriter loop that
+// draws the same 30,000 texts and boxes. The engine should stay within twice the loop.
+#include "platform/report/PagePainter.h"
+#include "platform/report/Report.h"
+#include "platform/report/RowSource.h"
+#include "platform/report/TextMetrics.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace nuvri::report;
+
+namespace {
+
+constexpr int kPages = 1000;
+constexpr int kFields = 30;
+constexpr int kColumns = 3;
+constexpr int kFieldWidth = 3200;
+constexpr int kFieldHeight = 400;
+constexpr int kRowPitch = 1300;
+
+QRect fieldRect(int f)
+{
+    return QRect((f % kColumns) * (kFieldWidth + 100), (f / kColumns) * kRowPitch, kFieldWidth, kFieldHeight);
+}
+
+QString fieldText(int page, int f)
+{
+    return QStringLiteral("Öğrenci %1 / alan %2: İŞLETME").arg(page + 1).arg(f + 1);
+}
+
+Layout benchLayout()
+{
+    Layout layout(QStringLiteral("Bench"));
+    layout.setMargins({700, 700, 700, 700});
+    Section& detail = layout.detail();
+    detail.setHeight(16838 - 1400);  // one band fills one page
+    for (int f = 0; f < kFields; ++f) {
+        Control& c = detail.add(ControlKind::Field, QStringLiteral("FLD_%1").arg(f + 1), fieldRect(f));
+        c.setDataField(QStringLiteral("F%1").arg(f + 1));
+        c.setBorder(Border::all(15));
+        c.setVAlign(VAlign::Middle);
+    }
+    return layout;
+}
+
+MemoryTable& benchData()
+{
+    static MemoryTable table = [] {
+        QStringList columns;
+        for (int f = 0; f < kFields; ++f)
+            columns << QStringLiteral("F%1").arg(f + 1);
+        MemoryTable t(columns);
+        for (int p = 0; p < kPages; ++p) {
+            QVariantList row;
+            for (int f = 0; f < kFields; ++f)
+                row << fieldText(p, f);
+            t.addRow(row);
+        }
+        return t;
+    }();
+    return table;
+}
+
+void BM_EngineToPdf(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    MemoryTable& data = benchData();
+    for (auto _ : state) {
+        Report report(benchLayout());
+        report.setRowSource(&data);
+        const Document doc = report.run();
+        if (doc.pageCount() != kPages)
+            state.SkipWithError("wrong page count");
+        QString error;
+        if (!writePdf(doc, dir.filePath(QStringLiteral("engine.pdf")), &error))
+            state.SkipWithError(error.toUtf8().constData());
+    }
+    state.counters["pages"] = kPages;
+}
+
+// The layout alone (no drawing), to see where the engine's time goes.
+void BM_EngineLayoutOnly(benchmark::State& state)
+{
+    MemoryTable& data = benchData();
+    for (auto _ : state) {
+        Report report(benchLayout());
+        report.setRowSource(&data);
+        benchmark::DoNotOptimize(report.run().pageCount());
+    }
+}
+
+void BM_PlainPdfLoop(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    MemoryTable& data = benchData();
+    const QFont font = toQFont(FontSpec{});
+    for (auto _ : state) {
+        QPdfWriter writer(dir.filePath(QStringLiteral("plain.pdf")));
+        writer.setResolution(kTwipsPerInch);
+        writer.setPageLayout(toQPageLayout(PaperSpec{}));
+        QPainter painter(&writer);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, 15));
+        data.rewind();
+        for (int p = 0; p < kPages; ++p) {
+            if (p > 0)
+                writer.newPage();
+            data.next();
+            for (int f = 0; f < kFields; ++f) {
+                const QRectF r = QRectF(fieldRect(f)).translated(700, 700);
+                painter.drawRect(r);
+                painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                 data.value(QStringLiteral("F%1").arg(f + 1)).toString());
+            }
+        }
+        painter.end();
+    }
+    state.counters["pages"] = kPages;
+}
+
+}  // namespace
+
+BENCHMARK(BM_EngineToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EngineLayoutOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainPdfLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,232 @@
+#include "core/lib/FileHelpers.h"
+
+#include "core/lib/ErrorBox.h"
+#include "core/lib/TextHelpers.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace nuvri {
+
+namespace {
+
+// Read-only files must go too, as they did where deleting meant clearing the attributes first.
+bool dosyayiKaldir(const QString& yol)
+{
+    QFile f(yol);
+    if (!QFileInfo(yol).isSymLink())
+        f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    return f.remove();
+}
+
+// Only "*" and "?" are wildcards here; brackets are ordinary characters of a file name.
+QString adFiltresi(QString desen)
+{
+    if (desen == QStringLiteral("*.*"))
+        return QStringLiteral("*");
+    desen.replace(QLatin1Char('['), QStringLiteral("[[]"));
+    return desen;
+}
+
+QUrl hedefAdresi(const QString& hedef)
+{
+    const QString t = hedef.trimmed();
+    const QUrl url(t, QUrl::StrictMode);
+    static const QStringList adresTurleri = {QStringLiteral("http"), QStringLiteral("https"),
+                                             QStringLiteral("ftp"), QStringLiteral("mailto"),
+                                             QStringLiteral("file")};
+    if (url.isValid() && adresTurleri.contains(url.scheme().toLower()))
+        return url;
+    if (t.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
+        return QUrl(QStringLiteral("http://") + t);
+    return QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
+}
+
+QWidget* anaForm()
+{
+    const QWidgetList pencereler = QApplication::topLevelWidgets();
+    for (QWidget* w : pencereler) {
+        if (w->objectName() == QStringLiteral("ANA_FORM"))
+            return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool DosyaVarmi(const QString& yol, bool klasorDe)
+{
+    if (yol.isEmpty())
+        return false;
+    const QFileInfo fi(yol);
+    if (klasorDe)
+        return fi.exists();
+    if (!fi.isFile())
+        return false;
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly);
+}
+
+void DosyaSil(const QString& yol)
+{
+    if (yol.isEmpty())
+        return;
+    const QFileInfo fi(yol);
+    const QString ad = fi.fileName();
+    if (!ad.contains(QLatin1Char('*')) && !ad.contains(QLatin1Char('?'))) {
+        if (!fi.isDir())
+            dosyayiKaldir(yol);
+        return;
+    }
+    QDir klasor = fi.dir();
+    klasor.setNameFilters({adFiltresi(ad)});
+    klasor.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList adlar = klasor.entryList();
+    for (const QString& a : adlar)
+        dosyayiKaldir(klasor.filePath(a));
+}
+
+QStringList VeriDosyalariListele(const QString& veriKlasoru)
+{
+    QDir veri(veriKlasoru);
+    veri.setNameFilters({QStringLiteral("*.MDB")});
+    QStringList adlar = veri.entryList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
+    std::sort(adlar.begin(), adlar.end());  // exact comparison of the characters
+    if (adlar.size() > 255)
+        adlar = adlar.mid(0, 255);
+    return adlar;
+}
+
+QImage ResimYukle(const QString& yol)
+{
+    if (yol.isEmpty())
+        return QImage();
+    QImageReader okuyucu(yol);
+    return okuyucu.read();
+}
+
+QString YedekDosyaAdi(const QDate& tarih)
+{
+    return QStringLiteral("Yedek") + QString::number(tarih.dayOfWeek()) + QStringLiteral(".Arj");
+}
+
+bool KlasorOlustur(const QString& klasor)
+{
+    if (!klasor.isEmpty())
+        QDir().mkpath(klasor);
+    return true;
+}
+
+bool KlasorIcerigiSil(const QString& klasor)
+{
+    const QDir dir(klasor);
+    if (klasor.isEmpty() || !dir.exists())
+        return true;
+    const QFileInfoList girdiler =
+        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& g : girdiler) {
+        if (g.isDir() && !g.isSymLink()) {
+            if (!KlasorIcerigiSil(g.filePath()) || !QDir().rmdir(g.filePath()))
+                return false;
+        } else if (!dosyayiKaldir(g.filePath())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString YolParcasi(const QString& yol, int parca)
+{
+    const QString y = TurkceBuyukHarf(yol).trimmed();
+    const QChar ayrac = QLatin1Char('/');
+    switch (parca) {
+    case 1: {
+        const qsizetype son = y.lastIndexOf(ayrac);
+        return son < 0 ? y : y.left(son + 1);
+    }
+    case 2:
+        return y.mid(y.lastIndexOf(ayrac) + 1);
+    case 3: {
+        if (!y.startsWith(QStringLiteral("//")))
+            return QString();
+        const qsizetype sonraki = y.indexOf(ayrac, 2);
+        return sonraki < 0 ? y : y.left(sonraki + 1);
+    }
+    default:
+        return QString();
+    }
+}
+
+void Gotoweb(const QString& hedef)
+{
+    const QUrl url = hedefAdresi(hedef);
+    bool acildi = false;
+    if (!(url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())))
+        acildi = QDesktopServices::openUrl(url);
+    if (!acildi)
+        GenelHataMesaji(0, hedef + QStringLiteral(" açılamadı."), QStringLiteral("Gotoweb"));
+}
+
+long DosyaAc(const QString& hedef)
+{
+    const QUrl url = hedefAdresi(hedef);
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+        return 2;
+    return QDesktopServices::openUrl(url) ? 33 : 31;
+}
+
+bool ShellBekle(const QString& program, const QStringList& argumanlar)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(program, argumanlar);
+    if (!p.waitForStarted())
+        return false;
+    p.closeWriteChannel();  // nothing to type in: a program that reads its input ends
+    // Short steps keep the window painting while the outside program runs.
+    while (!p.waitForFinished(100)) {
+        if (p.state() == QProcess::NotRunning)
+            break;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+void FormuOrtala(QWidget* pencere)
+{
+    if (!pencere)
+        return;
+    QWidget* ana = anaForm();
+    if (!ana || ana == pencere) {
+        FormuEkranaOrtala(pencere);
+        return;
+    }
+    const QRect a = ana->frameGeometry();
+    const QRect p = pencere->frameGeometry();
+    pencere->move(a.left() + (a.width() - p.width()) / 2, a.top() + (a.height() - p.height()) / 2);
+}
+
+void FormuEkranaOrtala(QWidget* pencere)
+{
+    if (!pencere)
+        return;
+    QScreen* ekran = pencere->screen() ? pencere->screen() : QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QRect e = ekran->availableGeometry();
+    const QRect p = pencere->frameGeometry();
+    pencere->move(e.left() + (e.width() - p.width()) / 2, e.top() + (e.height() - p.height()) / 2);
+}
+
+}  // namespace nuvri

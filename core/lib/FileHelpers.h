@@ -1,0 +1,63 @@
+// Files, folders and paths; opening files and addresses with the desktop's default program;
+// starting a program and waiting for it; placing windows on the screen.
+#pragma once
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace nuvri {
+
+// With `klasorDe`: true when a file or a folder of that name exists. Without it: true when
+// it is a file that can be opened for reading.
+bool DosyaVarmi(const QString& yol, bool klasorDe = false);
+
+// Deletes the file, read-only or not. Wildcards ("*", "?") in the file-name part delete every
+// matching file of the folder, letter case ignored ("*.*" is every file). Folders are never
+// deleted; errors are ignored.
+void DosyaSil(const QString& yol);
+
+// Names of the "*.MDB" entries (any letter case) of the data folder (the program folder's
+// "Data", VeriKlasoru() of the working context), sorted by exact text comparison, at most 255.
+QStringList VeriDosyalariListele(const QString& veriKlasoru);
+
+// The picture, or a null image when it cannot be loaded.
+QImage ResimYukle(const QString& yol);
+
+// "Yedek1.Arj" (Monday) ... "Yedek7.Arj" (Sunday).
+QString YedekDosyaAdi(const QDate& tarih);
+
+// Creates every missing level of the folder; errors are ignored. Always true.
+bool KlasorOlustur(const QString& klasor);
+
+// Deletes the folder's files and sub-folders with their content; the folder itself stays.
+// The first failure ends the deletion (what was deleted stays deleted); false then.
+// Symbolic links are removed, never followed.
+bool KlasorIcerigiSil(const QString& klasor);
+
+// Pieces of a path, in Turkish upper case: 1 the folder with its trailing "/" (the whole
+// path when it has no "/"), 2 the file name, 3 the server part "//SERVER/" of a network
+// path ("" otherwise; there are no drive letters here). Other part numbers give "".
+QString YolParcasi(const QString& yol, int parca);
+
+// Opens a file, a folder or a web address with the desktop's default program. A failure
+// goes to the general error box under "Gotoweb".
+void Gotoweb(const QString& hedef);
+
+// Opens a file or an address with its default program. As the callers test it: above 32
+// means it was handed over; 2 when the file does not exist, 31 when no program took it.
+long DosyaAc(const QString& hedef);
+
+// Starts the program with its arguments (no shell) and waits until it ends, letting the
+// window's queued events run meanwhile. False when it could not be started.
+bool ShellBekle(const QString& program, const QStringList& argumanlar = {});
+
+// Centres the window over the main window "ANA_FORM" (the main window itself on the screen).
+void FormuOrtala(QWidget* pencere);
+// Centres the window on its screen.
+void FormuEkranaOrtala(QWidget* pencere);
+
+}  // namespace nuvri

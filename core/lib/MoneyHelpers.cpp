@@ -1,0 +1,185 @@
+#include "core/lib/MoneyHelpers.h"
+
+#include "core/lib/DateHelpers.h"
+#include "core/lib/TextHelpers.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace nuvri {
+
+namespace {
+
+// The largest amount a Currency value holds (64-bit integer of ten-thousandths).
+constexpr double kParaSiniri = 922337203685477.5807;
+
+struct OndalikParcalar {
+    bool negatif = false;
+    QString tam;   // digits of the whole part, at least one
+    QString kesir; // exactly the requested number of digits
+};
+
+// The pieces of OndalikMetin, so the formatters can group the whole part.
+bool ondalikParcala(double deger, int hane, OndalikParcalar& sonuc)
+{
+    if (!std::isfinite(deger))
+        return false;
+    hane = std::clamp(hane, 0, 15);
+
+    // The shortest text that reads back as the same double is the decimal value the amount
+    // stands for: 1.005 comes out as "1.005", not as the binary 1.00499999999999989...
+    char tampon[400];
+    const auto [son, hata] =
+        std::to_chars(tampon, tampon + sizeof tampon, deger, std::chars_format::fixed);
+    if (hata != std::errc())
+        return false;
+    std::string metin(tampon, son);
+
+    bool negatif = false;
+    if (!metin.empty() && metin.front() == '-') {
+        negatif = true;
+        metin.erase(0, 1);
+    }
+    const std::size_t nokta = metin.find('.');
+    const std::string tam = nokta == std::string::npos ? metin : metin.substr(0, nokta);
+    std::string kesir = nokta == std::string::npos ? std::string() : metin.substr(nokta + 1);
+
+    const auto haneSayisi = static_cast<std::size_t>(hane);
+    const bool yukari = kesir.size() > haneSayisi && kesir[haneSayisi] >= '5';
+    kesir.resize(haneSayisi, '0');
+
+    std::string rakamlar = tam + kesir;
+    if (yukari) {
+        // Half away from zero: the magnitude goes up, the sign is put back afterwards.
+        std::size_t i = rakamlar.size();
+        while (i > 0) {
+            --i;
+            if (rakamlar[i] == '9') {
+                rakamlar[i] = '0';
+                if (i == 0)
+                    rakamlar.insert(rakamlar.begin(), '1');
+            } else {
+                ++rakamlar[i];
+                break;
+            }
+        }
+    }
+    const std::size_t tamUzunluk = rakamlar.size() - haneSayisi;
+    sonuc.negatif = negatif && rakamlar.find_first_not_of('0') != std::string::npos;
+    sonuc.tam = tamUzunluk == 0 ? QStringLiteral("0")
+                                : QString::fromLatin1(rakamlar.data(), qsizetype(tamUzunluk));
+    sonuc.kesir = QString::fromLatin1(rakamlar.data() + tamUzunluk, qsizetype(haneSayisi));
+    return true;
+}
+
+// "##,##0.00" with Turkish separators; `ucuncuHane` adds a third decimal when it is not 0.
+QString turkceTutar(double tutar, bool ucuncuHane)
+{
+    OndalikParcalar p;
+    if (!ondalikParcala(tutar, ucuncuHane ? 3 : 2, p))
+        return {};
+    if (ucuncuHane && p.kesir.endsWith(u'0'))
+        p.kesir.chop(1);
+
+    QString tam;
+    const qsizetype n = p.tam.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            tam += u'.';
+        tam += p.tam.at(i);
+    }
+    return (p.negatif ? QStringLiteral("-") : QString()) + tam + u',' + p.kesir;
+}
+
+} // namespace
+
+QString OndalikMetin(double deger, int hane)
+{
+    OndalikParcalar p;
+    if (!ondalikParcala(deger, hane, p))
+        return {};
+    QString sonuc = p.negatif ? QStringLiteral("-") + p.tam : p.tam;
+    if (!p.kesir.isEmpty())
+        sonuc += u'.' + p.kesir;
+    return sonuc;
+}
+
+double OndalikYuvarla(double deger, int hane)
+{
+    const QString metin = OndalikMetin(deger, hane);
+    if (metin.isEmpty())
+        return 0;
+    const QByteArray ascii = metin.toLatin1();
+    double sonuc = 0;
+    const auto [son, hata] =
+        std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), sonuc);
+    return hata == std::errc() ? sonuc : 0;
+}
+
+double ParaDegeri(double deger)
+{
+    if (!std::isfinite(deger) || std::fabs(deger) > kParaSiniri)
+        return 0;
+    return OndalikYuvarla(deger, 4);
+}
+
+double IkiHaneYuvarla(double tutar)
+{
+    return OndalikYuvarla(ParaDegeri(tutar), 2);
+}
+
+QString TutarFormatla(const QVariant& tutar)
+{
+    const double deger = NullToZero(tutar);
+    if (deger == 0)
+        return QStringLiteral("0.00");
+    return turkceTutar(deger, false);
+}
+
+QString TutarFormatlaBos(const QVariant& tutar)
+{
+    const double deger = NullToZero(tutar);
+    return deger == 0 ? QString() : turkceTutar(deger, false);
+}
+
+QString TutarFormatlaBos3(const QVariant& tutar)
+{
+    const double deger = NullToZero(tutar);
+    return deger == 0 ? QString() : turkceTutar(deger, true);
+}
+
+QString AyAdi(const QVariant& ay)
+{
+    static const char16_t* const kAylar[] = {u"Ocak",  u"Şubat",   u"Mart",   u"Nisan",
+                                             u"Mayıs", u"Haziran", u"Temmuz", u"Ağustos",
+                                             u"Eylül", u"Ekim",    u"Kasım",  u"Aralık"};
+    const double deger = NullToZero(ay);
+    if (deger < 1 || deger > 12 || deger != std::floor(deger))
+        return {};
+    return QString::fromUtf16(kAylar[int(deger) - 1]);
+}
+
+QString GunAdi(const QVariant& tarih)
+{
+    const QDate gun = TarihDegeri(tarih);
+    if (!gun.isValid())
+        return {};
+    // Qt numbers the weekdays from Monday = 1, as the program does.
+    return QLocale(QLocale::Turkish, QLocale::Turkey).dayName(gun.dayOfWeek(), QLocale::LongFormat);
+}
+
+qint16 AyGunSayisi(qint32 yil, qint16 ay)
+{
+    for (int gun : {31, 30, 29, 28}) {
+        if (QDate::isValid(yil, ay, gun))
+            return qint16(gun);
+    }
+    return 0;
+}
+
+} // namespace nuvri

@@ -1,0 +1,97 @@
+// Field values to text, numbers and flags; Turkish case folding; cleaning, replacing,
+// splitting and fitting texts.
+//
+// A field value is a QVariant. A database Null is a null QVariant; a value never set
+// (Empty) is a default-constructed QVariant, which Qt also reports as null, so the two are
+// one case here: NullMu() is true for both. Empty text is a value, not Null.
+//
+// Number texts are read and written in the Turkish format (decimal ",", thousands "."):
+// "12,5" is twelve and a half, whatever the machine's own locale says.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class QFontMetricsF;
+
+namespace nuvri {
+
+// True for a database Null and for a value never set.
+bool NullMu(const QVariant& deger);
+
+// The value's text as the program writes it: numbers in the Turkish format without thousands
+// separators ("12,5"), dates "dd.MM.yyyy" (with " HH:mm:ss" when the time is not midnight),
+// Booleans "True"/"False". Empty text for Null and for values that have no text form.
+QString DegerMetni(const QVariant& deger);
+
+// A number text in the Turkish format ("12,5", "1.234,5", " -7 "); nothing when the text is
+// not a number.
+std::optional<double> TurkceSayiOku(const QString& metin);
+
+// Null gives empty text; any other value its text without leading and trailing blanks
+// (U+0020 only).
+QString NullTrim(const QVariant& deger);
+// With this tag the value comes back as it is (untrimmed, unconverted); Null still gives
+// empty text.
+struct Kirpmadan {};
+inline constexpr Kirpmadan kirpmadan{};
+QVariant NullTrim(const QVariant& deger, Kirpmadan);
+
+// The value as a Currency amount (4 decimals). Null, empty text and anything that is not a
+// number give 0. True counts as -1, as the stored Yes/No flags expect.
+double NullToZero(const QVariant& deger);
+// Null gives false; numbers are true when not zero; texts "True"/"False" (any case) or number
+// texts; anything else false.
+bool NullToFalse(const QVariant& deger);
+
+// The trimmed value as an invariant number text ("1.234,5" → "1234.5"); empty text when it is
+// not a number. For SQL and files that expect a decimal point.
+QString N_TSTR(const QVariant& deger);
+// Null when the value is Null, blank or not a date; otherwise the value unchanged.
+QVariant N_Tdate(const QVariant& deger);
+
+// Turkish upper and lower case: i/İ and ı/I are case pairs.
+QString TurkceBuyukHarf(const QString& metin);
+QString TurkceKucukHarf(const QString& metin);
+// Capitals without Turkish letters, with blank, ".", "/" and "\" turned into "_", for file
+// names built from student and workplace names ("Şule Öz. A/B" → "SULE_OZ__A_B").
+QString DosyaAdiDuzenle(const QString& metin);
+
+// Pasted text made fit for storing: line breaks, tabs, no-break and zero-width characters
+// and double quotes removed, runs of blanks reduced to one, trailing blanks removed.
+QString TemizleMetin(const QVariant& deger);
+// The reduced form of a workplace name that finds duplicates: TemizleMetin without a
+// trailing "_Old" and without a trailing number group "(12)".
+QString IsletmeAdiTemizle(const QVariant& deger);
+
+// Every occurrence replaced, left to right, case-sensitive; the search goes on behind each
+// inserted replacement. An empty search text changes nothing.
+QString TumunuDegistir(const QString& metin, const QString& aranan, const QString& yeni);
+// The value's text without any ".".
+QString NoktalariSil(const QVariant& deger);
+// Replaces every "." of the caller's text by "," and returns the changed text. When the text
+// holds no ".", it is left alone and a null QString (Empty) is returned.
+QString NoktadanVirgule(QString& metin);
+
+// The pieces of the text between occurrences of the delimiter (exact match, any length):
+// consecutive delimiters give empty pieces, a trailing delimiter a last empty piece. When the
+// delimiter does not occur or is empty, the list holds the text itself as its only element,
+// so callers tell the two apart by size() > 1.
+QStringList Parcala(const QString& metin, const QString& ayrac);
+// The n-th piece (from 1) of the text with one delimiter appended; empty text when the text
+// has fewer pieces or n is below 1.
+QString Parca_Getir(const QString& metin, int n, QChar ayrac);
+
+// The text cut with "..." so that it fits into `genislik`, measured by `olc`. The text comes
+// back whole when it fits; a blank text gives empty text. The kept part includes the one
+// character whose addition first reached the width, so the result may pass the width by up
+// to one character (the printed free lists are laid out for that).
+using MetinGenisligi = std::function<qreal(const QString&)>;
+QString MetniSigdir(const MetinGenisligi& olc, const QString& metin, qreal genislik);
+QString MetniSigdir(const QFontMetricsF& olcu, const QString& metin, qreal genislik);
+
+} // namespace nuvri

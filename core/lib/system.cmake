@@ -1,0 +1,12 @@
+# Files, folders, INI, system helpers, the error box and clean shutdown, progress, Base64.
+target_sources(nuvri_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Cp1254.h ${CMAKE_CURRENT_LIST_DIR}/Cp1254.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IniFiles.h ${CMAKE_CURRENT_LIST_DIR}/IniFiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileHelpers.h ${CMAKE_CURRENT_LIST_DIR}/FileHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemHelpers.h ${CMAKE_CURRENT_LIST_DIR}/SystemHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Shutdown.h ${CMAKE_CURRENT_LIST_DIR}/Shutdown.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ErrorBox.h ${CMAKE_CURRENT_LIST_DIR}/ErrorBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgressHelpers.h ${CMAKE_CURRENT_LIST_DIR}/ProgressHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/YardimciSonuclar.h ${CMAKE_CURRENT_LIST_DIR}/YardimciSonuclar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Base64.h ${CMAKE_CURRENT_LIST_DIR}/Base64.cpp
+)

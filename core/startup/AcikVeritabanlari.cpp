@@ -1,0 +1,147 @@
+#include "core/startup/AcikVeritabanlari.h"
+
+#include "core/lib/Shutdown.h"
+#include "core/startup/OturumBilgisi.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace nuvri {
+
+namespace {
+
+std::optional<db::Database> tryOpen(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    try {
+        return db::Database::open(path);
+    } catch (const db::Error&) {
+        return std::nullopt;
+    }
+}
+
+void tryOpenTable(std::optional<db::Recordset>& member, db::Database& database, const QString& table)
+{
+    try {
+        member.emplace(database.openRecordset(table, db::RecordsetType::Table));
+    } catch (const db::Error&) {
+        member.reset();
+    }
+}
+
+void closeRecordset(std::optional<db::Recordset>& member)
+{
+    if (member) {
+        member->close();
+        member.reset();
+    }
+}
+
+void closeDatabase(std::optional<db::Database>& member)
+{
+    if (member) {
+        member->close();
+        member.reset();
+    }
+}
+
+}  // namespace
+
+AcikVeritabanlari& acikVeritabanlari()
+{
+    static AcikVeritabanlari instance;
+    return instance;
+}
+
+void VeritabaniAc()
+{
+    AcikVeritabanlari& a = acikVeritabanlari();
+    // Opening twice without closing replaces what was held.
+    VeritabaniKapat();
+
+    const OturumBilgisi& o = oturum();
+    if (!o.gOkulNo.isEmpty() && !o.gDersYili.isEmpty())
+        a.gOgrenciDb = tryOpen(YilVeritabaniYolu());
+    a.gKurumDb = tryOpen(KurumVeritabaniYolu());
+
+    if (a.gOgrenciDb) {
+        db::Database& y = *a.gOgrenciDb;
+        tryOpenTable(a.gRsIsletme, y, QStringLiteral("isletme_bilgisi"));
+        tryOpenTable(a.gRsKoordinator, y, QStringLiteral("koordinatorbilgisi"));
+        tryOpenTable(a.gRsKoordGorev, y, QStringLiteral("Koord_GorevGiris_Cizelgesi"));
+        tryOpenTable(a.gRsOgrenci, y, QStringLiteral("ogrencibilgisi"));
+        tryOpenTable(a.gRsDevamsizlik, y, QStringLiteral("ogrenci_devamsizlik"));
+        tryOpenTable(a.gRsOgrenciSayilari, y, QStringLiteral("Ogrenci_Sayilari"));
+        tryOpenTable(a.gRsKullanici, y, QStringLiteral("kullanici"));
+        tryOpenTable(a.gRsIl, y, QStringLiteral("meb_il_tablo"));
+        tryOpenTable(a.gRsIlce, y, QStringLiteral("meb_ilce_tablo"));
+    }
+    a.gVeritabaniAcik = true;
+}
+
+void VeritabaniKapat()
+{
+    AcikVeritabanlari& a = acikVeritabanlari();
+    for (auto* rs : {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci,
+                     &a.gRsDevamsizlik, &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl,
+                     &a.gRsIlce, &a.gRsKullaniciListesi})
+        closeRecordset(*rs);
+    closeDatabase(a.gOgrenciDb);
+    closeDatabase(a.gKurumDb);
+    a.gVeritabaniAcik = false;
+}
+
+void YilVeritabaniniAc()
+{
+    AcikVeritabanlari& a = acikVeritabanlari();
+    closeDatabase(a.gOgrenciDb);
+    a.gOgrenciDb = tryOpen(YilVeritabaniYolu());
+}
+
+void TumVeritabanlariniKapat()
+{
+    VeritabaniKapat();
+    db::Database::closeAll();
+}
+
+void WorkspaceKapat()
+{
+    TumVeritabanlariniKapat();
+}
+
+void RecordsetKapat()
+{
+    closeRecordset(acikVeritabanlari().gRsKullanici);
+}
+
+void CalismaBaglamiKur(const QString& programYolu)
+{
+    oturum().gProgramYolu = programYolu;
+    QDir().mkpath(programYolu + QStringLiteral("/Data"));
+    static bool hookRegistered = false;
+    if (!hookRegistered) {
+        ShutdownHookEkle(&TumVeritabanlariniKapat);
+        hookRegistered = true;
+    }
+}
+
+db::Database& ogrenciDb()
+{
+    AcikVeritabanlari& a = acikVeritabanlari();
+    if (!a.gOgrenciDb)
+        throw db::Error(db::ErrorKind::NotFound,
+                        QStringLiteral("Okulun yıl veri tabanı açık değil: %1").arg(YilVeritabaniYolu()));
+    return *a.gOgrenciDb;
+}
+
+db::Database& kurumDb()
+{
+    AcikVeritabanlari& a = acikVeritabanlari();
+    if (!a.gKurumDb)
+        throw db::Error(db::ErrorKind::NotFound,
+                        QStringLiteral("Kurum veri tabanı açık değil: %1").arg(KurumVeritabaniYolu()));
+    return *a.gKurumDb;
+}
+
+}  // namespace nuvri

@@ -1,0 +1,57 @@
+// The databases of the working context and the nine shared recordsets, opened at the start
+// of an action and closed at its end (VeritabaniAc ... VeritabaniKapat).
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <optional>
+
+namespace nuvri {
+
+struct AcikVeritabanlari {
+    std::optional<db::Database> gOgrenciDb;  // the year database of the context
+    std::optional<db::Database> gKurumDb;    // Kurum.mdb
+
+    // The shared recordsets (table recordsets, no index set).
+    std::optional<db::Recordset> gRsIsletme;
+    std::optional<db::Recordset> gRsKoordinator;
+    std::optional<db::Recordset> gRsKoordGorev;
+    std::optional<db::Recordset> gRsOgrenci;
+    std::optional<db::Recordset> gRsDevamsizlik;
+    std::optional<db::Recordset> gRsOgrenciSayilari;
+    std::optional<db::Recordset> gRsKullanici;
+    std::optional<db::Recordset> gRsIl;
+    std::optional<db::Recordset> gRsIlce;
+    // The login's and the user window's own recordset on the users table.
+    std::optional<db::Recordset> gRsKullaniciListesi;
+
+    bool gVeritabaniAcik = false;
+};
+
+AcikVeritabanlari& acikVeritabanlari();
+
+// Opens the year database of the context (when a school is chosen and its file exists), the
+// institution database and the shared recordsets. Failures leave the member unset; nothing
+// is reported, the action's own statements then fail with a clear message.
+void VeritabaniAc();
+// Closes the recordsets and both databases (rolling back an unfinished transaction).
+void VeritabaniKapat();
+// Opens only the year database of gOkulNo and gDersYili; failures ignored.
+void YilVeritabaniniAc();
+// Closes every database the program has open, the context's and any a window opened itself.
+void TumVeritabanlariniKapat();
+// The old workspace close: here the same as closing every database.
+void WorkspaceKapat();
+// Closes the shared users recordset.
+void RecordsetKapat();
+
+// Sets the data root of the working context, creates its Data folder, and makes sure every
+// database is closed (unfinished transactions rolled back) however the program ends.
+void CalismaBaglamiKur(const QString& programYolu);
+
+// The year database and Kurum.mdb of the context; throw a clear error when not open.
+db::Database& ogrenciDb();
+db::Database& kurumDb();
+
+}  // namespace nuvri

@@ -1,0 +1,458 @@
+// Opening and closing a database file, running SQL with bound parameters, and transactions.
+#include "platform/db/Database.h"
+
+#include "platform/db/Internal.h"
+#include "platform/db/RecordsetImpl.h"
+#include "platform/db/TurkishCollation.h"
+
+#include <QFileInfo>
+
+namespace nuvri::db {
+
+using namespace detail;
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2500;
+constexpr qsizetype kCacheLimit = 256;
+
+// Without failOnError a statement skips the rows it cannot write instead of failing.
+QString skippingRowErrors(const QString& sql)
+{
+    const QString trimmed = sql.trimmed();
+    for (const QString& keyword : {QStringLiteral("INSERT"), QStringLiteral("UPDATE")}) {
+        if (!trimmed.startsWith(keyword, Qt::CaseInsensitive) || trimmed.size() <= keyword.size() ||
+            !trimmed[keyword.size()].isSpace())
+            continue;
+        const QString rest = trimmed.mid(keyword.size()).trimmed();
+        if (rest.startsWith(QStringLiteral("OR "), Qt::CaseInsensitive))
+            return sql;
+        return keyword + QStringLiteral(" OR IGNORE ") + rest;
+    }
+    return sql;
+}
+
+void prepareConnection(DatabaseImpl& impl)
+{
+    sqlite3* db = impl.handle();
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    check(db, registerTurkishFunctions(db));
+    // Reading the catalogue tells a database from any other file.
+    impl.run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!impl.readOnly)
+        impl.run(QStringLiteral("PRAGMA journal_mode = DELETE"));
+}
+
+} // namespace
+
+// --- DatabaseImpl ----------------------------------------------------------------------------
+
+namespace {
+
+// Every connection of the process, so the program can close them all before it ends or
+// before files are backed up, whoever opened them.
+std::unordered_set<DatabaseImpl*>& liveConnections()
+{
+    static std::unordered_set<DatabaseImpl*> connections;
+    return connections;
+}
+
+}  // namespace
+
+DatabaseImpl::DatabaseImpl()
+{
+    liveConnections().insert(this);
+}
+
+DatabaseImpl::~DatabaseImpl()
+{
+    liveConnections().erase(this);
+}
+
+void DatabaseImpl::ensureOpen() const
+{
+    if (!db)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+}
+
+StatementRef DatabaseImpl::prepareUncached(const QString& sql)
+{
+    ensureOpen();
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(db.get(), text.constData(), int(text.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &raw, &tail);
+    auto st = std::make_shared<Statement>();
+    st->handle.reset(raw);
+    check(db.get(), rc);
+    if (!raw)
+        raise(ErrorKind::Misuse, QStringLiteral("Boş SQL cümlesi çalıştırılamaz."));
+    for (const char* p = tail; p && p < text.constData() + text.size(); ++p)
+        if (*p != ';' && !QChar::isSpace(uchar(*p)))
+            raise(ErrorKind::Misuse,
+                  QStringLiteral("Tek bir SQL cümlesi bekleniyordu; birden fazla cümle "
+                                 "için executeScript() kullanılmalı."));
+    return st;
+}
+
+StatementRef DatabaseImpl::prepare(const QString& sql)
+{
+    const auto it = cache.constFind(sql);
+    if (it != cache.cend()) {
+        if (!(*it)->busy)
+            return *it;
+        return prepareUncached(sql); // already in use further up the stack
+    }
+    StatementRef st = prepareUncached(sql);
+    if (cache.size() >= kCacheLimit)
+        cache.clear();
+    cache.insert(sql, st);
+    return st;
+}
+
+int DatabaseImpl::runWithParams(const QString& sql, const QVariantList& params)
+{
+    StatementUse use(prepare(sql));
+    bindAll(db.get(), use.get(), params);
+    int rc;
+    while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        Error e = errorFromEngine(db.get(), rc);
+        afterError();
+        throw e;
+    }
+    return sqlite3_stmt_readonly(use.get()) ? 0 : sqlite3_changes(db.get());
+}
+
+QVariant DatabaseImpl::selectValue(const QString& sql, const QVariantList& params)
+{
+    StatementUse use(prepare(sql));
+    bindAll(db.get(), use.get(), params);
+    const int rc = sqlite3_step(use.get());
+    if (rc == SQLITE_ROW) {
+        ensureColumnTypes(use.statement());
+        return readColumn(use.get(), 0, use.statement().columnTypes.at(0));
+    }
+    if (rc != SQLITE_DONE) {
+        Error e = errorFromEngine(db.get(), rc);
+        afterError();
+        throw e;
+    }
+    return {};
+}
+
+std::vector<QVariantList> DatabaseImpl::select(const QString& sql, const QVariantList& params)
+{
+    StatementUse use(prepare(sql));
+    bindAll(db.get(), use.get(), params);
+    ensureColumnTypes(use.statement());
+    const std::vector<TypeCode>& types = use.statement().columnTypes;
+    std::vector<QVariantList> result;
+    int rc;
+    while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
+        QVariantList row;
+        row.reserve(qsizetype(types.size()));
+        for (int i = 0; i < int(types.size()); ++i)
+            row << readColumn(use.get(), i, types[i]);
+        result.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        Error e = errorFromEngine(db.get(), rc);
+        afterError();
+        throw e;
+    }
+    return result;
+}
+
+void DatabaseImpl::run(const QString& sql)
+{
+    runWithParams(sql, {});
+}
+
+void DatabaseImpl::afterError() noexcept
+{
+    // Some failures (disk full, interrupted I/O) roll the whole transaction back.
+    if (db && depth > 0 && sqlite3_get_autocommit(db.get()))
+        depth = 0;
+}
+
+void DatabaseImpl::closeAll() noexcept
+{
+    if (!db)
+        return;
+    const auto open = recordsets;
+    for (RecordsetImpl* rs : open)
+        rs->detach();
+    recordsets.clear();
+    if (!sqlite3_get_autocommit(db.get()))
+        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    depth = 0;
+    cache.clear();
+    db.reset();
+}
+
+InternalSavepoint::InternalSavepoint(DatabaseImpl& db) : m_db(db)
+{
+    m_name = QStringLiteral("nuvri_sp%1").arg(++m_db.internalSp);
+    try {
+        m_db.run(QStringLiteral("SAVEPOINT ") + m_name);
+    } catch (...) {
+        --m_db.internalSp;
+        throw;
+    }
+}
+
+InternalSavepoint::~InternalSavepoint()
+{
+    if (!m_done) {
+        try {
+            if (m_db.db && !sqlite3_get_autocommit(m_db.handle())) {
+                m_db.run(QStringLiteral("ROLLBACK TO ") + m_name);
+                m_db.run(QStringLiteral("RELEASE ") + m_name);
+            }
+        } catch (...) {
+        }
+        m_db.afterError();
+    }
+    --m_db.internalSp;
+}
+
+void InternalSavepoint::release()
+{
+    m_db.run(QStringLiteral("RELEASE ") + m_name);
+    m_done = true;
+}
+
+// --- Database --------------------------------------------------------------------------------
+
+Database::Database(std::unique_ptr<DatabaseImpl> impl) : m_impl(std::move(impl)) {}
+
+Database::Database(Database&&) noexcept = default;
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        if (m_impl)
+            m_impl->closeAll();
+        m_impl = std::move(other.m_impl);
+    }
+    return *this;
+}
+
+Database::~Database()
+{
+    if (m_impl)
+        m_impl->closeAll();
+}
+
+Database Database::open(const QString& path, OpenMode mode)
+{
+    if (mode != OpenMode::Create && !QFileInfo::exists(path))
+        raise(ErrorKind::NotFound,
+              QStringLiteral("'%1' veri tabanı dosyası bulunamadı.").arg(path));
+    int flags = SQLITE_OPEN_READWRITE;
+    if (mode == OpenMode::ReadOnly)
+        flags = SQLITE_OPEN_READONLY;
+    else if (mode == OpenMode::Create)
+        flags |= SQLITE_OPEN_CREATE;
+    auto impl = std::make_unique<DatabaseImpl>();
+    impl->path = path;
+    impl->readOnly = mode == OpenMode::ReadOnly;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
+    impl->db.reset(raw);
+    check(raw, rc);
+    prepareConnection(*impl);
+    return Database(std::move(impl));
+}
+
+Database Database::memory()
+{
+    auto impl = std::make_unique<DatabaseImpl>();
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    impl->db.reset(raw);
+    check(raw, rc);
+    prepareConnection(*impl);
+    return Database(std::move(impl));
+}
+
+bool Database::isOpen() const
+{
+    return m_impl && m_impl->db;
+}
+
+QString Database::path() const
+{
+    return m_impl ? m_impl->path : QString();
+}
+
+void Database::close()
+{
+    if (m_impl)
+        m_impl->closeAll();
+}
+
+void Database::closeAll()
+{
+    const auto open = liveConnections();
+    for (DatabaseImpl* impl : open)
+        impl->closeAll();
+}
+
+int Database::execute(const QString& sql, const QVariantList& params, bool failOnError)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    return m_impl->runWithParams(failOnError ? sql : skippingRowErrors(sql), params);
+}
+
+void Database::executeScript(const QString& sql)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    m_impl->ensureOpen();
+    sqlite3* db = m_impl->handle();
+    InternalSavepoint sp(*m_impl);
+    const QByteArray text = sql.toUtf8();
+    const char* p = text.constData();
+    const char* end = p + text.size();
+    while (p < end) {
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db, p, int(end - p), &raw, &tail);
+        StatementPtr st(raw);
+        check(db, rc);
+        p = tail;
+        if (!st)
+            continue;
+        int step;
+        while ((step = sqlite3_step(st.get())) == SQLITE_ROW) {
+        }
+        if (step != SQLITE_DONE)
+            throw errorFromEngine(db, step);
+    }
+    sp.release();
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    return m_impl->selectValue(sql, params);
+}
+
+std::vector<QVariantList> Database::rows(const QString& sql, const QVariantList& params)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    return m_impl->select(sql, params);
+}
+
+qint64 Database::lastInsertId() const
+{
+    return isOpen() ? sqlite3_last_insert_rowid(m_impl->handle()) : 0;
+}
+
+Recordset Database::openRecordset(const QString& source, RecordsetType type,
+                                  const QVariantList& params)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    m_impl->ensureOpen();
+    return Recordset(RecordsetImpl::open(*m_impl, source, type, params));
+}
+
+void Database::beginTransaction()
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    if (m_impl->depth == 0)
+        m_impl->run(m_impl->readOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        m_impl->run(QStringLiteral("SAVEPOINT nuvri_tx%1").arg(m_impl->depth));
+    ++m_impl->depth;
+}
+
+void Database::commit()
+{
+    if (!m_impl || m_impl->depth == 0)
+        raise(ErrorKind::Misuse, QStringLiteral("Onaylanacak açık bir işlem yok."));
+    if (m_impl->depth == 1)
+        m_impl->run(QStringLiteral("COMMIT"));
+    else
+        m_impl->run(QStringLiteral("RELEASE nuvri_tx%1").arg(m_impl->depth - 1));
+    --m_impl->depth;
+}
+
+void Database::rollback()
+{
+    if (!m_impl || m_impl->depth == 0)
+        raise(ErrorKind::Misuse, QStringLiteral("Geri alınacak açık bir işlem yok."));
+    if (sqlite3_get_autocommit(m_impl->handle())) {
+        m_impl->depth = 0; // the engine has already rolled it back
+        return;
+    }
+    if (m_impl->depth == 1) {
+        m_impl->run(QStringLiteral("ROLLBACK"));
+    } else {
+        const QString name = QStringLiteral("nuvri_tx%1").arg(m_impl->depth - 1);
+        m_impl->run(QStringLiteral("ROLLBACK TO ") + name);
+        m_impl->run(QStringLiteral("RELEASE ") + name);
+    }
+    --m_impl->depth;
+}
+
+int Database::transactionDepth() const
+{
+    return m_impl ? m_impl->depth : 0;
+}
+
+void Database::compact()
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    if (m_impl->depth > 0)
+        raise(ErrorKind::Misuse,
+              QStringLiteral("Açık bir işlem varken veri tabanı sıkıştırılamaz."));
+    m_impl->run(QStringLiteral("VACUUM"));
+}
+
+bool Database::integrityOk()
+{
+    const auto result = rows(QStringLiteral("PRAGMA integrity_check"));
+    return result.size() == 1 && result.front().value(0).toString() == u"ok";
+}
+
+// --- Transaction -----------------------------------------------------------------------------
+
+Transaction::Transaction(Database& db) : m_db(&db)
+{
+    db.beginTransaction();
+    m_level = db.transactionDepth();
+}
+
+Transaction::~Transaction()
+{
+    if (m_done)
+        return;
+    try {
+        while (m_db->isOpen() && m_db->transactionDepth() >= m_level)
+            m_db->rollback();
+    } catch (...) {
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_done)
+        raise(ErrorKind::Misuse, QStringLiteral("İşlem zaten tamamlandı."));
+    m_db->commit();
+    m_done = true;
+}
+
+} // namespace nuvri::db

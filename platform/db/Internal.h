@@ -1,0 +1,153 @@
+// What the layer's own sources share: the connection and statement owners, the statement
+// cache, the error funnel and the value conversions. Never included by callers.
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <sqlite3.h>
+
+#include <QHash>
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace nuvri::db {
+struct DatabaseImpl;
+}
+
+namespace nuvri::db::detail {
+
+struct ConnectionDeleter {
+    void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
+};
+using ConnectionPtr = std::unique_ptr<sqlite3, ConnectionDeleter>;
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* st) const noexcept { sqlite3_finalize(st); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// Column type codes for reading values: 0 when the column has no declared type we know,
+// otherwise a FieldType value.
+using TypeCode = int;
+
+// A prepared statement, shared between the cache and the recordsets that use it. Every use
+// binds, steps and resets within one call, so sharing is safe on the one thread.
+struct Statement {
+    StatementPtr handle;
+    std::vector<TypeCode> columnTypes; // filled on first read
+    bool typesKnown = false;
+    bool busy = false;
+    sqlite3_stmt* get() const { return handle.get(); }
+};
+using StatementRef = std::shared_ptr<Statement>;
+
+// One use of a statement: marks it busy, and resets it and clears its bindings at the end.
+class StatementUse {
+public:
+    explicit StatementUse(StatementRef st);
+    ~StatementUse();
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    sqlite3_stmt* get() const { return m_st->get(); }
+    Statement& statement() const { return *m_st; }
+
+private:
+    StatementRef m_st;
+};
+
+// --- errors ----------------------------------------------------------------------------------
+// The one funnel: anything but OK, ROW or DONE becomes an Error with the engine's codes.
+void check(sqlite3* db, int rc);
+[[noreturn]] void raise(ErrorKind kind, const QString& message);
+Error errorFromEngine(sqlite3* db, int rc);
+QString formatCorruptMessage();
+QString noCurrentRecordMessage();
+
+// --- values ----------------------------------------------------------------------------------
+// Null, or a date that is not valid: both are stored as NULL.
+bool isNullValue(const QVariant& value);
+void bindValue(sqlite3_stmt* st, int index, const QVariant& value);
+// As bindValue(), but text is encoded into `scratch`, which must outlive the statement's step;
+// spares the engine a copy on paths that run once per row.
+void bindValue(sqlite3_stmt* st, int index, const QVariant& value, QByteArray& scratch);
+void bindAll(sqlite3* db, sqlite3_stmt* st, const QVariantList& params);
+QVariant readColumn(sqlite3_stmt* st, int column, TypeCode type);
+// The value as it is stored in a field of that type; throws when it cannot be converted.
+QVariant toStored(const QVariant& value, FieldType type, const QString& fieldName);
+// A stored value as a reader sees it (bool for Yes/No, QDateTime for dates, ...).
+QVariant toPresented(const QVariant& stored, FieldType type);
+TypeCode typeFromDeclaration(const QString& declared, int* size = nullptr);
+TypeCode typeFromDeclaration(const char* declared);
+void ensureColumnTypes(Statement& st);
+QString isoText(const QDate& date);
+QString isoText(const QDateTime& dateTime);
+double roundCurrency(double value);
+
+// --- SQL text --------------------------------------------------------------------------------
+QString quoted(const QString& identifier);
+QString declaredType(const FieldDef& field);
+QString columnDefinition(const FieldDef& field);
+QString defaultLiteral(const FieldDef& field);
+QVariant defaultFromLiteral(const QString& literal, FieldType type);
+QString lengthConstraintName(const QString& field, int size);
+QString emptyConstraintName(const QString& field);
+
+inline constexpr char kIndexMetaTable[] = "nuvri_index_meta";
+
+// --- definitions -------------------------------------------------------------------------------
+// The table's name as stored, or empty when there is no such table of the program.
+QString canonicalTable(DatabaseImpl& db, const QString& table);
+std::optional<TableDef> readTable(DatabaseImpl& db, const QString& table);
+
+} // namespace nuvri::db::detail
+
+namespace nuvri::db {
+
+struct RecordsetImpl;
+
+struct DatabaseImpl {
+    DatabaseImpl();   // registers the connection among the program's open ones
+    ~DatabaseImpl();
+    DatabaseImpl(const DatabaseImpl&) = delete;
+    DatabaseImpl& operator=(const DatabaseImpl&) = delete;
+
+    detail::ConnectionPtr db;
+    QString path;
+    bool readOnly = false;
+    int depth = 0;      // transaction nesting of beginTransaction()
+    int internalSp = 0; // counter for the layer's own savepoint names
+    QHash<QString, detail::StatementRef> cache;
+    std::unordered_set<RecordsetImpl*> recordsets;
+
+    sqlite3* handle() const { return db.get(); }
+    void ensureOpen() const;
+    detail::StatementRef prepare(const QString& sql); // cached
+    detail::StatementRef prepareUncached(const QString& sql);
+    void run(const QString& sql); // no parameters, no rows
+    int runWithParams(const QString& sql, const QVariantList& params);
+    std::vector<QVariantList> select(const QString& sql, const QVariantList& params = {});
+    QVariant selectValue(const QString& sql, const QVariantList& params = {});
+    void afterError() noexcept; // notices a rolled-back transaction
+    qint64 totalChanges() const { return sqlite3_total_changes64(db.get()); }
+    void closeAll() noexcept;
+};
+
+// The layer's own savepoint around a multi-statement change: rolled back unless released.
+class InternalSavepoint {
+public:
+    explicit InternalSavepoint(DatabaseImpl& db);
+    ~InternalSavepoint();
+    void release();
+    InternalSavepoint(const InternalSavepoint&) = delete;
+    InternalSavepoint& operator=(const InternalSavepoint&) = delete;
+
+private:
+    DatabaseImpl& m_db;
+    QString m_name;
+    bool m_done = false;
+};
+
+} // namespace nuvri::db

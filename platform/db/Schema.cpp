@@ -1,0 +1,529 @@
+// Table, field and index definitions: reading them back from the catalogue and changing them.
+//
+// The catalogue itself holds nearly everything: declared types give type and size, NOT NULL
+// gives Required, DEFAULT the default, and the layer's named CHECK constraints ("uzun:<n>:<f>",
+// "bos:<f>") enforce the size and AllowZeroLength. What the engine cannot express is kept in
+// nuvri_index_meta: an index's own name within its table (index names are per database in the
+// engine, per table in the program) and its primary flag. Changes the engine cannot make in
+// place (type, size, flags, position, renaming or dropping a field) rebuild the table in a
+// savepoint, keeping rowids, indexes and values.
+#include "platform/db/Database.h"
+
+#include "platform/db/SchemaInternal.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace nuvri::db {
+
+using namespace detail;
+
+namespace schema {
+
+namespace {
+const QString kRebuildTable = QStringLiteral("nuvri_rebuild");
+} // namespace
+
+QString metaTable()
+{
+    return QString::fromLatin1(kIndexMetaTable);
+}
+
+bool isHiddenTable(const QString& name)
+{
+    return name.startsWith(QStringLiteral("sqlite_"), Qt::CaseInsensitive) ||
+           name.compare(metaTable(), Qt::CaseInsensitive) == 0 ||
+           name.compare(kRebuildTable, Qt::CaseInsensitive) == 0;
+}
+
+bool metaExists(DatabaseImpl& db)
+{
+    return !db.selectValue(
+                  QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"),
+                  {metaTable()})
+                .isNull();
+}
+
+void ensureMeta(DatabaseImpl& db)
+{
+    db.run(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (physical TEXT PRIMARY KEY COLLATE NOCASE, "
+                       "tbl TEXT COLLATE NOCASE, name TEXT COLLATE NOCASE, "
+                       "is_primary INTEGER NOT NULL DEFAULT 0)")
+            .arg(metaTable()));
+}
+
+// Forgets indexes that no longer exist (dropped with their table, or by plain SQL).
+void pruneMeta(DatabaseImpl& db)
+{
+    if (metaExists(db))
+        db.run(QStringLiteral("DELETE FROM %1 WHERE physical NOT IN "
+                              "(SELECT name FROM sqlite_master WHERE type = 'index')")
+                   .arg(metaTable()));
+}
+
+std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table)
+{
+    struct Meta {
+        QString name;
+        bool primary = false;
+    };
+    QHash<QString, Meta> meta;
+    if (metaExists(db)) {
+        for (const QVariantList& r : db.select(
+                 QStringLiteral("SELECT physical, name, is_primary FROM %1").arg(metaTable())))
+            meta.insert(r[0].toString().toLower(), {r[1].toString(), r[2].toInt() != 0});
+    }
+    std::vector<PhysicalIndex> result;
+    const auto list = db.select(
+        QStringLiteral("SELECT m.name, l.\"unique\", l.partial, l.origin FROM sqlite_master AS m "
+                       "JOIN pragma_index_list(?1) AS l ON l.name = m.name "
+                       "WHERE m.type = 'index' ORDER BY m.rowid"),
+        {table});
+    for (const QVariantList& r : list) {
+        if (r[3].toString() == u"pk")
+            continue;
+        PhysicalIndex ix;
+        ix.physical = r[0].toString();
+        const auto m = meta.constFind(ix.physical.toLower());
+        ix.def.name = m != meta.cend() ? m->name : ix.physical;
+        ix.def.primary = m != meta.cend() && m->primary;
+        ix.def.unique = r[1].toInt() != 0;
+        ix.def.ignoreNulls = r[2].toInt() != 0;
+        for (const QVariantList& f :
+             db.select(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"),
+                       {ix.physical}))
+            ix.def.fields << f[0].toString();
+        result.push_back(std::move(ix));
+    }
+    return result;
+}
+
+std::vector<FieldDef> readFields(DatabaseImpl& db, const QString& table)
+{
+    const QString tableSql =
+        db.selectValue(
+              QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1"),
+              {table})
+            .toString();
+    const auto rows = db.select(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk "
+                                               "FROM pragma_table_info(?1) ORDER BY cid"),
+                                {table});
+    int keyColumns = 0;
+    for (const QVariantList& r : rows)
+        keyColumns += r[4].toInt() > 0 ? 1 : 0;
+    std::vector<FieldDef> fields;
+    for (const QVariantList& r : rows) {
+        FieldDef f;
+        f.name = r[0].toString();
+        const QString declared = r[1].toString();
+        int size = 0;
+        const TypeCode code = typeFromDeclaration(declared, &size);
+        if (r[4].toInt() > 0 && keyColumns == 1 &&
+            declared.compare(u"INTEGER", Qt::CaseInsensitive) == 0) {
+            f.type = FieldType::Long;
+            f.autoIncrement = true;
+        } else if (code != 0) {
+            f.type = FieldType(code);
+            f.size = f.type == FieldType::Text ? size : 0;
+        } else {
+            const QString d = declared.toUpper();
+            f.type = d.contains(u"INT") ? FieldType::Long
+                     : d.contains(u"REAL") || d.contains(u"FLOA") || d.contains(u"DOUB")
+                         ? FieldType::Double
+                         : FieldType::Memo;
+        }
+        f.required = r[2].toInt() != 0;
+        f.allowZeroLength =
+            !tableSql.contains(quoted(emptyConstraintName(f.name)), Qt::CaseInsensitive);
+        f.defaultValue = r[3].isNull() ? QVariant() : defaultFromLiteral(r[3].toString(), f.type);
+        fields.push_back(std::move(f));
+    }
+    return fields;
+}
+
+int fieldPosition(const std::vector<FieldDef>& fields, const QString& name)
+{
+    for (int i = 0; i < int(fields.size()); ++i)
+        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace schema
+
+using namespace schema;
+
+namespace {
+
+FieldDef validated(FieldDef f)
+{
+    f.name = f.name.trimmed();
+    if (f.name.isEmpty())
+        raise(ErrorKind::Misuse, QStringLiteral("Alan adı boş olamaz."));
+    if (f.type == FieldType::Text) {
+        if (f.size <= 0)
+            f.size = 255;
+        if (f.size > 255)
+            raise(ErrorKind::Misuse,
+                  QStringLiteral("'%1' metin alanının boyu 1 ile 255 arasında olmalıdır.")
+                      .arg(f.name));
+    } else {
+        f.size = 0;
+    }
+    if (f.autoIncrement)
+        f.type = FieldType::Long;
+    declaredType(f); // refuses an unknown type code
+    return f;
+}
+
+QString requireTable(DatabaseImpl& db, const QString& table)
+{
+    const QString canon = canonicalTable(db, table);
+    if (canon.isEmpty())
+        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
+    return canon;
+}
+
+std::vector<RebuildField> keepAll(const TableDef& def)
+{
+    std::vector<RebuildField> fields;
+    for (const FieldDef& f : def.fields)
+        fields.push_back({f, f.name});
+    return fields;
+}
+
+} // namespace
+
+namespace detail {
+
+QString canonicalTable(DatabaseImpl& db, const QString& table)
+{
+    const QString name =
+        db.selectValue(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                      "AND name = ?1 COLLATE NOCASE"),
+                       {table})
+            .toString();
+    return isHiddenTable(name) ? QString() : name;
+}
+
+std::optional<TableDef> readTable(DatabaseImpl& db, const QString& table)
+{
+    const QString canon = canonicalTable(db, table);
+    if (canon.isEmpty())
+        return std::nullopt;
+    TableDef def;
+    def.name = canon;
+    def.fields = readFields(db, canon);
+    for (PhysicalIndex& ix : readIndexes(db, canon))
+        def.indexes.push_back(std::move(ix.def));
+    return def;
+}
+
+} // namespace detail
+
+QStringList Database::tableNames() const
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    QStringList names;
+    for (const QVariantList& r : m_impl->select(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
+        if (!isHiddenTable(r[0].toString()))
+            names << r[0].toString();
+    return names;
+}
+
+bool Database::tableExists(const QString& table) const
+{
+    return isOpen() && !canonicalTable(*m_impl, table).isEmpty();
+}
+
+std::optional<TableDef> Database::table(const QString& table) const
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    return readTable(*m_impl, table);
+}
+
+bool Database::fieldExists(const QString& table, const QString& field) const
+{
+    return this->field(table, field).has_value();
+}
+
+std::optional<FieldDef> Database::field(const QString& table, const QString& field) const
+{
+    const auto def = isOpen() ? this->table(table) : std::nullopt;
+    if (!def)
+        return std::nullopt;
+    const int pos = fieldPosition(def->fields, field);
+    if (pos < 0)
+        return std::nullopt;
+    return def->fields[pos];
+}
+
+bool Database::indexExists(const QString& table, const QString& index) const
+{
+    return this->index(table, index).has_value();
+}
+
+std::optional<IndexDef> Database::index(const QString& table, const QString& index) const
+{
+    const auto def = isOpen() ? this->table(table) : std::nullopt;
+    if (!def)
+        return std::nullopt;
+    for (const IndexDef& ix : def->indexes)
+        if (ix.name.compare(index, Qt::CaseInsensitive) == 0)
+            return ix;
+    return std::nullopt;
+}
+
+void Database::createTable(const TableDef& def)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    DatabaseImpl& db = *m_impl;
+    const QString name = def.name.trimmed();
+    if (name.isEmpty())
+        raise(ErrorKind::Misuse, QStringLiteral("Tablo adı boş olamaz."));
+    if (isHiddenTable(name))
+        raise(ErrorKind::Misuse,
+              QStringLiteral("'%1' adı veri tabanının kendi tablolarına ayrılmıştır.").arg(name));
+    if (!db.selectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?1 COLLATE NOCASE "
+                                       "AND type IN ('table', 'view')"),
+                        {name})
+             .isNull())
+        raise(ErrorKind::Other, QStringLiteral("'%1' tablosu zaten var.").arg(name));
+    if (def.fields.empty())
+        raise(ErrorKind::Misuse, QStringLiteral("'%1' tablosu için alan verilmedi.").arg(name));
+    std::vector<FieldDef> fields;
+    int counters = 0;
+    QStringList defs;
+    for (const FieldDef& raw : def.fields) {
+        FieldDef f = validated(raw);
+        if (fieldPosition(fields, f.name) >= 0)
+            raise(ErrorKind::Misuse,
+                  QStringLiteral("'%1' alanı '%2' tablosunda iki kez verildi.").arg(f.name, name));
+        counters += f.autoIncrement ? 1 : 0;
+        defs << columnDefinition(f);
+        fields.push_back(std::move(f));
+    }
+    if (counters > 1)
+        raise(ErrorKind::Misuse, QStringLiteral("Bir tabloda yalnızca bir sayaç alanı olabilir."));
+    InternalSavepoint sp(db);
+    db.run(
+        QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(name), defs.join(QStringLiteral(", "))));
+    pruneMeta(db);
+    for (const IndexDef& ix : def.indexes)
+        createIndexIn(db, name, ix, fields);
+    refreshNormalisers(db, name, fields);
+    sp.release();
+}
+
+void Database::dropTable(const QString& table)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    const QString canon = requireTable(*m_impl, table);
+    InternalSavepoint sp(*m_impl);
+    m_impl->run(QStringLiteral("DROP TABLE ") + quoted(canon));
+    pruneMeta(*m_impl);
+    sp.release();
+}
+
+void Database::renameTable(const QString& table, const QString& newName)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    DatabaseImpl& db = *m_impl;
+    const QString canon = requireTable(db, table);
+    const QString target = newName.trimmed();
+    if (target.isEmpty() || isHiddenTable(target))
+        raise(ErrorKind::Misuse,
+              QStringLiteral("'%1' tablo adı olarak kullanılamaz.").arg(newName));
+    if (target.compare(canon, Qt::CaseInsensitive) != 0 &&
+        !db.selectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?1 COLLATE NOCASE "
+                                       "AND type IN ('table', 'view')"),
+                        {target})
+             .isNull())
+        raise(ErrorKind::Other, QStringLiteral("'%1' tablosu zaten var.").arg(target));
+    InternalSavepoint sp(db);
+    db.run(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(canon), quoted(target)));
+    if (metaExists(db))
+        db.runWithParams(QStringLiteral("UPDATE %1 SET tbl = ?2 WHERE tbl = ?1").arg(metaTable()),
+                         {canon, target});
+    refreshNormalisers(db, target, readFields(db, target));
+    sp.release();
+}
+
+void Database::addField(const QString& table, const FieldDef& field)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    DatabaseImpl& db = *m_impl;
+    const auto def = readTable(db, table);
+    if (!def)
+        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
+    const FieldDef f = validated(field);
+    if (fieldPosition(def->fields, f.name) >= 0)
+        raise(ErrorKind::Other,
+              QStringLiteral("'%1' alanı '%2' tablosunda zaten var.").arg(f.name, def->name));
+    const bool hasCounter = std::any_of(def->fields.begin(), def->fields.end(),
+                                        [](const FieldDef& x) { return x.autoIncrement; });
+    if (f.autoIncrement && hasCounter)
+        raise(ErrorKind::Misuse, QStringLiteral("Bir tabloda yalnızca bir sayaç alanı olabilir."));
+    // The engine adds a column in place only when it needs no per-row value of its own.
+    const QString literal = defaultLiteral(f);
+    const bool inPlace =
+        !f.autoIncrement && !(f.required && literal.isEmpty()) && !literal.startsWith(u'(');
+    if (!inPlace) {
+        std::vector<RebuildField> fields = keepAll(*def);
+        fields.push_back({f, QString()});
+        rebuildTable(db, def->name, fields, def->indexes);
+        return;
+    }
+    InternalSavepoint sp(db);
+    db.run(
+        QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(def->name), columnDefinition(f)));
+    if (f.type == FieldType::Boolean || f.type == FieldType::Currency) {
+        std::vector<FieldDef> all = def->fields;
+        all.push_back(f);
+        refreshNormalisers(db, def->name, all);
+    }
+    sp.release();
+}
+
+void Database::renameField(const QString& table, const QString& field, const QString& newName)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    const auto def = readTable(*m_impl, table);
+    if (!def)
+        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
+    const int pos = fieldPosition(def->fields, field);
+    if (pos < 0)
+        raise(ErrorKind::NotFound,
+              QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(field, def->name));
+    const QString target = newName.trimmed();
+    if (target.isEmpty())
+        raise(ErrorKind::Misuse, QStringLiteral("Alan adı boş olamaz."));
+    const int clash = fieldPosition(def->fields, target);
+    if (clash >= 0 && clash != pos)
+        raise(ErrorKind::Other,
+              QStringLiteral("'%1' alanı '%2' tablosunda zaten var.").arg(target, def->name));
+    const QString old = def->fields[pos].name;
+    std::vector<RebuildField> fields = keepAll(*def);
+    fields[pos].def.name = target;
+    std::vector<IndexDef> indexes = def->indexes;
+    for (IndexDef& ix : indexes)
+        for (QString& f : ix.fields)
+            if (f.compare(old, Qt::CaseInsensitive) == 0)
+                f = target;
+    rebuildTable(*m_impl, def->name, fields, indexes);
+}
+
+void Database::dropField(const QString& table, const QString& field)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    const auto def = readTable(*m_impl, table);
+    if (!def)
+        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
+    const int pos = fieldPosition(def->fields, field);
+    if (pos < 0)
+        raise(ErrorKind::NotFound,
+              QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(field, def->name));
+    for (const IndexDef& ix : def->indexes)
+        for (const QString& f : ix.fields)
+            if (f.compare(def->fields[pos].name, Qt::CaseInsensitive) == 0)
+                raise(ErrorKind::Misuse,
+                      QStringLiteral("'%1' alanı '%2' dizininde kullanıldığı için silinemez.")
+                          .arg(def->fields[pos].name, ix.name));
+    if (def->fields.size() == 1)
+        raise(ErrorKind::Misuse, QStringLiteral("Tablonun son alanı silinemez."));
+    std::vector<RebuildField> fields = keepAll(*def);
+    fields.erase(fields.begin() + pos);
+    rebuildTable(*m_impl, def->name, fields, def->indexes);
+}
+
+void Database::alterField(const QString& table, const QString& field, const FieldDef& newDef)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    const auto def = readTable(*m_impl, table);
+    if (!def)
+        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
+    const int pos = fieldPosition(def->fields, field);
+    if (pos < 0)
+        raise(ErrorKind::NotFound,
+              QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(field, def->name));
+    FieldDef changed = newDef;
+    changed.name = def->fields[pos].name;
+    changed = validated(changed);
+    for (int i = 0; i < int(def->fields.size()); ++i)
+        if (i != pos && changed.autoIncrement && def->fields[i].autoIncrement)
+            raise(ErrorKind::Misuse,
+                  QStringLiteral("Bir tabloda yalnızca bir sayaç alanı olabilir."));
+    std::vector<RebuildField> fields = keepAll(*def);
+    fields[pos].def = changed;
+    rebuildTable(*m_impl, def->name, fields, def->indexes, changed.name);
+}
+
+void Database::moveField(const QString& table, const QString& field, int position)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    const auto def = readTable(*m_impl, table);
+    if (!def)
+        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
+    const int pos = fieldPosition(def->fields, field);
+    if (pos < 0)
+        raise(ErrorKind::NotFound,
+              QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(field, def->name));
+    if (position < 0 || position >= int(def->fields.size()))
+        raise(ErrorKind::Misuse,
+              QStringLiteral("'%1' alanı için sıra %2 geçersiz (0 ile %3 arası olmalı).")
+                  .arg(def->fields[pos].name)
+                  .arg(position)
+                  .arg(def->fields.size() - 1));
+    if (position == pos)
+        return;
+    std::vector<RebuildField> fields = keepAll(*def);
+    RebuildField moved = fields[pos];
+    fields.erase(fields.begin() + pos);
+    fields.insert(fields.begin() + position, moved);
+    rebuildTable(*m_impl, def->name, fields, def->indexes);
+}
+
+void Database::createIndex(const QString& table, const IndexDef& index)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    const auto def = readTable(*m_impl, table);
+    if (!def)
+        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
+    InternalSavepoint sp(*m_impl);
+    createIndexIn(*m_impl, def->name, index, def->fields);
+    sp.release();
+}
+
+void Database::dropIndex(const QString& table, const QString& index)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    const QString canon = requireTable(*m_impl, table);
+    for (const PhysicalIndex& ix : readIndexes(*m_impl, canon)) {
+        if (ix.def.name.compare(index, Qt::CaseInsensitive) != 0)
+            continue;
+        InternalSavepoint sp(*m_impl);
+        m_impl->run(QStringLiteral("DROP INDEX ") + quoted(ix.physical));
+        pruneMeta(*m_impl);
+        sp.release();
+        return;
+    }
+    raise(ErrorKind::NotFound,
+          QStringLiteral("'%1' dizini '%2' tablosunda yok.").arg(index, canon));
+}
+
+} // namespace nuvri::db

@@ -1,0 +1,217 @@
+// Table changes the engine cannot make in place: a new table is built with the changed
+// definition, every row is copied with its rowid, and the old table is replaced, all inside a
+// savepoint. Also the normalising triggers and index creation that a rebuild repeats.
+#include "platform/db/SchemaInternal.h"
+
+#include <algorithm>
+
+namespace nuvri::db::schema {
+
+using namespace detail;
+
+namespace {
+
+const QString kRebuildTable = QStringLiteral("nuvri_rebuild");
+const QString kNormaliserPrefix = QStringLiteral("nuvri_norm_");
+
+QString copiedValue(const RebuildField& f)
+{
+    const QString q = quoted(f.source);
+    if (f.def.type == FieldType::Boolean)
+        return QStringLiteral(
+                   "CASE WHEN typeof(%1) IN ('integer', 'real') THEN (%1 <> 0) ELSE %1 END")
+            .arg(q);
+    if (f.def.type == FieldType::Currency)
+        return QStringLiteral("CASE WHEN typeof(%1) = 'real' THEN round(%1, 4) ELSE %1 END").arg(q);
+    return q;
+}
+
+bool isNumeric(FieldType t)
+{
+    return t != FieldType::Text && t != FieldType::Memo && t != FieldType::Date;
+}
+
+} // namespace
+
+void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vector<FieldDef>& fields)
+{
+    for (const QVariantList& r :
+         db.select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' "
+                                  "AND tbl_name = ?1 COLLATE NOCASE"),
+                   {table}))
+        if (r[0].toString().startsWith(kNormaliserPrefix))
+            db.run(QStringLiteral("DROP TRIGGER ") + quoted(r[0].toString()));
+    QStringList when;
+    QStringList set;
+    for (const FieldDef& f : fields) {
+        const QString q = quoted(f.name);
+        if (f.type == FieldType::Boolean) {
+            when << QStringLiteral(
+                        "(typeof(NEW.%1) IN ('integer', 'real') AND NEW.%1 NOT IN (0, 1))")
+                        .arg(q);
+            set << QStringLiteral("%1 = CASE WHEN typeof(%1) IN ('integer', 'real') THEN (%1 <> 0) "
+                                  "ELSE %1 END")
+                       .arg(q);
+        } else if (f.type == FieldType::Currency) {
+            when << QStringLiteral("(typeof(NEW.%1) = 'real' AND NEW.%1 <> round(NEW.%1, 4))")
+                        .arg(q);
+            set << QStringLiteral(
+                       "%1 = CASE WHEN typeof(%1) = 'real' THEN round(%1, 4) ELSE %1 END")
+                       .arg(q);
+        }
+    }
+    if (when.isEmpty())
+        return;
+    for (const QString& event : {QStringLiteral("INSERT"), QStringLiteral("UPDATE")}) {
+        const QString name = kNormaliserPrefix + event.toLower() + u'_' + table;
+        db.run(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 BEGIN "
+                              "UPDATE %3 SET %5 WHERE _rowid_ = NEW._rowid_; END")
+                   .arg(quoted(name), event, quoted(table), when.join(QStringLiteral(" OR ")),
+                        set.join(QStringLiteral(", "))));
+    }
+}
+
+void createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
+                   const std::vector<FieldDef>& fields)
+{
+    const QString name = def.name.trimmed();
+    if (name.isEmpty())
+        raise(ErrorKind::Misuse, QStringLiteral("Dizin adı boş olamaz."));
+    if (def.fields.isEmpty())
+        raise(ErrorKind::Misuse, QStringLiteral("'%1' dizini için alan verilmedi.").arg(name));
+    QStringList columns;
+    QStringList notNull;
+    for (const QString& field : def.fields) {
+        const int pos = fieldPosition(fields, field.trimmed());
+        if (field.trimmed().isEmpty() || pos < 0)
+            raise(ErrorKind::NotFound,
+                  QStringLiteral("'%1' alanı '%2' tablosunda yok; '%3' dizini oluşturulamadı.")
+                      .arg(field, table, name));
+        columns << quoted(fields[pos].name);
+        notNull << quoted(fields[pos].name) + QStringLiteral(" IS NOT NULL");
+    }
+    for (const PhysicalIndex& ix : readIndexes(db, table)) {
+        if (ix.def.name.compare(name, Qt::CaseInsensitive) == 0)
+            raise(
+                ErrorKind::Other,
+                QStringLiteral("'%1' tablosunda '%2' adlı bir dizin zaten var.").arg(table, name));
+        if (def.primary && ix.def.primary)
+            raise(ErrorKind::Other,
+                  QStringLiteral("'%1' tablosunun zaten bir birincil anahtarı var.").arg(table));
+    }
+    const QString base = table + u'_' + name;
+    QString physical = base;
+    for (int n = 2;
+         !db.selectValue(
+                QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?1 COLLATE NOCASE"),
+                {physical})
+              .isNull();
+         ++n)
+        physical = base + u'_' + QString::number(n);
+    QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                      .arg(def.unique || def.primary ? QStringLiteral("UNIQUE ") : QString(),
+                           quoted(physical), quoted(table), columns.join(QStringLiteral(", ")));
+    if (def.ignoreNulls)
+        sql += QStringLiteral(" WHERE ") + notNull.join(QStringLiteral(" AND "));
+    db.run(sql);
+    ensureMeta(db);
+    db.runWithParams(
+        QStringLiteral(
+            "INSERT OR REPLACE INTO %1 (physical, tbl, name, is_primary) VALUES (?1, ?2, ?3, ?4)")
+            .arg(metaTable()),
+        {physical, table, name, def.primary ? 1 : 0});
+}
+
+void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,
+                  const std::vector<IndexDef>& indexes, const QString& convertedField)
+{
+    InternalSavepoint sp(db);
+    const bool hasCounter = std::any_of(fields.begin(), fields.end(),
+                                        [](const RebuildField& f) { return f.def.autoIncrement; });
+    QVariant sequence;
+    if (!db
+             .selectValue(QStringLiteral(
+                 "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"))
+             .isNull())
+        sequence = db.selectValue(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?1"),
+                                  {table});
+    QStringList ownTriggers;
+    for (const QVariantList& r :
+         db.select(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' "
+                                  "AND tbl_name = ?1 COLLATE NOCASE ORDER BY rowid"),
+                   {table}))
+        if (!r[0].toString().startsWith(kNormaliserPrefix))
+            ownTriggers << r[1].toString();
+
+    db.run(QStringLiteral("DROP TABLE IF EXISTS ") + quoted(kRebuildTable));
+    QStringList defs;
+    std::vector<FieldDef> plain;
+    for (const RebuildField& f : fields) {
+        defs << columnDefinition(f.def);
+        plain.push_back(f.def);
+    }
+    db.run(QStringLiteral("CREATE TABLE %1 (%2)")
+               .arg(quoted(kRebuildTable), defs.join(QStringLiteral(", "))));
+
+    QStringList to;
+    QStringList from;
+    bool counterCopied = false;
+    for (const RebuildField& f : fields) {
+        if (f.source.isEmpty())
+            continue;
+        to << quoted(f.def.name);
+        from << copiedValue(f);
+        counterCopied = counterCopied || f.def.autoIncrement;
+    }
+    if (!counterCopied) {
+        to.prepend(QStringLiteral("_rowid_"));
+        from.prepend(QStringLiteral("_rowid_"));
+    }
+    db.run(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY _rowid_")
+               .arg(quoted(kRebuildTable), to.join(QStringLiteral(", ")),
+                    from.join(QStringLiteral(", ")), quoted(table)));
+
+    if (!convertedField.isEmpty()) {
+        const int pos = fieldPosition(plain, convertedField);
+        if (pos >= 0 && isNumeric(plain[pos].type) &&
+            db.selectValue(
+                  QStringLiteral(
+                      "SELECT count(*) FROM %1 WHERE typeof(%2) NOT IN ('integer', 'real', 'null')")
+                      .arg(quoted(kRebuildTable), quoted(plain[pos].name)))
+                    .toLongLong() > 0)
+            raise(ErrorKind::Other,
+                  QStringLiteral("'%1' alanındaki bazı değerler yeni türe dönüştürülemiyor. "
+                                 "Tablo değiştirilmedi.")
+                      .arg(plain[pos].name));
+    }
+
+    db.run(QStringLiteral("DROP TABLE ") + quoted(table));
+    // Views and triggers that name the table keep pointing at it under its old name.
+    db.run(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+    try {
+        db.run(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                   .arg(quoted(kRebuildTable), quoted(table)));
+    } catch (...) {
+        db.run(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+        throw;
+    }
+    db.run(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+    if (hasCounter && !sequence.isNull()) {
+        db.runWithParams(
+            QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT ?1, 0 "
+                           "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)"),
+            {table});
+        db.runWithParams(
+            QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"),
+            {table, sequence});
+    }
+    pruneMeta(db);
+    for (const IndexDef& ix : indexes)
+        createIndexIn(db, table, ix, plain);
+    refreshNormalisers(db, table, plain);
+    for (const QString& sql : ownTriggers)
+        db.run(sql);
+    sp.release();
+}
+
+} // namespace nuvri::db::schema

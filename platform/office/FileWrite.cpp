@@ -1,0 +1,28 @@
+// Atomic whole-file writes through QSaveFile (temporary file + rename).
+#include "platform/office/FileWrite.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace nuvri::office {
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    const auto fail = [&](const QString& reason) {
+        if (error)
+            *error = QStringLiteral("%1 dosyası yazılamadı: %2")
+                         .arg(QDir::toNativeSeparators(path), reason);
+        file.cancelWriting();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size())
+        return fail(file.errorString());
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+}  // namespace nuvri::office

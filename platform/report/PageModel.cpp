@@ -1,0 +1,80 @@
+// The page model.
+#include "platform/report/PageModel.h"
+
+#include <QLocale>
+
+namespace nuvri::report {
+
+const PageItem* Page::find(const QString& controlName) const
+{
+    for (const PageItem& item : items) {
+        if (item.controlName.compare(controlName, Qt::CaseInsensitive) == 0)
+            return &item;
+    }
+    return nullptr;
+}
+
+std::vector<const PageItem*> Page::findAll(const QString& controlName) const
+{
+    std::vector<const PageItem*> found;
+    for (const PageItem& item : items) {
+        if (item.controlName.compare(controlName, Qt::CaseInsensitive) == 0)
+            found.push_back(&item);
+    }
+    return found;
+}
+
+QStringList Page::texts() const
+{
+    QStringList list;
+    for (const PageItem& item : items) {
+        if (item.kind == ItemKind::Text)
+            list << item.text;
+    }
+    return list;
+}
+
+void Document::append(const Document& other)
+{
+    m_pages.insert(m_pages.end(), other.m_pages.begin(), other.m_pages.end());
+}
+
+void Document::append(Document&& other)
+{
+    m_pages.reserve(m_pages.size() + other.m_pages.size());
+    for (Page& p : other.m_pages)
+        m_pages.push_back(std::move(p));
+    other.m_pages.clear();
+}
+
+void Document::appendPage(const Page& page)
+{
+    m_pages.push_back(page);
+}
+
+void Document::appendBlankPage(const PaperSpec& paper, const Margins& margins)
+{
+    Page page;
+    page.paper = paper;
+    page.margins = margins;
+    m_pages.push_back(std::move(page));
+}
+
+int Document::findText(const QString& needle, int from) const
+{
+    if (needle.isEmpty())
+        return -1;
+    // Turkish case rules: "i" pairs with "İ" and "ı" with "I".
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    const QString wanted = turkish.toLower(needle);
+    for (int i = std::max(0, from); i < pageCount(); ++i) {
+        for (const PageItem& item : m_pages[static_cast<size_t>(i)].items) {
+            if ((item.kind == ItemKind::Text || item.kind == ItemKind::Barcode)
+                && turkish.toLower(item.text).contains(wanted))
+                return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace nuvri::report

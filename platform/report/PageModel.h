@@ -1,0 +1,85 @@
+// The page model: what a report run produces. Each page has its paper and a list of
+// positioned items in twips from the paper's top-left corner. The painter draws it, the
+// collector appends it, and tests read it.
+#pragma once
+
+#include "platform/report/Layout.h"
+#include "platform/report/Units.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace nuvri::report {
+
+enum class ItemKind { Text, RichText, Line, Box, Image, Barcode };
+
+struct PageItem {
+    ItemKind kind = ItemKind::Text;
+    QString controlName;
+    QString sectionName;
+    QRectF rect;  // twips on the page; for a line, from its start to its end point
+    QString text;  // shown text, HTML of rich text, value of a bar code
+    FontSpec font;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    bool wordWrap = true;
+    QColor foreColor = Qt::black;
+    QColor backColor = Qt::transparent;
+    Border border;
+    int lineWidth = 15;  // twips
+    QImage image;  // pictures
+    QByteArray imageData;  // the picture's file bytes when it came as bytes
+    ImageSizing imageSizing = ImageSizing::Zoom;
+    BarcodeSymbology symbology = BarcodeSymbology::Code128;
+    std::vector<int> barcodeModules;  // bar/space widths in modules
+    bool showBarcodeText = false;
+    bool pageTokens = false;  // the text holds [Page] or [Pages] still to be replaced
+};
+
+struct Page {
+    PaperSpec paper;
+    Margins margins;
+    QString reportName;
+    int number = 1;  // page number as printed (restarts with groups that ask for it)
+    int count = 1;   // page count of the numbering run this page belongs to
+    std::vector<PageItem> items;
+
+    QSizeF sizeTwips() const { return pageSizeTwips(paper); }
+    // The first item of a control on this page, null when there is none.
+    const PageItem* find(const QString& controlName) const;
+    // Every item of a control on this page.
+    std::vector<const PageItem*> findAll(const QString& controlName) const;
+    // Texts of the text items in item order.
+    QStringList texts() const;
+};
+
+// A finished set of pages, from one report or several (the collector).
+class Document {
+public:
+    std::vector<Page>& pages() { return m_pages; }
+    const std::vector<Page>& pages() const { return m_pages; }
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    bool isEmpty() const { return m_pages.empty(); }
+    const Page& page(int index) const { return m_pages.at(static_cast<size_t>(index)); }
+
+    void append(const Document& other);
+    void append(Document&& other);
+    void appendPage(const Page& page);
+    // An empty page of the given paper.
+    void appendBlankPage(const PaperSpec& paper, const Margins& margins = {});
+    void clear() { m_pages.clear(); }
+
+    // Index of the first page at or after `from` whose texts contain `needle` (case
+    // ignored by Turkish rules), -1 when none.
+    int findText(const QString& needle, int from = 0) const;
+
+private:
+    std::vector<Page> m_pages;
+};
+
+}  // namespace nuvri::report

@@ -1,0 +1,37 @@
+// Drawing the page model. One paintPage serves the preview, the printer and the PDF, so
+// what the user previews is what prints.
+#pragma once
+
+#include "platform/report/PageModel.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class QPrinter;
+
+namespace nuvri::report {
+
+// Draws a page on a painter whose coordinates are twips from the paper's top-left corner
+// (scale the painter by deviceDpi / 1440 before calling).
+void paintPage(const Page& page, QPainter& painter);
+
+// The page as a picture at the given resolution (the preview draws these).
+QImage renderPage(const Page& page, double dpi, bool whiteBackground = true);
+
+// Writes every page into one PDF file, each page with its own paper and orientation.
+// The file is written beside the target and renamed into place; on failure the target
+// is left as it was and `error` says why.
+bool writePdf(const Document& document, const QString& path, QString* error = nullptr);
+
+// Qt's PDF writer maps the blank glyph to a tab in the text layer of the file; this puts
+// the blank back in every text value of the file's ToUnicode tables ("<0009>" becomes
+// "<0020>"; source codes and every byte offset stay as they are). writePdf applies it.
+void mendPdfBlankMapping(QByteArray& pdf);
+
+// Sends the pages to a printer that is set up already (printer name, copies); each page
+// goes out with its own paper and orientation.
+bool printDocument(const Document& document, QPrinter& printer, QString* error = nullptr);
+
+}  // namespace nuvri::report

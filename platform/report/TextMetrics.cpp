@@ -1,0 +1,90 @@
+// Text measurement for band fitting and shrink-to-fit.
+#include "platform/report/TextMetrics.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace nuvri::report {
+
+QFont toQFont(const FontSpec& spec)
+{
+    QFont font(spec.family);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointsToTwips(spec.size)))));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    // Metrics must not depend on the device's hinting, or the screen and the PDF would
+    // break lines at different places.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: an "fl" drawn as one glyph would come out of the PDF's text as "ﬂ".
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+int textFlags(HAlign h, VAlign v, bool wordWrap)
+{
+    int flags = 0;
+    switch (h) {
+    case HAlign::Left: flags |= Qt::AlignLeft; break;
+    case HAlign::Center: flags |= Qt::AlignHCenter; break;
+    case HAlign::Right: flags |= Qt::AlignRight; break;
+    case HAlign::Justify: flags |= Qt::AlignJustify; break;
+    }
+    switch (v) {
+    case VAlign::Top: flags |= Qt::AlignTop; break;
+    case VAlign::Middle: flags |= Qt::AlignVCenter; break;
+    case VAlign::Bottom: flags |= Qt::AlignBottom; break;
+    }
+    if (wordWrap)
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+double textHeight(const QString& text, const FontSpec& font, double widthTwips, bool wordWrap)
+{
+    const QFontMetricsF fm(toQFont(font));
+    if (text.isEmpty())
+        return fm.height();
+    const int flags = textFlags(HAlign::Left, VAlign::Top, wordWrap);
+    const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, widthTwips), 1e7), flags, text);
+    return r.height();
+}
+
+std::unique_ptr<QTextDocument> richTextDocument(const QString& html, const FontSpec& font, double widthTwips)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    QFont f(font.family);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * kRichTextDpi / 72.0))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    doc->setDefaultFont(f);
+    doc->setDocumentMargin(0);
+    doc->setHtml(html);
+    doc->setTextWidth(widthTwips * kRichTextDpi / kTwipsPerInch);
+    return doc;
+}
+
+double richTextHeight(const QString& html, const FontSpec& font, double widthTwips)
+{
+    return richTextDocument(html, font, widthTwips)->size().height() * kTwipsPerInch / kRichTextDpi;
+}
+
+FontSpec shrinkFontToFit(const QString& text, const FontSpec& font, const QSizeF& boxTwips, bool wordWrap)
+{
+    FontSpec f = font;
+    const int flags = textFlags(HAlign::Left, VAlign::Top, wordWrap);
+    while (f.size > 4.0) {
+        const QFontMetricsF fm(toQFont(f));
+        const QRectF r = fm.boundingRect(QRectF(0, 0, boxTwips.width(), 1e7), flags, text);
+        if (r.height() <= boxTwips.height() + 0.5 && r.width() <= boxTwips.width() + 0.5)
+            break;
+        f.size = std::max(4.0, f.size - 0.5);
+    }
+    return f;
+}
+
+}  // namespace nuvri::report

@@ -1,0 +1,37 @@
+// Fonts and text measurement in twips. Fonts are sized in twips as pixels, so that text
+// measured here and text drawn on a twip-scaled painter (screen, printer, PDF) agree.
+#pragma once
+
+#include "platform/report/Layout.h"
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QTextDocument;
+
+namespace nuvri::report {
+
+QFont toQFont(const FontSpec& spec);
+
+// Qt text flags for a control's alignment and wrapping.
+int textFlags(HAlign h, VAlign v, bool wordWrap);
+
+// Height in twips that the text takes in a box of the given width.
+double textHeight(const QString& text, const FontSpec& font, double widthTwips, bool wordWrap);
+
+// Rich text (HTML) laid out for a box of the given width; its units are kRichTextDpi
+// per inch, so the painter scales by kTwipsPerInch / kRichTextDpi to draw it in twips.
+std::unique_ptr<QTextDocument> richTextDocument(const QString& html, const FontSpec& font, double widthTwips);
+
+// Height in twips of rich text (HTML) laid out in the given width.
+double richTextHeight(const QString& html, const FontSpec& font, double widthTwips);
+
+// The font made smaller, in half points down to 4 points, until the text fits the box.
+FontSpec shrinkFontToFit(const QString& text, const FontSpec& font, const QSizeF& boxTwips, bool wordWrap);
+
+// Rich text is laid out at this many units per inch and scaled to twips when drawn.
+inline constexpr double kRichTextDpi = 96.0;
+
+}  // namespace nuvri::report

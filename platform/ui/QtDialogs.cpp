@@ -1,0 +1,208 @@
+#include "platform/ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nuvri::ui {
+
+namespace {
+
+QMessageBox::StandardButton standardButton(Answer a)
+{
+    switch (a) {
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Retry:
+        return QMessageBox::Retry;
+    case Answer::Abort:
+        return QMessageBox::Abort;
+    case Answer::Ignore:
+        return QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon messageIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::None:
+        return QMessageBox::NoIcon;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Closing the box with Escape or the title bar gives the answer that does nothing further.
+Answer escapeAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::AbortRetryIgnore:
+        return Answer::Abort;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+    case Buttons::RetryCancel:
+        return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+}  // namespace
+
+QtDialogs::~QtDialogs()
+{
+    if (QCoreApplication::instance())
+        delete m_wait.data();
+}
+
+QWidget* QtDialogs::owner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+Answer QtDialogs::message(const Message& m)
+{
+    QMessageBox box(owner());
+    box.setIcon(messageIcon(m.icon));
+    box.setWindowTitle(m.title.isEmpty() ? QCoreApplication::applicationName() : m.title);
+    // Messages carry file names and typed text: never let them be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(m.text);
+
+    const QList<Answer> answers = buttonAnswers(m.buttons);
+    QList<QAbstractButton*> buttons;
+    for (Answer a : answers) {
+        QPushButton* b = box.addButton(standardButton(a));
+        b->setText(buttonText(a));
+        buttons.append(b);
+    }
+    const Answer byDefault = defaultAnswer(m);
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.at(answers.indexOf(byDefault))));
+    const Answer onEscape = escapeAnswer(m.buttons);
+    box.setEscapeButton(buttons.at(answers.indexOf(onEscape)));
+
+    box.exec();
+    const int clicked = buttons.indexOf(box.clickedButton());
+    return clicked >= 0 ? answers.at(clicked) : onEscape;
+}
+
+bool QtDialogs::input(const QString& prompt, const QString& title, QString& value)
+{
+    QInputDialog dlg(owner());
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(value);
+    dlg.setOkButtonText(buttonText(Answer::Ok));
+    dlg.setCancelButtonText(buttonText(Answer::Cancel));
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    value = dlg.textValue();
+    return true;
+}
+
+QString QtDialogs::openFile(const QString& title, const QString& dir, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(owner(), title, dir, filter);
+}
+
+QString QtDialogs::saveFile(const QString& title, const QString& suggested, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(owner(), title, suggested, filter);
+}
+
+QString QtDialogs::folder(const QString& title, const QString& dir)
+{
+    return QFileDialog::getExistingDirectory(owner(), title, dir);
+}
+
+void QtDialogs::beginBusy()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++m_busyDepth;
+}
+
+void QtDialogs::endBusy()
+{
+    // The old pointer calls did not pair up; an extra "normal" is harmless.
+    if (m_busyDepth == 0)
+        return;
+    QApplication::restoreOverrideCursor();
+    --m_busyDepth;
+}
+
+void QtDialogs::buildWaitWindow()
+{
+    auto* wait = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    wait->setObjectName(QStringLiteral("frmBekle"));
+    wait->setModal(false);
+    wait->setWindowTitle(QCoreApplication::applicationName());
+    auto* layout = new QVBoxLayout(wait);
+    m_waitCaption = new QLabel(wait);
+    m_waitCaption->setObjectName(QStringLiteral("Label1"));
+    m_waitCaption->setTextFormat(Qt::PlainText);
+    m_waitCaption->setAlignment(Qt::AlignCenter);
+    m_waitCaption->setMinimumWidth(320);
+    m_waitBar = new QProgressBar(wait);
+    m_waitBar->setObjectName(QStringLiteral("ProgressBar1"));
+    layout->addWidget(m_waitCaption);
+    layout->addWidget(m_waitBar);
+    m_wait = wait;
+}
+
+void QtDialogs::showProgress(const QString& caption, int maximum)
+{
+    if (!m_wait)
+        buildWaitWindow();
+    m_waitCaption->setText(caption);
+    m_waitBar->setRange(0, maximum > 0 ? maximum : 0);
+    m_waitBar->setValue(0);
+    m_wait->show();
+    m_wait->raise();
+    // The caller is about to run a long loop on this thread: paint the window now.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtDialogs::setProgress(int value, const QString& text)
+{
+    if (!m_wait)
+        return;
+    if (!text.isNull())
+        m_waitCaption->setText(text);
+    if (m_waitBar->maximum() > 0)
+        m_waitBar->setValue(qBound(0, value, m_waitBar->maximum()));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtDialogs::hideProgress()
+{
+    if (m_wait)
+        m_wait->hide();
+}
+
+}  // namespace nuvri::ui

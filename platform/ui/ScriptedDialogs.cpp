@@ -1,0 +1,109 @@
+#include "platform/ui/ScriptedDialogs.h"
+
+namespace nuvri::ui {
+
+int ScriptedDialogs::unscriptedAnswers() const
+{
+    int n = 0;
+    for (const RecordedMessage& r : m_messages) {
+        if (!r.scripted)
+            ++n;
+    }
+    return n;
+}
+
+void ScriptedDialogs::clear()
+{
+    *this = ScriptedDialogs();
+}
+
+Answer ScriptedDialogs::message(const Message& m)
+{
+    RecordedMessage r;
+    r.message = m;
+    if (m_answers.isEmpty()) {
+        r.answer = defaultAnswer(m);
+        r.scripted = false;
+    } else {
+        r.answer = m_answers.dequeue();
+        r.scripted = true;
+        r.answerOffered = buttonAnswers(m.buttons).contains(r.answer);
+    }
+    m_messages.append(r);
+    m_calls.append(QStringLiteral("message: ") + m.title);
+    return r.answer;
+}
+
+bool ScriptedDialogs::input(const QString& prompt, const QString& title, QString& value)
+{
+    m_calls.append(QStringLiteral("input: ") + prompt);
+    if (m_inputs.isEmpty())
+        return false;
+    const std::optional<QString> answer = m_inputs.dequeue();
+    if (!answer)
+        return false;
+    value = *answer;
+    return true;
+}
+
+QString ScriptedDialogs::openFile(const QString& title, const QString& dir, const QString& filter)
+{
+    m_calls.append(QStringLiteral("openFile: ") + title);
+    return m_openFiles.isEmpty() ? QString() : m_openFiles.dequeue();
+}
+
+QString ScriptedDialogs::saveFile(const QString& title, const QString& suggested,
+                                  const QString& filter)
+{
+    m_calls.append(QStringLiteral("saveFile: ") + title);
+    return m_saveFiles.isEmpty() ? QString() : m_saveFiles.dequeue();
+}
+
+QString ScriptedDialogs::folder(const QString& title, const QString& dir)
+{
+    m_calls.append(QStringLiteral("folder: ") + title);
+    return m_folders.isEmpty() ? QString() : m_folders.dequeue();
+}
+
+void ScriptedDialogs::beginBusy()
+{
+    m_calls.append(QStringLiteral("beginBusy"));
+    ++m_busyDepth;
+    m_maxBusyDepth = qMax(m_maxBusyDepth, m_busyDepth);
+}
+
+void ScriptedDialogs::endBusy()
+{
+    m_calls.append(QStringLiteral("endBusy"));
+    if (m_busyDepth > 0)
+        --m_busyDepth;
+}
+
+void ScriptedDialogs::resetBusy()
+{
+    m_calls.append(QStringLiteral("resetBusy"));
+    m_busyDepth = 0;
+}
+
+void ScriptedDialogs::showProgress(const QString& caption, int maximum)
+{
+    m_calls.append(QStringLiteral("showProgress: ") + caption);
+    m_progressVisible = true;
+    m_progressCaption = caption;
+    m_progressMaximum = maximum;
+    m_progressSteps.clear();
+}
+
+void ScriptedDialogs::setProgress(int value, const QString& text)
+{
+    m_calls.append(QStringLiteral("setProgress: ") + QString::number(value));
+    m_progressSteps.append({value, text});
+}
+
+void ScriptedDialogs::hideProgress()
+{
+    m_calls.append(QStringLiteral("hideProgress"));
+    m_progressVisible = false;
+}
+
+}  // namespace nuvri::ui

@@ -1,0 +1,85 @@
+// Dialogs for tests: every call is recorded, and the answers come from queues the test fills.
+// A message with no queued answer gets its default button, and the record says so.
+#pragma once
+
+#include "platform/ui/Dialogs.h"
+
+#include <QList>
+#include <QQueue>
+
+#include <optional>
+
+namespace nuvri::ui {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct RecordedMessage {
+        Message message;
+        Answer answer = Answer::Ok;
+        bool scripted = false;     // false: the queue was empty and the default button answered
+        bool answerOffered = true;  // false: the queued answer is not a button of the box
+    };
+
+    struct RecordedProgress {
+        int value = 0;
+        QString text;
+    };
+
+    // Scripting.
+    void queueAnswer(Answer a) { m_answers.enqueue(a); }
+    void queueInput(const QString& value) { m_inputs.enqueue(value); }
+    void queueInputCancel() { m_inputs.enqueue(std::nullopt); }
+    void queueOpenFile(const QString& path) { m_openFiles.enqueue(path); }
+    void queueSaveFile(const QString& path) { m_saveFiles.enqueue(path); }
+    void queueFolder(const QString& path) { m_folders.enqueue(path); }
+    int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
+
+    // What happened.
+    const QList<RecordedMessage>& messages() const { return m_messages; }
+    const RecordedMessage& lastMessage() const { return m_messages.last(); }
+    // One line per call, in order: "message: <title>", "input: <prompt>", "beginBusy", ...
+    const QStringList& calls() const { return m_calls; }
+    int unscriptedAnswers() const;
+    int maxBusyDepth() const { return m_maxBusyDepth; }
+    bool progressVisible() const { return m_progressVisible; }
+    QString progressCaption() const { return m_progressCaption; }
+    int progressMaximum() const { return m_progressMaximum; }
+    const QList<RecordedProgress>& progressSteps() const { return m_progressSteps; }
+
+    // Forgets the records and the queues.
+    void clear();
+
+    Answer message(const Message& m) override;
+    bool input(const QString& prompt, const QString& title, QString& value) override;
+    QString openFile(const QString& title, const QString& dir, const QString& filter) override;
+    QString saveFile(const QString& title, const QString& suggested,
+                     const QString& filter) override;
+    QString folder(const QString& title, const QString& dir) override;
+
+    void beginBusy() override;
+    void endBusy() override;
+    int busyDepth() const override { return m_busyDepth; }
+    void resetBusy() override;
+
+    void showProgress(const QString& caption, int maximum) override;
+    void setProgress(int value, const QString& text = QString()) override;
+    void hideProgress() override;
+
+private:
+    QQueue<Answer> m_answers;
+    QQueue<std::optional<QString>> m_inputs;
+    QQueue<QString> m_openFiles;
+    QQueue<QString> m_saveFiles;
+    QQueue<QString> m_folders;
+
+    QList<RecordedMessage> m_messages;
+    QStringList m_calls;
+    int m_busyDepth = 0;
+    int m_maxBusyDepth = 0;
+    bool m_progressVisible = false;
+    QString m_progressCaption;
+    int m_progressMaximum = 0;
+    QList<RecordedProgress> m_progressSteps;
+};
+
+}  // namespace nuvri::ui

@@ -1,0 +1,300 @@
+#include "core/lib/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QFont>
+#include <QFontMetricsF>
+
+using namespace nuvri;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+TEST(TextHelpers, NullAndEmptyAreOneCaseButEmptyTextIsAValue)
+{
+    EXPECT_TRUE(NullMu(QVariant()));
+    EXPECT_TRUE(NullMu(QVariant(QMetaType::fromType<QString>()))); // a typed database Null
+    EXPECT_FALSE(NullMu(QVariant(QString())));
+    EXPECT_FALSE(NullMu(QVariant(0)));
+}
+
+TEST(TextHelpers, NullTrim)
+{
+    EXPECT_EQ(NullTrim(QVariant()), QStringLiteral(""));
+    EXPECT_EQ(NullTrim(QVariant(QMetaType::fromType<QString>())), QString());
+    EXPECT_EQ(NullTrim(s("  Ayşe Kaya  ")), s("Ayşe Kaya"));
+    // Only U+0020 counts as a blank; a tab or a no-break space stays.
+    EXPECT_EQ(NullTrim(s("\tAli\u00A0")), s("\tAli\u00A0"));
+    EXPECT_EQ(NullTrim(QVariant(5)), s("5"));
+    EXPECT_EQ(NullTrim(QVariant(12.5)), s("12,5"));
+    EXPECT_EQ(NullTrim(QVariant(true)), s("True"));
+    EXPECT_EQ(NullTrim(QVariant(QDate(2023, 9, 1))), s("01.09.2023"));
+    EXPECT_EQ(NullTrim(QVariant(QDateTime(QDate(2023, 9, 1), QTime(0, 0)))), s("01.09.2023"));
+    EXPECT_EQ(NullTrim(QVariant(QDateTime(QDate(2023, 9, 1), QTime(8, 30)))),
+              s("01.09.2023 08:30:00"));
+    // A value that has no text form gives empty text, not a failure.
+    EXPECT_EQ(NullTrim(QVariant(QVariantList{1, 2})), QString());
+}
+
+TEST(TextHelpers, NullTrimWithoutTrimmingKeepsTheValueAsItIs)
+{
+    EXPECT_EQ(NullTrim(s("  Ali  "), kirpmadan), QVariant(s("  Ali  ")));
+    const QVariant bes = NullTrim(QVariant(5), kirpmadan);
+    EXPECT_EQ(bes.typeId(), QMetaType::Int);
+    EXPECT_EQ(bes.toInt(), 5);
+    const QVariant bos = NullTrim(QVariant(), kirpmadan);
+    EXPECT_FALSE(NullMu(bos));
+    EXPECT_EQ(bos.toString(), QStringLiteral(""));
+}
+
+TEST(TextHelpers, NullToZero)
+{
+    const struct {
+        QVariant deger;
+        double beklenen;
+    } durumlar[] = {
+        {QVariant(), 0},
+        {QVariant(s("")), 0},
+        {QVariant(s("kalem")), 0},
+        {QVariant(s("12,5")), 12.5},
+        {QVariant(s(" 1.234,5 ")), 1234.5},
+        {QVariant(s("-7")), -7},
+        {QVariant(42), 42},
+        {QVariant(2.71828), 2.7183}, // Currency keeps four decimals
+        {QVariant(12.345f), 12.345}, // a float's own digits, not its binary expansion
+        {QVariant(true), -1},
+        {QVariant(false), 0},
+        {QVariant(QDate(1900, 1, 1)), 2}, // dates count days from 30.12.1899
+        {QVariant(1e300), 0},             // beyond the Currency range
+        {QVariant(QVariantList{1}), 0},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.deger.toString().toStdString());
+        EXPECT_DOUBLE_EQ(NullToZero(d.deger), d.beklenen);
+    }
+}
+
+TEST(TextHelpers, NullToFalse)
+{
+    const struct {
+        QVariant deger;
+        bool beklenen;
+    } durumlar[] = {
+        {QVariant(), false},         {QVariant(true), true},        {QVariant(false), false},
+        {QVariant(-1), true},        {QVariant(0), false},          {QVariant(0.5), true},
+        {QVariant(s("True")), true}, {QVariant(s("false")), false}, {QVariant(s("1")), true},
+        {QVariant(s("0")), false},   {QVariant(s("")), false},      {QVariant(s("evet")), false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.deger.toString().toStdString());
+        EXPECT_EQ(NullToFalse(d.deger), d.beklenen);
+    }
+}
+
+TEST(TextHelpers, N_TSTRWritesNumbersWithADecimalPoint)
+{
+    const struct {
+        QVariant deger;
+        const char* beklenen;
+    } durumlar[] = {
+        {QVariant(s("kalem")), ""},
+        {QVariant(s("  7  ")), "7"},
+        {QVariant(s("1.234,5")), "1234.5"},
+        {QVariant(12.5), "12.5"},
+        {QVariant(s("-0,25")), "-0.25"},
+        {QVariant(s("-0")), "0"},
+        {QVariant(), ""},
+        {QVariant(true), ""},
+        {QVariant(s("12.5")), ""},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.deger.toString().toStdString());
+        EXPECT_EQ(N_TSTR(d.deger), s(d.beklenen));
+    }
+}
+
+TEST(TextHelpers, N_TdateGivesNullUnlessTheValueIsADate)
+{
+    EXPECT_TRUE(NullMu(N_Tdate(QVariant())));
+    EXPECT_TRUE(NullMu(N_Tdate(s(""))));
+    EXPECT_TRUE(NullMu(N_Tdate(s("   "))));
+    EXPECT_TRUE(NullMu(N_Tdate(s("31.02.2023"))));
+    EXPECT_TRUE(NullMu(N_Tdate(s("yarın"))));
+    EXPECT_TRUE(NullMu(N_Tdate(QVariant(45000))));
+
+    EXPECT_EQ(N_Tdate(s("28.02.2023")), QVariant(s("28.02.2023")));
+    const QVariant tarih(QDate(2024, 2, 29));
+    EXPECT_EQ(N_Tdate(tarih), tarih);
+}
+
+TEST(TextHelpers, TurkishCase)
+{
+    const struct {
+        const char* kucuk;
+        const char* buyuk;
+    } ciftler[] = {
+        {"çiğdem ışık", "ÇİĞDEM IŞIK"}, {"ığdır ili", "IĞDIR İLİ"},
+        {"şule öz", "ŞULE ÖZ"},         {"istanbul", "İSTANBUL"},
+        {"ısparta", "ISPARTA"},         {"müdür yardımcısı", "MÜDÜR YARDIMCISI"},
+        {"abc-12 xyz", "ABC-12 XYZ"},
+    };
+    for (const auto& c : ciftler) {
+        SCOPED_TRACE(c.kucuk);
+        EXPECT_EQ(TurkceBuyukHarf(s(c.kucuk)), s(c.buyuk));
+        EXPECT_EQ(TurkceKucukHarf(s(c.buyuk)), s(c.kucuk));
+    }
+    // Letters already in the target case stay as they are.
+    EXPECT_EQ(TurkceBuyukHarf(s("İstanbul IĞDIR")), s("İSTANBUL IĞDIR"));
+    EXPECT_EQ(TurkceKucukHarf(s("ışık İLİ")), s("ışık ili"));
+}
+
+TEST(TextHelpers, DosyaAdiDuzenle)
+{
+    EXPECT_EQ(DosyaAdiDuzenle(s("Şule Öz. A/B")), s("SULE_OZ__A_B"));
+    EXPECT_EQ(DosyaAdiDuzenle(s("çiğdem ışık\\ünal")), s("CIGDEM_ISIK_UNAL"));
+    // No path can be built out of a name.
+    EXPECT_EQ(DosyaAdiDuzenle(s("../../etc/passwd")), s("______ETC_PASSWD"));
+}
+
+TEST(TextHelpers, TemizleMetin)
+{
+    const struct {
+        QVariant deger;
+        const char* beklenen;
+    } durumlar[] = {
+        {QVariant(), ""},
+        {QVariant(s("Ahmet\tYılmaz")), "AhmetYılmaz"},
+        {QVariant(s("\"Demir\"   Ltd.  Şti.   ")), "Demir Ltd. Şti."},
+        {QVariant(s("  Başta iki blank")), " Başta iki blank"},
+        {QVariant(s("a\r\nb\u00A0c\u200Bd\u200Ce\u200Df\uFEFFg")), "abcdefg"},
+        {QVariant(s("a \t b")), "a b"}, // the tab goes first, the blanks then meet
+        {QVariant(12.5), "12,5"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.deger.toString().toStdString());
+        EXPECT_EQ(TemizleMetin(d.deger), s(d.beklenen));
+    }
+}
+
+TEST(TextHelpers, IsletmeAdiTemizle)
+{
+    const struct {
+        const char* ad;
+        const char* beklenen;
+    } durumlar[] = {
+        {"Demir Ltd (12)_Old", "Demir Ltd"},
+        {"Demir Ltd (A1)", "Demir Ltd (A1)"},
+        {"ABC LTD (2)", "ABC LTD"},
+        {"ABC ()", "ABC"},
+        {"ABC (X2)", "ABC (X2)"},
+        {"ABC 2)", "ABC 2)"},
+        {"(12)", ""},
+        {"(1)", "(1)"}, // not longer than three characters
+        {"\"Kaya\"  Oto (3)  ", "Kaya Oto"},
+        {"Kaya Oto_old", "Kaya Oto_old"},
+        {"Kaya (1) (2)", "Kaya (1)"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(IsletmeAdiTemizle(s(d.ad)), s(d.beklenen));
+    }
+    EXPECT_EQ(IsletmeAdiTemizle(QVariant()), QString());
+}
+
+TEST(TextHelpers, TumunuDegistir)
+{
+    const struct {
+        const char* metin;
+        const char* aranan;
+        const char* yeni;
+        const char* beklenen;
+    } durumlar[] = {
+        {"aaa", "a", "aa", "aaaaaa"},       {"abc", "", "x", "abc"},
+        {"abcabc", "abc", "abc", "abcabc"}, {"Ali ali ALİ", "ali", "Veli", "Ali Veli ALİ"},
+        {"1.234.567", ".", "", "1234567"},  {"ababab", "aba", "x", "xbab"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        EXPECT_EQ(TumunuDegistir(s(d.metin), s(d.aranan), s(d.yeni)), s(d.beklenen));
+    }
+}
+
+TEST(TextHelpers, NoktalariSilAndNoktadanVirgule)
+{
+    EXPECT_EQ(NoktalariSil(s("01.09.2023")), s("01092023"));
+    EXPECT_EQ(NoktalariSil(QVariant()), QString());
+
+    QString metin = s("12.50");
+    EXPECT_EQ(NoktadanVirgule(metin), s("12,50"));
+    EXPECT_EQ(metin, s("12,50"));
+
+    QString noktasiz = s("12,50");
+    EXPECT_TRUE(NoktadanVirgule(noktasiz).isNull());
+    EXPECT_EQ(noktasiz, s("12,50"));
+}
+
+TEST(TextHelpers, Parcala)
+{
+    EXPECT_EQ(Parcala(s("a,,b"), s(",")), QStringList({s("a"), s(""), s("b")}));
+    EXPECT_EQ(Parcala(s("a,b,"), s(",")), QStringList({s("a"), s("b"), s("")}));
+    EXPECT_EQ(Parcala(s("x<>y<>z"), s("<>")), QStringList({s("x"), s("y"), s("z")}));
+    // Without the delimiter the text itself comes back as the only element.
+    EXPECT_EQ(Parcala(s("ab"), s(",")), QStringList({s("ab")}));
+    EXPECT_EQ(Parcala(s("ab"), QString()), QStringList({s("ab")}));
+    EXPECT_EQ(Parcala(s("aXb"), s("x")), QStringList({s("aXb")}));
+}
+
+TEST(TextHelpers, Parca_Getir)
+{
+    const struct {
+        const char* metin;
+        int n;
+        const char* beklenen;
+    } durumlar[] = {
+        {"x,y", 1, "x"}, {"x,y", 2, "y"},  {"x,y", 3, ""}, {"x,y", 0, ""},
+        {"x,,z", 2, ""}, {"x,,z", 3, "z"}, {"", 1, ""},    {"tek", 1, "tek"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.metin) + " n=" + std::to_string(d.n));
+        EXPECT_EQ(Parca_Getir(s(d.metin), d.n, u','), s(d.beklenen));
+    }
+}
+
+TEST(TextHelpers, MetniSigdir)
+{
+    // Every character, the dots too, is 10 wide: "..." is 30.
+    const MetinGenisligi olc = [](const QString& m) { return 10.0 * m.size(); };
+
+    EXPECT_EQ(MetniSigdir(olc, s("kısa"), 100), s("kısa"));
+    EXPECT_EQ(MetniSigdir(olc, s("   "), 100), QString());
+    // Before each character: built + 30 < 80? "abcde" (50 + 30) stops the walk, so the
+    // fifth character, whose addition reached the width, is kept.
+    EXPECT_EQ(MetniSigdir(olc, s("abcdefghij"), 80), s("abcde..."));
+    // A text that fits comes back whole, even where the walk would already have stopped
+    // ("abc" + "..." reaches 60 although "abcd" is only 40 wide).
+    EXPECT_EQ(MetniSigdir(olc, s("abcd"), 60), s("abcd"));
+    EXPECT_EQ(MetniSigdir(olc, s("abcdef"), 60), s("abcdef"));
+    EXPECT_EQ(MetniSigdir(olc, s("abcdefg"), 60), s("abc..."));
+    // Too narrow for anything: the dots alone.
+    EXPECT_EQ(MetniSigdir(olc, s("abc"), 20), s("..."));
+}
+
+TEST(TextHelpers, MetniSigdirWithFontMetrics)
+{
+    const QFontMetricsF olcu{QFont()};
+    const QString uzun = s("Çok uzun bir işletme adı, sütuna sığmayacak kadar uzun");
+    const qreal genislik = olcu.horizontalAdvance(s("Çok uzun"));
+    const QString sonuc = MetniSigdir(olcu, uzun, genislik);
+    ASSERT_TRUE(sonuc.endsWith(s("...")));
+    EXPECT_TRUE(uzun.startsWith(sonuc.chopped(3)));
+    EXPECT_LT(sonuc.size(), uzun.size());
+    EXPECT_EQ(MetniSigdir(olcu, s("Kısa"), olcu.horizontalAdvance(s("Kısa ad..."))), s("Kısa"));
+}

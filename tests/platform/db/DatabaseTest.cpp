@@ -1,0 +1,348 @@
+// Opening and closing files, SQL with parameters, statements that fail as a whole,
+// transactions, and how values of each type are stored and read back.
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace nuvri::db;
+
+namespace {
+
+FieldDef makeField(const QString& name, FieldType type, int size = 0)
+{
+    FieldDef f;
+    f.name = name;
+    f.type = type;
+    f.size = size;
+    return f;
+}
+
+const QString kFormatMessage = QStringLiteral(
+    "Veri Tabanı Format Hatası. Lütffen 'Özel Servis Programları' ndan 'Dosya Bakım İşlemleri' ni "
+    "seçiniz. Probleminiz çözülmezse en son yedeklerinizi geri alınız.");
+
+TableDef studentTable()
+{
+    TableDef t;
+    t.name = QStringLiteral("ogrenci");
+    FieldDef no = makeField(QStringLiteral("OgrNo"), FieldType::Text, 10);
+    no.required = true;
+    no.allowZeroLength = false;
+    t.fields = {no,
+                makeField(QStringLiteral("Adi"), FieldType::Text, 20),
+                makeField(QStringLiteral("Tutar"), FieldType::Currency),
+                makeField(QStringLiteral("Aktif"), FieldType::Boolean),
+                makeField(QStringLiteral("Tarih"), FieldType::Date),
+                makeField(QStringLiteral("Sayi"), FieldType::Long)};
+    t.indexes = {{QStringLiteral("PrimaryKey"), {QStringLiteral("OgrNo")}, true, true, false}};
+    return t;
+}
+
+Database studentDb()
+{
+    Database db = Database::memory();
+    db.createTable(studentTable());
+    return db;
+}
+
+QStringList column(Database& db, const QString& sql)
+{
+    QStringList out;
+    for (const QVariantList& r : db.rows(sql))
+        out << r.value(0).toString();
+    return out;
+}
+
+template <class F> Error errorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error";
+    return Error(ErrorKind::Other, QString());
+}
+
+} // namespace
+
+TEST(Database, NotADatabaseIsFormatCorrupt)
+{
+    nuvri::test::TempFolder dir;
+    const QString path = dir.file(QStringLiteral("OG12024.MDB"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'J').prepend("\x00\x01\x00\x00Standard Jet DB"));
+    f.close();
+    const Error e = errorOf([&] { Database::open(path); });
+    EXPECT_EQ(e.kind(), ErrorKind::FormatCorrupt);
+    EXPECT_EQ(e.message(), kFormatMessage);
+    EXPECT_EQ(e.primaryCode(), 26); // the engine's "not a database"
+
+    EXPECT_EQ(errorOf([&] { Database::open(dir.file(QStringLiteral("yok.mdb"))); }).kind(),
+              ErrorKind::NotFound);
+}
+
+TEST(Database, ClosedFileIsOneFileAndCanBeRenamed)
+{
+    nuvri::test::TempFolder dir;
+    const QString path = dir.file(QStringLiteral("Kurum.mdb"));
+    {
+        Database db = Database::open(path, OpenMode::Create);
+        db.createTable(studentTable());
+        db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('1')"));
+        Recordset rs = db.openRecordset(QStringLiteral("ogrenci"), RecordsetType::Table);
+        db.beginTransaction();
+        db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('2')"));
+        db.close(); // rolls the open transaction back and lets go of the file
+        EXPECT_FALSE(db.isOpen());
+        EXPECT_FALSE(rs.isOpen());
+        EXPECT_THROW(rs.moveFirst(), Error);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+        const QString renamed = dir.file(QStringLiteral("Kurum_yedek.mdb"));
+        ASSERT_TRUE(QFile::rename(path, renamed));
+        Database again = Database::open(renamed);
+        EXPECT_EQ(column(again, QStringLiteral("SELECT OgrNo FROM ogrenci")),
+                  QStringList{QStringLiteral("1")});
+        EXPECT_EQ(again.scalar(QStringLiteral("PRAGMA journal_mode")).toString(),
+                  QStringLiteral("delete"));
+    }
+}
+
+TEST(Database, LockedFileGivesLocked)
+{
+    nuvri::test::TempFolder dir;
+    const QString path = dir.file(QStringLiteral("a.mdb"));
+    Database first = Database::open(path, OpenMode::Create);
+    first.createTable(studentTable());
+    Database second = Database::open(path);
+    second.beginTransaction();
+    second.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('1')"));
+    const Error e =
+        errorOf([&] { first.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('2')")); });
+    EXPECT_EQ(e.kind(), ErrorKind::Locked);
+    EXPECT_TRUE(e.message().contains(QStringLiteral("kullanılıyor")));
+    second.rollback();
+    EXPECT_NO_THROW(first.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('2')")));
+}
+
+TEST(Database, ParametersBindEveryKindOfValue)
+{
+    Database db = studentDb();
+    const QString name = QStringLiteral("Ahmet'in Yeri");
+    db.execute(QStringLiteral(
+                   "INSERT INTO ogrenci (OgrNo, Adi, Aktif, Tarih, Sayi) VALUES (?, ?, ?, ?, ?)"),
+               {QStringLiteral("0042"), name, true, QDate(2024, 3, 5), 7});
+    db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo, Adi, Tarih) VALUES (:no, :ad, :tarih)"),
+               {QStringLiteral("43"), QVariant(), QDateTime(QDate(2024, 3, 6), QTime(14, 30, 5))});
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT OgrNo FROM ogrenci WHERE Adi = ?"), {name}).toString(),
+        QStringLiteral("0042"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci WHERE Adi LIKE ?"),
+                        {QStringLiteral("AHMET'IN%")})
+                  .toInt(),
+              0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci WHERE Adi LIKE ?"),
+                        {QStringLiteral("ahmet'İN%")})
+                  .toInt(),
+              1);
+    EXPECT_TRUE(db.scalar(QStringLiteral("SELECT Adi FROM ogrenci WHERE OgrNo = '43'")).isNull());
+    EXPECT_EQ(column(db, QStringLiteral("SELECT Tarih || '' FROM ogrenci ORDER BY OgrNo")),
+              (QStringList{QStringLiteral("2024-03-05"), QStringLiteral("2024-03-06 14:30:05")}));
+    const auto rows =
+        db.rows(QStringLiteral("SELECT Aktif, Tarih, Sayi, OgrNo FROM ogrenci ORDER BY OgrNo"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], QVariant(true));
+    EXPECT_EQ(rows[0][1], QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
+    EXPECT_EQ(rows[0][2], QVariant(7));
+    EXPECT_EQ(rows[0][3].typeId(), QMetaType::QString);
+    EXPECT_EQ(rows[1][1], QVariant(QDateTime(QDate(2024, 3, 6), QTime(14, 30, 5))));
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("SELECT ?"), {}); }).kind(),
+              ErrorKind::Misuse);
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("SELECT * FROM yok")); }).kind(),
+              ErrorKind::NotFound);
+}
+
+// Each failing statement touches several rows and must leave all of them as they were.
+TEST(Database, FailingStatementChangesNothing)
+{
+    struct Case {
+        const char* name;
+        QString sql;
+        ErrorKind kind;
+        QString inMessage;
+    };
+    const Case cases[] = {
+        {"insert-select too long",
+         QStringLiteral(
+             "INSERT INTO ogrenci (OgrNo, Adi) SELECT 'y' || OgrNo, CASE WHEN OgrNo = '3' "
+             "THEN 'çok çok çok uzun bir ad soyad' ELSE Adi END FROM ogrenci"),
+         ErrorKind::TooLong, QStringLiteral("'Adi'")},
+        {"update too long",
+         QStringLiteral("UPDATE ogrenci SET Adi = Adi || ' ekli ekli ekli ekli'"),
+         ErrorKind::TooLong, QStringLiteral("en fazla 20")},
+        {"update duplicate key", QStringLiteral("UPDATE ogrenci SET OgrNo = 'X' WHERE OgrNo > '1'"),
+         ErrorKind::DuplicateKey, QStringLiteral("OgrNo")},
+        {"insert-select duplicate key",
+         QStringLiteral("INSERT INTO ogrenci (OgrNo) SELECT CASE WHEN OgrNo = '3' THEN '1' ELSE "
+                        "'n' || OgrNo END "
+                        "FROM ogrenci"),
+         ErrorKind::DuplicateKey, QStringLiteral("ogrenci")},
+        {"required",
+         QStringLiteral(
+             "UPDATE ogrenci SET OgrNo = CASE WHEN OgrNo = '3' THEN NULL ELSE OgrNo || 'a' END"),
+         ErrorKind::Required, QStringLiteral("'OgrNo' alanı boş")},
+        {"empty text",
+         QStringLiteral(
+             "UPDATE ogrenci SET OgrNo = CASE WHEN OgrNo = '3' THEN '' ELSE OgrNo || 'a' END"),
+         ErrorKind::Required, QStringLiteral("boş metin")},
+    };
+    for (bool inTransaction : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inTransaction ? " in transaction" : ""));
+            Database db = studentDb();
+            for (int i = 1; i <= 4; ++i)
+                db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo, Adi) VALUES (?, ?)"),
+                           {QString::number(i), QStringLiteral("Ad %1").arg(i)});
+            const auto before = db.rows(QStringLiteral("SELECT * FROM ogrenci ORDER BY _rowid_"));
+            if (inTransaction)
+                db.beginTransaction();
+            const Error e = errorOf([&] { db.execute(c.sql); });
+            EXPECT_EQ(e.kind(), c.kind);
+            EXPECT_TRUE(e.message().contains(c.inMessage)) << e.message().toStdString();
+            EXPECT_NE(e.primaryCode(), 0);
+            if (inTransaction) {
+                EXPECT_EQ(db.transactionDepth(), 1);
+                db.commit();
+            }
+            EXPECT_EQ(db.rows(QStringLiteral("SELECT * FROM ogrenci ORDER BY _rowid_")), before);
+        }
+    }
+}
+
+TEST(Database, WithoutFailOnErrorRowsThatFailAreSkipped)
+{
+    Database db = studentDb();
+    db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('2')"));
+    db.execute(QStringLiteral("CREATE TABLE kaynak (no TEXT)"));
+    db.executeScript(
+        QStringLiteral("INSERT INTO kaynak VALUES ('1'); INSERT INTO kaynak VALUES ('2'); "
+                       "INSERT INTO kaynak VALUES ('3');"));
+    EXPECT_EQ(
+        db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) SELECT no FROM kaynak"), {}, false),
+        2);
+    EXPECT_EQ(column(db, QStringLiteral("SELECT OgrNo FROM ogrenci ORDER BY OgrNo")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO yok VALUES (1)"), {}, false), Error);
+}
+
+TEST(Database, ScriptIsAllOrNothing)
+{
+    Database db = studentDb();
+    EXPECT_THROW(db.executeScript(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('1');\n"
+                                                 "INSERT INTO ogrenci (OgrNo) VALUES ('1');")),
+                 Error);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci")).toInt(), 0);
+}
+
+TEST(Database, TransactionsAndSavepoints)
+{
+    Database db = studentDb();
+    auto count = [&] { return db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci")).toInt(); };
+    auto add = [&](const char* no) {
+        db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES (?)"),
+                   {QString::fromLatin1(no)});
+    };
+
+    db.beginTransaction();
+    add("1");
+    db.rollback();
+    EXPECT_EQ(count(), 0);
+
+    db.beginTransaction();
+    add("1");
+    db.beginTransaction();
+    add("2");
+    EXPECT_EQ(db.transactionDepth(), 2);
+    db.rollback(); // only the inner level
+    add("3");
+    db.commit();
+    EXPECT_EQ(column(db, QStringLiteral("SELECT OgrNo FROM ogrenci ORDER BY OgrNo")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+
+    try {
+        Transaction outer(db);
+        add("4");
+        {
+            Transaction inner(db);
+            add("5");
+            inner.commit();
+        }
+        throw std::runtime_error("stop");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(db.transactionDepth(), 0);
+    EXPECT_EQ(count(), 2);
+
+    {
+        Transaction t(db);
+        add("6");
+        {
+            Transaction inner(db); // not committed: only its own work is undone
+            add("7");
+        }
+        t.commit();
+    }
+    EXPECT_EQ(column(db, QStringLiteral("SELECT OgrNo FROM ogrenci ORDER BY OgrNo")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("6")}));
+    EXPECT_EQ(errorOf([&] { db.commit(); }).kind(), ErrorKind::Misuse);
+}
+
+TEST(Database, CurrencyRoundTripsExactly)
+{
+    const double values[] = {767.277, 5100.636, 0.0001, -12.3456,
+                             20002.5, 333.375,  0.0,    922337203685.4775};
+    Database db = studentDb();
+    int i = 0;
+    for (double v : values)
+        db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo, Tutar) VALUES (?, ?)"),
+                   {QString::number(++i), v});
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT Tutar FROM ogrenci ORDER BY _rowid_"));
+    i = 0;
+    for (double v : values) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT Tutar FROM ogrenci WHERE OgrNo = ?"),
+                            {QString::number(++i)})
+                      .toDouble(),
+                  v);
+        EXPECT_EQ(rs.field(QStringLiteral("Tutar")).toDouble(), v);
+        rs.moveNext();
+    }
+    // Whatever SQL writes is kept to 4 decimals.
+    db.execute(QStringLiteral("UPDATE ogrenci SET Tutar = 1.23456 WHERE OgrNo = '1'"));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT printf('%.10f', Tutar) FROM ogrenci WHERE OgrNo = '1'"))
+            .toString(),
+        QStringLiteral("1.2346000000"));
+}
+
+TEST(Database, YesNoIsZeroOrOne)
+{
+    Database db = studentDb();
+    db.execute(QStringLiteral(
+        "INSERT INTO ogrenci (OgrNo, Aktif) VALUES ('1', 5), ('2', 0), ('3', -1), ('4', NULL)"));
+    EXPECT_EQ(column(db, QStringLiteral("SELECT quote(Aktif) FROM ogrenci ORDER BY OgrNo")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                           QStringLiteral("NULL")}));
+    db.execute(QStringLiteral("UPDATE ogrenci SET Aktif = 7 WHERE OgrNo = '2'"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Aktif FROM ogrenci WHERE OgrNo = '2'")),
+              QVariant(true));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci WHERE Aktif = 1")).toInt(), 3);
+}

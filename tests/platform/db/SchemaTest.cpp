@@ -1,0 +1,308 @@
+// Table, field and index definitions: what is created reads back exactly, and the changes that
+// rebuild a table keep values, positions and indexes or change nothing at all.
+#include "platform/db/Database.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+using namespace nuvri::db;
+
+namespace {
+
+FieldDef field(const char* name, FieldType type, int size = 0)
+{
+    FieldDef f;
+    f.name = QString::fromLatin1(name);
+    f.type = type;
+    f.size = size;
+    return f;
+}
+
+void expectSameField(const FieldDef& got, const FieldDef& want)
+{
+    SCOPED_TRACE(qPrintable(want.name));
+    EXPECT_EQ(got.name, want.name);
+    EXPECT_EQ(got.type, want.type);
+    EXPECT_EQ(got.size, want.size);
+    EXPECT_EQ(got.allowZeroLength, want.allowZeroLength);
+    EXPECT_EQ(got.required, want.required);
+    EXPECT_EQ(got.autoIncrement, want.autoIncrement);
+    EXPECT_EQ(got.defaultValue, want.defaultValue);
+    EXPECT_EQ(got.defaultValue.typeId(), want.defaultValue.typeId());
+}
+
+void expectSameIndex(const IndexDef& got, const IndexDef& want)
+{
+    SCOPED_TRACE(qPrintable(want.name));
+    EXPECT_EQ(got.name, want.name);
+    EXPECT_EQ(got.fields, want.fields);
+    EXPECT_EQ(got.primary, want.primary);
+    EXPECT_EQ(got.unique, want.unique);
+    EXPECT_EQ(got.ignoreNulls, want.ignoreNulls);
+}
+
+TableDef everyKind()
+{
+    TableDef t;
+    t.name = QStringLiteral("Koord_GorevGiris_Cizelgesi");
+    FieldDef id = field("Sira", FieldType::Long);
+    id.autoIncrement = true;
+    FieldDef no = field("OgrNo", FieldType::Text, 10);
+    no.allowZeroLength = false;
+    no.required = true;
+    FieldDef name = field("Adi", FieldType::Text, 50);
+    name.defaultValue = QStringLiteral("Ahmet'in Yeri");
+    FieldDef flag = field("Aktif", FieldType::Boolean);
+    flag.defaultValue = true;
+    FieldDef small = field("Kod", FieldType::Byte);
+    small.defaultValue = 3;
+    FieldDef days = field("Gun", FieldType::Integer);
+    days.required = true;
+    days.defaultValue = -2;
+    FieldDef money = field("Ucret", FieldType::Currency);
+    money.defaultValue = 767.277;
+    FieldDef rate = field("Oran", FieldType::Single);
+    rate.defaultValue = 0.5;
+    FieldDef dbl = field("Katsayi", FieldType::Double);
+    FieldDef date = field("Tarih", FieldType::Date);
+    date.defaultValue = QDateTime(QDate(2024, 9, 1), QTime(0, 0));
+    FieldDef today = field("Kayit", FieldType::Date);
+    today.defaultValue = QStringLiteral("Date()");
+    FieldDef memo = field("Notlar", FieldType::Memo);
+    memo.allowZeroLength = false;
+    FieldDef year = field("Yil", FieldType::Long);
+    t.fields = {id, no, name, flag, small, days, money, rate, dbl, date, today, memo, year};
+    t.indexes = {{QStringLiteral("PrimaryKey"),
+                  {QStringLiteral("Yil"), QStringLiteral("OgrNo")},
+                  true,
+                  true,
+                  false},
+                 {QStringLiteral("index"), {QStringLiteral("Adi")}, false, false, false},
+                 {QStringLiteral("indTarih"),
+                  {QStringLiteral("Tarih"), QStringLiteral("Kod")},
+                  false,
+                  false,
+                  true},
+                 {QStringLiteral("indSira"), {QStringLiteral("Sira")}, false, true, false}};
+    return t;
+}
+
+Database withEveryKind()
+{
+    Database db = Database::memory();
+    db.createTable(everyKind());
+    return db;
+}
+
+std::vector<QVariantList> contents(Database& db, const QString& table)
+{
+    return db.rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY _rowid_").arg(table));
+}
+
+} // namespace
+
+TEST(Schema, DefinitionsReadBackExactly)
+{
+    Database db = withEveryKind();
+    const TableDef want = everyKind();
+    const auto got = db.table(QStringLiteral("koord_gorevgiris_cizelgesi"));
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->name, want.name);
+    ASSERT_EQ(got->fields.size(), want.fields.size());
+    for (size_t i = 0; i < want.fields.size(); ++i)
+        expectSameField(got->fields[i], want.fields[i]);
+    ASSERT_EQ(got->indexes.size(), want.indexes.size());
+    for (size_t i = 0; i < want.indexes.size(); ++i)
+        expectSameIndex(got->indexes[i], want.indexes[i]);
+
+    EXPECT_EQ(db.tableNames(), QStringList{want.name});
+    EXPECT_TRUE(db.tableExists(QStringLiteral("KOORD_GOREVGIRIS_CIZELGESI")));
+    EXPECT_TRUE(db.fieldExists(want.name, QStringLiteral("ogrno")));
+    EXPECT_FALSE(db.fieldExists(want.name, QStringLiteral("Yok")));
+    EXPECT_FALSE(db.fieldExists(QStringLiteral("YokTablo"), QStringLiteral("OgrNo")));
+    EXPECT_TRUE(db.indexExists(want.name, QStringLiteral("INDEX")));
+    EXPECT_FALSE(db.table(QStringLiteral("nuvri_index_meta")).has_value());
+
+    // Defaults and the counter apply to rows added without them.
+    db.execute(
+        QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Notlar) VALUES ('1', 'x')"));
+    const auto row = db.rows(QStringLiteral(
+        "SELECT Sira, Adi, Aktif, Kod, Gun, Ucret, Tarih, Kayit FROM Koord_GorevGiris_Cizelgesi"));
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0][0], QVariant(1));
+    EXPECT_EQ(row[0][1], QVariant(QStringLiteral("Ahmet'in Yeri")));
+    EXPECT_EQ(row[0][2], QVariant(true));
+    EXPECT_EQ(row[0][3], QVariant(3));
+    EXPECT_EQ(row[0][4], QVariant(-2));
+    EXPECT_EQ(row[0][5].toDouble(), 767.277);
+    EXPECT_EQ(row[0][6], QVariant(QDateTime(QDate(2024, 9, 1), QTime(0, 0))));
+    EXPECT_EQ(row[0][7].toDateTime().date(), QDate::currentDate());
+}
+
+TEST(Schema, IndexNamesBelongToTheirTable)
+{
+    Database db = Database::memory();
+    for (const QString& name : {QStringLiteral("a"), QStringLiteral("b")}) {
+        TableDef t;
+        t.name = name;
+        t.fields = {field("No", FieldType::Text, 10)};
+        t.indexes = {{QStringLiteral("PrimaryKey"), {QStringLiteral("No")}, true, true, false}};
+        db.createTable(t);
+    }
+    EXPECT_TRUE(db.index(QStringLiteral("a"), QStringLiteral("PrimaryKey"))->primary);
+    EXPECT_TRUE(db.index(QStringLiteral("b"), QStringLiteral("primarykey"))->primary);
+    EXPECT_THROW(
+        db.createIndex(QStringLiteral("a"), {QStringLiteral("PrimaryKey"), {QStringLiteral("No")}}),
+        Error);
+    EXPECT_THROW(db.createIndex(QStringLiteral("a"),
+                                {QStringLiteral("ikinci"), {QStringLiteral("No")}, true, true}),
+                 Error);
+    EXPECT_THROW(
+        db.createIndex(QStringLiteral("a"), {QStringLiteral("x"), {QStringLiteral("Yok")}}), Error);
+    db.dropIndex(QStringLiteral("a"), QStringLiteral("PrimaryKey"));
+    EXPECT_FALSE(db.indexExists(QStringLiteral("a"), QStringLiteral("PrimaryKey")));
+    EXPECT_TRUE(db.indexExists(QStringLiteral("b"), QStringLiteral("PrimaryKey")));
+    db.renameTable(QStringLiteral("b"), QStringLiteral("c"));
+    EXPECT_TRUE(db.index(QStringLiteral("c"), QStringLiteral("PrimaryKey"))->primary);
+    db.createTable({QStringLiteral("b"),
+                    {field("No", FieldType::Text, 10)},
+                    {{QStringLiteral("PrimaryKey"), {QStringLiteral("No")}, true, true, false}}});
+    EXPECT_EQ(db.tableNames(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+}
+
+TEST(Schema, AddFieldAppendsAtTheEnd)
+{
+    Database db = withEveryKind();
+    const QString t = everyKind().name;
+    db.execute(
+        QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Notlar) VALUES ('1', 'x')"));
+    FieldDef added = field("Sube", FieldType::Text, 5);
+    added.defaultValue = QStringLiteral("A");
+    db.addField(t, added);
+    FieldDef required = field("Donem", FieldType::Integer);
+    required.required = true;
+    EXPECT_THROW(db.addField(t, required), Error); // the existing row would have no value
+    required.defaultValue = 1;
+    db.addField(t, required);
+    EXPECT_THROW(db.addField(t, field("sube", FieldType::Long)), Error);
+    const auto def = db.table(t);
+    ASSERT_EQ(def->fields.size(), everyKind().fields.size() + 2);
+    expectSameField(def->fields[def->fields.size() - 2], added);
+    expectSameField(def->fields.back(), required);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Sube || Donem FROM Koord_GorevGiris_Cizelgesi"))
+                  .toString(),
+              QStringLiteral("A1"));
+}
+
+TEST(Schema, AlterFieldKeepsValuesPositionAndIndexes)
+{
+    Database db = withEveryKind();
+    const QString t = everyKind().name;
+    const QString longName = QStringLiteral("Otuz karakterlik bir ad soyad.");
+    ASSERT_EQ(longName.size(), 30);
+    for (int i = 1; i <= 3; ++i)
+        db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, Notlar, "
+                                  "Yil) VALUES (?, ?, 'n', 2024)"),
+                   {QString::number(i), i == 2 ? longName : QStringLiteral("Ayşe")});
+    db.execute(QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi WHERE OgrNo = '3'"));
+    const auto before = contents(db, t);
+    const auto defBefore = db.table(t);
+
+    // Shrinking below the data fails and leaves everything as it was.
+    FieldDef shorter = field("Adi", FieldType::Text, 20);
+    try {
+        db.alterField(t, QStringLiteral("adi"), shorter);
+        ADD_FAILURE() << "shrinking succeeded";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::TooLong);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Adi")));
+    }
+    EXPECT_EQ(contents(db, t), before);
+    EXPECT_EQ(db.field(t, QStringLiteral("Adi"))->size, 50);
+    EXPECT_EQ(db.table(t)->indexes.size(), defBefore->indexes.size());
+
+    // A number column cannot take text that is not a number.
+    EXPECT_THROW(db.alterField(t, QStringLiteral("Adi"), field("Adi", FieldType::Long)), Error);
+    EXPECT_EQ(contents(db, t), before);
+
+    // Growing works, in place.
+    FieldDef wider = field("Adi", FieldType::Text, 100);
+    wider.allowZeroLength = false;
+    db.alterField(t, QStringLiteral("Adi"), wider);
+    EXPECT_EQ(contents(db, t), before);
+    const auto defAfter = db.table(t);
+    EXPECT_EQ(defAfter->fields[2].name, QStringLiteral("Adi"));
+    expectSameField(defAfter->fields[2], wider);
+    ASSERT_EQ(defAfter->indexes.size(), defBefore->indexes.size());
+    for (size_t i = 0; i < defBefore->indexes.size(); ++i)
+        expectSameIndex(defAfter->indexes[i], defBefore->indexes[i]);
+    EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, "
+                                           "Notlar, Yil) VALUES ('7', '', 'n', 2024)")),
+                 Error);
+    // The counter goes on after the highest number it ever gave, not after the highest left.
+    db.execute(
+        QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Notlar) VALUES ('9', 'n')"));
+    EXPECT_EQ(db.lastInsertId(), 4);
+}
+
+TEST(Schema, DropRenameAndMoveFields)
+{
+    Database db = withEveryKind();
+    const QString t = everyKind().name;
+    db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, Notlar, "
+                              "Katsayi) VALUES ('1', 'Ali', 'n', 1.5)"));
+
+    try {
+        db.dropField(t, QStringLiteral("OgrNo"));
+        ADD_FAILURE() << "an indexed field was dropped";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("PrimaryKey")));
+    }
+    EXPECT_TRUE(db.fieldExists(t, QStringLiteral("OgrNo")));
+
+    db.dropField(t, QStringLiteral("Katsayi"));
+    EXPECT_FALSE(db.fieldExists(t, QStringLiteral("Katsayi")));
+    EXPECT_EQ(db.table(t)->fields.size(), everyKind().fields.size() - 1);
+
+    EXPECT_THROW(db.renameField(t, QStringLiteral("Adi"), QStringLiteral("ogrno")), Error);
+    db.renameField(t, QStringLiteral("Adi"), QStringLiteral("Ad_Soyad"));
+    EXPECT_EQ(db.table(t)->fields[2].name, QStringLiteral("Ad_Soyad"));
+    EXPECT_EQ(db.index(t, QStringLiteral("index"))->fields,
+              QStringList{QStringLiteral("Ad_Soyad")});
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT Ad_Soyad FROM Koord_GorevGiris_Cizelgesi")).toString(),
+        QStringLiteral("Ali"));
+
+    // A renamed text field keeps its size check, and its message names the new name.
+    try {
+        db.execute(QStringLiteral("UPDATE Koord_GorevGiris_Cizelgesi SET OgrNo = '12345678901'"));
+        ADD_FAILURE();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::TooLong);
+    }
+    db.renameField(t, QStringLiteral("OgrNo"), QStringLiteral("No"));
+    try {
+        db.execute(QStringLiteral("UPDATE Koord_GorevGiris_Cizelgesi SET No = '12345678901'"));
+        ADD_FAILURE();
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("'No'")));
+    }
+
+    db.moveField(t, QStringLiteral("Yil"), 0);
+    const auto def = db.table(t);
+    EXPECT_EQ(def->fields[0].name, QStringLiteral("Yil"));
+    EXPECT_EQ(def->fields[1].name, QStringLiteral("Sira"));
+    EXPECT_TRUE(def->fields[1].autoIncrement);
+    EXPECT_EQ(db.index(t, QStringLiteral("PrimaryKey"))->fields,
+              (QStringList{QStringLiteral("Yil"), QStringLiteral("No")}));
+    EXPECT_THROW(db.moveField(t, QStringLiteral("Yil"), 99), Error);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT No || Ad_Soyad FROM Koord_GorevGiris_Cizelgesi"))
+                  .toString(),
+              QStringLiteral("1Ali"));
+
+    db.dropTable(t);
+    EXPECT_TRUE(db.tableNames().isEmpty());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM nuvri_index_meta")).toInt(), 0);
+}

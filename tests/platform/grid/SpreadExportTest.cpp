@@ -1,0 +1,125 @@
+// The grid exported as a spreadsheet (read back independently) and printed to PDF.
+#include "platform/grid/SpreadGrid.h"
+#include "tests/platform/office/XlsReadBack.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPdfWriter>
+#include <QRegularExpression>
+
+using namespace nuvri::grid;
+using nuvri::test::readXls;
+using nuvri::test::TempFolder;
+
+namespace {
+
+void fillAttendance(SpreadGrid& g)
+{
+    g.setMaxCols(4);
+    g.setMaxRows(3);
+    g.setText(0, 1, QStringLiteral("  Öğrenci No "));
+    g.setText(0, 2, QStringLiteral("Adı Soyadı"));
+    g.setText(0, 3, QStringLiteral("Ücret"));
+    g.setText(0, 4, QStringLiteral("İşe Giriş"));
+    g.setColumnType(3, CellType::Number);
+    g.setColumnType(4, CellType::Check);
+    const QStringList names = {QStringLiteral("Çınar Işık"), QStringLiteral("Şule Ünal"),
+                               QStringLiteral("İnci Öğüt")};
+    for (int r = 1; r <= 3; ++r) {
+        g.setText(r, 1, QStringLiteral("00%1").arg(r));
+        g.setText(r, 2, names[r - 1]);
+        g.setNumber(r, 3, 1234.5 * r);
+        g.setChecked(r, 4, r != 2);
+    }
+}
+
+}  // namespace
+
+TEST(SpreadExport, HeaderCopyRowThenCellsAndTheGridUnchanged)
+{
+    TempFolder dir;
+    SpreadGrid g;
+    fillAttendance(g);
+    g.setColHidden(2, true);  // hidden columns are still exported
+    const QString path = dir.file(QStringLiteral("Devamsızlik.xls"));
+    QString error;
+    ASSERT_TRUE(g.exportToSpreadsheet(path, QStringLiteral("Sayfa1"), true,
+                                      colorFromWin(9881855), colorFromWin(0), &error))
+        << error.toStdString();
+    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("001"));
+
+    const auto read = readXls(path);
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    ASSERT_EQ(read.sheets.size(), 1);
+    const auto& s = read.sheets[0];
+    EXPECT_EQ(s.name, QStringLiteral("Sayfa1"));
+    EXPECT_EQ(s.rows, 4u);
+    EXPECT_EQ(s.cols, 4u);
+    EXPECT_EQ(s.at(0, 0).toString(), QStringLiteral("Öğrenci No"));  // trimmed
+    EXPECT_EQ(s.at(0, 3).toString(), QStringLiteral("İşe Giriş"));
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(s.at(unsigned(r), 0).toString(), g.text(r, 1));  // numbers kept as text stay text
+        EXPECT_EQ(s.at(unsigned(r), 1).toString(), g.text(r, 2));
+        EXPECT_DOUBLE_EQ(s.at(unsigned(r), 2).toDouble(), 1234.5 * r);
+        EXPECT_DOUBLE_EQ(s.at(unsigned(r), 3).toDouble(), r != 2 ? 1 : 0);
+    }
+
+    ASSERT_TRUE(g.exportToSpreadsheet(path, QStringLiteral("Liste"), false));
+    const auto plain = readXls(path);
+    ASSERT_TRUE(plain.error.isEmpty());
+    EXPECT_EQ(plain.sheets[0].rows, 3u);
+    EXPECT_EQ(plain.sheets[0].at(0, 1).toString(), QStringLiteral("Çınar Işık"));
+}
+
+TEST(SpreadExport, RefusedExportNamesTheProblem)
+{
+    TempFolder dir;
+    SpreadGrid g;
+    fillAttendance(g);
+    QString error;
+    EXPECT_FALSE(g.exportToSpreadsheet(dir.file(QStringLiteral("a.xls")), QStringLiteral("Ocak/Şubat"),
+                                       false, {}, {}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Sayfa adı geçersiz")));
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("a.xls"))));
+    EXPECT_FALSE(g.exportToSpreadsheet(dir.file(QStringLiteral("yok/a.xls")), QStringLiteral("Sayfa1"),
+                                       false, {}, {}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("yazılamadı")));
+}
+
+TEST(SpreadExport, PrintsToPdfWithHeadersOnEveryPage)
+{
+    TempFolder dir;
+    SpreadGrid g;
+    fillAttendance(g);
+    g.setMaxRows(150);
+    for (int r = 4; r <= 150; ++r)
+        g.setText(r, 2, QStringLiteral("Öğrenci %1").arg(r));
+    const QString path = dir.file(QStringLiteral("liste.pdf"));
+    int pages = 0;
+    {
+        QPdfWriter pdf(path);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        pages = g.print(&pdf, QStringLiteral("Öğrenci Listesi"));
+    }
+    EXPECT_GE(pages, 3);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    const auto pageObjects = QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))
+                                 .globalMatch(QString::fromLatin1(pdf));
+    int count = 0;
+    for (auto it = pageObjects; it.hasNext(); it.next())
+        ++count;
+    EXPECT_EQ(count, pages);
+
+    // Fewer rows, fewer pages.
+    g.setMaxRows(5);
+    QPdfWriter small(dir.file(QStringLiteral("kisa.pdf")));
+    EXPECT_EQ(g.print(&small), 1);
+}

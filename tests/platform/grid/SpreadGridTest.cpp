@@ -1,0 +1,365 @@
+// The spread grid's cell addressing, typed cells, colours, locking and what the user does.
+#include "platform/grid/SpreadGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include <memory>
+
+using namespace nuvri::grid;
+
+namespace {
+
+// A shown grid of rows x cols with "r,c" in every cell.
+struct Filled {
+    SpreadGrid grid;
+    Filled(int rows, int cols)
+    {
+        grid.setMaxCols(cols);
+        grid.setMaxRows(rows);
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= cols; ++c)
+                grid.setText(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+        grid.resize(600, 400);
+        grid.show();
+    }
+};
+
+// Records each emission of a grid signal as its argument list.
+struct Spy {
+    QList<QVariantList> calls;
+    QObject context;  // disconnects when the spy goes
+    qsizetype count() const { return calls.size(); }
+    const QVariantList& operator[](qsizetype i) const { return calls[i]; }
+};
+
+std::unique_ptr<Spy> spy(SpreadGrid& g, void (SpreadGrid::*signal)(int))
+{
+    auto s = std::make_unique<Spy>();
+    QObject::connect(&g, signal, &s->context, [p = s.get()](int a) { p->calls.append(QVariantList{a}); });
+    return s;
+}
+
+std::unique_ptr<Spy> spy(SpreadGrid& g, void (SpreadGrid::*signal)(int, int))
+{
+    auto s = std::make_unique<Spy>();
+    QObject::connect(&g, signal, &s->context, [p = s.get()](int a, int b) { p->calls.append(QVariantList{a, b}); });
+    return s;
+}
+
+std::unique_ptr<Spy> spy(SpreadGrid& g, void (SpreadGrid::*signal)(int, int, int, int))
+{
+    auto s = std::make_unique<Spy>();
+    QObject::connect(&g, signal, &s->context, [p = s.get()](int a, int b, int c, int d) {
+        p->calls.append(QVariantList{a, b, c, d});
+    });
+    return s;
+}
+
+void sendKey(QWidget* to, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &press);
+}
+
+void clickCell(SpreadGrid& grid, int row, int col)
+{
+    QTableWidget* t = grid.table();
+    const QPoint at = t->visualRect(t->model()->index(row - 1, col - 1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, t->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, t->viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(t->viewport(), &press);
+    QApplication::sendEvent(t->viewport(), &release);
+}
+
+}  // namespace
+
+TEST(SpreadGrid, ReadsAndWritesCellsWithoutMovingTheCurrentCell)
+{
+    Filled f(5, 4);
+    SpreadGrid& g = f.grid;
+    g.goToCell(2, 3);
+    const auto leaveSpy = spy(g, &SpreadGrid::leaveCell);
+    Spy& leave = *leaveSpy;
+
+    EXPECT_EQ(g.text(4, 1), QStringLiteral("4,1"));
+    EXPECT_TRUE(g.setText(5, 4, QStringLiteral("son")));
+    EXPECT_TRUE(g.setText(0, 2, QStringLiteral("Adı")));
+    EXPECT_TRUE(g.setText(3, 0, QStringLiteral("üç")));
+    EXPECT_EQ(g.text(5, 4), QStringLiteral("son"));
+    EXPECT_EQ(g.text(0, 2), QStringLiteral("Adı"));
+    EXPECT_EQ(g.text(0, 1), QStringLiteral("A"));  // default column label
+    EXPECT_EQ(g.text(3, 0), QStringLiteral("üç"));
+    EXPECT_EQ(g.text(2, 0), QStringLiteral("2"));  // default row label
+    // Outside the grid: nothing read, nothing written.
+    EXPECT_EQ(g.text(6, 1), QString());
+    EXPECT_EQ(g.text(1, 5), QString());
+    EXPECT_FALSE(g.setText(6, 1, QStringLiteral("x")));
+    EXPECT_EQ(g.maxRows(), 5);
+
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.activeCol(), 3);
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 3);
+    EXPECT_EQ(leave.count(), 0);
+
+    // The old way: address, then read or write Text; the active cell stays.
+    g.setRow(4);
+    g.setCol(2);
+    EXPECT_EQ(g.text(), QStringLiteral("4,2"));
+    g.setText(QStringLiteral("yeni"));
+    EXPECT_EQ(g.text(4, 2), QStringLiteral("yeni"));
+    EXPECT_EQ(g.activeRow(), 2);
+
+    g.activateCell();
+    EXPECT_EQ(g.activeRow(), 4);
+    EXPECT_EQ(g.activeCol(), 2);
+    ASSERT_EQ(leave.count(), 1);
+    EXPECT_EQ(leave[0], (QVariantList{2, 3, 4, 2}));
+
+    g.selectBlock(1, 1, 3, 2);
+    EXPECT_EQ(g.row2(), 3);
+    EXPECT_EQ(g.col2(), 2);
+    EXPECT_EQ(g.table()->selectedItems().size(), 6);
+}
+
+TEST(SpreadGrid, TypedCellsKeepTheirTextForms)
+{
+    SpreadGrid g;
+    g.setMaxCols(5);
+    g.setMaxRows(3);
+    g.setColumnType(1, CellType::Number);
+    g.setColumnType(2, CellType::Date);
+    g.setColumnType(3, CellType::Check);
+    g.setColumnType(4, CellType::Combo);
+    g.setColumnComboItems(4, {QStringLiteral("Evet"), QStringLiteral("Hayır")});
+
+    const struct {
+        int col;
+        QString written, shown;
+    } cases[] = {
+        {1, QStringLiteral("1234,5"), QStringLiteral("1.234,50")},
+        {1, QStringLiteral("1.234,50"), QStringLiteral("1.234,50")},
+        {1, QStringLiteral("1234.5"), QStringLiteral("1.234,50")},
+        {1, QStringLiteral("-0,125"), QStringLiteral("-0,13")},
+        {1, QStringLiteral("abc"), QStringLiteral("abc")},  // kept, not lost
+        {1, QString(), QString()},
+        {2, QStringLiteral("5.3.2024"), QStringLiteral("05.03.2024")},
+        {2, QStringLiteral("2024-02-29"), QStringLiteral("29.02.2024")},
+        {2, QStringLiteral("31.02.2024"), QStringLiteral("31.02.2024")},
+        {3, QStringLiteral("1"), QStringLiteral("1")},
+        {3, QStringLiteral("-1"), QStringLiteral("1")},
+        {3, QStringLiteral("True"), QStringLiteral("1")},
+        {3, QStringLiteral("0"), QStringLiteral("0")},
+        {3, QString(), QStringLiteral("0")},
+        {4, QStringLiteral("Hayır"), QStringLiteral("Hayır")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.written + u'→' + c.shown).toStdString());
+        g.setText(1, c.col, c.written);
+        EXPECT_EQ(g.text(1, c.col), c.shown);
+    }
+
+    g.setText(2, 1, QStringLiteral("99,00"));
+    EXPECT_EQ(g.number(2, 1), 99.0);
+    g.setText(2, 1, QStringLiteral("yok"));
+    EXPECT_FALSE(g.number(2, 1).has_value());
+    g.setDecimals(-1, 1, 0);
+    g.setNumber(3, 1, 1234567.6);
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("1.234.568"));
+
+    g.setDate(2, 2, QDate(2024, 12, 1));
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("01.12.2024"));
+    EXPECT_EQ(g.date(2, 2), QDate(2024, 12, 1));
+    EXPECT_EQ(g.text(3, 3), QStringLiteral("0"));  // never written
+    g.setChecked(3, 3, true);
+    EXPECT_TRUE(g.isChecked(3, 3));
+
+    EXPECT_EQ(g.comboIndex(1, 4), 1);
+    g.setComboIndex(2, 4, 0);
+    EXPECT_EQ(g.text(2, 4), QStringLiteral("Evet"));
+    g.setComboItems(3, 4, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    g.setComboIndex(3, 4, 2);
+    EXPECT_EQ(g.text(3, 4), QStringLiteral("C"));
+    EXPECT_EQ(g.comboItems(2, 4).size(), 2);  // the column's list
+    g.setText(2, 4, QStringLiteral("başka"));
+    EXPECT_EQ(g.comboIndex(2, 4), -1);
+
+    // A cell's own type wins over its column's, and its text is converted.
+    g.setText(2, 5, QStringLiteral("1500"));
+    g.setCellType(2, 5, CellType::Number);
+    EXPECT_EQ(g.text(2, 5), QStringLiteral("1.500,00"));
+    EXPECT_EQ(g.cellType(2, 5), CellType::Number);
+    EXPECT_EQ(g.cellType(3, 5), CellType::Text);
+}
+
+TEST(SpreadGrid, ColoursAndPresets)
+{
+    SpreadGrid g;
+    g.setMaxCols(3);
+    g.setMaxRows(3);
+    g.setCellBackColor(2, 2, 255L);  // red as a Windows colour number
+    EXPECT_EQ(g.cellBackColor(2, 2), QColor(255, 0, 0));
+    g.setCellForeColor(2, 2, QColor(0, 0, 255));
+    EXPECT_EQ(winFromColor(g.cellForeColor(2, 2)), 16711680L);
+    g.setCellBackColor(-1, 3, 65280L);  // the whole column
+    EXPECT_EQ(g.cellBackColor(1, 3), QColor(0, 255, 0));
+    EXPECT_EQ(g.cellBackColor(3, 3), QColor(0, 255, 0));
+    g.setCellBackColor(1, -1, QColor(Qt::yellow));  // the whole row
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(g.cellBackColor(1, c), QColor(Qt::yellow));
+    EXPECT_FALSE(g.cellBackColor(3, 1).isValid());
+
+    g.applyLightColours();
+    EXPECT_EQ(winFromColor(g.shadowColor()), 9881855L);
+    EXPECT_EQ(g.shadowColor(), QColor(255, 200, 150));
+    EXPECT_EQ(winFromColor(g.selBackColor()), 13172735L);
+    EXPECT_EQ(winFromColor(g.selForeColor()), 0L);
+    EXPECT_TRUE(g.table()->styleSheet().contains(QStringLiteral("#ffc896")));
+    g.applyLightColours(16768420L);
+    EXPECT_EQ(winFromColor(g.selBackColor()), 16768420L);
+    g.applyDarkColours();
+    EXPECT_EQ(winFromColor(g.shadowColor()), 12632256L);
+    EXPECT_EQ(winFromColor(g.selBackColor()), 0L);
+    EXPECT_EQ(winFromColor(g.selForeColor()), 16777215L);
+}
+
+TEST(SpreadGrid, RowsInsertDeleteFindAndFill)
+{
+    Filled f(4, 3);
+    SpreadGrid& g = f.grid;
+    g.insertRows(2);
+    EXPECT_EQ(g.maxRows(), 5);
+    EXPECT_EQ(g.text(2, 1), QString());
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("2,1"));
+    g.deleteRows(2);
+    EXPECT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("2,1"));
+    g.deleteRows(4, 10);
+    EXPECT_EQ(g.maxRows(), 3);
+
+    g.setText(3, 2, QStringLiteral("  Işık "));
+    g.setText(1, 2, QStringLiteral("Işık"));
+    EXPECT_EQ(g.findRow(QStringLiteral("Işık"), 2), 1);
+    EXPECT_EQ(g.findRow(QStringLiteral(" Işık"), 2, 1), 3);  // the skipped row is never found
+    EXPECT_EQ(g.findRow(QStringLiteral("ışık"), 2), 0);     // exact comparison
+    EXPECT_EQ(g.findRow(QStringLiteral("3,1"), 1, 3), 0);
+
+    g.fillBlock(2, 0, 3, 2, QStringLiteral("x"));  // first column 0 means 1
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("x"));
+    EXPECT_EQ(g.text(3, 2), QStringLiteral("x"));
+    EXPECT_EQ(g.text(3, 3), QStringLiteral("3,3"));
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("1,1"));
+
+    SpreadGrid empty;
+    empty.setMaxCols(2);
+    EXPECT_EQ(empty.findRow(QString(), 1), 0);
+}
+
+TEST(SpreadGrid, EnterEditsChecksButtonsAndLocks)
+{
+    Filled f(3, 4);
+    SpreadGrid& g = f.grid;
+    g.setColumnType(1, CellType::Number);
+    g.setColumnType(2, CellType::Check);
+    g.setColumnType(3, CellType::Button);
+    EXPECT_TRUE(g.isChecked(1, 2));  // "1,2" read as a number is not zero
+    g.fillBlock(1, 2, 3, 2, QStringLiteral("0"));
+    const auto enterSpy = spy(g, &SpreadGrid::enterPressed);
+    Spy& enter = *enterSpy;
+    const auto changedSpy = spy(g, &SpreadGrid::cellChanged);
+    Spy& changed = *changedSpy;
+    const auto buttonSpy = spy(g, &SpreadGrid::buttonClicked);
+    Spy& button = *buttonSpy;
+
+    g.goToCell(2, 4);
+    sendKey(g.table(), Qt::Key_Return);
+    ASSERT_EQ(enter.count(), 1);
+    EXPECT_EQ(enter[0], (QVariantList{2, 4}));
+
+    // Editing a number cell: stored in Turkish form, Enter reported after the edit.
+    g.goToCell(1, 1);
+    g.setEditMode(true);
+    ASSERT_TRUE(g.editMode());
+    auto* editor = qobject_cast<QLineEdit*>(g.table()->indexWidget(g.table()->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("12,5"));
+    sendKey(editor, Qt::Key_Return);
+    EXPECT_FALSE(g.editMode());
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("12,50"));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0], (QVariantList{1, 1}));
+    EXPECT_EQ(enter.count(), 2);
+
+    // Not a number: the cell keeps its value and nothing is reported as changed.
+    g.setEditMode(true);
+    editor = qobject_cast<QLineEdit*>(g.table()->indexWidget(g.table()->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("on iki"));
+    g.setEditMode(false);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("12,50"));
+    EXPECT_EQ(changed.count(), 1);
+
+    clickCell(g, 2, 2);
+    EXPECT_TRUE(g.isChecked(2, 2));
+    EXPECT_EQ(changed.count(), 2);
+    clickCell(g, 2, 3);
+    ASSERT_EQ(button.count(), 2);  // the check box, then the button
+    EXPECT_EQ(button[1], (QVariantList{2, 3}));
+
+    // Locked cells and columns: no editor, no toggle.
+    g.setLocked(3, 2, true);
+    clickCell(g, 3, 2);
+    EXPECT_FALSE(g.isChecked(3, 2));
+    g.setLocked(-1, 4, true);
+    EXPECT_TRUE(g.isLocked(1, 4));
+    g.goToCell(1, 4);
+    g.setEditMode(true);
+    EXPECT_FALSE(g.editMode());
+    g.setLocked(1, 4, false);  // a cell's own setting wins over its column's
+    g.setEditMode(true);
+    EXPECT_TRUE(g.editMode());
+    g.setEditMode(false);
+}
+
+TEST(SpreadGrid, ColumnsHeadersAndRowMode)
+{
+    Filled f(3, 3);
+    SpreadGrid& g = f.grid;
+    g.setColWidth(2, 30);
+    EXPECT_DOUBLE_EQ(g.colWidth(2), 30);
+    EXPECT_GT(g.table()->columnWidth(1), g.table()->columnWidth(0));
+    g.setColHidden(3, true);
+    EXPECT_TRUE(g.isColHidden(3));
+    g.setMaxCols(5);
+    EXPECT_EQ(g.text(0, 5), QStringLiteral("E"));
+
+    g.setRowMode(true);
+    EXPECT_TRUE(g.rowMode());
+    g.goToCell(2, 1);
+    g.selectBlock(2, 1, 2, 1);
+    g.setRowMode(false);
+    EXPECT_FALSE(g.rowMode());
+
+    const auto headerSpy = spy(g, &SpreadGrid::headerClicked);
+    Spy& header = *headerSpy;
+    g.setText(1, 1, QStringLiteral("b"));
+    g.setText(2, 1, QStringLiteral("c"));
+    g.setText(3, 1, QStringLiteral("a"));
+    Q_EMIT g.table()->horizontalHeader()->sectionClicked(0);
+    ASSERT_EQ(header.count(), 1);
+    EXPECT_EQ(header[0], QVariantList{1});
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("b"));  // no sorting unless asked
+    g.setHeaderClickSorts(true);
+    Q_EMIT g.table()->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("a"));
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("c"));
+}
