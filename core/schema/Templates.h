@@ -1,0 +1,31 @@
+// The empty databases: the templates Mdx/ogrenci.mdx (a school year) and Mdx/kurum.mdx (the
+// institution), and new database files, all made from the catalogue.
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Definitions.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace nuvri::schema {
+
+// Creates every table with its fields and indexes in one transaction: all or none.
+void SablonOlustur(db::Database& db, const std::vector<db::TableDef>& tablolar);
+
+// The rows a new institution database starts with (the bank list).
+void KurumBaslangicVerileriniYaz(db::Database& db);
+
+// Write the template under the data root (creating the folder Mdx) and return its path.
+// The file is built under a temporary name and renamed into place, so a template that
+// exists is either the old one or the complete new one. Throw db::Error on failure.
+QString YilSablonuOlustur(const QString& programYolu);
+QString KurumSablonuOlustur(const QString& programYolu);
+
+// Make a new, empty database file at `path` in the current layout. An existing file is
+// never replaced: that throws db::Error and leaves the file as it was.
+void YeniYilVeritabani(const QString& path);
+void YeniKurumVeritabani(const QString& path);
+
+} // namespace nuvri::schema
