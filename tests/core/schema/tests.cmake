@@ -5,3 +5,8 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SablonKatalogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SchemaHelpersTest.cpp
 )
+target_sources(nuvri_core_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/VeritabaniDokumu.h
+  ${CMAKE_CURRENT_LIST_DIR}/VeritabaniDokumu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KurumGuncelleTest.cpp
+)

@@ -1,0 +1,140 @@
+#include "core/lib/Shutdown.h"
+#include "core/schema/Templates.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace nuvri;
+
+namespace {
+
+// How many descriptors of this process point at the file: on Linux an open database is a
+// descriptor, and renaming alone would not show it (an open file can be renamed there).
+int acikTanimlayicilar(const QString& yol)
+{
+    const QString hedef = QFileInfo(yol).canonicalFilePath();
+    int sayi = 0;
+    const QStringList fdler = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& fd : fdler) {
+        if (QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd) == hedef)
+            ++sayi;
+    }
+    return sayi;
+}
+
+class AcikVeritabanlariTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CalismaBaglamiKur(m_tmp.path());
+        oturum().gOkulNo.clear();
+        oturum().gDersYili = QStringLiteral("2024-2025");
+        schema::YeniKurumVeritabani(KurumVeritabaniYolu());
+        schema::YeniYilVeritabani(YilVeritabaniYolu(QStringLiteral("1"), QStringLiteral("2024-2025")));
+        schema::YeniYilVeritabani(YilVeritabaniYolu(QStringLiteral("2"), QStringLiteral("2024-2025")));
+    }
+    void TearDown() override
+    {
+        TumVeritabanlariniKapat();
+        oturum() = OturumBilgisi();
+    }
+    test::TempFolder m_tmp;
+};
+
+} // namespace
+
+TEST_F(AcikVeritabanlariTest, BeforeASchoolIsChosenOnlyTheInstitutionDatabaseOpens)
+{
+    VeritabaniAc();
+    const AcikVeritabanlari& a = acikVeritabanlari();
+    EXPECT_TRUE(a.gVeritabaniAcik);
+    EXPECT_TRUE(a.gKurumDb.has_value());
+    EXPECT_FALSE(a.gOgrenciDb.has_value());
+    EXPECT_FALSE(a.gRsOgrenci.has_value());
+    EXPECT_THROW(ogrenciDb(), db::Error);
+}
+
+TEST_F(AcikVeritabanlariTest, OpenAndCloseLeaveNoFileOpen)
+{
+    oturum().gOkulNo = QStringLiteral("1");
+    const QString yil = YilVeritabaniYolu();
+    VeritabaniAc();
+    const AcikVeritabanlari& a = acikVeritabanlari();
+    ASSERT_TRUE(a.gOgrenciDb.has_value());
+    for (const auto* rs : {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci, &a.gRsDevamsizlik,
+                           &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl, &a.gRsIlce})
+        EXPECT_TRUE(rs->has_value());
+    EXPECT_GT(acikTanimlayicilar(yil), 0);
+
+    VeritabaniKapat();
+    EXPECT_FALSE(a.gVeritabaniAcik);
+    EXPECT_EQ(acikTanimlayicilar(yil), 0);
+    EXPECT_EQ(acikTanimlayicilar(KurumVeritabaniYolu()), 0);
+    EXPECT_TRUE(QFile::rename(yil, yil + QStringLiteral(".yedek")));
+}
+
+TEST_F(AcikVeritabanlariTest, AChangeOfSchoolKeepsNothingOfThePreviousOne)
+{
+    oturum().gOkulNo = QStringLiteral("1");
+    const QString birinci = YilVeritabaniYolu();
+    VeritabaniAc();
+    ogrenciDb().execute(QStringLiteral("INSERT INTO kullanici (kullanici_adi) VALUES ('ayse')"));
+
+    oturum().gOkulNo = QStringLiteral("2");
+    VeritabaniAc();
+    EXPECT_EQ(acikTanimlayicilar(birinci), 0);
+    EXPECT_EQ(ogrenciDb().path(), YilVeritabaniYolu());
+    EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM kullanici")).toInt(), 0);
+}
+
+TEST_F(AcikVeritabanlariTest, ClosingEverythingAlsoClosesWhatAWindowOpenedAndRollsBack)
+{
+    oturum().gOkulNo = QStringLiteral("1");
+    const QString ikinci = YilVeritabaniYolu(QStringLiteral("2"), QStringLiteral("2024-2025"));
+    db::Database kendi = db::Database::open(ikinci);
+    kendi.beginTransaction();
+    kendi.execute(QStringLiteral("INSERT INTO kullanici (kullanici_adi) VALUES ('ayse')"));
+    VeritabaniAc();
+
+    TumVeritabanlariniKapat();
+    EXPECT_FALSE(kendi.isOpen());
+    EXPECT_EQ(acikTanimlayicilar(ikinci), 0);
+    EXPECT_EQ(acikTanimlayicilar(YilVeritabaniYolu()), 0);
+    db::Database kontrol = db::Database::open(ikinci);
+    EXPECT_EQ(kontrol.scalar(QStringLiteral("SELECT COUNT(*) FROM kullanici")).toInt(), 0);
+}
+
+TEST_F(AcikVeritabanlariTest, EndingTheProgramClosesTheDatabases)
+{
+    oturum().gOkulNo = QStringLiteral("1");
+    VeritabaniAc();
+    int bitisKodu = -1;
+    setTerminateHandler([&](int kod) { bitisKodu = kod; });
+    ProgramiSonlandir(3);
+    setTerminateHandler({});
+    EXPECT_EQ(bitisKodu, 3);
+    EXPECT_EQ(acikTanimlayicilar(YilVeritabaniYolu()), 0);
+}
+
+TEST(OturumBilgisi, ExistingFilesAreFoundWhateverTheirLetterCase)
+{
+    test::TempFolder tmp;
+    oturum().gProgramYolu = tmp.path();
+    QDir().mkpath(tmp.file(QStringLiteral("data")));
+    QFile kurum(tmp.file(QStringLiteral("kurum.mdb")));
+    ASSERT_TRUE(kurum.open(QIODevice::WriteOnly));
+    QFile yil(tmp.file(QStringLiteral("data/og12024.mdb")));
+    ASSERT_TRUE(yil.open(QIODevice::WriteOnly));
+
+    EXPECT_EQ(KurumVeritabaniYolu(), tmp.file(QStringLiteral("kurum.mdb")));
+    EXPECT_EQ(YilVeritabaniYolu(QStringLiteral("1"), QStringLiteral("2024-2025")), tmp.file(QStringLiteral("data/og12024.mdb")));
+    // A file that is not there gets the spelling the program creates.
+    EXPECT_EQ(YilVeritabaniYolu(QStringLiteral("2"), QStringLiteral("2024-2025")), tmp.file(QStringLiteral("data/OG22024.MDB")));
+    oturum() = OturumBilgisi();
+}
