@@ -1,0 +1,130 @@
+// The spread-grid helpers of the windows.
+#include "core/lib/GridHelpers.h"
+
+#include "core/lib/ErrorBox.h"
+#include "core/lib/FileHelpers.h"
+#include "core/lib/TextHelpers.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace nuvri {
+
+QVariant GETSPRTEXT(const grid::SpreadGrid& grid, long row, long col, std::optional<bool> kirp,
+                    std::optional<bool> virgulNokta)
+{
+    // The grid reads a cell by its address without moving the addressed or the active cell.
+    QString metin = grid.text(int(row), int(col));
+    if (kirp.value_or(false))
+        metin = NullTrim(metin);
+    if (virgulNokta.value_or(false))
+        metin = TumunuDegistir(metin, QStringLiteral(","), QStringLiteral("."));
+    return metin;
+}
+
+void PutSprText(grid::SpreadGrid& grid, long row, long col, const QVariant& metin)
+{
+    grid.setText(int(row), int(col), DegerMetni(metin));
+}
+
+void SprHucreyeGit(grid::SpreadGrid& grid, long row, long col, std::optional<bool> duzenle,
+                   std::optional<bool> satirModu)
+{
+    grid.goToCell(int(row), int(col));
+    if (duzenle)
+        grid.setEditMode(*duzenle);
+    if (satirModu) {
+        grid.setRowMode(false);
+        if (*satirModu)
+            grid.setRowMode(true);
+    }
+}
+
+void SpreadKolonSirala(grid::SpreadGrid& grid, long kolon, long sira)
+{
+    grid.selectBlock(1, 1, grid.maxRows(), grid.maxCols());
+    grid.sortBlock(1, 1, grid.maxRows(), grid.maxCols(), {grid::SortKey{int(kolon), sira != 2}});
+    // Let the sorted grid repaint now; the user's own input waits until the caller returns.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void SpreadCokluSirala(grid::SpreadGrid& grid, const QList<int>& kolonlar)
+{
+    QList<grid::SortKey> anahtarlar;
+    for (const int kolon : kolonlar)
+        anahtarlar.append(grid::SortKey{kolon, true});
+    // The header row is part of the block, as it always was; the grid never moves it.
+    grid.selectBlock(0, 1, grid.maxRows(), grid.maxCols());
+    grid.sortBlock(0, 1, grid.maxRows(), grid.maxCols(), anahtarlar);
+}
+
+long SpreadSatirBul(const grid::SpreadGrid& grid, const QString& metin, long kolon, long atla)
+{
+    return grid.findRow(metin, int(kolon), int(atla));
+}
+
+void SprBlokDoldur(grid::SpreadGrid& grid, long sonSatir, long sonKolon, long ilkKolon, const QString& metin,
+                   long ilkSatir)
+{
+    const long ilk = ilkKolon == 0 ? 1 : ilkKolon;
+    for (long r = ilkSatir; r <= sonSatir; ++r)
+        for (long c = ilk; c <= sonKolon; ++c)
+            PutSprText(grid, r, c, metin);
+}
+
+void SpreadHucreRengi(grid::SpreadGrid& grid, long row, long col, long renk, std::optional<bool> yazi)
+{
+    if (yazi)
+        grid.setCellForeColor(int(row), int(col), renk);
+    else
+        grid.setCellBackColor(int(row), int(col), renk);
+}
+
+void SpreadRenkleri(grid::SpreadGrid& grid, std::optional<long> secimRengi)
+{
+    grid.applyLightColours(secimRengi.value_or(grid::colours::LightSelection));
+}
+
+void SpreadRenkleriKoyu(grid::SpreadGrid& grid)
+{
+    grid.applyDarkColours();
+}
+
+bool SpreadExcelAktar(const grid::SpreadGrid& grid, const QString& dosyaAdi, bool baslik, long arkaRenk,
+                      long yaziRengi)
+{
+    const QString ad = dosyaAdi.trimmed();
+    // The file belongs in the data root itself: a name that reaches into another folder is refused.
+    if (ad.isEmpty() || ad != QFileInfo(ad).fileName() || ad.contains(QLatin1Char('\\')) || ad == QLatin1String(".") ||
+        ad == QLatin1String("..")) {
+        ui::messageBox(QStringLiteral("\"%1\" geçerli bir dosya adı değil; Excel dosyası oluşturulmadı.").arg(dosyaAdi),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return false;
+    }
+    const QString hedef = oturum().gProgramYolu + QLatin1Char('/') + ad;
+    QString hata;
+    bool yazildi = false;
+    {
+        ui::BusyCursor bekle;
+        yazildi = grid.exportToSpreadsheet(hedef, QStringLiteral("Sayfa1"), baslik, grid::colorFromWin(arkaRenk),
+                                           grid::colorFromWin(yaziRengi), &hata);
+    }
+    if (!yazildi) {
+        ui::messageBox(QStringLiteral("Bilgileriniz %1 dosyasına kaydedilemedi; dosya değiştirilmedi.\n%2").arg(hedef, hata),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return false;
+    }
+    ui::messageBox(QStringLiteral("Bilgileriniz ") + hedef + QStringLiteral(" Dosyasına kaydedilmiştir"),
+                   ui::Buttons::Ok, ui::Icon::Information);
+    const long sonuc = DosyaAc(hedef);
+    if (sonuc <= 32)
+        GenelHataMesaji(sonuc, hedef + QStringLiteral(" açılamadı: bu dosyayı açacak bir program bulunamadı."),
+                        QStringLiteral("SpreadExcelAktar"), true);
+    return true;
+}
+
+}  // namespace nuvri

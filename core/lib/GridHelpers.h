@@ -1,0 +1,66 @@
+// The windows' helpers over the spread grid: reading and writing one cell without moving the
+// cell the user sees, moving that cell, sorting, finding a row, filling a block, the colour
+// presets and the export of a grid into a spreadsheet file in the data root.
+// Rows and columns count from 1; row 0 is the column header row, column 0 the row headers.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace nuvri::grid {
+class SpreadGrid;
+}
+
+namespace nuvri {
+
+// The text of (row, col); outside the grid an empty text. With the trim flag given and true
+// the text goes through NullTrim, with the comma flag given and true every "," becomes ".".
+// The grid's addressed and active cells stay where they were.
+QVariant GETSPRTEXT(const grid::SpreadGrid& grid, long row, long col, std::optional<bool> kirp = std::nullopt,
+                    std::optional<bool> virgulNokta = std::nullopt);
+
+// Writes the value's text (Null as an empty text) into (row, col); the grid's addressed and
+// active cells stay where they were.
+void PutSprText(grid::SpreadGrid& grid, long row, long col, const QVariant& metin);
+
+// Makes (row, col) the active cell. With the edit flag given, the cell's editor is open
+// exactly when it is true; with the row-mode flag given, whole-row selection is on exactly
+// when it is true.
+void SprHucreyeGit(grid::SpreadGrid& grid, long row, long col, std::optional<bool> duzenle = std::nullopt,
+                   std::optional<bool> satirModu = std::nullopt);
+
+// Sorts rows 1..MaxRows by the column; order 2 is descending, any other ascending.
+void SpreadKolonSirala(grid::SpreadGrid& grid, long kolon, long sira = 1);
+
+// Sorts rows 1..MaxRows ascending by the columns, the first one the first key.
+void SpreadCokluSirala(grid::SpreadGrid& grid, const QList<int>& kolonlar);
+
+// The first row from 1 to MaxRows other than `atla` whose cell in the column, trimmed, equals
+// the text, trimmed; 0 when there is none.
+long SpreadSatirBul(const grid::SpreadGrid& grid, const QString& metin, long kolon, long atla);
+
+// Writes the text into every cell of rows ilkSatir..sonSatir, columns ilkKolon..sonKolon
+// (a first column of 0 means 1).
+void SprBlokDoldur(grid::SpreadGrid& grid, long sonSatir, long sonKolon, long ilkKolon, const QString& metin,
+                   long ilkSatir = 1);
+
+// Sets the back colour of (row, col), or its text colour when the fore flag is given (its
+// value does not matter, as in every caller). Colours are Windows colour numbers.
+void SpreadHucreRengi(grid::SpreadGrid& grid, long row, long col, long renk, std::optional<bool> yazi = std::nullopt);
+
+// Light orange headers and corner, light yellow (or the given) selection with black text.
+void SpreadRenkleri(grid::SpreadGrid& grid, std::optional<long> secimRengi = std::nullopt);
+// Grey headers and corner, black selection with white text.
+void SpreadRenkleriKoyu(grid::SpreadGrid& grid);
+
+// Writes the grid as a spreadsheet (sheet "Sayfa1") to <data root>/<dosyaAdi>; with the
+// header flag the first row is a copy of the column headers in the given colours. The grid
+// itself does not change. On success the user is told where the file is and it is opened
+// with its default program; on failure the user is told what failed. True when written.
+bool SpreadExcelAktar(const grid::SpreadGrid& grid, const QString& dosyaAdi, bool baslik, long arkaRenk,
+                      long yaziRengi);
+
+}  // namespace nuvri

@@ -1,0 +1,45 @@
+// Exporting a previewed report: the save dialog, the export name, and the word-processor
+// (.doc as RTF with one picture per page), spreadsheet (.xls with the pages' texts in cells)
+// and PDF files, each opened afterwards with the desktop's default program.
+#pragma once
+
+#include "platform/office/RtfWriter.h"
+#include "platform/office/Workbook.h"
+#include "platform/report/PageModel.h"
+
+#include <QStandardPaths>
+#include <QString>
+
+namespace nuvri {
+
+class RaporOnizleme;
+
+// The export name of a layout: "_" becomes a blank and the lower-case letters ı ç ö ğ ü ş
+// become i c o g u s; capitals stay ("Öğrenci_Listesi" -> "Ögrenci Listesi").
+QString AR_DosyaAdiYap(const QString& metin);
+
+// The path of a special folder of the user; empty when there is none.
+QString OzelKlasorYolu(QStandardPaths::StandardLocation klasor);
+
+// A filter of the old form "Word (*.doc)|*.doc|Tümü (*.*)|*.*" in Qt's form
+// "Word (*.doc);;Tümü (*.*)". A filter already in Qt's form stays as it is.
+QString QtDosyaFiltresi(const QString& filtre);
+
+// The save dialog, titled "Rapor Kayıt", proposing `onerilenYol`. True when the user chose a
+// file; `secilenYol` is then the chosen path, with the first filter's extension added when the
+// user typed none.
+bool AR_KayitYeriSor(const QString& onerilenYol, const QString& filtre, QString& secilenYol);
+
+// Exports the previewed pages for the tool caption "&Word", "&Excel" or "&Pdf" under the file
+// name `dosyaAdi` (proposed in the user's documents folder, else the data root), then opens the
+// file. A cancelled dialog does nothing and says nothing. True when a file was written.
+bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QString& dosyaAdi);
+
+// The pages' texts as one sheet: each line of each page (texts whose tops lie together) is a
+// row, top to bottom; texts starting at the same left edge share a column, left to right.
+office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar);
+
+// The pages as pictures, one per page, on paper of the first page.
+office::RtfDocument RaporSayfalariBelgesi(const report::Document& sayfalar);
+
+}  // namespace nuvri

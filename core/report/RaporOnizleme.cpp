@@ -1,0 +1,355 @@
+// The preview of a report, its common set-up and its toolbar handler.
+#include "core/report/RaporOnizleme.h"
+
+#include "core/lib/SystemHelpers.h"
+#include "core/report/KenarBosluklari.h"
+#include "core/report/RaporAktarim.h"
+#include "core/report/frmBosluklar.h"
+#include "platform/report/PagePainter.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportHandler.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStyle>
+#include <QToolBar>
+
+namespace nuvri {
+
+namespace {
+
+using report::PreviewWindow;
+
+// Runs a report through its own handler, but with page margins that win over those the
+// handler sets when the report initialises or starts.
+class BoslukluIsleyici final : public report::ReportHandler {
+public:
+    BoslukluIsleyici(report::ReportHandler* asil, const report::Margins& bosluklar)
+        : m_asil(asil), m_bosluklar(bosluklar)
+    {
+    }
+
+    void initialize(report::Report& r) override
+    {
+        if (m_asil)
+            m_asil->initialize(r);
+        r.layout().setMargins(m_bosluklar);
+    }
+    void reportStart(report::Report& r) override
+    {
+        if (m_asil)
+            m_asil->reportStart(r);
+        r.layout().setMargins(m_bosluklar);
+    }
+    bool fetchData(report::Report& r) override
+    {
+        return m_asil ? m_asil->fetchData(r) : ReportHandler::fetchData(r);
+    }
+    QVariant groupKey(report::Report& r, const report::Group& g) override
+    {
+        return m_asil ? m_asil->groupKey(r, g) : ReportHandler::groupKey(r, g);
+    }
+    void format(report::Report& r, report::Section& s) override
+    {
+        if (m_asil)
+            m_asil->format(r, s);
+    }
+    void beforePrint(report::Report& r, report::Section& s) override
+    {
+        if (m_asil)
+            m_asil->beforePrint(r, s);
+    }
+    void afterPrint(report::Report& r, report::Section& s) override
+    {
+        if (m_asil)
+            m_asil->afterPrint(r, s);
+    }
+    void pageStart(report::Report& r) override
+    {
+        if (m_asil)
+            m_asil->pageStart(r);
+    }
+    void pageEnd(report::Report& r) override
+    {
+        if (m_asil)
+            m_asil->pageEnd(r);
+    }
+    void reportEnd(report::Report& r) override
+    {
+        if (m_asil)
+            m_asil->reportEnd(r);
+    }
+
+private:
+    report::ReportHandler* m_asil;
+    report::Margins m_bosluklar;
+};
+
+struct AracTanimi {
+    PreviewWindow::Tool arac;
+    const char* baslik;  // null: the window's own caption stays
+    const char* ipucu;   // null: no tooltip of its own
+    QStyle::StandardPixmap resim;
+};
+
+// The added tools and the tooltips of the window's own ones, in toolbar order.
+const AracTanimi kAraclar[] = {
+    {PreviewWindow::ToolPrint, "&Yazdır", "Yazıcı'ya Gönder", QStyle::SP_CustomBase},
+    {PreviewWindow::ToolCopy, nullptr, "Kopyala", QStyle::SP_CustomBase},
+    {PreviewWindow::ToolFind, nullptr, "Bul", QStyle::SP_CustomBase},
+    {PreviewWindow::ToolOnePage, nullptr, "Tek Sayfa", QStyle::SP_CustomBase},
+    {PreviewWindow::ToolSeveralPages, nullptr, "Çoklu Sayfa", QStyle::SP_CustomBase},
+    {PreviewWindow::ToolZoomOut, nullptr, "Uzaklaştır", QStyle::SP_CustomBase},
+    {PreviewWindow::ToolZoomIn, nullptr, "Yakınlaştır", QStyle::SP_CustomBase},
+    {PreviewWindow::ToolZoom, nullptr, "Yakınlaştırma", QStyle::SP_CustomBase},
+    {PreviewWindow::ToolPreviousPage, nullptr, "Sayfa Geri", QStyle::SP_CustomBase},
+    {PreviewWindow::ToolNextPage, nullptr, "Sayfa İleri", QStyle::SP_CustomBase},
+    {PreviewWindow::ToolPageNumber, nullptr, "Sayfa No", QStyle::SP_CustomBase},
+    {PreviewWindow::ToolStop, "&Durdur", "İşlemi Durdur", QStyle::SP_BrowserStop},
+    {PreviewWindow::ToolWord, "&Word", "Word'e aktar", QStyle::SP_FileIcon},
+    {PreviewWindow::ToolExcel, "&Excel", "Excel'e aktar", QStyle::SP_FileDialogDetailedView},
+    {PreviewWindow::ToolPdf, "&Pdf", "PDF'e Aktar", QStyle::SP_DialogSaveButton},
+    {PreviewWindow::ToolQuality, "NORMAL", "YAZICI KALİTESİ: Normal", QStyle::SP_ComputerIcon},
+    {PreviewWindow::ToolMargins, "Sayfa Boşluk Ayarları", nullptr, QStyle::SP_FileDialogContentsView},
+};
+
+bool yaziciVar()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+void yaziciYokUyarisi()
+{
+    ui::messageBox(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."), ui::Buttons::Ok,
+                   ui::Icon::Critical, QStringLiteral("Uyarı"));
+}
+
+void yazdir(RaporOnizleme& rapor)
+{
+    if (rapor.sayfalar().isEmpty())
+        return;
+    if (!yaziciVar()) {
+        yaziciYokUyarisi();
+        return;
+    }
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setResolution(YaziciCozunurlugu(rapor.yaziciKalitesi()));
+    yazici.setDocName(rapor.ad());
+    QPrintDialog secim(&yazici, &rapor.pencere());
+    if (secim.exec() != QDialog::Accepted)
+        return;
+    QString hata;
+    if (!report::printDocument(rapor.sayfalar(), yazici, &hata))
+        ui::messageBox(QStringLiteral("Rapor yazdırılamadı: ") + hata, ui::Buttons::Ok, ui::Icon::Warning,
+                       QStringLiteral("Uyarı"));
+}
+
+}  // namespace
+
+RaporOnizleme::RaporOnizleme(report::Report& rapor, report::ReportHandler* isleyici, const QString& dosyaAdiMetni,
+                             QWidget* ust)
+    : m_pencere(new report::PreviewWindow(ust)),
+      m_rapor(&rapor),
+      m_isleyici(isleyici),
+      m_ad(rapor.name()),
+      m_dosyaAdiMetni(dosyaAdiMetni)
+{
+    baglan();
+    AR_Onizleme_Ayarla(*this);
+    if (const std::optional<report::Margins> kayitli = AR_KayitliKenarBosluklari(m_ad);
+        kayitli && KenarBosluklariSigar(MilimetreBosluklari(*kayitli), kagit()))
+        m_bosluklar = kayitli;
+}
+
+RaporOnizleme::RaporOnizleme(const QString& ad, const report::Document& sayfalar, const report::Margins& bosluklar,
+                             const QString& dosyaAdiMetni, QWidget* ust)
+    : m_pencere(new report::PreviewWindow(ust)),
+      m_ad(ad),
+      m_sabitSayfalar(sayfalar),
+      m_bosluklar(bosluklar),
+      m_dosyaAdiMetni(dosyaAdiMetni)
+{
+    baglan();
+    AR_Onizleme_Ayarla(*this);
+    calistir();
+}
+
+RaporOnizleme::~RaporOnizleme()
+{
+    delete m_pencere.data();
+}
+
+void RaporOnizleme::baglan()
+{
+    m_pencere->setReportName(m_ad);
+    PreviewWindow* p = m_pencere;
+    connect(p, &PreviewWindow::stopRequested, this,
+            [this] { AR_ToolbarClick(*this, PreviewWindow::ToolStop, m_dosyaAdiMetni); });
+    connect(p, &PreviewWindow::exportRequested, this, [this](const QString& baslik) {
+        for (const PreviewWindow::Tool arac : {PreviewWindow::ToolWord, PreviewWindow::ToolExcel, PreviewWindow::ToolPdf})
+            if (pencere().tool(arac)->text() == baslik)
+                AR_ToolbarClick(*this, arac, m_dosyaAdiMetni);
+    });
+    connect(p, &PreviewWindow::marginsRequested, this,
+            [this] { AR_ToolbarClick(*this, PreviewWindow::ToolMargins, m_dosyaAdiMetni); });
+    connect(p, &PreviewWindow::printQualityChanged, this,
+            [this] { AR_ToolbarClick(*this, PreviewWindow::ToolQuality, m_dosyaAdiMetni); });
+    connect(p, &PreviewWindow::printRequested, this,
+            [this] { AR_ToolbarClick(*this, PreviewWindow::ToolPrint, m_dosyaAdiMetni); });
+}
+
+QString RaporOnizleme::ad() const
+{
+    return m_ad;
+}
+
+const report::Document& RaporOnizleme::sayfalar() const
+{
+    return m_pencere->document();
+}
+
+report::Margins RaporOnizleme::kenarBosluklari() const
+{
+    if (m_bosluklar)
+        return *m_bosluklar;
+    return m_rapor ? m_rapor->layout().margins() : report::Margins{};
+}
+
+void RaporOnizleme::setKenarBosluklari(const report::Margins& twips)
+{
+    m_bosluklar = twips;
+}
+
+report::PaperSpec RaporOnizleme::kagit() const
+{
+    if (!sayfalar().isEmpty())
+        return sayfalar().page(0).paper;
+    return m_rapor ? m_rapor->layout().paper() : report::PaperSpec{};
+}
+
+void RaporOnizleme::calistir()
+{
+    m_calisti = true;
+    if (!m_rapor) {
+        m_pencere->setDocument(m_sabitSayfalar);
+        m_pencere->setReportFinished();
+        return;
+    }
+    if (m_bosluklar) {
+        BoslukluIsleyici isleyici(m_isleyici, *m_bosluklar);
+        m_rapor->setHandler(&isleyici);
+        m_pencere->setDocument(m_rapor->run());
+        m_rapor->setHandler(m_isleyici);
+    } else {
+        m_pencere->setDocument(m_rapor->run());
+    }
+    m_pencere->setReportFinished();
+}
+
+void RaporOnizleme::durdur()
+{
+    if (m_rapor)
+        m_rapor->cancel();
+}
+
+int RaporOnizleme::goster()
+{
+    if (!m_calisti)
+        calistir();
+    return m_pencere->exec();
+}
+
+void AR_Onizleme_Ayarla(RaporOnizleme& rapor)
+{
+    PreviewWindow& p = rapor.pencere();
+    p.setZoom(0);
+    p.setWindowState(p.windowState() | Qt::WindowMaximized);
+
+    rapor.setYaziciKalitesi(-3);
+    if (!yaziciVar())
+        yaziciYokUyarisi();
+
+    if (QToolBar* arac = p.findChild<QToolBar*>())
+        arac->setFont(QFont(QStringLiteral("Tahoma"), 8));
+
+    QStyle* stil = p.style() ? p.style() : QApplication::style();
+    for (const AracTanimi& t : kAraclar) {
+        QAction* a = p.tool(t.arac);
+        if (!a)
+            continue;
+        if (t.baslik)
+            a->setText(QString::fromUtf8(t.baslik));
+        if (t.ipucu)
+            a->setToolTip(QString::fromUtf8(t.ipucu));
+        if (t.resim != QStyle::SP_CustomBase && stil)
+            a->setIcon(stil->standardIcon(t.resim));
+    }
+    if (QAction* yazdir = p.tool(PreviewWindow::ToolPrint))
+        yazdir->setEnabled(false);
+    if (QAction* durdur = p.tool(PreviewWindow::ToolStop))
+        durdur->setEnabled(true);
+    if (QAction* kalite = p.tool(PreviewWindow::ToolQuality))
+        kalite->setChecked(false);
+    for (const PreviewWindow::Tool gizli : {PreviewWindow::ToolBack, PreviewWindow::ToolForward})
+        if (QAction* a = p.tool(gizli))
+            a->setVisible(false);
+}
+
+void AR_ToolbarClick(RaporOnizleme& rapor, int arac, const QString& dosyaAdiMetni)
+{
+    ImlecNormal();
+    PreviewWindow& p = rapor.pencere();
+    QAction* tiklanan = p.tool(PreviewWindow::Tool(arac));
+    if (!tiklanan)
+        return;
+    const QString baslik = tiklanan->text();
+    if (baslik == QLatin1String("&Kapat")) {
+        p.close();
+    } else if (baslik == QLatin1String("&Durdur")) {
+        rapor.durdur();
+        p.setReportFinished();
+    } else if (arac == PreviewWindow::ToolMargins) {
+        kenarBoslukAyari().gAyarlananRapor = &rapor;
+        frmBosluklar pencere(&p);
+        pencere.exec();
+    } else if (arac == PreviewWindow::ToolQuality) {
+        AR_YaziciKalitesiAyarla(baslik.toUpper(), rapor);
+    } else if (baslik == QLatin1String("&Excel") || baslik == QLatin1String("&Word") || baslik == QLatin1String("&Pdf")) {
+        AR_DisariAktar(baslik, rapor, AR_DosyaAdiYap(dosyaAdiMetni));
+    } else if (baslik == QStringLiteral("&Yazdır")) {
+        yazdir(rapor);
+    }
+}
+
+void AR_YaziciKalitesiAyarla(const QString& metin, RaporOnizleme& rapor)
+{
+    if (metin == QLatin1String("NORMAL"))
+        rapor.setYaziciKalitesi(-2);
+    else if (metin == QLatin1String("KOYU"))
+        rapor.setYaziciKalitesi(-4);
+}
+
+int YaziciCozunurlugu(int kalite)
+{
+    switch (kalite) {
+    case -4:
+        return 600;
+    case -2:
+        return 150;
+    default:
+        return 300;
+    }
+}
+
+int RaporuOnizle(report::Report& rapor, report::ReportHandler* isleyici, const QString& dosyaAdiMetni, QWidget* ust)
+{
+    RaporOnizleme onizleme(rapor, isleyici, dosyaAdiMetni, ust);
+    return onizleme.goster();
+}
+
+}  // namespace nuvri

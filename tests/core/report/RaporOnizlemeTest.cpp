@@ -1,0 +1,280 @@
+// The preview set-up, the toolbar tools and the collectors' preview.
+#include "core/report/BosListe.h"
+#include "core/report/KenarBosluklari.h"
+#include "core/report/RaporOnizleme.h"
+#include "core/lib/IniFiles.h"
+#include "tests/core/report/RaporTestDestegi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace nuvri {
+namespace {
+
+using report::PreviewWindow;
+
+class RaporOnizlemeTest : public ::testing::Test {
+protected:
+    test::GeciciVeriKoku kok;
+    ui::ScriptedDialogs d;
+    ui::ScopedDialogs kullan{d};
+};
+
+// Runs `islem` on the modal window that the next call opens, then closes that window.
+void modalPencerede(std::function<void(QWidget*)> islem)
+{
+    auto* zamanlayici = new QTimer;
+    zamanlayici->setInterval(10);
+    QObject::connect(zamanlayici, &QTimer::timeout, zamanlayici, [zamanlayici, islem] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            zamanlayici->stop();
+            zamanlayici->deleteLater();
+            islem(w);
+            w->close();
+        }
+    });
+    zamanlayici->start();
+}
+
+TEST_F(RaporOnizlemeTest, SetUpGivesEveryToolItsCaptionTooltipAndState)
+{
+    test::ListeRaporu liste;
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    PreviewWindow& p = o.pencere();
+    // Whatever happened to the toolbar before, the set-up puts it right.
+    for (QAction* a : p.findChildren<QAction*>()) {
+        a->setText(QStringLiteral("x"));
+        a->setToolTip(QStringLiteral("y"));
+        a->setVisible(true);
+        a->setEnabled(true);
+    }
+    p.setZoom(2);
+    d.clear();
+    AR_Onizleme_Ayarla(o);
+
+    struct Beklenen {
+        PreviewWindow::Tool arac;
+        const char* baslik;
+        const char* ipucu;
+    };
+    const Beklenen tablo[] = {
+        {PreviewWindow::ToolPrint, "&Yazdır", "Yazıcı'ya Gönder"},
+        {PreviewWindow::ToolCopy, nullptr, "Kopyala"},
+        {PreviewWindow::ToolFind, nullptr, "Bul"},
+        {PreviewWindow::ToolOnePage, nullptr, "Tek Sayfa"},
+        {PreviewWindow::ToolSeveralPages, nullptr, "Çoklu Sayfa"},
+        {PreviewWindow::ToolZoomOut, nullptr, "Uzaklaştır"},
+        {PreviewWindow::ToolZoomIn, nullptr, "Yakınlaştır"},
+        {PreviewWindow::ToolZoom, nullptr, "Yakınlaştırma"},
+        {PreviewWindow::ToolPreviousPage, nullptr, "Sayfa Geri"},
+        {PreviewWindow::ToolNextPage, nullptr, "Sayfa İleri"},
+        {PreviewWindow::ToolPageNumber, nullptr, "Sayfa No"},
+        {PreviewWindow::ToolStop, "&Durdur", "İşlemi Durdur"},
+        {PreviewWindow::ToolWord, "&Word", "Word'e aktar"},
+        {PreviewWindow::ToolExcel, "&Excel", "Excel'e aktar"},
+        {PreviewWindow::ToolPdf, "&Pdf", "PDF'e Aktar"},
+        {PreviewWindow::ToolQuality, "NORMAL", "YAZICI KALİTESİ: Normal"},
+        {PreviewWindow::ToolMargins, "Sayfa Boşluk Ayarları", nullptr},
+    };
+    for (const Beklenen& b : tablo) {
+        SCOPED_TRACE(int(b.arac));
+        QAction* a = p.tool(b.arac);
+        ASSERT_NE(a, nullptr);
+        if (b.baslik) {
+            EXPECT_EQ(a->text(), QString::fromUtf8(b.baslik));
+        }
+        if (b.ipucu) {
+            EXPECT_EQ(a->toolTip(), QString::fromUtf8(b.ipucu));
+        }
+    }
+    for (int arac = PreviewWindow::ToolStop; arac <= PreviewWindow::ToolMargins; ++arac)
+        EXPECT_FALSE(p.tool(PreviewWindow::Tool(arac))->icon().isNull()) << arac;
+    EXPECT_FALSE(p.tool(PreviewWindow::ToolPrint)->isEnabled());
+    EXPECT_FALSE(p.tool(PreviewWindow::ToolBack)->isVisible());
+    EXPECT_FALSE(p.tool(PreviewWindow::ToolForward)->isVisible());
+    EXPECT_EQ(p.zoom(), 0);
+    EXPECT_TRUE(p.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(p.findChild<QToolBar*>()->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(p.findChild<QToolBar*>()->font().pointSize(), 8);
+    EXPECT_EQ(o.yaziciKalitesi(), -3);
+
+    // Without any printer the user hears of it once, and the set-up is complete all the same.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        ASSERT_EQ(d.messages().size(), 1);
+        EXPECT_EQ(d.lastMessage().message.text, QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
+        EXPECT_EQ(d.lastMessage().message.title, QStringLiteral("Uyarı"));
+        EXPECT_EQ(d.lastMessage().message.icon, ui::Icon::Critical);
+    } else {
+        EXPECT_TRUE(d.messages().isEmpty());
+    }
+}
+
+TEST_F(RaporOnizlemeTest, StopToolBecomesCloseWhenTheReportEnds)
+{
+    test::ListeRaporu liste;
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    QAction* durdur = o.pencere().tool(PreviewWindow::ToolStop);
+    EXPECT_EQ(durdur->text(), QStringLiteral("&Durdur"));
+    EXPECT_TRUE(o.sayfalar().isEmpty());
+
+    o.calistir();
+    EXPECT_EQ(durdur->text(), QStringLiteral("&Kapat"));
+    EXPECT_EQ(durdur->toolTip(), QStringLiteral("Active Reports'tan çık"));
+    EXPECT_TRUE(durdur->isEnabled());
+    ASSERT_EQ(o.sayfalar().pageCount(), 1);
+    EXPECT_TRUE(o.sayfalar().page(0).texts().contains(QStringLiteral("Ömer Işık")));
+
+    o.pencere().show();
+    durdur->trigger();
+    EXPECT_FALSE(o.pencere().isVisible());
+}
+
+TEST_F(RaporOnizlemeTest, StopToolStopsTheRunAndBecomesClose)
+{
+    test::ListeRaporu liste;
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    o.pencere().show();
+    QAction* durdur = o.pencere().tool(PreviewWindow::ToolStop);
+    durdur->trigger();
+    EXPECT_TRUE(liste.rapor->isCancelled());
+    EXPECT_EQ(durdur->text(), QStringLiteral("&Kapat"));
+    EXPECT_TRUE(o.pencere().isVisible());
+    durdur->trigger();
+    EXPECT_FALSE(o.pencere().isVisible());
+}
+
+TEST_F(RaporOnizlemeTest, QualityToolTogglesThePrintQuality)
+{
+    test::ListeRaporu liste;
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    QAction* kalite = o.pencere().tool(PreviewWindow::ToolQuality);
+    EXPECT_EQ(o.yaziciKalitesi(), -3);
+    kalite->trigger();
+    EXPECT_EQ(kalite->text(), QStringLiteral("KOYU"));
+    EXPECT_EQ(kalite->toolTip(), QStringLiteral("YAZICI KALİTESİ: Koyu"));
+    EXPECT_EQ(o.yaziciKalitesi(), -4);
+    kalite->trigger();
+    EXPECT_EQ(kalite->text(), QStringLiteral("NORMAL"));
+    EXPECT_EQ(o.yaziciKalitesi(), -2);
+
+    // Other texts leave the quality alone; only capitals name a quality.
+    AR_YaziciKalitesiAyarla(QStringLiteral("koyu"), o);
+    AR_YaziciKalitesiAyarla(QStringLiteral("ORTA"), o);
+    EXPECT_EQ(o.yaziciKalitesi(), -2);
+    EXPECT_GT(YaziciCozunurlugu(-4), YaziciCozunurlugu(-3));
+    EXPECT_GT(YaziciCozunurlugu(-3), YaziciCozunurlugu(-2));
+}
+
+TEST_F(RaporOnizlemeTest, MarginsSetOnThePreviewWinOverTheLayoutsOwnOnEveryRun)
+{
+    test::ListeRaporu liste;
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    o.calistir();
+    EXPECT_DOUBLE_EQ(test::ilkAlanSolu(o.sayfalar()), 500);
+    EXPECT_EQ(o.kenarBosluklari(), (report::Margins{500, 700, 500, 400}));
+
+    o.setKenarBosluklari(report::Margins{1134, 850, 567, 567});
+    o.calistir();
+    EXPECT_EQ(liste.isleyici.initializeSayisi, 2);  // the layout's handler still runs
+    EXPECT_DOUBLE_EQ(test::ilkAlanSolu(o.sayfalar()), 1134);
+    EXPECT_EQ(o.sayfalar().page(0).margins, (report::Margins{1134, 850, 567, 567}));
+    EXPECT_EQ(o.sayfalar().page(0).texts().size(), 4);  // heading and three names, as before
+
+    // The report keeps its own handler for runs outside the preview.
+    liste.rapor->run();
+    EXPECT_DOUBLE_EQ(test::ilkAlanSolu(liste.rapor->document()), 500);
+}
+
+TEST_F(RaporOnizlemeTest, StoredMarginsOfTheLayoutAreUsedFromTheFirstRun)
+{
+    const QString dosya = kok.dosya(QStringLiteral("PrMargins.ini"));
+    ASSERT_TRUE(INI_Yaz(dosya, QStringLiteral("Act_DenemeListesi"), QStringLiteral("Left"), QStringLiteral("20")));
+    ASSERT_TRUE(INI_Yaz(dosya, QStringLiteral("Act_DenemeListesi"), QStringLiteral("Top"), QStringLiteral("15")));
+    test::ListeRaporu liste;
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    o.calistir();
+    EXPECT_EQ(o.sayfalar().page(0).margins, (report::Margins{1134, 850, 0, 0}));
+
+    // A layout of another name keeps its own margins.
+    test::ListeRaporu baska(QStringLiteral("Act_Baska"));
+    RaporOnizleme b(*baska.rapor, &baska.isleyici, QStringLiteral("Deneme"));
+    b.calistir();
+    EXPECT_EQ(b.sayfalar().page(0).margins, (report::Margins{500, 700, 500, 400}));
+}
+
+TEST_F(RaporOnizlemeTest, MarginToolOpensTheMarginWindowForThisReport)
+{
+    test::ListeRaporu liste;
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    o.calistir();
+    QString acilan;
+    QString solKutusu;
+    modalPencerede([&](QWidget* w) {
+        acilan = w->objectName();
+        if (auto* kutu = w->findChild<QLineEdit*>(QStringLiteral("txt_0")))
+            solKutusu = kutu->text();
+    });
+    o.pencere().tool(PreviewWindow::ToolMargins)->trigger();
+    EXPECT_EQ(acilan, QStringLiteral("frmBosluklar"));
+    EXPECT_EQ(solKutusu, QStringLiteral("8"));  // 500 twips
+    EXPECT_EQ(kenarBoslukAyari().gAyarlananRapor, &o);
+}
+
+TEST_F(RaporOnizlemeTest, PreviewFunctionRunsTheReportAndShowsItModally)
+{
+    test::ListeRaporu liste;
+    int sayfa = 0;
+    QString durdur;
+    modalPencerede([&](QWidget* w) {
+        auto* p = qobject_cast<PreviewWindow*>(w);
+        ASSERT_NE(p, nullptr);
+        sayfa = p->document().pageCount();
+        durdur = p->tool(PreviewWindow::ToolStop)->text();
+    });
+    RaporuOnizle(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    EXPECT_EQ(sayfa, 1);
+    EXPECT_EQ(durdur, QStringLiteral("&Kapat"));
+    EXPECT_EQ(liste.isleyici.initializeSayisi, 1);
+}
+
+TEST_F(RaporOnizlemeTest, CollectorShowsAllPagesOnceWithTheCloseToolAtOnce)
+{
+    report::Collector toplayici = AR_BosListe();
+    EXPECT_EQ(toplayici.name(), QStringLiteral("AR_BosListe"));
+    EXPECT_EQ(AR_BosListe_1().name(), QStringLiteral("AR_BosListe_1"));
+    test::ListeRaporu bir;
+    test::ListeRaporu iki(QStringLiteral("Act_Ikinci"), 2);
+    toplayici.append(*bir.rapor);
+    toplayici.addBlankPage(report::PaperSpec{});
+    toplayici.append(*iki.rapor);
+
+    int sayfa = 0;
+    QString durdur, baslik, kapali;
+    modalPencerede([&](QWidget* w) {
+        auto* p = qobject_cast<PreviewWindow*>(w);
+        ASSERT_NE(p, nullptr);
+        sayfa = p->document().pageCount();
+        durdur = p->tool(PreviewWindow::ToolStop)->text();
+        baslik = p->windowTitle();
+        p->setWindowState(Qt::WindowNoState);
+        kapali = (p->windowState() & Qt::WindowMaximized) ? QStringLiteral("tam") : QStringLiteral("normal");
+    });
+    AR_BosListeGoster(toplayici);
+    EXPECT_EQ(sayfa, 3);
+    EXPECT_EQ(durdur, QStringLiteral("&Kapat"));
+    EXPECT_EQ(baslik, QStringLiteral("AR_BosListe"));
+    EXPECT_EQ(kapali, QStringLiteral("tam"));
+    EXPECT_TRUE(toplayici.isEmpty());
+    EXPECT_EQ(BosListeDosyaAdi(), QStringLiteral("Nuvri Liste"));
+}
+
+}  // namespace
+}  // namespace nuvri
