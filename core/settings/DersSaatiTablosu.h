@@ -25,4 +25,13 @@ struct DersSaatiTablosu {
 // The program's lesson-period table.
 DersSaatiTablosu& dersSaatiTablosu();
 
+// Name of the lesson-hour file in the program folder, written by the lesson-hour window: one
+// line per period, the start time in its first five characters and the end time in its last
+// five ("08:30\t09:10").
+inline constexpr char16_t kGorevSaatleriDosyasi[] = u"GorevSaatleri.txt";
+
+// Empties the period times and fills them from the first 15 lines of the lesson-hour file;
+// a missing file leaves them empty. Sets the number of periods to 15.
+void GorevSaatleriniOku(const QString& dosyaYolu, DersSaatiTablosu& tablo = dersSaatiTablosu());
+
 } // namespace nuvri

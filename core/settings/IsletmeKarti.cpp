@@ -1,0 +1,105 @@
+#include "core/settings/IsletmeKarti.h"
+
+#include "core/lib/TextHelpers.h"
+#include "core/settings/AdresMetni.h"
+#include "core/settings/Aramalar.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "platform/db/Recordset.h"
+
+namespace nuvri {
+
+namespace {
+
+QString sayiMetni(const QVariant& deger)
+{
+    return QString::number(NullToZero(deger));
+}
+
+QString isletmeAdresi(const db::Recordset& rs)
+{
+    const auto alan = [&rs](const char* ad) { return NullTrim(rs.field(QString::fromLatin1(ad))); };
+    QString adres = alan("K_Adresi1");
+    const QString ikinci = alan("K_Adresi2");
+    if (!ikinci.isEmpty())
+        adres += QStringLiteral(" ") + ikinci;
+    if (adres.size() < 6) {
+        adres = detail::AdresParcalarindan({
+            {QStringLiteral(" Cd:"), alan("K_Cadde")},
+            {QStringLiteral(" Blv:"), alan("K_Bulvar")},
+            {QStringLiteral(" Sk:"), alan("K_Sokak")},
+            {QStringLiteral(" DKNo:"), alan("K_DisKapi")},
+            {QStringLiteral(" İKNo:"), alan("K_icKapi")},
+            {QStringLiteral(" Smt:"), alan("K_Semt")},
+            {QStringLiteral(" Mah/Köy:"), alan("K_Koy")},
+            {QStringLiteral(" PKod:"), alan("K_PostaKodu")},
+            {QStringLiteral(" "), alan("K_ilce")},
+            {QStringLiteral(" "), alan("K_il")},
+        });
+    }
+    return adres.trimmed();
+}
+
+} // namespace
+
+IsletmeKarti& isletmeKarti()
+{
+    static IsletmeKarti kart;
+    return kart;
+}
+
+void IsletmeBilgileriYukle(const QString& isletmeAdi)
+{
+    IsletmeKarti& k = isletmeKarti();
+    k = IsletmeKarti{};
+    db::Database& db = ogrenciDb();
+
+    {
+        db::Recordset rs =
+            db.openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi WHERE K_Adi = ?"),
+                             db::RecordsetType::Snapshot, {isletmeAdi});
+        if (!rs.eof()) {
+            rs.moveFirst();
+            const auto alan = [&rs](const char* ad) { return rs.field(QString::fromLatin1(ad)); };
+            const auto metin = [&alan](const char* ad) { return NullTrim(alan(ad)); };
+            k.gIsletmeAdi = metin("K_Adi");
+            k.gIsletmeTipi = sayiMetni(alan("K_isletme_Tipi"));
+            k.gIsletmeUretimAlani = metin("K_uretim_alani");
+            k.gIsletmeFax = metin("K_Fax");
+            k.gIsletmeTelefon = metin("K_Telefon");
+            k.gIsletmeCepTel = metin("K_CepTel");
+            k.gIsletmeEMail = metin("K_EMail");
+            k.gIsverenVekili = metin("K_isveren_vekili");
+            k.gIsverenUnvan = metin("K_Isveren_Unvan");
+            k.gEgitimSorumlusu = metin("K_egitim_Sorumlusu");
+            k.gIsletmePersonelSayisi = sayiMetni(alan("K_Personel_Sayisi"));
+            k.gIsletmeKatkiPayiIstemiyor =
+                static_cast<quint8>(NullToZero(alan("K_KatkiPayiIstemiyor")));
+            k.gIsletmeHesapSahibi = metin("K_HesapSahibi");
+            k.gIsletmeHesapSecimi = static_cast<quint8>(NullToZero(alan("K_HesapSecimi")));
+            k.gIsletmeHesapTcKimlikNo = metin("K_HesapTCKimlikNo");
+            k.gEgitimSorumlusuDogumTarihi = metin("K_egitim_sorumlu_dogumtarih");
+            k.gIsletmeSemt = metin("K_Semt");
+            k.gIsletmeVergiNo = metin("K_VergiNo");
+            k.gIsletmeSgkSicilNo = metin("K_SGK_Sicil_No");
+            k.gIsletmeTcKimlikNo = metin("K_TC_KimlikNo");
+            k.gIsletmeIbanNo = metin("K_BankaIbanNo");
+            k.gIsletmeAdresi = isletmeAdresi(rs);
+            const auto bankaId = static_cast<qint32>(NullToZero(alan("K_BankaID")));
+            rs.close();
+            Banka_Bul(bankaId);
+        }
+    }
+
+    const std::vector<QVariantList> sayim = db.rows(
+        QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN Ogr_Cinsiyeti = 'K' THEN 1 ELSE 0 END) "
+                       "FROM OgrenciBilgisi WHERE Ogr_Numarasi IS NOT NULL AND "
+                       "Ogr_calistigi_isyerinin_adi = ?"),
+        {isletmeAdi});
+    const auto toplam = static_cast<qint64>(NullToZero(sayim.front().at(0)));
+    const auto kiz = static_cast<qint64>(NullToZero(sayim.front().at(1)));
+    k.gIsletmeOgrenciSayisi = QString::number(toplam);
+    k.gIsletmeKizOgrenciSayisi = QString::number(kiz);
+    k.gIsletmeErkekOgrenciSayisi = QString::number(toplam - kiz);
+}
+
+} // namespace nuvri
