@@ -26,7 +26,8 @@ QFont toQFont(const FontSpec& spec)
 
 int textFlags(HAlign h, VAlign v, bool wordWrap)
 {
-    int flags = 0;
+    // Tabs indent (the usage map's captions rely on them) instead of showing as one blank.
+    int flags = Qt::TextExpandTabs;
     switch (h) {
     case HAlign::Left: flags |= Qt::AlignLeft; break;
     case HAlign::Center: flags |= Qt::AlignHCenter; break;

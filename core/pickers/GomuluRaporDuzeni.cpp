@@ -1,0 +1,28 @@
+// The core's embedded report layouts.
+#include "core/pickers/GomuluRaporDuzeni.h"
+
+#include "platform/report/LayoutLoader.h"
+#include "platform/ui/Dialogs.h"
+
+namespace nuvri {
+
+QString GomuluRaporDosyasi(const QString& klasor, const QString& ad)
+{
+    return report::layoutFilePath(QStringLiteral(":/reports"), klasor, ad);
+}
+
+report::Layout GomuluRaporDuzeni(const QString& klasor, const QString& ad)
+{
+    const QString dosya = GomuluRaporDosyasi(klasor, ad);
+    if (dosya.isEmpty())
+        throw report::LayoutError(ad, 0, 0, QStringLiteral("Geçersiz rapor adı."));
+    return report::loadLayout(dosya);
+}
+
+void RaporDuzeniHatasiGoster(const QString& aciklama)
+{
+    ui::messageBox(QStringLiteral("Rapor hazırlanamadı.\n") + aciklama, ui::Buttons::Ok, ui::Icon::Critical,
+                   QStringLiteral("Uyarı"));
+}
+
+}  // namespace nuvri

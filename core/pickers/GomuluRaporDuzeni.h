@@ -1,0 +1,20 @@
+// The layouts of the core's own reports travel inside the program (Qt resources built from
+// reports/<folder>/<Name>.xml), so the program finds them wherever it runs from.
+#pragma once
+
+#include "platform/report/Layout.h"
+
+#include <QString>
+
+namespace nuvri {
+
+// ":/reports/<klasor>/<ad>.xml".
+QString GomuluRaporDosyasi(const QString& klasor, const QString& ad);
+
+// Reads the layout; throws report::LayoutError when it cannot be read.
+report::Layout GomuluRaporDuzeni(const QString& klasor, const QString& ad);
+
+// The user's message for a layout that cannot be read.
+void RaporDuzeniHatasiGoster(const QString& aciklama);
+
+}  // namespace nuvri
