@@ -50,7 +50,8 @@ void ensureMeta(DatabaseImpl& db)
     db.run(
         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (physical TEXT PRIMARY KEY COLLATE NOCASE, "
                        "tbl TEXT COLLATE NOCASE, name TEXT COLLATE NOCASE, "
-                       "is_primary INTEGER NOT NULL DEFAULT 0)")
+                       "is_primary INTEGER NOT NULL DEFAULT 0, "
+                       "ignore_nulls INTEGER NOT NULL DEFAULT 0)")
             .arg(metaTable()));
 }
 
@@ -68,12 +69,15 @@ std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table)
     struct Meta {
         QString name;
         bool primary = false;
+        bool ignoreNulls = false;
     };
     QHash<QString, Meta> meta;
     if (metaExists(db)) {
-        for (const QVariantList& r : db.select(
-                 QStringLiteral("SELECT physical, name, is_primary FROM %1").arg(metaTable())))
-            meta.insert(r[0].toString().toLower(), {r[1].toString(), r[2].toInt() != 0});
+        for (const QVariantList& r :
+             db.select(QStringLiteral("SELECT physical, name, is_primary, ignore_nulls FROM %1")
+                           .arg(metaTable())))
+            meta.insert(r[0].toString().toLower(),
+                        {r[1].toString(), r[2].toInt() != 0, r[3].toInt() != 0});
     }
     std::vector<PhysicalIndex> result;
     const auto list = db.select(
@@ -90,7 +94,8 @@ std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table)
         ix.def.name = m != meta.cend() ? m->name : ix.physical;
         ix.def.primary = m != meta.cend() && m->primary;
         ix.def.unique = r[1].toInt() != 0;
-        ix.def.ignoreNulls = r[2].toInt() != 0;
+        // Older files of this layer kept the flag as a partial index.
+        ix.def.ignoreNulls = (m != meta.cend() && m->ignoreNulls) || r[2].toInt() != 0;
         for (const QVariantList& f :
              db.select(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"),
                        {ix.physical}))

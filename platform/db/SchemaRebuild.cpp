@@ -80,7 +80,6 @@ void createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
     if (def.fields.isEmpty())
         raise(ErrorKind::Misuse, QStringLiteral("'%1' dizini için alan verilmedi.").arg(name));
     QStringList columns;
-    QStringList notNull;
     for (const QString& field : def.fields) {
         const int pos = fieldPosition(fields, field.trimmed());
         if (field.trimmed().isEmpty() || pos < 0)
@@ -88,7 +87,6 @@ void createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
                   QStringLiteral("'%1' alanı '%2' tablosunda yok; '%3' dizini oluşturulamadı.")
                       .arg(field, table, name));
         columns << quoted(fields[pos].name);
-        notNull << quoted(fields[pos].name) + QStringLiteral(" IS NOT NULL");
     }
     for (const PhysicalIndex& ix : readIndexes(db, table)) {
         if (ix.def.name.compare(name, Qt::CaseInsensitive) == 0)
@@ -111,15 +109,16 @@ void createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
     QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                       .arg(def.unique || def.primary ? QStringLiteral("UNIQUE ") : QString(),
                            quoted(physical), quoted(table), columns.join(QStringLiteral(", ")));
-    if (def.ignoreNulls)
-        sql += QStringLiteral(" WHERE ") + notNull.join(QStringLiteral(" AND "));
+    // Ignore-nulls is kept as a flag, not as a partial index: the engine could use a partial
+    // index only for queries that name every one of its fields, so lookups on a key prefix
+    // (student, year) would scan the table. A unique index lets Null keys repeat anyway,
+    // and seeks on such an index skip rows with a Null key.
     db.run(sql);
     ensureMeta(db);
-    db.runWithParams(
-        QStringLiteral(
-            "INSERT OR REPLACE INTO %1 (physical, tbl, name, is_primary) VALUES (?1, ?2, ?3, ?4)")
-            .arg(metaTable()),
-        {physical, table, name, def.primary ? 1 : 0});
+    db.runWithParams(QStringLiteral("INSERT OR REPLACE INTO %1 (physical, tbl, name, is_primary, "
+                                    "ignore_nulls) VALUES (?1, ?2, ?3, ?4, ?5)")
+                         .arg(metaTable()),
+                     {physical, table, name, def.primary ? 1 : 0, def.ignoreNulls ? 1 : 0});
 }
 
 void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,
