@@ -1,0 +1,89 @@
+// What the engine's own sources share: reading a number the way stored texts are read, the
+// month position, "yyyymmdd" texts and their parts, the student's engine columns, the month's
+// attendance row in work and the record of store failures. Callers never include this.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace nuvri::sigortamotoru {
+
+// The leading number of a text, as stored texts are read: blanks skipped, then an optional
+// sign and digits; 0 when there are none ("0912ab" → 912, "" → 0).
+qint64 sayiDegeri(const QString& metin);
+
+// Position 1 to 14 of the month in the month table; 1 when the month is not there.
+int aySirasi(int yil, int ay);
+
+// "yyyymmdd" of a day.
+QString yilAyGun(int yil, int ay, int gun);
+
+// A date text "yyyymmdd" and its parts (4, 2, 2 characters). With `enAzSekiz` a text shorter
+// than 8 characters gives empty parts; in any case all four are empty when one part reads 0.
+struct TarihParcalari {
+    QString tarih;
+    QString yil;
+    QString ay;
+    QString gun;
+};
+TarihParcalari tarihParcala(const QString& tarih, bool enAzSekiz);
+
+// The engine's columns of a student row, found on (number, surname, first name) as index1
+// orders them.
+struct OgrenciKaydi {
+    QString isyeriAdi;          // Ogr_calistigi_isyerinin_adi
+    QString iseGirisTarihi;     // "ddmmyyyy" as stored
+    QString istenCikisTarihi;
+    QString okulSgkBaslama;
+    QString okulSgkBitis;
+    QString dogumTarihi;
+    QString sigortaYatmayacak;
+    QString isletmeGunKodu;
+};
+std::optional<OgrenciKaydi> ogrenciKaydiOku(db::Database& db, const QString& ogrNo,
+                                           const QString& soyadi, const QString& adi);
+
+// The month's attendance row as the computation found or will add it, and what the finish
+// stores into it.
+struct DevamSatiri {
+    std::optional<qint64> rowid; // empty: the row does not exist yet and will be added
+    QString yil;                 // "yyyy"
+    int ay = 0;
+    QString birlesik;            // the merged day string
+    bool birlesikHazir = false;  // the merge was made (not after an invalid date)
+};
+
+// Stores the derived columns of the attendance row (adding the row when needed). Throws
+// db::Error.
+void devamsizlikSatiriniYaz(db::Database& db, const DevamSatiri& satir);
+
+// While it lives, a student's month runs as one change (OgrenciAyiniHesapla): the student's
+// row is read once for all the periods, and a period's writes rely on the month's
+// transaction instead of opening their own.
+class OgrenciAyiKapsami {
+public:
+    OgrenciAyiKapsami();
+    ~OgrenciAyiKapsami();
+    OgrenciAyiKapsami(const OgrenciAyiKapsami&) = delete;
+    OgrenciAyiKapsami& operator=(const OgrenciAyiKapsami&) = delete;
+    static bool acik();
+};
+
+// Adds a store failure of the frame's student and period to the frame's list.
+void kayitHatasiEkle(const QString& mesaj);
+
+// Starts a new engine run (SGKAyarlariniOku): facts cached for a run are looked up again.
+void yeniCalisma();
+
+// The student's Ogrenci_SGK rows of a month: `sutunlar` (a column list) of each row, in
+// entry-date order. The index INX leaves out rows with a Null workplace name or entry date,
+// so a lookup on its (TC, year, month) prefix reads the indexed rows through it and the
+// others, which only old data holds, only when the database has any (looked up once a run).
+std::vector<QVariantList> sgkAySatirlari(db::Database& db, const QString& sutunlar,
+                                         const QString& tcKimlikNo, int yil, int ay);
+
+} // namespace nuvri::sigortamotoru

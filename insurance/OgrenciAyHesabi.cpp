@@ -1,0 +1,127 @@
+// One student's month through the engine, written all or nothing.
+#include "insurance/OgrenciAyHesabi.h"
+
+#include "core/settings/DonemAyTablosu.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "insurance/IsyeriDonemleri.h"
+#include "insurance/MotorYardimcilari.h"
+#include "insurance/SGKSatirlari.h"
+#include "insurance/SigortaGunu.h"
+
+namespace nuvri {
+
+namespace {
+
+// Puts entry `sira` of the list into the frame as the period in work.
+void donemiSec(SigortaHesabi& h, int sira)
+{
+    const SigortaHesabi::CalismaDonemi& d = h.donem(sira);
+    h.gDonemSirasi = sira;
+    h.gHesapIsletmeAdi = d.IsletmeAdi;
+    h.gOncekiIsyeri = d.SonDonem == 0;
+}
+
+} // namespace
+
+SGKDonemSonucu SGKDonemSonucuAl()
+{
+    const SigortaHesabi& h = sigortaHesabi();
+    SGKDonemSonucu s;
+    s.sira = h.gDonemSirasi;
+    s.isletmeAdi = h.gHesapIsletmeAdi;
+    s.oncekiIsyeri = h.gOncekiIsyeri;
+    s.hesapYapildi = h.gHesapYapildi;
+    s.hataMesaji = h.gHesapHataMesaji;
+    s.iseGirisTarihi = h.gIseGirisTarihi;
+    s.istenCikisTarihi = h.gIstenCikisTarihi;
+    s.donemGunSayisi = h.gDonemGunSayisi;
+    s.sgkGunu = h.gSgkGunu;
+    s.eksikGunSayisi = h.gEksikGunSayisi;
+    s.girisOncesiGun = h.gGirisOncesiGun;
+    s.cikisSonrasiGun = h.gCikisSonrasiGun;
+    s.devamsizlikSayisi = h.gDevamsizlikSayisi;
+    s.raporSayisi = h.gRaporSayisi;
+    s.izinSayisi = h.gIzinSayisi;
+    s.karantinaSayisi = h.gKarantinaSayisi;
+    s.takvimSGunSayisi = h.gTakvimSGunSayisi;
+    s.ogrenciYasi = h.gOgrenciYasi;
+    s.gunlukUcret = h.gGunlukUcret;
+    s.aylikUcret = h.gAylikUcret;
+    s.meslekPrimi = h.gMeslekPrimi;
+    s.saglikPrimi = h.gSaglikPrimi;
+    s.eksikGunNedeni = h.gEksikGunNedeni;
+    s.istenCikisNedeni = h.gIstenCikisNedeni;
+    s.istirahatSuresindeCalismadi = h.gIstirahatSuresindeCalismadi;
+    return s;
+}
+
+SGKOgrenciAySonucu OgrenciAyiniHesapla()
+{
+    SigortaHesabi& h = sigortaHesabi();
+    const OturumBilgisi& o = oturum();
+    SGKOgrenciAySonucu sonuc;
+    h.gDonemSirasi = 0;
+    h.gHesapIsletmeAdi.clear();
+    h.gOncekiIsyeri = false;
+
+    const int sira = sigortamotoru::aySirasi(o.gIslemYili, o.gIslemAyi);
+    sonuc.kilitli = donemAyTablosu().gAyKilit[sira] != 0 && !h.gBordroHesabi;
+    if (sonuc.kilitli) {
+        KayitliIsyeriDonemleriniOku();
+        sonuc.donemHatasi = h.gHesapHataMesaji;
+        for (int i = 1; i <= h.donemSayisi(); ++i) {
+            donemiSec(h, i);
+            KayitliSGKSonucuOku();
+            sonuc.donemler.push_back(SGKDonemSonucuAl());
+        }
+        return sonuc;
+    }
+    if (h.gBordroHesabi) {
+        const sigortamotoru::OgrenciAyiKapsami kapsam;
+        IsyeriDonemleriniHazirla();
+        sonuc.donemHatasi = h.gHesapHataMesaji;
+        for (int i = 1; i <= h.donemSayisi(); ++i) {
+            donemiSec(h, i);
+            SigortaGunuHesapla();
+            sonuc.donemler.push_back(SGKDonemSonucuAl());
+        }
+        return sonuc;
+    }
+
+    const std::size_t ilkHata = h.gKayitHatalari.size();
+    bool basarili = true;
+    const sigortamotoru::OgrenciAyiKapsami kapsam;
+    try {
+        db::Transaction islem(ogrenciDb());
+        SGKAySatirlariniSil(h.gHesapTcKimlikNo, o.gIslemYili, o.gIslemAyi);
+        IsyeriDonemleriniHazirla();
+        sonuc.donemHatasi = h.gHesapHataMesaji;
+        for (int i = 1; i <= h.donemSayisi() && basarili; ++i) {
+            donemiSec(h, i);
+            SigortaGunuHesapla();
+            sonuc.donemler.push_back(SGKDonemSonucuAl());
+            basarili = h.gKayitHatalari.size() == ilkHata;
+        }
+        if (basarili)
+            islem.commit();
+    } catch (const db::Error& e) {
+        basarili = false;
+        sigortamotoru::kayitHatasiEkle(QStringLiteral("SGK hesabı yapılamadı: ") + e.message());
+    }
+
+    sonuc.yazildi = basarili;
+    if (!basarili) {
+        for (SGKDonemSonucu& d : sonuc.donemler)
+            d.hesapYapildi = false;
+        h.gHesapYapildi = false;
+        for (std::size_t i = ilkHata; i < h.gKayitHatalari.size(); ++i) {
+            h.gKayitHatalari[i].mesaj +=
+                QStringLiteral("\nÖğrencinin bu ayki SGK ve devamsızlık kayıtları değiştirilmedi.");
+            sonuc.kayitHatalari.push_back(h.gKayitHatalari[i]);
+        }
+    }
+    return sonuc;
+}
+
+} // namespace nuvri

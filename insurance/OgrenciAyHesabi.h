@@ -1,0 +1,68 @@
+// One student's month through the engine in the established calling order, written as one
+// change: the deletion of the month's insurance rows, the attendance row and the new rows are
+// all stored, or none of them.
+#pragma once
+
+#include "insurance/SigortaHesabi.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace nuvri {
+
+// The results of one period as the frame held them right after its computation or reading.
+struct SGKDonemSonucu {
+    int sira = 0;
+    QString isletmeAdi;
+    bool oncekiIsyeri = false;
+    bool hesapYapildi = false;
+    QString hataMesaji;
+    QString iseGirisTarihi;
+    QString istenCikisTarihi;
+    int donemGunSayisi = 0;
+    int sgkGunu = 0;
+    int eksikGunSayisi = 0;
+    int girisOncesiGun = 0;
+    int cikisSonrasiGun = 0;
+    int devamsizlikSayisi = 0;
+    int raporSayisi = 0;
+    int izinSayisi = 0;
+    int karantinaSayisi = 0;
+    int takvimSGunSayisi = 0;
+    int ogrenciYasi = 0;
+    float gunlukUcret = 0;
+    double aylikUcret = 0;
+    float meslekPrimi = 0;
+    float saglikPrimi = 0;
+    QString eksikGunNedeni;
+    QString istenCikisNedeni;
+    QString istirahatSuresindeCalismadi;
+};
+
+struct SGKOgrenciAySonucu {
+    QString donemHatasi;  // why the student has no period (the list's error text)
+    bool kilitli = false; // a locked month: the stored rows were read, nothing computed
+    bool yazildi = false; // the month's changes are stored (a computed month outside payroll)
+    std::vector<SGKDonemSonucu> donemler;
+    // Store failures of this student's month; the month was then left as it was.
+    std::vector<SGKKayitHatasi> kayitHatalari;
+};
+
+// The results of the frame's current period.
+SGKDonemSonucu SGKDonemSonucuAl();
+
+// Runs the student set in the frame (number, names, class, TC number, gHesapYil, gHesapAy,
+// gHesapSurekliDevamsiz, gBordroHesabi) through the working month, after SGKAyarlariniOku:
+// - a locked month (outside payroll mode) reads the stored rows and writes nothing;
+// - payroll mode builds the periods from the records and computes each, writing nothing;
+// - otherwise the month's Ogrenci_SGK rows are deleted, the periods built and each period
+//   computed and stored, all in one transaction (a savepoint when the caller has one open):
+//   any store failure leaves the student's month as it was, is reported in the result and in
+//   the frame's gKayitHatalari, and marks no period as computed.
+// The frame holds the last period's results afterwards. Errors while reading the database
+// reach the caller as db::Error only in the locked and payroll modes; in a computed month they
+// are store failures like any other.
+SGKOgrenciAySonucu OgrenciAyiniHesapla();
+
+} // namespace nuvri

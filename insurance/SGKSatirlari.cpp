@@ -1,0 +1,328 @@
+// Writing and reading the monthly insurance rows, and storing the attendance row's derived
+// columns at the end of a computation.
+#include "insurance/SGKSatirlari.h"
+
+#include "core/lib/MoneyHelpers.h"
+#include "core/lib/TextHelpers.h"
+#include "core/settings/KurumAyarlari.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "insurance/GunDizileri.h"
+#include "insurance/MotorYardimcilari.h"
+#include "insurance/SigortaHesabi.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace nuvri {
+
+namespace {
+
+using namespace sigortamotoru;
+
+void tarihleriAl(SigortaHesabi& h, const QVariant& giris, const QVariant& cikis)
+{
+    const TarihParcalari g = tarihParcala(NullTrim(giris, kirpmadan).toString(), true);
+    const TarihParcalari c = tarihParcala(NullTrim(cikis, kirpmadan).toString(), true);
+    h.gIseGirisTarihi = g.tarih;
+    h.gIseGirisYil = g.yil;
+    h.gIseGirisAy = g.ay;
+    h.gIseGirisGun = g.gun;
+    h.gIstenCikisTarihi = c.tarih;
+    h.gIstenCikisYil = c.yil;
+    h.gIstenCikisAy = c.ay;
+    h.gIstenCikisGun = c.gun;
+}
+
+// The readers start from an empty entry date whose parts read "0".
+void tarihleriSifirla(SigortaHesabi& h)
+{
+    h.gIseGirisTarihi.clear();
+    h.gIseGirisYil = QStringLiteral("0");
+    h.gIseGirisAy = QStringLiteral("0");
+    h.gIseGirisGun = QStringLiteral("0");
+    h.gIstenCikisTarihi.clear();
+    h.gIstenCikisYil.clear();
+    h.gIstenCikisAy.clear();
+    h.gIstenCikisGun.clear();
+}
+
+int sayi(const QVariant& v)
+{
+    return static_cast<int>(NullToZero(v));
+}
+
+// The rows INX holds, and the others.
+const QString kAnahtarli = QStringLiteral(" AND ISLETME_ADI IS NOT NULL AND ISE_GIRIS_TARIHI IS NOT NULL");
+const QString kAnahtarsiz = QStringLiteral(" AND (ISLETME_ADI IS NULL OR ISE_GIRIS_TARIHI IS NULL)");
+
+struct AnahtarsizSatirlar {
+    quint64 calisma = 0;
+    QString veritabani;
+    bool bilinir = false;
+    bool var = false;
+};
+
+quint64& calismaSayaci()
+{
+    static quint64 sayac = 0;
+    return sayac;
+}
+
+// Whether the database holds insurance rows outside INX; no writer of the program makes them,
+// so the answer is looked up once a run.
+bool anahtarsizSatirVar(db::Database& db)
+{
+    static AnahtarsizSatirlar durum;
+    if (!durum.bilinir || durum.calisma != calismaSayaci() || durum.veritabani != db.path()) {
+        durum.var = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Ogrenci_SGK WHERE 1") +
+                              kAnahtarsiz + u')').toBool();
+        durum.calisma = calismaSayaci();
+        durum.veritabani = db.path();
+        durum.bilinir = true;
+    }
+    return durum.var;
+}
+
+} // namespace
+
+QString AyniIsyeriMesaji(const QString& ogrNo, const QString& adi, const QString& soyadi)
+{
+    // The number is shown as stored (without its padding): 0042 is not 42.
+    return ogrNo.trimmed() + QStringLiteral(" - ") + adi + u' ' + soyadi +
+           QStringLiteral("\nÖĞRENCİNİN ÇALIŞTIĞI İŞYERİ İLE,\nÖNCEKİ İŞYERİ BİLGİLERİ AYNI "
+                          "OLABİLİR.\n\nHESAPLAMANIN YAPILABİLMESİ İÇİN\nLÜTFEN KONTROL "
+                          "EDEREK DÜZELTİNİZ.");
+}
+
+double SGKPrimiHesapla(double aylikUcret, float oran)
+{
+    return IkiHaneYuvarla(ParaDegeri(aylikUcret * static_cast<double>(oran) / 100.0));
+}
+
+bool SGKSatiriYaz()
+{
+    SigortaHesabi& h = sigortaHesabi();
+    const OturumBilgisi& o = oturum();
+    if (!h.gHesapHataMesaji.isEmpty() || h.gIseGirisTarihi.isEmpty())
+        return true;
+    // A computed period that cannot have a row says so rather than passing for stored.
+    if (h.gHesapTcKimlikNo.trimmed().isEmpty()) {
+        h.gHesapHataMesaji = QStringLiteral("TC Kimlik Numarası Girilmemiş");
+        return true;
+    }
+    if (h.gHesapIsletmeAdi.isEmpty()) {
+        h.gHesapHataMesaji = QStringLiteral("İşletme Girilmemiş");
+        return true;
+    }
+
+    const auto tarih = [](const QString& t) { return t.size() > 7 ? t : QStringLiteral(""); };
+    try {
+        ogrenciDb().execute(
+            QStringLiteral(
+                "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+                "ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, AYLIK_UCRET, GUNLUK_UCRET, "
+                "DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, IZIN_SAYISI, SGK_GUNU, EKSIK_GUN_SAYISI, "
+                "EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI, KARANTINA_SAYISI) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, '', '', ?15)"),
+            {h.gHesapOgrNo.trimmed().rightJustified(10, u' '), h.gHesapTcKimlikNo, o.gIslemYili,
+             o.gIslemAyi, h.gHesapIsletmeAdi, tarih(h.gIseGirisTarihi), tarih(h.gIstenCikisTarihi),
+             h.gAylikUcret, static_cast<double>(h.gGunlukUcret), h.gDevamsizlikSayisi,
+             h.gRaporSayisi, h.gIzinSayisi, h.gSgkGunu, h.gEksikGunSayisi, h.gKarantinaSayisi});
+    } catch (const db::Error& e) {
+        h.gHesapYapildi = false;
+        if (e.kind() == db::ErrorKind::DuplicateKey) {
+            const QString mesaj = AyniIsyeriMesaji(h.gHesapOgrNo, h.gHesapOgrAdi, h.gHesapOgrSoyadi);
+            ui::messageBox(mesaj, ui::Buttons::Ok, ui::Icon::None,
+                           QCoreApplication::applicationName());
+            kayitHatasiEkle(mesaj);
+        } else {
+            kayitHatasiEkle(QStringLiteral("SGK satırı kaydedilemedi: ") + e.message());
+        }
+        return false;
+    }
+    h.gHesapYapildi = true;
+    h.gIstirahatSuresindeCalismadi.clear();
+    return true;
+}
+
+void KayitliSGKSonucuOku()
+{
+    SigortaHesabi& h = sigortaHesabi();
+    const KurumAyarlari& k = kurumAyarlari();
+    const OturumBilgisi& o = oturum();
+
+    tarihleriSifirla(h);
+    h.gSgkGunu = 0;
+    h.gDevamsizlikSayisi = 0;
+    h.gRaporSayisi = 0;
+    h.gIzinSayisi = 0;
+    h.gKarantinaSayisi = 0;
+    h.gEksikGunSayisi = 0;
+    h.gGunlukUcret = 0;
+    h.gAylikUcret = 0;
+    h.gMeslekPrimi = 0;
+    h.gSaglikPrimi = 0;
+    h.gEksikGunNedeni.clear();
+    h.gIstenCikisNedeni.clear();
+    h.gIstirahatSuresindeCalismadi.clear();
+    h.gHesapYapildi = false;
+
+    const SigortaHesabi::CalismaDonemi& donem = h.donem(h.gDonemSirasi);
+    if (donem.IsletmeAdi.isEmpty() || h.gHesapTcKimlikNo.isEmpty())
+        return;
+    // The entry date as the row holds it: a period without one matches an empty or Null date.
+    const std::vector<QVariantList> adaylar = sgkAySatirlari(
+        ogrenciDb(),
+        QStringLiteral("SGK_GUNU, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, IZIN_SAYISI, KARANTINA_SAYISI, "
+                       "EKSIK_GUN_SAYISI, GUNLUK_UCRET, AYLIK_UCRET, EKSIK_GUN_NEDENI, "
+                       "ISTEN_CIKIS_NEDENI, ISTIRAHAT_SURESINDE_CALISMADI, ISE_GIRIS_TARIHI, "
+                       "ISTEN_CIKIS_TARIHI, ISLETME_ADI"),
+        h.gHesapTcKimlikNo, o.gIslemYili, o.gIslemAyi);
+    const QString isletme = TurkceBuyukHarf(donem.IsletmeAdi);
+    const auto bulunan = std::find_if(adaylar.cbegin(), adaylar.cend(), [&](const QVariantList& a) {
+        return TurkceBuyukHarf(NullTrim(a.at(13), kirpmadan).toString()) == isletme &&
+               NullTrim(a.at(11), kirpmadan).toString() == donem.IseGirisTarihi;
+    });
+    if (bulunan == adaylar.cend())
+        return;
+    const QVariantList& s = *bulunan;
+    h.gHesapYapildi = true;
+    h.gSgkGunu = sayi(s.at(0));
+    h.gDevamsizlikSayisi = sayi(s.at(1));
+    h.gRaporSayisi = sayi(s.at(2));
+    h.gIzinSayisi = sayi(s.at(3));
+    h.gKarantinaSayisi = sayi(s.at(4));
+    h.gEksikGunSayisi = sayi(s.at(5));
+    h.gGunlukUcret = static_cast<float>(NullToZero(s.at(6)));
+    h.gAylikUcret = NullToZero(s.at(7));
+    h.gSaglikPrimi = static_cast<float>(SGKPrimiHesapla(h.gAylikUcret, k.gSgkSaglikOrani));
+    h.gMeslekPrimi = static_cast<float>(SGKPrimiHesapla(h.gAylikUcret, k.gSgkMeslekOrani));
+    h.gEksikGunNedeni = NullTrim(s.at(8));
+    h.gIstenCikisNedeni = NullTrim(s.at(9));
+    h.gIstirahatSuresindeCalismadi = NullTrim(s.at(10));
+    tarihleriAl(h, s.at(11), s.at(12));
+}
+
+void SGKAyToplamlariniOku()
+{
+    SigortaHesabi& h = sigortaHesabi();
+    const OturumBilgisi& o = oturum();
+
+    tarihleriSifirla(h);
+    h.gSgkGunu = 0;
+    h.gDevamsizlikSayisi = 0;
+    h.gRaporSayisi = 0;
+    h.gIzinSayisi = 0;
+    h.gKarantinaSayisi = 0;
+    h.gEksikGunSayisi = 0;
+    h.gAylikUcret = 0;
+    h.gGunlukUcret16Alti = 0;
+    h.gEksikGunNedeni.clear();
+    h.gIstenCikisNedeni.clear();
+
+    const std::vector<QVariantList> satirlar = sgkAySatirlari(
+        ogrenciDb(),
+        QStringLiteral("SGK_GUNU, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, IZIN_SAYISI, KARANTINA_SAYISI, "
+                       "EKSIK_GUN_SAYISI, AYLIK_UCRET, GUNLUK_UCRET, EKSIK_GUN_NEDENI, "
+                       "ISTEN_CIKIS_NEDENI, ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI"),
+        h.gHesapTcKimlikNo, o.gIslemYili, o.gIslemAyi);
+    double gunlukToplam = 0;
+    for (const QVariantList& s : satirlar) {
+        h.gSgkGunu += sayi(s.at(0));
+        h.gDevamsizlikSayisi += sayi(s.at(1));
+        h.gRaporSayisi += sayi(s.at(2));
+        h.gIzinSayisi += sayi(s.at(3));
+        h.gKarantinaSayisi += sayi(s.at(4));
+        h.gEksikGunSayisi += sayi(s.at(5));
+        h.gAylikUcret = ParaDegeri(h.gAylikUcret + NullToZero(s.at(6)));
+        gunlukToplam = ParaDegeri(gunlukToplam + NullToZero(s.at(7)));
+        h.gEksikGunNedeni = NullTrim(s.at(8));
+        h.gIstenCikisNedeni = NullTrim(s.at(9));
+        tarihleriAl(h, s.at(10), s.at(11));
+    }
+    h.gGunlukUcret16Alti = static_cast<float>(gunlukToplam);
+}
+
+int SGKAySatirlariniSil(const QString& tcKimlikNo, int yil, int ay)
+{
+    db::Database& db = ogrenciDb();
+    int silinen = db.execute(QStringLiteral("DELETE FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ?1 AND "
+                                            "YIL = ?2 AND AY = ?3") + kAnahtarli,
+                             {tcKimlikNo, yil, ay});
+    if (anahtarsizSatirVar(db))
+        silinen += db.execute(QStringLiteral("DELETE FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ?1 AND "
+                                             "YIL = ?2 AND AY = ?3") + kAnahtarsiz,
+                              {tcKimlikNo, yil, ay});
+    return silinen;
+}
+
+} // namespace nuvri
+
+namespace nuvri::sigortamotoru {
+
+void yeniCalisma()
+{
+    ++calismaSayaci();
+}
+
+std::vector<QVariantList> sgkAySatirlari(db::Database& db, const QString& sutunlar,
+                                         const QString& tcKimlikNo, int yil, int ay)
+{
+    const QString sorgu = QStringLiteral("SELECT ") + sutunlar +
+                          QStringLiteral(", ISE_GIRIS_TARIHI, _rowid_ FROM Ogrenci_SGK "
+                                         "WHERE TC_KIMLIK_NO = ?1 AND YIL = ?2 AND AY = ?3");
+    const QString sira = QStringLiteral(" ORDER BY ISE_GIRIS_TARIHI, _rowid_");
+    std::vector<QVariantList> satirlar = db.rows(sorgu + kAnahtarli + sira, {tcKimlikNo, yil, ay});
+    if (anahtarsizSatirVar(db)) {
+        std::vector<QVariantList> digerleri = db.rows(sorgu + kAnahtarsiz + sira, {tcKimlikNo, yil, ay});
+        satirlar.insert(satirlar.end(), digerleri.begin(), digerleri.end());
+        // Null entry dates first, as the database orders them; then by the stored order.
+        std::stable_sort(satirlar.begin(), satirlar.end(), [](const QVariantList& a, const QVariantList& b) {
+            const qsizetype n = a.size();
+            const bool aBos = a.at(n - 2).isNull();
+            const bool bBos = b.at(n - 2).isNull();
+            if (aBos != bBos)
+                return aBos;
+            const QString ta = a.at(n - 2).toString();
+            const QString tb = b.at(n - 2).toString();
+            if (ta != tb)
+                return ta < tb;
+            return a.at(n - 1).toLongLong() < b.at(n - 1).toLongLong();
+        });
+    }
+    return satirlar;
+}
+
+void devamsizlikSatiriniYaz(db::Database& db, const DevamSatiri& satir)
+{
+    const SigortaHesabi& h = sigortaHesabi();
+    const DevamKodSayilari sayilar =
+        satir.birlesikHazir ? DevamKodlariniSay(satir.birlesik) : DevamKodSayilari{};
+    if (satir.rowid) {
+        if (satir.birlesikHazir)
+            db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_toplam_devamsizlik = ?1, "
+                                      "D_Rapor_Sayisi = ?2, D_izin_sayisi = ?3, "
+                                      "D_Devamsiz_Sayisi = ?4 WHERE _rowid_ = ?5"),
+                       {satir.birlesik, sayilar.rapor, sayilar.izin, sayilar.devamsiz, *satir.rowid});
+        else
+            db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_Rapor_Sayisi = ?1, "
+                                      "D_izin_sayisi = ?2, D_Devamsiz_Sayisi = ?3 WHERE _rowid_ = ?4"),
+                       {sayilar.rapor, sayilar.izin, sayilar.devamsiz, *satir.rowid});
+        return;
+    }
+    const QString bos(31, u' ');
+    db.execute(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_OgrNo, D_Ogr_Adi, D_Ogr_Soyadi, "
+                              "D_Yil, D_Ay_Kod, D_Ay_Adi, D_Devamsizlik, d_isletme_devamsizlik, "
+                              "d_okul_devamsizlik, D_toplam_devamsizlik, D_Devamsizlik_Geldimi, "
+                              "D_Rapor_Sayisi, D_izin_sayisi, D_Devamsiz_Sayisi) "
+                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7, ?7, ?8, '', ?9, ?10, ?11)"),
+               {h.gHesapOgrNo, h.gHesapOgrAdi, h.gHesapOgrSoyadi, satir.yil,
+                QString::number(satir.ay), AyAdi(satir.ay), bos,
+                satir.birlesikHazir ? satir.birlesik : bos, sayilar.rapor, sayilar.izin,
+                sayilar.devamsiz});
+}
+
+} // namespace nuvri::sigortamotoru

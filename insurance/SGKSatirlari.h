@@ -1,0 +1,39 @@
+// The monthly insurance rows Ogrenci_SGK: the engine's writer, the readers of one stored
+// period and of a student's month, the deletion every recomputation starts with, and the
+// premium arithmetic shared by the computation and the readers.
+#pragma once
+
+#include <QString>
+
+namespace nuvri {
+
+// Adds the frame's computed period to Ogrenci_SGK (never replaces: the month is deleted
+// first). Nothing is written after an error text; a period without a TC number or workplace
+// gets the error text "TC Kimlik Numarası Girilmemiş" or "İşletme Girilmemiş" instead of a
+// row. gHesapYapildi becomes True only once the row is stored. A refused or failed store
+// (the duplicate-key case also shows its message box) goes to the frame's gKayitHatalari and
+// returns false; true otherwise.
+bool SGKSatiriYaz();
+
+// Reads the stored row of period gDonemSirasi (TC number, workplace, entry date, working year
+// and month) into the frame's results, with the premiums computed at the current rates.
+// gHesapYapildi tells whether a row was found.
+void KayitliSGKSonucuOku();
+
+// Sums the stored rows of gHesapTcKimlikNo for the working year and month into the frame:
+// the day counts, the wage base, the daily wages into gGunlukUcret16Alti; the reason codes and
+// the job dates are those of the last row in entry-date order.
+void SGKAyToplamlariniOku();
+
+// Deletes the student's Ogrenci_SGK rows of a month; throws db::Error, changing nothing, on
+// failure. Returns the number of rows deleted.
+int SGKAySatirlariniSil(const QString& tcKimlikNo, int yil, int ay);
+
+// A premium of a wage base at a rate in percent, as a currency amount rounded to the kuruş.
+double SGKPrimiHesapla(double aylikUcret, float oran);
+
+// The message of a period whose row would repeat another row's key (same workplace name and
+// entry date in the month).
+QString AyniIsyeriMesaji(const QString& ogrNo, const QString& adi, const QString& soyadi);
+
+} // namespace nuvri

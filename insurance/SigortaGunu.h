@@ -1,0 +1,23 @@
+// Computing one workplace period of a student's month: merging the school and workplace day
+// strings, clamping the month to the period's job dates, counting absence, report, leave,
+// referral and quarantine days by the school's settings, and deriving the insured days, the
+// missing days, the wage base and the two premiums.
+#pragma once
+
+namespace nuvri {
+
+// Computes period gDonemSirasi of the frame's list for the month gHesapYil / gHesapAy into the
+// frame's results. In a month that is not locked and outside payroll mode it then stores the
+// attendance row's derived columns and the period's Ogrenci_SGK row together (SGKSatiriYaz);
+// when either store fails neither is kept, the failure goes to the frame's gKayitHatalari and
+// gHesapYapildi stays False. A locked month changes nothing and reports gHesapYapildi True;
+// payroll mode computes even a locked month and writes nothing. A student missing from
+// OgrenciBilgisi gives no result and no text. Errors while reading the database reach the
+// caller as db::Error.
+void SigortaGunuHesapla();
+
+// Whether the computed month is one of those whose partial months raise a daily wage with no
+// more than two decimals by one kuruş.
+bool KismiAyKurusKuraliVar(int yil, int ay);
+
+} // namespace nuvri
