@@ -1,0 +1,179 @@
+// Banks and branches.
+#include "settings/banks/Bankalar.h"
+
+#include "core/lib/TextHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "settings/workplaces/AyarDenetimleri.h"
+
+namespace nuvri {
+
+namespace {
+
+const QString kDikkat = QStringLiteral("DİKKAT");
+
+bool evetDendi(const QString& soru)
+{
+    return ui::messageBox(soru, ui::Buttons::YesNoCancel, ui::Icon::Question, kDikkat) == ui::Answer::Yes;
+}
+
+std::optional<qint64> bosSubeEkle(const QString& bankaAdi, const QString& islem)
+{
+    if (!DegisiklikYetkisiVarMi())
+        return std::nullopt;
+    try {
+        db::Database& db = kurumDb();
+        db::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Bankalar (Banka_Adi, Banka_Subesi) VALUES (?, '')"), {bankaAdi});
+        const qint64 id = db.lastInsertId();
+        t.commit();
+        return id;
+    } catch (const std::exception& hata) {
+        KayitHatasiGoster(islem, hata);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+QStringList BankaAdlari()
+{
+    QStringList adlar;
+    for (const QVariantList& s : kurumDb().rows(
+             QStringLiteral("SELECT DISTINCT TRIM(Banka_Adi) COLLATE TR FROM Bankalar ORDER BY 1")))
+        adlar << NullTrim(s.value(0));
+    return adlar;
+}
+
+QList<BankaSubesi> BankaSubeleri(const QString& bankaAdi)
+{
+    QList<BankaSubesi> liste;
+    for (const QVariantList& s :
+         kurumDb().rows(QStringLiteral("SELECT Banka_ID, Banka_Subesi FROM Bankalar WHERE Banka_Adi = ? "
+                                       "ORDER BY Banka_Subesi, Banka_ID"),
+                        {NullTrim(bankaAdi)}))
+        liste.append({s.value(0).toLongLong(), NullTrim(s.value(1))});
+    return liste;
+}
+
+std::optional<qint64> BankaEkle(const QString& bankaAdi)
+{
+    const QString ad = NullTrim(bankaAdi);
+    if (ad.isEmpty())
+        return std::nullopt;
+    return bosSubeEkle(ad, QStringLiteral("Banka ekleme"));
+}
+
+bool BankaAdiDegistir(const QString& eskiAd, const QString& yeniAd)
+{
+    if (!DegisiklikYetkisiVarMi())
+        return false;
+    const QString yeni = NullTrim(yeniAd);
+    if (yeni.isEmpty())
+        return false;
+    if (!evetDendi(eskiAd + QStringLiteral(" (Kayıtlı Olan Tüm Şubeleri)\r\n\r\n") + yeniAd +
+                   QStringLiteral(" Olacaktır. Değiştirirseniz,\r\n\r\n"
+                                  "İşletmelerde Kayıtlı İse, Bu Bilgilerde Değişecektir.\r\n\r\n"
+                                  "Devam Etmek İstiyormusunuz?\r\n")))
+        return false;
+    try {
+        db::Database& db = kurumDb();
+        db::Transaction t(db);
+        db.execute(QStringLiteral("UPDATE Bankalar SET Banka_Adi = ? WHERE Banka_Adi = ?"), {yeni, NullTrim(eskiAd)});
+        t.commit();
+        return true;
+    } catch (const std::exception& hata) {
+        KayitHatasiGoster(QStringLiteral("Banka adı değişikliği"), hata);
+        return false;
+    }
+}
+
+bool BankaSil(const QString& bankaAdi)
+{
+    if (!DegisiklikYetkisiVarMi())
+        return false;
+    const QString ad = NullTrim(bankaAdi);
+    if (!evetDendi(ad + QStringLiteral(" (Kayıtlı Olan Tüm Şubeleri)\r\n\r\n"
+                                       "İptal Edilecektir. İptal Ederseniz,\r\n\r\n"
+                                       "İşletmelerde Kayıtlı İse, Bu Bilgiler Boşaltılacaktır.\r\n\r\n"
+                                       "Devam Etmek İstiyormusunuz?\r\n")))
+        return false;
+    try {
+        db::Database& db = kurumDb();
+        db::Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM Bankalar WHERE Banka_Adi = ?"), {ad});
+        t.commit();
+        return true;
+    } catch (const std::exception& hata) {
+        KayitHatasiGoster(QStringLiteral("Banka silme"), hata);
+        return false;
+    }
+}
+
+std::optional<qint64> SubeEkle(const QString& bankaAdi)
+{
+    return bosSubeEkle(NullTrim(bankaAdi), QStringLiteral("Şube ekleme"));
+}
+
+bool SubeAdiDegistir(qint64 bankaId, const QString& subeAdi)
+{
+    if (!DegisiklikYetkisiVarMi())
+        return false;
+    try {
+        db::Database& db = kurumDb();
+        db::Transaction t(db);
+        db.execute(QStringLiteral("UPDATE Bankalar SET Banka_Subesi = ? WHERE Banka_ID = ?"),
+                   {NullTrim(subeAdi), bankaId});
+        t.commit();
+        return true;
+    } catch (const std::exception& hata) {
+        KayitHatasiGoster(QStringLiteral("Şube adı değişikliği"), hata);
+        return false;
+    }
+}
+
+bool SubeSil(const QString& bankaAdi, const QString& subeAdi, qint64 bankaId)
+{
+    if (!DegisiklikYetkisiVarMi())
+        return false;
+    if (!evetDendi(NullTrim(bankaAdi) + QStringLiteral(" ") + NullTrim(subeAdi) +
+                   QStringLiteral("\r\n\r\nİptal Edilecektir. İptal Ederseniz,\r\n\r\n"
+                                  "İşletmelerde Kayıtlı İse, Bu Bilgiler Boşaltılacaktır.\r\n\r\n"
+                                  "Devam Etmek İstiyormusunuz?\r\n")))
+        return false;
+    try {
+        db::Database& db = kurumDb();
+        db::Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM Bankalar WHERE Banka_ID = ?"), {bankaId});
+        t.commit();
+        return true;
+    } catch (const std::exception& hata) {
+        KayitHatasiGoster(QStringLiteral("Şube silme"), hata);
+        return false;
+    }
+}
+
+QList<BankaSecimSatiri> BankaSecimListesi()
+{
+    QList<BankaSecimSatiri> liste;
+    for (const QVariantList& s : kurumDb().rows(QStringLiteral(
+             "SELECT Banka_ID, Banka_Adi, Banka_Subesi FROM Bankalar ORDER BY Banka_Adi, Banka_Subesi"))) {
+        const QString ad = NullTrim(s.value(1));
+        const QString sube = NullTrim(s.value(2));
+        liste.append({s.value(0).toLongLong(), ad + QStringLiteral(" ") + sube, ad, sube});
+    }
+    return liste;
+}
+
+int BankaAra(const QList<BankaSecimSatiri>& satirlar, const QString& aranan)
+{
+    const QString metin = NullTrim(aranan);
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        if (NullTrim(satirlar.at(i).adSubesi).startsWith(metin, Qt::CaseSensitive))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace nuvri

@@ -1,0 +1,61 @@
+// The window of the workplace training day patterns: code, description and the seven day
+// marks, the code rename, the delete, and the load of the standard patterns.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace nuvri::grid {
+class SpreadGrid;
+}
+
+namespace nuvri {
+
+class Frm_Isletme_Gunleri_Tanimlama : public QDialog {
+    Q_OBJECT
+public:
+    explicit Frm_Isletme_Gunleri_Tanimlama(QWidget* parent = nullptr);
+
+    void GunListesiDoldur();
+    void GunGoster();
+    void GunKaydet();
+    void GunSil();
+    void StandartYukle();
+    bool DegisiklikSor();
+    // "&Tamam" of the code rename panel.
+    void Detay_Degistir();
+
+    grid::SpreadGrid* SPR_DETAY() const { return m_izgara; }
+    grid::SpreadGrid* SPR_GUNLER() const { return m_gunler; }
+    QString degisiklik() const { return m_degisiklik; }
+
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void girisiTemizle();
+    void yeniKayit();
+    void kodDegistirPaneli();
+
+    QString m_degisiklik;
+    grid::SpreadGrid* m_izgara = nullptr;
+    grid::SpreadGrid* m_gunler = nullptr;
+    QLineEdit* m_kod = nullptr;
+    QLineEdit* m_aciklama = nullptr;
+    std::array<QPushButton*, 5> m_komut{};
+    QGroupBox* m_panel = nullptr;
+    QLineEdit* m_eskiKod = nullptr;
+    QLineEdit* m_eskiAciklama = nullptr;
+    QLineEdit* m_yeniKod = nullptr;
+    QLineEdit* m_yeniAciklama = nullptr;
+};
+
+}  // namespace nuvri

@@ -1,0 +1,68 @@
+// The classes window: class code, level and insurance branch, the code rename, the delete of
+// one class or of the marked ones, and the bulk change of the insurance branch of a level.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace nuvri::grid {
+class SpreadGrid;
+}
+
+namespace nuvri {
+
+class Frm_Sinif_Tanimlama : public QDialog {
+    Q_OBJECT
+public:
+    explicit Frm_Sinif_Tanimlama(QWidget* parent = nullptr);
+
+    void SinifListesiDoldur();
+    void SinifGoster();
+    void SinifKaydet();
+    void SinifKaydiSil();
+    void SeciliSiniflariSil();
+    // "KAYDET" of the bulk insurance-branch panel.
+    void TopluSigortaKoluDegistir();
+    bool DegisiklikSor();
+    // "&Tamam" of the code rename panel.
+    void Detay_Degistir();
+
+    grid::SpreadGrid* SPR_DETAY() const { return m_izgara; }
+    QString degisiklik() const { return m_degisiklik; }
+
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void girisiTemizle();
+    int seciliKolu(const std::array<QRadioButton*, 3>& secenekler) const;
+    void koluSec(std::array<QRadioButton*, 3>& secenekler, int kolu);
+    void satiriYaz(int satir, const QString& kod, const QString& seviye, int kolu);
+    void kodDegistirPaneli();
+    void yeniKayit();
+
+    QString m_degisiklik;
+    grid::SpreadGrid* m_izgara = nullptr;
+    QLineEdit* m_kod = nullptr;
+    QComboBox* m_seviye = nullptr;
+    std::array<QRadioButton*, 3> m_kolu{};
+    std::array<QPushButton*, 5> m_komut{};
+    QGroupBox* m_kodPaneli = nullptr;
+    QLineEdit* m_eskiKod = nullptr;
+    QLineEdit* m_yeniKod = nullptr;
+    QGroupBox* m_sgkPaneli = nullptr;
+    QComboBox* m_sgkSeviye = nullptr;
+    std::array<QRadioButton*, 3> m_sgkKolu{};
+};
+
+}  // namespace nuvri

@@ -1,0 +1,121 @@
+// Workplace training day patterns.
+#include "settings/definitions/IsletmeGunleri.h"
+
+#include "core/lib/TextHelpers.h"
+
+namespace nuvri {
+
+std::optional<QStringList> GunIsaretleri(const QString& detay)
+{
+    if (detay.size() != 7)
+        return std::nullopt;
+    QStringList isaretler;
+    for (const QChar c : detay)
+        isaretler << QString(c);
+    return isaretler;
+}
+
+QString GunDeseniOlustur(const QStringList& isaretler)
+{
+    QString desen(7, u'0');
+    for (int i = 0; i < 7 && i < isaretler.size(); ++i) {
+        const std::optional<double> sayi = TurkceSayiOku(isaretler.at(i));
+        if (sayi && *sayi != 0)
+            desen[i] = u'1';
+    }
+    return desen;
+}
+
+std::vector<GunDeseni> GunListesi(db::Database& db)
+{
+    std::vector<GunDeseni> liste;
+    for (const QVariantList& s : db.rows(QStringLiteral(
+             "SELECT IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay FROM IsletmeGunleri ORDER BY IsletmeGunKodu")))
+        liste.push_back({NullTrim(s.value(0)), NullTrim(s.value(1)), NullTrim(s.value(2))});
+    return liste;
+}
+
+std::optional<GunDeseni> GunOku(db::Database& db, const QString& kod)
+{
+    const auto satirlar = db.rows(QStringLiteral("SELECT IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay "
+                                                 "FROM IsletmeGunleri WHERE IsletmeGunKodu = ?"),
+                                  {kod.trimmed()});
+    if (satirlar.empty())
+        return std::nullopt;
+    const QVariantList& s = satirlar.front();
+    return GunDeseni{NullTrim(s.value(0)), NullTrim(s.value(1)), NullTrim(s.value(2))};
+}
+
+KayitSonucu GunKaydet(db::Database& db, const QString& kod, const QString& aciklama, const QString& detay)
+{
+    const QString k = kod.trimmed();
+    if (k.isEmpty())
+        return KayitSonucu::Bos;
+    const QString a = aciklama.trimmed();
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM IsletmeGunleri WHERE IsletmeGunKodu = ?"), {k}).toInt() > 0) {
+        db.execute(QStringLiteral("UPDATE IsletmeGunleri SET IsletmeGunKodu = ?, IsletmeGunAciklama = ?, "
+                                  "IsletmeGunDetay = ? WHERE IsletmeGunKodu = ?"),
+                   {k, a, detay, k});
+        return KayitSonucu::Guncellendi;
+    }
+    db.execute(QStringLiteral("INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay) "
+                              "VALUES (?, ?, ?)"),
+               {k, a, detay});
+    return KayitSonucu::Yeni;
+}
+
+void GunSil(db::Database& db, const QString& kod)
+{
+    const QString k = kod.trimmed();
+    db::Transaction islem(db);
+    db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_IsletmeGunKodu = '' "
+                              "WHERE trim(Ogr_IsletmeGunKodu) COLLATE TR = ?"),
+               {k});
+    db.execute(QStringLiteral("DELETE FROM IsletmeGunleri WHERE trim(IsletmeGunKodu) COLLATE TR = ?"), {k});
+    islem.commit();
+}
+
+DegistirmeSonucu GunKoduDegistir(db::Database& db, const QString& eskiKod, QString& yeniKod, QString& yeniAciklama)
+{
+    yeniKod = TemizleMetin(yeniKod.trimmed());
+    yeniAciklama = TemizleMetin(yeniAciklama.trimmed());
+    const QString eski = eskiKod.trimmed();
+    if (yeniKod.isEmpty())
+        return DegistirmeSonucu::YeniAdBos;
+    if (yeniAciklama.isEmpty())
+        return DegistirmeSonucu::YeniAciklamaBos;
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM IsletmeGunleri WHERE trim(IsletmeGunKodu) COLLATE TR = ? "
+                                 "AND NOT (trim(IsletmeGunKodu) COLLATE TR = ?)"),
+                  {yeniKod, eski}).toInt() > 0)
+        return DegistirmeSonucu::YeniAdVar;
+    db::Transaction islem(db);
+    db.execute(QStringLiteral("UPDATE IsletmeGunleri SET IsletmeGunKodu = ?, IsletmeGunAciklama = ? "
+                              "WHERE trim(IsletmeGunKodu) COLLATE TR = ?"),
+               {yeniKod, yeniAciklama, eski});
+    db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_IsletmeGunKodu = ? "
+                              "WHERE trim(Ogr_IsletmeGunKodu) COLLATE TR = ?"),
+               {yeniKod, eski});
+    islem.commit();
+    return DegistirmeSonucu::Tamam;
+}
+
+std::vector<GunDeseni> StandartGunDesenleri()
+{
+    return {
+        {QStringLiteral("PSÇ"), QStringLiteral("Pazartesi Salı Çarşamba"), QStringLiteral("1110000")},
+        {QStringLiteral("ÇPC"), QStringLiteral("Çarşamba Perşembe Cuma"), QStringLiteral("0011100")},
+    };
+}
+
+void StandartYukle(db::Database& db)
+{
+    db::Transaction islem(db);
+    db.execute(QStringLiteral("DELETE FROM IsletmeGunleri"));
+    for (const GunDeseni& d : StandartGunDesenleri())
+        db.execute(QStringLiteral("INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay) "
+                                  "VALUES (?, ?, ?)"),
+                   {d.kod, d.aciklama, d.detay});
+    islem.commit();
+}
+
+}  // namespace nuvri

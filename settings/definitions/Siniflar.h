@@ -1,0 +1,59 @@
+// The school's classes (Siniflar): code, level and the insurance branch under which the
+// class's students are reported. Students hold the class code, so a rename or a delete is
+// carried into the students table.
+#pragma once
+
+#include "settings/definitions/KayitOrtak.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace nuvri {
+
+// 7, 19 or 37: any stored value other than 7 and 19 counts as 37.
+int SigortaKoluNormal(const QVariant& deger);
+// "7-Çırak", "19-Stajyer", "37-Tamamlayıcı Eğitim".
+QString SigortaKoluBasligi(int kolu);
+// The levels offered by the level lists: "", "L1" .. "L4".
+QStringList SinifSeviyeleri();
+
+struct SinifSatiri {
+    QString kod;
+    QString seviye;
+    int sigortaKolu = 19;
+    int ogrenciSayisi = 0;  // students whose Ogr_Sinif equals the code
+};
+
+std::vector<SinifSatiri> SinifListesi(db::Database& db);
+std::optional<SinifSatiri> SinifOku(db::Database& db, const QString& kod);
+
+// Stores the class (code trimmed; empty stores nothing). Throws db::Error when refused.
+KayitSonucu SinifKaydet(db::Database& db, const QString& kod, const QString& seviye, int sigortaKolu);
+
+// A student whose Ogr_Sinif equals the code; false for an empty code.
+bool SinifOgrenciVarmi(db::Database& db, const QString& kod);
+
+// Clears the code from the students whose trimmed Ogr_Sinif equals it and deletes the class;
+// one transaction. Throws db::Error (nothing changed then).
+void SinifSilDB(db::Database& db, const QString& kod);
+
+// Deletes each class of the list with SinifSilDB; a class that cannot be deleted is handed
+// to `hata` and the others go on. Returns how many were deleted.
+int SeciliSiniflariSil(db::Database& db, const QStringList& kodlar,
+                       const std::function<void(const QString& kod, const db::Error&)>& hata);
+// "Hiç sınıf seçilmedi." or "<n> sınıf silindi.".
+QString SinifSilmeSonucuMetni(int silinen);
+
+// Renames the class code in Siniflar and in the students (exact comparison); one
+// transaction, refused before any change when the new code is empty or already used.
+DegistirmeSonucu SinifKoduDegistir(db::Database& db, const QString& eski, QString& yeni);
+
+// Sets the insurance branch of every class of the level; an empty level changes nothing.
+// Returns the number of classes changed.
+int TopluSigortaKoluDegistir(db::Database& db, const QString& seviye, int sigortaKolu);
+
+}  // namespace nuvri

@@ -1,0 +1,119 @@
+// Classes: insurance branches, the cascades into the students and the bulk delete.
+#include "platform/grid/SpreadGrid.h"
+#include "settings/definitions/Frm_Sinif_Tanimlama.h"
+#include "settings/definitions/Siniflar.h"
+#include "tests/settings/definitions/TanimTestVerisi.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace nuvri::test {
+namespace {
+
+class SiniflarTest : public TanimTesti {
+protected:
+    static void sinif(const QString& kod, const QString& seviye, const QVariant& kolu)
+    {
+        db().execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye, Sinif_Sigorta_Kolu) VALUES (?, ?, ?)"),
+                     {kod, seviye, kolu});
+    }
+};
+
+TEST_F(SiniflarTest, AnyBranchOtherThan7And19IsShownAndStoredAs37)
+{
+    const std::pair<QVariant, QString> durumlar[] = {
+        {7, QStringLiteral("7-Çırak")},
+        {19, QStringLiteral("19-Stajyer")},
+        {37, QStringLiteral("37-Tamamlayıcı Eğitim")},
+        {0, QStringLiteral("37-Tamamlayıcı Eğitim")},
+        {QVariant(), QStringLiteral("37-Tamamlayıcı Eğitim")},
+        {5, QStringLiteral("37-Tamamlayıcı Eğitim")},
+    };
+    for (const auto& [kolu, baslik] : durumlar) {
+        SCOPED_TRACE(baslik.toStdString());
+        EXPECT_EQ(SigortaKoluBasligi(SigortaKoluNormal(kolu)), baslik);
+    }
+
+    sinif(QStringLiteral("10-A"), QStringLiteral("L1"), 0);
+    Frm_Sinif_Tanimlama w;
+    ASSERT_EQ(w.SPR_DETAY()->maxRows(), 1);
+    EXPECT_EQ(w.SPR_DETAY()->text(1, 3), QStringLiteral("37-Tamamlayıcı Eğitim"));
+    EXPECT_TRUE(denetim<QRadioButton>(w, "OPT_SIGORTA_KOLU_2")->isChecked());
+    denetim<QPushButton>(w, "Command2_3")->click();
+    EXPECT_EQ(say(QStringLiteral("SELECT Sinif_Sigorta_Kolu FROM Siniflar")), 37);
+}
+
+TEST_F(SiniflarTest, BulkDeleteReportsHowManyClassesWereDeleted)
+{
+    sinif(QStringLiteral("10-A"), QStringLiteral("L1"), 19);
+    sinif(QStringLiteral("10-B"), QStringLiteral("L1"), 19);
+    sinif(QStringLiteral("11-A"), QStringLiteral("L2"), 7);
+    ogrenci(QStringLiteral("1"), {{QStringLiteral("Ogr_Sinif"), QStringLiteral("10-A  ")}});
+    Frm_Sinif_Tanimlama w;
+    ASSERT_EQ(w.SPR_DETAY()->maxRows(), 3);
+
+    m_dialogs.queueAnswer(ui::Answer::Yes);
+    denetim<QPushButton>(w, "cmd_sinifsil")->click();
+    ASSERT_EQ(m_dialogs.messages().size(), 2);
+    EXPECT_EQ(m_dialogs.lastMessage().message.text, QStringLiteral("Hiç sınıf seçilmedi."));
+    EXPECT_EQ(m_dialogs.lastMessage().message.title, QStringLiteral("Bilgi"));
+
+    m_dialogs.clear();
+    w.SPR_DETAY()->setChecked(1, 5, true);
+    w.SPR_DETAY()->setChecked(3, 5, true);
+    m_dialogs.queueAnswer(ui::Answer::Yes);
+    denetim<QPushButton>(w, "cmd_sinifsil")->click();
+    ASSERT_EQ(m_dialogs.messages().size(), 2);
+    EXPECT_EQ(m_dialogs.messages().first().message.text, QStringLiteral("Seçili sınıflar silinecek. Emin misiniz?"));
+    EXPECT_EQ(m_dialogs.lastMessage().message.text, QStringLiteral("2 sınıf silindi."));
+    EXPECT_EQ(m_dialogs.lastMessage().message.title, QStringLiteral("Tamam"));
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Siniflar")), 1);
+    EXPECT_EQ(w.SPR_DETAY()->maxRows(), 1);
+    EXPECT_EQ(ogrenciAlani(QStringLiteral("1"), QStringLiteral("Ogr_Sinif")), QString());
+}
+
+TEST_F(SiniflarTest, BulkDeleteCountsOnlyTheClassesActuallyDeleted)
+{
+    sinif(QStringLiteral("10-A"), QString(), 19);
+    sinif(QStringLiteral("10-B"), QString(), 19);
+    db().execute(QStringLiteral("CREATE TRIGGER engel BEFORE DELETE ON Siniflar WHEN old.Sinif_Kodu = '10-B' BEGIN "
+                                "SELECT RAISE(ABORT, 'engellendi'); END"));
+    QStringList hatalar;
+    const int silinen = SeciliSiniflariSil(db(), {QStringLiteral("10-A"), QStringLiteral("10-B")},
+                                           [&](const QString& kod, const db::Error&) { hatalar << kod; });
+    EXPECT_EQ(silinen, 1);
+    EXPECT_EQ(hatalar, QStringList{QStringLiteral("10-B")});
+    EXPECT_EQ(SinifSilmeSonucuMetni(silinen), QStringLiteral("1 sınıf silindi."));
+}
+
+TEST_F(SiniflarTest, RenameCarriesTheCodeToExactlyMatchingStudents)
+{
+    sinif(QStringLiteral("10-A"), QStringLiteral("L1"), 19);
+    sinif(QStringLiteral("10-B"), QStringLiteral("L1"), 19);
+    ogrenci(QStringLiteral("1"), {{QStringLiteral("Ogr_Sinif"), QStringLiteral("10-A")}});
+    ogrenci(QStringLiteral("2"), {{QStringLiteral("Ogr_Sinif"), QStringLiteral("10-A ")}});
+
+    QString yeni = QStringLiteral("10-b");
+    EXPECT_EQ(SinifKoduDegistir(db(), QStringLiteral("10-A"), yeni), DegistirmeSonucu::YeniAdVar);
+    EXPECT_EQ(ogrenciAlani(QStringLiteral("1"), QStringLiteral("Ogr_Sinif")), QStringLiteral("10-A"));
+
+    yeni = QStringLiteral(" 12-C ");
+    ASSERT_EQ(SinifKoduDegistir(db(), QStringLiteral("10-A"), yeni), DegistirmeSonucu::Tamam);
+    EXPECT_EQ(ogrenciAlani(QStringLiteral("1"), QStringLiteral("Ogr_Sinif")), QStringLiteral("12-C"));
+    EXPECT_EQ(ogrenciAlani(QStringLiteral("2"), QStringLiteral("Ogr_Sinif")), QStringLiteral("10-A "));
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Siniflar WHERE Sinif_Kodu = '12-C'")), 1);
+}
+
+TEST_F(SiniflarTest, BulkBranchChangeTouchesOnlyTheChosenLevel)
+{
+    sinif(QStringLiteral("12-A"), QStringLiteral("L4"), 19);
+    sinif(QStringLiteral("11-A"), QStringLiteral("L3"), 19);
+    sinif(QStringLiteral("9-A"), QString(), 19);
+    EXPECT_EQ(TopluSigortaKoluDegistir(db(), QStringLiteral("L4"), 7), 1);
+    EXPECT_EQ(TopluSigortaKoluDegistir(db(), QString(), 7), 0);
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Siniflar WHERE Sinif_Sigorta_Kolu = 7")), 1);
+    EXPECT_EQ(say(QStringLiteral("SELECT Sinif_Sigorta_Kolu FROM Siniflar WHERE Sinif_Kodu = '12-A'")), 7);
+}
+
+}  // namespace
+}  // namespace nuvri::test

@@ -1,0 +1,199 @@
+// Coordinator teacher records: student counts, workplaces, the save, and the record window's
+// change flag and write right.
+#include "core/startup/PencereKaydi.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "settings/teachers/Frm_Ogretmen_Kayit.h"
+#include "settings/teachers/OgretmenKayit.h"
+#include "settings/teachers/OgretmenPencereleri.h"
+#include "tests/settings/teachers/OgretmenTestVerisi.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace nuvri::test {
+namespace {
+
+using OgretmenKayitTest = OgretmenTesti;
+
+TEST_F(OgretmenKayitTest, StudentCountIncludesFurtherCoordinatorsOnce)
+{
+    ogretmen(QStringLiteral("Ayşe"), QStringLiteral("Yılmaz"));
+    ogrenci(QStringLiteral("1"), QStringLiteral("Ayşe Yılmaz "), QStringLiteral("Usta Ltd"));
+    // Ayşe is the own coordinator, and the student has two further coordinators.
+    ogrenci(QStringLiteral("2"), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Usta Ltd"));
+    ekKoordinator(QStringLiteral("2"), QStringLiteral("Mehmet Öz"));
+    ekKoordinator(QStringLiteral("2"), QStringLiteral("Can Er"));
+    // Another teacher's student with Ayşe as a further coordinator.
+    ogrenci(QStringLiteral("3"), QStringLiteral("Mehmet Öz"), QStringLiteral("Demir AŞ"));
+    ekKoordinator(QStringLiteral("3"), QStringLiteral("Ayşe Yılmaz"));
+    ogrenci(QStringLiteral("4"), QStringLiteral("Can Er"), QStringLiteral("Demir AŞ"));
+
+    EXPECT_EQ(OgretmenOgrenciSayisi(db(), QStringLiteral("Ayşe Yılmaz")), 3);
+    EXPECT_EQ(OgretmenOgrenciSayisi(db(), QStringLiteral("Mehmet Öz")), 2);
+    EXPECT_EQ(OgretmenOgrenciSayisi(db(), QStringLiteral("Kimse Yok")), 0);
+
+    const std::vector<OgretmenIsletmesi> isletmeler = OgretmenIsletmeleri(db(), QStringLiteral("Ayşe Yılmaz"));
+    ASSERT_EQ(isletmeler.size(), 2u);
+    EXPECT_EQ(isletmeler[0].isletme, QStringLiteral("Demir AŞ"));
+    EXPECT_EQ(isletmeler[0].ogrenciSayisi, 1);
+    EXPECT_EQ(isletmeler[1].ogrenciSayisi, 2);
+    const std::vector<IsletmeOgrencisi> ogrenciler =
+        IsletmeOgrencileri(db(), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Usta Ltd"));
+    ASSERT_EQ(ogrenciler.size(), 2u);
+    EXPECT_EQ(ogrenciler[0].adSoyad, QStringLiteral("Ali Demir"));
+}
+
+TEST_F(OgretmenKayitTest, StudentNumbersStayText)
+{
+    ogrenci(QStringLiteral("0042"), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Usta Ltd"));
+    const auto ogrenciler = IsletmeOgrencileri(db(), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Usta Ltd"));
+    ASSERT_EQ(ogrenciler.size(), 1u);
+    EXPECT_EQ(ogrenciler[0].numara, QStringLiteral("0042"));
+}
+
+TEST_F(OgretmenKayitTest, SaveCleansTheNamesAndEditsTheSameTeacher)
+{
+    OgretmenBilgisi b{QStringLiteral("  Ali  Rıza "), QStringLiteral("Can"), QStringLiteral("Bilişim"), QString(),
+                      QString(), QStringLiteral("555"), QString()};
+    EXPECT_EQ(OgretmenKaydet(db(), b), KayitSonucu::Yeni);
+    EXPECT_EQ(b.ad, QStringLiteral("Ali Rıza"));
+    OgretmenBilgisi tekrar{QStringLiteral("ali rıza"), QStringLiteral("CAN"), QStringLiteral("Bilişim"), QString(),
+                           QString(), QStringLiteral("444"), QString()};
+    EXPECT_EQ(OgretmenKaydet(db(), tekrar), KayitSonucu::Guncellendi);
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM KoordinatorBilgisi")), 1);
+    EXPECT_EQ(metin(QStringLiteral("SELECT KO_Ogretmen_CepTelefon FROM KoordinatorBilgisi")), QStringLiteral("444"));
+
+    OgretmenBilgisi bos;
+    bos.ad = QStringLiteral(" ");
+    bos.soyad = QStringLiteral("X");
+    EXPECT_EQ(OgretmenKaydet(db(), bos), KayitSonucu::Bos);
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM KoordinatorBilgisi")), 1);
+}
+
+TEST_F(OgretmenKayitTest, TabsListTeachersByTheirFirstLetterInTurkish)
+{
+    ogretmen(QStringLiteral("ismail"), QStringLiteral("A"));
+    ogretmen(QStringLiteral("Ilgın"), QStringLiteral("B"));
+    ogretmen(QStringLiteral("Çetin"), QStringLiteral("C"));
+    ogretmen(QStringLiteral("Cem"), QStringLiteral("D"));
+    EXPECT_EQ(OgretmenListesi(db(), QStringLiteral("*")).size(), 4u);
+    const auto liste = [this](const QString& sekme) {
+        QStringList adlar;
+        for (const OgretmenSatiri& s : OgretmenListesi(db(), sekme))
+            adlar << s.bilgi.ad;
+        return adlar;
+    };
+    EXPECT_EQ(liste(QStringLiteral("İ")), QStringList{QStringLiteral("ismail")});
+    EXPECT_EQ(liste(QStringLiteral("I")), QStringList{QStringLiteral("Ilgın")});
+    EXPECT_EQ(liste(QStringLiteral("C")), QStringList{QStringLiteral("Cem")});
+}
+
+// Types the text into the box key by key, as the user would.
+void yaz(QLineEdit* kutu, const QString& metin)
+{
+    for (const QChar c : metin) {
+        QKeyEvent bas(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(kutu, &bas);
+    }
+}
+
+class OgretmenPenceresiTest : public OgretmenTesti {
+protected:
+    void SetUp() override
+    {
+        OgretmenTesti::SetUp();
+        ogretmen(QStringLiteral("Ayşe"), QStringLiteral("Yılmaz"));
+        ogretmen(QStringLiteral("Mehmet"), QStringLiteral("Öz"));
+    }
+    template <typename T>
+    static T* denetim(QWidget& w, const char* ad)
+    {
+        T* d = w.findChild<T*>(QString::fromLatin1(ad));
+        EXPECT_NE(d, nullptr) << ad;
+        return d;
+    }
+    static void satiraTikla(Frm_Ogretmen_Kayit& w, int satir)
+    {
+        w.sprOgretmen()->goToCell(satir, 1);
+        Q_EMIT w.sprOgretmen()->table()->cellClicked(satir - 1, 0);
+    }
+    ui::ScriptedDialogs m_dialogs;
+    ui::ScopedDialogs m_kapsam{m_dialogs};
+};
+
+TEST_F(OgretmenPenceresiTest, TypedTelephoneIsOfferedForSavingBeforeAnotherTeacherIsShown)
+{
+    Frm_Ogretmen_Kayit w;
+    ASSERT_EQ(w.sprOgretmen()->maxRows(), 2);
+    auto* telefon = denetim<QLineEdit>(w, "wCep_telefonu");
+    EXPECT_TRUE(denetim<QLineEdit>(w, "wogretmen_adi")->isReadOnly());
+    yaz(telefon, QStringLiteral("5551234"));
+    EXPECT_FALSE(w.degisiklik().isEmpty());
+
+    m_dialogs.queueAnswer(ui::Answer::Yes);
+    satiraTikla(w, 2);
+    ASSERT_EQ(m_dialogs.messages().size(), 1);
+    EXPECT_EQ(m_dialogs.lastMessage().message.text, QStringLiteral("Bilgileriniz kayıt edilsin mi?"));
+    EXPECT_EQ(metin(QStringLiteral("SELECT KO_Ogretmen_CepTelefon FROM KoordinatorBilgisi WHERE KO_Ogretmen_Adi = 'Ayşe'")),
+              QStringLiteral("5551234"));
+    EXPECT_EQ(denetim<QLineEdit>(w, "wogretmen_adi")->text(), QStringLiteral("Mehmet"));
+    EXPECT_TRUE(w.degisiklik().isEmpty());
+
+    // Cancel keeps the typed text and the teacher on screen.
+    yaz(telefon, QStringLiteral("9"));
+    m_dialogs.queueAnswer(ui::Answer::Cancel);
+    satiraTikla(w, 1);
+    EXPECT_EQ(denetim<QLineEdit>(w, "wogretmen_adi")->text(), QStringLiteral("Mehmet"));
+    EXPECT_FALSE(w.degisiklik().isEmpty());
+}
+
+TEST_F(OgretmenPenceresiTest, WithoutTheWriteRightNothingIsSavedOrDeleted)
+{
+    Frm_Ogretmen_Kayit w;
+    oturum().gYazmaHakki = false;
+    yaz(denetim<QLineEdit>(w, "wCep_telefonu"), QStringLiteral("5551234"));
+    denetim<QPushButton>(w, "Command2_3")->click();
+    denetim<QPushButton>(w, "Command2_2")->click();
+    ASSERT_EQ(m_dialogs.messages().size(), 2);
+    for (const auto& m : m_dialogs.messages()) {
+        EXPECT_EQ(m.message.text, QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
+        EXPECT_EQ(m.message.title, QStringLiteral("Uyarı"));
+    }
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM KoordinatorBilgisi")), 2);
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM KoordinatorBilgisi WHERE KO_Ogretmen_CepTelefon IS NOT NULL")), 0);
+}
+
+TEST_F(OgretmenPenceresiTest, NewTeacherIsAppendedAndImportsWaitForTheirWindows)
+{
+    Frm_Ogretmen_Kayit w;
+    EXPECT_FALSE(denetim<QPushButton>(w, "Command2_5")->isEnabled());
+    EXPECT_FALSE(denetim<QPushButton>(w, "Command2_6")->isEnabled());
+    denetim<QPushButton>(w, "Command2_0")->click();
+    EXPECT_EQ(w.degisiklik(), QStringLiteral("Y"));
+    yaz(denetim<QLineEdit>(w, "wogretmen_adi"), QStringLiteral("Zeynep  Nur"));
+    yaz(denetim<QLineEdit>(w, "wogretmen_soyadi"), QStringLiteral("Ak"));
+    denetim<QPushButton>(w, "Command2_3")->click();
+    ASSERT_EQ(w.sprOgretmen()->maxRows(), 3);
+    EXPECT_EQ(w.sprOgretmen()->activeRow(), 3);
+    EXPECT_EQ(w.sprOgretmen()->text(3, 1), QStringLiteral("Zeynep Nur"));
+    EXPECT_TRUE(denetim<QLineEdit>(w, "wogretmen_adi")->isReadOnly());
+    EXPECT_TRUE(m_dialogs.messages().isEmpty());
+
+    // Once an import window is offered, its button opens it.
+    PencereKayitlariniTemizle();
+    OgretmenPencereleriniKaydet();
+    EXPECT_TRUE(PencereKayitliMi(QStringLiteral("Frm_Ogretmen_Kayit")));
+    PencereKaydet(QStringLiteral("Frm_DevamdanOgretmenAl"), [](QWidget* ust) { return new QWidget(ust); });
+    Frm_Ogretmen_Kayit ikinci;
+    EXPECT_TRUE(denetim<QPushButton>(ikinci, "Command2_5")->isEnabled());
+    EXPECT_FALSE(denetim<QPushButton>(ikinci, "Command2_6")->isEnabled());
+    PencereKayitlariniTemizle();
+}
+
+}  // namespace
+}  // namespace nuvri::test

@@ -1,0 +1,286 @@
+// The workplace rename and delete cascades: which tables follow the name, the refusals, and
+// that a failure in the middle leaves every table as it was.
+#include "tests/settings/workplaces/IsletmeTestVerisi.h"
+
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "settings/workplaces/IsletmeAdiDegistir.h"
+#include "settings/workplaces/IsletmeKayit.h"
+#include "core/lib/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvri::test::isletme {
+namespace {
+
+const QString kEski = QStringLiteral("Öz Şahin'in Yeri");
+const QString kYeni = QStringLiteral("Öz Şahin'in Yeni Yeri");
+
+struct AdSutunu {
+    const char* tablo;
+    const char* sutun;
+    int satir;  // rows of the workplace in the fixture
+};
+
+// The columns the cascades change, and those that keep the name they were written with.
+constexpr AdSutunu kDegisenler[] = {
+    {"OgrenciBilgisi", "Ogr_calistigi_isyerinin_adi", 2}, {"Ogrenci_Sayilari", "Ogr_Isletme_Adi", 1},
+    {"EvrakTakibi", "Isletme_Adi", 1},                   {"Koord_GorevGiris_Cizelgesi", "KG_Isletme_Adi", 1},
+    {"isletme_Bilgisi", "K_Adi", 1},
+};
+constexpr AdSutunu kKalanlar[] = {
+    {"Ogrenci_SGK", "ISLETME_ADI", 1},
+    {"Ogrenci_OncekiIsyerleri", "ISLETME_ADI", 1},
+    {"OgrenciKatkiPaylari", "IsletmeAdi", 1},
+};
+
+class IsletmeKaskadTesti : public IsletmeTesti {
+protected:
+    void SetUp() override
+    {
+        IsletmeTesti::SetUp();
+        adTasiyanSatirlar(kEski);
+        isletmeEkle(QStringLiteral("Başka İşletme"));
+        ogrenciEkle(QStringLiteral("0200"), QStringLiteral("Can"), QStringLiteral("Er"), QStringLiteral("Başka İşletme"));
+        // A student whose text differs from the name by a trailing blank is not this workplace's.
+        ogrenciEkle(QStringLiteral("0201"), QStringLiteral("Ece"), QStringLiteral("Su"), kEski + QStringLiteral(" "));
+    }
+
+    void katkiPayiAlmis()
+    {
+        ogrenciDb().execute(QStringLiteral("INSERT INTO OgrenciKatkiPaylari (IslemYili, IslemAyi, IsletmeAdi, TCKimlikNo) "
+                                           "VALUES (2024, 10, ?, '12345678901')"),
+                            {kEski});
+    }
+
+    void hataEnjekteEt(const char* olay)
+    {
+        ogrenciDb().execute(QStringLiteral("CREATE TRIGGER hata_enjekte BEFORE ") + QString::fromLatin1(olay) +
+                            QStringLiteral(" ON Koord_GorevGiris_Cizelgesi BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+    }
+};
+
+TEST_F(IsletmeKaskadTesti, AdDegisikligiAdTasiyanTablolaraGecerKayitlarEskiAdlaKalir)
+{
+    katkiPayiAlmis();
+    ASSERT_TRUE(IsletmeAdiDegistir(kEski, kYeni));
+    for (const AdSutunu& s : kDegisenler) {
+        SCOPED_TRACE(s.tablo);
+        EXPECT_EQ(sayi(QString::fromLatin1(s.tablo), QString::fromLatin1(s.sutun), kYeni), s.satir);
+        EXPECT_EQ(sayi(QString::fromLatin1(s.tablo), QString::fromLatin1(s.sutun), kEski), 0);
+    }
+    for (const AdSutunu& s : kKalanlar) {
+        SCOPED_TRACE(s.tablo);
+        EXPECT_EQ(sayi(QString::fromLatin1(s.tablo), QString::fromLatin1(s.sutun), kEski), s.satir);
+        EXPECT_EQ(sayi(QString::fromLatin1(s.tablo), QString::fromLatin1(s.sutun), kYeni), 0);
+    }
+    EXPECT_EQ(sayi(QStringLiteral("IsletmeKatkiPaylari"), QStringLiteral("IsletmeAdi"), kEski, true), 1);
+    EXPECT_EQ(sayi(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_calistigi_isyerinin_adi"),
+                   kEski + QStringLiteral(" ")),
+              1);
+    EXPECT_EQ(sayi(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_calistigi_isyerinin_adi"),
+                   QStringLiteral("Başka İşletme")),
+              1);
+    EXPECT_TRUE(m_diyalog.messages().isEmpty());
+}
+
+TEST_F(IsletmeKaskadTesti, OnaylananDegisiklikTemizAdlaYapilirVazgecilinceHicbirSeyDegismez)
+{
+    const QStringList once = dokum();
+    m_diyalog.queueAnswer(ui::Answer::No);
+    QString yeniAd;
+    EXPECT_EQ(IsletmeAdiDegistirTamam(kEski, kYeni, &yeniAd), AdDegistirmeSonucu::Vazgecildi);
+    EXPECT_EQ(dokum(), once);
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    const ui::Message& soru = m_diyalog.lastMessage().message;
+    EXPECT_EQ(soru.text, QStringLiteral("İşletme Adı Değiştirilecektir.\r\n\r\n"
+                                        "Yeni Bilgi, Eskisinin Geçtiği Tüm Yerlere Atanacaktır.\r\n\r\n\r\n"
+                                        "Değiştirmek İstediğinize Emin misiniz?"));
+    EXPECT_EQ(soru.title, QStringLiteral("İŞLETME ADI DEĞİŞTİRME"));
+    EXPECT_EQ(soru.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(soru.defaultButton, 2);
+
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    EXPECT_EQ(IsletmeAdiDegistirTamam(kEski, QStringLiteral("  Öz   Şahin'in  Yeni Yeri "), &yeniAd),
+              AdDegistirmeSonucu::Degisti);
+    EXPECT_EQ(yeniAd, kYeni);
+    EXPECT_EQ(sayi(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"), kYeni), 1);
+    EXPECT_EQ(sayi(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_calistigi_isyerinin_adi"), kYeni), 2);
+}
+
+TEST_F(IsletmeKaskadTesti, AyniAdaDegistirmeHicbirSeyDegistirmez)
+{
+    const QStringList once = dokum();
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    EXPECT_EQ(IsletmeAdiDegistirTamam(kEski, kEski, nullptr), AdDegistirmeSonucu::Degisti);
+    EXPECT_EQ(dokum(), once);
+}
+
+TEST_F(IsletmeKaskadTesti, BosYeniAdReddedilir)
+{
+    const QStringList once = dokum();
+    EXPECT_EQ(IsletmeAdiDegistirTamam(kEski, QStringLiteral("  \"  "), nullptr), AdDegistirmeSonucu::AdBos);
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("Ad Sahası Boş Geçilemez!"));
+    EXPECT_EQ(dokum(), once);
+}
+
+TEST_F(IsletmeKaskadTesti, BaskaIsletmeninAdinaVeSigmayanAdaDegisiklikSorulmadanReddedilir)
+{
+    const QStringList once = dokum();
+    struct Durum {
+        QString yeniAd;
+        QString baslik;
+        QString metinParcasi;
+    };
+    const Durum durumlar[] = {
+        {QStringLiteral("başka işletme"), QStringLiteral("Mükerrer Kayıt"), QStringLiteral("başka bir işletme var")},
+        {QStringLiteral("BAŞKA  İŞLETME"), QStringLiteral("Mükerrer Kayıt"), QStringLiteral("başka bir işletme var")},
+        {QString(51, QChar(u'Ö')), QStringLiteral("İşletme Adı Uzun"), QStringLiteral("en fazla 50 karakter")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.yeniAd.toStdString());
+        m_diyalog.clear();
+        EXPECT_EQ(IsletmeAdiDegistirTamam(kEski, d.yeniAd, nullptr), AdDegistirmeSonucu::Reddedildi);
+        ASSERT_EQ(m_diyalog.messages().size(), 1);  // refused before the confirmation question
+        EXPECT_EQ(m_diyalog.lastMessage().message.title, d.baslik);
+        EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(d.metinParcasi));
+        EXPECT_EQ(dokum(), once);
+        // The cascade itself refuses as well, whoever calls it.
+        m_diyalog.clear();
+        EXPECT_FALSE(IsletmeAdiDegistir(kEski, TemizleMetin(d.yeniAd)));
+        EXPECT_EQ(dokum(), once);
+    }
+}
+
+TEST_F(IsletmeKaskadTesti, SadeceHarfBuyuklugunuDegistirmekMukerrerSayilmaz)
+{
+    ASSERT_TRUE(IsletmeAdiDegistir(kEski, QStringLiteral("ÖZ ŞAHİN'İN YERİ")));
+    EXPECT_EQ(sayi(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"), QStringLiteral("ÖZ ŞAHİN'İN YERİ")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("EvrakTakibi"), QStringLiteral("Isletme_Adi"), QStringLiteral("ÖZ ŞAHİN'İN YERİ")), 1);
+}
+
+TEST_F(IsletmeKaskadTesti, OrtadaBozulanDegisiklikHerTabloyuOncekiHalindeBirakir)
+{
+    hataEnjekteEt("UPDATE");
+    const QStringList once = dokum();
+    EXPECT_FALSE(IsletmeAdiDegistir(kEski, kYeni));
+    EXPECT_EQ(dokum(), once);
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.startsWith(QStringLiteral("İşletme adı değişikliği yapılamadı")));
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(QStringLiteral("Hiçbir kayıt değiştirilmedi.")));
+    EXPECT_EQ(ogrenciDb().transactionDepth(), 0);
+}
+
+TEST_F(IsletmeKaskadTesti, OrtadaBozulanSilmeHerTabloyuOncekiHalindeBirakir)
+{
+    ogrenciDb().execute(QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi"));
+    ogrenciDb().execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, KG_Isletme_Adi) "
+                                       "VALUES ('Mehmet', 'Yılmaz', ?)"),
+                        {kEski});
+    hataEnjekteEt("DELETE");
+    const QStringList once = dokum();
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    EXPECT_FALSE(IsletmeSil(kEski));
+    EXPECT_EQ(dokum(), once);
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(QStringLiteral("Hiçbir kayıt değiştirilmedi.")));
+}
+
+TEST_F(IsletmeKaskadTesti, YazmaHakkiYoksaAdDegisikligiVeSilmeReddedilir)
+{
+    oturum().gYazmaHakki = false;
+    const QStringList once = dokum();
+    EXPECT_EQ(IsletmeAdiDegistirTamam(kEski, kYeni, nullptr), AdDegistirmeSonucu::YetkiYok);
+    EXPECT_FALSE(IsletmeAdiDegistir(kEski, kYeni));
+    EXPECT_FALSE(IsletmeSil(kEski));
+    EXPECT_EQ(dokum(), once);
+    ASSERT_EQ(m_diyalog.messages().size(), 3);
+    for (const auto& m : m_diyalog.messages())
+        EXPECT_EQ(m.message.text, QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
+}
+
+TEST_F(IsletmeKaskadTesti, BuYilKatkiPayiAlmisIsletmeSilinemez)
+{
+    katkiPayiAlmis();
+    const QStringList once = dokum();
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    EXPECT_FALSE(IsletmeSil(kEski));
+    EXPECT_EQ(dokum(), once);
+    EXPECT_EQ(m_diyalog.lastMessage().message.text,
+              QStringLiteral("Bu İşletme, Bu Kurum İçin, Devlet Katki Payı Almış. Bu Yüzden İptal Edemezsiniz."));
+}
+
+TEST_F(IsletmeKaskadTesti, KurumBordrosundakiIsletmeEkSorudanSonraSilinir)
+{
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    ASSERT_TRUE(IsletmeSil(QStringLiteral(" ") + kEski + QStringLiteral(" ")));
+
+    ASSERT_EQ(m_diyalog.messages().size(), 2);
+    const ui::Message& ek = m_diyalog.messages().at(0).message;
+    EXPECT_EQ(ek.text, QStringLiteral("İşletmenin Katkı Payı Hesabı Var.\r\n\r\nSilmek İstediğinize Emin misiniz?"));
+    EXPECT_EQ(ek.title, QStringLiteral("İŞLETME KAYIT İPTALİ"));
+    EXPECT_EQ(ek.defaultButton, 2);
+    EXPECT_EQ(m_diyalog.messages().at(1).message.text, kEski + QStringLiteral("\r\n\r\nSilmek İstediğinize Emin misiniz?"));
+
+    EXPECT_EQ(sayi(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_calistigi_isyerinin_adi"), QString()), 2);
+    for (const AdSutunu& s : kDegisenler) {
+        SCOPED_TRACE(s.tablo);
+        EXPECT_EQ(sayi(QString::fromLatin1(s.tablo), QString::fromLatin1(s.sutun), kEski), 0);
+    }
+    EXPECT_EQ(sayi(QStringLiteral("Ogrenci_SGK"), QStringLiteral("ISLETME_ADI"), kEski), 1);
+    EXPECT_EQ(sayi(QStringLiteral("Ogrenci_OncekiIsyerleri"), QStringLiteral("ISLETME_ADI"), kEski), 1);
+    EXPECT_EQ(sayi(QStringLiteral("IsletmeKatkiPaylari"), QStringLiteral("IsletmeAdi"), kEski, true), 1);
+    EXPECT_EQ(sayi(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"), QStringLiteral("Başka İşletme")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_calistigi_isyerinin_adi"),
+                   kEski + QStringLiteral(" ")),
+              1);
+}
+
+TEST_F(IsletmeKaskadTesti, SilmeSorularindanBirineHayirDenirseHicbirSeyDegismez)
+{
+    for (int hayir = 0; hayir < 2; ++hayir) {
+        SCOPED_TRACE(hayir);
+        m_diyalog.clear();
+        const QStringList once = dokum();
+        if (hayir == 1)
+            m_diyalog.queueAnswer(ui::Answer::Yes);
+        m_diyalog.queueAnswer(ui::Answer::No);
+        EXPECT_FALSE(IsletmeSil(kEski));
+        EXPECT_EQ(dokum(), once);
+        EXPECT_EQ(m_diyalog.messages().size(), hayir + 1);
+    }
+}
+
+// A name with an apostrophe and Turkish letters goes through every step as a parameter.
+TEST_F(IsletmeKaskadTesti, KesmeIsaretliTurkceAdKaydedilirDegisirListelenirSilinir)
+{
+    ogrenciDb().execute(QStringLiteral("DELETE FROM isletme_Bilgisi"));
+    kurumDb().execute(QStringLiteral("DELETE FROM IsletmeKatkiPaylari"));
+    IsletmeEkrani e;
+    e.ad = kEski;
+    ASSERT_EQ(IsletmeKaydet(e, true), IsletmeKayitSonucu::Kaydedildi);
+    EXPECT_EQ(sayi(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"), kEski), 1);
+    EXPECT_EQ(IsletmeListesi(QStringLiteral("Ö"), false).front().ad, kEski);
+    EXPECT_EQ(IsletmeListesi(QStringLiteral("Ö"), false).front().ogrenciSayisi, 2);
+
+    const QString yeni = QStringLiteral("Çağrı'nın Öğün Şöleni");
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    ASSERT_EQ(IsletmeAdiDegistirTamam(kEski, yeni, nullptr), AdDegistirmeSonucu::Degisti);
+    ASSERT_EQ(IsletmeListesi(QStringLiteral("Ç"), false).size(), 1);
+    EXPECT_EQ(IsletmeListesi(QStringLiteral("Ç"), false).front().ad, yeni);
+    EXPECT_EQ(IsletmeListesi(QStringLiteral("Ç"), false).front().ogrenciSayisi, 2);
+    EXPECT_TRUE(IsletmeListesi(QStringLiteral("Ö"), false).isEmpty());
+    EXPECT_TRUE(IsletmeOku(yeni).has_value());
+
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    ASSERT_TRUE(IsletmeSil(yeni));
+    EXPECT_EQ(sayi(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"), yeni), 0);
+    EXPECT_EQ(sayi(QStringLiteral("EvrakTakibi"), QStringLiteral("Isletme_Adi"), yeni), 0);
+    EXPECT_EQ(sayi(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_calistigi_isyerinin_adi"), yeni), 0);
+}
+
+}  // namespace
+}  // namespace nuvri::test::isletme
