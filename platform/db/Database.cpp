@@ -6,6 +6,7 @@
 #include "platform/db/TurkishCollation.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace nuvri::db {
 
@@ -308,6 +309,9 @@ int Database::execute(const QString& sql, const QVariantList& params, bool failO
 {
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    detail::SchemaChange schemaChange(ddl.match(sql).hasMatch() ? m_impl.get() : nullptr);
     return m_impl->runWithParams(failOnError ? sql : skippingRowErrors(sql), params);
 }
 
@@ -316,6 +320,7 @@ void Database::executeScript(const QString& sql)
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     m_impl->ensureOpen();
+    detail::SchemaChange schemaChange(m_impl.get());
     sqlite3* db = m_impl->handle();
     InternalSavepoint sp(*m_impl);
     const QByteArray text = sql.toUtf8();

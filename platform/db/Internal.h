@@ -135,6 +135,25 @@ struct DatabaseImpl {
     void closeAll() noexcept;
 };
 
+namespace detail {
+// Forgets the prepared statements when a change of the schema ends (done or failed): a
+// statement prepared before the change would still describe the old columns.
+class SchemaChange {
+public:
+    explicit SchemaChange(DatabaseImpl* db) : m_db(db) {}
+    ~SchemaChange()
+    {
+        if (m_db)
+            m_db->cache.clear();
+    }
+    SchemaChange(const SchemaChange&) = delete;
+    SchemaChange& operator=(const SchemaChange&) = delete;
+
+private:
+    DatabaseImpl* m_db;
+};
+} // namespace detail
+
 // The layer's own savepoint around a multi-statement change: rolled back unless released.
 class InternalSavepoint {
 public:

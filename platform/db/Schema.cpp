@@ -286,6 +286,7 @@ std::optional<IndexDef> Database::index(const QString& table, const QString& ind
 
 void Database::createTable(const TableDef& def)
 {
+    detail::SchemaChange schemaChange(m_impl.get());
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     DatabaseImpl& db = *m_impl;
@@ -328,6 +329,7 @@ void Database::createTable(const TableDef& def)
 
 void Database::dropTable(const QString& table)
 {
+    detail::SchemaChange schemaChange(m_impl.get());
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     const QString canon = requireTable(*m_impl, table);
@@ -339,6 +341,7 @@ void Database::dropTable(const QString& table)
 
 void Database::renameTable(const QString& table, const QString& newName)
 {
+    detail::SchemaChange schemaChange(m_impl.get());
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     DatabaseImpl& db = *m_impl;
@@ -364,6 +367,7 @@ void Database::renameTable(const QString& table, const QString& newName)
 
 void Database::addField(const QString& table, const FieldDef& field)
 {
+    detail::SchemaChange schemaChange(m_impl.get());
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     DatabaseImpl& db = *m_impl;
@@ -401,6 +405,7 @@ void Database::addField(const QString& table, const FieldDef& field)
 
 void Database::renameField(const QString& table, const QString& field, const QString& newName)
 {
+    detail::SchemaChange schemaChange(m_impl.get());
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     const auto def = readTable(*m_impl, table);
@@ -430,6 +435,7 @@ void Database::renameField(const QString& table, const QString& field, const QSt
 
 void Database::dropField(const QString& table, const QString& field)
 {
+    detail::SchemaChange schemaChange(m_impl.get());
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     const auto def = readTable(*m_impl, table);
@@ -454,6 +460,7 @@ void Database::dropField(const QString& table, const QString& field)
 
 void Database::alterField(const QString& table, const QString& field, const FieldDef& newDef)
 {
+    detail::SchemaChange schemaChange(m_impl.get());
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     const auto def = readTable(*m_impl, table);
@@ -477,6 +484,7 @@ void Database::alterField(const QString& table, const QString& field, const Fiel
 
 void Database::moveField(const QString& table, const QString& field, int position)
 {
+    detail::SchemaChange schemaChange(m_impl.get());
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     const auto def = readTable(*m_impl, table);
@@ -503,6 +511,7 @@ void Database::moveField(const QString& table, const QString& field, int positio
 
 void Database::createIndex(const QString& table, const IndexDef& index)
 {
+    detail::SchemaChange schemaChange(m_impl.get());
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     const auto def = readTable(*m_impl, table);
@@ -515,6 +524,7 @@ void Database::createIndex(const QString& table, const IndexDef& index)
 
 void Database::dropIndex(const QString& table, const QString& index)
 {
+    detail::SchemaChange schemaChange(m_impl.get());
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     const QString canon = requireTable(*m_impl, table);

@@ -1,6 +1,7 @@
 // Table, field and index definitions: what is created reads back exactly, and the changes that
 // rebuild a table keep values, positions and indexes or change nothing at all.
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 
 #include <QDateTime>
 
@@ -305,4 +306,33 @@ TEST(Schema, DropRenameAndMoveFields)
     db.dropTable(t);
     EXPECT_TRUE(db.tableNames().isEmpty());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM nuvri_index_meta")).toInt(), 0);
+}
+
+TEST(Schema, StatementsPreparedBeforeAChangeSeeTheNewColumns)
+{
+    Database db = Database::memory();
+    db.execute(QStringLiteral("CREATE TABLE Ucret (Sira INTEGER)"));
+    db.execute(QStringLiteral("INSERT INTO Ucret VALUES (1)"));
+    const QString sql = QStringLiteral("SELECT * FROM Ucret ORDER BY Sira");
+    {
+        Recordset rs = db.openRecordset(sql, RecordsetType::Dynaset);
+        EXPECT_EQ(rs.fieldNames(), QStringList{QStringLiteral("Sira")});
+    }
+
+    FieldDef net;
+    net.name = QStringLiteral("Net");
+    net.type = FieldType::Currency;
+    db.addField(QStringLiteral("Ucret"), net);
+    {
+        Recordset rs = db.openRecordset(sql, RecordsetType::Dynaset);
+        ASSERT_TRUE(rs.hasField(QStringLiteral("Net")));
+        rs.edit();
+        rs.setField(QStringLiteral("Net"), 767.277);
+        rs.update();
+    }
+    // A change made by plain SQL counts too.
+    db.execute(QStringLiteral("ALTER TABLE Ucret ADD COLUMN Brut REAL"));
+    Recordset rs = db.openRecordset(sql, RecordsetType::Dynaset);
+    EXPECT_TRUE(rs.hasField(QStringLiteral("Brut")));
+    EXPECT_EQ(rs.field(QStringLiteral("Net")).toDouble(), 767.277);
 }

@@ -1,0 +1,61 @@
+// The workplace rename cascade over the year database.
+#include "core/schema/IsletmeAdiDegistir.h"
+
+namespace nuvri::schema {
+
+namespace {
+
+constexpr IsletmeAdiSutunu kSutunlar[] = {
+    {"OgrenciBilgisi", "Ogr_calistigi_isyerinin_adi"},
+    {"Ogrenci_Sayilari", "Ogr_Isletme_Adi"},
+    {"EvrakTakibi", "Isletme_Adi"},
+    {"Koord_GorevGiris_Cizelgesi", "KG_Isletme_Adi"},
+    {"isletme_Bilgisi", "K_Adi"},
+};
+
+QString ad(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+} // namespace
+
+std::span<const IsletmeAdiSutunu> isletmeAdiSutunlari()
+{
+    return kSutunlar;
+}
+
+void IsletmeAdiniTablolardaDegistir(db::Database& db, const QString& eskiAd, const QString& yeniAd)
+{
+    if (yeniAd.trimmed().isEmpty())
+        throw db::Error(db::ErrorKind::Required,
+                        QStringLiteral("İşletmenin yeni adı boş olamaz. \"%1\" adlı işletmenin adı "
+                                       "değiştirilmedi.")
+                            .arg(eskiAd));
+    const QVariant satir =
+        db.scalar(QStringLiteral("SELECT rowid FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"), {eskiAd});
+    if (satir.isNull())
+        throw db::Error(db::ErrorKind::NotFound,
+                        QStringLiteral("\"%1\" adlı işletme bulunamadı; hiçbir kayıt değiştirilmedi.")
+                            .arg(eskiAd));
+    const QVariant baskasi = db.scalar(
+        QStringLiteral("SELECT 1 FROM isletme_Bilgisi WHERE K_Adi = ? AND rowid <> ? LIMIT 1"),
+        {yeniAd, satir});
+    if (!baskasi.isNull())
+        throw db::Error(db::ErrorKind::DuplicateKey,
+                        QStringLiteral("\"%1\" adıyla kayıtlı başka bir işletme var. \"%2\" adlı "
+                                       "işletmenin adı değiştirilmedi.")
+                            .arg(yeniAd, eskiAd));
+
+    db::Transaction islem(db);
+    for (const IsletmeAdiSutunu& s : kSutunlar) {
+        // A table of an older layout that lacks the column holds no name to follow.
+        if (!db.fieldExists(ad(s.tablo), ad(s.sutun)))
+            continue;
+        db.execute(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"%2\" = ?").arg(ad(s.tablo), ad(s.sutun)),
+                   {yeniAd, eskiAd});
+    }
+    islem.commit();
+}
+
+} // namespace nuvri::schema

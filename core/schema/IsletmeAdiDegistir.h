@@ -1,0 +1,30 @@
+// Renaming a workplace in the year database: its row in isletme_Bilgisi and every place that
+// names the workplace as it is now (students, student counts, documents, duty rows). The
+// insurance rows, the earlier workplaces and the contribution rows record what was declared
+// under the old name and keep it.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+#include <span>
+
+namespace nuvri::schema {
+
+struct IsletmeAdiSutunu {
+    const char* tablo;
+    const char* sutun;
+};
+
+// Every column the rename rewrites, in the order it writes them (isletme_Bilgisi last).
+std::span<const IsletmeAdiSutunu> isletmeAdiSutunlari();
+
+// The cascade, as one transaction (a savepoint inside the caller's): all of it or nothing.
+// Every comparison is an exact equality with the stored text under the database's Turkish
+// collation; names go to the database as parameters. Throws db::Error: NotFound when no
+// workplace has `eskiAd`, DuplicateKey when another workplace has `yeniAd`, Required for an
+// empty new name, TooLong when it does not fit a column; nothing is changed then.
+void IsletmeAdiniTablolardaDegistir(db::Database& db, const QString& eskiAd, const QString& yeniAd);
+
+} // namespace nuvri::schema

@@ -1,0 +1,45 @@
+// The steps of the year-database upgrade, in their fixed order. Only the upgrade run and its
+// tests include this.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace nuvri::schema {
+
+// What a step may need besides the database.
+struct YilAdimBaglami {
+    QString programYolu;
+    QString okulNo;
+    QString dersYili;
+    QString okulAdi;
+    int islemYili = 0;
+    bool asgariUcretYenile = false;
+    // Things a step did that the user should hear of although nothing failed.
+    QStringList notlar;
+    // Set by the wage step when it ran.
+    bool asgariUcretYenilendi = false;
+};
+
+struct YilAdimi {
+    int no;
+    const char* ad; // what the step does, in the failure message (UTF-8)
+    // The step opens and closes connections itself and keeps its own transactions (the
+    // migration of older files); the run gives it no transaction of its own and finds the
+    // working year database afresh afterwards.
+    bool kendiIslemi;
+    void (*yap)(db::Database& db, YilAdimBaglami& b);
+};
+
+// All steps, 1 to 75, in order.
+const std::vector<YilAdimi>& yilGuncellemeAdimlari();
+
+// The two halves the list is written in.
+void yilIlkAdimlar(std::vector<YilAdimi>& hedef); // 1 to 37
+void yilSonAdimlar(std::vector<YilAdimi>& hedef); // 38 to 75
+
+} // namespace nuvri::schema

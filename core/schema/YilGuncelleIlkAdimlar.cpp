@@ -1,0 +1,376 @@
+// Steps 1 to 37 of the year-database upgrade. Each tests first and acts only when its work is
+// not done; the run gives each its own transaction.
+#include "core/schema/Catalogue.h"
+#include "core/schema/EskiDuzenGocu.h"
+#include "core/schema/SchemaHelpers.h"
+#include "core/schema/VeriOnarimlari.h"
+#include "core/schema/YilGuncelleAdimlari.h"
+#include "core/schema/YilGuncelleAraclari.h"
+#include "core/schema/YilTablolari.h"
+#include "core/startup/OturumBilgisi.h"
+
+#include <QFileInfo>
+
+namespace nuvri::schema {
+
+using namespace yil;
+
+namespace {
+
+const QString ogrenci = QStringLiteral("OgrenciBilgisi");
+const QString devam = QStringLiteral("Ogrenci_Devamsizlik");
+const QString sabit = QStringLiteral("SABIT_BILGILER");
+
+void nakilTablolari(db::Database& db, YilAdimBaglami&)
+{
+    NAKILGELEN_TABLOSU_OLUSTUR(db);
+    NAKILGIDEN_TABLOSU_OLUSTUR(db);
+}
+
+// The school names in Kurum.mdb take 100 characters. The file is one of its own, reached
+// through a connection of this step.
+void kurumOkulAdi(db::Database&, YilAdimBaglami& b)
+{
+    const QString yol = DosyaYoluHarfDuyarsiz(b.programYolu, QStringLiteral("Kurum.mdb"));
+    if (!QFileInfo::exists(yol))
+        return;
+    db::Database k = db::Database::open(yol);
+    const std::optional<db::FieldDef> f = k.field(QStringLiteral("Okullar"), QStringLiteral("OkulAdi"));
+    const db::FieldDef* hedef = katalogAlani(*kurumTablosu(QStringLiteral("Okullar")), QStringLiteral("OkulAdi"));
+    if (f && hedef && f->type == db::FieldType::Text && f->size < hedef->size) {
+        db::Transaction t(k);
+        k.alterField(QStringLiteral("Okullar"), QStringLiteral("OkulAdi"), *hedef);
+        t.commit();
+    }
+    k.close();
+}
+
+void eskiDosyalariHazirla(db::Database&, YilAdimBaglami&)
+{
+    EskiDosyalariHazirla();
+}
+
+void eskiDosyalariBirlestir(db::Database& db, YilAdimBaglami&)
+{
+    if (db.fieldExists(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Semt")))
+        return;
+    EskiDosyalariBirlestir();
+}
+
+void tanimTablolariEkle(db::Database& db, YilAdimBaglami&)
+{
+    tabloyuTamamla(db, QStringLiteral("Alanlar"));
+    tabloyuTamamla(db, QStringLiteral("Dallar"));
+    if (tabloyuTamamla(db, QStringLiteral("Semtler")))
+        TanimTablolariniAktar(db);
+}
+
+// The length of a number as its text, as the older layout measured it: 1234 and 1234.0 both
+// have four characters.
+QString sayiUzunlugu(const QString& alan)
+{
+    return QStringLiteral("length(CASE WHEN typeof(%1) = 'real' AND %1 = CAST(%1 AS INTEGER) THEN "
+                          "CAST(CAST(%1 AS INTEGER) AS TEXT) ELSE CAST(%1 AS TEXT) END)")
+        .arg(alan);
+}
+
+void gunlukUcret(db::Database& db, YilAdimBaglami&)
+{
+    if (!alanEkle(db, devam, QStringLiteral("D_GUNLUK_UCRET")))
+        return;
+    // A file without the older premium column has nothing to convert.
+    if (!db.fieldExists(devam, QStringLiteral("d_gunluk_prim_miktari")))
+        return;
+    const QString uzunluk = sayiUzunlugu(QStringLiteral("d_gunluk_prim_miktari"));
+    db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_GUNLUK_UCRET = d_gunluk_prim_miktari / 100.0 "
+                              "WHERE %1 = 4")
+                   .arg(uzunluk));
+    db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_GUNLUK_UCRET = d_gunluk_prim_miktari / 1000.0 "
+                              "WHERE %1 = 5")
+                   .arg(uzunluk));
+}
+
+void aylikUcret(db::Database& db, YilAdimBaglami&)
+{
+    if (alanEkle(db, devam, QStringLiteral("D_AYLIK_UCRET")) &&
+        db.fieldExists(devam, QStringLiteral("d_toplu_prim_miktari")))
+        db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_AYLIK_UCRET = d_toplu_prim_miktari / 100.0"));
+}
+
+void eokulDevamYil(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, QStringLiteral("EOkulDevam"), QStringLiteral("D_YIL"));
+}
+
+void eokulDevamAy(db::Database& db, YilAdimBaglami&)
+{
+    const QString t = QStringLiteral("EOkulDevam");
+    if (!alanEkle(db, t, QStringLiteral("D_AY")))
+        return;
+    indeksSil(db, t, QStringLiteral("D_Index"));
+    db.execute(QStringLiteral("DELETE FROM EOkulDevam"));
+    indeksOlustur(db, t, QStringLiteral("D_Index"));
+    db.execute(QStringLiteral("DELETE FROM ProgramHaklari"));
+}
+
+void ogrenciSinif(db::Database& db, YilAdimBaglami&)
+{
+    genislet(db, ogrenci, QStringLiteral("Ogr_Sinif"));
+}
+
+void devamAdSoyad(db::Database& db, YilAdimBaglami&)
+{
+    if (!darMi(db, devam, QStringLiteral("D_Ogr_Adi")) && !darMi(db, devam, QStringLiteral("D_Ogr_Soyadi")))
+        return;
+    indeksSil(db, devam, QStringLiteral("index3"));
+    genislet(db, devam, QStringLiteral("D_Ogr_Adi"));
+    genislet(db, devam, QStringLiteral("D_Ogr_Soyadi"));
+    indeksOlustur(db, devam, QStringLiteral("index3"));
+}
+
+void ogrenciAdSoyad(db::Database& db, YilAdimBaglami&)
+{
+    if (!darMi(db, ogrenci, QStringLiteral("Ogr_Soyadi")) && !darMi(db, ogrenci, QStringLiteral("Ogr_Adi")))
+        return;
+    for (const char* x : {"index1", "index2", "index3", "index4"})
+        indeksSil(db, ogrenci, QString::fromLatin1(x));
+    indeksSil(db, ogrenci, QString()); // the primary index, whatever its name
+    genislet(db, ogrenci, QStringLiteral("Ogr_Soyadi"));
+    genislet(db, ogrenci, QStringLiteral("Ogr_Adi"));
+    for (const char* x : {"index1", "index2", "index3", "index4", "PK_OgrNumarasi"})
+        indeksOlustur(db, ogrenci, QString::fromLatin1(x));
+}
+
+void ogrenciAdres2(db::Database& db, YilAdimBaglami&)
+{
+    genislet(db, ogrenci, QStringLiteral("Ogr_Adresi2"));
+}
+
+void devamSayilari(db::Database& db, YilAdimBaglami&)
+{
+    alanlariEkle(db, devam,
+                 {QStringLiteral("D_Devamsiz_Sayisi"), QStringLiteral("D_EKSIK_GUN_SAYISI"),
+                  QStringLiteral("D_EKSIK_GUN_NEDENI"), QStringLiteral("D_ISTEN_CIKIS_NEDENI"),
+                  QStringLiteral("D_ISTIRAHAT_SURESINDE_CALISMADI")});
+}
+
+void eskiIsyeriAdresleri(db::Database& db, YilAdimBaglami&)
+{
+    for (const char* x : {"ogr_calistigi_isyeri_adresi1", "ogr_calistigi_isyeri_adresi2",
+                          "ogr_onceki_isyeri_adresi1", "ogr_onceki_isyeri_adresi2", "Ogr_Egitim_Sorumlusu"})
+        alanSil(db, ogrenci, QString::fromLatin1(x));
+}
+
+void eokulBolumDal(db::Database& db, YilAdimBaglami&)
+{
+    const QString t = QStringLiteral("EOkulOgrenci");
+    for (const char* x : {"ogr_bolumu", "Ogr_Dali"})
+        if (db.fieldExists(t, QString::fromLatin1(x)))
+            genislet(db, t, QString::fromLatin1(x));
+}
+
+void eskiSinifAlanlari(db::Database& db, YilAdimBaglami&)
+{
+    alanSil(db, ogrenci, QStringLiteral("Ogr_Sinifi"));
+    const QString eski = QStringLiteral("Old_Ogr_Sinif");
+    if (db.fieldExists(ogrenci, eski)) {
+        // An older program left the class in this side column when it could not finish a
+        // resize; a student whose class column is empty gets it back before the column goes.
+        if (db.fieldExists(ogrenci, QStringLiteral("Ogr_Sinif"))) {
+            const int boyut = db.field(ogrenci, QStringLiteral("Ogr_Sinif"))->size;
+            db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Sinif = substr(Old_Ogr_Sinif, 1, ?) "
+                                      "WHERE (Ogr_Sinif IS NULL OR Ogr_Sinif = '') AND Old_Ogr_Sinif IS NOT NULL"),
+                       {boyut > 0 ? boyut : 255});
+        }
+        indeksSil(db, ogrenci, QStringLiteral("index"));
+        alanSil(db, ogrenci, eski);
+        // The student lists read in class order through this index.
+        if (db.fieldExists(ogrenci, QStringLiteral("Ogr_Sinif")))
+            indeksOlustur(db, ogrenci, QStringLiteral("index"));
+    }
+    for (const char* x : {"Ogr_Bolumu", "Ogr_Bolum", "Ogr_Koordinator_Ogretmeni", "Ogr_calistigi_isyeri_adi"})
+        alanSil(db, ogrenci, QString::fromLatin1(x));
+}
+
+void siniflar(db::Database& db, YilAdimBaglami&)
+{
+    if (db.fieldExists(QStringLiteral("Siniflar"), QStringLiteral("Sinif_Kodu")))
+        return;
+    SiniflarTablosuEkle(db);
+    SabitBilgilerTasi();
+}
+
+void eokulSinifSube(db::Database& db, YilAdimBaglami&)
+{
+    genislet(db, QStringLiteral("EOkulSinif"), QStringLiteral("SinifSube"));
+}
+
+void alanDallari(db::Database& db, YilAdimBaglami&)
+{
+    if (db.fieldExists(QStringLiteral("Alan_Dallari"), QStringLiteral("Alan_Adi")))
+        return;
+    AlanDallariTablosuOlustur(db);
+    IcelMersinDuzelt();
+}
+
+void devamIndeksi(db::Database& db, YilAdimBaglami&)
+{
+    const std::optional<db::IndexDef> x = db.index(devam, QStringLiteral("index"));
+    if (x && indeksAlanMetni(*x).compare(QStringLiteral("+D_Yil;+D_Ay_Kod;+D_OgrNo"), Qt::CaseInsensitive) == 0)
+        return;
+    indeksSil(db, devam, QStringLiteral("index"));
+    indeksOlustur(db, devam, QStringLiteral("index"));
+}
+
+void ogretmenAdi(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, ogrenci, QStringLiteral("Ogr_Ogretmen_Adi"));
+}
+
+void onayOkulAdi(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, QStringLiteral("BaslikOnay"), QStringLiteral("Onay_okuladi"));
+}
+
+void ogretmenSoyadi(db::Database& db, YilAdimBaglami&)
+{
+    if (alanEkle(db, ogrenci, QStringLiteral("Ogr_Ogretmen_Soyadi")))
+        OgretmenAdSoyadAyir();
+}
+
+// Older files named the teacher column of the forms table with three trailing blanks.
+void evrakOgretmenAdi(db::Database& db, YilAdimBaglami&)
+{
+    const QString t = QStringLiteral("EvrakTakibi");
+    const QString dogru = QStringLiteral("Ogretmen_Adi");
+    const std::optional<db::TableDef> tanim = db.table(t);
+    if (!tanim || db.fieldExists(t, dogru))
+        return;
+    for (const db::FieldDef& f : tanim->fields)
+        if (f.name != dogru && f.name.trimmed().compare(dogru, Qt::CaseInsensitive) == 0) {
+            db.renameField(t, f.name, dogru);
+            return;
+        }
+}
+
+void isGuvenligiBelgeTarihi(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, ogrenci, QStringLiteral("Ogr_Isguvenligi_Belge_Tarihi"));
+}
+
+void isGuvenligiBelgeSayi(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, ogrenci, QStringLiteral("Ogr_Isguvenligi_Belge_Sayi"), 0);
+}
+
+void isGuvenligiEgitimSuresi(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, ogrenci, QStringLiteral("Ogr_Isguvenligi_Egitim_Suresi"), 0);
+}
+
+void isGuvenligiEgitimiVar(db::Database& db, YilAdimBaglami&)
+{
+    if (alanEkle(db, ogrenci, QStringLiteral("Ogr_Isguvenligi_Egitimi_Var"), 0))
+        db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Isguvenligi_Egitimi_Var = 1 "
+                                  "WHERE Ogr_Isguvenligi_Belge_Sayi > 0"));
+}
+
+void puanlar(db::Database& db, YilAdimBaglami&)
+{
+    if (!db.fieldExists(QStringLiteral("Puanlar"), QStringLiteral("Ogr_Numarasi")))
+        PuanlarTablosuEkle(db);
+}
+
+void koordinatorEPosta(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, QStringLiteral("KoordinatorBilgisi"), QStringLiteral("KO_Ogretmen_EPosta"));
+}
+
+void okulAdresleri(db::Database& db, YilAdimBaglami&)
+{
+    if (!darMi(db, sabit, QStringLiteral("SB_Okul_Adres1")))
+        return;
+    genislet(db, sabit, QStringLiteral("SB_Okul_Adres1"));
+    genislet(db, sabit, QStringLiteral("SB_Okul_Adres2"));
+}
+
+void stajSureleri(db::Database& db, const QString& tablo, const QString& onEk)
+{
+    if (db.fieldExists(tablo, onEk + QLatin1Char('1')))
+        return;
+    for (int i = 1; i <= 4; ++i)
+        alanEkle(db, tablo, onEk + QString::number(i), 0);
+}
+
+void okulStajSureleri(db::Database& db, YilAdimBaglami&)
+{
+    stajSureleri(db, sabit, QStringLiteral("SB_StajSuresi"));
+}
+
+void ogrenciStajSureleri(db::Database& db, YilAdimBaglami&)
+{
+    stajSureleri(db, ogrenci, QStringLiteral("Ogr_StajSuresi"));
+}
+
+void isyeriAraciMeslek(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, sabit, QStringLiteral("SB_IsyeriAraciNo"), QStringLiteral("000"));
+    alanEkle(db, sabit, QStringLiteral("SB_CSGB_IsKolu"), 0);
+    alanEkle(db, sabit, QStringLiteral("SB_MeslekKodu"), QStringLiteral("0000.00"));
+}
+
+void ozurluKodu(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, ogrenci, QStringLiteral("Ogr_OzurluKodu"), 0);
+}
+
+void izinOgrenimKodu(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, sabit, QStringLiteral("SB_Izin_Dusumu"), false);
+    alanEkle(db, sabit, QStringLiteral("SB_SGK_OGRENIM_KODU"), 4);
+}
+
+} // namespace
+
+void yilIlkAdimlar(std::vector<YilAdimi>& h)
+{
+    h.push_back({1, "nakil tabloları (NakilGelen, NakilGiden)", false, nakilTablolari});
+    h.push_back({2, "Kurum.mdb okul adı alanı (Okullar.OkulAdi)", true, kurumOkulAdi});
+    h.push_back({3, "eski dosyaların hazırlanması", true, eskiDosyalariHazirla});
+    h.push_back({4, "eski işletme, öğretmen ve ayar dosyalarının birleştirilmesi", true, eskiDosyalariBirlestir});
+    h.push_back({5, "tanım tabloları (Alanlar, Dallar, Semtler)", false, tanimTablolariEkle});
+    h.push_back({6, "günlük ücret (Ogrenci_Devamsizlik.D_GUNLUK_UCRET)", false, gunlukUcret});
+    h.push_back({7, "aylık ücret (Ogrenci_Devamsizlik.D_AYLIK_UCRET)", false, aylikUcret});
+    h.push_back({8, "e-Okul devam yılı (EOkulDevam.D_YIL)", false, eokulDevamYil});
+    h.push_back({9, "e-Okul devam ayı ve dizini (EOkulDevam.D_AY)", false, eokulDevamAy});
+    h.push_back({10, "öğrenci sınıf alanı (OgrenciBilgisi.Ogr_Sinif)", false, ogrenciSinif});
+    h.push_back({11, "devamsızlık ad ve soyad alanları (Ogrenci_Devamsizlik)", false, devamAdSoyad});
+    h.push_back({12, "öğrenci ad ve soyad alanları ve dizinleri (OgrenciBilgisi)", false, ogrenciAdSoyad});
+    h.push_back({13, "öğrenci adres alanı (OgrenciBilgisi.Ogr_Adresi2)", false, ogrenciAdres2});
+    h.push_back({14, "devamsızlık sayı ve neden alanları (Ogrenci_Devamsizlik)", false, devamSayilari});
+    h.push_back({15, "öğrencilerin eski işyeri adres alanları", false, eskiIsyeriAdresleri});
+    h.push_back({16, "e-Okul öğrenci alan ve dal alanları (EOkulOgrenci)", false, eokulBolumDal});
+    h.push_back({17, "öğrencilerin eski sınıf ve bölüm alanları", false, eskiSinifAlanlari});
+    h.push_back({18, "sınıflar tablosu ve okul ayarları (Siniflar, SABIT_BILGILER)", false, siniflar});
+    h.push_back({19, "e-Okul sınıf şube alanı (EOkulSinif.SinifSube)", false, eokulSinifSube});
+    h.push_back({20, "alan-dal ve gelişim tabloları (Alan_Dallari, Gelisim_Tablosu)", false, alanDallari});
+    h.push_back({21, "devamsızlık dizini (Ogrenci_Devamsizlik.index)", false, devamIndeksi});
+    h.push_back({22, "öğrencinin öğretmen adı (OgrenciBilgisi.Ogr_Ogretmen_Adi)", false, ogretmenAdi});
+    h.push_back({23, "belgelerde okul adı (BaslikOnay.Onay_okuladi)", false, onayOkulAdi});
+    h.push_back({24, "öğrencinin öğretmen soyadı (OgrenciBilgisi.Ogr_Ogretmen_Soyadi)", false, ogretmenSoyadi});
+    h.push_back({25, "evrak takibi öğretmen adı alanı (EvrakTakibi.Ogretmen_Adi)", false, evrakOgretmenAdi});
+    h.push_back({26, "iş güvenliği belge tarihi (OgrenciBilgisi)", false, isGuvenligiBelgeTarihi});
+    h.push_back({27, "iş güvenliği belge sayısı (OgrenciBilgisi)", false, isGuvenligiBelgeSayi});
+    h.push_back({28, "iş güvenliği eğitim süresi (OgrenciBilgisi)", false, isGuvenligiEgitimSuresi});
+    h.push_back({29, "iş güvenliği eğitimi (OgrenciBilgisi)", false, isGuvenligiEgitimiVar});
+    h.push_back({30, "puanlar tablosu (Puanlar)", false, puanlar});
+    h.push_back({31, "koordinatör e-posta alanı (KoordinatorBilgisi)", false, koordinatorEPosta});
+    h.push_back({32, "okul adres alanları (SABIT_BILGILER)", false, okulAdresleri});
+    h.push_back({33, "okul staj süreleri (SABIT_BILGILER)", false, okulStajSureleri});
+    h.push_back({34, "öğrenci staj süreleri (OgrenciBilgisi)", false, ogrenciStajSureleri});
+    h.push_back({35, "işyeri aracı, iş kolu ve meslek kodu (SABIT_BILGILER)", false, isyeriAraciMeslek});
+    h.push_back({36, "özürlü kodu (OgrenciBilgisi)", false, ozurluKodu});
+    h.push_back({37, "izin düşümü ve öğrenim kodu (SABIT_BILGILER)", false, izinOgrenimKodu});
+}
+
+} // namespace nuvri::schema

@@ -1,0 +1,334 @@
+// Steps 38 to 75 of the year-database upgrade, and the assembled list of all steps.
+#include "core/schema/VeriOnarimlari.h"
+#include "core/schema/YilAsgariUcretYenile.h"
+#include "core/schema/YilGuncelleAdimlari.h"
+#include "core/schema/YilGuncelleAraclari.h"
+#include "core/schema/YilTablolari.h"
+#include "core/settings/AsgariUcret.h"
+
+namespace nuvri::schema {
+
+using namespace yil;
+
+namespace {
+
+const QString ogrenci = QStringLiteral("OgrenciBilgisi");
+const QString sabit = QStringLiteral("SABIT_BILGILER");
+const QString isletme = QStringLiteral("isletme_Bilgisi");
+const QString eokulOgrenci = QStringLiteral("EOkulOgrenci");
+
+void sinifSigortaKolu(db::Database& db, YilAdimBaglami&)
+{
+    if (!alanEkle(db, QStringLiteral("Siniflar"), QStringLiteral("Sinif_Sigorta_Kolu")))
+        return;
+    db.execute(QStringLiteral("UPDATE Siniflar SET Sinif_Sigorta_Kolu = 7 WHERE Sinif_Seviye = 'L4'"));
+    db.execute(QStringLiteral("UPDATE Siniflar SET Sinif_Sigorta_Kolu = 19 WHERE Sinif_Seviye IN ('L3', 'L2', 'L1')"));
+}
+
+void calismaAraligi(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, sabit, QStringLiteral("SB_CALISMA_ARALIGI"), 0);
+}
+
+void isletmePuanlari(db::Database& db, YilAdimBaglami&)
+{
+    for (const char* x : {"Isletme_Puani_1Donem", "Isletme_Puani_2Donem", "Isletme_Puani_YilSonu", "YilSonu_Puani"})
+        alanEkle(db, QStringLiteral("Puanlar"), QString::fromLatin1(x), QString());
+}
+
+void eokulDevamTc(db::Database& db, YilAdimBaglami&)
+{
+    if (alanEkle(db, QStringLiteral("EOkulDevam"), QStringLiteral("D_Ogr_MernisNo"), QString()))
+        EOkulDevamTcDoldur(db);
+}
+
+void surekliDevamsiz(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, ogrenci, QStringLiteral("Ogr_SurekliDevamsiz"), 0);
+}
+
+void isletmeGunlerindeSigorta(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, sabit, QStringLiteral("SB_ISLETME_GUNLERINDE_SIGORTA_VAR"), 0);
+}
+
+void eokulKurum(db::Database& db, YilAdimBaglami&)
+{
+    if (!db.fieldExists(QStringLiteral("EOkulKurum"), QStringLiteral("EOKUL_KURUM_KODU")))
+        tabloyuTamamla(db, QStringLiteral("EOkulKurum"));
+}
+
+void eokulKurumKodlari(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, QStringLiteral("EOkulSinif"), QStringLiteral("EOKUL_KURUM_KODU"), 0);
+    alanEkle(db, eokulOgrenci, QStringLiteral("EOKUL_KURUM_KODU"), 0);
+}
+
+void isletmeVergiSicil(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, isletme, QStringLiteral("K_VergiNo"), QString());
+    alanEkle(db, isletme, QStringLiteral("K_SGK_Sicil_No"), QString());
+}
+
+void oncekiIsyerleri(db::Database& db, YilAdimBaglami& b)
+{
+    if (db.fieldExists(QStringLiteral("Ogrenci_OncekiIsyerleri"), QStringLiteral("OGRENCI_NUMARASI")))
+        return;
+    const OncekiIsyerleriSonucu s = OncekiIsyerleriTablosuOlustur(db, b.programYolu, b.okulNo, b.dersYili, b.okulAdi);
+    if (!s.hataliOgrenciler.isEmpty())
+        b.notlar << QStringLiteral("Önceki işyerlerine aktarılamayan %1 öğrenci %2 dosyasına yazıldı.")
+                        .arg(s.hataliOgrenciler.size())
+                        .arg(s.hataDosyasi);
+}
+
+void istenCikis(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, QStringLiteral("Ogrenci_OncekiIsyerleri"), QStringLiteral("ISTEN_CIKIS"), false);
+}
+
+void egitimSorumlulari(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, isletme, QStringLiteral("K_egitim_sorumlu_dogumtarih"));
+    for (int i = 1; i <= 2; ++i)
+        alanlariEkle(db, isletme,
+                     {QStringLiteral("K_egitim_Sorumlusu%1").arg(i), QStringLiteral("K_egitim_sorumlu_dogumtarih%1").arg(i),
+                      QStringLiteral("K_TC_KimlikNo%1").arg(i), QStringLiteral("K_CepTel%1").arg(i)});
+}
+
+void ogrenciEgitimSorumlusu(db::Database& db, YilAdimBaglami&)
+{
+    alanlariEkle(db, ogrenci,
+                 {QStringLiteral("Ogr_AktifOkulAdi"), QStringLiteral("Ogr_EgitimSorumlusu"),
+                  QStringLiteral("Ogr_EgitimSorumlusu_dogumtarih"), QStringLiteral("Ogr_EgitimSorumlusu_KimlikNo"),
+                  QStringLiteral("Ogr_EgitimSorumlusu_CepTel"), QStringLiteral("Ogr_istenayrilis_nedeni")});
+}
+
+void sgkSicilNo(db::Database& db, YilAdimBaglami&)
+{
+    genislet(db, isletme, QStringLiteral("K_SGK_Sicil_No"));
+}
+
+void isletmeBanka(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, isletme, QStringLiteral("K_TC_KimlikNo"), QString());
+    alanEkle(db, isletme, QStringLiteral("K_BankaIbanNo"), QString());
+    alanEkle(db, isletme, QStringLiteral("K_BankaID"), 0);
+}
+
+void asgariUcretKatkilari(db::Database& db, YilAdimBaglami&)
+{
+    if (db.fieldExists(QStringLiteral("AsgariUcret"), QStringLiteral("AsgariUcret_Net")))
+        return;
+    alanlariEkle(db, QStringLiteral("AsgariUcret"),
+                 {QStringLiteral("AsgariUcret_Net"), QStringLiteral("KucukIsletme_OdenecekUcretOrani"),
+                  QStringLiteral("KucukIsletme_OdenecekUcret"), QStringLiteral("KucukIsletme_DevletKatkisiOrani1"),
+                  QStringLiteral("KucukIsletme_DevletKatkisiOrani2"), QStringLiteral("KucukIsletme_DevletKatkisi"),
+                  QStringLiteral("BuyukIsletme_OdenecekUcretOrani"), QStringLiteral("BuyukIsletme_OdenecekUcret"),
+                  QStringLiteral("BuyukIsletme_DevletKatkisiOrani1"), QStringLiteral("BuyukIsletme_DevletKatkisiOrani2"),
+                  QStringLiteral("BuyukIsletme_DevletKatkisi")});
+    AsgariUcretDevletKatkisiYaz();
+}
+
+void katkiPayiIstemiyor(db::Database& db, YilAdimBaglami&)
+{
+    if (alanEkle(db, isletme, QStringLiteral("K_KatkiPayiIstemiyor"), 0))
+        db.execute(QStringLiteral("UPDATE isletme_Bilgisi SET K_isletme_Tipi = '0' "
+                                  "WHERE trim(coalesce(K_isletme_Tipi, '')) <> '1'"));
+}
+
+void agiHaricAlanlari(db::Database& db, YilAdimBaglami&)
+{
+    for (const char* x : {"KatkiPayi_Kilit", "AsgariUcret_Net_AgiHaric", "KucukIsletme_OdenecekUcret_AgiHaric",
+                          "KucukIsletme_DevletKatkisi_AgiHaric", "BuyukIsletme_OdenecekUcret_AgiHaric",
+                          "BuyukIsletme_DevletKatkisi_AgiHaric"})
+        alanSil(db, QStringLiteral("AsgariUcret"), QString::fromLatin1(x));
+    alanSil(db, isletme, QStringLiteral("K_AgiHaricUcretVeriyor"));
+}
+
+void ogrenciKatkiPaylari(db::Database& db, YilAdimBaglami&)
+{
+    const QString t = QStringLiteral("OgrenciKatkiPaylari");
+    if (db.fieldExists(t, QStringLiteral("IslemYili")))
+        return;
+    tabloyuTamamla(db, t,
+                   {QStringLiteral("IslemYili"), QStringLiteral("IslemAyi"), QStringLiteral("IsletmeAdi"),
+                    QStringLiteral("TCKimlikNo"), QStringLiteral("IslemGunSayisi"), QStringLiteral("EnAzUcret"),
+                    QStringLiteral("KatkiPayi"), QStringLiteral("OdemeYapildi")});
+}
+
+void ogrenciSgk(db::Database& db, YilAdimBaglami& b)
+{
+    if (db.fieldExists(QStringLiteral("Ogrenci_SGK"), QStringLiteral("ORENCI_NUMARASI")))
+        return;
+    const QStringList cakisanlar = OgrenciSgkTablosuEkle(db);
+    if (!cakisanlar.isEmpty())
+        b.notlar << QStringLiteral("Aylık sigorta satırlarına aktarılamayan, aynı anahtarlı devamsızlık satırları "
+                                   "(öğrenci yıl/ay): %1")
+                        .arg(cakisanlar.join(QStringLiteral(", ")));
+}
+
+void hesapSahibi(db::Database& db, YilAdimBaglami&)
+{
+    if (!alanEkle(db, isletme, QStringLiteral("K_HesapSahibi")))
+        return;
+    const int boyut = katalogAlaniGetir(isletme, QStringLiteral("K_HesapSahibi")).size;
+    db.execute(QStringLiteral("UPDATE isletme_Bilgisi SET K_HesapSahibi = substr(K_Adi, 1, ?)"), {boyut});
+}
+
+void sevkDusumu(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, sabit, QStringLiteral("SB_Sevk_Dusumu"), true);
+}
+
+void hesapSahibiGenislet(db::Database& db, YilAdimBaglami&)
+{
+    genislet(db, isletme, QStringLiteral("K_HesapSahibi"));
+}
+
+void katkiEksikGun(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, QStringLiteral("OgrenciKatkiPaylari"), QStringLiteral("EksikGunSayisi"), 0);
+}
+
+void okulaTeslimTarihi(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, QStringLiteral("EvrakTakibi"), QStringLiteral("Okula_Teslim_Tarihi"));
+}
+
+void koordMudurCepTel(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, sabit, QStringLiteral("SB_Koord_Mudur_CepTel"), QString());
+}
+
+void donemPuanlari(db::Database& db, YilAdimBaglami&)
+{
+    genislet(db, QStringLiteral("Puanlar"), QStringLiteral("Isletme_Puani_1Donem"));
+    genislet(db, QStringLiteral("Puanlar"), QStringLiteral("Isletme_Puani_2Donem"));
+}
+
+void isletmeGunleri(db::Database& db, YilAdimBaglami&)
+{
+    tabloyuTamamla(db, QStringLiteral("IsletmeGunleri"));
+}
+
+void isletmeGunKodu(db::Database& db, YilAdimBaglami&)
+{
+    if (alanEkle(db, ogrenci, QStringLiteral("Ogr_IsletmeGunKodu")))
+        IsletmeGunleriGuncelle();
+}
+
+void isletmeGunKoduGenislet(db::Database& db, YilAdimBaglami&)
+{
+    const QString t = QStringLiteral("IsletmeGunleri");
+    if (!darMi(db, t, QStringLiteral("IsletmeGunKodu")))
+        return;
+    indeksSil(db, t, QStringLiteral("IsletmeGunleriIndex"));
+    genislet(db, t, QStringLiteral("IsletmeGunKodu"));
+    indeksOlustur(db, t, QStringLiteral("IsletmeGunleriIndex"));
+}
+
+void isletmeGunAlanlari(db::Database& db, YilAdimBaglami&)
+{
+    genislet(db, QStringLiteral("IsletmeGunleri"), QStringLiteral("IsletmeGunAciklama"));
+    genislet(db, ogrenci, QStringLiteral("Ogr_IsletmeGunKodu"));
+}
+
+void sgkIsletmeOkul(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, sabit, QStringLiteral("SB_SGK_ISLETME_OKUL"), 0);
+}
+
+void okulSgkTarihleri(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, ogrenci, QStringLiteral("Ogr_OKUL_SGK_BASLAMA_TARIHI"), QString());
+    alanEkle(db, ogrenci, QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"), QString());
+}
+
+void asgariUcretler(db::Database& db, YilAdimBaglami& b)
+{
+    AsgariUcretleriYenile(db, b);
+}
+
+void hesapTcSecimi(db::Database& db, YilAdimBaglami&)
+{
+    if (alanEkle(db, isletme, QStringLiteral("K_HesapTCKimlikNo")))
+        db.execute(QStringLiteral("UPDATE isletme_Bilgisi SET K_HesapTCKimlikNo = K_TC_KimlikNo"));
+    if (alanEkle(db, isletme, QStringLiteral("K_HesapSecimi"), 0))
+        AsgariUcretDevletKatkisiYaz();
+}
+
+void karantina(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, sabit, QStringLiteral("SB_Karantina_Dusumu"), false);
+    alanEkle(db, QStringLiteral("Ogrenci_SGK"), QStringLiteral("KARANTINA_SAYISI"), 0);
+}
+
+void sonAlanlar(db::Database& db, YilAdimBaglami&)
+{
+    alanEkle(db, ogrenci, QStringLiteral("Ogr_Isletme_Saatleri"), QStringLiteral("08:30-17:30"));
+    alanEkle(db, QStringLiteral("Ogrenci_OncekiIsyerleri"), QStringLiteral("KOORDINATOR_OGRETMEN"), QString());
+    alanEkle(db, ogrenci, QStringLiteral("Ogr_Ibanno"), QString());
+    alanEkle(db, ogrenci, QStringLiteral("MesemID"));
+}
+
+void isletmeAdi(db::Database&, YilAdimBaglami&)
+{
+    IsletmeAdiAlaniGenislet();
+}
+
+} // namespace
+
+void yilSonAdimlar(std::vector<YilAdimi>& h)
+{
+    h.push_back({38, "sınıf sigorta kolu (Siniflar.Sinif_Sigorta_Kolu)", false, sinifSigortaKolu});
+    h.push_back({39, "çalışma aralığı (SABIT_BILGILER)", false, calismaAraligi});
+    h.push_back({40, "işletme ve yıl sonu puanları (Puanlar)", false, isletmePuanlari});
+    h.push_back({41, "e-Okul devam TC kimlik numarası (EOkulDevam.D_Ogr_MernisNo)", false, eokulDevamTc});
+    h.push_back({42, "sürekli devamsız (OgrenciBilgisi)", false, surekliDevamsiz});
+    h.push_back({43, "işletme günlerinde sigorta (SABIT_BILGILER)", false, isletmeGunlerindeSigorta});
+    h.push_back({44, "e-Okul kurumları tablosu (EOkulKurum)", false, eokulKurum});
+    h.push_back({45, "e-Okul kurum kodları (EOkulSinif, EOkulOgrenci)", false, eokulKurumKodlari});
+    h.push_back({46, "işletme vergi ve SGK sicil numarası (isletme_Bilgisi)", false, isletmeVergiSicil});
+    h.push_back({47, "önceki işyerleri tablosu (Ogrenci_OncekiIsyerleri)", false, oncekiIsyerleri});
+    h.push_back({48, "önceki işyerinden çıkış (Ogrenci_OncekiIsyerleri.ISTEN_CIKIS)", false, istenCikis});
+    h.push_back({49, "işletme eğitim sorumluları (isletme_Bilgisi)", false, egitimSorumlulari});
+    h.push_back({50, "öğrencinin eğitim sorumlusu ve aktif okulu (OgrenciBilgisi)", false, ogrenciEgitimSorumlusu});
+    h.push_back({51, "işletme SGK sicil numarası genişliği (isletme_Bilgisi)", false, sgkSicilNo});
+    h.push_back({52, "işletme TC kimlik ve banka bilgileri (isletme_Bilgisi)", false, isletmeBanka});
+    h.push_back({53, "asgari ücret net ücret ve devlet katkısı alanları (AsgariUcret)", false, asgariUcretKatkilari});
+    h.push_back({54, "işletmenin katkı payı istememesi (isletme_Bilgisi)", false, katkiPayiIstemiyor});
+    h.push_back({55, "AGİ hariç eski alanlar (AsgariUcret, isletme_Bilgisi)", false, agiHaricAlanlari});
+    h.push_back({56, "öğrenci katkı payları tablosu (OgrenciKatkiPaylari)", false, ogrenciKatkiPaylari});
+    h.push_back({57, "aylık sigorta satırları tablosu (Ogrenci_SGK)", false, ogrenciSgk});
+    h.push_back({58, "işletme hesap sahibi (isletme_Bilgisi.K_HesapSahibi)", false, hesapSahibi});
+    h.push_back({59, "sevk düşümü (SABIT_BILGILER)", false, sevkDusumu});
+    h.push_back({60, "işletme hesap sahibi genişliği (isletme_Bilgisi)", false, hesapSahibiGenislet});
+    h.push_back({61, "katkı payı eksik gün sayısı (OgrenciKatkiPaylari)", false, katkiEksikGun});
+    h.push_back({62, "evrakın okula teslim tarihi (EvrakTakibi)", false, okulaTeslimTarihi});
+    h.push_back({63, "koordinatör müdür cep telefonu (SABIT_BILGILER)", false, koordMudurCepTel});
+    h.push_back({64, "dönem puanı genişlikleri (Puanlar)", false, donemPuanlari});
+    h.push_back({65, "işletme günleri tablosu (IsletmeGunleri)", false, isletmeGunleri});
+    h.push_back({66, "öğrencinin işletme gün kodu (OgrenciBilgisi.Ogr_IsletmeGunKodu)", false, isletmeGunKodu});
+    h.push_back({67, "işletme gün kodu genişliği (IsletmeGunleri)", false, isletmeGunKoduGenislet});
+    h.push_back({68, "işletme gün açıklaması ve öğrenci gün kodu genişlikleri", false, isletmeGunAlanlari});
+    h.push_back({69, "SGK işletme-okul seçimi (SABIT_BILGILER)", false, sgkIsletmeOkul});
+    h.push_back({70, "okulda sigorta başlangıç ve bitiş tarihleri (OgrenciBilgisi)", false, okulSgkTarihleri});
+    h.push_back({71, "asgari ücret tutarlarının yenilenmesi (AsgariUcret)", false, asgariUcretler});
+    h.push_back({72, "hesap sahibi TC kimlik numarası ve hesap seçimi (isletme_Bilgisi)", false, hesapTcSecimi});
+    h.push_back({73, "karantina düşümü ve karantina sayısı", false, karantina});
+    h.push_back({74, "işletme saatleri, önceki işyeri koordinatörü, IBAN ve MesemID", false, sonAlanlar});
+    h.push_back({75, "işletme adı alanı genişliği ve birincil dizini (isletme_Bilgisi.K_Adi)", false, isletmeAdi});
+}
+
+const std::vector<YilAdimi>& yilGuncellemeAdimlari()
+{
+    static const std::vector<YilAdimi> adimlar = [] {
+        std::vector<YilAdimi> v;
+        yilIlkAdimlar(v);
+        yilSonAdimlar(v);
+        return v;
+    }();
+    return adimlar;
+}
+
+} // namespace nuvri::schema

@@ -1,0 +1,39 @@
+// A working context for the migration and repair tests: school 1 of the school year 2015-2016
+// on a fresh folder, with a current year database and Kurum.mdb (both open), and small tools
+// to turn the year database or new files into the older layouts.
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+
+namespace nuvri::test {
+
+class GocOrtami : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    db::Database& yil();
+    void sql(const QString& komut, const QVariantList& parametreler = {});
+    QVariant deger(const QString& sorgu, const QVariantList& parametreler = {});
+    QStringList sutun(const QString& sorgu, const QVariantList& parametreler = {});
+
+    // A table made of "name:type" pairs (type: t<n> text of n, m memo, b byte, l long,
+    // c currency, y yes/no), without indexes.
+    static void tabloYap(db::Database& db, const QString& tablo, const QStringList& alanlar);
+
+    TempFolder m_klasor;
+    ui::ScriptedDialogs m_dialoglar;
+    std::unique_ptr<ui::ScopedDialogs> m_dialogKapsami;
+};
+
+} // namespace nuvri::test

@@ -1,0 +1,213 @@
+// The data repairs of the school selection and of the upgrade run.
+#include "tests/core/schema/GocOrtami.h"
+#include "tests/core/schema/VeritabaniDokumu.h"
+
+#include "core/schema/VeriOnarimlari.h"
+#include "core/startup/OturumBilgisi.h"
+
+namespace nuvri::test {
+namespace {
+
+using namespace nuvri::schema;
+
+class OnarimTest : public GocOrtami {
+protected:
+    void isletme(const QString& ad) { sql(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi) VALUES (?)"), {ad}); }
+    void ogrenci(const QString& no, const QString& isletmeAdi)
+    {
+        sql(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, "
+                           "ogr_calistigi_isyerinin_adi) VALUES (?, 'ALİ', 'YILMAZ', ?, ?)"),
+            {no, QStringLiteral("1000000000") + no.right(1), isletmeAdi});
+    }
+    QString ogrenciIsletmesi(const QString& no)
+    {
+        return deger(QStringLiteral("SELECT ogr_calistigi_isyerinin_adi FROM OgrenciBilgisi WHERE Ogr_Numarasi = ?"), {no})
+            .toString();
+    }
+};
+
+TEST_F(OnarimTest, IsletmeAdlariTekilVeZincirleDegisir)
+{
+    isletme(QStringLiteral("ABC  LTD"));
+    isletme(QStringLiteral("ABC LTD"));
+    isletme(QStringLiteral("Örnek Ltd (3)"));
+    isletme(QStringLiteral("Kalan_Old"));
+    ogrenci(QStringLiteral("1"), QStringLiteral("ABC  LTD"));
+    ogrenci(QStringLiteral("2"), QStringLiteral("ABC LTD"));
+    ogrenci(QStringLiteral("3"), QStringLiteral("Örnek Ltd (3)"));
+    sql(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, KG_Isletme_Adi) "
+                       "VALUES ('AYŞE', 'KAYA', 'ABC  LTD')"));
+    sql(QStringLiteral("INSERT INTO EvrakTakibi (Barkod_Kodu, Belge_Turu, Belge_Adi, Ogretmen_Adi, Ogretmen_Soyadi, "
+                       "Isletme_Adi) VALUES ('1', '01', 'Form', 'AYŞE', 'KAYA', 'Örnek Ltd (3)')"));
+    sql(QStringLiteral("INSERT INTO Ogrenci_Sayilari (Ogr_Isletme_Adi, Ogr_Bolum_Adi, Ogr_Sayi) VALUES ('ABC  LTD', 'X', 2)"));
+    // Insurance rows record the name they were declared under.
+    sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI) "
+                       "VALUES ('1', '10000000001', 2015, 10, 'ABC  LTD')"));
+
+    Temizle_Koord_Ad_Soyad();
+
+    EXPECT_EQ(sutun(QStringLiteral("SELECT K_Adi FROM isletme_Bilgisi ORDER BY K_Adi")),
+              (QStringList{QStringLiteral("ABC LTD"), QStringLiteral("ABC LTD (2)"), QStringLiteral("Kalan"),
+                           QStringLiteral("Örnek Ltd")}));
+    // Every workplace keeps its students, duty rows, counts and documents.
+    EXPECT_EQ(ogrenciIsletmesi(QStringLiteral("1")), QStringLiteral("ABC LTD (2)"));
+    EXPECT_EQ(ogrenciIsletmesi(QStringLiteral("2")), QStringLiteral("ABC LTD"));
+    EXPECT_EQ(ogrenciIsletmesi(QStringLiteral("3")), QStringLiteral("Örnek Ltd"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT KG_Isletme_Adi FROM Koord_GorevGiris_Cizelgesi")).toString(),
+              QStringLiteral("ABC LTD (2)"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Ogr_Isletme_Adi FROM Ogrenci_Sayilari")).toString(), QStringLiteral("ABC LTD (2)"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Isletme_Adi FROM EvrakTakibi")).toString(), QStringLiteral("Örnek Ltd"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT ISLETME_ADI FROM Ogrenci_SGK")).toString(), QStringLiteral("ABC  LTD"));
+
+    const QString once = veritabaniDokumu(yil());
+    Temizle_Koord_Ad_Soyad();
+    EXPECT_EQ(veritabaniDokumu(yil()), once);
+}
+
+TEST_F(OnarimTest, NumaraliIsletmelerHerSecimdeYerDegistirmez)
+{
+    // More than nine namesakes: "(10)" sorts before "(2)", yet nobody is renamed.
+    isletme(QStringLiteral("ABC"));
+    for (int k = 2; k <= 11; ++k)
+        isletme(QStringLiteral("ABC (%1)").arg(k));
+    const QString once = veritabaniDokumu(yil());
+    TemizleOgrencibilgisiIsletmeTablo();
+    EXPECT_EQ(veritabaniDokumu(yil()), once);
+}
+
+TEST_F(OnarimTest, BasarisizIsletmeOnarimiHicbirSeyiDegistirmez)
+{
+    isletme(QStringLiteral("ABC  LTD"));
+    isletme(QStringLiteral("ABC LTD"));
+    ogrenci(QStringLiteral("1"), QStringLiteral("ABC  LTD"));
+    sql(QStringLiteral("CREATE TRIGGER engel BEFORE UPDATE ON OgrenciBilgisi BEGIN SELECT RAISE(ABORT, 'engel'); END"));
+    const QString once = veritabaniDokumu(yil());
+    try {
+        TemizleOgrencibilgisiIsletmeTablo();
+        ADD_FAILURE() << "the repair did not report the failure";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("değiştirilmedi"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(veritabaniDokumu(yil()), once);
+    EXPECT_TRUE(sutun(QStringLiteral("SELECT K_Adi FROM isletme_Bilgisi WHERE K_Adi LIKE '%_Old'")).isEmpty());
+
+    sql(QStringLiteral("DROP TRIGGER engel"));
+    TemizleOgrencibilgisiIsletmeTablo();
+    EXPECT_EQ(ogrenciIsletmesi(QStringLiteral("1")), QStringLiteral("ABC LTD (2)"));
+}
+
+TEST_F(OnarimTest, OgrenciIsletmeMetniVeAdlarTemizlenir)
+{
+    ogrenci(QStringLiteral("1"), QStringLiteral(" Acme\tLtd "));
+    ogrenci(QStringLiteral("2"), QStringLiteral("  Beta Ltd  "));
+    sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Adi = 'AYŞE  NUR\"' WHERE Ogr_Numarasi = '2'"));
+    Temizle_Koord_Ad_Soyad();
+    EXPECT_EQ(ogrenciIsletmesi(QStringLiteral("1")), QStringLiteral("AcmeLtd"));
+    EXPECT_EQ(ogrenciIsletmesi(QStringLiteral("2")), QStringLiteral("  Beta Ltd  "));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Ogr_Adi FROM OgrenciBilgisi WHERE Ogr_Numarasi = '2'")).toString(),
+              QStringLiteral("AYŞE NUR"));
+}
+
+TEST_F(OnarimTest, BagimliBayragiBosOlanlaraBirVerilir)
+{
+    ogrenci(QStringLiteral("1"), {});
+    ogrenci(QStringLiteral("2"), {});
+    ogrenci(QStringLiteral("3"), {});
+    sql(QStringLiteral("UPDATE OgrenciBilgisi SET check_ktr = NULL WHERE Ogr_Numarasi = '1'"));
+    sql(QStringLiteral("UPDATE OgrenciBilgisi SET check_ktr = ' ' WHERE Ogr_Numarasi = '2'"));
+    sql(QStringLiteral("UPDATE OgrenciBilgisi SET check_ktr = '0' WHERE Ogr_Numarasi = '3'"));
+    check_ktr_alani_kontrol_et();
+    EXPECT_EQ(sutun(QStringLiteral("SELECT check_ktr FROM OgrenciBilgisi ORDER BY Ogr_Numarasi")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
+}
+
+TEST_F(OnarimTest, IsletmeGunKodlariBirKezEklenirHerOgrenciyeVerilir)
+{
+    const QStringList metinler = {QStringLiteral("PAZARTESİ-SALI-ÇARŞAMBA"), QStringLiteral("ÇARŞAMBA PERŞEMBE CUMA"),
+                                  QStringLiteral("CARSAMBA, PERSEMBE, CUMA"), QStringLiteral("cuma"),
+                                  QStringLiteral("PERŞEMBE CUMA CUMARTESİ"), QStringLiteral("SALI"), QStringLiteral("  ")};
+    const QStringList beklenen = {QStringLiteral("PSÇ"), QStringLiteral("ÇPC"), QStringLiteral("ÇPC"), QStringLiteral("ÇPC"),
+                                  QStringLiteral("PCÇ"), QStringLiteral("PSÇ"), QString()};
+    for (int i = 0; i < metinler.size(); ++i) {
+        ogrenci(QString::number(i + 1), {});
+        sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Isletme_Gunleri = ? WHERE Ogr_Numarasi = ?"),
+            {metinler[i], QString::number(i + 1)});
+    }
+    IsletmeGunleriGuncelle();
+    for (int i = 0; i < metinler.size(); ++i) {
+        SCOPED_TRACE(metinler[i].toStdString());
+        EXPECT_EQ(deger(QStringLiteral("SELECT Ogr_IsletmeGunKodu FROM OgrenciBilgisi WHERE Ogr_Numarasi = ?"),
+                        {QString::number(i + 1)})
+                      .toString(),
+                  beklenen[i]);
+    }
+    EXPECT_EQ(sutun(QStringLiteral("SELECT IsletmeGunKodu || '=' || IsletmeGunDetay FROM IsletmeGunleri "
+                                   "ORDER BY IsletmeGunDetay")),
+              (QStringList{QStringLiteral("PCÇ=0001110"), QStringLiteral("ÇPC=0011100"), QStringLiteral("PSÇ=1110000")}));
+}
+
+TEST_F(OnarimTest, IcelMersinOlarakDuzeltilir)
+{
+    sql(QStringLiteral("INSERT INTO Meb_Il_Tablo (Meb_Il_Kodu, Meb_Il_Adi) VALUES (33, 'İÇEL')"));
+    sql(QStringLiteral("INSERT INTO Meb_Ilce_Tablo (Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, Meb_Ilce_Ilce_Adi) "
+                       "VALUES (33, 1, 'MERKEZ')"));
+    sql(QStringLiteral("INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_il_kodu, SB_il_adi, SB_ilce_kodu, SB_ilce_adi) "
+                       "VALUES (1, 33, 'İçel', 1, 'Mersin')"));
+    isletme(QStringLiteral("A"));
+    sql(QStringLiteral("UPDATE isletme_Bilgisi SET K_il = 'içel'"));
+
+    oturum().gDersYili = QStringLiteral("2014-2015");
+    const QString once = veritabaniDokumu(yil());
+    IcelMersinDuzelt();
+    EXPECT_EQ(veritabaniDokumu(yil()), once);
+
+    oturum().gDersYili = QStringLiteral("2015-2016");
+    IcelMersinDuzelt();
+    EXPECT_EQ(deger(QStringLiteral("SELECT Meb_Il_Adi FROM Meb_Il_Tablo")).toString(), QStringLiteral("MERSİN"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT SB_il_adi || '/' || SB_ilce_kodu || '/' || SB_ilce_adi FROM SABIT_BILGILER"))
+                  .toString(),
+              QStringLiteral("MERSİN/0/"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT K_il FROM isletme_Bilgisi")).toString(), QStringLiteral("MERSİN"));
+    // The template carries no districts: the database keeps the ones it has.
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Meb_Ilce_Tablo WHERE Meb_Ilce_Il_Kodu = 33")).toInt(), 1);
+}
+
+TEST_F(OnarimTest, OgretmenAdiAyrilirVeGorevSatirlariBirKezEklenir)
+{
+    sql(QStringLiteral("INSERT INTO KoordinatorBilgisi (KO_Ogretmen_Adi, KO_Ogretmen_Soyadi) VALUES ('AYŞE ', 'KAYA')"));
+    ogrenci(QStringLiteral("1"), QStringLiteral("A LTD"));
+    ogrenci(QStringLiteral("2"), QStringLiteral("B LTD"));
+    ogrenci(QStringLiteral("3"), QStringLiteral("B LTD"));
+    sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Koordinator_Ogretmen = 'AYŞE KAYA'"));
+    OgretmenAdSoyadAyir();
+    EXPECT_EQ(sutun(QStringLiteral("SELECT DISTINCT Ogr_Ogretmen_Adi || '|' || Ogr_Ogretmen_Soyadi FROM OgrenciBilgisi")),
+              QStringList{QStringLiteral("AYŞE|KAYA")});
+    EXPECT_EQ(sutun(QStringLiteral("SELECT KG_Isletme_Adi || '|' || KG_Program_Saati1 FROM Koord_GorevGiris_Cizelgesi "
+                                   "ORDER BY KG_Isletme_Adi")),
+              (QStringList{QStringLiteral("A LTD|000000000000000"), QStringLiteral("B LTD|000000000000000")}));
+    const QString once = veritabaniDokumu(yil());
+    OgretmenAdSoyadAyir();
+    EXPECT_EQ(veritabaniDokumu(yil()), once);
+}
+
+TEST_F(OnarimTest, IsletmeAdiAlaniGenisletilirVeAnahtarOlur)
+{
+    db::FieldDef dar = *yil().field(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"));
+    yil().dropIndex(QStringLiteral("isletme_Bilgisi"), QStringLiteral("PK_K_Adi"));
+    dar.size = 50;
+    yil().alterField(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"), dar);
+    isletme(QStringLiteral("ABC"));
+    IsletmeAdiAlaniGenislet();
+    const auto alan = yil().field(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"));
+    EXPECT_EQ(alan->size, 150);
+    const auto pk = yil().index(QStringLiteral("isletme_Bilgisi"), QStringLiteral("PK_K_Adi"));
+    ASSERT_TRUE(pk.has_value());
+    EXPECT_TRUE(pk->primary && pk->unique);
+    EXPECT_EQ(deger(QStringLiteral("SELECT K_Adi FROM isletme_Bilgisi")).toString(), QStringLiteral("ABC"));
+    const QString once = veritabaniDokumu(yil());
+    IsletmeAdiAlaniGenislet();
+    EXPECT_EQ(veritabaniDokumu(yil()), once);
+}
+
+} // namespace
+} // namespace nuvri::test

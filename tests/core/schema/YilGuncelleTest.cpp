@@ -1,0 +1,205 @@
+#include "core/schema/YilGuncelle.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "tests/core/schema/VeritabaniDokumu.h"
+#include "tests/core/schema/YilEskiDuzen.h"
+#include "tests/core/schema/YilGuncelleOrtami.h"
+
+#include <QFile>
+
+using namespace nuvri;
+using namespace nuvri::schema;
+
+namespace {
+
+class YilGuncelleTest : public test::YilGuncelleOrtami {
+protected:
+    QString dokum()
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        return test::veritabaniDokumu(vt);
+    }
+    QStringList satirlar(const QString& sorgu)
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        QStringList sonuc;
+        for (const QVariantList& r : vt.rows(sorgu)) {
+            QStringList d;
+            for (const QVariant& v : r)
+                d << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            sonuc << d.join(QLatin1Char('|'));
+        }
+        return sonuc;
+    }
+    static std::string metin(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
+};
+
+TEST_F(YilGuncelleTest, CurrentDatabasePassesUnchanged)
+{
+    guncelYilVeritabani();
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        vt.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, "
+                                  "Ogr_Sinif, check_ktr) VALUES ('42', 'Ayşe', 'Işık', '12345678901', '10A', '1')"));
+        vt.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_isletme_Tipi, K_KatkiPayiIstemiyor) "
+                                  "VALUES ('Acme Ltd', '2', 0)"));
+    }
+    const QString once = dokum();
+    for (int calisma = 0; calisma < 2; ++calisma) {
+        const YilGuncellemeSonucu s = YilVeritabaniGuncelle();
+        EXPECT_TRUE(s.tamam()) << metin(s.hatalar);
+        EXPECT_TRUE(s.notlar.isEmpty()) << metin(s.notlar);
+    }
+    EXPECT_EQ(dokum().toStdString(), once.toStdString());
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+    EXPECT_FALSE(acikVeritabanlari().gOgrenciDb.has_value());
+}
+
+TEST_F(YilGuncelleTest, OldestLayoutBecomesTheCurrentOneWithItsData)
+{
+    test::yilEskiDuzenOlustur(yilYolu());
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        test::yilEskiDuzenVerisiYaz(vt, 2, 2024);
+        // 1003 repeats the earlier workplace of 1001; 1004 has no TC number; 1005 lost its class
+        // to the side column of an unfinished resize.
+        vt.execute(QStringLiteral(
+            "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, Ogr_Sinif, Old_Ogr_Sinif, "
+            "Ogr_onceki_isyeri, Ogr_onceki_ise_giris_tarihi) VALUES "
+            "('1003', 'Can', 'Er', '10000000000', '10A', '10A', 'Eski İşyeri 0', '14092015'), "
+            "('1004', 'Cem', 'Ak', '', '10A', '10A', 'Başka Yer', '01012016'), "
+            "('1005', 'Ece', 'Su', '10000000009', '', '12C', '', '')"));
+        vt.execute(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_OgrNo, D_Ogr_Adi, D_Ogr_Soyadi, "
+                                  "d_gunluk_prim_miktari, d_toplu_prim_miktari) VALUES "
+                                  "('2024', '11', '1001', 'Ad0', 'Soyad0', 123, 70000)"));
+    }
+
+    YilGuncellemeSonucu s = YilVeritabaniGuncelle();
+    ASSERT_TRUE(s.tamam()) << metin(s.hatalar);
+
+    // the earlier workplaces: the repeated one is listed, the one without TC number is not
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    EXPECT_EQ(m_dialoglar.lastMessage().message.title, QStringLiteral("HATA"));
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.startsWith(
+        QStringLiteral("1 - 2024-2025 - Deneme MTAL\nOKULU ÖĞRENCİLERİNİN ÖNCEKİ İŞYERLERİNİN,")));
+    QFile liste(m_klasor.file(QStringLiteral("ONCEKI_ISYERI_HATA_1_2024.TXT")));
+    ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(liste.readAll()), QStringLiteral("1003 - Can Er\n"));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT OGRENCI_NUMARASI, TC_KIMLIK_NO, ISLETME_ADI, ISE_GIRIS_TARIHI, "
+                                      "ISTEN_CIKIS_TARIHI, ISTEN_CIKIS, KOORDINATOR_OGRETMEN FROM "
+                                      "Ogrenci_OncekiIsyerleri ORDER BY OGRENCI_NUMARASI")),
+              (QStringList{QStringLiteral("1001|10000000000|Eski İşyeri 0|20150914||false|"),
+                           QStringLiteral("1002|10000000001|Eski İşyeri 1|20150914||false|")}));
+
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        // The older premium columns stay (older layouts keep them); without them the file is the
+        // current layout exactly.
+        for (const char* eski : {"d_gunluk_prim_miktari", "d_toplu_prim_miktari", "D_Prim_Gunu"})
+            vt.dropField(QStringLiteral("Ogrenci_Devamsizlik"), QString::fromLatin1(eski));
+        katalogaUyar(vt);
+    }
+
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT D_Ay_Kod, D_GUNLUK_UCRET, D_AYLIK_UCRET FROM Ogrenci_Devamsizlik "
+                                      "WHERE D_OgrNo = '1001' ORDER BY CAST(D_Ay_Kod AS INTEGER)")),
+              (QStringList{QStringLiteral("9|12.34|500"), QStringLiteral("10|12.345|600"),
+                           QStringLiteral("11|<null>|700")}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Sinif, Ogr_Ogretmen_Adi, Ogr_Ogretmen_Soyadi, "
+                                      "Ogr_Isletme_Saatleri, Ogr_Isguvenligi_Egitimi_Var FROM OgrenciBilgisi "
+                                      "WHERE Ogr_Numarasi IN ('1001', '1005') ORDER BY Ogr_Numarasi")),
+              (QStringList{QStringLiteral("1001|Ad0|10A|Ali|Veli|08:30-17:30|0"),
+                           QStringLiteral("1005|Ece|12C|<null>|<null>|08:30-17:30|0")}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Sinif_Kodu, Sinif_Seviye, Sinif_Sigorta_Kolu FROM Siniflar ORDER BY 1")),
+              (QStringList{QStringLiteral("10A|L2|19"), QStringLiteral("11B|L4|7"), QStringLiteral("12C||<null>")}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Alan_Adi FROM Alanlar")), QStringList{QStringLiteral("Bilişim")});
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Dal_Adi FROM Dallar")), QStringList{QStringLiteral("Yazılım")});
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Semt_Adi FROM Semtler ORDER BY 1")),
+              (QStringList{QStringLiteral("KADIKOY"), QStringLiteral("MERKEZ")}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT Alan_Adi, Dal_Adi FROM Alan_Dallari")),
+              QStringList{QStringLiteral("Bilişim|Yazılım")});
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT * FROM Gelisim_Tablosu")), QStringList{QStringLiteral("Bilişim|Yazılım|Kodlama")});
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT K_Adi, K_isletme_Tipi, K_KatkiPayiIstemiyor, K_HesapSahibi, "
+                                      "K_SGK_Sicil_No, K_HesapTCKimlikNo FROM isletme_Bilgisi ORDER BY K_Adi")),
+              (QStringList{QStringLiteral("Acme Ltd|0|0|Acme Ltd|123456789012345|"),
+                           QStringLiteral("Beta AŞ|1|0|Beta AŞ|<null>|")}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT SB_Okul_Adres1, SB_IsyeriAraciNo, SB_MeslekKodu, SB_SGK_OGRENIM_KODU, "
+                                      "SB_Sevk_Dusumu, SB_Izin_Dusumu, SB_StajSuresi1 FROM SABIT_BILGILER")),
+              QStringList{QStringLiteral("Okul Cad. No 1|000|0000.00|4|true|false|0")});
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT AsgariUcret_Net, KucukIsletme_DevletKatkisi, AsgariUcret_Tutar "
+                                      "FROM AsgariUcret WHERE AsgariUcret_Sira = 1")),
+              QStringList{QStringLiteral("17002.12|3400.424|0")});
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT count(*) FROM ProgramHaklari")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT count(*) FROM EOkulDevam")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT count(*), sum(AYLIK_UCRET) FROM Ogrenci_SGK")),
+              QStringList{QStringLiteral("5|2900")});
+
+    // a second run changes nothing
+    const QString once = dokum();
+    m_dialoglar.clear();
+    s = YilVeritabaniGuncelle();
+    EXPECT_TRUE(s.tamam()) << metin(s.hatalar);
+    EXPECT_EQ(dokum().toStdString(), once.toStdString());
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+}
+
+// A step that fails (here: two students with the same number and name, which the unique
+// index of step 12 refuses) leaves the database as it was before that step, says what failed,
+// and the next run finishes once the cause is gone.
+TEST_F(YilGuncelleTest, FailingStepLeavesTheDatabaseAsItWasAndTheNextRunFinishes)
+{
+    guncelYilVeritabani();
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        const QString t = QStringLiteral("OgrenciBilgisi");
+        vt.dropIndex(t, QStringLiteral("PK_OgrNumarasi"));
+        vt.dropIndex(t, QStringLiteral("index1"));
+        db::FieldDef f = *vt.field(t, QStringLiteral("Ogr_Adi"));
+        f.size = 30;
+        vt.alterField(t, QStringLiteral("Ogr_Adi"), f);
+        vt.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi) VALUES "
+                                  "('7', 'Ali', 'Kara'), ('7', 'Ali', 'Kara'), ('8', 'Ada', 'Ak')"));
+        vt.dropField(QStringLiteral("SABIT_BILGILER"), QStringLiteral("SB_Karantina_Dusumu")); // a later step
+    }
+    const QString once = dokum();
+
+    YilGuncellemeSonucu s = TumOkullariGuncelle({QStringLiteral("1")});
+    ASSERT_EQ(s.hatalar.size(), 1);
+    EXPECT_TRUE(s.hatalar[0].startsWith(QStringLiteral("OG12024.MDB, 12. adım"))) << metin(s.hatalar);
+    EXPECT_TRUE(s.hatalar[0].contains(QStringLiteral("Yinelenen anahtar"))) << metin(s.hatalar);
+    EXPECT_EQ(dokum().toStdString(), once.toStdString());
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    EXPECT_EQ(m_dialoglar.lastMessage().message.title, QStringLiteral("Uyarı"));
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.contains(QStringLiteral("12. adım")));
+    // the working databases are open again for the selected school
+    EXPECT_TRUE(acikVeritabanlari().gOgrenciDb.has_value());
+    EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+
+    VeritabaniKapat();
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        vt.execute(QStringLiteral("DELETE FROM OgrenciBilgisi WHERE rowid = (SELECT max(rowid) FROM OgrenciBilgisi "
+                                  "WHERE Ogr_Numarasi = '7')"));
+    }
+    s = YilVeritabaniGuncelle();
+    ASSERT_TRUE(s.tamam()) << metin(s.hatalar);
+    db::Database vt = db::Database::open(yilYolu());
+    katalogaUyar(vt);
+    EXPECT_EQ(vt.scalar(QStringLiteral("SELECT group_concat(Ogr_Numarasi || Ogr_Adi, ',') FROM "
+                                       "(SELECT * FROM OgrenciBilgisi ORDER BY Ogr_Numarasi)"))
+                  .toString(),
+              QStringLiteral("7Ali,8Ada"));
+}
+
+TEST_F(YilGuncelleTest, MissingDatabaseIsReportedAndMissingSchoolFilesAreSkipped)
+{
+    const YilGuncellemeSonucu tek = YilVeritabaniGuncelle();
+    ASSERT_EQ(tek.hatalar.size(), 1);
+    EXPECT_TRUE(tek.hatalar[0].contains(QStringLiteral("açılamadığı"))) << metin(tek.hatalar);
+
+    guncelYilVeritabani();
+    const YilGuncellemeSonucu hepsi = TumOkullariGuncelle({QStringLiteral("1"), QStringLiteral("2")});
+    EXPECT_TRUE(hepsi.tamam()) << metin(hepsi.hatalar);
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+}
+
+} // namespace
