@@ -1,0 +1,69 @@
+// The two wage grids of the settings window without their widgets: the cell texts filled from
+// the month table, the cells read back into table AsgariUcret, the keys each column accepts,
+// the reload of the standard figures and the rebuild of the fourteen months from a start
+// month.
+#pragma once
+
+#include "core/settings/DonemAyTablosu.h"
+
+#include <QChar>
+#include <QString>
+
+#include <array>
+
+namespace nuvri {
+
+inline constexpr int kAsgariUcretKolonSayisi = 6;   // sprAsgariUcretler
+inline constexpr int kOgrenciUcretKolonSayisi = 16; // SPR_OGRENCI_UCRETLERI
+
+// The cell texts of both grids, rows 1 to 14 and columns from 1 (index 0 is not used).
+struct AsgariUcretIzgaralari {
+    std::array<std::array<QString, kAsgariUcretKolonSayisi + 1>, DonemAyTablosu::kAySayisi + 1>
+        ucret;
+    std::array<std::array<QString, kOgrenciUcretKolonSayisi + 1>, DonemAyTablosu::kAySayisi + 1>
+        katki;
+};
+
+// Column headers, from column 1.
+const std::array<QString, kAsgariUcretKolonSayisi>& AsgariUcretBasliklari();
+const std::array<QString, kOgrenciUcretKolonSayisi>& OgrenciUcretBasliklari();
+
+// The cells of both grids from the month table.
+AsgariUcretIzgaralari AsgariUcretIzgaralariDoldur(const DonemAyTablosu& tablo = donemAyTablosu());
+
+// The user's message for the first amount cell that is not a number (nothing is saved then);
+// empty when every cell reads.
+QString AsgariUcretIzgaraHatasi(const AsgariUcretIzgaralari& izgaralar);
+
+// Replaces every row of AsgariUcret with the fourteen rows of the grids. Runs inside the
+// caller's transaction; check the cells with AsgariUcretIzgaraHatasi first.
+void AsgariUcretIzgaralariYaz(const AsgariUcretIzgaralari& izgaralar);
+
+// What a grid does with a typed character.
+enum class TusKarari { Kabul, Sessiz, Bip };
+inline constexpr QChar kGeriSilTusu = QChar(8);
+inline constexpr QChar kEnterTusu = QChar(13);
+TusKarari AsgariUcretTusKarari(int kolon, QChar tus);
+TusKarari OgrenciUcretTusKarari(int kolon, QChar tus);
+// The premium-rate and internship-days grids: digits and Backspace only.
+TusKarari SayiIzgarasiTusKarari(QChar tus);
+
+// Writes the standard gross wages (indeks 0) or the standard net wages, payments and
+// contributions (indeks 1) into AsgariUcret and reloads the settings. Needs the write right;
+// false (after telling the user) when nothing was written.
+bool AsgariUcretStandartYukle(int indeks);
+
+// The start months the rebuild accepts: the fourteen months from any of them cover the
+// school year from September to June.
+inline constexpr int kEnKucukBaslangicAyi = 7;
+inline constexpr int kEnBuyukBaslangicAyi = 9;
+QString BaslangicAyiUyarisi();
+QString YenidenOlusturmaSorusu(const QString& dersYili, int ay);
+
+enum class YenidenOlusturmaSonucu { Yapildi, YetkiYok, AyGecersiz, Vazgecildi, Hata };
+
+// The rebuild from the start month typed in TXT_BASLAMA_AYI (its leading digits): asks first,
+// then rebuilds the fourteen months with the standard gross wages and reloads the settings.
+YenidenOlusturmaSonucu AsgariUcretBaslangicAyinaGoreDuzenle(const QString& baslamaAyi);
+
+} // namespace nuvri

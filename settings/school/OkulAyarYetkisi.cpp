@@ -1,0 +1,31 @@
+#include "settings/school/OkulAyarYetkisi.h"
+
+#include "core/startup/OturumBilgisi.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+
+namespace nuvri {
+
+QString OkulAyarYetkiYokMetni()
+{
+    return QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+}
+
+bool OkulAyarYetkisiVarMi()
+{
+    if (oturum().gYazmaHakki)
+        return true;
+    ui::messageBox(OkulAyarYetkiYokMetni(), ui::Buttons::Ok, ui::Icon::Warning,
+                   QStringLiteral("Uyarı"));
+    return false;
+}
+
+void OkulAyarHatasiGoster(const QString& islem, const std::exception& hata)
+{
+    const auto* dbHata = dynamic_cast<const db::Error*>(&hata);
+    const QString neden = dbHata ? dbHata->message() : QString::fromLocal8Bit(hata.what());
+    ui::messageBox(QStringLiteral("%1 yapılamadı: %2\nBilgiler değiştirilmedi.").arg(islem, neden),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
+}
+
+} // namespace nuvri

@@ -1,0 +1,17 @@
+// The save of the settings window ("&Kaydet"): the settings row, the headings and the wage
+// table in one transaction, then the reload of the settings in memory.
+#pragma once
+
+#include "settings/school/AsgariUcretIzgarasi.h"
+#include "settings/school/BaslikOnayKaydi.h"
+#include "settings/school/SabitBilgilerKaydi.h"
+
+namespace nuvri {
+
+// Needs the write right. A term date that is not a date or an amount cell that is not a
+// number is reported and nothing is written; a database failure is reported and leaves every
+// table as it was. True when everything was stored and the settings were reloaded.
+bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayFormu& basliklar,
+                         const AsgariUcretIzgaralari& ucretler);
+
+} // namespace nuvri
