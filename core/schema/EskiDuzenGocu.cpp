@@ -263,6 +263,21 @@ void EskiDosyalariHazirla()
     }
 }
 
+namespace {
+
+// A field of the copied structure: name, type, size and flags, but neither the required
+// setting nor the default value. A Yes/No field never holds Null, so it starts at 0 as every
+// Yes/No field of the program does.
+db::FieldDef kopyaAlani(const db::FieldDef& kaynak)
+{
+    db::FieldDef f = kaynak;
+    f.required = false;
+    f.defaultValue = f.type == db::FieldType::Boolean ? QVariant(0) : QVariant();
+    return f;
+}
+
+} // namespace
+
 bool CopyStruct(db::Database& kaynak, db::Database& hedef, const QString& kaynakTablo, QString& hedefTablo,
                 bool indeksOlustur)
 {
@@ -281,18 +296,14 @@ bool CopyStruct(db::Database& kaynak, db::Database& hedef, const QString& kaynak
                 QCoreApplication::processEvents();
                 if (hedef.fieldExists(mevcut, f.name))
                     continue; // its empty-text setting follows below
-                db::FieldDef yeni = f;
-                yeni.required = false;
-                yeni.defaultValue = QVariant();
+                db::FieldDef yeni = kopyaAlani(f);
                 yeni.autoIncrement = false; // a counter cannot join a table that has rows
                 hedef.addField(mevcut, yeni);
             }
             for (const db::IndexDef& x : s->indexes) {
                 if (hedef.indexExists(mevcut, x.name))
                     continue;
-                db::IndexDef yeni = x;
-                yeni.ignoreNulls = false;
-                hedef.createIndex(mevcut, yeni);
+                hedef.createIndex(mevcut, x);
             }
         } else {
             const qsizetype nokta = hedefTablo.indexOf(QLatin1Char('.'));
@@ -300,18 +311,10 @@ bool CopyStruct(db::Database& kaynak, db::Database& hedef, const QString& kaynak
                 hedefTablo = hedefTablo.mid(nokta + 1);
             db::TableDef t;
             t.name = hedefTablo;
-            for (const db::FieldDef& f : s->fields) {
-                db::FieldDef yeni = f;
-                yeni.required = false;
-                yeni.defaultValue = QVariant();
-                t.fields.push_back(yeni);
-            }
+            for (const db::FieldDef& f : s->fields)
+                t.fields.push_back(kopyaAlani(f));
             if (indeksOlustur)
-                for (const db::IndexDef& x : s->indexes) {
-                    db::IndexDef yeni = x;
-                    yeni.ignoreNulls = false;
-                    t.indexes.push_back(yeni);
-                }
+                t.indexes = s->indexes;
             hedef.createTable(t);
             mevcut = hedefTablo;
             olusturuldu = true;

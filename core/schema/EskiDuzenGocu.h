@@ -45,8 +45,8 @@ void EskiDosyalariHazirla();
 QStringList EskiDosyalariBirlestir();
 
 // Brings the structure of table `hedefTablo` of `hedef` up to that of `kaynakTablo` of
-// `kaynak` (fields with name, type, size and flags; indexes with fields, unique and primary;
-// the empty-text setting of namesake fields). A target name "Owner.Tablo" of a table that does
+// `kaynak` (fields with name, type, size and flags, a Yes/No field defaulting to 0; indexes
+// with fields, unique, primary and ignore-nulls; the empty-text setting of namesake fields). A target name "Owner.Tablo" of a table that does
 // not exist becomes "Tablo" and is written back into `hedefTablo`. True only when the table
 // was created; any database error ends it with false (what was added so far stays).
 bool CopyStruct(db::Database& kaynak, db::Database& hedef, const QString& kaynakTablo,

@@ -5,6 +5,7 @@
 
 #include "core/schema/EskiDuzenGocu.h"
 #include "core/schema/YilGuncelle.h"
+#include "core/schema/YilTablolari.h"
 #include "tests/core/schema/KatalogBeklentisi.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace nuvri::test {
 namespace {
@@ -38,9 +41,14 @@ protected:
     void SetUp() override
     {
         GocOrtami::SetUp();
+        // The student file of the four-file layout: the oldest single-file layout without the
+        // tables the other three files held and without the settings table that the move of
+        // SabitBilgiler creates.
+        eskiYilVeritabaniKur();
         db::Database& og = yil();
         for (const char* t : {"isletme_Bilgisi", "KoordinatorBilgisi", "Koord_GorevGiris_Cizelgesi", "OgretmenHaftalikZaman",
-                              "EvrakTakibi", "Sb_Takvim", "kullanici", "ProgramHaklari", "AsgariUcret", "BaslikOnay"})
+                              "EvrakTakibi", "Sb_Takvim", "kullanici", "ProgramHaklari", "AsgariUcret", "BaslikOnay",
+                              "SABIT_BILGILER"})
             og.dropTable(QString::fromLatin1(t));
         tabloYap(og, QStringLiteral("isletme_Bilgisi"), {QStringLiteral("K_Adi:t50")});
         tabloYap(og, QStringLiteral("Ogrenci_Prim"), {QStringLiteral("P_OgrNo:t10")});
@@ -58,24 +66,35 @@ protected:
 
         {
             db::Database is = db::Database::open(EskiYol(QStringLiteral("IS")), db::OpenMode::Create);
-            tabloYap(is, QStringLiteral("isletme_Bilgisi"),
-                     {QStringLiteral("K_Adi:t50"), QStringLiteral("K_Telefon:t20"), QStringLiteral("K_Semt_Kodu:t5"),
-                      QStringLiteral("Okul_Adi:t50")});
-            is.execute(QStringLiteral("INSERT INTO isletme_Bilgisi VALUES ('BETA', '222', '1', 'X'), ('ACME', '111', '2', 'X')"));
+            // The address columns are added by the preparation of the older files.
+            eskiKatalogTablosu(is, QStringLiteral("isletme_Bilgisi"),
+                               {QStringLiteral("K_Adi:t50"), QStringLiteral("K_Semt_Kodu:t5"), QStringLiteral("Okul_Adi:t50")},
+                               {QStringLiteral("K_il"), QStringLiteral("K_ilce"), QStringLiteral("K_Semt"),
+                                QStringLiteral("K_Koy"), QStringLiteral("K_Bulvar"), QStringLiteral("K_Cadde"),
+                                QStringLiteral("K_Sokak"), QStringLiteral("K_DisKapi"), QStringLiteral("K_icKapi"),
+                                QStringLiteral("K_PostaKodu"), QStringLiteral("K_CepTel")},
+                               {QStringLiteral("index")});
+            db::IndexDef anahtar;
+            anahtar.name = QStringLiteral("PrimaryKey");
+            anahtar.fields = {QStringLiteral("K_Adi")};
+            anahtar.primary = anahtar.unique = true;
+            is.createIndex(QStringLiteral("isletme_Bilgisi"), anahtar);
+            is.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Telefon, K_Semt_Kodu, Okul_Adi, K_isletme_Tipi) "
+                                      "VALUES ('BETA', '222', '1', 'X', '1'), ('ACME', '111', '2', 'X', '2')"));
         }
         {
             db::Database ko = db::Database::open(EskiYol(QStringLiteral("KO")), db::OpenMode::Create);
-            tabloYap(ko, QStringLiteral("KoordinatorBilgisi"),
-                     {QStringLiteral("KO_Ogretmen_Adi:t20"), QStringLiteral("KO_Ogretmen_Soyadi:t20"),
-                      QStringLiteral("KO_Ogretmen_Semt_Kodu:t10"), QStringLiteral("okul_no:t5")});
-            ko.execute(QStringLiteral("INSERT INTO KoordinatorBilgisi VALUES ('AYŞE', 'KAYA', 'MERKEZ', '1')"));
-            tabloYap(ko, QStringLiteral("Koord_GorevGiris_Cizelgesi"),
-                     {QStringLiteral("KG_Adi:t20"), QStringLiteral("KG_Soyadi:t20"), QStringLiteral("KG_Isletme_Adi:t50")});
-            ko.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi VALUES ('AYŞE', 'KAYA', 'ACME')"));
-            tabloYap(ko, QStringLiteral("OgretmenHaftalikZaman"),
-                     {QStringLiteral("Ogretmen_Adi:t20"), QStringLiteral("Ogretmen_Soyadi:t20"),
-                      QStringLiteral("Program_Saati1:t20")});
-            ko.execute(QStringLiteral("INSERT INTO OgretmenHaftalikZaman VALUES ('AYŞE', 'KAYA', '1'), ('MEHMET', '  ', '2')"));
+            eskiKatalogTablosu(ko, QStringLiteral("KoordinatorBilgisi"),
+                               {QStringLiteral("KO_Ogretmen_Semt_Kodu:t10"), QStringLiteral("okul_no:t5")}, {},
+                               {QStringLiteral("index1")});
+            ko.execute(QStringLiteral("INSERT INTO KoordinatorBilgisi (KO_Ogretmen_Adi, KO_Ogretmen_Soyadi, "
+                                      "KO_Ogretmen_Semt_Kodu, okul_no) VALUES ('AYŞE', 'KAYA', 'MERKEZ', '1')"));
+            eskiKatalogTablosu(ko, QStringLiteral("Koord_GorevGiris_Cizelgesi"), {});
+            ko.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, KG_Isletme_Adi) "
+                                      "VALUES ('AYŞE', 'KAYA', 'ACME')"));
+            OgretmenHaftalikZamanTablosuEkle(ko);
+            ko.execute(QStringLiteral("INSERT INTO OgretmenHaftalikZaman (Ogretmen_Adi, Ogretmen_Soyadi, Program_Saati1) "
+                                      "VALUES ('AYŞE', 'KAYA', '1'), ('MEHMET', '  ', '2')"));
         }
         {
             db::Database sb = db::Database::open(EskiYol(QStringLiteral("SB")), db::OpenMode::Create);
@@ -84,8 +103,11 @@ protected:
                       QStringLiteral("SB_Mudur_Adi:t40"), QStringLiteral("SB_Okul_Adi:t50"), QStringLiteral("SB_Rapor_Dusumu:y"),
                       QStringLiteral("SB_baslik:t240"), QStringLiteral("SB_onay1:t90")});
             sb.execute(QStringLiteral("INSERT INTO SabitBilgiler VALUES (1, 6, ' ANKARA ', 'Müdür Bey', 'Okul', 1, 'Başlık', 'Onay')"));
-            tabloYap(sb, QStringLiteral("kullanici"), {QStringLiteral("kullanici_adi:t20"), QStringLiteral("kullanicisifre:t255")});
-            sb.execute(QStringLiteral("INSERT INTO kullanici VALUES ('admin', 'özet')"));
+            eskiKatalogTablosu(sb, QStringLiteral("kullanici"), {}, {}, {QStringLiteral("indKullanici")});
+            sb.execute(QStringLiteral("INSERT INTO kullanici (kullanici_adi, kullanicisifre) VALUES ('admin', 'özet')"));
+            eskiKatalogTablosu(sb, QStringLiteral("ProgramHaklari"), {});
+            sb.execute(QStringLiteral("INSERT INTO ProgramHaklari (KullaniciAdi, ProgramAdi, GirisHakki, YazmaHakki) "
+                                      "VALUES ('admin', 'Öğrenci Bilgileri', 1, 0)"));
             tabloYap(sb, QStringLiteral("Okullar"), {QStringLiteral("OkulNo:t10")});
         }
         {
@@ -207,11 +229,12 @@ TEST_F(GocDortDosyaTest, BasarisizBirlestirmeHerSeyiOlduguGibiBirakir)
 TEST_F(GocDortDosyaTest, CopyStructEksikAlanVeIndeksleriEkler)
 {
     db::Database kaynak = db::Database::memory();
-    tabloYap(kaynak, QStringLiteral("Tablo"), {QStringLiteral("A:t10"), QStringLiteral("B:t20"), QStringLiteral("C:l")});
+    tabloYap(kaynak, QStringLiteral("Tablo"),
+             {QStringLiteral("A:t10"), QStringLiteral("B:t20"), QStringLiteral("C:l"), QStringLiteral("D:y")});
     db::IndexDef ix;
     ix.name = QStringLiteral("IX");
     ix.fields = {QStringLiteral("B")};
-    ix.unique = true;
+    ix.unique = ix.ignoreNulls = true;
     kaynak.createIndex(QStringLiteral("Tablo"), ix);
     db::Database hedef = db::Database::memory();
     tabloYap(hedef, QStringLiteral("Tablo"), {QStringLiteral("A:t50")});
@@ -222,32 +245,57 @@ TEST_F(GocDortDosyaTest, CopyStructEksikAlanVeIndeksleriEkler)
     QString ad = QStringLiteral("TABLO");
     EXPECT_FALSE(CopyStruct(kaynak, hedef, QStringLiteral("Tablo"), ad, true));
     const auto t = hedef.table(QStringLiteral("Tablo"));
-    ASSERT_EQ(t->fields.size(), 3u);
+    ASSERT_EQ(t->fields.size(), 4u);
     EXPECT_EQ(t->fields[0].size, 50);
     EXPECT_TRUE(t->fields[0].allowZeroLength);
     EXPECT_EQ(t->fields[1].size, 20);
-    EXPECT_TRUE(hedef.indexExists(QStringLiteral("Tablo"), QStringLiteral("IX")));
+    // A Yes/No field never holds Null, and the index keeps its ignore-nulls setting.
+    EXPECT_EQ(t->fields[3].defaultValue.toInt(), 0);
+    EXPECT_FALSE(t->fields[3].defaultValue.isNull());
+    const auto ixHedef = std::find_if(t->indexes.begin(), t->indexes.end(),
+                                      [](const db::IndexDef& x) { return x.name == QStringLiteral("IX"); });
+    ASSERT_NE(ixHedef, t->indexes.end());
+    EXPECT_TRUE(ixHedef->ignoreNulls);
 
     QString noktali = QStringLiteral("Owner.Yeni");
     EXPECT_TRUE(CopyStruct(kaynak, hedef, QStringLiteral("Tablo"), noktali, true));
     EXPECT_EQ(noktali, QStringLiteral("Yeni"));
     EXPECT_TRUE(hedef.indexExists(QStringLiteral("Yeni"), QStringLiteral("IX")));
+    EXPECT_FALSE(hedef.field(QStringLiteral("Yeni"), QStringLiteral("D"))->defaultValue.isNull());
 }
 
-TEST_F(GocDortDosyaTest, DISABLED_YukseltmeSonrasiGuncelKatalogaUyar)
+TEST_F(GocDortDosyaTest, YukseltmeSonrasiGuncelKatalogaUyar)
 {
     const YilGuncellemeSonucu sonuc = YilVeritabaniGuncelle();
-    EXPECT_TRUE(sonuc.tamam()) << sonuc.hatalar.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(sonuc.tamam()) << sonuc.hatalar.join(QLatin1Char('\n')).toStdString();
     YilVeritabaniniAc();
-    katalogaUyarMi(yil(), katalogBeklentisiOku(sourceDir() + QStringLiteral("/tests/fixtures/schema/yil_katalogu.txt")));
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM isletme_Bilgisi")).toInt(), 2);
+    for (const QString& onEk : {QStringLiteral("IS"), QStringLiteral("KO"), QStringLiteral("SB")})
+        EXPECT_FALSE(QFileInfo::exists(EskiYol(onEk))) << onEk.toStdString();
+    EXPECT_EQ(sutun(QStringLiteral("SELECT K_Adi || '|' || K_isletme_Tipi || '|' || K_HesapSahibi || '|' || "
+                                   "K_KatkiPayiIstemiyor FROM isletme_Bilgisi ORDER BY K_Adi")),
+              (QStringList{QStringLiteral("ACME|0|ACME|0"), QStringLiteral("BETA|1|BETA|0")}));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Sb_Takvim")).toInt(), 14);
-    EXPECT_EQ(deger(QStringLiteral("SELECT SB_il_adi FROM SABIT_BILGILER")).toString(), QStringLiteral("ANKARA"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT SB_Okul_Kodu || '|' || SB_il_adi || '|' || SB_MeslekKodu FROM SABIT_BILGILER"))
+                  .toString(),
+              QStringLiteral("1|ANKARA|0000.00"));
+    EXPECT_EQ(sutun(QStringLiteral("SELECT KO_Ogretmen_Adi || '|' || KO_ogretmen_semt FROM KoordinatorBilgisi")),
+              QStringList{QStringLiteral("AYŞE|MERKEZ")});
+    EXPECT_EQ(sutun(QStringLiteral("SELECT kullanici_adi FROM kullanici")), QStringList{QStringLiteral("admin")});
 
+    // A second run on the migrated database changes nothing.
     const QString once = veritabaniDokumu(yil());
-    YilVeritabaniGuncelle();
+    const YilGuncellemeSonucu ikinci = YilVeritabaniGuncelle();
+    EXPECT_TRUE(ikinci.tamam()) << ikinci.hatalar.join(QLatin1Char('\n')).toStdString();
     YilVeritabaniniAc();
-    EXPECT_EQ(veritabaniDokumu(yil()), once);
+    EXPECT_EQ(veritabaniDokumu(yil()).toStdString(), once.toStdString());
+
+    // The older premium columns of the attendance rows stay, as in every older layout; without
+    // them the file is the current layout exactly.
+    for (const char* eski : {"d_gunluk_prim_miktari", "d_toplu_prim_miktari", "D_Prim_Gunu"}) {
+        EXPECT_TRUE(yil().fieldExists(QStringLiteral("Ogrenci_Devamsizlik"), QString::fromLatin1(eski))) << eski;
+        yil().dropField(QStringLiteral("Ogrenci_Devamsizlik"), QString::fromLatin1(eski));
+    }
+    katalogaUyarMi(yil(), katalogBeklentisiOku(sourceDir() + QStringLiteral("/tests/fixtures/schema/yil_katalogu.txt")));
 }
 
 TEST(GocDamgaTest, DamgaSifirsizYazilir)

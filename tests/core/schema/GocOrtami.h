@@ -30,6 +30,15 @@ protected:
     // A table made of "name:type" pairs (type: t<n> text of n, m memo, b byte, l long,
     // c currency, y yes/no), without indexes.
     static void tabloYap(db::Database& db, const QString& tablo, const QStringList& alanlar);
+    // A table of the year catalogue as an older file held it: the older columns `eskiAlanlar`
+    // ("name:type" as above) and the template columns of the catalogue (less `haric`), with
+    // the catalogue's indexes named in `indeksler`. Columns the upgrade or the migration
+    // create are left out.
+    static void eskiKatalogTablosu(db::Database& db, const QString& tablo, const QStringList& eskiAlanlar,
+                                   const QStringList& haric = {}, const QStringList& indeksler = {});
+    // Replaces the context's year database with an empty one in the oldest layout the upgrade
+    // takes over, and opens it again.
+    void eskiYilVeritabaniKur();
 
     TempFolder m_klasor;
     ui::ScriptedDialogs m_dialoglar;
