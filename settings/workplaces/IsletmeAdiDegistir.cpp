@@ -2,6 +2,7 @@
 #include "settings/workplaces/IsletmeAdiDegistir.h"
 
 #include "core/lib/TextHelpers.h"
+#include "core/schema/IsletmeAdiDegistir.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -13,21 +14,6 @@
 namespace nuvri {
 
 namespace {
-
-struct AdSutunu {
-    const char* tablo;
-    const char* sutun;
-};
-
-// Every column the rename rewrites, in the order the cascade writes them; the delete works on
-// the same rows.
-constexpr AdSutunu kAdSutunlari[] = {
-    {"OgrenciBilgisi", "Ogr_calistigi_isyerinin_adi"},
-    {"Ogrenci_Sayilari", "Ogr_Isletme_Adi"},
-    {"EvrakTakibi", "Isletme_Adi"},
-    {"Koord_GorevGiris_Cizelgesi", "KG_Isletme_Adi"},
-    {"isletme_Bilgisi", "K_Adi"},
-};
 
 constexpr int kAdSutunuGenisligi = 150;
 
@@ -71,7 +57,8 @@ int IsletmeAdiSiniri()
 {
     db::Database& db = ogrenciDb();
     int sinir = kAdSutunuGenisligi;
-    for (const AdSutunu& s : kAdSutunlari) {
+    // The columns the rename cascade writes; the delete works on the same rows.
+    for (const schema::IsletmeAdiSutunu& s : schema::isletmeAdiSutunlari()) {
         const std::optional<db::FieldDef> alan = db.field(QString::fromLatin1(s.tablo), QString::fromLatin1(s.sutun));
         if (alan && alan->type == db::FieldType::Text && alan->size > 0)
             sinir = std::min(sinir, alan->size);
@@ -102,15 +89,7 @@ bool IsletmeAdiDegistir(const QString& eskiAd, const QString& yeniAd)
     try {
         if (!yeniAdKabulEdilir(eskiAd, yeniAd))
             return false;
-        db::Database& db = ogrenciDb();
-        db::Transaction islem(db);
-        for (const AdSutunu& s : kAdSutunlari) {
-            const QString sutun = QString::fromLatin1(s.sutun);
-            db.execute(QStringLiteral("UPDATE ") + QString::fromLatin1(s.tablo) + QStringLiteral(" SET ") + sutun +
-                           QStringLiteral(" = ? WHERE ") + sutun + QStringLiteral(" = ?"),
-                       {yeniAd, eskiAd});
-        }
-        islem.commit();
+        schema::IsletmeAdiniTablolardaDegistir(ogrenciDb(), eskiAd, yeniAd);
         return true;
     } catch (const std::exception& hata) {
         KayitHatasiGoster(QStringLiteral("İşletme adı değişikliği"), hata);
