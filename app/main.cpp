@@ -1,27 +1,35 @@
 // Nuvri: the program a vocational school uses to run its students' workplace training.
-#include "core/lib/DataRoot.h"
-#include "core/startup/AcikVeritabanlari.h"
-#include "platform/ui/Locale.h"
+#include "core/startup/CekirdekPencereleri.h"
+#include "core/startup/frmSplash.h"
+#include "settings/banks/BankaPencereleri.h"
+#include "settings/definitions/TanimPencereleri.h"
+#include "settings/school/OkulAyarPencereleri.h"
+#include "settings/teachers/OgretmenPencereleri.h"
+#include "settings/workplaces/IsletmePencereleri.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+namespace {
+
+// Every part of the program offers its windows to the main menu here, in building order.
+// A menu item whose window nobody registered is shown, but cannot be used.
+void pencereleriKaydet()
+{
+    nuvri::CekirdekPencereleriniKaydet();
+    nuvri::OkulAyarPencereleriniKaydet();
+    nuvri::TanimPencereleriniKaydet();
+    nuvri::IsletmePencereleriniKaydet();
+    nuvri::BankaPencereleriniKaydet();
+    nuvri::OgretmenPencereleriniKaydet();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nuvri"));
     QApplication::setApplicationVersion(QStringLiteral(NUVRI_VERSION));
-    // Turkish number and date formats for this program only; the machine's settings stay as they are.
-    nuvri::ui::setTurkishLocale();
-
-    nuvri::CalismaBaglamiKur(nuvri::resolveDataRoot(QApplication::arguments()));
-
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("ANA_FORM"));
-    window.setWindowTitle(QStringLiteral("Nuvri"));
-    window.resize(1024, 700);
-    window.show();
-    const int code = app.exec();
-    nuvri::TumVeritabanlariniKapat();
-    return code;
+    pencereleriKaydet();
+    return nuvri::ProgramiBaslat(QApplication::arguments());
 }

@@ -41,8 +41,20 @@ void prepareConnection(DatabaseImpl& impl)
     check(db, registerTurkishFunctions(db));
     // Reading the catalogue tells a database from any other file.
     impl.run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (!impl.readOnly)
+    if (!impl.readOnly) {
         impl.run(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        // Files made before the layer kept ignore-nulls as a flag of its own.
+        const bool metaWithoutFlag =
+            !impl.selectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"),
+                              {QString::fromLatin1(kIndexMetaTable)})
+                 .isNull() &&
+            impl.selectValue(QStringLiteral("SELECT 1 FROM pragma_table_info(?1) WHERE name = 'ignore_nulls'"),
+                             {QString::fromLatin1(kIndexMetaTable)})
+                .isNull();
+        if (metaWithoutFlag)
+            impl.run(QStringLiteral("ALTER TABLE %1 ADD COLUMN ignore_nulls INTEGER NOT NULL DEFAULT 0")
+                         .arg(QString::fromLatin1(kIndexMetaTable)));
+    }
 }
 
 } // namespace

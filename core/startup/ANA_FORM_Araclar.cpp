@@ -1,0 +1,159 @@
+// The main window's menu bar of tools and the actions of its toolbar and link labels.
+#include "core/startup/ANA_FORM.h"
+
+#include "core/lib/FileHelpers.h"
+#include "core/lib/IniFiles.h"
+#include "core/pickers/KullanimHaritasi.h"
+#include "core/startup/OturumBilgisi.h"
+#include "core/startup/PencereKaydi.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace nuvri {
+
+namespace {
+
+QString ayarDosyasi()
+{
+    return DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("Nuvri.ini"));
+}
+
+// The maker's addresses and telephone are settings of the installation (Nuvri.ini, [Uretici]).
+QString ureticiAyari(const QString& anahtar)
+{
+    return IniDegeriOku(ayarDosyasi(), QStringLiteral("Uretici"), anahtar).value_or(QString()).trimmed();
+}
+
+QAction* eylem(QMenu* menu, const QString& ad, const QString& yazi)
+{
+    QAction* a = menu->addAction(yazi);
+    a->setObjectName(ad);
+    return a;
+}
+
+// A window some later part of the program registers, shown modally without a rights lookup.
+void kayitliPencereyiGoster(const QString& ad, QWidget* sahip)
+{
+    if (QWidget* pencere = PencereOlustur(ad, sahip))
+        MenuPenceresiniGoster(pencere, true);
+}
+
+}  // namespace
+
+void ANA_FORM::menuCubugu()
+{
+    QMenuBar* cubuk = menuBar();
+
+    QAction* kemru = cubuk->addAction(QStringLiteral("&KEMRU"));
+    kemru->setObjectName(QStringLiteral("menu_kemrumenu"));
+    connect(kemru, &QAction::triggered, this, [] {
+        // The maker's launcher, when the installation has one; nothing otherwise.
+        const QString yol = DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("kemru"));
+        if (QFileInfo(yol).isExecutable())
+            QProcess::startDetached(yol, {}, oturum().gProgramYolu);
+    });
+
+    QMenu* ozel = cubuk->addMenu(QStringLiteral("&Özel İşlemler"));
+    ozel->setObjectName(QStringLiteral("m_ozel"));
+
+    QAction* geriYukle = eylem(ozel, QStringLiteral("m_geriyukle"), QStringLiteral("Yedekleri Geri Yükle"));
+    geriYukle->setEnabled(PencereKayitliMi(QStringLiteral("frmyedekac")));
+    connect(geriYukle, &QAction::triggered, this, [this] { kayitliPencereyiGoster(QStringLiteral("frmyedekac"), this); });
+
+    // The updater comes with its own issue.
+    eylem(ozel, QStringLiteral("menu_internet"), QStringLiteral("Versiyon Güncelle(INTERNET'ten)"))->setEnabled(false);
+
+    QAction* gezgin = eylem(ozel, QStringLiteral("menu_gezgin"), QStringLiteral("Windows Gezgini"));
+    connect(gezgin, &QAction::triggered, this,
+            [] { QDesktopServices::openUrl(QUrl::fromLocalFile(oturum().gProgramYolu)); });
+
+    // Office automation and the system's control panels have no counterpart here.
+    eylem(ozel, QStringLiteral("menu_word"), QStringLiteral("MS-&WORD"))->setEnabled(false);
+    eylem(ozel, QStringLiteral("menu_excel"), QStringLiteral("E&XCEL"))->setEnabled(false);
+
+    QAction* komut = eylem(ozel, QStringLiteral("menu_dos"), QStringLiteral("MS-&DOS Komut Sistemi"));
+    connect(komut, &QAction::triggered, this, [] {
+        // The desktop's terminal in the data folder; a failing start shows nothing.
+        QProcess::startDetached(QStringLiteral("x-terminal-emulator"), {}, oturum().gProgramYolu);
+    });
+    QAction* yazici = eylem(ozel, QStringLiteral("menu_yazici"), QStringLiteral("Yazıcı &Ekle"));
+    connect(yazici, &QAction::triggered, this,
+            [] { QProcess::startDetached(QStringLiteral("system-config-printer"), {}); });
+    eylem(ozel, QStringLiteral("menu_tarih"), QStringLiteral("Tarih ve Saat"))->setEnabled(false);
+    eylem(ozel, QStringLiteral("menu_bolgesel"), QStringLiteral("Bölgesel Ayar&lar"))->setEnabled(false);
+
+    const QString web = ureticiAyari(QStringLiteral("WebAdresi"));
+    QAction* site = eylem(ozel, QStringLiteral("menu_comtr"), web.isEmpty() ? QStringLiteral("Web Sitesi") : web);
+    site->setEnabled(!web.isEmpty());
+    connect(site, &QAction::triggered, this, [this] { AracCalistir(QStringLiteral("LINK_1")); });
+
+    QAction* posta = eylem(ozel, QStringLiteral("menu_mail"), QStringLiteral("E-&MAİL"));
+    posta->setEnabled(PencereKayitliMi(QStringLiteral("Frm_Email")));
+    connect(posta, &QAction::triggered, this, [this] { kayitliPencereyiGoster(QStringLiteral("Frm_Email"), this); });
+
+    QAction* ag = eylem(ozel, QStringLiteral("menu_ag"), QStringLiteral("Ağ İzleyicisi"));
+    connect(ag, &QAction::triggered, this, [] {
+        ui::messageBox(QStringLiteral(" Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. "), ui::Buttons::Ok,
+                       ui::Icon::Warning);
+    });
+
+    QMenu* aciklama = cubuk->addMenu(QStringLiteral("Açıklamalar"));
+    aciklama->setObjectName(QStringLiteral("mnu_aciklama"));
+    QAction* yapilanlar = eylem(aciklama, QStringLiteral("mnu_yapilanlar"), QStringLiteral("Versiyonda Yapılanlar"));
+    connect(yapilanlar, &QAction::triggered, this, [] {
+        Gotoweb(DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("Nuvri_YAPILANLAR.RTF")));
+    });
+
+    QAction* harita = cubuk->addAction(QStringLiteral("Menü Listesi"));
+    harita->setObjectName(QStringLiteral("mnu_harita"));
+    connect(harita, &QAction::triggered, this, [] {
+        const QString dosya = KullanimHaritasiDosyasi();
+        if (!QFileInfo::exists(dosya)) {
+            ui::messageBox(QStringLiteral("Menü listesi henüz oluşturulmadı. \"Kullanıcı Hakları\" "
+                                          "penceresindeki \"Menü Listesi\" düğmesi ile oluşturabilirsiniz."),
+                           ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Menü Listesi"));
+            return;
+        }
+        DosyaAc(dosya);
+    });
+}
+
+void ANA_FORM::AracCalistir(const QString& ad)
+{
+    if (ad == QStringLiteral("YEDEK_AL")) {
+        kayitliPencereyiGoster(QStringLiteral("frmYedekAl"), nullptr);
+    } else if (ad == QStringLiteral("KURUM_DEGISTIR")) {
+        KurumDegistir();
+    } else if (ad == QStringLiteral("CIKIS")) {
+        CikisSor();
+    } else if (ad == QStringLiteral("LINK_0")) {
+        MenuSekmesiSec(0);
+    } else if (ad == QStringLiteral("LINK_1")) {
+        const QString web = ureticiAyari(QStringLiteral("WebAdresi"));
+        if (!web.isEmpty())
+            QDesktopServices::openUrl(QUrl::fromUserInput(web));
+    } else if (ad == QStringLiteral("LINK_2")) {
+        const QString adres = ureticiAyari(QStringLiteral("DestekPostasi"));
+        if (adres.isEmpty())
+            return;
+        QUrl posta(QStringLiteral("mailto:") + adres);
+        QUrlQuery sorgu;
+        sorgu.addQueryItem(QStringLiteral("subject"), QStringLiteral("Nuvri Programi ile ilgili"));
+        posta.setQuery(sorgu);
+        QDesktopServices::openUrl(posta);
+    } else if (ad == QStringLiteral("LINK_3")) {
+        const QString harita = ureticiAyari(QStringLiteral("HaritaAdresi"));
+        if (!harita.isEmpty())
+            QDesktopServices::openUrl(QUrl::fromUserInput(harita));
+    }
+}
+
+}  // namespace nuvri

@@ -1,0 +1,305 @@
+#include "core/startup/KurumSecimi.h"
+
+#include "core/schema/Templates.h"
+#include "core/schema/VeriOnarimlari.h"
+#include "core/schema/YilGuncelle.h"
+#include "core/settings/Aramalar.h"
+#include "core/settings/AsgariUcret.h"
+#include "core/settings/CalismaTakvimi.h"
+#include "core/settings/SabitBilgiler.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace nuvri {
+
+namespace {
+
+constexpr int kIlkYil = 1990;
+constexpr int kSonYil = 2026;
+
+KurumSecimiSonucu hata(const QString& mesaj)
+{
+    return {KurumSecimiSonucu::Durum::Hata, mesaj};
+}
+
+// Keeps Okullar's row of the school and year: typing over a name renames the school for
+// that year only.
+void okulSatiriniYaz(db::Database& kurum, const QString& okulNo, const QString& okulAdi,
+                     const QString& dersYili)
+{
+    db::Transaction islem(kurum);
+    const int guncellenen = kurum.execute(
+        QStringLiteral("UPDATE Okullar SET OkulAdi = ?, OkulDersYili = ? "
+                       "WHERE trim(OkulNo) = ? AND trim(OkulDersYili) = ?"),
+        {okulAdi, dersYili, okulNo, dersYili});
+    if (guncellenen == 0) {
+        kurum.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES (?, ?, ?)"),
+                      {okulNo, okulAdi, dersYili});
+    }
+    islem.commit();
+}
+
+void dosyayiKaldir(const QString& yol)
+{
+    QFile::remove(yol);
+    QFile::remove(yol + QStringLiteral("-journal"));
+}
+
+// A new year database: the empty layout, its upgrade and the wage table from September.
+// When any of it fails the half-made file is removed, so the next OK starts afresh.
+std::optional<QString> yilVeritabaniOlustur(const QString& yol)
+{
+    try {
+        schema::YeniYilVeritabani(yol);
+        const schema::YilGuncellemeSonucu guncelleme = schema::YilVeritabaniGuncelle();
+        if (!guncelleme.tamam())
+            throw db::Error(db::ErrorKind::Other, guncelleme.hatalar.join(QLatin1Char('\n')));
+        VeritabaniAc();
+        AsgariUcretTablosuOlustur(9);
+        AsgariUcretTutarlariYaz();
+        AsgariUcretDevletKatkisiYaz();
+        VeritabaniKapat();
+        return std::nullopt;
+    } catch (const db::Error& e) {
+        VeritabaniKapat();
+        dosyayiKaldir(yol);
+        return QStringLiteral("Okulun yeni veri tabanı oluşturulamadı (%1).\n%2")
+            .arg(QDir::toNativeSeparators(yol), e.message());
+    }
+}
+
+// Whether the engine recognises the file; the error when it does not open.
+std::optional<db::Error> acilamazsa(const QString& yol)
+{
+    try {
+        db::Database vt = db::Database::open(yol);
+        vt.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        vt.close();
+        return std::nullopt;
+    } catch (const db::Error& e) {
+        return e;
+    }
+}
+
+}  // namespace
+
+QStringList DersYillari()
+{
+    QStringList yillar;
+    for (int y = kIlkYil; y <= kSonYil; ++y)
+        yillar << QStringLiteral("%1-%2").arg(y).arg(y + 1);
+    return yillar;
+}
+
+QString VarsayilanDersYili(const QDate& bugun)
+{
+    const int ilk = bugun.month() >= 9 ? bugun.year() : bugun.year() - 1;
+    return QStringLiteral("%1-%2").arg(ilk).arg(ilk + 1);
+}
+
+bool DersYiliGecerliMi(const QString& dersYili)
+{
+    static const QRegularExpression bicim(QStringLiteral("^(\\d{4})-(\\d{4})$"));
+    const auto m = bicim.match(dersYili);
+    return m.hasMatch() && m.captured(2).toInt() == m.captured(1).toInt() + 1;
+}
+
+QString AktifDersYiliDosyasi()
+{
+    return DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("AKTIF_DERS_YILI.INI"));
+}
+
+std::optional<QString> AktifDersYiliOku()
+{
+    const QString yol = AktifDersYiliDosyasi();
+    if (!QFileInfo::exists(yol)) {
+        const QString varsayilan = VarsayilanDersYili();
+        if (!AktifDersYiliYaz(varsayilan))
+            return varsayilan;
+    }
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString ilkSatir = QString::fromUtf8(dosya.readLine()).trimmed();
+    if (ilkSatir.isEmpty())
+        return std::nullopt;
+    oturum().gDersYili = ilkSatir;
+    return ilkSatir;
+}
+
+bool AktifDersYiliYaz(const QString& dersYili)
+{
+    oturum().gDersYili = dersYili.trimmed();
+    QSaveFile dosya(AktifDersYiliDosyasi());
+    if (!dosya.open(QIODevice::WriteOnly))
+        return false;
+    dosya.write(dersYili.trimmed().toUtf8() + "\r\n");
+    return dosya.commit();
+}
+
+QMap<int, QString> OkulListesi(db::Database& kurum, const QString& dersYili)
+{
+    QMap<int, QString> okullar;
+    const auto satirlar = kurum.rows(
+        QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar WHERE trim(OkulDersYili) = ? "
+                       "ORDER BY OkulNo"),
+        {dersYili.trimmed()});
+    for (const auto& satir : satirlar) {
+        bool sayi = false;
+        const int no = satir.value(0).toString().trimmed().toInt(&sayi);
+        if (sayi && no > 0)
+            okullar.insert(no, satir.value(1).toString().trimmed());
+    }
+    return okullar;
+}
+
+QString SilinenOkullarKlasoru()
+{
+    return VeriKlasoru() + QStringLiteral("/SilinenOkullar");
+}
+
+OkulSilmeSonucu OkulSil(db::Database& kurum, int okulNo, const QString& dersYili)
+{
+    OkulSilmeSonucu sonuc;
+    const QString okul = QString::number(okulNo);
+    const QString yol = YilVeritabaniYolu(okul, dersYili);
+
+    if (QFileInfo::exists(yol)) {
+        const QString klasor = SilinenOkullarKlasoru();
+        if (!QDir().mkpath(klasor)) {
+            sonuc.hata = QStringLiteral("Yedek klasörü oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor));
+            return sonuc;
+        }
+        const QFileInfo bilgi(yol);
+        const QString damga = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString hedef;
+        for (int n = 0; hedef.isEmpty() || QFileInfo::exists(hedef); ++n) {
+            hedef = QStringLiteral("%1/%2_%3%4.%5")
+                        .arg(klasor, bilgi.completeBaseName(), damga,
+                             n == 0 ? QString() : QStringLiteral("_%1").arg(n), bilgi.suffix());
+        }
+        if (!QFile::rename(yol, hedef)) {
+            sonuc.hata = QStringLiteral("Okulun veri tabanı yedek klasörüne taşınamadı (%1). "
+                                        "Dosya kullanımda olabilir. Hiçbir şey silinmedi.")
+                             .arg(QDir::toNativeSeparators(yol));
+            return sonuc;
+        }
+        sonuc.yedekDosyasi = hedef;
+    }
+
+    try {
+        db::Transaction islem(kurum);
+        kurum.execute(QStringLiteral("DELETE FROM Okullar WHERE trim(OkulNo) = ? AND trim(OkulDersYili) = ?"),
+                      {okul, dersYili.trimmed()});
+        islem.commit();
+    } catch (const db::Error& e) {
+        if (!sonuc.yedekDosyasi.isEmpty())
+            QFile::rename(sonuc.yedekDosyasi, yol);
+        sonuc.yedekDosyasi.clear();
+        sonuc.hata = QStringLiteral("Okul listeden silinemedi. Hiçbir şey silinmedi.\n%1").arg(e.message());
+        return sonuc;
+    }
+    sonuc.tamam = true;
+    return sonuc;
+}
+
+QString VeritabaniFormatHatasiMesaji()
+{
+    return QStringLiteral("Veri Tabanı Format Hatası. Lütffen 'Özel Servis Programları' ndan "
+                          "'Dosya Bakım İşlemleri' ni seçiniz. Probleminiz çözülmezse en son "
+                          "yedeklerinizi geri alınız.");
+}
+
+KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const QString& okulAdi,
+                                     const QStringList& okulNolari, const QDate& bugun)
+{
+    OturumBilgisi& o = oturum();
+    if (!AktifDersYiliYaz(dersYili))
+        return hata(QStringLiteral("Ders yılı dosyası yazılamadı: %1")
+                        .arg(QDir::toNativeSeparators(AktifDersYiliDosyasi())));
+    o.gOkulNo = QString::number(okulNo);
+    o.gOkulAdi = okulAdi.trimmed();
+
+    try {
+        okulSatiriniYaz(kurumDb(), o.gOkulNo, o.gOkulAdi, o.gDersYili);
+    } catch (const db::Error& e) {
+        return hata(QStringLiteral("Okul, okul listesine yazılamadı.\n%1").arg(e.message()));
+    }
+
+    const QDate gecenAy = bugun.addMonths(-1);
+    o.gIslemYili = gecenAy.year();
+    o.gIslemAyi = gecenAy.month();
+
+    QDir().mkpath(o.gProgramYolu + QStringLiteral("/Data"));
+    const QString yol = YilVeritabaniYolu();
+    if (!QFileInfo::exists(yol)) {
+        if (const auto mesaj = yilVeritabaniOlustur(yol))
+            return hata(*mesaj);
+    } else if (const auto e = acilamazsa(yol)) {
+        VeritabaniKapat();
+        if (e->kind() == db::ErrorKind::FormatCorrupt)
+            return {KurumSecimiSonucu::Durum::FormatHatasi, VeritabaniFormatHatasiMesaji()};
+        return hata(QStringLiteral("Okulun veri tabanı açılamadı (%1).\n%2")
+                        .arg(QDir::toNativeSeparators(yol), e->message()));
+    }
+
+    QStringList okullar = okulNolari;
+    if (!okullar.contains(o.gOkulNo))
+        okullar << o.gOkulNo;
+    schema::YilGuncellemeSonucu guncelleme = schema::TumOkullariGuncelle(okullar);
+    if (!guncelleme.tamam()) {
+        // The run covers every school of the year; only the chosen school's database has to
+        // be current to go on. Its steps test first, so a second pass redoes only what failed.
+        guncelleme = schema::YilVeritabaniGuncelle();
+        if (!guncelleme.tamam()) {
+            VeritabaniKapat();
+            return hata(QStringLiteral("Seçilen okulun veri tabanı güncellenemediği için programa "
+                                       "girilemiyor.\n%1")
+                            .arg(guncelleme.hatalar.join(QLatin1Char('\n'))));
+        }
+    }
+
+    VeritabaniAc();
+    if (!acikVeritabanlari().gOgrenciDb || !acikVeritabanlari().gKurumDb) {
+        VeritabaniKapat();
+        return hata(QStringLiteral("Okulun veri tabanı açılamadı: %1").arg(QDir::toNativeSeparators(yol)));
+    }
+    try {
+        SabitBilgileriYukle();
+        TakvimKontrol();
+    } catch (const db::Error& e) {
+        VeritabaniKapat();
+        return hata(QStringLiteral("Okulun ayarları ve çalışma takvimi okunamadı.\n%1").arg(e.message()));
+    }
+    return {KurumSecimiSonucu::Durum::Tamam, {}};
+}
+
+QStringList SecimSonrasiIslemler()
+{
+    QStringList hatalar;
+    const std::pair<QString, void (*)()> adimlar[] = {
+        {QStringLiteral("İl ve ilçe listelerinin güncellenmesi"), &IlIlceGuncelle},
+        {QStringLiteral("Öğrencilerin bakmakla yükümlülük alanının düzeltilmesi"),
+         &schema::check_ktr_alani_kontrol_et},
+        {QStringLiteral("Ad, soyad ve işletme adlarının temizlenmesi"), &schema::Temizle_Koord_Ad_Soyad},
+    };
+    for (const auto& [ad, adim] : adimlar) {
+        try {
+            adim();
+        } catch (const db::Error& e) {
+            hatalar << QStringLiteral("%1 yapılamadı: %2").arg(ad, e.message());
+        }
+    }
+    return hatalar;
+}
+
+}  // namespace nuvri

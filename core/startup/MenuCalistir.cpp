@@ -1,0 +1,142 @@
+#include "core/startup/MenuCalistir.h"
+
+#include "core/lib/SystemHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/MenuTablosu.h"
+#include "core/startup/OturumBilgisi.h"
+#include "core/startup/PencereKaydi.h"
+#include "core/startup/Yetkiler.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+namespace nuvri {
+
+namespace {
+
+struct MenuIslemleri {
+    std::function<void(const QString&)> aktarimProgramiAc;
+    std::function<bool(bool)> sigortaProgramiHazirla;
+};
+
+MenuIslemleri& islemler()
+{
+    static MenuIslemleri i;
+    return i;
+}
+
+void yetkiYokMesaji()
+{
+    ui::messageBox(QStringLiteral("Programa Giriş Hakkınız Yok. Lütfen Sistem Yetkilisi İle Görüşünüz."),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Programa Giriş Yetki Kontrolü"));
+}
+
+}  // namespace
+
+void AktarimProgramiAcKaydet(std::function<void(const QString&)> ac)
+{
+    islemler().aktarimProgramiAc = std::move(ac);
+}
+
+void SigortaProgramiHazirlaKaydet(std::function<bool(bool)> hazirla)
+{
+    islemler().sigortaProgramiHazirla = std::move(hazirla);
+}
+
+void MenuIslemleriniTemizle()
+{
+    islemler() = MenuIslemleri{};
+}
+
+bool MenuKullanilabilir(int sira)
+{
+    if (!menuOgesi(sira))
+        return false;
+    if (sira == kAktarimProgramiMenuSirasi)
+        return static_cast<bool>(islemler().aktarimProgramiAc);
+    if (sira == kSigortaKitiMenuSirasi && !islemler().sigortaProgramiHazirla)
+        return false;
+    return PencereKayitliMi(MenuPenceresi(sira));
+}
+
+void MenuPenceresiniGoster(QWidget* pencere, bool modal)
+{
+    if (!pencere)
+        return;
+    if (!modal) {
+        pencere->setAttribute(Qt::WA_DeleteOnClose);
+        pencere->setWindowFlag(Qt::Window, true);
+        pencere->show();
+        return;
+    }
+    QPointer<QWidget> nobetci(pencere);
+    if (auto* dialog = qobject_cast<QDialog*>(pencere)) {
+        dialog->exec();
+    } else {
+        pencere->setWindowFlag(Qt::Window, true);
+        pencere->setWindowModality(Qt::ApplicationModal);
+        pencere->setAttribute(Qt::WA_DeleteOnClose);
+        QEventLoop dongu;
+        QObject::connect(pencere, &QObject::destroyed, &dongu, &QEventLoop::quit);
+        pencere->show();
+        dongu.exec();
+    }
+    delete nobetci.data();
+}
+
+MenuSonucu MenuCalistir(int sira, QWidget* anaForm)
+{
+    const MenuOgesi* oge = menuOgesi(sira);
+    if (!oge || !MenuKullanilabilir(sira))
+        return MenuSonucu::Kullanilamaz;
+    const QString pencereAdi = MenuPenceresi(sira);
+    const QVariantMap ozellikler = MenuOzellikleri(sira);
+
+    OturumBilgisi& o = oturum();
+    o.gSonMenuSirasi = kSonKayitliMenuSirasi;
+    VeritabaniAc();
+    try {
+        YetkiKontrol(o.gKullaniciAdi, oge->baslik);
+    } catch (const db::Error& e) {
+        ImlecNormal();
+        VeritabaniKapat();
+        ui::messageBox(QStringLiteral("Kullanıcı hakları okunamadığı için \"%1\" açılamadı.\n%2")
+                           .arg(oge->baslik, e.message()),
+                       ui::Buttons::Ok, ui::Icon::Critical,
+                       QStringLiteral("Programa Giriş Yetki Kontrolü"));
+        return MenuSonucu::VeritabaniAcilamadi;
+    }
+
+    if (!o.gGirisHakki) {
+        yetkiYokMesaji();
+        ImlecNormal();
+        VeritabaniKapat();
+        return MenuSonucu::YetkiYok;
+    }
+
+    if (sira == kAktarimProgramiMenuSirasi) {
+        VeritabaniKapat();
+        islemler().aktarimProgramiAc(QStringLiteral("pageone"));
+        return MenuSonucu::Acildi;
+    }
+    if (sira == kSigortaKitiMenuSirasi && !islemler().sigortaProgramiHazirla(true)) {
+        VeritabaniKapat();
+        return MenuSonucu::Durduruldu;
+    }
+
+    const bool modal = sira != kModelsizMenuSirasi;
+    QWidget* pencere = PencereOlustur(pencereAdi, anaForm, ozellikler);
+    if (!pencere) {
+        VeritabaniKapat();
+        return MenuSonucu::Kullanilamaz;
+    }
+    MenuPenceresiniGoster(pencere, modal);
+    VeritabaniKapat();
+    return MenuSonucu::Acildi;
+}
+
+}  // namespace nuvri

@@ -1,0 +1,50 @@
+// Users' rights per main-menu item: table ProgramHaklari of the year database, one row per
+// user and item caption with the entry right and the write right. A pair that does not exist
+// yet counts as both rights granted and is created so at its first lookup.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QList>
+#include <QString>
+
+namespace nuvri {
+
+struct Haklar {
+    bool giris = false;
+    bool yazma = false;
+};
+
+// The rights lookup: the pair's rights, creating a missing pair with both rights. Throws
+// db::Error when the table cannot be read or written.
+Haklar YetkiKontrol(db::Database& db, const QString& kullaniciAdi, const QString& programAdi);
+
+// The working context's form: the lookup on the context's year database; the results go to
+// gGirisHakki and gYazmaHakki (both false first, so a failure leaves no right behind).
+void YetkiKontrol(const QString& kullaniciAdi, const QString& programAdi);
+
+// The rights as they stand, without creating anything: a missing pair reads as both granted,
+// which is what its first lookup will store.
+Haklar HakOku(db::Database& db, const QString& kullaniciAdi, const QString& programAdi);
+
+// Registers the captions of items 0 to gSonMenuSirasi for the logged-in user (the lookup on
+// each), in one transaction.
+void MenuHaklariniKaydet();
+
+struct HakSatiri {
+    QString programAdi;
+    bool giris = false;
+    bool yazma = false;
+};
+
+// Stores the rights of the user for the given captions, in one transaction. Rows of captions
+// that are not in the list (items used later than start-up) keep their rights.
+void HaklariKaydet(db::Database& db, const QString& kullaniciAdi, const QList<HakSatiri>& satirlar);
+
+// The text windows show when the write right is missing.
+QString YazmaYetkisiYokMesaji();
+// True when `yazmaHakki` is set; otherwise shows YazmaYetkisiYokMesaji (title "Uyarı") and
+// gives false, so the caller changes nothing.
+bool YazmaHakkiKontrol(bool yazmaHakki);
+
+}  // namespace nuvri

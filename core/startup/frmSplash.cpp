@@ -1,0 +1,86 @@
+#include "core/startup/frmSplash.h"
+
+#include "core/lib/DataRoot.h"
+#include "core/lib/FileHelpers.h"
+#include "core/lib/SystemHelpers.h"
+#include "core/startup/ANA_FORM.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/ui/Locale.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLockFile>
+#include <QVBoxLayout>
+
+namespace nuvri {
+
+frmSplash::frmSplash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setStyleSheet(QStringLiteral("#frmSplash { background: #1f3a68; } QLabel { color: white; }"));
+    auto* baslik = new QLabel(QStringLiteral("Nuvri MESLEKİ EĞİTİM PROGRAMI"), this);
+    baslik->setObjectName(QStringLiteral("Label1"));
+    QFont f = baslik->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    baslik->setFont(f);
+    baslik->setAlignment(Qt::AlignCenter);
+    auto* surum = new QLabel(QStringLiteral("Ver. :") + QCoreApplication::applicationVersion(), this);
+    surum->setObjectName(QStringLiteral("Label2"));
+    surum->setAlignment(Qt::AlignCenter);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addStretch();
+    duzen->addWidget(baslik);
+    duzen->addWidget(surum);
+    duzen->addStretch();
+    setFixedSize(460, 200);
+}
+
+void BolgeselAyarlariYap()
+{
+    ui::setTurkishLocale();
+}
+
+std::unique_ptr<QLockFile> TekKopyaKilidi(const QString& programYolu)
+{
+    QDir().mkpath(programYolu);
+    auto kilit = std::make_unique<QLockFile>(programYolu + QStringLiteral("/nuvri.lock"));
+    // A lock left by a copy that crashed is taken over once its process is gone.
+    kilit->setStaleLockTime(0);
+    if (!kilit->tryLock(0))
+        return nullptr;
+    return kilit;
+}
+
+int ProgramiBaslat(const QStringList& argumanlar)
+{
+    BolgeselAyarlariYap();
+    if (oturum().gProgramYolu.trimmed().isEmpty())
+        CalismaBaglamiKur(resolveDataRoot(argumanlar));
+
+    auto acilis = std::make_unique<frmSplash>();
+    FormuEkranaOrtala(acilis.get());
+    acilis->show();
+    QApplication::processEvents();
+
+    // Checked after the formats, as the program always did.
+    const std::unique_ptr<QLockFile> kilit = TekKopyaKilidi(oturum().gProgramYolu);
+    acilis.reset();
+    QApplication::processEvents();
+    if (!kilit)
+        return 0;
+
+    ANA_FORM anaForm;
+    if (!anaForm.Yukle()) {
+        TumVeritabanlariniKapat();
+        return 0;
+    }
+    const int kod = QApplication::exec();
+    TumVeritabanlariniKapat();
+    return kod;
+}
+
+}  // namespace nuvri

@@ -1,0 +1,33 @@
+// The start-up window and the program's start: the number and date formats of this process,
+// one running copy per data root, then the main window and its load.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QLockFile;
+
+namespace nuvri {
+
+// The start-up window shown while the program prepares its main window.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+};
+
+// Turkish number and date formats (decimal ",", thousands ".", dates "dd.MM.yyyy") for this
+// process only; the machine's and the desktop's settings are never touched.
+void BolgeselAyarlariYap();
+
+// The lock that keeps a second copy of the program off the same data root: held while the
+// returned object lives; nothing when another running copy holds it.
+std::unique_ptr<QLockFile> TekKopyaKilidi(const QString& programYolu);
+
+// The whole start: formats, the data root, the start-up window, the single-copy check, the
+// main window and its load, then the main loop. The exit code of the program.
+int ProgramiBaslat(const QStringList& argumanlar);
+
+}  // namespace nuvri
