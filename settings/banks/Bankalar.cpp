@@ -35,6 +35,21 @@ std::optional<qint64> bosSubeEkle(const QString& bankaAdi, const QString& islem)
     }
 }
 
+// One change of table Bankalar in its own transaction; a failure is reported as `islem`.
+bool degistir(const QString& sql, const QVariantList& degerler, const QString& islem)
+{
+    try {
+        db::Database& db = kurumDb();
+        db::Transaction t(db);
+        db.execute(sql, degerler);
+        t.commit();
+        return true;
+    } catch (const std::exception& hata) {
+        KayitHatasiGoster(islem, hata);
+        return false;
+    }
+}
+
 }  // namespace
 
 QStringList BankaAdlari()
@@ -77,16 +92,8 @@ bool BankaAdiDegistir(const QString& eskiAd, const QString& yeniAd)
                                   "İşletmelerde Kayıtlı İse, Bu Bilgilerde Değişecektir.\r\n\r\n"
                                   "Devam Etmek İstiyormusunuz?\r\n")))
         return false;
-    try {
-        db::Database& db = kurumDb();
-        db::Transaction t(db);
-        db.execute(QStringLiteral("UPDATE Bankalar SET Banka_Adi = ? WHERE Banka_Adi = ?"), {yeni, NullTrim(eskiAd)});
-        t.commit();
-        return true;
-    } catch (const std::exception& hata) {
-        KayitHatasiGoster(QStringLiteral("Banka adı değişikliği"), hata);
-        return false;
-    }
+    return degistir(QStringLiteral("UPDATE Bankalar SET Banka_Adi = ? WHERE Banka_Adi = ?"), {yeni, NullTrim(eskiAd)},
+                    QStringLiteral("Banka adı değişikliği"));
 }
 
 bool BankaSil(const QString& bankaAdi)
@@ -99,16 +106,7 @@ bool BankaSil(const QString& bankaAdi)
                                        "İşletmelerde Kayıtlı İse, Bu Bilgiler Boşaltılacaktır.\r\n\r\n"
                                        "Devam Etmek İstiyormusunuz?\r\n")))
         return false;
-    try {
-        db::Database& db = kurumDb();
-        db::Transaction t(db);
-        db.execute(QStringLiteral("DELETE FROM Bankalar WHERE Banka_Adi = ?"), {ad});
-        t.commit();
-        return true;
-    } catch (const std::exception& hata) {
-        KayitHatasiGoster(QStringLiteral("Banka silme"), hata);
-        return false;
-    }
+    return degistir(QStringLiteral("DELETE FROM Bankalar WHERE Banka_Adi = ?"), {ad}, QStringLiteral("Banka silme"));
 }
 
 std::optional<qint64> SubeEkle(const QString& bankaAdi)
@@ -120,17 +118,8 @@ bool SubeAdiDegistir(qint64 bankaId, const QString& subeAdi)
 {
     if (!DegisiklikYetkisiVarMi())
         return false;
-    try {
-        db::Database& db = kurumDb();
-        db::Transaction t(db);
-        db.execute(QStringLiteral("UPDATE Bankalar SET Banka_Subesi = ? WHERE Banka_ID = ?"),
-                   {NullTrim(subeAdi), bankaId});
-        t.commit();
-        return true;
-    } catch (const std::exception& hata) {
-        KayitHatasiGoster(QStringLiteral("Şube adı değişikliği"), hata);
-        return false;
-    }
+    return degistir(QStringLiteral("UPDATE Bankalar SET Banka_Subesi = ? WHERE Banka_ID = ?"), {NullTrim(subeAdi), bankaId},
+                    QStringLiteral("Şube adı değişikliği"));
 }
 
 bool SubeSil(const QString& bankaAdi, const QString& subeAdi, qint64 bankaId)
@@ -142,16 +131,7 @@ bool SubeSil(const QString& bankaAdi, const QString& subeAdi, qint64 bankaId)
                                   "İşletmelerde Kayıtlı İse, Bu Bilgiler Boşaltılacaktır.\r\n\r\n"
                                   "Devam Etmek İstiyormusunuz?\r\n")))
         return false;
-    try {
-        db::Database& db = kurumDb();
-        db::Transaction t(db);
-        db.execute(QStringLiteral("DELETE FROM Bankalar WHERE Banka_ID = ?"), {bankaId});
-        t.commit();
-        return true;
-    } catch (const std::exception& hata) {
-        KayitHatasiGoster(QStringLiteral("Şube silme"), hata);
-        return false;
-    }
+    return degistir(QStringLiteral("DELETE FROM Bankalar WHERE Banka_ID = ?"), {bankaId}, QStringLiteral("Şube silme"));
 }
 
 QList<BankaSecimSatiri> BankaSecimListesi()

@@ -14,30 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace nuvri {
-
-namespace {
-
-QPushButton* dugme(QWidget* ust, const QString& baslik, const QString& ad)
-{
-    auto* b = new QPushButton(baslik, ust);
-    b->setObjectName(ad);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* kutu(QWidget* ust, const QString& ad, int uzunluk)
-{
-    auto* k = new QLineEdit(ust);
-    k->setObjectName(ad);
-    k->setMaxLength(uzunluk);
-    return k;
-}
-
-}  // namespace
 
 Frm_Isletme_Gunleri_Tanimlama::Frm_Isletme_Gunleri_Tanimlama(QWidget* parent) : QDialog(parent)
 {
@@ -71,8 +50,8 @@ Frm_Isletme_Gunleri_Tanimlama::Frm_Isletme_Gunleri_Tanimlama(QWidget* parent) : 
     }
     m_gunler->setFixedHeight(70);
 
-    m_kod = kutu(this, QStringLiteral("TXT_KODU"), 10);
-    m_aciklama = kutu(this, QStringLiteral("TXT_ACIKLAMA"), 100);
+    m_kod = KutuOlustur(this, QStringLiteral("TXT_KODU"), 10);
+    m_aciklama = KutuOlustur(this, QStringLiteral("TXT_ACIKLAMA"), 100);
     m_kod->installEventFilter(this);
     m_aciklama->installEventFilter(this);
     auto* giris = new QGridLayout;
@@ -86,11 +65,11 @@ Frm_Isletme_Gunleri_Tanimlama::Frm_Isletme_Gunleri_Tanimlama(QWidget* parent) : 
                                  QStringLiteral("&Kaydet"), QStringLiteral("&Çıkış (Esc)")};
     auto* dugmeler = new QHBoxLayout;
     for (int i : {0, 2, 3, 4}) {
-        m_komut[static_cast<size_t>(i)] = dugme(this, basliklar[i], QStringLiteral("Command2_%1").arg(i));
+        m_komut[static_cast<size_t>(i)] = DugmeOlustur(this, basliklar[i], QStringLiteral("Command2_%1").arg(i));
         dugmeler->addWidget(m_komut[static_cast<size_t>(i)]);
     }
-    auto* standart = dugme(this, QStringLiteral("Standart Yükle"), QStringLiteral("CMD_STANDART_YUKLE"));
-    auto* kodDegistir = dugme(this, QStringLiteral("Kod Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR"));
+    auto* standart = DugmeOlustur(this, QStringLiteral("Standart Yükle"), QStringLiteral("CMD_STANDART_YUKLE"));
+    auto* kodDegistir = DugmeOlustur(this, QStringLiteral("Kod Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR"));
     auto* yan = new QVBoxLayout;
     yan->addWidget(kodDegistir);
     yan->addWidget(standart);
@@ -103,30 +82,13 @@ Frm_Isletme_Gunleri_Tanimlama::Frm_Isletme_Gunleri_Tanimlama(QWidget* parent) : 
     duzen->addWidget(m_izgara, 1);
     duzen->addLayout(dugmeler);
 
-    m_panel = new QGroupBox(QStringLiteral("İŞLETME GÜNLERİ KOD DEĞİŞTİRME"), this);
-    m_panel->setObjectName(QStringLiteral("Frame14"));
-    m_panel->setAutoFillBackground(true);
-    m_eskiKod = kutu(m_panel, QStringLiteral("Eski_kodu"), 10);
-    m_eskiAciklama = kutu(m_panel, QStringLiteral("Eski_Aciklama"), 100);
-    m_eskiKod->setReadOnly(true);
-    m_eskiAciklama->setReadOnly(true);
-    m_yeniKod = kutu(m_panel, QStringLiteral("Yeni_Kodu"), 10);
-    m_yeniAciklama = kutu(m_panel, QStringLiteral("Yeni_Aciklama"), 100);
-    auto* tamam = dugme(m_panel, QStringLiteral("&Tamam"), QStringLiteral("Command11"));
-    auto* iptal = dugme(m_panel, QStringLiteral("&İptal"), QStringLiteral("Command12"));
-    auto* pd = new QGridLayout(m_panel);
-    pd->addWidget(new QLabel(QStringLiteral(" Eski Kod"), m_panel), 0, 0);
-    pd->addWidget(m_eskiKod, 0, 1);
-    pd->addWidget(new QLabel(QStringLiteral(" Eski Açıklama"), m_panel), 1, 0);
-    pd->addWidget(m_eskiAciklama, 1, 1);
-    pd->addWidget(new QLabel(QStringLiteral(" Yeni Kod"), m_panel), 2, 0);
-    pd->addWidget(m_yeniKod, 2, 1);
-    pd->addWidget(new QLabel(QStringLiteral(" Yeni Açıklama"), m_panel), 3, 0);
-    pd->addWidget(m_yeniAciklama, 3, 1);
-    pd->addWidget(tamam, 4, 0);
-    pd->addWidget(iptal, 4, 1);
-    m_panel->setMinimumWidth(460);
-    m_panel->hide();
+    m_panel = DegistirmePaneliKur(
+        this, QStringLiteral("İŞLETME GÜNLERİ KOD DEĞİŞTİRME"), QStringLiteral("Command12"),
+        {{QStringLiteral(" Eski Kod"), QStringLiteral("Eski_kodu"), QStringLiteral(" Yeni Kod"), QStringLiteral("Yeni_Kodu"),
+          10, 10},
+         {QStringLiteral(" Eski Açıklama"), QStringLiteral("Eski_Aciklama"), QStringLiteral(" Yeni Açıklama"),
+          QStringLiteral("Yeni_Aciklama"), 100, 100}});
+    m_panel.kutu->setMinimumWidth(460);
 
     connect(m_komut[0], &QPushButton::clicked, this, [this] { yeniKayit(); });
     connect(m_komut[2], &QPushButton::clicked, this, [this] { GunSil(); });
@@ -134,8 +96,7 @@ Frm_Isletme_Gunleri_Tanimlama::Frm_Isletme_Gunleri_Tanimlama(QWidget* parent) : 
     connect(m_komut[4], &QPushButton::clicked, this, [this] { reject(); });
     connect(standart, &QPushButton::clicked, this, [this] { StandartYukle(); });
     connect(kodDegistir, &QPushButton::clicked, this, [this] { kodDegistirPaneli(); });
-    connect(tamam, &QPushButton::clicked, this, [this] { Detay_Degistir(); });
-    connect(iptal, &QPushButton::clicked, m_panel, &QWidget::hide);
+    connect(m_panel.tamam, &QPushButton::clicked, this, [this] { Detay_Degistir(); });
     // A changed day mark is a change to save, like a typed text.
     connect(m_gunler, &grid::SpreadGrid::buttonClicked, this, [this] {
         if (m_degisiklik.isEmpty())
@@ -145,11 +106,7 @@ Frm_Isletme_Gunleri_Tanimlama::Frm_Isletme_Gunleri_Tanimlama(QWidget* parent) : 
         if (m_degisiklik.isEmpty())
             m_degisiklik = QStringLiteral("E");
     });
-    connect(m_izgara->table(), &QTableWidget::cellClicked, this, [this] {
-        if (DegisiklikSor())
-            GunGoster();
-    });
-    m_izgara->table()->installEventFilter(this);
+    m_secim.bagla(*m_izgara, [this] { return DegisiklikSor(); }, [this] { GunGoster(); });
 
     resize(820, 560);
     FormuEkranaOrtala(this);
@@ -198,8 +155,8 @@ void Frm_Isletme_Gunleri_Tanimlama::girisiTemizle()
 void Frm_Isletme_Gunleri_Tanimlama::GunGoster()
 {
     girisiTemizle();
-    const int satir = m_izgara->activeRow();
-    if (satir < 1 || satir > m_izgara->maxRows())
+    const int satir = AktifSatir(*m_izgara);
+    if (satir == 0)
         return;
     const QString kod = m_izgara->text(satir, 1).trimmed();
     if (kod.isEmpty())
@@ -221,20 +178,7 @@ void Frm_Isletme_Gunleri_Tanimlama::GunGoster()
 
 bool Frm_Isletme_Gunleri_Tanimlama::DegisiklikSor()
 {
-    if (m_degisiklik.isEmpty())
-        return true;
-    switch (KayitSorusu()) {
-    case ui::Answer::Yes:
-        GunKaydet();
-        m_degisiklik.clear();
-        return true;
-    case ui::Answer::No:
-        m_degisiklik.clear();
-        return true;
-    default:
-        m_kod->setFocus();
-        return false;
-    }
+    return DegisiklikSorusu(m_degisiklik, [this] { GunKaydet(); }, m_kod);
 }
 
 void Frm_Isletme_Gunleri_Tanimlama::yeniKayit()
@@ -260,13 +204,10 @@ void Frm_Isletme_Gunleri_Tanimlama::GunKaydet()
     try {
         const KayitSonucu sonuc = nuvri::GunKaydet(ogrenciDb(), kod, aciklama, desen);
         int satir = 0;
-        if (sonuc == KayitSonucu::Yeni) {
-            satir = m_izgara->maxRows() + 1;
-            m_izgara->setMaxRows(satir);
-            m_izgara->goToCell(satir, 1);
-        } else if (sonuc == KayitSonucu::Guncellendi) {
+        if (sonuc == KayitSonucu::Yeni)
+            satir = IzgarayaSatirEkle(*m_izgara);
+        else if (sonuc == KayitSonucu::Guncellendi)
             satir = IzgaraSatiriBul(*m_izgara, kod);
-        }
         if (satir > 0) {
             m_izgara->setText(satir, 1, kod);
             m_izgara->setText(satir, 2, aciklama);
@@ -296,9 +237,7 @@ void Frm_Isletme_Gunleri_Tanimlama::GunSil()
         DegisiklikHatasiGoster(QStringLiteral("\"%1\" kodu silinemedi.").arg(kod), e);
         return;
     }
-    const int satir = m_izgara->activeRow();
-    if (satir >= 1 && satir <= m_izgara->maxRows())
-        m_izgara->deleteRows(satir);
+    AktifSatiriSil(*m_izgara);
     m_degisiklik.clear();
     GunGoster();
 }
@@ -330,62 +269,24 @@ void Frm_Isletme_Gunleri_Tanimlama::kodDegistirPaneli()
 {
     if (!YazmaHakkiKontrol())
         return;
-    if (m_panel->isVisible()) {
-        m_panel->hide();
-        return;
-    }
-    m_eskiKod->setText(m_kod->text());
-    m_eskiAciklama->setText(m_aciklama->text());
-    m_yeniKod->setText(m_kod->text());
-    m_yeniAciklama->setText(m_aciklama->text());
-    PaneliGoster(m_panel, 1020, 1080);
-    m_yeniKod->setFocus();
+    m_panel.acKapa({m_kod->text(), m_aciklama->text()}, 1020, 1080);
 }
 
 void Frm_Isletme_Gunleri_Tanimlama::Detay_Degistir()
 {
     if (!YazmaHakkiKontrol())
         return;
-    QString yeniKod = m_yeniKod->text();
-    QString yeniAciklama = m_yeniAciklama->text();
-    DegistirmeSonucu sonuc;
-    {
-        ui::BusyCursor kum;
-        try {
-            sonuc = GunKoduDegistir(ogrenciDb(), m_eskiKod->text(), yeniKod, yeniAciklama);
-        } catch (const db::Error& e) {
-            DegisiklikHatasiGoster(QStringLiteral("Kod değiştirilemedi."), e);
-            return;
-        }
-    }
-    switch (sonuc) {
-    case DegistirmeSonucu::YeniAdBos:
-        ui::messageBox(QStringLiteral("Kod Sahası Boş Geçilemez!"), ui::Buttons::Ok, ui::Icon::None, UygulamaBasligi());
-        m_yeniKod->clear();
-        m_yeniKod->setFocus();
+    QString yeniKod = m_panel.yeni.at(0)->text();
+    QString yeniAciklama = m_panel.yeni.at(1)->text();
+    const std::optional<DegistirmeSonucu> sonuc = BekleyerekDegistir(QStringLiteral("Kod değiştirilemedi."), [&] {
+        return GunKoduDegistir(ogrenciDb(), m_panel.eski.at(0)->text(), yeniKod, yeniAciklama);
+    });
+    if (!sonuc ||
+        !m_panel.sonucuBildir(*sonuc, QStringLiteral("\"%1\" kodu zaten kayıtlı. Kod değiştirilmedi.").arg(yeniKod)))
         return;
-    case DegistirmeSonucu::YeniAciklamaBos:
-        ui::messageBox(QStringLiteral("Açıklama Sahası Boş Geçilemez!"), ui::Buttons::Ok, ui::Icon::None,
-                       UygulamaBasligi());
-        m_yeniAciklama->clear();
-        m_yeniAciklama->setFocus();
-        return;
-    case DegistirmeSonucu::YeniAdVar:
-        ui::messageBox(QStringLiteral("\"%1\" kodu zaten kayıtlı. Kod değiştirilmedi.").arg(yeniKod), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
-        m_yeniKod->setFocus();
-        return;
-    case DegistirmeSonucu::Tamam:
-        break;
-    }
-    m_panel->hide();
     m_kod->setText(yeniKod);
     m_aciklama->setText(yeniAciklama);
-    const int satir = m_izgara->activeRow();
-    if (satir >= 1 && satir <= m_izgara->maxRows()) {
-        m_izgara->setText(satir, 1, yeniKod);
-        m_izgara->setText(satir, 2, yeniAciklama);
-    }
+    AktifSatiraYaz(*m_izgara, {yeniKod, yeniAciklama});
 }
 
 void Frm_Isletme_Gunleri_Tanimlama::reject()
@@ -408,12 +309,6 @@ bool Frm_Isletme_Gunleri_Tanimlama::eventFilter(QObject* watched, QEvent* event)
             m_kod->setFocus();
             return true;
         }
-    }
-    if (watched == m_izgara->table()) {
-        if (event->type() == QEvent::FocusIn && !DegisiklikSor())
-            return true;
-        if (event->type() == QEvent::KeyRelease)
-            GunGoster();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -2,11 +2,12 @@
 // marks, the code rename, the delete, and the load of the standard patterns.
 #pragma once
 
+#include "settings/definitions/KayitOrtak.h"
+
 #include <QDialog>
 
 #include <array>
 
-class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -51,11 +52,8 @@ private:
     QLineEdit* m_kod = nullptr;
     QLineEdit* m_aciklama = nullptr;
     std::array<QPushButton*, 5> m_komut{};
-    QGroupBox* m_panel = nullptr;
-    QLineEdit* m_eskiKod = nullptr;
-    QLineEdit* m_eskiAciklama = nullptr;
-    QLineEdit* m_yeniKod = nullptr;
-    QLineEdit* m_yeniAciklama = nullptr;
+    DegistirmePaneli m_panel;
+    KayitListesiSecimi m_secim;
 };
 
 }  // namespace nuvri

@@ -9,7 +9,6 @@
 #include <QButtonGroup>
 #include <algorithm>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace nuvri {
@@ -39,14 +37,6 @@ QGroupBox* koluSecenekleri(QWidget* ust, const QString& baslik, const QString& a
         hedef[static_cast<size_t>(i)] = r;
     }
     return kutu;
-}
-
-QPushButton* dugme(QWidget* ust, const QString& baslik, const QString& ad)
-{
-    auto* b = new QPushButton(baslik, ust);
-    b->setObjectName(ad);
-    b->setAutoDefault(false);
-    return b;
 }
 
 }  // namespace
@@ -89,12 +79,12 @@ Frm_Sinif_Tanimlama::Frm_Sinif_Tanimlama(QWidget* parent) : QDialog(parent)
                                  QStringLiteral("&Kaydet"), QStringLiteral("&Çıkış (Esc)")};
     auto* dugmeler = new QHBoxLayout;
     for (int i : {0, 2, 3, 4}) {
-        m_komut[static_cast<size_t>(i)] = dugme(this, basliklar[i], QStringLiteral("Command2_%1").arg(i));
+        m_komut[static_cast<size_t>(i)] = DugmeOlustur(this, basliklar[i], QStringLiteral("Command2_%1").arg(i));
         dugmeler->addWidget(m_komut[static_cast<size_t>(i)]);
     }
-    auto* kodDegistir = dugme(this, QStringLiteral("Kod Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR"));
-    auto* seciliSil = dugme(this, QStringLiteral("Seçili Sınıfları Sil"), QStringLiteral("cmd_sinifsil"));
-    auto* sgk = dugme(this, QStringLiteral("Toplu Sigorta Kolu Değiştirme"), QStringLiteral("CMD_SGK_KOLU_DEGISTIR"));
+    auto* kodDegistir = DugmeOlustur(this, QStringLiteral("Kod Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR"));
+    auto* seciliSil = DugmeOlustur(this, QStringLiteral("Seçili Sınıfları Sil"), QStringLiteral("cmd_sinifsil"));
+    auto* sgk = DugmeOlustur(this, QStringLiteral("Toplu Sigorta Kolu Değiştirme"), QStringLiteral("CMD_SGK_KOLU_DEGISTIR"));
     auto* yan = new QVBoxLayout;
     yan->addWidget(kodDegistir);
     yan->addWidget(seciliSil);
@@ -109,25 +99,9 @@ Frm_Sinif_Tanimlama::Frm_Sinif_Tanimlama(QWidget* parent) : QDialog(parent)
     duzen->addWidget(m_izgara, 1);
     duzen->addLayout(dugmeler);
 
-    m_kodPaneli = new QGroupBox(QStringLiteral("SINIF KODU DEĞİŞTİRME"), this);
-    m_kodPaneli->setObjectName(QStringLiteral("Frame14"));
-    m_kodPaneli->setAutoFillBackground(true);
-    m_eskiKod = new QLineEdit(m_kodPaneli);
-    m_eskiKod->setObjectName(QStringLiteral("Eski_kodu"));
-    m_eskiKod->setReadOnly(true);
-    m_yeniKod = new QLineEdit(m_kodPaneli);
-    m_yeniKod->setObjectName(QStringLiteral("Yeni_Kodu"));
-    m_yeniKod->setMaxLength(20);
-    auto* tamam = dugme(m_kodPaneli, QStringLiteral("&Tamam"), QStringLiteral("Command11"));
-    auto* iptal = dugme(m_kodPaneli, QStringLiteral("&İptal"), QStringLiteral("Command12"));
-    auto* kp = new QGridLayout(m_kodPaneli);
-    kp->addWidget(new QLabel(QStringLiteral(" Eski Sınıfi Kodu"), m_kodPaneli), 0, 0);
-    kp->addWidget(m_eskiKod, 0, 1);
-    kp->addWidget(new QLabel(QStringLiteral(" Yeni Sınıfi Kodu"), m_kodPaneli), 1, 0);
-    kp->addWidget(m_yeniKod, 1, 1);
-    kp->addWidget(tamam, 2, 0);
-    kp->addWidget(iptal, 2, 1);
-    m_kodPaneli->hide();
+    m_kodPaneli = DegistirmePaneliKur(this, QStringLiteral("SINIF KODU DEĞİŞTİRME"), QStringLiteral("Command12"),
+                                      {{QStringLiteral(" Eski Sınıfi Kodu"), QStringLiteral("Eski_kodu"),
+                                        QStringLiteral(" Yeni Sınıfi Kodu"), QStringLiteral("Yeni_Kodu"), 0, 20}});
 
     m_sgkPaneli = new QGroupBox(QStringLiteral("Toplu Sigorta Kolu Değiştirme"), this);
     m_sgkPaneli->setObjectName(QStringLiteral("FRA_SGK_KOLU"));
@@ -138,8 +112,8 @@ Frm_Sinif_Tanimlama::Frm_Sinif_Tanimlama(QWidget* parent) : QDialog(parent)
     QGroupBox* sgkKolu =
         koluSecenekleri(m_sgkPaneli, QStringLiteral("Sigorta Kolu Seçimi"), QStringLiteral("OPT_SGK_KOLU"), m_sgkKolu);
     koluSec(m_sgkKolu, 19);
-    auto* sgkKaydet = dugme(m_sgkPaneli, QStringLiteral("KAYDET"), QStringLiteral("CMD_SGK_KOLU_KAYDET"));
-    auto* sgkKapat = dugme(m_sgkPaneli, QStringLiteral("KAPAT"), QStringLiteral("CMD_SGK_KOLU_KAPAT"));
+    auto* sgkKaydet = DugmeOlustur(m_sgkPaneli, QStringLiteral("KAYDET"), QStringLiteral("CMD_SGK_KOLU_KAYDET"));
+    auto* sgkKapat = DugmeOlustur(m_sgkPaneli, QStringLiteral("KAPAT"), QStringLiteral("CMD_SGK_KOLU_KAPAT"));
     auto* sp = new QGridLayout(m_sgkPaneli);
     sp->addWidget(new QLabel(QStringLiteral(" Seviye"), m_sgkPaneli), 0, 0);
     sp->addWidget(m_sgkSeviye, 0, 1);
@@ -153,22 +127,12 @@ Frm_Sinif_Tanimlama::Frm_Sinif_Tanimlama(QWidget* parent) : QDialog(parent)
     connect(m_komut[3], &QPushButton::clicked, this, [this] { SinifKaydet(); });
     connect(m_komut[4], &QPushButton::clicked, this, [this] { reject(); });
     connect(kodDegistir, &QPushButton::clicked, this, [this] { kodDegistirPaneli(); });
-    connect(tamam, &QPushButton::clicked, this, [this] { Detay_Degistir(); });
-    connect(iptal, &QPushButton::clicked, m_kodPaneli, &QWidget::hide);
+    connect(m_kodPaneli.tamam, &QPushButton::clicked, this, [this] { Detay_Degistir(); });
     connect(seciliSil, &QPushButton::clicked, this, [this] { SeciliSiniflariSil(); });
-    connect(sgk, &QPushButton::clicked, this, [this] {
-        if (m_sgkPaneli->isVisible())
-            m_sgkPaneli->hide();
-        else
-            PaneliGoster(m_sgkPaneli, 60, 3720);
-    });
+    connect(sgk, &QPushButton::clicked, this, [this] { PaneliAcKapa(m_sgkPaneli, 60, 3720); });
     connect(sgkKaydet, &QPushButton::clicked, this, [this] { TopluSigortaKoluDegistir(); });
     connect(sgkKapat, &QPushButton::clicked, m_sgkPaneli, &QWidget::hide);
-    connect(m_izgara->table(), &QTableWidget::cellClicked, this, [this] {
-        if (DegisiklikSor())
-            SinifGoster();
-    });
-    m_izgara->table()->installEventFilter(this);
+    m_secim.bagla(*m_izgara, [this] { return DegisiklikSor(); }, [this] { SinifGoster(); });
 
     resize(760, 560);
     FormuEkranaOrtala(this);
@@ -236,8 +200,8 @@ void Frm_Sinif_Tanimlama::girisiTemizle()
 void Frm_Sinif_Tanimlama::SinifGoster()
 {
     girisiTemizle();
-    const int satir = m_izgara->activeRow();
-    if (satir < 1 || satir > m_izgara->maxRows())
+    const int satir = AktifSatir(*m_izgara);
+    if (satir == 0)
         return;
     const QString kod = m_izgara->text(satir, 1).trimmed();
     if (kod.isEmpty())
@@ -257,20 +221,7 @@ void Frm_Sinif_Tanimlama::SinifGoster()
 
 bool Frm_Sinif_Tanimlama::DegisiklikSor()
 {
-    if (m_degisiklik.isEmpty())
-        return true;
-    switch (KayitSorusu()) {
-    case ui::Answer::Yes:
-        SinifKaydet();
-        m_degisiklik.clear();
-        return true;
-    case ui::Answer::No:
-        m_degisiklik.clear();
-        return true;
-    default:
-        m_kod->setFocus();
-        return false;
-    }
+    return DegisiklikSorusu(m_degisiklik, [this] { SinifKaydet(); }, m_kod);
 }
 
 void Frm_Sinif_Tanimlama::yeniKayit()
@@ -294,11 +245,9 @@ void Frm_Sinif_Tanimlama::SinifKaydet()
         const KayitSonucu sonuc = nuvri::SinifKaydet(ogrenciDb(), kod, seviye, kolu);
         int satir = 0;
         if (sonuc == KayitSonucu::Yeni) {
-            satir = m_izgara->maxRows() + 1;
-            m_izgara->setMaxRows(satir);
+            satir = IzgarayaSatirEkle(*m_izgara);
             m_izgara->setText(satir, 4, QStringLiteral("0"));
             m_izgara->setChecked(satir, 5, false);
-            m_izgara->goToCell(satir, 1);
         } else if (sonuc == KayitSonucu::Guncellendi) {
             satir = IzgaraSatiriBul(*m_izgara, kod);
         }
@@ -331,9 +280,7 @@ void Frm_Sinif_Tanimlama::SinifKaydiSil()
                        ui::Icon::Critical, QStringLiteral("Hata"));
         return;
     }
-    const int satir = m_izgara->activeRow();
-    if (satir >= 1 && satir <= m_izgara->maxRows())
-        m_izgara->deleteRows(satir);
+    AktifSatiriSil(*m_izgara);
     m_degisiklik.clear();
     SinifGoster();
 }
@@ -377,48 +324,22 @@ void Frm_Sinif_Tanimlama::kodDegistirPaneli()
 {
     if (!YazmaHakkiKontrol())
         return;
-    if (m_kodPaneli->isVisible()) {
-        m_kodPaneli->hide();
-        return;
-    }
-    m_eskiKod->setText(m_kod->text());
-    m_yeniKod->setText(m_kod->text());
-    PaneliGoster(m_kodPaneli, 600, 1080);
-    m_yeniKod->setFocus();
+    m_kodPaneli.acKapa({m_kod->text()}, 600, 1080);
 }
 
 void Frm_Sinif_Tanimlama::Detay_Degistir()
 {
     if (!YazmaHakkiKontrol())
         return;
-    QString yeni = m_yeniKod->text();
-    DegistirmeSonucu sonuc;
-    {
-        ui::BusyCursor kum;
-        try {
-            sonuc = SinifKoduDegistir(ogrenciDb(), m_eskiKod->text(), yeni);
-        } catch (const db::Error& e) {
-            DegisiklikHatasiGoster(QStringLiteral("Sınıf kodu değiştirilemedi."), e);
-            return;
-        }
-    }
-    if (sonuc == DegistirmeSonucu::YeniAdBos) {
-        ui::messageBox(QStringLiteral("Kod Sahası Boş Geçilemez!"), ui::Buttons::Ok, ui::Icon::None, UygulamaBasligi());
-        m_yeniKod->clear();
-        m_yeniKod->setFocus();
+    QString yeni = m_kodPaneli.yeni.first()->text();
+    const std::optional<DegistirmeSonucu> sonuc = BekleyerekDegistir(QStringLiteral("Sınıf kodu değiştirilemedi."), [&] {
+        return SinifKoduDegistir(ogrenciDb(), m_kodPaneli.eski.first()->text(), yeni);
+    });
+    if (!sonuc || !m_kodPaneli.sonucuBildir(
+                      *sonuc, QStringLiteral("\"%1\" sınıfı zaten kayıtlı. Sınıf kodu değiştirilmedi.").arg(yeni)))
         return;
-    }
-    if (sonuc == DegistirmeSonucu::YeniAdVar) {
-        ui::messageBox(QStringLiteral("\"%1\" sınıfı zaten kayıtlı. Sınıf kodu değiştirilmedi.").arg(yeni),
-                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
-        m_yeniKod->setFocus();
-        return;
-    }
-    m_kodPaneli->hide();
     m_kod->setText(yeni);
-    const int satir = m_izgara->activeRow();
-    if (satir >= 1 && satir <= m_izgara->maxRows())
-        m_izgara->setText(satir, 1, yeni);
+    AktifSatiraYaz(*m_izgara, {yeni});
 }
 
 void Frm_Sinif_Tanimlama::TopluSigortaKoluDegistir()
@@ -447,17 +368,6 @@ void Frm_Sinif_Tanimlama::reject()
         return;
     VeritabaniKapat();
     QDialog::reject();
-}
-
-bool Frm_Sinif_Tanimlama::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_izgara->table()) {
-        if (event->type() == QEvent::FocusIn && !DegisiklikSor())
-            return true;
-        if (event->type() == QEvent::KeyRelease)
-            SinifGoster();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace nuvri

@@ -2,6 +2,8 @@
 // one class or of the marked ones, and the bulk change of the insurance branch of a level.
 #pragma once
 
+#include "settings/definitions/KayitOrtak.h"
+
 #include <QDialog>
 
 #include <array>
@@ -40,7 +42,6 @@ public:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -57,12 +58,11 @@ private:
     QComboBox* m_seviye = nullptr;
     std::array<QRadioButton*, 3> m_kolu{};
     std::array<QPushButton*, 5> m_komut{};
-    QGroupBox* m_kodPaneli = nullptr;
-    QLineEdit* m_eskiKod = nullptr;
-    QLineEdit* m_yeniKod = nullptr;
+    DegistirmePaneli m_kodPaneli;
     QGroupBox* m_sgkPaneli = nullptr;
     QComboBox* m_sgkSeviye = nullptr;
     std::array<QRadioButton*, 3> m_sgkKolu{};
+    KayitListesiSecimi m_secim;
 };
 
 }  // namespace nuvri

@@ -7,15 +7,11 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
 
-#include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace nuvri {
@@ -43,15 +39,10 @@ Frm_Tanimlama::Frm_Tanimlama(QWidget* parent) : QDialog(parent)
                                  QStringLiteral("&Kaydet"), QStringLiteral("&Çıkış (Esc)")};
     auto* dugmeler = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QPushButton(basliklar[i], this);
-        b->setObjectName(QStringLiteral("Command2_%1").arg(i));
-        b->setAutoDefault(false);
-        dugmeler->addWidget(b);
-        m_komut[static_cast<size_t>(i)] = b;
+        m_komut[static_cast<size_t>(i)] = DugmeOlustur(this, basliklar[i], QStringLiteral("Command2_%1").arg(i));
+        dugmeler->addWidget(m_komut[static_cast<size_t>(i)]);
     }
-    m_adDegistir = new QPushButton(QStringLiteral("Ad Değiştir"), this);
-    m_adDegistir->setObjectName(QStringLiteral("CMD_KOD_DEGISTIR"));
-    m_adDegistir->setAutoDefault(false);
+    m_adDegistir = DugmeOlustur(this, QStringLiteral("Ad Değiştir"), QStringLiteral("CMD_KOD_DEGISTIR"));
 
     auto* giris = new QHBoxLayout;
     giris->addWidget(m_etiket);
@@ -62,29 +53,10 @@ Frm_Tanimlama::Frm_Tanimlama(QWidget* parent) : QDialog(parent)
     duzen->addWidget(m_izgara, 1);
     duzen->addLayout(dugmeler);
 
-    m_panel = new QGroupBox(QStringLiteral("AD DEĞİŞTİRME"), this);
-    m_panel->setObjectName(QStringLiteral("Frame14"));
-    m_panel->setAutoFillBackground(true);
-    auto* pd = new QGridLayout(m_panel);
-    m_eskiKod = new QLineEdit(m_panel);
-    m_eskiKod->setObjectName(QStringLiteral("Eski_kodu"));
-    m_eskiKod->setReadOnly(true);
-    m_yeniKod = new QLineEdit(m_panel);
-    m_yeniKod->setObjectName(QStringLiteral("Yeni_Kodu"));
-    auto* tamam = new QPushButton(QStringLiteral("&Tamam"), m_panel);
-    tamam->setObjectName(QStringLiteral("Command11"));
-    auto* iptal = new QPushButton(QStringLiteral("&İptal"), m_panel);
-    iptal->setObjectName(QStringLiteral("Command12_0"));
-    for (QPushButton* b : {tamam, iptal})
-        b->setAutoDefault(false);
-    pd->addWidget(new QLabel(QStringLiteral(" Eski Adı"), m_panel), 0, 0);
-    pd->addWidget(m_eskiKod, 0, 1);
-    pd->addWidget(new QLabel(QStringLiteral(" Yeni Adı"), m_panel), 1, 0);
-    pd->addWidget(m_yeniKod, 1, 1);
-    pd->addWidget(tamam, 2, 0);
-    pd->addWidget(iptal, 2, 1);
-    m_panel->setMinimumWidth(420);
-    m_panel->hide();
+    m_panel = DegistirmePaneliKur(this, QStringLiteral("AD DEĞİŞTİRME"), QStringLiteral("Command12_0"),
+                                  {{QStringLiteral(" Eski Adı"), QStringLiteral("Eski_kodu"), QStringLiteral(" Yeni Adı"),
+                                    QStringLiteral("Yeni_Kodu")}});
+    m_panel.kutu->setMinimumWidth(420);
 
     connect(m_komut[0], &QPushButton::clicked, this, [this] { yeniKayit(); });
     connect(m_komut[1], &QPushButton::clicked, this, [this] { listeAl(); });
@@ -92,14 +64,8 @@ Frm_Tanimlama::Frm_Tanimlama(QWidget* parent) : QDialog(parent)
     connect(m_komut[3], &QPushButton::clicked, this, [this] { TanimKaydet(); });
     connect(m_komut[4], &QPushButton::clicked, this, [this] { reject(); });
     connect(m_adDegistir, &QPushButton::clicked, this, [this] { adDegistirPaneli(); });
-    connect(tamam, &QPushButton::clicked, this, [this] { Detay_Degistir(); });
-    connect(iptal, &QPushButton::clicked, m_panel, &QWidget::hide);
-    connect(m_izgara->table(), &QTableWidget::cellClicked, this, [this] {
-        if (DegisiklikSor())
-            TanimGoster();
-    });
-    m_izgara->table()->installEventFilter(this);
-    m_kod->installEventFilter(this);
+    connect(m_panel.tamam, &QPushButton::clicked, this, [this] { Detay_Degistir(); });
+    m_secim.bagla(*m_izgara, [this] { return DegisiklikSor(); }, [this] { TanimGoster(); });
 
     resize(560, 480);
     FormuEkranaOrtala(this);
@@ -164,8 +130,8 @@ void Frm_Tanimlama::TanimGoster()
 {
     m_kod->setReadOnly(false);
     m_kod->clear();
-    const int satir = m_izgara->activeRow();
-    if (satir < 1 || satir > m_izgara->maxRows())
+    const int satir = AktifSatir(*m_izgara);
+    if (satir == 0)
         return;
     const QString ad = m_izgara->text(satir, 1).trimmed();
     m_kod->setText(ad);
@@ -177,20 +143,7 @@ void Frm_Tanimlama::TanimGoster()
 
 bool Frm_Tanimlama::DegisiklikSor()
 {
-    if (m_degisiklik.isEmpty())
-        return true;
-    switch (KayitSorusu()) {
-    case ui::Answer::Yes:
-        TanimKaydet();
-        m_degisiklik.clear();
-        return true;
-    case ui::Answer::No:
-        m_degisiklik.clear();
-        return true;
-    default:
-        m_kod->setFocus();
-        return false;
-    }
+    return DegisiklikSorusu(m_degisiklik, [this] { TanimKaydet(); }, m_kod);
 }
 
 void Frm_Tanimlama::TanimKaydet()
@@ -202,10 +155,7 @@ void Frm_Tanimlama::TanimKaydet()
     try {
         const KayitSonucu sonuc = nuvri::TanimKaydet(ogrenciDb(), *m_tur, ad);
         if (sonuc == KayitSonucu::Yeni) {
-            const int satir = m_izgara->maxRows() + 1;
-            m_izgara->setMaxRows(satir);
-            m_izgara->setText(satir, 1, ad);
-            m_izgara->goToCell(satir, 1);
+            m_izgara->setText(IzgarayaSatirEkle(*m_izgara), 1, ad);
         } else if (sonuc == KayitSonucu::Guncellendi) {
             if (const int satir = IzgaraSatiriBul(*m_izgara, ad))
                 m_izgara->setText(satir, 1, ad);
@@ -232,9 +182,7 @@ void Frm_Tanimlama::TanimSil()
         DegisiklikHatasiGoster(QStringLiteral("\"%1\" silinemedi.").arg(ad), e);
         return;
     }
-    const int satir = m_izgara->activeRow();
-    if (satir >= 1 && satir <= m_izgara->maxRows())
-        m_izgara->deleteRows(satir);
+    AktifSatiriSil(*m_izgara);
     m_degisiklik.clear();
     TanimGoster();
 }
@@ -243,49 +191,22 @@ void Frm_Tanimlama::adDegistirPaneli()
 {
     if (!YazmaHakkiKontrol())
         return;
-    if (m_panel->isVisible()) {
-        m_panel->hide();
-        return;
-    }
-    const QString ad = TemizleMetin(m_kod->text().trimmed());
-    m_eskiKod->setText(ad);
-    m_yeniKod->setText(ad);
-    PaneliGoster(m_panel, 360, 960);
-    m_yeniKod->setFocus();
+    m_panel.acKapa({TemizleMetin(m_kod->text().trimmed())}, 360, 960);
 }
 
 void Frm_Tanimlama::Detay_Degistir()
 {
     if (!m_tur || !YazmaHakkiKontrol())
         return;
-    QString yeni = m_yeniKod->text();
-    DegistirmeSonucu sonuc;
-    {
-        ui::BusyCursor kum;
-        try {
-            sonuc = nuvri::Detay_Degistir(ogrenciDb(), *m_tur, m_eskiKod->text(), yeni);
-        } catch (const db::Error& e) {
-            DegisiklikHatasiGoster(QStringLiteral("Ad değiştirilemedi."), e);
-            return;
-        }
-    }
-    if (sonuc == DegistirmeSonucu::YeniAdBos) {
-        ui::messageBox(QStringLiteral("Kod Sahası Boş Geçilemez!"), ui::Buttons::Ok, ui::Icon::None, UygulamaBasligi());
-        m_yeniKod->clear();
-        m_yeniKod->setFocus();
+    QString yeni = m_panel.yeni.first()->text();
+    const std::optional<DegistirmeSonucu> sonuc = BekleyerekDegistir(QStringLiteral("Ad değiştirilemedi."), [&] {
+        return nuvri::Detay_Degistir(ogrenciDb(), *m_tur, m_panel.eski.first()->text(), yeni);
+    });
+    if (!sonuc ||
+        !m_panel.sonucuBildir(*sonuc, QStringLiteral("\"%1\" listede zaten kayıtlı. Ad değiştirilmedi.").arg(yeni)))
         return;
-    }
-    if (sonuc == DegistirmeSonucu::YeniAdVar) {
-        ui::messageBox(QStringLiteral("\"%1\" listede zaten kayıtlı. Ad değiştirilmedi.").arg(yeni), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
-        m_yeniKod->setFocus();
-        return;
-    }
-    m_panel->hide();
     m_kod->setText(yeni);
-    const int satir = m_izgara->activeRow();
-    if (satir >= 1 && satir <= m_izgara->maxRows())
-        m_izgara->setText(satir, 1, yeni);
+    AktifSatiraYaz(*m_izgara, {yeni});
 }
 
 void Frm_Tanimlama::yeniKayit()
@@ -311,17 +232,6 @@ void Frm_Tanimlama::reject()
         return;
     VeritabaniKapat();
     QDialog::reject();
-}
-
-bool Frm_Tanimlama::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_izgara->table()) {
-        if (event->type() == QEvent::FocusIn && !DegisiklikSor())
-            return true;
-        if (event->type() == QEvent::KeyRelease)
-            TanimGoster();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace nuvri

@@ -10,7 +10,6 @@
 #include <array>
 #include <optional>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,7 +45,6 @@ public:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -63,9 +61,8 @@ private:
     QLineEdit* m_kod = nullptr;
     std::array<QPushButton*, 5> m_komut{};
     QPushButton* m_adDegistir = nullptr;
-    QGroupBox* m_panel = nullptr;
-    QLineEdit* m_eskiKod = nullptr;
-    QLineEdit* m_yeniKod = nullptr;
+    DegistirmePaneli m_panel;
+    KayitListesiSecimi m_secim;
 };
 
 }  // namespace nuvri

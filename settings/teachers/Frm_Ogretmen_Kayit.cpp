@@ -40,14 +40,6 @@ grid::SpreadGrid* listeIzgarasi(QWidget* ust, const QString& ad, const QStringLi
     return g;
 }
 
-QLineEdit* kutu(QWidget* ust, const QString& ad, int uzunluk)
-{
-    auto* k = new QLineEdit(ust);
-    k->setObjectName(ad);
-    k->setMaxLength(uzunluk);
-    return k;
-}
-
 // Puts the list on the entry of the text, adding the text when the list lacks it.
 void listedeSec(QComboBox* liste, const QString& metin)
 {
@@ -88,10 +80,10 @@ QWidget* Frm_Ogretmen_Kayit::kayitBolumu()
 {
     auto* kayit = new QGroupBox(this);
     kayit->setObjectName(QStringLiteral("Frame1"));
-    m_ad = kutu(kayit, QStringLiteral("wogretmen_adi"), 20);
-    m_soyad = kutu(kayit, QStringLiteral("wogretmen_soyadi"), 20);
-    m_telefon = kutu(kayit, QStringLiteral("wCep_telefonu"), 20);
-    m_eposta = kutu(kayit, QStringLiteral("wEPostaAdresi"), 100);
+    m_ad = KutuOlustur(kayit, QStringLiteral("wogretmen_adi"), 20);
+    m_soyad = KutuOlustur(kayit, QStringLiteral("wogretmen_soyadi"), 20);
+    m_telefon = KutuOlustur(kayit, QStringLiteral("wCep_telefonu"), 20);
+    m_eposta = KutuOlustur(kayit, QStringLiteral("wEPostaAdresi"), 100);
     m_alan = new QComboBox(kayit);
     m_alan->setObjectName(QStringLiteral("cmbAlani"));
     m_dal = new QComboBox(kayit);
@@ -119,9 +111,7 @@ QWidget* Frm_Ogretmen_Kayit::kayitBolumu()
     m_fotoKutusu->setFrameShape(QFrame::Box);
     m_fotoKutusu->setAlignment(Qt::AlignCenter);
     m_fotoKutusu->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_fotoBul = new QPushButton(QStringLiteral("Resim &Bul"), kayit);
-    m_fotoBul->setObjectName(QStringLiteral("cmd_foto"));
-    m_fotoBul->setAutoDefault(false);
+    m_fotoBul = DugmeOlustur(kayit, QStringLiteral("Resim &Bul"), QStringLiteral("cmd_foto"));
     d->addWidget(m_fotoKutusu, 0, 2, 6, 1);
     d->addWidget(m_fotoBul, 6, 2);
     return kayit;
@@ -161,18 +151,14 @@ void Frm_Ogretmen_Kayit::arayuzuKur()
                                  QStringLiteral("KEMRU Haftalık Ders Programından Öğretmen Al")};
     auto* dugmeler = new QGridLayout;
     for (int i = 0; i < 7; ++i) {
-        auto* b = new QPushButton(basliklar[i], this);
-        b->setObjectName(QStringLiteral("Command2_%1").arg(i));
-        b->setAutoDefault(false);
+        auto* b = DugmeOlustur(this, basliklar[i], QStringLiteral("Command2_%1").arg(i));
         m_komut[static_cast<size_t>(i)] = b;
         if (i < 5)
             dugmeler->addWidget(b, 0, i);
     }
     dugmeler->addWidget(m_komut[5], 1, 0, 1, 2);
     dugmeler->addWidget(m_komut[6], 1, 2, 1, 3);
-    m_adDegistir = new QPushButton(QStringLiteral("Ad,Soyad Değiştirme"), this);
-    m_adDegistir->setObjectName(QStringLiteral("Command15"));
-    m_adDegistir->setAutoDefault(false);
+    m_adDegistir = DugmeOlustur(this, QStringLiteral("Ad,Soyad Değiştirme"), QStringLiteral("Command15"));
 
     auto* sag = new QVBoxLayout;
     sag->addWidget(m_isletmeler, 1);
@@ -206,10 +192,7 @@ void Frm_Ogretmen_Kayit::baglantilariKur()
     connect(m_fotoBul, &QPushButton::clicked, this, [this] { FotoBul(); });
     connect(m_fotoKutusu, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { fotoMenusu(p); });
     connect(m_sekmeler, &QTabBar::currentChanged, this, [this](int i) { sekmeDegisti(i); });
-    connect(m_ogretmenler->table(), &QTableWidget::cellClicked, this, [this] {
-        if (DegisiklikSor())
-            OgretmenGoster();
-    });
+    m_secim.bagla(*m_ogretmenler, [this] { return DegisiklikSor(); }, [this] { OgretmenGoster(); });
     connect(m_isletmeler->table(), &QTableWidget::cellClicked, this, [this] { IsletmeOgrencileriDoldur(); });
     // Typed texts and a chosen list entry are changes to save before another teacher is shown.
     for (QLineEdit* k : {m_ad, m_soyad, m_telefon, m_eposta})
@@ -217,8 +200,8 @@ void Frm_Ogretmen_Kayit::baglantilariKur()
     for (QComboBox* l : {m_alan, m_dal, m_semt})
         connect(l, &QComboBox::activated, this, [this] { degistiIsaretle(); });
     for (QObject* o : {static_cast<QObject*>(m_ad), static_cast<QObject*>(m_soyad), static_cast<QObject*>(m_telefon),
-                       static_cast<QObject*>(m_eposta), static_cast<QObject*>(m_ogretmenler->table()),
-                       static_cast<QObject*>(m_isletmeler->table()), static_cast<QObject*>(m_ogrenciler->table())})
+                       static_cast<QObject*>(m_eposta), static_cast<QObject*>(m_isletmeler->table()),
+                       static_cast<QObject*>(m_ogrenciler->table())})
         o->installEventFilter(this);
 }
 
@@ -301,8 +284,8 @@ void Frm_Ogretmen_Kayit::OgretmenEkraniTemizle()
 void Frm_Ogretmen_Kayit::OgretmenGoster()
 {
     OgretmenEkraniTemizle();
-    const int satir = m_ogretmenler->activeRow();
-    if (satir < 1 || satir > m_ogretmenler->maxRows())
+    const int satir = AktifSatir(*m_ogretmenler);
+    if (satir == 0)
         return;
     const QString ad = m_ogretmenler->text(satir, 1).trimmed();
     const QString soyad = m_ogretmenler->text(satir, 2).trimmed();
@@ -338,8 +321,8 @@ void Frm_Ogretmen_Kayit::OgretmenGoster()
 void Frm_Ogretmen_Kayit::IsletmeOgrencileriDoldur()
 {
     m_ogrenciler->setMaxRows(0);
-    const int satir = m_isletmeler->activeRow();
-    if (satir < 1 || satir > m_isletmeler->maxRows())
+    const int satir = AktifSatir(*m_isletmeler);
+    if (satir == 0)
         return;
     try {
         const std::vector<IsletmeOgrencisi> liste =
@@ -358,20 +341,7 @@ void Frm_Ogretmen_Kayit::IsletmeOgrencileriDoldur()
 
 bool Frm_Ogretmen_Kayit::DegisiklikSor()
 {
-    if (m_degisiklik.isEmpty())
-        return true;
-    switch (KayitSorusu()) {
-    case ui::Answer::Yes:
-        OgretmenKaydet();
-        m_degisiklik.clear();
-        return true;
-    case ui::Answer::No:
-        m_degisiklik.clear();
-        return true;
-    default:
-        m_ad->setFocus();
-        return false;
-    }
+    return DegisiklikSorusu(m_degisiklik, [this] { OgretmenKaydet(); }, m_ad);
 }
 
 void Frm_Ogretmen_Kayit::yeniKayit()
@@ -402,9 +372,7 @@ void Frm_Ogretmen_Kayit::OgretmenKaydet()
             m_soyad->setText(b.soyad);
             int satir = 0;
             if (sonuc == KayitSonucu::Yeni) {
-                satir = m_ogretmenler->maxRows() + 1;
-                m_ogretmenler->setMaxRows(satir);
-                m_ogretmenler->goToCell(satir, 1);
+                satir = IzgarayaSatirEkle(*m_ogretmenler);
             } else {
                 for (int r = 1; r <= m_ogretmenler->maxRows() && satir == 0; ++r)
                     if (TurkceBuyukHarf(m_ogretmenler->text(r, 1).trimmed()) == TurkceBuyukHarf(b.ad) &&
@@ -461,16 +429,13 @@ void Frm_Ogretmen_Kayit::reject()
 
 bool Frm_Ogretmen_Kayit::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool izgara = watched == m_ogretmenler->table() || watched == m_isletmeler->table() ||
-                        watched == m_ogrenciler->table();
+    // The teachers' list is tied to the save question by m_secim; the two lists beside it
+    // ask it as well before they take the focus.
+    const bool izgara = watched == m_isletmeler->table() || watched == m_ogrenciler->table();
     if (izgara && event->type() == QEvent::FocusIn && !DegisiklikSor())
         return true;
-    if (event->type() == QEvent::KeyRelease) {
-        if (watched == m_ogretmenler->table())
-            OgretmenGoster();
-        else if (watched == m_isletmeler->table())
-            IsletmeOgrencileriDoldur();
-    }
+    if (event->type() == QEvent::KeyRelease && watched == m_isletmeler->table())
+        IsletmeOgrencileriDoldur();
     if (event->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(event)->key();
         const bool enter = tus == Qt::Key_Return || tus == Qt::Key_Enter;

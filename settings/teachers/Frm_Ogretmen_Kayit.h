@@ -3,6 +3,8 @@
 // panel, the delete, the printed lists and the two teacher imports.
 #pragma once
 
+#include "settings/definitions/KayitOrtak.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -96,16 +98,13 @@ private:
     std::array<QPushButton*, 7> m_komut{};
     QPushButton* m_adDegistir = nullptr;
 
-    QGroupBox* m_adPaneli = nullptr;
-    QLineEdit* m_eskiAd = nullptr;
-    QLineEdit* m_eskiSoyad = nullptr;
-    QLineEdit* m_yeniAd = nullptr;
-    QLineEdit* m_yeniSoyad = nullptr;
+    DegistirmePaneli m_adPaneli;
 
     QGroupBox* m_listePaneli = nullptr;
     QCheckBox* m_topluListe = nullptr;
     QCheckBox* m_bolumListesi = nullptr;
     std::array<QRadioButton*, 4> m_sira{};
+    KayitListesiSecimi m_secim;
 };
 
 }  // namespace nuvri

@@ -23,54 +23,16 @@
 
 namespace nuvri {
 
-namespace {
-
-QLineEdit* kutu(QWidget* ust, const QString& ad)
-{
-    auto* k = new QLineEdit(ust);
-    k->setObjectName(ad);
-    k->setMaxLength(20);
-    return k;
-}
-
-QPushButton* dugme(QWidget* ust, const QString& baslik, const QString& ad)
-{
-    auto* b = new QPushButton(baslik, ust);
-    b->setObjectName(ad);
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
-
 void Frm_Ogretmen_Kayit::renamePaneliKur()
 {
-    m_adPaneli = new QGroupBox(QStringLiteral("KOORDİNATOR ÖĞRETMEN AD SOYAD DEĞİŞTİRME"), this);
-    m_adPaneli->setObjectName(QStringLiteral("Frame14"));
-    m_adPaneli->setAutoFillBackground(true);
-    m_eskiAd = kutu(m_adPaneli, QStringLiteral("Eski_Ogretmen_Adi"));
-    m_eskiSoyad = kutu(m_adPaneli, QStringLiteral("Eski_Ogretmen_Soyadi"));
-    m_eskiAd->setReadOnly(true);
-    m_eskiSoyad->setReadOnly(true);
-    m_yeniAd = kutu(m_adPaneli, QStringLiteral("Yeni_Ogretmen_Adi"));
-    m_yeniSoyad = kutu(m_adPaneli, QStringLiteral("Yeni_Ogretmen_Soyadi"));
-    auto* tamam = dugme(m_adPaneli, QStringLiteral("&Tamam"), QStringLiteral("Command11"));
-    auto* iptal = dugme(m_adPaneli, QStringLiteral("&İptal"), QStringLiteral("Command12_0"));
-    auto* d = new QGridLayout(m_adPaneli);
-    d->addWidget(new QLabel(QStringLiteral(" Eski Adı"), m_adPaneli), 0, 0);
-    d->addWidget(m_eskiAd, 0, 1);
-    d->addWidget(new QLabel(QStringLiteral(" Eski Soyadı"), m_adPaneli), 1, 0);
-    d->addWidget(m_eskiSoyad, 1, 1);
-    d->addWidget(new QLabel(QStringLiteral(" Yeni Adı"), m_adPaneli), 2, 0);
-    d->addWidget(m_yeniAd, 2, 1);
-    d->addWidget(new QLabel(QStringLiteral(" Yeni Soyadı"), m_adPaneli), 3, 0);
-    d->addWidget(m_yeniSoyad, 3, 1);
-    d->addWidget(tamam, 4, 0);
-    d->addWidget(iptal, 4, 1);
-    m_adPaneli->setFixedSize(5916 / 15, 3348 / 15);
-    m_adPaneli->hide();
-    connect(tamam, &QPushButton::clicked, this, [this] { Ogretmen_Bilgileri_Degistir(); });
-    connect(iptal, &QPushButton::clicked, m_adPaneli, &QWidget::hide);
+    m_adPaneli = DegistirmePaneliKur(
+        this, QStringLiteral("KOORDİNATOR ÖĞRETMEN AD SOYAD DEĞİŞTİRME"), QStringLiteral("Command12_0"),
+        {{QStringLiteral(" Eski Adı"), QStringLiteral("Eski_Ogretmen_Adi"), QStringLiteral(" Yeni Adı"),
+          QStringLiteral("Yeni_Ogretmen_Adi"), 20, 20},
+         {QStringLiteral(" Eski Soyadı"), QStringLiteral("Eski_Ogretmen_Soyadi"), QStringLiteral(" Yeni Soyadı"),
+          QStringLiteral("Yeni_Ogretmen_Soyadi"), 20, 20}});
+    m_adPaneli.kutu->setFixedSize(5916 / 15, 3348 / 15);
+    connect(m_adPaneli.tamam, &QPushButton::clicked, this, [this] { Ogretmen_Bilgileri_Degistir(); });
 }
 
 void Frm_Ogretmen_Kayit::listePaneliKur()
@@ -93,8 +55,8 @@ void Frm_Ogretmen_Kayit::listePaneliKur()
         d->addWidget(r, 1 + i / 2, i % 2);
         m_sira[static_cast<size_t>(i)] = r;
     }
-    auto* devam = dugme(m_listePaneli, QStringLiteral("&Devam Et"), QStringLiteral("devam"));
-    auto* kapat = dugme(m_listePaneli, QStringLiteral("&Kapat"), QStringLiteral("Command3"));
+    auto* devam = DugmeOlustur(m_listePaneli, QStringLiteral("&Devam Et"), QStringLiteral("devam"));
+    auto* kapat = DugmeOlustur(m_listePaneli, QStringLiteral("&Kapat"), QStringLiteral("Command3"));
     d->addWidget(devam, 3, 0);
     d->addWidget(kapat, 3, 1);
     m_listePaneli->setFixedSize(4455 / 15, 2400 / 15);
@@ -124,11 +86,7 @@ void Frm_Ogretmen_Kayit::listeSecimi(QCheckBox* secilen)
 
 void Frm_Ogretmen_Kayit::liste_al()
 {
-    if (m_listePaneli->isVisible()) {
-        m_listePaneli->hide();
-        return;
-    }
-    PaneliGoster(m_listePaneli, 3420, 4005);
+    PaneliAcKapa(m_listePaneli, 3420, 4005);
 }
 
 void Frm_Ogretmen_Kayit::listeDevam()
@@ -158,33 +116,21 @@ void Frm_Ogretmen_Kayit::listeDevam()
 
 void Frm_Ogretmen_Kayit::adSoyadPaneli()
 {
-    if (m_adPaneli->isVisible()) {
-        m_adPaneli->hide();
-        return;
-    }
-    m_eskiAd->setText(m_ad->text());
-    m_eskiSoyad->setText(m_soyad->text());
-    m_yeniAd->setText(m_ad->text());
-    m_yeniSoyad->setText(m_soyad->text());
-    PaneliGoster(m_adPaneli, 2520, 3510);
-    m_yeniAd->setFocus();
+    m_adPaneli.acKapa({m_ad->text(), m_soyad->text()}, 2520, 3510);
 }
 
 void Frm_Ogretmen_Kayit::Ogretmen_Bilgileri_Degistir()
 {
     if (!YazmaHakkiKontrol())
         return;
-    if (TemizleMetin(m_yeniAd->text().trimmed()).isEmpty()) {
-        ui::messageBox(QStringLiteral("Ad Sahası Boş Geçilemez!"), ui::Buttons::Ok, ui::Icon::None, UygulamaBasligi());
-        m_yeniAd->clear();
-        m_yeniAd->setFocus();
+    QLineEdit* yeniAdKutusu = m_adPaneli.yeni.at(0);
+    QLineEdit* yeniSoyadKutusu = m_adPaneli.yeni.at(1);
+    if (TemizleMetin(yeniAdKutusu->text().trimmed()).isEmpty()) {
+        BosSahaUyarisi(yeniAdKutusu, QStringLiteral("Ad Sahası Boş Geçilemez!"));
         return;
     }
-    if (TemizleMetin(m_yeniSoyad->text().trimmed()).isEmpty()) {
-        ui::messageBox(QStringLiteral("Soyad Sahası Boş Geçilemez!"), ui::Buttons::Ok, ui::Icon::None,
-                       UygulamaBasligi());
-        m_yeniSoyad->clear();
-        m_yeniSoyad->setFocus();
+    if (TemizleMetin(yeniSoyadKutusu->text().trimmed()).isEmpty()) {
+        BosSahaUyarisi(yeniSoyadKutusu, QStringLiteral("Soyad Sahası Boş Geçilemez!"));
         return;
     }
     const QString soru = QStringLiteral(
@@ -193,19 +139,16 @@ void Frm_Ogretmen_Kayit::Ogretmen_Bilgileri_Degistir()
     if (ui::messageBox(soru, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("ÖĞRETMEN AD SOYAD DEĞİŞTİRME"), 2) !=
         ui::Answer::Yes)
         return;
-    QString yeniAd = m_yeniAd->text();
-    QString yeniSoyad = m_yeniSoyad->text();
-    OgretmenDegistirmeSonucu sonuc;
-    {
-        ui::BusyCursor kum;
-        try {
-            sonuc = nuvri::Ogretmen_Bilgileri_Degistir(ogrenciDb(), m_eskiAd->text(), m_eskiSoyad->text(), yeniAd,
-                                                       yeniSoyad);
-        } catch (const db::Error& e) {
-            DegisiklikHatasiGoster(QStringLiteral("Öğretmenin adı, soyadı değiştirilemedi."), e);
-            return;
-        }
-    }
+    QString yeniAd = yeniAdKutusu->text();
+    QString yeniSoyad = yeniSoyadKutusu->text();
+    const std::optional<OgretmenDegistirmeSonucu> degisim =
+        BekleyerekDegistir(QStringLiteral("Öğretmenin adı, soyadı değiştirilemedi."), [&] {
+            return nuvri::Ogretmen_Bilgileri_Degistir(ogrenciDb(), m_adPaneli.eski.at(0)->text(),
+                                                      m_adPaneli.eski.at(1)->text(), yeniAd, yeniSoyad);
+        });
+    if (!degisim)
+        return;
+    const OgretmenDegistirmeSonucu sonuc = *degisim;
     if (sonuc == OgretmenDegistirmeSonucu::BaskaOgretmenVar) {
         ui::messageBox(QStringLiteral("%1 adıyla kayıtlı başka bir öğretmen var.\nAd, soyad değiştirilmedi.")
                            .arg(OgretmenMetni(yeniAd, yeniSoyad)),
@@ -217,15 +160,11 @@ void Frm_Ogretmen_Kayit::Ogretmen_Bilgileri_Degistir()
     if (sonuc == OgretmenDegistirmeSonucu::FotoTasinamadi)
         ui::messageBox(QStringLiteral("Öğretmenin adı, soyadı değiştirildi; fotoğrafı yeni adına taşınamadı."),
                        ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
-    m_adPaneli->hide();
+    m_adPaneli.kutu->hide();
     m_ad->setText(yeniAd);
     m_soyad->setText(yeniSoyad);
     m_ogretmenMetni = OgretmenMetni(yeniAd, yeniSoyad);
-    const int satir = m_ogretmenler->activeRow();
-    if (satir >= 1 && satir <= m_ogretmenler->maxRows()) {
-        m_ogretmenler->setText(satir, 1, yeniAd);
-        m_ogretmenler->setText(satir, 2, yeniSoyad);
-    }
+    AktifSatiraYaz(*m_ogretmenler, {yeniAd, yeniSoyad});
 }
 
 void Frm_Ogretmen_Kayit::OgretmenSil()
@@ -247,9 +186,7 @@ void Frm_Ogretmen_Kayit::OgretmenSil()
         return;
     }
     fotoyuGoster(QImage());
-    const int satir = m_ogretmenler->activeRow();
-    if (satir >= 1 && satir <= m_ogretmenler->maxRows())
-        m_ogretmenler->deleteRows(satir);
+    AktifSatiriSil(*m_ogretmenler);
     m_degisiklik.clear();
     OgretmenGoster();
 }
