@@ -284,6 +284,32 @@ std::optional<IndexDef> Database::index(const QString& table, const QString& ind
     return std::nullopt;
 }
 
+namespace {
+
+// The table's definition and the position of one of its fields; throws when the database
+// is closed or either is missing.
+struct ExistingField {
+    std::optional<TableDef> def;
+    int pos = -1;
+};
+
+ExistingField existingField(DatabaseImpl* db, const QString& table, const QString& field)
+{
+    if (!db)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    ExistingField found;
+    found.def = readTable(*db, table);
+    if (!found.def)
+        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
+    found.pos = fieldPosition(found.def->fields, field);
+    if (found.pos < 0)
+        raise(ErrorKind::NotFound,
+              QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(field, found.def->name));
+    return found;
+}
+
+} // namespace
+
 void Database::createTable(const TableDef& def)
 {
     detail::SchemaChange schemaChange(m_impl.get());
@@ -406,15 +432,7 @@ void Database::addField(const QString& table, const FieldDef& field)
 void Database::renameField(const QString& table, const QString& field, const QString& newName)
 {
     detail::SchemaChange schemaChange(m_impl.get());
-    if (!m_impl)
-        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
-    const auto def = readTable(*m_impl, table);
-    if (!def)
-        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
-    const int pos = fieldPosition(def->fields, field);
-    if (pos < 0)
-        raise(ErrorKind::NotFound,
-              QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(field, def->name));
+    const auto [def, pos] = existingField(m_impl.get(), table, field);
     const QString target = newName.trimmed();
     if (target.isEmpty())
         raise(ErrorKind::Misuse, QStringLiteral("Alan adı boş olamaz."));
@@ -436,15 +454,7 @@ void Database::renameField(const QString& table, const QString& field, const QSt
 void Database::dropField(const QString& table, const QString& field)
 {
     detail::SchemaChange schemaChange(m_impl.get());
-    if (!m_impl)
-        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
-    const auto def = readTable(*m_impl, table);
-    if (!def)
-        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
-    const int pos = fieldPosition(def->fields, field);
-    if (pos < 0)
-        raise(ErrorKind::NotFound,
-              QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(field, def->name));
+    const auto [def, pos] = existingField(m_impl.get(), table, field);
     for (const IndexDef& ix : def->indexes)
         for (const QString& f : ix.fields)
             if (f.compare(def->fields[pos].name, Qt::CaseInsensitive) == 0)
@@ -461,15 +471,7 @@ void Database::dropField(const QString& table, const QString& field)
 void Database::alterField(const QString& table, const QString& field, const FieldDef& newDef)
 {
     detail::SchemaChange schemaChange(m_impl.get());
-    if (!m_impl)
-        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
-    const auto def = readTable(*m_impl, table);
-    if (!def)
-        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
-    const int pos = fieldPosition(def->fields, field);
-    if (pos < 0)
-        raise(ErrorKind::NotFound,
-              QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(field, def->name));
+    const auto [def, pos] = existingField(m_impl.get(), table, field);
     FieldDef changed = newDef;
     changed.name = def->fields[pos].name;
     changed = validated(changed);
@@ -485,15 +487,7 @@ void Database::alterField(const QString& table, const QString& field, const Fiel
 void Database::moveField(const QString& table, const QString& field, int position)
 {
     detail::SchemaChange schemaChange(m_impl.get());
-    if (!m_impl)
-        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
-    const auto def = readTable(*m_impl, table);
-    if (!def)
-        raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
-    const int pos = fieldPosition(def->fields, field);
-    if (pos < 0)
-        raise(ErrorKind::NotFound,
-              QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(field, def->name));
+    const auto [def, pos] = existingField(m_impl.get(), table, field);
     if (position < 0 || position >= int(def->fields.size()))
         raise(ErrorKind::Misuse,
               QStringLiteral("'%1' alanı için sıra %2 geçersiz (0 ile %3 arası olmalı).")
