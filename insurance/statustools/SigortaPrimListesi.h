@@ -1,0 +1,65 @@
+// The workplace premium list: the students of one workplace with insured days in the working
+// month, their day counts, the deduction for leave and report days and the two premiums, read
+// from the monthly insurance rows the engine stored. Listing never writes.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace nuvri {
+
+// The dashed form of the school's SGK registration number: 1-4-2-9-3-2-2 characters of the
+// stored text; characters after the 23rd are not shown.
+QString TireliSicilNo(const QString& kurumNumarasi);
+
+// Completed years at the end of the month `ay` of `yil` for a ddmmyyyy birth date
+// (February counts 29 days); empty when the birth date is not eight digits.
+QString AySonuYasi(const QString& dogumTarihi, int yil, int ay);
+
+struct PrimOranlari {
+    double meslek = 0;       // occupational-accident rate, percent
+    double saglik = 0;       // health rate, percent
+    bool raporDusumu = false; // report days are deducted from insured days
+};
+
+// The school's rates and report switch from its settings row.
+PrimOranlari PrimOranlariniOku();
+
+struct PrimListesiIstegi {
+    QString isletme;          // the workplace as chosen; the school name in school-dates mode
+    bool okulTarihleri = false; // entry and exit dates come from the school SGK dates
+    int yil = 0;
+    int ay = 0;
+    double gunlukUcret = 0;   // daily minimum wage of the month
+    PrimOranlari oranlar;
+};
+
+struct PrimListesiSatiri {
+    QString numara;       // "ÖĞR.NO", as stored
+    QString sgkNo;        // "TC Kimlik No" column: the student's SGK number
+    QString adi;
+    QString soyadi;
+    QString yasi;         // age at the end of the month (the stored age when no birth date)
+    QString girisTarihi;  // dd.mm.yyyy when it falls in the month number, else empty
+    int sgkGunu = 0;
+    int izinGunu = 0;     // leave plus absence
+    int raporGunu = 0;
+    QString kesinti;      // "İ + Rp": empty when there is none
+    double kesintiTutari = 0;
+    double primeEsas = 0;
+    QString cikisTarihi;
+    qint64 meslekPrimi = 0;
+    qint64 saglikPrimi = 0;
+};
+
+// The amount as the list shows it ("500", "666,75").
+QString TutarMetni(double tutar);
+
+// The rows of "&Liste Alımı için Öğrenci Göster", by first name.
+QList<PrimListesiSatiri> SigortaPrimListesiHazirla(const PrimListesiIstegi& istek);
+
+// The workplaces of the list: the school name alone in school-dates mode, otherwise an empty
+// entry and every workplace by name.
+QStringList PrimListesiIsletmeleri(bool okulTarihleri, const QString& okulAdi);
+
+} // namespace nuvri
