@@ -1,6 +1,7 @@
 // Nuvri: the program a vocational school uses to run its students' workplace training.
 #include "core/startup/CekirdekPencereleri.h"
 #include "core/startup/frmSplash.h"
+#include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "settings/banks/BankaPencereleri.h"
 #include "settings/definitions/TanimPencereleri.h"
@@ -22,6 +23,7 @@ void pencereleriKaydet()
     nuvri::IsletmePencereleriniKaydet();
     nuvri::BankaPencereleriniKaydet();
     nuvri::OgretmenPencereleriniKaydet();
+    nuvri::SigortaAyAraclariniKaydet();
     nuvri::SgkDurumAraclariniKaydet();
 }
 

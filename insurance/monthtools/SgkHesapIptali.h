@@ -1,0 +1,54 @@
+// Cancelling the stored monthly insurance rows of chosen students: the class list, the
+// students of the marked classes with their stored figures of a month, and the deletion of
+// the marked students' rows of exactly that month.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace nuvri {
+
+struct IptalOgrenciSatiri {
+    QString ogrNo; // the stored number, trimmed
+    QString tcKimlikNo;
+    QString adSoyad;
+    QString sinif;
+    int sgkGunu = 0;
+    double aylikUcret = 0;
+};
+
+// The month a student list was read for.
+struct IptalListesi {
+    int yil = 0;
+    int ay = 0;
+    std::vector<IptalOgrenciSatiri> ogrenciler;
+};
+
+// The distinct classes of the school that are not blank, as stored.
+QStringList SiniflariYukle();
+
+// The students of the given classes (matched on the trimmed class; all students when the
+// list is empty), ordered by class and number, with their stored insured days and wage base
+// of the working month.
+IptalListesi SinifOgrencileriniOku(const QStringList& siniflar);
+
+// Whether the month is locked in the month table.
+bool SgkAyiKilitli(int yil, int ay);
+
+struct IptalSonucu {
+    bool yapildi = false; // the rows were deleted (false: refused, declined or failed)
+    int silinenSatir = 0;
+};
+
+// Deletes the Ogrenci_SGK rows of month `yil`/`ay` of the given TC numbers (blank ones are
+// skipped) after the write right, the month lock and the user's confirmation; all rows or
+// none. A database failure is reported and leaves every row in place.
+IptalSonucu SGKHesabiIptalEt(bool yazmaHakki, int yil, int ay, const QStringList& tcKimlikNolari);
+
+// The question asked before the deletion, and the refusal of a locked month.
+QString SGKIptalSorusu();
+QString SGKIptalKilitliAyMesaji(int yil, int ay);
+
+} // namespace nuvri
