@@ -2,6 +2,7 @@
 #include "insurance/statustools/ogrenci_listesi_Sgk_Bakilmakla_Yukumlu_Dilekcesi.h"
 
 #include "core/lib/GridHelpers.h"
+#include "insurance/statustools/PencereParcalari.h"
 #include "core/report/RaporOnizleme.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "insurance/statustools/SgkRaporDuzenleri.h"
@@ -25,56 +26,6 @@
 
 namespace nuvri {
 
-namespace {
-
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(ad);
-    d->setAutoDefault(false);
-    return d;
-}
-
-grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar, const QList<double>& genislik)
-{
-    auto* g = new grid::SpreadGrid(ust);
-    g->setObjectName(ad);
-    g->setMaxCols(static_cast<int>(basliklar.size()));
-    for (int k = 1; k <= basliklar.size(); ++k) {
-        g->setText(0, k, basliklar.at(k - 1));
-        g->setColWidth(k, genislik.at(k - 1));
-        g->setColumnType(k, grid::CellType::Static);
-    }
-    g->setColumnType(1, grid::CellType::Check);
-    SpreadRenkleri(*g);
-    return g;
-}
-
-QStackedWidget* isaretCifti(QWidget* ust, const QString& secAdi, const QString& kaldirAdi, grid::SpreadGrid* g)
-{
-    auto* yigin = new QStackedWidget(ust);
-    QPushButton* sec = dugme(yigin, secAdi, QStringLiteral("Tümünü Seç"));
-    QPushButton* kaldir = dugme(yigin, kaldirAdi, QStringLiteral("Seçimi Kaldır"));
-    yigin->addWidget(sec);
-    yigin->addWidget(kaldir);
-    const auto isaretle = [g](const QString& isaret) {
-        for (int s = 1; s <= g->maxRows(); ++s)
-            g->setText(s, 1, isaret);
-    };
-    QObject::connect(sec, &QPushButton::clicked, yigin, [=] {
-        isaretle(QStringLiteral("1"));
-        yigin->setCurrentWidget(kaldir);
-    });
-    QObject::connect(kaldir, &QPushButton::clicked, yigin, [=] {
-        isaretle(QStringLiteral("0"));
-        yigin->setCurrentWidget(sec);
-    });
-    yigin->setFixedHeight(sec->sizeHint().height());
-    return yigin;
-}
-
-} // namespace
-
 ogrenci_listesi_Sgk_Bakilmakla_Yukumlu_Dilekcesi::ogrenci_listesi_Sgk_Bakilmakla_Yukumlu_Dilekcesi(QWidget* parent)
     : QDialog(parent)
 {
@@ -90,18 +41,18 @@ ogrenci_listesi_Sgk_Bakilmakla_Yukumlu_Dilekcesi::ogrenci_listesi_Sgk_Bakilmakla
     baslik->setFont(yazi);
     baslik->setAlignment(Qt::AlignCenter);
 
-    m_siniflar = izgara(this, QStringLiteral("v2"), {QStringLiteral("s"), QStringLiteral("SINIFI")}, {3, 14});
-    m_ogrenciler = izgara(this, QStringLiteral("v1"),
+    m_siniflar = sgkaraclari::izgara(this, QStringLiteral("v2"), {QStringLiteral("s"), QStringLiteral("SINIFI")}, {3, 14}, true);
+    m_ogrenciler = sgkaraclari::izgara(this, QStringLiteral("v1"),
                           {QStringLiteral("s"), QStringLiteral("TC KİMLİK NO"), QStringLiteral(" ÖĞRENCİ NO"),
                            QStringLiteral("ADI"), QStringLiteral("SOYADI"), QStringLiteral("VELİ ADI SOYADI"),
                            QStringLiteral("SINIFI"), QStringLiteral("ALANI/DALI")},
-                          {3, 12, 9, 14, 14, 22, 8, 30});
-    QStackedWidget* sinifCifti = isaretCifti(this, QStringLiteral("picSelect1"), QStringLiteral("picDeselect1"), m_siniflar);
-    QStackedWidget* ogrenciCifti = isaretCifti(this, QStringLiteral("picSelect"), QStringLiteral("picDeselect"), m_ogrenciler);
+                          {3, 12, 9, 14, 14, 22, 8, 30}, true);
+    QStackedWidget* sinifCifti = sgkaraclari::isaretCifti(this, QStringLiteral("picSelect1"), QStringLiteral("picDeselect1"), m_siniflar);
+    QStackedWidget* ogrenciCifti = sgkaraclari::isaretCifti(this, QStringLiteral("picSelect"), QStringLiteral("picDeselect"), m_ogrenciler);
 
     m_ayrilan = new QCheckBox(QStringLiteral("Ayrılan Öğrenciler de çıksın."), this);
     m_ayrilan->setObjectName(QStringLiteral("Chk_Ayrilan"));
-    QPushButton* goster = dugme(this, QStringLiteral("Command2"), QStringLiteral("&Öğrenci Göster"));
+    QPushButton* goster = sgkaraclari::dugme(this, QStringLiteral("Command2"), QStringLiteral("&Öğrenci Göster"));
 
     auto* siralama = new QGroupBox(QStringLiteral("Sıralama"), this);
     siralama->setObjectName(QStringLiteral("Frame2"));
@@ -132,8 +83,8 @@ ogrenci_listesi_Sgk_Bakilmakla_Yukumlu_Dilekcesi::ogrenci_listesi_Sgk_Bakilmakla
     m_tarih->setObjectName(QStringLiteral("wliste_tarihi"));
     m_tarih->setMaxLength(10);
     m_tarih->setMaximumWidth(100);
-    QPushButton* listeAl = dugme(this, QStringLiteral("devam"), QStringLiteral("&Liste Al"));
-    QPushButton* cikis = dugme(this, QStringLiteral("Command1_0"), QStringLiteral("Ç&ıkış (Esc)"));
+    QPushButton* listeAl = sgkaraclari::dugme(this, QStringLiteral("devam"), QStringLiteral("&Liste Al"));
+    QPushButton* cikis = sgkaraclari::dugme(this, QStringLiteral("Command1_0"), QStringLiteral("Ç&ıkış (Esc)"));
 
     auto* sol = new QVBoxLayout;
     sol->addWidget(sinifCifti);

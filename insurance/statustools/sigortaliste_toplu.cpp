@@ -2,6 +2,7 @@
 #include "insurance/statustools/sigortaliste_toplu.h"
 
 #include "core/lib/GridHelpers.h"
+#include "insurance/statustools/PencereParcalari.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/SystemHelpers.h"
 #include "core/lib/TextHelpers.h"
@@ -31,32 +32,6 @@
 
 namespace nuvri {
 
-namespace {
-
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(ad);
-    d->setAutoDefault(false);
-    return d;
-}
-
-grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar, const QList<double>& genislik)
-{
-    auto* g = new grid::SpreadGrid(ust);
-    g->setObjectName(ad);
-    g->setMaxCols(static_cast<int>(basliklar.size()));
-    for (int k = 1; k <= basliklar.size(); ++k) {
-        g->setText(0, k, basliklar.at(k - 1));
-        g->setColWidth(k, genislik.at(k - 1));
-        g->setColumnType(k, grid::CellType::Static);
-    }
-    SpreadRenkleri(*g);
-    return g;
-}
-
-} // namespace
-
 sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("sigortaliste_toplu"));
@@ -75,7 +50,7 @@ sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
     m_isletme = new QComboBox(this);
     m_isletme->setObjectName(QStringLiteral("Combo1"));
     m_isletme->setMinimumWidth(360);
-    QPushButton* aySec = dugme(this, QStringLiteral("cmdAySec"), QStringLiteral("Ay Seç"));
+    QPushButton* aySec = sgkaraclari::dugme(this, QStringLiteral("cmdAySec"), QStringLiteral("Ay Seç"));
     m_secilenAy = new QLabel(this);
     m_secilenAy->setObjectName(QStringLiteral("SECILEN_AY"));
     m_yil = new QLineEdit(this);
@@ -85,7 +60,7 @@ sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
     m_ay->setObjectName(QStringLiteral("aykod"));
     m_ay->setMaximumWidth(40);
 
-    m_bilgi = izgara(this, QStringLiteral("v1"), {QString(), QString()}, {26, 50});
+    m_bilgi = sgkaraclari::izgara(this, QStringLiteral("v1"), {QString(), QString()}, {26, 50}, false);
     m_bilgi->setMaxRows(8);
     const QStringList basliklar{QStringLiteral(" AİT OLDUĞU YIL"), QStringLiteral(" AİT OLDUĞU AY"),
                                 QStringLiteral(" İŞVERENİN ADI SOYADI"), QStringLiteral(" İŞVERENİN ÜNVANI"),
@@ -94,7 +69,7 @@ sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
     for (int s = 1; s <= 8; ++s)
         m_bilgi->setText(s, 1, basliklar.at(s - 1));
 
-    m_beyan = izgara(this, QStringLiteral("v4"), {QString(), QString(), QString()}, {22, 4, 28});
+    m_beyan = sgkaraclari::izgara(this, QStringLiteral("v4"), {QString(), QString(), QString()}, {22, 4, 28}, false);
     m_beyan->setMaxRows(2);
     m_beyan->setText(1, 1, QStringLiteral(" BİLDİRGENİN MAHİYETİ"));
     m_beyan->setText(1, 2, QStringLiteral("3"));
@@ -103,18 +78,18 @@ sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
     m_beyan->setText(2, 2, QStringLiteral("3"));
     m_beyan->setText(2, 3, QStringLiteral("1- ÜST    2- ALT  3- NORMAL"));
 
-    m_liste = izgara(this, QStringLiteral("v3"),
+    m_liste = sgkaraclari::izgara(this, QStringLiteral("v3"),
                      {QStringLiteral("ÖĞR.NO"), QStringLiteral("TC Kimlik No"), QStringLiteral("ADI"),
                       QStringLiteral("SOYADI"), QStringLiteral("YŞ"), QStringLiteral("BU AYDA GİRİŞ TARİHİ"),
                       QStringLiteral("TOPL GÜN"), QStringLiteral("İZİN GÜNÜ"), QStringLiteral("RP. GÜNÜ"),
                       QStringLiteral("İ + Rp"), QStringLiteral("Prime Esas"), QStringLiteral("BU AYDA ÇIKIŞ TARİHİ"),
                       QStringLiteral("%1,5"), QStringLiteral("% 4,0")},
-                     {8, 12, 12, 12, 4, 10, 6, 6, 6, 8, 10, 10, 8, 8});
+                     {8, 12, 12, 12, 4, 10, 6, 6, 6, 8, 10, 10, 8, 8}, false);
 
-    QPushButton* goster = dugme(this, QStringLiteral("Command4"), QStringLiteral("&Liste Alımı için Öğrenci Göster"));
-    QPushButton* listeAl = dugme(this, QStringLiteral("Command2"), QStringLiteral("&Liste Al"));
-    m_ogrenciSec = dugme(this, QStringLiteral("Command3"), QStringLiteral("&Öğrenci Seç (Sadece Bilgisini Görmek için)"));
-    QPushButton* cikis = dugme(this, QStringLiteral("Command1_0"), QStringLiteral("Ç&ıkış (Esc)"));
+    QPushButton* goster = sgkaraclari::dugme(this, QStringLiteral("Command4"), QStringLiteral("&Liste Alımı için Öğrenci Göster"));
+    QPushButton* listeAl = sgkaraclari::dugme(this, QStringLiteral("Command2"), QStringLiteral("&Liste Al"));
+    m_ogrenciSec = sgkaraclari::dugme(this, QStringLiteral("Command3"), QStringLiteral("&Öğrenci Seç (Sadece Bilgisini Görmek için)"));
+    QPushButton* cikis = sgkaraclari::dugme(this, QStringLiteral("Command1_0"), QStringLiteral("Ç&ıkış (Esc)"));
 
     m_uyari = new QGroupBox(QStringLiteral("UYARI !!!"), this);
     m_uyari->setObjectName(QStringLiteral("Frame4"));

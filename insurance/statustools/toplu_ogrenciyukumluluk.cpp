@@ -2,6 +2,7 @@
 #include "insurance/statustools/toplu_ogrenciyukumluluk.h"
 
 #include "core/lib/GridHelpers.h"
+#include "insurance/statustools/PencereParcalari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
@@ -19,58 +20,6 @@
 
 namespace nuvri {
 
-namespace {
-
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(ad);
-    d->setAutoDefault(false);
-    return d;
-}
-
-grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar, const QList<double>& genislik)
-{
-    auto* g = new grid::SpreadGrid(ust);
-    g->setObjectName(ad);
-    g->setMaxCols(static_cast<int>(basliklar.size()));
-    for (int k = 1; k <= basliklar.size(); ++k) {
-        g->setText(0, k, basliklar.at(k - 1));
-        g->setColWidth(k, genislik.at(k - 1));
-        g->setColumnType(k, grid::CellType::Static);
-    }
-    g->setColumnType(1, grid::CellType::Check);
-    SpreadRenkleri(*g);
-    return g;
-}
-
-// A pair of buttons on top of each other: the one in front marks every row "1" (or "0") and
-// brings the other to the front.
-QStackedWidget* isaretCifti(QWidget* ust, const QString& secAdi, const QString& kaldirAdi, grid::SpreadGrid* g)
-{
-    auto* yigin = new QStackedWidget(ust);
-    QPushButton* sec = dugme(yigin, secAdi, QStringLiteral("Tümünü Seç"));
-    QPushButton* kaldir = dugme(yigin, kaldirAdi, QStringLiteral("Seçimi Kaldır"));
-    yigin->addWidget(sec);
-    yigin->addWidget(kaldir);
-    const auto isaretle = [g](const QString& isaret) {
-        for (int s = 1; s <= g->maxRows(); ++s)
-            g->setText(s, 1, isaret);
-    };
-    QObject::connect(sec, &QPushButton::clicked, yigin, [=] {
-        isaretle(QStringLiteral("1"));
-        yigin->setCurrentWidget(kaldir);
-    });
-    QObject::connect(kaldir, &QPushButton::clicked, yigin, [=] {
-        isaretle(QStringLiteral("0"));
-        yigin->setCurrentWidget(sec);
-    });
-    yigin->setFixedHeight(sec->sizeHint().height());
-    return yigin;
-}
-
-} // namespace
-
 toplu_ogrenciyukumluluk::toplu_ogrenciyukumluluk(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("toplu_ogrenciyukumluluk"));
@@ -85,25 +34,25 @@ toplu_ogrenciyukumluluk::toplu_ogrenciyukumluluk(QWidget* parent) : QDialog(pare
     baslik->setFont(yazi);
     baslik->setAlignment(Qt::AlignCenter);
 
-    m_alanlar = izgara(this, QStringLiteral("v3"),
+    m_alanlar = sgkaraclari::izgara(this, QStringLiteral("v3"),
                        {QString(), QString(), QStringLiteral("ALANI/DALI"), QStringLiteral("alan"), QStringLiteral("dal")},
-                       {3, 1, 40, 1, 1});
+                       {3, 1, 40, 1, 1}, true);
     m_alanlar->setColHidden(2, true);
     m_alanlar->setColHidden(4, true);
     m_alanlar->setColHidden(5, true);
-    m_ogrenciler = izgara(this, QStringLiteral("v1"),
+    m_ogrenciler = sgkaraclari::izgara(this, QStringLiteral("v1"),
                           {QString(), QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ADI"), QStringLiteral("SOYADI"),
                            QStringLiteral("SINIFI"), QStringLiteral("DOĞUM TARİHİ"), QStringLiteral("YAŞI"),
                            QStringLiteral("ALANI/DALI")},
-                          {3, 10, 14, 14, 8, 11, 5, 30});
+                          {3, 10, 14, 14, 8, 11, 5, 30}, true);
 
-    QStackedWidget* alanCifti = isaretCifti(this, QStringLiteral("SelectAlan"), QStringLiteral("DeselectAlan"), m_alanlar);
+    QStackedWidget* alanCifti = sgkaraclari::isaretCifti(this, QStringLiteral("SelectAlan"), QStringLiteral("DeselectAlan"), m_alanlar);
     QStackedWidget* ogrenciCifti =
-        isaretCifti(this, QStringLiteral("SelectOgrenci"), QStringLiteral("DeselectOgrenci"), m_ogrenciler);
-    m_goster = dugme(this, QStringLiteral("Command2"), QStringLiteral("&Öğrenci Göster"));
-    QPushButton* hesapla = dugme(this, QStringLiteral("cmdYukumlulukHesapla"), QStringLiteral("Yükümlülük Hesapla"));
-    QPushButton* kaydet = dugme(this, QStringLiteral("Command1_9"), QStringLiteral("&Kaydet"));
-    QPushButton* cikis = dugme(this, QStringLiteral("Command1_0"), QStringLiteral("Ç&ıkış (Esc)"));
+        sgkaraclari::isaretCifti(this, QStringLiteral("SelectOgrenci"), QStringLiteral("DeselectOgrenci"), m_ogrenciler);
+    m_goster = sgkaraclari::dugme(this, QStringLiteral("Command2"), QStringLiteral("&Öğrenci Göster"));
+    QPushButton* hesapla = sgkaraclari::dugme(this, QStringLiteral("cmdYukumlulukHesapla"), QStringLiteral("Yükümlülük Hesapla"));
+    QPushButton* kaydet = sgkaraclari::dugme(this, QStringLiteral("Command1_9"), QStringLiteral("&Kaydet"));
+    QPushButton* cikis = sgkaraclari::dugme(this, QStringLiteral("Command1_0"), QStringLiteral("Ç&ıkış (Esc)"));
 
     auto* not_ = new QLabel(QStringLiteral(
         "Öğrenci bakılmakla yükümlü ise seçim kutusu işaretlenir. Belge türü 07 yada (22) . Eğer 19 yaşını "
@@ -129,7 +78,7 @@ toplu_ogrenciyukumluluk::toplu_ogrenciyukumluluk(QWidget* parent) : QDialog(pare
         "c) Yaşına bakılmaksızın malul olduğu Kurumca tespit edilen ve evli olmayan çocukları,\n"
         "..."), m_yonetmelik);
     bent->setObjectName(QStringLiteral("Label3"));
-    QPushButton* kapat = dugme(m_yonetmelik, QStringLiteral("cmdKapat"), QStringLiteral("Kapat"));
+    QPushButton* kapat = sgkaraclari::dugme(m_yonetmelik, QStringLiteral("cmdKapat"), QStringLiteral("Kapat"));
     auto* yonetmelikDuzeni = new QVBoxLayout(m_yonetmelik);
     yonetmelikDuzeni->addWidget(madde);
     yonetmelikDuzeni->addWidget(bent);

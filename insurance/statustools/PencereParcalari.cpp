@@ -1,0 +1,59 @@
+#include "insurance/statustools/PencereParcalari.h"
+
+#include "core/lib/GridHelpers.h"
+#include "platform/grid/SpreadGrid.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace nuvri::sgkaraclari {
+
+QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
+{
+    auto* d = new QPushButton(baslik, ust);
+    d->setObjectName(ad);
+    d->setAutoDefault(false);
+    return d;
+}
+
+grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar,
+                         const QList<double>& genislik, bool isaretSutunu)
+{
+    auto* g = new grid::SpreadGrid(ust);
+    g->setObjectName(ad);
+    g->setMaxCols(static_cast<int>(basliklar.size()));
+    for (int k = 1; k <= basliklar.size(); ++k) {
+        g->setText(0, k, basliklar.at(k - 1));
+        g->setColWidth(k, genislik.at(k - 1));
+        g->setColumnType(k, grid::CellType::Static);
+    }
+    if (isaretSutunu)
+        g->setColumnType(1, grid::CellType::Check);
+    SpreadRenkleri(*g);
+    return g;
+}
+
+QStackedWidget* isaretCifti(QWidget* ust, const QString& secAdi, const QString& kaldirAdi, grid::SpreadGrid* g)
+{
+    auto* yigin = new QStackedWidget(ust);
+    QPushButton* sec = dugme(yigin, secAdi, QStringLiteral("Tümünü Seç"));
+    QPushButton* kaldir = dugme(yigin, kaldirAdi, QStringLiteral("Seçimi Kaldır"));
+    yigin->addWidget(sec);
+    yigin->addWidget(kaldir);
+    const auto isaretle = [g](const QString& isaret) {
+        for (int s = 1; s <= g->maxRows(); ++s)
+            g->setText(s, 1, isaret);
+    };
+    QObject::connect(sec, &QPushButton::clicked, yigin, [=] {
+        isaretle(QStringLiteral("1"));
+        yigin->setCurrentWidget(kaldir);
+    });
+    QObject::connect(kaldir, &QPushButton::clicked, yigin, [=] {
+        isaretle(QStringLiteral("0"));
+        yigin->setCurrentWidget(sec);
+    });
+    yigin->setFixedHeight(sec->sizeHint().height());
+    return yigin;
+}
+
+} // namespace nuvri::sgkaraclari
