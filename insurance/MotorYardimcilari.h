@@ -73,8 +73,9 @@ public:
     static bool acik();
 };
 
-// Adds a store failure of the frame's student and period to the frame's list.
-void kayitHatasiEkle(const QString& mesaj);
+// Adds a store failure (or, with `reddedildi`, a refused period) of the frame's student and
+// period to the frame's list.
+void kayitHatasiEkle(const QString& mesaj, bool reddedildi = false);
 
 // Starts a new engine run (SGKAyarlariniOku): facts cached for a run are looked up again.
 void yeniCalisma();

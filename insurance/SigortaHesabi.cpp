@@ -145,11 +145,12 @@ std::optional<OgrenciKaydi> ogrenciKaydiniSorgula(db::Database& db, const QStrin
 
 } // namespace
 
-void kayitHatasiEkle(const QString& mesaj)
+void kayitHatasiEkle(const QString& mesaj, bool reddedildi)
 {
     SigortaHesabi& h = sigortaHesabi();
     h.gKayitHatalari.push_back({h.gHesapOgrNo.trimmed(), h.gHesapOgrAdi, h.gHesapOgrSoyadi,
-                                h.gHesapOgrSinif, h.gHesapTcKimlikNo, h.gHesapIsletmeAdi, mesaj});
+                                h.gHesapOgrSinif, h.gHesapTcKimlikNo, h.gHesapIsletmeAdi, mesaj,
+                                reddedildi});
 }
 
 } // namespace nuvri::sigortamotoru

@@ -125,13 +125,14 @@ AySigortaSonucu AySigortaHesapla(bool yazmaHakki, bool sinifBazinda, SigortaSira
                     if (!sayildi)
                         ++sonuc.ogrenciSayisi;
                     sayildi = true;
-                } else if (!ay.kilitli && !d.oncekiIsyeri && ay.kayitHatalari.empty()) {
+                } else if (!ay.kilitli && !d.oncekiIsyeri && ay.yazildi && !d.reddedildi) {
                     SigortaHataSatiri hata = kimlik;
                     hata.aciklama = d.hataMesaji;
                     sonuc.hatalar.push_back(hata);
                 }
             }
-            // A month that could not be stored was left as it was; say why once per failure.
+            // A month that could not be stored was left as it was, a refused period was left out
+            // of it; say why once for each.
             for (const SGKKayitHatasi& k : ay.kayitHatalari) {
                 SigortaHataSatiri hata = kimlik;
                 hata.aciklama = k.mesaj;

@@ -193,11 +193,7 @@ ogrenci_sigorta_gunu_isleme::ogrenci_sigorta_gunu_isleme(QWidget* parent) : QDia
     connect(m_sinif, &QCheckBox::clicked, this, [this] { SpreadSirala(); });
     for (QRadioButton* r : {m_numara, m_adi, m_soyadi})
         connect(r, &QRadioButton::clicked, this, [this] { SpreadSirala(); });
-    connect(cikis, &QPushButton::clicked, this, [this] {
-        VeritabaniKapat();
-        m_etkinlesti = false;
-        reject();
-    });
+    connect(cikis, &QPushButton::clicked, this, &ogrenci_sigorta_gunu_isleme::reject);
 
     VeritabaniAc();
     ayEtiketi();
@@ -213,6 +209,15 @@ void ogrenci_sigorta_gunu_isleme::showEvent(QShowEvent* e)
     m_etkinlesti = true;
     FormuEkranaOrtala(this);
     AySigortaHesapla();
+}
+
+// Every way out (the button, Esc, the title bar) closes the databases the window opened; the
+// next showing computes the month again.
+void ogrenci_sigorta_gunu_isleme::reject()
+{
+    VeritabaniKapat();
+    m_etkinlesti = false;
+    QDialog::reject();
 }
 
 void ogrenci_sigorta_gunu_isleme::ayEtiketi()

@@ -95,8 +95,6 @@ sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
     m_uyari->setObjectName(QStringLiteral("Frame4"));
     auto* uyariDuzeni = new QVBoxLayout(m_uyari);
     uyariDuzeni->addWidget(new QLabel(QStringLiteral(" Yaş ve Prim Hesaplaması yapılıyor. Lütfen Bekleyiniz..."), m_uyari));
-    // The ages are worked out while listing, not written beforehand, so there is nothing to wait for.
-    m_uyari->hide();
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(isletmeEtiketi);
@@ -140,6 +138,22 @@ sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
     VeritabaniAc();
     isletmeyi_yukle();
     sabit_yukle();
+    yas_hesapla();
+}
+
+void sigortaliste_toplu::yas_hesapla()
+{
+    m_uyari->show();
+    m_uyari->repaint();
+    ImlecBekle();
+    const YasAdimiSonucu s =
+        OgrenciYaslariniYaz(oturum().gYazmaHakki, m_yil->text().trimmed().toInt(), m_ay->text().trimmed().toInt());
+    ImlecNormal();
+    m_uyari->hide();
+    if (!s.hata.isEmpty())
+        ui::messageBox(QStringLiteral("Öğrenci yaşları yazılamadı: ") + s.hata +
+                           QStringLiteral("\nHiçbir öğrencinin yaşı ve numarası değiştirilmedi."),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
 }
 
 void sigortaliste_toplu::isletmeyi_yukle()
@@ -217,6 +231,7 @@ void sigortaliste_toplu::AySec()
     FrmAySecimi secim(this);
     secim.exec();
     sabit_yukle();
+    yas_hesapla();
 }
 
 void sigortaliste_toplu::ListeAl()
