@@ -212,11 +212,12 @@ TEST_F(AramalarTest, MonthAndSectorChoosers)
     EXPECT_EQ(ay.itemText(14), QStringLiteral("2025/Ekim"));
     EXPECT_EQ(ay.currentIndex(), 3);
 
+    // A working month outside the school year has position 1, as every reader expects.
     calismaAyi(2026, 1);
     QListWidget liste;
     Cmb_AyYukle(liste);
     EXPECT_EQ(liste.count(), 15);
-    EXPECT_EQ(liste.currentRow(), 0);
+    EXPECT_EQ(liste.currentRow(), 1);
 
     QComboBox kol;
     Cmb_IsKoluYukle(kol);
