@@ -65,6 +65,13 @@ SGKOgrenciAySonucu OgrenciAyiniHesapla()
     h.gHesapIsletmeAdi.clear();
     h.gOncekiIsyeri = false;
 
+    // A month outside the month table is refused before anything is read or deleted.
+    if (const std::optional<QString> neden = sigortamotoru::ayTablodaYoksa(o.gIslemYili, o.gIslemAyi)) {
+        h.gHesapYapildi = false;
+        h.gHesapHataMesaji = *neden;
+        sonuc.donemHatasi = *neden;
+        return sonuc;
+    }
     const int sira = sigortamotoru::aySirasi(o.gIslemYili, o.gIslemAyi);
     sonuc.kilitli = donemAyTablosu().gAyKilit[sira] != 0 && !h.gBordroHesabi;
     if (sonuc.kilitli) {

@@ -56,6 +56,8 @@ SGKDonemSonucu SGKDonemSonucuAl();
 
 // Runs the student set in the frame (number, names, class, TC number, gHesapYil, gHesapAy,
 // gHesapSurekliDevamsiz, gBordroHesabi) through the working month, after SGKAyarlariniOku:
+// - a working month that is not in the month table is refused: nothing is read or written,
+//   and `donemHatasi` names the month;
 // - a locked month (outside payroll mode) reads the stored rows and writes nothing;
 // - payroll mode builds the periods from the records and computes each, writing nothing;
 // - otherwise the month's Ogrenci_SGK rows are deleted, the periods built and each period

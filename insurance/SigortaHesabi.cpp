@@ -46,7 +46,14 @@ qint64 sayiDegeri(const QString& metin)
 
 int aySirasi(int yil, int ay)
 {
-    return AsgariUcretSiraBul(yil, static_cast<qint16>(ay)).value_or(1);
+    return AsgariUcretSiraBul(yil, static_cast<qint16>(ay));
+}
+
+std::optional<QString> ayTablodaYoksa(int yil, int ay)
+{
+    if (AyTablodaVarMi(yil, static_cast<qint16>(ay)))
+        return std::nullopt;
+    return AyTablodaYokMesaji(yil, static_cast<qint16>(ay));
 }
 
 QString yilAyGun(int yil, int ay, int gun)

@@ -3,6 +3,7 @@
 
 #include "core/lib/ErrorBox.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -76,6 +77,10 @@ AySigortaSonucu AySigortaHesapla(bool yazmaHakki, bool sinifBazinda, SigortaSira
     AySigortaSonucu sonuc;
     sonuc.yil = o.gIslemYili;
     sonuc.ay = o.gIslemAyi;
+    if (!AyTablodaVarMi(o.gIslemYili, static_cast<qint16>(o.gIslemAyi))) {
+        sonuc.ayHatasi = AyTablodaYokMesaji(o.gIslemYili, static_cast<qint16>(o.gIslemAyi));
+        return sonuc;
+    }
     sonuc.kilitli = ayKilitli(o.gIslemYili, o.gIslemAyi);
     // A locked month is only read back; any other month is deleted and written again.
     if (!sonuc.kilitli && !YazmaHakkiKontrol(yazmaHakki))

@@ -5,6 +5,7 @@
 #include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/pickers/FrmAySecimi.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -159,7 +160,7 @@ void Frm_SGK_Hesap_Iptali::cmdAySec_Click()
     const OturumBilgisi& o = oturum();
     const DonemAyTablosu& t = donemAyTablosu();
     ayEtiketi();
-    if (o.gIslemAySirasi >= 1 && o.gIslemAySirasi <= DonemAyTablosu::kAySayisi)
+    if (AyTablodaVarMi(o.gIslemYili, static_cast<qint16>(o.gIslemAyi)))
         m_ayYil->setText(QString::number(t.gYilKodu[o.gIslemAySirasi]) + u'/'
                          + t.gAyAdi[o.gIslemAySirasi]);
     // The list and its marks stay; the cancellation takes the month chosen here.

@@ -174,3 +174,25 @@ TEST_F(AySigortaKontroluTest, RepeatedWorkplacePeriodIsListedAndTheFirstStored)
     EXPECT_EQ(ayseHatalari.front(), AyniIsyeriMesaji(QStringLiteral("0042"), m_ayse.adi, m_ayse.soyadi));
     EXPECT_EQ(m_dialoglar.messages().size(), 1);
 }
+
+// The working month of a September selection, August, lies before the month table: the check
+// says so once, names the month, and neither shows nor stores September's figures for it.
+TEST_F(AySigortaKontroluTest, AMonthOutsideTheMonthTableIsNamedAndNothingIsComputed)
+{
+    calismaAyi(2023, 8);
+    ASSERT_EQ(oturum().gIslemAySirasi, 1);
+    const AySigortaSonucu s = AySigortaHesapla(true, false, SigortaSiralama::Numara);
+    EXPECT_FALSE(s.yapildi);
+    EXPECT_TRUE(s.ayHatasi.contains(QStringLiteral("Ağustos 2023"))) << qPrintable(s.ayHatasi);
+    EXPECT_TRUE(s.satirlar.empty());
+    EXPECT_TRUE(s.hatalar.empty());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toInt(), 0);
+
+    ogrenci_sigorta_gunu_isleme w;
+    m_dialoglar.clear();
+    w.AySigortaHesapla();
+    EXPECT_EQ(w.SpHesap()->maxRows(), 0);
+    EXPECT_EQ(w.secilen_ay()->text(), QStringLiteral("2023 Ağustos"));
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text, s.ayHatasi);
+}
