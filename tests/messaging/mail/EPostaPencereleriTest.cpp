@@ -1,0 +1,1 @@
+#include "tests/messaging/EPostaTestOrtami.h"
