@@ -160,7 +160,8 @@ void Frm_Email::gonder()
     ui::BusyCursor kum;
     const QString alici = m_kutular.kime->text();
     const QString konu = m_kutular.konu->text();
-    const QString metin = m_mesaj->toPlainText();
+    // The box ends its lines with LF; the message text's lines end with CR LF.
+    const QString metin = m_mesaj->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     const QString ad = m_kutular.gonderen->currentText();
     const QString dosyaYolu = m_kutular.dosya->text();
     const QString dosya = !dosyaYolu.isEmpty() && QFileInfo(dosyaYolu).isFile() ? dosyaYolu : QString();
