@@ -33,7 +33,10 @@ QString EPostaHatasiniCevir(const QString& aciklama)
 
 QString EPostaGonderilemediMetni(const QString& aciklama)
 {
-    return QStringLiteral("E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\r\n") + EPostaHatasiniCevir(aciklama);
+    QString neden = EPostaHatasiniCevir(aciklama);
+    while (neden.endsWith(u'\n') || neden.endsWith(u'\r'))
+        neden.chop(1);
+    return QStringLiteral("E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\r\n") + neden;
 }
 
 } // namespace nuvri

@@ -15,7 +15,7 @@ QString EPostaDurumMetni(const QString& durum);
 QString EPostaHatasiniCevir(const QString& aciklama);
 
 // "E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:", CR LF and the translated
-// explanation: one entry of a status list.
+// explanation without its last line break: one entry of a status list.
 QString EPostaGonderilemediMetni(const QString& aciklama);
 
 } // namespace nuvri

@@ -45,7 +45,7 @@ Frm_TopluEMail::Frm_TopluEMail(QWidget* parent) : QDialog(parent)
     const QString basliklar[] = {QString(), QString(), QStringLiteral("Öğretmen Adı Soyadı"),
                                  QStringLiteral("E-Posta Adresi"), QStringLiteral("EMail Dosyası"),
                                  QStringLiteral("Konu")};
-    const double genislikler[] = {3, 3, 28, 30, 50, 26};
+    const double genislikler[] = {3, 3, 26, 28, 40, 26};
     for (int k = ResimSutunu; k <= KonuSutunu; ++k) {
         m_izgara->setText(0, k, basliklar[k - 1]);
         m_izgara->setColWidth(k, genislikler[k - 1]);
@@ -89,6 +89,7 @@ Frm_TopluEMail::Frm_TopluEMail(QWidget* parent) : QDialog(parent)
     cerceveDuzeni->addWidget(m_durum, 2, 0, 1, 4);
     cerceveDuzeni->addWidget(m_ilerleme, 3, 0, 1, 4);
     cerceveDuzeni->setColumnStretch(3, 1);
+    cerceve->setMaximumWidth(440);
     cerceve->hide();
 
     auto* not_ = new QLabel(QStringLiteral("Not: Görmek istediğiniz EMail için satır üzerine çift tıklayınız "

@@ -38,7 +38,6 @@ frmEmail_gonder::frmEmail_gonder(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Email İşlemleri"));
     setModal(true);
 
-    // Nothing in the frame can be edited: the window only shows what it sends.
     auto* cerceve = new QGroupBox(this);
     cerceve->setObjectName(QStringLiteral("Fra_Status"));
     auto* form = new QFormLayout;
@@ -51,7 +50,10 @@ frmEmail_gonder::frmEmail_gonder(QWidget* parent) : QDialog(parent)
     auto* cerceveDuzeni = new QVBoxLayout(cerceve);
     cerceveDuzeni->addLayout(form);
     cerceveDuzeni->addWidget(m_durum, 1);
-    cerceve->setEnabled(false);
+    // Nothing can be edited: the window only shows what it sends, readable.
+    for (QLineEdit* kutu : {m_kutular.kime, m_kutular.konu, m_kutular.dosya})
+        kutu->setReadOnly(true);
+    m_kutular.gonderen->setEnabled(false);
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(cerceve);
     resize(560, 330);

@@ -104,7 +104,7 @@ TEST_F(EPostaPencereTesti, BulkWindowSendsTheGoodRowsAndStaysOpenAfterAFailure)
     EXPECT_EQ(bul<QLabel>(pencere, "Lbl_Toplam")->text(), QStringLiteral("5"));
     const QStringList durum = ogeler(bul<QListWidget>(pencere, "Lst_Status"));
     EXPECT_TRUE(durum.contains(QStringLiteral("E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\r\n"
-                                              "Hatalı E-Posta Adresi !!\r\n")))
+                                              "Hatalı E-Posta Adresi !!")))
         << durum.join(u'|').toStdString();
     EXPECT_EQ(durum.count(QStringLiteral("Gönderme Tamamlandı...")), 3);
     for (const QString& satir : durum)
