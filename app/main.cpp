@@ -3,6 +3,7 @@
 #include "core/startup/frmSplash.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
+#include "messaging/MesajPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
 #include "settings/definitions/TanimPencereleri.h"
 #include "settings/school/OkulAyarPencereleri.h"
@@ -25,6 +26,7 @@ void pencereleriKaydet()
     nuvri::OgretmenPencereleriniKaydet();
     nuvri::SigortaAyAraclariniKaydet();
     nuvri::SgkDurumAraclariniKaydet();
+    nuvri::MesajPencereleriniKaydet();
 }
 
 }  // namespace

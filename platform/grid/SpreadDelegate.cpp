@@ -67,7 +67,8 @@ void SpreadDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
         option->palette.setColor(QPalette::Text, fore);
     if (m_grid->cellType(row, col) == CellType::Number) {
         option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    } else if (m_grid->cellType(row, col) == CellType::Check) {
+    } else if (m_grid->cellType(row, col) == CellType::Check
+               || m_grid->cellType(row, col) == CellType::Picture) {
         option->text.clear();
     }
 }
@@ -77,6 +78,18 @@ void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
 {
     const int row = index.row() + 1, col = index.column() + 1;
     const CellType type = m_grid->cellType(row, col);
+    if (type == CellType::Picture) {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QPixmap picture = m_grid->picture(row, col);
+        if (!picture.isNull()) {
+            const QSize size = picture.size().scaled(option.rect.size() - QSize(2, 2), Qt::KeepAspectRatio)
+                                   .boundedTo(picture.size());
+            QRect target(QPoint(), size);
+            target.moveCenter(option.rect.center());
+            painter->drawPixmap(target, picture);
+        }
+        return;
+    }
     if (type != CellType::Check && type != CellType::Button) {
         QStyledItemDelegate::paint(painter, option, index);
         return;

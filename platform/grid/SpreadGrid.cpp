@@ -242,6 +242,21 @@ bool SpreadGrid::setText(int row, int col, const QString& text)
     return true;
 }
 
+void SpreadGrid::setPictures(const QList<QPixmap>& pictures)
+{
+    m_pictures = pictures;
+    m_table->viewport()->update();
+}
+
+QPixmap SpreadGrid::picture(int row, int col) const
+{
+    if (cellType(row, col) != CellType::Picture)
+        return QPixmap();
+    bool ok = false;
+    const int number = text(row, col).trimmed().toInt(&ok);
+    return ok && number >= 1 && number <= m_pictures.size() ? m_pictures.at(number - 1) : QPixmap();
+}
+
 QString SpreadGrid::normalised(int row, int col, const QString& text) const
 {
     switch (cellType(row, col)) {
@@ -416,7 +431,8 @@ bool SpreadGrid::isEditable(int row, int col) const
     if (row < 1 || col < 1 || isLocked(row, col))
         return false;
     const CellType type = cellType(row, col);
-    return type != CellType::Static && type != CellType::Button && type != CellType::Check;
+    return type != CellType::Static && type != CellType::Button && type != CellType::Check
+           && type != CellType::Picture;
 }
 
 // --- columns and rows ---------------------------------------------------------------------------

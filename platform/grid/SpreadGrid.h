@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QList>
 #include <QMap>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
@@ -93,6 +94,11 @@ public:
     CellType cellType(int row, int col) const;
     void setCellType(int row, int col, CellType type);
     void setColumnType(int col, CellType type);
+    // The pictures that Picture cells show, numbered from 1 (the old image list).
+    void setPictures(const QList<QPixmap>& pictures);
+    const QList<QPixmap>& pictures() const { return m_pictures; }
+    // The picture a cell shows; a null pixmap when none.
+    QPixmap picture(int row, int col) const;
     // Decimals of a number cell (default 2); row -1 sets the column's.
     int decimals(int row, int col) const;
     void setDecimals(int row, int col, int decimals);
@@ -204,6 +210,7 @@ private:
     QMap<int, QColor> m_colBack, m_colFore;
     QMap<int, bool> m_colLocked;
     QMap<int, double> m_colWidthChars;
+    QList<QPixmap> m_pictures;
 };
 
 }  // namespace nuvri::grid

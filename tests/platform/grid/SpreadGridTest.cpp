@@ -363,3 +363,42 @@ TEST(SpreadGrid, ColumnsHeadersAndRowMode)
     EXPECT_EQ(g.text(1, 1), QStringLiteral("a"));
     EXPECT_EQ(g.text(3, 1), QStringLiteral("c"));
 }
+
+namespace {
+
+// Picture cells show one of the grid's pictures by the number in their text, are never
+// edited, and sort with their rows like any text.
+TEST(SpreadGrid, PictureCellsShowThePictureTheirNumberNames)
+{
+    SpreadGrid grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(4);
+    grid.setColumnType(1, CellType::Picture);
+    QPixmap kirmizi(8, 8), yesil(8, 8);
+    kirmizi.fill(Qt::red);
+    yesil.fill(Qt::green);
+    grid.setPictures({kirmizi, yesil});
+    const char* metinler[] = {"2", "", "7", "x"};
+    for (int r = 1; r <= 4; ++r) {
+        grid.setText(r, 1, QString::fromLatin1(metinler[r - 1]));
+        grid.setText(r, 2, QString::number(5 - r));
+    }
+    EXPECT_EQ(grid.picture(1, 1).toImage(), yesil.toImage());
+    EXPECT_TRUE(grid.picture(2, 1).isNull());
+    EXPECT_TRUE(grid.picture(3, 1).isNull());
+    EXPECT_TRUE(grid.picture(4, 1).isNull());
+    EXPECT_TRUE(grid.picture(1, 2).isNull());  // not a picture column
+    grid.setText(2, 1, QStringLiteral("1"));
+    EXPECT_EQ(grid.picture(2, 1).toImage(), kirmizi.toImage());
+
+    grid.sortByColumn(2);
+    EXPECT_EQ(grid.text(3, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.picture(4, 1).toImage(), yesil.toImage());
+
+    grid.show();
+    grid.goToCell(4, 1);
+    grid.setEditMode(true);
+    EXPECT_FALSE(grid.editMode());
+}
+
+}  // namespace
