@@ -62,6 +62,26 @@ int compareSortValues(const SortValue& a, const SortValue& b)
     return 0;
 }
 
+void SpreadGrid::setColumnSortsAsNumber(int col, bool asNumber)
+{
+    if (asNumber)
+        m_colSortsAsNumber.insert(col);
+    else
+        m_colSortsAsNumber.remove(col);
+}
+
+bool SpreadGrid::columnSortsAsNumber(int col) const
+{
+    return m_colSortsAsNumber.contains(col);
+}
+
+CellType SpreadGrid::sortType(int row, int col) const
+{
+    const CellType type = cellType(row, col);
+    const bool byValue = type == CellType::Number || type == CellType::Date || type == CellType::Check;
+    return !byValue && columnSortsAsNumber(col) ? CellType::Number : type;
+}
+
 void SpreadGrid::sortByColumn(int col, bool ascending)
 {
     sortBlock(1, 1, maxRows(), maxCols(), {SortKey{col, ascending}});
@@ -89,7 +109,7 @@ void SpreadGrid::sortBlock(int row, int col, int row2, int col2, const QList<Sor
     std::vector<std::vector<SortValue>> keyValues(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         for (const SortKey& k : usable)
-            keyValues[size_t(i)].push_back(sortValue(text(r1 + i, k.col), cellType(r1 + i, k.col)));
+            keyValues[size_t(i)].push_back(sortValue(text(r1 + i, k.col), sortType(r1 + i, k.col)));
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
