@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QToolTip>
@@ -633,7 +634,10 @@ bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
         const QString typed = key->text();
         const bool printable = !typed.isEmpty() && typed.at(0).unicode() > 32 && !typed.at(0).isSpace()
                                && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (printable && activeRow() >= 1 && !isEditable(activeRow(), activeCol())) {
+        // A window that does its own type-ahead takes the key; otherwise the view's own
+        // search goes on with it.
+        if (printable && activeRow() >= 1 && !isEditable(activeRow(), activeCol())
+            && isSignalConnected(QMetaMethod::fromSignal(&SpreadGrid::characterTyped))) {
             Q_EMIT characterTyped(activeRow(), activeCol(), typed);
             return true;
         }

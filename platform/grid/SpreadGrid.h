@@ -150,11 +150,12 @@ public:
     bool isColHidden(int col) const;
 
     // --- rows ---------------------------------------------------------------------------------
-    // A hidden row keeps its cells and its place; it is not shown, not printed and not reached
-    // by the type-ahead search.
+    // A hidden row keeps its cells; it is not shown, not printed and not reached by the
+    // type-ahead search. Sorting whole rows takes a row's hiding and height along.
     void setRowHidden(int row, bool hidden);
     bool isRowHidden(int row) const;
     // Height of a row in pixels of the screen (row -1: every row); pictures need taller rows.
+    // A hidden row has no height until it is shown again.
     void setRowHeight(int row, int pixels);
     int rowHeight(int row) const;
     // Inserting grows and deleting shrinks MaxRows.
@@ -241,7 +242,8 @@ Q_SIGNALS:
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
     // A printable character typed on a cell it does not edit (a locked or read-only cell):
-    // the type-ahead of list windows (see findRowStartingWith).
+    // the type-ahead of list windows (see findRowStartingWith). While a window listens, the
+    // view's own search by typed letters is off.
     void characterTyped(int row, int col, const QString& text);
 
 protected:

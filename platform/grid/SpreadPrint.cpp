@@ -8,6 +8,7 @@
 #include "platform/report/TextMetrics.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QAction>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPrinter>
@@ -428,6 +429,7 @@ void SpreadGrid::printPreview(const QString& title)
                             report::PreviewWindow::ToolMargins})
         if (QAction* action = preview.tool(tool))
             action->setVisible(false);
+    preview.tool(report::PreviewWindow::ToolPrint)->setEnabled(true);
     preview.setReportFinished();
     connect(&preview, &report::PreviewWindow::printRequested, this, [this, title] { printWithDialog(title); });
     preview.exec();

@@ -122,7 +122,18 @@ void SpreadGrid::sortBlock(int row, int col, int row2, int col2, const QList<Sor
         return false;
     });
 
-    // Whole cells move (text, type, colours, lock), one block at a time.
+    // Whole cells move (text, type, colours, lock, picture, note), one block at a time. When
+    // the block is the whole width, a row's hiding and height go with it too.
+    const bool wholeRows = c1 == 1 && c2 == maxCols();
+    std::vector<std::pair<bool, int>> rowState;
+    if (wholeRows) {
+        // A hidden row tells its height only when shown.
+        for (int i = 0; i < n; ++i) {
+            const bool hidden = m_table->isRowHidden(r1 - 1 + i);
+            m_table->setRowHidden(r1 - 1 + i, false);
+            rowState.emplace_back(hidden, m_table->rowHeight(r1 - 1 + i));
+        }
+    }
     m_table->setUpdatesEnabled(false);
     std::vector<std::vector<QTableWidgetItem*>> taken(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
@@ -132,6 +143,13 @@ void SpreadGrid::sortBlock(int row, int col, int row2, int col2, const QList<Sor
         for (int c = c1; c <= c2; ++c)
             if (QTableWidgetItem* it = taken[size_t(order[size_t(i)])][size_t(c - c1)])
                 m_table->setItem(r1 - 1 + i, c - 1, it);
+    if (wholeRows) {
+        for (int i = 0; i < n; ++i) {
+            const auto& [hidden, height] = rowState[size_t(order[size_t(i)])];
+            m_table->setRowHeight(r1 - 1 + i, height);
+            m_table->setRowHidden(r1 - 1 + i, hidden);
+        }
+    }
     m_table->setUpdatesEnabled(true);
 }
 

@@ -380,6 +380,21 @@ TEST(SpreadGrid, HiddenRowsKeepTheirCellsAndPlace)
     EXPECT_EQ(g.maxRows(), 4);
     g.setRowHidden(2, false);
     EXPECT_FALSE(g.table()->isRowHidden(1));
+
+    // Sorting whole rows takes the hiding and the height along; a block sort leaves them.
+    g.setRowHidden(1, true);
+    g.setRowHeight(1, 55);
+    g.sortByColumn(1, false);  // rows 4, 3, 2, 1
+    EXPECT_EQ(g.text(4, 1), QStringLiteral("1,1"));
+    EXPECT_TRUE(g.isRowHidden(4));
+    EXPECT_FALSE(g.isRowHidden(1));
+    g.sortBlock(1, 1, 4, 1, {{1, true}});
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("1,1"));
+    EXPECT_TRUE(g.isRowHidden(4));
+    EXPECT_EQ(g.rowHeight(4), 0);  // a hidden row has no height on screen ...
+    g.setRowHidden(4, false);
+    EXPECT_EQ(g.rowHeight(4), 55);  // ... and gets its own back when shown
+    EXPECT_NE(g.rowHeight(1), 55);
 }
 
 TEST(SpreadGrid, PicturesAndNotesShowInTheirCellsAndMoveWithTheirRows)

@@ -3,6 +3,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/grid/SpreadPrint.h"
 #include "platform/report/PageModel.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/report/Units.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
@@ -12,6 +13,9 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
 
 using namespace nuvri;
 using namespace nuvri::grid;
@@ -323,4 +327,30 @@ TEST(SpreadPrint, PageSetupDialogSetsPaperOrientationAndMargins)
     EXPECT_EQ(page.paper.code, int(report::PaperCode::A5));
     EXPECT_EQ(page.paper.orientation, report::Orientation::Landscape);
     EXPECT_NEAR(page.find(QStringLiteral("Cerceve"))->rect.left(), report::millimetresToTwips(20), 1);
+}
+
+TEST(SpreadPrint, PreviewShowsThePagesAndPrintsThroughTheDialog)
+{
+    test::TempFolder dir;
+    ui::ScriptedDialogs dialogs;
+    ui::ScopedDialogs scope(dialogs);
+    SpreadGrid g;
+    fillStudents(g, 150);
+    const QString pdf = dir.file(QStringLiteral("onizleme.pdf"));
+    dialogs.queuePrinterPdf(pdf);
+    int shownPages = 0;
+    bool exportsHidden = false;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        shownPages = preview->document().pageCount();
+        exportsHidden = !preview->tool(report::PreviewWindow::ToolPdf)->isVisible()
+                        && !preview->tool(report::PreviewWindow::ToolMargins)->isVisible();
+        preview->tool(report::PreviewWindow::ToolPrint)->trigger();
+        preview->tool(report::PreviewWindow::ToolStop)->trigger();  // the close tool
+    });
+    g.printPreview(QStringLiteral("Öğrenci Listesi"));
+    EXPECT_EQ(shownPages, g.printDocument(QStringLiteral("Öğrenci Listesi")).pageCount());
+    EXPECT_TRUE(exportsHidden);
+    EXPECT_EQ(pdfPages(pdf), shownPages);
 }
