@@ -1,4 +1,5 @@
 // Nuvri: the program a vocational school uses to run its students' workplace training.
+#include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "core/startup/frmSplash.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
@@ -25,6 +26,7 @@ void pencereleriKaydet()
     nuvri::OgretmenPencereleriniKaydet();
     nuvri::SigortaAyAraclariniKaydet();
     nuvri::SgkDurumAraclariniKaydet();
+    nuvri::GorevPencereleriniKaydet();
 }
 
 }  // namespace
