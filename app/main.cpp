@@ -1,4 +1,5 @@
 // Nuvri: the program a vocational school uses to run its students' workplace training.
+#include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "core/startup/frmSplash.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
@@ -27,6 +28,7 @@ void pencereleriKaydet()
     nuvri::SigortaAyAraclariniKaydet();
     nuvri::SgkDurumAraclariniKaydet();
     nuvri::MesajPencereleriniKaydet();
+    nuvri::GorevPencereleriniKaydet();
 }
 
 }  // namespace
