@@ -144,16 +144,21 @@ void SmsGonderimi::GonderimKaydet(const QString& oturumNo, const QList<int>& sat
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '0', ?)"),
                   {SMSKayitID, oturumNo, MesajTuru, Method, QDateTime::currentDateTime(), int(satirlar.size()),
                    s.gProgramKodu, oturum().gOkulNo.trimmed(), oturum().gDersYili.trimmed(), s.gPrgTuru});
-        const QString detay =
-            QStringLiteral("INSERT INTO SMSDetay (SessionID, OgrNo, MebsisNo, Ad, Soyad, Sinif, VeliStatu, Telefon, "
-                           "Mesaj, Sonuc, Prg_Turu) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '0', ?)");
+        // One statement for the batch's rows: the log of a hundred messages is one round through
+        // the database layer, not a hundred.
+        QString detay = QStringLiteral("INSERT INTO SMSDetay (SessionID, OgrNo, MebsisNo, Ad, Soyad, Sinif, VeliStatu, "
+                                       "Telefon, Mesaj, Sonuc, Prg_Turu) VALUES ");
+        QVariantList degerler;
+        degerler.reserve(satirlar.size() * 10);
         for (const int i : satirlar) {
             const SmsSatiri& r = m_liste[i];
-            const bool og = ogretmenMesaji;
-            d.execute(detay, {oturumNo, og ? qint64(0) : BasamakDegeri(r[1].left(9)),
-                              og ? r[1].left(15) : QStringLiteral(" "), r[2], r[3], r[4], r[5].left(1), r[6], r[7],
-                              s.gPrgTuru});
+            detay += degerler.isEmpty() ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, '0', ?)")
+                                        : QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, '0', ?)");
+            degerler << oturumNo << (ogretmenMesaji ? qint64(0) : BasamakDegeri(r[1].left(9)))
+                     << (ogretmenMesaji ? r[1].left(15) : QStringLiteral(" ")) << r[2] << r[3] << r[4]
+                     << r[5].left(1) << r[6] << r[7] << s.gPrgTuru;
         }
+        d.execute(detay, degerler);
         t.commit();
     } catch (const db::Error& e) {
         GenelHataMesaji2(e.primaryCode(),

@@ -13,6 +13,7 @@ namespace nuvri {
 namespace {
 
 const char* const kSinir = "nuvriSmsSiniri";
+const char* const kSuzgec = "nuvriSmsSuzgeci";
 
 int sinir(const QPlainTextEdit* kutu)
 {
@@ -67,8 +68,9 @@ private:
 
 void suzgecKur(QPlainTextEdit* kutu, QLabel* sayac)
 {
-    if (!kutu || kutu->findChild<TusSuzgeci*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!kutu || kutu->property(kSuzgec).toBool())
         return;
+    kutu->setProperty(kSuzgec, true);
     kutu->installEventFilter(new TusSuzgeci(kutu, sayac));
 }
 

@@ -10,6 +10,8 @@
 #include "messaging/sms/MetinGizle.h"
 #include "messaging/sms/SmsAyarlari.h"
 #include "messaging/sms/SmsListeRaporlari.h"
+#include "messaging/sms/SmsMesajKutulari.h"
+#include "messaging/sms/SmsMetinleri.h"
 #include "messaging/sms/SmsVeritabani.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Report.h"
@@ -19,6 +21,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QKeyEvent>
@@ -177,6 +180,37 @@ TEST_F(SmsPencereTesti, SideListsOfMissingPhonesAndMissingCredit)
     ogrenciEkle(2);
     pencereAcikken([](Frm_SendSms* p) { EXPECT_FALSE(bul<QPushButton>(p, "Cmd_KontoruOlmayanlar")->isVisible()); });
     SMSGonderPenceresiAc(3, QStringLiteral("O"));
+}
+
+TEST_F(SmsPencereTesti, MessageBoxesCountDownInShortModeAndUpInLongMode)
+{
+    QWidget pencere;
+    SmsMesajKutulari k{new QPlainTextEdit(&pencere), new QPlainTextEdit(&pencere), new QLabel(&pencere),
+                       new QPushButton(&pencere)};
+    const auto guncelle = [&k] { SMSSayaciGuncelle(k, true); };
+    QObject::connect(k.Text1, &QPlainTextEdit::textChanged, guncelle);
+    QObject::connect(k.Text2, &QPlainTextEdit::textChanged, guncelle);
+    SMSMetinSiniriAyarla(k);
+    k.Text2->setPlainText(QStringLiteral("Okul"));
+    EXPECT_FALSE(k.Command2->isEnabled());
+    k.Text1->setPlainText(QString(150, u'a'));
+    EXPECT_EQ(k.Label2->text(), u"5");
+    EXPECT_TRUE(k.Command2->isEnabled());
+    k.Text1->setPlainText(QString(155, u'a'));
+    EXPECT_EQ(k.Label2->text(), u"0");
+    k.Text1->moveCursor(QTextCursor::End);
+    tusla(k.Text1, QStringLiteral("b."));
+    EXPECT_EQ(k.Text1->toPlainText(), QString(155, u'a') + u'.'); // at 0 only "." and Backspace pass
+    k.Text1->setPlainText(QString(400, u'c'));
+    EXPECT_EQ(k.Text1->toPlainText().size(), kSmsKutuSiniri);  // the box keeps its limit
+    EXPECT_EQ(SMSBaslikOku(), u"Okul");
+
+    smsAyarlari().gUzunMesaj = 1;
+    SMSMetinSiniriAyarla(k);
+    k.Text1->setPlainText(QString(400, u'c'));
+    EXPECT_EQ(k.Label2->text(), u"404");
+    tusla(k.Text1, QStringLiteral("d"));
+    EXPECT_EQ(k.Text1->toPlainText().size(), 401);
 }
 
 TEST(SmsYanListeleri, PrintTitleSubtitleAndOneNumberedLinePerRow)
