@@ -36,6 +36,13 @@ void SmsGonderimi::gonder()
 {
     if (m_liste.isEmpty())
         return;
+    // Every accepted message is logged (the credits are counted from the log): without the SMS
+    // database nothing is sent.
+    if (!smsAyarlari().gSmsDbAcik) {
+        ui::messageBox(QStringLiteral("SMS veri dosyası (SMS.MDB) açık olmadığı için mesajlar gönderilmedi."),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("SMS Gönder"));
+        return;
+    }
     const int paket = paketBoyu(Method);
     m_g.gonderDugmesi(false);
     m_g.cikisDugmesi(false);

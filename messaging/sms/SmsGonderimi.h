@@ -40,7 +40,8 @@ public:
     QString MesajTuru;
     QString SMSKayitID;
 
-    // "SMS &Gönder": sends every row not yet marked; nothing for an empty list.
+    // "SMS &Gönder": sends every row not yet marked; nothing for an empty list, and nothing,
+    // with a message, while the SMS database is not open.
     void gonder();
 
     // Rows accepted by the gateway in this window so far.

@@ -5,6 +5,7 @@
 #include "messaging/sms/SmsAyarlari.h"
 #include "messaging/sms/SmsGecidi.h"
 #include "messaging/sms/SmsGonderimi.h"
+#include "messaging/sms/SmsVeritabani.h"
 #include "platform/db/Database.h"
 #include "platform/net/Tls.h"
 
@@ -366,6 +367,14 @@ TEST_F(SmsGonderimTesti, AnAcceptedBatchWhoseLogFailsStaysMarkedAndIsReported)
 
     run.gonder();
     EXPECT_EQ(gelenler().size(), 1);
+
+    // Without the SMS database nothing goes out: it could not be logged.
+    SMSVeritabaniKapat(1);
+    QList<SmsSatiri> kayitsiz = ogrenciSatirlari(2);
+    SmsGonderimi run2 = gonderim(kayitsiz, g, QStringLiteral("KAPALI"));
+    run2.gonder();
+    EXPECT_EQ(gelenler().size(), 1);
+    EXPECT_EQ(m_dialogs.lastMessage().message.text, u"SMS veri dosyası (SMS.MDB) açık olmadığı için mesajlar gönderilmedi.");
 }
 
 TEST_F(SmsGonderimTesti, HttpsGatewayIsTrustedOnlyThroughTheAuthority)
