@@ -4,6 +4,7 @@
 #include "messaging/mail/Frm_Email.h"
 #include "messaging/mail/Frm_TopluEMail.h"
 #include "messaging/mail/frmEmail_gonder.h"
+#include "messaging/sms/Frm_SMSSabitBilgiler.h"
 
 namespace nuvri {
 
@@ -12,6 +13,8 @@ void MesajPencereleriniKaydet()
     PencereKaydet(QStringLiteral("Frm_TopluEMail"), [](QWidget* ust) -> QWidget* { return new Frm_TopluEMail(ust); });
     PencereKaydet(QStringLiteral("frmEmail_gonder"), [](QWidget* ust) -> QWidget* { return new frmEmail_gonder(ust); });
     PencereKaydet(QStringLiteral("Frm_Email"), [](QWidget* ust) -> QWidget* { return new Frm_Email(ust); });
+    PencereKaydet(QStringLiteral("Frm_SMSSabitBilgiler"),
+                  [](QWidget* ust) -> QWidget* { return new Frm_SMSSabitBilgiler(ust); });
 }
 
 } // namespace nuvri

@@ -171,4 +171,9 @@ void LocalHttpServer::setDelay(double seconds) const
     writeFile(QDir(m_folder).filePath(QStringLiteral("delay")), QByteArray::number(seconds));
 }
 
+void LocalHttpServer::setScript(const QJsonArray& answers) const
+{
+    writeFile(QDir(m_folder).filePath(QStringLiteral("script")), QJsonDocument(answers).toJson(QJsonDocument::Compact));
+}
+
 }  // namespace nuvri::test

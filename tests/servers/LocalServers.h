@@ -3,6 +3,7 @@
 // authority (net::setTrustedCertificates) and reads back what the servers received.
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
@@ -86,6 +87,10 @@ public:
 
     void setAnswer(const QByteArray& body, int status = 200) const;
     void setDelay(double seconds) const;
+    // Answers for the next requests, one entry each ({"body", "status", "delay"}, see
+    // http_server.py); after them the answer above again. "{n}" in an answer becomes the
+    // request's number.
+    void setScript(const QJsonArray& answers) const;
 
     // Per request: method, path, headers [[name, value], ...], body (Base64).
     QList<QJsonObject> requests() const { return records(m_folder); }

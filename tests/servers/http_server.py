@@ -2,7 +2,11 @@
 # A local HTTP (or, with --cert and --key, HTTPS) server for the tests, on 127.0.0.1. Every
 # request is stored in --out as <n>.json (method, path, headers in order, body in Base64).
 # The answer's body is the content of the file "answer" in --out (empty when missing), its
-# status the number in "status" (200), sent after the seconds in "delay" (0).
+# status the number in "status" (200), sent after the seconds in "delay" (0). A file "script"
+# (a JSON list) overrides them one request at a time: each request takes its first entry,
+# {"body": text, "status": number, "delay": seconds}, every key optional. "{n}" in any answer
+# becomes the request's number. Requests are served in threads, so a late answer holds up no
+# other request.
 # Prints {"port": port} once listening; ends when its standard input closes.
 import argparse
 import base64
@@ -12,7 +16,7 @@ import ssl
 import sys
 import threading
 import time
-from http.server import BaseHTTPRequestHandler, HTTPServer
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 
 def read(folder, name, default):
@@ -23,8 +27,27 @@ def read(folder, name, default):
         return default
 
 
+def next_request(folder, lock, counter):
+    """The request's number and its script entry (None when the script is empty or missing)."""
+    path = os.path.join(folder, "script")
+    with lock:
+        counter["n"] += 1
+        try:
+            with open(path, encoding="utf-8") as f:
+                script = json.load(f)
+        except (OSError, ValueError):
+            script = []
+        step = script.pop(0) if script else None
+        if step is not None:
+            with open(path + ".tmp", "w", encoding="utf-8") as f:
+                json.dump(script, f)
+            os.replace(path + ".tmp", path)
+        return counter["n"], step
+
+
 def make_handler(folder):
     counter = {"n": 0}
+    lock = threading.Lock()
 
     class Handler(BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
@@ -35,25 +58,36 @@ def make_handler(folder):
         def answer(self):
             length = int(self.headers.get("Content-Length") or 0)
             body = self.rfile.read(length) if length else b""
-            counter["n"] += 1
+            n, step = next_request(folder, lock, counter)
             record = {
                 "method": self.command,
                 "path": self.path,
                 "headers": [[k, v] for k, v in self.headers.items()],
                 "body": base64.b64encode(body).decode(),
             }
-            stem = os.path.join(folder, "%05d" % counter["n"])
+            stem = os.path.join(folder, "%05d" % n)
             with open(stem + ".json.tmp", "w", encoding="utf-8") as f:
                 json.dump(record, f, ensure_ascii=False)
             os.replace(stem + ".json.tmp", stem + ".json")
-            time.sleep(float(read(folder, "delay", b"0")))
-            reply = read(folder, "answer", b"")
-            self.send_response(int(read(folder, "status", b"200")))
-            self.send_header("Content-Type", "text/xml; charset=utf-8")
-            self.send_header("Content-Length", str(len(reply)))
-            self.end_headers()
-            if self.command != "HEAD":
-                self.wfile.write(reply)
+            if step is None:
+                delay = float(read(folder, "delay", b"0"))
+                reply = read(folder, "answer", b"")
+                status = int(read(folder, "status", b"200"))
+            else:
+                delay = float(step.get("delay", 0))
+                reply = step.get("body", "").encode()
+                status = int(step.get("status", 200))
+            reply = reply.replace(b"{n}", str(n).encode())
+            time.sleep(delay)
+            try:
+                self.send_response(status)
+                self.send_header("Content-Type", "text/xml; charset=utf-8")
+                self.send_header("Content-Length", str(len(reply)))
+                self.end_headers()
+                if self.command != "HEAD":
+                    self.wfile.write(reply)
+            except OSError:
+                pass  # the client stopped waiting
 
         do_GET = do_POST = do_HEAD = answer
 
@@ -67,7 +101,8 @@ def main():
     parser.add_argument("--key")
     args = parser.parse_args()
 
-    server = HTTPServer(("127.0.0.1", 0), make_handler(args.out))
+    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.out))
+    server.daemon_threads = True
     if args.cert:
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         context.load_cert_chain(args.cert, args.key)

@@ -1,0 +1,9 @@
+# Tests of SMS: the SMS database, the shifted text, the message routines, the gateway client
+# and the send run against a stand-in gateway, and the send and settings windows.
+target_sources(nuvri_messaging_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/SmsTestOrtami.h ${CMAKE_CURRENT_LIST_DIR}/SmsTestOrtami.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SmsVeritabaniTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SmsMetinleriTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SmsGonderimiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SmsPencereleriTest.cpp
+)
