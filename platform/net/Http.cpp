@@ -56,6 +56,10 @@ HttpResponse perform(const HttpRequest& request)
     const QByteArray urlText = request.url.toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, urlText.constData());
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+    // Only the web: an address from a setting or a page must never read a local file or
+    // reach another kind of server, neither directly nor through a redirect.
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 
     const QByteArray method = request.method.toUpper();
     if (method == "HEAD") {

@@ -66,6 +66,7 @@ SmtpResult sendMail(const SmtpServer& server, const QString& from, const QString
         greeting = QStringLiteral("localhost");
     const QByteArray url = QStringLiteral("%1://%2/%3").arg(scheme, where, greeting).toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(c, CURLOPT_USE_SSL, server.security == SmtpSecurity::None ? long(CURLUSESSL_NONE)
                                                                                 : long(CURLUSESSL_ALL));
     if (server.login) {

@@ -7,6 +7,7 @@
 #include "tests/servers/LocalServers.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,22 @@ TEST(Http, SilentServerAndClosedPortEndWithAMessage)
     answer = perform(r);
     EXPECT_FALSE(answer.ok);
     EXPECT_TRUE(answer.error.contains(QStringLiteral("bağlantı kurulamadı"))) << answer.error.toStdString();
+}
+
+// An address from a setting reaches web servers only: a local file is never read through it.
+TEST(Http, OnlyWebAddressesAreFollowed)
+{
+    test::TempFolder tmp;
+    const QString secret = tmp.path() + QStringLiteral("/gizli.txt");
+    QFile f(secret);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("gizli");
+    f.close();
+    HttpRequest r;
+    r.url = QStringLiteral("file://") + secret;
+    const HttpResponse answer = perform(r);
+    EXPECT_FALSE(answer.ok);
+    EXPECT_FALSE(answer.body.contains("gizli"));
 }
 
 TEST(Soap, EnvelopeAndResultText)
