@@ -197,6 +197,7 @@ Layout Layout::clone() const
     copy.m_sourceFile = m_sourceFile;
     copy.m_paper = m_paper;
     copy.m_margins = m_margins;
+    copy.m_printWhenEmpty = m_printWhenEmpty;
     copy.m_reportHeader = m_reportHeader->clone();
     copy.m_pageHeader = m_pageHeader->clone();
     copy.m_detail = m_detail->clone();

@@ -303,6 +303,12 @@ public:
     const Margins& margins() const { return m_margins; }
     void setMargins(const Margins& margins) { m_margins = margins; }
 
+    // A run without any record still gives one page: report and page headers, the headers
+    // and footers of the groups, the report footer and the page footer, with no detail.
+    // Off by default: a report without records has no page.
+    bool printWhenEmpty() const { return m_printWhenEmpty; }
+    void setPrintWhenEmpty(bool on) { m_printWhenEmpty = on; }
+
     Section& reportHeader() { return *m_reportHeader; }
     Section& pageHeader() { return *m_pageHeader; }
     Section& detail() { return *m_detail; }
@@ -335,6 +341,7 @@ private:
     QString m_sourceFile;
     PaperSpec m_paper;
     Margins m_margins;
+    bool m_printWhenEmpty = false;
     std::unique_ptr<Section> m_reportHeader;
     std::unique_ptr<Section> m_pageHeader;
     std::unique_ptr<Section> m_detail;

@@ -13,6 +13,8 @@
 //     <pageFooter height="400"> ... </pageFooter>
 //   </report>
 //
+// The report element may add printWhenEmpty (one page of headers and footers when there
+// is no record).
 // Sections: reportHeader, pageHeader, group (header/footer), detail, pageFooter,
 // reportFooter; attributes name, height, newPageBefore, newPageAfter, keepTogether,
 // visible, canGrow, canShrink, backColor. Groups: name, field, newPageBefore,
@@ -428,9 +430,11 @@ Layout Parser::parse()
     if (m_xml.name() != QLatin1String("report"))
         fail(QStringLiteral("Kök öğe <report> olmalı."));
     checkAttributes({QStringLiteral("name"), QStringLiteral("paper"), QStringLiteral("orientation"),
-                     QStringLiteral("paperWidth"), QStringLiteral("paperHeight")});
+                     QStringLiteral("paperWidth"), QStringLiteral("paperHeight"),
+                     QStringLiteral("printWhenEmpty")});
     Layout layout(attr("name").trimmed());
     layout.setSourceFile(m_source);
+    layout.setPrintWhenEmpty(boolAttr("printWhenEmpty", false));
     PaperSpec paper;
     paper.code = intAttr("paper", paper.code);
     if (!isKnownPaperCode(paper.code))

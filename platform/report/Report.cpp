@@ -259,6 +259,13 @@ Document Report::Engine::run()
         emitSection(L.detail(), Role::Body);
         m_previous = snapshot();
     }
+    if (!any && L.printWhenEmpty()) {
+        // One page of headers and footers around no detail at all.
+        any = true;
+        beginPage(true);
+        for (size_t i = 0; i < groupCount; ++i)
+            openGroup(static_cast<int>(i));
+    }
     if (any) {
         r.m_bound = &m_previous;
         for (size_t i = groupCount; i-- > 0;)

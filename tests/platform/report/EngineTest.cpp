@@ -7,6 +7,7 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
@@ -381,4 +382,61 @@ TEST(ReportEngine, CancelStopsAfterTheCurrentRecord)
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(doc.page(0).findAll(QStringLiteral("FLD_TUTAR")).size(), 4u);
     EXPECT_EQ(textsOf(doc.page(0), QStringLiteral("FLD_GENEL")), QStringList{QStringLiteral("4,00")});
+}
+
+namespace {
+
+// Notes the record number each section is formatted with.
+class SectionLog : public ReportHandler {
+public:
+    void format(Report& report, Section& section) override
+    {
+        formatted << QStringLiteral("%1:%2").arg(section.name()).arg(report.recordNumber());
+    }
+    QStringList formatted;
+};
+
+}  // namespace
+
+TEST(ReportEngine, LayoutThatPrintsWhenEmptyGivesOnePageOfHeadersAndFooters)
+{
+    QFile file(fixture(QStringLiteral("GrupluListe.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray xml = file.readAll();
+    xml.replace("<report name=\"GrupluListe\"", "<report name=\"GrupluListe\" printWhenEmpty=\"true\"");
+    const Layout layout = loadLayoutFromXml(xml, fixture(QStringLiteral("GrupluListe.xml")));
+    EXPECT_TRUE(layout.printWhenEmpty());
+
+    MemoryTable empty({QStringLiteral("Isletme"), QStringLiteral("Ad"), QStringLiteral("Tutar")});
+    SectionLog log;
+    Report report(layout.clone(), &log);
+    report.setRowSource(&empty);
+    const Document doc = report.run();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const Page& page = doc.page(0);
+    EXPECT_EQ(textsOf(page, QStringLiteral("LBL_BASLIK")), QStringList{QStringLiteral("ÖĞRENCİ LİSTESİ")});
+    EXPECT_EQ(textsOf(page, QStringLiteral("LBL_SAYFA")), QStringList{QStringLiteral("Sayfa 1 / 1")});
+    EXPECT_EQ(textsOf(page, QStringLiteral("FLD_ISLETME")), QStringList{QString()});
+    EXPECT_EQ(textsOf(page, QStringLiteral("LBL_GRUP_TOPLAM")), QStringList{QStringLiteral("İşletme Toplamı")});
+    EXPECT_EQ(textsOf(page, QStringLiteral("FLD_GRUP_TOPLAM")), QStringList{QStringLiteral("0,00")});
+    EXPECT_EQ(textsOf(page, QStringLiteral("FLD_GENEL_TOPLAM")), QStringList{QStringLiteral("0,00")});
+    EXPECT_TRUE(page.findAll(QStringLiteral("FLD_AD")).empty());
+    // Sections follow one another as on any first page, and the footer keeps its place.
+    EXPECT_DOUBLE_EQ(page.find(QStringLiteral("FLD_ISLETME"))->rect.top(), 1000 + 838);
+    EXPECT_DOUBLE_EQ(page.find(QStringLiteral("LBL_GRUP_TOPLAM"))->rect.top(), 1000 + 838 + 500);
+    EXPECT_DOUBLE_EQ(page.find(QStringLiteral("LBL_GENEL"))->rect.top(), 1000 + 838 + 500 + 500);
+    EXPECT_DOUBLE_EQ(page.find(QStringLiteral("FLD_SAYFA_TOPLAM"))->rect.top(), 16838 - 1000 - 1000);
+    // Handlers see that no record was read.
+    EXPECT_TRUE(log.formatted.contains(QStringLiteral("GroupHeader1:0")));
+    EXPECT_FALSE(log.formatted.contains(QStringLiteral("Detail:0")));
+
+    // The same layout with records prints as before; without the setting, no records give no page.
+    empty.addRow({QStringLiteral("ABC Ltd"), QStringLiteral("Ayşe"), 10.0});
+    EXPECT_EQ(report.run().page(0).findAll(QStringLiteral("FLD_AD")).size(), 1u);
+    MemoryTable none({QStringLiteral("Isletme")});
+    Layout plain = layout.clone();
+    plain.setPrintWhenEmpty(false);
+    Report silent(std::move(plain));
+    silent.setRowSource(&none);
+    EXPECT_TRUE(silent.run().isEmpty());
 }
