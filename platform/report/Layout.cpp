@@ -97,6 +97,8 @@ std::unique_ptr<Section> Section::clone() const
     copy->m_canGrow = m_canGrow;
     copy->m_canShrink = m_canShrink;
     copy->m_backColor = m_backColor;
+    copy->m_columnCount = m_columnCount;
+    copy->m_columnSpacing = m_columnSpacing;
     for (const auto& c : m_controls)
         copy->m_controls.push_back(c->clone());
     return copy;

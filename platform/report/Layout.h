@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -213,6 +214,15 @@ public:
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor& c) { m_backColor = c; }
 
+    // A detail band laid out in several columns, filled across and then down: the page's
+    // printable width (paper less the side margins) is cut into this many columns with
+    // columnSpacing twips between them; a control wider than its column is narrowed to it.
+    // A row of bands is as high as its highest band. Other sections span the whole width.
+    int columnCount() const { return m_columnCount; }
+    void setColumnCount(int count) { m_columnCount = std::max(1, count); }
+    int columnSpacing() const { return m_columnSpacing; }
+    void setColumnSpacing(int twips) { m_columnSpacing = std::max(0, twips); }
+
     Control& add(ControlKind kind, const QString& name, const QRect& rectTwips);
     Control& add(std::unique_ptr<Control> control);
     const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
@@ -231,6 +241,8 @@ private:
     bool m_canGrow = true;
     bool m_canShrink = false;
     QColor m_backColor = Qt::transparent;
+    int m_columnCount = 1;
+    int m_columnSpacing = 0;
     std::vector<std::unique_ptr<Control>> m_controls;
 };
 

@@ -17,7 +17,7 @@
 // is no record).
 // Sections: reportHeader, pageHeader, group (header/footer), detail, pageFooter,
 // reportFooter; attributes name, height, newPageBefore, newPageAfter, keepTogether,
-// visible, canGrow, canShrink, backColor. Groups: name, field, newPageBefore,
+// visible, canGrow, canShrink, backColor; the detail also columns and columnSpacing. Groups: name, field, newPageBefore,
 // newPageAfter, resetPageNumber, keepTogether (none|firstDetail), repeatHeader.
 // Controls: label, field, line, box, image, barcode, richText, each with name, x, y,
 // width, height (a line: x1, y1, x2, y2), text, visible, fontFamily, fontSize, bold,
@@ -84,7 +84,7 @@ private:
     bool boolAttr(const char* name, bool fallback) const;
     QColor colorAttr(const char* name, const QColor& fallback) const;
 
-    void readSection(Section& section);
+    void readSection(Section& section, bool detail = false);
     void readGroup(Layout& layout);
     void readControl(Section& section);
     QString readContent();
@@ -365,9 +365,22 @@ void Parser::readControl(Section& section)
     }
 }
 
-void Parser::readSection(Section& section)
+void Parser::readSection(Section& section, bool detail)
 {
-    checkAttributes(kSectionAttributes);
+    if (detail)
+        checkAttributes(kSectionAttributes + QStringList{QStringLiteral("columns"), QStringLiteral("columnSpacing")});
+    else
+        checkAttributes(kSectionAttributes);
+    if (detail) {
+        const int columns = intAttr("columns", 1);
+        if (columns < 1)
+            fail(QStringLiteral("Sütun sayısı (columns) en az 1 olmalı."));
+        section.setColumnCount(columns);
+        const int spacing = intAttr("columnSpacing", 0);
+        if (spacing < 0)
+            fail(QStringLiteral("Sütun aralığı (columnSpacing) eksi olamaz."));
+        section.setColumnSpacing(spacing);
+    }
     if (has("name"))
         section.setName(attr("name").trimmed());
     section.setHeight(intAttr("height", 0));
@@ -478,7 +491,7 @@ Layout Parser::parse()
         } else if (element == QLatin1String("pageHeader")) {
             readSection(layout.pageHeader());
         } else if (element == QLatin1String("detail")) {
-            readSection(layout.detail());
+            readSection(layout.detail(), true);
         } else if (element == QLatin1String("pageFooter")) {
             readSection(layout.pageFooter());
         } else if (element == QLatin1String("reportFooter")) {

@@ -125,8 +125,14 @@ private:
     void openGroup(int index);
     void closeGroup(int index);
     void emitSection(Section& s, Role role, double keepWithNext = 0);
+    void emitColumnCell(Section& s);
     Band measure(Section& s);
-    void capture(Section& s, const Band& band, double top, const std::vector<int>* subset, double lift);
+    void capture(Section& s, const Band& band, double top, const std::vector<int>* subset, double lift,
+                 double dx = 0);
+    void fitToMargins();
+    double bodyBottom() const;
+    double columnWidth(const Section& s) const;
+    QRectF toPage(const QRectF& r) const;
     QVariant controlValue(const Control& c);
     void accumulateDetail();
     void finishNumbering();
@@ -139,6 +145,13 @@ private:
     std::vector<bool> m_restarts;
     std::optional<PageSpace> m_space;
     double m_bodyTop = 0;  // where the body of the current page starts (below its headers)
+    // Content wider than the room between the side margins is drawn smaller by this factor;
+    // the engine lays out in design twips, and toPage() maps them onto the paper.
+    double m_scale = 1;
+    // A detail in columns: the column of the next band, and the top and height of its row.
+    int m_column = 0;
+    double m_rowTop = 0;
+    double m_rowHeight = 0;
     bool m_hasBody = false;
     bool m_breakPending = false;
     bool m_firstPage = true;
@@ -292,14 +305,16 @@ void Report::Engine::beginPage(bool restart)
     m_page->number = r.m_pageNumber;
     m_hasBody = false;
     m_breakPending = false;
+    m_column = 0;
     for (SummaryEntry& e : m_summaries) {
         if (e.scope == SummaryScope::Page)
             e.acc.reset();
     }
-    const QSizeF size = m_page->sizeTwips();
+    if (m_firstPage)
+        fitToMargins();
     const Section& footer = L.pageFooter();
     const double footerHeight = footer.isVisible() ? footer.height() : 0;
-    m_space.emplace(L.margins().top, size.height() - L.margins().bottom - footerHeight);
+    m_space.emplace(L.margins().top, bodyBottom() - footerHeight);
     handler().pageStart(r);
     if (m_firstPage) {
         m_firstPage = false;
@@ -322,7 +337,7 @@ void Report::Engine::endPage()
     if (footer.isVisible() && footer.height() > 0) {
         Band band = measure(footer);
         {
-            const double top = m_page->sizeTwips().height() - L.margins().bottom - band.geom.height;
+            const double top = bodyBottom() - band.geom.height;
             h.beforePrint(r, footer);
             capture(footer, band, top, nullptr, 0);
             h.afterPrint(r, footer);
@@ -371,12 +386,15 @@ Report::Engine::Band Report::Engine::measure(Section& s)
 {
     Band band;
     std::vector<BandSlot> slots;
+    const double column = s.columnCount() > 1 ? columnWidth(s) : 0;
     for (const auto& cp : s.controls()) {
         Control& c = *cp;
         if (!c.isVisible())
             continue;
         BandSlot slot;
         slot.rect = c.kind() == ControlKind::Line ? normalizedLineRect(c.rect()) : QRectF(c.rect());
+        if (column > 0 && c.kind() != ControlKind::Line && slot.rect.right() > column)
+            slot.rect.setRight(std::max(slot.rect.left(), column));
         slot.canGrow = c.canGrow()
             && (c.kind() == ControlKind::Label || c.kind() == ControlKind::Field || c.kind() == ControlKind::RichText);
         if (slot.canGrow && s.canGrow()) {
@@ -406,6 +424,12 @@ void Report::Engine::emitSection(Section& s, Role role, double keepWithNext)
     if (s.height() <= 0)
         return;  // a section of no height prints nothing, whatever it holds
     const bool body = role == Role::Body || role == Role::GroupHeader;
+    if (s.kind() == SectionKind::Detail && s.columnCount() > 1) {
+        emitColumnCell(s);
+        return;
+    }
+    if (body)
+        m_column = 0;  // any other band ends a row of columns
     if (body && m_breakPending)
         newPage();
     if (body && s.newPageBefore() && m_hasBody)
@@ -472,6 +496,74 @@ void Report::Engine::emitSection(Section& s, Role role, double keepWithNext)
         m_breakPending = true;
 }
 
+void Report::Engine::emitColumnCell(Section& s)
+{
+    ReportHandler& h = handler();
+    if (m_breakPending)
+        newPage();
+    if (m_column == 0 && s.newPageBefore() && m_hasBody)
+        newPage();
+    Band band = measure(s);
+    if (m_column == 0) {
+        if (!m_space->fits(band.geom.height) && m_space->y() > m_bodyTop + 0.5)
+            newPage();
+        m_rowTop = m_space->y();
+        m_rowHeight = 0;
+    }
+    accumulateDetail();
+    h.beforePrint(r, s);
+    capture(s, band, m_rowTop, nullptr, 0, m_column * (columnWidth(s) + s.columnSpacing()));
+    if (band.geom.height > m_rowHeight) {
+        m_space->advance(band.geom.height - m_rowHeight);
+        m_rowHeight = band.geom.height;
+    }
+    m_hasBody = true;
+    m_column = (m_column + 1) % s.columnCount();
+    h.afterPrint(r, s);
+    if (s.newPageAfter())
+        m_breakPending = true;
+}
+
+void Report::Engine::fitToMargins()
+{
+    // The rightmost edge of what prints; a detail in columns fills the width by itself.
+    double right = 0;
+    for (const Section* s : L.sections()) {
+        if (!s->isVisible() || s->height() <= 0 || s->columnCount() > 1)
+            continue;
+        for (const auto& c : s->controls()) {
+            if (!c->isVisible())
+                continue;
+            const QRectF r = c->kind() == ControlKind::Line ? normalizedLineRect(c->rect()) : QRectF(c->rect());
+            right = std::max(right, r.right());
+        }
+    }
+    const double room = pageSizeTwips(L.paper()).width() - L.margins().left - L.margins().right;
+    m_scale = (room > 0 && right > room + 0.5) ? room / right : 1.0;
+}
+
+double Report::Engine::bodyBottom() const
+{
+    const Margins& m = L.margins();
+    return m.top + (pageSizeTwips(L.paper()).height() - m.top - m.bottom) / m_scale;
+}
+
+double Report::Engine::columnWidth(const Section& s) const
+{
+    const Margins& m = L.margins();
+    const double printable = (pageSizeTwips(L.paper()).width() - m.left - m.right) / m_scale;
+    const int n = s.columnCount();
+    return std::max(1.0, (printable - (n - 1) * s.columnSpacing()) / n);
+}
+
+QRectF Report::Engine::toPage(const QRectF& r) const
+{
+    const double left = L.margins().left;
+    const double top = L.margins().top;
+    return QRectF(left + r.left() * m_scale, top + (r.top() - top) * m_scale, r.width() * m_scale,
+                  r.height() * m_scale);
+}
+
 void Report::Engine::accumulateDetail()
 {
     for (SummaryEntry& e : m_summaries) {
@@ -500,9 +592,9 @@ QVariant Report::Engine::controlValue(const Control& c)
     return c.value();
 }
 
-void Report::Engine::capture(Section& s, const Band& band, double top, const std::vector<int>* subset, double lift)
+void Report::Engine::capture(Section& s, const Band& band, double top, const std::vector<int>* subset, double lift,
+                             double dx)
 {
-    const double left = L.margins().left;
     const size_t n = subset ? subset->size() : band.controls.size();
     for (size_t k = 0; k < n; ++k) {
         const size_t i = subset ? static_cast<size_t>((*subset)[k]) : k;
@@ -511,7 +603,7 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
         PageItem item;
         item.controlName = c.name();
         item.sectionName = s.name();
-        item.rect = placed.translated(left, top - lift);
+        item.rect = toPage(placed.translated(dx, top - lift));
         item.font = c.font();
         item.hAlign = c.hAlign();
         item.vAlign = c.vAlign();
@@ -528,7 +620,7 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
                                                        : c.text();
             item.pageTokens = c.expandsPageTokens() && item.text.contains(u'[');
             if (c.shrinkToFit() && !item.text.isEmpty())
-                item.font = shrinkFontToFit(item.text, c.font(), item.rect.size(), c.wordWrap());
+                item.font = shrinkFontToFit(item.text, c.font(), placed.size(), c.wordWrap());
             break;
         }
         case ControlKind::RichText:
@@ -540,9 +632,11 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
             // Keep the line's direction; move it as its normalised rectangle moved.
             const QPointF shift = placed.topLeft() - band.design[i].topLeft();
             const QRect d = c.rect();
-            item.rect = QRectF(QPointF(d.left(), d.top()), QPointF(d.left() + d.width(), d.top() + d.height()))
-                            .translated(shift)
-                            .translated(left, top - lift);
+            const QRectF line = QRectF(QPointF(d.left(), d.top()), QPointF(d.left() + d.width(), d.top() + d.height()))
+                                    .translated(shift)
+                                    .translated(dx, top - lift);
+            // toPage keeps the direction: it scales and moves, it never normalises.
+            item.rect = toPage(line);
             break;
         }
         case ControlKind::Box:
@@ -563,6 +657,7 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
             break;
         }
         }
+        item.font.size *= m_scale;
         m_page->items.push_back(std::move(item));
     }
 }

@@ -4,32 +4,17 @@
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 
+#include "tests/platform/report/PdfTools.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 using namespace nuvri::report;
 
 namespace {
-
-QString runTool(const QString& tool, const QStringList& arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        ADD_FAILURE() << tool.toStdString() << " is not installed (scripts/setup installs poppler-utils)";
-        return {};
-    }
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 Layout oneLabelReport(const QString& name, int paperCode, Orientation orientation, const QString& text)
 {
@@ -67,7 +52,7 @@ TEST(ReportCollector, ReportsOfDifferentPapersAndABlankPageMakeOnePdf)
     QString error;
     ASSERT_TRUE(collector.writePdf(pdf, &error)) << error.toStdString();
 
-    const QString info = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+    const QString info = nuvri::test::runPdfTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
                                                              QStringLiteral("-l"), QStringLiteral("3"), pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3")))) << info.toStdString();
     const QRegularExpression sizeLine(QStringLiteral("Page\\s+(\\d) size:\\s+([\\d.]+) x ([\\d.]+) pts"));
@@ -84,7 +69,7 @@ TEST(ReportCollector, ReportsOfDifferentPapersAndABlankPageMakeOnePdf)
         EXPECT_NEAR(sizes[i].height(), expected[i].height(), 1.0);
     }
 
-    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString text = nuvri::test::runPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("ÖĞRENCİ"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("İŞLETME"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ş ç ğ ü ı"))) << text.toStdString();

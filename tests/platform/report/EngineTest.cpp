@@ -440,3 +440,79 @@ TEST(ReportEngine, LayoutThatPrintsWhenEmptyGivesOnePageOfHeadersAndFooters)
     silent.setRowSource(&none);
     EXPECT_TRUE(silent.run().isEmpty());
 }
+
+TEST(ReportEngine, DetailInColumnsFillsAcrossThenDown)
+{
+    // A photo sheet: Letter paper, side margins 500 and 0, a detail of 1890 twips; 15140
+    // twips of body take eight rows.
+    const Layout layout = loadLayoutFromXml(R"(<report name="Foto" paper="1">
+  <margins left="500" top="500" right="0" bottom="200"/>
+  <group name="GroupHeader1" field="Sinif">
+    <header height="300"><field name="FLD_SINIF" x="0" y="0" width="3000" height="300" field="Sinif"/></header>
+  </group>
+  <detail height="1890" columns="4" columnSpacing="40">
+    <box name="IMG_FOTO" x="0" y="0" width="1559" height="1843"/>
+    <field name="FLD_NO" x="0" y="0" width="1000" height="300" field="No"/>
+  </detail>
+</report>)",
+                                                QStringLiteral("Foto.xml"));
+    EXPECT_EQ(layout.detail().columnCount(), 4);
+    EXPECT_EQ(layout.detail().columnSpacing(), 40);
+    const double column = (12240 - 500 - 3 * 40) / 4.0;  // 2905
+
+    MemoryTable table({QStringLiteral("Sinif"), QStringLiteral("No")});
+    for (int i = 1; i <= 34; ++i)
+        table.addRow({QStringLiteral("10-A"), i});
+    for (int i = 1; i <= 3; ++i)
+        table.addRow({QStringLiteral("10-B"), 100 + i});
+    Report report(layout.clone());
+    report.setRowSource(&table);
+    Document doc = report.run();
+    ASSERT_EQ(doc.pageCount(), 2);
+
+    // Page 1: the class heading, and under it (14840 twips left) seven rows of four.
+    const auto first = doc.page(0).findAll(QStringLiteral("FLD_NO"));
+    ASSERT_EQ(first.size(), 28u);
+    for (size_t k = 0; k < first.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(first[k]->text, QString::number(k + 1));
+        EXPECT_DOUBLE_EQ(first[k]->rect.left(), 500 + (k % 4) * (column + 40));
+        EXPECT_DOUBLE_EQ(first[k]->rect.top(), 500 + 300 + (k / 4) * 1890);
+    }
+    // Page 2: the rest of 10-A (numbers 29 to 34 in a row and a half); a new group ends the
+    // row, so 10-B starts its own row under its heading, in the first column.
+    const Page& second = doc.page(1);
+    const auto rest = second.findAll(QStringLiteral("FLD_NO"));
+    ASSERT_EQ(rest.size(), 9u);
+    EXPECT_EQ(rest[0]->text, QStringLiteral("29"));
+    EXPECT_DOUBLE_EQ(rest[0]->rect.top(), 500);
+    EXPECT_DOUBLE_EQ(rest[5]->rect.left(), 500 + column + 40);  // 34: second column of row 2
+    EXPECT_DOUBLE_EQ(rest[5]->rect.top(), 500 + 1890);
+    const auto headings = second.findAll(QStringLiteral("FLD_SINIF"));
+    ASSERT_EQ(headings.size(), 1u);
+    EXPECT_DOUBLE_EQ(headings[0]->rect.top(), 500 + 2 * 1890);
+    EXPECT_EQ(rest[6]->text, QStringLiteral("101"));
+    EXPECT_DOUBLE_EQ(rest[6]->rect.left(), 500);
+    EXPECT_DOUBLE_EQ(rest[6]->rect.top(), 500 + 2 * 1890 + 300);
+    EXPECT_DOUBLE_EQ(rest[8]->rect.left(), 500 + 2 * (column + 40));
+
+    // Eight columns (set at run time) are narrower than the picture: it is narrowed to its
+    // column, and eight rows of eight fill a page without a heading.
+    Layout eight = layout.clone();
+    eight.detail().setColumnCount(8);
+    eight.detail().setColumnSpacing(0);
+    eight.groups()[0]->header().setHeight(0);
+    MemoryTable photos({QStringLiteral("Sinif"), QStringLiteral("No")});
+    for (int i = 1; i <= 70; ++i)
+        photos.addRow({QStringLiteral("10-A"), i});
+    Report sheet(std::move(eight));
+    sheet.setRowSource(&photos);
+    doc = sheet.run();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.page(0).findAll(QStringLiteral("FLD_NO")).size(), 64u);
+    EXPECT_EQ(doc.page(1).findAll(QStringLiteral("FLD_NO")).size(), 6u);
+    const auto boxes = doc.page(0).findAll(QStringLiteral("IMG_FOTO"));
+    EXPECT_DOUBLE_EQ(boxes[9]->rect.left(), 500 + 11740 / 8.0);
+    EXPECT_DOUBLE_EQ(boxes[9]->rect.width(), 11740 / 8.0);
+    EXPECT_DOUBLE_EQ(boxes[9]->rect.height(), 1843);
+}
