@@ -1,9 +1,17 @@
 // The page model.
 #include "platform/report/PageModel.h"
 
+#include "platform/report/TextMetrics.h"
+
 #include <QLocale>
 
 namespace nuvri::report {
+
+QRectF PageItem::textRect() const
+{
+    const QRectF inner = rect.normalized().marginsRemoved(textInset(border));
+    return inner.isValid() ? inner : rect.normalized();
+}
 
 const PageItem* Page::find(const QString& controlName) const
 {

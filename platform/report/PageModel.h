@@ -39,6 +39,9 @@ struct PageItem {
     std::vector<int> barcodeModules;  // bar/space widths in modules
     bool showBarcodeText = false;
     bool pageTokens = false;  // the text holds [Page] or [Pages] still to be replaced
+
+    // Where the text of a text item is set: its rectangle less the inset from its frame.
+    QRectF textRect() const;
 };
 
 struct Page {

@@ -205,7 +205,7 @@ void paintItems(const Page& page, QPainter& p, FontCache& fonts)
                 p.setFont(fonts.get(item.font));
                 if (p.pen().color() != item.foreColor || p.pen().widthF() != 0)
                     p.setPen(QPen(item.foreColor, 0));
-                p.drawText(item.rect, textFlags(item.hAlign, item.vAlign, item.wordWrap), item.text);
+                p.drawText(item.textRect(), textFlags(item.hAlign, item.vAlign, item.wordWrap), item.text);
             }
             break;
         case ItemKind::RichText:

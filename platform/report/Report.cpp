@@ -403,7 +403,10 @@ Report::Engine::Band Report::Engine::measure(Section& s)
             } else {
                 const QString text = formatValue(controlValue(c), c.kind() == ControlKind::Field ? c.format() : QString(),
                                                  c.zeroEmpty());
-                slot.neededHeight = textHeight(text, c.font(), slot.rect.width(), c.wordWrap());
+                const QMarginsF inset = textInset(c.border());
+                slot.neededHeight = textHeight(text, c.font(), slot.rect.width() - inset.left() - inset.right(),
+                                               c.wordWrap())
+                    + inset.top() + inset.bottom();
             }
         }
         band.controls.push_back(&c);
@@ -620,7 +623,8 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
                                                        : c.text();
             item.pageTokens = c.expandsPageTokens() && item.text.contains(u'[');
             if (c.shrinkToFit() && !item.text.isEmpty())
-                item.font = shrinkFontToFit(item.text, c.font(), placed.size(), c.wordWrap());
+                item.font = shrinkFontToFit(item.text, c.font(),
+                                            placed.marginsRemoved(textInset(c.border())).size(), c.wordWrap());
             break;
         }
         case ControlKind::RichText:

@@ -24,6 +24,15 @@ QFont toQFont(const FontSpec& spec)
     return font;
 }
 
+QMarginsF textInset(const Border& border)
+{
+    constexpr double kBeside = 40;
+    constexpr double kAboveBelow = 20;
+    auto inset = [](int width, double gap) { return width > 0 ? width / 2.0 + gap : 0.0; };
+    return QMarginsF(inset(border.left, kBeside), inset(border.top, kAboveBelow), inset(border.right, kBeside),
+                     inset(border.bottom, kAboveBelow));
+}
+
 int textFlags(HAlign h, VAlign v, bool wordWrap)
 {
     // Tabs indent (the usage map's captions rely on them) instead of showing as one blank.

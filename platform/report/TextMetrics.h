@@ -5,6 +5,7 @@
 #include "platform/report/Layout.h"
 
 #include <QFont>
+#include <QMarginsF>
 #include <QString>
 
 #include <memory>
@@ -14,6 +15,12 @@ class QTextDocument;
 namespace nuvri::report {
 
 QFont toQFont(const FontSpec& spec);
+
+// The room text keeps from the rules of its frame: half the line's width and a little
+// more on every side that has a line (40 twips beside it, 20 above and below it), so that
+// the dot of an "İ" clears a top rule and a right-aligned number stays apart from the name in
+// the next frame. Sides without a line keep none.
+QMarginsF textInset(const Border& border);
 
 // Qt text flags for a control's alignment and wrapping.
 int textFlags(HAlign h, VAlign v, bool wordWrap);
