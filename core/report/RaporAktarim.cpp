@@ -78,6 +78,8 @@ QString duzMetin(const report::PageItem& item)
 {
     if (item.kind == report::ItemKind::RichText)
         return QTextDocumentFragment::fromHtml(item.text).toPlainText();
+    if (item.kind == report::ItemKind::CheckBox)
+        return (item.checked ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + item.text;
     return item.text;
 }
 
@@ -204,7 +206,8 @@ office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
     for (const report::Page& sayfa : sayfalar.pages()) {
         std::vector<Metin>& metinler = sayfaMetinleri.emplace_back();
         for (const report::PageItem& item : sayfa.items) {
-            if (item.kind != report::ItemKind::Text && item.kind != report::ItemKind::RichText)
+            if (item.kind != report::ItemKind::Text && item.kind != report::ItemKind::RichText
+                && item.kind != report::ItemKind::CheckBox)
                 continue;
             const QString text = duzMetin(item).trimmed();
             if (text.isEmpty())

@@ -20,7 +20,7 @@
 
 namespace nuvri::report {
 
-enum class ControlKind { Label, Field, Line, Box, Image, Barcode, RichText };
+enum class ControlKind { Label, Field, Line, Box, Image, Barcode, RichText, CheckBox };
 enum class HAlign { Left, Center, Right, Justify };
 enum class VAlign { Top, Middle, Bottom };
 enum class BarcodeSymbology { Code39, Code128 };
@@ -80,7 +80,9 @@ public:
     void move(int x, int y) { m_rect.moveTo(x, y); }
     void resize(int width, int height) { m_rect.setSize(QSize(width, height)); }
 
-    // Text of a label, design text of a field, HTML of rich text, value of a barcode.
+    // Text of a label, design text of a field, HTML of rich text, value of a barcode,
+    // caption of a check box. Labels and rich text may hold "{{NAME}}": it prints the
+    // report field NAME (Report::setField, or the row source's) when the band prints.
     QString text() const { return m_value.toString(); }
     void setText(const QString& text) { m_value = text; }
     // A field's value; numbers and dates are formatted with format().
@@ -139,6 +141,10 @@ public:
     ImageSizing imageSizing() const { return m_sizing; }
     void setImageSizing(ImageSizing s) { m_sizing = s; }
 
+    // Whether a check box is ticked.
+    bool isChecked() const { return m_checked; }
+    void setChecked(bool on) { m_checked = on; }
+
     BarcodeSymbology symbology() const { return m_symbology; }
     void setSymbology(BarcodeSymbology s) { m_symbology = s; }
     bool showBarcodeText() const { return m_showBarcodeText; }
@@ -181,6 +187,7 @@ private:
     ImageSizing m_sizing = ImageSizing::Zoom;
     BarcodeSymbology m_symbology = BarcodeSymbology::Code128;
     bool m_showBarcodeText = false;
+    bool m_checked = false;
     Summary m_summary;
     bool m_expandTokens = false;
 };

@@ -19,7 +19,7 @@
 // reportFooter; attributes name, height, newPageBefore, newPageAfter, keepTogether,
 // visible, canGrow, canShrink, backColor; the detail also columns and columnSpacing. Groups: name, field, newPageBefore,
 // newPageAfter, resetPageNumber, keepTogether (none|firstDetail), repeatHeader.
-// Controls: label, field, line, box, image, barcode, richText, each with name, x, y,
+// Controls: label, field, line, box, image, barcode, richText, checkBox, each with name, x, y,
 // width, height (a line: x1, y1, x2, y2), text, visible, fontFamily, fontSize, bold,
 // italic, underline, align (left|center|right|justify), valign (top|middle|bottom),
 // wordWrap, canGrow, shrinkToFit, border ("all", "none" or sides "left top right
@@ -28,7 +28,7 @@
 // (report|page|group), summaryGroup, pageTokens. An image adds file (beside the layout)
 // and sizing (clip|stretch|zoom), or holds base64 bytes as its content. A bar code adds
 // symbology (code39|code128) and showText. Rich text holds its HTML as content; a label
-// may hold its text as content. Unknown elements and attributes are errors, reported with
+// may hold its text as content. A check box adds checked; its text is its caption. Unknown elements and attributes are errors, reported with
 // the file, line and column.
 #include "platform/report/LayoutLoader.h"
 
@@ -183,7 +183,7 @@ void Parser::readControl(Section& section)
         {QStringLiteral("label"), ControlKind::Label}, {QStringLiteral("field"), ControlKind::Field},
         {QStringLiteral("line"), ControlKind::Line}, {QStringLiteral("box"), ControlKind::Box},
         {QStringLiteral("image"), ControlKind::Image}, {QStringLiteral("barcode"), ControlKind::Barcode},
-        {QStringLiteral("richText"), ControlKind::RichText}};
+        {QStringLiteral("richText"), ControlKind::RichText}, {QStringLiteral("checkBox"), ControlKind::CheckBox}};
     const QString element = m_xml.name().toString();
     const auto kindIt = kinds.constFind(element);
     if (kindIt == kinds.cend())
@@ -208,6 +208,9 @@ void Parser::readControl(Section& section)
         break;
     case ControlKind::Barcode:
         allowed << QStringLiteral("symbology") << QStringLiteral("showText");
+        break;
+    case ControlKind::CheckBox:
+        allowed << QStringLiteral("checked");
         break;
     case ControlKind::Box:
     case ControlKind::RichText:
@@ -328,6 +331,8 @@ void Parser::readControl(Section& section)
             fail(QStringLiteral("Geçersiz barkod türü \"%1\".").arg(sym));
         c.setShowBarcodeText(boolAttr("showText", false));
     }
+    if (kind == ControlKind::CheckBox)
+        c.setChecked(boolAttr("checked", false));
     if (kind == ControlKind::Image && has("sizing")) {
         const QString sizing = attr("sizing").trimmed();
         if (sizing == QLatin1String("clip"))

@@ -77,7 +77,7 @@ int Document::findText(const QString& needle, int from) const
     const QString wanted = turkish.toLower(needle);
     for (int i = std::max(0, from); i < pageCount(); ++i) {
         for (const PageItem& item : m_pages[static_cast<size_t>(i)].items) {
-            if ((item.kind == ItemKind::Text || item.kind == ItemKind::Barcode)
+            if ((item.kind == ItemKind::Text || item.kind == ItemKind::Barcode || item.kind == ItemKind::CheckBox)
                 && turkish.toLower(item.text).contains(wanted))
                 return i;
         }

@@ -16,14 +16,14 @@
 
 namespace nuvri::report {
 
-enum class ItemKind { Text, RichText, Line, Box, Image, Barcode };
+enum class ItemKind { Text, RichText, Line, Box, Image, Barcode, CheckBox };
 
 struct PageItem {
     ItemKind kind = ItemKind::Text;
     QString controlName;
     QString sectionName;
     QRectF rect;  // twips on the page; for a line, from its start to its end point
-    QString text;  // shown text, HTML of rich text, value of a bar code
+    QString text;  // shown text, HTML of rich text, value of a bar code, caption of a check box
     FontSpec font;
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
@@ -38,6 +38,7 @@ struct PageItem {
     BarcodeSymbology symbology = BarcodeSymbology::Code128;
     std::vector<int> barcodeModules;  // bar/space widths in modules
     bool showBarcodeText = false;
+    bool checked = false;  // a check box is ticked
     bool pageTokens = false;  // the text holds [Page] or [Pages] still to be replaced
 
     // Where the text of a text item is set: its rectangle less the inset from its frame.

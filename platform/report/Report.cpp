@@ -8,6 +8,7 @@
 #include "platform/report/RowSource.h"
 #include "platform/report/TextMetrics.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -134,6 +135,8 @@ private:
     double columnWidth(const Section& s) const;
     QRectF toPage(const QRectF& r) const;
     QVariant controlValue(const Control& c);
+    QString shownText(const Control& c);
+    QString expandFieldTokens(const QString& text, bool html) const;
     void accumulateDetail();
     void finishNumbering();
 
@@ -399,10 +402,9 @@ Report::Engine::Band Report::Engine::measure(Section& s)
             && (c.kind() == ControlKind::Label || c.kind() == ControlKind::Field || c.kind() == ControlKind::RichText);
         if (slot.canGrow && s.canGrow()) {
             if (c.kind() == ControlKind::RichText) {
-                slot.neededHeight = richTextHeight(c.text(), c.font(), slot.rect.width());
+                slot.neededHeight = richTextHeight(shownText(c), c.font(), slot.rect.width(), c.hAlign());
             } else {
-                const QString text = formatValue(controlValue(c), c.kind() == ControlKind::Field ? c.format() : QString(),
-                                                 c.zeroEmpty());
+                const QString text = shownText(c);
                 const QMarginsF inset = textInset(c.border());
                 slot.neededHeight = textHeight(text, c.font(), slot.rect.width() - inset.left() - inset.right(),
                                                c.wordWrap())
@@ -595,6 +597,39 @@ QVariant Report::Engine::controlValue(const Control& c)
     return c.value();
 }
 
+QString Report::Engine::shownText(const Control& c)
+{
+    switch (c.kind()) {
+    case ControlKind::Field:
+        return formatValue(controlValue(c), c.format(), c.zeroEmpty());
+    case ControlKind::Label:
+        return expandFieldTokens(c.text(), false);
+    case ControlKind::RichText:
+        return expandFieldTokens(c.text(), true);
+    default:
+        return c.text();
+    }
+}
+
+QString Report::Engine::expandFieldTokens(const QString& text, bool html) const
+{
+    if (!text.contains(QLatin1String("{{")))
+        return text;
+    static const QRegularExpression token(QStringLiteral("\\{\\{\\s*([\\w.]+)\\s*\\}\\}"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    QString out;
+    qsizetype from = 0;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        const QString value = formatValue(r.field(m.captured(1)), QString());
+        out += html ? value.toHtmlEscaped() : value;
+        from = m.capturedEnd();
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
 void Report::Engine::capture(Section& s, const Band& band, double top, const std::vector<int>* subset, double lift,
                              double dx)
 {
@@ -619,8 +654,7 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
         case ControlKind::Label:
         case ControlKind::Field: {
             item.kind = ItemKind::Text;
-            item.text = c.kind() == ControlKind::Field ? formatValue(controlValue(c), c.format(), c.zeroEmpty())
-                                                       : c.text();
+            item.text = shownText(c);
             item.pageTokens = c.expandsPageTokens() && item.text.contains(u'[');
             if (c.shrinkToFit() && !item.text.isEmpty())
                 item.font = shrinkFontToFit(item.text, c.font(),
@@ -629,7 +663,12 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
         }
         case ControlKind::RichText:
             item.kind = ItemKind::RichText;
+            item.text = shownText(c);
+            break;
+        case ControlKind::CheckBox:
+            item.kind = ItemKind::CheckBox;
             item.text = c.text();
+            item.checked = c.isChecked();
             break;
         case ControlKind::Line: {
             item.kind = ItemKind::Line;
