@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 using namespace nuvri::report;
@@ -134,4 +136,62 @@ TEST(ReportCollector, BlankGlyphGetsBackItsTextValue)
                          "<0001> <0009> [<015F> <0020> <00E7> <011F> <00FC> <0131> <0041> <0042> <0020>]\n"
                          "<0009> <0009> <0020>\nendbfrange\n1 beginbfchar\n<0009> <0020>\nendbfchar\nendcmap\n"
                          "BT <0009> Tj ET\n"));
+}
+
+TEST(ReportCollector, PagesKeepTheirPaperOrAreDrawnOntoTheCollectorsPaper)
+{
+    const PaperSpec a4{static_cast<int>(PaperCode::A4), Orientation::Portrait, 0, 0};
+    const PaperSpec a5{static_cast<int>(PaperCode::A5), Orientation::Portrait, 0, 0};
+    Report certificate(oneLabelReport(QStringLiteral("Belge"), 9, Orientation::Portrait, QStringLiteral("KATILIM")));
+    Report wide(oneLabelReport(QStringLiteral("Yatay"), 11, Orientation::Landscape, QStringLiteral("YATAY")));
+    const Document own = certificate.run();
+
+    Collector collector;
+    EXPECT_EQ(collector.paper(), a4);
+    {
+        // A form set for A5 pages; the collector's paper comes back afterwards.
+        Collector::PaperRestorer keep(collector);
+        collector.setPaper(a5);
+        EXPECT_EQ(collector.append(wide), 1);
+        EXPECT_EQ(collector.append(certificate, Collector::Placement::OntoCollectorPaper), 1);
+        collector.addBlankPage();
+    }
+    EXPECT_EQ(collector.paper(), a4);
+    collector.append(own, Collector::Placement::OntoCollectorPaper);
+    try {
+        Collector::PaperRestorer keep(collector);
+        collector.setPaper({static_cast<int>(PaperCode::Letter), Orientation::Landscape, 0, 0});
+        throw std::runtime_error("form failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(collector.paper(), a4);
+
+    const Document& doc = collector.document();
+    ASSERT_EQ(doc.pageCount(), 4);
+    EXPECT_EQ(doc.page(0).paper, (PaperSpec{static_cast<int>(PaperCode::A5), Orientation::Landscape, 0, 0}));
+    EXPECT_EQ(doc.page(1).paper, a5);
+    EXPECT_EQ(doc.page(2).paper, a5);
+    EXPECT_TRUE(doc.page(2).items.empty());
+    EXPECT_EQ(doc.page(3).paper, a4);
+    // Drawn onto another paper, the items stay where they stood on their own page.
+    for (const int i : {1, 3}) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(doc.page(i).items.size(), own.page(0).items.size());
+        for (size_t k = 0; k < own.page(0).items.size(); ++k)
+            EXPECT_EQ(doc.page(i).items[k].rect, own.page(0).items[k].rect);
+    }
+
+    nuvri::test::TempFolder dir;
+    const QString pdf = dir.file(QStringLiteral("belgeler.pdf"));
+    ASSERT_TRUE(collector.writePdf(pdf));
+    const nuvri::test::PdfLayout words = nuvri::test::pdfLayout(pdf);
+    ASSERT_EQ(words.pages.size(), 4u);
+    const QSizeF expected[] = {{595.3, 419.5}, {419.5, 595.3}, {419.5, 595.3}, {595.3, 841.9}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(words.pages[i].width(), expected[i].width(), 1.0);
+        EXPECT_NEAR(words.pages[i].height(), expected[i].height(), 1.0);
+    }
+    EXPECT_TRUE(words.pageText(1).contains(QStringLiteral("KATILIM")));
+    EXPECT_TRUE(words.pageText(3).contains(QStringLiteral("KATILIM")));
 }
