@@ -89,7 +89,7 @@ bool dosyayaYaz(AktarimTuru tur, const report::Document& sayfalar, const QString
     case AktarimTuru::Word:
         return RaporSayfalariBelgesi(sayfalar).save(yol, hata);
     case AktarimTuru::Excel:
-        return office::writeXls(RaporSayfalariTablosu(sayfalar), yol, hata);
+        return RaporExcelDosyasiYaz(sayfalar, yol, hata);
     case AktarimTuru::Pdf:
         return report::writePdf(sayfalar, yol, hata);
     }
@@ -192,6 +192,16 @@ bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QStr
                             .arg(yol),
                         QStringLiteral("Word veya Excel bulunamıyor"), true);
     return true;
+}
+
+bool RaporExcelDosyasiYaz(const report::Document& sayfalar, const QString& yol, QString* hata)
+{
+    if (sayfalar.isEmpty()) {
+        if (hata)
+            *hata = QStringLiteral("Raporda aktarılacak sayfa yok.");
+        return false;
+    }
+    return office::writeXls(RaporSayfalariTablosu(sayfalar), yol, hata);
 }
 
 office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)

@@ -196,6 +196,7 @@ Control* Layout::control(const QString& name) const
 Layout Layout::clone() const
 {
     Layout copy(m_name);
+    copy.m_title = m_title;
     copy.m_sourceFile = m_sourceFile;
     copy.m_paper = m_paper;
     copy.m_margins = m_margins;

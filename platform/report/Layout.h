@@ -310,6 +310,11 @@ public:
 
     const QString& name() const { return m_name; }
     void setName(const QString& name) { m_name = name; }
+    // The report's title for people (the preview's caption, the PDF's title), as its Part
+    // names it ("Fotoğraf Basımı"); a handler may set it during the run. Empty: the run takes
+    // the heading printed largest in the first page's report or page header.
+    const QString& title() const { return m_title; }
+    void setTitle(const QString& title) { m_title = title; }
     // The file the layout was read from (empty when built in code); pictures named by a
     // relative path are looked for beside it.
     const QString& sourceFile() const { return m_sourceFile; }
@@ -357,6 +362,7 @@ public:
 
 private:
     QString m_name;
+    QString m_title;
     QString m_sourceFile;
     PaperSpec m_paper;
     Margins m_margins;

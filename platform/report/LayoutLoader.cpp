@@ -13,8 +13,8 @@
 //     <pageFooter height="400"> ... </pageFooter>
 //   </report>
 //
-// The report element may add printWhenEmpty (one page of headers and footers when there
-// is no record).
+// The report element may add title (the caption of its preview) and printWhenEmpty (one
+// page of headers and footers when there is no record).
 // Sections: reportHeader, pageHeader, group (header/footer), detail, pageFooter,
 // reportFooter; attributes name, height, newPageBefore, newPageAfter, keepTogether,
 // visible, canGrow, canShrink, backColor; the detail also columns and columnSpacing. Groups: name, field, newPageBefore,
@@ -449,8 +449,9 @@ Layout Parser::parse()
         fail(QStringLiteral("Kök öğe <report> olmalı."));
     checkAttributes({QStringLiteral("name"), QStringLiteral("paper"), QStringLiteral("orientation"),
                      QStringLiteral("paperWidth"), QStringLiteral("paperHeight"),
-                     QStringLiteral("printWhenEmpty")});
+                     QStringLiteral("printWhenEmpty"), QStringLiteral("title")});
     Layout layout(attr("name").trimmed());
+    layout.setTitle(attr("title").trimmed());
     layout.setSourceFile(m_source);
     layout.setPrintWhenEmpty(boolAttr("printWhenEmpty", false));
     PaperSpec paper;

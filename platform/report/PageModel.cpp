@@ -44,11 +44,15 @@ QStringList Page::texts() const
 
 void Document::append(const Document& other)
 {
+    if (m_title.isEmpty())
+        m_title = other.m_title;
     m_pages.insert(m_pages.end(), other.m_pages.begin(), other.m_pages.end());
 }
 
 void Document::append(Document&& other)
 {
+    if (m_title.isEmpty())
+        m_title = other.m_title;
     m_pages.reserve(m_pages.size() + other.m_pages.size());
     for (Page& p : other.m_pages)
         m_pages.push_back(std::move(p));

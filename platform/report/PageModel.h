@@ -67,16 +67,26 @@ class Document {
 public:
     std::vector<Page>& pages() { return m_pages; }
     const std::vector<Page>& pages() const { return m_pages; }
+    // The title of the report the pages came from (of the first one for a collector's
+    // pages); empty when unknown.
+    const QString& title() const { return m_title; }
+    void setTitle(const QString& title) { m_title = title; }
+
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     bool isEmpty() const { return m_pages.empty(); }
     const Page& page(int index) const { return m_pages.at(static_cast<size_t>(index)); }
 
+    // Appends the other's pages; its title becomes this one's when this has none.
     void append(const Document& other);
     void append(Document&& other);
     void appendPage(const Page& page);
     // An empty page of the given paper.
     void appendBlankPage(const PaperSpec& paper, const Margins& margins = {});
-    void clear() { m_pages.clear(); }
+    void clear()
+    {
+        m_pages.clear();
+        m_title.clear();
+    }
 
     // Index of the first page at or after `from` whose texts contain `needle` (case
     // ignored by Turkish rules), -1 when none.
@@ -84,6 +94,7 @@ public:
 
 private:
     std::vector<Page> m_pages;
+    QString m_title;
 };
 
 }  // namespace nuvri::report

@@ -320,7 +320,7 @@ bool writePdf(const Document& document, const QString& path, QString* error)
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Nuvri"));
-        writer.setTitle(document.page(0).reportName);
+        writer.setTitle(document.title().isEmpty() ? document.page(0).reportName : document.title());
         // One device unit is one twip, so the page model is drawn as it is.
         writer.setResolution(kTwipsPerInch);
         writer.setPageLayout(toQPageLayout(document.page(0).paper));

@@ -139,6 +139,7 @@ private:
     QString expandFieldTokens(const QString& text, bool html) const;
     void accumulateDetail();
     void finishNumbering();
+    QString reportTitle() const;
 
     Report& r;
     Layout& L;
@@ -292,7 +293,30 @@ Document Report::Engine::run()
         finishNumbering();
     }
     h.reportEnd(r);
+    m_doc.setTitle(reportTitle());
     return std::move(m_doc);
+}
+
+QString Report::Engine::reportTitle() const
+{
+    if (!L.title().trimmed().isEmpty())
+        return L.title().trimmed();
+    if (m_doc.isEmpty())
+        return QString();
+    // The heading: the text printed largest (bold before plain, higher before lower) in the
+    // first page's report or page header.
+    const QString reportHeader = L.reportHeader().name();
+    const QString pageHeader = L.pageHeader().name();
+    const PageItem* heading = nullptr;
+    for (const PageItem& item : m_doc.page(0).items) {
+        if (item.kind != ItemKind::Text || item.text.trimmed().isEmpty()
+            || (item.sectionName != reportHeader && item.sectionName != pageHeader))
+            continue;
+        if (!heading || item.font.size > heading->font.size
+            || (item.font.size == heading->font.size && item.font.bold && !heading->font.bold))
+            heading = &item;
+    }
+    return heading ? heading->text.simplified() : QString();
 }
 
 void Report::Engine::beginPage(bool restart)

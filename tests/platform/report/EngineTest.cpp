@@ -516,3 +516,39 @@ TEST(ReportEngine, DetailInColumnsFillsAcrossThenDown)
     EXPECT_DOUBLE_EQ(boxes[9]->rect.width(), 11740 / 8.0);
     EXPECT_DOUBLE_EQ(boxes[9]->rect.height(), 1843);
 }
+
+TEST(ReportEngine, TitleIsTheLayoutsOwnOrTheHeadingPrintedLargest)
+{
+    // GrupluListe's page header: "ÖĞRENCİ LİSTESİ" in 12 points bold, "Sayfa 1 / 1" in 10.
+    Layout layout = loadLayout(fixture(QStringLiteral("GrupluListe.xml")));
+    MemoryTable table({QStringLiteral("Isletme"), QStringLiteral("Ad"), QStringLiteral("Tutar")});
+    table.addRow({QStringLiteral("ABC"), QStringLiteral("Ali"), 1.0});
+    Report report(layout.clone());
+    report.setRowSource(&table);
+    EXPECT_EQ(report.run().title(), QStringLiteral("ÖĞRENCİ LİSTESİ"));
+
+    // A heading the handler fills at run time counts as printed.
+    class Heading : public ReportHandler {
+    public:
+        void reportStart(Report& report) override
+        {
+            report.control(QStringLiteral("LBL_BASLIK"))->setText(QStringLiteral("  İŞLETME\nLİSTESİ "));
+        }
+    } heading;
+    report.setHandler(&heading);
+    EXPECT_EQ(report.run().title(), QStringLiteral("İŞLETME LİSTESİ"));
+
+    // The layout's own title wins, from the file or from the handler.
+    const Layout titled = loadLayoutFromXml(R"(<report name="act_FotografBasimi" title="Fotoğraf Basımı">
+  <detail height="300"><label name="LBL" x="0" y="0" width="1000" height="300" text="x" fontSize="20"/></detail>
+</report>)",
+                                            QStringLiteral("Foto.xml"));
+    EXPECT_EQ(titled.title(), QStringLiteral("Fotoğraf Basımı"));
+    Report photos(titled.clone());
+    EXPECT_EQ(photos.run().title(), QStringLiteral("Fotoğraf Basımı"));
+    // Without a title and without a heading there is none: a detail's text is no heading.
+    Layout bare = titled.clone();
+    bare.setTitle(QString());
+    Report plain(std::move(bare));
+    EXPECT_TRUE(plain.run().title().isEmpty());
+}
