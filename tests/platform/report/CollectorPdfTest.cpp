@@ -8,6 +8,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -194,4 +195,32 @@ TEST(ReportCollector, PagesKeepTheirPaperOrAreDrawnOntoTheCollectorsPaper)
     }
     EXPECT_TRUE(words.pageText(1).contains(QStringLiteral("KATILIM")));
     EXPECT_TRUE(words.pageText(3).contains(QStringLiteral("KATILIM")));
+}
+
+TEST(ReportCollector, PrinterGetsEveryPageOnItsOwnPaperCustomSizesIncluded)
+{
+    // A card of a paper of its own (256: 4800 x 3000 twips) between two A4 pages.
+    Report a4(oneLabelReport(QStringLiteral("A4"), 9, Orientation::Portrait, QStringLiteral("BİR")));
+    Layout card = oneLabelReport(QStringLiteral("Kart"), 256, Orientation::Portrait, QStringLiteral("KART"));
+    card.setPaper({static_cast<int>(PaperCode::Custom), Orientation::Portrait, 4800, 3000});
+    card.setMargins({200, 200, 200, 200});
+    Report cardReport(std::move(card));
+    Collector collector;
+    collector.append(a4);
+    collector.append(cardReport);
+    collector.append(a4);
+
+    nuvri::test::TempFolder dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.file(QStringLiteral("yazici.pdf")));
+    QString error;
+    ASSERT_TRUE(printDocument(collector.document(), printer, &error)) << error.toStdString();
+    const nuvri::test::PdfLayout words = nuvri::test::pdfLayout(dir.file(QStringLiteral("yazici.pdf")));
+    ASSERT_EQ(words.pages.size(), 3u);
+    EXPECT_NEAR(words.pages[1].width(), 4800 / 20.0, 1.0);
+    EXPECT_NEAR(words.pages[1].height(), 3000 / 20.0, 1.0);
+    EXPECT_NEAR(words.pages[2].height(), 841.9, 1.0);
+    EXPECT_TRUE(words.pageText(1).contains(QStringLiteral("KART")));
+    EXPECT_FALSE(printDocument(Document(), printer, &error));
 }
