@@ -112,6 +112,11 @@ public:
     void setCanGrow(bool on) { m_canGrow = on; }
     bool shrinkToFit() const { return m_shrinkToFit; }
     void setShrinkToFit(bool on) { m_shrinkToFit = on; }
+    // The control reaches down to the bottom of its band as printed: when another control
+    // makes the band grow, the frames of a line stay equally high and a check box centred
+    // in its height stays in the middle of the line.
+    bool growsWithBand() const { return m_growWithBand; }
+    void setGrowsWithBand(bool on) { m_growWithBand = on; }
 
     Border& border() { return m_border; }
     const Border& border() const { return m_border; }
@@ -175,6 +180,7 @@ private:
     bool m_wordWrap = true;
     bool m_canGrow = false;
     bool m_shrinkToFit = false;
+    bool m_growWithBand = false;
     Border m_border;
     int m_lineWidth = 15;
     QColor m_foreColor = Qt::black;

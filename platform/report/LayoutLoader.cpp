@@ -17,19 +17,20 @@
 // page of headers and footers when there is no record).
 // Sections: reportHeader, pageHeader, group (header/footer), detail, pageFooter,
 // reportFooter; attributes name, height, newPageBefore, newPageAfter, keepTogether,
-// visible, canGrow, canShrink, backColor; the detail also columns and columnSpacing. Groups: name, field, newPageBefore,
-// newPageAfter, resetPageNumber, keepTogether (none|firstDetail), repeatHeader.
-// Controls: label, field, line, box, image, barcode, richText, checkBox, each with name, x, y,
-// width, height (a line: x1, y1, x2, y2), text, visible, fontFamily, fontSize, bold,
+// visible, canGrow, canShrink, backColor; the detail also columns and columnSpacing.
+// Groups: name, field, newPageBefore, newPageAfter, resetPageNumber, keepTogether
+// (none|firstDetail), repeatHeader.
+// Controls: label, field, line, box, image, barcode, richText, checkBox, each with name,
+// x, y, width, height (a line: x1, y1, x2, y2), text, visible, fontFamily, fontSize, bold,
 // italic, underline, align (left|center|right|justify), valign (top|middle|bottom),
-// wordWrap, canGrow, shrinkToFit, border ("all", "none" or sides "left top right
-// bottom"), borderWidth, borderColor, foreColor, backColor, lineWidth. A field adds
+// wordWrap, canGrow, shrinkToFit, growWithBand, border ("all", "none" or sides "left top
+// right bottom"), borderWidth, borderColor, foreColor, backColor, lineWidth. A field adds
 // field, format, zeroEmpty, summary (sum|count|min|max|avg), summaryScope
 // (report|page|group), summaryGroup, pageTokens. An image adds file (beside the layout)
 // and sizing (clip|stretch|zoom), or holds base64 bytes as its content. A bar code adds
 // symbology (code39|code128) and showText. Rich text holds its HTML as content; a label
-// may hold its text as content. A check box adds checked; its text is its caption. Unknown elements and attributes are errors, reported with
-// the file, line and column.
+// may hold its text as content. A check box adds checked; its text is its caption.
+// Unknown elements and attributes are errors, reported with the file, line and column.
 #include "platform/report/LayoutLoader.h"
 
 #include <QDir>
@@ -103,7 +104,8 @@ const QStringList kControlAttributes = {QStringLiteral("name"), QStringLiteral("
     QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("text"), QStringLiteral("visible"),
     QStringLiteral("fontFamily"), QStringLiteral("fontSize"), QStringLiteral("bold"), QStringLiteral("italic"),
     QStringLiteral("underline"), QStringLiteral("align"), QStringLiteral("valign"), QStringLiteral("wordWrap"),
-    QStringLiteral("canGrow"), QStringLiteral("shrinkToFit"), QStringLiteral("border"),
+    QStringLiteral("canGrow"), QStringLiteral("shrinkToFit"), QStringLiteral("growWithBand"),
+    QStringLiteral("border"),
     QStringLiteral("borderWidth"), QStringLiteral("borderColor"), QStringLiteral("foreColor"),
     QStringLiteral("backColor"), QStringLiteral("lineWidth")};
 
@@ -267,6 +269,7 @@ void Parser::readControl(Section& section)
     c.setWordWrap(boolAttr("wordWrap", c.wordWrap()));
     c.setCanGrow(boolAttr("canGrow", false));
     c.setShrinkToFit(boolAttr("shrinkToFit", false));
+    c.setGrowsWithBand(boolAttr("growWithBand", false));
     if (has("border")) {
         const int width = intAttr("borderWidth", 15);
         Border b;

@@ -440,6 +440,11 @@ Report::Engine::Band Report::Engine::measure(Section& s)
         slots.push_back(slot);
     }
     band.geom = fitBand(slots, s.height(), s.canGrow(), s.canShrink());
+    for (size_t i = 0; i < band.controls.size(); ++i) {
+        QRectF& r = band.geom.rects[i];
+        if (band.controls[i]->growsWithBand() && band.controls[i]->kind() != ControlKind::Line)
+            r.setBottom(std::max(r.bottom(), band.geom.height));
+    }
     return band;
 }
 

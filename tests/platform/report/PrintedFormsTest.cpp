@@ -222,3 +222,43 @@ TEST(ReportPrintedForms, RichTextSetsTheSameSizesAsPlainText)
     }
 }
 
+
+TEST(ReportPrintedForms, CheckBoxStaysMidLineWhenTheMessageGrowsTheLine)
+{
+    // A sending report's line: the check box "Gönderilen", the number in a frame, and the
+    // message, which grows with its text.
+    const Layout layout = loadLayoutFromXml(R"(<report name="SMS">
+  <detail height="300">
+    <checkBox name="CHK_GONDERILEN" x="0" y="0" width="300" height="300" valign="middle" growWithBand="true"/>
+    <field name="FLD_NO" x="400" y="0" width="800" height="300" field="No" border="all" growWithBand="true"/>
+    <field name="FLD_MESAJ" x="1200" y="0" width="2000" height="300" field="Mesaj" border="all" canGrow="true"/>
+  </detail>
+</report>)",
+                                            QStringLiteral("SMS.xml"));
+    MemoryTable table({QStringLiteral("No"), QStringLiteral("Mesaj")});
+    table.addRow({QStringLiteral("42"), QStringLiteral("Sayın veli, öğrenciniz bugün işletmeye gelmemiştir; bilgilerinize "
+                                                       "sunarız. Okul müdürlüğü.")});
+    table.addRow({QStringLiteral("43"), QStringLiteral("Kısa")});
+    Report report(layout.clone());
+    report.setRowSource(&table);
+    const Document doc = report.run();
+    const auto boxes = doc.page(0).findAll(QStringLiteral("CHK_GONDERILEN"));
+    const auto numbers = doc.page(0).findAll(QStringLiteral("FLD_NO"));
+    const auto messages = doc.page(0).findAll(QStringLiteral("FLD_MESAJ"));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_GT(messages[0]->rect.height(), 600);
+    EXPECT_DOUBLE_EQ(numbers[0]->rect.bottom(), messages[0]->rect.bottom());
+    EXPECT_DOUBLE_EQ(boxes[0]->rect.bottom(), messages[0]->rect.bottom());
+    // A short message leaves the line as designed.
+    EXPECT_DOUBLE_EQ(numbers[1]->rect.height(), 300);
+    EXPECT_DOUBLE_EQ(boxes[1]->rect.height(), 300);
+
+    // The square is drawn in the middle of the grown line.
+    const double dpi = 150;
+    const QImage image = renderPage(doc.page(0), dpi);
+    const QRectF line = boxes[0]->rect;
+    const double side = 180;
+    const QRectF middle(line.left(), line.center().y() - side / 2, side, side);
+    EXPECT_GT(inkIn(image, QRectF(middle.left() - 10, middle.top() + 40, 20, 100), dpi), 0);
+    EXPECT_EQ(inkIn(image, QRectF(line.left() - 10, line.top() + 10, 20, 40), dpi), 0);
+}
