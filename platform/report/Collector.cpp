@@ -22,6 +22,8 @@ int Collector::append(Report& report, Placement placement)
 
 void Collector::append(const Document& pages, Placement placement)
 {
+    if (m_document.title().isEmpty())
+        m_document.setTitle(pages.title());
     for (const Page& page : pages.pages()) {
         m_document.appendPage(page);
         if (placement == Placement::OntoCollectorPaper)

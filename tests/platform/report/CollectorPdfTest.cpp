@@ -145,7 +145,8 @@ TEST(ReportCollector, PagesKeepTheirPaperOrAreDrawnOntoTheCollectorsPaper)
     const PaperSpec a5{static_cast<int>(PaperCode::A5), Orientation::Portrait, 0, 0};
     Report certificate(oneLabelReport(QStringLiteral("Belge"), 9, Orientation::Portrait, QStringLiteral("KATILIM")));
     Report wide(oneLabelReport(QStringLiteral("Yatay"), 11, Orientation::Landscape, QStringLiteral("YATAY")));
-    const Document own = certificate.run();
+    Document own = certificate.run();
+    own.setTitle(QStringLiteral("Katılım Belgesi"));
 
     Collector collector;
     EXPECT_EQ(collector.paper(), a4);
@@ -169,6 +170,9 @@ TEST(ReportCollector, PagesKeepTheirPaperOrAreDrawnOntoTheCollectorsPaper)
 
     const Document& doc = collector.document();
     ASSERT_EQ(doc.pageCount(), 4);
+    // The first title among the collected reports names the whole (these layouts have none
+    // of their own but the last).
+    EXPECT_EQ(doc.title(), QStringLiteral("Katılım Belgesi"));
     EXPECT_EQ(doc.page(0).paper, (PaperSpec{static_cast<int>(PaperCode::A5), Orientation::Landscape, 0, 0}));
     EXPECT_EQ(doc.page(1).paper, a5);
     EXPECT_EQ(doc.page(2).paper, a5);
