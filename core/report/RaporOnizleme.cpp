@@ -185,7 +185,8 @@ RaporOnizleme::~RaporOnizleme()
 
 void RaporOnizleme::baglan()
 {
-    m_pencere->setReportName(m_ad);
+    // The layout's name (m_ad) keys the stored margins and is never shown: the caption is
+    // the report's title or heading, carried by its pages.
     PreviewWindow* p = m_pencere;
     connect(p, &PreviewWindow::stopRequested, this, [this] { aracTiklandi(PreviewWindow::ToolStop); });
     connect(p, &PreviewWindow::exportRequested, this, [this](const QString& baslik) {

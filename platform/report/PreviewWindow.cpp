@@ -230,7 +230,8 @@ void PreviewWindow::setDocument(const Document& document)
 
 void PreviewWindow::setReportName(const QString& name)
 {
-    m_reportName = name;
+    m_reportName = name.trimmed();
+    updateCaption();
 }
 
 void PreviewWindow::setCaption(const QString& caption)
@@ -248,7 +249,12 @@ void PreviewWindow::updateCaption()
     // A caption someone set on the window directly stays.
     if (!windowTitle().isEmpty() && windowTitle() != m_autoCaption)
         return;
-    m_autoCaption = m_document.title().isEmpty() ? QStringLiteral("Baskı Önizleme") : m_document.title();
+    if (!m_document.title().isEmpty())
+        m_autoCaption = m_document.title();
+    else if (!m_reportName.isEmpty())
+        m_autoCaption = m_reportName;
+    else
+        m_autoCaption = QStringLiteral("Baskı Önizleme");
     setWindowTitle(m_autoCaption);
 }
 

@@ -49,11 +49,12 @@ public:
     // Shows the pages; the caption follows their title unless a caption was set.
     void setDocument(const Document& document);
     const Document& document() const { return m_document; }
-    // The report's name, for the core's export names and stored margins; never shown.
+    // The report's name as people read it ("Öğrenci Listesi"): the caption when the pages
+    // carry no title of their own. Never a layout's or a class's name.
     void setReportName(const QString& name);
     const QString& reportName() const { return m_reportName; }
     // A caption of the report's own, kept over every document shown. Without one, the
-    // window shows the document's title, or "Baskı Önizleme" when it has none.
+    // window shows the document's title, else the report's name, else "Baskı Önizleme".
     void setCaption(const QString& caption);
 
     QAction* tool(Tool position) const;

@@ -194,16 +194,18 @@ TEST(ReportPreviewWindow, ToolsOfTheReportsOwnFollowTheProgramsTools)
     EXPECT_EQ(clicked, (QList<int>{28, 27}));
 }
 
-TEST(ReportPreviewWindow, CaptionIsTheReportsTitleNeverItsLayoutName)
+TEST(ReportPreviewWindow, CaptionIsThePagesTitleOrTheReportsName)
 {
     PreviewWindow window;
-    window.setReportName(QStringLiteral("act_Parametrik"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Baskı Önizleme"));
+    window.setReportName(QStringLiteral("Öğrenci Listesi"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Öğrenci Listesi"));
+    window.setDocument(threePages());  // pages without a title of their own
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Öğrenci Listesi"));
     Document doc = threePages();
     doc.setTitle(QStringLiteral("ALAN ADLARI"));
     window.setDocument(doc);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ALAN ADLARI"));
-    EXPECT_EQ(window.reportName(), QStringLiteral("act_Parametrik"));
 
     // A caption of the report's own wins over every document shown.
     window.setCaption(QStringLiteral("Fotoğraf Basımı"));
