@@ -78,6 +78,8 @@ QString duzMetin(const report::PageItem& item)
 {
     if (item.kind == report::ItemKind::RichText)
         return QTextDocumentFragment::fromHtml(item.text).toPlainText();
+    if (item.kind == report::ItemKind::CheckBox)
+        return (item.checked ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + item.text;
     return item.text;
 }
 
@@ -87,7 +89,7 @@ bool dosyayaYaz(AktarimTuru tur, const report::Document& sayfalar, const QString
     case AktarimTuru::Word:
         return RaporSayfalariBelgesi(sayfalar).save(yol, hata);
     case AktarimTuru::Excel:
-        return office::writeXls(RaporSayfalariTablosu(sayfalar), yol, hata);
+        return RaporExcelDosyasiYaz(sayfalar, yol, hata);
     case AktarimTuru::Pdf:
         return report::writePdf(sayfalar, yol, hata);
     }
@@ -192,6 +194,16 @@ bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QStr
     return true;
 }
 
+bool RaporExcelDosyasiYaz(const report::Document& sayfalar, const QString& yol, QString* hata)
+{
+    if (sayfalar.isEmpty()) {
+        if (hata)
+            *hata = QStringLiteral("Raporda aktarılacak sayfa yok.");
+        return false;
+    }
+    return office::writeXls(RaporSayfalariTablosu(sayfalar), yol, hata);
+}
+
 office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
 {
     struct Metin {
@@ -204,7 +216,8 @@ office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
     for (const report::Page& sayfa : sayfalar.pages()) {
         std::vector<Metin>& metinler = sayfaMetinleri.emplace_back();
         for (const report::PageItem& item : sayfa.items) {
-            if (item.kind != report::ItemKind::Text && item.kind != report::ItemKind::RichText)
+            if (item.kind != report::ItemKind::Text && item.kind != report::ItemKind::RichText
+                && item.kind != report::ItemKind::CheckBox)
                 continue;
             const QString text = duzMetin(item).trimmed();
             if (text.isEmpty())

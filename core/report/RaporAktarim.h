@@ -35,6 +35,12 @@ bool AR_KayitYeriSor(const QString& onerilenYol, const QString& filtre, QString&
 // file. A cancelled dialog does nothing and says nothing. True when a file was written.
 bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QString& dosyaAdi);
 
+// Writes the pages into a spreadsheet file at `yol`, as the "&Excel" tool writes them, without
+// any dialog and without opening it: for a layout's own tools (a "Mail" tool that sends the
+// pages as a spreadsheet). The file is written whole or not at all; false with `hata` when
+// it cannot be written or there is no page.
+bool RaporExcelDosyasiYaz(const report::Document& sayfalar, const QString& yol, QString* hata = nullptr);
+
 // The pages' texts as one sheet: each line of each page (texts whose tops lie together) is a
 // row, top to bottom; texts starting at the same left edge share a column, left to right.
 office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar);

@@ -158,6 +158,8 @@ RaporOnizleme::RaporOnizleme(report::Report& rapor, report::ReportHandler* isley
 {
     baglan();
     AR_Onizleme_Ayarla(*this);
+    if (m_isleyici)
+        m_isleyici->setUpPreview(rapor, *m_pencere);
     if (const std::optional<report::Margins> kayitli = AR_KayitliKenarBosluklari(m_ad);
         kayitli && KenarBosluklariSigar(MilimetreBosluklari(*kayitli), kagit()))
         m_bosluklar = kayitli;
@@ -183,21 +185,33 @@ RaporOnizleme::~RaporOnizleme()
 
 void RaporOnizleme::baglan()
 {
-    m_pencere->setReportName(m_ad);
+    // The layout's name (m_ad) keys the stored margins and is never shown: the caption is
+    // the report's title or heading, carried by its pages.
     PreviewWindow* p = m_pencere;
-    connect(p, &PreviewWindow::stopRequested, this,
-            [this] { AR_ToolbarClick(*this, PreviewWindow::ToolStop, m_dosyaAdiMetni); });
+    connect(p, &PreviewWindow::stopRequested, this, [this] { aracTiklandi(PreviewWindow::ToolStop); });
     connect(p, &PreviewWindow::exportRequested, this, [this](const QString& baslik) {
         for (const PreviewWindow::Tool arac : {PreviewWindow::ToolWord, PreviewWindow::ToolExcel, PreviewWindow::ToolPdf})
             if (pencere().tool(arac)->text() == baslik)
-                AR_ToolbarClick(*this, arac, m_dosyaAdiMetni);
+                aracTiklandi(arac);
     });
-    connect(p, &PreviewWindow::marginsRequested, this,
-            [this] { AR_ToolbarClick(*this, PreviewWindow::ToolMargins, m_dosyaAdiMetni); });
-    connect(p, &PreviewWindow::printQualityChanged, this,
-            [this] { AR_ToolbarClick(*this, PreviewWindow::ToolQuality, m_dosyaAdiMetni); });
-    connect(p, &PreviewWindow::printRequested, this,
-            [this] { AR_ToolbarClick(*this, PreviewWindow::ToolPrint, m_dosyaAdiMetni); });
+    connect(p, &PreviewWindow::marginsRequested, this, [this] { aracTiklandi(PreviewWindow::ToolMargins); });
+    connect(p, &PreviewWindow::printQualityChanged, this, [this] { aracTiklandi(PreviewWindow::ToolQuality); });
+    connect(p, &PreviewWindow::printRequested, this, [this] { aracTiklandi(PreviewWindow::ToolPrint); });
+    connect(p, &PreviewWindow::customToolTriggered, this, &RaporOnizleme::aracTiklandi);
+}
+
+void RaporOnizleme::aracTiklandi(int arac)
+{
+    if (m_isleyici && m_rapor && m_isleyici->previewToolClicked(*m_rapor, *m_pencere, arac)) {
+        ImlecNormal();
+        return;
+    }
+    AR_ToolbarClick(*this, arac, m_dosyaAdiMetni);
+}
+
+void RaporOnizleme::setBaslik(const QString& baslik)
+{
+    m_pencere->setCaption(baslik);
 }
 
 QString RaporOnizleme::ad() const
@@ -301,7 +315,7 @@ void AR_ToolbarClick(RaporOnizleme& rapor, int arac, const QString& dosyaAdiMetn
 {
     ImlecNormal();
     PreviewWindow& p = rapor.pencere();
-    QAction* tiklanan = p.tool(PreviewWindow::Tool(arac));
+    QAction* tiklanan = p.tool(arac);
     if (!tiklanan)
         return;
     const QString baslik = tiklanan->text();

@@ -26,8 +26,9 @@ class RaporOnizleme : public QObject {
 public:
     // A report that this preview runs. `isleyici` is the handler the report was made with
     // (null for none): a rerun with changed margins goes through it. `dosyaAdiMetni` is the
-    // layout's export name. The preview set-up (AR_Onizleme_Ayarla) is done here, and the
-    // margins stored for the layout, if any, are used from the first run on.
+    // layout's export name. The preview set-up (AR_Onizleme_Ayarla) is done here, then the
+    // handler's own (ReportHandler::setUpPreview); the margins stored for the layout, if
+    // any, are used from the first run on.
     RaporOnizleme(report::Report& rapor, report::ReportHandler* isleyici, const QString& dosyaAdiMetni,
                   QWidget* ust = nullptr);
     // Pages laid out already (a collector's), under the collector's name and margins; they
@@ -65,6 +66,14 @@ public:
     // Runs the report when it has not run yet and shows the window modally.
     int goster();
 
+    // A caption of the report's own for the window (one its Part names); without one the
+    // window shows the report's title or heading.
+    void setBaslik(const QString& baslik);
+
+    // A click on a tool of the window: the layout's handler may answer it
+    // (ReportHandler::previewToolClicked); otherwise the common handling (AR_ToolbarClick).
+    void aracTiklandi(int arac);
+
 private:
     void baglan();
 
@@ -80,8 +89,9 @@ private:
 };
 
 // The common set-up of every preview: fit zoom, maximised window, print quality -3, the
-// toolbar's font, captions, tooltips and pictures, print tool disabled, back and forward
-// hidden. Without any printer the user is told so once ("Uyarı"); the rest goes on.
+// toolbar's font, captions, tooltips and pictures, print tool disabled (until the run ends),
+// back and forward hidden. Without any printer the user is told so once ("Uyarı"); the rest
+// goes on.
 void AR_Onizleme_Ayarla(RaporOnizleme& rapor);
 
 // The common handler of a clicked tool (a PreviewWindow::Tool position). The window toggles

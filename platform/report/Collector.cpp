@@ -8,17 +8,32 @@ namespace nuvri::report {
 
 Collector::Collector(const QString& name) : m_name(name) {}
 
-int Collector::append(Report& report)
+int Collector::append(Report& report, Placement placement)
 {
     Document pages = report.run();
     const int added = pages.pageCount();
+    if (placement == Placement::OntoCollectorPaper) {
+        for (Page& page : pages.pages())
+            page.paper = m_paper;
+    }
     m_document.append(std::move(pages));
     return added;
 }
 
-void Collector::append(const Document& pages)
+void Collector::append(const Document& pages, Placement placement)
 {
-    m_document.append(pages);
+    if (m_document.title().isEmpty())
+        m_document.setTitle(pages.title());
+    for (const Page& page : pages.pages()) {
+        m_document.appendPage(page);
+        if (placement == Placement::OntoCollectorPaper)
+            m_document.pages().back().paper = m_paper;
+    }
+}
+
+void Collector::addBlankPage()
+{
+    addBlankPage(m_paper);
 }
 
 void Collector::addBlankPage(const PaperSpec& paper)

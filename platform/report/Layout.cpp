@@ -97,6 +97,8 @@ std::unique_ptr<Section> Section::clone() const
     copy->m_canGrow = m_canGrow;
     copy->m_canShrink = m_canShrink;
     copy->m_backColor = m_backColor;
+    copy->m_columnCount = m_columnCount;
+    copy->m_columnSpacing = m_columnSpacing;
     for (const auto& c : m_controls)
         copy->m_controls.push_back(c->clone());
     return copy;
@@ -194,9 +196,11 @@ Control* Layout::control(const QString& name) const
 Layout Layout::clone() const
 {
     Layout copy(m_name);
+    copy.m_title = m_title;
     copy.m_sourceFile = m_sourceFile;
     copy.m_paper = m_paper;
     copy.m_margins = m_margins;
+    copy.m_printWhenEmpty = m_printWhenEmpty;
     copy.m_reportHeader = m_reportHeader->clone();
     copy.m_pageHeader = m_pageHeader->clone();
     copy.m_detail = m_detail->clone();

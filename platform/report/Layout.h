@@ -14,12 +14,13 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace nuvri::report {
 
-enum class ControlKind { Label, Field, Line, Box, Image, Barcode, RichText };
+enum class ControlKind { Label, Field, Line, Box, Image, Barcode, RichText, CheckBox };
 enum class HAlign { Left, Center, Right, Justify };
 enum class VAlign { Top, Middle, Bottom };
 enum class BarcodeSymbology { Code39, Code128 };
@@ -79,7 +80,9 @@ public:
     void move(int x, int y) { m_rect.moveTo(x, y); }
     void resize(int width, int height) { m_rect.setSize(QSize(width, height)); }
 
-    // Text of a label, design text of a field, HTML of rich text, value of a barcode.
+    // Text of a label, design text of a field, HTML of rich text, value of a barcode,
+    // caption of a check box. Labels and rich text may hold "{{NAME}}": it prints the
+    // report field NAME (Report::setField, or the row source's) when the band prints.
     QString text() const { return m_value.toString(); }
     void setText(const QString& text) { m_value = text; }
     // A field's value; numbers and dates are formatted with format().
@@ -109,6 +112,11 @@ public:
     void setCanGrow(bool on) { m_canGrow = on; }
     bool shrinkToFit() const { return m_shrinkToFit; }
     void setShrinkToFit(bool on) { m_shrinkToFit = on; }
+    // The control reaches down to the bottom of its band as printed: when another control
+    // makes the band grow, the frames of a line stay equally high and a check box centred
+    // in its height stays in the middle of the line.
+    bool growsWithBand() const { return m_growWithBand; }
+    void setGrowsWithBand(bool on) { m_growWithBand = on; }
 
     Border& border() { return m_border; }
     const Border& border() const { return m_border; }
@@ -137,6 +145,10 @@ public:
     QImage image() const;
     ImageSizing imageSizing() const { return m_sizing; }
     void setImageSizing(ImageSizing s) { m_sizing = s; }
+
+    // Whether a check box is ticked.
+    bool isChecked() const { return m_checked; }
+    void setChecked(bool on) { m_checked = on; }
 
     BarcodeSymbology symbology() const { return m_symbology; }
     void setSymbology(BarcodeSymbology s) { m_symbology = s; }
@@ -168,6 +180,7 @@ private:
     bool m_wordWrap = true;
     bool m_canGrow = false;
     bool m_shrinkToFit = false;
+    bool m_growWithBand = false;
     Border m_border;
     int m_lineWidth = 15;
     QColor m_foreColor = Qt::black;
@@ -180,6 +193,7 @@ private:
     ImageSizing m_sizing = ImageSizing::Zoom;
     BarcodeSymbology m_symbology = BarcodeSymbology::Code128;
     bool m_showBarcodeText = false;
+    bool m_checked = false;
     Summary m_summary;
     bool m_expandTokens = false;
 };
@@ -213,6 +227,15 @@ public:
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor& c) { m_backColor = c; }
 
+    // A detail band laid out in several columns, filled across and then down: the page's
+    // printable width (paper less the side margins) is cut into this many columns with
+    // columnSpacing twips between them; a control wider than its column is narrowed to it.
+    // A row of bands is as high as its highest band. Other sections span the whole width.
+    int columnCount() const { return m_columnCount; }
+    void setColumnCount(int count) { m_columnCount = std::max(1, count); }
+    int columnSpacing() const { return m_columnSpacing; }
+    void setColumnSpacing(int twips) { m_columnSpacing = std::max(0, twips); }
+
     Control& add(ControlKind kind, const QString& name, const QRect& rectTwips);
     Control& add(std::unique_ptr<Control> control);
     const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
@@ -231,6 +254,8 @@ private:
     bool m_canGrow = true;
     bool m_canShrink = false;
     QColor m_backColor = Qt::transparent;
+    int m_columnCount = 1;
+    int m_columnSpacing = 0;
     std::vector<std::unique_ptr<Control>> m_controls;
 };
 
@@ -291,6 +316,11 @@ public:
 
     const QString& name() const { return m_name; }
     void setName(const QString& name) { m_name = name; }
+    // The report's title for people (the preview's caption, the PDF's title), as its Part
+    // names it ("Fotoğraf Basımı"); a handler may set it during the run. Empty: the run takes
+    // the heading printed largest in the first page's report or page header.
+    const QString& title() const { return m_title; }
+    void setTitle(const QString& title) { m_title = title; }
     // The file the layout was read from (empty when built in code); pictures named by a
     // relative path are looked for beside it.
     const QString& sourceFile() const { return m_sourceFile; }
@@ -302,6 +332,12 @@ public:
     Margins& margins() { return m_margins; }
     const Margins& margins() const { return m_margins; }
     void setMargins(const Margins& margins) { m_margins = margins; }
+
+    // A run without any record still gives one page: report and page headers, the headers
+    // and footers of the groups, the report footer and the page footer, with no detail.
+    // Off by default: a report without records has no page.
+    bool printWhenEmpty() const { return m_printWhenEmpty; }
+    void setPrintWhenEmpty(bool on) { m_printWhenEmpty = on; }
 
     Section& reportHeader() { return *m_reportHeader; }
     Section& pageHeader() { return *m_pageHeader; }
@@ -332,9 +368,11 @@ public:
 
 private:
     QString m_name;
+    QString m_title;
     QString m_sourceFile;
     PaperSpec m_paper;
     Margins m_margins;
+    bool m_printWhenEmpty = false;
     std::unique_ptr<Section> m_reportHeader;
     std::unique_ptr<Section> m_pageHeader;
     std::unique_ptr<Section> m_detail;

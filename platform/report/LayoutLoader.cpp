@@ -13,21 +13,24 @@
 //     <pageFooter height="400"> ... </pageFooter>
 //   </report>
 //
+// The report element may add title (the caption of its preview) and printWhenEmpty (one
+// page of headers and footers when there is no record).
 // Sections: reportHeader, pageHeader, group (header/footer), detail, pageFooter,
 // reportFooter; attributes name, height, newPageBefore, newPageAfter, keepTogether,
-// visible, canGrow, canShrink, backColor. Groups: name, field, newPageBefore,
-// newPageAfter, resetPageNumber, keepTogether (none|firstDetail), repeatHeader.
-// Controls: label, field, line, box, image, barcode, richText, each with name, x, y,
-// width, height (a line: x1, y1, x2, y2), text, visible, fontFamily, fontSize, bold,
+// visible, canGrow, canShrink, backColor; the detail also columns and columnSpacing.
+// Groups: name, field, newPageBefore, newPageAfter, resetPageNumber, keepTogether
+// (none|firstDetail), repeatHeader.
+// Controls: label, field, line, box, image, barcode, richText, checkBox, each with name,
+// x, y, width, height (a line: x1, y1, x2, y2), text, visible, fontFamily, fontSize, bold,
 // italic, underline, align (left|center|right|justify), valign (top|middle|bottom),
-// wordWrap, canGrow, shrinkToFit, border ("all", "none" or sides "left top right
-// bottom"), borderWidth, borderColor, foreColor, backColor, lineWidth. A field adds
+// wordWrap, canGrow, shrinkToFit, growWithBand, border ("all", "none" or sides "left top
+// right bottom"), borderWidth, borderColor, foreColor, backColor, lineWidth. A field adds
 // field, format, zeroEmpty, summary (sum|count|min|max|avg), summaryScope
 // (report|page|group), summaryGroup, pageTokens. An image adds file (beside the layout)
 // and sizing (clip|stretch|zoom), or holds base64 bytes as its content. A bar code adds
 // symbology (code39|code128) and showText. Rich text holds its HTML as content; a label
-// may hold its text as content. Unknown elements and attributes are errors, reported with
-// the file, line and column.
+// may hold its text as content. A check box adds checked; its text is its caption.
+// Unknown elements and attributes are errors, reported with the file, line and column.
 #include "platform/report/LayoutLoader.h"
 
 #include <QDir>
@@ -82,7 +85,7 @@ private:
     bool boolAttr(const char* name, bool fallback) const;
     QColor colorAttr(const char* name, const QColor& fallback) const;
 
-    void readSection(Section& section);
+    void readSection(Section& section, bool detail = false);
     void readGroup(Layout& layout);
     void readControl(Section& section);
     QString readContent();
@@ -101,7 +104,8 @@ const QStringList kControlAttributes = {QStringLiteral("name"), QStringLiteral("
     QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("text"), QStringLiteral("visible"),
     QStringLiteral("fontFamily"), QStringLiteral("fontSize"), QStringLiteral("bold"), QStringLiteral("italic"),
     QStringLiteral("underline"), QStringLiteral("align"), QStringLiteral("valign"), QStringLiteral("wordWrap"),
-    QStringLiteral("canGrow"), QStringLiteral("shrinkToFit"), QStringLiteral("border"),
+    QStringLiteral("canGrow"), QStringLiteral("shrinkToFit"), QStringLiteral("growWithBand"),
+    QStringLiteral("border"),
     QStringLiteral("borderWidth"), QStringLiteral("borderColor"), QStringLiteral("foreColor"),
     QStringLiteral("backColor"), QStringLiteral("lineWidth")};
 
@@ -181,7 +185,7 @@ void Parser::readControl(Section& section)
         {QStringLiteral("label"), ControlKind::Label}, {QStringLiteral("field"), ControlKind::Field},
         {QStringLiteral("line"), ControlKind::Line}, {QStringLiteral("box"), ControlKind::Box},
         {QStringLiteral("image"), ControlKind::Image}, {QStringLiteral("barcode"), ControlKind::Barcode},
-        {QStringLiteral("richText"), ControlKind::RichText}};
+        {QStringLiteral("richText"), ControlKind::RichText}, {QStringLiteral("checkBox"), ControlKind::CheckBox}};
     const QString element = m_xml.name().toString();
     const auto kindIt = kinds.constFind(element);
     if (kindIt == kinds.cend())
@@ -206,6 +210,9 @@ void Parser::readControl(Section& section)
         break;
     case ControlKind::Barcode:
         allowed << QStringLiteral("symbology") << QStringLiteral("showText");
+        break;
+    case ControlKind::CheckBox:
+        allowed << QStringLiteral("checked");
         break;
     case ControlKind::Box:
     case ControlKind::RichText:
@@ -262,6 +269,7 @@ void Parser::readControl(Section& section)
     c.setWordWrap(boolAttr("wordWrap", c.wordWrap()));
     c.setCanGrow(boolAttr("canGrow", false));
     c.setShrinkToFit(boolAttr("shrinkToFit", false));
+    c.setGrowsWithBand(boolAttr("growWithBand", false));
     if (has("border")) {
         const int width = intAttr("borderWidth", 15);
         Border b;
@@ -326,6 +334,8 @@ void Parser::readControl(Section& section)
             fail(QStringLiteral("Geçersiz barkod türü \"%1\".").arg(sym));
         c.setShowBarcodeText(boolAttr("showText", false));
     }
+    if (kind == ControlKind::CheckBox)
+        c.setChecked(boolAttr("checked", false));
     if (kind == ControlKind::Image && has("sizing")) {
         const QString sizing = attr("sizing").trimmed();
         if (sizing == QLatin1String("clip"))
@@ -363,9 +373,22 @@ void Parser::readControl(Section& section)
     }
 }
 
-void Parser::readSection(Section& section)
+void Parser::readSection(Section& section, bool detail)
 {
-    checkAttributes(kSectionAttributes);
+    if (detail)
+        checkAttributes(kSectionAttributes + QStringList{QStringLiteral("columns"), QStringLiteral("columnSpacing")});
+    else
+        checkAttributes(kSectionAttributes);
+    if (detail) {
+        const int columns = intAttr("columns", 1);
+        if (columns < 1)
+            fail(QStringLiteral("Sütun sayısı (columns) en az 1 olmalı."));
+        section.setColumnCount(columns);
+        const int spacing = intAttr("columnSpacing", 0);
+        if (spacing < 0)
+            fail(QStringLiteral("Sütun aralığı (columnSpacing) eksi olamaz."));
+        section.setColumnSpacing(spacing);
+    }
     if (has("name"))
         section.setName(attr("name").trimmed());
     section.setHeight(intAttr("height", 0));
@@ -428,9 +451,12 @@ Layout Parser::parse()
     if (m_xml.name() != QLatin1String("report"))
         fail(QStringLiteral("Kök öğe <report> olmalı."));
     checkAttributes({QStringLiteral("name"), QStringLiteral("paper"), QStringLiteral("orientation"),
-                     QStringLiteral("paperWidth"), QStringLiteral("paperHeight")});
+                     QStringLiteral("paperWidth"), QStringLiteral("paperHeight"),
+                     QStringLiteral("printWhenEmpty"), QStringLiteral("title")});
     Layout layout(attr("name").trimmed());
+    layout.setTitle(attr("title").trimmed());
     layout.setSourceFile(m_source);
+    layout.setPrintWhenEmpty(boolAttr("printWhenEmpty", false));
     PaperSpec paper;
     paper.code = intAttr("paper", paper.code);
     if (!isKnownPaperCode(paper.code))
@@ -474,7 +500,7 @@ Layout Parser::parse()
         } else if (element == QLatin1String("pageHeader")) {
             readSection(layout.pageHeader());
         } else if (element == QLatin1String("detail")) {
-            readSection(layout.detail());
+            readSection(layout.detail(), true);
         } else if (element == QLatin1String("pageFooter")) {
             readSection(layout.pageFooter());
         } else if (element == QLatin1String("reportFooter")) {

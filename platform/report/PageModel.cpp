@@ -1,9 +1,17 @@
 // The page model.
 #include "platform/report/PageModel.h"
 
+#include "platform/report/TextMetrics.h"
+
 #include <QLocale>
 
 namespace nuvri::report {
+
+QRectF PageItem::textRect() const
+{
+    const QRectF inner = rect.normalized().marginsRemoved(textInset(border));
+    return inner.isValid() ? inner : rect.normalized();
+}
 
 const PageItem* Page::find(const QString& controlName) const
 {
@@ -36,11 +44,15 @@ QStringList Page::texts() const
 
 void Document::append(const Document& other)
 {
+    if (m_title.isEmpty())
+        m_title = other.m_title;
     m_pages.insert(m_pages.end(), other.m_pages.begin(), other.m_pages.end());
 }
 
 void Document::append(Document&& other)
 {
+    if (m_title.isEmpty())
+        m_title = other.m_title;
     m_pages.reserve(m_pages.size() + other.m_pages.size());
     for (Page& p : other.m_pages)
         m_pages.push_back(std::move(p));
@@ -69,7 +81,7 @@ int Document::findText(const QString& needle, int from) const
     const QString wanted = turkish.toLower(needle);
     for (int i = std::max(0, from); i < pageCount(); ++i) {
         for (const PageItem& item : m_pages[static_cast<size_t>(i)].items) {
-            if ((item.kind == ItemKind::Text || item.kind == ItemKind::Barcode)
+            if ((item.kind == ItemKind::Text || item.kind == ItemKind::Barcode || item.kind == ItemKind::CheckBox)
                 && turkish.toLower(item.text).contains(wanted))
                 return i;
         }

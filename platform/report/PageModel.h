@@ -16,14 +16,14 @@
 
 namespace nuvri::report {
 
-enum class ItemKind { Text, RichText, Line, Box, Image, Barcode };
+enum class ItemKind { Text, RichText, Line, Box, Image, Barcode, CheckBox };
 
 struct PageItem {
     ItemKind kind = ItemKind::Text;
     QString controlName;
     QString sectionName;
     QRectF rect;  // twips on the page; for a line, from its start to its end point
-    QString text;  // shown text, HTML of rich text, value of a bar code
+    QString text;  // shown text, HTML of rich text, value of a bar code, caption of a check box
     FontSpec font;
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
@@ -38,7 +38,11 @@ struct PageItem {
     BarcodeSymbology symbology = BarcodeSymbology::Code128;
     std::vector<int> barcodeModules;  // bar/space widths in modules
     bool showBarcodeText = false;
+    bool checked = false;  // a check box is ticked
     bool pageTokens = false;  // the text holds [Page] or [Pages] still to be replaced
+
+    // Where the text of a text item is set: its rectangle less the inset from its frame.
+    QRectF textRect() const;
 };
 
 struct Page {
@@ -63,16 +67,26 @@ class Document {
 public:
     std::vector<Page>& pages() { return m_pages; }
     const std::vector<Page>& pages() const { return m_pages; }
+    // The title of the report the pages came from (of the first one for a collector's
+    // pages); empty when unknown.
+    const QString& title() const { return m_title; }
+    void setTitle(const QString& title) { m_title = title; }
+
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     bool isEmpty() const { return m_pages.empty(); }
     const Page& page(int index) const { return m_pages.at(static_cast<size_t>(index)); }
 
+    // Appends the other's pages; its title becomes this one's when this has none.
     void append(const Document& other);
     void append(Document&& other);
     void appendPage(const Page& page);
     // An empty page of the given paper.
     void appendBlankPage(const PaperSpec& paper, const Margins& margins = {});
-    void clear() { m_pages.clear(); }
+    void clear()
+    {
+        m_pages.clear();
+        m_title.clear();
+    }
 
     // Index of the first page at or after `from` whose texts contain `needle` (case
     // ignored by Turkish rules), -1 when none.
@@ -80,6 +94,7 @@ public:
 
 private:
     std::vector<Page> m_pages;
+    QString m_title;
 };
 
 }  // namespace nuvri::report

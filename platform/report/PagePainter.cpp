@@ -181,17 +181,59 @@ void drawImage(QPainter& p, const PageItem& item)
 
 void drawRichText(QPainter& p, const PageItem& item)
 {
-    auto doc = richTextDocument(item.text, item.font, item.rect.width());
-    const double scale = kTwipsPerInch / kRichTextDpi;
+    auto doc = richTextDocument(item.text, item.font, item.rect.width(), item.hAlign);
     p.save();
     p.translate(item.rect.topLeft());
-    p.scale(scale, scale);
     QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = QRectF(0, 0, item.rect.width() / scale, item.rect.height() / scale);
+    ctx.clip = QRectF(QPointF(0, 0), item.rect.size());
     ctx.palette.setColor(QPalette::Text, item.foreColor);
     p.setClipRect(ctx.clip, Qt::IntersectClip);
     doc->documentLayout()->draw(&p, ctx);
     p.restore();
+}
+
+// A check box: a square as high as the caption's letters, the tick drawn in it when it is
+// ticked, and the caption beside it; the box stands on the left, or on the right when the
+// control is aligned right.
+void drawCheckBox(QPainter& p, const PageItem& item, FontCache& fonts)
+{
+    const QRectF area = item.rect.normalized();
+    const double side = std::min({area.height(), area.width(), pointsToTwips(item.font.size) * 0.9});
+    if (side <= 0)
+        return;
+    double top = area.top();
+    if (item.vAlign == VAlign::Middle)
+        top += (area.height() - side) / 2;
+    else if (item.vAlign == VAlign::Bottom)
+        top = area.bottom() - side;
+    const bool right = item.hAlign == HAlign::Right;
+    const QRectF box(right ? area.right() - side : area.left(), top, side, side);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(item.foreColor, std::max(1, item.lineWidth)));
+    p.drawRect(box);
+    if (item.checked) {
+        QPen tick(item.foreColor, side / 8);
+        tick.setCapStyle(Qt::RoundCap);
+        tick.setJoinStyle(Qt::RoundJoin);
+        p.setPen(tick);
+        const QPointF mark[] = {box.topLeft() + QPointF(side * 0.2, side * 0.52),
+                                box.topLeft() + QPointF(side * 0.42, side * 0.75),
+                                box.topLeft() + QPointF(side * 0.82, side * 0.25)};
+        p.drawPolyline(mark, 3);
+    }
+    if (item.text.isEmpty())
+        return;
+    constexpr double kGap = 60;
+    QRectF caption = area;
+    if (right)
+        caption.setRight(box.left() - kGap);
+    else
+        caption.setLeft(box.right() + kGap);
+    if (caption.width() <= 0)
+        return;
+    p.setFont(fonts.get(item.font));
+    p.setPen(QPen(item.foreColor, 0));
+    p.drawText(caption, textFlags(right ? HAlign::Right : HAlign::Left, item.vAlign, item.wordWrap), item.text);
 }
 
 void paintItems(const Page& page, QPainter& p, FontCache& fonts)
@@ -205,7 +247,7 @@ void paintItems(const Page& page, QPainter& p, FontCache& fonts)
                 p.setFont(fonts.get(item.font));
                 if (p.pen().color() != item.foreColor || p.pen().widthF() != 0)
                     p.setPen(QPen(item.foreColor, 0));
-                p.drawText(item.rect, textFlags(item.hAlign, item.vAlign, item.wordWrap), item.text);
+                p.drawText(item.textRect(), textFlags(item.hAlign, item.vAlign, item.wordWrap), item.text);
             }
             break;
         case ItemKind::RichText:
@@ -229,6 +271,9 @@ void paintItems(const Page& page, QPainter& p, FontCache& fonts)
             break;
         case ItemKind::Barcode:
             drawBarcode(p, item, fonts);
+            break;
+        case ItemKind::CheckBox:
+            drawCheckBox(p, item, fonts);
             break;
         }
         drawBorder(p, item.rect, item.border);
@@ -275,7 +320,7 @@ bool writePdf(const Document& document, const QString& path, QString* error)
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Nuvri"));
-        writer.setTitle(document.page(0).reportName);
+        writer.setTitle(document.title().isEmpty() ? document.page(0).reportName : document.title());
         // One device unit is one twip, so the page model is drawn as it is.
         writer.setResolution(kTwipsPerInch);
         writer.setPageLayout(toQPageLayout(document.page(0).paper));

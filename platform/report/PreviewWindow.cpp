@@ -84,6 +84,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent)
     m_scroll->setWidget(m_view);
     layout->addWidget(m_scroll, 1);
     buildToolbar();
+    updateCaption();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -172,6 +173,14 @@ QAction* PreviewWindow::tool(Tool position) const
     return m_tools.value(int(position));
 }
 
+QAction* PreviewWindow::addCustomTool(const QString& caption, const QString& toolTip)
+{
+    const int position = m_nextCustomTool++;
+    QAction* action = addTool(Tool(position), caption, toolTip);
+    connect(action, &QAction::triggered, this, [this, position] { Q_EMIT customToolTriggered(position); });
+    return action;
+}
+
 void PreviewWindow::onStopOrClose()
 {
     QAction* stop = tool(ToolStop);
@@ -189,6 +198,8 @@ void PreviewWindow::setReportFinished()
     stop->setText(QStringLiteral("&Kapat"));
     stop->setToolTip(QStringLiteral("Active Reports'tan çık"));
     stop->setEnabled(true);
+    if (QAction* print = tool(ToolPrint))
+        print->setEnabled(!m_document.isEmpty());
 }
 
 void PreviewWindow::onQuality()
@@ -213,13 +224,38 @@ void PreviewWindow::setDocument(const Document& document)
 {
     m_document = document;
     m_current = 0;
+    updateCaption();
     showPage();
 }
 
 void PreviewWindow::setReportName(const QString& name)
 {
-    m_reportName = name;
-    setWindowTitle(name);
+    m_reportName = name.trimmed();
+    updateCaption();
+}
+
+void PreviewWindow::setCaption(const QString& caption)
+{
+    m_caption = caption.trimmed();
+    updateCaption();
+}
+
+void PreviewWindow::updateCaption()
+{
+    if (!m_caption.isEmpty()) {
+        setWindowTitle(m_caption);
+        return;
+    }
+    // A caption someone set on the window directly stays.
+    if (!windowTitle().isEmpty() && windowTitle() != m_autoCaption)
+        return;
+    if (!m_document.title().isEmpty())
+        m_autoCaption = m_document.title();
+    else if (!m_reportName.isEmpty())
+        m_autoCaption = m_reportName;
+    else
+        m_autoCaption = QStringLiteral("Baskı Önizleme");
+    setWindowTitle(m_autoCaption);
 }
 
 void PreviewWindow::setCurrentPage(int index)

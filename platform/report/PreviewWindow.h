@@ -46,13 +46,22 @@ public:
 
     explicit PreviewWindow(QWidget* parent = nullptr);
 
+    // Shows the pages; the caption follows their title unless a caption was set.
     void setDocument(const Document& document);
     const Document& document() const { return m_document; }
-    // The report's name, for the window title and for the core's export names.
+    // The report's name as people read it ("Öğrenci Listesi"): the caption when the pages
+    // carry no title of their own. Never a layout's or a class's name.
     void setReportName(const QString& name);
     const QString& reportName() const { return m_reportName; }
+    // A caption of the report's own, kept over every document shown. Without one, the
+    // window shows the document's title, else the report's name, else "Baskı Önizleme".
+    void setCaption(const QString& caption);
 
     QAction* tool(Tool position) const;
+    QAction* tool(int position) const { return m_tools.value(position); }
+    // A tool of the report's own ("Mail"), after the program's tools: positions 27, 28, ...
+    // in the order added. A click emits customToolTriggered with its position.
+    QAction* addCustomTool(const QString& caption, const QString& toolTip = QString());
 
     int currentPage() const { return m_current; }  // 0-based
     void setCurrentPage(int index);
@@ -65,7 +74,8 @@ public:
     // returns false when no page holds it.
     bool findText(const QString& text);
 
-    // The data run has ended: the stop tool becomes the close tool.
+    // The data run has ended: the stop tool becomes the close tool, and the print tool is
+    // enabled when there are pages to print.
     void setReportFinished();
     // Print quality of the printer set by the quality tool: -3 at first, then -4 or -2.
     int printQuality() const { return m_quality; }
@@ -77,6 +87,7 @@ Q_SIGNALS:
     void marginsRequested();
     void printQualityChanged(int quality);
     void printRequested();
+    void customToolTriggered(int position);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -87,9 +98,13 @@ private:
     void onStopOrClose();
     void onQuality();
     void showPage();
+    void updateCaption();
 
     Document m_document;
     QString m_reportName;
+    QString m_caption;      // set by the report: wins over the document's title
+    QString m_autoCaption;  // the caption taken from the document last shown
+    int m_nextCustomTool = ToolMargins + 1;
     QToolBar* m_toolbar = nullptr;
     QScrollArea* m_scroll = nullptr;
     PageView* m_view = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/report/RowSource.h"
 #include "platform/report/TextMetrics.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -125,11 +126,20 @@ private:
     void openGroup(int index);
     void closeGroup(int index);
     void emitSection(Section& s, Role role, double keepWithNext = 0);
+    void emitColumnCell(Section& s);
     Band measure(Section& s);
-    void capture(Section& s, const Band& band, double top, const std::vector<int>* subset, double lift);
+    void capture(Section& s, const Band& band, double top, const std::vector<int>* subset, double lift,
+                 double dx = 0);
+    void fitToMargins();
+    double bodyBottom() const;
+    double columnWidth(const Section& s) const;
+    QRectF toPage(const QRectF& r) const;
     QVariant controlValue(const Control& c);
+    QString shownText(const Control& c);
+    QString expandFieldTokens(const QString& text, bool html) const;
     void accumulateDetail();
     void finishNumbering();
+    QString reportTitle() const;
 
     Report& r;
     Layout& L;
@@ -139,6 +149,13 @@ private:
     std::vector<bool> m_restarts;
     std::optional<PageSpace> m_space;
     double m_bodyTop = 0;  // where the body of the current page starts (below its headers)
+    // Content wider than the room between the side margins is drawn smaller by this factor;
+    // the engine lays out in design twips, and toPage() maps them onto the paper.
+    double m_scale = 1;
+    // A detail in columns: the column of the next band, and the top and height of its row.
+    int m_column = 0;
+    double m_rowTop = 0;
+    double m_rowHeight = 0;
     bool m_hasBody = false;
     bool m_breakPending = false;
     bool m_firstPage = true;
@@ -259,6 +276,13 @@ Document Report::Engine::run()
         emitSection(L.detail(), Role::Body);
         m_previous = snapshot();
     }
+    if (!any && L.printWhenEmpty()) {
+        // One page of headers and footers around no detail at all.
+        any = true;
+        beginPage(true);
+        for (size_t i = 0; i < groupCount; ++i)
+            openGroup(static_cast<int>(i));
+    }
     if (any) {
         r.m_bound = &m_previous;
         for (size_t i = groupCount; i-- > 0;)
@@ -269,7 +293,30 @@ Document Report::Engine::run()
         finishNumbering();
     }
     h.reportEnd(r);
+    m_doc.setTitle(reportTitle());
     return std::move(m_doc);
+}
+
+QString Report::Engine::reportTitle() const
+{
+    if (!L.title().trimmed().isEmpty())
+        return L.title().trimmed();
+    if (m_doc.isEmpty())
+        return QString();
+    // The heading: the text printed largest (bold before plain, higher before lower) in the
+    // first page's report or page header.
+    const QString reportHeader = L.reportHeader().name();
+    const QString pageHeader = L.pageHeader().name();
+    const PageItem* heading = nullptr;
+    for (const PageItem& item : m_doc.page(0).items) {
+        if (item.kind != ItemKind::Text || item.text.trimmed().isEmpty()
+            || (item.sectionName != reportHeader && item.sectionName != pageHeader))
+            continue;
+        if (!heading || item.font.size > heading->font.size
+            || (item.font.size == heading->font.size && item.font.bold && !heading->font.bold))
+            heading = &item;
+    }
+    return heading ? heading->text.simplified() : QString();
 }
 
 void Report::Engine::beginPage(bool restart)
@@ -285,14 +332,16 @@ void Report::Engine::beginPage(bool restart)
     m_page->number = r.m_pageNumber;
     m_hasBody = false;
     m_breakPending = false;
+    m_column = 0;
     for (SummaryEntry& e : m_summaries) {
         if (e.scope == SummaryScope::Page)
             e.acc.reset();
     }
-    const QSizeF size = m_page->sizeTwips();
+    if (m_firstPage)
+        fitToMargins();
     const Section& footer = L.pageFooter();
     const double footerHeight = footer.isVisible() ? footer.height() : 0;
-    m_space.emplace(L.margins().top, size.height() - L.margins().bottom - footerHeight);
+    m_space.emplace(L.margins().top, bodyBottom() - footerHeight);
     handler().pageStart(r);
     if (m_firstPage) {
         m_firstPage = false;
@@ -315,7 +364,7 @@ void Report::Engine::endPage()
     if (footer.isVisible() && footer.height() > 0) {
         Band band = measure(footer);
         {
-            const double top = m_page->sizeTwips().height() - L.margins().bottom - band.geom.height;
+            const double top = bodyBottom() - band.geom.height;
             h.beforePrint(r, footer);
             capture(footer, band, top, nullptr, 0);
             h.afterPrint(r, footer);
@@ -364,21 +413,26 @@ Report::Engine::Band Report::Engine::measure(Section& s)
 {
     Band band;
     std::vector<BandSlot> slots;
+    const double column = s.columnCount() > 1 ? columnWidth(s) : 0;
     for (const auto& cp : s.controls()) {
         Control& c = *cp;
         if (!c.isVisible())
             continue;
         BandSlot slot;
         slot.rect = c.kind() == ControlKind::Line ? normalizedLineRect(c.rect()) : QRectF(c.rect());
+        if (column > 0 && c.kind() != ControlKind::Line && slot.rect.right() > column)
+            slot.rect.setRight(std::max(slot.rect.left(), column));
         slot.canGrow = c.canGrow()
             && (c.kind() == ControlKind::Label || c.kind() == ControlKind::Field || c.kind() == ControlKind::RichText);
         if (slot.canGrow && s.canGrow()) {
             if (c.kind() == ControlKind::RichText) {
-                slot.neededHeight = richTextHeight(c.text(), c.font(), slot.rect.width());
+                slot.neededHeight = richTextHeight(shownText(c), c.font(), slot.rect.width(), c.hAlign());
             } else {
-                const QString text = formatValue(controlValue(c), c.kind() == ControlKind::Field ? c.format() : QString(),
-                                                 c.zeroEmpty());
-                slot.neededHeight = textHeight(text, c.font(), slot.rect.width(), c.wordWrap());
+                const QString text = shownText(c);
+                const QMarginsF inset = textInset(c.border());
+                slot.neededHeight = textHeight(text, c.font(), slot.rect.width() - inset.left() - inset.right(),
+                                               c.wordWrap())
+                    + inset.top() + inset.bottom();
             }
         }
         band.controls.push_back(&c);
@@ -386,6 +440,11 @@ Report::Engine::Band Report::Engine::measure(Section& s)
         slots.push_back(slot);
     }
     band.geom = fitBand(slots, s.height(), s.canGrow(), s.canShrink());
+    for (size_t i = 0; i < band.controls.size(); ++i) {
+        QRectF& r = band.geom.rects[i];
+        if (band.controls[i]->growsWithBand() && band.controls[i]->kind() != ControlKind::Line)
+            r.setBottom(std::max(r.bottom(), band.geom.height));
+    }
     return band;
 }
 
@@ -399,6 +458,12 @@ void Report::Engine::emitSection(Section& s, Role role, double keepWithNext)
     if (s.height() <= 0)
         return;  // a section of no height prints nothing, whatever it holds
     const bool body = role == Role::Body || role == Role::GroupHeader;
+    if (s.kind() == SectionKind::Detail && s.columnCount() > 1) {
+        emitColumnCell(s);
+        return;
+    }
+    if (body)
+        m_column = 0;  // any other band ends a row of columns
     if (body && m_breakPending)
         newPage();
     if (body && s.newPageBefore() && m_hasBody)
@@ -465,6 +530,74 @@ void Report::Engine::emitSection(Section& s, Role role, double keepWithNext)
         m_breakPending = true;
 }
 
+void Report::Engine::emitColumnCell(Section& s)
+{
+    ReportHandler& h = handler();
+    if (m_breakPending)
+        newPage();
+    if (m_column == 0 && s.newPageBefore() && m_hasBody)
+        newPage();
+    Band band = measure(s);
+    if (m_column == 0) {
+        if (!m_space->fits(band.geom.height) && m_space->y() > m_bodyTop + 0.5)
+            newPage();
+        m_rowTop = m_space->y();
+        m_rowHeight = 0;
+    }
+    accumulateDetail();
+    h.beforePrint(r, s);
+    capture(s, band, m_rowTop, nullptr, 0, m_column * (columnWidth(s) + s.columnSpacing()));
+    if (band.geom.height > m_rowHeight) {
+        m_space->advance(band.geom.height - m_rowHeight);
+        m_rowHeight = band.geom.height;
+    }
+    m_hasBody = true;
+    m_column = (m_column + 1) % s.columnCount();
+    h.afterPrint(r, s);
+    if (s.newPageAfter())
+        m_breakPending = true;
+}
+
+void Report::Engine::fitToMargins()
+{
+    // The rightmost edge of what prints; a detail in columns fills the width by itself.
+    double right = 0;
+    for (const Section* s : L.sections()) {
+        if (!s->isVisible() || s->height() <= 0 || s->columnCount() > 1)
+            continue;
+        for (const auto& c : s->controls()) {
+            if (!c->isVisible())
+                continue;
+            const QRectF r = c->kind() == ControlKind::Line ? normalizedLineRect(c->rect()) : QRectF(c->rect());
+            right = std::max(right, r.right());
+        }
+    }
+    const double room = pageSizeTwips(L.paper()).width() - L.margins().left - L.margins().right;
+    m_scale = (room > 0 && right > room + 0.5) ? room / right : 1.0;
+}
+
+double Report::Engine::bodyBottom() const
+{
+    const Margins& m = L.margins();
+    return m.top + (pageSizeTwips(L.paper()).height() - m.top - m.bottom) / m_scale;
+}
+
+double Report::Engine::columnWidth(const Section& s) const
+{
+    const Margins& m = L.margins();
+    const double printable = (pageSizeTwips(L.paper()).width() - m.left - m.right) / m_scale;
+    const int n = s.columnCount();
+    return std::max(1.0, (printable - (n - 1) * s.columnSpacing()) / n);
+}
+
+QRectF Report::Engine::toPage(const QRectF& r) const
+{
+    const double left = L.margins().left;
+    const double top = L.margins().top;
+    return QRectF(left + r.left() * m_scale, top + (r.top() - top) * m_scale, r.width() * m_scale,
+                  r.height() * m_scale);
+}
+
 void Report::Engine::accumulateDetail()
 {
     for (SummaryEntry& e : m_summaries) {
@@ -493,9 +626,42 @@ QVariant Report::Engine::controlValue(const Control& c)
     return c.value();
 }
 
-void Report::Engine::capture(Section& s, const Band& band, double top, const std::vector<int>* subset, double lift)
+QString Report::Engine::shownText(const Control& c)
 {
-    const double left = L.margins().left;
+    switch (c.kind()) {
+    case ControlKind::Field:
+        return formatValue(controlValue(c), c.format(), c.zeroEmpty());
+    case ControlKind::Label:
+        return expandFieldTokens(c.text(), false);
+    case ControlKind::RichText:
+        return expandFieldTokens(c.text(), true);
+    default:
+        return c.text();
+    }
+}
+
+QString Report::Engine::expandFieldTokens(const QString& text, bool html) const
+{
+    if (!text.contains(QLatin1String("{{")))
+        return text;
+    static const QRegularExpression token(QStringLiteral("\\{\\{\\s*([\\w.]+)\\s*\\}\\}"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    QString out;
+    qsizetype from = 0;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        const QString value = formatValue(r.field(m.captured(1)), QString());
+        out += html ? value.toHtmlEscaped() : value;
+        from = m.capturedEnd();
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
+void Report::Engine::capture(Section& s, const Band& band, double top, const std::vector<int>* subset, double lift,
+                             double dx)
+{
     const size_t n = subset ? subset->size() : band.controls.size();
     for (size_t k = 0; k < n; ++k) {
         const size_t i = subset ? static_cast<size_t>((*subset)[k]) : k;
@@ -504,7 +670,7 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
         PageItem item;
         item.controlName = c.name();
         item.sectionName = s.name();
-        item.rect = placed.translated(left, top - lift);
+        item.rect = toPage(placed.translated(dx, top - lift));
         item.font = c.font();
         item.hAlign = c.hAlign();
         item.vAlign = c.vAlign();
@@ -517,25 +683,32 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
         case ControlKind::Label:
         case ControlKind::Field: {
             item.kind = ItemKind::Text;
-            item.text = c.kind() == ControlKind::Field ? formatValue(controlValue(c), c.format(), c.zeroEmpty())
-                                                       : c.text();
+            item.text = shownText(c);
             item.pageTokens = c.expandsPageTokens() && item.text.contains(u'[');
             if (c.shrinkToFit() && !item.text.isEmpty())
-                item.font = shrinkFontToFit(item.text, c.font(), item.rect.size(), c.wordWrap());
+                item.font = shrinkFontToFit(item.text, c.font(),
+                                            placed.marginsRemoved(textInset(c.border())).size(), c.wordWrap());
             break;
         }
         case ControlKind::RichText:
             item.kind = ItemKind::RichText;
+            item.text = shownText(c);
+            break;
+        case ControlKind::CheckBox:
+            item.kind = ItemKind::CheckBox;
             item.text = c.text();
+            item.checked = c.isChecked();
             break;
         case ControlKind::Line: {
             item.kind = ItemKind::Line;
             // Keep the line's direction; move it as its normalised rectangle moved.
             const QPointF shift = placed.topLeft() - band.design[i].topLeft();
             const QRect d = c.rect();
-            item.rect = QRectF(QPointF(d.left(), d.top()), QPointF(d.left() + d.width(), d.top() + d.height()))
-                            .translated(shift)
-                            .translated(left, top - lift);
+            const QRectF line = QRectF(QPointF(d.left(), d.top()), QPointF(d.left() + d.width(), d.top() + d.height()))
+                                    .translated(shift)
+                                    .translated(dx, top - lift);
+            // toPage keeps the direction: it scales and moves, it never normalises.
+            item.rect = toPage(line);
             break;
         }
         case ControlKind::Box:
@@ -556,6 +729,7 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
             break;
         }
         }
+        item.font.size *= m_scale;
         m_page->items.push_back(std::move(item));
     }
 }

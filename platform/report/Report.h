@@ -6,7 +6,8 @@
 // the report footer. Every page starts with pageStart, the report header (first page
 // only) and the page header, and ends with the page footer at its bottom and pageEnd.
 // Each section raises format (before fitting), beforePrint and afterPrint. A report
-// without any record has no page.
+// without any record has no page, unless its layout asks to print when empty: then its
+// one page holds the headers and footers and no detail (recordNumber() stays 0).
 #pragma once
 
 #include "platform/report/Layout.h"

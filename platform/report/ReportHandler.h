@@ -9,6 +9,7 @@ namespace nuvri::report {
 class Report;
 class Section;
 class Group;
+class PreviewWindow;
 
 class ReportHandler {
 public:
@@ -34,6 +35,16 @@ public:
     virtual void pageEnd(Report& report) {}
     // After the last page is built.
     virtual void reportEnd(Report& report) {}
+
+    // The report's preview, once the program's common set-up of its toolbar is done: a layout
+    // adds tools of its own here (PreviewWindow::addCustomTool, such as a "Mail" tool), or
+    // hides or disables tools.
+    virtual void setUpPreview(Report& report, PreviewWindow& preview) {}
+    // A click on a tool of the preview: a PreviewWindow::Tool position, or the position of a
+    // tool the layout added. Return true when the handler answered the click itself (its
+    // own spreadsheet export in place of "&Excel", or nothing at all for an "&Excel" that
+    // does nothing); false leaves the click to the program's common handling.
+    virtual bool previewToolClicked(Report& report, PreviewWindow& preview, int tool) { return false; }
 };
 
 }  // namespace nuvri::report

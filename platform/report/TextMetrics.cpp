@@ -3,6 +3,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QTextDocument>
 
 #include <cmath>
@@ -22,6 +23,15 @@ QFont toQFont(const FontSpec& spec)
     // No ligatures: an "fl" drawn as one glyph would come out of the PDF's text as "ﬂ".
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
+}
+
+QMarginsF textInset(const Border& border)
+{
+    constexpr double kBeside = 40;
+    constexpr double kAboveBelow = 20;
+    auto inset = [](int width, double gap) { return width > 0 ? width / 2.0 + gap : 0.0; };
+    return QMarginsF(inset(border.left, kBeside), inset(border.top, kAboveBelow), inset(border.right, kBeside),
+                     inset(border.bottom, kAboveBelow));
 }
 
 int textFlags(HAlign h, VAlign v, bool wordWrap)
@@ -54,24 +64,43 @@ double textHeight(const QString& text, const FontSpec& font, double widthTwips, 
     return r.height();
 }
 
-std::unique_ptr<QTextDocument> richTextDocument(const QString& html, const FontSpec& font, double widthTwips)
+namespace {
+
+// A paint device of one twip per dot, for the layout of rich text.
+QPaintDevice* twipDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = qRound(kTwipsPerInch / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return &device;
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> richTextDocument(const QString& html, const FontSpec& font, double widthTwips,
+                                                HAlign align)
 {
     auto doc = std::make_unique<QTextDocument>();
-    QFont f(font.family);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * kRichTextDpi / 72.0))));
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    f.setUnderline(font.underline);
-    doc->setDefaultFont(f);
+    doc->documentLayout()->setPaintDevice(twipDevice());
+    doc->setUseDesignMetrics(true);
+    doc->setDefaultFont(toQFont(font));
     doc->setDocumentMargin(0);
+    QTextOption option = doc->defaultTextOption();
+    option.setAlignment(Qt::Alignment(textFlags(align, VAlign::Top, true) & Qt::AlignHorizontal_Mask));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(option);
     doc->setHtml(html);
-    doc->setTextWidth(widthTwips * kRichTextDpi / kTwipsPerInch);
+    doc->setTextWidth(std::max(1.0, widthTwips));
     return doc;
 }
 
-double richTextHeight(const QString& html, const FontSpec& font, double widthTwips)
+double richTextHeight(const QString& html, const FontSpec& font, double widthTwips, HAlign align)
 {
-    return richTextDocument(html, font, widthTwips)->size().height() * kTwipsPerInch / kRichTextDpi;
+    return richTextDocument(html, font, widthTwips, align)->size().height();
 }
 
 FontSpec shrinkFontToFit(const QString& text, const FontSpec& font, const QSizeF& boxTwips, bool wordWrap)

@@ -205,9 +205,11 @@ TEST_F(ParametrikListeTest, AnEmptyGridOrNoWindowPrintsNoLine)
 TEST_F(ParametrikListeTest, TheListButtonShowsThePreviewWithItsCloseTool)
 {
     QString ipucu;
+    QString baslik;
     int satir = 0;
     test::ModalIcinde<report::PreviewWindow>([&](report::PreviewWindow& p) {
         ipucu = p.tool(report::PreviewWindow::ToolStop)->toolTip();
+        baslik = p.windowTitle();
         satir = static_cast<int>(p.document().page(0).findAll(QStringLiteral("FLD_SIRA")).size());
         EXPECT_EQ(p.document().page(0).find(QStringLiteral("LBL_BASLIK"))->text, QStringLiteral("SEMT ADLARI"));
         p.close();
@@ -215,6 +217,8 @@ TEST_F(ParametrikListeTest, TheListButtonShowsThePreviewWithItsCloseTool)
     ParametrikListeGoster(&m_form, QStringLiteral("SEMT"));
     EXPECT_EQ(satir, 3);
     EXPECT_EQ(ipucu, QStringLiteral("Active Reports'tan çıkış"));
+    // The window is captioned with the list's heading, not with the layout's name.
+    EXPECT_EQ(baslik, QStringLiteral("SEMT ADLARI"));
 }
 
 }  // namespace

@@ -204,6 +204,10 @@ TEST(RaporSayfaTablosu, LinesBecomeRowsAndLeftEdgesColumns)
     report::PageItem zengin = metin(QStringLiteral("<b>Toplam:</b> 2"), 500, 900);
     zengin.kind = report::ItemKind::RichText;
     iki.items.push_back(zengin);
+    report::PageItem kutu = metin(QStringLiteral("ÖZEL"), 3000, 900);
+    kutu.kind = report::ItemKind::CheckBox;
+    kutu.checked = true;
+    iki.items.push_back(kutu);
     doc.appendPage(bir);
     doc.appendBlankPage(report::PaperSpec{});
     doc.appendPage(iki);
@@ -220,13 +224,13 @@ TEST(RaporSayfaTablosu, LinesBecomeRowsAndLeftEdgesColumns)
         {QStringLiteral("Ad"), QStringLiteral("Numara")},
         {QStringLiteral("Ali"), QStringLiteral("0042")},
         {QStringLiteral("Veli"), QStringLiteral("0043")},
-        {QStringLiteral("Toplam: 2"), QString()},
+        {QStringLiteral("Toplam: 2"), QStringLiteral("[X] ÖZEL")},
     };
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ((QStringList{hucre(r, 0), hucre(r, 1)}), beklenen[r]);
     }
-    EXPECT_EQ(s.cells().size(), 7u);  // no cell for the blank text, the line or the blank page
+    EXPECT_EQ(s.cells().size(), 8u);  // no cell for the blank text, the line or the blank page
     ASSERT_NE(s.cell(0, 0), nullptr);
     EXPECT_TRUE(s.cell(0, 0)->style.bold);
     EXPECT_FALSE(s.cell(1, 0)->style.bold);

@@ -3,10 +3,14 @@
 #include "core/report/KenarBosluklari.h"
 #include "core/report/RaporOnizleme.h"
 #include "core/lib/IniFiles.h"
+#include "core/report/RaporAktarim.h"
+#include "platform/report/PreviewWindow.h"
 #include "tests/core/report/RaporTestDestegi.h"
+#include "tests/platform/report/PdfTools.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -276,10 +280,164 @@ TEST_F(RaporOnizlemeTest, CollectorShowsAllPagesOnceWithTheCloseToolAtOnce)
     AR_BosListeGoster(toplayici);
     EXPECT_EQ(sayfa, 3);
     EXPECT_EQ(durdur, QStringLiteral("&Kapat"));
-    EXPECT_EQ(baslik, QStringLiteral("AR_BosListe"));
+    // The caption is the first report's heading, not the collector's layout name.
+    EXPECT_EQ(baslik, QStringLiteral("ÖĞRENCİ LİSTESİ"));
     EXPECT_EQ(kapali, QStringLiteral("tam"));
     EXPECT_TRUE(toplayici.isEmpty());
     EXPECT_EQ(BosListeDosyaAdi(), QStringLiteral("Nuvri Liste"));
+}
+
+TEST_F(RaporOnizlemeTest, PrintToolIsEnabledWhenTheRunEndsAndPrintsThePages)
+{
+    test::ListeRaporu liste(QStringLiteral("Act_DenemeListesi"), 60);
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    QAction* yazdir = o.pencere().tool(PreviewWindow::ToolPrint);
+    EXPECT_FALSE(yazdir->isEnabled());
+    o.calistir();
+    EXPECT_TRUE(yazdir->isEnabled());
+    const int sayfa = o.sayfalar().pageCount();
+    ASSERT_GE(sayfa, 2);
+
+    // The scripted printer dialog sends the pages to a PDF file: every page, every name.
+    const QString pdf = kok.dosya(QStringLiteral("yazici.pdf"));
+    d.queuePrinterPdf(pdf);
+    yazdir->trigger();
+    EXPECT_TRUE(d.calls().contains(QStringLiteral("choosePrinter: Yazdır")));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const test::PdfLayout yazilan = test::pdfLayout(pdf);
+    EXPECT_EQ(static_cast<int>(yazilan.pages.size()), sayfa);
+    EXPECT_TRUE(yazilan.pageText(0).contains(QStringLiteral("ÖĞRENCİ LİSTESİ")));
+    EXPECT_TRUE(yazilan.pageText(sayfa - 1).contains(QStringLiteral("Ömer Işık")));
+    EXPECT_NEAR(yazilan.pages[0].width(), 595.3, 1.0);  // the report's own A4 paper
+
+    // A cancelled dialog prints nothing and says nothing.
+    QFile::remove(pdf);
+    d.clear();
+    d.queuePrinterCancel();
+    yazdir->trigger();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(d.messages().isEmpty());
+
+    // A run without pages leaves nothing to print.
+    test::ListeRaporu bos(QStringLiteral("Act_Bos"), 0);
+    RaporOnizleme b(*bos.rapor, &bos.isleyici, QStringLiteral("Bos"));
+    b.calistir();
+    EXPECT_FALSE(b.pencere().tool(PreviewWindow::ToolPrint)->isEnabled());
+}
+
+TEST_F(RaporOnizlemeTest, CollectorsPreviewPrintsAtOnce)
+{
+    report::Collector toplayici = AR_BosListe();
+    test::ListeRaporu liste;
+    toplayici.append(*liste.rapor);
+    RaporOnizleme o(toplayici.name(), toplayici.take(), report::Collector::collectorMargins(), BosListeDosyaAdi());
+    ASSERT_TRUE(o.pencere().tool(PreviewWindow::ToolPrint)->isEnabled());
+    const QString pdf = kok.dosya(QStringLiteral("toplu.pdf"));
+    d.queuePrinterPdf(pdf);
+    o.pencere().tool(PreviewWindow::ToolPrint)->trigger();
+    EXPECT_TRUE(test::pdfText(pdf).contains(QStringLiteral("Şule Ünal")));
+}
+
+namespace {
+
+// A layout's handler with a tool of its own ("Mail": the pages as a spreadsheet to a fixed
+// file), its own answer to "&Excel", and, when asked, an "&Excel" that does nothing.
+class AracliIsleyici : public test::ListeIsleyici {
+public:
+    explicit AracliIsleyici(QString dosya, bool excelIslemez = false)
+        : m_dosya(std::move(dosya)), m_excelIslemez(excelIslemez)
+    {
+    }
+
+    void setUpPreview(report::Report&, report::PreviewWindow& onizleme) override
+    {
+        mail = onizleme.addCustomTool(QStringLiteral("Mail"));
+        onizleme.tool(report::PreviewWindow::ToolWord)->setEnabled(false);
+    }
+    bool previewToolClicked(report::Report&, report::PreviewWindow& onizleme, int arac) override
+    {
+        tiklananlar << arac;
+        if (mail && onizleme.tool(arac) == mail) {
+            QString hata;
+            mailGitti = RaporExcelDosyasiYaz(onizleme.document(), m_dosya, &hata);
+            return true;
+        }
+        if (arac == report::PreviewWindow::ToolExcel) {
+            if (!m_excelIslemez)
+                ++kendiExceli;
+            return true;
+        }
+        return false;
+    }
+
+    QAction* mail = nullptr;
+    QList<int> tiklananlar;
+    bool mailGitti = false;
+    int kendiExceli = 0;
+
+private:
+    QString m_dosya;
+    bool m_excelIslemez;
+};
+
+}  // namespace
+
+TEST_F(RaporOnizlemeTest, LayoutHandlerAddsReplacesAndQuietensTools)
+{
+    const QString ek = kok.dosya(QStringLiteral("e_mail/devamsizlik_ABC.xls"));
+    QDir().mkpath(QFileInfo(ek).path());
+    test::ListeRaporu liste;
+    AracliIsleyici isleyici(ek);
+    liste.rapor->setHandler(&isleyici);
+    test::KaydedenDialoglar kayit;
+    ui::ScopedDialogs kullan2{kayit};
+    RaporOnizleme o(*liste.rapor, &isleyici, QStringLiteral("OGRENCI_ISLETME_DEVAMSIZLIK"));
+    o.calistir();
+    PreviewWindow& p = o.pencere();
+
+    // The tool is added after the common set-up, which leaves the handler's changes alone.
+    ASSERT_NE(isleyici.mail, nullptr);
+    EXPECT_EQ(isleyici.mail->text(), QStringLiteral("Mail"));
+    EXPECT_EQ(p.tool(27), isleyici.mail);
+    EXPECT_FALSE(p.tool(PreviewWindow::ToolWord)->isEnabled());
+
+    isleyici.mail->trigger();
+    EXPECT_TRUE(isleyici.mailGitti);
+    ASSERT_TRUE(QFileInfo::exists(ek));
+
+    // "&Excel" is the handler's own: no save dialog, no common export.
+    p.tool(PreviewWindow::ToolExcel)->trigger();
+    EXPECT_EQ(isleyici.kendiExceli, 1);
+    EXPECT_TRUE(kayit.kayitSorulari.isEmpty());
+    // Tools the handler leaves alone go to the common handling: "&Pdf" asks where to save.
+    p.tool(PreviewWindow::ToolPdf)->trigger();
+    ASSERT_EQ(kayit.kayitSorulari.size(), 1);
+    EXPECT_EQ(kayit.kayitSorulari.first().baslik, QStringLiteral("Rapor Kayıt"));
+    EXPECT_EQ(isleyici.tiklananlar, (QList<int>{27, PreviewWindow::ToolExcel, PreviewWindow::ToolPdf}));
+
+    // An "&Excel" that does nothing: no dialog, no file, no message.
+    test::ListeRaporu ikinci;
+    AracliIsleyici islemez(kok.dosya(QStringLiteral("yok.xls")), true);
+    RaporOnizleme b(*ikinci.rapor, &islemez, QStringLiteral("CirakGorevFormu"));
+    b.calistir();
+    kayit.clear();
+    kayit.kayitSorulari.clear();
+    b.pencere().tool(PreviewWindow::ToolExcel)->trigger();
+    EXPECT_TRUE(kayit.kayitSorulari.isEmpty());
+    EXPECT_TRUE(kayit.messages().isEmpty());
+    EXPECT_EQ(islemez.kendiExceli, 0);
+}
+
+TEST_F(RaporOnizlemeTest, CaptionIsTheReportsTitleOrOneOfItsOwn)
+{
+    test::ListeRaporu liste;
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    o.calistir();
+    EXPECT_EQ(o.pencere().windowTitle(), QStringLiteral("ÖĞRENCİ LİSTESİ"));
+    EXPECT_EQ(o.ad(), QStringLiteral("Act_DenemeListesi"));  // still the key of its stored margins
+    o.setBaslik(QStringLiteral("Sınıf Listesi"));
+    o.calistir();
+    EXPECT_EQ(o.pencere().windowTitle(), QStringLiteral("Sınıf Listesi"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // student with its fields (in the page model and in the PDF), and the two check lists.
 #include "insurance/statustools/SgkDilekceListesi.h"
 #include "insurance/statustools/SgkKontrolListeleri.h"
+#include "insurance/statustools/SigortaPrimListesiRaporu.h"
 #include "insurance/statustools/SgkRaporDuzenleri.h"
 #include "core/settings/KurumAyarlari.h"
 #include "platform/report/PagePainter.h"
@@ -204,6 +205,32 @@ TEST(SgkKontrolListeleri, DigerListesiSutunlari)
     EXPECT_EQ(metin(p, "FldAciklama"), QStringLiteral("İşe giriş tarihi yok"));
     EXPECT_EQ(metin(p, "Fldisten_cikis_tarih"), QStringLiteral("01.02.2024"));
     EXPECT_EQ(metin(p, "Fldsgk_bitis_tarihi"), QStringLiteral("21.06.2024"));
+}
+
+TEST(SgkKontrolListeleri, BosListeBasliklariBasar)
+{
+    // An empty source grid still prints the title and the column headings, and no line.
+    Act_SSKHesapListesi hesap({}, QStringLiteral("2024"), QStringLiteral("3"));
+    Act_SSKDigerListesi diger({}, QStringLiteral("2024/Mart"));
+    Act_IsyeriSigortaPrimListesi prim({});
+    const struct {
+        const char* duzen;
+        report::ReportHandler* isleyici;
+        const char* baslik;
+        const char* satir;
+    } listeler[] = {
+        {"Act_SSKHesapListesi", &hesap, "Sıra No", "FldOgrNo"},
+        {"Act_SSKDigerListesi", &diger, "Sıra No", "FldOgrNo"},
+        {"Act_IsyeriSigortaPrimListesi", &prim, "İŞYERİ TOPLU SİGORTA LİSTESİ", "fldOgrAdSoyad"},
+    };
+    for (const auto& l : listeler) {
+        SCOPED_TRACE(l.duzen);
+        report::Report rapor(SgkRaporDuzeni(QString::fromLatin1(l.duzen)), l.isleyici);
+        const report::Document d = rapor.run();
+        ASSERT_EQ(d.pageCount(), 1);
+        EXPECT_TRUE(d.page(0).texts().contains(QString::fromUtf8(l.baslik)));
+        EXPECT_TRUE(d.page(0).findAll(QString::fromLatin1(l.satir)).empty());
+    }
 }
 
 } // namespace

@@ -4,32 +4,20 @@
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 
+#include "tests/platform/report/PdfTools.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
-#include <QProcess>
+#include <QPrinter>
 #include <QRegularExpression>
-#include <QStandardPaths>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 using namespace nuvri::report;
 
 namespace {
-
-QString runTool(const QString& tool, const QStringList& arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        ADD_FAILURE() << tool.toStdString() << " is not installed (scripts/setup installs poppler-utils)";
-        return {};
-    }
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 Layout oneLabelReport(const QString& name, int paperCode, Orientation orientation, const QString& text)
 {
@@ -67,7 +55,7 @@ TEST(ReportCollector, ReportsOfDifferentPapersAndABlankPageMakeOnePdf)
     QString error;
     ASSERT_TRUE(collector.writePdf(pdf, &error)) << error.toStdString();
 
-    const QString info = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+    const QString info = nuvri::test::runPdfTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
                                                              QStringLiteral("-l"), QStringLiteral("3"), pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3")))) << info.toStdString();
     const QRegularExpression sizeLine(QStringLiteral("Page\\s+(\\d) size:\\s+([\\d.]+) x ([\\d.]+) pts"));
@@ -84,7 +72,7 @@ TEST(ReportCollector, ReportsOfDifferentPapersAndABlankPageMakeOnePdf)
         EXPECT_NEAR(sizes[i].height(), expected[i].height(), 1.0);
     }
 
-    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString text = nuvri::test::runPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("ÖĞRENCİ"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("İŞLETME"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ş ç ğ ü ı"))) << text.toStdString();
@@ -149,4 +137,94 @@ TEST(ReportCollector, BlankGlyphGetsBackItsTextValue)
                          "<0001> <0009> [<015F> <0020> <00E7> <011F> <00FC> <0131> <0041> <0042> <0020>]\n"
                          "<0009> <0009> <0020>\nendbfrange\n1 beginbfchar\n<0009> <0020>\nendbfchar\nendcmap\n"
                          "BT <0009> Tj ET\n"));
+}
+
+TEST(ReportCollector, PagesKeepTheirPaperOrAreDrawnOntoTheCollectorsPaper)
+{
+    const PaperSpec a4{static_cast<int>(PaperCode::A4), Orientation::Portrait, 0, 0};
+    const PaperSpec a5{static_cast<int>(PaperCode::A5), Orientation::Portrait, 0, 0};
+    Report certificate(oneLabelReport(QStringLiteral("Belge"), 9, Orientation::Portrait, QStringLiteral("KATILIM")));
+    Report wide(oneLabelReport(QStringLiteral("Yatay"), 11, Orientation::Landscape, QStringLiteral("YATAY")));
+    Document own = certificate.run();
+    own.setTitle(QStringLiteral("Katılım Belgesi"));
+
+    Collector collector;
+    EXPECT_EQ(collector.paper(), a4);
+    {
+        // A form set for A5 pages; the collector's paper comes back afterwards.
+        Collector::PaperRestorer keep(collector);
+        collector.setPaper(a5);
+        EXPECT_EQ(collector.append(wide), 1);
+        EXPECT_EQ(collector.append(certificate, Collector::Placement::OntoCollectorPaper), 1);
+        collector.addBlankPage();
+    }
+    EXPECT_EQ(collector.paper(), a4);
+    collector.append(own, Collector::Placement::OntoCollectorPaper);
+    try {
+        Collector::PaperRestorer keep(collector);
+        collector.setPaper({static_cast<int>(PaperCode::Letter), Orientation::Landscape, 0, 0});
+        throw std::runtime_error("form failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(collector.paper(), a4);
+
+    const Document& doc = collector.document();
+    ASSERT_EQ(doc.pageCount(), 4);
+    // The first title among the collected reports names the whole (these layouts have none
+    // of their own but the last).
+    EXPECT_EQ(doc.title(), QStringLiteral("Katılım Belgesi"));
+    EXPECT_EQ(doc.page(0).paper, (PaperSpec{static_cast<int>(PaperCode::A5), Orientation::Landscape, 0, 0}));
+    EXPECT_EQ(doc.page(1).paper, a5);
+    EXPECT_EQ(doc.page(2).paper, a5);
+    EXPECT_TRUE(doc.page(2).items.empty());
+    EXPECT_EQ(doc.page(3).paper, a4);
+    // Drawn onto another paper, the items stay where they stood on their own page.
+    for (const int i : {1, 3}) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(doc.page(i).items.size(), own.page(0).items.size());
+        for (size_t k = 0; k < own.page(0).items.size(); ++k)
+            EXPECT_EQ(doc.page(i).items[k].rect, own.page(0).items[k].rect);
+    }
+
+    nuvri::test::TempFolder dir;
+    const QString pdf = dir.file(QStringLiteral("belgeler.pdf"));
+    ASSERT_TRUE(collector.writePdf(pdf));
+    const nuvri::test::PdfLayout words = nuvri::test::pdfLayout(pdf);
+    ASSERT_EQ(words.pages.size(), 4u);
+    const QSizeF expected[] = {{595.3, 419.5}, {419.5, 595.3}, {419.5, 595.3}, {595.3, 841.9}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(words.pages[i].width(), expected[i].width(), 1.0);
+        EXPECT_NEAR(words.pages[i].height(), expected[i].height(), 1.0);
+    }
+    EXPECT_TRUE(words.pageText(1).contains(QStringLiteral("KATILIM")));
+    EXPECT_TRUE(words.pageText(3).contains(QStringLiteral("KATILIM")));
+}
+
+TEST(ReportCollector, PrinterGetsEveryPageOnItsOwnPaperCustomSizesIncluded)
+{
+    // A card of a paper of its own (256: 4800 x 3000 twips) between two A4 pages.
+    Report a4(oneLabelReport(QStringLiteral("A4"), 9, Orientation::Portrait, QStringLiteral("BİR")));
+    Layout card = oneLabelReport(QStringLiteral("Kart"), 256, Orientation::Portrait, QStringLiteral("KART"));
+    card.setPaper({static_cast<int>(PaperCode::Custom), Orientation::Portrait, 4800, 3000});
+    card.setMargins({200, 200, 200, 200});
+    Report cardReport(std::move(card));
+    Collector collector;
+    collector.append(a4);
+    collector.append(cardReport);
+    collector.append(a4);
+
+    nuvri::test::TempFolder dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.file(QStringLiteral("yazici.pdf")));
+    QString error;
+    ASSERT_TRUE(printDocument(collector.document(), printer, &error)) << error.toStdString();
+    const nuvri::test::PdfLayout words = nuvri::test::pdfLayout(dir.file(QStringLiteral("yazici.pdf")));
+    ASSERT_EQ(words.pages.size(), 3u);
+    EXPECT_NEAR(words.pages[1].width(), 4800 / 20.0, 1.0);
+    EXPECT_NEAR(words.pages[1].height(), 3000 / 20.0, 1.0);
+    EXPECT_NEAR(words.pages[2].height(), 841.9, 1.0);
+    EXPECT_TRUE(words.pageText(1).contains(QStringLiteral("KART")));
+    EXPECT_FALSE(printDocument(Document(), printer, &error));
 }

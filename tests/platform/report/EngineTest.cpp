@@ -7,6 +7,7 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
@@ -381,4 +382,173 @@ TEST(ReportEngine, CancelStopsAfterTheCurrentRecord)
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(doc.page(0).findAll(QStringLiteral("FLD_TUTAR")).size(), 4u);
     EXPECT_EQ(textsOf(doc.page(0), QStringLiteral("FLD_GENEL")), QStringList{QStringLiteral("4,00")});
+}
+
+namespace {
+
+// Notes the record number each section is formatted with.
+class SectionLog : public ReportHandler {
+public:
+    void format(Report& report, Section& section) override
+    {
+        formatted << QStringLiteral("%1:%2").arg(section.name()).arg(report.recordNumber());
+    }
+    QStringList formatted;
+};
+
+}  // namespace
+
+TEST(ReportEngine, LayoutThatPrintsWhenEmptyGivesOnePageOfHeadersAndFooters)
+{
+    QFile file(fixture(QStringLiteral("GrupluListe.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray xml = file.readAll();
+    xml.replace("<report name=\"GrupluListe\"", "<report name=\"GrupluListe\" printWhenEmpty=\"true\"");
+    const Layout layout = loadLayoutFromXml(xml, fixture(QStringLiteral("GrupluListe.xml")));
+    EXPECT_TRUE(layout.printWhenEmpty());
+
+    MemoryTable empty({QStringLiteral("Isletme"), QStringLiteral("Ad"), QStringLiteral("Tutar")});
+    SectionLog log;
+    Report report(layout.clone(), &log);
+    report.setRowSource(&empty);
+    const Document doc = report.run();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const Page& page = doc.page(0);
+    EXPECT_EQ(textsOf(page, QStringLiteral("LBL_BASLIK")), QStringList{QStringLiteral("ÖĞRENCİ LİSTESİ")});
+    EXPECT_EQ(textsOf(page, QStringLiteral("LBL_SAYFA")), QStringList{QStringLiteral("Sayfa 1 / 1")});
+    EXPECT_EQ(textsOf(page, QStringLiteral("FLD_ISLETME")), QStringList{QString()});
+    EXPECT_EQ(textsOf(page, QStringLiteral("LBL_GRUP_TOPLAM")), QStringList{QStringLiteral("İşletme Toplamı")});
+    EXPECT_EQ(textsOf(page, QStringLiteral("FLD_GRUP_TOPLAM")), QStringList{QStringLiteral("0,00")});
+    EXPECT_EQ(textsOf(page, QStringLiteral("FLD_GENEL_TOPLAM")), QStringList{QStringLiteral("0,00")});
+    EXPECT_TRUE(page.findAll(QStringLiteral("FLD_AD")).empty());
+    // Sections follow one another as on any first page, and the footer keeps its place.
+    EXPECT_DOUBLE_EQ(page.find(QStringLiteral("FLD_ISLETME"))->rect.top(), 1000 + 838);
+    EXPECT_DOUBLE_EQ(page.find(QStringLiteral("LBL_GRUP_TOPLAM"))->rect.top(), 1000 + 838 + 500);
+    EXPECT_DOUBLE_EQ(page.find(QStringLiteral("LBL_GENEL"))->rect.top(), 1000 + 838 + 500 + 500);
+    EXPECT_DOUBLE_EQ(page.find(QStringLiteral("FLD_SAYFA_TOPLAM"))->rect.top(), 16838 - 1000 - 1000);
+    // Handlers see that no record was read.
+    EXPECT_TRUE(log.formatted.contains(QStringLiteral("GroupHeader1:0")));
+    EXPECT_FALSE(log.formatted.contains(QStringLiteral("Detail:0")));
+
+    // The same layout with records prints as before; without the setting, no records give no page.
+    empty.addRow({QStringLiteral("ABC Ltd"), QStringLiteral("Ayşe"), 10.0});
+    EXPECT_EQ(report.run().page(0).findAll(QStringLiteral("FLD_AD")).size(), 1u);
+    MemoryTable none({QStringLiteral("Isletme")});
+    Layout plain = layout.clone();
+    plain.setPrintWhenEmpty(false);
+    Report silent(std::move(plain));
+    silent.setRowSource(&none);
+    EXPECT_TRUE(silent.run().isEmpty());
+}
+
+TEST(ReportEngine, DetailInColumnsFillsAcrossThenDown)
+{
+    // A photo sheet: Letter paper, side margins 500 and 0, a detail of 1890 twips; 15140
+    // twips of body take eight rows.
+    const Layout layout = loadLayoutFromXml(R"(<report name="Foto" paper="1">
+  <margins left="500" top="500" right="0" bottom="200"/>
+  <group name="GroupHeader1" field="Sinif">
+    <header height="300"><field name="FLD_SINIF" x="0" y="0" width="3000" height="300" field="Sinif"/></header>
+  </group>
+  <detail height="1890" columns="4" columnSpacing="40">
+    <box name="IMG_FOTO" x="0" y="0" width="1559" height="1843"/>
+    <field name="FLD_NO" x="0" y="0" width="1000" height="300" field="No"/>
+  </detail>
+</report>)",
+                                                QStringLiteral("Foto.xml"));
+    EXPECT_EQ(layout.detail().columnCount(), 4);
+    EXPECT_EQ(layout.detail().columnSpacing(), 40);
+    const double column = (12240 - 500 - 3 * 40) / 4.0;  // 2905
+
+    MemoryTable table({QStringLiteral("Sinif"), QStringLiteral("No")});
+    for (int i = 1; i <= 34; ++i)
+        table.addRow({QStringLiteral("10-A"), i});
+    for (int i = 1; i <= 3; ++i)
+        table.addRow({QStringLiteral("10-B"), 100 + i});
+    Report report(layout.clone());
+    report.setRowSource(&table);
+    Document doc = report.run();
+    ASSERT_EQ(doc.pageCount(), 2);
+
+    // Page 1: the class heading, and under it (14840 twips left) seven rows of four.
+    const auto first = doc.page(0).findAll(QStringLiteral("FLD_NO"));
+    ASSERT_EQ(first.size(), 28u);
+    for (size_t k = 0; k < first.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(first[k]->text, QString::number(k + 1));
+        EXPECT_DOUBLE_EQ(first[k]->rect.left(), 500 + (k % 4) * (column + 40));
+        EXPECT_DOUBLE_EQ(first[k]->rect.top(), 500 + 300 + (k / 4) * 1890);
+    }
+    // Page 2: the rest of 10-A (numbers 29 to 34 in a row and a half); a new group ends the
+    // row, so 10-B starts its own row under its heading, in the first column.
+    const Page& second = doc.page(1);
+    const auto rest = second.findAll(QStringLiteral("FLD_NO"));
+    ASSERT_EQ(rest.size(), 9u);
+    EXPECT_EQ(rest[0]->text, QStringLiteral("29"));
+    EXPECT_DOUBLE_EQ(rest[0]->rect.top(), 500);
+    EXPECT_DOUBLE_EQ(rest[5]->rect.left(), 500 + column + 40);  // 34: second column of row 2
+    EXPECT_DOUBLE_EQ(rest[5]->rect.top(), 500 + 1890);
+    const auto headings = second.findAll(QStringLiteral("FLD_SINIF"));
+    ASSERT_EQ(headings.size(), 1u);
+    EXPECT_DOUBLE_EQ(headings[0]->rect.top(), 500 + 2 * 1890);
+    EXPECT_EQ(rest[6]->text, QStringLiteral("101"));
+    EXPECT_DOUBLE_EQ(rest[6]->rect.left(), 500);
+    EXPECT_DOUBLE_EQ(rest[6]->rect.top(), 500 + 2 * 1890 + 300);
+    EXPECT_DOUBLE_EQ(rest[8]->rect.left(), 500 + 2 * (column + 40));
+
+    // Eight columns (set at run time) are narrower than the picture: it is narrowed to its
+    // column, and eight rows of eight fill a page without a heading.
+    Layout eight = layout.clone();
+    eight.detail().setColumnCount(8);
+    eight.detail().setColumnSpacing(0);
+    eight.groups()[0]->header().setHeight(0);
+    MemoryTable photos({QStringLiteral("Sinif"), QStringLiteral("No")});
+    for (int i = 1; i <= 70; ++i)
+        photos.addRow({QStringLiteral("10-A"), i});
+    Report sheet(std::move(eight));
+    sheet.setRowSource(&photos);
+    doc = sheet.run();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.page(0).findAll(QStringLiteral("FLD_NO")).size(), 64u);
+    EXPECT_EQ(doc.page(1).findAll(QStringLiteral("FLD_NO")).size(), 6u);
+    const auto boxes = doc.page(0).findAll(QStringLiteral("IMG_FOTO"));
+    EXPECT_DOUBLE_EQ(boxes[9]->rect.left(), 500 + 11740 / 8.0);
+    EXPECT_DOUBLE_EQ(boxes[9]->rect.width(), 11740 / 8.0);
+    EXPECT_DOUBLE_EQ(boxes[9]->rect.height(), 1843);
+}
+
+TEST(ReportEngine, TitleIsTheLayoutsOwnOrTheHeadingPrintedLargest)
+{
+    // GrupluListe's page header: "ÖĞRENCİ LİSTESİ" in 12 points bold, "Sayfa 1 / 1" in 10.
+    Layout layout = loadLayout(fixture(QStringLiteral("GrupluListe.xml")));
+    MemoryTable table({QStringLiteral("Isletme"), QStringLiteral("Ad"), QStringLiteral("Tutar")});
+    table.addRow({QStringLiteral("ABC"), QStringLiteral("Ali"), 1.0});
+    Report report(layout.clone());
+    report.setRowSource(&table);
+    EXPECT_EQ(report.run().title(), QStringLiteral("ÖĞRENCİ LİSTESİ"));
+
+    // A heading the handler fills at run time counts as printed.
+    class Heading : public ReportHandler {
+    public:
+        void reportStart(Report& report) override
+        {
+            report.control(QStringLiteral("LBL_BASLIK"))->setText(QStringLiteral("  İŞLETME\nLİSTESİ "));
+        }
+    } heading;
+    report.setHandler(&heading);
+    EXPECT_EQ(report.run().title(), QStringLiteral("İŞLETME LİSTESİ"));
+
+    // The layout's own title wins, from the file or from the handler.
+    const Layout titled = loadLayoutFromXml(R"(<report name="act_FotografBasimi" title="Fotoğraf Basımı">
+  <detail height="300"><label name="LBL" x="0" y="0" width="1000" height="300" text="x" fontSize="20"/></detail>
+</report>)",
+                                            QStringLiteral("Foto.xml"));
+    EXPECT_EQ(titled.title(), QStringLiteral("Fotoğraf Basımı"));
+    Report photos(titled.clone());
+    EXPECT_EQ(photos.run().title(), QStringLiteral("Fotoğraf Basımı"));
+    // Without a title and without a heading there is none: a detail's text is no heading.
+    Layout bare = titled.clone();
+    bare.setTitle(QString());
+    Report plain(std::move(bare));
+    EXPECT_TRUE(plain.run().title().isEmpty());
 }

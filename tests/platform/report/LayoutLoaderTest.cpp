@@ -115,6 +115,8 @@ TEST(ReportLayoutLoader, BrokenLayoutsNameFileLineAndColumn)
         {"bad bool", wrap("<detail height=\"300\" canGrow=\"evet\"/>"), 3, "canGrow"},
         {"wrong root", QByteArray("<rapor/>"), 1, "<report>"},
         {"bad base64", wrap("<detail height=\"300\">\n<image name=\"I\">%%%</image>\n</detail>"), 4, "base64"},
+        {"no columns", wrap("<detail height=\"300\" columns=\"0\"/>"), 3, "columns"},
+        {"columns outside the detail", wrap("<pageHeader height=\"300\" columns=\"2\"/>"), 3, "columns"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

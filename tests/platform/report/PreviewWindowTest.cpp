@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -153,4 +154,68 @@ TEST(ReportPreviewWindow, StopQualityExportAndMarginTools)
     PreviewWindow finished;
     finished.setReportFinished();
     EXPECT_EQ(finished.tool(PreviewWindow::ToolStop)->text(), QStringLiteral("&Kapat"));
+}
+
+TEST(ReportPreviewWindow, PrintToolWaitsForTheEndOfARunWithPages)
+{
+    PreviewWindow window;
+    QAction* print = window.tool(PreviewWindow::ToolPrint);
+    int prints = 0;
+    QObject::connect(&window, &PreviewWindow::printRequested, [&] { ++prints; });
+    window.setDocument(threePages());
+    EXPECT_FALSE(print->isEnabled());
+    window.setReportFinished();
+    EXPECT_TRUE(print->isEnabled());
+    print->trigger();
+    EXPECT_EQ(prints, 1);
+
+    // A run that gave no page has nothing to print.
+    PreviewWindow empty;
+    empty.setDocument(Document());
+    empty.setReportFinished();
+    EXPECT_FALSE(empty.tool(PreviewWindow::ToolPrint)->isEnabled());
+}
+
+TEST(ReportPreviewWindow, ToolsOfTheReportsOwnFollowTheProgramsTools)
+{
+    PreviewWindow window;
+    QList<int> clicked;
+    QObject::connect(&window, &PreviewWindow::customToolTriggered, [&](int position) { clicked << position; });
+    QAction* mail = window.addCustomTool(QStringLiteral("Mail"), QStringLiteral("İşletmeye gönder"));
+    QAction* other = window.addCustomTool(QStringLiteral("Diğer"));
+    EXPECT_EQ(window.tool(27), mail);
+    EXPECT_EQ(window.tool(28), other);
+    EXPECT_EQ(mail->toolTip(), QStringLiteral("İşletmeye gönder"));
+    // On the toolbar after the margin tool.
+    const QList<QAction*> actions = window.findChild<QToolBar*>()->actions();
+    EXPECT_GT(actions.indexOf(mail), actions.indexOf(window.tool(PreviewWindow::ToolMargins)));
+    other->trigger();
+    mail->trigger();
+    EXPECT_EQ(clicked, (QList<int>{28, 27}));
+}
+
+TEST(ReportPreviewWindow, CaptionIsThePagesTitleOrTheReportsName)
+{
+    PreviewWindow window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Baskı Önizleme"));
+    window.setReportName(QStringLiteral("Öğrenci Listesi"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Öğrenci Listesi"));
+    window.setDocument(threePages());  // pages without a title of their own
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Öğrenci Listesi"));
+    Document doc = threePages();
+    doc.setTitle(QStringLiteral("ALAN ADLARI"));
+    window.setDocument(doc);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ALAN ADLARI"));
+
+    // A caption of the report's own wins over every document shown.
+    window.setCaption(QStringLiteral("Fotoğraf Basımı"));
+    window.setDocument(doc);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Fotoğraf Basımı"));
+
+    // A caption set on the window directly stays when the pages are shown again.
+    PreviewWindow named;
+    named.setDocument(doc);
+    named.setWindowTitle(QStringLiteral("Koordinatör Öğretmen Listesi"));
+    named.setDocument(doc);
+    EXPECT_EQ(named.windowTitle(), QStringLiteral("Koordinatör Öğretmen Listesi"));
 }
