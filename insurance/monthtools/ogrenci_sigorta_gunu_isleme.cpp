@@ -47,6 +47,8 @@ void basliklar(grid::SpreadGrid* izgara, const QStringList& adlar)
         izgara->setText(0, k, adlar[k - 1]);
         izgara->setColumnType(k, grid::CellType::Static);
     }
+    // Student numbers stay the stored texts but sort by value: 9, 10, 42, 100.
+    izgara->setColumnSortsAsNumber(1, true);
     SpreadRenkleri(*izgara);
 }
 

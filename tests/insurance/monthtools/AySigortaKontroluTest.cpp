@@ -154,6 +154,24 @@ TEST_F(AySigortaKontroluTest, WindowFillsGridsAndResortsWithoutRecomputing)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toInt(), 0);
 }
 
+TEST_F(AySigortaKontroluTest, NumberColumnSortsByValueAndKeepsTheStoredTexts)
+{
+    ogrenci_sigorta_gunu_isleme w;
+    grid::SpreadGrid& g = *w.SpHesap();
+    const QStringList numaralar = {QStringLiteral("100"), QStringLiteral("42"), QStringLiteral("10"),
+                                   QStringLiteral("9")};
+    g.setMaxRows(int(numaralar.size()));
+    for (int r = 1; r <= numaralar.size(); ++r)
+        g.setText(r, 1, numaralar[r - 1]);
+    w.OpNumara()->click();
+    w.SpreadSirala();
+    QStringList sirali;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        sirali << g.text(r, 1);
+    EXPECT_EQ(sirali, (QStringList{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("42"),
+                                   QStringLiteral("100")}));
+}
+
 TEST_F(AySigortaKontroluTest, RepeatedWorkplacePeriodIsListedAndTheFirstStored)
 {
     // An earlier workplace entered under Ayşe's current workplace and entry date.
