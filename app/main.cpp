@@ -8,6 +8,7 @@
 #include "settings/school/OkulAyarPencereleri.h"
 #include "settings/teachers/OgretmenPencereleri.h"
 #include "settings/workplaces/IsletmePencereleri.h"
+#include "students/OgrenciPencereleri.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ void pencereleriKaydet()
     nuvri::OgretmenPencereleriniKaydet();
     nuvri::SigortaAyAraclariniKaydet();
     nuvri::SgkDurumAraclariniKaydet();
+    nuvri::OgrenciPencereleriniKaydet();
 }
 
 }  // namespace

@@ -29,12 +29,6 @@ MenuIslemleri& islemler()
     return i;
 }
 
-void yetkiYokMesaji()
-{
-    ui::messageBox(QStringLiteral("Programa Giriş Hakkınız Yok. Lütfen Sistem Yetkilisi İle Görüşünüz."),
-                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Programa Giriş Yetki Kontrolü"));
-}
-
 }  // namespace
 
 void AktarimProgramiAcKaydet(std::function<void(const QString&)> ac)
@@ -112,7 +106,7 @@ MenuSonucu MenuCalistir(int sira, QWidget* anaForm)
     }
 
     if (!o.gGirisHakki) {
-        yetkiYokMesaji();
+        GirisHakkiYokMesaji();
         ImlecNormal();
         VeritabaniKapat();
         return MenuSonucu::YetkiYok;

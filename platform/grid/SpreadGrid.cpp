@@ -450,6 +450,17 @@ bool SpreadGrid::isColHidden(int col) const
     return col >= 1 && col <= maxCols() && m_table->isColumnHidden(col - 1);
 }
 
+void SpreadGrid::setRowHidden(int row, bool hidden)
+{
+    if (row >= 1 && row <= maxRows())
+        m_table->setRowHidden(row - 1, hidden);
+}
+
+bool SpreadGrid::isRowHidden(int row) const
+{
+    return row >= 1 && row <= maxRows() && m_table->isRowHidden(row - 1);
+}
+
 void SpreadGrid::insertRows(int beforeRow, int count)
 {
     const int at = std::clamp(beforeRow, 1, maxRows() + 1);

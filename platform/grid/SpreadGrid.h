@@ -128,6 +128,9 @@ public:
     bool isColHidden(int col) const;
 
     // --- rows ---------------------------------------------------------------------------------
+    // A hidden row keeps its cells; it is only not shown.
+    void setRowHidden(int row, bool hidden);
+    bool isRowHidden(int row) const;
     // Inserting grows and deleting shrinks MaxRows.
     void insertRows(int beforeRow, int count = 1);
     void deleteRows(int row, int count = 1);
