@@ -85,6 +85,8 @@ QPushButton* ogrenci_bilgi_kayit::dugme(const QString& ad, const QString& baslik
 {
     auto* d = new QPushButton(baslik, ust);
     d->setObjectName(ad);
+    // No button is the window's default: Enter presses the focused button (keyPressEvent).
+    d->setAutoDefault(false);
     return d;
 }
 

@@ -86,6 +86,18 @@ TEST_F(OgrenciKlavyeTesti, OdakZinciri)
     }
 }
 
+TEST_F(OgrenciKlavyeTesti, EnterOdaktakiDugmeyeBasarBaskaDugmeyeBasmaz)
+{
+    yaz(*m_pencere, "wogrenci_numarasi", QStringLiteral("77"));
+    yaz(*m_pencere, "txtBulvar", QStringLiteral("Atatürk"));
+    tus("txtBulvar", Qt::Key_Return);  // a box off the typing chain: Enter moves on
+    EXPECT_NE(odak(), QStringLiteral("txtBulvar"));
+    EXPECT_EQ(metin(*m_pencere, "wogrenci_numarasi"), QStringLiteral("77"));
+    EXPECT_TRUE(m_diyalog.messages().isEmpty());
+    tus("Command1_5", Qt::Key_Return);  // "&Yeni Kayıt" has the focus
+    EXPECT_TRUE(metin(*m_pencere, "wogrenci_numarasi").isEmpty());
+}
+
 TEST_F(OgrenciKlavyeTesti, TarihKutulari)
 {
     const struct {

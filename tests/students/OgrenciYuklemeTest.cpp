@@ -174,6 +174,31 @@ TEST_F(OgrenciYuklemeTesti, GosterimKurallari)
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM TblAtananKoord")), 1);
 }
 
+TEST_F(OgrenciYuklemeTesti, IlKoduListeSirasidirIlceleriOnaGoreListelenir)
+{
+    db::Database& db = ogrenciDb();
+    db.execute(QStringLiteral("DELETE FROM Meb_Il_Tablo"));
+    db.execute(QStringLiteral("DELETE FROM Meb_Ilce_Tablo"));
+    db.execute(QStringLiteral("INSERT INTO Meb_Il_Tablo (Meb_Il_Kodu, Meb_Il_Adi) VALUES (1, 'ADANA'), (2, 'ANKARA')"));
+    db.execute(QStringLiteral("INSERT INTO Meb_Ilce_Tablo (Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, Meb_Ilce_Ilce_Adi) "
+                              "VALUES (1, 1, 'SEYHAN'), (2, 2, 'ÇANKAYA'), (2, 1, 'ALTINDAĞ')"));
+    QVariantMap o = ogrenci(QStringLiteral("21"), QStringLiteral("Ali"), QStringLiteral("Veli"), kTc);
+    o.insert(QStringLiteral("Ogr_ili"), QStringLiteral("ANKARA"));
+    o.insert(QStringLiteral("Ogr_ilce"), QStringLiteral("ÇANKAYA"));
+    ogrenciEkle(o);
+    ogrenci_bilgi_kayit w;
+    numarayiYukle(w, QStringLiteral("21"));
+    auto* il = kontrol<QComboBox>(w, "Cmbil");
+    auto* ilce = kontrol<QComboBox>(w, "Cmbilce");
+    EXPECT_EQ(il->currentIndex(), 2);
+    EXPECT_EQ(ilce->currentText(), QStringLiteral("ÇANKAYA"));
+    EXPECT_EQ(ilce->itemText(1), QStringLiteral("ALTINDAĞ"));  // in district code order
+    il->setCurrentIndex(1);
+    w.IlceleriYukle();
+    EXPECT_EQ(ilce->count(), 2);
+    EXPECT_EQ(ilce->itemText(1), QStringLiteral("SEYHAN"));
+}
+
 TEST_F(OgrenciYuklemeTesti, IkiAtananKoordinatorNotOlarakGosterilir)
 {
     ogrenciEkle(ogrenci(QStringLiteral("21"), QStringLiteral("Ali"), QStringLiteral("Veli"), kTc));
