@@ -142,6 +142,7 @@ private:
 
     // loading
     void gorunumuUygula(const OgrenciGorunumu& g);
+    void sinirlariKoy();
     void listeleriYukle();
     void koordinatorListeleriniYukle();
     void sayiyiGoster();

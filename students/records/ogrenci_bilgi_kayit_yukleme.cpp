@@ -12,6 +12,7 @@
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/PencereKaydi.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "students/picker/ogrenci_Listesi_Formu.h"
@@ -97,6 +98,7 @@ void ogrenci_bilgi_kayit::acilis()
     findChild<QPushButton*>(QStringLiteral("CMD_ISLETMELER"))
         ->setEnabled(PencereKayitliMi(QStringLiteral("Frm_Isletme_Kayit")));
 
+    sinirlariKoy();
     listeleriYukle();
     m_sekmeler->setCurrentIndex(0);
     listeDoldur(m_cinsiyet, CinsiyetListesi(), false);
@@ -109,6 +111,37 @@ void ogrenci_bilgi_kayit::acilis()
         c->setCurrentIndex(0);
     yukleyici(QStringLiteral("IlleriYukle"), [this] { listeDoldur(m_il, IlAdlariListesi()); });
     sayiyiGoster();
+}
+
+void ogrenci_bilgi_kayit::sinirlariKoy()
+{
+    // A box never takes more than its column holds, so a long text is stopped while typing
+    // instead of failing the save.
+    QHash<QString, int> boylar;
+    try {
+        if (const std::optional<db::TableDef> tablo = ogrenciDb().table(QStringLiteral("OgrenciBilgisi")))
+            for (const db::FieldDef& f : tablo->fields)
+                if (f.type == db::FieldType::Text && f.size > 0)
+                    boylar.insert(f.name.toLower(), f.size);
+    } catch (const db::Error&) {
+        return;
+    }
+    const auto sinirla = [&boylar](QLineEdit* kutu, const QString& sutun) {
+        const int boy = boylar.value(sutun.toLower());
+        if (kutu && boy > 0 && kutu->maxLength() > boy)
+            kutu->setMaxLength(boy);
+    };
+    for (const OgrenciMetinAlani& a : OgrenciMetinAlanlari())
+        if (a.saklama != AlanSaklama::Tarih)
+            sinirla(m_kutular.value(a.kontrol), a.sutun);
+    sinirla(m_saatler, QStringLiteral("Ogr_Isletme_Saatleri"));
+    const std::pair<QComboBox*, const char*> listeler[] = {
+        {m_isletme, "ogr_calistigi_isyerinin_adi"}, {m_sinif, "ogr_sinif"},       {m_alan, "ogr_bolum_adi"},
+        {m_dal, "ogr_dali"},                        {m_altDal, "ogr_altbolum"},   {m_semt, "Ogr_Semt"},
+        {m_il, "Ogr_ili"},                          {m_ilce, "Ogr_ilce"},
+        {m_koordinator, "Ogr_Koordinator_Ogretmen"}};
+    for (const auto& [liste, sutun] : listeler)
+        sinirla(liste->lineEdit(), QString::fromLatin1(sutun));
 }
 
 void ogrenci_bilgi_kayit::listeleriYukle()

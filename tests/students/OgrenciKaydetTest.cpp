@@ -220,6 +220,17 @@ TEST(OgrenciSutunlari, DogumTarihleriBirbirininYerineGecerSonOncekiIsyeriEnGecCi
     EXPECT_EQ(OgrenciSutunDegerleri(e).value(QStringLiteral("Ogr_onceki_isyeri")), QString());
 }
 
+TEST_F(OgrenciKayitTesti, KutularSutunlarindanUzunYaziAlmaz)
+{
+    ogrenci_bilgi_kayit w;
+    // The civil registry's volume number may be typed up to what its column holds.
+    auto* cilt = kontrol<QLineEdit>(w, "wOgrenci_Nufus_cilt_no");
+    cilt->setText(QString(30, u'9'));
+    EXPECT_EQ(cilt->text().size(), 10);
+    EXPECT_EQ(kontrol<QComboBox>(w, "Combo3")->lineEdit()->maxLength(), 150);
+    EXPECT_EQ(kontrol<QLineEdit>(w, "TXT_MEZUNIYETTARIH")->maxLength(), 50);  // a date box shows 10 for 8 stored
+}
+
 TEST_F(OgrenciKayitTesti, HataliTarihKutusuAdiylaReddedilir)
 {
     ogrenci_bilgi_kayit w;
