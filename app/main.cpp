@@ -1,8 +1,10 @@
 // Nuvri: the program a vocational school uses to run its students' workplace training.
+#include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "core/startup/frmSplash.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
+#include "messaging/MesajPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
 #include "settings/definitions/TanimPencereleri.h"
 #include "settings/school/OkulAyarPencereleri.h"
@@ -27,6 +29,8 @@ void pencereleriKaydet()
     nuvri::SigortaAyAraclariniKaydet();
     nuvri::SgkDurumAraclariniKaydet();
     nuvri::OgrenciPencereleriniKaydet();
+    nuvri::MesajPencereleriniKaydet();
+    nuvri::GorevPencereleriniKaydet();
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ qint64 sayiDegeri(const QString& metin);
 
 // Position 1 to 14 of the month in the month table; 1 when the month is not there.
 int aySirasi(int yil, int ay);
+// Why the engine cannot compute a month that is not in the month table (its wages, lock and
+// calendar are not there; position 1 belongs to another month); nothing for a month that is.
+std::optional<QString> ayTablodaYoksa(int yil, int ay);
 
 // "yyyymmdd" of a day.
 QString yilAyGun(int yil, int ay, int gun);
@@ -73,8 +76,9 @@ public:
     static bool acik();
 };
 
-// Adds a store failure of the frame's student and period to the frame's list.
-void kayitHatasiEkle(const QString& mesaj);
+// Adds a store failure (or, with `reddedildi`, a refused period) of the frame's student and
+// period to the frame's list.
+void kayitHatasiEkle(const QString& mesaj, bool reddedildi = false);
 
 // Starts a new engine run (SGKAyarlariniOku): facts cached for a run are looked up again.
 void yeniCalisma();

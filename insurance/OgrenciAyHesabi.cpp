@@ -65,6 +65,13 @@ SGKOgrenciAySonucu OgrenciAyiniHesapla()
     h.gHesapIsletmeAdi.clear();
     h.gOncekiIsyeri = false;
 
+    // A month outside the month table is refused before anything is read or deleted.
+    if (const std::optional<QString> neden = sigortamotoru::ayTablodaYoksa(o.gIslemYili, o.gIslemAyi)) {
+        h.gHesapYapildi = false;
+        h.gHesapHataMesaji = *neden;
+        sonuc.donemHatasi = *neden;
+        return sonuc;
+    }
     const int sira = sigortamotoru::aySirasi(o.gIslemYili, o.gIslemAyi);
     sonuc.kilitli = donemAyTablosu().gAyKilit[sira] != 0 && !h.gBordroHesabi;
     if (sonuc.kilitli) {
@@ -89,7 +96,15 @@ SGKOgrenciAySonucu OgrenciAyiniHesapla()
         return sonuc;
     }
 
+    // A refused period (a repeated key) is listed but keeps the month; any other store
+    // failure undoes the student's whole month.
     const std::size_t ilkHata = h.gKayitHatalari.size();
+    const auto yeniHataVar = [&h](std::size_t ilk) {
+        for (std::size_t i = ilk; i < h.gKayitHatalari.size(); ++i)
+            if (!h.gKayitHatalari[i].reddedildi)
+                return true;
+        return false;
+    };
     bool basarili = true;
     const sigortamotoru::OgrenciAyiKapsami kapsam;
     try {
@@ -99,9 +114,12 @@ SGKOgrenciAySonucu OgrenciAyiniHesapla()
         sonuc.donemHatasi = h.gHesapHataMesaji;
         for (int i = 1; i <= h.donemSayisi() && basarili; ++i) {
             donemiSec(h, i);
+            const std::size_t donemOncesi = h.gKayitHatalari.size();
             SigortaGunuHesapla();
             sonuc.donemler.push_back(SGKDonemSonucuAl());
-            basarili = h.gKayitHatalari.size() == ilkHata;
+            sonuc.donemler.back().reddedildi = h.gKayitHatalari.size() > donemOncesi &&
+                                               h.gKayitHatalari.back().reddedildi;
+            basarili = !yeniHataVar(ilkHata);
         }
         if (basarili)
             islem.commit();
@@ -115,12 +133,12 @@ SGKOgrenciAySonucu OgrenciAyiniHesapla()
         for (SGKDonemSonucu& d : sonuc.donemler)
             d.hesapYapildi = false;
         h.gHesapYapildi = false;
-        for (std::size_t i = ilkHata; i < h.gKayitHatalari.size(); ++i) {
+        for (std::size_t i = ilkHata; i < h.gKayitHatalari.size(); ++i)
             h.gKayitHatalari[i].mesaj +=
                 QStringLiteral("\nÖğrencinin bu ayki SGK ve devamsızlık kayıtları değiştirilmedi.");
-            sonuc.kayitHatalari.push_back(h.gKayitHatalari[i]);
-        }
     }
+    sonuc.kayitHatalari.assign(h.gKayitHatalari.begin() + static_cast<std::ptrdiff_t>(ilkHata),
+                               h.gKayitHatalari.end());
     return sonuc;
 }
 

@@ -17,6 +17,7 @@ struct SGKDonemSonucu {
     QString isletmeAdi;
     bool oncekiIsyeri = false;
     bool hesapYapildi = false;
+    bool reddedildi = false; // the row repeated the key of one already stored: not stored
     QString hataMesaji;
     QString iseGirisTarihi;
     QString istenCikisTarihi;
@@ -45,7 +46,8 @@ struct SGKOgrenciAySonucu {
     bool kilitli = false; // a locked month: the stored rows were read, nothing computed
     bool yazildi = false; // the month's changes are stored (a computed month outside payroll)
     std::vector<SGKDonemSonucu> donemler;
-    // Store failures of this student's month; the month was then left as it was.
+    // Store failures of this student's month (the month was then left as it was) and its
+    // refused periods (the month was stored without them).
     std::vector<SGKKayitHatasi> kayitHatalari;
 };
 
@@ -54,12 +56,16 @@ SGKDonemSonucu SGKDonemSonucuAl();
 
 // Runs the student set in the frame (number, names, class, TC number, gHesapYil, gHesapAy,
 // gHesapSurekliDevamsiz, gBordroHesabi) through the working month, after SGKAyarlariniOku:
+// - a working month that is not in the month table is refused: nothing is read or written,
+//   and `donemHatasi` names the month;
 // - a locked month (outside payroll mode) reads the stored rows and writes nothing;
 // - payroll mode builds the periods from the records and computes each, writing nothing;
 // - otherwise the month's Ogrenci_SGK rows are deleted, the periods built and each period
 //   computed and stored, all in one transaction (a savepoint when the caller has one open):
 //   any store failure leaves the student's month as it was, is reported in the result and in
-//   the frame's gKayitHatalari, and marks no period as computed.
+//   the frame's gKayitHatalari, and marks no period as computed. A period whose row would
+//   repeat the key of one stored before it (same workplace and entry date) is refused with
+//   its message and listed; the month is stored with the other periods.
 // The frame holds the last period's results afterwards. Errors while reading the database
 // reach the caller as db::Error only in the locked and payroll modes; in a computed month they
 // are store failures like any other.

@@ -134,13 +134,14 @@ bool SGKSatiriYaz()
     } catch (const db::Error& e) {
         h.gHesapYapildi = false;
         if (e.kind() == db::ErrorKind::DuplicateKey) {
+            // Only this period is refused; what the computation stored so far stands.
             const QString mesaj = AyniIsyeriMesaji(h.gHesapOgrNo, h.gHesapOgrAdi, h.gHesapOgrSoyadi);
             ui::messageBox(mesaj, ui::Buttons::Ok, ui::Icon::None,
                            QCoreApplication::applicationName());
-            kayitHatasiEkle(mesaj);
-        } else {
-            kayitHatasiEkle(QStringLiteral("SGK satırı kaydedilemedi: ") + e.message());
+            kayitHatasiEkle(mesaj, true);
+            return true;
         }
+        kayitHatasiEkle(QStringLiteral("SGK satırı kaydedilemedi: ") + e.message());
         return false;
     }
     h.gHesapYapildi = true;

@@ -10,9 +10,10 @@ namespace nuvri {
 // Adds the frame's computed period to Ogrenci_SGK (never replaces: the month is deleted
 // first). Nothing is written after an error text; a period without a TC number or workplace
 // gets the error text "TC Kimlik Numarası Girilmemiş" or "İşletme Girilmemiş" instead of a
-// row. gHesapYapildi becomes True only once the row is stored. A refused or failed store
-// (the duplicate-key case also shows its message box) goes to the frame's gKayitHatalari and
-// returns false; true otherwise.
+// row. gHesapYapildi becomes True only once the row is stored. A row that would repeat the
+// key of one already stored (same workplace name and entry date in the month) is refused
+// with its message box and listed in gKayitHatalari as refused; the caller goes on, so the
+// function returns true. Any other failed store goes to gKayitHatalari and returns false.
 bool SGKSatiriYaz();
 
 // Reads the stored row of period gDonemSirasi (TC number, workplace, entry date, working year

@@ -169,6 +169,12 @@ void SigortaGunuHesapla()
     // Month position, daily wages and the month's own texts.
     const auto yil = static_cast<int>(sayiDegeri(h.gHesapYil));
     const auto ay = static_cast<int>(sayiDegeri(h.gHesapAy));
+    // Another month's wages, lock and calendar would be stored under this one: nothing is
+    // computed or written, and the message names the month.
+    if (const std::optional<QString> neden = ayTablodaYoksa(yil, ay)) {
+        h.gHesapHataMesaji = *neden;
+        return;
+    }
     const int sira = aySirasi(yil, ay);
     oturum().gIslemAySirasi = sira;
     h.gGunlukUcret16Alti = static_cast<float>(tablo.gAsgariUcretGunluk[sira]);

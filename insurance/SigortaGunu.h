@@ -10,7 +10,8 @@ namespace nuvri {
 // frame's results. In a month that is not locked and outside payroll mode it then stores the
 // attendance row's derived columns and the period's Ogrenci_SGK row together (SGKSatiriYaz);
 // when either store fails neither is kept, the failure goes to the frame's gKayitHatalari and
-// gHesapYapildi stays False. A locked month changes nothing and reports gHesapYapildi True;
+// gHesapYapildi stays False. A period refused as a repeated key keeps the attendance row and
+// has no insurance row (gHesapYapildi False, listed as refused). A locked month changes nothing and reports gHesapYapildi True;
 // payroll mode computes even a locked month and writes nothing. A student missing from
 // OgrenciBilgisi gives no result and no text. Errors while reading the database reach the
 // caller as db::Error.

@@ -46,7 +46,14 @@ qint64 sayiDegeri(const QString& metin)
 
 int aySirasi(int yil, int ay)
 {
-    return AsgariUcretSiraBul(yil, static_cast<qint16>(ay)).value_or(1);
+    return AsgariUcretSiraBul(yil, static_cast<qint16>(ay));
+}
+
+std::optional<QString> ayTablodaYoksa(int yil, int ay)
+{
+    if (AyTablodaVarMi(yil, static_cast<qint16>(ay)))
+        return std::nullopt;
+    return AyTablodaYokMesaji(yil, static_cast<qint16>(ay));
 }
 
 QString yilAyGun(int yil, int ay, int gun)
@@ -145,11 +152,12 @@ std::optional<OgrenciKaydi> ogrenciKaydiniSorgula(db::Database& db, const QStrin
 
 } // namespace
 
-void kayitHatasiEkle(const QString& mesaj)
+void kayitHatasiEkle(const QString& mesaj, bool reddedildi)
 {
     SigortaHesabi& h = sigortaHesabi();
     h.gKayitHatalari.push_back({h.gHesapOgrNo.trimmed(), h.gHesapOgrAdi, h.gHesapOgrSoyadi,
-                                h.gHesapOgrSinif, h.gHesapTcKimlikNo, h.gHesapIsletmeAdi, mesaj});
+                                h.gHesapOgrSinif, h.gHesapTcKimlikNo, h.gHesapIsletmeAdi, mesaj,
+                                reddedildi});
 }
 
 } // namespace nuvri::sigortamotoru

@@ -16,6 +16,8 @@
 namespace nuvri {
 
 // A store that failed while the engine wrote a student's month: who, which period and why.
+// A refused period (its row would repeat the key of a row already stored for the month) is
+// listed too, but the month is stored without it.
 struct SGKKayitHatasi {
     QString ogrNo;
     QString ogrAdi;
@@ -24,6 +26,7 @@ struct SGKKayitHatasi {
     QString tcKimlikNo;
     QString isletmeAdi;
     QString mesaj;
+    bool reddedildi = false; // the period's row was refused; the rest of the month stands
 };
 
 struct SigortaHesabi {
@@ -92,8 +95,8 @@ struct SigortaHesabi {
     QString gIstenCikisNedeni;
     QString gIstirahatSuresindeCalismadi;
 
-    // Store failures of the current run (cleared by SGKAyarlariniOku), for the callers' error
-    // lists. A failed student's month is left as it was.
+    // Store failures and refused periods of the current run (cleared by SGKAyarlariniOku), for
+    // the callers' error lists. A failed student's month is left as it was.
     std::vector<SGKKayitHatasi> gKayitHatalari;
 };
 

@@ -3,6 +3,10 @@
 // year database built once in a temporary folder. One iteration recomputes every student's
 // month for the twelve months as the month recompute does (settings once per month, one
 // transaction around the month's run, one savepoint per student).
+//
+// The whole-year rebuild of the insurance rows does the same work plus finding each
+// student's attendance rows; it must stay within twice the engine's year as measured in the
+// same run (the engine's benchmark runs first), else it reports an error.
 #include "core/schema/Templates.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -10,6 +14,7 @@
 #include "insurance/OgrenciAyHesabi.h"
 #include "insurance/SGKAyarlari.h"
 #include "insurance/SigortaHesabi.h"
+#include "insurance/monthtools/SgkSatirYenileme.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedDialogs.h"
 
@@ -19,6 +24,7 @@
 #include <QDate>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <vector>
 
 using namespace nuvri;
@@ -131,6 +137,13 @@ Okul& okul()
     return o;
 }
 
+// Seconds per iteration of the engine's year, as last measured.
+double& motorYiliSuresi()
+{
+    static double saniye = 0;
+    return saniye;
+}
+
 void BM_OkulYiliHesabi(benchmark::State& state)
 {
     ui::ScriptedDialogs dialoglar;
@@ -139,7 +152,9 @@ void BM_OkulYiliHesabi(benchmark::State& state)
     SigortaHesabi& h = sigortaHesabi();
     int donemler = 0;
     int hatalar = 0;
+    double toplam = 0;
     for (auto _ : state) {
+        const auto basla = std::chrono::steady_clock::now();
         donemler = 0;
         hatalar = 0;
         QDate ay(2023, 9, 1);
@@ -163,7 +178,9 @@ void BM_OkulYiliHesabi(benchmark::State& state)
             }
             islem.commit();
         }
+        toplam += std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
     }
+    motorYiliSuresi() = toplam / static_cast<double>(state.iterations());
     state.counters["periods"] = donemler;
     state.counters["failures"] = hatalar;
     state.counters["rows"] = ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toDouble();
@@ -171,7 +188,38 @@ void BM_OkulYiliHesabi(benchmark::State& state)
 
 } // namespace
 
+// The rebuild window's work over the same school, working month August 2024: the twelve
+// months for every student.
+void BM_YilYenileme(benchmark::State& state)
+{
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    okul();
+    oturum().gIslemYili = 2024;
+    oturum().gIslemAyi = 8;
+    SabitBilgileriYukle();
+    SgkYenilemeSonucu sonuc;
+    double toplam = 0;
+    for (auto _ : state) {
+        dialoglar.queueAnswer(ui::Answer::Yes);
+        const auto basla = std::chrono::steady_clock::now();
+        sonuc = SgkSatirlariniMotorlaYenile(true);
+        toplam += std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
+    }
+    const double sure = toplam / static_cast<double>(state.iterations());
+    state.counters["student_months"] = sonuc.yenilenenAy;
+    state.counters["failures"] = static_cast<double>(sonuc.hatalar.size());
+    if (sonuc.yenilenenAy != kOgrenciSayisi * kAySayisi)
+        state.SkipWithError("the rebuild did not cover every student-month");
+    if (motorYiliSuresi() > 0) {
+        state.counters["engine_year_ratio"] = sure / motorYiliSuresi();
+        if (sure > 2 * motorYiliSuresi())
+            state.SkipWithError("the rebuild takes more than twice the engine's year");
+    }
+}
+
 BENCHMARK(BM_OkulYiliHesabi)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_YilYenileme)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {

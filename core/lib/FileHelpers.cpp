@@ -145,9 +145,9 @@ QString YedekDosyaAdi(const QDate& tarih)
 
 bool KlasorOlustur(const QString& klasor)
 {
-    if (!klasor.isEmpty())
-        QDir().mkpath(klasor);
-    return true;
+    if (klasor.trimmed().isEmpty())
+        return false;
+    return QDir().mkpath(klasor) && QFileInfo(klasor).isDir();
 }
 
 bool KlasorIcerigiSil(const QString& klasor)

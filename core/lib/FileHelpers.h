@@ -34,7 +34,9 @@ bool ResimJpgYaz(const QString& yol, const QImage& resim, QString* hata = nullpt
 // "Yedek1.Arj" (Monday) ... "Yedek7.Arj" (Sunday).
 QString YedekDosyaAdi(const QDate& tarih);
 
-// Creates every missing level of the folder; errors are ignored. Always true.
+// Creates every missing level of the folder. True when the folder is there afterwards (made
+// now or before); false when it could not be made (a file in the way, no right to write, an
+// empty path).
 bool KlasorOlustur(const QString& klasor);
 
 // Deletes the folder's files and sub-folders with their content; the folder itself stays.

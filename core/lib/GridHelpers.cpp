@@ -84,7 +84,7 @@ void SpreadHucreRengi(grid::SpreadGrid& grid, long row, long col, long renk, std
         grid.setCellBackColor(int(row), int(col), renk);
 }
 
-grid::SpreadGrid* ListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar,
+grid::SpreadGrid* SutunluListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar,
                                 const QList<double>& genislikler, bool isaretSutunu)
 {
     auto* g = new grid::SpreadGrid(ust);

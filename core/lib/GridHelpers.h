@@ -57,7 +57,7 @@ void SpreadHucreRengi(grid::SpreadGrid& grid, long row, long col, long renk, std
 // A list grid of a window: the headings and widths (characters of the grid's font) of its
 // columns, every column static, the light colours; with the mark flag column 1 is a check
 // column.
-grid::SpreadGrid* ListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar,
+grid::SpreadGrid* SutunluListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar,
                                 const QList<double>& genislikler, bool isaretSutunu = false);
 
 // Light orange headers and corner, light yellow (or the given) selection with black text.

@@ -1,6 +1,8 @@
 # Files, folders, INI, system helpers, the error box and clean shutdown, progress, Base64.
 target_sources(nuvri_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Cp1254.h ${CMAKE_CURRENT_LIST_DIR}/Cp1254.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SingleByteCodec.h ${CMAKE_CURRENT_LIST_DIR}/SingleByteCodec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cp1254.h ${CMAKE_CURRENT_LIST_DIR}/Iso88599.h ${CMAKE_CURRENT_LIST_DIR}/Cp1254.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFileWriter.h ${CMAKE_CURRENT_LIST_DIR}/TextFileWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IniFiles.h ${CMAKE_CURRENT_LIST_DIR}/IniFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileHelpers.h ${CMAKE_CURRENT_LIST_DIR}/FileHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemHelpers.h ${CMAKE_CURRENT_LIST_DIR}/SystemHelpers.cpp

@@ -13,9 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStyle>
 #include <QToolBar>
 
@@ -120,7 +118,7 @@ const AracTanimi kAraclar[] = {
 
 bool yaziciVar()
 {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    return ui::dialogs().hasPrinter();
 }
 
 void yaziciYokUyarisi()
@@ -140,8 +138,7 @@ void yazdir(RaporOnizleme& rapor)
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setResolution(YaziciCozunurlugu(rapor.yaziciKalitesi()));
     yazici.setDocName(rapor.ad());
-    QPrintDialog secim(&yazici, &rapor.pencere());
-    if (secim.exec() != QDialog::Accepted)
+    if (!ui::dialogs().choosePrinter(yazici, QStringLiteral("Yazdır")))
         return;
     QString hata;
     if (!report::printDocument(rapor.sayfalar(), yazici, &hata))

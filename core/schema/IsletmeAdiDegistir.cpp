@@ -25,6 +25,31 @@ std::span<const IsletmeAdiSutunu> isletmeAdiSutunlari()
     return kSutunlar;
 }
 
+std::optional<DarIsletmeAdiSutunu> IsletmeAdiSigmayanSutun(db::Database& db, const QString& eskiAd,
+                                                           const QString& yeniAd)
+{
+    for (const IsletmeAdiSutunu& s : kSutunlar) {
+        const std::optional<db::FieldDef> alan = db.field(ad(s.tablo), ad(s.sutun));
+        if (!alan || alan->type != db::FieldType::Text || alan->size <= 0 || yeniAd.size() <= alan->size)
+            continue;
+        const QVariant satir = db.scalar(
+            QStringLiteral("SELECT 1 FROM \"%1\" WHERE \"%2\" = ? LIMIT 1").arg(ad(s.tablo), ad(s.sutun)), {eskiAd});
+        if (!satir.isNull())
+            return DarIsletmeAdiSutunu{ad(s.tablo), ad(s.sutun), alan->size};
+    }
+    return std::nullopt;
+}
+
+QString IsletmeAdiSigmiyorMesaji(const DarIsletmeAdiSutunu& sutun, const QString& yeniAd)
+{
+    return QStringLiteral("%1 tablosunun %2 alanı en fazla %3 karakter alır; yeni ad %4 karakter ve "
+                          "işletmenin bu tabloda kayıtları var. Ad kısaltılmadan yazılamayacağı için "
+                          "işletme adı değiştirilmedi.")
+        .arg(sutun.tablo, sutun.sutun)
+        .arg(sutun.genislik)
+        .arg(yeniAd.size());
+}
+
 void IsletmeAdiniTablolardaDegistir(db::Database& db, const QString& eskiAd, const QString& yeniAd)
 {
     if (yeniAd.trimmed().isEmpty())
@@ -46,6 +71,9 @@ void IsletmeAdiniTablolardaDegistir(db::Database& db, const QString& eskiAd, con
                         QStringLiteral("\"%1\" adıyla kayıtlı başka bir işletme var. \"%2\" adlı "
                                        "işletmenin adı değiştirilmedi.")
                             .arg(yeniAd, eskiAd));
+
+    if (const std::optional<DarIsletmeAdiSutunu> dar = IsletmeAdiSigmayanSutun(db, eskiAd, yeniAd))
+        throw db::Error(db::ErrorKind::TooLong, IsletmeAdiSigmiyorMesaji(*dar, yeniAd));
 
     db::Transaction islem(db);
     for (const IsletmeAdiSutunu& s : kSutunlar) {

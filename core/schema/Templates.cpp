@@ -2,6 +2,7 @@
 #include "core/schema/Templates.h"
 
 #include "core/schema/Catalogue.h"
+#include "core/schema/IlIlceVerisi.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,9 +78,10 @@ void dosyaOlustur(const QString& hedef, const Doldurucu& doldur, bool uzerineYaz
     geciciyiSil(gecici);
 }
 
+
 void yilDoldur(db::Database& vt)
 {
-    SablonOlustur(vt, yilVeritabaniKatalogu());
+    YilVeritabaniniDoldur(vt);
 }
 
 void kurumDoldur(db::Database& vt)
@@ -102,6 +104,14 @@ void SablonOlustur(db::Database& db, const std::vector<db::TableDef>& tablolar)
     db::Transaction t(db);
     for (const db::TableDef& tablo : tablolar)
         db.createTable(tablo);
+    t.commit();
+}
+
+void YilVeritabaniniDoldur(db::Database& db)
+{
+    db::Transaction t(db);
+    SablonOlustur(db, yilVeritabaniKatalogu());
+    EksikIlleriEkle(db);
     t.commit();
 }
 
@@ -136,6 +146,11 @@ void YeniYilVeritabani(const QString& path)
 void YeniKurumVeritabani(const QString& path)
 {
     dosyaOlustur(path, kurumDoldur, false);
+}
+
+void IlIlceGuncellemeDosyasiOlustur(const QString& path)
+{
+    dosyaOlustur(path, IlIlceGuncellemeDosyasiniDoldur, false);
 }
 
 } // namespace nuvri::schema

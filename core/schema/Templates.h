@@ -1,5 +1,6 @@
 // The empty databases: the templates Mdx/ogrenci.mdx (a school year) and Mdx/kurum.mdx (the
-// institution), and new database files, all made from the catalogue.
+// institution), new database files and the province and district update file, all made from
+// the catalogue.
 #pragma once
 
 #include "platform/db/Database.h"
@@ -14,6 +15,10 @@ namespace nuvri::schema {
 // Creates every table with its fields and indexes in one transaction: all or none.
 void SablonOlustur(db::Database& db, const std::vector<db::TableDef>& tablolar);
 
+// Fills an empty database as a new year database: every table of the catalogue and the
+// rows the template carries (the 81 provinces), in one transaction.
+void YilVeritabaniniDoldur(db::Database& db);
+
 // The rows a new institution database starts with (the bank list).
 void KurumBaslangicVerileriniYaz(db::Database& db);
 
@@ -27,5 +32,9 @@ QString KurumSablonuOlustur(const QString& programYolu);
 // never replaced: that throws db::Error and leaves the file as it was.
 void YeniYilVeritabani(const QString& path);
 void YeniKurumVeritabani(const QString& path);
+
+// Writes the province and district update file (IlIlceGuncellemeDosyasiniDoldur) at `path`,
+// the same way: never over an existing file.
+void IlIlceGuncellemeDosyasiOlustur(const QString& path);
 
 } // namespace nuvri::schema

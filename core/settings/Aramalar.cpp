@@ -260,6 +260,15 @@ void IlIlceGuncelle()
         db.execute(
             QStringLiteral("INSERT INTO Meb_Il_Tablo (Meb_Il_Kodu, Meb_Il_Adi) VALUES (?, ?)"),
             {81, QStringLiteral("DÜZCE")});
+    // A year database made from an older, empty template gets the file's provinces it lacks.
+    if (guncel.tableExists(QStringLiteral("Meb_Il_Tablo"))) {
+        const auto iller = guncel.rows(QStringLiteral("SELECT Meb_Il_Kodu, Meb_Il_Adi FROM Meb_Il_Tablo "
+                                                      "WHERE Meb_Il_Kodu IS NOT NULL"));
+        for (const QVariantList& il : iller) {
+            if (db.rows(QStringLiteral("SELECT 1 FROM Meb_Il_Tablo WHERE Meb_Il_Kodu = ?"), {il.at(0)}).empty())
+                db.execute(QStringLiteral("INSERT INTO Meb_Il_Tablo (Meb_Il_Kodu, Meb_Il_Adi) VALUES (?, ?)"), il);
+        }
+    }
     const auto ilceler = guncel.rows(QStringLiteral(
         "SELECT Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, Meb_Ilce_Ilce_Adi, Meb_Ilce_Sinif "
         "FROM Meb_Ilce_Tablo"));

@@ -49,8 +49,9 @@ void Cmb_AyYukle(QListWidget& liste);
 void Cmb_IsKoluYukle(QComboBox& liste);
 
 // Adds to the year database the provinces and districts of the update file
-// Guncel_il_ilce.mdb of the program folder that it lacks (existing ones are not changed) and
-// marks the file as applied. Nothing happens without the file or without its settings row.
+// Guncel_il_ilce.mdb of the program folder that it lacks (existing ones are not changed;
+// province 81 DÜZCE is added in any case) and marks the file as applied. Nothing happens
+// without the file or without its settings row.
 void IlIlceGuncelle();
 
 } // namespace nuvri

@@ -216,13 +216,27 @@ void AsgariUcretDevletKatkisiYaz()
     islem.commit();
 }
 
-std::optional<qint16> AsgariUcretSiraBul(qint32 yil, qint16 ay, const DonemAyTablosu& tablo)
+namespace {
+
+std::optional<qint16> aySirasi(qint32 yil, qint16 ay, const DonemAyTablosu& tablo)
 {
     for (qint16 i = 1; i <= DonemAyTablosu::kAySayisi; ++i) {
         if (tablo.gYilKodu[i] == yil && tablo.gAyKodu[i] == ay)
             return i;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+qint16 AsgariUcretSiraBul(qint32 yil, qint16 ay, const DonemAyTablosu& tablo)
+{
+    return aySirasi(yil, ay, tablo).value_or(1);
+}
+
+bool AyTablodaVarMi(qint32 yil, qint16 ay, const DonemAyTablosu& tablo)
+{
+    return aySirasi(yil, ay, tablo).has_value();
 }
 
 QString AyTablodaYokMesaji(qint32 yil, qint16 ay)
@@ -237,7 +251,7 @@ QString AyTablodaYokMesaji(qint32 yil, qint16 ay)
 
 std::optional<qint16> AsgariUcretSirasiGerekli(qint32 yil, qint16 ay)
 {
-    const std::optional<qint16> sira = AsgariUcretSiraBul(yil, ay);
+    const std::optional<qint16> sira = aySirasi(yil, ay, donemAyTablosu());
     if (!sira)
         ui::messageBox(AyTablodaYokMesaji(yil, ay), ui::Buttons::Ok, ui::Icon::Warning,
                        QStringLiteral("Uyarı"));

@@ -80,16 +80,19 @@ void AsgariUcretTutarlariYaz();
 // into the rows of positions up to 14; rows of other years get 0 in those eleven columns.
 void AsgariUcretDevletKatkisiYaz();
 
-// The position (1 to 14) of the month in the loaded month table; nothing when the month is
-// not one of the school year's months (callers must not fall back on another month).
-std::optional<qint16> AsgariUcretSiraBul(qint32 yil, qint16 ay,
-                                         const DonemAyTablosu& tablo = donemAyTablosu());
+// The position (1 to 14) of the month in the loaded month table; 1 when the month is not
+// there (an empty table included), so gIslemAySirasi always addresses a month. Whoever
+// would read another month's wages, lock or calendar that way asks AyTablodaVarMi first.
+qint16 AsgariUcretSiraBul(qint32 yil, qint16 ay, const DonemAyTablosu& tablo = donemAyTablosu());
 
-// The message shown when a month is not one of the school year's months.
+// Whether the month is one of the school year's months in the loaded month table.
+bool AyTablodaVarMi(qint32 yil, qint16 ay, const DonemAyTablosu& tablo = donemAyTablosu());
+
+// The message shown when a month is not one of the school year's months; it names the month.
 QString AyTablodaYokMesaji(qint32 yil, qint16 ay);
 
-// AsgariUcretSiraBul for windows that need the month: when the month is not in the table,
-// shows AyTablodaYokMesaji (title "Uyarı") and gives nothing, so the caller stops.
+// The month's position for windows that need the month itself: when the month is not in the
+// table, shows AyTablodaYokMesaji (title "Uyarı") and gives nothing, so the caller stops.
 std::optional<qint16> AsgariUcretSirasiGerekli(qint32 yil, qint16 ay);
 
 } // namespace nuvri

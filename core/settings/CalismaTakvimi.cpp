@@ -2,6 +2,7 @@
 
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -206,9 +207,12 @@ int TakvimKontrol()
 {
     db::Database& db = ogrenciDb();
     const DonemAyTablosu& aylar = donemAyTablosu();
-    const int sira = oturum().gIslemAySirasi;
-    if (sira >= 1 && sira <= DonemAyTablosu::kAySayisi &&
-        takvimSatiriVar(db, aylar.gYilKodu[sira], aylar.gAyKodu[sira]))
+    const OturumBilgisi& o = oturum();
+    const int sira = o.gIslemAySirasi;
+    // A working month outside the month table has no row to test (its position points at the
+    // first month): the year's missing months are added then.
+    if (AyTablodaVarMi(o.gIslemYili, static_cast<qint16>(o.gIslemAyi), aylar) && sira >= 1 &&
+        sira <= DonemAyTablosu::kAySayisi && takvimSatiriVar(db, aylar.gYilKodu[sira], aylar.gAyKodu[sira]))
         return 0;
 
     const TakvimTablosu yeni = TakvimOlustur(aylar, true);

@@ -239,8 +239,7 @@ void SabitBilgileriYukle()
     ayTablosunuOku(donemAyTablosu());
 
     dersSaatiTablosu().gDersSaatiSayisi = DersSaatiTablosu::kEnFazlaDersSaati;
-    oturum().gIslemAySirasi =
-        AsgariUcretSiraBul(o.gIslemYili, static_cast<qint16>(o.gIslemAyi)).value_or(0);
+    oturum().gIslemAySirasi = AsgariUcretSiraBul(o.gIslemYili, static_cast<qint16>(o.gIslemAyi));
 
     GorevSaatleriniOku(
         DosyaYoluHarfDuyarsiz(o.gProgramYolu, QString::fromUtf16(kGorevSaatleriDosyasi)));

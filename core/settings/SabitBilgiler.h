@@ -10,9 +10,9 @@
 namespace nuvri {
 
 // Reloads KurumAyarlari, OnayBasliklari, DonemAyTablosu, DersSaatiTablosu, the working
-// period and gIslemAySirasi (0 when the working month is not one of the school year's
-// months). The caller has opened the year database and set the working context. Database
-// errors reach the caller.
+// period and gIslemAySirasi (1 to 14; 1 when the working month is not one of the school
+// year's months, see AyTablodaVarMi). The caller has opened the year database and set the
+// working context. Database errors reach the caller.
 void SabitBilgileriYukle();
 
 // The working period of a month: with `onbestenOnDorde` from the 15th of the month before

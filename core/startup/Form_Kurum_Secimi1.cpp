@@ -214,6 +214,9 @@ void Form_Kurum_Secimi1::cmdSil_Click()
         return;
     }
     g.setText(satir, 1, QString());
+    // The question spoke of deleting; say where the data went.
+    if (const QString mesaj = OkulSilindiMesaji(sonuc); !mesaj.isEmpty())
+        ui::messageBox(mesaj, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("UYARI"));
 }
 
 void Form_Kurum_Secimi1::cmdIptal_Click()

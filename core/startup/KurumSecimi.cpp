@@ -1,5 +1,6 @@
 #include "core/startup/KurumSecimi.h"
 
+#include "core/schema/IlIlceVerisi.h"
 #include "core/schema/Templates.h"
 #include "core/schema/VeriOnarimlari.h"
 #include "core/schema/YilGuncelle.h"
@@ -19,12 +20,15 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace nuvri {
 
 namespace {
 
 constexpr int kIlkYil = 1990;
-constexpr int kSonYil = 2026;
+// The list always reaches this year, whatever the machine's date says.
+constexpr int kEnAzSonYil = 2026;
 
 KurumSecimiSonucu hata(const QString& mesaj)
 {
@@ -54,24 +58,50 @@ void dosyayiKaldir(const QString& yol)
     QFile::remove(yol + QStringLiteral("-journal"));
 }
 
-// A new year database: the empty layout, its upgrade and the wage table from September.
-// When any of it fails the half-made file is removed, so the next OK starts afresh.
+// Where a new year database is built before it takes its name: beside it (so the move is one
+// rename in one folder), under a hidden name that no selection opens.
+QString geciciYilVeritabaniYolu(const QString& yol)
+{
+    const QFileInfo fi(yol);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".yeni");
+}
+
+// A new year database, built complete under a temporary name: the empty layout, its upgrade,
+// the wage table from September and the calendar of the working month's school year. Only
+// then is it renamed into place, so a program cut off at any moment leaves either no year
+// database or a complete one. When any of it fails the temporary file is removed.
 std::optional<QString> yilVeritabaniOlustur(const QString& yol)
 {
+    const QString gecici = geciciYilVeritabaniYolu(yol);
+    dosyayiKaldir(gecici);
     try {
-        schema::YeniYilVeritabani(yol);
-        const schema::YilGuncellemeSonucu guncelleme = schema::YilVeritabaniGuncelle();
-        if (!guncelleme.tamam())
-            throw db::Error(db::ErrorKind::Other, guncelleme.hatalar.join(QLatin1Char('\n')));
-        VeritabaniAc();
-        AsgariUcretTablosuOlustur(9);
-        AsgariUcretTutarlariYaz();
-        AsgariUcretDevletKatkisiYaz();
-        VeritabaniKapat();
+        {
+            db::Database vt = db::Database::open(gecici, db::OpenMode::Create);
+            schema::YilVeritabaniniDoldur(vt);
+            vt.close();
+        }
+        {
+            const GeciciYilVeritabani yer(gecici);
+            const schema::YilGuncellemeSonucu guncelleme = schema::YilVeritabaniGuncelle();
+            if (!guncelleme.tamam())
+                throw db::Error(db::ErrorKind::Other, guncelleme.hatalar.join(QLatin1Char('\n')));
+            VeritabaniAc();
+            AsgariUcretTablosuOlustur(9);
+            AsgariUcretTutarlariYaz();
+            AsgariUcretDevletKatkisiYaz();
+            SabitBilgileriYukle();
+            TakvimKontrol();
+            VeritabaniKapat();
+        }
+        // A rename never replaces a file: a year database that appeared meanwhile stays.
+        if (!QFile::rename(gecici, yol))
+            throw db::Error(db::ErrorKind::ReadOnly,
+                            QStringLiteral("Hazırlanan veri tabanı yerine taşınamadı (%1).")
+                                .arg(QDir::toNativeSeparators(gecici)));
         return std::nullopt;
     } catch (const db::Error& e) {
         VeritabaniKapat();
-        dosyayiKaldir(yol);
+        dosyayiKaldir(gecici);
         return QStringLiteral("Okulun yeni veri tabanı oluşturulamadı (%1).\n%2")
             .arg(QDir::toNativeSeparators(yol), e.message());
     }
@@ -92,10 +122,12 @@ std::optional<db::Error> acilamazsa(const QString& yol)
 
 }  // namespace
 
-QStringList DersYillari()
+QStringList DersYillari(const QDate& bugun)
 {
+    // The next school year can be prepared before it begins.
+    const int sonYil = std::max(kEnAzSonYil, VarsayilanDersYili(bugun).left(4).toInt() + 1);
     QStringList yillar;
-    for (int y = kIlkYil; y <= kSonYil; ++y)
+    for (int y = kIlkYil; y <= sonYil; ++y)
         yillar << QStringLiteral("%1-%2").arg(y).arg(y + 1);
     return yillar;
 }
@@ -202,14 +234,29 @@ OkulSilmeSonucu OkulSil(db::Database& kurum, int okulNo, const QString& dersYili
                       {okul, dersYili.trimmed()});
         islem.commit();
     } catch (const db::Error& e) {
-        if (!sonuc.yedekDosyasi.isEmpty())
-            QFile::rename(sonuc.yedekDosyasi, yol);
-        sonuc.yedekDosyasi.clear();
-        sonuc.hata = QStringLiteral("Okul listeden silinemedi. Hiçbir şey silinmedi.\n%1").arg(e.message());
+        sonuc.hata = QStringLiteral("Okul listeden silinemedi.\n%1\n").arg(e.message());
+        if (sonuc.yedekDosyasi.isEmpty() || QFile::rename(sonuc.yedekDosyasi, yol)) {
+            sonuc.yedekDosyasi.clear();
+            sonuc.hata += QStringLiteral("Hiçbir şey silinmedi.");
+        } else {
+            sonuc.hata += QStringLiteral("Okulun veri tabanı yerine geri taşınamadı; silinmedi, şu dosyada "
+                                         "duruyor:\n%1\nOkul listede kaldı. Programa bu okulla girmeden önce "
+                                         "dosyayı şu adla geri taşıyınız:\n%2")
+                              .arg(QDir::toNativeSeparators(sonuc.yedekDosyasi), QDir::toNativeSeparators(yol));
+        }
         return sonuc;
     }
     sonuc.tamam = true;
     return sonuc;
+}
+
+QString OkulSilindiMesaji(const OkulSilmeSonucu& sonuc)
+{
+    if (!sonuc.tamam || sonuc.yedekDosyasi.isEmpty())
+        return {};
+    const QFileInfo yedek(sonuc.yedekDosyasi);
+    return QStringLiteral("Okulun bu yıla ait veri tabanı silinmedi, şu klasöre taşındı:\n%1\n\nDosyanın adı: %2")
+        .arg(QDir::toNativeSeparators(yedek.absolutePath()), yedek.fileName());
 }
 
 QString VeritabaniFormatHatasiMesaji()
@@ -241,6 +288,8 @@ KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const 
 
     QDir().mkpath(o.gProgramYolu + QStringLiteral("/Data"));
     const QString yol = YilVeritabaniYolu();
+    // What a creation cut off before its end left behind is never a year database.
+    dosyayiKaldir(geciciYilVeritabaniYolu(yol));
     if (!QFileInfo::exists(yol)) {
         if (const auto mesaj = yilVeritabaniOlustur(yol))
             return hata(*mesaj);
@@ -283,11 +332,22 @@ KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const 
     return {KurumSecimiSonucu::Durum::Tamam, {}};
 }
 
+void IlIlceGuncellemeDosyasiHazirla()
+{
+    const QString yol = DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, schema::IlIlceGuncellemeDosyasiAdi());
+    if (!QFileInfo::exists(yol))
+        schema::IlIlceGuncellemeDosyasiOlustur(yol);
+}
+
 QStringList SecimSonrasiIslemler()
 {
     QStringList hatalar;
     const std::pair<QString, void (*)()> adimlar[] = {
-        {QStringLiteral("İl ve ilçe listelerinin güncellenmesi"), &IlIlceGuncelle},
+        {QStringLiteral("İl ve ilçe listelerinin güncellenmesi"),
+         [] {
+             IlIlceGuncellemeDosyasiHazirla();
+             IlIlceGuncelle();
+         }},
         {QStringLiteral("Öğrencilerin bakmakla yükümlülük alanının düzeltilmesi"),
          &schema::check_ktr_alani_kontrol_et},
         {QStringLiteral("Ad, soyad ve işletme adlarının temizlenmesi"), &schema::Temizle_Koord_Ad_Soyad},

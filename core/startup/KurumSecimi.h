@@ -14,8 +14,9 @@
 
 namespace nuvri {
 
-// "1990-1991" ... "2026-2027": the entries of the year list.
-QStringList DersYillari();
+// The entries of the year list: "1990-1991" up to the school year after the one `bugun` falls
+// in, and never fewer than up to "2026-2027".
+QStringList DersYillari(const QDate& bugun = QDate::currentDate());
 // The school year a date falls in: from September on the year that begins then.
 QString VarsayilanDersYili(const QDate& bugun = QDate::currentDate());
 // "yyyy-yyyy" with consecutive years.
@@ -38,13 +39,20 @@ QString SilinenOkullarKlasoru();
 
 struct OkulSilmeSonucu {
     bool tamam = false;
-    QString yedekDosyasi;  // where the year database went; empty when it had none
-    QString hata;          // why nothing was deleted
+    // Where the year database went; empty when it had none. Also set when the delete failed
+    // and the file could not be put back: it is then still there.
+    QString yedekDosyasi;
+    QString hata;  // what failed and where the school's data stands
 };
 // Deletes the school's rows of that year from Okullar and moves its year database of that
 // year into SilinenOkullarKlasoru() under a name that never replaces an earlier one. When
-// either step fails, both are as they were.
+// either step fails, both are put back as they were; a file that cannot be put back stays
+// in the backup folder, and `hata` says where.
 OkulSilmeSonucu OkulSil(db::Database& kurum, int okulNo, const QString& dersYili);
+
+// The message after a delete: where the year database was moved to (nothing to say when the
+// school had no database of that year).
+QString OkulSilindiMesaji(const OkulSilmeSonucu& sonuc);
 
 struct KurumSecimiSonucu {
     enum class Durum {
@@ -71,9 +79,13 @@ KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const 
                                      const QStringList& okulNolari,
                                      const QDate& bugun = QDate::currentDate());
 
-// What follows once the selection window has closed: the province and district update and
-// the selection-time data repairs. Each failure is returned as a line; the failed step left
-// its data as it was, and the others still ran.
+// The province and district update file Guncel_il_ilce.mdb that ships with the program,
+// written into the program folder when it is not there. Throws db::Error.
+void IlIlceGuncellemeDosyasiHazirla();
+
+// What follows once the selection window has closed: the province and district update (with
+// the update file put in place first) and the selection-time data repairs. Each failure is
+// returned as a line; the failed step left its data as it was, and the others still ran.
 QStringList SecimSonrasiIslemler();
 
 }  // namespace nuvri

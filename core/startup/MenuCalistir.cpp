@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +29,34 @@ MenuIslemleri& islemler()
     static MenuIslemleri i;
     return i;
 }
+
+// Ends a modal loop when a window that is kept is closed (hidden, not destroyed).
+class GizlenincePencere : public QObject {
+public:
+    GizlenincePencere(QWidget* pencere, QEventLoop& dongu)
+        : m_pencere(pencere)
+        , m_dongu(dongu)
+    {
+        pencere->installEventFilter(this);
+    }
+    ~GizlenincePencere() override
+    {
+        if (m_pencere)
+            m_pencere->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (nesne == m_pencere && olay->type() == QEvent::Hide)
+            m_dongu.quit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_pencere;
+    QEventLoop& m_dongu;
+};
 
 }  // namespace
 
@@ -62,24 +91,28 @@ void MenuPenceresiniGoster(QWidget* pencere, bool modal)
     if (!pencere)
         return;
     if (!modal) {
-        pencere->setAttribute(Qt::WA_DeleteOnClose);
+        pencere->setAttribute(Qt::WA_DeleteOnClose, !TekPencereOrnegiMi(pencere));
         pencere->setWindowFlag(Qt::Window, true);
         pencere->show();
         return;
     }
     QPointer<QWidget> nobetci(pencere);
+    // The one instance of a shared window lives on after it closes; any other window goes.
+    const bool kalir = TekPencereOrnegiMi(pencere);
     if (auto* dialog = qobject_cast<QDialog*>(pencere)) {
         dialog->exec();
     } else {
         pencere->setWindowFlag(Qt::Window, true);
         pencere->setWindowModality(Qt::ApplicationModal);
-        pencere->setAttribute(Qt::WA_DeleteOnClose);
+        pencere->setAttribute(Qt::WA_DeleteOnClose, !kalir);
         QEventLoop dongu;
         QObject::connect(pencere, &QObject::destroyed, &dongu, &QEventLoop::quit);
+        GizlenincePencere gizlenince(pencere, dongu);
         pencere->show();
         dongu.exec();
     }
-    delete nobetci.data();
+    if (!kalir)
+        delete nobetci.data();
 }
 
 MenuSonucu MenuCalistir(int sira, QWidget* anaForm)
@@ -120,6 +153,13 @@ MenuSonucu MenuCalistir(int sira, QWidget* anaForm)
     if (sira == kSigortaKitiMenuSirasi && !islemler().sigortaProgramiHazirla(true)) {
         VeritabaniKapat();
         return MenuSonucu::Durduruldu;
+    }
+
+    // Item 55: the switch goes onto the job entry and exit window that item 127 shows later.
+    const QHash<QString, QVariantMap> digerleri = MenuDigerPencereOzellikleri(sira);
+    for (auto d = digerleri.constBegin(); d != digerleri.constEnd(); ++d) {
+        if (TekPencereMi(d.key()))
+            PencereOlustur(d.key(), anaForm, d.value());
     }
 
     const bool modal = sira != kModelsizMenuSirasi;

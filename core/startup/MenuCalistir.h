@@ -35,7 +35,8 @@ enum class MenuSonucu {
 MenuSonucu MenuCalistir(int sira, QWidget* anaForm);
 
 // Shows a window made by a factory: modal windows run their own loop and are deleted when
-// closed; a modeless one stays open, deleting itself when closed.
+// closed; a modeless one stays open, deleting itself when closed. The instance of a
+// single-instance window (TekPencereKaydet) is only hidden, never deleted.
 void MenuPenceresiniGoster(QWidget* pencere, bool modal);
 
 }  // namespace nuvri

@@ -221,8 +221,10 @@ const std::vector<OzellikOnAyari>& ozellikOnAyarlari()
         {4, QStringLiteral("Tanimlama_Turu"), OnAyarKaynagi::Metin, QStringLiteral("ALAN")},
         {109, QStringLiteral("Tanimlama_Turu"), OnAyarKaynagi::Metin, QStringLiteral("DAL")},
         {110, QStringLiteral("Tanimlama_Turu"), OnAyarKaynagi::Metin, QStringLiteral("SEMT")},
-        // The job-date window hands this on to the job entry and exit window it opens.
-        {kSigortaKitiMenuSirasi, QStringLiteral("IsWindows11"), OnAyarKaynagi::Dogru, {}},
+        // Set on the one job entry and exit window (item 127) before the job-date window shows;
+        // the SGK windows read it from there.
+        {kSigortaKitiMenuSirasi, QStringLiteral("IsWindows11"), OnAyarKaynagi::Dogru, {},
+         QStringLiteral("Frm_IseGirisCikisXML")},
         {145, QStringLiteral("PRG_Nuvri"), OnAyarKaynagi::Dogru, {}},
         {145, QStringLiteral("EO_YILI"), OnAyarKaynagi::DersYili, {}},
         {145, QStringLiteral("BORDRO_YIL"), OnAyarKaynagi::IslemYili, {}},
@@ -241,22 +243,41 @@ QString MenuPenceresi(int sira)
     return oge->pencere;
 }
 
-QVariantMap MenuOzellikleri(int sira)
+namespace {
+
+QVariant onAyarDegeri(const OzellikOnAyari& a)
 {
     const OturumBilgisi& o = oturum();
+    switch (a.kaynak) {
+    case OnAyarKaynagi::Metin: return a.metin;
+    case OnAyarKaynagi::Dogru: return true;
+    case OnAyarKaynagi::DersYili: return o.gDersYili;
+    case OnAyarKaynagi::IslemYili: return o.gIslemYili;
+    case OnAyarKaynagi::IslemAyi: return o.gIslemAyi;
+    }
+    return {};
+}
+
+}  // namespace
+
+QVariantMap MenuOzellikleri(int sira)
+{
     QVariantMap ozellikler;
     for (const OzellikOnAyari& a : ozellikOnAyarlari()) {
-        if (a.sira != sira)
-            continue;
-        switch (a.kaynak) {
-        case OnAyarKaynagi::Metin: ozellikler.insert(a.ozellik, a.metin); break;
-        case OnAyarKaynagi::Dogru: ozellikler.insert(a.ozellik, true); break;
-        case OnAyarKaynagi::DersYili: ozellikler.insert(a.ozellik, o.gDersYili); break;
-        case OnAyarKaynagi::IslemYili: ozellikler.insert(a.ozellik, o.gIslemYili); break;
-        case OnAyarKaynagi::IslemAyi: ozellikler.insert(a.ozellik, o.gIslemAyi); break;
-        }
+        if (a.sira == sira && a.pencere.isEmpty())
+            ozellikler.insert(a.ozellik, onAyarDegeri(a));
     }
     return ozellikler;
+}
+
+QHash<QString, QVariantMap> MenuDigerPencereOzellikleri(int sira)
+{
+    QHash<QString, QVariantMap> pencereler;
+    for (const OzellikOnAyari& a : ozellikOnAyarlari()) {
+        if (a.sira == sira && !a.pencere.isEmpty())
+            pencereler[a.pencere].insert(a.ozellik, onAyarDegeri(a));
+    }
+    return pencereler;
 }
 
 }  // namespace nuvri

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QHash>
 #include <QVariantMap>
 
 #include <vector>
@@ -52,6 +53,9 @@ struct OzellikOnAyari {
     QString ozellik;
     OnAyarKaynagi kaynak = OnAyarKaynagi::Metin;
     QString metin;
+    // The window whose property it is, when not the item's own: a single-instance window
+    // another item shows later.
+    QString pencere = {};
 };
 
 const std::vector<OzellikOnAyari>& ozellikOnAyarlari();
@@ -62,5 +66,7 @@ QString MenuPenceresi(int sira);
 
 // The properties to set on the item's window, with their values from the working context.
 QVariantMap MenuOzellikleri(int sira);
+// The properties the item sets on other windows (by window name), before its own is shown.
+QHash<QString, QVariantMap> MenuDigerPencereOzellikleri(int sira);
 
 }  // namespace nuvri

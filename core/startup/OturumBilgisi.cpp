@@ -34,9 +34,32 @@ QString YilVeritabaniYolu(const QString& okulNo, const QString& dersYili)
                                  QStringLiteral("OG") + okulNo + dersYili.left(4) + QStringLiteral(".MDB"));
 }
 
+namespace {
+
+QString& geciciYilYolu()
+{
+    static QString yol;
+    return yol;
+}
+
+}  // namespace
+
 QString YilVeritabaniYolu()
 {
+    if (!geciciYilYolu().isEmpty())
+        return geciciYilYolu();
     return YilVeritabaniYolu(oturum().gOkulNo, oturum().gDersYili);
+}
+
+GeciciYilVeritabani::GeciciYilVeritabani(const QString& yol)
+    : m_onceki(geciciYilYolu())
+{
+    geciciYilYolu() = yol;
+}
+
+GeciciYilVeritabani::~GeciciYilVeritabani()
+{
+    geciciYilYolu() = m_onceki;
 }
 
 QString KurumVeritabaniYolu()

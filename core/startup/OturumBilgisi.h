@@ -31,6 +31,20 @@ QString YilVeritabaniYolu();           // <root>/Data/OG<okul no><first year>.MD
 QString YilVeritabaniYolu(const QString& okulNo, const QString& dersYili);
 QString KurumVeritabaniYolu();         // <root>/Kurum.mdb
 
+// While it lives, the context's year database (YilVeritabaniYolu() and so every open of the
+// working databases) is the file at `yol`: a new year database is built complete under a
+// temporary name, by the same upgrade, wage and calendar code, before it is moved into place.
+class GeciciYilVeritabani {
+public:
+    explicit GeciciYilVeritabani(const QString& yol);
+    ~GeciciYilVeritabani();
+    GeciciYilVeritabani(const GeciciYilVeritabani&) = delete;
+    GeciciYilVeritabani& operator=(const GeciciYilVeritabani&) = delete;
+
+private:
+    QString m_onceki;
+};
+
 // The path of `name` inside `folder`, matching an existing entry whatever the letter case of
 // its name (files from older installations were named in either case); when none exists, the
 // path with `name` as given.

@@ -105,6 +105,12 @@ int OgretmenResimleriniTasi()
                     });
 }
 
+QString OgrenciResimYolu(const QString& okulNo, const QString& dersYili)
+{
+    return oturum().gProgramYolu + QStringLiteral("/Data/ResimOgrenci/") + okulNo + QLatin1Char('/') +
+           dersYili + QLatin1Char('/');
+}
+
 void ResimKlasorleriniHazirla()
 {
     OturumBilgisi& o = oturum();
@@ -118,8 +124,7 @@ void ResimKlasorleriniHazirla()
             EOkulResimleriniTasi(eski, eokul);
     }
 
-    o.gOgrenciResimYolu = kok + QStringLiteral("/Data/ResimOgrenci/") + o.gOkulNo + QLatin1Char('/') +
-                          o.gDersYili + QLatin1Char('/');
+    o.gOgrenciResimYolu = OgrenciResimYolu(o.gOkulNo, o.gDersYili);
     if (!QFileInfo::exists(o.gOgrenciResimYolu)) {
         QDir().mkpath(o.gOgrenciResimYolu);
         const QString eski = kok + QStringLiteral("/Data/F") + o.gOkulNo + o.gDersYili.left(4) + QLatin1Char('/');

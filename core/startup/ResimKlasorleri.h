@@ -9,6 +9,9 @@ namespace nuvri {
 // <root>/Data/ResimEOkul/<school>/<year>/ (not kept in the context: the e-Okul transfer builds it too).
 QString EOkulResimYolu();
 
+// <root>/Data/ResimOgrenci/<school>/<year>/: the student photo folder of a school and year.
+QString OgrenciResimYolu(const QString& okulNo, const QString& dersYili);
+
 // Creates the e-Okul, student and teacher photo folders that are missing (setting
 // gOgrenciResimYolu and gOgretmenResimYolu) and, for a folder that was new, copies the photos
 // of the older layout into it. Needs the context's year database open. Failures are skipped

@@ -3,6 +3,7 @@
 
 #include "core/lib/ErrorBox.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -76,6 +77,10 @@ AySigortaSonucu AySigortaHesapla(bool yazmaHakki, bool sinifBazinda, SigortaSira
     AySigortaSonucu sonuc;
     sonuc.yil = o.gIslemYili;
     sonuc.ay = o.gIslemAyi;
+    if (!AyTablodaVarMi(o.gIslemYili, static_cast<qint16>(o.gIslemAyi))) {
+        sonuc.ayHatasi = AyTablodaYokMesaji(o.gIslemYili, static_cast<qint16>(o.gIslemAyi));
+        return sonuc;
+    }
     sonuc.kilitli = ayKilitli(o.gIslemYili, o.gIslemAyi);
     // A locked month is only read back; any other month is deleted and written again.
     if (!sonuc.kilitli && !YazmaHakkiKontrol(yazmaHakki))
@@ -125,13 +130,14 @@ AySigortaSonucu AySigortaHesapla(bool yazmaHakki, bool sinifBazinda, SigortaSira
                     if (!sayildi)
                         ++sonuc.ogrenciSayisi;
                     sayildi = true;
-                } else if (!ay.kilitli && !d.oncekiIsyeri && ay.kayitHatalari.empty()) {
+                } else if (!ay.kilitli && !d.oncekiIsyeri && ay.yazildi && !d.reddedildi) {
                     SigortaHataSatiri hata = kimlik;
                     hata.aciklama = d.hataMesaji;
                     sonuc.hatalar.push_back(hata);
                 }
             }
-            // A month that could not be stored was left as it was; say why once per failure.
+            // A month that could not be stored was left as it was, a refused period was left out
+            // of it; say why once for each.
             for (const SGKKayitHatasi& k : ay.kayitHatalari) {
                 SigortaHataSatiri hata = kimlik;
                 hata.aciklama = k.mesaj;

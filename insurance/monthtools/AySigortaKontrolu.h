@@ -39,7 +39,8 @@ struct SigortaHataSatiri {
 };
 
 struct AySigortaSonucu {
-    bool yapildi = false; // false: refused (no write right), nothing was read or written
+    bool yapildi = false; // false: refused (no write right, or ayHatasi), nothing read or written
+    QString ayHatasi;     // the working month is not in the month table (names the month)
     bool kilitli = false; // the month is locked: the stored rows were shown, nothing written
     int yil = 0;
     int ay = 0;

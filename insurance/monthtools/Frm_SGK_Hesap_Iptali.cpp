@@ -5,10 +5,12 @@
 #include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/pickers/FrmAySecimi.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "insurance/monthtools/SgkHesapIptali.h"
+#include "insurance/statustools/PencereParcalari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -16,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace nuvri {
@@ -56,10 +59,13 @@ Frm_SGK_Hesap_Iptali::Frm_SGK_Hesap_Iptali(QWidget* parent) : QDialog(parent)
                           {QString(), QStringLiteral("Öğrenci No"), QStringLiteral("TC Kimlik No"),
                            QStringLiteral("Adı Soyadı"), QStringLiteral("Sınıfı"),
                            QStringLiteral("SGK Gün"), QStringLiteral("Prime Esas Kazanç")});
-    QPushButton* sinifSec = dugme(this, "picSelect1", QStringLiteral("Tümünü İşaretle"));
-    QPushButton* sinifBirak = dugme(this, "picDeselect1", QStringLiteral("İşaretleri Kaldır"));
-    QPushButton* ogrenciSec = dugme(this, "picSelect5", QStringLiteral("Tümünü İşaretle"));
-    QPushButton* ogrenciBirak = dugme(this, "picDeselect5", QStringLiteral("İşaretleri Kaldır"));
+    // Each pair marks or unmarks every row and brings its partner to the front.
+    QStackedWidget* sinifCifti =
+        sgkaraclari::isaretCifti(this, QStringLiteral("picSelect1"), QStringLiteral("picDeselect1"), m_siniflar);
+    QStackedWidget* ogrenciCifti =
+        sgkaraclari::isaretCifti(this, QStringLiteral("picSelect5"), QStringLiteral("picDeselect5"), m_ogrenciler);
+    for (QStackedWidget* cift : {sinifCifti, ogrenciCifti})
+        cift->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_ayYil = new QLabel(this);
     m_ayYil->setObjectName(QStringLiteral("LBL_AY_YIL"));
     QPushButton* aySec = dugme(this, "cmdAySec", QStringLiteral("Ay Seç"));
@@ -70,14 +76,13 @@ Frm_SGK_Hesap_Iptali::Frm_SGK_Hesap_Iptali(QWidget* parent) : QDialog(parent)
     auto* sol = new QVBoxLayout;
     sol->addWidget(m_siniflar, 1);
     auto* solDugmeler = new QHBoxLayout;
-    solDugmeler->addWidget(sinifSec);
-    solDugmeler->addWidget(sinifBirak);
+    solDugmeler->addWidget(sinifCifti);
+    solDugmeler->addStretch();
     sol->addLayout(solDugmeler);
     auto* sag = new QVBoxLayout;
     sag->addWidget(m_ogrenciler, 1);
     auto* sagDugmeler = new QHBoxLayout;
-    sagDugmeler->addWidget(ogrenciSec);
-    sagDugmeler->addWidget(ogrenciBirak);
+    sagDugmeler->addWidget(ogrenciCifti);
     sagDugmeler->addStretch();
     sag->addLayout(sagDugmeler);
     auto* izgaralar = new QHBoxLayout;
@@ -95,17 +100,10 @@ Frm_SGK_Hesap_Iptali::Frm_SGK_Hesap_Iptali(QWidget* parent) : QDialog(parent)
     duzen->addLayout(dugmeler);
     resize(980, 560);
 
-    connect(sinifSec, &QPushButton::clicked, this, [this] { TumunuIsaretle(m_siniflar, true); });
-    connect(sinifBirak, &QPushButton::clicked, this, [this] { TumunuIsaretle(m_siniflar, false); });
-    connect(ogrenciSec, &QPushButton::clicked, this, [this] { TumunuIsaretle(m_ogrenciler, true); });
-    connect(ogrenciBirak, &QPushButton::clicked, this, [this] { TumunuIsaretle(m_ogrenciler, false); });
     connect(aySec, &QPushButton::clicked, this, [this] { cmdAySec_Click(); });
     connect(goster, &QPushButton::clicked, this, [this] { SinifOgrencileriniGoster(); });
     connect(kayit, &QPushButton::clicked, this, [this] { SGKHesabiIptalEt(); });
-    connect(cikis, &QPushButton::clicked, this, [this] {
-        VeritabaniKapat();
-        reject();
-    });
+    connect(cikis, &QPushButton::clicked, this, &Frm_SGK_Hesap_Iptali::reject);
 
     VeritabaniAc();
     FormuEkranaOrtala(this);
@@ -117,12 +115,6 @@ void Frm_SGK_Hesap_Iptali::ayEtiketi()
 {
     const OturumBilgisi& o = oturum();
     m_ayYil->setText(QString::number(o.gIslemYili) + u' ' + AyAdi(o.gIslemAyi));
-}
-
-void Frm_SGK_Hesap_Iptali::TumunuIsaretle(grid::SpreadGrid* izgara, bool isaret)
-{
-    for (int r = 1; r <= izgara->maxRows(); ++r)
-        izgara->setText(r, 1, isaret ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void Frm_SGK_Hesap_Iptali::SiniflariYukle()
@@ -147,14 +139,9 @@ void Frm_SGK_Hesap_Iptali::SinifOgrencileriniGoster()
     try {
         liste = SinifOgrencileriniOku(secili);
     } catch (const db::Error& e) {
-        // Nothing is listed, so nothing can be cancelled for a month the user did not see.
-        liste.yil = oturum().gIslemYili;
-        liste.ay = oturum().gIslemAyi;
         ui::messageBox(QStringLiteral("Öğrenciler listelenemedi: ") + e.message(), ui::Buttons::Ok,
                        ui::Icon::Critical, QStringLiteral("Hata"));
     }
-    m_yil = liste.yil;
-    m_ay = liste.ay;
     m_ogrenciler->setMaxRows(0);
     m_ogrenciler->setMaxRows(static_cast<int>(liste.ogrenciler.size()));
     int r = 0;
@@ -173,11 +160,10 @@ void Frm_SGK_Hesap_Iptali::cmdAySec_Click()
     const OturumBilgisi& o = oturum();
     const DonemAyTablosu& t = donemAyTablosu();
     ayEtiketi();
-    if (o.gIslemAySirasi >= 1 && o.gIslemAySirasi <= DonemAyTablosu::kAySayisi)
+    if (AyTablodaVarMi(o.gIslemYili, static_cast<qint16>(o.gIslemAyi)))
         m_ayYil->setText(QString::number(t.gYilKodu[o.gIslemAySirasi]) + u'/'
                          + t.gAyAdi[o.gIslemAySirasi]);
-    // The figures and the marks belong to one month: never cancel a month the list did not show.
-    SinifOgrencileriniGoster();
+    // The list and its marks stay; the cancellation takes the month chosen here.
 }
 
 void Frm_SGK_Hesap_Iptali::SGKHesabiIptalEt()
@@ -188,7 +174,15 @@ void Frm_SGK_Hesap_Iptali::SGKHesabiIptalEt()
     for (int r = 1; r <= m_ogrenciler->maxRows(); ++r)
         if (m_ogrenciler->text(r, 1).trimmed() == QStringLiteral("1"))
             tcler.append(m_ogrenciler->text(r, 3).trimmed());
-    nuvri::SGKHesabiIptalEt(oturum().gYazmaHakki, m_yil, m_ay, tcler);
+    const OturumBilgisi& o = oturum();
+    nuvri::SGKHesabiIptalEt(o.gYazmaHakki, o.gIslemYili, o.gIslemAyi, tcler);
+}
+
+// Every way out (the button, Esc, the title bar) closes the databases the window opened.
+void Frm_SGK_Hesap_Iptali::reject()
+{
+    VeritabaniKapat();
+    QDialog::reject();
 }
 
 } // namespace nuvri

@@ -1,5 +1,6 @@
 // " ÖĞRENCİ SGK HESABI İPTAL ETME": lists the students of the marked classes with their stored
-// figures of the working month and deletes the marked students' rows of that same month.
+// figures of the working month and deletes the marked students' rows of the working month as
+// it stands at the cancellation (a month chosen after the listing included).
 #pragma once
 
 #include <QDialog>
@@ -21,16 +22,13 @@ public:
     grid::SpreadGrid* SPR_SINIF() const { return m_siniflar; }
     grid::SpreadGrid* SPR_OGRENCI() const { return m_ogrenciler; }
     QLabel* LBL_AY_YIL() const { return m_ayYil; }
-    int listelenenYil() const { return m_yil; }
-    int listelenenAy() const { return m_ay; }
 
     void SiniflariYukle();
     void SinifOgrencileriniGoster();
-    // The month picker; the list follows the chosen month at once.
+    // The month picker; the list is left as it is.
     void cmdAySec_Click();
     void SGKHesabiIptalEt();
-    // Marks or unmarks every row of a grid.
-    static void TumunuIsaretle(grid::SpreadGrid* izgara, bool isaret);
+    void reject() override;
 
 private:
     void ayEtiketi();
@@ -38,8 +36,6 @@ private:
     grid::SpreadGrid* m_siniflar = nullptr;
     grid::SpreadGrid* m_ogrenciler = nullptr;
     QLabel* m_ayYil = nullptr;
-    int m_yil = 0; // the month the student list shows
-    int m_ay = 0;
 };
 
 } // namespace nuvri

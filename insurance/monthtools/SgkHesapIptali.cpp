@@ -1,8 +1,6 @@
 // Cancelling students' monthly insurance rows.
 #include "insurance/monthtools/SgkHesapIptali.h"
 
-#include "core/lib/MoneyHelpers.h"
-#include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
@@ -69,26 +67,10 @@ IptalListesi SinifOgrencileriniOku(const QStringList& siniflar)
     return liste;
 }
 
-bool SgkAyiKilitli(int yil, int ay)
-{
-    const DonemAyTablosu& t = donemAyTablosu();
-    for (int i = 1; i <= DonemAyTablosu::kAySayisi; ++i)
-        if (t.gYilKodu[i] == yil && t.gAyKodu[i] == ay)
-            return t.gAyKilit[i] != 0;
-    return false;
-}
-
 QString SGKIptalSorusu()
 {
     return QStringLiteral("Seçili Öğrencilerin SGK Hesabı İptal Edilecektir.\n\n"
                           "İşleme devam etmek istiyor musunuz?");
-}
-
-QString SGKIptalKilitliAyMesaji(int yil, int ay)
-{
-    return QString::number(yil) + u' ' + AyAdi(ay)
-           + QStringLiteral(" ayı kilitlidir. Kilitli ayın SGK hesabı iptal edilemez; "
-                            "önce ayın kilidini kaldırınız.");
 }
 
 IptalSonucu SGKHesabiIptalEt(bool yazmaHakki, int yil, int ay, const QStringList& tcKimlikNolari)
@@ -96,11 +78,6 @@ IptalSonucu SGKHesabiIptalEt(bool yazmaHakki, int yil, int ay, const QStringList
     IptalSonucu sonuc;
     if (!YazmaHakkiKontrol(yazmaHakki))
         return sonuc;
-    if (SgkAyiKilitli(yil, ay)) {
-        ui::messageBox(SGKIptalKilitliAyMesaji(yil, ay), ui::Buttons::Ok, ui::Icon::Warning,
-                       QStringLiteral("Uyarı"));
-        return sonuc;
-    }
     if (ui::messageBox(SGKIptalSorusu(), ui::Buttons::YesNo, ui::Icon::Question,
                        QStringLiteral("UYARI"), 2)
         != ui::Answer::Yes)

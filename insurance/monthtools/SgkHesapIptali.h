@@ -1,6 +1,6 @@
 // Cancelling the stored monthly insurance rows of chosen students: the class list, the
-// students of the marked classes with their stored figures of a month, and the deletion of
-// the marked students' rows of exactly that month.
+// students of the marked classes with their stored figures of the working month, and the
+// deletion of the marked students' rows of a month.
 #pragma once
 
 #include <QString>
@@ -34,21 +34,18 @@ QStringList SiniflariYukle();
 // of the working month.
 IptalListesi SinifOgrencileriniOku(const QStringList& siniflar);
 
-// Whether the month is locked in the month table.
-bool SgkAyiKilitli(int yil, int ay);
-
 struct IptalSonucu {
     bool yapildi = false; // the rows were deleted (false: refused, declined or failed)
     int silinenSatir = 0;
 };
 
 // Deletes the Ogrenci_SGK rows of month `yil`/`ay` of the given TC numbers (blank ones are
-// skipped) after the write right, the month lock and the user's confirmation; all rows or
-// none. A database failure is reported and leaves every row in place.
+// skipped) after the write right and the user's confirmation; all rows or none. The month
+// lock is not looked at: a locked month's rows go like any other. A database failure is
+// reported and leaves every row in place.
 IptalSonucu SGKHesabiIptalEt(bool yazmaHakki, int yil, int ay, const QStringList& tcKimlikNolari);
 
-// The question asked before the deletion, and the refusal of a locked month.
+// The question asked before the deletion.
 QString SGKIptalSorusu();
-QString SGKIptalKilitliAyMesaji(int yil, int ay);
 
 } // namespace nuvri

@@ -1,7 +1,9 @@
 // Rebuilding the year's monthly insurance rows through the engine.
 #include "insurance/monthtools/SgkSatirYenileme.h"
 
+#include "core/lib/MoneyHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
+#include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
@@ -10,6 +12,8 @@
 #include "insurance/SigortaHesabi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+
+#include <QSet>
 
 #include <utility>
 #include <vector>
@@ -23,29 +27,67 @@ QString metin(const QVariant& v)
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
+// The engine's settings move the working month and its working period with every month it
+// reads; the rebuild hands both back as it found them.
 struct CalismaAyiGeriYukle {
     OturumBilgisi& o = oturum();
+    KurumAyarlari& k = kurumAyarlari();
     int yil = o.gIslemYili;
     int ay = o.gIslemAyi;
     int sira = o.gIslemAySirasi;
+    QString donemBaslangic = k.gIslemDonemiBaslangic;
+    QString donemBitis = k.gIslemDonemiBitis;
+    decltype(KurumAyarlari::gGunSirasi) gunSirasi = k.gGunSirasi;
     ~CalismaAyiGeriYukle()
     {
         o.gIslemYili = yil;
         o.gIslemAyi = ay;
         o.gIslemAySirasi = sira;
+        k.gIslemDonemiBaslangic = donemBaslangic;
+        k.gIslemDonemiBitis = donemBitis;
+        k.gGunSirasi = gunSirasi;
     }
 };
 
-// The engine's settings for one month; the missing term dates were already pointed out once.
-void ayAyarlariniOku(int yil, int ay)
+// The unlocked months of the month table up to the working month, in table order.
+std::vector<std::pair<int, int>> yenilenecekAylar()
+{
+    const OturumBilgisi& o = oturum();
+    const int calismaAyi = o.gIslemYili * 12 + o.gIslemAyi;
+    std::vector<std::pair<int, int>> aylar;
+    const DonemAyTablosu& t = donemAyTablosu();
+    for (int i = 1; i <= DonemAyTablosu::kAySayisi; ++i)
+        if (t.gYilKodu[i] != 0 && t.gAyKodu[i] != 0 && t.gAyKilit[i] == 0
+            && t.gYilKodu[i] * 12 + t.gAyKodu[i] <= calismaAyi)
+            aylar.emplace_back(t.gYilKodu[i], t.gAyKodu[i]);
+    return aylar;
+}
+
+// The engine's settings for one month; missing term dates are pointed out for the first only.
+void ayAyarlariniOku(int yil, int ay, bool uyar)
 {
     OturumBilgisi& o = oturum();
     o.gIslemYili = yil;
     o.gIslemAyi = ay;
     SigortaHesabi& h = sigortaHesabi();
-    h.gBordroHesabi = true; // only keeps the term-date warning quiet
+    h.gBordroHesabi = !uyar; // payroll mode only keeps the term-date warning quiet
     SGKAyarlariniOku(QString());
     h.gBordroHesabi = false;
+}
+
+// Whether the student has the month's attendance row, found as the engine finds it: a month
+// without one is not the student's, and the engine would add a blank row for it.
+bool devamSatiriVar(db::Database& db, const QString& ogrNo, int yil, int ay)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM Ogrenci_Devamsizlik WHERE D_Yil = ?1 AND "
+                                    "D_Ay_Kod = ?2 AND D_OgrNo = ?3 LIMIT 1"),
+                     {QString::number(yil), QString::number(ay), ogrNo})
+        .isValid();
+}
+
+QString ayMetni(int yil, int ay)
+{
+    return QString::number(yil) + u' ' + AyAdi(ay);
 }
 
 } // namespace
@@ -54,9 +96,9 @@ QString SgkYenilemeSorusu()
 {
     return QStringLiteral(
         "İŞLEM BAŞLATILACAKTIR...\n\n"
-        "Kilitli olmayan ayların öğrenci SGK kayıtları silinip öğrencilerin devamsızlık ve "
-        "işletme bilgilerinden yeniden hesaplanacaktır. Kilitli ayların kayıtları "
-        "değiştirilmeyecektir.\n\n"
+        "Çalışma ayına kadar olan kilitli olmayan aylarda, devamsızlık kaydı bulunan öğrencilerin "
+        "SGK kayıtları silinip devamsızlık ve işletme bilgilerinden yeniden hesaplanacaktır. "
+        "Kilitli ayların ve çalışma ayından sonraki ayların kayıtları değiştirilmeyecektir.\n\n"
         "DEVAM ETMEK İSTİYORMUSUNUZ???\n\n");
 }
 
@@ -75,30 +117,36 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki, const std::functi
 
     ui::BusyCursor bekle;
     const CalismaAyiGeriYukle geriYukle;
-    SigortaHesabi& h = sigortaHesabi();
-    h.gBordroHesabi = false;
-    // Once with the warning, so missing term dates are pointed out a single time.
-    SGKAyarlariniOku(QString());
-
-    std::vector<std::pair<int, int>> aylar;
-    const DonemAyTablosu& t = donemAyTablosu();
-    for (int i = 1; i <= DonemAyTablosu::kAySayisi; ++i)
-        if (t.gYilKodu[i] != 0 && t.gAyKodu[i] != 0 && t.gAyKilit[i] == 0)
-            aylar.emplace_back(t.gYilKodu[i], t.gAyKodu[i]);
+    const std::vector<std::pair<int, int>> aylar = yenilenecekAylar();
     sonuc.aySayisi = static_cast<int>(aylar.size());
 
     db::Database& db = ogrenciDb();
-    const std::vector<QVariantList> ogrenciler = db.rows(QStringLiteral(
-        "SELECT Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_SurekliDevamsiz "
-        "FROM OgrenciBilgisi ORDER BY Ogr_Numarasi"));
-    for (const QVariantList& r : ogrenciler) {
-        const QString kimlik = metin(r[0]) + u' ' + metin(r[2]) + u' ' + metin(r[3]);
-        QString hata;
+    SigortaHesabi& h = sigortaHesabi();
+    std::vector<QVariantList> ogrenciler;
+    try {
+        ogrenciler = db.rows(QStringLiteral(
+            "SELECT Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_SurekliDevamsiz "
+            "FROM OgrenciBilgisi ORDER BY Ogr_Numarasi"));
+    } catch (const db::Error& e) {
+        sonuc.hatalar.append(QStringLiteral("Öğrenciler okunamadı: ") + e.message());
+        return sonuc;
+    }
+
+    QSet<int> yenilenen;
+    QSet<int> kalan;
+    bool ilkAy = true;
+    for (const auto& [yil, ay] : aylar) {
+        ayAyarlariniOku(yil, ay, ilkAy);
+        ilkAy = false;
+        QSet<int> buAy;
         try {
             db::Transaction islem(db);
-            for (const auto& [yil, ay] : aylar) {
-                ayAyarlariniOku(yil, ay);
-                h.gHesapOgrNo = metin(r[0]).rightJustified(10, u' ');
+            for (int i = 0; i < static_cast<int>(ogrenciler.size()); ++i) {
+                const QVariantList& r = ogrenciler[static_cast<std::size_t>(i)];
+                const QString ogrNo = metin(r[0]).rightJustified(10, u' ');
+                if (!devamSatiriVar(db, ogrNo, yil, ay))
+                    continue;
+                h.gHesapOgrNo = ogrNo;
                 h.gHesapTcKimlikNo = metin(r[1]).left(11);
                 h.gHesapOgrAdi = metin(r[2]);
                 h.gHesapOgrSoyadi = metin(r[3]);
@@ -107,22 +155,33 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki, const std::functi
                 h.gHesapAy = QString::number(ay);
                 h.gHesapSurekliDevamsiz = r[5].isNull() ? 0 : static_cast<quint8>(r[5].toInt());
                 const SGKOgrenciAySonucu s = OgrenciAyiniHesapla();
-                if (!s.kayitHatalari.empty()) {
-                    hata = s.kayitHatalari.front().mesaj;
-                    break;
+                if (s.yazildi) {
+                    buAy.insert(i);
+                    continue;
                 }
+                QString neden;
+                for (const SGKKayitHatasi& k : s.kayitHatalari)
+                    if (!k.reddedildi) {
+                        neden = k.mesaj;
+                        break;
+                    }
+                kalan.insert(i);
+                sonuc.hatalar.append(metin(r[0]) + u' ' + metin(r[2]) + u' ' + metin(r[3])
+                                     + QStringLiteral(", ") + ayMetni(yil, ay) + QStringLiteral(": ")
+                                     + neden);
             }
-            if (hata.isEmpty())
-                islem.commit();
+            islem.commit();
         } catch (const db::Error& e) {
-            hata = e.message();
+            // The month's transaction could not be finished: none of its changes stand.
+            sonuc.hatalar.append(ayMetni(yil, ay) + QStringLiteral(": ") + e.message()
+                                 + QStringLiteral(" (bu ayın SGK kayıtları değiştirilmedi)"));
+            kalan.unite(buAy);
+            continue;
         }
-        if (hata.isEmpty())
-            ++sonuc.ogrenciSayisi;
-        else
-            sonuc.hatalar.append(kimlik + QStringLiteral(": ") + hata
-                                 + QStringLiteral(" (öğrencinin kayıtları değiştirilmedi)"));
+        sonuc.yenilenenAy += static_cast<int>(buAy.size());
+        yenilenen.unite(buAy);
     }
+    sonuc.ogrenciSayisi = static_cast<int>(yenilenen.subtract(kalan).size());
     return sonuc;
 }
 

@@ -1,6 +1,6 @@
-// The rebuild of a school year's monthly insurance rows: every student's unlocked months run
-// through the insurance-day engine again, from the attendance the program keeps today.
-// Locked months keep their stored rows.
+// The rebuild of a school year's monthly insurance rows: every month up to the working month
+// runs through the insurance-day engine again for the students who have attendance in it, from
+// the attendance the program keeps today. Locked months keep their stored rows.
 #pragma once
 
 #include <QString>
@@ -11,19 +11,23 @@
 namespace nuvri {
 
 struct SgkYenilemeSonucu {
-    bool yapildi = false;      // false: refused or declined, nothing changed
-    int ogrenciSayisi = 0;     // students whose months were stored
-    int aySayisi = 0;          // unlocked months recomputed per student
-    QStringList hatalar;       // students left as they were, with the reason
+    bool yapildi = false;   // false: refused or declined, nothing changed
+    int aySayisi = 0;       // months in reach: unlocked, up to the working month
+    int yenilenenAy = 0;    // student-months recomputed and stored
+    int ogrenciSayisi = 0;  // students with a month recomputed and none left as it was
+    QStringList hatalar;    // student-months left as they were, with the reason
 };
 
 // The question asked before the rebuild: what it changes and what it keeps.
 QString SgkYenilemeSorusu();
 
-// After the write right and the user's Yes: every student of OgrenciBilgisi, each unlocked
-// month of the school year through OgrenciAyiniHesapla, all of one student's months in one
-// transaction (a failing month leaves that student's year as it was). The working month is
-// the same afterwards. `basliyor` runs after the Yes, right before the long work.
+// After the write right and the user's Yes: every unlocked month of the month table up to the
+// working month, in order, each with the engine's settings read once; in each, every student
+// of OgrenciBilgisi who has the month's attendance row runs through OgrenciAyiniHesapla (one
+// transaction per month, one savepoint per student: a failing student-month is left as it
+// was and listed). No attendance row is created and no later month is touched. The working
+// month and its working period are the same afterwards. `basliyor` runs after the Yes, right
+// before the long work.
 SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki,
                                              const std::function<void()>& basliyor = {});
 

@@ -48,10 +48,7 @@ bilgi_duzenle::bilgi_duzenle(QWidget* parent) : QDialog(parent)
     resize(560, 240);
 
     connect(duzenle, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(cikis, &QPushButton::clicked, this, [this] {
-        VeritabaniKapat();
-        reject();
-    });
+    connect(cikis, &QPushButton::clicked, this, &bilgi_duzenle::reject);
 
     FormuOrtala(this);
     VeritabaniAc();
@@ -78,10 +75,17 @@ void bilgi_duzenle::Command1_Click()
         return;
     }
     durum(QStringLiteral("Bilgiler düzenlenirken hata oluştu."), Qt::white, Qt::red);
-    ui::messageBox(QStringLiteral("Aşağıdaki öğrencilerin SGK kayıtları yeniden hesaplanamadı; "
-                                  "bu öğrencilerin kayıtları değiştirilmedi:\n\n")
+    ui::messageBox(QStringLiteral("Aşağıdaki öğrencilerin belirtilen aylarının SGK kayıtları yeniden "
+                                  "hesaplanamadı; bu ayların kayıtları değiştirilmedi:\n\n")
                        + s.hatalar.join(u'\n'),
                    ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
+}
+
+// Every way out (the button, Esc, the title bar) closes the databases the window opened.
+void bilgi_duzenle::reject()
+{
+    VeritabaniKapat();
+    QDialog::reject();
 }
 
 } // namespace nuvri

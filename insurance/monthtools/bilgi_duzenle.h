@@ -1,5 +1,5 @@
 // "BİLGİ DÜZENLE (3.9.0 Versiyonu Düzenlemesi)": rebuilds the year's monthly insurance rows
-// of the unlocked months through the insurance-day engine.
+// of the unlocked months up to the working month through the insurance-day engine.
 #pragma once
 
 #include <QDialog>
@@ -16,6 +16,7 @@ public:
     QLabel* Label2() const { return m_durum; }
     // The rebuild behind "BİLGİLERİ DÜZENLE".
     void Command1_Click();
+    void reject() override;
 
 private:
     QLabel* m_durum = nullptr;

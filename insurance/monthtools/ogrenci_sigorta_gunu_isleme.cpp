@@ -5,6 +5,7 @@
 #include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/pickers/FrmAySecimi.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/report/RaporOnizleme.h"
@@ -193,11 +194,7 @@ ogrenci_sigorta_gunu_isleme::ogrenci_sigorta_gunu_isleme(QWidget* parent) : QDia
     connect(m_sinif, &QCheckBox::clicked, this, [this] { SpreadSirala(); });
     for (QRadioButton* r : {m_numara, m_adi, m_soyadi})
         connect(r, &QRadioButton::clicked, this, [this] { SpreadSirala(); });
-    connect(cikis, &QPushButton::clicked, this, [this] {
-        VeritabaniKapat();
-        m_etkinlesti = false;
-        reject();
-    });
+    connect(cikis, &QPushButton::clicked, this, &ogrenci_sigorta_gunu_isleme::reject);
 
     VeritabaniAc();
     ayEtiketi();
@@ -215,6 +212,15 @@ void ogrenci_sigorta_gunu_isleme::showEvent(QShowEvent* e)
     AySigortaHesapla();
 }
 
+// Every way out (the button, Esc, the title bar) closes the databases the window opened; the
+// next showing computes the month again.
+void ogrenci_sigorta_gunu_isleme::reject()
+{
+    VeritabaniKapat();
+    m_etkinlesti = false;
+    QDialog::reject();
+}
+
 void ogrenci_sigorta_gunu_isleme::ayEtiketi()
 {
     const OturumBilgisi& o = oturum();
@@ -229,7 +235,7 @@ void ogrenci_sigorta_gunu_isleme::cmdAySec_Click()
     const OturumBilgisi& o = oturum();
     const DonemAyTablosu& t = donemAyTablosu();
     ayEtiketi();
-    if (o.gIslemAySirasi >= 1 && o.gIslemAySirasi <= DonemAyTablosu::kAySayisi)
+    if (AyTablodaVarMi(o.gIslemYili, static_cast<qint16>(o.gIslemAyi)))
         m_secilenAy->setText(QString::number(t.gYilKodu[o.gIslemAySirasi]) + u'/'
                              + t.gAyAdi[o.gIslemAySirasi]);
     AySigortaHesapla();
@@ -256,6 +262,8 @@ void ogrenci_sigorta_gunu_isleme::AySigortaHesapla()
         satirEkle(m_hata, SigortaHataHucreleri(hata));
     m_ogrenciSayisi->setText(QString::number(s.ogrenciSayisi));
     m_gunSayisi->setText(QStringLiteral("(Gün Sayısı : ") + QString::number(s.donemGunSayisi) + u')');
+    if (!s.ayHatasi.isEmpty())
+        ui::messageBox(s.ayHatasi, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
 }
 
 void ogrenci_sigorta_gunu_isleme::cmdHesapListe_Click()

@@ -41,6 +41,7 @@ public:
     void AySigortaHesapla();
     // Sorts the result grid by the current sort choice.
     void SpreadSirala();
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -19,7 +19,7 @@ QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
 grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar,
                          const QList<double>& genislik, bool isaretSutunu)
 {
-    return ListeIzgarasi(ust, ad, basliklar, genislik, isaretSutunu);
+    return SutunluListeIzgarasi(ust, ad, basliklar, genislik, isaretSutunu);
 }
 
 QStackedWidget* isaretCifti(QWidget* ust, const QString& secAdi, const QString& kaldirAdi, grid::SpreadGrid* g)

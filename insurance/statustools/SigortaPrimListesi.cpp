@@ -7,6 +7,8 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
 
+#include <QDate>
+#include <QHash>
 #include <QLocale>
 
 #include <cmath>
@@ -93,7 +95,7 @@ QString TireliSicilNo(const QString& kurumNumarasi)
 QString AySonuYasi(const QString& dogumTarihi, int yil, int ay)
 {
     int g = 0, a = 0, y = 0;
-    if (!tarihParcalari(dogumTarihi, g, a, y))
+    if (!tarihParcalari(dogumTarihi, g, a, y) || !QDate(y, a, g).isValid())
         return QString();
     int yas = yil - y - 1;
     // The birthday is reached by the month's last day.
@@ -153,15 +155,13 @@ QList<PrimListesiSatiri> SigortaPrimListesiHazirla(const PrimListesiIstegi& iste
     sorgu += QStringLiteral(" ORDER BY Ogr_Adi");
     const std::vector<QVariantList> ogrenciler = ogrenciDb().rows(sorgu, parametreler);
 
-    // The row of the listed workplace. In school-dates mode the list names the school, not a
-    // workplace, so the student's first period of the month stands for it.
-    const QString aySorgusu = istek.okulTarihleri
-        ? QStringLiteral("SELECT SGK_GUNU, IZIN_SAYISI, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, AYLIK_UCRET "
-                         "FROM Ogrenci_SGK WHERE trim(ORENCI_NUMARASI) = ?1 AND AY = ?2 AND YIL = ?3 "
-                         "ORDER BY trim(coalesce(ISLETME_ADI, '')) = ?4 DESC, ISE_GIRIS_TARIHI, _rowid_ LIMIT 1")
-        : QStringLiteral("SELECT SGK_GUNU, IZIN_SAYISI, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, AYLIK_UCRET "
-                         "FROM Ogrenci_SGK WHERE trim(ORENCI_NUMARASI) = ?1 AND AY = ?2 AND YIL = ?3 "
-                         "AND trim(coalesce(ISLETME_ADI, '')) = ?4 ORDER BY ISE_GIRIS_TARIHI, _rowid_ LIMIT 1");
+    // The student's row of the month: the listed workplace's row when there is one; otherwise
+    // (the school stands for the workplace, or the rows were stored under the workplace's name
+    // before a rename, which leaves them as they are) the first row of the month.
+    const QString aySorgusu = QStringLiteral(
+        "SELECT SGK_GUNU, IZIN_SAYISI, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, AYLIK_UCRET "
+        "FROM Ogrenci_SGK WHERE trim(ORENCI_NUMARASI) = ?1 AND AY = ?2 AND YIL = ?3 "
+        "ORDER BY trim(coalesce(ISLETME_ADI, '')) = ?4 DESC, ISE_GIRIS_TARIHI, _rowid_ LIMIT 1");
 
     const double r = istek.gunlukUcret;
     QList<PrimListesiSatiri> liste;
@@ -183,9 +183,7 @@ QList<PrimListesiSatiri> SigortaPrimListesiHazirla(const PrimListesiIstegi& iste
         s.sgkNo = NullTrim(o.value(1));
         s.adi = NullTrim(o.value(2));
         s.soyadi = NullTrim(o.value(3));
-        s.yasi = AySonuYasi(NullTrim(o.value(5)), istek.yil, istek.ay);
-        if (s.yasi.isEmpty())
-            s.yasi = NullTrim(o.value(4));
+        s.yasi = NullTrim(o.value(4));
         s.girisTarihi = buAydaysa(giris, istek.ay);
         s.cikisTarihi = buAydaysa(cikis, istek.ay);
         s.sgkGunu = sgkGunu;
@@ -212,6 +210,56 @@ QList<PrimListesiSatiri> SigortaPrimListesiHazirla(const PrimListesiIstegi& iste
         liste.append(s);
     }
     return liste;
+}
+
+YasAdimiSonucu OgrenciYaslariniYaz(bool yazmaHakki, int yil, int ay)
+{
+    YasAdimiSonucu sonuc;
+    if (!yazmaHakki)
+        return sonuc;
+    db::Database& db = ogrenciDb();
+    try {
+        db::Transaction islem(db);
+        const std::vector<QVariantList> ogrenciler = db.rows(
+            QStringLiteral("SELECT _rowid_, Ogr_Numarasi, ogr_dogum_tarihi, ogr_yasi FROM OgrenciBilgisi"));
+        // The numbers as the database compares them (Turkish case-insensitive), with how many
+        // students hold each: a padded number must not land on another student's.
+        const auto anahtar = [](const QString& no) { return TurkceBuyukHarf(no); };
+        QHash<QString, int> numaralar;
+        for (const QVariantList& o : ogrenciler)
+            ++numaralar[anahtar(NullTrim(o.value(1), kirpmadan).toString())];
+
+        for (const QVariantList& o : ogrenciler) {
+            const QString numara = NullTrim(o.value(1), kirpmadan).toString();
+            const QString kirpik = numara.trimmed();
+            QString yeniNumara = numara;
+            if (!kirpik.isEmpty() && kirpik.size() <= 10) {
+                const QString dolgulu = kirpik.rightJustified(10, u' ');
+                if (dolgulu != numara && numaralar.value(anahtar(dolgulu)) == 0)
+                    yeniNumara = dolgulu;
+            }
+            const QString eskiYas = NullTrim(o.value(3), kirpmadan).toString();
+            QString yas = AySonuYasi(NullTrim(o.value(2)), yil, ay);
+            if (yas.isEmpty())
+                yas = eskiYas;
+            if (yeniNumara == numara && yas == eskiYas)
+                continue;
+            db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Numarasi = ?1, ogr_yasi = ?2 "
+                                      "WHERE _rowid_ = ?3"),
+                       {yeniNumara, yas, o.value(0)});
+            if (yeniNumara != numara) {
+                --numaralar[anahtar(numara)];
+                ++numaralar[anahtar(yeniNumara)];
+            }
+            ++sonuc.degisenOgrenci;
+        }
+        islem.commit();
+        sonuc.yazildi = true;
+    } catch (const db::Error& e) {
+        sonuc.degisenOgrenci = 0;
+        sonuc.hata = e.message();
+    }
+    return sonuc;
 }
 
 } // namespace nuvri

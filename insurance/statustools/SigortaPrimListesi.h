@@ -1,6 +1,7 @@
 // The workplace premium list: the students of one workplace with insured days in the working
 // month, their day counts, the deduction for leave and report days and the two premiums, read
-// from the monthly insurance rows the engine stored. Listing never writes.
+// from the monthly insurance rows the engine stored; and the age step that the window runs
+// when it opens and after every change of month. Listing never writes.
 #pragma once
 
 #include <QList>
@@ -13,8 +14,21 @@ namespace nuvri {
 QString TireliSicilNo(const QString& kurumNumarasi);
 
 // Completed years at the end of the month `ay` of `yil` for a ddmmyyyy birth date
-// (February counts 29 days); empty when the birth date is not eight digits.
+// (February counts 29 days); empty when the birth date is not eight digits of a real day.
 QString AySonuYasi(const QString& dogumTarihi, int yil, int ay);
+
+struct YasAdimiSonucu {
+    bool yazildi = false; // the step ran and its changes are stored
+    int degisenOgrenci = 0;
+    QString hata;         // why nothing was written, after a database failure
+};
+
+// The age step: with the write right, every student of OgrenciBilgisi gets `ogr_yasi` = his
+// completed years at the end of month `ay` of `yil` (a student without a valid birth date
+// keeps his age) and his number right-aligned in 10 characters (a longer one, an empty one,
+// or one whose padded form another student already has, stays as it is); all in one
+// transaction. Without the right nothing is written and nothing is said.
+YasAdimiSonucu OgrenciYaslariniYaz(bool yazmaHakki, int yil, int ay);
 
 struct PrimOranlari {
     double meslek = 0;       // occupational-accident rate, percent
@@ -39,7 +53,7 @@ struct PrimListesiSatiri {
     QString sgkNo;        // "TC Kimlik No" column: the student's SGK number
     QString adi;
     QString soyadi;
-    QString yasi;         // age at the end of the month (the stored age when no birth date)
+    QString yasi;         // the stored age (ogr_yasi), as the age step left it
     QString girisTarihi;  // dd.mm.yyyy when it falls in the month number, else empty
     int sgkGunu = 0;
     int izinGunu = 0;     // leave plus absence

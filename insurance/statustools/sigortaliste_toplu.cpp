@@ -8,6 +8,7 @@
 #include "core/lib/TextHelpers.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/report/RaporOnizleme.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -95,8 +96,6 @@ sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
     m_uyari->setObjectName(QStringLiteral("Frame4"));
     auto* uyariDuzeni = new QVBoxLayout(m_uyari);
     uyariDuzeni->addWidget(new QLabel(QStringLiteral(" Yaş ve Prim Hesaplaması yapılıyor. Lütfen Bekleyiniz..."), m_uyari));
-    // The ages are worked out while listing, not written beforehand, so there is nothing to wait for.
-    m_uyari->hide();
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(isletmeEtiketi);
@@ -140,6 +139,22 @@ sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
     VeritabaniAc();
     isletmeyi_yukle();
     sabit_yukle();
+    yas_hesapla();
+}
+
+void sigortaliste_toplu::yas_hesapla()
+{
+    m_uyari->show();
+    m_uyari->repaint();
+    ImlecBekle();
+    const YasAdimiSonucu s =
+        OgrenciYaslariniYaz(oturum().gYazmaHakki, m_yil->text().trimmed().toInt(), m_ay->text().trimmed().toInt());
+    ImlecNormal();
+    m_uyari->hide();
+    if (!s.hata.isEmpty())
+        ui::messageBox(QStringLiteral("Öğrenci yaşları yazılamadı: ") + s.hata +
+                           QStringLiteral("\nHiçbir öğrencinin yaşı ve numarası değiştirilmedi."),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
 }
 
 void sigortaliste_toplu::isletmeyi_yukle()
@@ -159,12 +174,19 @@ void sigortaliste_toplu::sabit_yukle()
     const DonemAyTablosu& t = donemAyTablosu();
     const OturumBilgisi& o = oturum();
     const KurumAyarlari& k = kurumAyarlari();
-    const int sira = o.gIslemAySirasi >= 1 && o.gIslemAySirasi <= DonemAyTablosu::kAySayisi ? o.gIslemAySirasi : 0;
-    m_secilenAy->setText(QString::number(t.gYilKodu[sira]) + u'/' + t.gAyAdi[sira]);
-    m_yil->setText(QString::number(t.gYilKodu[sira]));
-    m_ay->setText(QString::number(t.gAyKodu[sira]));
-    m_bilgi->setText(1, 2, QString::number(t.gYilKodu[sira]));
-    m_bilgi->setText(2, 2, t.gAyAdi[sira]);
+    // A working month outside the month table is shown as itself, never as the month that
+    // holds its position.
+    const qint16 ay = static_cast<qint16>(o.gIslemAyi);
+    const bool tabloda = AyTablodaVarMi(o.gIslemYili, ay);
+    const int sira = tabloda ? o.gIslemAySirasi : 0;
+    const int yil = tabloda ? t.gYilKodu[sira] : o.gIslemYili;
+    const QString ayAdi = tabloda ? t.gAyAdi[sira] : AyAdi(ay);
+    m_secilenAy->setText(QString::number(yil) + u'/' + ayAdi
+                         + (tabloda ? QString() : QStringLiteral(" (ay tablosunda yok)")));
+    m_yil->setText(QString::number(yil));
+    m_ay->setText(QString::number(tabloda ? t.gAyKodu[sira] : ay));
+    m_bilgi->setText(1, 2, QString::number(yil));
+    m_bilgi->setText(2, 2, ayAdi);
     m_bilgi->setText(3, 2, k.gMudurAdi);
     m_bilgi->setText(4, 2, o.gOkulAdi);
     m_bilgi->setText(5, 2, k.gOkulAdres1);
@@ -174,6 +196,11 @@ void sigortaliste_toplu::sabit_yukle()
 
 void sigortaliste_toplu::sigorta_prim_goster()
 {
+    // The daily wage is the working month's own: a month outside the table has none.
+    const std::optional<qint16> sira =
+        AsgariUcretSirasiGerekli(oturum().gIslemYili, static_cast<qint16>(oturum().gIslemAyi));
+    if (!sira)
+        return;
     ImlecBekle();
     m_liste->setMaxRows(0);
     PrimListesiIstegi istek;
@@ -181,8 +208,7 @@ void sigortaliste_toplu::sigorta_prim_goster()
     istek.okulTarihleri = kurumAyarlari().gSgkIsletmeOkul != 0;
     istek.yil = m_yil->text().trimmed().toInt();
     istek.ay = m_ay->text().trimmed().toInt();
-    const int sira = oturum().gIslemAySirasi;
-    istek.gunlukUcret = sira >= 1 && sira <= DonemAyTablosu::kAySayisi ? donemAyTablosu().gAsgariUcretGunluk[sira] : 0;
+    istek.gunlukUcret = donemAyTablosu().gAsgariUcretGunluk[*sira];
     try {
         istek.oranlar = PrimOranlariniOku();
         m_satirlar = SigortaPrimListesiHazirla(istek);
@@ -217,6 +243,7 @@ void sigortaliste_toplu::AySec()
     FrmAySecimi secim(this);
     secim.exec();
     sabit_yukle();
+    yas_hesapla();
 }
 
 void sigortaliste_toplu::ListeAl()

@@ -1,5 +1,6 @@
 // "İşyeri Sigorta Prim Listesi": the students of one workplace with insured days in the
-// working month, their premiums, and the printed list. The window only reads.
+// working month, their premiums, and the printed list. Listing only reads; opening the window
+// and every change of month rewrite the students' ages (with the write right).
 #pragma once
 
 #include "insurance/statustools/SigortaPrimListesi.h"
@@ -28,11 +29,14 @@ public:
     QLineEdit* wyil() const { return m_yil; }
     QLineEdit* aykod() const { return m_ay; }
     QLabel* SECILEN_AY() const { return m_secilenAy; }
+    QGroupBox* Frame4() const { return m_uyari; }
     grid::SpreadGrid* v1() const { return m_bilgi; }
     grid::SpreadGrid* v3() const { return m_liste; }
 
     void isletmeyi_yukle();
     void sabit_yukle();
+    // The age step: every student's age at the end of the shown month, written back.
+    void yas_hesapla();
     void sigorta_prim_goster();
     void AySec();
     void ListeAl();

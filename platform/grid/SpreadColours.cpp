@@ -99,6 +99,8 @@ void SpreadGrid::updateStyle()
         selection += QStringLiteral(" selection-color: %1;").arg(m_selFore.name());
     if (!selection.isEmpty())
         sheet += QStringLiteral(" QTableView {%1 }").arg(selection);
+    // Cell notes show as tips, black on light yellow.
+    sheet += QStringLiteral(" QToolTip { color: black; background-color: #ffffc0; border: 1px solid black; }");
     m_table->setStyleSheet(sheet);
 }
 

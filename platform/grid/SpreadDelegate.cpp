@@ -67,17 +67,39 @@ void SpreadDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
         option->palette.setColor(QPalette::Text, fore);
     if (m_grid->cellType(row, col) == CellType::Number) {
         option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    } else if (m_grid->cellType(row, col) == CellType::Check) {
+    } else if (m_grid->cellType(row, col) == CellType::Check
+               || m_grid->cellType(row, col) == CellType::Picture) {
         option->text.clear();
     }
+    if (!m_grid->picture(row, col).isNull())
+        option->text.clear();
 }
 
 void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const
 {
     const int row = index.row() + 1, col = index.column() + 1;
+    paintCell(painter, option, index);
+    if (!m_grid->cellNote(row, col).isEmpty()) {
+        // A small red corner, as spreadsheets mark a cell that has a note.
+        const QRect r = option.rect;
+        const int size = std::max(4, std::min(r.height(), r.width()) / 4);
+        const QPoint corner[] = {r.topRight() + QPoint(1 - size, 0), r.topRight(), r.topRight() + QPoint(0, size - 1)};
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(Qt::red));
+        painter->drawPolygon(corner, 3);
+        painter->restore();
+    }
+}
+
+void SpreadDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    const int row = index.row() + 1, col = index.column() + 1;
     const CellType type = m_grid->cellType(row, col);
-    if (type != CellType::Check && type != CellType::Button) {
+    const QImage picture = m_grid->picture(row, col);
+    if (type != CellType::Check && type != CellType::Button && picture.isNull()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -86,7 +108,17 @@ void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     opt.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-    if (type == CellType::Check) {
+    if (!picture.isNull()) {
+        const QRect box = opt.rect.adjusted(1, 1, -1, -1);
+        QSize size = picture.size();
+        size.scale(box.size(), Qt::KeepAspectRatio);
+        const QRect target(box.left() + (box.width() - size.width()) / 2,
+                           box.top() + (box.height() - size.height()) / 2, size.width(), size.height());
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(target, picture);
+        painter->restore();
+    } else if (type == CellType::Check) {
         QStyleOptionButton box;
         const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth),
                          style->pixelMetric(QStyle::PM_IndicatorHeight));

@@ -29,6 +29,8 @@ protected:
     bool eventFilter(QObject* editor, QEvent* event) override;
 
 private:
+    void paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     SpreadGrid* m_grid;
     mutable QPersistentModelIndex m_editing;
 };

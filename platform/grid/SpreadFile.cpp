@@ -106,7 +106,8 @@ bool SpreadGrid::loadFromFile(const QString& path, QString* error)
     if (head.size() != 4 || head[0] != gridfile::Magic || head[1] != QLatin1String("1") || !rowsOk
         || !colsOk || rows < 0 || cols < 0)
         return fail(QStringLiteral("kayıtlı bir tablo dosyası değil."));
-    if (lines.size() != rows + 2)
+    // Counted in qsizetype: the header may hold any int, up to the largest.
+    if (lines.size() - 2 != qsizetype(rows))
         return fail(QStringLiteral("satır sayısı başlıktaki %1 ile uyuşmuyor.").arg(rows));
 
     // Everything is read and checked before the grid changes. A header left at its default
@@ -114,8 +115,8 @@ bool SpreadGrid::loadFromFile(const QString& path, QString* error)
     std::vector<std::vector<std::optional<QString>>> cells(size_t(rows) + 1);
     for (int r = 0; r <= rows; ++r) {
         const QStringList fields = lines[r + 1].split(u'\t');
-        if (fields.size() != cols + 1)
-            return fail(QStringLiteral("%1. satırda %2 alan olmalı.").arg(r + 2).arg(cols + 1));
+        if (fields.size() - 1 != qsizetype(cols))
+            return fail(QStringLiteral("%1. satırda %2 alan olmalı.").arg(r + 2).arg(qsizetype(cols) + 1));
         for (int c = 0; c <= cols; ++c) {
             if ((r == 0) != (c == 0) && fields[c] == gridfile::DefaultLabel) {
                 cells[size_t(r)].push_back(std::nullopt);

@@ -6,9 +6,14 @@
 #include "platform/grid/SpreadRoles.h"
 #include "platform/grid/SpreadValues.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -40,6 +45,11 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWid
                              | QAbstractItemView::AnyKeyPressed);
     m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_table->installEventFilter(this);
+    m_table->horizontalHeader()->viewport()->installEventFilter(this);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, &SpreadGrid::requestContextMenu);
+    connect(m_table, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int col) { Q_EMIT doubleClicked(row + 1, col + 1); });
 
     connect(m_table, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int oldRow, int oldCol) {
@@ -242,6 +252,13 @@ bool SpreadGrid::setText(int row, int col, const QString& text)
     return true;
 }
 
+void SpreadGrid::setPictures(const QList<QPixmap>& pictures)
+{
+    m_pictures = pictures;
+    m_table->viewport()->update();
+}
+
+
 QString SpreadGrid::normalised(int row, int col, const QString& text) const
 {
     switch (cellType(row, col)) {
@@ -321,6 +338,46 @@ void SpreadGrid::setComboIndex(int row, int col, int index)
 {
     const QStringList items = comboItems(row, col);
     setText(row, col, index >= 0 && index < items.size() ? items.at(index) : QString());
+}
+
+// --- pictures and notes ---------------------------------------------------------------------
+
+void SpreadGrid::setPicture(int row, int col, const QImage& picture)
+{
+    if (QTableWidgetItem* it = picture.isNull() ? item(row, col) : ensureItem(row, col))
+        it->setData(roles::Picture, picture.isNull() ? QVariant() : QVariant(picture));
+}
+
+QImage SpreadGrid::picture(int row, int col) const
+{
+    if (cellType(row, col) == CellType::Picture) {
+        bool ok = false;
+        const int number = text(row, col).trimmed().toInt(&ok);
+        return ok && number >= 1 && number <= m_pictures.size() ? m_pictures.at(number - 1).toImage() : QImage();
+    }
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->data(roles::Picture).value<QImage>() : QImage();
+}
+
+bool SpreadGrid::loadPicture(int row, int col, const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    setPicture(row, col, image);
+    return !image.isNull() && item(row, col) != nullptr;
+}
+
+void SpreadGrid::setCellNote(int row, int col, const QString& note)
+{
+    if (QTableWidgetItem* it = note.isEmpty() ? item(row, col) : ensureItem(row, col))
+        it->setData(roles::Note, note.isEmpty() ? QVariant() : QVariant(note));
+}
+
+QString SpreadGrid::cellNote(int row, int col) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->data(roles::Note).toString() : QString();
 }
 
 // --- types -------------------------------------------------------------------------------------
@@ -416,7 +473,8 @@ bool SpreadGrid::isEditable(int row, int col) const
     if (row < 1 || col < 1 || isLocked(row, col))
         return false;
     const CellType type = cellType(row, col);
-    return type != CellType::Static && type != CellType::Button && type != CellType::Check;
+    return type != CellType::Static && type != CellType::Button && type != CellType::Check
+           && type != CellType::Picture;
 }
 
 // --- columns and rows ---------------------------------------------------------------------------
@@ -461,6 +519,22 @@ bool SpreadGrid::isRowHidden(int row) const
     return row >= 1 && row <= maxRows() && m_table->isRowHidden(row - 1);
 }
 
+void SpreadGrid::setRowHeight(int row, int pixels)
+{
+    if (row == -1) {
+        m_table->verticalHeader()->setDefaultSectionSize(pixels);
+        for (int r = 1; r <= maxRows(); ++r)
+            m_table->setRowHeight(r - 1, pixels);
+    } else if (row >= 1 && row <= maxRows()) {
+        m_table->setRowHeight(row - 1, pixels);
+    }
+}
+
+int SpreadGrid::rowHeight(int row) const
+{
+    return row >= 1 && row <= maxRows() ? m_table->rowHeight(row - 1) : 0;
+}
+
 void SpreadGrid::insertRows(int beforeRow, int count)
 {
     const int at = std::clamp(beforeRow, 1, maxRows() + 1);
@@ -488,6 +562,21 @@ int SpreadGrid::findRow(const QString& text, int col, int skipRow) const
     for (int r = 1; r <= maxRows(); ++r)
         if (r != skipRow && this->text(r, col).trimmed() == wanted)
             return r;
+    return 0;
+}
+
+int SpreadGrid::findRowStartingWith(const QString& prefix, int col, int fromRow) const
+{
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    const QString wanted = turkish.toUpper(prefix);
+    if (wanted.isEmpty() || maxRows() < 1)
+        return 0;
+    const int start = std::clamp(fromRow, 1, maxRows());
+    for (int i = 0; i < maxRows(); ++i) {
+        const int r = (start - 1 + i) % maxRows() + 1;
+        if (!isRowHidden(r) && turkish.toUpper(text(r, col)).startsWith(wanted))
+            return r;
+    }
     return 0;
 }
 
@@ -538,14 +627,57 @@ void SpreadGrid::userButton(int row, int col)
 
 bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_table && event->type() == QEvent::KeyPress && !editMode()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (watched == m_table->horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            headerMouseRelease(static_cast<QMouseEvent*>(event));
+        return QWidget::eventFilter(watched, event);
+    }
+    if (watched != m_table || editMode())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        Q_EMIT keyReleased(key->key(), key->modifiers());
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        Q_EMIT keyPressed(key->key(), key->modifiers());
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             Q_EMIT enterPressed(activeRow(), activeCol());
+            return true;
+        }
+        const QString typed = key->text();
+        const bool printable = !typed.isEmpty() && typed.at(0).unicode() > 32 && !typed.at(0).isSpace()
+                               && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        // A window that does its own type-ahead takes the key; otherwise the view's own
+        // search goes on with it.
+        if (printable && activeRow() >= 1 && !isEditable(activeRow(), activeCol())
+            && isSignalConnected(QMetaMethod::fromSignal(&SpreadGrid::characterTyped))) {
+            Q_EMIT characterTyped(activeRow(), activeCol(), typed);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SpreadGrid::headerMouseRelease(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton)
+        return;
+    const int logical = m_table->horizontalHeader()->logicalIndexAt(event->position().toPoint());
+    if (logical < 0)
+        return;
+    Q_EMIT headerRightClicked(logical + 1);
+    if (m_headerClickSorts)
+        sortByColumn(logical + 1, false);
+}
+
+void SpreadGrid::requestContextMenu(const QPoint& viewportPos)
+{
+    // A scroll area reports the place in its viewport's coordinates.
+    const QModelIndex index = m_table->indexAt(viewportPos);
+    if (!index.isValid())
+        return;
+    m_table->setCurrentCell(index.row(), index.column());
+    Q_EMIT contextMenuRequested(index.row() + 1, index.column() + 1, m_table->viewport()->mapToGlobal(viewportPos));
 }
 
 }  // namespace nuvri::grid

@@ -9,20 +9,30 @@
 // `text(row, col)` and `setText(row, col, text)` touch neither, and repaint only that cell.
 #pragma once
 
+#include "platform/grid/SpreadPrint.h"
 #include "platform/grid/SpreadTypes.h"
 
 #include <QColor>
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QMap>
+#include <QPixmap>
+#include <QPoint>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
 #include <optional>
 
-class QPagedPaintDevice;
+class QMouseEvent;
+class QPrinter;
 class QTableWidget;
 class QTableWidgetItem;
+
+namespace nuvri::report {
+class Document;
+}
 
 namespace nuvri::grid {
 
@@ -87,12 +97,30 @@ public:
     int comboIndex(int row, int col) const;  // -1 when the text is no item
     void setComboIndex(int row, int col, int index);
 
+    // --- pictures and notes ------------------------------------------------------------------
+    // A cell with a picture shows it, scaled to the cell with its proportions kept, in place
+    // of its text (the text stays and is read as before). A null image removes the picture.
+    void setPicture(int row, int col, const QImage& picture);
+    // The picture a cell shows: its own, or for a Picture cell the numbered one of the grid's
+    // pictures (setPictures); a null image when none.
+    QImage picture(int row, int col) const;
+    // Loads the picture file into the cell. A file that is missing or no picture leaves the
+    // cell without a picture and returns false.
+    bool loadPicture(int row, int col, const QString& path);
+    // A cell's note: shown as the cell's tip (black on light yellow) and marked by a small red
+    // corner; the empty text removes it.
+    void setCellNote(int row, int col, const QString& note);
+    QString cellNote(int row, int col) const;
+
     // --- cell types -----------------------------------------------------------------------
     // A cell without a type of its own has its column's type (Text unless set). A cell's
     // existing text is converted into the new type's form where it can be.
     CellType cellType(int row, int col) const;
     void setCellType(int row, int col, CellType type);
     void setColumnType(int col, CellType type);
+    // The pictures that Picture cells show, numbered from 1 (the old image list).
+    void setPictures(const QList<QPixmap>& pictures);
+    const QList<QPixmap>& pictures() const { return m_pictures; }
     // Decimals of a number cell (default 2); row -1 sets the column's.
     int decimals(int row, int col) const;
     void setDecimals(int row, int col, int decimals);
@@ -128,9 +156,14 @@ public:
     bool isColHidden(int col) const;
 
     // --- rows ---------------------------------------------------------------------------------
-    // A hidden row keeps its cells; it is only not shown.
+    // A hidden row keeps its cells; it is not shown, not printed and not reached by the
+    // type-ahead search. Sorting whole rows takes a row's hiding and height along.
     void setRowHidden(int row, bool hidden);
     bool isRowHidden(int row) const;
+    // Height of a row in pixels of the screen (row -1: every row); pictures need taller rows.
+    // A hidden row has no height until it is shown again.
+    void setRowHeight(int row, int pixels);
+    int rowHeight(int row) const;
     // Inserting grows and deleting shrinks MaxRows.
     void insertRows(int beforeRow, int count = 1);
     void deleteRows(int row, int count = 1);
@@ -144,12 +177,22 @@ public:
     void sortRows(const QList<SortKey>& keys);
     // Only the cells of the block move; header rows and columns never do.
     void sortBlock(int row, int col, int row2, int col2, const QList<SortKey>& keys);
-    // A click on a column heading sorts ascending by that column.
+    // A click on a column heading sorts by that column: ascending with the left mouse button,
+    // descending with the right one.
     void setHeaderClickSorts(bool on) { m_headerClickSorts = on; }
     bool headerClickSorts() const { return m_headerClickSorts; }
+    // A column whose cells hold numbers as text (student and identity numbers kept as they
+    // were read, " 0042", "12345678901") sorts by their value; texts that are no number come
+    // after the numbers. Number, date and check columns sort by value anyway.
+    void setColumnSortsAsNumber(int col, bool asNumber);
+    bool columnSortsAsNumber(int col) const;
     // The first row from 1 to MaxRows, other than skipRow, whose cell in `col`, trimmed,
     // equals `text`, trimmed; 0 when there is none.
     int findRow(const QString& text, int col, int skipRow = 0) const;
+    // The first shown row, searching from `fromRow` to MaxRows and then from 1 on, whose cell
+    // in `col` begins with `prefix` (Turkish letters, case ignored); 0 when there is none.
+    // Windows use it for their type-ahead (see characterTyped).
+    int findRowStartingWith(const QString& prefix, int col, int fromRow = 1) const;
     // Writes the text into every cell of the block (a first column below 1 means 1).
     void fillBlock(int row, int col, int row2, int col2, const QString& text);
 
@@ -157,11 +200,27 @@ public:
     bool saveToFile(const QString& path, QString* error = nullptr) const;
     // A file that is not a saved grid leaves the grid as it was.
     bool loadFromFile(const QString& path, QString* error = nullptr);
-    // Paints the grid as a table onto a printer or PDF writer: the title on the first page,
-    // the column headers on every page, columns narrowed to the page width when wider.
-    // Returns the number of pages, 0 when the device cannot be painted on.
-    int print(QPagedPaintDevice* device, const QString& title = QString()) const;
-    // The print preview window with its print button.
+    // How the grid prints (see SpreadPrint.h): header and footer, margins, paper, which parts
+    // of the table print.
+    const PrintSetup& printSetup() const { return m_printSetup; }
+    void setPrintSetup(const PrintSetup& setup) { m_printSetup = setup; }
+    // The printed pages as a page model: the title (when given) above the table on the first
+    // page, the column headings on every page, the shown rows and columns, the columns
+    // narrowed to the paper's width when the table is wider. The same pages go to the
+    // preview, the printer and PDF.
+    report::Document printDocument(const QString& title = QString()) const;
+    int printPageCount() const;
+    // Prints on a printer that is set up already; only the printer's page range when it has
+    // one. False with a Turkish message when nothing could be printed.
+    bool printTo(QPrinter& printer, const QString& title = QString(), QString* error = nullptr) const;
+    // The printer dialog (through the program's dialogs), then the print. False when the
+    // machine has no printer (the user is told), the dialog was cancelled or printing failed.
+    bool printWithDialog(const QString& title = QString(),
+                         const QString& dialogTitle = QStringLiteral("Yazıcı Ayarları"));
+    // The page set-up dialog; on OK its paper, orientation, margins and printer become the
+    // grid's print set-up. False when cancelled.
+    bool pageSetupWithDialog(const QString& dialogTitle = QStringLiteral("Yazıcı Ayarları"));
+    // The print preview window; its print tool prints through printWithDialog.
     void printPreview(const QString& title = QString());
     // The grid as a .xls spreadsheet; with the header flag the first row is a copy of the
     // column headers in the given colours. The grid itself is not changed.
@@ -175,8 +234,23 @@ Q_SIGNALS:
     void cellChanged(int row, int col);
     // A button cell was clicked, or a check cell toggled by the user.
     void buttonClicked(int row, int col);
+    // A left click on a column heading; a right click on one.
     void headerClicked(int col);
+    void headerRightClicked(int col);
     void leaveCell(int oldRow, int oldCol, int newRow, int newCol);
+    // A double click on a cell.
+    void doubleClicked(int row, int col);
+    // A right click on a cell, which has become the active cell, or the menu key on the
+    // active cell; `globalPos` is where a pop-up menu belongs.
+    void contextMenuRequested(int row, int col, const QPoint& globalPos);
+    // Keys pressed and released in the grid while no cell editor is open (Qt key codes), for
+    // windows that act on keys; the grid goes on to handle the key as usual.
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void keyReleased(int key, Qt::KeyboardModifiers modifiers);
+    // A printable character typed on a cell it does not edit (a locked or read-only cell):
+    // the type-ahead of list windows (see findRowStartingWith). While a window listens, the
+    // view's own search by typed letters is off.
+    void characterTyped(int row, int col, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -194,6 +268,10 @@ private:
     void ensureColumnHeaders();
     void updateStyle();
     bool isEditable(int row, int col) const;
+    CellType sortType(int row, int col) const;
+    report::Document printPages(const PrintSetup& setup, const QString& title) const;
+    void headerMouseRelease(QMouseEvent* event);
+    void requestContextMenu(const QPoint& viewportPos);
 
     QTableWidget* m_table = nullptr;
     SpreadDelegate* m_delegate = nullptr;
@@ -207,6 +285,9 @@ private:
     QMap<int, QColor> m_colBack, m_colFore;
     QMap<int, bool> m_colLocked;
     QMap<int, double> m_colWidthChars;
+    QList<QPixmap> m_pictures;
+    QSet<int> m_colSortsAsNumber;
+    PrintSetup m_printSetup;
 };
 
 }  // namespace nuvri::grid

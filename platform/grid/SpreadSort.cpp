@@ -62,6 +62,26 @@ int compareSortValues(const SortValue& a, const SortValue& b)
     return 0;
 }
 
+void SpreadGrid::setColumnSortsAsNumber(int col, bool asNumber)
+{
+    if (asNumber)
+        m_colSortsAsNumber.insert(col);
+    else
+        m_colSortsAsNumber.remove(col);
+}
+
+bool SpreadGrid::columnSortsAsNumber(int col) const
+{
+    return m_colSortsAsNumber.contains(col);
+}
+
+CellType SpreadGrid::sortType(int row, int col) const
+{
+    const CellType type = cellType(row, col);
+    const bool byValue = type == CellType::Number || type == CellType::Date || type == CellType::Check;
+    return !byValue && columnSortsAsNumber(col) ? CellType::Number : type;
+}
+
 void SpreadGrid::sortByColumn(int col, bool ascending)
 {
     sortBlock(1, 1, maxRows(), maxCols(), {SortKey{col, ascending}});
@@ -89,7 +109,7 @@ void SpreadGrid::sortBlock(int row, int col, int row2, int col2, const QList<Sor
     std::vector<std::vector<SortValue>> keyValues(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         for (const SortKey& k : usable)
-            keyValues[size_t(i)].push_back(sortValue(text(r1 + i, k.col), cellType(r1 + i, k.col)));
+            keyValues[size_t(i)].push_back(sortValue(text(r1 + i, k.col), sortType(r1 + i, k.col)));
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -102,7 +122,18 @@ void SpreadGrid::sortBlock(int row, int col, int row2, int col2, const QList<Sor
         return false;
     });
 
-    // Whole cells move (text, type, colours, lock), one block at a time.
+    // Whole cells move (text, type, colours, lock, picture, note), one block at a time. When
+    // the block is the whole width, a row's hiding and height go with it too.
+    const bool wholeRows = c1 == 1 && c2 == maxCols();
+    std::vector<std::pair<bool, int>> rowState;
+    if (wholeRows) {
+        // A hidden row tells its height only when shown.
+        for (int i = 0; i < n; ++i) {
+            const bool hidden = m_table->isRowHidden(r1 - 1 + i);
+            m_table->setRowHidden(r1 - 1 + i, false);
+            rowState.emplace_back(hidden, m_table->rowHeight(r1 - 1 + i));
+        }
+    }
     m_table->setUpdatesEnabled(false);
     std::vector<std::vector<QTableWidgetItem*>> taken(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
@@ -112,6 +143,13 @@ void SpreadGrid::sortBlock(int row, int col, int row2, int col2, const QList<Sor
         for (int c = c1; c <= c2; ++c)
             if (QTableWidgetItem* it = taken[size_t(order[size_t(i)])][size_t(c - c1)])
                 m_table->setItem(r1 - 1 + i, c - 1, it);
+    if (wholeRows) {
+        for (int i = 0; i < n; ++i) {
+            const auto& [hidden, height] = rowState[size_t(order[size_t(i)])];
+            m_table->setRowHeight(r1 - 1 + i, height);
+            m_table->setRowHidden(r1 - 1 + i, hidden);
+        }
+    }
     m_table->setUpdatesEnabled(true);
 }
 

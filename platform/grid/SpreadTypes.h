@@ -14,6 +14,8 @@ enum class CellType {
     Combo,   // a drop-down list; its text is the chosen item
     Button,  // a push button whose caption is the cell's text
     Static,  // a label: shown, never edited
+    Picture, // one of the grid's pictures (setPictures) by the 1-based number in the cell's
+             // text; nothing for an empty text or a number without a picture
 };
 
 // One key of a multi-key sort: a 1-based column and its direction.

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
+
 namespace nuvri::ui {
 
 // Button sets of the old message boxes.
@@ -36,6 +38,14 @@ public:
     virtual QString openFile(const QString& title, const QString& dir, const QString& filter) = 0;
     virtual QString saveFile(const QString& title, const QString& suggested, const QString& filter) = 0;
     virtual QString folder(const QString& title, const QString& dir) = 0;
+
+    // The printer dialog: the user picks the printer, the pages and the copies into `printer`.
+    // Returns false when the user cancelled; `printer` is then left as it was given.
+    virtual bool choosePrinter(QPrinter& printer, const QString& title) = 0;
+    // The page set-up dialog (paper, orientation, margins) for `printer`. False when cancelled.
+    virtual bool pageSetup(QPrinter& printer, const QString& title) = 0;
+    // Whether the machine has any printer at all.
+    virtual bool hasPrinter() const = 0;
 
     // The hourglass pointer; calls nest.
     virtual void beginBusy() = 0;

@@ -6,6 +6,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -139,6 +143,27 @@ QString QtDialogs::saveFile(const QString& title, const QString& suggested, cons
 QString QtDialogs::folder(const QString& title, const QString& dir)
 {
     return QFileDialog::getExistingDirectory(owner(), title, dir);
+}
+
+bool QtDialogs::choosePrinter(QPrinter& printer, const QString& title)
+{
+    QPrintDialog dlg(&printer, owner());
+    if (!title.isEmpty())
+        dlg.setWindowTitle(title);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::pageSetup(QPrinter& printer, const QString& title)
+{
+    QPageSetupDialog dlg(&printer, owner());
+    if (!title.isEmpty())
+        dlg.setWindowTitle(title);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::hasPrinter() const
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 void QtDialogs::beginBusy()

@@ -26,6 +26,9 @@ public:
     QString saveFile(const QString& title, const QString& suggested,
                      const QString& filter) override;
     QString folder(const QString& title, const QString& dir) override;
+    bool choosePrinter(QPrinter& printer, const QString& title) override;
+    bool pageSetup(QPrinter& printer, const QString& title) override;
+    bool hasPrinter() const override;
 
     void beginBusy() override;
     void endBusy() override;

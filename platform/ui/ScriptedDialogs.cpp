@@ -1,5 +1,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 
+#include <QPrinter>
+
 namespace nuvri::ui {
 
 int ScriptedDialogs::unscriptedAnswers() const
@@ -104,6 +106,31 @@ void ScriptedDialogs::hideProgress()
 {
     m_calls.append(QStringLiteral("hideProgress"));
     m_progressVisible = false;
+}
+
+bool ScriptedDialogs::choosePrinter(QPrinter& printer, const QString& title)
+{
+    m_calls.append(QStringLiteral("choosePrinter: ") + title);
+    if (m_printers.isEmpty())
+        return false;
+    const std::optional<QString> pdf = m_printers.dequeue();
+    if (!pdf)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*pdf);
+    return true;
+}
+
+bool ScriptedDialogs::pageSetup(QPrinter& printer, const QString& title)
+{
+    m_calls.append(QStringLiteral("pageSetup: ") + title);
+    if (m_pageSetups.isEmpty())
+        return false;
+    const std::optional<QPageLayout> layout = m_pageSetups.dequeue();
+    if (!layout)
+        return false;
+    printer.setPageLayout(*layout);
+    return true;
 }
 
 }  // namespace nuvri::ui

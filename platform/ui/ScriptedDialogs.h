@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QList>
+#include <QPageLayout>
 #include <QQueue>
 
 #include <optional>
@@ -32,6 +33,15 @@ public:
     void queueOpenFile(const QString& path) { m_openFiles.enqueue(path); }
     void queueSaveFile(const QString& path) { m_saveFiles.enqueue(path); }
     void queueFolder(const QString& path) { m_folders.enqueue(path); }
+    // The printer dialog answers "print" and sends the pages to a PDF file at `pdfPath`,
+    // so a test can read what was printed.
+    void queuePrinterPdf(const QString& pdfPath) { m_printers.enqueue(pdfPath); }
+    void queuePrinterCancel() { m_printers.enqueue(std::nullopt); }
+    // The page set-up dialog answers with this layout (or is cancelled).
+    void queuePageSetup(const QPageLayout& layout) { m_pageSetups.enqueue(layout); }
+    void queuePageSetupCancel() { m_pageSetups.enqueue(std::nullopt); }
+    // Whether the scripted machine has a printer (it has one unless told otherwise).
+    void setHasPrinter(bool has) { m_hasPrinter = has; }
     int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
 
     // What happened.
@@ -55,6 +65,9 @@ public:
     QString saveFile(const QString& title, const QString& suggested,
                      const QString& filter) override;
     QString folder(const QString& title, const QString& dir) override;
+    bool choosePrinter(QPrinter& printer, const QString& title) override;
+    bool pageSetup(QPrinter& printer, const QString& title) override;
+    bool hasPrinter() const override { return m_hasPrinter; }
 
     void beginBusy() override;
     void endBusy() override;
@@ -71,6 +84,9 @@ private:
     QQueue<QString> m_openFiles;
     QQueue<QString> m_saveFiles;
     QQueue<QString> m_folders;
+    QQueue<std::optional<QString>> m_printers;
+    QQueue<std::optional<QPageLayout>> m_pageSetups;
+    bool m_hasPrinter = true;
 
     QList<RecordedMessage> m_messages;
     QStringList m_calls;

@@ -10,7 +10,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
@@ -70,6 +72,28 @@ void IzgaraBasliklari(grid::SpreadGrid& izgara, const QStringList& basliklar)
     izgara.setMaxCols(static_cast<int>(basliklar.size()));
     for (int c = 1; c <= basliklar.size(); ++c)
         izgara.setText(0, c, basliklar.at(c - 1));
+}
+
+grid::SpreadGrid* ListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar)
+{
+    auto* g = new grid::SpreadGrid(ust);
+    g->setObjectName(ad);
+    IzgaraBasliklari(*g, basliklar);
+    g->setMaxRows(0);
+    IzgarayiKilitle(*g);
+    g->applyLightColours();
+    return g;
+}
+
+QTabBar* HarfSekmeleri(QWidget* ust, const QStringList& basliklar)
+{
+    auto* sekmeler = new QTabBar(ust);
+    sekmeler->setObjectName(QStringLiteral("TabStrip1"));
+    for (const QString& harf : basliklar)
+        sekmeler->addTab(harf);
+    sekmeler->setExpanding(false);
+    sekmeler->setUsesScrollButtons(true);
+    return sekmeler;
 }
 
 void PaneliGoster(QWidget* panel, int solTwip, int ustTwip)
@@ -151,6 +175,39 @@ QPushButton* DugmeOlustur(QWidget* ust, const QString& baslik, const QString& ad
     b->setObjectName(ad);
     b->setAutoDefault(false);
     return b;
+}
+
+namespace {
+
+// A focused button ignores Enter without default-button behaviour; the key then reaches the
+// window, where this presses the button.
+class EnterDugmeSuzgeci : public QObject {
+public:
+    explicit EnterDugmeSuzgeci(QWidget* pencere) : QObject(pencere), m_pencere(pencere) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_pencere && event->type() == QEvent::KeyPress) {
+            const int tus = static_cast<QKeyEvent*>(event)->key();
+            auto* dugme = qobject_cast<QPushButton*>(m_pencere->focusWidget());
+            if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && dugme && dugme->isEnabled()) {
+                dugme->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_pencere;
+};
+
+}  // namespace
+
+void EnterOdaktakiDugmeyeBasar(QWidget* pencere)
+{
+    pencere->installEventFilter(new EnterDugmeSuzgeci(pencere));
 }
 
 QLineEdit* KutuOlustur(QWidget* ust, const QString& ad, int uzunluk)

@@ -17,6 +17,7 @@
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QTabBar;
 class QWidget;
 
 namespace nuvri::grid {
@@ -54,6 +55,13 @@ void IzgarayiKilitle(grid::SpreadGrid& izgara);
 // Column headers from 1 on, and as many columns as there are headers.
 void IzgaraBasliklari(grid::SpreadGrid& izgara, const QStringList& basliklar);
 
+// A read-only list grid of a window: its objectName, the headers, no row yet, light colours.
+grid::SpreadGrid* ListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar);
+
+// The letter tabs "TabStrip1" over a record list: one tab per caption, as wide as its text,
+// scrolling when they do not fit.
+QTabBar* HarfSekmeleri(QWidget* ust, const QStringList& basliklar);
+
 // Shows a floating panel of a window at a place given in twips, in front of the rest.
 void PaneliGoster(QWidget* panel, int solTwip, int ustTwip);
 // A shown panel is hidden (false); a hidden one is shown as PaneliGoster shows it (true).
@@ -79,6 +87,10 @@ bool DegisiklikSorusu(QString& degisiklik, const std::function<void()>& kaydet, 
 
 // A push button of the windows: caption, objectName, and no default-button behaviour.
 QPushButton* DugmeOlustur(QWidget* ust, const QString& baslik, const QString& ad);
+// Enter on a focused push button of the window presses it (the windows' buttons have no
+// default-button behaviour, so that Enter in a box never presses a button by itself).
+void EnterOdaktakiDugmeyeBasar(QWidget* pencere);
+
 // A line edit of the windows with its objectName and, when `uzunluk` > 0, its longest text.
 QLineEdit* KutuOlustur(QWidget* ust, const QString& ad, int uzunluk = 0);
 

@@ -29,17 +29,6 @@ namespace nuvri {
 
 namespace {
 
-grid::SpreadGrid* listeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar)
-{
-    auto* g = new grid::SpreadGrid(ust);
-    g->setObjectName(ad);
-    IzgaraBasliklari(*g, basliklar);
-    g->setMaxRows(0);
-    IzgarayiKilitle(*g);
-    g->applyLightColours();
-    return g;
-}
-
 // Puts the list on the entry of the text, adding the text when the list lacks it.
 void listedeSec(QComboBox* liste, const QString& metin)
 {
@@ -121,24 +110,19 @@ void Frm_Ogretmen_Kayit::arayuzuKur()
 {
     QWidget* kayit = kayitBolumu();
 
-    m_sekmeler = new QTabBar(this);
-    m_sekmeler->setObjectName(QStringLiteral("TabStrip1"));
-    for (const QString& harf : OgretmenSekmeleri())
-        m_sekmeler->addTab(harf);
-    m_sekmeler->setExpanding(false);
-    m_sekmeler->setUsesScrollButtons(true);
+    m_sekmeler = HarfSekmeleri(this, OgretmenSekmeleri());
 
-    m_ogretmenler = listeIzgarasi(this, QStringLiteral("sprOgretmen"),
+    m_ogretmenler = ListeIzgarasi(this, QStringLiteral("sprOgretmen"),
                                   {QStringLiteral("Öğretmen Adı"), QStringLiteral("Öğretmen Soyadı"),
                                    QStringLiteral("Bölümü/Dalı"), QStringLiteral("Cep Telefonu"),
                                    QStringLiteral("E-Posta Adresi"), QStringLiteral("Semti"), QStringLiteral("Öğr Say")});
     m_ogretmenler->setColWidth(3, 30);
     m_ogretmenler->setColWidth(5, 22);
     m_ogretmenler->setColWidth(7, 7);
-    m_isletmeler = listeIzgarasi(this, QStringLiteral("sprIsletme"),
+    m_isletmeler = ListeIzgarasi(this, QStringLiteral("sprIsletme"),
                                  {QStringLiteral("İşletme Adı"), QStringLiteral("Öğrenci Sayısı")});
     m_isletmeler->setColWidth(1, 34);
-    m_ogrenciler = listeIzgarasi(this, QStringLiteral("sprOgrenci"),
+    m_ogrenciler = ListeIzgarasi(this, QStringLiteral("sprOgrenci"),
                                  {QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"), QStringLiteral("Sınıfı")});
     m_ogrenciler->setColWidth(2, 28);
 

@@ -26,7 +26,7 @@ namespace {
 
 grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar, const QList<double>& genislik)
 {
-    grid::SpreadGrid* g = ListeIzgarasi(ust, ad, basliklar, genislik);
+    grid::SpreadGrid* g = SutunluListeIzgarasi(ust, ad, basliklar, genislik);
     g->setRowMode(true);
     return g;
 }

@@ -9,8 +9,6 @@
 #include "settings/workplaces/AyarDenetimleri.h"
 #include "settings/workplaces/IsletmeKayit.h"
 
-#include <algorithm>
-
 namespace nuvri {
 
 namespace {
@@ -31,6 +29,11 @@ bool yeniAdKabulEdilir(const QString& eskiAd, const QString& yeniAd)
     if (!IsletmeAdiSigiyorMu(yeniAd, QStringLiteral("İşletme adı değiştirilmedi.")))
         return false;
     db::Database& db = ogrenciDb();
+    if (const std::optional<schema::DarIsletmeAdiSutunu> dar = schema::IsletmeAdiSigmayanSutun(db, eskiAd, yeniAd)) {
+        ui::messageBox(schema::IsletmeAdiSigmiyorMesaji(*dar, yeniAd), ui::Buttons::Ok, ui::Icon::Warning,
+                       QStringLiteral("İşletme Adı Uzun"));
+        return false;
+    }
     const QVariant eskiSatir =
         db.scalar(QStringLiteral("SELECT rowid FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"), {eskiAd});
     if (eskiSatir.isNull()) {
@@ -55,15 +58,9 @@ bool yeniAdKabulEdilir(const QString& eskiAd, const QString& yeniAd)
 
 int IsletmeAdiSiniri()
 {
-    db::Database& db = ogrenciDb();
-    int sinir = kAdSutunuGenisligi;
-    // The columns the rename cascade writes; the delete works on the same rows.
-    for (const schema::IsletmeAdiSutunu& s : schema::isletmeAdiSutunlari()) {
-        const std::optional<db::FieldDef> alan = db.field(QString::fromLatin1(s.tablo), QString::fromLatin1(s.sutun));
-        if (alan && alan->type == db::FieldType::Text && alan->size > 0)
-            sinir = std::min(sinir, alan->size);
-    }
-    return sinir;
+    const std::optional<db::FieldDef> alan =
+        ogrenciDb().field(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"));
+    return alan && alan->type == db::FieldType::Text && alan->size > 0 ? alan->size : kAdSutunuGenisligi;
 }
 
 bool IsletmeAdiSigiyorMu(const QString& ad, const QString& sonuc)
@@ -71,8 +68,7 @@ bool IsletmeAdiSigiyorMu(const QString& ad, const QString& sonuc)
     const int sinir = IsletmeAdiSiniri();
     if (ad.size() <= sinir)
         return true;
-    ui::messageBox(QStringLiteral("İşletme adı en fazla %1 karakter olabilir; girilen ad %2 karakter.\r\n"
-                                  "Ad, işletmenin adını taşıyan bütün kayıtlara kısaltılmadan yazılabilmelidir.\r\n")
+    ui::messageBox(QStringLiteral("İşletme adı en fazla %1 karakter olabilir; girilen ad %2 karakter.\r\n")
                            .arg(sinir)
                            .arg(ad.size()) +
                        sonuc,

@@ -8,17 +8,18 @@
 
 namespace nuvri {
 
-// The longest workplace name that every column the rename writes can hold: the narrowest of
-// them in the open year database.
+// The longest workplace name: the width of K_Adi in the open year database. Workplaces also
+// arrive with such names from the student record and the imports.
 int IsletmeAdiSiniri();
 // False, after telling the user the limit, when the name is longer than IsletmeAdiSiniri();
 // `sonuc` ends the message ("Yeni kayıt eklenmedi.").
 bool IsletmeAdiSigiyorMu(const QString& ad, const QString& sonuc);
 
 // The rename cascade from `eskiAd` to `yeniAd` (already cleaned): checks the write right, that
-// the new name fits and that no other workplace has it, then rewrites every table in one
-// transaction. The user is told why a rename was refused or failed; true when it happened
-// (also when the names are equal, which changes nothing).
+// the new name fits K_Adi and every column whose rows of the workplace it must rewrite, and
+// that no other workplace has it, then rewrites every table in one transaction. The user is
+// told why a rename was refused (naming a column too narrow) or failed; true when it happened
+// (also when the names are equal, which changes nothing). A name is never cut.
 bool IsletmeAdiDegistir(const QString& eskiAd, const QString& yeniAd);
 
 enum class AdDegistirmeSonucu { Degisti, YetkiYok, AdBos, Reddedildi, Vazgecildi, Hata };

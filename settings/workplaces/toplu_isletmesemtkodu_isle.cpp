@@ -34,7 +34,7 @@ QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
 
 grid::SpreadGrid* izgaraKur(QWidget* ust, const QString& ad, const QStringList& basliklar, const QList<double>& genislik)
 {
-    grid::SpreadGrid* g = ListeIzgarasi(ust, ad, basliklar, genislik, true);
+    grid::SpreadGrid* g = SutunluListeIzgarasi(ust, ad, basliklar, genislik, true);
     g->setColumnType(static_cast<int>(basliklar.size()), grid::CellType::Combo);
     return g;
 }

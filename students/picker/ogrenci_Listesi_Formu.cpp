@@ -98,7 +98,7 @@ void ogrenci_Listesi_Formu::kur()
         basliklar << QStringLiteral("Kimlik No");
         genislikler << 14;
     }
-    m_izgara = ListeIzgarasi(this, QStringLiteral("vaSpread1"), basliklar, genislikler, m_yedek);
+    m_izgara = SutunluListeIzgarasi(this, QStringLiteral("vaSpread1"), basliklar, genislikler, m_yedek);
     m_izgara->setRowMode(!m_yedek);
 
     auto* dugmeler = new QHBoxLayout;

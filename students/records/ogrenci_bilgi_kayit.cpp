@@ -40,7 +40,7 @@ void satir(QGridLayout* g, int s, int k, const QString& etiket, QWidget* kontrol
 
 grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar, const QList<double>& genislik)
 {
-    grid::SpreadGrid* g = ListeIzgarasi(ust, ad, basliklar, genislik);
+    grid::SpreadGrid* g = SutunluListeIzgarasi(ust, ad, basliklar, genislik);
     g->setRowMode(true);
     return g;
 }

@@ -115,27 +115,22 @@ TEST_F(SGKSatirlariTest, RecomputingReplacesTheMonthsRows)
     EXPECT_EQ(deger(QStringLiteral("SELECT D_Devamsiz_Sayisi FROM Ogrenci_Devamsizlik")).toInt(), 1);
 }
 
-TEST_F(SGKSatirlariTest, SameWorkplaceAndEntryTwiceIsRefusedAndTheMonthKept)
+TEST_F(SGKSatirlariTest, SameWorkplaceAndEntryTwiceStoresTheFirstAndRefusesTheSecond)
 {
     OgrenciTanimi o;
     ogrenciEkle(o);
     devamYaz(o, 2024, 4, gunler({{2, QStringLiteral("X")}}));
     calismaAyi(2024, 4);
     ASSERT_TRUE(hesapla(o).yazildi);
-    const QStringList once = ayinDurumu();
-    ASSERT_EQ(once.size(), 2);
+    const QStringList eskiCalisma = ayinDurumu();
+    ASSERT_EQ(eskiCalisma.size(), 2);
 
-    // An earlier workplace under the same name and entry date as the current one.
+    // An earlier workplace under the same name and entry date as the current one, and new
+    // attendance over the rows of the earlier run.
     oncekiIsyeriEkle(o, o.isyeri, QStringLiteral("20230901"), QStringLiteral("20240410"));
     devamYaz(o, 2024, 4, gunler({{2, QStringLiteral("R")}, {3, QStringLiteral("X")}}));
-    const QStringList devamOnce = ayinDurumu();
     const SGKOgrenciAySonucu sonuc = hesapla(o);
 
-    EXPECT_FALSE(sonuc.yazildi);
-    ASSERT_EQ(sonuc.donemler.size(), 2u);
-    for (const SGKDonemSonucu& d : sonuc.donemler)
-        EXPECT_FALSE(d.hesapYapildi);
-    EXPECT_FALSE(sigortaHesabi().gHesapYapildi);
     const QString mesaj = QStringLiteral("0042 - Ayşe Işık\nÖĞRENCİNİN ÇALIŞTIĞI İŞYERİ İLE,\n"
                                          "ÖNCEKİ İŞYERİ BİLGİLERİ AYNI OLABİLİR.\n\n"
                                          "HESAPLAMANIN YAPILABİLMESİ İÇİN\n"
@@ -144,16 +139,36 @@ TEST_F(SGKSatirlariTest, SameWorkplaceAndEntryTwiceIsRefusedAndTheMonthKept)
     EXPECT_EQ(m_dialoglar.lastMessage().message.text, mesaj);
     EXPECT_EQ(m_dialoglar.lastMessage().message.buttons, ui::Buttons::Ok);
     EXPECT_EQ(m_dialoglar.lastMessage().message.title, QCoreApplication::applicationName());
+
+    // The month is stored with the first period; the repeated one is listed, not stored.
+    EXPECT_TRUE(sonuc.yazildi);
+    ASSERT_EQ(sonuc.donemler.size(), 2u);
+    EXPECT_TRUE(sonuc.donemler[0].hesapYapildi);
+    EXPECT_FALSE(sonuc.donemler[0].reddedildi);
+    EXPECT_FALSE(sonuc.donemler[1].hesapYapildi);
+    EXPECT_TRUE(sonuc.donemler[1].reddedildi);
     ASSERT_EQ(sonuc.kayitHatalari.size(), 1u);
-    EXPECT_TRUE(sonuc.kayitHatalari[0].mesaj.startsWith(mesaj));
-    EXPECT_TRUE(sonuc.kayitHatalari[0].mesaj.endsWith(
-        QStringLiteral("Öğrencinin bu ayki SGK ve devamsızlık kayıtları değiştirilmedi.")));
+    EXPECT_EQ(sonuc.kayitHatalari[0].mesaj, mesaj);
+    EXPECT_TRUE(sonuc.kayitHatalari[0].reddedildi);
     EXPECT_EQ(sonuc.kayitHatalari[0].ogrNo, QStringLiteral("0042"));
-    EXPECT_EQ(sonuc.kayitHatalari[0].isletmeAdi, o.isyeri);
-    EXPECT_EQ(sigortaHesabi().gKayitHatalari.size(), 1u);
-    // The stored month (rows and attendance counts) is exactly as before the attempt.
-    EXPECT_EQ(ayinDurumu().first(), once.first());
-    EXPECT_EQ(ayinDurumu(), devamOnce);
+
+    // Nothing of the earlier run remains: one fresh row of the first period (days 1 to 10,
+    // the absence on the 3rd, the report not deducted) and the attendance counts of the new
+    // day string.
+    const std::vector<QVariantList> s = satirlar(QStringLiteral(
+        "SELECT ISLETME_ADI, ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, SGK_GUNU, DEVAMSIZLIK_SAYISI, "
+        "RAPOR_SAYISI FROM Ogrenci_SGK"));
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(QVariant(s[0]).toStringList(),
+              (QStringList{o.isyeri, QStringLiteral("20230901"), QStringLiteral("20240410"),
+                           QString::number(sonuc.donemler[0].sgkGunu), QStringLiteral("1"),
+                           QStringLiteral("0")}));
+    EXPECT_EQ(sonuc.donemler[0].istenCikisTarihi, QStringLiteral("20240410"));
+    EXPECT_LT(sonuc.donemler[0].sgkGunu, 10);
+    EXPECT_EQ(deger(QStringLiteral("SELECT D_Rapor_Sayisi || '|' || D_Devamsiz_Sayisi "
+                                   "FROM Ogrenci_Devamsizlik")).toString(),
+              QStringLiteral("1|1"));
+    EXPECT_NE(ayinDurumu(), eskiCalisma);
 }
 
 TEST_F(SGKSatirlariTest, AFailedInsertLeavesTheMonthUnchangedAndIsListed)

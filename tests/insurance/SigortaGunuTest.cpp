@@ -367,3 +367,60 @@ TEST_F(SigortaGunuTest, PeriodChecksAgainstTheWorkingPeriod)
     }
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toInt(), 0);
 }
+
+// August before the school year (the working month of a September selection) has no wages,
+// lock or calendar in the month table. Its position is 1 for every reader, but the engine
+// must not store September's figures under August: it refuses, naming the month.
+TEST_F(SigortaGunuTest, AWorkingMonthOutsideTheMonthTableIsRefusedAndNothingStored)
+{
+    OgrenciTanimi o;
+    o.giris = QStringLiteral("01082023");
+    ogrenciEkle(o);
+    devamYaz(o, 2023, 8, gunler({{3, QStringLiteral("X")}}));
+    devamYaz(o, 2023, 9, gunler({{4, QStringLiteral("X")}}));
+    // A row an earlier year's run left for August stays as it is.
+    sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, ISE_GIRIS_TARIHI, "
+                       "SGK_GUNU) VALUES (?, ?, 2023, 8, ?, '20230801', 17)"),
+        {noktasiz(o.no), o.tc, o.isyeri});
+    const auto dokum = [this] { return satirlar(QStringLiteral("SELECT * FROM Ogrenci_SGK ORDER BY rowid")); };
+    const auto devam = [this] {
+        return satirlar(QStringLiteral("SELECT * FROM Ogrenci_Devamsizlik ORDER BY rowid"));
+    };
+    const std::vector<QVariantList> sgkOnce = dokum();
+    const std::vector<QVariantList> devamOnce = devam();
+
+    calismaAyi(2023, 8);
+    EXPECT_EQ(oturum().gIslemAySirasi, 1);
+    const SGKOgrenciAySonucu sonuc = hesapla(o);
+    EXPECT_TRUE(sonuc.donemler.empty());
+    EXPECT_FALSE(sonuc.yazildi);
+    EXPECT_TRUE(sonuc.donemHatasi.contains(QStringLiteral("Ağustos 2023"))) << qPrintable(sonuc.donemHatasi);
+    EXPECT_FALSE(sigortaHesabi().gHesapYapildi);
+    EXPECT_EQ(dokum(), sgkOnce);
+    EXPECT_EQ(devam(), devamOnce);
+
+    // Called on its own for that month, the period computation refuses as well.
+    cerceveyeKoy(o, 2023, 8);
+    SigortaHesabi& h = sigortaHesabi();
+    h.gCalismaDonemleri = {{o.isyeri, QStringLiteral("20230801"), QString(), 1}};
+    h.gDonemSirasi = 1;
+    h.gHesapIsletmeAdi = o.isyeri;
+    SigortaGunuHesapla();
+    EXPECT_FALSE(h.gHesapYapildi);
+    EXPECT_TRUE(h.gHesapHataMesaji.contains(QStringLiteral("Ağustos 2023"))) << qPrintable(h.gHesapHataMesaji);
+    EXPECT_EQ(dokum(), sgkOnce);
+    EXPECT_EQ(devam(), devamOnce);
+
+    // The school year's own months compute and store as before.
+    for (const int ay : {9, 10}) {
+        SCOPED_TRACE(ay);
+        calismaAyi(2023, ay);
+        EXPECT_EQ(oturum().gIslemAySirasi, ay - 8);
+        const SGKOgrenciAySonucu s = hesapla(o);
+        ASSERT_EQ(s.donemler.size(), 1u) << qPrintable(s.donemHatasi);
+        EXPECT_TRUE(s.yazildi);
+        EXPECT_TRUE(s.donemler.front().hesapYapildi);
+        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = ?"), {ay}).toInt(), 1);
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT SGK_GUNU FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = 8")).toInt(), 17);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace nuvri::test {
@@ -19,5 +20,9 @@ private:
 
 // The source tree, for fixtures under tests/fixtures and layouts under reports/.
 QString sourceDir();
+
+// Runs an installed program (pdftotext, pdfinfo ...) and gives its standard output as UTF-8;
+// a missing program or a failed run fails the calling test.
+QString runTool(const QString& tool, const QStringList& arguments);
 
 }  // namespace nuvri::test

@@ -167,8 +167,17 @@ TEST(KlasorOlustur, CreatesEveryLevelAndKeepsTheCurrentFolder)
     EXPECT_TRUE(QFileInfo(tmp.file(QStringLiteral("A/B"))).isDir());
     EXPECT_TRUE(KlasorOlustur(tmp.file(QStringLiteral("A/B/"))));  // already there
     dosyaYaz(tmp.file(QStringLiteral("dosya")));
-    EXPECT_TRUE(KlasorOlustur(tmp.file(QStringLiteral("dosya/alt"))));  // cannot: still true
     EXPECT_EQ(QDir::currentPath(), once);
+}
+
+TEST(KlasorOlustur, AFolderThatCannotBeMadeIsReported)
+{
+    test::TempFolder tmp;
+    dosyaYaz(tmp.file(QStringLiteral("dosya")));
+    EXPECT_FALSE(KlasorOlustur(tmp.file(QStringLiteral("dosya"))));      // a file has the name
+    EXPECT_FALSE(KlasorOlustur(tmp.file(QStringLiteral("dosya/alt"))));  // a file is in the way
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("dosya/alt"))));
+    EXPECT_FALSE(KlasorOlustur(QString()));
 }
 
 TEST(KlasorIcerigiSil, EmptiesTheFolderAndKeepsIt)

@@ -5,5 +5,6 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ErrorBoxTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressHelpersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Base64Test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFileWriterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemHelpersTest.cpp
 )

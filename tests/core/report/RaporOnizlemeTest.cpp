@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QTimer>
 #include <QToolBar>
 
@@ -106,15 +105,22 @@ TEST_F(RaporOnizlemeTest, SetUpGivesEveryToolItsCaptionTooltipAndState)
     EXPECT_EQ(p.findChild<QToolBar*>()->font().pointSize(), 8);
     EXPECT_EQ(o.yaziciKalitesi(), -3);
 
-    // Without any printer the user hears of it once, and the set-up is complete all the same.
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        ASSERT_EQ(d.messages().size(), 1);
-        EXPECT_EQ(d.lastMessage().message.text, QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
-        EXPECT_EQ(d.lastMessage().message.title, QStringLiteral("Uyarı"));
-        EXPECT_EQ(d.lastMessage().message.icon, ui::Icon::Critical);
-    } else {
-        EXPECT_TRUE(d.messages().isEmpty());
-    }
+    // With a printer nothing is said.
+    EXPECT_TRUE(d.messages().isEmpty());
+}
+
+TEST_F(RaporOnizlemeTest, WithoutAnyPrinterTheUserHearsOfItOnce)
+{
+    d.setHasPrinter(false);
+    test::ListeRaporu liste;
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    d.clear();
+    d.setHasPrinter(false);
+    AR_Onizleme_Ayarla(o);
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_EQ(d.lastMessage().message.text, QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
+    EXPECT_EQ(d.lastMessage().message.title, QStringLiteral("Uyarı"));
+    EXPECT_EQ(d.lastMessage().message.icon, ui::Icon::Critical);
 }
 
 TEST_F(RaporOnizlemeTest, StopToolBecomesCloseWhenTheReportEnds)

@@ -148,7 +148,8 @@ TEST_F(OnarimTest, IsletmeGunKodlariBirKezEklenirHerOgrenciyeVerilir)
 
 TEST_F(OnarimTest, IcelMersinOlarakDuzeltilir)
 {
-    sql(QStringLiteral("INSERT INTO Meb_Il_Tablo (Meb_Il_Kodu, Meb_Il_Adi) VALUES (33, 'İÇEL')"));
+    // An older year database, whose province 33 still reads İÇEL.
+    sql(QStringLiteral("UPDATE Meb_Il_Tablo SET Meb_Il_Adi = 'İÇEL' WHERE Meb_Il_Kodu = 33"));
     sql(QStringLiteral("INSERT INTO Meb_Ilce_Tablo (Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, Meb_Ilce_Ilce_Adi) "
                        "VALUES (33, 1, 'MERKEZ')"));
     sql(QStringLiteral("INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_il_kodu, SB_il_adi, SB_ilce_kodu, SB_ilce_adi) "
@@ -163,7 +164,8 @@ TEST_F(OnarimTest, IcelMersinOlarakDuzeltilir)
 
     oturum().gDersYili = QStringLiteral("2015-2016");
     IcelMersinDuzelt();
-    EXPECT_EQ(deger(QStringLiteral("SELECT Meb_Il_Adi FROM Meb_Il_Tablo")).toString(), QStringLiteral("MERSİN"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Meb_Il_Adi FROM Meb_Il_Tablo WHERE Meb_Il_Kodu = 33")).toString(),
+              QStringLiteral("MERSİN"));
     EXPECT_EQ(deger(QStringLiteral("SELECT SB_il_adi || '/' || SB_ilce_kodu || '/' || SB_ilce_adi FROM SABIT_BILGILER"))
                   .toString(),
               QStringLiteral("MERSİN/0/"));

@@ -72,13 +72,12 @@ TEST(UyrukTest, CodesOfNames)
 
 TEST_F(AramalarTest, ProvinceDistrictSchoolAndBankNames)
 {
-    yilSql(QStringLiteral(
-        "INSERT INTO Meb_Il_Tablo (Meb_Il_Kodu, Meb_Il_Adi) VALUES (35, ' İZMİR ')"));
+    yilSql(QStringLiteral("UPDATE Meb_Il_Tablo SET Meb_Il_Adi = ' İZMİR ' WHERE Meb_Il_Kodu = 35"));
     yilSql(QStringLiteral("INSERT INTO Meb_Ilce_Tablo (Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, "
                           "Meb_Ilce_Ilce_Adi) VALUES (35, 7, 'KONAK'), (6, 7, 'ÇANKAYA')"));
     EXPECT_EQ(IlAdiBul(35), s("İZMİR"));
     EXPECT_TRUE(acikVeritabanlari().gRsIl.has_value());
-    EXPECT_EQ(IlAdiBul(36), QString());
+    EXPECT_EQ(IlAdiBul(82), QString());
     EXPECT_EQ(IlceAdiBul(35, 7), QStringLiteral("KONAK"));
     EXPECT_EQ(IlceAdiBul(6, 7), s("ÇANKAYA"));
     EXPECT_EQ(IlceAdiBul(35, 8), QString());
@@ -212,11 +211,12 @@ TEST_F(AramalarTest, MonthAndSectorChoosers)
     EXPECT_EQ(ay.itemText(14), QStringLiteral("2025/Ekim"));
     EXPECT_EQ(ay.currentIndex(), 3);
 
+    // A working month outside the school year has position 1, as every reader expects.
     calismaAyi(2026, 1);
     QListWidget liste;
     Cmb_AyYukle(liste);
     EXPECT_EQ(liste.count(), 15);
-    EXPECT_EQ(liste.currentRow(), 0);
+    EXPECT_EQ(liste.currentRow(), 1);
 
     QComboBox kol;
     Cmb_IsKoluYukle(kol);
@@ -258,6 +258,8 @@ TEST_F(AramalarTest, ContributionStateOfTheWorkingMonth)
 
 TEST_F(AramalarTest, ProvinceAndDistrictUpdateAddsOnlyWhatIsMissing)
 {
+    // A year database made from the earlier, empty template.
+    yilSql(QStringLiteral("DELETE FROM Meb_Il_Tablo"));
     IlIlceGuncelle(); // no update file: nothing happens
     EXPECT_EQ(yil().scalar(QStringLiteral("SELECT COUNT(*) FROM Meb_Il_Tablo")).toInt(), 0);
 

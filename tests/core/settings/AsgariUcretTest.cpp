@@ -231,36 +231,39 @@ TEST_F(AsgariUcretTest, DevletKatkisiYazZeroesYearsWithoutFigures)
     }
 }
 
-TEST_F(AsgariUcretTest, SiraBulFindsTheMonthOrNothing)
+TEST_F(AsgariUcretTest, SiraBulFindsTheMonthAndAnswersOneOutsideTheTable)
 {
     AsgariUcretTablosuOlustur(9);
     calismaAyi(2024, 10);
     const struct {
         int yil, ay;
-        std::optional<qint16> sira;
+        qint16 sira;
+        bool tabloda;
     } durumlar[] = {
-        {2024, 9, 1},
-        {2024, 12, 4},
-        {2025, 1, 5},
-        {2025, 10, 14},
-        {2025, 11, std::nullopt},
-        {2024, 8, std::nullopt},
-        {2023, 9, std::nullopt},
+        {2024, 9, 1, true},
+        {2024, 12, 4, true},
+        {2025, 1, 5, true},
+        {2025, 10, 14, true},
+        {2025, 11, 1, false},
+        {2024, 8, 1, false},
+        {2023, 9, 1, false},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ay);
         EXPECT_EQ(AsgariUcretSiraBul(d.yil, d.ay), d.sira);
+        EXPECT_EQ(AyTablodaVarMi(d.yil, d.ay), d.tabloda);
     }
     EXPECT_EQ(oturum().gIslemAySirasi, 2);
 
-    // A working month outside the school year is not taken for September.
+    // The working month's position is always one of the fourteen.
     calismaAyi(2025, 11);
-    EXPECT_EQ(oturum().gIslemAySirasi, 0);
+    EXPECT_EQ(oturum().gIslemAySirasi, 1);
 
     yilSql(QStringLiteral("DELETE FROM AsgariUcret"));
     calismaAyi(2024, 9);
-    EXPECT_EQ(AsgariUcretSiraBul(2024, 9), std::nullopt);
-    EXPECT_EQ(oturum().gIslemAySirasi, 0);
+    EXPECT_EQ(AsgariUcretSiraBul(2024, 9), 1);
+    EXPECT_FALSE(AyTablodaVarMi(2024, 9));
+    EXPECT_EQ(oturum().gIslemAySirasi, 1);
 }
 
 TEST_F(AsgariUcretTest, SirasiGerekliTellsTheUserWhenTheMonthIsMissing)

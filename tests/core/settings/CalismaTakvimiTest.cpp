@@ -19,7 +19,7 @@ protected:
         calismaAyi(2024, 10);
     }
 
-    int sira(int y, int a) { return *AsgariUcretSiraBul(y, a); }
+    int sira(int y, int a) { return AsgariUcretSiraBul(y, a); }
 
     QString tatilMetni(int y, int a)
     {
@@ -178,7 +178,7 @@ TEST_F(CalismaTakvimiTest, CheckLeavesTheYearAloneWhenTheWorkingMonthHasItsRow)
 
     // A working month outside the school year still gets the year's missing months.
     calismaAyi(2026, 3);
-    EXPECT_EQ(oturum().gIslemAySirasi, 0);
+    EXPECT_EQ(oturum().gIslemAySirasi, 1);
     EXPECT_EQ(TakvimKontrol(), 1);
     EXPECT_EQ(takvimSatirlari(), 14);
 }

@@ -2,13 +2,20 @@
 #include "core/schema/Templates.h"
 #include "core/startup/Form_Kurum_Secimi1.h"
 #include "core/startup/KurumSecimi.h"
+#include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "tests/core/shell/ShellFixture.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 using namespace nuvri;
 
@@ -48,6 +55,34 @@ TEST_F(ShellKurumSecimi, TheActiveYearFileIsCreatedWithTheYearOfToday)
 
     ASSERT_TRUE(AktifDersYiliYaz(QStringLiteral(" 2023-2024 ")));
     EXPECT_EQ(AktifDersYiliOku(), QStringLiteral("2023-2024"));
+}
+
+TEST_F(ShellKurumSecimi, TheYearListReachesTheYearAfterTheCurrentSchoolYear)
+{
+    const struct {
+        QDate bugun;
+        const char* son;
+    } durumlar[] = {
+        {QDate(2026, 12, 17), "2027-2028"},
+        {QDate(2027, 8, 31), "2027-2028"},
+        {QDate(2027, 9, 1), "2028-2029"},
+        {QDate(2024, 3, 1), "2026-2027"},  // older dates keep the entries the list always had
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.bugun.toString(Qt::ISODate).toStdString());
+        const QStringList yillar = DersYillari(d.bugun);
+        EXPECT_EQ(yillar.first(), QStringLiteral("1990-1991"));
+        EXPECT_EQ(yillar.last(), QString::fromLatin1(d.son));
+        EXPECT_EQ(yillar.size(), yillar.last().left(4).toInt() - 1990 + 1);
+    }
+    // With the machine's date: the current school year and the next one can be chosen.
+    const QString buYil = VarsayilanDersYili();
+    const int ilk = buYil.left(4).toInt() + 1;
+    EXPECT_TRUE(DersYillari().contains(buYil));
+    EXPECT_TRUE(DersYillari().contains(QStringLiteral("%1-%2").arg(ilk).arg(ilk + 1)));
+
+    Form_Kurum_Secimi1 pencere;
+    EXPECT_GE(pencere.ders_yili()->findText(QStringLiteral("%1-%2").arg(ilk).arg(ilk + 1)), 0);
 }
 
 TEST_F(ShellKurumSecimi, DeletingASchoolKeepsItsYearDatabaseInTheBackupFolder)
@@ -116,7 +151,59 @@ TEST_F(ShellKurumSecimi, TheDeleteButtonAsksWithNoAsDefaultAndNoChangesNothing)
     pencere.cmdSil_Click();
     EXPECT_FALSE(QFileInfo::exists(yil));
     EXPECT_TRUE(pencere.spOkul()->text(1, 1).isEmpty());
-    EXPECT_EQ(QDir(SilinenOkullarKlasoru()).entryList(QDir::Files).size(), 1);
+    const QStringList yedekler = QDir(SilinenOkullarKlasoru()).entryList(QDir::Files);
+    ASSERT_EQ(yedekler.size(), 1);
+    // The question spoke of deleting all records: the user is told where the file went.
+    ASSERT_EQ(m_dialogs.messages().size(), 3);
+    const QString bilgi = m_dialogs.lastMessage().message.text;
+    EXPECT_TRUE(bilgi.contains(QDir::toNativeSeparators(SilinenOkullarKlasoru()))) << bilgi.toStdString();
+    EXPECT_TRUE(bilgi.contains(yedekler.first())) << bilgi.toStdString();
+    EXPECT_TRUE(bilgi.contains(QStringLiteral("taşındı")));
+}
+
+TEST_F(ShellKurumSecimi, AFailedDeleteThatCannotPutTheFileBackSaysWhereItIs)
+{
+    okulEkle(QStringLiteral("1"), QStringLiteral("Birinci"), QStringLiteral("2024-2025"));
+    const QString yil = YilVeritabaniYolu(QStringLiteral("1"), QStringLiteral("2024-2025"));
+    schema::YeniYilVeritabani(yil);
+
+    // Another copy holds the school list, so its delete fails after the busy wait; meanwhile a
+    // file takes the emptied place of the year database, so it cannot go back there.
+    db::Database baska = db::Database::open(KurumVeritabaniYolu());
+    baska.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    std::atomic<bool> dur = false;
+    std::thread yerTutucu([&] {
+        while (!dur && QFileInfo::exists(yil))
+            QThread::msleep(2);
+        if (!dur) {
+            QFile f(yil);
+            if (f.open(QIODevice::WriteOnly))
+                f.write("yer tutucu");
+        }
+    });
+    const OkulSilmeSonucu sonuc = OkulSil(kurumDb(), 1, QStringLiteral("2024-2025"));
+    dur = true;
+    yerTutucu.join();
+    baska.execute(QStringLiteral("ROLLBACK"));
+
+    EXPECT_FALSE(sonuc.tamam);
+    ASSERT_FALSE(sonuc.yedekDosyasi.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(sonuc.yedekDosyasi));
+    EXPECT_TRUE(sonuc.hata.contains(QDir::toNativeSeparators(sonuc.yedekDosyasi))) << sonuc.hata.toStdString();
+    EXPECT_FALSE(sonuc.hata.contains(QStringLiteral("Hiçbir şey silinmedi"))) << "the file is not where it was";
+    EXPECT_TRUE(OkulSilindiMesaji(sonuc).isEmpty());
+    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")).value(1), QStringLiteral("Birinci"));
+
+    // Put back when nothing is in its way: all as it was.
+    QFile::remove(yil);
+    QFile::rename(sonuc.yedekDosyasi, yil);
+    baska.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    const OkulSilmeSonucu geriKondu = OkulSil(kurumDb(), 1, QStringLiteral("2024-2025"));
+    baska.execute(QStringLiteral("ROLLBACK"));
+    EXPECT_FALSE(geriKondu.tamam);
+    EXPECT_TRUE(geriKondu.yedekDosyasi.isEmpty());
+    EXPECT_TRUE(geriKondu.hata.contains(QStringLiteral("Hiçbir şey silinmedi")));
+    EXPECT_TRUE(QFileInfo::exists(yil));
 }
 
 TEST_F(ShellKurumSecimi, OkOnAnEmptyRowAsksForASchoolAndStays)
@@ -178,4 +265,108 @@ TEST_F(ShellKurumSecimi, AcceptingANewSchoolCreatesItsYearWithWagesAndCalendar)
                                    QDate(2025, 1, 10))
                     .tamam());
     EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")), (QMap<int, QString>{{3, QStringLiteral("Yeni Ad")}}));
+}
+
+// The working month of a selection in September is August, before the month table: its
+// position is 1, as every reader of the month table expects.
+TEST_F(ShellKurumSecimi, ASeptemberSelectionGivesTheFirstMonthPosition)
+{
+    const KurumSecimiSonucu sonuc = KurumSecimiTamamla(QStringLiteral("2025-2026"), 1, QStringLiteral("Okul"),
+                                                       {QStringLiteral("1")}, QDate(2025, 9, 15));
+    ASSERT_TRUE(sonuc.tamam()) << sonuc.mesaj.toStdString();
+    EXPECT_EQ(oturum().gIslemYili, 2025);
+    EXPECT_EQ(oturum().gIslemAyi, 8);
+    EXPECT_EQ(oturum().gIslemAySirasi, 1);
+    EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Sb_Takvim")).toInt(), 14);
+}
+
+namespace {
+
+// What a kill may leave at the year database's place: nothing, or a database that has all a
+// new year has (the upgrade ran before the wages and the calendar, which come last).
+void yilDosyasiTamamMi(const QString& yol, bool* tamam)
+{
+    *tamam = false;
+    try {
+        // Opened as the next selection opens it (a hot journal is rolled back).
+        db::Database vt = db::Database::open(yol);
+        const auto sayi = [&vt](const char* sql) { return vt.scalar(QString::fromLatin1(sql)).toInt(); };
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM AsgariUcret"), 14);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM AsgariUcret WHERE AsgariUcret_Tutar > 0 AND AsgariUcret_Net > 0"), 14);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Sb_Takvim"), 14);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Sb_Takvim WHERE Takvim_AyKodu = 0"), 0);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Meb_Il_Tablo"), 81);
+    } catch (const db::Error& e) {
+        ADD_FAILURE() << e.message().toStdString();
+    }
+    *tamam = !::testing::Test::HasFailure();
+}
+
+// Starts the child on a data root and waits until it has begun the creation.
+bool cocukBaslat(QProcess& cocuk, const QString& kok)
+{
+    cocuk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    cocuk.start(QStringLiteral(NUVRI_YIL_OLUSTURMA_COCUGU), {kok, QStringLiteral("2025-2026")});
+    if (!cocuk.waitForStarted(10000))
+        return false;
+    while (!cocuk.canReadLine()) {
+        if (!cocuk.waitForReadyRead(20000))
+            return false;
+    }
+    return cocuk.readLine().trimmed() == "basladi";
+}
+
+}  // namespace
+
+// Cut off at any moment, the creation of a new school year leaves no year database or a
+// complete one, and the next selection finishes the job from a clean start.
+TEST_F(ShellKurumSecimi, AKillAtAnyMomentOfANewYearLeavesNoYearFileOrACompleteOne)
+{
+    // How long a whole creation takes here, to spread the kills over it.
+    qint64 sure = 0;
+    {
+        test::TempFolder kok;
+        QProcess cocuk;
+        ASSERT_TRUE(cocukBaslat(cocuk, kok.path()));
+        QElapsedTimer saat;
+        saat.start();
+        ASSERT_TRUE(cocuk.waitForFinished(120000));
+        sure = saat.nsecsElapsed() / 1000;
+        ASSERT_EQ(cocuk.exitCode(), 0) << cocuk.readAll().toStdString();
+    }
+
+    constexpr int kOldurmeSayisi = 24;
+    int yariYolda = 0;
+    for (int i = 0; i < kOldurmeSayisi; ++i) {
+        SCOPED_TRACE(i);
+        test::TempFolder kok;
+        const QString yol = kok.file(QStringLiteral("Data/OG12025.MDB"));
+        {
+            QProcess cocuk;
+            ASSERT_TRUE(cocukBaslat(cocuk, kok.path()));
+            QThread::usleep(static_cast<unsigned long>(sure * i / kOldurmeSayisi));
+            cocuk.kill();
+            ASSERT_TRUE(cocuk.waitForFinished(20000));
+        }
+        if (QFileInfo::exists(yol)) {
+            bool tamam = false;
+            yilDosyasiTamamMi(yol, &tamam);
+            ASSERT_TRUE(tamam) << "a year database was left half made";
+        } else {
+            ++yariYolda;
+        }
+
+        // The next selection discards what was left and ends with a complete year.
+        QProcess tekrar;
+        ASSERT_TRUE(cocukBaslat(tekrar, kok.path()));
+        ASSERT_TRUE(tekrar.waitForFinished(120000));
+        ASSERT_EQ(tekrar.exitCode(), 0) << tekrar.readAll().toStdString();
+        bool tamam = false;
+        yilDosyasiTamamMi(yol, &tamam);
+        ASSERT_TRUE(tamam);
+        EXPECT_EQ(QDir(kok.file(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("OG12025.MDB")});
+    }
+    // The kills did land inside the creation.
+    EXPECT_GT(yariYolda, 0);
 }

@@ -212,3 +212,36 @@ TEST_F(ShellMenuCalistir, AYearDatabaseThatCannotBeOpenedIsReported)
     EXPECT_TRUE(m_dialogs.lastMessage().message.text.contains(QStringLiteral("Çalışma Takvimi")));
     EXPECT_FALSE(acikVeritabanlari().gVeritabaniAcik);
 }
+
+// Item 55 writes IsWindows11 onto the one job entry and exit window (without showing it) and
+// shows the job-date window; item 127 later shows that same instance with the switch set.
+TEST_F(ShellMenuCalistir, ItemFiftyFiveSetsTheSwitchOnTheSharedWindowThatItem127Shows)
+{
+    bool kitHazir = false;
+    SigortaProgramiHazirlaKaydet([&kitHazir](bool) { return kitHazir; });
+    kaydet(QStringLiteral("Frm_IseGirisTarihiAl_SGK"), {QStringLiteral("IsWindows11")});
+    Gorulen xml;
+    TekPencereKaydet(QStringLiteral("Frm_IseGirisCikisXML"), [&xml](QWidget* sahip) {
+        return new DenemePenceresi(sahip, xml, {QStringLiteral("IsWindows11")});
+    });
+    QWidget anaForm;
+
+    // A kit that is not ready stops the item before anything is set.
+    EXPECT_EQ(MenuCalistir(kSigortaKitiMenuSirasi, &anaForm), MenuSonucu::Durduruldu);
+    EXPECT_EQ(xml.olusturulan, 0);
+
+    kitHazir = true;
+    ASSERT_EQ(MenuCalistir(kSigortaKitiMenuSirasi, &anaForm), MenuSonucu::Acildi);
+    EXPECT_EQ(m_gorulen.olusturulan, 1) << "the job-date window was shown";
+    EXPECT_FALSE(m_gorulen.ozellikler.value(QStringLiteral("IsWindows11")).isValid())
+        << "the switch belongs to the job entry and exit window";
+    EXPECT_EQ(xml.olusturulan, 1);
+    EXPECT_TRUE(xml.ozellikler.isEmpty()) << "item 55 does not show the job entry and exit window";
+
+    ASSERT_EQ(MenuCalistir(127, &anaForm), MenuSonucu::Acildi);
+    EXPECT_EQ(xml.olusturulan, 1) << "item 127 shows the instance item 55 set";
+    EXPECT_EQ(xml.ozellikler.value(QStringLiteral("IsWindows11")), QVariant(true));
+    ASSERT_EQ(MenuCalistir(127, &anaForm), MenuSonucu::Acildi);
+    EXPECT_EQ(xml.olusturulan, 1) << "one instance for the whole run";
+    EXPECT_FALSE(acikVeritabanlari().gVeritabaniAcik);
+}

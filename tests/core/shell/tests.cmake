@@ -7,3 +7,10 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KurumSecimiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AcilisAkisiTest.cpp
 )
+
+# The child the kill test of a new school year starts and kills.
+add_executable(nuvri_yil_olusturma_cocugu ${CMAKE_CURRENT_LIST_DIR}/YilOlusturmaCocugu.cpp)
+target_link_libraries(nuvri_yil_olusturma_cocugu PRIVATE nuvri::core)
+add_dependencies(nuvri_core_tests nuvri_yil_olusturma_cocugu)
+target_compile_definitions(nuvri_core_tests PRIVATE
+  NUVRI_YIL_OLUSTURMA_COCUGU="$<TARGET_FILE:nuvri_yil_olusturma_cocugu>")

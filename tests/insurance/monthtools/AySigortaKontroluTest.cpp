@@ -1,6 +1,7 @@
 // The month check: which students and error rows it lists, in an unlocked and a locked month,
 // how the grid shows them, and that it never writes without the right.
 #include "core/startup/Yetkiler.h"
+#include "insurance/SGKSatirlari.h"
 #include "insurance/monthtools/AySigortaKontrolu.h"
 #include "insurance/monthtools/ogrenci_sigorta_gunu_isleme.h"
 #include "platform/grid/SpreadGrid.h"
@@ -151,4 +152,47 @@ TEST_F(AySigortaKontroluTest, WindowFillsGridsAndResortsWithoutRecomputing)
     EXPECT_EQ(w.SpHesap()->text(2, 3), QStringLiteral("Öz"));
     EXPECT_EQ(w.SpHesap()->text(3, 3), QStringLiteral("Şahin"));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toInt(), 0);
+}
+
+TEST_F(AySigortaKontroluTest, RepeatedWorkplacePeriodIsListedAndTheFirstStored)
+{
+    // An earlier workplace entered under Ayşe's current workplace and entry date.
+    oncekiIsyeriEkle(m_ayse, m_ayse.isyeri, QStringLiteral("20230901"), QStringLiteral("20240410"));
+    const AySigortaSonucu s = AySigortaHesapla(true, false, SigortaSiralama::Numara);
+
+    ASSERT_FALSE(s.satirlar.empty());
+    const SigortaKontrolSatiri& ayse = s.satirlar.front();
+    EXPECT_EQ(ayse.ogrNo, QStringLiteral("0042"));
+    EXPECT_EQ(ayse.istenCikisTarihi, QStringLiteral("20240410"));
+    EXPECT_EQ(satirSayisi(m_ayse.tc, 2024, 4), 1);
+
+    QStringList ayseHatalari;
+    for (const SigortaHataSatiri& h : s.hatalar)
+        if (h.ogrNo == QStringLiteral("0042"))
+            ayseHatalari << h.aciklama;
+    ASSERT_EQ(ayseHatalari.size(), 1);
+    EXPECT_EQ(ayseHatalari.front(), AyniIsyeriMesaji(QStringLiteral("0042"), m_ayse.adi, m_ayse.soyadi));
+    EXPECT_EQ(m_dialoglar.messages().size(), 1);
+}
+
+// The working month of a September selection, August, lies before the month table: the check
+// says so once, names the month, and neither shows nor stores September's figures for it.
+TEST_F(AySigortaKontroluTest, AMonthOutsideTheMonthTableIsNamedAndNothingIsComputed)
+{
+    calismaAyi(2023, 8);
+    ASSERT_EQ(oturum().gIslemAySirasi, 1);
+    const AySigortaSonucu s = AySigortaHesapla(true, false, SigortaSiralama::Numara);
+    EXPECT_FALSE(s.yapildi);
+    EXPECT_TRUE(s.ayHatasi.contains(QStringLiteral("Ağustos 2023"))) << qPrintable(s.ayHatasi);
+    EXPECT_TRUE(s.satirlar.empty());
+    EXPECT_TRUE(s.hatalar.empty());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toInt(), 0);
+
+    ogrenci_sigorta_gunu_isleme w;
+    m_dialoglar.clear();
+    w.AySigortaHesapla();
+    EXPECT_EQ(w.SpHesap()->maxRows(), 0);
+    EXPECT_EQ(w.secilen_ay()->text(), QStringLiteral("2023 Ağustos"));
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text, s.ayHatasi);
 }

@@ -1,10 +1,17 @@
-// Cancelling students' monthly rows: only the listed students' rows of the listed month go;
-// a locked month, a missing right or a No changes nothing.
+// Cancelling students' monthly rows: the marked students' rows of the working month go, a
+// locked month's too; a month chosen after the listing is the one cancelled and the grid stays;
+// a missing right or a No changes nothing.
+#include "core/pickers/FrmAySecimi.h"
 #include "core/startup/Yetkiler.h"
 #include "insurance/monthtools/Frm_SGK_Hesap_Iptali.h"
 #include "insurance/monthtools/SgkHesapIptali.h"
 #include "platform/grid/SpreadGrid.h"
+#include "tests/core/pickers/SecimTestDestegi.h"
 #include "tests/insurance/monthtools/AyAraclariOrtami.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 
 using namespace nuvri;
 using namespace nuvri::test;
@@ -35,6 +42,15 @@ protected:
         for (int r = 1; r <= w.SPR_OGRENCI()->maxRows(); ++r)
             if (w.SPR_OGRENCI()->text(r, 2) == no)
                 w.SPR_OGRENCI()->setText(r, 1, QStringLiteral("1"));
+    }
+
+    static QStringList izgara(const grid::SpreadGrid& g)
+    {
+        QStringList l;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            for (int k = 1; k <= g.maxCols(); ++k)
+                l << g.text(r, k);
+        return l;
     }
 };
 
@@ -68,24 +84,79 @@ TEST_F(SgkHesapIptaliTest, ListsMarkedClassesWithStoredFigures)
     EXPECT_EQ(can.aylikUcret, 0);
 }
 
-TEST_F(SgkHesapIptaliTest, CancelDeletesOnlyMarkedStudentsRowsOfTheListedMonth)
+TEST_F(SgkHesapIptaliTest, MonthChosenAfterListingIsCancelledAndTheGridStays)
 {
     Frm_SGK_Hesap_Iptali w;
     listele(w);
     isaretle(w, QStringLiteral("0042"));
-    // The working month moves on after the listing: the list's month is what goes.
-    calismaAyi(2024, 3);
-    const QStringList digerleri = sgkSatirlari(QStringLiteral("NOT (TC_KIMLIK_NO = ? AND YIL = 2024 AND AY = 4)"),
-                                               {m_ayse.tc});
+    const QStringList liste = izgara(*w.SPR_OGRENCI());
+
+    // "Ay Seç" to March (row 7 of the school year's months).
+    test::ModalIcinde<FrmAySecimi>([](FrmAySecimi& p) {
+        p.sprAylar()->goToCell(7, 1);
+        p.cmdSecim()->click();
+    });
+    w.cmdAySec_Click();
+    EXPECT_EQ(oturum().gIslemYili, 2024);
+    EXPECT_EQ(oturum().gIslemAyi, 3);
+    EXPECT_EQ(w.LBL_AY_YIL()->text(), QStringLiteral("2024/Mart"));
+    EXPECT_EQ(izgara(*w.SPR_OGRENCI()), liste);
+
+    const QStringList digerleri =
+        sgkSatirlari(QStringLiteral("NOT (TC_KIMLIK_NO = ? AND YIL = 2024 AND AY = 3)"), {m_ayse.tc});
+    ASSERT_EQ(satirSayisi(m_ayse.tc, 2024, 3), 1);
     m_dialoglar.queueAnswer(ui::Answer::Yes);
     w.SGKHesabiIptalEt();
 
     ASSERT_EQ(m_dialoglar.messages().size(), 1);
     EXPECT_EQ(m_dialoglar.lastMessage().message.text, SGKIptalSorusu());
     EXPECT_EQ(m_dialoglar.lastMessage().message.defaultButton, 2);
+    EXPECT_EQ(satirSayisi(m_ayse.tc, 2024, 3), 0);
+    EXPECT_EQ(sgkSatirlari(), digerleri);
+    // The grid still shows April's figures.
+    EXPECT_EQ(izgara(*w.SPR_OGRENCI()), liste);
+}
+
+TEST_F(SgkHesapIptaliTest, LockedMonthIsCancelledLikeAnyOther)
+{
+    ayiKilitle(2024, 4);
+    Frm_SGK_Hesap_Iptali w;
+    listele(w);
+    isaretle(w, QStringLiteral("0042"));
+    const QStringList digerleri =
+        sgkSatirlari(QStringLiteral("NOT (TC_KIMLIK_NO = ? AND YIL = 2024 AND AY = 4)"), {m_ayse.tc});
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    w.SGKHesabiIptalEt();
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text, SGKIptalSorusu());
     EXPECT_EQ(satirSayisi(m_ayse.tc, 2024, 4), 0);
     EXPECT_EQ(sgkSatirlari(), digerleri);
-    EXPECT_EQ(satirSayisi(m_ayse.tc, 2024, 3), 1);
+}
+
+TEST_F(SgkHesapIptaliTest, SelectPairsToggleEveryMark)
+{
+    Frm_SGK_Hesap_Iptali w;
+    w.SinifOgrencileriniGoster();
+    ASSERT_EQ(w.SPR_OGRENCI()->maxRows(), 4);
+    for (const auto& [izgaraAdi, sec, kaldir] :
+         {std::tuple{w.SPR_SINIF(), "picSelect1", "picDeselect1"},
+          std::tuple{w.SPR_OGRENCI(), "picSelect5", "picDeselect5"}}) {
+        SCOPED_TRACE(sec);
+        auto* secDugmesi = w.findChild<QPushButton*>(QString::fromUtf8(sec));
+        auto* kaldirDugmesi = w.findChild<QPushButton*>(QString::fromUtf8(kaldir));
+        ASSERT_TRUE(secDugmesi && kaldirDugmesi);
+        auto* cift = qobject_cast<QStackedWidget*>(secDugmesi->parentWidget());
+        ASSERT_TRUE(cift);
+        EXPECT_EQ(cift->currentWidget(), secDugmesi);
+        secDugmesi->click();
+        for (int r = 1; r <= izgaraAdi->maxRows(); ++r)
+            EXPECT_EQ(izgaraAdi->text(r, 1), QStringLiteral("1"));
+        EXPECT_EQ(cift->currentWidget(), kaldirDugmesi);
+        kaldirDugmesi->click();
+        for (int r = 1; r <= izgaraAdi->maxRows(); ++r)
+            EXPECT_EQ(izgaraAdi->text(r, 1), QStringLiteral("0"));
+        EXPECT_EQ(cift->currentWidget(), secDugmesi);
+    }
 }
 
 TEST_F(SgkHesapIptaliTest, RefusalsChangeNothing)
@@ -93,19 +164,15 @@ TEST_F(SgkHesapIptaliTest, RefusalsChangeNothing)
     struct Durum {
         const char* ad;
         bool yazmaHakki;
-        bool kilitli;
         ui::Answer yanit;
         QString mesaj;
     };
     const Durum tablo[] = {
-        {"answer No", true, false, ui::Answer::No, SGKIptalSorusu()},
-        {"no write right", false, false, ui::Answer::Yes, YazmaYetkisiYokMesaji()},
-        {"locked month", true, true, ui::Answer::Yes, SGKIptalKilitliAyMesaji(2024, 4)},
+        {"answer No", true, ui::Answer::No, SGKIptalSorusu()},
+        {"no write right", false, ui::Answer::Yes, YazmaYetkisiYokMesaji()},
     };
     for (const Durum& d : tablo) {
         SCOPED_TRACE(d.ad);
-        if (d.kilitli)
-            ayiKilitle(2024, 4);
         const QStringList once = sgkSatirlari();
         m_dialoglar.clear();
         m_dialoglar.queueAnswer(d.yanit);
@@ -115,7 +182,6 @@ TEST_F(SgkHesapIptaliTest, RefusalsChangeNothing)
         EXPECT_EQ(m_dialoglar.lastMessage().message.text, d.mesaj);
         EXPECT_EQ(sgkSatirlari(), once);
     }
-    EXPECT_TRUE(SGKIptalKilitliAyMesaji(2024, 4).contains(QStringLiteral("2024 Nisan")));
 }
 
 TEST_F(SgkHesapIptaliTest, MarkedStudentWithoutTcNumberDeletesNothing)

@@ -1,7 +1,11 @@
-// The rebuild of the year's insurance rows: unlocked months come out as a fresh engine run
-// makes them, locked months are left alone, and a refusal changes nothing.
+// The rebuild of the year's insurance rows: the months up to the working month that a student
+// has attendance for come out as a fresh engine run makes them; no attendance row is created,
+// later and locked months are left alone, the working month and period stay, and a refusal
+// changes nothing.
 #include "core/settings/DonemAyTablosu.h"
+#include "core/settings/KurumAyarlari.h"
 #include "core/startup/Yetkiler.h"
+#include "insurance/SGKAyarlari.h"
 #include "insurance/monthtools/SgkSatirYenileme.h"
 #include "insurance/monthtools/bilgi_duzenle.h"
 #include "tests/insurance/monthtools/AyAraclariOrtami.h"
@@ -15,55 +19,121 @@ namespace {
 
 class SgkSatirYenilemeTest : public AyAraclariOrtami {
 protected:
-    // Every month of the school year through the engine, month by month as the clerk does.
-    void yiliHesapla()
+    void SetUp() override
     {
-        const DonemAyTablosu& t = donemAyTablosu();
-        for (int i = 1; i <= DonemAyTablosu::kAySayisi; ++i)
-            ayiHesapla(t.gYilKodu[i], t.gAyKodu[i]);
-        calismaAyi(2024, 4);
+        AyAraclariOrtami::SetUp();
+        // Ayşe attends from September to May, one absence a month on a different day; Deniz,
+        // who started on 15 April, in April and May. Ece and Can have no attendance at all.
+        for (const auto& [yil, ay] : kAylar)
+            devamYaz(m_ayse, yil, ay, gunler({{ay + 1, QStringLiteral("X")}}));
+        devamYaz(m_deniz, 2024, 4, gunler({{20, QStringLiteral("R")}}));
+        devamYaz(m_deniz, 2024, 5, QString());
+    }
+
+    // The months of the fixture school in which somebody attended, September to May.
+    static constexpr std::pair<int, int> kAylar[] = {{2023, 9}, {2023, 10}, {2023, 11}, {2023, 12}, {2024, 1},
+                                                     {2024, 2}, {2024, 3},  {2024, 4},  {2024, 5}};
+
+    // Every attended month through the engine, month by month as the clerk does.
+    void tazeHesapla()
+    {
+        for (const auto& [yil, ay] : kAylar) {
+            calismaAyi(yil, ay);
+            hesapla(m_ayse);
+            if (yil == 2024 && ay >= 4)
+                hesapla(m_deniz);
+        }
+    }
+
+    QStringList devamSatirlari()
+    {
+        QStringList l;
+        for (const QVariantList& s : satirlar(QStringLiteral(
+                 "SELECT D_Yil, D_Ay_Kod, D_OgrNo FROM Ogrenci_Devamsizlik ORDER BY D_OgrNo, D_Yil, D_Ay_Kod")))
+            l << QVariant(s).toStringList().join(u'|');
+        return l;
+    }
+
+    SgkYenilemeSonucu yenile()
+    {
+        m_dialoglar.queueAnswer(ui::Answer::Yes);
+        return SgkSatirlariniMotorlaYenile(true);
     }
 };
 
 } // namespace
 
-TEST_F(SgkSatirYenilemeTest, RebuildMatchesFreshRunAndKeepsLockedMonths)
+TEST_F(SgkSatirYenilemeTest, RebuildsAttendedMonthsUpToTheWorkingMonthLikeAFreshRun)
 {
-    yiliHesapla();
-    const QStringList taze = sgkSatirlari(QStringLiteral("NOT (YIL = 2023 AND AY = 11)"));
-    ASSERT_FALSE(taze.isEmpty());
+    tazeHesapla();
+    const QStringList taze = sgkSatirlari();
+    ASSERT_EQ(taze.size(), 11); // Ayşe nine months, Deniz two
+    const QStringList devam = devamSatirlari();
 
-    // November is locked with figures of its own; the unlocked months are spoilt.
-    ayiKilitle(2023, 11);
-    sql(QStringLiteral("UPDATE Ogrenci_SGK SET SGK_GUNU = 3 WHERE YIL = 2023 AND AY = 11"));
-    const QStringList kasim = sgkSatirlari(QStringLiteral("YIL = 2023 AND AY = 11"));
+    // Spoil what is stored, and leave a row of June, after the working month.
     sql(QStringLiteral("DELETE FROM Ogrenci_SGK WHERE AY = 4"));
-    sql(QStringLiteral("UPDATE Ogrenci_SGK SET SGK_GUNU = 0, AYLIK_UCRET = 0 WHERE AY = 1"));
+    sql(QStringLiteral("UPDATE Ogrenci_SGK SET SGK_GUNU = 0, AYLIK_UCRET = 0 WHERE AY IN (1, 5)"));
     sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
-                       "ISE_GIRIS_TARIHI) VALUES (?, ?, 2024, 2, 'ESKİ İŞLETME', '20230101')"),
+                       "ISE_GIRIS_TARIHI, SGK_GUNU) VALUES (?, ?, 2024, 2, 'ESKİ İŞLETME', '20230101', 30)"),
         {noktasiz(m_ayse.no), m_ayse.tc});
-    calismaAyi(2024, 5);
+    sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+                       "ISE_GIRIS_TARIHI, SGK_GUNU) VALUES (?, ?, 2024, 6, ?, '20230901', 7)"),
+        {noktasiz(m_ayse.no), m_ayse.tc, m_ayse.isyeri});
+    const QStringList haziran = sgkSatirlari(QStringLiteral("AY = 6"));
 
-    m_dialoglar.queueAnswer(ui::Answer::Yes);
-    const SgkYenilemeSonucu s = SgkSatirlariniMotorlaYenile(true);
+    // The working month and its period as the program holds them (a period of its own, so
+    // that nothing the rebuild reads can pass for it).
+    calismaAyi(2024, 5);
+    KurumAyarlari& k = kurumAyarlari();
+    k.gIslemDonemiBaslangic = QStringLiteral("20240415");
+    k.gIslemDonemiBitis = QStringLiteral("20240514");
+    k.gGunSirasi.fill(7);
+    const int sira = oturum().gIslemAySirasi;
+
+    const SgkYenilemeSonucu s = yenile();
     ASSERT_TRUE(s.yapildi);
     EXPECT_TRUE(s.hatalar.isEmpty()) << s.hatalar.join(u'\n').toStdString();
-    EXPECT_EQ(s.ogrenciSayisi, 4);
-    EXPECT_EQ(s.aySayisi, 13);
+    EXPECT_EQ(s.aySayisi, 9);
+    EXPECT_EQ(s.yenilenenAy, 11);
+    EXPECT_EQ(s.ogrenciSayisi, 2);
 
-    EXPECT_EQ(sgkSatirlari(QStringLiteral("NOT (YIL = 2023 AND AY = 11)")), taze);
-    EXPECT_EQ(sgkSatirlari(QStringLiteral("YIL = 2023 AND AY = 11")), kasim);
+    EXPECT_EQ(sgkSatirlari(QStringLiteral("AY <> 6")), taze);
+    EXPECT_EQ(sgkSatirlari(QStringLiteral("AY = 6")), haziran);
+    EXPECT_EQ(satirSayisi(m_ece.tc, 2023, 9) + satirSayisi(m_ece.tc, 2024, 4), 0);
+    EXPECT_EQ(devamSatirlari(), devam);
+
     EXPECT_EQ(oturum().gIslemYili, 2024);
     EXPECT_EQ(oturum().gIslemAyi, 5);
+    EXPECT_EQ(oturum().gIslemAySirasi, sira);
+    EXPECT_EQ(k.gIslemDonemiBaslangic, QStringLiteral("20240415"));
+    EXPECT_EQ(k.gIslemDonemiBitis, QStringLiteral("20240514"));
+    EXPECT_EQ(k.gGunSirasi[1], 7);
+    EXPECT_EQ(k.gGunSirasi[31], 7);
 
     ASSERT_EQ(m_dialoglar.messages().size(), 1);
     EXPECT_EQ(m_dialoglar.lastMessage().message.text, SgkYenilemeSorusu());
     EXPECT_EQ(m_dialoglar.lastMessage().message.defaultButton, 2);
 }
 
+TEST_F(SgkSatirYenilemeTest, LockedMonthKeepsItsRows)
+{
+    tazeHesapla();
+    ayiKilitle(2023, 11);
+    sql(QStringLiteral("UPDATE Ogrenci_SGK SET SGK_GUNU = 3 WHERE YIL = 2023 AND AY = 11"));
+    const QStringList kasim = sgkSatirlari(QStringLiteral("YIL = 2023 AND AY = 11"));
+    const QStringList digerleri = sgkSatirlari(QStringLiteral("NOT (YIL = 2023 AND AY = 11)"));
+    sql(QStringLiteral("UPDATE Ogrenci_SGK SET SGK_GUNU = 1 WHERE NOT (YIL = 2023 AND AY = 11)"));
+    calismaAyi(2024, 5);
+
+    const SgkYenilemeSonucu s = yenile();
+    EXPECT_EQ(s.aySayisi, 8);
+    EXPECT_EQ(sgkSatirlari(QStringLiteral("YIL = 2023 AND AY = 11")), kasim);
+    EXPECT_EQ(sgkSatirlari(QStringLiteral("NOT (YIL = 2023 AND AY = 11)")), digerleri);
+}
+
 TEST_F(SgkSatirYenilemeTest, RefusalOrNoChangesNothing)
 {
-    ayiHesapla(2024, 4);
+    tazeHesapla();
     sql(QStringLiteral("UPDATE Ogrenci_SGK SET SGK_GUNU = 1"));
     const QStringList once = sgkSatirlari();
 
@@ -80,28 +150,30 @@ TEST_F(SgkSatirYenilemeTest, RefusalOrNoChangesNothing)
     EXPECT_EQ(sgkSatirlari(), once);
 }
 
-TEST_F(SgkSatirYenilemeTest, FailingStudentKeepsWholeYearOthersRebuilt)
+TEST_F(SgkSatirYenilemeTest, FailingStudentMonthIsKeptAndListedOthersRebuilt)
 {
-    yiliHesapla();
+    tazeHesapla();
     const QStringList taze = sgkSatirlari();
     sql(QStringLiteral("UPDATE Ogrenci_SGK SET SGK_GUNU = 2"));
-    const QStringList bozuk = sgkSatirlari(QStringLiteral("TC_KIMLIK_NO = ?"), {m_deniz.tc});
+    const QStringList denizNisan = sgkSatirlari(QStringLiteral("TC_KIMLIK_NO = ? AND AY = 4"), {m_deniz.tc});
     // Any store for Deniz's April fails.
     sql(QStringLiteral("CREATE TRIGGER deniz_nisan BEFORE INSERT ON Ogrenci_SGK WHEN NEW.TC_KIMLIK_NO = '"
                        "44444444444' AND NEW.AY = 4 BEGIN SELECT RAISE(ABORT, 'kilitli'); END"));
+    calismaAyi(2024, 5);
 
-    m_dialoglar.queueAnswer(ui::Answer::Yes);
-    const SgkYenilemeSonucu s = SgkSatirlariniMotorlaYenile(true);
+    const SgkYenilemeSonucu s = yenile();
     ASSERT_EQ(s.hatalar.size(), 1);
-    EXPECT_TRUE(s.hatalar.first().startsWith(QStringLiteral("0055 Deniz Öz: ")));
-    EXPECT_EQ(s.ogrenciSayisi, 3);
-    // Deniz keeps every month as it was, the others are rebuilt.
-    EXPECT_EQ(sgkSatirlari(QStringLiteral("TC_KIMLIK_NO = ?"), {m_deniz.tc}), bozuk);
+    EXPECT_TRUE(s.hatalar.first().startsWith(QStringLiteral("0055 Deniz Öz, 2024 Nisan: ")))
+        << s.hatalar.first().toStdString();
+    EXPECT_EQ(s.ogrenciSayisi, 1);
+    EXPECT_EQ(s.yenilenenAy, 10);
+    // Deniz's April is as it was; every other month is rebuilt.
+    EXPECT_EQ(sgkSatirlari(QStringLiteral("TC_KIMLIK_NO = ? AND AY = 4"), {m_deniz.tc}), denizNisan);
     QStringList digerleri;
     for (const QString& r : taze)
-        if (!r.contains(m_deniz.tc))
+        if (!(r.contains(m_deniz.tc) && r.contains(QStringLiteral("|2024|4|"))))
             digerleri << r;
-    EXPECT_EQ(sgkSatirlari(QStringLiteral("TC_KIMLIK_NO <> ?"), {m_deniz.tc}), digerleri);
+    EXPECT_EQ(sgkSatirlari(QStringLiteral("NOT (TC_KIMLIK_NO = ? AND AY = 4)"), {m_deniz.tc}), digerleri);
 }
 
 TEST_F(SgkSatirYenilemeTest, WindowShowsStatusOnlyAfterYes)

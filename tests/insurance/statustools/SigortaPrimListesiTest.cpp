@@ -1,5 +1,8 @@
-// The workplace premium list: which students it lists, the month row it reads, the deductions
-// and premiums against hand-worked figures, and that listing leaves the students untouched.
+// The workplace premium list: which students it lists, the month row it reads (also after a
+// workplace rename), the deductions and premiums against hand-worked figures, that listing
+// leaves the students untouched, and the age step of the window.
+#include "core/pickers/FrmAySecimi.h"
+#include "core/schema/IsletmeAdiDegistir.h"
 #include "insurance/statustools/SigortaPrimListesi.h"
 #include "insurance/statustools/SigortaPrimListesiRaporu.h"
 #include "insurance/statustools/SgkRaporDuzenleri.h"
@@ -8,9 +11,13 @@
 #include "platform/grid/SpreadGrid.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include "platform/db/Database.h"
 #include "platform/report/Report.h"
+#include "tests/core/pickers/SecimTestDestegi.h"
 #include "tests/insurance/SigortaTestOrtami.h"
 
 #include "core/startup/OturumBilgisi.h"
@@ -67,6 +74,7 @@ TEST(PrimListesiYasi, AySonundakiTamYil)
     } durumlar[] = {
         {"20052008", 2025, 4, "16"}, {"20052008", 2025, 5, "17"}, {"31052008", 2025, 5, "17"},
         {"01062008", 2025, 5, "16"}, {"29022008", 2025, 2, "17"}, {"", 2025, 5, ""}, {"2005200", 2025, 5, ""},
+        {"31022008", 2025, 5, ""},  {"2005200x", 2025, 5, ""},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.dogum);
@@ -136,9 +144,44 @@ TEST_F(PrimListesiTesti, ListelenenIsyerininAySatiriOkunur)
     EXPECT_EQ(liste.front().sgkGunu, 17);
     EXPECT_EQ(liste.front().primeEsas, 5667);
 
-    // Only a row of another workplace: the student is not listed for this one.
+    // No row carries the listed name: the month's first row stands for it.
     sql(QStringLiteral("DELETE FROM Ogrenci_SGK WHERE ISLETME_ADI <> 'ALFA LTD'"));
-    EXPECT_TRUE(SigortaPrimListesiHazirla(istek(2024, 3)).isEmpty());
+    const QList<PrimListesiSatiri> digeri = SigortaPrimListesiHazirla(istek(2024, 3));
+    ASSERT_EQ(digeri.size(), 1);
+    EXPECT_EQ(digeri.front().sgkGunu, 9);
+    EXPECT_EQ(digeri.front().primeEsas, 3000);
+}
+
+TEST_F(PrimListesiTesti, IsletmeAdiDegisinceOncekiAylarAyniListelenir)
+{
+    const QString eskiAd = QString::fromUtf8(kIsletme);
+    const QString yeniAd = QStringLiteral("BETA MAKİNA SANAYİ A.Ş.");
+    sql(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi) VALUES (?)"), {eskiAd});
+    int no = 10;
+    for (const char* adi : {"Ayşe", "Can", "Ece"}) {
+        OgrenciTanimi o;
+        o.no = QString::number(++no);
+        o.adi = QString::fromUtf8(adi);
+        ogrenciEkle(o);
+        ayYaz(o.no, 2024, 3, eskiAd, QStringLiteral("01092023"), 20 + no, no % 3, 1, 0, 100.0 * no);
+    }
+    const auto ozet = [](const QList<PrimListesiSatiri>& liste) {
+        QStringList l;
+        for (const PrimListesiSatiri& s : liste)
+            l << QStringList{s.adi, QString::number(s.sgkGunu), s.kesinti, TutarMetni(s.primeEsas),
+                             QString::number(s.meslekPrimi), QString::number(s.saglikPrimi)}
+                     .join(u'|');
+        return l;
+    };
+    const QStringList once = ozet(SigortaPrimListesiHazirla(istek(2024, 3)));
+    ASSERT_EQ(once.size(), 3);
+
+    // The rename moves the students to the new name and leaves the stored months as they were.
+    schema::IsletmeAdiniTablolardaDegistir(yil(), eskiAd, yeniAd);
+    ASSERT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK WHERE ISLETME_ADI = ?"), {eskiAd}).toInt(), 3);
+    PrimListesiIstegi i = istek(2024, 3);
+    i.isletme = yeniAd;
+    EXPECT_EQ(ozet(SigortaPrimListesiHazirla(i)), once);
 }
 
 TEST_F(PrimListesiTesti, GunuOlmayanVeDonemDisindakilerListelenmez)
@@ -191,7 +234,7 @@ TEST_F(PrimListesiTesti, ListelemeHicbirSeyYazmaz)
     oturum().gYazmaHakki = true;
     const QList<PrimListesiSatiri> liste = SigortaPrimListesiHazirla(istek(2025, 5));
     ASSERT_EQ(liste.size(), 1);
-    EXPECT_EQ(liste.front().yasi, QStringLiteral("17"));
+    EXPECT_EQ(liste.front().yasi, QStringLiteral("12"));
     EXPECT_EQ(liste.front().numara, QStringLiteral("42"));
     EXPECT_EQ(satirlar(QStringLiteral("SELECT * FROM OgrenciBilgisi")), once);
 }
@@ -248,7 +291,8 @@ TEST_F(PrimListesiTesti, PencereAcilisVeListeYazmadanCalisir)
     ogrenciEkle(o);
     sql(QStringLiteral("UPDATE OgrenciBilgisi SET check_ktr = '0', ogr_yasi = '3'"));
     ayYaz(o.no, 2024, 3, QString::fromUtf8(kIsletme), QStringLiteral("01092023"), 30, 2, 0, 0, 20002.5);
-    oturum().gYazmaHakki = true;
+    // Without the write right the opening writes no age, and the list shows the stored one.
+    oturum().gYazmaHakki = false;
     const auto once = satirlar(QStringLiteral("SELECT * FROM OgrenciBilgisi"));
 
     sigortaliste_toplu pencere;
@@ -261,11 +305,107 @@ TEST_F(PrimListesiTesti, PencereAcilisVeListeYazmadanCalisir)
     pencere.sigorta_prim_goster();
     grid::SpreadGrid& v3 = *pencere.v3();
     ASSERT_EQ(v3.maxRows(), 1);
-    EXPECT_EQ(v3.text(1, 5), QStringLiteral("15"));
+    EXPECT_EQ(v3.text(1, 5), QStringLiteral("3"));
     EXPECT_EQ(v3.text(1, 10), QStringLiteral("1333,5")); // 2 × 666,75
     EXPECT_EQ(v3.text(1, 13), QStringLiteral("280"));    // 1.5 × 18669 / 100 = 280.035
     EXPECT_EQ(v3.text(1, 14), QStringLiteral("800"));    // 4 × 20002.5 / 100 = 800.1
     EXPECT_EQ(satirlar(QStringLiteral("SELECT * FROM OgrenciBilgisi")), once);
+}
+
+class YasAdimiTesti : public PrimListesiTesti {
+protected:
+    void SetUp() override
+    {
+        PrimListesiTesti::SetUp();
+        // The school year 2024-2025, so that April and May 2025 are months of the table.
+        QList<AyTanimi> aylar;
+        QDate ay(2024, 9, 1);
+        for (int i = 0; i < 14; ++i, ay = ay.addMonths(1))
+            aylar.append(AyTanimi{ay.year(), ay.month(), 666.75, 20002.50, false, {}, {}});
+        ayTablosuYaz(aylar);
+        calismaAyi(2025, 4);
+        // Numbers and ages as they were stored; the padded form of "42" is Deniz's number.
+        const struct {
+            const char* no;
+            const char* adi;
+            const char* dogum;
+            const char* yas;
+        } ogrenciler[] = {
+            {"7", "Ayşe", "20052008", "3"},
+            {"42", "Can", "", "9"},
+            {"        42", "Deniz", "01012000", ""},
+            {"1234567890", "Ece", "29022008", "1"},
+            {"0055 ", "Fuat", "31022008", "8"},
+        };
+        for (const auto& d : ogrenciler) {
+            OgrenciTanimi o;
+            o.adi = QString::fromUtf8(d.adi);
+            o.dogum = QString::fromLatin1(d.dogum);
+            ogrenciEkle(o);
+            sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Numarasi = ?, ogr_yasi = ? WHERE Ogr_Adi = ?"),
+                {QString::fromLatin1(d.no), QString::fromLatin1(d.yas), o.adi});
+        }
+    }
+
+    QStringList ogrenciler()
+    {
+        QStringList l;
+        for (const QVariantList& s : satirlar(QStringLiteral(
+                 "SELECT Ogr_Adi, Ogr_Numarasi, ogr_yasi FROM OgrenciBilgisi ORDER BY Ogr_Adi")))
+            l << QVariant(s).toStringList().join(u'|');
+        return l;
+    }
+};
+
+TEST_F(YasAdimiTesti, AcilisVeAySecimiYaslariYazarNumaralariDoldurur)
+{
+    oturum().gYazmaHakki = true;
+    sigortaliste_toplu pencere;
+    EXPECT_FALSE(pencere.Frame4()->isVisibleTo(&pencere));
+    const QStringList nisan{QStringLiteral("Ayşe|         7|16"), QStringLiteral("Can|42|9"),
+                            QStringLiteral("Deniz|        42|25"), QStringLiteral("Ece|1234567890|17"),
+                            QStringLiteral("Fuat|      0055|8")};
+    EXPECT_EQ(ogrenciler(), nisan);
+
+    // "Ay Seç" to May 2025 (row 9): Ayşe's birthday falls in it.
+    test::ModalIcinde<FrmAySecimi>([](FrmAySecimi& p) {
+        p.sprAylar()->goToCell(9, 1);
+        p.cmdSecim()->click();
+    });
+    pencere.AySec();
+    EXPECT_EQ(pencere.aykod()->text(), QStringLiteral("5"));
+    QStringList mayis = nisan;
+    mayis[0] = QStringLiteral("Ayşe|         7|17");
+    EXPECT_EQ(ogrenciler(), mayis);
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+}
+
+TEST_F(YasAdimiTesti, YazmaHakkiYoksaHicbirSeyYazilmaz)
+{
+    const QStringList once = ogrenciler();
+    oturum().gYazmaHakki = false;
+    sigortaliste_toplu pencere;
+    EXPECT_EQ(ogrenciler(), once);
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+    EXPECT_FALSE(OgrenciYaslariniYaz(false, 2025, 4).yazildi);
+    EXPECT_EQ(ogrenciler(), once);
+}
+
+TEST_F(YasAdimiTesti, BirSatirYazilamazsaHicbiriYazilmaz)
+{
+    const QStringList once = ogrenciler();
+    sql(QStringLiteral("CREATE TRIGGER ece_yazilamaz BEFORE UPDATE ON OgrenciBilgisi WHEN OLD.Ogr_Adi = 'Ece' "
+                       "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+    const YasAdimiSonucu s = OgrenciYaslariniYaz(true, 2025, 4);
+    EXPECT_FALSE(s.yazildi);
+    EXPECT_TRUE(s.hata.contains(QStringLiteral("disk dolu")));
+    EXPECT_EQ(ogrenciler(), once);
+
+    oturum().gYazmaHakki = true;
+    sigortaliste_toplu pencere;
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.startsWith(QStringLiteral("Öğrenci yaşları yazılamadı: ")));
+    EXPECT_EQ(ogrenciler(), once);
 }
 
 } // namespace

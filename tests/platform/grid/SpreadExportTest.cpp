@@ -1,12 +1,13 @@
 // The grid exported as a spreadsheet (read back independently) and printed to PDF.
 #include "platform/grid/SpreadGrid.h"
+#include "platform/report/PageModel.h"
 #include "tests/platform/office/XlsReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPdfWriter>
+#include <QPrinter>
 #include <QRegularExpression>
 
 using namespace nuvri::grid;
@@ -99,12 +100,12 @@ TEST(SpreadExport, PrintsToPdfWithHeadersOnEveryPage)
     for (int r = 4; r <= 150; ++r)
         g.setText(r, 2, QStringLiteral("Öğrenci %1").arg(r));
     const QString path = dir.file(QStringLiteral("liste.pdf"));
-    int pages = 0;
+    const int pages = g.printDocument(QStringLiteral("Öğrenci Listesi")).pageCount();
     {
-        QPdfWriter pdf(path);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        pages = g.print(&pdf, QStringLiteral("Öğrenci Listesi"));
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(path);
+        ASSERT_TRUE(g.printTo(pdf, QStringLiteral("Öğrenci Listesi")));
     }
     EXPECT_GE(pages, 3);
     QFile f(path);
@@ -120,6 +121,5 @@ TEST(SpreadExport, PrintsToPdfWithHeadersOnEveryPage)
 
     // Fewer rows, fewer pages.
     g.setMaxRows(5);
-    QPdfWriter small(dir.file(QStringLiteral("kisa.pdf")));
-    EXPECT_EQ(g.print(&small), 1);
+    EXPECT_EQ(g.printPageCount(), 1);
 }

@@ -81,6 +81,8 @@ TEST(SpreadFile, BrokenFilesLeaveTheGridAsItWas)
         {"fields missing", "NuvriGrid\t1\t1\t2\n\t\\0\t\\0\n\\0\tx\n", QStringLiteral("3 alan")},
         {"bad escape", "NuvriGrid\t1\t1\t1\n\t\\0\n\\0\ta\\qb\n", QStringLiteral("bozuk")},
         {"cut escape", "NuvriGrid\t1\t1\t1\n\t\\0\n\\0\tab\\\n", QStringLiteral("bozuk")},
+        {"largest row count", "NuvriGrid\t1\t2147483647\t1\n\t\\0\n", QStringLiteral("başlıktaki 2147483647")},
+        {"largest column count", "NuvriGrid\t1\t0\t2147483647\n\t\\0\n", QStringLiteral("satırda 2147483648 alan")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

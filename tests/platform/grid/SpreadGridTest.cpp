@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,33 +42,32 @@ struct Spy {
     const QVariantList& operator[](qsizetype i) const { return calls[i]; }
 };
 
-std::unique_ptr<Spy> spy(SpreadGrid& g, void (SpreadGrid::*signal)(int))
+template <typename... Args>
+std::unique_ptr<Spy> spy(SpreadGrid& g, void (SpreadGrid::*signal)(Args...))
 {
     auto s = std::make_unique<Spy>();
-    QObject::connect(&g, signal, &s->context, [p = s.get()](int a) { p->calls.append(QVariantList{a}); });
-    return s;
-}
-
-std::unique_ptr<Spy> spy(SpreadGrid& g, void (SpreadGrid::*signal)(int, int))
-{
-    auto s = std::make_unique<Spy>();
-    QObject::connect(&g, signal, &s->context, [p = s.get()](int a, int b) { p->calls.append(QVariantList{a, b}); });
-    return s;
-}
-
-std::unique_ptr<Spy> spy(SpreadGrid& g, void (SpreadGrid::*signal)(int, int, int, int))
-{
-    auto s = std::make_unique<Spy>();
-    QObject::connect(&g, signal, &s->context, [p = s.get()](int a, int b, int c, int d) {
-        p->calls.append(QVariantList{a, b, c, d});
+    QObject::connect(&g, signal, &s->context, [p = s.get()](Args... a) {
+        p->calls.append(QVariantList{QVariant::fromValue(std::decay_t<Args>(a))...});
     });
     return s;
 }
 
-void sendKey(QWidget* to, int key)
+void sendKey(QWidget* to, int key, const QString& text = QString())
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(to, &press);
+}
+
+void releaseKey(QWidget* to, int key)
+{
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &release);
+}
+
+QPoint cellCentre(SpreadGrid& grid, int row, int col)
+{
+    QTableWidget* t = grid.table();
+    return t->visualRect(t->model()->index(row - 1, col - 1)).center();
 }
 
 void clickCell(SpreadGrid& grid, int row, int col)
@@ -362,4 +364,250 @@ TEST(SpreadGrid, ColumnsHeadersAndRowMode)
     Q_EMIT g.table()->horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(g.text(1, 1), QStringLiteral("a"));
     EXPECT_EQ(g.text(3, 1), QStringLiteral("c"));
+}
+
+namespace {
+
+// Picture cells show one of the grid's pictures by the number in their text, are never
+// edited, and sort with their rows like any text.
+TEST(SpreadGrid, PictureCellsShowThePictureTheirNumberNames)
+{
+    SpreadGrid grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(4);
+    grid.setColumnType(1, CellType::Picture);
+    QPixmap kirmizi(8, 8), yesil(8, 8);
+    kirmizi.fill(Qt::red);
+    yesil.fill(Qt::green);
+    grid.setPictures({kirmizi, yesil});
+    const char* metinler[] = {"2", "", "7", "x"};
+    for (int r = 1; r <= 4; ++r) {
+        grid.setText(r, 1, QString::fromLatin1(metinler[r - 1]));
+        grid.setText(r, 2, QString::number(5 - r));
+    }
+    EXPECT_EQ(grid.picture(1, 1), yesil.toImage());
+    EXPECT_TRUE(grid.picture(2, 1).isNull());
+    EXPECT_TRUE(grid.picture(3, 1).isNull());
+    EXPECT_TRUE(grid.picture(4, 1).isNull());
+    EXPECT_TRUE(grid.picture(1, 2).isNull());  // not a picture column
+    grid.setText(2, 1, QStringLiteral("1"));
+    EXPECT_EQ(grid.picture(2, 1), kirmizi.toImage());
+
+    grid.sortByColumn(2);
+    EXPECT_EQ(grid.text(3, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.picture(4, 1), yesil.toImage());
+
+    grid.show();
+    grid.goToCell(4, 1);
+    grid.setEditMode(true);
+    EXPECT_FALSE(grid.editMode());
+}
+
+}  // namespace
+
+TEST(SpreadGrid, HiddenRowsKeepTheirCellsAndPlace)
+{
+    Filled f(4, 2);
+    SpreadGrid& g = f.grid;
+    g.setRowHidden(2, true);
+    g.setRowHidden(9, true);  // outside: ignored
+    EXPECT_TRUE(g.isRowHidden(2));
+    EXPECT_TRUE(g.table()->isRowHidden(1));
+    EXPECT_FALSE(g.isRowHidden(1));
+    EXPECT_FALSE(g.isRowHidden(0));
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("2,1"));
+    EXPECT_EQ(g.maxRows(), 4);
+    g.setRowHidden(2, false);
+    EXPECT_FALSE(g.table()->isRowHidden(1));
+
+    // Sorting whole rows takes the hiding and the height along; a block sort leaves them.
+    g.setRowHidden(1, true);
+    g.setRowHeight(1, 55);
+    g.sortByColumn(1, false);  // rows 4, 3, 2, 1
+    EXPECT_EQ(g.text(4, 1), QStringLiteral("1,1"));
+    EXPECT_TRUE(g.isRowHidden(4));
+    EXPECT_FALSE(g.isRowHidden(1));
+    g.sortBlock(1, 1, 4, 1, {{1, true}});
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("1,1"));
+    EXPECT_TRUE(g.isRowHidden(4));
+    EXPECT_EQ(g.rowHeight(4), 0);  // a hidden row has no height on screen ...
+    g.setRowHidden(4, false);
+    EXPECT_EQ(g.rowHeight(4), 55);  // ... and gets its own back when shown
+    EXPECT_NE(g.rowHeight(1), 55);
+}
+
+TEST(SpreadGrid, PicturesAndNotesShowInTheirCellsAndMoveWithTheirRows)
+{
+    Filled f(3, 2);
+    SpreadGrid& g = f.grid;
+    g.setRowHeight(-1, 40);
+    g.setColWidth(2, 20);
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    g.setPicture(2, 2, red);
+    g.setCellNote(3, 1, QStringLiteral("İşletme bilgisi olmayan öğrenciler var!"));
+    EXPECT_EQ(g.picture(2, 2).size(), QSize(40, 40));
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("2,2"));  // the text stays and is read as before
+    EXPECT_EQ(g.cellNote(3, 1), QStringLiteral("İşletme bilgisi olmayan öğrenciler var!"));
+    EXPECT_TRUE(g.picture(1, 2).isNull());
+    EXPECT_TRUE(g.cellNote(1, 1).isEmpty());
+
+    // On screen: the picture fills the middle of its cell, the note marks the cell's corner.
+    QApplication::processEvents();
+    const QImage shot = g.table()->viewport()->grab().toImage();
+    const QRect picCell = g.table()->visualRect(g.table()->model()->index(1, 1));
+    EXPECT_EQ(QColor(shot.pixel(picCell.center())), QColor(Qt::red));
+    const QRect noteCell = g.table()->visualRect(g.table()->model()->index(2, 0));
+    EXPECT_EQ(QColor(shot.pixel(noteCell.topRight() + QPoint(-1, 1))), QColor(Qt::red));
+    EXPECT_NE(QColor(shot.pixel(noteCell.center())), QColor(Qt::red));
+    EXPECT_EQ(g.table()->item(2, 0)->toolTip(), g.cellNote(3, 1));
+
+    g.sortByColumn(1, false);  // rows 3, 2, 1
+    EXPECT_EQ(g.picture(2, 2).size(), QSize(40, 40));
+    EXPECT_EQ(g.cellNote(1, 1), QStringLiteral("İşletme bilgisi olmayan öğrenciler var!"));
+
+    g.setPicture(2, 2, QImage());
+    g.setCellNote(1, 1, QString());
+    EXPECT_TRUE(g.picture(2, 2).isNull());
+    EXPECT_TRUE(g.cellNote(1, 1).isEmpty());
+    EXPECT_TRUE(g.table()->item(0, 0)->toolTip().isEmpty());
+}
+
+TEST(SpreadGrid, PictureFilesThatDoNotLoadLeaveTheCellEmpty)
+{
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("12345678901.jpg"));
+    QImage image(30, 40, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(photo));
+    const QString notPicture = dir.filePath(QStringLiteral("bozuk.jpg"));
+    {
+        QFile bad(notPicture);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("bu bir resim değil");
+    }
+
+    SpreadGrid g;
+    g.setMaxCols(7);
+    g.setMaxRows(2);
+    EXPECT_TRUE(g.loadPicture(1, 7, photo));
+    EXPECT_EQ(g.picture(1, 7).size(), QSize(30, 40));
+    // A later failed load does not leave the earlier picture behind.
+    EXPECT_FALSE(g.loadPicture(1, 7, notPicture));
+    EXPECT_TRUE(g.picture(1, 7).isNull());
+    EXPECT_FALSE(g.loadPicture(2, 7, dir.filePath(QStringLiteral("yok.jpg"))));
+    EXPECT_TRUE(g.picture(2, 7).isNull());
+    EXPECT_FALSE(g.loadPicture(3, 7, photo));  // outside the grid
+}
+
+TEST(SpreadGrid, MouseAndKeysReachTheWindowAsSignals)
+{
+    Filled f(4, 3);
+    SpreadGrid& g = f.grid;
+    g.setColumnType(1, CellType::Static);
+    const auto doubleSpy = spy(g, &SpreadGrid::doubleClicked);
+    const auto menuSpy = spy(g, &SpreadGrid::contextMenuRequested);
+    const auto pressSpy = spy(g, &SpreadGrid::keyPressed);
+    const auto releaseSpy = spy(g, &SpreadGrid::keyReleased);
+    const auto typedSpy = spy(g, &SpreadGrid::characterTyped);
+    QWidget* viewport = g.table()->viewport();
+
+    // A double click comes after the first click's press and release.
+    clickCell(g, 2, 3);
+    const QPoint at = cellCentre(g, 2, 3);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dbl);
+    ASSERT_EQ(doubleSpy->count(), 1);
+    EXPECT_EQ((*doubleSpy)[0], (QVariantList{2, 3}));
+
+    // A right click makes the cell active first, then asks for the menu at the click.
+    g.goToCell(1, 1);
+    const QPoint menuAt = cellCentre(g, 3, 2);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, menuAt, viewport->mapToGlobal(menuAt));
+    QApplication::sendEvent(viewport, &menu);
+    ASSERT_EQ(menuSpy->count(), 1);
+    EXPECT_EQ((*menuSpy)[0].mid(0, 2), (QVariantList{3, 2}));
+    EXPECT_EQ((*menuSpy)[0][2].toPoint(), viewport->mapToGlobal(menuAt));
+    EXPECT_EQ(g.activeRow(), 3);
+    EXPECT_EQ(g.activeCol(), 2);
+
+    // Keys: pressed and released with their codes, the cursor still moves.
+    sendKey(g.table(), Qt::Key_Down);
+    releaseKey(g.table(), Qt::Key_Down);
+    EXPECT_EQ(g.activeRow(), 4);
+    ASSERT_EQ(pressSpy->count(), 1);
+    EXPECT_EQ((*pressSpy)[0][0].toInt(), int(Qt::Key_Down));
+    ASSERT_EQ(releaseSpy->count(), 1);
+    EXPECT_EQ((*releaseSpy)[0][0].toInt(), int(Qt::Key_Down));
+
+    // A letter on a read-only cell is type-ahead; on an editable cell it starts the editor.
+    g.goToCell(2, 1);
+    sendKey(g.table(), Qt::Key_K, QStringLiteral("k"));
+    ASSERT_EQ(typedSpy->count(), 1);
+    EXPECT_EQ((*typedSpy)[0], (QVariantList{2, 1, QStringLiteral("k")}));
+    EXPECT_FALSE(g.editMode());
+    g.goToCell(2, 2);
+    sendKey(g.table(), Qt::Key_K, QStringLiteral("k"));
+    EXPECT_EQ(typedSpy->count(), 1);
+    EXPECT_TRUE(g.editMode());
+    g.setEditMode(false);
+    // A blank is no type-ahead.
+    g.goToCell(2, 1);
+    sendKey(g.table(), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(typedSpy->count(), 1);
+}
+
+TEST(SpreadGrid, TypeAheadFindsTheRowByItsFirstLettersInTurkish)
+{
+    SpreadGrid g;
+    g.setMaxCols(1);
+    const QStringList names = {QStringLiteral("çiçek"), QStringLiteral("Işık"), QStringLiteral("ismail"),
+                               QStringLiteral("İnci"), QStringLiteral("Kaya"), QStringLiteral("Kemal")};
+    g.setMaxRows(int(names.size()));
+    for (int r = 1; r <= names.size(); ++r)
+        g.setText(r, 1, names[r - 1]);
+    g.setRowHidden(5, true);
+    const struct {
+        const char* prefix;
+        int from;
+        int row;
+    } cases[] = {
+        {"Ç", 1, 1}, {"ı", 1, 2}, {"I", 1, 2}, {"i", 1, 3}, {"İ", 4, 4},
+        {"k", 1, 6},  // row 5 is hidden
+        {"i", 5, 3},  // from row 5 on, wrapping to the top
+        {"ke", 1, 6}, {"z", 1, 0}, {"", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        EXPECT_EQ(g.findRowStartingWith(QString::fromUtf8(c.prefix), 1, c.from), c.row);
+    }
+}
+
+TEST(SpreadGrid, RightClickOnAHeadingSortsDescending)
+{
+    Filled f(3, 2);
+    SpreadGrid& g = f.grid;
+    g.setText(1, 1, QStringLiteral("b"));
+    g.setText(2, 1, QStringLiteral("c"));
+    g.setText(3, 1, QStringLiteral("a"));
+    const auto rightSpy = spy(g, &SpreadGrid::headerRightClicked);
+    QHeaderView* header = g.table()->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2);
+    const auto rightClick = [&] {
+        QMouseEvent press(QEvent::MouseButtonPress, at, header->viewport()->mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, header->viewport()->mapToGlobal(at), Qt::RightButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &press);
+        QApplication::sendEvent(header->viewport(), &release);
+    };
+    rightClick();
+    ASSERT_EQ(rightSpy->count(), 1);
+    EXPECT_EQ((*rightSpy)[0], QVariantList{1});
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("b"));  // no sorting unless asked
+    g.setHeaderClickSorts(true);
+    rightClick();
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("c"));
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("a"));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace nuvri::grid;
 
 namespace {
@@ -152,4 +154,36 @@ TEST(SpreadSort, BlockSortMovesOnlyTheBlock)
     g.sortBlock(0, 1, 4, 3, {{2, false}});
     EXPECT_EQ(g.text(0, 2), QStringLiteral("Başlık"));
     EXPECT_EQ(g.text(1, 2), QStringLiteral("c"));
+}
+
+TEST(SpreadSort, NumbersHeldAsTextSortByValueWhereTheColumnSaysSo)
+{
+    // Student and identity numbers as the database holds them, and a typed row that is no number.
+    const QStringList held = {QStringLiteral("       123"), QStringLiteral("  0042"), QStringLiteral("10A"),
+                              QString(), QStringLiteral("7"), QStringLiteral("12345678901")};
+    QList<QStringList> rows;
+    for (const QString& n : held)
+        rows.append({n, n});
+    SpreadGrid g;
+    fill(g, rows);
+    g.setColumnType(1, CellType::Static);
+    g.setColumnSortsAsNumber(1, true);
+    EXPECT_TRUE(g.columnSortsAsNumber(1));
+    EXPECT_FALSE(g.columnSortsAsNumber(2));
+
+    g.sortByColumn(1);
+    const QStringList byValue = {QString(), QStringLiteral("7"), QStringLiteral("  0042"), QStringLiteral("       123"),
+                                 QStringLiteral("12345678901"), QStringLiteral("10A")};
+    EXPECT_EQ(column(g, 1), byValue);  // texts kept as they were held
+    g.sortRows({{1, false}});
+    QStringList reversed = byValue;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(column(g, 1), reversed);
+
+    // The same texts in a column without the setting sort as text.
+    g.sortByColumn(2);
+    EXPECT_NE(column(g, 2), byValue);
+    EXPECT_LT(column(g, 2).indexOf(QStringLiteral("12345678901")), column(g, 2).indexOf(QStringLiteral("7")));
+    g.setColumnSortsAsNumber(1, false);
+    EXPECT_FALSE(g.columnSortsAsNumber(1));
 }

@@ -136,7 +136,10 @@ TEST_F(IsletmeKaskadTesti, BaskaIsletmeninAdinaVeSigmayanAdaDegisiklikSorulmadan
     const Durum durumlar[] = {
         {QStringLiteral("başka işletme"), QStringLiteral("Mükerrer Kayıt"), QStringLiteral("başka bir işletme var")},
         {QStringLiteral("BAŞKA  İŞLETME"), QStringLiteral("Mükerrer Kayıt"), QStringLiteral("başka bir işletme var")},
-        {QString(51, QChar(u'Ö')), QStringLiteral("İşletme Adı Uzun"), QStringLiteral("en fazla 50 karakter")},
+        // The workplace has a tracked form, whose name column is the narrowest.
+        {QString(51, QChar(u'Ö')), QStringLiteral("İşletme Adı Uzun"),
+         QStringLiteral("EvrakTakibi tablosunun Isletme_Adi alanı en fazla 50 karakter alır; yeni ad 51 karakter")},
+        {QString(151, QChar(u'Ö')), QStringLiteral("İşletme Adı Uzun"), QStringLiteral("en fazla 150 karakter")},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.yeniAd.toStdString());
@@ -252,6 +255,51 @@ TEST_F(IsletmeKaskadTesti, SilmeSorularindanBirineHayirDenirseHicbirSeyDegismez)
         EXPECT_EQ(dokum(), once);
         EXPECT_EQ(m_diyalog.messages().size(), hayir + 1);
     }
+}
+
+// Workplaces come with long names from the student record and the imports: a name that K_Adi
+// holds is created, listed, renamed and deleted; only a row that the rename would have to cut
+// stops it, and the message names that column.
+TEST_F(IsletmeKaskadTesti, UzunAdliIsletmeKaydedilirListelenirDegisirSilinir)
+{
+    const QString uzun = QStringLiteral("Ç") + QString(119, QChar(u'a'));
+    const QString uzunYeni = QStringLiteral("Ç") + QString(118, QChar(u'b')) + QStringLiteral("ş");
+    ASSERT_EQ(uzun.size(), 120);
+    IsletmeEkrani e;
+    e.ad = uzun;
+    ASSERT_EQ(IsletmeKaydet(e, true), IsletmeKayitSonucu::Kaydedildi);
+    ogrenciEkle(QStringLiteral("0300"), QStringLiteral("Nur"), QStringLiteral("Ak"), uzun);
+    ASSERT_EQ(IsletmeListesi(QStringLiteral("Ç"), false).size(), 1);
+    EXPECT_EQ(IsletmeListesi(QStringLiteral("Ç"), false).front().ad, uzun);
+
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    ASSERT_EQ(IsletmeAdiDegistirTamam(uzun, uzunYeni, nullptr), AdDegistirmeSonucu::Degisti);
+    EXPECT_EQ(IsletmeListesi(QStringLiteral("Ç"), false).front().ad, uzunYeni);
+    EXPECT_EQ(sayi(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_calistigi_isyerinin_adi"), uzunYeni), 1);
+
+    // A tracked form of the workplace keeps its name in a 50-character column: a long new name
+    // would have to be cut there, so the rename is refused and nothing changes.
+    ogrenciDb().execute(QStringLiteral("INSERT INTO EvrakTakibi (Barkod_Kodu, Belge_Turu, Belge_Adi, Ogretmen_Adi, "
+                                       "Ogretmen_Soyadi, Isletme_Adi) VALUES ('0110000002', '01', 'Form', 'Mehmet', "
+                                       "'Yılmaz', ?)"),
+                        {QStringLiteral("Çbbb")});
+    ogrenciDb().execute(QStringLiteral("UPDATE isletme_Bilgisi SET K_Adi = 'Çbbb' WHERE K_Adi = ?"), {uzunYeni});
+    ogrenciDb().execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_calistigi_isyerinin_adi = 'Çbbb' "
+                                       "WHERE Ogr_calistigi_isyerinin_adi = ?"),
+                        {uzunYeni});
+    const QStringList once = dokum();
+    m_diyalog.clear();
+    EXPECT_EQ(IsletmeAdiDegistirTamam(QStringLiteral("Çbbb"), uzun, nullptr), AdDegistirmeSonucu::Reddedildi);
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.startsWith(
+        QStringLiteral("EvrakTakibi tablosunun Isletme_Adi alanı en fazla 50 karakter alır; yeni ad 120 karakter")));
+    EXPECT_EQ(dokum(), once);
+
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    ASSERT_TRUE(IsletmeSil(QStringLiteral("Çbbb")));
+    EXPECT_TRUE(IsletmeListesi(QStringLiteral("Ç"), false).isEmpty());
+    EXPECT_EQ(sayi(QStringLiteral("EvrakTakibi"), QStringLiteral("Isletme_Adi"), QStringLiteral("Çbbb")), 0);
 }
 
 // A name with an apostrophe and Turkish letters goes through every step as a parameter.

@@ -188,14 +188,14 @@ TEST_F(IsletmeKayitTesti, BosAdSessizceReddedilir)
 TEST_F(IsletmeKayitTesti, AdTasiyanSutunlaraSigmayanAdKesilmedenReddedilir)
 {
     const int sinir = IsletmeAdiSiniri();
-    // The tracked forms keep the narrowest copy of the name.
-    EXPECT_EQ(sinir, 50);
+    // As wide as the workplace's own name column; other routes store names that long too.
+    EXPECT_EQ(sinir, 150);
     const QString sigan = QString(sinir, QChar(u'Ş'));
     const QString uzun = sigan + QStringLiteral("x");
     EXPECT_EQ(IsletmeKaydet(ekran(uzun), true), IsletmeKayitSonucu::AdUzun);
     EXPECT_EQ(isletmeSayisi(), 0);
     ASSERT_EQ(m_diyalog.messages().size(), 1);
-    EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(QStringLiteral("en fazla 50 karakter")));
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(QStringLiteral("en fazla 150 karakter")));
     EXPECT_TRUE(m_diyalog.lastMessage().message.text.endsWith(QStringLiteral("Yeni kayıt eklenmedi.")));
     EXPECT_EQ(IsletmeKaydet(ekran(sigan), true), IsletmeKayitSonucu::Kaydedildi);
 }

@@ -1,0 +1,92 @@
+#include "core/lib/SingleByteCodec.h"
+
+#include <QHash>
+#include <QList>
+
+#include <array>
+#include <iconv.h>
+
+namespace nuvri {
+
+namespace {
+
+struct CodeTable {
+    std::array<char32_t, 256> toUnicode{};
+    QHash<char32_t, char> fromUnicode;
+};
+
+CodeTable buildTable(const char* iconvName)
+{
+    CodeTable built;
+    iconv_t cd = iconv_open("UTF-32LE", iconvName);
+    const bool haveIconv = cd != reinterpret_cast<iconv_t>(-1);
+    for (int b = 0; b < 256; ++b) {
+        char32_t cp = 0xFFFD;
+        if (haveIconv) {
+            char in = static_cast<char>(b);
+            unsigned char out[4] = {};
+            char* inPtr = &in;
+            char* outPtr = reinterpret_cast<char*>(out);
+            size_t inLeft = 1, outLeft = sizeof out;
+            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && outLeft == 0)
+                cp = char32_t(out[0]) | char32_t(out[1]) << 8 | char32_t(out[2]) << 16 | char32_t(out[3]) << 24;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        } else if (b < 0x80) {
+            cp = char32_t(b);  // without iconv at least ASCII survives
+        }
+        built.toUnicode[size_t(b)] = cp;
+        if (cp != 0xFFFD)
+            built.fromUnicode.insert(cp, static_cast<char>(b));
+    }
+    if (haveIconv)
+        iconv_close(cd);
+    return built;
+}
+
+const CodeTable& table(SingleByteCodePage page)
+{
+    switch (page) {
+    case SingleByteCodePage::Iso88599: {
+        static const CodeTable latin5 = buildTable("ISO-8859-9");
+        return latin5;
+    }
+    case SingleByteCodePage::Cp1254:
+        break;
+    }
+    static const CodeTable cp1254 = buildTable("CP1254");
+    return cp1254;
+}
+
+}  // namespace
+
+QByteArray encodeSingleByte(SingleByteCodePage page, const QString& text, int* replaced)
+{
+    const CodeTable& t = table(page);
+    QByteArray out;
+    out.reserve(text.size());
+    int missing = 0;
+    for (char32_t cp : text.toUcs4()) {
+        const auto it = t.fromUnicode.constFind(cp);
+        if (it == t.fromUnicode.constEnd()) {
+            out.append('?');
+            ++missing;
+        } else {
+            out.append(*it);
+        }
+    }
+    if (replaced)
+        *replaced = missing;
+    return out;
+}
+
+QString decodeSingleByte(SingleByteCodePage page, const QByteArray& bytes)
+{
+    const CodeTable& t = table(page);
+    QList<char32_t> cps;
+    cps.reserve(bytes.size());
+    for (char c : bytes)
+        cps.append(t.toUnicode[static_cast<unsigned char>(c)]);
+    return QString::fromUcs4(cps.constData(), cps.size());
+}
+
+}  // namespace nuvri

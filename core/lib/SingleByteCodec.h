@@ -1,0 +1,20 @@
+// Single-byte Turkish code pages for files that outside parties read and write: Windows-1254
+// (the ANSI code page of Turkish systems) and ISO-8859-9 (Latin-5, which the SGK and tax
+// declaration files declare). Each code page's table is taken once from the C library's
+// iconv at first use, never typed by hand.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace nuvri {
+
+enum class SingleByteCodePage { Cp1254, Iso88599 };
+
+// Characters the code page cannot hold become "?"; `replaced`, when given, receives how many
+// characters were so replaced (a surrogate pair counts once).
+QByteArray encodeSingleByte(SingleByteCodePage page, const QString& text, int* replaced = nullptr);
+// Bytes the code page leaves undefined become U+FFFD.
+QString decodeSingleByte(SingleByteCodePage page, const QByteArray& bytes);
+
+}  // namespace nuvri

@@ -1,0 +1,88 @@
+// The one writer of files that go to the authorities and the banks (the SGK and tax
+// declarations, the job entry and exit notifications, the bank payment files): XML and
+// fixed-layout text whose bytes are fixed by the receiving party. The caller composes each
+// line exactly; the writer adds the indent, the line end, the file's encoding and byte-order
+// mark, escapes XML values by the set the file's format names, and writes the file through a
+// temporary file renamed into place, so a failed write never leaves half a file behind.
+#pragma once
+
+#include <QByteArray>
+#include <QFlags>
+#include <QString>
+
+namespace nuvri {
+
+enum class TextEncoding { Utf8, Iso88599, Cp1254 };
+enum class LineEnd { CrLf, Lf };
+
+// The characters a file replaces by XML entity references inside values. The receiving
+// parties differ: some files escape all five, some leave the apostrophe as it is.
+enum class XmlEscape {
+    Ampersand = 0x01,    // &  → &amp;
+    LessThan = 0x02,     // <  → &lt;
+    GreaterThan = 0x04,  // >  → &gt;
+    Quote = 0x08,        // "  → &quot;
+    Apostrophe = 0x10,   // '  → &apos;
+};
+Q_DECLARE_FLAGS(XmlEscapes, XmlEscape)
+Q_DECLARE_OPERATORS_FOR_FLAGS(XmlEscapes)
+
+inline constexpr XmlEscapes kXmlEscapeAll = XmlEscapes(0x1F);
+inline constexpr XmlEscapes kXmlEscapeNoApostrophe = XmlEscapes(0x0F);
+
+struct TextFileFormat {
+    TextEncoding encoding = TextEncoding::Utf8;
+    LineEnd lineEnd = LineEnd::CrLf;
+    bool byteOrderMark = false;  // UTF-8 files only; single-byte files never carry one
+    XmlEscapes xmlEscapes = kXmlEscapeAll;
+    // The name the XML declaration gives; empty: the encoding's standard name ("UTF-8",
+    // "ISO-8859-9", "windows-1254"). Files whose receiver expects another spelling set it.
+    QString declaredEncoding;
+};
+
+// `value` with the given characters replaced by their entity references; nothing else changes.
+QString xmlEscaped(const QString& value, XmlEscapes escapes);
+
+// A fixed-width field: the first `width` characters of `text`, filled up to `width` with
+// `fill` after the text (left-aligned) or before it (right-aligned).
+QString fixedLeft(const QString& text, int width, QChar fill = u' ');
+QString fixedRight(const QString& text, int width, QChar fill = u' ');
+
+class TextFileWriter {
+public:
+    explicit TextFileWriter(TextFileFormat format);
+
+    const TextFileFormat& format() const { return m_format; }
+
+    // `tabs` TAB characters, the text as it stands, then the line end.
+    void writeLine(const QString& text, int tabs = 0);
+    // The text as it stands, without a line end.
+    void write(const QString& text);
+
+    // `<?xml version="1.0" encoding="..."?>` as a line of its own.
+    void writeXmlDeclaration();
+    // The value escaped by the format's set.
+    QString xml(const QString& value) const { return xmlEscaped(value, m_format.xmlEscapes); }
+    // name="value", the value escaped by the format's set.
+    QString xmlAttribute(const QString& name, const QString& value) const;
+    // <name>value</name>, the value escaped by the format's set.
+    QString xmlElement(const QString& name, const QString& value) const;
+
+    // The file's bytes so far: byte-order mark, lines, line ends, in the file's encoding.
+    QByteArray bytes() const;
+    // How many characters the file's code page could not hold; each was written as "?".
+    int unmappableCharacters() const { return m_unmappable; }
+
+    // Writes the bytes to `path` through a temporary file beside it, renamed into place.
+    // On failure an existing file stays as it was and `error` gets a Turkish message.
+    bool save(const QString& path, QString* error = nullptr) const;
+
+private:
+    void append(const QString& text);
+
+    TextFileFormat m_format;
+    QByteArray m_bytes;
+    int m_unmappable = 0;
+};
+
+}  // namespace nuvri

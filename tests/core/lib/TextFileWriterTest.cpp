@@ -1,0 +1,147 @@
+// The writer of the files for the authorities and the banks, against golden files written by
+// hand byte by byte, and the two Turkish single-byte code pages under it.
+#include "core/lib/Cp1254.h"
+#include "core/lib/Iso88599.h"
+#include "core/lib/TextFileWriter.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+using namespace nuvri;
+
+namespace {
+
+QByteArray fixture(const QString& name)
+{
+    QFile f(test::sourceDir() + QStringLiteral("/tests/fixtures/textfile/") + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    return f.readAll();
+}
+
+// One document: the declaration, an attribute with every character XML reserves, Turkish
+// letters in an element, a fixed-layout line (padded, zero-filled and cut fields) and a last
+// line without a line end holding a character only some code pages have.
+void writeSample(TextFileWriter& w)
+{
+    w.writeXmlDeclaration();
+    w.writeLine(QStringLiteral("<BILDIRGE ") +
+                w.xmlAttribute(QStringLiteral("UNVAN"), QStringLiteral("Ç&Ş <Okul> \"A\" 'B'")) +
+                QStringLiteral(" />"));
+    w.writeLine(w.xmlElement(QStringLiteral("AD"), QStringLiteral("ĞÜŞİÖÇ ğüşıöç")), 1);
+    w.writeLine(fixedRight(QStringLiteral("7"), 4, u'0') + fixedLeft(QStringLiteral("Işık"), 6) +
+                    fixedRight(QStringLiteral("12.5"), 6, u'0') +
+                    fixedLeft(QStringLiteral("Mesleki Eğitim"), 7) + u'|',
+                2);
+    w.write(QStringLiteral("€"));
+}
+
+TEST(TextFileWriter, BytesMatchTheGoldenFileOfEachFormat)
+{
+    const struct {
+        const char* file;
+        TextEncoding encoding;
+        LineEnd lineEnd;
+        bool mark;
+        XmlEscapes escapes;
+        const char* declared;
+        int unmappable;
+    } cases[] = {
+        {"utf8_crlf.xml", TextEncoding::Utf8, LineEnd::CrLf, false, kXmlEscapeAll, "", 0},
+        {"utf8_bom_lf.xml", TextEncoding::Utf8, LineEnd::Lf, true, kXmlEscapeAll, "", 0},
+        {"latin5_crlf.xml", TextEncoding::Iso88599, LineEnd::CrLf, false, kXmlEscapeNoApostrophe, "iSO-8859-9", 1},
+        {"latin5_lf.xml", TextEncoding::Iso88599, LineEnd::Lf, false, kXmlEscapeNoApostrophe, "iSO-8859-9", 1},
+        {"cp1254_crlf.txt", TextEncoding::Cp1254, LineEnd::CrLf, false, kXmlEscapeAll, "", 0},
+        // A byte-order mark is never written into a single-byte file.
+        {"cp1254_lf.txt", TextEncoding::Cp1254, LineEnd::Lf, true, XmlEscapes(), "", 0},
+    };
+    test::TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TextFileFormat format;
+        format.encoding = c.encoding;
+        format.lineEnd = c.lineEnd;
+        format.byteOrderMark = c.mark;
+        format.xmlEscapes = c.escapes;
+        format.declaredEncoding = QString::fromLatin1(c.declared);
+        TextFileWriter w(format);
+        writeSample(w);
+        const QByteArray golden = fixture(QString::fromLatin1(c.file));
+        EXPECT_EQ(w.bytes(), golden);
+        EXPECT_EQ(w.unmappableCharacters(), c.unmappable);
+
+        const QString path = folder.file(QString::fromLatin1(c.file));
+        ASSERT_TRUE(w.save(path));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), golden);
+    }
+    // Nothing but the files themselves is left in the folder.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 6);
+}
+
+TEST(TextFileWriter, FailedSaveNamesTheFileAndLeavesTheOldOne)
+{
+    test::TempFolder folder;
+    const QString existing = folder.file(QStringLiteral("EBILDIRGE_202405_07.XML"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eski");
+    }
+    TextFileWriter w{TextFileFormat{}};
+    w.writeLine(QStringLiteral("<A/>"));
+
+    // A folder stands where the file should go.
+    const QString blocked = folder.file(QStringLiteral("Beyanname.xml"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    QString error;
+    EXPECT_FALSE(w.save(blocked, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Beyanname.xml"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("yazılamadı")));
+
+    // A missing folder: nothing is created, the neighbouring file is untouched.
+    EXPECT_FALSE(w.save(folder.file(QStringLiteral("yok/dosya.xml")), &error));
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("eski"));
+
+    // A successful save replaces the old file whole.
+    ASSERT_TRUE(w.save(existing, &error));
+    old.close();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("<A/>\r\n"));
+}
+
+TEST(TextFileWriter, EscapingTouchesOnlyTheNamedCharacters)
+{
+    const QString value = QStringLiteral("a&b<c>d\"e'f&amp;");
+    EXPECT_EQ(xmlEscaped(value, kXmlEscapeAll), QStringLiteral("a&amp;b&lt;c&gt;d&quot;e&apos;f&amp;amp;"));
+    EXPECT_EQ(xmlEscaped(value, kXmlEscapeNoApostrophe), QStringLiteral("a&amp;b&lt;c&gt;d&quot;e'f&amp;amp;"));
+    EXPECT_EQ(xmlEscaped(value, XmlEscape::Ampersand), QStringLiteral("a&amp;b<c>d\"e'f&amp;amp;"));
+    EXPECT_EQ(xmlEscaped(value, XmlEscapes()), value);
+}
+
+TEST(SingleByteCodePages, TurkishLettersRoundTripAndTheUpperHalfDiffers)
+{
+    const QString letters = QStringLiteral("ÇĞİÖŞÜçğıöşü âîû");
+    for (const auto& [encode, decode] :
+         {std::pair{&toCp1254, &fromCp1254}, std::pair{&toIso88599, &fromIso88599}}) {
+        const QByteArray bytes = encode(letters);
+        EXPECT_EQ(bytes.size(), letters.size());
+        EXPECT_EQ(decode(bytes), letters);
+    }
+    // The two pages agree on the Turkish letters ...
+    EXPECT_EQ(toIso88599(letters), toCp1254(letters));
+    // ... and part in 0x80-0x9F: Windows-1254 puts printable signs there, Latin-5 controls.
+    EXPECT_EQ(toCp1254(QStringLiteral("€‘’")), QByteArray("\x80\x91\x92"));
+    EXPECT_EQ(toIso88599(QStringLiteral("€‘’")), QByteArray("???"));
+    EXPECT_EQ(fromIso88599("\x80"), QString(QChar(0x80)));
+    EXPECT_EQ(fromCp1254("\x80"), QStringLiteral("€"));
+    // Characters outside both pages, a surrogate pair counting once.
+    EXPECT_EQ(toIso88599(QStringLiteral("a中b😀c")), QByteArray("a?b?c"));
+}
+
+}  // namespace

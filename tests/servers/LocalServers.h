@@ -1,0 +1,99 @@
+// Servers on 127.0.0.1 for tests and benchmarks, each a Python process that ends with its
+// object. A test makes a TestAuthority, starts the servers with its certificate, trusts its
+// authority (net::setTrustedCertificates) and reads back what the servers received.
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace nuvri::test {
+
+// The authority and the server certificate (127.0.0.1, localhost) made in `folder`.
+struct TestAuthority {
+    QString caFile;
+    QString certFile;
+    QString keyFile;
+    QString error;  // empty when made
+
+    static TestAuthority make(const QString& folder);
+};
+
+// A server script run until the object ends; it prints one JSON line once listening.
+class ServerProcess {
+public:
+    ServerProcess(const QString& script, const QStringList& arguments);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    bool ok() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    QJsonObject ready() const { return m_ready; }
+
+private:
+    QProcess m_process;
+    QJsonObject m_ready;
+    QString m_error;
+};
+
+// A port of 127.0.0.1 that nothing listens on (the system's choice, freed again).
+int unusedPort();
+
+// The JSON records (*.json) of a folder, in the order they were written.
+QList<QJsonObject> records(const QString& folder);
+
+class LocalSmtpServer {
+public:
+    // With `parse` false the server keeps the raw messages only (benchmarks).
+    LocalSmtpServer(const QString& folder, const TestAuthority& authority, const QString& user,
+                    const QString& password, bool parse = true);
+
+    bool ok() const { return m_process->ok(); }
+    QString error() const { return m_process->error(); }
+    int startTlsPort() const;
+    int implicitTlsPort() const;
+    QString user() const { return m_user; }
+    QString password() const { return m_password; }
+
+    // Per message: port ("starttls" or "tls"), tls, login, mail_from, rcpt_tos; and, when
+    // parsed: subject, from, to (decoded), body (LF line ends), body_transfer_encoding,
+    // attachments [{filename, content_type, data (Base64)}].
+    QList<QJsonObject> messages() const { return records(m_folder); }
+    // The message as received, by position in messages().
+    QByteArray rawMessage(int index) const;
+
+private:
+    QString m_folder;
+    QString m_user;
+    QString m_password;
+    std::unique_ptr<ServerProcess> m_process;
+};
+
+class LocalHttpServer {
+public:
+    // HTTPS when an authority is given.
+    explicit LocalHttpServer(const QString& folder, const TestAuthority* authority = nullptr);
+
+    bool ok() const { return m_process->ok(); }
+    QString error() const { return m_process->error(); }
+    int port() const;
+    QString url(const QString& path) const;
+
+    void setAnswer(const QByteArray& body, int status = 200) const;
+    void setDelay(double seconds) const;
+
+    // Per request: method, path, headers [[name, value], ...], body (Base64).
+    QList<QJsonObject> requests() const { return records(m_folder); }
+
+private:
+    QString m_folder;
+    bool m_https = false;
+    std::unique_ptr<ServerProcess> m_process;
+};
+
+}  // namespace nuvri::test
