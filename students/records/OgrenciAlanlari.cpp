@@ -162,11 +162,10 @@ QString OgrenciTarihTamamla(const QString& metin)
     const QString t = metin.trimmed();
     if (t.isEmpty() || t.size() >= 10)
         return metin;
+    // Digits get their separators; a date typed with its own separators ("1.9.23") is read
+    // as it stands. Two-digit years stand for the century they name.
     const QString duzenli = TarihDuzenle(t);
-    if (duzenli.isEmpty())
-        return {};
-    // "dd.mm.yy" reads as a date of the century the two digits stand for.
-    const QDate tarih = TarihOku(duzenli);
+    const QDate tarih = TarihOku(duzenli.isEmpty() ? t : duzenli);
     return tarih.isValid() ? tarih.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 

@@ -16,6 +16,8 @@ TEST(OgrenciAlanlari, KisaTarihlerTamamlanir)
         {"01092023", "01.09.2023"},  // eight digits: ddmmyyyy
         {"010923", "01.09.2023"},    // a two-digit year is a full date, not "dd.mm.yy"
         {"150699", "15.06.1999"},
+        {"01.09.23", "01.09.2023"},  // typed with its points: read as it stands, not emptied
+        {"1.9.2023", "01.09.2023"},
         {"3102", ""},                // no date: the box is emptied
         {"31022023", ""},
         {"", ""},                    // an empty box stays
