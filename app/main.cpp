@@ -10,6 +10,7 @@
 #include "settings/school/OkulAyarPencereleri.h"
 #include "settings/teachers/OgretmenPencereleri.h"
 #include "settings/workplaces/IsletmePencereleri.h"
+#include "students/OgrenciPencereleri.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ void pencereleriKaydet()
     nuvri::OgretmenPencereleriniKaydet();
     nuvri::SigortaAyAraclariniKaydet();
     nuvri::SgkDurumAraclariniKaydet();
+    nuvri::OgrenciPencereleriniKaydet();
     nuvri::MesajPencereleriniKaydet();
     nuvri::GorevPencereleriniKaydet();
 }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
+#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
@@ -108,12 +109,33 @@ QStringList VeriDosyalariListele(const QString& veriKlasoru)
     return adlar;
 }
 
-QImage ResimYukle(const QString& yol)
+QImage ResimYukle(const QString& yol, QString* hata)
 {
     if (yol.isEmpty())
         return QImage();
     QImageReader okuyucu(yol);
-    return okuyucu.read();
+    okuyucu.setDecideFormatFromContent(true);
+    QImage resim = okuyucu.read();
+    if (resim.isNull() && hata)
+        *hata = okuyucu.errorString();
+    return resim;
+}
+
+bool ResimJpgYaz(const QString& yol, const QImage& resim, QString* hata)
+{
+    if (resim.isNull()) {
+        if (hata)
+            *hata = QStringLiteral("Kaydedilecek resim yok.");
+        return false;
+    }
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    QSaveFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly) || !resim.save(&dosya, "JPG", 92) || !dosya.commit()) {
+        if (hata)
+            *hata = QStringLiteral("Fotoğraf dosyası yazılamadı: ") + yol;
+        return false;
+    }
+    return true;
 }
 
 QString YedekDosyaAdi(const QDate& tarih)

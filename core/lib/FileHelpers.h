@@ -24,8 +24,12 @@ void DosyaSil(const QString& yol);
 // "Data", VeriKlasoru() of the working context), sorted by exact text comparison, at most 255.
 QStringList VeriDosyalariListele(const QString& veriKlasoru);
 
-// The picture, or a null image when it cannot be loaded.
-QImage ResimYukle(const QString& yol);
+// The picture (its content decides the format, whatever the extension says), or a null
+// image, with the reader's reason in `hata`, when it cannot be loaded.
+QImage ResimYukle(const QString& yol, QString* hata = nullptr);
+// Writes the picture as a JPEG file through a temporary file renamed into place, making the
+// folder when it is missing. False with the reason in `hata` when it could not be written.
+bool ResimJpgYaz(const QString& yol, const QImage& resim, QString* hata = nullptr);
 
 // "Yedek1.Arj" (Monday) ... "Yedek7.Arj" (Sunday).
 QString YedekDosyaAdi(const QDate& tarih);

@@ -84,6 +84,23 @@ void SpreadHucreRengi(grid::SpreadGrid& grid, long row, long col, long renk, std
         grid.setCellBackColor(int(row), int(col), renk);
 }
 
+grid::SpreadGrid* SutunluListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar,
+                                const QList<double>& genislikler, bool isaretSutunu)
+{
+    auto* g = new grid::SpreadGrid(ust);
+    g->setObjectName(ad);
+    g->setMaxCols(static_cast<int>(basliklar.size()));
+    for (int kolon = 1; kolon <= basliklar.size(); ++kolon) {
+        g->setText(0, kolon, basliklar.at(kolon - 1));
+        g->setColWidth(kolon, genislikler.value(kolon - 1, 10));
+        g->setColumnType(kolon, grid::CellType::Static);
+    }
+    if (isaretSutunu)
+        g->setColumnType(1, grid::CellType::Check);
+    SpreadRenkleri(*g);
+    return g;
+}
+
 void SpreadRenkleri(grid::SpreadGrid& grid, std::optional<long> secimRengi)
 {
     grid.applyLightColours(secimRengi.value_or(grid::colours::LightSelection));

@@ -6,9 +6,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
+
+class QWidget;
 
 namespace nuvri::grid {
 class SpreadGrid;
@@ -50,6 +53,12 @@ void SprBlokDoldur(grid::SpreadGrid& grid, long sonSatir, long sonKolon, long il
 // Sets the back colour of (row, col), or its text colour when the fore flag is given (its
 // value does not matter, as in every caller). Colours are Windows colour numbers.
 void SpreadHucreRengi(grid::SpreadGrid& grid, long row, long col, long renk, std::optional<bool> yazi = std::nullopt);
+
+// A list grid of a window: the headings and widths (characters of the grid's font) of its
+// columns, every column static, the light colours; with the mark flag column 1 is a check
+// column.
+grid::SpreadGrid* SutunluListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar,
+                                const QList<double>& genislikler, bool isaretSutunu = false);
 
 // Light orange headers and corner, light yellow (or the given) selection with black text.
 void SpreadRenkleri(grid::SpreadGrid& grid, std::optional<long> secimRengi = std::nullopt);

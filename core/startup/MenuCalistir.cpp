@@ -58,12 +58,6 @@ private:
     QEventLoop& m_dongu;
 };
 
-void yetkiYokMesaji()
-{
-    ui::messageBox(QStringLiteral("Programa Giriş Hakkınız Yok. Lütfen Sistem Yetkilisi İle Görüşünüz."),
-                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Programa Giriş Yetki Kontrolü"));
-}
-
 }  // namespace
 
 void AktarimProgramiAcKaydet(std::function<void(const QString&)> ac)
@@ -145,7 +139,7 @@ MenuSonucu MenuCalistir(int sira, QWidget* anaForm)
     }
 
     if (!o.gGirisHakki) {
-        yetkiYokMesaji();
+        GirisHakkiYokMesaji();
         ImlecNormal();
         VeritabaniKapat();
         return MenuSonucu::YetkiYok;

@@ -77,6 +77,12 @@ void HaklariKaydet(db::Database& db, const QString& kullaniciAdi, const QList<Ha
     islem.commit();
 }
 
+void GirisHakkiYokMesaji()
+{
+    ui::messageBox(QStringLiteral("Programa Giriş Hakkınız Yok. Lütfen Sistem Yetkilisi İle Görüşünüz."),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Programa Giriş Yetki Kontrolü"));
+}
+
 QString YazmaYetkisiYokMesaji()
 {
     return QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");

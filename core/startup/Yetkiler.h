@@ -41,6 +41,9 @@ struct HakSatiri {
 // that are not in the list (items used later than start-up) keep their rights.
 void HaklariKaydet(db::Database& db, const QString& kullaniciAdi, const QList<HakSatiri>& satirlar);
 
+// The refusal of a window the user has no entry right for ("Programa Giriş Yetki Kontrolü").
+void GirisHakkiYokMesaji();
+
 // The text windows show when the write right is missing.
 QString YazmaYetkisiYokMesaji();
 // True when `yazmaHakki` is set; otherwise shows YazmaYetkisiYokMesaji (title "Uyarı") and

@@ -19,18 +19,7 @@ QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
 grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar,
                          const QList<double>& genislik, bool isaretSutunu)
 {
-    auto* g = new grid::SpreadGrid(ust);
-    g->setObjectName(ad);
-    g->setMaxCols(static_cast<int>(basliklar.size()));
-    for (int k = 1; k <= basliklar.size(); ++k) {
-        g->setText(0, k, basliklar.at(k - 1));
-        g->setColWidth(k, genislik.at(k - 1));
-        g->setColumnType(k, grid::CellType::Static);
-    }
-    if (isaretSutunu)
-        g->setColumnType(1, grid::CellType::Check);
-    SpreadRenkleri(*g);
-    return g;
+    return SutunluListeIzgarasi(ust, ad, basliklar, genislik, isaretSutunu);
 }
 
 QStackedWidget* isaretCifti(QWidget* ust, const QString& secAdi, const QString& kaldirAdi, grid::SpreadGrid* g)

@@ -1,14 +1,13 @@
 // Teacher photo files.
 #include "settings/teachers/OgretmenFoto.h"
 
+#include "core/lib/FileHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/OturumBilgisi.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QSaveFile>
 #include <QUuid>
 
 namespace nuvri {
@@ -81,9 +80,7 @@ QImage FotoOku(const QString& ad, const QString& soyad)
     const QString yol = OgretmenFotoYolu(ad, soyad);
     if (yol.isEmpty() || !QFileInfo(yol).isFile())
         return {};
-    QImageReader okuyucu(yol);
-    okuyucu.setDecideFormatFromContent(true);
-    return okuyucu.read();
+    return ResimYukle(yol);
 }
 
 bool FotoKaydet(const QString& ad, const QString& soyad, const QImage& resim, QString* hata)
@@ -94,19 +91,7 @@ bool FotoKaydet(const QString& ad, const QString& soyad, const QImage& resim, QS
             *hata = QStringLiteral("Öğretmen adı ve soyadından fotoğraf dosyası adı oluşturulamadı.");
         return false;
     }
-    if (resim.isNull()) {
-        if (hata)
-            *hata = QStringLiteral("Kaydedilecek resim yok.");
-        return false;
-    }
-    QDir().mkpath(OgretmenResimKlasoru());
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly) || !resim.save(&dosya, "JPG", 92) || !dosya.commit()) {
-        if (hata)
-            *hata = QStringLiteral("Fotoğraf dosyası yazılamadı: ") + yol;
-        return false;
-    }
-    return true;
+    return ResimJpgYaz(yol, resim, hata);
 }
 
 void FotoSil(const QString& ad, const QString& soyad)

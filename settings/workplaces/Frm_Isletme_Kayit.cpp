@@ -26,16 +26,8 @@ namespace {
 
 grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar, const QList<double>& genislik)
 {
-    auto* g = new grid::SpreadGrid(ust);
-    g->setObjectName(ad);
-    g->setMaxCols(static_cast<int>(basliklar.size()));
-    for (int kolon = 1; kolon <= basliklar.size(); ++kolon) {
-        g->setText(0, kolon, basliklar.at(kolon - 1));
-        g->setColWidth(kolon, genislik.at(kolon - 1));
-        g->setColumnType(kolon, grid::CellType::Static);
-    }
+    grid::SpreadGrid* g = SutunluListeIzgarasi(ust, ad, basliklar, genislik);
     g->setRowMode(true);
-    SpreadRenkleri(*g);
     return g;
 }
 

@@ -34,17 +34,8 @@ QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
 
 grid::SpreadGrid* izgaraKur(QWidget* ust, const QString& ad, const QStringList& basliklar, const QList<double>& genislik)
 {
-    auto* g = new grid::SpreadGrid(ust);
-    g->setObjectName(ad);
-    g->setMaxCols(static_cast<int>(basliklar.size()));
-    for (int kolon = 1; kolon <= basliklar.size(); ++kolon) {
-        g->setText(0, kolon, basliklar.at(kolon - 1));
-        g->setColWidth(kolon, genislik.at(kolon - 1));
-        g->setColumnType(kolon, grid::CellType::Static);
-    }
-    g->setColumnType(1, grid::CellType::Check);
+    grid::SpreadGrid* g = SutunluListeIzgarasi(ust, ad, basliklar, genislik, true);
     g->setColumnType(static_cast<int>(basliklar.size()), grid::CellType::Combo);
-    SpreadRenkleri(*g);
     return g;
 }
 

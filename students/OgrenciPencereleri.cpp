@@ -1,0 +1,19 @@
+// Registration of the student windows.
+#include "students/OgrenciPencereleri.h"
+
+#include "core/startup/PencereKaydi.h"
+#include "students/picker/ogrenci_Listesi_Formu.h"
+#include "students/records/ogrenci_bilgi_kayit.h"
+
+namespace nuvri {
+
+void OgrenciPencereleriniKaydet()
+{
+    PencereKaydet(QStringLiteral("ogrenci_bilgi_kayit"), [](QWidget* ust) { return new ogrenci_bilgi_kayit(ust); });
+    PencereKaydet(QStringLiteral("ogrenci_Listesi_Formu"),
+                  [](QWidget* ust) { return new ogrenci_Listesi_Formu(ust); });
+    PencereKaydet(QStringLiteral("ogrenci_Listesi_Formu_yedek"),
+                  [](QWidget* ust) { return new ogrenci_Listesi_Formu_yedek(ust); });
+}
+
+}  // namespace nuvri

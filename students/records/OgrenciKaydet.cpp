@@ -1,0 +1,364 @@
+// The student save.
+#include "students/records/OgrenciKaydet.h"
+
+#include "core/lib/DateHelpers.h"
+#include "core/lib/ErrorBox.h"
+#include "core/lib/TextHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "students/records/OgrenciAlanlari.h"
+#include "students/records/OgrenciFoto.h"
+#include "students/records/OgrenciListeleri.h"
+
+namespace nuvri {
+
+namespace {
+
+const QString kKayitYapilamadi = QStringLiteral("Kayıt İşlemi Yapılamadı.");
+
+OgrenciKayitSonucu ret(KayitSonucu sonuc, const QString& odak = QString())
+{
+    return {sonuc, odak};
+}
+
+// The question about an empty workplace and job-entry date; false when the user said No.
+bool eksikBilgiOnayi(const OgrenciEkrani& e)
+{
+    QStringList satirlar;
+    if (e.isletme.trimmed().isEmpty())
+        satirlar << QStringLiteral("- İşyeri Adı  alanı boş.\n");
+    if (e.kutu(QStringLiteral("wogrenci_ise_giris_tarihi")).trimmed().isEmpty() &&
+        e.kutu(QStringLiteral("TXT_OKUL_SGK_TARIHI_0")).trimmed().isEmpty())
+        satirlar << QStringLiteral("- İşe Giriş Tarihi  Alanı Boş.\n");
+    if (satirlar.isEmpty())
+        return true;
+    const QString soru =
+        satirlar.size() == 1
+            ? satirlar.first() + QStringLiteral("\nBu alan boş olarak kaydedilsin mi?")
+            : QStringLiteral("Aşağıdaki alanlar boş:\n") + satirlar.join(QString()) +
+                  QStringLiteral("\nBu alanlar boş olarak kaydedilsin mi?");
+    return ui::messageBox(soru, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Eksik Bilgi Uyarısı"), 2) ==
+           ui::Answer::Yes;
+}
+
+QString ekranTarihi(const OgrenciEkrani& e, const QString& kontrol)
+{
+    if (kontrol == QLatin1String("wogrenci_dogum_tarihi"))
+        return e.dogumTarihi;
+    if (kontrol == QLatin1String("wogrenci_nufus_dogum_tarihi"))
+        return e.nufusDogumTarihi;
+    return e.kutu(kontrol);
+}
+
+// Every date box holds nothing or a real date; the first that does not is named.
+OgrenciKayitSonucu tarihleriDenetle(const OgrenciEkrani& e)
+{
+    for (const OgrenciTarihKutusu& k : OgrenciTarihKutulari()) {
+        const QString metin = ekranTarihi(e, k.kontrol);
+        if (OgrenciTarihiGecerliMi(metin))
+            continue;
+        ui::messageBox(kKayitYapilamadi + QStringLiteral("\n\n\"") + k.etiket +
+                           QStringLiteral("\" alanındaki tarih geçersiz: ") + metin.trimmed() +
+                           QStringLiteral("\n\nLütfen tarihi gün.ay.yıl biçiminde, geçerli bir tarih olarak giriniz."),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return ret(KayitSonucu::TarihHatali, k.kontrol);
+    }
+    return ret(KayitSonucu::Kaydedildi);
+}
+
+QString tarihSakla(const QString& metin)
+{
+    return AlanSakla(metin, AlanSaklama::Tarih);
+}
+
+// The stored row of the student the boxes name: its number (trimmed), surname and first name.
+std::optional<qint64> ogrenciSatirNo(db::Database& yilDb, const OgrenciEkrani& e)
+{
+    const QVariant no = yilDb.scalar(
+        QStringLiteral("SELECT rowid FROM OgrenciBilgisi WHERE TRIM(Ogr_Numarasi) = ? AND TRIM(Ogr_Soyadi) = ? "
+                       "AND TRIM(Ogr_Adi) = ? ORDER BY rowid LIMIT 1"),
+        {e.numara.trimmed(), e.kutu(QStringLiteral("wogrenci_soyadi")).trimmed(),
+         e.kutu(QStringLiteral("wogrenci_adi")).trimmed()});
+    if (NullMu(no))
+        return std::nullopt;
+    return no.toLongLong();
+}
+
+qint64 satiriYaz(db::Database& yilDb, std::optional<qint64> satirNo, QHash<QString, QVariant> degerler)
+{
+    // Only the columns the table has: an older database simply lacks some.
+    const std::optional<db::TableDef> tablo = yilDb.table(QStringLiteral("OgrenciBilgisi"));
+    QSet<QString> sutunlar;
+    if (tablo)
+        for (const db::FieldDef& f : tablo->fields)
+            sutunlar.insert(f.name.toLower());
+    QStringList adlar;
+    QVariantList parametreler;
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it) {
+        if (!sutunlar.contains(it.key().toLower()))
+            continue;
+        adlar << it.key();
+        parametreler << it.value();
+    }
+    if (satirNo) {
+        QStringList atamalar;
+        for (const QString& ad : adlar)
+            atamalar << ad + QStringLiteral(" = ?");
+        parametreler << *satirNo;
+        yilDb.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") + atamalar.join(QStringLiteral(", ")) +
+                          QStringLiteral(" WHERE rowid = ?"),
+                      parametreler);
+        return *satirNo;
+    }
+    yilDb.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (") + adlar.join(QStringLiteral(", ")) +
+                      QStringLiteral(") VALUES (") + QStringList(adlar.size(), QStringLiteral("?")).join(u',') +
+                      QLatin1Char(')'),
+                  parametreler);
+    return yilDb.lastInsertId();
+}
+
+void egitimSorumlusunuKopyala(db::Database& yilDb, qint64 satirNo, const QString& isletme)
+{
+    const std::vector<QVariantList> isletmeSatiri = yilDb.rows(
+        QStringLiteral("SELECT K_egitim_Sorumlusu, K_CepTel, K_TC_KimlikNo, K_egitim_sorumlu_dogumtarih "
+                       "FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"),
+        {isletme});
+    if (isletmeSatiri.empty())
+        return;
+    const QVariantList& k = isletmeSatiri.front();
+    const QString sql = QStringLiteral(
+        "UPDATE OgrenciBilgisi SET Ogr_EgitimSorumlusu = ?, Ogr_EgitimSorumlusu_CepTel = ?, "
+        "Ogr_EgitimSorumlusu_KimlikNo = ?, Ogr_EgitimSorumlusu_dogumtarih = ? WHERE rowid = ?");
+    try {
+        yilDb.execute(sql, {NullTrim(k.value(0)), NullTrim(k.value(1)), NullTrim(k.value(2)), NullTrim(k.value(3)),
+                            satirNo});
+    } catch (const db::Error& hata) {
+        // The student is saved all the same; only the officer's data stays as it was.
+        ui::messageBox(QStringLiteral("SQL HATASI: ") + hata.message() + QLatin1Char('\n') + sql, ui::Buttons::Ok,
+                       ui::Icon::Critical, QStringLiteral("Hata"));
+    }
+}
+
+}  // namespace
+
+bool TcKimlikNoKontrol(const QString& tcMetni, const QString& numara, const QString& adi, const QString& soyadi)
+{
+    const QString tc = tcMetni.trimmed();
+    if (tc.isEmpty()) {
+        ui::messageBox(kKayitYapilamadi + QStringLiteral("\n\nLütfen Öğrenci T.C. Kimlik Numarasını Giriniz.\n\n"));
+        return false;
+    }
+    if (tc.size() != 11) {
+        ui::messageBox(kKayitYapilamadi +
+                       QStringLiteral("\n\nLütfen Öğrenci T.C. Kimlik Numarasını 11 Hane Giriniz Giriniz.\n\n"));
+        return false;
+    }
+    if (!TcKimlikNoBicimindeMi(tc)) {
+        ui::messageBox(kKayitYapilamadi + QStringLiteral("\n\nT.C. Kimlik Numarası yalnızca rakamlardan oluşur. "
+                                                         "Lütfen 11 haneli numarayı giriniz.\n\n"));
+        return false;
+    }
+    // The TC number names photo files and keys insurance rows: it belongs to one student,
+    // the one with this number text and these names.
+    for (const QVariantList& s : ogrenciDb().rows(
+             QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi FROM OgrenciBilgisi WHERE TRIM(Ogr_Mernis) = ? "
+                            "ORDER BY rowid"),
+             {tc})) {
+        const QString digerNo = NullTrim(s.value(0));
+        const QString digerAdi = NullTrim(s.value(1));
+        const QString digerSoyadi = NullTrim(s.value(2));
+        if (digerNo == numara.trimmed() && digerAdi == adi.trimmed() && digerSoyadi == soyadi.trimmed())
+            continue;
+        ui::messageBox(kKayitYapilamadi + QStringLiteral("\n\n\nGirdiğiniz T.C. Kimlik Numarası; \n\n") + digerNo +
+                       QStringLiteral(" Numaralı, \n\n") + digerAdi + QLatin1Char(' ') + digerSoyadi +
+                       QStringLiteral(" İsimli \n\nÖğrencide Kullanılmış.\n\n"));
+        return false;
+    }
+    return true;
+}
+
+OgrenciKayitSonucu OgrenciKaydiDenetle(const OgrenciEkrani& e, const KayitDurumu& durum)
+{
+    if (!YazmaHakkiKontrol(oturum().gYazmaHakki))
+        return ret(KayitSonucu::YetkiYok);
+    if (!durum.eksikBilgiSorulmasin && !eksikBilgiOnayi(e))
+        return ret(KayitSonucu::Vazgecildi);
+    const QString adi = e.kutu(QStringLiteral("wogrenci_adi")).trimmed();
+    const QString soyadi = e.kutu(QStringLiteral("wogrenci_soyadi")).trimmed();
+    if (e.numara.trimmed().isEmpty() || adi.isEmpty() || soyadi.isEmpty()) {
+        ui::messageBox(
+            QStringLiteral("Öğrenci Numarası, Adı ve Soyadı boş girilemez. Lütfen ilgili yerleri doldurunuz."));
+        const QString odak = e.numara.trimmed().isEmpty() ? QStringLiteral("wogrenci_numarasi")
+                             : adi.isEmpty()               ? QStringLiteral("wogrenci_adi")
+                                                           : QStringLiteral("wogrenci_soyadi");
+        return ret(KayitSonucu::Eksik, odak);
+    }
+    if (e.sinif.trimmed().isEmpty()) {
+        ui::messageBox(QStringLiteral("Öğrenci Sınıfı boş girilemez. Lütfen ilgili yerleri doldurunuz."));
+        return ret(KayitSonucu::Eksik, QStringLiteral("CMB_sinifi"));
+    }
+    if (!TcKimlikNoKontrol(e.kutu(QStringLiteral("wmernis_no")), e.numara, adi, soyadi))
+        return ret(KayitSonucu::TcHatali, QStringLiteral("wmernis_no"));
+    return tarihleriDenetle(e);
+}
+
+int SonOncekiIsyeri(const QList<std::array<QString, 3>>& satirlar)
+{
+    int enIyi = -1;
+    QDate enIyiTarih(1900, 1, 1);
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const QString cikis = satirlar.at(i)[2].trimmed();
+        if (cikis.isEmpty())
+            continue;
+        const QDate tarih = TarihOku(QString(cikis).replace(u'.', u'/'));
+        if (tarih.isValid() && tarih >= enIyiTarih) {
+            enIyi = i;
+            enIyiTarih = tarih;
+        }
+    }
+    return enIyi;
+}
+
+QHash<QString, QVariant> OgrenciSutunDegerleri(const OgrenciEkrani& e)
+{
+    QHash<QString, QVariant> d;
+    d.insert(QStringLiteral("Ogr_Numarasi"), AnahtarNumara(e.numara.trimmed()));
+    for (const OgrenciMetinAlani& a : OgrenciMetinAlanlari())
+        d.insert(a.sutun, AlanSakla(e.kutu(a.kontrol), a.saklama));
+
+    // Either birth date stands in for the other when only one is typed.
+    const QString dogum = e.dogumTarihi.trimmed();
+    const QString nufus = e.nufusDogumTarihi.trimmed();
+    d.insert(QStringLiteral("ogr_dogum_tarihi"), tarihSakla(!dogum.isEmpty() ? dogum : nufus));
+    d.insert(QStringLiteral("ogr_nufus_dogum_tarihi"), tarihSakla(!nufus.isEmpty() ? nufus : dogum));
+
+    d.insert(QStringLiteral("ogr_sinif"), e.sinif.trimmed());
+    d.insert(QStringLiteral("ogr_bolum_adi"), e.alan);
+    d.insert(QStringLiteral("ogr_dali"), e.dal);
+    d.insert(QStringLiteral("ogr_altbolum"), e.altDal.trimmed());
+    d.insert(QStringLiteral("check_ktr"), e.cirak ? QStringLiteral("1") : QStringLiteral("0"));
+    d.insert(QStringLiteral("ogr_cinsiyeti"), e.kiz ? QStringLiteral("K") : QStringLiteral("E"));
+    d.insert(QStringLiteral("ogr_ise_baslama_durumu"), e.ilkDefa ? QStringLiteral("İ") : QStringLiteral("T"));
+    d.insert(QStringLiteral("Ogr_SurekliDevamsiz"), e.surekliDevamsiz ? 1 : 0);
+    d.insert(QStringLiteral("Ogr_Isguvenligi_Egitimi_Var"), e.isGuvenligi ? 1 : 0);
+    d.insert(QStringLiteral("Ogr_OzurluKodu"), e.ozurlu ? 1 : 0);
+    d.insert(QStringLiteral("Ogr_SigortaYatmayacak"), e.sigortaYatmayacak ? QStringLiteral("E") : QStringLiteral("H"));
+    d.insert(QStringLiteral("ogr_ssk_no"), e.ssk[0].trimmed() + e.ssk[1].trimmed() + e.ssk[2].trimmed());
+    d.insert(QStringLiteral("Ogr_IsletmeGunKodu"), IsletmeGunKodu(e.isletmeGunu));
+    d.insert(QStringLiteral("Ogr_Isletme_Saatleri"),
+             e.isletmeSaatleri.trimmed().isEmpty() ? QStringLiteral("08:30-17:30") : e.isletmeSaatleri);
+    d.insert(QStringLiteral("ogr_calistigi_isyerinin_adi"), e.isletme.trimmed());
+    d.insert(QStringLiteral("Ogr_istenayrilis_nedeni"), e.ayrilisNedeni.trimmed());
+    d.insert(QStringLiteral("Ogr_Semt"), e.semt.trimmed());
+    d.insert(QStringLiteral("Ogr_ili"), e.il.trimmed());
+    d.insert(QStringLiteral("Ogr_ilce"), e.ilce.trimmed());
+    d.insert(QStringLiteral("ogr_Dusunceler"), e.dusunceler.trimmed());
+    // Unchosen list positions are stored as the first entry.
+    const auto sira = [](int s) { return s < 0 ? 0 : s; };
+    d.insert(QStringLiteral("ogr_nufus_cinsiyeti"), sira(e.cinsiyet));
+    d.insert(QStringLiteral("ogr_nufus_medeni_hali"), QString::number(sira(e.medeniHal)));
+    d.insert(QStringLiteral("ogr_nufus_kangrubu"), sira(e.kanGrubu));
+    d.insert(QStringLiteral("ogr_nufus_uyrugu"), sira(e.uyruk));
+    d.insert(QStringLiteral("ogr_nufus_dini"), sira(e.din));
+
+    const int son = SonOncekiIsyeri(e.oncekiIsyerleri);
+    const auto* enSon = son >= 0 ? &e.oncekiIsyerleri.at(son) : nullptr;
+    d.insert(QStringLiteral("Ogr_onceki_isyeri"), enSon ? (*enSon)[0].trimmed() : QString());
+    d.insert(QStringLiteral("Ogr_onceki_ise_giris_tarihi"), enSon ? Noktasiz_Tarih((*enSon)[1].trimmed()) : QString());
+    d.insert(QStringLiteral("Ogr_onceki_isden_ayrilis_tarihi"),
+             enSon ? Noktasiz_Tarih((*enSon)[2].trimmed()) : QString());
+    return d;
+}
+
+void OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& e, const KayitDurumu& durum)
+{
+    QHash<QString, QVariant> degerler = OgrenciSutunDegerleri(e);
+    const QString numara = e.numara.trimmed();
+
+    // The extra coordinators: rewritten only when there are several; one assigned teacher is
+    // the student's own coordinator.
+    QStringList atananlar;
+    for (const QString& k : e.atananKoordinatorler)
+        if (!k.trimmed().isEmpty())
+            atananlar << k.trimmed();
+    yilDb.execute(QStringLiteral("DELETE FROM TblAtananKoord WHERE TRIM(OgrNo) = ?"), {numara});
+    if (atananlar.size() == 1) {
+        degerler.insert(QStringLiteral("Ogr_Koordinator_Ogretmen"), atananlar.first());
+    } else if (atananlar.size() > 1) {
+        degerler.insert(QStringLiteral("Ogr_Koordinator_Ogretmen"), QString());
+        degerler.insert(QStringLiteral("Ogr_Ogretmen_Adi"), QString());
+        degerler.insert(QStringLiteral("Ogr_Ogretmen_Soyadi"), QString());
+        for (const QString& k : atananlar)
+            yilDb.execute(QStringLiteral("INSERT INTO TblAtananKoord (OgrNo, KoordAdSoy) VALUES (?, ?)"), {numara, k});
+    } else {
+        degerler.insert(QStringLiteral("Ogr_Koordinator_Ogretmen"), e.koordinator.trimmed());
+        degerler.insert(QStringLiteral("Ogr_Ogretmen_Adi"), e.ogretmenAdi.trimmed());
+        degerler.insert(QStringLiteral("Ogr_Ogretmen_Soyadi"), e.ogretmenSoyadi.trimmed());
+    }
+
+    const qint64 satirNo = satiriYaz(yilDb, ogrenciSatirNo(yilDb, e), degerler);
+
+    // A workplace typed for the first time gets a row of its own.
+    const QString isletme = e.isletme.trimmed();
+    if (!isletme.isEmpty()) {
+        if (yilDb.scalar(QStringLiteral("SELECT COUNT(*) FROM isletme_Bilgisi WHERE TRIM(K_Adi) = ?"), {isletme})
+                .toInt() == 0)
+            yilDb.execute(
+                QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_egitim_Sorumlusu, K_Adresi1) VALUES (?, ?, ?)"),
+                {isletme, e.egitimSorumlusu.trimmed(), e.isletmeAdresi.trimmed().left(100)});
+        egitimSorumlusunuKopyala(yilDb, satirNo, isletme);
+    }
+
+    // A new pair of coordinator and workplace gets an empty duty row.
+    const bool degisti = durum.saklananOgretmenAdi != e.ogretmenAdi ||
+                         durum.saklananOgretmenSoyadi != e.ogretmenSoyadi || durum.yukluIsletmeAdi != e.isletme;
+    const bool ogretmenVar = !e.ogretmenAdi.trimmed().isEmpty() || !e.ogretmenSoyadi.trimmed().isEmpty();
+    if (degisti && ogretmenVar && !isletme.isEmpty()) {
+        const QVariantList anahtar{e.ogretmenAdi, e.ogretmenSoyadi, isletme};
+        if (yilDb.scalar(QStringLiteral("SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi WHERE KG_Adi = ? "
+                                        "AND KG_Soyadi = ? AND KG_Isletme_Adi = ?"),
+                         anahtar)
+                .toInt() == 0) {
+            QVariantList degerler7 = anahtar;
+            for (int gun = 1; gun <= 7; ++gun)
+                degerler7 << QStringLiteral("000000000000000");
+            yilDb.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, KG_Isletme_Adi, "
+                                         "KG_Program_Saati1, KG_Program_Saati2, KG_Program_Saati3, KG_Program_Saati4, "
+                                         "KG_Program_Saati5, KG_Program_Saati6, KG_Program_Saati7) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          degerler7);
+        }
+    }
+}
+
+void KayitBasariliMesaji()
+{
+    ui::messageBox(QStringLiteral("Öğrenci kaydı başarılı bir şekilde tamamlandı."), ui::Buttons::Ok,
+                   ui::Icon::Information, QStringLiteral("Kayıt Başarılı"));
+}
+
+OgrenciKayitSonucu OgrenciKaydet(const OgrenciEkrani& e, const KayitDurumu& durum)
+{
+    const OgrenciKayitSonucu denetim = OgrenciKaydiDenetle(e, durum);
+    if (!denetim.kaydedildi())
+        return denetim;
+    try {
+        ui::BusyCursor kum;
+        VeritabaniAcikTut();
+        db::Database& yilDb = ogrenciDb();
+        db::Transaction islem(yilDb);
+        OgrenciYaz(yilDb, e, durum);
+        islem.commit();
+    } catch (const db::Error& hata) {
+        GenelHataMesaji(hata.primaryCode(), hata.message(), QStringLiteral("Öğrenci Kayıt"), true);
+        return ret(KayitSonucu::Hata);
+    }
+    KayitBasariliMesaji();
+    FotografAdiniGuncelle(durum.yukluTcKimlikNo, e.kutu(QStringLiteral("wmernis_no")));
+    return ret(KayitSonucu::Kaydedildi);
+}
+
+}  // namespace nuvri

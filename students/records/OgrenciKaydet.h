@@ -1,0 +1,74 @@
+// The student save (OgrenciKaydet): the checks, then the student row and what is kept in
+// step with it, in one transaction: the extra coordinators (TblAtananKoord), a minimal row for
+// a workplace not yet recorded, the student's training-officer columns copied from the
+// workplace, and a duty row for a new pair of coordinator and workplace. The success message
+// comes after the commit; a failure rolls everything back and says so. The save never
+// touches Ogrenci_SGK: insurance rows change only through attendance and the month tools.
+#pragma once
+
+#include "students/records/OgrenciKaydi.h"
+
+#include <QString>
+
+namespace nuvri::db {
+class Database;
+}
+
+namespace nuvri {
+
+// The window's state the save reads.
+struct KayitDurumu {
+    bool eksikBilgiSorulmasin = false;  // EksikBilgiSorulmasin
+    QString yukluIsletmeAdi;            // YukluIsletmeAdi
+    QString saklananOgretmenAdi;        // CMB_OGRETMEN_ADI_SAKLA
+    QString saklananOgretmenSoyadi;     // CMB_OGRETMEN_SOYADI_SAKLA
+    QString yukluTcKimlikNo;            // YukluTcKimlikNo
+};
+
+enum class KayitSonucu {
+    Kaydedildi,
+    YetkiYok,
+    Vazgecildi,  // "No" to the missing-information question
+    Eksik,       // number, names or class empty
+    TcHatali,
+    TarihHatali,
+    Hata,        // a database failure: nothing was stored
+};
+
+struct OgrenciKayitSonucu {
+    KayitSonucu sonuc = KayitSonucu::Hata;
+    QString odak;  // the control that gets the focus after a refusal
+    bool kaydedildi() const { return sonuc == KayitSonucu::Kaydedildi; }
+};
+
+// Whether the TC number (trimmed) may be saved for the student (number and names as in the
+// boxes): 11 digits, and no other stored student (another number text, or the same number
+// under other names) holds it. Otherwise tells the user why and returns false.
+bool TcKimlikNoKontrol(const QString& tc, const QString& numara, const QString& adi, const QString& soyadi);
+
+// Steps 1 to 5 of the save and the date check: the write right, the missing-information
+// question, number, names and class, the TC number, every date box. Nothing is written.
+OgrenciKayitSonucu OgrenciKaydiDenetle(const OgrenciEkrani& ekran, const KayitDurumu& durum);
+
+// Writes the student and what goes with it inside the caller's transaction; no checks, no
+// success message. The training-officer copy reports its own failure and the save goes on;
+// any other failure is thrown (db::Error).
+void OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& ekran, const KayitDurumu& durum);
+
+// The save as "&Kaydet" runs it: the checks, the writes in one transaction, the message after
+// the commit, then the photo follows a changed TC number. A failure is shown in the general
+// error box (routine "Öğrenci Kayıt") and leaves the database as it was.
+OgrenciKayitSonucu OgrenciKaydet(const OgrenciEkrani& ekran, const KayitDurumu& durum);
+
+// The message after a successful save.
+void KayitBasariliMesaji();
+
+// The student row's stored values, by column, as the save writes them (without the
+// coordinator columns, which depend on the assigned list).
+QHash<QString, QVariant> OgrenciSutunDegerleri(const OgrenciEkrani& ekran);
+
+// The latest previous workplace of the grid rows (column 3 the exit date; a later row wins a
+// tie); -1 when no row has a usable exit date.
+int SonOncekiIsyeri(const QList<std::array<QString, 3>>& satirlar);
+
+}  // namespace nuvri
