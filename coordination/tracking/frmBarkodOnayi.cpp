@@ -118,8 +118,13 @@ void frmBarkodOnayi::BarkodDegisti(const QString& metin)
         return;
     const auto onay = BekleyerekDegistir(QStringLiteral("Form okula teslim edildi olarak işaretlenemedi."),
                                          [&] { return BarkodOnayla(ogrenciDb(), kod, m_teslim->date()); });
-    if (!onay)
+    if (!onay) {
+        // No outcome of an earlier scan stays in view after a failed one.
+        for (QLabel* l : {m_kod, m_ogretmen, m_isletme, m_tarih, m_belgeTuru})
+            l->clear();
+        sonucGoster(QString(), palette().color(QPalette::Window), palette().color(QPalette::WindowText));
         return;
+    }
     m_kod->setText(kod);
     if (!onay->evrak) {
         for (QLabel* l : {m_ogretmen, m_isletme, m_tarih, m_belgeTuru})

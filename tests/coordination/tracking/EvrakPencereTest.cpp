@@ -175,6 +175,29 @@ TEST_F(EvrakPencereTest, ScanWithoutTheWriteRightIsRefusedAndChangesNothing)
     EXPECT_EQ(devamIsaretleri(), QStringList{QStringLiteral("0012|2025|3|H")});
 }
 
+TEST_F(EvrakPencereTest, AScanThatCannotMarkTheAttendanceLeavesTheFormUnreturned)
+{
+    const QString kod = evrak(QStringLiteral("04"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+                              QStringLiteral("Alfa"), k15Mart);
+    const QString gunluk = evrak(QStringLiteral("01"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+                                 QStringLiteral("Alfa"), k15Mart);
+    devam(QStringLiteral("      0012"), 2025, 3, QStringLiteral("H"));
+    db().execute(QStringLiteral("CREATE TRIGGER test_engel BEFORE UPDATE ON Ogrenci_Devamsizlik "
+                                "BEGIN SELECT RAISE(ABORT, 'engellendi'); END"));
+    frmBarkodOnayi w;
+    auto* banner = w.findChild<QLabel*>(QStringLiteral("lbBarkodSonuc"));
+    tara(w, gunluk);
+    ASSERT_EQ(banner->text(), QStringLiteral("FORM OKULA GERİ TESLİM EDİLDİ"));
+
+    tara(w, kod);
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_EQ(m_diyalog.lastMessage().message.title, QStringLiteral("Hata"));
+    EXPECT_TRUE(banner->text().isEmpty());
+    EXPECT_TRUE(etiket(w, "lbOgretmen").isEmpty());
+    EXPECT_EQ(evrakDurumu(kod), QStringLiteral("0430000001|0|"));
+    EXPECT_EQ(devamIsaretleri(), QStringList{QStringLiteral("0012|2025|3|H")});
+}
+
 class TakipListesiTest : public EvrakPencereTest {
 protected:
     void SetUp() override
