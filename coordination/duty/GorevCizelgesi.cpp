@@ -110,8 +110,6 @@ void GorevCizelgesi::arayuzuKur()
     // The weekdays share the room the grid has.
     for (int c = 1; c < 8; ++c)
         m_haftalik->table()->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
-    m_haftalik->table()->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_haftalik->table()->installEventFilter(this);
 
     m_menu = new QMenu(QStringLiteral("İşletmeler"), this);
     m_menu->setObjectName(QStringLiteral("MnuIsletmeler"));
@@ -180,7 +178,12 @@ void GorevCizelgesi::baglantilariKur()
             IsletmeOgrencileriDoldur();
     });
     connect(m_isletmeler->table(), &QTableWidget::cellClicked, this, [this] { IsletmeOgrencileriDoldur(); });
-    connect(m_haftalik->table(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { menuAc(p); });
+    connect(m_haftalik, &grid::SpreadGrid::contextMenuRequested, this,
+            [this](int, int, const QPoint& yer) { menuAc(yer); });
+    connect(m_haftalik, &grid::SpreadGrid::keyPressed, this, [this](int tus, Qt::KeyboardModifiers) {
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter || tus == Qt::Key_Space)
+            HucreyiAcKapa();
+    });
     connect(m_ata, &QPushButton::clicked, this, [this] { IsletmeyiAta(); });
     connect(m_kaldir, &QPushButton::clicked, this, [this] { IsletmeyiKaldir(); });
     connect(m_kapat, &QPushButton::clicked, this, [this] { HucreleriKapat(); });

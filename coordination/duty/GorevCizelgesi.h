@@ -69,9 +69,6 @@ public:
 
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void arayuzuKur();
     void baglantilariKur();
@@ -79,6 +76,7 @@ private:
     void haftaGoster();
     void isletmeSaatleriniYaz();
     void menuyuKur(const std::vector<HaftalikIsletme>& isletmeler);
+    // The workplaces' pop-up menu at a place on the screen.
     void menuAc(const QPoint& yer);
     void blokIsaretiniKaldir();
     void aktarimAc();

@@ -4,7 +4,6 @@
 #include "platform/grid/SpreadGrid.h"
 #include "settings/definitions/KayitOrtak.h"
 
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTableWidget>
 
@@ -118,27 +117,9 @@ void GorevCizelgesi::MenudenIsletmeAta(int sira)
 
 void GorevCizelgesi::menuAc(const QPoint& yer)
 {
-    QTableWidget* tablo = m_haftalik->table();
-    const QModelIndex hucre = tablo->indexAt(yer);
-    if (!hucre.isValid())
-        return;
-    // A cell outside the marked block becomes the only marked cell.
-    if (!tablo->selectionModel()->isSelected(hucre))
-        m_haftalik->goToCell(hucre.row() + 1, hucre.column() + 1);
+    // The grid has made the clicked cell active; a marked block it lies in stays marked.
     if (!m_menu->actions().isEmpty())
-        m_menu->exec(tablo->viewport()->mapToGlobal(yer));
-}
-
-bool GorevCizelgesi::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_haftalik->table() && event->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent*>(event)->key();
-        if (tus == Qt::Key_Return || tus == Qt::Key_Enter || tus == Qt::Key_Space) {
-            HucreyiAcKapa();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+        m_menu->exec(yer);
 }
 
 }  // namespace nuvri

@@ -1,9 +1,11 @@
 // Registration of the duty-schedule windows.
 #include "coordination/duty/GorevPencereleri.h"
 
+#include "coordination/assignments/AtamaPencereleri.h"
 #include "coordination/duty/FRM_GOREVSAATI_GIRISI.h"
 #include "coordination/duty/GorevCizelgesi.h"
 #include "coordination/duty/gorev_cizelgesi_giris_yeni2.h"
+#include "coordination/tracking/EvrakTakipPencereleri.h"
 #include "core/startup/PencereKaydi.h"
 
 namespace nuvri {
@@ -15,6 +17,9 @@ void GorevPencereleriniKaydet()
                   [](QWidget* ust) { return new gorev_cizelgesi_giris_yeni2(ust); });
     PencereKaydet(QStringLiteral("FRM_GOREVSAATI_GIRISI"),
                   [](QWidget* ust) { return new FRM_GOREVSAATI_GIRISI(ust); });
+    // The other window families of the coordination part come with the duty windows.
+    AtamaPencereleriniKaydet();
+    EvrakTakipPencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -180,8 +180,7 @@ void gorev_cizelgesi_giris_yeni2::baglantilariKur()
     connect(m_cikis, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_ziyaretler, &grid::SpreadGrid::cellChanged, this, [this](int r, int c) { hucreDegisti(r, c); });
     connect(m_ziyaretler, &grid::SpreadGrid::enterPressed, this, [this](int r, int c) { enterBasildi(r, c); });
-    connect(m_saatler->table(), &QTableWidget::cellDoubleClicked, this,
-            [this](int r, int c) { SaatSec(r + 1, c + 1); });
+    connect(m_saatler, &grid::SpreadGrid::doubleClicked, this, [this](int r, int c) { SaatSec(r, c); });
 }
 
 void gorev_cizelgesi_giris_yeni2::saatleriYukle()

@@ -676,7 +676,12 @@ void SpreadGrid::requestContextMenu(const QPoint& viewportPos)
     const QModelIndex index = m_table->indexAt(viewportPos);
     if (!index.isValid())
         return;
-    m_table->setCurrentCell(index.row(), index.column());
+    // Inside the marked block the block stays, for the menu to act on; elsewhere the cell
+    // becomes the only marked one.
+    if (m_table->selectionModel()->isSelected(index))
+        m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    else
+        m_table->setCurrentCell(index.row(), index.column());
     Q_EMIT contextMenuRequested(index.row() + 1, index.column() + 1, m_table->viewport()->mapToGlobal(viewportPos));
 }
 

@@ -240,8 +240,9 @@ Q_SIGNALS:
     void leaveCell(int oldRow, int oldCol, int newRow, int newCol);
     // A double click on a cell.
     void doubleClicked(int row, int col);
-    // A right click on a cell, which has become the active cell, or the menu key on the
-    // active cell; `globalPos` is where a pop-up menu belongs.
+    // A right click on a cell, which has become the active cell (a marked block it lies in
+    // stays marked), or the menu key on the active cell; `globalPos` is where a pop-up menu
+    // belongs.
     void contextMenuRequested(int row, int col, const QPoint& globalPos);
     // Keys pressed and released in the grid while no cell editor is open (Qt key codes), for
     // windows that act on keys; the grid goes on to handle the key as usual.

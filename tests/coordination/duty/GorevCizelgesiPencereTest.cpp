@@ -8,6 +8,8 @@
 #include "settings/definitions/KayitOrtak.h"
 #include "tests/coordination/GorevTestOrtami.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +185,42 @@ TEST_F(GorevCizelgesiPencereTest, BlockWithBusyCellsGetsTheWorkplaceInFreeCellsO
     ASSERT_EQ(isletmeler->maxRows(), 2);
     EXPECT_EQ(isletmeler->text(1, 4), QStringLiteral("5"));
     EXPECT_TRUE(isletmeler->text(2, 4).isEmpty());
+}
+
+TEST_F(GorevCizelgesiPencereTest, RightClickInTheMarkedBlockAssignsTheChosenWorkplaceToTheBlock)
+{
+    GorevCizelgesi w;
+    w.show();
+    grid::SpreadGrid* hafta = w.sprHaftalik();
+    QTableWidget* t = hafta->table();
+    const auto sagTikla = [t](int satir, int kolon) {
+        const QPoint yer = t->visualRect(t->model()->index(satir - 1, kolon - 1)).center();
+        QContextMenuEvent olay(QContextMenuEvent::Mouse, yer, t->viewport()->mapToGlobal(yer));
+        QCoreApplication::sendEvent(t->viewport(), &olay);
+    };
+    const auto ikinciIsletmeyiSec = [] {
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            menu->actions().at(1)->trigger();
+            menu->close();
+        });
+    };
+
+    // Periods 4-5 of Monday and Tuesday: the menu acts on the whole block.
+    hafta->selectBlock(4, 2, 5, 3);
+    ikinciIsletmeyiSec();
+    sagTikla(5, 3);
+    for (const auto& [satir, kolon] : {std::pair{4, 2}, std::pair{4, 3}, std::pair{5, 2}, std::pair{5, 3}})
+        EXPECT_EQ(hafta->text(satir, kolon), QStringLiteral("Beta")) << satir << "," << kolon;
+    EXPECT_TRUE(hafta->text(6, 2).isEmpty());
+
+    // Outside the block only the clicked cell.
+    hafta->selectBlock(8, 2, 9, 3);
+    ikinciIsletmeyiSec();
+    sagTikla(10, 4);
+    EXPECT_EQ(hafta->text(10, 4), QStringLiteral("Beta"));
+    EXPECT_TRUE(hafta->text(8, 2).isEmpty());
 }
 
 TEST_F(GorevCizelgesiPencereTest, PrintedProgrammeShowsTheWeekGridsTexts)

@@ -229,8 +229,9 @@ TEST_F(TarihliPencereTest, SlotTimesGiveTheDurationShownAndStored)
     v2->setText(1, 1, QStringLiteral("Usta Ltd"));
     v2->setText(1, 16, QStringLiteral("08.03.2025"));
     v2->goToCell(1, 17);
-    w.SaatSec(1, 1);
-    w.SaatSec(1, 2);
+    // A double click on a slot time picks it.
+    Q_EMIT w.v3()->doubleClicked(1, 1);
+    Q_EMIT w.v3()->doubleClicked(1, 2);
     EXPECT_EQ(v2->text(1, 19), QStringLiteral("01,30 saat"));
     EXPECT_TRUE(w.kayitGerekli());
     ASSERT_TRUE(w.devam());

@@ -558,6 +558,33 @@ TEST(SpreadGrid, MouseAndKeysReachTheWindowAsSignals)
     EXPECT_EQ(typedSpy->count(), 1);
 }
 
+TEST(SpreadGrid, RightClickInsideTheMarkedBlockKeepsTheBlock)
+{
+    Filled f(6, 4);
+    SpreadGrid& g = f.grid;
+    QWidget* viewport = g.table()->viewport();
+    const auto rightClick = [&](int row, int col) {
+        const QPoint at = cellCentre(g, row, col);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &menu);
+    };
+    const auto marked = [&g] {
+        int cells = 0;
+        for (const QTableWidgetSelectionRange& r : g.table()->selectedRanges())
+            cells += r.rowCount() * r.columnCount();
+        return cells;
+    };
+    g.selectBlock(2, 2, 4, 3);
+    ASSERT_EQ(marked(), 6);
+    rightClick(3, 3);
+    EXPECT_EQ(marked(), 6);
+    EXPECT_EQ(g.activeRow(), 3);
+    EXPECT_EQ(g.activeCol(), 3);
+    rightClick(6, 1);
+    EXPECT_EQ(marked(), 1);
+    EXPECT_EQ(g.activeRow(), 6);
+}
+
 TEST(SpreadGrid, TypeAheadFindsTheRowByItsFirstLettersInTurkish)
 {
     SpreadGrid g;
