@@ -1,6 +1,7 @@
 // Nuvri: the program a vocational school uses to run its students' workplace training.
 #include "core/startup/CekirdekPencereleri.h"
 #include "core/startup/frmSplash.h"
+#include "imports/pastyear/GecmisYilPencereleri.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "messaging/MesajPencereleri.h"
@@ -27,6 +28,7 @@ void pencereleriKaydet()
     nuvri::SigortaAyAraclariniKaydet();
     nuvri::SgkDurumAraclariniKaydet();
     nuvri::MesajPencereleriniKaydet();
+    nuvri::GecmisYilPencereleriniKaydet();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 
 namespace nuvri {
 
@@ -82,6 +83,44 @@ void SpreadHucreRengi(grid::SpreadGrid& grid, long row, long col, long renk, std
         grid.setCellForeColor(int(row), int(col), renk);
     else
         grid.setCellBackColor(int(row), int(col), renk);
+}
+
+grid::SpreadGrid* ListeIzgarasiKur(QWidget* ust, const QString& ad, const QStringList& basliklar,
+                                   const QList<double>& genislik, bool isaretSutunu)
+{
+    auto* g = new grid::SpreadGrid(ust);
+    g->setObjectName(ad);
+    g->setMaxCols(static_cast<int>(basliklar.size()));
+    for (int kolon = 1; kolon <= basliklar.size(); ++kolon) {
+        g->setText(0, kolon, basliklar.at(kolon - 1));
+        g->setColWidth(kolon, genislik.value(kolon - 1, 10));
+        g->setColumnType(kolon, grid::CellType::Static);
+    }
+    if (isaretSutunu)
+        g->setColumnType(1, grid::CellType::Check);
+    SpreadRenkleri(*g);
+    return g;
+}
+
+void TumunuIsaretleDegistir(grid::SpreadGrid& grid, QPushButton& dugme)
+{
+    if (grid.maxRows() < 1)
+        return;
+    const QString isaretle = QStringLiteral("Tümü İş&aretli");
+    const QString kaldir = QStringLiteral("Tümü İş&aretsiz");
+    const QString baslik = dugme.text().trimmed();
+    QString isaret;
+    if (baslik == isaretle) {
+        isaret = QStringLiteral("1");
+        dugme.setText(kaldir);
+    } else if (baslik == kaldir) {
+        isaret = QStringLiteral("0");
+        dugme.setText(isaretle + QStringLiteral("  "));
+    } else {
+        dugme.setText(isaretle + QStringLiteral("  "));
+    }
+    for (int satir = 1; satir <= grid.maxRows(); ++satir)
+        grid.setText(satir, 1, isaret);
 }
 
 void SpreadRenkleri(grid::SpreadGrid& grid, std::optional<long> secimRengi)

@@ -6,9 +6,13 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
+
+class QPushButton;
+class QWidget;
 
 namespace nuvri::grid {
 class SpreadGrid;
@@ -50,6 +54,16 @@ void SprBlokDoldur(grid::SpreadGrid& grid, long sonSatir, long sonKolon, long il
 // Sets the back colour of (row, col), or its text colour when the fore flag is given (its
 // value does not matter, as in every caller). Colours are Windows colour numbers.
 void SpreadHucreRengi(grid::SpreadGrid& grid, long row, long col, long renk, std::optional<bool> yazi = std::nullopt);
+
+// A list grid named `ad`: the column headings and widths (in characters) given, every column a
+// label, the first one a tick column when `isaretSutunu`; light colours.
+grid::SpreadGrid* ListeIzgarasiKur(QWidget* ust, const QString& ad, const QStringList& basliklar,
+                                   const QList<double>& genislik, bool isaretSutunu);
+
+// The "Tümü İş&aretli" / "Tümü İş&aretsiz" button of a tick column (column 1): its caption
+// says what a press writes into every row ("1", or "0"; any other caption writes an empty
+// tick) and then names the next press. A grid without rows is left alone.
+void TumunuIsaretleDegistir(grid::SpreadGrid& grid, QPushButton& dugme);
 
 // Light orange headers and corner, light yellow (or the given) selection with black text.
 void SpreadRenkleri(grid::SpreadGrid& grid, std::optional<long> secimRengi = std::nullopt);
