@@ -53,10 +53,17 @@ QStringList satirlar(db::Database& db, const QString& sorgu, const QVariantList&
     for (const QVariantList& satir : db.rows(sorgu, parametreler)) {
         QStringList degerler;
         for (const QVariant& d : satir)
-            degerler << (d.isNull() ? QString() : d.toString());
+            degerler << (d.isNull()                          ? QString()
+                         : d.typeId() == QMetaType::Bool ? QString::number(d.toBool() ? 1 : 0)
+                                                         : d.toString());
         sonuc << degerler.join(QLatin1Char('|'));
     }
     return sonuc;
 }
 
 }  // namespace nuvri::test
+
+void PrintTo(const QString& metin, std::ostream* os)
+{
+    *os << '"' << metin.toStdString() << '"';
+}

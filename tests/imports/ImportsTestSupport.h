@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace nuvri::test {
 
 class IceAktarimTesti : public ::testing::Test {
@@ -32,3 +34,6 @@ void satirEkle(db::Database& db, const QString& tablo, const QVariantMap& degerl
 QStringList satirlar(db::Database& db, const QString& sorgu, const QVariantList& parametreler = {});
 
 }  // namespace nuvri::test
+
+// Texts in test failures as text.
+void PrintTo(const QString& metin, std::ostream* os);

@@ -3,4 +3,5 @@
 target_sources(nuvri_imports_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GecmisYilTestVerisi.h ${CMAKE_CURRENT_LIST_DIR}/GecmisYilTestVerisi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GecmisYilKaynagiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TemelBilgiAktarimiTest.cpp
 )
