@@ -4,4 +4,6 @@ target_sources(nuvri_imports_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GecmisYilTestVerisi.h ${CMAKE_CURRENT_LIST_DIR}/GecmisYilTestVerisi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GecmisYilKaynagiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TemelBilgiAktarimiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OgrenciAktarimiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GecmisYilAktarimiTest.cpp
 )
