@@ -113,13 +113,13 @@ Frm_Gecmis_Yildan_Veri_Aktarimi::Frm_Gecmis_Yildan_Veri_Aktarimi(QWidget* parent
     // The three tick grids, each with the button that ticks or unticks all of its rows.
     m_temel = ListeIzgarasiKur(this, QStringLiteral("SPR_TEMEL_BILGILER"),
                         {QStringLiteral("SEÇ"), QStringLiteral("TEMEL BİLGİLER AKTARIMI"), QStringLiteral("İŞLEM")},
-                        {5, 34, 7}, true);
+                        {5, 40, 7}, true);
     m_siniflar = ListeIzgarasiKur(this, QStringLiteral("SPR_SINIFLAR"),
                            {QStringLiteral("SEÇ"), QStringLiteral("AKTARILACAK SINIFLAR"), QStringLiteral("YENİ SİNİF")},
-                           {5, 20, 18}, true);
+                           {5, 26, 16}, true);
     m_siniflar->setColumnType(3, grid::CellType::Combo);
     m_ogrenci = ListeIzgarasiKur(this, QStringLiteral("SPR_OGRENCI_BILGILERI"),
-                          {QStringLiteral("SEÇ"), QStringLiteral("ÖĞRENCİ AKTARIMI")}, {5, 30}, true);
+                          {QStringLiteral("SEÇ"), QStringLiteral("ÖĞRENCİ AKTARIMI")}, {5, 34}, true);
 
     m_temel->setMaxRows(kTemelAdimSayisi);
     for (int satir = 1; satir <= kTemelAdimSayisi; ++satir) {

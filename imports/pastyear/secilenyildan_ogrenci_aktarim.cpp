@@ -60,6 +60,8 @@ secilenyildan_ogrenci_aktarim::secilenyildan_ogrenci_aktarim(QWidget* parent) : 
     m_kurum = new QComboBox(cerceve);
     m_kurum->setObjectName(QStringLiteral("Combo2"));
     m_kurum->setEditable(true);
+    m_yil->setMinimumWidth(150);
+    m_kurum->setMinimumWidth(150);
     QPushButton* goster = dugme(cerceve, QStringLiteral("Command4"), QStringLiteral("&Göster"));
 
     m_ogrenci = ListeIzgarasiKur(

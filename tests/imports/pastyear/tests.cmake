@@ -6,4 +6,5 @@ target_sources(nuvri_imports_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TemelBilgiAktarimiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OgrenciAktarimiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GecmisYilAktarimiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GecmisYilPencereTest.cpp
 )
