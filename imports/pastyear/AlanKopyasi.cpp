@@ -32,11 +32,22 @@ bool degerSigar(const db::FieldDef& alan, const QVariant& deger)
 
 }  // namespace
 
+// Appends the name quoted for SQL (rows are written by the thousand: no temporaries).
+void sqlAdiEkle(QString& sql, const QString& ad)
+{
+    sql += QLatin1Char('"');
+    if (ad.contains(QLatin1Char('"')))
+        sql += QString(ad).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    else
+        sql += ad;
+    sql += QLatin1Char('"');
+}
+
 QString sqlAdi(const QString& ad)
 {
-    QString s = ad;
-    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    QString s;
+    sqlAdiEkle(s, ad);
+    return s;
 }
 
 AlanKopyasi::AlanKopyasi(db::Database& kaynak, db::Database& hedef, const QString& tablo)
@@ -45,17 +56,21 @@ AlanKopyasi::AlanKopyasi(db::Database& kaynak, db::Database& hedef, const QStrin
     const db::TableDef kaynakTanimi = tabloTanimi(kaynak, tablo, QStringLiteral("Bilgi alınacak yılın"));
     const db::TableDef hedefTanimi = tabloTanimi(hedef, tablo, QStringLiteral("Bu yılın"));
     m_tablo = hedefTanimi.name;
-    QHash<QString, QString> kaynakta;
+    QHash<QString, const db::FieldDef*> kaynakta;
     for (const db::FieldDef& alan : kaynakTanimi.fields)
-        kaynakta.insert(alan.name.toUpper(), alan.name);
+        kaynakta.insert(alan.name.toUpper(), &alan);
     for (const db::FieldDef& alan : hedefTanimi.fields) {
         const QString buyuk = alan.name.toUpper();
         m_hedefAlanlari.insert(buyuk, alan);
+        m_hedefAlanlari.insert(alan.name, alan);
         if (alan.autoIncrement || !kaynakta.contains(buyuk))
             continue;
         m_sira.insert(buyuk, static_cast<int>(m_alanlar.size()));
         m_alanlar << alan.name;
-        m_kaynakAdlari << kaynakta.value(buyuk);
+        m_buyukAdlar << buyuk;
+        m_tanimlar.push_back(alan);
+        m_kaynakTanimlar.push_back(*kaynakta.value(buyuk));
+        m_kaynakAdlari << kaynakta.value(buyuk)->name;
     }
 }
 
@@ -64,10 +79,15 @@ bool AlanKopyasi::kaynaktaVar(const QString& alan) const
     return m_sira.contains(alan.toUpper());
 }
 
+int AlanKopyasi::sira(const QString& alan) const
+{
+    return m_sira.value(alan.toUpper(), -1);
+}
+
 std::vector<QVariantList> AlanKopyasi::kaynakSatirlari() const
 {
     if (m_alanlar.isEmpty()) {
-        // Nothing to copy, but the rows still count (and a replace still empties the table).
+        // No field in common: the rows still count, each with nothing to copy.
         const int sayi = m_kaynak->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sqlAdi(m_tablo)).toInt();
         return std::vector<QVariantList>(static_cast<std::size_t>(sayi));
     }
@@ -78,35 +98,101 @@ std::vector<QVariantList> AlanKopyasi::kaynakSatirlari() const
                               .arg(secim.join(QStringLiteral(", ")), sqlAdi(m_tablo)));
 }
 
+std::vector<QVariantList> AlanKopyasi::kaynakSatirlari(const QStringList& alanlar) const
+{
+    QStringList secim;
+    for (const QString& alan : alanlar) {
+        const int sira = m_sira.value(alan.toUpper(), -1);
+        secim << (sira < 0 ? QStringLiteral("NULL") : sqlAdi(m_kaynakAdlari.at(sira)));
+    }
+    secim << QStringLiteral("rowid");
+    return m_kaynak->rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                              .arg(secim.join(QStringLiteral(", ")), sqlAdi(m_tablo)));
+}
+
+QVariantList AlanKopyasi::kaynakSatiri(qint64 satirNo) const
+{
+    QStringList secim;
+    for (const QString& ad : m_kaynakAdlari)
+        secim << sqlAdi(ad);
+    if (secim.isEmpty())
+        return {};
+    const auto satirlar = m_kaynak->rows(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(secim.join(QStringLiteral(", ")), sqlAdi(m_tablo)),
+        {satirNo});
+    return satirlar.empty() ? QVariantList() : satirlar.front();
+}
+
+bool AlanKopyasi::tanimlarSigar(const QStringList& alanlar, bool kirpilmis) const
+{
+    const auto metinMi = [](const db::FieldDef& f) {
+        return f.type == db::FieldType::Text || f.type == db::FieldType::Memo;
+    };
+    for (const QString& alan : alanlar) {
+        const int sira = m_sira.value(alan.toUpper(), -1);
+        if (sira < 0)
+            return false;
+        const db::FieldDef& hedef = m_tanimlar[static_cast<std::size_t>(sira)];
+        const db::FieldDef& kaynak = m_kaynakTanimlar[static_cast<std::size_t>(sira)];
+        if (hedef.required && !kaynak.required)
+            return false;
+        if (!metinMi(hedef))
+            continue;
+        if (!metinMi(kaynak) || (!hedef.allowZeroLength && (kirpilmis || kaynak.allowZeroLength)))
+            return false;
+        if (hedef.type == db::FieldType::Text &&
+            (kaynak.type == db::FieldType::Memo || kaynak.size <= 0 || kaynak.size > hedef.size))
+            return false;
+    }
+    return true;
+}
+
 QVariant AlanKopyasi::deger(const QVariantList& satir, const QString& alan) const
 {
     const int sira = m_sira.value(alan.toUpper(), -1);
     return sira < 0 || sira >= satir.size() ? QVariant() : satir.at(sira);
 }
 
-AlanDegerleri AlanKopyasi::degerler(const QVariantList& satir, const QSet<QString>& haric) const
+AlanDegerleri AlanKopyasi::degerler(const QVariantList& satir, const QSet<QString>& haric, bool sigmayaniAt) const
 {
     AlanDegerleri sonuc;
-    sonuc.reserve(m_alanlar.size());
+    sonuc.reserve(m_alanlar.size() + 4);
     for (int i = 0; i < m_alanlar.size() && i < satir.size(); ++i) {
-        const QString& ad = m_alanlar.at(i);
-        if (!haric.isEmpty() && haric.contains(ad.toUpper()))
+        if (!haric.isEmpty() && haric.contains(m_buyukAdlar.at(i)))
             continue;
-        sonuc.append({ad, satir.at(i)});
+        if (sigmayaniAt && !degerSigar(m_tanimlar[static_cast<std::size_t>(i)], satir.at(i)))
+            continue;
+        sonuc.append({m_alanlar.at(i), satir.at(i)});
     }
     return sonuc;
 }
 
-AlanDegerleri AlanKopyasi::sigdir(const AlanDegerleri& degerler) const
+void AlanKopyasi::sigdir(AlanDegerleri& degerler, qsizetype ilk) const
 {
-    AlanDegerleri sonuc;
-    sonuc.reserve(degerler.size());
-    for (const auto& [ad, deger] : degerler) {
-        const auto alan = m_hedefAlanlari.constFind(ad.toUpper());
-        if (alan != m_hedefAlanlari.cend() && degerSigar(*alan, deger))
-            sonuc.append({ad, deger});
+    for (qsizetype i = degerler.size() - 1; i >= ilk; --i) {
+        const auto& [ad, deger] = degerler.at(i);
+        auto alan = m_hedefAlanlari.constFind(ad);
+        if (alan == m_hedefAlanlari.cend())
+            alan = m_hedefAlanlari.constFind(ad.toUpper());
+        if (alan == m_hedefAlanlari.cend() || !degerSigar(*alan, deger))
+            degerler.removeAt(i);
     }
-    return sonuc;
+}
+
+bool AlanKopyasi::sigar(const QString& alan, const QVariant& deger) const
+{
+    auto tanim = m_hedefAlanlari.constFind(alan);
+    if (tanim == m_hedefAlanlari.cend())
+        tanim = m_hedefAlanlari.constFind(alan.toUpper());
+    return tanim != m_hedefAlanlari.cend() && degerSigar(*tanim, deger);
+}
+
+bool AlanKopyasi::sigar(const QVariantList& satir, const QList<int>& siralar) const
+{
+    for (int sira : siralar)
+        if (sira < 0 || sira >= satir.size() || !degerSigar(m_tanimlar[static_cast<std::size_t>(sira)], satir.at(sira)))
+            return false;
+    return true;
 }
 
 qint64 AlanKopyasi::bul(const QStringList& anahtarAlanlari, const QVariantList& anahtarDegerleri) const
@@ -127,21 +213,24 @@ qint64 AlanKopyasi::ekle(const AlanDegerleri& degerler) const
         m_hedef->execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlAdi(m_tablo)));
         return m_hedef->lastInsertId();
     }
-    QString adlar;
-    QString yerler;
+    QString sql;
+    sql.reserve(64 + degerler.size() * 40);
+    sql += QStringLiteral("INSERT INTO ");
+    sqlAdiEkle(sql, m_tablo);
+    sql += QStringLiteral(" (");
     QVariantList parametreler;
     parametreler.reserve(degerler.size());
     for (const auto& [ad, deger] : degerler) {
-        if (!parametreler.isEmpty()) {
-            adlar += QStringLiteral(", ");
-            yerler += QStringLiteral(", ");
-        }
-        adlar += sqlAdi(ad);
-        yerler += QLatin1Char('?');
+        if (!parametreler.isEmpty())
+            sql += QStringLiteral(", ");
+        sqlAdiEkle(sql, ad);
         parametreler << deger;
     }
-    m_hedef->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(sqlAdi(m_tablo), adlar, yerler),
-                     parametreler);
+    sql += QStringLiteral(") VALUES (?");
+    for (qsizetype i = 1; i < degerler.size(); ++i)
+        sql += QStringLiteral(", ?");
+    sql += QLatin1Char(')');
+    m_hedef->execute(sql, parametreler);
     return m_hedef->lastInsertId();
 }
 
@@ -149,18 +238,23 @@ void AlanKopyasi::guncelle(qint64 satirNo, const AlanDegerleri& degerler) const
 {
     if (degerler.isEmpty())
         return;
-    QString atamalar;
+    QString sql;
+    sql.reserve(64 + degerler.size() * 40);
+    sql += QStringLiteral("UPDATE ");
+    sqlAdiEkle(sql, m_tablo);
+    sql += QStringLiteral(" SET ");
     QVariantList parametreler;
     parametreler.reserve(degerler.size() + 1);
     for (const auto& [ad, deger] : degerler) {
         if (!parametreler.isEmpty())
-            atamalar += QStringLiteral(", ");
-        atamalar += sqlAdi(ad) + QStringLiteral(" = ?");
+            sql += QStringLiteral(", ");
+        sqlAdiEkle(sql, ad);
+        sql += QStringLiteral(" = ?");
         parametreler << deger;
     }
+    sql += QStringLiteral(" WHERE rowid = ?");
     parametreler << satirNo;
-    m_hedef->execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(sqlAdi(m_tablo), atamalar),
-                     parametreler);
+    m_hedef->execute(sql, parametreler);
 }
 
 }  // namespace nuvri::gecmisyil

@@ -32,18 +32,38 @@ public:
     // The shared fields in the current year's order and spelling.
     const QStringList& alanlar() const { return m_alanlar; }
     bool kaynaktaVar(const QString& alan) const;
+    // The position of the field in alanlar() (and in a source row); -1 when not shared.
+    int sira(const QString& alan) const;
 
     // Every source row, in the source table's order, as the values of alanlar().
     std::vector<QVariantList> kaynakSatirlari() const;
+    // Every source row as the values of the fields named (Null for one the source lacks),
+    // followed by the source row's id.
+    std::vector<QVariantList> kaynakSatirlari(const QStringList& alanlar) const;
+    // The source row of that id as the values of alanlar(); empty when there is none.
+    QVariantList kaynakSatiri(qint64 satirNo) const;
+
+    // Whether every value the source year can hold in these fields fits the current year's
+    // field: the same kind of field, no shorter, and no stricter about empty and Null values.
+    // With `kirpilmis` the values are written trimmed, so an empty text must be allowed.
+    bool tanimlarSigar(const QStringList& alanlar, bool kirpilmis) const;
     // The value of a field in such a row; a null value when the source year lacks the field.
     QVariant deger(const QVariantList& satir, const QString& alan) const;
     // The row's values of every shared field except those named in `haric` (upper case).
-    AlanDegerleri degerler(const QVariantList& satir, const QSet<QString>& haric = {}) const;
+    // With `sigmayaniAt` the values the current year's field would refuse are left out too
+    // (see sigdir); otherwise writing them fails.
+    AlanDegerleri degerler(const QVariantList& satir, const QSet<QString>& haric = {},
+                           bool sigmayaniAt = false) const;
 
-    // Leaves out the values the current year's field would refuse: a text longer than the
-    // field, the empty text where it is not allowed, Null where a value is required, and
-    // fields the current year does not have.
-    AlanDegerleri sigdir(const AlanDegerleri& degerler) const;
+    // Leaves out, from position `ilk` on, the values the current year's field would refuse: a
+    // text longer than the field, the empty text where it is not allowed, Null where a value
+    // is required, and fields the current year does not have.
+    void sigdir(AlanDegerleri& degerler, qsizetype ilk = 0) const;
+
+    // Whether the current year's field takes the value (see sigdir), and whether it takes
+    // the row's values at all the positions given.
+    bool sigar(const QString& alan, const QVariant& deger) const;
+    bool sigar(const QVariantList& satir, const QList<int>& siralar) const;
 
     // The first current-year row (in table order) whose key fields equal the values; -1 when
     // there is none.
@@ -58,9 +78,12 @@ private:
     db::Database* m_hedef;
     QString m_tablo;
     QStringList m_alanlar;
+    QStringList m_buyukAdlar;  // m_alanlar in upper case
+    std::vector<db::FieldDef> m_tanimlar;        // the current year's fields of m_alanlar
+    std::vector<db::FieldDef> m_kaynakTanimlar;  // the source year's fields of m_alanlar
     QStringList m_kaynakAdlari;
-    QHash<QString, int> m_sira;                 // upper-case name -> position in m_alanlar
-    QHash<QString, db::FieldDef> m_hedefAlanlari;  // upper-case name -> the current year's field
+    QHash<QString, int> m_sira;                    // upper-case name -> position in m_alanlar
+    QHash<QString, db::FieldDef> m_hedefAlanlari;  // name as spelled and in upper case -> field
 };
 
 // A table or field name quoted for SQL.

@@ -194,6 +194,14 @@ GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& is
     }
     if (!onaylandi())
         return sonuc;
+    std::optional<KaynakEki> ek;
+    try {
+        ek.emplace(ogrenciDb(), yol);
+    } catch (const db::Error& e) {
+        ui::messageBox(QStringLiteral("VERİ DOSYASI AÇILAMADI...\n\n%1\n\n%2").arg(yol, e.message()), ui::Buttons::Ok,
+                       ui::Icon::Warning, kUyari);
+        return sonuc;
+    }
 
     ui::BusyCursor kum;
     if (g.basliyor)
@@ -204,7 +212,8 @@ GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& is
     };
     durum(QString());
     sonuc.durum = GecmisYilAktarimSonucu::Durum::Bitti;
-    const TemelAktarimOrtami ortam{*kaynak, istek.kaynakDersYili, istek.ogrenci.isaretliSiniflar, g.ilerleme};
+    const TemelAktarimOrtami ortam{*kaynak, KaynakEki::ad(), istek.kaynakDersYili, istek.ogrenci.isaretliSiniflar,
+                                   g.ilerleme};
     for (int satir = 1; satir <= kTemelAdimSayisi; ++satir) {
         if (!istek.temelAdim(satir))
             continue;
@@ -228,7 +237,7 @@ GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& is
         durum(QStringLiteral("ÖĞRENCİLERİN SEÇİLEN BİLGİLERİ AKTARILIYOR"));
         OgrenciAktarimSonucu ogrenciler;
         const AdimSonucu s = adimCalistir(
-            [&] { ogrenciler = OGRENCI_BILGILERI_AKTAR(*kaynak, istek.ogrenci, g.ilerleme); },
+            [&] { ogrenciler = OGRENCI_BILGILERI_AKTAR(*kaynak, KaynakEki::ad(), istek.ogrenci, g.ilerleme); },
             QStringLiteral("OGRENCI_BILGILERI_AKTAR"), false);
         if (s == AdimSonucu::Tamam) {
             sonuc.ogrenciAdimiYapildi = true;
@@ -245,6 +254,7 @@ GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& is
     if (g.ilerleme)
         g.ilerleme(0);
     durum(QString());
+    ek.reset();
     kaynak.reset();
     if (istek.herhangiBirAdim())
         kapanisMesaji(istek, sonuc);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 namespace nuvri::gecmisyil {
 
@@ -111,6 +112,27 @@ bool KaynakBuYilMi(const QString& okulNo, const QString& dersYili)
 db::Database KaynakAc(const QString& yol)
 {
     return db::Database::open(yol, db::OpenMode::ReadOnly);
+}
+
+KaynakEki::KaynakEki(db::Database& db, const QString& yol) : m_db(&db)
+{
+    // mode=ro: the engine itself refuses every write to the earlier year.
+    const QString adres = QUrl::fromLocalFile(yol).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
+    db.execute(QStringLiteral("ATTACH DATABASE ? AS ") + ad(), {adres});
+}
+
+KaynakEki::~KaynakEki()
+{
+    try {
+        m_db->execute(QStringLiteral("DETACH DATABASE ") + ad());
+    } catch (const std::exception&) {
+        // The connection closes the attachment with itself.
+    }
+}
+
+QString KaynakEki::ad()
+{
+    return QStringLiteral("gecmis_yil");
 }
 
 KaynakBilgisi KaynakOku(const QString& okulNo, const QString& dersYili)

@@ -35,6 +35,21 @@ bool KaynakBuYilMi(const QString& okulNo, const QString& dersYili);
 // Opens the source read-only. Throws db::Error when it cannot.
 db::Database KaynakAc(const QString& yol);
 
+// While it lives, the source is attached read-only to a connection under the schema name
+// `ad()`, so whole tables are copied by one statement. Attach before a transaction begins.
+class KaynakEki {
+public:
+    // Throws db::Error when the file cannot be attached.
+    KaynakEki(db::Database& db, const QString& yol);
+    ~KaynakEki();
+    KaynakEki(const KaynakEki&) = delete;
+    KaynakEki& operator=(const KaynakEki&) = delete;
+    static QString ad();
+
+private:
+    db::Database* m_db;
+};
+
 struct KaynakBilgisi {
     bool dosyaVar = false;
     // The distinct class codes of the source's students, trimmed, in Turkish order; an empty

@@ -12,6 +12,7 @@
 #include "imports/pastyear/TemelBilgiAktarimi.h"
 #include "platform/db/Database.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -69,21 +70,31 @@ struct OgrenciAktarimSonucu {
     QStringList kimlikNumarasiOlmayanlar;
 };
 
-// Gives a student whose number is held in the current year by a student with another
-// identity number the next free number of the run: 990000001, 990000002, ... padded with
-// blanks to 10 characters, as every stored number is. One instance per run.
+// The student numbers of the current year during a run: who holds which number. A student
+// whose number is held by a student with another identity number gets the next free number
+// of the run: 990000001, 990000002, ... padded with blanks to 10 characters, as every stored
+// number is. One instance per run; the run tells it every number it writes.
 class OgrenciNumaralari {
 public:
-    explicit OgrenciNumaralari(db::Database& hedef) : m_hedef(&hedef) {}
+    // The numbers and identity numbers of the current year's students.
+    explicit OgrenciNumaralari(db::Database& hedef);
     // True when the number had to change; `numara` then holds the new number.
     bool BosOgrenciNumarasiBul(QString& numara, const QString& kimlikNo);
+    // A student (by identity number) takes a number, or leaves one.
+    void aldi(const QString& numara, const QString& kimlikNo);
+    void birakti(const QString& numara, const QString& kimlikNo);
 
 private:
-    db::Database* m_hedef;
+    bool tutuluyor(const QString& numara, const QString& kimlikNo) const;
+
+    QHash<QString, QStringList> m_tutanlar;  // number as stored -> identity numbers holding it
     qint64 m_sayac = 990000000;
 };
 
-OgrenciAktarimSonucu OGRENCI_BILGILERI_AKTAR(db::Database& kaynak, const OgrenciAktarimSecenekleri& secenekler,
+// `kaynak` is the source opened read-only, also attached to the current year's connection
+// under `kaynakSemasi` (KaynakEki).
+OgrenciAktarimSonucu OGRENCI_BILGILERI_AKTAR(db::Database& kaynak, const QString& kaynakSemasi,
+                                             const OgrenciAktarimSecenekleri& secenekler,
                                              const IlerlemeBildirimi& ilerleme = {});
 
 }  // namespace nuvri::gecmisyil

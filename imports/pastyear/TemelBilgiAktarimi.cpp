@@ -17,14 +17,26 @@ namespace nuvri::gecmisyil {
 
 namespace {
 
-// Every row of the current year's table is deleted, then every source row added.
-void hepsiniDegistir(const AlanKopyasi& kopya, const std::vector<QVariantList>& satirlar, IlerlemeSayaci& sayac)
+// Every row of the current year's table is deleted, then every source row added, in the
+// source's order, in one statement through the attached source.
+void hepsiniDegistir(const AlanKopyasi& kopya, const QString& kaynakSemasi)
 {
-    ogrenciDb().execute(QStringLiteral("DELETE FROM ") + sqlAdi(kopya.tablo()));
-    for (const QVariantList& satir : satirlar) {
-        kopya.ekle(kopya.degerler(satir));
-        sayac.ilerle();
+    db::Database& db = ogrenciDb();
+    const QString tablo = sqlAdi(kopya.tablo());
+    db.execute(QStringLiteral("DELETE FROM main.") + tablo);
+    QString alanlar;
+    for (const QString& alan : kopya.alanlar()) {
+        if (!alanlar.isEmpty())
+            alanlar += QStringLiteral(", ");
+        alanlar += sqlAdi(alan);
     }
+    // With no field in common the rows still come, with their defaults.
+    if (alanlar.isEmpty())
+        db.execute(QStringLiteral("INSERT INTO main.%1 (rowid) SELECT NULL FROM %2.%1 ORDER BY rowid")
+                       .arg(tablo, kaynakSemasi));
+    else
+        db.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 ORDER BY rowid")
+                       .arg(tablo, alanlar, kaynakSemasi));
 }
 
 // Each source row overwrites the current row with the same key (the source's values,
@@ -52,10 +64,9 @@ void ekleVeyaGuncelle(const AlanKopyasi& kopya, const std::vector<QVariantList>&
 
 void hepsiniDegistirAdimi(const TemelAktarimOrtami& o, const QString& tablo)
 {
-    const AlanKopyasi kopya(o.kaynak, ogrenciDb(), tablo);
-    const std::vector<QVariantList> satirlar = kopya.kaynakSatirlari();
-    IlerlemeSayaci sayac(o.ilerleme, static_cast<qsizetype>(satirlar.size()));
-    hepsiniDegistir(kopya, satirlar, sayac);
+    IlerlemeSayaci sayac(o.ilerleme, 1);
+    hepsiniDegistir(AlanKopyasi(o.kaynak, ogrenciDb(), tablo), o.kaynakSemasi);
+    sayac.ilerle();
 }
 
 void ekleVeyaGuncelleAdimi(const TemelAktarimOrtami& o, const QString& tablo, const QStringList& anahtar)
@@ -105,12 +116,12 @@ void OGRETMEN_ISLETMELERI_AKTARIMI(const TemelAktarimOrtami& o)
     const AlanKopyasi gorevler(o.kaynak, ogrenciDb(), QStringLiteral("Koord_GorevGiris_Cizelgesi"));
     const AlanKopyasi haftalik(o.kaynak, ogrenciDb(), QStringLiteral("OgretmenHaftalikZaman"));
     const std::vector<QVariantList> gorevSatirlari = gorevler.kaynakSatirlari();
-    const std::vector<QVariantList> haftalikSatirlar = haftalik.kaynakSatirlari();
-    // One bar for both tables.
-    IlerlemeSayaci sayac(o.ilerleme, static_cast<qsizetype>(gorevSatirlari.size() + haftalikSatirlar.size()));
+    // One bar for both tables; the weekly hours are the last step of it.
+    IlerlemeSayaci sayac(o.ilerleme, static_cast<qsizetype>(gorevSatirlari.size()) + 1);
     ekleVeyaGuncelle(gorevler, gorevSatirlari,
                      {QStringLiteral("KG_Adi"), QStringLiteral("KG_Soyadi"), QStringLiteral("KG_Isletme_Adi")}, sayac);
-    hepsiniDegistir(haftalik, haftalikSatirlar, sayac);
+    hepsiniDegistir(haftalik, o.kaynakSemasi);
+    sayac.ilerle();
 }
 
 }  // namespace

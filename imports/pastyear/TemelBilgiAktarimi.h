@@ -47,6 +47,9 @@ const std::array<TemelAdim, kTemelAdimSayisi>& TemelAdimlar();
 
 struct TemelAktarimOrtami {
     db::Database& kaynak;
+    // The schema name under which the source is attached to the current year's connection
+    // (KaynakEki): whole tables are copied through it.
+    QString kaynakSemasi;
     QString kaynakDersYili;
     // The ticked source class codes (the class step carries only these classes).
     QStringList isaretliSiniflar;

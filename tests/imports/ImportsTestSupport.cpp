@@ -4,11 +4,17 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 
+#include <QDir>
+
 namespace nuvri::test {
 
 void IceAktarimTesti::baglamKur(const QString& okulNo, const QString& okulAdi, const QString& dersYili)
 {
-    CalismaBaglamiKur(m_tmp.path());
+    // A data root whose path needs quoting wherever it is passed on: blanks, Turkish letters,
+    // and characters with a meaning in addresses.
+    const QString kok = m_tmp.file(QStringLiteral("Okul Verileri #1 %20 Şube?"));
+    QDir().mkpath(kok);
+    CalismaBaglamiKur(kok);
     OturumBilgisi& o = oturum();
     o.gOkulNo = okulNo;
     o.gOkulAdi = okulAdi;

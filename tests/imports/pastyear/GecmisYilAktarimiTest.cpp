@@ -116,6 +116,9 @@ TEST_F(GecmisYilAktarimiTesti, KaynakDegismez)
     EXPECT_EQ(sonuc.yapilanAdimlar.size(), kTemelAdimSayisi);
     EXPECT_TRUE(sonuc.ogrenciAdimiYapildi);
     EXPECT_EQ(kaynakDokumu(), once);
+    // Nothing of the source stays attached to the current year.
+    EXPECT_EQ(satirlar(ogrenciDb(), QStringLiteral("SELECT name FROM pragma_database_list WHERE name <> 'temp'")),
+              QStringList{QStringLiteral("main")});
     EXPECT_EQ(satirlar(ogrenciDb(), QStringLiteral("SELECT Ogr_Numarasi, Ogr_Sinif FROM OgrenciBilgisi")),
               QStringList{QStringLiteral("       205|9A")});
 }

@@ -269,6 +269,76 @@ TEST_F(OgrenciAktarimiTesti, GenelGrupOrtakAlanlariYazar)
               QStringList{QStringLiteral("Kayalı|Konak|5550000|TR120000|10A")});
 }
 
+// A school's worth of students: rows are written in batches; a row whose class the current
+// year refuses is written on its own (without the class), and a later student with the same
+// identity number as a row added before it overwrites that row.
+TEST_F(OgrenciAktarimiTesti, CokOgrenciPartilerleYazilir)
+{
+    db::Database& hedef = ogrenciDb();
+    db::FieldDef dar;
+    dar.name = QStringLiteral("Ogr_Sinif");
+    dar.size = 3;
+    hedef.alterField(QStringLiteral("OgrenciBilgisi"), dar.name, dar);
+    const auto numara = [](int i) { return QString::number(1000 + i).rightJustified(10, u' '); };
+    const auto kimlik = [](int i) { return QString::number(10000000000LL + i); };
+    {
+        db::Transaction islem(hedef);
+        for (int i = 1; i <= 250; ++i)
+            satirEkle(hedef, QStringLiteral("OgrenciBilgisi"),
+                      ogrenci(QString::number(i).rightJustified(10, u' '), QStringLiteral("Eski%1").arg(i),
+                              QStringLiteral("Soyad"), kimlik(i), QStringLiteral("10A")));
+        islem.commit();
+    }
+    {
+        db::Database k = kaynak();
+        db::Transaction islem(k);
+        for (int i = 1; i <= 451; ++i)
+            satirEkle(k, QStringLiteral("OgrenciBilgisi"),
+                      ogrenci(numara(i), QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad"),
+                              kimlik(i == 451 ? 260 : i), i == 300 ? QStringLiteral("9B") : QStringLiteral("9A")));
+        islem.commit();
+    }
+    m_siniflar = {{QStringLiteral("9A"), QString()}, {QStringLiteral("9B"), QStringLiteral("11-B")}};
+    const GecmisYilAktarimSonucu sonuc = ogrencileriAktar({1, 2});
+    EXPECT_EQ(sonuc.ogrenciler.yazilan, 451);
+    EXPECT_EQ(sonuc.ogrenciler.eklenen, 200);
+    EXPECT_EQ(hedef.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi")).toInt(), 450);
+    const auto ogrenciSatiri = [&](int i) {
+        return satirlar(hedef, QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Sinif FROM OgrenciBilgisi WHERE Ogr_Mernis = ?"),
+                        {kimlik(i)});
+    };
+    EXPECT_EQ(ogrenciSatiri(10), QStringList{numara(10) + QStringLiteral("|Ad10|9A")});
+    EXPECT_EQ(ogrenciSatiri(299), QStringList{numara(299) + QStringLiteral("|Ad299|9A")});
+    EXPECT_EQ(ogrenciSatiri(300), QStringList{numara(300) + QStringLiteral("|Ad300|")});
+    EXPECT_EQ(ogrenciSatiri(260), QStringList{numara(451) + QStringLiteral("|Ad451|9A")});
+    EXPECT_EQ(ogrenciSatiri(450), QStringList{numara(450) + QStringLiteral("|Ad450|9A")});
+    EXPECT_EQ(hedef.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi WHERE Ogr_Sinif = '9A'")).toInt(), 449);
+}
+
+// Two source students with one identity number: the second writes over the first, new or not.
+TEST_F(OgrenciAktarimiTesti, AyniKimlikNumarasiniSonrakiYazar)
+{
+    satirEkle(ogrenciDb(), QStringLiteral("OgrenciBilgisi"),
+              ogrenci(QStringLiteral("       500"), QStringLiteral("Can"), QStringLiteral("Ak"),
+                      QStringLiteral("30000000002"), QStringLiteral("10A")));
+    {
+        db::Database k = kaynak();
+        for (const auto& [no, ad, tc, sinif] :
+             {std::tuple{"       101", "Ali", "30000000001", "9A"}, std::tuple{"       102", "Veli", "30000000001", "9B"},
+              std::tuple{"       201", "Can", "30000000002", "9A"}, std::tuple{"       202", "Cem", "30000000002", "9B"}})
+            satirEkle(k, QStringLiteral("OgrenciBilgisi"),
+                      ogrenci(QString::fromLatin1(no), QString::fromLatin1(ad), QStringLiteral("Ak"),
+                              QString::fromLatin1(tc), QString::fromLatin1(sinif)));
+    }
+    m_siniflar = {{QStringLiteral("9A"), QStringLiteral("10A")}, {QStringLiteral("9B"), QStringLiteral("10B")}};
+    ogrencileriAktar({1});
+    EXPECT_EQ(ogrenciler(), (QStringList{QStringLiteral("       102|Veli|30000000001|"),
+                                         QStringLiteral("       202|Cem|30000000002|10A")}));
+    ogrencileriAktar({1, 2});
+    EXPECT_EQ(ogrenciler(), (QStringList{QStringLiteral("       102|Veli|30000000001|10B"),
+                                         QStringLiteral("       202|Cem|30000000002|10B")}));
+}
+
 // One failing student rolls the whole step back.
 TEST_F(OgrenciAktarimiTesti, HataVerenAdimHicOgrenciYazmaz)
 {
