@@ -2,6 +2,7 @@
 #include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "core/startup/frmSplash.h"
+#include "imports/pastyear/GecmisYilPencereleri.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "messaging/MesajPencereleri.h"
@@ -31,6 +32,7 @@ void pencereleriKaydet()
     nuvri::OgrenciPencereleriniKaydet();
     nuvri::MesajPencereleriniKaydet();
     nuvri::GorevPencereleriniKaydet();
+    nuvri::GecmisYilPencereleriniKaydet();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 
 namespace nuvri {
 
@@ -99,6 +100,27 @@ grid::SpreadGrid* SutunluListeIzgarasi(QWidget* ust, const QString& ad, const QS
         g->setColumnType(1, grid::CellType::Check);
     SpreadRenkleri(*g);
     return g;
+}
+
+void TumunuIsaretleDegistir(grid::SpreadGrid& grid, QPushButton& dugme)
+{
+    if (grid.maxRows() < 1)
+        return;
+    const QString isaretle = QStringLiteral("Tümü İş&aretli");
+    const QString kaldir = QStringLiteral("Tümü İş&aretsiz");
+    const QString baslik = dugme.text().trimmed();
+    QString isaret;
+    if (baslik == isaretle) {
+        isaret = QStringLiteral("1");
+        dugme.setText(kaldir);
+    } else if (baslik == kaldir) {
+        isaret = QStringLiteral("0");
+        dugme.setText(isaretle + QStringLiteral("  "));
+    } else {
+        dugme.setText(isaretle + QStringLiteral("  "));
+    }
+    for (int satir = 1; satir <= grid.maxRows(); ++satir)
+        grid.setText(satir, 1, isaret);
 }
 
 void SpreadRenkleri(grid::SpreadGrid& grid, std::optional<long> secimRengi)

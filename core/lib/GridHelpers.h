@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QPushButton;
 class QWidget;
 
 namespace nuvri::grid {
@@ -59,6 +60,11 @@ void SpreadHucreRengi(grid::SpreadGrid& grid, long row, long col, long renk, std
 // column.
 grid::SpreadGrid* SutunluListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar,
                                 const QList<double>& genislikler, bool isaretSutunu = false);
+
+// The "Tümü İş&aretli" / "Tümü İş&aretsiz" button of a tick column (column 1): its caption
+// says what a press writes into every row ("1", or "0"; any other caption writes an empty
+// tick) and then names the next press. A grid without rows is left alone.
+void TumunuIsaretleDegistir(grid::SpreadGrid& grid, QPushButton& dugme);
 
 // Light orange headers and corner, light yellow (or the given) selection with black text.
 void SpreadRenkleri(grid::SpreadGrid& grid, std::optional<long> secimRengi = std::nullopt);

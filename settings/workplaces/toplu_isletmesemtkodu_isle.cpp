@@ -18,9 +18,6 @@ namespace nuvri {
 
 namespace {
 
-const QString kIsaretle = QStringLiteral("Tümü İş&aretli");
-const QString kIsaretsiz = QStringLiteral("Tümü İş&aretsiz");
-
 constexpr int kIsletmeYeniSemt = 4;
 constexpr int kOgretmenYeniSemt = 5;
 
@@ -177,21 +174,7 @@ void toplu_isletmesemtkodu_isle::ogretmen_yukle()
 // The caption names what the next press does; the first press unticks every row.
 void toplu_isletmesemtkodu_isle::IsaretleriDegistir(grid::SpreadGrid& izgara, QPushButton& dugme)
 {
-    if (izgara.maxRows() < 1)
-        return;
-    const QString baslik = dugme.text().trimmed();
-    QString isaret;
-    if (baslik == kIsaretle) {
-        isaret = QStringLiteral("1");
-        dugme.setText(kIsaretsiz);
-    } else if (baslik == kIsaretsiz) {
-        isaret = QStringLiteral("0");
-        dugme.setText(kIsaretle + QStringLiteral("  "));
-    } else {
-        dugme.setText(kIsaretle + QStringLiteral("  "));
-    }
-    for (int satir = 1; satir <= izgara.maxRows(); ++satir)
-        izgara.setText(satir, 1, isaret);
+    TumunuIsaretleDegistir(izgara, dugme);
 }
 
 QList<IsletmeSemtSatiri> toplu_isletmesemtkodu_isle::isletmeSatirlari() const

@@ -1,0 +1,92 @@
+// Copying rows of one table from an earlier year database into the same table of the current
+// one, field by field by name: every field of the current year takes the value of the source
+// field of the same name; a field the source year lacks is left alone (empty in a new row).
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <vector>
+
+namespace nuvri::gecmisyil {
+
+// Field names (as the current year spells them) with the values to store, in order.
+using AlanDegerleri = QList<QPair<QString, QVariant>>;
+
+class AlanKopyasi {
+public:
+    // The fields the table has in both databases (names compared without regard to case;
+    // counters are left to the current year). Throws db::Error (NotFound) naming the table
+    // when either database lacks it, before anything is read or written.
+    AlanKopyasi(db::Database& kaynak, db::Database& hedef, const QString& tablo);
+
+    const QString& tablo() const { return m_tablo; }
+    // The shared fields in the current year's order and spelling.
+    const QStringList& alanlar() const { return m_alanlar; }
+    bool kaynaktaVar(const QString& alan) const;
+    // The position of the field in alanlar() (and in a source row); -1 when not shared.
+    int sira(const QString& alan) const;
+
+    // Every source row, in the source table's order, as the values of alanlar().
+    std::vector<QVariantList> kaynakSatirlari() const;
+    // Every source row as the values of the fields named (Null for one the source lacks),
+    // followed by the source row's id.
+    std::vector<QVariantList> kaynakSatirlari(const QStringList& alanlar) const;
+    // The source row of that id as the values of alanlar(); empty when there is none.
+    QVariantList kaynakSatiri(qint64 satirNo) const;
+
+    // Whether every value the source year can hold in these fields fits the current year's
+    // field: the same kind of field, no shorter, and no stricter about empty and Null values.
+    // With `kirpilmis` the values are written trimmed, so an empty text must be allowed.
+    bool tanimlarSigar(const QStringList& alanlar, bool kirpilmis) const;
+    // The value of a field in such a row; a null value when the source year lacks the field.
+    QVariant deger(const QVariantList& satir, const QString& alan) const;
+    // The row's values of every shared field except those named in `haric` (upper case).
+    // With `sigmayaniAt` the values the current year's field would refuse are left out too
+    // (see sigdir); otherwise writing them fails.
+    AlanDegerleri degerler(const QVariantList& satir, const QSet<QString>& haric = {},
+                           bool sigmayaniAt = false) const;
+
+    // Leaves out, from position `ilk` on, the values the current year's field would refuse: a
+    // text longer than the field, the empty text where it is not allowed, Null where a value
+    // is required, and fields the current year does not have.
+    void sigdir(AlanDegerleri& degerler, qsizetype ilk = 0) const;
+
+    // Whether the current year's field takes the value (see sigdir), and whether it takes
+    // the row's values at all the positions given.
+    bool sigar(const QString& alan, const QVariant& deger) const;
+    bool sigar(const QVariantList& satir, const QList<int>& siralar) const;
+
+    // The first current-year row (in table order) whose key fields equal the values; -1 when
+    // there is none.
+    qint64 bul(const QStringList& anahtarAlanlari, const QVariantList& anahtarDegerleri) const;
+    // Adds a row with the values (the other fields get their defaults); the new row's id.
+    qint64 ekle(const AlanDegerleri& degerler) const;
+    // Overwrites the values of the row; the other fields keep theirs.
+    void guncelle(qint64 satirNo, const AlanDegerleri& degerler) const;
+
+private:
+    db::Database* m_kaynak;
+    db::Database* m_hedef;
+    QString m_tablo;
+    QStringList m_alanlar;
+    QStringList m_buyukAdlar;  // m_alanlar in upper case
+    std::vector<db::FieldDef> m_tanimlar;        // the current year's fields of m_alanlar
+    std::vector<db::FieldDef> m_kaynakTanimlar;  // the source year's fields of m_alanlar
+    QStringList m_kaynakAdlari;
+    QHash<QString, int> m_sira;                    // upper-case name -> position in m_alanlar
+    QHash<QString, db::FieldDef> m_hedefAlanlari;  // name as spelled and in upper case -> field
+};
+
+// A table or field name quoted for SQL.
+QString sqlAdi(const QString& ad);
+
+}  // namespace nuvri::gecmisyil

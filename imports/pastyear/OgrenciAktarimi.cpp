@@ -1,0 +1,453 @@
+// The student step of the carry-over from an earlier year.
+#include "imports/pastyear/OgrenciAktarimi.h"
+
+#include "core/lib/DateHelpers.h"
+#include "core/lib/TextHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "imports/pastyear/AlanKopyasi.h"
+#include "imports/pastyear/GecmisYilKaynagi.h"
+#include "imports/pastyear/OgrenciYazimi.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <optional>
+
+namespace nuvri::gecmisyil {
+
+namespace {
+
+const QString kNumara = QStringLiteral("Ogr_Numarasi");
+const QString kKimlik = QStringLiteral("Ogr_Mernis");
+const QString kSinif = QStringLiteral("Ogr_Sinif");
+
+// The fields the general group leaves to the other groups (and the three earlier-workplace
+// fields that no group writes: the earlier workplaces travel as rows of their own table).
+const QSet<QString>& genelGrubunDisindakiler()
+{
+    static const QSet<QString> alanlar{
+        QStringLiteral("OGR_SINIF"),
+        QStringLiteral("OGR_CALISTIGI_ISYERININ_ADI"),
+        QStringLiteral("OGR_CALISTIGI_ISE_GIRIS_TARIHI"),
+        QStringLiteral("OGR_CALISTIGI_ISDEN_AYRILIS_TARIHI"),
+        QStringLiteral("OGR_ONCEKI_ISYERI"),
+        QStringLiteral("OGR_ONCEKI_ISE_GIRIS_TARIHI"),
+        QStringLiteral("OGR_ONCEKI_ISDEN_AYRILIS_TARIHI"),
+        QStringLiteral("OGR_KOORDINATOR_OGRETMEN"),
+        QStringLiteral("OGR_OGRETMEN_ADI"),
+        QStringLiteral("OGR_OGRETMEN_SOYADI"),
+        QStringLiteral("OGR_ISLETMEGUNKODU"),
+        QStringLiteral("OGR_ALTBOLUM"),
+    };
+    return alanlar;
+}
+
+// The fields each of the groups 3 to 6 writes, with the source's trimmed values.
+QStringList grubunAlanlari(OgrenciGrubu grup)
+{
+    switch (grup) {
+    case OgrenciGrubu::Isletme:
+        return {QStringLiteral("ogr_calistigi_isyerinin_adi"), QStringLiteral("ogr_calistigi_ise_giris_tarihi"),
+                QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi")};
+    case OgrenciGrubu::Ogretmen:
+        return {QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral("Ogr_Ogretmen_Adi"),
+                QStringLiteral("Ogr_Ogretmen_Soyadi")};
+    case OgrenciGrubu::IsletmeGunleri:
+        return {QStringLiteral("Ogr_IsletmeGunKodu")};
+    case OgrenciGrubu::GelisimDali:
+        return {QStringLiteral("Ogr_AltBolum")};
+    default:
+        return {};
+    }
+}
+
+// The current year refused the row itself, rather than failing as a database.
+bool satirReddi(const db::Error& e)
+{
+    switch (e.kind()) {
+    case db::ErrorKind::DuplicateKey:
+    case db::ErrorKind::TooLong:
+    case db::ErrorKind::Required:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString metin(const QVariant& deger)
+{
+    return NullTrim(deger, kirpmadan).toString();
+}
+
+// A table of the source that the student step copies rows of, keyed by the student number
+// the rows carry; nothing when either year lacks the table.
+struct OgrenciSatirlari {
+    std::optional<AlanKopyasi> kopya;
+    QHash<QString, std::vector<QVariantList>> numarayaGore;
+
+    OgrenciSatirlari(db::Database& kaynak, const QString& tablo, const QString& numaraAlani)
+    {
+        try {
+            kopya.emplace(kaynak, ogrenciDb(), tablo);
+        } catch (const db::Error& e) {
+            if (e.kind() != db::ErrorKind::NotFound)
+                throw;
+            return;
+        }
+        if (!kopya->kaynaktaVar(numaraAlani))
+            return;
+        for (QVariantList& satir : kopya->kaynakSatirlari()) {
+            const QString numara = metin(kopya->deger(satir, numaraAlani));
+            numarayaGore[numara].push_back(std::move(satir));
+        }
+    }
+
+    const std::vector<QVariantList>* satirlar(const QString& numara) const
+    {
+        const auto it = numarayaGore.constFind(numara);
+        return it == numarayaGore.cend() ? nullptr : &*it;
+    }
+};
+
+class OgrenciAktarici {
+public:
+    OgrenciAktarici(db::Database& kaynak, const QString& kaynakSemasi, const OgrenciAktarimSecenekleri& secenekler)
+        : m_hedef(ogrenciDb()), m_s(secenekler), m_ogrenciler(kaynak, m_hedef, QStringLiteral("OgrenciBilgisi")),
+          m_numaralar(m_hedef), m_yazici(m_ogrenciler, kaynakSemasi, genelAlanlar(), kirpilanAlanlar())
+    {
+        for (const QString& alan : genelAlanlar())
+            m_genelSiralar << m_ogrenciler.sira(alan);
+        for (const QString& alan : kirpilanAlanlar())
+            m_kirpilanSiralar << m_ogrenciler.sira(alan);
+        // When the source year's fields can hold nothing the current year's refuse, the rows
+        // are copied without looking at their values, and only the fields the step decides
+        // by are read.
+        m_tanimlarSigar =
+            m_ogrenciler.tanimlarSigar(genelAlanlar(), false) && m_ogrenciler.tanimlarSigar(kirpilanAlanlar(), true);
+        m_okunanlar = m_tanimlarSigar
+                          ? QStringList{kNumara, kKimlik, kSinif, QStringLiteral("Ogr_Adi"), QStringLiteral("Ogr_Soyadi"),
+                                        QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"),
+                                        QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi")}
+                          : m_ogrenciler.alanlar();
+        for (int i = 0; i < m_okunanlar.size(); ++i)
+            m_okunanSira.insert(m_okunanlar.at(i).toUpper(), i);
+
+        for (const QString& kod : m_s.isaretliSiniflar)
+            m_isaretliSiniflar.insert(SinifAnahtari(kod));
+        if (m_s.grup(OgrenciGrubu::Isletme))
+            m_oncekiIsyerleri.emplace(kaynak, QStringLiteral("Ogrenci_OncekiIsyerleri"),
+                                      QStringLiteral("OGRENCI_NUMARASI"));
+        if (m_s.grup(OgrenciGrubu::BeceriPuanlari))
+            m_puanlar.emplace(kaynak, QStringLiteral("Puanlar"), kNumara);
+        // The current year's students: by identity number the first row of each, and the
+        // number of every row.
+        for (const QVariantList& s : m_hedef.rows(
+                 QStringLiteral("SELECT rowid, Ogr_Numarasi, Ogr_Mernis FROM OgrenciBilgisi ORDER BY rowid"))) {
+            const OgrenciAnahtari satir = s.value(0).toLongLong();
+            const QString kimlik = NullTrim(s.value(2));
+            m_satirNumaralari.insert(satir, metin(s.value(1)));
+            if (!kimlik.isEmpty() && !m_kimlikler.contains(kimlik))
+                m_kimlikler.insert(kimlik, satir);
+        }
+    }
+
+    OgrenciAktarimSonucu calistir(const IlerlemeBildirimi& ilerleme)
+    {
+        std::vector<QVariantList> ogrenciler;
+        qsizetype kimlikli = 0;
+        for (QVariantList& s : m_ogrenciler.kaynakSatirlari(m_okunanlar)) {
+            if (!m_isaretliSiniflar.contains(SinifAnahtari(NullTrim(deger(s, kSinif)))))
+                continue;
+            if (!NullTrim(deger(s, kKimlik)).isEmpty())
+                ++kimlikli;
+            ogrenciler.push_back(std::move(s));
+        }
+        IlerlemeSayaci sayac(ilerleme, kimlikli);
+        for (const QVariantList& s : ogrenciler) {
+            if (ayrildi(s))
+                continue;
+            if (NullTrim(deger(s, kKimlik)).isEmpty()) {
+                m_sonuc.kimlikNumarasiOlmayanlar << kimliksizOgrenci(s);
+                continue;
+            }
+            ogrenciyiAktar(s);
+            sayac.ilerle();
+        }
+        m_yazici.yaz();
+        return m_sonuc;
+    }
+
+private:
+    // With the general group, every field but the class and the other groups' (the number is
+    // given by the run: it may be a new one).
+    QStringList genelAlanlar() const
+    {
+        QStringList alanlar;
+        if (m_s.grup(OgrenciGrubu::Genel))
+            for (const QString& alan : m_ogrenciler.alanlar())
+                if (!genelGrubunDisindakiler().contains(alan.toUpper()) &&
+                    alan.compare(kNumara, Qt::CaseInsensitive) != 0)
+                    alanlar << alan;
+        return alanlar;
+    }
+
+    // The fields of the ticked groups 3 to 6 that the source year has, written trimmed.
+    QStringList kirpilanAlanlar() const
+    {
+        QStringList alanlar;
+        for (OgrenciGrubu grup : {OgrenciGrubu::Isletme, OgrenciGrubu::Ogretmen, OgrenciGrubu::IsletmeGunleri,
+                                  OgrenciGrubu::GelisimDali})
+            if (m_s.grup(grup))
+                for (const QString& alan : grubunAlanlari(grup))
+                    if (m_ogrenciler.kaynaktaVar(alan))
+                        alanlar << alan;
+        return alanlar;
+    }
+
+    QVariant deger(const QVariantList& s, const QString& alan) const
+    {
+        return s.value(m_okunanSira.value(alan.toUpper(), -1));
+    }
+
+    bool ayrildi(const QVariantList& s) const
+    {
+        if (!m_s.ayrilanlarAktarilmasin)
+            return false;
+        const QString alan = m_s.sgkIsletmeOkul != 0 ? QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI")
+                                                     : QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi");
+        return AyrilisTarihiVar(NullTrim(deger(s, alan)));
+    }
+
+    QString kimliksizOgrenci(const QVariantList& s) const
+    {
+        QStringList parcalar;
+        for (const QString& alan : {kNumara, QStringLiteral("Ogr_Adi"), QStringLiteral("Ogr_Soyadi")}) {
+            const QString d = NullTrim(deger(s, alan));
+            if (!d.isEmpty())
+                parcalar << d;
+        }
+        const QString sinif = NullTrim(deger(s, kSinif));
+        if (!sinif.isEmpty())
+            parcalar << QStringLiteral("(%1)").arg(sinif);
+        return parcalar.join(QLatin1Char(' '));
+    }
+
+    void ogrenciyiAktar(const QVariantList& s)
+    {
+        const QString kimlik = NullTrim(deger(s, kKimlik));
+        const OgrenciAnahtari hedef = m_kimlikler.value(kimlik, 0);
+        const bool genel = m_s.grup(OgrenciGrubu::Genel);
+        if (!genel && hedef == 0)
+            return;
+
+        const QString kaynakNumara = metin(deger(s, kNumara));
+        OgrenciYazimi yazim;
+        yazim.kaynakSatir = s.last().toLongLong();
+        QString numara;  // the student's number in the current year after this write
+        if (genel) {
+            numara = kaynakNumara;
+            if (m_numaralar.BosOgrenciNumarasiBul(numara, kimlik))
+                ++m_sonuc.yeniNumaraVerilen;
+            if (hedef != 0)
+                m_numaralar.birakti(m_satirNumaralari.value(hedef), kimlik);
+            m_numaralar.aldi(numara, kimlik);
+            yazim.numara = numara;
+        } else {
+            numara = m_satirNumaralari.value(hedef);
+        }
+        // A student already in the current year keeps his class unless the class group is
+        // ticked; a new one without it starts without a class.
+        if (m_s.grup(OgrenciGrubu::Sinif))
+            yazim.sinif = YeniSinifBul(m_s.siniflar, NullTrim(deger(s, kSinif)));
+        else if (hedef == 0)
+            yazim.sinif = QString();
+
+        // His earlier workplaces and grades first, under the number he has now.
+        if (m_oncekiIsyerleri)
+            OncekiIsyerleriniAktar(kaynakNumara, numara);
+        if (m_puanlar)
+            PuanlariAktar(kaynakNumara, numara);
+
+        const OgrenciAnahtari satir = ogrenciyiYaz(s, hedef, yazim);
+        m_satirNumaralari.insert(satir, numara);
+        if (hedef == 0) {
+            m_kimlikler.insert(kimlik, satir);
+            ++m_sonuc.eklenen;
+        }
+        ++m_sonuc.yazilan;
+    }
+
+    // Queues the student's row, or writes it at once when a value may be refused; its key.
+    OgrenciAnahtari ogrenciyiYaz(const QVariantList& s, OgrenciAnahtari hedef, const OgrenciYazimi& yazim)
+    {
+        bool sigar = (!yazim.numara || m_ogrenciler.sigar(kNumara, *yazim.numara)) &&
+                     (!yazim.sinif || m_ogrenciler.sigar(kSinif, *yazim.sinif));
+        if (!m_tanimlarSigar) {
+            sigar = sigar && m_ogrenciler.sigar(s, m_genelSiralar);
+            for (qsizetype i = 0; sigar && i < m_kirpilanSiralar.size(); ++i)
+                sigar = m_ogrenciler.sigar(m_ogrenciler.alanlar().at(m_kirpilanSiralar.at(i)),
+                                           NullTrim(s.value(m_kirpilanSiralar.at(i))));
+        }
+        if (sigar) {
+            if (hedef == 0)
+                return m_yazici.ekle(yazim);
+            m_yazici.uzerineYaz(hedef, yazim);
+            return hedef;
+        }
+        // The values of every field: read already, or read now for this student.
+        const QVariantList degerler = m_tanimlarSigar ? m_ogrenciler.kaynakSatiri(yazim.kaynakSatir) : s;
+        return m_yazici.hemenYaz(hedef, yazim, degerler);
+    }
+
+    // Copies a source row into the current year under the student's current number. The
+    // write is one statement, so a row the current year refuses (a key it holds already, a
+    // value it cannot take) leaves nothing behind and is skipped; the rest of the step goes
+    // on. A failure that ends the step's transaction is not skipped.
+    static void satiriAktar(const AlanKopyasi& kopya, const QVariantList& satir, const QString& numaraAlani,
+                            const QString& numara, const QStringList& anahtar, const QVariantList& anahtarDegerleri)
+    {
+        db::Database& hedef = ogrenciDb();
+        AlanDegerleri degerler = kopya.degerler(satir, {numaraAlani.toUpper()}, true);
+        degerler.append({numaraAlani, numara});
+        kopya.sigdir(degerler, degerler.size() - 1);
+        const qint64 satirNo = kopya.bul(anahtar, anahtarDegerleri);
+        try {
+            if (satirNo < 0)
+                kopya.ekle(degerler);
+            else
+                kopya.guncelle(satirNo, degerler);
+        } catch (const db::Error& e) {
+            if (!satirReddi(e) || hedef.transactionDepth() == 0)
+                throw;
+        }
+    }
+
+    void OncekiIsyerleriniAktar(const QString& kaynakNumara, const QString& numara)
+    {
+        const std::vector<QVariantList>* satirlar = m_oncekiIsyerleri->satirlar(kaynakNumara);
+        if (!satirlar)
+            return;
+        const AlanKopyasi& kopya = *m_oncekiIsyerleri->kopya;
+        const QStringList anahtar{QStringLiteral("TC_KIMLIK_NO"), QStringLiteral("ISLETME_ADI"),
+                                  QStringLiteral("ISE_GIRIS_TARIHI")};
+        for (const QVariantList& satir : *satirlar) {
+            QVariantList anahtarDegerleri;
+            for (const QString& alan : anahtar)
+                anahtarDegerleri << kopya.deger(satir, alan);
+            satiriAktar(kopya, satir, QStringLiteral("OGRENCI_NUMARASI"), numara, anahtar, anahtarDegerleri);
+        }
+    }
+
+    void PuanlariAktar(const QString& kaynakNumara, const QString& numara)
+    {
+        const std::vector<QVariantList>* satirlar = m_puanlar->satirlar(kaynakNumara);
+        if (!satirlar || satirlar->empty())
+            return;
+        satiriAktar(*m_puanlar->kopya, satirlar->front(), kNumara, numara, {kNumara}, {numara});
+    }
+
+    db::Database& m_hedef;
+    const OgrenciAktarimSecenekleri& m_s;
+    AlanKopyasi m_ogrenciler;
+    OgrenciNumaralari m_numaralar;
+    OgrenciYazici m_yazici;
+    QList<int> m_genelSiralar;    // positions of the copied fields in alanlar()
+    QList<int> m_kirpilanSiralar;
+    bool m_tanimlarSigar = false;
+    QStringList m_okunanlar;      // the fields read of every source student
+    QHash<QString, int> m_okunanSira;
+    QSet<QString> m_isaretliSiniflar;
+    std::optional<OgrenciSatirlari> m_oncekiIsyerleri;
+    std::optional<OgrenciSatirlari> m_puanlar;
+    QHash<QString, OgrenciAnahtari> m_kimlikler;        // identity number -> the row it matches
+    QHash<OgrenciAnahtari, QString> m_satirNumaralari;  // row -> its number as the run leaves it
+    OgrenciAktarimSonucu m_sonuc;
+};
+
+}  // namespace
+
+const std::array<QString, kOgrenciGrubuSayisi>& OgrenciGrubuBasliklari()
+{
+    static const std::array<QString, kOgrenciGrubuSayisi> basliklar{
+        QStringLiteral("ÖĞRENCİ GENEL BİLGİLERİ"),  QStringLiteral("ÖĞRENCİ SINIF BİLGİSİ"),
+        QStringLiteral("ÖĞRENCİ İŞLETME BİLGİSİ"),  QStringLiteral("ÖĞRENCİ ÖĞRETMEN BİLGİSİ"),
+        QStringLiteral("ÖĞRENCİ İŞLETME GÜNLERİ"),  QStringLiteral("ÖĞRENCİ GELİŞİM DALI"),
+        QStringLiteral("ÖĞRENCİ BECERİ PUANLARI"),
+    };
+    return basliklar;
+}
+
+QString YeniSinifBul(const QList<SinifEslemesi>& siniflar, const QString& eskiKod)
+{
+    const QString anahtar = SinifAnahtari(eskiKod);
+    for (const SinifEslemesi& s : siniflar)
+        if (SinifAnahtari(s.eski) == anahtar) {
+            const QString yeni = s.yeni.trimmed();
+            return yeni.isEmpty() ? eskiKod : yeni;
+        }
+    return eskiKod;
+}
+
+bool AyrilisTarihiVar(const QString& tarih)
+{
+    const QString noktali = Tarih_Noktala(tarih.trimmed());
+    return !noktali.isEmpty() && TarihOku(noktali).isValid();
+}
+
+bool OgrenciAktarimSecenekleri::herhangiBirGrup() const
+{
+    for (bool g : gruplar)
+        if (g)
+            return true;
+    return false;
+}
+
+OgrenciNumaralari::OgrenciNumaralari(db::Database& hedef)
+{
+    for (const QVariantList& s : hedef.rows(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis FROM OgrenciBilgisi")))
+        aldi(metin(s.value(0)), NullTrim(s.value(1)));
+}
+
+bool OgrenciNumaralari::tutuluyor(const QString& numara, const QString& kimlikNo) const
+{
+    const auto tutanlar = m_tutanlar.constFind(numara);
+    if (tutanlar == m_tutanlar.cend())
+        return false;
+    for (const QString& kimlik : *tutanlar)
+        if (kimlik != kimlikNo)
+            return true;
+    return false;
+}
+
+bool OgrenciNumaralari::BosOgrenciNumarasiBul(QString& numara, const QString& kimlikNo)
+{
+    bool degisti = false;
+    while (tutuluyor(numara, kimlikNo.trimmed())) {
+        ++m_sayac;
+        numara = QStringLiteral("%1").arg(m_sayac, 10, 10, QLatin1Char(' '));
+        degisti = true;
+    }
+    return degisti;
+}
+
+void OgrenciNumaralari::aldi(const QString& numara, const QString& kimlikNo)
+{
+    m_tutanlar[numara] << kimlikNo.trimmed();
+}
+
+void OgrenciNumaralari::birakti(const QString& numara, const QString& kimlikNo)
+{
+    const auto tutanlar = m_tutanlar.find(numara);
+    if (tutanlar != m_tutanlar.end())
+        tutanlar->removeOne(kimlikNo.trimmed());
+}
+
+OgrenciAktarimSonucu OGRENCI_BILGILERI_AKTAR(db::Database& kaynak, const QString& kaynakSemasi,
+                                             const OgrenciAktarimSecenekleri& secenekler,
+                                             const IlerlemeBildirimi& ilerleme)
+{
+    OgrenciAktarici aktarici(kaynak, kaynakSemasi, secenekler);
+    return aktarici.calistir(ilerleme);
+}
+
+}  // namespace nuvri::gecmisyil

@@ -1,0 +1,186 @@
+// The batched writes of the student rows of one carry-over.
+#include "imports/pastyear/OgrenciYazimi.h"
+
+#include "core/lib/TextHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "platform/db/Error.h"
+
+namespace nuvri::gecmisyil {
+
+namespace {
+
+const QString kNumara = QStringLiteral("Ogr_Numarasi");
+const QString kSinif = QStringLiteral("Ogr_Sinif");
+constexpr qsizetype kParti = 200;
+
+// A later write over an earlier one: what it does not give stays as the earlier one gave it.
+OgrenciYazimi birlestir(const OgrenciYazimi& eski, OgrenciYazimi yeni)
+{
+    if (!yeni.numara)
+        yeni.numara = eski.numara;
+    if (!yeni.sinif)
+        yeni.sinif = eski.sinif;
+    return yeni;
+}
+
+QString ayrac(const QString& metin)
+{
+    return metin.isEmpty() ? QString() : QStringLiteral(", ");
+}
+
+}  // namespace
+
+OgrenciYazici::OgrenciYazici(const AlanKopyasi& ogrenciler, QString kaynakSemasi, QStringList aynen,
+                             QStringList kirpilmis)
+    : m_ogrenciler(ogrenciler), m_kaynakSemasi(std::move(kaynakSemasi)), m_aynen(std::move(aynen)),
+      m_kirpilmis(std::move(kirpilmis))
+{
+}
+
+OgrenciAnahtari OgrenciYazici::ekle(const OgrenciYazimi& yazim)
+{
+    m_yeniler.append(yazim);
+    return -m_yeniler.size();
+}
+
+qint64 OgrenciYazici::satirNo(OgrenciAnahtari satir) const
+{
+    return satir > 0 ? satir : m_yeniSatirNolari.value(-satir - 1, 0);
+}
+
+void OgrenciYazici::uzerineYaz(OgrenciAnahtari satir, const OgrenciYazimi& yazim)
+{
+    if (satir < 0 && -satir - 1 >= m_yazilanYeni) {
+        OgrenciYazimi& yeni = m_yeniler[-satir - 1];
+        yeni = birlestir(yeni, yazim);
+        return;
+    }
+    const qint64 no = satirNo(satir);
+    const auto var = m_guncellemeler.find(no);
+    if (var == m_guncellemeler.end())
+        m_guncellemeler.insert(no, yazim);
+    else
+        *var = birlestir(*var, yazim);
+}
+
+OgrenciAnahtari OgrenciYazici::hemenYaz(OgrenciAnahtari satir, const OgrenciYazimi& yazim,
+                                        const QVariantList& degerler)
+{
+    yaz();
+    AlanDegerleri d;
+    for (const QString& alan : m_aynen)
+        d.append({alan, degerler.value(m_ogrenciler.sira(alan))});
+    for (const QString& alan : m_kirpilmis)
+        d.append({alan, NullTrim(degerler.value(m_ogrenciler.sira(alan)))});
+    if (yazim.numara)
+        d.append({kNumara, *yazim.numara});
+    if (yazim.sinif)
+        d.append({kSinif, *yazim.sinif});
+    m_ogrenciler.sigdir(d);
+    if (satir != 0) {
+        m_ogrenciler.guncelle(satirNo(satir), d);
+        return satir;
+    }
+    m_yeniSatirNolari << m_ogrenciler.ekle(d);
+    m_yeniler.append(yazim);
+    m_yazilanYeni = m_yeniler.size();
+    return -m_yeniler.size();
+}
+
+void OgrenciYazici::yaz()
+{
+    guncellemeleriYaz();
+    yenileriYaz();
+}
+
+void OgrenciYazici::yenileriYaz()
+{
+    if (m_yazilanYeni >= m_yeniler.size())
+        return;
+    db::Database& db = ogrenciDb();
+    const QString tablo = sqlAdi(m_ogrenciler.tablo());
+    QString hedefler;
+    QString secim;
+    for (const QString& alan : m_aynen) {
+        hedefler += ayrac(hedefler) + sqlAdi(alan);
+        secim += ayrac(secim) + QStringLiteral("k.") + sqlAdi(alan);
+    }
+    for (const QString& alan : m_kirpilmis) {
+        hedefler += ayrac(hedefler) + sqlAdi(alan);
+        secim += ayrac(secim) + QStringLiteral("TRIM(COALESCE(k.%1, ''))").arg(sqlAdi(alan));
+    }
+    hedefler += ayrac(hedefler) + sqlAdi(kNumara) + QStringLiteral(", ") + sqlAdi(kSinif);
+    secim += ayrac(secim) + QStringLiteral("y.numara, y.sinif");
+
+    while (m_yazilanYeni < m_yeniler.size()) {
+        const qsizetype adet = std::min(kParti, m_yeniler.size() - m_yazilanYeni);
+        QStringList satirlar;
+        QVariantList degerler;
+        for (qsizetype i = 0; i < adet; ++i) {
+            const OgrenciYazimi& y = m_yeniler.at(m_yazilanYeni + i);
+            satirlar << QStringLiteral("(?, ?, ?, ?)");
+            degerler << static_cast<qlonglong>(i) << y.kaynakSatir << y.numara.value_or(QString()) << y.sinif.value_or(QString());
+        }
+        const qint64 enSon = db.scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM main.") + tablo).toLongLong();
+        const int eklenen = db.execute(
+            QStringLiteral("WITH y(sira, kaynak, numara, sinif) AS (VALUES %1) "
+                           "INSERT INTO main.%2 (%3) SELECT %4 FROM y JOIN %5.%2 AS k ON k.rowid = y.kaynak "
+                           "ORDER BY y.sira")
+                .arg(satirlar.join(QStringLiteral(", ")), tablo, hedefler, secim, m_kaynakSemasi),
+            degerler);
+        if (eklenen != adet)
+            throw db::Error(db::ErrorKind::Other,
+                            QStringLiteral("Öğrencilerden %1 tanesi yazılamadı.").arg(adet - eklenen));
+        for (const QVariantList& s :
+             db.rows(QStringLiteral("SELECT rowid FROM main.%1 WHERE rowid > ? ORDER BY rowid").arg(tablo), {enSon}))
+            m_yeniSatirNolari << s.value(0).toLongLong();
+        m_yazilanYeni += adet;
+    }
+}
+
+void OgrenciYazici::guncellemeleriYaz()
+{
+    if (m_guncellemeler.isEmpty())
+        return;
+    db::Database& db = ogrenciDb();
+    const QString tablo = sqlAdi(m_ogrenciler.tablo());
+    bool numaraVar = false;
+    bool sinifVar = false;
+    for (const OgrenciYazimi& y : std::as_const(m_guncellemeler)) {
+        numaraVar = numaraVar || y.numara.has_value();
+        sinifVar = sinifVar || y.sinif.has_value();
+    }
+    QString atamalar;
+    for (const QString& alan : m_aynen)
+        atamalar += ayrac(atamalar) + QStringLiteral("%1 = k.%1").arg(sqlAdi(alan));
+    for (const QString& alan : m_kirpilmis)
+        atamalar += ayrac(atamalar) + QStringLiteral("%1 = TRIM(COALESCE(k.%1, ''))").arg(sqlAdi(alan));
+    // A write that does not give the number or the class keeps the row's own.
+    if (numaraVar)
+        atamalar += ayrac(atamalar) + QStringLiteral("%1 = COALESCE(y.numara, h.%1)").arg(sqlAdi(kNumara));
+    if (sinifVar)
+        atamalar += ayrac(atamalar) + QStringLiteral("%1 = COALESCE(y.sinif, h.%1)").arg(sqlAdi(kSinif));
+    if (atamalar.isEmpty()) {
+        m_guncellemeler.clear();
+        return;
+    }
+
+    auto it = m_guncellemeler.cbegin();
+    while (it != m_guncellemeler.cend()) {
+        QStringList satirlar;
+        QVariantList degerler;
+        for (qsizetype i = 0; i < kParti && it != m_guncellemeler.cend(); ++i, ++it) {
+            satirlar << QStringLiteral("(?, ?, ?, ?)");
+            degerler << it.key() << it->kaynakSatir << (it->numara ? QVariant(*it->numara) : QVariant())
+                     << (it->sinif ? QVariant(*it->sinif) : QVariant());
+        }
+        db.execute(QStringLiteral("WITH y(hedef, kaynak, numara, sinif) AS (VALUES %1) "
+                                  "UPDATE main.%2 AS h SET %3 FROM y JOIN %4.%2 AS k ON k.rowid = y.kaynak "
+                                  "WHERE h.rowid = y.hedef")
+                       .arg(satirlar.join(QStringLiteral(", ")), tablo, atamalar, m_kaynakSemasi),
+                   degerler);
+    }
+    m_guncellemeler.clear();
+}
+
+}  // namespace nuvri::gecmisyil
