@@ -1,8 +1,11 @@
 // Helpers shared by the test executables.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <vector>
 
 namespace nuvri::test {
 
@@ -19,5 +22,25 @@ private:
 
 // The source tree, for fixtures under tests/fixtures and layouts under reports/.
 QString sourceDir();
+
+// The installed word processor's program, empty when there is none.
+QString wordProcessor();
+
+// No program on the search path and no browser named in the environment while it lives, so
+// the desktop has nothing to open a file or an address with.
+class ProgramsizOrtam {
+public:
+    ProgramsizOrtam();
+    ~ProgramsizOrtam();
+
+private:
+    struct Eski {
+        const char* ad;
+        QByteArray deger;
+        bool vardi;
+    };
+    std::vector<Eski> m_eski;
+    TempFolder m_bos;
+};
 
 }  // namespace nuvri::test

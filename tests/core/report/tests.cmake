@@ -10,5 +10,7 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RaporAktarimTest.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsReadBack.h
   ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsReadBack.cpp
+  ${PROJECT_SOURCE_DIR}/tests/platform/office/RtfReadBack.h
+  ${PROJECT_SOURCE_DIR}/tests/platform/office/RtfReadBack.cpp
 )
 target_link_libraries(nuvri_core_tests PRIVATE PkgConfig::FREEXL)
