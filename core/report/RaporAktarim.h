@@ -39,7 +39,7 @@ bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QStr
 // row, top to bottom; texts starting at the same left edge share a column, left to right.
 office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar);
 
-// The pages as a document of the same pages: each text an editable frame at its place, rules
+// The pages as a document of the same pages: each text an editable text box at its place, rules
 // and boxes as drawing objects, pictures and bar codes as pictures; each page keeps its paper.
 office::RtfDocument RaporSayfalariBelgesi(const report::Document& sayfalar);
 

@@ -285,42 +285,27 @@ void RtfDocument::writePage(QByteArray& out, const RtfPage& page, bool first, Ta
     if (!first)
         out.append("\\sect");
     out.append(sectionControls(page.setup) + "\n");
-    for (const RtfPlacedText& t : page.texts) {
-        static const char* const align[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
-        out.append("{\\pard\\plain" + frameControls(t.rectTwips, false) + align[int(t.alignment)] + "\\f"
-                   + number(tables.font(t.fontFamily)) + "\\fs" + number(std::max(1, qRound(t.pointSize * 2))));
-        if ((t.color.rgb() & 0xFFFFFF) != 0)
-            out.append("\\cf" + number(tables.colour(t.color)));
-        out.append(' ');
-        for (const RtfRun& run : t.runs) {
-            QByteArray style;
-            if (run.bold)
-                style.append("\\b");
-            if (run.italic)
-                style.append("\\i");
-            if (run.underline)
-                style.append("\\ul");
-            out.append('{' + style + (style.isEmpty() ? "" : " ") + rtfEscape(run.text) + '}');
-        }
-        out.append("\\par}\n");
-    }
     for (const RtfPlacedPicture& p : page.pictures) {
         out.append("{\\pard\\plain" + frameControls(p.rectTwips, true) + "\\fs2 ");
         out.append(pictureGroup(p.data, p.png, p.pixels, p.rectTwips.size().expandedTo(QSize(1, 1))));
         out.append("\\par}\n");
     }
-    // The rules are drawing objects held by the page's last paragraph, which also keeps the
-    // page's place in the text.
+    // Rules, boxes and texts are drawing objects held by the page's last paragraph, which
+    // also keeps the page's place in the text. Texts are text boxes without line or fill, so
+    // nothing under them is hidden, and they grow when the reader's font needs more room.
     out.append("{\\pard\\plain\\fs2 ");
     int z = 0;
-    for (const RtfShape& shape : page.shapes) {
-        const QPoint a = shape.fromTwips, b = shape.toTwips;
-        const bool filled = shape.kind == RtfShape::Kind::Rectangle && shape.fillColor.alpha() > 0;
+    const auto shapeStart = [&](QPoint a, QPoint b, bool behind) {
         out.append("{\\shp{\\*\\shpinst\\shpleft" + number(std::min(a.x(), b.x())) + "\\shptop"
                    + number(std::min(a.y(), b.y())) + "\\shpright" + number(std::max(a.x(), b.x())) + "\\shpbottom"
                    + number(std::max(a.y(), b.y())) + "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore"
-                   + "\\shpwr3\\shpwrk0\\shpfblwtxt" + number(filled ? 1 : 0) + "\\shpz" + number(z++)
+                   + "\\shpwr3\\shpwrk0\\shpfblwtxt" + number(behind ? 1 : 0) + "\\shpz" + number(z++)
                    + "\\shplid" + number(tables.nextShapeId()) + "\n");
+    };
+    for (const RtfShape& shape : page.shapes) {
+        const QPoint a = shape.fromTwips, b = shape.toTwips;
+        const bool filled = shape.kind == RtfShape::Kind::Rectangle && shape.fillColor.alpha() > 0;
+        shapeStart(a, b, filled);
         out.append(shapeProperty("shapeType", shape.kind == RtfShape::Kind::Line ? 20 : 1));
         // A line rising to the right is the box's other diagonal.
         if (shape.kind == RtfShape::Kind::Line && (b.x() - a.x()) * qint64(b.y() - a.y()) < 0)
@@ -334,6 +319,30 @@ void RtfDocument::writePage(QByteArray& out, const RtfPage& page, bool first, Ta
         if (filled)
             out.append(shapeProperty("fillColor", shapeColour(shape.fillColor)));
         out.append("}}\n");
+    }
+    for (const RtfPlacedText& t : page.texts) {
+        static const char* const align[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
+        const QRect r = t.rectTwips;
+        shapeStart(r.topLeft(), QPoint(r.x() + std::max(1, r.width()), r.y() + std::max(1, r.height())), false);
+        out.append(shapeProperty("shapeType", 202) + shapeProperty("fLine", 0) + shapeProperty("fFilled", 0)
+                   + shapeProperty("fFitShapeToText", 1) + shapeProperty("dxTextLeft", 0)
+                   + shapeProperty("dyTextTop", 0) + shapeProperty("dxTextRight", 0) + shapeProperty("dyTextBottom", 0));
+        out.append("\n{\\shptxt\\pard\\plain" + QByteArray(align[int(t.alignment)]) + "\\f" + number(tables.font(t.fontFamily))
+                   + "\\fs" + number(std::max(1, qRound(t.pointSize * 2))));
+        if ((t.color.rgb() & 0xFFFFFF) != 0)
+            out.append("\\cf" + number(tables.colour(t.color)));
+        out.append(' ');
+        for (const RtfRun& run : t.runs) {
+            QByteArray style;
+            if (run.bold)
+                style.append("\\b");
+            if (run.italic)
+                style.append("\\i");
+            if (run.underline)
+                style.append("\\ul");
+            out.append('{' + style + (style.isEmpty() ? "" : " ") + rtfEscape(run.text) + '}');
+        }
+        out.append("\\par}}}\n");
     }
     out.append("\\par}\n");
 }

@@ -1,7 +1,7 @@
 // Word-processor documents as RTF: paragraphs of text (every non-ASCII character as a
 // Unicode escape, so Turkish letters survive any reader's code page), pictures, and laid-out
 // pages whose texts, rules and pictures keep their places on the paper (a report exported
-// page by page stays editable text). Word processors open RTF under the ".doc" names the
+// page by page stays editable text: text boxes among the drawing objects). Word processors open RTF under the ".doc" names the
 // program gives its exports.
 #pragma once
 
@@ -45,8 +45,8 @@ struct RtfRun {
     bool underline = false;
 };
 
-// Text at a fixed place of the page (an RTF frame), editable in the word processor. The
-// frame grows downwards when the reader's font needs more room than `rect` gives.
+// Text at a fixed place of the page (a text box without line or fill), editable in the word
+// processor. The box grows when the reader's font needs more room than `rect` gives.
 struct RtfPlacedText {
     QRect rectTwips;  // from the paper's top-left corner
     QList<RtfRun> runs;
@@ -67,7 +67,7 @@ struct RtfShape {
     QColor fillColor = Qt::transparent;  // rectangles; a filled one lies behind the text
 };
 
-// A picture at a fixed place, drawn to fill `rect`.
+// A picture at a fixed place (an RTF frame), drawn to fill `rect`.
 struct RtfPlacedPicture {
     QRect rectTwips;
     QByteArray data;  // PNG or JPEG bytes

@@ -31,6 +31,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -181,6 +185,53 @@ protected:
     ui::ScopedDialogs m_kapsam{m_dialogs};
     std::vector<int> m_sonlanma;
 };
+
+// The check itself, on a window made to fail it in every way it looks for.
+TEST(PencereDenetimi, NamesTheWindowAndEachControlThatCannotShowWhatItHolds)
+{
+    QDialog pencere;
+    pencere.setObjectName(QStringLiteral("Frm_Deneme"));
+    pencere.setWindowTitle(QStringLiteral("Frm_Deneme"));
+    pencere.resize(400, 300);
+    auto* etiket = new QLabel(QStringLiteral("Öğrenci Sayısı"), &pencere);
+    etiket->setObjectName(QStringLiteral("LBL_SAYI"));
+    etiket->setGeometry(5, 5, 30, 20);
+    auto* kutu = new QLineEdit(&pencere);
+    kutu->setObjectName(QStringLiteral("TXT_FAKS"));
+    kutu->setGeometry(5, 30, 25, 24);
+    auto* kisa = new QLineEdit(&pencere);
+    kisa->setObjectName(QStringLiteral("TXT_AY"));
+    kisa->setMaxLength(2);
+    kisa->setGeometry(5, 60, 40, 24);  // two characters fit: no fault
+    auto* dugme = new QPushButton(QStringLiteral("&Kaydet ve Çık"), &pencere);
+    dugme->setObjectName(QStringLiteral("CMD_KAYIT"));
+    dugme->setGeometry(5, 90, 40, 24);
+    auto* liste = new QComboBox(&pencere);
+    liste->setObjectName(QStringLiteral("CMB_ILCE"));
+    liste->setEditable(true);
+    liste->setGeometry(5, 120, 30, 24);
+    auto* izgara = new grid::SpreadGrid(&pencere);
+    izgara->setObjectName(QStringLiteral("SPR_LISTE"));
+    izgara->setMaxRows(14);
+    izgara->setMaxCols(1);
+    izgara->setText(0, 1, QStringLiteral("Öğrenci Sayısı"));
+    izgara->table()->horizontalHeader()->resizeSection(0, 30);
+    izgara->setGeometry(60, 5, 200, 60);
+    auto* tasan = new QCheckBox(QStringLiteral("Kilit"), &pencere);
+    tasan->setObjectName(QStringLiteral("CHK_KILIT"));
+    tasan->setGeometry(350, 280, 100, 24);
+    pencere.show();
+    QApplication::processEvents();
+
+    const QString kusurlar = test::PencereKusurlari(&pencere).join(QLatin1Char('\n'));
+    for (const char* beklenen : {"Frm_Deneme: başlık çubuğu \"Frm_Deneme\"", "Frm_Deneme: LBL_SAYI \"Öğrenci Sayısı\": 30 piksel",
+                                 "Frm_Deneme: TXT_FAKS: yazı alanı", "Frm_Deneme: CMD_KAYIT \"Kaydet ve Çık\": 40 piksel",
+                                 "Frm_Deneme: CMB_ILCE: yazı alanı", "Frm_Deneme: SPR_LISTE sütun 1 \"Öğrenci Sayısı\": başlık kesik",
+                                 "Frm_Deneme: SPR_LISTE: 1 satır gösteriyor, en az 3 satır göstermeli (14 satırı var)",
+                                 "Frm_Deneme: CHK_KILIT \"Kilit\": pencerenin içinde kesiliyor"})
+        EXPECT_TRUE(kusurlar.contains(QString::fromUtf8(beklenen))) << beklenen << "\n" << kusurlar.toStdString();
+    EXPECT_FALSE(kusurlar.contains(QStringLiteral("TXT_AY"))) << kusurlar.toStdString();
+}
 
 TEST_F(PencereDuzeni, EveryRegisteredWindowShowsItsTextsHeadingsAndRowsAtItsNormalSize)
 {

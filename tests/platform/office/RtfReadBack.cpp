@@ -1,5 +1,6 @@
 #include "tests/platform/office/RtfReadBack.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace {
 struct Group {
     bool skip = false;      // content is no text (font table, picture, destination)
     bool picture = false;   // this group is a picture's
+    bool textBox = false;   // this group is a drawing object's text
     int capture = 0;        // 1: a shape property's name, 2: its value
 };
 
@@ -35,6 +37,10 @@ RtfRead readRtf(const QByteArray& rtf)
     QString captured;
     QString propertyName;
     bool pictureInParagraph = false;
+    QList<int> textBoxShapes;  // drawing objects that are text boxes, reported as frames
+    const auto inTextBox = [&] {
+        return std::any_of(groups.begin(), groups.end(), [](const Group& g) { return g.textBox; });
+    };
 
     const auto addText = [&](const QString& t) {
         if (groups.back().capture) {
@@ -52,6 +58,7 @@ RtfRead readRtf(const QByteArray& rtf)
         if (c == '{') {
             Group g = groups.back();
             g.picture = false;
+            g.textBox = false;
             g.capture = 0;
             groups.push_back(g);
             continue;
@@ -70,6 +77,16 @@ RtfRead readRtf(const QByteArray& rtf)
                 p.shapes.last().properties.insert(propertyName, captured.trimmed());
             if (g.capture)
                 captured.clear();
+            if (g.textBox && !p.shapes.isEmpty()) {
+                const QRect box = p.shapes.last().box;
+                QString text = para.text;
+                while (text.endsWith(u'\n'))
+                    text.chop(1);
+                p.frames.append(RtfFrameRead{QRect(box.left(), box.top(), box.right() - box.left(), box.bottom() - box.top()),
+                                             text, para.bold, para.alignment, para.halfPoints});
+                textBoxShapes.append(int(p.shapes.size()) - 1);
+                para = Paragraph{};
+            }
             groups.pop_back();
             if (groups.empty()) {
                 p.balanced = false;
@@ -115,6 +132,10 @@ RtfRead readRtf(const QByteArray& rtf)
                 goal.setWidth(v);
             } else if (word == "pichgoal") {
                 goal.setHeight(v);
+            } else if (word == "shptxt") {
+                g.skip = false;
+                g.textBox = true;
+                para = Paragraph{};
             } else if (word == "sn") {
                 g.capture = 1;
             } else if (word == "sv") {
@@ -162,9 +183,12 @@ RtfRead readRtf(const QByteArray& rtf)
             } else if (word == "par") {
                 if (para.framed() && !pictureInParagraph)
                     p.frames.append(RtfFrameRead{para.rect(), para.text, para.bold, para.alignment, para.halfPoints});
-                para.text.clear();
+                const bool keep = inTextBox();
+                if (!keep)
+                    para.text.clear();
                 addText(QStringLiteral("\n"));
-                para.text.clear();
+                if (!keep)
+                    para.text.clear();
             } else if (word == "line") {
                 addText(QStringLiteral("\n"));
             } else if (word == "tab") {
@@ -184,6 +208,8 @@ RtfRead readRtf(const QByteArray& rtf)
     }
     if (groups.size() != 1)
         p.balanced = false;
+    for (qsizetype i = textBoxShapes.size() - 1; i >= 0; --i)
+        p.shapes.removeAt(textBoxShapes[i]);
     return p;
 }
 

@@ -1,5 +1,6 @@
-// Reads back the RTF the program writes: the text, the pictures, the placed texts (frames),
-// the drawing objects and the sections' papers. Unknown control words are ignored.
+// Reads back the RTF the program writes: the text, the pictures, the placed texts (frames and
+// text boxes), the other drawing objects and the sections' papers. Unknown control words are
+// ignored.
 #pragma once
 
 #include <QByteArray>
@@ -37,8 +38,8 @@ struct RtfRead {
     QList<QByteArray> pictureKinds;  // "pngblip" / "jpegblip"
     QList<QSize> goals;
     QList<QRect> pictureFrames;  // the frame each picture stands in, empty when none
-    QList<RtfFrameRead> frames;  // paragraphs with a text at a fixed place
-    QList<RtfShapeRead> shapes;
+    QList<RtfFrameRead> frames;  // texts at a fixed place: framed paragraphs and text boxes
+    QList<RtfShapeRead> shapes;  // drawing objects other than text boxes
     QList<RtfSectionRead> sections;
 };
 

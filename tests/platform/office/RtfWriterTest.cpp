@@ -217,6 +217,8 @@ TEST(RtfWriter, LaidOutPagesKeepTextsRulesAndPicturesInTheirPlaces)
     EXPECT_EQ(p.frames[1].text, QStringLiteral("Şule Ünal"));
     EXPECT_FALSE(p.frames[1].bold);
     EXPECT_TRUE(rtf.contains("{\\i \\u220U"));  // the second run is italic
+    // Texts are text boxes without line or fill: a rule or a fill under them stays visible.
+    EXPECT_EQ(rtf.count("{\\sp{\\sn shapeType}{\\sv 202}}{\\sp{\\sn fLine}{\\sv 0}}{\\sp{\\sn fFilled}{\\sv 0}}"), 2);
     EXPECT_TRUE(rtf.contains("\\red200\\green0\\blue0;"));
 
     ASSERT_EQ(p.shapes.size(), 3);
