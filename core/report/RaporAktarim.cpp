@@ -120,7 +120,7 @@ QList<office::RtfRun> zenginMetinParcalari(const report::PageItem& item)
     return parcalar;
 }
 
-// A text item as a frame at its place; text set lower in its box starts lower.
+// A text item as a text box at its place; text set lower in its box starts lower.
 office::RtfPlacedText belgeMetni(const report::PageItem& item)
 {
     office::RtfPlacedText t;
