@@ -444,7 +444,10 @@ int SpreadGrid::headingWidth(int col) const
     if (!item || item->data(roles::DefaultHeader).toBool())
         return 0;
     const QHeaderView* header = m_table->horizontalHeader();
-    const QFontMetrics fm(header->font());
+    // The current column's heading is drawn bold: measure that.
+    QFont font = header->font();
+    font.setBold(font.bold() || header->highlightSections());
+    const QFontMetrics fm(font);
     int text = 0;
     for (const QString& line : item->text().split(QLatin1Char('\n')))
         text = std::max(text, fm.horizontalAdvance(line));

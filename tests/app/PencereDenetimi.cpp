@@ -233,7 +233,10 @@ void izgaraDenetle(const QTableView* t, Bulgular& b)
 
     const QHeaderView* baslik = t->horizontalHeader();
     if (!baslik->isHidden() && baslik->height() > 0) {
-        const QFontMetrics fm(baslik->font());
+        // The current column's heading is drawn bold.
+        QFont yazi = baslik->font();
+        yazi.setBold(yazi.bold() || baslik->highlightSections());
+        const QFontMetrics fm(yazi);
         const int kenar = baslik->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, baslik);
         int satirlar = 1;
         for (int kolon = 0; kolon < model->columnCount(); ++kolon) {
