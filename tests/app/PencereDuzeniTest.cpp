@@ -110,6 +110,24 @@ void kisayol(QAbstractButton* dugme, const QKeySequence& tuslar)
     QApplication::sendEvent(dugme, &olay);
 }
 
+// While it lives, a window that asks something with a modal window of its own while it is
+// made or opened gets that window closed, so the check goes on with the window itself.
+class ModalKapatici {
+public:
+    explicit ModalKapatici(QWidget* pencere = nullptr)
+    {
+        QObject::connect(&m_zamanlayici, &QTimer::timeout, [pencere] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d != pencere && d->isVisible() && d->isModal())
+                    d->reject();
+        });
+        m_zamanlayici.start(50);
+    }
+
+private:
+    QTimer m_zamanlayici;
+};
+
 // A school (the settings tests' one) with a few records of each kind, scripted dialogs.
 class PencereDuzeni : public test::AyarTesti {
 protected:
@@ -161,19 +179,10 @@ protected:
     // Shows the window at the size it opens with, lets it settle, and returns its faults.
     QStringList ac(QWidget* pencere)
     {
-        // A window that asks something with a modal window of its own while it opens gets it
-        // closed, so the check goes on.
-        QTimer kapatici;
-        QObject::connect(&kapatici, &QTimer::timeout, [pencere] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QDialog*>(w); d && d != pencere && d->isVisible() && d->isModal())
-                    d->reject();
-        });
-        kapatici.start(50);
+        ModalKapatici kapatici(pencere);
         pencere->show();
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
-        kapatici.stop();
         const QStringList kusurlar = test::TumSayfalarinKusurlari(pencere);
         const QString klasor = qEnvironmentVariable("NUVRI_EKRAN_GORUNTULERI");
         if (!klasor.isEmpty())
@@ -242,7 +251,11 @@ TEST_F(PencereDuzeni, EveryRegisteredWindowShowsItsTextsHeadingsAndRowsAtItsNorm
         if (disProgramIsteyenler().count(ad))
             continue;
         SCOPED_TRACE(ad.toStdString());
-        std::unique_ptr<QWidget> pencere(PencereOlustur(ad, nullptr));
+        std::unique_ptr<QWidget> pencere;
+        {
+            ModalKapatici kapatici;
+            pencere.reset(PencereOlustur(ad, nullptr));
+        }
         ASSERT_NE(pencere, nullptr);
         kusurlar << ac(pencere.get());
         pencere->hide();
@@ -257,7 +270,11 @@ TEST_F(PencereDuzeni, TheCoreWindowsOutsideTheRegistryToo)
     QStringList kusurlar;
     for (const auto& [ad, yap] : cekirdekPencereleri()) {
         SCOPED_TRACE(ad.toStdString());
-        std::unique_ptr<QWidget> pencere(yap());
+        std::unique_ptr<QWidget> pencere;
+        {
+            ModalKapatici kapatici;
+            pencere.reset(yap());
+        }
         kusurlar << ac(pencere.get());
         pencere->hide();
         VeritabaniAc();
