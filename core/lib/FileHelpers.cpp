@@ -1,7 +1,7 @@
 #include "core/lib/FileHelpers.h"
 
-#include "core/lib/ErrorBox.h"
 #include "core/lib/TextHelpers.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -190,14 +190,24 @@ QString YolParcasi(const QString& yol, int parca)
     }
 }
 
-void Gotoweb(const QString& hedef)
+QString AcilamadiMesaji(const QString& hedef, long sonucKodu)
 {
     const QUrl url = hedefAdresi(hedef);
-    bool acildi = false;
-    if (!(url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())))
-        acildi = QDesktopServices::openUrl(url);
-    if (!acildi)
-        GenelHataMesaji(0, hedef + QStringLiteral(" açılamadı."), QStringLiteral("Gotoweb"));
+    if (!url.isLocalFile())
+        return QStringLiteral("\"%1\" adresi açılamadı: bu adresi açacak bir program bulunamadı.").arg(hedef.trimmed());
+    const QString yol = QDir::toNativeSeparators(url.toLocalFile());
+    if (sonucKodu == 2)
+        return QStringLiteral("\"%1\" dosyası bulunamadı.").arg(yol);
+    return QStringLiteral("\"%1\" açılamadı: bu dosyayı açacak bir program bulunamadı.").arg(yol);
+}
+
+bool Gotoweb(const QString& hedef)
+{
+    const long sonuc = DosyaAc(hedef);
+    if (sonuc > 32)
+        return true;
+    ui::messageBox(AcilamadiMesaji(hedef, sonuc), ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+    return false;
 }
 
 long DosyaAc(const QString& hedef)
@@ -208,13 +218,26 @@ long DosyaAc(const QString& hedef)
     return QDesktopServices::openUrl(url) ? 33 : 31;
 }
 
+namespace {
+
+void baslatilamadi(const QString& program)
+{
+    ui::messageBox(QStringLiteral("\"%1\" programı başlatılamadı: bilgisayarda bulunamadı ya da çalıştırılamıyor.")
+                       .arg(program),
+                   ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+}
+
+}  // namespace
+
 bool ShellBekle(const QString& program, const QStringList& argumanlar)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     p.start(program, argumanlar);
-    if (!p.waitForStarted())
+    if (!p.waitForStarted()) {
+        baslatilamadi(program);
         return false;
+    }
     p.closeWriteChannel();  // nothing to type in: a program that reads its input ends
     // Short steps keep the window painting while the outside program runs.
     while (!p.waitForFinished(100)) {
@@ -223,6 +246,14 @@ bool ShellBekle(const QString& program, const QStringList& argumanlar)
         QCoreApplication::processEvents();
     }
     return true;
+}
+
+bool ProgramBaslat(const QString& program, const QStringList& argumanlar, const QString& klasor)
+{
+    if (QProcess::startDetached(program, argumanlar, klasor))
+        return true;
+    baslatilamadi(program);
+    return false;
 }
 
 void FormuOrtala(QWidget* pencere)

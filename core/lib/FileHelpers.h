@@ -49,17 +49,26 @@ bool KlasorIcerigiSil(const QString& klasor);
 // path ("" otherwise; there are no drive letters here). Other part numbers give "".
 QString YolParcasi(const QString& yol, int parca);
 
-// Opens a file, a folder or a web address with the desktop's default program. A failure
-// goes to the general error box under "Gotoweb".
-void Gotoweb(const QString& hedef);
+// Opens a file, a folder or a web address with the desktop's default program. When that
+// fails, a warning says what could not be opened and why, and the program goes on.
+// True when it was handed over.
+bool Gotoweb(const QString& hedef);
 
-// Opens a file or an address with its default program. As the callers test it: above 32
-// means it was handed over; 2 when the file does not exist, 31 when no program took it.
+// Opens a file or an address with its default program, silently. As the callers test it:
+// above 32 means it was handed over; 2 when the file does not exist, 31 when no program took it.
 long DosyaAc(const QString& hedef);
 
+// The warning for a target DosyaAc could not open, by its result code.
+QString AcilamadiMesaji(const QString& hedef, long sonucKodu);
+
 // Starts the program with its arguments (no shell) and waits until it ends, letting the
-// window's queued events run meanwhile. False when it could not be started.
+// window's queued events run meanwhile. A program that cannot be started gets a warning;
+// false then.
 bool ShellBekle(const QString& program, const QStringList& argumanlar = {});
+
+// Starts the program with its arguments (no shell) in the folder and does not wait. A
+// program that cannot be started gets a warning; false then.
+bool ProgramBaslat(const QString& program, const QStringList& argumanlar = {}, const QString& klasor = {});
 
 // Centres the window over the main window "ANA_FORM" (the main window itself on the screen).
 void FormuOrtala(QWidget* pencere);

@@ -1,7 +1,6 @@
 // The spread-grid helpers of the windows.
 #include "core/lib/GridHelpers.h"
 
-#include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/OturumBilgisi.h"
@@ -159,10 +158,7 @@ bool SpreadExcelAktar(const grid::SpreadGrid& grid, const QString& dosyaAdi, boo
     }
     ui::messageBox(QStringLiteral("Bilgileriniz ") + hedef + QStringLiteral(" Dosyasına kaydedilmiştir"),
                    ui::Buttons::Ok, ui::Icon::Information);
-    const long sonuc = DosyaAc(hedef);
-    if (sonuc <= 32)
-        GenelHataMesaji(sonuc, hedef + QStringLiteral(" açılamadı: bu dosyayı açacak bir program bulunamadı."),
-                        QStringLiteral("SpreadExcelAktar"), true);
+    Gotoweb(hedef);
     return true;
 }
 

@@ -1,16 +1,19 @@
 // Exports of a previewed report.
 #include "core/report/RaporAktarim.h"
 
-#include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/report/RaporOnizleme.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/office/XlsWriter.h"
 #include "platform/report/PagePainter.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -40,8 +43,8 @@ const std::vector<AktarimTanimi>& aktarimlar()
     return t;
 }
 
-// Pages are pictured for the word processor at this resolution: sharp on paper, small in size.
-constexpr double kBelgeCozunurlugu = 150;
+// Bar codes and cut pictures go to the word processor at this resolution: sharp on paper.
+constexpr double kResimCozunurlugu = 300;
 // Texts whose left edges lie this close share a column; tops this close share a line.
 constexpr double kKolonPayi = 60;
 constexpr double kSatirPayi = 100;
@@ -81,6 +84,191 @@ QString duzMetin(const report::PageItem& item)
     if (item.kind == report::ItemKind::CheckBox)
         return (item.checked ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + item.text;
     return item.text;
+}
+
+office::RtfAlignment belgeHizasi(report::HAlign h)
+{
+    switch (h) {
+    case report::HAlign::Center:
+        return office::RtfAlignment::Center;
+    case report::HAlign::Right:
+        return office::RtfAlignment::Right;
+    case report::HAlign::Justify:
+        return office::RtfAlignment::Justify;
+    case report::HAlign::Left:
+        break;
+    }
+    return office::RtfAlignment::Left;
+}
+
+// The runs of rich text: each stretch of one weight and slant, paragraphs as line breaks.
+QList<office::RtfRun> zenginMetinParcalari(const report::PageItem& item)
+{
+    QList<office::RtfRun> parcalar;
+    auto doc = report::richTextDocument(item.text, item.font, item.rect.width());
+    for (QTextBlock blok = doc->begin(); blok.isValid(); blok = blok.next()) {
+        if (blok != doc->begin())
+            parcalar.append(office::RtfRun{QStringLiteral("\n")});
+        for (auto it = blok.begin(); !it.atEnd(); ++it) {
+            const QTextFragment parca = it.fragment();
+            if (!parca.isValid())
+                continue;
+            const QTextCharFormat bicim = parca.charFormat();
+            parcalar.append(office::RtfRun{parca.text().replace(QChar::LineSeparator, QLatin1Char('\n')),
+                                           bicim.fontWeight() >= QFont::DemiBold, bicim.fontItalic(),
+                                           bicim.fontUnderline()});
+        }
+    }
+    return parcalar;
+}
+
+// A text item as a text box at its place; text set lower in its box starts lower.
+office::RtfPlacedText belgeMetni(const report::PageItem& item)
+{
+    office::RtfPlacedText t;
+    QRectF kutu = item.rect.normalized();
+    if (item.kind == report::ItemKind::RichText) {
+        t.runs = zenginMetinParcalari(item);
+    } else {
+        t.runs = {office::RtfRun{item.text, item.font.bold, item.font.italic, item.font.underline}};
+        if (item.vAlign != report::VAlign::Top) {
+            const double yukseklik = std::min(kutu.height(), report::textHeight(item.text, item.font, kutu.width(), item.wordWrap));
+            const double bosluk = kutu.height() - yukseklik;
+            kutu.setTop(kutu.top() + (item.vAlign == report::VAlign::Middle ? bosluk / 2 : bosluk));
+        }
+    }
+    t.rectTwips = kutu.toRect();
+    t.fontFamily = item.font.family;
+    t.pointSize = item.font.size;
+    t.alignment = belgeHizasi(item.hAlign);
+    t.color = item.foreColor;
+    return t;
+}
+
+office::RtfShape cizgi(QPointF a, QPointF b, int kalinlik, const QColor& renk)
+{
+    office::RtfShape c;
+    c.kind = office::RtfShape::Kind::Line;
+    c.fromTwips = a.toPoint();
+    c.toTwips = b.toPoint();
+    c.lineWidthTwips = std::max(1, kalinlik);
+    c.lineColor = renk;
+    return c;
+}
+
+office::RtfShape dikdortgen(const QRectF& r, int kalinlik, const QColor& cizgiRengi, const QColor& dolgu)
+{
+    office::RtfShape c;
+    c.kind = office::RtfShape::Kind::Rectangle;
+    c.fromTwips = r.topLeft().toPoint();
+    c.toTwips = r.bottomRight().toPoint();
+    c.lineWidthTwips = kalinlik;
+    c.lineColor = cizgiRengi;
+    c.fillColor = dolgu;
+    return c;
+}
+
+// A control's border lines: one rectangle when the four sides match, else a rule per side.
+void kenarlikEkle(QList<office::RtfShape>& sekiller, const QRectF& r, const report::Border& b)
+{
+    if (!b.any())
+        return;
+    if (b.left == b.top && b.top == b.right && b.right == b.bottom) {
+        sekiller.append(dikdortgen(r, b.left, b.color, Qt::transparent));
+        return;
+    }
+    const auto kenar = [&](int kalinlik, QPointF a, QPointF c) {
+        if (kalinlik > 0)
+            sekiller.append(cizgi(a, c, kalinlik, b.color));
+    };
+    kenar(b.top, r.topLeft(), r.topRight());
+    kenar(b.bottom, r.bottomLeft(), r.bottomRight());
+    kenar(b.left, r.topLeft(), r.bottomLeft());
+    kenar(b.right, r.topRight(), r.bottomRight());
+}
+
+// A bar code, or a picture cut at its box, as the page shows it.
+QImage ogeResmi(const report::PageItem& item)
+{
+    const QRectF kutu = item.rect.normalized();
+    const double olcek = kResimCozunurlugu / report::kTwipsPerInch;
+    QImage resim(std::max(1, qRound(kutu.width() * olcek)), std::max(1, qRound(kutu.height() * olcek)),
+                 QImage::Format_ARGB32_Premultiplied);
+    resim.fill(Qt::white);
+    QPainter boya(&resim);
+    boya.scale(olcek, olcek);
+    boya.translate(-kutu.topLeft());
+    report::Page tek;
+    tek.items = {item};
+    tek.items.front().border = report::Border{};
+    tek.items.front().backColor = Qt::transparent;
+    report::paintPage(tek, boya);
+    boya.end();
+    return resim;
+}
+
+// A picture's place on the page as the preview draws it.
+QRectF resimYeri(const report::PageItem& item)
+{
+    const QRectF kutu = item.rect.normalized();
+    if (item.imageSizing != report::ImageSizing::Zoom || item.image.isNull())
+        return kutu;
+    QSizeF boyut = QSizeF(item.image.size());
+    boyut.scale(kutu.size(), Qt::KeepAspectRatio);
+    return QRectF(kutu.left() + (kutu.width() - boyut.width()) / 2, kutu.top() + (kutu.height() - boyut.height()) / 2,
+                  boyut.width(), boyut.height());
+}
+
+office::RtfPage belgeSayfasi(const report::Page& sayfa)
+{
+    office::RtfPage p;
+    const QSizeF dikey = report::portraitSizeTwips(sayfa.paper);
+    p.setup.paperWidthTwips = qRound(dikey.width());
+    p.setup.paperHeightTwips = qRound(dikey.height());
+    p.setup.landscape = sayfa.paper.orientation == report::Orientation::Landscape;
+    p.setup.marginLeftTwips = sayfa.margins.left;
+    p.setup.marginRightTwips = sayfa.margins.right;
+    p.setup.marginTopTwips = sayfa.margins.top;
+    p.setup.marginBottomTwips = sayfa.margins.bottom;
+
+    QList<office::RtfShape> zeminler;  // filled backgrounds lie behind everything else
+    QList<office::RtfShape> cizgiler;
+    for (const report::PageItem& item : sayfa.items) {
+        const QRectF kutu = item.rect.normalized();
+        if (item.backColor.alpha() > 0 && item.kind != report::ItemKind::Line)
+            zeminler.append(dikdortgen(kutu, 0, Qt::transparent, item.backColor));
+        switch (item.kind) {
+        case report::ItemKind::Text:
+            if (!item.text.trimmed().isEmpty())
+                p.texts.append(belgeMetni(item));
+            break;
+        case report::ItemKind::RichText:
+            if (!duzMetin(item).trimmed().isEmpty())
+                p.texts.append(belgeMetni(item));
+            break;
+        case report::ItemKind::Line:
+            cizgiler.append(cizgi(item.rect.topLeft(), item.rect.bottomRight(), item.lineWidth, item.foreColor));
+            break;
+        case report::ItemKind::Box:
+            if (item.lineWidth > 0 && !item.border.any())
+                cizgiler.append(dikdortgen(kutu, item.lineWidth, item.foreColor, Qt::transparent));
+            break;
+        case report::ItemKind::Image:
+            if (item.image.isNull())
+                break;
+            if (item.imageSizing == report::ImageSizing::Clip)
+                p.addPicture(kutu.toRect(), ogeResmi(item));
+            else
+                p.addPicture(resimYeri(item).toRect(), item.image, item.imageData);
+            break;
+        case report::ItemKind::Barcode:
+            p.addPicture(kutu.toRect(), ogeResmi(item));
+            break;
+        }
+        kenarlikEkle(cizgiler, kutu, item.border);
+    }
+    p.shapes = zeminler + cizgiler;
+    return p;
 }
 
 bool dosyayaYaz(AktarimTuru tur, const report::Document& sayfalar, const QString& yol, QString* hata)
@@ -185,12 +373,9 @@ bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QStr
                        ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Rapor Kayıt"));
         return false;
     }
-    const long sonuc = DosyaAc(yol);
-    if (sonuc <= 32)
-        GenelHataMesaji(sonuc,
-                        QStringLiteral("Rapor %1 dosyasına kaydedildi, ancak bu dosyayı açacak bir program bulunamadı.")
-                            .arg(yol),
-                        QStringLiteral("Word veya Excel bulunamıyor"), true);
+    // A file no program takes stays saved where the user chose, without a word: the error
+    // box would offer to end the program.
+    DosyaAc(yol);
     return true;
 }
 
@@ -285,20 +470,12 @@ office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
 office::RtfDocument RaporSayfalariBelgesi(const report::Document& sayfalar)
 {
     office::RtfDocument belge;
-    office::RtfPageSetup kurulum;
-    if (!sayfalar.isEmpty()) {
-        const report::PaperSpec& kagit = sayfalar.page(0).paper;
-        const QSizeF dikey = report::portraitSizeTwips(kagit);
-        kurulum.paperWidthTwips = qRound(dikey.width());
-        kurulum.paperHeightTwips = qRound(dikey.height());
-        kurulum.landscape = kagit.orientation == report::Orientation::Landscape;
+    for (const report::Page& sayfa : sayfalar.pages()) {
+        const office::RtfPage p = belgeSayfasi(sayfa);
+        if (&sayfa == &sayfalar.pages().front())
+            belge.setPageSetup(p.setup);
+        belge.addPage(p);
     }
-    // Each picture is the whole paper, margins included, as the preview shows it.
-    kurulum.marginLeftTwips = kurulum.marginRightTwips = kurulum.marginTopTwips = kurulum.marginBottomTwips = 0;
-    belge.setPageSetup(kurulum);
-    // One page at a time, so that only one page is ever held as a full picture.
-    for (const report::Page& sayfa : sayfalar.pages())
-        belge.addPageImages({report::renderPage(sayfa, kBelgeCozunurlugu).convertToFormat(QImage::Format_RGB32)});
     return belge;
 }
 

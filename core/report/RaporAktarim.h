@@ -1,5 +1,5 @@
 // Exporting a previewed report: the save dialog, the export name, and the word-processor
-// (.doc as RTF with one picture per page), spreadsheet (.xls with the pages' texts in cells)
+// (.doc as RTF whose texts, rules and pictures keep their places), spreadsheet (.xls with the pages' texts in cells)
 // and PDF files, each opened afterwards with the desktop's default program.
 #pragma once
 
@@ -45,7 +45,8 @@ bool RaporExcelDosyasiYaz(const report::Document& sayfalar, const QString& yol, 
 // row, top to bottom; texts starting at the same left edge share a column, left to right.
 office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar);
 
-// The pages as pictures, one per page, on paper of the first page.
+// The pages as a document of the same pages: each text an editable text box at its place, rules
+// and boxes as drawing objects, pictures and bar codes as pictures; each page keeps its paper.
 office::RtfDocument RaporSayfalariBelgesi(const report::Document& sayfalar);
 
 }  // namespace nuvri

@@ -3,12 +3,14 @@
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/AsgariUcret.h"
+#include "core/settings/DiniBayramlar.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 
 #include <QDate>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -43,6 +45,15 @@ constexpr TatilAraligi kTatilAraliklari[] = {
     {2024, 4, 9, 10, 12},  {2024, 6, 15, 16, 19}, {2025, 3, 29, 30, 31}, {2025, 4, 0, 1, 1},
     {2025, 6, 5, 6, 9},
 };
+
+// The last year the table lists its own days; later years take the feasts from the Hijri
+// calendar.
+constexpr qint32 kSonTabloYili = [] {
+    qint32 son = 0;
+    for (const TatilAraligi& a : kTatilAraliklari)
+        son = std::max(son, a.yil);
+    return son;
+}();
 
 bool tatilHarfi(QChar c)
 {
@@ -82,14 +93,25 @@ const std::vector<YerlesikTatil>& yerlesikTatiller()
     return tatiller;
 }
 
+std::vector<YerlesikTatil> YilinTatilleri(qint32 yil)
+{
+    std::vector<YerlesikTatil> t;
+    for (const YerlesikTatil& tatil : yerlesikTatiller())
+        if (tatil.yil == 0 || tatil.yil == yil)
+            t.push_back(tatil);
+    if (yil > kSonTabloYili) {
+        for (const BayramGunu& b : DiniBayramGunleri(yil))
+            t.push_back({yil, static_cast<qint16>(b.tarih.month()), static_cast<qint16>(b.tarih.day()), b.yarimGun});
+    }
+    return t;
+}
+
 void YerlesikTatilleriIsle(TakvimAyi& ay)
 {
     // The every-year days come first, then the year's own; a full holiday wins over
     // whatever the day held, a half-day only takes an empty day.
-    for (const YerlesikTatil& t : yerlesikTatiller()) {
-        if (t.ay != ay.ay || (t.yil != 0 && t.yil != ay.yil))
-            continue;
-        if (ay.kilitli[t.gun])
+    for (const YerlesikTatil& t : YilinTatilleri(ay.yil)) {
+        if (t.ay != ay.ay || ay.kilitli[t.gun])
             continue;
         if (!t.yarimGun)
             ay.kod[t.gun] = kTatil;

@@ -36,8 +36,11 @@ struct YerlesikTatil {
     bool yarimGun;
 };
 
-// Every built-in holiday, the every-year days first.
+// Every holiday of the built-in table, the every-year days first.
 const std::vector<YerlesikTatil>& yerlesikTatiller();
+// The holidays of one calendar year, the every-year days first: the table's days of that
+// year, or for years after the table Ramazan and Kurban Bayramı with their eves.
+std::vector<YerlesikTatil> YilinTatilleri(qint32 yil);
 
 // A new calendar of the months of the month table: Saturdays "C", Sundays "P", days past the
 // month's end "X" and locked; with `tatilleriOlustur` also the built-in holidays (a holiday

@@ -6,14 +6,13 @@
 #include "core/pickers/KullanimHaritasi.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
+#include "core/startup/VersiyonNotlari.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -58,7 +57,7 @@ void ANA_FORM::menuCubugu()
         // The maker's launcher, when the installation has one; nothing otherwise.
         const QString yol = DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("kemru"));
         if (QFileInfo(yol).isExecutable())
-            QProcess::startDetached(yol, {}, oturum().gProgramYolu);
+            ProgramBaslat(yol, {}, oturum().gProgramYolu);
     });
 
     QMenu* ozel = cubuk->addMenu(QStringLiteral("&Özel İşlemler"));
@@ -72,8 +71,7 @@ void ANA_FORM::menuCubugu()
     eylem(ozel, QStringLiteral("menu_internet"), QStringLiteral("Versiyon Güncelle(INTERNET'ten)"))->setEnabled(false);
 
     QAction* gezgin = eylem(ozel, QStringLiteral("menu_gezgin"), QStringLiteral("Windows Gezgini"));
-    connect(gezgin, &QAction::triggered, this,
-            [] { QDesktopServices::openUrl(QUrl::fromLocalFile(oturum().gProgramYolu)); });
+    connect(gezgin, &QAction::triggered, this, [] { Gotoweb(oturum().gProgramYolu); });
 
     // Office automation and the system's control panels have no counterpart here.
     eylem(ozel, QStringLiteral("menu_word"), QStringLiteral("MS-&WORD"))->setEnabled(false);
@@ -81,12 +79,12 @@ void ANA_FORM::menuCubugu()
 
     QAction* komut = eylem(ozel, QStringLiteral("menu_dos"), QStringLiteral("MS-&DOS Komut Sistemi"));
     connect(komut, &QAction::triggered, this, [] {
-        // The desktop's terminal in the data folder; a failing start shows nothing.
-        QProcess::startDetached(QStringLiteral("x-terminal-emulator"), {}, oturum().gProgramYolu);
+        // The desktop's terminal in the data folder.
+        ProgramBaslat(QStringLiteral("x-terminal-emulator"), {}, oturum().gProgramYolu);
     });
     QAction* yazici = eylem(ozel, QStringLiteral("menu_yazici"), QStringLiteral("Yazıcı &Ekle"));
     connect(yazici, &QAction::triggered, this,
-            [] { QProcess::startDetached(QStringLiteral("system-config-printer"), {}); });
+            [] { ProgramBaslat(QStringLiteral("system-config-printer")); });
     eylem(ozel, QStringLiteral("menu_tarih"), QStringLiteral("Tarih ve Saat"))->setEnabled(false);
     eylem(ozel, QStringLiteral("menu_bolgesel"), QStringLiteral("Bölgesel Ayar&lar"))->setEnabled(false);
 
@@ -109,7 +107,9 @@ void ANA_FORM::menuCubugu()
     aciklama->setObjectName(QStringLiteral("mnu_aciklama"));
     QAction* yapilanlar = eylem(aciklama, QStringLiteral("mnu_yapilanlar"), QStringLiteral("Versiyonda Yapılanlar"));
     connect(yapilanlar, &QAction::triggered, this, [] {
-        Gotoweb(DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("Nuvri_YAPILANLAR.RTF")));
+        const QString dosya = YapilanlarDosyasiHazirla();
+        if (!dosya.isEmpty())
+            Gotoweb(dosya);
     });
 
     QAction* harita = cubuk->addAction(QStringLiteral("Menü Listesi"));
@@ -122,7 +122,7 @@ void ANA_FORM::menuCubugu()
                            ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Menü Listesi"));
             return;
         }
-        DosyaAc(dosya);
+        Gotoweb(dosya);
     });
 }
 
@@ -139,7 +139,7 @@ void ANA_FORM::AracCalistir(const QString& ad)
     } else if (ad == QStringLiteral("LINK_1")) {
         const QString web = ureticiAyari(QStringLiteral("WebAdresi"));
         if (!web.isEmpty())
-            QDesktopServices::openUrl(QUrl::fromUserInput(web));
+            Gotoweb(QUrl::fromUserInput(web).toString(QUrl::FullyEncoded));
     } else if (ad == QStringLiteral("LINK_2")) {
         const QString adres = ureticiAyari(QStringLiteral("DestekPostasi"));
         if (adres.isEmpty())
@@ -148,11 +148,11 @@ void ANA_FORM::AracCalistir(const QString& ad)
         QUrlQuery sorgu;
         sorgu.addQueryItem(QStringLiteral("subject"), QStringLiteral("Nuvri Programi ile ilgili"));
         posta.setQuery(sorgu);
-        QDesktopServices::openUrl(posta);
+        Gotoweb(posta.toString(QUrl::FullyEncoded));
     } else if (ad == QStringLiteral("LINK_3")) {
         const QString harita = ureticiAyari(QStringLiteral("HaritaAdresi"));
         if (!harita.isEmpty())
-            QDesktopServices::openUrl(QUrl::fromUserInput(harita));
+            Gotoweb(QUrl::fromUserInput(harita).toString(QUrl::FullyEncoded));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/startup/ANA_FORM.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Locale.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ frmSplash::frmSplash(QWidget* parent)
 void BolgeselAyarlariYap()
 {
     ui::setTurkishLocale();
+    ui::installQtTranslations();
+    ui::installButtonKeys();
 }
 
 std::unique_ptr<QLockFile> TekKopyaKilidi(const QString& programYolu)

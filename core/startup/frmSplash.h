@@ -19,7 +19,9 @@ public:
 };
 
 // Turkish number and date formats (decimal ",", thousands ".", dates "dd.MM.yyyy") for this
-// process only; the machine's and the desktop's settings are never touched.
+// process only (the machine's and the desktop's settings are never touched), Qt's own dialogs
+// and menus in Turkish, and the button keys of every window (Enter presses the focused button,
+// an Alt shortcut presses its button at once).
 void BolgeselAyarlariYap();
 
 // The lock that keeps a second copy of the program off the same data root: held while the

@@ -56,9 +56,11 @@ sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
     m_secilenAy->setObjectName(QStringLiteral("SECILEN_AY"));
     m_yil = new QLineEdit(this);
     m_yil->setObjectName(QStringLiteral("wyil"));
+    m_yil->setMaxLength(4);
     m_yil->setMaximumWidth(70);
     m_ay = new QLineEdit(this);
     m_ay->setObjectName(QStringLiteral("aykod"));
+    m_ay->setMaxLength(2);  // a month's number
     m_ay->setMaximumWidth(40);
 
     m_bilgi = sgkaraclari::izgara(this, QStringLiteral("v1"), {QString(), QString()}, {26, 50}, false);

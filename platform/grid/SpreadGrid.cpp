@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMetaMethod>
@@ -242,6 +243,10 @@ bool SpreadGrid::setText(int row, int col, const QString& text)
     if (row == 0) {
         auto* header = new QTableWidgetItem(text);
         m_table->setHorizontalHeaderItem(col - 1, header);
+        if (m_colWidthChars.contains(col))
+            setColWidth(col, m_colWidthChars.value(col));
+        else if (!m_table->isColumnHidden(col - 1) && m_table->columnWidth(col - 1) < headingWidth(col))
+            m_table->setColumnWidth(col - 1, headingWidth(col));
         return true;
     }
     if (col == 0) {
@@ -482,9 +487,29 @@ bool SpreadGrid::isEditable(int row, int col) const
 void SpreadGrid::setColWidth(int col, double chars)
 {
     m_colWidthChars[col] = chars;
-    if (col >= 1 && col <= maxCols())
-        m_table->setColumnWidth(
-            col - 1, int(std::lround(chars * m_table->fontMetrics().averageCharWidth())) + 8);
+    if (col < 1 || col > maxCols())
+        return;
+    int width = int(std::lround(chars * m_table->fontMetrics().averageCharWidth())) + 8;
+    // A column that is shown is never narrower than its heading: a cut heading tells nothing.
+    if (chars > 0)
+        width = std::max(width, headingWidth(col));
+    m_table->setColumnWidth(col - 1, width);
+}
+
+int SpreadGrid::headingWidth(int col) const
+{
+    const QTableWidgetItem* item = m_table->horizontalHeaderItem(col - 1);
+    if (!item || item->data(roles::DefaultHeader).toBool())
+        return 0;
+    const QHeaderView* header = m_table->horizontalHeader();
+    // The current column's heading is drawn bold: measure that.
+    QFont font = header->font();
+    font.setBold(font.bold() || header->highlightSections());
+    const QFontMetrics fm(font);
+    int text = 0;
+    for (const QString& line : item->text().split(QLatin1Char('\n')))
+        text = std::max(text, fm.horizontalAdvance(line));
+    return text + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
 }
 
 double SpreadGrid::colWidth(int col) const

@@ -149,7 +149,7 @@ public:
     bool isLocked(int row, int col) const;
 
     // --- columns ----------------------------------------------------------------------------
-    // Width in characters of the grid's font.
+    // Width in characters of the grid's font; a column shown is never narrower than its heading.
     void setColWidth(int col, double chars);
     double colWidth(int col) const;
     void setColHidden(int col, bool hidden);
@@ -257,6 +257,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Pixels the column's own heading needs to show whole; 0 for a default letter heading.
+    int headingWidth(int col) const;
     friend class SpreadDelegate;
 
     bool inside(int row, int col) const;

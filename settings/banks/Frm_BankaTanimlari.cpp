@@ -251,7 +251,9 @@ void Frm_BankaTanimlari::SubeEkle()
     const int satir = m_subeler->maxRows() + 1;
     m_subeler->setMaxRows(satir);
     m_subeler->setText(satir, 1, QString::number(*id));
+    // The cursor waits in the new branch's name: what the user types next is its name.
     m_subeler->goToCell(satir, 2);
+    m_subeler->table()->setFocus(Qt::OtherFocusReason);
 }
 
 void Frm_BankaTanimlari::SubeSil()

@@ -9,6 +9,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/WidgetSizes.h"
 #include "settings/school/Frm_EMailProperties.h"
 #include "settings/school/SabitBilgilerKaydet.h"
 
@@ -98,7 +99,7 @@ sabit_bilgiler::sabit_bilgiler(QWidget* parent) : QDialog(parent)
     odakZinciriKur();
     degisiklikleriIzle();
     m_kaydet->setEnabled(false);
-    resize(1000, 640);
+    resize(1060, 720);
     m_yuklendi = true;
 }
 
@@ -168,7 +169,8 @@ QWidget* sabit_bilgiler::genelSekmesiKur()
     m_ilceKodu = kutu(sayfa, "ilce_kodu", 0);
     m_ilceAdi = kutu(sayfa, "ilce_adi", 30);
     for (QLineEdit* k : {m_ilKodu, m_ilceKodu}) {
-        k->setMaximumWidth(60);
+        ui::setMinimumChars(k);
+        k->setMaximumWidth(k->minimumWidth());
         k->setToolTip(QStringLiteral("Listeden seçmek için çift tıklayınız."));
     }
     izgara->addWidget(new QLabel(QStringLiteral(" İli"), sayfa), 0, 0);
@@ -321,9 +323,15 @@ QWidget* sabit_bilgiler::sigortaSekmesiKur()
         new QLabel(QStringLiteral("Çalışma Takviminden Cumartesi ve Pazar Kaldırılacak"), prim);
     m_isletmeGunlerindeEtiketi->setObjectName(QStringLiteral("LBL_ISLETME_GUNLERINDE_SIGORTA_VAR"));
     m_isletmeGunlerindeEtiketi->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_rapor, m_izin, m_sevk, m_karantina, m_isletmeGunlerinde, m_isletmeGunlerindeEtiketi})
-        primDuzen->addWidget(w);
+    // Two columns of switches leave the wage grid below room for several months.
+    auto* primIzgara = new QGridLayout;
+    primIzgara->addWidget(m_rapor, 0, 0);
+    primIzgara->addWidget(m_izin, 0, 1);
+    primIzgara->addWidget(m_sevk, 1, 0);
+    primIzgara->addWidget(m_karantina, 1, 1);
+    primIzgara->addWidget(m_isletmeGunlerinde, 2, 0, 1, 2);
+    primIzgara->addWidget(m_isletmeGunlerindeEtiketi, 3, 0, 1, 2);
+    primDuzen->addLayout(primIzgara);
     sag->addWidget(prim);
     duzen->addLayout(sag, 0, 1, 2, 1);
     connect(m_isletmeGunlerinde, &QCheckBox::toggled, m_isletmeGunlerindeEtiketi,

@@ -4,18 +4,21 @@
 #include "core/lib/FileHelpers.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/WidgetSizes.h"
 #include "settings/school/OkulLogosu.h"
 
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -51,6 +54,11 @@ QWidget* sabit_bilgiler::asgariUcretAlaniKur(QWidget* ust)
     m_asgariUcretler->setColWidth(5, 34);
     m_asgariUcretler->table()->installEventFilter(this);
     m_asgariUcretler->table()->viewport()->installEventFilter(this);
+    // The heading and five months at least; the window shows more when it is taller.
+    QTableWidget* tablo = m_asgariUcretler->table();
+    m_asgariUcretler->setMinimumHeight(tablo->horizontalHeader()->sizeHint().height()
+                                       + 5 * tablo->verticalHeader()->defaultSectionSize()
+                                       + tablo->horizontalScrollBar()->sizeHint().height() + 2 * tablo->frameWidth());
     duzen->addWidget(m_asgariUcretler, 1);
 
     auto* getir = new QPushButton(QStringLiteral("Standart Asgari Ücretleri Yükle"), alan);
@@ -58,7 +66,8 @@ QWidget* sabit_bilgiler::asgariUcretAlaniKur(QWidget* ust)
     m_baslamaAyi = new QLineEdit(alan);
     m_baslamaAyi->setObjectName(QStringLiteral("TXT_BASLAMA_AYI"));
     m_baslamaAyi->setMaxLength(20);
-    m_baslamaAyi->setMaximumWidth(60);
+    ui::setMinimumChars(m_baslamaAyi);
+    m_baslamaAyi->setMaximumWidth(m_baslamaAyi->minimumWidth());
     auto* duzenle = new QPushButton(QStringLiteral("Baslangıç Ayına Göre Düzenle"), alan);
     duzenle->setObjectName(QStringLiteral("CMD_BASLANGIC_AYINA_GORE_DUZENLE_1"));
     auto* alt = new QHBoxLayout;

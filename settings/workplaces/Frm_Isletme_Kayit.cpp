@@ -4,6 +4,7 @@
 
 #include "core/lib/GridHelpers.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/ui/WidgetSizes.h"
 #include "settings/workplaces/IsletmeKayit.h"
 
 #include <QCheckBox>
@@ -31,12 +32,16 @@ grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& bas
     return g;
 }
 
+// The boxes of the form show at least this many characters.
+constexpr int kKutuKarakteri = 12;
+
 QComboBox* liste(QWidget* ust, const QString& ad, bool yazilabilir)
 {
     auto* c = new QComboBox(ust);
     c->setObjectName(ad);
     c->setEditable(yazilabilir);
     c->setInsertPolicy(QComboBox::NoInsert);
+    ui::setMinimumChars(c, kKutuKarakteri);
     return c;
 }
 
@@ -153,7 +158,13 @@ QWidget* Frm_Isletme_Kayit::formuKur()
 
     m_ad = new QLineEdit(form);
     m_ad->setObjectName(QStringLiteral("TXT_ISLETME_ADI"));
-    ekle(QStringLiteral(" İşletme Adı"), m_ad, true);
+    // The rename button sits beside the name it changes.
+    auto* adSatiri = new QWidget(form);
+    auto* a = new QHBoxLayout(adSatiri);
+    a->setContentsMargins(0, 0, 0, 0);
+    a->addWidget(m_ad, 1);
+    a->addWidget(dugme("CMD_ISLETME_ADI_DEGISTIR", QStringLiteral("Değiştir")));
+    ekle(QStringLiteral(" İşletme Adı"), adSatiri, true);
     m_tip = liste(form, QStringLiteral("CMB_ISLETME_TIPI"), false);
     ekle(QStringLiteral(" İşletme Tipi"), m_tip);
 
@@ -169,10 +180,11 @@ QWidget* Frm_Isletme_Kayit::formuKur()
         }
         auto* kutu = new QLineEdit(form);
         kutu->setObjectName(alan.kontrol);
+        ui::setMinimumChars(kutu, kKutuKarakteri);
         m_kutular.insert(alan.sutun, kutu);
         if (alan.sutun == QStringLiteral("K_BankaID")) {
             // The bank's number, its "bank branch" text and the picker's button share a row.
-            kutu->setMaximumWidth(60);
+            kutu->setMaximumWidth(kutu->minimumWidth());
             m_banka = new QLineEdit(form);
             m_banka->setObjectName(QStringLiteral("TXT_BANKA"));
             m_banka->setReadOnly(true);
@@ -210,7 +222,6 @@ QWidget* Frm_Isletme_Kayit::formuKur()
         ++satir;
     izgara->addWidget(m_hesapSecimi, satir, 0, 1, 2);
     izgara->addWidget(m_katkiPayi, satir, 2, 1, 2);
-    izgara->addWidget(dugme("CMD_ISLETME_ADI_DEGISTIR", QStringLiteral("Değiştir")), 0, 4);
     izgara->setRowStretch(satir + 1, 1);
     izgara->setColumnStretch(1, 1);
     izgara->setColumnStretch(3, 1);

@@ -147,7 +147,7 @@ QWidget* ogrenci_bilgi_kayit::ustAlaniKur()
     m_seviye = new QLineEdit(ust);
     m_seviye->setObjectName(QStringLiteral("wseviye"));
     m_seviye->setReadOnly(true);
-    m_seviye->setMaxLength(20);
+    m_seviye->setMaxLength(2);  // Siniflar.Sinif_Seviye
     m_seviye->setMaximumWidth(60);
     auto* sinifSatiri = new QHBoxLayout;
     sinifSatiri->addWidget(m_sinif, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -27,6 +28,31 @@ QString runTool(const QString& tool, const QStringList& arguments)
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString wordProcessor()
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    return office.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("libreoffice")) : office;
+}
+
+ProgramsizOrtam::ProgramsizOrtam()
+{
+    for (const char* ad : {"PATH", "BROWSER", "DEFAULT_BROWSER"}) {
+        m_eski.push_back({ad, qgetenv(ad), qEnvironmentVariableIsSet(ad)});
+        qunsetenv(ad);
+    }
+    qputenv("PATH", QFile::encodeName(m_bos.path()));
+}
+
+ProgramsizOrtam::~ProgramsizOrtam()
+{
+    for (const Eski& e : m_eski) {
+        if (e.vardi)
+            qputenv(e.ad, e.deger);
+        else
+            qunsetenv(e.ad);
+    }
 }
 
 }  // namespace nuvri::test

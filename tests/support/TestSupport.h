@@ -1,9 +1,12 @@
 // Helpers shared by the test executables.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <vector>
 
 namespace nuvri::test {
 
@@ -24,5 +27,25 @@ QString sourceDir();
 // Runs an installed program (pdftotext, pdfinfo ...) and gives its standard output as UTF-8;
 // a missing program or a failed run fails the calling test.
 QString runTool(const QString& tool, const QStringList& arguments);
+
+// The installed word processor's program, empty when there is none.
+QString wordProcessor();
+
+// No program on the search path and no browser named in the environment while it lives, so
+// the desktop has nothing to open a file or an address with.
+class ProgramsizOrtam {
+public:
+    ProgramsizOrtam();
+    ~ProgramsizOrtam();
+
+private:
+    struct Eski {
+        const char* ad;
+        QByteArray deger;
+        bool vardi;
+    };
+    std::vector<Eski> m_eski;
+    TempFolder m_bos;
+};
 
 }  // namespace nuvri::test

@@ -243,23 +243,39 @@ protected:
     std::vector<int> sonlanma;
 };
 
-TEST_F(KabukTest, AMissingFileIsNotOpenedAndGoesToTheErrorBox)
+// What could not be opened gets a warning that says why, and the program goes on.
+TEST_F(KabukTest, WhatCannotBeOpenedGetsAWarningAndTheProgramGoesOn)
 {
     test::TempFolder tmp;
     const QString yok = tmp.file(QStringLiteral("Nuvri_YAPILANLAR.RTF"));
     EXPECT_EQ(DosyaAc(yok), 2);
     EXPECT_TRUE(d.messages().isEmpty());
 
-    Gotoweb(yok);
-    ASSERT_EQ(d.messages().size(), 1);
-    EXPECT_EQ(d.lastMessage().message.title, QStringLiteral("Genel HATA"));
-    EXPECT_TRUE(
-        d.lastMessage().message.text.contains(QStringLiteral(" Rutin Adi      : Gotoweb\n")));
-    EXPECT_TRUE(d.lastMessage().message.text.contains(yok));
-    EXPECT_EQ(sonlanma.size(), 1u);  // no continue flag: the program ends
+    const QString var = tmp.file(QStringLiteral("liste.xyz"));
+    dosyaYaz(var);
+    const struct {
+        QString hedef;
+        QString mesaj;
+    } durumlar[] = {
+        {yok, QStringLiteral("\"%1\" dosyası bulunamadı.").arg(yok)},
+        {var, QStringLiteral("\"%1\" açılamadı: bu dosyayı açacak bir program bulunamadı.").arg(var)},
+        {QStringLiteral("https://127.0.0.1/yapilanlar"),
+         QStringLiteral("\"https://127.0.0.1/yapilanlar\" adresi açılamadı: bu adresi açacak bir program bulunamadı.")},
+    };
+    test::ProgramsizOrtam programsiz;
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.hedef.toStdString());
+        d.clear();
+        EXPECT_FALSE(Gotoweb(durum.hedef));
+        ASSERT_EQ(d.messages().size(), 1);
+        EXPECT_EQ(d.lastMessage().message.text, durum.mesaj);
+        EXPECT_EQ(d.lastMessage().message.title, QStringLiteral("Uyarı"));
+        EXPECT_EQ(d.lastMessage().message.buttons, ui::Buttons::Ok);
+    }
+    EXPECT_TRUE(sonlanma.empty());
 }
 
-TEST(ShellBekle, RunsTheProgramWithItsArgumentsAndNoShell)
+TEST_F(KabukTest, ShellBekleRunsTheProgramWithItsArgumentsAndNoShell)
 {
     test::TempFolder tmp;
     const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
@@ -276,8 +292,23 @@ TEST(ShellBekle, RunsTheProgramWithItsArgumentsAndNoShell)
     EXPECT_TRUE(
         ShellBekle(sh, {QStringLiteral("-c"), QStringLiteral("sleep 0.3; : > \"$0\""), bitti}));
     EXPECT_TRUE(QFile::exists(bitti));  // it waited for the end
+    EXPECT_TRUE(d.messages().isEmpty());
+}
 
-    EXPECT_FALSE(ShellBekle(tmp.file(QStringLiteral("olmayan-program"))));
+TEST_F(KabukTest, AProgramThatCannotStartGetsAWarningAndTheProgramGoesOn)
+{
+    test::TempFolder tmp;
+    const QString yok = tmp.file(QStringLiteral("olmayan-program"));
+    const QString mesaj =
+        QStringLiteral("\"%1\" programı başlatılamadı: bilgisayarda bulunamadı ya da çalıştırılamıyor.").arg(yok);
+    EXPECT_FALSE(ShellBekle(yok));
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_EQ(d.lastMessage().message.text, mesaj);
+    d.clear();
+    EXPECT_FALSE(ProgramBaslat(yok, {}, tmp.path()));
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_EQ(d.lastMessage().message.text, mesaj);
+    EXPECT_TRUE(sonlanma.empty());
 }
 
 TEST(FormuOrtala, CentresOverTheMainWindowOrTheScreen)

@@ -1,14 +1,17 @@
 // Exports of a previewed report: names, the save dialog, the three file kinds, failures.
+#include "core/lib/Shutdown.h"
 #include "core/report/RaporAktarim.h"
 #include "core/report/RaporOnizleme.h"
 #include "platform/office/XlsWriter.h"
 #include "tests/core/report/RaporTestDestegi.h"
+#include "tests/platform/office/RtfReadBack.h"
 #include "tests/platform/office/XlsReadBack.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -154,9 +157,44 @@ TEST_F(RaporAktarimTest, ExcelAndWordToolsWriteTheirFilesAndOpenThem)
     ASSERT_TRUE(w.open(QIODevice::ReadOnly));
     const QByteArray rtf = w.readAll();
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
-    EXPECT_EQ(rtf.count("\\pngblip"), 1);  // one page, one picture
+    const test::RtfRead belge = test::readRtf(rtf);
+    EXPECT_TRUE(belge.pictures.isEmpty());  // a list of names has no picture in it
+    QStringList metinler;
+    for (const test::RtfFrameRead& f : belge.frames)
+        metinler << f.text;
+    EXPECT_EQ(metinler, (QStringList{QStringLiteral("ÖĞRENCİ LİSTESİ"), QStringLiteral("Ayşe Çınar"),
+                                      QStringLiteral("Ömer Işık"), QStringLiteral("Şule Ünal")}));
     EXPECT_EQ(acilan.yollar(), (QStringList{xls, doc + QStringLiteral(".doc")}));
     EXPECT_TRUE(d.messages().isEmpty());
+}
+
+// The file stays where the user saved it; the error box would only offer to end the program.
+TEST(RaporAktarimi, AFileNoProgramOpensEndsTheExportWithoutAWord)
+{
+    test::GeciciVeriKoku kok;
+    test::KaydedenDialoglar d;
+    ui::ScopedDialogs kullan{d};
+    std::vector<int> sonlanma;
+    setTerminateHandler([&](int kod) { sonlanma.push_back(kod); });
+    test::ListeRaporu liste;
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Öğrenci_Listesi"));
+    o.calistir();
+    d.clear();
+    {
+        test::ProgramsizOrtam programsiz;
+        for (const QString& uzanti : {QStringLiteral(".pdf"), QStringLiteral(".xls"), QStringLiteral(".doc")}) {
+            const QString yol = kok.dosya(QStringLiteral("liste") + uzanti);
+            d.queueSaveFile(yol);
+            const QString arac = uzanti == QStringLiteral(".pdf")   ? QStringLiteral("&Pdf")
+                                 : uzanti == QStringLiteral(".xls") ? QStringLiteral("&Excel")
+                                                                    : QStringLiteral("&Word");
+            EXPECT_TRUE(AR_DisariAktar(arac, o, QStringLiteral("liste")));
+            EXPECT_TRUE(QFile::exists(yol)) << yol.toStdString();
+        }
+    }
+    setTerminateHandler({});
+    EXPECT_TRUE(d.messages().isEmpty());
+    EXPECT_TRUE(sonlanma.empty());
 }
 
 TEST_F(RaporAktarimTest, WriteFailureIsToldAndNothingIsOpened)
@@ -237,18 +275,123 @@ TEST(RaporSayfaTablosu, LinesBecomeRowsAndLeftEdgesColumns)
     EXPECT_TRUE(office::xlsBytes(book).has_value());
 }
 
-TEST(RaporSayfaBelgesi, OnePicturePerPageOnTheFirstPagesPaper)
+// A page as the word processor gets it: texts as frames at their places, rules and boxes as
+// drawing objects, pictures and bar codes as pictures; every page keeps its paper.
+TEST(RaporSayfaBelgesi, TextsStayTextAtTheirPlacesRulesBecomeDrawingsPicturesStayPictures)
 {
     report::Document doc;
-    report::Page yatay;
-    yatay.paper.orientation = report::Orientation::Landscape;
-    yatay.items = {metin(QStringLiteral("A"), 500, 500)};
-    doc.appendPage(yatay);
-    doc.appendBlankPage(report::PaperSpec{});
-    const office::RtfDocument belge = RaporSayfalariBelgesi(doc);
-    EXPECT_TRUE(belge.pageSetup().landscape);
-    EXPECT_EQ(belge.pageSetup().paperWidthTwips, 11906);
-    EXPECT_EQ(belge.toRtf().count("\\pngblip"), 2);
+    report::Page bir;
+    bir.margins = report::Margins{500, 700, 500, 400};
+    report::PageItem baslik = metin(QStringLiteral("ÖĞRENCİ LİSTESİ"), 500, 500, true);
+    baslik.hAlign = report::HAlign::Center;
+    report::PageItem ortada = metin(QStringLiteral("0042"), 3000, 1000);
+    ortada.rect.setHeight(600);
+    ortada.vAlign = report::VAlign::Middle;
+    ortada.border = report::Border::all(15);
+    report::PageItem zengin = metin(QStringLiteral("<b>Toplam:</b> 2"), 500, 2000);
+    zengin.kind = report::ItemKind::RichText;
+    report::PageItem cizgi;
+    cizgi.kind = report::ItemKind::Line;
+    cizgi.rect = QRectF(QPointF(500, 800), QPointF(9000, 800));
+    cizgi.lineWidth = 20;
+    report::PageItem kutu;
+    kutu.kind = report::ItemKind::Box;
+    kutu.rect = QRectF(400, 400, 9000, 3000);
+    kutu.backColor = QColor(240, 240, 240);
+    report::PageItem yarimKenar = metin(QStringLiteral("Ad"), 500, 3000);
+    yarimKenar.border.bottom = 15;
+    report::PageItem resim;
+    resim.kind = report::ItemKind::Image;
+    resim.rect = QRectF(7000, 1000, 2000, 1000);
+    resim.image = QImage(40, 40, QImage::Format_RGB32);
+    resim.image.fill(Qt::red);
+    report::PageItem barkod;
+    barkod.kind = report::ItemKind::Barcode;
+    barkod.rect = QRectF(7000, 2200, 2000, 500);
+    barkod.text = QStringLiteral("123");
+    barkod.barcodeModules = {2, 1, 1, 2, 3, 1};
+    bir.items = {kutu, baslik, ortada, zengin, cizgi, yarimKenar, resim, barkod, metin(QStringLiteral("  "), 6000, 900)};
+    report::Page iki;
+    iki.paper.orientation = report::Orientation::Landscape;
+    iki.items = {metin(QStringLiteral("Veli"), 520, 500)};
+    doc.appendPage(bir);
+    doc.appendPage(iki);
+
+    const test::RtfRead b = test::readRtf(RaporSayfalariBelgesi(doc).toRtf());
+    ASSERT_TRUE(b.balanced);
+    ASSERT_EQ(b.frames.size(), 5);  // nothing for the blank text
+    EXPECT_EQ(b.frames[0].text, QStringLiteral("ÖĞRENCİ LİSTESİ"));
+    EXPECT_EQ(b.frames[0].rect, QRect(500, 500, 1500, 250));
+    EXPECT_TRUE(b.frames[0].bold);
+    EXPECT_EQ(b.frames[0].alignment, 'c');
+    EXPECT_EQ(b.frames[0].halfPoints, 20);
+    // Set in the middle of a 600-twip box: it starts lower, as the page shows it.
+    EXPECT_EQ(b.frames[1].text, QStringLiteral("0042"));
+    EXPECT_GT(b.frames[1].rect.top(), 1100);
+    EXPECT_LT(b.frames[1].rect.top(), 1300);
+    EXPECT_EQ(b.frames[2].text, QStringLiteral("Toplam: 2"));
+    EXPECT_TRUE(b.frames[2].bold);
+    EXPECT_EQ(b.frames[3].text, QStringLiteral("Ad"));
+    EXPECT_EQ(b.frames[4].text, QStringLiteral("Veli"));
+
+    // The box's fill first (behind), then in page order the box's outline, the border of
+    // "0042", the rule, and the one border line of "Ad".
+    ASSERT_EQ(b.shapes.size(), 5);
+    EXPECT_EQ(b.shapes[0].type(), 1);
+    EXPECT_EQ(b.shapes[0].properties.value(QStringLiteral("fFilled")), QStringLiteral("1"));
+    EXPECT_EQ(b.shapes[0].properties.value(QStringLiteral("fLine")), QStringLiteral("0"));
+    EXPECT_EQ(b.shapes[0].box, QRect(QPoint(400, 400), QPoint(9400, 3400)));
+    EXPECT_EQ(b.shapes[1].type(), 1);
+    EXPECT_EQ(b.shapes[1].box, b.shapes[0].box);
+    EXPECT_EQ(b.shapes[1].properties.value(QStringLiteral("fFilled")), QStringLiteral("0"));
+    EXPECT_EQ(b.shapes[2].type(), 1);
+    EXPECT_EQ(b.shapes[2].box, QRect(QPoint(3000, 1000), QPoint(4500, 1600)));
+    EXPECT_EQ(b.shapes[3].type(), 20);
+    EXPECT_EQ(b.shapes[3].box, QRect(QPoint(500, 800), QPoint(9000, 800)));
+    EXPECT_EQ(b.shapes[3].properties.value(QStringLiteral("lineWidth")), QString::number(20 * 635));
+    EXPECT_EQ(b.shapes[4].type(), 20);
+    EXPECT_EQ(b.shapes[4].box, QRect(QPoint(500, 3250), QPoint(2000, 3250)));
+
+    // The picture zoomed into its box keeps its proportions; the bar code is a picture.
+    ASSERT_EQ(b.pictures.size(), 2);
+    EXPECT_EQ(b.pictureFrames[0], QRect(7500, 1000, 1000, 1000));
+    EXPECT_EQ(b.pictureFrames[1], QRect(7000, 2200, 2000, 500));
+    QImage kod;
+    ASSERT_TRUE(kod.loadFromData(b.pictures[1], "PNG"));
+    EXPECT_EQ(kod.pixelColor(2, kod.height() / 2), QColor(Qt::black));
+
+    ASSERT_EQ(b.sections.size(), 2);
+    EXPECT_EQ(b.sections[0].paper, QSize(11906, 16838));
+    EXPECT_EQ(b.sections[1].paper, QSize(16838, 11906));
+    EXPECT_TRUE(b.sections[1].landscape);
+}
+
+// When a word processor is installed, the exported report reads as the same text in the same
+// order and on the same pages.
+TEST_F(RaporAktarimTest, WordProcessorReadsTheExportedReportAsText)
+{
+    const QString office = nuvri::test::wordProcessor();
+    if (office.isEmpty())
+        GTEST_SKIP() << "no word processor installed";
+    const QString doc = kok.dosya(QStringLiteral("liste.doc"));
+    d.queueSaveFile(doc);
+    o->pencere().tool(PreviewWindow::ToolWord)->trigger();
+    ASSERT_TRUE(QFile::exists(doc));
+
+    // The word processor lays the document out and prints it; the text of that print is the
+    // text of the report.
+    test::TempFolder cikti;
+    QProcess p;
+    p.start(office, {QStringLiteral("-env:UserInstallation=file://") + cikti.file(QStringLiteral("profil")),
+                     QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                     QStringLiteral("--outdir"), cikti.path(), doc});
+    ASSERT_TRUE(p.waitForFinished(180000));
+    const QString metin = pdfMetni(cikti.file(QStringLiteral("liste.pdf")));
+    const QStringList satirlar = metin.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(satirlar.mid(0, 4), (QStringList{QStringLiteral("ÖĞRENCİ LİSTESİ"), QStringLiteral("Ayşe Çınar"),
+                                                QStringLiteral("Ömer Işık"), QStringLiteral("Şule Ünal")}))
+        << metin.toStdString();
+    EXPECT_EQ(metin.count(u'\f'), 1) << "one page";
 }
 
 }  // namespace

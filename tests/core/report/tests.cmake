@@ -12,5 +12,7 @@ target_sources(nuvri_core_tests PRIVATE
   ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsReadBack.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.h
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.cpp
+  ${PROJECT_SOURCE_DIR}/tests/platform/office/RtfReadBack.h
+  ${PROJECT_SOURCE_DIR}/tests/platform/office/RtfReadBack.cpp
 )
 target_link_libraries(nuvri_core_tests PRIVATE PkgConfig::FREEXL)

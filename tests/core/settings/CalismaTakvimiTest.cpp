@@ -85,6 +85,31 @@ TEST(YerlesikTatiller, HolidayOverridesAWeekendButAHalfDayDoesNot)
     EXPECT_TRUE(ekim.kod[8].isNull());
 }
 
+// Years after the built-in table take Ramazan and Kurban Bayramı from the Hijri calendar:
+// the eve a half day where it falls on a weekday, three and four whole days.
+TEST(YerlesikTatiller, FeastsOfLaterYearsComeFromTheHijriCalendar)
+{
+    const struct {
+        int yil, ay;
+        const char* tatil;
+    } durumlar[] = {
+        {2026, 3, "P00000CP00000CP000YTTT00000CP00"},  // eve 19 March, feast 20-22 March
+        {2026, 5, "TCP00000CP00000CP0T000CP0YTTTTP"},  // 1 and 19 May, eve 26, feast 27-30 May
+        {2027, 3, "00000CPYTTT0CP00000CP00000CP000"},
+        {2033, 1, "TPTTT00CP00000CP00000CP00000CP0"},  // the eve on a Sunday stays a Sunday
+        {2033, 12, "00CP00000CP00000CP000YTTT00000C"},
+        {2025, 6, "P000YTTTT0000CP00000CP00000CP0X"},  // the table's own year stays as listed
+        {2010, 9, "000CP00000CP00000CP00000CP0000X"},  // before the table: every-year days only
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(d.ay).arg(d.yil).toStdString());
+        DonemAyTablosu aylar;
+        aylar.gYilKodu[1] = d.yil;
+        aylar.gAyKodu[1] = static_cast<qint16>(d.ay);
+        EXPECT_EQ(TakvimTatilMetni(TakvimOlustur(aylar, true)[1]), QString::fromLatin1(d.tatil));
+    }
+}
+
 TEST(TakvimMetinleri, StoredStringsAndHolidayCount)
 {
     DonemAyTablosu aylar;

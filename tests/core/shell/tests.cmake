@@ -6,6 +6,7 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MenuCalistirTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KurumSecimiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AcilisAkisiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VersiyonNotlariTest.cpp
 )
 
 # The child the kill test of a new school year starts and kills.
@@ -14,3 +15,5 @@ target_link_libraries(nuvri_yil_olusturma_cocugu PRIVATE nuvri::core)
 add_dependencies(nuvri_core_tests nuvri_yil_olusturma_cocugu)
 target_compile_definitions(nuvri_core_tests PRIVATE
   NUVRI_YIL_OLUSTURMA_COCUGU="$<TARGET_FILE:nuvri_yil_olusturma_cocugu>")
+# The what's-new text must name the program's own version.
+target_compile_definitions(nuvri_core_tests PRIVATE NUVRI_VERSION="${PROJECT_VERSION}")

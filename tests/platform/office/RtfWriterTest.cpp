@@ -1,5 +1,7 @@
-// RTF documents: escaping, structure, text read back by a small RTF reader, page images.
+// RTF documents: escaping, structure, text read back by a small RTF reader, page images,
+// laid-out pages.
 #include "platform/office/RtfWriter.h"
+#include "tests/platform/office/RtfReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,102 +17,11 @@
 #include <cctype>
 
 using namespace nuvri::office;
+using nuvri::test::RtfRead;
 using nuvri::test::TempFolder;
+using nuvri::test::readRtf;
 
 namespace {
-
-struct Parsed {
-    bool balanced = true;
-    QString text;             // \par, \line → "\n"; \tab → "\t"; \page → "\f"
-    QList<QByteArray> pictures;  // hex-decoded picture data
-    QList<QByteArray> pictureKinds;  // "pngblip" / "jpegblip"
-    QList<QSize> goals;
-};
-
-// Reads back the subset of RTF the writer produces; unknown control words are ignored.
-Parsed parseRtf(const QByteArray& rtf)
-{
-    Parsed p;
-    int depth = 0;
-    int skipFrom = -1;  // depth of a group whose content is not text
-    int pictFrom = -1;
-    QByteArray hex;
-    QSize goal;
-    for (qsizetype i = 0; i < rtf.size(); ++i) {
-        const char c = rtf[i];
-        if (c == '{') {
-            ++depth;
-            continue;
-        }
-        if (c == '}') {
-            if (pictFrom == depth) {
-                p.pictures.append(QByteArray::fromHex(hex));
-                p.goals.append(goal);
-                hex.clear();
-                pictFrom = -1;
-            }
-            if (skipFrom == depth)
-                skipFrom = -1;
-            if (--depth < 0)
-                p.balanced = false;
-            continue;
-        }
-        if (c == '\\') {
-            const char n = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
-            if (n == '\\' || n == '{' || n == '}') {
-                if (skipFrom < 0)
-                    p.text += QLatin1Char(n);
-                ++i;
-                continue;
-            }
-            qsizetype j = i + 1;
-            QByteArray word;
-            while (j < rtf.size() && std::isalpha(uchar(rtf[j])))
-                word += rtf[j++];
-            QByteArray num;
-            if (j < rtf.size() && (rtf[j] == '-' || std::isdigit(uchar(rtf[j]))))
-                num += rtf[j++];
-            while (j < rtf.size() && std::isdigit(uchar(rtf[j])))
-                num += rtf[j++];
-            if (j < rtf.size() && rtf[j] == ' ')
-                ++j;
-            i = j - 1;
-            if (word == "fonttbl" && skipFrom < 0)
-                skipFrom = depth;
-            else if (word == "pict") {
-                skipFrom = depth;
-                pictFrom = depth;
-            } else if (word == "pngblip" || word == "jpegblip")
-                p.pictureKinds.append(word);
-            else if (word == "picwgoal")
-                goal.setWidth(num.toInt());
-            else if (word == "pichgoal")
-                goal.setHeight(num.toInt());
-            else if (skipFrom >= 0)
-                continue;
-            else if (word == "u") {
-                int v = num.toInt();
-                p.text += QChar(ushort(v < 0 ? v + 65536 : v));
-                ++i;  // the one stand-in character
-            } else if (word == "par" || word == "line")
-                p.text += u'\n';
-            else if (word == "tab")
-                p.text += u'\t';
-            else if (word == "page")
-                p.text += u'\f';
-            continue;
-        }
-        if (c == '\n' || c == '\r')
-            continue;
-        if (pictFrom >= 0)
-            hex += c;
-        else if (skipFrom < 0)
-            p.text += QLatin1Char(c);
-    }
-    if (depth != 0)
-        p.balanced = false;
-    return p;
-}
 
 QImage pageImage(int w, int h, QColor colour)
 {
@@ -160,7 +71,7 @@ TEST(RtfWriter, DocumentReadsBackWithItsTurkishText)
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
     for (char c : rtf)
         ASSERT_LT(uchar(c), 0x80) << "RTF is plain ASCII";
-    const Parsed p = parseRtf(rtf);
+    const RtfRead p = readRtf(rtf);
     EXPECT_TRUE(p.balanced);
     EXPECT_EQ(p.text, first + u'\n' + second + u'\n' + u'\f' + QStringLiteral("çğıöşü\tson\n"));
     EXPECT_TRUE(rtf.contains("\\qc\\fs28\\b "));
@@ -181,7 +92,7 @@ TEST(RtfWriter, PageImagesOnePerPageScaledIntoThePrintableArea)
     EXPECT_TRUE(rtf.contains("\\paperw16838\\paperh11906"));
     EXPECT_TRUE(rtf.contains("\\landscape"));
 
-    const Parsed p = parseRtf(rtf);
+    const RtfRead p = readRtf(rtf);
     ASSERT_TRUE(p.balanced);
     ASSERT_EQ(p.pictures.size(), 3);
     EXPECT_EQ(p.text.count(u'\f'), 2);  // breaks between pages only
@@ -216,7 +127,7 @@ TEST(RtfWriter, PictureDataMustBePngOrJpeg)
     EXPECT_FALSE(doc.addPicture(QByteArray("GIF89a....."), QSize(), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("PNG ya da JPEG")));
     EXPECT_FALSE(doc.addPicture(QByteArray::fromHex("FFD8FF00"), QSize(), &error));  // broken
-    const Parsed p = parseRtf(doc.toRtf());
+    const RtfRead p = readRtf(doc.toRtf());
     ASSERT_EQ(p.pictures.size(), 1);
     EXPECT_EQ(p.pictureKinds[0], "jpegblip");
     EXPECT_EQ(p.pictures[0], jpeg);
@@ -243,9 +154,7 @@ TEST(RtfWriter, SavesThroughTemporaryFileAndReportsFailure)
 // When a word processor is installed, it must read the text back.
 TEST(RtfWriter, WordProcessorConvertsItToTheSameText)
 {
-    QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
-        office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    const QString office = nuvri::test::wordProcessor();
     if (office.isEmpty())
         GTEST_SKIP() << "no word processor installed";
     TempFolder dir;
@@ -262,4 +171,82 @@ TEST(RtfWriter, WordProcessorConvertsItToTheSameText)
     QFile out(dir.file(QStringLiteral("belge.txt")));
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(out.readAll()).contains(text));
+}
+
+TEST(RtfWriter, LaidOutPagesKeepTextsRulesAndPicturesInTheirPlaces)
+{
+    RtfPage first;
+    first.setup.marginLeftTwips = 700;
+    RtfPlacedText title;
+    title.rectTwips = QRect(1000, 800, 6000, 400);
+    title.runs = {RtfRun{QStringLiteral("ÖĞRENCİ LİSTESİ"), true}};
+    title.fontFamily = QStringLiteral("DejaVu Sans");
+    title.pointSize = 12;
+    title.alignment = RtfAlignment::Center;
+    RtfPlacedText name;
+    name.rectTwips = QRect(1000, 1400, 3000, 300);
+    name.runs = {RtfRun{QStringLiteral("Şule ")}, RtfRun{QStringLiteral("Ünal"), false, true}};
+    name.color = QColor(200, 0, 0);
+    first.texts = {title, name};
+    first.shapes = {
+        RtfShape{RtfShape::Kind::Line, QPoint(1000, 1300), QPoint(7000, 1300), 15, Qt::black},
+        RtfShape{RtfShape::Kind::Line, QPoint(1000, 3000), QPoint(2000, 2000), 30, Qt::black},
+        RtfShape{RtfShape::Kind::Rectangle, QPoint(900, 700), QPoint(7100, 1800), 0, Qt::black, QColor(230, 230, 230)},
+    };
+    first.addPicture(QRect(8000, 800, 1500, 750), pageImage(60, 30, Qt::blue));
+    RtfPage second;
+    second.setup.landscape = true;
+
+    RtfDocument doc;
+    doc.addPage(first);
+    doc.addPage(second);
+    const QByteArray rtf = doc.toRtf();
+    for (char c : rtf)
+        ASSERT_LT(uchar(c), 0x80) << "RTF is plain ASCII";
+    EXPECT_TRUE(rtf.contains("\\fcharset162 DejaVu Sans;"));
+
+    const RtfRead p = readRtf(rtf);
+    ASSERT_TRUE(p.balanced);
+    ASSERT_EQ(p.frames.size(), 2);
+    EXPECT_EQ(p.frames[0].rect, title.rectTwips);
+    EXPECT_EQ(p.frames[0].text, QStringLiteral("ÖĞRENCİ LİSTESİ"));
+    EXPECT_TRUE(p.frames[0].bold);
+    EXPECT_EQ(p.frames[0].alignment, 'c');
+    EXPECT_EQ(p.frames[0].halfPoints, 24);
+    EXPECT_EQ(p.frames[1].rect, name.rectTwips);
+    EXPECT_EQ(p.frames[1].text, QStringLiteral("Şule Ünal"));
+    EXPECT_FALSE(p.frames[1].bold);
+    EXPECT_TRUE(rtf.contains("{\\i \\u220U"));  // the second run is italic
+    // Texts are text boxes without line or fill: a rule or a fill under them stays visible.
+    EXPECT_EQ(rtf.count("{\\sp{\\sn shapeType}{\\sv 202}}{\\sp{\\sn fLine}{\\sv 0}}{\\sp{\\sn fFilled}{\\sv 0}}"), 2);
+    EXPECT_TRUE(rtf.contains("\\red200\\green0\\blue0;"));
+
+    ASSERT_EQ(p.shapes.size(), 3);
+    EXPECT_EQ(p.shapes[0].type(), 20);
+    EXPECT_EQ(p.shapes[0].box, QRect(QPoint(1000, 1300), QPoint(7000, 1300)));
+    EXPECT_EQ(p.shapes[0].properties.value(QStringLiteral("lineWidth")), QStringLiteral("9525"));  // 15 twips
+    EXPECT_FALSE(p.shapes[0].properties.contains(QStringLiteral("fFlipV")));
+    // A line rising to the right is drawn from the box's lower-left corner.
+    EXPECT_EQ(p.shapes[1].box, QRect(QPoint(1000, 2000), QPoint(2000, 3000)));
+    EXPECT_EQ(p.shapes[1].properties.value(QStringLiteral("fFlipV")), QStringLiteral("1"));
+    EXPECT_EQ(p.shapes[2].type(), 1);
+    EXPECT_EQ(p.shapes[2].properties.value(QStringLiteral("fFilled")), QStringLiteral("1"));
+    EXPECT_EQ(p.shapes[2].properties.value(QStringLiteral("fillColor")), QString::number(230 + 230 * 256 + 230 * 65536));
+    EXPECT_EQ(p.shapes[2].properties.value(QStringLiteral("fLine")), QStringLiteral("0"));
+    EXPECT_TRUE(rtf.contains("\\shpfblwtxt1"));  // the filled box lies behind the text
+
+    ASSERT_EQ(p.pictures.size(), 1);
+    EXPECT_EQ(p.pictureFrames[0], QRect(8000, 800, 1500, 750));
+    EXPECT_EQ(p.goals[0], QSize(1500, 750));
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(p.pictures[0], "PNG"));
+    EXPECT_EQ(back.size(), QSize(60, 30));
+
+    // Each page is a section of its own paper; the text never came as a picture.
+    ASSERT_EQ(p.sections.size(), 2);
+    EXPECT_EQ(p.sections[0].paper, QSize(11906, 16838));
+    EXPECT_FALSE(p.sections[0].landscape);
+    EXPECT_EQ(p.sections[1].paper, QSize(16838, 11906));
+    EXPECT_TRUE(p.sections[1].landscape);
+    EXPECT_EQ(p.text.count(u'\f'), 1);
 }

@@ -1,0 +1,36 @@
+#include "app/PencereKayitlari.h"
+
+#include "coordination/duty/GorevPencereleri.h"
+#include "core/startup/CekirdekPencereleri.h"
+#include "imports/pastyear/GecmisYilPencereleri.h"
+#include "insurance/monthtools/SigortaAyAraclari.h"
+#include "insurance/statustools/SgkDurumAraclari.h"
+#include "messaging/MesajPencereleri.h"
+#include "settings/banks/BankaPencereleri.h"
+#include "settings/definitions/TanimPencereleri.h"
+#include "settings/school/OkulAyarPencereleri.h"
+#include "settings/teachers/OgretmenPencereleri.h"
+#include "settings/workplaces/IsletmePencereleri.h"
+#include "students/OgrenciPencereleri.h"
+
+namespace nuvri {
+
+// One line per part of the program, in building order; each registration on its own line
+// keeps parallel additions apart.
+void TumPencereleriKaydet()
+{
+    CekirdekPencereleriniKaydet();
+    OkulAyarPencereleriniKaydet();
+    TanimPencereleriniKaydet();
+    IsletmePencereleriniKaydet();
+    BankaPencereleriniKaydet();
+    OgretmenPencereleriniKaydet();
+    SigortaAyAraclariniKaydet();
+    SgkDurumAraclariniKaydet();
+    OgrenciPencereleriniKaydet();
+    MesajPencereleriniKaydet();
+    GorevPencereleriniKaydet();
+    GecmisYilPencereleriniKaydet();
+}
+
+}  // namespace nuvri
