@@ -5,6 +5,7 @@
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "messaging/MesajPencereleri.h"
+#include "payroll/contribution/KatkiPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
 #include "settings/definitions/TanimPencereleri.h"
 #include "settings/school/OkulAyarPencereleri.h"
@@ -29,6 +30,7 @@ void pencereleriKaydet()
     nuvri::SgkDurumAraclariniKaydet();
     nuvri::MesajPencereleriniKaydet();
     nuvri::GorevPencereleriniKaydet();
+    nuvri::DevletKatkisiPencereleriniKaydet();
 }
 
 }  // namespace
