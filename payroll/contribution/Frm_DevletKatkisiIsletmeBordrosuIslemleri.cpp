@@ -45,8 +45,11 @@ void Frm_DevletKatkisiIsletmeBordrosu::baglantilariKur()
         connect(dugme(QString::fromLatin1(ad)), &QPushButton::clicked, this, islem);
     };
     tikla("CMD_AY_SEC", [this] {
-        AySec(this, 1);
-        ayEtiketiniYaz();
+        if (!AySec(this, 1))
+            return;
+        const DonemAyTablosu& t = donemAyTablosu();
+        const int sira = oturum().gIslemAySirasi;
+        m_lblIslemAyi->setText(QString::number(t.gYilKodu[sira]) + u'/' + t.gAyAdi[sira]);
         KatkiDonemiHazirla();
     });
     tikla("CMD_KATKI_PAYI_HESAPLA", [this] { KatkiPayiHesapla(); });

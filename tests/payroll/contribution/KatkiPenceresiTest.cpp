@@ -5,6 +5,7 @@
 #include "platform/db/TurkishCollation.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PreviewWindow.h"
+#include "tests/core/report/RaporTestDestegi.h"
 #include "tests/payroll/contribution/KatkiAyiOrtami.h"
 #include "tests/platform/office/XlsReadBack.h"
 
@@ -69,6 +70,7 @@ protected:
         return kitap.sheets.value(0);
     }
 
+    AcilanDosyalar m_acilanlar; // the spreadsheets are opened as the desktop would open them
     std::unique_ptr<Frm_DevletKatkisiIsletmeBordrosu> m_pencere;
 };
 
@@ -89,6 +91,20 @@ TEST_F(KatkiPenceresiTest, OpensOnTheWorkingMonthWithTheSchoolsAndTheirAmounts)
     EXPECT_FALSE(p().dugme(QStringLiteral("CMD_KAYDET"))->isEnabled());
     EXPECT_TRUE(p().SPR_ISLETME()->isLocked(1, 13));
     EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+
+    // A school numbered 10 or more is listed, but a tick on it is taken back with the reason.
+    okulEkle(10, QStringLiteral("ONUNCU OKUL"), birinciOkul());
+    p().KatkiDonemiHazirla();
+    ASSERT_EQ(k->maxRows(), 3);
+    EXPECT_EQ(k->text(3, 1), QStringLiteral("0"));
+    k->setText(3, 1, QStringLiteral("1"));
+    Q_EMIT k->buttonClicked(3, 1);
+    EXPECT_EQ(k->text(3, 1), QStringLiteral("0"));
+    EXPECT_TRUE(
+        m_dialoglar.lastMessage().message.text.startsWith(QStringLiteral("10 numaralı okul")));
+    tikla("picSelect2");
+    EXPECT_EQ(k->text(3, 1), QStringLiteral("0"));
+    EXPECT_EQ(k->text(2, 1), QStringLiteral("1"));
 }
 
 TEST_F(KatkiPenceresiTest, FullRunFillsTheGridsAndAHiddenSizeClassIsStoredAllTheSame)
@@ -193,6 +209,7 @@ TEST_F(KatkiPenceresiTest, LockedMonthTakesReceiptMarksOfStudentsAndShowsAPartPa
     for (int satir = 2; satir <= g->maxRows(); ++satir)
         EXPECT_LE(db::compareTurkish(g->text(satir - 1, 4), g->text(satir, 4)), 0);
     const ReadSheet banka = xls(QStringLiteral("Banka Listesi.xls"));
+    EXPECT_TRUE(m_acilanlar.yollar().last().endsWith(QStringLiteral("/Banka Listesi.xls")));
     ASSERT_EQ(banka.rows, 3u) << "the heading and the two workplaces with an amount to pay";
     QStringList adlar;
     for (unsigned r = 1; r < banka.rows; ++r)

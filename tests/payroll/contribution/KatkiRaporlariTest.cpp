@@ -110,8 +110,8 @@ TEST(KatkiRaporlari, WorkplacePayrollInBlocksOfFifteenWithRunningTotals)
     EXPECT_EQ(metin(s, QStringLiteral("FLD_ONAY22")), QStringLiteral("Zeynep Acar"));
 }
 
-// Two workplaces' students with a total line after each.
-QList<QStringList> ogrenciSatirlari()
+// Two workplaces with two students each; the second student of each brought the receipt.
+std::vector<KatkiIsletmeSonucu> ikiIsletme()
 {
     std::vector<KatkiIsletmeSonucu> isletmeler;
     for (int i = 0; i < 2; ++i) {
@@ -130,15 +130,22 @@ QList<QStringList> ogrenciSatirlari()
             o.katki = 300.25;
             o.eksikGun = k;
             o.dekont = k;
+            o.koordinator = QStringLiteral("Veli Can");
             s.ogrenciler.push_back(o);
         }
         s.ucretToplami = 2001;
         s.katkiToplami = 600.5;
         isletmeler.push_back(s);
     }
+    return isletmeler;
+}
+
+// The two workplaces' students with a total line after each.
+QList<QStringList> ogrenciSatirlari()
+{
     OgrenciListesiSecenekleri secenek;
     secenek.isletmeToplami = true;
-    return OgrenciListesiSatirlari(isletmeler, OgrenciListesi::Bordro, secenek);
+    return OgrenciListesiSatirlari(ikiIsletme(), OgrenciListesi::Bordro, secenek);
 }
 
 TEST(KatkiRaporlari, StudentPayrollLeavesWorkplaceTotalLinesOutOfItsTotals)
@@ -281,15 +288,34 @@ TEST(KatkiRaporlari, PayrollsThroughPdfKeepTheirTexts)
     report::Report ogrenciRaporu(
         KatkiRaporDuzeni(QStringLiteral("AR_DevletKatkisiOgrenciBordrosu")), &ogrenci);
     toplayici.append(ogrenciRaporu);
-    ASSERT_EQ(toplayici.pageCount(), 3);
+    AR_DevletKatkisiIsletmeBordrosu isletme(isletmeSatirlari(2), baslik());
+    report::Report isletmeRaporu(
+        KatkiRaporDuzeni(QStringLiteral("AR_DevletKatkisiIsletmeBordrosu")), &isletme);
+    toplayici.append(isletmeRaporu);
+    AR_OgrenciUcretTakipFormu takip(
+        OgrenciListesiSatirlari(ikiIsletme(), OgrenciListesi::UcretTakip),
+        QStringLiteral("ATATÜRK MTAL"), QStringLiteral("2023 Mart"), {6000, 1500, 10000, 3000});
+    report::Report takipRaporu(KatkiRaporDuzeni(QStringLiteral("AR_OgrenciUcretTakipFormu")),
+                               &takip);
+    toplayici.append(takipRaporu);
+    AR_OgrenciDekontListesi dekont(OgrenciListesiSatirlari(ikiIsletme(), OgrenciListesi::Dekont),
+                                   QStringLiteral("ATATÜRK MTAL"), QStringLiteral("2023 Mart"),
+                                   true, QStringLiteral("05.04.2023"));
+    report::Report dekontRaporu(KatkiRaporDuzeni(QStringLiteral("AR_OgrenciDekontListesi")),
+                                &dekont);
+    toplayici.append(dekontRaporu);
+    ASSERT_EQ(toplayici.pageCount(), 7);
     const QString pdf = klasor.file(QStringLiteral("bordro.pdf"));
     ASSERT_TRUE(toplayici.writePdf(pdf));
 
     const QString metin =
         runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    for (const char* beklenen : {"İŞLETME ÖDENECEK DEVLET KATKISI LİSTESİ", "İŞLETME 16", "#TL'nin",
-                                 "İŞLETME DEVLET KATKISI BORDROSU", "İŞLETME TOPLAMI", "4.002,00",
-                                 "Okul Müdürü", "Hasan Kaya", "ATATÜRK MTAL"})
+    for (const char* beklenen :
+         {"İŞLETME ÖDENECEK DEVLET KATKISI LİSTESİ", "İŞLETME 16", "#TL'nin",
+          "İŞLETME DEVLET KATKISI BORDROSU", "İŞLETME TOPLAMI", "4.002,00", "Okul Müdürü",
+          "Hasan Kaya", "ATATÜRK MTAL", "İŞLETME 2", "ÖĞRENCİ AYLIK ÜCRET TAKİP FORMU",
+          "Koordinatör Öğretmen", "Eğitim Sorumlusu", "Yetkilisi", "Veli Can", "10.000,00",
+          "2023 Mart DÖNEMİ DEKONT GETİREN ÖĞRENCİLER LİSTESİ", "Öğrenci 3"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen))) << beklenen;
     // The first bank page's words ask for its fifteen workplaces, the second for all sixteen.
     const QStringList sayfalar = metin.split(u'\f');
