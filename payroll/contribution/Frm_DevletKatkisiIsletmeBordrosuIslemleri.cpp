@@ -333,13 +333,8 @@ void Frm_DevletKatkisiIsletmeBordrosu::IsletmeOgrencileriniGoster()
     {
         const ui::BusyCursor kum;
         try {
-            if (m_donem.kilitli) {
-                s = KilitliOgrencileriOku(isletme, okullar());
-            } else {
-                KatkiHesapSonucu hesap =
-                    KatkiOgrencileriniHesapla({isletme}, okullar(), secenekler(), ilerleme());
-                s = std::move(hesap.isletmeler.front());
-            }
+            s = nuvri::IsletmeOgrencileriniBul(isletme, m_donem, okullar(), secenekler(),
+                                               ilerleme());
         } catch (const db::Error& e) {
             dbHatasiGoster(QStringLiteral("İşletmenin öğrencileri okunamadı."), e);
             return;

@@ -337,6 +337,17 @@ std::vector<KatkiIsletmeSonucu> KilitliOgrencileriOku(const std::vector<KatkiIsl
     return sonuc;
 }
 
+KatkiIsletmeSonucu IsletmeOgrencileriniBul(const KatkiIsletmesi& isletme, const KatkiDonemi& donem,
+                                           const std::vector<KatkiOkulu>& okullar,
+                                           const KatkiSecenekleri& secenekler,
+                                           const KatkiIlerlemesi& ilerleme)
+{
+    if (donem.kilitli)
+        return KilitliOgrencileriOku(isletme, okullar);
+    return std::move(
+        KatkiOgrencileriniHesapla({isletme}, okullar, secenekler, ilerleme).isletmeler.front());
+}
+
 KatkiGunToplami IsletmeGunToplami(const QString& isletmeAdi, const std::vector<KatkiOkulu>& okullar)
 {
     OkulDosyalari dosyalar(okullar);

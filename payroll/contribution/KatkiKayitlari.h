@@ -56,6 +56,14 @@ std::vector<KatkiIsletmeSonucu> KilitliOgrencileriOku(const std::vector<KatkiIsl
                                                       const std::vector<KatkiOkulu>& okullar,
                                                       const KatkiIlerlemesi& ilerleme = {});
 
+// The students of one workplace as the student frame shows them (IsletmeOgrencileriniBul): the
+// stored rows of a locked month, a computation of an open one (nothing stored, nobody listed as
+// unpaid). Reading errors reach the caller as db::Error.
+KatkiIsletmeSonucu IsletmeOgrencileriniBul(const KatkiIsletmesi& isletme, const KatkiDonemi& donem,
+                                           const std::vector<KatkiOkulu>& okullar,
+                                           const KatkiSecenekleri& secenekler,
+                                           const KatkiIlerlemesi& ilerleme = {});
+
 // Sums of a workplace's stored students in the working month over the ticked schools: all of
 // them (IsletmeGunToplami), or only those whose receipt is marked (DekontluOgrenciSayisi).
 struct KatkiGunToplami {

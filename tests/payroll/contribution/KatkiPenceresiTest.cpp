@@ -142,6 +142,15 @@ TEST_F(KatkiPenceresiTest, FullRunFillsTheGridsAndAHiddenSizeClassIsStoredAllThe
     EXPECT_EQ(p().TXT_ISLETME_KATKI_TOPLAM()->text(), QStringLiteral("14.800,00"));
     EXPECT_EQ(p().TXT_AKTARILAN_KATKI_TOPLAM()->text(), QString());
     EXPECT_EQ(p().TXT_ISTENECEK_KATKI_TOPLAM()->text(), QStringLiteral("14.800,00"));
+
+    // An open month's students are computed for the frame; their receipts cannot be marked.
+    Q_EMIT g->doubleClicked(ortak, 2);
+    ASSERT_TRUE(p().FRA_OGRENCI()->isVisible());
+    EXPECT_EQ(p().SPR_OGRENCI()->maxRows(), 4);
+    EXPECT_EQ(p().SPR_OGRENCI()->text(2, 7), QStringLiteral("9.666,67"));
+    EXPECT_TRUE(p().SPR_OGRENCI()->isLocked(1, 9));
+    EXPECT_EQ(p().TXT_OGRENCI_SAYISI()->text(), QStringLiteral("4"));
+    EXPECT_EQ(p().SpHata()->maxRows(), 3) << "showing a workplace lists nobody as unpaid";
 }
 
 TEST_F(KatkiPenceresiTest, LockedMonthTakesReceiptMarksOfStudentsAndShowsAPartPaidWorkplaceInRed)
