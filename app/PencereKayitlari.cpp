@@ -6,6 +6,7 @@
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "messaging/MesajPencereleri.h"
+#include "payroll/contribution/KatkiPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
 #include "settings/definitions/TanimPencereleri.h"
 #include "settings/school/OkulAyarPencereleri.h"
@@ -30,6 +31,7 @@ void TumPencereleriKaydet()
     OgrenciPencereleriniKaydet();
     MesajPencereleriniKaydet();
     GorevPencereleriniKaydet();
+    DevletKatkisiPencereleriniKaydet();
     GecmisYilPencereleriniKaydet();
 }
 

@@ -82,7 +82,7 @@ void devamTablolari(std::vector<KatalogTablosu>& hedef)
                           {
                               alan("IslemYili", FieldType::Long, Yukseltme),
                               alan("IslemAyi", FieldType::Byte, Yukseltme),
-                              doluMetin("IsletmeAdi", 100, Yukseltme),
+                              doluMetin("IsletmeAdi", 150, Yukseltme),
                               doluMetin("TCKimlikNo", 11, Yukseltme),
                               alan("IslemGunSayisi", FieldType::Byte, Yukseltme),
                               alan("EnAzUcret", FieldType::Currency, Yukseltme),

@@ -46,7 +46,7 @@ void kurumTablolari(std::vector<KatalogTablosu>& hedef)
                               alan("IslemYili", FieldType::Long, Yukseltme),
                               alan("IslemAyi", FieldType::Byte, Yukseltme),
                               alan("Sira", FieldType::Integer, Yukseltme),
-                              doluMetin("IsletmeAdi", 100, Yukseltme),
+                              doluMetin("IsletmeAdi", 150, Yukseltme),
                               alan("PersonelSayisi", FieldType::Integer, Yukseltme),
                               alan("OgrenciSayisi", FieldType::Long, Yukseltme),
                               alan("AgiHaricUcretVeriyor", FieldType::Byte, Yukseltme),

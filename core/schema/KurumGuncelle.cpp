@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace nuvri::schema {
@@ -127,7 +128,22 @@ struct Adim {
     QString tablo;
     QString isaretAlani;  // the step runs only when this column is missing
     std::function<void(db::Database&)> yap;
+    // When set, decides instead whether the step still has work to do.
+    std::function<bool(db::Database&)> gerekli = {};
 };
+
+// A column the catalogue has widened since it was added: rebuilt at its new size, every value
+// kept; a column as wide or wider is left alone.
+Adim genisletme(const QString& tablo, const QString& alan)
+{
+    const auto dar = [tablo, alan](db::Database& d) {
+        const std::optional<db::FieldDef> f = d.field(tablo, alan);
+        const db::FieldDef& hedef = katalogAlaniBul(tablo, alan);
+        return f && f->type == db::FieldType::Text && f->size < hedef.size;
+    };
+    return {tablo, alan, [tablo, alan](db::Database& d) { d.alterField(tablo, alan, katalogAlaniBul(tablo, alan)); },
+            dar};
+}
 
 } // namespace
 
@@ -215,6 +231,8 @@ KurumGuncellemeSonucu KurumVeritabaniGuncelle(db::Database& db, const QString& v
              alanlariEkle(d, kkurum, {QStringLiteral("KatkiOkulDevamDahil")});
              tumSatirlaraYaz(d, kkurum, QStringLiteral("KatkiOkulDevamDahil"), 1);
          }},
+        // Workplace names are as long as K_Adi of the year databases.
+        genisletme(QStringLiteral("IsletmeKatkiPaylari"), QStringLiteral("IsletmeAdi")),
     };
 
     for (const Adim& adim : adimlar) {
@@ -222,7 +240,9 @@ KurumGuncellemeSonucu KurumVeritabaniGuncelle(db::Database& db, const QString& v
         // and reported, and the run goes on with the next step.
         QString hata;
         for (int deneme = 0; deneme < 2; ++deneme) {
-            if (daoFieldExists(db, adim.tablo, adim.isaretAlani)) {
+            const bool yapilacak =
+                adim.gerekli ? adim.gerekli(db) : !daoFieldExists(db, adim.tablo, adim.isaretAlani);
+            if (!yapilacak) {
                 hata.clear();
                 break;
             }

@@ -35,11 +35,11 @@ struct YilAdimi {
     void (*yap)(db::Database& db, YilAdimBaglami& b);
 };
 
-// All steps, 1 to 75, in order.
+// All steps, 1 to 76, in order.
 const std::vector<YilAdimi>& yilGuncellemeAdimlari();
 
 // The two halves the list is written in.
 void yilIlkAdimlar(std::vector<YilAdimi>& hedef); // 1 to 37
-void yilSonAdimlar(std::vector<YilAdimi>& hedef); // 38 to 75
+void yilSonAdimlar(std::vector<YilAdimi>& hedef); // 38 to 76
 
 } // namespace nuvri::schema

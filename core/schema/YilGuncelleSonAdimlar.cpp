@@ -276,6 +276,12 @@ void isletmeAdi(db::Database&, YilAdimBaglami&)
     IsletmeAdiAlaniGenislet();
 }
 
+// Workplace names are as long as K_Adi; the month's contribution rows keep them whole.
+void katkiIsletmeAdi(db::Database& db, YilAdimBaglami&)
+{
+    genislet(db, QStringLiteral("OgrenciKatkiPaylari"), QStringLiteral("IsletmeAdi"));
+}
+
 } // namespace
 
 void yilSonAdimlar(std::vector<YilAdimi>& h)
@@ -318,6 +324,7 @@ void yilSonAdimlar(std::vector<YilAdimi>& h)
     h.push_back({73, "karantina düşümü ve karantina sayısı", false, karantina});
     h.push_back({74, "işletme saatleri, önceki işyeri koordinatörü, IBAN ve MesemID", false, sonAlanlar});
     h.push_back({75, "işletme adı alanı genişliği ve birincil dizini (isletme_Bilgisi.K_Adi)", false, isletmeAdi});
+    h.push_back({76, "katkı payı işletme adı genişliği (OgrenciKatkiPaylari.IsletmeAdi)", false, katkiIsletmeAdi});
 }
 
 const std::vector<YilAdimi>& yilGuncellemeAdimlari()

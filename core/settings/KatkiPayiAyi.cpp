@@ -3,6 +3,7 @@
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "platform/db/TurkishCollation.h"
 
 namespace nuvri {
 
@@ -10,6 +11,12 @@ KatkiPayiAyi& katkiPayiAyi()
 {
     static KatkiPayiAyi kayit;
     return kayit;
+}
+
+bool KatkiKodlariKilitli(const QString& kurumKodlari)
+{
+    // Read as the month picker's query reads them (Val): blanks skipped, so "1 3      " is 13.
+    return db::leadingNumber(kurumKodlari) > 0;
 }
 
 void KatkiPayiBilgisiYukle()
@@ -28,7 +35,7 @@ void KatkiPayiBilgisiYukle()
         return;
     const QVariantList& s = satir.front();
     k.gKatkiKurumKodlari = NullTrim(s.at(0), kirpmadan).toString();
-    k.gKatkiKurumVar = NullToZero(k.gKatkiKurumKodlari) > 0;
+    k.gKatkiKurumVar = KatkiKodlariKilitli(k.gKatkiKurumKodlari);
     if (NullToZero(s.at(1)) == 0)
         return;
     k.gKatkiOdemeYapildi = true;

@@ -17,6 +17,10 @@ struct KatkiPayiAyi {
 
 KatkiPayiAyi& katkiPayiAyi();
 
+// Whether a month's school codes lock it: read as a number the way the month picker reads
+// them (blanks skipped), above 0. Blank codes leave the month open; "1 3      " locks it.
+bool KatkiKodlariKilitli(const QString& kurumKodlari);
+
 // Loads the record from the KatkiPaylariKurumlari row of the working year and month
 // (Kurum.mdb). Without a row the codes are 9 blanks and both flags False; the three check
 // values change only when the month's payment is marked.

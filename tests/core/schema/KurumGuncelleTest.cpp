@@ -163,3 +163,33 @@ TEST(KurumGuncelle, AStepThatKeepsFailingIsReportedAndTheOthersRun)
     EXPECT_TRUE(vt.fieldExists(QStringLiteral("KatkiPaylariKurumlari"), QStringLiteral("KatkiOkulDevamDahil")));
     EXPECT_EQ(vt.transactionDepth(), 0);
 }
+
+TEST(KurumGuncelle, WorkplaceNameOfTheContributionRowsWidensKeepingTheRows)
+{
+    test::TempFolder tmp;
+    db::Database vt = yalnizOkullar(tmp.file(QStringLiteral("Kurum.mdb")));
+    db::TableDef eski = *kurumTablosu(QStringLiteral("IsletmeKatkiPaylari"));
+    for (db::FieldDef& f : eski.fields)
+        if (f.name == QStringLiteral("IsletmeAdi"))
+            f.size = 100;
+    vt.createTable(eski);
+    const QString yuzluk = QString(100, u'Ş');
+    vt.execute(QStringLiteral("INSERT INTO IsletmeKatkiPaylari (IslemYili, IslemAyi, Sira, IsletmeAdi, KatkiPayi) "
+                              "VALUES (2024, 10, 1, ?, 1250.5)"),
+               {yuzluk});
+    const QString uzun = QString(150, u'Ç');
+    EXPECT_THROW(vt.execute(QStringLiteral("INSERT INTO IsletmeKatkiPaylari (IslemYili, IslemAyi, IsletmeAdi) "
+                                           "VALUES (2024, 10, ?)"),
+                            {uzun}),
+                 db::Error);
+
+    const KurumGuncellemeSonucu sonuc = KurumVeritabaniGuncelle(vt, tmp.path());
+    ASSERT_TRUE(sonuc.hatalar.isEmpty()) << sonuc.hatalar.join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(vt.field(QStringLiteral("IsletmeKatkiPaylari"), QStringLiteral("IsletmeAdi"))->size, 150);
+    EXPECT_EQ(vt.rows(QStringLiteral("SELECT Sira, IsletmeAdi, KatkiPayi FROM IsletmeKatkiPaylari")),
+              (std::vector<QVariantList>{{1, yuzluk, 1250.5}}));
+    vt.execute(QStringLiteral("INSERT INTO IsletmeKatkiPaylari (IslemYili, IslemAyi, IsletmeAdi) VALUES (2024, 10, ?)"),
+               {uzun});
+    EXPECT_TRUE(vt.indexExists(QStringLiteral("IsletmeKatkiPaylari"), QStringLiteral("INX")));
+    test::katalogaUyarMi(vt, kurumBeklentisi());
+}

@@ -203,3 +203,29 @@ TEST_F(YilGuncelleTest, MissingDatabaseIsReportedAndMissingSchoolFilesAreSkipped
 }
 
 } // namespace
+
+TEST_F(YilGuncelleTest, ContributionWorkplaceNameWidensToTheWorkplaceNameKeepingTheRows)
+{
+    guncelYilVeritabani();
+    const QString yuzluk = QString(100, u'Ğ');
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        db::FieldDef dar = *vt.field(QStringLiteral("OgrenciKatkiPaylari"), QStringLiteral("IsletmeAdi"));
+        dar.size = 100;
+        vt.alterField(QStringLiteral("OgrenciKatkiPaylari"), QStringLiteral("IsletmeAdi"), dar);
+        vt.execute(QStringLiteral("INSERT INTO OgrenciKatkiPaylari (IslemYili, IslemAyi, IsletmeAdi, TCKimlikNo, "
+                                  "IslemGunSayisi, KatkiPayi) VALUES (2024, 11, ?, '12345678901', 30, 3000)"),
+                   {yuzluk});
+    }
+
+    const YilGuncellemeSonucu s = YilVeritabaniGuncelle();
+    ASSERT_TRUE(s.tamam()) << metin(s.hatalar);
+    db::Database vt = db::Database::open(yilYolu());
+    EXPECT_EQ(vt.field(QStringLiteral("OgrenciKatkiPaylari"), QStringLiteral("IsletmeAdi"))->size, 150);
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT IsletmeAdi, TCKimlikNo, IslemGunSayisi, KatkiPayi FROM OgrenciKatkiPaylari")),
+              QStringList{yuzluk + QStringLiteral("|12345678901|30|3000")});
+    vt.execute(QStringLiteral("INSERT INTO OgrenciKatkiPaylari (IslemYili, IslemAyi, IsletmeAdi, TCKimlikNo) "
+                              "VALUES (2024, 11, ?, '12345678902')"),
+               {QString(150, u'Ü')});
+    katalogaUyar(vt);
+}

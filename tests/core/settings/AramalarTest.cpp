@@ -254,6 +254,26 @@ TEST_F(AramalarTest, ContributionStateOfTheWorkingMonth)
     EXPECT_EQ(k.gKatkiAyi30Gun, 0);
     EXPECT_EQ(k.gKatkiFaaliyetDahil, 1);
     EXPECT_EQ(k.gKatkiOkulDevamDahil, 1);
+
+    // The codes are read as the month picker reads them: blanks between digits do not open
+    // a month that two schools locked.
+    const struct {
+        const char* kodlar;
+        bool kilitli;
+    } durumlar[] = {{"1 3      ", true}, {"         ", false}, {"", false}, {"  3      ", true},
+                    {"000000000", false}, {"123456789", true}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.kodlar);
+        kurum().execute(QStringLiteral("UPDATE KatkiPaylariKurumlari SET KurumKodlari = ?"),
+                        {QString::fromUtf8(d.kodlar)});
+        KatkiPayiBilgisiYukle();
+        EXPECT_EQ(k.gKatkiKurumVar, d.kilitli);
+        EXPECT_EQ(KatkiKodlariKilitli(QString::fromUtf8(d.kodlar)), d.kilitli);
+        const bool secicideIsaretli =
+            !kurum().scalar(QStringLiteral("SELECT 1 FROM KatkiPaylariKurumlari WHERE Val(KurumKodlari) > 0"))
+                 .isNull();
+        EXPECT_EQ(secicideIsaretli, d.kilitli) << "the month picker marks the same months";
+    }
 }
 
 TEST_F(AramalarTest, ProvinceAndDistrictUpdateAddsOnlyWhatIsMissing)

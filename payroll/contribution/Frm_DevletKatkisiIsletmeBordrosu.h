@@ -1,0 +1,191 @@
+// "İŞLETME DEVLET KATKISI BORDROSU": the state contribution of a month over the schools of the
+// school year. The clerk picks the month and ticks the schools; the window computes and stores
+// the month (or reads back a locked one), locks and opens it, takes the receipt marks of
+// workplaces and students, and prints the payrolls and lists. What it does to data is in the
+// logic beside it (KatkiDonemi, KatkiHesabi, KatkiKayitlari, KatkiListeleri, KatkiRaporlari).
+#pragma once
+
+#include "payroll/contribution/KatkiKayitlari.h"
+#include "payroll/contribution/KatkiListeleri.h"
+#include "payroll/contribution/KatkiPayi.h"
+#include "payroll/contribution/KatkiRaporlari.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace nuvri::grid {
+class SpreadGrid;
+}
+
+namespace nuvri::report {
+class ReportHandler;
+}
+
+namespace nuvri {
+
+class Frm_DevletKatkisiIsletmeBordrosu : public QDialog {
+    Q_OBJECT
+public:
+    explicit Frm_DevletKatkisiIsletmeBordrosu(QWidget* parent = nullptr);
+    ~Frm_DevletKatkisiIsletmeBordrosu() override;
+
+    // --- controls, by their established names ------------------------------------------------
+    grid::SpreadGrid* SPR_KURUM() const { return m_sprKurum; }
+    grid::SpreadGrid* SPR_ISLETME() const { return m_sprIsletme; }
+    grid::SpreadGrid* SPR_OGRENCI() const { return m_sprOgrenci; }
+    grid::SpreadGrid* SpHata() const { return m_spHata; }
+    grid::SpreadGrid* SPR_LISTE() const { return m_sprListe; }
+    grid::SpreadGrid* SPR_LISTE_OGRENCI() const { return m_sprListeOgrenci; }
+    QLabel* LBL_ISLEM_AYI() const { return m_lblIslemAyi; }
+    QLabel* LBL_KILIT() const { return m_lblKilit; }
+    QLabel* LBL_MESAJ() const { return m_lblMesaj; }
+    QLineEdit* TXT_MESAJ() const { return m_txtMesaj; }
+    QLabel* LBL_HATALI_OGRENCI_SAYISI() const { return m_lblHataSayisi; }
+    QCheckBox* CHK_AY_30_GUN() const { return m_chkAy30Gun; }
+    QCheckBox* CHK_FAALIYET_DAHIL() const { return m_chkFaaliyet; }
+    QCheckBox* CHK_OKUL_DEVAMSIZLIKLARI_DAHIL() const { return m_chkOkulDevam; }
+    QCheckBox* CHK_KUCUK_ISLETME_CIKSIN() const { return m_chkKucuk; }
+    QCheckBox* CHK_BUYUK_ISLETME_CIKSIN() const { return m_chkBuyuk; }
+    QCheckBox* CHK_ISLETME_TOPLAMI_CIKSIN() const { return m_chkIsletmeToplami; }
+    QCheckBox* CHK_ISLETMELER_AYRI_AYRI_CIKSIN() const { return m_chkAyriAyri; }
+    QCheckBox* CHK_ONAY_MUDUR_YARDIMCISI() const { return m_chkMudurYardimcisi; }
+    QRadioButton* OPT_DEKONT_TURU(int index) const
+    {
+        return index == 0 ? m_optGetirenler : m_optGetirmeyenler;
+    }
+    QDateEdit* TXT_LISTE_TARIHI() const { return m_txtListeTarihi; }
+    QLineEdit* TXT_ISLETME_SAYISI_TOPLAM() const { return m_txtIsletmeSayisi; }
+    QLineEdit* TXT_ISLETME_OGRENCI_SAYISI_TOPLAM() const { return m_txtOgrenciSayisiToplam; }
+    QLineEdit* TXT_ISLETME_KATKI_TOPLAM() const { return m_txtKatkiToplam; }
+    QLineEdit* TXT_AKTARILAN_KATKI_TOPLAM() const { return m_txtAktarilan; }
+    QLineEdit* TXT_ISTENECEK_KATKI_TOPLAM() const { return m_txtIstenecek; }
+    QLineEdit* TXT_OGRENCI_SAYISI() const { return m_txtOgrenciSayisi; }
+    QLineEdit* TXT_OGRENCI_UCRETI() const { return m_txtOgrenciUcreti; }
+    QLineEdit* TXT_OGRENCI_KATKI() const { return m_txtOgrenciKatki; }
+    QGroupBox* FRA_ISLETME() const { return m_fraIsletme; }
+    QGroupBox* FRA_OGRENCI() const { return m_fraOgrenci; }
+    QGroupBox* FRA_MESAJ() const { return m_fraMesaj; }
+    QGroupBox* FraHata() const { return m_fraHata; }
+    QGroupBox* FRA_LISTELER() const { return m_fraListeler; }
+    QPushButton* dugme(const QString& ad) const; // any button or picture button by its name
+
+    // --- what the window does (each click handler is one of these) ---------------------------
+    // The month's state and the school grid (window load, month picked, lock changed).
+    void KatkiDonemiHazirla();
+    // "KATKI PAYI HESAPLA": the full run into the workplace and error grids.
+    void KatkiPayiHesapla();
+    // "DÖNEMİ KİLİTLE" / "DÖNEMİN KİLİTİNİ AÇ".
+    void KilitDegistir();
+    // The students of the active workplace row in the student frame.
+    void IsletmeOgrencileriniGoster();
+    void IsletmeDekontlariniKaydet();
+    void OgrenciDekontlariniKaydet();
+    void KatkiToplamlariniGoster();
+    // The lists: shown in their preview, or saved as spreadsheets in the data root.
+    void IsletmeBordrosuYazdir(bool excel = false);
+    void BankaListesiYazdir(bool excel = false);
+    void OgrenciBordrosuYazdir(bool excel = false);
+    void OgrenciUcretTakipFormuYazdir();
+    void OgrenciDekontListesiYazdir();
+
+    // The schools as the school grid holds them now (ticks included).
+    std::vector<KatkiOkulu> okullar() const;
+    KatkiSecenekleri secenekler() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void arayuzuKur();
+    void baglantilariKur();
+    void ustteGoster(QGroupBox* cerceve, bool goster);
+    void ayEtiketiniYaz();
+    KatkiIlerlemesi ilerleme();
+    void isletmeSatiriEkle(const KatkiIsletmeSonucu& s);
+    void dekontHucresiniYaz(int satir, int isaret, const QString& tutar);
+    void hatalariEkle(const std::vector<HesaplanamayanOgrenci>& hatalar);
+    void isletmeDekontuTiklandi(int satir, int kolon);
+    void okulIsaretiDegisti(int satir, int kolon);
+    void isaretleriYaz(grid::SpreadGrid* izgara, int kolon, const QString& deger);
+    std::vector<KatkiIsletmesi> isaretliIsletmeler() const;
+    // The students of the ticked workplaces for the lists: stored rows of a locked month, a
+    // computation of an open one (nothing stored); unpaid students go to the error grid.
+    std::vector<KatkiIsletmeSonucu> listeOgrencileri();
+    // Appends a row to a grid; fills a grid with rows.
+    static void listeyeEkle(grid::SpreadGrid* izgara, const QStringList& hucreler);
+    static void listeyeYaz(grid::SpreadGrid* izgara, const QList<QStringList>& satirlar);
+    KatkiRaporBasligi raporBasligi() const;
+    void raporuGoster(const QString& duzen, report::ReportHandler& isleyici,
+                      const QString& disaAktarmaAdi);
+    void excelAktar(grid::SpreadGrid* izgara, const QString& dosyaAdi);
+    // Fills the hidden list grid; with rows, saves it as that spreadsheet (when named) or shows
+    // the layout in its preview.
+    void listeyiSun(grid::SpreadGrid* izgara, const QList<QStringList>& satirlar,
+                    const QString& excelDosyasi, const QString& duzen,
+                    report::ReportHandler& isleyici, const QString& disaAktarmaAdi);
+    // The progress frame over the main one, the student frame closed.
+    void mesajCercevesiniAc();
+
+    grid::SpreadGrid* m_sprKurum = nullptr;
+    grid::SpreadGrid* m_sprIsletme = nullptr;
+    grid::SpreadGrid* m_sprOgrenci = nullptr;
+    grid::SpreadGrid* m_spHata = nullptr;
+    grid::SpreadGrid* m_sprListe = nullptr;
+    grid::SpreadGrid* m_sprListeOgrenci = nullptr;
+    QLabel* m_lblIslemAyi = nullptr;
+    QLabel* m_lblKilit = nullptr;
+    QLabel* m_lblMesaj = nullptr;
+    QLineEdit* m_txtMesaj = nullptr;
+    QLabel* m_lblHataSayisi = nullptr;
+    QCheckBox* m_chkAy30Gun = nullptr;
+    QCheckBox* m_chkFaaliyet = nullptr;
+    QCheckBox* m_chkOkulDevam = nullptr;
+    QCheckBox* m_chkKucuk = nullptr;
+    QCheckBox* m_chkBuyuk = nullptr;
+    QCheckBox* m_chkIsletmeToplami = nullptr;
+    QCheckBox* m_chkAyriAyri = nullptr;
+    QCheckBox* m_chkMudurYardimcisi = nullptr;
+    QRadioButton* m_optGetirenler = nullptr;
+    QRadioButton* m_optGetirmeyenler = nullptr;
+    QDateEdit* m_txtListeTarihi = nullptr;
+    QLineEdit* m_txtIsletmeSayisi = nullptr;
+    QLineEdit* m_txtOgrenciSayisiToplam = nullptr;
+    QLineEdit* m_txtKatkiToplam = nullptr;
+    QLineEdit* m_txtAktarilan = nullptr;
+    QLineEdit* m_txtIstenecek = nullptr;
+    QLineEdit* m_txtOgrenciSayisi = nullptr;
+    QLineEdit* m_txtOgrenciUcreti = nullptr;
+    QLineEdit* m_txtOgrenciKatki = nullptr;
+    QGroupBox* m_fraIsletme = nullptr;
+    QGroupBox* m_fraOgrenci = nullptr;
+    QGroupBox* m_fraMesaj = nullptr;
+    QGroupBox* m_fraHata = nullptr;
+    QGroupBox* m_fraListeler = nullptr;
+    QGroupBox* m_fraToplamlar = nullptr;
+    QPushButton* m_picSelect2 = nullptr;
+    QPushButton* m_picDeselect2 = nullptr;
+    QPushButton* m_picSelect4 = nullptr;
+    QPushButton* m_picDeselect4 = nullptr;
+    QPushButton* m_cmdKilitKaldir = nullptr;
+    QPushButton* m_cmdKaydet = nullptr;
+    QPushButton* m_cmdOgrenciKaydet = nullptr;
+
+    KatkiDonemi m_donem;
+    std::vector<KatkiOkulu> m_okullar;
+    int m_ogrenciIsletmeSatiri = 0; // the workplace row whose students are shown
+    bool m_yukleniyor = false;      // grid events do nothing while the window fills its grids
+    bool m_yuklendi = false;
+};
+
+} // namespace nuvri

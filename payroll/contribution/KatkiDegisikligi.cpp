@@ -1,0 +1,60 @@
+// A change over Kurum.mdb and the schools' year databases in one transaction.
+#include "payroll/contribution/KatkiDegisikligi.h"
+
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+
+namespace nuvri {
+
+KatkiDegisikligi::KatkiDegisikligi(const std::vector<int>& okulNolari)
+{
+    // Nothing else of the program holds the files while they change.
+    VeritabaniKapat();
+    m_db.emplace(db::Database::open(KurumVeritabaniYolu()));
+    const QString dersYili = oturum().gDersYili;
+    for (int no : okulNolari) {
+        if (m_semalar.count(no) || !OkulGecisi::YilVeritabaniVar(QString::number(no), dersYili))
+            continue;
+        const QString sema = QStringLiteral("okul%1").arg(no);
+        m_db->execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(sema),
+                      {YilVeritabaniYolu(QString::number(no), dersYili)});
+        m_semalar.emplace(no, sema);
+    }
+    m_db->beginTransaction();
+    m_islemAcik = true;
+}
+
+KatkiDegisikligi::~KatkiDegisikligi()
+{
+    if (!m_db)
+        return;
+    try {
+        if (m_islemAcik)
+            m_db->rollback();
+    } catch (...) {
+        // Closing rolls back what is left.
+    }
+    m_db->close();
+}
+
+QString KatkiDegisikligi::tablo(int okulNo, const QString& ad) const
+{
+    return m_semalar.at(okulNo) + u'.' + ad;
+}
+
+void KatkiDegisikligi::commit()
+{
+    m_db->commit();
+    m_islemAcik = false;
+}
+
+std::vector<int> KatkiOkulNolari()
+{
+    std::vector<int> nolar;
+    for (int no = 1; no <= 9; ++no)
+        if (OkulGecisi::YilVeritabaniVar(QString::number(no), oturum().gDersYili))
+            nolar.push_back(no);
+    return nolar;
+}
+
+} // namespace nuvri

@@ -1,0 +1,51 @@
+// One change of the payroll's stored rows over Kurum.mdb and the year databases of the school
+// year's schools: all files are written through one connection (Kurum.mdb with the schools'
+// files attached) in one transaction, so that the engine commits them together — every file
+// changes, or none does.
+//
+//     KatkiDegisikligi d(okulNolari);      // the working databases are closed meanwhile
+//     d.db().execute(... d.tablo(3, "OgrenciKatkiPaylari") ...);
+//     d.commit();                          // without it, nothing of it stays
+//     // on leaving the scope the working school's databases are open again (OkulGecisi)
+#pragma once
+
+#include "core/startup/OkulGecisi.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace nuvri {
+
+class KatkiDegisikligi {
+public:
+    // Closes the working databases, opens Kurum.mdb and attaches the year database of each of
+    // the schools (of the working school year) that has one, then begins the transaction.
+    // Throws db::Error; the working databases are reopened all the same.
+    explicit KatkiDegisikligi(const std::vector<int>& okulNolari);
+    ~KatkiDegisikligi();
+    KatkiDegisikligi(const KatkiDegisikligi&) = delete;
+    KatkiDegisikligi& operator=(const KatkiDegisikligi&) = delete;
+
+    db::Database& db() { return *m_db; }
+    // Whether that school's year database takes part.
+    bool okulVar(int okulNo) const { return m_semalar.count(okulNo) != 0; }
+    // "okul3.OgrenciKatkiPaylari": the table in that school's file (which must take part).
+    QString tablo(int okulNo, const QString& ad) const;
+    void commit();
+
+private:
+    OkulGecisi m_gecis; // first in, last out: the working school comes back after the file closes
+    std::optional<db::Database> m_db;
+    std::map<int, QString> m_semalar;
+    bool m_islemAcik = false;
+};
+
+// Every school of the working school year that the codes can name (1 to 9) and has a year
+// database.
+std::vector<int> KatkiOkulNolari();
+
+} // namespace nuvri

@@ -1,0 +1,507 @@
+// The month's stored contribution rows: full run, lock, locked read-back and receipt marks.
+#include "payroll/contribution/KatkiKayitlari.h"
+
+#include "core/lib/MoneyHelpers.h"
+#include "core/lib/TextHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OkulGecisi.h"
+#include "core/startup/OturumBilgisi.h"
+#include "payroll/contribution/KatkiDegisikligi.h"
+#include "payroll/contribution/KatkiDonemi.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+#include "settings/workplaces/AyarDenetimleri.h"
+
+#include <QtMath>
+
+#include <map>
+
+namespace nuvri {
+
+namespace {
+
+const QString kAyKosulu = QStringLiteral("IslemYili = ? AND IslemAyi = ?");
+
+QVariantList ay()
+{
+    return {oturum().gIslemYili, oturum().gIslemAyi};
+}
+
+void hataGoster(const QString& baslik, const QString& adim, const QString& neden)
+{
+    ui::dialogs().resetBusy();
+    ui::messageBox(baslik + QStringLiteral("\n\n") +
+                       (adim.isEmpty() ? QString() : adim + QStringLiteral(":\n")) + neden +
+                       QStringLiteral("\n\nKurum.mdb ve okulların yıl veri tabanlarındaki katkı "
+                                      "payı kayıtlarının hiçbiri "
+                                      "değiştirilmedi."),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
+}
+
+// Runs `yap` as one change over Kurum.mdb and the schools' files; on a failure the user hears
+// what failed (the step `yap` was at) and nothing of it stays.
+template <typename Yap>
+bool degisiklikYap(const QString& baslik, const std::vector<int>& okullar, Yap&& yap)
+{
+    QString adim = QStringLiteral("Kurum.mdb ve okulların yıl veri tabanları açılırken");
+    try {
+        KatkiDegisikligi d(okullar);
+        yap(d, adim);
+        adim = QStringLiteral("Değişiklikler kaydedilirken");
+        d.commit();
+        return true;
+    } catch (const db::Error& e) {
+        hataGoster(baslik, adim, e.message());
+    }
+    return false;
+}
+
+QString okulDosyasiAdi(int okulNo)
+{
+    return QStringLiteral("%1 numaralı okulun yıl veri tabanı").arg(okulNo);
+}
+
+bool ayniKurus(double a, double b)
+{
+    return qRound64(IkiHaneYuvarla(a) * 100) == qRound64(IkiHaneYuvarla(b) * 100);
+}
+
+// The year databases of the schools a read needs, each opened by itself (the working school
+// stays as it is) on first use and kept for the read.
+class OkulDosyalari {
+public:
+    explicit OkulDosyalari(const std::vector<KatkiOkulu>& okullar) : m_okullar(okullar) {}
+
+    db::Database* dosya(int okulNo)
+    {
+        if (const auto it = m_dosyalar.find(okulNo); it != m_dosyalar.end())
+            return it->second ? &*it->second : nullptr;
+        std::optional<db::Database>& d = m_dosyalar[okulNo];
+        const QString dersYili = oturum().gDersYili;
+        if (OkulGecisi::YilVeritabaniVar(QString::number(okulNo), dersYili))
+            d.emplace(db::Database::open(YilVeritabaniYolu(QString::number(okulNo), dersYili),
+                                         db::OpenMode::ReadOnly));
+        return d ? &*d : nullptr;
+    }
+
+    const KatkiOkulu* okul(int okulNo) const
+    {
+        for (const KatkiOkulu& o : m_okullar)
+            if (o.okulNo == okulNo)
+                return &o;
+        return nullptr;
+    }
+
+    // The workplace's stored students of the month over the ticked schools.
+    KatkiGunToplami toplam(const QString& isletmeAdi, bool yalnizDekontlu)
+    {
+        KatkiGunToplami t;
+        for (const KatkiOkulu& o : m_okullar) {
+            if (!o.katilir())
+                continue;
+            db::Database* d = dosya(o.okulNo);
+            if (!d)
+                continue;
+            const QVariantList s =
+                d->rows(
+                     QStringLiteral(
+                         "SELECT count(TCKimlikNo), sum(IslemGunSayisi), sum(EksikGunSayisi) FROM "
+                         "OgrenciKatkiPaylari WHERE IslemYili = ? AND IslemAyi = ? AND IsletmeAdi "
+                         "= ?") +
+                         (yalnizDekontlu ? QStringLiteral(" AND OdemeYapildi = 1") : QString()),
+                     ay() << isletmeAdi)
+                    .front();
+            t.ogrenciSayisi += static_cast<int>(NullToZero(s.at(0)));
+            t.gun += static_cast<int>(NullToZero(s.at(1)));
+            t.eksikGun += static_cast<int>(NullToZero(s.at(2)));
+        }
+        return t;
+    }
+
+private:
+    const std::vector<KatkiOkulu>& m_okullar;
+    std::map<int, std::optional<db::Database>> m_dosyalar;
+};
+
+QString kodlar(const QVariant& deger)
+{
+    return NullTrim(deger, kirpmadan).toString().leftJustified(9, u' ', true);
+}
+
+KatkiIsletmeSonucu kilitliOgrenciler(const KatkiIsletmesi& isletme, OkulDosyalari& dosyalar)
+{
+    KatkiIsletmeSonucu s;
+    s.isletme = isletme;
+    const std::vector<QVariantList> satir = kurumDb().rows(
+        QStringLiteral(
+            "SELECT PersonelSayisi, OgrenciSayisi, KurumKodlari FROM IsletmeKatkiPaylari WHERE ") +
+            kAyKosulu + QStringLiteral(" AND IsletmeAdi = ? LIMIT 1"),
+        ay() << isletme.ad);
+    if (satir.empty())
+        return s;
+    s.kayitVar = true;
+    s.kayitliPersonelSayisi = static_cast<qint64>(NullToZero(satir.front().at(0)));
+    s.kurumKodlari = kodlar(satir.front().at(2));
+    if (NullToZero(satir.front().at(1)) <= 0)
+        return s;
+    for (int okulNo : KurumKodlariOkullari(s.kurumKodlari)) {
+        db::Database* d = dosyalar.dosya(okulNo);
+        if (!d)
+            continue;
+        const KatkiOkulu* okul = dosyalar.okul(okulNo);
+        const QString kurumAdi =
+            QString::number(okulNo) + u'-' + (okul ? okul->okulAdi : QString());
+        const std::vector<QVariantList> ogrenciler =
+            d->rows(QStringLiteral("SELECT TCKimlikNo, IslemGunSayisi, EnAzUcret, KatkiPayi, "
+                                   "OdemeYapildi, EksikGunSayisi FROM "
+                                   "OgrenciKatkiPaylari WHERE ") +
+                        kAyKosulu + QStringLiteral(" AND IsletmeAdi = ? ORDER BY _rowid_"),
+                    ay() << isletme.ad);
+        for (const QVariantList& o : ogrenciler) {
+            KatkiOgrenciSatiri r;
+            r.okulNo = okulNo;
+            r.kurumAdi = kurumAdi;
+            r.tcKimlikNo = NullTrim(o.at(0));
+            r.gun = static_cast<int>(NullToZero(o.at(1)));
+            r.ucret = IkiHaneYuvarla(NullToZero(o.at(2)));
+            r.katki = IkiHaneYuvarla(NullToZero(o.at(3)));
+            r.dekont = static_cast<int>(NullToZero(o.at(4)));
+            r.eksikGun = static_cast<int>(NullToZero(o.at(5)));
+            r.personelSayisi = isletme.personelSayisi;
+            const std::vector<QVariantList> kayit = d->rows(
+                QStringLiteral("SELECT Ogr_Sinif, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
+                               "Ogr_Koordinator_Ogretmen FROM "
+                               "OgrenciBilgisi WHERE Ogr_Mernis = ? ORDER BY _rowid_ LIMIT 1"),
+                {r.tcKimlikNo});
+            if (!kayit.empty()) {
+                const QVariantList& k = kayit.front();
+                r.sinif = NullTrim(k.at(0));
+                r.ogrNo = NullTrim(k.at(1));
+                r.adSoyad = NullTrim(k.at(2)) + u' ' + NullTrim(k.at(3));
+                r.koordinator = NullTrim(k.at(4));
+            }
+            s.ucretToplami = IkiHaneYuvarla(s.ucretToplami + r.ucret);
+            s.katkiToplami = IkiHaneYuvarla(s.katkiToplami + r.katki);
+            s.ogrenciler.push_back(r);
+        }
+    }
+    s.ogrenciSayisi = static_cast<int>(s.ogrenciler.size());
+    return s;
+}
+
+} // namespace
+
+KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
+                                     const std::vector<KatkiOkulu>& okullar,
+                                     const KatkiSecenekleri& secenekler,
+                                     const KatkiIlerlemesi& ilerleme)
+{
+    KatkiAyiSonucu sonuc;
+    sonuc.kilitli = donem.kilitli;
+    if (!donem.kilitli && !DegisiklikYetkisiVarMi())
+        return sonuc;
+    try {
+        if (donem.kilitli) {
+            const std::vector<KatkiIsletmesi> isletmeler =
+                KatkiIsletmeleriniTopla(okullar, true, ilerleme);
+            sonuc.isletmeler = KilitliIsletmeleriOku(isletmeler, okullar, ilerleme);
+            sonuc.tamam = true;
+            return sonuc;
+        }
+        KatkiAyHesabi hesap = KatkiAyiniHesapla(okullar, secenekler, ilerleme);
+        for (KatkiIsletmeSonucu& is : hesap.sonuc.isletmeler)
+            if (!is.ogrenciler.empty())
+                sonuc.isletmeler.push_back(std::move(is));
+        sonuc.hatalar = std::move(hesap.sonuc.hatalar);
+    } catch (const db::Error& e) {
+        hataGoster(QStringLiteral("KATKI PAYLARI HESAPLANAMADI."), QString(), e.message());
+        return KatkiAyiSonucu{};
+    }
+    if (!KatkiAyiniKaydet(sonuc.isletmeler))
+        return KatkiAyiSonucu{};
+    sonuc.tamam = true;
+    return sonuc;
+}
+
+bool KatkiAyiniKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler)
+{
+    const QVariantList buAy = ay();
+    return degisiklikYap(
+        QStringLiteral("KATKI PAYLARI KAYDEDİLEMEDİ."), KatkiOkulNolari(),
+        [&](KatkiDegisikligi& d, QString& adim) {
+            for (int okulNo : KatkiOkulNolari()) {
+                if (!d.okulVar(okulNo))
+                    continue;
+                adim = okulDosyasiAdi(okulNo) + QStringLiteral(" (ayın eski kayıtları silinirken)");
+                d.db().execute(
+                    QStringLiteral("DELETE FROM %1 WHERE ")
+                            .arg(d.tablo(okulNo, QStringLiteral("OgrenciKatkiPaylari"))) +
+                        kAyKosulu,
+                    buAy);
+            }
+            adim = QStringLiteral("Kurum.mdb (ayın eski işletme kayıtları silinirken)");
+            d.db().execute(
+                QStringLiteral("DELETE FROM main.IsletmeKatkiPaylari WHERE ") + kAyKosulu, buAy);
+
+            int sira = 0;
+            for (const KatkiIsletmeSonucu& is : isletmeler) {
+                for (const KatkiOgrenciSatiri& o : is.ogrenciler) {
+                    adim =
+                        okulDosyasiAdi(o.okulNo) +
+                        QStringLiteral(" (%1, %2 %3)").arg(is.isletme.ad, o.tcKimlikNo, o.adSoyad);
+                    if (!d.okulVar(o.okulNo))
+                        throw db::Error(db::ErrorKind::NotFound,
+                                        QStringLiteral("Okulun yıl veri tabanı bulunamadı."));
+                    d.db().execute(
+                        QStringLiteral(
+                            "INSERT INTO %1 (IslemYili, IslemAyi, IsletmeAdi, TCKimlikNo, "
+                            "IslemGunSayisi, EksikGunSayisi, EnAzUcret, KatkiPayi, OdemeYapildi) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)")
+                            .arg(d.tablo(o.okulNo, QStringLiteral("OgrenciKatkiPaylari"))),
+                        buAy + QVariantList{is.isletme.ad, o.tcKimlikNo, o.gun, o.eksikGun, o.ucret,
+                                            o.katki});
+                }
+                adim = QStringLiteral("Kurum.mdb (%1)").arg(is.isletme.ad);
+                d.db().execute(
+                    QStringLiteral(
+                        "INSERT INTO main.IsletmeKatkiPaylari (IslemYili, IslemAyi, IsletmeAdi, "
+                        "PersonelSayisi, OgrenciSayisi, EnAzUcret, KatkiPayi, KurumKodlari, Sira, "
+                        "OgrenciyeOdenenUcret, OdenenKatkiPayi, OdemeYapildi, "
+                        "AgiHaricUcretVeriyor) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0)"),
+                    buAy + QVariantList{is.isletme.ad, is.isletme.personelSayisi,
+                                        static_cast<int>(is.ogrenciler.size()), is.ucretToplami,
+                                        is.katkiToplami, is.kurumKodlari, ++sira});
+            }
+        });
+}
+
+std::vector<KatkiIsletmeSonucu> KilitliIsletmeleriOku(const std::vector<KatkiIsletmesi>& isletmeler,
+                                                      const std::vector<KatkiOkulu>& okullar,
+                                                      const KatkiIlerlemesi& ilerleme)
+{
+    std::vector<KatkiIsletmeSonucu> sonuc;
+    OkulDosyalari dosyalar(okullar);
+    const int n = static_cast<int>(isletmeler.size());
+    for (int i = 0; i < n; ++i) {
+        const KatkiIsletmesi& isletme = isletmeler[static_cast<std::size_t>(i)];
+        ilerleme.etiketYaz(QStringLiteral("KATKI PAYI HESAPLANIYOR (%1/%2)").arg(i + 1).arg(n));
+        const std::vector<QVariantList> satir =
+            kurumDb().rows(QStringLiteral("SELECT OgrenciSayisi, EnAzUcret, KatkiPayi, "
+                                          "KurumKodlari, OdemeYapildi, OdenenKatkiPayi, "
+                                          "PersonelSayisi FROM IsletmeKatkiPaylari WHERE ") +
+                               kAyKosulu + QStringLiteral(" AND IsletmeAdi = ? LIMIT 1"),
+                           ay() << isletme.ad);
+        if (satir.empty())
+            continue;
+        ilerleme.metinYaz(isletme.ad);
+        const QVariantList& r = satir.front();
+        KatkiIsletmeSonucu s;
+        s.isletme = isletme;
+        s.kayitVar = true;
+        s.ogrenciSayisi = static_cast<int>(NullToZero(r.at(0)));
+        s.ucretToplami = IkiHaneYuvarla(NullToZero(r.at(1)));
+        s.katkiToplami = IkiHaneYuvarla(NullToZero(r.at(2)));
+        s.kurumKodlari = kodlar(r.at(3));
+        s.odemeYapildi = static_cast<int>(NullToZero(r.at(4)));
+        s.odenenKatki = IkiHaneYuvarla(NullToZero(r.at(5)));
+        s.kayitliPersonelSayisi = static_cast<qint64>(NullToZero(r.at(6)));
+        const KatkiGunToplami t = dosyalar.toplam(isletme.ad, false);
+        s.gunToplami = t.gun;
+        s.eksikGunToplami = t.eksikGun;
+        sonuc.push_back(std::move(s));
+        ilerleme.nefes();
+    }
+    return sonuc;
+}
+
+KatkiIsletmeSonucu KilitliOgrencileriOku(const KatkiIsletmesi& isletme,
+                                         const std::vector<KatkiOkulu>& okullar)
+{
+    OkulDosyalari dosyalar(okullar);
+    return kilitliOgrenciler(isletme, dosyalar);
+}
+
+std::vector<KatkiIsletmeSonucu> KilitliOgrencileriOku(const std::vector<KatkiIsletmesi>& isletmeler,
+                                                      const std::vector<KatkiOkulu>& okullar,
+                                                      const KatkiIlerlemesi& ilerleme)
+{
+    OkulDosyalari dosyalar(okullar);
+    std::vector<KatkiIsletmeSonucu> sonuc;
+    const int n = static_cast<int>(isletmeler.size());
+    for (int i = 0; i < n; ++i) {
+        ilerleme.etiketYaz(QStringLiteral("KATKI PAYI HESAPLANIYOR (%1/%2)").arg(i + 1).arg(n));
+        sonuc.push_back(kilitliOgrenciler(isletmeler[static_cast<std::size_t>(i)], dosyalar));
+        ilerleme.nefes();
+    }
+    return sonuc;
+}
+
+KatkiIsletmeSonucu IsletmeOgrencileriniBul(const KatkiIsletmesi& isletme, const KatkiDonemi& donem,
+                                           const std::vector<KatkiOkulu>& okullar,
+                                           const KatkiSecenekleri& secenekler,
+                                           const KatkiIlerlemesi& ilerleme)
+{
+    if (donem.kilitli)
+        return KilitliOgrencileriOku(isletme, okullar);
+    return std::move(
+        KatkiOgrencileriniHesapla({isletme}, okullar, secenekler, ilerleme).isletmeler.front());
+}
+
+KatkiGunToplami IsletmeGunToplami(const QString& isletmeAdi, const std::vector<KatkiOkulu>& okullar)
+{
+    OkulDosyalari dosyalar(okullar);
+    return dosyalar.toplam(isletmeAdi, false);
+}
+
+KatkiGunToplami DekontluOgrenciSayisi(const QString& isletmeAdi,
+                                      const std::vector<KatkiOkulu>& okullar)
+{
+    OkulDosyalari dosyalar(okullar);
+    return dosyalar.toplam(isletmeAdi, true);
+}
+
+bool DonemiKilitle(const std::vector<KatkiOkulu>& okullar, const KatkiSecenekleri& secenekler)
+{
+    if (!DegisiklikYetkisiVarMi())
+        return false;
+    if (ui::messageBox(
+            QStringLiteral("DÖNEM KİLİTLENECEKTİR.\r\n\r\nDEVAM ETMEK İSTİYORMUSUNUZ ?\r\n\r\n"),
+            ui::Buttons::YesNoCancel, ui::Icon::Question,
+            QStringLiteral("DİKKAT")) != ui::Answer::Yes)
+        return false;
+    std::vector<int> isaretliler;
+    for (const KatkiOkulu& o : okullar)
+        if (o.isaretli && o.kodaSigar())
+            isaretliler.push_back(o.okulNo);
+    try {
+        db::Database& kurum = kurumDb();
+        db::Transaction islem(kurum);
+        kurum.execute(QStringLiteral("DELETE FROM KatkiPaylariKurumlari WHERE ") + kAyKosulu, ay());
+        kurum.execute(QStringLiteral("INSERT INTO KatkiPaylariKurumlari (IslemYili, IslemAyi, "
+                                     "KurumKodlari, OdemeYapildi, "
+                                     "KatkiAyi30Gun, KatkiFaaliyetDahil, KatkiOkulDevamDahil) "
+                                     "VALUES (?, ?, ?, 0, ?, ?, ?)"),
+                      ay() << KurumKodlariYap(isaretliler) << (secenekler.ay30Gun ? 1 : 0)
+                           << (secenekler.faaliyetDahil ? 1 : 0)
+                           << (secenekler.okulDevamDahil ? 1 : 0));
+        islem.commit();
+    } catch (const db::Error& e) {
+        hataGoster(QStringLiteral("DÖNEM KİLİTLENEMEDİ."), QStringLiteral("Kurum.mdb"),
+                   e.message());
+        return false;
+    }
+    return true;
+}
+
+bool DonemKilidiniAc()
+{
+    if (!DegisiklikYetkisiVarMi())
+        return false;
+    if (ui::messageBox(
+            QStringLiteral(
+                "DÖNEMİN KİLİTİ AÇILACAKTIR.\r\n\r\n\r\n\r\nDÖNEMİN KİLİTİNİ AÇARSANIZ,\r\n\r\n"
+                "Ödeme Dekontu Geldi\r\n\r\nİŞARETLERİ İPTAL EDİLECEKTİR.\r\n\r\n\r\n\r\n"
+                "DEVAM ETMEK İSTİYORMUSUNUZ ?\r\n\r\n"),
+            ui::Buttons::YesNoCancel, ui::Icon::Question,
+            QStringLiteral("DİKKAT")) != ui::Answer::Yes)
+        return false;
+    try {
+        db::Database& kurum = kurumDb();
+        db::Transaction islem(kurum);
+        kurum.execute(QStringLiteral("DELETE FROM KatkiPaylariKurumlari WHERE ") + kAyKosulu, ay());
+        islem.commit();
+    } catch (const db::Error& e) {
+        hataGoster(QStringLiteral("DÖNEMİN KİLİTİ AÇILAMADI."), QStringLiteral("Kurum.mdb"),
+                   e.message());
+        return false;
+    }
+    return true;
+}
+
+bool IsletmeDekontlariniKaydet(const std::vector<IsletmeDekontu>& satirlar)
+{
+    if (!DegisiklikYetkisiVarMi())
+        return false;
+    const QVariantList buAy = ay();
+    return degisiklikYap(
+        QStringLiteral("DEKONT İŞARETLERİ KAYDEDİLEMEDİ."), KatkiOkulNolari(),
+        [&](KatkiDegisikligi& d, QString& adim) {
+            for (const IsletmeDekontu& s : satirlar) {
+                adim = QStringLiteral("Kurum.mdb (%1)").arg(s.isletmeAdi);
+                d.db().execute(
+                    QStringLiteral(
+                        "UPDATE main.IsletmeKatkiPaylari SET OdemeYapildi = ?, OdenenKatkiPayi = ? "
+                        "WHERE ") +
+                        kAyKosulu + QStringLiteral(" AND IsletmeAdi = ?"),
+                    QVariantList{s.isaret, IkiHaneYuvarla(s.tutar)} + buAy +
+                        QVariantList{s.isletmeAdi});
+                // A workplace whose students brought only some receipts keeps their own marks.
+                if (s.isaret >= 2)
+                    continue;
+                for (int okulNo : KurumKodlariOkullari(s.kurumKodlari)) {
+                    if (!d.okulVar(okulNo))
+                        continue;
+                    adim = okulDosyasiAdi(okulNo) + QStringLiteral(" (%1)").arg(s.isletmeAdi);
+                    d.db().execute(
+                        QStringLiteral("UPDATE %1 SET OdemeYapildi = ? WHERE ")
+                                .arg(d.tablo(okulNo, QStringLiteral("OgrenciKatkiPaylari"))) +
+                            kAyKosulu + QStringLiteral(" AND IsletmeAdi = ?"),
+                        QVariantList{s.isaret} + buAy + QVariantList{s.isletmeAdi});
+                }
+            }
+        });
+}
+
+IsletmeOdemeDurumu IsletmeOdemeDurumuBul(const std::vector<OgrenciDekontu>& ogrenciler,
+                                         double isletmeKatkisi)
+{
+    IsletmeOdemeDurumu d;
+    for (const OgrenciDekontu& o : ogrenciler)
+        if (o.isaret == 1)
+            d.odenecek = IkiHaneYuvarla(d.odenecek + o.katki);
+    if (ayniKurus(d.odenecek, 0))
+        d.durum = 0;
+    else if (ayniKurus(d.odenecek, isletmeKatkisi))
+        d.durum = 1;
+    else
+        d.durum = 2;
+    return d;
+}
+
+std::optional<IsletmeOdemeDurumu>
+OgrenciDekontlariniKaydet(const QString& isletmeAdi, double isletmeKatkisi,
+                          const std::vector<OgrenciDekontu>& ogrenciler)
+{
+    if (!DegisiklikYetkisiVarMi())
+        return std::nullopt;
+    const IsletmeOdemeDurumu durum = IsletmeOdemeDurumuBul(ogrenciler, isletmeKatkisi);
+    const QVariantList buAy = ay();
+    const bool tamam = degisiklikYap(
+        QStringLiteral("ÖĞRENCİ DEKONT İŞARETLERİ KAYDEDİLEMEDİ."), KatkiOkulNolari(),
+        [&](KatkiDegisikligi& d, QString& adim) {
+            for (const OgrenciDekontu& o : ogrenciler) {
+                if (!d.okulVar(o.okulNo))
+                    continue;
+                adim = okulDosyasiAdi(o.okulNo) +
+                       QStringLiteral(" (%1, %2)").arg(isletmeAdi, o.tcKimlikNo);
+                d.db().execute(
+                    QStringLiteral("UPDATE %1 SET OdemeYapildi = ? WHERE ")
+                            .arg(d.tablo(o.okulNo, QStringLiteral("OgrenciKatkiPaylari"))) +
+                        kAyKosulu + QStringLiteral(" AND IsletmeAdi = ? AND TCKimlikNo = ?"),
+                    QVariantList{o.isaret} + buAy + QVariantList{isletmeAdi, o.tcKimlikNo});
+            }
+            adim = QStringLiteral("Kurum.mdb (%1)").arg(isletmeAdi);
+            d.db().execute(
+                QStringLiteral(
+                    "UPDATE main.IsletmeKatkiPaylari SET OdemeYapildi = ?, OdenenKatkiPayi = ? "
+                    "WHERE ") +
+                    kAyKosulu + QStringLiteral(" AND IsletmeAdi = ?"),
+                QVariantList{durum.durum, durum.odenecek} + buAy + QVariantList{isletmeAdi});
+        });
+    if (!tamam)
+        return std::nullopt;
+    return durum;
+}
+
+} // namespace nuvri

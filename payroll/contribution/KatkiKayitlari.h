@@ -1,0 +1,120 @@
+// The stored contribution rows of a month and what changes them: the full run that computes
+// and stores the month, the period lock, the locked month's read-back, and the receipt marks.
+//
+// Stored: per paid student one OgrenciKatkiPaylari row in its school's year database, per
+// workplace one IsletmeKatkiPaylari row in Kurum.mdb, and the month's lock as its
+// KatkiPaylariKurumlari row. Every change checks the write right first and is one change:
+// the month's rows in every school and in Kurum.mdb are replaced together (KatkiDegisikligi),
+// so a failure leaves every file as it was and the user is told what failed.
+#pragma once
+
+#include "payroll/contribution/KatkiHesabi.h"
+#include "payroll/contribution/KatkiPayi.h"
+
+#include <optional>
+#include <vector>
+
+namespace nuvri {
+
+struct KatkiAyiSonucu {
+    bool tamam = false;   // false: refused or failed (the user was told), nothing changed
+    bool kilitli = false; // the rows were read back from a locked month
+    // The workplaces with paid students, in storing order (their Sira); in a locked month
+    // those with a stored row.
+    std::vector<KatkiIsletmeSonucu> isletmeler;
+    std::vector<HesaplanamayanOgrenci> hatalar;
+};
+
+// The full run of the working month (KatkiPaylariniHesapla). A locked month collects its
+// workplaces by the locked rule and reads them back (KilitliIsletmeleriOku). An open month
+// needs the write right; its workplaces are collected, computed, and the month's stored rows
+// in every school (1 to 9, ticked or not) and in Kurum.mdb are replaced by the new ones.
+KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
+                                     const std::vector<KatkiOkulu>& okullar,
+                                     const KatkiSecenekleri& secenekler,
+                                     const KatkiIlerlemesi& ilerleme = {});
+
+// Replaces the working month's stored rows by these workplaces and their students (Sira 1, 2
+// ... in this order). False, with the message naming what failed, when anything could not be
+// written; then no file has changed.
+bool KatkiAyiniKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler);
+
+// The stored workplace rows of the locked working month for these workplaces, with the
+// payment-day and missing-day sums of their stored students over the ticked schools. The
+// personnel count is the collection's.
+std::vector<KatkiIsletmeSonucu> KilitliIsletmeleriOku(const std::vector<KatkiIsletmesi>& isletmeler,
+                                                      const std::vector<KatkiOkulu>& okullar,
+                                                      const KatkiIlerlemesi& ilerleme = {});
+
+// The stored students of a workplace in the locked working month, read from the schools its
+// stored codes name; class, number, name and coordinator come from the student's current
+// record (empty once the student is gone). Without a stored row: no students, kayitVar false.
+KatkiIsletmeSonucu KilitliOgrencileriOku(const KatkiIsletmesi& isletme,
+                                         const std::vector<KatkiOkulu>& okullar);
+// The same for several workplaces at once (the lists), each school's file opened once.
+std::vector<KatkiIsletmeSonucu> KilitliOgrencileriOku(const std::vector<KatkiIsletmesi>& isletmeler,
+                                                      const std::vector<KatkiOkulu>& okullar,
+                                                      const KatkiIlerlemesi& ilerleme = {});
+
+// The students of one workplace as the student frame shows them (IsletmeOgrencileriniBul): the
+// stored rows of a locked month, a computation of an open one (nothing stored, nobody listed as
+// unpaid). Reading errors reach the caller as db::Error.
+KatkiIsletmeSonucu IsletmeOgrencileriniBul(const KatkiIsletmesi& isletme, const KatkiDonemi& donem,
+                                           const std::vector<KatkiOkulu>& okullar,
+                                           const KatkiSecenekleri& secenekler,
+                                           const KatkiIlerlemesi& ilerleme = {});
+
+// Sums of a workplace's stored students in the working month over the ticked schools: all of
+// them (IsletmeGunToplami), or only those whose receipt is marked (DekontluOgrenciSayisi).
+struct KatkiGunToplami {
+    int ogrenciSayisi = 0;
+    int gun = 0;
+    int eksikGun = 0;
+};
+KatkiGunToplami IsletmeGunToplami(const QString& isletmeAdi,
+                                  const std::vector<KatkiOkulu>& okullar);
+KatkiGunToplami DekontluOgrenciSayisi(const QString& isletmeAdi,
+                                      const std::vector<KatkiOkulu>& okullar);
+
+// Locks the working month (DonemiKilitle): the write right, the question, then the month's lock
+// row with the codes of the ticked schools and the options. False when refused, declined or
+// failed. Locking with no school ticked stores blank codes: the month stays open.
+bool DonemiKilitle(const std::vector<KatkiOkulu>& okullar, const KatkiSecenekleri& secenekler);
+// Opens the working month (DonemKilidiniAc): the write right, the question, then the lock row
+// is deleted. The stored rows and their marks stay until the next full run.
+bool DonemKilidiniAc();
+
+// A workplace row's receipt mark as the grid holds it.
+struct IsletmeDekontu {
+    QString isletmeAdi;
+    int isaret = 0;   // 0 none, 1 brought, 2 brought for some students
+    double tutar = 0; // the amount to pay
+    QString kurumKodlari;
+};
+// Saves the workplaces' marks (IsletmeDekontlariniKaydet): each stored workplace row gets its
+// mark and amount; a mark below 2 passes to the workplace's stored students in each school of
+// its codes. One change; false when refused or failed.
+bool IsletmeDekontlariniKaydet(const std::vector<IsletmeDekontu>& satirlar);
+
+// A student row's receipt mark.
+struct OgrenciDekontu {
+    QString tcKimlikNo;
+    int isaret = 0;
+    int okulNo = 0;
+    double katki = 0;
+};
+struct IsletmeOdemeDurumu {
+    int durum = 0;       // 0 nothing brought, 1 all of the contribution, 2 part of it
+    double odenecek = 0; // P: the contributions of the marked students
+};
+// The workplace's status from its students' marks: P sums the contributions marked 1; 0 when P
+// is 0, 1 when P is the workplace's contribution, else 2.
+IsletmeOdemeDurumu IsletmeOdemeDurumuBul(const std::vector<OgrenciDekontu>& ogrenciler,
+                                         double isletmeKatkisi);
+// Saves the marks of one workplace's students (OgrenciDekontlariniKaydet) and the workplace's
+// resulting status and amount, as one change. Nothing when refused or failed.
+std::optional<IsletmeOdemeDurumu>
+OgrenciDekontlariniKaydet(const QString& isletmeAdi, double isletmeKatkisi,
+                          const std::vector<OgrenciDekontu>& ogrenciler);
+
+} // namespace nuvri
