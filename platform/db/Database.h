@@ -114,6 +114,23 @@ private:
     std::unique_ptr<DatabaseImpl> m_impl;
 };
 
+// One read transaction around a loop of seeks or reads: the file is locked and checked once
+// instead of once per statement, and every row comes from one state of the database. Does
+// nothing when a transaction is open already. A write through this connection inside is
+// committed on its own at once, as without the guard (the read transaction ends before it and
+// begins again after it); other connections to the file cannot commit until the guard ends.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Database* m_db;
+    bool m_owner = false;
+};
+
 // Rolls back unless committed. Nested guards use savepoints.
 class Transaction {
 public:

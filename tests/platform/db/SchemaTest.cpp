@@ -3,6 +3,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+#include "tests/support/TestSupport.h"
+
 #include <QDateTime>
 
 #include <gtest/gtest.h>
@@ -335,4 +337,46 @@ TEST(Schema, StatementsPreparedBeforeAChangeSeeTheNewColumns)
     Recordset rs = db.openRecordset(sql, RecordsetType::Dynaset);
     EXPECT_TRUE(rs.hasField(QStringLiteral("Brut")));
     EXPECT_EQ(rs.field(QStringLiteral("Net")).toDouble(), 767.277);
+}
+
+// What the layer knows of a table follows every change, whoever makes it: its own, plain SQL
+// (whatever it starts with), another connection, and a change that is rolled back.
+TEST(Schema, DefinitionsFollowEveryChange)
+{
+    nuvri::test::TempFolder dir;
+    const QString path = dir.file(QStringLiteral("OG12024.MDB"));
+    Database db = Database::open(path, OpenMode::Create);
+    db.createTable(everyKind());
+    const QString t = QStringLiteral("Koord_GorevGiris_Cizelgesi");
+    ASSERT_TRUE(db.fieldExists(t, QStringLiteral("Yil")));
+
+    db.addField(t, field("Ay", FieldType::Byte));
+    EXPECT_TRUE(db.fieldExists(t, QStringLiteral("ay")));
+
+    db.execute(QStringLiteral("/* plain SQL */ alter table Koord_GorevGiris_Cizelgesi add column Gun2 INTEGER"));
+    EXPECT_TRUE(db.fieldExists(t, QStringLiteral("Gun2")));
+    db.execute(QStringLiteral("CREATE TABLE Ek (a INTEGER)"));
+    EXPECT_TRUE(db.tableExists(QStringLiteral("ek")));
+
+    {
+        Database other = Database::open(path);
+        other.execute(QStringLiteral("DROP TABLE Ek"));
+        FieldDef f = field("Not2", FieldType::Text, 20);
+        other.addField(t, f);
+    }
+    EXPECT_FALSE(db.tableExists(QStringLiteral("Ek")));
+    ASSERT_TRUE(db.field(t, QStringLiteral("Not2")).has_value());
+    EXPECT_EQ(db.field(t, QStringLiteral("Not2"))->size, 20);
+
+    {
+        Transaction tx(db);
+        db.addField(t, field("Gecici", FieldType::Long));
+        db.alterField(t, QStringLiteral("Not2"), field("Not2", FieldType::Text, 40));
+        db.dropIndex(t, QStringLiteral("index"));
+        EXPECT_TRUE(db.fieldExists(t, QStringLiteral("Gecici")));
+    }
+    EXPECT_FALSE(db.fieldExists(t, QStringLiteral("Gecici")));
+    EXPECT_EQ(db.field(t, QStringLiteral("Not2"))->size, 20);
+    EXPECT_TRUE(db.indexExists(t, QStringLiteral("index")));
+    EXPECT_EQ(db.table(t)->fields.size(), everyKind().fields.size() + 3);
 }
