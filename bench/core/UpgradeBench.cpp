@@ -34,12 +34,7 @@ class Ornek {
 public:
     Ornek()
     {
-        CalismaBaglamiKur(m_klasor.path());
-        OturumBilgisi& o = oturum();
-        o.gOkulNo = QStringLiteral("1");
-        o.gDersYili = QStringLiteral("2024-2025");
-        o.gIslemYili = 2025;
-        o.gIslemAyi = 3;
+        test::yilGuncelleBaglamiKur(m_klasor.path());
         schema::YeniKurumVeritabani(KurumVeritabaniYolu());
         m_eski = m_klasor.filePath(QStringLiteral("eski.mdb"));
         test::yilEskiDuzenOlustur(m_eski);

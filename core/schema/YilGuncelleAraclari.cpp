@@ -62,12 +62,65 @@ bool alanEkle(db::Database& db, const QString& tablo, const QString& alan, const
     return true;
 }
 
+namespace {
+
+// The catalogue's columns among `alanlar` that the table lacks, in order; a missing table throws.
+std::vector<db::FieldDef> eksikAlanlar(db::Database& db, const QString& tablo, const QStringList& alanlar)
+{
+    std::vector<db::FieldDef> eksik;
+    for (const QString& alan : alanlar) {
+        if (db.fieldExists(tablo, alan))
+            continue;
+        const db::FieldDef& tanim = katalogAlaniGetir(tablo, alan);
+        if (!db.tableExists(tablo))
+            throw db::Error(db::ErrorKind::NotFound,
+                            QStringLiteral("'%1' tablosu bulunamadığı için '%2' alanı eklenemedi.")
+                                .arg(tablo, alan));
+        if (std::none_of(eksik.begin(), eksik.end(),
+                         [&](const db::FieldDef& f) { return f.name.compare(alan, Qt::CaseInsensitive) == 0; }))
+            eksik.push_back(tanim);
+    }
+    return eksik;
+}
+
+} // namespace
+
 bool alanlariEkle(db::Database& db, const QString& tablo, const QStringList& alanlar)
 {
-    bool eklendi = false;
-    for (const QString& alan : alanlar)
-        eklendi = alanEkle(db, tablo, alan) || eklendi;
-    return eklendi;
+    const std::vector<db::FieldDef> eksik = eksikAlanlar(db, tablo, alanlar);
+    if (eksik.empty())
+        return false;
+    db.addFields(tablo, eksik);
+    return true;
+}
+
+QStringList alanlariEkle(db::Database& db, const QString& tablo, const std::vector<DegerliAlan>& alanlar)
+{
+    QStringList adlar;
+    for (const DegerliAlan& a : alanlar)
+        adlar << a.alan;
+    const std::vector<db::FieldDef> eksik = eksikAlanlar(db, tablo, adlar);
+    if (eksik.empty())
+        return {};
+    db.addFields(tablo, eksik);
+    QStringList eklenen;
+    QStringList atamalar;
+    QVariantList degerler;
+    for (const db::FieldDef& f : eksik) {
+        eklenen << f.name;
+        for (const DegerliAlan& a : alanlar) {
+            if (a.alan.compare(f.name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (a.deger.isValid()) {
+                atamalar << ad(f.name) + QStringLiteral(" = ?");
+                degerler << a.deger;
+            }
+            break;
+        }
+    }
+    if (!atamalar.isEmpty())
+        db.execute(QStringLiteral("UPDATE %1 SET %2").arg(ad(tablo), atamalar.join(QStringLiteral(", "))), degerler);
+    return eklenen;
 }
 
 bool darMi(db::Database& db, const QString& tablo, const QString& alan)

@@ -298,8 +298,10 @@ void stajSureleri(db::Database& db, const QString& tablo, const QString& onEk)
 {
     if (db.fieldExists(tablo, onEk + QLatin1Char('1')))
         return;
+    std::vector<DegerliAlan> alanlar;
     for (int i = 1; i <= 4; ++i)
-        alanEkle(db, tablo, onEk + QString::number(i), 0);
+        alanlar.push_back({onEk + QString::number(i), 0});
+    alanlariEkle(db, tablo, alanlar);
 }
 
 void okulStajSureleri(db::Database& db, YilAdimBaglami&)
@@ -314,9 +316,10 @@ void ogrenciStajSureleri(db::Database& db, YilAdimBaglami&)
 
 void isyeriAraciMeslek(db::Database& db, YilAdimBaglami&)
 {
-    alanEkle(db, sabit, QStringLiteral("SB_IsyeriAraciNo"), QStringLiteral("000"));
-    alanEkle(db, sabit, QStringLiteral("SB_CSGB_IsKolu"), 0);
-    alanEkle(db, sabit, QStringLiteral("SB_MeslekKodu"), QStringLiteral("0000.00"));
+    alanlariEkle(db, sabit,
+                 {{QStringLiteral("SB_IsyeriAraciNo"), QStringLiteral("000")},
+                  {QStringLiteral("SB_CSGB_IsKolu"), 0},
+                  {QStringLiteral("SB_MeslekKodu"), QStringLiteral("0000.00")}});
 }
 
 void ozurluKodu(db::Database& db, YilAdimBaglami&)
@@ -326,8 +329,7 @@ void ozurluKodu(db::Database& db, YilAdimBaglami&)
 
 void izinOgrenimKodu(db::Database& db, YilAdimBaglami&)
 {
-    alanEkle(db, sabit, QStringLiteral("SB_Izin_Dusumu"), false);
-    alanEkle(db, sabit, QStringLiteral("SB_SGK_OGRENIM_KODU"), 4);
+    alanlariEkle(db, sabit, {{QStringLiteral("SB_Izin_Dusumu"), false}, {QStringLiteral("SB_SGK_OGRENIM_KODU"), 4}});
 }
 
 } // namespace
@@ -335,8 +337,8 @@ void izinOgrenimKodu(db::Database& db, YilAdimBaglami&)
 void yilIlkAdimlar(std::vector<YilAdimi>& h)
 {
     h.push_back({1, "nakil tabloları (NakilGelen, NakilGiden)", false, nakilTablolari});
-    h.push_back({2, "Kurum.mdb okul adı alanı (Okullar.OkulAdi)", true, kurumOkulAdi});
-    h.push_back({3, "eski dosyaların hazırlanması", true, eskiDosyalariHazirla});
+    h.push_back({2, "Kurum.mdb okul adı alanı (Okullar.OkulAdi)", true, kurumOkulAdi, true});
+    h.push_back({3, "eski dosyaların hazırlanması", true, eskiDosyalariHazirla, true});
     h.push_back({4, "eski işletme, öğretmen ve ayar dosyalarının birleştirilmesi", true, eskiDosyalariBirlestir});
     h.push_back({5, "tanım tabloları (Alanlar, Dallar, Semtler)", false, tanimTablolariEkle});
     h.push_back({6, "günlük ücret (Ogrenci_Devamsizlik.D_GUNLUK_UCRET)", false, gunlukUcret});

@@ -91,12 +91,15 @@ public:
     void dropTable(const QString& table);
     void renameTable(const QString& table, const QString& newName);
     void addField(const QString& table, const FieldDef& field);   // appended at the end
+    // Appends several fields as one change of the table (all or none).
+    void addFields(const QString& table, const std::vector<FieldDef>& fields);
     void renameField(const QString& table, const QString& field, const QString& newName);
     // Throws when the field is part of an index (as the old engine refused it).
     void dropField(const QString& table, const QString& field);
-    // Rebuilds the table with the field changed (type, size, flags; the name is kept),
-    // keeping every value and the field's position, in one transaction. Throws and leaves
-    // the table as it was when a value does not fit.
+    // Gives the field a new type, size or flags (the name is kept), keeping every value and
+    // the field's position, in one transaction: a text field made longer or more accepting
+    // in place, any other change by rebuilding the table. Throws and leaves the table as it
+    // was when a value does not fit.
     void alterField(const QString& table, const QString& field, const FieldDef& newDef);
     // Moves the field to a 0-based position among the table's fields (a table rebuild).
     void moveField(const QString& table, const QString& field, int position);

@@ -478,6 +478,11 @@ void Database::renameTable(const QString& table, const QString& newName)
 
 void Database::addField(const QString& table, const FieldDef& field)
 {
+    addFields(table, {field});
+}
+
+void Database::addFields(const QString& table, const std::vector<FieldDef>& fields)
+{
     detail::SchemaChange schemaChange(m_impl.get(), table);
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
@@ -485,32 +490,42 @@ void Database::addField(const QString& table, const FieldDef& field)
     const auto def = readTable(db, table);
     if (!def)
         raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
-    const FieldDef f = validated(field);
-    if (fieldPosition(def->fields, f.name) >= 0)
-        raise(ErrorKind::Other,
-              QStringLiteral("'%1' alanı '%2' tablosunda zaten var.").arg(f.name, def->name));
-    const bool hasCounter = std::any_of(def->fields.begin(), def->fields.end(),
-                                        [](const FieldDef& x) { return x.autoIncrement; });
-    if (f.autoIncrement && hasCounter)
-        raise(ErrorKind::Misuse, QStringLiteral("Bir tabloda yalnızca bir sayaç alanı olabilir."));
+    std::vector<FieldDef> all = def->fields;
+    bool counter = std::any_of(all.begin(), all.end(), [](const FieldDef& x) { return x.autoIncrement; });
+    for (const FieldDef& field : fields) {
+        const FieldDef f = validated(field);
+        if (fieldPosition(all, f.name) >= 0)
+            raise(ErrorKind::Other,
+                  QStringLiteral("'%1' alanı '%2' tablosunda zaten var.").arg(f.name, def->name));
+        if (f.autoIncrement && counter)
+            raise(ErrorKind::Misuse, QStringLiteral("Bir tabloda yalnızca bir sayaç alanı olabilir."));
+        counter = counter || f.autoIncrement;
+        all.push_back(f);
+    }
+    if (all.size() == def->fields.size())
+        return;
+    if (editTableInPlace(db, *def, all))
+        return;
     // The engine adds a column in place only when it needs no per-row value of its own.
-    const QString literal = defaultLiteral(f);
-    const bool inPlace =
-        !f.autoIncrement && !(f.required && literal.isEmpty()) && !literal.startsWith(u'(');
+    const bool inPlace = std::all_of(all.begin() + qsizetype(def->fields.size()), all.end(), [](const FieldDef& f) {
+        const QString literal = defaultLiteral(f);
+        return !f.autoIncrement && !(f.required && literal.isEmpty()) && !literal.startsWith(u'(');
+    });
     if (!inPlace) {
-        std::vector<RebuildField> fields = keepAll(*def);
-        fields.push_back({f, QString()});
-        rebuildTable(db, def->name, fields, def->indexes);
+        std::vector<RebuildField> rebuilt = keepAll(*def);
+        for (std::size_t i = def->fields.size(); i < all.size(); ++i)
+            rebuilt.push_back({all[i], QString()});
+        rebuildTable(db, def->name, rebuilt, def->indexes);
         return;
     }
     InternalSavepoint sp(db);
-    db.run(
-        QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(def->name), columnDefinition(f)));
-    if (f.type == FieldType::Boolean || f.type == FieldType::Currency) {
-        std::vector<FieldDef> all = def->fields;
-        all.push_back(f);
+    for (std::size_t i = def->fields.size(); i < all.size(); ++i)
+        db.run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(def->name), columnDefinition(all[i])));
+    const bool normalised = std::any_of(all.begin() + qsizetype(def->fields.size()), all.end(), [](const FieldDef& f) {
+        return f.type == FieldType::Boolean || f.type == FieldType::Currency;
+    });
+    if (normalised)
         refreshNormalisers(db, def->name, all);
-    }
     sp.release();
 }
 
@@ -548,6 +563,8 @@ void Database::dropField(const QString& table, const QString& field)
                           .arg(def->fields[pos].name, ix.name));
     if (def->fields.size() == 1)
         raise(ErrorKind::Misuse, QStringLiteral("Tablonun son alanı silinemez."));
+    if (dropFieldInPlace(*m_impl, *def, pos))
+        return;
     std::vector<RebuildField> fields = keepAll(*def);
     fields.erase(fields.begin() + pos);
     rebuildTable(*m_impl, def->name, fields, def->indexes);
@@ -564,6 +581,10 @@ void Database::alterField(const QString& table, const QString& field, const Fiel
         if (i != pos && changed.autoIncrement && def->fields[i].autoIncrement)
             raise(ErrorKind::Misuse,
                   QStringLiteral("Bir tabloda yalnızca bir sayaç alanı olabilir."));
+    std::vector<FieldDef> now = def->fields;
+    now[pos] = changed;
+    if (editTableInPlace(*m_impl, *def, now))
+        return;
     std::vector<RebuildField> fields = keepAll(*def);
     fields[pos].def = changed;
     rebuildTable(*m_impl, def->name, fields, def->indexes, changed.name);

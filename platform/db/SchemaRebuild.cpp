@@ -33,7 +33,7 @@ bool isNumeric(FieldType t)
 
 } // namespace
 
-void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vector<FieldDef>& fields)
+void dropNormalisers(DatabaseImpl& db, const QString& table)
 {
     for (const QVariantList& r :
          db.select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' "
@@ -41,6 +41,11 @@ void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vecto
                    {table}))
         if (r[0].toString().startsWith(kNormaliserPrefix))
             db.run(QStringLiteral("DROP TRIGGER ") + quoted(r[0].toString()));
+}
+
+void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vector<FieldDef>& fields)
+{
+    dropNormalisers(db, table);
     QStringList when;
     QStringList set;
     for (const FieldDef& f : fields) {

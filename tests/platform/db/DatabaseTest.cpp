@@ -2,6 +2,7 @@
 // transactions, and how values of each type are stored and read back.
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "tests/platform/db/ErrorOf.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace nuvri::db;
+using nuvri::db::test::errorOf;
 
 namespace {
 
@@ -57,17 +59,6 @@ QStringList column(Database& db, const QString& sql)
     for (const QVariantList& r : db.rows(sql))
         out << r.value(0).toString();
     return out;
-}
-
-template <class F> Error errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error";
-    return Error(ErrorKind::Other, QString());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // rebuild a table keep values, positions and indexes or change nothing at all.
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "tests/platform/db/ErrorOf.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace nuvri::db;
+using nuvri::db::test::errorOf;
 
 namespace {
 
@@ -248,6 +250,68 @@ TEST(Schema, AlterFieldKeepsValuesPositionAndIndexes)
     db.execute(
         QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Notlar) VALUES ('9', 'n')"));
     EXPECT_EQ(db.lastInsertId(), 4);
+}
+
+// Appending fields, widening a text field and dropping a field leave the rows where they are;
+// what the table then accepts and gives back is what a rebuilt table would, and a table whose
+// statement the layer did not write gets the same through a rebuild.
+TEST(Schema, ChangesMadeInPlaceBehaveAsARebuild)
+{
+    Database db = withEveryKind();
+    const QString t = everyKind().name;
+    db.execute(QStringLiteral("CREATE TABLE Eski (No VARCHAR(5) COLLATE TR, Tutar REAL)"));
+    for (const QString& table : {t, QStringLiteral("Eski")}) {
+        SCOPED_TRACE(qPrintable(table));
+        const bool layers = table == t;
+        if (layers)
+            db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Notlar, Adi) "
+                                      "VALUES ('1', 'n', 'Ali')"));
+        else
+            db.execute(QStringLiteral("INSERT INTO Eski VALUES ('1', 2)"));
+        const QString rowid = QStringLiteral("SELECT _rowid_ FROM \"%1\"").arg(table);
+        const qint64 before = db.scalar(rowid).toLongLong();
+
+        FieldDef aktif = field("Onay", FieldType::Boolean);
+        FieldDef kod = field("Kod2", FieldType::Text, 3);
+        kod.allowZeroLength = false;
+        FieldDef para = field("Para", FieldType::Currency);
+        db.addFields(table, {aktif, kod, para});
+        const auto def = db.table(table);
+        ASSERT_GE(def->fields.size(), 3u);
+        expectSameField(def->fields[def->fields.size() - 3], aktif);
+        expectSameField(def->fields[def->fields.size() - 2], kod);
+        expectSameField(def->fields.back(), para);
+        EXPECT_TRUE(db.scalar(QStringLiteral("SELECT Onay FROM \"%1\"").arg(table)).isNull());
+        db.execute(QStringLiteral("UPDATE \"%1\" SET Onay = 5, Para = 1.234567").arg(table));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT Onay FROM \"%1\"").arg(table)).toInt(), 1);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT Para FROM \"%1\"").arg(table)).toDouble(), 1.2346);
+        EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("UPDATE \"%1\" SET Kod2 = 'ABCD'").arg(table)); }).kind(),
+                  ErrorKind::TooLong);
+        EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("UPDATE \"%1\" SET Kod2 = ''").arg(table)); }).kind(),
+                  ErrorKind::Required);
+        EXPECT_THROW(db.addFields(table, {field("Yeni", FieldType::Long), field("Kod2", FieldType::Long)}), Error);
+        EXPECT_FALSE(db.fieldExists(table, QStringLiteral("Yeni"))) << "all or none";
+
+        db.alterField(table, QStringLiteral("Kod2"), field("Kod2", FieldType::Text, 6));
+        db.execute(QStringLiteral("UPDATE \"%1\" SET Kod2 = 'ABCDEF'").arg(table));
+        EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("UPDATE \"%1\" SET Kod2 = 'ABCDEFG'").arg(table)); })
+                      .message(),
+                  QStringLiteral("'Kod2' alanına en fazla 6 karakter yazılabilir; girilen metin daha uzun. "
+                                 "Değişiklik yapılmadı."));
+        db.execute(QStringLiteral("UPDATE \"%1\" SET Kod2 = ''").arg(table)); // now allowed
+        EXPECT_EQ(db.field(table, QStringLiteral("Kod2"))->size, 6);
+
+        db.dropField(table, QStringLiteral("Onay"));
+        EXPECT_FALSE(db.fieldExists(table, QStringLiteral("Onay")));
+        db.execute(QStringLiteral("UPDATE \"%1\" SET Para = 2.345678").arg(table));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT Para FROM \"%1\"").arg(table)).toDouble(), 2.3457)
+            << "the other Currency field is still kept at 4 decimals";
+        EXPECT_EQ(db.scalar(rowid).toLongLong(), before);
+        if (layers) {
+            EXPECT_EQ(db.table(table)->indexes.size(), everyKind().indexes.size());
+        }
+    }
+    EXPECT_TRUE(db.integrityOk());
 }
 
 TEST(Schema, DropRenameAndMoveFields)
