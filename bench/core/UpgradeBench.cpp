@@ -6,6 +6,7 @@
 // table could cost; each iteration upgrades a fresh copy of the file and rewrites another.
 // A second figure is the run over the database it leaves, which is current: what every school
 // selection pays.
+#include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
 #include "core/schema/Templates.h"
 #include "core/schema/YilGuncelle.h"
@@ -124,11 +125,5 @@ BENCHMARK(BM_GuncelVeritabani)->Unit(benchmark::kMillisecond)->UseManualTime()->
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TumVeritabanlariniKapat();
-    return 0;
+    return bench::benchmarklariCalistir(argc, argv);
 }

@@ -3,6 +3,8 @@
 // year database built once in a temporary folder. One iteration recomputes every student's
 // month for the twelve months as the month recompute does (settings once per month, one
 // transaction around the month's run, one savepoint per student).
+#include "bench/support/BenchMain.h"
+#include "bench/support/OrnekOkul.h"
 #include "core/schema/Templates.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -28,27 +30,6 @@ namespace {
 constexpr int kOgrenciSayisi = 2000;
 constexpr int kAySayisi = 12;
 
-struct Ogrenci {
-    QString no;
-    QString adi;
-    QString soyadi;
-    QString tc;
-};
-
-QString takvim(const QDate& ilkGun)
-{
-    QString metin;
-    for (int g = 1; g <= 31; ++g) {
-        if (g > ilkGun.daysInMonth()) {
-            metin += u'X';
-            continue;
-        }
-        const int hafta = QDate(ilkGun.year(), ilkGun.month(), g).dayOfWeek();
-        metin += hafta == 7 ? u'P' : hafta == 6 ? u'C' : u' ';
-    }
-    return metin;
-}
-
 // The school: built once for the whole run of the benchmark.
 class Okul {
 public:
@@ -61,68 +42,16 @@ public:
         o.gDersYili = QStringLiteral("2023-2024");
         schema::YeniYilVeritabani(YilVeritabaniYolu());
         VeritabaniAc();
-        doldur();
+        m_ogrenciler = bench::ornekOkulYaz(ogrenciDb(), kOgrenciSayisi, 2023);
         o.gIslemYili = 2023;
         o.gIslemAyi = 9;
         SabitBilgileriYukle();
     }
-    const std::vector<Ogrenci>& ogrenciler() const { return m_ogrenciler; }
+    const std::vector<bench::OrnekOgrenci>& ogrenciler() const { return m_ogrenciler; }
 
 private:
-    void doldur()
-    {
-        db::Database& db = ogrenciDb();
-        db::Transaction islem(db);
-        db.execute(QStringLiteral(
-            "INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_Donem_Baslama_Tarihi, SB_Donem_Bitis_Tarihi, "
-            "SB_SGK_Meslek_Orani, SB_SGK_Saglik_Orani, SB_Rapor_Dusumu, SB_Izin_Dusumu) "
-            "VALUES (1, '20230911', '20240621', 2, 7.5, 1, 0)"));
-        QDate ay(2023, 9, 1);
-        for (int sira = 1; sira <= 14; ++sira, ay = ay.addMonths(1)) {
-            db.execute(QStringLiteral("INSERT INTO AsgariUcret (AsgariUcret_Sira, AsgariUcret_YilKodu, "
-                                      "AsgariUcret_AyKodu, AsgariUcret_Tutar, AsgariUcret_Gunluk) "
-                                      "VALUES (?, ?, ?, 20002.5, 666.75)"),
-                       {sira, ay.year(), ay.month()});
-            db.execute(QStringLiteral("INSERT INTO Sb_Takvim (Takvim_YilKodu, Takvim_AyKodu, Takvim_Gun, "
-                                      "Takvim_Tatil) VALUES (?, ?, ?, ?)"),
-                       {ay.year(), ay.month(), QString(31, u' '), takvim(ay)});
-        }
-        const QString kodlar = QStringLiteral("XRİSKCFUY");
-        for (int i = 0; i < kOgrenciSayisi; ++i) {
-            Ogrenci o{QString::number(1000 + i).rightJustified(10, u' '),
-                      QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i),
-                      QStringLiteral("%1").arg(10000000000LL + i)};
-            db.execute(QStringLiteral(
-                           "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
-                           "Ogr_Mernis, ogr_calistigi_isyerinin_adi, ogr_calistigi_ise_giris_tarihi, "
-                           "ogr_dogum_tarihi) VALUES (?, ?, ?, '11-A', ?, ?, '01092023', '15032007')"),
-                       {o.no, o.adi, o.soyadi, o.tc, QStringLiteral("İŞLETME %1").arg(i % 150)});
-            if (i % 10 == 0)
-                db.execute(QStringLiteral(
-                               "INSERT INTO Ogrenci_OncekiIsyerleri (OGRENCI_NUMARASI, TC_KIMLIK_NO, "
-                               "ISLETME_ADI, ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, ISTEN_CIKIS) "
-                               "VALUES (?, ?, 'ÖNCEKİ İŞLETME', '20230901', '20240831', 1)"),
-                           {o.no, o.tc});
-            QDate gun(2023, 9, 1);
-            for (int m = 0; m < kAySayisi; ++m, gun = gun.addMonths(1)) {
-                QString isletme(31, u' ');
-                QString okul(31, u' ');
-                isletme[(i + m) % 28] = kodlar.at((i + m) % kodlar.size());
-                okul[(i * 7 + m) % 28] = kodlar.at((i + 2 * m) % kodlar.size());
-                db.execute(QStringLiteral(
-                               "INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, "
-                               "D_Ogr_Adi, D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik) "
-                               "VALUES (?, ?, '', ?, ?, ?, ?, ?)"),
-                           {QString::number(gun.year()), QString::number(gun.month()), o.no, o.adi,
-                            o.soyadi, isletme, okul});
-            }
-            m_ogrenciler.push_back(o);
-        }
-        islem.commit();
-    }
-
     QTemporaryDir m_klasor;
-    std::vector<Ogrenci> m_ogrenciler;
+    std::vector<bench::OrnekOgrenci> m_ogrenciler;
 };
 
 Okul& okul()
@@ -135,7 +64,7 @@ void BM_OkulYiliHesabi(benchmark::State& state)
 {
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
-    const std::vector<Ogrenci>& ogrenciler = okul().ogrenciler();
+    const std::vector<bench::OrnekOgrenci>& ogrenciler = okul().ogrenciler();
     SigortaHesabi& h = sigortaHesabi();
     int donemler = 0;
     int hatalar = 0;
@@ -148,7 +77,7 @@ void BM_OkulYiliHesabi(benchmark::State& state)
             oturum().gIslemAyi = ay.month();
             SGKAyarlariniOku(QString());
             db::Transaction islem(ogrenciDb());
-            for (const Ogrenci& o : ogrenciler) {
+            for (const bench::OrnekOgrenci& o : ogrenciler) {
                 h.gHesapOgrNo = o.no;
                 h.gHesapOgrAdi = o.adi;
                 h.gHesapOgrSoyadi = o.soyadi;
@@ -176,11 +105,5 @@ BENCHMARK(BM_OkulYiliHesabi)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TumVeritabanlariniKapat();
-    return 0;
+    return bench::benchmarklariCalistir(argc, argv);
 }

@@ -213,17 +213,30 @@ void indeksSil(db::Database& db, const QString& tablo, const QString& indeks)
 
 bool alanSil(db::Database& db, const QString& tablo, const QString& alan)
 {
+    return !alanlariSil(db, tablo, {alan}).isEmpty();
+}
+
+QStringList alanlariSil(db::Database& db, const QString& tablo, const QStringList& alanlar)
+{
     const std::optional<db::TableDef> t = db.table(tablo);
-    if (!t || !db.fieldExists(tablo, alan))
-        return false;
-    for (const db::IndexDef& x : t->indexes)
-        for (const QString& f : x.fields)
-            if (f.compare(alan, Qt::CaseInsensitive) == 0)
-                return false;
-    if (t->fields.size() == 1)
-        return false;
-    db.dropField(tablo, alan);
-    return true;
+    if (!t)
+        return {};
+    QStringList silinecek;
+    for (const QString& alan : alanlar) {
+        const auto f = std::find_if(t->fields.begin(), t->fields.end(), [&](const db::FieldDef& x) {
+            return x.name.compare(alan, Qt::CaseInsensitive) == 0;
+        });
+        if (f == t->fields.end() || silinecek.contains(f->name))
+            continue;
+        const bool indekste = std::any_of(t->indexes.begin(), t->indexes.end(), [&](const db::IndexDef& x) {
+            return x.fields.contains(f->name, Qt::CaseInsensitive);
+        });
+        if (!indekste && qsizetype(t->fields.size()) - silinecek.size() > 1)
+            silinecek << f->name;
+    }
+    if (!silinecek.isEmpty())
+        db.dropFields(tablo, silinecek);
+    return silinecek;
 }
 
 void tabloSil(db::Database& db, const QString& tablo)

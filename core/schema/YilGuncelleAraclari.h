@@ -60,6 +60,9 @@ void indeksSil(db::Database& db, const QString& tablo, const QString& indeks);
 // Drops the column when present. A column that an index still uses stays (as it always did);
 // true when it was dropped.
 bool alanSil(db::Database& db, const QString& tablo, const QString& alan);
+// The same for several columns of one table, as one change of it: those present and in no index
+// are dropped (one column always stays). The columns dropped.
+QStringList alanlariSil(db::Database& db, const QString& tablo, const QStringList& alanlar);
 // Drops the table when present.
 void tabloSil(db::Database& db, const QString& tablo);
 

@@ -156,9 +156,10 @@ void devamSayilari(db::Database& db, YilAdimBaglami&)
 
 void eskiIsyeriAdresleri(db::Database& db, YilAdimBaglami&)
 {
-    for (const char* x : {"ogr_calistigi_isyeri_adresi1", "ogr_calistigi_isyeri_adresi2",
-                          "ogr_onceki_isyeri_adresi1", "ogr_onceki_isyeri_adresi2", "Ogr_Egitim_Sorumlusu"})
-        alanSil(db, ogrenci, QString::fromLatin1(x));
+    alanlariSil(db, ogrenci,
+                {QStringLiteral("ogr_calistigi_isyeri_adresi1"), QStringLiteral("ogr_calistigi_isyeri_adresi2"),
+                 QStringLiteral("ogr_onceki_isyeri_adresi1"), QStringLiteral("ogr_onceki_isyeri_adresi2"),
+                 QStringLiteral("Ogr_Egitim_Sorumlusu")});
 }
 
 void eokulBolumDal(db::Database& db, YilAdimBaglami&)
@@ -171,9 +172,11 @@ void eokulBolumDal(db::Database& db, YilAdimBaglami&)
 
 void eskiSinifAlanlari(db::Database& db, YilAdimBaglami&)
 {
-    alanSil(db, ogrenci, QStringLiteral("Ogr_Sinifi"));
+    // The older class and department columns go in one change of the table.
+    QStringList silinecek{QStringLiteral("Ogr_Sinifi")};
     const QString eski = QStringLiteral("Old_Ogr_Sinif");
-    if (db.fieldExists(ogrenci, eski)) {
+    const bool eskiSinif = db.fieldExists(ogrenci, eski);
+    if (eskiSinif) {
         // An older program left the class in this side column when it could not finish a
         // resize; a student whose class column is empty gets it back before the column goes.
         if (db.fieldExists(ogrenci, QStringLiteral("Ogr_Sinif"))) {
@@ -183,13 +186,14 @@ void eskiSinifAlanlari(db::Database& db, YilAdimBaglami&)
                        {boyut > 0 ? boyut : 255});
         }
         indeksSil(db, ogrenci, QStringLiteral("index"));
-        alanSil(db, ogrenci, eski);
-        // The student lists read in class order through this index.
-        if (db.fieldExists(ogrenci, QStringLiteral("Ogr_Sinif")))
-            indeksOlustur(db, ogrenci, QStringLiteral("index"));
+        silinecek << eski;
     }
-    for (const char* x : {"Ogr_Bolumu", "Ogr_Bolum", "Ogr_Koordinator_Ogretmeni", "Ogr_calistigi_isyeri_adi"})
-        alanSil(db, ogrenci, QString::fromLatin1(x));
+    silinecek << QStringLiteral("Ogr_Bolumu") << QStringLiteral("Ogr_Bolum") << QStringLiteral("Ogr_Koordinator_Ogretmeni")
+              << QStringLiteral("Ogr_calistigi_isyeri_adi");
+    alanlariSil(db, ogrenci, silinecek);
+    // The student lists read in class order through this index.
+    if (eskiSinif && db.fieldExists(ogrenci, QStringLiteral("Ogr_Sinif")))
+        indeksOlustur(db, ogrenci, QStringLiteral("index"));
 }
 
 void siniflar(db::Database& db, YilAdimBaglami&)

@@ -140,10 +140,10 @@ void katkiPayiIstemiyor(db::Database& db, YilAdimBaglami&)
 
 void agiHaricAlanlari(db::Database& db, YilAdimBaglami&)
 {
-    for (const char* x : {"KatkiPayi_Kilit", "AsgariUcret_Net_AgiHaric", "KucukIsletme_OdenecekUcret_AgiHaric",
-                          "KucukIsletme_DevletKatkisi_AgiHaric", "BuyukIsletme_OdenecekUcret_AgiHaric",
-                          "BuyukIsletme_DevletKatkisi_AgiHaric"})
-        alanSil(db, QStringLiteral("AsgariUcret"), QString::fromLatin1(x));
+    alanlariSil(db, QStringLiteral("AsgariUcret"),
+                {QStringLiteral("KatkiPayi_Kilit"), QStringLiteral("AsgariUcret_Net_AgiHaric"),
+                 QStringLiteral("KucukIsletme_OdenecekUcret_AgiHaric"), QStringLiteral("KucukIsletme_DevletKatkisi_AgiHaric"),
+                 QStringLiteral("BuyukIsletme_OdenecekUcret_AgiHaric"), QStringLiteral("BuyukIsletme_DevletKatkisi_AgiHaric")});
     alanSil(db, isletme, QStringLiteral("K_AgiHaricUcretVeriyor"));
 }
 

@@ -96,6 +96,8 @@ public:
     void renameField(const QString& table, const QString& field, const QString& newName);
     // Throws when the field is part of an index (as the old engine refused it).
     void dropField(const QString& table, const QString& field);
+    // Drops several fields as one change of the table (all or none), on the same terms.
+    void dropFields(const QString& table, const QStringList& fields);
     // Gives the field a new type, size or flags (the name is kept), keeping every value and
     // the field's position, in one transaction: a text field made longer or more accepting
     // in place, any other change by rebuilding the table. Throws and leaves the table as it

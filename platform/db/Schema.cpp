@@ -553,21 +553,38 @@ void Database::renameField(const QString& table, const QString& field, const QSt
 
 void Database::dropField(const QString& table, const QString& field)
 {
+    dropFields(table, {field});
+}
+
+void Database::dropFields(const QString& table, const QStringList& fields)
+{
     detail::SchemaChange schemaChange(m_impl.get(), table);
-    const auto [def, pos] = existingField(m_impl.get(), table, field);
-    for (const IndexDef& ix : def->indexes)
-        for (const QString& f : ix.fields)
-            if (f.compare(def->fields[pos].name, Qt::CaseInsensitive) == 0)
-                raise(ErrorKind::Misuse,
-                      QStringLiteral("'%1' alanı '%2' dizininde kullanıldığı için silinemez.")
-                          .arg(def->fields[pos].name, ix.name));
-    if (def->fields.size() == 1)
-        raise(ErrorKind::Misuse, QStringLiteral("Tablonun son alanı silinemez."));
-    if (dropFieldInPlace(*m_impl, *def, pos))
+    if (fields.isEmpty())
         return;
-    std::vector<RebuildField> fields = keepAll(*def);
-    fields.erase(fields.begin() + pos);
-    rebuildTable(*m_impl, def->name, fields, def->indexes);
+    const auto [def, first] = existingField(m_impl.get(), table, fields.front());
+    std::vector<RebuildField> kept = keepAll(*def);
+    for (const QString& field : fields) {
+        const int pos = fieldPosition(def->fields, field);
+        if (pos < 0)
+            raise(ErrorKind::NotFound,
+                  QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(field, def->name));
+        const QString name = def->fields[pos].name;
+        for (const IndexDef& ix : def->indexes)
+            for (const QString& f : ix.fields)
+                if (f.compare(name, Qt::CaseInsensitive) == 0)
+                    raise(ErrorKind::Misuse,
+                          QStringLiteral("'%1' alanı '%2' dizininde kullanıldığı için silinemez.")
+                              .arg(name, ix.name));
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [&](const RebuildField& f) { return f.def.name == name; }),
+                   kept.end());
+    }
+    if (kept.empty())
+        raise(ErrorKind::Misuse, QStringLiteral("Tablonun son alanı silinemez."));
+    // One field: the engine drops it in place. Several: one copy of the rows serves them all.
+    if (fields.size() == 1 && dropFieldInPlace(*m_impl, *def, first))
+        return;
+    rebuildTable(*m_impl, def->name, kept, def->indexes);
 }
 
 void Database::alterField(const QString& table, const QString& field, const FieldDef& newDef)

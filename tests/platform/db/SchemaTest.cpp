@@ -314,6 +314,34 @@ TEST(Schema, ChangesMadeInPlaceBehaveAsARebuild)
     EXPECT_TRUE(db.integrityOk());
 }
 
+TEST(Schema, SeveralFieldsDropAsOneChange)
+{
+    Database db = withEveryKind();
+    const QString t = everyKind().name;
+    db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, Notlar, Katsayi, Oran) "
+                              "VALUES ('1', 'Ali', 'n', 1.5, 0.25)"));
+    const auto before = db.table(t);
+    EXPECT_EQ(errorOf([&] { db.dropFields(t, {QStringLiteral("Katsayi"), QStringLiteral("Adi")}); }).kind(),
+              ErrorKind::Misuse)
+        << "Adi is in an index";
+    EXPECT_EQ(errorOf([&] { db.dropFields(t, {QStringLiteral("Katsayi"), QStringLiteral("Yok")}); }).kind(),
+              ErrorKind::NotFound);
+    EXPECT_EQ(db.table(t)->fields.size(), before->fields.size()) << "all or none";
+
+    db.dropFields(t, {QStringLiteral("katsayi"), QStringLiteral("Oran"), QStringLiteral("Aktif")});
+    const auto after = db.table(t);
+    ASSERT_EQ(after->fields.size(), before->fields.size() - 3);
+    for (const char* gone : {"Katsayi", "Oran", "Aktif"})
+        EXPECT_FALSE(db.fieldExists(t, QString::fromLatin1(gone))) << gone;
+    ASSERT_EQ(after->indexes.size(), before->indexes.size());
+    for (size_t i = 0; i < before->indexes.size(); ++i)
+        expectSameIndex(after->indexes[i], before->indexes[i]);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Adi || Notlar FROM Koord_GorevGiris_Cizelgesi")).toString(),
+              QStringLiteral("Alin"));
+    db.execute(QStringLiteral("UPDATE Koord_GorevGiris_Cizelgesi SET Ucret = 1.234567"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Ucret FROM Koord_GorevGiris_Cizelgesi")).toDouble(), 1.2346);
+}
+
 TEST(Schema, DropRenameAndMoveFields)
 {
     Database db = withEveryKind();
