@@ -238,18 +238,24 @@ void DatabaseImpl::forgetSchema() noexcept
 {
     cache.clear();
     schema.clear();
+    replacement.reset();
 }
 
 void DatabaseImpl::tableChanged(const QString& table, bool names) noexcept
 {
     cache.clear();
-    schema.tables.remove(table.toLower());
+    const QString key = table.toLower();
+    const std::shared_ptr<const CachedTable> kept = std::move(replacement);
+    replacement.reset();
+    schema.tables.remove(key);
     if (names) {
         schema.namesKnown = false;
         schema.names.clear();
     }
     try {
         schema.version = schemaVersion();
+        if (kept && kept->def.name.toLower() == key)
+            schema.tables.insert(key, kept);
     } catch (...) {
         schema.clear();
     }

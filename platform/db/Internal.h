@@ -151,6 +151,9 @@ struct DatabaseImpl {
     int internalSp = 0;   // counter for the layer's own savepoint names
     QHash<QString, detail::StatementRef> cache;
     detail::SchemaCache schema;
+    // The definition a change of the layer leaves, when the change knows it exactly: kept in
+    // place of reading the table again.
+    std::shared_ptr<const detail::CachedTable> replacement;
     bool preparedDdl = false; // set by the authorizer while a statement is prepared
     std::unordered_set<RecordsetImpl*> recordsets;
 
@@ -168,7 +171,8 @@ struct DatabaseImpl {
     // did not follow (plain SQL, a rollback).
     void forgetSchema() noexcept;
     // After the layer's own change of `table`: forgets its statements and that table's
-    // definition (and the list of tables when `names`), and keeps the rest.
+    // definition (and the list of tables when `names`), and keeps the rest; the change's
+    // `replacement`, when it left one, becomes the table's definition.
     void tableChanged(const QString& table, bool names) noexcept;
     void afterError() noexcept; // notices a rolled-back transaction
     qint64 totalChanges() const { return sqlite3_total_changes64(db.get()); }

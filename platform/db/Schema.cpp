@@ -634,9 +634,22 @@ void Database::createIndex(const QString& table, const IndexDef& index)
     const auto def = readTable(*m_impl, table);
     if (!def)
         raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
+    const CachedTable* before = cachedTable(*m_impl, def->name);
+    auto entry = before ? std::make_shared<CachedTable>(*before) : nullptr;
     InternalSavepoint sp(*m_impl);
-    createIndexIn(*m_impl, def->name, index, def->fields);
+    const QString physical = createIndexIn(*m_impl, def->name, index, def->fields);
     sp.release();
+    if (entry) {
+        // The index as reading it back gives it: the table's own spelling of its fields.
+        IndexDef made = index;
+        made.name = index.name.trimmed();
+        made.unique = index.unique || index.primary;
+        for (QString& f : made.fields)
+            f = def->fields[fieldPosition(def->fields, f.trimmed())].name;
+        entry->def.indexes.push_back(made);
+        entry->physicalIndexes << physical;
+        m_impl->replacement = std::move(entry);
+    }
 }
 
 void Database::dropIndex(const QString& table, const QString& index)
@@ -650,10 +663,14 @@ void Database::dropIndex(const QString& table, const QString& index)
         if (t->def.indexes[i].name.compare(index, Qt::CaseInsensitive) != 0)
             continue;
         const QString physical = t->physicalIndexes.at(qsizetype(i));
+        auto entry = std::make_shared<CachedTable>(*t);
+        entry->def.indexes.erase(entry->def.indexes.begin() + qsizetype(i));
+        entry->physicalIndexes.removeAt(qsizetype(i));
         InternalSavepoint sp(*m_impl);
         m_impl->run(QStringLiteral("DROP INDEX ") + quoted(physical));
         pruneMeta(*m_impl);
         sp.release();
+        m_impl->replacement = std::move(entry);
         return;
     }
     raise(ErrorKind::NotFound,

@@ -102,6 +102,8 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
             return false;
 
     const QString name = current.name;
+    const CachedTable* before = cachedTable(db, name);
+    const QStringList physical = before ? before->physicalIndexes : QStringList();
     QString sql =
         db.selectValue(
               QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1"),
@@ -111,6 +113,7 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
     if (!sql.startsWith(head) || !sql.endsWith(u')'))
         return false;
 
+    QStringList yeni; // the definitions written now
     for (std::size_t i = 0; i < kept; ++i) {
         if (sameField(current.fields[i], fields[i]))
             continue;
@@ -118,19 +121,22 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
         const qsizetype at = definitionAt(sql, was);
         if (at < 0)
             return false;
-        sql.replace(at, was.size(), columnDefinition(fields[i]));
+        yeni << columnDefinition(fields[i]);
+        sql.replace(at, was.size(), yeni.back());
     }
     QStringList added;
     for (std::size_t i = kept; i < fields.size(); ++i)
         added << columnDefinition(fields[i]);
+    yeni << added;
     if (!added.isEmpty())
         sql.insert(sql.size() - 1, QStringLiteral(", ") + added.join(QStringLiteral(", ")));
 
-    // The engine must read the new statement as a table of exactly these columns.
+    // The engine must accept every definition written (the rest of the statement it has
+    // accepted before, and each definition replaces or follows a whole item of the list).
     {
-        const QByteArray probe =
-            (QStringLiteral("CREATE TABLE ") + quoted(kCheckTable) + u' ' + sql.mid(head.size() - 1))
-                .toUtf8();
+        const QByteArray probe = (QStringLiteral("CREATE TABLE ") + quoted(kCheckTable) + QStringLiteral(" (") +
+                                  yeni.join(QStringLiteral(", ")) + u')')
+                                     .toUtf8();
         sqlite3_stmt* raw = nullptr;
         const int rc = sqlite3_prepare_v2(db.handle(), probe.constData(), int(probe.size()), &raw,
                                           nullptr);
@@ -165,11 +171,21 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
     if (normalised)
         refreshNormalisers(db, name, fields);
     sp.release();
+    // The indexes are as they were: the definition is known without reading the table again.
+    if (before && physical.size() == qsizetype(current.indexes.size())) {
+        auto entry = std::make_shared<CachedTable>();
+        entry->def = current;
+        entry->def.fields = now;
+        entry->physicalIndexes = physical;
+        db.replacement = std::move(entry);
+    }
     return true;
 }
 
 bool dropFieldInPlace(DatabaseImpl& db, const TableDef& current, int position)
 {
+    const CachedTable* before = cachedTable(db, current.name);
+    std::shared_ptr<CachedTable> entry = before ? std::make_shared<CachedTable>(*before) : nullptr;
     std::vector<FieldDef> remaining = current.fields;
     const QString field = remaining[position].name;
     remaining.erase(remaining.begin() + position);
@@ -184,6 +200,10 @@ bool dropFieldInPlace(DatabaseImpl& db, const TableDef& current, int position)
     }
     refreshNormalisers(db, current.name, remaining);
     sp.release();
+    if (entry && entry->def.fields.size() == current.fields.size()) {
+        entry->def.fields.erase(entry->def.fields.begin() + position);
+        db.replacement = std::move(entry);
+    }
     return true;
 }
 

@@ -30,8 +30,9 @@ int fieldPosition(const std::vector<FieldDef>& fields, const QString& name);
 void refreshNormalisers(DatabaseImpl& db, const QString& table,
                         const std::vector<FieldDef>& fields);
 void dropNormalisers(DatabaseImpl& db, const QString& table);
-void createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
-                   const std::vector<FieldDef>& fields);
+// Creates the index; the engine's name of it.
+QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
+                      const std::vector<FieldDef>& fields);
 // Builds the table anew with `fields` (in order) and `indexes`, copying every row with its
 // rowid. All or nothing: a value that does not fit throws and leaves the table as it was.
 // `convertedField` names a field whose values must all convert to its (numeric) type.

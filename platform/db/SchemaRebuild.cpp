@@ -76,8 +76,8 @@ void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vecto
     }
 }
 
-void createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
-                   const std::vector<FieldDef>& fields)
+QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
+                      const std::vector<FieldDef>& fields)
 {
     const QString name = def.name.trimmed();
     if (name.isEmpty())
@@ -124,6 +124,7 @@ void createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
                                     "ignore_nulls) VALUES (?1, ?2, ?3, ?4, ?5)")
                          .arg(metaTable()),
                      {physical, table, name, def.primary ? 1 : 0, def.ignoreNulls ? 1 : 0});
+    return physical;
 }
 
 void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,

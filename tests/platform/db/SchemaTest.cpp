@@ -441,9 +441,33 @@ TEST(Schema, DefinitionsFollowEveryChange)
     db.createTable(everyKind());
     const QString t = QStringLiteral("Koord_GorevGiris_Cizelgesi");
     ASSERT_TRUE(db.fieldExists(t, QStringLiteral("Yil")));
+    // What this connection knows after each of its own changes is what a fresh reading finds.
+    auto asRead = [&](const char* change) {
+        SCOPED_TRACE(change);
+        Database fresh = Database::open(path);
+        const auto known = db.table(t);
+        const auto read = fresh.table(t);
+        ASSERT_EQ(known->fields.size(), read->fields.size());
+        for (size_t i = 0; i < read->fields.size(); ++i)
+            expectSameField(known->fields[i], read->fields[i]);
+        ASSERT_EQ(known->indexes.size(), read->indexes.size());
+        for (size_t i = 0; i < read->indexes.size(); ++i)
+            expectSameIndex(known->indexes[i], read->indexes[i]);
+    };
 
     db.addField(t, field("Ay", FieldType::Byte));
     EXPECT_TRUE(db.fieldExists(t, QStringLiteral("ay")));
+    asRead("added");
+    db.addFields(t, {field("Aciklama", FieldType::Text, 30), field("Onay", FieldType::Boolean)});
+    asRead("added together");
+    db.alterField(t, QStringLiteral("aciklama"), field("Aciklama", FieldType::Text, 60));
+    asRead("widened");
+    db.createIndex(t, {QStringLiteral(" indAy "), {QStringLiteral("ay"), QStringLiteral("yil")}, false, true, true});
+    asRead("index made");
+    db.dropIndex(t, QStringLiteral("indTarih"));
+    asRead("index dropped");
+    db.dropField(t, QStringLiteral("Onay"));
+    asRead("dropped");
 
     db.execute(QStringLiteral("/* plain SQL */ alter table Koord_GorevGiris_Cizelgesi add column Gun2 INTEGER"));
     EXPECT_TRUE(db.fieldExists(t, QStringLiteral("Gun2")));
@@ -470,5 +494,5 @@ TEST(Schema, DefinitionsFollowEveryChange)
     EXPECT_FALSE(db.fieldExists(t, QStringLiteral("Gecici")));
     EXPECT_EQ(db.field(t, QStringLiteral("Not2"))->size, 20);
     EXPECT_TRUE(db.indexExists(t, QStringLiteral("index")));
-    EXPECT_EQ(db.table(t)->fields.size(), everyKind().fields.size() + 3);
+    EXPECT_EQ(db.table(t)->fields.size(), everyKind().fields.size() + 4); // Ay, Aciklama, Gun2, Not2
 }
