@@ -2,9 +2,13 @@
 // the students with an earlier workplace beside the current one (two periods a month), on a
 // year database built once in a temporary folder. One iteration recomputes every student's
 // month for the twelve months as the month recompute does (settings once per month, one
-// transaction around the month's run, one savepoint per student).
+// transaction around the month's run, one savepoint per student). Its reference is the same
+// SQL, recorded from one such year with the values bound to it, replayed on the bare engine
+// (each statement prepared once); both start from a copy of the same file.
 #include "bench/support/BenchMain.h"
 #include "bench/support/OrnekOkul.h"
+#include "bench/support/PairedRatio.h"
+#include "bench/support/SqlKaydi.h"
 #include "core/schema/Templates.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -13,12 +17,14 @@
 #include "insurance/SGKAyarlari.h"
 #include "insurance/SigortaHesabi.h"
 #include "platform/db/Database.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -43,14 +49,29 @@ public:
         schema::YeniYilVeritabani(YilVeritabaniYolu());
         VeritabaniAc();
         m_ogrenciler = bench::ornekOkulYaz(ogrenciDb(), kOgrenciSayisi, 2023);
+        VeritabaniKapat();
+        m_ornek = m_klasor.filePath(QStringLiteral("ornek.mdb"));
+        QFile::copy(YilVeritabaniYolu(), m_ornek);
         o.gIslemYili = 2023;
         o.gIslemAyi = 9;
-        SabitBilgileriYukle();
     }
     const std::vector<bench::OrnekOgrenci>& ogrenciler() const { return m_ogrenciler; }
 
+    // The year database as it was made, again; with `ac`, open as the working one.
+    void yenidenKur(bool ac)
+    {
+        VeritabaniKapat();
+        QFile::remove(YilVeritabaniYolu());
+        QFile::copy(m_ornek, YilVeritabaniYolu());
+        if (ac) {
+            VeritabaniAc();
+            SabitBilgileriYukle();
+        }
+    }
+
 private:
     QTemporaryDir m_klasor;
+    QString m_ornek;
     std::vector<bench::OrnekOgrenci> m_ogrenciler;
 };
 
@@ -60,17 +81,18 @@ Okul& okul()
     return o;
 }
 
-void BM_OkulYiliHesabi(benchmark::State& state)
-{
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    const std::vector<bench::OrnekOgrenci>& ogrenciler = okul().ogrenciler();
-    SigortaHesabi& h = sigortaHesabi();
+struct YilSonucu {
     int donemler = 0;
     int hatalar = 0;
-    for (auto _ : state) {
-        donemler = 0;
-        hatalar = 0;
+};
+
+// Every student's twelve months, as the month recompute runs them; the seconds it takes.
+double okulYili(YilSonucu& sonuc)
+{
+    const std::vector<bench::OrnekOgrenci>& ogrenciler = okul().ogrenciler();
+    SigortaHesabi& h = sigortaHesabi();
+    sonuc = {};
+    return bench::secondsOf([&] {
         QDate ay(2023, 9, 1);
         for (int m = 0; m < kAySayisi; ++m, ay = ay.addMonths(1)) {
             oturum().gIslemYili = ay.year();
@@ -86,21 +108,62 @@ void BM_OkulYiliHesabi(benchmark::State& state)
                 h.gHesapYil = QString::number(ay.year());
                 h.gHesapAy = QString::number(ay.month());
                 h.gHesapSurekliDevamsiz = 0;
-                const SGKOgrenciAySonucu sonuc = OgrenciAyiniHesapla();
-                donemler += static_cast<int>(sonuc.donemler.size());
-                hatalar += static_cast<int>(sonuc.kayitHatalari.size()) + (sonuc.yazildi ? 0 : 1);
+                const SGKOgrenciAySonucu s = OgrenciAyiniHesapla();
+                sonuc.donemler += static_cast<int>(s.donemler.size());
+                sonuc.hatalar += static_cast<int>(s.kayitHatalari.size()) + (s.yazildi ? 0 : 1);
             }
             islem.commit();
         }
-    }
-    state.counters["periods"] = donemler;
-    state.counters["failures"] = hatalar;
-    state.counters["rows"] = ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toDouble();
+    });
+}
+
+void BM_OkulYiliHesabi(benchmark::State& state)
+{
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    YilSonucu sonuc;
+
+    // The statements of one year, with their values.
+    okul().yenidenKur(true);
+    bench::SqlKaydi kayit;
+    kayit.baslat(ogrenciDb(), 0);
+    okulYili(sonuc);
+    kayit.durdur();
+
+    bool oynandi = true;
+    double satirlar = 0;
+    const auto satirSayisi = [] {
+        return ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toDouble();
+    };
+    bench::pairedRatio(
+        state,
+        [&] {
+            okul().yenidenKur(true);
+            const double saniye = okulYili(sonuc);
+            satirlar = satirSayisi();
+            return saniye;
+        },
+        [&] {
+            okul().yenidenKur(false);
+            sqlite3* yil = nullptr;
+            sqlite3_open_v2(YilVeritabaniYolu().toUtf8().constData(), &yil, SQLITE_OPEN_READWRITE, nullptr);
+            db::registerTurkishFunctions(yil);
+            const double saniye = bench::secondsOf([&] { oynandi = kayit.oynat({{0, yil}}) && oynandi; });
+            sqlite3_close(yil);
+            return saniye;
+        });
+    VeritabaniAc(); // the file the last replay wrote
+    if (!oynandi || satirSayisi() != satirlar)
+        state.SkipWithError("the recorded statements could not be replayed to the same rows");
+    state.counters["statements"] = double(kayit.komutSayisi());
+    state.counters["periods"] = sonuc.donemler;
+    state.counters["failures"] = sonuc.hatalar;
+    state.counters["rows"] = satirlar;
 }
 
 } // namespace
 
-BENCHMARK(BM_OkulYiliHesabi)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OkulYiliHesabi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {
