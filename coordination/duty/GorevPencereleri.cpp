@@ -5,6 +5,7 @@
 #include "coordination/duty/GorevCizelgesi.h"
 #include "coordination/duty/gorev_cizelgesi_giris_yeni2.h"
 #include "core/startup/PencereKaydi.h"
+#include "coordination/charts/CizelgePencereleri.h"  // the duty charts and lists
 
 namespace nuvri {
 
@@ -15,6 +16,7 @@ void GorevPencereleriniKaydet()
                   [](QWidget* ust) { return new gorev_cizelgesi_giris_yeni2(ust); });
     PencereKaydet(QStringLiteral("FRM_GOREVSAATI_GIRISI"),
                   [](QWidget* ust) { return new FRM_GOREVSAATI_GIRISI(ust); });
+    CizelgePencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -7,4 +7,5 @@ target_sources(nuvri_coordination_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OgrenciDetayliCizelgeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GorevliOgretmenlerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TakipCizelgesiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CizelgePencereleriTest.cpp
 )
