@@ -116,13 +116,6 @@ protected:
         PencereKayitlariniTemizle();
         CizelgeTesti::TearDown();
     }
-    static void ekranGoruntusu(QWidget& w)
-    {
-        // Windows are looked at by hand while they are built: NUVRI_EKRAN=<folder> saves them.
-        const QByteArray klasor = qgetenv("NUVRI_EKRAN");
-        if (!klasor.isEmpty())
-            w.grab().save(QString::fromLocal8Bit(klasor) + QStringLiteral("/") + w.objectName() + QStringLiteral(".png"));
-    }
 };
 
 TEST_F(CizelgePencereleriTest, EveryWindowIsRegisteredUnderItsMenuName)
@@ -151,7 +144,6 @@ TEST_F(CizelgePencereleriTest, Form11ShowsTickedWorkplacesAndPrintsTodayAndTheDe
     EXPECT_EQ(w.v2()->text(1, 3), QStringLiteral("A. Kaya"));
     EXPECT_EQ(w.v2()->text(1, 9), QStringLiteral("A. Kaya"));
     EXPECT_EQ(w.v2()->text(2, 6), QStringLiteral("C. Ak"));
-    ekranGoruntusu(w);
 
     // Tick all, then the day table without Sunday: Ayşe's Alfa row ends on Monday.
     tikla(w, "picSelect2");
@@ -189,7 +181,6 @@ TEST_F(CizelgePencereleriTest, DutyChartWindowFillsOnOpeningAndPrintsItsGrid)
     EXPECT_EQ(w.SPR_OGRETMENLER()->text(1, 2), QStringLiteral("2"));  // Can counted once
     EXPECT_EQ(w.SPR_OGRETMENLER()->text(1, 3), QStringLiteral("5"));
     EXPECT_EQ(w.TXT_TARIH()->date(), QDate::currentDate());
-    ekranGoruntusu(w);
     w.TXT_TARIH()->setDate(QDate(2025, 3, 15));
     const report::Document d = onizlemeSayfalari([&] { tikla(w, "CMD_YAZDIR"); });
     EXPECT_EQ(metinler(d, QStringLiteral("FLD_TARIH")), QStringList{QStringLiteral("15.03.2025")});
@@ -200,7 +191,6 @@ TEST_F(CizelgePencereleriTest, DutyChartWindowFillsOnOpeningAndPrintsItsGrid)
 TEST_F(CizelgePencereleriTest, DistrictListSortsFourWaysAndPrintsInTheGridsOrder)
 {
     Frm_OgretmenIsletmeSemtListesi w;
-    ekranGoruntusu(w);
     struct Durum {
         int secenek;
         QStringList ogretmen;
@@ -235,7 +225,6 @@ TEST_F(CizelgePencereleriTest, StudentDetailChartCollectsTheTickedTeachersPages)
     ASSERT_EQ(w.SPR_ISLETMELER()->maxRows(), 2);  // Can once at Alfa, Ece at Beta
     EXPECT_EQ(w.SPR_ISLETMELER()->text(1, 8), QStringLiteral("Pzt(3) Pzr(1)"));
     EXPECT_EQ(w.SPR_ISLETMELER()->text(1, 9), QStringLiteral("1"));
-    ekranGoruntusu(w);
 
     // Cem in focus; both teachers ticked: one collector with the pages of both.
     w.SPR_OGRETMENLER()->goToCell(2, 2);
@@ -267,7 +256,6 @@ TEST_F(CizelgePencereleriTest, StudentDetailListShowsOnGosterAndPrintsEmptyBefor
     EXPECT_EQ(w.SPR_DETAY()->text(1, 10), QStringLiteral("Pzt(3) Pz(1)"));
     EXPECT_TRUE(w.SPR_DETAY()->text(1, 11).isEmpty());  // two weekdays
     EXPECT_EQ(w.SPR_DETAY()->text(2, 11), QStringLiteral("08:50\n09:30"));  // Beta on Tuesday only
-    ekranGoruntusu(w);
     w.OPT_LISTE_TURU(1)->click();
     d = onizlemeSayfalari([&] { tikla(w, "CMD_YAZDIR"); });
     EXPECT_EQ(metinler(d, QStringLiteral("FLD_OGRENCI_ADISOYADI")),
@@ -286,7 +274,6 @@ TEST_F(CizelgePencereleriTest, TeachersSentWeeklyWindowListsTheRangeAndPrintsThe
     EXPECT_EQ(g->text(2, 5), QStringLiteral("0"));  // Tuesday the 4th is a holiday
     EXPECT_EQ(g->text(3, 7), QStringLiteral("3"));
     EXPECT_EQ(g->text(5, 3), QStringLiteral("TOPLAM"));
-    ekranGoruntusu(w);
 
     g->setText(2, 1, QStringLiteral("0"));
     g->setText(5, 1, QStringLiteral("0"));  // Cem's total row
@@ -328,7 +315,6 @@ TEST_F(CizelgePencereleriTest, TeachersSentDatedWindowTogglesTheTicks)
     tumu->click();
     EXPECT_EQ(g->text(3, 1), QStringLiteral("1"));
     EXPECT_EQ(tumu->text(), QStringLiteral("Tümü İş&aretsiz"));
-    ekranGoruntusu(w);
     tikla(w, "devam");
     const report::Document d = onizlemeSayfalari([&] { tikla(w, "Command4"); });
     EXPECT_EQ(metinler(d, QStringLiteral("TXT_TOPLAM")).last(), QStringLiteral("03 Saat\n15 Dakika"));
@@ -355,7 +341,6 @@ TEST_F(CizelgePencereleriTest, FollowUpWindowListsTripsAndEnterInTheSecondDateSh
     for (int r = 1; r <= w.v1()->maxRows(); ++r)
         gunler << w.v1()->text(r, 6);
     EXPECT_EQ(gunler, (QStringList{QStringLiteral("03.03.2025"), QStringLiteral("06.03.2025")}));
-    ekranGoruntusu(w);
 
     tikla(w, "devam");
     bul<QCheckBox>(w, "CHK_IMZA")->setChecked(true);
@@ -377,7 +362,6 @@ TEST_F(CizelgePencereleriTest, SignatureWindowClearsAColumnForHandwriting)
     tikla(w, "temizle_0");
     EXPECT_TRUE(w.v1()->text(1, 9).isEmpty());
     EXPECT_EQ(w.v1()->text(1, 10), QStringLiteral("10:20"));
-    ekranGoruntusu(w);
 
     tikla(w, "devam");
     EXPECT_EQ(bul<QLineEdit>(w, "Text1")->text(), QStringLiteral("03.03.2025"));
