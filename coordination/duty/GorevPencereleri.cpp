@@ -2,6 +2,7 @@
 #include "coordination/duty/GorevPencereleri.h"
 
 #include "coordination/assignments/AtamaPencereleri.h"
+#include "coordination/charts/CizelgePencereleri.h"
 #include "coordination/duty/FRM_GOREVSAATI_GIRISI.h"
 #include "coordination/duty/GorevCizelgesi.h"
 #include "coordination/duty/gorev_cizelgesi_giris_yeni2.h"
@@ -20,6 +21,7 @@ void GorevPencereleriniKaydet()
     // The other window families of the coordination part come with the duty windows.
     AtamaPencereleriniKaydet();
     EvrakTakipPencereleriniKaydet();
+    CizelgePencereleriniKaydet();
 }
 
 }  // namespace nuvri
