@@ -4,6 +4,7 @@
 #include "core/startup/frmSplash.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
+#include "jobnotice/bulk/IseGirisCikisPencereleri.h"
 #include "messaging/MesajPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
 #include "settings/definitions/TanimPencereleri.h"
@@ -28,6 +29,7 @@ void pencereleriKaydet()
     nuvri::SigortaAyAraclariniKaydet();
     nuvri::SgkDurumAraclariniKaydet();
     nuvri::MesajPencereleriniKaydet();
+    nuvri::IseGirisCikisPencereleriniKaydet();
     nuvri::GorevPencereleriniKaydet();
 }
 
