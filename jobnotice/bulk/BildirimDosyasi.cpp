@@ -7,7 +7,6 @@
 #include "core/settings/Aramalar.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/MenuTablosu.h"
-#include "core/startup/OkulGecisi.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
@@ -15,7 +14,13 @@
 #include "platform/db/TurkishCollation.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace nuvri::isegiris {
@@ -47,14 +52,20 @@ TextFileFormat sgkBicimi()
 // Why the value cannot stand in the file; empty when it can.
 QString yazilamamaNedeni(const QString& deger)
 {
-    for (qsizetype i = 0; i < deger.size(); ++i) {
-        const QChar c = deger.at(i);
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+    bool sade = true;
+    for (const QChar c : deger) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F)
             return QStringLiteral("XML dosyasında bulunamayan bir denetim karakteri içeriyor.");
-        int degisen = 0;
-        const QString karakter = c.isHighSurrogate() && i + 1 < deger.size() ? deger.mid(i, 2) : QString(c);
+        sade = sade && u < 0x80;
+    }
+    int degisen = 0;
+    if (sade || (encodeSingleByte(SingleByteCodePage::Iso88599, deger, &degisen), degisen == 0))
+        return QString();
+    for (qsizetype i = 0; i < deger.size(); ++i) {
+        const QString karakter = deger.at(i).isHighSurrogate() ? deger.mid(i, 2) : QString(deger.at(i));
         encodeSingleByte(SingleByteCodePage::Iso88599, karakter, &degisen);
-        if (degisen > 0 || c.isSurrogate())
+        if (degisen > 0 || deger.at(i).isSurrogate())
             return QStringLiteral("\"%1\" karakteri ISO-8859-9 karakter kümesinde yok.").arg(karakter);
     }
     return QString();
@@ -77,13 +88,21 @@ public:
     }
 
     // The attributes as the receiver reads them: name="value" and the blanks after each.
-    QString ozellikler(const QList<Alan>& alanlar, const QString& sahibi)
+    // `sahibi` gives whose values they are, for a refusal.
+    template <typename Sahibi>
+    QString ozellikler(const QList<Alan>& alanlar, const Sahibi& sahibi)
     {
         QString metin;
+        metin.reserve(256);
         for (const Alan& a : alanlar) {
             if (const QString neden = yazilamamaNedeni(a.deger); !neden.isEmpty())
-                reddet(sahibi, a.kaynak, neden);
-            metin += m_yazici.xmlAttribute(a.ad, a.deger) + QString(a.bosluk, u' ');
+                reddet(sahibi(), a.kaynak, neden);
+            metin += a.ad;
+            metin += QStringLiteral("=\"");
+            metin += m_yazici.xml(a.deger);
+            metin += u'"';
+            for (int i = 0; i < a.bosluk; ++i)
+                metin += u' ';
         }
         return metin;
     }
@@ -110,9 +129,51 @@ QString ogrenciSahibi(const BildirimSatiri& s)
 std::optional<QString> sgkTarihi(const QString& hucre)
 {
     const QString t = hucre.trimmed();
-    if (!QDate::fromString(t, QStringLiteral("dd.MM.yyyy")).isValid())
+    if (t.size() != 10 || t.at(2) != u'.' || t.at(5) != u'.' || !TarihParcalari(t.mid(0, 2), t.mid(3, 2), t.mid(6, 4)).isValid())
         return std::nullopt;
     return t.mid(6, 4) + u'-' + t.mid(3, 2) + u'-' + t.mid(0, 2);
+}
+
+// A number shown in the Turkish form ("1.234,50").
+std::optional<double> turkceSayi(const QString& metin)
+{
+    static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    bool tamam = false;
+    const double deger = turkce.toDouble(metin, &tamam);
+    if (!tamam || !std::isfinite(deger))
+        return std::nullopt;
+    return deger;
+}
+
+// Whether the text is an amount as the grid shows it: digits in groups of three joined by
+// "." (or without groups), then "," and the decimals when there are any.
+bool gosterilenTutarMi(QStringView t)
+{
+    const qsizetype virgul = t.indexOf(u',');
+    const qsizetype tamSonu = virgul < 0 ? t.size() : virgul;
+    if (tamSonu == 0 || virgul == t.size() - 1)
+        return false;
+    const qsizetype ilkNokta = t.left(tamSonu).indexOf(u'.');
+    qsizetype grup = 0;  // digits since the last "."
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (i > virgul && virgul >= 0) {
+            if (c < u'0' || c > u'9')
+                return false;
+        } else if (i == virgul) {
+            if (ilkNokta >= 0 && grup != 3)
+                return false;
+        } else if (c == u'.') {
+            if (grup == 0 || grup > 3 || (i > ilkNokta && grup != 3))
+                return false;
+            grup = 0;
+        } else if (c >= u'0' && c <= u'9') {
+            ++grup;
+        } else {
+            return false;
+        }
+    }
+    return virgul >= 0 || ilkNokta < 0 || grup == 3;
 }
 
 // The shown wage base read back as an amount: "1.234,50" → 1234.50; empty → 0.00.
@@ -122,10 +183,22 @@ std::optional<QString> sgkTutari(const QString& hucre)
     // The zero amount is shown as "0.00", which the Turkish number form does not read.
     if (t.isEmpty() || t == u"0.00")
         return QStringLiteral("0.00");
-    const std::optional<double> deger = TurkceSayiOku(t);
-    if (!deger)
-        return std::nullopt;
-    return OndalikMetin(*deger, 2);
+    if (!gosterilenTutarMi(t)) {
+        const std::optional<double> deger = turkceSayi(t);
+        return deger ? std::optional<QString>(OndalikMetin(*deger, 2)) : std::nullopt;
+    }
+    // The shown text has the amount's own digits: with at most two decimals it is written as
+    // it stands, without a detour through a binary number.
+    QString sade = t;
+    sade.remove(u'.');
+    const qsizetype virgul = sade.indexOf(u',');
+    const qsizetype ondalik = virgul < 0 ? 0 : sade.size() - virgul - 1;
+    if (ondalik > 2)
+        return OndalikMetin(*turkceSayi(t), 2);
+    if (virgul < 0)
+        sade += u',';
+    sade.replace(u',', u'.');
+    return sade + QString(2 - ondalik, u'0');
 }
 
 std::optional<int> gunSayisi(const QString& hucre)
@@ -133,7 +206,10 @@ std::optional<int> gunSayisi(const QString& hucre)
     const QString t = hucre.trimmed();
     if (t.isEmpty())
         return 0;
-    const std::optional<double> deger = TurkceSayiOku(t);
+    bool tamSayi = false;
+    if (const int gun = t.toInt(&tamSayi); tamSayi)
+        return gun;
+    const std::optional<double> deger = turkceSayi(t);
     if (!deger)
         return std::nullopt;
     return static_cast<int>(*deger);
@@ -148,7 +224,7 @@ void basSatirlari(Besteci& b, const QString& kok, const IsyeriBilgileri& isyeri)
 {
     b.yazici().writeXmlDeclaration();
     b.satir(u'<' + kok + u'>', 0);
-    const QString sahibi = QStringLiteral("İşyeri bilgilerinin");
+    const auto sahibi = [] { return QStringLiteral("İşyeri bilgilerinin"); };
     b.satir(QStringLiteral("<ISYERI ") +
                 b.ozellikler({{QStringLiteral("ISYERISICIL"), isyeri.sicilNo.trimmed(), 3, QStringLiteral("İşyeri Sicil No")},
                               {QStringLiteral("ISYERIARACINO"), isyeri.araciNo.trimmed(), 1, QStringLiteral("Aracı No")},
@@ -170,9 +246,12 @@ void sonSatirlari(Besteci& b, const QString& kok)
 // The attributes every SIGORTALI starts with.
 QList<Alan> kimlikAlanlari(const BildirimSatiri& s, int soyadBoslugu)
 {
-    return {{QStringLiteral("TCKNO"), s.hucre(kolon::TcKimlikNo).trimmed().left(11), 1, baslik(kolon::TcKimlikNo)},
-            {QStringLiteral("AD"), s.hucre(kolon::Adi).trimmed(), 1, baslik(kolon::Adi)},
-            {QStringLiteral("SOYAD"), s.hucre(kolon::Soyadi).trimmed(), soyadBoslugu, baslik(kolon::Soyadi)}};
+    QList<Alan> alanlar;
+    alanlar.reserve(12);
+    alanlar.append({QStringLiteral("TCKNO"), s.hucre(kolon::TcKimlikNo).trimmed().left(11), 1, baslik(kolon::TcKimlikNo)});
+    alanlar.append({QStringLiteral("AD"), s.hucre(kolon::Adi).trimmed(), 1, baslik(kolon::Adi)});
+    alanlar.append({QStringLiteral("SOYAD"), s.hucre(kolon::Soyadi).trimmed(), soyadBoslugu, baslik(kolon::Soyadi)});
+    return alanlar;
 }
 
 std::optional<QString> tarihAlani(Besteci& b, const BildirimSatiri& s, int k)
@@ -183,16 +262,22 @@ std::optional<QString> tarihAlani(Besteci& b, const BildirimSatiri& s, int k)
     return tarih;
 }
 
+// The owner of a student's values, put into words only for a refusal.
+auto sahibiOlarak(const BildirimSatiri& s)
+{
+    return [&s] { return ogrenciSahibi(s); };
+}
+
 // One period element of the exit file from the grid's four columns from `ilkKolon` on.
 QString donemSatiri(Besteci& b, const BildirimSatiri& s, const QString& ad, int ilkKolon)
 {
-    const QString sahibi = ogrenciSahibi(s);
+    const auto sahibi = sahibiOlarak(s);
     const std::optional<QString> ucret = sgkTutari(s.hucre(ilkKolon));
     if (!ucret)
-        b.reddet(sahibi, baslik(ilkKolon), QStringLiteral("geçerli bir tutar değil."));
+        b.reddet(sahibi(), baslik(ilkKolon), QStringLiteral("geçerli bir tutar değil."));
     const std::optional<int> eksik = gunSayisi(s.hucre(ilkKolon + 2));
     if (!eksik)
-        b.reddet(sahibi, baslik(ilkKolon + 2), QStringLiteral("geçerli bir sayı değil."));
+        b.reddet(sahibi(), baslik(ilkKolon + 2), QStringLiteral("geçerli bir sayı değil."));
     QList<Alan> alanlar{{QStringLiteral("BELGETURU"), s.hucre(kolon::BelgeTuru).trimmed(), 3, baslik(kolon::BelgeTuru)},
                         {QStringLiteral("HAKEDILENUCRET"), ucret.value_or(QString()), 5, baslik(ilkKolon)}};
     if (eksik.value_or(0) > 0)
@@ -203,8 +288,21 @@ QString donemSatiri(Besteci& b, const BildirimSatiri& s, const QString& ad, int 
     return u'<' + ad + QStringLiteral("  ") + b.ozellikler(alanlar, sahibi) + QStringLiteral("/>");
 }
 
+// What every student's element repeats from the workplace panel, worked out once a file.
+struct OrtakDegerler {
+    QString meslekKodu;  // trimmed; empty: no MESLEKKODU
+    QString isKolu;      // the sector's number; empty: no CSGBISKOLU
+    int ogrenimKodu = 0;
+};
+
+OrtakDegerler ortakDegerler(const IsyeriBilgileri& isyeri)
+{
+    const bool isKoluVar = !isyeri.isKolu.trimmed().isEmpty();
+    return {isyeri.meslekKodu.trimmed(), isKoluVar ? isKoluNumarasi(isyeri.isKolu) : QString(), isyeri.ogrenimKodu};
+}
+
 // The job entry student: one empty SIGORTALI element.
-void iseGirisSigortalisi(Besteci& b, const BildirimSatiri& s, const IsyeriBilgileri& isyeri)
+void iseGirisSigortalisi(Besteci& b, const BildirimSatiri& s, const OrtakDegerler& isyeri)
 {
     QList<Alan> alanlar = kimlikAlanlari(s, 4);
     alanlar.append({QStringLiteral("ISEGIRISTARIHI"), tarihAlani(b, s, kolon::IseGirisTarihi).value_or(QString()), 1,
@@ -216,28 +314,28 @@ void iseGirisSigortalisi(Besteci& b, const BildirimSatiri& s, const IsyeriBilgil
     alanlar.append({QStringLiteral("ESKIHUKUMLU"), QStringLiteral("H"), 2, QString()});
     if (isyeri.ogrenimKodu > 0)
         alanlar.append({QStringLiteral("OGRENIMKODU"), QString::number(isyeri.ogrenimKodu), 1, QString()});
-    if (!isyeri.isKolu.trimmed().isEmpty())
-        alanlar.append({QStringLiteral("CSGBISKOLU"), isKoluNumarasi(isyeri.isKolu), 1, QStringLiteral("CSGB İş Kolu")});
-    if (!isyeri.meslekKodu.trimmed().isEmpty())
-        alanlar.append({QStringLiteral("MESLEKKODU"), isyeri.meslekKodu.trimmed(), 1, QStringLiteral("Meslek Kodu")});
+    if (!isyeri.isKolu.isEmpty())
+        alanlar.append({QStringLiteral("CSGBISKOLU"), isyeri.isKolu, 1, QStringLiteral("CSGB İş Kolu")});
+    if (!isyeri.meslekKodu.isEmpty())
+        alanlar.append({QStringLiteral("MESLEKKODU"), isyeri.meslekKodu, 1, QStringLiteral("Meslek Kodu")});
     alanlar.append({QStringLiteral("GOREVKODU"), QStringLiteral("5"), 1, QString()});
-    b.satir(QStringLiteral("<SIGORTALI ") + b.ozellikler(alanlar, ogrenciSahibi(s)) + QStringLiteral("/>"), 2);
+    b.satir(QStringLiteral("<SIGORTALI ") + b.ozellikler(alanlar, sahibiOlarak(s)) + QStringLiteral("/>"), 2);
 }
 
 // The job exit student: the SIGORTALI element with its two periods.
-void istenCikisSigortalisi(Besteci& b, const BildirimSatiri& s, const IsyeriBilgileri& isyeri)
+void istenCikisSigortalisi(Besteci& b, const BildirimSatiri& s, const OrtakDegerler& isyeri)
 {
     QList<Alan> alanlar = kimlikAlanlari(s, 5);
     alanlar.append({QStringLiteral("ISTENCIKISTARIHI"), tarihAlani(b, s, kolon::IstenCikisTarihi).value_or(QString()), 2,
                     baslik(kolon::IstenCikisTarihi)});
-    if (!isyeri.meslekKodu.trimmed().isEmpty())
-        alanlar.append({QStringLiteral("MESLEKKODU"), isyeri.meslekKodu.trimmed(), 2, QStringLiteral("Meslek Kodu")});
+    if (!isyeri.meslekKodu.isEmpty())
+        alanlar.append({QStringLiteral("MESLEKKODU"), isyeri.meslekKodu, 2, QStringLiteral("Meslek Kodu")});
     alanlar.append({QStringLiteral("ISTENAYRILISNEDENI"), s.hucre(kolon::IstenCikisNedeni).trimmed().left(2), 1,
                     baslik(kolon::IstenCikisNedeni)});
-    if (!isyeri.isKolu.trimmed().isEmpty())
-        alanlar.append({QStringLiteral("CSGBISKOLU"), isKoluNumarasi(isyeri.isKolu), 1, QStringLiteral("CSGB İş Kolu")});
+    if (!isyeri.isKolu.isEmpty())
+        alanlar.append({QStringLiteral("CSGBISKOLU"), isyeri.isKolu, 1, QStringLiteral("CSGB İş Kolu")});
     alanlar.append({QStringLiteral("UCRETYUZDEUSULU"), QStringLiteral("H"), 0, QString()});
-    b.satir(QStringLiteral("<SIGORTALI ") + b.ozellikler(alanlar, ogrenciSahibi(s)) + u'>', 2);
+    b.satir(QStringLiteral("<SIGORTALI ") + b.ozellikler(alanlar, sahibiOlarak(s)) + u'>', 2);
     b.satir(donemSatiri(b, s, QStringLiteral("ONCEKIDONEM"), kolon::OncekiUcret), 3);
     b.satir(donemSatiri(b, s, QStringLiteral("BULUNDUGUMUZDONEM"), kolon::Ucret), 3);
     b.satir(QStringLiteral("</SIGORTALI>"), 2);
@@ -249,6 +347,7 @@ int bestele(Besteci& b, const QList<BildirimSatiri>& satirlar, const IsyeriBilgi
 {
     const QString kok = iseGiris ? QStringLiteral("SGK4AISEGIRIS") : QStringLiteral("SGK4AISTENCIKIS");
     basSatirlari(b, kok, isyeri);
+    const OrtakDegerler ortak = ortakDegerler(isyeri);
     int sayi = 0;
     for (const BildirimSatiri& s : satirlar) {
         if (b.reddedildi())
@@ -257,9 +356,9 @@ int bestele(Besteci& b, const QList<BildirimSatiri>& satirlar, const IsyeriBilgi
             continue;
         ++sayi;
         if (iseGiris)
-            iseGirisSigortalisi(b, s, isyeri);
+            iseGirisSigortalisi(b, s, ortak);
         else
-            istenCikisSigortalisi(b, s, isyeri);
+            istenCikisSigortalisi(b, s, ortak);
     }
     sonSatirlari(b, kok);
     return sayi;
@@ -312,50 +411,87 @@ QString okulTanimi(const QString& no)
     return ad.isEmpty() ? QStringLiteral("%1 numaralı okul").arg(no) : QStringLiteral("%1 - %2").arg(no, ad);
 }
 
-// The user's write right in each school; the first school without it, or whose database cannot
-// be reached, is named. The caller's guard brings the user's school back.
-QString yetkiDenetimi(OkulGecisi& gecis, const QList<OkulGrubu>& okullar)
+// The year databases of the schools of a run: the user's school through the working
+// connection, any other opened once by its name beside it (the marks need no switch of school
+// and no settings). A school without a file has none.
+class OkulVeritabanlari {
+public:
+    db::Database* operator()(const QString& no)
+    {
+        if (no == OkulNumarasi(oturum().gOkulNo) && acikVeritabanlari().gOgrenciDb)
+            return &*acikVeritabanlari().gOgrenciDb;
+        auto bulunan = m_acik.find(no);
+        if (bulunan == m_acik.end()) {
+            const QString yol = YilVeritabaniYolu(no, oturum().gDersYili);
+            if (!QFileInfo::exists(yol))
+                return nullptr;
+            bulunan = m_acik.emplace(no, db::Database::open(yol)).first;
+        }
+        return &bulunan->second;
+    }
+
+private:
+    std::map<QString, db::Database> m_acik;
+};
+
+QString veritabaniYokMesaji(const QString& no)
+{
+    return okulTanimi(no) + QStringLiteral(": okulun veri tabanı bulunamadı.");
+}
+
+// The user's write right for the notification item in each school: the working context's in
+// the user's school, the right stored in the other school's database elsewhere. The first
+// school without it, or whose database cannot be read, is named.
+QString yetkiDenetimi(const QList<OkulGrubu>& okullar, OkulVeritabanlari& veritabanlari)
 {
     const OturumBilgisi& o = oturum();
-    const QString kendi = OkulNumarasi(gecis.kayitliOkulNo());
-    const bool kendiYetki = o.gYazmaHakki;
-    const QString kullanici = o.gKullaniciAdi;
+    const QString kendi = OkulNumarasi(o.gOkulNo);
     const MenuOgesi* oge = menuOgesi(kBildirimMenuSirasi);
     const QString baslik = oge ? oge->baslik : QString();
     for (const OkulGrubu& okul : okullar) {
-        const QString& no = okul.okulNo;
-        const QString tanim = okulTanimi(no);
-        bool yetki = false;
-        if (no == kendi) {
-            yetki = kendiYetki;
-        } else {
+        bool yetki = o.gYazmaHakki;
+        if (okul.okulNo != kendi) {
             try {
-                if (!gecis.OkulaGec(no))
-                    return tanim + QStringLiteral(": okulun veri tabanı bulunamadı.");
-                yetki = HakOku(ogrenciDb(), kullanici, baslik).yazma;
+                db::Database* vt = veritabanlari(okul.okulNo);
+                if (!vt)
+                    return veritabaniYokMesaji(okul.okulNo);
+                yetki = HakOku(*vt, o.gKullaniciAdi, baslik).yazma;
             } catch (const db::Error& e) {
-                return tanim + QStringLiteral(": ") + e.message();
+                return okulTanimi(okul.okulNo) + QStringLiteral(": ") + e.message();
             }
         }
         if (!yetki)
-            return tanim + QStringLiteral(": ") + YazmaYetkisiYokMesaji();
+            return okulTanimi(okul.okulNo) + QStringLiteral(": ") + YazmaYetkisiYokMesaji();
     }
     return QString();
 }
 
-// Marks the written students of one school (the working school), in one transaction.
-void okulIsaretleriniYaz(const OkulGrubu& okul, bool iseGiris, const QString& tarih)
+// Marks the written students of one school in its own year database, in one transaction: a
+// statement per few hundred students. A student the school no longer has is named, and the
+// school keeps none of the marks. Throws db::Error, leaving that school as it was.
+void okulIsaretleriniYaz(db::Database& vt, const OkulGrubu& okul, bool iseGiris, const QString& tarih)
 {
-    db::Database& vt = ogrenciDb();
-    const QString sql = iseGiris ? QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_WebIseGirisVar = 1, "
-                                                  "Ogr_WebIseGirisTarihi = ? WHERE Ogr_Numarasi = ?")
-                                 : QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_WebIstenCikisVar = 1, "
-                                                  "Ogr_WebIstenCikisTarihi = ? WHERE Ogr_Numarasi = ?");
+    const QString alanlar = iseGiris ? QStringLiteral("Ogr_WebIseGirisVar = 1, Ogr_WebIseGirisTarihi = ?")
+                                     : QStringLiteral("Ogr_WebIstenCikisVar = 1, Ogr_WebIstenCikisTarihi = ?");
+    constexpr qsizetype kParca = 400;
     db::Transaction islem(vt);
-    for (const QString& no : okul.ogrenciNolari) {
-        if (vt.execute(sql, {tarih, no}) == 0)
-            throw db::Error(db::ErrorKind::NotFound,
-                            QStringLiteral("%1 numaralı öğrenci bulunamadı.").arg(no.trimmed()));
+    for (qsizetype bas = 0; bas < okul.ogrenciNolari.size(); bas += kParca) {
+        const QStringList nolar = okul.ogrenciNolari.mid(bas, kParca);
+        QVariantList parametreler{tarih};
+        QStringList yerler;
+        for (const QString& no : nolar) {
+            parametreler << no;
+            yerler << QStringLiteral("?");
+        }
+        const QString kosul = QStringLiteral(" WHERE Ogr_Numarasi IN (%1)").arg(yerler.join(u','));
+        if (vt.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") + alanlar + kosul, parametreler) ==
+            nolar.size())
+            continue;
+        for (const QString& no : nolar) {
+            if (vt.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi WHERE Ogr_Numarasi = ?"), {no}).toInt() == 0)
+                throw db::Error(db::ErrorKind::NotFound,
+                                QStringLiteral("%1 numaralı öğrenci bulunamadı.").arg(no.trimmed()));
+        }
     }
     islem.commit();
 }
@@ -384,22 +520,19 @@ DosyaSonucu dosyaYaz(const DosyaIstegi& istek, bool iseGiris)
         return sonuc;
     }
 
+    const QString yapilmadi = QStringLiteral("\nDosya oluşturulmadı, hiçbir öğrenci işaretlenmedi.");
     const QList<OkulGrubu> okullar = okulGruplari(istek.satirlar);
-    OkulGecisi gecis;
-    if (const QString yetkisiz = yetkiDenetimi(gecis, okullar); !yetkisiz.isEmpty()) {
-        gecis.GeriDon();
+    OkulVeritabanlari veritabanlari;
+    if (const QString yetkisiz = yetkiDenetimi(okullar, veritabanlari); !yetkisiz.isEmpty()) {
         sonuc.durum = DosyaDurumu::YetkiYok;
-        ui::messageBox(yetkisiz + QStringLiteral("\nDosya oluşturulmadı, hiçbir öğrenci işaretlenmedi."),
-                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("UYARI"));
+        ui::messageBox(yetkisiz + yapilmadi, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("UYARI"));
         return sonuc;
     }
 
     QString hata;
     if (!b.yazici().save(sonuc.yol, &hata)) {
-        gecis.GeriDon();
         sonuc.durum = DosyaDurumu::Yazilamadi;
-        ui::messageBox(hata + QStringLiteral("\nDosya oluşturulmadı, hiçbir öğrenci işaretlenmedi."),
-                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("UYARI"));
+        ui::messageBox(hata + yapilmadi, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("UYARI"));
         return sonuc;
     }
     sonuc.durum = DosyaDurumu::Yazildi;
@@ -408,22 +541,13 @@ DosyaSonucu dosyaYaz(const DosyaIstegi& istek, bool iseGiris)
     const QString tarih = istek.tarih.toString(QStringLiteral("yyyy.MM.dd"));
     for (const OkulGrubu& okul : okullar) {
         try {
-            if (!gecis.OkulaGec(okul.okulNo)) {
-                sonuc.isaretlenemeyenler << okulTanimi(okul.okulNo) + QStringLiteral(": okulun veri tabanı bulunamadı.");
-                continue;
-            }
-            okulIsaretleriniYaz(okul, iseGiris, tarih);
+            if (db::Database* vt = veritabanlari(okul.okulNo))
+                okulIsaretleriniYaz(*vt, okul, iseGiris, tarih);
+            else
+                sonuc.isaretlenemeyenler << veritabaniYokMesaji(okul.okulNo);
         } catch (const db::Error& e) {
             sonuc.isaretlenemeyenler << okulTanimi(okul.okulNo) + QStringLiteral(": ") + e.message();
         }
-    }
-    try {
-        gecis.GeriDon();
-    } catch (const db::Error& e) {
-        ui::messageBox(QStringLiteral("Çalışılan okulun ayarları yeniden okunamadı. İşleme devam etmeden önce "
-                                      "okulu yeniden seçiniz.\n") +
-                           e.message(),
-                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
     }
 
     ui::messageBox(sonuc.yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı.\n (Öğrenci Sayısı=") +

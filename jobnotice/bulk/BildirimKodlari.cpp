@@ -95,10 +95,10 @@ const QStringList& EksikGunNedenleri()
 QString KodluGiris(const QStringList& liste, const QString& kod)
 {
     const QString aranan = kod.trimmed();
-    if (aranan.isEmpty())
+    if (aranan.isEmpty() || aranan.size() > 2)
         return QString();
     for (const QString& giris : liste) {
-        if (!giris.isEmpty() && giris.left(2) == aranan)
+        if (giris.size() >= aranan.size() && QStringView(giris).left(2) == aranan)
             return giris;
     }
     return QString();

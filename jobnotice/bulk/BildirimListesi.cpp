@@ -11,7 +11,6 @@
 #include "core/startup/OturumBilgisi.h"
 #include "insurance/SGKAyarlari.h"
 #include "insurance/SGKSatirlari.h"
-#include "insurance/SigortaHesabi.h"
 #include "jobnotice/bulk/BildirimKodlari.h"
 #include "platform/db/Database.h"
 #include "platform/db/TurkishCollation.h"
@@ -19,6 +18,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace nuvri::isegiris {
 
@@ -26,7 +27,10 @@ namespace {
 
 QString tarihMetni(const QDate& tarih)
 {
-    return tarih.isValid() ? tarih.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    if (!tarih.isValid())
+        return QString();
+    const auto iki = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+    return iki(tarih.day()) + u'.' + iki(tarih.month()) + u'.' + QString::number(tarih.year()).rightJustified(4, u'0');
 }
 
 // A stored job date "ddmmyyyy": its date, or the diagnostic line of a value that is no date.
@@ -44,7 +48,7 @@ OgrenciTarihi ogrenciTarihi(const QVariant& deger, const QString& tur, const QSt
     QString ek;
     if (metin.size() == 8) {
         const QString noktali = metin.mid(0, 2) + u'.' + metin.mid(2, 2) + u'.' + metin.mid(4, 4);
-        t.tarih = QDate::fromString(noktali, QStringLiteral("dd.MM.yyyy"));
+        t.tarih = TarihParcalari(QStringView(metin).mid(0, 2), QStringView(metin).mid(2, 2), QStringView(metin).mid(4, 4));
         if (t.tarih.isValid())
             return t;
         ek = QStringLiteral("  Deger=") + noktali;
@@ -56,59 +60,63 @@ OgrenciTarihi ogrenciTarihi(const QVariant& deger, const QString& tur, const QSt
     return t;
 }
 
-// The month before the working month; the working month comes back however the reading ends.
-class OncekiAy {
-public:
-    OncekiAy()
-    {
-        OturumBilgisi& o = oturum();
-        m_yil = o.gIslemYili;
-        m_ay = o.gIslemAyi;
-        if (m_ay == 1) {
-            o.gIslemYili = m_yil - 1;
-            o.gIslemAyi = 12;
-        } else {
-            o.gIslemAyi = m_ay - 1;
-        }
-    }
-    ~OncekiAy()
-    {
-        oturum().gIslemYili = m_yil;
-        oturum().gIslemAyi = m_ay;
-    }
-    OncekiAy(const OncekiAy&) = delete;
-    OncekiAy& operator=(const OncekiAy&) = delete;
-
-private:
-    int m_yil = 0;
-    int m_ay = 0;
-};
-
-// Columns 10 to 13 (or 14 to 17) from the stored insurance rows of the working month.
-void ayRakamlariniYaz(BildirimSatiri& s, int ilkKolon)
+// The month before a month: December of the year before for January.
+std::pair<int, int> oncekiAy(int yil, int ay)
 {
-    SGKAyToplamlariniOku();
-    const SigortaHesabi& h = sigortaHesabi();
-    s.setHucre(ilkKolon, TutarFormatla(h.gAylikUcret));
-    s.setHucre(ilkKolon + 1, QString::number(h.gSgkGunu));
-    s.setHucre(ilkKolon + 2, QString::number(h.gEksikGunSayisi));
-    s.setHucre(ilkKolon + 3, KodluGiris(EksikGunNedenleri(), h.gEksikGunNedeni));
+    return ay == 1 ? std::pair{yil - 1, 12} : std::pair{yil, ay - 1};
 }
 
-// The TC number as the grid sorts it: numbers by value, then anything else by text.
-bool tcOnce(const BildirimSatiri& a, const BildirimSatiri& b)
+// The wage bases as the grid shows them; a list repeats the same few amounts many times.
+class Tutarlar {
+public:
+    const QString& metin(double tutar)
+    {
+        auto bulunan = m_metinler.constFind(tutar);
+        if (bulunan == m_metinler.constEnd())
+            bulunan = m_metinler.insert(tutar, TutarFormatla(tutar));
+        return *bulunan;
+    }
+
+private:
+    QHash<double, QString> m_metinler;
+};
+
+// Columns 10 to 13 (or 14 to 17) from a student's sums of a month.
+void ayRakamlariniYaz(BildirimSatiri& s, int ilkKolon, const SGKAyToplami& t, Tutarlar& tutarlar)
 {
-    const QString ta = a.hucre(kolon::TcKimlikNo).trimmed();
-    const QString tb = b.hucre(kolon::TcKimlikNo).trimmed();
-    bool sa = false;
-    bool sb = false;
-    const qulonglong na = ta.toULongLong(&sa);
-    const qulonglong nb = tb.toULongLong(&sb);
-    if (sa && sb)
-        return na < nb;
-    if (sa != sb)
-        return sa;
-    return db::compareTurkish(ta, tb) < 0;
+    s.setHucre(ilkKolon, tutarlar.metin(t.aylikUcret));
+    s.setHucre(ilkKolon + 1, QString::number(t.sgkGunu));
+    s.setHucre(ilkKolon + 2, QString::number(t.eksikGunSayisi));
+    s.setHucre(ilkKolon + 3, KodluGiris(EksikGunNedenleri(), t.eksikGunNedeni));
+}
+
+// The rows by TC number as the grid sorts that column: numbers by value, then anything else by
+// text; rows of one number keep their order.
+void tcSirasinaDiz(QList<BildirimSatiri>& satirlar)
+{
+    struct Anahtar {
+        bool sayi;
+        qulonglong deger;
+        QString metin;
+        qsizetype sira;
+    };
+    std::vector<Anahtar> anahtarlar;
+    anahtarlar.reserve(static_cast<size_t>(satirlar.size()));
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        Anahtar a{false, 0, satirlar.at(i).hucre(kolon::TcKimlikNo).trimmed(), i};
+        a.deger = a.metin.toULongLong(&a.sayi);
+        anahtarlar.push_back(std::move(a));
+    }
+    std::stable_sort(anahtarlar.begin(), anahtarlar.end(), [](const Anahtar& a, const Anahtar& b) {
+        if (a.sayi != b.sayi)
+            return a.sayi;
+        return a.sayi ? a.deger < b.deger : db::compareTurkish(a.metin, b.metin) < 0;
+    });
+    QList<BildirimSatiri> sirali;
+    sirali.reserve(satirlar.size());
+    for (const Anahtar& a : anahtarlar)
+        sirali.append(std::move(satirlar[a.sira]));
+    satirlar = std::move(sirali);
 }
 
 struct OkulListelemeAyarlari {
@@ -143,8 +151,15 @@ void okulOgrencileriniListele(const ListeIstegi& istek, const QString& okulNo, L
             .arg(yerler),
         parametreler);
 
+    // The insurance rows of the working month and the month before, as the engine sums them
+    // for each student, read once for the whole school.
     const OturumBilgisi& o = oturum();
+    const QHash<QString, SGKAyToplami> buAy = SGKAyToplamlariniTopluOku(o.gIslemYili, o.gIslemAyi);
+    const auto [oncekiYil, oncekiAyi] = oncekiAy(o.gIslemYili, o.gIslemAyi);
+    const QHash<QString, SGKAyToplami> gecenAy = SGKAyToplamlariniTopluOku(oncekiYil, oncekiAyi);
     QHash<QString, int> sinifKollari;
+    QHash<QString, QString> uyruklar;
+    Tutarlar tutarlar;
     for (const QVariantList& v : ogrenciler) {
         enum { No, Mernis, Adi, Soyadi, Sinif, Giris, Cikis, OkulGiris, OkulCikis, Ktr, Neden, Uyruk,
                Ozurlu, GirisVar, CikisVar, GirisTarihi, CikisTarihi };
@@ -183,12 +198,18 @@ void okulOgrencileriniListele(const ListeIstegi& istek, const QString& okulNo, L
         s.setHucre(kolon::Sinifi, NullTrim(v.at(Sinif)));
         s.setHucre(kolon::BelgeTuru, belgeTuru);
         s.setHucre(kolon::SigortaKolu, QString::number(*kol));
-        s.setHucre(kolon::Uyruk, UyrukAdi(NullTrim(v.at(Uyruk))));
+        const QString uyruk = NullTrim(v.at(Uyruk));
+        auto etiket = uyruklar.constFind(uyruk);
+        if (etiket == uyruklar.constEnd())
+            etiket = uyruklar.insert(uyruk, UyrukAdi(uyruk));
+        s.setHucre(kolon::Uyruk, *etiket);
         s.setHucre(kolon::OzurluKodu, QString::number(static_cast<int>(NullToZero(v.at(Ozurlu)))));
 
-        sigortaHesabi().gHesapTcKimlikNo = mernis;
-        ayRakamlariniYaz(s, kolon::Ucret);
-        const QString cikisKodu = sigortaHesabi().gIstenCikisNedeni.trimmed();
+        static const SGKAyToplami kSatirsiz;
+        const auto buBulunan = buAy.constFind(mernis);
+        const SGKAyToplami& bu = buBulunan == buAy.constEnd() ? kSatirsiz : *buBulunan;
+        ayRakamlariniYaz(s, kolon::Ucret, bu, tutarlar);
+        const QString cikisKodu = bu.istenCikisNedeni.trimmed();
 
         QString neden;
         if (cikis.tarih.isValid())
@@ -206,15 +227,15 @@ void okulOgrencileriniListele(const ListeIstegi& istek, const QString& okulNo, L
         }
         s.setHucre(kolon::IstenCikisNedeni, neden);
 
-        {
-            const OncekiAy onceki;
-            ayRakamlariniYaz(s, kolon::OncekiUcret);
-        }
+        const auto gecenBulunan = gecenAy.constFind(mernis);
+        ayRakamlariniYaz(s, kolon::OncekiUcret, gecenBulunan == gecenAy.constEnd() ? kSatirsiz : *gecenBulunan,
+                         tutarlar);
 
         const QString onceki = NullTrim(v.at(istek.iseGiris ? GirisTarihi : CikisTarihi), kirpmadan).toString();
         if (onceki.size() == 10)
             s.setHucre(kolon::OncekiIslemTarihi,
-                       tarihMetni(QDate(onceki.mid(0, 4).toInt(), onceki.mid(5, 2).toInt(), onceki.mid(8, 2).toInt())));
+                       tarihMetni(TarihParcalari(QStringView(onceki).mid(8, 2), QStringView(onceki).mid(5, 2),
+                                                 QStringView(onceki).mid(0, 4))));
         sonuc.satirlar.append(s);
     }
 }
@@ -301,14 +322,26 @@ ListeSonucu BildirimOgrencileriniListele(const ListeIstegi& istek)
 {
     ListeSonucu sonuc;
     {
-        OkulGecisi gecis;
+        // The user's school is read where it stands while no other school was visited; the
+        // guard comes with the first switch and brings the user's school back.
+        const QString kendi = OkulNumarasi(oturum().gOkulNo);
+        std::optional<OkulGecisi> gecis;
         for (const QString& no : istek.okulNolari) {
-            if (gecis.OkulaGec(no))
-                okulOgrencileriniListele(istek, OkulNumarasi(no), sonuc);
+            const QString okul = OkulNumarasi(no);
+            if (!gecis && okul == kendi) {
+                if (OkulGecisi::YilVeritabaniVar(okul, oturum().gDersYili))
+                    okulOgrencileriniListele(istek, okul, sonuc);
+                continue;
+            }
+            if (!gecis)
+                gecis.emplace();
+            if (gecis->OkulaGec(no))
+                okulOgrencileriniListele(istek, okul, sonuc);
         }
-        gecis.GeriDon();
+        if (gecis)
+            gecis->GeriDon();
     }
-    std::stable_sort(sonuc.satirlar.begin(), sonuc.satirlar.end(), tcOnce);
+    tcSirasinaDiz(sonuc.satirlar);
     return sonuc;
 }
 
@@ -330,10 +363,8 @@ QString CalismaDonemiEtiketi()
 
 QString OncekiDonemEtiketi()
 {
-    const OturumBilgisi& o = oturum();
-    if (o.gIslemAyi == 1)
-        return QString::number(o.gIslemYili - 1) + QStringLiteral("/Aralık");
-    return QString::number(o.gIslemYili) + u'/' + AyAdi(o.gIslemAyi - 1);
+    const auto [yil, ay] = oncekiAy(oturum().gIslemYili, oturum().gIslemAyi);
+    return QString::number(yil) + u'/' + AyAdi(ay);
 }
 
 }  // namespace nuvri::isegiris

@@ -40,6 +40,25 @@ QString OkulNumarasi(const QString& no)
     return sayi ? QString::number(deger) : no.trimmed();
 }
 
+QDate TarihParcalari(QStringView gun, QStringView ay, QStringView yil)
+{
+    const auto sayi = [](QStringView metin) {
+        int deger = 0;
+        for (const QChar c : metin) {
+            if (!c.isDigit() || c.unicode() > u'9')
+                return -1;
+            deger = deger * 10 + (c.unicode() - u'0');
+        }
+        return metin.isEmpty() ? -1 : deger;
+    };
+    const int g = sayi(gun);
+    const int a = sayi(ay);
+    const int y = sayi(yil);
+    if (g < 0 || a < 0 || y < 0)
+        return QDate();
+    return QDate(y, a, g);
+}
+
 QList<BildirimSatiri> IzgaradanOku(const grid::SpreadGrid& izgara)
 {
     QList<BildirimSatiri> satirlar;

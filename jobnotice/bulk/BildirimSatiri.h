@@ -4,6 +4,7 @@
 // takes the student's notified mark.
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,10 @@ struct BildirimSatiri {
 
 // A school number as the year database's file name holds it: " 2" and "02" are school 2.
 QString OkulNumarasi(const QString& no);
+
+// The date of day, month and year digits ("05", "09", "2024"); invalid when they are not
+// digits or no date.
+QDate TarihParcalari(QStringView gun, QStringView ay, QStringView yil);
 
 // The rows of a notification grid (columns 1 to 22 and the hidden school number), top to
 // bottom, and back. Writing sets the grid to exactly these rows.
