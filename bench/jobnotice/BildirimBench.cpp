@@ -7,7 +7,8 @@
 // BM_HamSqlGecisi: one raw SQL pass over the same rows and monthly sums per school, straight
 // on the engine's C API, each value read as text.
 // The run must stay within three times the raw pass, as measured in the same run (the raw
-// pass runs first), else it reports an error. The data root lies in memory (/dev/shm, when the
+// pass runs first), else it reports an error. Each side counts the processor time of its
+// fastest iteration, so that a busy machine's other work does not decide the comparison. The data root lies in memory (/dev/shm, when the
 // machine has it), so that both measure the program's work rather than the disk's syncs.
 #include "core/schema/Templates.h"
 #include "core/settings/SabitBilgiler.h"
@@ -28,7 +29,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <chrono>
+#include <algorithm>
+#include <ctime>
+#include <string>
 
 using namespace nuvri;
 
@@ -118,6 +121,14 @@ Okullar& okullar()
     return o;
 }
 
+// Processor time of this thread, in seconds.
+double islemciSuresi()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 double& hamGecisSuresi()
 {
     static double saniye = 0;
@@ -142,9 +153,9 @@ void BM_HamSqlGecisi(benchmark::State& state)
         "WHERE trim(coalesce(o.Ogr_calistigi_isyerinin_adi, '')) <> '' AND coalesce(o.Ogr_SigortaYatmayacak, '') <> 'E' "
         "AND o.Ogr_Sinif IN ('12-A', '11-B') ORDER BY o.Ogr_Numarasi";
     long satir = 0;
-    double toplam = 0;
+    double enKisa = 0;
     for (auto _ : state) {
-        const auto basla = std::chrono::steady_clock::now();
+        const double basla = islemciSuresi();
         satir = 0;
         for (const QString& no : kOkullar) {
             sqlite3* db = nullptr;
@@ -161,9 +172,10 @@ void BM_HamSqlGecisi(benchmark::State& state)
             sqlite3_finalize(st);
             sqlite3_close(db);
         }
-        toplam += std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
+        const double sure = islemciSuresi() - basla;
+        enKisa = enKisa == 0 ? sure : std::min(enKisa, sure);
     }
-    hamGecisSuresi() = toplam / static_cast<double>(state.iterations());
+    hamGecisSuresi() = enKisa;
     state.counters["rows"] = static_cast<double>(satir);
 }
 
@@ -181,9 +193,9 @@ void BM_CikisListesiVeDosyasi(benchmark::State& state)
     istek.islemGorenleriGoster = true;  // every iteration lists the students the one before marked
     isegiris::DosyaSonucu sonuc;
     int satir = 0;
-    double toplam = 0;
+    double enKisa = 0;
     for (auto _ : state) {
-        const auto basla = std::chrono::steady_clock::now();
+        const double basla = islemciSuresi();
         isegiris::DosyaIstegi dosya;
         dosya.satirlar = isegiris::BildirimOgrencileriniListele(istek).satirlar;
         for (isegiris::BildirimSatiri& s : dosya.satirlar)
@@ -194,25 +206,28 @@ void BM_CikisListesiVeDosyasi(benchmark::State& state)
         dosya.tarih = QDate(2024, 11, 4);
         sonuc = isegiris::IstenCikisDosyasiYaz(dosya);
         satir = static_cast<int>(dosya.satirlar.size());
-        toplam += std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
+        const double gecen = islemciSuresi() - basla;
+        enKisa = enKisa == 0 ? gecen : std::min(enKisa, gecen);
     }
-    const double sure = toplam / static_cast<double>(state.iterations());
+    const double sure = enKisa;
     state.counters["rows"] = satir;
     if (sonuc.durum != isegiris::DosyaDurumu::Yazildi || sonuc.ogrenciSayisi != 2 * kOgrenciSayisi ||
         !sonuc.isaretlenemeyenler.isEmpty())
         state.SkipWithError("the exit file was not written for every student");
     if (hamGecisSuresi() > 0) {
         state.counters["raw_pass_ratio"] = sure / hamGecisSuresi();
-        if (sure > 3 * hamGecisSuresi())
-            state.SkipWithError("the listing and the file take more than three times the raw pass");
-        fprintf(stderr, "ratio %f\n", sure / hamGecisSuresi());
+        if (sure > 3 * hamGecisSuresi()) {
+            const std::string hata = "the listing and the file take " + std::to_string(sure / hamGecisSuresi()) +
+                                     " times the raw pass, more than three";
+            state.SkipWithError(hata.c_str());
+        }
     }
 }
 
 }  // namespace
 
-BENCHMARK(BM_HamSqlGecisi)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CikisListesiVeDosyasi)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HamSqlGecisi)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CikisListesiVeDosyasi)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {

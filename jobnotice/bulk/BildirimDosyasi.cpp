@@ -30,15 +30,6 @@ namespace {
 // The menu item of the notification window: its caption keys the user's rights.
 constexpr int kBildirimMenuSirasi = 127;
 
-// One attribute: its name, its value, the blanks written after its closing quote, and the
-// heading of the column or box it comes from (for a refusal).
-struct Alan {
-    QString ad;
-    QString deger;
-    int bosluk = 1;
-    QString kaynak;
-};
-
 TextFileFormat sgkBicimi()
 {
     TextFileFormat bicim;
@@ -87,26 +78,6 @@ public:
                         .arg(sahibi, kaynak, neden);
     }
 
-    // The attributes as the receiver reads them: name="value" and the blanks after each.
-    // `sahibi` gives whose values they are, for a refusal.
-    template <typename Sahibi>
-    QString ozellikler(const QList<Alan>& alanlar, const Sahibi& sahibi)
-    {
-        QString metin;
-        metin.reserve(256);
-        for (const Alan& a : alanlar) {
-            if (const QString neden = yazilamamaNedeni(a.deger); !neden.isEmpty())
-                reddet(sahibi(), a.kaynak, neden);
-            metin += a.ad;
-            metin += QStringLiteral("=\"");
-            metin += m_yazici.xml(a.deger);
-            metin += u'"';
-            for (int i = 0; i < a.bosluk; ++i)
-                metin += u' ';
-        }
-        return metin;
-    }
-
     void satir(const QString& metin, int sekme) { m_yazici.writeLine(metin, sekme); }
 
 private:
@@ -114,9 +85,47 @@ private:
     QString m_red;
 };
 
-QString baslik(int k)
+// One element's line as it is composed: its start, then each attribute as the receiver reads
+// it, name="value" and the blanks after its closing quote. `sahibi` says whose values they
+// are, put into words only for a refusal.
+template <typename Sahibi>
+class Eleman {
+public:
+    Eleman(Besteci& b, QStringView bas, const Sahibi& sahibi) : m_b(b), m_sahibi(sahibi)
+    {
+        m_satir.reserve(320);
+        m_satir += bas;
+    }
+
+    // `kaynak` is the heading of the column or box the value comes from.
+    Eleman& ozellik(QStringView ad, const QString& deger, int bosluk, QStringView kaynak = {})
+    {
+        if (const QString neden = yazilamamaNedeni(deger); !neden.isEmpty())
+            m_b.reddet(m_sahibi(), kaynak.toString(), neden);
+        m_satir += ad;
+        m_satir += u"=\"";
+        m_satir += m_b.yazici().xml(deger);
+        m_satir += u'"';
+        for (int i = 0; i < bosluk; ++i)
+            m_satir += u' ';
+        return *this;
+    }
+
+    void bitir(QStringView son, int sekme)
+    {
+        m_satir += son;
+        m_b.satir(m_satir, sekme);
+    }
+
+private:
+    Besteci& m_b;
+    const Sahibi& m_sahibi;
+    QString m_satir;
+};
+
+const QString& baslik(int k)
 {
-    return BildirimBasliklari().value(k - 1);
+    return BildirimBasliklari().at(k - 1);
 }
 
 QString ogrenciSahibi(const BildirimSatiri& s)
@@ -225,14 +234,12 @@ void basSatirlari(Besteci& b, const QString& kok, const IsyeriBilgileri& isyeri)
     b.yazici().writeXmlDeclaration();
     b.satir(u'<' + kok + u'>', 0);
     const auto sahibi = [] { return QStringLiteral("İşyeri bilgilerinin"); };
-    b.satir(QStringLiteral("<ISYERI ") +
-                b.ozellikler({{QStringLiteral("ISYERISICIL"), isyeri.sicilNo.trimmed(), 3, QStringLiteral("İşyeri Sicil No")},
-                              {QStringLiteral("ISYERIARACINO"), isyeri.araciNo.trimmed(), 1, QStringLiteral("Aracı No")},
-                              {QStringLiteral("ISYERIUNVAN"), isyeri.unvan.trimmed(), 1, QStringLiteral("İşyeri Ünvanı")},
-                              {QStringLiteral("ISYERIADRES"), isyeri.adres.trimmed(), 1, QStringLiteral("İşyeri Adresi")}},
-                             sahibi) +
-                QStringLiteral("/>"),
-            1);
+    Eleman(b, u"<ISYERI ", sahibi)
+        .ozellik(u"ISYERISICIL", isyeri.sicilNo.trimmed(), 3, u"İşyeri Sicil No")
+        .ozellik(u"ISYERIARACINO", isyeri.araciNo.trimmed(), 1, u"Aracı No")
+        .ozellik(u"ISYERIUNVAN", isyeri.unvan.trimmed(), 1, u"İşyeri Ünvanı")
+        .ozellik(u"ISYERIADRES", isyeri.adres.trimmed(), 1, u"İşyeri Adresi")
+        .bitir(u"/>", 1);
     b.satir(QStringLiteral("<SIGORTALILAR>"), 1);
 }
 
@@ -244,22 +251,20 @@ void sonSatirlari(Besteci& b, const QString& kok)
 
 
 // The attributes every SIGORTALI starts with.
-QList<Alan> kimlikAlanlari(const BildirimSatiri& s, int soyadBoslugu)
+template <typename Sahibi>
+void kimlikAlanlari(Eleman<Sahibi>& e, const BildirimSatiri& s, int soyadBoslugu)
 {
-    QList<Alan> alanlar;
-    alanlar.reserve(12);
-    alanlar.append({QStringLiteral("TCKNO"), s.hucre(kolon::TcKimlikNo).trimmed().left(11), 1, baslik(kolon::TcKimlikNo)});
-    alanlar.append({QStringLiteral("AD"), s.hucre(kolon::Adi).trimmed(), 1, baslik(kolon::Adi)});
-    alanlar.append({QStringLiteral("SOYAD"), s.hucre(kolon::Soyadi).trimmed(), soyadBoslugu, baslik(kolon::Soyadi)});
-    return alanlar;
+    e.ozellik(u"TCKNO", s.hucre(kolon::TcKimlikNo).trimmed().left(11), 1, baslik(kolon::TcKimlikNo))
+        .ozellik(u"AD", s.hucre(kolon::Adi).trimmed(), 1, baslik(kolon::Adi))
+        .ozellik(u"SOYAD", s.hucre(kolon::Soyadi).trimmed(), soyadBoslugu, baslik(kolon::Soyadi));
 }
 
-std::optional<QString> tarihAlani(Besteci& b, const BildirimSatiri& s, int k)
+QString tarihAlani(Besteci& b, const BildirimSatiri& s, int k)
 {
     const std::optional<QString> tarih = sgkTarihi(s.hucre(k));
     if (!tarih)
         b.reddet(ogrenciSahibi(s), baslik(k), QStringLiteral("geçerli bir tarih değil."));
-    return tarih;
+    return tarih.value_or(QString());
 }
 
 // The owner of a student's values, put into words only for a refusal.
@@ -269,7 +274,7 @@ auto sahibiOlarak(const BildirimSatiri& s)
 }
 
 // One period element of the exit file from the grid's four columns from `ilkKolon` on.
-QString donemSatiri(Besteci& b, const BildirimSatiri& s, const QString& ad, int ilkKolon)
+void donemSatiri(Besteci& b, const BildirimSatiri& s, QStringView bas, int ilkKolon)
 {
     const auto sahibi = sahibiOlarak(s);
     const std::optional<QString> ucret = sgkTutari(s.hucre(ilkKolon));
@@ -278,14 +283,15 @@ QString donemSatiri(Besteci& b, const BildirimSatiri& s, const QString& ad, int 
     const std::optional<int> eksik = gunSayisi(s.hucre(ilkKolon + 2));
     if (!eksik)
         b.reddet(sahibi(), baslik(ilkKolon + 2), QStringLiteral("geçerli bir sayı değil."));
-    QList<Alan> alanlar{{QStringLiteral("BELGETURU"), s.hucre(kolon::BelgeTuru).trimmed(), 3, baslik(kolon::BelgeTuru)},
-                        {QStringLiteral("HAKEDILENUCRET"), ucret.value_or(QString()), 5, baslik(ilkKolon)}};
+    Eleman e(b, bas, sahibi);
+    e.ozellik(u"BELGETURU", s.hucre(kolon::BelgeTuru).trimmed(), 3, baslik(kolon::BelgeTuru))
+        .ozellik(u"HAKEDILENUCRET", ucret.value_or(QString()), 5, baslik(ilkKolon));
     if (eksik.value_or(0) > 0)
-        alanlar.append({QStringLiteral("EKSIKGUNSAYISI"), QString::number(*eksik), 1, baslik(ilkKolon + 2)});
+        e.ozellik(u"EKSIKGUNSAYISI", QString::number(*eksik), 1, baslik(ilkKolon + 2));
     const QString neden = s.hucre(ilkKolon + 3).trimmed();
     if (!neden.isEmpty())
-        alanlar.append({QStringLiteral("EKSIKGUNNEDENI"), neden.left(2), 1, baslik(ilkKolon + 3)});
-    return u'<' + ad + QStringLiteral("  ") + b.ozellikler(alanlar, sahibi) + QStringLiteral("/>");
+        e.ozellik(u"EKSIKGUNNEDENI", neden.left(2), 1, baslik(ilkKolon + 3));
+    e.bitir(u"/>", 3);
 }
 
 // What every student's element repeats from the workplace panel, worked out once a file.
@@ -304,40 +310,39 @@ OrtakDegerler ortakDegerler(const IsyeriBilgileri& isyeri)
 // The job entry student: one empty SIGORTALI element.
 void iseGirisSigortalisi(Besteci& b, const BildirimSatiri& s, const OrtakDegerler& isyeri)
 {
-    QList<Alan> alanlar = kimlikAlanlari(s, 4);
-    alanlar.append({QStringLiteral("ISEGIRISTARIHI"), tarihAlani(b, s, kolon::IseGirisTarihi).value_or(QString()), 1,
-                    baslik(kolon::IseGirisTarihi)});
-    alanlar.append({QStringLiteral("SIGORTAKOLU"), s.hucre(kolon::SigortaKolu).trimmed(), 1, baslik(kolon::SigortaKolu)});
-    alanlar.append({QStringLiteral("OZURLUKODU"),
-                    NullToZero(s.hucre(kolon::OzurluKodu)) == 1 ? QStringLiteral("E") : QStringLiteral("H"), 1,
-                    baslik(kolon::OzurluKodu)});
-    alanlar.append({QStringLiteral("ESKIHUKUMLU"), QStringLiteral("H"), 2, QString()});
+    const auto sahibi = sahibiOlarak(s);
+    Eleman e(b, u"<SIGORTALI ", sahibi);
+    kimlikAlanlari(e, s, 4);
+    e.ozellik(u"ISEGIRISTARIHI", tarihAlani(b, s, kolon::IseGirisTarihi), 1, baslik(kolon::IseGirisTarihi))
+        .ozellik(u"SIGORTAKOLU", s.hucre(kolon::SigortaKolu).trimmed(), 1, baslik(kolon::SigortaKolu))
+        .ozellik(u"OZURLUKODU", NullToZero(s.hucre(kolon::OzurluKodu)) == 1 ? QStringLiteral("E") : QStringLiteral("H"),
+                 1)
+        .ozellik(u"ESKIHUKUMLU", QStringLiteral("H"), 2);
     if (isyeri.ogrenimKodu > 0)
-        alanlar.append({QStringLiteral("OGRENIMKODU"), QString::number(isyeri.ogrenimKodu), 1, QString()});
+        e.ozellik(u"OGRENIMKODU", QString::number(isyeri.ogrenimKodu), 1);
     if (!isyeri.isKolu.isEmpty())
-        alanlar.append({QStringLiteral("CSGBISKOLU"), isyeri.isKolu, 1, QStringLiteral("CSGB İş Kolu")});
+        e.ozellik(u"CSGBISKOLU", isyeri.isKolu, 1, u"CSGB İş Kolu");
     if (!isyeri.meslekKodu.isEmpty())
-        alanlar.append({QStringLiteral("MESLEKKODU"), isyeri.meslekKodu, 1, QStringLiteral("Meslek Kodu")});
-    alanlar.append({QStringLiteral("GOREVKODU"), QStringLiteral("5"), 1, QString()});
-    b.satir(QStringLiteral("<SIGORTALI ") + b.ozellikler(alanlar, sahibiOlarak(s)) + QStringLiteral("/>"), 2);
+        e.ozellik(u"MESLEKKODU", isyeri.meslekKodu, 1, u"Meslek Kodu");
+    e.ozellik(u"GOREVKODU", QStringLiteral("5"), 1).bitir(u"/>", 2);
 }
 
 // The job exit student: the SIGORTALI element with its two periods.
 void istenCikisSigortalisi(Besteci& b, const BildirimSatiri& s, const OrtakDegerler& isyeri)
 {
-    QList<Alan> alanlar = kimlikAlanlari(s, 5);
-    alanlar.append({QStringLiteral("ISTENCIKISTARIHI"), tarihAlani(b, s, kolon::IstenCikisTarihi).value_or(QString()), 2,
-                    baslik(kolon::IstenCikisTarihi)});
+    const auto sahibi = sahibiOlarak(s);
+    Eleman e(b, u"<SIGORTALI ", sahibi);
+    kimlikAlanlari(e, s, 5);
+    e.ozellik(u"ISTENCIKISTARIHI", tarihAlani(b, s, kolon::IstenCikisTarihi), 2, baslik(kolon::IstenCikisTarihi));
     if (!isyeri.meslekKodu.isEmpty())
-        alanlar.append({QStringLiteral("MESLEKKODU"), isyeri.meslekKodu, 2, QStringLiteral("Meslek Kodu")});
-    alanlar.append({QStringLiteral("ISTENAYRILISNEDENI"), s.hucre(kolon::IstenCikisNedeni).trimmed().left(2), 1,
-                    baslik(kolon::IstenCikisNedeni)});
+        e.ozellik(u"MESLEKKODU", isyeri.meslekKodu, 2, u"Meslek Kodu");
+    e.ozellik(u"ISTENAYRILISNEDENI", s.hucre(kolon::IstenCikisNedeni).trimmed().left(2), 1,
+              baslik(kolon::IstenCikisNedeni));
     if (!isyeri.isKolu.isEmpty())
-        alanlar.append({QStringLiteral("CSGBISKOLU"), isyeri.isKolu, 1, QStringLiteral("CSGB İş Kolu")});
-    alanlar.append({QStringLiteral("UCRETYUZDEUSULU"), QStringLiteral("H"), 0, QString()});
-    b.satir(QStringLiteral("<SIGORTALI ") + b.ozellikler(alanlar, sahibiOlarak(s)) + u'>', 2);
-    b.satir(donemSatiri(b, s, QStringLiteral("ONCEKIDONEM"), kolon::OncekiUcret), 3);
-    b.satir(donemSatiri(b, s, QStringLiteral("BULUNDUGUMUZDONEM"), kolon::Ucret), 3);
+        e.ozellik(u"CSGBISKOLU", isyeri.isKolu, 1, u"CSGB İş Kolu");
+    e.ozellik(u"UCRETYUZDEUSULU", QStringLiteral("H"), 0).bitir(u">", 2);
+    donemSatiri(b, s, u"<ONCEKIDONEM  ", kolon::OncekiUcret);
+    donemSatiri(b, s, u"<BULUNDUGUMUZDONEM  ", kolon::Ucret);
     b.satir(QStringLiteral("</SIGORTALI>"), 2);
 }
 

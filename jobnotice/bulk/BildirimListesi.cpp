@@ -66,27 +66,35 @@ std::pair<int, int> oncekiAy(int yil, int ay)
     return ay == 1 ? std::pair{yil - 1, 12} : std::pair{yil, ay - 1};
 }
 
-// The wage bases as the grid shows them; a list repeats the same few amounts many times.
-class Tutarlar {
+// The texts of the grid's amounts, numbers and dates: a list repeats the same few of each many
+// times, so each is made once.
+class Metinler {
 public:
-    const QString& metin(double tutar)
+    const QString& tutar(double deger) { return bul(m_tutarlar, deger, [deger] { return TutarFormatla(deger); }); }
+    const QString& sayi(int deger) { return bul(m_sayilar, deger, [deger] { return QString::number(deger); }); }
+    const QString& tarih(const QDate& deger) { return bul(m_tarihler, deger, [deger] { return tarihMetni(deger); }); }
+
+private:
+    template <typename Anahtar, typename Yap>
+    static const QString& bul(QHash<Anahtar, QString>& onbellek, const Anahtar& anahtar, Yap yap)
     {
-        auto bulunan = m_metinler.constFind(tutar);
-        if (bulunan == m_metinler.constEnd())
-            bulunan = m_metinler.insert(tutar, TutarFormatla(tutar));
+        auto bulunan = onbellek.constFind(anahtar);
+        if (bulunan == onbellek.constEnd())
+            bulunan = onbellek.insert(anahtar, yap());
         return *bulunan;
     }
 
-private:
-    QHash<double, QString> m_metinler;
+    QHash<double, QString> m_tutarlar;
+    QHash<int, QString> m_sayilar;
+    QHash<QDate, QString> m_tarihler;
 };
 
 // Columns 10 to 13 (or 14 to 17) from a student's sums of a month.
-void ayRakamlariniYaz(BildirimSatiri& s, int ilkKolon, const SGKAyToplami& t, Tutarlar& tutarlar)
+void ayRakamlariniYaz(BildirimSatiri& s, int ilkKolon, const SGKAyToplami& t, Metinler& metinler)
 {
-    s.setHucre(ilkKolon, tutarlar.metin(t.aylikUcret));
-    s.setHucre(ilkKolon + 1, QString::number(t.sgkGunu));
-    s.setHucre(ilkKolon + 2, QString::number(t.eksikGunSayisi));
+    s.setHucre(ilkKolon, metinler.tutar(t.aylikUcret));
+    s.setHucre(ilkKolon + 1, metinler.sayi(t.sgkGunu));
+    s.setHucre(ilkKolon + 2, metinler.sayi(t.eksikGunSayisi));
     s.setHucre(ilkKolon + 3, KodluGiris(EksikGunNedenleri(), t.eksikGunNedeni));
 }
 
@@ -159,7 +167,7 @@ void okulOgrencileriniListele(const ListeIstegi& istek, const QString& okulNo, L
     const QHash<QString, SGKAyToplami> gecenAy = SGKAyToplamlariniTopluOku(oncekiYil, oncekiAyi);
     QHash<QString, int> sinifKollari;
     QHash<QString, QString> uyruklar;
-    Tutarlar tutarlar;
+    Metinler metinler;
     for (const QVariantList& v : ogrenciler) {
         enum { No, Mernis, Adi, Soyadi, Sinif, Giris, Cikis, OkulGiris, OkulCikis, Ktr, Neden, Uyruk,
                Ozurlu, GirisVar, CikisVar, GirisTarihi, CikisTarihi };
@@ -193,22 +201,22 @@ void okulOgrencileriniListele(const ListeIstegi& istek, const QString& okulNo, L
         s.setHucre(kolon::TcKimlikNo, mernis);
         s.setHucre(kolon::Adi, NullTrim(v.at(Adi)));
         s.setHucre(kolon::Soyadi, NullTrim(v.at(Soyadi)));
-        s.setHucre(kolon::IseGirisTarihi, tarihMetni(giris.tarih));
-        s.setHucre(kolon::IstenCikisTarihi, tarihMetni(cikis.tarih));
+        s.setHucre(kolon::IseGirisTarihi, metinler.tarih(giris.tarih));
+        s.setHucre(kolon::IstenCikisTarihi, metinler.tarih(cikis.tarih));
         s.setHucre(kolon::Sinifi, NullTrim(v.at(Sinif)));
         s.setHucre(kolon::BelgeTuru, belgeTuru);
-        s.setHucre(kolon::SigortaKolu, QString::number(*kol));
+        s.setHucre(kolon::SigortaKolu, metinler.sayi(*kol));
         const QString uyruk = NullTrim(v.at(Uyruk));
         auto etiket = uyruklar.constFind(uyruk);
         if (etiket == uyruklar.constEnd())
             etiket = uyruklar.insert(uyruk, UyrukAdi(uyruk));
         s.setHucre(kolon::Uyruk, *etiket);
-        s.setHucre(kolon::OzurluKodu, QString::number(static_cast<int>(NullToZero(v.at(Ozurlu)))));
+        s.setHucre(kolon::OzurluKodu, metinler.sayi(static_cast<int>(NullToZero(v.at(Ozurlu)))));
 
         static const SGKAyToplami kSatirsiz;
         const auto buBulunan = buAy.constFind(mernis);
         const SGKAyToplami& bu = buBulunan == buAy.constEnd() ? kSatirsiz : *buBulunan;
-        ayRakamlariniYaz(s, kolon::Ucret, bu, tutarlar);
+        ayRakamlariniYaz(s, kolon::Ucret, bu, metinler);
         const QString cikisKodu = bu.istenCikisNedeni.trimmed();
 
         QString neden;
@@ -229,12 +237,12 @@ void okulOgrencileriniListele(const ListeIstegi& istek, const QString& okulNo, L
 
         const auto gecenBulunan = gecenAy.constFind(mernis);
         ayRakamlariniYaz(s, kolon::OncekiUcret, gecenBulunan == gecenAy.constEnd() ? kSatirsiz : *gecenBulunan,
-                         tutarlar);
+                         metinler);
 
         const QString onceki = NullTrim(v.at(istek.iseGiris ? GirisTarihi : CikisTarihi), kirpmadan).toString();
         if (onceki.size() == 10)
             s.setHucre(kolon::OncekiIslemTarihi,
-                       tarihMetni(TarihParcalari(QStringView(onceki).mid(8, 2), QStringView(onceki).mid(5, 2),
+                       metinler.tarih(TarihParcalari(QStringView(onceki).mid(8, 2), QStringView(onceki).mid(5, 2),
                                                  QStringView(onceki).mid(0, 4))));
         sonuc.satirlar.append(s);
     }
