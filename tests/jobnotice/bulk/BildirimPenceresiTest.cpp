@@ -204,6 +204,11 @@ TEST_F(BildirimPenceresiTesti, XmlButtonRefusesBeforeAnyFileButKeepsTheSettings)
     tarihler(w, QDate(2024, 9, 1), QDate(2024, 9, 30));
     tikla(w, "CMD_GOSTER");
     ASSERT_EQ(w.SPR_DETAY()->maxRows(), 3);
+    // Nothing ticked yet: "YAZDIR" prints nothing and says nothing.
+    m_dialoglar.clear();
+    tikla(w, "CMD_YAZDIR");
+    EXPECT_EQ(w.SPR_LISTE()->maxRows(), 0);
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
     tikla(w, "picSelect1");
     m_dialoglar.clear();
     const QString cikti = m_klasor.path() + QStringLiteral("/cikti");
