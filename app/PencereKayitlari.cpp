@@ -5,6 +5,7 @@
 #include "imports/pastyear/GecmisYilPencereleri.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
+#include "jobnotice/bulk/IseGirisCikisPencereleri.h"
 #include "messaging/MesajPencereleri.h"
 #include "payroll/contribution/KatkiPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
@@ -30,6 +31,7 @@ void TumPencereleriKaydet()
     SgkDurumAraclariniKaydet();
     OgrenciPencereleriniKaydet();
     MesajPencereleriniKaydet();
+    IseGirisCikisPencereleriniKaydet();
     GorevPencereleriniKaydet();
     DevletKatkisiPencereleriniKaydet();
     GecmisYilPencereleriniKaydet();

@@ -114,6 +114,17 @@ namespace {
 // The rounding done on the decimal text, for the few values the numbers cannot decide.
 double metindenYuvarla(double deger, int hane)
 {
+    // A value whose shortest text has no more decimals than asked for is its own rounding:
+    // that text reads back as the same double.
+    if (std::isfinite(deger) && hane >= 0 && hane <= 15) {
+        char tampon[400];
+        const auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, deger, std::chars_format::fixed);
+        if (hata == std::errc()) {
+            const char* nokta = std::find(tampon, son, '.');
+            if (nokta == son || son - nokta - 1 <= hane)
+                return deger == 0 ? 0.0 : deger;
+        }
+    }
     const QString metin = OndalikMetin(deger, hane);
     if (metin.isEmpty())
         return 0;
