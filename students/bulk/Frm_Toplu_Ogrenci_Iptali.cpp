@@ -47,7 +47,7 @@ Frm_Toplu_Ogrenci_Iptali::Frm_Toplu_Ogrenci_Iptali(QWidget* parent) : QDialog(pa
         this, QStringLiteral("SPR_OGRENCI"),
         {QString(), QStringLiteral("Öğrenci No"), QStringLiteral("TC Kimlik No"), QStringLiteral("Adı"),
          QStringLiteral("Soyadı"), QStringLiteral("Sınıfı"), QString(), QString(), QString()},
-        {3, 10, 13, 16, 16, 8, 1, 1, 1}, true);
+        {3, 12, 15, 16, 16, 8, 1, 1, 1}, true);
     for (int k = KayitliNo; k <= KayitliSoyadi; ++k)
         m_ogrenciler->setColHidden(k, true);
     m_ogrenciler->setColumnSortsAsNumber(Numara, true);

@@ -382,7 +382,7 @@ QWidget* ogrenci_bilgi_kayit::primSekmesi()
     m_primIzgara = izgara(sekme, QStringLiteral("v1"),
                           {QStringLiteral("Yıl"), QString(), QStringLiteral("Ay"), QStringLiteral("Prim Günü"),
                            QStringLiteral("Günlük Prim Ücreti"), QStringLiteral("Toplam Prim Ücreti")},
-                          {6, 3, 10, 8, 14, 14});
+                          {6, 3, 10, 10, 18, 18});
     m_toplamPrim = new QLineEdit(sekme);
     m_toplamPrim->setObjectName(QStringLiteral("toplam_prim_gunu"));
     m_toplamPrim->setReadOnly(true);

@@ -1,6 +1,5 @@
 // The record window's smaller extras: the insurance summary, the bulk age, the address copy,
 // and the attendance window and petitions that other parts of the program register by name.
-#include "core/lib/MoneyHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -35,15 +34,7 @@ protected:
     void SetUp() override
     {
         OgrenciTesti::SetUp();
-        // September 2024 to October 2025, as the settings load them.
-        DonemAyTablosu& t = donemAyTablosu();
-        for (int i = 1; i <= DonemAyTablosu::kAySayisi; ++i) {
-            const QDate ay = QDate(2024, 9, 1).addMonths(i - 1);
-            t.gYilKodu[i] = ay.year();
-            t.gAyKodu[i] = static_cast<qint16>(ay.month());
-            t.gAyAdi[i] = AyAdi(ay.month());
-            t.gAsgariUcretGunluk[i] = ay.year() == 2024 ? 666.75 : 866.85;
-        }
+        okulYiliAylariniDoldur(666.75, 866.85);
     }
     void TearDown() override
     {
@@ -52,14 +43,6 @@ protected:
         OgrenciTesti::TearDown();
     }
 
-    void yukle(ogrenci_bilgi_kayit& w, const QString& numara, const QString& adi, const QString& soyadi)
-    {
-        yaz(w, "wogrenci_numarasi", numara);
-        yaz(w, "wogrenci_adi", adi);
-        yaz(w, "wogrenci_soyadi", soyadi);
-        QString n = numara;
-        w.OgrencileriGoster(n);
-    }
     static void sgkSatiri(int yil, int ay, const char* isletme, int gun, double aylik, double gunluk)
     {
         ogrenciDb().execute(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "

@@ -302,19 +302,8 @@ TEST_F(OgrenciKaskadTesti, YeniNumaraBaskaOgrencideMi)
 
 // --- the record window ------------------------------------------------------------------------
 
-class KayitPenceresiKaskadTesti : public OgrenciKaskadTesti {
-protected:
-    void yukle(ogrenci_bilgi_kayit& w, const QString& numara, const QString& adi, const QString& soyadi)
-    {
-        yaz(w, "wogrenci_numarasi", numara);
-        yaz(w, "wogrenci_adi", adi);
-        yaz(w, "wogrenci_soyadi", soyadi);
-        QString n = numara;
-        w.OgrencileriGoster(n);
-    }
-};
 
-TEST_F(KayitPenceresiKaskadTesti, KayitSilSorarSilerVePencereyiBosaltir)
+TEST_F(OgrenciKaskadTesti, KayitPenceresiKayitSilSorarSilerVePencereyiBosaltir)
 {
     ogrenci_bilgi_kayit w;
     yukle(w, QStringLiteral("42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"));
@@ -348,7 +337,7 @@ TEST_F(KayitPenceresiKaskadTesti, KayitSilSorarSilerVePencereyiBosaltir)
               QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
 }
 
-TEST_F(KayitPenceresiKaskadTesti, NumaraPaneliDenetlerVeDegistirir)
+TEST_F(OgrenciKaskadTesti, KayitPenceresiNumaraPaneliDenetlerVeDegistirir)
 {
     ogrenci_bilgi_kayit w;
     w.show();
