@@ -515,5 +515,27 @@ TEST_F(OgrenciKaskadTesti, TopluDegisimdeKaydedilemeyenSatirAtlanirVeSoylenir)
     EXPECT_TRUE(OgrenciKaskadTesti::satirlar("OgrenciBilgisi").contains(QStringLiteral("         8|Deniz|Ak")));
 }
 
+TEST_F(OgrenciKaskadTesti, TopluPencerelerYazmaHakkiOlmadanDegistirmez)
+{
+    oturum().gYazmaHakki = false;
+    const QStringList once = hepsi();
+    const QString uyari = QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+    {
+        Frm_Toplu_Ogrenci_Iptali w;
+        kontrol<QPushButton>(w, "CMD_GOSTER")->click();
+        for (int s = 1; s <= w.SPR_OGRENCI()->maxRows(); ++s)
+            w.SPR_OGRENCI()->setText(s, 1, QStringLiteral("1"));
+        kontrol<QPushButton>(w, "CMD_KAYIT")->click();
+        EXPECT_EQ(m_diyalog.lastMessage().message.text, uyari);
+    }
+    {
+        Ogr_Numara_AdSoyad_Degistir w;
+        w.vaSpread1()->setText(1, 4, QStringLiteral("99"));
+        kontrol<QPushButton>(w, "kaydet")->click();
+        EXPECT_EQ(m_diyalog.lastMessage().message.text, uyari);
+    }
+    EXPECT_EQ(hepsi(), once);
+}
+
 }  // namespace
 }  // namespace nuvri::test::ogrenci
