@@ -42,7 +42,12 @@ QString Act_ViziteKagidiYeni::KazancYaziyla(const QString& kazanc)
     QString sayi = metin;
     nokta_at(sayi);
     sayi.replace(u',', u'.');
-    if (sayi.toDouble() > 1000000.0) {
+    bool sayiMi = false;
+    const double deger = sayi.toDouble(&sayiMi);
+    // A text that is no amount is not spelled as an amount.
+    if (!sayiMi)
+        return {};
+    if (deger > 1000000.0) {
         nokta_at(metin);
         return YaziyaCevir(metin);
     }

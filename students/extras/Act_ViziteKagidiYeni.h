@@ -35,7 +35,8 @@ public:
     // The names of the 26 registration-number boxes, in character order (groups of 1, 4, 4,
     // 7, 3, 2, 2 and 3).
     static const QStringList& SicilKutulari();
-    // The earnings of a premium-grid cell in words: none for an empty text; above one million
+    // The earnings of a premium-grid cell in words: none for an empty text or one that is not
+    // an amount; above one million
     // the dots are removed and the whole is spelled (YaziyaCevir), otherwise lira and kuruş
     // (YaziyaCevirKr).
     static QString KazancYaziyla(const QString& kazanc);

@@ -279,6 +279,7 @@ TEST(ViziteKagidi, KazancYaziyla)
         {"1.000.000,00", "birmilyon TL"},  // not above one million
         {"0", "sıfır"},
         {"", ""},
+        {"yok", ""},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(Act_ViziteKagidiYeni::KazancYaziyla(QString::fromUtf8(d.kazanc)), QString::fromUtf8(d.yazi)) << d.kazanc;
