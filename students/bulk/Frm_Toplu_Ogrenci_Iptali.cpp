@@ -34,20 +34,22 @@ QLabel* uyari(QWidget* ust, const char* ad, const QString& metin)
     return l;
 }
 
-}  // namespace
+} // namespace
 
 Frm_Toplu_Ogrenci_Iptali::Frm_Toplu_Ogrenci_Iptali(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frm_Toplu_Ogrenci_Iptali"));
-    setWindowTitle(QStringLiteral("TOPLU ÖĞRENCİ İPTAL ETMEDİKKAT : YEDEK ALMADAN İPTAL İŞLEMİ YAPMAYINIZ!!!!"));
+    setWindowTitle(QStringLiteral(
+        "TOPLU ÖĞRENCİ İPTAL ETMEDİKKAT : YEDEK ALMADAN İPTAL İŞLEMİ YAPMAYINIZ!!!!"));
 
-    m_siniflar = SutunluListeIzgarasi(this, QStringLiteral("SPR_SINIF"), {QString(), QStringLiteral("SINIF")}, {3, 14},
-                                      true);
-    m_ogrenciler = SutunluListeIzgarasi(
-        this, QStringLiteral("SPR_OGRENCI"),
-        {QString(), QStringLiteral("Öğrenci No"), QStringLiteral("TC Kimlik No"), QStringLiteral("Adı"),
-         QStringLiteral("Soyadı"), QStringLiteral("Sınıfı"), QString(), QString(), QString()},
-        {3, 12, 15, 16, 16, 8, 1, 1, 1}, true);
+    m_siniflar = SutunluListeIzgarasi(this, QStringLiteral("SPR_SINIF"),
+                                      {QString(), QStringLiteral("SINIF")}, {3, 14}, true);
+    m_ogrenciler = SutunluListeIzgarasi(this, QStringLiteral("SPR_OGRENCI"),
+                                        {QString(), QStringLiteral("Öğrenci No"),
+                                         QStringLiteral("TC Kimlik No"), QStringLiteral("Adı"),
+                                         QStringLiteral("Soyadı"), QStringLiteral("Sınıfı"),
+                                         QString(), QString(), QString()},
+                                        {3, 12, 15, 16, 16, 8, 1, 1, 1}, true);
     for (int k = KayitliNo; k <= KayitliSoyadi; ++k)
         m_ogrenciler->setColHidden(k, true);
     m_ogrenciler->setColumnSortsAsNumber(Numara, true);
@@ -55,17 +57,21 @@ Frm_Toplu_Ogrenci_Iptali::Frm_Toplu_Ogrenci_Iptali(QWidget* parent) : QDialog(pa
     for (grid::SpreadGrid* g : {m_siniflar, m_ogrenciler})
         g->setHeaderClickSorts(true);
 
-    QStackedWidget* sinifCifti =
-        sgkaraclari::isaretCifti(this, QStringLiteral("picSelect1"), QStringLiteral("picDeselect1"), m_siniflar);
-    QStackedWidget* ogrenciCifti =
-        sgkaraclari::isaretCifti(this, QStringLiteral("picSelect5"), QStringLiteral("picDeselect5"), m_ogrenciler);
-    QPushButton* goster = DugmeOlustur(this, QStringLiteral("Öğrencileri Göster"), QStringLiteral("CMD_GOSTER"));
-    QPushButton* sil = DugmeOlustur(this, QStringLiteral("İşaretli Öğrencileri İptal Et"), QStringLiteral("CMD_KAYIT"));
-    QPushButton* cikis = DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("CMD_CIKIS"));
+    QStackedWidget* sinifCifti = sgkaraclari::isaretCifti(
+        this, QStringLiteral("picSelect1"), QStringLiteral("picDeselect1"), m_siniflar);
+    QStackedWidget* ogrenciCifti = sgkaraclari::isaretCifti(
+        this, QStringLiteral("picSelect5"), QStringLiteral("picDeselect5"), m_ogrenciler);
+    QPushButton* goster =
+        DugmeOlustur(this, QStringLiteral("Öğrencileri Göster"), QStringLiteral("CMD_GOSTER"));
+    QPushButton* sil = DugmeOlustur(this, QStringLiteral("İşaretli Öğrencileri İptal Et"),
+                                    QStringLiteral("CMD_KAYIT"));
+    QPushButton* cikis =
+        DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("CMD_CIKIS"));
 
     auto* uyarilar = new QHBoxLayout;
     uyarilar->addWidget(uyari(this, "Label1", QStringLiteral("DİKKAT")));
-    uyarilar->addWidget(uyari(this, "Label2", QStringLiteral("YEDEK ALMADAN İPTAL İŞLEMİ YAPMAYINIZ!!!!")));
+    uyarilar->addWidget(
+        uyari(this, "Label2", QStringLiteral("YEDEK ALMADAN İPTAL İŞLEMİ YAPMAYINIZ!!!!")));
     uyarilar->addStretch();
     auto* sol = new QVBoxLayout;
     sol->addWidget(sinifCifti);
@@ -87,7 +93,8 @@ Frm_Toplu_Ogrenci_Iptali::Frm_Toplu_Ogrenci_Iptali(QWidget* parent) : QDialog(pa
     duzen->addLayout(dugmeler);
     resize(1000, 600);
 
-    connect(goster, &QPushButton::clicked, this, &Frm_Toplu_Ogrenci_Iptali::IptalOgrencileriniListele);
+    connect(goster, &QPushButton::clicked, this,
+            &Frm_Toplu_Ogrenci_Iptali::IptalOgrencileriniListele);
     connect(sil, &QPushButton::clicked, this, &Frm_Toplu_Ogrenci_Iptali::IsaretliOgrencileriSil);
     connect(cikis, &QPushButton::clicked, this, &Frm_Toplu_Ogrenci_Iptali::reject);
     EnterOdaktakiDugmeyeBasar(this);
@@ -104,8 +111,8 @@ void Frm_Toplu_Ogrenci_Iptali::SiniflariListele()
         VeritabaniAcikTut();
         siniflar = IptalSiniflari();
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Sınıflar okunamadı:\n") + hata.message(), ui::Buttons::Ok, ui::Icon::Warning,
-                       QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Sınıflar okunamadı:\n") + hata.message(), ui::Buttons::Ok,
+                       ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
     m_siniflar->setMaxRows(0);
     m_siniflar->setMaxRows(static_cast<int>(siniflar.size()));
@@ -127,15 +134,15 @@ void Frm_Toplu_Ogrenci_Iptali::IptalOgrencileriniListele()
         VeritabaniAcikTut();
         liste = IptalOgrencileri(secilenler);
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Öğrenciler listelenemedi:\n") + hata.message(), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Öğrenciler listelenemedi:\n") + hata.message(),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
     m_ogrenciler->setMaxRows(0);
     m_ogrenciler->setMaxRows(static_cast<int>(liste.size()));
     for (int s = 0; s < liste.size(); ++s) {
         const IptalSatiri& o = liste.at(s);
-        const QStringList hucreler{o.isaret, o.numara, o.tc, o.adi, o.soyadi, o.sinif,
-                                   o.kayitliNo, o.kayitliAdi, o.kayitliSoyadi};
+        const QStringList hucreler{o.isaret, o.numara,    o.tc,         o.adi,          o.soyadi,
+                                   o.sinif,  o.kayitliNo, o.kayitliAdi, o.kayitliSoyadi};
         for (int k = 0; k < hucreler.size(); ++k)
             m_ogrenciler->setText(s + 1, k + 1, hucreler.at(k));
     }
@@ -146,8 +153,8 @@ QList<IptalSatiri> Frm_Toplu_Ogrenci_Iptali::ogrenciSatirlari() const
     QList<IptalSatiri> liste;
     for (int s = 1; s <= m_ogrenciler->maxRows(); ++s) {
         const auto h = [this, s](int k) { return m_ogrenciler->text(s, k); };
-        liste.append({h(Isaret), h(Numara), h(Tc), h(Adi), h(Soyadi), h(Sinif), h(KayitliNo), h(KayitliAdi),
-                      h(KayitliSoyadi)});
+        liste.append({h(Isaret), h(Numara), h(Tc), h(Adi), h(Soyadi), h(Sinif), h(KayitliNo),
+                      h(KayitliAdi), h(KayitliSoyadi)});
     }
     return liste;
 }
@@ -158,8 +165,10 @@ void Frm_Toplu_Ogrenci_Iptali::IsaretliOgrencileriSil()
         return;
     if (!YazmaHakkiKontrol(oturum().gYazmaHakki))
         return;
-    if (ui::messageBox(QStringLiteral("Seçili Öğrenciler İptal Edilecektir.\n\nİşleme devam etmek istiyor musunuz?"),
-                       ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("UYARI"), 2) != ui::Answer::Yes)
+    if (ui::messageBox(
+            QStringLiteral(
+                "Seçili Öğrenciler İptal Edilecektir.\n\nİşleme devam etmek istiyor musunuz?"),
+            ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("UYARI"), 2) != ui::Answer::Yes)
         return;
     TopluIptalSonucu sonuc;
     {
@@ -168,9 +177,10 @@ void Frm_Toplu_Ogrenci_Iptali::IsaretliOgrencileriSil()
         sonuc = nuvri::IsaretliOgrencileriSil(ogrenciSatirlari());
     }
     if (!sonuc.silinemeyenler.isEmpty())
-        ui::messageBox(QStringLiteral("Şu öğrenciler silinemedi; kayıtlarının hiçbiri silinmedi:\n\n") +
-                           sonuc.silinemeyenler.join(u'\n'),
-                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(
+            QStringLiteral("Şu öğrenciler silinemedi; kayıtlarının hiçbiri silinmedi:\n\n") +
+                sonuc.silinemeyenler.join(u'\n'),
+            ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
 }
 
 void Frm_Toplu_Ogrenci_Iptali::reject()
@@ -179,4 +189,4 @@ void Frm_Toplu_Ogrenci_Iptali::reject()
     QDialog::reject();
 }
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -21,8 +21,8 @@ public:
     grid::SpreadGrid* SPR_OGRENCI() const { return m_ogrenciler; }
 
     void SiniflariListele();
-    void IptalOgrencileriniListele();  // "Öğrencileri Göster"
-    void IsaretliOgrencileriSil();     // "İşaretli Öğrencileri İptal Et"
+    void IptalOgrencileriniListele(); // "Öğrencileri Göster"
+    void IsaretliOgrencileriSil();    // "İşaretli Öğrencileri İptal Et"
     void reject() override;
 
 private:
@@ -32,4 +32,4 @@ private:
     grid::SpreadGrid* m_ogrenciler = nullptr;
 };
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -46,9 +46,12 @@ Ogr_Numara_AdSoyad_Degistir::Ogr_Numara_AdSoyad_Degistir(QWidget* parent) : QDia
     auto* soyad = new QRadioButton(QStringLiteral("Soyadı"), anahtar);
     soyad->setObjectName(QStringLiteral("Sirala_Soyad"));
     m_numara->setChecked(true);
-    QPushButton* goster = DugmeOlustur(anahtar, QStringLiteral("&Göster"), QStringLiteral("goster"));
-    QPushButton* kaydet = DugmeOlustur(anahtar, QStringLiteral("K&ayıt "), QStringLiteral("kaydet"));
-    QPushButton* cikis = DugmeOlustur(anahtar, QStringLiteral("Çı&kış (Esc)"), QStringLiteral("cikis"));
+    QPushButton* goster =
+        DugmeOlustur(anahtar, QStringLiteral("&Göster"), QStringLiteral("goster"));
+    QPushButton* kaydet =
+        DugmeOlustur(anahtar, QStringLiteral("K&ayıt "), QStringLiteral("kaydet"));
+    QPushButton* cikis =
+        DugmeOlustur(anahtar, QStringLiteral("Çı&kış (Esc)"), QStringLiteral("cikis"));
     const auto etiket = [anahtar](const QString& metin, QWidget* kontrol) {
         auto* l = new QLabel(metin, anahtar);
         l->setBuddy(kontrol);
@@ -70,16 +73,19 @@ Ogr_Numara_AdSoyad_Degistir::Ogr_Numara_AdSoyad_Degistir(QWidget* parent) : QDia
     a->setRowStretch(9, 1);
 
     m_izgara = SutunluListeIzgarasi(this, QStringLiteral("vaSpread1"),
-                                    {QStringLiteral("No'su"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
-                                     QStringLiteral("No'su"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
+                                    {QStringLiteral("No'su"), QStringLiteral("Adı"),
+                                     QStringLiteral("Soyadı"), QStringLiteral("No'su"),
+                                     QStringLiteral("Adı"), QStringLiteral("Soyadı"),
                                      QStringLiteral("Sınıf")},
                                     {10, 16, 16, 10, 16, 16, 8});
     for (int k = 4; k <= 6; ++k)
         m_izgara->setColumnType(k, grid::CellType::Text);
     m_izgara->setColumnSortsAsNumber(1, true);
     m_izgara->setColumnSortsAsNumber(4, true);
-    connect(m_izgara, &grid::SpreadGrid::headerClicked, this, [this](int kolon) { sirala(kolon, true); });
-    connect(m_izgara, &grid::SpreadGrid::headerRightClicked, this, [this](int kolon) { sirala(kolon, false); });
+    connect(m_izgara, &grid::SpreadGrid::headerClicked, this,
+            [this](int kolon) { sirala(kolon, true); });
+    connect(m_izgara, &grid::SpreadGrid::headerRightClicked, this,
+            [this](int kolon) { sirala(kolon, false); });
 
     auto* basliklar = new QHBoxLayout;
     basliklar->addWidget(new QLabel(QStringLiteral(" Eski Öğrenci Bilgileri"), this), 1);
@@ -131,14 +137,15 @@ void Ogr_Numara_AdSoyad_Degistir::Goster()
         VeritabaniAcikTut();
         liste = NumaraDegisimListesi(istek);
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Öğrenciler listelenemedi:\n") + hata.message(), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Öğrenciler listelenemedi:\n") + hata.message(),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
     m_izgara->setMaxRows(0);
     m_izgara->setMaxRows(static_cast<int>(liste.size()));
     for (int s = 0; s < liste.size(); ++s) {
         const NumaraSatiri& n = liste.at(s);
-        const QStringList hucreler{n.eskiNo, n.eskiAdi, n.eskiSoyadi, n.yeniNo, n.yeniAdi, n.yeniSoyadi, n.sinif};
+        const QStringList hucreler{n.eskiNo,  n.eskiAdi,    n.eskiSoyadi, n.yeniNo,
+                                   n.yeniAdi, n.yeniSoyadi, n.sinif};
         for (int k = 0; k < hucreler.size(); ++k)
             m_izgara->setText(s + 1, k + 1, hucreler.at(k));
     }
@@ -148,8 +155,9 @@ QList<NumaraSatiri> Ogr_Numara_AdSoyad_Degistir::satirlar() const
 {
     QList<NumaraSatiri> liste;
     for (int s = 1; s <= m_izgara->maxRows(); ++s)
-        liste.append({m_izgara->text(s, 1), m_izgara->text(s, 2), m_izgara->text(s, 3), m_izgara->text(s, 4),
-                      m_izgara->text(s, 5), m_izgara->text(s, 6), m_izgara->text(s, 7)});
+        liste.append({m_izgara->text(s, 1), m_izgara->text(s, 2), m_izgara->text(s, 3),
+                      m_izgara->text(s, 4), m_izgara->text(s, 5), m_izgara->text(s, 6),
+                      m_izgara->text(s, 7)});
     return liste;
 }
 
@@ -165,9 +173,11 @@ void Ogr_Numara_AdSoyad_Degistir::Kaydet()
     }
     Goster();
     if (!sonuc.kaydedilemeyenler.isEmpty())
-        ui::messageBox(QStringLiteral("Şu öğrencilerin bilgileri değiştirilemedi; kayıtları olduğu gibi kaldı:\n\n") +
-                           sonuc.kaydedilemeyenler.join(u'\n'),
-                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(
+            QStringLiteral(
+                "Şu öğrencilerin bilgileri değiştirilemedi; kayıtları olduğu gibi kaldı:\n\n") +
+                sonuc.kaydedilemeyenler.join(u'\n'),
+            ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
 }
 
 void Ogr_Numara_AdSoyad_Degistir::sirala(int kolon, bool artan)
@@ -182,4 +192,4 @@ void Ogr_Numara_AdSoyad_Degistir::reject()
     QDialog::reject();
 }
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -25,8 +25,8 @@ public:
     grid::SpreadGrid* vaSpread1() const { return m_izgara; }
 
     void SinifSuzgeciniYukle();
-    void Goster();   // "&Göster"
-    void Kaydet();   // "K&ayıt "
+    void Goster(); // "&Göster"
+    void Kaydet(); // "K&ayıt "
     void reject() override;
 
     // The grid's rows as the save takes them.
@@ -43,4 +43,4 @@ private:
     QRadioButton* m_ad = nullptr;
 };
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -28,7 +28,8 @@ QList<NumaraSatiri> NumaraDegisimListesi(const NumaraListesiIstegi& istek)
         siralama = QStringLiteral("Ogr_Soyadi, Ogr_Adi");
         break;
     }
-    QString sql = QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM OgrenciBilgisi");
+    QString sql =
+        QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM OgrenciBilgisi");
     QVariantList parametreler;
     const QString baslangic = istek.baslangic.trimmed();
     if (!baslangic.isEmpty()) {
@@ -66,7 +67,8 @@ QList<NumaraSatiri> NumaraDegisimListesi(const NumaraListesiIstegi& istek)
 bool SatirDegisti(const NumaraSatiri& s)
 {
     return AnahtarNumara(s.yeniNo.trimmed()) != AnahtarNumara(s.eskiNo.trimmed()) ||
-           s.yeniAdi.trimmed() != s.eskiAdi.trimmed() || s.yeniSoyadi.trimmed() != s.eskiSoyadi.trimmed();
+           s.yeniAdi.trimmed() != s.eskiAdi.trimmed() ||
+           s.yeniSoyadi.trimmed() != s.eskiSoyadi.trimmed();
 }
 
 TopluDegisimSonucu TopluBilgiDegistir(const QList<NumaraSatiri>& satirlar)
@@ -75,9 +77,12 @@ TopluDegisimSonucu TopluBilgiDegistir(const QList<NumaraSatiri>& satirlar)
     for (const NumaraSatiri& s : satirlar) {
         if (!SatirDegisti(s))
             continue;
-        const QString kim = s.eskiNo.trimmed() + u' ' + s.eskiAdi.trimmed() + u' ' + s.eskiSoyadi.trimmed();
-        if (s.yeniNo.trimmed().isEmpty() || s.yeniAdi.trimmed().isEmpty() || s.yeniSoyadi.trimmed().isEmpty()) {
-            sonuc.kaydedilemeyenler << kim + QStringLiteral(": yeni numara, ad ve soyad boş olamaz");
+        const QString kim =
+            s.eskiNo.trimmed() + u' ' + s.eskiAdi.trimmed() + u' ' + s.eskiSoyadi.trimmed();
+        if (s.yeniNo.trimmed().isEmpty() || s.yeniAdi.trimmed().isEmpty() ||
+            s.yeniSoyadi.trimmed().isEmpty()) {
+            sonuc.kaydedilemeyenler
+                << kim + QStringLiteral(": yeni numara, ad ve soyad boş olamaz");
             continue;
         }
         const NumaraDegisimiSonucu d = OgrenciBilgileriniDegistir(
@@ -97,4 +102,4 @@ TopluDegisimSonucu TopluBilgiDegistir(const QList<NumaraSatiri>& satirlar)
     return sonuc;
 }
 
-}  // namespace nuvri
+} // namespace nuvri

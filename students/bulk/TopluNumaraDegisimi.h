@@ -14,16 +14,16 @@ enum class NumaraListeSirasi { Numara, Ad, Soyad };
 
 struct NumaraListesiIstegi {
     NumaraListeSirasi sira = NumaraListeSirasi::Numara;
-    QString baslangic;  // W_Baslangic
-    QString bitis;      // W_Bitis
-    QString sinif;      // CMB_SINIF
+    QString baslangic; // W_Baslangic
+    QString bitis;     // W_Bitis
+    QString sinif;     // CMB_SINIF
 };
 
 struct NumaraSatiri {
-    QString eskiNo;      // the stored number trimmed and padded to 10 characters
+    QString eskiNo; // the stored number trimmed and padded to 10 characters
     QString eskiAdi;
     QString eskiSoyadi;
-    QString yeniNo;      // first the trimmed old number
+    QString yeniNo; // first the trimmed old number
     QString yeniAdi;
     QString yeniSoyadi;
     QString sinif;
@@ -40,11 +40,12 @@ bool SatirDegisti(const NumaraSatiri& satir);
 
 struct TopluDegisimSonucu {
     int degisen = 0;
-    QStringList kaydedilemeyenler;  // "number first-name surname: reason", one per row left unchanged
+    QStringList
+        kaydedilemeyenler; // "number first-name surname: reason", one per row left unchanged
 };
 
 // Carries every changed row; a row that cannot be carried (its student no longer found, a key
 // taken, a database failure) is left unchanged with all its tables and the save goes on.
 TopluDegisimSonucu TopluBilgiDegistir(const QList<NumaraSatiri>& satirlar);
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -11,15 +11,17 @@ namespace nuvri {
 QStringList IptalSiniflari()
 {
     QStringList siniflar;
-    for (const QVariantList& r : ogrenciDb().rows(QStringLiteral("SELECT DISTINCT Ogr_Sinif FROM OgrenciBilgisi "
-                                                                 "WHERE trim(Ogr_Sinif) <> '' ORDER BY Ogr_Sinif")))
+    for (const QVariantList& r :
+         ogrenciDb().rows(QStringLiteral("SELECT DISTINCT Ogr_Sinif FROM OgrenciBilgisi "
+                                         "WHERE trim(Ogr_Sinif) <> '' ORDER BY Ogr_Sinif")))
         siniflar << r.value(0).toString();
     return siniflar;
 }
 
 QList<IptalSatiri> IptalOgrencileri(const QStringList& siniflar)
 {
-    QString sql = QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM OgrenciBilgisi");
+    QString sql = QStringLiteral(
+        "SELECT Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM OgrenciBilgisi");
     QVariantList parametreler;
     if (!siniflar.isEmpty()) {
         sql += QStringLiteral(" WHERE trim(Ogr_Sinif) COLLATE TR IN (") +
@@ -28,8 +30,8 @@ QList<IptalSatiri> IptalOgrencileri(const QStringList& siniflar)
             parametreler << s.trimmed();
     }
     QList<IptalSatiri> liste;
-    for (const QVariantList& r : ogrenciDb().rows(sql + QStringLiteral(" ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_"),
-                                                  parametreler)) {
+    for (const QVariantList& r : ogrenciDb().rows(
+             sql + QStringLiteral(" ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_"), parametreler)) {
         IptalSatiri s;
         s.isaret = QStringLiteral("0");
         s.numara = NullTrim(r.value(0));
@@ -56,9 +58,10 @@ TopluIptalSonucu IsaretliOgrencileriSil(const QList<IptalSatiri>& satirlar)
         if (silme.silindi)
             ++sonuc.silinen;
         else if (!silme.hata.isEmpty())
-            sonuc.silinemeyenler << s.numara + u' ' + s.adi + u' ' + s.soyadi + QStringLiteral(": ") + silme.hata;
+            sonuc.silinemeyenler << s.numara + u' ' + s.adi + u' ' + s.soyadi +
+                                        QStringLiteral(": ") + silme.hata;
     }
     return sonuc;
 }
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -14,12 +14,12 @@ namespace nuvri {
 QStringList IptalSiniflari();
 
 struct IptalSatiri {
-    QString isaret;  // "1" marked
-    QString numara;  // the stored number, trimmed
-    QString tc;      // ogr_mernis, trimmed
-    QString adi;     // trimmed
-    QString soyadi;  // trimmed
-    QString sinif;   // trimmed
+    QString isaret; // "1" marked
+    QString numara; // the stored number, trimmed
+    QString tc;     // ogr_mernis, trimmed
+    QString adi;    // trimmed
+    QString soyadi; // trimmed
+    QString sinif;  // trimmed
     // The student row's number and names exactly as stored (Null as empty).
     QString kayitliNo;
     QString kayitliAdi;
@@ -32,11 +32,11 @@ QList<IptalSatiri> IptalOgrencileri(const QStringList& siniflar);
 
 struct TopluIptalSonucu {
     int silinen = 0;
-    QStringList silinemeyenler;  // "number first-name surname: reason" of a student left whole
+    QStringList silinemeyenler; // "number first-name surname: reason" of a student left whole
 };
 
 // Deletes the students of the marked rows, one after the other. A student no longer found is
 // passed over without a word; a failure leaves that student whole and the run goes on.
 TopluIptalSonucu IsaretliOgrencileriSil(const QList<IptalSatiri>& satirlar);
 
-}  // namespace nuvri
+} // namespace nuvri

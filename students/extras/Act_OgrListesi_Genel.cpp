@@ -15,8 +15,9 @@ namespace nuvri {
 OgrenciToplamlari OgrenciToplamlariniSay()
 {
     OgrenciToplamlari t;
-    for (const QVariantList& r : ogrenciDb().rows(
-             QStringLiteral("SELECT ogr_cinsiyeti, ogr_yasi FROM OgrenciBilgisi WHERE Ogr_Numarasi IS NOT NULL"))) {
+    for (const QVariantList& r :
+         ogrenciDb().rows(QStringLiteral("SELECT ogr_cinsiyeti, ogr_yasi FROM OgrenciBilgisi WHERE "
+                                         "Ogr_Numarasi IS NOT NULL"))) {
         ++t.toplam;
         const QString cinsiyet = NullTrim(r.value(0));
         if (cinsiyet == u"K")
@@ -42,11 +43,12 @@ void Act_OgrListesi_Genel::reportStart(report::Report& rapor)
     QStringList metinler(5);
     if (m_toplamlar) {
         const OgrenciToplamlari t = OgrenciToplamlariniSay();
-        metinler = {QStringLiteral("Toplam Öğrenci Sayısı:") + QString::number(t.toplam),
-                    QStringLiteral("Toplam Kız Öğrenci Sayısı:") + QString::number(t.kiz),
-                    QStringLiteral("Toplam Erkek Öğrenci Sayısı:") + QString::number(t.erkek),
-                    QStringLiteral("16 yaşından büyük Öğrenci Sayısı:") + QString::number(t.onAltidanBuyuk),
-                    QStringLiteral("16 yaşından küçük Öğrenci Sayısı:") + QString::number(t.onAltiVeKucuk)};
+        metinler = {
+            QStringLiteral("Toplam Öğrenci Sayısı:") + QString::number(t.toplam),
+            QStringLiteral("Toplam Kız Öğrenci Sayısı:") + QString::number(t.kiz),
+            QStringLiteral("Toplam Erkek Öğrenci Sayısı:") + QString::number(t.erkek),
+            QStringLiteral("16 yaşından büyük Öğrenci Sayısı:") + QString::number(t.onAltidanBuyuk),
+            QStringLiteral("16 yaşından küçük Öğrenci Sayısı:") + QString::number(t.onAltiVeKucuk)};
     }
     const char* const etiketler[] = {"LBL1", "LBL2", "LBL3", "LBL5", "LBL6"};
     for (int i = 0; i < 5; ++i)
@@ -70,10 +72,11 @@ bool Act_OgrListesi_Genel::fetchData(report::Report& rapor)
     yaz("TXT_BOLUMU", AlanDalMetni(KayitMetni(rs, "Ogr_bolum_adi"), KayitMetni(rs, "Ogr_Dali")));
     yaz("TXT_SSKNO", KayitMetni(rs, "Ogr_SSK_No"));
     yaz("TXT_ISLETMEADI", KayitMetni(rs, "Ogr_calistigi_isyerinin_adi"));
-    yaz("TXT_ISEBASLAMA",
-        KayitMetni(rs, "Ogr_ise_baslama_durumu") == u"İ" ? QStringLiteral("İlk") : QStringLiteral("Tekrar"));
+    yaz("TXT_ISEBASLAMA", KayitMetni(rs, "Ogr_ise_baslama_durumu") == u"İ"
+                              ? QStringLiteral("İlk")
+                              : QStringLiteral("Tekrar"));
     yaz("TXT_OGRETMEN", KayitMetni(rs, "Ogr_Koordinator_Ogretmen"));
     return false;
 }
 
-}  // namespace nuvri
+} // namespace nuvri

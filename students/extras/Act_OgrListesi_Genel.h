@@ -15,8 +15,8 @@ struct OgrenciToplamlari {
     int toplam = 0;
     int kiz = 0;
     int erkek = 0;
-    int onAltidanBuyuk = 0;  // stored age read as a number, above 16
-    int onAltiVeKucuk = 0;   // 16 and below; a student without a numeric age is in neither
+    int onAltidanBuyuk = 0; // stored age read as a number, above 16
+    int onAltiVeKucuk = 0;  // 16 and below; a student without a numeric age is in neither
 };
 
 // The students of the year database that have a number, counted whatever a list printed.
@@ -38,4 +38,4 @@ private:
     int m_sira = 0;
 };
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -16,12 +16,16 @@
 
 namespace nuvri {
 
-Act_OgrenciTanitim_Karti_Baz::Act_OgrenciTanitim_Karti_Baz(TanitimKartiGirdileri girdiler) : m_g(std::move(girdiler)) {}
+Act_OgrenciTanitim_Karti_Baz::Act_OgrenciTanitim_Karti_Baz(TanitimKartiGirdileri girdiler)
+    : m_g(std::move(girdiler))
+{
+}
 
 QString Act_OgrenciTanitim_Karti_Baz::KanGrubu(const QString& kod)
 {
-    static const QStringList gruplar{QStringLiteral("A(RH+)"),  QStringLiteral("A(RH-)"), QStringLiteral("B(RH+)"),
-                                     QStringLiteral("B(RH-)"),  QStringLiteral("AB(RH+)"), QStringLiteral("AB(RH-)"),
+    static const QStringList gruplar{QStringLiteral("A(RH+)"),  QStringLiteral("A(RH-)"),
+                                     QStringLiteral("B(RH+)"),  QStringLiteral("B(RH-)"),
+                                     QStringLiteral("AB(RH+)"), QStringLiteral("AB(RH-)"),
                                      QStringLiteral("0(RH+)"),  QStringLiteral("0(RH-)")};
     const QString k = kod.trimmed();
     if (k.size() != 1 || k.at(0) < u'1' || k.at(0) > u'8')
@@ -57,15 +61,16 @@ void Act_OgrenciTanitim_Karti_Baz::reportStart(report::Report& rapor)
     yaz("FLD_KIMLIKNO", kayit("Ogr_Mernis"));
     yaz("FLD_BABA", kayit("ogr_nufus_baba_adi"));
     yaz("FLD_ANA", kayit("ogr_nufus_ana_adi"));
-    yaz("FLD_DOGUMYERI",
-        rs.eof() ? QString()
-                 : kayit("ogr_nufus_dogum_yeri") + QStringLiteral(" / ") + Tarih_Noktala(kayit("ogr_nufus_dogum_tarihi")));
+    yaz("FLD_DOGUMYERI", rs.eof() ? QString()
+                                  : kayit("ogr_nufus_dogum_yeri") + QStringLiteral(" / ") +
+                                        Tarih_Noktala(kayit("ogr_nufus_dogum_tarihi")));
     yaz("FLD_KANGRUBU", KanGrubu(kayit("ogr_nufus_kangrubu")));
     yaz("FLD_IKAMETGAH1", OgrenciAdresi(rs));
     yaz("FLD_VELIADI", kayit("ogr_veli_adi"));
     yaz("FLD_VELI_ADRES1", kayit("ogr_veli_adresi1"));
     yaz("FLD_VELI_ADRES2",
-        rs.eof() ? QString() : kayit("ogr_veli_adresi2") + QStringLiteral(" - ") + kayit("ogr_veli_ev_tel"));
+        rs.eof() ? QString()
+                 : kayit("ogr_veli_adresi2") + QStringLiteral(" - ") + kayit("ogr_veli_ev_tel"));
     yaz("FLD_NUFUS_IL", kayit("ogr_nufus_ili"));
     yaz("FLD_NUFUS_ILCE", kayit("ogr_nufus_ilcesi"));
     yaz("FLD_NUFUS_MAHALLE", kayit("ogr_nufus_mahalle_koy"));
@@ -86,8 +91,9 @@ void Act_OgrenciTanitim_Karti_Baz::reportStart(report::Report& rapor)
     yaz("FLD_BASLAMATAR", Tarih_Noktala(kayit("Ogr_calistigi_ise_giris_tarihi")));
     yaz("FLD_SSKNO", kayit("Ogr_SSK_No"));
     for (int i = 0; i < 5; ++i)
-        yaz(QStringLiteral("FLD_ACIKLAMA%1").arg(i + 1).toLatin1().constData(), m_g.aciklamalar.value(i));
+        yaz(QStringLiteral("FLD_ACIKLAMA%1").arg(i + 1).toLatin1().constData(),
+            m_g.aciklamalar.value(i));
     yaz("LBL_TARIH", m_g.belgeTarihi);
 }
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -10,12 +10,12 @@
 namespace nuvri {
 
 struct TanitimKartiGirdileri {
-    QString numara;       // wogrenci_numarasi
-    QString adi;          // wogrenci_adi
-    QString soyadi;       // wogrenci_soyadi
-    QString tc;           // wmernis_no: finds the photo
-    QString belgeTarihi;  // txt_belgetarihi
-    QStringList aciklamalar;  // rows 1 to 5 of the notes grid
+    QString numara;          // wogrenci_numarasi
+    QString adi;             // wogrenci_adi
+    QString soyadi;          // wogrenci_soyadi
+    QString tc;              // wmernis_no: finds the photo
+    QString belgeTarihi;     // txt_belgetarihi
+    QStringList aciklamalar; // rows 1 to 5 of the notes grid
 };
 
 class Act_OgrenciTanitim_Karti_Baz : public report::ReportHandler {
@@ -32,4 +32,4 @@ private:
     TanitimKartiGirdileri m_g;
 };
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -13,15 +13,15 @@
 namespace nuvri {
 
 struct ViziteGirdileri {
-    QString numara;   // wogrenci_numarasi
-    QString adi;      // wogrenci_adi, wogrenci_soyadi: the record of a number that two students
-    QString soyadi;   // share is the one of these names
-    QList<QStringList> primSatirlari;  // the premium grid's rows, column 1 at index 0
-    QString belgeSayi;       // Text7
-    QString belgeTarihi;     // txt_liste_tarihi
-    QString ayrilisTarihi;   // Text3
-    QString ayrilisSaati;    // Text4
-    QString sonaErisTarihi;  // txt_sonaeris_tarihi
+    QString numara; // wogrenci_numarasi
+    QString adi;    // wogrenci_adi, wogrenci_soyadi: the record of a number that two students
+    QString soyadi; // share is the one of these names
+    QList<QStringList> primSatirlari; // the premium grid's rows, column 1 at index 0
+    QString belgeSayi;                // Text7
+    QString belgeTarihi;              // txt_liste_tarihi
+    QString ayrilisTarihi;            // Text3
+    QString ayrilisSaati;             // Text4
+    QString sonaErisTarihi;           // txt_sonaeris_tarihi
 };
 
 class Act_ViziteKagidiYeni : public report::ReportHandler {
@@ -47,4 +47,4 @@ private:
     ViziteGirdileri m_g;
 };
 
-}  // namespace nuvri
+} // namespace nuvri

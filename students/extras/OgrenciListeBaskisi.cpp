@@ -29,9 +29,10 @@ QStringList farkliDegerler(const char* sutun)
 {
     const QString s = QString::fromLatin1(sutun);
     QStringList degerler;
-    for (const QVariantList& r : ogrenciDb().rows(QStringLiteral("SELECT DISTINCT trim(") + s +
-                                                 QStringLiteral(") COLLATE TR FROM OgrenciBilgisi WHERE trim(") + s +
-                                                 QStringLiteral(") <> '' ORDER BY 1")))
+    for (const QVariantList& r :
+         ogrenciDb().rows(QStringLiteral("SELECT DISTINCT trim(") + s +
+                          QStringLiteral(") COLLATE TR FROM OgrenciBilgisi WHERE trim(") + s +
+                          QStringLiteral(") <> '' ORDER BY 1")))
         degerler << NullTrim(r.value(0));
     return degerler;
 }
@@ -53,7 +54,7 @@ bool yasUyar(YasGrubu grup, const QString& yasMetni)
     return grup == YasGrubu::OnAltiVeKucuk ? *yas <= 16 : *yas > 16;
 }
 
-}  // namespace
+} // namespace
 
 const QStringList& YasGrubuGirdileri()
 {
@@ -79,17 +80,20 @@ QStringList OgrenciKoordinatorleri()
 
 QList<QStringList> OgrenciListesi1Hazirla(const ListeSuzgeci& suzgec, ListeSirasi sira)
 {
-    QString sql = QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, ogr_yasi FROM OgrenciBilgisi "
-                                 "WHERE trim(Ogr_Numarasi) <> ''");
+    QString sql =
+        QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, ogr_yasi FROM OgrenciBilgisi "
+                       "WHERE trim(Ogr_Numarasi) <> ''");
     QVariantList parametreler;
-    const std::pair<const char*, QString> suzgecler[] = {{"Ogr_Sinif", suzgec.sinif},
-                                                         {"Ogr_Bolum_Adi", suzgec.alan},
-                                                         {"Ogr_calistigi_isyerinin_adi", suzgec.isletme},
-                                                         {"Ogr_Koordinator_Ogretmen", suzgec.ogretmen}};
+    const std::pair<const char*, QString> suzgecler[] = {
+        {"Ogr_Sinif", suzgec.sinif},
+        {"Ogr_Bolum_Adi", suzgec.alan},
+        {"Ogr_calistigi_isyerinin_adi", suzgec.isletme},
+        {"Ogr_Koordinator_Ogretmen", suzgec.ogretmen}};
     for (const auto& [sutun, deger] : suzgecler) {
         if (deger.trimmed().isEmpty())
             continue;
-        sql += QStringLiteral(" AND trim(") + QString::fromLatin1(sutun) + QStringLiteral(") COLLATE TR = ?");
+        sql += QStringLiteral(" AND trim(") + QString::fromLatin1(sutun) +
+               QStringLiteral(") COLLATE TR = ?");
         parametreler << deger.trimmed();
     }
     QList<QStringList> satirlar;
@@ -103,9 +107,10 @@ QList<QStringList> OgrenciListesi2Hazirla(ListeSirasi sira)
 {
     QList<QStringList> satirlar;
     for (const QVariantList& r : ogrenciDb().rows(
-             QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Bolum_Adi, Ogr_SSK_No, "
-                            "Ogr_calistigi_isyerinin_adi, Ogr_ise_baslama_durumu, Ogr_Koordinator_Ogretmen "
-                            "FROM OgrenciBilgisi") +
+             QStringLiteral(
+                 "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Bolum_Adi, Ogr_SSK_No, "
+                 "Ogr_calistigi_isyerinin_adi, Ogr_ise_baslama_durumu, Ogr_Koordinator_Ogretmen "
+                 "FROM OgrenciBilgisi") +
              siralama(sira))) {
         QStringList hucreler;
         for (const QVariant& v : r)
@@ -115,4 +120,4 @@ QList<QStringList> OgrenciListesi2Hazirla(ListeSirasi sira)
     return satirlar;
 }
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -17,11 +17,11 @@ enum class YasGrubu { Hepsi, OnAltiVeKucuk, OnAltidanBuyuk };
 const QStringList& YasGrubuGirdileri();
 
 struct ListeSuzgeci {
-    QString sinif;     // Ogr_Sinif
-    QString alan;      // Ogr_Bolum_Adi
-    QString isletme;   // Ogr_calistigi_isyerinin_adi
-    QString ogretmen;  // Ogr_Koordinator_Ogretmen
-    YasGrubu yas = YasGrubu::Hepsi;  // by the stored age read as a number
+    QString sinif;                  // Ogr_Sinif
+    QString alan;                   // Ogr_Bolum_Adi
+    QString isletme;                // Ogr_calistigi_isyerinin_adi
+    QString ogretmen;               // Ogr_Koordinator_Ogretmen
+    YasGrubu yas = YasGrubu::Hepsi; // by the stored age read as a number
 };
 
 // The values some student has, once each, in order (Cmb_BolumYukle, Cmb_IsletmeYukle,
@@ -36,4 +36,4 @@ QList<QStringList> OgrenciListesi1Hazirla(const ListeSuzgeci& suzgec, ListeSiras
 // coordinator.
 QList<QStringList> OgrenciListesi2Hazirla(ListeSirasi sira);
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -92,10 +92,11 @@ void suzgecDoldur(QComboBox* c, const QString& rutin, const std::function<QStrin
     c->setCurrentIndex(0);
 }
 
-}  // namespace
+} // namespace
 
 OgrenciListePaneli::OgrenciListePaneli(QWidget* pencere, GosterilenOgrenci ogrenci)
-    : QGroupBox(QStringLiteral("Öğrenci Listeleri"), pencere), m_pencere(pencere), m_ogrenci(std::move(ogrenci))
+    : QGroupBox(QStringLiteral("Öğrenci Listeleri"), pencere), m_pencere(pencere),
+      m_ogrenci(std::move(ogrenci))
 {
     setObjectName(QStringLiteral("Frame11"));
     setAutoFillBackground(true);
@@ -103,10 +104,11 @@ OgrenciListePaneli::OgrenciListePaneli(QWidget* pencere, GosterilenOgrenci ogren
     auto* siraCercevesi = new QGroupBox(QStringLiteral("Sıralama"), this);
     auto* siraDuzeni = new QVBoxLayout(siraCercevesi);
     m_sira = new QButtonGroup(this);
-    const std::pair<const char*, QString> siralar[] = {{"opt1", QStringLiteral("No 'ya  göre")},
-                                                       {"opt2", QStringLiteral("Ad'a göre")},
-                                                       {"opt3", QStringLiteral("Soyad'a göre")},
-                                                       {"opt4", QStringLiteral("Çalıştığı işyeri adına göre")}};
+    const std::pair<const char*, QString> siralar[] = {
+        {"opt1", QStringLiteral("No 'ya  göre")},
+        {"opt2", QStringLiteral("Ad'a göre")},
+        {"opt3", QStringLiteral("Soyad'a göre")},
+        {"opt4", QStringLiteral("Çalıştığı işyeri adına göre")}};
     int no = 0;
     for (const auto& [ad, baslik] : siralar) {
         QRadioButton* r = secenek(siraCercevesi, ad, baslik);
@@ -153,26 +155,33 @@ OgrenciListePaneli::OgrenciListePaneli(QWidget* pencere, GosterilenOgrenci ogren
     int s = 0;
     for (const auto& [c, ad, metin] :
          {std::tuple{m_sinif, "LBL_SINIF", " Sınıfı"}, std::tuple{m_bolum, "LBL_BOLUM", "Alanı"},
-          std::tuple{m_isletme, "LBL_ISLETME", " İşletme Adı"}, std::tuple{m_ogretmen, "LBL_OGRETMEN", " Koordinatör Öğretmen"},
+          std::tuple{m_isletme, "LBL_ISLETME", " İşletme Adı"},
+          std::tuple{m_ogretmen, "LBL_OGRETMEN", " Koordinatör Öğretmen"},
           std::tuple{m_yas, "LBL_YAS", " Yaş"}}) {
         g->addWidget(etiket(girdiler, QString::fromLatin1(ad), QString::fromUtf8(metin), c), s, 0);
         g->addWidget(c, s++, 1, 1, 3);
     }
     m_belgeTarihi = kutu(girdiler, "txt_belgetarihi", 10);
-    g->addWidget(etiket(girdiler, QStringLiteral("LBL_txt_belgetarihi"), QStringLiteral(" Belge Tarihi"), m_belgeTarihi), s, 0);
+    g->addWidget(etiket(girdiler, QStringLiteral("LBL_txt_belgetarihi"),
+                        QStringLiteral(" Belge Tarihi"), m_belgeTarihi),
+                 s, 0);
     g->addWidget(m_belgeTarihi, s++, 1);
     m_izinGunu = kutu(girdiler, "izin_gunu", 5);
-    g->addWidget(etiket(girdiler, QStringLiteral("LBL_izin_gunu"), QStringLiteral(" İstenilen Toplam İzin Günü "), m_izinGunu),
+    g->addWidget(etiket(girdiler, QStringLiteral("LBL_izin_gunu"),
+                        QStringLiteral(" İstenilen Toplam İzin Günü "), m_izinGunu),
                  s, 0);
     g->addWidget(m_izinGunu, s++, 1);
     m_baslama = kutu(girdiler, "baslama", 10);
     m_bitis = kutu(girdiler, "bitis", 10);
-    g->addWidget(etiket(girdiler, QStringLiteral("LBL_baslama"), QStringLiteral(" İzin İstenilen Tarih Aralığı"), m_baslama),
+    g->addWidget(etiket(girdiler, QStringLiteral("LBL_baslama"),
+                        QStringLiteral(" İzin İstenilen Tarih Aralığı"), m_baslama),
                  s, 0);
     g->addWidget(m_baslama, s, 1);
     g->addWidget(m_bitis, s++, 2);
     m_saat = kutu(girdiler, "Text8", 5);
-    g->addWidget(etiket(girdiler, QStringLiteral("LBL_Text8"), QStringLiteral(" Toplam Saat"), m_saat), s, 0);
+    g->addWidget(
+        etiket(girdiler, QStringLiteral("LBL_Text8"), QStringLiteral(" Toplam Saat"), m_saat), s,
+        0);
     g->addWidget(m_saat, s++, 1);
     g->setColumnStretch(3, 1);
     g->setRowStretch(s, 1);
@@ -192,11 +201,12 @@ OgrenciListePaneli::OgrenciListePaneli(QWidget* pencere, GosterilenOgrenci ogren
     auto* aciklamaDuzeni = new QVBoxLayout(m_aciklamaCercevesi);
     aciklamaDuzeni->addWidget(m_aciklama);
 
-    m_liste = SutunluListeIzgarasi(this, QStringLiteral("vaSpread1"),
-                                   {QStringLiteral("No"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
-                                    QStringLiteral("Sınıfı"), QStringLiteral("Alanı"), QStringLiteral("SSK No"),
-                                    QStringLiteral("İşyeri"), QStringLiteral("Başlama"), QStringLiteral("Koordinatör")},
-                                   {8, 14, 14, 7, 16, 11, 20, 6, 18});
+    m_liste = SutunluListeIzgarasi(
+        this, QStringLiteral("vaSpread1"),
+        {QStringLiteral("No"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
+         QStringLiteral("Sınıfı"), QStringLiteral("Alanı"), QStringLiteral("SSK No"),
+         QStringLiteral("İşyeri"), QStringLiteral("Başlama"), QStringLiteral("Koordinatör")},
+        {8, 14, 14, 7, 16, 11, 20, 6, 18});
     m_liste->setColumnSortsAsNumber(1, true);
     connect(m_liste, &grid::SpreadGrid::keyPressed, this, [this](int tus, Qt::KeyboardModifiers) {
         if (tus == Qt::Key_Tab)
@@ -246,7 +256,8 @@ void OgrenciListePaneli::liste_al()
     m_mazeret->setEnabled(PencereKayitliMi(kMazeretDilekcesi));
     if (isVisible())
         return;
-    move(qMax(0, (m_pencere->width() - width()) / 2), qMax(0, (m_pencere->height() - height()) / 2));
+    move(qMax(0, (m_pencere->width() - width()) / 2),
+         qMax(0, (m_pencere->height() - height()) / 2));
     raise();
     show();
     m_belgeTarihi->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
@@ -329,7 +340,8 @@ void OgrenciListePaneli::listeyiGoster(const QList<QStringList>& satirlar, int s
 void OgrenciListePaneli::OgrenciListesi1Hazirla()
 {
     ListeSuzgeci suzgec{m_sinif->currentText(), m_bolum->currentText(), m_isletme->currentText(),
-                        m_ogretmen->currentText(), static_cast<YasGrubu>(qMax(0, m_yas->currentIndex()))};
+                        m_ogretmen->currentText(),
+                        static_cast<YasGrubu>(qMax(0, m_yas->currentIndex()))};
     listeyiGoster(nuvri::OgrenciListesi1Hazirla(suzgec, siralama()), 3);
 }
 
@@ -355,11 +367,11 @@ void OgrenciListePaneli::Yazdir()
             dilekceGoster(kMazeretDilekcesi);
         }
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Liste hazırlanamadı:\n") + hata.message(), ui::Buttons::Ok, ui::Icon::Warning,
-                       QStringLiteral("Öğrenci Listeleri"));
-    } catch (const report::LayoutError& hata) {
-        ui::messageBox(QStringLiteral("Rapor düzeni okunamadı:\n") + QString::fromUtf8(hata.what()), ui::Buttons::Ok,
+        ui::messageBox(QStringLiteral("Liste hazırlanamadı:\n") + hata.message(), ui::Buttons::Ok,
                        ui::Icon::Warning, QStringLiteral("Öğrenci Listeleri"));
+    } catch (const report::LayoutError& hata) {
+        ui::messageBox(QStringLiteral("Rapor düzeni okunamadı:\n") + QString::fromUtf8(hata.what()),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Öğrenci Listeleri"));
     }
 }
 
@@ -381,7 +393,8 @@ void OgrenciListePaneli::kartiBas()
     for (int s = 1; s <= 5; ++s)
         girdiler.aciklamalar << m_aciklama->text(s, 1);
     Act_OgrenciTanitim_Karti_Baz isleyici(girdiler);
-    report::Report rapor(OgrenciRaporDuzeni(QStringLiteral("Act_OgrenciTanitim_Karti_Baz")), &isleyici);
+    report::Report rapor(OgrenciRaporDuzeni(QStringLiteral("Act_OgrenciTanitim_Karti_Baz")),
+                         &isleyici);
     RaporuOnizle(rapor, &isleyici, Act_OgrenciTanitim_Karti_Baz::disaAktarmaAdi(), m_pencere);
 }
 
@@ -395,4 +408,4 @@ void OgrenciListePaneli::dilekceGoster(const QString& ad)
     VeritabaniAcikTut();
 }
 
-}  // namespace nuvri
+} // namespace nuvri

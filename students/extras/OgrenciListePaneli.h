@@ -85,4 +85,4 @@ private:
     grid::SpreadGrid* m_liste = nullptr;
 };
 
-}  // namespace nuvri
+} // namespace nuvri

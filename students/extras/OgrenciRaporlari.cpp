@@ -10,19 +10,22 @@ namespace nuvri {
 
 report::Layout OgrenciRaporDuzeni(const QString& ad)
 {
-    return report::loadLayout(report::layoutFilePath(QStringLiteral(":/reports"), QStringLiteral("students"), ad));
+    return report::loadLayout(
+        report::layoutFilePath(QStringLiteral(":/reports"), QStringLiteral("students"), ad));
 }
 
 db::Recordset OgrenciKaydiAc(const QString& numara, const QString& adi, const QString& soyadi)
 {
-    QString sql = QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) COLLATE TR = ?");
+    QString sql =
+        QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) COLLATE TR = ?");
     QVariantList parametreler{numara.trimmed()};
     if (!adi.trimmed().isEmpty() && !soyadi.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND trim(Ogr_Adi) COLLATE TR = ? AND trim(Ogr_Soyadi) COLLATE TR = ?");
+        sql +=
+            QStringLiteral(" AND trim(Ogr_Adi) COLLATE TR = ? AND trim(Ogr_Soyadi) COLLATE TR = ?");
         parametreler << adi.trimmed() << soyadi.trimmed();
     }
-    return ogrenciDb().openRecordset(sql + QStringLiteral(" ORDER BY _rowid_ LIMIT 1"), db::RecordsetType::Snapshot,
-                                     parametreler);
+    return ogrenciDb().openRecordset(sql + QStringLiteral(" ORDER BY _rowid_ LIMIT 1"),
+                                     db::RecordsetType::Snapshot, parametreler);
 }
 
 QString KayitMetni(const db::Recordset& rs, const char* sutun)
@@ -37,4 +40,4 @@ QString AlanDalMetni(const QString& alan, const QString& dal)
     return dal.isEmpty() ? alan : alan + QStringLiteral(" / ") + dal;
 }
 
-}  // namespace nuvri
+} // namespace nuvri

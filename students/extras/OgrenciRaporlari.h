@@ -23,4 +23,4 @@ QString KayitMetni(const db::Recordset& rs, const char* sutun);
 // Field and branch as the documents print them: the field, or "field / branch".
 QString AlanDalMetni(const QString& alan, const QString& dal);
 
-}  // namespace nuvri
+} // namespace nuvri

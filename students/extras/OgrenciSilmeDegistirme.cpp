@@ -16,22 +16,25 @@ namespace {
 // A column compared trimmed, in the database's text order.
 QString kirpik(const char* sutun)
 {
-    return QStringLiteral("trim(") + QString::fromLatin1(sutun) + QStringLiteral(") COLLATE TR = ?");
+    return QStringLiteral("trim(") + QString::fromLatin1(sutun) +
+           QStringLiteral(") COLLATE TR = ?");
 }
 
 bool numaraTutuluyor(db::Database& db, const QString& numara)
 {
-    return db.scalar(QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Numarasi") +
-                         QStringLiteral(" LIMIT 1"),
-                     {numara})
+    return db
+        .scalar(QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Numarasi") +
+                    QStringLiteral(" LIMIT 1"),
+                {numara})
         .isValid();
 }
 
 bool tcTutuluyor(db::Database& db, const QString& tc)
 {
-    return db.scalar(QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Mernis") +
-                         QStringLiteral(" LIMIT 1"),
-                     {tc})
+    return db
+        .scalar(QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Mernis") +
+                    QStringLiteral(" LIMIT 1"),
+                {tc})
         .isValid();
 }
 
@@ -45,7 +48,8 @@ void numaraSatirlariniSil(db::Database& db, const QString& numara)
 void tcSatirlariniSil(db::Database& db, const QString& tc)
 {
     db.execute(QStringLiteral("DELETE FROM Ogrenci_SGK WHERE trim(TC_KIMLIK_NO) = ?"), {tc});
-    db.execute(QStringLiteral("DELETE FROM Ogrenci_OncekiIsyerleri WHERE trim(TC_KIMLIK_NO) = ?"), {tc});
+    db.execute(QStringLiteral("DELETE FROM Ogrenci_OncekiIsyerleri WHERE trim(TC_KIMLIK_NO) = ?"),
+               {tc});
     db.execute(QStringLiteral("DELETE FROM OgrenciKatkiPaylari WHERE trim(TCKimlikNo) = ?"), {tc});
 }
 
@@ -62,7 +66,7 @@ QString duzSayi(double deger)
     return QString::number(deger, 'g', 15);
 }
 
-}  // namespace
+} // namespace
 
 OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi eslesme)
 {
@@ -75,12 +79,15 @@ OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi e
         db::Transaction islem(db);
         const std::vector<QVariantList> satirlar =
             eslesme == OgrenciEslesmesi::Kirpilmis
-                ? db.rows(QStringLiteral("SELECT _rowid_, Ogr_Mernis FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Numarasi") +
-                              QStringLiteral(" AND ") + kirpik("Ogr_Adi") + QStringLiteral(" AND ") + kirpik("Ogr_Soyadi"),
+                ? db.rows(QStringLiteral("SELECT _rowid_, Ogr_Mernis FROM OgrenciBilgisi WHERE ") +
+                              kirpik("Ogr_Numarasi") + QStringLiteral(" AND ") + kirpik("Ogr_Adi") +
+                              QStringLiteral(" AND ") + kirpik("Ogr_Soyadi"),
                           {numara, adi, soyadi})
-                : db.rows(QStringLiteral("SELECT _rowid_, Ogr_Mernis FROM OgrenciBilgisi WHERE Ogr_Numarasi = ? "
-                                         "AND coalesce(Ogr_Adi, '') = ? AND coalesce(Ogr_Soyadi, '') = ?"),
-                          {ogrenci.numara, bosDegil(ogrenci.adi), bosDegil(ogrenci.soyadi)});
+                : db.rows(
+                      QStringLiteral(
+                          "SELECT _rowid_, Ogr_Mernis FROM OgrenciBilgisi WHERE Ogr_Numarasi = ? "
+                          "AND coalesce(Ogr_Adi, '') = ? AND coalesce(Ogr_Soyadi, '') = ?"),
+                      {ogrenci.numara, bosDegil(ogrenci.adi), bosDegil(ogrenci.soyadi)});
         if (satirlar.empty())
             return sonuc;
 
@@ -91,8 +98,9 @@ OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi e
             if (!tc.isEmpty() && !tcler.contains(tc))
                 tcler << tc;
         }
-        db.execute(QStringLiteral("DELETE FROM Ogrenci_Devamsizlik WHERE ") + kirpik("D_OgrNo") + QStringLiteral(" AND ") +
-                       kirpik("D_Ogr_Adi") + QStringLiteral(" AND ") + kirpik("D_Ogr_Soyadi"),
+        db.execute(QStringLiteral("DELETE FROM Ogrenci_Devamsizlik WHERE ") + kirpik("D_OgrNo") +
+                       QStringLiteral(" AND ") + kirpik("D_Ogr_Adi") + QStringLiteral(" AND ") +
+                       kirpik("D_Ogr_Soyadi"),
                    {numara, adi, soyadi});
         // Another record of the same person keeps his insurance rows and photo.
         for (const QString& tc : std::as_const(tcler)) {
@@ -115,7 +123,8 @@ OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi e
     return sonuc;
 }
 
-NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski, const OgrenciAnahtari& yeni)
+NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski,
+                                                const OgrenciAnahtari& yeni)
 {
     NumaraDegisimiSonucu sonuc;
     const QString eskiNo = eski.numara.trimmed();
@@ -127,8 +136,9 @@ NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski, con
     try {
         db::Transaction islem(db);
         const std::vector<QVariantList> bulunan =
-            db.rows(QStringLiteral("SELECT _rowid_, Ogr_Mernis FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Numarasi") +
-                        QStringLiteral(" AND ") + kirpik("Ogr_Adi") + QStringLiteral(" AND ") + kirpik("Ogr_Soyadi") +
+            db.rows(QStringLiteral("SELECT _rowid_, Ogr_Mernis FROM OgrenciBilgisi WHERE ") +
+                        kirpik("Ogr_Numarasi") + QStringLiteral(" AND ") + kirpik("Ogr_Adi") +
+                        QStringLiteral(" AND ") + kirpik("Ogr_Soyadi") +
                         QStringLiteral(" ORDER BY _rowid_ LIMIT 1"),
                     {eskiNo, eski.adi.trimmed(), eski.soyadi.trimmed()});
         if (bulunan.empty())
@@ -136,24 +146,32 @@ NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski, con
         const QVariant satirNo = bulunan.front().at(0);
         const QString tc = NullTrim(bulunan.front().at(1));
 
-        db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Numarasi = ?, Ogr_Adi = ?, Ogr_Soyadi = ? "
-                                  "WHERE _rowid_ = ?"),
+        db.execute(QStringLiteral(
+                       "UPDATE OgrenciBilgisi SET Ogr_Numarasi = ?, Ogr_Adi = ?, Ogr_Soyadi = ? "
+                       "WHERE _rowid_ = ?"),
                    {yeniNo, yeniAdi, yeniSoyadi, satirNo});
-        db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_OgrNo = ?, D_Ogr_Adi = ?, D_Ogr_Soyadi = ? WHERE ") +
-                       kirpik("D_OgrNo") + QStringLiteral(" AND ") + kirpik("D_Ogr_Adi") + QStringLiteral(" AND ") +
-                       kirpik("D_Ogr_Soyadi"),
-                   {yeniNo, yeniAdi, yeniSoyadi, eskiNo, eski.adi.trimmed(), eski.soyadi.trimmed()});
+        db.execute(
+            QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_OgrNo = ?, D_Ogr_Adi = ?, "
+                           "D_Ogr_Soyadi = ? WHERE ") +
+                kirpik("D_OgrNo") + QStringLiteral(" AND ") + kirpik("D_Ogr_Adi") +
+                QStringLiteral(" AND ") + kirpik("D_Ogr_Soyadi"),
+            {yeniNo, yeniAdi, yeniSoyadi, eskiNo, eski.adi.trimmed(), eski.soyadi.trimmed()});
         if (!tc.isEmpty()) {
-            db.execute(QStringLiteral("UPDATE Ogrenci_SGK SET ORENCI_NUMARASI = ? WHERE trim(TC_KIMLIK_NO) = ?"),
-                       {yeniNo, tc});
-            db.execute(QStringLiteral("UPDATE Ogrenci_OncekiIsyerleri SET OGRENCI_NUMARASI = ? WHERE trim(TC_KIMLIK_NO) = ?"),
+            db.execute(
+                QStringLiteral(
+                    "UPDATE Ogrenci_SGK SET ORENCI_NUMARASI = ? WHERE trim(TC_KIMLIK_NO) = ?"),
+                {yeniNo, tc});
+            db.execute(QStringLiteral("UPDATE Ogrenci_OncekiIsyerleri SET OGRENCI_NUMARASI = ? "
+                                      "WHERE trim(TC_KIMLIK_NO) = ?"),
                        {yeniNo, tc});
         }
         if (!numaraTutuluyor(db, eskiNo)) {
-            db.execute(QStringLiteral("UPDATE Puanlar SET Ogr_Numarasi = ? WHERE ") + kirpik("Ogr_Numarasi"),
+            db.execute(QStringLiteral("UPDATE Puanlar SET Ogr_Numarasi = ? WHERE ") +
+                           kirpik("Ogr_Numarasi"),
                        {yeniNo, eskiNo});
             // The extra coordinators are kept under the trimmed number, as the save writes them.
-            db.execute(QStringLiteral("UPDATE TblAtananKoord SET OgrNo = ? WHERE ") + kirpik("OgrNo"),
+            db.execute(QStringLiteral("UPDATE TblAtananKoord SET OgrNo = ? WHERE ") +
+                           kirpik("OgrNo"),
                        {yeniKirpik, eskiNo});
         }
         islem.commit();
@@ -175,8 +193,9 @@ bool NumaraBaskaOgrencide(const QString& numara, const OgrenciAnahtari& kendisi)
     for (const QVariant& aday : std::as_const(adaylar)) {
         const QVariant var = ogrenciDb().scalar(
             QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Numarasi") +
-                QStringLiteral(" AND NOT (") + kirpik("Ogr_Numarasi") + QStringLiteral(" AND ") + kirpik("Ogr_Adi") +
-                QStringLiteral(" AND ") + kirpik("Ogr_Soyadi") + QStringLiteral(") LIMIT 1"),
+                QStringLiteral(" AND NOT (") + kirpik("Ogr_Numarasi") + QStringLiteral(" AND ") +
+                kirpik("Ogr_Adi") + QStringLiteral(" AND ") + kirpik("Ogr_Soyadi") +
+                QStringLiteral(") LIMIT 1"),
             {aday, kendisi.numara.trimmed(), kendisi.adi.trimmed(), kendisi.soyadi.trimmed()});
         if (var.isValid())
             return true;
@@ -184,4 +203,4 @@ bool NumaraBaskaOgrencide(const QString& numara, const OgrenciAnahtari& kendisi)
     return false;
 }
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -22,14 +22,14 @@ struct OgrenciAnahtari {
 
 // How the student row is found.
 enum class OgrenciEslesmesi {
-    Kirpilmis,  // trimmed number and names (the record window's boxes)
-    Kayitli,    // the number and names exactly as stored (Null as empty), as a list read them
+    Kirpilmis, // trimmed number and names (the record window's boxes)
+    Kayitli,   // the number and names exactly as stored (Null as empty), as a list read them
 };
 
 struct OgrenciSilmeSonucu {
-    bool silindi = false;  // his student row went, and his other rows with it
-    QString hata;          // a database failure: nothing was deleted
-    QStringList silinenTcler;  // the TC numbers whose rows and photo went
+    bool silindi = false;     // his student row went, and his other rows with it
+    QString hata;             // a database failure: nothing was deleted
+    QStringList silinenTcler; // the TC numbers whose rows and photo went
 };
 
 // Deletes the student rows that match, then his attendance rows (trimmed number and names),
@@ -42,7 +42,7 @@ OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi e
 struct NumaraDegisimiSonucu {
     enum class Durum { Degisti, Bulunamadi, Hata };
     Durum durum = Durum::Bulunamadi;
-    QString hata;  // Hata: why nothing changed
+    QString hata; // Hata: why nothing changed
     bool degisti() const { return durum == Durum::Degisti; }
 };
 
@@ -52,11 +52,12 @@ struct NumaraDegisimiSonucu {
 // change of letter case alone is carried too), the number copy of the Ogrenci_SGK and
 // Ogrenci_OncekiIsyerleri rows of his TC number, and the number of his Puanlar and
 // TblAtananKoord rows when no other student keeps the old number. All or nothing.
-NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski, const OgrenciAnahtari& yeni);
+NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski,
+                                                const OgrenciAnahtari& yeni);
 
 // Whether a student other than `kendisi` (trimmed number and names) has the number: the
 // trimmed text as typed, or, for a text that starts with a digit, its leading number written
 // plainly (so 007 is taken when 7 exists).
 bool NumaraBaskaOgrencide(const QString& numara, const OgrenciAnahtari& kendisi);
 
-}  // namespace nuvri
+} // namespace nuvri

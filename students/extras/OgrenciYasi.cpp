@@ -17,7 +17,7 @@ int parca(const QString& metin, qsizetype bas, qsizetype boy)
     return p.toInt();
 }
 
-}  // namespace
+} // namespace
 
 QString KayitYasi(const QString& dogumTarihi, const QDate& gun)
 {
@@ -34,9 +34,10 @@ QString KayitYasi(const QString& dogumTarihi, const QDate& gun)
 
 YasAdimiSonucu TopluYasHesapla(bool yazmaHakki, const QDate& gun)
 {
-    return OgrenciYaslariniYaz(yazmaHakki, [gun](const QString& nufusDogumTarihi, const QString& dogumTarihi) {
-        return KayitYasi(nufusDogumTarihi.isEmpty() ? dogumTarihi : nufusDogumTarihi, gun);
-    });
+    return OgrenciYaslariniYaz(
+        yazmaHakki, [gun](const QString& nufusDogumTarihi, const QString& dogumTarihi) {
+            return KayitYasi(nufusDogumTarihi.isEmpty() ? dogumTarihi : nufusDogumTarihi, gun);
+        });
 }
 
-}  // namespace nuvri
+} // namespace nuvri

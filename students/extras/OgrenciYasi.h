@@ -20,4 +20,4 @@ QString KayitYasi(const QString& dogumTarihi, const QDate& gun);
 // student has that form; all in one transaction (Basla_Click).
 YasAdimiSonucu TopluYasHesapla(bool yazmaHakki, const QDate& gun);
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -15,7 +15,8 @@ namespace {
 class CalismaAyiKoruyucu {
 public:
     CalismaAyiKoruyucu()
-        : m_yil(oturum().gIslemYili), m_ay(oturum().gIslemAyi), m_tc(sigortaHesabi().gHesapTcKimlikNo)
+        : m_yil(oturum().gIslemYili), m_ay(oturum().gIslemAyi),
+          m_tc(sigortaHesabi().gHesapTcKimlikNo)
     {
     }
     ~CalismaAyiKoruyucu()
@@ -33,7 +34,7 @@ private:
     QString m_tc;
 };
 
-}  // namespace
+} // namespace
 
 QList<PrimAySatiri> PrimTablosuSatirlari()
 {
@@ -74,4 +75,4 @@ QString ToplamUcretMetni(double toplam)
     return OndalikMetin(toplam, 2).replace(u'.', u',');
 }
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -9,12 +9,12 @@
 namespace nuvri {
 
 struct PrimAySatiri {
-    int yil = 0;       // calendar year of the month
-    int ay = 0;        // month number 1 to 12
+    int yil = 0; // calendar year of the month
+    int ay = 0;  // month number 1 to 12
     QString ayAdi;
-    QString gun;       // insured days; empty when 0
-    QString gunluk;    // daily wage; empty when 0
-    QString aylik;     // monthly wage; empty when 0
+    QString gun;    // insured days; empty when 0
+    QString gunluk; // daily wage; empty when 0
+    QString aylik;  // monthly wage; empty when 0
 };
 
 // The months of the month table in school-year order, each with the month's daily minimum
@@ -22,8 +22,8 @@ struct PrimAySatiri {
 QList<PrimAySatiri> PrimTablosuSatirlari();
 
 struct OgrenciPrimOzeti {
-    QList<PrimAySatiri> aylar;  // the given months with the student's sums filled in
-    double toplamUcret = 0;     // the monthly wages of all months added up
+    QList<PrimAySatiri> aylar; // the given months with the student's sums filled in
+    double toplamUcret = 0;    // the monthly wages of all months added up
 };
 
 // Sums the stored rows of the TC number for each month of `aylar` (SGKAyToplamlariniOku);
@@ -35,4 +35,4 @@ OgrenciPrimOzeti OgrenciPrimleriniOku(const QString& tcKimlikNo, QList<PrimAySat
 // decimals, no thousands separator.
 QString ToplamUcretMetni(double toplam);
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -34,4 +34,4 @@ std::pair<QString, QString> VeliAdresiOlustur(const OgrenciAdresKutulari& k)
     return {adres.left(40), adres.mid(40)};
 }
 
-}  // namespace nuvri
+} // namespace nuvri

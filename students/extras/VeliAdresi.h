@@ -8,9 +8,10 @@
 namespace nuvri {
 
 struct OgrenciAdresKutulari {
-    QString adres1, adres2;                      // wogrenci_adresi1, wogrenci_adresi2
-    QString cadde, bulvar, sokak, disKapi, icKapi;  // txtCadde, txtBulvar, txtSokak, txtDisKapi, txticKapi
-    QString semt, koy, postaKodu, ilce, il;      // CMB_SEMT, txtKoy, txtPostaKodu, Cmbilce, Cmbil
+    QString adres1, adres2; // wogrenci_adresi1, wogrenci_adresi2
+    QString cadde, bulvar, sokak, disKapi,
+        icKapi;                             // txtCadde, txtBulvar, txtSokak, txtDisKapi, txticKapi
+    QString semt, koy, postaKodu, ilce, il; // CMB_SEMT, txtKoy, txtPostaKodu, Cmbilce, Cmbil
 };
 
 // The two parent address lines. A summary address (second line, a blank, first line) of 6 or
@@ -19,4 +20,4 @@ struct OgrenciAdresKutulari {
 // and split into 40 characters and the rest.
 std::pair<QString, QString> VeliAdresiOlustur(const OgrenciAdresKutulari& k);
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -40,7 +40,7 @@ namespace {
 
 const QString kDevamsizlikPenceresi = QStringLiteral("frmOgrenciDevamsizlikIsleme");
 
-}  // namespace
+} // namespace
 
 // --- building -----------------------------------------------------------------------------------
 
@@ -90,12 +90,12 @@ QGroupBox* ogrenci_bilgi_kayit::numaraPaneliKur()
 {
     const DegistirmePaneli p = DegistirmePaneliKur(
         this, QStringLiteral("NUMARA DEĞİŞTİRME"), QStringLiteral("Command12"),
-        {{QStringLiteral(" Eski Numarası"), QStringLiteral("Eski_Ogr_Numarasi"), QStringLiteral(" Yeni Numarası"),
-          QStringLiteral("Yeni_Ogr_Numarasi"), 10, 10},
+        {{QStringLiteral(" Eski Numarası"), QStringLiteral("Eski_Ogr_Numarasi"),
+          QStringLiteral(" Yeni Numarası"), QStringLiteral("Yeni_Ogr_Numarasi"), 10, 10},
          {QStringLiteral(" Eski Adı"), QStringLiteral("Eski_Ogr_adi"), QStringLiteral(" Yeni Adı"),
           QStringLiteral("Yeni_Ogr_Adi"), 50, 50},
-         {QStringLiteral(" Eski Soyadı"), QStringLiteral("Eski_Ogr_Soyadi"), QStringLiteral(" Yeni Soyadı"),
-          QStringLiteral("Yeni_Ogr_Soyadi"), 50, 50}});
+         {QStringLiteral(" Eski Soyadı"), QStringLiteral("Eski_Ogr_Soyadi"),
+          QStringLiteral(" Yeni Soyadı"), QStringLiteral("Yeni_Ogr_Soyadi"), 50, 50}});
     m_eskiNo = p.eski.at(0);
     m_eskiAdi = p.eski.at(1);
     m_eskiSoyadi = p.eski.at(2);
@@ -115,18 +115,21 @@ void ogrenci_bilgi_kayit::ortala(QWidget* panel)
     panel->show();
 }
 
-// --- delete ---------------------------------------------------------------------------------------
+// --- delete
+// ---------------------------------------------------------------------------------------
 
 void ogrenci_bilgi_kayit::OgrenciKaydiniSil()
 {
     if (!YazmaHakkiKontrol(oturum().gYazmaHakki))
         return;
-    const OgrenciAnahtari ogrenci{m_numara->text().trimmed(),
-                                  m_kutular.value(QStringLiteral("wogrenci_adi"))->text().trimmed(),
-                                  m_kutular.value(QStringLiteral("wogrenci_soyadi"))->text().trimmed()};
-    const QString soru = ogrenci.numara + QStringLiteral(" - ") + ogrenci.adi + u' ' + ogrenci.soyadi +
-                         QStringLiteral("\n\nSilmek İstediğinize Emin misiniz?");
-    if (ui::messageBox(soru, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Uyarı"), 2) == ui::Answer::Yes) {
+    const OgrenciAnahtari ogrenci{
+        m_numara->text().trimmed(),
+        m_kutular.value(QStringLiteral("wogrenci_adi"))->text().trimmed(),
+        m_kutular.value(QStringLiteral("wogrenci_soyadi"))->text().trimmed()};
+    const QString soru = ogrenci.numara + QStringLiteral(" - ") + ogrenci.adi + u' ' +
+                         ogrenci.soyadi + QStringLiteral("\n\nSilmek İstediğinize Emin misiniz?");
+    if (ui::messageBox(soru, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Uyarı"), 2) ==
+        ui::Answer::Yes) {
         VeritabaniAcikTut();
         OgrenciSilmeSonucu sonuc;
         {
@@ -140,8 +143,10 @@ void ogrenci_bilgi_kayit::OgrenciKaydiniSil()
             return;
         }
         if (!sonuc.silindi)
-            ui::messageBox(QStringLiteral("Bu numara ve adla kayıtlı öğrenci bulunamadı. Hiçbir kayıt silinmedi."),
-                           ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Uyarı"));
+            ui::messageBox(
+                QStringLiteral(
+                    "Bu numara ve adla kayıtlı öğrenci bulunamadı. Hiçbir kayıt silinmedi."),
+                ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Uyarı"));
     }
     ogrenci_temizle1();
 }
@@ -185,7 +190,8 @@ void ogrenci_bilgi_kayit::NumaraDegistir()
     if (yeniNo != m_eskiNo->text().trimmed()) {
         bool alinmis = false;
         try {
-            alinmis = NumaraBaskaOgrencide(yeniNo, {m_eskiNo->text(), m_eskiAdi->text(), m_eskiSoyadi->text()});
+            alinmis = NumaraBaskaOgrencide(
+                yeniNo, {m_eskiNo->text(), m_eskiAdi->text(), m_eskiSoyadi->text()});
         } catch (const db::Error& hata) {
             DegisiklikHatasiGoster(QStringLiteral("Numara denetlenemedi."), hata);
             return;
@@ -202,7 +208,8 @@ void ogrenci_bilgi_kayit::NumaraDegistir()
 void ogrenci_bilgi_kayit::Ogrenci_TumBilgileri_Degistir()
 {
     const OgrenciAnahtari eski{m_eskiNo->text(), m_eskiAdi->text(), m_eskiSoyadi->text()};
-    const OgrenciAnahtari yeni{m_yeniNo->text().trimmed(), m_yeniAdi->text().trimmed(), m_yeniSoyadi->text().trimmed()};
+    const OgrenciAnahtari yeni{m_yeniNo->text().trimmed(), m_yeniAdi->text().trimmed(),
+                               m_yeniSoyadi->text().trimmed()};
     NumaraDegisimiSonucu sonuc;
     {
         ui::BusyCursor kum;
@@ -215,8 +222,10 @@ void ogrenci_bilgi_kayit::Ogrenci_TumBilgileri_Degistir()
         return;
     }
     if (sonuc.durum == NumaraDegisimiSonucu::Durum::Bulunamadi) {
-        ui::messageBox(QStringLiteral("Eski numara ve adla kayıtlı öğrenci bulunamadı. Hiçbir değişiklik yapılmadı."),
-                       ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Uyarı"));
+        ui::messageBox(
+            QStringLiteral(
+                "Eski numara ve adla kayıtlı öğrenci bulunamadı. Hiçbir değişiklik yapılmadı."),
+            ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Uyarı"));
         return;
     }
     m_numaraPaneli->hide();
@@ -234,7 +243,8 @@ void ogrenci_bilgi_kayit::PrimTablosuHazirla()
     m_primIzgara->setMaxRows(static_cast<int>(aylar.size()));
     for (int i = 0; i < aylar.size(); ++i) {
         const PrimAySatiri& a = aylar.at(i);
-        const QStringList hucreler{QString::number(a.yil), QString::number(a.ay), a.ayAdi, a.gun, a.gunluk, a.aylik};
+        const QStringList hucreler{
+            QString::number(a.yil), QString::number(a.ay), a.ayAdi, a.gun, a.gunluk, a.aylik};
         for (int k = 0; k < hucreler.size(); ++k)
             m_primIzgara->setText(i + 1, k + 1, hucreler.at(k));
     }
@@ -254,8 +264,8 @@ void ogrenci_bilgi_kayit::ogrenci_prim_goster()
         ui::BusyCursor kum;
         ozet = OgrenciPrimleriniOku(m_kutular.value(QStringLiteral("wmernis_no"))->text(), aylar);
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Prim bilgileri okunamadı:\n") + hata.message(), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Prim bilgileri okunamadı:\n") + hata.message(),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         return;
     }
     for (int i = 0; i < ozet.aylar.size(); ++i) {
@@ -266,7 +276,8 @@ void ogrenci_bilgi_kayit::ogrenci_prim_goster()
     m_toplamPrim->setText(ToplamUcretMetni(ozet.toplamUcret));
 }
 
-// --- bulk age -------------------------------------------------------------------------------------
+// --- bulk age
+// -------------------------------------------------------------------------------------
 
 void ogrenci_bilgi_kayit::ogrenci_yas_hesapla()
 {
@@ -297,9 +308,9 @@ void ogrenci_bilgi_kayit::Basla_Click()
     if (m_numara->text().trimmed().isEmpty())
         return;
     try {
-        if (const std::optional<OgrenciKayitSatiri> satir =
-                OgrenciSatiriOku(m_numara->text(), m_kutular.value(QStringLiteral("wogrenci_adi"))->text(),
-                                 m_kutular.value(QStringLiteral("wogrenci_soyadi"))->text())) {
+        if (const std::optional<OgrenciKayitSatiri> satir = OgrenciSatiriOku(
+                m_numara->text(), m_kutular.value(QStringLiteral("wogrenci_adi"))->text(),
+                m_kutular.value(QStringLiteral("wogrenci_soyadi"))->text())) {
             const QString yas = satir->value(QStringLiteral("ogr_yasi")).toString().trimmed();
             m_kutular.value(QStringLiteral("wogrenci_yasi"))->setText(yas);
             m_primYas->setText(yas);
@@ -309,14 +320,18 @@ void ogrenci_bilgi_kayit::Basla_Click()
     }
 }
 
-// --- address, attendance --------------------------------------------------------------------------
+// --- address, attendance
+// --------------------------------------------------------------------------
 
 void ogrenci_bilgi_kayit::AdresGetir()
 {
-    const auto k = [this](const char* ad) { return m_kutular.value(QString::fromLatin1(ad))->text(); };
-    const OgrenciAdresKutulari a{k("wogrenci_adresi1"), k("wogrenci_adresi2"), k("txtCadde"), k("txtBulvar"),
-                                 k("txtSokak"), k("txtDisKapi"), k("txticKapi"), m_semt->currentText(), k("txtKoy"),
-                                 k("txtPostaKodu"), m_ilce->currentText(), m_il->currentText()};
+    const auto k = [this](const char* ad) {
+        return m_kutular.value(QString::fromLatin1(ad))->text();
+    };
+    const OgrenciAdresKutulari a{k("wogrenci_adresi1"), k("wogrenci_adresi2"), k("txtCadde"),
+                                 k("txtBulvar"),        k("txtSokak"),         k("txtDisKapi"),
+                                 k("txticKapi"),        m_semt->currentText(), k("txtKoy"),
+                                 k("txtPostaKodu"),     m_ilce->currentText(), m_il->currentText()};
     const auto [birinci, ikinci] = VeliAdresiOlustur(a);
     m_kutular.value(QStringLiteral("wogrenci_veli_adresi1"))->setText(birinci);
     m_kutular.value(QStringLiteral("wogrenci_veli_adresi2"))->setText(ikinci);
@@ -341,7 +356,8 @@ void ogrenci_bilgi_kayit::DevamsizlikBilgileri()
     }
 }
 
-// --- prints ---------------------------------------------------------------------------------------
+// --- prints
+// ---------------------------------------------------------------------------------------
 
 void ogrenci_bilgi_kayit::liste_al()
 {
@@ -351,7 +367,9 @@ void ogrenci_bilgi_kayit::liste_al()
 
 void ogrenci_bilgi_kayit::ViziteKagidiBas()
 {
-    const auto kutu = [this](const char* ad) { return findChild<QLineEdit*>(QString::fromLatin1(ad))->text(); };
+    const auto kutu = [this](const char* ad) {
+        return findChild<QLineEdit*>(QString::fromLatin1(ad))->text();
+    };
     ViziteGirdileri g;
     g.numara = m_numara->text();
     g.adi = m_kutular.value(QStringLiteral("wogrenci_adi"))->text();
@@ -373,12 +391,12 @@ void ogrenci_bilgi_kayit::ViziteKagidiBas()
         report::Report rapor(OgrenciRaporDuzeni(QStringLiteral("Act_ViziteKagidiYeni")), &isleyici);
         RaporuOnizle(rapor, &isleyici, Act_ViziteKagidiYeni::disaAktarmaAdi(), this);
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Vizite kağıdı hazırlanamadı:\n") + hata.message(), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Vizite kağıdı hazırlanamadı:\n") + hata.message(),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     } catch (const report::LayoutError& hata) {
-        ui::messageBox(QStringLiteral("Rapor düzeni okunamadı:\n") + QString::fromUtf8(hata.what()), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Rapor düzeni okunamadı:\n") + QString::fromUtf8(hata.what()),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
 }
 
-}  // namespace nuvri
+} // namespace nuvri

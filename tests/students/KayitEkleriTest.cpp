@@ -43,12 +43,15 @@ protected:
         OgrenciTesti::TearDown();
     }
 
-    static void sgkSatiri(int yil, int ay, const char* isletme, int gun, double aylik, double gunluk)
+    static void sgkSatiri(int yil, int ay, const char* isletme, int gun, double aylik,
+                          double gunluk)
     {
-        ogrenciDb().execute(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
-                                           "ISE_GIRIS_TARIHI, SGK_GUNU, AYLIK_UCRET, GUNLUK_UCRET) "
-                                           "VALUES ('        15', ?, ?, ?, ?, '20240901', ?, ?, ?)"),
-                            {kTc, yil, ay, QString::fromUtf8(isletme), gun, aylik, gunluk});
+        ogrenciDb().execute(
+            QStringLiteral(
+                "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+                "ISE_GIRIS_TARIHI, SGK_GUNU, AYLIK_UCRET, GUNLUK_UCRET) "
+                "VALUES ('        15', ?, ?, ?, ?, '20240901', ?, ?, ?)"),
+            {kTc, yil, ay, QString::fromUtf8(isletme), gun, aylik, gunluk});
     }
     static QStringList satir(const grid::SpreadGrid& g, int s)
     {
@@ -61,29 +64,34 @@ protected:
 
 TEST_F(KayitEkleriTesti, PrimOzetiKayitliSatirlarinToplamidir)
 {
-    ogrenciEkle(ogrenci(QStringLiteral("        15"), QStringLiteral("Ali"), QStringLiteral("Veli"), kTc));
+    ogrenciEkle(
+        ogrenci(QStringLiteral("        15"), QStringLiteral("Ali"), QStringLiteral("Veli"), kTc));
     // Two workplaces in October, one in November, another student's row in October.
     sgkSatiri(2024, 10, "Alfa Yapı", 10, 6667.50, 666.75);
     sgkSatiri(2024, 10, "Beta Ltd", 12, 8001.00, 666.75);
     sgkSatiri(2024, 11, "Beta Ltd", 30, 20002.50, 666.75);
-    ogrenciDb().execute(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
-                                       "ISE_GIRIS_TARIHI, SGK_GUNU, AYLIK_UCRET) "
-                                       "VALUES ('        16', '99999999999', 2024, 10, 'Alfa Yapı', '20240901', 5, 1)"));
+    ogrenciDb().execute(QStringLiteral(
+        "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+        "ISE_GIRIS_TARIHI, SGK_GUNU, AYLIK_UCRET) "
+        "VALUES ('        16', '99999999999', 2024, 10, 'Alfa Yapı', '20240901', 5, 1)"));
 
     ogrenci_bilgi_kayit w;
     const grid::SpreadGrid& g = *kontrol<grid::SpreadGrid>(w, "v1");
     ASSERT_EQ(g.maxRows(), 14);
     // Built with the daily minimum wage and no student.
-    EXPECT_EQ(satir(g, 1), (QStringList{QStringLiteral("2024"), QStringLiteral("9"), QStringLiteral("Eylül"), QString(),
-                                        QStringLiteral("666,75"), QString()}));
+    EXPECT_EQ(satir(g, 1),
+              (QStringList{QStringLiteral("2024"), QStringLiteral("9"), QStringLiteral("Eylül"),
+                           QString(), QStringLiteral("666,75"), QString()}));
 
     yukle(w, QStringLiteral("15"), QStringLiteral("Ali"), QStringLiteral("Veli"));
-    EXPECT_EQ(satir(g, 1), (QStringList{QStringLiteral("2024"), QStringLiteral("9"), QStringLiteral("Eylül"), QString(),
-                                        QString(), QString()}));
-    EXPECT_EQ(satir(g, 2), (QStringList{QStringLiteral("2024"), QStringLiteral("10"), QStringLiteral("Ekim"),
-                                        QStringLiteral("22"), QStringLiteral("1.333,50"), QStringLiteral("14.668,50")}));
-    EXPECT_EQ(satir(g, 3), (QStringList{QStringLiteral("2024"), QStringLiteral("11"), QStringLiteral("Kasım"),
-                                        QStringLiteral("30"), QStringLiteral("666,75"), QStringLiteral("20.002,50")}));
+    EXPECT_EQ(satir(g, 1), (QStringList{QStringLiteral("2024"), QStringLiteral("9"),
+                                        QStringLiteral("Eylül"), QString(), QString(), QString()}));
+    EXPECT_EQ(satir(g, 2), (QStringList{QStringLiteral("2024"), QStringLiteral("10"),
+                                        QStringLiteral("Ekim"), QStringLiteral("22"),
+                                        QStringLiteral("1.333,50"), QStringLiteral("14.668,50")}));
+    EXPECT_EQ(satir(g, 3), (QStringList{QStringLiteral("2024"), QStringLiteral("11"),
+                                        QStringLiteral("Kasım"), QStringLiteral("30"),
+                                        QStringLiteral("666,75"), QStringLiteral("20.002,50")}));
     EXPECT_EQ(satir(g, 14).mid(3), (QStringList{QString(), QString(), QString()}));
     EXPECT_EQ(metin(w, "toplam_prim_gunu"), QStringLiteral("34671,00"));
     // The working month is the one it was.
@@ -103,7 +111,7 @@ TEST(OgrenciYasi, DogumGunundeYasHenuzArtmaz)
         {"16122008", QDate(2024, 6, 1), "15"},
         {"16122008", QDate(2025, 1, 2), "16"},
         {"29022008", QDate(2024, 3, 1), "16"},
-        {"16.12.2008", QDate(2024, 12, 17), ""},  // a stored text of another form gives no age
+        {"16.12.2008", QDate(2024, 12, 17), ""}, // a stored text of another form gives no age
         {"1612200x", QDate(2024, 12, 17), ""},
         {"", QDate(2024, 12, 17), ""},
     };
@@ -115,21 +123,23 @@ TEST(OgrenciYasi, DogumGunundeYasHenuzArtmaz)
 
 TEST_F(KayitEkleriTesti, TopluYasNufusTarihiniOnceAlirNumaralariDoldurur)
 {
-    const auto ekle = [](const char* no, const char* adi, const char* nufus, const char* dogum, const char* yas) {
-        QVariantMap m = ogrenci(QString::fromLatin1(no), QString::fromLatin1(adi), QStringLiteral("Kaya"));
+    const auto ekle = [](const char* no, const char* adi, const char* nufus, const char* dogum,
+                         const char* yas) {
+        QVariantMap m =
+            ogrenci(QString::fromLatin1(no), QString::fromLatin1(adi), QStringLiteral("Kaya"));
         m.insert(QStringLiteral("ogr_nufus_dogum_tarihi"), QString::fromLatin1(nufus));
         m.insert(QStringLiteral("ogr_dogum_tarihi"), QString::fromLatin1(dogum));
         m.insert(QStringLiteral("ogr_yasi"), QString::fromLatin1(yas));
         ogrenciEkle(m);
     };
-    ekle("7", "Ada", "16122008", "01012000", "");  // the identity register's date wins
-    ekle("8", "Bora", "", "16122008", "");         // only the school's date
-    ekle("9", "Cem", "", "", "33");                // no date: the age stays
-    ekle("10", "Deniz", "ab122008", "", "12");     // not a date: the age stays
+    ekle("7", "Ada", "16122008", "01012000", ""); // the identity register's date wins
+    ekle("8", "Bora", "", "16122008", "");        // only the school's date
+    ekle("9", "Cem", "", "", "33");               // no date: the age stays
+    ekle("10", "Deniz", "ab122008", "", "12");    // not a date: the age stays
     const auto yaslar = [] {
         QStringList l;
-        for (const QVariantList& r :
-             ogrenciDb().rows(QStringLiteral("SELECT Ogr_Numarasi, ogr_yasi FROM OgrenciBilgisi ORDER BY Ogr_Adi")))
+        for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
+                 "SELECT Ogr_Numarasi, ogr_yasi FROM OgrenciBilgisi ORDER BY Ogr_Adi")))
             l << r.value(0).toString() + u'=' + r.value(1).toString();
         return l;
     };
@@ -139,15 +149,18 @@ TEST_F(KayitEkleriTesti, TopluYasNufusTarihiniOnceAlirNumaralariDoldurur)
     EXPECT_EQ(yaslar(), once);
 
     ASSERT_TRUE(TopluYasHesapla(true, QDate(2024, 12, 16)).yazildi);
-    EXPECT_EQ(yaslar(), (QStringList{QStringLiteral("         7=15"), QStringLiteral("         8=15"),
-                                     QStringLiteral("         9=33"), QStringLiteral("        10=12")}));
+    EXPECT_EQ(yaslar(),
+              (QStringList{QStringLiteral("         7=15"), QStringLiteral("         8=15"),
+                           QStringLiteral("         9=33"), QStringLiteral("        10=12")}));
     ASSERT_TRUE(TopluYasHesapla(true, QDate(2024, 12, 17)).yazildi);
-    EXPECT_EQ(yaslar().mid(0, 2), (QStringList{QStringLiteral("         7=16"), QStringLiteral("         8=16")}));
+    EXPECT_EQ(yaslar().mid(0, 2),
+              (QStringList{QStringLiteral("         7=16"), QStringLiteral("         8=16")}));
 }
 
 TEST_F(KayitEkleriTesti, TopluYasPenceresiGosterilenOgrencininYasiniYazar)
 {
-    QVariantMap m = ogrenci(QStringLiteral("15"), QStringLiteral("Ali"), QStringLiteral("Veli"), kTc);
+    QVariantMap m =
+        ogrenci(QStringLiteral("15"), QStringLiteral("Ali"), QStringLiteral("Veli"), kTc);
     // The birthday was yesterday: fifteen today.
     m.insert(QStringLiteral("ogr_nufus_dogum_tarihi"),
              QDate::currentDate().addYears(-15).addDays(-1).toString(QStringLiteral("ddMMyyyy")));
@@ -163,13 +176,14 @@ TEST_F(KayitEkleriTesti, TopluYasPenceresiGosterilenOgrencininYasiniYazar)
     ASSERT_TRUE(panel->isVisible());
     const QString bugun = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(metin(w, "gunun_tarihi"), bugun);
-    yaz(w, "gunun_tarihi", QStringLiteral("01.01.2000"));  // a typed date is not used
+    yaz(w, "gunun_tarihi", QStringLiteral("01.01.2000")); // a typed date is not used
     kontrol<QPushButton>(w, "basla")->click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(metin(w, "gunun_tarihi"), bugun);
     EXPECT_EQ(metin(w, "wogrenci_yasi"), QStringLiteral("15"));
     EXPECT_EQ(metin(w, "prim_yas"), QStringLiteral("15"));
-    EXPECT_EQ(deger(QStringLiteral("SELECT Ogr_Numarasi FROM OgrenciBilgisi")).toString(), QStringLiteral("        15"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Ogr_Numarasi FROM OgrenciBilgisi")).toString(),
+              QStringLiteral("        15"));
 }
 
 TEST(VeliAdresi, OzetAdresCaprazTasinirAyrintilar40KarakterdeBolunur)
@@ -177,7 +191,8 @@ TEST(VeliAdresi, OzetAdresCaprazTasinirAyrintilar40KarakterdeBolunur)
     OgrenciAdresKutulari k;
     k.adres1 = QStringLiteral("Kat 3 Daire 5");
     k.adres2 = QStringLiteral("Gül Sk. No 12");
-    EXPECT_EQ(VeliAdresiOlustur(k), std::make_pair(QStringLiteral("Gül Sk. No 12"), QStringLiteral("Kat 3 Daire 5")));
+    EXPECT_EQ(VeliAdresiOlustur(k),
+              std::make_pair(QStringLiteral("Gül Sk. No 12"), QStringLiteral("Kat 3 Daire 5")));
 
     // Detailed fields of 52 characters: 40 on the first line, 12 on the second.
     k = OgrenciAdresKutulari{};
@@ -239,7 +254,8 @@ void vekilKaydet(const QString& ad, Vekil& vekil, const QStringList& kutular)
 TEST_F(KayitEkleriTesti, DevamsizlikVeDilekcelerKayitliOlunacaAcilir)
 {
     isletmeEkle(QStringLiteral("Alfa Yapı"));
-    QVariantMap m = ogrenci(QStringLiteral("        15"), QStringLiteral("Ali"), QStringLiteral("Veli"), kTc);
+    QVariantMap m =
+        ogrenci(QStringLiteral("        15"), QStringLiteral("Ali"), QStringLiteral("Veli"), kTc);
     m.insert(QStringLiteral("ogr_calistigi_isyerinin_adi"), QStringLiteral("Alfa Yapı"));
     ogrenciEkle(m);
     {
@@ -253,24 +269,28 @@ TEST_F(KayitEkleriTesti, DevamsizlikVeDilekcelerKayitliOlunacaAcilir)
 
     Vekil devamsizlik, izin, mazeret;
     vekilKaydet(QStringLiteral("frmOgrenciDevamsizlikIsleme"), devamsizlik,
-                {QStringLiteral("wogrenci_numarasi"), QStringLiteral("wogrenci_adi"), QStringLiteral("Combo3")});
+                {QStringLiteral("wogrenci_numarasi"), QStringLiteral("wogrenci_adi"),
+                 QStringLiteral("Combo3")});
     vekilKaydet(QStringLiteral("Act_Ogrenci_IzinDilekcesi_Baz"), izin,
-                {QStringLiteral("wogrenci_numarasi"), QStringLiteral("CMB_sinifi"), QStringLiteral("txt_belgetarihi"),
-                 QStringLiteral("izin_gunu"), QStringLiteral("baslama"), QStringLiteral("bitis")});
-    vekilKaydet(QStringLiteral("Act_Ogrenci_MazeretDilekcesi_OgrBaz"), mazeret,
-                {QStringLiteral("wogrenci_soyadi"), QStringLiteral("izin_gunu"), QStringLiteral("Text8")});
+                {QStringLiteral("wogrenci_numarasi"), QStringLiteral("CMB_sinifi"),
+                 QStringLiteral("txt_belgetarihi"), QStringLiteral("izin_gunu"),
+                 QStringLiteral("baslama"), QStringLiteral("bitis")});
+    vekilKaydet(
+        QStringLiteral("Act_Ogrenci_MazeretDilekcesi_OgrBaz"), mazeret,
+        {QStringLiteral("wogrenci_soyadi"), QStringLiteral("izin_gunu"), QStringLiteral("Text8")});
 
     ogrenci_bilgi_kayit w;
     w.show();
     auto* dugme = kontrol<QPushButton>(w, "cmdDevamsizlik");
     ASSERT_TRUE(dugme->isEnabled());
-    dugme->click();  // no student: nothing opens
+    dugme->click(); // no student: nothing opens
     EXPECT_EQ(devamsizlik.acilis, 0);
     yukle(w, QStringLiteral("15"), QStringLiteral("Ali"), QStringLiteral("Veli"));
     dugme->click();
     EXPECT_EQ(devamsizlik.acilis, 1);
-    EXPECT_EQ(devamsizlik.okunan, (QStringList{QStringLiteral("15"), QStringLiteral("Ali"), QStringLiteral("Alfa Yapı")}));
-    EXPECT_EQ(metin(w, "wmernis_no"), kTc);  // loaded again
+    EXPECT_EQ(devamsizlik.okunan, (QStringList{QStringLiteral("15"), QStringLiteral("Ali"),
+                                               QStringLiteral("Alfa Yapı")}));
+    EXPECT_EQ(metin(w, "wmernis_no"), kTc); // loaded again
 
     w.liste_al();
     kontrol<QRadioButton>(w, "Chk_Izin_Dilekcesi")->click();
@@ -284,7 +304,8 @@ TEST_F(KayitEkleriTesti, DevamsizlikVeDilekcelerKayitliOlunacaAcilir)
     EXPECT_EQ(izin.okunan.at(0), QStringLiteral("15"));
     EXPECT_EQ(izin.okunan.at(1), QStringLiteral("11A"));
     EXPECT_EQ(izin.okunan.at(2), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_EQ(izin.okunan.mid(3), (QStringList{QStringLiteral("3"), QStringLiteral("02.12.2024"), QStringLiteral("04.12.2024")}));
+    EXPECT_EQ(izin.okunan.mid(3), (QStringList{QStringLiteral("3"), QStringLiteral("02.12.2024"),
+                                               QStringLiteral("04.12.2024")}));
 
     kontrol<QRadioButton>(w, "opt_mazeretizin")->click();
     EXPECT_FALSE(kontrol<QLineEdit>(w, "baslama")->isVisible());
@@ -292,7 +313,8 @@ TEST_F(KayitEkleriTesti, DevamsizlikVeDilekcelerKayitliOlunacaAcilir)
     yaz(w, "Text8", QStringLiteral("6"));
     kontrol<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(mazeret.acilis, 1);
-    EXPECT_EQ(mazeret.okunan, (QStringList{QStringLiteral("Veli"), QStringLiteral("3"), QStringLiteral("6")}));
+    EXPECT_EQ(mazeret.okunan,
+              (QStringList{QStringLiteral("Veli"), QStringLiteral("3"), QStringLiteral("6")}));
 }
 
 TEST_F(KayitEkleriTesti, YeniPencerelerAdlariylaKaydedilir)
@@ -306,5 +328,5 @@ TEST_F(KayitEkleriTesti, YeniPencerelerAdlariylaKaydedilir)
     }
 }
 
-}  // namespace
-}  // namespace nuvri::test::ogrenci
+} // namespace
+} // namespace nuvri::test::ogrenci

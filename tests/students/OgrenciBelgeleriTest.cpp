@@ -51,7 +51,8 @@ QString pdfMetni(const report::Document& d)
     const QString pdf = klasor.file(QStringLiteral("belge.pdf"));
     if (!report::writePdf(d, pdf))
         return QStringLiteral("<pdf yazılamadı>");
-    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    return runTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
 }
 
 class OgrenciBelgeleriTesti : public OgrenciTesti {
@@ -60,24 +61,57 @@ protected:
     {
         OgrenciTesti::SetUp();
         isletmeEkle(QStringLiteral("Alfa Yapı"), QStringLiteral("Sanayi Sitesi 4. Blok No 7"));
-        ogrenciDb().execute(QStringLiteral("UPDATE isletme_Bilgisi SET K_Telefon = '0312 444 55 66'"));
-        ekle({{"Ogr_Numarasi", "        12"}, {"Ogr_Adi", "Ayşe"}, {"Ogr_Soyadi", "Işık"}, {"Ogr_Sinif", "11A"},
-              {"Ogr_Bolum_Adi", "Elektrik"}, {"Ogr_Dali", "Pano"}, {"ogr_cinsiyeti", "K"}, {"ogr_yasi", "16"},
-              {"Ogr_calistigi_isyerinin_adi", "Alfa Yapı"}, {"Ogr_ise_baslama_durumu", "İ"},
-              {"Ogr_Koordinator_Ogretmen", "Mehmet Yılmaz"}, {"Ogr_SSK_No", "0601 2024 123456"}, {"Ogr_Mernis", "12345678901"},
-              {"ogr_nufus_baba_adi", "Hasan"}, {"ogr_nufus_ana_adi", "Fatma"}, {"ogr_nufus_dogum_yeri", "Konya"},
-              {"ogr_nufus_dogum_tarihi", "16122008"}, {"ogr_nufus_kangrubu", "3"}, {"Ogr_Adresi1", "Kat 3"},
-              {"Ogr_Adresi2", "Gül Sokak No 12"}, {"ogr_veli_adi", "Hasan Işık"}, {"ogr_veli_adresi1", "Gül Sokak No 12"},
-              {"ogr_veli_adresi2", "Kat 3"}, {"ogr_veli_ev_tel", "0312 111 22 33"}, {"ogr_nufus_ili", "KONYA"},
-              {"ogr_nufus_verilis_tarihi", "01022015"}, {"Ogr_calistigi_ise_giris_tarihi", "16092024"},
-              {"Ogr_Nufus_Cinsiyeti", "2"}, {"ogr_nufus_uyrugu", "0"}});
-        ekle({{"Ogr_Numarasi", "         9"}, {"Ogr_Adi", "Ali"}, {"Ogr_Soyadi", "Demir"}, {"Ogr_Sinif", "11A"},
-              {"Ogr_Bolum_Adi", "Makine"}, {"ogr_cinsiyeti", "E"}, {"ogr_yasi", "9"}, {"Ogr_Koordinator_Ogretmen", ""},
+        ogrenciDb().execute(
+            QStringLiteral("UPDATE isletme_Bilgisi SET K_Telefon = '0312 444 55 66'"));
+        ekle({{"Ogr_Numarasi", "        12"},
+              {"Ogr_Adi", "Ayşe"},
+              {"Ogr_Soyadi", "Işık"},
+              {"Ogr_Sinif", "11A"},
+              {"Ogr_Bolum_Adi", "Elektrik"},
+              {"Ogr_Dali", "Pano"},
+              {"ogr_cinsiyeti", "K"},
+              {"ogr_yasi", "16"},
+              {"Ogr_calistigi_isyerinin_adi", "Alfa Yapı"},
+              {"Ogr_ise_baslama_durumu", "İ"},
+              {"Ogr_Koordinator_Ogretmen", "Mehmet Yılmaz"},
+              {"Ogr_SSK_No", "0601 2024 123456"},
+              {"Ogr_Mernis", "12345678901"},
+              {"ogr_nufus_baba_adi", "Hasan"},
+              {"ogr_nufus_ana_adi", "Fatma"},
+              {"ogr_nufus_dogum_yeri", "Konya"},
+              {"ogr_nufus_dogum_tarihi", "16122008"},
+              {"ogr_nufus_kangrubu", "3"},
+              {"Ogr_Adresi1", "Kat 3"},
+              {"Ogr_Adresi2", "Gül Sokak No 12"},
+              {"ogr_veli_adi", "Hasan Işık"},
+              {"ogr_veli_adresi1", "Gül Sokak No 12"},
+              {"ogr_veli_adresi2", "Kat 3"},
+              {"ogr_veli_ev_tel", "0312 111 22 33"},
+              {"ogr_nufus_ili", "KONYA"},
+              {"ogr_nufus_verilis_tarihi", "01022015"},
+              {"Ogr_calistigi_ise_giris_tarihi", "16092024"},
+              {"Ogr_Nufus_Cinsiyeti", "2"},
+              {"ogr_nufus_uyrugu", "0"}});
+        ekle({{"Ogr_Numarasi", "         9"},
+              {"Ogr_Adi", "Ali"},
+              {"Ogr_Soyadi", "Demir"},
+              {"Ogr_Sinif", "11A"},
+              {"Ogr_Bolum_Adi", "Makine"},
+              {"ogr_cinsiyeti", "E"},
+              {"ogr_yasi", "9"},
+              {"Ogr_Koordinator_Ogretmen", ""},
               {"ogr_nufus_kangrubu", "9"}});
-        ekle({{"Ogr_Numarasi", "        20"}, {"Ogr_Adi", "Zeki"}, {"Ogr_Soyadi", "Ak"}, {"Ogr_Sinif", "12B"},
-              {"Ogr_Bolum_Adi", "Makine"}, {"ogr_cinsiyeti", "E"}, {"ogr_yasi", "17"},
-              {"Ogr_calistigi_isyerinin_adi", "Beta Ltd"}, {"Ogr_Koordinator_Ogretmen", "Ayşe Demir"},
-              {"Ogr_Nufus_Cinsiyeti", "1"}, {"ogr_nufus_uyrugu", "1"}});
+        ekle({{"Ogr_Numarasi", "        20"},
+              {"Ogr_Adi", "Zeki"},
+              {"Ogr_Soyadi", "Ak"},
+              {"Ogr_Sinif", "12B"},
+              {"Ogr_Bolum_Adi", "Makine"},
+              {"ogr_cinsiyeti", "E"},
+              {"ogr_yasi", "17"},
+              {"Ogr_calistigi_isyerinin_adi", "Beta Ltd"},
+              {"Ogr_Koordinator_Ogretmen", "Ayşe Demir"},
+              {"Ogr_Nufus_Cinsiyeti", "1"},
+              {"ogr_nufus_uyrugu", "1"}});
     }
     void TearDown() override
     {
@@ -112,10 +146,13 @@ QStringList sutun(const QList<QStringList>& satirlar, int k)
 
 TEST_F(OgrenciBelgeleriTesti, ListeSatirlariSuzgecVeSira)
 {
-    EXPECT_EQ(OgrenciAlanlari(), (QStringList{QStringLiteral("Elektrik"), QStringLiteral("Makine")}));
+    EXPECT_EQ(OgrenciAlanlari(),
+              (QStringList{QStringLiteral("Elektrik"), QStringLiteral("Makine")}));
     // Only workplaces and coordinators some student has; the empty one is left out.
-    EXPECT_EQ(OgrenciIsyerleri(), (QStringList{QStringLiteral("Alfa Yapı"), QStringLiteral("Beta Ltd")}));
-    EXPECT_EQ(OgrenciKoordinatorleri(), (QStringList{QStringLiteral("Ayşe Demir"), QStringLiteral("Mehmet Yılmaz")}));
+    EXPECT_EQ(OgrenciIsyerleri(),
+              (QStringList{QStringLiteral("Alfa Yapı"), QStringLiteral("Beta Ltd")}));
+    EXPECT_EQ(OgrenciKoordinatorleri(),
+              (QStringList{QStringLiteral("Ayşe Demir"), QStringLiteral("Mehmet Yılmaz")}));
 
     // By the stored padded number 9 comes before 12.
     EXPECT_EQ(sutun(OgrenciListesi1Hazirla({}, ListeSirasi::Numara), 0),
@@ -126,29 +163,33 @@ TEST_F(OgrenciBelgeleriTesti, ListeSatirlariSuzgecVeSira)
     suzgec.alan = QStringLiteral("makine");
     suzgec.sinif = QStringLiteral("11A");
     EXPECT_EQ(OgrenciListesi1Hazirla(suzgec, ListeSirasi::Ad),
-              (QList<QStringList>{{QStringLiteral("9"), QStringLiteral("Ali"), QStringLiteral("Demir")}}));
+              (QList<QStringList>{
+                  {QStringLiteral("9"), QStringLiteral("Ali"), QStringLiteral("Demir")}}));
     // Ages are numbers: 9 is not above 16.
     suzgec = ListeSuzgeci{};
     suzgec.yas = YasGrubu::OnAltidanBuyuk;
-    EXPECT_EQ(sutun(OgrenciListesi1Hazirla(suzgec, ListeSirasi::Numara), 0), QStringList{QStringLiteral("20")});
+    EXPECT_EQ(sutun(OgrenciListesi1Hazirla(suzgec, ListeSirasi::Numara), 0),
+              QStringList{QStringLiteral("20")});
     suzgec.yas = YasGrubu::OnAltiVeKucuk;
     EXPECT_EQ(sutun(OgrenciListesi1Hazirla(suzgec, ListeSirasi::Numara), 0),
               (QStringList{QStringLiteral("9"), QStringLiteral("12")}));
 
     const QList<QStringList> liste2 = OgrenciListesi2Hazirla(ListeSirasi::Isyeri);
     ASSERT_EQ(liste2.size(), 3);
-    EXPECT_EQ(liste2.at(0).value(0), QStringLiteral("9"));  // no workplace comes first
-    EXPECT_EQ(liste2.at(1), (QStringList{QStringLiteral("12"), QStringLiteral("Ayşe"), QStringLiteral("Işık"),
-                                         QStringLiteral("11A"), QStringLiteral("Elektrik"),
-                                         QStringLiteral("0601 2024 123456"), QStringLiteral("Alfa Yapı"),
-                                         QStringLiteral("İ"), QStringLiteral("Mehmet Yılmaz")}));
+    EXPECT_EQ(liste2.at(0).value(0), QStringLiteral("9")); // no workplace comes first
+    EXPECT_EQ(liste2.at(1),
+              (QStringList{QStringLiteral("12"), QStringLiteral("Ayşe"), QStringLiteral("Işık"),
+                           QStringLiteral("11A"), QStringLiteral("Elektrik"),
+                           QStringLiteral("0601 2024 123456"), QStringLiteral("Alfa Yapı"),
+                           QStringLiteral("İ"), QStringLiteral("Mehmet Yılmaz")}));
 }
 
 TEST_F(OgrenciBelgeleriTesti, GenelListeSatirlariVeToplamlari)
 {
-    const QList<QStringList> satirlar{{QStringLiteral("9"), QStringLiteral("Ali"), QStringLiteral("Demir")},
-                                      {QStringLiteral("12"), QStringLiteral("Ayşe"), QStringLiteral("Işık")},
-                                      {QStringLiteral("77"), QStringLiteral("Yok"), QStringLiteral("Biri")}};
+    const QList<QStringList> satirlar{
+        {QStringLiteral("9"), QStringLiteral("Ali"), QStringLiteral("Demir")},
+        {QStringLiteral("12"), QStringLiteral("Ayşe"), QStringLiteral("Işık")},
+        {QStringLiteral("77"), QStringLiteral("Yok"), QStringLiteral("Biri")}};
     Act_OgrListesi_Genel isleyici(satirlar, true);
     const report::Document d = calistir("Act_OgrListesi_Genel", isleyici);
     ASSERT_EQ(d.pageCount(), 1);
@@ -177,8 +218,9 @@ TEST_F(OgrenciBelgeleriTesti, GenelListeSatirlariVeToplamlari)
     EXPECT_EQ(alan(p, "LBL6"), QStringLiteral("16 yaşından küçük Öğrenci Sayısı:2"));
 
     const QString pdf = pdfMetni(d);
-    for (const QString& parca : {QStringLiteral("ÖĞRENCİ LİSTESİ"), QStringLiteral("ÇALIŞTIĞI İŞLETME ADI"),
-                                 QStringLiteral("Elektrik / Pano"), QStringLiteral("16 yaşından büyük Öğrenci Sayısı:1")})
+    for (const QString& parca :
+         {QStringLiteral("ÖĞRENCİ LİSTESİ"), QStringLiteral("ÇALIŞTIĞI İŞLETME ADI"),
+          QStringLiteral("Elektrik / Pano"), QStringLiteral("16 yaşından büyük Öğrenci Sayısı:1")})
         EXPECT_TRUE(pdf.contains(parca)) << parca.toStdString();
 
     // "Öğrenci Listesi -1" leaves the footer empty; an empty grid prints no line.
@@ -192,11 +234,14 @@ TEST_F(OgrenciBelgeleriTesti, GenelListeSatirlariVeToplamlari)
 
 TEST(TanitimKarti, KanGrubuKodlari)
 {
-    const char* const gruplar[] = {"A(RH+)", "A(RH-)", "B(RH+)", "B(RH-)", "AB(RH+)", "AB(RH-)", "0(RH+)", "0(RH-)"};
+    const char* const gruplar[] = {"A(RH+)",  "A(RH-)",  "B(RH+)", "B(RH-)",
+                                   "AB(RH+)", "AB(RH-)", "0(RH+)", "0(RH-)"};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(Act_OgrenciTanitim_Karti_Baz::KanGrubu(QString::number(i + 1)), QString::fromLatin1(gruplar[i]));
+        EXPECT_EQ(Act_OgrenciTanitim_Karti_Baz::KanGrubu(QString::number(i + 1)),
+                  QString::fromLatin1(gruplar[i]));
     for (const char* kod : {"", "0", "9", "A", "12"})
-        EXPECT_EQ(Act_OgrenciTanitim_Karti_Baz::KanGrubu(QString::fromLatin1(kod)), QString()) << kod;
+        EXPECT_EQ(Act_OgrenciTanitim_Karti_Baz::KanGrubu(QString::fromLatin1(kod)), QString())
+            << kod;
 }
 
 TEST_F(OgrenciBelgeleriTesti, TanitimKartiKayitFotoVeIsyeri)
@@ -207,9 +252,13 @@ TEST_F(OgrenciBelgeleriTesti, TanitimKartiKayitFotoVeIsyeri)
     foto.fill(Qt::darkRed);
     ASSERT_TRUE(foto.save(OgrenciFotoYolu(kTc), "JPG"));
 
-    TanitimKartiGirdileri g{QStringLiteral("12"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), kTc,
+    TanitimKartiGirdileri g{QStringLiteral("12"),
+                            QStringLiteral("Ayşe"),
+                            QStringLiteral("Işık"),
+                            kTc,
                             QStringLiteral("05.12.2024"),
-                            {QStringLiteral("Birinci not"), QString(), QString(), QString(), QStringLiteral("Beşinci not")}};
+                            {QStringLiteral("Birinci not"), QString(), QString(), QString(),
+                             QStringLiteral("Beşinci not")}};
     Act_OgrenciTanitim_Karti_Baz isleyici(g);
     const report::Document d = calistir("Act_OgrenciTanitim_Karti_Baz", isleyici);
     ASSERT_EQ(d.pageCount(), 1);
@@ -245,15 +294,17 @@ TEST_F(OgrenciBelgeleriTesti, TanitimKartiKayitFotoVeIsyeri)
 
     const QString pdf = pdfMetni(d);
     for (const QString& parca :
-         {QStringLiteral("FORM 5"), QStringLiteral("GÖREN ÖĞRENCİLER İÇİN TANITMA KARTI"), QStringLiteral("Ayşe Işık"),
-          QStringLiteral("Kayıtlarımıza Uygundur."), QStringLiteral("iş dosyasında muhafaza edilecektir.")})
+         {QStringLiteral("FORM 5"), QStringLiteral("GÖREN ÖĞRENCİLER İÇİN TANITMA KARTI"),
+          QStringLiteral("Ayşe Işık"), QStringLiteral("Kayıtlarımıza Uygundur."),
+          QStringLiteral("iş dosyasında muhafaza edilecektir.")})
         EXPECT_TRUE(pdf.contains(parca)) << parca.toStdString();
 }
 
 TEST_F(OgrenciBelgeleriTesti, TanitimKartiBulunamayanVeSecilmemisOgrenci)
 {
     // An unsaved first name finds no record: the boxes' name and no record field.
-    Act_OgrenciTanitim_Karti_Baz degismis({QStringLiteral("9"), QStringLiteral("Alp"), QStringLiteral("Demir"), {}, {}, {}});
+    Act_OgrenciTanitim_Karti_Baz degismis(
+        {QStringLiteral("9"), QStringLiteral("Alp"), QStringLiteral("Demir"), {}, {}, {}});
     const report::Page p = calistir("Act_OgrenciTanitim_Karti_Baz", degismis).page(0);
     EXPECT_EQ(alan(p, "FLD_ADSOYAD"), QStringLiteral("Alp Demir"));
     EXPECT_EQ(alan(p, "FLD_BOLUM"), QString());
@@ -276,13 +327,15 @@ TEST(ViziteKagidi, KazancYaziyla)
     } durumlar[] = {
         {"1.250.000,00", "birmilyonikiyüzellibin TL."},
         {"1.250,50", "binikiyüzelli TL elli Kr"},
-        {"1.000.000,00", "birmilyon TL"},  // not above one million
+        {"1.000.000,00", "birmilyon TL"}, // not above one million
         {"0", "sıfır"},
         {"", ""},
         {"yok", ""},
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(Act_ViziteKagidiYeni::KazancYaziyla(QString::fromUtf8(d.kazanc)), QString::fromUtf8(d.yazi)) << d.kazanc;
+        EXPECT_EQ(Act_ViziteKagidiYeni::KazancYaziyla(QString::fromUtf8(d.kazanc)),
+                  QString::fromUtf8(d.yazi))
+            << d.kazanc;
 }
 
 TEST_F(OgrenciBelgeleriTesti, ViziteKagidiSicilKutulariKimlikVeKazanclar)
@@ -295,17 +348,27 @@ TEST_F(OgrenciBelgeleriTesti, ViziteKagidiSicilKutulariKimlikVeKazanclar)
 
     QList<QStringList> prim;
     for (int i = 1; i <= 14; ++i)
-        prim.append({QStringLiteral("2024"), QString::number(i), QStringLiteral("Ay%1").arg(i), QString(), QString(),
-                     QString()});
-    prim[0] = {QStringLiteral("2024"), QStringLiteral("9"), QStringLiteral("Eylül"), QStringLiteral("30"), QString(),
-               QStringLiteral("1.250.000,00")};
-    prim[1] = {QStringLiteral("2024"), QStringLiteral("10"), QStringLiteral("Ekim"), QStringLiteral("2"), QString(),
+        prim.append({QStringLiteral("2024"), QString::number(i), QStringLiteral("Ay%1").arg(i),
+                     QString(), QString(), QString()});
+    prim[0] = {QStringLiteral("2024"), QStringLiteral("9"), QStringLiteral("Eylül"),
+               QStringLiteral("30"),   QString(),           QStringLiteral("1.250.000,00")};
+    prim[1] = {QStringLiteral("2024"),
+               QStringLiteral("10"),
+               QStringLiteral("Ekim"),
+               QStringLiteral("2"),
+               QString(),
                QStringLiteral("1.250,50")};
     prim[2][5] = QStringLiteral("0");
-    prim[12][5] = QStringLiteral("9,99");  // the thirteenth month is not printed
-    ViziteGirdileri g{QStringLiteral("12"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), prim,
-                      QStringLiteral("540/17"), QStringLiteral("05.12.2024"), QStringLiteral("04.12.2024"),
-                      QStringLiteral("10:30"), QString()};
+    prim[12][5] = QStringLiteral("9,99"); // the thirteenth month is not printed
+    ViziteGirdileri g{QStringLiteral("12"),
+                      QStringLiteral("Ayşe"),
+                      QStringLiteral("Işık"),
+                      prim,
+                      QStringLiteral("540/17"),
+                      QStringLiteral("05.12.2024"),
+                      QStringLiteral("04.12.2024"),
+                      QStringLiteral("10:30"),
+                      QString()};
     Act_ViziteKagidiYeni isleyici(g);
     const report::Document d = calistir("Act_ViziteKagidiYeni", isleyici);
     ASSERT_EQ(d.pageCount(), 1);
@@ -321,8 +384,9 @@ TEST_F(OgrenciBelgeleriTesti, ViziteKagidiSicilKutulariKimlikVeKazanclar)
     const struct {
         const char* kutu;
         const char* harf;
-    } sinirlar[] = {{"TXT_SICIL1", "A"},     {"TXT_SICIL2_4", "E"},   {"TXT_SICIL3_1", "F"},   {"TXT_SICIL4_7", "P"},
-                    {"TXT_SICIL5_1", "Q"},   {"TXT_SICIL6_2", "U"},   {"TXT_SICIL7_1", "V"},   {"TXT_SICIL8_3", "Z"}};
+    } sinirlar[] = {{"TXT_SICIL1", "A"},   {"TXT_SICIL2_4", "E"}, {"TXT_SICIL3_1", "F"},
+                    {"TXT_SICIL4_7", "P"}, {"TXT_SICIL5_1", "Q"}, {"TXT_SICIL6_2", "U"},
+                    {"TXT_SICIL7_1", "V"}, {"TXT_SICIL8_3", "Z"}};
     for (const auto& s : sinirlar)
         EXPECT_EQ(alan(p, s.kutu), QString::fromLatin1(s.harf)) << s.kutu;
 
@@ -330,11 +394,12 @@ TEST_F(OgrenciBelgeleriTesti, ViziteKagidiSicilKutulariKimlikVeKazanclar)
     EXPECT_EQ(alan(p, "FldBabaAnaAdi"), QStringLiteral("Hasan / Fatma"));
     EXPECT_EQ(alan(p, "FldE"), QString());
     EXPECT_EQ(alan(p, "FldK"), QStringLiteral("X"));
-    EXPECT_EQ(alan(p, "FldTC"), QStringLiteral("X"));  // position 0 is "TC-TÜRKİYE"
+    EXPECT_EQ(alan(p, "FldTC"), QStringLiteral("X")); // position 0 is "TC-TÜRKİYE"
     EXPECT_EQ(alan(p, "FldDogumTarihi"), QStringLiteral("16.12.2008"));
     EXPECT_EQ(alan(p, "FldOgrenimDurumu"), QStringLiteral("Lise"));
     EXPECT_EQ(alan(p, "FldIseGirisTarihi"), QStringLiteral("16.09.2024"));
-    EXPECT_EQ(alan(p, "txt_isyerinin_adresi"), QStringLiteral("Okul Cd. No 1\nMerkez / ÇANKAYA / ANKARA"));
+    EXPECT_EQ(alan(p, "txt_isyerinin_adresi"),
+              QStringLiteral("Okul Cd. No 1\nMerkez / ÇANKAYA / ANKARA"));
     EXPECT_EQ(alan(p, "FldYillar1"), QStringLiteral("2024"));
     EXPECT_EQ(alan(p, "FldAylar2"), QStringLiteral("Ekim"));
     EXPECT_EQ(alan(p, "FldGun1"), QStringLiteral("30"));
@@ -349,9 +414,10 @@ TEST_F(OgrenciBelgeleriTesti, ViziteKagidiSicilKutulariKimlikVeKazanclar)
     EXPECT_EQ(p.find(QStringLiteral("FldYillar13")), nullptr);
 
     const QString pdf = pdfMetni(d);
-    for (const QString& parca : {QStringLiteral("VİZİTE KAĞIDI"), QStringLiteral("A- SİGORTALININ"),
-                                 QStringLiteral("C- SİGORTALININ PRİM ÖDEME GÜN SAYISI VE KAZANÇLARI"),
-                                 QStringLiteral("birmilyonikiyüzellibin TL."), QStringLiteral("Ayşe Işık")})
+    for (const QString& parca :
+         {QStringLiteral("VİZİTE KAĞIDI"), QStringLiteral("A- SİGORTALININ"),
+          QStringLiteral("C- SİGORTALININ PRİM ÖDEME GÜN SAYISI VE KAZANÇLARI"),
+          QStringLiteral("birmilyonikiyüzellibin TL."), QStringLiteral("Ayşe Işık")})
         EXPECT_TRUE(pdf.contains(parca)) << parca.toStdString();
 }
 
@@ -362,7 +428,7 @@ TEST_F(OgrenciBelgeleriTesti, ViziteKagidiUyrukCinsiyetVeKisaSicil)
     g.numara = QStringLiteral("20");
     Act_ViziteKagidiYeni isleyici(g);
     const report::Page p = calistir("Act_ViziteKagidiYeni", isleyici).page(0);
-    EXPECT_EQ(alan(p, "FldTC"), QString());  // position 1 is "SY-SURİYE"
+    EXPECT_EQ(alan(p, "FldTC"), QString()); // position 1 is "SY-SURİYE"
     EXPECT_EQ(alan(p, "FldE"), QStringLiteral("X"));
     EXPECT_EQ(alan(p, "TXT_SICIL2_1"), QStringLiteral("-"));
     EXPECT_EQ(alan(p, "TXT_SICIL3_4"), QStringLiteral("6"));
@@ -383,10 +449,12 @@ TEST_F(OgrenciBelgeleriTesti, ViziteKagidiUyrukCinsiyetVeKisaSicil)
 TEST_F(OgrenciBelgeleriTesti, KayitPenceresiVizitePrimTablosunuBasar)
 {
     okulYiliAylariniDoldur();
-    ogrenciDb().execute(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
-                                       "ISE_GIRIS_TARIHI, SGK_GUNU, AYLIK_UCRET, GUNLUK_UCRET) "
-                                       "VALUES ('        12', ?, 2024, 10, 'Alfa Yapı', '20240916', 15, 1250.5, 83.37)"),
-                        {kTc});
+    ogrenciDb().execute(
+        QStringLiteral(
+            "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+            "ISE_GIRIS_TARIHI, SGK_GUNU, AYLIK_UCRET, GUNLUK_UCRET) "
+            "VALUES ('        12', ?, 2024, 10, 'Alfa Yapı', '20240916', 15, 1250.5, 83.37)"),
+        {kTc});
     ogrenci_bilgi_kayit w;
     w.show();
     yukle(w, QStringLiteral("12"), QStringLiteral("Ayşe"), QStringLiteral("Işık"));
@@ -414,5 +482,5 @@ TEST_F(OgrenciBelgeleriTesti, KayitPenceresiVizitePrimTablosunuBasar)
     EXPECT_EQ(alan(p, "FldAdiveSoyadi"), QStringLiteral("Ayşe Işık"));
 }
 
-}  // namespace
-}  // namespace nuvri::test::ogrenci
+} // namespace
+} // namespace nuvri::test::ogrenci

@@ -19,9 +19,9 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,8 @@ const QString kTcCan = QStringLiteral("33333333333");
 // The tables a student's texts reach, and how a row of each is named in the checks.
 const std::pair<const char*, const char*> kTablolar[] = {
     {"OgrenciBilgisi", "Ogr_Numarasi || '|' || Ogr_Adi || '|' || Ogr_Soyadi"},
-    {"Ogrenci_Devamsizlik", "D_Ay_Kod || '|' || D_OgrNo || '|' || D_Ogr_Adi || '|' || D_Ogr_Soyadi"},
+    {"Ogrenci_Devamsizlik",
+     "D_Ay_Kod || '|' || D_OgrNo || '|' || D_Ogr_Adi || '|' || D_Ogr_Soyadi"},
     {"Ogrenci_SGK", "TC_KIMLIK_NO || '|' || AY || '|' || ORENCI_NUMARASI"},
     {"Ogrenci_OncekiIsyerleri", "TC_KIMLIK_NO || '|' || OGRENCI_NUMARASI"},
     {"OgrenciKatkiPaylari", "TCKimlikNo"},
@@ -49,41 +50,53 @@ protected:
     {
         OgrenciTesti::SetUp();
         QDir().mkpath(OgrenciResimKlasoru());
-        ogrenci(QStringLiteral("        42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"), kTcAli, {9, 10});
-        ogrenci(QStringLiteral("        42"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"), kTcAyse, {11});
-        ogrenci(QStringLiteral("      0042"), QStringLiteral("Can"), QStringLiteral("Demir"), kTcCan, {9});
-        ogrenci(QStringLiteral("         7"), QStringLiteral("Deniz"), QStringLiteral("Ak"), QString(), {9});
-        sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Sinif = '12B' WHERE trim(Ogr_Numarasi) = '7'"));
+        ogrenci(QStringLiteral("        42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"),
+                kTcAli, {9, 10});
+        ogrenci(QStringLiteral("        42"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+                kTcAyse, {11});
+        ogrenci(QStringLiteral("      0042"), QStringLiteral("Can"), QStringLiteral("Demir"),
+                kTcCan, {9});
+        ogrenci(QStringLiteral("         7"), QStringLiteral("Deniz"), QStringLiteral("Ak"),
+                QString(), {9});
+        sql(QStringLiteral(
+            "UPDATE OgrenciBilgisi SET Ogr_Sinif = '12B' WHERE trim(Ogr_Numarasi) = '7'"));
     }
 
     // A student with attendance in the given months, his insurance, earlier-workplace,
     // contribution, grade and extra-coordinator rows and his photo.
-    void ogrenci(const QString& numara, const QString& adi, const QString& soyadi, const QString& tc,
-                 const QList<int>& aylar)
+    void ogrenci(const QString& numara, const QString& adi, const QString& soyadi,
+                 const QString& tc, const QList<int>& aylar)
     {
         ogrenciEkle(nuvri::test::ogrenci::ogrenci(numara, adi, soyadi, tc));
         for (int ay : aylar) {
-            sql(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_OgrNo, D_Ogr_Adi, D_Ogr_Soyadi) "
+            sql(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_OgrNo, "
+                               "D_Ogr_Adi, D_Ogr_Soyadi) "
                                "VALUES ('2024', ?, ?, ?, ?)"),
                 {QString::number(ay), numara, adi, soyadi});
             if (!tc.isEmpty())
-                sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
-                                   "ISE_GIRIS_TARIHI, SGK_GUNU) VALUES (?, ?, 2024, ?, 'Alfa Yapı', '20240901', 20)"),
+                sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, "
+                                   "AY, ISLETME_ADI, "
+                                   "ISE_GIRIS_TARIHI, SGK_GUNU) VALUES (?, ?, 2024, ?, 'Alfa "
+                                   "Yapı', '20240901', 20)"),
                     {numara, tc, ay});
         }
         if (!tc.isEmpty()) {
-            sql(QStringLiteral("INSERT INTO Ogrenci_OncekiIsyerleri (OGRENCI_NUMARASI, TC_KIMLIK_NO, ISLETME_ADI, "
+            sql(QStringLiteral("INSERT INTO Ogrenci_OncekiIsyerleri (OGRENCI_NUMARASI, "
+                               "TC_KIMLIK_NO, ISLETME_ADI, "
                                "ISE_GIRIS_TARIHI) VALUES (?, ?, 'Beta Ltd', '20230901')"),
                 {numara, tc});
-            sql(QStringLiteral("INSERT INTO OgrenciKatkiPaylari (IslemYili, IslemAyi, IsletmeAdi, TCKimlikNo) "
-                               "VALUES (2024, 9, 'Alfa Yapı', ?)"),
+            sql(QStringLiteral(
+                    "INSERT INTO OgrenciKatkiPaylari (IslemYili, IslemAyi, IsletmeAdi, TCKimlikNo) "
+                    "VALUES (2024, 9, 'Alfa Yapı', ?)"),
                 {tc});
             QImage foto(20, 24, QImage::Format_RGB32);
             foto.fill(Qt::darkBlue);
             ASSERT_TRUE(foto.save(OgrenciFotoYolu(tc), "JPG"));
         }
         // One grade row per number: 42 has one for both of its students.
-        sql(QStringLiteral("INSERT OR IGNORE INTO Puanlar (Ogr_Numarasi, Beceri_Puani) VALUES (?, '90')"), {numara});
+        sql(QStringLiteral(
+                "INSERT OR IGNORE INTO Puanlar (Ogr_Numarasi, Beceri_Puani) VALUES (?, '90')"),
+            {numara});
         atananKoordinatorEkle(numara.trimmed(), adi + QStringLiteral(" Hoca"));
     }
 
@@ -99,8 +112,9 @@ protected:
             if (qstrcmp(ad, tablo) != 0)
                 continue;
             QStringList sonuc;
-            for (const QVariantList& r : ogrenciDb().rows(QStringLiteral("SELECT ") + QString::fromLatin1(ifade) +
-                                                          QStringLiteral(" FROM ") + QString::fromLatin1(ad)))
+            for (const QVariantList& r :
+                 ogrenciDb().rows(QStringLiteral("SELECT ") + QString::fromLatin1(ifade) +
+                                  QStringLiteral(" FROM ") + QString::fromLatin1(ad)))
                 sonuc << r.value(0).toString();
             sonuc.sort();
             return sonuc;
@@ -122,7 +136,8 @@ protected:
     // A trigger that makes every change of a table fail, as a full disk or a lock would.
     static void bozulsun(const char* tablo, const char* islem)
     {
-        sql(QStringLiteral("CREATE TRIGGER bozuk BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")
+        sql(QStringLiteral(
+                "CREATE TRIGGER bozuk BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")
                 .arg(QString::fromLatin1(islem), QString::fromLatin1(tablo)));
     }
 };
@@ -141,24 +156,28 @@ OgrenciAnahtari anahtar(const char* numara, const char* adi, const char* soyadi)
 
 TEST_F(OgrenciKaskadTesti, SilmeHerTablodaYalnizOgrencininSatirlariniSiler)
 {
-    OgrenciSilmeSonucu s = OgrenciSil(anahtar(" 42 ", "Ali", "Yılmaz"), OgrenciEslesmesi::Kirpilmis);
+    OgrenciSilmeSonucu s =
+        OgrenciSil(anahtar(" 42 ", "Ali", "Yılmaz"), OgrenciEslesmesi::Kirpilmis);
     ASSERT_TRUE(s.silindi) << s.hata.toStdString();
     EXPECT_EQ(satirlar("OgrenciBilgisi"), sirali({QStringLiteral("      0042|Can|Demir"),
-                                                       QStringLiteral("        42|Ayşe|Kaya"),
-                                                       QStringLiteral("         7|Deniz|Ak")}));
+                                                  QStringLiteral("        42|Ayşe|Kaya"),
+                                                  QStringLiteral("         7|Deniz|Ak")}));
     EXPECT_EQ(satirlar("Ogrenci_Devamsizlik"), sirali({QStringLiteral("11|        42|Ayşe|Kaya"),
-                                                            QStringLiteral("9|      0042|Can|Demir"),
-                                                            QStringLiteral("9|         7|Deniz|Ak")}));
+                                                       QStringLiteral("9|      0042|Can|Demir"),
+                                                       QStringLiteral("9|         7|Deniz|Ak")}));
     EXPECT_EQ(satirlar("Ogrenci_SGK"), sirali({QStringLiteral("22222222222|11|        42"),
-                                                    QStringLiteral("33333333333|9|      0042")}));
+                                               QStringLiteral("33333333333|9|      0042")}));
     EXPECT_EQ(satirlar("Ogrenci_OncekiIsyerleri"),
-              (QStringList{QStringLiteral("22222222222|        42"), QStringLiteral("33333333333|      0042")}));
+              (QStringList{QStringLiteral("22222222222|        42"),
+                           QStringLiteral("33333333333|      0042")}));
     EXPECT_EQ(satirlar("OgrenciKatkiPaylari"), (QStringList{kTcAyse, kTcCan}));
     // Ayşe keeps the number 42: its grade and coordinator rows stay.
-    EXPECT_EQ(satirlar("Puanlar"), sirali({QStringLiteral("      0042|90"), QStringLiteral("        42|90"),
-                                                QStringLiteral("         7|90")}));
-    EXPECT_EQ(satirlar("TblAtananKoord"), sirali({QStringLiteral("0042|Can Hoca"), QStringLiteral("42|Ali Hoca"),
-                                                       QStringLiteral("42|Ayşe Hoca"), QStringLiteral("7|Deniz Hoca")}));
+    EXPECT_EQ(satirlar("Puanlar"),
+              sirali({QStringLiteral("      0042|90"), QStringLiteral("        42|90"),
+                      QStringLiteral("         7|90")}));
+    EXPECT_EQ(satirlar("TblAtananKoord"),
+              sirali({QStringLiteral("0042|Can Hoca"), QStringLiteral("42|Ali Hoca"),
+                      QStringLiteral("42|Ayşe Hoca"), QStringLiteral("7|Deniz Hoca")}));
     EXPECT_FALSE(fotoVar(kTcAli));
     EXPECT_TRUE(fotoVar(kTcAyse));
     EXPECT_TRUE(fotoVar(kTcCan));
@@ -166,8 +185,10 @@ TEST_F(OgrenciKaskadTesti, SilmeHerTablodaYalnizOgrencininSatirlariniSiler)
     // The last holder of 42 takes the number's rows with her.
     s = OgrenciSil(anahtar("42", "Ayşe", "Kaya"), OgrenciEslesmesi::Kirpilmis);
     ASSERT_TRUE(s.silindi);
-    EXPECT_EQ(satirlar("Puanlar"), sirali({QStringLiteral("      0042|90"), QStringLiteral("         7|90")}));
-    EXPECT_EQ(satirlar("TblAtananKoord"), sirali({QStringLiteral("0042|Can Hoca"), QStringLiteral("7|Deniz Hoca")}));
+    EXPECT_EQ(satirlar("Puanlar"),
+              sirali({QStringLiteral("      0042|90"), QStringLiteral("         7|90")}));
+    EXPECT_EQ(satirlar("TblAtananKoord"),
+              sirali({QStringLiteral("0042|Can Hoca"), QStringLiteral("7|Deniz Hoca")}));
     EXPECT_EQ(satirlar("Ogrenci_SGK"), QStringList{QStringLiteral("33333333333|9|      0042")});
     EXPECT_FALSE(fotoVar(kTcAyse));
 }
@@ -177,7 +198,8 @@ TEST_F(OgrenciKaskadTesti, SifirliNumaraVeTcsizOgrenci)
     // 0042 is a number of its own, not 42.
     ASSERT_TRUE(OgrenciSil(anahtar("0042", "Can", "Demir"), OgrenciEslesmesi::Kirpilmis).silindi);
     EXPECT_EQ(satirlar("OgrenciBilgisi").size(), 3);
-    EXPECT_EQ(satirlar("Puanlar"), sirali({QStringLiteral("        42|90"), QStringLiteral("         7|90")}));
+    EXPECT_EQ(satirlar("Puanlar"),
+              sirali({QStringLiteral("        42|90"), QStringLiteral("         7|90")}));
     EXPECT_EQ(satirlar("Ogrenci_SGK").size(), 3);
     EXPECT_FALSE(satirlar("Ogrenci_SGK").join(u' ').contains(kTcCan));
     EXPECT_FALSE(fotoVar(kTcCan));
@@ -199,7 +221,8 @@ TEST_F(OgrenciKaskadTesti, BulunamayanOgrenciHicbirSeySilmez)
 {
     const QStringList once = hepsi();
     // A typed TC number of an unsaved student must not cost anyone his insurance rows.
-    const OgrenciSilmeSonucu s = OgrenciSil(anahtar("42", "Ali", "Yıldız"), OgrenciEslesmesi::Kirpilmis);
+    const OgrenciSilmeSonucu s =
+        OgrenciSil(anahtar("42", "Ali", "Yıldız"), OgrenciEslesmesi::Kirpilmis);
     EXPECT_FALSE(s.silindi);
     EXPECT_TRUE(s.hata.isEmpty());
     EXPECT_EQ(hepsi(), once);
@@ -208,8 +231,8 @@ TEST_F(OgrenciKaskadTesti, BulunamayanOgrenciHicbirSeySilmez)
 
 TEST_F(OgrenciKaskadTesti, AyniTcliIkinciKayitSigortaSatirlariniVeFotoyuKorur)
 {
-    ogrenciEkle(nuvri::test::ogrenci::ogrenci(QStringLiteral("        99"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"),
-                                              kTcAli));
+    ogrenciEkle(nuvri::test::ogrenci::ogrenci(QStringLiteral("        99"), QStringLiteral("Ali"),
+                                              QStringLiteral("Yılmaz"), kTcAli));
     ASSERT_TRUE(OgrenciSil(anahtar("99", "Ali", "Yılmaz"), OgrenciEslesmesi::Kirpilmis).silindi);
     EXPECT_EQ(satirlar("Ogrenci_SGK").filter(kTcAli).size(), 2);
     EXPECT_TRUE(fotoVar(kTcAli));
@@ -220,7 +243,8 @@ TEST_F(OgrenciKaskadTesti, YarimKalanSilmeHicbirTabloyuVeFotoyuDegistirmez)
     // The grade row is the last statement of the cascade.
     bozulsun("Puanlar", "DELETE");
     const QStringList once = hepsi();
-    const OgrenciSilmeSonucu s = OgrenciSil(anahtar("0042", "Can", "Demir"), OgrenciEslesmesi::Kirpilmis);
+    const OgrenciSilmeSonucu s =
+        OgrenciSil(anahtar("0042", "Can", "Demir"), OgrenciEslesmesi::Kirpilmis);
     EXPECT_FALSE(s.silindi);
     EXPECT_TRUE(s.hata.contains(QStringLiteral("disk dolu"))) << s.hata.toStdString();
     EXPECT_EQ(hepsi(), once);
@@ -229,21 +253,26 @@ TEST_F(OgrenciKaskadTesti, YarimKalanSilmeHicbirTabloyuVeFotoyuDegistirmez)
 
 TEST_F(OgrenciKaskadTesti, NumaraDegisimiTcVeNumaraSahibineGoreTasinir)
 {
-    NumaraDegisimiSonucu d = OgrenciBilgileriniDegistir(anahtar("42", "Ali", "Yılmaz"), anahtar("43", "Ali", "Yılmaz"));
+    NumaraDegisimiSonucu d =
+        OgrenciBilgileriniDegistir(anahtar("42", "Ali", "Yılmaz"), anahtar("43", "Ali", "Yılmaz"));
     ASSERT_TRUE(d.degisti()) << d.hata.toStdString();
     EXPECT_TRUE(satirlar("OgrenciBilgisi").contains(QStringLiteral("        43|Ali|Yılmaz")));
     EXPECT_TRUE(satirlar("OgrenciBilgisi").contains(QStringLiteral("        42|Ayşe|Kaya")));
     EXPECT_EQ(satirlar("Ogrenci_Devamsizlik").filter(QStringLiteral("Ali")),
-              (QStringList{QStringLiteral("10|        43|Ali|Yılmaz"), QStringLiteral("9|        43|Ali|Yılmaz")}));
+              (QStringList{QStringLiteral("10|        43|Ali|Yılmaz"),
+                           QStringLiteral("9|        43|Ali|Yılmaz")}));
     // Ali's copies follow his TC number; Ayşe's, under the same old number, stay.
     EXPECT_EQ(satirlar("Ogrenci_SGK").filter(QStringLiteral("|        4")),
-              (QStringList{QStringLiteral("11111111111|10|        43"), QStringLiteral("11111111111|9|        43"),
+              (QStringList{QStringLiteral("11111111111|10|        43"),
+                           QStringLiteral("11111111111|9|        43"),
                            QStringLiteral("22222222222|11|        42")}));
     EXPECT_EQ(satirlar("Ogrenci_OncekiIsyerleri").filter(QStringLiteral("|        4")),
-              (QStringList{QStringLiteral("11111111111|        43"), QStringLiteral("22222222222|        42")}));
+              (QStringList{QStringLiteral("11111111111|        43"),
+                           QStringLiteral("22222222222|        42")}));
     // Ayşe still holds 42: its grade and coordinator rows are hers.
     EXPECT_TRUE(satirlar("Puanlar").contains(QStringLiteral("        42|90")));
-    EXPECT_EQ(satirlar("TblAtananKoord").filter(QRegularExpression(QStringLiteral("^42\\|"))).size(), 2);
+    EXPECT_EQ(
+        satirlar("TblAtananKoord").filter(QRegularExpression(QStringLiteral("^42\\|"))).size(), 2);
     EXPECT_TRUE(fotoVar(kTcAli));
 
     // Now 42 has one holder left, and her change takes its rows along.
@@ -257,7 +286,9 @@ TEST_F(OgrenciKaskadTesti, NumaraDegisimiTcVeNumaraSahibineGoreTasinir)
 
 TEST_F(OgrenciKaskadTesti, YalnizSoyadDegisinceAyniNumaraYenidenYazilir)
 {
-    ASSERT_TRUE(OgrenciBilgileriniDegistir(anahtar("7", "Deniz", "Ak"), anahtar("7", "Deniz", "Aksoy")).degisti());
+    ASSERT_TRUE(
+        OgrenciBilgileriniDegistir(anahtar("7", "Deniz", "Ak"), anahtar("7", "Deniz", "Aksoy"))
+            .degisti());
     EXPECT_TRUE(satirlar("OgrenciBilgisi").contains(QStringLiteral("         7|Deniz|Aksoy")));
     EXPECT_EQ(satirlar("Ogrenci_Devamsizlik").filter(QStringLiteral("Deniz")),
               QStringList{QStringLiteral("9|         7|Deniz|Aksoy")});
@@ -273,7 +304,8 @@ TEST_F(OgrenciKaskadTesti, YarimKalanNumaraDegisimiHicbirSeyiDegistirmez)
     EXPECT_EQ(d.durum, NumaraDegisimiSonucu::Durum::Hata);
     EXPECT_EQ(hepsi(), once);
 
-    EXPECT_EQ(OgrenciBilgileriniDegistir(anahtar("51", "Yok", "Biri"), anahtar("52", "Yok", "Biri")).durum,
+    EXPECT_EQ(OgrenciBilgileriniDegistir(anahtar("51", "Yok", "Biri"), anahtar("52", "Yok", "Biri"))
+                  .durum,
               NumaraDegisimiSonucu::Durum::Bulunamadi);
     EXPECT_EQ(hepsi(), once);
 }
@@ -285,12 +317,10 @@ TEST_F(OgrenciKaskadTesti, YeniNumaraBaskaOgrencideMi)
         const char* numara;
         bool alinmis;
     } durumlar[] = {
-        {"007", true},   // read as 7, which Deniz has
-        {"7", true},
-        {"0042", true},  // Can's number as it stands
-        {"42", true},    // Ayşe shares it
-        {"43", false},
-        {"A7", false},   // no leading number to read
+        {"007", true},                 // read as 7, which Deniz has
+        {"7", true},   {"0042", true}, // Can's number as it stands
+        {"42", true},                  // Ayşe shares it
+        {"43", false}, {"A7", false},  // no leading number to read
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.numara);
@@ -301,7 +331,6 @@ TEST_F(OgrenciKaskadTesti, YeniNumaraBaskaOgrencideMi)
 }
 
 // --- the record window ------------------------------------------------------------------------
-
 
 TEST_F(OgrenciKaskadTesti, KayitPenceresiKayitSilSorarSilerVePencereyiBosaltir)
 {
@@ -326,15 +355,17 @@ TEST_F(OgrenciKaskadTesti, KayitPenceresiKayitSilSorarSilerVePencereyiBosaltir)
     EXPECT_FALSE(satirlar("OgrenciBilgisi").contains(QStringLiteral("        42|Ali|Yılmaz")));
     EXPECT_FALSE(fotoVar(kTcAli));
     EXPECT_EQ(metin(w, "wogrenci_adi"), QString());
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LBL_OGRENCI_SAYISI"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LBL_OGRENCI_SAYISI"))->text(),
+              QStringLiteral("3"));
 
     oturum().gYazmaHakki = false;
     yukle(w, QStringLiteral("0042"), QStringLiteral("Can"), QStringLiteral("Demir"));
     const QStringList sonra = hepsi();
     kontrol<QPushButton>(w, "Command1_8")->click();
     EXPECT_EQ(hepsi(), sonra);
-    EXPECT_EQ(m_diyalog.lastMessage().message.text,
-              QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
+    EXPECT_EQ(
+        m_diyalog.lastMessage().message.text,
+        QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
 }
 
 TEST_F(OgrenciKaskadTesti, KayitPenceresiNumaraPaneliDenetlerVeDegistirir)
@@ -371,7 +402,7 @@ TEST_F(OgrenciKaskadTesti, KayitPenceresiNumaraPaneliDenetlerVeDegistirir)
     EXPECT_TRUE(satirlar("OgrenciBilgisi").contains(QStringLiteral("        45|Ali|Yıldırım")));
     EXPECT_EQ(metin(w, "wogrenci_numarasi"), QStringLiteral("45"));
     EXPECT_EQ(metin(w, "wogrenci_soyadi"), QStringLiteral("Yıldırım"));
-    EXPECT_EQ(metin(w, "wmernis_no"), kTcAli);  // loaded again under the new number
+    EXPECT_EQ(metin(w, "wmernis_no"), kTcAli); // loaded again under the new number
 }
 
 // --- bulk deletion ------------------------------------------------------------------------------
@@ -433,7 +464,7 @@ TEST_F(OgrenciKaskadTesti, TopluSilmePenceresi)
     kontrol<QPushButton>(w, "CMD_KAYIT")->click();
     EXPECT_EQ(m_diyalog.lastMessage().message.title, QStringLiteral("UYARI"));
     EXPECT_FALSE(satirlar("OgrenciBilgisi").join(u' ').contains(QStringLiteral("Deniz")));
-    EXPECT_EQ(satirlar("Ogrenci_SGK").size(), 4);  // no TC number, no insurance row touched
+    EXPECT_EQ(satirlar("Ogrenci_SGK").size(), 4); // no TC number, no insurance row touched
 
     // Deleting again without listing deletes nothing and says nothing more than the question.
     const int mesaj = static_cast<int>(m_diyalog.messages().size());
@@ -456,16 +487,17 @@ TEST_F(OgrenciKaskadTesti, TopluDegisimListesiSiraBaslangicBitisSinif)
     NumaraListesiIstegi istek;
     // The stored padded numbers in order; under one number the surname decides.
     EXPECT_EQ(numaralar(NumaraDegisimListesi(istek)),
-              (QStringList{QStringLiteral("7/Deniz"), QStringLiteral("42/Ayşe"), QStringLiteral("42/Ali"),
-                           QStringLiteral("0042/Can")}));
-    istek.bitis = QStringLiteral("10");  // stops at the first number past 10
+              (QStringList{QStringLiteral("7/Deniz"), QStringLiteral("42/Ayşe"),
+                           QStringLiteral("42/Ali"), QStringLiteral("0042/Can")}));
+    istek.bitis = QStringLiteral("10"); // stops at the first number past 10
     EXPECT_EQ(numaralar(NumaraDegisimListesi(istek)), QStringList{QStringLiteral("7/Deniz")});
     istek.bitis.clear();
     istek.sira = NumaraListeSirasi::Ad;
-    istek.baslangic = QStringLiteral("B");  // padded, it lies before every name
+    istek.baslangic = QStringLiteral("B"); // padded, it lies before every name
     istek.bitis = QStringLiteral("c");
     EXPECT_EQ(numaralar(NumaraDegisimListesi(istek)),
-              (QStringList{QStringLiteral("42/Ali"), QStringLiteral("42/Ayşe"), QStringLiteral("0042/Can")}));
+              (QStringList{QStringLiteral("42/Ali"), QStringLiteral("42/Ayşe"),
+                           QStringLiteral("0042/Can")}));
     istek = NumaraListesiIstegi{};
     istek.sira = NumaraListeSirasi::Soyad;
     istek.sinif = QStringLiteral("12B");
@@ -486,7 +518,8 @@ TEST_F(OgrenciKaskadTesti, TopluPenceredeYalnizHarfBuyuklukDegisimiBiterVeDevams
     kontrol<QPushButton>(w, "kaydet")->click();
     EXPECT_TRUE(satirlar("OgrenciBilgisi").contains(QStringLiteral("        42|Ali|YILMAZ")));
     EXPECT_EQ(satirlar("Ogrenci_Devamsizlik").filter(QStringLiteral("Ali")),
-              (QStringList{QStringLiteral("10|        42|Ali|YILMAZ"), QStringLiteral("9|        42|Ali|YILMAZ")}));
+              (QStringList{QStringLiteral("10|        42|Ali|YILMAZ"),
+                           QStringLiteral("9|        42|Ali|YILMAZ")}));
     EXPECT_TRUE(m_diyalog.messages().isEmpty());
     // The grid is listed again from the stored rows.
     bool yeni = false;
@@ -511,15 +544,18 @@ TEST_F(OgrenciKaskadTesti, TopluDegisimdeKaydedilemeyenSatirAtlanirVeSoylenir)
     EXPECT_EQ(sonuc.degisen, 1);
     ASSERT_EQ(sonuc.kaydedilemeyenler.size(), 1);
     EXPECT_TRUE(sonuc.kaydedilemeyenler.front().startsWith(QStringLiteral("42 Ali Yılmaz: ")));
-    EXPECT_TRUE(OgrenciKaskadTesti::satirlar("OgrenciBilgisi").contains(QStringLiteral("        42|Ali|Yılmaz")));
-    EXPECT_TRUE(OgrenciKaskadTesti::satirlar("OgrenciBilgisi").contains(QStringLiteral("         8|Deniz|Ak")));
+    EXPECT_TRUE(OgrenciKaskadTesti::satirlar("OgrenciBilgisi")
+                    .contains(QStringLiteral("        42|Ali|Yılmaz")));
+    EXPECT_TRUE(OgrenciKaskadTesti::satirlar("OgrenciBilgisi")
+                    .contains(QStringLiteral("         8|Deniz|Ak")));
 }
 
 TEST_F(OgrenciKaskadTesti, TopluPencerelerYazmaHakkiOlmadanDegistirmez)
 {
     oturum().gYazmaHakki = false;
     const QStringList once = hepsi();
-    const QString uyari = QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+    const QString uyari =
+        QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
     {
         Frm_Toplu_Ogrenci_Iptali w;
         kontrol<QPushButton>(w, "CMD_GOSTER")->click();
@@ -537,5 +573,5 @@ TEST_F(OgrenciKaskadTesti, TopluPencerelerYazmaHakkiOlmadanDegistirmez)
     EXPECT_EQ(hepsi(), once);
 }
 
-}  // namespace
-}  // namespace nuvri::test::ogrenci
+} // namespace
+} // namespace nuvri::test::ogrenci
