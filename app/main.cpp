@@ -1,4 +1,5 @@
 // Nuvri: the program a vocational school uses to run its students' workplace training.
+#include "attendance/DevamsizlikPencereleri.h"
 #include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "core/startup/frmSplash.h"
@@ -30,6 +31,7 @@ void pencereleriKaydet()
     nuvri::SgkDurumAraclariniKaydet();
     nuvri::OgrenciPencereleriniKaydet();
     nuvri::MesajPencereleriniKaydet();
+    nuvri::DevamsizlikPencereleriniKaydet();
     nuvri::GorevPencereleriniKaydet();
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/lib/GridHelpers.h"
 #include "core/settings/Aramalar.h"
+#include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "students/records/AtananKoordinatorler.h"
 #include "students/records/OgrenciAlanlari.h"
@@ -567,7 +568,8 @@ QWidget* ogrenci_bilgi_kayit::yanAlaniKur()
     cerceve1->setObjectName(QStringLiteral("Frame1_1"));
     auto* v = new QVBoxLayout(cerceve1);
     QPushButton* devamsizlik = dugme(QStringLiteral("cmdDevamsizlik"), QStringLiteral("Devamsızlık Bilgileri"), cerceve1);
-    devamsizlik->setEnabled(false);  // comes with the attendance windows
+    // The attendance window belongs to a later part of the program, which registers it.
+    devamsizlik->setEnabled(PencereKayitliMi(QStringLiteral("frmOgrenciDevamsizlikIsleme")));
     v->addWidget(devamsizlik);
     v->addWidget(dugme(QStringLiteral("cmdBilgiDuzenle"), QStringLiteral("Bilgi Düzenle"), cerceve1));
     QPushButton* numara =
@@ -711,6 +713,7 @@ void ogrenci_bilgi_kayit::baglantilariKur()
         FotografSec();
     });
     tikla(QStringLiteral("cmdBilgiDuzenle"), [this] { BilgiDuzenle(); });
+    tikla(QStringLiteral("cmdDevamsizlik"), [this] { DevamsizlikBilgileri(); });
     tikla(QStringLiteral("CMD_ONCEKI_ISLETME_YENI"), [this] { OncekiIsyeriYeni(); });
     tikla(QStringLiteral("CMD_ONCEKI_ISLETME_KAYDET"), [this] { OncekiIsyeriKaydet(); });
     tikla(QStringLiteral("CMD_ONCEKI_ISLETME_SIL"), [this] { OncekiIsyeriSil(); });

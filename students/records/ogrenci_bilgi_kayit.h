@@ -71,6 +71,9 @@ public:
     void BolumOgrencileri();      // "BÖLÜM"
     void ViziteKagidi();          // "&Vizite Kağıdı"
     void BilgiDuzenle();          // "Bilgi Düzenle"
+    // "Devamsızlık Bilgileri": the student's school year of attendance over this window, which
+    // then loads the student again.
+    void DevamsizlikBilgileri();
 
     // Previous workplaces.
     void OncekiIsyerleriYukle();

@@ -612,6 +612,21 @@ void ogrenci_bilgi_kayit::BilgiDuzenle()
     VeritabaniAc();
 }
 
+void ogrenci_bilgi_kayit::DevamsizlikBilgileri()
+{
+    // A student must be on screen: the window reads his number and names from these boxes.
+    if (m_numara->text().trimmed().isEmpty() ||
+        m_kutular.value(QStringLiteral("wogrenci_adi"))->text().trimmed().isEmpty() ||
+        m_kutular.value(QStringLiteral("wogrenci_soyadi"))->text().trimmed().isEmpty())
+        return;
+    std::unique_ptr<QWidget> pencere(PencereOlustur(QStringLiteral("frmOgrenciDevamsizlikIsleme"), this));
+    if (auto* d = qobject_cast<QDialog*>(pencere.get()))
+        d->exec();
+    pencere.reset();
+    if (!m_numara->text().trimmed().isEmpty())
+        numaradanYukle();
+}
+
 void ogrenci_bilgi_kayit::Cikis()
 {
     VeritabaniKapat();
