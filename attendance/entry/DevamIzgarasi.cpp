@@ -5,7 +5,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 
 namespace nuvri {
 
@@ -48,8 +53,54 @@ grid::SpreadGrid* DevamOgrenciIzgarasi(QWidget* ust, const QStringList& onBaslik
         izgara->setColWidth(c, genislikler.at(c - 1));
     const int ilkGun = static_cast<int>(onBasliklar.size()) + 1;
     for (int c = ilkGun; c < ilkGun + kDevamGunSayisi; ++c)
-        izgara->setColWidth(c, 2.2);
+        izgara->setColWidth(c, 2);
+    // Forty columns must fit beside each other: a heading may take two lines.
+    QHeaderView* baslik = izgara->table()->horizontalHeader();
+    baslik->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    baslik->setFixedHeight(2 * baslik->fontMetrics().lineSpacing() + 8);
+    // The day numbers fit their narrow columns; the other headings may need more room.
+    BasliklariSigdir(*izgara, true, 1, ilkGun - 1);
+    BasliklariSigdir(*izgara, true, ilkGun + kDevamGunSayisi);
     return izgara;
+}
+
+void BasliklariSigdir(grid::SpreadGrid& izgara, bool kelimeKelime, int ilk, int son)
+{
+    // The headings are drawn in bold.
+    QFont yazi = izgara.table()->horizontalHeader()->font();
+    yazi.setBold(true);
+    const QFontMetrics baslik(yazi);
+    const int karakter = std::max(1, izgara.table()->fontMetrics().averageCharWidth());
+    for (int c = ilk; c <= (son < 0 ? izgara.maxCols() : son); ++c) {
+        if (izgara.isColHidden(c))
+            continue;
+        // Two lines hold a wrapped heading when each holds about half of it.
+        const QString metin = izgara.text(0, c);
+        int piksel = baslik.horizontalAdvance(metin) / (kelimeKelime ? 2 : 1) + 20;
+        if (kelimeKelime)
+            for (const QString& kelime : metin.split(u' '))
+                piksel = std::max(piksel, baslik.horizontalAdvance(kelime) + 10);
+        const double gereken = double(piksel - 8) / karakter;
+        if (izgara.colWidth(c) < gereken)
+            izgara.setColWidth(c, gereken);
+    }
+}
+
+void IzgaraGenisliginiSabitle(grid::SpreadGrid& izgara)
+{
+    const QTableWidget* t = izgara.table();
+    izgara.setMinimumWidth(t->horizontalHeader()->length() + t->verticalHeader()->sizeHint().width() +
+                           2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width() + 4);
+}
+
+void PencereBoyutu(QWidget* pencere, int genislik, int yukseklik)
+{
+    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
+        const QRect alan = ekran->availableGeometry();
+        genislik = std::min(genislik, alan.width());
+        yukseklik = std::min(yukseklik, alan.height());
+    }
+    pencere->resize(genislik, yukseklik);
 }
 
 QLabel* DonemEtiketi(QWidget* ust, const QString& ad)

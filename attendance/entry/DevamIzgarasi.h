@@ -25,9 +25,17 @@ void GunSutunlariniHazirla(grid::SpreadGrid& izgara, int ilkSutun, grid::SpreadG
 
 // The student grid of an entry window ("sprOgrenci"): the columns before the day columns with
 // their widths in characters, the 31 narrow day columns, the columns after them; no row yet,
-// light colours, the number column sorting by value.
+// light colours, headings on up to two lines, the number column sorting by value.
 grid::SpreadGrid* DevamOgrenciIzgarasi(QWidget* ust, const QStringList& onBasliklar, const QList<double>& genislikler,
                                        const QStringList& arkaBasliklar, int noSutunu);
+// Widens every shown column of columns `ilk` to `son` (-1: the last) whose heading would not
+// fit (never narrows one); with `kelimeKelime` the headings wrap onto two lines.
+void BasliklariSigdir(grid::SpreadGrid& izgara, bool kelimeKelime = false, int ilk = 1, int son = -1);
+// Makes the grid at least as wide as its columns.
+void IzgaraGenisliginiSabitle(grid::SpreadGrid& izgara);
+// Resizes the window, no larger than the screen's free area.
+void PencereBoyutu(QWidget* pencere, int genislik, int yukseklik);
+
 // The bold label of the working month or period (LBL_YIL_AY, LBL_CALISMA_ARALIGI).
 QLabel* DonemEtiketi(QWidget* ust, const QString& ad);
 

@@ -55,7 +55,7 @@ DevamsizlikGirisi::DevamsizlikGirisi(QWidget* parent) : QDialog(parent)
     arayuzuKur();
     baglantilariKur();
     EnterOdaktakiDugmeyeBasar(this);
-    resize(1300, 800);
+    PencereBoyutu(this, 1440, 820);
 }
 
 DevamsizlikGirisi::~DevamsizlikGirisi() = default;
@@ -69,7 +69,7 @@ void DevamsizlikGirisi::arayuzuKur()
     m_anaCerceve = new QGroupBox(this);
     m_anaCerceve->setObjectName(QStringLiteral("Fra_AnaForm"));
     m_sekmeler = HarfSekmeleri(m_anaCerceve, OgretmenSekmeleri());
-    QPushButton* aySec = DugmeOlustur(m_anaCerceve, QStringLiteral("AY SEÇ"), QStringLiteral("cmdAySec"));
+    m_aySec = DugmeOlustur(this, QStringLiteral("AY SEÇ"), QStringLiteral("cmdAySec"));
 
     m_ogretmenler = ListeIzgarasi(m_anaCerceve, QStringLiteral("sprOgretmen"),
                                   {QStringLiteral("Öğretmen Adı"), QStringLiteral("Öğretmen Soyadı"),
@@ -79,11 +79,13 @@ void DevamsizlikGirisi::arayuzuKur()
     m_ogretmenler->setColWidth(3, 6);
     m_isletmeler = ListeIzgarasi(m_anaCerceve, QStringLiteral("sprIsletme"),
                                  {QStringLiteral("İşletme Adı"), QStringLiteral("Öğr Say")});
-    m_isletmeler->setColWidth(1, 34);
+    m_isletmeler->setColWidth(1, 28);
     m_isletmeler->setColWidth(2, 6);
     for (grid::SpreadGrid* g : {m_ogretmenler, m_isletmeler}) {
         g->setRowMode(true);
         g->setMinimumHeight(150);
+        BasliklariSigdir(*g);
+        IzgaraGenisliginiSabitle(*g);
     }
 
     auto* secenekler = new QGroupBox(m_anaCerceve);
@@ -120,7 +122,7 @@ void DevamsizlikGirisi::arayuzuKur()
         {QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"), QStringLiteral("Sınıfı"),
          QStringLiteral("İşletme Günleri"), QStringLiteral("İşlt Dvm Geldi"), QStringLiteral("Dv"), QStringLiteral("İz"),
          QStringLiteral("Rp"), QStringLiteral("Tp Dv"), QStringLiteral("SGK Gün")},
-        {8, 20, 6, 12, 5, 3, 3, 3, 4, 4},
+        {8, 19, 6, 12, 5, 3, 3, 3, 4, 4},
         {QStringLiteral("Öğrenci Adı"), QStringLiteral("Öğrenci Soyadı"), QStringLiteral("TC Kimlik No"),
          QStringLiteral("Sürekli Devamsız"), QStringLiteral("İşletme Günleri Deseni")},
         NoSutunu);
@@ -130,8 +132,7 @@ void DevamsizlikGirisi::arayuzuKur()
     m_ogrenciler->setMinimumHeight(260);
 
     auto* ana = new QGridLayout(m_anaCerceve);
-    ana->addWidget(m_sekmeler, 0, 0, 1, 4);
-    ana->addWidget(aySec, 0, 4);
+    ana->addWidget(m_sekmeler, 0, 0, 1, 5);
     ana->addWidget(m_ogretmenler, 1, 0);
     ana->addWidget(m_isletmeler, 1, 1);
     ana->addWidget(secenekler, 1, 2);
@@ -147,6 +148,7 @@ void DevamsizlikGirisi::arayuzuKur()
     ust->addSpacing(20);
     ust->addWidget(m_calismaAraligi);
     ust->addStretch();
+    ust->addWidget(m_aySec);
     ust->addWidget(cikis);
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);
@@ -178,6 +180,7 @@ QWidget* DevamsizlikGirisi::detayCercevesiniKur()
     for (int c2 = kDetayIlkGun; c2 <= kDevamGunSayisi + 1; ++c2)
         m_detay->setColWidth(c2, 2.2);
     m_detay->setColumnType(1, grid::CellType::Static);
+    m_detay->setText(0, 1, QStringLiteral(" "));
     const QStringList satirlar{QStringLiteral("İŞLETME"), QStringLiteral("OKUL"), QStringLiteral("TOPLAM")};
     for (int r = 1; r <= 3; ++r)
         m_detay->setText(r, 1, satirlar.at(r - 1));
@@ -433,6 +436,7 @@ void DevamsizlikGirisi::DetayiAc(int satir)
         return;
     m_detaySatiri = satir;
     m_anaCerceve->setEnabled(false);
+    m_aySec->setEnabled(false);
     m_detayNo->setText(o->numara);
     m_detayAdi->setText(o->adi);
     m_detaySoyadi->setText(o->soyadi);
@@ -507,6 +511,7 @@ void DevamsizlikGirisi::DetayiKapat()
 {
     m_detayCercevesi->hide();
     m_anaCerceve->setEnabled(true);
+    m_aySec->setEnabled(true);
     ui::BusyCursor bekle;
     ogrenciSatiriniYenile(m_detaySatiri);
 }
@@ -522,6 +527,7 @@ void DevamsizlikGirisi::reject()
     if (m_detayCercevesi->isVisible()) {
         m_detayCercevesi->hide();
         m_anaCerceve->setEnabled(true);
+        m_aySec->setEnabled(true);
     }
     VeritabaniKapat();
     m_yuklendi = false;

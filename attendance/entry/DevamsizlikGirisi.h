@@ -89,6 +89,7 @@ private:
     QRadioButton* m_okulGirisi = nullptr;
     QLabel* m_yilAy = nullptr;
     QLabel* m_calismaAraligi = nullptr;
+    QPushButton* m_aySec = nullptr;
     QGroupBox* m_anaCerceve = nullptr;
     QGroupBox* m_detayCercevesi = nullptr;
     grid::SpreadGrid* m_detay = nullptr;

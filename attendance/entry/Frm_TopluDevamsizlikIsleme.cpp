@@ -57,7 +57,7 @@ Frm_TopluDevamsizlikIsleme::Frm_TopluDevamsizlikIsleme(QWidget* parent) : QDialo
     arayuzuKur();
     baglantilariKur();
     EnterOdaktakiDugmeyeBasar(this);
-    resize(1320, 780);
+    PencereBoyutu(this, 1460, 800);
 }
 
 Frm_TopluDevamsizlikIsleme::~Frm_TopluDevamsizlikIsleme() = default;
@@ -79,7 +79,7 @@ void Frm_TopluDevamsizlikIsleme::arayuzuKur()
     m_siniflar->setColumnType(2, grid::CellType::Static);
     m_siniflar->setColWidth(1, 3);
     m_siniflar->setColWidth(2, 12);
-    m_siniflar->setFixedWidth(180);
+    m_siniflar->setFixedSize(170, 190);
     auto* sinifDugmeleri = new QHBoxLayout;
     std::tie(m_sinifSec, m_sinifBirak) =
         isaretDugmeleri(this, QStringLiteral("picSelect1"), QStringLiteral("picDeselect1"), sinifDugmeleri);
@@ -105,6 +105,7 @@ void Frm_TopluDevamsizlikIsleme::arayuzuKur()
     p->addWidget(new QLabel(QStringLiteral(" Bitiş Gün"), parametreler), 1, 2);
     p->addWidget(m_bitis, 1, 3);
     p->addWidget(aktar, 2, 0, 1, 4);
+    parametreler->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     QPushButton* goster = DugmeOlustur(this, QStringLiteral("ÖĞRENCİLERİ GÖSTER"), QStringLiteral("CMD_Goster"));
     QPushButton* kaydet = DugmeOlustur(this, QStringLiteral("SEÇİLİ ÖĞRENCİLERİ KAYDET"), QStringLiteral("CMD_Kaydet"));
@@ -129,7 +130,7 @@ void Frm_TopluDevamsizlikIsleme::arayuzuKur()
         {QStringLiteral("."), QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"), QStringLiteral("Sınıfı"),
          QStringLiteral("İşletme Günleri"), QStringLiteral("Dv"), QStringLiteral("İz"), QStringLiteral("Rp"),
          QStringLiteral("Tp Dv"), QStringLiteral("SGK Gün")},
-        {3, 8, 20, 6, 12, 3, 3, 3, 4, 4},
+        {3, 8, 19, 6, 12, 3, 3, 3, 4, 4},
         {QStringLiteral("Öğrenci Adı"), QStringLiteral("Öğrenci Soyadı"), QStringLiteral("İşletme"),
          QStringLiteral("Öğretmen"), QStringLiteral("IsletmeGunleriOgrenci"), QStringLiteral("Sürekli Devamsız"),
          QStringLiteral("TC Kimlik No")},
@@ -154,24 +155,21 @@ void Frm_TopluDevamsizlikIsleme::arayuzuKur()
     ust->addStretch();
     ust->addWidget(aySec);
     ust->addWidget(cikis);
-    auto* sol = new QVBoxLayout;
-    sol->addLayout(sinifDugmeleri);
-    sol->addWidget(m_siniflar, 1);
-    auto* ustSag = new QHBoxLayout;
-    ustSag->addWidget(parametreler);
-    ustSag->addLayout(komutlar);
-    ustSag->addWidget(dikkat, 1);
-    ustSag->addWidget(lejant);
-    auto* sag = new QVBoxLayout;
-    sag->addLayout(ustSag);
-    sag->addLayout(ogrenciDugmeleri);
-    sag->addWidget(m_ogrenciler, 1);
-    auto* orta = new QHBoxLayout;
-    orta->addLayout(sol);
-    orta->addLayout(sag, 1);
+    // The classes beside the parameters, so that the student grid has the window's width.
+    auto* siniflar = new QVBoxLayout;
+    siniflar->addLayout(sinifDugmeleri);
+    siniflar->addWidget(m_siniflar, 1);
+    auto* secim = new QHBoxLayout;
+    secim->addLayout(siniflar);
+    secim->addWidget(parametreler, 0, Qt::AlignTop);
+    secim->addLayout(komutlar);
+    secim->addWidget(dikkat, 1, Qt::AlignTop);
+    secim->addWidget(lejant);
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);
-    duzen->addLayout(orta, 1);
+    duzen->addLayout(secim);
+    duzen->addLayout(ogrenciDugmeleri);
+    duzen->addWidget(m_ogrenciler, 1);
 }
 
 void Frm_TopluDevamsizlikIsleme::baglantilariKur()
@@ -370,7 +368,7 @@ void Frm_TopluDevamsizlikIsleme::SeciliOgrencileriKaydet()
         return;
     ui::BusyCursor bekle;
     for (int c = SgkSutunu; c <= SgkGunSutunu; ++c)
-        m_ogrenciler->setCellForeColor(-1, c, QColor());
+        m_ogrenciler->setCellForeColor(-1, c, palette().color(QPalette::Text));
     SGKAyarlariniOku(QString());
     QHash<QString, SgkAyToplamlari> yenilenmis;
     QStringList hatalar;

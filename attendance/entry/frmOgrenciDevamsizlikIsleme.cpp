@@ -42,7 +42,7 @@ frmOgrenciDevamsizlikIsleme::frmOgrenciDevamsizlikIsleme(QWidget* parent) : QDia
     setWindowTitle(QStringLiteral("Öğrenci Devamsızlıkları İşleme"));
     arayuzuKur();
     EnterOdaktakiDugmeyeBasar(this);
-    resize(1060, 860);
+    PencereBoyutu(this, 1180, 880);
 }
 
 frmOgrenciDevamsizlikIsleme::~frmOgrenciDevamsizlikIsleme() = default;
@@ -83,14 +83,16 @@ void frmOgrenciDevamsizlikIsleme::arayuzuKur()
         m_izgara->setColumnType(c, grid::CellType::Static);
         m_izgara->setLocked(-1, c, true);
     }
-    m_izgara->setColWidth(AySutunu, 12);
-    m_izgara->setColWidth(TurSutunu, 7);
+    m_izgara->setColWidth(AySutunu, 14);
+    m_izgara->setColWidth(TurSutunu, 9);
     for (int c = IlkGunSutunu; c <= SonGunSutunu; ++c)
         m_izgara->setColWidth(c, 2.2);
     m_izgara->setColWidth(TopDevSutunu, 5);
     m_izgara->setColWidth(AyTopSutunu, 5);
     for (int c = AyKoduSutunu; c <= KilitKoduSutunu; ++c)
         m_izgara->setColHidden(c, true);
+    BasliklariSigdir(*m_izgara, false, TopDevSutunu, AyTopSutunu);
+    m_izgara->setRowHeight(-1, m_izgara->fontMetrics().height() + 8);
 
     m_kayit = DugmeOlustur(this, QStringLiteral("&Kaydet"), QStringLiteral("cmdKayit"));
     QPushButton* cikis = DugmeOlustur(this, QStringLiteral("Çıkış"), QStringLiteral("cmdCikis"));
@@ -225,7 +227,7 @@ void frmOgrenciDevamsizlikIsleme::KodlariYukle()
             m_izgara->setText(r + 1, c, a.okul[gun]);
             for (int satir : {r, r + 1}) {
                 m_izgara->setLocked(satir, c, kapali);
-                m_izgara->setCellBackColor(satir, c, kapali ? GunRengiRenk(GunRengi::Gri) : QColor());
+                m_izgara->setCellBackColor(satir, c, GunRengiRenk(kapali ? GunRengi::Gri : GunRengi::Pencere));
             }
         }
         const int isletme = TekOgrenciDevamSayisi(a.isletme);
