@@ -115,9 +115,48 @@ void GunHucreleriniYaz(grid::SpreadGrid& izgara, int satir, int ilkSutun, const 
 {
     for (int i = 1; i <= kDevamGunSayisi; ++i) {
         const int sutun = ilkSutun + i - 1;
-        izgara.setText(satir, sutun, hucreler.kodlar[i]);
-        izgara.setCellBackColor(satir, sutun, GunRengiRenk(hucreler.renkler[i]));
+        HucreMetni(izgara, satir, sutun, hucreler.kodlar[i]);
+        HucreRengi(izgara, satir, sutun, GunRengiRenk(hucreler.renkler[i]));
     }
+}
+
+IzgaraDolumu::IzgaraDolumu(grid::SpreadGrid& izgara)
+    : m_izgara(izgara), m_onceki(izgara.table()->model()->signalsBlocked())
+{
+    // The view learns of the cells at once afterwards, not one signal per cell.
+    m_izgara.table()->model()->blockSignals(true);
+}
+
+IzgaraDolumu::~IzgaraDolumu()
+{
+    m_izgara.table()->model()->blockSignals(m_onceki);
+    m_izgara.table()->viewport()->update();
+}
+
+void HucreMetni(grid::SpreadGrid& izgara, int satir, int sutun, const QString& metin)
+{
+    if (izgara.text(satir, sutun) != metin)
+        izgara.setText(satir, sutun, metin);
+}
+
+void HucreRengi(grid::SpreadGrid& izgara, int satir, int sutun, const QColor& renk)
+{
+    if (izgara.cellBackColor(satir, sutun) != renk)
+        izgara.setCellBackColor(satir, sutun, renk);
+}
+
+void HucreYaziRengi(grid::SpreadGrid& izgara, int satir, int sutun, const QColor& renk)
+{
+    const QColor simdiki = izgara.cellForeColor(satir, sutun);
+    // An unset colour is the grid's own text colour.
+    if (simdiki != renk && (simdiki.isValid() || renk != izgara.palette().color(QPalette::Text)))
+        izgara.setCellForeColor(satir, sutun, renk);
+}
+
+void HucreKilidi(grid::SpreadGrid& izgara, int satir, int sutun, bool kilitli)
+{
+    if (izgara.isLocked(satir, sutun) != kilitli)
+        izgara.setLocked(satir, sutun, kilitli);
 }
 
 GunMetinleri GunKodlariniOku(const grid::SpreadGrid& izgara, int satir, int ilkSutun)
@@ -143,12 +182,13 @@ QString BosSifir(int sayi)
 
 void SgkToplamlariniYaz(grid::SpreadGrid& izgara, int satir, int ilkSutun, const SgkAyToplamlari& t)
 {
-    izgara.setText(satir, ilkSutun, BosSifir(t.devamsizlik));
-    izgara.setText(satir, ilkSutun + 1, BosSifir(t.izin));
-    izgara.setText(satir, ilkSutun + 2, BosSifir(t.rapor));
-    izgara.setText(satir, ilkSutun + 3, QString::number(t.eksikGun));
-    izgara.setText(satir, ilkSutun + 4, QString::number(t.sgkGunu));
-    izgara.setCellNote(satir, ilkSutun + 4, t.neden);
+    HucreMetni(izgara, satir, ilkSutun, BosSifir(t.devamsizlik));
+    HucreMetni(izgara, satir, ilkSutun + 1, BosSifir(t.izin));
+    HucreMetni(izgara, satir, ilkSutun + 2, BosSifir(t.rapor));
+    HucreMetni(izgara, satir, ilkSutun + 3, QString::number(t.eksikGun));
+    HucreMetni(izgara, satir, ilkSutun + 4, QString::number(t.sgkGunu));
+    if (izgara.cellNote(satir, ilkSutun + 4) != t.neden)
+        izgara.setCellNote(satir, ilkSutun + 4, t.neden);
 }
 
 QComboBox* KodListesi(QWidget* ust, DevamKodKumesi kume)

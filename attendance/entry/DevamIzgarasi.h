@@ -39,9 +39,29 @@ void PencereBoyutu(QWidget* pencere, int genislik, int yukseklik);
 // The bold label of the working month or period (LBL_YIL_AY, LBL_CALISMA_ARALIGI).
 QLabel* DonemEtiketi(QWidget* ust, const QString& ad);
 
-// A row's 31 day cells: the codes with their background colours (grey cells keep the column's
-// grey).
+// A row's 31 day cells: the codes with their background colours.
 void GunHucreleriniYaz(grid::SpreadGrid& izgara, int satir, int ilkSutun, const DonemHucreleri& hucreler);
+
+// While it lives, the grid's cells change without telling the view cell by cell: a list is
+// filled, then shown once. Rows are added before, not while it lives.
+class IzgaraDolumu {
+public:
+    explicit IzgaraDolumu(grid::SpreadGrid& izgara);
+    ~IzgaraDolumu();
+    IzgaraDolumu(const IzgaraDolumu&) = delete;
+    IzgaraDolumu& operator=(const IzgaraDolumu&) = delete;
+
+private:
+    grid::SpreadGrid& m_izgara;
+    bool m_onceki;
+};
+
+// A cell's text, background, text colour and lock, each written only when it changes: a list
+// of hundreds of rows is filled without a signal for every cell that stays as it is.
+void HucreMetni(grid::SpreadGrid& izgara, int satir, int sutun, const QString& metin);
+void HucreRengi(grid::SpreadGrid& izgara, int satir, int sutun, const QColor& renk);
+void HucreYaziRengi(grid::SpreadGrid& izgara, int satir, int sutun, const QColor& renk);
+void HucreKilidi(grid::SpreadGrid& izgara, int satir, int sutun, bool kilitli);
 // The codes of a row's day cells, trimmed, and the colours of their backgrounds.
 GunMetinleri GunKodlariniOku(const grid::SpreadGrid& izgara, int satir, int ilkSutun);
 GunRenkleri GunRenkleriniOku(const grid::SpreadGrid& izgara, int satir, int ilkSutun);

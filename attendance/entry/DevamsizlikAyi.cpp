@@ -22,13 +22,13 @@ QString gunDizisi(const QVariant& deger)
 // One letter in capitals, or a blank.
 QChar gunHarfi(const QString& kod)
 {
-    const QString m = TurkceBuyukHarf(kod.trimmed());
+    const QString m = KodHarfi(kod);
     return m.isEmpty() ? QChar(u' ') : m.at(0);
 }
 
 QString harfMetni(QChar c)
 {
-    return TurkceBuyukHarf(QString(c).trimmed());
+    return KodHarfi(QString(c));
 }
 
 struct AyAnahtari {
@@ -77,7 +77,7 @@ void AySatiriniYaz(int aySirasi, const QString& anahtarNo, const QString& adi, c
     const AyAnahtari a = ayAnahtari(aySirasi);
     db::Database& db = ogrenciDb();
     const QVariant bayrak = geldi ? QVariant(*geldi ? QStringLiteral("E") : QStringLiteral("H")) : QVariant();
-    db::Transaction islem(db);
+    // One statement changes the row; only when it found none is one added.
     const int degisen = db.execute(
         QStringLiteral("UPDATE Ogrenci_Devamsizlik SET d_isletme_devamsizlik = ?1, d_okul_devamsizlik = ?2, "
                        "D_toplam_devamsizlik = ?3, D_Devamsizlik_Geldimi = coalesce(?4, D_Devamsizlik_Geldimi) "
@@ -89,43 +89,116 @@ void AySatiriniYaz(int aySirasi, const QString& anahtarNo, const QString& adi, c
                                   "D_Devamsizlik_Geldimi) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"),
                    {a.yil, a.ay, AyAdi(a.aySayi), anahtarNo, adi.trimmed(), soyadi.trimmed(), isletme, okul, toplam,
                     bayrak});
-    islem.commit();
 }
 
 void DevamsizlikAyiYaz(const DonemParcasi& parca, const QString& anahtarNo, const QString& adi,
                        const QString& soyadi, const DonemKodlari& kodlar, std::optional<bool> geldi)
 {
+    // The positions of a segment are consecutive days of its month (gGunSirasi), so the write
+    // replaces one run of days [ilkGun, sonGun] of each string and keeps the others.
     const AyAnahtari a = ayAnahtari(parca.aySirasi);
-    DevamsizlikAyKaydi k = DevamsizlikAyiOku(parca.aySirasi, anahtarNo);
     const KurumAyarlari& ayarlar = kurumAyarlari();
+    int ilkGun = 0;
+    int sonGun = 0;
+    QString isletme;
+    QString okul;
+    QString toplam;
+    for (QString* dizi : {&isletme, &okul, &toplam})
+        dizi->reserve(kDevamGunSayisi);
     for (int i = std::max(parca.ilk, 1); i <= std::min(parca.son, kDevamGunSayisi); ++i) {
         const int gun = ayarlar.gGunSirasi[i];
-        if (!QDate(a.yilSayi, a.aySayi, gun).isValid())
+        if (!QDate(a.yilSayi, a.aySayi, gun).isValid() || (sonGun > 0 && gun != sonGun + 1))
             continue;
-        k.isletme[gun - 1] = gunHarfi(kodlar[i].isletme);
-        k.okul[gun - 1] = gunHarfi(kodlar[i].okul);
-        k.toplam[gun - 1] = gunHarfi(kodlar[i].toplam);
+        if (ilkGun == 0)
+            ilkGun = gun;
+        sonGun = gun;
+        isletme += gunHarfi(kodlar[i].isletme);
+        okul += gunHarfi(kodlar[i].okul);
+        toplam += gunHarfi(kodlar[i].toplam);
     }
-    AySatiriniYaz(parca.aySirasi, anahtarNo, adi, soyadi, k.isletme, k.okul, k.toplam, geldi);
+    if (ilkGun == 0) {
+        ilkGun = 1; // no day to write: the row is still made and the flag set
+        sonGun = 0;
+    }
+    const QString bos(kDevamGunSayisi, u' ');
+    const QVariant bayrak = geldi ? QVariant(*geldi ? QStringLiteral("E") : QStringLiteral("H")) : QVariant();
+    // substr(x || blanks, 1, 31): a stored string as its 31 days. Built once: the statement
+    // is prepared once for the run.
+    static const QString kGuncelle = [] {
+        const auto parcala = [](const QString& sutun, int n) {
+            const QString gunler = QStringLiteral("substr(coalesce(%1, '') || ?1, 1, 31)").arg(sutun);
+            return QStringLiteral("%1 = substr(%2, 1, ?2 - 1) || ?%3 || substr(%2, ?4 + 1)").arg(sutun, gunler).arg(n);
+        };
+        return QStringLiteral("UPDATE Ogrenci_Devamsizlik SET ") + parcala(QStringLiteral("d_isletme_devamsizlik"), 5) +
+               QStringLiteral(", ") + parcala(QStringLiteral("d_okul_devamsizlik"), 6) + QStringLiteral(", ") +
+               parcala(QStringLiteral("D_toplam_devamsizlik"), 7) +
+               QStringLiteral(", D_Devamsizlik_Geldimi = coalesce(?3, D_Devamsizlik_Geldimi) "
+                              "WHERE D_Yil = ?8 AND D_Ay_Kod = ?9 AND D_OgrNo = ?10");
+    }();
+    const int degisen = ogrenciDb().execute(kGuncelle, {bos, ilkGun, bayrak, sonGun, isletme, okul, toplam, a.yil,
+                                                        a.ay, anahtarNo});
+    if (degisen > 0)
+        return;
+    const auto yeni = [&](const QString& gunler) {
+        return bos.left(ilkGun - 1) + gunler + bos.mid(sonGun);
+    };
+    AySatiriniYaz(parca.aySirasi, anahtarNo, adi, soyadi, yeni(isletme), yeni(okul), yeni(toplam), geldi);
 }
 
 DonemKaydi DonemiOku(const QString& anahtarNo)
 {
-    DonemKaydi d;
-    const DonemGunleri gunler = DonemGunleriniHazirla();
+    return DonemiOku(anahtarNo, DonemGunleriniHazirla());
+}
+
+DonemKaydi DonemiOku(const QString& anahtarNo, const DonemGunleri& gunler)
+{
+    return DonemleriOku({anahtarNo}, gunler).value(anahtarNo);
+}
+
+QHash<QString, DonemKaydi> DonemleriOku(const QStringList& anahtarNolar, const DonemGunleri& gunler)
+{
+    QHash<QString, DonemKaydi> donemler;
+    for (const QString& no : anahtarNolar)
+        donemler.insert(no, DonemKaydi{});
     const int calismaSirasi = oturum().gIslemAySirasi;
+    // One query per month row and a few hundred students, not one per student.
+    constexpr int kParca = 500;
     for (const DonemParcasi& p : DonemParcalari()) {
-        const DevamsizlikAyKaydi k = DevamsizlikAyiOku(p.aySirasi, anahtarNo);
-        if (p.aySirasi == calismaSirasi)
-            d.geldi = k.geldimi == u"E";
-        for (int i = p.ilk; i <= p.son; ++i) {
-            if (!gunler[i].tarih.isValid())
-                continue;
-            const int gun = gunler[i].gunNo - 1;
-            d.gunler[i] = {harfMetni(k.isletme.at(gun)), harfMetni(k.okul.at(gun)), harfMetni(k.toplam.at(gun))};
+        const AyAnahtari a = ayAnahtari(p.aySirasi);
+        for (qsizetype bas = 0; bas < anahtarNolar.size(); bas += kParca) {
+            const QStringList grup = anahtarNolar.mid(bas, kParca);
+            QVariantList parametreler{a.yil, a.ay};
+            QStringList yerler;
+            for (const QString& no : grup) {
+                parametreler << no;
+                yerler << QStringLiteral("?");
+            }
+            const std::vector<QVariantList> satirlar = ogrenciDb().rows(
+                QStringLiteral("SELECT D_OgrNo, d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik, "
+                               "D_Devamsizlik_Geldimi FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ? "
+                               "AND D_OgrNo IN (")
+                    + yerler.join(u',') + u')',
+                parametreler);
+            for (const QVariantList& s : satirlar) {
+                const auto bulunan = donemler.find(s.at(0).toString());
+                if (bulunan == donemler.end())
+                    continue;
+                DonemKaydi& d = *bulunan;
+                const QString isletme = gunDizisi(s.at(1));
+                const QString okul = gunDizisi(s.at(2));
+                const QString toplam = gunDizisi(s.at(3));
+                if (p.aySirasi == calismaSirasi)
+                    d.geldi = NullTrim(s.at(4)) == u"E";
+                for (int i = p.ilk; i <= p.son; ++i) {
+                    if (!gunler[i].tarih.isValid())
+                        continue;
+                    const int gun = gunler[i].gunNo - 1;
+                    d.gunler[i] = {harfMetni(isletme.at(gun)), harfMetni(okul.at(gun)), harfMetni(toplam.at(gun))};
+                }
+            }
         }
     }
-    return d;
+    return donemler;
 }
 
 void DonemiYaz(const QString& anahtarNo, const QString& adi, const QString& soyadi,
@@ -144,7 +217,7 @@ DonemKodlari IzgaraKodlari(const std::array<QString, kDevamGunSayisi + 1>& kodla
 {
     DonemKodlari sonuc;
     for (int i = 1; i <= kDevamGunSayisi; ++i) {
-        const QString kod = TurkceBuyukHarf(kodlar[i].trimmed());
+        const QString kod = KodHarfi(kodlar[i]);
         if (renkler[i] == GunRengi::Isletme)
             sonuc[i] = {kod, QString(), kod};
         else

@@ -11,7 +11,9 @@
 
 #include "attendance/entry/DevamsizlikKurallari.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -60,6 +62,11 @@ struct DonemKaydi {
     bool geldi = false; // the working month's D_Devamsizlik_Geldimi is "E"
 };
 DonemKaydi DonemiOku(const QString& anahtarNo);
+// The same with the period's positions already prepared (DonemGunleriniHazirla).
+DonemKaydi DonemiOku(const QString& anahtarNo, const DonemGunleri& gunler);
+// The periods of many students at once, by padded number (a student without rows gets an
+// empty period).
+QHash<QString, DonemKaydi> DonemleriOku(const QStringList& anahtarNolar, const DonemGunleri& gunler);
 
 // Writes the period: every segment of DonemParcalari, the previous month first, in one
 // transaction; the arrival flag (when given) goes with the working month's row only.

@@ -127,8 +127,12 @@ void DevamsizlikGirisi::arayuzuKur()
          QStringLiteral("Sürekli Devamsız"), QStringLiteral("İşletme Günleri Deseni")},
         NoSutunu);
     m_ogrenciler->setColumnType(GeldiSutunu, grid::CellType::Check);
-    for (int c = AdiSutunu; c <= DesenSutunu; ++c)
+    for (int c = NoSutunu; c < IlkGunSutunu; ++c)
+        m_ogrenciler->setLocked(-1, c, c != GeldiSutunu);
+    for (int c = AdiSutunu; c <= DesenSutunu; ++c) {
+        m_ogrenciler->setLocked(-1, c, true);
         m_ogrenciler->setColHidden(c, true);
+    }
     m_ogrenciler->setMinimumHeight(260);
 
     auto* ana = new QGridLayout(m_anaCerceve);
@@ -273,6 +277,7 @@ GirisTuru DevamsizlikGirisi::girisTuru() const
 
 void DevamsizlikGirisi::gunSutunlariniHazirla()
 {
+    m_gunler = DonemGunleriniHazirla();
     GunSutunlariniHazirla(*m_ogrenciler, IlkGunSutunu, m_detay, kDetayIlkGun, m_yilAy, m_calismaAraligi);
 }
 
@@ -351,6 +356,16 @@ void DevamsizlikGirisi::OgrencileriGoster()
         return;
     }
     m_ogrenciler->setMaxRows(static_cast<int>(m_satirlar.size()));
+    std::vector<OgretmenSatirSonucu> sonuclar;
+    try {
+        sonuclar = OgretmenSatirlariniYenile(m_satirlar, girisTuru(), oturum().gYazmaHakki, m_gunler);
+    } catch (const db::Error& e) {
+        GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("OgrencileriGoster"), true);
+        m_satirlar.clear();
+        m_ogrenciler->setMaxRows(0);
+        return;
+    }
+    const IzgaraDolumu dolum(*m_ogrenciler);
     for (int r = 1; r <= static_cast<int>(m_satirlar.size()); ++r) {
         const DevamOgrencisi& o = m_satirlar[r - 1];
         m_ogrenciler->setText(r, NoSutunu, o.numara);
@@ -362,7 +377,7 @@ void DevamsizlikGirisi::OgrencileriGoster()
         m_ogrenciler->setText(r, TcSutunu, o.tcKimlikNo);
         m_ogrenciler->setText(r, SurekliSutunu, QString::number(o.surekliDevamsiz));
         m_ogrenciler->setText(r, DesenSutunu, o.isletmeGunDeseni);
-        ogrenciSatiriniYenile(r);
+        satiriGoster(r, sonuclar[static_cast<std::size_t>(r - 1)]);
     }
 }
 
@@ -371,32 +386,30 @@ void DevamsizlikGirisi::ogrenciSatiriniYenile(int satir)
     const DevamOgrencisi* o = satirOgrencisi(satir);
     if (!o)
         return;
-    OgretmenSatirSonucu s;
     try {
-        s = OgretmenSatiriniYenile(*o, girisTuru(), oturum().gYazmaHakki);
+        satiriGoster(satir, OgretmenSatiriniYenile(*o, girisTuru(), oturum().gYazmaHakki, m_gunler));
     } catch (const db::Error& e) {
         GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("OgrenciSatiriniYenile"), true);
-        return;
     }
+}
+
+void DevamsizlikGirisi::satiriGoster(int satir, const OgretmenSatirSonucu& s)
+{
     grid::SpreadGrid& g = *m_ogrenciler;
     SgkToplamlariniYaz(g, satir, SgkSutunu, s.sgk);
-    g.setChecked(satir, GeldiSutunu, s.gorunum.geldi);
+    if (g.isChecked(satir, GeldiSutunu) != s.gorunum.geldi)
+        g.setChecked(satir, GeldiSutunu, s.gorunum.geldi);
     GunHucreleriniYaz(g, satir, IlkGunSutunu, s.gorunum.hucreler);
     const QColor normal = palette().color(QPalette::Text);
-    for (int c = 1; c <= g.maxCols(); ++c)
-        g.setCellForeColor(satir, c, normal);
     for (int i = 1; i <= kDevamGunSayisi; ++i) {
         const int c = IlkGunSutunu + i - 1;
-        g.setLocked(satir, c, s.gorunum.kilitli[i]);
-        if (s.gorunum.hataliGun[i])
-            g.setCellForeColor(satir, c, HataliKodRengi());
+        HucreKilidi(g, satir, c, s.gorunum.kilitli[i]);
+        HucreYaziRengi(g, satir, c, s.gorunum.hataliGun[i] ? HataliKodRengi() : normal);
     }
-    for (int c = NoSutunu; c < IlkGunSutunu; ++c)
-        g.setLocked(satir, c, c != GeldiSutunu);
-    g.setLocked(satir, GeldiSutunu, s.gorunum.satirKilitli);
-    if (s.gorunum.hatali)
-        for (int c = NoSutunu; c <= GunleriSutunu; ++c)
-            g.setCellForeColor(satir, c, HataliKodRengi());
+    // The number, names, class, days and totals are never typed into (locked by column).
+    HucreKilidi(g, satir, GeldiSutunu, s.gorunum.satirKilitli);
+    for (int c = NoSutunu; c <= GunleriSutunu; ++c)
+        HucreYaziRengi(g, satir, c, s.gorunum.hatali ? HataliKodRengi() : normal);
 }
 
 void DevamsizlikGirisi::ogrenciSatiriniKaydet(int satir)

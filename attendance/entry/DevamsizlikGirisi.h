@@ -78,6 +78,7 @@ private:
     void baglantilariKur();
     void gunSutunlariniHazirla();
     void ogrenciSatiriniYenile(int satir);
+    void satiriGoster(int satir, const OgretmenSatirSonucu& sonuc);
     void ogrenciSatiriniKaydet(int satir);
     GirisTuru girisTuru() const;
 
@@ -105,6 +106,7 @@ private:
     QString m_ogretmen; // "first name surname" of the chosen teacher
     QString m_isletme;  // the chosen workplace
     std::vector<DevamOgrencisi> m_satirlar; // the student of each grid row
+    DonemGunleri m_gunler{};                // the working period's positions
     int m_detaySatiri = 0;
     bool m_yuklendi = false;
 };

@@ -51,6 +51,18 @@ QString DevamsizlikAnahtarNo(const QString& ogrNo)
     return ogrNo.trimmed().rightJustified(10, u' ');
 }
 
+QString KodHarfi(const QString& kod)
+{
+    if (kod.size() == 1) {
+        const QChar c = kod.at(0);
+        if (c == u' ')
+            return {};
+        if ((c >= u'A' && c <= u'Z') || c == kIzin)
+            return kod;
+    }
+    return TurkceBuyukHarf(kod.trimmed());
+}
+
 QStringList DevamsizlikKodListesi(DevamKodKumesi kume)
 {
     QStringList liste{QStringLiteral(" "),           QStringLiteral("X-Devamsızlık"), QStringLiteral("R-Raporlu"),
@@ -119,10 +131,13 @@ QColor GunRengiRenk(GunRengi renk)
 
 GunRengi RenktenGunRengi(const QColor& c)
 {
-    for (GunRengi r : {GunRengi::Gri, GunRengi::Isletme, GunRengi::Okul})
-        if (c.isValid() && c.rgb() == GunRengiRenk(r).rgb())
-            return r;
-    return GunRengi::Pencere;
+    if (!c.isValid())
+        return GunRengi::Pencere;
+    static const QRgb gri = GunRengiRenk(GunRengi::Gri).rgb();
+    static const QRgb isletme = GunRengiRenk(GunRengi::Isletme).rgb();
+    static const QRgb okul = GunRengiRenk(GunRengi::Okul).rgb();
+    const QRgb rgb = c.rgb();
+    return rgb == isletme ? GunRengi::Isletme : rgb == okul ? GunRengi::Okul : rgb == gri ? GunRengi::Gri : GunRengi::Pencere;
 }
 
 QColor HataliKodRengi()
@@ -201,6 +216,7 @@ DonemGunleri DonemGunleriniHazirla()
             if (!g.tarih.isValid())
                 continue;
             g.aySirasi = p.aySirasi;
+            g.haftaGunu = HaftaGunNo(g.tarih);
             g.kapali = takvimdeTatil(p.aySirasi, g.gunNo);
         }
     }
@@ -226,8 +242,12 @@ DonemEtiketleri DonemEtiketleriniHazirla()
 
 bool IsletmeGunuMu(const QString& desen, const QDate& tarih)
 {
-    const int gun = HaftaGunNo(tarih);
-    return gun >= 1 && gun <= desen.size() && desen.at(gun - 1) != u'0';
+    return IsletmeGunuMu(desen, HaftaGunNo(tarih));
+}
+
+bool IsletmeGunuMu(const QString& desen, int haftaGunu)
+{
+    return haftaGunu >= 1 && haftaGunu <= desen.size() && desen.at(haftaGunu - 1) != u'0';
 }
 
 } // namespace nuvri

@@ -31,6 +31,11 @@ QStringList DevamsizlikKodListesi(DevamKodKumesi kume);
 // The code a code-list entry puts on the days: its first character (a blank for " "), the
 // empty text when nothing is chosen.
 QString ListeKodu(const QString& listeMetni);
+// A stored or typed code as it is written into a day string: trimmed, in Turkish capitals
+// ("i" → "İ"); the empty text for a blank. Codes are single capitals already almost always,
+// which need no conversion.
+QString KodHarfi(const QString& kod);
+
 // What a typed cell becomes in the teacher and bulk windows: its code (x → X, i ı I İ → İ ...),
 // or the empty text for anything else.
 QString YazilanKod(const QString& yazi, DevamKodKumesi kume);
@@ -91,6 +96,7 @@ struct DonemGunu {
     int gunNo = 0;    // the day number shown in the column header (gGunSirasi)
     int aySirasi = 0; // month position of the segment the position lies in; 0 for none
     QDate tarih;      // the day; invalid when the position is not a day of the period
+    int haftaGunu = 0; // its weekday (HaftaGunNo: 1 Monday to 7 Sunday), 0 for no day
     bool kapali = true; // grey and locked: not a day of the period, or a non-working day
 };
 using DonemGunleri = std::array<DonemGunu, kDevamGunSayisi + 1>; // element 0 is not used
@@ -110,5 +116,7 @@ DonemEtiketleri DonemEtiketleriniHazirla();
 // "0" is a school day, any other character a workplace day ("0000000", the pattern of an
 // unknown code, makes every day a school day).
 bool IsletmeGunuMu(const QString& desen, const QDate& tarih);
+// The same for a weekday number (1 Monday to 7 Sunday).
+bool IsletmeGunuMu(const QString& desen, int haftaGunu);
 
 } // namespace nuvri

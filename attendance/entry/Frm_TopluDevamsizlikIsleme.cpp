@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace nuvri {
 
 namespace {
@@ -265,19 +267,24 @@ void Frm_TopluDevamsizlikIsleme::OgrencileriIsaretle(bool isaretli)
 
 void Frm_TopluDevamsizlikIsleme::OgrencileriGoster()
 {
-    listele({});
+    listele();
 }
 
-void Frm_TopluDevamsizlikIsleme::listele(const QHash<QString, SgkAyToplamlari>& yenilenmis)
+void Frm_TopluDevamsizlikIsleme::listele(const std::vector<DevamOgrencisi>* ayniOgrenciler,
+                                         const QHash<QString, KaydedilenOgrenci>& kaydedilenler)
 {
-    ogrenciGridiniBosalt();
+    // The rows on screen stay until the new list is read: every cell of it is written below
+    // where it differs, so listing the same students again touches only what changed.
+    m_satirlar.clear();
     const OturumBilgisi& o = oturum();
     if (!CalismaAyiTablodaMi()) {
+        ogrenciGridiniBosalt();
         ui::messageBox(AyTablodaYokMesaji(o.gIslemYili, static_cast<qint16>(o.gIslemAyi)), ui::Buttons::Ok,
                        ui::Icon::Warning, QStringLiteral("Uyarı"));
         return;
     }
     if (CalismaAyiKilitliMi()) {
+        ogrenciGridiniBosalt();
         ui::messageBox(AyKilitliMesaji(), ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         return;
     }
@@ -285,46 +292,75 @@ void Frm_TopluDevamsizlikIsleme::listele(const QHash<QString, SgkAyToplamlari>& 
     for (int r = 1; r <= m_siniflar->maxRows(); ++r)
         if (m_siniflar->isChecked(r, 1))
             siniflar << m_siniflar->text(r, 2);
-    if (siniflar.isEmpty())
+    if (siniflar.isEmpty()) {
+        ogrenciGridiniBosalt();
         return;
-    for (int c = SgkSutunu; c <= SgkGunSutunu; ++c)
-        m_ogrenciler->setCellForeColor(-1, c, HataliKodRengi());
-    for (int c = IlkGunSutunu; c <= SonGunSutunu; ++c)
-        m_ogrenciler->setLocked(-1, c, false);
-
+    }
     ui::BusyCursor bekle;
+    grid::SpreadGrid& g = *m_ogrenciler;
+    std::optional<IzgaraDolumu> dolum(std::in_place, g);
+    for (int c = SgkSutunu; c <= SgkGunSutunu; ++c)
+        g.setCellForeColor(-1, c, HataliKodRengi());
+    for (int c = IlkGunSutunu; c <= SonGunSutunu; ++c)
+        g.setLocked(-1, c, false);
+
     std::vector<TopluOgrenciSatiri> liste;
     try {
-        SGKAyarlariniOku(QString());
-        liste = TopluOgrencileriListele(siniflar, o.gYazmaHakki, yenilenmis);
+        if (!ayniOgrenciler) // a save read the engine's settings for its run
+            SGKAyarlariniOku(QString());
+        liste = TopluOgrencileriListele(ayniOgrenciler ? *ayniOgrenciler : SinifOgrencileri(siniflar), o.gYazmaHakki,
+                                        kaydedilenler);
     } catch (const db::Error& e) {
+        dolum.reset();
+        ogrenciGridiniBosalt();
         GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("OgrencileriGoster"), true);
         return;
     }
-    grid::SpreadGrid& g = *m_ogrenciler;
+    // Rows are added and removed with the view told of them.
+    dolum.reset();
     g.setMaxRows(static_cast<int>(liste.size()));
+    dolum.emplace(g);
     for (int r = 1; r <= static_cast<int>(liste.size()); ++r) {
         const TopluOgrenciSatiri& s = liste[r - 1];
         const DevamOgrencisi& ogr = s.ogrenci;
         m_satirlar.push_back(ogr);
-        g.setChecked(r, IsaretSutunu, false);
-        g.setText(r, NoSutunu, ogr.numara);
-        g.setText(r, AdSoyadSutunu, ogr.adi + u' ' + ogr.soyadi);
-        g.setText(r, SinifSutunu, ogr.sinif);
-        g.setText(r, GunleriSutunu, ogr.isletmeGunAciklamasi);
-        g.setText(r, AdiSutunu, ogr.adi);
-        g.setText(r, SoyadiSutunu, ogr.soyadi);
-        g.setText(r, IsletmeSutunu, ogr.isletme);
-        g.setText(r, OgretmenSutunu, ogr.koordinator);
-        g.setText(r, DesenSutunu, ogr.isletmeGunDeseni);
-        g.setText(r, SurekliSutunu, QString::number(ogr.surekliDevamsiz));
-        g.setText(r, TcSutunu, ogr.tcKimlikNo);
-        SgkToplamlariniYaz(g, r, SgkSutunu, s.sgk);
-        // The counts of the codes on screen stand beside the insured days of the engine.
-        g.setText(r, SgkSutunu, BosSifir(s.devamsiz));
-        g.setText(r, SgkSutunu + 1, BosSifir(s.izin));
-        g.setText(r, SgkSutunu + 2, BosSifir(s.rapor));
-        g.setText(r, TpDvSutunu, QString::number(s.devamsiz + s.izin + s.rapor));
+        if (g.isChecked(r, IsaretSutunu))
+            g.setChecked(r, IsaretSutunu, false);
+        const std::pair<int, QString> sayilar[] = {
+            // The counts of the codes on screen stand beside the insured days of the engine.
+            {SgkSutunu, BosSifir(s.devamsiz)},
+            {SgkSutunu + 1, BosSifir(s.izin)},
+            {SgkSutunu + 2, BosSifir(s.rapor)},
+            {TpDvSutunu, QString::number(s.devamsiz + s.izin + s.rapor)},
+            {SgkGunSutunu, QString::number(s.sgk.sgkGunu)},
+        };
+        for (const auto& [sutun, metin] : sayilar)
+            HucreMetni(g, r, sutun, metin);
+        if (g.cellNote(r, SgkGunSutunu) != s.sgk.neden)
+            g.setCellNote(r, SgkGunSutunu, s.sgk.neden);
+        // A student this row showed and a save just stored: his name, pattern and colours stay,
+        // and of his days only those the save could not store (no day of the period) change.
+        if (const auto k = kaydedilenler.constFind(ogr.numara); ayniOgrenciler && k != kaydedilenler.cend()) {
+            for (int i = 1; i <= kDevamGunSayisi; ++i)
+                if (s.hucreler.kodlar[i] != k->kodlar[i])
+                    g.setText(r, IlkGunSutunu + i - 1, s.hucreler.kodlar[i]);
+            continue;
+        }
+        const std::pair<int, QString> metinler[] = {
+            {NoSutunu, ogr.numara},
+            {AdSoyadSutunu, ogr.adi + u' ' + ogr.soyadi},
+            {SinifSutunu, ogr.sinif},
+            {GunleriSutunu, ogr.isletmeGunAciklamasi},
+            {AdiSutunu, ogr.adi},
+            {SoyadiSutunu, ogr.soyadi},
+            {IsletmeSutunu, ogr.isletme},
+            {OgretmenSutunu, ogr.koordinator},
+            {DesenSutunu, ogr.isletmeGunDeseni},
+            {SurekliSutunu, QString::number(ogr.surekliDevamsiz)},
+            {TcSutunu, ogr.tcKimlikNo},
+        };
+        for (const auto& [sutun, metin] : metinler)
+            HucreMetni(g, r, sutun, metin);
         GunHucreleriniYaz(g, r, IlkGunSutunu, s.hucreler);
     }
 }
@@ -367,27 +403,32 @@ void Frm_TopluDevamsizlikIsleme::SeciliOgrencileriKaydet()
         != ui::Answer::Yes)
         return;
     ui::BusyCursor bekle;
+    // The grid shows the run's end, the list again: its cells change without a signal each.
+    std::optional<IzgaraDolumu> dolum(std::in_place, *m_ogrenciler);
     for (int c = SgkSutunu; c <= SgkGunSutunu; ++c)
         m_ogrenciler->setCellForeColor(-1, c, palette().color(QPalette::Text));
     SGKAyarlariniOku(QString());
-    QHash<QString, SgkAyToplamlari> yenilenmis;
+    QHash<QString, KaydedilenOgrenci> kaydedilenler;
     QStringList hatalar;
     for (int r = 1; r <= m_ogrenciler->maxRows(); ++r) {
         const DevamOgrencisi* o = satirOgrencisi(r);
         if (!o || !m_ogrenciler->isChecked(r, IsaretSutunu))
             continue;
-        m_ogrenciler->goToCell(r, NoSutunu);
-        const TopluKayitSonucu sonuc = TopluOgrenciyiKaydet(*o, GunKodlariniOku(*m_ogrenciler, r, IlkGunSutunu),
-                                                            GunRenkleriniOku(*m_ogrenciler, r, IlkGunSutunu));
+        const GunMetinleri kodlar = GunKodlariniOku(*m_ogrenciler, r, IlkGunSutunu);
+        const TopluKayitSonucu sonuc =
+            TopluOgrenciyiKaydet(*o, kodlar, GunRenkleriniOku(*m_ogrenciler, r, IlkGunSutunu));
         if (!sonuc.hata.isEmpty()) {
             hatalar << o->numara + u' ' + o->adi + u' ' + o->soyadi + QStringLiteral(": ") + sonuc.hata;
             continue;
         }
         SgkToplamlariniYaz(*m_ogrenciler, r, SgkSutunu, sonuc.sgk);
-        yenilenmis.insert(o->numara, sonuc.sgk);
+        kaydedilenler.insert(o->numara, {sonuc.sgk, kodlar});
     }
-    // The list is read again; the saved students keep the totals their save computed.
-    listele(yenilenmis);
+    // The same students are listed again; the saved ones as their save left them, the others
+    // refreshed and read as a listing does.
+    const std::vector<DevamOgrencisi> ogrenciler = m_satirlar;
+    dolum.reset();
+    listele(&ogrenciler, kaydedilenler);
     if (!hatalar.isEmpty())
         ui::messageBox(TopluKayitHatalariMesaji(hatalar), ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
 }

@@ -72,7 +72,10 @@ private:
     void arayuzuKur();
     void baglantilariKur();
     void siniflariYukle();
-    void listele(const QHash<QString, SgkAyToplamlari>& yenilenmis);
+    // Lists the ticked classes' students; after a save, the same students again (`kaydedilenler`
+    // holds what the save stored).
+    void listele(const std::vector<DevamOgrencisi>* ayniOgrenciler = nullptr,
+                 const QHash<QString, KaydedilenOgrenci>& kaydedilenler = {});
     void ogrenciGridiniBosalt();
 
     grid::SpreadGrid* m_siniflar = nullptr;

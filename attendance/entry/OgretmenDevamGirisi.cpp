@@ -27,7 +27,7 @@ DonemHucreleri DonemHucreleriniHazirla(const DonemGunleri& gunler, const DonemKa
             continue;
         h.kodlar[i] = kayit.gunler[i].toplam;
         if (!g.kapali)
-            h.renkler[i] = IsletmeGunuMu(desen, g.tarih) ? GunRengi::Isletme : GunRengi::Okul;
+            h.renkler[i] = IsletmeGunuMu(desen, g.haftaGunu) ? GunRengi::Isletme : GunRengi::Okul;
     }
     return h;
 }
@@ -68,13 +68,31 @@ OgretmenSatirGorunumu OgretmenSatiriHazirla(const DonemGunleri& gunler, const Do
     return s;
 }
 
-OgretmenSatirSonucu OgretmenSatiriniYenile(const DevamOgrencisi& ogrenci, GirisTuru tur, bool yazmaHakki)
+OgretmenSatirSonucu OgretmenSatiriniYenile(const DevamOgrencisi& ogrenci, GirisTuru tur, bool yazmaHakki,
+                                           const DonemGunleri& gunler)
 {
     OgretmenSatirSonucu satir;
     satir.sgk = OgrenciSgkAyiniYenile(ogrenci, yazmaHakki);
-    satir.gorunum = OgretmenSatiriHazirla(DonemGunleriniHazirla(), DonemiOku(DevamsizlikAnahtarNo(ogrenci.numara)),
+    satir.gorunum = OgretmenSatiriHazirla(gunler, DonemiOku(DevamsizlikAnahtarNo(ogrenci.numara), gunler),
                                           ogrenci.isletmeGunDeseni, tur, CalismaAyiKilitliMi());
     return satir;
+}
+
+std::vector<OgretmenSatirSonucu> OgretmenSatirlariniYenile(const std::vector<DevamOgrencisi>& ogrenciler, GirisTuru tur,
+                                                           bool yazmaHakki, const DonemGunleri& gunler)
+{
+    std::vector<OgretmenSatirSonucu> satirlar(ogrenciler.size());
+    QStringList anahtarlar;
+    for (std::size_t i = 0; i < ogrenciler.size(); ++i) {
+        satirlar[i].sgk = OgrenciSgkAyiniYenile(ogrenciler[i], yazmaHakki);
+        anahtarlar << DevamsizlikAnahtarNo(ogrenciler[i].numara);
+    }
+    const QHash<QString, DonemKaydi> donemler = DonemleriOku(anahtarlar, gunler);
+    const bool kilitli = CalismaAyiKilitliMi();
+    for (std::size_t i = 0; i < ogrenciler.size(); ++i)
+        satirlar[i].gorunum = OgretmenSatiriHazirla(gunler, donemler.value(anahtarlar.at(static_cast<qsizetype>(i))),
+                                                    ogrenciler[i].isletmeGunDeseni, tur, kilitli);
+    return satirlar;
 }
 
 bool OgretmenSatiriniKaydet(const DevamOgrencisi& ogrenci, const GunMetinleri& kodlar, const GunRenkleri& renkler,
@@ -125,8 +143,8 @@ bool DetayiKaydet(const QString& numara, const QString& adi, const QString& soya
         return false;
     DonemKodlari kodlar;
     for (int i = 1; i <= kDevamGunSayisi; ++i) {
-        const QString isletme = TurkceBuyukHarf(satirlar.isletme[i].trimmed());
-        const QString okul = TurkceBuyukHarf(satirlar.okul[i].trimmed());
+        const QString isletme = KodHarfi(satirlar.isletme[i]);
+        const QString okul = KodHarfi(satirlar.okul[i]);
         kodlar[i] = {isletme, okul, DetayToplamKodu(isletme, okul)};
     }
     try {

@@ -58,7 +58,11 @@ struct OgretmenSatirSonucu {
     SgkAyToplamlari sgk;
     OgretmenSatirGorunumu gorunum;
 };
-OgretmenSatirSonucu OgretmenSatiriniYenile(const DevamOgrencisi& ogrenci, GirisTuru tur, bool yazmaHakki);
+OgretmenSatirSonucu OgretmenSatiriniYenile(const DevamOgrencisi& ogrenci, GirisTuru tur, bool yazmaHakki,
+                                           const DonemGunleri& gunler);
+// The rows of a whole list: every student refreshed, then the periods read together.
+std::vector<OgretmenSatirSonucu> OgretmenSatirlariniYenile(const std::vector<DevamOgrencisi>& ogrenciler, GirisTuru tur,
+                                                           bool yazmaHakki, const DonemGunleri& gunler);
 
 // Saves a row of the student grid: each day's code into the workplace string on a light-green
 // cell and into the school string otherwise, and as the combined code; the arrival flag with

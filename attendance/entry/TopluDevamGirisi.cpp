@@ -54,30 +54,52 @@ void TopluKodlariSay(const GunMetinleri& kodlar, int& devamsiz, int& izin, int& 
     }
 }
 
-std::vector<TopluOgrenciSatiri> TopluOgrencileriListele(const QStringList& siniflar, bool yazmaHakki,
-                                                         const QHash<QString, SgkAyToplamlari>& yenilenmis)
+std::vector<DevamOgrencisi> SinifOgrencileri(const QStringList& siniflar)
 {
-    std::vector<TopluOgrenciSatiri> liste;
     if (siniflar.isEmpty())
-        return liste;
+        return {};
     QStringList yerler;
     QVariantList parametreler;
     for (const QString& s : siniflar) {
         yerler << QStringLiteral("?");
         parametreler << s.trimmed();
     }
-    const std::vector<DevamOgrencisi> ogrenciler = DevamOgrencileriniOku(
-        QStringLiteral("trim(o.Ogr_Sinif) COLLATE TR IN (") + yerler.join(u',') + u')', parametreler);
+    return DevamOgrencileriniOku(QStringLiteral("trim(o.Ogr_Sinif) COLLATE TR IN (") + yerler.join(u',') + u')',
+                                 parametreler);
+}
+
+std::vector<TopluOgrenciSatiri> TopluOgrencileriListele(const std::vector<DevamOgrencisi>& ogrenciler, bool yazmaHakki,
+                                                         const QHash<QString, KaydedilenOgrenci>& kaydedilenler)
+{
+    std::vector<TopluOgrenciSatiri> liste;
     const DonemGunleri gunler = DonemGunleriniHazirla();
     liste.reserve(ogrenciler.size());
+    QStringList okunacaklar;
     for (const DevamOgrencisi& o : ogrenciler) {
         TopluOgrenciSatiri satir;
         satir.ogrenci = o;
-        const auto hazir = yenilenmis.constFind(o.numara);
-        satir.sgk = hazir != yenilenmis.cend() ? *hazir : OgrenciSgkAyiniYenile(o, yazmaHakki);
-        satir.hucreler = DonemHucreleriniHazirla(gunler, DonemiOku(DevamsizlikAnahtarNo(o.numara)), o.isletmeGunDeseni);
-        TopluKodlariSay(satir.hucreler.kodlar, satir.devamsiz, satir.izin, satir.rapor);
+        if (const auto k = kaydedilenler.constFind(o.numara); k != kaydedilenler.cend()) {
+            satir.sgk = k->sgk;
+        } else {
+            satir.sgk = OgrenciSgkAyiniYenile(o, yazmaHakki);
+            okunacaklar << DevamsizlikAnahtarNo(o.numara);
+        }
         liste.push_back(std::move(satir));
+    }
+    // The periods as the refresh left them, read together.
+    const QHash<QString, DonemKaydi> donemler = DonemleriOku(okunacaklar, gunler);
+    for (TopluOgrenciSatiri& satir : liste) {
+        DonemKaydi kayit;
+        if (const auto k = kaydedilenler.constFind(satir.ogrenci.numara); k != kaydedilenler.cend()) {
+            // Stored as typed; positions that are no day of the period were not stored.
+            for (int i = 1; i <= kDevamGunSayisi; ++i)
+                if (gunler[i].tarih.isValid())
+                    kayit.gunler[i].toplam = KodHarfi(k->kodlar[i]);
+        } else {
+            kayit = donemler.value(DevamsizlikAnahtarNo(satir.ogrenci.numara));
+        }
+        satir.hucreler = DonemHucreleriniHazirla(gunler, kayit, satir.ogrenci.isletmeGunDeseni);
+        TopluKodlariSay(satir.hucreler.kodlar, satir.devamsiz, satir.izin, satir.rapor);
     }
     return liste;
 }

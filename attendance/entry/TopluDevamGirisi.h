@@ -32,12 +32,22 @@ struct TopluOgrenciSatiri {
 // The codes of a period's cells counted as the list shows them.
 void TopluKodlariSay(const GunMetinleri& kodlar, int& devamsiz, int& izin, int& rapor);
 
-// The students of the classes (trimmed class among them), by number, each with the working
-// month's insurance rows refreshed (OgrenciSgkAyiniYenile: recomputed with the write right,
-// read back without it) and the period read. A student whose totals are in `yenilenmis`
-// (keyed by number) keeps them instead of being computed again. Throws db::Error.
-std::vector<TopluOgrenciSatiri> TopluOgrencileriListele(const QStringList& siniflar, bool yazmaHakki,
-                                                         const QHash<QString, SgkAyToplamlari>& yenilenmis = {});
+// What a save of this window already knows of a student it stored: the totals of the refresh
+// that went with it and the codes it wrote (a period read back from the rows gives the same).
+struct KaydedilenOgrenci {
+    SgkAyToplamlari sgk;
+    GunMetinleri kodlar;
+};
+
+// The students of the classes (trimmed class among them), by number. Throws db::Error.
+std::vector<DevamOgrencisi> SinifOgrencileri(const QStringList& siniflar);
+
+// The students' rows: each with the working month's insurance rows refreshed
+// (OgrenciSgkAyiniYenile: recomputed with the write right, read back without it) and the period
+// read, or for a student just saved (in `kaydedilenler`, keyed by number) what that save
+// stored. Throws db::Error.
+std::vector<TopluOgrenciSatiri> TopluOgrencileriListele(const std::vector<DevamOgrencisi>& ogrenciler, bool yazmaHakki,
+                                                         const QHash<QString, KaydedilenOgrenci>& kaydedilenler = {});
 
 // The typed first and last day of a range as day positions: the numbers themselves with the
 // calendar month; with the 15th-to-14th period the positions whose day number they are

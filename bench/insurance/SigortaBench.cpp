@@ -7,7 +7,7 @@
 // The whole-year rebuild of the insurance rows does the same work plus finding each
 // student's attendance rows; it must stay within twice the engine's year as measured in the
 // same run (the engine's benchmark runs first), else it reports an error.
-#include "core/schema/Templates.h"
+#include "bench/support/BenchOkulu.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -41,32 +41,13 @@ struct Ogrenci {
     QString tc;
 };
 
-QString takvim(const QDate& ilkGun)
-{
-    QString metin;
-    for (int g = 1; g <= 31; ++g) {
-        if (g > ilkGun.daysInMonth()) {
-            metin += u'X';
-            continue;
-        }
-        const int hafta = QDate(ilkGun.year(), ilkGun.month(), g).dayOfWeek();
-        metin += hafta == 7 ? u'P' : hafta == 6 ? u'C' : u' ';
-    }
-    return metin;
-}
-
 // The school: built once for the whole run of the benchmark.
 class Okul {
 public:
     Okul()
     {
-        CalismaBaglamiKur(m_klasor.path());
+        bench::BenchOkuluAc(m_klasor.path());
         OturumBilgisi& o = oturum();
-        o.gOkulNo = QStringLiteral("1");
-        o.gOkulAdi = QStringLiteral("ATATÜRK MTAL");
-        o.gDersYili = QStringLiteral("2023-2024");
-        schema::YeniYilVeritabani(YilVeritabaniYolu());
-        VeritabaniAc();
         doldur();
         o.gIslemYili = 2023;
         o.gIslemAyi = 9;
@@ -79,20 +60,7 @@ private:
     {
         db::Database& db = ogrenciDb();
         db::Transaction islem(db);
-        db.execute(QStringLiteral(
-            "INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_Donem_Baslama_Tarihi, SB_Donem_Bitis_Tarihi, "
-            "SB_SGK_Meslek_Orani, SB_SGK_Saglik_Orani, SB_Rapor_Dusumu, SB_Izin_Dusumu) "
-            "VALUES (1, '20230911', '20240621', 2, 7.5, 1, 0)"));
-        QDate ay(2023, 9, 1);
-        for (int sira = 1; sira <= 14; ++sira, ay = ay.addMonths(1)) {
-            db.execute(QStringLiteral("INSERT INTO AsgariUcret (AsgariUcret_Sira, AsgariUcret_YilKodu, "
-                                      "AsgariUcret_AyKodu, AsgariUcret_Tutar, AsgariUcret_Gunluk) "
-                                      "VALUES (?, ?, ?, 20002.5, 666.75)"),
-                       {sira, ay.year(), ay.month()});
-            db.execute(QStringLiteral("INSERT INTO Sb_Takvim (Takvim_YilKodu, Takvim_AyKodu, Takvim_Gun, "
-                                      "Takvim_Tatil) VALUES (?, ?, ?, ?)"),
-                       {ay.year(), ay.month(), QString(31, u' '), takvim(ay)});
-        }
+        bench::BenchOkulYiliniYaz(db);
         const QString kodlar = QStringLiteral("XRİSKCFUY");
         for (int i = 0; i < kOgrenciSayisi; ++i) {
             Ogrenci o{QString::number(1000 + i).rightJustified(10, u' '),
