@@ -255,7 +255,6 @@ void Frm_TopluDevamsizlikIsleme::SiniflariIsaretle(bool isaretli)
     tumunuIsaretle(*m_siniflar, isaretli);
     m_sinifSec->setVisible(!isaretli);
     m_sinifBirak->setVisible(isaretli);
-    ogrenciGridiniBosalt();
 }
 
 void Frm_TopluDevamsizlikIsleme::OgrencileriIsaretle(bool isaretli)

@@ -189,12 +189,6 @@ void oranliOlcum(benchmark::State& state, const std::vector<Ogrenci>& ogrenciler
         state.SkipWithError(("more than 1.5 times the engine alone on the same students: " + std::to_string(oran)).c_str());
 }
 
-void siniflariIsaretle(Frm_TopluDevamsizlikIsleme& w)
-{
-    for (int r = 1; r <= w.SPR_SINIF()->maxRows(); ++r)
-        w.SPR_SINIF()->setChecked(r, 1, true);
-}
-
 void BM_TopluListeleme(benchmark::State& state)
 {
     okul();
@@ -202,8 +196,9 @@ void BM_TopluListeleme(benchmark::State& state)
     ui::ScopedDialogs kapsam(dialoglar);
     Frm_TopluDevamsizlikIsleme w;
     w.show();
-    // Ticking the classes empties the list: each listing fills an empty grid.
-    oranliOlcum(state, okul().ogrenciler(), [&] { w.SiniflariIsaretle(true); }, [&] { w.OgrencileriGoster(); });
+    w.SiniflariIsaretle(true);
+    // Each listing fills an empty grid, as the first listing of the classes does.
+    oranliOlcum(state, okul().ogrenciler(), [&] { w.sprOgrenci()->setMaxRows(0); }, [&] { w.OgrencileriGoster(); });
     state.counters["students"] = w.sprOgrenci()->maxRows();
     if (w.sprOgrenci()->maxRows() != kSinifSayisi * kSinifMevcudu)
         state.SkipWithError("the five classes were not listed");
@@ -216,7 +211,7 @@ void BM_TopluKayit(benchmark::State& state)
     ui::ScopedDialogs kapsam(dialoglar);
     Frm_TopluDevamsizlikIsleme w;
     w.show();
-    siniflariIsaretle(w);
+    w.SiniflariIsaretle(true);
     w.OgrencileriGoster();
     oranliOlcum(
         state, okul().ogrenciler(),
