@@ -222,6 +222,8 @@ TEST_F(OgrenciDevamsizlikIslemeTest, TheRecordWindowOpensItForTheStudentOnScreen
 {
     PencereKayitlariniTemizle();
     DevamsizlikPencereleriniKaydet();
+    for (const char* ad : {"DevamsizlikGirisi", "Frm_TopluDevamsizlikIsleme", "frmOgrenciDevamsizlikIsleme"})
+        EXPECT_TRUE(PencereKayitliMi(QString::fromLatin1(ad))) << ad;
     ogrenci_bilgi_kayit kayit;
     auto* dugme = kayit.findChild<QPushButton*>(QStringLiteral("cmdDevamsizlik"));
     ASSERT_TRUE(dugme->isEnabled());
