@@ -1,5 +1,6 @@
 #include "app/PencereKayitlari.h"
 
+#include "attendance/DevamsizlikPencereleri.h"
 #include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "imports/pastyear/GecmisYilPencereleri.h"
@@ -31,6 +32,7 @@ void TumPencereleriKaydet()
     SgkDurumAraclariniKaydet();
     OgrenciPencereleriniKaydet();
     MesajPencereleriniKaydet();
+    DevamsizlikPencereleriniKaydet();
     IseGirisCikisPencereleriniKaydet();
     GorevPencereleriniKaydet();
     DevletKatkisiPencereleriniKaydet();
