@@ -13,6 +13,7 @@
 #include "settings/teachers/OgretmenPencereleri.h"
 #include "settings/workplaces/IsletmePencereleri.h"
 #include "students/OgrenciPencereleri.h"
+#include "students/documents/OgrenciBelgePencereleri.h"
 
 namespace nuvri {
 
@@ -29,6 +30,7 @@ void TumPencereleriKaydet()
     SigortaAyAraclariniKaydet();
     SgkDurumAraclariniKaydet();
     OgrenciPencereleriniKaydet();
+    OgrenciBelgePencereleriniKaydet();
     MesajPencereleriniKaydet();
     GorevPencereleriniKaydet();
     DevletKatkisiPencereleriniKaydet();
