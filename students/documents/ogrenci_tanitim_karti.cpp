@@ -140,6 +140,7 @@ void ogrenci_tanitim_karti::kur()
     baskiDugmeleri->addWidget(iptal);
     baski->addLayout(baskiDugmeleri, 2, 0, 1, 2);
     m_imzaci->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
+    m_baskiPaneli->setAutoFillBackground(true);
     m_baskiPaneli->hide();
     connect(listeAl, &QPushButton::clicked, this,
             [this] { paneliGoster(m_baskiPaneli, m_baskiPaneli->isHidden()); });
@@ -154,7 +155,7 @@ void ogrenci_tanitim_karti::kur()
     m_aciklama->setMaxCols(1);
     m_aciklama->setMaxRows(kAciklamaSatirlari);
     m_aciklama->setText(0, 1, QStringLiteral("AÇIKLAMA BİLGİ GİRİŞİ"));
-    m_aciklama->setColWidth(1, 52);
+    m_aciklama->setColWidth(1, 66);
     SpreadRenkleri(*m_aciklama);
     QPushButton* aciklamaCikis = dugme(QStringLiteral("Command9"), QStringLiteral("Çıkış"));
     auto* notlar = new QVBoxLayout(m_aciklamaPaneli);
@@ -163,7 +164,8 @@ void ogrenci_tanitim_karti::kur()
     notDugmeleri->addStretch();
     notDugmeleri->addWidget(aciklamaCikis);
     notlar->addLayout(notDugmeleri);
-    m_aciklamaPaneli->resize(560, 300);
+    m_aciklamaPaneli->resize(620, 310);
+    m_aciklamaPaneli->setAutoFillBackground(true);
     m_aciklamaPaneli->hide();
     connect(aciklamaDugmesi, &QPushButton::clicked, this,
             [this] { paneliGoster(m_aciklamaPaneli, m_aciklamaPaneli->isHidden()); });
@@ -181,8 +183,8 @@ void ogrenci_tanitim_karti::paneliGoster(QGroupBox* panel, bool goster)
     }
     if (panel == m_baskiPaneli)
         panel->adjustSize();
-    // Over the student grid, in the middle of the window.
-    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+    // In the middle of the student grid.
+    panel->move(m_ogrenciler->geometry().center() - panel->rect().center());
     panel->raise();
     panel->show();
 }
