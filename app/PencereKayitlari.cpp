@@ -15,6 +15,7 @@
 #include "settings/teachers/OgretmenPencereleri.h"
 #include "settings/workplaces/IsletmePencereleri.h"
 #include "students/OgrenciPencereleri.h"
+#include "students/documents/OgrenciBelgePencereleri.h"
 
 namespace nuvri {
 
@@ -31,6 +32,7 @@ void TumPencereleriKaydet()
     SigortaAyAraclariniKaydet();
     SgkDurumAraclariniKaydet();
     OgrenciPencereleriniKaydet();
+    OgrenciBelgePencereleriniKaydet();
     MesajPencereleriniKaydet();
     DevamsizlikPencereleriniKaydet();
     IseGirisCikisPencereleriniKaydet();
