@@ -116,6 +116,12 @@ Frm_Isletmeye_Atanan_Ogretmenler::Frm_Isletmeye_Atanan_Ogretmenler(QWidget* pare
     duzen->addLayout(dugmeler);
     resize(1400, 760);
 
+    // Tab goes down the workplace side, then down the letter, then to the buttons.
+    QWidget* sira[] = {isaretler->widget(0), isaretler->widget(1), m_isletmeler, goster, m_sayi, m_konu, m_aciklama,
+                       m_tarih, m_ogretmenler, yazdir, cikis};
+    for (size_t i = 1; i < std::size(sira); ++i)
+        setTabOrder(sira[i - 1], sira[i]);
+
     connect(goster, &QPushButton::clicked, this, &Frm_Isletmeye_Atanan_Ogretmenler::ogretmenleri_goster);
     connect(yazdir, &QPushButton::clicked, this, &Frm_Isletmeye_Atanan_Ogretmenler::Yazdir);
     connect(cikis, &QPushButton::clicked, this, &Frm_Isletmeye_Atanan_Ogretmenler::reject);

@@ -25,6 +25,10 @@ koordinatorogr_ogrenci_listesi::koordinatorogr_ogrenci_listesi(QWidget* parent) 
     m_ogretmenler = new OgretmenSecimIzgarasi(
         {QStringLiteral("Adı"), QStringLiteral("Soyadı"), QString(), QStringLiteral("Alanı"), QStringLiteral("Semt Kodu")},
         this);
+    m_ayrilan = new QCheckBox(QStringLiteral("Ayrılan Öğrenciler de çıksın."), this);
+    m_ayrilan->setObjectName(QStringLiteral("Chk_Ayrilan"));
+    QPushButton* goster = DugmeOlustur(this, QStringLiteral("&Öğrenci Göster"), QStringLiteral("Command2"));
+    // Created after the teacher side, so that Tab goes through it first.
     m_ogrenciler = SutunluListeIzgarasi(this, QStringLiteral("vaSpread1"),
                                         {QStringLiteral("Öğrenci Numarası"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
                                          QStringLiteral("Sınıfı"), QStringLiteral("Alanı/Dalı"),
@@ -32,9 +36,6 @@ koordinatorogr_ogrenci_listesi::koordinatorogr_ogrenci_listesi(QWidget* parent) 
                                         {10, 14, 14, 8, 26, 28, 24});
     m_ogrenciler->setColumnSortsAsNumber(kNumara, true);
 
-    m_ayrilan = new QCheckBox(QStringLiteral("Ayrılan Öğrenciler de çıksın."), this);
-    m_ayrilan->setObjectName(QStringLiteral("Chk_Ayrilan"));
-    QPushButton* goster = DugmeOlustur(this, QStringLiteral("&Öğrenci Göster"), QStringLiteral("Command2"));
     QGroupBox* siralama =
         SiralamaCercevesi(this,
                           {QStringLiteral("Ad'a göre"), QStringLiteral("Soyad'a göre"), QStringLiteral("Bölüm'e göre"),
