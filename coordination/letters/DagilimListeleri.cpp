@@ -7,9 +7,11 @@
 #include "core/settings/Aramalar.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OkulGecisi.h"
+#include "core/startup/OturumBilgisi.h"
 #include "platform/db/TurkishCollation.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace nuvri {
@@ -66,6 +68,23 @@ std::optional<GorevSatiri> ilkZiyaret(db::Database& db, const QString& ad, const
     return tarihsiz;
 }
 
+// Runs `oku` in each school whose year database exists: the user's own school as it is open,
+// every other one switched to through OkulGecisi, which brings the user's school back however
+// the loop ends.
+void okullariGez(const QList<int>& okullar, const std::function<void()>& oku)
+{
+    const int kendi = oturum().gOkulNo.trimmed().toInt();
+    if (okullar.contains(kendi))
+        oku();
+    if (std::all_of(okullar.begin(), okullar.end(), [kendi](int no) { return no == kendi; }))
+        return;
+    OkulGecisi gecis;
+    for (int no : okullar)
+        if (no != kendi && gecis.OkulaGec(QString::number(no)))
+            oku();
+    gecis.GeriDon();
+}
+
 }  // namespace
 
 std::vector<DagilimOkulu> DagilimOkullari(db::Database& kurum, const QString& dersYili, int gecerliOkulNo)
@@ -83,13 +102,7 @@ std::vector<DagilimOkulu> DagilimOkullari(db::Database& kurum, const QString& de
 OgretmenlerVeAlanlar DagilimOgretmenVeAlanlari(const QList<int>& okullar)
 {
     OgretmenlerVeAlanlar sonuc;
-    {
-        OkulGecisi gecis;
-        for (int no : okullar)
-            if (gecis.OkulaGec(QString::number(no)))
-                ogretmenVeAlanEkle(ogrenciDb(), sonuc);
-        gecis.GeriDon();
-    }
+    okullariGez(okullar, [&sonuc] { ogretmenVeAlanEkle(ogrenciDb(), sonuc); });
     sirala(sonuc);
     return sonuc;
 }
@@ -187,19 +200,33 @@ std::vector<DagilimSatiri> DagilimOgrencileri(const QList<int>& okullar,
                                               const DagilimSecenekleri& secenekler)
 {
     std::vector<DagilimSatiri> satirlar;
-    {
-        OkulGecisi gecis;
-        for (int no : okullar) {
-            if (!gecis.OkulaGec(QString::number(no)))
-                continue;
-            for (const DagilimOgretmeni& o : ogretmenler) {
-                std::vector<DagilimSatiri> ogretmeninki = OgretmeninDagilimi(ogrenciDb(), o, secenekler);
-                std::move(ogretmeninki.begin(), ogretmeninki.end(), std::back_inserter(satirlar));
-            }
+    okullariGez(okullar, [&] {
+        for (const DagilimOgretmeni& o : ogretmenler) {
+            std::vector<DagilimSatiri> ogretmeninki = OgretmeninDagilimi(ogrenciDb(), o, secenekler);
+            std::move(ogretmeninki.begin(), ogretmeninki.end(), std::back_inserter(satirlar));
         }
-        gecis.GeriDon();
-    }
+    });
+    DagilimSatirlariniSirala(satirlar);
     return satirlar;
+}
+
+void DagilimSatirlariniSirala(std::vector<DagilimSatiri>& satirlar)
+{
+    std::stable_sort(satirlar.begin(), satirlar.end(), [](const DagilimSatiri& a, const DagilimSatiri& b) {
+        for (const auto& [x, y] : {std::pair{&a.ogretmen, &b.ogretmen}, std::pair{&a.isletme, &b.isletme},
+                                   std::pair{&a.ad, &b.ad}, std::pair{&a.soyad, &b.soyad}}) {
+            const int k = db::compareTurkish(*x, *y);
+            if (k != 0)
+                return k < 0;
+        }
+        // Numbers by their value, as the grid sorts its number column.
+        bool sayiA = false, sayiB = false;
+        const qlonglong na = a.numara.trimmed().toLongLong(&sayiA);
+        const qlonglong nb = b.numara.trimmed().toLongLong(&sayiB);
+        if (sayiA && sayiB)
+            return na < nb;
+        return db::compareTurkish(a.numara, b.numara) < 0;
+    });
 }
 
 QList<int> DagilimSiraAnahtarlari(int kolon)

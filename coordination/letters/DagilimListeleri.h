@@ -78,12 +78,16 @@ struct DagilimSecenekleri {
 std::vector<DagilimSatiri> OgretmeninDagilimi(db::Database& db, const DagilimOgretmeni& ogretmen,
                                               const DagilimSecenekleri& secenekler);
 
-// The students of the teachers over the schools given by number, school by school and teacher
-// by teacher (the window sorts them). The user's school is back afterwards, also after a
-// database error, which then reaches the caller.
+// The students of the teachers over the schools given by number, sorted by teacher, workplace,
+// first name, surname and number. The user's school is back afterwards, also after a database
+// error, which then reaches the caller.
 std::vector<DagilimSatiri> DagilimOgrencileri(const QList<int>& okullar,
                                               const std::vector<DagilimOgretmeni>& ogretmenler,
                                               const DagilimSecenekleri& secenekler);
+
+// The order of a listing: teacher, workplace, first name, surname, number (Turkish order;
+// numbers by value).
+void DagilimSatirlariniSirala(std::vector<DagilimSatiri>& satirlar);
 
 // The day and hours of a teacher's visits to a student's workplace. Weekly model: the days of
 // the student's workplace-day pattern (7 characters, Monday first) on which the duty row is

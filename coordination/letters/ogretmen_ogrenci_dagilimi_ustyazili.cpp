@@ -1,6 +1,7 @@
 // The distribution letter window.
 #include "coordination/letters/ogretmen_ogrenci_dagilimi_ustyazili.h"
 
+#include "coordination/letters/DagilimPostasi.h"
 #include "coordination/charts/CizelgePencereOrtak.h"
 #include "coordination/teacherlists/KoordinatorRaporlari.h"
 #include "coordination/teacherlists/ListePencereParcalari.h"
@@ -266,7 +267,6 @@ void ogretmen_ogrenci_dagilimi_ustyazili::ogrencileriYaz(const std::vector<Dagil
         for (int k = kNo; k <= kSaat; ++k)
             m_ogrenciler->setText(r, k, hucreler[k - 1]);
     }
-    IzgarayiSirala(*m_ogrenciler, {kKoordinator, kIsletme, kOgrAd, kOgrSoyad, kNo});
 }
 
 void ogretmen_ogrenci_dagilimi_ustyazili::DagilimOgrencileriniListele()
@@ -338,46 +338,24 @@ void ogretmen_ogrenci_dagilimi_ustyazili::EPostaGonder()
     const QString duzen = DagilimMektubuDuzeni(m_egitimSorumlusu->isChecked(),
                                                m_optOgretmen->isChecked() ? GunKaynagi::Ogretmen : GunKaynagi::Ogrenci,
                                                false);
-    const QList<int> okullar = isaretliOkullar();
-    const DagilimSecenekleri secim = secenekler();
-    QList<TopluEPostaSatiri> postalar;
-    QStringList yazilamayanlar;
-    for (int r : IsaretliSatirlar(*m_ogretmenler)) {
-        const DagilimOgretmeni o{m_ogretmenler->text(r, kAd).trimmed(), m_ogretmenler->text(r, kSoyad).trimmed(),
-                                 m_ogretmenler->text(r, kAlan), m_ogretmenler->text(r, kEPosta).trimmed()};
-        const QString pdf = m_ogretmenler->text(r, kPdf);
-        // This teacher's students over the ticked schools, fields and options.
-        try {
-            ogrencileriYaz(DagilimOgrencileri(okullar, {o}, secim));
-        } catch (const db::Error& hata) {
-            hataGoster(QStringLiteral("Öğrenciler listelenemedi."), hata);
-            break;
-        }
-        QCoreApplication::processEvents();
-        if (pdf.isEmpty()) {
-            if (!o.eposta.isEmpty())
-                yazilamayanlar << o.metin();
-            continue;
-        }
-        if (QFile::exists(pdf))
-            QFile::remove(pdf);
-        if (o.eposta.isEmpty())
-            continue;
-        QString hata;
-        try {
-            DagilimMektubu isleyici(MektupBilgileri(), ListeSatirlari());
-            report::Report rapor(KoordinatorRaporDuzeni(duzen), &isleyici);
-            report::Collector toplayici;
-            toplayici.append(rapor);
-            if (toplayici.writePdf(pdf, &hata)) {
-                postalar.push_back({o.metin().trimmed(), o.eposta, pdf, QStringLiteral("Görev Formu")});
-                continue;
-            }
-        } catch (const report::LayoutError& e) {
-            hata = e.text();
-        }
-        yazilamayanlar << o.metin() + (hata.isEmpty() ? QString() : QStringLiteral(" (") + hata + QStringLiteral(")"));
+    std::vector<PdfOgretmeni> ogretmenler;
+    for (int r : IsaretliSatirlar(*m_ogretmenler))
+        ogretmenler.push_back({{m_ogretmenler->text(r, kAd).trimmed(), m_ogretmenler->text(r, kSoyad).trimmed(),
+                                m_ogretmenler->text(r, kAlan), m_ogretmenler->text(r, kEPosta).trimmed()},
+                               m_ogretmenler->text(r, kPdf)});
+    DagilimPostalari sonuc;
+    try {
+        // Each teacher's list is shown while his letter is made.
+        sonuc = DagilimPdfleriniYaz(isaretliOkullar(), ogretmenler, secenekler(), MektupBilgileri(), duzen,
+                                    [this](const std::vector<DagilimSatiri>& satirlar) {
+                                        ogrencileriYaz(satirlar);
+                                        QCoreApplication::processEvents();
+                                    });
+    } catch (const db::Error& hata) {
+        hataGoster(QStringLiteral("Öğrenciler listelenemedi."), hata);
     }
+    const QList<TopluEPostaSatiri>& postalar = sonuc.postalar;
+    const QStringList& yazilamayanlar = sonuc.yazilamayanlar;
     if (!yazilamayanlar.isEmpty())
         ui::messageBox(QStringLiteral("Şu öğretmenlerin PDF dosyası yazılamadı, e-posta listesine alınmadı:\n") +
                            yazilamayanlar.join(QStringLiteral("\n")),
