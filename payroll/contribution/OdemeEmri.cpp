@@ -52,7 +52,7 @@ QStringList OdemeEmriBasliklari()
                                   QStringLiteral("IV")};
     QStringList b{QStringLiteral("Hesap\nNo")};
     for (const QString& p : parcalar)
-        b << QStringLiteral("Kurumsal Kod\n") + p;
+        b << QStringLiteral("Kurumsal\nKod ") + p;
     for (const QString& p : parcalar)
         b << QStringLiteral("Fonksiyonel\nKod ") + p;
     b << QStringLiteral("Finans\nKodu");
