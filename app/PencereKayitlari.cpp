@@ -1,10 +1,12 @@
 #include "app/PencereKayitlari.h"
 
+#include "attendance/DevamsizlikPencereleri.h"
 #include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "imports/pastyear/GecmisYilPencereleri.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
+#include "jobnotice/bulk/IseGirisCikisPencereleri.h"
 #include "messaging/MesajPencereleri.h"
 #include "payroll/contribution/KatkiPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
@@ -13,6 +15,7 @@
 #include "settings/teachers/OgretmenPencereleri.h"
 #include "settings/workplaces/IsletmePencereleri.h"
 #include "students/OgrenciPencereleri.h"
+#include "students/documents/OgrenciBelgePencereleri.h"
 
 namespace nuvri {
 
@@ -29,7 +32,10 @@ void TumPencereleriKaydet()
     SigortaAyAraclariniKaydet();
     SgkDurumAraclariniKaydet();
     OgrenciPencereleriniKaydet();
+    OgrenciBelgePencereleriniKaydet();
     MesajPencereleriniKaydet();
+    DevamsizlikPencereleriniKaydet();
+    IseGirisCikisPencereleriniKaydet();
     GorevPencereleriniKaydet();
     DevletKatkisiPencereleriniKaydet();
     GecmisYilPencereleriniKaydet();

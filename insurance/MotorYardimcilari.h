@@ -89,5 +89,9 @@ void yeniCalisma();
 // others, which only old data holds, only when the database has any (looked up once a run).
 std::vector<QVariantList> sgkAySatirlari(db::Database& db, const QString& sutunlar,
                                          const QString& tcKimlikNo, int yil, int ay);
+// The rows that meet `kosul` (an expression over Ogrenci_SGK, with its parameters), read and
+// ordered as sgkAySatirlari reads one student's month.
+std::vector<QVariantList> sgkSatirlari(db::Database& db, const QString& sutunlar, const QString& kosul,
+                                       const QVariantList& parametreler);
 
 } // namespace nuvri::sigortamotoru

@@ -51,6 +51,9 @@ void tarihleriSifirla(SigortaHesabi& h)
 
 int sayi(const QVariant& v)
 {
+    // Day counts come back from the database as whole numbers: those need no conversion.
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+        return v.toInt();
     return static_cast<int>(NullToZero(v));
 }
 
@@ -84,6 +87,31 @@ bool anahtarsizSatirVar(db::Database& db)
         durum.bilinir = true;
     }
     return durum.var;
+}
+
+// The columns a month's sums read, in the order ayToplaminaEkle takes them.
+const QString kToplamSutunlari = QStringLiteral(
+    "SGK_GUNU, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, IZIN_SAYISI, KARANTINA_SAYISI, EKSIK_GUN_SAYISI, AYLIK_UCRET, "
+    "GUNLUK_UCRET, EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI, ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI");
+constexpr int kToplamSutunSayisi = 12;
+
+// Adds one of a student's rows of a month (kToplamSutunlari), taken in entry-date order, to
+// the student's sums: counts and wages added, the reasons and job dates of the last row.
+void ayToplaminaEkle(SGKAyToplami& t, const QVariantList& s)
+{
+    t.sgkGunu += sayi(s.at(0));
+    t.devamsizlikSayisi += sayi(s.at(1));
+    t.raporSayisi += sayi(s.at(2));
+    t.izinSayisi += sayi(s.at(3));
+    t.karantinaSayisi += sayi(s.at(4));
+    t.eksikGunSayisi += sayi(s.at(5));
+    t.aylikUcret = ParaDegeri(t.aylikUcret + NullToZero(s.at(6)));
+    t.gunlukUcret = ParaDegeri(t.gunlukUcret + NullToZero(s.at(7)));
+    t.eksikGunNedeni = NullTrim(s.at(8));
+    t.istenCikisNedeni = NullTrim(s.at(9));
+    t.iseGirisTarihi = s.at(10);
+    t.istenCikisTarihi = s.at(11);
+    ++t.satirSayisi;
 }
 
 } // namespace
@@ -211,40 +239,34 @@ void SGKAyToplamlariniOku()
 {
     SigortaHesabi& h = sigortaHesabi();
     const OturumBilgisi& o = oturum();
-
+    SGKAyToplami t;
+    for (const QVariantList& s : sgkAySatirlari(ogrenciDb(), kToplamSutunlari, h.gHesapTcKimlikNo, o.gIslemYili,
+                                                o.gIslemAyi))
+        ayToplaminaEkle(t, s);
     tarihleriSifirla(h);
-    h.gSgkGunu = 0;
-    h.gDevamsizlikSayisi = 0;
-    h.gRaporSayisi = 0;
-    h.gIzinSayisi = 0;
-    h.gKarantinaSayisi = 0;
-    h.gEksikGunSayisi = 0;
-    h.gAylikUcret = 0;
-    h.gGunlukUcret16Alti = 0;
-    h.gEksikGunNedeni.clear();
-    h.gIstenCikisNedeni.clear();
+    h.gSgkGunu = t.sgkGunu;
+    h.gDevamsizlikSayisi = t.devamsizlikSayisi;
+    h.gRaporSayisi = t.raporSayisi;
+    h.gIzinSayisi = t.izinSayisi;
+    h.gKarantinaSayisi = t.karantinaSayisi;
+    h.gEksikGunSayisi = t.eksikGunSayisi;
+    h.gAylikUcret = t.aylikUcret;
+    h.gGunlukUcret16Alti = static_cast<float>(t.gunlukUcret);
+    h.gEksikGunNedeni = t.eksikGunNedeni;
+    h.gIstenCikisNedeni = t.istenCikisNedeni;
+    if (t.satirSayisi > 0)
+        tarihleriAl(h, t.iseGirisTarihi, t.istenCikisTarihi);
+}
 
-    const std::vector<QVariantList> satirlar = sgkAySatirlari(
-        ogrenciDb(),
-        QStringLiteral("SGK_GUNU, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, IZIN_SAYISI, KARANTINA_SAYISI, "
-                       "EKSIK_GUN_SAYISI, AYLIK_UCRET, GUNLUK_UCRET, EKSIK_GUN_NEDENI, "
-                       "ISTEN_CIKIS_NEDENI, ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI"),
-        h.gHesapTcKimlikNo, o.gIslemYili, o.gIslemAyi);
-    double gunlukToplam = 0;
-    for (const QVariantList& s : satirlar) {
-        h.gSgkGunu += sayi(s.at(0));
-        h.gDevamsizlikSayisi += sayi(s.at(1));
-        h.gRaporSayisi += sayi(s.at(2));
-        h.gIzinSayisi += sayi(s.at(3));
-        h.gKarantinaSayisi += sayi(s.at(4));
-        h.gEksikGunSayisi += sayi(s.at(5));
-        h.gAylikUcret = ParaDegeri(h.gAylikUcret + NullToZero(s.at(6)));
-        gunlukToplam = ParaDegeri(gunlukToplam + NullToZero(s.at(7)));
-        h.gEksikGunNedeni = NullTrim(s.at(8));
-        h.gIstenCikisNedeni = NullTrim(s.at(9));
-        tarihleriAl(h, s.at(10), s.at(11));
-    }
-    h.gGunlukUcret16Alti = static_cast<float>(gunlukToplam);
+QHash<QString, SGKAyToplami> SGKAyToplamlariniTopluOku(int yil, int ay)
+{
+    // The month's rows of every student come in entry-date order, so each student's rows are
+    // added in the order a lookup of that student reads them.
+    QHash<QString, SGKAyToplami> toplamlar;
+    for (const QVariantList& s : sgkSatirlari(ogrenciDb(), kToplamSutunlari + QStringLiteral(", TC_KIMLIK_NO"),
+                                              QStringLiteral("YIL = ?1 AND AY = ?2"), {yil, ay}))
+        ayToplaminaEkle(toplamlar[NullTrim(s.at(kToplamSutunSayisi), kirpmadan).toString()], s);
+    return toplamlar;
 }
 
 int SGKAySatirlariniSil(const QString& tcKimlikNo, int yil, int ay)
@@ -269,16 +291,15 @@ void yeniCalisma()
     ++calismaSayaci();
 }
 
-std::vector<QVariantList> sgkAySatirlari(db::Database& db, const QString& sutunlar,
-                                         const QString& tcKimlikNo, int yil, int ay)
+std::vector<QVariantList> sgkSatirlari(db::Database& db, const QString& sutunlar, const QString& kosul,
+                                       const QVariantList& parametreler)
 {
     const QString sorgu = QStringLiteral("SELECT ") + sutunlar +
-                          QStringLiteral(", ISE_GIRIS_TARIHI, _rowid_ FROM Ogrenci_SGK "
-                                         "WHERE TC_KIMLIK_NO = ?1 AND YIL = ?2 AND AY = ?3");
+                          QStringLiteral(", ISE_GIRIS_TARIHI, _rowid_ FROM Ogrenci_SGK WHERE ") + kosul;
     const QString sira = QStringLiteral(" ORDER BY ISE_GIRIS_TARIHI, _rowid_");
-    std::vector<QVariantList> satirlar = db.rows(sorgu + kAnahtarli + sira, {tcKimlikNo, yil, ay});
+    std::vector<QVariantList> satirlar = db.rows(sorgu + kAnahtarli + sira, parametreler);
     if (anahtarsizSatirVar(db)) {
-        std::vector<QVariantList> digerleri = db.rows(sorgu + kAnahtarsiz + sira, {tcKimlikNo, yil, ay});
+        std::vector<QVariantList> digerleri = db.rows(sorgu + kAnahtarsiz + sira, parametreler);
         satirlar.insert(satirlar.end(), digerleri.begin(), digerleri.end());
         // Null entry dates first, as the database orders them; then by the stored order.
         std::stable_sort(satirlar.begin(), satirlar.end(), [](const QVariantList& a, const QVariantList& b) {
@@ -295,6 +316,13 @@ std::vector<QVariantList> sgkAySatirlari(db::Database& db, const QString& sutunl
         });
     }
     return satirlar;
+}
+
+std::vector<QVariantList> sgkAySatirlari(db::Database& db, const QString& sutunlar, const QString& tcKimlikNo,
+                                         int yil, int ay)
+{
+    return sgkSatirlari(db, sutunlar, QStringLiteral("TC_KIMLIK_NO = ?1 AND YIL = ?2 AND AY = ?3"),
+                        {tcKimlikNo, yil, ay});
 }
 
 void devamsizlikSatiriniYaz(db::Database& db, const DevamSatiri& satir)

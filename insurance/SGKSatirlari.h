@@ -3,7 +3,9 @@
 // premium arithmetic shared by the computation and the readers.
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QVariant>
 
 namespace nuvri {
 
@@ -25,6 +27,29 @@ void KayitliSGKSonucuOku();
 // the day counts, the wage base, the daily wages into gGunlukUcret16Alti; the reason codes and
 // the job dates are those of the last row in entry-date order.
 void SGKAyToplamlariniOku();
+
+// A student's sums of a month as SGKAyToplamlariniOku leaves them in the frame.
+struct SGKAyToplami {
+    int sgkGunu = 0;
+    int devamsizlikSayisi = 0;
+    int raporSayisi = 0;
+    int izinSayisi = 0;
+    int karantinaSayisi = 0;
+    int eksikGunSayisi = 0;
+    double aylikUcret = 0;
+    double gunlukUcret = 0;
+    QString eksikGunNedeni;     // of the last row in entry-date order
+    QString istenCikisNedeni;
+    QVariant iseGirisTarihi;    // of the last row, as stored
+    QVariant istenCikisTarihi;
+    int satirSayisi = 0;        // the rows summed
+};
+
+// The sums of a month for every student of the working year database, keyed by the TC number
+// as the rows hold it, from one read of the month's rows: for each student what
+// SGKAyToplamlariniOku gives. A student without rows is not in the map (zeros and empty texts).
+// For lists of many students; throws db::Error.
+QHash<QString, SGKAyToplami> SGKAyToplamlariniTopluOku(int yil, int ay);
 
 // Deletes the student's Ogrenci_SGK rows of a month; throws db::Error, changing nothing, on
 // failure. Returns the number of rows deleted.

@@ -2,6 +2,8 @@
 #include "students/OgrenciPencereleri.h"
 
 #include "core/startup/PencereKaydi.h"
+#include "students/bulk/Frm_Toplu_Ogrenci_Iptali.h"
+#include "students/bulk/Ogr_Numara_AdSoyad_Degistir.h"
 #include "students/picker/ogrenci_Listesi_Formu.h"
 #include "students/records/ogrenci_bilgi_kayit.h"
 
@@ -14,6 +16,10 @@ void OgrenciPencereleriniKaydet()
                   [](QWidget* ust) { return new ogrenci_Listesi_Formu(ust); });
     PencereKaydet(QStringLiteral("ogrenci_Listesi_Formu_yedek"),
                   [](QWidget* ust) { return new ogrenci_Listesi_Formu_yedek(ust); });
+    PencereKaydet(QStringLiteral("Ogr_Numara_AdSoyad_Degistir"),
+                  [](QWidget* ust) { return new Ogr_Numara_AdSoyad_Degistir(ust); });
+    PencereKaydet(QStringLiteral("Frm_Toplu_Ogrenci_Iptali"),
+                  [](QWidget* ust) { return new Frm_Toplu_Ogrenci_Iptali(ust); });
 }
 
 }  // namespace nuvri

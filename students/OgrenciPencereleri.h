@@ -3,7 +3,8 @@
 
 namespace nuvri {
 
-// The student record window and the student picker with its marked copy.
+// The student record window, the student picker with its marked copy, and the bulk number
+// and name change and bulk deletion windows.
 void OgrenciPencereleriniKaydet();
 
 }  // namespace nuvri

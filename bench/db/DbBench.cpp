@@ -1,6 +1,9 @@
-// The database layer against the bare engine on the same schema and collation: 100,000 rows
-// added through a table recordset (addNew/setField/update) and 100,000 seeks on a two-field
-// key with a student number padded to 10 characters. Both variants run in one transaction.
+// The database layer against the bare engine on the same schema and collation, each figure a
+// ratio taken in one run: 100,000 rows added through a table recordset (addNew/setField/update)
+// in one transaction, and a loop of 100,000 seeks on a two-field key with a student number
+// padded to 10 characters, inside one read transaction (the layer's) or one transaction (the
+// engine's).
+#include "bench/support/PairedRatio.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TurkishCollation.h"
@@ -15,6 +18,7 @@
 #include <vector>
 
 using namespace nuvri::db;
+namespace bench = nuvri::bench;
 
 namespace {
 
@@ -137,29 +141,21 @@ void insertRaw(const QString& path)
     sqlite3_finalize(st);
 }
 
-void BM_Insert_Layer(benchmark::State& state)
+void BM_Insert(benchmark::State& state)
 {
     keys();
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir dir;
-        const QString path = makeDatabase(dir);
-        state.ResumeTiming();
-        insertLayer(path);
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-
-void BM_Insert_Raw(benchmark::State& state)
-{
-    keys();
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir dir;
-        const QString path = makeDatabase(dir);
-        state.ResumeTiming();
-        insertRaw(path);
-    }
+    bench::pairedRatio(
+        state,
+        [] {
+            QTemporaryDir dir;
+            const QString path = makeDatabase(dir);
+            return bench::secondsOf([&] { insertLayer(path); });
+        },
+        [] {
+            QTemporaryDir dir;
+            const QString path = makeDatabase(dir);
+            return bench::secondsOf([&] { insertRaw(path); });
+        });
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -175,61 +171,64 @@ const QString& filledDatabase()
     return path;
 }
 
-void BM_Seek_Layer(benchmark::State& state)
+// The loop of seeks through the layer inside one read transaction, as loops over many rows run.
+qint64 seekLayer(Database& db, Recordset& rs)
 {
     const Keys& k = keys();
+    ReadTransaction read(db);
+    qint64 found = 0;
+    for (int i = 0; i < kRows; ++i) {
+        if (rs.seek(SeekOp::Equal, {k.sube[i], k.no[i]}))
+            found += rs.field(QStringLiteral("Adi")).toString().size();
+    }
+    return found;
+}
+
+// The same seeks on the bare engine, inside one transaction.
+qint64 seekRaw(RawDb& raw, sqlite3_stmt* st)
+{
+    const Keys& k = keys();
+    sqlite3_exec(raw.db, "BEGIN", nullptr, nullptr, nullptr);
+    qint64 found = 0;
+    for (int i = 0; i < kRows; ++i) {
+        sqlite3_bind_text(st, 1, k.subeUtf8[i].data(), int(k.subeUtf8[i].size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, k.noUtf8[i].data(), int(k.noUtf8[i].size()), SQLITE_STATIC);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 1; c <= 4; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            benchmark::DoNotOptimize(sqlite3_column_double(st, 5));
+            found += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))).size();
+        }
+        sqlite3_reset(st);
+    }
+    sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+    return found;
+}
+
+void BM_Seek(benchmark::State& state)
+{
+    keys();
     Database db = Database::open(filledDatabase());
     Recordset rs = db.openRecordset(QStringLiteral("ogrencibilgisi"), RecordsetType::Table);
     rs.setIndex(QStringLiteral("index1"));
-    for (auto _ : state) {
-        qint64 found = 0;
-        for (int i = 0; i < kRows; ++i) {
-            if (rs.seek(SeekOp::Equal, {k.sube[i], k.no[i]}))
-                found += rs.field(QStringLiteral("Adi")).toString().size();
-        }
-        if (found == 0)
-            state.SkipWithError("no record found");
-        benchmark::DoNotOptimize(found);
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-
-void BM_Seek_Raw(benchmark::State& state)
-{
-    const Keys& k = keys();
     RawDb raw(filledDatabase());
     sqlite3_stmt* st = raw.prepare("SELECT _rowid_, Sube, OgrNo, Adi, Soyadi, Tutar FROM "
                                    "ogrencibilgisi WHERE Sube = ?1 AND OgrNo = ?2 "
                                    "ORDER BY Sube, OgrNo, _rowid_ LIMIT 1");
-    for (auto _ : state) {
-        qint64 found = 0;
-        for (int i = 0; i < kRows; ++i) {
-            sqlite3_bind_text(st, 1, k.subeUtf8[i].data(), int(k.subeUtf8[i].size()),
-                              SQLITE_STATIC);
-            sqlite3_bind_text(st, 2, k.noUtf8[i].data(), int(k.noUtf8[i].size()), SQLITE_STATIC);
-            if (sqlite3_step(st) == SQLITE_ROW) {
-                for (int c = 1; c <= 4; ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                benchmark::DoNotOptimize(sqlite3_column_double(st, 5));
-                found +=
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)))
-                        .size();
-            }
-            sqlite3_reset(st);
-        }
-        if (found == 0)
-            state.SkipWithError("no record found");
-        benchmark::DoNotOptimize(found);
-    }
+    qint64 layerFound = 0;
+    qint64 rawFound = 0;
+    bench::pairedRatio(
+        state, [&] { return bench::secondsOf([&] { layerFound = seekLayer(db, rs); }); },
+        [&] { return bench::secondsOf([&] { rawFound = seekRaw(raw, st); }); });
     sqlite3_finalize(st);
+    if (layerFound == 0 || layerFound != rawFound)
+        state.SkipWithError("the two loops found different records");
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
 } // namespace
 
-BENCHMARK(BM_Insert_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Insert_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Seek_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Seek_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Insert)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_Seek)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 BENCHMARK_MAIN();

@@ -2,11 +2,17 @@
 // the students with an earlier workplace beside the current one (two periods a month), on a
 // year database built once in a temporary folder. One iteration recomputes every student's
 // month for the twelve months as the month recompute does (settings once per month, one
-// transaction around the month's run, one savepoint per student).
+// transaction around the month's run, one savepoint per student). Its reference is the same
+// SQL, recorded from one such year with the values bound to it, replayed on the bare engine
+// (each statement prepared once); both start from a copy of the same file.
 //
 // The whole-year rebuild of the insurance rows does the same work plus finding each
 // student's attendance rows; it must stay within twice the engine's year as measured in the
 // same run (the engine's benchmark runs first), else it reports an error.
+#include "bench/support/BenchMain.h"
+#include "bench/support/OrnekOkul.h"
+#include "bench/support/PairedRatio.h"
+#include "bench/support/SqlKaydi.h"
 #include "core/schema/Templates.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -16,15 +22,16 @@
 #include "insurance/SigortaHesabi.h"
 #include "insurance/monthtools/SgkSatirYenileme.h"
 #include "platform/db/Database.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <vector>
 
 using namespace nuvri;
@@ -33,27 +40,6 @@ namespace {
 
 constexpr int kOgrenciSayisi = 2000;
 constexpr int kAySayisi = 12;
-
-struct Ogrenci {
-    QString no;
-    QString adi;
-    QString soyadi;
-    QString tc;
-};
-
-QString takvim(const QDate& ilkGun)
-{
-    QString metin;
-    for (int g = 1; g <= 31; ++g) {
-        if (g > ilkGun.daysInMonth()) {
-            metin += u'X';
-            continue;
-        }
-        const int hafta = QDate(ilkGun.year(), ilkGun.month(), g).dayOfWeek();
-        metin += hafta == 7 ? u'P' : hafta == 6 ? u'C' : u' ';
-    }
-    return metin;
-}
 
 // The school: built once for the whole run of the benchmark.
 class Okul {
@@ -67,68 +53,31 @@ public:
         o.gDersYili = QStringLiteral("2023-2024");
         schema::YeniYilVeritabani(YilVeritabaniYolu());
         VeritabaniAc();
-        doldur();
+        m_ogrenciler = bench::ornekOkulYaz(ogrenciDb(), kOgrenciSayisi, 2023);
+        VeritabaniKapat();
+        m_ornek = m_klasor.filePath(QStringLiteral("ornek.mdb"));
+        QFile::copy(YilVeritabaniYolu(), m_ornek);
         o.gIslemYili = 2023;
         o.gIslemAyi = 9;
-        SabitBilgileriYukle();
     }
-    const std::vector<Ogrenci>& ogrenciler() const { return m_ogrenciler; }
+    const std::vector<bench::OrnekOgrenci>& ogrenciler() const { return m_ogrenciler; }
+
+    // The year database as it was made, again; with `ac`, open as the working one.
+    void yenidenKur(bool ac)
+    {
+        VeritabaniKapat();
+        QFile::remove(YilVeritabaniYolu());
+        QFile::copy(m_ornek, YilVeritabaniYolu());
+        if (ac) {
+            VeritabaniAc();
+            SabitBilgileriYukle();
+        }
+    }
 
 private:
-    void doldur()
-    {
-        db::Database& db = ogrenciDb();
-        db::Transaction islem(db);
-        db.execute(QStringLiteral(
-            "INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_Donem_Baslama_Tarihi, SB_Donem_Bitis_Tarihi, "
-            "SB_SGK_Meslek_Orani, SB_SGK_Saglik_Orani, SB_Rapor_Dusumu, SB_Izin_Dusumu) "
-            "VALUES (1, '20230911', '20240621', 2, 7.5, 1, 0)"));
-        QDate ay(2023, 9, 1);
-        for (int sira = 1; sira <= 14; ++sira, ay = ay.addMonths(1)) {
-            db.execute(QStringLiteral("INSERT INTO AsgariUcret (AsgariUcret_Sira, AsgariUcret_YilKodu, "
-                                      "AsgariUcret_AyKodu, AsgariUcret_Tutar, AsgariUcret_Gunluk) "
-                                      "VALUES (?, ?, ?, 20002.5, 666.75)"),
-                       {sira, ay.year(), ay.month()});
-            db.execute(QStringLiteral("INSERT INTO Sb_Takvim (Takvim_YilKodu, Takvim_AyKodu, Takvim_Gun, "
-                                      "Takvim_Tatil) VALUES (?, ?, ?, ?)"),
-                       {ay.year(), ay.month(), QString(31, u' '), takvim(ay)});
-        }
-        const QString kodlar = QStringLiteral("XRİSKCFUY");
-        for (int i = 0; i < kOgrenciSayisi; ++i) {
-            Ogrenci o{QString::number(1000 + i).rightJustified(10, u' '),
-                      QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i),
-                      QStringLiteral("%1").arg(10000000000LL + i)};
-            db.execute(QStringLiteral(
-                           "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
-                           "Ogr_Mernis, ogr_calistigi_isyerinin_adi, ogr_calistigi_ise_giris_tarihi, "
-                           "ogr_dogum_tarihi) VALUES (?, ?, ?, '11-A', ?, ?, '01092023', '15032007')"),
-                       {o.no, o.adi, o.soyadi, o.tc, QStringLiteral("İŞLETME %1").arg(i % 150)});
-            if (i % 10 == 0)
-                db.execute(QStringLiteral(
-                               "INSERT INTO Ogrenci_OncekiIsyerleri (OGRENCI_NUMARASI, TC_KIMLIK_NO, "
-                               "ISLETME_ADI, ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, ISTEN_CIKIS) "
-                               "VALUES (?, ?, 'ÖNCEKİ İŞLETME', '20230901', '20240831', 1)"),
-                           {o.no, o.tc});
-            QDate gun(2023, 9, 1);
-            for (int m = 0; m < kAySayisi; ++m, gun = gun.addMonths(1)) {
-                QString isletme(31, u' ');
-                QString okul(31, u' ');
-                isletme[(i + m) % 28] = kodlar.at((i + m) % kodlar.size());
-                okul[(i * 7 + m) % 28] = kodlar.at((i + 2 * m) % kodlar.size());
-                db.execute(QStringLiteral(
-                               "INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, "
-                               "D_Ogr_Adi, D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik) "
-                               "VALUES (?, ?, '', ?, ?, ?, ?, ?)"),
-                           {QString::number(gun.year()), QString::number(gun.month()), o.no, o.adi,
-                            o.soyadi, isletme, okul});
-            }
-            m_ogrenciler.push_back(o);
-        }
-        islem.commit();
-    }
-
     QTemporaryDir m_klasor;
-    std::vector<Ogrenci> m_ogrenciler;
+    QString m_ornek;
+    std::vector<bench::OrnekOgrenci> m_ogrenciler;
 };
 
 Okul& okul()
@@ -137,7 +86,43 @@ Okul& okul()
     return o;
 }
 
-// Seconds per iteration of the engine's year, as last measured.
+struct YilSonucu {
+    int donemler = 0;
+    int hatalar = 0;
+};
+
+// Every student's twelve months, as the month recompute runs them; the seconds it takes.
+double okulYili(YilSonucu& sonuc)
+{
+    const std::vector<bench::OrnekOgrenci>& ogrenciler = okul().ogrenciler();
+    SigortaHesabi& h = sigortaHesabi();
+    sonuc = {};
+    return bench::secondsOf([&] {
+        QDate ay(2023, 9, 1);
+        for (int m = 0; m < kAySayisi; ++m, ay = ay.addMonths(1)) {
+            oturum().gIslemYili = ay.year();
+            oturum().gIslemAyi = ay.month();
+            SGKAyarlariniOku(QString());
+            db::Transaction islem(ogrenciDb());
+            for (const bench::OrnekOgrenci& o : ogrenciler) {
+                h.gHesapOgrNo = o.no;
+                h.gHesapOgrAdi = o.adi;
+                h.gHesapOgrSoyadi = o.soyadi;
+                h.gHesapOgrSinif = QStringLiteral("11-A");
+                h.gHesapTcKimlikNo = o.tc;
+                h.gHesapYil = QString::number(ay.year());
+                h.gHesapAy = QString::number(ay.month());
+                h.gHesapSurekliDevamsiz = 0;
+                const SGKOgrenciAySonucu s = OgrenciAyiniHesapla();
+                sonuc.donemler += static_cast<int>(s.donemler.size());
+                sonuc.hatalar += static_cast<int>(s.kayitHatalari.size()) + (s.yazildi ? 0 : 1);
+            }
+            islem.commit();
+        }
+    });
+}
+
+// Seconds of the engine's year, as last measured.
 double& motorYiliSuresi()
 {
     static double saniye = 0;
@@ -148,45 +133,46 @@ void BM_OkulYiliHesabi(benchmark::State& state)
 {
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
-    const std::vector<Ogrenci>& ogrenciler = okul().ogrenciler();
-    SigortaHesabi& h = sigortaHesabi();
-    int donemler = 0;
-    int hatalar = 0;
-    double toplam = 0;
-    for (auto _ : state) {
-        const auto basla = std::chrono::steady_clock::now();
-        donemler = 0;
-        hatalar = 0;
-        QDate ay(2023, 9, 1);
-        for (int m = 0; m < kAySayisi; ++m, ay = ay.addMonths(1)) {
-            oturum().gIslemYili = ay.year();
-            oturum().gIslemAyi = ay.month();
-            SGKAyarlariniOku(QString());
-            db::Transaction islem(ogrenciDb());
-            for (const Ogrenci& o : ogrenciler) {
-                h.gHesapOgrNo = o.no;
-                h.gHesapOgrAdi = o.adi;
-                h.gHesapOgrSoyadi = o.soyadi;
-                h.gHesapOgrSinif = QStringLiteral("11-A");
-                h.gHesapTcKimlikNo = o.tc;
-                h.gHesapYil = QString::number(ay.year());
-                h.gHesapAy = QString::number(ay.month());
-                h.gHesapSurekliDevamsiz = 0;
-                const SGKOgrenciAySonucu sonuc = OgrenciAyiniHesapla();
-                donemler += static_cast<int>(sonuc.donemler.size());
-                hatalar += static_cast<int>(sonuc.kayitHatalari.size()) + (sonuc.yazildi ? 0 : 1);
-            }
-            islem.commit();
-        }
-        toplam += std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
-    }
-    motorYiliSuresi() = toplam / static_cast<double>(state.iterations());
-    state.counters["periods"] = donemler;
-    state.counters["failures"] = hatalar;
-    state.counters["rows"] = ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toDouble();
-}
+    YilSonucu sonuc;
 
-} // namespace
+    // The statements of one year, with their values.
+    okul().yenidenKur(true);
+    bench::SqlKaydi kayit;
+    kayit.baslat(ogrenciDb(), 0);
+    okulYili(sonuc);
+    kayit.durdur();
+
+    bool oynandi = true;
+    double satirlar = 0;
+    const auto satirSayisi = [] {
+        return ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toDouble();
+    };
+    bench::pairedRatio(
+        state,
+        [&] {
+            okul().yenidenKur(true);
+            const double saniye = okulYili(sonuc);
+            satirlar = satirSayisi();
+            motorYiliSuresi() = saniye;
+            return saniye;
+        },
+        [&] {
+            okul().yenidenKur(false);
+            sqlite3* yil = nullptr;
+            sqlite3_open_v2(YilVeritabaniYolu().toUtf8().constData(), &yil, SQLITE_OPEN_READWRITE, nullptr);
+            db::registerTurkishFunctions(yil);
+            const double saniye = bench::secondsOf([&] { oynandi = kayit.oynat({{0, yil}}) && oynandi; });
+            sqlite3_close(yil);
+            return saniye;
+        });
+    VeritabaniAc(); // the file the last replay wrote
+    if (!oynandi || satirSayisi() != satirlar)
+        state.SkipWithError("the recorded statements could not be replayed to the same rows");
+    state.counters["statements"] = double(kayit.komutSayisi());
+    state.counters["periods"] = sonuc.donemler;
+    state.counters["failures"] = sonuc.hatalar;
+    state.counters["rows"] = satirlar;
+}
 
 // The rebuild window's work over the same school, working month August 2024: the twelve
 // months for every student.
@@ -194,7 +180,7 @@ void BM_YilYenileme(benchmark::State& state)
 {
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
-    okul();
+    okul().yenidenKur(true);
     oturum().gIslemYili = 2024;
     oturum().gIslemAyi = 8;
     SabitBilgileriYukle();
@@ -202,9 +188,7 @@ void BM_YilYenileme(benchmark::State& state)
     double toplam = 0;
     for (auto _ : state) {
         dialoglar.queueAnswer(ui::Answer::Yes);
-        const auto basla = std::chrono::steady_clock::now();
-        sonuc = SgkSatirlariniMotorlaYenile(true);
-        toplam += std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
+        toplam += bench::secondsOf([&] { sonuc = SgkSatirlariniMotorlaYenile(true); });
     }
     const double sure = toplam / static_cast<double>(state.iterations());
     state.counters["student_months"] = sonuc.yenilenenAy;
@@ -218,17 +202,13 @@ void BM_YilYenileme(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_OkulYiliHesabi)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace
+
+BENCHMARK(BM_OkulYiliHesabi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_YilYenileme)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
     QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TumVeritabanlariniKapat();
-    return 0;
+    return bench::benchmarklariCalistir(argc, argv);
 }

@@ -2,9 +2,11 @@
 #include "coordination/duty/GorevPencereleri.h"
 
 #include "coordination/assignments/AtamaPencereleri.h"
+#include "coordination/charts/CizelgePencereleri.h"
 #include "coordination/duty/FRM_GOREVSAATI_GIRISI.h"
 #include "coordination/duty/GorevCizelgesi.h"
 #include "coordination/duty/gorev_cizelgesi_giris_yeni2.h"
+#include "coordination/teacherlists/OgretmenListePencereleri.h"
 #include "coordination/tracking/EvrakTakipPencereleri.h"
 #include "core/startup/PencereKaydi.h"
 
@@ -20,6 +22,8 @@ void GorevPencereleriniKaydet()
     // The other window families of the coordination part come with the duty windows.
     AtamaPencereleriniKaydet();
     EvrakTakipPencereleriniKaydet();
+    CizelgePencereleriniKaydet();
+    OgretmenListePencereleriniKaydet();
 }
 
 }  // namespace nuvri

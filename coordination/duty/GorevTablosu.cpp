@@ -3,6 +3,7 @@
 
 #include "core/lib/TextHelpers.h"
 #include "core/settings/KurumAyarlari.h"
+#include "platform/db/TurkishCollation.h"
 
 namespace nuvri {
 
@@ -242,6 +243,20 @@ std::vector<GorevSatiri> OgretmenGorevSatirlari(db::Database& db, const QString&
                           {ad.trimmed(), soyad.trimmed()});
 }
 
+std::vector<GorevSatiri> TumGorevSatirlari(db::Database& db)
+{
+    return gorevSatirlari(db,
+                          QStringLiteral("trim(coalesce(KG_Adi, '')) <> '' OR trim(coalesce(KG_Soyadi, '')) <> ''"),
+                          QStringLiteral("KG_Adi, KG_Soyadi, KG_Isletme_Adi, rowid"), {});
+}
+
+std::vector<GorevSatiri> IsletmeGorevSatirlari(db::Database& db, const QString& isletme)
+{
+    return gorevSatirlari(db, QStringLiteral("trim(KG_Isletme_Adi) COLLATE TR = ?"),
+                          QStringLiteral("KG_Adi, KG_Soyadi, %1, KG_satir, rowid").arg(ZiyaretTarihiIfadesi()),
+                          {isletme.trimmed()});
+}
+
 std::vector<GorevSatiri> AyinZiyaretleri(db::Database& db, int yil, int ay, const ZiyaretSuzgeci& suzgec)
 {
     QString kosul = QStringLiteral("substr(KG_Gittigi_Tarih, 4, 2) = ? AND substr(KG_Gittigi_Tarih, 7, 4) = ?");
@@ -314,14 +329,65 @@ std::vector<KoordinatorOgrencisi> KoordinatorOgrencileri(db::Database& db, const
     QVariantList p{m, m};
     const QString kosul = isletmeKosulu(suzgec, p);
     const auto satirlar = db.rows(QStringLiteral("SELECT DISTINCT o.rowid, o.Ogr_Numarasi, o.Ogr_Adi, o.Ogr_Soyadi, "
-                                                 "o.Ogr_Sinif, o.Ogr_calistigi_isyerinin_adi, o.Ogr_IsletmeGunKodu ") +
+                                                 "o.Ogr_Sinif, o.Ogr_calistigi_isyerinin_adi, o.Ogr_IsletmeGunKodu, "
+                                                 "o.Ogr_Bolum_Adi, o.Ogr_mernis ") +
                                       kOgrenciKaynagi + kosul +
                                       QStringLiteral(" ORDER BY o.Ogr_Sinif, o.Ogr_Numarasi"),
                                   p);
     for (const QVariantList& s : satirlar)
         liste.push_back({NullTrim(s.value(1)), (NullTrim(s.value(2)) + QStringLiteral(" ") + NullTrim(s.value(3))).trimmed(),
-                         NullTrim(s.value(4)), NullTrim(s.value(5)), NullTrim(s.value(6))});
+                         NullTrim(s.value(4)), NullTrim(s.value(5)), NullTrim(s.value(6)), NullTrim(s.value(7)),
+                         NullTrim(s.value(8))});
     return liste;
+}
+
+bool KoordinatorSayilari::TurkceSira::operator()(const QString& a, const QString& b) const
+{
+    return db::compareTurkish(a, b) < 0;
+}
+
+int KoordinatorSayilari::say(const QString& ogretmenMetni, const IsletmeSuzgeci& suzgec) const
+{
+    const auto o = m_ogretmenler.find(ogretmenMetni.trimmed());
+    if (o == m_ogretmenler.end())
+        return 0;
+    switch (suzgec.tur) {
+    case IsletmeSuzgeci::Tur::Hepsi:
+        return o->second.hepsi;
+    case IsletmeSuzgeci::Tur::IsletmesiOlan:
+        return o->second.isletmesiOlan;
+    case IsletmeSuzgeci::Tur::Isletme: {
+        const auto i = o->second.isletmede.find(suzgec.isletme.trimmed());
+        return i == o->second.isletmede.end() ? 0 : i->second;
+    }
+    }
+    return 0;
+}
+
+KoordinatorSayilari KoordinatorOgrenciSayilari(db::Database& db)
+{
+    // Every (student, teacher) pair once, whether the teacher is the student's own coordinator
+    // or a further one, grouped by teacher and workplace; the further coordinators are read
+    // once into a table the join can look up by number.
+    const auto satirlar = db.rows(QStringLiteral(
+        "WITH t AS MATERIALIZED (SELECT trim(OgrNo) AS no, trim(KoordAdSoy) COLLATE TR AS koord "
+        "FROM TblAtananKoord WHERE trim(coalesce(KoordAdSoy, '')) <> ''), "
+        "o AS (SELECT rowid AS id, trim(Ogr_Numarasi) AS no, trim(Ogr_Koordinator_Ogretmen) COLLATE TR AS koord, "
+        "trim(coalesce(Ogr_calistigi_isyerinin_adi, '')) COLLATE TR AS isyeri FROM OgrenciBilgisi), "
+        "e AS (SELECT id, koord, isyeri FROM o WHERE koord <> '' "
+        "UNION SELECT o.id, t.koord, o.isyeri FROM o JOIN t ON t.no = o.no) "
+        "SELECT koord, isyeri, COUNT(*) FROM e GROUP BY koord, isyeri"));
+    KoordinatorSayilari sayilar;
+    for (const QVariantList& s : satirlar) {
+        auto& o = sayilar.m_ogretmenler[NullTrim(s.value(0))];
+        const QString isyeri = NullTrim(s.value(1));
+        const int n = s.value(2).toInt();
+        o.hepsi += n;
+        o.isletmede[isyeri] += n;
+        if (!isyeri.isEmpty())
+            o.isletmesiOlan += n;
+    }
+    return sayilar;
 }
 
 }  // namespace nuvri

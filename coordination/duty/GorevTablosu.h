@@ -29,6 +29,7 @@
 #include <QVariant>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -146,6 +147,14 @@ std::optional<GorevSatiri> HaftalikGorevSatiri(db::Database& db, const QString& 
 // dated entry window shows them so that its save, which replaces them all, is visible.
 std::vector<GorevSatiri> OgretmenGorevSatirlari(db::Database& db, const QString& ad, const QString& soyad);
 
+// Every row that has a first name or a surname, by first name, surname and workplace as stored
+// (the order of the lists that go through all teachers).
+std::vector<GorevSatiri> TumGorevSatirlari(db::Database& db);
+
+// The rows of one workplace (compared trimmed, so a name stored with trailing blanks is found),
+// by teacher and then by visit date ("yyyymmdd").
+std::vector<GorevSatiri> IsletmeGorevSatirlari(db::Database& db, const QString& isletme);
+
 // Which visits a dated reader wants: empty texts select everything; names and workplace are
 // compared trimmed.
 struct ZiyaretSuzgeci {
@@ -200,10 +209,35 @@ struct KoordinatorOgrencisi {
     QString sinif;
     QString isletme;
     QString isletmeGunKodu;
+    QString bolum;      // Ogr_Bolum_Adi
+    QString tcKimlik;   // Ogr_mernis
 };
 
 // The teacher's students meeting the workplace condition, by class and number.
 std::vector<KoordinatorOgrencisi> KoordinatorOgrencileri(db::Database& db, const QString& ogretmenMetni,
                                                          const IsletmeSuzgeci& suzgec = IsletmeSuzgeci::hepsi());
+
+// The counts of KoordinatorOgrenciSay for every teacher at once, read in one pass: lists that
+// count for each of many duty rows ask here instead of querying once per row. Teacher texts
+// and workplace names are compared trimmed, in the database's Turkish order (case ignored).
+class KoordinatorSayilari {
+public:
+    // KoordinatorOgrenciSay(db, teacher, suzgec) for any teacher and condition.
+    int say(const QString& ogretmenMetni, const IsletmeSuzgeci& suzgec = IsletmeSuzgeci::hepsi()) const;
+
+private:
+    friend KoordinatorSayilari KoordinatorOgrenciSayilari(db::Database& db);
+    struct TurkceSira {
+        bool operator()(const QString& a, const QString& b) const;
+    };
+    struct OgretmenSayilari {
+        int hepsi = 0;
+        int isletmesiOlan = 0;
+        std::map<QString, int, TurkceSira> isletmede;
+    };
+    std::map<QString, OgretmenSayilari, TurkceSira> m_ogretmenler;
+};
+
+KoordinatorSayilari KoordinatorOgrenciSayilari(db::Database& db);
 
 }  // namespace nuvri

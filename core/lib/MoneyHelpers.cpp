@@ -109,8 +109,22 @@ QString OndalikMetin(double deger, int hane)
     return sonuc;
 }
 
-double OndalikYuvarla(double deger, int hane)
+namespace {
+
+// The rounding done on the decimal text, for the few values the numbers cannot decide.
+double metindenYuvarla(double deger, int hane)
 {
+    // A value whose shortest text has no more decimals than asked for is its own rounding:
+    // that text reads back as the same double.
+    if (std::isfinite(deger) && hane >= 0 && hane <= 15) {
+        char tampon[400];
+        const auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, deger, std::chars_format::fixed);
+        if (hata == std::errc()) {
+            const char* nokta = std::find(tampon, son, '.');
+            if (nokta == son || son - nokta - 1 <= hane)
+                return deger == 0 ? 0.0 : deger;
+        }
+    }
     const QString metin = OndalikMetin(deger, hane);
     if (metin.isEmpty())
         return 0;
@@ -119,6 +133,37 @@ double OndalikYuvarla(double deger, int hane)
     const auto [son, hata] =
         std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), sonuc);
     return hata == std::errc() ? sonuc : 0;
+}
+
+} // namespace
+
+double OndalikYuvarla(double deger, int hane)
+{
+    if (!std::isfinite(deger))
+        return 0;
+    hane = std::clamp(hane, 0, 15);
+    // Worked on numbers: the shortest decimal text of a double lies within half its unit in the
+    // last place, so when the scaled amount is clearly away from a half, that text rounds the
+    // same way. r / 10^hane is then the double nearest to the rounded decimal value, which is
+    // what reading the rounded text gives. Amounts near a half (and huge ones) go through the
+    // text.
+    static constexpr double kUsler[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double carpan = kUsler[hane];
+    const double olcekli = std::fabs(deger) * carpan;
+    if (olcekli < 1e14) {
+        const double taban = std::floor(olcekli);
+        const double kesir = olcekli - taban; // exact
+        const double pay = 8 * (std::nextafter(olcekli, HUGE_VAL) - olcekli);
+        if (std::fabs(kesir - 0.5) > pay) {
+            const double tamsayi = kesir > 0.5 ? taban + 1 : taban;
+            if (tamsayi == 0)
+                return 0;
+            const double sonuc = tamsayi / carpan;
+            return deger < 0 ? -sonuc : sonuc;
+        }
+    }
+    return metindenYuvarla(deger, hane);
 }
 
 double ParaDegeri(double deger)

@@ -13,6 +13,7 @@ namespace {
 struct CodeTable {
     std::array<char32_t, 256> toUnicode{};
     QHash<char32_t, char> fromUnicode;
+    bool asciiAsItIs = false;  // the bytes 0x00 to 0x7F are the ASCII characters
 };
 
 CodeTable buildTable(const char* iconvName)
@@ -40,6 +41,9 @@ CodeTable buildTable(const char* iconvName)
     }
     if (haveIconv)
         iconv_close(cd);
+    built.asciiAsItIs = true;
+    for (int b = 0; b < 0x80; ++b)
+        built.asciiAsItIs = built.asciiAsItIs && built.toUnicode[size_t(b)] == char32_t(b);
     return built;
 }
 
@@ -62,18 +66,32 @@ const CodeTable& table(SingleByteCodePage page)
 QByteArray encodeSingleByte(SingleByteCodePage page, const QString& text, int* replaced)
 {
     const CodeTable& t = table(page);
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte per character: never more bytes than UTF-16 units.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* bayt = out.data();
+    qsizetype n = 0;
     int missing = 0;
-    for (char32_t cp : text.toUcs4()) {
+    const QChar* birim = text.constData();
+    const qsizetype uzunluk = text.size();
+    for (qsizetype i = 0; i < uzunluk; ++i) {
+        const char16_t unit = birim[i].unicode();
+        // Most of any file is ASCII: those characters are their own bytes.
+        if (unit < 0x80 && t.asciiAsItIs) {
+            bayt[n++] = static_cast<char>(unit);
+            continue;
+        }
+        char32_t cp = unit;
+        if (QChar::isHighSurrogate(unit) && i + 1 < uzunluk && birim[i + 1].isLowSurrogate())
+            cp = QChar::surrogateToUcs4(unit, birim[++i].unicode());
         const auto it = t.fromUnicode.constFind(cp);
         if (it == t.fromUnicode.constEnd()) {
-            out.append('?');
+            bayt[n++] = '?';
             ++missing;
         } else {
-            out.append(*it);
+            bayt[n++] = *it;
         }
     }
+    out.truncate(n);
     if (replaced)
         *replaced = missing;
     return out;

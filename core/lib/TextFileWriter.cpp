@@ -3,6 +3,8 @@
 #include "core/lib/SingleByteCodec.h"
 #include "platform/office/FileWrite.h"
 
+#include <algorithm>
+
 
 namespace nuvri {
 
@@ -22,6 +24,13 @@ QString standardName(TextEncoding encoding)
 
 QString xmlEscaped(const QString& value, XmlEscapes escapes)
 {
+    // Most values hold none of the five characters: they stay the same string.
+    const bool plain = std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\'';
+    });
+    if (plain)
+        return value;
     QString out;
     out.reserve(value.size());
     for (const QChar c : value) {

@@ -2,17 +2,20 @@
 
 #include "core/lib/SystemHelpers.h"
 #include "core/lib/TextHelpers.h"
+#include "core/schema/Catalogue.h"
 #include "core/schema/YilGuncelleAdimlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <exception>
+#include <optional>
 
 namespace nuvri::schema {
 
@@ -49,8 +52,9 @@ QString hataMetni(const QString& vtAdi, const YilAdimi& adim, const QString& ned
         .arg(QString::fromUtf8(adim.ad), neden);
 }
 
-// Runs one step in its own transaction (or, for a step that keeps its own, without one).
-// Returns the reason of a failure, or nothing.
+// Runs one step in a transaction of its own (a savepoint when the run's transaction is open), or
+// for a step that keeps its own transactions, without one. Returns the reason of a failure, or
+// nothing; a failed step has left the database as it was before it.
 std::optional<QString> adimiCalistir(const YilAdimi& adim, YilAdimBaglami& b)
 {
     try {
@@ -97,6 +101,53 @@ private:
 
 } // namespace
 
+qint32 YilDuzenDamgasi(db::Database& vt)
+{
+    // What this program's steps make: the steps and the year database's catalogue.
+    static const QByteArray program = [] {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        for (const YilAdimi& adim : yilGuncellemeAdimlari())
+            h.addData(QByteArray::number(adim.no) + ' ' + adim.ad + '\n');
+        for (const db::TableDef& t : yilVeritabaniKatalogu()) {
+            h.addData(t.name.toUtf8() + '\n');
+            for (const db::FieldDef& f : t.fields)
+                h.addData(QStringLiteral(" %1 %2 %3 %4 %5 %6\n")
+                              .arg(f.name)
+                              .arg(int(f.type))
+                              .arg(f.size)
+                              .arg(f.allowZeroLength)
+                              .arg(f.required)
+                              .arg(f.autoIncrement)
+                              .toUtf8());
+            for (const db::IndexDef& x : t.indexes)
+                h.addData(QStringLiteral(" %1 %2 %3 %4 %5\n")
+                              .arg(x.name, x.fields.join(u','))
+                              .arg(x.primary)
+                              .arg(x.unique)
+                              .arg(x.ignoreNulls)
+                              .toUtf8());
+        }
+        return h.result();
+    }();
+    // What the file holds: every statement of its catalogue.
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(program);
+    for (const QVariantList& r :
+         vt.rows(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")))
+        for (const QVariant& v : r)
+            h.addData(v.toString().toUtf8() + '\x1f');
+    const QByteArray d = h.result();
+    const quint32 n = (quint32(uchar(d[0])) << 24 | quint32(uchar(d[1])) << 16 | quint32(uchar(d[2])) << 8 |
+                       quint32(uchar(d[3]))) &
+                      0x7fffffffU;
+    return n == 0 ? 1 : qint32(n);
+}
+
+bool YilDuzeniGuncel(db::Database& vt)
+{
+    return vt.scalar(QStringLiteral("PRAGMA user_version")).toLongLong() == YilDuzenDamgasi(vt);
+}
+
 YilGuncellemeSonucu YilVeritabaniGuncelle(bool asgariUcretYenile)
 {
     YilGuncellemeSonucu sonuc;
@@ -121,11 +172,68 @@ YilGuncellemeSonucu YilVeritabaniGuncelle(bool asgariUcretYenile)
     b.islemYili = o.gIslemYili;
     b.asgariUcretYenile = asgariUcretYenile;
 
+    // A database stamped with the layout the steps make, and changed by nobody since, needs only
+    // the steps that look beyond its tables. Any other database gets every step's test.
+    bool guncel = false;
+    try {
+        guncel = YilDuzeniGuncel(ogrenciDb());
+    } catch (const db::Error&) {
+    }
+    // The steps after those that keep their own transactions run in one transaction of the run,
+    // each in a savepoint: what a failed step began is undone, the steps before it are kept, and
+    // the file is written once. A run that is cut off leaves the file as it was before it.
+    std::optional<db::Transaction> toplu;
+    const auto topluBitir = [&]() -> std::optional<QString> {
+        if (!toplu)
+            return std::nullopt;
+        try {
+            toplu->commit();
+            toplu.reset();
+            return std::nullopt;
+        } catch (const db::Error& e) {
+            toplu.reset();
+            return e.message();
+        }
+    };
+    bool tamam = true;
     for (const YilAdimi& adim : yilGuncellemeAdimlari()) {
-        if (const std::optional<QString> neden = adimiCalistir(adim, b)) {
+        if (guncel && !adim.herSeferinde)
+            continue;
+        std::optional<QString> neden;
+        if (adim.kendiIslemi) {
+            neden = topluBitir();
+        } else if (!toplu) {
+            try {
+                toplu.emplace(ogrenciDb());
+            } catch (const db::Error& e) {
+                neden = e.message();
+            }
+        }
+        if (!neden)
+            neden = adimiCalistir(adim, b);
+        if (neden) {
+            if (const std::optional<QString> kayit = topluBitir())
+                *neden += QStringLiteral("\n") + *kayit;
             sonuc.hatalar << hataMetni(vtAdi, adim, *neden);
+            tamam = false;
             break;
         }
+    }
+    if (tamam) {
+        // The stamp is written with the last step's work, in the same transaction.
+        try {
+            db::Database& vt = ogrenciDb();
+            const qint32 damga = YilDuzenDamgasi(vt);
+            if (vt.scalar(QStringLiteral("PRAGMA user_version")).toLongLong() != damga) {
+                if (!toplu)
+                    toplu.emplace(vt);
+                vt.execute(QStringLiteral("PRAGMA user_version = %1").arg(damga));
+            }
+        } catch (const db::Error&) {
+            // Without the stamp the next run checks every step again.
+        }
+        if (const std::optional<QString> neden = topluBitir())
+            sonuc.hatalar << QStringLiteral("%1: güncelleme kaydedilemedi: %2").arg(vtAdi, *neden);
     }
     sonuc.notlar = b.notlar;
     sonuc.asgariUcretYenilendi = b.asgariUcretYenilendi;

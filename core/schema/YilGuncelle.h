@@ -1,9 +1,13 @@
 // Brings the year databases of a school year to the current layout. The upgrade is a fixed
 // sequence of steps; each tests the database first and acts only when the step has not been
 // done, so a current database passes through unchanged and an interrupted run is finished by
-// the next one. Each step is one transaction: a step that fails leaves its data as it was, is
-// reported, and the school's later steps wait for the next run.
+// the next one. A step that fails leaves the data as it was before it, is reported, and the
+// school's later steps wait for the next run; the steps before it are kept. A database whose
+// layout stamp holds (see YilDuzenDamgasi) is recognised at once: only the steps that look
+// beyond its tables run.
 #pragma once
+
+#include "platform/db/Database.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +54,14 @@ QString AsgariUcretIsaretDosyasi(const QString& programYolu, int islemYili, int 
 // True when the wages of the period are due: the working month is July or December and the
 // marker file is missing, unreadable, or its first line (trimmed) is not "2023".
 bool AsgariUcretYenilemesiGerekli(const QString& programYolu, int islemYili, int islemAyi);
+
+// The layout stamp: a number made from the steps and the year database's catalogue of this
+// program and from every statement of the file's own catalogue. A run that has done every step
+// keeps it in SQLite's user_version of the file, in the transaction of its last step; while the
+// two agree, the file has the layout the steps make and nobody has changed its tables since.
+qint32 YilDuzenDamgasi(db::Database& vt);
+// The file carries the stamp of its present catalogue.
+bool YilDuzeniGuncel(db::Database& vt);
 
 // Shows the failures and notes of a run in one message (nothing when there are none).
 void YilGuncellemeHatalariniGoster(const YilGuncellemeSonucu& sonuc);

@@ -33,6 +33,9 @@ struct YilAdimi {
     // working year database afresh afterwards.
     bool kendiIslemi;
     void (*yap)(db::Database& db, YilAdimBaglami& b);
+    // The step's test looks at more than the year database's own tables (another file, the
+    // wage period): it runs even when the layout stamp says the database is current.
+    bool herSeferinde = false;
 };
 
 // All steps, 1 to 76, in order.

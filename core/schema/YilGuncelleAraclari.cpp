@@ -62,12 +62,65 @@ bool alanEkle(db::Database& db, const QString& tablo, const QString& alan, const
     return true;
 }
 
+namespace {
+
+// The catalogue's columns among `alanlar` that the table lacks, in order; a missing table throws.
+std::vector<db::FieldDef> eksikAlanlar(db::Database& db, const QString& tablo, const QStringList& alanlar)
+{
+    std::vector<db::FieldDef> eksik;
+    for (const QString& alan : alanlar) {
+        if (db.fieldExists(tablo, alan))
+            continue;
+        const db::FieldDef& tanim = katalogAlaniGetir(tablo, alan);
+        if (!db.tableExists(tablo))
+            throw db::Error(db::ErrorKind::NotFound,
+                            QStringLiteral("'%1' tablosu bulunamadığı için '%2' alanı eklenemedi.")
+                                .arg(tablo, alan));
+        if (std::none_of(eksik.begin(), eksik.end(),
+                         [&](const db::FieldDef& f) { return f.name.compare(alan, Qt::CaseInsensitive) == 0; }))
+            eksik.push_back(tanim);
+    }
+    return eksik;
+}
+
+} // namespace
+
 bool alanlariEkle(db::Database& db, const QString& tablo, const QStringList& alanlar)
 {
-    bool eklendi = false;
-    for (const QString& alan : alanlar)
-        eklendi = alanEkle(db, tablo, alan) || eklendi;
-    return eklendi;
+    const std::vector<db::FieldDef> eksik = eksikAlanlar(db, tablo, alanlar);
+    if (eksik.empty())
+        return false;
+    db.addFields(tablo, eksik);
+    return true;
+}
+
+QStringList alanlariEkle(db::Database& db, const QString& tablo, const std::vector<DegerliAlan>& alanlar)
+{
+    QStringList adlar;
+    for (const DegerliAlan& a : alanlar)
+        adlar << a.alan;
+    const std::vector<db::FieldDef> eksik = eksikAlanlar(db, tablo, adlar);
+    if (eksik.empty())
+        return {};
+    db.addFields(tablo, eksik);
+    QStringList eklenen;
+    QStringList atamalar;
+    QVariantList degerler;
+    for (const db::FieldDef& f : eksik) {
+        eklenen << f.name;
+        for (const DegerliAlan& a : alanlar) {
+            if (a.alan.compare(f.name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (a.deger.isValid()) {
+                atamalar << ad(f.name) + QStringLiteral(" = ?");
+                degerler << a.deger;
+            }
+            break;
+        }
+    }
+    if (!atamalar.isEmpty())
+        db.execute(QStringLiteral("UPDATE %1 SET %2").arg(ad(tablo), atamalar.join(QStringLiteral(", "))), degerler);
+    return eklenen;
 }
 
 bool darMi(db::Database& db, const QString& tablo, const QString& alan)
@@ -160,17 +213,30 @@ void indeksSil(db::Database& db, const QString& tablo, const QString& indeks)
 
 bool alanSil(db::Database& db, const QString& tablo, const QString& alan)
 {
+    return !alanlariSil(db, tablo, {alan}).isEmpty();
+}
+
+QStringList alanlariSil(db::Database& db, const QString& tablo, const QStringList& alanlar)
+{
     const std::optional<db::TableDef> t = db.table(tablo);
-    if (!t || !db.fieldExists(tablo, alan))
-        return false;
-    for (const db::IndexDef& x : t->indexes)
-        for (const QString& f : x.fields)
-            if (f.compare(alan, Qt::CaseInsensitive) == 0)
-                return false;
-    if (t->fields.size() == 1)
-        return false;
-    db.dropField(tablo, alan);
-    return true;
+    if (!t)
+        return {};
+    QStringList silinecek;
+    for (const QString& alan : alanlar) {
+        const auto f = std::find_if(t->fields.begin(), t->fields.end(), [&](const db::FieldDef& x) {
+            return x.name.compare(alan, Qt::CaseInsensitive) == 0;
+        });
+        if (f == t->fields.end() || silinecek.contains(f->name))
+            continue;
+        const bool indekste = std::any_of(t->indexes.begin(), t->indexes.end(), [&](const db::IndexDef& x) {
+            return x.fields.contains(f->name, Qt::CaseInsensitive);
+        });
+        if (!indekste && qsizetype(t->fields.size()) - silinecek.size() > 1)
+            silinecek << f->name;
+    }
+    if (!silinecek.isEmpty())
+        db.dropFields(tablo, silinecek);
+    return silinecek;
 }
 
 void tabloSil(db::Database& db, const QString& tablo)

@@ -22,8 +22,19 @@ const db::TableDef& katalogTablosuGetir(const QString& tablo);
 bool alanEkle(db::Database& db, const QString& tablo, const QString& alan);
 // The same, then every row gets `deger` (only when the column was added now).
 bool alanEkle(db::Database& db, const QString& tablo, const QString& alan, const QVariant& deger);
-// Adds each missing column in order; true when at least one was added.
+// Adds the missing columns, in order, as one change of the table; true when at least one was
+// added.
 bool alanlariEkle(db::Database& db, const QString& tablo, const QStringList& alanlar);
+
+// A column and the value every row gets when the column is added (none when `deger` is not
+// valid).
+struct DegerliAlan {
+    QString alan;
+    QVariant deger;
+};
+// Adds the missing columns as one change of the table, then gives each column added now its
+// value in every row (one pass over the rows). The columns added, in order.
+QStringList alanlariEkle(db::Database& db, const QString& tablo, const std::vector<DegerliAlan>& alanlar);
 
 // Gives a text column the catalogue's size when it is narrower (a wider column is never
 // narrowed: its longer values would not fit). The values, the position and the table's
@@ -49,6 +60,9 @@ void indeksSil(db::Database& db, const QString& tablo, const QString& indeks);
 // Drops the column when present. A column that an index still uses stays (as it always did);
 // true when it was dropped.
 bool alanSil(db::Database& db, const QString& tablo, const QString& alan);
+// The same for several columns of one table, as one change of it: those present and in no index
+// are dropped (one column always stays). The columns dropped.
+QStringList alanlariSil(db::Database& db, const QString& tablo, const QStringList& alanlar);
 // Drops the table when present.
 void tabloSil(db::Database& db, const QString& tablo);
 

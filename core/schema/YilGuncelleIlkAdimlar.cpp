@@ -156,9 +156,10 @@ void devamSayilari(db::Database& db, YilAdimBaglami&)
 
 void eskiIsyeriAdresleri(db::Database& db, YilAdimBaglami&)
 {
-    for (const char* x : {"ogr_calistigi_isyeri_adresi1", "ogr_calistigi_isyeri_adresi2",
-                          "ogr_onceki_isyeri_adresi1", "ogr_onceki_isyeri_adresi2", "Ogr_Egitim_Sorumlusu"})
-        alanSil(db, ogrenci, QString::fromLatin1(x));
+    alanlariSil(db, ogrenci,
+                {QStringLiteral("ogr_calistigi_isyeri_adresi1"), QStringLiteral("ogr_calistigi_isyeri_adresi2"),
+                 QStringLiteral("ogr_onceki_isyeri_adresi1"), QStringLiteral("ogr_onceki_isyeri_adresi2"),
+                 QStringLiteral("Ogr_Egitim_Sorumlusu")});
 }
 
 void eokulBolumDal(db::Database& db, YilAdimBaglami&)
@@ -171,9 +172,11 @@ void eokulBolumDal(db::Database& db, YilAdimBaglami&)
 
 void eskiSinifAlanlari(db::Database& db, YilAdimBaglami&)
 {
-    alanSil(db, ogrenci, QStringLiteral("Ogr_Sinifi"));
+    // The older class and department columns go in one change of the table.
+    QStringList silinecek{QStringLiteral("Ogr_Sinifi")};
     const QString eski = QStringLiteral("Old_Ogr_Sinif");
-    if (db.fieldExists(ogrenci, eski)) {
+    const bool eskiSinif = db.fieldExists(ogrenci, eski);
+    if (eskiSinif) {
         // An older program left the class in this side column when it could not finish a
         // resize; a student whose class column is empty gets it back before the column goes.
         if (db.fieldExists(ogrenci, QStringLiteral("Ogr_Sinif"))) {
@@ -183,13 +186,14 @@ void eskiSinifAlanlari(db::Database& db, YilAdimBaglami&)
                        {boyut > 0 ? boyut : 255});
         }
         indeksSil(db, ogrenci, QStringLiteral("index"));
-        alanSil(db, ogrenci, eski);
-        // The student lists read in class order through this index.
-        if (db.fieldExists(ogrenci, QStringLiteral("Ogr_Sinif")))
-            indeksOlustur(db, ogrenci, QStringLiteral("index"));
+        silinecek << eski;
     }
-    for (const char* x : {"Ogr_Bolumu", "Ogr_Bolum", "Ogr_Koordinator_Ogretmeni", "Ogr_calistigi_isyeri_adi"})
-        alanSil(db, ogrenci, QString::fromLatin1(x));
+    silinecek << QStringLiteral("Ogr_Bolumu") << QStringLiteral("Ogr_Bolum") << QStringLiteral("Ogr_Koordinator_Ogretmeni")
+              << QStringLiteral("Ogr_calistigi_isyeri_adi");
+    alanlariSil(db, ogrenci, silinecek);
+    // The student lists read in class order through this index.
+    if (eskiSinif && db.fieldExists(ogrenci, QStringLiteral("Ogr_Sinif")))
+        indeksOlustur(db, ogrenci, QStringLiteral("index"));
 }
 
 void siniflar(db::Database& db, YilAdimBaglami&)
@@ -298,8 +302,10 @@ void stajSureleri(db::Database& db, const QString& tablo, const QString& onEk)
 {
     if (db.fieldExists(tablo, onEk + QLatin1Char('1')))
         return;
+    std::vector<DegerliAlan> alanlar;
     for (int i = 1; i <= 4; ++i)
-        alanEkle(db, tablo, onEk + QString::number(i), 0);
+        alanlar.push_back({onEk + QString::number(i), 0});
+    alanlariEkle(db, tablo, alanlar);
 }
 
 void okulStajSureleri(db::Database& db, YilAdimBaglami&)
@@ -314,9 +320,10 @@ void ogrenciStajSureleri(db::Database& db, YilAdimBaglami&)
 
 void isyeriAraciMeslek(db::Database& db, YilAdimBaglami&)
 {
-    alanEkle(db, sabit, QStringLiteral("SB_IsyeriAraciNo"), QStringLiteral("000"));
-    alanEkle(db, sabit, QStringLiteral("SB_CSGB_IsKolu"), 0);
-    alanEkle(db, sabit, QStringLiteral("SB_MeslekKodu"), QStringLiteral("0000.00"));
+    alanlariEkle(db, sabit,
+                 {{QStringLiteral("SB_IsyeriAraciNo"), QStringLiteral("000")},
+                  {QStringLiteral("SB_CSGB_IsKolu"), 0},
+                  {QStringLiteral("SB_MeslekKodu"), QStringLiteral("0000.00")}});
 }
 
 void ozurluKodu(db::Database& db, YilAdimBaglami&)
@@ -326,8 +333,7 @@ void ozurluKodu(db::Database& db, YilAdimBaglami&)
 
 void izinOgrenimKodu(db::Database& db, YilAdimBaglami&)
 {
-    alanEkle(db, sabit, QStringLiteral("SB_Izin_Dusumu"), false);
-    alanEkle(db, sabit, QStringLiteral("SB_SGK_OGRENIM_KODU"), 4);
+    alanlariEkle(db, sabit, {{QStringLiteral("SB_Izin_Dusumu"), false}, {QStringLiteral("SB_SGK_OGRENIM_KODU"), 4}});
 }
 
 } // namespace
@@ -335,8 +341,8 @@ void izinOgrenimKodu(db::Database& db, YilAdimBaglami&)
 void yilIlkAdimlar(std::vector<YilAdimi>& h)
 {
     h.push_back({1, "nakil tabloları (NakilGelen, NakilGiden)", false, nakilTablolari});
-    h.push_back({2, "Kurum.mdb okul adı alanı (Okullar.OkulAdi)", true, kurumOkulAdi});
-    h.push_back({3, "eski dosyaların hazırlanması", true, eskiDosyalariHazirla});
+    h.push_back({2, "Kurum.mdb okul adı alanı (Okullar.OkulAdi)", true, kurumOkulAdi, true});
+    h.push_back({3, "eski dosyaların hazırlanması", true, eskiDosyalariHazirla, true});
     h.push_back({4, "eski işletme, öğretmen ve ayar dosyalarının birleştirilmesi", true, eskiDosyalariBirlestir});
     h.push_back({5, "tanım tabloları (Alanlar, Dallar, Semtler)", false, tanimTablolariEkle});
     h.push_back({6, "günlük ücret (Ogrenci_Devamsizlik.D_GUNLUK_UCRET)", false, gunlukUcret});

@@ -32,8 +32,10 @@ void calismaAraligi(db::Database& db, YilAdimBaglami&)
 
 void isletmePuanlari(db::Database& db, YilAdimBaglami&)
 {
+    std::vector<DegerliAlan> alanlar;
     for (const char* x : {"Isletme_Puani_1Donem", "Isletme_Puani_2Donem", "Isletme_Puani_YilSonu", "YilSonu_Puani"})
-        alanEkle(db, QStringLiteral("Puanlar"), QString::fromLatin1(x), QString());
+        alanlar.push_back({QString::fromLatin1(x), QString()});
+    alanlariEkle(db, QStringLiteral("Puanlar"), alanlar);
 }
 
 void eokulDevamTc(db::Database& db, YilAdimBaglami&)
@@ -66,8 +68,7 @@ void eokulKurumKodlari(db::Database& db, YilAdimBaglami&)
 
 void isletmeVergiSicil(db::Database& db, YilAdimBaglami&)
 {
-    alanEkle(db, isletme, QStringLiteral("K_VergiNo"), QString());
-    alanEkle(db, isletme, QStringLiteral("K_SGK_Sicil_No"), QString());
+    alanlariEkle(db, isletme, {{QStringLiteral("K_VergiNo"), QString()}, {QStringLiteral("K_SGK_Sicil_No"), QString()}});
 }
 
 void oncekiIsyerleri(db::Database& db, YilAdimBaglami& b)
@@ -88,11 +89,11 @@ void istenCikis(db::Database& db, YilAdimBaglami&)
 
 void egitimSorumlulari(db::Database& db, YilAdimBaglami&)
 {
-    alanEkle(db, isletme, QStringLiteral("K_egitim_sorumlu_dogumtarih"));
+    QStringList alanlar{QStringLiteral("K_egitim_sorumlu_dogumtarih")};
     for (int i = 1; i <= 2; ++i)
-        alanlariEkle(db, isletme,
-                     {QStringLiteral("K_egitim_Sorumlusu%1").arg(i), QStringLiteral("K_egitim_sorumlu_dogumtarih%1").arg(i),
-                      QStringLiteral("K_TC_KimlikNo%1").arg(i), QStringLiteral("K_CepTel%1").arg(i)});
+        alanlar << QStringLiteral("K_egitim_Sorumlusu%1").arg(i) << QStringLiteral("K_egitim_sorumlu_dogumtarih%1").arg(i)
+                << QStringLiteral("K_TC_KimlikNo%1").arg(i) << QStringLiteral("K_CepTel%1").arg(i);
+    alanlariEkle(db, isletme, alanlar);
 }
 
 void ogrenciEgitimSorumlusu(db::Database& db, YilAdimBaglami&)
@@ -110,9 +111,10 @@ void sgkSicilNo(db::Database& db, YilAdimBaglami&)
 
 void isletmeBanka(db::Database& db, YilAdimBaglami&)
 {
-    alanEkle(db, isletme, QStringLiteral("K_TC_KimlikNo"), QString());
-    alanEkle(db, isletme, QStringLiteral("K_BankaIbanNo"), QString());
-    alanEkle(db, isletme, QStringLiteral("K_BankaID"), 0);
+    alanlariEkle(db, isletme,
+                 {{QStringLiteral("K_TC_KimlikNo"), QString()},
+                  {QStringLiteral("K_BankaIbanNo"), QString()},
+                  {QStringLiteral("K_BankaID"), 0}});
 }
 
 void asgariUcretKatkilari(db::Database& db, YilAdimBaglami&)
@@ -138,10 +140,10 @@ void katkiPayiIstemiyor(db::Database& db, YilAdimBaglami&)
 
 void agiHaricAlanlari(db::Database& db, YilAdimBaglami&)
 {
-    for (const char* x : {"KatkiPayi_Kilit", "AsgariUcret_Net_AgiHaric", "KucukIsletme_OdenecekUcret_AgiHaric",
-                          "KucukIsletme_DevletKatkisi_AgiHaric", "BuyukIsletme_OdenecekUcret_AgiHaric",
-                          "BuyukIsletme_DevletKatkisi_AgiHaric"})
-        alanSil(db, QStringLiteral("AsgariUcret"), QString::fromLatin1(x));
+    alanlariSil(db, QStringLiteral("AsgariUcret"),
+                {QStringLiteral("KatkiPayi_Kilit"), QStringLiteral("AsgariUcret_Net_AgiHaric"),
+                 QStringLiteral("KucukIsletme_OdenecekUcret_AgiHaric"), QStringLiteral("KucukIsletme_DevletKatkisi_AgiHaric"),
+                 QStringLiteral("BuyukIsletme_OdenecekUcret_AgiHaric"), QStringLiteral("BuyukIsletme_DevletKatkisi_AgiHaric")});
     alanSil(db, isletme, QStringLiteral("K_AgiHaricUcretVeriyor"));
 }
 
@@ -240,8 +242,9 @@ void sgkIsletmeOkul(db::Database& db, YilAdimBaglami&)
 
 void okulSgkTarihleri(db::Database& db, YilAdimBaglami&)
 {
-    alanEkle(db, ogrenci, QStringLiteral("Ogr_OKUL_SGK_BASLAMA_TARIHI"), QString());
-    alanEkle(db, ogrenci, QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"), QString());
+    alanlariEkle(db, ogrenci,
+                 {{QStringLiteral("Ogr_OKUL_SGK_BASLAMA_TARIHI"), QString()},
+                  {QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"), QString()}});
 }
 
 void asgariUcretler(db::Database& db, YilAdimBaglami& b)
@@ -265,10 +268,11 @@ void karantina(db::Database& db, YilAdimBaglami&)
 
 void sonAlanlar(db::Database& db, YilAdimBaglami&)
 {
-    alanEkle(db, ogrenci, QStringLiteral("Ogr_Isletme_Saatleri"), QStringLiteral("08:30-17:30"));
+    alanlariEkle(db, ogrenci,
+                 {{QStringLiteral("Ogr_Isletme_Saatleri"), QStringLiteral("08:30-17:30")},
+                  {QStringLiteral("Ogr_Ibanno"), QString()},
+                  {QStringLiteral("MesemID"), QVariant()}});
     alanEkle(db, QStringLiteral("Ogrenci_OncekiIsyerleri"), QStringLiteral("KOORDINATOR_OGRETMEN"), QString());
-    alanEkle(db, ogrenci, QStringLiteral("Ogr_Ibanno"), QString());
-    alanEkle(db, ogrenci, QStringLiteral("MesemID"));
 }
 
 void isletmeAdi(db::Database&, YilAdimBaglami&)
@@ -319,7 +323,7 @@ void yilSonAdimlar(std::vector<YilAdimi>& h)
     h.push_back({68, "işletme gün açıklaması ve öğrenci gün kodu genişlikleri", false, isletmeGunAlanlari});
     h.push_back({69, "SGK işletme-okul seçimi (SABIT_BILGILER)", false, sgkIsletmeOkul});
     h.push_back({70, "okulda sigorta başlangıç ve bitiş tarihleri (OgrenciBilgisi)", false, okulSgkTarihleri});
-    h.push_back({71, "asgari ücret tutarlarının yenilenmesi (AsgariUcret)", false, asgariUcretler});
+    h.push_back({71, "asgari ücret tutarlarının yenilenmesi (AsgariUcret)", false, asgariUcretler, true});
     h.push_back({72, "hesap sahibi TC kimlik numarası ve hesap seçimi (isletme_Bilgisi)", false, hesapTcSecimi});
     h.push_back({73, "karantina düşümü ve karantina sayısı", false, karantina});
     h.push_back({74, "işletme saatleri, önceki işyeri koordinatörü, IBAN ve MesemID", false, sonAlanlar});

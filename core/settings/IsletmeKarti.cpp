@@ -47,6 +47,36 @@ IsletmeKarti& isletmeKarti()
     return kart;
 }
 
+IsletmeKarti IsletmeKartiOku(const db::Recordset& rs)
+{
+    IsletmeKarti k;
+    const auto alan = [&rs](const char* ad) { return rs.field(QString::fromLatin1(ad)); };
+    const auto metin = [&alan](const char* ad) { return NullTrim(alan(ad)); };
+    k.gIsletmeAdi = metin("K_Adi");
+    k.gIsletmeTipi = sayiMetni(alan("K_isletme_Tipi"));
+    k.gIsletmeUretimAlani = metin("K_uretim_alani");
+    k.gIsletmeFax = metin("K_Fax");
+    k.gIsletmeTelefon = metin("K_Telefon");
+    k.gIsletmeCepTel = metin("K_CepTel");
+    k.gIsletmeEMail = metin("K_EMail");
+    k.gIsverenVekili = metin("K_isveren_vekili");
+    k.gIsverenUnvan = metin("K_Isveren_Unvan");
+    k.gEgitimSorumlusu = metin("K_egitim_Sorumlusu");
+    k.gIsletmePersonelSayisi = sayiMetni(alan("K_Personel_Sayisi"));
+    k.gIsletmeKatkiPayiIstemiyor = static_cast<quint8>(NullToZero(alan("K_KatkiPayiIstemiyor")));
+    k.gIsletmeHesapSahibi = metin("K_HesapSahibi");
+    k.gIsletmeHesapSecimi = static_cast<quint8>(NullToZero(alan("K_HesapSecimi")));
+    k.gIsletmeHesapTcKimlikNo = metin("K_HesapTCKimlikNo");
+    k.gEgitimSorumlusuDogumTarihi = metin("K_egitim_sorumlu_dogumtarih");
+    k.gIsletmeSemt = metin("K_Semt");
+    k.gIsletmeVergiNo = metin("K_VergiNo");
+    k.gIsletmeSgkSicilNo = metin("K_SGK_Sicil_No");
+    k.gIsletmeTcKimlikNo = metin("K_TC_KimlikNo");
+    k.gIsletmeIbanNo = metin("K_BankaIbanNo");
+    k.gIsletmeAdresi = isletmeAdresi(rs);
+    return k;
+}
+
 void IsletmeBilgileriYukle(const QString& isletmeAdi)
 {
     IsletmeKarti& k = isletmeKarti();
@@ -59,32 +89,8 @@ void IsletmeBilgileriYukle(const QString& isletmeAdi)
                              db::RecordsetType::Snapshot, {isletmeAdi});
         if (!rs.eof()) {
             rs.moveFirst();
-            const auto alan = [&rs](const char* ad) { return rs.field(QString::fromLatin1(ad)); };
-            const auto metin = [&alan](const char* ad) { return NullTrim(alan(ad)); };
-            k.gIsletmeAdi = metin("K_Adi");
-            k.gIsletmeTipi = sayiMetni(alan("K_isletme_Tipi"));
-            k.gIsletmeUretimAlani = metin("K_uretim_alani");
-            k.gIsletmeFax = metin("K_Fax");
-            k.gIsletmeTelefon = metin("K_Telefon");
-            k.gIsletmeCepTel = metin("K_CepTel");
-            k.gIsletmeEMail = metin("K_EMail");
-            k.gIsverenVekili = metin("K_isveren_vekili");
-            k.gIsverenUnvan = metin("K_Isveren_Unvan");
-            k.gEgitimSorumlusu = metin("K_egitim_Sorumlusu");
-            k.gIsletmePersonelSayisi = sayiMetni(alan("K_Personel_Sayisi"));
-            k.gIsletmeKatkiPayiIstemiyor =
-                static_cast<quint8>(NullToZero(alan("K_KatkiPayiIstemiyor")));
-            k.gIsletmeHesapSahibi = metin("K_HesapSahibi");
-            k.gIsletmeHesapSecimi = static_cast<quint8>(NullToZero(alan("K_HesapSecimi")));
-            k.gIsletmeHesapTcKimlikNo = metin("K_HesapTCKimlikNo");
-            k.gEgitimSorumlusuDogumTarihi = metin("K_egitim_sorumlu_dogumtarih");
-            k.gIsletmeSemt = metin("K_Semt");
-            k.gIsletmeVergiNo = metin("K_VergiNo");
-            k.gIsletmeSgkSicilNo = metin("K_SGK_Sicil_No");
-            k.gIsletmeTcKimlikNo = metin("K_TC_KimlikNo");
-            k.gIsletmeIbanNo = metin("K_BankaIbanNo");
-            k.gIsletmeAdresi = isletmeAdresi(rs);
-            const auto bankaId = static_cast<qint32>(NullToZero(alan("K_BankaID")));
+            k = IsletmeKartiOku(rs);
+            const auto bankaId = static_cast<qint32>(NullToZero(rs.field(QStringLiteral("K_BankaID"))));
             rs.close();
             Banka_Bul(bankaId);
         }

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace nuvri::db {
+class Recordset;
+}
+
 namespace nuvri {
 
 struct IsletmeKarti {
@@ -45,5 +49,10 @@ IsletmeKarti& isletmeKarti();
 // the students' workplace column as a bound parameter). A name no workplace has leaves the
 // members empty but still counts the students that carry it. Database errors reach the caller.
 void IsletmeBilgileriYukle(const QString& isletmeAdi);
+
+// The card of the isletme_Bilgisi row the recordset stands on, from that row alone: the bank
+// and the student counts, which other tables give, stay empty. Lists of many workplaces read
+// their cards so in one pass.
+IsletmeKarti IsletmeKartiOku(const db::Recordset& rs);
 
 } // namespace nuvri

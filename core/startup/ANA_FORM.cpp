@@ -36,6 +36,9 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include <map>
+#include <tuple>
+
 namespace nuvri {
 
 namespace {
@@ -54,7 +57,13 @@ QLabel* resimEtiketi(QWidget* sahip, const QString& ad, QStyle::StandardPixmap r
 {
     auto* etiket = new QLabel(sahip);
     etiket->setObjectName(ad);
-    etiket->setPixmap(sahip->style()->standardIcon(resim).pixmap(boyut, boyut));
+    // The menu shows the same few pictures some hundred times: each is drawn once.
+    static std::map<std::tuple<const QStyle*, int, int>, QPixmap> resimler;
+    const auto anahtar = std::make_tuple(sahip->style(), int(resim), boyut);
+    auto it = resimler.find(anahtar);
+    if (it == resimler.end())
+        it = resimler.emplace(anahtar, sahip->style()->standardIcon(resim).pixmap(boyut, boyut)).first;
+    etiket->setPixmap(it->second);
     etiket->setCursor(Qt::PointingHandCursor);
     return etiket;
 }

@@ -1,10 +1,13 @@
 #include "core/startup/SifreOzeti.h"
 
-#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
 #include <array>
+#include <new>
 
 namespace nuvri {
 
@@ -13,46 +16,11 @@ namespace {
 constexpr int kYineleme = 60000;
 constexpr int kTuzUzunlugu = 16;
 constexpr int kOzetUzunlugu = 32;
-constexpr int kBlok = 64;  // SHA-256 block size
 
 QString isaret()
 {
     return QStringLiteral("PBKDF2");
 }
-
-// HMAC-SHA-256 with the padded keys prepared once, since PBKDF2 runs it many thousand times.
-class Hmac {
-public:
-    explicit Hmac(QByteArray anahtar)
-    {
-        if (anahtar.size() > kBlok)
-            anahtar = QCryptographicHash::hash(anahtar, QCryptographicHash::Sha256);
-        anahtar.resize(kBlok, '\0');
-        m_ic = anahtar;
-        m_dis = anahtar;
-        for (int i = 0; i < kBlok; ++i) {
-            m_ic[i] = static_cast<char>(m_ic[i] ^ 0x36);
-            m_dis[i] = static_cast<char>(m_dis[i] ^ 0x5c);
-        }
-    }
-
-    QByteArray operator()(const QByteArray& veri)
-    {
-        m_hash.reset();
-        m_hash.addData(m_ic);
-        m_hash.addData(veri);
-        const QByteArray ic = m_hash.result();
-        m_hash.reset();
-        m_hash.addData(m_dis);
-        m_hash.addData(ic);
-        return m_hash.result();
-    }
-
-private:
-    QByteArray m_ic;
-    QByteArray m_dis;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
-};
 
 bool hexMi(const QString& s, int uzunluk)
 {
@@ -90,36 +58,19 @@ bool ayir(const QString& saklanan, Parcalar& p)
 
 bool sabitSureliEsit(const QByteArray& a, const QByteArray& b)
 {
-    if (a.size() != b.size())
-        return false;
-    unsigned char fark = 0;
-    for (int i = 0; i < a.size(); ++i)
-        fark |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return fark == 0;
+    return a.size() == b.size() && CRYPTO_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
 }
 
 }  // namespace
 
 QByteArray Pbkdf2Sha256(const QByteArray& sifre, const QByteArray& tuz, int yineleme, int uzunluk)
 {
-    Hmac hmac(sifre);
-    QByteArray sonuc;
-    for (quint32 blok = 1; sonuc.size() < uzunluk; ++blok) {
-        QByteArray u = tuz;
-        u.append(static_cast<char>((blok >> 24) & 0xff));
-        u.append(static_cast<char>((blok >> 16) & 0xff));
-        u.append(static_cast<char>((blok >> 8) & 0xff));
-        u.append(static_cast<char>(blok & 0xff));
-        u = hmac(u);
-        QByteArray t = u;
-        for (int i = 1; i < yineleme; ++i) {
-            u = hmac(u);
-            for (int j = 0; j < t.size(); ++j)
-                t[j] = static_cast<char>(t[j] ^ u[j]);
-        }
-        sonuc.append(t);
-    }
-    sonuc.truncate(uzunluk);
+    QByteArray sonuc(uzunluk, '\0');
+    if (PKCS5_PBKDF2_HMAC(sifre.constData(), int(sifre.size()),
+                          reinterpret_cast<const unsigned char*>(tuz.constData()), int(tuz.size()),
+                          yineleme, EVP_sha256(), uzunluk,
+                          reinterpret_cast<unsigned char*>(sonuc.data())) != 1)
+        return {};  // only an impossible argument or no memory: never matches a stored digest
     return sonuc;
 }
 
@@ -129,6 +80,8 @@ QString SifreOzetiOlustur(const QString& sifre)
     QRandomGenerator::system()->fillRange(rastgele.data(), rastgele.size());
     const QByteArray tuz(reinterpret_cast<const char*>(rastgele.data()), kTuzUzunlugu);
     const QByteArray ozet = Pbkdf2Sha256(sifre.toUtf8(), tuz, kYineleme, kOzetUzunlugu);
+    if (ozet.isEmpty())
+        throw std::bad_alloc();  // the library refuses only when it has no memory left
     return isaret() + QLatin1Char('$') + QString::number(kYineleme) + QLatin1Char('$') +
            QString::fromLatin1(tuz.toHex()) + QLatin1Char('$') + QString::fromLatin1(ozet.toHex());
 }

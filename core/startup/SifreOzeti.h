@@ -1,5 +1,6 @@
 // Users' passwords as they are kept in table kullanici: a salted one-way digest
-// (PBKDF2 with HMAC-SHA-256, a random 16-byte salt per password), never the password itself.
+// (PBKDF2 with HMAC-SHA-256 from libcrypto, a random 16-byte salt per password), never the
+// password itself.
 #pragma once
 
 #include <QByteArray>
@@ -18,7 +19,8 @@ bool SifreOzetiMi(const QString& saklanan);
 // older clear value compared exactly (letter case counts). A malformed digest never matches.
 bool SifreDogrula(const QString& sifre, const QString& saklanan);
 
-// PBKDF2-HMAC-SHA-256 (RFC 8018), exposed for the tests' known answers.
+// PBKDF2-HMAC-SHA-256 (RFC 8018) through libcrypto, exposed for the tests' known answers. Empty
+// only when the library refuses the arguments.
 QByteArray Pbkdf2Sha256(const QByteArray& sifre, const QByteArray& tuz, int yineleme, int uzunluk);
 
 }  // namespace nuvri

@@ -214,6 +214,13 @@ QList<PrimListesiSatiri> SigortaPrimListesiHazirla(const PrimListesiIstegi& iste
 
 YasAdimiSonucu OgrenciYaslariniYaz(bool yazmaHakki, int yil, int ay)
 {
+    return OgrenciYaslariniYaz(yazmaHakki, [yil, ay](const QString&, const QString& dogumTarihi) {
+        return AySonuYasi(dogumTarihi, yil, ay);
+    });
+}
+
+YasAdimiSonucu OgrenciYaslariniYaz(bool yazmaHakki, const YasKurali& yasKurali)
+{
     YasAdimiSonucu sonuc;
     if (!yazmaHakki)
         return sonuc;
@@ -221,7 +228,8 @@ YasAdimiSonucu OgrenciYaslariniYaz(bool yazmaHakki, int yil, int ay)
     try {
         db::Transaction islem(db);
         const std::vector<QVariantList> ogrenciler = db.rows(
-            QStringLiteral("SELECT _rowid_, Ogr_Numarasi, ogr_dogum_tarihi, ogr_yasi FROM OgrenciBilgisi"));
+            QStringLiteral("SELECT _rowid_, Ogr_Numarasi, ogr_dogum_tarihi, ogr_yasi, ogr_nufus_dogum_tarihi "
+                           "FROM OgrenciBilgisi"));
         // The numbers as the database compares them (Turkish case-insensitive), with how many
         // students hold each: a padded number must not land on another student's.
         const auto anahtar = [](const QString& no) { return TurkceBuyukHarf(no); };
@@ -239,7 +247,7 @@ YasAdimiSonucu OgrenciYaslariniYaz(bool yazmaHakki, int yil, int ay)
                     yeniNumara = dolgulu;
             }
             const QString eskiYas = NullTrim(o.value(3), kirpmadan).toString();
-            QString yas = AySonuYasi(NullTrim(o.value(2)), yil, ay);
+            QString yas = yasKurali(NullTrim(o.value(4)), NullTrim(o.value(2)));
             if (yas.isEmpty())
                 yas = eskiYas;
             if (yeniNumara == numara && yas == eskiYas)

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace nuvri {
 
 // The dashed form of the school's SGK registration number: 1-4-2-9-3-2-2 characters of the
@@ -29,6 +31,12 @@ struct YasAdimiSonucu {
 // or one whose padded form another student already has, stays as it is); all in one
 // transaction. Without the right nothing is written and nothing is said.
 YasAdimiSonucu OgrenciYaslariniYaz(bool yazmaHakki, int yil, int ay);
+
+// The same step with another age rule: `yas` gets the student's two stored birth dates (the
+// identity register's, then the school's, trimmed) and gives his age, or empty text to keep
+// the stored one.
+using YasKurali = std::function<QString(const QString& nufusDogumTarihi, const QString& dogumTarihi)>;
+YasAdimiSonucu OgrenciYaslariniYaz(bool yazmaHakki, const YasKurali& yas);
 
 struct PrimOranlari {
     double meslek = 0;       // occupational-accident rate, percent

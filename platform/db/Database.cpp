@@ -6,7 +6,8 @@
 #include "platform/db/TurkishCollation.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <optional>
 
 namespace nuvri::db {
 
@@ -33,10 +34,43 @@ QString skippingRowErrors(const QString& sql)
     return sql;
 }
 
+// Consulted by the engine while it prepares a statement: notes statements that change the
+// schema, so the layer forgets what it knew of it once such a statement has run. Allows all.
+int noticeSchemaChanges(void* impl, int action, const char*, const char*, const char*, const char*)
+{
+    switch (action) {
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_CREATE_TEMP_VIEW:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_INDEX:
+    case SQLITE_DROP_TEMP_TABLE:
+    case SQLITE_DROP_TEMP_TRIGGER:
+    case SQLITE_DROP_TEMP_VIEW:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_CREATE_VTABLE:
+    case SQLITE_DROP_VTABLE:
+        static_cast<DatabaseImpl*>(impl)->preparedDdl = true;
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
+
 void prepareConnection(DatabaseImpl& impl)
 {
     sqlite3* db = impl.handle();
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_set_authorizer(db, noticeSchemaChanges, &impl);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     check(db, registerTurkishFunctions(db));
     // Reading the catalogue tells a database from any other file.
@@ -95,10 +129,12 @@ StatementRef DatabaseImpl::prepareUncached(const QString& sql)
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
+    preparedDdl = false;
     const int rc = sqlite3_prepare_v3(db.get(), text.constData(), int(text.size()),
                                       SQLITE_PREPARE_PERSISTENT, &raw, &tail);
     auto st = std::make_shared<Statement>();
     st->handle.reset(raw);
+    st->changesSchema = preparedDdl;
     check(db.get(), rc);
     if (!raw)
         raise(ErrorKind::Misuse, QStringLiteral("Boş SQL cümlesi çalıştırılamaz."));
@@ -127,7 +163,15 @@ StatementRef DatabaseImpl::prepare(const QString& sql)
 
 int DatabaseImpl::runWithParams(const QString& sql, const QVariantList& params)
 {
-    StatementUse use(prepare(sql));
+    return runStatement(prepare(sql), params);
+}
+
+int DatabaseImpl::runStatement(const StatementRef& st, const QVariantList& params)
+{
+    std::optional<ReadPause> pause;
+    if (readTxn && !sqlite3_stmt_readonly(st->get()))
+        pause.emplace(*this);
+    StatementUse use(st);
     bindAll(db.get(), use.get(), params);
     int rc;
     while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
@@ -185,11 +229,45 @@ void DatabaseImpl::run(const QString& sql)
     runWithParams(sql, {});
 }
 
+qint64 DatabaseImpl::schemaVersion()
+{
+    return selectValue(QStringLiteral("PRAGMA schema_version")).toLongLong();
+}
+
+void DatabaseImpl::forgetSchema() noexcept
+{
+    cache.clear();
+    schema.clear();
+    replacement.reset();
+}
+
+void DatabaseImpl::tableChanged(const QString& table, bool names) noexcept
+{
+    cache.clear();
+    const QString key = table.toLower();
+    const std::shared_ptr<const CachedTable> kept = std::move(replacement);
+    replacement.reset();
+    schema.tables.remove(key);
+    if (names) {
+        schema.namesKnown = false;
+        schema.names.clear();
+    }
+    try {
+        schema.version = schemaVersion();
+        if (kept && kept->def.name.toLower() == key)
+            schema.tables.insert(key, kept);
+    } catch (...) {
+        schema.clear();
+    }
+}
+
 void DatabaseImpl::afterError() noexcept
 {
     // Some failures (disk full, interrupted I/O) roll the whole transaction back.
-    if (db && depth > 0 && sqlite3_get_autocommit(db.get()))
+    if (db && depth > 0 && sqlite3_get_autocommit(db.get())) {
         depth = 0;
+        forgetSchema();
+    }
 }
 
 void DatabaseImpl::closeAll() noexcept
@@ -203,11 +281,28 @@ void DatabaseImpl::closeAll() noexcept
     if (!sqlite3_get_autocommit(db.get()))
         sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     depth = 0;
-    cache.clear();
+    readTxn = false;
+    forgetSchema();
     db.reset();
 }
 
-InternalSavepoint::InternalSavepoint(DatabaseImpl& db) : m_db(db)
+ReadPause::ReadPause(DatabaseImpl& db) : m_db(db)
+{
+    // Only the read transaction itself is ended, never a transaction or savepoint inside it.
+    if (m_db.readTxn && m_db.depth == 0 && m_db.internalSp == 0 && m_db.db &&
+        !sqlite3_get_autocommit(m_db.handle())) {
+        sqlite3_exec(m_db.handle(), "COMMIT", nullptr, nullptr, nullptr);
+        m_paused = true;
+    }
+}
+
+ReadPause::~ReadPause()
+{
+    if (m_paused && m_db.readTxn && m_db.db && sqlite3_get_autocommit(m_db.handle()))
+        sqlite3_exec(m_db.handle(), "BEGIN", nullptr, nullptr, nullptr);
+}
+
+InternalSavepoint::InternalSavepoint(DatabaseImpl& db) : m_pause(db), m_db(db)
 {
     m_name = QStringLiteral("nuvri_sp%1").arg(++m_db.internalSp);
     try {
@@ -228,6 +323,7 @@ InternalSavepoint::~InternalSavepoint()
             }
         } catch (...) {
         }
+        m_db.forgetSchema();
         m_db.afterError();
     }
     --m_db.internalSp;
@@ -240,6 +336,17 @@ void InternalSavepoint::release()
 }
 
 // --- Database --------------------------------------------------------------------------------
+
+namespace {
+
+// After the outermost transaction has ended: an open read transaction begins again.
+void resumeRead(DatabaseImpl& impl)
+{
+    if (impl.depth == 0 && impl.readTxn && impl.db && sqlite3_get_autocommit(impl.handle()))
+        sqlite3_exec(impl.handle(), "BEGIN", nullptr, nullptr, nullptr);
+}
+
+} // namespace
 
 Database::Database(std::unique_ptr<DatabaseImpl> impl) : m_impl(std::move(impl)) {}
 
@@ -321,10 +428,15 @@ int Database::execute(const QString& sql, const QVariantList& params, bool failO
 {
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
-    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    detail::SchemaChange schemaChange(ddl.match(sql).hasMatch() ? m_impl.get() : nullptr);
-    return m_impl->runWithParams(failOnError ? sql : skippingRowErrors(sql), params);
+    const StatementRef st = m_impl->prepare(failOnError ? sql : skippingRowErrors(sql));
+    if (!st->changesSchema)
+        return m_impl->runStatement(st, params);
+    // Whatever the statement did to the schema, what the layer knew of it is forgotten.
+    struct Forget {
+        DatabaseImpl* impl;
+        ~Forget() { impl->forgetSchema(); }
+    } forget{m_impl.get()};
+    return m_impl->runStatement(st, params);
 }
 
 void Database::executeScript(const QString& sql)
@@ -332,7 +444,10 @@ void Database::executeScript(const QString& sql)
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     m_impl->ensureOpen();
-    detail::SchemaChange schemaChange(m_impl.get());
+    struct Forget {
+        DatabaseImpl* impl;
+        ~Forget() { impl->forgetSchema(); }
+    } forget{m_impl.get()};
     sqlite3* db = m_impl->handle();
     InternalSavepoint sp(*m_impl);
     const QByteArray text = sql.toUtf8();
@@ -388,10 +503,15 @@ void Database::beginTransaction()
 {
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
-    if (m_impl->depth == 0)
+    if (m_impl->depth == 0) {
+        // An open read transaction has written nothing: it ends, and begins again once this
+        // transaction has ended.
+        if (m_impl->readTxn && !sqlite3_get_autocommit(m_impl->handle()))
+            m_impl->run(QStringLiteral("COMMIT"));
         m_impl->run(m_impl->readOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
-    else
+    } else {
         m_impl->run(QStringLiteral("SAVEPOINT nuvri_tx%1").arg(m_impl->depth));
+    }
     ++m_impl->depth;
 }
 
@@ -404,14 +524,17 @@ void Database::commit()
     else
         m_impl->run(QStringLiteral("RELEASE nuvri_tx%1").arg(m_impl->depth - 1));
     --m_impl->depth;
+    resumeRead(*m_impl);
 }
 
 void Database::rollback()
 {
     if (!m_impl || m_impl->depth == 0)
         raise(ErrorKind::Misuse, QStringLiteral("Geri alınacak açık bir işlem yok."));
+    m_impl->forgetSchema(); // the schema may go back to an earlier state
     if (sqlite3_get_autocommit(m_impl->handle())) {
         m_impl->depth = 0; // the engine has already rolled it back
+        resumeRead(*m_impl);
         return;
     }
     if (m_impl->depth == 1) {
@@ -422,6 +545,7 @@ void Database::rollback()
         m_impl->run(QStringLiteral("RELEASE ") + name);
     }
     --m_impl->depth;
+    resumeRead(*m_impl);
 }
 
 int Database::transactionDepth() const
@@ -436,6 +560,7 @@ void Database::compact()
     if (m_impl->depth > 0)
         raise(ErrorKind::Misuse,
               QStringLiteral("Açık bir işlem varken veri tabanı sıkıştırılamaz."));
+    ReadPause pause(*m_impl);
     m_impl->run(QStringLiteral("VACUUM"));
 }
 
@@ -446,6 +571,31 @@ bool Database::integrityOk()
 }
 
 // --- Transaction -----------------------------------------------------------------------------
+
+ReadTransaction::ReadTransaction(Database& db) : m_db(&db)
+{
+    DatabaseImpl* impl = db.impl();
+    if (!impl || !impl->db)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    if (impl->depth > 0 || impl->readTxn || !sqlite3_get_autocommit(impl->handle()))
+        return; // a transaction is open already: its reads are consistent and cheap as they are
+    impl->run(QStringLiteral("BEGIN"));
+    impl->readTxn = true;
+    m_owner = true;
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    DatabaseImpl* impl = m_db->impl();
+    if (!m_owner || !impl || !impl->db || !impl->readTxn)
+        return;
+    impl->readTxn = false;
+    // Every write inside was committed on its own (see ReadPause), so this ends a transaction
+    // that only read.
+    if (impl->depth == 0 && !sqlite3_get_autocommit(impl->handle()) &&
+        sqlite3_exec(impl->handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(impl->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
 
 Transaction::Transaction(Database& db) : m_db(&db)
 {

@@ -91,12 +91,17 @@ public:
     void dropTable(const QString& table);
     void renameTable(const QString& table, const QString& newName);
     void addField(const QString& table, const FieldDef& field);   // appended at the end
+    // Appends several fields as one change of the table (all or none).
+    void addFields(const QString& table, const std::vector<FieldDef>& fields);
     void renameField(const QString& table, const QString& field, const QString& newName);
     // Throws when the field is part of an index (as the old engine refused it).
     void dropField(const QString& table, const QString& field);
-    // Rebuilds the table with the field changed (type, size, flags; the name is kept),
-    // keeping every value and the field's position, in one transaction. Throws and leaves
-    // the table as it was when a value does not fit.
+    // Drops several fields as one change of the table (all or none), on the same terms.
+    void dropFields(const QString& table, const QStringList& fields);
+    // Gives the field a new type, size or flags (the name is kept), keeping every value and
+    // the field's position, in one transaction: a text field made longer or more accepting
+    // in place, any other change by rebuilding the table. Throws and leaves the table as it
+    // was when a value does not fit.
     void alterField(const QString& table, const QString& field, const FieldDef& newDef);
     // Moves the field to a 0-based position among the table's fields (a table rebuild).
     void moveField(const QString& table, const QString& field, int position);
@@ -112,6 +117,23 @@ public:
 private:
     explicit Database(std::unique_ptr<DatabaseImpl> impl);
     std::unique_ptr<DatabaseImpl> m_impl;
+};
+
+// One read transaction around a loop of seeks or reads: the file is locked and checked once
+// instead of once per statement, and every row comes from one state of the database. Does
+// nothing when a transaction is open already. A write through this connection inside is
+// committed on its own at once, as without the guard (the read transaction ends before it and
+// begins again after it); other connections to the file cannot commit until the guard ends.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Database* m_db;
+    bool m_owner = false;
 };
 
 // Rolls back unless committed. Nested guards use savepoints.

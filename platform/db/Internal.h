@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <exception>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -40,6 +41,7 @@ struct Statement {
     std::vector<TypeCode> columnTypes; // filled on first read
     bool typesKnown = false;
     bool busy = false;
+    bool changesSchema = false; // creates, alters or drops a table, index, trigger or view
     sqlite3_stmt* get() const { return handle.get(); }
 };
 using StatementRef = std::shared_ptr<Statement>;
@@ -98,8 +100,35 @@ QString emptyConstraintName(const QString& field);
 inline constexpr char kIndexMetaTable[] = "nuvri_index_meta";
 
 // --- definitions -------------------------------------------------------------------------------
+// A table's definition as the layer keeps it between lookups.
+struct CachedTable {
+    TableDef def;
+    QStringList physicalIndexes; // the engine's name of each of def.indexes, in the same order
+};
+
+// The definitions read so far. They belong to one state of the schema, identified by the
+// engine's schema cookie (PRAGMA schema_version): a lookup that finds another cookie starts
+// afresh, so a change made by plain SQL or by another connection is never missed. The layer's
+// own changes forget only the table they changed.
+struct SchemaCache {
+    qint64 version = -1; // the cookie of the entries; -1: nothing known
+    bool namesKnown = false;
+    QHash<QString, QString> names; // lower-case name -> name as stored (the program's tables)
+    QHash<QString, std::shared_ptr<const CachedTable>> tables; // by lower-case name
+    void clear()
+    {
+        version = -1;
+        namesKnown = false;
+        names.clear();
+        tables.clear();
+    }
+};
+
 // The table's name as stored, or empty when there is no such table of the program.
 QString canonicalTable(DatabaseImpl& db, const QString& table);
+// The table's definition, read once per state of the schema; null when there is no such table
+// of the program. Valid until the next change of the schema.
+const CachedTable* cachedTable(DatabaseImpl& db, const QString& table);
 std::optional<TableDef> readTable(DatabaseImpl& db, const QString& table);
 
 } // namespace nuvri::db::detail
@@ -117,9 +146,15 @@ struct DatabaseImpl {
     detail::ConnectionPtr db;
     QString path;
     bool readOnly = false;
-    int depth = 0;      // transaction nesting of beginTransaction()
-    int internalSp = 0; // counter for the layer's own savepoint names
+    int depth = 0;        // transaction nesting of beginTransaction()
+    bool readTxn = false; // a ReadTransaction holds the engine's transaction under `depth`
+    int internalSp = 0;   // counter for the layer's own savepoint names
     QHash<QString, detail::StatementRef> cache;
+    detail::SchemaCache schema;
+    // The definition a change of the layer leaves, when the change knows it exactly: kept in
+    // place of reading the table again.
+    std::shared_ptr<const detail::CachedTable> replacement;
+    bool preparedDdl = false; // set by the authorizer while a statement is prepared
     std::unordered_set<RecordsetImpl*> recordsets;
 
     sqlite3* handle() const { return db.get(); }
@@ -128,31 +163,66 @@ struct DatabaseImpl {
     detail::StatementRef prepareUncached(const QString& sql);
     void run(const QString& sql); // no parameters, no rows
     int runWithParams(const QString& sql, const QVariantList& params);
+    int runStatement(const detail::StatementRef& st, const QVariantList& params);
     std::vector<QVariantList> select(const QString& sql, const QVariantList& params = {});
     QVariant selectValue(const QString& sql, const QVariantList& params = {});
+    qint64 schemaVersion(); // the engine's schema cookie
+    // Forgets every prepared statement and definition: the schema changed in a way the layer
+    // did not follow (plain SQL, a rollback).
+    void forgetSchema() noexcept;
+    // After the layer's own change of `table`: forgets its statements and that table's
+    // definition (and the list of tables when `names`), and keeps the rest; the change's
+    // `replacement`, when it left one, becomes the table's definition.
+    void tableChanged(const QString& table, bool names) noexcept;
     void afterError() noexcept; // notices a rolled-back transaction
     qint64 totalChanges() const { return sqlite3_total_changes64(db.get()); }
     void closeAll() noexcept;
 };
 
 namespace detail {
-// Forgets the prepared statements when a change of the schema ends (done or failed): a
-// statement prepared before the change would still describe the old columns.
+// Around one of the layer's changes of a table: when it ends, the prepared statements are
+// forgotten (a statement prepared before the change would still describe the old columns) and
+// so is the table's definition; a change that failed forgets every definition.
 class SchemaChange {
 public:
-    explicit SchemaChange(DatabaseImpl* db) : m_db(db) {}
+    SchemaChange(DatabaseImpl* db, const QString& table, bool names = false)
+        : m_db(db), m_table(table), m_names(names), m_exceptions(std::uncaught_exceptions())
+    {
+    }
     ~SchemaChange()
     {
-        if (m_db)
-            m_db->cache.clear();
+        if (!m_db)
+            return;
+        if (std::uncaught_exceptions() > m_exceptions)
+            m_db->forgetSchema();
+        else
+            m_db->tableChanged(m_table, m_names);
     }
     SchemaChange(const SchemaChange&) = delete;
     SchemaChange& operator=(const SchemaChange&) = delete;
 
 private:
     DatabaseImpl* m_db;
+    QString m_table;
+    bool m_names;
+    int m_exceptions;
 };
 } // namespace detail
+
+// Around a write made outside any transaction of the program while a ReadTransaction is open:
+// the read transaction (which has written nothing) ends first and begins again afterwards, so
+// the write is committed on its own, as it would be without the read transaction.
+class ReadPause {
+public:
+    explicit ReadPause(DatabaseImpl& db);
+    ~ReadPause();
+    ReadPause(const ReadPause&) = delete;
+    ReadPause& operator=(const ReadPause&) = delete;
+
+private:
+    DatabaseImpl& m_db;
+    bool m_paused = false;
+};
 
 // The layer's own savepoint around a multi-statement change: rolled back unless released.
 class InternalSavepoint {
@@ -164,6 +234,7 @@ public:
     InternalSavepoint& operator=(const InternalSavepoint&) = delete;
 
 private:
+    ReadPause m_pause; // declared first: the read transaction resumes after the savepoint ends
     DatabaseImpl& m_db;
     QString m_name;
     bool m_done = false;

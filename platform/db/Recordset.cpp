@@ -22,6 +22,7 @@ RecordsetImpl& live(const std::unique_ptr<RecordsetImpl>& impl)
 
 void stepWrite(DatabaseImpl& db, sqlite3_stmt* st)
 {
+    ReadPause pause(db);
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         Error e = errorFromEngine(db.handle(), rc);

@@ -196,11 +196,17 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::open(DatabaseImpl& db, const QStri
                                         }())
                                             .join(QStringLiteral(", ")),
                                         quoted(rs->table)));
-    rs->load();
-    if (rs->size() > 0)
-        rs->setRow(0);
-    else
-        rs->cursor = Cursor::Eof;
+    if (rs->type == RecordsetType::Table) {
+        // A table set stands on its first record at once; the list of its rows is read only
+        // when a move or a count needs it (a large table costs nothing until then).
+        rs->openAtFirst();
+    } else {
+        rs->load();
+        if (rs->size() > 0)
+            rs->setRow(0);
+        else
+            rs->cursor = Cursor::Eof;
+    }
     db.recordsets.insert(rs.get());
     return rs;
 }
@@ -276,6 +282,26 @@ void RecordsetImpl::load()
     if (rc != SQLITE_DONE)
         throw errorFromEngine(db->handle(), rc);
     loaded = true;
+    positionsValid = false;
+    seenChanges = db->totalChanges();
+}
+
+void RecordsetImpl::openAtFirst()
+{
+    StatementUse use(db->prepare(
+        QStringLiteral("SELECT _rowid_ FROM %1 ORDER BY %2 LIMIT 1").arg(quoted(table), order)));
+    const int rc = sqlite3_step(use.get());
+    if (rc == SQLITE_ROW) {
+        cursor = Cursor::Row;
+        pos = 0; // a hint: the position is checked against the list once it is read
+        rowid = sqlite3_column_int64(use.get(), 0);
+        rowLoaded = false;
+    } else if (rc == SQLITE_DONE) {
+        cursor = Cursor::Eof;
+    } else {
+        throw errorFromEngine(db->handle(), rc);
+    }
+    loaded = false;
     positionsValid = false;
     seenChanges = db->totalChanges();
 }

@@ -80,6 +80,7 @@ struct RecordsetImpl {
     int size();
     void ensureLoaded();
     void load();
+    void openAtFirst(); // table sets: the first record, without reading the list of rows
     void refreshIfStale();
     int currentPosition();
     void setRow(int position);

@@ -12,6 +12,7 @@
 #include "platform/db/SchemaInternal.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -73,9 +74,11 @@ std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table)
     };
     QHash<QString, Meta> meta;
     if (metaExists(db)) {
-        for (const QVariantList& r :
-             db.select(QStringLiteral("SELECT physical, name, is_primary, ignore_nulls FROM %1")
-                           .arg(metaTable())))
+        for (const QVariantList& r : db.select(
+                 QStringLiteral("SELECT physical, name, is_primary, ignore_nulls FROM %1 "
+                                "WHERE physical IN (SELECT name FROM pragma_index_list(?1))")
+                     .arg(metaTable()),
+                 {table}))
             meta.insert(r[0].toString().toLower(),
                         {r[1].toString(), r[2].toInt() != 0, r[3].toInt() != 0});
     }
@@ -105,6 +108,37 @@ std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table)
     return result;
 }
 
+namespace {
+
+// The names of the layer's "empty text not allowed" checks in a table's CREATE statement, in
+// lower case: one pass over the text, whatever the number of columns.
+QSet<QString> emptyConstraintFields(const QString& tableSql)
+{
+    QSet<QString> fields;
+    const QString marker = QStringLiteral("CONSTRAINT \"") + emptyConstraintName(QString());
+    for (qsizetype at = tableSql.indexOf(marker, 0, Qt::CaseInsensitive); at >= 0;
+         at = tableSql.indexOf(marker, at, Qt::CaseInsensitive)) {
+        at += marker.size();
+        QString name;
+        // The name is a quoted identifier: a doubled quote stands for one.
+        while (at < tableSql.size()) {
+            if (tableSql[at] == u'"') {
+                if (at + 1 < tableSql.size() && tableSql[at + 1] == u'"') {
+                    name += u'"';
+                    at += 2;
+                    continue;
+                }
+                break;
+            }
+            name += tableSql[at++];
+        }
+        fields.insert(name.toLower());
+    }
+    return fields;
+}
+
+} // namespace
+
 std::vector<FieldDef> readFields(DatabaseImpl& db, const QString& table)
 {
     const QString tableSql =
@@ -112,6 +146,7 @@ std::vector<FieldDef> readFields(DatabaseImpl& db, const QString& table)
               QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1"),
               {table})
             .toString();
+    const QSet<QString> refuseEmpty = emptyConstraintFields(tableSql);
     const auto rows = db.select(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk "
                                                "FROM pragma_table_info(?1) ORDER BY cid"),
                                 {table});
@@ -119,6 +154,7 @@ std::vector<FieldDef> readFields(DatabaseImpl& db, const QString& table)
     for (const QVariantList& r : rows)
         keyColumns += r[4].toInt() > 0 ? 1 : 0;
     std::vector<FieldDef> fields;
+    fields.reserve(rows.size());
     for (const QVariantList& r : rows) {
         FieldDef f;
         f.name = r[0].toString();
@@ -140,8 +176,7 @@ std::vector<FieldDef> readFields(DatabaseImpl& db, const QString& table)
                          : FieldType::Memo;
         }
         f.required = r[2].toInt() != 0;
-        f.allowZeroLength =
-            !tableSql.contains(quoted(emptyConstraintName(f.name)), Qt::CaseInsensitive);
+        f.allowZeroLength = !refuseEmpty.contains(f.name.toLower());
         f.defaultValue = r[3].isNull() ? QVariant() : defaultFromLiteral(r[3].toString(), f.type);
         fields.push_back(std::move(f));
     }
@@ -203,27 +238,63 @@ std::vector<RebuildField> keepAll(const TableDef& def)
 
 namespace detail {
 
+namespace {
+
+// Starts afresh when the schema is no longer the one the definitions were read from.
+void validate(DatabaseImpl& db)
+{
+    const qint64 version = db.schemaVersion();
+    if (version != db.schema.version) {
+        db.schema.clear();
+        db.schema.version = version;
+    }
+}
+
+} // namespace
+
 QString canonicalTable(DatabaseImpl& db, const QString& table)
 {
-    const QString name =
-        db.selectValue(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                      "AND name = ?1 COLLATE NOCASE"),
-                       {table})
-            .toString();
-    return isHiddenTable(name) ? QString() : name;
+    validate(db);
+    SchemaCache& c = db.schema;
+    if (!c.namesKnown) {
+        c.names.clear();
+        for (const QVariantList& r :
+             db.select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+            const QString name = r[0].toString();
+            if (!isHiddenTable(name))
+                c.names.insert(name.toLower(), name);
+        }
+        c.namesKnown = true;
+    }
+    return c.names.value(table.toLower());
+}
+
+const CachedTable* cachedTable(DatabaseImpl& db, const QString& table)
+{
+    const QString canon = canonicalTable(db, table); // validates the cache
+    if (canon.isEmpty())
+        return nullptr;
+    const QString key = canon.toLower();
+    auto it = db.schema.tables.constFind(key);
+    if (it == db.schema.tables.cend()) {
+        auto entry = std::make_shared<CachedTable>();
+        entry->def.name = canon;
+        entry->def.fields = readFields(db, canon);
+        for (PhysicalIndex& ix : readIndexes(db, canon)) {
+            entry->physicalIndexes << ix.physical;
+            entry->def.indexes.push_back(std::move(ix.def));
+        }
+        it = db.schema.tables.insert(key, std::move(entry));
+    }
+    return it->get();
 }
 
 std::optional<TableDef> readTable(DatabaseImpl& db, const QString& table)
 {
-    const QString canon = canonicalTable(db, table);
-    if (canon.isEmpty())
+    const CachedTable* t = cachedTable(db, table);
+    if (!t)
         return std::nullopt;
-    TableDef def;
-    def.name = canon;
-    def.fields = readFields(db, canon);
-    for (PhysicalIndex& ix : readIndexes(db, canon))
-        def.indexes.push_back(std::move(ix.def));
-    return def;
+    return t->def;
 }
 
 } // namespace detail
@@ -232,11 +303,9 @@ QStringList Database::tableNames() const
 {
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
-    QStringList names;
-    for (const QVariantList& r : m_impl->select(
-             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
-        if (!isHiddenTable(r[0].toString()))
-            names << r[0].toString();
+    canonicalTable(*m_impl, QString()); // reads the list when it is not known
+    QStringList names = m_impl->schema.names.values();
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -252,35 +321,51 @@ std::optional<TableDef> Database::table(const QString& table) const
     return readTable(*m_impl, table);
 }
 
+namespace {
+
+const FieldDef* findField(DatabaseImpl* db, const QString& table, const QString& field)
+{
+    const CachedTable* t = db && db->db ? cachedTable(*db, table) : nullptr;
+    if (!t)
+        return nullptr;
+    const int pos = fieldPosition(t->def.fields, field);
+    return pos < 0 ? nullptr : &t->def.fields[pos];
+}
+
+const IndexDef* findIndex(DatabaseImpl* db, const QString& table, const QString& index)
+{
+    const CachedTable* t = db && db->db ? cachedTable(*db, table) : nullptr;
+    if (!t)
+        return nullptr;
+    for (const IndexDef& ix : t->def.indexes)
+        if (ix.name.compare(index, Qt::CaseInsensitive) == 0)
+            return &ix;
+    return nullptr;
+}
+
+} // namespace
+
 bool Database::fieldExists(const QString& table, const QString& field) const
 {
-    return this->field(table, field).has_value();
+    return findField(m_impl.get(), table, field) != nullptr;
 }
 
 std::optional<FieldDef> Database::field(const QString& table, const QString& field) const
 {
-    const auto def = isOpen() ? this->table(table) : std::nullopt;
-    if (!def)
-        return std::nullopt;
-    const int pos = fieldPosition(def->fields, field);
-    if (pos < 0)
-        return std::nullopt;
-    return def->fields[pos];
+    if (const FieldDef* f = findField(m_impl.get(), table, field))
+        return *f;
+    return std::nullopt;
 }
 
 bool Database::indexExists(const QString& table, const QString& index) const
 {
-    return this->index(table, index).has_value();
+    return findIndex(m_impl.get(), table, index) != nullptr;
 }
 
 std::optional<IndexDef> Database::index(const QString& table, const QString& index) const
 {
-    const auto def = isOpen() ? this->table(table) : std::nullopt;
-    if (!def)
-        return std::nullopt;
-    for (const IndexDef& ix : def->indexes)
-        if (ix.name.compare(index, Qt::CaseInsensitive) == 0)
-            return ix;
+    if (const IndexDef* ix = findIndex(m_impl.get(), table, index))
+        return *ix;
     return std::nullopt;
 }
 
@@ -312,7 +397,7 @@ ExistingField existingField(DatabaseImpl* db, const QString& table, const QStrin
 
 void Database::createTable(const TableDef& def)
 {
-    detail::SchemaChange schemaChange(m_impl.get());
+    detail::SchemaChange schemaChange(m_impl.get(), def.name, true);
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     DatabaseImpl& db = *m_impl;
@@ -355,7 +440,7 @@ void Database::createTable(const TableDef& def)
 
 void Database::dropTable(const QString& table)
 {
-    detail::SchemaChange schemaChange(m_impl.get());
+    detail::SchemaChange schemaChange(m_impl.get(), table, true);
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     const QString canon = requireTable(*m_impl, table);
@@ -367,7 +452,7 @@ void Database::dropTable(const QString& table)
 
 void Database::renameTable(const QString& table, const QString& newName)
 {
-    detail::SchemaChange schemaChange(m_impl.get());
+    detail::SchemaChange schemaChange(m_impl.get(), table, true);
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     DatabaseImpl& db = *m_impl;
@@ -393,45 +478,60 @@ void Database::renameTable(const QString& table, const QString& newName)
 
 void Database::addField(const QString& table, const FieldDef& field)
 {
-    detail::SchemaChange schemaChange(m_impl.get());
+    addFields(table, {field});
+}
+
+void Database::addFields(const QString& table, const std::vector<FieldDef>& fields)
+{
+    detail::SchemaChange schemaChange(m_impl.get(), table);
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     DatabaseImpl& db = *m_impl;
     const auto def = readTable(db, table);
     if (!def)
         raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
-    const FieldDef f = validated(field);
-    if (fieldPosition(def->fields, f.name) >= 0)
-        raise(ErrorKind::Other,
-              QStringLiteral("'%1' alanı '%2' tablosunda zaten var.").arg(f.name, def->name));
-    const bool hasCounter = std::any_of(def->fields.begin(), def->fields.end(),
-                                        [](const FieldDef& x) { return x.autoIncrement; });
-    if (f.autoIncrement && hasCounter)
-        raise(ErrorKind::Misuse, QStringLiteral("Bir tabloda yalnızca bir sayaç alanı olabilir."));
+    std::vector<FieldDef> all = def->fields;
+    bool counter = std::any_of(all.begin(), all.end(), [](const FieldDef& x) { return x.autoIncrement; });
+    for (const FieldDef& field : fields) {
+        const FieldDef f = validated(field);
+        if (fieldPosition(all, f.name) >= 0)
+            raise(ErrorKind::Other,
+                  QStringLiteral("'%1' alanı '%2' tablosunda zaten var.").arg(f.name, def->name));
+        if (f.autoIncrement && counter)
+            raise(ErrorKind::Misuse, QStringLiteral("Bir tabloda yalnızca bir sayaç alanı olabilir."));
+        counter = counter || f.autoIncrement;
+        all.push_back(f);
+    }
+    if (all.size() == def->fields.size())
+        return;
+    if (editTableInPlace(db, *def, all))
+        return;
     // The engine adds a column in place only when it needs no per-row value of its own.
-    const QString literal = defaultLiteral(f);
-    const bool inPlace =
-        !f.autoIncrement && !(f.required && literal.isEmpty()) && !literal.startsWith(u'(');
+    const bool inPlace = std::all_of(all.begin() + qsizetype(def->fields.size()), all.end(), [](const FieldDef& f) {
+        const QString literal = defaultLiteral(f);
+        return !f.autoIncrement && !(f.required && literal.isEmpty()) && !literal.startsWith(u'(');
+    });
     if (!inPlace) {
-        std::vector<RebuildField> fields = keepAll(*def);
-        fields.push_back({f, QString()});
-        rebuildTable(db, def->name, fields, def->indexes);
+        std::vector<RebuildField> rebuilt = keepAll(*def);
+        for (std::size_t i = def->fields.size(); i < all.size(); ++i)
+            rebuilt.push_back({all[i], QString()});
+        rebuildTable(db, def->name, rebuilt, def->indexes);
         return;
     }
     InternalSavepoint sp(db);
-    db.run(
-        QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(def->name), columnDefinition(f)));
-    if (f.type == FieldType::Boolean || f.type == FieldType::Currency) {
-        std::vector<FieldDef> all = def->fields;
-        all.push_back(f);
+    for (std::size_t i = def->fields.size(); i < all.size(); ++i)
+        db.run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(def->name), columnDefinition(all[i])));
+    const bool normalised = std::any_of(all.begin() + qsizetype(def->fields.size()), all.end(), [](const FieldDef& f) {
+        return f.type == FieldType::Boolean || f.type == FieldType::Currency;
+    });
+    if (normalised)
         refreshNormalisers(db, def->name, all);
-    }
     sp.release();
 }
 
 void Database::renameField(const QString& table, const QString& field, const QString& newName)
 {
-    detail::SchemaChange schemaChange(m_impl.get());
+    detail::SchemaChange schemaChange(m_impl.get(), table);
     const auto [def, pos] = existingField(m_impl.get(), table, field);
     const QString target = newName.trimmed();
     if (target.isEmpty())
@@ -453,24 +553,43 @@ void Database::renameField(const QString& table, const QString& field, const QSt
 
 void Database::dropField(const QString& table, const QString& field)
 {
-    detail::SchemaChange schemaChange(m_impl.get());
-    const auto [def, pos] = existingField(m_impl.get(), table, field);
-    for (const IndexDef& ix : def->indexes)
-        for (const QString& f : ix.fields)
-            if (f.compare(def->fields[pos].name, Qt::CaseInsensitive) == 0)
-                raise(ErrorKind::Misuse,
-                      QStringLiteral("'%1' alanı '%2' dizininde kullanıldığı için silinemez.")
-                          .arg(def->fields[pos].name, ix.name));
-    if (def->fields.size() == 1)
+    dropFields(table, {field});
+}
+
+void Database::dropFields(const QString& table, const QStringList& fields)
+{
+    detail::SchemaChange schemaChange(m_impl.get(), table);
+    if (fields.isEmpty())
+        return;
+    const auto [def, first] = existingField(m_impl.get(), table, fields.front());
+    std::vector<RebuildField> kept = keepAll(*def);
+    for (const QString& field : fields) {
+        const int pos = fieldPosition(def->fields, field);
+        if (pos < 0)
+            raise(ErrorKind::NotFound,
+                  QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(field, def->name));
+        const QString name = def->fields[pos].name;
+        for (const IndexDef& ix : def->indexes)
+            for (const QString& f : ix.fields)
+                if (f.compare(name, Qt::CaseInsensitive) == 0)
+                    raise(ErrorKind::Misuse,
+                          QStringLiteral("'%1' alanı '%2' dizininde kullanıldığı için silinemez.")
+                              .arg(name, ix.name));
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [&](const RebuildField& f) { return f.def.name == name; }),
+                   kept.end());
+    }
+    if (kept.empty())
         raise(ErrorKind::Misuse, QStringLiteral("Tablonun son alanı silinemez."));
-    std::vector<RebuildField> fields = keepAll(*def);
-    fields.erase(fields.begin() + pos);
-    rebuildTable(*m_impl, def->name, fields, def->indexes);
+    // One field: the engine drops it in place. Several: one copy of the rows serves them all.
+    if (fields.size() == 1 && dropFieldInPlace(*m_impl, *def, first))
+        return;
+    rebuildTable(*m_impl, def->name, kept, def->indexes);
 }
 
 void Database::alterField(const QString& table, const QString& field, const FieldDef& newDef)
 {
-    detail::SchemaChange schemaChange(m_impl.get());
+    detail::SchemaChange schemaChange(m_impl.get(), table);
     const auto [def, pos] = existingField(m_impl.get(), table, field);
     FieldDef changed = newDef;
     changed.name = def->fields[pos].name;
@@ -479,6 +598,10 @@ void Database::alterField(const QString& table, const QString& field, const Fiel
         if (i != pos && changed.autoIncrement && def->fields[i].autoIncrement)
             raise(ErrorKind::Misuse,
                   QStringLiteral("Bir tabloda yalnızca bir sayaç alanı olabilir."));
+    std::vector<FieldDef> now = def->fields;
+    now[pos] = changed;
+    if (editTableInPlace(*m_impl, *def, now))
+        return;
     std::vector<RebuildField> fields = keepAll(*def);
     fields[pos].def = changed;
     rebuildTable(*m_impl, def->name, fields, def->indexes, changed.name);
@@ -486,7 +609,7 @@ void Database::alterField(const QString& table, const QString& field, const Fiel
 
 void Database::moveField(const QString& table, const QString& field, int position)
 {
-    detail::SchemaChange schemaChange(m_impl.get());
+    detail::SchemaChange schemaChange(m_impl.get(), table);
     const auto [def, pos] = existingField(m_impl.get(), table, field);
     if (position < 0 || position >= int(def->fields.size()))
         raise(ErrorKind::Misuse,
@@ -505,30 +628,49 @@ void Database::moveField(const QString& table, const QString& field, int positio
 
 void Database::createIndex(const QString& table, const IndexDef& index)
 {
-    detail::SchemaChange schemaChange(m_impl.get());
+    detail::SchemaChange schemaChange(m_impl.get(), table);
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     const auto def = readTable(*m_impl, table);
     if (!def)
         raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
+    const CachedTable* before = cachedTable(*m_impl, def->name);
+    auto entry = before ? std::make_shared<CachedTable>(*before) : nullptr;
     InternalSavepoint sp(*m_impl);
-    createIndexIn(*m_impl, def->name, index, def->fields);
+    const QString physical = createIndexIn(*m_impl, def->name, index, def->fields);
     sp.release();
+    if (entry) {
+        // The index as reading it back gives it: the table's own spelling of its fields.
+        IndexDef made = index;
+        made.name = index.name.trimmed();
+        made.unique = index.unique || index.primary;
+        for (QString& f : made.fields)
+            f = def->fields[fieldPosition(def->fields, f.trimmed())].name;
+        entry->def.indexes.push_back(made);
+        entry->physicalIndexes << physical;
+        m_impl->replacement = std::move(entry);
+    }
 }
 
 void Database::dropIndex(const QString& table, const QString& index)
 {
-    detail::SchemaChange schemaChange(m_impl.get());
+    detail::SchemaChange schemaChange(m_impl.get(), table);
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     const QString canon = requireTable(*m_impl, table);
-    for (const PhysicalIndex& ix : readIndexes(*m_impl, canon)) {
-        if (ix.def.name.compare(index, Qt::CaseInsensitive) != 0)
+    const CachedTable* t = cachedTable(*m_impl, canon);
+    for (std::size_t i = 0; t && i < t->def.indexes.size(); ++i) {
+        if (t->def.indexes[i].name.compare(index, Qt::CaseInsensitive) != 0)
             continue;
+        const QString physical = t->physicalIndexes.at(qsizetype(i));
+        auto entry = std::make_shared<CachedTable>(*t);
+        entry->def.indexes.erase(entry->def.indexes.begin() + qsizetype(i));
+        entry->physicalIndexes.removeAt(qsizetype(i));
         InternalSavepoint sp(*m_impl);
-        m_impl->run(QStringLiteral("DROP INDEX ") + quoted(ix.physical));
+        m_impl->run(QStringLiteral("DROP INDEX ") + quoted(physical));
         pruneMeta(*m_impl);
         sp.release();
+        m_impl->replacement = std::move(entry);
         return;
     }
     raise(ErrorKind::NotFound,

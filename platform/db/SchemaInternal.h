@@ -29,12 +29,24 @@ int fieldPosition(const std::vector<FieldDef>& fields, const QString& name);
 // Keeps Yes/No columns at 0/1 and Currency columns at 4 decimals whatever SQL writes to them.
 void refreshNormalisers(DatabaseImpl& db, const QString& table,
                         const std::vector<FieldDef>& fields);
-void createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
-                   const std::vector<FieldDef>& fields);
+void dropNormalisers(DatabaseImpl& db, const QString& table);
+// Creates the index; the engine's name of it.
+QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
+                      const std::vector<FieldDef>& fields);
 // Builds the table anew with `fields` (in order) and `indexes`, copying every row with its
 // rowid. All or nothing: a value that does not fit throws and leaves the table as it was.
 // `convertedField` names a field whose values must all convert to its (numeric) type.
 void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,
                   const std::vector<IndexDef>& indexes, const QString& convertedField = {});
+
+// Gives the table `fields` without copying its rows: the table's own fields first, in their
+// places, each the same or only loosened (a text column made longer, or accepting the empty
+// text or Null), then appended fields without a default. False, with nothing changed, when the
+// change is not of that kind or the table's statement is not one the layer wrote; the caller
+// then rebuilds the table.
+bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vector<FieldDef>& fields);
+// Drops the field at `position` with the engine's DROP COLUMN; false, with nothing changed,
+// when the engine refuses (a view or trigger of the program's still names it).
+bool dropFieldInPlace(DatabaseImpl& db, const TableDef& current, int position);
 
 } // namespace nuvri::db::schema

@@ -33,7 +33,7 @@ bool isNumeric(FieldType t)
 
 } // namespace
 
-void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vector<FieldDef>& fields)
+void dropNormalisers(DatabaseImpl& db, const QString& table)
 {
     for (const QVariantList& r :
          db.select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' "
@@ -41,6 +41,11 @@ void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vecto
                    {table}))
         if (r[0].toString().startsWith(kNormaliserPrefix))
             db.run(QStringLiteral("DROP TRIGGER ") + quoted(r[0].toString()));
+}
+
+void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vector<FieldDef>& fields)
+{
+    dropNormalisers(db, table);
     QStringList when;
     QStringList set;
     for (const FieldDef& f : fields) {
@@ -71,8 +76,8 @@ void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vecto
     }
 }
 
-void createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
-                   const std::vector<FieldDef>& fields)
+QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
+                      const std::vector<FieldDef>& fields)
 {
     const QString name = def.name.trimmed();
     if (name.isEmpty())
@@ -119,6 +124,7 @@ void createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
                                     "ignore_nulls) VALUES (?1, ?2, ?3, ?4, ?5)")
                          .arg(metaTable()),
                      {physical, table, name, def.primary ? 1 : 0, def.ignoreNulls ? 1 : 0});
+    return physical;
 }
 
 void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,

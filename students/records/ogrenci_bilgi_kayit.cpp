@@ -3,6 +3,7 @@
 
 #include "core/lib/GridHelpers.h"
 #include "core/settings/Aramalar.h"
+#include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "students/records/AtananKoordinatorler.h"
 #include "students/records/OgrenciAlanlari.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -381,16 +383,13 @@ QWidget* ogrenci_bilgi_kayit::primSekmesi()
     m_primIzgara = izgara(sekme, QStringLiteral("v1"),
                           {QStringLiteral("Yıl"), QString(), QStringLiteral("Ay"), QStringLiteral("Prim Günü"),
                            QStringLiteral("Günlük Prim Ücreti"), QStringLiteral("Toplam Prim Ücreti")},
-                          {6, 3, 10, 8, 14, 14});
+                          {6, 3, 10, 10, 18, 18});
     m_toplamPrim = new QLineEdit(sekme);
     m_toplamPrim->setObjectName(QStringLiteral("toplam_prim_gunu"));
     m_toplamPrim->setReadOnly(true);
     m_primYas = new QLineEdit(sekme);
     m_primYas->setObjectName(QStringLiteral("prim_yas"));
     m_primYas->setReadOnly(true);
-    // The insurance summary comes with the list panel and the bulk age; it stands here unused.
-    m_primIzgara->setEnabled(false);
-    m_toplamPrim->setEnabled(false);
     auto* alt = new QGridLayout;
     satir(alt, 0, 0, QStringLiteral("Toplam Prim Günü"), m_toplamPrim);
     satir(alt, 0, 2, QStringLiteral(" Yaşı"), m_primYas);
@@ -523,9 +522,7 @@ QWidget* ogrenci_bilgi_kayit::veliSekmesi()
     auto* aktar = new QHBoxLayout;
     aktar->addWidget(dugme(QStringLiteral("cmdAnneyiVeliyeAktar"), QStringLiteral("Anneyi Veliye Aktar"), veli));
     aktar->addWidget(dugme(QStringLiteral("cmdBabayiVeliyeAktar"), QStringLiteral("Babayı Veliye Aktar"), veli));
-    QPushButton* adres = dugme(QStringLiteral("cmdAdresGetir"), QStringLiteral("Adresi, Öğrenci Adresinden Getir"), veli);
-    adres->setEnabled(false);  // comes with the address builder
-    aktar->addWidget(adres);
+    aktar->addWidget(dugme(QStringLiteral("cmdAdresGetir"), QStringLiteral("Adresi, Öğrenci Adresinden Getir"), veli));
     aktar->addStretch();
     v->addLayout(aktar, s++, 0, 1, 4);
     v->setColumnStretch(1, 1);
@@ -550,9 +547,7 @@ QWidget* ogrenci_bilgi_kayit::yanAlaniKur()
     auto* g = new QGridLayout(cerceve0);
     satir(g, 0, 0, QStringLiteral("Mesem ID"), kutu(QStringLiteral("wmesem_ID"), cerceve0));
     satir(g, 1, 0, QStringLiteral("Okul Adı"), kutu(QStringLiteral("txt_okuladi"), cerceve0));
-    QPushButton* yas = dugme(QStringLiteral("cmdYasHesapla"), QStringLiteral("Toplu Öğrenci Yaş Hesapla"), cerceve0);
-    yas->setEnabled(false);  // comes with the bulk age panel
-    g->addWidget(yas, 2, 0, 1, 2);
+    g->addWidget(dugme(QStringLiteral("cmdYasHesapla"), QStringLiteral("Toplu Öğrenci Yaş Hesapla"), cerceve0), 2, 0, 1, 2);
     m_surekli = new QCheckBox(QStringLiteral("Öğrenci Sürekli Devamsız"), cerceve0);
     m_surekli->setObjectName(QStringLiteral("CHK_SUREKLI_DEVAMSIZ"));
     m_isGuvenligi = new QCheckBox(QStringLiteral("İş Güvenliği Eğitimi Var"), cerceve0);
@@ -567,13 +562,11 @@ QWidget* ogrenci_bilgi_kayit::yanAlaniKur()
     cerceve1->setObjectName(QStringLiteral("Frame1_1"));
     auto* v = new QVBoxLayout(cerceve1);
     QPushButton* devamsizlik = dugme(QStringLiteral("cmdDevamsizlik"), QStringLiteral("Devamsızlık Bilgileri"), cerceve1);
-    devamsizlik->setEnabled(false);  // comes with the attendance windows
+    // The attendance window belongs to a later part of the program, which registers it.
+    devamsizlik->setEnabled(PencereKayitliMi(QStringLiteral("frmOgrenciDevamsizlikIsleme")));
     v->addWidget(devamsizlik);
     v->addWidget(dugme(QStringLiteral("cmdBilgiDuzenle"), QStringLiteral("Bilgi Düzenle"), cerceve1));
-    QPushButton* numara =
-        dugme(QStringLiteral("cmdNumaraDegistir"), QStringLiteral("Numara, Ad, Soyad Değişikliği"), cerceve1);
-    numara->setEnabled(false);  // comes with the renumbering cascade
-    v->addWidget(numara);
+    v->addWidget(dugme(QStringLiteral("Command15"), QStringLiteral("Numara, Ad, Soyad Değişikliği"), cerceve1));
 
     duzen->addWidget(cerceve0);
     duzen->addWidget(cerceve1);
@@ -599,24 +592,14 @@ QWidget* ogrenci_bilgi_kayit::komutlariKur()
             duzen->addStretch();
         duzen->addWidget(dugme(QStringLiteral("Command1_%1").arg(sira), baslik, alan));
     }
-    // The list panel and the delete cascade come with the record extras.
-    alan->findChild<QPushButton*>(QStringLiteral("Command1_6"))->setEnabled(false);
-    alan->findChild<QPushButton*>(QStringLiteral("Command1_8"))->setEnabled(false);
     m_kaydet = alan->findChild<QPushButton*>(QStringLiteral("Command1_9"));
     return alan;
 }
 
 void ogrenci_bilgi_kayit::panelleriKur()
 {
-    // The frames of the record extras, hidden until their features come.
-    const QList<QPair<QString, QString>> cerceveler{{QStringLiteral("Frame11"), QStringLiteral("Öğrenci Listeleri")},
-                                                    {QStringLiteral("Frame5"), QString()},
-                                                    {QStringLiteral("Frame14"), QStringLiteral("NUMARA DEĞİŞTİRME")}};
-    for (const auto& [ad, baslik] : cerceveler) {
-        auto* c = new QGroupBox(baslik, this);
-        c->setObjectName(ad);
-        c->hide();
-    }
+    // The list panel, the bulk age and the number change.
+    eklerKur();
 
     // Assigned coordinators.
     m_koordPaneli = new QGroupBox(this);
@@ -675,7 +658,6 @@ void ogrenci_bilgi_kayit::panelleriKur()
             vizite->setChecked(false);
     });
     QPushButton* devam = dugme(QStringLiteral("cmdViziteDevam"), QStringLiteral("&Devam Et"), m_vizite);
-    devam->setEnabled(false);  // the sick-visit paper's layout comes with the student documents
     QPushButton* iptal = dugme(QStringLiteral("cmdViziteIptal"), QStringLiteral("&İptal"), m_vizite);
     connect(iptal, &QPushButton::clicked, m_vizite, &QWidget::hide);
     v->addWidget(devam, 6, 1);
@@ -693,7 +675,12 @@ void ogrenci_bilgi_kayit::baglantilariKur()
     };
     tikla(QStringLiteral("Command1_4"), [this] { OgrenciSec(); });
     tikla(QStringLiteral("Command1_5"), [this] { ogrenci_temizle1(); });
+    tikla(QStringLiteral("Command1_6"), [this] { liste_al(); });
     tikla(QStringLiteral("Command1_7"), [this] { ViziteKagidi(); });
+    tikla(QStringLiteral("Command1_8"), [this] {
+        OgrenciKaydiniSil();
+        sayiyiGoster();
+    });
     tikla(QStringLiteral("Command1_9"), [this] { OgrenciKaydet(); });
     tikla(QStringLiteral("Command1_10"), [this] { Cikis(); });
     tikla(QStringLiteral("Command1_11"), [this] { son(); });
@@ -711,6 +698,18 @@ void ogrenci_bilgi_kayit::baglantilariKur()
         FotografSec();
     });
     tikla(QStringLiteral("cmdBilgiDuzenle"), [this] { BilgiDuzenle(); });
+    tikla(QStringLiteral("cmdDevamsizlik"), [this] { DevamsizlikBilgileri(); });
+    tikla(QStringLiteral("Command15"), [this] { NumaraPaneli(); });
+    tikla(QStringLiteral("Command11"), [this] { NumaraDegistir(); });
+    tikla(QStringLiteral("Command12"), [this] { m_numaraPaneli->hide(); });
+    tikla(QStringLiteral("cmdYasHesapla"), [this] {
+        m_gununTarihi->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        ogrenci_yas_hesapla();
+    });
+    tikla(QStringLiteral("basla"), [this] { Basla_Click(); });
+    tikla(QStringLiteral("tamam"), [this] { m_yasPaneli->hide(); });
+    tikla(QStringLiteral("cmdAdresGetir"), [this] { AdresGetir(); });
+    tikla(QStringLiteral("cmdViziteDevam"), [this] { ViziteKagidiBas(); });
     tikla(QStringLiteral("CMD_ONCEKI_ISLETME_YENI"), [this] { OncekiIsyeriYeni(); });
     tikla(QStringLiteral("CMD_ONCEKI_ISLETME_KAYDET"), [this] { OncekiIsyeriKaydet(); });
     tikla(QStringLiteral("CMD_ONCEKI_ISLETME_SIL"), [this] { OncekiIsyeriSil(); });

@@ -3,9 +3,11 @@
 // previous workplaces, extra coordinators and photo. Other windows and report layouts read
 // the shown student straight from its controls, so they keep their established names.
 //
-// The window's handlers are split over four files: building the controls (this header's
+// The window's handlers are split over five files: building the controls (this header's
 // .cpp), finding and loading (…_yukleme.cpp), saving and the side features (…_kayit.cpp),
-// keys and typed dates (…_klavye.cpp). The data work is in the logic files beside them.
+// keys and typed dates (…_klavye.cpp), and the extras (…_ekler.cpp: delete, number change,
+// insurance summary, bulk age, address copy, attendance, lists and the sick-visit paper). The
+// data work is in the logic files beside them and in students/extras.
 #pragma once
 
 #include "students/records/OgrenciKaydi.h"
@@ -34,6 +36,7 @@ class SpreadGrid;
 namespace nuvri {
 
 class Frm_AdSoyadSec;
+class OgrenciListePaneli;
 struct OncekiIsyeri;
 
 class ogrenci_bilgi_kayit : public QDialog {
@@ -71,6 +74,9 @@ public:
     void BolumOgrencileri();      // "BÖLÜM"
     void ViziteKagidi();          // "&Vizite Kağıdı"
     void BilgiDuzenle();          // "Bilgi Düzenle"
+    // "Devamsızlık Bilgileri": the student's school year of attendance over this window, which
+    // then loads the student again.
+    void DevamsizlikBilgileri();
 
     // Previous workplaces.
     void OncekiIsyerleriYukle();
@@ -98,6 +104,20 @@ public:
     bool FotografKaydet();
     void FotografSil(const QString& tc);
     void FotoSilSor();
+
+    // Record extras.
+    void OgrenciKaydiniSil();             // "Kayıt &Sil"
+    void NumaraPaneli();                  // "Numara, Ad, Soyad Değişikliği": opens or closes the panel
+    void NumaraDegistir();                // the panel's "&Tamam": checks, then the change
+    void Ogrenci_TumBilgileri_Degistir(); // the change from the panel's old values to its new ones
+    void PrimTablosuHazirla();
+    void ogrenci_prim_goster();
+    void ogrenci_yas_hesapla();           // opens the bulk age panel
+    void Basla_Click();                   // "&İşleme Devam": the bulk age
+    void AdresGetir();                    // "Adresi, Öğrenci Adresinden Getir"
+    void liste_al();                      // "Öğrenci &Listeleri"
+    void ViziteKagidiBas();               // the sick-visit frame's "&Devam Et"
+    OgrenciListePaneli* listePaneli() const { return m_listePaneli; }
 
     // Lists.
     void IsletmeleriYukle();
@@ -134,6 +154,10 @@ private:
     QWidget* yanAlaniKur();
     QWidget* komutlariKur();
     void panelleriKur();
+    void eklerKur();
+    QGroupBox* numaraPaneliKur();
+    QGroupBox* yasPaneliKur();
+    void ortala(QWidget* panel);
     void baglantilariKur();
     QLineEdit* kutu(const QString& ad, QWidget* ust);
     QComboBox* liste(const QString& ad, QWidget* ust, bool yazilabilir);
@@ -242,6 +266,16 @@ private:
     QPushButton* m_koordCikar = nullptr;
     QGroupBox* m_vizite = nullptr;
     grid::SpreadGrid* m_primIzgara = nullptr;
+    OgrenciListePaneli* m_listePaneli = nullptr;
+    QGroupBox* m_numaraPaneli = nullptr;
+    QLineEdit* m_eskiNo = nullptr;
+    QLineEdit* m_eskiAdi = nullptr;
+    QLineEdit* m_eskiSoyadi = nullptr;
+    QLineEdit* m_yeniNo = nullptr;
+    QLineEdit* m_yeniAdi = nullptr;
+    QLineEdit* m_yeniSoyadi = nullptr;
+    QGroupBox* m_yasPaneli = nullptr;
+    QLineEdit* m_gununTarihi = nullptr;
 
     // state
     QImage m_resim;

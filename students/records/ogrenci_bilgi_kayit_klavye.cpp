@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDate>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -214,9 +215,24 @@ bool ogrenci_bilgi_kayit::tusIsle(QWidget* kontrol, int tus)
     QLineEdit* adKutusu = m_kutular.value(QStringLiteral("wogrenci_adi"));
     QLineEdit* soyadKutusu = m_kutular.value(QStringLiteral("wogrenci_soyadi"));
 
+    // The number change panel: Enter in the new number runs the change, in the new first name
+    // it moves on to the new surname.
+    if (kontrol == m_yeniNo && enterMi(tus)) {
+        NumaraDegistir();
+        return true;
+    }
+    if (kontrol == m_yeniAdi && enterMi(tus)) {
+        m_yeniSoyadi->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (kontrol == m_numara) {
         if (tus == Qt::Key_F10) {
             OgrenciSec();
+            return true;
+        }
+        if (tus == Qt::Key_F4) {
+            m_gununTarihi->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+            ogrenci_yas_hesapla();
             return true;
         }
         if (!enterMi(tus))

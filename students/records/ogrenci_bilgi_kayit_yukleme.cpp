@@ -97,6 +97,8 @@ void ogrenci_bilgi_kayit::acilis()
     findChild<QPushButton*>(QStringLiteral("cmdBilgiDuzenle"))->setEnabled(PencereKayitliMi(QStringLiteral("bilgi_duzenle")));
     findChild<QPushButton*>(QStringLiteral("CMD_ISLETMELER"))
         ->setEnabled(PencereKayitliMi(QStringLiteral("Frm_Isletme_Kayit")));
+    findChild<QPushButton*>(QStringLiteral("cmdDevamsizlik"))
+        ->setEnabled(PencereKayitliMi(QStringLiteral("frmOgrenciDevamsizlikIsleme")));
 
     sinirlariKoy();
     listeleriYukle();
@@ -110,6 +112,7 @@ void ogrenci_bilgi_kayit::acilis()
     for (QComboBox* c : {m_cinsiyet, m_medeniHal, m_din, m_kanGrubu, m_uyruk, m_ayrilis})
         c->setCurrentIndex(0);
     yukleyici(QStringLiteral("IlleriYukle"), [this] { listeDoldur(m_il, IlAdlariListesi()); });
+    PrimTablosuHazirla();
     sayiyiGoster();
 }
 
@@ -370,6 +373,7 @@ void ogrenci_bilgi_kayit::gorunumuUygula(const OgrenciGorunumu& g)
     }
     if (g.yuklendi(QStringLiteral("cmb_ayrilisnedeni")))
         m_ayrilis->setCurrentIndex(m_ayrilis->findText(e.ayrilisNedeni));
+    ogrenci_prim_goster();
 }
 
 void ogrenci_bilgi_kayit::isletmeKutulari(bool kayitli, const QString& adres, const QString& sorumlu, bool bosalt)

@@ -353,3 +353,65 @@ TEST_F(SGKSatirlariTest, RowsWithANullEntryDateAreReadAndDeletedToo)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toInt(), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT AY FROM Ogrenci_SGK")).toInt(), 3);
 }
+
+// The month read for a whole list gives each student what a lookup of that student gives:
+// sums, wages, and the reasons and dates of the last row in entry-date order, rows outside the
+// index (Null entry date or workplace) included.
+TEST_F(SGKSatirlariTest, TheMonthReadForAListGivesWhatEachStudentsLookupGives)
+{
+    struct Satir {
+        const char* tc;
+        int ay;
+        const char* isletme;  // nullptr: Null
+        const char* giris;    // nullptr: Null
+        int gun;
+        int eksik;
+        double ucret;
+        const char* eksikNeden;
+        const char* cikisNeden;
+    };
+    const Satir satirlar[] = {
+        {"11111111110", 4, "BETA", "20240411", 20, 0, 1333.5, "", "04"},
+        {"11111111110", 4, "ALFA", "20240401", 10, 2, 666.75, "15", ""},
+        {"11111111110", 4, nullptr, "20240301", 1, 0, 0.1, "01", "22"},
+        {"22222222220", 4, "ESKİ", nullptr, 5, 1, 100.0001, "13", "05"},
+        {"22222222220", 4, "YENİ", "20240415", 15, 0, 1000, "", ""},
+        {"22222222220", 3, "YENİ", "20240301", 31, 0, 9999, "", ""},  // another month
+        {"33333333330", 5, "YENİ", "20240501", 31, 0, 9999, "", ""},   // no row in April
+    };
+    for (const Satir& s : satirlar)
+        sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+                           "ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, SGK_GUNU, EKSIK_GUN_SAYISI, AYLIK_UCRET, "
+                           "GUNLUK_UCRET, EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI) "
+                           "VALUES ('0', ?, 2024, ?, ?, ?, ?, ?, ?, ?, 10.25, ?, ?)"),
+            {QString::fromLatin1(s.tc), s.ay, s.isletme ? QVariant(QString::fromUtf8(s.isletme)) : QVariant(),
+             s.giris ? QVariant(QString::fromLatin1(s.giris)) : QVariant(),
+             s.giris ? QVariant(QStringLiteral("20240430")) : QVariant(), s.gun, s.eksik, s.ucret,
+             QString::fromLatin1(s.eksikNeden), QString::fromLatin1(s.cikisNeden)});
+    calismaAyi(2024, 4);
+    SGKAyarlariniOku(QString());
+
+    const QHash<QString, SGKAyToplami> liste = SGKAyToplamlariniTopluOku(2024, 4);
+    EXPECT_EQ(liste.size(), 2);
+    EXPECT_FALSE(liste.contains(QStringLiteral("33333333330")));
+    SigortaHesabi& h = sigortaHesabi();
+    for (const char* tc : {"11111111110", "22222222220", "33333333330"}) {
+        SCOPED_TRACE(tc);
+        h.gHesapTcKimlikNo = QString::fromLatin1(tc);
+        SGKAyToplamlariniOku();
+        const SGKAyToplami t = liste.value(h.gHesapTcKimlikNo);
+        EXPECT_EQ(t.sgkGunu, h.gSgkGunu);
+        EXPECT_EQ(t.eksikGunSayisi, h.gEksikGunSayisi);
+        EXPECT_DOUBLE_EQ(t.aylikUcret, h.gAylikUcret);
+        EXPECT_FLOAT_EQ(static_cast<float>(t.gunlukUcret), h.gGunlukUcret16Alti);
+        EXPECT_EQ(t.eksikGunNedeni, h.gEksikGunNedeni);
+        EXPECT_EQ(t.istenCikisNedeni, h.gIstenCikisNedeni);
+    }
+    // The rows in entry-date order: the unindexed row without a date first, BETA last.
+    h.gHesapTcKimlikNo = QStringLiteral("11111111110");
+    SGKAyToplamlariniOku();
+    EXPECT_EQ(h.gSgkGunu, 31);
+    EXPECT_EQ(h.gIstenCikisNedeni, QStringLiteral("04"));
+    EXPECT_EQ(liste.value(QStringLiteral("22222222220")).istenCikisNedeni, QString()) << "YENİ comes after the Null date";
+    EXPECT_DOUBLE_EQ(liste.value(QStringLiteral("22222222220")).aylikUcret, 1100.0001);
+}

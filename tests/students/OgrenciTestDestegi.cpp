@@ -1,10 +1,13 @@
 #include "tests/students/OgrenciTestDestegi.h"
 
+#include "core/lib/MoneyHelpers.h"
+#include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 #include "students/records/ogrenci_bilgi_kayit.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 
 namespace nuvri::test::ogrenci {
@@ -59,6 +62,18 @@ void atananKoordinatorEkle(const QString& numara, const QString& ogretmen)
                         {numara, ogretmen});
 }
 
+void okulYiliAylariniDoldur(double gunluk2024, double gunluk2025)
+{
+    DonemAyTablosu& t = donemAyTablosu();
+    for (int i = 1; i <= DonemAyTablosu::kAySayisi; ++i) {
+        const QDate ay = QDate(2024, 9, 1).addMonths(i - 1);
+        t.gYilKodu[i] = ay.year();
+        t.gAyKodu[i] = static_cast<qint16>(ay.month());
+        t.gAyAdi[i] = AyAdi(ay.month());
+        t.gAsgariUcretGunluk[i] = ay.year() == 2024 ? gunluk2024 : gunluk2025;
+    }
+}
+
 QVariant deger(const QString& sql, const QVariantList& parametreler)
 {
     return ogrenciDb().scalar(sql, parametreler);
@@ -107,6 +122,15 @@ QString OgrenciTesti::metin(const QWidget& pencere, const char* ad)
         return c->currentText();
     ADD_FAILURE() << "kontrol yok: " << ad;
     return {};
+}
+
+void OgrenciTesti::yukle(ogrenci_bilgi_kayit& w, const QString& numara, const QString& adi, const QString& soyadi)
+{
+    yaz(w, "wogrenci_numarasi", numara);
+    yaz(w, "wogrenci_adi", adi);
+    yaz(w, "wogrenci_soyadi", soyadi);
+    QString n = numara;
+    w.OgrencileriGoster(n);
 }
 
 void OgrenciTesti::yeniOgrenciYaz(ogrenci_bilgi_kayit& w, const QString& numara, const QString& adi,

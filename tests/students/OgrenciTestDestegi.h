@@ -38,6 +38,10 @@ void koordinatorEkle(const QString& adi, const QString& soyadi);
 void sinifEkle(const QString& kod, const QString& seviye);
 void atananKoordinatorEkle(const QString& numara, const QString& ogretmen);
 
+// The month table of the school year 2024-2025 (September 2024 to October 2025), as the
+// settings load it, with the daily minimum wage of 2024 and 2025.
+void okulYiliAylariniDoldur(double gunluk2024 = 0, double gunluk2025 = 0);
+
 QVariant deger(const QString& sql, const QVariantList& parametreler = {});
 int sayi(const QString& sql, const QVariantList& parametreler = {});
 // Every row of the tables the record window may write, as text, to compare before and after.
@@ -57,6 +61,8 @@ protected:
     // Sets a text box of the window.
     static void yaz(const QWidget& pencere, const char* ad, const QString& metin);
     static QString metin(const QWidget& pencere, const char* ad);
+    // Types the number and names into the record window and loads that student.
+    static void yukle(ogrenci_bilgi_kayit& w, const QString& numara, const QString& adi, const QString& soyadi);
     // The screen of a complete new student ready to save: number, names, class, TC number,
     // workplace and job entry date (so that no question is asked).
     void yeniOgrenciYaz(ogrenci_bilgi_kayit& w, const QString& numara, const QString& adi, const QString& soyadi,

@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <cmath>
+#include <iomanip>
 #include <limits>
+#include <random>
 
 using namespace nuvri;
 
@@ -77,6 +80,34 @@ TEST(MoneyHelpers, OndalikYuvarlaToAnyNumberOfDecimals)
         EXPECT_EQ(OndalikYuvarla(d.deger, d.hane), d.yuvarlanmis);
     }
     EXPECT_TRUE(OndalikMetin(std::numeric_limits<double>::quiet_NaN(), 2).isEmpty());
+}
+
+// Rounding works on numbers; it must give exactly what rounding the decimal text gives, above all
+// for amounts at or next to a half of the last kept decimal.
+TEST(MoneyHelpers, OndalikYuvarlaAgreesWithTheDecimalTextEverywhere)
+{
+    std::mt19937_64 rastgele(20240901);
+    std::uniform_int_distribution<qint64> kurus(-10'000'000'000LL, 10'000'000'000LL);
+    std::uniform_int_distribution<int> haneSec(0, 6);
+    auto metinden = [](double d, int hane) { return OndalikMetin(d, hane).toDouble(); };
+    int denenen = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int hane = haneSec(rastgele);
+        const double birim = std::pow(10.0, -hane);
+        // An amount of whole units, the half between two of them, and the doubles around both.
+        const double tam = double(kurus(rastgele) % 100'000'000) * birim;
+        for (double d : {tam, tam + birim / 2, tam - birim / 2, double(kurus(rastgele)) / 1e4}) {
+            for (double komsu : {std::nextafter(d, -HUGE_VAL), d, std::nextafter(d, HUGE_VAL)}) {
+                ASSERT_EQ(OndalikYuvarla(komsu, hane), metinden(komsu, hane))
+                    << std::setprecision(17) << komsu << " @" << hane;
+                ++denenen;
+            }
+        }
+    }
+    EXPECT_GT(denenen, 0);
+    for (double d : {1.005, 2.675, -2.675, 0.125, 1e13 + 0.5, 4503599627370495.5, -0.0, 5e-324})
+        for (int hane = 0; hane <= 15; ++hane)
+            EXPECT_EQ(OndalikYuvarla(d, hane), metinden(d, hane)) << d << " @" << hane;
 }
 
 TEST(MoneyHelpers, ParaDegeriKeepsFourDecimalsWithinTheCurrencyRange)

@@ -2,10 +2,23 @@
 
 #include "core/schema/Catalogue.h"
 #include "core/schema/Templates.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
 
 #include <QStringList>
 
 namespace nuvri::test {
+
+void yilGuncelleBaglamiKur(const QString& kok)
+{
+    CalismaBaglamiKur(kok);
+    OturumBilgisi& o = oturum();
+    o.gOkulNo = QStringLiteral("1");
+    o.gOkulAdi = QStringLiteral("Deneme MTAL");
+    o.gDersYili = QStringLiteral("2024-2025");
+    o.gIslemYili = 2025;
+    o.gIslemAyi = 3;
+}
 
 namespace {
 

@@ -10,6 +10,10 @@
 
 namespace nuvri::test {
 
+// The working context of these files: school 1 ("Deneme MTAL") of the school year 2024-2025 in
+// the data root `kok`, working month March 2025.
+void yilGuncelleBaglamiKur(const QString& kok);
+
 // Makes the file at `yol` (which must not exist) in that layout, empty.
 void yilEskiDuzenOlustur(const QString& yol);
 

@@ -4,19 +4,14 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "tests/core/schema/KatalogBeklentisi.h"
+#include "tests/core/schema/YilEskiDuzen.h"
 
 namespace nuvri::test {
 
 void YilGuncelleOrtami::SetUp()
 {
     m_dialogKapsami = std::make_unique<ui::ScopedDialogs>(m_dialoglar);
-    CalismaBaglamiKur(m_klasor.path());
-    OturumBilgisi& o = oturum();
-    o.gOkulNo = QStringLiteral("1");
-    o.gOkulAdi = QStringLiteral("Deneme MTAL");
-    o.gDersYili = QStringLiteral("2024-2025");
-    o.gIslemYili = 2025;
-    o.gIslemAyi = 3;
+    yilGuncelleBaglamiKur(m_klasor.path());
 
     schema::YeniKurumVeritabani(KurumVeritabaniYolu());
     db::Database k = db::Database::open(KurumVeritabaniYolu());

@@ -190,6 +190,45 @@ TEST_F(YilGuncelleTest, FailingStepLeavesTheDatabaseAsItWasAndTheNextRunFinishes
               QStringLiteral("7Ali,8Ada"));
 }
 
+// A run that did every step stamps the file; the stamp spares the next runs the steps' tests only
+// while the file's tables are exactly those it vouched for, and the catalogue gains nothing.
+TEST_F(YilGuncelleTest, TheLayoutStampVouchesOnlyForTheTablesItWasWrittenWith)
+{
+    guncelYilVeritabani();
+    QStringList tablolar;
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        tablolar = vt.tableNames();
+        EXPECT_FALSE(YilDuzeniGuncel(vt)) << "a new file has no stamp";
+    }
+    ASSERT_TRUE(YilVeritabaniGuncelle().tamam());
+    const QString sabit = QStringLiteral("SABIT_BILGILER");
+    const QString alan = QStringLiteral("SB_Karantina_Dusumu");
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        EXPECT_TRUE(YilDuzeniGuncel(vt));
+        EXPECT_EQ(vt.tableNames(), tablolar);
+        // Someone else takes away a column a step adds: the stamp no longer holds.
+        vt.dropField(sabit, alan);
+        EXPECT_FALSE(YilDuzeniGuncel(vt));
+    }
+    ASSERT_TRUE(YilVeritabaniGuncelle().tamam());
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        EXPECT_TRUE(vt.fieldExists(sabit, alan));
+        EXPECT_TRUE(YilDuzeniGuncel(vt));
+        // A stamp written by anything else is no stamp.
+        const qint32 damga = YilDuzenDamgasi(vt);
+        vt.dropField(sabit, alan);
+        vt.execute(QStringLiteral("PRAGMA user_version = %1").arg(damga));
+        EXPECT_FALSE(YilDuzeniGuncel(vt));
+    }
+    ASSERT_TRUE(YilVeritabaniGuncelle().tamam());
+    db::Database vt = db::Database::open(yilYolu());
+    EXPECT_TRUE(vt.fieldExists(sabit, alan));
+    katalogaUyar(vt);
+}
+
 TEST_F(YilGuncelleTest, MissingDatabaseIsReportedAndMissingSchoolFilesAreSkipped)
 {
     const YilGuncellemeSonucu tek = YilVeritabaniGuncelle();

@@ -8,3 +8,12 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/YilAsgariUcretTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/YilTablolariTest.cpp
 )
+
+# The upgrade as a process of its own, which the interruption test kills.
+add_executable(nuvri_yil_guncelle_cocuk ${CMAKE_CURRENT_LIST_DIR}/YilGuncelleCocuk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/YilEskiDuzen.cpp)
+target_link_libraries(nuvri_yil_guncelle_cocuk PRIVATE nuvri::core)
+target_sources(nuvri_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/YilGuncelleKesintiTest.cpp)
+add_dependencies(nuvri_core_tests nuvri_yil_guncelle_cocuk)
+target_compile_definitions(nuvri_core_tests PRIVATE
+  NUVRI_YIL_GUNCELLE_COCUK="$<TARGET_FILE:nuvri_yil_guncelle_cocuk>")

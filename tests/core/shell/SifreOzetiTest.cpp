@@ -43,6 +43,16 @@ TEST(ShellSifreOzeti, DigestsAreSaltedAndVerifyOnlyTheirPassword)
     }
 }
 
+// A digest as the users' table keeps it (written by an earlier build): it must keep verifying.
+TEST(ShellSifreOzeti, AStoredDigestStillVerifies)
+{
+    const QString saklanan = QStringLiteral(
+        "PBKDF2$60000$000102030405060708090a0b0c0d0e0f$"
+        "c7999dffcfd3a118c7595d0349678ecbb0c3335c06bf96f46b0fd5e4961be027");
+    EXPECT_TRUE(SifreDogrula(QStringLiteral("Şifre12"), saklanan));
+    EXPECT_FALSE(SifreDogrula(QStringLiteral("Şifre13"), saklanan));
+}
+
 TEST(ShellSifreOzeti, ClearValuesOfOlderDatabasesCompareExactly)
 {
     EXPECT_FALSE(SifreOzetiMi(QStringLiteral("abc")));

@@ -2,6 +2,7 @@
 // transactions, and how values of each type are stored and read back.
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "tests/platform/db/ErrorOf.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace nuvri::db;
+using nuvri::db::test::errorOf;
 
 namespace {
 
@@ -57,17 +59,6 @@ QStringList column(Database& db, const QString& sql)
     for (const QVariantList& r : db.rows(sql))
         out << r.value(0).toString();
     return out;
-}
-
-template <class F> Error errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error";
-    return Error(ErrorKind::Other, QString());
 }
 
 } // namespace
@@ -303,6 +294,58 @@ TEST(Database, TransactionsAndSavepoints)
     EXPECT_EQ(column(db, QStringLiteral("SELECT OgrNo FROM ogrenci ORDER BY OgrNo")),
               (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("6")}));
     EXPECT_EQ(errorOf([&] { db.commit(); }).kind(), ErrorKind::Misuse);
+}
+
+// Whatever is written inside a read transaction is on disk at once, exactly as without it.
+TEST(Database, ReadTransactionLeavesEveryWriteCommittedAtOnce)
+{
+    nuvri::test::TempFolder dir;
+    const QString path = dir.file(QStringLiteral("OG12024.MDB"));
+    {
+        Database db = Database::open(path, OpenMode::Create);
+        db.createTable(studentTable());
+    }
+    Database db = Database::open(path);
+    Database other = Database::open(path);
+    auto seen = [&] { return column(other, QStringLiteral("SELECT OgrNo FROM ogrenci ORDER BY OgrNo")); };
+    {
+        ReadTransaction read(db);
+        db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('1')"));
+        EXPECT_EQ(seen(), QStringList{QStringLiteral("1")}) << "a single statement";
+        {
+            Transaction t(db);
+            db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('2')"));
+            t.commit();
+        }
+        EXPECT_EQ(seen(), (QStringList{QStringLiteral("1"), QStringLiteral("2")})) << "a transaction";
+        {
+            Transaction t(db);
+            db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('x')"));
+        }
+        Recordset rs = db.openRecordset(QStringLiteral("ogrenci"), RecordsetType::Table);
+        rs.addNew();
+        rs.setField(QStringLiteral("OgrNo"), QStringLiteral("3"));
+        rs.update();
+        EXPECT_EQ(seen(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}))
+            << "a recordset, after a rolled-back transaction";
+        FieldDef f = makeField(QStringLiteral("Sinif"), FieldType::Text, 5);
+        db.addField(QStringLiteral("ogrenci"), f);
+        EXPECT_TRUE(other.fieldExists(QStringLiteral("ogrenci"), QStringLiteral("Sinif"))) << "a change of a table";
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci")).toInt(), 3);
+    }
+    // Once it has ended, other connections write again.
+    other.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('4')"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci")).toInt(), 4);
+    EXPECT_EQ(db.transactionDepth(), 0);
+
+    // Inside a transaction it changes nothing: the transaction decides.
+    db.beginTransaction();
+    {
+        ReadTransaction read(db);
+        db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('5')"));
+    }
+    db.rollback();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci")).toInt(), 4);
 }
 
 TEST(Database, CurrencyRoundTripsExactly)

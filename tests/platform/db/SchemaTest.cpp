@@ -2,12 +2,16 @@
 // rebuild a table keep values, positions and indexes or change nothing at all.
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "tests/platform/db/ErrorOf.h"
+
+#include "tests/support/TestSupport.h"
 
 #include <QDateTime>
 
 #include <gtest/gtest.h>
 
 using namespace nuvri::db;
+using nuvri::db::test::errorOf;
 
 namespace {
 
@@ -248,6 +252,96 @@ TEST(Schema, AlterFieldKeepsValuesPositionAndIndexes)
     EXPECT_EQ(db.lastInsertId(), 4);
 }
 
+// Appending fields, widening a text field and dropping a field leave the rows where they are;
+// what the table then accepts and gives back is what a rebuilt table would, and a table whose
+// statement the layer did not write gets the same through a rebuild.
+TEST(Schema, ChangesMadeInPlaceBehaveAsARebuild)
+{
+    Database db = withEveryKind();
+    const QString t = everyKind().name;
+    db.execute(QStringLiteral("CREATE TABLE Eski (No VARCHAR(5) COLLATE TR, Tutar REAL)"));
+    for (const QString& table : {t, QStringLiteral("Eski")}) {
+        SCOPED_TRACE(qPrintable(table));
+        const bool layers = table == t;
+        if (layers)
+            db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Notlar, Adi) "
+                                      "VALUES ('1', 'n', 'Ali')"));
+        else
+            db.execute(QStringLiteral("INSERT INTO Eski VALUES ('1', 2)"));
+        const QString rowid = QStringLiteral("SELECT _rowid_ FROM \"%1\"").arg(table);
+        const qint64 before = db.scalar(rowid).toLongLong();
+
+        FieldDef aktif = field("Onay", FieldType::Boolean);
+        FieldDef kod = field("Kod2", FieldType::Text, 3);
+        kod.allowZeroLength = false;
+        FieldDef para = field("Para", FieldType::Currency);
+        db.addFields(table, {aktif, kod, para});
+        const auto def = db.table(table);
+        ASSERT_GE(def->fields.size(), 3u);
+        expectSameField(def->fields[def->fields.size() - 3], aktif);
+        expectSameField(def->fields[def->fields.size() - 2], kod);
+        expectSameField(def->fields.back(), para);
+        EXPECT_TRUE(db.scalar(QStringLiteral("SELECT Onay FROM \"%1\"").arg(table)).isNull());
+        db.execute(QStringLiteral("UPDATE \"%1\" SET Onay = 5, Para = 1.234567").arg(table));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT Onay FROM \"%1\"").arg(table)).toInt(), 1);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT Para FROM \"%1\"").arg(table)).toDouble(), 1.2346);
+        EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("UPDATE \"%1\" SET Kod2 = 'ABCD'").arg(table)); }).kind(),
+                  ErrorKind::TooLong);
+        EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("UPDATE \"%1\" SET Kod2 = ''").arg(table)); }).kind(),
+                  ErrorKind::Required);
+        EXPECT_THROW(db.addFields(table, {field("Yeni", FieldType::Long), field("Kod2", FieldType::Long)}), Error);
+        EXPECT_FALSE(db.fieldExists(table, QStringLiteral("Yeni"))) << "all or none";
+
+        db.alterField(table, QStringLiteral("Kod2"), field("Kod2", FieldType::Text, 6));
+        db.execute(QStringLiteral("UPDATE \"%1\" SET Kod2 = 'ABCDEF'").arg(table));
+        EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("UPDATE \"%1\" SET Kod2 = 'ABCDEFG'").arg(table)); })
+                      .message(),
+                  QStringLiteral("'Kod2' alanına en fazla 6 karakter yazılabilir; girilen metin daha uzun. "
+                                 "Değişiklik yapılmadı."));
+        db.execute(QStringLiteral("UPDATE \"%1\" SET Kod2 = ''").arg(table)); // now allowed
+        EXPECT_EQ(db.field(table, QStringLiteral("Kod2"))->size, 6);
+
+        db.dropField(table, QStringLiteral("Onay"));
+        EXPECT_FALSE(db.fieldExists(table, QStringLiteral("Onay")));
+        db.execute(QStringLiteral("UPDATE \"%1\" SET Para = 2.345678").arg(table));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT Para FROM \"%1\"").arg(table)).toDouble(), 2.3457)
+            << "the other Currency field is still kept at 4 decimals";
+        EXPECT_EQ(db.scalar(rowid).toLongLong(), before);
+        if (layers) {
+            EXPECT_EQ(db.table(table)->indexes.size(), everyKind().indexes.size());
+        }
+    }
+    EXPECT_TRUE(db.integrityOk());
+}
+
+TEST(Schema, SeveralFieldsDropAsOneChange)
+{
+    Database db = withEveryKind();
+    const QString t = everyKind().name;
+    db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, Notlar, Katsayi, Oran) "
+                              "VALUES ('1', 'Ali', 'n', 1.5, 0.25)"));
+    const auto before = db.table(t);
+    EXPECT_EQ(errorOf([&] { db.dropFields(t, {QStringLiteral("Katsayi"), QStringLiteral("Adi")}); }).kind(),
+              ErrorKind::Misuse)
+        << "Adi is in an index";
+    EXPECT_EQ(errorOf([&] { db.dropFields(t, {QStringLiteral("Katsayi"), QStringLiteral("Yok")}); }).kind(),
+              ErrorKind::NotFound);
+    EXPECT_EQ(db.table(t)->fields.size(), before->fields.size()) << "all or none";
+
+    db.dropFields(t, {QStringLiteral("katsayi"), QStringLiteral("Oran"), QStringLiteral("Aktif")});
+    const auto after = db.table(t);
+    ASSERT_EQ(after->fields.size(), before->fields.size() - 3);
+    for (const char* gone : {"Katsayi", "Oran", "Aktif"})
+        EXPECT_FALSE(db.fieldExists(t, QString::fromLatin1(gone))) << gone;
+    ASSERT_EQ(after->indexes.size(), before->indexes.size());
+    for (size_t i = 0; i < before->indexes.size(); ++i)
+        expectSameIndex(after->indexes[i], before->indexes[i]);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Adi || Notlar FROM Koord_GorevGiris_Cizelgesi")).toString(),
+              QStringLiteral("Alin"));
+    db.execute(QStringLiteral("UPDATE Koord_GorevGiris_Cizelgesi SET Ucret = 1.234567"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Ucret FROM Koord_GorevGiris_Cizelgesi")).toDouble(), 1.2346);
+}
+
 TEST(Schema, DropRenameAndMoveFields)
 {
     Database db = withEveryKind();
@@ -335,4 +429,70 @@ TEST(Schema, StatementsPreparedBeforeAChangeSeeTheNewColumns)
     Recordset rs = db.openRecordset(sql, RecordsetType::Dynaset);
     EXPECT_TRUE(rs.hasField(QStringLiteral("Brut")));
     EXPECT_EQ(rs.field(QStringLiteral("Net")).toDouble(), 767.277);
+}
+
+// What the layer knows of a table follows every change, whoever makes it: its own, plain SQL
+// (whatever it starts with), another connection, and a change that is rolled back.
+TEST(Schema, DefinitionsFollowEveryChange)
+{
+    nuvri::test::TempFolder dir;
+    const QString path = dir.file(QStringLiteral("OG12024.MDB"));
+    Database db = Database::open(path, OpenMode::Create);
+    db.createTable(everyKind());
+    const QString t = QStringLiteral("Koord_GorevGiris_Cizelgesi");
+    ASSERT_TRUE(db.fieldExists(t, QStringLiteral("Yil")));
+    // What this connection knows after each of its own changes is what a fresh reading finds.
+    auto asRead = [&](const char* change) {
+        SCOPED_TRACE(change);
+        Database fresh = Database::open(path);
+        const auto known = db.table(t);
+        const auto read = fresh.table(t);
+        ASSERT_EQ(known->fields.size(), read->fields.size());
+        for (size_t i = 0; i < read->fields.size(); ++i)
+            expectSameField(known->fields[i], read->fields[i]);
+        ASSERT_EQ(known->indexes.size(), read->indexes.size());
+        for (size_t i = 0; i < read->indexes.size(); ++i)
+            expectSameIndex(known->indexes[i], read->indexes[i]);
+    };
+
+    db.addField(t, field("Ay", FieldType::Byte));
+    EXPECT_TRUE(db.fieldExists(t, QStringLiteral("ay")));
+    asRead("added");
+    db.addFields(t, {field("Aciklama", FieldType::Text, 30), field("Onay", FieldType::Boolean)});
+    asRead("added together");
+    db.alterField(t, QStringLiteral("aciklama"), field("Aciklama", FieldType::Text, 60));
+    asRead("widened");
+    db.createIndex(t, {QStringLiteral(" indAy "), {QStringLiteral("ay"), QStringLiteral("yil")}, false, true, true});
+    asRead("index made");
+    db.dropIndex(t, QStringLiteral("indTarih"));
+    asRead("index dropped");
+    db.dropField(t, QStringLiteral("Onay"));
+    asRead("dropped");
+
+    db.execute(QStringLiteral("/* plain SQL */ alter table Koord_GorevGiris_Cizelgesi add column Gun2 INTEGER"));
+    EXPECT_TRUE(db.fieldExists(t, QStringLiteral("Gun2")));
+    db.execute(QStringLiteral("CREATE TABLE Ek (a INTEGER)"));
+    EXPECT_TRUE(db.tableExists(QStringLiteral("ek")));
+
+    {
+        Database other = Database::open(path);
+        other.execute(QStringLiteral("DROP TABLE Ek"));
+        FieldDef f = field("Not2", FieldType::Text, 20);
+        other.addField(t, f);
+    }
+    EXPECT_FALSE(db.tableExists(QStringLiteral("Ek")));
+    ASSERT_TRUE(db.field(t, QStringLiteral("Not2")).has_value());
+    EXPECT_EQ(db.field(t, QStringLiteral("Not2"))->size, 20);
+
+    {
+        Transaction tx(db);
+        db.addField(t, field("Gecici", FieldType::Long));
+        db.alterField(t, QStringLiteral("Not2"), field("Not2", FieldType::Text, 40));
+        db.dropIndex(t, QStringLiteral("index"));
+        EXPECT_TRUE(db.fieldExists(t, QStringLiteral("Gecici")));
+    }
+    EXPECT_FALSE(db.fieldExists(t, QStringLiteral("Gecici")));
+    EXPECT_EQ(db.field(t, QStringLiteral("Not2"))->size, 20);
+    EXPECT_TRUE(db.indexExists(t, QStringLiteral("index")));
+    EXPECT_EQ(db.table(t)->fields.size(), everyKind().fields.size() + 4); // Ay, Aciklama, Gun2, Not2
 }

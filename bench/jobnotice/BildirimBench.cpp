@@ -1,0 +1,242 @@
+// A job exit run over two schools of 2,000 students each, every student with insurance rows in
+// the working month and the month before, on year databases built once in a temporary folder.
+//
+// BM_CikisListesiVeDosyasi: what the clerk's two buttons do: the listing over both schools
+// (switching school, reading each student's two months) and the exit file of all rows with the
+// students' marks in their schools.
+// BM_HamSqlGecisi: one raw SQL pass over the same rows and monthly sums per school, straight
+// on the engine's C API, each value read as text.
+// The run must stay within three times the raw pass, as measured in the same run (the raw
+// pass runs first), else it reports an error. Each side counts the processor time of its
+// fastest iteration, so that a busy machine's other work does not decide the comparison. The data root lies in memory (/dev/shm, when the
+// machine has it), so that both measure the program's work rather than the disk's syncs.
+#include "core/schema/Templates.h"
+#include "core/settings/SabitBilgiler.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "jobnotice/bulk/BildirimDosyasi.h"
+#include "jobnotice/bulk/BildirimListesi.h"
+#include "platform/db/Database.h"
+#include "platform/db/TurkishCollation.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+
+using namespace nuvri;
+
+namespace {
+
+constexpr int kOgrenciSayisi = 2000;
+const QString kDersYili = QStringLiteral("2024-2025");
+const QStringList kOkullar{QStringLiteral("1"), QStringLiteral("2")};
+
+QString bellekKlasoru()
+{
+    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/nuvri-bildirim-bench-XXXXXX")
+                                                              : QString();
+}
+
+class Okullar {
+public:
+    Okullar() : m_klasor(bellekKlasoru())
+    {
+        CalismaBaglamiKur(m_klasor.path());
+        OturumBilgisi& o = oturum();
+        o.gDersYili = kDersYili;
+        o.gKullaniciAdi = QStringLiteral("mudur");
+        o.gYazmaHakki = true;
+        schema::YeniKurumVeritabani(KurumVeritabaniYolu());
+        for (const QString& no : kOkullar)
+            doldur(no);
+        o.gOkulNo = kOkullar.first();
+        o.gOkulAdi = QStringLiteral("OKUL 1");
+        o.gIslemYili = 2024;
+        o.gIslemAyi = 10;
+        VeritabaniAc();
+        SabitBilgileriYukle();
+        QDir().mkpath(cikti());
+    }
+    QString cikti() const { return m_klasor.path() + QStringLiteral("/cikti"); }
+
+private:
+    void doldur(const QString& no)
+    {
+        db::Database::open(KurumVeritabaniYolu())
+            .execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES (?, ?, ?)"),
+                     {no, QStringLiteral("OKUL ") + no, kDersYili});
+        schema::YeniYilVeritabani(YilVeritabaniYolu(no, kDersYili));
+        db::Database db = db::Database::open(YilVeritabaniYolu(no, kDersYili));
+        db::Transaction islem(db);
+        db.execute(QStringLiteral("INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_Donem_Baslama_Tarihi, "
+                                  "SB_Donem_Bitis_Tarihi, SB_Kurum_Numarasi, SB_MeslekKodu) "
+                                  "VALUES (?, '20240909', '20250627', '123456789012345678901', '9901.02')"),
+                   {no.toInt()});
+        QDate ay(2024, 9, 1);
+        for (int sira = 1; sira <= 14; ++sira, ay = ay.addMonths(1))
+            db.execute(QStringLiteral("INSERT INTO AsgariUcret (AsgariUcret_Sira, AsgariUcret_YilKodu, "
+                                      "AsgariUcret_AyKodu, AsgariUcret_Tutar, AsgariUcret_Gunluk) "
+                                      "VALUES (?, ?, ?, 20002.5, 666.75)"),
+                       {sira, ay.year(), ay.month()});
+        db.execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Sigorta_Kolu) VALUES ('12-A', 7)"));
+        db.execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Sigorta_Kolu) VALUES ('11-B', 19)"));
+        for (int i = 0; i < kOgrenciSayisi; ++i) {
+            const QString tc = QString::number(10000000000LL + no.toInt() * 100000 + i);
+            db.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                                      "Ogr_Mernis, Ogr_calistigi_isyerinin_adi, Ogr_calistigi_ise_giris_tarihi, "
+                                      "Ogr_calistigi_isden_ayrilis_tarihi, check_ktr) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, '16092024', ?, ?)"),
+                       {QString::number(1000 + i).rightJustified(10, u' '), QStringLiteral("Ad%1").arg(i),
+                        QStringLiteral("Soyadı%1").arg(i), i % 3 ? QStringLiteral("12-A") : QStringLiteral("11-B"), tc,
+                        QStringLiteral("İŞLETME %1").arg(i % 150),
+                        QString::number(1 + i % 28).rightJustified(2, u'0') + QStringLiteral("102024"),
+                        QString::number(i % 2)});
+            for (int ayi : {9, 10})
+                db.execute(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, "
+                                          "ISLETME_ADI, ISE_GIRIS_TARIHI, SGK_GUNU, EKSIK_GUN_SAYISI, AYLIK_UCRET, "
+                                          "EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI) "
+                                          "VALUES ('0', ?, 2024, ?, 'İŞLETME', '20240916', ?, ?, ?, ?, ?)"),
+                           {tc, ayi, 30 - i % 5, i % 5, 666.75 * (30 - i % 5), i % 5 ? QStringLiteral("15") : QString(),
+                            ayi == 10 && i % 4 == 0 ? QStringLiteral("04") : QString()});
+        }
+        islem.commit();
+    }
+
+    QTemporaryDir m_klasor;
+};
+
+Okullar& okullar()
+{
+    static Okullar o;
+    return o;
+}
+
+// Processor time of this thread, in seconds.
+double islemciSuresi()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double& hamGecisSuresi()
+{
+    static double saniye = 0;
+    return saniye;
+}
+
+void BM_HamSqlGecisi(benchmark::State& state)
+{
+    okullar();
+    const char* sorgu =
+        "SELECT o.Ogr_Numarasi, o.Ogr_Mernis, o.Ogr_Adi, o.Ogr_Soyadi, o.Ogr_Sinif, "
+        "o.Ogr_calistigi_ise_giris_tarihi, o.Ogr_calistigi_isden_ayrilis_tarihi, o.check_ktr, "
+        "o.ogr_istenayrilis_nedeni, o.ogr_nufus_uyrugu, o.Ogr_OzurluKodu, o.Ogr_WebIstenCikisVar, "
+        "o.Ogr_WebIstenCikisTarihi, b.gun, b.eksik, b.ucret, b.neden, b.cikis, a.gun, a.eksik, a.ucret, a.neden "
+        "FROM OgrenciBilgisi o "
+        "LEFT JOIN (SELECT TC_KIMLIK_NO tc, SUM(SGK_GUNU) gun, SUM(EKSIK_GUN_SAYISI) eksik, SUM(AYLIK_UCRET) ucret, "
+        "  MAX(EKSIK_GUN_NEDENI) neden, MAX(ISTEN_CIKIS_NEDENI) cikis FROM Ogrenci_SGK WHERE YIL = 2024 AND AY = 10 "
+        "  GROUP BY TC_KIMLIK_NO) b ON b.tc = o.Ogr_Mernis "
+        "LEFT JOIN (SELECT TC_KIMLIK_NO tc, SUM(SGK_GUNU) gun, SUM(EKSIK_GUN_SAYISI) eksik, SUM(AYLIK_UCRET) ucret, "
+        "  MAX(EKSIK_GUN_NEDENI) neden FROM Ogrenci_SGK WHERE YIL = 2024 AND AY = 9 GROUP BY TC_KIMLIK_NO) a "
+        "  ON a.tc = o.Ogr_Mernis "
+        "WHERE trim(coalesce(o.Ogr_calistigi_isyerinin_adi, '')) <> '' AND coalesce(o.Ogr_SigortaYatmayacak, '') <> 'E' "
+        "AND o.Ogr_Sinif IN ('12-A', '11-B') ORDER BY o.Ogr_Numarasi";
+    long satir = 0;
+    double enKisa = 0;
+    for (auto _ : state) {
+        const double basla = islemciSuresi();
+        satir = 0;
+        for (const QString& no : kOkullar) {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(YilVeritabaniYolu(no, kDersYili).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            db::registerTurkishFunctions(db);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sorgu, -1, &st, nullptr) != SQLITE_OK)
+                state.SkipWithError(sqlite3_errmsg(db));
+            while (st && sqlite3_step(st) == SQLITE_ROW) {
+                for (int k = 0; k < sqlite3_column_count(st); ++k)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, k));
+                ++satir;
+            }
+            sqlite3_finalize(st);
+            sqlite3_close(db);
+        }
+        const double sure = islemciSuresi() - basla;
+        enKisa = enKisa == 0 ? sure : std::min(enKisa, sure);
+    }
+    hamGecisSuresi() = enKisa;
+    state.counters["rows"] = static_cast<double>(satir);
+}
+
+void BM_CikisListesiVeDosyasi(benchmark::State& state)
+{
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    Okullar& o = okullar();
+    isegiris::ListeIstegi istek;
+    istek.okulNolari = kOkullar;
+    istek.siniflar = {QStringLiteral("12-A"), QStringLiteral("11-B")};
+    istek.iseGiris = false;
+    istek.baslangic = QDate(2024, 10, 1);
+    istek.bitis = QDate(2024, 10, 31);
+    istek.islemGorenleriGoster = true;  // every iteration lists the students the one before marked
+    isegiris::DosyaSonucu sonuc;
+    int satir = 0;
+    double enKisa = 0;
+    for (auto _ : state) {
+        const double basla = islemciSuresi();
+        isegiris::DosyaIstegi dosya;
+        dosya.satirlar = isegiris::BildirimOgrencileriniListele(istek).satirlar;
+        for (isegiris::BildirimSatiri& s : dosya.satirlar)
+            s.setHucre(isegiris::kolon::Isaret, QStringLiteral("1"));
+        dosya.ayarlar = {o.cikti(), QStringLiteral("iseGiris"), QStringLiteral("istenCikis")};
+        dosya.isyeri = {QStringLiteral("123456789012345678901"), QStringLiteral("000"), QStringLiteral("OKUL 1"),
+                        QStringLiteral("ADRES"), QStringLiteral("9901.02"), QString(), 0};
+        dosya.tarih = QDate(2024, 11, 4);
+        sonuc = isegiris::IstenCikisDosyasiYaz(dosya);
+        satir = static_cast<int>(dosya.satirlar.size());
+        const double gecen = islemciSuresi() - basla;
+        enKisa = enKisa == 0 ? gecen : std::min(enKisa, gecen);
+    }
+    const double sure = enKisa;
+    state.counters["rows"] = satir;
+    if (sonuc.durum != isegiris::DosyaDurumu::Yazildi || sonuc.ogrenciSayisi != 2 * kOgrenciSayisi ||
+        !sonuc.isaretlenemeyenler.isEmpty())
+        state.SkipWithError("the exit file was not written for every student");
+    if (hamGecisSuresi() > 0) {
+        state.counters["raw_pass_ratio"] = sure / hamGecisSuresi();
+        if (sure > 3 * hamGecisSuresi()) {
+            const std::string hata = "the listing and the file take " + std::to_string(sure / hamGecisSuresi()) +
+                                     " times the raw pass, more than three";
+            state.SkipWithError(hata.c_str());
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_HamSqlGecisi)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CikisListesiVeDosyasi)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TumVeritabanlariniKapat();
+    return 0;
+}

@@ -1,0 +1,210 @@
+// Table changes that need no new copy of the rows: columns appended, text columns widened,
+// columns dropped. Appending and widening rewrite the table's CREATE statement in the catalogue
+// (the procedure the engine documents for changes that leave the stored rows as they are: rows
+// written before simply lack the appended columns, which read as Null, and a wider length check
+// holds for every value that passed the narrower one); dropping uses the engine's own
+// DROP COLUMN. Each is done only when the layer can do it exactly, and is one savepoint; when
+// it cannot, the caller rebuilds the table as before.
+#include "platform/db/SchemaInternal.h"
+
+#include <algorithm>
+
+namespace nuvri::db::schema {
+
+using namespace detail;
+
+namespace {
+
+const QString kCheckTable = QStringLiteral("nuvri_edit_check");
+
+bool sameField(const FieldDef& a, const FieldDef& b)
+{
+    return a.name == b.name && a.type == b.type && a.size == b.size &&
+           a.allowZeroLength == b.allowZeroLength && a.required == b.required &&
+           a.autoIncrement == b.autoIncrement && a.defaultValue == b.defaultValue &&
+           a.defaultValue.typeId() == b.defaultValue.typeId();
+}
+
+bool isText(FieldType t)
+{
+    return t == FieldType::Text || t == FieldType::Memo;
+}
+
+// Whether `to` only loosens `from`: the same text column, as long or longer, accepting what it
+// accepted (the empty text, Null), with the same default.
+bool onlyLoosens(const FieldDef& from, const FieldDef& to)
+{
+    if (from.name != to.name || !isText(from.type) || !isText(to.type) || from.autoIncrement ||
+        to.autoIncrement || from.defaultValue != to.defaultValue ||
+        from.defaultValue.typeId() != to.defaultValue.typeId())
+        return false;
+    if (to.type == FieldType::Text && (from.type != FieldType::Text || to.size < from.size))
+        return false;
+    return (to.allowZeroLength || !from.allowZeroLength) && (!to.required || from.required);
+}
+
+// A column that can be appended to the stored rows as they are: every row reads it as Null.
+bool appendable(const FieldDef& f)
+{
+    return !f.autoIncrement && !f.required && isNullValue(f.defaultValue);
+}
+
+// Where the column's definition stands in the statement, as a whole item of the column list;
+// -1 when it is not there exactly once.
+qsizetype definitionAt(const QString& sql, const QString& definition)
+{
+    qsizetype found = -1;
+    for (qsizetype at = sql.indexOf(definition); at >= 0; at = sql.indexOf(definition, at + 1)) {
+        const qsizetype end = at + definition.size();
+        const bool starts = sql.mid(at - 2, 2) == u", " || sql.mid(at - 1, 1) == u"(";
+        const bool ends = end < sql.size() && (sql[end] == u',' || sql[end] == u')');
+        if (!starts || !ends)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = at;
+    }
+    return found;
+}
+
+// PRAGMA writable_schema for as long as the guard lives; on leaving, the connection reads the
+// catalogue afresh.
+class WritableSchema {
+public:
+    explicit WritableSchema(DatabaseImpl& db) : m_db(db)
+    {
+        check(m_db.handle(),
+              sqlite3_exec(m_db.handle(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr));
+    }
+    ~WritableSchema()
+    {
+        sqlite3_exec(m_db.handle(), "PRAGMA writable_schema = RESET", nullptr, nullptr, nullptr);
+    }
+    WritableSchema(const WritableSchema&) = delete;
+    WritableSchema& operator=(const WritableSchema&) = delete;
+
+private:
+    DatabaseImpl& m_db;
+};
+
+} // namespace
+
+bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vector<FieldDef>& fields)
+{
+    const std::size_t kept = current.fields.size();
+    if (fields.size() < kept)
+        return false;
+    for (std::size_t i = 0; i < kept; ++i)
+        if (!sameField(current.fields[i], fields[i]) && !onlyLoosens(current.fields[i], fields[i]))
+            return false;
+    for (std::size_t i = kept; i < fields.size(); ++i)
+        if (!appendable(fields[i]))
+            return false;
+
+    const QString name = current.name;
+    const CachedTable* before = cachedTable(db, name);
+    const QStringList physical = before ? before->physicalIndexes : QStringList();
+    QString sql =
+        db.selectValue(
+              QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1"),
+              {name})
+            .toString();
+    const QString head = QStringLiteral("CREATE TABLE ") + quoted(name) + QStringLiteral(" (");
+    if (!sql.startsWith(head) || !sql.endsWith(u')'))
+        return false;
+
+    QStringList yeni; // the definitions written now
+    for (std::size_t i = 0; i < kept; ++i) {
+        if (sameField(current.fields[i], fields[i]))
+            continue;
+        const QString was = columnDefinition(current.fields[i]);
+        const qsizetype at = definitionAt(sql, was);
+        if (at < 0)
+            return false;
+        yeni << columnDefinition(fields[i]);
+        sql.replace(at, was.size(), yeni.back());
+    }
+    QStringList added;
+    for (std::size_t i = kept; i < fields.size(); ++i)
+        added << columnDefinition(fields[i]);
+    yeni << added;
+    if (!added.isEmpty())
+        sql.insert(sql.size() - 1, QStringLiteral(", ") + added.join(QStringLiteral(", ")));
+
+    // The engine must accept every definition written (the rest of the statement it has
+    // accepted before, and each definition replaces or follows a whole item of the list).
+    {
+        const QByteArray probe = (QStringLiteral("CREATE TABLE ") + quoted(kCheckTable) + QStringLiteral(" (") +
+                                  yeni.join(QStringLiteral(", ")) + u')')
+                                     .toUtf8();
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v2(db.handle(), probe.constData(), int(probe.size()), &raw,
+                                          nullptr);
+        StatementPtr st(raw);
+        if (rc != SQLITE_OK)
+            return false;
+    }
+
+    InternalSavepoint sp(db);
+    const qint64 version = db.schemaVersion();
+    {
+        WritableSchema writable(db);
+        const StatementRef st = db.prepareUncached(
+            QStringLiteral("UPDATE sqlite_master SET sql = ?1 WHERE type = 'table' AND name = ?2"));
+        StatementUse use(st);
+        bindAll(db.handle(), use.get(), {sql, name});
+        const int rc = sqlite3_step(use.get());
+        if (rc != SQLITE_DONE)
+            throw errorFromEngine(db.handle(), rc);
+        db.run(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    }
+    const std::vector<FieldDef> now = readFields(db, name);
+    const bool exact = now.size() == fields.size() &&
+                       std::equal(now.begin(), now.end(), fields.begin(), sameField);
+    if (!exact)
+        raise(ErrorKind::Other,
+              QStringLiteral("'%1' tablosunun tanımı değiştirilemedi; tablo değiştirilmedi.")
+                  .arg(name));
+    const bool normalised = std::any_of(fields.begin() + qsizetype(kept), fields.end(), [](const FieldDef& f) {
+        return f.type == FieldType::Boolean || f.type == FieldType::Currency;
+    });
+    if (normalised)
+        refreshNormalisers(db, name, fields);
+    sp.release();
+    // The indexes are as they were: the definition is known without reading the table again.
+    if (before && physical.size() == qsizetype(current.indexes.size())) {
+        auto entry = std::make_shared<CachedTable>();
+        entry->def = current;
+        entry->def.fields = now;
+        entry->physicalIndexes = physical;
+        db.replacement = std::move(entry);
+    }
+    return true;
+}
+
+bool dropFieldInPlace(DatabaseImpl& db, const TableDef& current, int position)
+{
+    const CachedTable* before = cachedTable(db, current.name);
+    std::shared_ptr<CachedTable> entry = before ? std::make_shared<CachedTable>(*before) : nullptr;
+    std::vector<FieldDef> remaining = current.fields;
+    const QString field = remaining[position].name;
+    remaining.erase(remaining.begin() + position);
+    InternalSavepoint sp(db);
+    // The normalising triggers name the table's Yes/No and Currency columns; they are made again
+    // without the dropped one.
+    dropNormalisers(db, current.name);
+    try {
+        db.run(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(quoted(current.name), quoted(field)));
+    } catch (const Error&) {
+        return false; // something else still names the column: the savepoint undoes the rest
+    }
+    refreshNormalisers(db, current.name, remaining);
+    sp.release();
+    if (entry && entry->def.fields.size() == current.fields.size()) {
+        entry->def.fields.erase(entry->def.fields.begin() + position);
+        db.replacement = std::move(entry);
+    }
+    return true;
+}
+
+} // namespace nuvri::db::schema
