@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace nuvri {
 
 namespace {
@@ -37,18 +39,63 @@ QString hucre(const QStringList& satir, int kolon)
     return satir.value(kolon - 1);
 }
 
-// "1234.56" → "0000000001234.56": 13 digits, a point, 2 decimals.
-QString tutarAlani(double tutar)
+// The records are composed field by field into one reused line: a text cut at its width and
+// filled with blanks, a number with leading zeros.
+void alanEkle(QString& kayit, const QString& metin, int genislik)
 {
-    return OndalikMetin(IkiHaneYuvarla(tutar), 2).rightJustified(16, u'0');
+    const qsizetype n = std::min<qsizetype>(metin.size(), genislik);
+    kayit.append(metin.constData(), n);
+    kayit.resize(kayit.size() + genislik - n, u' ');
+}
+
+// A number of at least `hane` digits, zeros in front; never negative here.
+void sifirliEkle(QString& kayit, qint64 deger, int hane)
+{
+    char16_t tampon[24];
+    int n = 0;
+    quint64 kalan = static_cast<quint64>(std::max<qint64>(deger, 0));
+    do {
+        tampon[n++] = static_cast<char16_t>(u'0' + kalan % 10);
+        kalan /= 10;
+    } while (kalan != 0);
+    while (n < hane)
+        tampon[n++] = u'0';
+    std::reverse(tampon, tampon + n);
+    kayit.append(reinterpret_cast<const QChar*>(tampon), n);
+}
+
+// An amount in kuruş: 123456 → "0000000001234.56" (13 digits, a point, 2 decimals).
+void tutarEkle(QString& kayit, qint64 kurus)
+{
+    sifirliEkle(kayit, kurus / 100, 13);
+    kayit += u'.';
+    sifirliEkle(kayit, kurus % 100, 2);
+}
+
+qint64 kurusu(double tutar)
+{
+    return qRound64(IkiHaneYuvarla(tutar) * 100);
 }
 
 // Characters 5 to 9 (bank) or 11 to 14 (branch) of the IBAN read as a number; 0 when they are
 // no number.
 qint64 ibanParcasi(const QString& iban, int bas, int uzunluk)
 {
-    const double deger = db::leadingNumber(iban.mid(bas - 1, uzunluk));
-    return deger > 0 ? static_cast<qint64>(deger) : 0;
+    const QStringView parca = QStringView(iban).mid(bas - 1, uzunluk);
+    // The usual IBAN: digits only.
+    qint64 deger = 0;
+    bool rakam = !parca.isEmpty();
+    for (const QChar c : parca) {
+        if (c < u'0' || c > u'9') {
+            rakam = false;
+            break;
+        }
+        deger = deger * 10 + (c.unicode() - u'0');
+    }
+    if (rakam)
+        return deger;
+    const double okunan = db::leadingNumber(parca);
+    return okunan > 0 ? static_cast<qint64>(okunan) : 0;
 }
 
 // A code the header and the file name write with a fixed count of digits.
@@ -231,11 +278,21 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
         odemeTarihi.isValid() ? odemeTarihi.toString(QStringLiteral("yyyyMMdd")) : QString(8, u' ');
 
     TextFileWriter yazici(TextFileFormat{TextEncoding::Cp1254, LineEnd::CrLf, false, {}, {}});
-    yazici.writeLine(u'H' + sifirli(*kod, 5) + sifirli(*altKod, 3) +
-                     saat.date().toString(QStringLiteral("yyMMdd")) +
-                     saat.time().toString(QStringLiteral("hhmm")) +
-                     saat.date().toString(QStringLiteral("yyyyMMdd")) + aciklama.trimmed());
-    double toplam = 0;
+    yazici.reserve((static_cast<qsizetype>(satirlar.size()) + 2) * 320);
+    QString kayit;
+    kayit.reserve(400);
+    kayit += u'H';
+    sifirliEkle(kayit, *kod, 5);
+    sifirliEkle(kayit, *altKod, 3);
+    kayit += saat.date().toString(QStringLiteral("yyMMdd")) +
+             saat.time().toString(QStringLiteral("hhmm")) +
+             saat.date().toString(QStringLiteral("yyyyMMdd")) + aciklama.trimmed();
+    yazici.writeLine(kayit);
+    // What every detail record shares after its sequence number, and ends with.
+    const QString odemeAlanlari = QStringLiteral("M0199") + tarihAlani;
+    QString aciklamaAlani;
+    alanEkle(aciklamaAlani, aciklama, 100);
+    qint64 toplam = 0; // kuruş
     for (const ZiraatSatiri& s : satirlar) {
         const std::optional<QString> numara = numaraAlani(s.numara);
         if (!numara) {
@@ -247,16 +304,12 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
                                     .arg(s.numara));
             return dosya;
         }
-        for (const auto& [kolon, metin] : {std::pair{9, s.adAlani}, std::pair{10, s.soyadAlani},
-                                           std::pair{4, s.iban}, std::pair{3, s.numara}}) {
-            if (eksikKarakter(metin)) {
-                dosya.hata = kodSayfasiHatasi(satirKolonu(s.sira, kolon), metin);
-                return dosya;
-            }
-        }
-        QString kayit = u'D' + sifirli(s.sira, 7) + QStringLiteral("M0199") + tarihAlani;
+        kayit.truncate(0); // the room stays for the next record
+        kayit += u'D';
+        sifirliEkle(kayit, s.sira, 7);
+        kayit += odemeAlanlari;
         if (tip == ZiraatDosyaTipi::Tip2Iban) {
-            kayit += QStringLiteral("000000000");
+            kayit += QLatin1String("000000000");
         } else {
             const qint64 bankaKodu = ibanParcasi(s.iban, 5, 5);
             if (bankaKodu > 9999) {
@@ -265,16 +318,45 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
                                  .arg(s.iban);
                 return dosya;
             }
-            kayit += sifirli(bankaKodu, 4) + sifirli(ibanParcasi(s.iban, 11, 4), 5) +
-                     fixedLeft(s.iban, 26);
+            sifirliEkle(kayit, bankaKodu, 4);
+            sifirliEkle(kayit, ibanParcasi(s.iban, 11, 4), 5);
+            alanEkle(kayit, s.iban, 26);
         }
-        kayit += fixedLeft(s.iban, 26) + QString(16, u' ') + tutarAlani(s.tutar) +
-                 fixedLeft(s.adAlani, 30) + fixedLeft(s.soyadAlani, 60) + *numara +
-                 fixedLeft(aciklama, 100);
+        alanEkle(kayit, s.iban, 26);
+        kayit.resize(kayit.size() + 16, u' ');
+        const qint64 tutar = kurusu(s.tutar);
+        tutarEkle(kayit, tutar);
+        alanEkle(kayit, s.adAlani, 30);
+        alanEkle(kayit, s.soyadAlani, 60);
+        kayit += *numara;
+        kayit += aciklamaAlani;
+        const int eksikOnce = yazici.unmappableCharacters();
         yazici.writeLine(kayit);
-        toplam = IkiHaneYuvarla(toplam + s.tutar);
+        // A letter the code page lacks would be written as "?": the file is refused, naming the
+        // field that holds it.
+        if (yazici.unmappableCharacters() != eksikOnce) {
+            const struct {
+                int kolon;
+                const QString& metin;
+                QString yazilan;
+            } alanlar[] = {{9, s.adAlani, s.adAlani.left(30)},
+                           {10, s.soyadAlani, s.soyadAlani.left(60)},
+                           {4, s.iban, s.iban.left(26)},
+                           {3, s.numara, *numara}};
+            for (const auto& a : alanlar) {
+                if (eksikKarakter(a.yazilan)) {
+                    dosya.hata = kodSayfasiHatasi(satirKolonu(s.sira, a.kolon), a.metin);
+                    return dosya;
+                }
+            }
+        }
+        toplam += tutar;
     }
-    yazici.writeLine(u'T' + sifirli(static_cast<qint64>(satirlar.size()), 7) + tutarAlani(toplam));
+    kayit.truncate(0);
+    kayit += u'T';
+    sifirliEkle(kayit, static_cast<qint64>(satirlar.size()), 7);
+    tutarEkle(kayit, toplam);
+    yazici.writeLine(kayit);
     dosya.baytlar = yazici.bytes();
     return dosya;
 }

@@ -5,9 +5,10 @@
 //
 // The text files are Windows-1254 with CR LF line ends and always a "." before the kuruş. A
 // field the bank reads by position must keep its width, so a file is refused whole, naming the
-// row and the column, when a text holds a character the code page lacks or a number shorter
-// than ten characters is empty or not all digits. A file is written whole through a temporary
-// file: a failure leaves any earlier file of that name as it was.
+// row and the column, when the part of a text that goes into a record holds a character the
+// code page lacks, or a number shorter than ten characters is empty or not all digits. A file is
+// written whole through a temporary file: a failure leaves any earlier file of that name as it
+// was.
 #pragma once
 
 #include "payroll/contribution/KatkiListeleri.h"
