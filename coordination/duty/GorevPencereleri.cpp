@@ -6,6 +6,7 @@
 #include "coordination/duty/FRM_GOREVSAATI_GIRISI.h"
 #include "coordination/duty/GorevCizelgesi.h"
 #include "coordination/duty/gorev_cizelgesi_giris_yeni2.h"
+#include "coordination/letters/DagilimPencereleri.h"
 #include "coordination/teacherlists/OgretmenListePencereleri.h"
 #include "coordination/tracking/EvrakTakipPencereleri.h"
 #include "core/startup/PencereKaydi.h"
@@ -24,6 +25,7 @@ void GorevPencereleriniKaydet()
     EvrakTakipPencereleriniKaydet();
     CizelgePencereleriniKaydet();
     OgretmenListePencereleriniKaydet();
+    DagilimPencereleriniKaydet();
 }
 
 }  // namespace nuvri

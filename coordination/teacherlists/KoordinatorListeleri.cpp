@@ -50,6 +50,9 @@ std::vector<KoordinatorunOgrencisi> KoordinatorunOgrencileri(db::Database& db, c
     case OgrenciSirasi::Isletme:
         sql += QStringLiteral(" ORDER BY ogr_calistigi_isyerinin_adi, rowid");
         break;
+    case OgrenciSirasi::Numara:
+        sql += QStringLiteral(" ORDER BY Ogr_Numarasi, rowid");
+        break;
     case OgrenciSirasi::Yok:
         sql += QStringLiteral(" ORDER BY rowid");
         break;
@@ -59,7 +62,8 @@ std::vector<KoordinatorunOgrencisi> KoordinatorunOgrencileri(db::Database& db, c
         const QString bolum = NullTrim(s.value(4));
         const QString dal = NullTrim(s.value(5));
         liste.push_back({NullTrim(s.value(0)), NullTrim(s.value(1)), NullTrim(s.value(2)), NullTrim(s.value(3)),
-                         dal.isEmpty() ? bolum : bolum + QStringLiteral(" / ") + dal, NullTrim(s.value(6))});
+                         dal.isEmpty() ? bolum : bolum + QStringLiteral(" / ") + dal, NullTrim(s.value(6)),
+                         DegerMetni(s.value(4))});
     }
     return liste;
 }

@@ -34,7 +34,7 @@ struct KoordinatorOgretmeni {
 std::vector<KoordinatorOgretmeni> KoordinatorOgretmenleri(db::Database& db, bool sayilarla = false);
 
 // The order of a coordinator's student list; Yok keeps the order the rows were stored in.
-enum class OgrenciSirasi { Yok, Ad, Soyad, Bolum, Isletme };
+enum class OgrenciSirasi { Yok, Ad, Soyad, Bolum, Isletme, Numara };
 
 // One student of a main coordinator as the student grid shows it.
 struct KoordinatorunOgrencisi {
@@ -44,6 +44,7 @@ struct KoordinatorunOgrencisi {
     QString sinif;
     QString alanDal;  // the field, or "<field> / <branch>" when the branch is not empty
     QString isletme;
+    QString bolum;    // the field as stored
 };
 
 // The students whose trimmed Ogr_Koordinator_Ogretmen equals the teacher text exactly as given

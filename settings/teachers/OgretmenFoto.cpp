@@ -39,6 +39,21 @@ QString OgretmenFotoDosyaAdi(const QString& ad, const QString& soyad)
     return govde + QStringLiteral(".jpg");
 }
 
+QString EPostaKlasoru()
+{
+    return QDir::cleanPath(oturum().gProgramYolu + QStringLiteral("/e_mail"));
+}
+
+QString OgretmenEPostaDosyasi(const QString& ad, const QString& soyad, const QString& sonEk)
+{
+    const QString govde = guvenliParca(ad) + guvenliParca(soyad);
+    if (govde.isEmpty() || govde == QStringLiteral("."))
+        return {};
+    const QString klasor = EPostaKlasoru();
+    const QString yol = QDir(klasor).filePath(govde + sonEk);
+    return klasorIcinde(klasor, yol) ? yol : QString();
+}
+
 QString OgretmenFotoYolu(const QString& ad, const QString& soyad)
 {
     const QString dosya = OgretmenFotoDosyaAdi(ad, soyad);

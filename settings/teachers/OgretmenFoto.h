@@ -18,6 +18,14 @@ QString OgretmenResimKlasoru();
 // removed; empty when nothing usable remains.
 QString OgretmenFotoDosyaAdi(const QString& ad, const QString& soyad);
 
+// The program's "e_mail" folder, where the forms mailed to teachers are written (not created).
+QString EPostaKlasoru();
+
+// A teacher's file in the "e_mail" folder: the trimmed names run together and made safe as for
+// the photo, then `sonEk` (as "GorevFormu.PDF"); empty when the names give nothing usable, so a
+// name never leads outside the folder.
+QString OgretmenEPostaDosyasi(const QString& ad, const QString& soyad, const QString& sonEk);
+
 // The photo's path in the folder: an existing file whose name differs only in letter case
 // (Turkish rules) is found; empty when the names give no safe file name.
 QString OgretmenFotoYolu(const QString& ad, const QString& soyad);
