@@ -46,7 +46,7 @@ QString EPostaKlasoru()
 
 QString OgretmenEPostaDosyasi(const QString& ad, const QString& soyad, const QString& sonEk)
 {
-    const QString govde = guvenliParca(ad) + guvenliParca(soyad);
+    const QString govde = GuvenliDosyaAdiParcasi(ad) + GuvenliDosyaAdiParcasi(soyad);
     if (govde.isEmpty() || govde == QStringLiteral("."))
         return {};
     const QString klasor = EPostaKlasoru();
