@@ -168,6 +168,20 @@ bool KlasorIcerigiSil(const QString& klasor)
     return true;
 }
 
+QString GuvenliDosyaAdiParcasi(const QString& metin)
+{
+    QString sonuc;
+    for (const QChar c : metin.trimmed()) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Other_Format)
+            continue;
+        sonuc += c;
+    }
+    while (sonuc.contains(QStringLiteral("..")))
+        sonuc.replace(QStringLiteral(".."), QString());
+    return sonuc;
+}
+
 QString YolParcasi(const QString& yol, int parca)
 {
     const QString y = TurkceBuyukHarf(yol).trimmed();

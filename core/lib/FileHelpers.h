@@ -44,6 +44,11 @@ bool KlasorOlustur(const QString& klasor);
 // Symbolic links are removed, never followed.
 bool KlasorIcerigiSil(const QString& klasor);
 
+// A text made fit to be one part of a file name inside a given folder: blanks around it, path
+// separators ("/", "\\", ":"), control and format characters and ".." are dropped; letters,
+// Turkish ones too, and everything else stay.
+QString GuvenliDosyaAdiParcasi(const QString& metin);
+
 // Pieces of a path, in Turkish upper case: 1 the folder with its trailing "/" (the whole
 // path when it has no "/"), 2 the file name, 3 the server part "//SERVER/" of a network
 // path ("" otherwise; there are no drive letters here). Other part numbers give "".

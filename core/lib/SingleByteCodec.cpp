@@ -4,21 +4,28 @@
 #include <QList>
 
 #include <array>
+#include <cstring>
 #include <iconv.h>
 
 namespace nuvri {
 
 namespace {
 
+// Every character of both code pages lies below U+2200 (the Latin letters, the typographic
+// marks, the euro and the trade mark sign): those are looked up in a flat array.
+constexpr char32_t kFlatLimit = 0x2200;
+
 struct CodeTable {
     std::array<char32_t, 256> toUnicode{};
-    QHash<char32_t, char> fromUnicode;
+    std::array<qint16, kFlatLimit> fromFlat{};  // the byte, or -1 where the page lacks the character
+    QHash<char32_t, char> fromUnicode;          // the rest, should a page reach beyond the flat part
     bool asciiAsItIs = false;  // the bytes 0x00 to 0x7F are the ASCII characters
 };
 
 CodeTable buildTable(const char* iconvName)
 {
     CodeTable built;
+    built.fromFlat.fill(-1);
     iconv_t cd = iconv_open("UTF-32LE", iconvName);
     const bool haveIconv = cd != reinterpret_cast<iconv_t>(-1);
     for (int b = 0; b < 256; ++b) {
@@ -36,7 +43,11 @@ CodeTable buildTable(const char* iconvName)
             cp = char32_t(b);  // without iconv at least ASCII survives
         }
         built.toUnicode[size_t(b)] = cp;
-        if (cp != 0xFFFD)
+        if (cp == 0xFFFD)
+            continue;
+        if (cp < kFlatLimit)
+            built.fromFlat[cp] = static_cast<qint16>(b);
+        else
             built.fromUnicode.insert(cp, static_cast<char>(b));
     }
     if (haveIconv)
@@ -63,21 +74,48 @@ const CodeTable& table(SingleByteCodePage page)
 
 }  // namespace
 
-QByteArray encodeSingleByte(SingleByteCodePage page, const QString& text, int* replaced)
+int appendSingleByte(SingleByteCodePage page, const QString& text, QByteArray& out)
 {
     const CodeTable& t = table(page);
     // One byte per character: never more bytes than UTF-16 units.
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char* bayt = out.data();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* bayt = out.data() + start;
     qsizetype n = 0;
     int missing = 0;
     const QChar* birim = text.constData();
     const qsizetype uzunluk = text.size();
+    const bool ascii = t.asciiAsItIs;
+    const qint16* duz = t.fromFlat.data();
+    const char16_t* birim16 = reinterpret_cast<const char16_t*>(birim);
     for (qsizetype i = 0; i < uzunluk; ++i) {
-        const char16_t unit = birim[i].unicode();
-        // Most of any file is ASCII: those characters are their own bytes.
-        if (unit < 0x80 && t.asciiAsItIs) {
+        // Most of any file is ASCII: those characters are their own bytes, copied eight at a
+        // time while a block holds nothing else.
+        if (ascii) {
+            while (i + 8 <= uzunluk) {
+                quint64 ilk, son;
+                std::memcpy(&ilk, birim16 + i, sizeof ilk);
+                std::memcpy(&son, birim16 + i + 4, sizeof son);
+                if ((ilk | son) & 0xFF80FF80FF80FF80ULL)
+                    break;
+                for (int k = 0; k < 8; ++k)
+                    bayt[n + k] = static_cast<char>(birim16[i + k]);
+                i += 8;
+                n += 8;
+            }
+            if (i >= uzunluk)
+                break;
+        }
+        const char16_t unit = birim16[i];
+        if (unit < 0x80 && ascii) {
             bayt[n++] = static_cast<char>(unit);
+            continue;
+        }
+        if (unit < kFlatLimit) {
+            const qint16 b = duz[unit];
+            if (b < 0)
+                ++missing;
+            bayt[n++] = b < 0 ? '?' : static_cast<char>(b);
             continue;
         }
         char32_t cp = unit;
@@ -91,7 +129,14 @@ QByteArray encodeSingleByte(SingleByteCodePage page, const QString& text, int* r
             bayt[n++] = *it;
         }
     }
-    out.truncate(n);
+    out.truncate(start + n);
+    return missing;
+}
+
+QByteArray encodeSingleByte(SingleByteCodePage page, const QString& text, int* replaced)
+{
+    QByteArray out;
+    const int missing = appendSingleByte(page, text, out);
     if (replaced)
         *replaced = missing;
     return out;

@@ -14,6 +14,8 @@ enum class SingleByteCodePage { Cp1254, Iso88599 };
 // Characters the code page cannot hold become "?"; `replaced`, when given, receives how many
 // characters were so replaced (a surrogate pair counts once).
 QByteArray encodeSingleByte(SingleByteCodePage page, const QString& text, int* replaced = nullptr);
+// The same, appended to `out`; returns how many characters were replaced.
+int appendSingleByte(SingleByteCodePage page, const QString& text, QByteArray& out);
 // Bytes the code page leaves undefined become U+FFFD.
 QString decodeSingleByte(SingleByteCodePage page, const QByteArray& bytes);
 

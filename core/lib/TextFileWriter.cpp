@@ -75,19 +75,17 @@ TextFileWriter::TextFileWriter(TextFileFormat format) : m_format(std::move(forma
 
 void TextFileWriter::append(const QString& text)
 {
-    int replaced = 0;
     switch (m_format.encoding) {
     case TextEncoding::Utf8:
         m_bytes += text.toUtf8();
         break;
     case TextEncoding::Iso88599:
-        m_bytes += encodeSingleByte(SingleByteCodePage::Iso88599, text, &replaced);
+        m_unmappable += appendSingleByte(SingleByteCodePage::Iso88599, text, m_bytes);
         break;
     case TextEncoding::Cp1254:
-        m_bytes += encodeSingleByte(SingleByteCodePage::Cp1254, text, &replaced);
+        m_unmappable += appendSingleByte(SingleByteCodePage::Cp1254, text, m_bytes);
         break;
     }
-    m_unmappable += replaced;
 }
 
 void TextFileWriter::write(const QString& text)
@@ -97,7 +95,9 @@ void TextFileWriter::write(const QString& text)
 
 void TextFileWriter::writeLine(const QString& text, int tabs)
 {
-    append(QString(std::max(0, tabs), u'\t') + text);
+    if (tabs > 0)
+        m_bytes.append(tabs, '\t');
+    append(text);
     m_bytes += m_format.lineEnd == LineEnd::CrLf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
 }
 

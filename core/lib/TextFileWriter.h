@@ -54,6 +54,9 @@ public:
 
     const TextFileFormat& format() const { return m_format; }
 
+    // Room for a file of about that many bytes, so a long file is not moved as it grows.
+    void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
+
     // `tabs` TAB characters, the text as it stands, then the line end.
     void writeLine(const QString& text, int tabs = 0);
     // The text as it stands, without a line end.

@@ -1,6 +1,8 @@
 // The state-contribution payroll window: its controls and frames.
 #include "payroll/contribution/Frm_DevletKatkisiIsletmeBordrosu.h"
 
+#include "payroll/contribution/KatkiPencereParcalari.h"
+
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "platform/grid/SpreadGrid.h"
@@ -26,84 +28,6 @@
 
 namespace nuvri {
 
-namespace {
-
-grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar)
-{
-    auto* g = new grid::SpreadGrid(ust);
-    g->setObjectName(ad);
-    g->setMaxCols(static_cast<int>(basliklar.size()));
-    g->setMaxRows(0);
-    for (int k = 1; k <= basliklar.size(); ++k) {
-        g->setText(0, k, basliklar.at(k - 1));
-        g->setColumnType(k, grid::CellType::Static);
-    }
-    SpreadRenkleri(*g);
-    return g;
-}
-
-// On screen a long heading takes two lines and its column is made wide enough for the longer
-// of them, so that every heading can be read without widening the window.
-void basliklariSigdir(grid::SpreadGrid* g, const QList<double>& genislikler)
-{
-    for (int k = 1; k <= g->maxCols(); ++k) {
-        QString baslik = g->text(0, k);
-        if (baslik.size() > 12 && baslik.contains(u' ')) {
-            int bosluk = -1;
-            for (int i = 0; i < baslik.size(); ++i)
-                if (baslik.at(i) == u' ' &&
-                    (bosluk < 0 || qAbs(i - baslik.size() / 2) < qAbs(bosluk - baslik.size() / 2)))
-                    bosluk = i;
-            baslik[bosluk] = u'\n';
-            g->setText(0, k, baslik);
-        }
-        qsizetype enUzun = 0;
-        for (const QString& satir : baslik.split(u'\n'))
-            enUzun = std::max(enUzun, satir.size());
-        // Capitals are wider than the font's average character.
-        g->setColWidth(k,
-                       std::max(genislikler.value(k - 1), static_cast<double>(enUzun) * 1.2 + 1));
-    }
-}
-
-QCheckBox* kutucuk(QWidget* ust, const QString& ad, const QString& baslik)
-{
-    auto* c = new QCheckBox(baslik, ust);
-    c->setObjectName(ad);
-    return c;
-}
-
-QLineEdit* toplamKutusu(QWidget* ust, const QString& ad)
-{
-    QLineEdit* k = KutuOlustur(ust, ad);
-    k->setReadOnly(true);
-    k->setAlignment(Qt::AlignRight);
-    k->setMinimumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99")) + 16);
-    return k;
-}
-
-// The picture buttons that tick and untick a whole column.
-QPushButton* resimDugmesi(QWidget* ust, const QString& ad, bool isaretle)
-{
-    QPushButton* d = DugmeOlustur(
-        ust, isaretle ? QStringLiteral("Tümünü Seç") : QStringLiteral("Seçimi Kaldır"), ad);
-    d->setIcon(ust->style()->standardIcon(isaretle ? QStyle::SP_DialogApplyButton
-                                                   : QStyle::SP_DialogCancelButton));
-    return d;
-}
-
-QWidget* etiketli(QWidget* ust, const QString& etiket, QWidget* kutu)
-{
-    auto* w = new QWidget(ust);
-    auto* d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(new QLabel(etiket, w));
-    d->addWidget(kutu, 1);
-    return w;
-}
-
-} // namespace
-
 Frm_DevletKatkisiIsletmeBordrosu::Frm_DevletKatkisiIsletmeBordrosu(QWidget* parent)
     : QDialog(parent)
 {
@@ -128,19 +52,11 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     m_fraIsletme = new QGroupBox(this);
     m_fraIsletme->setObjectName(QStringLiteral("FRA_ISLETME"));
 
-    m_lblIslemAyi = new QLabel(m_fraIsletme);
-    m_lblIslemAyi->setObjectName(QStringLiteral("LBL_ISLEM_AYI"));
-    QFont kalin = m_lblIslemAyi->font();
-    kalin.setBold(true);
-    kalin.setPointSizeF(kalin.pointSizeF() * 1.3);
-    m_lblIslemAyi->setFont(kalin);
-    QPushButton* aySec =
-        DugmeOlustur(m_fraIsletme, QStringLiteral("Dönem Seç"), QStringLiteral("CMD_AY_SEC"));
-    m_lblKilit = new QLabel(QStringLiteral("DÖNEM KİLİTLİ"), m_fraIsletme);
-    m_lblKilit->setObjectName(QStringLiteral("LBL_KILIT"));
-    m_lblKilit->setFont(kalin);
-    m_lblKilit->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    m_lblKilit->setVisible(false);
+    const KatkiAyBasligi ayBasligi = KatkiAyBasligiOlustur(m_fraIsletme);
+    m_lblIslemAyi = ayBasligi.ay;
+    m_lblKilit = ayBasligi.kilit;
+    QPushButton* aySec = ayBasligi.aySec;
+    const QFont kalin = ayBasligi.kalin;
     auto* kural = new QLabel(
         QStringLiteral(
             "DÖNEMİ  KİLİTLERSENİZ İŞLETME KATKI PAYLARI  TEKRAR HESAPLANMAZ. KİLİTLEMEDEN "
@@ -150,17 +66,17 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     kural->setWordWrap(true);
 
     m_sprKurum =
-        izgara(m_fraIsletme, QStringLiteral("SPR_KURUM"),
+        KatkiIzgarasi(m_fraIsletme, QStringLiteral("SPR_KURUM"),
                {QString(), QStringLiteral("Kurumlar"), QStringLiteral("No"),
                 QStringLiteral("Ödenmesi Gereken En Az Ücret"), QStringLiteral("Devlet Katkısı"),
                 QStringLiteral("Ödenmesi Gereken En Az Ücret"), QStringLiteral("Devlet Katkısı")});
     m_sprKurum->setColumnType(1, grid::CellType::Check);
-    basliklariSigdir(m_sprKurum, {3, 38, 4, 12, 12, 12, 12});
+    KatkiBasliklariniSigdir(m_sprKurum, {3, 38, 4, 12, 12, 12, 12});
     m_sprKurum->table()->setToolTip(
         QStringLiteral("Sütun 4-5: Yirmiden Az Personel Çalıştıran İşletmeler; "
                        "sütun 6-7: Yirmi Ve Üzerinde Personel Çalıştıran İşletmeler"));
-    m_picSelect2 = resimDugmesi(m_fraIsletme, QStringLiteral("picSelect2"), true);
-    m_picDeselect2 = resimDugmesi(m_fraIsletme, QStringLiteral("picDeselect2"), false);
+    m_picSelect2 = KatkiResimDugmesi(m_fraIsletme, QStringLiteral("picSelect2"), true);
+    m_picDeselect2 = KatkiResimDugmesi(m_fraIsletme, QStringLiteral("picDeselect2"), false);
     auto* kurumBaslik =
         new QLabel(QStringLiteral("Kurumlar  —  Yirmiden Az Personel Çalıştıran İşletmeler / "
                                   "Yirmi Ve Üzerinde Personel Çalıştıran İşletmeler"),
@@ -170,15 +86,15 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
 
     auto* secenekler = new QGroupBox(QStringLiteral("Hesaplama Seçenekleri"), m_fraIsletme);
     secenekler->setObjectName(QStringLiteral("FRA_SECENEKLER"));
-    m_chkAy30Gun = kutucuk(secenekler, QStringLiteral("CHK_AY_30_GUN"),
+    m_chkAy30Gun = KatkiKutucugu(secenekler, QStringLiteral("CHK_AY_30_GUN"),
                            QStringLiteral("Devamsızlık Hesabında Ay 30 Gün Sayılsın"));
-    m_chkFaaliyet = kutucuk(secenekler, QStringLiteral("CHK_FAALIYET_DAHIL"),
+    m_chkFaaliyet = KatkiKutucugu(secenekler, QStringLiteral("CHK_FAALIYET_DAHIL"),
                             QStringLiteral("Devamsızlık Hesabında Faaliyetler Düşülsün"));
-    m_chkOkulDevam = kutucuk(secenekler, QStringLiteral("CHK_OKUL_DEVAMSIZLIKLARI_DAHIL"),
+    m_chkOkulDevam = KatkiKutucugu(secenekler, QStringLiteral("CHK_OKUL_DEVAMSIZLIKLARI_DAHIL"),
                              QStringLiteral("Devamsızlık Hesabında Okul Devamsızlıkları Düşülsün"));
-    m_chkKucuk = kutucuk(secenekler, QStringLiteral("CHK_KUCUK_ISLETME_CIKSIN"),
+    m_chkKucuk = KatkiKutucugu(secenekler, QStringLiteral("CHK_KUCUK_ISLETME_CIKSIN"),
                          QStringLiteral("Yirmiden Az Personel Çalıştıran İşletmeler"));
-    m_chkBuyuk = kutucuk(secenekler, QStringLiteral("CHK_BUYUK_ISLETME_CIKSIN"),
+    m_chkBuyuk = KatkiKutucugu(secenekler, QStringLiteral("CHK_BUYUK_ISLETME_CIKSIN"),
                          QStringLiteral("Yirmi Ve Üzerinde Personel Çalıştıran İşletmeler"));
     m_chkKucuk->setChecked(true);
     m_chkBuyuk->setChecked(true);
@@ -192,12 +108,12 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     m_fraToplamlar =
         new QGroupBox(QStringLiteral("E-OKULA BİLDİRİLECEK KATKI VERİLERİ"), m_fraIsletme);
     m_fraToplamlar->setObjectName(QStringLiteral("FRA_TOPLAMLAR"));
-    m_txtIsletmeSayisi = toplamKutusu(m_fraToplamlar, QStringLiteral("TXT_ISLETME_SAYISI_TOPLAM"));
+    m_txtIsletmeSayisi = KatkiToplamKutusu(m_fraToplamlar, QStringLiteral("TXT_ISLETME_SAYISI_TOPLAM"));
     m_txtOgrenciSayisiToplam =
-        toplamKutusu(m_fraToplamlar, QStringLiteral("TXT_ISLETME_OGRENCI_SAYISI_TOPLAM"));
-    m_txtKatkiToplam = toplamKutusu(m_fraToplamlar, QStringLiteral("TXT_ISLETME_KATKI_TOPLAM"));
-    m_txtAktarilan = toplamKutusu(m_fraToplamlar, QStringLiteral("TXT_AKTARILAN_KATKI_TOPLAM"));
-    m_txtIstenecek = toplamKutusu(m_fraToplamlar, QStringLiteral("TXT_ISTENECEK_KATKI_TOPLAM"));
+        KatkiToplamKutusu(m_fraToplamlar, QStringLiteral("TXT_ISLETME_OGRENCI_SAYISI_TOPLAM"));
+    m_txtKatkiToplam = KatkiToplamKutusu(m_fraToplamlar, QStringLiteral("TXT_ISLETME_KATKI_TOPLAM"));
+    m_txtAktarilan = KatkiToplamKutusu(m_fraToplamlar, QStringLiteral("TXT_AKTARILAN_KATKI_TOPLAM"));
+    m_txtIstenecek = KatkiToplamKutusu(m_fraToplamlar, QStringLiteral("TXT_ISTENECEK_KATKI_TOPLAM"));
     auto* toplamDuzen = new QGridLayout(m_fraToplamlar);
     const QList<QPair<QString, QLineEdit*>> toplamlar = {
         {QStringLiteral("İşlt. Sayı"), m_txtIsletmeSayisi},
@@ -210,19 +126,19 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
         toplamDuzen->addWidget(toplamlar[i].second, i, 1);
     }
 
-    m_sprIsletme = izgara(m_fraIsletme, QStringLiteral("SPR_ISLETME"), IsletmeBasliklari());
+    m_sprIsletme = KatkiIzgarasi(m_fraIsletme, QStringLiteral("SPR_ISLETME"), IsletmeBasliklari());
     m_sprIsletme->setColumnType(1, grid::CellType::Check);
     m_sprIsletme->setColumnType(13, grid::CellType::Check);
     m_sprIsletme->setRowMode(false);
     const QList<double> isletmeGenislikleri = {3,  34, 16, 22, 34, 6, 6,  14, 14,
                                                13, 8,  11, 9,  13, 8, 22, 14, 6};
-    basliklariSigdir(m_sprIsletme, isletmeGenislikleri);
+    KatkiBasliklariniSigdir(m_sprIsletme, isletmeGenislikleri);
     m_sprIsletme->setColumnSortsAsNumber(6, true);
     m_sprIsletme->setColumnSortsAsNumber(7, true);
-    QPushButton* picSelect1 = resimDugmesi(m_fraIsletme, QStringLiteral("picSelect1"), true);
-    QPushButton* picDeselect1 = resimDugmesi(m_fraIsletme, QStringLiteral("picDeselect1"), false);
-    m_picSelect4 = resimDugmesi(m_fraIsletme, QStringLiteral("picSelect4"), true);
-    m_picDeselect4 = resimDugmesi(m_fraIsletme, QStringLiteral("picDeselect4"), false);
+    QPushButton* picSelect1 = KatkiResimDugmesi(m_fraIsletme, QStringLiteral("picSelect1"), true);
+    QPushButton* picDeselect1 = KatkiResimDugmesi(m_fraIsletme, QStringLiteral("picDeselect1"), false);
+    m_picSelect4 = KatkiResimDugmesi(m_fraIsletme, QStringLiteral("picSelect4"), true);
+    m_picDeselect4 = KatkiResimDugmesi(m_fraIsletme, QStringLiteral("picDeselect4"), false);
     m_picSelect4->setText(QStringLiteral("Tüm Dekontlar Geldi"));
     m_picDeselect4->setText(QStringLiteral("Dekont İşaretlerini Kaldır"));
 
@@ -266,11 +182,22 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     isletmeDugmeleri->addStretch(1);
     isletmeDugmeleri->addWidget(m_picSelect4);
     isletmeDugmeleri->addWidget(m_picDeselect4);
+    QPushButton* ziraat = DugmeOlustur(m_fraIsletme, QStringLiteral("ZİRAAT BANKASI ÖDEME DOSYASI OLUŞTUR"),
+                                       QStringLiteral("CMD_ZIRAAT"));
+    QPushButton* odemeEmri = DugmeOlustur(m_fraIsletme, QStringLiteral("KATKI PAYI ÖDEME EMRİ YAZDIR"),
+                                          QStringLiteral("CMD_ODEME_EMRI"));
+    QPushButton* odemeBordrosu =
+        DugmeOlustur(m_fraIsletme, QStringLiteral("KATKI PAYI ÖDEME BORDROSU"),
+                     QStringLiteral("CMD_ODEME_BORDROSU"));
     auto* alt = new QHBoxLayout;
     for (QPushButton* d : {hesapla, m_cmdKilitKaldir, m_cmdKaydet, detay, hataGoster, listeler})
         alt->addWidget(d);
     alt->addStretch(1);
-    alt->addWidget(cikis);
+    auto* odemeDugmeleri = new QHBoxLayout;
+    for (QPushButton* d : {ziraat, odemeEmri, odemeBordrosu})
+        odemeDugmeleri->addWidget(d);
+    odemeDugmeleri->addStretch(1);
+    odemeDugmeleri->addWidget(cikis);
     auto* anaDuzen = new QVBoxLayout(m_fraIsletme);
     anaDuzen->addLayout(ust);
     anaDuzen->addLayout(orta, 2);
@@ -278,6 +205,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     anaDuzen->addLayout(isletmeDugmeleri);
     anaDuzen->addWidget(m_sprIsletme, 5);
     anaDuzen->addLayout(alt);
+    anaDuzen->addLayout(odemeDugmeleri);
 
     auto* pencereDuzen = new QVBoxLayout(this);
     pencereDuzen->addWidget(m_fraIsletme);
@@ -286,17 +214,17 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     m_fraOgrenci = new QGroupBox(this);
     m_fraOgrenci->setObjectName(QStringLiteral("FRA_OGRENCI"));
     m_fraOgrenci->setAutoFillBackground(true);
-    m_sprOgrenci = izgara(m_fraOgrenci, QStringLiteral("SPR_OGRENCI"), OgrenciBasliklari());
+    m_sprOgrenci = KatkiIzgarasi(m_fraOgrenci, QStringLiteral("SPR_OGRENCI"), OgrenciBasliklari());
     m_sprOgrenci->setColumnType(9, grid::CellType::Check);
     const QList<double> ogrenciGenislikleri = {30, 9, 15, 10, 26, 8, 14, 14, 9, 6, 6, 8, 24};
-    basliklariSigdir(m_sprOgrenci, ogrenciGenislikleri);
+    KatkiBasliklariniSigdir(m_sprOgrenci, ogrenciGenislikleri);
     m_sprOgrenci->setColumnSortsAsNumber(3, true);
     m_sprOgrenci->setColumnSortsAsNumber(4, true);
-    m_txtOgrenciSayisi = toplamKutusu(m_fraOgrenci, QStringLiteral("TXT_OGRENCI_SAYISI"));
-    m_txtOgrenciUcreti = toplamKutusu(m_fraOgrenci, QStringLiteral("TXT_OGRENCI_UCRETI"));
-    m_txtOgrenciKatki = toplamKutusu(m_fraOgrenci, QStringLiteral("TXT_OGRENCI_KATKI"));
-    QPushButton* picSelect3 = resimDugmesi(m_fraOgrenci, QStringLiteral("picSelect3"), true);
-    QPushButton* picDeselect3 = resimDugmesi(m_fraOgrenci, QStringLiteral("picDeselect3"), false);
+    m_txtOgrenciSayisi = KatkiToplamKutusu(m_fraOgrenci, QStringLiteral("TXT_OGRENCI_SAYISI"));
+    m_txtOgrenciUcreti = KatkiToplamKutusu(m_fraOgrenci, QStringLiteral("TXT_OGRENCI_UCRETI"));
+    m_txtOgrenciKatki = KatkiToplamKutusu(m_fraOgrenci, QStringLiteral("TXT_OGRENCI_KATKI"));
+    QPushButton* picSelect3 = KatkiResimDugmesi(m_fraOgrenci, QStringLiteral("picSelect3"), true);
+    QPushButton* picDeselect3 = KatkiResimDugmesi(m_fraOgrenci, QStringLiteral("picDeselect3"), false);
     m_cmdOgrenciKaydet =
         DugmeOlustur(m_fraOgrenci, QStringLiteral("ÖĞRENCİ DEKONT İŞARETLERİNİ KAYDET"),
                      QStringLiteral("CMD_OGRENCI_KAYDET"));
@@ -308,8 +236,8 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     ogrenciAlt->addWidget(m_cmdOgrenciKaydet);
     ogrenciAlt->addStretch(1);
     ogrenciAlt->addWidget(
-        etiketli(m_fraOgrenci, QStringLiteral("Toplam Öğrenci Sayısı"), m_txtOgrenciSayisi));
-    ogrenciAlt->addWidget(etiketli(m_fraOgrenci, QStringLiteral("TOPLAMLAR"), m_txtOgrenciUcreti));
+        KatkiEtiketli(m_fraOgrenci, QStringLiteral("Toplam Öğrenci Sayısı"), m_txtOgrenciSayisi));
+    ogrenciAlt->addWidget(KatkiEtiketli(m_fraOgrenci, QStringLiteral("TOPLAMLAR"), m_txtOgrenciUcreti));
     ogrenciAlt->addWidget(m_txtOgrenciKatki);
     ogrenciAlt->addWidget(ogrenciKapat);
     auto* ogrenciDuzen = new QVBoxLayout(m_fraOgrenci);
@@ -318,28 +246,17 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     m_fraOgrenci->setVisible(false);
 
     // --- the progress frame -----------------------------------------------------------------
-    m_fraMesaj = new QGroupBox(this);
-    m_fraMesaj->setObjectName(QStringLiteral("FRA_MESAJ"));
-    m_fraMesaj->setAutoFillBackground(true);
-    m_lblMesaj = new QLabel(QStringLiteral("KATKI PAYI HESAPLANIYOR"), m_fraMesaj);
-    m_lblMesaj->setObjectName(QStringLiteral("LBL_MESAJ"));
-    m_lblMesaj->setFont(kalin);
-    m_lblMesaj->setAlignment(Qt::AlignCenter);
-    m_txtMesaj = KutuOlustur(m_fraMesaj, QStringLiteral("TXT_MESAJ"));
-    m_txtMesaj->setReadOnly(true);
-    auto* mesajDuzen = new QVBoxLayout(m_fraMesaj);
-    mesajDuzen->addStretch(1);
-    mesajDuzen->addWidget(m_lblMesaj);
-    mesajDuzen->addWidget(m_txtMesaj);
-    mesajDuzen->addStretch(1);
-    m_fraMesaj->setVisible(false);
+    const KatkiMesajCercevesi mesaj = KatkiMesajCercevesiOlustur(this, kalin);
+    m_fraMesaj = mesaj.cerceve;
+    m_lblMesaj = mesaj.etiket;
+    m_txtMesaj = mesaj.metin;
 
     // --- the error frame --------------------------------------------------------------------
     m_fraHata = new QGroupBox(QStringLiteral(" ÜCRET HESAPLANMAYAN ÖĞRENCİLER "), this);
     m_fraHata->setObjectName(QStringLiteral("FraHata"));
     m_fraHata->setAutoFillBackground(true);
-    m_spHata = izgara(m_fraHata, QStringLiteral("SpHata"), HataBasliklari());
-    basliklariSigdir(m_spHata, {34, 12, 18, 18, 10, 44});
+    m_spHata = KatkiIzgarasi(m_fraHata, QStringLiteral("SpHata"), HataBasliklari());
+    KatkiBasliklariniSigdir(m_spHata, {34, 12, 18, 18, 10, 44});
     m_lblHataSayisi = new QLabel(QStringLiteral("0"), m_fraHata);
     m_lblHataSayisi->setObjectName(QStringLiteral("LBL_HATALI_OGRENCI_SAYISI"));
     QPushButton* hataKapat =
@@ -363,12 +280,12 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     m_txtListeTarihi->setCalendarPopup(true);
     m_txtListeTarihi->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_chkIsletmeToplami =
-        kutucuk(m_fraListeler, QStringLiteral("CHK_ISLETME_TOPLAMI_CIKSIN"),
+        KatkiKutucugu(m_fraListeler, QStringLiteral("CHK_ISLETME_TOPLAMI_CIKSIN"),
                 QStringLiteral("Öğrenci Bordrosu Çekilirken İşletme Toplamı Çıksın"));
     m_chkAyriAyri =
-        kutucuk(m_fraListeler, QStringLiteral("CHK_ISLETMELER_AYRI_AYRI_CIKSIN"),
+        KatkiKutucugu(m_fraListeler, QStringLiteral("CHK_ISLETMELER_AYRI_AYRI_CIKSIN"),
                 QStringLiteral("Öğrenci Bordrosu Çekilirken İşletmeler Ayrı Ayrı Çıksın"));
-    m_chkMudurYardimcisi = kutucuk(m_fraListeler, QStringLiteral("CHK_ONAY_MUDUR_YARDIMCISI"),
+    m_chkMudurYardimcisi = KatkiKutucugu(m_fraListeler, QStringLiteral("CHK_ONAY_MUDUR_YARDIMCISI"),
                                    QStringLiteral("Onaylarda Müdür Yardımcısıda Çıksın"));
     auto* dekontTuru = new QGroupBox(QStringLiteral("Öğrenci Dekont Listesi"), m_fraListeler);
     dekontTuru->setObjectName(QStringLiteral("OPT_DEKONT_TURU"));
@@ -398,7 +315,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     QPushButton* listeKapat =
         DugmeOlustur(m_fraListeler, QStringLiteral("Kapat"), QStringLiteral("CMD_LISTELER_KAPAT"));
     auto* listeAlt = new QHBoxLayout;
-    listeAlt->addWidget(etiketli(m_fraListeler, QStringLiteral(" LİSTE TARİHİ"), m_txtListeTarihi));
+    listeAlt->addWidget(KatkiEtiketli(m_fraListeler, QStringLiteral(" LİSTE TARİHİ"), m_txtListeTarihi));
     listeAlt->addStretch(1);
     listeAlt->addWidget(listeKapat);
     auto* listeDuzen = new QVBoxLayout(m_fraListeler);
@@ -411,12 +328,16 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     listeDuzen->addLayout(listeAlt);
     m_fraListeler->setVisible(false);
 
+    // --- the panels of the bank files and the payment order -------------------------------------
+    m_ziraat = new ZiraatPaneli(this);
+    m_odemeEmri = new OdemeEmriPaneli(this);
+
     // --- the hidden list grids --------------------------------------------------------------
-    m_sprListe = izgara(this, QStringLiteral("SPR_LISTE"), IsletmeListesiBasliklari());
+    m_sprListe = KatkiIzgarasi(this, QStringLiteral("SPR_LISTE"), IsletmeListesiBasliklari());
     m_sprListe->setColHidden(1, true);
     m_sprListe->setVisible(false);
     m_sprListeOgrenci =
-        izgara(this, QStringLiteral("SPR_LISTE_OGRENCI"), OgrenciListesiBasliklari());
+        KatkiIzgarasi(this, QStringLiteral("SPR_LISTE_OGRENCI"), OgrenciListesiBasliklari());
     m_sprListeOgrenci->setColHidden(12, true);
     m_sprListeOgrenci->setColHidden(14, true);
     m_sprListeOgrenci->setVisible(false);
@@ -436,6 +357,8 @@ void Frm_DevletKatkisiIsletmeBordrosu::ustteGoster(QGroupBox* cerceve, bool gost
         if (cerceve == m_fraMesaj)
             alan = QRect(ana.x() + ana.width() / 4, ana.y() + ana.height() / 3, ana.width() / 2,
                          ana.height() / 4);
+        else if (cerceve == m_ziraat || cerceve == m_odemeEmri)
+            alan = ana;
         else if (cerceve == m_fraListeler)
             alan = QRect(ana.x() + ana.width() / 3, ana.y() + 40, ana.width() * 2 / 3 - 10,
                          ana.height() - 80);
@@ -451,7 +374,8 @@ void Frm_DevletKatkisiIsletmeBordrosu::ustteGoster(QGroupBox* cerceve, bool gost
 void Frm_DevletKatkisiIsletmeBordrosu::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    for (QGroupBox* c : {m_fraOgrenci, m_fraHata, m_fraListeler, m_fraMesaj})
+    for (QGroupBox* c : {m_fraOgrenci, m_fraHata, m_fraListeler, m_fraMesaj,
+                         static_cast<QGroupBox*>(m_ziraat), static_cast<QGroupBox*>(m_odemeEmri)})
         if (c->isVisible())
             ustteGoster(c, true);
 }

@@ -9,6 +9,8 @@
 #include "payroll/contribution/KatkiListeleri.h"
 #include "payroll/contribution/KatkiPayi.h"
 #include "payroll/contribution/KatkiRaporlari.h"
+#include "payroll/contribution/OdemeEmriPaneli.h"
+#include "payroll/contribution/ZiraatPaneli.h"
 
 #include <QDialog>
 
@@ -77,6 +79,8 @@ public:
     QGroupBox* FRA_MESAJ() const { return m_fraMesaj; }
     QGroupBox* FraHata() const { return m_fraHata; }
     QGroupBox* FRA_LISTELER() const { return m_fraListeler; }
+    ZiraatPaneli* FRA_ZIRAAT() const { return m_ziraat; }
+    OdemeEmriPaneli* FRA_ODEME_EMRI() const { return m_odemeEmri; }
     QPushButton* dugme(const QString& ad) const; // any button or picture button by its name
 
     // --- what the window does (each click handler is one of these) ---------------------------
@@ -97,6 +101,15 @@ public:
     void OgrenciBordrosuYazdir(bool excel = false);
     void OgrenciUcretTakipFormuYazdir();
     void OgrenciDekontListesiYazdir();
+    // "ZİRAAT BANKASI ÖDEME DOSYASI OLUŞTUR": the bank grid of the ticked workplaces in its panel.
+    void ZiraatPaneliniAc();
+    // "KATKI PAYI ÖDEME EMRİ YAZDIR": the payment-order panel with the month's amount; its
+    // "ÖDEME EMRİNİ YAZDIR" and "KAPAT".
+    void OdemeEmriPaneliniAc();
+    void OdemeEmriniYazdir();
+    void OdemeEmriPaneliniKapat();
+    // "KATKI PAYI ÖDEME BORDROSU": the payment payroll of the working month, modally.
+    void OdemeBordrosunuAc();
 
     // The schools as the school grid holds them now (ticks included).
     std::vector<KatkiOkulu> okullar() const;
@@ -119,12 +132,11 @@ private:
     void okulIsaretiDegisti(int satir, int kolon);
     void isaretleriYaz(grid::SpreadGrid* izgara, int kolon, const QString& deger);
     std::vector<KatkiIsletmesi> isaretliIsletmeler() const;
+    // Every workplace-grid row with whether its receipt cell shows the part-paid mark.
+    QList<IsletmeIzgaraSatiri> isletmeIzgaraSatirlari() const;
     // The students of the ticked workplaces for the lists: stored rows of a locked month, a
     // computation of an open one (nothing stored); unpaid students go to the error grid.
     std::vector<KatkiIsletmeSonucu> listeOgrencileri();
-    // Appends a row to a grid; fills a grid with rows.
-    static void listeyeEkle(grid::SpreadGrid* izgara, const QStringList& hucreler);
-    static void listeyeYaz(grid::SpreadGrid* izgara, const QList<QStringList>& satirlar);
     KatkiRaporBasligi raporBasligi() const;
     void raporuGoster(const QString& duzen, report::ReportHandler& isleyici,
                       const QString& disaAktarmaAdi);
@@ -173,6 +185,8 @@ private:
     QGroupBox* m_fraHata = nullptr;
     QGroupBox* m_fraListeler = nullptr;
     QGroupBox* m_fraToplamlar = nullptr;
+    ZiraatPaneli* m_ziraat = nullptr;
+    OdemeEmriPaneli* m_odemeEmri = nullptr;
     QPushButton* m_picSelect2 = nullptr;
     QPushButton* m_picDeselect2 = nullptr;
     QPushButton* m_picSelect4 = nullptr;

@@ -1,6 +1,8 @@
 // The state-contribution payroll window: what its buttons and grids do.
 #include "payroll/contribution/Frm_DevletKatkisiIsletmeBordrosu.h"
 
+#include "payroll/contribution/KatkiPencereParcalari.h"
+
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
@@ -30,13 +32,6 @@ namespace {
 const QColor kKirmizi(255, 0, 0);
 const QColor kKilitliDekont(255, 255, 192);
 
-void dbHatasiGoster(const QString& baslik, const db::Error& e)
-{
-    ui::dialogs().resetBusy();
-    ui::messageBox(baslik + QStringLiteral("\n\n") + e.message(), ui::Buttons::Ok,
-                   ui::Icon::Critical, QStringLiteral("Uyarı"));
-}
-
 } // namespace
 
 void Frm_DevletKatkisiIsletmeBordrosu::baglantilariKur()
@@ -47,9 +42,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::baglantilariKur()
     tikla("CMD_AY_SEC", [this] {
         if (!AySec(this, 1))
             return;
-        const DonemAyTablosu& t = donemAyTablosu();
-        const int sira = oturum().gIslemAySirasi;
-        m_lblIslemAyi->setText(QString::number(t.gYilKodu[sira]) + u'/' + t.gAyAdi[sira]);
+        m_lblIslemAyi->setText(KatkiSecilenAyEtiketi());
         KatkiDonemiHazirla();
     });
     tikla("CMD_KATKI_PAYI_HESAPLA", [this] { KatkiPayiHesapla(); });
@@ -81,6 +74,14 @@ void Frm_DevletKatkisiIsletmeBordrosu::baglantilariKur()
     tikla("CMD_EXCEL_OGRENCI", [this] { OgrenciBordrosuYazdir(true); });
     tikla("CMD_OGRENCI_UCRET_TAKIP_FORMU", [this] { OgrenciUcretTakipFormuYazdir(); });
     tikla("CMD_OGRENCI_DEKONT_LISTESI", [this] { OgrenciDekontListesiYazdir(); });
+    tikla("CMD_ZIRAAT", [this] { ZiraatPaneliniAc(); });
+    tikla("CMD_ODEME_EMRI", [this] { OdemeEmriPaneliniAc(); });
+    tikla("CMD_ODEME_BORDROSU", [this] { OdemeBordrosunuAc(); });
+    connect(m_odemeEmri->dugme(QStringLiteral("CMD_ODEME_EMRI_YAZDIR")), &QPushButton::clicked,
+            this, [this] { OdemeEmriniYazdir(); });
+    connect(m_odemeEmri->dugme(QStringLiteral("CMD_ODEME_EMRI_KAPAT")), &QPushButton::clicked, this,
+            [this] { OdemeEmriPaneliniKapat(); });
+    connect(m_ziraat, &ZiraatPaneli::kapatildi, this, [this] { ustteGoster(m_ziraat, false); });
     tikla("CMD_CIKIS", [this] { reject(); });
 
     connect(m_sprIsletme, &grid::SpreadGrid::buttonClicked, this,
@@ -105,7 +106,9 @@ void Frm_DevletKatkisiIsletmeBordrosu::showEvent(QShowEvent* e)
     m_txtListeTarihi->setDate(QDate::currentDate());
     ayEtiketiniYaz();
     m_sprIsletme->setMaxRows(0);
+    m_odemeEmri->OdemeEmriAyarlariniOku();
     KatkiDonemiHazirla();
+    m_ziraat->ZiraatBankaBilgileriniYukle();
 }
 
 void Frm_DevletKatkisiIsletmeBordrosu::ayEtiketiniYaz()
@@ -116,17 +119,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::ayEtiketiniYaz()
 
 KatkiIlerlemesi Frm_DevletKatkisiIsletmeBordrosu::ilerleme()
 {
-    KatkiIlerlemesi i;
-    i.etiket = [this](const QString& s) {
-        m_lblMesaj->setText(s);
-        QCoreApplication::processEvents();
-    };
-    i.metin = [this](const QString& s) {
-        m_txtMesaj->setText(s);
-        QCoreApplication::processEvents();
-    };
-    i.soluk = [] { QCoreApplication::processEvents(); };
-    return i;
+    return KatkiPencereIlerlemesi(m_lblMesaj, m_txtMesaj);
 }
 
 std::vector<KatkiOkulu> Frm_DevletKatkisiIsletmeBordrosu::okullar() const
@@ -150,7 +143,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::KatkiDonemiHazirla()
         m_okullar = KatkiOkullariniOku(m_donem);
     } catch (const db::Error& e) {
         m_yukleniyor = false;
-        dbHatasiGoster(QStringLiteral("Dönemin katkı payı bilgileri okunamadı."), e);
+        KatkiOkumaHatasiGoster(QStringLiteral("Dönemin katkı payı bilgileri okunamadı."), e.message());
         return;
     }
     const bool kilitli = m_donem.kilitli;
@@ -174,7 +167,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::KatkiDonemiHazirla()
 
     m_sprKurum->setMaxRows(0);
     for (const KatkiOkulu& o : m_okullar)
-        listeyeEkle(m_sprKurum, {o.isaretli ? QStringLiteral("1") : QStringLiteral("0"), o.okulAdi,
+        KatkiSatiriEkle(m_sprKurum, {o.isaretli ? QStringLiteral("1") : QStringLiteral("0"), o.okulAdi,
                                  QString::number(o.okulNo), KatkiTutarMetni(o.kucukUcret),
                                  KatkiTutarMetni(o.kucukKatki), KatkiTutarMetni(o.buyukUcret),
                                  KatkiTutarMetni(o.buyukKatki)});
@@ -250,7 +243,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::dekontHucresiniYaz(int satir, int isaret,
 void Frm_DevletKatkisiIsletmeBordrosu::isletmeSatiriEkle(const KatkiIsletmeSonucu& s)
 {
     const QStringList h = IsletmeSatiri(s);
-    listeyeEkle(m_sprIsletme, h);
+    KatkiSatiriEkle(m_sprIsletme, h);
     const int satir = m_sprIsletme->maxRows();
     if (s.kayitVar)
         dekontHucresiniYaz(satir, s.odemeYapildi, h.at(13));
@@ -260,7 +253,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::hatalariEkle(
     const std::vector<HesaplanamayanOgrenci>& hatalar)
 {
     for (const HesaplanamayanOgrenci& h : hatalar)
-        listeyeEkle(m_spHata, HataSatiri(h));
+        KatkiSatiriEkle(m_spHata, HataSatiri(h));
     m_lblHataSayisi->setText(QString::number(m_spHata->maxRows()));
 }
 
@@ -276,6 +269,10 @@ void Frm_DevletKatkisiIsletmeBordrosu::mesajCercevesiniAc()
 void Frm_DevletKatkisiIsletmeBordrosu::KatkiPayiHesapla()
 {
     const ui::BusyCursor kum;
+    const DonemAyTablosu& t = donemAyTablosu();
+    const int sira = oturum().gIslemAySirasi;
+    m_ziraat->odemeBilgileriniYaz(ZiraatBordroAciklamasi(t.gYilKodu[sira], t.gAyAdi[sira]),
+                                  QDate::currentDate());
     mesajCercevesiniAc();
     const KatkiAyiSonucu sonuc =
         KatkiPaylariniHesapla(m_donem, okullar(), secenekler(), ilerleme());
@@ -336,7 +333,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::IsletmeOgrencileriniGoster()
             s = nuvri::IsletmeOgrencileriniBul(isletme, m_donem, okullar(), secenekler(),
                                                ilerleme());
         } catch (const db::Error& e) {
-            dbHatasiGoster(QStringLiteral("İşletmenin öğrencileri okunamadı."), e);
+            KatkiOkumaHatasiGoster(QStringLiteral("İşletmenin öğrencileri okunamadı."), e.message());
             return;
         }
     }
@@ -346,7 +343,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::IsletmeOgrencileriniGoster()
     m_yukleniyor = true;
     m_sprOgrenci->setMaxRows(0);
     for (const KatkiOgrenciSatiri& o : s.ogrenciler)
-        listeyeEkle(m_sprOgrenci, OgrenciSatiri(o));
+        KatkiSatiriEkle(m_sprOgrenci, OgrenciSatiri(o));
     m_yukleniyor = false;
     m_txtOgrenciUcreti->setText(KatkiTutarMetni(s.ucretToplami));
     m_txtOgrenciKatki->setText(KatkiTutarMetni(s.katkiToplami));

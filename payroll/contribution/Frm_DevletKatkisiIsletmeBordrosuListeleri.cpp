@@ -1,6 +1,8 @@
 // The state-contribution payroll window: the printed lists and the spreadsheets.
 #include "payroll/contribution/Frm_DevletKatkisiIsletmeBordrosu.h"
 
+#include "payroll/contribution/KatkiPencereParcalari.h"
+
 #include "core/lib/GridHelpers.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/BosListe.h"
@@ -26,39 +28,6 @@
 
 namespace nuvri {
 
-namespace {
-
-// The spreadsheets' heading row: white on blue.
-constexpr long kBaslikArkaRengi = 16711680; // RGB(0, 0, 255)
-constexpr long kBaslikYaziRengi = 16777215;
-
-QStringList satirMetinleri(const grid::SpreadGrid& izgara, int satir)
-{
-    QStringList h;
-    for (int k = 1; k <= izgara.maxCols(); ++k)
-        h << izgara.text(satir, k);
-    return h;
-}
-
-} // namespace
-
-void Frm_DevletKatkisiIsletmeBordrosu::listeyeEkle(grid::SpreadGrid* izgara,
-                                                   const QStringList& hucreler)
-{
-    const int satir = izgara->maxRows() + 1;
-    izgara->setMaxRows(satir);
-    for (int k = 1; k <= hucreler.size(); ++k)
-        izgara->setText(satir, k, hucreler.at(k - 1));
-}
-
-void Frm_DevletKatkisiIsletmeBordrosu::listeyeYaz(grid::SpreadGrid* izgara,
-                                                  const QList<QStringList>& satirlar)
-{
-    izgara->setMaxRows(0);
-    for (const QStringList& s : satirlar)
-        listeyeEkle(izgara, s);
-}
-
 std::vector<KatkiIsletmesi> Frm_DevletKatkisiIsletmeBordrosu::isaretliIsletmeler() const
 {
     std::vector<KatkiIsletmesi> liste;
@@ -71,6 +40,15 @@ std::vector<KatkiIsletmesi> Frm_DevletKatkisiIsletmeBordrosu::isaretliIsletmeler
         liste.push_back(i);
     }
     return liste;
+}
+
+QList<IsletmeIzgaraSatiri> Frm_DevletKatkisiIsletmeBordrosu::isletmeIzgaraSatirlari() const
+{
+    QList<IsletmeIzgaraSatiri> satirlar;
+    for (int satir = 1; satir <= m_sprIsletme->maxRows(); ++satir)
+        satirlar.append(
+            {KatkiSatirMetinleri(*m_sprIsletme, satir), m_sprIsletme->text(satir, 13) == u"2"});
+    return satirlar;
 }
 
 std::vector<KatkiIsletmeSonucu> Frm_DevletKatkisiIsletmeBordrosu::listeOgrencileri()
@@ -90,9 +68,7 @@ std::vector<KatkiIsletmeSonucu> Frm_DevletKatkisiIsletmeBordrosu::listeOgrencile
         }
     } catch (const db::Error& e) {
         ustteGoster(m_fraMesaj, false);
-        ui::dialogs().resetBusy();
-        ui::messageBox(QStringLiteral("Katkı payı listesi hazırlanamadı.\n\n") + e.message(),
-                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
+        KatkiOkumaHatasiGoster(QStringLiteral("Katkı payı listesi hazırlanamadı."), e.message());
         return {};
     }
     ustteGoster(m_fraMesaj, false);
@@ -108,7 +84,7 @@ KatkiRaporBasligi Frm_DevletKatkisiIsletmeBordrosu::raporBasligi() const
     b.mudur = kurumAyarlari().gMudurAdi;
     b.mudurYardimcisi = kurumAyarlari().gKoordMudur;
     b.yardimciGorunsun = m_chkMudurYardimcisi->isChecked();
-    b.muhasebeBirimAdi = MuhasebeBirimAdi();
+    b.muhasebeBirimAdi = m_odemeEmri->TXT_MUHASEBE_BIRIM_ADI()->text().trimmed();
     return b;
 }
 
@@ -116,17 +92,12 @@ void Frm_DevletKatkisiIsletmeBordrosu::raporuGoster(const QString& duzen,
                                                     report::ReportHandler& isleyici,
                                                     const QString& disaAktarmaAdi)
 {
-    try {
-        report::Report rapor(KatkiRaporDuzeni(duzen), &isleyici);
-        RaporuOnizle(rapor, &isleyici, disaAktarmaAdi, this);
-    } catch (const report::LayoutError& hata) {
-        RaporDuzeniHatasiGoster(hata.text());
-    }
+    KatkiRaporunuGoster(this, duzen, isleyici, disaAktarmaAdi);
 }
 
 void Frm_DevletKatkisiIsletmeBordrosu::excelAktar(grid::SpreadGrid* izgara, const QString& dosyaAdi)
 {
-    SpreadExcelAktar(*izgara, dosyaAdi, true, kBaslikArkaRengi, kBaslikYaziRengi);
+    KatkiExcelAktar(*izgara, dosyaAdi);
 }
 
 void Frm_DevletKatkisiIsletmeBordrosu::listeyiSun(grid::SpreadGrid* izgara,
@@ -135,7 +106,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::listeyiSun(grid::SpreadGrid* izgara,
                                                   report::ReportHandler& isleyici,
                                                   const QString& disaAktarmaAdi)
 {
-    listeyeYaz(izgara, satirlar);
+    KatkiSatirlariniYaz(izgara, satirlar);
     if (satirlar.isEmpty())
         return;
     if (!excelDosyasi.isEmpty())
@@ -149,7 +120,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::IsletmeBordrosuYazdir(bool excel)
     QList<QStringList> satirlar;
     for (int satir = 1; satir <= m_sprIsletme->maxRows(); ++satir)
         if (m_sprIsletme->text(satir, 1) == u"1")
-            satirlar << satirMetinleri(*m_sprIsletme, satir);
+            satirlar << KatkiSatirMetinleri(*m_sprIsletme, satir);
     AR_DevletKatkisiIsletmeBordrosu isleyici(satirlar, raporBasligi());
     listeyiSun(m_sprListe, satirlar, excel ? QStringLiteral("İşletme Bordrosu.xls") : QString(),
                QStringLiteral("AR_DevletKatkisiIsletmeBordrosu"), isleyici,
@@ -162,16 +133,11 @@ void Frm_DevletKatkisiIsletmeBordrosu::BankaListesiYazdir(bool excel)
     m_yukleniyor = true;
     SpreadKolonSirala(*m_sprIsletme, 4);
     m_yukleniyor = false;
-    QList<IsletmeIzgaraSatiri> izgaraSatirlari;
-    for (int satir = 1; satir <= m_sprIsletme->maxRows(); ++satir)
-        izgaraSatirlari.append(
-            {satirMetinleri(*m_sprIsletme, satir), m_sprIsletme->text(satir, 13) == u"2"});
     QList<QStringList> satirlar;
     try {
-        satirlar = BankaListesiSatirlari(izgaraSatirlari, okullar());
+        satirlar = BankaListesiSatirlari(isletmeIzgaraSatirlari(), okullar());
     } catch (const db::Error& e) {
-        ui::messageBox(QStringLiteral("Banka listesi hazırlanamadı.\n\n") + e.message(),
-                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
+        KatkiOkumaHatasiGoster(QStringLiteral("Banka listesi hazırlanamadı."), e.message());
         return;
     }
     AR_DevletKatkisiBankaListesi isleyici(satirlar, raporBasligi());
@@ -192,7 +158,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::OgrenciBordrosuYazdir(bool excel)
             for (const KatkiIsletmeSonucu& is : isletmeler) {
                 const QList<QStringList> satirlar =
                     OgrenciListesiSatirlari({is}, OgrenciListesi::Bordro, secenek);
-                listeyeYaz(m_sprListeOgrenci, satirlar);
+                KatkiSatirlariniYaz(m_sprListeOgrenci, satirlar);
                 if (satirlar.isEmpty())
                     continue;
                 AR_DevletKatkisiOgrenciBordrosu isleyici(satirlar, raporBasligi());

@@ -149,40 +149,11 @@ KatkiIsletmeSonucu kilitliOgrenciler(const KatkiIsletmesi& isletme, OkulDosyalar
         if (!d)
             continue;
         const KatkiOkulu* okul = dosyalar.okul(okulNo);
-        const QString kurumAdi =
-            QString::number(okulNo) + u'-' + (okul ? okul->okulAdi : QString());
-        const std::vector<QVariantList> ogrenciler =
-            d->rows(QStringLiteral("SELECT TCKimlikNo, IslemGunSayisi, EnAzUcret, KatkiPayi, "
-                                   "OdemeYapildi, EksikGunSayisi FROM "
-                                   "OgrenciKatkiPaylari WHERE ") +
-                        kAyKosulu + QStringLiteral(" AND IsletmeAdi = ? ORDER BY _rowid_"),
-                    ay() << isletme.ad);
-        for (const QVariantList& o : ogrenciler) {
-            KatkiOgrenciSatiri r;
-            r.okulNo = okulNo;
-            r.kurumAdi = kurumAdi;
-            r.tcKimlikNo = NullTrim(o.at(0));
-            r.gun = static_cast<int>(NullToZero(o.at(1)));
-            r.ucret = IkiHaneYuvarla(NullToZero(o.at(2)));
-            r.katki = IkiHaneYuvarla(NullToZero(o.at(3)));
-            r.dekont = static_cast<int>(NullToZero(o.at(4)));
-            r.eksikGun = static_cast<int>(NullToZero(o.at(5)));
-            r.personelSayisi = isletme.personelSayisi;
-            const std::vector<QVariantList> kayit = d->rows(
-                QStringLiteral("SELECT Ogr_Sinif, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
-                               "Ogr_Koordinator_Ogretmen FROM "
-                               "OgrenciBilgisi WHERE Ogr_Mernis = ? ORDER BY _rowid_ LIMIT 1"),
-                {r.tcKimlikNo});
-            if (!kayit.empty()) {
-                const QVariantList& k = kayit.front();
-                r.sinif = NullTrim(k.at(0));
-                r.ogrNo = NullTrim(k.at(1));
-                r.adSoyad = NullTrim(k.at(2)) + u' ' + NullTrim(k.at(3));
-                r.koordinator = NullTrim(k.at(4));
-            }
+        for (KatkiOgrenciSatiri& r : OkulunKatkiOgrencileri(*d, okulNo, okul ? okul->okulAdi : QString(),
+                                                             isletme.ad, isletme.personelSayisi)) {
             s.ucretToplami = IkiHaneYuvarla(s.ucretToplami + r.ucret);
             s.katkiToplami = IkiHaneYuvarla(s.katkiToplami + r.katki);
-            s.ogrenciler.push_back(r);
+            s.ogrenciler.push_back(std::move(r));
         }
     }
     s.ogrenciSayisi = static_cast<int>(s.ogrenciler.size());
@@ -190,6 +161,47 @@ KatkiIsletmeSonucu kilitliOgrenciler(const KatkiIsletmesi& isletme, OkulDosyalar
 }
 
 } // namespace
+
+std::vector<KatkiOgrenciSatiri> OkulunKatkiOgrencileri(db::Database& okulDb, int okulNo,
+                                                       const QString& okulAdi,
+                                                       const QString& isletmeAdi,
+                                                       qint64 personelSayisi)
+{
+    std::vector<KatkiOgrenciSatiri> liste;
+    const QString kurumAdi = QString::number(okulNo) + u'-' + okulAdi;
+    const std::vector<QVariantList> ogrenciler =
+        okulDb.rows(QStringLiteral("SELECT TCKimlikNo, IslemGunSayisi, EnAzUcret, KatkiPayi, "
+                                   "OdemeYapildi, EksikGunSayisi FROM "
+                                   "OgrenciKatkiPaylari WHERE ") +
+                        kAyKosulu + QStringLiteral(" AND IsletmeAdi = ? ORDER BY _rowid_"),
+                    ay() << isletmeAdi);
+    for (const QVariantList& o : ogrenciler) {
+        KatkiOgrenciSatiri r;
+        r.okulNo = okulNo;
+        r.kurumAdi = kurumAdi;
+        r.tcKimlikNo = NullTrim(o.at(0));
+        r.gun = static_cast<int>(NullToZero(o.at(1)));
+        r.ucret = IkiHaneYuvarla(NullToZero(o.at(2)));
+        r.katki = IkiHaneYuvarla(NullToZero(o.at(3)));
+        r.dekont = static_cast<int>(NullToZero(o.at(4)));
+        r.eksikGun = static_cast<int>(NullToZero(o.at(5)));
+        r.personelSayisi = personelSayisi;
+        const std::vector<QVariantList> kayit = okulDb.rows(
+            QStringLiteral("SELECT Ogr_Sinif, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
+                           "Ogr_Koordinator_Ogretmen FROM "
+                           "OgrenciBilgisi WHERE Ogr_Mernis = ? ORDER BY _rowid_ LIMIT 1"),
+            {r.tcKimlikNo});
+        if (!kayit.empty()) {
+            const QVariantList& k = kayit.front();
+            r.sinif = NullTrim(k.at(0));
+            r.ogrNo = NullTrim(k.at(1));
+            r.adSoyad = NullTrim(k.at(2)) + u' ' + NullTrim(k.at(3));
+            r.koordinator = NullTrim(k.at(4));
+        }
+        liste.push_back(std::move(r));
+    }
+    return liste;
+}
 
 KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
                                      const std::vector<KatkiOkulu>& okullar,

@@ -10,6 +10,7 @@
 
 #include "payroll/contribution/KatkiHesabi.h"
 #include "payroll/contribution/KatkiPayi.h"
+#include "platform/db/Database.h"
 
 #include <optional>
 #include <vector>
@@ -55,6 +56,14 @@ KatkiIsletmeSonucu KilitliOgrencileriOku(const KatkiIsletmesi& isletme,
 std::vector<KatkiIsletmeSonucu> KilitliOgrencileriOku(const std::vector<KatkiIsletmesi>& isletmeler,
                                                       const std::vector<KatkiOkulu>& okullar,
                                                       const KatkiIlerlemesi& ilerleme = {});
+
+// The stored students of a workplace in the working month in one school's year database, named
+// "3-ATATÜRK MTAL" after the school; class, number, name and coordinator from the student's
+// current record (empty once the student is gone).
+std::vector<KatkiOgrenciSatiri> OkulunKatkiOgrencileri(db::Database& okulDb, int okulNo,
+                                                       const QString& okulAdi,
+                                                       const QString& isletmeAdi,
+                                                       qint64 personelSayisi);
 
 // The students of one workplace as the student frame shows them (IsletmeOgrencileriniBul): the
 // stored rows of a locked month, a computation of an open one (nothing stored, nobody listed as

@@ -5,9 +5,8 @@
 #include "core/lib/TextHelpers.h"
 #include "core/startup/OturumBilgisi.h"
 #include "payroll/contribution/KatkiKayitlari.h"
+#include "payroll/contribution/OdemeEmri.h"
 #include "platform/db/TurkishCollation.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -193,12 +192,9 @@ QList<QStringList> BankaListesiSatirlari(const QList<IsletmeIzgaraSatiri>& satir
 
 QString MuhasebeBirimAdi()
 {
-    QFile dosya(
-        DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("ODEME_EMRI_KATKI_PAYI.INI")));
-    if (!dosya.open(QIODevice::ReadOnly))
-        return QString();
-    const QStringList satirlar = QString::fromUtf8(dosya.readAll()).split(u'\n');
-    return satirlar.size() > 1 ? satirlar.at(1).trimmed() : QString();
+    return OdemeEmriAyarlariniOku()
+        .value(static_cast<int>(OdemeEmriAlani::MuhasebeBirimAdi))
+        .trimmed();
 }
 
 } // namespace nuvri

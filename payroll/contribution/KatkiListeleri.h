@@ -73,8 +73,8 @@ struct IsletmeIzgaraSatiri {
 QList<QStringList> BankaListesiSatirlari(const QList<IsletmeIzgaraSatiri>& satirlar,
                                          const std::vector<KatkiOkulu>& okullar);
 
-// The accounting unit's name of the payment-order panel, as its settings file keeps it (the
-// second line of ODEME_EMRI_KATKI_PAYI.INI in the data root); empty without the file.
+// The accounting unit's name of the payment order as last saved (the second line of
+// ODEME_EMRI_KATKI_PAYI.INI in the data root); empty without the file.
 QString MuhasebeBirimAdi();
 
 } // namespace nuvri

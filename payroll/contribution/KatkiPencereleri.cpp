@@ -3,6 +3,7 @@
 
 #include "core/startup/PencereKaydi.h"
 #include "payroll/contribution/Frm_DevletKatkisiIsletmeBordrosu.h"
+#include "payroll/payment/Frm_DevletKatkisiOdemeBordrosu.h"
 
 namespace nuvri {
 
@@ -10,6 +11,9 @@ void DevletKatkisiPencereleriniKaydet()
 {
     PencereKaydet(QStringLiteral("Frm_DevletKatkisiIsletmeBordrosu"),
                   [](QWidget* ust) { return new Frm_DevletKatkisiIsletmeBordrosu(ust); });
+    // No menu item: the payroll window's "KATKI PAYI ÖDEME BORDROSU" opens it.
+    PencereKaydet(QStringLiteral("Frm_DevletKatkisiOdemeBordrosu"),
+                  [](QWidget* ust) { return new Frm_DevletKatkisiOdemeBordrosu(ust); });
 }
 
 } // namespace nuvri

@@ -3,7 +3,8 @@
 
 namespace nuvri {
 
-// Frm_DevletKatkisiIsletmeBordrosu ("İşletme Devlet Katkısı Bordrosu").
+// Frm_DevletKatkisiIsletmeBordrosu ("İşletme Devlet Katkısı Bordrosu") and the payment payroll
+// Frm_DevletKatkisiOdemeBordrosu, which that window opens.
 void DevletKatkisiPencereleriniKaydet();
 
 } // namespace nuvri

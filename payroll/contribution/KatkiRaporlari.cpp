@@ -122,9 +122,9 @@ void AR_DevletKatkisiIsletmeBordrosu::satiriYaz(report::Report& rapor, const QSt
 
 void AR_DevletKatkisiIsletmeBordrosu::toplamaEkle(report::Report& rapor, const QStringList& s)
 {
-    m_ogrenci += sayi(kolon(s, 7));
-    m_ucret = IkiHaneYuvarla(m_ucret + KatkiTutarOku(kolon(s, 8)));
-    m_katki = IkiHaneYuvarla(m_katki + KatkiTutarOku(kolon(s, 9)));
+    m_ogrenci += sayi(kolon(s, m_kolonlar.ogrenci));
+    m_ucret = IkiHaneYuvarla(m_ucret + KatkiTutarOku(kolon(s, m_kolonlar.ucret)));
+    m_katki = IkiHaneYuvarla(m_katki + KatkiTutarOku(kolon(s, m_kolonlar.katki)));
     RaporAlaniniYaz(rapor, QStringLiteral("FLD_TOPLAM_OGRENCI"), QString::number(m_ogrenci));
     RaporAlaniniYaz(rapor, QStringLiteral("FLD_TOPLAM_UCRET"), KatkiTutarMetni(m_ucret));
     RaporAlaniniYaz(rapor, QStringLiteral("FLD_TOPLAM_KATKI"), KatkiTutarMetni(m_katki));

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace nuvri {
 
 // Reads one of the payroll's layouts (":/reports/payroll/<ad>.xml"); throws
@@ -64,15 +66,30 @@ private:
 
 class AR_DevletKatkisiIsletmeBordrosu : public KatkiBordroRaporu {
 public:
-    using KatkiBordroRaporu::KatkiBordroRaporu;
+    AR_DevletKatkisiIsletmeBordrosu(QList<QStringList> satirlar, KatkiRaporBasligi baslik)
+        : KatkiBordroRaporu(std::move(satirlar), std::move(baslik))
+    {
+    }
     static QString disaAktarmaAdi() { return QStringLiteral("İŞLETME DEVLET KATKISI BORDROSU"); }
 
 protected:
+    // The columns the footer sums: students, the wage, the contribution.
+    struct ToplamKolonlari {
+        int ogrenci = 7;
+        int ucret = 8;
+        int katki = 9;
+    };
+    AR_DevletKatkisiIsletmeBordrosu(QList<QStringList> satirlar, KatkiRaporBasligi baslik,
+                                    ToplamKolonlari kolonlar)
+        : KatkiBordroRaporu(std::move(satirlar), std::move(baslik)), m_kolonlar(kolonlar)
+    {
+    }
     void satiriYaz(report::Report& rapor, const QStringList& satir) override;
     void toplamaEkle(report::Report& rapor, const QStringList& satir) override;
     void toplamlariSifirla() override { m_ogrenci = 0, m_ucret = 0, m_katki = 0; }
 
 private:
+    ToplamKolonlari m_kolonlar;
     qint64 m_ogrenci = 0;
     double m_ucret = 0;
     double m_katki = 0;

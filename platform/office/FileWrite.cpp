@@ -20,6 +20,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return fail(file.errorString());
     if (file.write(bytes) != bytes.size())
         return fail(file.errorString());
+    // A disk that fills up part-way takes only some of the bytes, and the write may report them
+    // all; the flush tells, and the temporary file is then dropped instead of renamed into place.
+    if (!file.flush())
+        return fail(file.errorString());
     if (!file.commit())
         return fail(file.errorString());
     return true;

@@ -14,21 +14,6 @@ namespace nuvri {
 
 namespace {
 
-// One name part made fit for a file name.
-QString guvenliParca(const QString& metin)
-{
-    QString sonuc;
-    for (const QChar c : metin.trimmed()) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control ||
-            c.category() == QChar::Other_Format)
-            continue;
-        sonuc += c;
-    }
-    while (sonuc.contains(QStringLiteral("..")))
-        sonuc.replace(QStringLiteral(".."), QString());
-    return sonuc;
-}
-
 // True when the path names a file directly inside the folder.
 bool klasorIcinde(const QString& klasor, const QString& yol)
 {
@@ -48,7 +33,7 @@ QString OgretmenResimKlasoru()
 
 QString OgretmenFotoDosyaAdi(const QString& ad, const QString& soyad)
 {
-    const QString govde = guvenliParca(ad) + guvenliParca(soyad);
+    const QString govde = GuvenliDosyaAdiParcasi(ad) + GuvenliDosyaAdiParcasi(soyad);
     if (govde.isEmpty() || govde == QStringLiteral("."))
         return {};
     return govde + QStringLiteral(".jpg");
@@ -61,7 +46,7 @@ QString EPostaKlasoru()
 
 QString OgretmenEPostaDosyasi(const QString& ad, const QString& soyad, const QString& sonEk)
 {
-    const QString govde = guvenliParca(ad) + guvenliParca(soyad);
+    const QString govde = GuvenliDosyaAdiParcasi(ad) + GuvenliDosyaAdiParcasi(soyad);
     if (govde.isEmpty() || govde == QStringLiteral("."))
         return {};
     const QString klasor = EPostaKlasoru();

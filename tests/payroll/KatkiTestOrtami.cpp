@@ -11,6 +11,10 @@
 #include "core/startup/OturumBilgisi.h"
 #include "insurance/SigortaHesabi.h"
 #include "payroll/contribution/KatkiDonemi.h"
+#include "platform/report/PreviewWindow.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QDate>
 
@@ -45,6 +49,21 @@ QString satirMetni(const QVariantList& satir)
 }
 
 } // namespace
+
+std::optional<report::Document> OnizlemeSayfalari(const std::function<void()>& eylem)
+{
+    std::optional<report::Document> sayfalar;
+    QTimer bekci;
+    QObject::connect(&bekci, &QTimer::timeout, [&] {
+        if (auto* w = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
+            sayfalar = w->document();
+            w->close();
+        }
+    });
+    bekci.start(20);
+    eylem();
+    return sayfalar;
+}
 
 QString KatkiTestOrtami::gunler(const QList<int>& gunler, QChar harf)
 {

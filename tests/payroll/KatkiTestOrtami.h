@@ -6,6 +6,7 @@
 
 #include "payroll/contribution/KatkiPayi.h"
 #include "platform/db/Database.h"
+#include "platform/report/PageModel.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
@@ -14,7 +15,9 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -47,6 +50,10 @@ struct KatkiOgrencisi {
     QString koordinator = QStringLiteral("Ayşe Demir");
     int surekliDevamsiz = 0;
 };
+
+// Runs the action and gives the pages of the preview it shows (closing it), or nothing when it
+// shows none.
+std::optional<report::Document> OnizlemeSayfalari(const std::function<void()>& eylem);
 
 class KatkiTestOrtami : public ::testing::Test {
 public:

@@ -48,4 +48,18 @@ private:
     TempFolder m_bos;
 };
 
+// While it lives, no file of the process may grow past `bytes` bytes: a write beyond fails as on
+// a full disk (the signal the kernel sends then is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long m_before = 0;
+    void (*m_signal)(int) = nullptr;
+};
+
 }  // namespace nuvri::test

@@ -2,6 +2,7 @@
 // hand byte by byte, and the two Turkish single-byte code pages under it.
 #include "core/lib/Cp1254.h"
 #include "core/lib/Iso88599.h"
+#include "core/lib/SingleByteCodec.h"
 #include "core/lib/TextFileWriter.h"
 #include "tests/support/TestSupport.h"
 
@@ -142,6 +143,32 @@ TEST(SingleByteCodePages, TurkishLettersRoundTripAndTheUpperHalfDiffers)
     EXPECT_EQ(fromCp1254("\x80"), QStringLiteral("€"));
     // Characters outside both pages, a surrogate pair counting once.
     EXPECT_EQ(toIso88599(QStringLiteral("a中b😀c")), QByteArray("a?b?c"));
+}
+
+// Long runs of ASCII are copied a block at a time: a letter, a sign the page lacks or a surrogate
+// pair at any place in or between blocks is met where it stands, and appending adds to what is there.
+TEST(SingleByteCodePages, RunsOfAsciiAroundOtherCharactersEncodeAsCharacterByCharacter)
+{
+    for (const SingleByteCodePage page : {SingleByteCodePage::Cp1254, SingleByteCodePage::Iso88599}) {
+        for (const QString& ozel : {QStringLiteral("Ş"), QStringLiteral("✓"), QStringLiteral("😀")}) {
+            for (int yer = 0; yer < 20; ++yer) {
+                SCOPED_TRACE(::testing::Message() << ozel.toStdString() << " at " << yer);
+                const QString metin = QString(yer, u'a') + ozel + QStringLiteral("0123456789 ABCDEFG") + ozel;
+                QByteArray beklenen = "on";
+                int beklenenEksik = 0;
+                for (int i = 0; i < metin.size(); ++i) {
+                    const int uzunluk = metin.at(i).isHighSurrogate() ? 2 : 1;
+                    int eksik = 0;
+                    beklenen += encodeSingleByte(page, metin.mid(i, uzunluk), &eksik);
+                    beklenenEksik += eksik;
+                    i += uzunluk - 1;
+                }
+                QByteArray yazilan = "on";
+                EXPECT_EQ(appendSingleByte(page, metin, yazilan), beklenenEksik);
+                EXPECT_EQ(yazilan, beklenen);
+            }
+        }
+    }
 }
 
 }  // namespace

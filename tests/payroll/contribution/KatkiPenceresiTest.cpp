@@ -10,7 +10,10 @@
 #include "tests/platform/office/XlsReadBack.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,21 +49,9 @@ protected:
     void tikla(const char* ad) { p().dugme(QString::fromLatin1(ad))->click(); }
     int isletmeSatiri(const QString& ad) { return p().SPR_ISLETME()->findRow(ad, 2); }
 
-    // Runs the action and gives the pages of the preview it shows (closing it), or nothing when
-    // it shows none.
     std::optional<report::Document> onizleme(const std::function<void()>& eylem)
     {
-        std::optional<report::Document> sayfalar;
-        QTimer bekci;
-        QObject::connect(&bekci, &QTimer::timeout, [&] {
-            if (auto* w = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
-                sayfalar = w->document();
-                w->close();
-            }
-        });
-        bekci.start(20);
-        eylem();
-        return sayfalar;
+        return OnizlemeSayfalari(eylem);
     }
 
     ReadSheet xls(const QString& ad)
@@ -69,6 +60,28 @@ protected:
         EXPECT_TRUE(kitap.error.isEmpty()) << kitap.error.toStdString();
         return kitap.sheets.value(0);
     }
+
+    // A locked month whose ORTAK OTOMOTİV brought the receipts of two of its four students and
+    // KÜÇÜK ATÖLYE its own: 6.100,00 and 1.500,00 to pay, BÜYÜK FABRİKA nothing.
+    void dekontluKilitliAy()
+    {
+        tikla("CMD_KATKI_PAYI_HESAPLA");
+        m_dialoglar.queueAnswer(ui::Answer::Yes);
+        tikla("CMD_KILIT_KALDIR");
+        tikla("CMD_KATKI_PAYI_HESAPLA");
+        grid::SpreadGrid* g = p().SPR_ISLETME();
+        g->goToCell(isletmeSatiri(QStringLiteral("ORTAK OTOMOTİV")), 2);
+        tikla("CMD_ISLETME_DETAYI");
+        p().SPR_OGRENCI()->setText(1, 9, QStringLiteral("1"));
+        p().SPR_OGRENCI()->setText(4, 9, QStringLiteral("1"));
+        tikla("CMD_OGRENCI_KAYDET");
+        tikla("CMD_KAPAT");
+        const int kucuk = isletmeSatiri(QStringLiteral("KÜÇÜK ATÖLYE"));
+        g->setText(kucuk, 13, QStringLiteral("1"));
+        Q_EMIT g->buttonClicked(kucuk, 13);
+        tikla("CMD_KAYDET");
+    }
+    QString veriKoku(const QString& ad) const { return oturum().gProgramYolu + u'/' + ad; }
 
     AcilanDosyalar m_acilanlar; // the spreadsheets are opened as the desktop would open them
     std::unique_ptr<Frm_DevletKatkisiIsletmeBordrosu> m_pencere;
@@ -284,6 +297,196 @@ TEST_F(KatkiPenceresiTest, ListsOfAnOpenMonthComputeWithoutStoring)
     ASSERT_TRUE(isletmeBordrosu.has_value());
     EXPECT_EQ(isletmeBordrosu->page(0).findAll(QStringLiteral("FLD_ISLETME")).size(), 2u);
     EXPECT_EQ(katkiDokumu(), once);
+}
+
+// The Ziraat Bankası panel: the bank grid of the ticked workplaces with an amount to pay, the
+// institution's settings kept between runs, a text file and the three spreadsheets.
+TEST_F(KatkiPenceresiTest, ZiraatPanelBuildsTheBankGridAndWritesTheBanksFiles)
+{
+    okulSql(1, QStringLiteral("UPDATE isletme_Bilgisi SET K_HesapSahibi = 'AHMET CAN YILMAZ', "
+                              "K_HesapTCKimlikNo = '12345678901' WHERE K_Adi = 'KÜÇÜK ATÖLYE'"));
+    dekontluKilitliAy();
+    ZiraatPaneli* z = p().FRA_ZIRAAT();
+    EXPECT_EQ(z->SPR_BANKA_BILGILERI()->text(1, 2), oturum().gOkulAdi) << "no settings yet";
+    EXPECT_EQ(z->SPR_ODEME_BILGILERI()->text(1, 2), QStringLiteral("2023 Mart DEVLET KATKISI İADE"));
+    EXPECT_EQ(z->SPR_ODEME_BILGILERI()->text(2, 2),
+              QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+
+    // Nothing ticked: an empty bank grid, and no spreadsheet.
+    tikla("picDeselect1");
+    tikla("CMD_ZIRAAT");
+    ASSERT_TRUE(z->isVisible());
+    EXPECT_EQ(z->SPR_BANKA()->maxRows(), 0);
+    EXPECT_EQ(z->SPR_ODEME_BILGILERI()->text(3, 2), QStringLiteral("0"));
+    for (const char* d : {"CMD_ZIRAAT_EXCEL", "CMD_ZIRAAT_TIP2_EXCEL", "CMD_ZIRAAT_TIP3_EXCEL"})
+        z->dugme(QString::fromLatin1(d))->click();
+    EXPECT_TRUE(QDir(oturum().gProgramYolu).entryList({QStringLiteral("*.xls")}).isEmpty());
+    z->dugme(QStringLiteral("CMD_ZIRAAT_KAPAT"))->click();
+    EXPECT_FALSE(z->isVisible());
+
+    tikla("picSelect1");
+    tikla("CMD_ZIRAAT");
+    grid::SpreadGrid* b = z->SPR_BANKA();
+    ASSERT_EQ(b->maxRows(), 2) << "BÜYÜK FABRİKA has nothing to pay";
+    const int ortak = b->findRow(QStringLiteral("ORTAK OTOMOTİV"), 2);
+    ASSERT_GT(ortak, 0);
+    // Paid in part: the students whose receipts came, and their payment days.
+    EXPECT_EQ(b->text(ortak, 6), QStringLiteral("2"));
+    EXPECT_EQ(b->text(ortak, 7), QStringLiteral("62"));
+    EXPECT_EQ(b->text(ortak, 8), QStringLiteral("6.100,00"));
+    EXPECT_EQ(b->text(ortak, 3), QStringLiteral("1234567890"));
+    EXPECT_EQ(b->text(ortak, 4), QStringLiteral("TR330006100519786457841326"));
+    EXPECT_EQ(b->text(ortak, 9), QStringLiteral("ORTAK OTOMOTİV"));
+    EXPECT_EQ(z->SPR_ODEME_BILGILERI()->text(3, 2), QStringLiteral("2"));
+    EXPECT_EQ(z->SPR_ODEME_BILGILERI()->text(4, 2), QStringLiteral("7.600,00"));
+    const int kucuk = b->findRow(QStringLiteral("KÜÇÜK ATÖLYE"), 2);
+    EXPECT_EQ(b->text(kucuk, 6), QStringLiteral("1"));
+    EXPECT_EQ(b->text(kucuk, 10), QString(60, u' '));
+
+    // Another choice of names builds the grid again.
+    z->OPT_HESAP_SAHIBI(1)->click();
+    const int sahip = b->findRow(QStringLiteral("AHMET CAN YILMAZ"), 2);
+    ASSERT_GT(sahip, 0);
+    EXPECT_EQ(b->text(sahip, 3), QStringLiteral("12345678901"));
+    EXPECT_EQ(b->text(sahip, 9), QStringLiteral("AHMET CAN").leftJustified(30));
+    EXPECT_EQ(b->text(sahip, 10), QStringLiteral("YILMAZ").leftJustified(60));
+    z->OPT_HESAP_SAHIBI(0)->click();
+
+    // The type 2 file, named after the institution's codes and name.
+    z->SPR_BANKA_BILGILERI()->setText(2, 2, QStringLiteral("123"));
+    z->SPR_BANKA_BILGILERI()->setText(3, 2, QStringLiteral("7"));
+    z->dugme(QStringLiteral("CMD_ZIRAAT_TIP2_TEXT"))->click();
+    const QStringList txt = QDir(oturum().gProgramYolu).entryList({QStringLiteral("Ziraat_*.Txt")});
+    ASSERT_EQ(txt.size(), 1) << m_dialoglar.lastMessage().message.text.toStdString();
+    EXPECT_TRUE(txt.first().endsWith(QStringLiteral("_00123007_") + oturum().gOkulAdi +
+                                     QStringLiteral(".Txt")));
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.endsWith(
+        QStringLiteral(" İsimli Dosya Hazırlanmıştır.")));
+
+    // The spreadsheets: headings on blue in white, the bank's constants; types 2 and 3 one file.
+    const auto basliklar = [&](const ReadSheet& s) {
+        QStringList h;
+        for (unsigned k = 0; k < s.cols; ++k)
+            h << s.at(0, k).toString();
+        return h;
+    };
+    z->dugme(QStringLiteral("CMD_ZIRAAT_EXCEL"))->click();
+    const ReadSheet tip1 = xls(QStringLiteral("Mesleki Egitim Devlet Katkısı.xls"));
+    EXPECT_EQ(basliklar(tip1),
+              (QStringList{QStringLiteral("SIRA"), QStringLiteral("İŞLETME ADI"),
+                           QStringLiteral("VERGİ NO/TC KİMLİK NO"),
+                           QStringLiteral("İŞLETME IBAN NUMARASI"), QStringLiteral("ÇALIŞAN SAYISI"),
+                           QStringLiteral("ÖĞRENCİ SAYISI"), QStringLiteral("OKUL GÜNÜ"),
+                           QStringLiteral("ÖDENMESİ GEREKEN")}));
+    EXPECT_EQ(tip1.rows, 3u);
+    const QList<RawRecord> kayitlar = xlsRecords(veriKoku(QStringLiteral("Mesleki Egitim Devlet Katkısı.xls")));
+    for (unsigned k = 0; k < 8; ++k) {
+        const XlsCellColours renk = xlsCellColours(kayitlar, 0, k);
+        EXPECT_EQ(renk.fill, 12) << "blue, column " << k;
+        EXPECT_EQ(renk.font, 9) << "white, column " << k;
+    }
+    EXPECT_NE(xlsCellColours(kayitlar, 1, 0).fill, 12);
+
+    z->dugme(QStringLiteral("CMD_ZIRAAT_TIP2_EXCEL"))->click();
+    ReadSheet iban = xls(QStringLiteral("ZIRAAT_IBAN.xls"));
+    EXPECT_EQ(basliklar(iban),
+              (QStringList{QStringLiteral("Sıra No"), QStringLiteral("Ödeme Tipi"),
+                           QStringLiteral("Ödeme Niteliği"), QStringLiteral("IBAN"),
+                           QStringLiteral("ADI/UNVANI"), QStringLiteral("SOYADI/UNVANI"),
+                           QStringLiteral("TCKN/VKN"), QStringLiteral("TUTAR"),
+                           QStringLiteral("AÇIKLAMA")}));
+    EXPECT_EQ(iban.at(1, 1).toString(), QStringLiteral("M01_HesabaÖdeme"));
+    EXPECT_EQ(iban.at(2, 2).toString(), QStringLiteral("99_Diğer"));
+    EXPECT_EQ(iban.at(2, 8).toString(), QStringLiteral("2023 Mart DEVLET KATKISI İADE"));
+    z->dugme(QStringLiteral("CMD_ZIRAAT_TIP3_EXCEL"))->click();
+    iban = xls(QStringLiteral("ZIRAAT_IBAN.xls"));
+    EXPECT_EQ(iban.cols, 11u);
+    EXPECT_EQ(iban.at(0, 1).toString(), QStringLiteral("İşlem Türü"));
+    EXPECT_EQ(iban.at(0, 4).toString(), QStringLiteral("Şube Kodu"));
+    EXPECT_EQ(iban.at(1, 3).toString(), QStringLiteral("61"));
+    EXPECT_EQ(iban.at(1, 4).toString(), QStringLiteral("519"));
+    const QList<RawRecord> ibanKayitlari = xlsRecords(veriKoku(QStringLiteral("ZIRAAT_IBAN.xls")));
+    EXPECT_EQ(xlsCellColours(ibanKayitlari, 0, 10).fill, 12);
+
+    // "Kapat" keeps the institution's settings for the next time.
+    z->dugme(QStringLiteral("CMD_ZIRAAT_KAPAT"))->click();
+    m_pencere.reset();
+    m_pencere = std::make_unique<Frm_DevletKatkisiIsletmeBordrosu>();
+    m_pencere->show();
+    QApplication::processEvents();
+    EXPECT_EQ(p().FRA_ZIRAAT()->SPR_BANKA_BILGILERI()->text(2, 2), QStringLiteral("123"));
+    EXPECT_EQ(p().FRA_ZIRAAT()->SPR_BANKA_BILGILERI()->text(1, 2), oturum().gOkulAdi);
+    EXPECT_EQ(p().FRA_ZIRAAT()->SPR_BANKA_BILGILERI()->text(1, 1), QStringLiteral(" Kurum Adı"));
+}
+
+// The payment-order panel: the month's amount put in, the order printed, and its fixed data kept
+// between runs without the amounts.
+TEST_F(KatkiPenceresiTest, PaymentOrderPanelPrintsTheOrderAndKeepsItsDataWithoutAmounts)
+{
+    dekontluKilitliAy();
+    tikla("CMD_ODEME_EMRI");
+    OdemeEmriPaneli* o = p().FRA_ODEME_EMRI();
+    ASSERT_TRUE(o->isVisible());
+    EXPECT_FALSE(p().FRA_ISLETME()->isEnabled());
+    grid::SpreadGrid* s = o->SPR_ODEME_EMRI();
+    EXPECT_EQ(s->maxRows(), 8);
+    EXPECT_EQ(s->text(1, 15), QStringLiteral("7.600,00"));
+    EXPECT_EQ(s->text(2, 16), QStringLiteral("7.600,00"));
+    for (int k = 1; k <= 14; ++k)
+        s->setText(1, k, QString::number(k));
+    o->kutu(OdemeEmriAlani::MuhasebeBirimAdi)->setText(QStringLiteral(" ÇANKAYA MALMÜDÜRLÜĞÜ "));
+    o->kutu(OdemeEmriAlani::Onay5)->setText(QStringLiteral("Muhasebe Müdürü"));
+    o->CHK_ISLEM_FISI()->setChecked(true);
+
+    const std::optional<report::Document> emir =
+        onizleme([&] { o->dugme(QStringLiteral("CMD_ODEME_EMRI_YAZDIR"))->click(); });
+    ASSERT_TRUE(emir.has_value());
+    const report::Page& sayfa = emir->page(0);
+    EXPECT_EQ(sayfa.find(QStringLiteral("lblListName"))->text, QStringLiteral("MUHASEBE İŞLEM FİŞİ"));
+    EXPECT_EQ(sayfa.find(QStringLiteral("fldSaymanlikAdi"))->text,
+              QStringLiteral("ÇANKAYA MALMÜDÜRLÜĞÜ"));
+    EXPECT_EQ(sayfa.find(QStringLiteral("Field7"))->text, QStringLiteral("6"));
+    EXPECT_EQ(sayfa.find(QStringLiteral("fldTahakkukEden"))->text, QStringLiteral("7.600,00"));
+    EXPECT_EQ(sayfa.find(QStringLiteral("fldTarih"))->text,
+              p().TXT_LISTE_TARIHI()->date().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(s->maxRows(), 8) << "the sums are no line of the grid";
+
+    // The bank list takes its heading from the panel.
+    const std::optional<report::Document> banka = onizleme([&] {
+        o->dugme(QStringLiteral("CMD_ODEME_EMRI_KAPAT"))->click();
+        tikla("CMD_BANKA_LISTESI");
+    });
+    ASSERT_TRUE(banka.has_value());
+    EXPECT_TRUE(banka->page(0).find(QStringLiteral("FLD_BASLIK"))->text.startsWith(
+        QStringLiteral("ÇANKAYA MALMÜDÜRLÜĞÜ ......./")));
+    EXPECT_FALSE(o->isVisible());
+    EXPECT_TRUE(p().FRA_ISLETME()->isEnabled());
+
+    // Kept: twenty lines, and the lines' codes without any amount.
+    QFile ayar(veriKoku(QStringLiteral("ODEME_EMRI_KATKI_PAYI.INI")));
+    ASSERT_TRUE(ayar.open(QIODevice::ReadOnly));
+    const QByteArray ayarlar = ayar.readAll();
+    EXPECT_EQ(ayarlar.count("\r\n"), 20);
+    EXPECT_TRUE(ayarlar.startsWith("\r\nÇANKAYA MALMÜDÜRLÜĞÜ\r\n"));
+    EXPECT_TRUE(ayarlar.endsWith("\r\nMuhasebe Müdürü\r\n\r\n"));
+    grid::SpreadGrid kayitli;
+    ASSERT_TRUE(kayitli.loadFromFile(veriKoku(QStringLiteral("ODEME_EMRI_KATKI_PAYI.SS3"))));
+    EXPECT_EQ(kayitli.text(1, 6), QStringLiteral("6"));
+    for (int satir = 1; satir <= kayitli.maxRows(); ++satir)
+        for (int kolon : {15, 16})
+            EXPECT_EQ(kayitli.text(satir, kolon), QString()) << satir << "/" << kolon;
+
+    // Another run: the codes and names come back, the amounts do not.
+    m_pencere.reset();
+    m_pencere = std::make_unique<Frm_DevletKatkisiIsletmeBordrosu>();
+    m_pencere->show();
+    QApplication::processEvents();
+    OdemeEmriPaneli* yeni = p().FRA_ODEME_EMRI();
+    EXPECT_EQ(yeni->TXT_MUHASEBE_BIRIM_ADI()->text(), QStringLiteral("ÇANKAYA MALMÜDÜRLÜĞÜ"));
+    EXPECT_EQ(yeni->kutu(OdemeEmriAlani::Onay5)->text(), QStringLiteral("Muhasebe Müdürü"));
+    EXPECT_EQ(yeni->SPR_ODEME_EMRI()->text(1, 14), QStringLiteral("14"));
+    EXPECT_EQ(yeni->SPR_ODEME_EMRI()->text(1, 15), QString());
+    EXPECT_EQ(yeni->SPR_ODEME_EMRI()->text(2, 17), QStringLiteral("Verilen Gönderme Emirleri Hesabı"));
 }
 
 } // namespace

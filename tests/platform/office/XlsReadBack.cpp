@@ -184,4 +184,32 @@ QStringList xlsSharedStrings(const QList<RawRecord>& records)
     return out;
 }
 
+XlsCellColours xlsCellColours(const QList<RawRecord>& records, unsigned row, unsigned col)
+{
+    QList<QByteArray> fonts, formats;
+    int xf = -1;
+    for (const RawRecord& r : records) {
+        if (r.type == 0x0031)
+            fonts.append(r.data);
+        else if (r.type == 0x00E0)
+            formats.append(r.data);
+        else if ((r.type == 0x00FD || r.type == 0x0204 || r.type == 0x0203 || r.type == 0x027E ||
+                  r.type == 0x0201) &&
+                 r.data.size() >= 6 && u16At(r.data, 0) == row && u16At(r.data, 2) == col)
+            xf = u16At(r.data, 4);
+    }
+    XlsCellColours c;
+    if (xf < 0 || xf >= formats.size() || formats[xf].size() < 20)
+        return c;
+    const QByteArray& format = formats[xf];
+    c.fill = u16At(format, 18) & 0x7F;
+    // Font index 4 is never written: the fifth record is index 5.
+    int font = u16At(format, 0);
+    if (font > 4)
+        --font;
+    if (font < fonts.size() && fonts[font].size() >= 6)
+        c.font = u16At(fonts[font], 4);
+    return c;
+}
+
 }  // namespace nuvri::test

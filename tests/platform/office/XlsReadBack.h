@@ -46,4 +46,13 @@ QList<RawRecord> xlsRecords(const QString& path);
 // The shared string table, joined across its continuation records.
 QStringList xlsSharedStrings(const QList<RawRecord>& records);
 
+// The colours of a cell's format, as palette indexes (8 black, 9 white, 12 blue, ... in the
+// standard palette; a PALETTE record, when the file has one, says what an index stands for):
+// the fill's foreground and the font's colour. -1 where the cell or its format is not found.
+struct XlsCellColours {
+    int fill = -1;
+    int font = -1;
+};
+XlsCellColours xlsCellColours(const QList<RawRecord>& records, unsigned row, unsigned col);
+
 }  // namespace nuvri::test

@@ -1,0 +1,423 @@
+// Ziraat Bankası payment files.
+#include "payroll/contribution/ZiraatDosyalari.h"
+
+#include "core/lib/DateHelpers.h"
+#include "core/lib/FileHelpers.h"
+#include "core/lib/MoneyHelpers.h"
+#include "core/lib/SingleByteCodec.h"
+#include "core/lib/TextFileWriter.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/office/FileWrite.h"
+#include "payroll/contribution/KatkiKayitlari.h"
+#include "platform/db/TurkishCollation.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace nuvri {
+
+namespace {
+
+// The workplace grid's columns (from 1) the bank rows read.
+constexpr int kIsaret = 1;
+constexpr int kAd = 2;
+constexpr int kIban = 5;
+constexpr int kPersonel = 6;
+constexpr int kOgrenci = 7;
+constexpr int kVergiNo = 10;
+constexpr int kOdenecek = 14;
+constexpr int kGun = 15;
+constexpr int kHesapSahibi = 16;
+constexpr int kHesapTc = 17;
+constexpr int kHesapSecimi = 18;
+
+QString hucre(const QStringList& satir, int kolon)
+{
+    return satir.value(kolon - 1);
+}
+
+// The records are composed field by field into one reused line: a text cut at its width and
+// filled with blanks, a number with leading zeros.
+void alanEkle(QString& kayit, const QString& metin, int genislik)
+{
+    const qsizetype n = std::min<qsizetype>(metin.size(), genislik);
+    kayit.append(metin.constData(), n);
+    kayit.resize(kayit.size() + genislik - n, u' ');
+}
+
+// A number of at least `hane` digits, zeros in front; never negative here.
+void sifirliEkle(QString& kayit, qint64 deger, int hane)
+{
+    char16_t tampon[24];
+    int n = 0;
+    quint64 kalan = static_cast<quint64>(std::max<qint64>(deger, 0));
+    do {
+        tampon[n++] = static_cast<char16_t>(u'0' + kalan % 10);
+        kalan /= 10;
+    } while (kalan != 0);
+    while (n < hane)
+        tampon[n++] = u'0';
+    std::reverse(tampon, tampon + n);
+    kayit.append(reinterpret_cast<const QChar*>(tampon), n);
+}
+
+// An amount in kuruş: 123456 → "0000000001234.56" (13 digits, a point, 2 decimals).
+void tutarEkle(QString& kayit, qint64 kurus)
+{
+    sifirliEkle(kayit, kurus / 100, 13);
+    kayit += u'.';
+    sifirliEkle(kayit, kurus % 100, 2);
+}
+
+qint64 kurusu(double tutar)
+{
+    return qRound64(IkiHaneYuvarla(tutar) * 100);
+}
+
+// Characters 5 to 9 (bank) or 11 to 14 (branch) of the IBAN read as a number; 0 when they are
+// no number.
+qint64 ibanParcasi(const QString& iban, int bas, int uzunluk)
+{
+    const QStringView parca = QStringView(iban).mid(bas - 1, uzunluk);
+    // The usual IBAN: digits only.
+    qint64 deger = 0;
+    bool rakam = !parca.isEmpty();
+    for (const QChar c : parca) {
+        if (c < u'0' || c > u'9') {
+            rakam = false;
+            break;
+        }
+        deger = deger * 10 + (c.unicode() - u'0');
+    }
+    if (rakam)
+        return deger;
+    const double okunan = db::leadingNumber(parca);
+    return okunan > 0 ? static_cast<qint64>(okunan) : 0;
+}
+
+// A code the header and the file name write with a fixed count of digits.
+std::optional<qint64> kodDegeri(const QString& metin, int hane)
+{
+    const double deger = db::leadingNumber(metin);
+    const qint64 tamsayi = qRound64(deger);
+    if (tamsayi < 0 || QString::number(tamsayi).size() > hane)
+        return std::nullopt;
+    return tamsayi;
+}
+
+QString sifirli(qint64 deger, int hane)
+{
+    return QString::number(deger).rightJustified(hane, u'0');
+}
+
+// The bank's 11-character number field.
+std::optional<QString> numaraAlani(const QString& numara)
+{
+    if (numara.size() >= 11)
+        return numara.left(11);
+    if (numara.size() == 10)
+        return numara + u' ';
+    if (numara.isEmpty())
+        return std::nullopt;
+    for (const QChar c : numara)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return numara.rightJustified(10, u'0') + u' ';
+}
+
+QString satirKolonu(int satir, int kolon)
+{
+    return QStringLiteral("%1. satır, \"%2\" sütunu").arg(satir).arg(ZiraatBasliklari().value(kolon - 1));
+}
+
+// The first character of the text that Windows-1254 cannot hold, if any.
+std::optional<QString> eksikKarakter(const QString& metin)
+{
+    int eksik = 0;
+    encodeSingleByte(SingleByteCodePage::Cp1254, metin, &eksik);
+    if (eksik == 0)
+        return std::nullopt;
+    for (const char32_t kod : metin.toUcs4()) {
+        const QString karakter = QString::fromUcs4(&kod, 1);
+        int tek = 0;
+        encodeSingleByte(SingleByteCodePage::Cp1254, karakter, &tek);
+        if (tek != 0)
+            return karakter;
+    }
+    return QString();
+}
+
+QString kodSayfasiHatasi(const QString& yer, const QString& metin)
+{
+    return QStringLiteral("%1: \"%3\" metninde Windows-1254 kod sayfasında bulunmayan bir "
+                          "karakter var (\"%2\").")
+        .arg(yer, eksikKarakter(metin).value_or(QString()), metin.trimmed());
+}
+
+QString dosyaAdi(const ZiraatBankaBilgileri& banka, qint64 kod, qint64 altKod, const QDateTime& saat)
+{
+    return QStringLiteral("Ziraat_") + saat.date().toString(QStringLiteral("yyMMdd")) +
+           saat.time().toString(QStringLiteral("hhmmss")) + u'_' +
+           sifirli(kod, 5) + sifirli(altKod, 3) + u'_' + GuvenliDosyaAdiParcasi(banka.kurumAdi) +
+           QStringLiteral(".Txt");
+}
+
+} // namespace
+
+QStringList ZiraatBasliklari()
+{
+    return {QStringLiteral("SIRA"),
+            QStringLiteral("İŞLETME ADI"),
+            QStringLiteral("VERGİ NO/TC KİMLİK NO"),
+            QStringLiteral("İŞLETME IBAN NUMARASI"),
+            QStringLiteral("ÇALIŞAN SAYISI"),
+            QStringLiteral("ÖĞRENCİ SAYISI"),
+            QStringLiteral("OKUL GÜNÜ"),
+            QStringLiteral("ÖDENMESİ GEREKEN"),
+            QStringLiteral("ADI"),
+            QStringLiteral("SOYADI")};
+}
+
+QStringList ZiraatIzgaraSatiri(const ZiraatSatiri& s)
+{
+    return {QString::number(s.sira), s.ad,           s.numara,
+            s.iban,                  s.calisanSayisi, s.ogrenciSayisi,
+            s.okulGunu,              TutarFormatla(s.tutar), s.adAlani,
+            s.soyadAlani};
+}
+
+std::pair<QString, QString> AdSoyadAyir(const QString& metin, QChar ayirici)
+{
+    const qsizetype konum = metin.lastIndexOf(ayirici);
+    if (konum < 0)
+        return {metin, QString()};
+    return {metin.left(konum), metin.mid(konum + 1)};
+}
+
+std::vector<ZiraatSatiri> ZiraatSatirlari(const QList<IsletmeIzgaraSatiri>& isletmeSatirlari,
+                                          HesapSahibiSecimi secim,
+                                          const std::vector<KatkiOkulu>& okullar)
+{
+    std::vector<ZiraatSatiri> liste;
+    for (const IsletmeIzgaraSatiri& is : isletmeSatirlari) {
+        const QStringList& h = is.hucreler;
+        const double odenecek = KatkiTutarOku(hucre(h, kOdenecek));
+        if (hucre(h, kIsaret).trimmed() != u"1" || odenecek <= 0)
+            continue;
+        ZiraatSatiri s;
+        s.sira = static_cast<int>(liste.size()) + 1;
+        const bool hesapSahibi =
+            secim == HesapSahibiSecimi::HesapSahibi ||
+            (secim == HesapSahibiSecimi::IsletmedeSecilen && hucre(h, kHesapSecimi).toInt() != 0);
+        s.ad = (hesapSahibi ? hucre(h, kHesapSahibi) : hucre(h, kAd)).trimmed();
+        s.numara = (hesapSahibi ? hucre(h, kHesapTc) : hucre(h, kVergiNo)).trimmed();
+        if (s.ad.isEmpty()) {
+            s.adAlani = QString(30, u' ');
+            s.soyadAlani = QString(60, u' ');
+        } else if (!hesapSahibi) {
+            s.adAlani = s.ad;
+            s.soyadAlani = QString(60, u' ');
+        } else {
+            const auto [ad, soyad] = AdSoyadAyir(s.ad);
+            if (s.ad.contains(u' ')) {
+                s.adAlani = fixedLeft(ad, 30);
+                s.soyadAlani = fixedLeft(soyad.trimmed(), 60);
+            } else {
+                s.adAlani = fixedLeft(s.ad, 30);
+                s.soyadAlani = QString(60, u' ');
+            }
+        }
+        s.iban = hucre(h, kIban);
+        s.calisanSayisi = hucre(h, kPersonel);
+        s.tutar = odenecek;
+        if (is.kismiOdeme) {
+            const KatkiGunToplami t = DekontluOgrenciSayisi(hucre(h, kAd), okullar);
+            s.ogrenciSayisi = QString::number(t.ogrenciSayisi);
+            s.okulGunu = QString::number(t.gun);
+        } else {
+            s.ogrenciSayisi = hucre(h, kOgrenci);
+            s.okulGunu = hucre(h, kGun);
+        }
+        liste.push_back(s);
+    }
+    return liste;
+}
+
+QString ZiraatBordroAciklamasi(int yil, const QString& ayAdi)
+{
+    return QString::number(yil) + u' ' + ayAdi + QStringLiteral(" DEVLET KATKISI İADE");
+}
+
+ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgileri& banka,
+                                   const ZiraatOdemeBilgileri& odeme,
+                                   const std::vector<ZiraatSatiri>& satirlar,
+                                   const QDateTime& saat)
+{
+    ZiraatDosyasi dosya;
+    const std::optional<qint64> kod = kodDegeri(banka.kurumKodu, 5);
+    const std::optional<qint64> altKod = kodDegeri(banka.kurumAltKodu, 3);
+    if (!kod || !altKod) {
+        dosya.hata = QStringLiteral("\"%1\" en çok %2 haneli bir sayı olmalıdır: \"%3\".")
+                         .arg(kod ? QStringLiteral("Kurum Alt Kodu") : QStringLiteral("Kurum Kodu"))
+                         .arg(kod ? 3 : 5)
+                         .arg(kod ? banka.kurumAltKodu.trimmed() : banka.kurumKodu.trimmed());
+        return dosya;
+    }
+    dosya.yol = oturum().gProgramYolu + u'/' + dosyaAdi(banka, *kod, *altKod, saat);
+
+    const QString aciklama = odeme.bordroAciklamasi;
+    if (eksikKarakter(aciklama)) {
+        dosya.hata = kodSayfasiHatasi(QStringLiteral("\"Bordro Açıklaması\""), aciklama);
+        return dosya;
+    }
+    const QDate odemeTarihi = TarihOku(odeme.odemeTarihi);
+    const QString tarihAlani =
+        odemeTarihi.isValid() ? odemeTarihi.toString(QStringLiteral("yyyyMMdd")) : QString(8, u' ');
+
+    TextFileWriter yazici(TextFileFormat{TextEncoding::Cp1254, LineEnd::CrLf, false, {}, {}});
+    yazici.reserve((static_cast<qsizetype>(satirlar.size()) + 2) * 320);
+    QString kayit;
+    kayit.reserve(400);
+    kayit += u'H';
+    sifirliEkle(kayit, *kod, 5);
+    sifirliEkle(kayit, *altKod, 3);
+    kayit += saat.date().toString(QStringLiteral("yyMMdd")) +
+             saat.time().toString(QStringLiteral("hhmm")) +
+             saat.date().toString(QStringLiteral("yyyyMMdd")) + aciklama.trimmed();
+    yazici.writeLine(kayit);
+    // What every detail record shares after its sequence number, and ends with.
+    const QString odemeAlanlari = QStringLiteral("M0199") + tarihAlani;
+    QString aciklamaAlani;
+    alanEkle(aciklamaAlani, aciklama, 100);
+    qint64 toplam = 0; // kuruş
+    for (const ZiraatSatiri& s : satirlar) {
+        const std::optional<QString> numara = numaraAlani(s.numara);
+        if (!numara) {
+            dosya.hata = satirKolonu(s.sira, 3) +
+                         (s.numara.isEmpty()
+                              ? QStringLiteral(": numara boş.")
+                              : QStringLiteral(": \"%1\" on haneden kısa; kısa bir numara yalnız "
+                                               "rakamlardan oluşmalıdır.")
+                                    .arg(s.numara));
+            return dosya;
+        }
+        kayit.truncate(0); // the room stays for the next record
+        kayit += u'D';
+        sifirliEkle(kayit, s.sira, 7);
+        kayit += odemeAlanlari;
+        if (tip == ZiraatDosyaTipi::Tip2Iban) {
+            kayit += QLatin1String("000000000");
+        } else {
+            const qint64 bankaKodu = ibanParcasi(s.iban, 5, 5);
+            if (bankaKodu > 9999) {
+                dosya.hata = satirKolonu(s.sira, 4) +
+                             QStringLiteral(": \"%1\" numarasının banka kodu dört haneye sığmıyor.")
+                                 .arg(s.iban);
+                return dosya;
+            }
+            sifirliEkle(kayit, bankaKodu, 4);
+            sifirliEkle(kayit, ibanParcasi(s.iban, 11, 4), 5);
+            alanEkle(kayit, s.iban, 26);
+        }
+        alanEkle(kayit, s.iban, 26);
+        kayit.resize(kayit.size() + 16, u' ');
+        const qint64 tutar = kurusu(s.tutar);
+        tutarEkle(kayit, tutar);
+        alanEkle(kayit, s.adAlani, 30);
+        alanEkle(kayit, s.soyadAlani, 60);
+        kayit += *numara;
+        kayit += aciklamaAlani;
+        const int eksikOnce = yazici.unmappableCharacters();
+        yazici.writeLine(kayit);
+        // A letter the code page lacks would be written as "?": the file is refused, naming the
+        // field that holds it.
+        if (yazici.unmappableCharacters() != eksikOnce) {
+            const struct {
+                int kolon;
+                const QString& metin;
+                QString yazilan;
+            } alanlar[] = {{9, s.adAlani, s.adAlani.left(30)},
+                           {10, s.soyadAlani, s.soyadAlani.left(60)},
+                           {4, s.iban, s.iban.left(26)},
+                           {3, s.numara, *numara}};
+            for (const auto& a : alanlar) {
+                if (eksikKarakter(a.yazilan)) {
+                    dosya.hata = kodSayfasiHatasi(satirKolonu(s.sira, a.kolon), a.metin);
+                    return dosya;
+                }
+            }
+        }
+        toplam += tutar;
+    }
+    kayit.truncate(0);
+    kayit += u'T';
+    sifirliEkle(kayit, static_cast<qint64>(satirlar.size()), 7);
+    tutarEkle(kayit, toplam);
+    yazici.writeLine(kayit);
+    dosya.baytlar = yazici.bytes();
+    return dosya;
+}
+
+std::optional<QString> ZiraatDosyasiOlustur(ZiraatDosyaTipi tip, const ZiraatBankaBilgileri& banka,
+                                            const ZiraatOdemeBilgileri& odeme,
+                                            const std::vector<ZiraatSatiri>& satirlar,
+                                            const QDateTime& saat)
+{
+    const ZiraatDosyasi dosya = ZiraatDosyasiHazirla(tip, banka, odeme, satirlar, saat);
+    QString hata = dosya.hata;
+    if (hata.isEmpty() && !office::writeFileAtomically(dosya.yol, dosya.baytlar, &hata)) {
+        hata += QStringLiteral("\n\nAynı adlı eski bir dosya varsa olduğu gibi kaldı.");
+    }
+    if (!hata.isEmpty()) {
+        ui::messageBox(QStringLiteral("ZİRAAT BANKASI DOSYASI OLUŞTURULAMADI.\n\n") + hata,
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return std::nullopt;
+    }
+    ui::messageBox(QDir::toNativeSeparators(dosya.yol) + QStringLiteral(" İsimli Dosya Hazırlanmıştır."),
+                   ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Açıklama"));
+    return dosya.yol;
+}
+
+ZiraatTablosu ZiraatExcelTablosu(int tip, const std::vector<ZiraatSatiri>& satirlar,
+                                 const QString& bordroAciklamasi)
+{
+    ZiraatTablosu t;
+    if (tip == 1) {
+        t.dosyaAdi = QStringLiteral("Mesleki Egitim Devlet Katkısı.xls");
+        t.basliklar = ZiraatBasliklari().mid(0, 8);
+        for (const ZiraatSatiri& s : satirlar)
+            t.satirlar << ZiraatIzgaraSatiri(s).mid(0, 8);
+        return t;
+    }
+    t.dosyaAdi = QStringLiteral("ZIRAAT_IBAN.xls");
+    const QString tutarBasligi = QStringLiteral("TUTAR");
+    if (tip == 2)
+        t.basliklar = {QStringLiteral("Sıra No"),      QStringLiteral("Ödeme Tipi"),
+                       QStringLiteral("Ödeme Niteliği"), QStringLiteral("IBAN"),
+                       QStringLiteral("ADI/UNVANI"),   QStringLiteral("SOYADI/UNVANI"),
+                       QStringLiteral("TCKN/VKN"),     tutarBasligi,
+                       QStringLiteral("AÇIKLAMA")};
+    else
+        t.basliklar = {QStringLiteral("Sıra No"),        QStringLiteral("İşlem Türü"),
+                       QStringLiteral("Ödeme Aracı"),    QStringLiteral("Banka Kodu"),
+                       QStringLiteral("Şube Kodu"),      QStringLiteral("Hesap No /IBAN"),
+                       QStringLiteral("ADI/UNVANI"),     QStringLiteral("SOYADI/UNVANI"),
+                       QStringLiteral("TCKN/VKN"),       tutarBasligi,
+                       QStringLiteral("AÇIKLAMA")};
+    for (const ZiraatSatiri& s : satirlar) {
+        QStringList h{QString::number(s.sira), QStringLiteral("M01_HesabaÖdeme"),
+                      QStringLiteral("99_Diğer")};
+        if (tip == 3)
+            h << QString::number(ibanParcasi(s.iban, 5, 5))
+              << QString::number(ibanParcasi(s.iban, 11, 4));
+        h << s.iban << s.adAlani << s.soyadAlani << s.numara << TutarFormatla(s.tutar)
+          << bordroAciklamasi;
+        t.satirlar << h;
+    }
+    return t;
+}
+
+} // namespace nuvri

@@ -1,0 +1,370 @@
+// The Ziraat Bankası payment files: the bank rows taken from the payroll's workplace grid, the two
+// fixed-width text files against hand-written golden files, the refusals that keep every record
+// fixed-width, the file name, and a failed write.
+#include "payroll/contribution/ZiraatDosyalari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "tests/core/report/RaporTestDestegi.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+
+using namespace nuvri;
+using namespace nuvri::test;
+
+namespace {
+
+// A workplace-grid row (18 columns) with what the bank rows read.
+struct Isletme {
+    QString isaret = QStringLiteral("1");
+    QString ad;
+    QString iban;
+    QString personel;
+    QString ogrenci;
+    QString odenecek;
+    QString vergiNo;
+    QString gun;
+    QString hesapSahibi;
+    QString hesapTc;
+    QString hesapSecimi = QStringLiteral("0");
+};
+
+IsletmeIzgaraSatiri satir(const Isletme& i)
+{
+    QStringList h(18);
+    h[0] = i.isaret;
+    h[1] = i.ad;
+    h[4] = i.iban;
+    h[5] = i.personel;
+    h[6] = i.ogrenci;
+    h[9] = i.vergiNo;
+    h[13] = i.odenecek;
+    h[14] = i.gun;
+    h[15] = i.hesapSahibi;
+    h[16] = i.hesapTc;
+    h[17] = i.hesapSecimi;
+    return {h, false};
+}
+
+// The month of the golden files: a workplace named longer than its field, an account holder of
+// three words, an unticked row, a row with nothing to pay, a one-word holder with a 9-digit
+// number and a 27-character IBAN, and an IBAN whose bank and branch parts are no numbers.
+QList<IsletmeIzgaraSatiri> altiIsletme()
+{
+    Isletme a{.ad = QStringLiteral("ÖZGÜR OTOMOTİV SANAYİ VE TİCARET LİMİTED ŞİRKETİ"),
+              .iban = QStringLiteral("TR330006100519786457841326"),
+              .personel = QStringLiteral("19"),
+              .ogrenci = QStringLiteral("3"),
+              .odenecek = QStringLiteral("1.234,56"),
+              .vergiNo = QStringLiteral("1234567890"),
+              .gun = QStringLiteral("60"),
+              .hesapSahibi = QStringLiteral("MEHMET ALİ KAYA"),
+              .hesapTc = QStringLiteral("11111111111")};
+    Isletme b{.ad = QStringLiteral("KÜÇÜK ATÖLYE"),
+              .iban = QStringLiteral("TR120001000000000000000001"),
+              .personel = QStringLiteral("5"),
+              .ogrenci = QStringLiteral("1"),
+              .odenecek = QStringLiteral("3.000,00"),
+              .vergiNo = QStringLiteral("9999999999"),
+              .gun = QStringLiteral("30"),
+              .hesapSahibi = QStringLiteral(" AHMET CAN YILMAZ "),
+              .hesapTc = QStringLiteral("12345678901"),
+              .hesapSecimi = QStringLiteral("1")};
+    Isletme c{.isaret = QStringLiteral("0"),
+              .ad = QStringLiteral("ATLANAN LTD"),
+              .iban = QStringLiteral("TR120001000000000000000002"),
+              .odenecek = QStringLiteral("500,00"),
+              .vergiNo = QStringLiteral("5555555555")};
+    Isletme d{.ad = QStringLiteral("SIFIR TUTAR"),
+              .iban = QStringLiteral("TR120001000000000000000003"),
+              .vergiNo = QStringLiteral("6666666666")};
+    Isletme e{.ad = QStringLiteral("ŞAHİN KUAFÖR"),
+              .iban = QStringLiteral("TR3300061005197864578413261"),
+              .personel = QStringLiteral("2"),
+              .ogrenci = QStringLiteral("1"),
+              .odenecek = QStringLiteral("0,50"),
+              .gun = QStringLiteral("12"),
+              .hesapSahibi = QStringLiteral("ŞAHİN"),
+              .hesapTc = QStringLiteral("123456789"),
+              .hesapSecimi = QStringLiteral("2")};
+    Isletme f{.ad = QStringLiteral("ÇİFTÇİ GIDA"),
+              .iban = QStringLiteral("TR33ABCDE0F519786457841326"),
+              .personel = QStringLiteral("25"),
+              .ogrenci = QStringLiteral("2"),
+              .odenecek = QStringLiteral("10.000,00"),
+              .vergiNo = QStringLiteral("98765432101"),
+              .gun = QStringLiteral("40")};
+    return {satir(a), satir(b), satir(c), satir(d), satir(e), satir(f)};
+}
+
+QDateTime saat()
+{
+    return QDateTime(QDate(2023, 4, 5), QTime(14, 7, 9));
+}
+
+ZiraatBankaBilgileri banka()
+{
+    return {QStringLiteral("ATATÜRK MTAL"), QStringLiteral("123"), QStringLiteral("7"),
+            QStringLiteral("1234-5")};
+}
+
+ZiraatOdemeBilgileri odeme()
+{
+    return {QStringLiteral("2023 Mart DEVLET KATKISI İADE"), QStringLiteral("05.04.2023")};
+}
+
+QByteArray dosyaIcerigi(const QString& yol)
+{
+    QFile f(yol);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << yol.toStdString();
+    return f.readAll();
+}
+
+QByteArray altin(const QString& ad)
+{
+    return dosyaIcerigi(sourceDir() + QStringLiteral("/tests/fixtures/payroll/ziraat/") + ad);
+}
+
+class ZiraatDosyalariTest : public ::testing::Test {
+protected:
+    std::vector<ZiraatSatiri> satirlar(HesapSahibiSecimi secim = HesapSahibiSecimi::IsletmedeSecilen)
+    {
+        return ZiraatSatirlari(altiIsletme(), secim, {});
+    }
+    QStringList dosyalar() const
+    {
+        return QDir(m_kok.yol()).entryList(QDir::Files, QDir::Name);
+    }
+
+    GeciciVeriKoku m_kok;
+    ui::ScriptedDialogs m_dialoglar;
+    ui::ScopedDialogs m_kapsam{m_dialoglar};
+};
+
+TEST_F(ZiraatDosyalariTest, BankRowsTakeTheTickedWorkplacesWithAnAmountInGridOrder)
+{
+    const std::vector<ZiraatSatiri> s = satirlar();
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].sira, 1);
+    EXPECT_EQ(s[0].ad, QStringLiteral("ÖZGÜR OTOMOTİV SANAYİ VE TİCARET LİMİTED ŞİRKETİ"));
+    EXPECT_EQ(s[0].numara, QStringLiteral("1234567890"));
+    EXPECT_EQ(s[0].calisanSayisi, QStringLiteral("19"));
+    EXPECT_EQ(s[0].ogrenciSayisi, QStringLiteral("3"));
+    EXPECT_EQ(s[0].okulGunu, QStringLiteral("60"));
+    EXPECT_DOUBLE_EQ(s[0].tutar, 1234.56);
+    EXPECT_EQ(s[1].sira, 2);
+    EXPECT_EQ(s[1].ad, QStringLiteral("AHMET CAN YILMAZ")) << "the holder chosen by the workplace";
+    EXPECT_EQ(s[1].numara, QStringLiteral("12345678901"));
+    EXPECT_EQ(s[2].ad, QStringLiteral("ŞAHİN"));
+    EXPECT_EQ(s[3].ad, QStringLiteral("ÇİFTÇİ GIDA"));
+    EXPECT_EQ(ZiraatIzgaraSatiri(s[0]).at(7), QStringLiteral("1.234,56"));
+}
+
+// Whose name and number each choice writes, and how the name fills the two name fields.
+TEST_F(ZiraatDosyalariTest, NameFieldsFollowTheAccountHolderChoice)
+{
+    const QString bos30(30, u' '), bos60(60, u' ');
+    const struct {
+        HesapSahibiSecimi secim;
+        int satir; // of the six workplaces, from 0
+        const char* ad;
+        const char* numara;
+        QString adAlani;
+        QString soyadAlani;
+    } durumlar[] = {
+        // Option 0: the workplace whole in the first-name field, the surname field blank.
+        {HesapSahibiSecimi::IsletmeAdi, 1, "KÜÇÜK ATÖLYE", "9999999999", QStringLiteral("KÜÇÜK ATÖLYE"),
+         bos60},
+        // Option 1: a three-word holder, two words and one.
+        {HesapSahibiSecimi::HesapSahibi, 1, "AHMET CAN YILMAZ", "12345678901",
+         QStringLiteral("AHMET CAN").leftJustified(30), QStringLiteral("YILMAZ").leftJustified(60)},
+        {HesapSahibiSecimi::HesapSahibi, 0, "MEHMET ALİ KAYA", "11111111111",
+         QStringLiteral("MEHMET ALİ").leftJustified(30), QStringLiteral("KAYA").leftJustified(60)},
+        // A one-word holder fills the first-name field only.
+        {HesapSahibiSecimi::HesapSahibi, 4, "ŞAHİN", "123456789",
+         QStringLiteral("ŞAHİN").leftJustified(30), bos60},
+        // No holder at all: both fields blank.
+        {HesapSahibiSecimi::HesapSahibi, 5, "", "", bos30, bos60},
+        // Option 2: as the workplace's own choice says.
+        {HesapSahibiSecimi::IsletmedeSecilen, 0, "ÖZGÜR OTOMOTİV SANAYİ VE TİCARET LİMİTED ŞİRKETİ",
+         "1234567890", QStringLiteral("ÖZGÜR OTOMOTİV SANAYİ VE TİCARET LİMİTED ŞİRKETİ"), bos60},
+        {HesapSahibiSecimi::IsletmedeSecilen, 4, "ŞAHİN", "123456789",
+         QStringLiteral("ŞAHİN").leftJustified(30), bos60},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(d.secim) << " " << d.satir);
+        const QList<IsletmeIzgaraSatiri> satirlar = {altiIsletme().at(d.satir)};
+        const std::vector<ZiraatSatiri> s = ZiraatSatirlari(satirlar, d.secim, {});
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(s[0].ad, QString::fromUtf8(d.ad));
+        EXPECT_EQ(s[0].numara, QString::fromUtf8(d.numara));
+        EXPECT_EQ(s[0].adAlani, d.adAlani);
+        EXPECT_EQ(s[0].soyadAlani, d.soyadAlani);
+    }
+    EXPECT_EQ(AdSoyadAyir(QStringLiteral("ALİ VELİ KAYA")),
+              std::make_pair(QStringLiteral("ALİ VELİ"), QStringLiteral("KAYA")));
+    EXPECT_EQ(AdSoyadAyir(QStringLiteral("KAYA")), std::make_pair(QStringLiteral("KAYA"), QString()));
+}
+
+TEST_F(ZiraatDosyalariTest, BothTextFilesEqualTheGoldenFilesByteForByte)
+{
+    const struct {
+        ZiraatDosyaTipi tip;
+        const char* altin;
+        int detayUzunlugu;
+    } tipler[] = {{ZiraatDosyaTipi::Tip2Iban, "tip2.txt", 289},
+                  {ZiraatDosyaTipi::Tip3HesapNo, "tip3.txt", 315}};
+    for (const auto& t : tipler) {
+        SCOPED_TRACE(t.altin);
+        const std::optional<QString> yol = ZiraatDosyasiOlustur(t.tip, banka(), odeme(), satirlar(), saat());
+        ASSERT_TRUE(yol.has_value()) << m_dialoglar.lastMessage().message.text.toStdString();
+        EXPECT_EQ(*yol, m_kok.dosya(QStringLiteral("Ziraat_230405140709_00123007_ATATÜRK MTAL.Txt")));
+        const QByteArray yazilan = dosyaIcerigi(*yol);
+        EXPECT_EQ(yazilan, altin(QString::fromLatin1(t.altin)));
+        // Every detail record has the type's width (the code page writes one byte a letter).
+        const QList<QByteArray> kayitlar = yazilan.split('\n');
+        ASSERT_EQ(kayitlar.size(), 7); // header, 4 details, trailer, and after the last CR LF
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(kayitlar.at(i).size(), t.detayUzunlugu + 1) << i; // with the CR
+        EXPECT_EQ(m_dialoglar.lastMessage().message.text,
+                  QDir::toNativeSeparators(*yol) + QStringLiteral(" İsimli Dosya Hazırlanmıştır."));
+        EXPECT_EQ(m_dialoglar.lastMessage().message.title, QStringLiteral("Açıklama"));
+        EXPECT_EQ(m_dialoglar.lastMessage().message.icon, ui::Icon::Information);
+    }
+    EXPECT_EQ(dosyalar().size(), 1) << "the second file replaced the first of the same name";
+}
+
+TEST_F(ZiraatDosyalariTest, AnInvalidPaymentDateLeavesItsFieldBlank)
+{
+    ZiraatOdemeBilgileri o = odeme();
+    for (const char* tarih : {"31.02.2023", "", "bugün"}) {
+        SCOPED_TRACE(tarih);
+        o.odemeTarihi = QString::fromUtf8(tarih);
+        const ZiraatDosyasi d =
+            ZiraatDosyasiHazirla(ZiraatDosyaTipi::Tip2Iban, banka(), o, satirlar(), saat());
+        ASSERT_TRUE(d.hata.isEmpty()) << d.hata.toStdString();
+        const QList<QByteArray> kayitlar = d.baytlar.split('\n');
+        EXPECT_EQ(kayitlar.at(1).mid(13, 8), QByteArray(8, ' '));
+        EXPECT_EQ(kayitlar.at(1).mid(21, 9), QByteArray("000000000"));
+        // The header keeps the file's own date.
+        EXPECT_TRUE(kayitlar.at(0).startsWith("H00123007230405140720230405"));
+    }
+}
+
+// A field that cannot keep its width or its letters refuses the whole file, naming the row and
+// the column; nothing is written.
+TEST_F(ZiraatDosyalariTest, AFieldThatWouldBreakTheLayoutRefusesTheFileNamingRowAndColumn)
+{
+    const struct {
+        const char* neden;
+        int isletme; // of the six workplaces; the bank rows are KÜÇÜK ATÖLYE (1), ÇİFTÇİ GIDA (5)
+        int kolon;   // workplace-grid column, from 1
+        const char* deger;
+        const char* beklenen;
+    } durumlar[] = {
+        {"a short number that is not digits", 1, 10, "12A45",
+         "1. satır, \"VERGİ NO/TC KİMLİK NO\" sütunu: \"12A45\" on haneden kısa"},
+        {"an empty number", 1, 10, "", "1. satır, \"VERGİ NO/TC KİMLİK NO\" sütunu: numara boş"},
+        {"a name the code page lacks", 5, 2, "ƏLİYEV GIDA",
+         "2. satır, \"ADI\" sütunu: \"ƏLİYEV GIDA\" metninde Windows-1254 kod sayfasında "
+         "bulunmayan bir karakter var (\"Ə\")"},
+        {"an IBAN the code page lacks", 5, 5, "TR33ABCDE0F5197864578413✓",
+         "2. satır, \"İŞLETME IBAN NUMARASI\" sütunu"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.neden);
+        QList<IsletmeIzgaraSatiri> isletmeler = {altiIsletme().at(1), altiIsletme().at(5)};
+        isletmeler[d.isletme == 1 ? 0 : 1].hucreler[d.kolon - 1] = QString::fromUtf8(d.deger);
+        const std::vector<ZiraatSatiri> bankaSatirlari =
+            ZiraatSatirlari(isletmeler, HesapSahibiSecimi::IsletmeAdi, {});
+        for (ZiraatDosyaTipi tip : {ZiraatDosyaTipi::Tip2Iban, ZiraatDosyaTipi::Tip3HesapNo}) {
+            EXPECT_FALSE(ZiraatDosyasiOlustur(tip, banka(), odeme(), bankaSatirlari, saat()));
+            const ui::Message& m = m_dialoglar.lastMessage().message;
+            EXPECT_TRUE(m.text.startsWith(QStringLiteral("ZİRAAT BANKASI DOSYASI OLUŞTURULAMADI.")));
+            EXPECT_TRUE(m.text.contains(QString::fromUtf8(d.beklenen))) << m.text.toStdString();
+        }
+    }
+    // The description and the institution codes are checked the same way.
+    ZiraatOdemeBilgileri o = odeme();
+    o.bordroAciklamasi = QStringLiteral("2023 Mart ✓ İADE");
+    EXPECT_TRUE(ZiraatDosyasiHazirla(ZiraatDosyaTipi::Tip2Iban, banka(), o, satirlar(), saat())
+                    .hata.contains(QStringLiteral("\"Bordro Açıklaması\"")));
+    ZiraatBankaBilgileri b = banka();
+    b.kurumKodu = QStringLiteral("123456");
+    EXPECT_TRUE(ZiraatDosyasiHazirla(ZiraatDosyaTipi::Tip2Iban, b, odeme(), satirlar(), saat())
+                    .hata.contains(QStringLiteral("\"Kurum Kodu\" en çok 5 haneli")));
+    EXPECT_TRUE(dosyalar().isEmpty());
+}
+
+// The typed institution name goes into the file name as it stands, less what could lead the file
+// out of the program folder.
+TEST_F(ZiraatDosyalariTest, TheInstitutionNameCannotLeadTheFileOutOfTheProgramFolder)
+{
+    const struct {
+        const char* ad;
+        const char* dosya;
+    } durumlar[] = {
+        {"ATATÜRK/MTAL", "Ziraat_230405140709_00123007_ATATÜRKMTAL.Txt"},
+        {"../../ŞİŞLİ\\MTAL", "Ziraat_230405140709_00123007_ŞİŞLİMTAL.Txt"},
+        {" ÇANKAYA\tMTAL .. ", "Ziraat_230405140709_00123007_ÇANKAYAMTAL .Txt"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ZiraatBankaBilgileri b = banka();
+        b.kurumAdi = QString::fromUtf8(d.ad);
+        const std::optional<QString> yol =
+            ZiraatDosyasiOlustur(ZiraatDosyaTipi::Tip2Iban, b, odeme(), satirlar(), saat());
+        ASSERT_TRUE(yol.has_value()) << m_dialoglar.lastMessage().message.text.toStdString();
+        EXPECT_EQ(*yol, m_kok.dosya(QString::fromUtf8(d.dosya)));
+        EXPECT_TRUE(QFile::exists(*yol));
+    }
+    EXPECT_EQ(dosyalar().size(), 3);
+    EXPECT_EQ(QDir(m_kok.yol() + QStringLiteral("/..")).entryList({QStringLiteral("Ziraat_*")}),
+              QStringList());
+}
+
+TEST_F(ZiraatDosyalariTest, AFailedWriteLeavesTheEarlierFileAndSaysSo)
+{
+    const std::optional<QString> yol =
+        ZiraatDosyasiOlustur(ZiraatDosyaTipi::Tip2Iban, banka(), odeme(), satirlar(), saat());
+    ASSERT_TRUE(yol.has_value());
+    const QByteArray once = dosyaIcerigi(*yol);
+    {
+        // The same clock reading, a longer file: the disk fills up half-way.
+        FileSizeLimit sinir(600);
+        EXPECT_FALSE(
+            ZiraatDosyasiOlustur(ZiraatDosyaTipi::Tip3HesapNo, banka(), odeme(), satirlar(), saat()));
+    }
+    const ui::Message& m = m_dialoglar.lastMessage().message;
+    EXPECT_EQ(m.icon, ui::Icon::Warning);
+    EXPECT_TRUE(m.text.contains(QStringLiteral("yazılamadı"))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("eski bir dosya varsa olduğu gibi kaldı")));
+    EXPECT_EQ(dosyaIcerigi(*yol), once);
+    EXPECT_EQ(dosyalar(), QStringList{QFileInfo(*yol).fileName()}) << "no half-written file is left";
+}
+
+TEST_F(ZiraatDosyalariTest, SpreadsheetTablesCarryTheBanksImportColumns)
+{
+    const std::vector<ZiraatSatiri> s = satirlar();
+    const ZiraatTablosu t1 = ZiraatExcelTablosu(1, s, odeme().bordroAciklamasi);
+    EXPECT_EQ(t1.dosyaAdi, QStringLiteral("Mesleki Egitim Devlet Katkısı.xls"));
+    EXPECT_EQ(t1.basliklar.size(), 8);
+    EXPECT_EQ(t1.satirlar.at(1).at(7), QStringLiteral("3.000,00"));
+
+    const ZiraatTablosu t3 = ZiraatExcelTablosu(3, s, odeme().bordroAciklamasi);
+    EXPECT_EQ(t3.dosyaAdi, QStringLiteral("ZIRAAT_IBAN.xls"));
+    EXPECT_EQ(t3.basliklar.at(3), QStringLiteral("Banka Kodu"));
+    // Bank and branch as numbers; parts that are no numbers give 0.
+    EXPECT_EQ(t3.satirlar.at(0).mid(0, 6),
+              (QStringList{QStringLiteral("1"), QStringLiteral("M01_HesabaÖdeme"),
+                           QStringLiteral("99_Diğer"), QStringLiteral("61"), QStringLiteral("519"),
+                           QStringLiteral("TR330006100519786457841326")}));
+    EXPECT_EQ(t3.satirlar.at(3).mid(3, 2), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(t3.satirlar.at(1).last(), QStringLiteral("2023 Mart DEVLET KATKISI İADE"));
+}
+
+} // namespace
