@@ -35,9 +35,9 @@ QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& de
                       const std::vector<FieldDef>& fields);
 // Builds the table anew with `fields` (in order) and `indexes`, copying every row with its
 // rowid. All or nothing: a value that does not fit throws and leaves the table as it was.
-// `convertedField` names a field whose values must all convert to its (numeric) type.
+// `convertedFields` name fields whose values must all convert to their (numeric) types.
 void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,
-                  const std::vector<IndexDef>& indexes, const QString& convertedField = {});
+                  const std::vector<IndexDef>& indexes, const QStringList& convertedFields = {});
 
 // Gives the table `fields` without copying its rows: the table's own fields first, in their
 // places, each the same or only loosened (a text column made longer, or accepting the empty

@@ -128,7 +128,7 @@ QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& de
 }
 
 void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,
-                  const std::vector<IndexDef>& indexes, const QString& convertedField)
+                  const std::vector<IndexDef>& indexes, const QStringList& convertedFields)
 {
     InternalSavepoint sp(db);
     const bool hasCounter = std::any_of(fields.begin(), fields.end(),
@@ -192,7 +192,7 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
         db.run(copy);
     }
 
-    if (!convertedField.isEmpty()) {
+    for (const QString& convertedField : convertedFields) {
         const int pos = fieldPosition(plain, convertedField);
         if (pos >= 0 && isNumeric(plain[pos].type) &&
             db.selectValue(

@@ -342,6 +342,33 @@ TEST(Schema, SeveralFieldsDropAsOneChange)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Ucret FROM Koord_GorevGiris_Cizelgesi")).toDouble(), 1.2346);
 }
 
+TEST(Schema, SeveralFieldsAlterAsOneChange)
+{
+    Database db = withEveryKind();
+    const QString t = everyKind().name;
+    db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, Notlar) VALUES ('1', 'Ali', 'n')"));
+    const qint64 once = db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
+    EXPECT_EQ(errorOf([&] {
+                  db.alterFields(t, {field("Adi", FieldType::Text, 80), field("Yok", FieldType::Text, 5)});
+              }).kind(),
+              ErrorKind::NotFound);
+    EXPECT_EQ(db.field(t, QStringLiteral("Adi"))->size, 50) << "all or none";
+
+    FieldDef adi = db.field(t, QStringLiteral("Adi")).value();
+    adi.size = 80;
+    FieldDef no = db.field(t, QStringLiteral("ogrno")).value();
+    no.size = 12;
+    db.alterFields(t, {adi, no});
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(), once + 1) << "one change";
+    expectSameField(*db.field(t, QStringLiteral("Adi")), adi);
+    expectSameField(*db.field(t, QStringLiteral("OgrNo")), no);
+    db.execute(QStringLiteral("UPDATE Koord_GorevGiris_Cizelgesi SET OgrNo = '123456789012', Adi = ?"), {QString(80, u'x')});
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("UPDATE Koord_GorevGiris_Cizelgesi SET OgrNo = '1234567890123'")); })
+                  .kind(),
+              ErrorKind::TooLong);
+    EXPECT_TRUE(db.integrityOk());
+}
+
 // A rebuild copies the rows without testing them again only when they have passed the very
 // checks of the new table; rows of a table the layer did not write are tested as before.
 TEST(Schema, RebuildTestsRowsTheLayerHasNotChecked)
