@@ -114,8 +114,12 @@ void gunleriAl(QString& hedef, const QString& kaynak, int ilk, int son)
 // The working calendar's letter of a day, from the month table entry of that day's month.
 QChar takvimHarfi(const QDate& gun)
 {
-    const QString& takvim = donemAyTablosu().gTakvimTatil[aySirasi(gun.year(), gun.month())];
-    return gun.day() <= takvim.size() ? takvim.at(gun.day() - 1) : QChar(u' ');
+    int yil = 0;
+    int ay = 0;
+    int ayinGunu = 0;
+    gun.getDate(&yil, &ay, &ayinGunu); // one calendar conversion for the three
+    const QString& takvim = donemAyTablosu().gTakvimTatil[aySirasi(yil, ay)];
+    return ayinGunu <= takvim.size() ? takvim.at(ayinGunu - 1) : QChar(u' ');
 }
 
 // Writes the attendance row and the period's insurance row as one change (inside a student's

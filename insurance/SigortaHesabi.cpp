@@ -58,10 +58,17 @@ std::optional<QString> ayTablodaYoksa(int yil, int ay)
 
 QString yilAyGun(int yil, int ay, int gun)
 {
-    return QStringLiteral("%1%2%3")
-        .arg(yil, 4, 10, QLatin1Char('0'))
-        .arg(ay, 2, 10, QLatin1Char('0'))
-        .arg(gun, 2, 10, QLatin1Char('0'));
+    if (yil < 0 || yil > 9999 || ay < 0 || ay > 99 || gun < 0 || gun > 99)
+        return QStringLiteral("%1%2%3")
+            .arg(yil, 4, 10, QLatin1Char('0'))
+            .arg(ay, 2, 10, QLatin1Char('0'))
+            .arg(gun, 2, 10, QLatin1Char('0'));
+    // Every student's month asks for a few of these: digits written in place.
+    const char16_t metin[8] = {char16_t(u'0' + yil / 1000),      char16_t(u'0' + yil / 100 % 10),
+                               char16_t(u'0' + yil / 10 % 10),   char16_t(u'0' + yil % 10),
+                               char16_t(u'0' + ay / 10),         char16_t(u'0' + ay % 10),
+                               char16_t(u'0' + gun / 10),        char16_t(u'0' + gun % 10)};
+    return QString(reinterpret_cast<const QChar*>(metin), 8);
 }
 
 TarihParcalari tarihParcala(const QString& tarih, bool enAzSekiz)

@@ -60,14 +60,57 @@ SgkYenidenKurmaSonucu OGRENCI_SGK_TABLOSU_OLUSTUR(db::Database& db)
     const QString devamSorgusu = QStringLiteral("SELECT %1 FROM Ogrenci_Devamsizlik WHERE D_OgrNo = ? AND "
                                                 "D_Ogr_Adi = ? AND D_Ogr_Soyadi = ? ORDER BY rowid")
                                      .arg(devamSutunlari.join(QStringLiteral(", ")));
-    const QString ekleme = QStringLiteral(
+    const QString sutunlar = QStringLiteral(
         "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, ISLETME_ADI, ISE_GIRIS_TARIHI, "
         "ISTEN_CIKIS_TARIHI, YIL, AY, AYLIK_UCRET, GUNLUK_UCRET, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, "
         "IZIN_SAYISI, SGK_GUNU, EKSIK_GUN_SAYISI, EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI, "
-        "ISTIRAHAT_SURESINDE_CALISMADI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-
+        "ISTIRAHAT_SURESINDE_CALISMADI) VALUES ");
+    const QString satirYeri = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString ekleme = sutunlar + satirYeri;
+    // Rows go in groups, one statement each: every statement of the step keeps the pages it
+    // changes until it ends, which for a row at a time costs more than the row itself.
+    constexpr int kGrup = 64;
+    struct Satir {
+        QVariantList degerler;
+        QVariant yil, ay; // as read, for the list of rows left out
+    };
+    std::vector<Satir> bekleyen;
+    bekleyen.reserve(kGrup);
     SgkYenidenKurmaSonucu sonuc;
     try {
+        // One row as it always went in: a key already there leaves the first row read.
+        const auto satirYaz = [&](const Satir& r) {
+            try {
+                db.execute(ekleme, r.degerler);
+                ++sonuc.eklenenSatir;
+            } catch (const db::Error& e) {
+                if (e.kind() != db::ErrorKind::DuplicateKey)
+                    throw;
+                sonuc.cakisanlar << QStringLiteral("%1 %2/%3").arg(NullTrim(r.degerler[0]), NullTrim(r.yil), NullTrim(r.ay));
+            }
+        };
+        // The waiting rows in one statement; when it fails (two rows for one key, or a value that
+        // does not fit) it changed nothing, and the rows go again one at a time.
+        const auto grubuYaz = [&] {
+            if (bekleyen.size() > 1) {
+                QStringList yerler;
+                QVariantList hepsi;
+                for (const Satir& r : bekleyen) {
+                    yerler << satirYeri;
+                    hepsi << r.degerler;
+                }
+                try {
+                    db.execute(sutunlar + yerler.join(QStringLiteral(", ")), hepsi);
+                    sonuc.eklenenSatir += int(bekleyen.size());
+                    bekleyen.clear();
+                    return;
+                } catch (const db::Error&) {
+                }
+            }
+            for (const Satir& r : bekleyen)
+                satirYaz(r);
+            bekleyen.clear();
+        };
         db::Transaction islem(db);
         db.execute(QStringLiteral("DELETE FROM Ogrenci_SGK"));
         const auto ogrenciler = db.rows(QStringLiteral("SELECT %1 FROM OgrenciBilgisi ORDER BY rowid")
@@ -104,17 +147,12 @@ SgkYenidenKurmaSonucu OGRENCI_SGK_TABLOSU_OLUSTUR(db::Database& db)
                     NullTrim(d[10]),
                     istirahat,
                 };
-                try {
-                    db.execute(ekleme, degerler);
-                    ++sonuc.eklenenSatir;
-                } catch (const db::Error& e) {
-                    if (e.kind() != db::ErrorKind::DuplicateKey)
-                        throw;
-                    // Two rows for one key: the first one read stays.
-                    sonuc.cakisanlar << QStringLiteral("%1 %2/%3").arg(NullTrim(numara), NullTrim(d[0]), NullTrim(d[1]));
-                }
+                bekleyen.push_back({degerler, d[0], d[1]});
+                if (int(bekleyen.size()) == kGrup)
+                    grubuYaz();
             }
         }
+        grubuYaz();
         islem.commit();
     } catch (const db::Error& e) {
         throw db::Error(e.kind(),

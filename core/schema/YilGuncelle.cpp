@@ -204,6 +204,10 @@ YilGuncellemeSonucu YilVeritabaniGuncelle(bool asgariUcretYenile)
             neden = topluBitir();
         } else if (!toplu) {
             try {
+                // The journals of the steps' savepoints stay in memory: each statement of a step
+                // that may fail halfway keeps there the pages it changes, which on a temporary
+                // file would be a system call each. The setting ends with the run's connection.
+                ogrenciDb().execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
                 toplu.emplace(ogrenciDb());
             } catch (const db::Error& e) {
                 neden = e.message();

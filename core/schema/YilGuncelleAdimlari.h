@@ -21,6 +21,9 @@ struct YilAdimBaglami {
     bool asgariUcretYenile = false;
     // Things a step did that the user should hear of although nothing failed.
     QStringList notlar;
+    // Columns of OgrenciBilgisi a step leaves to the next step that drops columns of the table,
+    // so that the wide table is copied once for both.
+    QStringList ogrenciSilinecek;
     // Set by the wage step when it ran.
     bool asgariUcretYenilendi = false;
 };

@@ -134,14 +134,24 @@ bool darMi(db::Database& db, const QString& tablo, const QString& alan)
 
 bool genislet(db::Database& db, const QString& tablo, const QString& alan)
 {
-    if (!db.fieldExists(tablo, alan))
-        throw db::Error(db::ErrorKind::NotFound,
-                        QStringLiteral("'%1' tablosunda '%2' alanı bulunamadı.").arg(tablo, alan));
-    if (!darMi(db, tablo, alan))
+    return genislet(db, tablo, QStringList{alan});
+}
+
+bool genislet(db::Database& db, const QString& tablo, const QStringList& alanlar)
+{
+    std::vector<db::FieldDef> genisler;
+    for (const QString& alan : alanlar) {
+        if (!db.fieldExists(tablo, alan))
+            throw db::Error(db::ErrorKind::NotFound,
+                            QStringLiteral("'%1' tablosunda '%2' alanı bulunamadı.").arg(tablo, alan));
+        if (darMi(db, tablo, alan))
+            genisler.push_back(katalogAlaniGetir(tablo, alan));
+    }
+    if (genisler.empty())
         return false;
-    // One rebuild inside the layer's savepoint: the column has its new size with every value,
+    // One change inside the layer's savepoint: the columns have their new sizes with every value,
     // or the table is untouched. No side column is ever left behind.
-    db.alterField(tablo, alan, katalogAlaniGetir(tablo, alan));
+    db.alterFields(tablo, genisler);
     return true;
 }
 

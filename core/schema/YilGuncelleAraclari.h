@@ -40,6 +40,8 @@ QStringList alanlariEkle(db::Database& db, const QString& tablo, const std::vect
 // narrowed: its longer values would not fit). The values, the position and the table's
 // indexes stay. True when the column was changed. A missing column throws.
 bool genislet(db::Database& db, const QString& tablo, const QString& alan);
+// The same for several columns of one table, as one change of it; true when any was changed.
+bool genislet(db::Database& db, const QString& tablo, const QStringList& alanlar);
 // True when the column exists and is narrower than the catalogue says.
 bool darMi(db::Database& db, const QString& tablo, const QString& alan);
 

@@ -123,8 +123,7 @@ void devamAdSoyad(db::Database& db, YilAdimBaglami&)
     if (!darMi(db, devam, QStringLiteral("D_Ogr_Adi")) && !darMi(db, devam, QStringLiteral("D_Ogr_Soyadi")))
         return;
     indeksSil(db, devam, QStringLiteral("index3"));
-    genislet(db, devam, QStringLiteral("D_Ogr_Adi"));
-    genislet(db, devam, QStringLiteral("D_Ogr_Soyadi"));
+    genislet(db, devam, QStringList{QStringLiteral("D_Ogr_Adi"), QStringLiteral("D_Ogr_Soyadi")});
     indeksOlustur(db, devam, QStringLiteral("index3"));
 }
 
@@ -135,8 +134,7 @@ void ogrenciAdSoyad(db::Database& db, YilAdimBaglami&)
     for (const char* x : {"index1", "index2", "index3", "index4"})
         indeksSil(db, ogrenci, QString::fromLatin1(x));
     indeksSil(db, ogrenci, QString()); // the primary index, whatever its name
-    genislet(db, ogrenci, QStringLiteral("Ogr_Soyadi"));
-    genislet(db, ogrenci, QStringLiteral("Ogr_Adi"));
+    genislet(db, ogrenci, QStringList{QStringLiteral("Ogr_Soyadi"), QStringLiteral("Ogr_Adi")});
     for (const char* x : {"index1", "index2", "index3", "index4", "PK_OgrNumarasi"})
         indeksOlustur(db, ogrenci, QString::fromLatin1(x));
 }
@@ -154,26 +152,32 @@ void devamSayilari(db::Database& db, YilAdimBaglami&)
                   QStringLiteral("D_ISTIRAHAT_SURESINDE_CALISMADI")});
 }
 
-void eskiIsyeriAdresleri(db::Database& db, YilAdimBaglami&)
+// Nothing reads these columns: they go with the older class columns two steps later, in the
+// same change of the table.
+void eskiIsyeriAdresleri(db::Database&, YilAdimBaglami& b)
 {
-    alanlariSil(db, ogrenci,
-                {QStringLiteral("ogr_calistigi_isyeri_adresi1"), QStringLiteral("ogr_calistigi_isyeri_adresi2"),
-                 QStringLiteral("ogr_onceki_isyeri_adresi1"), QStringLiteral("ogr_onceki_isyeri_adresi2"),
-                 QStringLiteral("Ogr_Egitim_Sorumlusu")});
+    b.ogrenciSilinecek << QStringLiteral("ogr_calistigi_isyeri_adresi1") << QStringLiteral("ogr_calistigi_isyeri_adresi2")
+                       << QStringLiteral("ogr_onceki_isyeri_adresi1") << QStringLiteral("ogr_onceki_isyeri_adresi2")
+                       << QStringLiteral("Ogr_Egitim_Sorumlusu");
 }
 
 void eokulBolumDal(db::Database& db, YilAdimBaglami&)
 {
     const QString t = QStringLiteral("EOkulOgrenci");
+    QStringList alanlar;
     for (const char* x : {"ogr_bolumu", "Ogr_Dali"})
         if (db.fieldExists(t, QString::fromLatin1(x)))
-            genislet(db, t, QString::fromLatin1(x));
+            alanlar << QString::fromLatin1(x);
+    genislet(db, t, alanlar);
 }
 
-void eskiSinifAlanlari(db::Database& db, YilAdimBaglami&)
+void eskiSinifAlanlari(db::Database& db, YilAdimBaglami& b)
 {
-    // The older class and department columns go in one change of the table.
-    QStringList silinecek{QStringLiteral("Ogr_Sinifi")};
+    // The older class and department columns go in one change of the table, with the older
+    // workplace address columns.
+    QStringList silinecek = b.ogrenciSilinecek;
+    b.ogrenciSilinecek.clear();
+    silinecek << QStringLiteral("Ogr_Sinifi");
     const QString eski = QStringLiteral("Old_Ogr_Sinif");
     const bool eskiSinif = db.fieldExists(ogrenci, eski);
     if (eskiSinif) {
@@ -294,8 +298,7 @@ void okulAdresleri(db::Database& db, YilAdimBaglami&)
 {
     if (!darMi(db, sabit, QStringLiteral("SB_Okul_Adres1")))
         return;
-    genislet(db, sabit, QStringLiteral("SB_Okul_Adres1"));
-    genislet(db, sabit, QStringLiteral("SB_Okul_Adres2"));
+    genislet(db, sabit, QStringList{QStringLiteral("SB_Okul_Adres1"), QStringLiteral("SB_Okul_Adres2")});
 }
 
 void stajSureleri(db::Database& db, const QString& tablo, const QString& onEk)

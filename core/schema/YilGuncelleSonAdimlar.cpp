@@ -204,8 +204,8 @@ void koordMudurCepTel(db::Database& db, YilAdimBaglami&)
 
 void donemPuanlari(db::Database& db, YilAdimBaglami&)
 {
-    genislet(db, QStringLiteral("Puanlar"), QStringLiteral("Isletme_Puani_1Donem"));
-    genislet(db, QStringLiteral("Puanlar"), QStringLiteral("Isletme_Puani_2Donem"));
+    genislet(db, QStringLiteral("Puanlar"),
+             QStringList{QStringLiteral("Isletme_Puani_1Donem"), QStringLiteral("Isletme_Puani_2Donem")});
 }
 
 void isletmeGunleri(db::Database& db, YilAdimBaglami&)

@@ -304,7 +304,7 @@ ReadPause::~ReadPause()
 
 InternalSavepoint::InternalSavepoint(DatabaseImpl& db) : m_pause(db), m_db(db)
 {
-    m_name = QStringLiteral("nuvri_sp%1").arg(++m_db.internalSp);
+    m_name = QStringLiteral("nuvri_sp") + QString::number(++m_db.internalSp);
     try {
         m_db.run(QStringLiteral("SAVEPOINT ") + m_name);
     } catch (...) {
@@ -510,7 +510,7 @@ void Database::beginTransaction()
             m_impl->run(QStringLiteral("COMMIT"));
         m_impl->run(m_impl->readOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     } else {
-        m_impl->run(QStringLiteral("SAVEPOINT nuvri_tx%1").arg(m_impl->depth));
+        m_impl->run(QStringLiteral("SAVEPOINT nuvri_tx") + QString::number(m_impl->depth));
     }
     ++m_impl->depth;
 }
@@ -522,7 +522,7 @@ void Database::commit()
     if (m_impl->depth == 1)
         m_impl->run(QStringLiteral("COMMIT"));
     else
-        m_impl->run(QStringLiteral("RELEASE nuvri_tx%1").arg(m_impl->depth - 1));
+        m_impl->run(QStringLiteral("RELEASE nuvri_tx") + QString::number(m_impl->depth - 1));
     --m_impl->depth;
     resumeRead(*m_impl);
 }
@@ -540,7 +540,7 @@ void Database::rollback()
     if (m_impl->depth == 1) {
         m_impl->run(QStringLiteral("ROLLBACK"));
     } else {
-        const QString name = QStringLiteral("nuvri_tx%1").arg(m_impl->depth - 1);
+        const QString name = QStringLiteral("nuvri_tx") + QString::number(m_impl->depth - 1);
         m_impl->run(QStringLiteral("ROLLBACK TO ") + name);
         m_impl->run(QStringLiteral("RELEASE ") + name);
     }

@@ -103,6 +103,8 @@ public:
     // in place, any other change by rebuilding the table. Throws and leaves the table as it
     // was when a value does not fit.
     void alterField(const QString& table, const QString& field, const FieldDef& newDef);
+    // The same for several fields of one table (each found by its name), as one change of it.
+    void alterFields(const QString& table, const std::vector<FieldDef>& newDefs);
     // Moves the field to a 0-based position among the table's fields (a table rebuild).
     void moveField(const QString& table, const QString& field, int position);
     void createIndex(const QString& table, const IndexDef& index);

@@ -589,22 +589,39 @@ void Database::dropFields(const QString& table, const QStringList& fields)
 
 void Database::alterField(const QString& table, const QString& field, const FieldDef& newDef)
 {
-    detail::SchemaChange schemaChange(m_impl.get(), table);
     const auto [def, pos] = existingField(m_impl.get(), table, field);
     FieldDef changed = newDef;
     changed.name = def->fields[pos].name;
-    changed = validated(changed);
-    for (int i = 0; i < int(def->fields.size()); ++i)
-        if (i != pos && changed.autoIncrement && def->fields[i].autoIncrement)
-            raise(ErrorKind::Misuse,
-                  QStringLiteral("Bir tabloda yalnızca bir sayaç alanı olabilir."));
+    alterFields(table, {changed});
+}
+
+void Database::alterFields(const QString& table, const std::vector<FieldDef>& newDefs)
+{
+    detail::SchemaChange schemaChange(m_impl.get(), table);
+    if (newDefs.empty())
+        return;
+    const auto [def, first] = existingField(m_impl.get(), table, newDefs.front().name);
     std::vector<FieldDef> now = def->fields;
-    now[pos] = changed;
+    QStringList converted;
+    for (const FieldDef& newDef : newDefs) {
+        const int pos = fieldPosition(def->fields, newDef.name);
+        if (pos < 0)
+            raise(ErrorKind::NotFound,
+                  QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(newDef.name, def->name));
+        FieldDef changed = newDef;
+        changed.name = def->fields[pos].name;
+        now[pos] = validated(changed);
+        converted << changed.name;
+    }
+    const auto counters = std::count_if(now.begin(), now.end(), [](const FieldDef& f) { return f.autoIncrement; });
+    if (counters > 1)
+        raise(ErrorKind::Misuse, QStringLiteral("Bir tabloda yalnızca bir sayaç alanı olabilir."));
     if (editTableInPlace(*m_impl, *def, now))
         return;
     std::vector<RebuildField> fields = keepAll(*def);
-    fields[pos].def = changed;
-    rebuildTable(*m_impl, def->name, fields, def->indexes, changed.name);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i].def = now[i];
+    rebuildTable(*m_impl, def->name, fields, def->indexes, converted);
 }
 
 void Database::moveField(const QString& table, const QString& field, int position)

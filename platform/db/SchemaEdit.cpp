@@ -182,6 +182,35 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
     return true;
 }
 
+bool copyKeepsChecks(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields)
+{
+    const CachedTable* current = cachedTable(db, table);
+    if (!current)
+        return false;
+    QString sql;
+    for (const RebuildField& f : fields) {
+        if (f.source.isEmpty()) {
+            if (!appendable(f.def))
+                return false;
+            continue;
+        }
+        const int pos = fieldPosition(current->def.fields, f.source);
+        if (pos < 0)
+            return false;
+        const FieldDef& from = current->def.fields[std::size_t(pos)];
+        if (from.name != f.def.name || (!sameField(from, f.def) && !onlyLoosens(from, f.def)))
+            return false;
+        if (sql.isNull())
+            sql = db.selectValue(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1"),
+                                 {current->def.name})
+                      .toString();
+        // The column's checks are those the layer writes: every stored value has passed them.
+        if (definitionAt(sql, columnDefinition(from)) < 0)
+            return false;
+    }
+    return true;
+}
+
 bool dropFieldInPlace(DatabaseImpl& db, const TableDef& current, int position)
 {
     const CachedTable* before = cachedTable(db, current.name);

@@ -35,9 +35,9 @@ QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& de
                       const std::vector<FieldDef>& fields);
 // Builds the table anew with `fields` (in order) and `indexes`, copying every row with its
 // rowid. All or nothing: a value that does not fit throws and leaves the table as it was.
-// `convertedField` names a field whose values must all convert to its (numeric) type.
+// `convertedFields` name fields whose values must all convert to their (numeric) types.
 void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,
-                  const std::vector<IndexDef>& indexes, const QString& convertedField = {});
+                  const std::vector<IndexDef>& indexes, const QStringList& convertedFields = {});
 
 // Gives the table `fields` without copying its rows: the table's own fields first, in their
 // places, each the same or only loosened (a text column made longer, or accepting the empty
@@ -45,6 +45,11 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
 // change is not of that kind or the table's statement is not one the layer wrote; the caller
 // then rebuilds the table.
 bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vector<FieldDef>& fields);
+// Whether copying the table's rows into a table of `fields` needs no CHECK constraint tested: each
+// copied field keeps its column's definition or only loosens it, the column stands in the table's
+// statement as the layer wrote it (so every stored value has passed its checks), and each new
+// field reads as Null.
+bool copyKeepsChecks(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields);
 // Drops the field at `position` with the engine's DROP COLUMN; false, with nothing changed,
 // when the engine refuses (a view or trigger of the program's still names it).
 bool dropFieldInPlace(DatabaseImpl& db, const TableDef& current, int position);

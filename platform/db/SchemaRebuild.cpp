@@ -128,7 +128,7 @@ QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& de
 }
 
 void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,
-                  const std::vector<IndexDef>& indexes, const QString& convertedField)
+                  const std::vector<IndexDef>& indexes, const QStringList& convertedFields)
 {
     InternalSavepoint sp(db);
     const bool hasCounter = std::any_of(fields.begin(), fields.end(),
@@ -148,6 +148,9 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
         if (!r[0].toString().startsWith(kNormaliserPrefix))
             ownTriggers << r[1].toString();
 
+    // Values that have passed the very checks the new table makes need not pass them again: for a
+    // wide table the checks are most of the copy's cost.
+    const bool checksHold = copyKeepsChecks(db, table, fields);
     db.run(QStringLiteral("DROP TABLE IF EXISTS ") + quoted(kRebuildTable));
     QStringList defs;
     std::vector<FieldDef> plain;
@@ -172,11 +175,24 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
         to.prepend(QStringLiteral("_rowid_"));
         from.prepend(QStringLiteral("_rowid_"));
     }
-    db.run(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY _rowid_")
-               .arg(quoted(kRebuildTable), to.join(QStringLiteral(", ")),
-                    from.join(QStringLiteral(", ")), quoted(table)));
+    const QString copy = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY _rowid_")
+                             .arg(quoted(kRebuildTable), to.join(QStringLiteral(", ")),
+                                  from.join(QStringLiteral(", ")), quoted(table));
+    if (checksHold) {
+        // The setting counts when a statement is compiled: this one is compiled now and never kept.
+        db.run(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+        try {
+            db.runStatement(db.prepareUncached(copy), {});
+        } catch (...) {
+            db.run(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+            throw;
+        }
+        db.run(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+    } else {
+        db.run(copy);
+    }
 
-    if (!convertedField.isEmpty()) {
+    for (const QString& convertedField : convertedFields) {
         const int pos = fieldPosition(plain, convertedField);
         if (pos >= 0 && isNumeric(plain[pos].type) &&
             db.selectValue(

@@ -342,6 +342,62 @@ TEST(Schema, SeveralFieldsDropAsOneChange)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Ucret FROM Koord_GorevGiris_Cizelgesi")).toDouble(), 1.2346);
 }
 
+TEST(Schema, SeveralFieldsAlterAsOneChange)
+{
+    Database db = withEveryKind();
+    const QString t = everyKind().name;
+    db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, Notlar) VALUES ('1', 'Ali', 'n')"));
+    const qint64 once = db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
+    EXPECT_EQ(errorOf([&] {
+                  db.alterFields(t, {field("Adi", FieldType::Text, 80), field("Yok", FieldType::Text, 5)});
+              }).kind(),
+              ErrorKind::NotFound);
+    EXPECT_EQ(db.field(t, QStringLiteral("Adi"))->size, 50) << "all or none";
+
+    FieldDef adi = db.field(t, QStringLiteral("Adi")).value();
+    adi.size = 80;
+    FieldDef no = db.field(t, QStringLiteral("ogrno")).value();
+    no.size = 12;
+    db.alterFields(t, {adi, no});
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(), once + 1) << "one change";
+    expectSameField(*db.field(t, QStringLiteral("Adi")), adi);
+    expectSameField(*db.field(t, QStringLiteral("OgrNo")), no);
+    db.execute(QStringLiteral("UPDATE Koord_GorevGiris_Cizelgesi SET OgrNo = '123456789012', Adi = ?"), {QString(80, u'x')});
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("UPDATE Koord_GorevGiris_Cizelgesi SET OgrNo = '1234567890123'")); })
+                  .kind(),
+              ErrorKind::TooLong);
+    EXPECT_TRUE(db.integrityOk());
+}
+
+// A rebuild copies the rows without testing them again only when they have passed the very
+// checks of the new table; rows of a table the layer did not write are tested as before.
+TEST(Schema, RebuildTestsRowsTheLayerHasNotChecked)
+{
+    Database db = withEveryKind();
+    const QString t = everyKind().name;
+    db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, Notlar, Katsayi, Oran) "
+                              "VALUES ('1', 'Ali', 'n', 1.5, 0.25)"));
+    db.dropFields(t, {QStringLiteral("Katsayi"), QStringLiteral("Oran")});
+    EXPECT_EQ(errorOf([&] {
+                  db.execute(QStringLiteral("UPDATE Koord_GorevGiris_Cizelgesi SET Adi = ?"), {QString(51, u'x')});
+              }).kind(),
+              ErrorKind::TooLong)
+        << "the rebuilt table checks what is written to it";
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo) VALUES ('')")); })
+                  .kind(),
+              ErrorKind::Required);
+
+    db.execute(QStringLiteral("CREATE TABLE Duz (Kod VARCHAR(3) COLLATE TR, Ek INTEGER, Fazla INTEGER)"));
+    db.execute(QStringLiteral("INSERT INTO Duz VALUES ('ABCDEF', 1, 2)"));
+    ASSERT_EQ(db.field(QStringLiteral("Duz"), QStringLiteral("Kod"))->size, 3);
+    EXPECT_EQ(errorOf([&] { db.dropFields(QStringLiteral("Duz"), {QStringLiteral("Ek"), QStringLiteral("Fazla")}); })
+                  .kind(),
+              ErrorKind::TooLong);
+    EXPECT_EQ(db.table(QStringLiteral("Duz"))->fields.size(), 3u) << "the table stays as it was";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Kod FROM Duz")).toString(), QStringLiteral("ABCDEF"));
+    EXPECT_TRUE(db.integrityOk());
+}
+
 TEST(Schema, DropRenameAndMoveFields)
 {
     Database db = withEveryKind();
