@@ -2,17 +2,14 @@
 
 #include "core/lib/GridHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
-#include "messaging/mail/EPostaPencereParcalari.h"
 #include "messaging/sms/SmsAlicilari.h"
 #include "messaging/sms/SmsAyarlari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace nuvri {

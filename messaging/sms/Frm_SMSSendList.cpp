@@ -289,8 +289,9 @@ bool Frm_SMSSendList::internettenKontrolEt()
         paket ? kontrol.calistir(m_oturumlar, m_mesajListesi) : SmsTeslimKontrolu::Sonuc::Okundu;
     bool kaydedildi = false;
     if (sonuc == SmsTeslimKontrolu::Sonuc::Hata) {
-        ui::messageBox(QStringLiteral("%1 (%2)").arg(kontrol.hataNo).arg(kontrol.hata), ui::Buttons::Ok,
-                       ui::Icon::Critical, windowTitle());
+        // A setting that is missing has no number of its own.
+        ui::messageBox(kontrol.hataNo ? QStringLiteral("%1 (%2)").arg(kontrol.hataNo).arg(kontrol.hata) : kontrol.hata,
+                       ui::Buttons::Ok, ui::Icon::Critical, windowTitle());
     } else if (sonuc == SmsTeslimKontrolu::Sonuc::Okundu && paket) {
         try {
             SmsTeslimSonucunuKaydet(smsDb(), kayitId, m_mesajListesi);

@@ -122,9 +122,9 @@ frmGonderilenMesajlarListeSec::frmGonderilenMesajlarListeSec(const QList<SmsGond
     duzen->addWidget(m_cerceve, 2);
     duzen->addLayout(dugmeler);
 
-    // A click on a batch row toggles its tick.
-    connect(m_paketler, &grid::SpreadGrid::leaveCell, this, [this](int, int, int satir, int) {
-        if (satir >= 1)
+    // A click on another cell of a batch row toggles its tick (the tick box toggles itself).
+    connect(m_paketler, &grid::SpreadGrid::leaveCell, this, [this](int, int, int satir, int kolon) {
+        if (satir >= 1 && kolon != 1)
             m_paketler->setText(satir, 1, m_paketler->text(satir, 1) == u"1" ? QStringLiteral("0") : QStringLiteral("1"));
     });
     connect(m_tumu, &QPushButton::clicked, this, &frmGonderilenMesajlarListeSec::tumunuIsaretle);

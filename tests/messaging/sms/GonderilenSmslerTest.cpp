@@ -2,6 +2,7 @@
 // gateway's report page, and the sending report with its selection window.
 #include "tests/messaging/sms/SmsTestOrtami.h"
 
+#include "core/lib/IniFiles.h"
 #include "core/startup/OturumBilgisi.h"
 #include "messaging/sms/Frm_SMSSendList.h"
 #include "messaging/sms/Frm_SendSms.h"
@@ -205,6 +206,15 @@ TEST_F(GonderilenSmsTesti, BatchWithoutMessagesIsMarkedCheckedAndAFailedFetchSto
     EXPECT_EQ(sonucu(id), u"0");
     EXPECT_EQ(logSonuclari(QStringLiteral("K1")), QStringList{QStringLiteral("0")});
     EXPECT_TRUE(w.Txt_SMSBoard()->toPlainText().startsWith(u"İşlem Tamamlanamadı..."));
+
+    // Without the report page's address nothing is called.
+    const auto istek = s_gecit->istekler().size();
+    ASSERT_TRUE(IniDegeriYaz(DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("Nuvri.ini")),
+                             QStringLiteral("Uretici"), QStringLiteral("SMSRaporSayfasi"), QString()));
+    EXPECT_FALSE(w.internettenKontrolEt());
+    EXPECT_TRUE(m_dialogs.lastMessage().message.text.contains(u"SMSRaporSayfasi"));
+    EXPECT_EQ(s_gecit->istekler().size(), istek);
+    EXPECT_EQ(sonucu(id), u"0");
 }
 
 TEST_F(GonderilenSmsTesti, ResendDeletesOnlyTheRowsWhoseRequestWasAccepted)
