@@ -98,22 +98,6 @@ QLabel* etiket(QWidget* ust, const char* ad, const QString& yazi, bool kalin = f
     return l;
 }
 
-// A sign of the last request: a coloured dot and its legend.
-QFrame* isaret(QWidget* ust, const char* ad, const QColor& renk, const QString& yazi)
-{
-    auto* cerceve = new QFrame(ust);
-    cerceve->setObjectName(QString::fromLatin1(ad));
-    auto* nokta = new QLabel(cerceve);
-    QPixmap p(14, 14);
-    p.fill(renk);
-    nokta->setPixmap(p);
-    auto* duzen = new QHBoxLayout(cerceve);
-    duzen->setContentsMargins(4, 2, 4, 2);
-    duzen->addWidget(nokta);
-    duzen->addWidget(etiket(cerceve, nullptr, yazi, true));
-    return cerceve;
-}
-
 void raporuGoster(QWidget* sahip, const QString& duzen, SmsYanListeRaporu& isleyici, const QString& disaAktarmaAdi)
 {
     try {
@@ -153,8 +137,8 @@ Frm_SendSms::Frm_SendSms(QWidget* parent) : QDialog(parent), m_gonderim(m_liste.
     m_toplam = etiket(m_ana, "Lbl_SMSCount", QStringLiteral("0"), true);
     m_gonderilen = etiket(m_ana, "Lbl_SMSGonderilen", QStringLiteral("0"), true);
     m_kalan = etiket(m_ana, "Lbl_SMSGonderilemeyen", QStringLiteral("0"), true);
-    m_gonderildiIsareti = isaret(m_ana, "Frame1", QColor(0x2E, 0x7D, 0x32), QStringLiteral("Gönderilen Mesaj"));
-    m_gonderilmediIsareti = isaret(m_ana, "Frame2", QColor(0xC6, 0x28, 0x28), QStringLiteral("Gönderilmeyen Mesaj"));
+    m_gonderildiIsareti = SmsIsaretCercevesi(m_ana, "Frame1", QColor(0x2E, 0x7D, 0x32), QStringLiteral("Gönderilen Mesaj"));
+    m_gonderilmediIsareti = SmsIsaretCercevesi(m_ana, "Frame2", QColor(0xC6, 0x28, 0x28), QStringLiteral("Gönderilmeyen Mesaj"));
     CerceveSeffafYap(m_gonderildiIsareti);
     CerceveSeffafYap(m_gonderilmediIsareti);
     m_gonderildiIsareti->hide();
@@ -269,7 +253,7 @@ Frm_SendSms::Frm_SendSms(QWidget* parent) : QDialog(parent), m_gonderim(m_liste.
 
     connect(m_gonder, &QPushButton::clicked, this, [this] { m_gonderim.gonder(); });
     connect(m_cikis, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_telefonsuzDugmesi, &QPushButton::clicked, this, [this] { yanCerceveGoster(TelefonsuzSayfa); });
+    connect(m_telefonsuzDugmesi, &QPushButton::clicked, this, &Frm_SendSms::telefonsuzlariGoster);
     connect(m_kontorsuzDugmesi, &QPushButton::clicked, this, &Frm_SendSms::kontorsuzlariGoster);
     connect(telefonsuzCikis, &QPushButton::clicked, this, &Frm_SendSms::anaCerceveyeDon);
     connect(kontorsuzCikis, &QPushButton::clicked, this, &Frm_SendSms::anaCerceveyeDon);
@@ -302,6 +286,12 @@ void Frm_SendSms::ekle(const SmsAlicisi& alici)
     }
     if (m_liste.telefonsuzlar.size() > telefonsuz)
         telefonsuzBasliklari();
+}
+
+void Frm_SendSms::hazirSatirEkle(const SmsSatiri& satir)
+{
+    m_liste.gonderilecekler << satir;
+    satirEkle(m_spread1, QStringList(satir.sutunlar.begin(), satir.sutunlar.end()));
 }
 
 void Frm_SendSms::telefonsuzBasliklari()
@@ -354,6 +344,11 @@ void Frm_SendSms::anaCerceveyeDon()
 {
     m_cerceveler->setCurrentIndex(AnaSayfa);
     m_ana->setEnabled(true);
+}
+
+void Frm_SendSms::telefonsuzlariGoster()
+{
+    yanCerceveGoster(TelefonsuzSayfa);
 }
 
 void Frm_SendSms::kontorsuzlariGoster()
@@ -443,7 +438,22 @@ void SMSListesineEkle(const QString& numara, const QString& adi, const QString& 
                                 turMetni, isletmeAdi});
 }
 
-bool SMSGonderPenceresiAc(int method, const QString& mesajTuru, const QString& kayitId, QWidget* activeSpread)
+void SMSTelefonsuzlariGoster()
+{
+    Frm_SendSms* pencere = dolanPencereyiHazirla();
+    dolanPencere() = nullptr;
+    pencere->telefonsuzlariGoster();
+    pencere->exec();
+    delete pencere;
+}
+
+void SMSListesineSatirEkle(const SmsSatiri& satir)
+{
+    dolanPencereyiHazirla()->hazirSatirEkle(satir);
+}
+
+bool SMSGonderPenceresiAc(int method, const QString& mesajTuru, const QString& kayitId, QWidget* activeSpread,
+                          QList<int>* gonderilenler)
 {
     smsAyarlari().gSmsGonderildi = false;
     Frm_SendSms* pencere = dolanPencereyiHazirla();
@@ -453,6 +463,13 @@ bool SMSGonderPenceresiAc(int method, const QString& mesajTuru, const QString& k
     pencere->setActiveSpread(activeSpread);
     pencere->setSMSKayitID(kayitId.isEmpty() ? SMSKayitNumarasi() : kayitId);
     pencere->exec();
+    if (gonderilenler) {
+        gonderilenler->clear();
+        const QList<SmsSatiri>& satirlar = pencere->liste().gonderilecekler;
+        for (qsizetype i = 0; i < satirlar.size(); ++i)
+            if (satirlar[i].gonderildi())
+                *gonderilenler << int(i);
+    }
     delete pencere;
     return smsAyarlari().gSmsGonderildi;
 }

@@ -42,6 +42,8 @@ public:
 
     // Adds one message (its parts) for one recipient.
     void ekle(const SmsAlicisi& alici);
+    // Adds one ready row as it is (the resend of a logged message: no split, no check).
+    void hazirSatirEkle(const SmsSatiri& satir);
     const SmsListesi& liste() const { return m_liste; }
 
     grid::SpreadGrid* vaSpread1() const { return m_spread1; }
@@ -52,6 +54,8 @@ public:
     // window shows in its preview).
     void telefonsuzListeyiAl();
     void kontorsuzListeyiAl();
+    // "Cmd_TelNoKayitsiz": the frame of the recipients without a number.
+    void telefonsuzlariGoster();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,9 +118,17 @@ void SMSListesineEkle(const QString& numara, const QString& adi, const QString& 
 // Shows the window being filled (an empty one when nothing was added) modally with the method
 // and message type; `kayitId` empty: a new send-run id (SMSKayitNumarasi). The window is
 // dropped when it closes, so the next use starts empty. True when at least one request was
-// accepted while it was open.
+// accepted while it was open. `gonderilenler`, when given, receives the send-list rows (from
+// 0, in the order added) that were accepted and logged.
 bool SMSGonderPenceresiAc(int method, const QString& mesajTuru, const QString& kayitId = QString(),
-                          QWidget* activeSpread = nullptr);
+                          QWidget* activeSpread = nullptr, QList<int>* gonderilenler = nullptr);
+
+// Shows the send window being filled (an empty one when nothing was added) modally on its
+// no-phone frame, for a send that has nothing to send; drops it afterwards.
+void SMSTelefonsuzlariGoster();
+
+// Adds one ready row to the send window being filled, making it at the first call.
+void SMSListesineSatirEkle(const SmsSatiri& satir);
 
 // The window being filled, null when none (tests and callers that show it directly).
 Frm_SendSms* DolanSmsPenceresi();

@@ -3,6 +3,8 @@
 #include "messaging/sms/SmsAyarlari.h"
 #include "messaging/sms/SmsMetinleri.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -98,6 +100,26 @@ void SMSSayaciGuncelle(const SmsMesajKutulari& k, bool gonderilebilir)
         k.Command2->setEnabled(gonderilebilir && mesaj > 0);
     if (k.Text2)
         SMSBaslikYaz(k.Text2->toPlainText().trimmed());
+}
+
+QFrame* SmsIsaretCercevesi(QWidget* ust, const char* ad, const QColor& renk, const QString& yazi)
+{
+    auto* cerceve = new QFrame(ust);
+    if (ad)
+        cerceve->setObjectName(QString::fromLatin1(ad));
+    auto* nokta = new QLabel(cerceve);
+    QPixmap p(14, 14);
+    p.fill(renk);
+    nokta->setPixmap(p);
+    auto* metin = new QLabel(yazi, cerceve);
+    QFont f = metin->font();
+    f.setBold(true);
+    metin->setFont(f);
+    auto* duzen = new QHBoxLayout(cerceve);
+    duzen->setContentsMargins(4, 2, 4, 2);
+    duzen->addWidget(nokta);
+    duzen->addWidget(metin);
+    return cerceve;
 }
 
 void CerceveSeffafYap(QWidget* cerceve)

@@ -3,7 +3,10 @@
 // filter, and the transparent sign frames of the send window.
 #pragma once
 
+class QColor;
+class QFrame;
 class QLabel;
+class QString;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -24,6 +27,9 @@ void SMSMetinSiniriAyarla(const SmsMesajKutulari& kutular);
 // After every change of either box: the counter, the send button (enabled when sending is
 // allowed and the message is not empty), and the header saved (SMSBaslikYaz).
 void SMSSayaciGuncelle(const SmsMesajKutulari& kutular, bool gonderilebilir);
+
+// A sign with its legend: a coloured dot and the text in bold.
+QFrame* SmsIsaretCercevesi(QWidget* ust, const char* ad, const QColor& renk, const QString& yazi);
 
 // The frame's own background is not painted: what lies behind it shows through.
 void CerceveSeffafYap(QWidget* cerceve);

@@ -27,6 +27,94 @@ size_t collectHeader(char* data, size_t size, size_t count, void* target)
     return size * count;
 }
 
+// Follows a request through its stages for the caller's progress callback. Each stage is told
+// once, in order; a stage the transfer skips (no body to send) is told before the next one.
+class StageReporter {
+public:
+    StageReporter(const std::function<bool(HttpStage)>& progress, const std::function<bool()>& keepGoing,
+                  qsizetype bodySize)
+        : m_progress(progress), m_keepGoing(keepGoing), m_bodySize(bodySize)
+    {
+    }
+
+    bool active() const { return bool(m_progress) || bool(m_keepGoing); }
+    bool stopped() const { return m_stopped; }
+
+    // The transfer's regular call: asks the caller whether to go on.
+    bool tick()
+    {
+        if (!m_stopped && m_keepGoing && !m_keepGoing())
+            m_stopped = true;
+        return !m_stopped;
+    }
+
+    // Tells the stage unless it was told already; false once the caller stopped the request.
+    bool reach(HttpStage stage)
+    {
+        if (!m_progress || m_stopped || int(stage) <= m_last)
+            return !m_stopped;
+        m_last = int(stage);
+        if (!m_progress(stage))
+            m_stopped = true;
+        return !m_stopped;
+    }
+
+    void sentBytes(size_t bytes)
+    {
+        m_sent += qsizetype(bytes);
+        if (m_sent >= m_bodySize)
+            reach(HttpStage::Sent);
+    }
+    void headerSent()
+    {
+        if (m_bodySize == 0)
+            reach(HttpStage::Sent);
+    }
+
+private:
+    const std::function<bool(HttpStage)>& m_progress;
+    const std::function<bool()>& m_keepGoing;
+    qsizetype m_bodySize;
+    qsizetype m_sent = 0;
+    int m_last = 0;
+    bool m_stopped = false;
+};
+
+int onSocket(void* reporter, curl_socket_t, curlsocktype)
+{
+    return static_cast<StageReporter*>(reporter)->reach(HttpStage::Connecting) ? CURL_SOCKOPT_OK
+                                                                                 : CURL_SOCKOPT_ERROR;
+}
+
+int onConnected(void* reporter, char*, char*, int, int)
+{
+    auto* r = static_cast<StageReporter*>(reporter);
+    return r->reach(HttpStage::Connected) && r->reach(HttpStage::Sending) ? CURL_PREREQFUNC_OK
+                                                                           : CURL_PREREQFUNC_ABORT;
+}
+
+int onTraffic(CURL*, curl_infotype type, char*, size_t size, void* reporter)
+{
+    auto* r = static_cast<StageReporter*>(reporter);
+    switch (type) {
+    case CURLINFO_HEADER_OUT: r->headerSent(); break;
+    case CURLINFO_DATA_OUT: r->sentBytes(size); break;
+    case CURLINFO_HEADER_IN:
+        r->reach(HttpStage::Sent);
+        r->reach(HttpStage::Receiving);
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+// Called often while the transfer runs (and at least once a second while it waits): asks the
+// caller whether to go on, and ends the transfer once the caller has stopped the request.
+int onTick(void* reporter, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<StageReporter*>(reporter)->tick() ? 0 : 1;
+}
+
 }  // namespace
 
 QByteArray HttpResponse::header(const QByteArray& name) const
@@ -89,15 +177,41 @@ HttpResponse perform(const HttpRequest& request)
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, collectHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &response.headers);
 
-    const CURLcode code = curl_easy_perform(c);
+    StageReporter stages(request.progress, request.keepGoing, request.body.size());
+    if (stages.active()) {
+        curl_easy_setopt(c, CURLOPT_SOCKOPTFUNCTION, onSocket);
+        curl_easy_setopt(c, CURLOPT_SOCKOPTDATA, &stages);
+        curl_easy_setopt(c, CURLOPT_PREREQFUNCTION, onConnected);
+        curl_easy_setopt(c, CURLOPT_PREREQDATA, &stages);
+        curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, onTraffic);
+        curl_easy_setopt(c, CURLOPT_DEBUGDATA, &stages);
+        curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);  // the traffic goes to onTraffic only
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onTick);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &stages);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
+
+    const CURLcode code = stages.reach(HttpStage::Resolving) ? curl_easy_perform(c) : CURLE_ABORTED_BY_CALLBACK;
     if (code != CURLE_OK) {
-        response.error = detail::describe(code, errorBuffer, QStringLiteral("Sunucu"), where);
+        response.stopped = stages.stopped();
+        response.errorCode = int(code);
+        response.error = response.stopped ? QStringLiteral("İstek durduruldu.")
+                                          : detail::describe(code, errorBuffer, QStringLiteral("Sunucu"), where);
         response.body.clear();
         response.headers.clear();
         return response;
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     response.ok = true;
+    if (stages.active()) {
+        // The connection closes with the handle; the stages after the answer are told around it.
+        stages.reach(HttpStage::Received);
+        stages.reach(HttpStage::Closing);
+        handle.reset();
+        stages.reach(HttpStage::Closed);
+        stages.reach(HttpStage::Completed);
+        // A stop after the whole answer is in loses nothing: the answer stands.
+    }
     return response;
 }
 

@@ -176,4 +176,9 @@ void LocalHttpServer::setScript(const QJsonArray& answers) const
     writeFile(QDir(m_folder).filePath(QStringLiteral("script")), QJsonDocument(answers).toJson(QJsonDocument::Compact));
 }
 
+void LocalHttpServer::setPages(const QJsonObject& pages) const
+{
+    writeFile(QDir(m_folder).filePath(QStringLiteral("pages")), QJsonDocument(pages).toJson(QJsonDocument::Compact));
+}
+
 }  // namespace nuvri::test

@@ -91,6 +91,9 @@ public:
     // http_server.py); after them the answer above again. "{n}" in an answer becomes the
     // request's number.
     void setScript(const QJsonArray& answers) const;
+    // Answers by path (with its query): {path: {"body", "status", "delay"}}; such a request
+    // leaves the script alone.
+    void setPages(const QJsonObject& pages) const;
 
     // Per request: method, path, headers [[name, value], ...], body (Base64).
     QList<QJsonObject> requests() const { return records(m_folder); }

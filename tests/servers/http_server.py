@@ -6,7 +6,8 @@
 # (a JSON list) overrides them one request at a time: each request takes its first entry,
 # {"body": text, "status": number, "delay": seconds}, every key optional. "{n}" in any answer
 # becomes the request's number. Requests are served in threads, so a late answer holds up no
-# other request.
+# other request. A file "pages" (a JSON object) answers a request whose path (with its query)
+# is one of its keys with that entry instead, leaving the script alone.
 # Prints {"port": port} once listening; ends when its standard input closes.
 import argparse
 import base64
@@ -27,11 +28,18 @@ def read(folder, name, default):
         return default
 
 
-def next_request(folder, lock, counter):
-    """The request's number and its script entry (None when the script is empty or missing)."""
+def next_request(folder, lock, counter, request_path):
+    """The request's number and its page or script entry (None when there is none)."""
     path = os.path.join(folder, "script")
     with lock:
         counter["n"] += 1
+        try:
+            with open(os.path.join(folder, "pages"), encoding="utf-8") as f:
+                pages = json.load(f)
+        except (OSError, ValueError):
+            pages = {}
+        if request_path in pages:
+            return counter["n"], pages[request_path]
         try:
             with open(path, encoding="utf-8") as f:
                 script = json.load(f)
@@ -58,7 +66,7 @@ def make_handler(folder):
         def answer(self):
             length = int(self.headers.get("Content-Length") or 0)
             body = self.rfile.read(length) if length else b""
-            n, step = next_request(folder, lock, counter)
+            n, step = next_request(folder, lock, counter, self.path)
             record = {
                 "method": self.command,
                 "path": self.path,

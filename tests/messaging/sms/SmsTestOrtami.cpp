@@ -44,6 +44,19 @@ void SmsGecitSunucusu::senaryo(const QJsonArray& adimlar) const
     m_sunucu.setScript(cevaplar);
 }
 
+void SmsGecitSunucusu::teslimRaporlari(const QString& kullanici, const QList<TeslimRaporu>& raporlar) const
+{
+    QJsonObject sayfalar;
+    for (const TeslimRaporu& r : raporlar) {
+        QString govde;
+        for (const auto& [numara, durum] : r.satirlar)
+            govde += numara + QChar(6) + durum + QStringLiteral("\r\n");
+        sayfalar[QStringLiteral("/production/smslist.asp?Username=%1&SessionID=%2").arg(kullanici, r.oturum)] =
+            QJsonObject{{QStringLiteral("body"), govde}, {QStringLiteral("delay"), r.gecikme}, {QStringLiteral("status"), r.durum}};
+    }
+    m_sunucu.setPages(sayfalar);
+}
+
 QStringList ReceiveSMSIstegi::numaralar() const
 {
     return gsms.split(QChar(kSmsAyirici));
@@ -110,6 +123,7 @@ void SmsTesti::SetUp()
     PencereKayitlariniTemizle();
     smsAyarlari() = SmsAyarlari();
     s_gecit->senaryo({});
+    s_gecit->teslimRaporlari(QString(), {});
     m_oncekiIstek = int(s_gecit->istekler().size());
     servisYaz();
     SMSVeritabaniAc(1);
@@ -135,6 +149,8 @@ void SmsTesti::servisYaz(const QString& adres, int zamanAsimi)
                              adres.isEmpty() ? s_gecit->adres() : adres));
     ASSERT_TRUE(IniDegeriYaz(ini, QStringLiteral("Uretici"), QStringLiteral("SMSServisAdAlani"),
                              QStringLiteral("http://sms.example/")));
+    ASSERT_TRUE(IniDegeriYaz(ini, QStringLiteral("Uretici"), QStringLiteral("SMSRaporSayfasi"),
+                             s_gecit->raporSayfasi()));
     if (zamanAsimi > 0) {
         ASSERT_TRUE(IniDegeriYaz(ini, QStringLiteral("Uretici"), QStringLiteral("SMSZamanAsimi"),
                                  QString::number(zamanAsimi)));

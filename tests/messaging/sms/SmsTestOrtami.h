@@ -54,6 +54,19 @@ public:
 
     static QByteArray yanitZarfi(const QString& sonuc);
 
+    // The delivery-report page of the gateway's web site.
+    QString raporSayfasi() const { return m_sunucu.url(QStringLiteral("/production/smslist.asp")); }
+    struct TeslimRaporu {
+        QString oturum;
+        QList<QPair<QString, QString>> satirlar; // number, status
+        double gecikme = 0;                      // seconds before the answer
+        int durum = 200;                         // the answer's HTTP status
+    };
+    // Serves the report of each session for user `kullanici`: one line per (number, status),
+    // ended by CR LF, the fields split by the character with code 6. Other sessions get the
+    // script's answer.
+    void teslimRaporlari(const QString& kullanici, const QList<TeslimRaporu>& raporlar) const;
+
 private:
     LocalHttpServer m_sunucu;
 };

@@ -6,4 +6,6 @@ target_sources(nuvri_messaging_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SmsMetinleriTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmsGonderimiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmsPencereleriTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GonderilenSmslerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SmsAliciPencereleriTest.cpp
 )

@@ -123,6 +123,59 @@ TEST(Http, OnlyWebAddressesAreFollowed)
     EXPECT_FALSE(answer.body.contains("gizli"));
 }
 
+TEST(Http, ProgressTellsEveryStageInOrderAndCanStopTheRequest)
+{
+    test::TempFolder tmp;
+    test::LocalHttpServer server(tmp.path());
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    server.setAnswer("1\x06" "1\r\n");
+    const QList<HttpStage> all = {HttpStage::Resolving, HttpStage::Connecting, HttpStage::Connected,
+                                  HttpStage::Sending,   HttpStage::Sent,       HttpStage::Receiving,
+                                  HttpStage::Received,  HttpStage::Closing,    HttpStage::Closed,
+                                  HttpStage::Completed};
+    for (const QByteArray& method : {QByteArray("GET"), QByteArray("POST")}) {
+        SCOPED_TRACE(method.toStdString());
+        QList<HttpStage> seen;
+        HttpRequest r;
+        r.method = method;
+        r.url = server.url(QStringLiteral("/production/smslist.asp?SessionID=7"));
+        r.body = method == "POST" ? QByteArray(200000, 'x') : QByteArray();
+        r.progress = [&seen](HttpStage s) {
+            seen << s;
+            return true;
+        };
+        const HttpResponse answer = perform(r);
+        ASSERT_TRUE(answer.ok) << answer.error.toStdString();
+        EXPECT_EQ(answer.body, QByteArray("1\x06" "1\r\n"));
+        EXPECT_EQ(seen, all);
+    }
+
+    // Stopped once the request is out: no answer, and the response says it was stopped.
+    server.setDelay(2);
+    QList<HttpStage> seen;
+    HttpRequest r;
+    r.url = server.url(QStringLiteral("/yavas"));
+    r.progress = [&seen](HttpStage s) {
+        seen << s;
+        return s != HttpStage::Sent;
+    };
+    const HttpResponse stopped = perform(r);
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_NE(stopped.errorCode, 0);
+    EXPECT_EQ(stopped.error, QStringLiteral("İstek durduruldu."));
+    EXPECT_EQ(seen.last(), HttpStage::Sent);
+
+    // A failure is no stop, and carries the transfer's number.
+    HttpRequest closed;
+    closed.url = QStringLiteral("http://127.0.0.1:%1/").arg(test::unusedPort());
+    closed.progress = [](HttpStage) { return true; };
+    const HttpResponse failed = perform(closed);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(failed.stopped);
+    EXPECT_NE(failed.errorCode, 0);
+}
+
 TEST(Soap, EnvelopeAndResultText)
 {
     EXPECT_EQ(soapEnvelope(QStringLiteral("SendEmail"), QStringLiteral("http://servis.example/"),
