@@ -172,10 +172,31 @@ TEST_F(Sayfalar, OnYuzKisaIbanDalsizAlanVeBulunamayanOgrenci)
     }
 }
 
+TEST_F(Sayfalar, VeliTelefonlariKendiSutunlarindan)
+{
+    const struct {
+        const char* ev;
+        const char* cep;
+    } durumlar[] = {{"0312 111 22 33", "0505 999 88 77"},
+                    {"", "05"},
+                    {"0312 111 22 33", ""},
+                    {"", "0505 999 88 77"}};
+    int no = 100;
+    for (const auto& d : durumlar)
+        ogrenci(QString::number(++no), QStringLiteral("Ali"),
+                {{QStringLiteral("Ogr_Veli_Ev_Tel"), QString::fromUtf8(d.ev)},
+                 {QStringLiteral("Ogr_Veli_CepTelefon"), QString::fromUtf8(d.cep)}});
+    auto g = izgara();
+    for (int satir = 1; satir <= 4; ++satir) {
+        SCOPED_TRACE(satir);
+        const report::Page s = onYuz(*g, satir).page(0);
+        EXPECT_EQ(alan(s, "TXT_VELI_EV_TELEFONU"), QString::fromUtf8(durumlar[satir - 1].ev));
+        EXPECT_EQ(alan(s, "TXT_VELI_CEP_TELEFONU"), QString::fromUtf8(durumlar[satir - 1].cep));
+    }
+}
+
 TEST_F(Sayfalar, UcretMaddelerdekiNoktalarinYerineYazilir)
 {
-    const QString yirmi(20, u'.');
-    const QString kirkYedi(47, u'.');
     const struct {
         const char* duzen;
         int nokta;
@@ -197,8 +218,6 @@ TEST_F(Sayfalar, UcretMaddelerdekiNoktalarinYerineYazilir)
         for (const char* ad : {"Label310", "LABEL_4"})
             EXPECT_TRUE(alan(bos, ad).contains(bosluk)) << ad;
     }
-    (void)yirmi;
-    (void)kirkYedi;
 }
 
 TEST_F(Sayfalar, YazStajiTekSayfaOranVeUcretle)
