@@ -1,6 +1,7 @@
 #include "app/PencereKayitlari.h"
 
 #include "attendance/DevamsizlikPencereleri.h"
+#include "contracts/SozlesmePencereleri.h"
 #include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "imports/pastyear/GecmisYilPencereleri.h"
@@ -38,6 +39,7 @@ void TumPencereleriKaydet()
     IseGirisCikisPencereleriniKaydet();
     GorevPencereleriniKaydet();
     DevletKatkisiPencereleriniKaydet();
+    SozlesmePencereleriniKaydet();
     GecmisYilPencereleriniKaydet();
 }
 

@@ -1,5 +1,6 @@
 // A 1,000-page report to PDF through the engine, against a plain QPdfWriter loop that
 // draws the same 30,000 texts and boxes. The engine should stay within twice the loop.
+#include "bench/support/DuzPdfDongusu.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/report/RowSource.h"
@@ -18,15 +19,11 @@ using namespace nuvri::report;
 namespace {
 
 constexpr int kPages = 1000;
-constexpr int kFields = 30;
-constexpr int kColumns = 3;
-constexpr int kFieldWidth = 3200;
-constexpr int kFieldHeight = 400;
-constexpr int kRowPitch = 1300;
+constexpr int kFields = nuvri::bench::kDuzAlanSayisi;
 
 QRect fieldRect(int f)
 {
-    return QRect((f % kColumns) * (kFieldWidth + 100), (f / kColumns) * kRowPitch, kFieldWidth, kFieldHeight);
+    return nuvri::bench::duzAlanKutusu(f);
 }
 
 QString fieldText(int page, int f)
@@ -99,27 +96,16 @@ void BM_PlainPdfLoop(benchmark::State& state)
 {
     QTemporaryDir dir;
     MemoryTable& data = benchData();
-    const QFont font = toQFont(FontSpec{});
     for (auto _ : state) {
-        QPdfWriter writer(dir.filePath(QStringLiteral("plain.pdf")));
-        writer.setResolution(kTwipsPerInch);
-        writer.setPageLayout(toQPageLayout(PaperSpec{}));
-        QPainter painter(&writer);
-        painter.setFont(font);
-        painter.setPen(QPen(Qt::black, 15));
         data.rewind();
-        for (int p = 0; p < kPages; ++p) {
-            if (p > 0)
-                writer.newPage();
-            data.next();
-            for (int f = 0; f < kFields; ++f) {
-                const QRectF r = QRectF(fieldRect(f)).translated(700, 700);
-                painter.drawRect(r);
-                painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                                 data.value(QStringLiteral("F%1").arg(f + 1)).toString());
+        int current = -1;
+        nuvri::bench::duzPdfDongusu(dir.filePath(QStringLiteral("plain.pdf")), kPages, [&](int p, int f) {
+            if (p != current) {
+                data.next();
+                current = p;
             }
-        }
-        painter.end();
+            return data.value(QStringLiteral("F%1").arg(f + 1)).toString();
+        });
     }
     state.counters["pages"] = kPages;
 }

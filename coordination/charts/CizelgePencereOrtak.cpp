@@ -206,41 +206,4 @@ void BaskiPaneli::acKapa(int solTwip, int ustTwip)
     PaneliAcKapa(m_kutu, solTwip, ustTwip);
 }
 
-namespace {
-
-// Enter in a date box, for TarihKutusuEnter.
-class TarihEnterSuzgeci : public QObject {
-public:
-    TarihEnterSuzgeci(QLineEdit* kutu, QWidget* sonraki) : QObject(kutu), m_kutu(kutu), m_sonraki(sonraki) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == m_kutu && e->type() == QEvent::KeyPress) {
-            const int tus = static_cast<QKeyEvent*>(e)->key();
-            if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-                if (!TarihGecerliMi(m_kutu->text().trimmed())) {
-                    const QString duzgun = TarihDuzenle(m_kutu->text().trimmed());
-                    if (!duzgun.isEmpty())
-                        m_kutu->setText(duzgun);
-                }
-                m_sonraki->setFocus();
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* m_kutu;
-    QWidget* m_sonraki;
-};
-
-}  // namespace
-
-void TarihKutusuEnter(QLineEdit* kutu, QWidget* sonraki)
-{
-    kutu->installEventFilter(new TarihEnterSuzgeci(kutu, sonraki));
-}
-
 }  // namespace nuvri

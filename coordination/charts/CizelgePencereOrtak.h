@@ -5,6 +5,7 @@
 
 #include "coordination/charts/CizelgeOrtak.h"
 #include "core/documents/BelgeIzgaralari.h"  // IzgarayiSirala
+#include "core/documents/BelgePenceresi.h"   // TarihKutusuEnter
 
 #include <QDialog>
 #include <QList>
@@ -100,9 +101,5 @@ private:
     QFormLayout* m_form = nullptr;
     QPushButton* m_devam = nullptr;
 };
-
-// Enter in a date box: a text that is not a date is written again as one (TarihDuzenle);
-// then the focus moves to `sonraki`.
-void TarihKutusuEnter(QLineEdit* kutu, QWidget* sonraki);
 
 }  // namespace nuvri

@@ -2,15 +2,24 @@
 #include "core/documents/BelgePenceresi.h"
 
 #include "core/documents/BelgeIzgaralari.h"
+#include "core/lib/DateHelpers.h"
 #include "core/lib/FileHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDate>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <QPointer>
 
 #include <optional>
 
@@ -76,16 +85,56 @@ QPushButton* BelgePenceresi::isaretDugmesi(grid::SpreadGrid& izgara, const QStri
     return d;
 }
 
+QCheckBox* BelgePenceresi::ayrilanSecenegi(const QString& baslik)
+{
+    auto* k = new QCheckBox(baslik, this);
+    k->setObjectName(QStringLiteral("Chk_Ayrilan"));
+    return k;
+}
+
+QLineEdit* BelgePenceresi::tarihKutusu(const QString& ad)
+{
+    auto* k = new QLineEdit(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), this);
+    k->setObjectName(ad);
+    k->setMaxLength(10);
+    k->setMinimumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
+    return k;
+}
+
+BaskiGostergesi BelgePenceresi::baskiGostergesi(const QString& baslik, const QString& ad)
+{
+    auto* cerceve = new QGroupBox(baslik, this);
+    cerceve->setObjectName(ad);
+    auto* cubuk = new QLabel(cerceve);
+    cubuk->setObjectName(QStringLiteral("PicStatus"));
+    cubuk->setMinimumSize(260, 22);
+    cubuk->setFrameShape(QFrame::Panel);
+    cubuk->setFrameShadow(QFrame::Sunken);
+    auto* durum = new QLabel(cerceve);
+    durum->setObjectName(QStringLiteral("LBL_OGRENCI"));
+    auto* duzen = new QVBoxLayout(cerceve);
+    duzen->addWidget(cubuk);
+    duzen->addWidget(durum);
+    cerceve->setAutoFillBackground(true);
+    cerceve->hide();
+    return {cerceve, cubuk, durum};
+}
+
 bool BelgePenceresi::oku(const std::function<void()>& okuma)
 {
     try {
         okuma();
         return true;
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Bilgiler veritabanından okunamadı.\n") + hata.message(),
-                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
+        okumaHatasi(hata);
         return false;
     }
+}
+
+void BelgePenceresi::okumaHatasi(const db::Error& hata)
+{
+    ui::messageBox(QStringLiteral("Bilgiler veritabanından okunamadı.\n") + hata.message(),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
 }
 
 void BelgePenceresi::isaretIzgarasiniDoldur(grid::SpreadGrid& izgara,
@@ -107,6 +156,54 @@ void BelgePenceresi::ogrencileriListele(
     oku([&] {
         OgrencileriOku(sorgu, [&](const db::Recordset& rs) { SatirEkle(izgara, hucreler(rs)); });
     });
+}
+
+namespace {
+
+class TarihEnterSuzgeci : public QObject {
+public:
+    TarihEnterSuzgeci(QLineEdit* kutu, QWidget* sonraki, TarihEnter mod)
+        : QObject(kutu), m_kutu(kutu), m_sonraki(sonraki), m_mod(mod)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != m_kutu || e->type() != QEvent::KeyPress)
+            return false;
+        const int tus = static_cast<QKeyEvent*>(e)->key();
+        if (tus != Qt::Key_Return && tus != Qt::Key_Enter)
+            return false;
+        const QString metin = m_kutu->text().trimmed();
+        // The windows that leave a valid date alone take only the dotted form as one, so that
+        // eight typed digits are still written out.
+        const bool gecerli = m_mod == TarihEnter::YalnizGecersizde
+                                 ? metin.size() == 10 && TarihGecerliMi(metin)
+                                 : TarihGecerliMi(metin);
+        if (!gecerli) {
+            const QString duzgun = TarihDuzenle(metin);
+            if (!duzgun.isEmpty())
+                m_kutu->setText(duzgun);
+        } else if (m_mod == TarihEnter::YalnizGecersizde) {
+            return true;
+        }
+        if (m_sonraki)
+            m_sonraki->setFocus();
+        return true;
+    }
+
+private:
+    QLineEdit* m_kutu;
+    QPointer<QWidget> m_sonraki;
+    TarihEnter m_mod;
+};
+
+} // namespace
+
+void TarihKutusuEnter(QLineEdit* kutu, QWidget* sonraki, TarihEnter mod)
+{
+    kutu->installEventFilter(new TarihEnterSuzgeci(kutu, sonraki, mod));
 }
 
 } // namespace nuvri

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/documents/BelgeSorgulari.h"
+#include "core/documents/IzgaraBelgesi.h"
 #include "core/lib/GridHelpers.h"
 
 #include <QDialog>
@@ -13,11 +14,16 @@
 
 #include <functional>
 
+class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace nuvri::grid {
 class SpreadGrid;
+}
+namespace nuvri::db {
+class Error;
 }
 
 namespace nuvri {
@@ -47,8 +53,20 @@ protected:
                                const QString& baslik = QStringLiteral("Tümü İş&aretli"),
                                const IsaretDugmesiMetinleri& metinler = BelgeIsaretMetinleri());
 
-    // Runs a read of the database; a database error is told to the user (false then).
+    // "Ayrılan Öğrenciler de çıksın." (Chk_Ayrilan), unticked: the students who left their
+    // workplace stay out of the listing (OgrenciSorgusu::ayrilanlarHaric).
+    QCheckBox* ayrilanSecenegi(
+        const QString& baslik = QStringLiteral("Ayrılan Öğrenciler de çıksın."));
+    // A date text box holding today's date as dd.mm.yyyy.
+    QLineEdit* tarihKutusu(const QString& ad);
+    // The progress of a per-student print: the frame (hidden until a print runs) with the
+    // bar (PicStatus) and the label naming the student (LBL_OGRENCI).
+    BaskiGostergesi baskiGostergesi(const QString& baslik, const QString& ad);
+
+    // Runs a read of the database; a database error goes to okumaHatasi (false then).
     bool oku(const std::function<void()>& okuma);
+    // How the window tells a database error of a read: a warning by default.
+    virtual void okumaHatasi(const db::Error& hata);
     // Fills a tick grid with the keys a read gives.
     void isaretIzgarasiniDoldur(grid::SpreadGrid& izgara,
                                 const std::function<QStringList()>& anahtarlar,
@@ -62,5 +80,11 @@ protected:
 private:
     bool m_kapandi = false;
 };
+
+// Enter in a date box: a text that is not a date is written again as one (TarihDuzenle), then
+// the focus moves to `sonraki`. With YalnizGecersizde only "dd.mm.yyyy" counts as a date and
+// Enter on one does nothing.
+enum class TarihEnter { HerZaman, YalnizGecersizde };
+void TarihKutusuEnter(QLineEdit* kutu, QWidget* sonraki, TarihEnter mod = TarihEnter::HerZaman);
 
 } // namespace nuvri

@@ -64,29 +64,45 @@ void OgrencileriOku(const OgrenciSorgusu& sorgu,
 {
     if (sorgu.seviyeler.isEmpty())
         return;
+    if (sorgu.tekSorgu && sorgu.seviyeler.size() != 1)
+        throw std::invalid_argument("one query takes exactly one level of keys");
     QStringList kosullar;
     for (const SuzgecSeviyesi& s : sorgu.seviyeler) {
         if (s.anahtarlar.isEmpty())
             return;
-        kosullar << QStringLiteral("trim(%1) = trim(?) COLLATE TR").arg(duzAd(s.sutun));
+        if (sorgu.tekSorgu)
+            kosullar << QStringLiteral("trim(%1) COLLATE TR IN (%2)")
+                            .arg(duzAd(s.sutun), QStringList(s.anahtarlar.size(),
+                                                             QStringLiteral("trim(?)"))
+                                                     .join(QStringLiteral(", ")));
+        else
+            kosullar << QStringLiteral("trim(%1) = trim(?) COLLATE TR").arg(duzAd(s.sutun));
     }
     if (sorgu.ayrilanlarHaric)
         kosullar << QStringLiteral("trim(coalesce(ogr_calistigi_isden_ayrilis_tarihi, '')) = ''");
     const QString sql = QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE ") +
                         kosullar.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ") +
                         siralamaMetni(sorgu.siralama);
+    db::Database& db = ogrenciDb();
+    const auto calistir = [&](const QVariantList& parametreler) {
+        db::Recordset rs = db.openRecordset(sql, db::RecordsetType::Snapshot, parametreler);
+        for (; !rs.eof(); rs.moveNext())
+            satir(rs);
+    };
+    if (sorgu.tekSorgu) {
+        calistir(QVariantList(sorgu.seviyeler.first().anahtarlar.cbegin(),
+                              sorgu.seviyeler.first().anahtarlar.cend()));
+        return;
+    }
 
     // Walks the combinations like nested loops over the levels, the last level innermost.
     const qsizetype seviyeSayisi = sorgu.seviyeler.size();
     QList<qsizetype> konum(seviyeSayisi, 0);
-    db::Database& db = ogrenciDb();
     for (;;) {
         QVariantList parametreler;
         for (qsizetype i = 0; i < seviyeSayisi; ++i)
             parametreler << sorgu.seviyeler.at(i).anahtarlar.at(konum.at(i));
-        db::Recordset rs = db.openRecordset(sql, db::RecordsetType::Snapshot, parametreler);
-        for (; !rs.eof(); rs.moveNext())
-            satir(rs);
+        calistir(parametreler);
         qsizetype i = seviyeSayisi - 1;
         while (i >= 0 && ++konum[i] == sorgu.seviyeler.at(i).anahtarlar.size()) {
             konum[i] = 0;
@@ -129,16 +145,33 @@ QString BelgeOgrencisi::tarih(const QString& sutun) const
     return Tarih_Noktala(metin(sutun));
 }
 
-BelgeOgrencisi BelgeOgrencisiBul(const QString& numara, const QString& adi, const QString& soyadi)
+namespace {
+
+BelgeOgrencisi ilkOgrenci(const QString& kosul, const QVariantList& parametreler)
 {
     db::Recordset rs = ogrenciDb().openRecordset(
-        QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) = ? COLLATE TR AND "
-                       "trim(Ogr_Adi) = ? COLLATE TR AND trim(Ogr_Soyadi) = ? COLLATE TR LIMIT 1"),
-        db::RecordsetType::Snapshot, {numara.trimmed(), adi.trimmed(), soyadi.trimmed()});
+        QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE ") + kosul + QStringLiteral(" LIMIT 1"),
+        db::RecordsetType::Snapshot, parametreler);
     if (rs.eof())
         return {};
     rs.moveFirst();
     return BelgeOgrencisi(std::move(rs));
+}
+
+} // namespace
+
+BelgeOgrencisi BelgeOgrencisiBul(const QString& numara, const QString& adi, const QString& soyadi)
+{
+    return ilkOgrenci(QStringLiteral("trim(Ogr_Numarasi) = ? COLLATE TR AND trim(Ogr_Adi) = ? "
+                                     "COLLATE TR AND trim(Ogr_Soyadi) = ? COLLATE TR"),
+                      {numara.trimmed(), adi.trimmed(), soyadi.trimmed()});
+}
+
+BelgeOgrencisi BelgeOgrencisiBul(const QString& numara)
+{
+    if (numara.trimmed().isEmpty())
+        return {};
+    return ilkOgrenci(QStringLiteral("trim(Ogr_Numarasi) = ? COLLATE TR"), {numara.trimmed()});
 }
 
 } // namespace nuvri

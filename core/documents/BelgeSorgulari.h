@@ -41,6 +41,9 @@ struct OgrenciSorgusu {
     // Leaves out the students whose job exit date is filled (the "Ayrılan Öğrenciler" option
     // unticked).
     bool ayrilanlarHaric = false;
+    // One query for every key of the first (only) level, the keys bound as a list: the
+    // students then come in the query's order, not grouped by the ticked rows.
+    bool tekSorgu = false;
     // Columns of the ORDER BY, comma-separated.
     QString siralama = QStringLiteral("Ogr_Numarasi");
 };
@@ -82,5 +85,8 @@ private:
 // The student whose trimmed number, first name and surname equal the trimmed texts (Turkish
 // letter case ignored); the first such row, or none.
 BelgeOgrencisi BelgeOgrencisiBul(const QString& numara, const QString& adi, const QString& soyadi);
+// The student whose trimmed number equals the trimmed text; none for an empty text (a row
+// typed by hand and left empty).
+BelgeOgrencisi BelgeOgrencisiBul(const QString& numara);
 
 } // namespace nuvri

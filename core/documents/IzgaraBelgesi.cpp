@@ -107,12 +107,34 @@ bool IsaretliSatirlaraBas(
     const std::function<void(int satir, report::Collector& toplayici)>& ogrenciSayfalari,
     const BaskiGostergesi& gosterge, QWidget* ust)
 {
+    return IsaretliSatirlaraBas(izgara, numaraSutunu, {}, ogrenciSayfalari, gosterge, ust);
+}
+
+bool IsaretliSatirlaraBas(
+    const grid::SpreadGrid& izgara, int numaraSutunu, const std::function<void()>& ortakSayfalar,
+    const std::function<void(int satir, report::Collector& toplayici)>& ogrenciSayfalari,
+    const BaskiGostergesi& gosterge, QWidget* ust)
+{
     QList<int> satirlar;
     for (int satir = 1; satir <= izgara.maxRows(); ++satir)
         if (izgara.text(satir, 1) == QLatin1String("1"))
             satirlar << satir;
     if (satirlar.isEmpty())
         return false;
+
+    // The progress is put back however the print ends (a database error half-way included).
+    struct Sifirla {
+        const BaskiGostergesi& g;
+        ~Sifirla()
+        {
+            if (g.cubuk)
+                IlerlemeGoster(g.cubuk, 0, true);
+            if (g.durum)
+                g.durum->clear();
+            if (g.cerceve)
+                g.cerceve->hide();
+        }
+    } sifirla{gosterge};
 
     report::Collector toplayici = AR_BosListe();
     {
@@ -121,6 +143,8 @@ bool IsaretliSatirlaraBas(
             gosterge.cerceve->show();
         if (gosterge.cubuk)
             IlerlemeGoster(gosterge.cubuk, 0, true);
+        if (ortakSayfalar)
+            ortakSayfalar();
         const double n = static_cast<double>(satirlar.size());
         for (qsizetype k = 0; k < satirlar.size(); ++k) {
             const int satir = satirlar.at(k);
@@ -132,13 +156,16 @@ bool IsaretliSatirlaraBas(
         }
     }
     AR_BosListeGoster(toplayici, ust);
-    if (gosterge.cubuk)
-        IlerlemeGoster(gosterge.cubuk, 0, true);
-    if (gosterge.durum)
-        gosterge.durum->clear();
-    if (gosterge.cerceve)
-        gosterge.cerceve->hide();
     return true;
+}
+
+report::Document BaskiDuzenleri::calistir(const QString& ad, report::ReportHandler* isleyici)
+{
+    auto it = m_duzenler.find(ad);
+    if (it == m_duzenler.end())
+        it = m_duzenler.emplace(ad, GomuluRaporDuzeni(m_klasor, ad)).first;
+    report::Report rapor(it->second.clone(), isleyici);
+    return rapor.run();
 }
 
 } // namespace nuvri

@@ -10,10 +10,14 @@
 #include "platform/report/ReportHandler.h"
 #include "platform/report/RowSource.h"
 
+#include "platform/report/Layout.h"
+#include "platform/report/PageModel.h"
+
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <map>
 
 class QLabel;
 class QWidget;
@@ -102,5 +106,28 @@ bool IsaretliSatirlaraBas(
     const grid::SpreadGrid& izgara, int numaraSutunu,
     const std::function<void(int satir, report::Collector& toplayici)>& ogrenciSayfalari,
     const BaskiGostergesi& gosterge, QWidget* ust);
+// The same, with the pages that are the same for every student made once by `ortakSayfalar`
+// (after the progress shows 0 and before the first student); the per-student step then
+// appends copies of them.
+bool IsaretliSatirlaraBas(
+    const grid::SpreadGrid& izgara, int numaraSutunu, const std::function<void()>& ortakSayfalar,
+    const std::function<void(int satir, report::Collector& toplayici)>& ogrenciSayfalari,
+    const BaskiGostergesi& gosterge, QWidget* ust);
+
+// The built-in layouts of one print, each read once and run afresh (a new copy of the layout,
+// the handler given) whenever a student needs it, so no page keeps what the previous
+// student's run wrote into the layout. Reading a layout throws report::LayoutError.
+class BaskiDuzenleri {
+public:
+    explicit BaskiDuzenleri(QString klasor) : m_klasor(std::move(klasor)) {}
+
+    // The pages of one run of reports/<klasor>/<ad>.xml with the handler (none: the layout
+    // as it stands, one record).
+    report::Document calistir(const QString& ad, report::ReportHandler* isleyici = nullptr);
+
+private:
+    QString m_klasor;
+    std::map<QString, report::Layout> m_duzenler;
+};
 
 } // namespace nuvri

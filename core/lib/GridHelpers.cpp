@@ -120,6 +120,15 @@ const IsaretDugmesiMetinleri& BelgeIsaretMetinleri()
     return metinler;
 }
 
+const IsaretDugmesiMetinleri& OgrenciIsaretMetinleri()
+{
+    static const IsaretDugmesiMetinleri metinler{{QStringLiteral("&Tümü İşaretli")},
+                                                 {QStringLiteral("&Tümü İşaretsiz")},
+                                                 QStringLiteral("&Tümü İşaretsiz"),
+                                                 QStringLiteral("&Tümü İşaretli  ")};
+    return metinler;
+}
+
 void TumunuIsaretleDegistir(grid::SpreadGrid& grid, QPushButton& dugme)
 {
     TumunuIsaretleDegistir(grid, dugme, TumuIsaretliMetinleri());

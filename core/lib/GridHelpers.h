@@ -76,6 +76,10 @@ const IsaretDugmesiMetinleri& TumuIsaretliMetinleri();
 // The same toggle whose design caption "&Tümü İşaretli" also ticks, as the document windows'
 // buttons read when they open.
 const IsaretDugmesiMetinleri& BelgeIsaretMetinleri();
+// The student grid's toggle of the windows whose button names both actions with "&Tümü":
+// "&Tümü İşaretli" ticks and then reads "&Tümü İşaretsiz", which clears and then reads
+// "&Tümü İşaretli  " (two trailing blanks).
+const IsaretDugmesiMetinleri& OgrenciIsaretMetinleri();
 
 // The "Tümü İş&aretli" / "Tümü İş&aretsiz" button of a tick column (column 1): its caption
 // says what a press writes into every row ("1", or "0"; any other caption writes an empty

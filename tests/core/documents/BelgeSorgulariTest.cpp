@@ -78,6 +78,30 @@ TEST_F(BelgeSorgulari, AyrilanlarIstenmezseIsCikisTarihliOgrenciGelmez)
     EXPECT_EQ(oku(sorgu), QStringList{QStringLiteral("1 Ali")});
 }
 
+TEST_F(BelgeSorgulari, TekSorgudaAnahtarlarListeOlarakBaglanirSiraSorgununDur)
+{
+    const QString oz = QStringLiteral("Öz'ün Yeri");
+    ogrenci(QStringLiteral("4"), QStringLiteral("Dede"), QStringLiteral("11A"), QString(),
+            QString(), QStringLiteral(" ") + oz);
+    ogrenci(QStringLiteral("2"), QStringLiteral("Bora"), QStringLiteral("11A"), QString(),
+            QString(), QStringLiteral("Alfa"));
+    ogrenci(QStringLiteral("3"), QStringLiteral("Cem"), QStringLiteral("11A"), QString(),
+            QString(), QStringLiteral("Beta"));
+    ogrenci(QStringLiteral("1"), QStringLiteral("Ali"), QStringLiteral("11A"), QString(),
+            QString(), oz, QStringLiteral("01022025"));
+    OgrenciSorgusu sorgu;
+    sorgu.tekSorgu = true;
+    sorgu.seviyeler = {{QStringLiteral("ogr_calistigi_isyerinin_adi"),
+                        {oz, QStringLiteral("alfa ")}}};
+    // Not grouped by the ticked rows: the numbers' order across both workplaces.
+    EXPECT_EQ(oku(sorgu), QStringList({QStringLiteral("1 Ali"), QStringLiteral("2 Bora"),
+                                       QStringLiteral("4 Dede")}));
+    sorgu.ayrilanlarHaric = true;
+    EXPECT_EQ(oku(sorgu), QStringList({QStringLiteral("2 Bora"), QStringLiteral("4 Dede")}));
+    sorgu.seviyeler.append({QStringLiteral("Ogr_Sinif"), {QStringLiteral("11A")}});
+    EXPECT_THROW(oku(sorgu), std::invalid_argument);
+}
+
 TEST_F(BelgeSorgulari, SutunAdiOlmayanMetinSorguyaGirmez)
 {
     ogrenci(QStringLiteral("1"), QStringLiteral("Ali"), QStringLiteral("11A"), QString(), QString(),

@@ -3,5 +3,6 @@
 target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BelgeCercevesiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BelgeSorgulariTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BelgePenceresiTest.cpp
   ${PROJECT_SOURCE_DIR}/tests/core/report/OnizlemeYakalama.h
 )
