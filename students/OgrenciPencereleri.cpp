@@ -2,10 +2,12 @@
 #include "students/OgrenciPencereleri.h"
 
 #include "core/startup/PencereKaydi.h"
+#include "students/bulk/Frm_OgrenciArama.h"
 #include "students/bulk/Frm_OgrenciTopluBilgiAtama.h"
 #include "students/bulk/Frm_Toplu_Ogrenci_Iptali.h"
 #include "students/bulk/Frm_ogrencibilgi_kontrol.h"
 #include "students/bulk/Ogr_Numara_AdSoyad_Degistir.h"
+#include "students/bulk/frm_NakilGelenGiden.h"
 #include "students/bulk/ogrenci_toplu_altbolum_isleme.h"
 #include "students/bulk/toplu_bilgi_duzenleme.h"
 #include "students/picker/ogrenci_Listesi_Formu.h"
@@ -31,6 +33,8 @@ void OgrenciPencereleriniKaydet()
     PencereKaydet(QStringLiteral("toplu_bilgi_duzenleme"), [](QWidget* ust) { return new toplu_bilgi_duzenleme(ust); });
     PencereKaydet(QStringLiteral("Frm_ogrencibilgi_kontrol"),
                   [](QWidget* ust) { return new Frm_ogrencibilgi_kontrol(ust); });
+    PencereKaydet(QStringLiteral("Frm_OgrenciArama"), [](QWidget* ust) { return new Frm_OgrenciArama(ust); });
+    PencereKaydet(QStringLiteral("frm_NakilGelenGiden"), [](QWidget* ust) { return new frm_NakilGelenGiden(ust); });
 }
 
 }  // namespace nuvri

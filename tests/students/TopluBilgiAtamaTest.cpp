@@ -262,6 +262,7 @@ TEST_F(TopluAtamaTesti, OkulSgkTarihleriYalnizAyarAcikkenSunulur)
     EXPECT_EQ(w->SPR_OGRENCI()->text(1, W::Mevcut), QStringLiteral("30.06.2025"));
     ata(*w, 1, W::YeniTarih, QStringLiteral("1.7.2025"));
     EXPECT_EQ(sutunu(QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"), QStringLiteral("Ali")), QStringLiteral("01072025"));
+    kurumAyarlari().gSgkIsletmeOkul = 0;
 }
 
 // Two students numbered 42, one 0042: each row reaches its own student; rows that cannot be
