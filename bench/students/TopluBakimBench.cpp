@@ -11,6 +11,7 @@
 // each school carry. Its plain read opens the ten files one after the other and runs the same
 // condition.
 #include "bench/support/BenchMain.h"
+#include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
 #include "core/schema/Templates.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -62,22 +63,21 @@ class Kurulum {
 public:
     Kurulum()
     {
-        CalismaBaglamiKur(m_klasor.path());
-        OturumBilgisi& o = oturum();
-        o.gOkulNo = QStringLiteral("1");
-        o.gOkulAdi = QStringLiteral("OKUL 1");
-        o.gDersYili = QStringLiteral("2024-2025");
-        schema::YeniKurumVeritabani(KurumVeritabaniYolu());
+        bench::BenchOkuluAc(m_klasor.path());
+        const QString yil = oturum().gDersYili;
+        VeritabaniKapat();
         for (int okul = 1; okul <= kOkulSayisi; ++okul) {
-            schema::YeniYilVeritabani(YilVeritabaniYolu(QString::number(okul), o.gDersYili));
-            db::Database d = db::Database::open(YilVeritabaniYolu(QString::number(okul), o.gDersYili));
+            const QString yol = YilVeritabaniYolu(QString::number(okul), yil);
+            if (okul > 1)
+                schema::YeniYilVeritabani(yol);
+            db::Database d = db::Database::open(yol);
             ogrencileriYaz(d, okul);
         }
         VeritabaniAc();
         kurumDb().execute(QStringLiteral("DELETE FROM Okullar"));
         for (int okul = 1; okul <= kOkulSayisi; ++okul)
             kurumDb().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES (?, ?, ?)"),
-                              {QString::number(okul), QStringLiteral("OKUL %1").arg(okul), o.gDersYili});
+                              {QString::number(okul), QStringLiteral("OKUL %1").arg(okul), yil});
     }
 
 private:
