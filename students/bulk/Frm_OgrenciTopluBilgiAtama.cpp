@@ -143,7 +143,7 @@ Frm_OgrenciTopluBilgiAtama::Frm_OgrenciTopluBilgiAtama(QWidget* parent) : QDialo
          QStringLiteral("Sınıfı"), QStringLiteral("Koordinatör Öğretmeni"), QStringLiteral("İşletmesi"),
          QStringLiteral("Alanı"), QStringLiteral("Dalı"), QStringLiteral("Bilgi Türü"), QStringLiteral("Yeni Değer"),
          QStringLiteral("Yeni Değer"), QStringLiteral("Yeni Değer"), QString(), QString(), QString()},
-        {3, 10, 12, 22, 8, 20, 26, 16, 16, 20, 22, 12, 26, 1, 1, 1}, true);
+        {3, 9, 14, 22, 7, 20, 24, 16, 16, 20, 22, 12, 26, 1, 1, 1}, true);
     m_ogrenciler->setColumnType(YeniMetin, grid::CellType::Text);
     m_ogrenciler->setColumnType(YeniTarih, grid::CellType::Date);
     m_ogrenciler->setColumnType(YeniSecim, grid::CellType::Combo);
