@@ -42,20 +42,25 @@ void ogrencileriYaz(db::Database& db, int okul)
     for (int i = 0; i < 40; ++i)
         db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi) VALUES (?)"),
                    {QStringLiteral("İŞLETME %1").arg(i)});
-    db.execute(QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES ('Bilişim'), ('Makine'), ('Elektrik')"));
+    db.execute(QStringLiteral(
+        "INSERT INTO Alanlar (Alan_Adi) VALUES ('Bilişim'), ('Makine'), ('Elektrik')"));
     db.execute(QStringLiteral("INSERT INTO Dallar (Dal_Adi) VALUES ('Web'), ('Torna'), ('Pano')"));
-    db.execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES ('11A', '11'), ('12A', '12')"));
+    db.execute(QStringLiteral(
+        "INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES ('11A', '11'), ('12A', '12')"));
     for (int i = 0; i < kOgrenciSayisi; ++i)
-        db.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, "
-                                  "Ogr_Sinif, Ogr_Bolum_Adi, Ogr_Dali, Ogr_calistigi_isyerinin_adi, "
-                                  "Ogr_calistigi_ise_giris_tarihi, Ogr_Cinsiyeti, Ogr_Yasi) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', '16')"),
-                   {QString::number(1000 + i).rightJustified(10, u' '), QStringLiteral("Ad%1").arg(i),
-                    i % 10 == 0 ? QStringLiteral("IŞIK") : QStringLiteral("Soyad%1").arg(i),
-                    QString::number(20000000000LL + okul * 10000 + i), i % 7 ? QStringLiteral("11A") : QStringLiteral("99"),
-                    i % 5 ? QStringLiteral("Bilişim") : QStringLiteral("Tarih"), QStringLiteral("Web"),
-                    i % 9 ? QStringLiteral("İŞLETME %1").arg(i % 40) : QString(),
-                    i % 11 ? QStringLiteral("16092024") : QString()});
+        db.execute(
+            QStringLiteral(
+                "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, "
+                "Ogr_Sinif, Ogr_Bolum_Adi, Ogr_Dali, Ogr_calistigi_isyerinin_adi, "
+                "Ogr_calistigi_ise_giris_tarihi, Ogr_Cinsiyeti, Ogr_Yasi) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', '16')"),
+            {QString::number(1000 + i).rightJustified(10, u' '), QStringLiteral("Ad%1").arg(i),
+             i % 10 == 0 ? QStringLiteral("IŞIK") : QStringLiteral("Soyad%1").arg(i),
+             QString::number(20000000000LL + okul * 10000 + i),
+             i % 7 ? QStringLiteral("11A") : QStringLiteral("99"),
+             i % 5 ? QStringLiteral("Bilişim") : QStringLiteral("Tarih"), QStringLiteral("Web"),
+             i % 9 ? QStringLiteral("İŞLETME %1").arg(i % 40) : QString(),
+             i % 11 ? QStringLiteral("16092024") : QString()});
     islem.commit();
 }
 
@@ -76,8 +81,10 @@ public:
         VeritabaniAc();
         kurumDb().execute(QStringLiteral("DELETE FROM Okullar"));
         for (int okul = 1; okul <= kOkulSayisi; ++okul)
-            kurumDb().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES (?, ?, ?)"),
-                              {QString::number(okul), QStringLiteral("OKUL %1").arg(okul), yil});
+            kurumDb().execute(
+                QStringLiteral(
+                    "INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES (?, ?, ?)"),
+                {QString::number(okul), QStringLiteral("OKUL %1").arg(okul), yil});
     }
 
 private:
@@ -94,8 +101,9 @@ void siniriDenetle(benchmark::State& state)
 {
     if (state.counters["ratio"] > kSinir) {
         static std::string neden;
-        neden = "more than four times the plain read: ratio " + std::to_string(state.counters["ratio"].value) +
-                ", plain read " + std::to_string(state.counters["reference_ms"].value) + " ms";
+        neden = "more than four times the plain read: ratio " +
+                std::to_string(state.counters["ratio"].value) + ", plain read " +
+                std::to_string(state.counters["reference_ms"].value) + " ms";
         state.SkipWithError(neden.c_str());
     }
 }
@@ -116,9 +124,11 @@ void BM_BilgiKontrolu(benchmark::State& state)
             return bench::secondsOf([&] {
                 QStringList degerler;
                 for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
-                         "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Yasi, Ogr_Cinsiyeti, Ogr_Bolum_Adi, Ogr_Dali, "
+                         "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Yasi, Ogr_Cinsiyeti, "
+                         "Ogr_Bolum_Adi, Ogr_Dali, "
                          "Ogr_Sinif, Ogr_calistigi_isyerinin_adi, Ogr_calistigi_ise_giris_tarihi, "
-                         "Ogr_calistigi_isden_ayrilis_tarihi, Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
+                         "Ogr_calistigi_isden_ayrilis_tarihi, Ogr_Koordinator_Ogretmen FROM "
+                         "OgrenciBilgisi "
                          "ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_")))
                     for (const QVariant& v : r)
                         degerler << v.toString();
@@ -139,16 +149,22 @@ void BM_OkullardaArama(benchmark::State& state)
     int bulunan = 0;
     bench::pairedRatio(
         state,
-        [&] { return bench::secondsOf([&] { bulunan = static_cast<int>(OgrenciAra(istek).ogrenciler.size()); }); },
+        [&] {
+            return bench::secondsOf(
+                [&] { bulunan = static_cast<int>(OgrenciAra(istek).ogrenciler.size()); });
+        },
         [&] {
             return bench::secondsOf([&] {
                 QStringList degerler;
                 for (int okul = 1; okul <= kOkulSayisi; ++okul) {
-                    db::Database d = db::Database::open(YilVeritabaniYolu(QString::number(okul), oturum().gDersYili),
-                                                        db::OpenMode::ReadOnly);
+                    db::Database d = db::Database::open(
+                        YilVeritabaniYolu(QString::number(okul), oturum().gDersYili),
+                        db::OpenMode::ReadOnly);
                     for (const QVariantList& r :
-                         d.rows(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM "
-                                               "OgrenciBilgisi WHERE trim(coalesce(Ogr_Soyadi, '')) COLLATE TR = ? "
+                         d.rows(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, "
+                                               "Ogr_Soyadi, Ogr_Sinif FROM "
+                                               "OgrenciBilgisi WHERE trim(coalesce(Ogr_Soyadi, "
+                                               "'')) COLLATE TR = ? "
                                                "ORDER BY rowid"),
                                 {QStringLiteral("ışık")}))
                         for (const QVariant& v : r)

@@ -11,7 +11,8 @@ namespace nuvri {
 namespace {
 
 // A value, or a centred "---" in its place; the underline marks a failed check of a value.
-void yaz(report::Report& rapor, const char* alan, const QString& deger, bool bosIsaretli, bool alti = false)
+void yaz(report::Report& rapor, const char* alan, const QString& deger, bool bosIsaretli,
+         bool alti = false)
 {
     report::Control* c = rapor.control(QString::fromLatin1(alan));
     if (!c)

@@ -47,8 +47,8 @@ Frm_OgrenciArama::Frm_OgrenciArama(QWidget* parent) : QDialog(parent)
     }
     m_tumDonemler = new QCheckBox(this);
     m_tumDonemler->setObjectName(QStringLiteral("picSelect"));
-    m_donemler = SutunluListeIzgarasi(this, QStringLiteral("spr_donem"), {QString(), QStringLiteral("Dönem Yıl")},
-                                      {3, 12}, true);
+    m_donemler = SutunluListeIzgarasi(this, QStringLiteral("spr_donem"),
+                                      {QString(), QStringLiteral("Dönem Yıl")}, {3, 12}, true);
     auto* donemUstu = new QHBoxLayout;
     donemUstu->addWidget(m_tumDonemler);
     donemUstu->addWidget(new QLabel(QStringLiteral("Dönem Seç"), this));
@@ -58,7 +58,8 @@ Frm_OgrenciArama::Frm_OgrenciArama(QWidget* parent) : QDialog(parent)
     donemKutusu->addWidget(m_donemler, 1);
 
     QPushButton* ara = DugmeOlustur(this, QStringLiteral("ÖĞRENCİ ARA"), QStringLiteral("CMD_ARA"));
-    QPushButton* aktar = DugmeOlustur(this, QStringLiteral("ÖĞRENCİYİ BU KURUMA AKTAR"), QStringLiteral("CMD_AKTAR"));
+    QPushButton* aktar = DugmeOlustur(this, QStringLiteral("ÖĞRENCİYİ BU KURUMA AKTAR"),
+                                      QStringLiteral("CMD_AKTAR"));
     QPushButton* cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("CMD_CIKIS"));
     auto* dugmeler = new QVBoxLayout;
     dugmeler->addWidget(ara);
@@ -69,8 +70,8 @@ Frm_OgrenciArama::Frm_OgrenciArama(QWidget* parent) : QDialog(parent)
     m_sonuclar = SutunluListeIzgarasi(
         this, QStringLiteral("SPR_OGRENCI"),
         {QStringLiteral("Kurum Adı"), QStringLiteral("Öğrenci No"), QStringLiteral("TC Kimlik No"),
-         QStringLiteral("Adı"), QStringLiteral("Soyadı"), QStringLiteral("Sınıfı"), QStringLiteral("Resim"),
-         QStringLiteral("Kurum Kodu"), QStringLiteral("Yılı")},
+         QStringLiteral("Adı"), QStringLiteral("Soyadı"), QStringLiteral("Sınıfı"),
+         QStringLiteral("Resim"), QStringLiteral("Kurum Kodu"), QStringLiteral("Yılı")},
         {30, 10, 12, 14, 14, 7, 9, 9, 6});
 
     auto* ust = new QHBoxLayout;
@@ -105,8 +106,8 @@ void Frm_OgrenciArama::DonemleriDoldur()
     try {
         donemler = AramaDonemleri();
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Dönemler okunamadı:\n") + hata.message(), ui::Buttons::Ok, ui::Icon::Warning,
-                       QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Dönemler okunamadı:\n") + hata.message(), ui::Buttons::Ok,
+                       ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
     m_donemler->setMaxRows(0);
     m_donemler->setMaxRows(static_cast<int>(donemler.size()));
@@ -141,15 +142,16 @@ void Frm_OgrenciArama::Ara()
         ui::BusyCursor kum;
         sonuc = OgrenciAra(istek);
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Arama yapılamadı:\n") + hata.message(), ui::Buttons::Ok, ui::Icon::Warning,
-                       QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Arama yapılamadı:\n") + hata.message(), ui::Buttons::Ok,
+                       ui::Icon::Warning, QStringLiteral("Uyarı"));
         return;
     }
     m_sonuclar->setMaxRows(static_cast<int>(sonuc.ogrenciler.size()));
     for (int i = 0; i < sonuc.ogrenciler.size(); ++i) {
         const BulunanOgrenci& b = sonuc.ogrenciler.at(i);
         const int r = i + 1;
-        const QStringList hucreler{b.okulAdi, b.numara, b.tc, b.adi, b.soyadi, b.sinif, QString(), b.okulNo, b.yil};
+        const QStringList hucreler{b.okulAdi, b.numara,  b.tc,     b.adi, b.soyadi,
+                                   b.sinif,   QString(), b.okulNo, b.yil};
         for (int k = 0; k < hucreler.size(); ++k)
             if (k + 1 != Resim)
                 m_sonuclar->setText(r, k + 1, hucreler.at(k));

@@ -30,8 +30,8 @@ public:
     // The ticked school years; none when no row is ticked (the working year is searched).
     QStringList SeciliDonemler() const;
     void DonemleriDoldur();
-    void Ara();    // "ÖĞRENCİ ARA"
-    void Aktar();  // "ÖĞRENCİYİ BU KURUMA AKTAR"
+    void Ara();   // "ÖĞRENCİ ARA"
+    void Aktar(); // "ÖĞRENCİYİ BU KURUMA AKTAR"
 
 private:
     QLineEdit* m_numara = nullptr;

@@ -29,13 +29,16 @@ namespace nuvri {
 
 namespace {
 
-const QString kMetinIpucu = QStringLiteral("Bilgileri Öğrenci Üzerinde ki Yeni Değer Alanına Giriniz.");
+const QString kMetinIpucu =
+    QStringLiteral("Bilgileri Öğrenci Üzerinde ki Yeni Değer Alanına Giriniz.");
 
 // A criteria grid with its check-all pair above it.
-QVBoxLayout* olcutKutusu(QWidget* ust, grid::SpreadGrid* izgara, const char* sec, const char* kaldir)
+QVBoxLayout* olcutKutusu(QWidget* ust, grid::SpreadGrid* izgara, const char* sec,
+                         const char* kaldir)
 {
     auto* kutu = new QVBoxLayout;
-    kutu->addWidget(sgkaraclari::isaretCifti(ust, QString::fromLatin1(sec), QString::fromLatin1(kaldir), izgara));
+    kutu->addWidget(sgkaraclari::isaretCifti(ust, QString::fromLatin1(sec),
+                                             QString::fromLatin1(kaldir), izgara));
     kutu->addWidget(izgara, 1);
     return kutu;
 }
@@ -87,8 +90,9 @@ Frm_OgrenciTopluBilgiAtama::Frm_OgrenciTopluBilgiAtama(QWidget* parent) : QDialo
     degerYigini->addWidget(m_tarih);
     degerYigini->addWidget(m_secim);
     degerYigini->setFixedHeight(m_secim->sizeHint().height());
-    QPushButton* aktar = DugmeOlustur(this, QStringLiteral("Girilen Bilgileri İşaretli ÖğrencilereAktar"),
-                                      QStringLiteral("CMD_AKTAR"));
+    QPushButton* aktar =
+        DugmeOlustur(this, QStringLiteral("Girilen Bilgileri İşaretli ÖğrencilereAktar"),
+                     QStringLiteral("CMD_AKTAR"));
     m_devamsizlikAktar = new QCheckBox(QStringLiteral("Sürekli Devamsız Aktarılsın"), this);
     m_devamsizlikAktar->setObjectName(QStringLiteral("chk_devamsizlik_aktar"));
     m_surekliDevamsiz = new QCheckBox(QStringLiteral("Sürekli Devamsız"), this);
@@ -108,22 +112,23 @@ Frm_OgrenciTopluBilgiAtama::Frm_OgrenciTopluBilgiAtama(QWidget* parent) : QDialo
     ust->setColumnStretch(4, 1);
 
     // The criteria.
-    m_siniflar = SutunluListeIzgarasi(this, QStringLiteral("SPR_SINIF"), {QString(), QStringLiteral("SINIF")},
-                                      {3, 10}, true);
-    m_ogretmenler = SutunluListeIzgarasi(this, QStringLiteral("SPR_OGRETMEN"),
-                                         {QString(), QStringLiteral("ÖĞRETMEN"), QString(), QString()},
-                                         {3, 22, 1, 1}, true);
+    m_siniflar = SutunluListeIzgarasi(this, QStringLiteral("SPR_SINIF"),
+                                      {QString(), QStringLiteral("SINIF")}, {3, 10}, true);
+    m_ogretmenler = SutunluListeIzgarasi(
+        this, QStringLiteral("SPR_OGRETMEN"),
+        {QString(), QStringLiteral("ÖĞRETMEN"), QString(), QString()}, {3, 22, 1, 1}, true);
     m_ogretmenler->setColHidden(3, true);
     m_ogretmenler->setColHidden(4, true);
-    m_isletmeler = SutunluListeIzgarasi(this, QStringLiteral("SPR_ISLETME"), {QString(), QStringLiteral("İŞLETME")},
-                                        {3, 34}, true);
-    m_alanlar = SutunluListeIzgarasi(this, QStringLiteral("SPR_ALAN"), {QString(), QStringLiteral("ALAN")},
-                                     {3, 24}, true);
-    m_dallar = SutunluListeIzgarasi(this, QStringLiteral("SPR_DAL"), {QString(), QStringLiteral("DAL")}, {3, 24},
-                                    true);
+    m_isletmeler = SutunluListeIzgarasi(this, QStringLiteral("SPR_ISLETME"),
+                                        {QString(), QStringLiteral("İŞLETME")}, {3, 34}, true);
+    m_alanlar = SutunluListeIzgarasi(this, QStringLiteral("SPR_ALAN"),
+                                     {QString(), QStringLiteral("ALAN")}, {3, 24}, true);
+    m_dallar = SutunluListeIzgarasi(this, QStringLiteral("SPR_DAL"),
+                                    {QString(), QStringLiteral("DAL")}, {3, 24}, true);
     // Only the source of the day-pattern choices.
-    m_isletmeGunleri = SutunluListeIzgarasi(this, QStringLiteral("SPR_ISLETME_GUNLERI"),
-                                            {QString(), QStringLiteral("İŞLETME GÜNLERİ")}, {3, 30}, true);
+    m_isletmeGunleri =
+        SutunluListeIzgarasi(this, QStringLiteral("SPR_ISLETME_GUNLERI"),
+                             {QString(), QStringLiteral("İŞLETME GÜNLERİ")}, {3, 30}, true);
     m_isletmeGunleri->hide();
     auto* olcutler = new QHBoxLayout;
     olcutler->addLayout(olcutKutusu(this, m_siniflar, "picSelect1", "picDeselect1"), 2);
@@ -131,18 +136,21 @@ Frm_OgrenciTopluBilgiAtama::Frm_OgrenciTopluBilgiAtama(QWidget* parent) : QDialo
     olcutler->addLayout(olcutKutusu(this, m_isletmeler, "picSelect", "picDeselect"), 4);
     olcutler->addLayout(olcutKutusu(this, m_alanlar, "picSelect2", "picDeselect2"), 3);
     olcutler->addLayout(olcutKutusu(this, m_dallar, "picSelect3", "picDeselect3"), 3);
-    auto* ipucu = new QLabel(QStringLiteral("Seçim yapılırsa, seçilenlerle ilgili kontrol yapılır. Seçim yapılmayan "
-                                            "bölümlerle ilgili herhangi bir kontrol yapılmadan Öğrencileri Getirir."),
-                             this);
+    auto* ipucu = new QLabel(
+        QStringLiteral("Seçim yapılırsa, seçilenlerle ilgili kontrol yapılır. Seçim yapılmayan "
+                       "bölümlerle ilgili herhangi bir kontrol yapılmadan Öğrencileri Getirir."),
+        this);
     ipucu->setWordWrap(true);
 
     // The students.
     m_ogrenciler = SutunluListeIzgarasi(
         this, QStringLiteral("SPR_OGRENCI"),
-        {QString(), QStringLiteral("Öğrenci No"), QStringLiteral("TC Kimlik No"), QStringLiteral("Adı Soyadı"),
-         QStringLiteral("Sınıfı"), QStringLiteral("Koordinatör Öğretmeni"), QStringLiteral("İşletmesi"),
-         QStringLiteral("Alanı"), QStringLiteral("Dalı"), QStringLiteral("Bilgi Türü"), QStringLiteral("Yeni Değer"),
-         QStringLiteral("Yeni Değer"), QStringLiteral("Yeni Değer"), QString(), QString(), QString()},
+        {QString(), QStringLiteral("Öğrenci No"), QStringLiteral("TC Kimlik No"),
+         QStringLiteral("Adı Soyadı"), QStringLiteral("Sınıfı"),
+         QStringLiteral("Koordinatör Öğretmeni"), QStringLiteral("İşletmesi"),
+         QStringLiteral("Alanı"), QStringLiteral("Dalı"), QStringLiteral("Bilgi Türü"),
+         QStringLiteral("Yeni Değer"), QStringLiteral("Yeni Değer"), QStringLiteral("Yeni Değer"),
+         QString(), QString(), QString()},
         {3, 9, 14, 22, 7, 20, 24, 16, 16, 20, 22, 12, 26, 1, 1, 1}, true);
     m_ogrenciler->setColumnType(YeniMetin, grid::CellType::Text);
     m_ogrenciler->setColumnType(YeniTarih, grid::CellType::Date);
@@ -152,13 +160,15 @@ Frm_OgrenciTopluBilgiAtama::Frm_OgrenciTopluBilgiAtama(QWidget* parent) : QDialo
     m_ogrenciler->setColumnSortsAsNumber(Numara, true);
     m_ogrenciler->setColumnSortsAsNumber(Tc, true);
     m_ogrenciler->setHeaderClickSorts(true);
-    QStackedWidget* ogrenciCifti =
-        sgkaraclari::isaretCifti(this, QStringLiteral("picSelect5"), QStringLiteral("picDeselect5"), m_ogrenciler);
+    QStackedWidget* ogrenciCifti = sgkaraclari::isaretCifti(
+        this, QStringLiteral("picSelect5"), QStringLiteral("picDeselect5"), m_ogrenciler);
 
-    QPushButton* goster = DugmeOlustur(this, QStringLiteral("Öğrencileri Göster"), QStringLiteral("CMD_GOSTER"));
-    QPushButton* kaydet =
-        DugmeOlustur(this, QStringLiteral("İşaretli Öğrencileri Kaydet"), QStringLiteral("CMD_KAYIT"));
-    QPushButton* cikis = DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("CMD_CIKIS"));
+    QPushButton* goster =
+        DugmeOlustur(this, QStringLiteral("Öğrencileri Göster"), QStringLiteral("CMD_GOSTER"));
+    QPushButton* kaydet = DugmeOlustur(this, QStringLiteral("İşaretli Öğrencileri Kaydet"),
+                                       QStringLiteral("CMD_KAYIT"));
+    QPushButton* cikis =
+        DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("CMD_CIKIS"));
     auto* ogrenciUstu = new QHBoxLayout;
     ogrenciUstu->addWidget(ogrenciCifti);
     ogrenciUstu->addStretch();
@@ -181,13 +191,16 @@ Frm_OgrenciTopluBilgiAtama::Frm_OgrenciTopluBilgiAtama(QWidget* parent) : QDialo
     connect(m_tur, &QComboBox::currentIndexChanged, degerYigini, [this, degerYigini] {
         const std::optional<BilgiTuru> t = seciliTur();
         const BilgiGirisi giris = t ? t->giris : BilgiGirisi::Metin;
-        degerYigini->setCurrentIndex(giris == BilgiGirisi::Secim ? 2 : giris == BilgiGirisi::Tarih ? 1 : 0);
+        degerYigini->setCurrentIndex(giris == BilgiGirisi::Secim   ? 2
+                                     : giris == BilgiGirisi::Tarih ? 1
+                                                                   : 0);
     });
     connect(m_tarih, &QLineEdit::editingFinished, this, [this] {
         if (!HucreTarihi(m_tarih->text()) || m_tarih->text().trimmed().isEmpty())
             m_tarih->clear();
     });
-    connect(m_surekliDevamsiz, &QCheckBox::toggled, this, &Frm_OgrenciTopluBilgiAtama::surekliDevamsizDegisti);
+    connect(m_surekliDevamsiz, &QCheckBox::toggled, this,
+            &Frm_OgrenciTopluBilgiAtama::surekliDevamsizDegisti);
     connect(goster, &QPushButton::clicked, this, &Frm_OgrenciTopluBilgiAtama::Cmd_Goster_Click);
     connect(aktar, &QPushButton::clicked, this, &Frm_OgrenciTopluBilgiAtama::BilgiyiAktar);
     connect(kaydet, &QPushButton::clicked, this, &Frm_OgrenciTopluBilgiAtama::Kaydet);
@@ -216,8 +229,8 @@ void Frm_OgrenciTopluBilgiAtama::tanimlariDoldur()
         VeritabaniAcikTut();
         m_tanimlar = AtamaTanimlariniOku();
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Tanımlar okunamadı:\n") + hata.message(), ui::Buttons::Ok, ui::Icon::Warning,
-                       QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Tanımlar okunamadı:\n") + hata.message(), ui::Buttons::Ok,
+                       ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
     listeyiYaz(*m_siniflar, m_tanimlar.siniflar);
     QStringList ogretmenler;
@@ -300,8 +313,8 @@ void Frm_OgrenciTopluBilgiAtama::Cmd_Goster_Click()
         VeritabaniAcikTut();
         liste = TopluAtamaListesi(olcutler, *t, m_tanimlar.isletmeGunleri);
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Öğrenciler listelenemedi:\n") + hata.message(), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Öğrenciler listelenemedi:\n") + hata.message(),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
     const int yeni = yeniDegerSutunu();
     m_ogrenciler->setMaxRows(0);
@@ -309,8 +322,8 @@ void Frm_OgrenciTopluBilgiAtama::Cmd_Goster_Click()
     for (int s = 0; s < liste.size(); ++s) {
         const AtamaSatiri& a = liste.at(s);
         const int r = s + 1;
-        const QStringList hucreler{QStringLiteral("0"), a.numara, a.tc,      a.adSoyad, a.sinif,
-                                   a.koordinator,       a.isletme, a.alan,   a.dal,     a.mevcut};
+        const QStringList hucreler{QStringLiteral("0"), a.numara,  a.tc,   a.adSoyad, a.sinif,
+                                   a.koordinator,       a.isletme, a.alan, a.dal,     a.mevcut};
         for (int k = 0; k < hucreler.size(); ++k)
             m_ogrenciler->setText(r, k + 1, hucreler.at(k));
         m_ogrenciler->setText(r, yeni, a.mevcut);
@@ -338,9 +351,11 @@ void Frm_OgrenciTopluBilgiAtama::Kaydet()
         return;
     if (!YazmaHakkiKontrol(oturum().gYazmaHakki))
         return;
-    if (ui::messageBox(QStringLiteral("Seçili Öğrencilerin Bilgileri, Yeni Değerlere Göre Değiştirilecektir.\n\n"
-                                      "İşleme devam etmek istiyor musunuz?"),
-                       ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("UYARI"), 2) != ui::Answer::Yes)
+    if (ui::messageBox(
+            QStringLiteral(
+                "Seçili Öğrencilerin Bilgileri, Yeni Değerlere Göre Değiştirilecektir.\n\n"
+                "İşleme devam etmek istiyor musunuz?"),
+            ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("UYARI"), 2) != ui::Answer::Yes)
         return;
     AtamaIstegi istek;
     istek.tur = *t;
@@ -348,9 +363,10 @@ void Frm_OgrenciTopluBilgiAtama::Kaydet()
     istek.surekliDevamsiz = m_surekliDevamsiz->isChecked();
     for (int s = 1; s <= m_ogrenciler->maxRows(); ++s)
         if (m_ogrenciler->text(s, Isaret).trimmed() == u"1")
-            istek.satirlar.append({{m_ogrenciler->text(s, KayitliNo), m_ogrenciler->text(s, KayitliAdi),
-                                    m_ogrenciler->text(s, KayitliSoyadi)},
-                                   m_ogrenciler->text(s, yeniDegerSutunu())});
+            istek.satirlar.append(
+                {{m_ogrenciler->text(s, KayitliNo), m_ogrenciler->text(s, KayitliAdi),
+                  m_ogrenciler->text(s, KayitliSoyadi)},
+                 m_ogrenciler->text(s, yeniDegerSutunu())});
     TopluKayitSonucu sonuc;
     {
         ui::BusyCursor kum;

@@ -63,7 +63,8 @@ Frm_ogrencibilgi_kontrol::Frm_ogrencibilgi_kontrol(QWidget* parent) : QDialog(pa
 
     auto* baslik = new QLabel(QStringLiteral("Öğrenci Bilgi Kontrolü"), this);
     baslik->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
-    auto* renkNotu = new QLabel(QStringLiteral("HATALI KAYITLAR MAVİ RENKTE GÖSTERİLMİŞTİR."), this);
+    auto* renkNotu =
+        new QLabel(QStringLiteral("HATALI KAYITLAR MAVİ RENKTE GÖSTERİLMİŞTİR."), this);
     renkNotu->setStyleSheet(QStringLiteral("color: #0000c0; font-weight: bold;"));
 
     m_izgara = SutunluListeIzgarasi(this, QStringLiteral("vaSpread1"), basliklar(), genislikler());
@@ -76,8 +77,9 @@ Frm_ogrencibilgi_kontrol::Frm_ogrencibilgi_kontrol(QWidget* parent) : QDialog(pa
     m_liste->hide();
 
     auto* aciklama = new QLabel(
-        QStringLiteral("\nÖğrenci üzerindeki eksik ya da yanlış bilgiler yukarıda farklı renklerle ifade "
-                       "edilmiştir.\n"),
+        QStringLiteral(
+            "\nÖğrenci üzerindeki eksik ya da yanlış bilgiler yukarıda farklı renklerle ifade "
+            "edilmiştir.\n"),
         this);
     aciklama->setObjectName(QStringLiteral("waciklama"));
     aciklama->setAlignment(Qt::AlignCenter);
@@ -105,7 +107,8 @@ Frm_ogrencibilgi_kontrol::Frm_ogrencibilgi_kontrol(QWidget* parent) : QDialog(pa
 
     connect(m_izgara, &grid::SpreadGrid::cellChanged, this, [this](int satir, int kolon) {
         if (kolon == kontrol::Sinif)
-            m_izgara->setText(satir, kontrol::Seviye, m_tanimlar.sinifKumesi.deger(m_izgara->text(satir, kolon)));
+            m_izgara->setText(satir, kontrol::Seviye,
+                              m_tanimlar.sinifKumesi.deger(m_izgara->text(satir, kolon)));
     });
     connect(kaydet, &QPushButton::clicked, this, &Frm_ogrencibilgi_kontrol::Kaydet);
     connect(liste, &QPushButton::clicked, this, &Frm_ogrencibilgi_kontrol::ListeAl);
@@ -129,8 +132,8 @@ void Frm_ogrencibilgi_kontrol::secimListeleriniDoldur()
         VeritabaniAcikTut();
         m_tanimlar = KontrolTanimlariniOku();
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Tanımlar okunamadı:\n") + hata.message(), ui::Buttons::Ok, ui::Icon::Warning,
-                       QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Tanımlar okunamadı:\n") + hata.message(), ui::Buttons::Ok,
+                       ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
     m_izgara->setColumnComboItems(kontrol::Isletme, m_tanimlar.isletmeler);
     m_izgara->setColumnComboItems(kontrol::Alan, m_tanimlar.alanlar);
@@ -156,7 +159,8 @@ void Frm_ogrencibilgi_kontrol::OgrencileriKontrolEt()
         for (int kolon = 1; kolon <= kontrol::SutunSayisi; ++kolon)
             m_izgara->setText(s + 1, kolon, k.hucre(kolon));
         for (int kolon : kontrol::DenetlenenSutunlar())
-            m_izgara->setCellBackColor(s + 1, kolon, k.hatalar.contains(kolon) ? hataRengi() : dogruRengi());
+            m_izgara->setCellBackColor(s + 1, kolon,
+                                       k.hatalar.contains(kolon) ? hataRengi() : dogruRengi());
     }
 }
 
@@ -223,8 +227,8 @@ void Frm_ogrencibilgi_kontrol::ListeAl()
         report::Report rapor(OgrenciRaporDuzeni(QStringLiteral("Act_Hatali_Kayitlar")), &isleyici);
         RaporuOnizle(rapor, &isleyici, Act_Hatali_Kayitlar::disaAktarmaAdi(), this);
     } catch (const report::LayoutError& hata) {
-        ui::messageBox(QStringLiteral("Rapor düzeni okunamadı:\n") + QString::fromUtf8(hata.what()), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Rapor düzeni okunamadı:\n") + QString::fromUtf8(hata.what()),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
 }
 

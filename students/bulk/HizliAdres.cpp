@@ -15,10 +15,11 @@ QList<AdresSatiri> IsletmeOgrencileriAdresleri(const QStringList& isletmeler)
     db::ReadTransaction okuma(db);
     for (const QString& isletme : isletmeler) {
         for (const QVariantList& r : db.rows(
-                 QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Bolum_Adi, "
-                                "Ogr_calistigi_isyerinin_adi, Ogr_Adresi1, Ogr_Adresi2, Ogr_Semt, Ogr_Ili "
-                                "FROM OgrenciBilgisi WHERE trim(Ogr_calistigi_isyerinin_adi) COLLATE TR = ? "
-                                "ORDER BY Ogr_Numarasi, _rowid_"),
+                 QStringLiteral(
+                     "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Bolum_Adi, "
+                     "Ogr_calistigi_isyerinin_adi, Ogr_Adresi1, Ogr_Adresi2, Ogr_Semt, Ogr_Ili "
+                     "FROM OgrenciBilgisi WHERE trim(Ogr_calistigi_isyerinin_adi) COLLATE TR = ? "
+                     "ORDER BY Ogr_Numarasi, _rowid_"),
                  {isletme.trimmed()})) {
             AdresSatiri s;
             s.kayitli = {r.value(0).toString(), r.value(1).toString(), r.value(2).toString()};
@@ -46,12 +47,15 @@ TopluKayitSonucu AdresleriKaydet(const QList<AdresKaydi>& satirlar)
                 sonuc.bulunamayanlar << OgrenciTanimi(s.kayitli);
                 continue;
             }
-            db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Adresi1 = ?, Ogr_Adresi2 = ?, Ogr_Semt = ?, "
-                                      "Ogr_Ili = ? WHERE _rowid_ = ?"),
-                       {s.adres[0], s.adres[1], s.adres[2], s.adres[3], *satir});
+            db.execute(
+                QStringLiteral(
+                    "UPDATE OgrenciBilgisi SET Ogr_Adresi1 = ?, Ogr_Adresi2 = ?, Ogr_Semt = ?, "
+                    "Ogr_Ili = ? WHERE _rowid_ = ?"),
+                {s.adres[0], s.adres[1], s.adres[2], s.adres[3], *satir});
             ++sonuc.kaydedilen;
         } catch (const db::Error& hata) {
-            sonuc.kaydedilemeyenler << OgrenciTanimi(s.kayitli) + QStringLiteral(": ") + hata.message();
+            sonuc.kaydedilemeyenler
+                << OgrenciTanimi(s.kayitli) + QStringLiteral(": ") + hata.message();
         }
     }
     return sonuc;

@@ -17,7 +17,7 @@ namespace nuvri {
 struct AdresSatiri {
     OgrenciAnahtari kayitli; // number, first name and surname as stored
     QString sinif;
-    QString bolum;           // trimmed
+    QString bolum; // trimmed
     QString isletme;
     std::array<QString, 4> adres; // ogr_adresi1, ogr_adresi2, ogr_semt, ogr_ili, trimmed
 };

@@ -32,20 +32,31 @@ QList<NakilSatiri> NakilListesi(NakilYonu yon)
 {
     const bool gelen = yon == NakilYonu::Gelen;
     const QString sql =
-        gelen ? QStringLiteral("SELECT o.Ogr_Numarasi, n.Adi, n.Soyadi, n.Sinifi, n.Kabul_Tarihi, n.Geldigi_Okul, "
+        gelen ? QStringLiteral("SELECT o.Ogr_Numarasi, n.Adi, n.Soyadi, n.Sinifi, n.Kabul_Tarihi, "
+                               "n.Geldigi_Okul, "
                                "n.Nakil_Durumu, o.Ogr_calistigi_ise_giris_tarihi, "
                                "o.Ogr_calistigi_isden_ayrilis_tarihi FROM NakilGelen n "
-                               "LEFT JOIN OgrenciBilgisi o ON o.Ogr_Mernis = n.TC_Kimlik_No ORDER BY n.rowid, o.rowid")
-              : QStringLiteral("SELECT o.Ogr_Numarasi, n.Adi, n.Soyadi, o.Ogr_Sinif, n.Basvuru_Tarihi, "
-                               "n.Gittigi_Okul, n.Nakil_Durumu, o.Ogr_calistigi_ise_giris_tarihi, "
-                               "o.Ogr_calistigi_isden_ayrilis_tarihi FROM NakilGiden n "
-                               "LEFT JOIN OgrenciBilgisi o ON o.Ogr_Mernis = n.TC_Kimlik_No ORDER BY n.rowid, o.rowid");
+                               "LEFT JOIN OgrenciBilgisi o ON o.Ogr_Mernis = n.TC_Kimlik_No ORDER "
+                               "BY n.rowid, o.rowid")
+              : QStringLiteral(
+                    "SELECT o.Ogr_Numarasi, n.Adi, n.Soyadi, o.Ogr_Sinif, n.Basvuru_Tarihi, "
+                    "n.Gittigi_Okul, n.Nakil_Durumu, o.Ogr_calistigi_ise_giris_tarihi, "
+                    "o.Ogr_calistigi_isden_ayrilis_tarihi FROM NakilGiden n "
+                    "LEFT JOIN OgrenciBilgisi o ON o.Ogr_Mernis = n.TC_Kimlik_No ORDER BY n.rowid, "
+                    "o.rowid");
     QList<NakilSatiri> liste;
     for (const QVariantList& r : ogrenciDb().rows(sql)) {
         NakilSatiri s;
-        s.hucreler = {NullTrim(r.value(0)), NullTrim(r.value(1)), NullTrim(r.value(2)), NullTrim(r.value(3)),
-                      QString(),            NullTrim(r.value(4)), NullTrim(r.value(5)), NullTrim(r.value(6)),
-                      isTarihi(r.value(7)), isTarihi(r.value(8))};
+        s.hucreler = {NullTrim(r.value(0)),
+                      NullTrim(r.value(1)),
+                      NullTrim(r.value(2)),
+                      NullTrim(r.value(3)),
+                      QString(),
+                      NullTrim(r.value(4)),
+                      NullTrim(r.value(5)),
+                      NullTrim(r.value(6)),
+                      isTarihi(r.value(7)),
+                      isTarihi(r.value(8))};
         liste.append(std::move(s));
     }
     return liste;
@@ -58,7 +69,8 @@ NakilListesiRaporu::NakilListesiRaporu(NakilYonu yon, QList<NakilSatiri> satirla
 
 QString NakilListesiRaporu::duzenAdi(NakilYonu yon)
 {
-    return yon == NakilYonu::Gelen ? QStringLiteral("act_Nakilgelen") : QStringLiteral("Act_NakilGiden");
+    return yon == NakilYonu::Gelen ? QStringLiteral("act_Nakilgelen")
+                                   : QStringLiteral("Act_NakilGiden");
 }
 
 void NakilListesiRaporu::reportStart(report::Report&)

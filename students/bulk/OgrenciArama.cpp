@@ -46,8 +46,8 @@ private:
 };
 
 // The students of the working school's open year database that match every given value.
-void okuldaAra(const AramaIstegi& istek, const QString& okulAdi, const QString& okulNo, const QString& yil,
-               QList<BulunanOgrenci>& bulunanlar)
+void okuldaAra(const AramaIstegi& istek, const QString& okulAdi, const QString& okulNo,
+               const QString& yil, QList<BulunanOgrenci>& bulunanlar)
 {
     QStringList kosullar;
     QVariantList degerler;
@@ -55,7 +55,8 @@ void okuldaAra(const AramaIstegi& istek, const QString& okulAdi, const QString& 
         if (deger.trimmed().isEmpty())
             return;
         kosullar << QStringLiteral("trim(coalesce(%1, ''))%2 = ?")
-                        .arg(QString::fromLatin1(sutun), harfDuyarsiz ? QStringLiteral(" COLLATE TR") : QString());
+                        .arg(QString::fromLatin1(sutun),
+                             harfDuyarsiz ? QStringLiteral(" COLLATE TR") : QString());
         degerler << deger.trimmed();
     };
     kosul("Ogr_Numarasi", istek.numara, false);
@@ -64,7 +65,8 @@ void okuldaAra(const AramaIstegi& istek, const QString& okulAdi, const QString& 
     kosul("Ogr_Soyadi", istek.soyadi, true);
     FotoKlasoru fotolar;
     for (const QVariantList& r : ogrenciDb().rows(
-             QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM OgrenciBilgisi "
+             QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM "
+                            "OgrenciBilgisi "
                             "WHERE ") +
                  kosullar.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY rowid"),
              degerler)) {
@@ -90,13 +92,15 @@ struct OkulSatiri {
 
 QList<OkulSatiri> aranacakOkullar(const QStringList& donemler)
 {
-    QString sql = QStringLiteral("SELECT OkulNo, OkulAdi, OkulDersYili FROM Okullar WHERE OkulDersYili ");
+    QString sql =
+        QStringLiteral("SELECT OkulNo, OkulAdi, OkulDersYili FROM Okullar WHERE OkulDersYili ");
     QVariantList degerler;
     if (donemler.isEmpty()) {
         sql += QStringLiteral("= ? ORDER BY CAST(trim(OkulNo) AS INTEGER), OkulNo");
         degerler << oturum().gDersYili;
     } else {
-        sql += QStringLiteral("IN (") + QStringList(donemler.size(), QStringLiteral("?")).join(u',') +
+        sql += QStringLiteral("IN (") +
+               QStringList(donemler.size(), QStringLiteral("?")).join(u',') +
                QStringLiteral(") ORDER BY CAST(trim(OkulNo) AS INTEGER), OkulNo, OkulDersYili");
         for (const QString& d : donemler)
             degerler << d;
@@ -108,8 +112,9 @@ QList<OkulSatiri> aranacakOkullar(const QStringList& donemler)
 }
 
 // The student key of a found row in the database he came from: number and names trimmed.
-const QString kOgrenciKosulu = QStringLiteral("trim(coalesce(Ogr_Numarasi, '')) = ? AND trim(coalesce(Ogr_Adi, '')) "
-                                              "= ? AND trim(coalesce(Ogr_Soyadi, '')) = ?");
+const QString kOgrenciKosulu =
+    QStringLiteral("trim(coalesce(Ogr_Numarasi, '')) = ? AND trim(coalesce(Ogr_Adi, '')) "
+                   "= ? AND trim(coalesce(Ogr_Soyadi, '')) = ?");
 
 void bildir(const QString& metin, ui::Icon simge = ui::Icon::Warning)
 {
@@ -127,9 +132,10 @@ bool AramaIstegi::bos() const
 QStringList AramaDonemleri()
 {
     QStringList donemler;
-    for (const QVariantList& r : kurumDb().rows(QStringLiteral(
-             "SELECT DISTINCT trim(OkulDersYili) FROM Okullar WHERE trim(coalesce(OkulDersYili, '')) <> '' "
-             "ORDER BY 1")))
+    for (const QVariantList& r :
+         kurumDb().rows(QStringLiteral("SELECT DISTINCT trim(OkulDersYili) FROM Okullar WHERE "
+                                       "trim(coalesce(OkulDersYili, '')) <> '' "
+                                       "ORDER BY 1")))
         donemler << r.value(0).toString();
     return donemler;
 }
@@ -147,7 +153,8 @@ AramaSonucu OgrenciAra(const AramaIstegi& istek)
                 continue;
             okuldaAra(istek, okul.ad, oturum().gOkulNo, okul.dersYili.left(4), sonuc.ogrenciler);
         } catch (const db::Error& hata) {
-            sonuc.okunamayanlar << QStringLiteral("%1 (%2): %3").arg(okul.ad, okul.dersYili, hata.message());
+            sonuc.okunamayanlar
+                << QStringLiteral("%1 (%2): %3").arg(okul.ad, okul.dersYili, hata.message());
         }
     }
     gecis.GeriDon();
@@ -177,16 +184,19 @@ AktarimDurumu OgrenciyiBuKurumaAktar(const BulunanOgrenci& o)
 {
     if (!YazmaHakkiKontrol(oturum().gYazmaHakki))
         return AktarimDurumu::YetkiYok;
-    if (ui::messageBox(o.adi + u' ' + o.soyadi +
-                           QStringLiteral("\r\n\r\nİSİMLİ ÖĞRENCİ AKTARMAK İSTEDİĞİNİZE EMİNMİSİNİZ?."),
-                       ui::Buttons::YesNoCancel, ui::Icon::Question, QStringLiteral("DİKKAT")) != ui::Answer::Yes)
+    if (ui::messageBox(
+            o.adi + u' ' + o.soyadi +
+                QStringLiteral("\r\n\r\nİSİMLİ ÖĞRENCİ AKTARMAK İSTEDİĞİNİZE EMİNMİSİNİZ?."),
+            ui::Buttons::YesNoCancel, ui::Icon::Question,
+            QStringLiteral("DİKKAT")) != ui::Answer::Yes)
         return AktarimDurumu::Vazgecildi;
 
     const int okulNo = o.okulNo.trimmed().toInt();
     const int yil = o.yil.trimmed().toInt();
     const QString kaynakYolu = YilVeritabaniYolu(QString::number(okulNo), QString::number(yil));
     if (o.numara.isEmpty() || !QFileInfo::exists(kaynakYolu)) {
-        bildir(QStringLiteral("Öğrencinin bulunduğu veritabanı bulunamadı; hiçbir şey aktarılmadı."));
+        bildir(
+            QStringLiteral("Öğrencinin bulunduğu veritabanı bulunamadı; hiçbir şey aktarılmadı."));
         return AktarimDurumu::KaynakYok;
     }
 
@@ -197,53 +207,64 @@ AktarimDurumu OgrenciyiBuKurumaAktar(const BulunanOgrenci& o)
                            "WHERE trim(coalesce(Ogr_Numarasi, '')) = ? ORDER BY rowid LIMIT 1"),
             {o.numara});
         if (!mevcut.empty() &&
-            ui::messageBox(QStringLiteral("BU KURUMDA AYNI NUMARALI\r\n\r\n") + NullTrim(mevcut.front().value(1)) +
-                               u' ' + NullTrim(mevcut.front().value(2)) +
-                               QStringLiteral("\r\n\r\nİSİMLİ ÖĞRENCİ VAR.\r\n\r\n\r\nDEVAM EDİLSİN Mİ ?\r\n\r\n"),
-                           ui::Buttons::YesNoCancel, ui::Icon::Question, QStringLiteral("DİKKAT")) != ui::Answer::Yes)
+            ui::messageBox(
+                QStringLiteral("BU KURUMDA AYNI NUMARALI\r\n\r\n") +
+                    NullTrim(mevcut.front().value(1)) + u' ' + NullTrim(mevcut.front().value(2)) +
+                    QStringLiteral(
+                        "\r\n\r\nİSİMLİ ÖĞRENCİ VAR.\r\n\r\n\r\nDEVAM EDİLSİN Mİ ?\r\n\r\n"),
+                ui::Buttons::YesNoCancel, ui::Icon::Question,
+                QStringLiteral("DİKKAT")) != ui::Answer::Yes)
             return AktarimDurumu::Vazgecildi;
 
         // The student as the database he was found in holds him, read and closed before writing.
         QHash<QString, QVariant> kaynak;
         {
             db::Database kaynakDb = db::Database::open(kaynakYolu, db::OpenMode::ReadOnly);
-            const std::optional<db::TableDef> tablo = kaynakDb.table(QStringLiteral("OgrenciBilgisi"));
+            const std::optional<db::TableDef> tablo =
+                kaynakDb.table(QStringLiteral("OgrenciBilgisi"));
             const std::vector<QVariantList> r =
-                kaynakDb.rows(QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE ") + kOgrenciKosulu +
-                                  QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                kaynakDb.rows(QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE ") +
+                                  kOgrenciKosulu + QStringLiteral(" ORDER BY rowid LIMIT 1"),
                               {o.numara, o.adi, o.soyadi});
             if (!tablo || r.empty()) {
-                bildir(QStringLiteral("%1 %2 %3 öğrencisi bulunduğu veritabanında artık yok; hiçbir şey aktarılmadı.")
+                bildir(QStringLiteral("%1 %2 %3 öğrencisi bulunduğu veritabanında artık yok; "
+                                      "hiçbir şey aktarılmadı.")
                            .arg(o.numara, o.adi, o.soyadi));
                 return AktarimDurumu::OgrenciYok;
             }
             for (size_t i = 0; i < tablo->fields.size(); ++i)
-                kaynak.insert(tablo->fields[i].name.toLower(), r.front().value(static_cast<int>(i)));
+                kaynak.insert(tablo->fields[i].name.toLower(),
+                              r.front().value(static_cast<int>(i)));
         }
 
         // A TC number belongs to one student.
         const QString tc = NullTrim(kaynak.value(QStringLiteral("ogr_mernis")));
         if (!tc.isEmpty()) {
             const std::vector<QVariantList> sahip = hedef.rows(
-                QStringLiteral("SELECT rowid, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi FROM OgrenciBilgisi "
-                               "WHERE trim(coalesce(Ogr_Mernis, '')) = ? ORDER BY rowid"),
+                QStringLiteral(
+                    "SELECT rowid, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi FROM OgrenciBilgisi "
+                    "WHERE trim(coalesce(Ogr_Mernis, '')) = ? ORDER BY rowid"),
                 {tc});
             for (const QVariantList& s : sahip) {
                 if (!mevcut.empty() && s.value(0) == mevcut.front().value(0))
                     continue;
-                bildir(QStringLiteral("Öğrenci aktarılmadı: T.C. Kimlik Numarası %1, bu kurumda %2 numaralı %3 %4 "
-                                      "isimli öğrencide kayıtlı.")
-                           .arg(tc, NullTrim(s.value(1)), NullTrim(s.value(2)), NullTrim(s.value(3))));
+                bildir(
+                    QStringLiteral("Öğrenci aktarılmadı: T.C. Kimlik Numarası %1, bu kurumda %2 "
+                                   "numaralı %3 %4 "
+                                   "isimli öğrencide kayıtlı.")
+                        .arg(tc, NullTrim(s.value(1)), NullTrim(s.value(2)), NullTrim(s.value(3))));
                 return AktarimDurumu::TcKullanilmis;
             }
         }
 
-        const std::optional<db::TableDef> hedefTablo = hedef.table(QStringLiteral("OgrenciBilgisi"));
+        const std::optional<db::TableDef> hedefTablo =
+            hedef.table(QStringLiteral("OgrenciBilgisi"));
         QStringList sutunlar;
         QVariantList degerler;
         for (const db::FieldDef& alan : hedefTablo->fields) {
             sutunlar << alan.name;
-            const bool bosalt = AktarimdaBosaltilanSutunlar().contains(alan.name, Qt::CaseInsensitive);
+            const bool bosalt =
+                AktarimdaBosaltilanSutunlar().contains(alan.name, Qt::CaseInsensitive);
             degerler << (bosalt ? QVariant(QStringLiteral("")) : kaynak.value(alan.name.toLower()));
         }
         db::Transaction islem(hedef);
@@ -257,13 +278,15 @@ AktarimDurumu OgrenciyiBuKurumaAktar(const BulunanOgrenci& o)
             for (const QString& s : sutunlar)
                 atamalar << s + QStringLiteral(" = ?");
             degerler << mevcut.front().value(0);
-            hedef.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") + atamalar.join(QStringLiteral(", ")) +
+            hedef.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") +
+                              atamalar.join(QStringLiteral(", ")) +
                               QStringLiteral(" WHERE rowid = ?"),
                           degerler);
         }
         islem.commit();
     } catch (const db::Error& hata) {
-        bildir(QStringLiteral("Öğrenci aktarılamadı; bu kurumun kayıtları olduğu gibi kaldı:\n") + hata.message());
+        bildir(QStringLiteral("Öğrenci aktarılamadı; bu kurumun kayıtları olduğu gibi kaldı:\n") +
+               hata.message());
         return AktarimDurumu::Hata;
     }
     ui::messageBox(QStringLiteral("AKTARIM İŞLEMİ TAMAMLANDI"));

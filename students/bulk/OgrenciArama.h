@@ -31,11 +31,11 @@ struct AramaIstegi {
 
 struct BulunanOgrenci {
     QString okulAdi;
-    QString numara; // trimmed
-    QString tc;     // trimmed
-    QString adi;    // trimmed
-    QString soyadi; // trimmed
-    QString sinif;  // trimmed
+    QString numara;   // trimmed
+    QString tc;       // trimmed
+    QString adi;      // trimmed
+    QString soyadi;   // trimmed
+    QString sinif;    // trimmed
     QString fotoYolu; // the photo file, empty when he has none
     QString okulNo;   // the school number of the database he was found in, as decimal digits
     QString yil;      // the first year of that database's school year ("2024")
@@ -50,7 +50,15 @@ struct AramaSonucu {
 // first name and surname (trimmed, Turkish letter case ignored). All four empty: nothing.
 AramaSonucu OgrenciAra(const AramaIstegi& istek);
 
-enum class AktarimDurumu { Aktarildi, Vazgecildi, YetkiYok, KaynakYok, OgrenciYok, TcKullanilmis, Hata };
+enum class AktarimDurumu {
+    Aktarildi,
+    Vazgecildi,
+    YetkiYok,
+    KaynakYok,
+    OgrenciYok,
+    TcKullanilmis,
+    Hata
+};
 
 // The columns the copy empties, so that the student is placed again in this school.
 const QStringList& AktarimdaBosaltilanSutunlar();

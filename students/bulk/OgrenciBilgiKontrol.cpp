@@ -22,9 +22,11 @@ struct TarihSutunlari {
 TarihSutunlari tarihSutunlari(bool okulSgkTarihleri)
 {
     if (okulSgkTarihleri)
-        return {QStringLiteral("Ogr_OKUL_SGK_BASLAMA_TARIHI"), QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"),
-                QStringLiteral("SGK Başlama Tarihi"), QStringLiteral("SGK Bitiş Tarihi")};
-    return {QStringLiteral("Ogr_calistigi_ise_giris_tarihi"), QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"),
+        return {QStringLiteral("Ogr_OKUL_SGK_BASLAMA_TARIHI"),
+                QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"), QStringLiteral("SGK Başlama Tarihi"),
+                QStringLiteral("SGK Bitiş Tarihi")};
+    return {QStringLiteral("Ogr_calistigi_ise_giris_tarihi"),
+            QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"),
             QStringLiteral("İşe Giriş Tarihi"), QStringLiteral("İşten Çıkış Tarihi")};
 }
 
@@ -71,12 +73,13 @@ KontrolTanimlari KontrolTanimlariniOku()
     KontrolTanimlari t;
     db::Database& db = ogrenciDb();
     db::ReadTransaction okuma(db);
-    t.isletmeler = ilkSutun(db, QStringLiteral("SELECT K_Adi FROM isletme_Bilgisi ORDER BY _rowid_"));
+    t.isletmeler =
+        ilkSutun(db, QStringLiteral("SELECT K_Adi FROM isletme_Bilgisi ORDER BY _rowid_"));
     t.alanlar = AlanAdlari();
     t.dallar = DalAdlari();
     QStringList seviyeler;
-    for (const QVariantList& r :
-         db.rows(QStringLiteral("SELECT Sinif_Kodu, Sinif_Seviye FROM Siniflar ORDER BY Sinif_Kodu"))) {
+    for (const QVariantList& r : db.rows(
+             QStringLiteral("SELECT Sinif_Kodu, Sinif_Seviye FROM Siniflar ORDER BY Sinif_Kodu"))) {
         t.siniflar << NullTrim(r.value(0));
         seviyeler << NullTrim(r.value(1));
     }
@@ -91,11 +94,12 @@ QList<KontrolSatiri> OgrencileriKontrolEt(const KontrolTanimlari& t, bool okulSg
 {
     using namespace kontrol;
     const TarihSutunlari tarih = tarihSutunlari(okulSgkTarihleri);
-    const QString sql = QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Yasi, Ogr_Cinsiyeti, "
-                                       "Ogr_Bolum_Adi, Ogr_Dali, Ogr_Sinif, Ogr_calistigi_isyerinin_adi, %1, %2, "
-                                       "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
-                                       "ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_")
-                            .arg(tarih.giris, tarih.cikis);
+    const QString sql =
+        QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Yasi, Ogr_Cinsiyeti, "
+                       "Ogr_Bolum_Adi, Ogr_Dali, Ogr_Sinif, Ogr_calistigi_isyerinin_adi, %1, %2, "
+                       "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
+                       "ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_")
+            .arg(tarih.giris, tarih.cikis);
     QList<KontrolSatiri> liste;
     const std::vector<QVariantList> satirlar = ogrenciDb().rows(sql);
     liste.reserve(static_cast<qsizetype>(satirlar.size()));
@@ -149,7 +153,8 @@ KontrolDegerleri KontrolDegerleriniAl(const KontrolSatiri& s)
             s.hucre(Isletme), s.hucre(Giris), s.hucre(Cikis)};
 }
 
-TopluKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& satirlar, bool okulSgkTarihleri)
+TopluKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& satirlar,
+                                             bool okulSgkTarihleri)
 {
     TopluKayitSonucu sonuc;
     const TarihSutunlari tarih = tarihSutunlari(okulSgkTarihleri);
@@ -173,7 +178,8 @@ TopluKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& sat
                 return;
             const std::optional<QVariant> deger = HucreTarihi(yeni);
             if (!deger) {
-                hatalar << QStringLiteral("%1 geçersiz: \"%2\" (gün.ay.yıl biçiminde bir tarih olmalı)")
+                hatalar << QStringLiteral(
+                               "%1 geçersiz: \"%2\" (gün.ay.yıl biçiminde bir tarih olmalı)")
                                .arg(baslik, yeni.trimmed());
                 return;
             }
@@ -190,7 +196,8 @@ TopluKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& sat
         tarihi(tarih.giris, tarih.girisBasligi, o.giris, d.giris);
         tarihi(tarih.cikis, tarih.cikisBasligi, o.cikis, d.cikis);
         if (!hatalar.isEmpty()) {
-            sonuc.kaydedilemeyenler << kim + QStringLiteral(": ") + hatalar.join(QStringLiteral("; "));
+            sonuc.kaydedilemeyenler
+                << kim + QStringLiteral(": ") + hatalar.join(QStringLiteral("; "));
             continue;
         }
         try {
@@ -200,7 +207,8 @@ TopluKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& sat
                 continue;
             }
             parametreler << *satir;
-            db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") + atamalar.join(QStringLiteral(", ")) +
+            db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") +
+                           atamalar.join(QStringLiteral(", ")) +
                            QStringLiteral(" WHERE _rowid_ = ?"),
                        parametreler);
             ++sonuc.kaydedilen;

@@ -10,7 +10,8 @@ namespace nuvri {
 
 namespace {
 
-const QString kOgrenciSecimi = QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM OgrenciBilgisi");
+const QString kOgrenciSecimi =
+    QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM OgrenciBilgisi");
 
 AltBolumOgrencisi ogrenci(const QVariantList& r)
 {
@@ -28,8 +29,10 @@ std::optional<AltBolumOgrencisi> NumaraIleOgrenciBul(const QString& numara)
     if (numara.trimmed().isEmpty())
         return std::nullopt;
     const std::vector<QVariantList> r = ogrenciDb().rows(
-        kOgrenciSecimi + QStringLiteral(" WHERE trim(Ogr_Numarasi) = ? ORDER BY Ogr_Numarasi, Ogr_Soyadi, Ogr_Adi, "
-                                        "_rowid_ LIMIT 1"),
+        kOgrenciSecimi +
+            QStringLiteral(
+                " WHERE trim(Ogr_Numarasi) = ? ORDER BY Ogr_Numarasi, Ogr_Soyadi, Ogr_Adi, "
+                "_rowid_ LIMIT 1"),
         {numara.trimmed()});
     if (r.empty())
         return std::nullopt;
@@ -39,7 +42,8 @@ std::optional<AltBolumOgrencisi> NumaraIleOgrenciBul(const QString& numara)
 QList<AltBolumOgrencisi> TumOgrenciler()
 {
     QList<AltBolumOgrencisi> liste;
-    for (const QVariantList& r : ogrenciDb().rows(kOgrenciSecimi + QStringLiteral(" ORDER BY Ogr_Numarasi, _rowid_")))
+    for (const QVariantList& r :
+         ogrenciDb().rows(kOgrenciSecimi + QStringLiteral(" ORDER BY Ogr_Numarasi, _rowid_")))
         liste.append(ogrenci(r));
     return liste;
 }
@@ -70,7 +74,8 @@ TopluKayitSonucu AltBolumleriKaydet(const QList<AltBolumSatiri>& satirlar, const
                 sonuc.bulunamayanlar << kim;
                 continue;
             }
-            db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Bolum_Adi = ?, Ogr_AltBolum = ? WHERE _rowid_ = ?"),
+            db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Bolum_Adi = ?, Ogr_AltBolum = "
+                                      "? WHERE _rowid_ = ?"),
                        {alan.trimmed(), altBolum.trimmed(), *satir});
             ++sonuc.kaydedilen;
         } catch (const db::Error& hata) {

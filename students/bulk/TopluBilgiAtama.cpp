@@ -20,10 +20,12 @@ const QString kHayir = QStringLiteral("Hayır");
 const QString kIsletmeTuru = QStringLiteral("İşletme");
 const QString kKoordinatorTuru = QStringLiteral("Koordinatör Öğretmen");
 
-BilgiTuru tur(const char* baslik, BilgiGirisi giris, const char* sutun, BilgiBicimi bicim = BilgiBicimi::Metin,
-              SecimKaynagi kaynak = SecimKaynagi::Yok, QStringList sabit = {})
+BilgiTuru tur(const char* baslik, BilgiGirisi giris, const char* sutun,
+              BilgiBicimi bicim = BilgiBicimi::Metin, SecimKaynagi kaynak = SecimKaynagi::Yok,
+              QStringList sabit = {})
 {
-    return {QString::fromUtf8(baslik), giris, QString::fromLatin1(sutun), bicim, kaynak, std::move(sabit)};
+    return {QString::fromUtf8(baslik), giris, QString::fromLatin1(sutun), bicim, kaynak,
+            std::move(sabit)};
 }
 
 bool esit(const QString& a, const QString& b)
@@ -37,12 +39,13 @@ QString kirpik(const QString& sutun)
     return QStringLiteral("trim(coalesce(") + sutun + QStringLiteral(", '')) COLLATE TR");
 }
 
-void olcutEkle(QStringList& kosullar, QVariantList& parametreler, const QString& sutun, const QStringList& adlar)
+void olcutEkle(QStringList& kosullar, QVariantList& parametreler, const QString& sutun,
+               const QStringList& adlar)
 {
     if (adlar.isEmpty())
         return;
-    kosullar << kirpik(sutun) + QStringLiteral(" IN (") + QStringList(adlar.size(), QStringLiteral("?")).join(u',') +
-                    u')';
+    kosullar << kirpik(sutun) + QStringLiteral(" IN (") +
+                    QStringList(adlar.size(), QStringLiteral("?")).join(u',') + u')';
     for (const QString& ad : adlar)
         parametreler << ad.trimmed();
 }
@@ -62,10 +65,13 @@ KoordinatorAdi ogretmenBul(const QList<KoordinatorAdi>& ogretmenler, const QStri
 bool ciftiTutanOgrenciVar(db::Database& db, const QString& ogretmen, const QString& isletme)
 {
     return db
-        .scalar(QStringLiteral("SELECT 1 FROM OgrenciBilgisi o WHERE ") + kirpik(QStringLiteral("o.Ogr_calistigi_isyerinin_adi")) +
-                    QStringLiteral(" = ? AND (") + kirpik(QStringLiteral("o.Ogr_Koordinator_Ogretmen")) +
-                    QStringLiteral(" = ? OR EXISTS (SELECT 1 FROM TblAtananKoord t WHERE trim(t.OgrNo) = "
-                                   "trim(o.Ogr_Numarasi) AND ") +
+        .scalar(QStringLiteral("SELECT 1 FROM OgrenciBilgisi o WHERE ") +
+                    kirpik(QStringLiteral("o.Ogr_calistigi_isyerinin_adi")) +
+                    QStringLiteral(" = ? AND (") +
+                    kirpik(QStringLiteral("o.Ogr_Koordinator_Ogretmen")) +
+                    QStringLiteral(
+                        " = ? OR EXISTS (SELECT 1 FROM TblAtananKoord t WHERE trim(t.OgrNo) = "
+                        "trim(o.Ogr_Numarasi) AND ") +
                     kirpik(QStringLiteral("t.KoordAdSoy")) + QStringLiteral(" = ?)) LIMIT 1"),
                 {isletme.trimmed(), ogretmen.trimmed(), ogretmen.trimmed()})
         .isValid();
@@ -73,17 +79,21 @@ bool ciftiTutanOgrenciVar(db::Database& db, const QString& ogretmen, const QStri
 
 // The duty rows after a student left the pair (teacher, old workplace) for a new pair: the old
 // row goes when no student keeps the pair any longer, the new pair gets its row.
-void gorevSatirlariniDuzenle(db::Database& db, const KoordinatorAdi& eskiOgretmen, const QString& eskiIsletme,
-                             const KoordinatorAdi& yeniOgretmen, const QString& yeniIsletme)
+void gorevSatirlariniDuzenle(db::Database& db, const KoordinatorAdi& eskiOgretmen,
+                             const QString& eskiIsletme, const KoordinatorAdi& yeniOgretmen,
+                             const QString& yeniIsletme)
 {
     if (!ciftiTutanOgrenciVar(db, eskiOgretmen.adSoyad(), eskiIsletme))
-        db.execute(QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi WHERE ") + kirpik(QStringLiteral("KG_Adi")) +
-                       QStringLiteral(" = ? AND ") + kirpik(QStringLiteral("KG_Soyadi")) + QStringLiteral(" = ? AND ") +
-                       kirpik(QStringLiteral("KG_Isletme_Adi")) + QStringLiteral(" = ?"),
-                   {eskiOgretmen.adi.trimmed(), eskiOgretmen.soyadi.trimmed(), eskiIsletme.trimmed()});
+        db.execute(
+            QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi WHERE ") +
+                kirpik(QStringLiteral("KG_Adi")) + QStringLiteral(" = ? AND ") +
+                kirpik(QStringLiteral("KG_Soyadi")) + QStringLiteral(" = ? AND ") +
+                kirpik(QStringLiteral("KG_Isletme_Adi")) + QStringLiteral(" = ?"),
+            {eskiOgretmen.adi.trimmed(), eskiOgretmen.soyadi.trimmed(), eskiIsletme.trimmed()});
     // A duty row names a workplace to visit; without one there is nothing to plan.
     if (!yeniIsletme.trimmed().isEmpty())
-        GorevSatiriYoksaEkle(db, yeniOgretmen.adi.trimmed(), yeniOgretmen.soyadi.trimmed(), yeniIsletme.trimmed());
+        GorevSatiriYoksaEkle(db, yeniOgretmen.adi.trimmed(), yeniOgretmen.soyadi.trimmed(),
+                             yeniIsletme.trimmed());
 }
 
 struct OgrenciDurumu {
@@ -94,20 +104,22 @@ struct OgrenciDurumu {
     QString tc;
 };
 
-std::optional<OgrenciDurumu> ogrenciDurumu(db::Database& db, const OgrenciAnahtari& kayitli, const QString& sutun)
+std::optional<OgrenciDurumu> ogrenciDurumu(db::Database& db, const OgrenciAnahtari& kayitli,
+                                           const QString& sutun)
 {
     const std::optional<qint64> satir = KayitliOgrenciSatiri(db, kayitli);
     if (!satir)
         return std::nullopt;
-    const std::vector<QVariantList> r = db.rows(QStringLiteral("SELECT ") + sutun +
-                                                    QStringLiteral(", Ogr_Koordinator_Ogretmen, "
-                                                                   "Ogr_calistigi_isyerinin_adi, Ogr_Mernis "
-                                                                   "FROM OgrenciBilgisi WHERE _rowid_ = ?"),
-                                                {*satir});
+    const std::vector<QVariantList> r =
+        db.rows(QStringLiteral("SELECT ") + sutun +
+                    QStringLiteral(", Ogr_Koordinator_Ogretmen, "
+                                   "Ogr_calistigi_isyerinin_adi, Ogr_Mernis "
+                                   "FROM OgrenciBilgisi WHERE _rowid_ = ?"),
+                {*satir});
     if (r.empty())
         return std::nullopt;
-    return OgrenciDurumu{*satir, r.front().value(0), NullTrim(r.front().value(1)), NullTrim(r.front().value(2)),
-                         NullTrim(r.front().value(3))};
+    return OgrenciDurumu{*satir, r.front().value(0), NullTrim(r.front().value(1)),
+                         NullTrim(r.front().value(2)), NullTrim(r.front().value(3))};
 }
 
 } // namespace
@@ -133,8 +145,8 @@ QList<BilgiTuru> TopluBilgiTurleri(bool okulSgkTarihleri)
     const QStringList evetHayir{kEvet, kHayir};
     QList<BilgiTuru> l{
         tur("Sınıf", G::Secim, "Ogr_Sinif", B::Metin, K::Siniflar),
-        tur("İş Güvenliği Eğitimi", G::Secim, "Ogr_Isguvenligi_Egitimi_Var", B::IsGuvenligi, K::Sabit,
-            {QString(), kIsGuvenligiVar}),
+        tur("İş Güvenliği Eğitimi", G::Secim, "Ogr_Isguvenligi_Egitimi_Var", B::IsGuvenligi,
+            K::Sabit, {QString(), kIsGuvenligiVar}),
         tur("İşletme", G::Secim, "ogr_calistigi_isyerinin_adi", B::Metin, K::Isletmeler),
         tur("Koordinatör Öğretmen", G::Secim, "ogr_koordinator_ogretmen", B::Metin, K::Ogretmenler),
         tur("Alan", G::Secim, "ogr_bolum_adi", B::Metin, K::Alanlar),
@@ -146,15 +158,18 @@ QList<BilgiTuru> TopluBilgiTurleri(bool okulSgkTarihleri)
         tur("SGK No", G::Metin, "Ogr_SSK_No"),
         tur("İşletme Günleri", G::Secim, "Ogr_IsletmeGunKodu", B::GunKodu, K::IsletmeGunleri),
         tur("Bakılmakla Yükümlü", G::Secim, "check_ktr", B::EvetHayirMetin, K::Sabit, evetHayir),
-        tur("Sigorta Yatırılmayacak", G::Secim, "Ogr_SigortaYatmayacak", B::SigortaYatmayacak, K::Sabit, evetHayir),
+        tur("Sigorta Yatırılmayacak", G::Secim, "Ogr_SigortaYatmayacak", B::SigortaYatmayacak,
+            K::Sabit, evetHayir),
         tur("İşe Başlama Durumu", G::Secim, "ogr_ise_baslama_durumu", B::IseBaslama, K::Sabit,
             {QStringLiteral("İlk"), QStringLiteral("Tekrar")}),
-        tur("Özürlü (SGK Açısından)", G::Secim, "Ogr_OzurluKodu", B::EvetHayirSayi, K::Sabit, evetHayir),
+        tur("Özürlü (SGK Açısından)", G::Secim, "Ogr_OzurluKodu", B::EvetHayirSayi, K::Sabit,
+            evetHayir),
         tur("Öğrenci Cep Telefonu", G::Metin, "Ogr_CepTel"),
         tur("Veli Cep Telefonu", G::Metin, "Ogr_Veli_CepTelefon"),
         tur("Anne Cep Telefonu", G::Metin, "Ogr_Anne_Cep_Telefon"),
         tur("Baba Cep Telefonu", G::Metin, "Ogr_Baba_Cep_Telefon"),
-        tur("Cinsiyet", G::Secim, "Ogr_Cinsiyeti", B::Cinsiyet, K::Sabit, {QStringLiteral("Kız"), QStringLiteral("Erkek")}),
+        tur("Cinsiyet", G::Secim, "Ogr_Cinsiyeti", B::Cinsiyet, K::Sabit,
+            {QStringLiteral("Kız"), QStringLiteral("Erkek")}),
     };
     if (okulSgkTarihleri) {
         l << tur("SGK Başlama Tarihi", G::Tarih, "Ogr_OKUL_SGK_BASLAMA_TARIHI", B::Tarih);
@@ -210,7 +225,8 @@ QStringList TurSecenekleri(const BilgiTuru& tur, const AtamaTanimlari& t)
     return {};
 }
 
-QString MevcutDegerMetni(const BilgiTuru& tur, const QVariant& kayitli, const QStringList& isletmeGunleri)
+QString MevcutDegerMetni(const BilgiTuru& tur, const QVariant& kayitli,
+                         const QStringList& isletmeGunleri)
 {
     const QString metin = NullTrim(kayitli);
     switch (tur.bicim) {
@@ -268,7 +284,8 @@ SaklanacakDeger SaklamaBicimi(const BilgiTuru& tur, const QString& hucre)
     return {hucre, {}};
 }
 
-QList<AtamaSatiri> TopluAtamaListesi(const AtamaOlcutleri& o, const BilgiTuru& tur, const QStringList& isletmeGunleri)
+QList<AtamaSatiri> TopluAtamaListesi(const AtamaOlcutleri& o, const BilgiTuru& tur,
+                                     const QStringList& isletmeGunleri)
 {
     QStringList kosullar;
     QVariantList parametreler;
@@ -277,9 +294,11 @@ QList<AtamaSatiri> TopluAtamaListesi(const AtamaOlcutleri& o, const BilgiTuru& t
     olcutEkle(kosullar, parametreler, QStringLiteral("Ogr_Sinif"), o.siniflar);
     olcutEkle(kosullar, parametreler, QStringLiteral("Ogr_Bolum_Adi"), o.alanlar);
     olcutEkle(kosullar, parametreler, QStringLiteral("Ogr_Dali"), o.dallar);
-    QString sql = QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, Ogr_Sinif, "
-                                 "Ogr_Koordinator_Ogretmen, Ogr_calistigi_isyerinin_adi, Ogr_Bolum_Adi, Ogr_Dali, ") +
-                  tur.sutun + QStringLiteral(" FROM OgrenciBilgisi");
+    QString sql =
+        QStringLiteral(
+            "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, Ogr_Sinif, "
+            "Ogr_Koordinator_Ogretmen, Ogr_calistigi_isyerinin_adi, Ogr_Bolum_Adi, Ogr_Dali, ") +
+        tur.sutun + QStringLiteral(" FROM OgrenciBilgisi");
     if (!kosullar.isEmpty())
         sql += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY Ogr_calistigi_isyerinin_adi, _rowid_");
@@ -314,9 +333,12 @@ TopluKayitSonucu TopluAtamaKaydet(const AtamaIstegi& istek)
 
     for (const AtamaKaydi& satir : istek.satirlar) {
         const QString kim = OgrenciTanimi(satir.kayitli);
-        const auto reddet = [&](const QString& neden) { sonuc.kaydedilemeyenler << kim + QStringLiteral(": ") + neden; };
+        const auto reddet = [&](const QString& neden) {
+            sonuc.kaydedilemeyenler << kim + QStringLiteral(": ") + neden;
+        };
         try {
-            const std::optional<OgrenciDurumu> ogrenci = ogrenciDurumu(db, satir.kayitli, tur.sutun);
+            const std::optional<OgrenciDurumu> ogrenci =
+                ogrenciDurumu(db, satir.kayitli, tur.sutun);
             if (!ogrenci) {
                 sonuc.bulunamayanlar << kim;
                 continue;
@@ -327,8 +349,9 @@ TopluKayitSonucu TopluAtamaKaydet(const AtamaIstegi& istek)
                 continue;
             }
             if (tur.bicim == BilgiBicimi::TcKimlik) {
-                const TcKimlikNoDenetimi tc = TcKimlikNoDenetle(db, yeni.deger.toString(), satir.kayitli.numara,
-                                                                satir.kayitli.adi, satir.kayitli.soyadi);
+                const TcKimlikNoDenetimi tc =
+                    TcKimlikNoDenetle(db, yeni.deger.toString(), satir.kayitli.numara,
+                                      satir.kayitli.adi, satir.kayitli.soyadi);
                 if (!tc.gecerli()) {
                     reddet(tc.neden());
                     continue;
@@ -343,15 +366,18 @@ TopluKayitSonucu TopluAtamaKaydet(const AtamaIstegi& istek)
             }
             const QString yeniMetin = satir.yeniDeger.trimmed();
             const KoordinatorAdi eskiOgretmen = ogretmenBul(ogretmenler, ogrenci->koordinator);
-            const KoordinatorAdi yeniOgretmen = koordinatorTuru ? ogretmenBul(ogretmenler, yeniMetin) : eskiOgretmen;
+            const KoordinatorAdi yeniOgretmen =
+                koordinatorTuru ? ogretmenBul(ogretmenler, yeniMetin) : eskiOgretmen;
             if (koordinatorTuru) {
-                atamalar << QStringLiteral("Ogr_Ogretmen_Adi = ?") << QStringLiteral("Ogr_Ogretmen_Soyadi = ?");
+                atamalar << QStringLiteral("Ogr_Ogretmen_Adi = ?")
+                         << QStringLiteral("Ogr_Ogretmen_Soyadi = ?");
                 parametreler << yeniOgretmen.adi << yeniOgretmen.soyadi;
             }
             parametreler << ogrenci->satir;
 
             db::Transaction islem(db);
-            db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") + atamalar.join(QStringLiteral(", ")) +
+            db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") +
+                           atamalar.join(QStringLiteral(", ")) +
                            QStringLiteral(" WHERE _rowid_ = ?"),
                        parametreler);
             if ((isletmeTuru || koordinatorTuru) && !esit(NullTrim(ogrenci->mevcut), yeniMetin))

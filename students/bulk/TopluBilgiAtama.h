@@ -42,7 +42,16 @@ enum class BilgiBicimi {
 };
 
 // Where a choice kind takes its choices from.
-enum class SecimKaynagi { Yok, Siniflar, Isletmeler, Ogretmenler, Alanlar, Dallar, IsletmeGunleri, Sabit };
+enum class SecimKaynagi {
+    Yok,
+    Siniflar,
+    Isletmeler,
+    Ogretmenler,
+    Alanlar,
+    Dallar,
+    IsletmeGunleri,
+    Sabit
+};
 
 struct BilgiTuru {
     QString baslik; // the caption in CMB_BILGI_TURU
@@ -77,7 +86,8 @@ AtamaTanimlari AtamaTanimlariniOku();
 QStringList TurSecenekleri(const BilgiTuru& tur, const AtamaTanimlari& tanimlar);
 
 // A stored value as the list shows it.
-QString MevcutDegerMetni(const BilgiTuru& tur, const QVariant& kayitli, const QStringList& isletmeGunleri);
+QString MevcutDegerMetni(const BilgiTuru& tur, const QVariant& kayitli,
+                         const QStringList& isletmeGunleri);
 
 // The stored form of a new value typed or chosen for a student, or why it is refused. The TC
 // number's uniqueness is the save's to check.
@@ -120,7 +130,7 @@ struct AtamaKaydi {
 
 struct AtamaIstegi {
     BilgiTuru tur;
-    QList<AtamaKaydi> satirlar; // the checked rows, in grid order
+    QList<AtamaKaydi> satirlar;    // the checked rows, in grid order
     bool devamsizlikAktar = false; // "Sürekli Devamsız Aktarılsın"
     bool surekliDevamsiz = false;  // "Sürekli Devamsız"
 };

@@ -35,7 +35,9 @@ std::optional<qint64> KayitliOgrenciSatiri(db::Database& yilDb, const OgrenciAna
 
 QString OgrenciTanimi(const OgrenciAnahtari& o)
 {
-    return QStringList{o.numara.trimmed(), o.adi.trimmed(), o.soyadi.trimmed()}.join(u' ').trimmed();
+    return QStringList{o.numara.trimmed(), o.adi.trimmed(), o.soyadi.trimmed()}
+        .join(u' ')
+        .trimmed();
 }
 
 std::optional<QVariant> HucreTarihi(const QString& metin)
@@ -43,7 +45,8 @@ std::optional<QVariant> HucreTarihi(const QString& metin)
     const QString t = metin.trimmed();
     if (t.isEmpty())
         return QVariant();
-    static const QRegularExpression gunAyYil(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+    static const QRegularExpression gunAyYil(
+        QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
     const QRegularExpressionMatch m = gunAyYil.match(t);
     if (!m.hasMatch())
         return std::nullopt;
@@ -68,7 +71,8 @@ QString TopluKayitSorunlari(const TopluKayitSonucu& sonuc)
         bolumler << QStringLiteral("Şu öğrencilerin kaydı bulunamadı; hiçbir şey yazılmadı:\n") +
                         sonuc.bulunamayanlar.join(u'\n');
     if (!sonuc.kaydedilemeyenler.isEmpty())
-        bolumler << QStringLiteral("Şu öğrencilerin bilgileri kaydedilmedi; kayıtları olduğu gibi kaldı:\n") +
+        bolumler << QStringLiteral(
+                        "Şu öğrencilerin bilgileri kaydedilmedi; kayıtları olduğu gibi kaldı:\n") +
                         sonuc.kaydedilemeyenler.join(u'\n');
     return bolumler.join(QStringLiteral("\n\n"));
 }

@@ -48,13 +48,15 @@ grid::SpreadGrid* nakilIzgarasi(QWidget* ust, const char* ad, NakilYonu yon)
     return g;
 }
 
-void doldur(grid::SpreadGrid& g, QLabel& sayi, const QString& etiket, const QList<NakilSatiri>& satirlar)
+void doldur(grid::SpreadGrid& g, QLabel& sayi, const QString& etiket,
+            const QList<NakilSatiri>& satirlar)
 {
     g.setMaxRows(0);
     g.setMaxRows(static_cast<int>(satirlar.size()));
     for (int s = 0; s < satirlar.size(); ++s) {
         const NakilSatiri& n = satirlar.at(s);
-        const QColor renk = n.kayitli() ? frm_NakilGelenGiden::kayitliRengi() : frm_NakilGelenGiden::kayitsizRengi();
+        const QColor renk = n.kayitli() ? frm_NakilGelenGiden::kayitliRengi()
+                                        : frm_NakilGelenGiden::kayitsizRengi();
         for (int k = 1; k <= g.maxCols(); ++k) {
             g.setText(s + 1, k, n.hucreler.value(k - 1));
             g.setCellBackColor(s + 1, k, renk);
@@ -82,9 +84,10 @@ frm_NakilGelenGiden::frm_NakilGelenGiden(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frm_NakilGelenGiden"));
     setWindowTitle(QStringLiteral("Öğrenci Nakil Kontrol İşlemleri"));
 
-    auto* uyari = new QLabel(QStringLiteral("ALAN SEÇİMİYLE YADA FARKLI NEDENLERLE BU LİSTEDE GÖRÜNMEYEN ÖĞRENCİLER "
-                                            "OLABİLİR SON KONTROLÜNÜZÜ EOKULDAN YAPINIZ"),
-                             this);
+    auto* uyari = new QLabel(
+        QStringLiteral("ALAN SEÇİMİYLE YADA FARKLI NEDENLERLE BU LİSTEDE GÖRÜNMEYEN ÖĞRENCİLER "
+                       "OLABİLİR SON KONTROLÜNÜZÜ EOKULDAN YAPINIZ"),
+        this);
     uyari->setWordWrap(true);
     uyari->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     m_gelen = nakilIzgarasi(this, "spr_gelen", NakilYonu::Gelen);
@@ -93,8 +96,10 @@ frm_NakilGelenGiden::frm_NakilGelenGiden(QWidget* parent) : QDialog(parent)
     m_gelenSayisi->setObjectName(QStringLiteral("lbl_gelen"));
     m_gidenSayisi = new QLabel(this);
     m_gidenSayisi->setObjectName(QStringLiteral("lbl_giden"));
-    QPushButton* gelenListe = DugmeOlustur(this, QStringLiteral("Nakil Gelen Liste"), QStringLiteral("btn_gelen"));
-    QPushButton* gidenListe = DugmeOlustur(this, QStringLiteral("Nakil Giden Liste"), QStringLiteral("Command1"));
+    QPushButton* gelenListe =
+        DugmeOlustur(this, QStringLiteral("Nakil Gelen Liste"), QStringLiteral("btn_gelen"));
+    QPushButton* gidenListe =
+        DugmeOlustur(this, QStringLiteral("Nakil Giden Liste"), QStringLiteral("Command1"));
 
     auto* izgaralar = new QGridLayout;
     izgaralar->addWidget(new QLabel(QStringLiteral("<b>Nakil Gelen</b>"), this), 0, 0);
@@ -126,8 +131,8 @@ void frm_NakilGelenGiden::NakilListeleriniDoldur()
         gelen = NakilListesi(NakilYonu::Gelen);
         giden = NakilListesi(NakilYonu::Giden);
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Nakil listeleri okunamadı:\n") + hata.message(), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Nakil listeleri okunamadı:\n") + hata.message(),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
     doldur(*m_gelen, *m_gelenSayisi, QStringLiteral("Gelen Nakil:"), gelen);
     doldur(*m_giden, *m_gidenSayisi, QStringLiteral("Giden Nakil:"), giden);
@@ -148,8 +153,8 @@ void frm_NakilGelenGiden::ListeYazdir(NakilYonu yon)
         FormuEkranaOrtala(&onizleme);
         onizleme.exec();
     } catch (const report::LayoutError& hata) {
-        ui::messageBox(QStringLiteral("Rapor düzeni okunamadı:\n") + QString::fromUtf8(hata.what()), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Rapor düzeni okunamadı:\n") + QString::fromUtf8(hata.what()),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
 }
 

@@ -14,13 +14,13 @@
 #include "students/records/OgrenciKaydi.h"
 #include "students/records/OgrenciListeleri.h"
 
-#include <QTableWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace nuvri {
@@ -52,15 +52,17 @@ ogrenci_toplu_altbolum_isleme::ogrenci_toplu_altbolum_isleme(QWidget* parent) : 
     m_altBolum->setMinimumContentsLength(30);
     m_tumu = new QCheckBox(QStringLiteral("Tüm Öğrenciler Ekrana Gelsin mi?"), this);
     m_tumu->setObjectName(QStringLiteral("Check1"));
-    auto* alanEtiketi = new QLabel(QStringLiteral(" Alan                                        :"), this);
+    auto* alanEtiketi =
+        new QLabel(QStringLiteral(" Alan                                        :"), this);
     alanEtiketi->setBuddy(m_alan);
     auto* altEtiketi = new QLabel(QStringLiteral(" Gelişim Tablo No. (Alt Bölüm)   :"), this);
     altEtiketi->setBuddy(m_altBolum);
 
-    m_izgara = SutunluListeIzgarasi(this, QStringLiteral("v1"),
-                                    {QStringLiteral("No"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
-                                     QStringLiteral("Sınıfı"), QString(), QString(), QString()},
-                                    {10, 18, 18, 8, 1, 1, 1});
+    m_izgara =
+        SutunluListeIzgarasi(this, QStringLiteral("v1"),
+                             {QStringLiteral("No"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
+                              QStringLiteral("Sınıfı"), QString(), QString(), QString()},
+                             {10, 18, 18, 8, 1, 1, 1});
     m_izgara->setColumnType(Numara, grid::CellType::Text);
     for (int k = KayitliNo; k <= KayitliSoyadi; ++k)
         m_izgara->setColHidden(k, true);
@@ -106,7 +108,8 @@ ogrenci_toplu_altbolum_isleme::ogrenci_toplu_altbolum_isleme(QWidget* parent) : 
     });
     connect(m_izgara, &grid::SpreadGrid::enterPressed, this,
             [this](int satir, int) { enterBasildi(satir); });
-    connect(m_izgara->table(), &QAbstractItemView::clicked, this, [this] { m_kaydet->setEnabled(true); });
+    connect(m_izgara->table(), &QAbstractItemView::clicked, this,
+            [this] { m_kaydet->setEnabled(true); });
     connect(m_kaydet, &QPushButton::clicked, this, &ogrenci_toplu_altbolum_isleme::Kaydet);
     connect(ekle, &QPushButton::clicked, this, &ogrenci_toplu_altbolum_isleme::SatirEkle);
     connect(sil, &QPushButton::clicked, this, &ogrenci_toplu_altbolum_isleme::SatirSil);
@@ -156,7 +159,7 @@ void ogrenci_toplu_altbolum_isleme::TumOgrencileriGetir()
     m_izgara->setMaxRows(static_cast<int>(liste.size()));
     for (int s = 0; s < liste.size(); ++s) {
         const AltBolumOgrencisi& o = liste.at(s);
-        const QStringList hucreler{o.kayitli.numara, o.adi,      o.soyadi,       o.sinif,
+        const QStringList hucreler{o.kayitli.numara, o.adi,         o.soyadi,        o.sinif,
                                    o.kayitli.numara, o.kayitli.adi, o.kayitli.soyadi};
         for (int k = 0; k < hucreler.size(); ++k)
             m_izgara->setText(s + 1, k + 1, hucreler.at(k));
@@ -186,7 +189,7 @@ bool ogrenci_toplu_altbolum_isleme::SatiriDoldur(int satir)
         ui::messageBox(QStringLiteral("Girdiğiniz Numarada kayıt yok!..."));
         return false;
     }
-    const QStringList hucreler{o->numara,         o->adi,         o->soyadi,         o->sinif,
+    const QStringList hucreler{o->numara,         o->adi,         o->soyadi,        o->sinif,
                                o->kayitli.numara, o->kayitli.adi, o->kayitli.soyadi};
     for (int k = 0; k < hucreler.size(); ++k)
         m_izgara->setText(satir, k + 1, hucreler.at(k));
@@ -230,7 +233,8 @@ void ogrenci_toplu_altbolum_isleme::Kaydet()
     QList<AltBolumSatiri> satirlar;
     for (int s = 1; s <= m_izgara->maxRows(); ++s)
         satirlar.append({m_izgara->text(s, Numara),
-                         {m_izgara->text(s, KayitliNo), m_izgara->text(s, KayitliAdi), m_izgara->text(s, KayitliSoyadi)}});
+                         {m_izgara->text(s, KayitliNo), m_izgara->text(s, KayitliAdi),
+                          m_izgara->text(s, KayitliSoyadi)}});
     TopluKayitSonucu sonuc;
     {
         ui::BusyCursor kum;

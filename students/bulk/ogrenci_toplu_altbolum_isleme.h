@@ -18,7 +18,16 @@ class ogrenci_toplu_altbolum_isleme : public QDialog {
     Q_OBJECT
 public:
     // Columns of the grid; 5 to 7 hold the found student's number and names as stored, hidden.
-    enum Sutun { Numara = 1, Adi, Soyadi, Sinif, KayitliNo, KayitliAdi, KayitliSoyadi, SutunSayisi = KayitliSoyadi };
+    enum Sutun {
+        Numara = 1,
+        Adi,
+        Soyadi,
+        Sinif,
+        KayitliNo,
+        KayitliAdi,
+        KayitliSoyadi,
+        SutunSayisi = KayitliSoyadi
+    };
 
     explicit ogrenci_toplu_altbolum_isleme(QWidget* parent = nullptr);
 

@@ -29,27 +29,30 @@ toplu_bilgi_duzenleme::toplu_bilgi_duzenleme(QWidget* parent) : QDialog(parent)
     auto* baslik = new QLabel(QStringLiteral("Hızlı Öğrenci Adres Düzenleme"), this);
     baslik->setObjectName(QStringLiteral("Label1"));
     baslik->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
-    auto* ipucu1 = new QLabel(
-        QStringLiteral("    !!!!!...İşletme seçimi yapılıp, ekrana gelen öğrencilerin adresleri kontrol edilip "
-                       "kayıt edilir."),
-        this);
-    auto* ipucu2 = new QLabel(QStringLiteral("    !!!!!...Ekrandaki öğrencileri, ad'a göre, soyad'a göre "
-                                             "sıralayabilirsiniz. Bunun için, Ekrandaki \"Adı\" yada \"Soyadı\" "
-                                             "başlıklarına tıklayınız."),
+    auto* ipucu1 = new QLabel(QStringLiteral("    !!!!!...İşletme seçimi yapılıp, ekrana gelen "
+                                             "öğrencilerin adresleri kontrol edilip "
+                                             "kayıt edilir."),
                               this);
+    auto* ipucu2 = new QLabel(
+        QStringLiteral("    !!!!!...Ekrandaki öğrencileri, ad'a göre, soyad'a göre "
+                       "sıralayabilirsiniz. Bunun için, Ekrandaki \"Adı\" yada \"Soyadı\" "
+                       "başlıklarına tıklayınız."),
+        this);
     for (QLabel* l : {ipucu1, ipucu2}) {
         l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("color: #a00000;"));
     }
 
-    m_isletmeler = SutunluListeIzgarasi(this, QStringLiteral("vaSpread1"),
-                                        {QStringLiteral("SEÇ"), QStringLiteral("İŞLETME ADI")}, {4, 32}, true);
+    m_isletmeler =
+        SutunluListeIzgarasi(this, QStringLiteral("vaSpread1"),
+                             {QStringLiteral("SEÇ"), QStringLiteral("İŞLETME ADI")}, {4, 32}, true);
     m_ogrenciler = SutunluListeIzgarasi(
         this, QStringLiteral("v1"),
-        {QStringLiteral("SEÇ"), QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ADI"), QStringLiteral("SOYADI"),
-         QStringLiteral("SINIFI"), QStringLiteral("SEVİYE"), QString(), QStringLiteral("BÖLÜMÜ"),
-         QStringLiteral("İŞYERİ ADI"), QStringLiteral("cinsiyet"), QStringLiteral("Adres1"),
-         QStringLiteral("Adres2"), QStringLiteral("Semti"), QStringLiteral("İli")},
+        {QStringLiteral("SEÇ"), QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ADI"),
+         QStringLiteral("SOYADI"), QStringLiteral("SINIFI"), QStringLiteral("SEVİYE"), QString(),
+         QStringLiteral("BÖLÜMÜ"), QStringLiteral("İŞYERİ ADI"), QStringLiteral("cinsiyet"),
+         QStringLiteral("Adres1"), QStringLiteral("Adres2"), QStringLiteral("Semti"),
+         QStringLiteral("İli")},
         {4, 11, 14, 14, 7, 7, 2, 18, 24, 6, 26, 26, 14, 12}, true);
     for (int k = Adres1; k <= Il; ++k)
         m_ogrenciler->setColumnType(k, grid::CellType::Text);
@@ -58,9 +61,11 @@ toplu_bilgi_duzenleme::toplu_bilgi_duzenleme(QWidget* parent) : QDialog(parent)
         m_ogrenciler->setColHidden(k, true);
     m_ogrenciler->setColumnSortsAsNumber(Numara, true);
 
-    auto* isletmeTumu = DugmeOlustur(this, QStringLiteral("&Tümü İşaretli"), QStringLiteral("Command5"));
+    auto* isletmeTumu =
+        DugmeOlustur(this, QStringLiteral("&Tümü İşaretli"), QStringLiteral("Command5"));
     auto* goster = DugmeOlustur(this, QStringLiteral("Öğrenci Göster"), QStringLiteral("Command4"));
-    auto* ogrenciTumu = DugmeOlustur(this, QStringLiteral("&Tümü İşaretli"), QStringLiteral("Command3"));
+    auto* ogrenciTumu =
+        DugmeOlustur(this, QStringLiteral("&Tümü İşaretli"), QStringLiteral("Command3"));
     m_kaydet = DugmeOlustur(this, QStringLiteral("Adres Kayıt"), QStringLiteral("Command2"));
     auto* cikis = DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("Command1_0"));
 
@@ -86,14 +91,18 @@ toplu_bilgi_duzenleme::toplu_bilgi_duzenleme(QWidget* parent) : QDialog(parent)
     duzen->addLayout(orta, 1);
     resize(1280, 700);
 
-    connect(isletmeTumu, &QPushButton::clicked, this, [this, isletmeTumu] { TumunuIsaretleDegistir(*m_isletmeler, *isletmeTumu); });
-    connect(ogrenciTumu, &QPushButton::clicked, this, [this, ogrenciTumu] { TumunuIsaretleDegistir(*m_ogrenciler, *ogrenciTumu); });
+    connect(isletmeTumu, &QPushButton::clicked, this,
+            [this, isletmeTumu] { TumunuIsaretleDegistir(*m_isletmeler, *isletmeTumu); });
+    connect(ogrenciTumu, &QPushButton::clicked, this,
+            [this, ogrenciTumu] { TumunuIsaretleDegistir(*m_ogrenciler, *ogrenciTumu); });
     connect(goster, &QPushButton::clicked, this, &toplu_bilgi_duzenleme::OgrencileriListele);
     connect(m_kaydet, &QPushButton::clicked, this, &toplu_bilgi_duzenleme::AdresKayit);
     connect(cikis, &QPushButton::clicked, this, &toplu_bilgi_duzenleme::reject);
     connect(m_ogrenciler, &grid::SpreadGrid::headerClicked, this, &toplu_bilgi_duzenleme::sirala);
-    connect(m_ogrenciler, &grid::SpreadGrid::cellChanged, this, [this] { m_kaydet->setEnabled(true); });
-    connect(m_ogrenciler, &grid::SpreadGrid::buttonClicked, this, [this] { m_kaydet->setEnabled(true); });
+    connect(m_ogrenciler, &grid::SpreadGrid::cellChanged, this,
+            [this] { m_kaydet->setEnabled(true); });
+    connect(m_ogrenciler, &grid::SpreadGrid::buttonClicked, this,
+            [this] { m_kaydet->setEnabled(true); });
     connect(m_ogrenciler, &grid::SpreadGrid::enterPressed, this, [this] {
         m_ogrenciler->setMaxRows(m_ogrenciler->maxRows() + 1);
         m_kaydet->setEnabled(true);
@@ -136,8 +145,8 @@ void toplu_bilgi_duzenleme::OgrencileriListele()
         VeritabaniAcikTut();
         liste = IsletmeOgrencileriAdresleri(secilenler);
     } catch (const db::Error& hata) {
-        ui::messageBox(QStringLiteral("Öğrenciler listelenemedi:\n") + hata.message(), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(QStringLiteral("Öğrenciler listelenemedi:\n") + hata.message(),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     }
     m_ogrenciler->setMaxRows(0);
     m_ogrenciler->setMaxRows(static_cast<int>(liste.size()));
@@ -165,7 +174,8 @@ void toplu_bilgi_duzenleme::AdresKayit()
         if (m_ogrenciler->text(s, Sec).trimmed() != u"1")
             continue;
         AdresKaydi k;
-        k.kayitli = {m_ogrenciler->text(s, Numara), m_ogrenciler->text(s, Adi), m_ogrenciler->text(s, Soyadi)};
+        k.kayitli = {m_ogrenciler->text(s, Numara), m_ogrenciler->text(s, Adi),
+                     m_ogrenciler->text(s, Soyadi)};
         for (int i = 0; i < 4; ++i)
             k.adres[i] = m_ogrenciler->text(s, Adres1 + i);
         satirlar.append(k);

@@ -20,12 +20,15 @@ namespace {
 
 class NakilTesti : public OgrenciTesti {
 protected:
-    static void gelen(const QString& tc, const QString& adi, const QString& sinif = QStringLiteral("10A"))
+    static void gelen(const QString& tc, const QString& adi,
+                      const QString& sinif = QStringLiteral("10A"))
     {
-        ogrenciDb().execute(QStringLiteral("INSERT INTO NakilGelen (TC_Kimlik_No, Sinifi, Adi, Soyadi, Kabul_Tarihi, "
-                                           "Geldigi_Okul, Nakil_Durumu) VALUES (?, ?, ?, 'Kaya', '02.09.2024', "
-                                           "' Cumhuriyet Lisesi ', 'Onaylandı')"),
-                            {tc, sinif, adi});
+        ogrenciDb().execute(
+            QStringLiteral(
+                "INSERT INTO NakilGelen (TC_Kimlik_No, Sinifi, Adi, Soyadi, Kabul_Tarihi, "
+                "Geldigi_Okul, Nakil_Durumu) VALUES (?, ?, ?, 'Kaya', '02.09.2024', "
+                "' Cumhuriyet Lisesi ', 'Onaylandı')"),
+            {tc, sinif, adi});
     }
     static QString etiket(const QWidget& w, const char* ad)
     {
@@ -35,23 +38,31 @@ protected:
 
 TEST_F(NakilTesti, SatirlarTcIleOgrenciyeBaglanirVeRenklenir)
 {
-    QVariantMap ali = ogrenci(QStringLiteral("        42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"),
-                              QStringLiteral("11111111111"), QStringLiteral("12B"));
+    QVariantMap ali =
+        ogrenci(QStringLiteral("        42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"),
+                QStringLiteral("11111111111"), QStringLiteral("12B"));
     ali.insert(QStringLiteral("Ogr_calistigi_ise_giris_tarihi"), QStringLiteral("01092024"));
     ali.insert(QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"), QStringLiteral("1.9.2024"));
     ogrenciEkle(ali);
     gelen(QStringLiteral("11111111111"), QStringLiteral("Ali"));
     gelen(QStringLiteral("99999999999"), QStringLiteral("Ece"));
-    ogrenciDb().execute(QStringLiteral("INSERT INTO NakilGiden (TC_Kimlik_No, Adi, Soyadi, Basvuru_Tarihi, "
-                                       "Gittigi_Okul, Nakil_Durumu) VALUES ('11111111111', 'Ali', 'Yılmaz', "
-                                       "'03.10.2024', 'Fen Lisesi', 'Beklemede')"));
+    ogrenciDb().execute(
+        QStringLiteral("INSERT INTO NakilGiden (TC_Kimlik_No, Adi, Soyadi, Basvuru_Tarihi, "
+                       "Gittigi_Okul, Nakil_Durumu) VALUES ('11111111111', 'Ali', 'Yılmaz', "
+                       "'03.10.2024', 'Fen Lisesi', 'Beklemede')"));
     frm_NakilGelenGiden w;
     grid::SpreadGrid* g = w.spr_gelen();
     ASSERT_EQ(g->maxRows(), 2);
-    const QStringList beklenen{QStringLiteral("42"),         QStringLiteral("Ali"),          QStringLiteral("Kaya"),
-                               QStringLiteral("10A"),        QString(),                      QStringLiteral("02.09.2024"),
-                               QStringLiteral("Cumhuriyet Lisesi"), QStringLiteral("Onaylandı"),
-                               QStringLiteral("01.09.2024"), QStringLiteral("1.9.2024")};
+    const QStringList beklenen{QStringLiteral("42"),
+                               QStringLiteral("Ali"),
+                               QStringLiteral("Kaya"),
+                               QStringLiteral("10A"),
+                               QString(),
+                               QStringLiteral("02.09.2024"),
+                               QStringLiteral("Cumhuriyet Lisesi"),
+                               QStringLiteral("Onaylandı"),
+                               QStringLiteral("01.09.2024"),
+                               QStringLiteral("1.9.2024")};
     for (int k = 1; k <= 10; ++k) {
         EXPECT_EQ(g->text(1, k), beklenen.at(k - 1)) << "column " << k;
         EXPECT_EQ(g->cellBackColor(1, k), QColor(200, 220, 255));
@@ -74,32 +85,36 @@ TEST_F(NakilTesti, BosListelerSifirGosterirVeYazdirmaVeriYokDer)
     EXPECT_EQ(etiket(w, "lbl_giden"), QStringLiteral("Giden Nakil:0"));
     for (const char* dugme : {"btn_gelen", "Command1"}) {
         m_diyalog.clear();
-        const QList<report::Document> belgeler =
-            GosterilenOnizlemeler([&] { w.findChild<QPushButton*>(QString::fromLatin1(dugme))->click(); });
+        const QList<report::Document> belgeler = GosterilenOnizlemeler(
+            [&] { w.findChild<QPushButton*>(QString::fromLatin1(dugme))->click(); });
         EXPECT_TRUE(belgeler.isEmpty());
-        EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("Listelenecek veri yok")) << dugme;
+        EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("Listelenecek veri yok"))
+            << dugme;
     }
 }
 
 TEST_F(NakilTesti, OnAltiSatirOnBesVeBirOlarakBasilir)
 {
     for (int i = 1; i <= 16; ++i)
-        gelen(QStringLiteral("100000000%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Öğrenci%1").arg(i));
+        gelen(QStringLiteral("100000000%1").arg(i, 2, 10, QLatin1Char('0')),
+              QStringLiteral("Öğrenci%1").arg(i));
     frm_NakilGelenGiden w;
-    const QList<report::Document> belgeler =
-        GosterilenOnizlemeler([&] { w.findChild<QPushButton*>(QStringLiteral("btn_gelen"))->click(); });
+    const QList<report::Document> belgeler = GosterilenOnizlemeler(
+        [&] { w.findChild<QPushButton*>(QStringLiteral("btn_gelen"))->click(); });
     ASSERT_EQ(belgeler.size(), 1);
     const report::Document& d = belgeler.front();
     ASSERT_EQ(d.pageCount(), 2);
     EXPECT_EQ(d.page(0).findAll(QStringLiteral("fld_ad")).size(), 15u);
     ASSERT_EQ(d.page(1).findAll(QStringLiteral("fld_ad")).size(), 1u);
     EXPECT_EQ(d.page(1).find(QStringLiteral("fld_ad"))->text, QStringLiteral("Öğrenci16"));
-    EXPECT_EQ(d.page(0).find(QStringLiteral("fld_geldigiokul"))->text, QStringLiteral("Cumhuriyet Lisesi"));
+    EXPECT_EQ(d.page(0).find(QStringLiteral("fld_geldigiokul"))->text,
+              QStringLiteral("Cumhuriyet Lisesi"));
 
     const QString pdf = oturum().gProgramYolu + QStringLiteral("/nakil.pdf");
     ASSERT_TRUE(report::writePdf(d, pdf));
     const QString metin = pdfText(pdf);
-    for (const char* parca : {"Nakil Gelen Öğrenciler", "Kabul Tarihi", "Geldiği Okul", "Öğrenci1", "Öğrenci16"})
+    for (const char* parca :
+         {"Nakil Gelen Öğrenciler", "Kabul Tarihi", "Geldiği Okul", "Öğrenci1", "Öğrenci16"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca;
     EXPECT_FALSE(metin.contains(QStringLiteral("Onaylandı"))); // the state is not printed
 }

@@ -13,8 +13,8 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,30 +32,38 @@ protected:
     {
         OgrenciTesti::SetUp();
         kurumDb().execute(QStringLiteral("DELETE FROM Okullar"));
-        for (const auto& [no, ad] : {std::pair{"1", "Atatürk MTAL"}, std::pair{"2", "Cumhuriyet MTAL"}})
+        for (const auto& [no, ad] :
+             {std::pair{"1", "Atatürk MTAL"}, std::pair{"2", "Cumhuriyet MTAL"}})
             for (const char* yil : {"2023-2024", "2024-2025"})
-                kurumDb().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES (?, ?, ?)"),
-                                  {QString::fromLatin1(no), QString::fromUtf8(ad), QString::fromLatin1(yil)});
+                kurumDb().execute(
+                    QStringLiteral(
+                        "INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES (?, ?, ?)"),
+                    {QString::fromLatin1(no), QString::fromUtf8(ad), QString::fromLatin1(yil)});
         // School 3 is listed for 2024-2025 but its file is no database; school 2 of 2023-2024
         // has no file at all.
-        kurumDb().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES "
-                                         "('3', 'Bozuk Okul', '2024-2025')"));
+        kurumDb().execute(
+            QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES "
+                           "('3', 'Bozuk Okul', '2024-2025')"));
         QFile bozuk(YilVeritabaniYolu(QStringLiteral("3"), QStringLiteral("2024-2025")));
         ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
         bozuk.write("bu bir veritabani degil");
         bozuk.close();
-        schema::YeniYilVeritabani(YilVeritabaniYolu(QStringLiteral("1"), QStringLiteral("2023-2024")));
-        schema::YeniYilVeritabani(YilVeritabaniYolu(QStringLiteral("2"), QStringLiteral("2024-2025")));
+        schema::YeniYilVeritabani(
+            YilVeritabaniYolu(QStringLiteral("1"), QStringLiteral("2023-2024")));
+        schema::YeniYilVeritabani(
+            YilVeritabaniYolu(QStringLiteral("2"), QStringLiteral("2024-2025")));
 
         // The working school 1 of 2024-2025.
-        ogrenciEkle(ogrenci(QStringLiteral("       123"), QStringLiteral("İsmail"), QStringLiteral("Işık"),
-                            QStringLiteral("11111111111")));
-        ogrenciEkle(ogrenci(QStringLiteral("      0123"), QStringLiteral("Ayşe"), QStringLiteral("Kaya")));
+        ogrenciEkle(ogrenci(QStringLiteral("       123"), QStringLiteral("İsmail"),
+                            QStringLiteral("Işık"), QStringLiteral("11111111111")));
+        ogrenciEkle(
+            ogrenci(QStringLiteral("      0123"), QStringLiteral("Ayşe"), QStringLiteral("Kaya")));
         yaz(QStringLiteral("1"), QStringLiteral("2023-2024"),
             ogrenci(QStringLiteral("        77"), QStringLiteral("ismail"), QStringLiteral("IŞIK"),
                     QStringLiteral("11111111111")));
-        QVariantMap ece = ogrenci(QStringLiteral("       123"), QStringLiteral("Ece"), QStringLiteral("Işık"),
-                                  QStringLiteral("22222222222"), QStringLiteral("12B"));
+        QVariantMap ece =
+            ogrenci(QStringLiteral("       123"), QStringLiteral("Ece"), QStringLiteral("Işık"),
+                    QStringLiteral("22222222222"), QStringLiteral("12B"));
         ece.insert(QStringLiteral("Ogr_calistigi_isyerinin_adi"), QStringLiteral("Beta Ltd"));
         ece.insert(QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral("Ahmet Kara"));
         ece.insert(QStringLiteral("Ogr_AltBolum"), QStringLiteral("3"));
@@ -63,7 +71,8 @@ protected:
         ece.insert(QStringLiteral("Ogr_Adresi1"), QStringLiteral("Atatürk Cd. 5"));
         yaz(QStringLiteral("2"), QStringLiteral("2024-2025"), ece);
         // The user's photo folder, as the login sets it.
-        oturum().gOgrenciResimYolu = OgrenciResimYolu(QStringLiteral("1"), QStringLiteral("2024-2025"));
+        oturum().gOgrenciResimYolu =
+            OgrenciResimYolu(QStringLiteral("1"), QStringLiteral("2024-2025"));
         m_oncekiResim = oturum().gOgrenciResimYolu;
     }
 
@@ -71,8 +80,9 @@ protected:
     static void yaz(const QString& okul, const QString& yil, const QVariantMap& sutunlar)
     {
         db::Database d = db::Database::open(YilVeritabaniYolu(okul, yil));
-        d.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (") + QStringList(sutunlar.keys()).join(u',') +
-                      QStringLiteral(") VALUES (") + QStringList(sutunlar.size(), QStringLiteral("?")).join(u',') + u')',
+        d.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (") +
+                      QStringList(sutunlar.keys()).join(u',') + QStringLiteral(") VALUES (") +
+                      QStringList(sutunlar.size(), QStringLiteral("?")).join(u',') + u')',
                   QVariantList(sutunlar.values()));
     }
 
@@ -103,7 +113,8 @@ protected:
         EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
         EXPECT_EQ(oturum().gDersYili, QStringLiteral("2024-2025"));
         EXPECT_EQ(oturum().gOgrenciResimYolu, m_oncekiResim);
-        EXPECT_EQ(QFileInfo(ogrenciDb().path()).fileName().toUpper(), QStringLiteral("OG12024.MDB"));
+        EXPECT_EQ(QFileInfo(ogrenciDb().path()).fileName().toUpper(),
+                  QStringLiteral("OG12024.MDB"));
         EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi")), 2);
     }
 
@@ -118,7 +129,8 @@ TEST_F(AramaTesti, DonemlerOkulListesindenBirerKezGelir)
     EXPECT_EQ(w.spr_donem()->text(2, 2), QStringLiteral("2024-2025"));
     EXPECT_TRUE(w.SeciliDonemler().isEmpty());
     kontrol<QCheckBox>(w, "picSelect")->setChecked(true);
-    EXPECT_EQ(w.SeciliDonemler(), (QStringList{QStringLiteral("2023-2024"), QStringLiteral("2024-2025")}));
+    EXPECT_EQ(w.SeciliDonemler(),
+              (QStringList{QStringLiteral("2023-2024"), QStringLiteral("2024-2025")}));
 }
 
 TEST_F(AramaTesti, AdlarTurkceHarfDuyarsizBulunurOkulVeYilSirasiylaListelenir)
@@ -130,7 +142,8 @@ TEST_F(AramaTesti, AdlarTurkceHarfDuyarsizBulunurOkulVeYilSirasiylaListelenir)
                                         QStringLiteral("1|2024|123|İsmail|Işık")}));
     EXPECT_EQ(w.SPR_OGRENCI()->text(1, W::KurumAdi), QStringLiteral("Atatürk MTAL"));
     // The broken database is named; the search went on and the user's school came back.
-    EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(QStringLiteral("Bozuk Okul (2024-2025)")))
+    EXPECT_TRUE(
+        m_diyalog.lastMessage().message.text.contains(QStringLiteral("Bozuk Okul (2024-2025)")))
         << m_diyalog.lastMessage().message.text.toStdString();
     baglamGeriGeldi();
 
@@ -146,8 +159,8 @@ TEST_F(AramaTesti, YilSecilmezseCalisilanYilAranirNumaraTamEslesir)
 {
     W w;
     ara(w, QStringLiteral(" 123 "), QString(), QString(), QString());
-    EXPECT_EQ(satirlar(w),
-              (QStringList{QStringLiteral("1|2024|123|İsmail|Işık"), QStringLiteral("2|2024|123|Ece|Işık")}));
+    EXPECT_EQ(satirlar(w), (QStringList{QStringLiteral("1|2024|123|İsmail|Işık"),
+                                        QStringLiteral("2|2024|123|Ece|Işık")}));
     ara(w, QString(), QStringLiteral("22222222222"), QString(), QString());
     EXPECT_EQ(satirlar(w), QStringList{QStringLiteral("2|2024|123|Ece|Işık")});
     baglamGeriGeldi();
@@ -174,7 +187,8 @@ TEST_F(AramaTesti, FotografAranilanOkulunKlasorundenVeYalnizGecerliTcIle)
     ASSERT_TRUE(mavi.save(OgrenciResimKlasoru() + QStringLiteral("/11111111111.png")));
     // A TC text that is no number never reaches a path.
     yaz(QStringLiteral("2"), QStringLiteral("2024-2025"),
-        ogrenci(QStringLiteral("9"), QStringLiteral("Kötü"), QStringLiteral("Işık"), QStringLiteral("*")));
+        ogrenci(QStringLiteral("9"), QStringLiteral("Kötü"), QStringLiteral("Işık"),
+                QStringLiteral("*")));
 
     W w;
     ara(w, QString(), QString(), QString(), QStringLiteral("IŞIK"));
@@ -211,8 +225,9 @@ TEST_F(AramaTesti, AktarimOnikiSutunuBosaltirGerisiniKopyalar)
 
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi")), 2);
     const auto sutun = [](const QString& s) {
-        const QVariant v = deger(QStringLiteral("SELECT ") + s +
-                                 QStringLiteral(" FROM OgrenciBilgisi WHERE Ogr_Mernis = '22222222222'"));
+        const QVariant v =
+            deger(QStringLiteral("SELECT ") + s +
+                  QStringLiteral(" FROM OgrenciBilgisi WHERE Ogr_Mernis = '22222222222'"));
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
     };
     EXPECT_EQ(sutun(QStringLiteral("Ogr_Adi")), QStringLiteral("Ece"));
@@ -228,7 +243,8 @@ TEST_F(AramaTesti, AktarimBaskasininTcsiniVeyaYokOlaniYazmazNedenSoyler)
 {
     // Ece's TC number is İsmail's here; she would come in under a new number.
     yaz(QStringLiteral("2"), QStringLiteral("2024-2025"),
-        ogrenci(QStringLiteral("5"), QStringLiteral("Efe"), QStringLiteral("Işık"), QStringLiteral("11111111111")));
+        ogrenci(QStringLiteral("5"), QStringLiteral("Efe"), QStringLiteral("Işık"),
+                QStringLiteral("11111111111")));
     W w;
     ara(w, QStringLiteral("5"), QString(), QString(), QString());
     ASSERT_EQ(w.SPR_OGRENCI()->maxRows(), 1);
@@ -237,7 +253,8 @@ TEST_F(AramaTesti, AktarimBaskasininTcsiniVeyaYokOlaniYazmazNedenSoyler)
     m_diyalog.queueAnswer(ui::Answer::Yes);
     kontrol<QPushButton>(w, "CMD_AKTAR")->click();
     EXPECT_EQ(dokum(), once);
-    EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(QStringLiteral("123 numaralı İsmail Işık")))
+    EXPECT_TRUE(
+        m_diyalog.lastMessage().message.text.contains(QStringLiteral("123 numaralı İsmail Işık")))
         << m_diyalog.lastMessage().message.text.toStdString();
 
     // The student left the source since the search: nothing written, and said so.

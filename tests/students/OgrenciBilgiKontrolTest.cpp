@@ -31,21 +31,26 @@ protected:
         ogrenciDb().execute(QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES ('Bilişim')"));
         ogrenciDb().execute(QStringLiteral("INSERT INTO Dallar (Dal_Adi) VALUES ('Ağ')"));
         // Complete and correct.
-        ekle(QStringLiteral("        42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"), QStringLiteral("Bilişim"),
-             QStringLiteral("Ağ"), QStringLiteral("11A"), QStringLiteral("alfa yapı"), QStringLiteral("01092024"));
+        ekle(QStringLiteral("        42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"),
+             QStringLiteral("Bilişim"), QStringLiteral("Ağ"), QStringLiteral("11A"),
+             QStringLiteral("alfa yapı"), QStringLiteral("01092024"));
         // An unknown field, no workplace; an entry date of another length passes.
-        ekle(QStringLiteral("      0042"), QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Tarih"),
-             QStringLiteral("Ağ"), QStringLiteral("11A"), QString(), QStringLiteral("1.9.2024"));
+        ekle(QStringLiteral("      0042"), QStringLiteral("Can"), QStringLiteral("Demir"),
+             QStringLiteral("Tarih"), QStringLiteral("Ağ"), QStringLiteral("11A"), QString(),
+             QStringLiteral("1.9.2024"));
         // No branch, no entry date.
-        ekle(QStringLiteral("        42"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"), QStringLiteral("Bilişim"),
-             QStringLiteral("  "), QStringLiteral("11A"), QStringLiteral("Alfa Yapı"), QString());
+        ekle(QStringLiteral("        42"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+             QStringLiteral("Bilişim"), QStringLiteral("  "), QStringLiteral("11A"),
+             QStringLiteral("Alfa Yapı"), QString());
         // A number with letters, an unknown class.
-        ekle(QStringLiteral("A7"), QStringLiteral("Deniz"), QStringLiteral("Ak"), QStringLiteral("Bilişim"),
-             QStringLiteral("Ağ"), QStringLiteral("99"), QStringLiteral("Alfa Yapı"), QStringLiteral("02092024"));
+        ekle(QStringLiteral("A7"), QStringLiteral("Deniz"), QStringLiteral("Ak"),
+             QStringLiteral("Bilişim"), QStringLiteral("Ağ"), QStringLiteral("99"),
+             QStringLiteral("Alfa Yapı"), QStringLiteral("02092024"));
     }
 
-    static void ekle(const QString& no, const QString& adi, const QString& soyadi, const QString& alan,
-                     const QString& dal, const QString& sinif, const QString& isletme, const QString& giris)
+    static void ekle(const QString& no, const QString& adi, const QString& soyadi,
+                     const QString& alan, const QString& dal, const QString& sinif,
+                     const QString& isletme, const QString& giris)
     {
         QVariantMap m = ogrenci(no, adi, soyadi, QString(), sinif);
         m.insert(QStringLiteral("Ogr_Bolum_Adi"), alan);
@@ -132,7 +137,8 @@ TEST_F(BilgiKontrolTesti, KayitYalnizDegisenHucreleriYazarKayitliNumaraIleBulur)
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
     };
     EXPECT_EQ(sutun("Ogr_Bolum_Adi", "Can"), QStringLiteral("Bilişim"));
-    EXPECT_EQ(sutun("Ogr_calistigi_ise_giris_tarihi", "Can"), QStringLiteral("1.9.2024")); // untouched
+    EXPECT_EQ(sutun("Ogr_calistigi_ise_giris_tarihi", "Can"),
+              QStringLiteral("1.9.2024")); // untouched
     EXPECT_EQ(sutun("Ogr_calistigi_isyerinin_adi", "Can"), QStringLiteral("<null>"));
     EXPECT_EQ(sutun("Ogr_Sinif", "Deniz"), QStringLiteral("12B"));
     EXPECT_EQ(sutun("Ogr_calistigi_ise_giris_tarihi", "Ayşe"), QStringLiteral("05092024"));
@@ -140,7 +146,8 @@ TEST_F(BilgiKontrolTesti, KayitYalnizDegisenHucreleriYazarKayitliNumaraIleBulur)
     EXPECT_EQ(sutun("Ogr_calistigi_isden_ayrilis_tarihi", "Ali"), QStringLiteral("<null>"));
     EXPECT_EQ(sutun("Ogr_calistigi_isyerinin_adi", "Ali"), QStringLiteral("alfa yapı"));
     const QString uyari = m_diyalog.lastMessage().message.text;
-    EXPECT_TRUE(uyari.contains(QStringLiteral("42 Ali Yılmaz: İşten Çıkış Tarihi geçersiz: \"31.02.2025\"")))
+    EXPECT_TRUE(uyari.contains(
+        QStringLiteral("42 Ali Yılmaz: İşten Çıkış Tarihi geçersiz: \"31.02.2025\"")))
         << uyari.toStdString();
     // Checked again after the save.
     EXPECT_TRUE(g->text(satir(w, QStringLiteral("Deniz")), Hatali).isEmpty());
@@ -160,7 +167,8 @@ TEST_F(BilgiKontrolTesti, KayitYalnizDegisenHucreleriYazarKayitliNumaraIleBulur)
 TEST_F(BilgiKontrolTesti, OkulSgkTarihleriAcikkenOnlarDenetlenirVeYazilir)
 {
     kurumAyarlari().gSgkIsletmeOkul = 1;
-    ogrenciDb().execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_OKUL_SGK_BASLAMA_TARIHI = '01092024'"));
+    ogrenciDb().execute(
+        QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_OKUL_SGK_BASLAMA_TARIHI = '01092024'"));
     Frm_ogrencibilgi_kontrol w;
     grid::SpreadGrid* g = w.vaSpread1();
     EXPECT_EQ(g->text(0, Giris), QStringLiteral("SGK Başlama Tarihi"));
@@ -169,12 +177,15 @@ TEST_F(BilgiKontrolTesti, OkulSgkTarihleriAcikkenOnlarDenetlenirVeYazilir)
     EXPECT_EQ(g->cellBackColor(ayse, Giris), QColor(255, 255, 255)); // her school date is there
     g->setText(ayse, Cikis, QStringLiteral("30.06.2025"));
     kaydet(w);
-    EXPECT_EQ(deger(QStringLiteral("SELECT Ogr_OKUL_SGK_BITIS_TARIHI FROM OgrenciBilgisi WHERE Ogr_Adi = 'Ayşe'"))
-                  .toString(),
-              QStringLiteral("30062025"));
-    EXPECT_TRUE(deger(QStringLiteral("SELECT Ogr_calistigi_isden_ayrilis_tarihi FROM OgrenciBilgisi "
-                                     "WHERE Ogr_Adi = 'Ayşe'"))
-                    .isNull());
+    EXPECT_EQ(
+        deger(QStringLiteral(
+                  "SELECT Ogr_OKUL_SGK_BITIS_TARIHI FROM OgrenciBilgisi WHERE Ogr_Adi = 'Ayşe'"))
+            .toString(),
+        QStringLiteral("30062025"));
+    EXPECT_TRUE(
+        deger(QStringLiteral("SELECT Ogr_calistigi_isden_ayrilis_tarihi FROM OgrenciBilgisi "
+                             "WHERE Ogr_Adi = 'Ayşe'"))
+            .isNull());
     kurumAyarlari().gSgkIsletmeOkul = 0;
 }
 
@@ -183,8 +194,8 @@ TEST_F(BilgiKontrolTesti, HataliKayitlarListesiYalnizAlanVeIsletmeyiCizer)
     Frm_ogrencibilgi_kontrol w;
     // A correction typed but not saved is printed, with the marks of the last check.
     w.vaSpread1()->setText(satir(w, QStringLiteral("Deniz")), Numara, QStringLiteral("A7"));
-    const QList<report::Document> belgeler =
-        GosterilenOnizlemeler([&] { w.findChild<QPushButton*>(QStringLiteral("Command3"))->click(); });
+    const QList<report::Document> belgeler = GosterilenOnizlemeler(
+        [&] { w.findChild<QPushButton*>(QStringLiteral("Command3"))->click(); });
     ASSERT_EQ(belgeler.size(), 1);
     const report::Document& d = belgeler.front();
     ASSERT_EQ(d.pageCount(), 1);
@@ -219,13 +230,14 @@ TEST_F(BilgiKontrolTesti, HataliKayitlarListesiYalnizAlanVeIsletmeyiCizer)
     EXPECT_TRUE(satirlar("TXT_TARIH_CIKIS")[ayse]->text.isEmpty());
     EXPECT_EQ(p.find(QStringLiteral("LBL_1"))->text, QStringLiteral("İŞE GİRİŞ TARİHİ"));
     EXPECT_EQ(p.find(QStringLiteral("LBL_NOT"))->text,
-              QStringLiteral("* Çizgili alanlar,  öğrencilere ait düzeltilmesi gereken hatalı bilgilerdir."));
+              QStringLiteral(
+                  "* Çizgili alanlar,  öğrencilere ait düzeltilmesi gereken hatalı bilgilerdir."));
 
     const QString pdf = oturum().gProgramYolu + QStringLiteral("/hatali.pdf");
     ASSERT_TRUE(report::writePdf(d, pdf));
     const QString metin = pdfText(pdf);
-    for (const char* parca : {"HATALI KAYITLAR", "Can Demir", "Ayşe Kaya", "Deniz Ak", "ÇALIŞTIĞI İŞLETME",
-                              "Çizgili alanlar,", "Sayfa:"})
+    for (const char* parca : {"HATALI KAYITLAR", "Can Demir", "Ayşe Kaya", "Deniz Ak",
+                              "ÇALIŞTIĞI İŞLETME", "Çizgili alanlar,", "Sayfa:"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca;
     EXPECT_FALSE(metin.contains(QStringLiteral("Ali Yılmaz")));
 }
@@ -234,8 +246,9 @@ TEST_F(BilgiKontrolTesti, HataliKayitYoksaListeAcilmaz)
 {
     ogrenciDb().execute(QStringLiteral("DELETE FROM OgrenciBilgisi WHERE Ogr_Adi <> 'Ali'"));
     Frm_ogrencibilgi_kontrol w;
-    EXPECT_TRUE(
-        GosterilenOnizlemeler([&] { w.findChild<QPushButton*>(QStringLiteral("Command3"))->click(); }).isEmpty());
+    EXPECT_TRUE(GosterilenOnizlemeler([&] {
+                    w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+                }).isEmpty());
 }
 
 } // namespace

@@ -25,12 +25,17 @@ protected:
         OgrenciTesti::SetUp();
         isletmeEkle(QStringLiteral("Alfa Yapı"));
         isletmeEkle(QStringLiteral("Beta Ltd"));
-        ekle(QStringLiteral("        42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"), QStringLiteral("Beta Ltd"));
-        ekle(QStringLiteral("        42"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"), QStringLiteral(" Alfa Yapı "));
-        ekle(QStringLiteral("      0042"), QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Alfa Yapı"));
-        ekle(QStringLiteral("         7"), QStringLiteral("Deniz"), QStringLiteral("Ak"), QString());
+        ekle(QStringLiteral("        42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"),
+             QStringLiteral("Beta Ltd"));
+        ekle(QStringLiteral("        42"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+             QStringLiteral(" Alfa Yapı "));
+        ekle(QStringLiteral("      0042"), QStringLiteral("Can"), QStringLiteral("Demir"),
+             QStringLiteral("Alfa Yapı"));
+        ekle(QStringLiteral("         7"), QStringLiteral("Deniz"), QStringLiteral("Ak"),
+             QString());
     }
-    static void ekle(const QString& no, const QString& adi, const QString& soyadi, const QString& isletme)
+    static void ekle(const QString& no, const QString& adi, const QString& soyadi,
+                     const QString& isletme)
     {
         QVariantMap m = ogrenci(no, adi, soyadi);
         if (!isletme.isNull())
@@ -89,8 +94,9 @@ TEST_F(TopluAdresAlanTesti, AlanVeAltAlanDoldurulanVeyaYazilanNumaralaraYazilir)
 {
     using W = ogrenci_toplu_altbolum_isleme;
     ogrenciDb().execute(QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES ('Bilişim')"));
-    ogrenciDb().execute(QStringLiteral("INSERT INTO Alan_Dallari (Alan_Adi, Dal_Adi) VALUES ('Bilişim', 'Web'), "
-                                       "('Makine', 'Torna')"));
+    ogrenciDb().execute(
+        QStringLiteral("INSERT INTO Alan_Dallari (Alan_Adi, Dal_Adi) VALUES ('Bilişim', 'Web'), "
+                       "('Makine', 'Torna')"));
     W w;
     auto* alan = kontrol<QComboBox>(w, "Combo1");
     auto* altBolum = kontrol<QComboBox>(w, "Combo2");
@@ -107,7 +113,8 @@ TEST_F(TopluAdresAlanTesti, AlanVeAltAlanDoldurulanVeyaYazilanNumaralaraYazilir)
     EXPECT_EQ(g->text(1, W::Numara), QStringLiteral("0042"));
     g->setText(2, W::Numara, QStringLiteral("99"));
     EXPECT_FALSE(w.SatiriDoldur(2));
-    EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("Girdiğiniz Numarada kayıt yok!..."));
+    EXPECT_EQ(m_diyalog.lastMessage().message.text,
+              QStringLiteral("Girdiğiniz Numarada kayıt yok!..."));
     g->setText(2, W::Numara, QStringLiteral("7")); // typed, not looked up: found at saving time
     m_diyalog.clear();
     kontrol<QPushButton>(w, "Command1_1")->click();

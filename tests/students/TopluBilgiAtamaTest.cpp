@@ -38,14 +38,18 @@ protected:
         isletmeEkle(QStringLiteral("Beta Ltd"));
         koordinatorEkle(QStringLiteral("Ahmet"), QStringLiteral("Kara"));
         koordinatorEkle(QStringLiteral("Zeynep"), QStringLiteral("Ak"));
-        ogrenciDb().execute(QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES ('Bilişim'), ('Makine')"));
-        ogrenciDb().execute(QStringLiteral("INSERT INTO Dallar (Dal_Adi) VALUES ('Ağ'), ('Torna')"));
-        ogrenciDb().execute(QStringLiteral("INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama) "
-                                           "VALUES ('PZT', 'Pazartesi'), ('SAL', 'Salı')"));
+        ogrenciDb().execute(
+            QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES ('Bilişim'), ('Makine')"));
+        ogrenciDb().execute(
+            QStringLiteral("INSERT INTO Dallar (Dal_Adi) VALUES ('Ağ'), ('Torna')"));
+        ogrenciDb().execute(
+            QStringLiteral("INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama) "
+                           "VALUES ('PZT', 'Pazartesi'), ('SAL', 'Salı')"));
     }
 
     // A student at Alfa Yapı with Ahmet Kara as coordinator, plus the given columns.
-    void ekle(const QString& numara, const QString& adi, const QString& soyadi, const QVariantMap& ek = {})
+    void ekle(const QString& numara, const QString& adi, const QString& soyadi,
+              const QVariantMap& ek = {})
     {
         QVariantMap m = ogrenci(numara, adi, soyadi);
         m.insert(QStringLiteral("Ogr_calistigi_isyerinin_adi"), QStringLiteral("Alfa Yapı"));
@@ -68,7 +72,8 @@ protected:
     static int satir(const W& w, const QString& numara, const QString& adi)
     {
         for (int s = 1; s <= w.SPR_OGRENCI()->maxRows(); ++s)
-            if (w.SPR_OGRENCI()->text(s, W::KayitliNo) == numara && w.SPR_OGRENCI()->text(s, W::KayitliAdi) == adi)
+            if (w.SPR_OGRENCI()->text(s, W::KayitliNo) == numara &&
+                w.SPR_OGRENCI()->text(s, W::KayitliAdi) == adi)
                 return s;
         return 0;
     }
@@ -89,27 +94,31 @@ protected:
 
     static QString sutunu(const QString& sutun, const QString& adi)
     {
-        const QVariant v = deger(
-            QStringLiteral("SELECT ") + sutun + QStringLiteral(" FROM OgrenciBilgisi WHERE Ogr_Adi = ?"), {adi});
+        const QVariant v = deger(QStringLiteral("SELECT ") + sutun +
+                                     QStringLiteral(" FROM OgrenciBilgisi WHERE Ogr_Adi = ?"),
+                                 {adi});
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
     }
 
     static int gorevSatiri(const QString& adi, const QString& soyadi, const QString& isletme)
     {
-        return sayi(QStringLiteral("SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi WHERE KG_Adi = ? AND "
-                                   "KG_Soyadi = ? AND KG_Isletme_Adi = ?"),
-                    {adi, soyadi, isletme});
+        return sayi(
+            QStringLiteral("SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi WHERE KG_Adi = ? AND "
+                           "KG_Soyadi = ? AND KG_Isletme_Adi = ?"),
+            {adi, soyadi, isletme});
     }
-    static void gorevEkle(const QString& adi, const QString& soyadi, const QString& isletme, const QString& maske)
+    static void gorevEkle(const QString& adi, const QString& soyadi, const QString& isletme,
+                          const QString& maske)
     {
         QVariantList d{adi, soyadi, isletme};
         for (int i = 0; i < 7; ++i)
             d << maske;
-        ogrenciDb().execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, "
-                                           "KG_Isletme_Adi, KG_Program_Saati1, KG_Program_Saati2, "
-                                           "KG_Program_Saati3, KG_Program_Saati4, KG_Program_Saati5, "
-                                           "KG_Program_Saati6, KG_Program_Saati7) VALUES (?,?,?,?,?,?,?,?,?,?)"),
-                            d);
+        ogrenciDb().execute(
+            QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, "
+                           "KG_Isletme_Adi, KG_Program_Saati1, KG_Program_Saati2, "
+                           "KG_Program_Saati3, KG_Program_Saati4, KG_Program_Saati5, "
+                           "KG_Program_Saati6, KG_Program_Saati7) VALUES (?,?,?,?,?,?,?,?,?,?)"),
+            d);
     }
 };
 
@@ -127,36 +136,45 @@ TEST_F(TopluAtamaTesti, HerTurMevcutDegeriGosterirVeYeniDegeriKendiBicimindeSakl
 {
     const TurDurumu durumlar[] = {
         {"Sınıf", "Ogr_Sinif", QStringLiteral("11A"), "11A", W::YeniSecim, "12B", "12B"},
-        {"İş Güvenliği Eğitimi", "Ogr_Isguvenligi_Egitimi_Var", 1, "İş Güvenliği Eğitimi Var", W::YeniSecim, "", "0"},
-        {"İş Güvenliği Eğitimi", "Ogr_Isguvenligi_Egitimi_Var", 0, "", W::YeniSecim, "İş Güvenliği Eğitimi Var",
-         "1"},
-        {"Alan", "Ogr_Bolum_Adi", QStringLiteral(" Bilişim "), "Bilişim", W::YeniSecim, "Makine", "Makine"},
+        {"İş Güvenliği Eğitimi", "Ogr_Isguvenligi_Egitimi_Var", 1, "İş Güvenliği Eğitimi Var",
+         W::YeniSecim, "", "0"},
+        {"İş Güvenliği Eğitimi", "Ogr_Isguvenligi_Egitimi_Var", 0, "", W::YeniSecim,
+         "İş Güvenliği Eğitimi Var", "1"},
+        {"Alan", "Ogr_Bolum_Adi", QStringLiteral(" Bilişim "), "Bilişim", W::YeniSecim, "Makine",
+         "Makine"},
         {"Dal", "Ogr_Dali", QStringLiteral("Ağ"), "Ağ", W::YeniSecim, "Torna", "Torna"},
-        {"SGK Giriş Tarihi", "Ogr_Sigorta_Giris_Tarihi", QStringLiteral("01092024"), "01.09.2024", W::YeniTarih,
-         "15.10.2024", "15102024"},
-        {"İşe Giriş Tarihi", "Ogr_calistigi_ise_giris_tarihi", QStringLiteral("01092024"), "01.09.2024",
-         W::YeniTarih, "1.9.2024", "01092024"},
-        {"İşten Çıkış Tarihi", "Ogr_calistigi_isden_ayrilis_tarihi", QVariant(), "", W::YeniTarih, "30.06.2025",
-         "30062025"},
-        {"İşten Çıkış Tarihi", "Ogr_calistigi_isden_ayrilis_tarihi", QStringLiteral("30062025"), "30.06.2025",
-         W::YeniTarih, "", "<null>"},
+        {"SGK Giriş Tarihi", "Ogr_Sigorta_Giris_Tarihi", QStringLiteral("01092024"), "01.09.2024",
+         W::YeniTarih, "15.10.2024", "15102024"},
+        {"İşe Giriş Tarihi", "Ogr_calistigi_ise_giris_tarihi", QStringLiteral("01092024"),
+         "01.09.2024", W::YeniTarih, "1.9.2024", "01092024"},
+        {"İşten Çıkış Tarihi", "Ogr_calistigi_isden_ayrilis_tarihi", QVariant(), "", W::YeniTarih,
+         "30.06.2025", "30062025"},
+        {"İşten Çıkış Tarihi", "Ogr_calistigi_isden_ayrilis_tarihi", QStringLiteral("30062025"),
+         "30.06.2025", W::YeniTarih, "", "<null>"},
         {"T.C. Kimlik No", "Ogr_Mernis", QStringLiteral("11111111111"), "11111111111", W::YeniMetin,
          " 22222222222 ", "22222222222"},
         {"SGK No", "Ogr_SSK_No", QStringLiteral("12"), "12", W::YeniMetin, " 345 ", " 345 "},
-        {"İşletme Günleri", "Ogr_IsletmeGunKodu", QStringLiteral("PZT"), "PZT       -Pazartesi", W::YeniSecim,
-         "SAL       -Salı", "SAL"},
-        {"İşletme Günleri", "Ogr_IsletmeGunKodu", QStringLiteral("CRS"), "", W::YeniSecim, "PZT       -Pazartesi",
-         "PZT"},
-        {"Bakılmakla Yükümlü", "check_ktr", QStringLiteral("1"), "Evet", W::YeniSecim, "Hayır", "0"},
-        {"Sigorta Yatırılmayacak", "Ogr_SigortaYatmayacak", QStringLiteral("E"), "Evet", W::YeniSecim, "Hayır",
-         "H"},
-        {"İşe Başlama Durumu", "Ogr_ise_baslama_durumu", QStringLiteral("İ"), "İlk", W::YeniSecim, "Tekrar", "T"},
-        {"İşe Başlama Durumu", "Ogr_ise_baslama_durumu", QStringLiteral("T"), "Tekrar", W::YeniSecim, "", ""},
+        {"İşletme Günleri", "Ogr_IsletmeGunKodu", QStringLiteral("PZT"), "PZT       -Pazartesi",
+         W::YeniSecim, "SAL       -Salı", "SAL"},
+        {"İşletme Günleri", "Ogr_IsletmeGunKodu", QStringLiteral("CRS"), "", W::YeniSecim,
+         "PZT       -Pazartesi", "PZT"},
+        {"Bakılmakla Yükümlü", "check_ktr", QStringLiteral("1"), "Evet", W::YeniSecim, "Hayır",
+         "0"},
+        {"Sigorta Yatırılmayacak", "Ogr_SigortaYatmayacak", QStringLiteral("E"), "Evet",
+         W::YeniSecim, "Hayır", "H"},
+        {"İşe Başlama Durumu", "Ogr_ise_baslama_durumu", QStringLiteral("İ"), "İlk", W::YeniSecim,
+         "Tekrar", "T"},
+        {"İşe Başlama Durumu", "Ogr_ise_baslama_durumu", QStringLiteral("T"), "Tekrar",
+         W::YeniSecim, "", ""},
         {"Özürlü (SGK Açısından)", "Ogr_OzurluKodu", 0, "Hayır", W::YeniSecim, "Evet", "1"},
-        {"Öğrenci Cep Telefonu", "Ogr_CepTel", QStringLiteral("0532"), "0532", W::YeniMetin, "0555 1", "0555 1"},
-        {"Veli Cep Telefonu", "Ogr_Veli_CepTelefon", QVariant(), "", W::YeniMetin, "0555 2", "0555 2"},
-        {"Anne Cep Telefonu", "Ogr_Anne_Cep_Telefon", QVariant(), "", W::YeniMetin, "0555 3", "0555 3"},
-        {"Baba Cep Telefonu", "Ogr_Baba_Cep_Telefon", QVariant(), "", W::YeniMetin, "0555 4", "0555 4"},
+        {"Öğrenci Cep Telefonu", "Ogr_CepTel", QStringLiteral("0532"), "0532", W::YeniMetin,
+         "0555 1", "0555 1"},
+        {"Veli Cep Telefonu", "Ogr_Veli_CepTelefon", QVariant(), "", W::YeniMetin, "0555 2",
+         "0555 2"},
+        {"Anne Cep Telefonu", "Ogr_Anne_Cep_Telefon", QVariant(), "", W::YeniMetin, "0555 3",
+         "0555 3"},
+        {"Baba Cep Telefonu", "Ogr_Baba_Cep_Telefon", QVariant(), "", W::YeniMetin, "0555 4",
+         "0555 4"},
         {"Cinsiyet", "Ogr_Cinsiyeti", QStringLiteral("E"), "Erkek", W::YeniSecim, "Kız", "K"},
     };
     for (const TurDurumu& d : durumlar) {
@@ -173,7 +191,8 @@ TEST_F(TopluAtamaTesti, HerTurMevcutDegeriGosterirVeYeniDegeriKendiBicimindeSakl
             EXPECT_EQ(w->SPR_OGRENCI()->isColHidden(k), k != d.yeniSutun);
         m_diyalog.clear();
         ata(*w, 1, d.yeniSutun, QString::fromUtf8(d.yeni));
-        EXPECT_EQ(sutunu(QString::fromLatin1(d.sutun), QStringLiteral("Ali")), QString::fromUtf8(d.saklanan));
+        EXPECT_EQ(sutunu(QString::fromLatin1(d.sutun), QStringLiteral("Ali")),
+                  QString::fromUtf8(d.saklanan));
         EXPECT_EQ(mesajlar().size(), 1) << mesajlar().join(u'|').toStdString(); // only the question
     }
 }
@@ -188,7 +207,8 @@ TEST_F(TopluAtamaTesti, SecimTuruSecenekleriDoldururVeAktarYalnizIsaretlilereYaz
     ASSERT_EQ(secim->count(), 3);
     EXPECT_EQ(secim->itemText(0), QString());
     EXPECT_EQ(secim->itemText(2), QStringLiteral("Zeynep Ak"));
-    EXPECT_EQ(kontrol<QComboBox>(*w, "CMB_BILGI_FIELD")->currentText(), QStringLiteral("ogr_koordinator_ogretmen"));
+    EXPECT_EQ(kontrol<QComboBox>(*w, "CMB_BILGI_FIELD")->currentText(),
+              QStringLiteral("ogr_koordinator_ogretmen"));
     EXPECT_EQ(kontrol<QComboBox>(*w, "CMB_BILGI_TIPI")->currentText(), QStringLiteral("C"));
 
     secim->setCurrentText(QStringLiteral("Zeynep Ak"));
@@ -199,17 +219,22 @@ TEST_F(TopluAtamaTesti, SecimTuruSecenekleriDoldururVeAktarYalnizIsaretlilereYaz
     EXPECT_EQ(w->SPR_OGRENCI()->text(veli, W::YeniSecim), QStringLiteral("Zeynep Ak"));
     EXPECT_EQ(w->SPR_OGRENCI()->text(ali, W::YeniSecim), QStringLiteral("Ahmet Kara"));
     kaydet(*w);
-    EXPECT_EQ(sutunu(QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral("Veli")), QStringLiteral("Zeynep Ak"));
-    EXPECT_EQ(sutunu(QStringLiteral("Ogr_Ogretmen_Adi"), QStringLiteral("Veli")), QStringLiteral("Zeynep"));
-    EXPECT_EQ(sutunu(QStringLiteral("Ogr_Ogretmen_Soyadi"), QStringLiteral("Veli")), QStringLiteral("Ak"));
-    EXPECT_EQ(sutunu(QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral("Ali")), QStringLiteral("Ahmet Kara"));
+    EXPECT_EQ(sutunu(QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral("Veli")),
+              QStringLiteral("Zeynep Ak"));
+    EXPECT_EQ(sutunu(QStringLiteral("Ogr_Ogretmen_Adi"), QStringLiteral("Veli")),
+              QStringLiteral("Zeynep"));
+    EXPECT_EQ(sutunu(QStringLiteral("Ogr_Ogretmen_Soyadi"), QStringLiteral("Veli")),
+              QStringLiteral("Ak"));
+    EXPECT_EQ(sutunu(QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral("Ali")),
+              QStringLiteral("Ahmet Kara"));
 
     // A text kind: the box is locked with its hint, the list is emptied and the copy does nothing.
     kontrol<QComboBox>(*w, "CMB_BILGI_TURU")->setCurrentText(QStringLiteral("SGK No"));
     EXPECT_EQ(w->SPR_OGRENCI()->maxRows(), 0);
     auto* metin = kontrol<QLineEdit>(*w, "BILGI_TEXT");
     EXPECT_TRUE(metin->isReadOnly());
-    EXPECT_EQ(metin->text(), QStringLiteral("Bilgileri Öğrenci Üzerinde ki Yeni Değer Alanına Giriniz."));
+    EXPECT_EQ(metin->text(),
+              QStringLiteral("Bilgileri Öğrenci Üzerinde ki Yeni Değer Alanına Giriniz."));
 }
 
 TEST_F(TopluAtamaTesti, OlcutlerKirpilmisAdlaEslesirVeSiniflaIsletmeBirlikteDaraltir)
@@ -261,7 +286,8 @@ TEST_F(TopluAtamaTesti, OkulSgkTarihleriYalnizAyarAcikkenSunulur)
     const auto w = ac(QStringLiteral("SGK Bitiş Tarihi"));
     EXPECT_EQ(w->SPR_OGRENCI()->text(1, W::Mevcut), QStringLiteral("30.06.2025"));
     ata(*w, 1, W::YeniTarih, QStringLiteral("1.7.2025"));
-    EXPECT_EQ(sutunu(QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"), QStringLiteral("Ali")), QStringLiteral("01072025"));
+    EXPECT_EQ(sutunu(QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"), QStringLiteral("Ali")),
+              QStringLiteral("01072025"));
     kurumAyarlari().gSgkIsletmeOkul = 0;
 }
 
@@ -292,7 +318,8 @@ TEST_F(TopluAtamaTesti, OgrenciKayitliNumaraMetniIleBulunurHataliSatirlarBildiri
         g->setText(ali, W::YeniTarih, QStringLiteral("31.02.2024"));
         g->setText(deniz, W::YeniTarih, QStringLiteral("01.09.2024"));
         // Deniz's record was renamed since the listing.
-        ogrenciDb().execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Adi = 'Deniz Nur' WHERE Ogr_Adi = 'Deniz'"));
+        ogrenciDb().execute(QStringLiteral(
+            "UPDATE OgrenciBilgisi SET Ogr_Adi = 'Deniz Nur' WHERE Ogr_Adi = 'Deniz'"));
         kaydet(*w);
         EXPECT_EQ(sutunu(QStringLiteral("Ogr_calistigi_ise_giris_tarihi"), QStringLiteral("Can")),
                   QStringLiteral("01092024"));
@@ -300,11 +327,13 @@ TEST_F(TopluAtamaTesti, OgrenciKayitliNumaraMetniIleBulunurHataliSatirlarBildiri
                   QStringLiteral("05102024"));
         EXPECT_EQ(sutunu(QStringLiteral("Ogr_calistigi_ise_giris_tarihi"), QStringLiteral("Ali")),
                   QStringLiteral("<null>"));
-        EXPECT_EQ(sutunu(QStringLiteral("Ogr_calistigi_ise_giris_tarihi"), QStringLiteral("Deniz Nur")),
-                  QStringLiteral("<null>"));
+        EXPECT_EQ(
+            sutunu(QStringLiteral("Ogr_calistigi_ise_giris_tarihi"), QStringLiteral("Deniz Nur")),
+            QStringLiteral("<null>"));
         const QString uyari = m_diyalog.lastMessage().message.text;
         EXPECT_TRUE(uyari.contains(QStringLiteral("7 Deniz Ak"))) << uyari.toStdString();
-        EXPECT_TRUE(uyari.contains(QStringLiteral("42 Ali Yılmaz: İşe Giriş Tarihi geçersiz: \"31.02.2024\"")))
+        EXPECT_TRUE(uyari.contains(
+            QStringLiteral("42 Ali Yılmaz: İşe Giriş Tarihi geçersiz: \"31.02.2024\"")))
             << uyari.toStdString();
         EXPECT_FALSE(uyari.contains(QStringLiteral("Ayşe")));
     }
@@ -321,12 +350,16 @@ TEST_F(TopluAtamaTesti, OgrenciKayitliNumaraMetniIleBulunurHataliSatirlarBildiri
         g->setText(ayse, W::YeniMetin, QStringLiteral("33333333333"));
         g->setText(can, W::YeniMetin, QStringLiteral("4444444444a"));
         kaydet(*w);
-        EXPECT_EQ(sutunu(QStringLiteral("Ogr_Mernis"), QStringLiteral("Ali")), QStringLiteral("11111111111"));
-        EXPECT_EQ(sutunu(QStringLiteral("Ogr_Mernis"), QStringLiteral("Ayşe")), QStringLiteral("22222222222"));
-        EXPECT_EQ(sutunu(QStringLiteral("Ogr_Mernis"), QStringLiteral("Can")), QStringLiteral("33333333333"));
+        EXPECT_EQ(sutunu(QStringLiteral("Ogr_Mernis"), QStringLiteral("Ali")),
+                  QStringLiteral("11111111111"));
+        EXPECT_EQ(sutunu(QStringLiteral("Ogr_Mernis"), QStringLiteral("Ayşe")),
+                  QStringLiteral("22222222222"));
+        EXPECT_EQ(sutunu(QStringLiteral("Ogr_Mernis"), QStringLiteral("Can")),
+                  QStringLiteral("33333333333"));
         const QString uyari = m_diyalog.lastMessage().message.text;
         EXPECT_TRUE(uyari.contains(QStringLiteral("11 haneli"))) << uyari.toStdString();
-        EXPECT_TRUE(uyari.contains(QStringLiteral("0042 numaralı Can Demir"))) << uyari.toStdString();
+        EXPECT_TRUE(uyari.contains(QStringLiteral("0042 numaralı Can Demir")))
+            << uyari.toStdString();
         EXPECT_TRUE(uyari.contains(QStringLiteral("rakamlardan"))) << uyari.toStdString();
     }
 }
@@ -340,34 +373,46 @@ TEST_F(TopluAtamaTesti, TasinanOgrenciGorevSatiriniYalnizSonOgrenciyleGoturur)
 
     {
         const auto w = ac(QStringLiteral("İşletme"));
-        ata(*w, satir(*w, QStringLiteral("1"), QStringLiteral("Ali")), W::YeniSecim, QStringLiteral("Beta Ltd"));
+        ata(*w, satir(*w, QStringLiteral("1"), QStringLiteral("Ali")), W::YeniSecim,
+            QStringLiteral("Beta Ltd"));
     }
-    EXPECT_EQ(sutunu(QStringLiteral("Ogr_calistigi_isyerinin_adi"), QStringLiteral("Ali")), QStringLiteral("Beta Ltd"));
+    EXPECT_EQ(sutunu(QStringLiteral("Ogr_calistigi_isyerinin_adi"), QStringLiteral("Ali")),
+              QStringLiteral("Beta Ltd"));
     // Veli keeps the pair: its row and its hours stay.
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi WHERE KG_Isletme_Adi = 'Alfa Yapı' "
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi WHERE "
+                                  "KG_Isletme_Adi = 'Alfa Yapı' "
                                   "AND KG_Program_Saati3 = ? AND KG_Program_Saati7 = ?"),
                    {maske, maske}),
               1);
     // The new pair gets seven unmarked weeks.
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi WHERE KG_Adi = 'Ahmet' AND "
-                                  "KG_Soyadi = 'Kara' AND KG_Isletme_Adi = 'Beta Ltd' AND KG_Program_Saati1 = ?1 AND "
-                                  "KG_Program_Saati2 = ?1 AND KG_Program_Saati3 = ?1 AND KG_Program_Saati4 = ?1 AND "
-                                  "KG_Program_Saati5 = ?1 AND KG_Program_Saati6 = ?1 AND KG_Program_Saati7 = ?1"),
-                   {QStringLiteral("000000000000000")}),
-              1);
+    EXPECT_EQ(
+        sayi(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi WHERE KG_Adi = 'Ahmet' AND "
+                "KG_Soyadi = 'Kara' AND KG_Isletme_Adi = 'Beta Ltd' AND KG_Program_Saati1 = ?1 AND "
+                "KG_Program_Saati2 = ?1 AND KG_Program_Saati3 = ?1 AND KG_Program_Saati4 = ?1 AND "
+                "KG_Program_Saati5 = ?1 AND KG_Program_Saati6 = ?1 AND KG_Program_Saati7 = ?1"),
+            {QStringLiteral("000000000000000")}),
+        1);
 
     // The last student of the pair leaves: its row goes; the new pair has its row already.
     {
         const auto w = ac(QStringLiteral("İşletme"));
-        ata(*w, satir(*w, QStringLiteral("2"), QStringLiteral("Veli")), W::YeniSecim, QStringLiteral("Beta Ltd"));
+        ata(*w, satir(*w, QStringLiteral("2"), QStringLiteral("Veli")), W::YeniSecim,
+            QStringLiteral("Beta Ltd"));
     }
-    EXPECT_EQ(gorevSatiri(QStringLiteral("Ahmet"), QStringLiteral("Kara"), QStringLiteral("Alfa Yapı")), 0);
-    EXPECT_EQ(gorevSatiri(QStringLiteral("Ahmet"), QStringLiteral("Kara"), QStringLiteral("Beta Ltd")), 1);
+    EXPECT_EQ(
+        gorevSatiri(QStringLiteral("Ahmet"), QStringLiteral("Kara"), QStringLiteral("Alfa Yapı")),
+        0);
+    EXPECT_EQ(
+        gorevSatiri(QStringLiteral("Ahmet"), QStringLiteral("Kara"), QStringLiteral("Beta Ltd")),
+        1);
 
     // An unchanged workplace leaves the duty rows alone.
     const QStringList once = dokum();
     const auto w = ac(QStringLiteral("İşletme"));
-    ata(*w, satir(*w, QStringLiteral("1"), QStringLiteral("Ali")), W::YeniSecim, QStringLiteral("Beta Ltd"));
+    ata(*w, satir(*w, QStringLiteral("1"), QStringLiteral("Ali")), W::YeniSecim,
+        QStringLiteral("Beta Ltd"));
     EXPECT_EQ(dokum(), once);
 }
 
@@ -378,8 +423,12 @@ TEST_F(TopluAtamaTesti, YeniKoordinatorEskiCiftiBirakirYeniCifteSatirAcar)
               QStringLiteral("000000000000000"));
     const auto w = ac(QStringLiteral("Koordinatör Öğretmen"));
     ata(*w, 1, W::YeniSecim, QStringLiteral("Zeynep Ak"));
-    EXPECT_EQ(gorevSatiri(QStringLiteral("Ahmet"), QStringLiteral("Kara"), QStringLiteral("Alfa Yapı")), 0);
-    EXPECT_EQ(gorevSatiri(QStringLiteral("Zeynep"), QStringLiteral("Ak"), QStringLiteral("Alfa Yapı")), 1);
+    EXPECT_EQ(
+        gorevSatiri(QStringLiteral("Ahmet"), QStringLiteral("Kara"), QStringLiteral("Alfa Yapı")),
+        0);
+    EXPECT_EQ(
+        gorevSatiri(QStringLiteral("Zeynep"), QStringLiteral("Ak"), QStringLiteral("Alfa Yapı")),
+        1);
 }
 
 TEST_F(TopluAtamaTesti, SurekliDevamsizYalnizAktarIsaretliykenVeOnaylaninca)
@@ -397,10 +446,12 @@ TEST_F(TopluAtamaTesti, SurekliDevamsizYalnizAktarIsaretliykenVeOnaylaninca)
     EXPECT_TRUE(surekli->isChecked());
 
     ata(*w, 1, W::YeniSecim, QStringLiteral("11A"));
-    EXPECT_EQ(sutunu(QStringLiteral("Ogr_SurekliDevamsiz"), QStringLiteral("Ali")), QStringLiteral("0"));
+    EXPECT_EQ(sutunu(QStringLiteral("Ogr_SurekliDevamsiz"), QStringLiteral("Ali")),
+              QStringLiteral("0"));
     kontrol<QCheckBox>(*w, "chk_devamsizlik_aktar")->setChecked(true);
     kaydet(*w);
-    EXPECT_EQ(sutunu(QStringLiteral("Ogr_SurekliDevamsiz"), QStringLiteral("Ali")), QStringLiteral("1"));
+    EXPECT_EQ(sutunu(QStringLiteral("Ogr_SurekliDevamsiz"), QStringLiteral("Ali")),
+              QStringLiteral("1"));
 }
 
 TEST_F(TopluAtamaTesti, YazmaHakkiYoksaVeyaSoruyaHayirDenirseHicbirSeyYazilmaz)
@@ -416,8 +467,9 @@ TEST_F(TopluAtamaTesti, YazmaHakkiYoksaVeyaSoruyaHayirDenirseHicbirSeyYazilmaz)
     oturum().gYazmaHakki = false;
     kontrol<QPushButton>(*w, "CMD_KAYIT")->click();
     EXPECT_EQ(dokum(), once);
-    EXPECT_EQ(m_diyalog.lastMessage().message.text,
-              QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
+    EXPECT_EQ(
+        m_diyalog.lastMessage().message.text,
+        QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
 }
 
 TEST_F(TopluAtamaTesti, IsletmePenceresindenOgrenciAtamaIsletmeTuruVeIsletmeSeciliAcar)
@@ -446,7 +498,8 @@ TEST_F(TopluAtamaTesti, IsletmePenceresindenOgrenciAtamaIsletmeTuruVeIsletmeSeci
     EXPECT_FALSE(secili.isEmpty());
     EXPECT_EQ(secili, kontrol<QLineEdit>(isletme, "TXT_ISLETME_ADI")->text().trimmed());
     EXPECT_EQ(satirlar, 2); // every student listed
-    EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi")).toInt(), 2); // reopened
+    EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi")).toInt(),
+              2); // reopened
     PencereKayitlariniTemizle();
 }
 
