@@ -144,26 +144,27 @@ void egitimSorumlusunuKopyala(db::Database& yilDb, qint64 satirNo, const QString
 
 }  // namespace
 
-bool TcKimlikNoKontrol(const QString& tcMetni, const QString& numara, const QString& adi, const QString& soyadi)
+TcKimlikNoDenetimi TcKimlikNoDenetle(db::Database& yilDb, const QString& tcMetni, const QString& numara,
+                                     const QString& adi, const QString& soyadi)
 {
+    using Durum = TcKimlikNoDenetimi::Durum;
+    TcKimlikNoDenetimi sonuc;
     const QString tc = tcMetni.trimmed();
     if (tc.isEmpty()) {
-        ui::messageBox(kKayitYapilamadi + QStringLiteral("\n\nLütfen Öğrenci T.C. Kimlik Numarasını Giriniz.\n\n"));
-        return false;
+        sonuc.durum = Durum::Bos;
+        return sonuc;
     }
     if (tc.size() != 11) {
-        ui::messageBox(kKayitYapilamadi +
-                       QStringLiteral("\n\nLütfen Öğrenci T.C. Kimlik Numarasını 11 Hane Giriniz Giriniz.\n\n"));
-        return false;
+        sonuc.durum = Durum::UzunlukHatali;
+        return sonuc;
     }
     if (!TcKimlikNoBicimindeMi(tc)) {
-        ui::messageBox(kKayitYapilamadi + QStringLiteral("\n\nT.C. Kimlik Numarası yalnızca rakamlardan oluşur. "
-                                                         "Lütfen 11 haneli numarayı giriniz.\n\n"));
-        return false;
+        sonuc.durum = Durum::RakamDegil;
+        return sonuc;
     }
     // The TC number names photo files and keys insurance rows: it belongs to one student,
     // the one with this number text and these names.
-    for (const QVariantList& s : ogrenciDb().rows(
+    for (const QVariantList& s : yilDb.rows(
              QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi FROM OgrenciBilgisi WHERE TRIM(Ogr_Mernis) = ? "
                             "ORDER BY rowid"),
              {tc})) {
@@ -172,12 +173,58 @@ bool TcKimlikNoKontrol(const QString& tcMetni, const QString& numara, const QStr
         const QString digerSoyadi = NullTrim(s.value(2));
         if (digerNo == numara.trimmed() && digerAdi == adi.trimmed() && digerSoyadi == soyadi.trimmed())
             continue;
-        ui::messageBox(kKayitYapilamadi + QStringLiteral("\n\n\nGirdiğiniz T.C. Kimlik Numarası; \n\n") + digerNo +
-                       QStringLiteral(" Numaralı, \n\n") + digerAdi + QLatin1Char(' ') + digerSoyadi +
-                       QStringLiteral(" İsimli \n\nÖğrencide Kullanılmış.\n\n"));
-        return false;
+        sonuc.durum = Durum::Kullanilmis;
+        sonuc.digerNo = digerNo;
+        sonuc.digerAdi = digerAdi;
+        sonuc.digerSoyadi = digerSoyadi;
+        return sonuc;
     }
-    return true;
+    return sonuc;
+}
+
+QString TcKimlikNoDenetimi::neden() const
+{
+    switch (durum) {
+    case Durum::Gecerli:
+        return {};
+    case Durum::Bos:
+        return QStringLiteral("T.C. Kimlik Numarası boş");
+    case Durum::UzunlukHatali:
+        return QStringLiteral("T.C. Kimlik Numarası 11 haneli olmalı");
+    case Durum::RakamDegil:
+        return QStringLiteral("T.C. Kimlik Numarası yalnızca rakamlardan oluşur");
+    case Durum::Kullanilmis:
+        return QStringLiteral("T.C. Kimlik Numarası %1 numaralı %2 %3 isimli öğrencide kullanılmış")
+            .arg(digerNo, digerAdi, digerSoyadi);
+    }
+    return {};
+}
+
+bool TcKimlikNoKontrol(const QString& tcMetni, const QString& numara, const QString& adi, const QString& soyadi)
+{
+    using Durum = TcKimlikNoDenetimi::Durum;
+    const TcKimlikNoDenetimi d = TcKimlikNoDenetle(ogrenciDb(), tcMetni, numara, adi, soyadi);
+    switch (d.durum) {
+    case Durum::Gecerli:
+        return true;
+    case Durum::Bos:
+        ui::messageBox(kKayitYapilamadi + QStringLiteral("\n\nLütfen Öğrenci T.C. Kimlik Numarasını Giriniz.\n\n"));
+        break;
+    case Durum::UzunlukHatali:
+        ui::messageBox(kKayitYapilamadi +
+                       QStringLiteral("\n\nLütfen Öğrenci T.C. Kimlik Numarasını 11 Hane Giriniz Giriniz.\n\n"));
+        break;
+    case Durum::RakamDegil:
+        ui::messageBox(kKayitYapilamadi + QStringLiteral("\n\nT.C. Kimlik Numarası yalnızca rakamlardan oluşur. "
+                                                         "Lütfen 11 haneli numarayı giriniz.\n\n"));
+        break;
+    case Durum::Kullanilmis:
+        ui::messageBox(kKayitYapilamadi + QStringLiteral("\n\n\nGirdiğiniz T.C. Kimlik Numarası; \n\n") + d.digerNo +
+                       QStringLiteral(" Numaralı, \n\n") + d.digerAdi + QLatin1Char(' ') + d.digerSoyadi +
+                       QStringLiteral(" İsimli \n\nÖğrencide Kullanılmış.\n\n"));
+        break;
+    }
+    return false;
 }
 
 OgrenciKayitSonucu OgrenciKaydiDenetle(const OgrenciEkrani& e, const KayitDurumu& durum)
@@ -316,22 +363,30 @@ void OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& e, const KayitDurumu& 
     const bool degisti = durum.saklananOgretmenAdi != e.ogretmenAdi ||
                          durum.saklananOgretmenSoyadi != e.ogretmenSoyadi || durum.yukluIsletmeAdi != e.isletme;
     const bool ogretmenVar = !e.ogretmenAdi.trimmed().isEmpty() || !e.ogretmenSoyadi.trimmed().isEmpty();
-    if (degisti && ogretmenVar && !isletme.isEmpty()) {
-        const QVariantList anahtar{e.ogretmenAdi, e.ogretmenSoyadi, isletme};
-        if (yilDb.scalar(QStringLiteral("SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi WHERE KG_Adi = ? "
-                                        "AND KG_Soyadi = ? AND KG_Isletme_Adi = ?"),
-                         anahtar)
-                .toInt() == 0) {
-            QVariantList degerler7 = anahtar;
-            for (int gun = 1; gun <= 7; ++gun)
-                degerler7 << QStringLiteral("000000000000000");
-            yilDb.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, KG_Isletme_Adi, "
-                                         "KG_Program_Saati1, KG_Program_Saati2, KG_Program_Saati3, KG_Program_Saati4, "
-                                         "KG_Program_Saati5, KG_Program_Saati6, KG_Program_Saati7) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          degerler7);
-        }
-    }
+    if (degisti && ogretmenVar && !isletme.isEmpty())
+        GorevSatiriYoksaEkle(yilDb, e.ogretmenAdi, e.ogretmenSoyadi, isletme);
+}
+
+bool GorevSatiriYoksaEkle(db::Database& yilDb, const QString& adi, const QString& soyadi, const QString& isletme)
+{
+    const QVariantList anahtar{adi, soyadi, isletme};
+    if (yilDb
+            .scalar(QStringLiteral("SELECT 1 FROM Koord_GorevGiris_Cizelgesi "
+                                   "WHERE trim(coalesce(KG_Adi, '')) COLLATE TR = ? "
+                                   "AND trim(coalesce(KG_Soyadi, '')) COLLATE TR = ? "
+                                   "AND trim(coalesce(KG_Isletme_Adi, '')) COLLATE TR = ? LIMIT 1"),
+                    {adi.trimmed(), soyadi.trimmed(), isletme.trimmed()})
+            .isValid())
+        return false;
+    QVariantList degerler = anahtar;
+    for (int gun = 1; gun <= 7; ++gun)
+        degerler << QStringLiteral("000000000000000");
+    yilDb.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, KG_Isletme_Adi, "
+                                 "KG_Program_Saati1, KG_Program_Saati2, KG_Program_Saati3, KG_Program_Saati4, "
+                                 "KG_Program_Saati5, KG_Program_Saati6, KG_Program_Saati7) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  degerler);
+    return true;
 }
 
 void KayitBasariliMesaji()

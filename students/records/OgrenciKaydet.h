@@ -41,9 +41,23 @@ struct OgrenciKayitSonucu {
     bool kaydedildi() const { return sonuc == KayitSonucu::Kaydedildi; }
 };
 
-// Whether the TC number (trimmed) may be saved for the student (number and names as in the
-// boxes): 11 digits, and no other stored student (another number text, or the same number
-// under other names) holds it. Otherwise tells the user why and returns false.
+// The TC number rule of a student (number and names trimmed): the trimmed number is 11 digits,
+// and no other stored student (another number text, or the same number under other names)
+// holds it. Nothing is shown.
+struct TcKimlikNoDenetimi {
+    enum class Durum { Gecerli, Bos, UzunlukHatali, RakamDegil, Kullanilmis };
+    Durum durum = Durum::Gecerli;
+    // Kullanilmis: the student who holds it, trimmed.
+    QString digerNo, digerAdi, digerSoyadi;
+    bool gecerli() const { return durum == Durum::Gecerli; }
+    // Why it cannot be saved, in one sentence; empty when it can.
+    QString neden() const;
+};
+TcKimlikNoDenetimi TcKimlikNoDenetle(db::Database& yilDb, const QString& tc, const QString& numara,
+                                     const QString& adi, const QString& soyadi);
+
+// Whether the TC number may be saved for the student (number and names as in the boxes), by
+// the rule above; otherwise tells the user why and returns false.
 bool TcKimlikNoKontrol(const QString& tc, const QString& numara, const QString& adi, const QString& soyadi);
 
 // Steps 1 to 5 of the save and the date check: the write right, the missing-information
@@ -59,6 +73,11 @@ void OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& ekran, const KayitDuru
 // the commit, then the photo follows a changed TC number. A failure is shown in the general
 // error box (routine "Öğrenci Kayıt") and leaves the database as it was.
 OgrenciKayitSonucu OgrenciKaydet(const OgrenciEkrani& ekran, const KayitDurumu& durum);
+
+// Adds the duty row of the coordinator (first name, surname) and the workplace with seven
+// weeks of unmarked hours ("000000000000000" each), unless the duty table has a row of the
+// three already (compared trimmed). True when a row was added. Failures are thrown.
+bool GorevSatiriYoksaEkle(db::Database& yilDb, const QString& adi, const QString& soyadi, const QString& isletme);
 
 // The message after a successful save.
 void KayitBasariliMesaji();

@@ -1,0 +1,222 @@
+// The student data check.
+#include "students/bulk/OgrenciBilgiKontrol.h"
+
+#include "core/lib/TextHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/TurkishCollation.h"
+#include "students/records/OgrenciListeleri.h"
+
+namespace nuvri {
+
+namespace {
+
+struct TarihSutunlari {
+    QString giris;
+    QString cikis;
+    QString girisBasligi;
+    QString cikisBasligi;
+};
+
+TarihSutunlari tarihSutunlari(bool okulSgkTarihleri)
+{
+    if (okulSgkTarihleri)
+        return {QStringLiteral("Ogr_OKUL_SGK_BASLAMA_TARIHI"),
+                QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"), QStringLiteral("SGK Başlama Tarihi"),
+                QStringLiteral("SGK Bitiş Tarihi")};
+    return {QStringLiteral("Ogr_calistigi_ise_giris_tarihi"),
+            QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"),
+            QStringLiteral("İşe Giriş Tarihi"), QStringLiteral("İşten Çıkış Tarihi")};
+}
+
+QStringList ilkSutun(db::Database& db, const QString& sql)
+{
+    QStringList l;
+    for (const QVariantList& r : db.rows(sql))
+        l << NullTrim(r.value(0));
+    return l;
+}
+
+} // namespace
+
+const QList<int>& kontrol::DenetlenenSutunlar()
+{
+    static const QList<int> l{Alan, Dal, Sinif, Isletme, Giris};
+    return l;
+}
+
+bool TanimKumesi::Sira::operator()(const QString& a, const QString& b) const
+{
+    return db::compareTurkish(a, b) < 0;
+}
+
+TanimKumesi::TanimKumesi(const QStringList& adlar, const QStringList& degerler)
+{
+    for (int i = 0; i < adlar.size(); ++i)
+        m_adlar.emplace(adlar.at(i).trimmed(), degerler.value(i));
+}
+
+bool TanimKumesi::icerir(const QString& ad) const
+{
+    return m_adlar.count(ad.trimmed()) > 0;
+}
+
+QString TanimKumesi::deger(const QString& ad) const
+{
+    const auto it = m_adlar.find(ad.trimmed());
+    return it == m_adlar.end() ? QString() : it->second;
+}
+
+KontrolTanimlari KontrolTanimlariniOku()
+{
+    KontrolTanimlari t;
+    db::Database& db = ogrenciDb();
+    db::ReadTransaction okuma(db);
+    t.isletmeler =
+        ilkSutun(db, QStringLiteral("SELECT K_Adi FROM isletme_Bilgisi ORDER BY _rowid_"));
+    t.alanlar = AlanAdlari();
+    t.dallar = DalAdlari();
+    QStringList seviyeler;
+    for (const QVariantList& r : db.rows(
+             QStringLiteral("SELECT Sinif_Kodu, Sinif_Seviye FROM Siniflar ORDER BY Sinif_Kodu"))) {
+        t.siniflar << NullTrim(r.value(0));
+        seviyeler << NullTrim(r.value(1));
+    }
+    t.isletmeKumesi = TanimKumesi(t.isletmeler);
+    t.alanKumesi = TanimKumesi(t.alanlar);
+    t.dalKumesi = TanimKumesi(t.dallar);
+    t.sinifKumesi = TanimKumesi(t.siniflar, seviyeler);
+    return t;
+}
+
+QList<KontrolSatiri> OgrencileriKontrolEt(const KontrolTanimlari& t, bool okulSgkTarihleri)
+{
+    using namespace kontrol;
+    const TarihSutunlari tarih = tarihSutunlari(okulSgkTarihleri);
+    const QString sql =
+        QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Yasi, Ogr_Cinsiyeti, "
+                       "Ogr_Bolum_Adi, Ogr_Dali, Ogr_Sinif, Ogr_calistigi_isyerinin_adi, %1, %2, "
+                       "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
+                       "ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_")
+            .arg(tarih.giris, tarih.cikis);
+    QList<KontrolSatiri> liste;
+    const std::vector<QVariantList> satirlar = ogrenciDb().rows(sql);
+    liste.reserve(static_cast<qsizetype>(satirlar.size()));
+    for (const QVariantList& r : satirlar) {
+        KontrolSatiri s;
+        s.kayitli = {r.value(0).toString(), r.value(1).toString(), r.value(2).toString()};
+        const QString adi = NullTrim(r.value(1));
+        const QString soyadi = NullTrim(r.value(2));
+        const QString alan = NullTrim(r.value(5));
+        const QString dal = NullTrim(r.value(6));
+        const QString sinif = NullTrim(r.value(7));
+        const QString isletme = NullTrim(r.value(8));
+        const QString giris = NullTrim(r.value(9));
+
+        if (alan.isEmpty() || !t.alanKumesi.icerir(alan))
+            s.hatalar.insert(Alan);
+        if (dal.isEmpty() || !t.dalKumesi.icerir(dal))
+            s.hatalar.insert(Dal);
+        if (sinif.isEmpty() || !t.sinifKumesi.icerir(sinif))
+            s.hatalar.insert(Sinif);
+        if (isletme.isEmpty() || !t.isletmeKumesi.icerir(isletme))
+            s.hatalar.insert(Isletme);
+        // Only a missing date: its form is the date cell's business.
+        if (giris.isEmpty())
+            s.hatalar.insert(Giris);
+
+        s.hucreler = {NullTrim(r.value(0)),
+                      adi + u' ' + soyadi,
+                      adi,
+                      soyadi,
+                      NullTrim(r.value(3)),
+                      NullTrim(r.value(4)),
+                      alan,
+                      dal,
+                      sinif,
+                      t.sinifKumesi.deger(sinif),
+                      isletme,
+                      s.hatalar.isEmpty() ? QString() : QStringLiteral("X"),
+                      KayitliTarihMetni(r.value(9)),
+                      KayitliTarihMetni(r.value(10)),
+                      NullTrim(r.value(11))};
+        liste.append(std::move(s));
+    }
+    return liste;
+}
+
+KontrolDegerleri KontrolDegerleriniAl(const KontrolSatiri& s)
+{
+    using namespace kontrol;
+    return {s.hucre(Yas),     s.hucre(Alan),  s.hucre(Dal),  s.hucre(Sinif),
+            s.hucre(Isletme), s.hucre(Giris), s.hucre(Cikis)};
+}
+
+TopluKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& satirlar,
+                                             bool okulSgkTarihleri)
+{
+    TopluKayitSonucu sonuc;
+    const TarihSutunlari tarih = tarihSutunlari(okulSgkTarihleri);
+    db::Database& db = ogrenciDb();
+    for (const KontrolDuzeltmesi& s : satirlar) {
+        if (s.okunan == s.duzelti)
+            continue;
+        const QString kim = OgrenciTanimi(s.kayitli);
+        QStringList atamalar;
+        QVariantList parametreler;
+        QStringList hatalar;
+        const auto metin = [&](const QString& sutun, const QString& eski, const QString& yeni) {
+            if (eski == yeni)
+                return;
+            atamalar << sutun + QStringLiteral(" = ?");
+            parametreler << yeni.trimmed();
+        };
+        const auto tarihi = [&](const QString& sutun, const QString& baslik, const QString& eski,
+                                const QString& yeni) {
+            if (eski == yeni)
+                return;
+            const std::optional<QVariant> deger = HucreTarihi(yeni);
+            if (!deger) {
+                hatalar << QStringLiteral(
+                               "%1 geçersiz: \"%2\" (gün.ay.yıl biçiminde bir tarih olmalı)")
+                               .arg(baslik, yeni.trimmed());
+                return;
+            }
+            atamalar << sutun + QStringLiteral(" = ?");
+            parametreler << *deger;
+        };
+        const KontrolDegerleri& o = s.okunan;
+        const KontrolDegerleri& d = s.duzelti;
+        metin(QStringLiteral("Ogr_Yasi"), o.yas, d.yas);
+        metin(QStringLiteral("Ogr_Bolum_Adi"), o.alan, d.alan);
+        metin(QStringLiteral("Ogr_Dali"), o.dal, d.dal);
+        metin(QStringLiteral("Ogr_Sinif"), o.sinif, d.sinif);
+        metin(QStringLiteral("Ogr_calistigi_isyerinin_adi"), o.isletme, d.isletme);
+        tarihi(tarih.giris, tarih.girisBasligi, o.giris, d.giris);
+        tarihi(tarih.cikis, tarih.cikisBasligi, o.cikis, d.cikis);
+        if (!hatalar.isEmpty()) {
+            sonuc.kaydedilemeyenler
+                << kim + QStringLiteral(": ") + hatalar.join(QStringLiteral("; "));
+            continue;
+        }
+        try {
+            const std::optional<qint64> satir = KayitliOgrenciSatiri(db, s.kayitli);
+            if (!satir) {
+                sonuc.bulunamayanlar << kim;
+                continue;
+            }
+            parametreler << *satir;
+            db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") +
+                           atamalar.join(QStringLiteral(", ")) +
+                           QStringLiteral(" WHERE _rowid_ = ?"),
+                       parametreler);
+            ++sonuc.kaydedilen;
+        } catch (const db::Error& hata) {
+            sonuc.kaydedilemeyenler << kim + QStringLiteral(": ") + hata.message();
+        }
+    }
+    return sonuc;
+}
+
+} // namespace nuvri

@@ -1,0 +1,55 @@
+// "Hızlı Öğrenci Adres Düzenleme": the addresses of many students in one grid, workplace by
+// workplace, checked and corrected without opening each student record.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace nuvri::grid {
+class SpreadGrid;
+}
+
+namespace nuvri {
+
+class toplu_bilgi_duzenleme : public QDialog {
+    Q_OBJECT
+public:
+    // Columns of the student grid.
+    enum Sutun {
+        Sec = 1,
+        Numara,
+        Adi,
+        Soyadi,
+        Sinif,
+        Seviye,
+        Bos,
+        Bolum,
+        Isyeri,
+        Cinsiyet,
+        Adres1,
+        Adres2,
+        Semt,
+        Il,
+        SutunSayisi = Il
+    };
+
+    explicit toplu_bilgi_duzenleme(QWidget* parent = nullptr);
+
+    grid::SpreadGrid* vaSpread1() const { return m_isletmeler; }
+    grid::SpreadGrid* v1() const { return m_ogrenciler; }
+
+    void IsletmeleriListele();
+    void OgrencileriListele(); // "Öğrenci Göster"
+    void AdresKayit();         // "Adres Kayıt"
+    void reject() override;
+
+private:
+    void sirala(int kolon);
+
+    grid::SpreadGrid* m_isletmeler = nullptr;
+    grid::SpreadGrid* m_ogrenciler = nullptr;
+    QPushButton* m_kaydet = nullptr;
+};
+
+} // namespace nuvri
