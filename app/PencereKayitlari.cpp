@@ -6,6 +6,7 @@
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "jobnotice/bulk/IseGirisCikisPencereleri.h"
+#include "jobnotice/kit/SigortaKitiKaydi.h"
 #include "messaging/MesajPencereleri.h"
 #include "payroll/contribution/KatkiPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
@@ -32,6 +33,7 @@ void TumPencereleriKaydet()
     OgrenciPencereleriniKaydet();
     MesajPencereleriniKaydet();
     IseGirisCikisPencereleriniKaydet();
+    SigortaKitiniKaydet();
     GorevPencereleriniKaydet();
     DevletKatkisiPencereleriniKaydet();
     GecmisYilPencereleriniKaydet();
