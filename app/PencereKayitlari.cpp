@@ -1,5 +1,6 @@
 #include "app/PencereKayitlari.h"
 
+#include "attendance/DevamsizlikPencereleri.h"
 #include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "imports/pastyear/GecmisYilPencereleri.h"
@@ -15,6 +16,7 @@
 #include "settings/teachers/OgretmenPencereleri.h"
 #include "settings/workplaces/IsletmePencereleri.h"
 #include "students/OgrenciPencereleri.h"
+#include "students/documents/OgrenciBelgePencereleri.h"
 
 namespace nuvri {
 
@@ -31,7 +33,9 @@ void TumPencereleriKaydet()
     SigortaAyAraclariniKaydet();
     SgkDurumAraclariniKaydet();
     OgrenciPencereleriniKaydet();
+    OgrenciBelgePencereleriniKaydet();
     MesajPencereleriniKaydet();
+    DevamsizlikPencereleriniKaydet();
     IseGirisCikisPencereleriniKaydet();
     SigortaKitiniKaydet();
     GorevPencereleriniKaydet();

@@ -119,12 +119,6 @@ CizelgeSatirlari IzgaraSatirlari(const grid::SpreadGrid& izgara)
     return satirlar;
 }
 
-void IzgarayiSirala(grid::SpreadGrid& izgara, const QList<int>& kolonlar)
-{
-    SpreadCokluSirala(izgara, kolonlar);
-    izgara.table()->clearSelection();
-}
-
 void HepsiniIsaretle(grid::SpreadGrid& izgara, bool isaretli)
 {
     for (int r = 1; r <= izgara.maxRows(); ++r)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "coordination/charts/CizelgeOrtak.h"
+#include "core/documents/BelgeIzgaralari.h"  // IzgarayiSirala
 
 #include <QDialog>
 #include <QList>
@@ -59,9 +60,6 @@ grid::SpreadGrid* CizelgeIzgarasi(QWidget* ust, const QString& ad, const QString
 void IzgarayaYaz(grid::SpreadGrid& izgara, const CizelgeSatirlari& satirlar);
 // The rows the grid holds, in its order, every column.
 CizelgeSatirlari IzgaraSatirlari(const grid::SpreadGrid& izgara);
-
-// Sorts every row ascending by the columns, the first one the first key; no row stays selected.
-void IzgarayiSirala(grid::SpreadGrid& izgara, const QList<int>& kolonlar);
 
 // Writes "1" or "0" into column 1 of every row.
 void HepsiniIsaretle(grid::SpreadGrid& izgara, bool isaretli);

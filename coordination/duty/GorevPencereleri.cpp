@@ -6,6 +6,7 @@
 #include "coordination/duty/FRM_GOREVSAATI_GIRISI.h"
 #include "coordination/duty/GorevCizelgesi.h"
 #include "coordination/duty/gorev_cizelgesi_giris_yeni2.h"
+#include "coordination/teacherlists/OgretmenListePencereleri.h"
 #include "coordination/tracking/EvrakTakipPencereleri.h"
 #include "core/startup/PencereKaydi.h"
 
@@ -22,6 +23,7 @@ void GorevPencereleriniKaydet()
     AtamaPencereleriniKaydet();
     EvrakTakipPencereleriniKaydet();
     CizelgePencereleriniKaydet();
+    OgretmenListePencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -101,22 +101,44 @@ grid::SpreadGrid* SutunluListeIzgarasi(QWidget* ust, const QString& ad, const QS
     return g;
 }
 
+const IsaretDugmesiMetinleri& TumuIsaretliMetinleri()
+{
+    static const IsaretDugmesiMetinleri metinler{{QStringLiteral("Tümü İş&aretli")},
+                                                 {QStringLiteral("Tümü İş&aretsiz")},
+                                                 QStringLiteral("Tümü İş&aretsiz"),
+                                                 QStringLiteral("Tümü İş&aretli  ")};
+    return metinler;
+}
+
+const IsaretDugmesiMetinleri& BelgeIsaretMetinleri()
+{
+    static const IsaretDugmesiMetinleri metinler{
+        {QStringLiteral("Tümü İş&aretli"), QStringLiteral("&Tümü İşaretli")},
+        {QStringLiteral("Tümü İş&aretsiz")},
+        QStringLiteral("Tümü İş&aretsiz"),
+        QStringLiteral("Tümü İş&aretli  ")};
+    return metinler;
+}
+
 void TumunuIsaretleDegistir(grid::SpreadGrid& grid, QPushButton& dugme)
+{
+    TumunuIsaretleDegistir(grid, dugme, TumuIsaretliMetinleri());
+}
+
+void TumunuIsaretleDegistir(grid::SpreadGrid& grid, QPushButton& dugme, const IsaretDugmesiMetinleri& metinler)
 {
     if (grid.maxRows() < 1)
         return;
-    const QString isaretle = QStringLiteral("Tümü İş&aretli");
-    const QString kaldir = QStringLiteral("Tümü İş&aretsiz");
     const QString baslik = dugme.text().trimmed();
     QString isaret;
-    if (baslik == isaretle) {
+    if (metinler.isaretle.contains(baslik)) {
         isaret = QStringLiteral("1");
-        dugme.setText(kaldir);
-    } else if (baslik == kaldir) {
+        dugme.setText(metinler.isaretlenince);
+    } else if (metinler.kaldir.contains(baslik)) {
         isaret = QStringLiteral("0");
-        dugme.setText(isaretle + QStringLiteral("  "));
+        dugme.setText(metinler.kaldirilinca);
     } else {
-        dugme.setText(isaretle + QStringLiteral("  "));
+        dugme.setText(metinler.kaldirilinca);
     }
     for (int satir = 1; satir <= grid.maxRows(); ++satir)
         grid.setText(satir, 1, isaret);

@@ -61,10 +61,27 @@ void SpreadHucreRengi(grid::SpreadGrid& grid, long row, long col, long renk, std
 grid::SpreadGrid* SutunluListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar,
                                 const QList<double>& genislikler, bool isaretSutunu = false);
 
+// The captions of a tick-all button: the (trimmed) captions on which a press ticks every row,
+// those on which it clears every row, and the captions it shows afterwards.
+struct IsaretDugmesiMetinleri {
+    QStringList isaretle;
+    QStringList kaldir;
+    QString isaretlenince;
+    QString kaldirilinca;
+};
+
+// "Tümü İş&aretli" ticks, "Tümü İş&aretsiz" clears; after clearing the caption reads
+// "Tümü İş&aretli  " (two trailing blanks, ignored by the trimmed comparison).
+const IsaretDugmesiMetinleri& TumuIsaretliMetinleri();
+// The same toggle whose design caption "&Tümü İşaretli" also ticks, as the document windows'
+// buttons read when they open.
+const IsaretDugmesiMetinleri& BelgeIsaretMetinleri();
+
 // The "Tümü İş&aretli" / "Tümü İş&aretsiz" button of a tick column (column 1): its caption
 // says what a press writes into every row ("1", or "0"; any other caption writes an empty
 // tick) and then names the next press. A grid without rows is left alone.
 void TumunuIsaretleDegistir(grid::SpreadGrid& grid, QPushButton& dugme);
+void TumunuIsaretleDegistir(grid::SpreadGrid& grid, QPushButton& dugme, const IsaretDugmesiMetinleri& metinler);
 
 // Light orange headers and corner, light yellow (or the given) selection with black text.
 void SpreadRenkleri(grid::SpreadGrid& grid, std::optional<long> secimRengi = std::nullopt);

@@ -3,6 +3,7 @@
 
 #include "core/lib/GridHelpers.h"
 #include "core/settings/Aramalar.h"
+#include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "students/records/AtananKoordinatorler.h"
 #include "students/records/OgrenciAlanlari.h"
@@ -561,7 +562,8 @@ QWidget* ogrenci_bilgi_kayit::yanAlaniKur()
     cerceve1->setObjectName(QStringLiteral("Frame1_1"));
     auto* v = new QVBoxLayout(cerceve1);
     QPushButton* devamsizlik = dugme(QStringLiteral("cmdDevamsizlik"), QStringLiteral("Devamsızlık Bilgileri"), cerceve1);
-    devamsizlik->setEnabled(false);  // until the attendance window is registered (acilis)
+    // The attendance window belongs to a later part of the program, which registers it.
+    devamsizlik->setEnabled(PencereKayitliMi(QStringLiteral("frmOgrenciDevamsizlikIsleme")));
     v->addWidget(devamsizlik);
     v->addWidget(dugme(QStringLiteral("cmdBilgiDuzenle"), QStringLiteral("Bilgi Düzenle"), cerceve1));
     v->addWidget(dugme(QStringLiteral("Command15"), QStringLiteral("Numara, Ad, Soyad Değişikliği"), cerceve1));

@@ -74,6 +74,9 @@ public:
     void BolumOgrencileri();      // "BÖLÜM"
     void ViziteKagidi();          // "&Vizite Kağıdı"
     void BilgiDuzenle();          // "Bilgi Düzenle"
+    // "Devamsızlık Bilgileri": the student's school year of attendance over this window, which
+    // then loads the student again.
+    void DevamsizlikBilgileri();
 
     // Previous workplaces.
     void OncekiIsyerleriYukle();
@@ -112,7 +115,6 @@ public:
     void ogrenci_yas_hesapla();           // opens the bulk age panel
     void Basla_Click();                   // "&İşleme Devam": the bulk age
     void AdresGetir();                    // "Adresi, Öğrenci Adresinden Getir"
-    void DevamsizlikBilgileri();          // "Devamsızlık Bilgileri"
     void liste_al();                      // "Öğrenci &Listeleri"
     void ViziteKagidiBas();               // the sick-visit frame's "&Devam Et"
     OgrenciListePaneli* listePaneli() const { return m_listePaneli; }

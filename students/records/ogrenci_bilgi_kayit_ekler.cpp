@@ -339,8 +339,8 @@ void ogrenci_bilgi_kayit::AdresGetir()
 
 void ogrenci_bilgi_kayit::DevamsizlikBilgileri()
 {
-    // The number is read as a number with a "0" in front, so an empty box counts as 0.
-    if (NumaraDegeri(QStringLiteral("0") + m_numara->text().trimmed()) == 0 ||
+    // A student must be on screen: the window reads his number and names from these boxes.
+    if (m_numara->text().trimmed().isEmpty() ||
         m_kutular.value(QStringLiteral("wogrenci_adi"))->text().trimmed().isEmpty() ||
         m_kutular.value(QStringLiteral("wogrenci_soyadi"))->text().trimmed().isEmpty())
         return;

@@ -232,7 +232,7 @@ TEST_F(OgrenciBelgeleriTesti, GenelListeSatirlariVeToplamlari)
     EXPECT_EQ(calistir("Act_OgrListesi_Genel", bos).pageCount(), 0);
 }
 
-TEST(TanitimKarti, KanGrubuKodlari)
+TEST(TanitimKartiBaz, KanGrubuKodlari)
 {
     const char* const gruplar[] = {"A(RH+)",  "A(RH-)",  "B(RH+)", "B(RH-)",
                                    "AB(RH+)", "AB(RH-)", "0(RH+)", "0(RH-)"};

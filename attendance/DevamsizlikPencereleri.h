@@ -1,0 +1,10 @@
+// Registration of the attendance windows with the main menu's dispatcher.
+#pragma once
+
+namespace nuvri {
+
+// The entry windows: by teacher and workplace (menu item 15), in bulk by class (item 128), and
+// one student's school year, which the student record window opens.
+void DevamsizlikPencereleriniKaydet();
+
+}  // namespace nuvri

@@ -1,0 +1,107 @@
+// One student's school year of attendance.
+#include "attendance/entry/OgrenciDevamYili.h"
+
+#include "attendance/entry/DevamsizlikAyi.h"
+#include "core/lib/DateHelpers.h"
+#include "core/lib/TextHelpers.h"
+#include "core/settings/DonemAyTablosu.h"
+#include "core/settings/KurumAyarlari.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
+#include "platform/db/Database.h"
+
+#include <QDate>
+
+namespace nuvri {
+
+std::vector<OgrenciYiliAyi> OgrenciYiliniOku(const QString& anahtarNo)
+{
+    const DonemAyTablosu& t = donemAyTablosu();
+    std::vector<OgrenciYiliAyi> aylar;
+    for (int i = 1; i <= DonemAyTablosu::kAySayisi; ++i) {
+        OgrenciYiliAyi a;
+        a.sira = i;
+        a.yil = t.gYilKodu[i];
+        a.ay = t.gAyKodu[i];
+        a.adi = t.gAyAdi[i];
+        a.kilitli = AyKilitliMi(i);
+        const DevamsizlikAyKaydi k = DevamsizlikAyiOku(i, anahtarNo);
+        for (int gun = 1; gun <= kDevamGunSayisi; ++gun) {
+            a.isletme[gun] = k.isletme.mid(gun - 1, 1).trimmed();
+            a.okul[gun] = k.okul.mid(gun - 1, 1).trimmed();
+        }
+        aylar.push_back(std::move(a));
+    }
+    return aylar;
+}
+
+int TekOgrenciDevamSayisi(const AyGunleri& gunler)
+{
+    const KurumAyarlari& k = kurumAyarlari();
+    const bool rapor = NullToFalse(k.gRaporDusumu);
+    const bool sevk = NullToFalse(k.gSevkDusumu);
+    const bool izin = NullToFalse(k.gIzinDusumu);
+    const bool karantina = NullToFalse(k.gKarantinaDusumu);
+    int sayi = 0;
+    for (int gun = 1; gun <= kDevamGunSayisi; ++gun) {
+        const QString& kod = gunler[gun];
+        if (kod == u"X" || kod == u"C" || (rapor && kod == u"R") || (sevk && kod == u"S") ||
+            (izin && kod == u"İ") || (karantina && kod == u"K"))
+            ++sayi;
+    }
+    return sayi;
+}
+
+bool IsTarihleriDisinda(int yil, int ay, int gun, const QString& iseGiris, const QString& istenCikis)
+{
+    const QDate giris = TarihOku(iseGiris);
+    const QDate cikis = TarihOku(istenCikis);
+    if (!giris.isValid() || !cikis.isValid())
+        return false;
+    // Compared as "yyyymmdd" texts, so that day 31 of a 30-day month still lies in its month.
+    const QString tarih = QStringLiteral("%1%2%3")
+                              .arg(yil, 4, 10, QLatin1Char('0'))
+                              .arg(ay, 2, 10, QLatin1Char('0'))
+                              .arg(gun, 2, 10, QLatin1Char('0'));
+    const QString format = QStringLiteral("yyyyMMdd");
+    return tarih < giris.toString(format) || tarih > cikis.toString(format);
+}
+
+bool OgrenciYiliniKaydet(const QString& anahtarNo, const QString& adi, const QString& soyadi,
+                         const std::vector<OgrenciYiliAyi>& aylar, bool yazmaHakki)
+{
+    if (!YazmaHakkiKontrol(yazmaHakki))
+        return false;
+    const DonemAyTablosu& t = donemAyTablosu();
+    try {
+        db::Database& db = ogrenciDb();
+        db::Transaction islem(db);
+        for (const OgrenciYiliAyi& a : aylar) {
+            // The month and its lock are those of the month table, whatever the grid holds.
+            if (a.sira < 1 || a.sira > DonemAyTablosu::kAySayisi || t.gAyKodu[a.sira] == 0 || AyKilitliMi(a.sira))
+                continue;
+            const int yil = t.gYilKodu[a.sira];
+            const int ay = t.gAyKodu[a.sira];
+            QString isletme(kDevamGunSayisi, u' ');
+            QString okul(kDevamGunSayisi, u' ');
+            QString toplam(kDevamGunSayisi, u' ');
+            for (int gun = 1; gun <= kDevamGunSayisi; ++gun) {
+                if (!QDate(yil, ay, gun).isValid())
+                    continue;
+                const QString i = a.isletme[gun].trimmed();
+                const QString o = a.okul[gun].trimmed();
+                isletme[gun - 1] = i.isEmpty() ? QChar(u' ') : i.at(0);
+                okul[gun - 1] = o.isEmpty() ? QChar(u' ') : o.at(0);
+                toplam[gun - 1] = TekOgrenciBirlesikKodu(isletme.at(gun - 1), okul.at(gun - 1));
+            }
+            AySatiriniYaz(a.sira, anahtarNo, adi, soyadi, isletme, okul, toplam);
+        }
+        islem.commit();
+    } catch (const db::Error& e) {
+        DevamKayitHatasiGoster(e.message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace nuvri

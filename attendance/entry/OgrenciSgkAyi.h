@@ -1,0 +1,41 @@
+// Refreshing a student's monthly insurance rows from the entry windows: the student's working
+// month through the insurance-day engine, or, where nothing may be written, the stored rows
+// read back.
+#pragma once
+
+#include "attendance/entry/DevamOgrencileri.h"
+
+#include <QString>
+
+namespace nuvri {
+
+// The five totals of the working month over the student's workplace periods, and why a
+// student shows no computed result.
+struct SgkAyToplamlari {
+    int devamsizlik = 0;
+    int izin = 0;
+    int rapor = 0;
+    int eksikGun = 0;
+    int sgkGunu = 0;
+    // Why the totals are not (all) computed: the engine's failure texts of the student and of
+    // its periods, a store that failed, no stored result in a month that is only read. Empty
+    // when every period has its result.
+    QString neden;
+    bool yazildi = false;     // the month was recomputed and stored
+    bool kayitHatasi = false; // a store failed: the student's month was left as it was
+};
+
+// Fills the engine's frame with the student and the working month and:
+// - in a locked working month, or without the write right, reads the stored Ogrenci_SGK rows
+//   back and writes nothing;
+// - otherwise deletes the student's rows of the working month and computes each workplace
+//   period, all in one transaction (OgrenciAyiniHesapla).
+// The TC number goes to the engine as the stored text; a student without one gets no row.
+// The caller has read the engine's settings (SGKAyarlariniOku) for the run. Only periods with
+// a result add to the totals.
+SgkAyToplamlari OgrenciSgkAyiniYenile(const DevamOgrencisi& ogrenci, bool yazmaHakki);
+
+// The text of the reason shown when a locked or read-only month has no stored result.
+QString KayitliSgkHesabiYokMesaji();
+
+} // namespace nuvri

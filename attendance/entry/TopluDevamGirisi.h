@@ -1,0 +1,73 @@
+// Bulk attendance entry by class (the window Frm_TopluDevamsizlikIsleme): the classes, the
+// listing of their students with their insurance totals and periods, the day range a code is
+// put on, and the save of one student's period with its insurance rows as one change.
+#pragma once
+
+#include "attendance/entry/OgretmenDevamGirisi.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace nuvri {
+
+// Every distinct non-blank class of OgrenciBilgisi, trimmed, in order. Throws db::Error.
+QStringList TopluSiniflar();
+
+// A listed student: the insurance totals, the period's cells, and the codes on screen counted
+// (X and C absence, İ leave, R report).
+struct TopluOgrenciSatiri {
+    DevamOgrencisi ogrenci;
+    SgkAyToplamlari sgk;
+    DonemHucreleri hucreler;
+    int devamsiz = 0;
+    int izin = 0;
+    int rapor = 0;
+};
+
+// The codes of a period's cells counted as the list shows them.
+void TopluKodlariSay(const GunMetinleri& kodlar, int& devamsiz, int& izin, int& rapor);
+
+// What a save of this window already knows of a student it stored: the totals of the refresh
+// that went with it and the codes it wrote (a period read back from the rows gives the same).
+struct KaydedilenOgrenci {
+    SgkAyToplamlari sgk;
+    GunMetinleri kodlar;
+};
+
+// The students of the classes (trimmed class among them), by number. Throws db::Error.
+std::vector<DevamOgrencisi> SinifOgrencileri(const QStringList& siniflar);
+
+// The students' rows: each with the working month's insurance rows refreshed
+// (OgrenciSgkAyiniYenile: recomputed with the write right, read back without it) and the period
+// read, or for a student just saved (in `kaydedilenler`, keyed by number) what that save
+// stored. Throws db::Error.
+std::vector<TopluOgrenciSatiri> TopluOgrencileriListele(const std::vector<DevamOgrencisi>& ogrenciler, bool yazmaHakki,
+                                                         const QHash<QString, KaydedilenOgrenci>& kaydedilenler = {});
+
+// The typed first and last day of a range as day positions: the numbers themselves with the
+// calendar month; with the 15th-to-14th period the positions whose day number they are
+// ("20" to "5" gives 6 to 22). Nothing when a day is missing or no position of the period, or
+// the last position lies before the first.
+std::optional<std::pair<int, int>> GunAraligiPozisyonlari(const QString& ilkGun, const QString& sonGun);
+// The message of a range that gives nothing.
+QString GunAraligiHataMesaji();
+
+// One student's save: the period's codes (each day to the workplace string on a light-green
+// cell, else to the school string) and the recompute of the working month's insurance rows,
+// in one transaction. On any failure neither is kept and `hata` says why.
+struct TopluKayitSonucu {
+    SgkAyToplamlari sgk;
+    QString hata;
+};
+TopluKayitSonucu TopluOgrenciyiKaydet(const DevamOgrencisi& ogrenci, const GunMetinleri& kodlar,
+                                      const GunRenkleri& renkler);
+
+// The message that names the students whose save failed ("no name surname: reason" lines).
+QString TopluKayitHatalariMesaji(const QStringList& satirlar);
+
+} // namespace nuvri

@@ -1,0 +1,258 @@
+// The attendance entry windows against the insurance-day engine on the same students, in one
+// run: five classes of 40 students, one teacher with 30 of them at one workplace, each with a
+// month of codes, on a school built once (in memory when /dev/shm is there, so that the
+// measure is the program's work and not the disk's).
+//
+// - the bulk window listing the five classes (every student's month refreshed and shown),
+// - the bulk window saving all 200 ticked students (each student's period and insurance rows
+//   as one change) and showing the list again,
+// - the teacher window filling the workplace of 30 students,
+// each as a ratio to OgrenciAyiniHesapla alone on the same students (one transaction each, as
+// the windows do), measured in pairs within each iteration; a median ratio above 1.5 is
+// reported as an error. Times are the thread's processor time (the school is in memory: there
+// is no disk to wait for), so that other work on a shared machine does not decide them.
+#include "attendance/entry/DevamsizlikGirisi.h"
+#include "attendance/entry/Frm_TopluDevamsizlikIsleme.h"
+#include "bench/support/BenchOkulu.h"
+#include "core/settings/SabitBilgiler.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "insurance/OgrenciAyHesabi.h"
+#include "insurance/SGKAyarlari.h"
+#include "insurance/SigortaHesabi.h"
+#include "platform/db/Database.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace nuvri;
+
+namespace {
+
+constexpr int kSinifSayisi = 5;
+constexpr int kSinifMevcudu = 40;
+constexpr int kIsletmeOgrencisi = 30;
+const QString kOgretmen = QStringLiteral("Ahmet Yıldız");
+const QString kIsletme = QStringLiteral("BETA MAKİNA LTD");
+
+struct Ogrenci {
+    QString no;
+    QString adi;
+    QString soyadi;
+    QString sinif;
+    QString tc;
+};
+
+QString gecici()
+{
+    return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/nuvri-devam-XXXXXX")
+                                                     : QDir::tempPath() + QStringLiteral("/nuvri-devam-XXXXXX");
+}
+
+class Okul {
+public:
+    Okul() : m_klasor(gecici())
+    {
+        bench::BenchOkuluAc(m_klasor.path());
+        OturumBilgisi& o = oturum();
+        o.gYazmaHakki = true;
+        doldur();
+        o.gIslemYili = 2024;
+        o.gIslemAyi = 3;
+        SabitBilgileriYukle();
+    }
+    const std::vector<Ogrenci>& ogrenciler() const { return m_ogrenciler; }
+    // The teacher's students at the workplace.
+    std::vector<Ogrenci> isletmeOgrencileri() const
+    {
+        return {m_ogrenciler.begin(), m_ogrenciler.begin() + kIsletmeOgrencisi};
+    }
+
+private:
+    void doldur()
+    {
+        db::Database& db = ogrenciDb();
+        db::Transaction islem(db);
+        bench::BenchOkulYiliniYaz(db);
+        db.execute(QStringLiteral("INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay) "
+                                  "VALUES ('PZT-SAL', 'Pazartesi Salı', '1100000')"));
+        db.execute(QStringLiteral("INSERT INTO KoordinatorBilgisi (KO_Ogretmen_Adi, KO_Ogretmen_Soyadi) "
+                                  "VALUES ('Ahmet', 'Yıldız')"));
+        const QString kodlar = QStringLiteral("XRİSKCF");
+        for (int i = 0; i < kSinifSayisi * kSinifMevcudu; ++i) {
+            const Ogrenci o{QString::number(1000 + i).rightJustified(10, u' '), QStringLiteral("Ad%1").arg(i),
+                            QStringLiteral("Soyad%1").arg(i), QStringLiteral("11-%1").arg(QChar(u'A' + i / kSinifMevcudu)),
+                            QStringLiteral("%1").arg(10000000000LL + i)};
+            const bool isletmede = i < kIsletmeOgrencisi;
+            db.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                                      "Ogr_Mernis, ogr_calistigi_isyerinin_adi, ogr_calistigi_ise_giris_tarihi, "
+                                      "ogr_dogum_tarihi, Ogr_IsletmeGunKodu, Ogr_Koordinator_Ogretmen) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, '01092023', '15032007', 'PZT-SAL', ?)"),
+                       {o.no, o.adi, o.soyadi, o.sinif, o.tc,
+                        isletmede ? kIsletme : QStringLiteral("İŞLETME %1").arg(i % 20),
+                        isletmede ? kOgretmen : QStringLiteral("Başka Öğretmen")});
+            QString isletme(31, u' ');
+            QString okul(31, u' ');
+            isletme[3 + i % 20] = kodlar.at(i % kodlar.size());
+            okul[5 + i % 20] = kodlar.at((i + 3) % kodlar.size());
+            db.execute(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, "
+                                      "D_Ogr_Adi, D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik) "
+                                      "VALUES ('2024', '3', 'Mart', ?, ?, ?, ?, ?)"),
+                       {o.no, o.adi, o.soyadi, isletme, okul});
+            m_ogrenciler.push_back(o);
+        }
+        islem.commit();
+    }
+
+    QTemporaryDir m_klasor;
+    std::vector<Ogrenci> m_ogrenciler;
+};
+
+Okul& okul()
+{
+    static Okul o;
+    return o;
+}
+
+// The processor time of this thread, in seconds.
+double islemciZamani()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double saniye(double basla)
+{
+    return islemciZamani() - basla;
+}
+
+// The engine alone: the settings read, then every student's working month recomputed, each in
+// its own transaction.
+void motoruCalistir(const std::vector<Ogrenci>& ogrenciler)
+{
+    SGKAyarlariniOku(QString());
+    SigortaHesabi& h = sigortaHesabi();
+    h.gBordroHesabi = false;
+    for (const Ogrenci& o : ogrenciler) {
+        h.gHesapOgrNo = o.no;
+        h.gHesapOgrAdi = o.adi;
+        h.gHesapOgrSoyadi = o.soyadi;
+        h.gHesapOgrSinif = o.sinif;
+        h.gHesapTcKimlikNo = o.tc;
+        h.gHesapYil = QStringLiteral("2024");
+        h.gHesapAy = QStringLiteral("3");
+        h.gHesapSurekliDevamsiz = 0;
+        benchmark::DoNotOptimize(OgrenciAyiniHesapla());
+    }
+}
+
+// Measures a window's work against the engine alone on the same students, in pairs: each
+// iteration runs the window's work and then the engine's, so that both meet the same load of a
+// shared machine. The iteration time is the window's; the ratio is the median of the pairs'.
+void oranliOlcum(benchmark::State& state, const std::vector<Ogrenci>& ogrenciler, const std::function<void()>& hazirla,
+                 const std::function<void()>& pencere)
+{
+    std::vector<double> oranlar;
+    double motorToplam = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        hazirla();
+        state.ResumeTiming();
+        double basla = islemciZamani();
+        pencere();
+        const double pencereSuresi = saniye(basla);
+        basla = islemciZamani();
+        motoruCalistir(ogrenciler);
+        const double motorSuresi = saniye(basla);
+        state.SetIterationTime(pencereSuresi);
+        oranlar.push_back(pencereSuresi / motorSuresi);
+        motorToplam += motorSuresi;
+    }
+    std::sort(oranlar.begin(), oranlar.end());
+    const double oran = oranlar.empty() ? 0 : oranlar[oranlar.size() / 2];
+    state.counters["engine_ms"] = 1000 * motorToplam / static_cast<double>(std::max<std::size_t>(1, oranlar.size()));
+    state.counters["engine_ratio"] = oran;
+    if (oran > 1.5)
+        state.SkipWithError(("more than 1.5 times the engine alone on the same students: " + std::to_string(oran)).c_str());
+}
+
+void BM_TopluListeleme(benchmark::State& state)
+{
+    okul();
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    Frm_TopluDevamsizlikIsleme w;
+    w.show();
+    w.SiniflariIsaretle(true);
+    // Each listing fills an empty grid, as the first listing of the classes does.
+    oranliOlcum(state, okul().ogrenciler(), [&] { w.sprOgrenci()->setMaxRows(0); }, [&] { w.OgrencileriGoster(); });
+    state.counters["students"] = w.sprOgrenci()->maxRows();
+    if (w.sprOgrenci()->maxRows() != kSinifSayisi * kSinifMevcudu)
+        state.SkipWithError("the five classes were not listed");
+}
+
+void BM_TopluKayit(benchmark::State& state)
+{
+    okul();
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    Frm_TopluDevamsizlikIsleme w;
+    w.show();
+    w.SiniflariIsaretle(true);
+    w.OgrencileriGoster();
+    oranliOlcum(
+        state, okul().ogrenciler(),
+        [&] {
+            w.OgrencileriIsaretle(true);
+            dialoglar.queueAnswer(ui::Answer::Yes);
+        },
+        [&] { w.SeciliOgrencileriKaydet(); });
+    if (w.sprOgrenci()->maxRows() != kSinifSayisi * kSinifMevcudu)
+        state.SkipWithError("the list was not shown again");
+}
+
+void BM_OgretmenIsletmesi(benchmark::State& state)
+{
+    okul();
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    DevamsizlikGirisi w;
+    w.show();
+    oranliOlcum(state, okul().isletmeOgrencileri(), [] {}, [&] { w.OgrencileriGoster(); });
+    state.counters["students"] = w.sprOgrenci()->maxRows();
+    if (w.sprOgrenci()->maxRows() != kIsletmeOgrencisi)
+        state.SkipWithError("the workplace's students were not listed");
+}
+
+} // namespace
+
+BENCHMARK(BM_TopluListeleme)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(BM_TopluKayit)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(BM_OgretmenIsletmesi)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TumVeritabanlariniKapat();
+    return 0;
+}

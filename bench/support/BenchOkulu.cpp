@@ -1,0 +1,62 @@
+#include "bench/support/BenchOkulu.h"
+
+#include "core/schema/Templates.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/db/Database.h"
+
+#include <QDate>
+
+namespace nuvri::bench {
+
+namespace {
+
+// The calendar of a month: Saturdays "C", Sundays "P", days the month lacks "X".
+QString takvim(const QDate& ilkGun)
+{
+    QString metin;
+    for (int g = 1; g <= 31; ++g) {
+        if (g > ilkGun.daysInMonth()) {
+            metin += u'X';
+            continue;
+        }
+        const int hafta = QDate(ilkGun.year(), ilkGun.month(), g).dayOfWeek();
+        metin += hafta == 7 ? u'P' : hafta == 6 ? u'C' : u' ';
+    }
+    return metin;
+}
+
+} // namespace
+
+void BenchOkuluAc(const QString& klasor)
+{
+    CalismaBaglamiKur(klasor);
+    OturumBilgisi& o = oturum();
+    o.gOkulNo = QStringLiteral("1");
+    o.gOkulAdi = QStringLiteral("ATATÜRK MTAL");
+    o.gDersYili = QStringLiteral("2023-2024");
+    schema::YeniYilVeritabani(YilVeritabaniYolu());
+    schema::YeniKurumVeritabani(KurumVeritabaniYolu());
+    VeritabaniAc();
+}
+
+void BenchOkulYiliniYaz(db::Database& db, int ilkYil)
+{
+    db.execute(QStringLiteral(
+                   "INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_Donem_Baslama_Tarihi, SB_Donem_Bitis_Tarihi, "
+                   "SB_SGK_Meslek_Orani, SB_SGK_Saglik_Orani, SB_Rapor_Dusumu, SB_Izin_Dusumu) "
+                   "VALUES (1, ?, ?, 2, 7.5, 1, 0)"),
+               {QStringLiteral("%10911").arg(ilkYil), QStringLiteral("%10621").arg(ilkYil + 1)});
+    QDate ay(ilkYil, 9, 1);
+    for (int sira = 1; sira <= 14; ++sira, ay = ay.addMonths(1)) {
+        db.execute(QStringLiteral("INSERT INTO AsgariUcret (AsgariUcret_Sira, AsgariUcret_YilKodu, "
+                                  "AsgariUcret_AyKodu, AsgariUcret_Tutar, AsgariUcret_Gunluk) "
+                                  "VALUES (?, ?, ?, 20002.5, 666.75)"),
+                   {sira, ay.year(), ay.month()});
+        db.execute(QStringLiteral("INSERT INTO Sb_Takvim (Takvim_YilKodu, Takvim_AyKodu, Takvim_Gun, "
+                                  "Takvim_Tatil) VALUES (?, ?, ?, ?)"),
+                   {ay.year(), ay.month(), QString(31, u' '), takvim(ay)});
+    }
+}
+
+} // namespace nuvri::bench

@@ -1,0 +1,86 @@
+// What the document windows read from the year database: the keys of their class and
+// workplace tick grids (fields, branches and all workplaces come from the record windows'
+// lists: AlanAdlari, DalAdlari, IsletmeAdlari), the students of every ticked combination, the
+// standard cells of a student row, and the student a printed row stands for.
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace nuvri {
+
+// How a window lists the class codes of its class grid (sorted by the code either way).
+enum class SinifListesi {
+    Kirpilmis,     // each code trimmed, once; codes that are blank after trimming left out
+    BosMetinHaric, // the stored codes as they are; only the empty text (and Null) left out
+};
+QStringList OgrenciSiniflari(SinifListesi liste = SinifListesi::Kirpilmis);
+// The workplaces that have students: the distinct workplace names of the students, trimmed,
+// blank ones left out, sorted.
+QStringList OgrenciliIsletmeAdlari();
+
+// One level of the student query: a column of OgrenciBilgisi and the keys ticked for it, in
+// grid order.
+struct SuzgecSeviyesi {
+    QString sutun;
+    QStringList anahtarlar;
+};
+
+// The students of the ticked keys: one query per combination of keys (the first level
+// outermost, each in its grid order), each comparing the trimmed column with the trimmed key
+// (Turkish letter case ignored, keys as parameters). A level with no key gives no student.
+struct OgrenciSorgusu {
+    QList<SuzgecSeviyesi> seviyeler;
+    // Leaves out the students whose job exit date is filled (the "Ayrılan Öğrenciler" option
+    // unticked).
+    bool ayrilanlarHaric = false;
+    // Columns of the ORDER BY, comma-separated.
+    QString siralama = QStringLiteral("Ogr_Numarasi");
+};
+
+// Hands every student row of the query to `satir`, in order. Column names that are not plain
+// names are refused (std::invalid_argument); database errors reach the caller.
+void OgrencileriOku(const OgrenciSorgusu& sorgu,
+                    const std::function<void(const db::Recordset&)>& satir);
+
+// The field and branch cell: the field alone, or the field, " / " and the branch when the
+// trimmed branch is not empty.
+QString AlanDalMetni(const QVariant& bolum, const QVariant& dal);
+
+// Columns 1 to 8 of the standard student grid for the row the recordset stands on: the tick,
+// number, first name, surname, class, an empty column, field and branch, workplace (every
+// value trimmed).
+QStringList StandartOgrenciHucreleri(const db::Recordset& rs,
+                                     const QString& ilkIsaret = QStringLiteral("0"));
+
+// The student a printed grid row stands for, or none: a student deleted after the grid was
+// listed (or a row typed by hand) has every field empty.
+class BelgeOgrencisi {
+public:
+    BelgeOgrencisi() = default;
+    explicit BelgeOgrencisi(db::Recordset kayit);
+
+    bool bulundu() const { return m_kayit.has_value(); }
+    // The column's value trimmed (NullTrim); empty when no student was found.
+    QString metin(const QString& sutun) const;
+    // The stored "ddmmyyyy" date of the column as "dd.mm.yyyy" (anything else empty).
+    QString tarih(const QString& sutun) const;
+    // The row itself for the core's readers (OgrenciAdresi); null when no student was found.
+    const db::Recordset* kayit() const { return m_kayit ? &*m_kayit : nullptr; }
+
+private:
+    std::optional<db::Recordset> m_kayit;
+};
+
+// The student whose trimmed number, first name and surname equal the trimmed texts (Turkish
+// letter case ignored); the first such row, or none.
+BelgeOgrencisi BelgeOgrencisiBul(const QString& numara, const QString& adi, const QString& soyadi);
+
+} // namespace nuvri

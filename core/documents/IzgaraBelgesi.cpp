@@ -1,0 +1,144 @@
+// The printing side of the document windows.
+#include "core/documents/IzgaraBelgesi.h"
+
+#include "core/lib/ProgressHelpers.h"
+#include "core/pickers/GomuluRaporDuzeni.h"
+#include "core/report/BosListe.h"
+#include "core/report/RaporOnizleme.h"
+#include "platform/db/Error.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/report/Collector.h"
+#include "platform/report/LayoutLoader.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace nuvri {
+
+IsaretliSatirOkuyucu::IsaretliSatirOkuyucu(const grid::SpreadGrid& izgara)
+    : m_kaynak(izgara.table()->model())
+{
+}
+
+void IsaretliSatirOkuyucu::basaDon()
+{
+    m_kaynak.rewind();
+}
+
+bool IsaretliSatirOkuyucu::sonraki()
+{
+    while (m_kaynak.next())
+        if (hamHucre(1) == QLatin1String("1"))
+            return true;
+    return false;
+}
+
+bool IsaretliSatirOkuyucu::satiraGit(int satir)
+{
+    m_kaynak.rewind();
+    while (m_kaynak.next())
+        if (m_kaynak.currentRow() + 1 == satir)
+            return true;
+    return false;
+}
+
+QString IsaretliSatirOkuyucu::hamHucre(int sutun) const
+{
+    return m_kaynak.value(QString::number(sutun)).toString();
+}
+
+IzgaraBelgeIsleyicisi::IzgaraBelgeIsleyicisi(const grid::SpreadGrid& izgara) : m_okuyucu(izgara) {}
+
+void IzgaraBelgeIsleyicisi::reportStart(report::Report&)
+{
+    m_okuyucu.basaDon();
+    m_islemRowVerildi = false;
+}
+
+bool IzgaraBelgeIsleyicisi::fetchData(report::Report& rapor)
+{
+    if (m_islemRow > 0) {
+        if (m_islemRowVerildi || !m_okuyucu.satiraGit(m_islemRow))
+            return true;
+        m_islemRowVerildi = true;
+    } else if (!m_okuyucu.sonraki()) {
+        return true;
+    }
+    satiriDoldur(rapor, m_okuyucu);
+    return false;
+}
+
+void BelgeAlaniYaz(report::Report& rapor, const QString& ad, const QVariant& deger)
+{
+    if (report::Control* c = rapor.control(ad))
+        c->setValue(deger);
+}
+
+void BelgeResmiYaz(report::Report& rapor, const QString& ad, const QString& yol)
+{
+    report::Control* c = rapor.control(ad);
+    if (!c)
+        return;
+    c->clearImage();
+    if (!yol.isEmpty() && QFileInfo(yol).isFile())
+        c->setImageFile(yol);
+}
+
+void BelgeyiOnizle(const QString& klasor, const QString& ad, report::ReportHandler& isleyici,
+                   const QString& disaAktarmaAdi, QWidget* ust)
+{
+    try {
+        report::Report rapor(GomuluRaporDuzeni(klasor, ad), &isleyici);
+        RaporuOnizle(rapor, &isleyici, disaAktarmaAdi, ust);
+    } catch (const report::LayoutError& hata) {
+        RaporDuzeniHatasiGoster(hata.text());
+    } catch (const db::Error& hata) {
+        ui::messageBox(QStringLiteral("Belge hazırlanırken veritabanı okunamadı.\n") +
+                           hata.message(),
+                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
+    }
+}
+
+bool IsaretliSatirlaraBas(
+    const grid::SpreadGrid& izgara, int numaraSutunu,
+    const std::function<void(int satir, report::Collector& toplayici)>& ogrenciSayfalari,
+    const BaskiGostergesi& gosterge, QWidget* ust)
+{
+    QList<int> satirlar;
+    for (int satir = 1; satir <= izgara.maxRows(); ++satir)
+        if (izgara.text(satir, 1) == QLatin1String("1"))
+            satirlar << satir;
+    if (satirlar.isEmpty())
+        return false;
+
+    report::Collector toplayici = AR_BosListe();
+    {
+        ui::BusyCursor bekle;
+        if (gosterge.cerceve)
+            gosterge.cerceve->show();
+        if (gosterge.cubuk)
+            IlerlemeGoster(gosterge.cubuk, 0, true);
+        const double n = static_cast<double>(satirlar.size());
+        for (qsizetype k = 0; k < satirlar.size(); ++k) {
+            const int satir = satirlar.at(k);
+            if (gosterge.cubuk)
+                IlerlemeGoster(gosterge.cubuk, static_cast<double>(k + 1) / n);
+            if (gosterge.durum)
+                gosterge.durum->setText(izgara.text(satir, numaraSutunu).trimmed());
+            ogrenciSayfalari(satir, toplayici);
+        }
+    }
+    AR_BosListeGoster(toplayici, ust);
+    if (gosterge.cubuk)
+        IlerlemeGoster(gosterge.cubuk, 0, true);
+    if (gosterge.durum)
+        gosterge.durum->clear();
+    if (gosterge.cerceve)
+        gosterge.cerceve->hide();
+    return true;
+}
+
+} // namespace nuvri

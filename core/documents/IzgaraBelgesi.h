@@ -1,0 +1,106 @@
+// The printing side of the document windows: a layout reads the window's grid through the
+// report engine's row source, one ticked row per record, in grid order. Two ways to print:
+// - grid walk: the layout runs once and gives one record per ticked row (IzgaraBelgeIsleyicisi
+//   with ISLEM_ROW 0);
+// - per student: the window runs the student's layouts once per ticked row with ISLEM_ROW set
+//   to that row and gathers their pages in the collector (IsaretliSatirlaraBas).
+// The preview is modal over the window, so the grid does not change while a layout reads it.
+#pragma once
+
+#include "platform/report/ReportHandler.h"
+#include "platform/report/RowSource.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace nuvri::grid {
+class SpreadGrid;
+}
+namespace nuvri::report {
+class Collector;
+}
+
+namespace nuvri {
+
+// The rows of a grid as the report engine's row source gives them.
+class IsaretliSatirOkuyucu {
+public:
+    explicit IsaretliSatirOkuyucu(const grid::SpreadGrid& izgara);
+
+    // Back before the first row.
+    void basaDon();
+    // To the next row whose column 1 reads exactly "1" (a layout never trims the tick); false
+    // after the last row.
+    bool sonraki();
+    // To the given row (from 1), ticked or not; false when the grid has no such row.
+    bool satiraGit(int satir);
+    // The current row from 1; 0 before the first.
+    int satir() const { return m_kaynak.currentRow() + 1; }
+    // A cell of the current row, trimmed, and as it stands.
+    QString hucre(int sutun) const { return hamHucre(sutun).trimmed(); }
+    QString hamHucre(int sutun) const;
+
+private:
+    report::ModelRowSource m_kaynak;
+};
+
+// The handler of a layout that prints the ticked rows of a window's grid: each record is one
+// row, filled by satiriDoldur. With ISLEM_ROW set, the layout prints that row alone.
+class IzgaraBelgeIsleyicisi : public report::ReportHandler {
+public:
+    explicit IzgaraBelgeIsleyicisi(const grid::SpreadGrid& izgara);
+
+    int ISLEM_ROW() const { return m_islemRow; }
+    void setISLEM_ROW(int satir) { m_islemRow = satir; }
+
+    void reportStart(report::Report& rapor) override;
+    bool fetchData(report::Report& rapor) override;
+
+protected:
+    // Fills the layout's fields for the row the reader stands on.
+    virtual void satiriDoldur(report::Report& rapor, const IsaretliSatirOkuyucu& satir) = 0;
+
+private:
+    IsaretliSatirOkuyucu m_okuyucu;
+    int m_islemRow = 0;
+    bool m_islemRowVerildi = false;
+};
+
+// Sets the value of the layout's control of that name, when the layout has one.
+void BelgeAlaniYaz(report::Report& rapor, const QString& ad, const QVariant& deger);
+
+// Clears the picture control, then gives it the picture file at `yol` (the school's logo,
+// a student's photo); an empty path, a missing file or one that is no picture prints nothing.
+void BelgeResmiYaz(report::Report& rapor, const QString& ad, const QString& yol);
+
+// Shows the built-in layout reports/<klasor>/<ad>.xml run by the handler in its preview,
+// modally over `ust`; `disaAktarmaAdi` names its exports. A layout that cannot be read and a
+// database error while the pages are built are told to the user.
+void BelgeyiOnizle(const QString& klasor, const QString& ad, report::ReportHandler& isleyici,
+                   const QString& disaAktarmaAdi, QWidget* ust);
+
+// The progress a per-student print shows: the frame shown during the run, the picture box of
+// the bar and the status label that names the student being printed.
+struct BaskiGostergesi {
+    QWidget* cerceve = nullptr;
+    QLabel* cubuk = nullptr;
+    QLabel* durum = nullptr;
+};
+
+// Per-student printing: for every ticked row of the grid (column 1 exactly "1"), in grid
+// order, the bar shows the share of ticked rows begun (the k-th of n: k/n), the status label
+// the number in `numaraSutunu`, and `ogrenciSayfalari(satir, toplayici)` appends that
+// student's pages (layouts run with ISLEM_ROW = satir, pages the same for everyone copied
+// in). Then one preview shows the collector's pages over `ust`, and the progress is reset
+// and hidden. With no ticked row nothing happens and false is returned.
+bool IsaretliSatirlaraBas(
+    const grid::SpreadGrid& izgara, int numaraSutunu,
+    const std::function<void(int satir, report::Collector& toplayici)>& ogrenciSayfalari,
+    const BaskiGostergesi& gosterge, QWidget* ust);
+
+} // namespace nuvri

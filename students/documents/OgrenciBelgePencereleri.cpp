@@ -1,0 +1,23 @@
+// Registration of the student document windows.
+#include "students/documents/OgrenciBelgePencereleri.h"
+
+#include "core/startup/PencereKaydi.h"
+#include "students/documents/ogrenci_is_gunlugu.h"
+#include "students/documents/ogrenci_isdosyasi.h"
+#include "students/documents/ogrenci_tanitim_karti.h"
+
+namespace nuvri {
+
+void OgrenciBelgePencereleriniKaydet()
+{
+    PencereKaydet(QStringLiteral("ogrenci_tanitim_karti"),
+                  [](QWidget* ust) { return new ogrenci_tanitim_karti(ust); });
+    PencereKaydet(QStringLiteral("ogrenci_isdosyasi"),
+                  [](QWidget* ust) { return new ogrenci_isdosyasi(ust); });
+    PencereKaydet(QStringLiteral("ogrenci_is_gunlugu"),
+                  [](QWidget* ust) { return new ogrenci_is_gunlugu(ust); });
+    PencereKaydet(QStringLiteral("islem_takip_formu"),
+                  [](QWidget* ust) { return new islem_takip_formu(ust); });
+}
+
+} // namespace nuvri

@@ -1,0 +1,10 @@
+# Tests of the student document windows and their layouts; PDFs are read back with poppler.
+target_sources(nuvri_students_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BelgeTesti.h
+  ${CMAKE_CURRENT_LIST_DIR}/BelgeTesti.cpp
+  ${PROJECT_SOURCE_DIR}/tests/core/report/OnizlemeYakalama.h
+  ${CMAKE_CURRENT_LIST_DIR}/TanitimKartiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IsDosyasiTest.cpp
+  ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.h
+  ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.cpp
+)
