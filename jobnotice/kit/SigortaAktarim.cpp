@@ -228,6 +228,11 @@ bool SigortaAktarim::SigortaProgramiHazirla(bool mesajGoster)
         mesaj(QStringLiteral("Hazırlık/Güncelleme sırasında hata oluştu!\n") + e.metin(), ui::Icon::Critical,
               QStringLiteral("Hata"));
         return false;
+    } catch (const std::exception& e) {
+        m_bekleme->kapat(true);
+        mesaj(QStringLiteral("Hazırlık/Güncelleme sırasında hata oluştu!\n") + QString::fromLocal8Bit(e.what()),
+              ui::Icon::Critical, QStringLiteral("Hata"));
+        return false;
     }
 }
 

@@ -236,7 +236,8 @@ TEST(BasitJsonOku, ReadsTheManifestAsTheKitWritesIt)
         {"{a:1,b:2}", {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}},
         {"{\"A\":\"1\",\"a\":\"2\"}", {{QStringLiteral("A"), QStringLiteral("1")}, {QStringLiteral("a"), QStringLiteral("2")}}},
         {"{\"a\": \"1:2\"}", {{QStringLiteral("a"), QStringLiteral("1")}}},
-        {"{\"a\": \"1\", yalnız metin, \"b\": \" 2 \"}", {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}},
+        // Blanks are trimmed before the quotes go: blanks inside the quotes stay.
+        {"{\"a\": \"1\", yalnız metin, \"b\": \" 2 \"}", {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral(" 2 ")}}},
         {"", {}},
         {"<html>bulunamadı</html>", {}},
     };

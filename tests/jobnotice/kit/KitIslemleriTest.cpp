@@ -4,9 +4,11 @@
 #include "jobnotice/kit/BekleyenIslemler.h"
 #include "jobnotice/kit/KitIslemleri.h"
 #include "jobnotice/kit/SigortaAktarim.h"
+#include "platform/proc/Process.h"
 #include "tests/jobnotice/kit/KitTestOrtami.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>

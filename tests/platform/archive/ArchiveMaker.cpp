@@ -48,11 +48,6 @@ bool makeZip(const QString& path, const QList<ArchiveEntry>& entries)
             archive_entry_set_perm(entry.get(), 0777);
             archive_entry_set_symlink(entry.get(), target.constData());
             break;
-        case ArchiveEntry::Kind::HardLink:
-            archive_entry_set_filetype(entry.get(), AE_IFREG);
-            archive_entry_set_perm(entry.get(), 0644);
-            archive_entry_set_hardlink(entry.get(), target.constData());
-            break;
         }
         if (archive_write_header(writer.get(), entry.get()) != ARCHIVE_OK)
             return false;

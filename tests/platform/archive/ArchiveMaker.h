@@ -1,6 +1,7 @@
 // Archives and signatures the tests build for themselves: zip files (libarchive's writer,
-// which writes any entry name, "../x" and links included) and a signing key pair made for the
-// run (libsodium), so no private key ever lies in the repository.
+// which writes any entry name, "../x" and symbolic links included; zip keeps no hard links)
+// and a signing key pair made for the run (libsodium), so no private key ever lies in the
+// repository.
 #pragma once
 
 #include <QByteArray>
@@ -10,7 +11,7 @@
 namespace nuvri::test {
 
 struct ArchiveEntry {
-    enum class Kind { File, Folder, SymbolicLink, HardLink };
+    enum class Kind { File, Folder, SymbolicLink };
     QString name;
     QByteArray data;           // a file's content
     int mode = 0644;           // permission bits of a file

@@ -95,7 +95,6 @@ TEST(Archive, EntriesThatWouldEscapeOrLinkRefuseTheWholeArchive)
         {"absolute", ArchiveEntry::file(QStringLiteral("/tmp/x"), "kötü")},
         {"drive letter", ArchiveEntry::file(QStringLiteral("C:/x"), "kötü")},
         {"symbolic link", {QStringLiteral("baglanti"), {}, 0777, ArchiveEntry::Kind::SymbolicLink, QStringLiteral("/etc")}},
-        {"hard link", {QStringLiteral("sert"), {}, 0644, ArchiveEntry::Kind::HardLink, QStringLiteral("ilk.txt")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
