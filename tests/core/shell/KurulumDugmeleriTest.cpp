@@ -44,8 +44,9 @@ protected:
     {
         const QString yol = m_tmp.file(QStringLiteral("sunucu/Kurulum.zip"));
         ASSERT_TRUE(test::makeZip(yol, girdiler));
-        if (imzala)
+        if (imzala) {
             ASSERT_TRUE(m_anahtar.signBeside(yol));
+        }
     }
 
     KurulumPaketi paket() const
@@ -126,9 +127,10 @@ TEST_F(KurulumDugmesi, NothingThatFailsTheCheckIsExpandedOrRun)
         QFile::remove(m_tmp.file(QStringLiteral("sunucu/Kurulum.zip.sig")));
         if (d.yayinlansin)
             yayinla({ArchiveEntry::file(QStringLiteral("Kurulum.exe"), isaretBetigi(), 0755)}, d.imzala);
-        if (d.bozulsun)
+        if (d.bozulsun) {
             ASSERT_TRUE(test::makeZip(m_tmp.file(QStringLiteral("sunucu/Kurulum.zip")),
                                       {ArchiveEntry::file(QStringLiteral("Kurulum.exe"), isaretBetigi() + "# başka\n", 0755)}));
+        }
 
         EXPECT_FALSE(KurulumPaketiniIndirKur(paket()));
         EXPECT_FALSE(QFile::exists(isaret()));

@@ -89,9 +89,10 @@ TEST_F(KitKurulumu, AFailedInstallationRunsNothingItShouldNotAndEndsThePreparati
             kurulumYayinla(QStringLiteral("Pelvanor_Setup.zip"), false, d.imzala);
         if (d.baskaAnahtar)
             yaz(sunucuDosyasi(QStringLiteral("Pelvanor_Setup.zip.sig")), test::SigningKey().sign(sunucuDosyasi(QStringLiteral("Pelvanor_Setup.zip"))));
-        if (d.degissin)
+        if (d.degissin) {
             ASSERT_TRUE(test::makeZip(sunucuDosyasi(QStringLiteral("Pelvanor_Setup.zip")),
                                       {ArchiveEntry::file(QStringLiteral("Pelvanor_Setup.exe"), betik("# değişti"), 0755)}));
+        }
 
         SigortaAktarim aktarim(m_ortam, Yol::Menu);
         EXPECT_FALSE(aktarim.SigortaProgramiHazirla(true));

@@ -50,8 +50,9 @@ void KitTesti::yayinla(const QString& ad, const QList<ArchiveEntry>& girdiler, b
 {
     ASSERT_TRUE(makeZip(sunucuDosyasi(ad), girdiler));
     QFile::remove(sunucuDosyasi(ad) + QStringLiteral(".sig"));
-    if (imzala)
+    if (imzala) {
         ASSERT_TRUE(m_anahtar.signBeside(sunucuDosyasi(ad)));
+    }
 }
 
 void KitTesti::yayinlaMetin(const QString& ad, const QByteArray& metin)

@@ -65,7 +65,9 @@ QByteArray shellScript(const QByteArray& lines)
 
 SigningKey::SigningKey()
 {
-    (void)sodium_init();
+    // Below 0 only when libsodium cannot start: the key stays empty and every check fails.
+    if (sodium_init() < 0)
+        return;
     m_public.resize(crypto_sign_PUBLICKEYBYTES);
     m_secret.resize(crypto_sign_SECRETKEYBYTES);
     crypto_sign_keypair(reinterpret_cast<unsigned char*>(m_public.data()),
