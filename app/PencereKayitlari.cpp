@@ -8,6 +8,7 @@
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "jobnotice/bulk/IseGirisCikisPencereleri.h"
+#include "jobnotice/kit/SigortaKitiKaydi.h"
 #include "messaging/MesajPencereleri.h"
 #include "payroll/contribution/KatkiPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
@@ -37,6 +38,7 @@ void TumPencereleriKaydet()
     MesajPencereleriniKaydet();
     DevamsizlikPencereleriniKaydet();
     IseGirisCikisPencereleriniKaydet();
+    SigortaKitiniKaydet();
     GorevPencereleriniKaydet();
     DevletKatkisiPencereleriniKaydet();
     SozlesmePencereleriniKaydet();

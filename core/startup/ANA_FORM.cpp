@@ -8,6 +8,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Form_Kurum_Secimi1.h"
 #include "core/startup/Frm_Cikis.h"
+#include "core/startup/KurulumDugmeleri.h"
 #include "core/startup/MenuTablosu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
@@ -258,12 +259,15 @@ QWidget* ANA_FORM::sekmeSayfasi(int sekme)
         duzen->addWidget(alt, 1);
     }
 
-    // The two installers of outside helper programs come with their own issue; shown, not usable.
+    // The installers of the outside helper programs; usable once their part registers them.
     if (sekme == 5 || sekme == 10) {
         auto* kur = new QPushButton(sekme == 5 ? QStringLiteral("Sigorta Tekrar Kur") : QStringLiteral("Eokul Tekrar Kur"),
                                     cerceve);
         kur->setObjectName(sekme == 5 ? QStringLiteral("btn_sigortakur") : QStringLiteral("btn_eokulkur"));
-        kur->setEnabled(false);
+        const std::function<void()> eylem = KurulumDugmesiEylemi(kur->objectName());
+        kur->setEnabled(static_cast<bool>(eylem));
+        if (eylem)
+            connect(kur, &QPushButton::clicked, this, eylem);
         auto* satir = new QHBoxLayout;
         satir->addStretch();
         satir->addWidget(kur);

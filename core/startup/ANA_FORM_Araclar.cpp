@@ -2,7 +2,7 @@
 #include "core/startup/ANA_FORM.h"
 
 #include "core/lib/FileHelpers.h"
-#include "core/lib/IniFiles.h"
+#include "core/lib/ImzaliIndirme.h"
 #include "core/pickers/KullanimHaritasi.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
@@ -19,17 +19,6 @@
 namespace nuvri {
 
 namespace {
-
-QString ayarDosyasi()
-{
-    return DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("Nuvri.ini"));
-}
-
-// The maker's addresses and telephone are settings of the installation (Nuvri.ini, [Uretici]).
-QString ureticiAyari(const QString& anahtar)
-{
-    return IniDegeriOku(ayarDosyasi(), QStringLiteral("Uretici"), anahtar).value_or(QString()).trimmed();
-}
 
 QAction* eylem(QMenu* menu, const QString& ad, const QString& yazi)
 {
@@ -88,7 +77,7 @@ void ANA_FORM::menuCubugu()
     eylem(ozel, QStringLiteral("menu_tarih"), QStringLiteral("Tarih ve Saat"))->setEnabled(false);
     eylem(ozel, QStringLiteral("menu_bolgesel"), QStringLiteral("Bölgesel Ayar&lar"))->setEnabled(false);
 
-    const QString web = ureticiAyari(QStringLiteral("WebAdresi"));
+    const QString web = UreticiAyari(QStringLiteral("WebAdresi"));
     QAction* site = eylem(ozel, QStringLiteral("menu_comtr"), web.isEmpty() ? QStringLiteral("Web Sitesi") : web);
     site->setEnabled(!web.isEmpty());
     connect(site, &QAction::triggered, this, [this] { AracCalistir(QStringLiteral("LINK_1")); });
@@ -137,11 +126,11 @@ void ANA_FORM::AracCalistir(const QString& ad)
     } else if (ad == QStringLiteral("LINK_0")) {
         MenuSekmesiSec(0);
     } else if (ad == QStringLiteral("LINK_1")) {
-        const QString web = ureticiAyari(QStringLiteral("WebAdresi"));
+        const QString web = UreticiAyari(QStringLiteral("WebAdresi"));
         if (!web.isEmpty())
             Gotoweb(QUrl::fromUserInput(web).toString(QUrl::FullyEncoded));
     } else if (ad == QStringLiteral("LINK_2")) {
-        const QString adres = ureticiAyari(QStringLiteral("DestekPostasi"));
+        const QString adres = UreticiAyari(QStringLiteral("DestekPostasi"));
         if (adres.isEmpty())
             return;
         QUrl posta(QStringLiteral("mailto:") + adres);
@@ -150,7 +139,7 @@ void ANA_FORM::AracCalistir(const QString& ad)
         posta.setQuery(sorgu);
         Gotoweb(posta.toString(QUrl::FullyEncoded));
     } else if (ad == QStringLiteral("LINK_3")) {
-        const QString harita = ureticiAyari(QStringLiteral("HaritaAdresi"));
+        const QString harita = UreticiAyari(QStringLiteral("HaritaAdresi"));
         if (!harita.isEmpty())
             Gotoweb(QUrl::fromUserInput(harita).toString(QUrl::FullyEncoded));
     }

@@ -15,6 +15,8 @@
 #include <QLockFile>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace nuvri {
 
 frmSplash::frmSplash(QWidget* parent)
@@ -47,6 +49,24 @@ void BolgeselAyarlariYap()
     ui::installButtonKeys();
 }
 
+namespace {
+
+std::map<QString, std::function<void()>>& acilisIsleri()
+{
+    static std::map<QString, std::function<void()>> isler;
+    return isler;
+}
+
+}  // namespace
+
+void AcilisIsiKaydet(const QString& ad, std::function<void()> is)
+{
+    if (is)
+        acilisIsleri()[ad] = std::move(is);
+    else
+        acilisIsleri().erase(ad);
+}
+
 std::unique_ptr<QLockFile> TekKopyaKilidi(const QString& programYolu)
 {
     QDir().mkpath(programYolu);
@@ -75,6 +95,8 @@ int ProgramiBaslat(const QStringList& argumanlar)
     QApplication::processEvents();
     if (!kilit)
         return 0;
+    for (const auto& [ad, is] : acilisIsleri())
+        is();
 
     ANA_FORM anaForm;
     if (!anaForm.Yukle()) {

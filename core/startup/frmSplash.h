@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -27,6 +28,11 @@ void BolgeselAyarlariYap();
 // The lock that keeps a second copy of the program off the same data root: held while the
 // returned object lives; nothing when another running copy holds it.
 std::unique_ptr<QLockFile> TekKopyaKilidi(const QString& programYolu);
+
+// Work a part of the program leaves for its next start (replacing files that were in use),
+// run once the single-copy check has passed, before the main window opens. A second
+// registration under the same name replaces the first.
+void AcilisIsiKaydet(const QString& ad, std::function<void()> is);
 
 // The whole start: formats, the data root, the start-up window, the single-copy check, the
 // main window and its load, then the main loop. The exit code of the program.

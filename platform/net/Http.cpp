@@ -1,8 +1,7 @@
 #include "platform/net/Http.h"
 
 #include "platform/net/CurlSupport.h"
-
-#include <QUrl>
+#include "platform/net/RequestSetup.h"
 
 namespace nuvri::net {
 
@@ -128,10 +127,6 @@ QByteArray HttpResponse::header(const QByteArray& name) const
 HttpResponse perform(const HttpRequest& request)
 {
     HttpResponse response;
-    const QUrl url(request.url);
-    const QString where = url.isValid() && !url.host().isEmpty()
-                              ? detail::hostPort(url.host(), url.port(url.scheme() == u"https" ? 443 : 80))
-                              : request.url;
     detail::EasyHandle handle = detail::newHandle();
     if (!handle) {
         response.error = QStringLiteral("Bağlantı hazırlanamadı.");
@@ -139,38 +134,8 @@ HttpResponse perform(const HttpRequest& request)
     }
     CURL* c = handle.get();
     char errorBuffer[CURL_ERROR_SIZE];
-    detail::applyCommon(c, {request.connectTimeout, request.stallTimeout, request.totalTimeout},
-                        errorBuffer);
-    const QByteArray urlText = request.url.toUtf8();
-    curl_easy_setopt(c, CURLOPT_URL, urlText.constData());
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
-    // Only the web: an address from a setting or a page must never read a local file or
-    // reach another kind of server, neither directly nor through a redirect.
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-
-    const QByteArray method = request.method.toUpper();
-    if (method == "HEAD") {
-        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    } else if (method == "POST" || !request.body.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_POST, 1L);
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
-        if (method != "POST")
-            curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.constData());
-    } else if (method != "GET") {
-        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.constData());
-    }
-
-    detail::StringList headers;
-    bool expectGiven = false;
-    for (const HttpHeader& h : request.headers) {
-        detail::append(headers, h.name + ": " + h.value);
-        expectGiven = expectGiven || h.name.compare("Expect", Qt::CaseInsensitive) == 0;
-    }
-    if (!expectGiven)
-        detail::append(headers, "Expect:");
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    detail::RequestData keep;
+    detail::applyRequest(c, request, keep, errorBuffer);
 
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collectBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
@@ -195,8 +160,9 @@ HttpResponse perform(const HttpRequest& request)
     if (code != CURLE_OK) {
         response.stopped = stages.stopped();
         response.errorCode = int(code);
-        response.error = response.stopped ? QStringLiteral("İstek durduruldu.")
-                                          : detail::describe(code, errorBuffer, QStringLiteral("Sunucu"), where);
+        response.error = response.stopped
+                             ? QStringLiteral("İstek durduruldu.")
+                             : detail::describe(code, errorBuffer, QStringLiteral("Sunucu"), detail::where(request));
         response.body.clear();
         response.headers.clear();
         return response;

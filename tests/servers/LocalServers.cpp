@@ -181,4 +181,18 @@ void LocalHttpServer::setPages(const QJsonObject& pages) const
     writeFile(QDir(m_folder).filePath(QStringLiteral("pages")), QJsonDocument(pages).toJson(QJsonDocument::Compact));
 }
 
+LocalFileServer::LocalFileServer(const QString& root, const QString& recordFolder)
+    : m_records(recordFolder)
+{
+    QDir().mkpath(root);
+    QDir().mkpath(recordFolder);
+    m_process = std::make_unique<ServerProcess>(script("file_server.py"),
+                                                QStringList{QStringLiteral("--root"), root, QStringLiteral("--out"), recordFolder});
+}
+
+QString LocalFileServer::url(const QString& path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_process->ready().value(QStringLiteral("port")).toInt()).arg(path);
+}
+
 }  // namespace nuvri::test

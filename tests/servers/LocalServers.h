@@ -104,4 +104,23 @@ private:
     std::unique_ptr<ServerProcess> m_process;
 };
 
+// Serves the files of a folder (file_server.py): GET and HEAD by path, 404 for a missing file;
+// a file "<name>.length" beside one makes HEAD announce that size instead.
+class LocalFileServer {
+public:
+    LocalFileServer(const QString& root, const QString& recordFolder);
+
+    bool ok() const { return m_process->ok(); }
+    QString error() const { return m_process->error(); }
+    // The address of the file at `path` ("/a.zip"); the base address with "/" at the end.
+    QString url(const QString& path) const;
+
+    // Per request: method, path, headers.
+    QList<QJsonObject> requests() const { return records(m_records); }
+
+private:
+    QString m_records;
+    std::unique_ptr<ServerProcess> m_process;
+};
+
 }  // namespace nuvri::test

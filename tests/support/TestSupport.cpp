@@ -39,22 +39,24 @@ QString wordProcessor()
     return office.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("libreoffice")) : office;
 }
 
-ProgramsizOrtam::ProgramsizOrtam()
+OrtamDegiskenleri::OrtamDegiskenleri(std::initializer_list<std::pair<const char*, QString>> degerler)
 {
-    for (const char* ad : {"PATH", "BROWSER", "DEFAULT_BROWSER"}) {
+    for (const auto& [ad, deger] : degerler) {
         m_eski.push_back({ad, qgetenv(ad), qEnvironmentVariableIsSet(ad)});
-        qunsetenv(ad);
+        if (deger.isEmpty())
+            qunsetenv(ad);
+        else
+            qputenv(ad, QFile::encodeName(deger));
     }
-    qputenv("PATH", QFile::encodeName(m_bos.path()));
 }
 
-ProgramsizOrtam::~ProgramsizOrtam()
+OrtamDegiskenleri::~OrtamDegiskenleri()
 {
-    for (const Eski& e : m_eski) {
-        if (e.vardi)
-            qputenv(e.ad, e.deger);
+    for (auto e = m_eski.rbegin(); e != m_eski.rend(); ++e) {
+        if (e->vardi)
+            qputenv(e->ad, e->deger);
         else
-            qunsetenv(e.ad);
+            qunsetenv(e->ad);
     }
 }
 
@@ -75,6 +77,11 @@ FileSizeLimit::~FileSizeLimit()
     limit.rlim_cur = m_before;
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, m_signal);
+}
+
+ProgramsizOrtam::ProgramsizOrtam()
+    : m_ortam({{"PATH", m_bos.path()}, {"BROWSER", QString()}, {"DEFAULT_BROWSER", QString()}})
+{
 }
 
 }  // namespace nuvri::test

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace nuvri::test {
@@ -31,12 +33,14 @@ QString runTool(const QString& tool, const QStringList& arguments);
 // The installed word processor's program, empty when there is none.
 QString wordProcessor();
 
-// No program on the search path and no browser named in the environment while it lives, so
-// the desktop has nothing to open a file or an address with.
-class ProgramsizOrtam {
+// Environment variables set while it lives (an empty value unsets one); each is put back
+// afterwards as it was.
+class OrtamDegiskenleri {
 public:
-    ProgramsizOrtam();
-    ~ProgramsizOrtam();
+    OrtamDegiskenleri(std::initializer_list<std::pair<const char*, QString>> degerler);
+    ~OrtamDegiskenleri();
+    OrtamDegiskenleri(const OrtamDegiskenleri&) = delete;
+    OrtamDegiskenleri& operator=(const OrtamDegiskenleri&) = delete;
 
 private:
     struct Eski {
@@ -45,7 +49,17 @@ private:
         bool vardi;
     };
     std::vector<Eski> m_eski;
+};
+
+// No program on the search path and no browser named in the environment while it lives, so
+// the desktop has nothing to open a file or an address with.
+class ProgramsizOrtam {
+public:
+    ProgramsizOrtam();
+
+private:
     TempFolder m_bos;
+    OrtamDegiskenleri m_ortam;
 };
 
 // While it lives, no file of the process may grow past `bytes` bytes: a write beyond fails as on

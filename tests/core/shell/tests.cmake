@@ -7,7 +7,10 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KurumSecimiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AcilisAkisiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VersiyonNotlariTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KurulumDugmeleriTest.cpp
 )
+# The install buttons download archives, signed for the run, from a local file server.
+target_link_libraries(nuvri_core_tests PRIVATE nuvri::test_servers nuvri::test_archives)
 
 # The child the kill test of a new school year starts and kills.
 add_executable(nuvri_yil_olusturma_cocugu ${CMAKE_CURRENT_LIST_DIR}/YilOlusturmaCocugu.cpp)

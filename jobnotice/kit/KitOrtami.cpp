@@ -1,0 +1,38 @@
+#include "jobnotice/kit/KitOrtami.h"
+
+#include "core/lib/ImzaliIndirme.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace nuvri::sigortakiti {
+
+KitOrtami VarsayilanKitOrtami()
+{
+    KitOrtami o;
+    o.kitKoku = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zerumbo_kit");
+    o.kitKlasoru = o.kitKoku + QStringLiteral("/zerumbo");
+    o.geciciKlasor = QDir::tempPath();
+    o.sunucu = KlasorAdresi(UreticiAyari(SunucuAyari()));
+    o.bekle = PencereyiBekle;
+    return o;
+}
+
+void PencereyiBekle(int ms)
+{
+    QEventLoop dongu;
+    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    dongu.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+const QStringList& KitSurecAdlari()
+{
+    static const QStringList adlar = {QStringLiteral("python.exe"),     QStringLiteral("pythonw.exe"),
+                                      QStringLiteral("chromedriver.exe"), QStringLiteral("helper.exe"),
+                                      QStringLiteral("quenvira.exe"),   QStringLiteral("SigortaliTescil.exe")};
+    return adlar;
+}
+
+}  // namespace nuvri::sigortakiti

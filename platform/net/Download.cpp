@@ -1,0 +1,77 @@
+#include "platform/net/Download.h"
+
+#include "platform/net/CurlSupport.h"
+#include "platform/net/RequestSetup.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace nuvri::net {
+
+namespace {
+
+size_t writeToFile(char* data, size_t size, size_t count, void* target)
+{
+    auto* file = static_cast<QSaveFile*>(target);
+    const qint64 n = qint64(size * count);
+    // A short count makes curl stop the transfer with a write error.
+    return file->write(data, n) == n ? size * count : 0;
+}
+
+}  // namespace
+
+DownloadResult download(const HttpRequest& request, const QString& path)
+{
+    DownloadResult result;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString());
+        return result;
+    }
+    detail::EasyHandle handle = detail::newHandle();
+    if (!handle) {
+        result.error = QStringLiteral("Bağlantı hazırlanamadı.");
+        return result;
+    }
+    CURL* c = handle.get();
+    char errorBuffer[CURL_ERROR_SIZE];
+    detail::RequestData keep;
+    detail::applyRequest(c, request, keep, errorBuffer);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeToFile);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &file);
+
+    const CURLcode code = curl_easy_perform(c);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
+    if (code != CURLE_OK) {
+        file.cancelWriting();
+        result.error = code == CURLE_WRITE_ERROR
+                           ? QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString())
+                           : detail::describe(code, errorBuffer, QStringLiteral("Sunucu"), detail::where(request));
+        return result;
+    }
+    if (result.status != 200) {
+        file.cancelWriting();
+        result.error = QStringLiteral("Sunucu dosyayı vermedi (durum %1): %2").arg(result.status).arg(request.url);
+        return result;
+    }
+    result.size = file.size();
+    if (!file.commit()) {
+        result.error = QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+qint64 remoteSize(HttpRequest request)
+{
+    request.method = "HEAD";
+    const HttpResponse answer = perform(request);
+    if (!answer.ok || answer.status != 200)
+        return -1;
+    bool number = false;
+    const qint64 size = answer.header("Content-Length").trimmed().toLongLong(&number);
+    return number && size >= 0 ? size : -1;
+}
+
+}  // namespace nuvri::net

@@ -1,0 +1,203 @@
+#include "platform/proc/Process.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace nuvri::proc {
+
+namespace {
+
+const QString kProc = QStringLiteral("/proc");
+
+// The target of a link of /proc, without the mark the kernel adds for a deleted file.
+QString linkTarget(const QString& link)
+{
+    const QByteArray name = QFile::encodeName(link);
+    QByteArray buffer(4096, Qt::Uninitialized);
+    const ssize_t n = ::readlink(name.constData(), buffer.data(), size_t(buffer.size()));
+    if (n <= 0)
+        return {};
+    QString target = QFile::decodeName(buffer.left(qsizetype(n)));
+    const QString deleted = QStringLiteral(" (deleted)");
+    if (target.endsWith(deleted))
+        target.chop(deleted.size());
+    return target;
+}
+
+// The state letter of /proc/<pid>/stat ('R', 'S', 'Z' ...); 0 when the process is gone.
+char stateOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("%1/%2/stat").arg(kProc).arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    // "pid (name) S ...": the name may hold blanks and brackets, so read after the last ')'.
+    const qsizetype close = text.lastIndexOf(')');
+    if (close < 0 || close + 2 >= text.size())
+        return 0;
+    return text.at(close + 2);
+}
+
+QList<qint64> processIds()
+{
+    QList<qint64> ids;
+    const QStringList names = QDir(kProc).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        bool number = false;
+        const qint64 pid = name.toLongLong(&number);
+        if (number && pid > 0)
+            ids.append(pid);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+QString absoluteResolved(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+void applyChannels(QProcess& process, const StartOptions& options)
+{
+    if (!options.workingFolder.isEmpty())
+        process.setWorkingDirectory(options.workingFolder);
+    if (options.hidden) {
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+    } else {
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setStandardInputFile(QProcess::nullDevice());
+    }
+}
+
+QString notStarted(const QString& program, const QString& reason)
+{
+    return QStringLiteral("Program başlatılamadı: %1 (%2)").arg(QDir::toNativeSeparators(program), reason);
+}
+
+}  // namespace
+
+QString ProcessInfo::imageName() const
+{
+    return QFileInfo(executable).fileName();
+}
+
+QList<ProcessInfo> processes()
+{
+    QList<ProcessInfo> list;
+    for (const qint64 pid : processIds()) {
+        const char state = stateOf(pid);
+        if (state == 0 || state == 'Z' || state == 'X')
+            continue;
+        const QString exe = linkTarget(QStringLiteral("%1/%2/exe").arg(kProc).arg(pid));
+        if (!exe.isEmpty())
+            list.append({pid, exe});
+    }
+    return list;
+}
+
+QList<ProcessInfo> processesNamed(const QString& imageName)
+{
+    QList<ProcessInfo> named;
+    for (const ProcessInfo& p : processes())
+        if (p.imageName().compare(imageName, Qt::CaseInsensitive) == 0)
+            named.append(p);
+    return named;
+}
+
+bool liesIn(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    QString root = absoluteResolved(folder);
+    if (!root.endsWith(u'/'))
+        root += u'/';
+    return absoluteResolved(path).startsWith(root);
+}
+
+bool sendSignal(qint64 pid, Signal signal)
+{
+    if (pid <= 0)
+        return false;
+    return ::kill(pid_t(pid), signal == Signal::Kill ? SIGKILL : SIGTERM) == 0;
+}
+
+bool isRunning(qint64 pid)
+{
+    const char state = stateOf(pid);
+    return state != 0 && state != 'Z' && state != 'X';
+}
+
+QList<qint64> processesUsing(const QString& path)
+{
+    QList<qint64> users;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return users;
+    for (const qint64 pid : processIds()) {
+        const QString base = QStringLiteral("%1/%2").arg(kProc).arg(pid);
+        bool uses = linkTarget(base + QStringLiteral("/exe")) == target;
+        if (!uses) {
+            const QString fdFolder = base + QStringLiteral("/fd");
+            const QStringList fds = QDir(fdFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString& fd : fds) {
+                if (linkTarget(fdFolder + u'/' + fd) == target) {
+                    uses = true;
+                    break;
+                }
+            }
+        }
+        if (uses)
+            users.append(pid);
+    }
+    return users;
+}
+
+RunResult run(const QString& program, const QStringList& arguments, const StartOptions& options,
+              const std::function<void()>& meanwhile)
+{
+    RunResult result;
+    QProcess process;
+    applyChannels(process, options);
+    process.start(program, arguments);
+    if (!process.waitForStarted()) {
+        result.error = notStarted(program, process.errorString());
+        return result;
+    }
+    result.started = true;
+    while (!process.waitForFinished(100)) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (meanwhile)
+            meanwhile();
+    }
+    result.crashed = process.exitStatus() == QProcess::CrashExit;
+    result.exitCode = result.crashed ? -1 : process.exitCode();
+    return result;
+}
+
+bool startDetached(const QString& program, const QStringList& arguments, const StartOptions& options,
+                   qint64* pid, QString* error)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    applyChannels(process, options);
+    if (process.startDetached(pid))
+        return true;
+    if (error)
+        *error = notStarted(program, process.errorString());
+    return false;
+}
+
+}  // namespace nuvri::proc

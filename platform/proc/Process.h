@@ -1,0 +1,73 @@
+// Outside programs and the processes of this machine. The list is read from /proc; a process
+// is known by the program file it runs (/proc/<pid>/exe), so only processes whose program
+// this user may see are listed. Programs are started with an argument list, never through a
+// shell, so no name or path given here can become a command.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+
+namespace nuvri::proc {
+
+struct ProcessInfo {
+    qint64 pid = 0;
+    QString executable;  // the program file the process runs, absolute
+    // The program file's name ("helper.exe"), the image name of the process.
+    QString imageName() const;
+};
+
+// The running processes whose program file can be read (zombies and other users' processes
+// are left out), in the order of their ids.
+QList<ProcessInfo> processes();
+
+// The processes whose image name is `imageName`, letter case ignored.
+QList<ProcessInfo> processesNamed(const QString& imageName);
+
+// Whether `path` lies in `folder` or below it (both made absolute, links resolved where
+// they exist).
+bool liesIn(const QString& path, const QString& folder);
+
+enum class Signal {
+    Terminate,  // asks the process to end (SIGTERM)
+    Kill,       // ends it at once (SIGKILL)
+};
+// False when the process does not exist or may not be signalled.
+bool sendSignal(qint64 pid, Signal signal);
+
+// Whether the process still runs (an ended process that its parent has not collected yet
+// counts as ended).
+bool isRunning(qint64 pid);
+
+// The processes that hold the file open or run it as their program. Only this user's
+// processes can be seen.
+QList<qint64> processesUsing(const QString& path);
+
+struct RunResult {
+    bool started = false;
+    int exitCode = -1;    // the program's exit code when it ended normally
+    bool crashed = false;  // ended by a signal
+    QString error;         // Turkish, when it could not be started
+};
+
+struct StartOptions {
+    QString workingFolder;  // empty: the current folder
+    // Hidden: the program reads nothing and writes into nothing (standard channels on the
+    // null device); otherwise it shares this program's console.
+    bool hidden = true;
+};
+
+// Starts the program and waits until it ends. `meanwhile` runs every few tenths of a second
+// while it runs (the caller lets its windows repaint there).
+RunResult run(const QString& program, const QStringList& arguments, const StartOptions& options = {},
+              const std::function<void()>& meanwhile = {});
+
+// Starts the program and does not wait; it lives on after this program ends. False with the
+// reason in `error` when it could not be started.
+bool startDetached(const QString& program, const QStringList& arguments, const StartOptions& options = {},
+                   qint64* pid = nullptr, QString* error = nullptr);
+
+}  // namespace nuvri::proc
