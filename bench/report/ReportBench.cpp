@@ -1,5 +1,6 @@
 // A 1,000-page report to PDF through the engine, against a plain QPdfWriter loop that
 // draws the same 30,000 texts and boxes. The engine should stay within twice the loop.
+#include "bench/support/DuzPdfDongusu.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/report/RowSource.h"
@@ -7,8 +8,6 @@
 
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -18,20 +17,16 @@ using namespace nuvri::report;
 namespace {
 
 constexpr int kPages = 1000;
-constexpr int kFields = 30;
-constexpr int kColumns = 3;
-constexpr int kFieldWidth = 3200;
-constexpr int kFieldHeight = 400;
-constexpr int kRowPitch = 1300;
+constexpr int kFields = nuvri::bench::kDuzPdfAlanSayisi;
 
 QRect fieldRect(int f)
 {
-    return QRect((f % kColumns) * (kFieldWidth + 100), (f / kColumns) * kRowPitch, kFieldWidth, kFieldHeight);
+    return nuvri::bench::DuzPdfAlani(f);
 }
 
 QString fieldText(int page, int f)
 {
-    return QStringLiteral("Öğrenci %1 / alan %2: İŞLETME").arg(page + 1).arg(f + 1);
+    return nuvri::bench::DuzPdfMetni(page, f);
 }
 
 Layout benchLayout()
@@ -95,31 +90,13 @@ void BM_EngineLayoutOnly(benchmark::State& state)
     }
 }
 
+// The same pages drawn straight onto a QPdfWriter (the shared reference loop).
 void BM_PlainPdfLoop(benchmark::State& state)
 {
     QTemporaryDir dir;
-    MemoryTable& data = benchData();
-    const QFont font = toQFont(FontSpec{});
     for (auto _ : state) {
-        QPdfWriter writer(dir.filePath(QStringLiteral("plain.pdf")));
-        writer.setResolution(kTwipsPerInch);
-        writer.setPageLayout(toQPageLayout(PaperSpec{}));
-        QPainter painter(&writer);
-        painter.setFont(font);
-        painter.setPen(QPen(Qt::black, 15));
-        data.rewind();
-        for (int p = 0; p < kPages; ++p) {
-            if (p > 0)
-                writer.newPage();
-            data.next();
-            for (int f = 0; f < kFields; ++f) {
-                const QRectF r = QRectF(fieldRect(f)).translated(700, 700);
-                painter.drawRect(r);
-                painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                                 data.value(QStringLiteral("F%1").arg(f + 1)).toString());
-            }
-        }
-        painter.end();
+        const double seconds = nuvri::bench::DuzPdfDongusu(dir.filePath(QStringLiteral("plain.pdf")), kPages);
+        state.SetIterationTime(seconds);
     }
     state.counters["pages"] = kPages;
 }
@@ -128,7 +105,7 @@ void BM_PlainPdfLoop(benchmark::State& state)
 
 BENCHMARK(BM_EngineToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EngineLayoutOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainPdfLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainPdfLoop)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 int main(int argc, char** argv)
 {

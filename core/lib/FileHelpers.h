@@ -34,6 +34,12 @@ bool ResimJpgYaz(const QString& yol, const QImage& resim, QString* hata = nullpt
 // "Yedek1.Arj" (Monday) ... "Yedek7.Arj" (Sunday).
 QString YedekDosyaAdi(const QDate& tarih);
 
+// A part of a file name taken from what a user typed (a teacher's name): trimmed, with path
+// separators (/ \ :), control characters and ".." dropped; Turkish letters and blanks stay.
+QString GuvenliDosyaAdiParcasi(const QString& metin);
+// True when the path names a file directly inside the folder.
+bool DosyaKlasorunIcinde(const QString& klasor, const QString& yol);
+
 // Creates every missing level of the folder. True when the folder is there afterwards (made
 // now or before); false when it could not be made (a file in the way, no right to write, an
 // empty path).

@@ -12,32 +12,6 @@
 
 namespace nuvri {
 
-namespace {
-
-// One name part made fit for a file name.
-QString guvenliParca(const QString& metin)
-{
-    QString sonuc;
-    for (const QChar c : metin.trimmed()) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control ||
-            c.category() == QChar::Other_Format)
-            continue;
-        sonuc += c;
-    }
-    while (sonuc.contains(QStringLiteral("..")))
-        sonuc.replace(QStringLiteral(".."), QString());
-    return sonuc;
-}
-
-// True when the path names a file directly inside the folder.
-bool klasorIcinde(const QString& klasor, const QString& yol)
-{
-    const QString k = QDir::cleanPath(QFileInfo(klasor).absoluteFilePath());
-    return QDir::cleanPath(QFileInfo(yol).absolutePath()) == k;
-}
-
-}  // namespace
-
 QString OgretmenResimKlasoru()
 {
     const QString yol = oturum().gOgretmenResimYolu;
@@ -48,7 +22,7 @@ QString OgretmenResimKlasoru()
 
 QString OgretmenFotoDosyaAdi(const QString& ad, const QString& soyad)
 {
-    const QString govde = guvenliParca(ad) + guvenliParca(soyad);
+    const QString govde = GuvenliDosyaAdiParcasi(ad) + GuvenliDosyaAdiParcasi(soyad);
     if (govde.isEmpty() || govde == QStringLiteral("."))
         return {};
     return govde + QStringLiteral(".jpg");
@@ -72,7 +46,7 @@ QString OgretmenFotoYolu(const QString& ad, const QString& soyad)
                 break;
             }
     }
-    return klasorIcinde(klasor, yol) ? yol : QString();
+    return DosyaKlasorunIcinde(klasor, yol) ? yol : QString();
 }
 
 QImage FotoOku(const QString& ad, const QString& soyad)
@@ -114,7 +88,7 @@ bool FotoAdDegistir(const QString& eskiAd, const QString& eskiSoyad, const QStri
         return false;
     const QDir dir(OgretmenResimKlasoru());
     const QString yeni = dir.filePath(yeniDosya);
-    if (!klasorIcinde(dir.path(), yeni))
+    if (!DosyaKlasorunIcinde(dir.path(), yeni))
         return false;
     if (QFileInfo(eski).fileName() == yeniDosya)
         return true;
