@@ -147,6 +147,8 @@ BildirimFormuIsleyici::BildirimFormuIsleyici(BildirimYerlesimi yerlesim, const B
 void BildirimFormuIsleyici::reportStart(report::Report& rapor)
 {
     m_sonraki = 0;
+    m_sonSatir = nullptr;
+    m_sayfaSatiri = nullptr;
     m_aySatirlari.clear();
     m_kartlar.clear();
     const KurumAyarlari& ayar = kurumAyarlari();
@@ -319,7 +321,6 @@ bool BildirimFormuIsleyici::aylikSatir(report::Report& rapor)
     if (m_sonraki >= m_girdi.satirlar.size())
         return true;
     const BildirimSatiri& s = m_girdi.satirlar[m_sonraki++];
-    const bool a4 = m_yerlesim == BildirimYerlesimi::AylikA4;
     rapor.setField(QStringLiteral("FLD_ISLETME"), s.isletme);
 
     yaz(rapor, QStringLiteral("FLD_ADSOYAD"), s.adi + u' ' + s.soyadi);
@@ -327,6 +328,32 @@ bool BildirimFormuIsleyici::aylikSatir(report::Report& rapor)
     yaz(rapor, QStringLiteral("FLD_ALAN"), s.alan);
     yaz(rapor, QStringLiteral("lblSinif"), s.sinif);
 
+    m_sonSatir = &s;
+
+    for (int i = 1; i <= kDevamGunSayisi; ++i)
+        yaz(rapor, QStringLiteral("FLD_O_") + n(i), QString());
+    const BoyaliGunler b =
+        GunleriBoya(m_yerlesim, m_mod, m_mod == BildirimModu::N ? std::nullopt : donemKodlari(s.numara), kDevamGunSayisi);
+    gunleriYaz(rapor, b, QStringLiteral("FLD_S_"), QStringLiteral("FLD_OZR"), QStringLiteral("FLD_OZRS"),
+               kDevamGunSayisi);
+    aylikRenkler(rapor, QStringLiteral("FLD_S_"), QStringLiteral("FLD_O_"), desen(s.numara), false);
+    return false;
+}
+
+void BildirimFormuIsleyici::format(report::Report& rapor, report::Section& bolum)
+{
+    // The one-per-page monthly forms: a page holds one workplace (a new page at each), and its
+    // heading and signature fields belong to the line that opened the page, not to the line
+    // fetched next, which is current by the time the page's footer is laid out.
+    if (m_yerlesim != BildirimYerlesimi::AylikA4 && m_yerlesim != BildirimYerlesimi::AylikA5)
+        return;
+    if (bolum.kind() == report::SectionKind::PageHeader)
+        m_sayfaSatiri = m_sonSatir;
+    if (!m_sayfaSatiri || (bolum.kind() != report::SectionKind::PageHeader &&
+                           bolum.kind() != report::SectionKind::PageFooter))
+        return;
+    const BildirimSatiri& s = *m_sayfaSatiri;
+    const bool a4 = m_yerlesim == BildirimYerlesimi::AylikA4;
     yaz(rapor, QStringLiteral("FLD_ISLETME_ADI"), s.isletme);
     yaz(rapor, QStringLiteral("FLD_KRD"), s.koordinator);
     yaz(rapor, QStringLiteral("fldBarkodNo"), s.barkod);
@@ -337,15 +364,6 @@ bool BildirimFormuIsleyici::aylikSatir(report::Report& rapor)
         k.gIsletmeTelefon + (a4 ? QStringLiteral(" / ") : QStringLiteral("\n")) + k.gIsletmeFax);
     yaz(rapor, QStringLiteral("FLD_ISLETME_EMAIL"), k.gIsletmeEMail);
     yaz(rapor, QStringLiteral("FLD_ISLETME_YETKILISI"), k.gIsverenVekili);
-
-    for (int i = 1; i <= kDevamGunSayisi; ++i)
-        yaz(rapor, QStringLiteral("FLD_O_") + n(i), QString());
-    const BoyaliGunler b =
-        GunleriBoya(m_yerlesim, m_mod, m_mod == BildirimModu::N ? std::nullopt : donemKodlari(s.numara), kDevamGunSayisi);
-    gunleriYaz(rapor, b, QStringLiteral("FLD_S_"), QStringLiteral("FLD_OZR"), QStringLiteral("FLD_OZRS"),
-               kDevamGunSayisi);
-    aylikRenkler(rapor, QStringLiteral("FLD_S_"), QStringLiteral("FLD_O_"), desen(s.numara), false);
-    return false;
 }
 
 bool BildirimFormuIsleyici::aylikIkiliSayfa(report::Report& rapor)

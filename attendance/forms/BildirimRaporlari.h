@@ -51,6 +51,7 @@ public:
 
     void reportStart(report::Report& rapor) override;
     bool fetchData(report::Report& rapor) override;
+    void format(report::Report& rapor, report::Section& bolum) override;
 
 private:
     bool aylikSatir(report::Report& rapor);
@@ -72,6 +73,8 @@ private:
     const BildirimFormuGirdisi& m_girdi;
     BildirimModu m_mod;
     size_t m_sonraki = 0;
+    const BildirimSatiri* m_sonSatir = nullptr;   // the line fetched last
+    const BildirimSatiri* m_sayfaSatiri = nullptr; // the line that opened the page
     std::array<QColor, 32> m_baslangicRengi;
     QHash<int, QHash<QString, QString>> m_aySatirlari; // month position -> padded number -> day string
     QHash<QString, IsletmeKarti> m_kartlar;

@@ -54,11 +54,12 @@ grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& bas
 
 // A tick column's pair of buttons: the one shown writes into every row, then its partner
 // comes to the front.
-void isaretCifti(QWidget* ust, grid::SpreadGrid* g, const QString& secAdi, const QString& birakAdi, QHBoxLayout* duzen)
+void isaretCifti(QWidget* ust, grid::SpreadGrid* g, const QString& secAdi, const QString& birakAdi, QHBoxLayout* duzen,
+                 bool isaretliBaslar = true)
 {
     QPushButton* sec = DugmeOlustur(ust, QStringLiteral("Tümünü İşaretle"), secAdi);
     QPushButton* birak = DugmeOlustur(ust, QStringLiteral("İşaretleri Kaldır"), birakAdi);
-    sec->hide();
+    (isaretliBaslar ? sec : birak)->hide();
     duzen->addWidget(sec);
     duzen->addWidget(birak);
     duzen->addStretch();
@@ -123,7 +124,8 @@ void devamsizlik_bildirme_formu::arayuzuKur()
             g->setLocked(-1, c, true);
 
     auto* ogretmenDugmeleri = new QHBoxLayout;
-    isaretCifti(this, m_ogretmenler, QStringLiteral("picSelect4"), QStringLiteral("picDeselect4"), ogretmenDugmeleri);
+    isaretCifti(this, m_ogretmenler, QStringLiteral("picSelect4"), QStringLiteral("picDeselect4"), ogretmenDugmeleri,
+                false);
     auto* isletmeDugmeleri = new QHBoxLayout;
     isaretCifti(this, m_isletmeler, QStringLiteral("picSelect"), QStringLiteral("picDeselect"), isletmeDugmeleri);
 

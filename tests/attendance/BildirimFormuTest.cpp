@@ -121,9 +121,26 @@ TEST_F(BildirimFormuTesti, MonthlyFormFindsEachStudentsOwnMonthRowByNumber)
     const OgrenciTanimi b = ogrenci(QStringLiteral("102"), QStringLiteral("Ali"), QStringLiteral("Yıldız"), QStringLiteral("BETA"));
     toplamYaz(a, 2024, 3, QStringLiteral("XYS"));
     toplamYaz(b, 2024, 3, QStringLiteral("  RİF"));
+    ogrenci(QStringLiteral("103"), QStringLiteral("Can"), QStringLiteral("Er"), QStringLiteral("GAMA"));
+    sql(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Isveren_Vekili) VALUES ('BETA', 'Bora Beta'), "
+                       "('GAMA', 'Gül Gama')"));
 
-    const report::Document d = sayfalar(secim(0, {QStringLiteral("BETA")}));
-    ASSERT_EQ(d.pageCount(), 1);
+    BildirimSecimleri s = secim(0, {QStringLiteral("BETA"), QStringLiteral("GAMA")});
+    s.girdi.barkod = true;
+    const report::Document d = sayfalar(s);
+    // A page per workplace; each page's heading, signatures and barcode are its own.
+    ASSERT_EQ(d.pageCount(), 2);
+    std::vector<BildirimSatiri> satirlar;
+    BildirimSayfalariniHazirla(s, satirlar);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const report::Page& sayfa = d.page(i);
+        const BildirimSatiri& ilk = satirlar.at(i == 0 ? 0 : 2);
+        EXPECT_EQ(hucre(sayfa, "FLD_ISLETME_ADI"), ilk.isletme);
+        EXPECT_EQ(hucre(sayfa, "fldBarkodNo"), ilk.barkod);
+        EXPECT_EQ(hucre(sayfa, "FLD_ISLETME_YETKILISI"), i == 0 ? QStringLiteral("Bora Beta") : QStringLiteral("Gül Gama"));
+    }
+    EXPECT_NE(satirlar.at(0).barkod, satirlar.at(2).barkod);
     const report::Page& p = d.page(0);
     const auto adlar = p.findAll(QStringLiteral("FLD_NUMARA"));
     ASSERT_EQ(adlar.size(), 2u);
