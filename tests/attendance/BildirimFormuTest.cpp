@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -294,6 +295,28 @@ TEST_F(BildirimFormuTesti, WindowDrivenUnseenGivesThePagesOfItsPrintRun)
         for (int i = 0; i < gorev.pageCount(); ++i)
             EXPECT_EQ(gorev.page(i).texts(), baski.page(i).texts()) << i;
     }
+}
+
+TEST_F(BildirimFormuTesti, MonthChoiceMovesTheWorkingMonthAndItsWeeks)
+{
+    devamsizlik_bildirme_formu pencere;
+    EXPECT_EQ(pencere.CMB_HAFTA()->itemText(0), QStringLiteral("1.Hafta (01.03.2024)"));
+    EXPECT_EQ(pencere.wtarih()->date(), QDate::currentDate());
+    const int mayis = pencere.CMB_AY()->findText(QStringLiteral("2024/Mayıs"));
+    ASSERT_GT(mayis, 0);
+    pencere.CMB_AY()->setCurrentIndex(mayis);
+    Q_EMIT pencere.CMB_AY()->activated(mayis);
+    EXPECT_EQ(oturum().gIslemYili, 2024);
+    EXPECT_EQ(oturum().gIslemAyi, 5);
+    EXPECT_EQ(pencere.CMB_HAFTA()->count(), 5);
+    EXPECT_EQ(pencere.CMB_HAFTA()->itemText(1), QStringLiteral("2.Hafta (06.05.2024)"));
+    EXPECT_EQ(pencere.SPR_GUNLER()->text(1, 9), QStringLiteral("01.05.2024\nÇARŞAMBA"));
+    EXPECT_EQ(pencere.SPR_GUNLER()->text(1, 14), QString());
+    // The empty entry stands for the first month of the school year.
+    pencere.CMB_AY()->setCurrentIndex(0);
+    Q_EMIT pencere.CMB_AY()->activated(0);
+    EXPECT_EQ(pencere.CMB_AY()->currentIndex(), 1);
+    EXPECT_EQ(oturum().gIslemAySirasi, 1);
 }
 
 // The bulk mail window as the runs find it in the registry: it records the rows it is given.
