@@ -385,6 +385,21 @@ TEST_F(BildirimFormuTesti, PdfRunWritesOneFilePerTeacherInsideTheMailFolder)
     EXPECT_FALSE(QFile::exists(oturum().gProgramYolu + QStringLiteral("/xKayaDevamsizlikFormu.PDF")));
 }
 
+TEST_F(BildirimFormuTesti, AFileThatCannotBeWrittenIsNamedAndNotMailed)
+{
+    ogrenci(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("ALFA"));
+    BildirimSecimleri s = secim(0, {QStringLiteral("ALFA")});
+    // A folder stands where the teacher's PDF and workbook would go.
+    ASSERT_TRUE(QDir().mkpath(s.ogretmenler[0].pdfYolu));
+    ASSERT_TRUE(QDir().mkpath(s.ogretmenler[0].excelYolu));
+    std::vector<BildirimSatiri> satirlar;
+    for (const BildirimGonderimSonucu& sonuc : {BildirimPdfleriniYaz(s, satirlar), BildirimExcelleriniYaz(s)}) {
+        EXPECT_TRUE(sonuc.postalar.isEmpty());
+        ASSERT_EQ(sonuc.hatalar.size(), 1);
+        EXPECT_TRUE(sonuc.hatalar[0].startsWith(EPostaKlasoru())) << sonuc.hatalar[0].toStdString();
+    }
+}
+
 TEST_F(BildirimFormuTesti, PdfButtonHandsTheMailWindowOnlyThisRunsFiles)
 {
     PencereKaydet(QStringLiteral("Frm_TopluEMail"), [](QWidget* ust) { return new PostaKaydedici(ust); });
