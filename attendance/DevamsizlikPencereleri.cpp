@@ -4,6 +4,7 @@
 #include "attendance/entry/DevamsizlikGirisi.h"
 #include "attendance/entry/Frm_TopluDevamsizlikIsleme.h"
 #include "attendance/entry/frmOgrenciDevamsizlikIsleme.h"
+#include "attendance/forms/devamsizlik_bildirme_formu.h"
 #include "core/startup/PencereKaydi.h"
 
 namespace nuvri {
@@ -15,6 +16,8 @@ void DevamsizlikPencereleriniKaydet()
                   [](QWidget* ust) { return new Frm_TopluDevamsizlikIsleme(ust); });
     PencereKaydet(QStringLiteral("frmOgrenciDevamsizlikIsleme"),
                   [](QWidget* ust) { return new frmOgrenciDevamsizlikIsleme(ust); });
+    PencereKaydet(QStringLiteral("devamsizlik_bildirme_formu"),
+                  [](QWidget* ust) { return new devamsizlik_bildirme_formu(ust); });
 }
 
 }  // namespace nuvri

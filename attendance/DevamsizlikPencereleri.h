@@ -4,7 +4,8 @@
 namespace nuvri {
 
 // The entry windows: by teacher and workplace (menu item 15), in bulk by class (item 128), and
-// one student's school year, which the student record window opens.
+// one student's school year, which the student record window opens; the attendance
+// notification form (Form 10, menu item 48).
 void DevamsizlikPencereleriniKaydet();
 
 }  // namespace nuvri

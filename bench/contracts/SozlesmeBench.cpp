@@ -117,12 +117,7 @@ void BM_SozlesmeSayfaBasina(benchmark::State& state)
                    sayfaSayisi;
         },
         [&] {
-            return bench::secondsOf([&] {
-                       bench::duzPdfDongusu(o.dosya("duz.pdf"), sayfaSayisi, [](int s, int f) {
-                           return QStringLiteral("Öğrenci %1 / alan %2: İŞLETME").arg(s + 1).arg(f + 1);
-                       });
-                   }) /
-                   sayfaSayisi;
+            return bench::DuzPdfDongusu(o.dosya("duz.pdf"), sayfaSayisi) / sayfaSayisi;
         });
     state.counters["pages"] = basilan;
     if (basilan != sayfaSayisi)

@@ -8,8 +8,6 @@
 
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -19,16 +17,16 @@ using namespace nuvri::report;
 namespace {
 
 constexpr int kPages = 1000;
-constexpr int kFields = nuvri::bench::kDuzAlanSayisi;
+constexpr int kFields = nuvri::bench::kDuzPdfAlanSayisi;
 
 QRect fieldRect(int f)
 {
-    return nuvri::bench::duzAlanKutusu(f);
+    return nuvri::bench::DuzPdfAlani(f);
 }
 
 QString fieldText(int page, int f)
 {
-    return QStringLiteral("Öğrenci %1 / alan %2: İŞLETME").arg(page + 1).arg(f + 1);
+    return nuvri::bench::DuzPdfMetni(page, f);
 }
 
 Layout benchLayout()
@@ -92,20 +90,13 @@ void BM_EngineLayoutOnly(benchmark::State& state)
     }
 }
 
+// The same pages drawn straight onto a QPdfWriter (the shared reference loop).
 void BM_PlainPdfLoop(benchmark::State& state)
 {
     QTemporaryDir dir;
-    MemoryTable& data = benchData();
     for (auto _ : state) {
-        data.rewind();
-        int current = -1;
-        nuvri::bench::duzPdfDongusu(dir.filePath(QStringLiteral("plain.pdf")), kPages, [&](int p, int f) {
-            if (p != current) {
-                data.next();
-                current = p;
-            }
-            return data.value(QStringLiteral("F%1").arg(f + 1)).toString();
-        });
+        const double seconds = nuvri::bench::DuzPdfDongusu(dir.filePath(QStringLiteral("plain.pdf")), kPages);
+        state.SetIterationTime(seconds);
     }
     state.counters["pages"] = kPages;
 }
@@ -114,7 +105,7 @@ void BM_PlainPdfLoop(benchmark::State& state)
 
 BENCHMARK(BM_EngineToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EngineLayoutOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainPdfLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainPdfLoop)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 int main(int argc, char** argv)
 {

@@ -143,6 +143,26 @@ QString YedekDosyaAdi(const QDate& tarih)
     return QStringLiteral("Yedek") + QString::number(tarih.dayOfWeek()) + QStringLiteral(".Arj");
 }
 
+QString GuvenliDosyaAdiParcasi(const QString& metin)
+{
+    QString sonuc;
+    for (const QChar c : metin.trimmed()) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Other_Format)
+            continue;
+        sonuc += c;
+    }
+    while (sonuc.contains(QStringLiteral("..")))
+        sonuc.replace(QStringLiteral(".."), QString());
+    return sonuc;
+}
+
+bool DosyaKlasorunIcinde(const QString& klasor, const QString& yol)
+{
+    const QString k = QDir::cleanPath(QFileInfo(klasor).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(yol).absolutePath()) == k;
+}
+
 bool KlasorOlustur(const QString& klasor)
 {
     if (klasor.trimmed().isEmpty())
@@ -166,20 +186,6 @@ bool KlasorIcerigiSil(const QString& klasor)
         }
     }
     return true;
-}
-
-QString GuvenliDosyaAdiParcasi(const QString& metin)
-{
-    QString sonuc;
-    for (const QChar c : metin.trimmed()) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control ||
-            c.category() == QChar::Other_Format)
-            continue;
-        sonuc += c;
-    }
-    while (sonuc.contains(QStringLiteral("..")))
-        sonuc.replace(QStringLiteral(".."), QString());
-    return sonuc;
 }
 
 QString YolParcasi(const QString& yol, int parca)

@@ -34,6 +34,12 @@ bool ResimJpgYaz(const QString& yol, const QImage& resim, QString* hata = nullpt
 // "Yedek1.Arj" (Monday) ... "Yedek7.Arj" (Sunday).
 QString YedekDosyaAdi(const QDate& tarih);
 
+// A part of a file name taken from what a user typed (a teacher's name): trimmed, with path
+// separators (/ \ :), control characters and ".." dropped; Turkish letters and blanks stay.
+QString GuvenliDosyaAdiParcasi(const QString& metin);
+// True when the path names a file directly inside the folder.
+bool DosyaKlasorunIcinde(const QString& klasor, const QString& yol);
+
 // Creates every missing level of the folder. True when the folder is there afterwards (made
 // now or before); false when it could not be made (a file in the way, no right to write, an
 // empty path).
@@ -43,11 +49,6 @@ bool KlasorOlustur(const QString& klasor);
 // The first failure ends the deletion (what was deleted stays deleted); false then.
 // Symbolic links are removed, never followed.
 bool KlasorIcerigiSil(const QString& klasor);
-
-// A text made fit to be one part of a file name inside a given folder: blanks around it, path
-// separators ("/", "\\", ":"), control and format characters and ".." are dropped; letters,
-// Turkish ones too, and everything else stay.
-QString GuvenliDosyaAdiParcasi(const QString& metin);
 
 // Pieces of a path, in Turkish upper case: 1 the folder with its trailing "/" (the whole
 // path when it has no "/"), 2 the file name, 3 the server part "//SERVER/" of a network

@@ -12,17 +12,6 @@
 
 namespace nuvri {
 
-namespace {
-
-// True when the path names a file directly inside the folder.
-bool klasorIcinde(const QString& klasor, const QString& yol)
-{
-    const QString k = QDir::cleanPath(QFileInfo(klasor).absoluteFilePath());
-    return QDir::cleanPath(QFileInfo(yol).absolutePath()) == k;
-}
-
-}  // namespace
-
 QString OgretmenResimKlasoru()
 {
     const QString yol = oturum().gOgretmenResimYolu;
@@ -44,14 +33,18 @@ QString EPostaKlasoru()
     return QDir::cleanPath(oturum().gProgramYolu + QStringLiteral("/e_mail"));
 }
 
-QString OgretmenEPostaDosyasi(const QString& ad, const QString& soyad, const QString& sonEk)
+QString OgretmenDosyasi(const QString& klasor, const QString& ad, const QString& soyad, const QString& sonEk)
 {
     const QString govde = GuvenliDosyaAdiParcasi(ad) + GuvenliDosyaAdiParcasi(soyad);
     if (govde.isEmpty() || govde == QStringLiteral("."))
         return {};
-    const QString klasor = EPostaKlasoru();
     const QString yol = QDir(klasor).filePath(govde + sonEk);
-    return klasorIcinde(klasor, yol) ? yol : QString();
+    return DosyaKlasorunIcinde(klasor, yol) ? yol : QString();
+}
+
+QString OgretmenEPostaDosyasi(const QString& ad, const QString& soyad, const QString& sonEk)
+{
+    return OgretmenDosyasi(EPostaKlasoru(), ad, soyad, sonEk);
 }
 
 QString OgretmenFotoYolu(const QString& ad, const QString& soyad)
@@ -72,7 +65,7 @@ QString OgretmenFotoYolu(const QString& ad, const QString& soyad)
                 break;
             }
     }
-    return klasorIcinde(klasor, yol) ? yol : QString();
+    return DosyaKlasorunIcinde(klasor, yol) ? yol : QString();
 }
 
 QImage FotoOku(const QString& ad, const QString& soyad)
@@ -114,7 +107,7 @@ bool FotoAdDegistir(const QString& eskiAd, const QString& eskiSoyad, const QStri
         return false;
     const QDir dir(OgretmenResimKlasoru());
     const QString yeni = dir.filePath(yeniDosya);
-    if (!klasorIcinde(dir.path(), yeni))
+    if (!DosyaKlasorunIcinde(dir.path(), yeni))
         return false;
     if (QFileInfo(eski).fileName() == yeniDosya)
         return true;

@@ -25,6 +25,8 @@ QString EPostaKlasoru();
 // the photo, then `sonEk` (as "GorevFormu.PDF"); empty when the names give nothing usable, so a
 // name never leads outside the folder.
 QString OgretmenEPostaDosyasi(const QString& ad, const QString& soyad, const QString& sonEk);
+// The same rule for a teacher's file in any folder.
+QString OgretmenDosyasi(const QString& klasor, const QString& ad, const QString& soyad, const QString& sonEk);
 
 // The photo's path in the folder: an existing file whose name differs only in letter case
 // (Turkish rules) is found; empty when the names give no safe file name.

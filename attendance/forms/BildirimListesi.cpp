@@ -1,0 +1,163 @@
+// The student lines of the attendance notification form.
+#include "attendance/forms/BildirimListesi.h"
+
+#include "core/lib/TextHelpers.h"
+#include "core/settings/EvrakBarkodu.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/db/Database.h"
+
+#include <QVariantList>
+
+namespace nuvri {
+
+QString TirnakliAd(const QString& ad)
+{
+    QString sonuc = ad;
+    sonuc.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + sonuc + u'\'';
+}
+
+QStringList TirnakliListeAdlari(const QString& liste)
+{
+    QStringList adlar;
+    const qsizetype n = liste.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (liste.at(i) != u'\'') {
+            ++i;
+            continue;
+        }
+        QString ad;
+        ++i;
+        while (i < n) {
+            if (liste.at(i) == u'\'') {
+                if (i + 1 < n && liste.at(i + 1) == u'\'') {
+                    ad += u'\'';
+                    i += 2;
+                    continue;
+                }
+                ++i;
+                break;
+            }
+            ad += liste.at(i++);
+        }
+        adlar << ad;
+    }
+    return adlar;
+}
+
+bool OgretmenAlaniSecili(const QString& ogretmenAlani, const QStringList& secilenAlanlar)
+{
+    const QString alan = TurkceBuyukHarf(ogretmenAlani.trimmed());
+    if (alan.isEmpty())
+        return true;
+    for (const QString& secilen : secilenAlanlar)
+        if (TurkceBuyukHarf(secilen.trimmed()) == alan)
+            return true;
+    return false;
+}
+
+bool AyrilisAyindaListelenir(const QString& ayrilisTarihi, const QString& ayAnahtari)
+{
+    QString t = ayrilisTarihi.trimmed();
+    t.remove(u'.');
+    t.remove(u'/');
+    t.remove(u'-');
+    if (t.isEmpty())
+        return true;
+    if (t.size() < 8)
+        return true; // not a date: nothing says the student has left
+    return t.mid(4, 4) + t.mid(2, 2) >= ayAnahtari;
+}
+
+void DevamsizlikBildirimListesi::ISLETME_DOLDUR(const std::vector<IsletmeSecimi>& isletmeler)
+{
+    Isletmeler.clear();
+    for (const IsletmeSecimi& i : isletmeler) {
+        if (!i.isaretli || i.ad.trimmed().isEmpty())
+            continue;
+        Isletmeler += TirnakliAd(i.ad) + u',';
+    }
+}
+
+int DevamsizlikBildirimListesi::ogrencileri_goster()
+{
+    XSIRA = 0;
+    const OturumBilgisi& o = oturum();
+    const QString ayAnahtari =
+        QString::number(o.gIslemYili).rightJustified(4, u'0') + QString::number(o.gIslemAyi).rightJustified(2, u'0');
+    const QDate barkodTarihi(o.gIslemYili, o.gIslemAyi, 1);
+
+    const QStringList adlar = TirnakliListeAdlari(Isletmeler);
+    if (adlar.isEmpty())
+        return 0;
+
+    QVariantList parametreler{OGRETMEN_ADI_SOYADI.trimmed()};
+    QString yerler;
+    for (const QString& ad : adlar) {
+        yerler += yerler.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+        parametreler << ad.trimmed();
+    }
+    const std::vector<QVariantList> kayitlar = ogrenciDb().rows(
+        QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Koordinator_Ogretmen, "
+                       "Ogr_Bolum_Adi, Ogr_Dali, Ogr_calistigi_isyerinin_adi, "
+                       "Ogr_calistigi_isden_ayrilis_tarihi FROM OgrenciBilgisi "
+                       "WHERE TRIM(Ogr_Koordinator_Ogretmen) = ? COLLATE TR "
+                       "AND TRIM(Ogr_calistigi_isyerinin_adi) COLLATE TR IN (")
+            + yerler
+            + QStringLiteral(") ORDER BY Ogr_calistigi_isyerinin_adi, Ogr_Koordinator_Ogretmen, "
+                             "CAST(Ogr_Numarasi AS TEXT)"),
+        parametreler);
+
+    int eklenen = 0;
+    for (const QVariantList& k : kayitlar) {
+        if (!ayrilanlarGosterilsin && !AyrilisAyindaListelenir(NullTrim(k.at(8)), ayAnahtari))
+            continue;
+        BildirimSatiri s;
+        s.numara = NullTrim(k.at(0));
+        s.adi = NullTrim(k.at(1));
+        s.soyadi = NullTrim(k.at(2));
+        s.sinif = NullTrim(k.at(3));
+        s.koordinator = NullTrim(k.at(4));
+        s.alan = NullTrim(k.at(5));
+        const QString dal = NullTrim(k.at(6));
+        if (!dal.isEmpty())
+            s.alan += QStringLiteral(" / ") + dal;
+        s.isletme = NullTrim(k.at(7));
+        if (!s.koordinator.isEmpty()) {
+            const QString anahtar = OGRETMEN_ADI + u'\x1f' + ogretmen_soyadi + u'\x1f' + s.isletme + u'\x1f' + ayAnahtari;
+            auto bulunan = m_barkodlar.constFind(anahtar);
+            if (bulunan == m_barkodlar.cend())
+                bulunan = m_barkodlar.insert(
+                    anahtar, EvrakBarkodAl(QStringLiteral("04"), OGRETMEN_ADI, ogretmen_soyadi, s.isletme, barkodTarihi));
+            s.barkod = *bulunan;
+        }
+        if (XSIRA == 5) {
+            XSIRA = 1;
+            SAYFA_BOLUM = SAYFA_BOLUM == 1 ? 2 : 1;
+        } else {
+            ++XSIRA;
+        }
+        s.sayfaBolum = SAYFA_BOLUM;
+        s.ogretmenAdi = OGRETMEN_ADI;
+        s.ogretmenSoyadi = ogretmen_soyadi;
+        satirlar.push_back(std::move(s));
+        ++eklenen;
+    }
+    return eklenen;
+}
+
+void DevamsizlikBildirimListesi::DolguSatirlariEkle()
+{
+    if (XSIRA <= 0)
+        return;
+    for (int i = XSIRA; i < 5; ++i) {
+        BildirimSatiri dolgu;
+        dolgu.sayfaBolum = SAYFA_BOLUM;
+        satirlar.push_back(dolgu);
+    }
+    SAYFA_BOLUM = SAYFA_BOLUM == 1 ? 2 : 1;
+}
+
+} // namespace nuvri
