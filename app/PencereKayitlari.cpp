@@ -4,6 +4,7 @@
 #include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "imports/pastyear/GecmisYilPencereleri.h"
+#include "insurance/declaration/BeyannamePencereleri.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "jobnotice/bulk/IseGirisCikisPencereleri.h"
@@ -35,6 +36,7 @@ void TumPencereleriKaydet()
     OgrenciBelgePencereleriniKaydet();
     MesajPencereleriniKaydet();
     DevamsizlikPencereleriniKaydet();
+    BeyannamePencereleriniKaydet();
     IseGirisCikisPencereleriniKaydet();
     GorevPencereleriniKaydet();
     DevletKatkisiPencereleriniKaydet();

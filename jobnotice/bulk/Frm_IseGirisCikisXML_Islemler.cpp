@@ -204,10 +204,7 @@ void Frm_IseGirisCikisXML::SigortaKoluSiniflariniListele()
 
 void Frm_IseGirisCikisXML::sinifCakismasiniBildir()
 {
-    ui::messageBox(QStringLiteral("İŞLEM YAPAMAZSINIZ.\n\nKURUMLARDA SINIFI AYNI,\nSİGORTA KOLU FARKLI SINIFLAR VAR.\n\n"
-                                  "HATALI SINIFLAR KIRMIZI RENKTE GÖSTERİLMİŞTİR.\n\nLÜTFEN SİGORTA KOLLARINI "
-                                  "DÜZELTİNİZ..."),
-                   ui::Buttons::Ok, ui::Icon::None, QStringLiteral("UYARI"));
+    ui::messageBox(SinifCakismasiMesaji(), ui::Buttons::Ok, ui::Icon::None, QStringLiteral("UYARI"));
 }
 
 void Frm_IseGirisCikisXML::DosyaAyarlariniOku()
