@@ -22,11 +22,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -40,15 +38,9 @@ struct Ogrenci {
     QString no, adi, soyadi, sinif, tc, belgeTuru;
 };
 
-QString gecici()
-{
-    return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/nuvri-beyanname-XXXXXX")
-                                                     : QDir::tempPath() + QStringLiteral("/nuvri-beyanname-XXXXXX");
-}
-
 class Okullar {
 public:
-    Okullar() : m_klasor(gecici())
+    Okullar() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("beyanname")))
     {
         bench::BenchOkuluAc(m_klasor.path());
         OturumBilgisi& o = oturum();
@@ -120,13 +112,6 @@ Okullar& okullar()
     return o;
 }
 
-double islemciZamani()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
 // The month run over the six types; the rows it gave.
 long beyannameCalistir()
 {
@@ -174,19 +159,19 @@ void motoruCalistir()
 
 void BM_AyCalismasi(benchmark::State& state)
 {
-    okullar();
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
+    okullar();
     std::vector<double> oranlar;
     double motorToplam = 0;
     long satir = 0;
     for (auto _ : state) {
-        double basla = islemciZamani();
+        double basla = bench::IslemciZamani();
         satir = beyannameCalistir();
-        const double calisma = islemciZamani() - basla;
-        basla = islemciZamani();
+        const double calisma = bench::IslemciZamani() - basla;
+        basla = bench::IslemciZamani();
         motoruCalistir();
-        const double motor = islemciZamani() - basla;
+        const double motor = bench::IslemciZamani() - basla;
         state.SetIterationTime(calisma);
         oranlar.push_back(calisma / motor);
         motorToplam += motor;
@@ -196,7 +181,9 @@ void BM_AyCalismasi(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(satir);
     state.counters["engine_ms"] = 1000 * motorToplam / static_cast<double>(std::max<std::size_t>(1, oranlar.size()));
     state.counters["engine_ratio"] = oran;
-    if (satir != 2 * kOkulOgrencisi)
+    if (!dialoglar.messages().empty())
+        state.SkipWithError(("a message was shown: " + dialoglar.messages().front().message.text.toStdString()).c_str());
+    else if (satir != 2 * kOkulOgrencisi)
         state.SkipWithError("not every student was declared once");
     else if (oran > 1.5)
         state.SkipWithError(("more than 1.5 times the engine alone on the same students: " + std::to_string(oran)).c_str());

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <optional>
@@ -346,6 +347,8 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
             }
 
             OkulCalismasi calisma(secim, belgeler, kilitli);
+            QElapsedTimer bekleyen;
+            bekleyen.start();
             const std::vector<QVariantList> ogrenciler = ogrenciDb().rows(sorgu, parametreler);
             std::optional<db::Transaction> okulIslemi;
             if (!kilitli)
@@ -371,7 +374,11 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
                 sonuc.satirlar << pay.satirlar;
                 sonuc.hatalar << pay.hatalar;
                 toplam.ekle(pay.toplam);
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                // The window repaints while the run goes on (a few times a second is enough).
+                if (bekleyen.elapsed() > 100) {
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    bekleyen.restart();
+                }
             }
             if (okulIslemi)
                 okulIslemi->commit();

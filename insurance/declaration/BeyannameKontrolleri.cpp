@@ -95,6 +95,24 @@ std::optional<QPair<QString, QVariant>> yazilacakDeger(int tur, const QString& d
     }
 }
 
+// Visits the schools of the marked rows through one OkulGecisi and hands each school with the
+// write right its rows; a school without it is named in the result.
+template <typename Is>
+void okullardaIsle(const QList<KontrolSatiri>& satirlar, KontrolIslemSonucu& sonuc, Is&& is)
+{
+    OkulGecisi gecis;
+    const QString kendiOkulu = gecis.kayitliOkulNo();
+    for (const auto& [okulNo, satirNolari] : okullaraGore(satirlar)) {
+        if (!gecis.OkulaGec(okulNo))
+            continue;
+        if (!BeyannameYazmaHakki(okulNo, kendiOkulu)) {
+            sonuc.atlananOkullar << YetkisizOkulMesaji();
+            continue;
+        }
+        is(okulNo, satirNolari);
+    }
+}
+
 } // namespace
 
 const QStringList& KontrolSecenekleri()
@@ -237,15 +255,7 @@ KontrolIslemSonucu IsaretlileriKaydet(const QList<KontrolSatiri>& satirlar, int 
             return sonuc;
     }
 
-    OkulGecisi gecis;
-    const QString kendiOkulu = gecis.kayitliOkulNo();
-    for (const auto& [okulNo, satirNolari] : okullaraGore(satirlar)) {
-        if (!gecis.OkulaGec(okulNo))
-            continue;
-        if (!BeyannameYazmaHakki(okulNo, kendiOkulu)) {
-            sonuc.atlananOkullar << YetkisizOkulMesaji();
-            continue;
-        }
+    okullardaIsle(satirlar, sonuc, [&](const QString& okulNo, const QList<int>& satirNolari) {
         int yazilan = 0;
         try {
             db::Transaction islem(ogrenciDb());
@@ -266,7 +276,7 @@ KontrolIslemSonucu IsaretlileriKaydet(const QList<KontrolSatiri>& satirlar, int 
             sonuc.hatalar << QStringLiteral("%1 numaralı okul: %2 Bu okulun öğrencileri değiştirilmedi.")
                                  .arg(okulNo, e.message());
         }
-    }
+    });
     return sonuc;
 }
 
@@ -287,21 +297,13 @@ void silmeSonucunuEkle(KontrolIslemSonucu& sonuc, const OgrenciSilmeSonucu& s, c
 KontrolIslemSonucu SinifsizlariSil(const QList<KontrolSatiri>& satirlar)
 {
     KontrolIslemSonucu sonuc;
-    OkulGecisi gecis;
-    const QString kendiOkulu = gecis.kayitliOkulNo();
-    for (const auto& [okulNo, satirNolari] : okullaraGore(satirlar)) {
-        if (!gecis.OkulaGec(okulNo))
-            continue;
-        if (!BeyannameYazmaHakki(okulNo, kendiOkulu)) {
-            sonuc.atlananOkullar << YetkisizOkulMesaji();
-            continue;
-        }
+    okullardaIsle(satirlar, sonuc, [&](const QString&, const QList<int>& satirNolari) {
         for (int i : satirNolari) {
             const KontrolSatiri& s = satirlar.at(i);
             silmeSonucunuEkle(sonuc, OgrenciSil({s.ogrNo, s.adi, s.soyadi}, OgrenciEslesmesi::Kirpilmis, true),
                               satirAdi(s), i);
         }
-    }
+    });
     return sonuc;
 }
 

@@ -62,26 +62,10 @@ QGroupBox* cerceve(QWidget* ust, const QString& baslik, const QString& ad)
 // The pair of overlapping buttons that ticks or clears column `kolon` of every row.
 QStackedWidget* isaretCifti(QWidget* ust, int no, grid::SpreadGrid* izgara, int kolon = 1, const QString& ek = QString())
 {
-    auto* yigin = new QStackedWidget(ust);
-    QPushButton* sec = DugmeOlustur(yigin, QStringLiteral("Tümünü Seç"), QStringLiteral("picSelect%1%2").arg(no).arg(ek));
-    QPushButton* kaldir =
-        DugmeOlustur(yigin, QStringLiteral("Seçimi Kaldır"), QStringLiteral("picDeselect%1%2").arg(no).arg(ek));
-    yigin->addWidget(sec);
-    yigin->addWidget(kaldir);
-    const auto isaretle = [izgara, kolon](const QString& isaret) {
-        for (int s = 1; s <= izgara->maxRows(); ++s)
-            izgara->setText(s, kolon, isaret);
-    };
-    QObject::connect(sec, &QPushButton::clicked, yigin, [=] {
-        isaretle(QStringLiteral("1"));
-        yigin->setCurrentWidget(kaldir);
-    });
-    QObject::connect(kaldir, &QPushButton::clicked, yigin, [=] {
-        isaretle(QStringLiteral("0"));
-        yigin->setCurrentWidget(sec);
-    });
-    yigin->setFixedSize(kaldir->sizeHint().width() + 8, sec->sizeHint().height());
-    return yigin;
+    QStackedWidget* cift = sgkaraclari::isaretCifti(ust, QStringLiteral("picSelect%1%2").arg(no).arg(ek),
+                                                    QStringLiteral("picDeselect%1%2").arg(no).arg(ek), izgara, kolon);
+    cift->setFixedWidth(cift->widget(1)->sizeHint().width() + 8);
+    return cift;
 }
 
 grid::SpreadGrid* ogrenciIzgarasi(QWidget* ust, const QString& ad)
