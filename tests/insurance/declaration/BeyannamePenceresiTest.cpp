@@ -6,6 +6,7 @@
 #include "insurance/declaration/BeyannameAyarlari.h"
 #include "insurance/declaration/Frm_SGK_XML_Olusturma.h"
 #include "platform/grid/SpreadGrid.h"
+#include "students/records/ogrenci_bilgi_kayit.h"
 #include "tests/insurance/declaration/BeyannameTestOrtami.h"
 
 #include <QComboBox>
@@ -153,6 +154,38 @@ TEST_F(BeyannamePenceresiTest, AyarDosyalariGidipGelir)
     EXPECT_EQ(IlkSayfaKisiSayisiOku(), QStringLiteral("7"));
     EXPECT_EQ(TahakkukNedeniOku(), QStringLiteral("A"));
     EXPECT_TRUE(QFile::exists(TahakkukDosyasi()));
+}
+
+TEST_F(BeyannamePenceresiTest, HesaplanamayanSilinirVeKayitPenceresiTemizlenir)
+{
+    BeyannameOgrencisi isyerisiz;
+    isyerisiz.isyeri.clear();
+    ogrenci(QStringLiteral("1"), isyerisiz);
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    Frm_SGK_XML_Olusturma p;
+    p.OgrencileriGoster();
+    ASSERT_EQ(p.SpHata()->maxRows(), 1);
+    EXPECT_FALSE(p.FraHata()->isHidden());
+    EXPECT_EQ(p.SpHata()->text(1, 5), QStringLiteral("İşletme Girilmemiş"));
+
+    ogrenci_bilgi_kayit kayit;
+    auto* numara = kayit.findChild<QLineEdit*>(QStringLiteral("wogrenci_numarasi"));
+    ASSERT_NE(numara, nullptr);
+    numara->setText(QStringLiteral("0042"));
+
+    // Nothing ticked: nothing goes.
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    p.HataSil();
+    EXPECT_EQ(mesajlar().last(), QStringLiteral("Hiç öğrenci seçilmedi."));
+    EXPECT_EQ(numara->text(), QStringLiteral("0042"));
+
+    p.TumunuSec();
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    p.HataSil();
+    EXPECT_EQ(mesajlar().last(), QStringLiteral("1 öğrenci silindi:"));
+    EXPECT_EQ(p.SpHata()->maxRows(), 0);
+    EXPECT_EQ(deger(QStringLiteral("1"), QStringLiteral("SELECT count(*) FROM OgrenciBilgisi")).toInt(), 0);
+    EXPECT_TRUE(numara->text().isEmpty());
 }
 
 }  // namespace nuvri::test
