@@ -348,7 +348,7 @@ void Frm_SGK_XML_Olusturma::hataCercevesiKur()
     duzen->addWidget(liste, 1, 3);
     duzen->addWidget(sil, 1, 4);
     duzen->addWidget(kapat, 1, 5);
-    m_hataCercevesi->resize(16000 / 15, 7300 / 15);
+    m_hataCercevesi->setMinimumSize(16000 / 15, 7300 / 15);
 }
 
 void Frm_SGK_XML_Olusturma::kontrolCercevesiKur()
@@ -424,7 +424,7 @@ void Frm_SGK_XML_Olusturma::kontrolCercevesiKur()
     duzen->addLayout(sag, 0, 1);
     duzen->addLayout(alt, 1, 0, 1, 2);
     duzen->setColumnStretch(0, 1);
-    m_kontrolCercevesi->resize(1260, 720);
+    m_kontrolCercevesi->setMinimumSize(1260, 700);
 }
 
 void Frm_SGK_XML_Olusturma::sayimCercevesiKur()
@@ -433,7 +433,7 @@ void Frm_SGK_XML_Olusturma::sayimCercevesiKur()
         cerceve(this, QStringLiteral(" SGK ÖĞRENCİ SAYILARI KONTROLÜ "), QStringLiteral("FRA_KONTROL"));
     auto* duzen = new QGridLayout(m_sayimCercevesi);
     QStringList basliklar{QStringLiteral("Belge Türü"), QStringLiteral("Öğrenci Sayısı")};
-    QList<double> genislik{8, 22};
+    QList<double> genislik{8, 26};
     for (int k = 1; k <= 14; ++k) {
         basliklar << QString();
         genislik << 11;
@@ -462,7 +462,7 @@ void Frm_SGK_XML_Olusturma::sayimCercevesiKur()
     alt->addWidget(kapat);
     duzen->addWidget(m_sayim, 0, 0);
     duzen->addLayout(alt, 1, 0);
-    m_sayimCercevesi->resize(1280, 760);
+    m_sayimCercevesi->setMinimumSize(1280, 740);
 }
 
 void Frm_SGK_XML_Olusturma::aciklamaCercevesiKur()
@@ -491,7 +491,7 @@ void Frm_SGK_XML_Olusturma::aciklamaCercevesiKur()
         DugmeOlustur(m_aciklamaCercevesi, QStringLiteral("KAPAT"), QStringLiteral("CMD_ACIKLAMALAR_KAPAT"));
     connect(kapat, &QPushButton::clicked, m_aciklamaCercevesi, &QWidget::hide);
     duzen->addWidget(kapat, 0, Qt::AlignRight);
-    m_aciklamaCercevesi->resize(620, 420);
+    m_aciklamaCercevesi->setMinimumWidth(620);
 }
 
 } // namespace nuvri
