@@ -5,6 +5,7 @@
 #include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "imports/pastyear/GecmisYilPencereleri.h"
+#include "insurance/declaration/BeyannamePencereleri.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "jobnotice/bulk/IseGirisCikisPencereleri.h"
@@ -37,6 +38,7 @@ void TumPencereleriKaydet()
     OgrenciBelgePencereleriniKaydet();
     MesajPencereleriniKaydet();
     DevamsizlikPencereleriniKaydet();
+    BeyannamePencereleriniKaydet();
     IseGirisCikisPencereleriniKaydet();
     SigortaKitiniKaydet();
     GorevPencereleriniKaydet();

@@ -57,8 +57,7 @@ struct Ogrenci {
 
 QString gecici()
 {
-    return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/nuvri-devam-XXXXXX")
-                                                     : QDir::tempPath() + QStringLiteral("/nuvri-devam-XXXXXX");
+    return bench::BellekKlasoruSablonu(QStringLiteral("devam"));
 }
 
 class Okul {
@@ -129,9 +128,7 @@ Okul& okul()
 // The processor time of this thread, in seconds.
 double islemciZamani()
 {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    return bench::IslemciZamani();
 }
 
 double saniye(double basla)

@@ -6,6 +6,9 @@
 #include "platform/db/Database.h"
 
 #include <QDate>
+#include <QDir>
+
+#include <ctime>
 
 namespace nuvri::bench {
 
@@ -28,6 +31,19 @@ QString takvim(const QDate& ilkGun)
 
 } // namespace
 
+QString BellekKlasoruSablonu(const QString& ad)
+{
+    const QString kok = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    return kok + QStringLiteral("/nuvri-") + ad + QStringLiteral("-XXXXXX");
+}
+
+double IslemciZamani()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 void BenchOkuluAc(const QString& klasor)
 {
     CalismaBaglamiKur(klasor);
@@ -46,7 +62,8 @@ void BenchOkulYiliniYaz(db::Database& db, int ilkYil)
                    "INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_Donem_Baslama_Tarihi, SB_Donem_Bitis_Tarihi, "
                    "SB_SGK_Meslek_Orani, SB_SGK_Saglik_Orani, SB_Rapor_Dusumu, SB_Izin_Dusumu) "
                    "VALUES (1, ?, ?, 2, 7.5, 1, 0)"),
-               {QStringLiteral("%10911").arg(ilkYil), QStringLiteral("%10621").arg(ilkYil + 1)});
+               // Not "%10911".arg(...): arg() reads "%10" as the tenth placeholder.
+               {QString::number(ilkYil) + QStringLiteral("0911"), QString::number(ilkYil + 1) + QStringLiteral("0621")});
     QDate ay(ilkYil, 9, 1);
     for (int sira = 1; sira <= 14; ++sira, ay = ay.addMonths(1)) {
         db.execute(QStringLiteral("INSERT INTO AsgariUcret (AsgariUcret_Sira, AsgariUcret_YilKodu, "

@@ -11,6 +11,12 @@ class Database;
 
 namespace nuvri::bench {
 
+// A name pattern for QTemporaryDir in memory (/dev/shm) when the machine has it, else in the
+// temporary folder: the measure is then the program's work and not the disk's.
+QString BellekKlasoruSablonu(const QString& ad);
+// The processor time of this thread, in seconds: other work on a shared machine does not count.
+double IslemciZamani();
+
 // The working context on the folder, a new year database and Kurum.mdb, both opened.
 void BenchOkuluAc(const QString& klasor);
 // The settings row and the fourteen months from September of `ilkYil` with their calendars,

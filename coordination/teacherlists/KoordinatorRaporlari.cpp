@@ -118,7 +118,7 @@ bool Act_gozlem_formu::fetchData(report::Report& rapor)
 
 // --- the students of the coordinators -------------------------------------------------------
 
-Act_KoordinatorOgrt_Listesi::Act_KoordinatorOgrt_Listesi(db::Database& db, std::vector<OgrenciListeSatiri> satirlar)
+Act_KoordinatorOgrt_Listesi::Act_KoordinatorOgrt_Listesi(db::Database& db, std::vector<KoordinatorOgrenciSatiri> satirlar)
     : m_db(db), m_satirlar(std::move(satirlar))
 {
 }
@@ -133,7 +133,7 @@ void Act_KoordinatorOgrt_Listesi::reportStart(report::Report& rapor)
 bool Act_KoordinatorOgrt_Listesi::fetchData(report::Report& rapor)
 {
     while (m_sayac < m_satirlar.size()) {
-        const OgrenciListeSatiri& s = m_satirlar[m_sayac];
+        const KoordinatorOgrenciSatiri& s = m_satirlar[m_sayac];
         // The number goes on with every row of the teacher, printed or not.
         const bool yeniOgretmen = m_sayac == 0 || s.ogretmen != m_satirlar[m_sayac - 1].ogretmen;
         m_sira = yeniOgretmen ? 1 : m_sira + 1;

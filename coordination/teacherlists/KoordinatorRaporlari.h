@@ -78,7 +78,7 @@ private:
 // --- the students of the coordinators -------------------------------------------------------
 
 // One row of the student grid: the number, names and teacher (column 7) as listed.
-struct OgrenciListeSatiri {
+struct KoordinatorOgrenciSatiri {
     QString numara;
     QString ad;
     QString soyad;
@@ -92,13 +92,13 @@ public:
 
     // Each row's student is looked up again in `db` when it prints: one deleted or renamed since
     // the listing is passed over, and its number stays unused.
-    Act_KoordinatorOgrt_Listesi(db::Database& db, std::vector<OgrenciListeSatiri> satirlar);
+    Act_KoordinatorOgrt_Listesi(db::Database& db, std::vector<KoordinatorOgrenciSatiri> satirlar);
     void reportStart(report::Report& rapor) override;
     bool fetchData(report::Report& rapor) override;
 
 private:
     db::Database& m_db;
-    std::vector<OgrenciListeSatiri> m_satirlar;
+    std::vector<KoordinatorOgrenciSatiri> m_satirlar;
     size_t m_sayac = 0;
     int m_sira = 0;
 };

@@ -103,9 +103,9 @@ void koordinatorogr_ogrenci_listesi::OgrencileriGoster()
     }
 }
 
-std::vector<OgrenciListeSatiri> koordinatorogr_ogrenci_listesi::ListeSatirlari() const
+std::vector<KoordinatorOgrenciSatiri> koordinatorogr_ogrenci_listesi::ListeSatirlari() const
 {
-    std::vector<OgrenciListeSatiri> satirlar;
+    std::vector<KoordinatorOgrenciSatiri> satirlar;
     for (int r = 1; r <= m_ogrenciler->maxRows(); ++r)
         satirlar.push_back({m_ogrenciler->text(r, kNumara), m_ogrenciler->text(r, kAd),
                             m_ogrenciler->text(r, kSoyad), m_ogrenciler->text(r, kOgretmen)});

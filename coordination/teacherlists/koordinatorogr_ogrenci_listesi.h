@@ -33,7 +33,7 @@ public:
     // "&Öğrenci Göster": the student grid rebuilt from the ticked teachers.
     void OgrencileriGoster();
     // The student grid's rows as the printed list takes them.
-    std::vector<OgrenciListeSatiri> ListeSatirlari() const;
+    std::vector<KoordinatorOgrenciSatiri> ListeSatirlari() const;
     // "&Liste Al".
     void ListeAl();
 

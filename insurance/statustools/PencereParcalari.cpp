@@ -22,16 +22,17 @@ grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& bas
     return SutunluListeIzgarasi(ust, ad, basliklar, genislik, isaretSutunu);
 }
 
-QStackedWidget* isaretCifti(QWidget* ust, const QString& secAdi, const QString& kaldirAdi, grid::SpreadGrid* g)
+QStackedWidget* isaretCifti(QWidget* ust, const QString& secAdi, const QString& kaldirAdi, grid::SpreadGrid* g,
+                            int kolon)
 {
     auto* yigin = new QStackedWidget(ust);
     QPushButton* sec = dugme(yigin, secAdi, QStringLiteral("Tümünü Seç"));
     QPushButton* kaldir = dugme(yigin, kaldirAdi, QStringLiteral("Seçimi Kaldır"));
     yigin->addWidget(sec);
     yigin->addWidget(kaldir);
-    const auto isaretle = [g](const QString& isaret) {
+    const auto isaretle = [g, kolon](const QString& isaret) {
         for (int s = 1; s <= g->maxRows(); ++s)
-            g->setText(s, 1, isaret);
+            g->setText(s, kolon, isaret);
     };
     QObject::connect(sec, &QPushButton::clicked, yigin, [=] {
         isaretle(QStringLiteral("1"));

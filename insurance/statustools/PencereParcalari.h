@@ -24,7 +24,8 @@ grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& bas
                          const QList<double>& genislik, bool isaretSutunu);
 
 // Two buttons on top of each other: the one in front marks every row "1" (or "0") in the
-// first column and brings the other to the front.
-QStackedWidget* isaretCifti(QWidget* ust, const QString& secAdi, const QString& kaldirAdi, grid::SpreadGrid* g);
+// mark column (the first unless given) and brings the other to the front.
+QStackedWidget* isaretCifti(QWidget* ust, const QString& secAdi, const QString& kaldirAdi, grid::SpreadGrid* g,
+                            int kolon = 1);
 
 } // namespace nuvri::sgkaraclari

@@ -5,6 +5,7 @@
 // OkulGecisi, which brings the user's school back on every way out (an error included).
 #pragma once
 
+#include "insurance/SigortaKoluSiniflari.h"
 #include "jobnotice/bulk/BildirimSatiri.h"
 
 #include <QDate>
@@ -18,43 +19,13 @@ class Database;
 
 namespace nuvri::isegiris {
 
-// A row of the school grid: tick, name, number.
-struct OkulSatiri {
-    bool isaretli = false;
-    QString okulAdi;
-    QString okulNo;
-};
-
-// The schools of the school year in Kurum.mdb, by number (KurumlariListele). The school whose
-// number is the current one is ticked, whatever its position in the list (numbers may have
-// gaps).
-QList<OkulSatiri> KurumlariListele(db::Database& kurum, const QString& dersYili, const QString& gecerliOkulNo);
-
-// A row of the class grid.
-struct SinifSatiri {
-    bool isaretli = true;
-    QString sinifKodu;
-    QString kolMetni;  // "7-Cirak", "19-Stajyer", "37-Tamamlayıcı Eğitim"
-    int sigortaKolu = 0;
-};
-
-struct SinifListesi {
-    QList<SinifSatiri> satirlar;  // by class code, then branch number
-    // Class codes that stand with two or more insurance branches among the schools.
-    QStringList cakisanKodlar;
-    bool tutarli() const { return cakisanKodlar.isEmpty(); }
-};
-
-// The classes of the schools (SigortaKoluSiniflariniListele), one row per distinct pair of
-// class code and branch: every class when both document-type boxes are ticked, only branch 7
-// with "07-42" alone, only the other branches with "22-43-49-50" alone; nothing when neither
-// is ticked. A school without a year database is skipped. Each school's SGK settings are read
-// as the insurance engine reads them (SGKAyarlariniOku).
-SinifListesi SigortaKoluSiniflariniListele(const QStringList& okulNolari, bool cirakKutusu, bool digerKutusu);
-
-// The class codes the student query takes (SecilenSiniflarListesi): ticked rows of branch text
-// "7…" while "07-42" is ticked and the other ticked rows while "22-43-49-50" is ticked.
-QStringList SecilenSiniflarListesi(const QList<SinifSatiri>& siniflar, bool cirakKutusu, bool digerKutusu);
+// The school and class lists (insurance/SigortaKoluSiniflari.h) under this window's names.
+using nuvri::KurumlariListele;
+using nuvri::OkulSatiri;
+using nuvri::SecilenSiniflarListesi;
+using nuvri::SigortaKoluSiniflariniListele;
+using nuvri::SinifListesi;
+using nuvri::SigortaSinifSatiri;
 
 struct ListeIstegi {
     QStringList okulNolari;  // the ticked schools, in grid order

@@ -33,13 +33,6 @@ const QStringList& BildirimBasliklari()
     return basliklar;
 }
 
-QString OkulNumarasi(const QString& no)
-{
-    bool sayi = false;
-    const int deger = no.trimmed().toInt(&sayi);
-    return sayi ? QString::number(deger) : no.trimmed();
-}
-
 QDate TarihParcalari(QStringView gun, QStringView ay, QStringView yil)
 {
     const auto sayi = [](QStringView metin) {

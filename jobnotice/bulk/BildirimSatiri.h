@@ -4,6 +4,8 @@
 // takes the student's notified mark.
 #pragma once
 
+#include "insurance/SigortaKoluSiniflari.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -57,8 +59,7 @@ struct BildirimSatiri {
     bool isaretli() const { return hucre(kolon::Isaret).trimmed() == u"1"; }
 };
 
-// A school number as the year database's file name holds it: " 2" and "02" are school 2.
-QString OkulNumarasi(const QString& no);
+using nuvri::OkulNumarasi;
 
 // The date of day, month and year digits ("05", "09", "2024"); invalid when they are not
 // digits or no date.

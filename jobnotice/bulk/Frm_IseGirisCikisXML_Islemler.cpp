@@ -184,7 +184,7 @@ void Frm_IseGirisCikisXML::SigortaKoluSiniflariniListele()
     m_sinif->setMaxRows(static_cast<int>(liste.satirlar.size()));
     m_sinif->setCellForeColor(-1, 2, QColor());
     int satir = 0;
-    for (const isegiris::SinifSatiri& s : liste.satirlar) {
+    for (const isegiris::SigortaSinifSatiri& s : liste.satirlar) {
         ++satir;
         m_sinif->setText(satir, 1, QStringLiteral("1"));
         m_sinif->setText(satir, 2, s.sinifKodu);
@@ -204,10 +204,7 @@ void Frm_IseGirisCikisXML::SigortaKoluSiniflariniListele()
 
 void Frm_IseGirisCikisXML::sinifCakismasiniBildir()
 {
-    ui::messageBox(QStringLiteral("İŞLEM YAPAMAZSINIZ.\n\nKURUMLARDA SINIFI AYNI,\nSİGORTA KOLU FARKLI SINIFLAR VAR.\n\n"
-                                  "HATALI SINIFLAR KIRMIZI RENKTE GÖSTERİLMİŞTİR.\n\nLÜTFEN SİGORTA KOLLARINI "
-                                  "DÜZELTİNİZ..."),
-                   ui::Buttons::Ok, ui::Icon::None, QStringLiteral("UYARI"));
+    ui::messageBox(SinifCakismasiMesaji(), ui::Buttons::Ok, ui::Icon::None, QStringLiteral("UYARI"));
 }
 
 void Frm_IseGirisCikisXML::DosyaAyarlariniOku()
@@ -273,7 +270,7 @@ void Frm_IseGirisCikisXML::OgrencileriGoster()
         return;
     }
     ogrenciListesiniBosalt();
-    QList<isegiris::SinifSatiri> siniflar;
+    QList<isegiris::SigortaSinifSatiri> siniflar;
     for (int r = 1; r <= m_sinif->maxRows(); ++r)
         siniflar.append({m_sinif->text(r, 1).trimmed() == u"1", m_sinif->text(r, 2), m_sinif->text(r, 3),
                          m_sinif->text(r, 4).toInt()});

@@ -266,7 +266,7 @@ void Frm_Isletme_Kayit::OgretmenOgrencileriDoldur()
                 OgretmenOgrencileriOku(m_mevcutIsletme, NullTrim(m_ogretmenler->text(satir, 1)));
             m_ogrenciler->setMaxRows(static_cast<int>(o.ogrenciler.size()));
             int s = 0;
-            for (const OgrenciSatiri& ogr : o.ogrenciler) {
+            for (const IsletmeOgrenciSatiri& ogr : o.ogrenciler) {
                 ++s;
                 m_ogrenciler->setText(s, 1, ogr.numara);
                 m_ogrenciler->setText(s, 2, ogr.adSoyad);

@@ -86,13 +86,13 @@ struct KoordinatorSatiri {
 // The coordinator teachers of the workplace's students, with their numbers of students there.
 QList<KoordinatorSatiri> IsletmeKoordinatorleri(const QString& isletmeAdi);
 
-struct OgrenciSatiri {
+struct IsletmeOgrenciSatiri {
     QString numara;  // as stored, trimmed: student numbers stay text
     QString adSoyad;
     QString sinif;
 };
 struct IsletmeOgrencileri {
-    QList<OgrenciSatiri> ogrenciler;  // those of the given coordinator
+    QList<IsletmeOgrenciSatiri> ogrenciler;  // those of the given coordinator
     int toplam = 0;                   // the whole workplace
     int kiz = 0;
     int erkek = 0;                    // anything but "K", empty included

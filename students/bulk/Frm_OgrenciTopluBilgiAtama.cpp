@@ -367,7 +367,7 @@ void Frm_OgrenciTopluBilgiAtama::Kaydet()
                 {{m_ogrenciler->text(s, KayitliNo), m_ogrenciler->text(s, KayitliAdi),
                   m_ogrenciler->text(s, KayitliSoyadi)},
                  m_ogrenciler->text(s, yeniDegerSutunu())});
-    TopluKayitSonucu sonuc;
+    TopluBilgiKayitSonucu sonuc;
     {
         ui::BusyCursor kum;
         VeritabaniAcikTut();

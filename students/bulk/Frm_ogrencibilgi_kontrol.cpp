@@ -178,7 +178,7 @@ void Frm_ogrencibilgi_kontrol::Kaydet()
     }
     m_ilerleme->setRange(0, static_cast<int>(duzeltmeler.size()));
     m_ilerleme->setValue(0);
-    TopluKayitSonucu sonuc;
+    TopluBilgiKayitSonucu sonuc;
     {
         ui::BusyCursor kum;
         VeritabaniAcikTut();

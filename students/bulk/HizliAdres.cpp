@@ -34,9 +34,9 @@ QList<AdresSatiri> IsletmeOgrencileriAdresleri(const QStringList& isletmeler)
     return liste;
 }
 
-TopluKayitSonucu AdresleriKaydet(const QList<AdresKaydi>& satirlar)
+TopluBilgiKayitSonucu AdresleriKaydet(const QList<AdresKaydi>& satirlar)
 {
-    TopluKayitSonucu sonuc;
+    TopluBilgiKayitSonucu sonuc;
     db::Database& db = ogrenciDb();
     for (const AdresKaydi& s : satirlar) {
         if (OgrenciTanimi(s.kayitli).isEmpty())

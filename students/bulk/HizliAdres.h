@@ -33,6 +33,6 @@ struct AdresKaydi {
 
 // Writes the four address columns of each student; a row that names no student at all (an
 // empty row) is passed over. The caller has checked the write right.
-TopluKayitSonucu AdresleriKaydet(const QList<AdresKaydi>& satirlar);
+TopluBilgiKayitSonucu AdresleriKaydet(const QList<AdresKaydi>& satirlar);
 
 } // namespace nuvri

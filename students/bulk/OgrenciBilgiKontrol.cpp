@@ -153,10 +153,10 @@ KontrolDegerleri KontrolDegerleriniAl(const KontrolSatiri& s)
             s.hucre(Isletme), s.hucre(Giris), s.hucre(Cikis)};
 }
 
-TopluKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& satirlar,
+TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& satirlar,
                                              bool okulSgkTarihleri)
 {
-    TopluKayitSonucu sonuc;
+    TopluBilgiKayitSonucu sonuc;
     const TarihSutunlari tarih = tarihSutunlari(okulSgkTarihleri);
     db::Database& db = ogrenciDb();
     for (const KontrolDuzeltmesi& s : satirlar) {

@@ -105,7 +105,7 @@ struct KontrolDuzeltmesi {
 
 // Writes the changed cells of each row; unchanged rows are not touched. The caller has checked
 // the write right.
-TopluKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& satirlar,
+TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& satirlar,
                                              bool okulSgkTarihleri);
 
 } // namespace nuvri

@@ -48,10 +48,10 @@ QList<AltBolumOgrencisi> TumOgrenciler()
     return liste;
 }
 
-TopluKayitSonucu AltBolumleriKaydet(const QList<AltBolumSatiri>& satirlar, const QString& alan,
+TopluBilgiKayitSonucu AltBolumleriKaydet(const QList<AltBolumSatiri>& satirlar, const QString& alan,
                                     const QString& altBolum)
 {
-    TopluKayitSonucu sonuc;
+    TopluBilgiKayitSonucu sonuc;
     db::Database& db = ogrenciDb();
     for (const AltBolumSatiri& s : satirlar) {
         if (s.numara.trimmed().isEmpty())

@@ -36,7 +36,7 @@ struct AltBolumSatiri {
 // Gives every row whose number is not empty the field and the sub-field (both trimmed). A row
 // filled with a student is written to that student; a row only typed is looked up by its
 // number first. The caller has checked the write right.
-TopluKayitSonucu AltBolumleriKaydet(const QList<AltBolumSatiri>& satirlar, const QString& alan,
+TopluBilgiKayitSonucu AltBolumleriKaydet(const QList<AltBolumSatiri>& satirlar, const QString& alan,
                                     const QString& altBolum);
 
 } // namespace nuvri

@@ -321,9 +321,9 @@ QList<AtamaSatiri> TopluAtamaListesi(const AtamaOlcutleri& o, const BilgiTuru& t
     return liste;
 }
 
-TopluKayitSonucu TopluAtamaKaydet(const AtamaIstegi& istek)
+TopluBilgiKayitSonucu TopluAtamaKaydet(const AtamaIstegi& istek)
 {
-    TopluKayitSonucu sonuc;
+    TopluBilgiKayitSonucu sonuc;
     const BilgiTuru& tur = istek.tur;
     db::Database& db = ogrenciDb();
     const bool isletmeTuru = tur.baslik == kIsletmeTuru;

@@ -136,6 +136,6 @@ struct AtamaIstegi {
 };
 
 // Writes the rows one student at a time. The caller has checked the write right.
-TopluKayitSonucu TopluAtamaKaydet(const AtamaIstegi& istek);
+TopluBilgiKayitSonucu TopluAtamaKaydet(const AtamaIstegi& istek);
 
 } // namespace nuvri

@@ -64,7 +64,7 @@ QString KayitliTarihMetni(const QVariant& deger)
     return kayitli;
 }
 
-QString TopluKayitSorunlari(const TopluKayitSonucu& sonuc)
+QString TopluKayitSorunlari(const TopluBilgiKayitSonucu& sonuc)
 {
     QStringList bolumler;
     if (!sonuc.bulunamayanlar.isEmpty())
@@ -77,7 +77,7 @@ QString TopluKayitSorunlari(const TopluKayitSonucu& sonuc)
     return bolumler.join(QStringLiteral("\n\n"));
 }
 
-void TopluKayitSorunlariniBildir(const TopluKayitSonucu& sonuc)
+void TopluKayitSorunlariniBildir(const TopluBilgiKayitSonucu& sonuc)
 {
     const QString metin = TopluKayitSorunlari(sonuc);
     if (!metin.isEmpty())

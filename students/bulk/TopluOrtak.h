@@ -35,7 +35,7 @@ QString KayitliTarihMetni(const QVariant& deger);
 
 // What a bulk save did: the students written, those it did not find, and those it refused or
 // could not write, each left as it was.
-struct TopluKayitSonucu {
+struct TopluBilgiKayitSonucu {
     int kaydedilen = 0;
     QStringList bulunamayanlar;    // "number first-name surname"
     QStringList kaydedilemeyenler; // "number first-name surname: reason"
@@ -43,8 +43,8 @@ struct TopluKayitSonucu {
 };
 
 // The rows a save left as they were, as one text; empty when every row was written.
-QString TopluKayitSorunlari(const TopluKayitSonucu& sonuc);
+QString TopluKayitSorunlari(const TopluBilgiKayitSonucu& sonuc);
 // Shows those rows in a warning ("Uyarı"); nothing when every row was written.
-void TopluKayitSorunlariniBildir(const TopluKayitSonucu& sonuc);
+void TopluKayitSorunlariniBildir(const TopluBilgiKayitSonucu& sonuc);
 
 } // namespace nuvri

@@ -235,7 +235,7 @@ void ogrenci_toplu_altbolum_isleme::Kaydet()
         satirlar.append({m_izgara->text(s, Numara),
                          {m_izgara->text(s, KayitliNo), m_izgara->text(s, KayitliAdi),
                           m_izgara->text(s, KayitliSoyadi)}});
-    TopluKayitSonucu sonuc;
+    TopluBilgiKayitSonucu sonuc;
     {
         ui::BusyCursor kum;
         VeritabaniAcikTut();

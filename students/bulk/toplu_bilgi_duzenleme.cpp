@@ -180,7 +180,7 @@ void toplu_bilgi_duzenleme::AdresKayit()
             k.adres[i] = m_ogrenciler->text(s, Adres1 + i);
         satirlar.append(k);
     }
-    TopluKayitSonucu sonuc;
+    TopluBilgiKayitSonucu sonuc;
     {
         ui::BusyCursor kum;
         VeritabaniAcikTut();

@@ -45,11 +45,12 @@ void numaraSatirlariniSil(db::Database& db, const QString& numara)
     db.execute(QStringLiteral("DELETE FROM TblAtananKoord WHERE ") + kirpik("OgrNo"), {numara});
 }
 
-void tcSatirlariniSil(db::Database& db, const QString& tc)
+void tcSatirlariniSil(db::Database& db, const QString& tc, bool oncekiIsyerleriKalsin)
 {
     db.execute(QStringLiteral("DELETE FROM Ogrenci_SGK WHERE trim(TC_KIMLIK_NO) = ?"), {tc});
-    db.execute(QStringLiteral("DELETE FROM Ogrenci_OncekiIsyerleri WHERE trim(TC_KIMLIK_NO) = ?"),
-               {tc});
+    if (!oncekiIsyerleriKalsin)
+        db.execute(QStringLiteral("DELETE FROM Ogrenci_OncekiIsyerleri WHERE trim(TC_KIMLIK_NO) = ?"),
+                   {tc});
     db.execute(QStringLiteral("DELETE FROM OgrenciKatkiPaylari WHERE trim(TCKimlikNo) = ?"), {tc});
 }
 
@@ -68,7 +69,8 @@ QString duzSayi(double deger)
 
 } // namespace
 
-OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi eslesme)
+OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi eslesme,
+                              bool oncekiIsyerleriKalsin)
 {
     OgrenciSilmeSonucu sonuc;
     const QString numara = ogrenci.numara.trimmed();
@@ -106,7 +108,7 @@ OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi e
         for (const QString& tc : std::as_const(tcler)) {
             if (tcTutuluyor(db, tc))
                 continue;
-            tcSatirlariniSil(db, tc);
+            tcSatirlariniSil(db, tc, oncekiIsyerleriKalsin);
             sonuc.silinenTcler << tc;
         }
         if (!numaraTutuluyor(db, numara))

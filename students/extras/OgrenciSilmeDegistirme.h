@@ -36,8 +36,11 @@ struct OgrenciSilmeSonucu {
 // the Ogrenci_SGK, Ogrenci_OncekiIsyerleri and OgrenciKatkiPaylari rows of each of their TC
 // numbers that no remaining student holds, and the Puanlar and TblAtananKoord rows of the
 // number when no remaining student keeps it; after the commit the ".jpg" photo of each such TC
-// number. A student row that is not found deletes nothing at all.
-OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi eslesme);
+// number. A student row that is not found deletes nothing at all. With `oncekiIsyerleriKalsin`
+// the Ogrenci_OncekiIsyerleri rows stay (the declaration's deletion of students without a class
+// keeps a student's earlier workplaces).
+OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi eslesme,
+                              bool oncekiIsyerleriKalsin = false);
 
 struct NumaraDegisimiSonucu {
     enum class Durum { Degisti, Bulunamadi, Hata };

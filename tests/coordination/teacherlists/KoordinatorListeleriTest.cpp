@@ -173,7 +173,7 @@ TEST_F(KoordinatorListeleriTest, StudentListGroupsByTeacherAndKeepsTheGapOfAStud
                  QStringLiteral("Beta Ltd."));
     ogrenciEkle(QStringLiteral("201"), QStringLiteral("Oğuz"), QStringLiteral("Uğur"), nur, QStringLiteral("Gama"),
                  QStringLiteral("Adalet"));
-    const std::vector<OgrenciListeSatiri> satirlar = {
+    const std::vector<KoordinatorOgrenciSatiri> satirlar = {
         {QStringLiteral("101"), QStringLiteral("Çağla"), QStringLiteral("Öz"), ali},
         {QStringLiteral("102"), QStringLiteral("Emre"), QStringLiteral("Şahin"), ali},
         {QStringLiteral("103"), QStringLiteral("İpek"), QStringLiteral("Güneş"), ali},

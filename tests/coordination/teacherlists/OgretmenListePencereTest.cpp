@@ -224,7 +224,7 @@ TEST_F(OgretmenListePencereTest, StudentListFollowsTheTickedTeachersInGridOrder)
     EXPECT_EQ(ogrenciler.text(13, koordinatorogr_ogrenci_listesi::kAlanDal), QStringLiteral("Elektrik / Pano"));
     EXPECT_EQ(ogrenciler.text(13, koordinatorogr_ogrenci_listesi::kIsletme), QStringLiteral("Gama"));
 
-    const std::vector<OgrenciListeSatiri> satirlar = w.ListeSatirlari();
+    const std::vector<KoordinatorOgrenciSatiri> satirlar = w.ListeSatirlari();
     ASSERT_EQ(satirlar.size(), 13u);
     EXPECT_EQ(satirlar.back().numara, QStringLiteral("30"));
     EXPECT_EQ(satirlar.back().ad, QStringLiteral("Ayla"));

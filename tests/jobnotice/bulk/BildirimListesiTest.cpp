@@ -94,14 +94,14 @@ TEST_F(BildirimListesiTesti, ClassGridFollowsTheDocumentTypeBoxes)
         SCOPED_TRACE(d.beklenen.join(u' ').toStdString());
         const SinifListesi liste = SigortaKoluSiniflariniListele(okullar, d.cirak, d.diger);
         QStringList satirlar;
-        for (const SinifSatiri& s : liste.satirlar)
+        for (const SigortaSinifSatiri& s : liste.satirlar)
             satirlar << s.sinifKodu + u'|' + s.kolMetni + u'|' + QString::number(s.sigortaKolu);
         EXPECT_EQ(satirlar, d.beklenen);
         EXPECT_TRUE(liste.tutarli());
         EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
     }
     // The class list of the query: ticked rows under a ticked box.
-    QList<SinifSatiri> siniflar = SigortaKoluSiniflariniListele(okullar, true, true).satirlar;
+    QList<SigortaSinifSatiri> siniflar = SigortaKoluSiniflariniListele(okullar, true, true).satirlar;
     siniflar[3].isaretli = false;  // 9-D
     EXPECT_EQ(SecilenSiniflarListesi(siniflar, true, true),
               (QStringList{QStringLiteral("10-C"), QStringLiteral("11-B"), QStringLiteral("12-A")}));

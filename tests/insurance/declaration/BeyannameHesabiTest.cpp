@@ -1,0 +1,350 @@
+// The month run of the declaration desk over two schools: which students each document type
+// takes, the default reasons and the totals, the school-period adjustment, the write right of
+// each school, and the user's school coming back after every run.
+#include "core/settings/DonemAyTablosu.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "insurance/SgkKodlari.h"
+#include "insurance/declaration/BeyannameHesabi.h"
+#include "insurance/declaration/SgkBelgeleri.h"
+#include "tests/insurance/declaration/BeyannameTestOrtami.h"
+
+namespace nuvri::test {
+
+namespace {
+
+using namespace beyanname::kolon;
+
+// Whose rows a type gives in the two-school fixture below.
+struct TurBeklentisi {
+    int sira;
+    QStringList numaralar;
+};
+
+}  // namespace
+
+class BeyannameHesabiTest : public BeyannameTesti {
+protected:
+    // School 1: classes 10-A (branch 7) and 11-B (19); school 2 is a summer-internship school
+    // with 10-A (7) and 12-C (37). check_ktr '1' dependants, '0' not, '2' neither.
+    void ikiOkul()
+    {
+        sql(QStringLiteral("2"), QStringLiteral("UPDATE SABIT_BILGILER SET SB_Sgk_Tescil_Turu = 1"));
+        sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+        sinif(QStringLiteral("1"), QStringLiteral("11-B"), 19);
+        sinif(QStringLiteral("2"), QStringLiteral("10-A"), 7);
+        sinif(QStringLiteral("2"), QStringLiteral("12-C"), 37);
+        const auto ekle = [this](const QString& okul, const QString& no, const QString& sinifKodu, const QString& ktr,
+                                 const QString& sigortaYok = QString()) {
+            BeyannameOgrencisi o;
+            o.no = no;
+            o.adi = QStringLiteral("Ad") + no;
+            o.sinif = sinifKodu;
+            o.ktr = ktr;
+            o.tc = QStringLiteral("1000000%1").arg(no.toInt(), 4, 10, QLatin1Char('0'));
+            o.sigortaYok = sigortaYok;
+            ogrenci(okul, o);
+        };
+        ekle(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10-A"), QStringLiteral("1"));
+        ekle(QStringLiteral("1"), QStringLiteral("102"), QStringLiteral("10-A"), QStringLiteral("0"));
+        ekle(QStringLiteral("1"), QStringLiteral("103"), QStringLiteral("11-B"), QStringLiteral("1"));
+        ekle(QStringLiteral("1"), QStringLiteral("104"), QStringLiteral("11-B"), QStringLiteral("0"));
+        ekle(QStringLiteral("1"), QStringLiteral("105"), QStringLiteral("10-A"), QStringLiteral("2"));
+        ekle(QStringLiteral("1"), QStringLiteral("106"), QStringLiteral("10-A"), QStringLiteral("1"), QStringLiteral("E"));
+        ekle(QStringLiteral("2"), QStringLiteral("201"), QStringLiteral("12-C"), QStringLiteral("1"));
+        ekle(QStringLiteral("2"), QStringLiteral("202"), QStringLiteral("12-C"), QStringLiteral("0"));
+        ekle(QStringLiteral("2"), QStringLiteral("203"), QStringLiteral("10-A"), QStringLiteral("1"));
+    }
+};
+
+TEST_F(BeyannameHesabiTest, TurTablosuBakmaKoluVeTescilTuruneGore)
+{
+    ikiOkul();
+    // 22 and 43 come only from the summer school, and only from classes of other branches
+    // than 7; 07 to 50 only from school 1. '2' and "E" never appear.
+    const QList<TurBeklentisi> tablo{
+        {1, {QStringLiteral("101")}}, {2, {QStringLiteral("102")}}, {3, {QStringLiteral("103")}},
+        {4, {QStringLiteral("104")}}, {5, {QStringLiteral("201")}}, {6, {QStringLiteral("202")}},
+    };
+    for (const TurBeklentisi& b : tablo) {
+        SCOPED_TRACE(b.sira);
+        sgkBelgeler() = SgkBelgeToplamlari{};
+        const BelgeTuruSonucu s = calistir(b.sira);
+        EXPECT_EQ(numaralar(s.satirlar), b.numaralar);
+        EXPECT_TRUE(s.hatalar.isEmpty());
+        const BelgeToplami& t = sgkBelgeler().BelgeToplamlari[static_cast<std::size_t>(b.sira)];
+        EXPECT_EQ(t.SigortaliOgrenciSayisi, b.numaralar.size());
+        EXPECT_EQ(t, sgkBelgeler().BelgeToplamlari[0]);
+        for (const QStringList& satir : s.satirlar) {
+            EXPECT_EQ(satir.value(BelgeTuru - 1), BelgeTurleri().at(static_cast<std::size_t>(b.sira - 1)).kod);
+            EXPECT_EQ(satir.value(SgkGun - 1), QStringLiteral("30"));
+            EXPECT_EQ(satir.value(Isaret - 1), QStringLiteral("1"));
+            EXPECT_EQ(satir.value(KurumSgkNo - 1).left(7), QStringLiteral("1234567"));
+        }
+    }
+    // The school that was visited last is not the one the user works in.
+    EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+    EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT count(*) FROM OgrenciBilgisi")).toInt(), 6);
+    // Only the computed students of school 1 have rows; 105 and 106 none.
+    EXPECT_EQ(deger(QStringLiteral("1"), QStringLiteral("SELECT count(*) FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = 10")).toInt(), 4);
+}
+
+TEST_F(BeyannameHesabiTest, IsaretsizSinifYalnizSinifsizlariAlir)
+{
+    ikiOkul();
+    BeyannameOgrencisi sinifsiz;
+    sinifsiz.no = QStringLiteral("107");
+    sinifsiz.sinif = QStringLiteral("  ");
+    sinifsiz.tc = QStringLiteral("10000000107");
+    ogrenci(QStringLiteral("1"), sinifsiz);
+    BeyannameSecimi s = secim({QStringLiteral("1")});
+    for (SigortaSinifSatiri& sinifSatiri : s.siniflar)
+        sinifSatiri.isaretli = false;
+    EXPECT_EQ(SinifKosulu(s.siniflar, QStringLiteral("07")), QStringList{QString()});
+    SgkBelgeToplamlari& b = sgkBelgeler();
+    b.SeciliBelgeSirasi = 1;
+    b.SeciliBelgeTuru = QStringLiteral("07");
+    EXPECT_EQ(numaralar(BelgeTuruHesapla(s, b).satirlar), QStringList{QStringLiteral("107")});
+    EXPECT_EQ(numaralar(SinifsizOgrenciler()), QStringList{QStringLiteral("107")});
+}
+
+TEST_F(BeyannameHesabiTest, YetkisizOkulAdiylaAtlanirVeDegismez)
+{
+    ikiOkul();
+    sql(QStringLiteral("2"), QStringLiteral("UPDATE SABIT_BILGILER SET SB_Sgk_Tescil_Turu = 0"));
+    sgk(QStringLiteral("2"), QStringLiteral("10000000203"), 2023, 10, 12);
+    hakYaz(QStringLiteral("2"), false);
+    const QStringList once = dokum(QStringLiteral("2"));
+    const BelgeTuruSonucu s = calistir(1);
+    EXPECT_EQ(numaralar(s.satirlar), QStringList{QStringLiteral("101")});
+    ASSERT_EQ(s.atlananOkullar.size(), 1);
+    EXPECT_TRUE(s.atlananOkullar.front().contains(QStringLiteral("CUMHURİYET MTAL")));
+    EXPECT_TRUE(s.atlananOkullar.front().contains(QStringLiteral("Değişiklik yapma yetkiniz yok")));
+    EXPECT_EQ(dokum(QStringLiteral("2")), once);
+
+    // Without the right in his own school nothing of it is written either.
+    oturum().gYazmaHakki = false;
+    const QStringList bir = dokum(QStringLiteral("1"));
+    EXPECT_EQ(calistir(1).atlananOkullar.size(), 2);
+    EXPECT_EQ(dokum(QStringLiteral("1")), bir);
+}
+
+TEST_F(BeyannameHesabiTest, HataOlsaDaKullanicininOkuluGeriGelir)
+{
+    ikiOkul();
+    sql(QStringLiteral("2"), QStringLiteral("UPDATE SABIT_BILGILER SET SB_Sgk_Tescil_Turu = 0"));
+    sql(QStringLiteral("2"), QStringLiteral("ALTER TABLE OgrenciBilgisi RENAME COLUMN check_ktr TO eski_ktr"));
+    EXPECT_THROW(calistir(1), db::Error);
+    EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+    EXPECT_EQ(oturum().gOkulAdi, QStringLiteral("ATATÜRK MTAL"));
+    EXPECT_EQ(oturum().gIslemAyi, 10);
+    EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT count(*) FROM OgrenciBilgisi")).toInt(), 6);
+}
+
+TEST_F(BeyannameHesabiTest, KilitliAyVeKayitliOkumaHicbirSeyYazmaz)
+{
+    ikiOkul();
+    sgk(QStringLiteral("1"), QStringLiteral("10000000101"), 2023, 10, 25);
+    const QStringList once = tumDokum();
+    // Reading (the count control) takes the stored row and writes nothing.
+    BelgeTuruSonucu s = calistir(1, {QStringLiteral("1"), QStringLiteral("2")}, true);
+    ASSERT_EQ(s.satirlar.size(), 1);
+    EXPECT_EQ(s.satirlar.front().value(SgkGun - 1), QStringLiteral("25"));
+    EXPECT_EQ(s.satirlar.front().value(EksikGunNedeni - 1), QStringLiteral("01-İstirahat"));
+    EXPECT_EQ(s.satirlar.front().value(IstenCikisNedeni - 1),
+              QStringLiteral("04-Belirsiz süreli iş sözleşmesinin işveren tarafından feshi"));
+    EXPECT_EQ(s.satirlar.front().value(IstirahatCalismadi - 1), QStringLiteral("E-Evet"));
+    EXPECT_EQ(tumDokum(), once);
+    EXPECT_EQ(donemAyTablosu().gAyKilit[2], 0);
+
+    // A locked month the same, and the lock is the school's own again afterwards.
+    kilitle(QStringLiteral("1"), 2023, 10);
+    const QStringList kilitli = tumDokum();
+    s = calistir(2);
+    EXPECT_EQ(tumDokum(), kilitli);
+    EXPECT_NE(donemAyTablosu().gAyKilit[2], 0);
+}
+
+TEST_F(BeyannameHesabiTest, VarsayilanNedenlerKaydaYazilir)
+{
+    sql(QStringLiteral("1"), QStringLiteral("UPDATE SABIT_BILGILER SET SB_Rapor_Dusumu = 1"));
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    BeyannameOgrencisi rapor;
+    rapor.no = QStringLiteral("1");
+    rapor.tc = QStringLiteral("10000000001");
+    ogrenci(QStringLiteral("1"), rapor);
+    devam(QStringLiteral("1"), rapor, 2023, 10, gunler({2, 3}, u'R'));
+    BeyannameOgrencisi yabanci = rapor;
+    yabanci.no = QStringLiteral("2");
+    yabanci.adi = QStringLiteral("Bob");
+    yabanci.tc = QStringLiteral("10000000002");
+    yabanci.uyruk = 1;
+    ogrenci(QStringLiteral("1"), yabanci);
+    devam(QStringLiteral("1"), yabanci, 2023, 10, gunler({2, 3}, u'R'));
+    BeyannameOgrencisi cikan = rapor;
+    cikan.no = QStringLiteral("3");
+    cikan.adi = QStringLiteral("Can");
+    cikan.tc = QStringLiteral("10000000003");
+    cikan.cikis = QStringLiteral("20102023");
+    ogrenci(QStringLiteral("1"), cikan);
+
+    BeyannameSecimi s = secim({QStringLiteral("1")});
+    s.istenCikisNedeniSirasi = 5;
+    SgkBelgeToplamlari& b = sgkBelgeler();
+    b.SeciliBelgeSirasi = 1;
+    b.SeciliBelgeTuru = QStringLiteral("07");
+    const BelgeTuruSonucu sonuc = BelgeTuruHesapla(s, b);
+    ASSERT_EQ(sonuc.satirlar.size(), 3);
+    const auto satir = [&](const QString& no) {
+        for (const QStringList& r : sonuc.satirlar)
+            if (r.value(0) == no)
+                return r;
+        return QStringList();
+    };
+    EXPECT_EQ(satir(QStringLiteral("1")).value(EksikGunNedeni - 1), QStringLiteral("01-İstirahat"));
+    EXPECT_EQ(satir(QStringLiteral("1")).value(IstirahatCalismadi - 1), QStringLiteral("E-Evet"));
+    EXPECT_EQ(satir(QStringLiteral("2")).value(EksikGunNedeni - 1), QStringLiteral("10-Genel hayatı etkileyen olaylar"));
+    EXPECT_EQ(satir(QStringLiteral("3")).value(IstenCikis - 1), QStringLiteral("20.10"));
+    EXPECT_EQ(satir(QStringLiteral("3")).value(IstenCikisNedeni - 1), QStringLiteral("05-Belirli iş süresinin sona ermesi"));
+    const auto kayit = [this](const QString& tc) {
+        return okulDb(QStringLiteral("1"))
+            .rows(QStringLiteral("SELECT EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI, ISTIRAHAT_SURESINDE_CALISMADI "
+                                 "FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ? AND YIL = 2023 AND AY = 10"),
+                  {tc})
+            .at(0);
+    };
+    EXPECT_EQ(kayit(QStringLiteral("10000000001")), (QVariantList{QStringLiteral("01"), QString(), QStringLiteral("E")}));
+    EXPECT_EQ(kayit(QStringLiteral("10000000002")).at(0), QStringLiteral("10"));
+    EXPECT_EQ(kayit(QStringLiteral("10000000003")), (QVariantList{QString(), QStringLiteral("05"), QString()}));
+    const BelgeToplami& t = b.BelgeToplamlari[1];
+    EXPECT_EQ(t.IstenCikanSayisi, 1);
+    EXPECT_EQ(t.IseGirenSayisi, 0);
+}
+
+TEST_F(BeyannameHesabiTest, ToplamlarVePrimYuvarlamasi)
+{
+    sql(QStringLiteral("1"), QStringLiteral("UPDATE SABIT_BILGILER SET SB_Izin_Dusumu = 1"));
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    for (int i = 1; i <= 3; ++i) {
+        BeyannameOgrencisi o;
+        o.no = QString::number(i);
+        o.adi = QStringLiteral("Ad%1").arg(i);
+        o.ktr = QStringLiteral("0");
+        o.tc = QStringLiteral("1000000000%1").arg(i);
+        ogrenci(QStringLiteral("1"), o);
+        if (i == 2)
+            devam(QStringLiteral("1"), o, 2023, 10, gunler({2, 3, 4}, u'X'));
+        if (i == 3)
+            devam(QStringLiteral("1"), o, 2023, 10, gunler({5}, u'İ'));
+    }
+    const BelgeTuruSonucu s = calistir(2, {QStringLiteral("1")});
+    ASSERT_EQ(s.satirlar.size(), 3);
+    const BelgeToplami& t = sgkBelgeler().BelgeToplamlari[2];
+    long gun = 0;
+    double pek = 0;
+    for (const QStringList& r : s.satirlar) {
+        gun += r.value(SgkGun - 1).toLong();
+        pek += QLocale(QLocale::Turkish).toDouble(r.value(PrimeEsasKazanc - 1));
+    }
+    EXPECT_EQ(t.SgkGunToplami, gun);
+    EXPECT_NEAR(t.PekToplami, pek, 0.005);
+    EXPECT_EQ(t.ToplamOgrenciSayisi, 3);
+    EXPECT_EQ(t.SigortaliOgrenciSayisi, 3);
+    EXPECT_EQ(t.IzinliOgrenciSayisi, 1);
+    EXPECT_EQ(t.IzinGunToplami, 1);
+    // 42 keeps the health rate; both premium totals are rounded to the kuruş.
+    EXPECT_FLOAT_EQ(s.saglikOrani, 7.5f);
+    EXPECT_NEAR(t.SaglikPrimToplami, std::round(t.PekToplami * 7.5) / 100.0, 1e-9);
+    EXPECT_NEAR(t.KisaVadeliPrimToplami, std::round(t.KisaVadeliMatrahi * 2) / 100.0, 1e-9);
+    EXPECT_EQ(sgkBelgeler().BelgeToplamlari[0], t);
+}
+
+TEST(BeyannameKurallari, EksikGunNedeni)
+{
+    struct Durum {
+        const char* ad;
+        EksikGunGirdisi g;
+        int sira;
+    };
+    const auto g = [](int eksik, int r, int i, int d, int k, int s, int sgk, bool sadece = false, int secilen = 12,
+                      bool yabanci = false) { return EksikGunGirdisi{eksik, r, i, d, k, s, sgk, sadece, secilen, yabanci}; };
+    const Durum tablo[] = {
+        {"eksik yok", g(0, 2, 0, 0, 0, 0, 31), 0},
+        {"yalnız rapor", g(2, 2, 0, 0, 0, 0, 29), 1},
+        {"yalnız sömestr", g(5, 0, 0, 5, 0, 5, 26), 12},
+        {"izin, kutu boş", g(3, 0, 2, 0, 1, 0, 28), 12},
+        {"izin, kutu işaretli", g(3, 0, 2, 0, 1, 0, 28, true, 18), 18},
+        {"devamsız, sıfır gün", g(31, 0, 0, 31, 0, 0, 0), 13},
+        {"devamsız, gün var", g(3, 0, 0, 3, 0, 0, 28), 12},
+        {"birden fazla", g(4, 2, 0, 2, 0, 0, 27), 11},
+        {"yabancı", g(2, 2, 0, 0, 0, 0, 29, false, 12, true), 9},
+        {"yabancı, eksik yok", g(0, 0, 0, 0, 0, 0, 31, false, 12, true), 0},
+    };
+    for (const Durum& d : tablo) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(VarsayilanEksikGunNedeniSirasi(d.g), d.sira);
+    }
+    EXPECT_EQ(EksikGunNedenleri().at(9), QStringLiteral("10-Genel hayatı etkileyen olaylar"));
+    EXPECT_EQ(EksikGunNedenleri().at(13), QStringLiteral("15-Devamsızlık"));
+}
+
+TEST(BeyannameKurallari, IstenCikisNedeniAyVeYilKarsilastirir)
+{
+    const QString secilen = QStringLiteral("05-Belirli iş süresinin sona ermesi");
+    struct Durum {
+        bool donemde;
+        const char* tarih;
+        const char* neden;
+        const char* beklenen;
+    };
+    const Durum tablo[] = {
+        {true, "", "", "05-Belirli iş süresinin sona ermesi"},
+        {false, "", "", ""},
+        {true, "20102023", "04", "04"},
+        {false, "20102023", "04", "04"},
+        // Same month of another year: the record's reason is for another exit.
+        {true, "20102022", "04", "05-Belirli iş süresinin sona ermesi"},
+        {true, "20112023", "04", "05-Belirli iş süresinin sona ermesi"},
+        {true, "2010202", "04", "05-Belirli iş süresinin sona ermesi"},
+        {true, "20102023", " ", "05-Belirli iş süresinin sona ermesi"},
+    };
+    for (const Durum& d : tablo) {
+        SCOPED_TRACE(d.tarih);
+        EXPECT_EQ(VarsayilanIstenCikisNedeni(d.donemde, secilen, QString::fromUtf8(d.tarih), QString::fromUtf8(d.neden),
+                                             2023, 10),
+                  QString::fromUtf8(d.beklenen));
+    }
+}
+
+TEST(BeyannameKurallari, OkulDonemiSgkGunu)
+{
+    const QString okul = QStringLiteral("ATATÜRK MTAL");
+    struct Durum {
+        const char* ad;
+        const char* bas;
+        const char* bit;
+        int eksik;
+        QList<OkulDonemi> donemler;
+        int gun;
+    };
+    const QList<OkulDonemi> sadeceOkul{{QStringLiteral("20230901"), QString(), okul}};
+    const Durum tablo[] = {
+        {"bütün ay, eksik yok", "01092023", "", 0, sadeceOkul, 30},
+        {"bütün ay, eksik var", "01092023", "", 2, sadeceOkul, 29},
+        {"ayın ortasından", "16102023", "", 0, sadeceOkul, 16},
+        {"ayın ortasına kadar", "", "10102023", 1, sadeceOkul, 9},
+        {"bitiş başlangıçtan önce", "20102023", "10102023", 0, sadeceOkul, 0},
+        {"işletme dönemi düşülür", "01092023", "", 0,
+         {{QStringLiteral("20231025"), QString(), QStringLiteral("BETA")}, sadeceOkul.front()}, 23},
+        {"önceden biten işletme düşülmez", "15102023", "", 0,
+         {{QStringLiteral("20231001"), QStringLiteral("20231010"), QStringLiteral("BETA")}, sadeceOkul.front()}, 17},
+        {"eksik gün sıfırın altına inmez", "30102023", "", 5, sadeceOkul, 0},
+    };
+    for (const Durum& d : tablo) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(OkulDonemiSgkGunu(2023, 10, QString::fromUtf8(d.bas), QString::fromUtf8(d.bit), d.eksik, okul, d.donemler),
+                  d.gun);
+    }
+}
+
+}  // namespace nuvri::test

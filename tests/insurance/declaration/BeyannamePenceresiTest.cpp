@@ -1,0 +1,191 @@
+// The declaration desk's window on two schools: the class conflict refusals, a listing and the
+// count control after it, the settings files it keeps, and the user's school after each action.
+#include "core/lib/IniFiles.h"
+#include "core/startup/OturumBilgisi.h"
+#include "insurance/SgkKodlari.h"
+#include "insurance/declaration/BeyannameAyarlari.h"
+#include "insurance/declaration/Frm_SGK_XML_Olusturma.h"
+#include "platform/grid/SpreadGrid.h"
+#include "students/records/ogrenci_bilgi_kayit.h"
+#include "tests/insurance/declaration/BeyannameTestOrtami.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace nuvri::test {
+
+class BeyannamePenceresiTest : public BeyannameTesti {
+protected:
+    static void okuluIsaretle(Frm_SGK_XML_Olusturma& p, const QString& no)
+    {
+        grid::SpreadGrid* g = p.SP_Kurum();
+        for (int r = 1; r <= g->maxRows(); ++r)
+            if (g->text(r, 3) == no)
+                g->setText(r, 1, QStringLiteral("1"));
+        p.SiniflariListele();
+    }
+};
+
+TEST_F(BeyannamePenceresiTest, SinifCakismasiHesaplamayiDurdurur)
+{
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    sinif(QStringLiteral("2"), QStringLiteral("10-A"), 19);
+    sinif(QStringLiteral("2"), QStringLiteral("11-B"), 19);
+    ogrenci(QStringLiteral("1"), BeyannameOgrencisi{});
+    Frm_SGK_XML_Olusturma p;
+    EXPECT_TRUE(p.SinifKontrolTamam());
+    okuluIsaretle(p, QStringLiteral("2"));
+    EXPECT_FALSE(p.SinifKontrolTamam());
+    ASSERT_FALSE(mesajlar().isEmpty());
+    EXPECT_TRUE(mesajlar().last().startsWith(QStringLiteral("İŞLEM YAPAMAZSINIZ.")));
+    EXPECT_EQ(p.SPR_SINIF()->maxRows(), 3);
+    EXPECT_EQ(p.SPR_SINIF()->cellForeColor(1, 2), QColor(255, 0, 0));
+    EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+
+    const QStringList once = tumDokum();
+    p.OgrencileriGoster();
+    EXPECT_TRUE(mesajlar().last().startsWith(QStringLiteral("HESAPLAMA YAPAMAZSINIZ.")));
+    p.SayilariKontrolEt();
+    EXPECT_TRUE(mesajlar().last().startsWith(QStringLiteral("İŞLEM YAPAMAZSINIZ.")));
+    EXPECT_EQ(p.SprOgrenci(0)->maxRows(), 0);
+    EXPECT_EQ(tumDokum(), once);
+    EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+}
+
+TEST_F(BeyannamePenceresiTest, ListeVeArdindanSayimKontrolu)
+{
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    BeyannameOgrencisi a;
+    ogrenci(QStringLiteral("1"), a);
+    BeyannameOgrencisi sinifsiz = a;
+    sinifsiz.no = QStringLiteral("9");
+    sinifsiz.adi = QStringLiteral("Deniz");
+    sinifsiz.sinif = QStringLiteral(" ");
+    sinifsiz.tc = QStringLiteral("10000000009");
+    ogrenci(QStringLiteral("1"), sinifsiz);
+    Frm_SGK_XML_Olusturma p;
+    p.OgrencileriGoster();
+    EXPECT_EQ(p.HesapModu(), QStringLiteral("S"));
+    // With no class of another branch than 7, type 49 takes the students without a class.
+    ASSERT_EQ(p.SprOgrenci(1)->maxRows(), 1);
+    ASSERT_EQ(p.SprOgrenci(3)->maxRows(), 1);
+    EXPECT_EQ(p.SprOgrenci(3)->text(1, 3), QStringLiteral("Deniz"));
+    EXPECT_EQ(p.SprOgrenci(0)->maxRows(), 2);
+    EXPECT_EQ(p.SSTab1()->tabText(1), QStringLiteral("07 (Öğrenci Sayısı = 1 )"));
+    EXPECT_EQ(p.TXT_SAGLIK_ORANI(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(p.TXT_KISAVADELI_ORANI(1)->text(), QStringLiteral("2"));
+    // The student without a class is added to the error list after the run; the list alone
+    // does not open its frame.
+    ASSERT_EQ(p.SpHata()->maxRows(), 1);
+    EXPECT_EQ(p.SpHata()->text(1, 5), QStringLiteral("Sınıf Bilgisi Yok! (Bildirgede Öğrenci Yer Almaktadır.)"));
+    EXPECT_TRUE(p.FraHata()->isHidden());
+
+    // The count control after a listing shows the working month again, read back.
+    const QStringList once = tumDokum();
+    p.SayilariKontrolEt();
+    EXPECT_EQ(tumDokum(), once);
+    EXPECT_EQ(p.HesapModu(), QStringLiteral("S"));
+    EXPECT_EQ(p.SprOgrenci(1)->maxRows(), 1);
+    EXPECT_EQ(p.SPR_KONTROL()->text(4, 4), QStringLiteral("1"));   // October: insured in 07
+    EXPECT_EQ(p.SPR_KONTROL()->text(16, 4), QStringLiteral("1"));  // in 49
+    EXPECT_EQ(p.SPR_KONTROL()->text(40, 4), QStringLiteral("2"));  // and 2 in "Toplam"
+    EXPECT_EQ(p.SPR_KONTROL()->text(4, 3), QStringLiteral("0"));   // nothing stored for September
+    EXPECT_EQ(p.SPR_KONTROL()->text(0, 3), QStringLiteral("2023 Eylül"));
+    EXPECT_TRUE(p.FraHata()->isHidden());
+    EXPECT_EQ(oturum().gIslemAyi, 10);
+}
+
+TEST_F(BeyannamePenceresiTest, AyarDosyalariGidipGelir)
+{
+    // Stored values are what the window opens on, the accrual letter included.
+    ASSERT_TRUE(IlkSayfaKisiSayisiYaz(QStringLiteral("12")));
+    ASSERT_TRUE(CikisNedeniSirasiYaz(9));
+    EXPECT_FALSE(CikisNedeniSirasiYaz(23));
+    ASSERT_TRUE(TahakkukNedeniYaz(QStringLiteral("B")));
+    {
+        Frm_SGK_XML_Olusturma p;
+        EXPECT_EQ(p.TxtIlkKisiSayisi()->text(), QStringLiteral("12"));
+        EXPECT_EQ(p.cmbIstenCikisNedeni()->currentIndex(), 9);
+        EXPECT_EQ(p.CMB_TAHAKKUK_NEDENI()->currentText(), QStringLiteral("B"));
+        p.SPR_BELGE_TURU()->setText(2, 4, QStringLiteral("05510"));
+        p.SPR_BELGE_TURU()->setText(3, 1, QStringLiteral("0"));
+        p.TxtIlkKisiSayisi()->setText(QStringLiteral("5"));
+        p.cmbIstenCikisNedeni()->setCurrentIndex(3);
+        p.Cikis();
+    }
+    EXPECT_EQ(IlkSayfaKisiSayisiOku(), QStringLiteral("5"));
+    EXPECT_EQ(VarsayilanCikisNedeniSirasi(oturum().gProgramYolu), 3);
+    EXPECT_EQ(TahakkukNedeniOku(), QStringLiteral("B"));
+    QFile ebildirge(TahakkukDosyasi());
+    ASSERT_TRUE(ebildirge.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ebildirge.readAll(), QByteArray("B\r\n"));
+
+    // BTKN.SS3 loads into any grid of the four columns, as the payroll's e-declaration loads it.
+    grid::SpreadGrid baska;
+    ASSERT_TRUE(baska.loadFromFile(BelgeTuruDosyasi()));
+    EXPECT_EQ(baska.maxRows(), 6);
+    EXPECT_EQ(baska.text(2, 4), QStringLiteral("05510"));
+    EXPECT_EQ(baska.text(3, 1), QStringLiteral("0"));
+    EXPECT_EQ(baska.text(6, 3), QStringLiteral("Yaz Stajı Bakmakla Yükümlü Olmayan"));
+    {
+        Frm_SGK_XML_Olusturma p;
+        EXPECT_EQ(p.SPR_BELGE_TURU()->text(2, 4), QStringLiteral("05510"));
+        EXPECT_EQ(p.SPR_BELGE_TURU()->text(3, 1), QStringLiteral("0"));
+        p.reject();
+    }
+
+    // A file of another shape is passed over; the grid keeps its rows.
+    grid::SpreadGrid kucuk;
+    kucuk.setMaxCols(4);
+    kucuk.setMaxRows(2);
+    ASSERT_TRUE(kucuk.saveToFile(BelgeTuruDosyasi()));
+    grid::SpreadGrid izgara;
+    BelgeTuruIzgarasiniHazirla(izgara);
+    EXPECT_FALSE(BelgeTuruDuzeniYukle(izgara));
+    EXPECT_EQ(izgara.maxRows(), 6);
+    EXPECT_EQ(izgara.text(1, 2), QStringLiteral("07"));
+
+    // Missing files read as their defaults; EBILDIRGE.INI is made holding "A".
+    QFile::remove(IlkSayfaDosyasi());
+    QFile::remove(TahakkukDosyasi());
+    EXPECT_EQ(IlkSayfaKisiSayisiOku(), QStringLiteral("7"));
+    EXPECT_EQ(TahakkukNedeniOku(), QStringLiteral("A"));
+    EXPECT_TRUE(QFile::exists(TahakkukDosyasi()));
+}
+
+TEST_F(BeyannamePenceresiTest, HesaplanamayanSilinirVeKayitPenceresiTemizlenir)
+{
+    BeyannameOgrencisi isyerisiz;
+    isyerisiz.isyeri.clear();
+    ogrenci(QStringLiteral("1"), isyerisiz);
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    Frm_SGK_XML_Olusturma p;
+    p.OgrencileriGoster();
+    ASSERT_EQ(p.SpHata()->maxRows(), 1);
+    EXPECT_FALSE(p.FraHata()->isHidden());
+    EXPECT_EQ(p.SpHata()->text(1, 5), QStringLiteral("İşletme Girilmemiş"));
+
+    ogrenci_bilgi_kayit kayit;
+    auto* numara = kayit.findChild<QLineEdit*>(QStringLiteral("wogrenci_numarasi"));
+    ASSERT_NE(numara, nullptr);
+    numara->setText(QStringLiteral("0042"));
+
+    // Nothing ticked: nothing goes.
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    p.HataSil();
+    EXPECT_EQ(mesajlar().last(), QStringLiteral("Hiç öğrenci seçilmedi."));
+    EXPECT_EQ(numara->text(), QStringLiteral("0042"));
+
+    p.TumunuSec();
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    p.HataSil();
+    EXPECT_EQ(mesajlar().last(), QStringLiteral("1 öğrenci silindi:"));
+    EXPECT_EQ(p.SpHata()->maxRows(), 0);
+    EXPECT_EQ(deger(QStringLiteral("1"), QStringLiteral("SELECT count(*) FROM OgrenciBilgisi")).toInt(), 0);
+    EXPECT_TRUE(numara->text().isEmpty());
+}
+
+}  // namespace nuvri::test
