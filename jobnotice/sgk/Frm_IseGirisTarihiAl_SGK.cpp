@@ -211,7 +211,8 @@ void Frm_IseGirisTarihiAl_SGK::FormLoad()
         hataGoster(QStringLiteral("Okul ve sınıf listesi okunamadı"), e);
     }
     sgkGiris().MetinleriBosalt();
-    m_ilkAktivasyon = true;
+    // The SGK login is asked at the first showing only when the kit can take it.
+    m_ilkAktivasyon = m_win11Kontrol;
     m_yukleniyor = false;
 }
 
