@@ -6,6 +6,10 @@
 // students' marks in their schools.
 // BM_HamSqlGecisi: one raw SQL pass over the same rows and monthly sums per school, straight
 // on the engine's C API, each value read as text.
+// BM_GeriOkumaHam / BM_GeriOkumaListeVeKayit: the read-back window's student list of both
+// schools and the save of an SGK date and number for every student, against the raw API
+// listing the same rows and writing the same updates (one transaction per school); within
+// twice the raw pass.
 // The run must stay within three times the raw pass, as measured in the same run (the raw
 // pass runs first), else it reports an error. Each side counts the processor time of its
 // fastest iteration, so that a busy machine's other work does not decide the comparison. The data root lies in memory (/dev/shm, when the
@@ -16,6 +20,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "jobnotice/bulk/BildirimDosyasi.h"
 #include "jobnotice/bulk/BildirimListesi.h"
+#include "jobnotice/sgk/GeriOkuma.h"
 #include "platform/db/Database.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -32,6 +37,7 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <vector>
 
 using namespace nuvri;
 
@@ -129,6 +135,34 @@ double islemciSuresi()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+// A school's year database on the bare engine, with the Turkish functions.
+sqlite3* hamAc(const QString& no)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(YilVeritabaniYolu(no, kDersYili).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    db::registerTurkishFunctions(db);
+    return db;
+}
+
+// Steps through the query reading every column as text; the second column of each row is kept
+// when asked. The number of rows.
+long hamOku(sqlite3* db, const char* sorgu, benchmark::State& state, std::vector<std::string>* ikinci = nullptr)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sorgu, -1, &st, nullptr) != SQLITE_OK)
+        state.SkipWithError(sqlite3_errmsg(db));
+    long satir = 0;
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        for (int k = 0; k < sqlite3_column_count(st); ++k)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, k));
+        if (ikinci)
+            ikinci->emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        ++satir;
+    }
+    sqlite3_finalize(st);
+    return satir;
+}
+
 double& hamGecisSuresi()
 {
     static double saniye = 0;
@@ -158,18 +192,8 @@ void BM_HamSqlGecisi(benchmark::State& state)
         const double basla = islemciSuresi();
         satir = 0;
         for (const QString& no : kOkullar) {
-            sqlite3* db = nullptr;
-            sqlite3_open_v2(YilVeritabaniYolu(no, kDersYili).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-            db::registerTurkishFunctions(db);
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sorgu, -1, &st, nullptr) != SQLITE_OK)
-                state.SkipWithError(sqlite3_errmsg(db));
-            while (st && sqlite3_step(st) == SQLITE_ROW) {
-                for (int k = 0; k < sqlite3_column_count(st); ++k)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, k));
-                ++satir;
-            }
-            sqlite3_finalize(st);
+            sqlite3* db = hamAc(no);
+            satir += hamOku(db, sorgu, state);
             sqlite3_close(db);
         }
         const double sure = islemciSuresi() - basla;
@@ -224,10 +248,92 @@ void BM_CikisListesiVeDosyasi(benchmark::State& state)
     }
 }
 
+
+double& hamGeriOkumaSuresi()
+{
+    static double saniye = 0;
+    return saniye;
+}
+
+void BM_GeriOkumaHam(benchmark::State& state)
+{
+    okullar();
+    const char* liste =
+        "SELECT Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_SSK_No, Ogr_calistigi_ise_giris_tarihi "
+        "FROM OgrenciBilgisi WHERE coalesce(Ogr_SigortaYatmayacak, '') <> 'E' "
+        "AND coalesce(Ogr_Sinif, '') IN ('12-A', '11-B') ORDER BY Ogr_Numarasi";
+    const char* kayit = "UPDATE OgrenciBilgisi SET Ogr_calistigi_ise_giris_tarihi = ?, Ogr_SSK_No = ? WHERE Ogr_Mernis = ?";
+    double enKisa = 0;
+    long satir = 0;
+    for (auto _ : state) {
+        const double basla = islemciSuresi();
+        satir = 0;
+        for (const QString& no : kOkullar) {
+            sqlite3* db = hamAc(no);
+            std::vector<std::string> tcler;
+            satir += hamOku(db, liste, state, &tcler);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_prepare_v2(db, kayit, -1, &st, nullptr);
+            for (const std::string& tc : tcler) {
+                sqlite3_bind_text(st, 1, "02092024", -1, SQLITE_STATIC);
+                sqlite3_bind_text(st, 2, "0123123456789", -1, SQLITE_STATIC);
+                sqlite3_bind_text(st, 3, tc.c_str(), -1, SQLITE_STATIC);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        const double sure = islemciSuresi() - basla;
+        enKisa = enKisa == 0 ? sure : std::min(enKisa, sure);
+    }
+    hamGeriOkumaSuresi() = enKisa;
+    state.counters["rows"] = static_cast<double>(satir);
+}
+
+void BM_GeriOkumaListeVeKayit(benchmark::State& state)
+{
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    okullar();
+    std::vector<sigortakiti::KurumSatiri> kurumlar;
+    for (const QString& no : kOkullar)
+        kurumlar.push_back({true, QStringLiteral("OKUL ") + no, no});
+    double enKisa = 0;
+    sigortakiti::KayitSonucu sonuc;
+    for (auto _ : state) {
+        const double basla = islemciSuresi();
+        auto satirlar = sigortakiti::OgrenciListesi(kurumlar, {QStringLiteral("12-A"), QStringLiteral("11-B")},
+                                                    sigortakiti::Yon::Giris);
+        for (auto& s : satirlar) {
+            s.setHucre(sigortakiti::geri::Isaret, QStringLiteral("1"));
+            s.setHucre(sigortakiti::geri::SgkTarih, QStringLiteral("02.09.2024"));
+            s.setHucre(sigortakiti::geri::SgkSicil, QStringLiteral("0123123456789"));
+        }
+        sonuc = sigortakiti::SgkDegerleriniKaydet(satirlar, sigortakiti::Yon::Giris);
+        const double sure = islemciSuresi() - basla;
+        enKisa = enKisa == 0 ? sure : std::min(enKisa, sure);
+    }
+    if (sonuc.kaydedilen != 2 * kOgrenciSayisi || !sonuc.hatalar.isEmpty())
+        state.SkipWithError("not every student was saved");
+    if (hamGeriOkumaSuresi() > 0) {
+        state.counters["raw_pass_ratio"] = enKisa / hamGeriOkumaSuresi();
+        if (enKisa > 2 * hamGeriOkumaSuresi()) {
+            const std::string hata = "the read-back list and save take " + std::to_string(enKisa / hamGeriOkumaSuresi()) +
+                                     " times the raw pass, more than two";
+            state.SkipWithError(hata.c_str());
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_HamSqlGecisi)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CikisListesiVeDosyasi)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GeriOkumaHam)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GeriOkumaListeVeKayit)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {

@@ -95,13 +95,15 @@ void kurumTablolari(std::vector<KatalogTablosu>& hedef)
                               {"INX", "TURU", AnahtarIndeks},
                           }));
 
+    // The saved SGK login: the four values are sealed (as the mail password is), so the
+    // fields hold the sealed text, far longer than the 30 characters typed.
     hedef.push_back(tablo("BYN_SBT",
                           {
                               alan("SIRA_NO", FieldType::Byte, Yukseltme),
-                              metin("BYN_KRM1", 30, Yukseltme),
-                              metin("BYN_KRM2", 30, Yukseltme),
-                              metin("BYN_KRM3", 30, Yukseltme),
-                              metin("BYN_KRM4", 30, Yukseltme),
+                              metin("BYN_KRM1", 200, Yukseltme),
+                              metin("BYN_KRM2", 200, Yukseltme),
+                              metin("BYN_KRM3", 200, Yukseltme),
+                              metin("BYN_KRM4", 200, Yukseltme),
                               metin("BYN_KRM5", 30, Yukseltme),
                           },
                           {

@@ -233,6 +233,11 @@ KurumGuncellemeSonucu KurumVeritabaniGuncelle(db::Database& db, const QString& v
          }},
         // Workplace names are as long as K_Adi of the year databases.
         genisletme(QStringLiteral("IsletmeKatkiPaylari"), QStringLiteral("IsletmeAdi")),
+        // The saved SGK login holds sealed values.
+        genisletme(QStringLiteral("BYN_SBT"), QStringLiteral("BYN_KRM1")),
+        genisletme(QStringLiteral("BYN_SBT"), QStringLiteral("BYN_KRM2")),
+        genisletme(QStringLiteral("BYN_SBT"), QStringLiteral("BYN_KRM3")),
+        genisletme(QStringLiteral("BYN_SBT"), QStringLiteral("BYN_KRM4")),
     };
 
     for (const Adim& adim : adimlar) {

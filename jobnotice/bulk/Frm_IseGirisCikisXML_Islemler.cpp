@@ -21,6 +21,7 @@
 #include "jobnotice/bulk/BildirimListesi.h"
 #include "jobnotice/bulk/BildirimRaporlari.h"
 #include "jobnotice/bulk/DosyaAyarlari.h"
+#include "jobnotice/sgk/SgkGirisBilgisi.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/LayoutLoader.h"
@@ -88,6 +89,7 @@ void Frm_IseGirisCikisXML::PencereyiHazirla()
     FormuOrtala(this);
     m_detay->setMaxRows(0);
     VeritabaniAc();
+    sgkGiris().MetinleriBosalt();
     m_yukleniyor = true;
 
     m_giris->setChecked(true);

@@ -3,6 +3,7 @@
 
 #include "core/startup/PencereKaydi.h"
 #include "jobnotice/bulk/Frm_IseGirisCikisXML.h"
+#include "jobnotice/sgk/Frm_IseGirisTarihiAl_SGK.h"
 
 namespace nuvri {
 
@@ -10,6 +11,9 @@ void IseGirisCikisPencereleriniKaydet()
 {
     TekPencereKaydet(QStringLiteral("Frm_IseGirisCikisXML"),
                      [](QWidget* ust) { return new Frm_IseGirisCikisXML(ust); });
+    // Item 55: reading job entry and exit dates back from SGK.
+    PencereKaydet(QStringLiteral("Frm_IseGirisTarihiAl_SGK"),
+                  [](QWidget* ust) { return new Frm_IseGirisTarihiAl_SGK(ust); });
 }
 
 }  // namespace nuvri

@@ -193,3 +193,22 @@ TEST(KurumGuncelle, WorkplaceNameOfTheContributionRowsWidensKeepingTheRows)
     EXPECT_TRUE(vt.indexExists(QStringLiteral("IsletmeKatkiPaylari"), QStringLiteral("INX")));
     test::katalogaUyarMi(vt, kurumBeklentisi());
 }
+
+TEST(KurumGuncelle, TheSavedLoginFieldsWidenForSealedValues)
+{
+    test::TempFolder tmp;
+    db::Database vt = yalnizOkullar(tmp.file(QStringLiteral("Kurum.mdb")));
+    db::TableDef eski = *kurumTablosu(QStringLiteral("BYN_SBT"));
+    for (db::FieldDef& f : eski.fields)
+        f.size = f.type == db::FieldType::Text ? 30 : f.size;
+    vt.createTable(eski);
+    vt.execute(QStringLiteral("INSERT INTO BYN_SBT (SIRA_NO, BYN_KRM1, BYN_KRM5) VALUES (1, 'a', '1')"));
+
+    const KurumGuncellemeSonucu sonuc = KurumVeritabaniGuncelle(vt, tmp.path());
+    ASSERT_TRUE(sonuc.hatalar.isEmpty()) << sonuc.hatalar.join(QStringLiteral("\n")).toStdString();
+    for (const char* alan : {"BYN_KRM1", "BYN_KRM2", "BYN_KRM3", "BYN_KRM4"})
+        EXPECT_EQ(vt.field(QStringLiteral("BYN_SBT"), QString::fromLatin1(alan))->size, 200) << alan;
+    EXPECT_EQ(vt.field(QStringLiteral("BYN_SBT"), QStringLiteral("BYN_KRM5"))->size, 30);
+    EXPECT_EQ(vt.rows(QStringLiteral("SELECT SIRA_NO, BYN_KRM1, BYN_KRM5 FROM BYN_SBT")),
+              (std::vector<QVariantList>{{1, QStringLiteral("a"), QStringLiteral("1")}}));
+}

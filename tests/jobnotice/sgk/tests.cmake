@@ -1,0 +1,16 @@
+target_sources(nuvri_jobnotice_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/KitKomutlariTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KayitliGirisTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SorguKanaliTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GeriOkumaTest.cpp
+)
+# The read-back window's export is read back with FreeXL.
+if(NOT TARGET PkgConfig::FREEXL)
+  pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
+endif()
+target_sources(nuvri_jobnotice_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GeriOkumaPenceresiTest.cpp
+  ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsReadBack.h
+  ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsReadBack.cpp
+)
+target_link_libraries(nuvri_jobnotice_tests PRIVATE PkgConfig::FREEXL)
