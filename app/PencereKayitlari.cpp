@@ -18,6 +18,7 @@
 #include "settings/workplaces/IsletmePencereleri.h"
 #include "students/OgrenciPencereleri.h"
 #include "students/documents/OgrenciBelgePencereleri.h"
+#include "workplaces/IsGuvenligiPencereleri.h"
 
 namespace nuvri {
 
@@ -43,6 +44,7 @@ void TumPencereleriKaydet()
     DevletKatkisiPencereleriniKaydet();
     SozlesmePencereleriniKaydet();
     GecmisYilPencereleriniKaydet();
+    IsGuvenligiPencereleriniKaydet();
 }
 
 }  // namespace nuvri
