@@ -8,7 +8,9 @@
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PageModel.h"
+#include "platform/report/Collector.h"
 #include "tests/core/report/OnizlemeYakalama.h"
+#include "tests/platform/report/PdfTools.h"
 #include "tests/core/settings/AyarTestOrtami.h"
 #include "workplaces/safety/Frm_IsGuvenligiEgitimBelgesi.h"
 #include "workplaces/safety/IsGuvenligiBelgesi.h"
@@ -550,6 +552,56 @@ TEST_F(Yazdirma, EskiSetOgrenciBasinaUcSayfaSinifBasinaTutanakVeImzaListesi)
     EXPECT_EQ(numaralar, (QStringList{QStringLiteral("0042"), QStringLiteral("12A")}));
     EXPECT_EQ(belge(QStringLiteral("12A")), QStringLiteral("1 8 15.03.2024 2"));
     EXPECT_EQ(belge(QStringLiteral("3")), QStringLiteral("  Null "));
+    kapat(w);
+}
+
+TEST_F(Yazdirma, HerDuzenPdfMetnindeOkunur)
+{
+    W w;
+    hazirla(w, {QStringLiteral("11A")});
+    ASSERT_EQ(w.SinifSatirlariniKopyala(QStringLiteral("11A")), 5);
+    const IsGuvenligiPencereBilgileri bilgiler{QStringLiteral("8"), QStringLiteral("Atölye"),
+                                               QStringLiteral("Usta Öğretici"), QStringLiteral("Ayşe Demir"),
+                                               QStringLiteral("6543"), true};
+    AR_IsGuvenligiBelgesi_Ek1_2024 yeni(*w.SPR_LISTE(), bilgiler);
+    AR_IsGuvenligiBelgesi_Ek1_2024_2Tane iki(*w.SPR_LISTE(), bilgiler);
+    AR_IsGuvenligiTalimati_Ek2_1_2024 kurallar(*w.SPR_LISTE(), bilgiler);
+    AR_IsGuvenligiBelgesi_Ek1 eski(*w.SPR_LISTE(), bilgiler);
+    AR_IsGuvenligiTalimati_Ek2 talimat(*w.SPR_LISTE(), bilgiler);
+    AR_IsGuvenligiTutanagi_Ek2 tutanak;
+    AR_IsGuvenligiTutanagi_Ek2_3 imzalar(*w.SPR_LISTE(), QStringLiteral("11A"));
+    AR_IsGuvenligiBelgesiListesi liste(*w.SPR_OGRENCI(), {QStringLiteral("Almayan Öğrenciler"), QStringLiteral("8"),
+                                                          QStringLiteral("Atölye"), true});
+    const std::pair<const char*, report::ReportHandler*> duzenler[] = {
+        {"AR_IsGuvenligiBelgesi_Ek1_2024", &yeni},
+        {"AR_IsGuvenligiBelgesi_Ek1_2024_A4Yatay", &yeni},
+        {"AR_IsGuvenligiBelgesi_Ek1_2024_A5", &yeni},
+        {"AR_IsGuvenligiBelgesi_Ek1_2024_2Tane", &iki},
+        {"AR_IsGuvenligiTalimati_Ek2_1_2024", &kurallar},
+        {"AR_IsGuvenligiBelgesi_Ek1", &eski},
+        {"AR_IsGuvenligiTalimati_Ek2_1", &talimat},
+        {"AR_IsGuvenligiTalimati_Ek2_2", &talimat},
+        {"AR_IsGuvenligiTutanagi_Ek2_1", &tutanak},
+        {"AR_IsGuvenligiTutanagi_Ek2_2", &tutanak},
+        {"AR_IsGuvenligiTutanagi_Ek2_3", &imzalar},
+        {"AR_IsGuvenligiBelgesiListesi", &liste},
+    };
+    const char* const beklenen[] = {
+        "KATILIM BELGESİ", "KATILIM BELGESİ", "KATILIM BELGESİ", "KATILIM BELGESİ",
+        "MESLEKÎ EĞİTİMDE İŞ SAĞLIĞI VE GÜVENLİĞİ KURALLARI", "EĞİTİM SERTİFİKASI",
+        "ÖZEL ŞARTLAR", "Otuzüç", "DÜZEN VE TEMİZLİK", "SUN'İ SOLUNUM",
+        "İş güvenliği talimatları öğretmenim tarafından okundu", "İŞ GÜVENLİĞİ EĞİTİM BELGESİ ALMAYAN"};
+    BaskiDuzenleri baski(QStringLiteral("workplaces"));
+    for (size_t i = 0; i < std::size(duzenler); ++i) {
+        SCOPED_TRACE(duzenler[i].first);
+        report::Collector toplayici;
+        toplayici.append(baski.calistir(QString::fromLatin1(duzenler[i].first), duzenler[i].second));
+        const QString pdf = m_klasor.path() + QStringLiteral("/belge.pdf");
+        ASSERT_TRUE(toplayici.writePdf(pdf));
+        const QString metin = pdfText(pdf).simplified();
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen[i]))) << metin.left(300).toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("Öğr0042 Kaya")) || (i >= 8 && i <= 9)) << metin.left(300).toStdString();
+    }
     kapat(w);
 }
 
