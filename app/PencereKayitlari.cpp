@@ -19,6 +19,7 @@
 #include "settings/workplaces/IsletmePencereleri.h"
 #include "students/OgrenciPencereleri.h"
 #include "students/documents/OgrenciBelgePencereleri.h"
+#include "workplaces/IsGuvenligiPencereleri.h"
 
 namespace nuvri {
 
@@ -45,6 +46,7 @@ void TumPencereleriKaydet()
     DevletKatkisiPencereleriniKaydet();
     SozlesmePencereleriniKaydet();
     GecmisYilPencereleriniKaydet();
+    IsGuvenligiPencereleriniKaydet();
 }
 
 }  // namespace nuvri

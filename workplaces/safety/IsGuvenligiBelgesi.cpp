@@ -1,0 +1,317 @@
+// The work-safety training certificate records.
+#include "workplaces/safety/IsGuvenligiBelgesi.h"
+
+#include "core/lib/Cp1254.h"
+#include "core/lib/DateHelpers.h"
+#include "core/lib/TextHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace nuvri {
+
+namespace {
+
+QString alan(const db::Recordset& rs, const char* ad)
+{
+    return NullTrim(rs.field(QString::fromLatin1(ad)));
+}
+
+// The birth place followed by " / " and the birth text, or either alone.
+QString yerVeTarih(const QString& yer, const QString& tarih)
+{
+    if (tarih.isEmpty())
+        return yer;
+    return yer.isEmpty() ? tarih : yer + QStringLiteral(" / ") + tarih;
+}
+
+QString birlestir(const QString& a, const QString& b)
+{
+    return (a + u' ' + b).trimmed();
+}
+
+} // namespace
+
+QStringList IsGuvenligiOgrenciHucreleri(const db::Recordset& rs)
+{
+    const QString yer = alan(rs, "Ogr_Nufus_Dogum_Yeri");
+    const QString dogum = alan(rs, "Ogr_Dogum_Tarihi");
+    const QString dogumYili = dogum.size() == 8 ? dogum.right(4) : QString();
+    const QVariant tarih = rs.field(QStringLiteral("Ogr_Isguvenligi_Belge_Tarihi"));
+    const QDate belgeTarihi = tarih.isNull() ? QDate() : tarih.toDate();
+    const auto sayi = static_cast<qint64>(NullToZero(rs.field(QStringLiteral("Ogr_Isguvenligi_Belge_Sayi"))));
+    const QVariant numara = rs.field(QStringLiteral("Ogr_Numarasi"));
+    const QVariant adi = rs.field(QStringLiteral("Ogr_Adi"));
+    const QVariant soyadi = rs.field(QStringLiteral("Ogr_Soyadi"));
+    return {QStringLiteral("1"),
+            NullTrim(numara),
+            alan(rs, "Ogr_Mernis"),
+            birlestir(NullTrim(adi), NullTrim(soyadi)),
+            alan(rs, "Ogr_Sinif"),
+            yerVeTarih(yer, dogumYili),
+            alan(rs, "Ogr_Nufus_Baba_Adi"),
+            birlestir(alan(rs, "Ogr_Veli_Adi"), alan(rs, "Ogr_Veli_Soyadi")),
+            alan(rs, "Ogr_Bolum_Adi"),
+            belgeTarihi.isValid() ? belgeTarihi.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
+            sayi == 0 ? QString() : QString::number(sayi),
+            yerVeTarih(yer, Tarih_Noktala(dogum)),
+            alan(rs, "ogr_nufus_ana_adi"),
+            numara.toString(),
+            adi.toString(),
+            soyadi.toString()};
+}
+
+QDate BelgeTarihi(const QString& metin)
+{
+    const QString t = metin.trimmed();
+    if (t.size() != 10)
+        return {};
+    return QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+}
+
+QString BelgeNumarasiMetni(const QString& tarih, const QString& sayi)
+{
+    if (!BelgeTarihi(tarih).isValid())
+        return {};
+    return tarih.trimmed().right(4) + u'/' + sayi.trimmed();
+}
+
+QString BelgeGuvenlikNumarasi(const QString& tarih, const QString& guvenlikNo, const QString& sayi)
+{
+    if (!BelgeTarihi(tarih).isValid())
+        return {};
+    return tarih.trimmed().right(4) + guvenlikNo.trimmed() + u'/' + sayi.trimmed();
+}
+
+QString ListeBelgeNumarasi(const QString& tarih, const QString& sayi)
+{
+    if (tarih.size() != 10)
+        return {};
+    return tarih.right(4) + u'/' + sayi;
+}
+
+int IsGuvenligiBaslangicSayisi()
+{
+    const QVariant enBuyuk = ogrenciDb().scalar(
+        QStringLiteral("SELECT Max(Ogr_Isguvenligi_Belge_Sayi) AS SAYI FROM OgrenciBilgisi"));
+    return static_cast<int>(NullToZero(enBuyuk)) + 1;
+}
+
+std::optional<int> EgitimSuresiDegeri(const QString& metin)
+{
+    const QString t = metin.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool sayiMi = false;
+    const int deger = t.toInt(&sayiMi);
+    if (!sayiMi || deger < 0 || deger > 255)
+        return std::nullopt;
+    return deger;
+}
+
+QList<QStringList> IsGuvenligiOgrencileri(const IsGuvenligiListesi& liste)
+{
+    QList<QStringList> satirlar;
+    if (liste.siniflar.isEmpty())
+        return satirlar;
+    const QStringList yerler(liste.siniflar.size(), QStringLiteral("?"));
+    QString sql = QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%1) ")
+                      .arg(yerler.join(QStringLiteral(", ")));
+    if (liste.alanlar) {
+        sql += QStringLiteral("AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) > 0 "
+                              "ORDER BY Ogr_Isguvenligi_Belge_Tarihi, Ogr_Isguvenligi_Belge_Sayi");
+    } else {
+        sql += QStringLiteral("AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) = 0 ");
+        if (liste.istenAyrilanHaric)
+            sql += QStringLiteral("AND TRIM(IFNULL(Ogr_calistigi_isden_ayrilis_tarihi, '')) = '' ");
+        sql += QStringLiteral("ORDER BY Ogr_Sinif, Ogr_Numarasi");
+    }
+    QVariantList parametreler;
+    for (const QString& sinif : liste.siniflar)
+        parametreler << sinif;
+    db::Recordset rs = ogrenciDb().openRecordset(sql, db::RecordsetType::Snapshot, parametreler);
+    for (; !rs.eof(); rs.moveNext())
+        satirlar << IsGuvenligiOgrenciHucreleri(rs);
+    return satirlar;
+}
+
+BelgeKaydi BelgeKaydiOku(const QStringList& hucreler)
+{
+    const auto hucre = [&hucreler](int sutun) { return hucreler.value(sutun - 1); };
+    return {hucre(belge_sutunu::KayitNumarasi), hucre(belge_sutunu::KayitAdi),
+            hucre(belge_sutunu::KayitSoyadi),   hucre(belge_sutunu::AdiSoyadi),
+            hucre(belge_sutunu::BelgeTarihi),   hucre(belge_sutunu::BelgeSayi)};
+}
+
+namespace {
+
+// The condition that finds the student a row stands for, as stored.
+const QString kOgrenciKosulu = QStringLiteral(
+    "WHERE IFNULL(Ogr_Numarasi, '') = ? AND IFNULL(Ogr_Adi, '') = ? AND IFNULL(Ogr_Soyadi, '') = ?");
+
+QVariantList anahtar(const BelgeKaydi& b)
+{
+    return {b.numara, b.adi, b.soyadi};
+}
+
+} // namespace
+
+QString IsGuvenligiBelgeleriniYaz(const QList<BelgeKaydi>& belgeler, int egitimSuresi)
+{
+    db::Database& db = ogrenciDb();
+    db::Transaction islem(db);
+    for (const BelgeKaydi& b : belgeler) {
+        const QVariant var = db.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi ") + kOgrenciKosulu, anahtar(b));
+        if (var.toInt() == 0)
+            return b.adiSoyadi.isEmpty() ? b.numara.trimmed() : b.adiSoyadi;
+    }
+    for (const BelgeKaydi& b : belgeler) {
+        const QDate tarih = BelgeTarihi(b.tarih);
+        const qint64 sayi = b.sayi.trimmed().toLongLong();
+        QVariantList degerler{egitimSuresi};
+        QString set = QStringLiteral("Ogr_Isguvenligi_Egitimi_Var = 1, Ogr_Isguvenligi_Egitim_Suresi = ?, ");
+        if (tarih.isValid()) {
+            set += QStringLiteral("Ogr_Isguvenligi_Belge_Tarihi = ?, ");
+            degerler << tarih;
+        }
+        set += QStringLiteral("Ogr_Isguvenligi_Belge_Sayi = ? ");
+        degerler << sayi;
+        degerler << anahtar(b);
+        db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") + set + kOgrenciKosulu, degerler);
+    }
+    islem.commit();
+    return {};
+}
+
+void IsGuvenligiBelgeleriniSil(const QList<BelgeKaydi>& belgeler)
+{
+    db::Database& db = ogrenciDb();
+    db::Transaction islem(db);
+    for (const BelgeKaydi& b : belgeler) {
+        db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Isguvenligi_Egitimi_Var = 0, "
+                                  "Ogr_Isguvenligi_Egitim_Suresi = 0, Ogr_Isguvenligi_Belge_Tarihi = NULL, "
+                                  "Ogr_Isguvenligi_Belge_Sayi = 0 ") +
+                       kOgrenciKosulu,
+                   anahtar(b));
+    }
+    islem.commit();
+}
+
+OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
+                                        const std::function<void(int, int, const QString&)>& ilerleme)
+{
+    OncekiYilSonucu sonuc;
+    const int buYil = oturum().gDersYili.left(4).toInt();
+    if (buYil < 2016 || siniflar.isEmpty())
+        return sonuc;
+
+    // The current students without a certificate, by number.
+    const QStringList yerler(siniflar.size(), QStringLiteral("?"));
+    QVariantList parametreler;
+    for (const QString& sinif : siniflar)
+        parametreler << sinif;
+    QList<QStringList> ogrenciler;
+    {
+        db::Recordset rs = ogrenciDb().openRecordset(
+            QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%1) "
+                           "AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) = 0 ORDER BY Ogr_Numarasi")
+                .arg(yerler.join(QStringLiteral(", "))),
+            db::RecordsetType::Snapshot, parametreler);
+        for (; !rs.eof(); rs.moveNext())
+            ogrenciler << IsGuvenligiOgrenciHucreleri(rs);
+    }
+
+    // The earlier years' databases, newest first, each opened once, read only.
+    struct Yil {
+        QString yol;
+        db::Database db;
+    };
+    std::vector<Yil> yillar;
+    for (int yil = buYil - 1; yil >= 2015; --yil) {
+        const QString yol =
+            YilVeritabaniYolu(oturum().gOkulNo, QStringLiteral("%1-%2").arg(yil).arg(yil + 1));
+        if (!QFile::exists(yol))
+            continue;
+        try {
+            db::Database db = db::Database::open(yol, db::OpenMode::ReadOnly);
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi"));
+            yillar.push_back({yol, std::move(db)});
+        } catch (const db::Error&) {
+            sonuc.okunamayanlar << QDir::toNativeSeparators(yol);
+        }
+    }
+
+    const QString sorgu = QStringLiteral(
+        "SELECT * FROM OgrenciBilgisi WHERE Ogr_Mernis = ? AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) > 0");
+    for (int k = 0; k < ogrenciler.size(); ++k) {
+        const QStringList& simdiki = ogrenciler.at(k);
+        if (ilerleme)
+            ilerleme(k + 1, static_cast<int>(ogrenciler.size()), simdiki.at(belge_sutunu::AdiSoyadi - 1));
+        const QString tc = simdiki.at(belge_sutunu::TcKimlik - 1);
+        // A student without a TC number has nothing to be matched by.
+        if (tc.isEmpty())
+            continue;
+        for (Yil& yil : yillar) {
+            std::optional<QStringList> eski;
+            try {
+                db::Recordset rs = yil.db.openRecordset(sorgu, db::RecordsetType::Snapshot, {tc});
+                if (!rs.eof())
+                    eski = IsGuvenligiOgrenciHucreleri(rs);
+            } catch (const db::Error&) {
+                const QString ad = QDir::toNativeSeparators(yil.yol);
+                if (!sonuc.okunamayanlar.contains(ad))
+                    sonuc.okunamayanlar << ad;
+                continue;
+            }
+            if (!eski)
+                continue;
+            OncekiYilBulgusu bulgu;
+            bulgu.ayniOgrenci = (*eski)[belge_sutunu::Numara - 1] == simdiki.at(belge_sutunu::Numara - 1) &&
+                                NullTrim((*eski)[belge_sutunu::KayitAdi - 1]) ==
+                                    NullTrim(simdiki.at(belge_sutunu::KayitAdi - 1)) &&
+                                NullTrim((*eski)[belge_sutunu::KayitSoyadi - 1]) ==
+                                    NullTrim(simdiki.at(belge_sutunu::KayitSoyadi - 1));
+            (*eski)[belge_sutunu::Isaret - 1] = bulgu.ayniOgrenci ? QStringLiteral("1") : QStringLiteral("0");
+            (*eski)[belge_sutunu::DogumYeriTarihi - 1].clear();
+            (*eski)[belge_sutunu::AnaAdi - 1].clear();
+            // The finding is saved to the current student it was searched for.
+            for (int sutun = belge_sutunu::KayitNumarasi; sutun <= belge_sutunu::KayitSoyadi; ++sutun)
+                (*eski)[sutun - 1] = simdiki.at(sutun - 1);
+            bulgu.hucreler = *eski;
+            sonuc.bulgular << bulgu;
+            break;
+        }
+    }
+    return sonuc;
+}
+
+QString IsGuvenligiAyarDosyasi()
+{
+    return QDir(oturum().gProgramYolu).filePath(QStringLiteral("IS_GUVENLIGI.INI"));
+}
+
+QString GuvenlikNumarasiOku()
+{
+    QFile dosya(IsGuvenligiAyarDosyasi());
+    if (!dosya.exists())
+        GuvenlikNumarasiYaz(QString());
+    if (!dosya.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray icerik = dosya.readAll();
+    const int son = icerik.indexOf('\n');
+    return fromCp1254(son < 0 ? icerik : icerik.left(son)).trimmed();
+}
+
+void GuvenlikNumarasiYaz(const QString& numara)
+{
+    QFile dosya(IsGuvenligiAyarDosyasi());
+    if (dosya.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        dosya.write(toCp1254(numara.trimmed()) + "\r\n");
+}
+
+} // namespace nuvri
