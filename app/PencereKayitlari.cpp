@@ -18,6 +18,7 @@
 #include "settings/workplaces/IsletmePencereleri.h"
 #include "students/OgrenciPencereleri.h"
 #include "students/documents/OgrenciBelgePencereleri.h"
+#include "students/lists/OgrenciListePencereleri.h"
 
 namespace nuvri {
 
@@ -35,6 +36,7 @@ void TumPencereleriKaydet()
     SgkDurumAraclariniKaydet();
     OgrenciPencereleriniKaydet();
     OgrenciBelgePencereleriniKaydet();
+    OgrenciListePencereleriniKaydet();
     MesajPencereleriniKaydet();
     DevamsizlikPencereleriniKaydet();
     IseGirisCikisPencereleriniKaydet();

@@ -1,0 +1,18 @@
+// Registration of the student list windows.
+#include "students/lists/OgrenciListePencereleri.h"
+
+#include "core/startup/PencereKaydi.h"
+#include "students/lists/KimlikListesi.h"
+#include "students/lists/SinifListesi.h"
+
+namespace nuvri {
+
+void OgrenciListePencereleriniKaydet()
+{
+    PencereKaydet(QStringLiteral("ogrenci_saglik_karnesi"),
+                  [](QWidget* ust) { return new ogrenci_saglik_karnesi(ust); });
+    PencereKaydet(QStringLiteral("ogrenci_listesi_sinifbaz"),
+                  [](QWidget* ust) { return new ogrenci_listesi_sinifbaz(ust); });
+}
+
+} // namespace nuvri
