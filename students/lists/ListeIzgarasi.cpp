@@ -1,7 +1,9 @@
 #include "students/lists/ListeIzgarasi.h"
 
 #include "core/documents/BelgeSorgulari.h"
+#include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/GridHelpers.h"
+#include "core/settings/Aramalar.h"
 #include "platform/grid/SpreadGrid.h"
 
 namespace nuvri {
@@ -21,6 +23,14 @@ grid::SpreadGrid* ListeOgrenciIzgarasi(QWidget* ust, const QString& ad,
     g->setColHidden(5, true);
     g->setColumnSortsAsNumber(liste_sutunu::Numara, true);
     return g;
+}
+
+void SinifSeviyeIzgarasiDoldur(grid::SpreadGrid& izgara)
+{
+    izgara.setMaxRows(0);
+    for (const QString& kod : OgrenciSiniflari(SinifListesi::BosMetinHaric))
+        SatirEkle(izgara, {QStringLiteral("0"), kod, SinifSeviyesi(kod.trimmed())});
+    izgara.sortRows({grid::SortKey{3, true}, grid::SortKey{2, true}});
 }
 
 QStringList ListeOgrenciHucreleri(const db::Recordset& rs)

@@ -30,6 +30,10 @@ grid::SpreadGrid* ListeOgrenciIzgarasi(QWidget* ust, const QString& ad,
                                        const QStringList& ekBasliklar = {},
                                        const QList<double>& ekGenislikler = {});
 
+// Fills a class tick grid (1 tick, 2 class code, 3 level): the distinct stored class codes
+// that are not the empty text, unticked, by level, then code.
+void SinifSeviyeIzgarasiDoldur(grid::SpreadGrid& izgara);
+
 // Columns 1 to 7 for the student the recordset stands on (every value trimmed).
 QStringList ListeOgrenciHucreleri(const db::Recordset& rs);
 

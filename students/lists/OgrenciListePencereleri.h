@@ -3,7 +3,8 @@
 
 namespace nuvri {
 
-// The identity and SGK number list and the lists by class.
+// The identity and SGK number list, the lists by class and the list of students with their
+// workplaces.
 void OgrenciListePencereleriniKaydet();
 
 } // namespace nuvri

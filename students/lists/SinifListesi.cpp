@@ -7,7 +7,6 @@
 #include "core/lib/GridHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/report/RaporAktarim.h"
-#include "core/settings/Aramalar.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -338,13 +337,7 @@ ogrenci_listesi_sinifbaz::ogrenci_listesi_sinifbaz(QWidget* parent)
     resize(1250, 700);
 
     ac();
-    oku([this] {
-        QStringList kodlar = OgrenciSiniflari(SinifListesi::BosMetinHaric);
-        m_siniflar->setMaxRows(0);
-        for (const QString& kod : kodlar)
-            SatirEkle(*m_siniflar, {QStringLiteral("0"), kod, SinifSeviyesi(kod.trimmed())});
-        m_siniflar->sortRows({grid::SortKey{3, true}, grid::SortKey{2, true}});
-    });
+    oku([this] { SinifSeviyeIzgarasiDoldur(*m_siniflar); });
     isaretIzgarasiniDoldur(*m_alanlar, [] { return AlanAdlari(); }, 3);
 }
 
