@@ -2,6 +2,7 @@
 #include "students/lists/OgrenciListePencereleri.h"
 
 #include "core/startup/PencereKaydi.h"
+#include "students/lists/GenelListe.h"
 #include "students/lists/IsletmeliListe.h"
 #include "students/lists/KimlikListesi.h"
 #include "students/lists/SinifListesi.h"
@@ -16,6 +17,8 @@ void OgrenciListePencereleriniKaydet()
                   [](QWidget* ust) { return new ogrenci_listesi_sinifbaz(ust); });
     PencereKaydet(QStringLiteral("ogrenci_listesi_detay"),
                   [](QWidget* ust) { return new ogrenci_listesi_detay(ust); });
+    PencereKaydet(QStringLiteral("ogrenci_istatistik_listesi"),
+                  [](QWidget* ust) { return new ogrenci_istatistik_listesi(ust); });
 }
 
 } // namespace nuvri

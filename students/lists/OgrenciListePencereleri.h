@@ -4,7 +4,7 @@
 namespace nuvri {
 
 // The identity and SGK number list, the lists by class and the list of students with their
-// workplaces.
+// workplaces and the general list.
 void OgrenciListePencereleriniKaydet();
 
 } // namespace nuvri
