@@ -171,9 +171,9 @@ void ogrenci_istatistik_listesi::OGRENCI_YUKLE()
     ui::BusyCursor bekle;
     m_ogrenciler->setMaxRows(0);
     const bool ayrilanlarHaric = !m_ayrilan->isChecked();
-    const YasGrubu yasGrubu = m_yaslar.at(0)->isChecked()   ? YasGrubu::Tumu
-                              : m_yaslar.at(1)->isChecked() ? YasGrubu::YirmidenKucuk
-                                                            : YasGrubu::YirmiVeUzeri;
+    const GenelYasSecimi yasGrubu = m_yaslar.at(0)->isChecked()   ? GenelYasSecimi::Tumu
+                              : m_yaslar.at(1)->isChecked() ? GenelYasSecimi::YirmidenKucuk
+                                                            : GenelYasSecimi::YirmiVeUzeri;
     const QDate bugun = QDate::currentDate();
     oku([&] {
         db::Recordset rs = ogrenciDb().openRecordset(
@@ -188,9 +188,9 @@ void ogrenci_istatistik_listesi::OGRENCI_YUKLE()
                     .toString();
             if (ayrilanlarHaric && !AyrilisTarihiListelenir(ayrilis, bugun))
                 continue;
-            if (yasGrubu != YasGrubu::Tumu) {
+            if (yasGrubu != GenelYasSecimi::Tumu) {
                 const bool kucuk = BastakiSayi(metin("ogr_yasi")) < 20;
-                if (kucuk != (yasGrubu == YasGrubu::YirmidenKucuk))
+                if (kucuk != (yasGrubu == GenelYasSecimi::YirmidenKucuk))
                     continue;
             }
             const QString numara = metin("Ogr_Numarasi");

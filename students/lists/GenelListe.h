@@ -26,7 +26,7 @@ constexpr int Baslama = 11;
 constexpr int Koordinator = 12;
 } // namespace genel_sutunu
 
-enum class YasGrubu { Tumu, YirmidenKucuk, YirmiVeUzeri };
+enum class GenelYasSecimi { Tumu, YirmidenKucuk, YirmiVeUzeri };
 
 // Whether a student with this leaving date is listed while those who left are left out: an
 // empty date, one not of the stored ddmmyyyy form, today or a later day are.

@@ -3,6 +3,7 @@
 
 #include "core/startup/PencereKaydi.h"
 #include "students/lists/GenelListe.h"
+#include "students/lists/IsletmeBazListe.h"
 #include "students/lists/IsletmeliListe.h"
 #include "students/lists/KimlikListesi.h"
 #include "students/lists/SinifListesi.h"
@@ -17,6 +18,8 @@ void OgrenciListePencereleriniKaydet()
                   [](QWidget* ust) { return new ogrenci_listesi_sinifbaz(ust); });
     PencereKaydet(QStringLiteral("ogrenci_listesi_detay"),
                   [](QWidget* ust) { return new ogrenci_listesi_detay(ust); });
+    PencereKaydet(QStringLiteral("ogrenci_listesi_isletmebaz"),
+                  [](QWidget* ust) { return new ogrenci_listesi_isletmebaz(ust); });
     PencereKaydet(QStringLiteral("ogrenci_istatistik_listesi"),
                   [](QWidget* ust) { return new ogrenci_istatistik_listesi(ust); });
 }

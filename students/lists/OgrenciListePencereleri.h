@@ -3,8 +3,8 @@
 
 namespace nuvri {
 
-// The identity and SGK number list, the lists by class and the list of students with their
-// workplaces and the general list.
+// The identity and SGK number list, the lists by class and by workplace, the list of students
+// with their workplaces and the general list.
 void OgrenciListePencereleriniKaydet();
 
 } // namespace nuvri
