@@ -2,6 +2,7 @@
 #include "students/lists/OgrenciListePencereleri.h"
 
 #include "core/startup/PencereKaydi.h"
+#include "students/lists/DiziPusulasi.h"
 #include "students/lists/GenelListe.h"
 #include "students/lists/IsletmeBazListe.h"
 #include "students/lists/IsletmeliListe.h"
@@ -22,6 +23,8 @@ void OgrenciListePencereleriniKaydet()
                   [](QWidget* ust) { return new ogrenci_listesi_isletmebaz(ust); });
     PencereKaydet(QStringLiteral("ogrenci_istatistik_listesi"),
                   [](QWidget* ust) { return new ogrenci_istatistik_listesi(ust); });
+    PencereKaydet(QStringLiteral("dizi_pusulasi"),
+                  [](QWidget* ust) { return new dizi_pusulasi(ust); });
 }
 
 } // namespace nuvri

@@ -6,6 +6,7 @@ target_sources(nuvri_students_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IsletmeliListeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GenelListeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IsletmeBazListeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiziPusulasiTest.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsxReadBack.h
   ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsxReadBack.cpp
 )
