@@ -58,6 +58,26 @@ std::pair<int, int> SinifCinsiyetSayilari(const QString& sinif)
     return {kiz, erkek};
 }
 
+// The fields both class lists print from the student records, by trimmed student number (the
+// first student of a number), read with one query: gender, birth date and insurance entry
+// date as dd.mm.yyyy, SGK number, coordinator teacher.
+QHash<QString, QStringList> SinifListesiKayitlari()
+{
+    QHash<QString, QStringList> kayitlar;
+    for (const QVariantList& v : ogrenciDb().rows(QStringLiteral(
+             "SELECT trim(Ogr_Numarasi), Ogr_cinsiyeti, Ogr_Dogum_Tarihi, "
+             "Ogr_Sigorta_Giris_Tarihi, Ogr_SSK_No, Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
+             "ORDER BY rowid"))) {
+        const QString numara = v.value(0).toString();
+        if (numara.isEmpty() || kayitlar.contains(numara))
+            continue;
+        kayitlar.insert(numara, {NullTrim(v.value(1)), Tarih_Noktala(NullTrim(v.value(2))),
+                                 Tarih_Noktala(NullTrim(v.value(3))), NullTrim(v.value(4)),
+                                 NullTrim(v.value(5))});
+    }
+    return kayitlar;
+}
+
 } // namespace
 
 QString ListeTarihiMetni(const QString& kutu)
@@ -81,6 +101,7 @@ void Act_SinifBaz::reportStart(report::Report& rapor)
     m_sira = 0;
     m_oncekiGrup.clear();
     m_cinsiyetler.clear();
+    m_kayitlar = SinifListesiKayitlari();
 }
 
 bool Act_SinifBaz::fetchData(report::Report& rapor)
@@ -88,8 +109,8 @@ bool Act_SinifBaz::fetchData(report::Report& rapor)
     // Rows whose number names no student (typed with Enter, deleted since) are left out.
     while (m_okuyucu.satiraGit(m_sonraki)) {
         ++m_sonraki;
-        const BelgeOgrencisi o = BelgeOgrencisiBul(m_okuyucu.hucre(liste_sutunu::Numara));
-        if (!o.bulundu())
+        const auto o = m_kayitlar.constFind(m_okuyucu.hucre(liste_sutunu::Numara));
+        if (o == m_kayitlar.constEnd())
             continue;
         const QString sinif = m_okuyucu.hamHucre(liste_sutunu::Sinif);
         const QString alan = m_okuyucu.hamHucre(liste_sutunu::AlanDal);
@@ -101,14 +122,12 @@ bool Act_SinifBaz::fetchData(report::Report& rapor)
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_OGRNO"), m_okuyucu.hucre(liste_sutunu::Numara));
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_ADI"), m_okuyucu.hucre(liste_sutunu::Adi));
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_SOYADI"), m_okuyucu.hucre(liste_sutunu::Soyadi));
-        BelgeAlaniYaz(rapor, QStringLiteral("TXT_C"), o.metin(QStringLiteral("Ogr_cinsiyeti")));
-        BelgeAlaniYaz(rapor, QStringLiteral("TXT_DOGUMTR"), o.tarih(QStringLiteral("Ogr_Dogum_Tarihi")));
-        BelgeAlaniYaz(rapor, QStringLiteral("TXT_SSKGIRIS_TR"),
-                      o.tarih(QStringLiteral("Ogr_Sigorta_Giris_Tarihi")));
+        BelgeAlaniYaz(rapor, QStringLiteral("TXT_C"), o->at(0));
+        BelgeAlaniYaz(rapor, QStringLiteral("TXT_DOGUMTR"), o->at(1));
+        BelgeAlaniYaz(rapor, QStringLiteral("TXT_SSKGIRIS_TR"), o->at(2));
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_ISLETME"), m_okuyucu.hamHucre(liste_sutunu::Isyeri));
-        BelgeAlaniYaz(rapor, QStringLiteral("TXT_OGRETMEN"),
-                      o.metin(QStringLiteral("Ogr_Koordinator_Ogretmen")));
-        BelgeAlaniYaz(rapor, QStringLiteral("TXT_SSK_NO"), o.metin(QStringLiteral("Ogr_SSK_No")));
+        BelgeAlaniYaz(rapor, QStringLiteral("TXT_OGRETMEN"), o->at(4));
+        BelgeAlaniYaz(rapor, QStringLiteral("TXT_SSK_NO"), o->at(3));
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_SINIF"), sinif);
         BelgeAlaniYaz(rapor, QStringLiteral("bolum"), alan);
 
@@ -176,28 +195,16 @@ office::XlsxSheet SinifListesiTablosu(const grid::SpreadGrid& ogrenciler)
     office::XlsxSheet tablo;
     for (int sutun = 0; sutun < sutunSayisi; ++sutun)
         tablo.setText(0, sutun, basliklar.at(sutun), baslik);
-    db::Database& db = ogrenciDb();
+    // A student that cannot be read leaves his columns empty; the list goes on.
+    QHash<QString, QStringList> kayitlar;
+    try {
+        kayitlar = SinifListesiKayitlari();
+    } catch (const std::exception&) {
+    }
     for (int satir = 1; satir <= ogrenciler.maxRows(); ++satir) {
         const auto hucreMetni = [&](int sutun) { return ogrenciler.text(satir, sutun).trimmed(); };
         const QString numara = hucreMetni(liste_sutunu::Numara);
-        QStringList kayit(5);
-        if (!numara.isEmpty()) {
-            try {
-                const auto bulunan = db.rows(
-                    QStringLiteral("SELECT Ogr_cinsiyeti, Ogr_Dogum_Tarihi, Ogr_Sigorta_Giris_Tarihi, "
-                                   "Ogr_SSK_No, Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
-                                   "WHERE trim(Ogr_Numarasi) = ? LIMIT 1"),
-                    {numara});
-                if (!bulunan.empty()) {
-                    const QVariantList& v = bulunan.front();
-                    kayit = {NullTrim(v.value(0)), Tarih_Noktala(NullTrim(v.value(1))),
-                             Tarih_Noktala(NullTrim(v.value(2))), NullTrim(v.value(3)),
-                             NullTrim(v.value(4))};
-                }
-            } catch (const std::exception&) {
-                // A student that cannot be read leaves his columns empty; the list goes on.
-            }
-        }
+        const QStringList kayit = kayitlar.value(numara, QStringList(5));
         const QStringList degerler{numara,        hucreMetni(liste_sutunu::Adi),
                                    hucreMetni(liste_sutunu::Soyadi),
                                    kayit.at(0),   kayit.at(1),

@@ -9,6 +9,7 @@
 #include "platform/office/XlsxWriter.h"
 #include "students/lists/ListeIzgarasi.h"
 
+#include <QHash>
 #include <QMap>
 
 class QRadioButton;
@@ -45,6 +46,7 @@ private:
     QString m_oncekiGrup;
     QString m_sayilacakSinif;
     QMap<QString, std::pair<int, int>> m_cinsiyetler; // class -> girls, boys
+    QHash<QString, QStringList> m_kayitlar;
 };
 
 // The blank list: one page of 21 ruled empty rows.
