@@ -25,6 +25,7 @@
 #include <xlsxwriter.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace nuvri;
@@ -83,8 +84,13 @@ Okul& okul()
 
 void hataVer(benchmark::State& state)
 {
-    if (state.counters["ratio"] > 2)
-        state.SkipWithError("more than twice the reference");
+    if (state.counters["ratio"] > 2) {
+        const std::string tani = "more than twice the reference: ratio " +
+                                 std::to_string(double(state.counters["ratio"])) + ", " +
+                                 std::to_string(double(state.counters["subject_ms"])) + " ms against " +
+                                 std::to_string(double(state.counters["reference_ms"])) + " ms";
+        state.SkipWithError(tani.c_str());
+    }
 }
 
 void BM_SinifListesiPdf(benchmark::State& state)
