@@ -19,6 +19,7 @@
 #include "settings/workplaces/IsletmePencereleri.h"
 #include "students/OgrenciPencereleri.h"
 #include "students/documents/OgrenciBelgePencereleri.h"
+#include "students/lists/OgrenciListePencereleri.h"
 #include "workplaces/IsGuvenligiPencereleri.h"
 
 namespace nuvri {
@@ -37,6 +38,7 @@ void TumPencereleriKaydet()
     SgkDurumAraclariniKaydet();
     OgrenciPencereleriniKaydet();
     OgrenciBelgePencereleriniKaydet();
+    OgrenciListePencereleriniKaydet();
     MesajPencereleriniKaydet();
     DevamsizlikPencereleriniKaydet();
     BeyannamePencereleriniKaydet();
