@@ -9,6 +9,7 @@
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "jobnotice/bulk/IseGirisCikisPencereleri.h"
 #include "jobnotice/kit/SigortaKitiKaydi.h"
+#include "maintenance/YedekPencereleri.h"
 #include "messaging/MesajPencereleri.h"
 #include "payroll/contribution/KatkiPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
@@ -43,6 +44,7 @@ void TumPencereleriKaydet()
     DevletKatkisiPencereleriniKaydet();
     SozlesmePencereleriniKaydet();
     GecmisYilPencereleriniKaydet();
+    YedekPencereleriniKaydet();
 }
 
 }  // namespace nuvri
