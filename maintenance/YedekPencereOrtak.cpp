@@ -151,7 +151,7 @@ YedekPenceresi::YedekPenceresi(const Metinler& metinler, QWidget* parent)
     altSatir->addWidget(cmdCikis);
     ana->addLayout(altSatir);
 
-    connect(txtSifre, &QLineEdit::returnPressed, this, &YedekPenceresi::sifreGirildi);
+    txtSifre->installEventFilter(this);
     resize(780, 520);
     listeyiDoldur();
     txtSifre->setFocus();
@@ -163,14 +163,18 @@ void YedekPenceresi::done(int sonuc)
     QDialog::done(sonuc);
 }
 
-void YedekPenceresi::keyPressEvent(QKeyEvent* olay)
+bool YedekPenceresi::eventFilter(QObject* nesne, QEvent* olay)
 {
-    // Enter in the password box is the gate, never the dialog's default button.
-    if ((olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) && txtSifre->hasFocus()) {
-        olay->accept();
-        return;
+    // Enter in the password box is the gate and nothing else: it never reaches the dialog,
+    // whose default button after the gate would be the slot just focused.
+    if (nesne == txtSifre && olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            sifreGirildi();
+            return true;
+        }
     }
-    QDialog::keyPressEvent(olay);
+    return QDialog::eventFilter(nesne, olay);
 }
 
 void YedekPenceresi::sifreGirildi()

@@ -46,7 +46,7 @@ public:
 protected:
     virtual void slotSecildi(int slot) = 0;
     virtual void kilitAcildi() {}
-    void keyPressEvent(QKeyEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
     // The status line in the colours of a running and of a finished action.
     void durumYaz(const QString& metin, const QColor& zemin);
     void calisiyor(bool evet);

@@ -64,7 +64,7 @@ TEST_F(YedekTesti, ATransactionOpenElsewhereIsNotArchived)
     db::Database baska = db::Database::open(YilVeritabaniYolu());
     const int once = baska.scalar(QStringLiteral("SELECT count(*) FROM kullanici")).toInt();
     baska.beginTransaction();
-    baska.execute(QStringLiteral("INSERT INTO kullanici (kullanici_adi) VALUES ('yarim')"));
+    baska.execute(QStringLiteral("INSERT INTO kullanici (kullanici_adi, kullanicisifre) VALUES ('yarim', 'x')"));
     const YedekSonucu s = YedekAl(kok(), YedekKlasoru(kok()), 1);
     baska.rollback();
     ASSERT_TRUE(s.basarili) << s.hata.toStdString();
@@ -133,6 +133,7 @@ TEST_F(YedekTesti, ListsArchivesNewestFirstWithGroupedSizes)
         QFile f(klasor + QLatin1Char('/') + ad);
         f.open(QIODevice::WriteOnly);
         f.write(QByteArray(boyut, 'x'));
+        f.flush();
         f.setFileTime(zaman, QFileDevice::FileModificationTime);
     };
     const QDate gun(2024, 9, 8);
@@ -161,7 +162,7 @@ TEST_F(YedekTesti, RestoreReplacesTheDataFilesAndKeepsTheOldOnes)
     // Change a database, change and delete photos.
     {
         db::Database vt = db::Database::open(YilVeritabaniYolu());
-        vt.execute(QStringLiteral("INSERT INTO kullanici (kullanici_adi) VALUES ('sonradan')"));
+        vt.execute(QStringLiteral("INSERT INTO kullanici (kullanici_adi, kullanicisifre) VALUES ('sonradan', 'x')"));
     }
     const QByteArray degismisResim = "degisti";
     QFile f(yol(QStringLiteral("Data/Resim/2/2024/7.jpg")));
