@@ -64,7 +64,8 @@ YedekPenceresi::YedekPenceresi(const Metinler& metinler, QWidget* parent)
 {
     // The windows work with every database closed; closing the window opens them again.
     VeritabaniKapat();
-    QDir().mkpath(YedekKlasoru(oturum().gProgramYolu));
+    if (!oturum().gProgramYolu.isEmpty())
+        QDir().mkpath(YedekKlasoru(oturum().gProgramYolu));
 
     setWindowTitle(metinler.baslik);
     auto* ana = new QVBoxLayout(this);
