@@ -69,7 +69,7 @@ YedekPenceresi::YedekPenceresi(const Metinler& metinler, QWidget* parent)
 
     setWindowTitle(metinler.baslik);
     auto* ana = new QVBoxLayout(this);
-    lblBaslik = new QLabel(metinler.baslik.toUpper(), this);
+    lblBaslik = new QLabel(metinler.baslik, this);
     QFont kalin = lblBaslik->font();
     kalin.setBold(true);
     kalin.setPointSizeF(kalin.pointSizeF() * 1.3);
