@@ -10,6 +10,7 @@
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "jobnotice/bulk/IseGirisCikisPencereleri.h"
 #include "jobnotice/kit/SigortaKitiKaydi.h"
+#include "maintenance/YedekPencereleri.h"
 #include "messaging/MesajPencereleri.h"
 #include "payroll/contribution/KatkiPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
@@ -49,6 +50,7 @@ void TumPencereleriKaydet()
     SozlesmePencereleriniKaydet();
     GecmisYilPencereleriniKaydet();
     IsGuvenligiPencereleriniKaydet();
+    YedekPencereleriniKaydet();
 }
 
 }  // namespace nuvri

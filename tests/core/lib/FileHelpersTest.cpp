@@ -1,4 +1,5 @@
 #include "core/lib/FileHelpers.h"
+#include "core/lib/KisaYol.h"
 
 #include "core/lib/Shutdown.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -149,6 +150,16 @@ TEST(ResimYukle, LoadsPicturesAndGivesNothingForTheRest)
     EXPECT_TRUE(ResimYukle(bozuk).isNull());
     EXPECT_TRUE(ResimYukle(tmp.file(QStringLiteral("yok.jpg"))).isNull());
     EXPECT_TRUE(ResimYukle(QString()).isNull());
+}
+
+TEST(ProgramFilesKisalt, ShortensTheFirstOccurrenceOnly)
+{
+    EXPECT_EQ(ProgramFilesKisalt(QStringLiteral("C:\\program files\\x\\arj.exe")),
+              QStringLiteral("C:\\Progra~1\\x\\arj.exe"));
+    EXPECT_EQ(ProgramFilesKisalt(QStringLiteral("C:\\Program Files\\")), QStringLiteral("C:\\Progra~1\\"));
+    EXPECT_EQ(ProgramFilesKisalt(QStringLiteral("/a/Program Files/b/Program Files")),
+              QStringLiteral("/a/Progra~1/b/Program Files"));
+    EXPECT_EQ(ProgramFilesKisalt(QStringLiteral("/home/okul/nuvri")), QStringLiteral("/home/okul/nuvri"));
 }
 
 TEST(YedekDosyaAdi, NamesTheWeekday)

@@ -1,0 +1,388 @@
+#include "maintenance/YedekArsivi.h"
+
+#include "core/lib/FileHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "maintenance/ArjBasliklari.h"
+#include "platform/db/Backup.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/proc/Process.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace nuvri {
+
+namespace {
+
+QString& arsivciProgrami()
+{
+    static QString program = QStringLiteral("arj");
+    return program;
+}
+
+bool yedeklenecekUzantiMi(const QString& ad)
+{
+    const QString uzanti = QFileInfo(ad).suffix().toLower();
+    return uzanti == QStringLiteral("mdb") || uzanti == QStringLiteral("bmp") || uzanti == QStringLiteral("jpg");
+}
+
+bool veritabaniMi(const QString& ad)
+{
+    return QFileInfo(ad).suffix().compare(QStringLiteral("mdb"), Qt::CaseInsensitive) == 0;
+}
+
+bool yedekKlasorundeMi(const QString& goreliYol)
+{
+    return goreliYol.section(QLatin1Char('/'), 0, 0).compare(QStringLiteral("Yedek"), Qt::CaseInsensitive) == 0;
+}
+
+
+std::filesystem::path fs(const QString& yol)
+{
+    return std::filesystem::path(yol.toStdString());
+}
+
+// A path below the root, each part matched to an existing entry whatever its letter case.
+QString kokAltindakiYol(const QString& kok, const QString& goreliYol)
+{
+    QString yol = kok;
+    for (const QString& parca : goreliYol.split(QLatin1Char('/')))
+        yol = DosyaYoluHarfDuyarsiz(yol, parca);
+    return yol;
+}
+
+// An archiver that could not be started: the message the user knows.
+QString baslatilamadi()
+{
+    return QStringLiteral("Dosya Bulunamadı");
+}
+
+QString calistirmaHatasi(const proc::RunResult& r)
+{
+    return r.crashed ? QStringLiteral("arşivleyici yarıda kesildi")
+                     : QStringLiteral("arşivleyici hata ile bitti (çıkış kodu %1)").arg(r.exitCode);
+}
+
+// The copy of one data file in the staging folder: databases through the engine's backup, so
+// that a half-written transaction is never packed; other files (and databases of another
+// engine, which the engine cannot read) as they are.
+bool hazirla(const QString& kaynak, const QString& hedef, QString* hata)
+{
+    QDir().mkpath(QFileInfo(hedef).absolutePath());
+    if (veritabaniMi(kaynak)) {
+        try {
+            db::backupFile(kaynak, hedef);
+            return true;
+        } catch (const db::Error& e) {
+            if (e.kind() != db::ErrorKind::FormatCorrupt) {
+                *hata = e.message();
+                return false;
+            }
+            QFile::remove(hedef);
+        }
+    }
+    std::error_code ec;
+    std::filesystem::create_hard_link(fs(kaynak), fs(hedef), ec);
+    if (!ec || QFile::copy(kaynak, hedef))
+        return true;
+    *hata = QStringLiteral("%1 kopyalanamadı.").arg(kaynak);
+    return false;
+}
+
+}  // namespace
+
+QString ArsivciProgrami()
+{
+    return arsivciProgrami();
+}
+
+void ArsivciPrograminiAyarla(const QString& program)
+{
+    arsivciProgrami() = program;
+}
+
+QString YedekKlasoru(const QString& kok)
+{
+    return DosyaYoluHarfDuyarsiz(kok, QStringLiteral("Yedek"));
+}
+
+QString SlotArsivi(const QString& klasor, int slot)
+{
+    return DosyaYoluHarfDuyarsiz(klasor, QStringLiteral("yedek%1.arj").arg(slot));
+}
+
+int GununSlotu(const QDate& tarih)
+{
+    return tarih.dayOfWeek();
+}
+
+QStringList YedeklenecekDosyalar(const QString& kok)
+{
+    QStringList dosyalar;
+    const QDir kokKlasor(kok);
+    QDirIterator it(kok, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        const QString goreli = kokKlasor.relativeFilePath(yol);
+        if (yedeklenecekUzantiMi(goreli) && !yedekKlasorundeMi(goreli) && !it.fileInfo().isSymLink())
+            dosyalar << goreli;
+    }
+    std::sort(dosyalar.begin(), dosyalar.end());
+    return dosyalar;
+}
+
+YedekSonucu YedekAl(const QString& kok, const QString& hedefKlasor, int slot, const std::function<void()>& bekle)
+{
+    YedekSonucu sonuc;
+    const QString yedekKlasoru = YedekKlasoru(kok);
+    if (!KlasorOlustur(yedekKlasoru) || !KlasorOlustur(hedefKlasor)) {
+        sonuc.hata = QStringLiteral("Yedekleme klasörü oluşturulamadı: %1").arg(hedefKlasor);
+        return sonuc;
+    }
+    QTemporaryDir hazirlik(yedekKlasoru + QStringLiteral("/.hazirlik-XXXXXX"));
+    if (!hazirlik.isValid()) {
+        sonuc.hata = QStringLiteral("Yedek hazırlanamadı: %1").arg(hazirlik.errorString());
+        return sonuc;
+    }
+    const QString alan = hazirlik.path() + QStringLiteral("/veri");
+    const QStringList dosyalar = YedeklenecekDosyalar(kok);
+    for (const QString& goreli : dosyalar) {
+        QString hata;
+        if (!hazirla(kok + QLatin1Char('/') + goreli, alan + QLatin1Char('/') + goreli, &hata)) {
+            sonuc.hata = QStringLiteral("Yedek alınamadı: %1").arg(hata);
+            return sonuc;
+        }
+        if (bekle)
+            bekle();
+    }
+    QSaveFile liste(hazirlik.path() + QStringLiteral("/liste.txt"));
+    if (!liste.open(QIODevice::WriteOnly)) {
+        sonuc.hata = QStringLiteral("Yedek hazırlanamadı: %1").arg(liste.errorString());
+        return sonuc;
+    }
+    for (const QString& goreli : dosyalar)
+        liste.write(goreli.toLocal8Bit() + '\n');
+    liste.commit();
+
+    // The archiver adds to a copy of the slot archive; only a whole run replaces it.
+    const QString arsiv = SlotArsivi(hedefKlasor, slot);
+    const QString yeni = hedefKlasor + QStringLiteral("/yedek%1.yeni.arj").arg(slot);
+    QFile::remove(yeni);
+    if (QFileInfo::exists(arsiv) && !QFile::copy(arsiv, yeni)) {
+        sonuc.hata = QStringLiteral("Yedek alınamadı: %1 yazılamadı. Önceki yedek olduğu gibi duruyor.").arg(yeni);
+        return sonuc;
+    }
+    proc::StartOptions secenek;
+    secenek.workingFolder = alan;
+    secenek.hidden = true;
+    const proc::RunResult r = proc::run(ArsivciProgrami(),
+                                        {QStringLiteral("a"), QStringLiteral("-y"), QFileInfo(yeni).absoluteFilePath(),
+                                         QLatin1Char('!') + liste.fileName()},
+                                        secenek, bekle);
+    if (!r.started) {
+        QFile::remove(yeni);
+        sonuc.hata = baslatilamadi();
+        return sonuc;
+    }
+    if (r.crashed || r.exitCode != 0 || !QFileInfo(yeni).isFile()) {
+        QFile::remove(yeni);
+        sonuc.hata = QStringLiteral("Yedek alınamadı: %1. Hedefte yer kalmamış ya da bir dosya okunamamış olabilir; "
+                                    "önceki yedek olduğu gibi duruyor.")
+                         .arg(calistirmaHatasi(r));
+        return sonuc;
+    }
+    std::error_code ec;
+    std::filesystem::rename(fs(yeni), fs(arsiv), ec);
+    if (ec) {
+        QFile::remove(yeni);
+        sonuc.hata = QStringLiteral("Yedek alınamadı: %1 yazılamadı (%2).").arg(arsiv, QString::fromStdString(ec.message()));
+        return sonuc;
+    }
+    sonuc.basarili = true;
+    return sonuc;
+}
+
+QList<YedekArsivBilgisi> YedekArsivleri(const QString& klasor)
+{
+    QList<YedekArsivBilgisi> liste;
+    const QFileInfoList girdiler = QDir(klasor).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& f : girdiler) {
+        if (f.suffix().compare(QStringLiteral("arj"), Qt::CaseInsensitive) == 0 && !f.fileName().startsWith(QLatin1Char('.')))
+            liste << YedekArsivBilgisi{f.fileName(), f.size(), f.lastModified()};
+    }
+    std::stable_sort(liste.begin(), liste.end(), [](const YedekArsivBilgisi& a, const YedekArsivBilgisi& b) {
+        const QDateTime sa = a.tarih.addMSecs(-a.tarih.time().msec());
+        const QDateTime sb = b.tarih.addMSecs(-b.tarih.time().msec());
+        return sa != sb ? sa > sb : a.ad > b.ad;
+    });
+    return liste;
+}
+
+QString YedekBoyutMetni(qint64 boyut)
+{
+    return boyut == 0 ? QString() : QLocale().toString(boyut);
+}
+
+QString YedekTarihMetni(const QDateTime& tarih)
+{
+    const QString gun = tarih.toString(QStringLiteral("dd.MM.yyyy"));
+    if (tarih.time().hour() == 0 && tarih.time().minute() == 0 && tarih.time().second() == 0)
+        return gun;
+    return gun + QLatin1Char(' ') + tarih.toString(QStringLiteral("HH:mm:ss"));
+}
+
+namespace {
+
+// Why a member may not be restored, or "" when it may: only files, only relative paths
+// without "..", only the kinds of file a backup holds, nothing inside the backup folder.
+QString uyeKusuru(const ArjUyesi& u)
+{
+    const QString ad = u.ad;
+    if (u.dosyaTuru != 0 && u.dosyaTuru != 1)
+        return QStringLiteral("dosya olmayan bir girdi");
+    if (ad.isEmpty() || ad.startsWith(QLatin1Char('/')) || ad.contains(QLatin1Char('\\')) || ad.contains(QLatin1Char(':')))
+        return QStringLiteral("göreli olmayan bir yol");
+    for (const QString& parca : ad.split(QLatin1Char('/'))) {
+        if (parca.isEmpty() || parca == QStringLiteral(".") || parca == QStringLiteral(".."))
+            return QStringLiteral("veri klasörünün dışına çıkan bir yol");
+    }
+    if (!yedeklenecekUzantiMi(ad))
+        return QStringLiteral("veri dosyası olmayan bir dosya");
+    if (yedekKlasorundeMi(ad))
+        return QStringLiteral("yedek klasöründe bir dosya");
+    return QString();
+}
+
+GeriYuklemeSonucu sonucu(GeriYuklemeDurumu durum, const QString& mesaj)
+{
+    GeriYuklemeSonucu s;
+    s.durum = durum;
+    s.mesaj = mesaj;
+    return s;
+}
+
+}  // namespace
+
+GeriYuklemeSonucu GeriYukle(const QString& kok, const QString& arsiv,
+                            const std::function<bool(const QStringList&)>& onayla, const std::function<void()>& bekle)
+{
+    const QString dokunulmadi = QStringLiteral(" Hiçbir dosya değiştirilmedi.");
+    QString hata;
+    const auto uyeler = ArjUyeleri(arsiv, &hata);
+    if (!uyeler)
+        return sonucu(GeriYuklemeDurumu::Reddedildi, hata + dokunulmadi);
+    QStringList adlar;
+    QSet<QString> kucukAdlar;
+    for (const ArjUyesi& u : *uyeler) {
+        const QString kusur = uyeKusuru(u);
+        if (!kusur.isEmpty())
+            return sonucu(GeriYuklemeDurumu::Reddedildi,
+                          QStringLiteral("Yedek arşivinde %1 var: %2.").arg(kusur, u.ad) + dokunulmadi);
+        if (kucukAdlar.contains(u.ad.toLower()))
+            return sonucu(GeriYuklemeDurumu::Reddedildi,
+                          QStringLiteral("Yedek arşivinde aynı dosya iki kez var: %1.").arg(u.ad) + dokunulmadi);
+        kucukAdlar.insert(u.ad.toLower());
+        adlar << u.ad;
+    }
+    if (adlar.isEmpty())
+        return sonucu(GeriYuklemeDurumu::Reddedildi, QStringLiteral("Yedek arşivi boş.") + dokunulmadi);
+
+    const QString yedekKlasoru = YedekKlasoru(kok);
+    if (!KlasorOlustur(yedekKlasoru))
+        return sonucu(GeriYuklemeDurumu::Hata, QStringLiteral("Yedek klasörü oluşturulamadı.") + dokunulmadi);
+    QTemporaryDir hazirlik(yedekKlasoru + QStringLiteral("/.acilis-XXXXXX"));
+    if (!hazirlik.isValid())
+        return sonucu(GeriYuklemeDurumu::Hata, QStringLiteral("Yedek açılamadı: %1.").arg(hazirlik.errorString()) + dokunulmadi);
+    proc::StartOptions secenek;
+    secenek.workingFolder = hazirlik.path();
+    secenek.hidden = true;
+    const proc::RunResult r = proc::run(
+        ArsivciProgrami(), {QStringLiteral("x"), QStringLiteral("-y"), QFileInfo(arsiv).absoluteFilePath()}, secenek, bekle);
+    if (!r.started)
+        return sonucu(GeriYuklemeDurumu::Hata, baslatilamadi());
+    if (r.crashed || r.exitCode != 0)
+        return sonucu(GeriYuklemeDurumu::Hata, QStringLiteral("Yedek açılamadı: %1.").arg(calistirmaHatasi(r)) + dokunulmadi);
+
+    // What was unpacked must be exactly the members judged above, plain files all.
+    const QDir alan(hazirlik.path());
+    QDirIterator it(hazirlik.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QSet<QString> acilan;
+    while (it.hasNext()) {
+        it.next();
+        acilan.insert(alan.relativeFilePath(it.filePath()));
+    }
+    for (const QString& ad : adlar) {
+        const QFileInfo f(alan.filePath(ad));
+        if (!acilan.contains(ad) || f.isSymLink() || !f.isFile())
+            return sonucu(GeriYuklemeDurumu::Reddedildi, QStringLiteral("Yedekteki %1 açılamadı.").arg(ad) + dokunulmadi);
+    }
+    if (acilan.size() != adlar.size())
+        return sonucu(GeriYuklemeDurumu::Reddedildi, QStringLiteral("Yedek arşivi beklenmeyen dosyalar içeriyor.") + dokunulmadi);
+    for (const QString& ad : adlar) {
+        if (!veritabaniMi(ad))
+            continue;
+        try {
+            db::Database vt = db::Database::open(alan.filePath(ad), db::OpenMode::ReadOnly);
+            vt.close();
+        } catch (const db::Error&) {
+            return sonucu(GeriYuklemeDurumu::Reddedildi,
+                          QStringLiteral("Yedekteki %1 bu programın açabileceği bir veritabanı değil.").arg(ad) + dokunulmadi);
+        }
+    }
+
+    QStringList hedefler;
+    QStringList degisecekler;
+    for (const QString& ad : adlar) {
+        hedefler << kokAltindakiYol(kok, ad);
+        if (QFileInfo::exists(hedefler.last()))
+            degisecekler << QDir(kok).relativeFilePath(hedefler.last());
+    }
+    if (!onayla(degisecekler))
+        return sonucu(GeriYuklemeDurumu::Vazgecildi, QString());
+
+    TumVeritabanlariniKapat();
+    const QString onceki = yedekKlasoru + QStringLiteral("/GeriAlmaOncesi/") +
+                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    // Every move is undone when a later one fails, so the data files are never half restored.
+    QList<QPair<QString, QString>> yapilanlar;  // (from, to)
+    auto tasi = [&](const QString& kaynak, const QString& hedef) {
+        QDir().mkpath(QFileInfo(hedef).absolutePath());
+        std::error_code ec;
+        std::filesystem::rename(fs(kaynak), fs(hedef), ec);
+        if (ec)
+            return false;
+        yapilanlar.append({kaynak, hedef});
+        return true;
+    };
+    for (qsizetype i = 0; i < adlar.size(); ++i) {
+        const QString& hedef = hedefler[i];
+        const bool tamam =
+            (!QFileInfo::exists(hedef) || tasi(hedef, onceki + QLatin1Char('/') + QDir(kok).relativeFilePath(hedef))) &&
+            tasi(alan.filePath(adlar[i]), hedef);
+        if (!tamam) {
+            for (auto g = yapilanlar.crbegin(); g != yapilanlar.crend(); ++g) {
+                std::error_code ec;
+                std::filesystem::rename(fs(g->second), fs(g->first), ec);
+            }
+            return sonucu(GeriYuklemeDurumu::Hata,
+                          QStringLiteral("Yedek geri alınamadı: %1 yerine konamadı.").arg(adlar[i]) + dokunulmadi);
+        }
+    }
+    GeriYuklemeSonucu s = sonucu(GeriYuklemeDurumu::Tamam, QString());
+    s.oncekiKlasor = QFileInfo::exists(onceki) ? onceki : QString();
+    return s;
+}
+
+}  // namespace nuvri

@@ -1,0 +1,97 @@
+#include "tests/maintenance/YedekTestOrtami.h"
+
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "maintenance/YedekArsivi.h"
+#include "maintenance/frmYedekAl.h"
+#include "maintenance/frmyedekac.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QApplication>
+#include <QKeyEvent>
+
+using namespace nuvri;
+using namespace nuvri::test;
+
+namespace {
+
+void sifreGir(QWidget& w, const QString& sifre)
+{
+    auto* kutu = w.findChild<QLineEdit*>(QStringLiteral("txtSifre"));
+    kutu->setText(sifre);
+    QKeyEvent basildi(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(kutu, &basildi);
+}
+
+QPushButton* slot(QWidget& w, int n)
+{
+    return w.findChild<QPushButton*>(QStringLiteral("cmdYedekAl_%1").arg(n - 1));
+}
+
+}  // namespace
+
+TEST_F(YedekTesti, BackupWindowOpensOnlyBehindThePasswordAndFocusesTodaysSlot)
+{
+    frmYedekAl w;
+    w.bugunuAyarla(QDate(2024, 9, 8));  // a Sunday
+    w.show();
+    EXPECT_FALSE(acikVeritabanlari().gOgrenciDb.has_value() && acikVeritabanlari().gOgrenciDb->isOpen());
+    sifreGir(w, QStringLiteral("gizli şifre 1"));
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_EQ(m_diyalog.messages()[0].message.text, QStringLiteral("Lütfen Şifrenizi Yeniden Giriniz!"));
+    EXPECT_EQ(m_diyalog.messages()[0].message.title, QStringLiteral("KEMRU"));
+    EXPECT_FALSE(slot(w, 7)->isEnabled());
+    EXPECT_TRUE(w.findChild<QLineEdit*>(QStringLiteral("txtSifre"))->text().isEmpty());
+
+    sifreGir(w, kSifre);
+    EXPECT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_TRUE(slot(w, 9)->isEnabled());
+    EXPECT_EQ(w.focusWidget(), slot(w, 7));
+    // The gate closed the year database again.
+    EXPECT_FALSE(acikVeritabanlari().gOgrenciDb.has_value() && acikVeritabanlari().gOgrenciDb->isOpen());
+
+    slot(w, 7)->click();
+    EXPECT_TRUE(QFileInfo(YedekKlasoru(kok()) + QStringLiteral("/yedek7.arj")).size() > 0);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral("Yedek Alma işlemi tamamlandı..."));
+    auto* liste = w.findChild<QTableWidget*>(QStringLiteral("vaSpread1"));
+    ASSERT_EQ(liste->rowCount(), 1);
+    EXPECT_EQ(liste->item(0, 0)->text(), QStringLiteral("yedek7.arj"));
+}
+
+TEST_F(YedekTesti, RestoreWindowRoundTripBySlotButtonAndByDoubleClick)
+{
+    for (const bool ciftTik : {false, true}) {
+        SCOPED_TRACE(ciftTik ? "double-click" : "slot button");
+        ASSERT_TRUE(YedekAl(kok(), YedekKlasoru(kok()), 8).basarili);
+        const auto yedektekiler = icerik(arjIleAc(YedekKlasoru(kok()) + QStringLiteral("/yedek8.arj")));
+        QFile::remove(yol(QStringLiteral("Data/og22024.mdb")));
+        QFile::remove(yol(QStringLiteral("Logo.BMP")));
+
+        frmyedekac w;
+        w.show();
+        sifreGir(w, kSifre);
+        ASSERT_TRUE(slot(w, 8)->isEnabled());
+        m_diyalog.queueAnswer(ui::Answer::Yes);
+        if (ciftTik) {
+            auto* liste = w.findChild<QTableWidget*>(QStringLiteral("vaSpread1"));
+            ASSERT_EQ(liste->item(0, 0)->text(), QStringLiteral("yedek8.arj"));
+            Q_EMIT liste->cellDoubleClicked(0, 0);
+        } else {
+            slot(w, 8)->click();
+        }
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label9"))->text(),
+                  QStringLiteral("Yedeği Geri Alma işlemi tamamlandı..."));
+        const auto simdi = icerik(kok());
+        for (auto it = yedektekiler.cbegin(); it != yedektekiler.cend(); ++it)
+            EXPECT_EQ(simdi.value(it.key()), it.value()) << it.key().toStdString();
+        ASSERT_FALSE(m_diyalog.messages().isEmpty());
+        EXPECT_EQ(m_diyalog.messages().last().message.buttons, ui::Buttons::YesNo);
+        EXPECT_TRUE(m_diyalog.messages().last().message.text.contains(QStringLiteral("Data/OG12024.MDB")));
+        m_diyalog.clear();
+    }
+}
