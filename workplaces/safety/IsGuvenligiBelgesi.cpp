@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 namespace nuvri {
 
@@ -35,6 +36,13 @@ QString birlestir(const QString& a, const QString& b)
 }
 
 } // namespace
+
+// The columns IsGuvenligiOgrenciHucreleri reads: what the searches select, so that a year's
+// rows load without the rest of the record.
+const QString kHucreSutunlari = QStringLiteral(
+    "Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, Ogr_Sinif, Ogr_Nufus_Dogum_Yeri, Ogr_Dogum_Tarihi, "
+    "Ogr_Nufus_Baba_Adi, ogr_nufus_ana_adi, Ogr_Veli_Adi, Ogr_Veli_Soyadi, Ogr_Bolum_Adi, "
+    "Ogr_Isguvenligi_Belge_Tarihi, Ogr_Isguvenligi_Belge_Sayi");
 
 QStringList IsGuvenligiOgrenciHucreleri(const db::Recordset& rs)
 {
@@ -218,18 +226,18 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
     QList<QStringList> ogrenciler;
     {
         db::Recordset rs = ogrenciDb().openRecordset(
-            QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%1) "
+            QStringLiteral("SELECT %2 FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%1) "
                            "AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) = 0 ORDER BY Ogr_Numarasi")
-                .arg(yerler.join(QStringLiteral(", "))),
+                .arg(yerler.join(QStringLiteral(", ")), kHucreSutunlari),
             db::RecordsetType::Snapshot, parametreler);
         for (; !rs.eof(); rs.moveNext())
             ogrenciler << IsGuvenligiOgrenciHucreleri(rs);
     }
 
-    // The earlier years' databases, newest first, each opened once, read only.
+    // The earlier years' databases, newest first, each read once: its certified students by TC
+    // number (the first row of a number is the one a lookup by number would find).
     struct Yil {
-        QString yol;
-        db::Database db;
+        QHash<QString, QStringList> belgeliler;
     };
     std::vector<Yil> yillar;
     for (int yil = buYil - 1; yil >= 2015; --yil) {
@@ -239,15 +247,22 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
             continue;
         try {
             db::Database db = db::Database::open(yol, db::OpenMode::ReadOnly);
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi"));
-            yillar.push_back({yol, std::move(db)});
+            Yil okunan;
+            db::Recordset rs = db.openRecordset(
+                QStringLiteral("SELECT %1 FROM OgrenciBilgisi WHERE IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) > 0")
+                    .arg(kHucreSutunlari),
+                db::RecordsetType::Snapshot);
+            for (; !rs.eof(); rs.moveNext()) {
+                const QString tc = rs.field(QStringLiteral("Ogr_Mernis")).toString();
+                if (!okunan.belgeliler.contains(tc))
+                    okunan.belgeliler.insert(tc, IsGuvenligiOgrenciHucreleri(rs));
+            }
+            yillar.push_back(std::move(okunan));
         } catch (const db::Error&) {
             sonuc.okunamayanlar << QDir::toNativeSeparators(yol);
         }
     }
 
-    const QString sorgu = QStringLiteral(
-        "SELECT * FROM OgrenciBilgisi WHERE Ogr_Mernis = ? AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) > 0");
     for (int k = 0; k < ogrenciler.size(); ++k) {
         const QStringList& simdiki = ogrenciler.at(k);
         if (ilerleme)
@@ -256,18 +271,11 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
         // A student without a TC number has nothing to be matched by.
         if (tc.isEmpty())
             continue;
-        for (Yil& yil : yillar) {
+        for (const Yil& yil : yillar) {
+            const auto bulunan = yil.belgeliler.constFind(tc);
             std::optional<QStringList> eski;
-            try {
-                db::Recordset rs = yil.db.openRecordset(sorgu, db::RecordsetType::Snapshot, {tc});
-                if (!rs.eof())
-                    eski = IsGuvenligiOgrenciHucreleri(rs);
-            } catch (const db::Error&) {
-                const QString ad = QDir::toNativeSeparators(yil.yol);
-                if (!sonuc.okunamayanlar.contains(ad))
-                    sonuc.okunamayanlar << ad;
-                continue;
-            }
+            if (bulunan != yil.belgeliler.cend())
+                eski = *bulunan;
             if (!eski)
                 continue;
             OncekiYilBulgusu bulgu;

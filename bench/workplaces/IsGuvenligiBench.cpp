@@ -1,0 +1,262 @@
+// The work-safety certificates of 2,000 students, on a school built once in a folder in memory.
+//
+// BM_IsGuvenligiBelgeleri2024: the 2024 set as the window prints it in "A4 Dikey" (the
+// certificate and the rules page of every student, run from the working grid into the
+// collector, then one PDF), per page against the plain PDF loop per page in the same run. It
+// must stay within twice the plain loop, else it reports an error.
+//
+// BM_OncekiYilAramasi: the earlier-years search of the 2,000 students over eight year
+// databases (2015-2016 to 2022-2023) against one plain read of the same rows, one query per
+// year database. It must stay within three times the plain read, else it reports an error.
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchOkulu.h"
+#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/PairedRatio.h"
+#include "core/documents/BelgeIzgaralari.h"
+#include "core/documents/IzgaraBelgesi.h"
+#include "core/report/BosListe.h"
+#include "core/schema/Templates.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/db/Database.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/report/Collector.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "workplaces/safety/IsGuvenligiBelgesi.h"
+#include "workplaces/safety/IsGuvenligiRaporlari.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace nuvri;
+
+namespace {
+
+constexpr int kOgrenciSayisi = 2000;
+constexpr int kSinifSayisi = 40;
+constexpr int kIlkOncekiYil = 2015; // eight earlier years: 2015-2016 to 2022-2023
+
+QString sinifKodu(int i)
+{
+    return QStringLiteral("11-%1").arg(QChar(u'A' + i % 26)) + QString::number(i / 26);
+}
+
+// One student row of a year database; `belgeli` gives him a certificate of that year.
+void ogrenciYaz(db::Database& db, int i, bool belgeli, int yil)
+{
+    db.execute(
+        QStringLiteral(
+            "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Mernis, "
+            "ogr_bolum_adi, ogr_nufus_baba_adi, ogr_nufus_ana_adi, ogr_nufus_dogum_yeri, "
+            "ogr_nufus_dogum_tarihi, Ogr_Veli_Adi, Ogr_Isguvenligi_Egitimi_Var, "
+            "Ogr_Isguvenligi_Egitim_Suresi, Ogr_Isguvenligi_Belge_Tarihi, Ogr_Isguvenligi_Belge_Sayi) "
+            "VALUES (?, ?, ?, ?, ?, 'Bilişim Teknolojileri', 'Hasan', 'Fatma', 'Çorum', '05032008', "
+            "'Hasan Kaya', ?, ?, ?, ?)"),
+        {QString::number(1000 + i), QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i),
+         sinifKodu(i % kSinifSayisi), QString::number(20000000000LL + i), belgeli ? 1 : 0, belgeli ? 8 : 0,
+         belgeli ? QVariant(QDate(yil, 10, 1)) : QVariant(), belgeli ? i + 1 : 0});
+}
+
+class Okul {
+public:
+    Okul() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("isguvenligi")))
+    {
+        bench::BenchOkuluAc(m_klasor.path());
+        {
+            db::Database& db = ogrenciDb();
+            db::Transaction islem(db);
+            bench::BenchOkulYiliniYaz(db);
+            for (int i = 0; i < kOgrenciSayisi; ++i)
+                ogrenciYaz(db, i, false, 2023);
+            islem.commit();
+        }
+        // The earlier years: each holds every student, an eighth of them with a certificate.
+        for (int yil = kIlkOncekiYil; yil < 2023; ++yil) {
+            const QString yol = YilVeritabaniYolu(oturum().gOkulNo, QStringLiteral("%1-%2").arg(yil).arg(yil + 1));
+            schema::YeniYilVeritabani(yol);
+            db::Database db = db::Database::open(yol);
+            db::Transaction islem(db);
+            for (int i = 0; i < kOgrenciSayisi; ++i)
+                ogrenciYaz(db, i, i % 8 == yil - kIlkOncekiYil, yil);
+            islem.commit();
+            m_yillar << yol;
+        }
+        for (int i = 0; i < kSinifSayisi; ++i)
+            m_siniflar << sinifKodu(i);
+
+        // The working grid as the window fills it: the listed students numbered from 1.
+        m_liste = std::make_unique<grid::SpreadGrid>();
+        m_liste->setMaxCols(belge_sutunu::Sayi);
+        int sayi = 1;
+        for (QStringList hucreler : IsGuvenligiOgrencileri({m_siniflar, false, false})) {
+            hucreler[belge_sutunu::BelgeTarihi - 1] = QStringLiteral("15.03.2024");
+            hucreler[belge_sutunu::BelgeSayi - 1] = QString::number(sayi++);
+            SatirEkle(*m_liste, hucreler);
+        }
+    }
+    const grid::SpreadGrid& liste() const { return *m_liste; }
+    const QStringList& siniflar() const { return m_siniflar; }
+    const QStringList& yillar() const { return m_yillar; }
+    QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+
+private:
+    QTemporaryDir m_klasor;
+    std::unique_ptr<grid::SpreadGrid> m_liste;
+    QStringList m_siniflar;
+    QStringList m_yillar;
+};
+
+Okul& okul()
+{
+    static Okul o;
+    return o;
+}
+
+// Reports the paired figures in the error of a benchmark over its limit.
+void sinirAsildi(benchmark::State& state, const char* ileti)
+{
+    const QString metin = QString::fromLatin1(ileti)
+                              .arg(state.counters["ratio"].value, 0, 'f', 2)
+                              .arg(state.counters["subject_ms"].value, 0, 'f', 3)
+                              .arg(state.counters["reference_ms"].value, 0, 'f', 3);
+    state.SkipWithError(metin.toStdString().c_str());
+}
+
+// The 2024 certificate and rules page of every student into the collector, then its PDF, as
+// the window's "A4 Dikey" print does. Returns the seconds per page.
+double belgeSetiSayfaBasina(benchmark::State& state, int& sayfaSayisi)
+{
+    const grid::SpreadGrid& liste = okul().liste();
+    const IsGuvenligiPencereBilgileri bilgiler{QStringLiteral("8"),       QStringLiteral("Okul Atölyesi"),
+                                               QStringLiteral("Ali Veli"), QStringLiteral("Ayşe Demir"),
+                                               QStringLiteral("6543"),     true};
+    report::Collector toplayici = AR_BosListe();
+    toplayici.setPaper({static_cast<int>(report::PaperCode::A4), report::Orientation::Portrait});
+    constexpr auto yer = report::Collector::Placement::OntoCollectorPaper;
+    const double saniye = bench::secondsOf([&] {
+        BaskiDuzenleri duzenler(QStringLiteral("workplaces"));
+        for (int satir = 1; satir <= liste.maxRows(); ++satir) {
+            AR_IsGuvenligiBelgesi_Ek1_2024 belge(liste, bilgiler);
+            belge.setISLEM_ROW(satir);
+            toplayici.append(duzenler.calistir(QStringLiteral("AR_IsGuvenligiBelgesi_Ek1_2024"), &belge), yer);
+            AR_IsGuvenligiTalimati_Ek2_1_2024 kurallar(liste, bilgiler);
+            kurallar.setISLEM_ROW(satir);
+            toplayici.append(duzenler.calistir(QStringLiteral("AR_IsGuvenligiTalimati_Ek2_1_2024"), &kurallar),
+                             yer);
+        }
+        QString hata;
+        if (!toplayici.writePdf(okul().dosya("belgeler.pdf"), &hata))
+            state.SkipWithError(hata.toStdString().c_str());
+    });
+    sayfaSayisi = toplayici.pageCount();
+    return sayfaSayisi > 0 ? saniye / sayfaSayisi : 0;
+}
+
+void BM_IsGuvenligiBelgeleri2024(benchmark::State& state)
+{
+    okul();
+    int sayfa = 0;
+    constexpr int kDuzSayfa = 400;
+    bench::pairedRatio(
+        state, [&] { return belgeSetiSayfaBasina(state, sayfa); },
+        [] { return bench::DuzPdfDongusu(okul().dosya("duz.pdf"), kDuzSayfa) / kDuzSayfa; });
+    state.counters["pages"] = sayfa;
+    if (sayfa != 2 * kOgrenciSayisi)
+        state.SkipWithError("not a certificate and a rules page per student");
+    else if (state.counters["ratio"] > 2)
+        sinirAsildi(state, "a certificate page takes %1 times a page of the plain PDF loop (%2 ms against %3 ms), "
+                           "more than twice");
+}
+
+// The plain read of the same rows, straight through sqlite3 with one query per year database:
+// the current year's students without a certificate, then every earlier year's certified rows.
+// The columns a certificate row shows.
+const QByteArray kSutunlar =
+    "Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, Ogr_Sinif, Ogr_Nufus_Dogum_Yeri, Ogr_Dogum_Tarihi, "
+    "Ogr_Nufus_Baba_Adi, ogr_nufus_ana_adi, Ogr_Veli_Adi, Ogr_Veli_Soyadi, Ogr_Bolum_Adi, "
+    "Ogr_Isguvenligi_Belge_Tarihi, Ogr_Isguvenligi_Belge_Sayi";
+
+int duzSorgu(const QString& yol, const QByteArray& sql, bool parametreli)
+{
+    int satir = 0;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    if (parametreli) {
+        for (int i = 0; i < kSinifSayisi; ++i) {
+            const QByteArray sinif = sinifKodu(i).toUtf8();
+            sqlite3_bind_text(st, i + 1, sinif.constData(), static_cast<int>(sinif.size()), SQLITE_TRANSIENT);
+        }
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const int n = sqlite3_column_count(st);
+        for (int c = 0; c < n; ++c)
+            sqlite3_column_text(st, c);
+        ++satir;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return satir;
+}
+
+double duzOkuma(int& satirSayisi)
+{
+    satirSayisi = 0;
+    return bench::secondsOf([&] {
+        QByteArray yerler;
+        for (int i = 0; i < kSinifSayisi; ++i)
+            yerler += i ? ", ?" : "?";
+        const QByteArray simdiki = "SELECT " + kSutunlar + " FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (" +
+                                   yerler +
+                                   ") AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) = 0 ORDER BY Ogr_Numarasi";
+        duzSorgu(YilVeritabaniYolu(), simdiki, true);
+        for (const QString& yol : okul().yillar())
+            satirSayisi += duzSorgu(
+                yol,
+                "SELECT " + kSutunlar + " FROM OgrenciBilgisi WHERE IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) > 0",
+                false);
+    });
+}
+
+void BM_OncekiYilAramasi(benchmark::State& state)
+{
+    okul();
+    int bulgu = 0;
+    int satir = 0;
+    bench::pairedRatio(
+        state,
+        [&] {
+            return bench::secondsOf(
+                [&] { bulgu = static_cast<int>(OncekiYilBelgeleriniAra(okul().siniflar()).bulgular.size()); });
+        },
+        [&] { return duzOkuma(satir); });
+    state.counters["findings"] = bulgu;
+    state.counters["plain_rows"] = satir;
+    if (bulgu != kOgrenciSayisi || satir != kOgrenciSayisi)
+        state.SkipWithError("not one finding per student");
+    else if (state.counters["ratio"] > 3)
+        sinirAsildi(state, "the search takes %1 times the plain read (%2 ms against %3 ms), more than three times");
+}
+
+} // namespace
+
+BENCHMARK(BM_IsGuvenligiBelgeleri2024)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_OncekiYilAramasi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    return bench::benchmarklariCalistir(argc, argv);
+}
