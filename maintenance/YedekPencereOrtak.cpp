@@ -203,7 +203,12 @@ void YedekPenceresi::sifreGirildi()
 
 QString YedekPenceresi::secilenKlasor() const
 {
-    return Option3->isChecked() ? TasinabilirYedekKlasoru() : YedekKlasoru(oturum().gProgramYolu);
+    return Option3->isChecked() ? TasinabilirYedekKlasoru() : diskKlasoru();
+}
+
+QString YedekPenceresi::diskKlasoru() const
+{
+    return YedekKlasoru(oturum().gProgramYolu);
 }
 
 void YedekPenceresi::listeyiDoldur()

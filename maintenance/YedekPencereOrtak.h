@@ -45,6 +45,8 @@ public:
 
 protected:
     virtual void slotSecildi(int slot) = 0;
+    // The disk folder of the archives: the backup folder of the data root.
+    virtual QString diskKlasoru() const;
     virtual void kilitAcildi() {}
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     // The status line in the colours of a running and of a finished action.

@@ -16,8 +16,6 @@
 
 namespace nuvri::test {
 
-namespace {
-
 void yaz(const QString& yol, const QByteArray& icerik)
 {
     QDir().mkpath(QFileInfo(yol).absolutePath());
@@ -25,6 +23,8 @@ void yaz(const QString& yol, const QByteArray& icerik)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(icerik);
 }
+
+namespace {
 
 QByteArray resim(int tohum, const char* bicim)
 {

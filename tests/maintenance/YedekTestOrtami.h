@@ -34,6 +34,9 @@ protected:
     int m_sayac = 0;
 };
 
+// Writes the file, making its folder.
+void yaz(const QString& yol, const QByteArray& icerik);
+
 inline const QString kSifre = QStringLiteral("Gizli Şifre 1");
 
 }  // namespace nuvri::test
