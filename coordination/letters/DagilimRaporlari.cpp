@@ -1,6 +1,7 @@
 // The printed coordinator-student distributions.
 #include "coordination/letters/DagilimRaporlari.h"
 
+#include "core/documents/IzgaraBelgesi.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/IsletmeKarti.h"
 #include "core/settings/KurumAyarlari.h"
@@ -10,12 +11,6 @@
 namespace nuvri {
 
 namespace {
-
-void yaz(report::Report& rapor, const QString& ad, const QVariant& deger)
-{
-    if (report::Control* c = rapor.control(ad))
-        c->setValue(deger);
-}
 
 void gorunur(report::Report& rapor, const QString& ad, bool acik)
 {
@@ -33,7 +28,7 @@ void baslikSatirlariniYaz(report::Report& rapor, const QString& onEk, int sayi)
 {
     const OnayBasliklari& b = onayBasliklari();
     for (int i = 1; i <= sayi; ++i)
-        yaz(rapor, onEk + QString::number(i), b.gBaslik[static_cast<size_t>(i)]);
+        BelgeAlaniYaz(rapor, onEk + QString::number(i), b.gBaslik[static_cast<size_t>(i)]);
 }
 
 // The workplace card of a record's workplace (IsletmeBilgileriYukle). A name no workplace has,
@@ -82,8 +77,8 @@ void DagilimMektubu::reportStart(report::Report& rapor)
     gorunur(rapor, QStringLiteral("LBL_OGRETMEN_1"), m_bilgiler.ogretmenOnayi);
     gorunur(rapor, QStringLiteral("LBL_OGRETMEN_2"), m_bilgiler.ogretmenOnayi);
     baslikSatirlariniYaz(rapor, QStringLiteral("WBASLIK"), 4);
-    yaz(rapor, QStringLiteral("LBL_MUDUR"), kurumAyarlari().gMudurAdi);
-    yaz(rapor, QStringLiteral("Fld_Tarih"), tarihMetni(m_bilgiler.listeTarihi));
+    BelgeAlaniYaz(rapor, QStringLiteral("LBL_MUDUR"), kurumAyarlari().gMudurAdi);
+    BelgeAlaniYaz(rapor, QStringLiteral("Fld_Tarih"), tarihMetni(m_bilgiler.listeTarihi));
 }
 
 bool DagilimMektubu::fetchData(report::Report& rapor)
@@ -96,27 +91,27 @@ bool DagilimMektubu::fetchData(report::Report& rapor)
     ++m_sayac;
 
     rapor.setField(QStringLiteral("krd_ogrt"), s.ogretmen);
-    yaz(rapor, QStringLiteral("fld_krd_ogretmen"), s.ogretmen);
-    yaz(rapor, QStringLiteral("LBL_OGRETMEN_2"), s.ogretmen);
-    yaz(rapor, QStringLiteral("fld_krdogrt_bolumu"), s.ogretmenBolumu + QStringLiteral(" Alanı Öğretmeni"));
-    yaz(rapor, QStringLiteral("FLD_KONU"), m_bilgiler.konu);
-    yaz(rapor, QStringLiteral("FLD_SAYI"), m_bilgiler.sayi);
-    yaz(rapor, QStringLiteral("LBL_DERSYILI"), oturum().gDersYili);
-    yaz(rapor, QStringLiteral("lbl_yariyil"), m_bilgiler.yariyil);
-    yaz(rapor, QStringLiteral("lbl_tarih"), tarihMetni(m_bilgiler.gorevTarihi));
+    BelgeAlaniYaz(rapor, QStringLiteral("fld_krd_ogretmen"), s.ogretmen);
+    BelgeAlaniYaz(rapor, QStringLiteral("LBL_OGRETMEN_2"), s.ogretmen);
+    BelgeAlaniYaz(rapor, QStringLiteral("fld_krdogrt_bolumu"), s.ogretmenBolumu + QStringLiteral(" Alanı Öğretmeni"));
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_KONU"), m_bilgiler.konu);
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_SAYI"), m_bilgiler.sayi);
+    BelgeAlaniYaz(rapor, QStringLiteral("LBL_DERSYILI"), oturum().gDersYili);
+    BelgeAlaniYaz(rapor, QStringLiteral("lbl_yariyil"), m_bilgiler.yariyil);
+    BelgeAlaniYaz(rapor, QStringLiteral("lbl_tarih"), tarihMetni(m_bilgiler.gorevTarihi));
 
     const IsletmeKarti k = isletmeKartiniOku(s.isletme.trimmed());
-    yaz(rapor, QStringLiteral("FLD_SIRA"), m_sira);
-    yaz(rapor, QStringLiteral("FLD_BOLUM"), s.alan.trimmed());
-    yaz(rapor, QStringLiteral("FLD_SINIF"), s.sinif.trimmed());
-    yaz(rapor, QStringLiteral("FLD_OGRNO"), s.numara.trimmed());
-    yaz(rapor, QStringLiteral("FLD_ADSOYAD"), s.ad.trimmed() + QStringLiteral(" ") + s.soyad.trimmed());
-    yaz(rapor, QStringLiteral("FLD_ISLETME"), s.isletme.trimmed());
-    yaz(rapor, QStringLiteral("FLD_ISLETMEADRES"), ekiyle(k.gIsletmeAdresi, k.gIsletmeTelefon));
-    yaz(rapor, QStringLiteral("fld_egıtım_sorumlusu"), ekiyle(k.gEgitimSorumlusu, k.gIsletmeCepTel));
-    yaz(rapor, QStringLiteral("FldGun"), s.gun);
-    yaz(rapor, QStringLiteral("FldSaat"), s.saat);
-    yaz(rapor, QStringLiteral("FLD_GSMNO"), s.cepTel.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_SIRA"), m_sira);
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_BOLUM"), s.alan.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_SINIF"), s.sinif.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_OGRNO"), s.numara.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_ADSOYAD"), s.ad.trimmed() + QStringLiteral(" ") + s.soyad.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_ISLETME"), s.isletme.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_ISLETMEADRES"), ekiyle(k.gIsletmeAdresi, k.gIsletmeTelefon));
+    BelgeAlaniYaz(rapor, QStringLiteral("fld_egıtım_sorumlusu"), ekiyle(k.gEgitimSorumlusu, k.gIsletmeCepTel));
+    BelgeAlaniYaz(rapor, QStringLiteral("FldGun"), s.gun);
+    BelgeAlaniYaz(rapor, QStringLiteral("FldSaat"), s.saat);
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_GSMNO"), s.cepTel.trimmed());
     return false;
 }
 
@@ -133,7 +128,7 @@ void Act_KoordinatorOgrt_Listesi_A::reportStart(report::Report& rapor)
     m_sayac = 0;
     m_sira = 0;
     baslikSatirlariniYaz(rapor, QStringLiteral("WBASLIK"), 4);
-    yaz(rapor, QStringLiteral("LBL_MUDUR"), kurumAyarlari().gMudurAdi);
+    BelgeAlaniYaz(rapor, QStringLiteral("LBL_MUDUR"), kurumAyarlari().gMudurAdi);
 }
 
 bool Act_KoordinatorOgrt_Listesi_A::fetchData(report::Report& rapor)
@@ -162,16 +157,16 @@ bool Act_KoordinatorOgrt_Listesi_A::fetchData(report::Report& rapor)
         const QVariantList& o = bulunan.front();
         const QString isletme = NullTrim(o.value(3));
         rapor.setField(QStringLiteral("krd_ogrt"), s.ogretmen);
-        yaz(rapor, QStringLiteral("fld_koordinator_ogretmen"), s.ogretmen);
-        yaz(rapor, QStringLiteral("fld_bolumu"), s.ogretmenBolumu);
-        yaz(rapor, QStringLiteral("FLD_SIRA"), m_sira);
-        yaz(rapor, QStringLiteral("FLD_SINIF"), NullTrim(o.value(0)));
-        yaz(rapor, QStringLiteral("FLD_OGRNO"), numara);
-        yaz(rapor, QStringLiteral("FLD_ADSOYAD"), ad + QStringLiteral(" ") + soyad);
+        BelgeAlaniYaz(rapor, QStringLiteral("fld_koordinator_ogretmen"), s.ogretmen);
+        BelgeAlaniYaz(rapor, QStringLiteral("fld_bolumu"), s.ogretmenBolumu);
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_SIRA"), m_sira);
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_SINIF"), NullTrim(o.value(0)));
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_OGRNO"), numara);
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_ADSOYAD"), ad + QStringLiteral(" ") + soyad);
         const QString isTel = NullTrim(o.value(2));
-        yaz(rapor, QStringLiteral("FLD_VELITEL"),
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_VELITEL"),
             isTel.isEmpty() ? NullTrim(o.value(1)) : NullTrim(o.value(1)) + QStringLiteral(" / ") + isTel);
-        yaz(rapor, QStringLiteral("FLD_ISLETMEADI"), ekiyle(isletme, isletmeKartiniOku(isletme).gIsletmeTelefon));
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_ISLETMEADI"), ekiyle(isletme, isletmeKartiniOku(isletme).gIsletmeTelefon));
         return false;
     }
     return true;
@@ -193,25 +188,25 @@ void FotografliDagilim::reportStart(report::Report& rapor)
     m_sayac = 0;
     m_sira = 0;
     baslikSatirlariniYaz(rapor, QStringLiteral("b"), 3);
-    yaz(rapor, QStringLiteral("sayi"), m_bilgiler.sayi);
-    yaz(rapor, QStringLiteral("konu"), m_bilgiler.konu);
+    BelgeAlaniYaz(rapor, QStringLiteral("sayi"), m_bilgiler.sayi);
+    BelgeAlaniYaz(rapor, QStringLiteral("konu"), m_bilgiler.konu);
     const QString giris = QStringLiteral("          ") + oturum().gDersYili + QStringLiteral(" Öğretim yılı ") +
                           m_bilgiler.yariyil.trimmed();
     const QString son = QStringLiteral(
         " tarihinden geçerli olmak üzere aşağıdaki gerekli bilgileri verilmiş öğrencilerin koordinatörlük görevleri "
         "uhdenize verilmiştir.");
     if (m_ogretmenBazinda) {
-        yaz(rapor, QStringLiteral("lblyazi"),
+        BelgeAlaniYaz(rapor, QStringLiteral("lblyazi"),
             giris + QStringLiteral(" yarıyılında Nuvri sayılı kanun gereğince ") +
                 tarihMetni(m_bilgiler.gorevTarihi) + son);
-        yaz(rapor, QStringLiteral("fldTarih"), tarihMetni(m_bilgiler.listeTarihi));
-        yaz(rapor, QStringLiteral("fldMudur"), kurumAyarlari().gMudurAdi);
-        yaz(rapor, QStringLiteral("LBL_OGRETMEN_2"), tarihMetni(m_bilgiler.listeTarihi));
+        BelgeAlaniYaz(rapor, QStringLiteral("fldTarih"), tarihMetni(m_bilgiler.listeTarihi));
+        BelgeAlaniYaz(rapor, QStringLiteral("fldMudur"), kurumAyarlari().gMudurAdi);
+        BelgeAlaniYaz(rapor, QStringLiteral("LBL_OGRETMEN_2"), tarihMetni(m_bilgiler.listeTarihi));
         for (const QString& ad : {QStringLiteral("LBL_OGRETMEN_1"), QStringLiteral("LBL_OGRETMEN_2"),
                                   QStringLiteral("LBL_OGRETMEN_3")})
             gorunur(rapor, ad, m_bilgiler.ogretmenOnayi);
     } else {
-        yaz(rapor, QStringLiteral("lblyazi"),
+        BelgeAlaniYaz(rapor, QStringLiteral("lblyazi"),
             giris + QStringLiteral(" yarıyılında Nuvri sayılı kanun gereğince ................. tarihinden geçerli "
                                    "olmak üzere aşağıdaki gerekli bilgileri verilmiş öğrencilerin koordinatörlük "
                                    "görevleri uhdenize verilmiştir."));
@@ -230,23 +225,23 @@ bool FotografliDagilim::fetchData(report::Report& rapor)
         const bool yeniOgretmen = m_sayac == 0 || s.ogretmen != m_satirlar[m_sayac - 1].ogretmen;
         m_sira = yeniOgretmen ? 1 : m_sira + 1;
         rapor.setField(QStringLiteral("krd_ogrt"), s.ogretmen);
-        yaz(rapor, QStringLiteral("ogretmen"), s.ogretmen);
-        yaz(rapor, QStringLiteral("LBL_OGRETMEN_3"), s.ogretmen);
-        yaz(rapor, QStringLiteral("LBL_OGRETMEN_ALANI"), s.ogretmenBolumu + QStringLiteral(" Alanı Öğretmeni"));
+        BelgeAlaniYaz(rapor, QStringLiteral("ogretmen"), s.ogretmen);
+        BelgeAlaniYaz(rapor, QStringLiteral("LBL_OGRETMEN_3"), s.ogretmen);
+        BelgeAlaniYaz(rapor, QStringLiteral("LBL_OGRETMEN_ALANI"), s.ogretmenBolumu + QStringLiteral(" Alanı Öğretmeni"));
     } else {
         m_sira = static_cast<int>(m_sayac) + 1;
     }
     ++m_sayac;
     const IsletmeKarti k = isletmeKartiniOku(s.isletme.trimmed());
-    yaz(rapor, QStringLiteral("Label22"), m_sira);
-    yaz(rapor, QStringLiteral("Label23"), s.alan.trimmed());
-    yaz(rapor, QStringLiteral("Label24"), s.sinif.trimmed());
-    yaz(rapor, QStringLiteral("Label25"), s.numara.trimmed());
-    yaz(rapor, QStringLiteral("Label26"), s.ad.trimmed());
-    yaz(rapor, QStringLiteral("Label27"), s.soyad.trimmed());
-    yaz(rapor, QStringLiteral("Label28"), s.isletme.trimmed());
-    yaz(rapor, QStringLiteral("Label29"), k.gIsletmeAdresi);
-    yaz(rapor, QStringLiteral("Label30"), k.gIsletmeTelefon);
+    BelgeAlaniYaz(rapor, QStringLiteral("Label22"), m_sira);
+    BelgeAlaniYaz(rapor, QStringLiteral("Label23"), s.alan.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("Label24"), s.sinif.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("Label25"), s.numara.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("Label26"), s.ad.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("Label27"), s.soyad.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("Label28"), s.isletme.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("Label29"), k.gIsletmeAdresi);
+    BelgeAlaniYaz(rapor, QStringLiteral("Label30"), k.gIsletmeTelefon);
     return false;
 }
 

@@ -2,6 +2,7 @@
 #include "coordination/teacherlists/KoordinatorRaporlari.h"
 
 #include "coordination/teacherlists/KonuDosyasi.h"
+#include "core/documents/IzgaraBelgesi.h"
 #include "core/report/RaporOnizleme.h"
 #include "core/settings/IsletmeKarti.h"
 #include "core/settings/KurumAyarlari.h"
@@ -19,18 +20,12 @@ namespace nuvri {
 
 namespace {
 
-void yaz(report::Report& rapor, const QString& ad, const QVariant& deger)
-{
-    if (report::Control* c = rapor.control(ad))
-        c->setValue(deger);
-}
-
 // The four heading lines of the school's documents; the first shows "T.C." only in the design.
 void baslikSatirlariniYaz(report::Report& rapor)
 {
     const OnayBasliklari& b = onayBasliklari();
     for (int i = 1; i <= 4; ++i)
-        yaz(rapor, QStringLiteral("WBASLIK%1").arg(i), b.gBaslik[static_cast<size_t>(i)]);
+        BelgeAlaniYaz(rapor, QStringLiteral("WBASLIK%1").arg(i), b.gBaslik[static_cast<size_t>(i)]);
 }
 
 }  // namespace
@@ -82,11 +77,11 @@ bool Act_KoordinatorOgretmenler::fetchData(report::Report& rapor)
     if (m_sayac >= m_satirlar.size())
         return true;
     const KoordinatorListeSatiri& s = m_satirlar[m_sayac++];
-    yaz(rapor, QStringLiteral("FLD_SIRA"), static_cast<int>(m_sayac));
-    yaz(rapor, QStringLiteral("FLD_ADSOYAD"), s.ad.trimmed() + QStringLiteral(" ") + s.soyad);
-    yaz(rapor, QStringLiteral("FLD_BOLUM"), s.bolum);
-    yaz(rapor, QStringLiteral("FLD_SEMTKODU"), s.semt);
-    yaz(rapor, QStringLiteral("FLD_OGRENCISAYISI"), s.ogrenciSayisi);
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_SIRA"), static_cast<int>(m_sayac));
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_ADSOYAD"), s.ad.trimmed() + QStringLiteral(" ") + s.soyad);
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_BOLUM"), s.bolum);
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_SEMTKODU"), s.semt);
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_OGRENCISAYISI"), s.ogrenciSayisi);
     return false;
 }
 
@@ -99,20 +94,20 @@ void Act_gozlem_formu::reportStart(report::Report& rapor)
     m_sayac = 0;
     baslikSatirlariniYaz(rapor);
     const KurumAyarlari& k = kurumAyarlari();
-    yaz(rapor, QStringLiteral("TXT_ONAY2"), QStringLiteral("Müdür Yard."));
-    yaz(rapor, QStringLiteral("TXT_ONAY222"), k.gKoordMudur);
-    yaz(rapor, QStringLiteral("TXT_ONAY3"), QStringLiteral("Okul Müdürü"));
-    yaz(rapor, QStringLiteral("TXT_ONAY333"), k.gMudurAdi);
-    yaz(rapor, QStringLiteral("TXT_ACIKLAMA"), QStringLiteral("İncelenmiştir."));
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ONAY2"), QStringLiteral("Müdür Yard."));
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ONAY222"), k.gKoordMudur);
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ONAY3"), QStringLiteral("Okul Müdürü"));
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ONAY333"), k.gMudurAdi);
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ACIKLAMA"), QStringLiteral("İncelenmiştir."));
 }
 
 bool Act_gozlem_formu::fetchData(report::Report& rapor)
 {
     if (m_sayac >= m_ogretmenler.size())
         return true;
-    yaz(rapor, QStringLiteral("TXT_ONAY1"), QStringLiteral("Koordinatör Öğretmen"));
-    yaz(rapor, QStringLiteral("TXT_ONAY11"), QString());
-    yaz(rapor, QStringLiteral("TXT_ONAY111"), m_ogretmenler[m_sayac++]);
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ONAY1"), QStringLiteral("Koordinatör Öğretmen"));
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ONAY11"), QString());
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ONAY111"), m_ogretmenler[m_sayac++]);
     return false;
 }
 
@@ -150,13 +145,13 @@ bool Act_KoordinatorOgrt_Listesi::fetchData(report::Report& rapor)
         if (!ogrenci)
             continue;
         rapor.setField(QStringLiteral("krd_ogrt"), s.ogretmen);
-        yaz(rapor, QStringLiteral("fld_koordinator_ogretmen"), s.ogretmen);
-        yaz(rapor, QStringLiteral("FLD_SIRA"), m_sira);
-        yaz(rapor, QStringLiteral("FLD_OGRNO"), numara);
-        yaz(rapor, QStringLiteral("FLD_ADSOYAD"), ad + QStringLiteral(" ") + soyad);
-        yaz(rapor, QStringLiteral("FLD_SINIF"), ogrenci->sinif);
-        yaz(rapor, QStringLiteral("FLD_BOLUM"), ogrenci->bolum);
-        yaz(rapor, QStringLiteral("FLD_ISLETMEADI"), ogrenci->isletme);
+        BelgeAlaniYaz(rapor, QStringLiteral("fld_koordinator_ogretmen"), s.ogretmen);
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_SIRA"), m_sira);
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_OGRNO"), numara);
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_ADSOYAD"), ad + QStringLiteral(" ") + soyad);
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_SINIF"), ogrenci->sinif);
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_BOLUM"), ogrenci->bolum);
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_ISLETMEADI"), ogrenci->isletme);
         return false;
     }
     return true;
@@ -177,13 +172,13 @@ void AR_Isletmeye_Atanan_Ogretmenler::reportStart(report::Report& rapor)
     m_adresiOkunan.clear();
     m_adres.clear();
     baslikSatirlariniYaz(rapor);
-    yaz(rapor, QStringLiteral("TXT_OGRETIM_YILI"), oturum().gDersYili);
-    yaz(rapor, QStringLiteral("TXT_SAYI"), m_mektup.sayi);
-    yaz(rapor, QStringLiteral("TXT_KONU"), m_mektup.konu);
-    yaz(rapor, QStringLiteral("TXT_ACIKLAMA"), AciklamaGorunumu(m_mektup.aciklama));
-    yaz(rapor, QStringLiteral("txt_tarih"), m_mektup.tarih);
-    yaz(rapor, QStringLiteral("txt_okul_muduru"), kurumAyarlari().gMudurAdi);
-    yaz(rapor, QStringLiteral("txt_okulmuduru_unvani"), QStringLiteral("OKUL MÜDÜRÜ"));
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_OGRETIM_YILI"), oturum().gDersYili);
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_SAYI"), m_mektup.sayi);
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_KONU"), m_mektup.konu);
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ACIKLAMA"), AciklamaGorunumu(m_mektup.aciklama));
+    BelgeAlaniYaz(rapor, QStringLiteral("txt_tarih"), m_mektup.tarih);
+    BelgeAlaniYaz(rapor, QStringLiteral("txt_okul_muduru"), kurumAyarlari().gMudurAdi);
+    BelgeAlaniYaz(rapor, QStringLiteral("txt_okulmuduru_unvani"), QStringLiteral("OKUL MÜDÜRÜ"));
 }
 
 bool AR_Isletmeye_Atanan_Ogretmenler::fetchData(report::Report& rapor)
@@ -204,12 +199,12 @@ bool AR_Isletmeye_Atanan_Ogretmenler::fetchData(report::Report& rapor)
         }
     }
     rapor.setField(QStringLiteral("FLD_ISLETME"), s.isletme);
-    yaz(rapor, QStringLiteral("TXT_SIRA"), m_sira);
-    yaz(rapor, QStringLiteral("TXT_OGRETMEN"), s.ogretmen.trimmed());
-    yaz(rapor, QStringLiteral("TXT_ALAN"), s.alanDal.trimmed());
-    yaz(rapor, QStringLiteral("TXT_GUNLER"), s.gunler.trimmed());
-    yaz(rapor, QStringLiteral("TXT_ISLETME_ADI"), s.isletme);
-    yaz(rapor, QStringLiteral("TXT_ISLETME_ADRESI"), m_adres);
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_SIRA"), m_sira);
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_OGRETMEN"), s.ogretmen.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ALAN"), s.alanDal.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_GUNLER"), s.gunler.trimmed());
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ISLETME_ADI"), s.isletme);
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_ISLETME_ADRESI"), m_adres);
     return false;
 }
 
