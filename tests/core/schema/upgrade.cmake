@@ -15,5 +15,7 @@ add_executable(nuvri_yil_guncelle_cocuk ${CMAKE_CURRENT_LIST_DIR}/YilGuncelleCoc
 target_link_libraries(nuvri_yil_guncelle_cocuk PRIVATE nuvri::core)
 target_sources(nuvri_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/YilGuncelleKesintiTest.cpp)
 add_dependencies(nuvri_core_tests nuvri_yil_guncelle_cocuk)
-target_compile_definitions(nuvri_core_tests PRIVATE
-  NUVRI_YIL_GUNCELLE_COCUK="$<TARGET_FILE:nuvri_yil_guncelle_cocuk>")
+# Only the interruption test names the child, so only its object carries the path (the other
+# test objects stay the same in every checkout and come from the compiler cache).
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/YilGuncelleKesintiTest.cpp PROPERTIES
+  COMPILE_DEFINITIONS "NUVRI_YIL_GUNCELLE_COCUK=\"$<TARGET_FILE:nuvri_yil_guncelle_cocuk>\"")

@@ -16,7 +16,7 @@ target_link_libraries(nuvri_core_tests PRIVATE nuvri::test_servers nuvri::test_a
 add_executable(nuvri_yil_olusturma_cocugu ${CMAKE_CURRENT_LIST_DIR}/YilOlusturmaCocugu.cpp)
 target_link_libraries(nuvri_yil_olusturma_cocugu PRIVATE nuvri::core)
 add_dependencies(nuvri_core_tests nuvri_yil_olusturma_cocugu)
-target_compile_definitions(nuvri_core_tests PRIVATE
-  NUVRI_YIL_OLUSTURMA_COCUGU="$<TARGET_FILE:nuvri_yil_olusturma_cocugu>")
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/KurumSecimiTest.cpp PROPERTIES
+  COMPILE_DEFINITIONS "NUVRI_YIL_OLUSTURMA_COCUGU=\"$<TARGET_FILE:nuvri_yil_olusturma_cocugu>\"")
 # The what's-new text must name the program's own version.
 target_compile_definitions(nuvri_core_tests PRIVATE NUVRI_VERSION="${PROJECT_VERSION}")
