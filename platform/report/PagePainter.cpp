@@ -5,20 +5,35 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QBuffer>
 #include <QTextDocument>
 
+#include <cmath>
+#include <limits>
 #include <map>
+#include <memory>
 #include <numeric>
+#include <unordered_map>
 
 namespace nuvri::report {
 
 namespace {
+
+QString fontKey(const FontSpec& spec)
+{
+    return spec.family + QLatin1Char('|') + QString::number(spec.size) + QLatin1Char('|')
+        + QLatin1Char(spec.bold ? 'b' : '-') + QLatin1Char(spec.italic ? 'i' : '-')
+        + QLatin1Char(spec.underline ? 'u' : '-');
+}
 
 // Fonts are made once per run of paintPage for each face in use.
 class FontCache {
@@ -27,9 +42,7 @@ public:
     {
         if (m_last && spec == m_lastSpec)
             return *m_last;
-        const QString key = spec.family + QLatin1Char('|') + QString::number(spec.size) + QLatin1Char('|')
-            + QLatin1Char(spec.bold ? 'b' : '-') + QLatin1Char(spec.italic ? 'i' : '-')
-            + QLatin1Char(spec.underline ? 'u' : '-');
+        const QString key = fontKey(spec);
         auto it = m_fonts.find(key);
         if (it == m_fonts.end())
             it = m_fonts.emplace(key, toQFont(spec)).first;
@@ -280,6 +293,543 @@ void paintItems(const Page& page, QPainter& p, FontCache& fonts)
     }
 }
 
+
+// The PDF's drawing. A form page holds hundreds of framed cells; drawn one by one, each costs
+// the PDF writer a graphics state, a pen and a text object of its own, and each text a layout.
+// The PDF is drawn in batches instead: the fills of one colour as one path, the frames and
+// lines of one width as one path, the glyphs of one face as one run, and every text laid out
+// once per face, text and width (captions, day numbers and marks repeat on every page). The
+// page shows the same: a batch only ever moves something back past what it does not touch
+// (a fill past a frame whose line it meets only where its own frame is drawn again on top),
+// colours other than that of the batch draw it out first, and whatever Qt would clip or
+// decorate, or draws differently (tabs, rich text, pictures, bar codes, check boxes), goes
+// the old way, after the batch before it.
+
+// A text as QPainter::drawText lays it out: its lines, each with the text's height down to
+// its foot, its widths, its glyphs from the layout's origin and where their ink lies.
+struct LaidLine {
+    double bottom = 0;
+    double naturalWidth = 0;
+    double advance = 0;
+    QList<QGlyphRun> runs;
+    QRectF ink;
+};
+
+struct LaidText {
+    std::vector<LaidLine> lines;
+    bool direct = false;  // drawn through drawText
+};
+
+struct LayoutKey {
+    int font = 0;
+    QString text;
+    double lineWidth = 0;
+    bool justify = false;
+    bool operator==(const LayoutKey&) const = default;
+};
+
+size_t qHash(const LayoutKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.text, k.lineWidth, k.justify);
+}
+
+std::shared_ptr<const LaidText> layOutText(const QFont& font, const QString& source, double lineWidth, bool justify)
+{
+    auto laid = std::make_shared<LaidText>();
+    if (font.underline() || font.strikeOut() || font.overline()) {
+        laid->direct = true;
+        return laid;
+    }
+    QString text = source;
+    for (QChar& c : text) {
+        if (c == u'\r')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+        else if (c == u'\t' || c == QChar(0x9c)) {
+            laid->direct = true;  // tab stops and length variants
+            return laid;
+        }
+    }
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(justify ? Qt::AlignJustify : Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    const double leading = QFontMetricsF(font).leading();
+    double height = -leading;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        height += leading;
+        height = std::ceil(height);  // lines start on whole units
+        line.setPosition(QPointF(0., height));
+        height += line.ascent() + line.descent();
+        LaidLine laidLine;
+        laidLine.bottom = height;
+        laidLine.naturalWidth = line.naturalTextWidth();
+        laid->lines.push_back(laidLine);
+    }
+    layout.endLayout();
+    for (size_t i = 0; i < laid->lines.size(); ++i) {
+        const QTextLine line = layout.lineAt(static_cast<int>(i));
+        LaidLine& l = laid->lines[i];
+        l.advance = line.horizontalAdvance();
+        l.runs = line.glyphRuns();
+        for (const QGlyphRun& run : l.runs) {
+            if (run.overline() || run.underline() || run.strikeOut()) {
+                laid->direct = true;
+                return laid;
+            }
+            const QRawFont raw = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g)
+                l.ink |= raw.boundingRect(glyphs[g]).translated(positions[g]);
+        }
+    }
+    return laid;
+}
+
+// Where things drawn on a page lie, found by area.
+class ExtentIndex {
+public:
+    void clear()
+    {
+        m_rects.clear();
+        m_buckets.clear();
+    }
+    bool empty() const { return m_rects.empty(); }
+    void add(const QRectF& r)
+    {
+        const int id = static_cast<int>(m_rects.size());
+        m_rects.push_back(r);
+        forBuckets(r, [&](qint64 key) { m_buckets[key].push_back(id); });
+    }
+    // Something here overlaps the inside of `r` (touching edges do not count).
+    bool overlaps(const QRectF& r) const
+    {
+        bool found = false;
+        forBuckets(r, [&](qint64 key) {
+            if (found)
+                return;
+            const auto it = m_buckets.find(key);
+            if (it == m_buckets.end())
+                return;
+            for (int id : it->second) {
+                if (m_rects[static_cast<size_t>(id)].intersects(r)) {
+                    found = true;
+                    return;
+                }
+            }
+        });
+        return found;
+    }
+
+private:
+    static constexpr double kBucket = 720;
+    template <typename F>
+    static void forBuckets(const QRectF& r, F&& f)
+    {
+        const int x0 = static_cast<int>(std::floor(r.left() / kBucket));
+        const int x1 = static_cast<int>(std::floor(r.right() / kBucket));
+        const int y0 = static_cast<int>(std::floor(r.top() / kBucket));
+        const int y1 = static_cast<int>(std::floor(r.bottom() / kBucket));
+        if (x1 - x0 > 64 || y1 - y0 > 64) {  // a huge rectangle: one bucket of its own
+            f(std::numeric_limits<qint64>::min());
+            return;
+        }
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                f((static_cast<qint64>(y) << 32) ^ static_cast<quint32>(x));
+    }
+    std::vector<QRectF> m_rects;
+    std::unordered_map<qint64, std::vector<int>> m_buckets;
+};
+
+// Fonts by face, and the texts laid out in them; kept per thread from one PDF to the next.
+class PdfTextCache {
+public:
+    int fontId(const FontSpec& spec)
+    {
+        if (m_lastId >= 0 && spec == m_lastSpec)
+            return m_lastId;
+        const QString key = fontKey(spec);
+        auto it = m_ids.find(key);
+        if (it == m_ids.end()) {
+            it = m_ids.emplace(key, static_cast<int>(m_fonts.size())).first;
+            m_fonts.push_back(Face{toQFont(spec), QFont(), false});
+        }
+        m_lastSpec = spec;
+        m_lastId = it->second;
+        return m_lastId;
+    }
+    const QFont& font(int id) const { return m_fonts[static_cast<size_t>(id)].font; }
+    // The face as the painter holds it once set on it (resolved against its device).
+    const QFont& resolved(int id, QPainter& p)
+    {
+        Face& f = m_fonts[static_cast<size_t>(id)];
+        if (!f.hasResolved) {
+            p.setFont(f.font);
+            f.resolved = p.font();
+            f.hasResolved = true;
+        }
+        return f.resolved;
+    }
+    std::shared_ptr<const LaidText> laidOut(int id, QPainter& p, const QString& text, double lineWidth,
+                                            bool justify)
+    {
+        LayoutKey key{id, text, lineWidth, justify};
+        const auto it = m_layouts.constFind(key);
+        if (it != m_layouts.cend())
+            return *it;
+        if (m_layouts.size() > 50000)
+            m_layouts.clear();
+        auto laid = layOutText(resolved(id, p), text, lineWidth, justify);
+        m_layouts.insert(std::move(key), laid);
+        return laid;
+    }
+    // Faces are resolved against the device; another resolution starts anew.
+    void useDevice(int dpi)
+    {
+        if (dpi == m_dpi)
+            return;
+        m_dpi = dpi;
+        m_layouts.clear();
+        for (Face& f : m_fonts)
+            f.hasResolved = false;
+    }
+
+private:
+    struct Face {
+        QFont font;
+        QFont resolved;
+        bool hasResolved;
+    };
+    std::map<QString, int> m_ids;
+    std::vector<Face> m_fonts;
+    QHash<LayoutKey, std::shared_ptr<const LaidText>> m_layouts;
+    FontSpec m_lastSpec;
+    int m_lastId = -1;
+    int m_dpi = -1;
+};
+
+PdfTextCache& pdfTextCache()
+{
+    thread_local PdfTextCache cache;
+    return cache;
+}
+
+class BatchedPainter {
+public:
+    BatchedPainter(QPainter& p, FontCache& fonts) : m_p(p), m_fonts(fonts), m_text(pdfTextCache())
+    {
+        m_text.useDevice(p.device() ? p.device()->logicalDpiY() : 0);
+    }
+
+    void paint(const Page& page)
+    {
+        for (const PageItem& item : page.items)
+            paintItem(item);
+        flush();
+    }
+
+private:
+    struct GlyphBatch {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    struct StrokeBatch {
+        int width = 0;
+        QList<QRectF> rects;
+        QList<QLineF> lines;
+    };
+    struct FillBatch {
+        QColor color;
+        QList<QRectF> rects;
+    };
+
+    void paintItem(const PageItem& item)
+    {
+        const bool bordered = item.border.any();
+        if (item.backColor.alpha() > 0 && item.kind != ItemKind::Line)
+            addFill(item.rect, item.backColor, bordered ? &item.border : nullptr);
+        switch (item.kind) {
+        case ItemKind::Text:
+            if (!item.text.isEmpty())
+                addText(item);
+            break;
+        case ItemKind::Line:
+            addLine(QLineF(item.rect.topLeft(), item.rect.bottomRight()), item.foreColor, std::max(1, item.lineWidth));
+            break;
+        case ItemKind::Box:
+            if (item.lineWidth > 0 && !bordered)
+                addRect(item.rect, item.foreColor, item.lineWidth);
+            break;
+        case ItemKind::RichText:
+            flush();
+            drawRichText(m_p, item);
+            break;
+        case ItemKind::Image:
+            flush();
+            drawImage(m_p, item);
+            break;
+        case ItemKind::Barcode:
+            flush();
+            drawBarcode(m_p, item, m_fonts);
+            break;
+        case ItemKind::CheckBox:
+            flush();
+            drawCheckBox(m_p, item, m_fonts);
+            break;
+        }
+        if (bordered)
+            addBorder(item.rect, item.border);
+    }
+
+    // Pending strokes and glyphs share one opaque colour; another one draws them out first.
+    bool takeColor(const QColor& color)
+    {
+        if (color.alpha() != 255) {
+            flush();
+            return false;
+        }
+        if (m_hasColor && color != m_color)
+            flushStrokes();
+        m_color = color;
+        m_hasColor = true;
+        return true;
+    }
+
+    void addFill(const QRectF& rect, const QColor& color, const Border* ownBorder)
+    {
+        if (color.alpha() != 255) {
+            flush();
+            m_p.fillRect(rect, color);
+            return;
+        }
+        // The inside that the item's own frame, drawn after it, does not cover again.
+        QRectF inside = rect;
+        if (ownBorder && ownBorder->color.alpha() == 255) {
+            const QRectF r = rect.normalized();
+            inside = QRectF(QPointF(r.left() + ownBorder->left / 2.0, r.top() + ownBorder->top / 2.0),
+                            QPointF(r.right() - ownBorder->right / 2.0, r.bottom() - ownBorder->bottom / 2.0));
+        }
+        if (m_drawn.overlaps(inside))
+            flush();
+        const QRectF area = rect.normalized();
+        for (const FillBatch& f : m_fills) {
+            if (f.color != color && m_fillAreas.overlaps(area)) {
+                flush();
+                break;
+            }
+        }
+        FillBatch* batch = nullptr;
+        for (FillBatch& f : m_fills) {
+            if (f.color == color)
+                batch = &f;
+        }
+        if (!batch) {
+            m_fills.push_back(FillBatch{color, {}});
+            batch = &m_fills.back();
+        }
+        batch->rects.push_back(rect);
+        m_fillAreas.add(area);
+    }
+
+    StrokeBatch& strokes(int width)
+    {
+        for (StrokeBatch& s : m_strokes) {
+            if (s.width == width)
+                return s;
+        }
+        m_strokes.push_back(StrokeBatch{width, {}, {}});
+        return m_strokes.back();
+    }
+
+    void addRect(const QRectF& rect, const QColor& color, int width)
+    {
+        if (!takeColor(color)) {
+            m_p.setPen(QPen(color, width));
+            m_p.setBrush(Qt::NoBrush);
+            m_p.drawRect(rect);
+            return;
+        }
+        strokes(width).rects.push_back(rect);
+        m_drawn.add(rect.normalized().adjusted(-width / 2.0, -width / 2.0, width / 2.0, width / 2.0));
+    }
+
+    void addLine(const QLineF& line, const QColor& color, int width)
+    {
+        if (!takeColor(color)) {
+            m_p.setPen(QPen(color, width));
+            m_p.drawLine(line);
+            return;
+        }
+        strokes(width).lines.push_back(line);
+        const double half = width / 2.0;
+        m_drawn.add(QRectF(line.p1(), line.p2()).normalized().adjusted(-half, -half, half, half));
+    }
+
+    void addBorder(const QRectF& r, const Border& b)
+    {
+        if (b.left == b.top && b.top == b.right && b.right == b.bottom) {
+            addRect(r, b.color, b.left);
+            return;
+        }
+        auto side = [&](int width, QPointF a, QPointF c) {
+            if (width > 0)
+                addLine(QLineF(a, c), b.color, width);
+        };
+        side(b.top, r.topLeft(), r.topRight());
+        side(b.bottom, r.bottomLeft(), r.bottomRight());
+        side(b.left, r.topLeft(), r.bottomLeft());
+        side(b.right, r.topRight(), r.bottomRight());
+    }
+
+    void addText(const PageItem& item)
+    {
+        const int flags = textFlags(item.hAlign, item.vAlign, item.wordWrap);
+        const QRectF r = item.textRect();
+        const int font = m_text.fontId(item.font);
+        const double lineWidth = item.wordWrap ? std::max<double>(0, r.width()) : double(0x01000000);
+        const auto laid = m_text.laidOut(font, m_p, item.text, lineWidth, flags & Qt::AlignJustify);
+        if (!laid->direct && item.foreColor.alpha() == 255 && addLaidText(*laid, r, flags, item.foreColor))
+            return;
+        // What drawText would clip, decorate or set with tab stops is drawn by it.
+        flush();
+        m_p.setFont(m_fonts.get(item.font));
+        m_p.setPen(QPen(item.foreColor, 0));
+        m_p.drawText(r, flags, item.text);
+    }
+
+    bool addLaidText(const LaidText& laid, const QRectF& r, int flags, const QColor& color)
+    {
+        // drawText lays lines out until one reaches the foot of the box.
+        size_t n = 0;
+        double height = 0;
+        double width = 0;
+        for (const LaidLine& line : laid.lines) {
+            ++n;
+            height = line.bottom;
+            width = std::max(width, line.naturalWidth);
+            if (height >= r.height())
+                break;
+        }
+        double yoff = 0;
+        double xoff = 0;
+        if (flags & Qt::AlignBottom)
+            yoff = r.height() - height;
+        else if (flags & Qt::AlignVCenter)
+            yoff = (r.height() - height) / 2;
+        if (flags & Qt::AlignRight)
+            xoff = r.width() - width;
+        else if (flags & Qt::AlignHCenter)
+            xoff = (r.width() - width) / 2;
+        if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height)))
+            return false;  // drawText clips it
+        takeColor(color);
+        for (size_t i = 0; i < n; ++i) {
+            const LaidLine& line = laid.lines[i];
+            double x = 0;
+            if (flags & Qt::AlignRight)
+                x = r.width() - line.advance;
+            else if (flags & Qt::AlignHCenter)
+                x = (r.width() - line.advance) / 2;
+            const QPointF origin(r.x() + x, r.y() + yoff);
+            for (const QGlyphRun& run : line.runs)
+                addRun(run, origin);
+            if (!line.ink.isNull())
+                m_drawn.add(line.ink.translated(origin));
+        }
+        return true;
+    }
+
+    void addRun(const QGlyphRun& run, const QPointF& origin)
+    {
+        const QRawFont raw = run.rawFont();
+        GlyphBatch* batch = nullptr;
+        for (GlyphBatch& g : m_glyphs) {
+            if (g.font == raw) {
+                batch = &g;
+                break;
+            }
+        }
+        if (!batch) {
+            m_glyphs.push_back(GlyphBatch{raw, {}, {}});
+            batch = &m_glyphs.back();
+        }
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        const qsizetype n = std::min(glyphs.size(), positions.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            batch->glyphs.append(glyphs[i]);
+            batch->positions.append(positions[i] + origin);
+        }
+    }
+
+    void flushFills()
+    {
+        if (m_fills.empty())
+            return;
+        m_p.setPen(Qt::NoPen);
+        for (const FillBatch& f : m_fills) {
+            m_p.setBrush(f.color);
+            m_p.drawRects(f.rects.constData(), static_cast<int>(f.rects.size()));
+        }
+        m_p.setBrush(Qt::NoBrush);
+        m_fills.clear();
+        m_fillAreas.clear();
+    }
+
+    // Draws out the pending fills, then the strokes and glyphs drawn after them.
+    void flushStrokes()
+    {
+        flushFills();
+        if (!m_strokes.empty()) {
+            m_p.setBrush(Qt::NoBrush);
+            for (const StrokeBatch& s : m_strokes) {
+                m_p.setPen(QPen(m_color, s.width));
+                if (!s.rects.isEmpty())
+                    m_p.drawRects(s.rects.constData(), static_cast<int>(s.rects.size()));
+                if (!s.lines.isEmpty())
+                    m_p.drawLines(s.lines.constData(), static_cast<int>(s.lines.size()));
+            }
+            m_strokes.clear();
+        }
+        if (!m_glyphs.empty()) {
+            m_p.setPen(QPen(m_color, 0));
+            for (const GlyphBatch& g : m_glyphs) {
+                QGlyphRun run;
+                run.setRawFont(g.font);
+                run.setGlyphIndexes(g.glyphs);
+                run.setPositions(g.positions);
+                m_p.drawGlyphRun(QPointF(0, 0), run);
+            }
+            m_glyphs.clear();
+        }
+        m_drawn.clear();
+    }
+
+    void flush() { flushStrokes(); }
+
+    QPainter& m_p;
+    FontCache& m_fonts;
+    PdfTextCache& m_text;
+    QColor m_color;
+    bool m_hasColor = false;
+    std::vector<FillBatch> m_fills;
+    ExtentIndex m_fillAreas;
+    std::vector<StrokeBatch> m_strokes;
+    std::vector<GlyphBatch> m_glyphs;
+    ExtentIndex m_drawn;  // the pending strokes' and glyphs' extents
+};
+
 }  // namespace
 
 void paintPage(const Page& page, QPainter& painter)
@@ -335,7 +885,7 @@ bool writePdf(const Document& document, const QString& path, QString* error)
                 writer.newPage();
             }
             painter.save();
-            paintItems(page, painter, fonts);
+            BatchedPainter(painter, fonts).paint(page);
             painter.restore();
         }
         painter.end();
