@@ -6,6 +6,7 @@
 #include "core/startup/PencereKaydi.h"
 #include "core/startup/Yetkiler.h"
 #include "insurance/declaration/BeyannameBilgileri.h"
+#include "insurance/declaration/BeyannameDosyaDugmeleri.h"
 #include "insurance/declaration/BeyannamePencereleri.h"
 #include "insurance/declaration/Frm_BeyannameBilgileri.h"
 #include "insurance/declaration/Frm_SGK_XML_Olusturma.h"
@@ -216,7 +217,10 @@ TEST_F(BeyannameDosyaYazimiTest, MuhsgkXmlBeyannameProgramininKlasorune)
     BeyannameBilgileriniKaydet(k);
     const int once = static_cast<int>(m_dialoglar.calls().size());
     EXPECT_FALSE(MuhsgkXmlDosyasiYaz(istek, 2023, 10));
-    EXPECT_EQ(m_dialoglar.calls().size(), once + 1); // the warning, no save dialog
+    const QStringList sonra = m_dialoglar.calls().mid(once);
+    EXPECT_TRUE(std::none_of(sonra.begin(), sonra.end(), [](const QString& c) { return c.contains(u"save", Qt::CaseInsensitive); }))
+        << sonra.join(u',').toStdString(); // no save dialog
+    EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("yalnız rakamlardan")));
     EXPECT_FALSE(QFile::exists(m_klasor.file(QStringLiteral("ebyn/x"))));
 }
 

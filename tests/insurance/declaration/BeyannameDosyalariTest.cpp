@@ -108,10 +108,10 @@ TEST(EBildirgeXml, EskiVeV2DuzeniAltinDosyalaraEsit)
     for (const QString& metin : {fromIso88599(eski), QString::fromUtf8(v2)}) {
         const QList<QXmlStreamAttributes> s = sigortalilar(metin);
         ASSERT_EQ(s.size(), 4);
-        EXPECT_EQ(s[0].value(u"SOYAD"), u"Işık");
-        EXPECT_EQ(s[1].value(u"AD"), u"Abdurrahman Muhamm");
-        EXPECT_EQ(s[1].value(u"SOYAD"), u"D'Ağ & Kızıl");
-        EXPECT_EQ(s[3].value(u"AD"), u"Şule");
+        EXPECT_EQ(s[0].value(QStringLiteral("SOYAD")), u"Işık");
+        EXPECT_EQ(s[1].value(QStringLiteral("AD")), u"Abdurrahman Muhamm");
+        EXPECT_EQ(s[1].value(QStringLiteral("SOYAD")), u"D'Ağ & Kızıl");
+        EXPECT_EQ(s[3].value(QStringLiteral("AD")), u"Şule");
     }
 }
 
