@@ -5,6 +5,7 @@
 #include "core/lib/GridHelpers.h"
 #include "insurance/SgkKodlari.h"
 #include "insurance/declaration/BeyannameAyarlari.h"
+#include "insurance/declaration/BeyannameDosyaDugmeleri.h"
 #include "insurance/declaration/OgrenciSayilari.h"
 #include "insurance/declaration/SgkBelgeleri.h"
 #include "insurance/statustools/PencereParcalari.h"
@@ -120,6 +121,7 @@ Frm_SGK_XML_Olusturma::Frm_SGK_XML_Olusturma(QWidget* parent) : QDialog(parent)
     kontrolCercevesiKur();
     sayimCercevesiKur();
     aciklamaCercevesiKur();
+    BeyannameDosyaDugmeleriniBagla(*this);
 
     // The hidden print grids receive rows before the premium documents print.
     m_liste = ogrenciIzgarasi(this, QStringLiteral("SPR_LISTE"));

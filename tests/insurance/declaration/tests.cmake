@@ -6,5 +6,7 @@ nuvri_add_test(nuvri_declaration_tests
     ${CMAKE_CURRENT_LIST_DIR}/BeyannameKontrolleriTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OgrenciSayilariTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BeyannamePenceresiTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BeyannameDosyalariTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BeyannameDosyaYazimiTest.cpp
   LIBS nuvri::declaration
 )

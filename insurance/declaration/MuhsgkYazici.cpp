@@ -1,0 +1,438 @@
+#include "insurance/declaration/MuhsgkYazici.h"
+
+#include "core/lib/ErrorBox.h"
+#include "core/lib/FileHelpers.h"
+#include "core/lib/MoneyHelpers.h"
+#include "core/lib/TextHelpers.h"
+#include "core/settings/KurumAyarlari.h"
+#include "insurance/declaration/SgkBelgeleri.h"
+#include "insurance/declaration/SgkKodTablolari.h"
+#include "insurance/declaration/SgkXmlYazici.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+namespace nuvri {
+
+// The number a text starts with (students/lists/GenelListe.h, whose report headers clash with
+// the insurance headers here).
+int BastakiSayi(const QString& metin);
+
+namespace {
+
+using namespace beyanname::kolon;
+
+QString hucre(const QStringList& satir, int kolon)
+{
+    return satir.value(kolon - 1);
+}
+
+bool isaretli(const QStringList& satir)
+{
+    return hucre(satir, Isaret).trimmed() == u"1";
+}
+
+QString ikiHane(int sayi)
+{
+    return QStringLiteral("%1").arg(sayi, 2, 10, QLatin1Char('0'));
+}
+
+QString dortHane(int sayi)
+{
+    return QStringLiteral("%1").arg(sayi, 4, 10, QLatin1Char('0'));
+}
+
+// <name>value</name> on its tabs.
+void oge(TextFileWriter& y, int sekme, const QString& ad, const QString& deger)
+{
+    y.writeLine(y.xmlElement(ad, deger), sekme);
+}
+
+// The same, only when the value is not empty.
+void doluysa(TextFileWriter& y, int sekme, const QString& ad, const QString& deger)
+{
+    if (!deger.isEmpty())
+        oge(y, sekme, ad, deger);
+}
+
+void tarafYaz(TextFileWriter& y, const QString& acilis, const QString& ad, const BeyannameMukellefi& m)
+{
+    y.writeLine(u'<' + acilis + u'>', 2);
+    doluysa(y, 3, QStringLiteral("vergiNo"), m.VergiSicilNo);
+    doluysa(y, 3, QStringLiteral("soyadi"), m.Soyadi);
+    doluysa(y, 3, QStringLiteral("adi"), m.Adi);
+    doluysa(y, 3, QStringLiteral("tcKimlikNo"), m.TcKimlikNo);
+    doluysa(y, 3, QStringLiteral("ticSicilNo"), m.TicaretSicilNo);
+    doluysa(y, 3, QStringLiteral("eposta"), m.EpostaAdresi);
+    doluysa(y, 3, QStringLiteral("alanKodu"), m.TelefonAlanKodu);
+    doluysa(y, 3, QStringLiteral("telNo"), m.TelefonNo);
+    y.writeLine(QStringLiteral("</") + ad + u'>', 2);
+}
+
+TextFileFormat bicim(TextEncoding kodlama)
+{
+    TextFileFormat f;
+    f.encoding = kodlama;
+    f.lineEnd = LineEnd::CrLf;
+    f.xmlEscapes = kXmlEscapeAll;
+    if (kodlama == TextEncoding::Iso88599)
+        f.declaredEncoding = QStringLiteral("iSO-8859-9");
+    return f;
+}
+
+// The pieces of the 26-character workplace registration number (dashes dropped).
+struct IsyeriParcalari {
+    QString yeniSube, eskiSube, siraNo, ilKod, araciNo;
+};
+IsyeriParcalari isyeriParcalari(const QString& kurumSgkNo)
+{
+    const QString no = TiresizKurumNumarasi(kurumSgkNo.trimmed());
+    return {no.mid(5, 2), no.mid(7, 2), no.mid(9, 7), no.mid(16, 3), no.mid(23, 3)};
+}
+
+double tutar(const QStringList& s)
+{
+    return NullToZero(hucre(s, PrimeEsasKazanc));
+}
+
+} // namespace
+
+QString MuhsgkBelgeMahiyeti(int sira)
+{
+    switch (sira) {
+    case 0: return QStringLiteral("A");
+    case 1: return QStringLiteral("E");
+    case 2: return QStringLiteral("İ");
+    default: return QString();
+    }
+}
+
+QString MuhsgkBelgeMahiyetiYazisi(int sira)
+{
+    switch (sira) {
+    case 0: return QStringLiteral("Asıl");
+    case 1: return QStringLiteral("Ek");
+    case 2: return QStringLiteral("İptal");
+    default: return QString();
+    }
+}
+
+void MuhsgkBasiniYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int ay)
+{
+    const QString kodVer = b.BeyannameKodu + u'_' + b.EbynVersiyonNo;
+    y.writeXmlDeclaration();
+    y.writeLine(QStringLiteral("<beyanname ") + y.xmlAttribute(QStringLiteral("kodVer"), kodVer) + u' ' +
+                y.xmlAttribute(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")) +
+                u' ' + y.xmlAttribute(QStringLiteral("xsi:noNamespaceSchemaLocation"), kodVer + QStringLiteral(".xsd")) +
+                u'>');
+    y.writeLine(QStringLiteral("<genel>"), 1);
+    y.writeLine(QStringLiteral("<idari>"), 2);
+    oge(y, 3, QStringLiteral("vdKodu"), b.VergiDairesiKodu);
+    y.writeLine(QStringLiteral("<donem>"), 3);
+    oge(y, 4, QStringLiteral("tip"), b.DonemTipiYazisi);
+    oge(y, 4, QStringLiteral("yil"), QString::number(yil));
+    oge(y, 4, QStringLiteral("ay"), QString::number(ay));
+    y.writeLine(QStringLiteral("</donem>"), 3);
+    y.writeLine(QStringLiteral("</idari>"), 2);
+    tarafYaz(y, QStringLiteral("mukellef"), QStringLiteral("mukellef"), b.Mukellefler[0]);
+    tarafYaz(y, QStringLiteral("hsv ") + y.xmlAttribute(QStringLiteral("sifat"), b.VergiSorumlusuYazisi),
+             QStringLiteral("hsv"), b.Mukellefler[1]);
+    tarafYaz(y, QStringLiteral("duzenleyen"), QStringLiteral("duzenleyen"), b.Mukellefler[2]);
+    y.writeLine(QStringLiteral("</genel>"), 1);
+    y.writeLine(QStringLiteral("<ozel>"), 1);
+    doluysa(y, 3, QStringLiteral("subeNo"), b.SubeNo);
+    oge(y, 3, QStringLiteral("beyanimVarYok"), QString::number(b.SonrakiAyBeyanVar));
+    y.writeLine(QStringLiteral("<sgkBildirgeleri>"), 2);
+    y.writeLine(QStringLiteral("<sgkCalisanBilgileri>"), 3);
+}
+
+void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& istek)
+{
+    constexpr int t = 4;
+    y.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
+    doluysa(y, t, QStringLiteral("belgeMahiyet"), MuhsgkBelgeMahiyeti(istek.belgeMahiyetiSirasi));
+    doluysa(y, t, QStringLiteral("belgeTuru"), hucre(s, BelgeTuru).trimmed());
+    doluysa(y, t, QStringLiteral("kanun"), hucre(s, KanunNo).trimmed());
+    if (const QString no = hucre(s, KurumSgkNo).trimmed(); !no.isEmpty()) {
+        const IsyeriParcalari p = isyeriParcalari(no);
+        oge(y, t, QStringLiteral("isyeriYeniSubeKod"), p.yeniSube);
+        oge(y, t, QStringLiteral("isyeriEskiSubeKod"), p.eskiSube);
+        oge(y, t, QStringLiteral("isyeriSiraNo"), p.siraNo);
+        oge(y, t, QStringLiteral("isyeriIlKod"), p.ilKod);
+        oge(y, t, QStringLiteral("isyeriAraciSiraNo"), p.araciNo);
+    }
+    doluysa(y, t, QStringLiteral("sigortaliSicil"), hucre(s, SgkNo));
+    doluysa(y, t, QStringLiteral("tckno"), hucre(s, TcKimlikNo).trimmed().left(11));
+    doluysa(y, t, QStringLiteral("ad"), hucre(s, Adi).trimmed().left(18));
+    doluysa(y, t, QStringLiteral("soyad"), hucre(s, Soyadi).trimmed().left(18));
+    oge(y, t, QStringLiteral("gun"), QString::number(BastakiSayi(hucre(s, SgkGun))));
+    oge(y, t, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"));
+    const double kazanc = tutar(s);
+    oge(y, t, QStringLiteral("hakEdilenUcret"), OndalikMetin(kazanc, 2));
+    if (const QString giris = hucre(s, IseGiris); !giris.isEmpty()) {
+        oge(y, t, QStringLiteral("iseGirisGun"), giris.mid(0, 2));
+        oge(y, t, QStringLiteral("iseGirisAy"), giris.mid(3, 2));
+    }
+    if (const QString cikis = hucre(s, IstenCikis); !cikis.isEmpty()) {
+        oge(y, t, QStringLiteral("istenCikisGun"), cikis.mid(0, 2));
+        oge(y, t, QStringLiteral("istenCikisAy"), cikis.mid(3, 2));
+    }
+    if (const QString neden = hucre(s, IstenCikisNedeni); !neden.isEmpty())
+        oge(y, t, QStringLiteral("istenCikisNedeni"), QString::number(BastakiSayi(neden.left(2))));
+    if (const int eksik = BastakiSayi(hucre(s, EksikGun)); eksik > 0)
+        oge(y, t, QStringLiteral("eksikGunSayisi"), QString::number(eksik));
+    if (const QString neden = hucre(s, EksikGunNedeni); !neden.isEmpty())
+        oge(y, t, QStringLiteral("eksikGunNedeni"), QString::number(BastakiSayi(neden.left(2))));
+    oge(y, t, QStringLiteral("meslekKod"), hucre(s, MeslekKodu).trimmed());
+    oge(y, t, QStringLiteral("rapCalisti"),
+        hucre(s, IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("2") : QStringLiteral("0"));
+    doluysa(y, t, QStringLiteral("tahakkukNeden"), istek.beyanname.TahakkukNedeni);
+    oge(y, t, QStringLiteral("hizmetAy"), ikiHane(istek.ay));
+    oge(y, t, QStringLiteral("hizmetYil"), dortHane(istek.yil));
+    oge(y, t, QStringLiteral("gvMuafMi"), QStringLiteral("1"));
+    oge(y, t, QStringLiteral("ilgiliDonemGvMatrah"), QStringLiteral("0"));
+    if (kazanc > 0)
+        oge(y, t, QStringLiteral("gvEngellilikOran"), QStringLiteral("0"));
+    for (const char16_t* ad : {u"hgv", u"aUIstisnaGV", u"gvKesinti", u"aUIstisnaDV", u"damgaVKesinti"})
+        oge(y, t, QString::fromUtf16(ad), QStringLiteral("0"));
+    y.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+}
+
+void MuhsgkSonunuYaz(TextFileWriter& y, const BeyannameBilgisi& b)
+{
+    const BeyannameMukellefi& m = b.Mukellefler[0];
+    y.writeLine(QStringLiteral("</sgkCalisanBilgileri>"), 3);
+    y.writeLine(QStringLiteral("</sgkBildirgeleri>"), 2);
+    y.writeLine(QStringLiteral("<ekler>"), 2);
+    y.writeLine(QStringLiteral("<isyeriCalisanSGKBilgileri>"), 3);
+    y.writeLine(QStringLiteral("<calisanlarinIsyeriBilgileri>"), 4);
+    y.writeLine(QStringLiteral("<calisanlarinIsyeriBilgisi>"), 5);
+    oge(y, 6, QStringLiteral("isyeriTur"), QStringLiteral("1"));
+    doluysa(y, 6, QStringLiteral("isyeriKod"), b.SubeNo);
+    doluysa(y, 6, QStringLiteral("ticaretSicilNo"), m.TicaretSicilNo);
+    oge(y, 6, QStringLiteral("ticaretSicilMudurluk"), QStringLiteral("9999"));
+    doluysa(y, 6, QStringLiteral("isyeriFaaliyetKod"), b.NaceFaaliyetKodu);
+    if (!m.Soyadi.isEmpty() || !m.Adi.isEmpty())
+        oge(y, 6, QStringLiteral("isyeriAdi"), m.Soyadi + u' ' + m.Adi);
+    oge(y, 6, QStringLiteral("isyeriAdresNo"), QStringLiteral("0000000000"));
+    oge(y, 6, QStringLiteral("isyeriMulkiyetDurum"), QStringLiteral("2"));
+    y.writeLine(QStringLiteral("</calisanlarinIsyeriBilgisi>"), 5);
+    y.writeLine(QStringLiteral("</calisanlarinIsyeriBilgileri>"), 4);
+    y.writeLine(QStringLiteral("</isyeriCalisanSGKBilgileri>"), 3);
+    y.writeLine(QStringLiteral("</ekler>"), 2);
+    y.writeLine(QStringLiteral("</ozel>"), 1);
+    y.writeLine(QStringLiteral("</beyanname>"));
+}
+
+TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek)
+{
+    TextFileWriter y(bicim(TextEncoding::Iso88599));
+    y.reserve(2048 + istek.satirlar.size() * 1100);
+    MuhsgkBasiniYaz(y, istek.beyanname, istek.yil, istek.ay);
+    for (const QStringList& s : istek.satirlar)
+        if (isaretli(s))
+            MuhsgkCalisaniYaz(y, s, istek);
+    MuhsgkSonunuYaz(y, istek.beyanname);
+    return y;
+}
+
+QString MuhsgkTxtSatiri(const QStringList& s, const MuhsgkIstegi& istek)
+{
+    const QString no = hucre(s, KurumSgkNo).trimmed();
+    IsyeriParcalari p{QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("       "), QStringLiteral("   "),
+                      QStringLiteral("   ")};
+    if (!no.isEmpty())
+        p = isyeriParcalari(no);
+    const QString giris = hucre(s, IseGiris);
+    const QString cikis = hucre(s, IstenCikis);
+    const QString cikisNeden = hucre(s, IstenCikisNedeni);
+    const QString eksikNeden = hucre(s, EksikGunNedeni);
+    const int eksik = BastakiSayi(hucre(s, EksikGun));
+    const QString tahakkuk = istek.beyanname.TahakkukNedeni;
+    const QString sifir = QStringLiteral("0");
+    const QStringList alanlar{
+        MuhsgkBelgeMahiyetiYazisi(istek.belgeMahiyetiSirasi),
+        BelgeTuruAdi(hucre(s, BelgeTuru).trimmed()),
+        QStringLiteral("Kanun türü yoktur"),
+        p.yeniSube,
+        p.eskiSube,
+        p.siraNo,
+        p.ilKod,
+        p.araciNo,
+        hucre(s, SgkNo),
+        hucre(s, TcKimlikNo).trimmed().left(11),
+        hucre(s, Adi).trimmed().left(18),
+        hucre(s, Soyadi).trimmed().left(18),
+        QString::number(BastakiSayi(hucre(s, SgkGun))),
+        sifir,
+        BordroTutarFormatla(hucre(s, PrimeEsasKazanc)),
+        QString(),
+        giris.isEmpty() ? QString() : giris.mid(0, 2),
+        giris.isEmpty() ? QString() : giris.mid(3, 2),
+        cikis.isEmpty() ? QString() : cikis.mid(0, 2),
+        cikis.isEmpty() ? QString() : cikis.mid(3, 2),
+        cikisNeden.isEmpty() ? QString() : IstenCikisNedeniAdi(cikisNeden.left(2)),
+        eksik > 0 ? QString::number(eksik) : QString(),
+        eksikNeden.isEmpty() ? QString() : EksikGunNedeniAdi(eksikNeden.left(2)),
+        hucre(s, MeslekKodu).trimmed(),
+        hucre(s, IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("Evet") : QStringLiteral("Hayır"),
+        tahakkuk.isEmpty() ? QString() : TahakkukNedeniAdi(tahakkuk),
+        ikiHane(istek.ay),
+        dortHane(istek.yil),
+        QStringLiteral("Evet"),
+        sifir,
+        QString(),
+        sifir,
+        sifir,
+        sifir,
+        sifir,
+        sifir,
+    };
+    return alanlar.join(u'\t');
+}
+
+TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek)
+{
+    TextFileWriter y(bicim(TextEncoding::Cp1254));
+    y.reserve(istek.satirlar.size() * 260);
+    for (const QStringList& s : istek.satirlar)
+        if (isaretli(s))
+            y.writeLine(MuhsgkTxtSatiri(s, istek));
+    return y;
+}
+
+QString MuhsgkTxtDosyaAdi(int islemAyi)
+{
+    return QStringLiteral("EBYANNAME__%1.TXT").arg(ikiHane(islemAyi));
+}
+
+std::optional<QString> MuhsgkKimligi(const BeyannameBilgisi& b)
+{
+    const BeyannameMukellefi& m = b.Mukellefler[0];
+    const QString kimlik = m.TcKimlikNo.isEmpty() ? m.VergiSicilNo : m.TcKimlikNo;
+    if (kimlik.isEmpty())
+        return std::nullopt;
+    for (const QChar c : kimlik)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return kimlik;
+}
+
+QString MuhsgkDonemi(int pencereYili, int pencereAyi, int beyanYili, int beyanAyi, bool onbestenOnDorde)
+{
+    QDate ilk, son;
+    if (onbestenOnDorde) {
+        son = QDate(pencereYili, pencereAyi, 14);
+        ilk = son.addMonths(-1).addDays(1);
+    } else {
+        ilk = QDate(beyanYili, beyanAyi, 1);
+        son = QDate(beyanYili, beyanAyi, AyGunSayisi(beyanYili, static_cast<qint16>(beyanAyi)));
+    }
+    const QString bicim = QStringLiteral("ddMMyyyy");
+    return ilk.toString(bicim) + u'-' + son.toString(bicim);
+}
+
+QString MuhsgkXmlYolu(const BeyannameBilgisi& b, const QString& kimlik, const QString& donem)
+{
+    const QString klasor = QDir(b.DataYolu).filePath(QStringLiteral("beyannameler/") + kimlik);
+    return klasor + u'/' + b.VergiDairesiKodu + u'_' + kimlik + u'_' + b.BeyannameKodu + u'_' + b.EbynVersiyonNo +
+           u'_' + donem + QStringLiteral(".xml");
+}
+
+namespace {
+
+const QString kAcilamadi = QStringLiteral(
+    "Dosya açılırken hata oluştu.\nDosyanın salt okunur olup olmadığını,\n"
+    "dosyayı ağdan kullanıyorsanız yazma hakınızın olup olmadığını kontrol ediniz.\n\n"
+    "XML Dosya Hazırla İşlemi Devam Edemiyor.");
+
+void uyar(const QString& metin)
+{
+    ui::messageBox(metin, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+}
+
+bool kaydet(const TextFileWriter& dosya, const QString& yol)
+{
+    QString hata;
+    if (dosya.save(yol, &hata))
+        return true;
+    uyar(kAcilamadi + QStringLiteral("\n\n") + hata);
+    return false;
+}
+
+// The header data, or nothing after the error box.
+bool basligiOku(MuhsgkIstegi& istek, const QString& rutin)
+{
+    try {
+        BeyannameSabitleriniOku();
+    } catch (const db::Error& e) {
+        GenelHataMesaji2(e.primaryCode(), e.message(), rutin, true);
+        return false;
+    }
+    istek.beyanname = gBeyanname();
+    return true;
+}
+
+} // namespace
+
+bool MuhsgkXmlDosyasiYaz(MuhsgkIstegi istek, int pencereYili, int pencereAyi)
+{
+    ui::BusyCursor bekle;
+    if (!basligiOku(istek, QStringLiteral("XML Dosya Hazırla")))
+        return false;
+    const BeyannameBilgisi& b = istek.beyanname;
+    if (b.DataYolu.trimmed().isEmpty()) {
+        uyar(QStringLiteral("Lütfen Beyanname Programının Yerini Giriniz."));
+        return false;
+    }
+    const std::optional<QString> kimlik = MuhsgkKimligi(b);
+    if (!kimlik) {
+        uyar(QStringLiteral("Vergi sorumlusunun T.C. Kimlik No'su (o boşsa Vergi Sicil No'su) yalnız rakamlardan "
+                            "oluşmalıdır; dosyanın klasörü ve adı bu numaradan oluşur.\n"
+                            "E-Beyanname Kurum Bilgileri'nden düzeltiniz. Dosya oluşturulmadı."));
+        return false;
+    }
+    const QString onerilen = MuhsgkXmlYolu(
+        b, *kimlik, MuhsgkDonemi(pencereYili, pencereAyi, istek.yil, istek.ay, kurumAyarlari().gCalismaAraligi == 1));
+    const QString klasor = QFileInfo(onerilen).absolutePath();
+    if (!DosyaKlasorunIcinde(QDir(b.DataYolu).filePath(QStringLiteral("beyannameler/") + *kimlik), onerilen)) {
+        uyar(QStringLiteral("Vergi Dairesi Kodu, Beyanname Kodu ve E_Byn Vers.No dosya adına girer; \"/\" ya da "
+                            "\"..\" içeremez.\nE-Beyanname Kurum Bilgileri'nden düzeltiniz. Dosya oluşturulmadı."));
+        return false;
+    }
+    if (!KlasorOlustur(klasor)) {
+        uyar(klasor + QStringLiteral(" klasörü oluşturulamadı. Dosya oluşturulmadı."));
+        return false;
+    }
+    const QString yol = ui::dialogs().saveFile(QStringLiteral("XML Dosyasını Kaydet"), onerilen,
+                                               QStringLiteral("XML Dosyaları (*.xml)"));
+    if (yol.isEmpty())
+        return false;
+    if (!kaydet(MuhsgkXmlOlustur(istek), yol))
+        return false;
+    ui::messageBox(yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."), ui::Buttons::Ok,
+                   ui::Icon::Information, QStringLiteral("Açıklama"));
+    return true;
+}
+
+bool MuhsgkTxtDosyasiYaz(MuhsgkIstegi istek, int islemAyi)
+{
+    ui::BusyCursor bekle;
+    if (!basligiOku(istek, QStringLiteral("TXT_BEYANNAME_HAZIRLA")))
+        return false;
+    const QString yol = ui::dialogs().saveFile(QStringLiteral("TXT Dosyasını Kaydet"), MuhsgkTxtDosyaAdi(islemAyi),
+                                               QStringLiteral("Metin Dosyaları (*.TXT *.txt)"));
+    if (yol.isEmpty())
+        return false;
+    if (!kaydet(MuhsgkTxtOlustur(istek), yol))
+        return false;
+    ui::messageBox(yol + QStringLiteral("\n İSİMLİ TXT DOSYASI HAZIRLANMIŞTIR.\n\n Beyanname Programından (ebyn "
+                                        "Programı)\n Excel'den Aktarım İşlemini Yapabilirsiniz."),
+                   ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Açıklama"));
+    return true;
+}
+
+} // namespace nuvri

@@ -1,0 +1,76 @@
+// The tax administration's combined withholding and insurance declaration (MUHSGK) of the
+// declaration desk: the XML declaration for the e-declaration program's folder of
+// declarations (ISO-8859-9, declared "iSO-8859-9") and the 36-field TAB-separated text file of
+// its spreadsheet import (Windows-1254), one entry per marked student row. Only the students'
+// SGK part is filled; every student is exempt from income tax and every tax amount is zero.
+//
+// The payroll's combined e-declaration writes a larger file of the same skeleton: it calls the
+// pieces below (the head up to the SGK workers, one worker entry, the tail with the workplace
+// data) around its own entries, and the same text-file line.
+//
+// Bytes: CR LF line ends, TAB indents, one element per line; element values cut to their width,
+// then escaped (all five XML special characters). A character the code page cannot hold is
+// written as "?". Both files are written through a temporary file renamed into place.
+#pragma once
+
+#include "core/lib/TextFileWriter.h"
+#include "insurance/BeyannameSabitleri.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace nuvri {
+
+// What the writers take from the desk: the chosen grid's rows (33 cells, column 1 at index 0,
+// marked or not), the declared month and the document-nature combo.
+struct MuhsgkIstegi {
+    BeyannameBilgisi beyanname;  // freshly loaded header data (gBeyanname)
+    int yil = 0;                 // declared month (BeyanAyiHesapla)
+    int ay = 0;
+    int belgeMahiyetiSirasi = 0; // the combo's item: 0 "ASIL", 1 "EK", 2 "İptal"; -1 none
+    QList<QStringList> satirlar;
+};
+
+// "A", "E" or "İ" (XML); "Asıl", "Ek" or "İptal" (text file); empty when none is chosen.
+QString MuhsgkBelgeMahiyeti(int sira);
+QString MuhsgkBelgeMahiyetiYazisi(int sira);
+
+// --- the XML file, in pieces -------------------------------------------------------------------
+// Declaration, root, "genel" with the parties, "ozel" up to the opening "<sgkCalisanBilgileri>".
+void MuhsgkBasiniYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int ay);
+// One "sgkCalisanBilgisi" of a student row.
+void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& satir, const MuhsgkIstegi& istek);
+// "</sgkCalisanBilgileri>" to the end: the workplace data of "ekler" and the closing tags.
+void MuhsgkSonunuYaz(TextFileWriter& y, const BeyannameBilgisi& b);
+// The whole XML file of the request.
+TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek);
+
+// --- the text file ---------------------------------------------------------------------------
+// The 36 fields of a student row, without the line end.
+QString MuhsgkTxtSatiri(const QStringList& satir, const MuhsgkIstegi& istek);
+TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek);
+// "EBYANNAME__05.TXT" for the working month 5.
+QString MuhsgkTxtDosyaAdi(int islemAyi);
+
+// --- the file's place ------------------------------------------------------------------------
+// The taxpayer's identity for the folder and the name: party 0's TC number, else its tax
+// number; nothing when that holds anything but digits (or is empty), so that only digits reach
+// the path.
+std::optional<QString> MuhsgkKimligi(const BeyannameBilgisi& b);
+// "15122024-14012025": the 15th of the month before the window's month to its 14th with the
+// 15th-to-14th working period; else the 1st to the last day of the declared month.
+QString MuhsgkDonemi(int pencereYili, int pencereAyi, int beyanYili, int beyanAyi, bool onbestenOnDorde);
+// "<DataYolu>/beyannameler/<kimlik>/<vd>_<kimlik>_<kod>_<versiyon>_<dönem>.xml".
+QString MuhsgkXmlYolu(const BeyannameBilgisi& b, const QString& kimlik, const QString& donem);
+
+// --- the actions of "DOSYA OLUŞTUR" ---------------------------------------------------------------
+// Load the header data, propose the name in a save dialog, write the file and tell the user.
+// False when nothing was written (warned, refused, cancelled or failed).
+bool MuhsgkXmlDosyasiYaz(MuhsgkIstegi istek, int pencereYili, int pencereAyi);
+// `islemAyi` is the working month of the working context (the proposed name).
+bool MuhsgkTxtDosyasiYaz(MuhsgkIstegi istek, int islemAyi);
+
+} // namespace nuvri

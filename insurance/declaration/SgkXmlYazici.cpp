@@ -1,0 +1,356 @@
+#include "insurance/declaration/SgkXmlYazici.h"
+
+#include "core/lib/ErrorBox.h"
+#include "core/lib/MoneyHelpers.h"
+#include "core/lib/TextHelpers.h"
+#include "core/settings/DonemAyTablosu.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OkulGecisi.h"
+#include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
+#include "insurance/SigortaKoluSiniflari.h"
+#include "insurance/declaration/BeyannameHesabi.h"
+#include "insurance/declaration/SgkBelgeleri.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+
+#include <map>
+
+namespace nuvri {
+
+// The number a text starts with (students/lists/GenelListe.h, whose report headers clash with
+// the insurance headers here).
+int BastakiSayi(const QString& metin);
+
+namespace {
+
+using namespace beyanname::kolon;
+
+QString hucre(const QStringList& satir, int kolon)
+{
+    return satir.value(kolon - 1);
+}
+
+bool isaretli(const QStringList& satir)
+{
+    return hucre(satir, Isaret).trimmed() == u"1";
+}
+
+QString ikiHane(int sayi)
+{
+    return QStringLiteral("%1").arg(sayi, 2, 10, QLatin1Char('0'));
+}
+
+// "dd.mm" → "ddmm".
+QString gunAy(const QString& metin)
+{
+    return metin.mid(0, 2) + metin.mid(3, 2);
+}
+
+// Builds one element's attributes: name="value" pieces, each value cut and escaped.
+class Nitelikler {
+public:
+    explicit Nitelikler(const TextFileWriter& yazici) : m_yazici(yazici) {}
+    // name="value" followed by one blank.
+    Nitelikler& bosluklu(const QString& ad, const QString& deger, int genislik = -1)
+    {
+        m_metin += m_yazici.xmlAttribute(ad, genislik < 0 ? deger : deger.left(genislik));
+        m_metin += u' ';
+        return *this;
+    }
+    // name="value"; the caller puts what separates it from the next.
+    Nitelikler& sade(const QString& ad, const QString& deger, int genislik = -1)
+    {
+        m_metin += m_yazici.xmlAttribute(ad, genislik < 0 ? deger : deger.left(genislik));
+        return *this;
+    }
+    Nitelikler& ekle(const QString& metin)
+    {
+        m_metin += metin;
+        return *this;
+    }
+    const QString& metin() const { return m_metin; }
+
+private:
+    const TextFileWriter& m_yazici;
+    QString m_metin;
+};
+
+void isyeriYaz(TextFileWriter& y, const EBildirgeIsyeri& isyeri)
+{
+    const QString no = TiresizKurumNumarasi(isyeri.kurumNumarasi);
+    Nitelikler n(y);
+    n.ekle(QStringLiteral("<ISYERI "))
+        .bosluklu(QStringLiteral("ISYERISICIL"), no.left(21))
+        .bosluklu(QStringLiteral("KONTROLNO"), no.right(2))
+        .bosluklu(QStringLiteral("ISYERIARACINO"), QStringLiteral("000"))
+        .bosluklu(QStringLiteral("ISYERIUNVAN"), isyeri.unvan, 50)
+        .bosluklu(QStringLiteral("ISYERIADRES"), isyeri.adres1 + u' ' + isyeri.adres2, 50);
+    if (!isyeri.vergiNo.isEmpty())
+        n.sade(QStringLiteral("ISYERIVERGINO"), isyeri.vergiNo);
+    n.ekle(QStringLiteral("/>"));
+    y.writeLine(n.metin(), 1);
+}
+
+void bordroYaz(TextFileWriter& y, const EBildirgeIstegi& istek, EBildirgeDuzeni duzen)
+{
+    const QString ay = ikiHane(istek.ay);
+    const QString yil = QString::number(istek.yil);
+    Nitelikler n(y);
+    n.ekle(QStringLiteral("<BORDRO ")).sade(QStringLiteral("DONEMAY"), ay).ekle(QStringLiteral(" "));
+    n.sade(QStringLiteral("DONEMYIL"), yil).ekle(QStringLiteral(" "));
+    if (duzen == EBildirgeDuzeni::V2) {
+        n.sade(QStringLiteral("HIZMETDONEMAY"), ay).ekle(QStringLiteral(" "));
+        n.sade(QStringLiteral("HIZMETDONEMYIL"), yil).ekle(QStringLiteral(" "));
+        n.sade(QStringLiteral("TAHAKKUKNEDEN"), istek.tahakkukNedeni).ekle(QStringLiteral(" "));
+    }
+    n.sade(QStringLiteral("BELGEMAHIYET"), istek.belgeMahiyeti).ekle(QStringLiteral("/>"));
+    y.writeLine(n.metin(), 1);
+}
+
+void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDuzeni duzen)
+{
+    const bool v2 = duzen == EBildirgeDuzeni::V2;
+    Nitelikler n(y);
+    n.ekle(QStringLiteral("<SIGORTALI "))
+        .bosluklu(QStringLiteral("SIRA"), QString::number(sira))
+        .bosluklu(QStringLiteral("TCKNO"), hucre(s, TcKimlikNo).trimmed(), 11)
+        .bosluklu(QStringLiteral("AD"), hucre(s, Adi).trimmed(), 18)
+        .bosluklu(QStringLiteral("SOYAD"), hucre(s, Soyadi).trimmed(), 18);
+    if (const QString ilk = hucre(s, IlkSoyadi).trimmed(); !ilk.isEmpty())
+        n.bosluklu(QStringLiteral("ILKSOYAD"), ilk, 18);
+    n.bosluklu(QStringLiteral("PEK"), OndalikMetin(NullToZero(hucre(s, PrimeEsasKazanc)), 2))
+        .bosluklu(QStringLiteral("GUN"), QString::number(BastakiSayi(hucre(s, SgkGun))));
+    if (const QString giris = hucre(s, IseGiris); !giris.isEmpty())
+        n.bosluklu(QStringLiteral("GIRISGUN"), gunAy(giris));
+    if (const QString cikis = hucre(s, IstenCikis); !cikis.isEmpty())
+        n.bosluklu(QStringLiteral("CIKISGUN"), gunAy(cikis));
+
+    const int eksik = BastakiSayi(hucre(s, EksikGun));
+    const QString eksikNeden = hucre(s, EksikGunNedeni);
+    const QString cikisNeden = hucre(s, IstenCikisNedeni);
+    const auto kod = [v2](const QString& neden) {
+        return v2 ? neden.left(2) : QString::number(BastakiSayi(neden));
+    };
+    if (eksik > 0) {
+        if (v2)
+            n.bosluklu(QStringLiteral("EKSIKGUNSAYISI"), QString::number(eksik));
+        if (!eksikNeden.isEmpty())
+            n.bosluklu(QStringLiteral("EKSIKGUNNEDENI"), kod(eksikNeden));
+        if (!v2)
+            n.bosluklu(QStringLiteral("EKSIKGUNSAYISI"), QString::number(eksik));
+    }
+    QString rapor;
+    if (BastakiSayi(hucre(s, Rapor)) > 0) {
+        const QString bayrak = hucre(s, IstirahatCalismadi);
+        if (bayrak.startsWith(u'H'))
+            rapor = QStringLiteral("0");
+        else if (bayrak.startsWith(u'E'))
+            rapor = QStringLiteral("2");
+    }
+    if (!v2 && !rapor.isEmpty())
+        n.bosluklu(QStringLiteral("RAPCALISTI"), rapor);
+    if (!cikisNeden.isEmpty())
+        n.bosluklu(QStringLiteral("ISTENCIKISNEDENI"), kod(cikisNeden));
+    n.bosluklu(QStringLiteral("MESLEKKOD"), hucre(s, MeslekKodu).trimmed());
+    if (v2 && !rapor.isEmpty())
+        n.bosluklu(QStringLiteral("RAPCALISTI"), rapor);
+    n.ekle(QStringLiteral("/>"));
+    y.writeLine(n.metin(), 3);
+}
+
+TextFileFormat bicim(EBildirgeDuzeni duzen)
+{
+    TextFileFormat f;
+    f.lineEnd = LineEnd::CrLf;
+    f.xmlEscapes = kXmlEscapeAll;
+    if (duzen == EBildirgeDuzeni::Eski) {
+        f.encoding = TextEncoding::Iso88599;
+        f.declaredEncoding = QStringLiteral("iSO-8859-9");
+    } else {
+        f.encoding = TextEncoding::Utf8;
+        f.byteOrderMark = false;
+        f.declaredEncoding = QStringLiteral("UTF-8");
+    }
+    return f;
+}
+
+// The record's school as the year databases are named; the user's own for an empty cell.
+QString kayitOkulu(const NedenKaydi& k, const QString& kendi)
+{
+    const QString no = OkulNumarasi(k.okulNo);
+    return no.isEmpty() ? kendi : no;
+}
+
+void okulNedenleriniYaz(const QList<const NedenKaydi*>& kayitlar)
+{
+    const OturumBilgisi& o = oturum();
+    const DonemAyTablosu& t = donemAyTablosu();
+    const int sira = o.gIslemAySirasi;
+    QVariant yil, ay;
+    if (sira >= 1 && sira <= DonemAyTablosu::kAySayisi) {
+        yil = t.gYilKodu[static_cast<std::size_t>(sira)];
+        ay = t.gAyKodu[static_cast<std::size_t>(sira)];
+    }
+    db::Database& vt = ogrenciDb();
+    db::Transaction islem(vt);
+    for (const NedenKaydi* k : kayitlar)
+        vt.execute(QStringLiteral("UPDATE Ogrenci_SGK SET EKSIK_GUN_NEDENI = ?, ISTEN_CIKIS_NEDENI = ?, "
+                                  "ISTIRAHAT_SURESINDE_CALISMADI = ? WHERE TC_KIMLIK_NO = ? AND ISLETME_ADI = ? "
+                                  "AND ISE_GIRIS_TARIHI = ? AND YIL = ? AND AY = ?"),
+                   {k->eksikGunNedeni, k->istenCikisNedeni, k->istirahat, k->tc, k->isletmeAdi, k->iseGirisTarihi,
+                    yil, ay});
+    islem.commit();
+}
+
+QString bosDegil(const QString& metin)
+{
+    return metin.isNull() ? QStringLiteral("") : metin;
+}
+
+} // namespace
+
+BeyanAyi BeyanAyiHesapla(int yil, int ay, bool oncekiAy)
+{
+    if (!oncekiAy)
+        return {yil, ay};
+    if (ay <= 1)
+        return {yil - 1, 12};
+    return {yil, ay - 1};
+}
+
+QString TiresizKurumNumarasi(const QString& kurumNumarasi)
+{
+    if (!kurumNumarasi.contains(u'-'))
+        return kurumNumarasi;
+    QString no = kurumNumarasi;
+    return no.remove(u'-');
+}
+
+QString EBildirgeDosyaAdi(int islemYili, int islemAyi, const QString& turKodu)
+{
+    return QStringLiteral("EBILDIRGE_%1%2_%3.XML").arg(islemYili).arg(ikiHane(islemAyi), turKodu);
+}
+
+TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen)
+{
+    TextFileWriter y(bicim(duzen));
+    qsizetype satirSayisi = 0;
+    for (const EBildirgeBelgesi& b : istek.belgeler)
+        satirSayisi += b.satirlar.size();
+    y.reserve(1024 + satirSayisi * 220);
+
+    y.writeXmlDeclaration();
+    y.writeLine(duzen == EBildirgeDuzeni::V2 ? QStringLiteral("<AYLIKBILDIRGELER VER=\"2\">")
+                                             : QStringLiteral("<AYLIKBILDIRGELER>"));
+    isyeriYaz(y, istek.isyeri);
+    bordroYaz(y, istek, duzen);
+    for (const EBildirgeBelgesi& b : istek.belgeler) {
+        y.writeLine(QStringLiteral("<BILDIRGELER ") + y.xmlAttribute(QStringLiteral("BELGETURU"), b.belgeTuru) + u' ' +
+                        y.xmlAttribute(QStringLiteral("KANUN"), b.kanunNo) + u'>',
+                    1);
+        y.writeLine(QStringLiteral("<SIGORTALILAR>"), 2);
+        for (qsizetype j = 0; j < b.satirlar.size(); ++j)
+            if (isaretli(b.satirlar.at(j)))
+                sigortaliYaz(y, b.satirlar.at(j), static_cast<int>(j + 1), duzen);
+        y.writeLine(QStringLiteral("</SIGORTALILAR>"), 2);
+        y.writeLine(QStringLiteral("</BILDIRGELER>"), 1);
+    }
+    y.writeLine(QStringLiteral("</AYLIKBILDIRGELER>"));
+    return y;
+}
+
+QList<NedenKaydi> EBildirgeNedenleri(const EBildirgeIstegi& istek)
+{
+    QList<NedenKaydi> kayitlar;
+    for (const EBildirgeBelgesi& b : istek.belgeler)
+        for (const QStringList& s : b.satirlar) {
+            if (!isaretli(s))
+                continue;
+            kayitlar.append({hucre(s, KurumKodu).trimmed(), bosDegil(hucre(s, TcKimlikNo).trimmed().left(11)),
+                             bosDegil(hucre(s, IsYeri)), bosDegil(hucre(s, IseGirisTam)),
+                             bosDegil(hucre(s, EksikGunNedeni).left(2).trimmed()),
+                             bosDegil(hucre(s, IstenCikisNedeni).left(2).trimmed()),
+                             bosDegil(hucre(s, IstirahatCalismadi).left(1).trimmed())});
+        }
+    return kayitlar;
+}
+
+QString NedenleriKaydet(const QList<NedenKaydi>& kayitlar)
+{
+    const OturumBilgisi& o = oturum();
+    if (!o.gYazmaHakki)
+        return YazmaYetkisiYokMesaji();
+    const QString kendi = OkulNumarasi(o.gOkulNo);
+    QList<const NedenKaydi*> kendiKayitlari;
+    std::map<QString, QList<const NedenKaydi*>> digerleri;
+    for (const NedenKaydi& k : kayitlar) {
+        const QString okul = kayitOkulu(k, kendi);
+        if (okul == kendi)
+            kendiKayitlari << &k;
+        else
+            digerleri[okul] << &k;
+    }
+
+    if (!digerleri.empty()) {
+        OkulGecisi gecis;
+        // Every school's right first, so that a refusal leaves every school as it was.
+        for (const auto& [okul, liste] : digerleri) {
+            if (!gecis.OkulaGec(okul))
+                return QStringLiteral("%1 numaralı okulun bu ders yılına ait veri tabanı bulunamadı.").arg(okul);
+            if (!BeyannameYazmaHakki(okul, kendi))
+                return YetkisizOkulMesaji();
+        }
+        for (const auto& [okul, liste] : digerleri) {
+            gecis.OkulaGec(okul);
+            okulNedenleriniYaz(liste);
+        }
+    }
+    if (!kendiKayitlari.isEmpty())
+        okulNedenleriniYaz(kendiKayitlari);
+    return QString();
+}
+
+EBildirgeSonucu EBildirgeDosyasiYaz(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, const QString& turKodu)
+{
+    EBildirgeSonucu sonuc;
+    const OturumBilgisi& o = oturum();
+    ui::BusyCursor bekle;
+    const QString ad = EBildirgeDosyaAdi(o.gIslemYili, o.gIslemAyi, turKodu);
+    sonuc.yol = ui::dialogs().saveFile(QStringLiteral("XML Dosyasını Kaydet"), ad,
+                                       QStringLiteral("XML Dosyaları (*.XML *.xml)"));
+    if (sonuc.yol.isEmpty())
+        return sonuc;
+
+    const TextFileWriter dosya = EBildirgeXmlOlustur(istek, duzen);
+    const QString yazilmadi = QStringLiteral("\n\nXML dosyası yazılmadı.");
+    try {
+        if (const QString red = NedenleriKaydet(EBildirgeNedenleri(istek)); !red.isEmpty()) {
+            sonuc.durum = EBildirgeDurumu::YetkiYok;
+            ui::messageBox(red + yazilmadi, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+            return sonuc;
+        }
+    } catch (const db::Error& e) {
+        sonuc.durum = EBildirgeDurumu::Yazilamadi;
+        GenelHataMesaji2(e.primaryCode(), QStringLiteral("Nedenler kaydedilemedi: ") + e.message() + yazilmadi,
+                         QStringLiteral("XML Dosya Hazırla"), true);
+        return sonuc;
+    }
+
+    QString hata;
+    if (!dosya.save(sonuc.yol, &hata)) {
+        sonuc.durum = EBildirgeDurumu::Yazilamadi;
+        ui::messageBox(QStringLiteral("Dosya açılırken hata oluştu.\nDosyanın salt okunur olup olmadığını,\n"
+                                      "dosyayı ağdan kullanıyorsanız yazma hakınızın olup olmadığını kontrol ediniz."
+                                      "\n\nXML Dosya Hazırla İşlemi Devam Edemiyor.\n\n") +
+                           hata,
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return sonuc;
+    }
+    sonuc.durum = EBildirgeDurumu::Yazildi;
+    ui::messageBox(sonuc.yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."), ui::Buttons::Ok,
+                   ui::Icon::Information, QStringLiteral("Açıklama"));
+    return sonuc;
+}
+
+} // namespace nuvri

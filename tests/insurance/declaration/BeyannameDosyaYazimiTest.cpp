@@ -1,0 +1,277 @@
+// Writing the declaration files from the desk on two schools: the clerk's reasons stored on the
+// keyed insurance rows of each row's own school, the refusals and the failure that leave no
+// new file and no stored reason, the MUHSGK file's place, and the header-data window.
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "core/startup/PencereKaydi.h"
+#include "core/startup/Yetkiler.h"
+#include "insurance/declaration/BeyannameBilgileri.h"
+#include "insurance/declaration/BeyannameDosyaDugmeleri.h"
+#include "insurance/declaration/BeyannamePencereleri.h"
+#include "insurance/declaration/Frm_BeyannameBilgileri.h"
+#include "insurance/declaration/Frm_SGK_XML_Olusturma.h"
+#include "insurance/declaration/MuhsgkYazici.h"
+#include "insurance/declaration/SgkBelgeleri.h"
+#include "insurance/declaration/SgkXmlYazici.h"
+#include "platform/grid/SpreadGrid.h"
+#include "tests/insurance/declaration/BeyannameTestOrtami.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <map>
+
+namespace nuvri::test {
+
+namespace {
+
+using namespace beyanname::kolon;
+
+QStringList satir(const QString& okul, const QString& tc, const QString& isletme, const QString& giris,
+                  const QString& eksikNeden, const QString& cikisNeden, const QString& istirahat, bool isaret = true)
+{
+    QStringList s;
+    for (int c = 1; c <= Sayi; ++c)
+        s << QString();
+    s[KurumKodu - 1] = okul;
+    s[Isaret - 1] = isaret ? QStringLiteral("1") : QStringLiteral("0");
+    s[TcKimlikNo - 1] = tc;
+    s[Adi - 1] = QStringLiteral("Ayşe");
+    s[Soyadi - 1] = QStringLiteral("Işık");
+    s[SgkGun - 1] = QStringLiteral("15");
+    s[PrimeEsasKazanc - 1] = QStringLiteral("10.001,25");
+    s[IsYeri - 1] = isletme;
+    s[IseGirisTam - 1] = giris;
+    s[EksikGunNedeni - 1] = eksikNeden;
+    s[IstenCikisNedeni - 1] = cikisNeden;
+    s[IstirahatCalismadi - 1] = istirahat;
+    s[MeslekKodu - 1] = QStringLiteral("9901.02");
+    return s;
+}
+
+QByteArray oku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class BeyannameDosyaYazimiTest : public BeyannameTesti {
+protected:
+    void SetUp() override
+    {
+        BeyannameTesti::SetUp();
+        const QString kuzey = QStringLiteral("KUZEY'İN FIRINI");
+        // Two periods of one student in school 1, a student of school 2, and a row of
+        // another month that no write may touch.
+        sgk(QStringLiteral("1"), QStringLiteral("12345678901"), 2023, 10, 14, QStringLiteral("20230901"),
+            QStringLiteral("20231014"), kuzey);
+        sgk(QStringLiteral("1"), QStringLiteral("12345678901"), 2023, 10, 16, QStringLiteral("20231016"), QString(),
+            QStringLiteral("BETA MAKİNA LTD"));
+        sgk(QStringLiteral("1"), QStringLiteral("12345678901"), 2023, 9, 30, QStringLiteral("20230901"), QString(), kuzey);
+        sgk(QStringLiteral("2"), QStringLiteral("98765432109"), 2023, 10, 30, QStringLiteral("20230901"), QString(), kuzey);
+        m_istek.isyeri = {QStringLiteral("2-8520-01-011234567-034-12-45"), QStringLiteral("ATATÜRK MTAL"), QString(),
+                          QString(), QString()};
+        m_istek.yil = 2023;
+        m_istek.ay = 10;
+        m_istek.belgeMahiyeti = QStringLiteral("A");
+        m_istek.belgeler = {{QStringLiteral("07"), QStringLiteral("00000"),
+                             {satir(QStringLiteral("1"), QStringLiteral("12345678901"), kuzey, QStringLiteral("20230901"),
+                                    QStringLiteral("13-Diğer nedenler"), QStringLiteral("05-Belirli iş süresinin sona ermesi"),
+                                    QStringLiteral("H-Hayır")),
+                              satir(QStringLiteral("1"), QStringLiteral("12345678901"), QStringLiteral("BETA MAKİNA LTD"),
+                                    QStringLiteral("20231016"), QString(), QString(), QString()),
+                              satir(QStringLiteral(" 2"), QStringLiteral("98765432109"), kuzey, QStringLiteral("20230901"),
+                                    QStringLiteral("15-Devamsızlık"), QString(), QStringLiteral("E-Evet"))}}};
+        m_yol = m_klasor.file(QStringLiteral("EBILDIRGE_202310_07.XML"));
+    }
+
+    QStringList nedenler(const QString& okul)
+    {
+        QStringList s;
+        for (const QVariantList& r :
+             okulDb(okul).rows(QStringLiteral("SELECT YIL, AY, ISLETME_ADI, EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI, "
+                                              "ISTIRAHAT_SURESINDE_CALISMADI FROM Ogrenci_SGK ORDER BY YIL, AY, ISE_GIRIS_TARIHI")))
+            s << QStringLiteral("%1/%2 %3: %4 %5 %6")
+                     .arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString(),
+                          r[5].toString());
+        return s;
+    }
+
+    EBildirgeIstegi m_istek;
+    QString m_yol;
+};
+
+TEST_F(BeyannameDosyaYazimiTest, NedenlerHerSatirinKendiOkulundaKendiSatirina)
+{
+    m_dialoglar.queueSaveFile(m_yol);
+    const EBildirgeSonucu s = EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::V2, QStringLiteral("07"));
+    EXPECT_EQ(s.durum, EBildirgeDurumu::Yazildi);
+    EXPECT_EQ(oku(m_yol), EBildirgeXmlOlustur(m_istek, EBildirgeDuzeni::V2).bytes());
+    EXPECT_EQ(mesajlar().last(), m_yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."));
+    EXPECT_EQ(nedenler(QStringLiteral("1")),
+              (QStringList{QStringLiteral("2023/9 KUZEY'İN FIRINI: 01 04 E"),
+                           QStringLiteral("2023/10 KUZEY'İN FIRINI: 13 05 H"),
+                           QStringLiteral("2023/10 BETA MAKİNA LTD:   ")}));
+    EXPECT_EQ(nedenler(QStringLiteral("2")), QStringList{QStringLiteral("2023/10 KUZEY'İN FIRINI: 15  E")});
+    EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+}
+
+TEST_F(BeyannameDosyaYazimiTest, YazmaHakkiYoksaHicbirSeyYazilmaz)
+{
+    // No right in the user's school.
+    oturum().gYazmaHakki = false;
+    m_dialoglar.queueSaveFile(m_yol);
+    EXPECT_EQ(EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::Eski, QStringLiteral("07")).durum, EBildirgeDurumu::YetkiYok);
+    EXPECT_TRUE(mesajlar().last().startsWith(YazmaYetkisiYokMesaji()));
+    // No right in the other school of a row: the user's school is not written either.
+    oturum().gYazmaHakki = true;
+    hakYaz(QStringLiteral("2"), false);
+    const QStringList hakli = tumDokum();
+    m_dialoglar.queueSaveFile(m_yol);
+    EXPECT_EQ(EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::Eski, QStringLiteral("07")).durum, EBildirgeDurumu::YetkiYok);
+    EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("CUMHURİYET MTAL")));
+    EXPECT_FALSE(QFile::exists(m_yol));
+    EXPECT_EQ(tumDokum(), hakli);
+    EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+}
+
+TEST_F(BeyannameDosyaYazimiTest, YazimdaHataYeniDosyaBirakmazEskisiKalir)
+{
+    {
+        QFile eski(m_yol);
+        ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
+        eski.write("ESKI DOSYA");
+    }
+    // The second row's update fails.
+    sql(QStringLiteral("1"), QStringLiteral("CREATE TRIGGER bozuk BEFORE UPDATE ON Ogrenci_SGK "
+                                            "WHEN NEW.ISLETME_ADI = 'BETA MAKİNA LTD' BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+    const QStringList once = nedenler(QStringLiteral("1"));
+    m_dialoglar.queueSaveFile(m_yol);
+    EXPECT_EQ(EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::Eski, QStringLiteral("07")).durum,
+              EBildirgeDurumu::Yazilamadi);
+    EXPECT_EQ(oku(m_yol), QByteArray("ESKI DOSYA"));
+    EXPECT_EQ(nedenler(QStringLiteral("1")), once);
+    EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("XML dosyası yazılmadı.")));
+}
+
+TEST_F(BeyannameDosyaYazimiTest, MasadakiDugmelerIzgaradanYazar)
+{
+    Frm_SGK_XML_Olusturma p;
+    for (const QString& ad : {QStringLiteral("cmdXML_0"), QStringLiteral("cmdXML_V2_3"), QStringLiteral("CMD_XML_GONDER_6"),
+                              QStringLiteral("CMD_EBEYANNAME_BILGILERI")}) {
+        const auto* d = p.findChild<QPushButton*>(ad);
+        ASSERT_TRUE(d) << ad.toStdString();
+        EXPECT_TRUE(d->isEnabled()) << ad.toStdString();
+    }
+    grid::SpreadGrid& g = *p.SprOgrenci(1);
+    const QList<QStringList>& satirlar = m_istek.belgeler.first().satirlar;
+    g.setMaxRows(static_cast<int>(satirlar.size()));
+    for (int r = 1; r <= g.maxRows(); ++r)
+        for (int c = 1; c <= Sayi; ++c)
+            g.setText(r, c, satirlar.at(r - 1).at(c - 1));
+    p.findChild<QLineEdit*>(QStringLiteral("wyil"))->setText(QStringLiteral("2023"));
+    p.findChild<QLineEdit*>(QStringLiteral("aykod"))->setText(QStringLiteral("10"));
+
+    EBildirgeIstegi istek;
+    QString tur;
+    ASSERT_TRUE(EBildirgeIstegiHazirla(p, 1, EBildirgeDuzeni::Eski, istek, tur));
+    EXPECT_EQ(tur, u"07");
+    ASSERT_EQ(istek.belgeler.size(), 1);
+    EXPECT_EQ(istek.belgeler.first().satirlar, satirlar);
+    EXPECT_FALSE(EBildirgeIstegiHazirla(p, 2, EBildirgeDuzeni::Eski, istek, tur)); // an empty grid writes nothing
+
+    m_dialoglar.queueSaveFile(m_yol);
+    p.findChild<QPushButton*>(QStringLiteral("cmdXML_1"))->click();
+    EXPECT_TRUE(oku(m_yol).startsWith("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>\r\n<AYLIKBILDIRGELER>\r\n"));
+    EXPECT_EQ(nedenler(QStringLiteral("2")), QStringList{QStringLiteral("2023/10 KUZEY'İN FIRINI: 15  E")});
+}
+
+TEST_F(BeyannameDosyaYazimiTest, MuhsgkXmlBeyannameProgramininKlasorune)
+{
+    BeyannameBilgileriKaydi k;
+    k.vergiDairesiKodu = QStringLiteral("006");
+    k.beyannameKodu = QStringLiteral("MUHSGK");
+    k.ebynVersiyonNo = QStringLiteral("6");
+    k.dataYolu = m_klasor.file(QStringLiteral("ebyn"));
+    k.taraflar[0].tcKimlikNo = QStringLiteral("11111111110");
+    BeyannameBilgileriniKaydet(k);
+
+    MuhsgkIstegi istek;
+    istek.yil = 2023;
+    istek.ay = 10;
+    istek.satirlar = m_istek.belgeler.first().satirlar;
+    const QString yol = m_klasor.file(QStringLiteral("ebyn/beyannameler/11111111110/006_11111111110_MUHSGK_6_01102023-31102023.xml"));
+    m_dialoglar.queueSaveFile(yol);
+    EXPECT_TRUE(MuhsgkXmlDosyasiYaz(istek, 2023, 10));
+    istek.beyanname = gBeyanname();
+    EXPECT_EQ(oku(yol), MuhsgkXmlOlustur(istek).bytes());
+
+    // A typed identity that is no number reaches no path.
+    k.taraflar[0].tcKimlikNo = QStringLiteral("../x");
+    BeyannameBilgileriniKaydet(k);
+    const int once = static_cast<int>(m_dialoglar.calls().size());
+    EXPECT_FALSE(MuhsgkXmlDosyasiYaz(istek, 2023, 10));
+    const QStringList sonra = m_dialoglar.calls().mid(once);
+    EXPECT_TRUE(std::none_of(sonra.begin(), sonra.end(), [](const QString& c) { return c.contains(u"save", Qt::CaseInsensitive); }))
+        << sonra.join(u',').toStdString(); // no save dialog
+    EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("yalnız rakamlardan")));
+    EXPECT_FALSE(QFile::exists(m_klasor.file(QStringLiteral("ebyn/x"))));
+}
+
+TEST_F(BeyannameDosyaYazimiTest, BeyannameBilgileriPenceresi)
+{
+    BeyannamePencereleriniKaydet();
+    std::unique_ptr<QWidget> kayitli(PencereOlustur(QStringLiteral("Frm_BeyannameBilgileri"), nullptr));
+    ASSERT_TRUE(qobject_cast<Frm_BeyannameBilgileri*>(kayitli.get()));
+
+    const auto satirSayilari = [this] {
+        return std::pair{kurumDb().scalar(QStringLiteral("SELECT COUNT(*) FROM BEYANNAME_SABIT")).toInt(),
+                         kurumDb().scalar(QStringLiteral("SELECT COUNT(*) FROM BEYANNAME_MUKELLEF")).toInt()};
+    };
+    Frm_BeyannameBilgileri f;
+    EXPECT_EQ(f.CMB_DONEM_TIPI()->currentText(), u"Aylık");
+    EXPECT_EQ(f.TXT_BEYANNAME_KODU()->text(), u"MUHSGK");
+    EXPECT_TRUE(f.OPT_VERGI_SORUMLUSU(0)->isChecked());
+
+    EXPECT_FALSE(f.BeyannameBilgileriniKaydet());
+    EXPECT_EQ(mesajlar().last(), QStringLiteral("Bağlı Olduğunuz Vergi Dairesi Kodunu Giriniz.\n\nVergi Dairesi Kodu,\n"
+                                                "Beyanname Programındaki (ebyn Programı),\nVergi Kodu Olmalıdır.\n"));
+    EXPECT_EQ(satirSayilari(), std::pair(0, 0));
+
+    f.TXT_VERGI_DAIRESI_KODU()->setText(QStringLiteral(" 006 "));
+    f.TXT_BEYANNAME_KODU()->clear();
+    f.tarafKutusu(1, 0)->setText(QStringLiteral("33333333330"));
+    EXPECT_TRUE(f.BeyannameBilgileriniKaydet());
+    f.tarafKutusu(0, 3)->setText(QStringLiteral("ATATÜRK MTAL"));
+    EXPECT_TRUE(f.BeyannameBilgileriniKaydet());
+    EXPECT_EQ(satirSayilari(), std::pair(1, 3));
+    const QStringList kayitlilar = dokum(QString());
+
+    // Too long a value, or no write right: the stored rows stay.
+    f.tarafKutusu(2, 0)->setText(QStringLiteral("123456789012"));
+    EXPECT_FALSE(f.BeyannameBilgileriniKaydet());
+    EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("BEYANNAMEYİ DÜZENLEYEN - TC. Kimlik No")));
+    f.tarafKutusu(2, 0)->clear();
+    oturum().gYazmaHakki = false;
+    f.TXT_SUBE_NO()->setText(QStringLiteral("12"));
+    EXPECT_FALSE(f.BeyannameBilgileriniKaydet());
+    EXPECT_EQ(mesajlar().last(), YazmaYetkisiYokMesaji());
+    EXPECT_EQ(dokum(QString()), kayitlilar);
+
+    // Read back: the empty code shows "MUHSGK" again, party 1 kept while "Vergi Sorumlusu" is chosen.
+    Frm_BeyannameBilgileri yeniden;
+    EXPECT_EQ(yeniden.TXT_VERGI_DAIRESI_KODU()->text(), u"006");
+    EXPECT_EQ(yeniden.TXT_BEYANNAME_KODU()->text(), u"MUHSGK");
+    EXPECT_EQ(yeniden.tarafKutusu(1, 0)->text(), u"33333333330");
+    EXPECT_EQ(kurumDb().scalar(QStringLiteral("SELECT BEYANNAME_KODU || '|' || SGK_SICIL_NO || '|' || VERGI_SORUMLUSU_KIM "
+                                                 "FROM BEYANNAME_SABIT")).toString(),
+              u"||0");
+}
+
+} // namespace nuvri::test

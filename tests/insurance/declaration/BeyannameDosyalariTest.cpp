@@ -1,0 +1,319 @@
+// The declaration files byte for byte against hand-written golden files (tests/fixtures/
+// declaration), read back through their code pages, and the SGK code tables.
+#include "core/lib/Cp1254.h"
+#include "core/lib/Iso88599.h"
+#include "insurance/declaration/MuhsgkYazici.h"
+#include "insurance/declaration/SgkBelgeleri.h"
+#include "insurance/declaration/SgkKodTablolari.h"
+#include "insurance/declaration/SgkXmlYazici.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <map>
+
+namespace nuvri::test {
+namespace {
+
+using namespace beyanname::kolon;
+
+QByteArray altin(const QString& ad)
+{
+    QFile f(sourceDir() + QStringLiteral("/tests/fixtures/declaration/") + ad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ad.toStdString();
+    return f.readAll();
+}
+
+// A grid row: the given cells, every other one empty, marked unless told otherwise.
+QStringList satir(std::map<int, QString> hucreler)
+{
+    QStringList s;
+    for (int c = 1; c <= Sayi; ++c)
+        s << QString();
+    s[Isaret - 1] = QStringLiteral("1");
+    s[MeslekKodu - 1] = QStringLiteral("9901.02");
+    s[KurumKodu - 1] = QStringLiteral("1");
+    for (const auto& [kolon, metin] : hucreler)
+        s[kolon - 1] = metin;
+    return s;
+}
+
+// The rows of type 07 in May 2024: a plain row, a long name with ' and & on a sick report,
+// an unmarked row, an exit with missing days, and a reason chosen without missing days.
+QList<QStringList> mayisSatirlari()
+{
+    return {
+        satir({{TcKimlikNo, QStringLiteral("12345678901")}, {Adi, QStringLiteral("Ayşe")}, {Soyadi, QStringLiteral("Işık")},
+               {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("1.234,56")},
+               {IsYeri, QStringLiteral("BETA MAKİNA LTD")}, {IseGirisTam, QStringLiteral("20230901")}}),
+        satir({{TcKimlikNo, QStringLiteral(" 34567890123 ")}, {Adi, QStringLiteral("Abdurrahman Muhammed Emin")},
+               {Soyadi, QStringLiteral("D'Ağ & Kızıl")}, {IlkSoyadi, QStringLiteral("Öztürk")}, {IseGiris, QStringLiteral("06.05")},
+               {Rapor, QStringLiteral("5")}, {EksikGun, QStringLiteral("5")}, {SgkGun, QStringLiteral("25")},
+               {PrimeEsasKazanc, QStringLiteral("1.028,80")}, {EksikGunNedeni, QStringLiteral("01-İstirahat")},
+               {IstirahatCalismadi, QStringLiteral("E-Evet")}, {IsYeri, QStringLiteral("KUZEY'İN FIRINI")},
+               {IseGirisTam, QStringLiteral("20240506")}}),
+        satir({{Isaret, QStringLiteral("0")}, {TcKimlikNo, QStringLiteral("45678901234")}, {Adi, QStringLiteral("Yazılmaz")},
+               {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("1.234,56")}}),
+        satir({{TcKimlikNo, QStringLiteral("56789012345")}, {Adi, QStringLiteral("Can")}, {Soyadi, QStringLiteral("Güneş")},
+               {IstenCikis, QStringLiteral("20.05")}, {Rapor, QStringLiteral("3")}, {EksikGun, QStringLiteral("10")},
+               {SgkGun, QStringLiteral("20")}, {PrimeEsasKazanc, QStringLiteral("822,40")},
+               {EksikGunNedeni, QStringLiteral("13-Diğer nedenler")},
+               {IstenCikisNedeni, QStringLiteral("04-Belirsiz süreli iş sözleşmesinin işveren tarafından feshi")},
+               {IstirahatCalismadi, QStringLiteral("H-Hayır")}, {MeslekKodu, QStringLiteral(" 7233.04 ")}}),
+        satir({{TcKimlikNo, QStringLiteral("67890123456")}, {Adi, QStringLiteral("Şule")}, {Soyadi, QStringLiteral("Çelik")},
+               {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("617,04")},
+               {EksikGunNedeni, QStringLiteral("13-Diğer nedenler")}, {IstirahatCalismadi, QStringLiteral("E-Evet")}}),
+    };
+}
+
+EBildirgeIstegi mayisIstegi(const QString& kurumNumarasi = QStringLiteral("28520010112345670341245"))
+{
+    EBildirgeIstegi i;
+    i.isyeri = {kurumNumarasi, QStringLiteral("ATATÜRK MESLEKİ VE TEKNİK ANADOLU LİSESİ"),
+                QStringLiteral("Cumhuriyet Mah. Okul Sok. No:5"), QStringLiteral("Çankaya/ANKARA Türkiye"),
+                QStringLiteral("1234567890")};
+    i.yil = 2024;
+    i.ay = 5;
+    i.belgeMahiyeti = QStringLiteral("A");
+    i.tahakkukNedeni = QStringLiteral("A");
+    i.belgeler = {{QStringLiteral("07"), QStringLiteral("00000"), mayisSatirlari()}};
+    return i;
+}
+
+// The SIGORTALI elements read back: every attribute by name.
+QList<QXmlStreamAttributes> sigortalilar(const QString& metin)
+{
+    QList<QXmlStreamAttributes> sonuc;
+    QXmlStreamReader r(metin);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"SIGORTALI")
+            sonuc << r.attributes();
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return sonuc;
+}
+
+TEST(EBildirgeXml, EskiVeV2DuzeniAltinDosyalaraEsit)
+{
+    EXPECT_EQ(EBildirgeDosyaAdi(2024, 5, QStringLiteral("07")), u"EBILDIRGE_202405_07.XML");
+    const QByteArray eski = EBildirgeXmlOlustur(mayisIstegi(), EBildirgeDuzeni::Eski).bytes();
+    const QByteArray v2 = EBildirgeXmlOlustur(mayisIstegi(), EBildirgeDuzeni::V2).bytes();
+    EXPECT_EQ(eski, altin(QStringLiteral("EBILDIRGE_202405_07_eski.XML")));
+    EXPECT_EQ(v2, altin(QStringLiteral("EBILDIRGE_202405_07_v2.XML")));
+    EXPECT_FALSE(v2.startsWith("\xEF\xBB\xBF"));
+
+    // Read back through their encodings, the written names are the grid's (cut to 18).
+    for (const QString& metin : {fromIso88599(eski), QString::fromUtf8(v2)}) {
+        const QList<QXmlStreamAttributes> s = sigortalilar(metin);
+        ASSERT_EQ(s.size(), 4);
+        EXPECT_EQ(s[0].value(QStringLiteral("SOYAD")), u"Işık");
+        EXPECT_EQ(s[1].value(QStringLiteral("AD")), u"Abdurrahman Muhamm");
+        EXPECT_EQ(s[1].value(QStringLiteral("SOYAD")), u"D'Ağ & Kızıl");
+        EXPECT_EQ(s[3].value(QStringLiteral("AD")), u"Şule");
+    }
+}
+
+TEST(EBildirgeXml, TireliKurumNumarasiTiresizinDosyasiniVerir)
+{
+    for (const auto duzen : {EBildirgeDuzeni::Eski, EBildirgeDuzeni::V2})
+        EXPECT_EQ(EBildirgeXmlOlustur(mayisIstegi(QStringLiteral("2-8520-01-011234567-034-12-45")), duzen).bytes(),
+                  EBildirgeXmlOlustur(mayisIstegi(), duzen).bytes());
+}
+
+TEST(EBildirgeXml, TumTurlerOncekiAyVergiNosuzVeIkiDonemliOgrenci)
+{
+    const BeyanAyi ay = BeyanAyiHesapla(2025, 1, true);
+    EXPECT_EQ(ay.yil, 2024);
+    EXPECT_EQ(ay.ay, 12);
+    EXPECT_EQ(BeyanAyiHesapla(2025, 3, true).ay, 2);
+    EXPECT_EQ(BeyanAyiHesapla(2025, 1, false).ay, 1);
+    // The proposed name keeps the working month.
+    EXPECT_EQ(EBildirgeDosyaAdi(2025, 1, QStringLiteral("TUMU")), u"EBILDIRGE_202501_TUMU.XML");
+
+    EBildirgeIstegi i;
+    i.isyeri = {QStringLiteral("28520010112345670341245"), QStringLiteral("ATATÜRK MTAL"), QString(), QString(), QString()};
+    i.yil = ay.yil;
+    i.ay = ay.ay;
+    i.belgeMahiyeti = QStringLiteral("E");
+    i.belgeler = {
+        {QStringLiteral("07"), QStringLiteral("00000"),
+         {satir({{TcKimlikNo, QStringLiteral("23456789012")}, {Adi, QStringLiteral("Mehmet")}, {Soyadi, QStringLiteral("Kaya")},
+                 {IstenCikis, QStringLiteral("14.12")}, {SgkGun, QStringLiteral("14")}, {PrimeEsasKazanc, QStringLiteral("575,68")},
+                 {IstenCikisNedeni, QStringLiteral("05-Belirli süreli iş sözleşmesinin sona ermesi")},
+                 {IsYeri, QStringLiteral("ALFA OTO")}, {IseGirisTam, QStringLiteral("20240901")}}),
+          satir({{TcKimlikNo, QStringLiteral("23456789012")}, {Adi, QStringLiteral("Mehmet")}, {Soyadi, QStringLiteral("Kaya")},
+                 {IseGiris, QStringLiteral("16.12")}, {SgkGun, QStringLiteral("16")}, {PrimeEsasKazanc, QStringLiteral("657,92")},
+                 {IsYeri, QStringLiteral("GAMA ELEKTRİK")}, {IseGirisTam, QStringLiteral("20241216")}})}},
+        {QStringLiteral("49"), QStringLiteral("05510"),
+         {satir({{TcKimlikNo, QStringLiteral("45678901234")}, {Adi, QStringLiteral("Elif")}, {Soyadi, QStringLiteral("Demir")},
+                 {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("2.467,20")}})}},
+    };
+    EXPECT_EQ(EBildirgeXmlOlustur(i, EBildirgeDuzeni::Eski).bytes(), altin(QStringLiteral("EBILDIRGE_202501_TUMU.XML")));
+}
+
+TEST(EBildirgeXml, NedenlerYazilanHerSatirinKendiAnahtariyla)
+{
+    const QList<NedenKaydi> k = EBildirgeNedenleri(mayisIstegi());
+    ASSERT_EQ(k.size(), 4); // the unmarked row stores nothing
+    EXPECT_EQ(k[1].tc, u"34567890123");
+    EXPECT_EQ(k[1].isletmeAdi, u"KUZEY'İN FIRINI");
+    EXPECT_EQ(k[1].iseGirisTarihi, u"20240506");
+    EXPECT_EQ(k[1].eksikGunNedeni, u"01");
+    EXPECT_EQ(k[1].istirahat, u"E");
+    EXPECT_EQ(k[2].istenCikisNedeni, u"04");
+    EXPECT_EQ(k[2].istirahat, u"H");
+    // A reason chosen without missing days is not written, but it is stored.
+    EXPECT_EQ(k[3].eksikGunNedeni, u"13");
+    EXPECT_EQ(k[0].eksikGunNedeni, u"");
+    EXPECT_FALSE(k[0].eksikGunNedeni.isNull());
+}
+
+BeyannameBilgisi baslik()
+{
+    BeyannameBilgisi b;
+    b.VergiDairesiKodu = QStringLiteral("006");
+    b.DonemTipiYazisi = QStringLiteral("aylik");
+    b.BeyannameKodu = QStringLiteral("MUHSGK");
+    b.EbynVersiyonNo = QStringLiteral("6");
+    b.SonrakiAyBeyanVar = 2;
+    b.VergiSorumlusuYazisi = QStringLiteral("kendisi");
+    b.TahakkukNedeni = QStringLiteral("A");
+    b.NaceFaaliyetKodu = QStringLiteral("841211");
+    b.DataYolu = QStringLiteral("/ebyn");
+    b.Mukellefler[0] = {QStringLiteral("11111111110"), QString(), QString(), QStringLiteral("MÜDÜRLÜĞÜ"),
+                        QStringLiteral("ATATÜRK MTAL"), QStringLiteral("okul@meb.gov.tr"), QStringLiteral("312"),
+                        QStringLiteral("1234567")};
+    b.Mukellefler[1] = b.Mukellefler[0];
+    b.Mukellefler[2] = {QStringLiteral("22222222220"), QString(), QString(), QStringLiteral("Ali"), QStringLiteral("Yılmaz"),
+                        QString(), QString(), QString()};
+    return b;
+}
+
+MuhsgkIstegi muhsgkIstegi(int yil, int ay)
+{
+    MuhsgkIstegi i;
+    i.beyanname = baslik();
+    i.yil = yil;
+    i.ay = ay;
+    i.belgeMahiyetiSirasi = 0;
+    const auto ortak = [](std::map<int, QString> h) {
+        h[BelgeTuru] = QStringLiteral("07");
+        h[KanunNo] = QStringLiteral("00000");
+        return satir(std::move(h));
+    };
+    i.satirlar = {
+        ortak({{TcKimlikNo, QStringLiteral("12345678901")}, {Adi, QStringLiteral("Ayşe")}, {Soyadi, QStringLiteral("Işık")},
+               {IseGiris, QStringLiteral("02.01")}, {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("1.234,56")},
+               {KurumSgkNo, QStringLiteral("28520010112345670341245007")}, {SgkNo, QStringLiteral("1234567890123")}}),
+        ortak({{Isaret, QStringLiteral("0")}, {TcKimlikNo, QStringLiteral("45678901234")}, {Adi, QStringLiteral("Yazılmaz")}}),
+        ortak({{TcKimlikNo, QStringLiteral("34567890123")}, {Adi, QStringLiteral("Abdurrahman Muhammed Emin")},
+               {Soyadi, QStringLiteral("D'Ağ & Kızıl")}, {IstenCikis, QStringLiteral("10.01")}, {SgkGun, QStringLiteral("0")},
+               {PrimeEsasKazanc, QStringLiteral("0,00")}, {EksikGunNedeni, QStringLiteral("13-Diğer nedenler")},
+               {IstenCikisNedeni, QStringLiteral("03-Belirsiz süreli iş sözleşmesinin işçi tarafından feshi")},
+               {IstirahatCalismadi, QStringLiteral("E-Evet")}}),
+    };
+    return i;
+}
+
+TEST(MuhsgkDosyalari, XmlAltinDosyayaEsitAdiVeDonemiyle)
+{
+    const MuhsgkIstegi istek = muhsgkIstegi(2025, 1);
+    const std::optional<QString> kimlik = MuhsgkKimligi(istek.beyanname);
+    ASSERT_TRUE(kimlik);
+    const QString donem = MuhsgkDonemi(2025, 1, 2025, 1, true);
+    EXPECT_EQ(donem, u"15122024-14012025");
+    EXPECT_EQ(MuhsgkDonemi(2025, 1, 2024, 12, false), u"01122024-31122024");
+    EXPECT_EQ(MuhsgkDonemi(2024, 3, 2024, 2, false), u"01022024-29022024");
+    EXPECT_EQ(MuhsgkXmlYolu(istek.beyanname, *kimlik, donem),
+              u"/ebyn/beyannameler/11111111110/006_11111111110_MUHSGK_6_15122024-14012025.xml");
+
+    const QByteArray xml = MuhsgkXmlOlustur(istek).bytes();
+    EXPECT_EQ(xml, altin(QStringLiteral("006_11111111110_MUHSGK_6_15122024-14012025.xml")));
+    QXmlStreamReader r(fromIso88599(xml));
+    QStringList adlar;
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && (r.name() == u"ad" || r.name() == u"soyad"))
+            adlar << r.readElementText();
+    EXPECT_FALSE(r.hasError());
+    EXPECT_EQ(adlar, (QStringList{QStringLiteral("Ayşe"), QStringLiteral("Işık"), QStringLiteral("Abdurrahman Muhamm"),
+                                   QStringLiteral("D'Ağ & Kızıl")}));
+}
+
+TEST(MuhsgkDosyalari, KimlikYalnizRakamlarla)
+{
+    BeyannameBilgisi b = baslik();
+    EXPECT_EQ(MuhsgkKimligi(b), QStringLiteral("11111111110"));
+    b.Mukellefler[0].TcKimlikNo.clear();
+    EXPECT_FALSE(MuhsgkKimligi(b)); // nor a tax number
+    b.Mukellefler[0].VergiSicilNo = QStringLiteral("1234567890");
+    EXPECT_EQ(MuhsgkKimligi(b), QStringLiteral("1234567890"));
+    for (const QString& kotu : {QStringLiteral("../../etc"), QStringLiteral("12/34"), QStringLiteral("123 45")}) {
+        b.Mukellefler[0].TcKimlikNo = kotu;
+        EXPECT_FALSE(MuhsgkKimligi(b)) << kotu.toStdString();
+    }
+}
+
+TEST(MuhsgkDosyalari, MetinDosyasiAltinDosyayaEsit)
+{
+    EXPECT_EQ(MuhsgkTxtDosyaAdi(5), u"EBYANNAME__05.TXT");
+    const QByteArray txt = MuhsgkTxtOlustur(muhsgkIstegi(2024, 5)).bytes();
+    EXPECT_EQ(txt, altin(QStringLiteral("EBYANNAME__05.TXT")));
+    const QStringList satirlar = fromCp1254(txt).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(satirlar.size(), 2);
+    for (const QString& s : satirlar)
+        EXPECT_EQ(s.split(u'\t').size(), 36);
+    EXPECT_EQ(satirlar[1].split(u'\t').at(11), u"D'Ağ & Kızıl");
+}
+
+TEST(SgkKodTablolari, TablolarVeTutarBicimi)
+{
+    struct Durum {
+        QString (*islev)(const QString&);
+        QString kod;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {BelgeTuruAdi, QStringLiteral("07"), QStringLiteral("ÇIRAK/STAJYER ÖĞRENCİ")},
+        {BelgeTuruAdi, QStringLiteral("007"), QStringLiteral("ÇIRAK/STAJYER ÖĞRENCİ")},
+        {BelgeTuruAdi, QStringLiteral("42"), QStringLiteral("ÇIRAK/ÖĞR.BAKM.YÜKM.DEĞİL")},
+        {BelgeTuruAdi, QStringLiteral("3"), QString()},
+        {BelgeTuruAdi, QString(), QString()},
+        {BelgeTuruAdi, QStringLiteral("abc"), QString()},
+        {IstenCikisNedeniAdi, QStringLiteral("06"), QString()},
+        {IstenCikisNedeniAdi, QStringLiteral("07"), QString()},
+        {IstenCikisNedeniAdi, QStringLiteral("35"), QStringLiteral("6495SK NEDENIYLE DEVLET MEMURLUĞUNA GEÇIŞ")},
+        {IstenCikisNedeniAdi, QStringLiteral("40"), QStringLiteral("696 KHK İLE KAMU İŞÇİLİĞİNE GEÇİLMEMESİ")},
+        {IstenCikisNedeniAdi, QStringLiteral("41"), QString()},
+        {IstenCikisNedeniAdi, QStringLiteral("300"), QString()},
+        {IstenCikisNedeniAdi, QStringLiteral("-1"), QString()},
+        {EksikGunNedeniAdi, QStringLiteral("01"), QStringLiteral("İSTİRAHAT")},
+        {EksikGunNedeniAdi, QStringLiteral("1"), QStringLiteral("İSTİRAHAT")},
+        {EksikGunNedeniAdi, QStringLiteral("02"), QString()},
+        {EksikGunNedeniAdi, QStringLiteral("14"), QString()},
+        {EksikGunNedeniAdi, QStringLiteral("22"), QStringLiteral("5434 SK EK 76,GM 192")},
+        {TahakkukNedeniAdi, QStringLiteral("a"), QString()},
+        {TahakkukNedeniAdi, QStringLiteral(" A"), QString()},
+        {TahakkukNedeniAdi, QStringLiteral("D"), QString()},
+        {TahakkukNedeniAdi, QStringLiteral("İ"), QString()},
+        {TahakkukNedeniAdi, QStringLiteral("B"), QStringLiteral("Yasal süresi dışında verilme")},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(d.islev(d.kod), d.beklenen) << d.kod.toStdString();
+    EXPECT_TRUE(TahakkukNedeniAdi(QStringLiteral("H")).startsWith(u"Toplu iş sözleşmesi akdedilen işyerlerinde iş "
+                                                                   u"sözleşmesinin mahkemelerce"));
+    EXPECT_TRUE(TahakkukNedeniAdi(QStringLiteral("I")).startsWith(u"Kamu kurum ve kuruluşlarında"));
+
+    EXPECT_EQ(BordroTutarFormatla(QVariant()), u"0");
+    EXPECT_EQ(BordroTutarFormatla(QString()), u"0");
+    EXPECT_EQ(BordroTutarFormatla(0), u"0");
+    EXPECT_EQ(BordroTutarFormatla(1234567.891), u"1.234.567,89");
+    EXPECT_EQ(BordroTutarFormatla(12), u"12,00");
+    EXPECT_EQ(BordroTutarFormatla(-2500), u"-2.500,00");
+    EXPECT_EQ(BordroTutarFormatla(0.5), u"0,50");
+    EXPECT_EQ(BordroTutarFormatla(QStringLiteral("1.234,5")), u"1.234,50");
+}
+
+}  // namespace
+}  // namespace nuvri::test
