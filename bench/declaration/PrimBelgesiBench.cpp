@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <string>
+
 using namespace nuvri;
 
 namespace {
@@ -46,7 +48,7 @@ QList<QStringList> satirlar()
     return s;
 }
 
-void BM_PrimBelgesiPdf(benchmark::State& state)
+PrimBelgesiSecimi hazirla()
 {
     KurumAyarlari& kurum = kurumAyarlari();
     kurum.gKurumNumarasi = QStringLiteral("1-2345-67-89-1234567-123-45-67-8");
@@ -59,6 +61,12 @@ void BM_PrimBelgesiPdf(benchmark::State& state)
     secim.mahiyet = QStringLiteral("Asıl");
     secim.kisaVadeliOrani = 2.25;
     secim.saglikOrani = 7.5;
+    return secim;
+}
+
+void BM_PrimBelgesiPdf(benchmark::State& state)
+{
+    const PrimBelgesiSecimi secim = hazirla();
     const QList<QStringList> s = satirlar();
 
     QTemporaryDir klasor;
@@ -89,12 +97,30 @@ void BM_PrimBelgesiPdf(benchmark::State& state)
     if (sayfaYanlis)
         state.SkipWithError("the document did not make 81 pages");
     else if (state.counters["ratio"] > 1.5)
-        state.SkipWithError("per page slower than 1.5 times the plain PDF loop");
+        state.SkipWithError(("per page " + std::to_string(state.counters["ratio"].value) + " times the plain PDF loop ("
+                             + std::to_string(state.counters["ratio_per_item"].value) + " per item; "
+                             + std::to_string(state.counters["subject_ms"].value) + " ms a page against "
+                             + std::to_string(state.counters["reference_ms"].value) + " ms), above 1.5")
+                                .c_str());
+}
+
+// The layout alone, without drawing, to see where the document's time goes.
+void BM_PrimBelgesiDuzeni(benchmark::State& state)
+{
+    const PrimBelgesiSecimi secim = hazirla();
+    const QList<QStringList> s = satirlar();
+    for (auto _ : state) {
+        actAylikPrimVeHizmet5510 isleyici(s, secim);
+        report::Report rapor(SgkRaporDuzeni(QStringLiteral("actAylikPrimVeHizmet5510")), &isleyici);
+        benchmark::DoNotOptimize(rapor.run().pageCount());
+    }
+    state.counters["pages"] = kSayfa;
 }
 
 } // namespace
 
 BENCHMARK(BM_PrimBelgesiPdf)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_PrimBelgesiDuzeni)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
