@@ -6,6 +6,7 @@
 #include "insurance/SgkKodlari.h"
 #include "insurance/declaration/BeyannameAyarlari.h"
 #include "insurance/declaration/BeyannameDosyaDugmeleri.h"
+#include "insurance/declaration/BeyannameCiktiDugmeleri.h"
 #include "insurance/declaration/OgrenciSayilari.h"
 #include "insurance/declaration/SgkBelgeleri.h"
 #include "insurance/statustools/PencereParcalari.h"
@@ -128,6 +129,7 @@ Frm_SGK_XML_Olusturma::Frm_SGK_XML_Olusturma(QWidget* parent) : QDialog(parent)
     m_liste->hide();
     m_eksikGunListesi = ogrenciIzgarasi(this, QStringLiteral("sprEksikGun"));
     m_eksikGunListesi->hide();
+    BeyannameCiktiDugmeleriniBagla(*this);
 
     EnterOdaktakiDugmeyeBasar(this);
     resize(1440, 860);

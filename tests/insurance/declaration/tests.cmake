@@ -10,3 +10,5 @@ nuvri_add_test(nuvri_declaration_tests
     ${CMAKE_CURRENT_LIST_DIR}/BeyannameDosyaYazimiTest.cpp
   LIBS nuvri::declaration
 )
+# The desk's printed documents.
+target_sources(nuvri_declaration_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BeyannameBelgeleriTest.cpp)
