@@ -121,6 +121,19 @@ void BM_RehberlikPdfGonderimi(benchmark::State& state)
         [&] { return bench::DuzPdfDongusu(duz.filePath(QStringLiteral("duz.pdf")), sayfa) / sayfa; });
     if (eksik)
         state.SkipWithError("a teacher got no file");
+    // Where the time goes: the lists and the layout alone, and the lists alone, per page.
+    const double sayfalarSuresi = bench::secondsOf([&] {
+        for (int r = 1; r <= kOgretmen; ++r)
+            RehberlikOgretmenSayfalari(liste, r);
+    });
+    const double listeSuresi = bench::secondsOf([&] {
+        for (int r = 1; r <= kOgretmen; ++r) {
+            liste.BAS_ROW = liste.BIT_ROW = r;
+            liste.BilgileriHazirla();
+        }
+    });
+    state.counters["lists_ms_per_page"] = listeSuresi * 1000 / sayfa;
+    state.counters["lists_and_layout_ms_per_page"] = sayfalarSuresi * 1000 / sayfa;
     const double ogeOrani = static_cast<double>(oge) / sayfa / (2.0 * bench::kDuzPdfAlanSayisi);
     state.counters["pages"] = sayfa;
     state.counters["items_per_page"] = static_cast<double>(oge) / sayfa;
