@@ -334,3 +334,38 @@ TEST_F(RehberlikRaporlariTesti, MailRunWritesAPdfPerTickedTeacherAndHandsOverOnl
 
 }  // namespace
 }  // namespace nuvri::test
+
+namespace nuvri::test {
+namespace {
+
+TEST_F(RehberlikRaporlariTesti, PageChangePerTeacherStartsEachTeachersFormsOnANewPage)
+{
+    koordinator(QStringLiteral("Ali"), QStringLiteral("Kaya"));
+    koordinator(QStringLiteral("Can"), QStringLiteral("Demir"));
+    ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), 1, 1);
+    ogrenciler(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Gama"), 1, 2);
+    for (const char* t : {"05.03.2024", "12.03.2024", "19.03.2024"})
+        ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), QString::fromLatin1(t));
+    ziyaret(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Gama"), QStringLiteral("06.03.2024"));
+    RehberlikListesi l = yeniListe();
+    for (GorevFormuOgretmeni& o : l.ogretmenler)
+        o.isaretli = true;
+    l.secenekler.listeTipi = RehberlikListeTipi::Sayfada2;
+    l.BAS_ROW = 1;
+    l.BIT_ROW = 2;
+    l.BilgileriHazirla();
+    // All four forms two a page: two pages, Can's form beside Ali's third.
+    report::Document belge = RehberlikYazdirmaSayfalari(l);
+    ASSERT_EQ(belge.pageCount(), 2);
+    EXPECT_EQ(metin(belge.pages()[1], QStringLiteral("FLD_KRD_OGRETMEN2")), QStringLiteral("Can Demir"));
+    // Each teacher on pages of his own: Ali two, Can one.
+    l.secenekler.sayfaBasi = true;
+    belge = RehberlikYazdirmaSayfalari(l);
+    ASSERT_EQ(belge.pageCount(), 3);
+    EXPECT_EQ(metin(belge.pages()[1], QStringLiteral("FLD_KRD_OGRETMEN1")), QStringLiteral("Ali Kaya"));
+    EXPECT_EQ(metin(belge.pages()[1], QStringLiteral("FLD_KRD_OGRETMEN2")), QString());
+    EXPECT_EQ(metin(belge.pages()[2], QStringLiteral("FLD_KRD_OGRETMEN1")), QStringLiteral("Can Demir"));
+}
+
+}  // namespace
+}  // namespace nuvri::test
