@@ -3,6 +3,7 @@
 #include "attendance/DevamsizlikPencereleri.h"
 #include "contracts/SozlesmePencereleri.h"
 #include "coordination/duty/GorevPencereleri.h"
+#include "coordination/dutyforms/GorevFormuPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "imports/pastyear/GecmisYilPencereleri.h"
 #include "insurance/declaration/BeyannamePencereleri.h"
@@ -46,6 +47,7 @@ void TumPencereleriKaydet()
     IseGirisCikisPencereleriniKaydet();
     SigortaKitiniKaydet();
     GorevPencereleriniKaydet();
+    GorevFormuPencereleriniKaydet();
     DevletKatkisiPencereleriniKaydet();
     SozlesmePencereleriniKaydet();
     GecmisYilPencereleriniKaydet();

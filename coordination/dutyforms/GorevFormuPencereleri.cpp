@@ -1,0 +1,14 @@
+// Registration of the duty and guidance form windows.
+#include "coordination/dutyforms/GorevFormuPencereleri.h"
+
+#include "coordination/dutyforms/rehberlik_formu.h"
+#include "core/startup/PencereKaydi.h"
+
+namespace nuvri {
+
+void GorevFormuPencereleriniKaydet()
+{
+    PencereKaydet(QStringLiteral("rehberlik_formu"), [](QWidget* ust) { return new rehberlik_formu(ust); });
+}
+
+}  // namespace nuvri

@@ -1,0 +1,7 @@
+target_sources(nuvri_coordination_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RehberlikTestOrtami.h ${CMAKE_CURRENT_LIST_DIR}/RehberlikTestOrtami.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GorevFormuOrtakTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RehberlikListesiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RehberlikRaporlariTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RehberlikPencereTest.cpp
+)
