@@ -232,17 +232,22 @@ ListeSatirlari DonemNotFisiListesiniHazirla(const ListeSatirlari& liste, const P
     if (liste.isEmpty())
         return spr;
 
-    // Every candidate once, by trimmed number; each list row then takes those of its workplace
-    // and field, by first name.
+    // The candidates of the listed numbers in one query, by trimmed number; each list row then
+    // takes those of its workplace and field, by first name.
     QString sql = QStringLiteral(
         "SELECT trim(Ogr_Numarasi), Ogr_Numarasi, Ogr_Adi, ogr_soyadi, ogr_sinif, ogr_koordinator_ogretmen, "
         "trim(coalesce(ogr_calistigi_isyerinin_adi, '')), trim(coalesce(ogr_bolum_adi, '')) "
         "FROM OgrenciBilgisi WHERE 1 = 1");
+    QVariantList numaralar;
+    for (const QStringList& l : liste)
+        numaralar << l.value(Numara - 1).trimmed();
+    sql += QStringLiteral(" AND trim(Ogr_Numarasi) IN (") +
+           QStringList(numaralar.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
     if (!secenek.ayrilanlar)
         sql += ayrilmamisKosulu();
     sql += QStringLiteral(" ORDER BY Ogr_Adi, rowid");
     QHash<QString, QList<QVariantList>> adaylar;
-    for (QVariantList& r : ogrenciDb().rows(sql))
+    for (QVariantList& r : ogrenciDb().rows(sql, numaralar))
         adaylar[metin(r.value(0))] << std::move(r);
 
     const QString antet = PuanAntetSatiri();
