@@ -21,6 +21,7 @@
 #include "settings/workplaces/IsletmePencereleri.h"
 #include "students/OgrenciPencereleri.h"
 #include "students/documents/OgrenciBelgePencereleri.h"
+#include "students/grades/PuanPencereleri.h"
 #include "students/lists/OgrenciListePencereleri.h"
 #include "workplaces/IsGuvenligiPencereleri.h"
 
@@ -53,6 +54,7 @@ void TumPencereleriKaydet()
     GecmisYilPencereleriniKaydet();
     IsGuvenligiPencereleriniKaydet();
     YedekPencereleriniKaydet();
+    PuanPencereleriniKaydet();
 }
 
 }  // namespace nuvri

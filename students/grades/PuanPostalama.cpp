@@ -1,0 +1,80 @@
+// The PDF mailing run of the Form 8/a term sheets.
+#include "students/grades/PuanPostalama.h"
+
+#include "core/lib/FileHelpers.h"
+#include "core/lib/TextHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "platform/db/Database.h"
+#include "platform/report/PagePainter.h"
+#include "settings/teachers/OgretmenFoto.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace nuvri {
+
+QString DonemNotFisiPdfYolu(const QString& adi, const QString& soyadi)
+{
+    return OgretmenEPostaDosyasi(adi, soyadi, QStringLiteral("Form8A.PDF"));
+}
+
+QList<PuanPostaOgretmeni> PostaOgretmenleri(const PuanSuzgeci& suzgec)
+{
+    QList<PuanPostaOgretmeni> ogretmenler;
+    for (const KoordinatorUclusu& u : KoordinatorUcluleri(suzgec)) {
+        const QVariant eposta = ogrenciDb().scalar(
+            QStringLiteral("SELECT KO_Ogretmen_EPosta FROM KoordinatorBilgisi WHERE KO_ogretmen_adi = ? "
+                           "AND KO_ogretmen_soyadi = ? AND trim(coalesce(KO_Ogretmen_EPosta, '')) <> ''"),
+            {u.adi, u.soyadi});
+        if (NullTrim(eposta).isEmpty())
+            continue;
+        PuanPostaOgretmeni o;
+        o.adi = NullTrim(u.adi);
+        o.soyadi = NullTrim(u.soyadi);
+        o.koordinator = u.koordinator;
+        o.eposta = NullTrim(eposta);
+        o.yol = DonemNotFisiPdfYolu(o.adi, o.soyadi);
+        ogretmenler << o;
+    }
+    return ogretmenler;
+}
+
+PuanPostaSonucu DonemNotFisleriniYaz(const PuanSuzgeci& suzgec, bool a5, const PuanBaskiSecenekleri& secenek,
+                                     PuanBaskiGirdisi girdi)
+{
+    PuanPostaSonucu sonuc;
+    QList<PuanPostaOgretmeni> ogretmenler = PostaOgretmenleri(suzgec);
+    if (ogretmenler.isEmpty())
+        return sonuc;
+    if (!KlasorOlustur(EPostaKlasoru())) {
+        sonuc.hatalar << EPostaKlasoru() + QStringLiteral(": klasör oluşturulamadı.");
+        return sonuc;
+    }
+    const PuanBelgesi belge = a5 ? PuanBelgesi::Form8aA5 : PuanBelgesi::Form8a;
+    for (PuanPostaOgretmeni& o : ogretmenler) {
+        if (o.yol.isEmpty()) {
+            sonuc.hatalar << o.koordinator + QStringLiteral(": öğretmenin adından dosya adı yapılamadı.");
+            continue;
+        }
+        if (QFileInfo(o.yol).isFile())
+            QFile::remove(o.yol);
+        girdi.liste = OgrenciListesiniYukle(suzgec, o.koordinator);
+        OgrenciListesiniSirala(girdi.liste, 4);
+        girdi.spr1 = DonemNotFisiListesiniHazirla(girdi.liste, secenek);
+        if (girdi.spr1.isEmpty())
+            continue;
+        const report::Document sayfalar = PuanBelgesiSayfalari(belge, girdi);
+        QString hata;
+        // Only a file written in this run is mailed: an old one that could not be replaced
+        // never goes out in its place.
+        o.yapildi = report::writePdf(sayfalar, o.yol, &hata);
+        if (!o.yapildi)
+            sonuc.hatalar << o.yol + QStringLiteral(": ") + hata;
+    }
+    for (const PuanPostaOgretmeni& o : ogretmenler)
+        if (o.yapildi && QFileInfo(o.yol).isFile())
+            sonuc.satirlar << TopluEPostaSatiri{o.koordinator, o.eposta, o.yol, QStringLiteral("FORM 8/A")};
+    return sonuc;
+}
+
+} // namespace nuvri
