@@ -5,6 +5,7 @@
 #include "coordination/duty/GorevPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "imports/pastyear/GecmisYilPencereleri.h"
+#include "imports/aciklise/AcikLisePencereleri.h"
 #include "insurance/declaration/BeyannamePencereleri.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
@@ -51,6 +52,7 @@ void TumPencereleriKaydet()
     GecmisYilPencereleriniKaydet();
     IsGuvenligiPencereleriniKaydet();
     YedekPencereleriniKaydet();
+    AcikLisePencereleriniKaydet();
 }
 
 }  // namespace nuvri
