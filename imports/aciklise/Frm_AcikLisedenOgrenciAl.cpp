@@ -108,7 +108,7 @@ Frm_AcikLisedenOgrenciAl::Frm_AcikLisedenOgrenciAl(QWidget* parent) : QDialog(pa
     QStringList basliklar{QStringLiteral("Seç"), QStringLiteral("Numarası"), QStringLiteral("Adı"),
                           QStringLiteral("Soyadı"), QStringLiteral("Tc Kimlik No"), QStringLiteral("Bölümü"),
                           QStringLiteral("Dalı"), QStringLiteral("Sınıfı")};
-    QList<double> genislikler{4, 10, 14, 14, 12, 20, 20, 7};
+    QList<double> genislikler{4, 10, 14, 14, 14, 24, 22, 9};
     m_ogrenciler = SutunluListeIzgarasi(this, QStringLiteral("SpAktarilan"), basliklar, genislikler, true);
     m_ogrenciler->setMaxCols(aciklise::kSutunSayisi);
     for (int c = 9; c <= aciklise::kSutunSayisi; ++c)
