@@ -146,8 +146,12 @@ QByteArray JetKaynagi::calistir(const QStringList& arguman) const
         setrlimit(RLIMIT_CPU, &s);
     });
     p.start(QIODevice::ReadOnly);
-    if (!p.waitForStarted())
+    if (!p.waitForStarted()) {
+        // A helper that is there but cannot start did not fit in the memory limit.
+        if (QFileInfo(p.program()).isExecutable())
+            throw JetHatasi(okunamadiMesaji(m_dosya));
         throw JetHatasi(QStringLiteral("Veritabanı okuyucusu (%1) başlatılamadı.").arg(p.program()));
+    }
     // Read as it comes, so a long catalogue never stalls the helper on a full pipe.
     QByteArray cikti;
     QByteArray hata;

@@ -257,4 +257,25 @@ TEST(JetKaynagi, KesikKopyalarMesajVerirYaDaHepsiniOkur)
     }
 }
 
+// A run past its time or memory is ended and counts as an unreadable file.
+TEST(JetKaynagi, SinirlariAsanOkumaMesajlaBiter)
+{
+    TempFolder tmp;
+    const QString yol = tmp.file(QStringLiteral("Ogrenci.Mdb"));
+    jet4DosyasiYaz(yol, ogrenciTablolari(50));
+    jet::JetSinirlari kisaSure;
+    kisaSure.sureMs = 1;
+    jet::JetSinirlari azBellek;
+    azBellek.bellekBayt = 8 * 1024 * 1024;
+    for (const jet::JetSinirlari& sinir : {kisaSure, azBellek}) {
+        try {
+            JetKaynagi k(yol, sinir);
+            ADD_FAILURE() << "sınır aşılmadı";
+        } catch (const JetHatasi& h) {
+            EXPECT_EQ(h.mesaj(), yol + QStringLiteral(" okunamadı: dosya bozuk ya da şifreli."));
+        }
+    }
+    EXPECT_NO_THROW(JetKaynagi(yol, {}));
+}
+
 }  // namespace
