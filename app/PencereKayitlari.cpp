@@ -6,6 +6,7 @@
 #include "coordination/dutyforms/GorevFormuPencereleri.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "imports/pastyear/GecmisYilPencereleri.h"
+#include "imports/aciklise/AcikLisePencereleri.h"
 #include "insurance/declaration/BeyannamePencereleri.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
@@ -55,6 +56,7 @@ void TumPencereleriKaydet()
     IsGuvenligiPencereleriniKaydet();
     YedekPencereleriniKaydet();
     PuanPencereleriniKaydet();
+    AcikLisePencereleriniKaydet();
 }
 
 }  // namespace nuvri

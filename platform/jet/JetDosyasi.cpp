@@ -1,0 +1,306 @@
+// libmdb does the reading: catalogue, table definitions, page walk, row cracking, text
+// conversion and long values. Numbers and dates are taken from their bytes (libmdb's text
+// keeps 16 digits of a double and rounds dates to its own format). What libmdb does not check
+// is checked here before it reads: a file of whole pages, and every page a table names lying
+// inside the file.
+#include "platform/jet/JetDosyasi.h"
+
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QTime>
+
+#include <mdbtools.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace nuvri::jet::detail {
+
+namespace {
+
+constexpr size_t kBaglamaBoyu = 256 * 1024;  // longest memo text, in UTF-8 bytes
+constexpr int kSatirYeriMaskesi = 0x1fff;
+
+[[noreturn]] void bozuk(const char* neden)
+{
+    throw BozukJetDosyasi(neden);
+}
+
+struct TabloSil {
+    void operator()(MdbTableDef* t) const { mdb_free_tabledef(t); }
+};
+using TabloPtr = std::unique_ptr<MdbTableDef, TabloSil>;
+
+QString tirnakli(const QString& ad)
+{
+    QString q = ad;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+// The copy's definition of a column; false for kinds that are not copied (binary, OLE).
+bool alanTanimi(const MdbColumn* c, bool jet3, db::FieldDef& a)
+{
+    a = db::FieldDef();
+    a.name = QString::fromUtf8(c->name);
+    switch (c->col_type) {
+    case MDB_BOOL: a.type = db::FieldType::Boolean; break;
+    case MDB_BYTE: a.type = db::FieldType::Byte; break;
+    case MDB_INT: a.type = db::FieldType::Integer; break;
+    case MDB_LONGINT: a.type = db::FieldType::Long; break;
+    case MDB_MONEY: a.type = db::FieldType::Currency; break;
+    case MDB_FLOAT: a.type = db::FieldType::Single; break;
+    case MDB_DOUBLE:
+    case MDB_NUMERIC: a.type = db::FieldType::Double; break;
+    case MDB_DATETIME: a.type = db::FieldType::Date; break;
+    case MDB_TEXT:
+        a.type = db::FieldType::Text;
+        a.size = std::clamp(jet3 ? c->col_size : c->col_size / 2, 1, 255);
+        break;
+    case MDB_REPID:
+        a.type = db::FieldType::Text;
+        a.size = 38;
+        break;
+    case MDB_MEMO: a.type = db::FieldType::Memo; break;
+    default: return false;
+    }
+    return true;
+}
+
+// Days since 30 December 1899, the time of day as the fraction (of its absolute value for
+// days before that date), to the second.
+QDateTime jetZamani(double deger)
+{
+    if (!std::isfinite(deger) || std::fabs(deger) > 3.0e6)
+        bozuk("tarih aralık dışında");
+    double gun = std::trunc(deger);
+    qint64 saniye = std::llround(std::fabs(deger - gun) * 86400.0);
+    if (saniye >= 86400) {
+        saniye -= 86400;
+        gun += deger < 0 ? -1 : 1;
+    }
+    return QDateTime(QDate(1899, 12, 30).addDays(qint64(gun)), QTime(0, 0).addSecs(int(saniye)));
+}
+
+template <typename T>
+T oku(const unsigned char* p)
+{
+    T deger;
+    std::memcpy(&deger, p, sizeof(T));
+    return deger;
+}
+
+}  // namespace
+
+struct JetDosyasi::Ic {
+    QString yol;
+    MdbHandle* mdb = nullptr;
+    qint64 sayfaSayisi = 0;
+    std::vector<MdbCatalogEntry*> tablolar;
+    std::vector<char> metin = std::vector<char>(kBaglamaBoyu);
+
+    bool jet3() const { return IS_JET3(mdb); }
+
+    // The definition pages, the usage map and the data pages it names, all inside the file.
+    TabloPtr tabloAc(MdbCatalogEntry* e)
+    {
+        if (e->table_pg < 2 || qint64(e->table_pg) >= sayfaSayisi)
+            bozuk("tablo tanımı dosyanın dışında");
+        qint64 sayfa = qint64(e->table_pg);
+        for (qint64 adim = 0; sayfa != 0; ++adim) {
+            if (adim > sayfaSayisi || sayfa >= sayfaSayisi || mdb_read_pg(mdb, sayfa) <= 0)
+                bozuk("tablo tanımı okunamadı");
+            if (mdb->pg_buf[0] != 0x02)
+                bozuk("tablo tanımı sayfası değil");
+            sayfa = qint64(quint32(mdb_get_int32(mdb->pg_buf, 4)));
+        }
+        TabloPtr t(mdb_read_table(e));
+        if (!t || !t->usage_map || t->map_sz < 1)
+            bozuk("tablo okunamadı");
+        if (t->usage_map[0] == 1) {
+            for (size_t i = 1; i + 4 <= t->map_sz; i += 4) {
+                if (quint32(mdb_get_int32(t->usage_map, int(i))) >= quint64(sayfaSayisi))
+                    bozuk("kullanım haritası dosyanın dışında");
+            }
+        } else if (t->usage_map[0] != 0) {
+            bozuk("kullanım haritası bilinmiyor");
+        }
+        qint64 sayi = 0;
+        for (gint32 p = mdb_map_find_next(mdb, t->usage_map, unsigned(t->map_sz), 0); p > 0;
+             p = mdb_map_find_next(mdb, t->usage_map, unsigned(t->map_sz), guint32(p))) {
+            if (p >= sayfaSayisi || ++sayi > sayfaSayisi)
+                bozuk("veri sayfası dosyanın dışında");
+        }
+        if (!mdb_read_columns(t.get()))
+            bozuk("sütunlar okunamadı");
+        return t;
+    }
+
+    // Whether the column is Null in the current row (libmdb gives Null and the empty text
+    // alike as no bytes).
+    bool bosMu(MdbTableDef* t, const MdbColumn* c)
+    {
+        int bas = 0;
+        size_t boy = 0;
+        if (t->cur_row == 0 || mdb_find_row(mdb, int(t->cur_row) - 1, &bas, &boy) != 0 || boy == 0)
+            return true;
+        bas &= kSatirYeriMaskesi;
+        const int sutun = jet3() ? mdb->pg_buf[bas] : mdb_get_int16(mdb->pg_buf, bas);
+        const int maske = (sutun + 7) / 8;
+        const int yer = bas + int(boy) - maske;
+        if (c->col_num / 8 >= maske || yer < bas)
+            return true;
+        return !(mdb->pg_buf[yer + c->col_num / 8] & (1 << (c->col_num % 8)));
+    }
+
+    QVariant metinDegeri(const unsigned char* p, int boy)
+    {
+        const int n = mdb_unicode2ascii(mdb, reinterpret_cast<const char*>(p), size_t(boy),
+                                        metin.data(), metin.size());
+        return QString::fromUtf8(metin.data(), n);
+    }
+
+    QVariant deger(MdbTableDef* t, MdbColumn* c)
+    {
+        const int boy = c->cur_value_len;
+        const int bas = c->cur_value_start;
+        if (c->col_type == MDB_BOOL)
+            return QVariant(boy == 0);  // libmdb keeps the Null bit (set = yes) there
+        if (boy == 0) {
+            if ((c->col_type == MDB_TEXT || c->col_type == MDB_MEMO) && !bosMu(t, c))
+                return QString(QLatin1String(""));
+            return QVariant();
+        }
+        if (bas < 0 || bas + boy > mdb->fmt->pg_size)
+            bozuk("değer sayfanın dışında");
+        const unsigned char* p = mdb->pg_buf + bas;
+        switch (c->col_type) {
+        case MDB_BYTE: return QVariant(qint64(p[0]));
+        case MDB_INT: return QVariant(qint64(oku<qint16>(p)));
+        case MDB_LONGINT: return QVariant(qint64(oku<qint32>(p)));
+        case MDB_MONEY: return QVariant(double(oku<qint64>(p)) / 10000.0);
+        case MDB_FLOAT: return QVariant(oku<float>(p));
+        case MDB_DOUBLE: return QVariant(oku<double>(p));
+        case MDB_DATETIME: return QVariant(jetZamani(oku<double>(p)));
+        case MDB_TEXT: return metinDegeri(p, boy);
+        default: break;
+        }
+        // Memos (their long-value pages), GUIDs and scaled decimals as libmdb writes them.
+        char* s = mdb_col_to_string(mdb, mdb->pg_buf, bas, c->col_type, boy);
+        QString metinHali = QString::fromUtf8(s ? s : "");
+        g_free(s);
+        if (c->col_type == MDB_NUMERIC)
+            return QVariant(metinHali.toDouble());
+        return metinHali;
+    }
+};
+
+JetDosyasi::JetDosyasi(const QString& yol) : m(std::make_unique<Ic>())
+{
+    m->yol = yol;
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        bozuk("dosya açılamadı");
+    const QByteArray bas = f.read(0x18);
+    if (bas.size() < 0x18 || bas[0] != 0)
+        bozuk("Jet dosyası değil");
+    const qint64 sayfa = bas[0x14] == 0 ? 2048 : 4096;
+    if (f.size() % sayfa != 0 || f.size() / sayfa < 3)
+        bozuk("dosya tam sayfalardan oluşmuyor");
+    m->sayfaSayisi = f.size() / sayfa;
+    f.close();
+
+    // Jet 3 keeps texts in the code page of the machine that wrote them: Turkish here.
+    setenv("MDB_JET3_CHARSET", "CP1254", 0);
+    m->mdb = mdb_open(QFile::encodeName(yol).constData(), MDB_NOFLAGS);
+    if (!m->mdb)
+        bozuk("libmdb dosyayı açamadı");
+    if (m->mdb->fmt->pg_size != sayfa)
+        bozuk("sayfa boyu tutmuyor");
+    mdb_set_bind_size(m->mdb, kBaglamaBoyu);
+    GPtrArray* katalog = mdb_read_catalog(m->mdb, MDB_TABLE);
+    if (!katalog)
+        bozuk("katalog okunamadı");
+    for (guint i = 0; i < katalog->len; ++i) {
+        auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(katalog, i));
+        if (e->object_type == MDB_TABLE && !mdb_is_system_table(e))
+            m->tablolar.push_back(e);
+    }
+}
+
+JetDosyasi::~JetDosyasi()
+{
+    if (m->mdb)
+        mdb_close(m->mdb);
+}
+
+std::vector<JetTablosu> JetDosyasi::katalog()
+{
+    std::vector<JetTablosu> sonuc;
+    for (MdbCatalogEntry* e : m->tablolar) {
+        TabloPtr t = m->tabloAc(e);
+        JetTablosu jt;
+        jt.ad = QString::fromUtf8(e->object_name);
+        jt.satirSayisi = t->num_rows;
+        for (guint i = 0; i < t->num_cols; ++i) {
+            db::FieldDef a;
+            if (alanTanimi(static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i)), m->jet3(), a))
+                jt.alanlar.push_back(a);
+        }
+        sonuc.push_back(std::move(jt));
+    }
+    return sonuc;
+}
+
+void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
+{
+    db::Database db = db::Database::open(hedef, db::OpenMode::Create);
+    db::Transaction islem(db);
+    for (MdbCatalogEntry* e : m->tablolar) {
+        const QString ad = QString::fromUtf8(e->object_name);
+        if (!tablolar.contains(ad, Qt::CaseInsensitive) || db.tableExists(ad))
+            continue;
+        TabloPtr t = m->tabloAc(e);
+        db::TableDef tanim;
+        tanim.name = ad;
+        std::vector<MdbColumn*> sutunlar;
+        for (guint i = 0; i < t->num_cols; ++i) {
+            auto* c = static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i));
+            db::FieldDef a;
+            if (alanTanimi(c, m->jet3(), a)) {
+                tanim.fields.push_back(a);
+                sutunlar.push_back(c);
+            }
+        }
+        if (tanim.fields.empty())
+            continue;
+        db.createTable(tanim);
+
+        QStringList adlar;
+        QStringList yerler;
+        for (const db::FieldDef& a : tanim.fields) {
+            adlar << tirnakli(a.name);
+            yerler << QStringLiteral("?");
+        }
+        const QString ekle = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(tirnakli(ad), adlar.join(QLatin1Char(',')),
+                                      yerler.join(QLatin1Char(',')));
+        mdb_rewind_table(t.get());
+        QVariantList degerler;
+        degerler.reserve(qsizetype(sutunlar.size()));
+        while (mdb_fetch_row(t.get())) {
+            degerler.clear();
+            for (MdbColumn* c : sutunlar)
+                degerler.append(m->deger(t.get(), c));
+            db.execute(ekle, degerler);
+        }
+    }
+    islem.commit();
+}
+
+}  // namespace nuvri::jet::detail

@@ -1,0 +1,39 @@
+// The helper's side of the Jet reader: one file opened with libmdb, checked, its catalogue
+// listed and tables copied into an SQLite file through the database layer. Used only by the
+// helper program; a damaged file ends in BozukJetDosyasi (or in the helper's limits).
+#pragma once
+
+#include "platform/jet/JetKaynagi.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace nuvri::jet::detail {
+
+class BozukJetDosyasi : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class JetDosyasi {
+public:
+    explicit JetDosyasi(const QString& yol);
+    ~JetDosyasi();
+    JetDosyasi(const JetDosyasi&) = delete;
+    JetDosyasi& operator=(const JetDosyasi&) = delete;
+
+    // Every user table, each checked (definition, usage map and data pages inside the file).
+    std::vector<JetTablosu> katalog();
+    // Copies the named tables the file has into the SQLite file `hedef` in one transaction.
+    void yukle(const QStringList& tablolar, const QString& hedef);
+
+private:
+    struct Ic;
+    std::unique_ptr<Ic> m;
+};
+
+}  // namespace nuvri::jet::detail

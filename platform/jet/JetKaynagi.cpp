@@ -1,0 +1,181 @@
+#include "platform/jet/JetKaynagi.h"
+
+#include "platform/jet/JetKatalogMetni.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+
+namespace nuvri::jet {
+
+namespace {
+
+const QString kYardimciAdi = QStringLiteral("nuvri-jet-okuyucu");
+
+// Beside the program when installed; in the build tree where it was built.
+QString yardimciYolu()
+{
+    const QString ortam = qEnvironmentVariable("NUVRI_JET_OKUYUCU");
+    if (!ortam.isEmpty())
+        return ortam;
+    if (QCoreApplication::instance()) {
+        const QString yanda = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kYardimciAdi;
+        if (QFileInfo(yanda).isExecutable())
+            return yanda;
+    }
+    return QStringLiteral(NUVRI_JET_OKUYUCU_YOLU);
+}
+
+// What libmdb writes on standard error when it met a page it could not read; it then goes on
+// with fewer rows, so such a run counts as a damaged file.
+bool okumaHatasiVar(const QByteArray& hata)
+{
+    static const char* const izler[] = {"beyond EOF", "reading page", "full page", "doesn't match",
+                                        "brute force", "Unable to", "nuvri-jet-okuyucu:"};
+    return std::any_of(std::begin(izler), std::end(izler),
+                       [&](const char* iz) { return hata.contains(iz); });
+}
+
+}  // namespace
+
+JetHatasi::JetHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()), m_mesaj(mesaj) {}
+
+QString okunamadiMesaji(const QString& dosya)
+{
+    return QStringLiteral("%1 okunamadı: dosya bozuk ya da şifreli.").arg(QDir::toNativeSeparators(dosya));
+}
+
+JetKaynagi::JetKaynagi(const QString& dosya, JetSinirlari sinirlar) : m_dosya(dosya), m_sinirlar(sinirlar)
+{
+    if (!QFileInfo(dosya).isFile())
+        throw JetHatasi(okunamadiMesaji(dosya));
+    if (m_sinirlar.sureMs <= 0)
+        m_sinirlar.sureMs = 30000 + int(std::min<qint64>(QFileInfo(dosya).size() / 2048, 600000));
+    m_tablolar = detail::katalogOku(calistir({QStringLiteral("katalog"), QFileInfo(dosya).absoluteFilePath()}));
+}
+
+JetKaynagi::~JetKaynagi()
+{
+    if (m_db)
+        m_db->close();
+}
+
+JetKaynagi::JetKaynagi(JetKaynagi&&) noexcept = default;
+JetKaynagi& JetKaynagi::operator=(JetKaynagi&&) noexcept = default;
+
+const JetTablosu* JetKaynagi::tablo(const QString& ad) const
+{
+    for (const JetTablosu& t : m_tablolar) {
+        if (t.ad.compare(ad, Qt::CaseInsensitive) == 0)
+            return &t;
+    }
+    return nullptr;
+}
+
+db::Database& JetKaynagi::yukle(const QStringList& tablolar, const std::vector<JetIndeksi>& indeksler)
+{
+    if (!m_klasor) {
+        m_klasor = std::make_unique<QTemporaryDir>();
+        if (!m_klasor->isValid())
+            throw JetHatasi(QStringLiteral("Geçici klasör oluşturulamadı: %1").arg(m_klasor->errorString()));
+    }
+    const QString kopya = m_klasor->filePath(QStringLiteral("kopya.db"));
+    if (m_db)
+        m_db->close();
+    m_db.reset();
+
+    QStringList istenen;
+    for (const QString& ad : tablolar) {
+        const JetTablosu* t = tablo(ad);
+        if (t && !istenen.contains(t->ad))
+            istenen << t->ad;
+    }
+    if (QFileInfo::exists(kopya)) {
+        db::Database mevcut = db::Database::open(kopya, db::OpenMode::ReadOnly);
+        istenen.erase(std::remove_if(istenen.begin(), istenen.end(),
+                                     [&](const QString& ad) { return mevcut.tableExists(ad); }),
+                      istenen.end());
+    }
+    if (!istenen.isEmpty())
+        calistir(QStringList{QStringLiteral("yukle"), QFileInfo(m_dosya).absoluteFilePath(), kopya} + istenen);
+
+    m_db.emplace(db::Database::open(kopya, db::OpenMode::Create));
+    for (const JetIndeksi& i : indeksler) {
+        if (!m_db->tableExists(i.tablo) || m_db->indexExists(i.tablo, i.ad))
+            continue;
+        const bool alanlarVar = std::all_of(i.alanlar.begin(), i.alanlar.end(),
+                                            [&](const QString& a) { return m_db->fieldExists(i.tablo, a); });
+        if (!alanlarVar || i.alanlar.isEmpty())
+            continue;
+        db::IndexDef tanim;
+        tanim.name = i.ad;
+        tanim.fields = i.alanlar;
+        tanim.unique = i.benzersiz;
+        m_db->createIndex(i.tablo, tanim);
+    }
+    return *m_db;
+}
+
+db::Database& JetKaynagi::veritabani()
+{
+    if (!m_db)
+        return yukle({});
+    return *m_db;
+}
+
+QByteArray JetKaynagi::calistir(const QStringList& arguman) const
+{
+    QProcess p;
+    p.setProgram(yardimciYolu());
+    p.setArguments(arguman);
+    const rlim_t bellek = rlim_t(m_sinirlar.bellekBayt);
+    const rlim_t saniye = rlim_t(m_sinirlar.sureMs / 1000 + 1);
+    p.setChildProcessModifier([bellek, saniye] {
+#if !defined(__SANITIZE_ADDRESS__)
+        const rlimit b{bellek, bellek};
+        setrlimit(RLIMIT_AS, &b);
+#endif
+        const rlimit s{saniye, saniye + 1};
+        setrlimit(RLIMIT_CPU, &s);
+    });
+    p.start(QIODevice::ReadOnly);
+    if (!p.waitForStarted()) {
+        // A helper that is there but cannot start did not fit in the memory limit.
+        if (QFileInfo(p.program()).isExecutable())
+            throw JetHatasi(okunamadiMesaji(m_dosya));
+        throw JetHatasi(QStringLiteral("Veritabanı okuyucusu (%1) başlatılamadı.").arg(p.program()));
+    }
+    // Read as it comes, so a long catalogue never stalls the helper on a full pipe.
+    QByteArray cikti;
+    QByteArray hata;
+    QElapsedTimer sure;
+    sure.start();
+    bool bitti = false;
+    while (!bitti) {
+        const qint64 kalan = m_sinirlar.sureMs - sure.elapsed();
+        if (kalan <= 0)
+            break;
+        bitti = p.waitForFinished(int(std::min<qint64>(kalan, 100)));
+        cikti += p.readAllStandardOutput();
+        hata += p.readAllStandardError();
+    }
+    if (!bitti) {
+        p.kill();
+        p.waitForFinished();
+        throw JetHatasi(okunamadiMesaji(m_dosya));
+    }
+    cikti += p.readAllStandardOutput();
+    hata += p.readAllStandardError();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || okumaHatasiVar(hata))
+        throw JetHatasi(okunamadiMesaji(m_dosya));
+    return cikti;
+}
+
+}  // namespace nuvri::jet

@@ -1,0 +1,99 @@
+// Another program's Jet database (.mdb: Jet 3, Jet 4, or an unencrypted .accdb), read-only.
+// The file is read by a helper process of ours (nuvri-jet-okuyucu, on libmdb) under memory
+// and time limits, so a damaged file cannot hang or exhaust the program. The tables a caller
+// asks for are copied into a private SQLite database with the same table and column names
+// and faithful values; the caller reads them there with the database layer (joins,
+// recordsets, `Recordset::seek` on the indexes it names, `daoFieldExists`). The source file
+// is never written, and its database password (a header field) is neither needed nor kept.
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Definitions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+class QTemporaryDir;
+
+namespace nuvri::jet {
+
+// A file that cannot be read (missing, not a Jet file, cut, damaged, encrypted): the message
+// is the one the user sees, "<dosya> okunamadı: dosya bozuk ya da şifreli.".
+class JetHatasi : public std::runtime_error {
+public:
+    explicit JetHatasi(const QString& mesaj);
+    const QString& mesaj() const { return m_mesaj; }
+
+private:
+    QString m_mesaj;
+};
+
+// "<dosya> okunamadı: dosya bozuk ya da şifreli."
+QString okunamadiMesaji(const QString& dosya);
+
+// A table of the source: its name and columns, typed as the copy holds them (Yes/No, Byte,
+// Integer, Long, Currency, Single, Double, Date/Time, Text with its size, Memo; a GUID is
+// Text(38), a scaled decimal Double). Binary and OLE columns are not copied.
+struct JetTablosu {
+    QString ad;
+    std::vector<db::FieldDef> alanlar;
+    qint64 satirSayisi = 0;  // as the table definition states it
+};
+
+// An index the caller seeks on, built on the copy: name (the name `setIndex` takes) and
+// columns in key order.
+struct JetIndeksi {
+    QString tablo;
+    QString ad;
+    QStringList alanlar;
+    bool benzersiz = false;
+};
+
+// Limits of each helper run. A run that passes them counts as a damaged file.
+struct JetSinirlari {
+    qint64 bellekBayt = 768LL * 1024 * 1024;  // address space of the helper
+    int sureMs = 0;  // wall time; 0: 30 seconds plus one per 2 MB of the file
+};
+
+class JetKaynagi {
+public:
+    // Checks the file and reads its catalogue: the page size and length, every table's
+    // definition, usage map and data pages lying inside the file. Throws JetHatasi.
+    explicit JetKaynagi(const QString& dosya, JetSinirlari sinirlar = {});
+    ~JetKaynagi();
+    JetKaynagi(JetKaynagi&&) noexcept;
+    JetKaynagi& operator=(JetKaynagi&&) noexcept;
+    JetKaynagi(const JetKaynagi&) = delete;
+    JetKaynagi& operator=(const JetKaynagi&) = delete;
+
+    const QString& dosya() const { return m_dosya; }
+    // The user tables in catalogue order (system tables left out).
+    const std::vector<JetTablosu>& tablolar() const { return m_tablolar; }
+    // Names are matched without regard to letter case; nullptr when the source lacks it.
+    const JetTablosu* tablo(const QString& ad) const;
+
+    // Copies the named tables into the private database (a table the source lacks is left
+    // out, so `daoFieldExists` on the copy says false for it and its columns), then builds
+    // the indexes asked for whose table and columns are there. Tables copied by an earlier
+    // call stay; a call may add more. Every value is copied or the call throws JetHatasi
+    // (the copy of that call is then left out as a whole).
+    db::Database& yukle(const QStringList& tablolar, const std::vector<JetIndeksi>& indeksler = {});
+    // The private database; empty until the first `yukle`.
+    db::Database& veritabani();
+
+private:
+    QByteArray calistir(const QStringList& arguman) const;
+
+    QString m_dosya;
+    JetSinirlari m_sinirlar;
+    std::vector<JetTablosu> m_tablolar;
+    std::unique_ptr<QTemporaryDir> m_klasor;
+    std::optional<db::Database> m_db;
+};
+
+}  // namespace nuvri::jet

@@ -1,0 +1,281 @@
+// The Jet reader: every kind of value read back as written (plain, with a password, with
+// encoded pages), the catalogue, seeks on named indexes, missing tables and columns, and
+// damaged files refused with the message (or read whole), never hanging.
+#include "platform/jet/JetKaynagi.h"
+
+#include "core/schema/SchemaHelpers.h"
+#include "platform/db/Recordset.h"
+#include "tests/support/JetYazici.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace nuvri;
+using namespace nuvri::test;
+using jet::JetHatasi;
+using jet::JetKaynagi;
+using schema::daoFieldExists;
+
+namespace {
+
+const QString kUzunNot = QStringLiteral("Uzun açıklama satırı; ").repeated(80);
+
+// One table of every kind; its rows: full values, Null everywhere, edge values.
+JetTablosuYazimi herTurdenTablo()
+{
+    JetTablosuYazimi t;
+    t.ad = QStringLiteral("Kayıtlar");
+    t.sutunlar = {{QStringLiteral("Numara"), JetTuru::Metin, 10},
+                  {QStringLiteral("AdıSoyadı"), JetTuru::Metin, 60},
+                  {QStringLiteral("Evet"), JetTuru::EvetHayir},
+                  {QStringLiteral("Bayt"), JetTuru::Bayt},
+                  {QStringLiteral("Tamsayi"), JetTuru::Tamsayi},
+                  {QStringLiteral("Uzun"), JetTuru::Uzun},
+                  {QStringLiteral("Para"), JetTuru::Para},
+                  {QStringLiteral("Tek"), JetTuru::Tek},
+                  {QStringLiteral("Cift"), JetTuru::Cift},
+                  {QStringLiteral("Tarih"), JetTuru::TarihSaat},
+                  {QStringLiteral("Notu"), JetTuru::Not}};
+    t.satirlar = {
+        {QStringLiteral("0123"), QStringLiteral("Çağlar Işıkoğlu İğdeş Ümüt Öz"), true, 255, -32768,
+         2147483647, QStringLiteral("1234.5678"), 0.1f, 0.1 + 0.2,
+         QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)), QStringLiteral("kısa not: ğüşiöç")},
+        {QVariant(), QVariant(), false, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+         QVariant(), QVariant(), QVariant()},
+        {QStringLiteral(""), QStringLiteral(""), false, 0, 0, -2147483647 - 1,
+         QStringLiteral("-922337203685477.5807"), -3.5f, -1e300, QDate(1899, 12, 29), kUzunNot},
+    };
+    return t;
+}
+
+QVariant deger(db::Database& db, int satir, const QString& alan)
+{
+    return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"Kayıtlar\" WHERE rowid = ?").arg(alan), {satir});
+}
+
+struct Secenek {
+    const char* ad;
+    JetDosyaSecenekleri secenek;
+};
+
+class JetDegerleri : public ::testing::TestWithParam<Secenek> {};
+
+TEST_P(JetDegerleri, HerTurOkunduguGibiKopyalanir)
+{
+    TempFolder tmp;
+    const QString yol = tmp.file(QStringLiteral("Kaynak.mdb"));
+    jet4DosyasiYaz(yol, {herTurdenTablo()}, GetParam().secenek);
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray once = f.readAll();
+    f.close();
+
+    JetKaynagi kaynak(yol);
+    ASSERT_EQ(kaynak.tablolar().size(), 1u);
+    const jet::JetTablosu* t = kaynak.tablo(QStringLiteral("kayıtlar"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->satirSayisi, 3);
+    ASSERT_EQ(t->alanlar.size(), 11u);
+    EXPECT_EQ(t->alanlar[0].type, db::FieldType::Text);
+    EXPECT_EQ(t->alanlar[0].size, 10);
+    EXPECT_EQ(t->alanlar[6].type, db::FieldType::Currency);
+    EXPECT_EQ(t->alanlar[9].type, db::FieldType::Date);
+    EXPECT_EQ(t->alanlar[10].type, db::FieldType::Memo);
+
+    db::Database& db = kaynak.yukle({QStringLiteral("kayıtlar")});
+    ASSERT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"Kayıtlar\"")).toInt(), 3);
+    const std::optional<db::FieldDef> numara = db.field(QStringLiteral("Kayıtlar"), QStringLiteral("Numara"));
+    ASSERT_TRUE(numara);
+    EXPECT_EQ(numara->size, 10);
+
+    // Full values.
+    EXPECT_EQ(deger(db, 1, QStringLiteral("Numara")).toString(), QStringLiteral("0123"));
+    EXPECT_EQ(deger(db, 1, QStringLiteral("AdıSoyadı")).toString(), QStringLiteral("Çağlar Işıkoğlu İğdeş Ümüt Öz"));
+    EXPECT_EQ(deger(db, 1, QStringLiteral("Evet")).toInt(), 1);
+    EXPECT_EQ(deger(db, 1, QStringLiteral("Bayt")).toInt(), 255);
+    EXPECT_EQ(deger(db, 1, QStringLiteral("Tamsayi")).toInt(), -32768);
+    EXPECT_EQ(deger(db, 1, QStringLiteral("Uzun")).toLongLong(), 2147483647);
+    EXPECT_EQ(deger(db, 1, QStringLiteral("Para")).toDouble(), 1234.5678);
+    EXPECT_EQ(deger(db, 1, QStringLiteral("Tek")).toDouble(), double(0.1f));
+    const double otuz = deger(db, 1, QStringLiteral("Cift")).toDouble();
+    const double beklenen = 0.1 + 0.2;
+    EXPECT_EQ(std::memcmp(&otuz, &beklenen, sizeof(double)), 0) << "0.1 + 0.2 bit bit aynı değil";
+    EXPECT_EQ(deger(db, 1, QStringLiteral("Tarih")).toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Tarih || '' FROM \"Kayıtlar\" WHERE rowid = 1")).toString(),
+              QStringLiteral("2024-02-29 13:45:10"));
+    EXPECT_EQ(deger(db, 1, QStringLiteral("Notu")).toString(), QStringLiteral("kısa not: ğüşiöç"));
+
+    // Null in every column but Yes/No, which has no Null.
+    for (const QString& alan : {QStringLiteral("Numara"), QStringLiteral("AdıSoyadı"), QStringLiteral("Bayt"),
+                                QStringLiteral("Tamsayi"), QStringLiteral("Uzun"), QStringLiteral("Para"),
+                                QStringLiteral("Tek"), QStringLiteral("Cift"), QStringLiteral("Tarih"),
+                                QStringLiteral("Notu")}) {
+        SCOPED_TRACE(alan.toStdString());
+        EXPECT_TRUE(deger(db, 2, alan).isNull());
+    }
+    EXPECT_EQ(deger(db, 2, QStringLiteral("Evet")).toInt(), 0);
+
+    // Edge values: the empty text is not Null; extremes; a date before the epoch; a memo on
+    // a long-value page.
+    EXPECT_FALSE(deger(db, 3, QStringLiteral("Numara")).isNull());
+    EXPECT_EQ(deger(db, 3, QStringLiteral("Numara")).toString(), QString());
+    EXPECT_EQ(deger(db, 3, QStringLiteral("Bayt")).toInt(), 0);
+    EXPECT_EQ(deger(db, 3, QStringLiteral("Uzun")).toLongLong(), -2147483648LL);
+    EXPECT_EQ(deger(db, 3, QStringLiteral("Para")).toDouble(), -922337203685477.5807);
+    EXPECT_EQ(deger(db, 3, QStringLiteral("Tek")).toDouble(), -3.5);
+    EXPECT_EQ(deger(db, 3, QStringLiteral("Cift")).toDouble(), -1e300);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Tarih || '' FROM \"Kayıtlar\" WHERE rowid = 3")).toString(),
+              QStringLiteral("1899-12-29"));
+    EXPECT_EQ(deger(db, 3, QStringLiteral("Notu")).toString(), kUzunNot);
+
+    // The source is only read.
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), once);
+}
+
+JetDosyaSecenekleri parolali()
+{
+    JetDosyaSecenekleri s;
+    s.parola = "gizli";
+    return s;
+}
+
+JetDosyaSecenekleri kodlanmis()
+{
+    JetDosyaSecenekleri s;
+    s.parola = "gizli";
+    s.sayfaAnahtari = 0x5a17c3e1;
+    s.sikistirilmisMetin = true;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dosyalar, JetDegerleri,
+                         ::testing::Values(Secenek{"duz", {}}, Secenek{"parolali", parolali()},
+                                           Secenek{"kodlanmis", kodlanmis()}),
+                         [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+std::vector<JetTablosuYazimi> ogrenciTablolari(int ogrenci)
+{
+    JetTablosuYazimi o;
+    o.ad = QStringLiteral("Ogrenci");
+    o.sutunlar = {{QStringLiteral("Numara"), JetTuru::Metin, 10},
+                  {QStringLiteral("Donem"), JetTuru::Metin, 10},
+                  {QStringLiteral("Adi"), JetTuru::Metin, 40}};
+    for (int i = 0; i < ogrenci; ++i)
+        o.satirlar.push_back({QString::number(1000 + i), QStringLiteral("2023-1"),
+                              QStringLiteral("Öğrenci %1 ").arg(i).repeated(3)});
+    JetTablosuYazimi a;
+    a.ad = QStringLiteral("Alanlar");
+    a.sutunlar = {{QStringLiteral("AlanKodu"), JetTuru::Metin, 10}, {QStringLiteral("AlanAdi"), JetTuru::Metin, 100}};
+    a.satirlar = {{QStringLiteral("12"), QStringLiteral("Bilişim Teknolojileri")},
+                  {QStringLiteral("7"), QStringLiteral("Muhasebe ve Finansman")}};
+    return {o, a};
+}
+
+TEST(JetKaynagi, AdliIndekslerdeSeekVeEksikTabloVeAlan)
+{
+    TempFolder tmp;
+    const QString yol = tmp.file(QStringLiteral("Ogrenci.Mdb"));
+    jet4DosyasiYaz(yol, ogrenciTablolari(40));
+    JetKaynagi kaynak(yol);
+    ASSERT_EQ(kaynak.tablolar().size(), 2u);
+    EXPECT_EQ(kaynak.tablolar()[0].ad, QStringLiteral("Ogrenci"));
+    EXPECT_EQ(kaynak.tablolar()[1].ad, QStringLiteral("Alanlar"));
+
+    db::Database& db = kaynak.yukle({QStringLiteral("Alanlar"), QStringLiteral("Nufus")},
+                                    {{QStringLiteral("Alanlar"), QStringLiteral("AlanKodu"), {QStringLiteral("AlanKodu")}},
+                                     {QStringLiteral("Alanlar"), QStringLiteral("Yok"), {QStringLiteral("YokAlan")}}});
+    db::Recordset rs = db.openRecordset(QStringLiteral("Alanlar"), db::RecordsetType::Table);
+    rs.setIndex(QStringLiteral("AlanKodu"));
+    ASSERT_TRUE(rs.seek(db::SeekOp::Equal, {QStringLiteral("7")}));
+    EXPECT_EQ(rs.field(QStringLiteral("AlanAdi")).toString(), QStringLiteral("Muhasebe ve Finansman"));
+    EXPECT_FALSE(rs.seek(db::SeekOp::Equal, {QStringLiteral("8")}));
+
+    EXPECT_TRUE(daoFieldExists(db, QStringLiteral("Alanlar"), QStringLiteral("AlanAdi")));
+    EXPECT_FALSE(daoFieldExists(db, QStringLiteral("Alanlar"), QStringLiteral("DalAdi")));
+    EXPECT_FALSE(daoFieldExists(db, QStringLiteral("Nufus"), QStringLiteral("Adi")));
+    EXPECT_FALSE(db.indexExists(QStringLiteral("Alanlar"), QStringLiteral("Yok")));
+    EXPECT_FALSE(db.tableExists(QStringLiteral("Ogrenci")));
+
+    // A later call adds tables beside the earlier ones.
+    db::Database& ayni = kaynak.yukle({QStringLiteral("Ogrenci")},
+                                      {{QStringLiteral("Ogrenci"), QStringLiteral("Numara"), {QStringLiteral("Numara")}}});
+    EXPECT_EQ(ayni.scalar(QStringLiteral("SELECT count(*) FROM Ogrenci")).toInt(), 40);
+    EXPECT_EQ(ayni.scalar(QStringLiteral("SELECT count(*) FROM Alanlar")).toInt(), 2);
+}
+
+TEST(JetKaynagi, JetOlmayanDosyaMesajlaReddedilir)
+{
+    TempFolder tmp;
+    const QString metin = tmp.file(QStringLiteral("Sabit.Mdb"));
+    QFile f(metin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("Bu bir veritabanı değil.\n").repeated(2000));
+    f.close();
+    const QString yok = tmp.file(QStringLiteral("Yok.mdb"));
+    for (const QString& yol : {metin, yok}) {
+        try {
+            JetKaynagi k(yol);
+            ADD_FAILURE() << "okundu: " << yol.toStdString();
+        } catch (const JetHatasi& h) {
+            EXPECT_EQ(h.mesaj(), yol + QStringLiteral(" okunamadı: dosya bozuk ya da şifreli."));
+        }
+    }
+}
+
+// Every copy cut at a page boundary or inside a page: either the message, or every row.
+TEST(JetKaynagi, KesikKopyalarMesajVerirYaDaHepsiniOkur)
+{
+    TempFolder tmp;
+    const QByteArray tam = jet4Dosyasi(ogrenciTablolari(300));
+    const qsizetype sayfa = 4096;
+    ASSERT_GT(tam.size() / sayfa, 8);
+    jet::JetSinirlari sinir;
+    sinir.sureMs = 10000;
+    for (qsizetype boy = sayfa; boy < tam.size(); boy += sayfa / 2) {
+        SCOPED_TRACE(boy);
+        const QString yol = tmp.file(QStringLiteral("Kesik%1.mdb").arg(boy));
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tam.left(boy + (boy % sayfa ? 100 : 0)));
+        f.close();
+        try {
+            JetKaynagi k(yol, sinir);
+            db::Database& db = k.yukle({QStringLiteral("Ogrenci"), QStringLiteral("Alanlar")});
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Ogrenci")).toInt(), 300);
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Alanlar")).toInt(), 2);
+        } catch (const JetHatasi& h) {
+            EXPECT_EQ(h.mesaj(), yol + QStringLiteral(" okunamadı: dosya bozuk ya da şifreli."));
+        }
+    }
+}
+
+// A run past its time or memory is ended and counts as an unreadable file.
+TEST(JetKaynagi, SinirlariAsanOkumaMesajlaBiter)
+{
+    TempFolder tmp;
+    const QString yol = tmp.file(QStringLiteral("Ogrenci.Mdb"));
+    jet4DosyasiYaz(yol, ogrenciTablolari(50));
+    jet::JetSinirlari kisaSure;
+    kisaSure.sureMs = 1;
+    jet::JetSinirlari azBellek;
+    azBellek.bellekBayt = 8 * 1024 * 1024;
+    for (const jet::JetSinirlari& sinir : {kisaSure, azBellek}) {
+        try {
+            JetKaynagi k(yol, sinir);
+            ADD_FAILURE() << "sınır aşılmadı";
+        } catch (const JetHatasi& h) {
+            EXPECT_EQ(h.mesaj(), yol + QStringLiteral(" okunamadı: dosya bozuk ya da şifreli."));
+        }
+    }
+    EXPECT_NO_THROW(JetKaynagi(yol, {}));
+}
+
+}  // namespace

@@ -1,0 +1,513 @@
+// The Jet 4 writer of the tests. Page layout of the files it writes:
+//   0  the header page (its region from 0x18 masked with RC4),
+//   1  a data page holding every table's usage maps (two rows per table),
+//   2  the table definition of the catalogue table MSysObjects,
+//   3… the user tables' definitions, then the data and long-value pages, then the map pages
+//      of tables too large for an inline usage map.
+#include "tests/support/JetYazici.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace nuvri::test {
+
+namespace {
+
+constexpr int kSayfa = 4096;
+constexpr int kSatirSayisiYeri = 0x0c;  // row count on data pages; the offsets follow it
+constexpr int kHaritaBoyu = 64;         // one usage map row
+constexpr int kSatirIciHaritaSayfasi = (kHaritaBoyu - 5) * 8;
+constexpr int kHaritaSayfasiKapsami = (kSayfa - 4) * 8;
+constexpr int kSatirIciNotSiniri = 1000;  // longer memos go to a long-value page
+
+void koy16(QByteArray& b, int yer, quint32 deger)
+{
+    b[yer] = char(deger & 0xff);
+    b[yer + 1] = char((deger >> 8) & 0xff);
+}
+
+void koy32(QByteArray& b, int yer, quint32 deger)
+{
+    for (int i = 0; i < 4; ++i)
+        b[yer + i] = char((deger >> (8 * i)) & 0xff);
+}
+
+void ekle16(QByteArray& b, quint32 deger)
+{
+    b.append(char(deger & 0xff));
+    b.append(char((deger >> 8) & 0xff));
+}
+
+void ekle32(QByteArray& b, quint32 deger)
+{
+    for (int i = 0; i < 4; ++i)
+        b.append(char((deger >> (8 * i)) & 0xff));
+}
+
+template <typename T>
+void ekleHam(QByteArray& b, T deger)
+{
+    char ham[sizeof(T)];
+    std::memcpy(ham, &deger, sizeof(T));
+    b.append(ham, sizeof(T));
+}
+
+void rc4(const unsigned char* anahtar, int anahtarBoyu, char* veri, int boy)
+{
+    std::array<unsigned char, 256> s{};
+    for (int i = 0; i < 256; ++i)
+        s[i] = static_cast<unsigned char>(i);
+    for (int i = 0, j = 0; i < 256; ++i) {
+        j = (j + s[i] + anahtar[i % anahtarBoyu]) & 0xff;
+        std::swap(s[i], s[j]);
+    }
+    for (int n = 0, i = 0, j = 0; n < boy; ++n) {
+        i = (i + 1) & 0xff;
+        j = (j + s[i]) & 0xff;
+        std::swap(s[i], s[j]);
+        veri[n] = char(static_cast<unsigned char>(veri[n]) ^ s[(s[i] + s[j]) & 0xff]);
+    }
+}
+
+QByteArray ucs2(const QString& metin)
+{
+    QByteArray b;
+    b.reserve(metin.size() * 2);
+    for (QChar c : metin)
+        ekle16(b, c.unicode());
+    return b;
+}
+
+QByteArray metinBaytlari(const QString& metin, bool sikistir)
+{
+    if (sikistir && !metin.isEmpty()) {
+        bool tekBayt = true;
+        for (QChar c : metin)
+            tekBayt = tekBayt && c.unicode() > 0 && c.unicode() < 0x100;
+        if (tekBayt) {
+            QByteArray b("\xff\xfe", 2);
+            for (QChar c : metin)
+                b.append(char(c.unicode()));
+            return b;
+        }
+    }
+    return ucs2(metin);
+}
+
+bool sabitMi(JetTuru tur)
+{
+    return tur != JetTuru::Metin && tur != JetTuru::Not && tur != JetTuru::Ole;
+}
+
+int sabitBoy(JetTuru tur)
+{
+    switch (tur) {
+    case JetTuru::EvetHayir: return 0;
+    case JetTuru::Bayt: return 1;
+    case JetTuru::Tamsayi: return 2;
+    case JetTuru::Uzun:
+    case JetTuru::Tek: return 4;
+    case JetTuru::Para:
+    case JetTuru::Cift:
+    case JetTuru::TarihSaat: return 8;
+    default: return 0;
+    }
+}
+
+int sutunBoyu(const JetSutunu& s)
+{
+    if (s.tur == JetTuru::Metin)
+        return s.uzunluk * 2;
+    if (s.tur == JetTuru::Not || s.tur == JetTuru::Ole)
+        return 0;
+    return sabitBoy(s.tur);
+}
+
+// Currency: the decimal text kept exactly as ten-thousandths.
+qint64 paraDegeri(const QVariant& v)
+{
+    if (v.typeId() != QMetaType::QString)
+        return std::llround(v.toDouble() * 10000.0);
+    QString t = v.toString().trimmed();
+    const bool eksi = t.startsWith(QLatin1Char('-'));
+    if (eksi)
+        t.remove(0, 1);
+    const qsizetype nokta = t.indexOf(QLatin1Char('.'));
+    QString tam = nokta < 0 ? t : t.left(nokta);
+    QString kesir = nokta < 0 ? QString() : t.mid(nokta + 1);
+    if (kesir.size() > 4)
+        throw std::invalid_argument("para değeri dört haneden uzun");
+    kesir = kesir.leftJustified(4, QLatin1Char('0'));
+    const qint64 sonuc = (tam + kesir).toLongLong();
+    return eksi ? -sonuc : sonuc;
+}
+
+struct Sayfalar {
+    std::vector<QByteArray> sayfa;
+    int yeni()
+    {
+        sayfa.emplace_back(kSayfa, '\0');
+        return int(sayfa.size()) - 1;
+    }
+};
+
+// A data page (or a long-value page) with rows added from its end towards its head.
+struct VeriSayfasi {
+    QByteArray& b;
+    int satir = 0;
+    int alt = kSayfa;  // where the last row begins
+
+    VeriSayfasi(QByteArray& sayfa, quint32 tanimSayfasi, bool uzunDeger) : b(sayfa)
+    {
+        b[0] = 0x01;
+        b[1] = 0x01;
+        if (uzunDeger)
+            std::memcpy(b.data() + 4, "LVAL", 4);
+        else
+            koy32(b, 4, tanimSayfasi);
+        yaz();
+    }
+    int bos() const { return alt - (kSatirSayisiYeri + 2 + 2 * satir); }
+    bool sigar(int boy) const { return boy + 2 <= bos(); }
+    int ekle(const QByteArray& veri)
+    {
+        alt -= int(veri.size());
+        std::memcpy(b.data() + alt, veri.constData(), size_t(veri.size()));
+        koy16(b, kSatirSayisiYeri + 2 + 2 * satir, quint32(alt));
+        ++satir;
+        yaz();
+        return satir - 1;
+    }
+    void yaz()
+    {
+        koy16(b, kSatirSayisiYeri, quint32(satir));
+        koy16(b, 2, quint32(bos()));
+    }
+};
+
+struct TabloPlani {
+    const JetTablosuYazimi* tablo = nullptr;
+    bool sistem = false;
+    int tanimSayfasi = 0;
+    std::vector<int> veriSayfalari;
+    int haritaSatiri = 0;  // its used-pages map; the free-pages map is the next row
+};
+
+class Yazici {
+public:
+    explicit Yazici(const JetDosyaSecenekleri& secenekler) : m_secenek(secenekler) {}
+
+    QByteArray yaz(const std::vector<JetTablosuYazimi>& tablolar)
+    {
+        m_sayfalar.yeni();  // header
+        const int haritaSayfasi = m_sayfalar.yeni();
+        const int katalogSayfasi = m_sayfalar.yeni();
+        EXPECT_EQ(katalogSayfasi, 2);
+
+        std::vector<TabloPlani> planlar(tablolar.size() + 1);
+        planlar[0].sistem = true;
+        for (size_t i = 0; i < tablolar.size(); ++i) {
+            planlar[i + 1].tablo = &tablolar[i];
+            planlar[i + 1].tanimSayfasi = m_sayfalar.yeni();
+        }
+        planlar[0].tanimSayfasi = katalogSayfasi;
+
+        m_katalog.ad = QStringLiteral("MSysObjects");
+        m_katalog.sutunlar = {{QStringLiteral("Id"), JetTuru::Uzun},
+                              {QStringLiteral("ParentId"), JetTuru::Uzun},
+                              {QStringLiteral("Name"), JetTuru::Metin, 128},
+                              {QStringLiteral("Type"), JetTuru::Tamsayi},
+                              {QStringLiteral("Flags"), JetTuru::Uzun},
+                              {QStringLiteral("LvProp"), JetTuru::Ole}};
+        for (size_t i = 1; i < planlar.size(); ++i)
+            m_katalog.satirlar.push_back({planlar[i].tanimSayfasi, 0, planlar[i].tablo->ad, 1, 0, QVariant()});
+        planlar[0].tablo = &m_katalog;
+
+        for (TabloPlani& plan : planlar)
+            satirlariYaz(plan);
+
+        QByteArray& haritaBaytlari = m_sayfalar.sayfa[size_t(haritaSayfasi)];
+        VeriSayfasi haritalar(haritaBaytlari, 0, false);
+        for (TabloPlani& plan : planlar) {
+            const QByteArray harita = kullanimHaritasi(plan.veriSayfalari);
+            EXPECT_TRUE(haritalar.sigar(kHaritaBoyu * 2)) << "çok fazla tablo";
+            plan.haritaSatiri = haritalar.ekle(harita);
+            QByteArray bos(kHaritaBoyu, '\0');
+            haritalar.ekle(bos);
+        }
+        for (TabloPlani& plan : planlar)
+            tanimYaz(plan, haritaSayfasi);
+
+        if (m_secenek.sayfaAnahtari != 0) {
+            for (size_t p = 1; p < m_sayfalar.sayfa.size(); ++p) {
+                const quint32 anahtar = m_secenek.sayfaAnahtari ^ quint32(p);
+                unsigned char k[4];
+                for (int i = 0; i < 4; ++i)
+                    k[i] = static_cast<unsigned char>((anahtar >> (8 * i)) & 0xff);
+                rc4(k, 4, m_sayfalar.sayfa[p].data(), kSayfa);
+            }
+        }
+        basSayfasi(m_sayfalar.sayfa[0]);
+
+        QByteArray dosya;
+        dosya.reserve(qsizetype(m_sayfalar.sayfa.size()) * kSayfa);
+        for (const QByteArray& s : m_sayfalar.sayfa)
+            dosya.append(s);
+        return dosya;
+    }
+
+private:
+    void basSayfasi(QByteArray& b)
+    {
+        b[1] = 0x01;
+        std::memcpy(b.data() + 4, "Standard Jet DB", 15);
+        b[0x14] = 0x01;  // Jet 4
+        koy16(b, 0x3c, 1254);
+        koy32(b, 0x3e, m_secenek.sayfaAnahtari);
+        const QByteArray parola = ucs2(QString::fromUtf8(m_secenek.parola)).left(40);
+        std::memcpy(b.data() + 0x42, parola.constData(), size_t(parola.size()));
+        koy32(b, 0x6e, 0x041f);
+        const double olusturma = jetTarihi(QDateTime(QDate(2010, 9, 1), QTime(8, 30)));
+        std::memcpy(b.data() + 0x72, &olusturma, 8);
+        static const unsigned char maske[4] = {0xc7, 0xda, 0x39, 0x6b};
+        rc4(maske, 4, b.data() + 0x18, 128);
+    }
+
+    QByteArray kullanimHaritasi(const std::vector<int>& sayfalar)
+    {
+        QByteArray h(kHaritaBoyu, '\0');
+        if (sayfalar.empty())
+            return h;
+        const int ilk = sayfalar.front();
+        if (sayfalar.back() - ilk < kSatirIciHaritaSayfasi) {
+            koy32(h, 1, quint32(ilk));
+            for (int s : sayfalar) {
+                const int bit = s - ilk;
+                h[5 + bit / 8] = char(h[5 + bit / 8] | (1 << (bit % 8)));
+            }
+            return h;
+        }
+        // Too wide for the row: the row points at map pages, each covering a span of pages.
+        h[0] = 0x01;
+        std::vector<int> haritaSayfalari;
+        for (int s : sayfalar) {
+            const size_t dilim = size_t(s / kHaritaSayfasiKapsami);
+            EXPECT_LT(dilim, size_t((kHaritaBoyu - 1) / 4));
+            if (haritaSayfalari.size() <= dilim)
+                haritaSayfalari.resize(dilim + 1, 0);
+            if (haritaSayfalari[dilim] == 0) {
+                haritaSayfalari[dilim] = m_sayfalar.yeni();
+                QByteArray& ms = m_sayfalar.sayfa[size_t(haritaSayfalari[dilim])];
+                ms[0] = 0x05;
+                ms[1] = 0x01;
+                koy32(h, 1 + 4 * int(dilim), quint32(haritaSayfalari[dilim]));
+            }
+            QByteArray& ms = m_sayfalar.sayfa[size_t(haritaSayfalari[dilim])];
+            const int bit = s % kHaritaSayfasiKapsami;
+            ms[4 + bit / 8] = char(ms[4 + bit / 8] | (1 << (bit % 8)));
+        }
+        return h;
+    }
+
+    QByteArray satir(const JetTablosuYazimi& t, const QVariantList& degerler)
+    {
+        const int sutunSayisi = int(t.sutunlar.size());
+        EXPECT_EQ(degerler.size(), sutunSayisi) << t.ad.toStdString();
+        QByteArray b;
+        ekle16(b, quint32(sutunSayisi));
+        QByteArray bosMaske((sutunSayisi + 7) / 8, '\0');
+        auto dolu = [&](int i) { bosMaske[i / 8] = char(bosMaske[i / 8] | (1 << (i % 8))); };
+
+        for (int i = 0; i < sutunSayisi; ++i) {
+            const JetSutunu& s = t.sutunlar[size_t(i)];
+            if (!sabitMi(s.tur))
+                continue;
+            const QVariant v = degerler.value(i);
+            if (s.tur == JetTuru::EvetHayir) {
+                if (!v.isNull() && v.toBool())
+                    dolu(i);
+                continue;
+            }
+            const qsizetype bas = b.size();
+            if (v.isNull()) {
+                b.append(QByteArray(sabitBoy(s.tur), '\0'));
+                continue;
+            }
+            dolu(i);
+            switch (s.tur) {
+            case JetTuru::Bayt: b.append(char(v.toInt())); break;
+            case JetTuru::Tamsayi: ekle16(b, quint32(qint16(v.toInt()))); break;
+            case JetTuru::Uzun: ekle32(b, quint32(qint32(v.toLongLong()))); break;
+            case JetTuru::Para: ekleHam(b, paraDegeri(v)); break;
+            case JetTuru::Tek: ekleHam(b, v.toFloat()); break;
+            case JetTuru::Cift: ekleHam(b, v.toDouble()); break;
+            case JetTuru::TarihSaat:
+                ekleHam(b, jetTarihi(v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0))
+                                                                      : v.toDateTime()));
+                break;
+            default: break;
+            }
+            EXPECT_EQ(b.size() - bas, sabitBoy(s.tur));
+        }
+
+        std::vector<int> yerler;
+        for (int i = 0; i < sutunSayisi; ++i) {
+            const JetSutunu& s = t.sutunlar[size_t(i)];
+            if (sabitMi(s.tur))
+                continue;
+            yerler.push_back(int(b.size()));
+            const QVariant v = degerler.value(i);
+            if (v.isNull())
+                continue;
+            dolu(i);
+            const QByteArray metin = s.tur == JetTuru::Ole
+                                         ? v.toByteArray()
+                                         : metinBaytlari(v.toString(), m_secenek.sikistirilmisMetin);
+            if (s.tur == JetTuru::Metin) {
+                EXPECT_LE(v.toString().size(), s.uzunluk) << s.ad.toStdString();
+                b.append(metin);
+            } else {
+                b.append(notBaslik(metin));
+            }
+        }
+        if (!yerler.empty()) {
+            const int son = int(b.size());
+            ekle16(b, quint32(son));
+            for (auto it = yerler.rbegin(); it != yerler.rend(); ++it)
+                ekle16(b, quint32(*it));
+            ekle16(b, quint32(yerler.size()));
+        }
+        b.append(bosMaske);
+        return b;
+    }
+
+    QByteArray notBaslik(const QByteArray& metin)
+    {
+        QByteArray b;
+        if (metin.size() <= kSatirIciNotSiniri) {
+            ekle32(b, quint32(metin.size()) | 0x80000000u);
+            ekle32(b, 0);
+            ekle32(b, 0);
+            b.append(metin);
+            return b;
+        }
+        const int sayfa = m_sayfalar.yeni();
+        VeriSayfasi uzun(m_sayfalar.sayfa[size_t(sayfa)], 0, true);
+        EXPECT_TRUE(uzun.sigar(int(metin.size()))) << "not bir sayfadan uzun";
+        const int satirNo = uzun.ekle(metin);
+        ekle32(b, quint32(metin.size()) | 0x40000000u);
+        ekle32(b, quint32(satirNo) | (quint32(sayfa) << 8));
+        ekle32(b, 0);
+        return b;
+    }
+
+    void satirlariYaz(TabloPlani& plan)
+    {
+        int sayfa = -1;
+        std::unique_ptr<VeriSayfasi> veri;
+        for (const QVariantList& degerler : plan.tablo->satirlar) {
+            const QByteArray s = satir(*plan.tablo, degerler);
+            EXPECT_LT(s.size(), kSayfa - 16) << "satır bir sayfadan uzun";
+            if (!veri || !veri->sigar(int(s.size()))) {
+                sayfa = m_sayfalar.yeni();
+                veri = std::make_unique<VeriSayfasi>(m_sayfalar.sayfa[size_t(sayfa)],
+                                                     quint32(plan.tanimSayfasi), false);
+                plan.veriSayfalari.push_back(sayfa);
+            }
+            veri->ekle(s);
+        }
+    }
+
+    void tanimYaz(const TabloPlani& plan, int haritaSayfasi)
+    {
+        const JetTablosuYazimi& t = *plan.tablo;
+        QByteArray b(63, '\0');
+        b[0] = 0x02;
+        b[1] = 0x01;
+        koy32(b, 16, quint32(t.satirlar.size()));
+        b[40] = char(plan.sistem ? 0x53 : 0x4e);
+        int degisken = 0;
+        for (const JetSutunu& s : t.sutunlar)
+            degisken += sabitMi(s.tur) ? 0 : 1;
+        koy16(b, 41, quint32(t.sutunlar.size()));
+        koy16(b, 43, quint32(degisken));
+        koy16(b, 45, quint32(t.sutunlar.size()));
+        koy32(b, 55, quint32(plan.haritaSatiri) | (quint32(haritaSayfasi) << 8));
+        koy32(b, 59, quint32(plan.haritaSatiri + 1) | (quint32(haritaSayfasi) << 8));
+
+        int sabitYer = 0;
+        int degiskenNo = 0;
+        for (size_t i = 0; i < t.sutunlar.size(); ++i) {
+            const JetSutunu& s = t.sutunlar[i];
+            QByteArray c(25, '\0');
+            c[0] = char(s.tur);
+            koy16(c, 5, quint32(i));
+            koy16(c, 9, quint32(i));
+            if (s.tur == JetTuru::Metin || s.tur == JetTuru::Not)
+                koy16(c, 11, 0x041f);
+            c[15] = char((sabitMi(s.tur) ? 0x01 : 0x00) | 0x02);
+            if (sabitMi(s.tur)) {
+                koy16(c, 21, quint32(sabitYer));
+                sabitYer += sabitBoy(s.tur);
+            } else {
+                koy16(c, 7, quint32(degiskenNo++));
+            }
+            koy16(c, 23, quint32(sutunBoyu(s)));
+            b.append(c);
+        }
+        for (const JetSutunu& s : t.sutunlar) {
+            const QByteArray ad = ucs2(s.ad);
+            ekle16(b, quint32(ad.size()));
+            b.append(ad);
+        }
+        ekle16(b, 0xffff);
+        EXPECT_LE(b.size(), kSayfa) << "tablo tanımı bir sayfadan uzun";
+        koy32(b, 8, quint32(b.size() - 8));
+        koy16(b, 2, quint32(kSayfa - b.size() - 8));
+        QByteArray& sayfa = m_sayfalar.sayfa[size_t(plan.tanimSayfasi)];
+        std::memcpy(sayfa.data(), b.constData(), size_t(b.size()));
+    }
+
+    JetDosyaSecenekleri m_secenek;
+    Sayfalar m_sayfalar;
+    JetTablosuYazimi m_katalog;
+};
+
+}  // namespace
+
+double jetTarihi(const QDateTime& zaman)
+{
+    const qint64 gun = QDate(1899, 12, 30).daysTo(zaman.date());
+    const double kesir = zaman.time().msecsSinceStartOfDay() / 86400000.0;
+    return gun >= 0 ? double(gun) + kesir : double(gun) - kesir;
+}
+
+QByteArray jet4Dosyasi(const std::vector<JetTablosuYazimi>& tablolar,
+                       const JetDosyaSecenekleri& secenekler)
+{
+    return Yazici(secenekler).yaz(tablolar);
+}
+
+void jet4DosyasiYaz(const QString& yol, const std::vector<JetTablosuYazimi>& tablolar,
+                    const JetDosyaSecenekleri& secenekler)
+{
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << yol.toStdString();
+    const QByteArray veri = jet4Dosyasi(tablolar, secenekler);
+    ASSERT_EQ(f.write(veri), veri.size());
+}
+
+}  // namespace nuvri::test
