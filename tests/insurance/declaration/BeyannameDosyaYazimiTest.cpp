@@ -103,6 +103,18 @@ protected:
         return s;
     }
 
+    // The rows into the window's student grid, October 2023 in its month boxes.
+    static void izgarayaYaz(Frm_SGK_XML_Olusturma& p, int sekme, const QList<QStringList>& satirlar)
+    {
+        grid::SpreadGrid& g = *p.SprOgrenci(sekme);
+        g.setMaxRows(static_cast<int>(satirlar.size()));
+        for (int r = 1; r <= g.maxRows(); ++r)
+            for (int c = 1; c <= Sayi; ++c)
+                g.setText(r, c, satirlar.at(r - 1).at(c - 1));
+        p.findChild<QLineEdit*>(QStringLiteral("wyil"))->setText(QStringLiteral("2023"));
+        p.findChild<QLineEdit*>(QStringLiteral("aykod"))->setText(QStringLiteral("10"));
+    }
+
     EBildirgeIstegi m_istek;
     QString m_yol;
 };
@@ -169,14 +181,8 @@ TEST_F(BeyannameDosyaYazimiTest, MasadakiDugmelerIzgaradanYazar)
         ASSERT_TRUE(d) << ad.toStdString();
         EXPECT_TRUE(d->isEnabled()) << ad.toStdString();
     }
-    grid::SpreadGrid& g = *p.SprOgrenci(1);
     const QList<QStringList>& satirlar = m_istek.belgeler.first().satirlar;
-    g.setMaxRows(static_cast<int>(satirlar.size()));
-    for (int r = 1; r <= g.maxRows(); ++r)
-        for (int c = 1; c <= Sayi; ++c)
-            g.setText(r, c, satirlar.at(r - 1).at(c - 1));
-    p.findChild<QLineEdit*>(QStringLiteral("wyil"))->setText(QStringLiteral("2023"));
-    p.findChild<QLineEdit*>(QStringLiteral("aykod"))->setText(QStringLiteral("10"));
+    izgarayaYaz(p, 1, satirlar);
 
     EBildirgeIstegi istek;
     QString tur;
@@ -198,12 +204,7 @@ TEST_F(BeyannameDosyaYazimiTest, MuhsgkCercevesiTumuSekmesiniSiralayipMetinDosya
     grid::SpreadGrid& g = *p.SprOgrenci(0);
     QList<QStringList> satirlar = m_istek.belgeler.first().satirlar;
     satirlar[0][Adi - 1] = QStringLiteral("Zeki");
-    g.setMaxRows(static_cast<int>(satirlar.size()));
-    for (int r = 1; r <= g.maxRows(); ++r)
-        for (int c = 1; c <= Sayi; ++c)
-            g.setText(r, c, satirlar.at(r - 1).at(c - 1));
-    p.findChild<QLineEdit*>(QStringLiteral("wyil"))->setText(QStringLiteral("2023"));
-    p.findChild<QLineEdit*>(QStringLiteral("aykod"))->setText(QStringLiteral("10"));
+    izgarayaYaz(p, 0, satirlar);
 
     auto* cerceve = p.findChild<QWidget*>(QStringLiteral("FRA_EBEYANNAME_SECIMI"));
     ASSERT_TRUE(cerceve);
