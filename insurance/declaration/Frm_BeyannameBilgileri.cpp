@@ -84,6 +84,7 @@ Frm_BeyannameBilgileri::Frm_BeyannameBilgileri(QWidget* parent) : QDialog(parent
         w->installEventFilter(this);
 
     EnterOdaktakiDugmeyeBasar(this);
+    resize(1180, 600);
     BeyannameBilgileriniYukle();
 }
 
@@ -101,7 +102,7 @@ QWidget* Frm_BeyannameBilgileri::idariKur()
     m_sonrakiAy = new QCheckBox(QStringLiteral("Sonraki Aylarda Beyanname Var"), kutu);
     m_sonrakiAy->setObjectName(QStringLiteral("CHK_SONRAKI_AY_BEYAN_VAR"));
     m_versiyon = KutuOlustur(kutu, QStringLiteral("TXT_EBYN_VERSIYON_NO"));
-    m_tahakkuk = KutuOlustur(kutu, QStringLiteral("TXT_TAHAKKUK_NEDENI"));
+    m_tahakkuk = KutuOlustur(kutu, QStringLiteral("TXT_TAHAKKUK_NEDENI"), 1);
     m_dosyaYeri = KutuOlustur(kutu, QStringLiteral("TXT_DOSYA_YERI"));
     QPushButton* sec = DugmeOlustur(kutu, QStringLiteral("..."), QStringLiteral("CMD_DOSYA_YERI_SEC"));
     connect(sec, &QPushButton::clicked, this, &Frm_BeyannameBilgileri::DosyaYeriSec);
@@ -160,7 +161,10 @@ QWidget* Frm_BeyannameBilgileri::tarafKur(int tur)
     for (std::size_t i = 0; i < kutular.size(); ++i) {
         if (i == 5) {
             // The area code and the number share the telephone line.
-            kutular[5]->setMaximumWidth(60);
+            kutular[5]->setMaxLength(3);
+            kutular[6]->setMaxLength(7);
+            kutular[5]->setMinimumWidth(kutular[5]->fontMetrics().averageCharWidth() * 5 + 12);
+            kutular[5]->setMaximumWidth(kutular[5]->fontMetrics().averageCharWidth() * 6 + 12);
             g->addWidget(etiket(kutu, QString::fromUtf16(kTarafEtiketleri[5])), r, 0);
             g->addWidget(kutular[5], r, 1);
             g->addWidget(kutular[6], r++, 2);

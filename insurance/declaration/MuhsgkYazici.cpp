@@ -48,7 +48,16 @@ QString dortHane(int sayi)
 // <name>value</name> on its tabs.
 void oge(TextFileWriter& y, int sekme, const QString& ad, const QString& deger)
 {
-    y.writeLine(y.xmlElement(ad, deger), sekme);
+    QString satir;
+    satir.reserve(2 * ad.size() + deger.size() + 8);
+    satir += u'<';
+    satir += ad;
+    satir += u'>';
+    satir += y.xml(deger);
+    satir += u"</";
+    satir += ad;
+    satir += u'>';
+    y.writeLine(satir, sekme);
 }
 
 // The same, only when the value is not empty.
@@ -91,11 +100,6 @@ IsyeriParcalari isyeriParcalari(const QString& kurumSgkNo)
 {
     const QString no = TiresizKurumNumarasi(kurumSgkNo.trimmed());
     return {no.mid(5, 2), no.mid(7, 2), no.mid(9, 7), no.mid(16, 3), no.mid(23, 3)};
-}
-
-double tutar(const QStringList& s)
-{
-    return NullToZero(hucre(s, PrimeEsasKazanc));
 }
 
 } // namespace
@@ -170,8 +174,8 @@ void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIste
     doluysa(y, t, QStringLiteral("soyad"), hucre(s, Soyadi).trimmed().left(18));
     oge(y, t, QStringLiteral("gun"), QString::number(BastakiSayi(hucre(s, SgkGun))));
     oge(y, t, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"));
-    const double kazanc = tutar(s);
-    oge(y, t, QStringLiteral("hakEdilenUcret"), OndalikMetin(kazanc, 2));
+    const QString kazanc = XmlTutari(hucre(s, PrimeEsasKazanc));
+    oge(y, t, QStringLiteral("hakEdilenUcret"), kazanc);
     if (const QString giris = hucre(s, IseGiris); !giris.isEmpty()) {
         oge(y, t, QStringLiteral("iseGirisGun"), giris.mid(0, 2));
         oge(y, t, QStringLiteral("iseGirisAy"), giris.mid(3, 2));
@@ -194,7 +198,7 @@ void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIste
     oge(y, t, QStringLiteral("hizmetYil"), dortHane(istek.yil));
     oge(y, t, QStringLiteral("gvMuafMi"), QStringLiteral("1"));
     oge(y, t, QStringLiteral("ilgiliDonemGvMatrah"), QStringLiteral("0"));
-    if (kazanc > 0)
+    if (!kazanc.startsWith(u'-') && kazanc != u"0.00")
         oge(y, t, QStringLiteral("gvEngellilikOran"), QStringLiteral("0"));
     for (const char16_t* ad : {u"hgv", u"aUIstisnaGV", u"gvKesinti", u"aUIstisnaDV", u"damgaVKesinti"})
         oge(y, t, QString::fromUtf16(ad), QStringLiteral("0"));
@@ -268,7 +272,7 @@ QString MuhsgkTxtSatiri(const QStringList& s, const MuhsgkIstegi& istek)
         hucre(s, Soyadi).trimmed().left(18),
         QString::number(BastakiSayi(hucre(s, SgkGun))),
         sifir,
-        BordroTutarFormatla(hucre(s, PrimeEsasKazanc)),
+        IthalatTutari(hucre(s, PrimeEsasKazanc)),
         QString(),
         giris.isEmpty() ? QString() : giris.mid(0, 2),
         giris.isEmpty() ? QString() : giris.mid(3, 2),

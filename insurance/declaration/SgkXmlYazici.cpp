@@ -11,6 +11,7 @@
 #include "insurance/SigortaKoluSiniflari.h"
 #include "insurance/declaration/BeyannameHesabi.h"
 #include "insurance/declaration/SgkBelgeleri.h"
+#include "insurance/declaration/SgkKodTablolari.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 
@@ -50,21 +51,24 @@ QString gunAy(const QString& metin)
 // Builds one element's attributes: name="value" pieces, each value cut and escaped.
 class Nitelikler {
 public:
-    explicit Nitelikler(const TextFileWriter& yazici) : m_yazici(yazici) {}
+    explicit Nitelikler(const TextFileWriter& yazici) : m_yazici(yazici) { m_metin.reserve(320); }
     // name="value" followed by one blank.
-    Nitelikler& bosluklu(const QString& ad, const QString& deger, int genislik = -1)
+    Nitelikler& bosluklu(QStringView ad, const QString& deger, int genislik = -1)
     {
-        m_metin += m_yazici.xmlAttribute(ad, genislik < 0 ? deger : deger.left(genislik));
+        sade(ad, deger, genislik);
         m_metin += u' ';
         return *this;
     }
     // name="value"; the caller puts what separates it from the next.
-    Nitelikler& sade(const QString& ad, const QString& deger, int genislik = -1)
+    Nitelikler& sade(QStringView ad, const QString& deger, int genislik = -1)
     {
-        m_metin += m_yazici.xmlAttribute(ad, genislik < 0 ? deger : deger.left(genislik));
+        m_metin += ad;
+        m_metin += u"=\"";
+        m_metin += m_yazici.xml(genislik < 0 || deger.size() <= genislik ? deger : deger.left(genislik));
+        m_metin += u'"';
         return *this;
     }
-    Nitelikler& ekle(const QString& metin)
+    Nitelikler& ekle(QStringView metin)
     {
         m_metin += metin;
         return *this;
@@ -119,7 +123,7 @@ void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDu
         .bosluklu(QStringLiteral("SOYAD"), hucre(s, Soyadi).trimmed(), 18);
     if (const QString ilk = hucre(s, IlkSoyadi).trimmed(); !ilk.isEmpty())
         n.bosluklu(QStringLiteral("ILKSOYAD"), ilk, 18);
-    n.bosluklu(QStringLiteral("PEK"), OndalikMetin(NullToZero(hucre(s, PrimeEsasKazanc)), 2))
+    n.bosluklu(QStringLiteral("PEK"), XmlTutari(hucre(s, PrimeEsasKazanc)))
         .bosluklu(QStringLiteral("GUN"), QString::number(BastakiSayi(hucre(s, SgkGun))));
     if (const QString giris = hucre(s, IseGiris); !giris.isEmpty())
         n.bosluklu(QStringLiteral("GIRISGUN"), gunAy(giris));
@@ -203,6 +207,54 @@ void okulNedenleriniYaz(const QList<const NedenKaydi*>& kayitlar)
     islem.commit();
 }
 
+// A money text of the form the desk writes: an optional "-", the whole part grouped by "."
+// in threes without a leading zero, "," and two decimals.
+struct TutarParcalari {
+    bool negatif = false;
+    QString tam; // digits only
+    QStringView kesir;
+    bool sifir = true;
+};
+bool tutarParcala(const QString& metin, TutarParcalari& p)
+{
+    const qsizetype n = metin.size();
+    qsizetype i = 0;
+    if (i < n && metin.at(i) == u'-') {
+        p.negatif = true;
+        ++i;
+    }
+    const qsizetype virgul = metin.indexOf(u',', i);
+    if (virgul < 0 || n - virgul != 3)
+        return false;
+    const auto rakam = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (!rakam(metin.at(virgul + 1)) || !rakam(metin.at(virgul + 2)))
+        return false;
+    p.tam.reserve(virgul - i);
+    qsizetype grup = 0;
+    bool ilkGrup = true;
+    for (qsizetype k = i; k < virgul; ++k) {
+        const QChar c = metin.at(k);
+        if (c == u'.') {
+            if (grup == 0 || (!ilkGrup && grup != 3) || grup > 3)
+                return false;
+            ilkGrup = false;
+            grup = 0;
+            continue;
+        }
+        if (!rakam(c))
+            return false;
+        p.tam += c;
+        ++grup;
+    }
+    if (grup == 0 || (!ilkGrup && grup != 3) || (ilkGrup && grup > 15))
+        return false;
+    if (p.tam.size() > 1 && p.tam.at(0) == u'0')
+        return false;
+    p.kesir = QStringView(metin).mid(virgul + 1, 2);
+    p.sifir = p.tam == u"0" && p.kesir == u"00";
+    return true;
+}
+
 QString bosDegil(const QString& metin)
 {
     return metin.isNull() ? QStringLiteral("") : metin;
@@ -225,6 +277,31 @@ QString TiresizKurumNumarasi(const QString& kurumNumarasi)
         return kurumNumarasi;
     QString no = kurumNumarasi;
     return no.remove(u'-');
+}
+
+QString XmlTutari(const QString& hucre)
+{
+    TutarParcalari p;
+    if (!tutarParcala(hucre, p))
+        return OndalikMetin(NullToZero(hucre), 2);
+    if (p.sifir)
+        return QStringLiteral("0.00");
+    QString sonuc;
+    sonuc.reserve(p.tam.size() + 4);
+    if (p.negatif)
+        sonuc += u'-';
+    sonuc += p.tam;
+    sonuc += u'.';
+    sonuc += p.kesir;
+    return sonuc;
+}
+
+QString IthalatTutari(const QString& hucre)
+{
+    TutarParcalari p;
+    if (!tutarParcala(hucre, p))
+        return BordroTutarFormatla(hucre);
+    return p.sifir ? QStringLiteral("0") : hucre;
 }
 
 QString EBildirgeDosyaAdi(int islemYili, int islemAyi, const QString& turKodu)

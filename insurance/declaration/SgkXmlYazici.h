@@ -65,6 +65,14 @@ BeyanAyi BeyanAyiHesapla(int yil, int ay, bool oncekiAy);
 // The registration number without its dashes; anything else stays as stored.
 QString TiresizKurumNumarasi(const QString& kurumNumarasi);
 
+// A money cell of the desk's grids ("1.234,56", "-822,40") as the XML files write it: two
+// decimals after a point, no thousands separator ("1234.56"). A cell in another form is read
+// through its value (Null, empty or non-numeric as 0).
+QString XmlTutari(const QString& hucre);
+// The same cell as the e-declaration import shows it (BordroTutarFormatla): "0" for zero, else
+// thousands "." and two decimals after ",". A cell already in that form is taken as it stands.
+QString IthalatTutari(const QString& hucre);
+
 // "EBILDIRGE_202405_07.XML": the working year and month (never the shifted one) and the type
 // code, or "TUMU" for all types.
 QString EBildirgeDosyaAdi(int islemYili, int islemAyi, const QString& turKodu);

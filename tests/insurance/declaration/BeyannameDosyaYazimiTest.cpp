@@ -103,6 +103,18 @@ protected:
         return s;
     }
 
+    // The rows into the window's student grid, October 2023 in its month boxes.
+    static void izgarayaYaz(Frm_SGK_XML_Olusturma& p, int sekme, const QList<QStringList>& satirlar)
+    {
+        grid::SpreadGrid& g = *p.SprOgrenci(sekme);
+        g.setMaxRows(static_cast<int>(satirlar.size()));
+        for (int r = 1; r <= g.maxRows(); ++r)
+            for (int c = 1; c <= Sayi; ++c)
+                g.setText(r, c, satirlar.at(r - 1).at(c - 1));
+        p.findChild<QLineEdit*>(QStringLiteral("wyil"))->setText(QStringLiteral("2023"));
+        p.findChild<QLineEdit*>(QStringLiteral("aykod"))->setText(QStringLiteral("10"));
+    }
+
     EBildirgeIstegi m_istek;
     QString m_yol;
 };
@@ -169,14 +181,8 @@ TEST_F(BeyannameDosyaYazimiTest, MasadakiDugmelerIzgaradanYazar)
         ASSERT_TRUE(d) << ad.toStdString();
         EXPECT_TRUE(d->isEnabled()) << ad.toStdString();
     }
-    grid::SpreadGrid& g = *p.SprOgrenci(1);
     const QList<QStringList>& satirlar = m_istek.belgeler.first().satirlar;
-    g.setMaxRows(static_cast<int>(satirlar.size()));
-    for (int r = 1; r <= g.maxRows(); ++r)
-        for (int c = 1; c <= Sayi; ++c)
-            g.setText(r, c, satirlar.at(r - 1).at(c - 1));
-    p.findChild<QLineEdit*>(QStringLiteral("wyil"))->setText(QStringLiteral("2023"));
-    p.findChild<QLineEdit*>(QStringLiteral("aykod"))->setText(QStringLiteral("10"));
+    izgarayaYaz(p, 1, satirlar);
 
     EBildirgeIstegi istek;
     QString tur;
@@ -190,6 +196,38 @@ TEST_F(BeyannameDosyaYazimiTest, MasadakiDugmelerIzgaradanYazar)
     p.findChild<QPushButton*>(QStringLiteral("cmdXML_1"))->click();
     EXPECT_TRUE(oku(m_yol).startsWith("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>\r\n<AYLIKBILDIRGELER>\r\n"));
     EXPECT_EQ(nedenler(QStringLiteral("2")), QStringList{QStringLiteral("2023/10 KUZEY'İN FIRINI: 15  E")});
+}
+
+TEST_F(BeyannameDosyaYazimiTest, MuhsgkCercevesiTumuSekmesiniSiralayipMetinDosyasiYazar)
+{
+    Frm_SGK_XML_Olusturma p;
+    grid::SpreadGrid& g = *p.SprOgrenci(0);
+    QList<QStringList> satirlar = m_istek.belgeler.first().satirlar;
+    satirlar[0][Adi - 1] = QStringLiteral("Zeki");
+    izgarayaYaz(p, 0, satirlar);
+
+    auto* cerceve = p.findChild<QWidget*>(QStringLiteral("FRA_EBEYANNAME_SECIMI"));
+    ASSERT_TRUE(cerceve);
+    EXPECT_FALSE(cerceve->isVisibleTo(&p));
+    p.findChild<QPushButton*>(QStringLiteral("CMD_XML_GONDER_0"))->click();
+    EXPECT_TRUE(cerceve->isVisibleTo(&p));
+    EXPECT_TRUE(p.findChild<QRadioButton*>(QStringLiteral("OPT_EBAYNNAME_DOSYA_1"))->isChecked());
+    const QString yol = m_klasor.file(QStringLiteral("EBYANNAME__10.TXT"));
+    m_dialoglar.queueSaveFile(yol);
+    p.findChild<QPushButton*>(QStringLiteral("CMD_EBAYANNAME_OLUSTUR"))->click();
+
+    // Sorted by job entry date, first name and surname: the two rows of 1 September, Ayşe before
+    // Zeki, then the row of 16 October.
+    MuhsgkIstegi istek;
+    istek.beyanname = gBeyanname();
+    istek.yil = 2023;
+    istek.ay = 10;
+    istek.satirlar = {satirlar[2], satirlar[0], satirlar[1]};
+    EXPECT_EQ(oku(yol), MuhsgkTxtOlustur(istek).bytes());
+    EXPECT_EQ(g.text(1, Adi), u"Ayşe");
+    EXPECT_EQ(g.text(2, Adi), u"Zeki");
+    EXPECT_TRUE(cerceve->isVisibleTo(&p));
+    EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("İSİMLİ TXT DOSYASI HAZIRLANMIŞTIR.")));
 }
 
 TEST_F(BeyannameDosyaYazimiTest, MuhsgkXmlBeyannameProgramininKlasorune)

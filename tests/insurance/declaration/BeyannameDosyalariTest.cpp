@@ -305,6 +305,20 @@ TEST(SgkKodTablolari, TablolarVeTutarBicimi)
                                                                    u"sözleşmesinin mahkemelerce"));
     EXPECT_TRUE(TahakkukNedeniAdi(QStringLiteral("I")).startsWith(u"Kamu kurum ve kuruluşlarında"));
 
+    // The desk's money cells as the files write them.
+    const std::pair<QString, std::pair<QString, QString>> tutarlar[] = {
+        {QStringLiteral("1.234,56"), {QStringLiteral("1234.56"), QStringLiteral("1.234,56")}},
+        {QStringLiteral("-1.822,40"), {QStringLiteral("-1822.40"), QStringLiteral("-1.822,40")}},
+        {QStringLiteral("0,00"), {QStringLiteral("0.00"), QStringLiteral("0")}},
+        {QString(), {QStringLiteral("0.00"), QStringLiteral("0")}},
+        {QStringLiteral("1234,5"), {QStringLiteral("1234.50"), QStringLiteral("1.234,50")}},
+        {QStringLiteral("12.34,56"), {QStringLiteral("0.00"), QStringLiteral("0")}},
+    };
+    for (const auto& [hucre, beklenen] : tutarlar) {
+        EXPECT_EQ(XmlTutari(hucre), beklenen.first) << hucre.toStdString();
+        EXPECT_EQ(IthalatTutari(hucre), beklenen.second) << hucre.toStdString();
+    }
+
     EXPECT_EQ(BordroTutarFormatla(QVariant()), u"0");
     EXPECT_EQ(BordroTutarFormatla(QString()), u"0");
     EXPECT_EQ(BordroTutarFormatla(0), u"0");
