@@ -2,7 +2,9 @@
 // month choice, a teacher's duty days at a workplace in a date range (in either duty model, on
 // the reading rules of GorevTablosu), the tracked-form types they request, the field filter,
 // the per-teacher PDF files in "e_mail" with the mail rows they give, and the running of their
-// layouts (reports/coordination/, built into the program).
+// layouts (reports/coordination/, built into the program). The windows' tick-all pictures, grids
+// and frame (databases open while the window is) are those of the duty charts
+// (coordination/charts/CizelgePencereOrtak.h: IsaretCifti, CizelgeIzgarasi, CizelgePenceresi).
 //
 // The PDF names come from what the clerk typed as a teacher's name, so every name part is made
 // safe (no separator, "..", control character) before it touches the file system, and a

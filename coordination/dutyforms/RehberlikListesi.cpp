@@ -198,8 +198,10 @@ void RehberlikListesi::BilgileriHazirla()
             continue;
         isaretliVar = true;
         OgretmenSec(r);
+        // The visits of each workplace are loaded by the teacher's rows below, so the reload
+        // leaves them out.
         if (birdenFazla)
-            IsletmeleriYukle();
+            IsletmeleriYukle(0);
         OgretmenListesiniHazirla();
     }
     if (!isaretliVar)

@@ -294,3 +294,39 @@ TEST_F(RehberlikListesiTesti, OptionsFile)
 
 }  // namespace
 }  // namespace nuvri::test
+
+namespace nuvri::test {
+namespace {
+
+TEST_F(RehberlikTesti, WeeklyModelListsEveryDutyDayOfThePeriodWithItsOwnCode)
+{
+    model(GorevModeli::Haftalik);
+    takvim({{QDate(2024, 11, 12), u'T'}});
+    koordinator(QStringLiteral("Ali"), QStringLiteral("Kaya"));
+    ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), 1, 1);
+    // Tuesdays, periods 2 and 3.
+    haftalik(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"),
+             {QStringLiteral("000000000000000"), QStringLiteral("011000000000000")});
+    RehberlikListesi l(db());
+    l.secenekler.baslangic = QDate(2024, 11, 1);
+    l.secenekler.bitis = QDate(2024, 11, 30);
+    l.OgretmenleriYukle();
+    l.IsletmeleriYukle();
+    l.BAS_ROW = 1;
+    l.BIT_ROW = 1;
+    l.BilgileriHazirla();
+    QStringList tarihler;
+    QStringList kodlar;
+    for (const RehberlikSatiri& s : l.liste) {
+        tarihler << s.gorevTarihi;
+        kodlar << s.barkod;
+    }
+    // 12 November is a holiday.
+    EXPECT_EQ(tarihler, (QStringList{QStringLiteral("05.11.2024"), QStringLiteral("19.11.2024"),
+                                     QStringLiteral("26.11.2024")}));
+    kodlar.removeDuplicates();
+    EXPECT_EQ(kodlar.size(), 3);
+}
+
+}  // namespace
+}  // namespace nuvri::test

@@ -79,3 +79,25 @@ TEST_F(RehberlikPencereTesti, ListsTheTickedTeachersVisitsAndSavesTheOptionsOnTh
 
 }  // namespace
 }  // namespace nuvri::test
+
+namespace nuvri::test {
+namespace {
+
+TEST_F(RehberlikPencereTesti, ADatabaseFailureIsShownInTheErrorBoxAndTheWindowGoesOn)
+{
+    koordinator(QStringLiteral("Ali"), QStringLiteral("Kaya"));
+    ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), 1, 1);
+    db().execute(QStringLiteral("DROP TABLE Koord_GorevGiris_Cizelgesi"));
+    m_diyalog.queueAnswer(ui::Answer::Ok);
+    rehberlik_formu w;
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_EQ(m_diyalog.messages().at(0).message.buttons, ui::Buttons::OkCancel);
+    EXPECT_TRUE(m_diyalog.messages().at(0).message.text.contains(QStringLiteral("Form_Load")));
+    // What was read before the failure is there.
+    EXPECT_EQ(w.findChild<grid::SpreadGrid*>(QStringLiteral("V2"))->maxRows(), 1);
+    EXPECT_EQ(w.findChild<grid::SpreadGrid*>(QStringLiteral("V1"))->maxRows(), 1);
+    w.reject();
+}
+
+}  // namespace
+}  // namespace nuvri::test
