@@ -11,7 +11,6 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
 #include <QFileInfo>
@@ -34,7 +33,7 @@ const QString kDosyaYokMesaji = QStringLiteral(" Seçtiğiniz yolda geçerli ver
 
 void mesaj(const QString& metin, ui::Icon simge)
 {
-    ui::dialogs().message({metin, QCoreApplication::applicationName(), ui::Buttons::Ok, simge});
+    ui::messageBox(metin, ui::Buttons::Ok, simge);
 }
 
 // Closes the databases however the button's work ends.
