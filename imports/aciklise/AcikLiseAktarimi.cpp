@@ -227,10 +227,12 @@ std::vector<QStringList> AcikLiseOgrencileri(const QString& ogrenciDosyasi, cons
                                  "AND D.DalKodu = O.DalKodu LIMIT 1)")
                 : QStringLiteral("NULL"));
     const QString sorgu =
-        QStringLiteral("SELECT %1 FROM Ogrenci AS O %2 WHERE O.Donem = ? ORDER BY O.Numara")
+        QStringLiteral("SELECT %1 FROM Ogrenci AS O %2 WHERE O.Donem = ? ORDER BY %3")
             .arg(secilen.join(QStringLiteral(", ")),
                  nufusVar ? QStringLiteral("LEFT JOIN Nufus AS N ON N.TCKimlikNo = O.TCKimlikNo")
-                          : QString());
+                          : QString(),
+                 db.fieldExists(ogrenci, QStringLiteral("Numara")) ? QStringLiteral("O.Numara")
+                                                                   : QStringLiteral("O.rowid"));
 
     for (const QVariantList& r : db.rows(sorgu, {donem})) {
         auto al = [&](const char* alan) {

@@ -202,7 +202,7 @@ void Frm_AcikLisedenOgrenciAl::OkulListesiDoldur()
     if (!m_sabitDosyasi.isEmpty()) {
         try {
             okullar = aciklise::AcikLiseOkullari(m_sabitDosyasi);
-        } catch (const jet::JetHatasi&) {
+        } catch (const std::exception&) {
             return; // an unreadable settings file leaves both lists as they were
         }
         const QString secili = m_okul->currentText();
@@ -234,6 +234,8 @@ void Frm_AcikLisedenOgrenciAl::DonemListesiDoldur()
         m_donem->addItems(aciklise::AcikLiseDonemleri(dosya));
     } catch (const jet::JetHatasi& h) {
         mesaj(h.mesaj(), ui::Icon::Critical);
+    } catch (const std::exception& e) {
+        mesaj(QString::fromUtf8(e.what()), ui::Icon::Critical);
     }
     m_donem->setCurrentIndex(-1);
 }
@@ -277,6 +279,9 @@ void Frm_AcikLisedenOgrenciAl::AcikLiseOgrencileriGoster()
         ogrenciler = aciklise::AcikLiseOgrencileri(ogrenciDosyasi(), m_donem->currentText());
     } catch (const jet::JetHatasi& h) {
         mesaj(h.mesaj(), ui::Icon::Critical);
+        return;
+    } catch (const std::exception& e) {
+        mesaj(QString::fromUtf8(e.what()), ui::Icon::Critical);
         return;
     }
     m_ogrenciler->setMaxRows(0);
