@@ -177,7 +177,11 @@ QByteArray JetKaynagi::calistir(const QStringList& arguman) const
             break;
         bitti = p.waitForFinished(int(std::min<qint64>(kalan, 100)));
         cikti += p.readAllStandardOutput();
-        hata += p.readAllStandardError();
+        // A helper stuck in a loop of notes must not fill the program's memory with them.
+        if (hata.size() < 65536)
+            hata += p.readAllStandardError();
+        else
+            p.readAllStandardError();
     }
     if (!bitti) {
         p.kill();
