@@ -260,6 +260,12 @@ TEST_F(AcikLiseTesti, KaydetIsaretliOlanlariEklerIkinciKezHepsiniReddeder)
                              "Aktarılamayan kayıt sayısı = 0"));
     EXPECT_TRUE(ogrenciler().isEmpty());
 
+    // The two pictures take turns: untick brings tick back to the front.
+    p->picSelect()->click();
+    EXPECT_TRUE(p->picSelect()->isHidden());
+    p->picDeselect()->click();
+    EXPECT_EQ(sutun(*p->SpAktarilan(), 1), QStringList(4, QStringLiteral("0")));
+    EXPECT_TRUE(p->picDeselect()->isHidden());
     p->picSelect()->click();
     EXPECT_EQ(sutun(*p->SpAktarilan(), 1), QStringList(4, QStringLiteral("1")));
     p->AcikLiseOgrencileriKaydet();
