@@ -107,7 +107,8 @@ int duzKopya(const QString& jet, const QString& hedef)
             if (boy[size_t(i)] == 0)
                 sqlite3_bind_null(st, i + 1);
             else
-                sqlite3_bind_text(st, i + 1, deger[size_t(i)].data(), boy[size_t(i)], SQLITE_STATIC);
+                sqlite3_bind_text(st, i + 1, deger[size_t(i)].data(), boy[size_t(i)],
+                                  SQLITE_STATIC);
         }
         sqlite3_step(st);
         sqlite3_reset(st);
@@ -138,17 +139,19 @@ void BM_JetOkuyucu(benchmark::State& state)
         },
         [&] {
             QTemporaryDir hedef;
-            return bench::secondsOf([&] { duz = duzKopya(d.jet, hedef.filePath(QStringLiteral("kopya.db"))); });
+            return bench::secondsOf(
+                [&] { duz = duzKopya(d.jet, hedef.filePath(QStringLiteral("kopya.db"))); });
         });
-    std::fprintf(stderr, "okuyucu %.1f ms, düz %.1f ms, oran %.2f\n", double(state.counters["subject_ms"]),
-                 double(state.counters["reference_ms"]), double(state.counters["ratio"]));
+    std::fprintf(stderr, "okuyucu %.1f ms, düz %.1f ms, oran %.2f\n",
+                 double(state.counters["subject_ms"]), double(state.counters["reference_ms"]),
+                 double(state.counters["ratio"]));
     if (okunan != kOgrenci || duz != kOgrenci)
         state.SkipWithError("not every row was copied");
     else if (state.counters["ratio"] > 2.0)
         state.SkipWithError("the reader takes more than twice libmdb with prepared inserts");
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_JetOkuyucu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 

@@ -15,17 +15,39 @@ namespace {
 // The source fields of grid columns 2 to 43, in the order of the query (col 6 and 7 are the
 // field and branch names looked up, 37 to 42 come from the two phones).
 const QStringList kKaynakAlanlari = {
-    QStringLiteral("Numara"),      QStringLiteral("Adi"),          QStringLiteral("Soyadi"),
-    QStringLiteral("TCKimlikNo"),  QStringLiteral("Sinif"),        QStringLiteral("Adres1"),
-    QStringLiteral("Adres2"),      QStringLiteral("Adres3"),       QStringLiteral("DogumTarihi"),
-    QStringLiteral("Cinsiyeti"),   QStringLiteral("BabaAdi"),      QStringLiteral("AnneAdi"),
-    QStringLiteral("DogumYeri"),   QStringLiteral("MedeniHali"),   QStringLiteral("KanGrubu"),
-    QStringLiteral("Uyruk"),       QStringLiteral("il"),           QStringLiteral("ilce"),
-    QStringLiteral("MahalleKoy"),  QStringLiteral("CuzdanSeriNo"), QStringLiteral("SiraNo"),
-    QStringLiteral("CiltNo"),      QStringLiteral("AileSiraNo"),   QStringLiteral("KayitNo"),
-    QStringLiteral("VerilisNedeni"), QStringLiteral("VerilisTarihi"), QStringLiteral("Dini"),
-    QStringLiteral("IlkSoyadi"),   QStringLiteral("PostaKodu"),    QStringLiteral("AdresIl"),
-    QStringLiteral("AdresIlce"),   QStringLiteral("Telefon"),      QStringLiteral("CepTelefon"),
+    QStringLiteral("Numara"),
+    QStringLiteral("Adi"),
+    QStringLiteral("Soyadi"),
+    QStringLiteral("TCKimlikNo"),
+    QStringLiteral("Sinif"),
+    QStringLiteral("Adres1"),
+    QStringLiteral("Adres2"),
+    QStringLiteral("Adres3"),
+    QStringLiteral("DogumTarihi"),
+    QStringLiteral("Cinsiyeti"),
+    QStringLiteral("BabaAdi"),
+    QStringLiteral("AnneAdi"),
+    QStringLiteral("DogumYeri"),
+    QStringLiteral("MedeniHali"),
+    QStringLiteral("KanGrubu"),
+    QStringLiteral("Uyruk"),
+    QStringLiteral("il"),
+    QStringLiteral("ilce"),
+    QStringLiteral("MahalleKoy"),
+    QStringLiteral("CuzdanSeriNo"),
+    QStringLiteral("SiraNo"),
+    QStringLiteral("CiltNo"),
+    QStringLiteral("AileSiraNo"),
+    QStringLiteral("KayitNo"),
+    QStringLiteral("VerilisNedeni"),
+    QStringLiteral("VerilisTarihi"),
+    QStringLiteral("Dini"),
+    QStringLiteral("IlkSoyadi"),
+    QStringLiteral("PostaKodu"),
+    QStringLiteral("AdresIl"),
+    QStringLiteral("AdresIlce"),
+    QStringLiteral("Telefon"),
+    QStringLiteral("CepTelefon"),
     QStringLiteral("EMail"),
 };
 
@@ -35,19 +57,39 @@ struct Hedef {
     const char* alan;
 };
 constexpr Hedef kDuzHedefler[] = {
-    {3, "Ogr_Adi"}, {4, "Ogr_Soyadi"}, {5, "Ogr_Mernis"}, {6, "Ogr_Bolum_Adi"}, {7, "Ogr_Dali"},
-    {14, "Ogr_Nufus_Baba_Adi"}, {15, "Ogr_Nufus_Ana_Adi"}, {16, "Ogr_Nufus_Dogum_Yeri"},
-    {18, "Ogr_Nufus_Cinsiyeti"}, {19, "Ogr_Nufus_Medeni_Hali"}, {20, "Ogr_Nufus_KanGrubu"},
-    {21, "Ogr_Nufus_Uyrugu"}, {22, "Ogr_Nufus_ili"}, {23, "Ogr_Nufus_ilcesi"},
-    {24, "Ogr_Nufus_mahalle_koy"}, {25, "Ogr_Nufus_CuzdanSeri_No"}, {26, "Ogr_Nufus_Sayfa"},
-    {27, "Ogr_Nufus_Cilt_No"}, {28, "Ogr_Nufus_Hane"}, {29, "Ogr_Nufus_Kayit_No"},
-    {30, "Ogr_Nufus_Verilis_Nedeni"}, {32, "Ogr_Nufus_Dini"}, {33, "Ogr_Ilk_Soyadi"},
-    {34, "Ogr_PostaKodu"}, {35, "Ogr_ili"}, {36, "Ogr_ilce"}, {43, "Ogr_EPosta"},
+    {3, "Ogr_Adi"},
+    {4, "Ogr_Soyadi"},
+    {5, "Ogr_Mernis"},
+    {6, "Ogr_Bolum_Adi"},
+    {7, "Ogr_Dali"},
+    {14, "Ogr_Nufus_Baba_Adi"},
+    {15, "Ogr_Nufus_Ana_Adi"},
+    {16, "Ogr_Nufus_Dogum_Yeri"},
+    {18, "Ogr_Nufus_Cinsiyeti"},
+    {19, "Ogr_Nufus_Medeni_Hali"},
+    {20, "Ogr_Nufus_KanGrubu"},
+    {21, "Ogr_Nufus_Uyrugu"},
+    {22, "Ogr_Nufus_ili"},
+    {23, "Ogr_Nufus_ilcesi"},
+    {24, "Ogr_Nufus_mahalle_koy"},
+    {25, "Ogr_Nufus_CuzdanSeri_No"},
+    {26, "Ogr_Nufus_Sayfa"},
+    {27, "Ogr_Nufus_Cilt_No"},
+    {28, "Ogr_Nufus_Hane"},
+    {29, "Ogr_Nufus_Kayit_No"},
+    {30, "Ogr_Nufus_Verilis_Nedeni"},
+    {32, "Ogr_Nufus_Dini"},
+    {33, "Ogr_Ilk_Soyadi"},
+    {34, "Ogr_PostaKodu"},
+    {35, "Ogr_ili"},
+    {36, "Ogr_ilce"},
+    {43, "Ogr_EPosta"},
 };
 
 QString tirnakli(const QString& ad)
 {
-    return QLatin1Char('"') + QString(ad).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(ad).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
 }
 
 // A value as the old program's text of it: dates in the Turkish form, Null as "".
@@ -91,7 +133,7 @@ void telefonYaz(QStringList& satir, int ilkSutun, const QString& telefon)
     }
 }
 
-}  // namespace
+} // namespace
 
 QString AcikLiseSabitDosyasi(const QString& klasor)
 {
@@ -111,7 +153,8 @@ QStringList AcikLiseOkullari(const QString& sabitDosyasi)
     QStringList okullar;
     if (!db.fieldExists(QStringLiteral("SabitBilgiler"), QStringLiteral("OkulAdi")))
         return okullar;
-    for (const QVariantList& r : db.rows(QStringLiteral("SELECT OkulAdi FROM SabitBilgiler ORDER BY rowid")))
+    for (const QVariantList& r :
+         db.rows(QStringLiteral("SELECT OkulAdi FROM SabitBilgiler ORDER BY rowid")))
         okullar << metin(r.value(0));
     return okullar;
 }
@@ -149,7 +192,8 @@ std::vector<QStringList> AcikLiseOgrencileri(const QString& ogrenciDosyasi, cons
 
     jet::JetKaynagi kaynak(ogrenciDosyasi);
     db::Database& db = kaynak.yukle({ogrenci, nufus, alanlar, dallar},
-                                    {{nufus, tc, {tc}}, {alanlar, alanKodu, {alanKodu}},
+                                    {{nufus, tc, {tc}},
+                                     {alanlar, alanKodu, {alanKodu}},
                                      {dallar, QStringLiteral("AlanDal"), {alanKodu, dalKodu}}});
     std::vector<QStringList> sonuc;
     if (!db.fieldExists(ogrenci, QStringLiteral("Donem")))
@@ -165,23 +209,35 @@ std::vector<QStringList> AcikLiseOgrencileri(const QString& ogrenciDosyasi, cons
     QStringList secilen;
     for (const QString& alan : kKaynakAlanlari)
         secilen << ifade(alan);
-    secilen[3] = db.fieldExists(ogrenci, tc) ? QStringLiteral("O.TCKimlikNo") : QStringLiteral("NULL");
-    const bool alanAdiVar = db.fieldExists(ogrenci, alanKodu) && db.fieldExists(alanlar, alanKodu) &&
+    secilen[3] =
+        db.fieldExists(ogrenci, tc) ? QStringLiteral("O.TCKimlikNo") : QStringLiteral("NULL");
+    const bool alanAdiVar = db.fieldExists(ogrenci, alanKodu) &&
+                            db.fieldExists(alanlar, alanKodu) &&
                             db.fieldExists(alanlar, QStringLiteral("AlanAdi"));
-    const bool dalAdiVar = alanAdiVar && db.fieldExists(ogrenci, dalKodu) && db.fieldExists(dallar, alanKodu) &&
-                           db.fieldExists(dallar, dalKodu) && db.fieldExists(dallar, QStringLiteral("DalAdi"));
-    secilen << (alanAdiVar ? QStringLiteral("(SELECT A.AlanAdi FROM Alanlar AS A WHERE A.AlanKodu = O.AlanKodu LIMIT 1)")
-                           : QStringLiteral("NULL"))
-            << (dalAdiVar ? QStringLiteral("(SELECT D.DalAdi FROM Dallar AS D WHERE D.AlanKodu = O.AlanKodu "
-                                           "AND D.DalKodu = O.DalKodu LIMIT 1)")
-                          : QStringLiteral("NULL"));
+    const bool dalAdiVar = alanAdiVar && db.fieldExists(ogrenci, dalKodu) &&
+                           db.fieldExists(dallar, alanKodu) && db.fieldExists(dallar, dalKodu) &&
+                           db.fieldExists(dallar, QStringLiteral("DalAdi"));
+    secilen
+        << (alanAdiVar
+                ? QStringLiteral(
+                      "(SELECT A.AlanAdi FROM Alanlar AS A WHERE A.AlanKodu = O.AlanKodu LIMIT 1)")
+                : QStringLiteral("NULL"))
+        << (dalAdiVar
+                ? QStringLiteral("(SELECT D.DalAdi FROM Dallar AS D WHERE D.AlanKodu = O.AlanKodu "
+                                 "AND D.DalKodu = O.DalKodu LIMIT 1)")
+                : QStringLiteral("NULL"));
     const QString sorgu =
-        QStringLiteral("SELECT %1 FROM Ogrenci AS O %2 WHERE O.Donem = ? ORDER BY O.Numara")
+        QStringLiteral("SELECT %1 FROM Ogrenci AS O %2 WHERE O.Donem = ? ORDER BY %3")
             .arg(secilen.join(QStringLiteral(", ")),
-                 nufusVar ? QStringLiteral("LEFT JOIN Nufus AS N ON N.TCKimlikNo = O.TCKimlikNo") : QString());
+                 nufusVar ? QStringLiteral("LEFT JOIN Nufus AS N ON N.TCKimlikNo = O.TCKimlikNo")
+                          : QString(),
+                 db.fieldExists(ogrenci, QStringLiteral("Numara")) ? QStringLiteral("O.Numara")
+                                                                   : QStringLiteral("O.rowid"));
 
     for (const QVariantList& r : db.rows(sorgu, {donem})) {
-        auto al = [&](const char* alan) { return metin(r.value(kKaynakAlanlari.indexOf(QLatin1String(alan)))); };
+        auto al = [&](const char* alan) {
+            return metin(r.value(kKaynakAlanlari.indexOf(QLatin1String(alan))));
+        };
         auto kirp = [&](const char* alan) { return al(alan).trimmed(); };
         QStringList s(kSutunSayisi);
         s[1] = al("Numara");
@@ -201,9 +257,9 @@ std::vector<QStringList> AcikLiseOgrencileri(const QString& ogrenciDosyasi, cons
             s[13 + i] = kirp(sirali[i]);
         s[16] = s[11];
         s[17] = s[12];
-        const char* nufusAlanlari[] = {"MedeniHali", "KanGrubu", "Uyruk", "il", "ilce", "MahalleKoy",
-                                       "CuzdanSeriNo", "SiraNo", "CiltNo", "AileSiraNo", "KayitNo",
-                                       "VerilisNedeni"};
+        const char* nufusAlanlari[] = {"MedeniHali", "KanGrubu",   "Uyruk",        "il",
+                                       "ilce",       "MahalleKoy", "CuzdanSeriNo", "SiraNo",
+                                       "CiltNo",     "AileSiraNo", "KayitNo",      "VerilisNedeni"};
         for (int i = 0; i < 12; ++i)
             s[18 + i] = kirp(nufusAlanlari[i]);
         s[30] = noktasiz(al("VerilisTarihi"));
@@ -232,20 +288,25 @@ KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStri
         const QString soyad = sutun(4);
         const QString kim = QStringLiteral("%1 Numaralı %2 %3").arg(numara, ad, soyad);
 
-        const int ayni = yil.scalar(QStringLiteral("SELECT count(*) FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) = ? "
-                                                   "AND trim(Ogr_Adi) = ? COLLATE TR AND trim(Ogr_Soyadi) = ? COLLATE TR"),
-                                    {numara, ad, soyad})
-                             .toInt();
+        const int ayni =
+            yil.scalar(QStringLiteral(
+                           "SELECT count(*) FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) = ? "
+                           "AND trim(Ogr_Adi) = ? COLLATE TR AND trim(Ogr_Soyadi) = ? COLLATE TR"),
+                       {numara, ad, soyad})
+                .toInt();
         if (ayni > 0) {
             sonuc.hatalar.push_back({kim + QStringLiteral(" Sistemde zaten bulunmakta "), false});
             continue;
         }
         // The number is the key of every student record: a second student under it is refused.
-        const int baskasi = yil.scalar(QStringLiteral("SELECT count(*) FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) = ?"),
-                                       {numara})
-                                .toInt();
+        const int baskasi =
+            yil.scalar(QStringLiteral(
+                           "SELECT count(*) FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) = ?"),
+                       {numara})
+                .toInt();
         if (baskasi > 0) {
-            sonuc.hatalar.push_back({kim + QStringLiteral(" Bu numara sistemde başka bir öğrenciye ait "), false});
+            sonuc.hatalar.push_back(
+                {kim + QStringLiteral(" Bu numara sistemde başka bir öğrenciye ait "), false});
             continue;
         }
 
@@ -268,7 +329,8 @@ KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStri
         ekle(QStringLiteral("Ogr_Nufus_Verilis_Tarihi"), noktasiz(sutun(31)));
         const QString cinsiyet = sutun(13);
         if (!cinsiyet.isEmpty())
-            ekle(QStringLiteral("Ogr_Cinsiyeti"), cinsiyet == QLatin1String("1") ? QStringLiteral("E") : QStringLiteral("K"));
+            ekle(QStringLiteral("Ogr_Cinsiyeti"),
+                 cinsiyet == QLatin1String("1") ? QStringLiteral("E") : QStringLiteral("K"));
         if (!sutun(39).isEmpty() || sutun(38).isEmpty()) {
             ekle(QStringLiteral("Ogr_Telefon"), sutun(39));
         } else {
@@ -285,9 +347,10 @@ KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStri
         for (int i = 0; i < alanlar.size(); ++i)
             yerler << QStringLiteral("?");
         try {
-            yil.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (%1) VALUES (%2)")
-                            .arg(alanlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
-                        degerler);
+            yil.execute(
+                QStringLiteral("INSERT INTO OgrenciBilgisi (%1) VALUES (%2)")
+                    .arg(alanlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
+                degerler);
         } catch (const db::Error& e) {
             sonuc = KayitSonucu();
             sonuc.hata = QStringLiteral("%1 kaydedilemedi: %2\nHiçbir öğrenci kaydedilmedi.")
@@ -300,4 +363,4 @@ KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStri
     return sonuc;
 }
 
-}  // namespace nuvri::aciklise
+} // namespace nuvri::aciklise

@@ -12,7 +12,7 @@
 
 namespace nuvri::aciklise {
 
-constexpr int kSutunSayisi = 43;  // grid columns; 1 is the tick, 2 to 43 the record
+constexpr int kSutunSayisi = 43; // grid columns; 1 is the tick, 2 to 43 the record
 
 // The settings database of an installation folder: <folder>/Data/Sabit.Mdb.
 QString AcikLiseSabitDosyasi(const QString& klasor);
@@ -37,9 +37,9 @@ struct KayitSatiri {
 };
 
 struct KayitSonucu {
-    std::vector<KayitSatiri> aktarilanlar;  // green lines
-    std::vector<KayitSatiri> hatalar;       // red lines
-    QString hata;  // a row that could not be stored; nothing was saved then
+    std::vector<KayitSatiri> aktarilanlar; // green lines
+    std::vector<KayitSatiri> hatalar;      // red lines
+    QString hata;                          // a row that could not be stored; nothing was saved then
 };
 
 // Adds each ticked row (column 1 = "1") as a new student, in one transaction: a number the
@@ -47,4 +47,4 @@ struct KayitSonucu {
 // the others are added. When a row cannot be stored, nothing is saved and `hata` names it.
 KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStringList>& satirlar);
 
-}  // namespace nuvri::aciklise
+} // namespace nuvri::aciklise

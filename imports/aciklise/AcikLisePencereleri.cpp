@@ -12,4 +12,4 @@ void AcikLisePencereleriniKaydet()
                   [](QWidget* ust) -> QWidget* { return new Frm_AcikLisedenOgrenciAl(ust); });
 }
 
-}  // namespace nuvri
+} // namespace nuvri

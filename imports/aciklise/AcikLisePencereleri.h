@@ -6,4 +6,4 @@ namespace nuvri {
 // Frm_AcikLisedenOgrenciAl (menu item 103).
 void AcikLisePencereleriniKaydet();
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -11,7 +11,6 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
 #include <QFileInfo>
@@ -30,11 +29,12 @@ namespace nuvri {
 namespace {
 
 const QString kSecimMesaji = QStringLiteral(" Lütfen okul , ders yılı ve dönem seçiniz ");
-const QString kDosyaYokMesaji = QStringLiteral(" Seçtiğiniz yolda geçerli veritabanı dosyası bulunamadı ");
+const QString kDosyaYokMesaji =
+    QStringLiteral(" Seçtiğiniz yolda geçerli veritabanı dosyası bulunamadı ");
 
 void mesaj(const QString& metin, ui::Icon simge)
 {
-    ui::dialogs().message({metin, QCoreApplication::applicationName(), ui::Buttons::Ok, simge});
+    ui::messageBox(metin, ui::Buttons::Ok, simge);
 }
 
 // Closes the databases however the button's work ends.
@@ -61,7 +61,7 @@ QToolButton* resimDugmesi(QWidget* ust, const QString& ad, const QString& ipucu,
     return d;
 }
 
-}  // namespace
+} // namespace
 
 Frm_AcikLisedenOgrenciAl::Frm_AcikLisedenOgrenciAl(QWidget* parent) : QDialog(parent)
 {
@@ -99,23 +99,29 @@ Frm_AcikLisedenOgrenciAl::Frm_AcikLisedenOgrenciAl(QWidget* parent) : QDialog(pa
 
     // Tick all / untick all: two pictures in one place, a click shows the other one.
     m_secimler = new QStackedWidget(this);
-    m_sec = resimDugmesi(m_secimler, QStringLiteral("picSelect"), QStringLiteral("Tümünü işaretle"), true);
-    m_birak = resimDugmesi(m_secimler, QStringLiteral("picDeselect"), QStringLiteral("İşaretleri kaldır"), false);
+    m_sec = resimDugmesi(m_secimler, QStringLiteral("picSelect"), QStringLiteral("Tümünü işaretle"),
+                         true);
+    m_birak = resimDugmesi(m_secimler, QStringLiteral("picDeselect"),
+                           QStringLiteral("İşaretleri kaldır"), false);
     m_secimler->addWidget(m_sec);
     m_secimler->addWidget(m_birak);
     m_secimler->setFixedSize(m_sec->sizeHint());
 
-    QStringList basliklar{QStringLiteral("Seç"), QStringLiteral("Numarası"), QStringLiteral("Adı"),
-                          QStringLiteral("Soyadı"), QStringLiteral("Tc Kimlik No"), QStringLiteral("Bölümü"),
-                          QStringLiteral("Dalı"), QStringLiteral("Sınıfı")};
+    QStringList basliklar{QStringLiteral("Seç"),          QStringLiteral("Numarası"),
+                          QStringLiteral("Adı"),          QStringLiteral("Soyadı"),
+                          QStringLiteral("Tc Kimlik No"), QStringLiteral("Bölümü"),
+                          QStringLiteral("Dalı"),         QStringLiteral("Sınıfı")};
     QList<double> genislikler{4, 10, 14, 14, 14, 24, 22, 9};
-    m_ogrenciler = SutunluListeIzgarasi(this, QStringLiteral("SpAktarilan"), basliklar, genislikler, true);
+    m_ogrenciler =
+        SutunluListeIzgarasi(this, QStringLiteral("SpAktarilan"), basliklar, genislikler, true);
     m_ogrenciler->setMaxCols(aciklise::kSutunSayisi);
     for (int c = 9; c <= aciklise::kSutunSayisi; ++c)
         m_ogrenciler->setColHidden(c, true);
     m_ogrenciler->setColumnSortsAsNumber(2, true);
-    m_aktarim = SutunluListeIzgarasi(this, QStringLiteral("SpAktarim"), {QStringLiteral("Aktarım Bilgisi")}, {60});
-    m_sonuclar = SutunluListeIzgarasi(this, QStringLiteral("SpSonuclar"), {QStringLiteral("Hata Bilgisi")}, {60});
+    m_aktarim = SutunluListeIzgarasi(this, QStringLiteral("SpAktarim"),
+                                     {QStringLiteral("Aktarım Bilgisi")}, {60});
+    m_sonuclar = SutunluListeIzgarasi(this, QStringLiteral("SpSonuclar"),
+                                      {QStringLiteral("Hata Bilgisi")}, {60});
 
     m_aktarilan = new QLabel(QStringLiteral("0"), this);
     m_aktarilan->setObjectName(QStringLiteral("LblAktarilan"));
@@ -149,14 +155,17 @@ Frm_AcikLisedenOgrenciAl::Frm_AcikLisedenOgrenciAl(QWidget* parent) : QDialog(pa
     resize(980, 640);
 
     connect(m_gozat, &QPushButton::clicked, this, [this] {
-        const QString klasor = ui::dialogs().folder(QStringLiteral("Açık Lise Programı Yolu"), m_yol->text());
+        const QString klasor =
+            ui::dialogs().folder(QStringLiteral("Açık Lise Programı Yolu"), m_yol->text());
         if (!klasor.isEmpty())
             PathDir_Change(klasor);
     });
     connect(m_sec, &QToolButton::clicked, this, &Frm_AcikLisedenOgrenciAl::picSelect_Click);
     connect(m_birak, &QToolButton::clicked, this, &Frm_AcikLisedenOgrenciAl::picDeselect_Click);
-    connect(goster, &QPushButton::clicked, this, &Frm_AcikLisedenOgrenciAl::AcikLiseOgrencileriGoster);
-    connect(kaydet, &QPushButton::clicked, this, &Frm_AcikLisedenOgrenciAl::AcikLiseOgrencileriKaydet);
+    connect(goster, &QPushButton::clicked, this,
+            &Frm_AcikLisedenOgrenciAl::AcikLiseOgrencileriGoster);
+    connect(kaydet, &QPushButton::clicked, this,
+            &Frm_AcikLisedenOgrenciAl::AcikLiseOgrencileriKaydet);
     connect(cikis, &QPushButton::clicked, this, &QDialog::close);
     connect(m_yil, &QComboBox::activated, this, [this] { DonemListesiDoldur(); });
     connect(m_donem, &QComboBox::activated, this, [this] {
@@ -193,8 +202,8 @@ void Frm_AcikLisedenOgrenciAl::OkulListesiDoldur()
     if (!m_sabitDosyasi.isEmpty()) {
         try {
             okullar = aciklise::AcikLiseOkullari(m_sabitDosyasi);
-        } catch (const jet::JetHatasi&) {
-            return;  // an unreadable settings file leaves both lists as they were
+        } catch (const std::exception&) {
+            return; // an unreadable settings file leaves both lists as they were
         }
         const QString secili = m_okul->currentText();
         m_okul->clear();
@@ -209,7 +218,8 @@ void Frm_AcikLisedenOgrenciAl::OkulListesiDoldur()
 
 QString Frm_AcikLisedenOgrenciAl::ogrenciDosyasi() const
 {
-    return aciklise::AcikLiseOgrenciDosyasi(m_yol->text(), m_okul->currentIndex(), m_yil->currentText());
+    return aciklise::AcikLiseOgrenciDosyasi(m_yol->text(), m_okul->currentIndex(),
+                                            m_yil->currentText());
 }
 
 void Frm_AcikLisedenOgrenciAl::DonemListesiDoldur()
@@ -224,6 +234,8 @@ void Frm_AcikLisedenOgrenciAl::DonemListesiDoldur()
         m_donem->addItems(aciklise::AcikLiseDonemleri(dosya));
     } catch (const jet::JetHatasi& h) {
         mesaj(h.mesaj(), ui::Icon::Critical);
+    } catch (const std::exception& e) {
+        mesaj(QString::fromUtf8(e.what()), ui::Icon::Critical);
     }
     m_donem->setCurrentIndex(-1);
 }
@@ -268,6 +280,9 @@ void Frm_AcikLisedenOgrenciAl::AcikLiseOgrencileriGoster()
     } catch (const jet::JetHatasi& h) {
         mesaj(h.mesaj(), ui::Icon::Critical);
         return;
+    } catch (const std::exception& e) {
+        mesaj(QString::fromUtf8(e.what()), ui::Icon::Critical);
+        return;
     }
     m_ogrenciler->setMaxRows(0);
     m_aktarim->setMaxRows(0);
@@ -282,7 +297,8 @@ void Frm_AcikLisedenOgrenciAl::AcikLiseOgrencileriGoster()
     m_secimler->setCurrentWidget(m_sec);
 }
 
-void Frm_AcikLisedenOgrenciAl::sonucSatiri(grid::SpreadGrid& g, const QString& metin, const QColor& renk)
+void Frm_AcikLisedenOgrenciAl::sonucSatiri(grid::SpreadGrid& g, const QString& metin,
+                                           const QColor& renk)
 {
     const int satir = g.maxRows() + 1;
     g.setMaxRows(satir);
@@ -324,10 +340,11 @@ void Frm_AcikLisedenOgrenciAl::AcikLiseOgrencileriKaydet()
     const int reddedilen = int(sonuc.hatalar.size());
     m_aktarilan->setText(QString::number(basarili));
     m_hata->setText(QString::number(reddedilen));
-    mesaj(QStringLiteral(" Aktarım işlemi sona ermiştir. \n Aktarılan kayıt sayısı = %1\n Aktarılamayan kayıt sayısı = %2")
+    mesaj(QStringLiteral(" Aktarım işlemi sona ermiştir. \n Aktarılan kayıt sayısı = %1\n "
+                         "Aktarılamayan kayıt sayısı = %2")
               .arg(basarili)
               .arg(reddedilen),
           ui::Icon::Information);
 }
 
-}  // namespace nuvri
+} // namespace nuvri

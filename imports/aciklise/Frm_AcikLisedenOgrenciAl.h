@@ -68,4 +68,4 @@ private:
     QString m_sabitDosyasi;
 };
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -23,7 +23,7 @@ namespace nuvri::jet::detail {
 
 namespace {
 
-constexpr size_t kBaglamaBoyu = 256 * 1024;  // longest memo text, in UTF-8 bytes
+constexpr size_t kBaglamaBoyu = 256 * 1024; // longest memo text, in UTF-8 bytes
 constexpr int kSatirYeriMaskesi = 0x1fff;
 
 [[noreturn]] void bozuk(const char* neden)
@@ -49,15 +49,31 @@ bool alanTanimi(const MdbColumn* c, bool jet3, db::FieldDef& a)
     a = db::FieldDef();
     a.name = QString::fromUtf8(c->name);
     switch (c->col_type) {
-    case MDB_BOOL: a.type = db::FieldType::Boolean; break;
-    case MDB_BYTE: a.type = db::FieldType::Byte; break;
-    case MDB_INT: a.type = db::FieldType::Integer; break;
-    case MDB_LONGINT: a.type = db::FieldType::Long; break;
-    case MDB_MONEY: a.type = db::FieldType::Currency; break;
-    case MDB_FLOAT: a.type = db::FieldType::Single; break;
+    case MDB_BOOL:
+        a.type = db::FieldType::Boolean;
+        break;
+    case MDB_BYTE:
+        a.type = db::FieldType::Byte;
+        break;
+    case MDB_INT:
+        a.type = db::FieldType::Integer;
+        break;
+    case MDB_LONGINT:
+        a.type = db::FieldType::Long;
+        break;
+    case MDB_MONEY:
+        a.type = db::FieldType::Currency;
+        break;
+    case MDB_FLOAT:
+        a.type = db::FieldType::Single;
+        break;
     case MDB_DOUBLE:
-    case MDB_NUMERIC: a.type = db::FieldType::Double; break;
-    case MDB_DATETIME: a.type = db::FieldType::Date; break;
+    case MDB_NUMERIC:
+        a.type = db::FieldType::Double;
+        break;
+    case MDB_DATETIME:
+        a.type = db::FieldType::Date;
+        break;
     case MDB_TEXT:
         a.type = db::FieldType::Text;
         a.size = std::clamp(jet3 ? c->col_size : c->col_size / 2, 1, 255);
@@ -66,8 +82,11 @@ bool alanTanimi(const MdbColumn* c, bool jet3, db::FieldDef& a)
         a.type = db::FieldType::Text;
         a.size = 38;
         break;
-    case MDB_MEMO: a.type = db::FieldType::Memo; break;
-    default: return false;
+    case MDB_MEMO:
+        a.type = db::FieldType::Memo;
+        break;
+    default:
+        return false;
     }
     return true;
 }
@@ -87,15 +106,14 @@ QDateTime jetZamani(double deger)
     return QDateTime(QDate(1899, 12, 30).addDays(qint64(gun)), QTime(0, 0).addSecs(int(saniye)));
 }
 
-template <typename T>
-T oku(const unsigned char* p)
+template <typename T> T oku(const unsigned char* p)
 {
     T deger;
     std::memcpy(&deger, p, sizeof(T));
     return deger;
 }
 
-}  // namespace
+} // namespace
 
 struct JetDosyasi::Ic {
     QString yol;
@@ -170,7 +188,7 @@ struct JetDosyasi::Ic {
         const int boy = c->cur_value_len;
         const int bas = c->cur_value_start;
         if (c->col_type == MDB_BOOL)
-            return QVariant(boy == 0);  // libmdb keeps the Null bit (set = yes) there
+            return QVariant(boy == 0); // libmdb keeps the Null bit (set = yes) there
         if (boy == 0) {
             if ((c->col_type == MDB_TEXT || c->col_type == MDB_MEMO) && !bosMu(t, c))
                 return QString(QLatin1String(""));
@@ -180,15 +198,24 @@ struct JetDosyasi::Ic {
             bozuk("değer sayfanın dışında");
         const unsigned char* p = mdb->pg_buf + bas;
         switch (c->col_type) {
-        case MDB_BYTE: return QVariant(qint64(p[0]));
-        case MDB_INT: return QVariant(qint64(oku<qint16>(p)));
-        case MDB_LONGINT: return QVariant(qint64(oku<qint32>(p)));
-        case MDB_MONEY: return QVariant(double(oku<qint64>(p)) / 10000.0);
-        case MDB_FLOAT: return QVariant(oku<float>(p));
-        case MDB_DOUBLE: return QVariant(oku<double>(p));
-        case MDB_DATETIME: return QVariant(jetZamani(oku<double>(p)));
-        case MDB_TEXT: return metinDegeri(p, boy);
-        default: break;
+        case MDB_BYTE:
+            return QVariant(qint64(p[0]));
+        case MDB_INT:
+            return QVariant(qint64(oku<qint16>(p)));
+        case MDB_LONGINT:
+            return QVariant(qint64(oku<qint32>(p)));
+        case MDB_MONEY:
+            return QVariant(double(oku<qint64>(p)) / 10000.0);
+        case MDB_FLOAT:
+            return QVariant(oku<float>(p));
+        case MDB_DOUBLE:
+            return QVariant(oku<double>(p));
+        case MDB_DATETIME:
+            return QVariant(jetZamani(oku<double>(p)));
+        case MDB_TEXT:
+            return metinDegeri(p, boy);
+        default:
+            break;
         }
         // Memos (their long-value pages), GUIDs and scaled decimals as libmdb writes them.
         char* s = mdb_col_to_string(mdb, mdb->pg_buf, bas, c->col_type, boy);
@@ -287,9 +314,9 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
             adlar << tirnakli(a.name);
             yerler << QStringLiteral("?");
         }
-        const QString ekle = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(tirnakli(ad), adlar.join(QLatin1Char(',')),
-                                      yerler.join(QLatin1Char(',')));
+        const QString ekle =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(tirnakli(ad), adlar.join(QLatin1Char(',')), yerler.join(QLatin1Char(',')));
         mdb_rewind_table(t.get());
         QVariantList degerler;
         degerler.reserve(qsizetype(sutunlar.size()));
@@ -303,4 +330,4 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
     islem.commit();
 }
 
-}  // namespace nuvri::jet::detail
+} // namespace nuvri::jet::detail

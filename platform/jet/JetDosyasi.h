@@ -36,4 +36,4 @@ private:
     std::unique_ptr<Ic> m;
 };
 
-}  // namespace nuvri::jet::detail
+} // namespace nuvri::jet::detail

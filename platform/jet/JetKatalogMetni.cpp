@@ -14,7 +14,7 @@ QString temiz(QString ad)
         .replace(QLatin1Char('\r'), QLatin1Char(' '));
 }
 
-}  // namespace
+} // namespace
 
 QByteArray katalogMetni(const std::vector<JetTablosu>& tablolar)
 {
@@ -22,7 +22,8 @@ QByteArray katalogMetni(const std::vector<JetTablosu>& tablolar)
     for (const JetTablosu& t : tablolar) {
         metin += QStringLiteral("T\t%1\t%2\n").arg(temiz(t.ad)).arg(t.satirSayisi);
         for (const db::FieldDef& a : t.alanlar)
-            metin += QStringLiteral("A\t%1\t%2\t%3\n").arg(temiz(a.name)).arg(int(a.type)).arg(a.size);
+            metin +=
+                QStringLiteral("A\t%1\t%2\t%3\n").arg(temiz(a.name)).arg(int(a.type)).arg(a.size);
     }
     return metin.toUtf8();
 }
@@ -30,7 +31,8 @@ QByteArray katalogMetni(const std::vector<JetTablosu>& tablolar)
 std::vector<JetTablosu> katalogOku(const QByteArray& metin)
 {
     std::vector<JetTablosu> tablolar;
-    const QStringList satirlar = QString::fromUtf8(metin).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList satirlar =
+        QString::fromUtf8(metin).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& satir : satirlar) {
         const QStringList p = satir.split(QLatin1Char('\t'));
         if (p.value(0) == QLatin1String("T") && p.size() == 3) {
@@ -46,4 +48,4 @@ std::vector<JetTablosu> katalogOku(const QByteArray& metin)
     return tablolar;
 }
 
-}  // namespace nuvri::jet::detail
+} // namespace nuvri::jet::detail

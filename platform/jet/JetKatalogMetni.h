@@ -13,4 +13,4 @@ namespace nuvri::jet::detail {
 QByteArray katalogMetni(const std::vector<JetTablosu>& tablolar);
 std::vector<JetTablosu> katalogOku(const QByteArray& metin);
 
-}  // namespace nuvri::jet::detail
+} // namespace nuvri::jet::detail

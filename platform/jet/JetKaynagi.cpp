@@ -26,7 +26,8 @@ QString yardimciYolu()
     if (!ortam.isEmpty())
         return ortam;
     if (QCoreApplication::instance()) {
-        const QString yanda = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kYardimciAdi;
+        const QString yanda =
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') + kYardimciAdi;
         if (QFileInfo(yanda).isExecutable())
             return yanda;
     }
@@ -37,28 +38,34 @@ QString yardimciYolu()
 // with fewer rows, so such a run counts as a damaged file.
 bool okumaHatasiVar(const QByteArray& hata)
 {
-    static const char* const izler[] = {"beyond EOF", "reading page", "full page", "doesn't match",
-                                        "brute force", "Unable to", "nuvri-jet-okuyucu:"};
+    static const char* const izler[] = {"beyond EOF",        "reading page", "full page",
+                                        "doesn't match",     "brute force",  "Unable to",
+                                        "nuvri-jet-okuyucu:"};
     return std::any_of(std::begin(izler), std::end(izler),
                        [&](const char* iz) { return hata.contains(iz); });
 }
 
-}  // namespace
+} // namespace
 
-JetHatasi::JetHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()), m_mesaj(mesaj) {}
+JetHatasi::JetHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()), m_mesaj(mesaj)
+{
+}
 
 QString okunamadiMesaji(const QString& dosya)
 {
-    return QStringLiteral("%1 okunamadı: dosya bozuk ya da şifreli.").arg(QDir::toNativeSeparators(dosya));
+    return QStringLiteral("%1 okunamadı: dosya bozuk ya da şifreli.")
+        .arg(QDir::toNativeSeparators(dosya));
 }
 
-JetKaynagi::JetKaynagi(const QString& dosya, JetSinirlari sinirlar) : m_dosya(dosya), m_sinirlar(sinirlar)
+JetKaynagi::JetKaynagi(const QString& dosya, JetSinirlari sinirlar)
+    : m_dosya(dosya), m_sinirlar(sinirlar)
 {
     if (!QFileInfo(dosya).isFile())
         throw JetHatasi(okunamadiMesaji(dosya));
     if (m_sinirlar.sureMs <= 0)
         m_sinirlar.sureMs = 30000 + int(std::min<qint64>(QFileInfo(dosya).size() / 2048, 600000));
-    m_tablolar = detail::katalogOku(calistir({QStringLiteral("katalog"), QFileInfo(dosya).absoluteFilePath()}));
+    m_tablolar = detail::katalogOku(
+        calistir({QStringLiteral("katalog"), QFileInfo(dosya).absoluteFilePath()}));
 }
 
 JetKaynagi::~JetKaynagi()
@@ -79,12 +86,14 @@ const JetTablosu* JetKaynagi::tablo(const QString& ad) const
     return nullptr;
 }
 
-db::Database& JetKaynagi::yukle(const QStringList& tablolar, const std::vector<JetIndeksi>& indeksler)
+db::Database& JetKaynagi::yukle(const QStringList& tablolar,
+                                const std::vector<JetIndeksi>& indeksler)
 {
     if (!m_klasor) {
         m_klasor = std::make_unique<QTemporaryDir>();
         if (!m_klasor->isValid())
-            throw JetHatasi(QStringLiteral("Geçici klasör oluşturulamadı: %1").arg(m_klasor->errorString()));
+            throw JetHatasi(
+                QStringLiteral("Geçici klasör oluşturulamadı: %1").arg(m_klasor->errorString()));
     }
     const QString kopya = m_klasor->filePath(QStringLiteral("kopya.db"));
     if (m_db)
@@ -104,14 +113,17 @@ db::Database& JetKaynagi::yukle(const QStringList& tablolar, const std::vector<J
                       istenen.end());
     }
     if (!istenen.isEmpty())
-        calistir(QStringList{QStringLiteral("yukle"), QFileInfo(m_dosya).absoluteFilePath(), kopya} + istenen);
+        calistir(
+            QStringList{QStringLiteral("yukle"), QFileInfo(m_dosya).absoluteFilePath(), kopya} +
+            istenen);
 
     m_db.emplace(db::Database::open(kopya, db::OpenMode::Create));
     for (const JetIndeksi& i : indeksler) {
         if (!m_db->tableExists(i.tablo) || m_db->indexExists(i.tablo, i.ad))
             continue;
-        const bool alanlarVar = std::all_of(i.alanlar.begin(), i.alanlar.end(),
-                                            [&](const QString& a) { return m_db->fieldExists(i.tablo, a); });
+        const bool alanlarVar =
+            std::all_of(i.alanlar.begin(), i.alanlar.end(),
+                        [&](const QString& a) { return m_db->fieldExists(i.tablo, a); });
         if (!alanlarVar || i.alanlar.isEmpty())
             continue;
         db::IndexDef tanim;
@@ -150,7 +162,8 @@ QByteArray JetKaynagi::calistir(const QStringList& arguman) const
         // A helper that is there but cannot start did not fit in the memory limit.
         if (QFileInfo(p.program()).isExecutable())
             throw JetHatasi(okunamadiMesaji(m_dosya));
-        throw JetHatasi(QStringLiteral("Veritabanı okuyucusu (%1) başlatılamadı.").arg(p.program()));
+        throw JetHatasi(
+            QStringLiteral("Veritabanı okuyucusu (%1) başlatılamadı.").arg(p.program()));
     }
     // Read as it comes, so a long catalogue never stalls the helper on a full pipe.
     QByteArray cikti;
@@ -164,7 +177,11 @@ QByteArray JetKaynagi::calistir(const QStringList& arguman) const
             break;
         bitti = p.waitForFinished(int(std::min<qint64>(kalan, 100)));
         cikti += p.readAllStandardOutput();
-        hata += p.readAllStandardError();
+        // A helper stuck in a loop of notes must not fill the program's memory with them.
+        if (hata.size() < 65536)
+            hata += p.readAllStandardError();
+        else
+            p.readAllStandardError();
     }
     if (!bitti) {
         p.kill();
@@ -178,4 +195,4 @@ QByteArray JetKaynagi::calistir(const QStringList& arguman) const
     return cikti;
 }
 
-}  // namespace nuvri::jet
+} // namespace nuvri::jet

@@ -42,7 +42,7 @@ QString okunamadiMesaji(const QString& dosya);
 struct JetTablosu {
     QString ad;
     std::vector<db::FieldDef> alanlar;
-    qint64 satirSayisi = 0;  // as the table definition states it
+    qint64 satirSayisi = 0; // as the table definition states it
 };
 
 // An index the caller seeks on, built on the copy: name (the name `setIndex` takes) and
@@ -56,8 +56,8 @@ struct JetIndeksi {
 
 // Limits of each helper run. A run that passes them counts as a damaged file.
 struct JetSinirlari {
-    qint64 bellekBayt = 768LL * 1024 * 1024;  // address space of the helper
-    int sureMs = 0;  // wall time; 0: 30 seconds plus one per 2 MB of the file
+    qint64 bellekBayt = 768LL * 1024 * 1024; // address space of the helper
+    int sureMs = 0; // wall time; 0: 30 seconds plus one per 2 MB of the file
 };
 
 class JetKaynagi {
@@ -96,4 +96,4 @@ private:
     std::optional<db::Database> m_db;
 };
 
-}  // namespace nuvri::jet
+} // namespace nuvri::jet

@@ -20,7 +20,9 @@ int main(int argc, char** argv)
     const QString kip = arguman.value(0);
     if ((kip != QLatin1String("katalog") || arguman.size() != 2) &&
         (kip != QLatin1String("yukle") || arguman.size() < 4)) {
-        std::fputs("kullanım: nuvri-jet-okuyucu katalog <dosya> | yukle <dosya> <hedef> <tablo>...\n", stderr);
+        std::fputs(
+            "kullanım: nuvri-jet-okuyucu katalog <dosya> | yukle <dosya> <hedef> <tablo>...\n",
+            stderr);
         return 2;
     }
     try {

@@ -26,11 +26,11 @@ namespace nuvri::test {
 namespace {
 
 constexpr int kSayfa = 4096;
-constexpr int kSatirSayisiYeri = 0x0c;  // row count on data pages; the offsets follow it
-constexpr int kHaritaBoyu = 64;         // one usage map row
+constexpr int kSatirSayisiYeri = 0x0c; // row count on data pages; the offsets follow it
+constexpr int kHaritaBoyu = 64;        // one usage map row
 constexpr int kSatirIciHaritaSayfasi = (kHaritaBoyu - 5) * 8;
 constexpr int kHaritaSayfasiKapsami = (kSayfa - 4) * 8;
-constexpr int kSatirIciNotSiniri = 1000;  // longer memos go to a long-value page
+constexpr int kSatirIciNotSiniri = 1000; // longer memos go to a long-value page
 
 void koy16(QByteArray& b, int yer, quint32 deger)
 {
@@ -56,8 +56,7 @@ void ekle32(QByteArray& b, quint32 deger)
         b.append(char((deger >> (8 * i)) & 0xff));
 }
 
-template <typename T>
-void ekleHam(QByteArray& b, T deger)
+template <typename T> void ekleHam(QByteArray& b, T deger)
 {
     char ham[sizeof(T)];
     std::memcpy(ham, &deger, sizeof(T));
@@ -114,15 +113,21 @@ bool sabitMi(JetTuru tur)
 int sabitBoy(JetTuru tur)
 {
     switch (tur) {
-    case JetTuru::EvetHayir: return 0;
-    case JetTuru::Bayt: return 1;
-    case JetTuru::Tamsayi: return 2;
+    case JetTuru::EvetHayir:
+        return 0;
+    case JetTuru::Bayt:
+        return 1;
+    case JetTuru::Tamsayi:
+        return 2;
     case JetTuru::Uzun:
-    case JetTuru::Tek: return 4;
+    case JetTuru::Tek:
+        return 4;
     case JetTuru::Para:
     case JetTuru::Cift:
-    case JetTuru::TarihSaat: return 8;
-    default: return 0;
+    case JetTuru::TarihSaat:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -167,7 +172,7 @@ struct Sayfalar {
 struct VeriSayfasi {
     QByteArray& b;
     int satir = 0;
-    int alt = kSayfa;  // where the last row begins
+    int alt = kSayfa; // where the last row begins
 
     VeriSayfasi(QByteArray& sayfa, quint32 tanimSayfasi, bool uzunDeger) : b(sayfa)
     {
@@ -202,7 +207,7 @@ struct TabloPlani {
     bool sistem = false;
     int tanimSayfasi = 0;
     std::vector<int> veriSayfalari;
-    int haritaSatiri = 0;  // its used-pages map; the free-pages map is the next row
+    int haritaSatiri = 0; // its used-pages map; the free-pages map is the next row
 };
 
 class Yazici {
@@ -211,7 +216,7 @@ public:
 
     QByteArray yaz(const std::vector<JetTablosuYazimi>& tablolar)
     {
-        m_sayfalar.yeni();  // header
+        m_sayfalar.yeni(); // header
         const int haritaSayfasi = m_sayfalar.yeni();
         const int katalogSayfasi = m_sayfalar.yeni();
         EXPECT_EQ(katalogSayfasi, 2);
@@ -232,7 +237,8 @@ public:
                               {QStringLiteral("Flags"), JetTuru::Uzun},
                               {QStringLiteral("LvProp"), JetTuru::Ole}};
         for (size_t i = 1; i < planlar.size(); ++i)
-            m_katalog.satirlar.push_back({planlar[i].tanimSayfasi, 0, planlar[i].tablo->ad, 1, 0, QVariant()});
+            m_katalog.satirlar.push_back(
+                {planlar[i].tanimSayfasi, 0, planlar[i].tablo->ad, 1, 0, QVariant()});
         planlar[0].tablo = &m_katalog;
 
         for (TabloPlani& plan : planlar)
@@ -273,7 +279,7 @@ private:
     {
         b[1] = 0x01;
         std::memcpy(b.data() + 4, "Standard Jet DB", 15);
-        b[0x14] = 0x01;  // Jet 4
+        b[0x14] = 0x01; // Jet 4
         koy16(b, 0x3c, 1254);
         koy32(b, 0x3e, m_secenek.sayfaAnahtari);
         const QByteArray parola = ucs2(QString::fromUtf8(m_secenek.parola)).left(40);
@@ -347,17 +353,31 @@ private:
             }
             dolu(i);
             switch (s.tur) {
-            case JetTuru::Bayt: b.append(char(v.toInt())); break;
-            case JetTuru::Tamsayi: ekle16(b, quint32(qint16(v.toInt()))); break;
-            case JetTuru::Uzun: ekle32(b, quint32(qint32(v.toLongLong()))); break;
-            case JetTuru::Para: ekleHam(b, paraDegeri(v)); break;
-            case JetTuru::Tek: ekleHam(b, v.toFloat()); break;
-            case JetTuru::Cift: ekleHam(b, v.toDouble()); break;
-            case JetTuru::TarihSaat:
-                ekleHam(b, jetTarihi(v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0))
-                                                                      : v.toDateTime()));
+            case JetTuru::Bayt:
+                b.append(char(v.toInt()));
                 break;
-            default: break;
+            case JetTuru::Tamsayi:
+                ekle16(b, quint32(qint16(v.toInt())));
+                break;
+            case JetTuru::Uzun:
+                ekle32(b, quint32(qint32(v.toLongLong())));
+                break;
+            case JetTuru::Para:
+                ekleHam(b, paraDegeri(v));
+                break;
+            case JetTuru::Tek:
+                ekleHam(b, v.toFloat());
+                break;
+            case JetTuru::Cift:
+                ekleHam(b, v.toDouble());
+                break;
+            case JetTuru::TarihSaat:
+                ekleHam(b, jetTarihi(v.typeId() == QMetaType::QDate
+                                         ? QDateTime(v.toDate(), QTime(0, 0))
+                                         : v.toDateTime()));
+                break;
+            default:
+                break;
             }
             EXPECT_EQ(b.size() - bas, sabitBoy(s.tur));
         }
@@ -372,9 +392,9 @@ private:
             if (v.isNull())
                 continue;
             dolu(i);
-            const QByteArray metin = s.tur == JetTuru::Ole
-                                         ? v.toByteArray()
-                                         : metinBaytlari(v.toString(), m_secenek.sikistirilmisMetin);
+            const QByteArray metin =
+                s.tur == JetTuru::Ole ? v.toByteArray()
+                                      : metinBaytlari(v.toString(), m_secenek.sikistirilmisMetin);
             if (s.tur == JetTuru::Metin) {
                 EXPECT_LE(v.toString().size(), s.uzunluk) << s.ad.toStdString();
                 b.append(metin);
@@ -485,7 +505,7 @@ private:
     JetTablosuYazimi m_katalog;
 };
 
-}  // namespace
+} // namespace
 
 double jetTarihi(const QDateTime& zaman)
 {
@@ -510,4 +530,4 @@ void jet4DosyasiYaz(const QString& yol, const std::vector<JetTablosuYazimi>& tab
     ASSERT_EQ(f.write(veri), veri.size());
 }
 
-}  // namespace nuvri::test
+} // namespace nuvri::test

@@ -32,7 +32,7 @@ enum class JetTuru : unsigned char {
 struct JetSutunu {
     QString ad;
     JetTuru tur = JetTuru::Metin;
-    int uzunluk = 50;  // characters, text only
+    int uzunluk = 50; // characters, text only
 };
 
 // Values: a null QVariant is Null. EvetHayir: bool; Bayt, Tamsayi, Uzun: integers; Para: a
@@ -45,9 +45,9 @@ struct JetTablosuYazimi {
 };
 
 struct JetDosyaSecenekleri {
-    QByteArray parola;          // written into the header's password field; nothing checks it
-    quint32 sayfaAnahtari = 0;  // non-zero: every page but the first is RC4-encoded with it
-    bool sikistirilmisMetin = false;  // texts of one-byte characters in the compressed form
+    QByteArray parola;               // written into the header's password field; nothing checks it
+    quint32 sayfaAnahtari = 0;       // non-zero: every page but the first is RC4-encoded with it
+    bool sikistirilmisMetin = false; // texts of one-byte characters in the compressed form
 };
 
 // The whole file.
@@ -60,4 +60,4 @@ void jet4DosyasiYaz(const QString& yol, const std::vector<JetTablosuYazimi>& tab
 // Days since 30 December 1899 with the time as the fraction, the file's form of a date.
 double jetTarihi(const QDateTime& zaman);
 
-}  // namespace nuvri::test
+} // namespace nuvri::test

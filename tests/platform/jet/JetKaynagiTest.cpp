@@ -57,7 +57,8 @@ JetTablosuYazimi herTurdenTablo()
 
 QVariant deger(db::Database& db, int satir, const QString& alan)
 {
-    return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"Kayıtlar\" WHERE rowid = ?").arg(alan), {satir});
+    return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"Kayıtlar\" WHERE rowid = ?").arg(alan),
+                     {satir});
 }
 
 struct Secenek {
@@ -91,13 +92,15 @@ TEST_P(JetDegerleri, HerTurOkunduguGibiKopyalanir)
 
     db::Database& db = kaynak.yukle({QStringLiteral("kayıtlar")});
     ASSERT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"Kayıtlar\"")).toInt(), 3);
-    const std::optional<db::FieldDef> numara = db.field(QStringLiteral("Kayıtlar"), QStringLiteral("Numara"));
+    const std::optional<db::FieldDef> numara =
+        db.field(QStringLiteral("Kayıtlar"), QStringLiteral("Numara"));
     ASSERT_TRUE(numara);
     EXPECT_EQ(numara->size, 10);
 
     // Full values.
     EXPECT_EQ(deger(db, 1, QStringLiteral("Numara")).toString(), QStringLiteral("0123"));
-    EXPECT_EQ(deger(db, 1, QStringLiteral("AdıSoyadı")).toString(), QStringLiteral("Çağlar Işıkoğlu İğdeş Ümüt Öz"));
+    EXPECT_EQ(deger(db, 1, QStringLiteral("AdıSoyadı")).toString(),
+              QStringLiteral("Çağlar Işıkoğlu İğdeş Ümüt Öz"));
     EXPECT_EQ(deger(db, 1, QStringLiteral("Evet")).toInt(), 1);
     EXPECT_EQ(deger(db, 1, QStringLiteral("Bayt")).toInt(), 255);
     EXPECT_EQ(deger(db, 1, QStringLiteral("Tamsayi")).toInt(), -32768);
@@ -107,16 +110,19 @@ TEST_P(JetDegerleri, HerTurOkunduguGibiKopyalanir)
     const double otuz = deger(db, 1, QStringLiteral("Cift")).toDouble();
     const double beklenen = 0.1 + 0.2;
     EXPECT_EQ(std::memcmp(&otuz, &beklenen, sizeof(double)), 0) << "0.1 + 0.2 bit bit aynı değil";
-    EXPECT_EQ(deger(db, 1, QStringLiteral("Tarih")).toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)));
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Tarih || '' FROM \"Kayıtlar\" WHERE rowid = 1")).toString(),
+    EXPECT_EQ(deger(db, 1, QStringLiteral("Tarih")).toDateTime(),
+              QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Tarih || '' FROM \"Kayıtlar\" WHERE rowid = 1"))
+                  .toString(),
               QStringLiteral("2024-02-29 13:45:10"));
     EXPECT_EQ(deger(db, 1, QStringLiteral("Notu")).toString(), QStringLiteral("kısa not: ğüşiöç"));
 
     // Null in every column but Yes/No, which has no Null.
-    for (const QString& alan : {QStringLiteral("Numara"), QStringLiteral("AdıSoyadı"), QStringLiteral("Bayt"),
-                                QStringLiteral("Tamsayi"), QStringLiteral("Uzun"), QStringLiteral("Para"),
-                                QStringLiteral("Tek"), QStringLiteral("Cift"), QStringLiteral("Tarih"),
-                                QStringLiteral("Notu")}) {
+    for (const QString& alan :
+         {QStringLiteral("Numara"), QStringLiteral("AdıSoyadı"), QStringLiteral("Bayt"),
+          QStringLiteral("Tamsayi"), QStringLiteral("Uzun"), QStringLiteral("Para"),
+          QStringLiteral("Tek"), QStringLiteral("Cift"), QStringLiteral("Tarih"),
+          QStringLiteral("Notu")}) {
         SCOPED_TRACE(alan.toStdString());
         EXPECT_TRUE(deger(db, 2, alan).isNull());
     }
@@ -131,7 +137,8 @@ TEST_P(JetDegerleri, HerTurOkunduguGibiKopyalanir)
     EXPECT_EQ(deger(db, 3, QStringLiteral("Para")).toDouble(), -922337203685477.5807);
     EXPECT_EQ(deger(db, 3, QStringLiteral("Tek")).toDouble(), -3.5);
     EXPECT_EQ(deger(db, 3, QStringLiteral("Cift")).toDouble(), -1e300);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Tarih || '' FROM \"Kayıtlar\" WHERE rowid = 3")).toString(),
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Tarih || '' FROM \"Kayıtlar\" WHERE rowid = 3"))
+                  .toString(),
               QStringLiteral("1899-12-29"));
     EXPECT_EQ(deger(db, 3, QStringLiteral("Notu")).toString(), kUzunNot);
 
@@ -173,7 +180,8 @@ std::vector<JetTablosuYazimi> ogrenciTablolari(int ogrenci)
                               QStringLiteral("Öğrenci %1 ").arg(i).repeated(3)});
     JetTablosuYazimi a;
     a.ad = QStringLiteral("Alanlar");
-    a.sutunlar = {{QStringLiteral("AlanKodu"), JetTuru::Metin, 10}, {QStringLiteral("AlanAdi"), JetTuru::Metin, 100}};
+    a.sutunlar = {{QStringLiteral("AlanKodu"), JetTuru::Metin, 10},
+                  {QStringLiteral("AlanAdi"), JetTuru::Metin, 100}};
     a.satirlar = {{QStringLiteral("12"), QStringLiteral("Bilişim Teknolojileri")},
                   {QStringLiteral("7"), QStringLiteral("Muhasebe ve Finansman")}};
     return {o, a};
@@ -189,13 +197,15 @@ TEST(JetKaynagi, AdliIndekslerdeSeekVeEksikTabloVeAlan)
     EXPECT_EQ(kaynak.tablolar()[0].ad, QStringLiteral("Ogrenci"));
     EXPECT_EQ(kaynak.tablolar()[1].ad, QStringLiteral("Alanlar"));
 
-    db::Database& db = kaynak.yukle({QStringLiteral("Alanlar"), QStringLiteral("Nufus")},
-                                    {{QStringLiteral("Alanlar"), QStringLiteral("AlanKodu"), {QStringLiteral("AlanKodu")}},
-                                     {QStringLiteral("Alanlar"), QStringLiteral("Yok"), {QStringLiteral("YokAlan")}}});
+    db::Database& db = kaynak.yukle(
+        {QStringLiteral("Alanlar"), QStringLiteral("Nufus")},
+        {{QStringLiteral("Alanlar"), QStringLiteral("AlanKodu"), {QStringLiteral("AlanKodu")}},
+         {QStringLiteral("Alanlar"), QStringLiteral("Yok"), {QStringLiteral("YokAlan")}}});
     db::Recordset rs = db.openRecordset(QStringLiteral("Alanlar"), db::RecordsetType::Table);
     rs.setIndex(QStringLiteral("AlanKodu"));
     ASSERT_TRUE(rs.seek(db::SeekOp::Equal, {QStringLiteral("7")}));
-    EXPECT_EQ(rs.field(QStringLiteral("AlanAdi")).toString(), QStringLiteral("Muhasebe ve Finansman"));
+    EXPECT_EQ(rs.field(QStringLiteral("AlanAdi")).toString(),
+              QStringLiteral("Muhasebe ve Finansman"));
     EXPECT_FALSE(rs.seek(db::SeekOp::Equal, {QStringLiteral("8")}));
 
     EXPECT_TRUE(daoFieldExists(db, QStringLiteral("Alanlar"), QStringLiteral("AlanAdi")));
@@ -205,8 +215,9 @@ TEST(JetKaynagi, AdliIndekslerdeSeekVeEksikTabloVeAlan)
     EXPECT_FALSE(db.tableExists(QStringLiteral("Ogrenci")));
 
     // A later call adds tables beside the earlier ones.
-    db::Database& ayni = kaynak.yukle({QStringLiteral("Ogrenci")},
-                                      {{QStringLiteral("Ogrenci"), QStringLiteral("Numara"), {QStringLiteral("Numara")}}});
+    db::Database& ayni = kaynak.yukle(
+        {QStringLiteral("Ogrenci")},
+        {{QStringLiteral("Ogrenci"), QStringLiteral("Numara"), {QStringLiteral("Numara")}}});
     EXPECT_EQ(ayni.scalar(QStringLiteral("SELECT count(*) FROM Ogrenci")).toInt(), 40);
     EXPECT_EQ(ayni.scalar(QStringLiteral("SELECT count(*) FROM Alanlar")).toInt(), 2);
 }
@@ -220,7 +231,19 @@ TEST(JetKaynagi, JetOlmayanDosyaMesajlaReddedilir)
     f.write(QByteArray("Bu bir veritabanı değil.\n").repeated(2000));
     f.close();
     const QString yok = tmp.file(QStringLiteral("Yok.mdb"));
-    for (const QString& yol : {metin, yok}) {
+    // A password-protected .accdb: a later version whose pages are encrypted with a key the
+    // header does not give.
+    const QString sifreli = tmp.file(QStringLiteral("Sifreli.accdb"));
+    JetDosyaSecenekleri anahtar;
+    anahtar.sayfaAnahtari = 0x1badb002;
+    QByteArray icerik = jet4Dosyasi(ogrenciTablolari(5), anahtar);
+    icerik.replace(0, 4096, jet4Dosyasi(ogrenciTablolari(5)).left(4096));
+    icerik[0x14] = 0x03;
+    QFile s(sifreli);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write(icerik);
+    s.close();
+    for (const QString& yol : {metin, yok, sifreli}) {
         try {
             JetKaynagi k(yol);
             ADD_FAILURE() << "okundu: " << yol.toStdString();
@@ -278,4 +301,4 @@ TEST(JetKaynagi, SinirlariAsanOkumaMesajlaBiter)
     EXPECT_NO_THROW(JetKaynagi(yol, {}));
 }
 
-}  // namespace
+} // namespace
