@@ -350,6 +350,15 @@ QString Parca_Getir(const QString& metin, int n, QChar ayrac)
     return {};
 }
 
+int BastakiSayi(const QString& metin)
+{
+    const QString t = metin.trimmed();
+    qsizetype n = 0;
+    while (n < t.size() && n < 9 && t.at(n).isDigit() && t.at(n).unicode() < 128)
+        ++n;
+    return n == 0 ? 0 : t.left(n).toInt();
+}
+
 QString MetniSigdir(const MetinGenisligi& olc, const QString& metin, qreal genislik)
 {
     if (blankKirp(metin).isEmpty())

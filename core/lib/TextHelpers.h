@@ -85,6 +85,8 @@ QStringList Parcala(const QString& metin, const QString& ayrac);
 // The n-th piece (from 1) of the text with one delimiter appended; empty text when the text
 // has fewer pieces or n is below 1.
 QString Parca_Getir(const QString& metin, int n, QChar ayrac);
+// The number a text starts with (its leading digits, at most nine); 0 when it starts with none.
+int BastakiSayi(const QString& metin);
 
 // The text cut with "..." so that it fits into `genislik`, measured by `olc`. The text comes
 // back whole when it fits; a blank text gives empty text. The kept part includes the one

@@ -19,10 +19,6 @@
 
 namespace nuvri {
 
-// The number a text starts with (students/lists/GenelListe.h, whose report headers clash with
-// the insurance headers here).
-int BastakiSayi(const QString& metin);
-
 namespace {
 
 using namespace beyanname::kolon;

@@ -31,15 +31,6 @@ bool AyrilisTarihiListelenir(const QString& ayrilis, const QDate& bugun)
     return yilAyGun >= bugun.toString(QStringLiteral("yyyyMMdd"));
 }
 
-int BastakiSayi(const QString& metin)
-{
-    const QString t = metin.trimmed();
-    qsizetype n = 0;
-    while (n < t.size() && n < 9 && t.at(n).isDigit() && t.at(n).unicode() < 128)
-        ++n;
-    return n == 0 ? 0 : t.left(n).toInt();
-}
-
 ar_ogrenci_Listesi::ar_ogrenci_Listesi(const grid::SpreadGrid& ogrenciler) : m_okuyucu(ogrenciler)
 {
 }

@@ -31,8 +31,6 @@ enum class GenelYasSecimi { Tumu, YirmidenKucuk, YirmiVeUzeri };
 // Whether a student with this leaving date is listed while those who left are left out: an
 // empty date, one not of the stored ddmmyyyy form, today or a later day are.
 bool AyrilisTarihiListelenir(const QString& ayrilis, const QDate& bugun);
-// The number a text starts with (its leading digits); 0 when it starts with none.
-int BastakiSayi(const QString& metin);
 
 class ar_ogrenci_Listesi : public report::ReportHandler {
 public:
