@@ -1,5 +1,6 @@
 // The general student list: the leaving and age filters, the extra coordinators, the sorts
 // and the printed totals.
+#include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
