@@ -170,8 +170,8 @@ bool puan_bildirim_formu::puanTusu(int tus, const QString& metin)
             m_puanIzgarasi->goToCell(hedef.satir, hedef.sutun);
         return true;
     }
-    if (metin.isEmpty() || metin.at(0).unicode() < 32)
-        return false; // moving keys, Backspace and Delete stay the grid's
+    if (metin.isEmpty() || metin.at(0).unicode() < 32 || metin.at(0).unicode() == 127)
+        return false; // moving keys, Tab, Backspace and Delete stay the grid's
     const QChar c = metin.at(0);
     if (c == QLatin1Char(','))
         return false;
