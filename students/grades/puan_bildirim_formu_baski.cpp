@@ -318,6 +318,15 @@ void puan_bildirim_formu::OnayBilgileriniYaz()
     nuvri::OnayBilgileriniYaz(degerler); // a file that cannot be written keeps the old one
 }
 
+void puan_bildirim_formu::reject()
+{
+    if (m_rapor->isVisible()) {
+        RaporCercevesiniKapat();
+        return;
+    }
+    BelgePenceresi::reject();
+}
+
 void puan_bildirim_formu::cikisAdimlari()
 {
     OnayBilgileriniYaz();
