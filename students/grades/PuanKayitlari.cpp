@@ -25,7 +25,10 @@ QString hucreHatasi(const PuanSutunu& s, const QString& metin)
     if (metin.isEmpty())
         return {};
     if (s.girilen) {
-        const std::optional<double> sayi = TurkceSayiOku(metin);
+        // Whole numbers, as typed almost always, need no locale to read.
+        bool tamSayi = false;
+        const int deger = metin.toInt(&tamSayi);
+        const std::optional<double> sayi = tamSayi ? std::optional<double>(deger) : TurkceSayiOku(metin);
         if (!sayi || *sayi < 0 || *sayi > 100)
             return QStringLiteral("\"%1\" 0 ile 100 arasında bir puan değil.").arg(metin);
     }

@@ -62,6 +62,9 @@ public:
     void OnayBilgileriniYaz();
     PuanBelgesi seciliBelge() const;
 
+    // Esc closes the print frame while it is open (its "Ç&ıkış (Esc)"), else the window.
+    void reject() override;
+
 protected:
     void cikisAdimlari() override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;

@@ -170,8 +170,8 @@ bool puan_bildirim_formu::puanTusu(int tus, const QString& metin)
             m_puanIzgarasi->goToCell(hedef.satir, hedef.sutun);
         return true;
     }
-    if (metin.isEmpty() || metin.at(0).unicode() < 32)
-        return false; // moving keys, Backspace and Delete stay the grid's
+    if (metin.isEmpty() || metin.at(0).unicode() < 32 || metin.at(0).unicode() == 127)
+        return false; // moving keys, Tab, Backspace and Delete stay the grid's
     const QChar c = metin.at(0);
     if (c == QLatin1Char(','))
         return false;
@@ -316,6 +316,15 @@ void puan_bildirim_formu::OnayBilgileriniYaz()
     for (int i = 0; i < OnayAlanSayisi; ++i)
         degerler[static_cast<size_t>(i)] = m_onayKutulari.at(i)->text();
     nuvri::OnayBilgileriniYaz(degerler); // a file that cannot be written keeps the old one
+}
+
+void puan_bildirim_formu::reject()
+{
+    if (m_rapor->isVisible()) {
+        RaporCercevesiniKapat();
+        return;
+    }
+    BelgePenceresi::reject();
 }
 
 void puan_bildirim_formu::cikisAdimlari()

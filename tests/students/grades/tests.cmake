@@ -7,4 +7,5 @@ target_sources(nuvri_students_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PuanListeleriTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PuanRaporlariTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PuanPostaTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PuanPenceresiTest.cpp
 )
