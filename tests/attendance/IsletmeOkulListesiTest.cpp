@@ -353,9 +353,11 @@ TEST_F(IsletmeOkulListesiTesti, MarksFileIsCreatedEmptyRoundTripsAndIsSavedOnlyB
 TEST_F(IsletmeOkulListesiTesti, ListByWorkplaceGivesEachWorkplaceItsPagesOnThePageModelAndInThePdf)
 {
     okul();
+    // A second teacher at ALFA: the workplace is still listed once.
+    ogrenci(QStringLiteral("108"), QStringLiteral("Zeki"), QStringLiteral("ALFA/İNŞAAT"), QStringLiteral("Veli"));
     devamsizlik_bildirme_formu1 w;
-    EXPECT_EQ(sutun(*w.spr_koordinatorOgr(), 2), (QStringList{QString(), QStringLiteral("Ali")}));
-    EXPECT_EQ(sutun(*w.spr_koordinatorOgr(), 1), (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(sutun(*w.spr_koordinatorOgr(), 2), (L({"", "Ali", "Veli"})));
+    EXPECT_EQ(sutun(*w.spr_koordinatorOgr(), 1), (L({"1", "1", "1"})));
     EXPECT_EQ(w.LBL_YIL_AY()->text(), QStringLiteral("2024/Mart"));
 
     // No teacher ticked: told, nothing listed.
@@ -408,11 +410,11 @@ TEST_F(IsletmeOkulListesiTesti, ListByWorkplaceGivesEachWorkplaceItsPagesOnThePa
                               "Ali Işık", "Efe Işık", "Özürsüz", "Koordinatör Müdür Yardımcısı", "+: İŞLETME"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca;
 
-    // Only those without absence: Can alone.
+    // Only those without absence: ALFA's students without a row.
     w.Check1()->setChecked(false);
     w.Check2()->setChecked(true);
     EXPECT_EQ(metinler(GosterilenOnizlemeler([&] { w.ListeAl(); }).value(0), "Field43"),
-              QStringList{QStringLiteral("Can Işık")});
+              (L({"Can Işık", "Zeki Işık"})));
 }
 
 TEST_F(IsletmeOkulListesiTesti, ListOfTheMonthPrintsEveryRowOfTheMonth)
