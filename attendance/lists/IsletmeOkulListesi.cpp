@@ -370,6 +370,7 @@ Act_OgrenciIsletmeDevamsizlik1::Act_OgrenciIsletmeDevamsizlik1(QList<IsletmeList
 void Act_OgrenciIsletmeDevamsizlik1::reportStart(report::Report& rapor)
 {
     m_satir = -1;
+    m_desenler.clear();
     m_ay = CalismaAyi();
     m_dusumler = OkulDusumleri();
     ortakAlanlar(rapor, m_secim);
@@ -385,7 +386,9 @@ bool Act_OgrenciIsletmeDevamsizlik1::fetchData(report::Report& rapor)
     BelgeAlaniYaz(rapor, QStringLiteral("Field43"), o.adSoyad);
     BelgeAlaniYaz(rapor, QStringLiteral("Field44"), o.sinif);
     BelgeAlaniYaz(rapor, QStringLiteral("Field45"), QString());
-    const DevamGunSatiri s = IsletmeListesiGunleri(o.gunler, gunDeseni(o.gunKodu), m_ay, m_secim, m_dusumler);
+    if (!m_desenler.contains(o.gunKodu))
+        m_desenler.insert(o.gunKodu, gunDeseni(o.gunKodu));
+    const DevamGunSatiri s = IsletmeListesiGunleri(o.gunler, m_desenler.value(o.gunKodu), m_ay, m_secim, m_dusumler);
     gunleriYaz(rapor, s, true);
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_OZR1"), YarimGunSayisi(s.ozurluYarim));
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_OZRS1"), YarimGunSayisi(s.ozursuzYarim));

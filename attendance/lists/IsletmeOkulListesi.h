@@ -10,6 +10,7 @@
 #include "platform/report/ReportHandler.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -167,6 +168,7 @@ private:
     DevamListesiSecimi m_secim;
     DevamListesiAyi m_ay;
     DevamDusumleri m_dusumler;
+    QHash<QString, QString> m_desenler;  // work-day code -> weekday pattern
     int m_satir = -1;
     QAction* m_mail = nullptr;
 };
