@@ -8,6 +8,7 @@
 #include "attendance/lists/IzinDilekceleri.h"
 #include "attendance/lists/KayitDilekcesi.h"
 #include "attendance/lists/Lst_SinifDevamsiz.h"
+#include "attendance/lists/devamsizlik_bildirme_formu1.h"
 #include "attendance/lists/devamsizlik_bildirme_formu1_toplu.h"
 #include "attendance/lists/devamsizlik_defteri.h"
 #include "attendance/lists/ogrenci_listesi_gunler.h"
@@ -34,6 +35,8 @@ void DevamsizlikPencereleriniKaydet()
     PencereKaydet(QStringLiteral("izin_dilekcesi"), [](QWidget* ust) { return new izin_dilekcesi(ust); });
     PencereKaydet(QStringLiteral("Lst_SinifDevamsiz"), [](QWidget* ust) { return new Lst_SinifDevamsiz(ust); });
     PencereKaydet(QStringLiteral("devamsizlik_defteri"), [](QWidget* ust) { return new devamsizlik_defteri(ust); });
+    PencereKaydet(QStringLiteral("devamsizlik_bildirme_formu1"),
+                  [](QWidget* ust) { return new devamsizlik_bildirme_formu1(ust); });
     PencereKaydet(QStringLiteral("devamsizlik_bildirme_formu1_toplu"),
                   [](QWidget* ust) { return new devamsizlik_bildirme_formu1_toplu(ust); });
     PencereKaydet(QStringLiteral("ogretmen_ogrenci_devamsizlik"),
