@@ -165,9 +165,11 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
     // catalogue, several times over. The rows of a small table rather wait in a temporary table
     // without types (so no value is converted on the way) while the table is made again under its
     // own name; a large one is copied once and renamed, as the second copy would cost more.
-    const bool hold = fewRows(db, table);
     const QString held = QStringLiteral("temp.") + quoted(kRebuildTable);
     const QString heldRowid = QStringLiteral("nuvri_rebuild_rowid");
+    const bool hold = fewRows(db, table) && std::none_of(fields.begin(), fields.end(), [&](const RebuildField& f) {
+                          return f.source.compare(heldRowid, Qt::CaseInsensitive) == 0;
+                      });
     db.run(QStringLiteral("DROP TABLE IF EXISTS main.") + quoted(kRebuildTable));
     db.run(QStringLiteral("DROP TABLE IF EXISTS ") + held);
     if (hold) {
