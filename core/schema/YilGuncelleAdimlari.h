@@ -21,9 +21,11 @@ struct YilAdimBaglami {
     bool asgariUcretYenile = false;
     // Things a step did that the user should hear of although nothing failed.
     QStringList notlar;
-    // Columns of OgrenciBilgisi a step leaves to the next step that drops columns of the table,
-    // so that the wide table is copied once for both.
+    // Columns of OgrenciBilgisi steps leave to the step that drops the older level column, so that
+    // the wide table is copied once for all of them; and whether that step makes the class index
+    // again afterwards (its older form named a column that goes).
     QStringList ogrenciSilinecek;
+    bool ogrenciSinifIndeksi = false;
     // Set by the wage step when it ran.
     bool asgariUcretYenilendi = false;
 };

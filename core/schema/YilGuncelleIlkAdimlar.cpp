@@ -152,8 +152,8 @@ void devamSayilari(db::Database& db, YilAdimBaglami&)
                   QStringLiteral("D_ISTIRAHAT_SURESINDE_CALISMADI")});
 }
 
-// Nothing reads these columns: they go with the older class columns two steps later, in the
-// same change of the table.
+// Nothing reads these columns: they go with the older class and level columns three steps later,
+// in the same change of the table.
 void eskiIsyeriAdresleri(db::Database&, YilAdimBaglami& b)
 {
     b.ogrenciSilinecek << QStringLiteral("ogr_calistigi_isyeri_adresi1") << QStringLiteral("ogr_calistigi_isyeri_adresi2")
@@ -173,14 +173,12 @@ void eokulBolumDal(db::Database& db, YilAdimBaglami&)
 
 void eskiSinifAlanlari(db::Database& db, YilAdimBaglami& b)
 {
-    // The older class and department columns go in one change of the table, with the older
-    // workplace address columns.
-    QStringList silinecek = b.ogrenciSilinecek;
-    b.ogrenciSilinecek.clear();
-    silinecek << QStringLiteral("Ogr_Sinifi");
+    // The older class and department columns go in the next step, in one change of the table with
+    // the older workplace address columns and the older level column, which that step reads first.
+    // Nothing reads them in between; a run that stops before leaves them for the next.
+    b.ogrenciSilinecek << QStringLiteral("Ogr_Sinifi");
     const QString eski = QStringLiteral("Old_Ogr_Sinif");
-    const bool eskiSinif = db.fieldExists(ogrenci, eski);
-    if (eskiSinif) {
+    if (db.fieldExists(ogrenci, eski)) {
         // An older program left the class in this side column when it could not finish a
         // resize; a student whose class column is empty gets it back before the column goes.
         if (db.fieldExists(ogrenci, QStringLiteral("Ogr_Sinif"))) {
@@ -190,22 +188,29 @@ void eskiSinifAlanlari(db::Database& db, YilAdimBaglami& b)
                        {boyut > 0 ? boyut : 255});
         }
         indeksSil(db, ogrenci, QStringLiteral("index"));
-        silinecek << eski;
+        b.ogrenciSilinecek << eski;
+        b.ogrenciSinifIndeksi = true;
     }
-    silinecek << QStringLiteral("Ogr_Bolumu") << QStringLiteral("Ogr_Bolum") << QStringLiteral("Ogr_Koordinator_Ogretmeni")
-              << QStringLiteral("Ogr_calistigi_isyeri_adi");
-    alanlariSil(db, ogrenci, silinecek);
-    // The student lists read in class order through this index.
-    if (eskiSinif && db.fieldExists(ogrenci, QStringLiteral("Ogr_Sinif")))
-        indeksOlustur(db, ogrenci, QStringLiteral("index"));
+    b.ogrenciSilinecek << QStringLiteral("Ogr_Bolumu") << QStringLiteral("Ogr_Bolum")
+                       << QStringLiteral("Ogr_Koordinator_Ogretmeni") << QStringLiteral("Ogr_calistigi_isyeri_adi");
 }
 
-void siniflar(db::Database& db, YilAdimBaglami&)
+void siniflar(db::Database& db, YilAdimBaglami& b)
 {
-    if (db.fieldExists(QStringLiteral("Siniflar"), QStringLiteral("Sinif_Kodu")))
-        return;
-    SiniflarTablosuEkle(db);
-    SabitBilgilerTasi();
+    const QStringList silinecek = b.ogrenciSilinecek;
+    const bool sinifIndeksi = b.ogrenciSinifIndeksi;
+    b.ogrenciSilinecek.clear();
+    b.ogrenciSinifIndeksi = false;
+    const bool yeni = !db.fieldExists(QStringLiteral("Siniflar"), QStringLiteral("Sinif_Kodu"));
+    if (yeni)
+        SiniflarTablosuEkle(db, silinecek);
+    else
+        alanlariSil(db, ogrenci, silinecek);
+    // The student lists read in class order through this index.
+    if (sinifIndeksi && db.fieldExists(ogrenci, QStringLiteral("Ogr_Sinif")))
+        indeksOlustur(db, ogrenci, QStringLiteral("index"));
+    if (yeni)
+        SabitBilgilerTasi();
 }
 
 void eokulSinifSube(db::Database& db, YilAdimBaglami&)

@@ -163,7 +163,7 @@ void TanimTablolariniAktar(db::Database& db)
     t.commit();
 }
 
-void SiniflarTablosuEkle(db::Database& db)
+void SiniflarTablosuEkle(db::Database& db, const QStringList& ogrenciSilinecek)
 {
     db::Transaction t(db);
     const QString siniflar = QStringLiteral("Siniflar");
@@ -181,8 +181,10 @@ void SiniflarTablosuEkle(db::Database& db)
                    {sigdir(sinif, siniflar, QStringLiteral("Sinif_Kodu")),
                     sigdir(seviye, siniflar, QStringLiteral("Sinif_Seviye"))});
     }
+    QStringList silinecek = ogrenciSilinecek;
     if (seviyeVar)
-        alanSil(db, QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_Seviye"));
+        silinecek << QStringLiteral("Ogr_Seviye");
+    alanlariSil(db, QStringLiteral("OgrenciBilgisi"), silinecek);
     t.commit();
 }
 

@@ -23,8 +23,9 @@ void NAKILGIDEN_TABLOSU_OLUSTUR(db::Database& db);
 void TanimTablolariniAktar(db::Database& db);
 
 // Creates Siniflar from the students' classes (the level of the first student of each class)
-// and removes the older level column Ogr_Seviye from the students.
-void SiniflarTablosuEkle(db::Database& db);
+// and removes the older level column Ogr_Seviye from the students, in one change of the table
+// with the columns `ogrenciSilinecek` (those present and in no index).
+void SiniflarTablosuEkle(db::Database& db, const QStringList& ogrenciSilinecek = {});
 
 // Creates Alan_Dallari and Gelisim_Tablosu from the older tables Ogrenci_Gelisim and
 // Ogrenci_Gelisim_Tablosu (dropped afterwards); an empty Alan_Dallari is filled from the

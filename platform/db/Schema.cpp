@@ -581,8 +581,9 @@ void Database::dropFields(const QString& table, const QStringList& fields)
     }
     if (kept.empty())
         raise(ErrorKind::Misuse, QStringLiteral("Tablonun son alanı silinemez."));
-    // One field: the engine drops it in place. Several: one copy of the rows serves them all.
-    if (fields.size() == 1 && dropFieldInPlace(*m_impl, *def, first))
+    // One field of a large table: the engine drops it in place. Several, or a small table: one copy
+    // of the rows serves them all (the engine's DROP COLUMN reads the whole catalogue three times).
+    if (fields.size() == 1 && !fewRows(*m_impl, def->name) && dropFieldInPlace(*m_impl, *def, first))
         return;
     rebuildTable(*m_impl, def->name, kept, def->indexes);
 }

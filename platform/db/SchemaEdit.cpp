@@ -49,6 +49,34 @@ bool appendable(const FieldDef& f)
     return !f.autoIncrement && !f.required && isNullValue(f.defaultValue);
 }
 
+// A column with a constant default can be appended the same way: every stored row reads the
+// default, as after the engine's own ADD COLUMN, which writes this very definition into the
+// statement. The engine would then test every row of the table against all its checks; the
+// stored values have passed them, so only the default is tested against the column's own.
+bool appendableWithDefault(DatabaseImpl& db, const FieldDef& f)
+{
+    if (f.autoIncrement || f.required)
+        return false;
+    const QString literal = defaultLiteral(f);
+    if (literal.isEmpty())
+        return true;
+    if (literal.startsWith(u'('))
+        return false; // worked out when a row is written: not for the stored rows
+    QStringList checks;
+    if (f.type == FieldType::Text)
+        checks << QStringLiteral("coalesce(length(%1) <= %2, 1)").arg(literal).arg(f.size);
+    if (!f.allowZeroLength)
+        checks << QStringLiteral("coalesce(length(%1) > 0, 1)").arg(literal);
+    return checks.isEmpty() ||
+           db.selectValue(QStringLiteral("SELECT ") + checks.join(QStringLiteral(" AND "))).toLongLong() != 0;
+}
+
+// The same definition as the layer writes it.
+bool sameDefinition(const FieldDef& a, const FieldDef& b)
+{
+    return sameField(a, b) || columnDefinition(a) == columnDefinition(b);
+}
+
 // Where the column's definition stands in the statement, as a whole item of the column list;
 // -1 when it is not there exactly once.
 qsizetype definitionAt(const QString& sql, const QString& definition)
@@ -98,7 +126,7 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
         if (!sameField(current.fields[i], fields[i]) && !onlyLoosens(current.fields[i], fields[i]))
             return false;
     for (std::size_t i = kept; i < fields.size(); ++i)
-        if (!appendable(fields[i]))
+        if (!appendableWithDefault(db, fields[i]))
             return false;
 
     const QString name = current.name;
@@ -160,7 +188,7 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
     }
     const std::vector<FieldDef> now = readFields(db, name);
     const bool exact = now.size() == fields.size() &&
-                       std::equal(now.begin(), now.end(), fields.begin(), sameField);
+                       std::equal(now.begin(), now.end(), fields.begin(), sameDefinition);
     if (!exact)
         raise(ErrorKind::Other,
               QStringLiteral("'%1' tablosunun tanımı değiştirilemedi; tablo değiştirilmedi.")

@@ -41,7 +41,8 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
 
 // Gives the table `fields` without copying its rows: the table's own fields first, in their
 // places, each the same or only loosened (a text column made longer, or accepting the empty
-// text or Null), then appended fields without a default. False, with nothing changed, when the
+// text or Null), then appended fields without a default or with a constant one that passes
+// their checks. False, with nothing changed, when the
 // change is not of that kind or the table's statement is not one the layer wrote; the caller
 // then rebuilds the table.
 bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vector<FieldDef>& fields);
@@ -53,5 +54,8 @@ bool copyKeepsChecks(DatabaseImpl& db, const QString& table, const std::vector<R
 // Drops the field at `position` with the engine's DROP COLUMN; false, with nothing changed,
 // when the engine refuses (a view or trigger of the program's still names it).
 bool dropFieldInPlace(DatabaseImpl& db, const TableDef& current, int position);
+// Whether the table is small enough that a change is cheaper by copying its rows twice than by
+// making the engine read its whole catalogue again (a rename or the engine's DROP COLUMN).
+bool fewRows(DatabaseImpl& db, const QString& table);
 
 } // namespace nuvri::db::schema

@@ -127,6 +127,16 @@ QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& de
     return physical;
 }
 
+bool fewRows(DatabaseImpl& db, const QString& table)
+{
+    // About where copying the rows of the widest tables once more costs what a rename costs.
+    constexpr int kFewRows = 1000;
+    return db.selectValue(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT %2)")
+                              .arg(quoted(table))
+                              .arg(kFewRows + 1))
+               .toLongLong() <= kFewRows;
+}
+
 void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,
                   const std::vector<IndexDef>& indexes, const QStringList& convertedFields)
 {
@@ -151,15 +161,44 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
     // Values that have passed the very checks the new table makes need not pass them again: for a
     // wide table the checks are most of the copy's cost.
     const bool checksHold = copyKeepsChecks(db, table, fields);
-    db.run(QStringLiteral("DROP TABLE IF EXISTS ") + quoted(kRebuildTable));
+    // A new table renamed into place makes the engine read and rewrite every statement of the
+    // catalogue, several times over. The rows of a small table rather wait in a temporary table
+    // without types (so no value is converted on the way) while the table is made again under its
+    // own name; a large one is copied once and renamed, as the second copy would cost more.
+    const QString held = QStringLiteral("temp.") + quoted(kRebuildTable);
+    const QString heldRowid = QStringLiteral("nuvri_rebuild_rowid");
+    const bool hold = fewRows(db, table) && std::none_of(fields.begin(), fields.end(), [&](const RebuildField& f) {
+                          return f.source.compare(heldRowid, Qt::CaseInsensitive) == 0;
+                      });
+    db.run(QStringLiteral("DROP TABLE IF EXISTS main.") + quoted(kRebuildTable));
+    db.run(QStringLiteral("DROP TABLE IF EXISTS ") + held);
+    if (hold) {
+        QStringList heldColumns{quoted(heldRowid)};
+        QStringList sourceColumns{QStringLiteral("_rowid_")};
+        for (const RebuildField& f : fields) {
+            if (f.source.isEmpty() || heldColumns.contains(quoted(f.source), Qt::CaseInsensitive))
+                continue;
+            heldColumns << quoted(f.source);
+            sourceColumns << quoted(f.source);
+        }
+        db.run(QStringLiteral("CREATE TEMP TABLE %1 (%2)")
+                   .arg(quoted(kRebuildTable), heldColumns.join(QStringLiteral(", "))));
+        db.run(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY _rowid_")
+                   .arg(held, heldColumns.join(QStringLiteral(", ")), sourceColumns.join(QStringLiteral(", ")),
+                        quoted(table)));
+        db.run(QStringLiteral("DROP TABLE ") + quoted(table));
+    }
+    const QString target = hold ? quoted(table) : QStringLiteral("main.") + quoted(kRebuildTable);
+    const QString source = hold ? held : quoted(table);
+    const QString sourceRowid = hold ? quoted(heldRowid) : QStringLiteral("_rowid_");
+
     QStringList defs;
     std::vector<FieldDef> plain;
     for (const RebuildField& f : fields) {
         defs << columnDefinition(f.def);
         plain.push_back(f.def);
     }
-    db.run(QStringLiteral("CREATE TABLE %1 (%2)")
-               .arg(quoted(kRebuildTable), defs.join(QStringLiteral(", "))));
+    db.run(QStringLiteral("CREATE TABLE %1 (%2)").arg(target, defs.join(QStringLiteral(", "))));
 
     QStringList to;
     QStringList from;
@@ -173,11 +212,11 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
     }
     if (!counterCopied) {
         to.prepend(QStringLiteral("_rowid_"));
-        from.prepend(QStringLiteral("_rowid_"));
+        from.prepend(sourceRowid);
     }
-    const QString copy = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY _rowid_")
-                             .arg(quoted(kRebuildTable), to.join(QStringLiteral(", ")),
-                                  from.join(QStringLiteral(", ")), quoted(table));
+    const QString copy = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY %5")
+                             .arg(target, to.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")), source,
+                                  sourceRowid);
     if (checksHold) {
         // The setting counts when a statement is compiled: this one is compiled now and never kept.
         db.run(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
@@ -191,6 +230,8 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
     } else {
         db.run(copy);
     }
+    if (hold)
+        db.run(QStringLiteral("DROP TABLE ") + held);
 
     for (const QString& convertedField : convertedFields) {
         const int pos = fieldPosition(plain, convertedField);
@@ -198,7 +239,7 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
             db.selectValue(
                   QStringLiteral(
                       "SELECT count(*) FROM %1 WHERE typeof(%2) NOT IN ('integer', 'real', 'null')")
-                      .arg(quoted(kRebuildTable), quoted(plain[pos].name)))
+                      .arg(target, quoted(plain[pos].name)))
                     .toLongLong() > 0)
             raise(ErrorKind::Other,
                   QStringLiteral("'%1' alanındaki bazı değerler yeni türe dönüştürülemiyor. "
@@ -206,17 +247,18 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
                       .arg(plain[pos].name));
     }
 
-    db.run(QStringLiteral("DROP TABLE ") + quoted(table));
-    // Views and triggers that name the table keep pointing at it under its old name.
-    db.run(QStringLiteral("PRAGMA legacy_alter_table = ON"));
-    try {
-        db.run(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
-                   .arg(quoted(kRebuildTable), quoted(table)));
-    } catch (...) {
+    if (!hold) {
+        db.run(QStringLiteral("DROP TABLE ") + quoted(table));
+        // Views and triggers that name the table keep pointing at it under its old name.
+        db.run(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+        try {
+            db.run(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(target, quoted(table)));
+        } catch (...) {
+            db.run(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+            throw;
+        }
         db.run(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
-        throw;
     }
-    db.run(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
     if (hasCounter && !sequence.isNull()) {
         db.runWithParams(
             QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT ?1, 0 "

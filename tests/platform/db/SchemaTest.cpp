@@ -192,6 +192,11 @@ TEST(Schema, AddFieldAppendsAtTheEnd)
     required.defaultValue = 1;
     db.addField(t, required);
     EXPECT_THROW(db.addField(t, field("sube", FieldType::Long)), Error);
+    // A default the column's own checks refuse: no row could hold it.
+    FieldDef tooLong = field("Harf", FieldType::Text, 1);
+    tooLong.defaultValue = QStringLiteral("AB");
+    EXPECT_THROW(db.addField(t, tooLong), Error);
+    EXPECT_FALSE(db.fieldExists(t, QStringLiteral("Harf")));
     const auto def = db.table(t);
     ASSERT_EQ(def->fields.size(), everyKind().fields.size() + 2);
     expectSameField(def->fields[def->fields.size() - 2], added);
@@ -340,6 +345,58 @@ TEST(Schema, SeveralFieldsDropAsOneChange)
               QStringLiteral("Alin"));
     db.execute(QStringLiteral("UPDATE Koord_GorevGiris_Cizelgesi SET Ucret = 1.234567"));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Ucret FROM Koord_GorevGiris_Cizelgesi")).toDouble(), 1.2346);
+}
+
+// A small table waits in a temporary table while it is made again under its own name; a large
+// one is copied into a new table renamed into place. Either way the rows keep their rowids and
+// values, the counter its high-water mark, the table its indexes and triggers, and a view that
+// names it still works.
+TEST(Schema, RebuildKeepsTheTableWhateverItsSize)
+{
+    for (const int rows : {3, 1200}) {
+        SCOPED_TRACE(rows);
+        Database db = withEveryKind();
+        const QString t = everyKind().name;
+        db.execute(QStringLiteral("CREATE TABLE Iz (Olay TEXT)"));
+        db.execute(QStringLiteral("CREATE TRIGGER iz_ekle AFTER INSERT ON Koord_GorevGiris_Cizelgesi "
+                                  "BEGIN INSERT INTO Iz VALUES (NEW.OgrNo); END"));
+        db.execute(QStringLiteral("CREATE VIEW Adlar AS SELECT OgrNo, Adi FROM Koord_GorevGiris_Cizelgesi"));
+        {
+            Transaction tx(db);
+            for (int i = 1; i <= rows + 1; ++i)
+                db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, Notlar, Yil, "
+                                          "Katsayi) VALUES (?, ?, 'n', 2024, ?)"),
+                           {QString::number(i), QStringLiteral("Öğrenci %1").arg(i), i * 0.5});
+            tx.commit();
+        }
+        // The highest number given goes, and one in the middle: the numbers have gaps.
+        db.execute(QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi WHERE Sira IN (2, ?)"), {rows + 1});
+        const auto before = contents(db, t);
+        const auto defBefore = db.table(t);
+
+        db.renameField(t, QStringLiteral("Katsayi"), QStringLiteral("Carpan"));
+        EXPECT_EQ(contents(db, t), before);
+        const auto defAfter = db.table(t);
+        ASSERT_EQ(defAfter->fields.size(), defBefore->fields.size());
+        EXPECT_EQ(defAfter->fields[8].name, QStringLiteral("Carpan"));
+        ASSERT_EQ(defAfter->indexes.size(), defBefore->indexes.size());
+        for (size_t i = 0; i < defBefore->indexes.size(); ++i)
+            expectSameIndex(defAfter->indexes[i], defBefore->indexes[i]);
+
+        db.dropField(t, QStringLiteral("Carpan"));
+        EXPECT_FALSE(db.fieldExists(t, QStringLiteral("Carpan")));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Adlar")).toInt(), rows - 1);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT Adi FROM Koord_GorevGiris_Cizelgesi WHERE _rowid_ = 3")).toString(),
+                  QStringLiteral("Öğrenci 3"));
+
+        db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Notlar) VALUES ('yeni', 'n')"));
+        EXPECT_EQ(db.lastInsertId(), rows + 2) << "the counter goes on after the highest number it gave";
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Iz WHERE Olay = 'yeni'")).toInt(), 1)
+            << "the table's own trigger is still there";
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_temp_master")).toInt(), 0);
+        EXPECT_FALSE(db.tableExists(QStringLiteral("nuvri_rebuild")));
+        EXPECT_TRUE(db.integrityOk());
+    }
 }
 
 TEST(Schema, SeveralFieldsAlterAsOneChange)
