@@ -731,17 +731,27 @@ private:
             xoff = r.width() - width;
         else if (flags & Qt::AlignHCenter)
             xoff = (r.width() - width) / 2;
-        if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height)))
-            return false;  // drawText clips it
-        takeColor(color);
-        for (size_t i = 0; i < n; ++i) {
-            const LaidLine& line = laid.lines[i];
+        auto originOf = [&](const LaidLine& line) {
             double x = 0;
             if (flags & Qt::AlignRight)
                 x = r.width() - line.advance;
             else if (flags & Qt::AlignHCenter)
                 x = (r.width() - line.advance) / 2;
-            const QPointF origin(r.x() + x, r.y() + yoff);
+            return QPointF(r.x() + x, r.y() + yoff);
+        };
+        if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height))) {
+            // drawText clips the text at its box; that cuts nothing when the ink of the glyphs
+            // lies inside the box (a twip to spare for the rounding of their boxes).
+            for (size_t i = 0; i < n; ++i) {
+                const LaidLine& line = laid.lines[i];
+                if (!line.ink.isNull() && !r.contains(line.ink.translated(originOf(line)).adjusted(-1, -1, 1, 1)))
+                    return false;
+            }
+        }
+        takeColor(color);
+        for (size_t i = 0; i < n; ++i) {
+            const LaidLine& line = laid.lines[i];
+            const QPointF origin = originOf(line);
             for (const QGlyphRun& run : line.runs)
                 addRun(run, origin);
             if (!line.ink.isNull())
