@@ -301,9 +301,9 @@ void paintItems(const Page& page, QPainter& p, FontCache& fonts)
 // once per face, text and width (captions, day numbers and marks repeat on every page). The
 // page shows the same: a batch only ever moves something back past what it does not touch
 // (a fill past a frame whose line it meets only where its own frame is drawn again on top),
-// colours other than that of the batch draw it out first, and whatever Qt would clip or
-// decorate, or draws differently (tabs, rich text, pictures, bar codes, check boxes), goes
-// the old way, after the batch before it.
+// colours other than that of the batch draw it out first, a text that Qt cuts at its box is
+// cut at the same box, and whatever Qt would decorate, or draws differently (tabs, rich text,
+// pictures, bar codes, check boxes), goes the old way, after the batch before it.
 
 // A text as QPainter::drawText lays it out: its lines, each with the text's height down to
 // its foot, its widths, its glyphs from the layout's origin and where their ink lies.
@@ -553,6 +553,10 @@ private:
         QColor color;
         QList<QRectF> rects;
     };
+    struct ClippedText {
+        QRectF box;
+        std::vector<std::pair<QPointF, QGlyphRun>> runs;
+    };
 
     void paintItem(const PageItem& item)
     {
@@ -701,7 +705,7 @@ private:
         const auto laid = m_text.laidOut(font, m_p, item.text, lineWidth, flags & Qt::AlignJustify);
         if (!laid->direct && item.foreColor.alpha() == 255 && addLaidText(*laid, r, flags, item.foreColor))
             return;
-        // What drawText would clip, decorate or set with tab stops is drawn by it.
+        // What drawText would decorate or set with tab stops, or draw see-through, is drawn by it.
         flush();
         m_p.setFont(m_fonts.get(item.font));
         m_p.setPen(QPen(item.foreColor, 0));
@@ -739,16 +743,30 @@ private:
                 x = (r.width() - line.advance) / 2;
             return QPointF(r.x() + x, r.y() + yoff);
         };
+        bool clipped = false;
         if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height))) {
             // drawText clips the text at its box; that cuts nothing when the ink of the glyphs
             // lies inside the box (a twip to spare for the rounding of their boxes).
-            for (size_t i = 0; i < n; ++i) {
+            for (size_t i = 0; i < n && !clipped; ++i) {
                 const LaidLine& line = laid.lines[i];
-                if (!line.ink.isNull() && !r.contains(line.ink.translated(originOf(line)).adjusted(-1, -1, 1, 1)))
-                    return false;
+                clipped = !line.ink.isNull()
+                    && !r.contains(line.ink.translated(originOf(line)).adjusted(-1, -1, 1, 1));
             }
         }
         takeColor(color);
+        if (clipped) {
+            // Cut at its box as drawText cuts it, when the batch is drawn.
+            ClippedText cut;
+            cut.box = r;
+            for (size_t i = 0; i < n; ++i) {
+                const LaidLine& line = laid.lines[i];
+                for (const QGlyphRun& run : line.runs)
+                    cut.runs.emplace_back(originOf(line), run);
+            }
+            m_clipped.push_back(std::move(cut));
+            m_drawn.add(r);
+            return true;
+        }
         for (size_t i = 0; i < n; ++i) {
             const LaidLine& line = laid.lines[i];
             const QPointF origin = originOf(line);
@@ -823,6 +841,17 @@ private:
             }
             m_glyphs.clear();
         }
+        if (!m_clipped.empty()) {
+            m_p.setPen(QPen(m_color, 0));
+            for (const ClippedText& cut : m_clipped) {
+                m_p.save();
+                m_p.setClipRect(cut.box, Qt::IntersectClip);
+                for (const auto& [origin, run] : cut.runs)
+                    m_p.drawGlyphRun(origin, run);
+                m_p.restore();
+            }
+            m_clipped.clear();
+        }
         m_drawn.clear();
     }
 
@@ -837,6 +866,7 @@ private:
     ExtentIndex m_fillAreas;
     std::vector<StrokeBatch> m_strokes;
     std::vector<GlyphBatch> m_glyphs;
+    std::vector<ClippedText> m_clipped;
     ExtentIndex m_drawn;  // the pending strokes' and glyphs' extents
 };
 
