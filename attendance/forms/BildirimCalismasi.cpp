@@ -34,7 +34,8 @@ void ogretmeniKoy(DevamsizlikBildirimListesi& liste, const BildirimOgretmeni& o)
 
 // One teacher's pages, listed afresh.
 report::Document ogretmenSayfalari(DevamsizlikBildirimListesi& liste, const BildirimOgretmeni& o,
-                                   const BildirimSecimleri& secim, std::vector<BildirimSatiri>& satirlar)
+                                   const BildirimSecimleri& secim, std::vector<BildirimSatiri>& satirlar,
+                                   const std::shared_ptr<BildirimAySatirlari>& aySatirlari = nullptr)
 {
     liste.satirlar.clear();
     if (secim.ogretmenSayfasi)
@@ -42,6 +43,8 @@ report::Document ogretmenSayfalari(DevamsizlikBildirimListesi& liste, const Bild
     OgretmenSatirlariniEkle(liste, o, secim);
     BildirimFormuGirdisi girdi = secim.girdi;
     girdi.satirlar = liste.satirlar;
+    if (aySatirlari)
+        girdi.aySatirlari = aySatirlari;
     satirlar = liste.satirlar;
     return BildirimFormuSayfalari(ListeTipiYerlesimi(secim.listeTipi), girdi);
 }
@@ -129,6 +132,8 @@ BildirimGonderimSonucu BildirimPdfleriniYaz(const BildirimSecimleri& secim, std:
     const BildirimYerlesimi yerlesim = ListeTipiYerlesimi(secim.listeTipi);
     DevamsizlikBildirimListesi liste;
     liste.SAYFA_BOLUM = 1;
+    // The teachers' forms of this run read each month of the attendance table once.
+    const auto aySatirlari = std::make_shared<BildirimAySatirlari>();
     for (const BildirimOgretmeni& o : secim.ogretmenler) {
         if (!OgretmenKatilir(o, secim.alanlar, true))
             continue;
@@ -138,7 +143,7 @@ BildirimGonderimSonucu BildirimPdfleriniYaz(const BildirimSecimleri& secim, std:
         }
         report::Collector toplayici = AR_BosListe();
         toplayici.setPaper(BildirimToplayiciKagidi(yerlesim));
-        toplayici.append(ogretmenSayfalari(liste, o, secim, satirlar));
+        toplayici.append(ogretmenSayfalari(liste, o, secim, satirlar, aySatirlari));
         QString hata;
         if (toplayici.isEmpty() || !toplayici.writePdf(o.pdfYolu, &hata)) {
             if (!toplayici.isEmpty())

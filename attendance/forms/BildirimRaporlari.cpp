@@ -149,7 +149,7 @@ void BildirimFormuIsleyici::reportStart(report::Report& rapor)
     m_sonraki = 0;
     m_sonSatir = nullptr;
     m_sayfaSatiri = nullptr;
-    m_aySatirlari.clear();
+    m_aySatirlari = m_girdi.aySatirlari ? m_girdi.aySatirlari : std::make_shared<BildirimAySatirlari>();
     m_kartlar.clear();
     const KurumAyarlari& ayar = kurumAyarlari();
     const bool haftalik = HaftalikMi(m_yerlesim);
@@ -224,8 +224,8 @@ std::optional<QString> BildirimFormuIsleyici::ayKodlari(int aySirasi, const QStr
 {
     if (aySirasi < 1 || aySirasi > DonemAyTablosu::kAySayisi)
         return std::nullopt;
-    auto ay = m_aySatirlari.find(aySirasi);
-    if (ay == m_aySatirlari.end()) {
+    auto ay = m_aySatirlari->find(aySirasi);
+    if (ay == m_aySatirlari->end()) {
         const DonemAyTablosu& t = donemAyTablosu();
         QHash<QString, QString> satirlar;
         const auto kayitlar = ogrenciDb().rows(
@@ -233,7 +233,7 @@ std::optional<QString> BildirimFormuIsleyici::ayKodlari(int aySirasi, const QStr
             {n(t.gYilKodu[static_cast<size_t>(aySirasi)]), n(t.gAyKodu[static_cast<size_t>(aySirasi)])});
         for (const QVariantList& k : kayitlar)
             satirlar.insert(DevamsizlikAnahtarNo(NullTrim(k.at(0))), k.at(1).toString().leftJustified(kDevamGunSayisi, u' '));
-        ay = m_aySatirlari.insert(aySirasi, satirlar);
+        ay = m_aySatirlari->insert(aySirasi, satirlar);
     }
     const auto satir = ay->constFind(DevamsizlikAnahtarNo(numara));
     if (satir == ay->cend())

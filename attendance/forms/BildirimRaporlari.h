@@ -24,6 +24,11 @@ namespace report {
 class Report;
 }
 
+// The month rows of the attendance table read by the forms: month position -> padded number ->
+// day string. A run that prints many forms (one PDF per teacher) shares one, so that each
+// month is read once for the run instead of once for each form.
+using BildirimAySatirlari = QHash<int, QHash<QString, QString>>;
+
 // What a layout reads of the window.
 struct BildirimFormuGirdisi {
     std::vector<BildirimSatiri> satirlar;        // SPR_OGRENCI
@@ -35,6 +40,8 @@ struct BildirimFormuGirdisi {
     bool koordinatorOnayi = true;               // CHK_KOOR_IMZA
     bool barkod = false;                        // chkBarkod
     HaftaSutunlari haftaGunleri;                // SPR_GUNLER, "1.Gün" to "7.Gün"
+    // The month rows already read in this run; none: each form reads its own.
+    std::shared_ptr<BildirimAySatirlari> aySatirlari;
 };
 
 // The layout's name ("Act_DevamsizlikBildirimi_A5") and its layout file.
@@ -76,7 +83,7 @@ private:
     const BildirimSatiri* m_sonSatir = nullptr;   // the line fetched last
     const BildirimSatiri* m_sayfaSatiri = nullptr; // the line that opened the page
     std::array<QColor, 32> m_baslangicRengi;
-    QHash<int, QHash<QString, QString>> m_aySatirlari; // month position -> padded number -> day string
+    std::shared_ptr<BildirimAySatirlari> m_aySatirlari;
     QHash<QString, IsletmeKarti> m_kartlar;
     QHash<QString, QString> m_desenler;
     DonemGunleri m_gunler; // the working period's 31 positions

@@ -12,12 +12,17 @@ int Collector::append(Report& report, Placement placement)
 {
     Document pages = report.run();
     const int added = pages.pageCount();
+    append(std::move(pages), placement);
+    return added;
+}
+
+void Collector::append(Document&& pages, Placement placement)
+{
     if (placement == Placement::OntoCollectorPaper) {
         for (Page& page : pages.pages())
             page.paper = m_paper;
     }
     m_document.append(std::move(pages));
-    return added;
 }
 
 void Collector::append(const Document& pages, Placement placement)

@@ -50,6 +50,8 @@ public:
     // Runs the report and appends all of its pages; returns how many were added.
     int append(Report& report, Placement placement = Placement::KeepOwnPaper);
     void append(const Document& pages, Placement placement = Placement::KeepOwnPaper);
+    // The same, taking the pages over instead of copying them.
+    void append(Document&& pages, Placement placement = Placement::KeepOwnPaper);
     // One empty page of the collector's paper, or of the given one.
     void addBlankPage();
     void addBlankPage(const PaperSpec& paper);

@@ -178,6 +178,8 @@ Section* Layout::section(const QString& name) const
 
 Control* Layout::control(const QString& name) const
 {
+    if (Control* c = m_exactIndex.value(name))
+        return c;
     const QString key = name.toCaseFolded();
     if (Control* c = m_index.value(key))
         return c;
@@ -189,6 +191,11 @@ Control* Layout::control(const QString& name) const
         const auto& list = (*it)->controls();
         for (auto c = list.rbegin(); c != list.rend(); ++c)
             m_index.insert((*c)->name().toCaseFolded(), c->get());
+    }
+    m_exactIndex.clear();
+    for (Section* s : all) {
+        for (const auto& c : s->controls())
+            m_exactIndex.insert(c->name(), m_index.value(c->name().toCaseFolded()));
     }
     return m_index.value(key);
 }

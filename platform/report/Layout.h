@@ -380,6 +380,9 @@ private:
     std::unique_ptr<Section> m_reportFooter;
     std::vector<std::unique_ptr<Group>> m_groups;
     mutable QHash<QString, Control*> m_index;
+    // The same controls by their names as written, so that a handler naming them as the
+    // layout does finds them without folding the name's case on every record.
+    mutable QHash<QString, Control*> m_exactIndex;
 };
 
 }  // namespace nuvri::report

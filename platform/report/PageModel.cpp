@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace nuvri::report {
 
 QRectF PageItem::textRect() const
@@ -53,7 +55,10 @@ void Document::append(Document&& other)
 {
     if (m_title.isEmpty())
         m_title = other.m_title;
-    m_pages.reserve(m_pages.size() + other.m_pages.size());
+    // Grows as push_back grows, so that appending page by page stays linear.
+    const size_t needed = m_pages.size() + other.m_pages.size();
+    if (needed > m_pages.capacity())
+        m_pages.reserve(std::max(needed, 2 * m_pages.capacity()));
     for (Page& p : other.m_pages)
         m_pages.push_back(std::move(p));
     other.m_pages.clear();

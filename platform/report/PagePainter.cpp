@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -301,9 +302,9 @@ void paintItems(const Page& page, QPainter& p, FontCache& fonts)
 // once per face, text and width (captions, day numbers and marks repeat on every page). The
 // page shows the same: a batch only ever moves something back past what it does not touch
 // (a fill past a frame whose line it meets only where its own frame is drawn again on top),
-// colours other than that of the batch draw it out first, and whatever Qt would clip or
-// decorate, or draws differently (tabs, rich text, pictures, bar codes, check boxes), goes
-// the old way, after the batch before it.
+// colours other than that of the batch draw it out first, a text that Qt cuts at its box is
+// cut at the same box, and whatever Qt would decorate, or draws differently (tabs, rich text,
+// pictures, bar codes, check boxes), goes the old way, after the batch before it.
 
 // A text as QPainter::drawText lays it out: its lines, each with the text's height down to
 // its foot, its widths, its glyphs from the layout's origin and where their ink lies.
@@ -395,60 +396,79 @@ std::shared_ptr<const LaidText> layOutText(const QFont& font, const QString& sou
     return laid;
 }
 
-// Where things drawn on a page lie, found by area.
+// Where things drawn on a page lie, found by area: a grid of half-inch squares over the
+// sheet (and one more square for whatever lies beyond it).
 class ExtentIndex {
 public:
     void clear()
     {
+        for (int b : m_used)
+            m_buckets[static_cast<size_t>(b)].clear();
+        m_used.clear();
         m_rects.clear();
-        m_buckets.clear();
     }
-    bool empty() const { return m_rects.empty(); }
     void add(const QRectF& r)
     {
         const int id = static_cast<int>(m_rects.size());
         m_rects.push_back(r);
-        forBuckets(r, [&](qint64 key) { m_buckets[key].push_back(id); });
+        forBuckets(r, [&](int b) {
+            std::vector<int>& bucket = m_buckets[static_cast<size_t>(b)];
+            if (bucket.empty())
+                m_used.push_back(b);
+            bucket.push_back(id);
+            return false;
+        });
     }
     // Something here overlaps the inside of `r` (touching edges do not count).
     bool overlaps(const QRectF& r) const
     {
-        bool found = false;
-        forBuckets(r, [&](qint64 key) {
-            if (found)
-                return;
-            const auto it = m_buckets.find(key);
-            if (it == m_buckets.end())
-                return;
-            for (int id : it->second) {
-                if (m_rects[static_cast<size_t>(id)].intersects(r)) {
-                    found = true;
-                    return;
-                }
+        if (m_rects.empty())
+            return false;
+        return forBuckets(r, [&](int b) {
+            for (int id : m_buckets[static_cast<size_t>(b)]) {
+                if (m_rects[static_cast<size_t>(id)].intersects(r))
+                    return true;
             }
+            return false;
         });
-        return found;
     }
 
 private:
-    static constexpr double kBucket = 720;
+    static constexpr double kSquare = 720;
+    static constexpr int kSide = 48;  // 48 half inches: any sheet the programme prints
+    static constexpr int kBeyond = kSide * kSide;
+    // Calls `f` with each square `r` touches until it returns true; returns whether it did.
     template <typename F>
-    static void forBuckets(const QRectF& r, F&& f)
+    static bool forBuckets(const QRectF& r, F&& f)
     {
-        const int x0 = static_cast<int>(std::floor(r.left() / kBucket));
-        const int x1 = static_cast<int>(std::floor(r.right() / kBucket));
-        const int y0 = static_cast<int>(std::floor(r.top() / kBucket));
-        const int y1 = static_cast<int>(std::floor(r.bottom() / kBucket));
-        if (x1 - x0 > 64 || y1 - y0 > 64) {  // a huge rectangle: one bucket of its own
-            f(std::numeric_limits<qint64>::min());
-            return;
+        const double x0 = std::floor(r.left() / kSquare);
+        const double x1 = std::floor(r.right() / kSquare);
+        const double y0 = std::floor(r.top() / kSquare);
+        const double y1 = std::floor(r.bottom() / kSquare);
+        bool beyond = x0 < 0 || y0 < 0 || x1 >= kSide || y1 >= kSide;
+        if (!beyond) {
+            for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); ++y)
+                for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); ++x)
+                    if (f(y * kSide + x))
+                        return true;
+            return false;
         }
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                f((static_cast<qint64>(y) << 32) ^ static_cast<quint32>(x));
+        // Partly or wholly off the grid: the extra square, and the grid squares it covers.
+        if (f(kBeyond))
+            return true;
+        const int cx0 = static_cast<int>(std::clamp(x0, 0.0, kSide - 1.0));
+        const int cx1 = static_cast<int>(std::clamp(x1, 0.0, kSide - 1.0));
+        const int cy0 = static_cast<int>(std::clamp(y0, 0.0, kSide - 1.0));
+        const int cy1 = static_cast<int>(std::clamp(y1, 0.0, kSide - 1.0));
+        for (int y = cy0; y <= cy1; ++y)
+            for (int x = cx0; x <= cx1; ++x)
+                if (f(y * kSide + x))
+                    return true;
+        return false;
     }
     std::vector<QRectF> m_rects;
-    std::unordered_map<qint64, std::vector<int>> m_buckets;
+    std::vector<std::vector<int>> m_buckets = std::vector<std::vector<int>>(kBeyond + 1);
+    std::vector<int> m_used;
 };
 
 // Fonts by face, and the texts laid out in them; kept per thread from one PDF to the next.
@@ -533,8 +553,17 @@ public:
 
     void paint(const Page& page)
     {
-        for (const PageItem& item : page.items)
-            paintItem(item);
+        // Where things lie is kept only while a fill may still come to be checked against it.
+        size_t lastFill = 0;
+        for (size_t i = 0; i < page.items.size(); ++i) {
+            const PageItem& item = page.items[i];
+            if (item.backColor.alpha() > 0 && item.kind != ItemKind::Line)
+                lastFill = i;
+        }
+        for (size_t i = 0; i < page.items.size(); ++i) {
+            m_keepExtents = i < lastFill;
+            paintItem(page.items[i]);
+        }
         flush();
     }
 
@@ -552,6 +581,10 @@ private:
     struct FillBatch {
         QColor color;
         QList<QRectF> rects;
+    };
+    struct ClippedText {
+        QRectF box;
+        std::vector<std::pair<QPointF, QGlyphRun>> runs;
     };
 
     void paintItem(const PageItem& item)
@@ -661,7 +694,8 @@ private:
             return;
         }
         strokes(width).rects.push_back(rect);
-        m_drawn.add(rect.normalized().adjusted(-width / 2.0, -width / 2.0, width / 2.0, width / 2.0));
+        if (m_keepExtents)
+            m_drawn.add(rect.normalized().adjusted(-width / 2.0, -width / 2.0, width / 2.0, width / 2.0));
     }
 
     void addLine(const QLineF& line, const QColor& color, int width)
@@ -673,7 +707,8 @@ private:
         }
         strokes(width).lines.push_back(line);
         const double half = width / 2.0;
-        m_drawn.add(QRectF(line.p1(), line.p2()).normalized().adjusted(-half, -half, half, half));
+        if (m_keepExtents)
+            m_drawn.add(QRectF(line.p1(), line.p2()).normalized().adjusted(-half, -half, half, half));
     }
 
     void addBorder(const QRectF& r, const Border& b)
@@ -701,7 +736,7 @@ private:
         const auto laid = m_text.laidOut(font, m_p, item.text, lineWidth, flags & Qt::AlignJustify);
         if (!laid->direct && item.foreColor.alpha() == 255 && addLaidText(*laid, r, flags, item.foreColor))
             return;
-        // What drawText would clip, decorate or set with tab stops is drawn by it.
+        // What drawText would decorate or set with tab stops, or draw see-through, is drawn by it.
         flush();
         m_p.setFont(m_fonts.get(item.font));
         m_p.setPen(QPen(item.foreColor, 0));
@@ -731,20 +766,45 @@ private:
             xoff = r.width() - width;
         else if (flags & Qt::AlignHCenter)
             xoff = (r.width() - width) / 2;
-        if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height)))
-            return false;  // drawText clips it
-        takeColor(color);
-        for (size_t i = 0; i < n; ++i) {
-            const LaidLine& line = laid.lines[i];
+        auto originOf = [&](const LaidLine& line) {
             double x = 0;
             if (flags & Qt::AlignRight)
                 x = r.width() - line.advance;
             else if (flags & Qt::AlignHCenter)
                 x = (r.width() - line.advance) / 2;
-            const QPointF origin(r.x() + x, r.y() + yoff);
+            return QPointF(r.x() + x, r.y() + yoff);
+        };
+        bool clipped = false;
+        if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height))) {
+            // drawText clips the text at its box; that cuts nothing when the ink of the glyphs
+            // lies inside the box (a twip to spare for the rounding of their boxes).
+            for (size_t i = 0; i < n && !clipped; ++i) {
+                const LaidLine& line = laid.lines[i];
+                clipped = !line.ink.isNull()
+                    && !r.contains(line.ink.translated(originOf(line)).adjusted(-1, -1, 1, 1));
+            }
+        }
+        takeColor(color);
+        if (clipped) {
+            // Cut at its box as drawText cuts it, when the batch is drawn.
+            ClippedText cut;
+            cut.box = r;
+            for (size_t i = 0; i < n; ++i) {
+                const LaidLine& line = laid.lines[i];
+                for (const QGlyphRun& run : line.runs)
+                    cut.runs.emplace_back(originOf(line), run);
+            }
+            m_clipped.push_back(std::move(cut));
+            if (m_keepExtents)
+                m_drawn.add(r);
+            return true;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const LaidLine& line = laid.lines[i];
+            const QPointF origin = originOf(line);
             for (const QGlyphRun& run : line.runs)
                 addRun(run, origin);
-            if (!line.ink.isNull())
+            if (m_keepExtents && !line.ink.isNull())
                 m_drawn.add(line.ink.translated(origin));
         }
         return true;
@@ -813,6 +873,17 @@ private:
             }
             m_glyphs.clear();
         }
+        if (!m_clipped.empty()) {
+            m_p.setPen(QPen(m_color, 0));
+            for (const ClippedText& cut : m_clipped) {
+                m_p.save();
+                m_p.setClipRect(cut.box, Qt::IntersectClip);
+                for (const auto& [origin, run] : cut.runs)
+                    m_p.drawGlyphRun(origin, run);
+                m_p.restore();
+            }
+            m_clipped.clear();
+        }
         m_drawn.clear();
     }
 
@@ -827,7 +898,9 @@ private:
     ExtentIndex m_fillAreas;
     std::vector<StrokeBatch> m_strokes;
     std::vector<GlyphBatch> m_glyphs;
+    std::vector<ClippedText> m_clipped;
     ExtentIndex m_drawn;  // the pending strokes' and glyphs' extents
+    bool m_keepExtents = true;
 };
 
 }  // namespace

@@ -80,6 +80,12 @@ Document samplePages()
         page.items.push_back(text(QRectF(1000, y, 4000, 620), t.value, t.h, t.v, t.wrap, 8, y > 4000));
         y += 700;
     }
+    // Boxes lower than a line: drawText clips them, which cuts the tall letters only.
+    const QString lowTexts[] = {QStringLiteral("ace"), QStringLiteral("Ég"), QStringLiteral("12"),
+                                QStringLiteral("İŞ")};
+    for (int i = 0; i < 4; ++i)
+        page.items.push_back(text(QRectF(12000 + i * 700, 600, 700, 170), lowTexts[i], HAlign::Center,
+                                  VAlign::Middle, false, 7));
     PageItem red = text(QRectF(6000, 2400, 3000, 400), QStringLiteral("Kırmızı çerçeve"), HAlign::Left,
                         VAlign::Middle, true);
     red.border.color = Qt::red;
