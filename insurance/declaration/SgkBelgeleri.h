@@ -76,6 +76,24 @@ enum : int {
 const QStringList& Basliklar(); // the headings of columns 1 to 33
 }
 
+namespace beyanname {
+// A cell of a student grid row by its column number (column 1 at index 0).
+inline QString hucre(const QStringList& satir, int kolonNo)
+{
+    return satir.value(kolonNo - 1);
+}
+// Whether the clerk marked the row for the declaration.
+inline bool isaretli(const QStringList& satir)
+{
+    return hucre(satir, kolon::Isaret).trimmed() == u"1";
+}
+// A number with at least two digits ("05").
+inline QString ikiHane(int sayi)
+{
+    return QStringLiteral("%1").arg(sayi, 2, 10, QLatin1Char('0'));
+}
+} // namespace beyanname
+
 // The columns of the grid of students that could not be computed (SpHata).
 namespace hesaplanamayan::kolon {
 enum : int { OgrenciNo = 1, Adi, Soyadi, Sinif, Aciklama, IstenCikis, SgkBitis, Sec, Sayi = Sec };

@@ -23,20 +23,9 @@ namespace {
 
 using namespace beyanname::kolon;
 
-QString hucre(const QStringList& satir, int kolon)
-{
-    return satir.value(kolon - 1);
-}
-
-bool isaretli(const QStringList& satir)
-{
-    return hucre(satir, Isaret).trimmed() == u"1";
-}
-
-QString ikiHane(int sayi)
-{
-    return QStringLiteral("%1").arg(sayi, 2, 10, QLatin1Char('0'));
-}
+using beyanname::hucre;
+using beyanname::ikiHane;
+using beyanname::isaretli;
 
 // "dd.mm" → "ddmm".
 QString gunAy(const QString& metin)
