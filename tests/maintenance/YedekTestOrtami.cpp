@@ -24,6 +24,12 @@ void yaz(const QString& yol, const QByteArray& icerik)
     f.write(icerik);
 }
 
+QByteArray oku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 namespace {
 
 QByteArray resim(int tohum, const char* bicim)

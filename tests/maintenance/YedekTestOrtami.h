@@ -36,6 +36,8 @@ protected:
 
 // Writes the file, making its folder.
 void yaz(const QString& yol, const QByteArray& icerik);
+// The file's content; empty when it cannot be read.
+QByteArray oku(const QString& yol);
 
 inline const QString kSifre = QStringLiteral("Gizli Şifre 1");
 
