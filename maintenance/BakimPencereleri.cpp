@@ -3,6 +3,7 @@
 
 #include "core/startup/PencereKaydi.h"
 #include "maintenance/DosyaBakimi.h"
+#include "maintenance/EskiBakimPencereleri.h"
 
 namespace nuvri {
 
@@ -10,6 +11,9 @@ void BakimPencereleriniKaydet()
 {
     PencereKaydet(QStringLiteral("Frm_Bakim"), [](QWidget* ust) -> QWidget* { return new Frm_Bakim(ust); });
     PencereKaydet(QStringLiteral("Frm_bakimuyari"), [](QWidget* ust) -> QWidget* { return new Frm_bakimuyari(ust); });
+    // The older windows; nothing in the program opens them.
+    PencereKaydet(QStringLiteral("frmBakim"), [](QWidget* ust) -> QWidget* { return new frmBakim(ust); });
+    PencereKaydet(QStringLiteral("Frm_Dosya_Bakimi1"), [](QWidget* ust) -> QWidget* { return new Frm_Dosya_Bakimi1(ust); });
 }
 
 }  // namespace nuvri

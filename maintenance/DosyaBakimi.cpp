@@ -48,35 +48,46 @@ BakimDosyalari BakimDosyalariniBul(const QString& dersYili)
     return d;
 }
 
+BakimAdimlari DosyaBakimiYap(const BakimDosyalari& d)
+{
+    BakimAdimlari s;
+    try {
+        s.hataAdimi = BakimAdimlari::Onarim;
+        db::repairFile(d.veritabani);
+        // The state before compaction, copied byte for byte; the database itself never
+        // leaves its name.
+        s.hataAdimi = BakimAdimlari::Kopya;
+        QFile::remove(d.mdt);
+        if (!QFile::copy(d.veritabani, d.mdt))
+            throw db::Error(db::ErrorKind::ReadOnly, QStringLiteral("%1 dosyası yazılamadı.").arg(d.mdt));
+        s.hataAdimi = BakimAdimlari::Sikistirma;
+        db::compactFile(d.veritabani);
+        s.hataAdimi = BakimAdimlari::Tamam;
+    } catch (const db::Error& e) {
+        s.hataTuru = e.kind();
+        s.hata = e.message();
+    }
+    return s;
+}
+
 BakimSonucu YilVeritabaniBakimi(const QString& dersYili)
 {
     BakimSonucu s;
-    const BakimDosyalari d = BakimDosyalariniBul(dersYili);
     WorkspaceKapat();
-    bool onarildi = false;
-    try {
-        db::repairFile(d.veritabani);
-        onarildi = true;
+    const BakimAdimlari a = DosyaBakimiYap(BakimDosyalariniBul(dersYili));
+    if (a.hataAdimi != BakimAdimlari::Onarim)
         s.onarim = BakimIsareti::Tamam;
-        // The state before compaction, copied byte for byte; the database itself never
-        // leaves its name.
-        QFile::remove(d.mdt);
-        if (!QFile::copy(d.veritabani, d.mdt))
-            throw db::Error(db::ErrorKind::ReadOnly,
-                            QStringLiteral("%1 dosyası yazılamadı.").arg(d.mdt));
-        db::compactFile(d.veritabani);
+    if (a.hataAdimi == BakimAdimlari::Tamam) {
         s.sikistirma = BakimIsareti::Tamam;
-    } catch (const db::Error& e) {
-        if (e.kind() == db::ErrorKind::NotFound && !onarildi) {
-            s.onarim = BakimIsareti::Hata;
-            s.sikistirma = BakimIsareti::Hata;
-            s.mesaj = QStringLiteral("Bu yıla ait Veri Dosyalarınız Bulunamadı.");
-        } else if (e.kind() == db::ErrorKind::Locked) {
-            s.sikistirma = BakimIsareti::Hata;
-            s.mesaj = kKilitliMetni;
-        } else {
-            s.mesaj = QStringLiteral("Bakım işlemi tamamlanamadı: %1").arg(e.message());
-        }
+    } else if (a.hataAdimi == BakimAdimlari::Onarim && a.hataTuru == db::ErrorKind::NotFound) {
+        s.onarim = BakimIsareti::Hata;
+        s.sikistirma = BakimIsareti::Hata;
+        s.mesaj = QStringLiteral("Bu yıla ait Veri Dosyalarınız Bulunamadı.");
+    } else if (a.hataTuru == db::ErrorKind::Locked) {
+        s.sikistirma = BakimIsareti::Hata;
+        s.mesaj = kKilitliMetni;
+    } else {
+        s.mesaj = QStringLiteral("Bakım işlemi tamamlanamadı: %1").arg(a.hata);
     }
     VeritabaniAc();
     return s;

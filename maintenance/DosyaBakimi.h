@@ -2,6 +2,8 @@
 // that runs it ("Dosya Bakım İşlemi"), with the warning that asks every other user to leave.
 #pragma once
 
+#include "platform/db/Error.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,15 @@ struct BakimDosyalari {
     QString mdt;         // the same stem with ".Mdt": the state before compaction
 };
 BakimDosyalari BakimDosyalariniBul(const QString& dersYili);
+
+// Repairs the closed database, copies it byte for byte to the ".Mdt" file and compacts it in
+// place. The step that failed and its error; the database keeps its name throughout.
+struct BakimAdimlari {
+    enum Adim { Tamam, Onarim, Kopya, Sikistirma } hataAdimi = Tamam;
+    db::ErrorKind hataTuru = db::ErrorKind::Other;
+    QString hata;
+};
+BakimAdimlari DosyaBakimiYap(const BakimDosyalari& d);
 
 enum class BakimIsareti { Gizli, Tamam, Hata };
 
