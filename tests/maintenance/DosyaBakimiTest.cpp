@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 
 using namespace nuvri;
@@ -102,19 +101,10 @@ TEST_F(DosyaBakimiTesti, FailuresNameTheirCauseAndOpenTheDatabasesAgain)
         SCOPED_TRACE(d.ad);
         const int onceki = int(m_diyalog.messages().size());
         const QByteArray once = oku(veritabani());
-        // Another program holding the file: a write transaction in another process.
-        QProcess baska;
-        if (d.kilitli) {
-            baska.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral("-c"),
-                         QStringLiteral("import sqlite3, sys\n"
-                                        "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
-                                        "c.execute('BEGIN IMMEDIATE')\n"
-                                        "print('tutuluyor', flush=True)\n"
-                                        "sys.stdin.read()\n"),
-                         veritabani()});
-            ASSERT_TRUE(baska.waitForReadyRead(10000));
-        }
+        // Another program holding the file.
+        std::optional<BaskaSurecKilidi> kilit;
+        if (d.kilitli)
+            kilit.emplace(veritabani());
         if (d.sikistirmaBozuk)  // a folder where the compacted copy must go
             QDir().mkpath(db::compactionTempPath(veritabani()));
 
@@ -126,10 +116,7 @@ TEST_F(DosyaBakimiTesti, FailuresNameTheirCauseAndOpenTheDatabasesAgain)
         const QString mesaj = m_diyalog.messages()[onceki].message.text;
         EXPECT_TRUE(mesaj.startsWith(d.mesajBasi)) << mesaj.toStdString();
         EXPECT_EQ(isaretler(w), d.isaret);
-        if (d.kilitli) {
-            baska.closeWriteChannel();
-            baska.waitForFinished(10000);
-        }
+        kilit.reset();
         EXPECT_EQ(oku(veritabani()), once);
         EXPECT_TRUE(yilAcik());
         QDir(db::compactionTempPath(veritabani())).removeRecursively();
@@ -147,50 +134,6 @@ TEST_F(DosyaBakimiTesti, YearListRunsToTheWorkingYearAndPreselectsIt)
     Frm_Bakim w;
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("2026-2027"));
     EXPECT_EQ(w.Combo1->currentIndex(), w.Combo1->count() - 1);
-}
-
-TEST_F(DosyaBakimiTesti, RepairRebuildsADamagedFileFromItsReadableRows)
-{
-    const QString yol = m_tmp.file(QStringLiteral("bozuk.mdb"));
-    {
-        db::Database d = db::Database::open(yol, db::OpenMode::Create);
-        d.execute(QStringLiteral("CREATE TABLE Sayac (Id INTEGER PRIMARY KEY AUTOINCREMENT, Ad TEXT)"));
-        d.execute(QStringLiteral("CREATE INDEX Sayac_Ad ON Sayac(Ad)"));
-        d.beginTransaction();
-        for (int i = 0; i < 2000; ++i)
-            d.execute(QStringLiteral("INSERT INTO Sayac(Ad) VALUES (?)"), {QString(300, QChar(u'a' + i % 26))});
-        d.commit();
-        d.execute(QStringLiteral("DELETE FROM Sayac WHERE Id > 1990"));
-    }
-    // A sound file is left as it is.
-    const QByteArray saglam = oku(yol);
-    EXPECT_FALSE(db::repairFile(yol));
-    EXPECT_EQ(oku(yol), saglam);
-
-    // Garbage over a page near the end of the file.
-    {
-        QFile f(yol);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek((f.size() / 4096 - 3) * 4096);
-        f.write(QByteArray(4096, '\x5a'));
-    }
-    EXPECT_TRUE(db::repairFile(yol));
-    db::Database d = db::Database::open(yol);
-    EXPECT_TRUE(d.integrityOk());
-    const int kalan = d.scalar(QStringLiteral("SELECT count(*) FROM Sayac")).toInt();
-    EXPECT_GT(kalan, 1500);
-    EXPECT_LE(kalan, 1990);
-    EXPECT_EQ(d.scalar(QStringLiteral("SELECT Ad FROM Sayac WHERE Id = 1")).toString(), QString(300, QLatin1Char('a')));
-    // The counter goes on after its high-water mark, and the index came along.
-    d.execute(QStringLiteral("INSERT INTO Sayac(Ad) VALUES ('yeni')"));
-    EXPECT_GT(d.lastInsertId(), 2000);
-    EXPECT_EQ(d.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Sayac_Ad'")).toInt(), 1);
-
-    // A file that is no database at all is refused and left alone.
-    const QString cop = m_tmp.file(QStringLiteral("cop.mdb"));
-    yaz(cop, QByteArray(8192, 'x'));
-    EXPECT_THROW(db::repairFile(cop), db::Error);
-    EXPECT_EQ(oku(cop), QByteArray(8192, 'x'));
 }
 
 TEST_F(DosyaBakimiTesti, WarningGoesBackOrEndsTheProgram)

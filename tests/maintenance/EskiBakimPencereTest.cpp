@@ -138,3 +138,23 @@ TEST_F(YedekTesti, SecondRepairWindowNamesEachOutcomeAndKeepsTheDatabase)
         EXPECT_EQ(QFile::exists(veritabani), vardi);
     }
 }
+
+TEST_F(YedekTesti, MaintenancePassAsksAboutAHeldFileAndSkipsItOnIgnore)
+{
+    schema::YilSablonuOlustur(kok());
+    schema::KurumSablonuOlustur(kok());
+    const QString tutulan = yol(QStringLiteral("Data/og22024.mdb"));
+    BaskaSurecKilidi kilit(tutulan);
+    frmBakim w;
+    m_diyalog.queueAnswer(ui::Answer::Retry);
+    m_diyalog.queueAnswer(ui::Answer::Ignore);
+    const auto onceki = m_diyalog.messages().size();
+    w.RepairAllDatabase();
+    ASSERT_EQ(m_diyalog.messages().size(), onceki + 2);
+    const ui::Message& m = m_diyalog.messages().last().message;
+    EXPECT_EQ(m.text, tutulan + QStringLiteral("\nDOSYASI BAŞKA BİR TERMİNALDE KULLANILMAKTADIR."));
+    EXPECT_EQ(m.buttons, ui::Buttons::AbortRetryIgnore);
+    EXPECT_EQ(m.defaultButton, 2);
+    ASSERT_EQ(w.vaSpread1->rowCount(), 2);
+    EXPECT_EQ(w.vaSpread1->item(1, 1)->text(), QStringLiteral("OG12024.MDB"));
+}
