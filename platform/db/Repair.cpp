@@ -78,15 +78,22 @@ void copyRows(sqlite3* from, sqlite3* to, const QString& table)
         sqlite3_finalize(write);
         throw Error(ErrorKind::FormatCorrupt, QStringLiteral("%1 tablosu yeniden kurulamadı.").arg(table));
     }
+    int rc = SQLITE_DONE;
     while (sqlite3_step(read) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i)
             sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
-        sqlite3_step(write);
+        rc = sqlite3_step(write);
         sqlite3_reset(write);
         sqlite3_clear_bindings(write);
+        if (rc != SQLITE_DONE)
+            break;
     }
     sqlite3_finalize(read);
     sqlite3_finalize(write);
+    // A row the fresh file could not take (a full disk) makes the whole rebuild fail: the
+    // damaged file then stays as it is rather than be replaced by one with rows missing.
+    if (rc != SQLITE_DONE)
+        throw Error(ErrorKind::ReadOnly, QStringLiteral("%1 tablosu yeni dosyaya yazılamadı.").arg(table), rc);
 }
 
 void rebuild(Database& source, const QString& target)
