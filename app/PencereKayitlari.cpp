@@ -13,6 +13,7 @@
 #include "jobnotice/bulk/IseGirisCikisPencereleri.h"
 #include "jobnotice/kit/SigortaKitiKaydi.h"
 #include "maintenance/YedekPencereleri.h"
+#include "maintenance/BakimPencereleri.h"
 #include "messaging/MesajPencereleri.h"
 #include "payroll/contribution/KatkiPencereleri.h"
 #include "settings/banks/BankaPencereleri.h"
@@ -55,6 +56,7 @@ void TumPencereleriKaydet()
     GecmisYilPencereleriniKaydet();
     IsGuvenligiPencereleriniKaydet();
     YedekPencereleriniKaydet();
+    BakimPencereleriniKaydet();
     PuanPencereleriniKaydet();
     AcikLisePencereleriniKaydet();
 }

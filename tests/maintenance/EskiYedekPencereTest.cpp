@@ -16,16 +16,6 @@
 using namespace nuvri;
 using namespace nuvri::test;
 
-namespace {
-
-QByteArray oku(const QString& yol)
-{
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}  // namespace
-
 TEST_F(YedekTesti, TheThreeTabWindowNamesTheDayArchiveOfEachWeekday)
 {
     Frm_Yedek w;

@@ -14,13 +14,6 @@ using namespace nuvri::test;
 
 namespace {
 
-QByteArray oku(const QString& yol)
-{
-    QFile f(yol);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 QStringList uyeAdlari(const QString& arsiv)
 {
     QStringList adlar;

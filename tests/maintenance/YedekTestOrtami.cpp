@@ -24,6 +24,31 @@ void yaz(const QString& yol, const QByteArray& icerik)
     f.write(icerik);
 }
 
+QByteArray oku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+BaskaSurecKilidi::BaskaSurecKilidi(const QString& yol)
+{
+    m_surec.start(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("import sqlite3, sys\n"
+                                  "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                  "c.execute('BEGIN IMMEDIATE')\n"
+                                  "print('tutuluyor', flush=True)\n"
+                                  "sys.stdin.read()\n"),
+                   yol});
+    EXPECT_TRUE(m_surec.waitForReadyRead(10000)) << "the locking process did not start";
+}
+
+BaskaSurecKilidi::~BaskaSurecKilidi()
+{
+    m_surec.closeWriteChannel();
+    m_surec.waitForFinished(10000);
+}
+
 namespace {
 
 QByteArray resim(int tohum, const char* bicim)

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QProcess>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,20 @@ protected:
 
 // Writes the file, making its folder.
 void yaz(const QString& yol, const QByteArray& icerik);
+// The file's content; empty when it cannot be read.
+QByteArray oku(const QString& yol);
+
+// Another process holding the database file in a write transaction while it lives.
+class BaskaSurecKilidi {
+public:
+    explicit BaskaSurecKilidi(const QString& yol);
+    ~BaskaSurecKilidi();
+    BaskaSurecKilidi(const BaskaSurecKilidi&) = delete;
+    BaskaSurecKilidi& operator=(const BaskaSurecKilidi&) = delete;
+
+private:
+    QProcess m_surec;
+};
 
 inline const QString kSifre = QStringLiteral("Gizli Şifre 1");
 
