@@ -3,6 +3,8 @@
 
 #include "core/startup/PencereKaydi.h"
 #include "workplaces/forms/Frm_IsKazasiFormu.h"
+#include "workplaces/forms/Frm_IsletmeBilgiFormu.h"
+#include "workplaces/forms/Frm_IsletmeTanitimFormu.h"
 #include "workplaces/forms/Frm_SaglikRaporu.h"
 
 namespace nuvri {
@@ -13,6 +15,10 @@ void IsletmeFormPencereleriniKaydet()
                   [](QWidget* ust) { return new Frm_IsKazasiFormu(ust); });
     PencereKaydet(QStringLiteral("Frm_SaglikRaporu"),
                   [](QWidget* ust) { return new Frm_SaglikRaporu(ust); });
+    PencereKaydet(QStringLiteral("Frm_IsletmeTanitimFormu"),
+                  [](QWidget* ust) { return new Frm_IsletmeTanitimFormu(ust); });
+    PencereKaydet(QStringLiteral("Frm_IsletmeBilgiFormu"),
+                  [](QWidget* ust) { return new Frm_IsletmeBilgiFormu(ust); });
 }
 
 } // namespace nuvri

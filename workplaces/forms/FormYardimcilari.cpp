@@ -4,6 +4,7 @@
 #include "core/pickers/OgrenciSecimi.h"
 #include "core/startup/PencereKaydi.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QEvent>
@@ -82,6 +83,22 @@ void OgrenciFormPenceresi::OgrenciSec()
         return;
     m_no->setText(no);
     ogrenciyiBul();
+}
+
+bool RakamSuzgeci::eventFilter(QObject*, QEvent* olay)
+{
+    if (olay->type() != QEvent::KeyPress)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(olay);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        return true;
+    const QString metin = k->text();
+    if (metin.isEmpty() || !metin.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    if (metin.size() == 1 && (metin.at(0).isDigit() || m_ekler.contains(metin.at(0))))
+        return false;
+    QApplication::beep();
+    return true;
 }
 
 void TusZinciri::izle(QWidget* w)

@@ -47,6 +47,19 @@ protected:
     QPushButton* m_sec = nullptr;
 };
 
+// A box that takes digits (and the characters of `ekler`) and Backspace: Enter is dropped
+// quietly, any other character with a beep; the moving and editing keys stay the box's.
+class RakamSuzgeci : public QObject {
+public:
+    explicit RakamSuzgeci(QString ekler, QObject* ust) : QObject(ust), m_ekler(std::move(ekler)) {}
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    QString m_ekler;
+};
+
 // Enter or Down on a box moves the focus to its next box, Up to its previous one.
 class TusZinciri : public QObject {
 public:

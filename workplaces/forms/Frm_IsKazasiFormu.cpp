@@ -4,51 +4,16 @@
 #include "workplaces/forms/FormYardimcilari.h"
 #include "workplaces/forms/HatirlananMetinler.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace nuvri {
-
-namespace {
-
-// The count boxes take digits, Backspace and the comma; Enter is dropped quietly, every other
-// key with a beep. Moving and editing keys of the box itself stay.
-class SayiSuzgeci : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* olay) override
-    {
-        if (olay->type() != QEvent::KeyPress)
-            return false;
-        auto* k = static_cast<QKeyEvent*>(olay);
-        const QString metin = k->text();
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            return true;
-        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
-            k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Delete ||
-            k->key() == Qt::Key_Home || k->key() == Qt::Key_End || k->key() == Qt::Key_Escape ||
-            k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)
-            return false;
-        if (metin.size() == 1 && (metin.at(0).isDigit() || metin.at(0) == QLatin1Char(',')))
-            return false;
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        QApplication::beep();
-        return true;
-    }
-};
-
-} // namespace
 
 Frm_IsKazasiFormu::Frm_IsKazasiFormu(QWidget* parent)
     : OgrenciFormPenceresi(QStringLiteral("Frm_IsKazasiFormu"),
@@ -76,7 +41,7 @@ Frm_IsKazasiFormu::Frm_IsKazasiFormu(QWidget* parent)
     auto* sayiIzgarasi = new QGridLayout(cerceve);
     static const char* const basliklar[] = {" Toplam", " Erkek", " Kadın", " Özürlü", " Terör Mağduru",
                                             " Stajyer-Çırak"};
-    auto* suzgec = new SayiSuzgeci(this);
+    auto* suzgec = new RakamSuzgeci(QStringLiteral(","), this);
     for (int i = 0; i < 6; ++i) {
         auto* k = new QLineEdit(this);
         k->setObjectName(QStringLiteral("TXT_ISCI_SAYISI%1").arg(i));

@@ -9,6 +9,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Report.h"
+#include "workplaces/forms/IsletmeFormRaporlari.h"
 
 namespace nuvri {
 
@@ -17,12 +18,6 @@ namespace {
 QString Noktali(const QDate& tarih)
 {
     return tarih.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
-void Isaretle(report::Report& rapor, const QString& ad, bool isaretli)
-{
-    if (report::Control* c = rapor.control(ad))
-        c->setChecked(isaretli);
 }
 
 } // namespace
@@ -57,8 +52,8 @@ void AR_IsKazasiFormu::reportStart(report::Report& rapor)
     const BelgeOgrencisi o = BelgeOgrencisiBul(m_bilgi.ogrenciNo);
     BelgeAlaniYaz(rapor, QStringLiteral("TXT_TCKIMLIK_NO"), o.metin(QStringLiteral("Ogr_Mernis")));
     const CinsiyetKutulari cinsiyet = CinsiyetIsaretleri(o.metin(QStringLiteral("Ogr_Nufus_Cinsiyeti")));
-    Isaretle(rapor, QStringLiteral("TXT_ERKEK"), cinsiyet.erkek);
-    Isaretle(rapor, QStringLiteral("TXT_KADIN"), cinsiyet.kadin);
+    FormKutusuIsaretle(rapor, QStringLiteral("TXT_ERKEK"), cinsiyet.erkek);
+    FormKutusuIsaretle(rapor, QStringLiteral("TXT_KADIN"), cinsiyet.kadin);
     BelgeAlaniYaz(rapor, QStringLiteral("TXT_DOGUM_TARIHI"), o.tarih(QStringLiteral("Ogr_nufus_Dogum_tarihi")));
     BelgeAlaniYaz(rapor, QStringLiteral("TXT_SGK_SICIL_NO"), o.metin(QStringLiteral("Ogr_SSK_No")));
     BelgeAlaniYaz(rapor, QStringLiteral("TXT_ISE_GIRIS_TARIHI"),

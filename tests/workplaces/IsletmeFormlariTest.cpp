@@ -1,0 +1,216 @@
+// The workplace introduction and information forms: their record files against bytes written
+// out by hand, the texts' limits, the workplace grid and the pages.
+#include "core/documents/IzgaraBelgesi.h"
+#include "core/lib/Cp1254.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/report/PagePainter.h"
+#include "tests/core/report/OnizlemeYakalama.h"
+#include "tests/platform/report/PdfTools.h"
+#include "tests/workplaces/IsletmeFormTestOrtami.h"
+#include "workplaces/forms/Frm_IsletmeBilgiFormu.h"
+#include "workplaces/forms/Frm_IsletmeTanitimFormu.h"
+#include "workplaces/forms/HatirlananMetinler.h"
+#include "workplaces/forms/IsletmeFormRaporlari.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace nuvri::test {
+namespace {
+
+// One record as the file holds it: the count, low byte first, the text, zero bytes to 3000.
+QByteArray kayit(const QByteArray& metin)
+{
+    QByteArray k;
+    k.append(char(metin.size() & 0xFF)).append(char(metin.size() >> 8)).append(metin);
+    return k + QByteArray(3000 - k.size(), '\0');
+}
+
+class IsletmeFormlari : public IsletmeFormTestOrtami {
+protected:
+    void isletme(const QString& ad, const QVariantMap& ek = {})
+    {
+        QVariantMap s{{QStringLiteral("K_Adi"), ad}};
+        for (auto it = ek.cbegin(); it != ek.cend(); ++it)
+            s.insert(it.key(), it.value());
+        const QStringList yerler(s.size(), QStringLiteral("?"));
+        yilSql(QStringLiteral("INSERT INTO isletme_Bilgisi (%1) VALUES (%2)")
+                   .arg(s.keys().join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
+               s.values());
+    }
+    void calisan(const QString& no, const QString& isletmeAdi)
+    {
+        ogrenci(no, QStringLiteral("Ali"), QStringLiteral("Kaya"),
+                {{QStringLiteral("Ogr_calistigi_isyerinin_adi"), isletmeAdi}});
+    }
+    static QPlainTextEdit* aciklama(const QWidget& w)
+    {
+        return k<QPlainTextEdit>(w, QStringLiteral("TXT_ACIKLAMA"));
+    }
+    QStringList uyarilar() const
+    {
+        QStringList m;
+        for (const auto& kayit : m_dialoglar.messages())
+            m << kayit.message.text;
+        return m;
+    }
+};
+
+TEST_F(IsletmeFormlari, KayitDosyasiSinirdakiMetniTutarFazlasiniVeYabanciKarakteriReddeder)
+{
+    const QString yol = ProgramDosyasi(QStringLiteral("kayit.ini"));
+    // 2998 bytes of Turkish letters: one byte each in Windows-1254.
+    const QString uzun = QStringLiteral("ğşİıÇö").repeated(500).left(2996) + QStringLiteral("\r\n");
+    ASSERT_EQ(toCp1254(uzun).size(), 2998);
+    EXPECT_EQ(KayitMetinleriHatasi({QStringLiteral("3"), uzun}, {QStringLiteral("a"), QStringLiteral("b")}), QString());
+    ASSERT_TRUE(KayitlariYaz(yol, {QStringLiteral("3"), uzun}));
+    EXPECT_EQ(dosya(yol), kayit("3") + kayit(toCp1254(uzun)));
+    EXPECT_EQ(KayitOku(yol, 1), QStringLiteral("3"));
+    EXPECT_EQ(KayitOku(yol, 2), uzun);
+    EXPECT_EQ(KayitOku(yol, 3), QString());
+
+    const QString hata = KayitMetinleriHatasi({uzun + QStringLiteral("x")}, {QStringLiteral("Açıklama")});
+    EXPECT_TRUE(hata.contains(QStringLiteral("Açıklama"))) << hata.toStdString();
+    EXPECT_TRUE(hata.contains(QStringLiteral("2998"))) << hata.toStdString();
+    EXPECT_FALSE(KayitMetinleriHatasi({QStringLiteral("€ ve ∑")}, {QStringLiteral("Açıklama")}).isEmpty());
+    EXPECT_EQ(KayitMetinleriHatasi({QStringLiteral("€ tamam")}, {QStringLiteral("Açıklama")}), QString());
+}
+
+TEST_F(IsletmeFormlari, BilgiFormuIlkAcilistaBosKayitlarVeTasarimMetniSonraSaklanani)
+{
+    const QString yol = IsletmeBilgiDosyasi();
+    QString tasarim;
+    {
+        Frm_IsletmeBilgiFormu w;
+        EXPECT_EQ(dosya(yol), kayit("1") + kayit(""));
+        EXPECT_EQ(k<QLineEdit>(w, QStringLiteral("TXT_SAYFA_SAYISI"))->text(), QStringLiteral("1"));
+        tasarim = aciklama(w)->toPlainText();
+        EXPECT_TRUE(tasarim.startsWith(QStringLiteral("\n       6764 Sayılı Kanun gereği:")));
+        EXPECT_TRUE(tasarim.endsWith(QStringLiteral("olarak doldurulması gerekmektedir.\n")));
+        EXPECT_EQ(tasarim.count(QLatin1Char('\n')), 9);
+        k<QPushButton>(w, QStringLiteral("CMD_CIKIS"))->click();
+        EXPECT_FALSE(w.isVisible());
+    }
+    QString crlf = tasarim;
+    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    EXPECT_EQ(dosya(yol), kayit("1") + kayit(toCp1254(crlf)));
+    {
+        Frm_IsletmeBilgiFormu w;
+        EXPECT_EQ(aciklama(w)->toPlainText(), tasarim);
+        aciklama(w)->clear();
+        k<QLineEdit>(w, QStringLiteral("TXT_SAYFA_SAYISI"))->setText(QStringLiteral("3"));
+        w.reject();
+    }
+    EXPECT_EQ(dosya(yol), kayit("3") + kayit(""));
+    Frm_IsletmeBilgiFormu w;
+    EXPECT_EQ(aciklama(w)->toPlainText(), QString());
+    EXPECT_EQ(k<QLineEdit>(w, QStringLiteral("TXT_SAYFA_SAYISI"))->text(), QStringLiteral("3"));
+
+    // A text a record cannot hold: told, the window stays and the file keeps the old text.
+    w.show();
+    aciklama(w)->setPlainText(QStringLiteral("Toplam 5 € değil ∑"));
+    w.reject();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(dosya(yol), kayit("3") + kayit(""));
+    ASSERT_FALSE(uyarilar().isEmpty());
+    EXPECT_TRUE(uyarilar().last().contains(QStringLiteral("Sayfa sonu açıklaması")));
+    aciklama(w)->setPlainText(QString(2999, QLatin1Char('a')));
+    EXPECT_TRUE(GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("CMD_YAZDIR"))->click(); }).isEmpty());
+    EXPECT_TRUE(uyarilar().last().contains(QStringLiteral("2998")));
+    aciklama(w)->clear();
+    w.reject();
+}
+
+TEST_F(IsletmeFormlari, BilgiFormuSayfaSayisiKadarAyniSayfa)
+{
+    const struct {
+        const char* sayfa;
+        int beklenen;
+    } durumlar[] = {{"0", 0}, {"", 0}, {"3", 3}, {"1", 1}};
+    for (const auto& d : durumlar) {
+        AR_IsletmeBilgiFormu isleyici(QString::fromLatin1(d.sayfa), QStringLiteral("Satır 1\r\nSatır 2"));
+        const report::Document belge =
+            BaskiDuzenleri(QStringLiteral("workplaces")).calistir(QStringLiteral("AR_IsletmeBilgiFormu"), &isleyici);
+        ASSERT_EQ(belge.pageCount(), d.beklenen) << d.sayfa;
+        for (int i = 0; i < belge.pageCount(); ++i) {
+            EXPECT_EQ(metin(belge.page(i), QStringLiteral("LBL_ACIKLAMA")), QStringLiteral("Satır 1\r\nSatır 2"));
+            EXPECT_EQ(belge.page(i).texts(), belge.page(0).texts());
+        }
+    }
+    // The page count box takes digits only.
+    Frm_IsletmeBilgiFormu w;
+    auto* sayi = k<QLineEdit>(w, QStringLiteral("TXT_SAYFA_SAYISI"));
+    sayi->clear();
+    yaz(sayi, QStringLiteral("1a2,34"));
+    EXPECT_EQ(sayi->text(), QStringLiteral("1234"));
+    w.reject();
+}
+
+TEST_F(IsletmeFormlari, TanitimFormuIsletmeleriTipveKatkiIleBasar)
+{
+    isletme(QStringLiteral("BETA LTD"),
+            {{QStringLiteral("K_isletme_Tipi"), QStringLiteral("0")},
+             {QStringLiteral("K_KatkiPayiIstemiyor"), 0},
+             {QStringLiteral("K_isveren_vekili"), QStringLiteral("Veli Demir")},
+             {QStringLiteral("K_Telefon"), QStringLiteral("0312 111 22 33")}});
+    isletme(QStringLiteral("ALFA AŞ"),
+            {{QStringLiteral("K_isletme_Tipi"), QStringLiteral("1")},
+             {QStringLiteral("K_KatkiPayiIstemiyor"), 1}});
+    isletme(QStringLiteral("GAMA"));
+    calisan(QStringLiteral("1"), QStringLiteral("BETA LTD"));
+    calisan(QStringLiteral("2"), QStringLiteral("BETA LTD"));
+    calisan(QStringLiteral("3"), QStringLiteral("ALFA AŞ"));
+
+    const QString yol = IsletmeTanitimDosyasi();
+    Frm_IsletmeTanitimFormu w;
+    EXPECT_EQ(dosya(yol), kayit(""));
+    grid::SpreadGrid& g = *w.SPR_ISLETME();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("ALFA AŞ"));
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("BETA LTD"));
+    EXPECT_EQ(g.text(2, 3), QStringLiteral("2"));
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("1"));
+    k<QCheckBox>(w, QStringLiteral("CHK_OGRENCI_OLMAYAN_ISLETMELER"))->click();
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(3, 2), QStringLiteral("GAMA"));
+    g.setText(3, 1, QStringLiteral("0"));
+
+    aciklama(w)->setPlainText(QStringLiteral("Değişen açıklama\nikinci satır"));
+    const auto belgeler =
+        GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("CMD_YAZDIR"))->click(); });
+    EXPECT_EQ(dosya(yol), kayit(toCp1254(QStringLiteral("Değişen açıklama\r\nikinci satır"))));
+    ASSERT_EQ(belgeler.size(), 1);
+    const report::Document& belge = belgeler.front();
+    ASSERT_EQ(belge.pageCount(), 2);
+    const report::Page& alfa = belge.page(0);
+    const report::Page& beta = belge.page(1);
+    EXPECT_EQ(metin(alfa, QStringLiteral("FLD_ISYERI_ADI")), QStringLiteral("ALFA AŞ"));
+    EXPECT_TRUE(isaretli(alfa, QStringLiteral("CHK_KAMU")));
+    EXPECT_FALSE(isaretli(alfa, QStringLiteral("CHK_OZEL")));
+    EXPECT_TRUE(isaretli(alfa, QStringLiteral("CHK_KATKI_PAYI_ISTEMIYOR")));
+    EXPECT_FALSE(isaretli(alfa, QStringLiteral("CHK_KATKI_PAYI_ISTIYOR")));
+    EXPECT_EQ(metin(beta, QStringLiteral("FLD_ISYERI_ADI")), QStringLiteral("BETA LTD"));
+    EXPECT_TRUE(isaretli(beta, QStringLiteral("CHK_OZEL")));
+    EXPECT_FALSE(isaretli(beta, QStringLiteral("CHK_KAMU")));
+    EXPECT_TRUE(isaretli(beta, QStringLiteral("CHK_KATKI_PAYI_ISTIYOR")));
+    EXPECT_EQ(metin(beta, QStringLiteral("FLD_ISVEREN_VEKILI")), QStringLiteral("Veli Demir"));
+    EXPECT_EQ(metin(beta, QStringLiteral("FLD_OGRENCI_SAYISI")), QStringLiteral("2"));
+    EXPECT_EQ(metin(beta, QStringLiteral("FLD_TELEFON")), QStringLiteral("0312 111 22 33"));
+    EXPECT_TRUE(metin(beta, QStringLiteral("LBL_ACIKLAMA")).contains(QStringLiteral("ikinci satır")));
+
+    const QString pdf = QDir(m_klasor.path()).filePath(QStringLiteral("tanitim.pdf"));
+    ASSERT_TRUE(report::writePdf(belge, pdf));
+    const QString yazi = pdfText(pdf);
+    for (const char* beklenen : {"İŞLETME TANITIM FORMU", "BETA LTD", "Veli Demir", "DEVLET KATKI PAYI", "ikinci satır"})
+        EXPECT_TRUE(yazi.contains(QString::fromUtf8(beklenen))) << beklenen;
+    w.reject();
+    Frm_IsletmeTanitimFormu sonraki;
+    EXPECT_EQ(aciklama(sonraki)->toPlainText(), QStringLiteral("Değişen açıklama\nikinci satır"));
+    sonraki.reject();
+}
+
+} // namespace
+} // namespace nuvri::test

@@ -1,0 +1,79 @@
+// The workplace forms' layouts.
+#include "workplaces/forms/IsletmeFormRaporlari.h"
+
+#include "core/lib/TextHelpers.h"
+#include "core/settings/IsletmeKarti.h"
+#include "core/settings/SabitBilgiler.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Report.h"
+#include "settings/school/OkulLogosu.h"
+
+namespace nuvri {
+
+void FormKutusuIsaretle(report::Report& rapor, const QString& ad, bool isaretli)
+{
+    if (report::Control* c = rapor.control(ad))
+        c->setChecked(isaretli);
+}
+
+void IsletmeFormuBasligi(report::Report& rapor)
+{
+    BelgeResmiYaz(rapor, QStringLiteral("logoKurum"), OkulLogoYolu());
+    BelgeAlaniYaz(rapor, QStringLiteral("LBL_BASLIK"), RaporOkulAdi());
+}
+
+void AR_IsletmeTanitimFormu::reportStart(report::Report& rapor)
+{
+    IzgaraBelgeIsleyicisi::reportStart(rapor);
+    IsletmeFormuBasligi(rapor);
+    BelgeAlaniYaz(rapor, QStringLiteral("LBL_ACIKLAMA"), m_aciklama);
+}
+
+void AR_IsletmeTanitimFormu::satiriDoldur(report::Report& rapor, const IsaretliSatirOkuyucu& satir)
+{
+    const QString ad = satir.hucre(2);
+    IsletmeBilgileriYukle(ad);
+    const IsletmeKarti& k = isletmeKarti();
+    const auto yaz = [&rapor](const char* alan, const QString& deger) {
+        BelgeAlaniYaz(rapor, QString::fromLatin1(alan), deger);
+    };
+    yaz("FLD_ISYERI_ADI", ad);
+    FormKutusuIsaretle(rapor, QStringLiteral("CHK_OZEL"), k.gIsletmeTipi == QLatin1String("0"));
+    FormKutusuIsaretle(rapor, QStringLiteral("CHK_KAMU"), k.gIsletmeTipi != QLatin1String("0"));
+    yaz("FLD_ISVEREN_VEKILI", k.gIsverenVekili);
+    yaz("FLD_ISVEREN_UNVANI", k.gIsverenUnvan);
+    yaz("FLD_SGK_SICIL_NO", k.gIsletmeSgkSicilNo);
+    yaz("FLD_VERGI_NO", k.gIsletmeVergiNo);
+    yaz("FLD_PERSONEL_SAYISI", k.gIsletmePersonelSayisi);
+    yaz("FLD_OGRENCI_SAYISI", k.gIsletmeOgrenciSayisi);
+    yaz("FLD_TELEFON", k.gIsletmeTelefon);
+    yaz("FLD_FAKS", k.gIsletmeFax);
+    yaz("FLD_EPOSTA", k.gIsletmeEMail);
+    yaz("FLD_URETIM_ALANI", k.gIsletmeUretimAlani);
+    FormKutusuIsaretle(rapor, QStringLiteral("CHK_KATKI_PAYI_ISTIYOR"), k.gIsletmeKatkiPayiIstemiyor == 0);
+    FormKutusuIsaretle(rapor, QStringLiteral("CHK_KATKI_PAYI_ISTEMIYOR"), k.gIsletmeKatkiPayiIstemiyor != 0);
+    yaz("FLD_BANKA_ADI", k.gBankaAdi);
+    yaz("FLD_BANKA_SUBESI", k.gBankaSubesi);
+    yaz("FLD_BANKA_HESAP_SAHIBI", k.gIsletmeHesapSahibi);
+    yaz("FLD_BANKA_IBAN_NO", k.gIsletmeIbanNo);
+    yaz("FLD_EGITIM_SORUMLUSU", k.gEgitimSorumlusu);
+    yaz("FLD_egitim_dogumtarih", k.gEgitimSorumlusuDogumTarihi);
+    yaz("FLD_EGITIM_SORUMLUSU_TC", k.gIsletmeTcKimlikNo);
+    yaz("FLD_EGITIM_SORUMLUSU_TELEFON", k.gIsletmeCepTel);
+    yaz("FLD_ADRES", k.gIsletmeAdresi);
+}
+
+void AR_IsletmeBilgiFormu::reportStart(report::Report& rapor)
+{
+    m_sayfa = 0;
+    IsletmeFormuBasligi(rapor);
+    BelgeAlaniYaz(rapor, QStringLiteral("LBL_ACIKLAMA"), m_aciklama);
+}
+
+bool AR_IsletmeBilgiFormu::fetchData(report::Report&)
+{
+    ++m_sayfa;
+    return m_sayfa > NullToZero(m_sayfaSayisi);
+}
+
+} // namespace nuvri

@@ -1,0 +1,57 @@
+// The layouts of the workplace forms: the introduction page of each ticked workplace
+// (AR_IsletmeTanitimFormu), the blank information form (AR_IsletmeBilgiFormu), the selection
+// commission's minutes (AR_IsletmeBelirlemeKomisyonTutanagi) and the suitability minutes
+// (AR_isletmetutanak).
+#pragma once
+
+#include "core/documents/IzgaraBelgesi.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace nuvri::grid {
+class SpreadGrid;
+}
+
+namespace nuvri {
+
+// One page per ticked row of the workplace grid (column 2 the name), with the explanation
+// text under every page.
+class AR_IsletmeTanitimFormu : public IzgaraBelgeIsleyicisi {
+public:
+    AR_IsletmeTanitimFormu(const grid::SpreadGrid& isletmeler, QString aciklama)
+        : IzgaraBelgeIsleyicisi(isletmeler), m_aciklama(std::move(aciklama))
+    {
+    }
+    void reportStart(report::Report& rapor) override;
+
+protected:
+    void satiriDoldur(report::Report& rapor, const IsaretliSatirOkuyucu& satir) override;
+
+private:
+    QString m_aciklama;
+};
+
+// The same blank form as many times as the page count's numeric value (none for 0 or text).
+class AR_IsletmeBilgiFormu : public report::ReportHandler {
+public:
+    AR_IsletmeBilgiFormu(QString sayfaSayisi, QString aciklama)
+        : m_sayfaSayisi(std::move(sayfaSayisi)), m_aciklama(std::move(aciklama))
+    {
+    }
+    void reportStart(report::Report& rapor) override;
+    bool fetchData(report::Report& rapor) override;
+
+private:
+    QString m_sayfaSayisi;
+    QString m_aciklama;
+    int m_sayfa = 0;
+};
+
+// Ticks or clears the layout's check box of that name, when the layout has one.
+void FormKutusuIsaretle(report::Report& rapor, const QString& ad, bool isaretli);
+
+// The logo of the school's printed forms and the school's name as the heading.
+void IsletmeFormuBasligi(report::Report& rapor);
+
+} // namespace nuvri
