@@ -3,6 +3,7 @@
 
 #include "core/startup/PencereKaydi.h"
 #include "workplaces/forms/Frm_IsKazasiFormu.h"
+#include "workplaces/forms/Frm_IsletmeBelirlemeKomisyonTutanagi.h"
 #include "workplaces/forms/Frm_IsletmeBilgiFormu.h"
 #include "workplaces/forms/Frm_IsletmeTanitimFormu.h"
 #include "workplaces/forms/Frm_SaglikRaporu.h"
@@ -19,6 +20,8 @@ void IsletmeFormPencereleriniKaydet()
                   [](QWidget* ust) { return new Frm_IsletmeTanitimFormu(ust); });
     PencereKaydet(QStringLiteral("Frm_IsletmeBilgiFormu"),
                   [](QWidget* ust) { return new Frm_IsletmeBilgiFormu(ust); });
+    PencereKaydet(QStringLiteral("Frm_IsletmeBelirlemeKomisyonTutanagi"),
+                  [](QWidget* ust) { return new Frm_IsletmeBelirlemeKomisyonTutanagi(ust); });
 }
 
 } // namespace nuvri

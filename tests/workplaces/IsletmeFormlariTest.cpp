@@ -214,3 +214,97 @@ TEST_F(IsletmeFormlari, TanitimFormuIsletmeleriTipveKatkiIleBasar)
 
 } // namespace
 } // namespace nuvri::test
+
+#include "workplaces/forms/Frm_IsletmeBelirlemeKomisyonTutanagi.h"
+
+namespace nuvri::test {
+namespace {
+
+TEST_F(IsletmeFormlari, KomisyonUyeleriCikistaSaklanirEskiDosyalarSilinir)
+{
+    const QString eski1 = ProgramDosyasi(QStringLiteral("IsletmeBelirlemeKomisyonOnay.ss3"));
+    const QString eski2 = ProgramDosyasi(QStringLiteral("IsletmeBelirlemeKomisyonOnayi.ss3"));
+    {
+        // An older file: deleted, its members not taken over.
+        grid::SpreadGrid eski;
+        eski.setMaxCols(12);
+        eski.setMaxRows(2);
+        eski.setText(1, 1, QStringLiteral("Eski Üye"));
+        ASSERT_TRUE(eski.saveToFile(eski2));
+        dosyaYaz(eski1, "bozuk");
+    }
+    {
+        Frm_IsletmeBelirlemeKomisyonTutanagi w;
+        EXPECT_FALSE(QFile::exists(eski1));
+        EXPECT_FALSE(QFile::exists(eski2));
+        EXPECT_EQ(w.SPR_ONAYLAR()->text(1, 1), QString());
+        w.SPR_ONAYLAR()->setText(1, 1, QStringLiteral("Ayşe Öztürk"));
+        w.SPR_ONAYLAR()->setText(2, 1, QStringLiteral("Müdür Yardımcısı"));
+        w.SPR_ONAYLAR()->setText(1, 12, QStringLiteral("Can Er "));
+        // Printing does not save them.
+        GosterilenOnizlemeler([&w] { w.Yazdir(); });
+        EXPECT_FALSE(QFile::exists(KomisyonUyeleriDosyasi()));
+        k<QPushButton>(w, QStringLiteral("CMD_CIKIS"))->click();
+    }
+    {
+        Frm_IsletmeBelirlemeKomisyonTutanagi w;
+        EXPECT_EQ(w.SPR_ONAYLAR()->text(1, 1), QStringLiteral("Ayşe Öztürk"));
+        EXPECT_EQ(w.SPR_ONAYLAR()->text(2, 1), QStringLiteral("Müdür Yardımcısı"));
+        EXPECT_EQ(w.SPR_ONAYLAR()->text(1, 12), QStringLiteral("Can Er "));
+        w.reject();
+    }
+    // A file that cannot be read as a grid leaves the members empty.
+    dosyaYaz(KomisyonUyeleriDosyasi(), "bu bir tablo değil");
+    Frm_IsletmeBelirlemeKomisyonTutanagi w;
+    for (int sutun = 1; sutun <= 12; ++sutun)
+        EXPECT_EQ(w.SPR_ONAYLAR()->text(1, sutun), QString());
+    w.reject();
+}
+
+TEST_F(IsletmeFormlari, KomisyonTutanagiIsaretliIsletmeleriBosluksuzNumaralar)
+{
+    oturum().gDersYili = QStringLiteral("2024-2025");
+    isletme(QStringLiteral("ALFA"), {{QStringLiteral("K_Adresi1"), QStringLiteral("Kızılay Cd. 5")}});
+    isletme(QStringLiteral("BETA"));
+    isletme(QStringLiteral("GAMA"), {{QStringLiteral("K_Adresi1"), QStringLiteral("Sanayi Sit. 9")}});
+    Frm_IsletmeBelirlemeKomisyonTutanagi w;
+    grid::SpreadGrid& g = *w.SPR_ISLETME();
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("1"));
+    g.setText(2, 1, QStringLiteral("0"));
+    for (int i = 1; i <= 12; ++i) {
+        w.SPR_ONAYLAR()->setText(1, i, QStringLiteral(" Üye %1 ").arg(i));
+        w.SPR_ONAYLAR()->setText(2, i, QStringLiteral("Ünvan %1").arg(i));
+    }
+    const auto belgeler = GosterilenOnizlemeler([&w] { w.Yazdir(); });
+    ASSERT_EQ(belgeler.size(), 1);
+    const report::Document& belge = belgeler.front();
+    ASSERT_EQ(belge.pageCount(), 1);
+    const report::Page& sayfa = belge.page(0);
+    QStringList satirlar;
+    for (const report::PageItem* sira : sayfa.findAll(QStringLiteral("FLD_SIRA")))
+        satirlar << sira->text;
+    EXPECT_EQ(satirlar, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    QStringList adlar;
+    for (const report::PageItem* ad : sayfa.findAll(QStringLiteral("FLD_ISLETME_ADI")))
+        adlar << ad->text;
+    EXPECT_EQ(adlar, (QStringList{QStringLiteral("ALFA"), QStringLiteral("GAMA")}));
+    EXPECT_TRUE(sayfa.findAll(QStringLiteral("FLD_ISLETME_ADRESI")).back()->text.contains(QStringLiteral("Sanayi Sit. 9")));
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(metin(sayfa, QStringLiteral("FLD_ONAY_ADI_%1").arg(i)), QStringLiteral("Üye %1").arg(i));
+        EXPECT_EQ(metin(sayfa, QStringLiteral("FLD_ONAY_UNVANI_%1").arg(i)), QStringLiteral("Ünvan %1").arg(i));
+    }
+    EXPECT_EQ(metin(sayfa, QStringLiteral("LBL_KRITER_2")), metin(sayfa, QStringLiteral("LBL_KRITER_1")));
+    EXPECT_TRUE(metin(sayfa, QStringLiteral("LBL_KARAR")).contains(QStringLiteral("işletmelerde 2024-2025 Eğitim Öğretim yılı")));
+
+    const QString pdf = QDir(m_klasor.path()).filePath(QStringLiteral("komisyon.pdf"));
+    ASSERT_TRUE(report::writePdf(belge, pdf));
+    const QString yazi = pdfText(pdf);
+    for (const char* beklenen : {"İŞLETME BELİRLEME KOMİSYON TUTANAĞI", "Sıra No", "GAMA", "Üye 12", "Ünvan 7"})
+        EXPECT_TRUE(yazi.contains(QString::fromUtf8(beklenen))) << beklenen;
+    EXPECT_FALSE(yazi.contains(QStringLiteral("BETA")));
+    w.reject();
+}
+
+} // namespace
+} // namespace nuvri::test

@@ -4,6 +4,8 @@
 #include "core/lib/TextHelpers.h"
 #include "core/settings/IsletmeKarti.h"
 #include "core/settings/SabitBilgiler.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/grid/SpreadGrid.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Report.h"
 #include "settings/school/OkulLogosu.h"
@@ -74,6 +76,25 @@ bool AR_IsletmeBilgiFormu::fetchData(report::Report&)
 {
     ++m_sayfa;
     return m_sayfa > NullToZero(m_sayfaSayisi);
+}
+
+void AR_IsletmeBelirlemeKomisyonTutanagi::reportStart(report::Report& rapor)
+{
+    IzgaraBelgeIsleyicisi::reportStart(rapor);
+    m_sira = 0;
+    BelgeAlaniYaz(rapor, QStringLiteral("LBL_KURUM"), RaporOkulAdi());
+    rapor.setField(QStringLiteral("FLD_EGITIM_OGRETIM_YILI"), oturum().gDersYili);
+    for (int i = 1; i <= 12; ++i) {
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_ONAY_ADI_%1").arg(i), m_uyeler.text(1, i).trimmed());
+        BelgeAlaniYaz(rapor, QStringLiteral("FLD_ONAY_UNVANI_%1").arg(i), m_uyeler.text(2, i).trimmed());
+    }
+}
+
+void AR_IsletmeBelirlemeKomisyonTutanagi::satiriDoldur(report::Report& rapor, const IsaretliSatirOkuyucu& satir)
+{
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_SIRA"), QString::number(++m_sira));
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_ISLETME_ADI"), satir.hamHucre(2));
+    BelgeAlaniYaz(rapor, QStringLiteral("FLD_ISLETME_ADRESI"), satir.hucre(3));
 }
 
 } // namespace nuvri

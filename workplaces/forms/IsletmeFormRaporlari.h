@@ -48,6 +48,24 @@ private:
     int m_sayfa = 0;
 };
 
+// The ticked workplaces numbered from 1 with their addresses; the members' names and titles
+// (columns 1 to 12 of the members grid) in the signature blocks.
+class AR_IsletmeBelirlemeKomisyonTutanagi : public IzgaraBelgeIsleyicisi {
+public:
+    AR_IsletmeBelirlemeKomisyonTutanagi(const grid::SpreadGrid& isletmeler, const grid::SpreadGrid& uyeler)
+        : IzgaraBelgeIsleyicisi(isletmeler), m_uyeler(uyeler)
+    {
+    }
+    void reportStart(report::Report& rapor) override;
+
+protected:
+    void satiriDoldur(report::Report& rapor, const IsaretliSatirOkuyucu& satir) override;
+
+private:
+    const grid::SpreadGrid& m_uyeler;
+    int m_sira = 0;
+};
+
 // Ticks or clears the layout's check box of that name, when the layout has one.
 void FormKutusuIsaretle(report::Report& rapor, const QString& ad, bool isaretli);
 
