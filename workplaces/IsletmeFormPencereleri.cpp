@@ -7,6 +7,7 @@
 #include "workplaces/forms/Frm_IsletmeBilgiFormu.h"
 #include "workplaces/forms/Frm_IsletmeTanitimFormu.h"
 #include "workplaces/forms/Frm_SaglikRaporu.h"
+#include "workplaces/forms/frm_isletmeuygunluk.h"
 
 namespace nuvri {
 
@@ -22,6 +23,8 @@ void IsletmeFormPencereleriniKaydet()
                   [](QWidget* ust) { return new Frm_IsletmeBilgiFormu(ust); });
     PencereKaydet(QStringLiteral("Frm_IsletmeBelirlemeKomisyonTutanagi"),
                   [](QWidget* ust) { return new Frm_IsletmeBelirlemeKomisyonTutanagi(ust); });
+    PencereKaydet(QStringLiteral("frm_isletmeuygunluk"),
+                  [](QWidget* ust) { return new frm_isletmeuygunluk(ust); });
 }
 
 } // namespace nuvri

@@ -308,3 +308,83 @@ TEST_F(IsletmeFormlari, KomisyonTutanagiIsaretliIsletmeleriBosluksuzNumaralar)
 
 } // namespace
 } // namespace nuvri::test
+
+#include "workplaces/forms/frm_isletmeuygunluk.h"
+
+namespace nuvri::test {
+namespace {
+
+class UygunlukTutanagi : public IsletmeFormlari {
+protected:
+    void koordinatorlu(const QString& no, const QString& isletmeAdi, const QString& koordinator)
+    {
+        ogrenci(no, QStringLiteral("Ali"), QStringLiteral("Kaya"),
+                {{QStringLiteral("Ogr_calistigi_isyerinin_adi"), isletmeAdi},
+                 {QStringLiteral("Ogr_Koordinator_Ogretmen"), koordinator}});
+    }
+    static report::Document tutanaklar(frm_isletmeuygunluk& w)
+    {
+        const auto belgeler = GosterilenOnizlemeler([&w] { w.TutanakListe(); });
+        EXPECT_EQ(belgeler.size(), 1);
+        return belgeler.value(0);
+    }
+};
+
+TEST_F(UygunlukTutanagi, OgrencileriOlanIsletmelerBuyukKucukVeBosluktanBagimsizBirlesir)
+{
+    isletme(QStringLiteral("ŞAHİN LTD"),
+            {{QStringLiteral("K_isveren_vekili"), QStringLiteral("Veli Şahin")},
+             {QStringLiteral("K_Adresi1"), QStringLiteral("Organize Sanayi")},
+             {QStringLiteral("K_Telefon"), QStringLiteral("0312 000 00 00")}});
+    isletme(QStringLiteral("ARI AŞ"));
+    isletme(QStringLiteral("BOŞ İŞLETME"));
+    koordinatorlu(QStringLiteral("1"), QStringLiteral("şahin ltd "), QStringLiteral("Ayşe Demir"));
+    koordinatorlu(QStringLiteral("2"), QStringLiteral("şahin ltd "), QStringLiteral("Zeki Çelik"));
+    koordinatorlu(QStringLiteral("3"), QStringLiteral("şahin ltd "), QStringLiteral("Ömer Ak"));
+    koordinatorlu(QStringLiteral("4"), QStringLiteral("ARI AŞ"), QStringLiteral("Can Er"));
+    koordinatorlu(QStringLiteral("5"), QStringLiteral("  "), QStringLiteral("Kimse"));
+    koordinatorlu(QStringLiteral("6"), QStringLiteral("KAYITSIZ YER"), QStringLiteral("Kimse"));
+    yilSql(QStringLiteral("DELETE FROM SABIT_BILGILER"));
+    yilSql(QStringLiteral("INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_ilce_adi) VALUES (1, ' ÇANKAYA ')"));
+
+    frm_isletmeuygunluk w;
+    grid::SpreadGrid& g = *w.spr_tutanak();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("ARI AŞ"));
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("şahin ltd"));
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("Veli Şahin"));
+    // The coordinator that sorts last in the Turkish alphabet.
+    EXPECT_EQ(g.text(2, 3), QStringLiteral("Zeki Çelik"));
+    EXPECT_EQ(g.text(2, 4), QStringLiteral("Organize Sanayi"));
+    EXPECT_EQ(g.text(2, 5), QStringLiteral("0312 000 00 00"));
+
+    const report::Document belge = tutanaklar(w);
+    ASSERT_EQ(belge.pageCount(), 2);
+    EXPECT_EQ(metin(belge.page(0), QStringLiteral("fld_isyeri")), QStringLiteral("ARI AŞ"));
+    EXPECT_EQ(metin(belge.page(0), QStringLiteral("fld_koor")), QStringLiteral("Can Er"));
+    EXPECT_EQ(metin(belge.page(1), QStringLiteral("fld_isveren")), QStringLiteral("Veli Şahin"));
+    EXPECT_EQ(metin(belge.page(1), QStringLiteral("lbl_kaymakam")), QStringLiteral("ÇANKAYA KAYMAKAMLIĞI"));
+    EXPECT_EQ(metin(belge.page(1), QStringLiteral("LBL_SORU_8")),
+              QStringLiteral("İşletmede sağlık ve güvenlik koşulları tam olarak sağlanıyor mu?"));
+    const QString pdf = QDir(m_klasor.path()).filePath(QStringLiteral("tutanak.pdf"));
+    ASSERT_TRUE(report::writePdf(belge, pdf));
+    const QString yazi = pdfText(pdf);
+    for (const char* beklenen : {"EĞİTİME UYGUNLUĞU TUTANAĞI", "ÇANKAYA KAYMAKAMLIĞI", "şahin ltd", "Zeki Çelik", "HAYIR"})
+        EXPECT_TRUE(yazi.contains(QString::fromUtf8(beklenen))) << beklenen;
+}
+
+TEST_F(UygunlukTutanagi, IsletmeYokkenBosSayfaAyarSatiriYokkenYalnizKaymakamlik)
+{
+    isletme(QStringLiteral("ÖĞRENCİSİZ"));
+    yilSql(QStringLiteral("DELETE FROM SABIT_BILGILER"));
+    frm_isletmeuygunluk w;
+    ASSERT_EQ(w.spr_tutanak()->maxRows(), 1);
+    const report::Document belge = tutanaklar(w);
+    ASSERT_EQ(belge.pageCount(), 1);
+    for (const char* ad : {"fld_isyeri", "fld_isveren", "fld_koor", "fld_adres", "fld_telefon"})
+        EXPECT_EQ(metin(belge.page(0), QString::fromLatin1(ad)), QString()) << ad;
+    EXPECT_EQ(metin(belge.page(0), QStringLiteral("lbl_kaymakam")), QStringLiteral(" KAYMAKAMLIĞI"));
+}
+
+} // namespace
+} // namespace nuvri::test

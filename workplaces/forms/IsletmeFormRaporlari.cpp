@@ -5,7 +5,11 @@
 #include "core/settings/IsletmeKarti.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Report.h"
 #include "settings/school/OkulLogosu.h"
@@ -95,6 +99,41 @@ void AR_IsletmeBelirlemeKomisyonTutanagi::satiriDoldur(report::Report& rapor, co
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_SIRA"), QString::number(++m_sira));
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_ISLETME_ADI"), satir.hamHucre(2));
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_ISLETME_ADRESI"), satir.hucre(3));
+}
+
+QString KaymakamlikBasligi()
+{
+    try {
+        const auto satirlar = ogrenciDb().rows(
+            QStringLiteral("SELECT SB_ilce_adi FROM SABIT_BILGILER WHERE SB_Okul_Kodu = ?"),
+            {static_cast<int>(NullToZero(oturum().gOkulNo))});
+        const QString ilce = satirlar.empty() ? QString() : NullTrim(satirlar.front().value(0));
+        return ilce + QStringLiteral(" KAYMAKAMLIĞI");
+    } catch (const db::Error&) {
+        return {};
+    }
+}
+
+void AR_isletmetutanak::reportStart(report::Report& rapor)
+{
+    m_satir = 0;
+    BelgeAlaniYaz(rapor, QStringLiteral("lbl_kaymakam"), KaymakamlikBasligi());
+}
+
+bool AR_isletmetutanak::fetchData(report::Report& rapor)
+{
+    if (++m_satir > m_tutanaklar.maxRows())
+        return true;
+    BelgeAlaniYaz(rapor, QStringLiteral("lbl_kurum"), RaporOkulAdi());
+    static const char* const alanlar[] = {"fld_isyeri", "fld_isveren", "fld_koor", "fld_adres", "fld_telefon"};
+    for (int sutun = 1; sutun <= 5; ++sutun)
+        BelgeAlaniYaz(rapor, QString::fromLatin1(alanlar[sutun - 1]), m_tutanaklar.text(m_satir, sutun).trimmed());
+    return false;
+}
+
+bool AR_isletmetutanak::previewToolClicked(report::Report&, report::PreviewWindow&, int arac)
+{
+    return arac == report::PreviewWindow::ToolExcel;
 }
 
 } // namespace nuvri

@@ -66,6 +66,24 @@ private:
     int m_sira = 0;
 };
 
+// One page per row of the suitability grid (name, representative, coordinator, address,
+// telephone); the district's office from the school's settings row. "&Excel" does nothing.
+class AR_isletmetutanak : public report::ReportHandler {
+public:
+    explicit AR_isletmetutanak(const grid::SpreadGrid& tutanaklar) : m_tutanaklar(tutanaklar) {}
+    void reportStart(report::Report& rapor) override;
+    bool fetchData(report::Report& rapor) override;
+    bool previewToolClicked(report::Report& rapor, report::PreviewWindow& onizleme, int arac) override;
+
+private:
+    const grid::SpreadGrid& m_tutanaklar;
+    int m_satir = 0;
+};
+
+// The district office heading: the school's district with " KAYMAKAMLIĞI" (that alone when
+// the settings have no row for the school), empty when the settings cannot be read.
+QString KaymakamlikBasligi();
+
 // Ticks or clears the layout's check box of that name, when the layout has one.
 void FormKutusuIsaretle(report::Report& rapor, const QString& ad, bool isaretli);
 
