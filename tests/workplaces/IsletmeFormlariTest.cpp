@@ -2,6 +2,7 @@
 // out by hand, the texts' limits, the workplace grid and the pages.
 #include "core/documents/IzgaraBelgesi.h"
 #include "core/lib/Cp1254.h"
+#include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
 #include "tests/core/report/OnizlemeYakalama.h"
@@ -155,7 +156,10 @@ TEST_F(IsletmeFormlari, TanitimFormuIsletmeleriTipveKatkiIleBasar)
             {{QStringLiteral("K_isletme_Tipi"), QStringLiteral("0")},
              {QStringLiteral("K_KatkiPayiIstemiyor"), 0},
              {QStringLiteral("K_isveren_vekili"), QStringLiteral("Veli Demir")},
-             {QStringLiteral("K_Telefon"), QStringLiteral("0312 111 22 33")}});
+             {QStringLiteral("K_Telefon"), QStringLiteral("0312 111 22 33")},
+             {QStringLiteral("K_BankaID"), 9907}});
+    kurum().execute(QStringLiteral("INSERT INTO Bankalar (Banka_ID, Banka_Adi, Banka_Subesi) "
+                                   "VALUES (9907, 'ZİRAAT', 'KIZILAY')"));
     isletme(QStringLiteral("ALFA AŞ"),
             {{QStringLiteral("K_isletme_Tipi"), QStringLiteral("1")},
              {QStringLiteral("K_KatkiPayiIstemiyor"), 1}});
@@ -199,6 +203,10 @@ TEST_F(IsletmeFormlari, TanitimFormuIsletmeleriTipveKatkiIleBasar)
     EXPECT_EQ(metin(beta, QStringLiteral("FLD_ISVEREN_VEKILI")), QStringLiteral("Veli Demir"));
     EXPECT_EQ(metin(beta, QStringLiteral("FLD_OGRENCI_SAYISI")), QStringLiteral("2"));
     EXPECT_EQ(metin(beta, QStringLiteral("FLD_TELEFON")), QStringLiteral("0312 111 22 33"));
+    EXPECT_EQ(metin(beta, QStringLiteral("FLD_BANKA_ADI")), QStringLiteral("ZİRAAT"));
+    EXPECT_EQ(metin(beta, QStringLiteral("FLD_BANKA_SUBESI")), QStringLiteral("KIZILAY"));
+    EXPECT_EQ(metin(alfa, QStringLiteral("FLD_OGRENCI_SAYISI")), QStringLiteral("1"));
+    EXPECT_EQ(metin(alfa, QStringLiteral("FLD_BANKA_ADI")), QString());
     EXPECT_TRUE(metin(beta, QStringLiteral("LBL_ACIKLAMA")).contains(QStringLiteral("ikinci satır")));
 
     const QString pdf = QDir(m_klasor.path()).filePath(QStringLiteral("tanitim.pdf"));

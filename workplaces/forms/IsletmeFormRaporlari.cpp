@@ -33,13 +33,37 @@ void AR_IsletmeTanitimFormu::reportStart(report::Report& rapor)
     IzgaraBelgeIsleyicisi::reportStart(rapor);
     IsletmeFormuBasligi(rapor);
     BelgeAlaniYaz(rapor, QStringLiteral("LBL_ACIKLAMA"), m_aciklama);
+
+    QHash<qint32, std::pair<QString, QString>> bankalar;
+    for (const QVariantList& r :
+         kurumDb().rows(QStringLiteral("SELECT Banka_ID, Banka_Adi, Banka_Subesi FROM Bankalar")))
+        bankalar.insert(static_cast<qint32>(NullToZero(r.value(0))), {NullTrim(r.value(1)), NullTrim(r.value(2))});
+    m_ogrenciSayilari.clear();
+    for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
+             "SELECT Ogr_calistigi_isyerinin_adi, COUNT(*) FROM OgrenciBilgisi "
+             "WHERE Ogr_Numarasi IS NOT NULL GROUP BY Ogr_calistigi_isyerinin_adi")))
+        m_ogrenciSayilari[TurkceBuyukHarf(r.value(0).toString())] += static_cast<qint64>(NullToZero(r.value(1)));
+    m_kartlar.clear();
+    db::Recordset rs = ogrenciDb().openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi"),
+                                                 db::RecordsetType::Snapshot);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString anahtar = TurkceBuyukHarf(rs.field(QStringLiteral("K_Adi")).toString());
+        if (m_kartlar.contains(anahtar))
+            continue;
+        IsletmeKarti k = IsletmeKartiOku(rs);
+        k.gBankaId = static_cast<qint32>(NullToZero(rs.field(QStringLiteral("K_BankaID"))));
+        const auto banka = bankalar.value(k.gBankaId);
+        k.gBankaAdi = banka.first;
+        k.gBankaSubesi = banka.second;
+        m_kartlar.insert(anahtar, k);
+    }
 }
 
 void AR_IsletmeTanitimFormu::satiriDoldur(report::Report& rapor, const IsaretliSatirOkuyucu& satir)
 {
     const QString ad = satir.hucre(2);
-    IsletmeBilgileriYukle(ad);
-    const IsletmeKarti& k = isletmeKarti();
+    const QString anahtar = TurkceBuyukHarf(ad);
+    const IsletmeKarti k = m_kartlar.value(anahtar);
     const auto yaz = [&rapor](const char* alan, const QString& deger) {
         BelgeAlaniYaz(rapor, QString::fromLatin1(alan), deger);
     };
@@ -51,7 +75,7 @@ void AR_IsletmeTanitimFormu::satiriDoldur(report::Report& rapor, const IsaretliS
     yaz("FLD_SGK_SICIL_NO", k.gIsletmeSgkSicilNo);
     yaz("FLD_VERGI_NO", k.gIsletmeVergiNo);
     yaz("FLD_PERSONEL_SAYISI", k.gIsletmePersonelSayisi);
-    yaz("FLD_OGRENCI_SAYISI", k.gIsletmeOgrenciSayisi);
+    yaz("FLD_OGRENCI_SAYISI", QString::number(m_ogrenciSayilari.value(anahtar)));
     yaz("FLD_TELEFON", k.gIsletmeTelefon);
     yaz("FLD_FAKS", k.gIsletmeFax);
     yaz("FLD_EPOSTA", k.gIsletmeEMail);

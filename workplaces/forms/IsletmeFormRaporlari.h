@@ -5,6 +5,9 @@
 #pragma once
 
 #include "core/documents/IzgaraBelgesi.h"
+#include "core/settings/IsletmeKarti.h"
+
+#include <QHash>
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +20,9 @@ namespace nuvri {
 
 // One page per ticked row of the workplace grid (column 2 the name), with the explanation
 // text under every page.
+// The workplaces' cards are read once at the start, in one pass (the record, the bank, the
+// student count), and found by name with Turkish letter case ignored, as the database compares
+// the names.
 class AR_IsletmeTanitimFormu : public IzgaraBelgeIsleyicisi {
 public:
     AR_IsletmeTanitimFormu(const grid::SpreadGrid& isletmeler, QString aciklama)
@@ -30,6 +36,8 @@ protected:
 
 private:
     QString m_aciklama;
+    QHash<QString, IsletmeKarti> m_kartlar;
+    QHash<QString, qint64> m_ogrenciSayilari;
 };
 
 // The same blank form as many times as the page count's numeric value (none for 0 or text).
