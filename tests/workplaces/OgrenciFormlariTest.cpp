@@ -394,3 +394,28 @@ TEST_F(SaglikRaporu, MektupPencereninDuzenlenmisMetinleriyleBasilir)
 
 } // namespace
 } // namespace nuvri::test
+
+namespace nuvri::test {
+namespace {
+
+TEST_F(SaglikRaporu, TabFormunSirasiniIzler)
+{
+    Frm_SaglikRaporu w;
+    const QStringList sira{QStringLiteral("TXT_OGRENCI_NO"), QStringLiteral("CMD_SEC"), QStringLiteral("TXT_ADI_SOYADI"),
+                           QStringLiteral("TXT_DOGUM_YERI"), QStringLiteral("TXT_ALANI"), QStringLiteral("TXT_ADRESI"),
+                           QStringLiteral("TXT_TARIH"), QStringLiteral("TXT_SAYI"), QStringLiteral("TXT_KONU"),
+                           QStringLiteral("TXT_SAGLIK_KURUMU"), QStringLiteral("TXT_MUAYENE_SEBEBI"),
+                           QStringLiteral("CMD_YAZDIR"), QStringLiteral("CMD_CIKIS")};
+    for (int i = 0; i + 1 < sira.size(); ++i) {
+        QWidget* kutu = w.findChild<QWidget*>(sira.at(i));
+        QWidget* sonraki = kutu->nextInFocusChain();
+        // The date box's own line edit lies inside it.
+        while (sonraki && (sonraki->focusPolicy() == Qt::NoFocus || kutu->isAncestorOf(sonraki)))
+            sonraki = sonraki->nextInFocusChain();
+        EXPECT_EQ(sonraki, w.findChild<QWidget*>(sira.at(i + 1))) << sira.at(i).toStdString();
+    }
+    w.reject();
+}
+
+} // namespace
+} // namespace nuvri::test

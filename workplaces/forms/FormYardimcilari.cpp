@@ -65,7 +65,7 @@ QLineEdit* OgrenciFormPenceresi::kutu(const char* ad)
     return k;
 }
 
-void OgrenciFormPenceresi::dugmeleriEkle()
+void OgrenciFormPenceresi::dugmeleriEkle(const QList<QWidget*>& kutular)
 {
     auto* alt = new QHBoxLayout;
     QPushButton* yazdirDugmesi = dugme(QStringLiteral("CMD_YAZDIR"), QStringLiteral("&Liste Al"));
@@ -74,6 +74,10 @@ void OgrenciFormPenceresi::dugmeleriEkle()
     alt->addWidget(cikisDugmesi(QStringLiteral("CMD_CIKIS")));
     m_ana->addLayout(alt);
     connect(yazdirDugmesi, &QPushButton::clicked, this, [this] { yazdir(); });
+    QList<QWidget*> sira{m_no, m_sec};
+    sira << kutular << yazdirDugmesi << findChild<QPushButton*>(QStringLiteral("CMD_CIKIS"));
+    for (int i = 0; i + 1 < sira.size(); ++i)
+        setTabOrder(sira.at(i), sira.at(i + 1));
 }
 
 void OgrenciFormPenceresi::OgrenciSec()

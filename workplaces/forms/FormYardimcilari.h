@@ -36,8 +36,9 @@ protected:
 
     // A text box of that name.
     QLineEdit* kutu(const char* ad);
-    // The buttons row at the bottom; call last.
-    void dugmeleriEkle();
+    // The buttons row at the bottom; call last. Tab walks the number box, the picker button,
+    // then `kutular` in order, then the buttons.
+    void dugmeleriEkle(const QList<QWidget*>& kutular);
     virtual void ogrenciyiBul() = 0;
     virtual void yazdir() = 0;
 

@@ -56,7 +56,8 @@ Frm_IsKazasiFormu::Frm_IsKazasiFormu(QWidget* parent)
     }
     m_ana->addWidget(cerceve);
 
-    dugmeleriEkle();
+    dugmeleriEkle({m_adiSoyadi, m_sayi, m_tarih, m_sayilar[1], m_sayilar[2], m_sayilar[3], m_sayilar[4],
+                   m_sayilar[5], m_sayilar[0]});
 
     auto* zincir = new TusZinciri(this);
     zincir->ileri(m_adiSoyadi, m_sayi);

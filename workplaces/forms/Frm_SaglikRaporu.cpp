@@ -59,7 +59,7 @@ Frm_SaglikRaporu::Frm_SaglikRaporu(QWidget* parent)
         k->setMinimumWidth(320);
     m_ana->addLayout(izgara);
 
-    dugmeleriEkle();
+    dugmeleriEkle({m_adiSoyadi, m_dogumYeri, m_alani, m_adresi, m_tarih, m_sayi, m_konu, m_kurum, m_sebep});
 
     auto* zincir = new TusZinciri(this);
     const QList<QWidget*> ogrenciZinciri{m_adiSoyadi, m_dogumYeri, m_alani, m_adresi, m_tarih};
