@@ -396,3 +396,37 @@ TEST_F(UygunlukTutanagi, IsletmeYokkenBosSayfaAyarSatiriYokkenYalnizKaymakamlik)
 
 } // namespace
 } // namespace nuvri::test
+
+namespace nuvri::test {
+namespace {
+
+TEST_F(IsletmeFormlari, TanitimFormuTasarimMetniIlkBaskidaSaklanir)
+{
+    QString tasarim;
+    {
+        Frm_IsletmeTanitimFormu w;
+        tasarim = aciklama(w)->toPlainText();
+        EXPECT_EQ(tasarim, QStringLiteral("Bu form, işletme hakkında bilgi vermek amaçlıdır.\n"
+                                          "Bilgilerde yanlışlık veya değişiklik varsa, okul yetkililerine bilgi veriniz. \n"));
+        GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("CMD_YAZDIR"))->click(); });
+        QString crlf = tasarim;
+        EXPECT_EQ(dosya(IsletmeTanitimDosyasi()), kayit(toCp1254(crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n")))));
+        w.reject();
+    }
+    Frm_IsletmeTanitimFormu w;
+    EXPECT_EQ(aciklama(w)->toPlainText(), tasarim);
+    w.reject();
+}
+
+TEST_F(UygunlukTutanagi, OkunamayanListeHataIleBildirilir)
+{
+    yilSql(QStringLiteral("DROP TABLE isletme_Bilgisi"));
+    frm_isletmeuygunluk w;
+    EXPECT_EQ(w.spr_tutanak()->maxRows(), 1);
+    ASSERT_FALSE(m_dialoglar.messages().empty());
+    EXPECT_TRUE(m_dialoglar.messages().back().message.text.startsWith(QStringLiteral("Hata oluştu: ")));
+    EXPECT_EQ(m_dialoglar.messages().back().message.icon, ui::Icon::Critical);
+}
+
+} // namespace
+} // namespace nuvri::test
