@@ -26,6 +26,7 @@
 #include "students/grades/PuanPencereleri.h"
 #include "students/lists/OgrenciListePencereleri.h"
 #include "workplaces/IsGuvenligiPencereleri.h"
+#include "workplaces/IsletmeFormPencereleri.h"
 
 namespace nuvri {
 
@@ -59,6 +60,7 @@ void TumPencereleriKaydet()
     BakimPencereleriniKaydet();
     PuanPencereleriniKaydet();
     AcikLisePencereleriniKaydet();
+    IsletmeFormPencereleriniKaydet();
 }
 
 }  // namespace nuvri

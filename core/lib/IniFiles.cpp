@@ -268,4 +268,31 @@ bool KullaniciAyarSablonuYaz(const QString& programYolu)
     return f.commit();
 }
 
+std::optional<QStringList> MetinSatirlariOku(const QString& dosya)
+{
+    QFile f(dosya);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList satirlar = dosyaMetni(f.readAll()).split(QLatin1Char('\n'));
+    for (QString& s : satirlar) {
+        if (s.endsWith(QLatin1Char('\r')))
+            s.chop(1);
+    }
+    if (satirlar.last().isEmpty())
+        satirlar.removeLast();
+    return satirlar;
+}
+
+bool MetinSatirlariYaz(const QString& dosya, const QStringList& satirlar)
+{
+    QByteArray icerik;
+    for (const QString& s : satirlar)
+        icerik += s.toUtf8() + "\r\n";
+    QSaveFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(icerik);
+    return f.commit();
+}
+
 }  // namespace nuvri

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -67,5 +68,12 @@ QString INI_OkuYaz(const QString& mod, const QString& dosya, const QString& bolu
 // Creates or overwrites the template user-settings file KEMRU1.INI in the program folder
 // (gProgramYolu of the working context). True when written.
 bool KullaniciAyarSablonuYaz(const QString& programYolu);
+
+// Small text files of one value a line (the remembered texts of some windows), in the same
+// encodings: the lines without their line ends, nothing when the file cannot be read; and the
+// lines written in UTF-8, each ended by CR LF, through a temporary file (false: the old file
+// stays).
+std::optional<QStringList> MetinSatirlariOku(const QString& dosya);
+bool MetinSatirlariYaz(const QString& dosya, const QStringList& satirlar);
 
 }  // namespace nuvri

@@ -1,13 +1,10 @@
 // The approval settings file of the Form 8 sheets.
 #include "students/grades/OnayForm8.h"
 
-#include "core/lib/Cp1254.h"
+#include "core/lib/IniFiles.h"
 #include "core/startup/OturumBilgisi.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 namespace nuvri {
 
@@ -26,33 +23,21 @@ QString OnayDosyasi()
 
 std::optional<OnayBilgileri> OnayBilgileriniOku(const QString& yol)
 {
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly))
+    const auto satirlar = MetinSatirlariOku(yol);
+    if (!satirlar)
         return std::nullopt;
-    QByteArray icerik = dosya.readAll();
-    if (icerik.startsWith("\xEF\xBB\xBF"))
-        icerik.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString metin = utf8.decode(icerik);
-    if (utf8.hasError())
-        metin = fromCp1254(icerik);
-    const QStringList satirlar = metin.split(QLatin1Char('\n'));
     OnayBilgileri degerler;
-    for (int i = 0; i < OnayAlanSayisi && i < satirlar.size(); ++i)
-        degerler[static_cast<size_t>(i)] = satirlar.at(i).trimmed();
+    for (int i = 0; i < OnayAlanSayisi && i < satirlar->size(); ++i)
+        degerler[static_cast<size_t>(i)] = satirlar->at(i).trimmed();
     return degerler;
 }
 
 bool OnayBilgileriniYaz(const OnayBilgileri& degerler, const QString& yol)
 {
-    QByteArray icerik;
+    QStringList satirlar;
     for (const QString& d : degerler)
-        icerik += d.trimmed().toUtf8() + "\r\n";
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly))
-        return false;
-    dosya.write(icerik);
-    return dosya.commit();
+        satirlar << d.trimmed();
+    return MetinSatirlariYaz(yol, satirlar);
 }
 
 } // namespace nuvri
