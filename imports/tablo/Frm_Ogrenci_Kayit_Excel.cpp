@@ -8,6 +8,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "imports/tablo/KolonAyarlari.h"
+#include "imports/tablo/TabloPencereOrtak.h"
 #include "imports/tablo/OgrenciTablosu.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/office/SheetReader.h"
@@ -29,17 +30,6 @@ namespace nuvri {
 
 namespace {
 
-struct VeritabaniKapatici {
-    ~VeritabaniKapatici() { VeritabaniKapat(); }
-};
-
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& yazi)
-{
-    auto* d = new QPushButton(yazi, ust);
-    d->setObjectName(ad);
-    return d;
-}
-
 } // namespace
 
 Frm_Ogrenci_Kayit_Excel::Frm_Ogrenci_Kayit_Excel(QWidget* parent) : QDialog(parent)
@@ -49,12 +39,12 @@ Frm_Ogrenci_Kayit_Excel::Frm_Ogrenci_Kayit_Excel(QWidget* parent) : QDialog(pare
 
     m_yol = new QLineEdit(this);
     m_yol->setObjectName(QStringLiteral("TXT_BILGI"));
-    auto* dosyaSec = dugme(this, QStringLiteral("CMD_DOSYA_SEC"),
+    auto* dosyaSec = tablo::TabloDugmesi(this, QStringLiteral("CMD_DOSYA_SEC"),
                            QStringLiteral("Excel Dosyasını Seç"));
     m_sayfa = new QLineEdit(QStringLiteral("1"), this);
     m_sayfa->setObjectName(QStringLiteral("TXT_CALISMA_SAYFASI"));
     m_sayfa->setMaximumWidth(100);
-    auto* kolonAyarlari = dugme(this, QStringLiteral("CMD_KOLON_AYARLARI"),
+    auto* kolonAyarlari = tablo::TabloDugmesi(this, QStringLiteral("CMD_KOLON_AYARLARI"),
                                 QStringLiteral("Excel Dosyası Kolon Ayarları"));
 
     m_ogrenciler = SutunluListeIzgarasi(this, QStringLiteral("SPR_OGRENCI"),
@@ -70,30 +60,19 @@ Frm_Ogrenci_Kayit_Excel::Frm_Ogrenci_Kayit_Excel(QWidget* parent) : QDialog(pare
     m_aciklama->setVisible(false);
 
     // The settings frame lies over the row grid while it is shown.
-    m_ayarCercevesi = new QFrame(this);
-    m_ayarCercevesi->setObjectName(QStringLiteral("FRA_EXCEL_DOSYASI"));
-    m_ayarCercevesi->setFrameShape(QFrame::Box);
-    m_ayarCercevesi->setAutoFillBackground(true);
-    m_ayarlar = SutunluListeIzgarasi(m_ayarCercevesi, QStringLiteral("SPR_EXCEL_DOSYASI"),
-                                     {QString(), QStringLiteral("Kolon No")}, {36, 9});
-    tablo::AyarIzgarasiKur(*m_ayarlar, tablo::OgrenciAyarEtiketleri(),
-                           tablo::OgrenciAyarVarsayilanlari());
+    m_ayar = tablo::AyarCercevesiKur(this, QStringLiteral("CMD_EXCEL_DOSYASI_KAPAT"), tablo::OgrenciAyarEtiketleri(), tablo::OgrenciAyarVarsayilanlari());
+    m_ayarCercevesi = m_ayar.cerceve;
+    m_ayarlar = m_ayar.ayarlar;
+    auto* ayarKapat = m_ayar.kapat;
     m_kontrol = new grid::SpreadGrid(this);
     m_kontrol->setObjectName(QStringLiteral("SPR_KONTROL"));
     m_kontrol->setVisible(false);
-    auto* ayarKapat = dugme(m_ayarCercevesi, QStringLiteral("CMD_EXCEL_DOSYASI_KAPAT"),
-                            QStringLiteral("&Kapat"));
-    auto* ayarDuzeni = new QVBoxLayout(m_ayarCercevesi);
-    ayarDuzeni->addWidget(new QLabel(QStringLiteral("EXCEL DOSYASI KOLON NUMARALARI"), m_ayarCercevesi));
-    ayarDuzeni->addWidget(m_ayarlar, 1);
-    ayarDuzeni->addWidget(ayarKapat, 0, Qt::AlignRight);
-    m_ayarCercevesi->setVisible(false);
 
-    auto* getir = dugme(this, QStringLiteral("CMD_BILGILERI_GETIR"),
+    auto* getir = tablo::TabloDugmesi(this, QStringLiteral("CMD_BILGILERI_GETIR"),
                         QStringLiteral("Excel Dosyasından Bilgileri Getir"));
-    auto* sil = dugme(this, QStringLiteral("CMD_SIL"), QStringLiteral("Öğrenci Sil"));
-    auto* kaydet = dugme(this, QStringLiteral("CMD_KAYIT"), QStringLiteral("Öğrenci Kaydet"));
-    auto* cikis = dugme(this, QStringLiteral("CMD_CIKIS"), QStringLiteral("&Çıkış (Esc)"));
+    auto* sil = tablo::TabloDugmesi(this, QStringLiteral("CMD_SIL"), QStringLiteral("Öğrenci Sil"));
+    auto* kaydet = tablo::TabloDugmesi(this, QStringLiteral("CMD_KAYIT"), QStringLiteral("Öğrenci Kaydet"));
+    auto* cikis = tablo::TabloDugmesi(this, QStringLiteral("CMD_CIKIS"), QStringLiteral("&Çıkış (Esc)"));
 
     auto* ust = new QGridLayout;
     ust->addWidget(new QLabel(QStringLiteral("Excel Dosyası"), this), 0, 0);
@@ -121,7 +100,6 @@ Frm_Ogrenci_Kayit_Excel::Frm_Ogrenci_Kayit_Excel(QWidget* parent) : QDialog(pare
     duzen->addWidget(m_aciklama);
     duzen->addLayout(alt);
     resize(1000, 620);
-    m_ayarCercevesi->setMinimumWidth(420);
 
     connect(dosyaSec, &QPushButton::clicked, this, &Frm_Ogrenci_Kayit_Excel::CMD_DOSYA_SEC_Click);
     connect(kolonAyarlari, &QPushButton::clicked, this,
@@ -147,7 +125,7 @@ Frm_Ogrenci_Kayit_Excel::Frm_Ogrenci_Kayit_Excel(QWidget* parent) : QDialog(pare
 void Frm_Ogrenci_Kayit_Excel::listeleriDoldur()
 {
     VeritabaniAc();
-    VeritabaniKapatici kapat;
+    tablo::VeritabaniKapatici kapat;
     auto adlar = [](const QString& sorgu) {
         QStringList l;
         for (const QVariantList& r : ogrenciDb().rows(sorgu))
@@ -175,43 +153,25 @@ void Frm_Ogrenci_Kayit_Excel::CMD_DOSYA_SEC_Click()
 
 void Frm_Ogrenci_Kayit_Excel::CMD_KOLON_AYARLARI_Click()
 {
-    m_ayarCercevesi->setVisible(!m_ayarCercevesi->isVisible());
-    if (m_ayarCercevesi->isVisible())
-        m_ayarCercevesi->raise();
+    tablo::AyarCercevesiGosterGizle(m_ayarCercevesi);
 }
 
 void Frm_Ogrenci_Kayit_Excel::CMD_EXCEL_DOSYASI_KAPAT_Click()
 {
-    QString hata;
-    QDir().mkpath(QFileInfo(tablo::OgrenciAyarDosyasi()).path());
-    if (!m_ayarlar->saveToFile(tablo::OgrenciAyarDosyasi(), &hata))
-        ui::messageBox(QStringLiteral("Kolon ayarları kaydedilemedi: %1").arg(hata),
-                       ui::Buttons::Ok, ui::Icon::Critical);
-    m_ayarCercevesi->setVisible(false);
+    tablo::AyarlariKaydetVeKapat(m_ayar, tablo::OgrenciAyarDosyasi());
 }
 
 void Frm_Ogrenci_Kayit_Excel::CMD_BILGILERI_GETIR_Click()
 {
-    const QString yol = m_yol->text().trimmed();
-    if (yol.isEmpty() || !QFileInfo(yol).isFile()) {
-        ui::messageBox(QStringLiteral("EXCEL DOSYASINI SEÇİNİZ."));
+    const std::optional<office::SheetData> sayfa =
+        tablo::TabloDosyasiOku(m_yol->text(), std::max(1, int(NullToZero(m_sayfa->text()))));
+    if (!sayfa)
         return;
-    }
     const std::vector<int> kolonlar = tablo::KolonNumaralari(*m_ayarlar);
-    const int sayfaNo = std::max(1, int(NullToZero(m_sayfa->text())));
-    office::SheetData sayfa;
-    {
-        ui::BusyCursor kum;
-        sayfa = office::readSheet(yol, sayfaNo);
-    }
-    if (sayfa.error != 0) {
-        ui::messageBox(QStringLiteral("HATA:%1").arg(sayfa.error));
-        return;
-    }
     ui::BusyCursor kum;
     m_aciklama->setVisible(true);
     m_ogrenciler->setMaxRows(0);
-    const tablo::TaramaSonucu t = tablo::SayfaTara(sayfa, kolonlar, 3, 9);
+    const tablo::TaramaSonucu t = tablo::SayfaTara(*sayfa, kolonlar, 3, 9);
     m_ogrenciler->setMaxRows(int(t.satirlar.size()));
     for (size_t i = 0; i < t.satirlar.size(); ++i) {
         QStringList s = t.satirlar[i];
@@ -251,7 +211,7 @@ void Frm_Ogrenci_Kayit_Excel::OgrencileriKaydet()
                        QStringLiteral("ÖĞRENCİLERİ KAYDETME"), 2) != ui::Answer::Yes)
         return;
     VeritabaniAc();
-    VeritabaniKapatici kapat;
+    tablo::VeritabaniKapatici kapat;
     std::vector<QStringList> satirlar;
     for (int r = 1; r <= m_ogrenciler->maxRows(); ++r) {
         QStringList s;

@@ -2,6 +2,8 @@
 // settings, checked and thinned by the clerk, then saved into the year in one transaction.
 #pragma once
 
+#include "imports/tablo/TabloPencereOrtak.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -40,6 +42,7 @@ private:
     QLineEdit* m_yol = nullptr;
     QLineEdit* m_sayfa = nullptr;
     QLineEdit* m_aciklama = nullptr;
+    tablo::AyarCercevesi m_ayar;
     QFrame* m_ayarCercevesi = nullptr;
     grid::SpreadGrid* m_ayarlar = nullptr;
     grid::SpreadGrid* m_kontrol = nullptr;

@@ -212,4 +212,28 @@ void SonAyiracaGoreBol(const QString& metin, const QString& ayirac, QString& bir
     ikinci = metin.mid(yer + ayirac.size()).trimmed();
 }
 
+void AnahtarliSatirYaz(db::Database& db, const QString& tablo, const QString& anahtarAlani,
+                       const QVariant& anahtar, const QStringList& alanlar,
+                       const QVariantList& degerler)
+{
+    const bool mevcut =
+        db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(tablo, anahtarAlani),
+                  {anahtar})
+            .toInt() > 0;
+    if (!mevcut) {
+        const QStringList adlar = QStringList{anahtarAlani} + alanlar;
+        const QStringList yerler(adlar.size(), QStringLiteral("?"));
+        db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(tablo, adlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
+                   QVariantList{anahtar} + degerler);
+    } else if (!alanlar.isEmpty()) {
+        QStringList atamalar;
+        for (const QString& a : alanlar)
+            atamalar << a + QStringLiteral(" = ?");
+        db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                       .arg(tablo, atamalar.join(QStringLiteral(", ")), anahtarAlani),
+                   degerler + QVariantList{anahtar});
+    }
+}
+
 } // namespace nuvri::tablo

@@ -3,6 +3,7 @@
 // that fills an import's row grid, and the last-delimiter split the importers share.
 #pragma once
 
+#include "platform/db/Database.h"
 #include "platform/office/SheetReader.h"
 
 #include <QString>
@@ -56,5 +57,11 @@ TaramaSonucu SayfaTara(const office::SheetData& sayfa, const std::vector<int>& k
 // without the delimiter the whole text and "".
 void SonAyiracaGoreBol(const QString& metin, const QString& ayirac, QString& birinci,
                        QString& ikinci);
+
+// Adds the row keyed by `anahtar` in `anahtarAlani` with the fields given, or sets those
+// fields of the row that has it.
+void AnahtarliSatirYaz(db::Database& db, const QString& tablo, const QString& anahtarAlani,
+                       const QVariant& anahtar, const QStringList& alanlar,
+                       const QVariantList& degerler);
 
 } // namespace nuvri::tablo

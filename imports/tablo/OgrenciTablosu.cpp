@@ -334,31 +334,8 @@ OgrenciKayitSonucu OgrencileriKaydet(db::Database& yil, const std::vector<int>& 
             a.yaz("Ogr_OKUL_SGK_BASLAMA_TARIHI", SgkBaslamaDegeri(hucre(36)));
 
         try {
-            const bool mevcut = var(
-                yil, QStringLiteral("SELECT count(*) FROM OgrenciBilgisi WHERE Ogr_Numarasi = ?"),
-                {anahtar});
-            if (!mevcut) {
-                QStringList adlar = a.adlar;
-                QVariantList degerler = a.degerler;
-                adlar.prepend(QStringLiteral("Ogr_Numarasi"));
-                degerler.prepend(anahtar);
-                QStringList yerler;
-                for (qsizetype j = 0; j < adlar.size(); ++j)
-                    yerler << QStringLiteral("?");
-                yil.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (%1) VALUES (%2)")
-                                .arg(adlar.join(QStringLiteral(", ")),
-                                     yerler.join(QStringLiteral(", "))),
-                            degerler);
-            } else if (!a.adlar.isEmpty()) {
-                QStringList atamalar;
-                for (const QString& ad : a.adlar)
-                    atamalar << ad + QStringLiteral(" = ?");
-                QVariantList p = a.degerler;
-                p << anahtar;
-                yil.execute(QStringLiteral("UPDATE OgrenciBilgisi SET %1 WHERE Ogr_Numarasi = ?")
-                                .arg(atamalar.join(QStringLiteral(", "))),
-                            p);
-            }
+            AnahtarliSatirYaz(yil, QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_Numarasi"),
+                              anahtar, a.adlar, a.degerler);
             if (esle(8))
                 AlanDalEkle(yil, hucre(6), hucre(7));
             if (esle(9))

@@ -3,7 +3,7 @@
 
 namespace nuvri {
 
-// Frm_Ogrenci_Kayit_Excel (menu item 113).
+// Frm_Ogrenci_Kayit_Excel (menu item 113), Frm_Isletme_Kayit_Excel (menu item 111).
 void TabloAktarimPencereleriniKaydet();
 
 } // namespace nuvri

@@ -2,6 +2,7 @@
 // pre-check and its two answers, the save rules, the definitions added once, and a failing
 // row that leaves the year untouched.
 #include "tests/imports/ImportsTestSupport.h"
+#include "tests/imports/tablo/TabloTestVerisi.h"
 
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -21,13 +22,6 @@ namespace {
 
 using namespace nuvri::tablo;
 using ui::Answer;
-
-// The year database, opened again after the window closed it at the end of an action.
-db::Database& yil()
-{
-    VeritabaniAc();
-    return ogrenciDb();
-}
 
 class OgrenciTablosuTesti : public IceAktarimTesti {
 protected:
