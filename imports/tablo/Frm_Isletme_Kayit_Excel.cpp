@@ -126,6 +126,7 @@ Frm_Isletme_Kayit_Excel::Frm_Isletme_Kayit_Excel(QWidget* parent) : QDialog(pare
     kayitDugmeleri->addWidget(kayit);
     kayitDugmeleri->addWidget(kayitKapat);
     kayitDuzeni->addLayout(kayitDugmeleri);
+    m_kayitCercevesi->setMinimumSize(780, 240);
     m_kayitCercevesi->setVisible(false);
 
     // The settings frame.
@@ -167,7 +168,8 @@ Frm_Isletme_Kayit_Excel::Frm_Isletme_Kayit_Excel(QWidget* parent) : QDialog(pare
         IsletmeleriKaydet();
     });
     connect(kayitKapat, &QPushButton::clicked, this, [this] {
-        m_kayitCercevesi->setVisible(false);
+        m_kayitCercevesi->setMinimumSize(780, 240);
+    m_kayitCercevesi->setVisible(false);
         m_onay->setEnabled(true);
     });
     connect(cikis, &QPushButton::clicked, this, &QDialog::close);
