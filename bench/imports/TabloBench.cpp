@@ -3,6 +3,7 @@
 // libzip opening the package and one QXmlStreamReader pass over its members, and raw prepared
 // inserts of the rows on the engine. Each iteration starts from a copy of an empty year; the
 // save must stay within two times the reference, else it reports an error.
+#include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
 #include "core/schema/Templates.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -174,9 +175,5 @@ BENCHMARK(BM_OgrenciTablosuAktarimi)->UseManualTime()->Unit(benchmark::kMillisec
 int main(int argc, char** argv)
 {
     QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TumVeritabanlariniKapat();
-    return 0;
+    return bench::benchmarklariCalistir(argc, argv);
 }
