@@ -4,7 +4,9 @@
 #include "core/lib/TextHelpers.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/office/FileWrite.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -210,6 +212,44 @@ void SonAyiracaGoreBol(const QString& metin, const QString& ayirac, QString& bir
     if (birinci.endsWith(QLatin1Char(' ')))
         birinci = birinci.left(birinci.size() - 1).trimmed();
     ikinci = metin.mid(yer + ayirac.size()).trimmed();
+}
+
+const QStringList& DevamsizlikAyarVarsayilanlari()
+{
+    static const QStringList v = {QStringLiteral("3"), QStringLiteral("4"),  QStringLiteral("9"),
+                                  QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("1"),
+                                  QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("14"),
+                                  QStringLiteral("15")};
+    return v;
+}
+
+QString DevamsizlikAyarDosyasi()
+{
+    return DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("ayarlar.txt"));
+}
+
+QStringList DevamsizlikAyarlariniOku(const QString& dosya)
+{
+    QFile f(dosya);
+    if (!f.open(QIODevice::ReadOnly))
+        return DevamsizlikAyarVarsayilanlari();
+    QString satir = QString::fromUtf8(f.readLine());
+    while (satir.endsWith(QLatin1Char('\n')) || satir.endsWith(QLatin1Char('\r')))
+        satir.chop(1);
+    const QStringList parcalar = satir.split(QLatin1Char('@'));
+    QStringList kutular;
+    for (int i = 0; i < kDevamsizlikAyarSayisi; ++i)
+        kutular << parcalar.value(i);
+    return kutular;
+}
+
+bool DevamsizlikAyarlariniYaz(const QString& dosya, const QStringList& kutular)
+{
+    QByteArray satir;
+    for (int i = 0; i < kDevamsizlikAyarSayisi; ++i)
+        satir += kutular.value(i).toUtf8() + '@';
+    satir += "\r\n";
+    return office::writeFileAtomically(dosya, satir, nullptr);
 }
 
 void AnahtarliSatirYaz(db::Database& db, const QString& tablo, const QString& anahtarAlani,

@@ -58,6 +58,18 @@ TaramaSonucu SayfaTara(const office::SheetData& sayfa, const std::vector<int>& k
 void SonAyiracaGoreBol(const QString& metin, const QString& ayirac, QString& birinci,
                        QString& ikinci);
 
+// The attendance import's settings: ten column numbers kept as texts (boxes 0 to 9), fields 1
+// to 5 for the detailed layout, 6 to 10 for the bulk one.
+constexpr int kDevamsizlikAyarSayisi = 10;
+const QStringList& DevamsizlikAyarVarsayilanlari(); // 3 4 9 12 14 1 3 12 14 15
+// <program>/ayarlar.txt.
+QString DevamsizlikAyarDosyasi();
+// The first line's "@"-separated pieces (missing ones empty); the defaults when there is no file.
+QStringList DevamsizlikAyarlariniOku(const QString& dosya);
+// One line: each text followed by "@". False when the file cannot be written (an earlier file
+// is then left as it was).
+bool DevamsizlikAyarlariniYaz(const QString& dosya, const QStringList& kutular);
+
 // Adds the row keyed by `anahtar` in `anahtarAlani` with the fields given, or sets those
 // fields of the row that has it.
 void AnahtarliSatirYaz(db::Database& db, const QString& tablo, const QString& anahtarAlani,

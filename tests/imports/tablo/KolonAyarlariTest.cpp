@@ -4,6 +4,8 @@
 #include "imports/tablo/KolonAyarlari.h"
 #include "platform/grid/SpreadGrid.h"
 
+#include <QFile>
+
 namespace nuvri::test {
 namespace {
 
@@ -119,6 +121,31 @@ TEST(KolonAyarlari, LastDelimiterSplit)
         EXPECT_EQ(a, d.birinci) << d.metin.toStdString();
         EXPECT_EQ(b, d.ikinci) << d.metin.toStdString();
     }
+}
+
+TEST(KolonAyarlari, AttendanceSettingsLine)
+{
+    TempFolder tmp;
+    const QString dosya = tmp.path() + QStringLiteral("/ayarlar.txt");
+    // No file: the defaults, and they are written as one "@"-terminated line.
+    const QStringList varsayilan = tablo::DevamsizlikAyarlariniOku(dosya);
+    ASSERT_TRUE(tablo::DevamsizlikAyarlariniYaz(dosya, varsayilan));
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("3@4@9@12@14@1@3@12@14@15@\r\n"));
+    f.close();
+
+    // A shorter line leaves the missing boxes empty; a round trip keeps every box.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("5@6@7\r\nikinci satır@\r\n");
+    f.close();
+    const QStringList kisa = tablo::DevamsizlikAyarlariniOku(dosya);
+    EXPECT_EQ(kisa, (QStringList{QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), {}, {}, {},
+                                 {}, {}, {}, {}}));
+    QStringList kutular = varsayilan;
+    kutular[4] = QStringLiteral("20");
+    ASSERT_TRUE(tablo::DevamsizlikAyarlariniYaz(dosya, kutular));
+    EXPECT_EQ(tablo::DevamsizlikAyarlariniOku(dosya), kutular);
 }
 
 } // namespace
