@@ -7,6 +7,7 @@
 #include "core/startup/CekirdekPencereleri.h"
 #include "imports/pastyear/GecmisYilPencereleri.h"
 #include "imports/aciklise/AcikLisePencereleri.h"
+#include "imports/tablo/TabloAktarimPencereleri.h"
 #include "insurance/declaration/BeyannamePencereleri.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
 #include "insurance/statustools/SgkDurumAraclari.h"
@@ -61,6 +62,7 @@ void TumPencereleriKaydet()
     PuanPencereleriniKaydet();
     AcikLisePencereleriniKaydet();
     IsletmeFormPencereleriniKaydet();
+    TabloAktarimPencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -28,7 +28,14 @@ QVariant GETSPRTEXT(const grid::SpreadGrid& grid, long row, long col, std::optio
 
 void PutSprText(grid::SpreadGrid& grid, long row, long col, const QVariant& metin)
 {
-    grid.setText(int(row), int(col), DegerMetni(metin));
+    const QString t = DegerMetni(metin);
+    const int ilkSatir = row == -1 ? 1 : int(row);
+    const int sonSatir = row == -1 ? grid.maxRows() : int(row);
+    const int ilkKolon = col == -1 ? 1 : int(col);
+    const int sonKolon = col == -1 ? grid.maxCols() : int(col);
+    for (int r = ilkSatir; r <= sonSatir; ++r)
+        for (int c = ilkKolon; c <= sonKolon; ++c)
+            grid.setText(r, c, t);
 }
 
 void SprHucreyeGit(grid::SpreadGrid& grid, long row, long col, std::optional<bool> duzenle,

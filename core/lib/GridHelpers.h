@@ -26,8 +26,8 @@ namespace nuvri {
 QVariant GETSPRTEXT(const grid::SpreadGrid& grid, long row, long col, std::optional<bool> kirp = std::nullopt,
                     std::optional<bool> virgulNokta = std::nullopt);
 
-// Writes the value's text (Null as an empty text) into (row, col); the grid's addressed and
-// active cells stay where they were.
+// Writes the value's text (Null as an empty text) into (row, col); row or column -1 stands
+// for every row or column. The grid's addressed and active cells stay where they were.
 void PutSprText(grid::SpreadGrid& grid, long row, long col, const QVariant& metin);
 
 // Makes (row, col) the active cell. With the edit flag given, the cell's editor is open

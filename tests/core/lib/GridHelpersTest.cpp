@@ -94,6 +94,16 @@ TEST_F(GridHelpersTest, WritingLeavesTheCurrentCellAndNullIsEmpty)
     PutSprText(g, 9, 1, QStringLiteral("dışarıda"));  // ignored outside the grid
     EXPECT_EQ(g.maxRows(), 4);
     yerindeMi(2, 2);
+
+    // -1: every row of the column, every column of the row.
+    PutSprText(g, -1, 2, QStringLiteral("s"));
+    for (int r = 1; r <= g.maxRows(); ++r)
+        EXPECT_EQ(g.text(r, 2), QStringLiteral("s")) << r;
+    PutSprText(g, 3, -1, QStringLiteral("k"));
+    for (int c = 1; c <= g.maxCols(); ++c)
+        EXPECT_EQ(g.text(3, c), QStringLiteral("k")) << c;
+    EXPECT_EQ(g.text(4, 1), QStringLiteral("0200"));
+    yerindeMi(2, 2);
 }
 
 TEST_F(GridHelpersTest, GoingToACellMovesItAndSetsTheModesAsked)

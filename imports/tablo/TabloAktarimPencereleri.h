@@ -1,0 +1,9 @@
+// Offers the spreadsheet imports to the main menu's dispatcher.
+#pragma once
+
+namespace nuvri {
+
+// Frm_Ogrenci_Kayit_Excel (menu item 113), Frm_Isletme_Kayit_Excel (menu item 111).
+void TabloAktarimPencereleriniKaydet();
+
+} // namespace nuvri

@@ -1,0 +1,486 @@
+#include "platform/office/SheetReader.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+
+#include <csv.h>
+#include <freexl.h>
+#include <zip.h>
+
+namespace nuvri::office {
+
+QString SheetData::cell(int row, int col) const
+{
+    if (row < 1 || col < 1 || row > int(rows.size()))
+        return QString();
+    return rows[size_t(row - 1)].value(col - 1);
+}
+
+int SheetData::lastUsedRow() const
+{
+    for (int r = int(rows.size()); r >= 1; --r)
+        if (lastUsedColumn(r) > 0)
+            return r;
+    return 0;
+}
+
+int SheetData::lastUsedColumn(int row) const
+{
+    if (row < 1 || row > int(rows.size()))
+        return 0;
+    const QStringList& s = rows[size_t(row - 1)];
+    for (int c = int(s.size()); c >= 1; --c)
+        if (!s[c - 1].isEmpty())
+            return c;
+    return 0;
+}
+
+QString sheetNumberText(double value)
+{
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    QString t;
+    // Up to 15 significant digits, as the spreadsheet itself shows a value.
+    const double mag = value == 0 ? 0 : std::floor(std::log10(std::fabs(value)));
+    const int decimals = std::clamp(14 - int(mag), 0, 15);
+    t = QString::number(value, 'f', decimals);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString sheetDateText(double serial)
+{
+    // Day 60 is the spreadsheet's 29 February 1900; later days count one too many.
+    qint64 days = qint64(std::floor(serial));
+    const QDate d = days < 60 ? QDate(1899, 12, 31).addDays(days) : QDate(1899, 12, 30).addDays(days);
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+namespace {
+
+void put(SheetData& s, int row, int col, const QString& text)
+{
+    if (text.isEmpty() || row < 0 || col < 0)
+        return;
+    if (int(s.rows.size()) <= row)
+        s.rows.resize(size_t(row + 1));
+    QStringList& r = s.rows[size_t(row)];
+    while (r.size() <= col)
+        r.append(QString());
+    r[col] = text;
+}
+
+SheetData failed(int error, const QString& why)
+{
+    SheetData s;
+    s.error = error;
+    s.errorText = why;
+    return s;
+}
+
+// ---- .xls -------------------------------------------------------------------------------
+
+QString isoDateText(const char* iso)
+{
+    const QString t = QString::fromLatin1(iso);
+    const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : t;
+}
+
+SheetData readXls(const QString& path, int sheet)
+{
+    const void* h = nullptr;
+    const QByteArray native = QFile::encodeName(path);
+    if (int rc = freexl_open(native.constData(), &h); rc != FREEXL_OK) {
+        if (h)
+            freexl_close(h);
+        return failed(kSheetUnreadable, QStringLiteral("freexl_open %1").arg(rc));
+    }
+    SheetData s;
+    unsigned count = 0;
+    freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count);
+    if (sheet >= 1 && unsigned(sheet) <= count &&
+        freexl_select_active_worksheet(h, (unsigned short)(sheet - 1)) == FREEXL_OK) {
+        unsigned rows = 0;
+        unsigned short cols = 0;
+        freexl_worksheet_dimensions(h, &rows, &cols);
+        for (unsigned r = 0; r < rows; ++r) {
+            for (unsigned short c = 0; c < cols; ++c) {
+                FreeXL_CellValue v;
+                if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
+                    continue; // an unreadable cell stays empty
+                QString t;
+                switch (v.type) {
+                case FREEXL_CELL_INT: t = QString::number(v.value.int_value); break;
+                case FREEXL_CELL_DOUBLE: t = sheetNumberText(v.value.double_value); break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT: t = QString::fromUtf8(v.value.text_value); break;
+                case FREEXL_CELL_DATE:
+                case FREEXL_CELL_DATETIME: t = isoDateText(v.value.text_value); break;
+                case FREEXL_CELL_TIME: t = QString::fromLatin1(v.value.text_value); break;
+                default: break;
+                }
+                put(s, int(r), int(c), t);
+            }
+        }
+    }
+    freexl_close(h);
+    return s;
+}
+
+// ---- .xlsx ------------------------------------------------------------------------------
+
+struct Zip {
+    zip_t* z = nullptr;
+    ~Zip()
+    {
+        if (z)
+            zip_discard(z);
+    }
+    // The member's bytes; `ok` false when it is missing or damaged.
+    QByteArray member(const QString& name, bool& ok) const
+    {
+        ok = false;
+        zip_stat_t st;
+        const QByteArray n = name.toUtf8();
+        if (zip_stat(z, n.constData(), ZIP_FL_NOCASE, &st) != 0)
+            return {};
+        zip_file_t* f = zip_fopen(z, n.constData(), ZIP_FL_NOCASE);
+        if (!f)
+            return {};
+        QByteArray b;
+        b.resize(qsizetype(st.size));
+        const zip_int64_t got = zip_fread(f, b.data(), st.size);
+        zip_fclose(f);
+        ok = got == zip_int64_t(st.size);
+        return b;
+    }
+};
+
+// Texts of a <si> or <is>: every <t> inside, phonetic runs (<rPh>) left out.
+QString richText(QXmlStreamReader& x)
+{
+    const QString end = x.name().toString();
+    QString t;
+    int phonetic = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            if (x.name() == u"rPh")
+                ++phonetic;
+            else if (x.name() == u"t" && phonetic == 0)
+                t += x.readElementText();
+        } else if (x.isEndElement()) {
+            if (x.name() == u"rPh")
+                --phonetic;
+            else if (x.name() == end)
+                break;
+        }
+    }
+    return t;
+}
+
+bool isDateFormatCode(const QString& code)
+{
+    bool quoted = false;
+    int bracket = 0;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == QLatin1Char('\\'))
+            ++i;
+        else if (c == QLatin1Char('['))
+            ++bracket;
+        else if (c == QLatin1Char(']'))
+            --bracket;
+        else if (bracket == 0) {
+            const QChar l = c.toLower();
+            if (l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y'))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Which cell styles (index into cellXfs) show a date.
+std::vector<bool> dateStyles(const QByteArray& xml)
+{
+    QHash<int, bool> custom;
+    std::vector<bool> styles;
+    QXmlStreamReader x(xml);
+    bool inXfs = false;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            if (x.name() == u"numFmt")
+                custom[x.attributes().value(QLatin1String("numFmtId")).toInt()] =
+                    isDateFormatCode(x.attributes().value(QLatin1String("formatCode")).toString());
+            else if (x.name() == u"cellXfs")
+                inXfs = true;
+            else if (inXfs && x.name() == u"xf") {
+                const int id = x.attributes().value(QLatin1String("numFmtId")).toInt();
+                const bool builtin = (id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) ||
+                                     (id >= 50 && id <= 58);
+                styles.push_back(custom.contains(id) ? custom[id] : builtin);
+            }
+        } else if (x.isEndElement() && x.name() == u"cellXfs") {
+            inXfs = false;
+        }
+    }
+    return styles;
+}
+
+// The zip member of the `sheet`-th worksheet, from the workbook and its relations.
+QString sheetMember(const Zip& z, int sheet, bool& ok)
+{
+    const QByteArray wb = z.member(QStringLiteral("xl/workbook.xml"), ok);
+    if (!ok)
+        return {};
+    QStringList ids;
+    QXmlStreamReader x(wb);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == u"sheet") {
+            for (const QXmlStreamAttribute& a : x.attributes())
+                if (a.name() == u"id" && a.prefix().size())
+                    ids << a.value().toString();
+        }
+    }
+    if (x.hasError()) {
+        ok = false;
+        return {};
+    }
+    if (sheet < 1 || sheet > ids.size())
+        return {};
+    const QByteArray rels = z.member(QStringLiteral("xl/_rels/workbook.xml.rels"), ok);
+    if (!ok)
+        return {};
+    QXmlStreamReader r(rels);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == u"Relationship" &&
+            r.attributes().value(QLatin1String("Id")) == ids[sheet - 1]) {
+            QString target = r.attributes().value(QLatin1String("Target")).toString();
+            if (target.startsWith(QLatin1Char('/')))
+                return target.mid(1);
+            return QStringLiteral("xl/") + target;
+        }
+    }
+    return {};
+}
+
+// "BC12" -> column 55 (1-based) and row 12; false for anything else.
+bool cellReference(QStringView ref, int& row, int& col)
+{
+    col = 0;
+    int i = 0;
+    while (i < ref.size() && ref[i].isLetter()) {
+        col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        ++i;
+    }
+    bool ok = false;
+    row = ref.mid(i).toInt(&ok);
+    return ok && col > 0 && row > 0;
+}
+
+SheetData readXlsx(const QString& path, int sheet)
+{
+    int zerr = 0;
+    Zip z;
+    z.z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &zerr);
+    if (!z.z)
+        return failed(kSheetUnreadable, QStringLiteral("zip_open %1").arg(zerr));
+    bool ok = false;
+    const QString member = sheetMember(z, sheet, ok);
+    if (!ok)
+        return failed(kSheetUnreadable, QStringLiteral("workbook unreadable"));
+    SheetData s;
+    if (member.isEmpty())
+        return s;
+
+    QStringList shared;
+    bool has = false;
+    const QByteArray sst = z.member(QStringLiteral("xl/sharedStrings.xml"), has);
+    if (has) {
+        QXmlStreamReader x(sst);
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == u"si")
+                shared << richText(x);
+        }
+        if (x.hasError())
+            return failed(kSheetUnreadable, QStringLiteral("shared strings damaged"));
+    }
+    const std::vector<bool> dates = dateStyles(z.member(QStringLiteral("xl/styles.xml"), has));
+
+    const QByteArray xml = z.member(member, ok);
+    if (!ok)
+        return failed(kSheetUnreadable, QStringLiteral("sheet member unreadable"));
+    QXmlStreamReader x(xml);
+    int nextRow = 1;
+    int nextCol = 1;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement())
+            continue;
+        if (x.name() == u"row") {
+            bool n = false;
+            const int r = x.attributes().value(QLatin1String("r")).toInt(&n);
+            nextRow = n ? r : nextRow + 1;
+            nextCol = 1;
+            continue;
+        }
+        if (x.name() != u"c")
+            continue;
+        int row = nextRow;
+        int col = nextCol;
+        if (x.attributes().hasAttribute(QLatin1String("r")) &&
+            !cellReference(x.attributes().value(QLatin1String("r")), row, col))
+            return failed(kSheetUnreadable, QStringLiteral("bad cell reference"));
+        nextCol = col + 1;
+        const QString type = x.attributes().value(QLatin1String("t")).toString();
+        const int style = x.attributes().value(QLatin1String("s")).toInt();
+        QString value;
+        QString inlineText;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement()) {
+                if (x.name() == u"v")
+                    value = x.readElementText();
+                else if (x.name() == u"is")
+                    inlineText = richText(x);
+                else if (x.name() == u"f")
+                    x.skipCurrentElement();
+            } else if (x.isEndElement() && x.name() == u"c") {
+                break;
+            }
+        }
+        QString text;
+        if (type == u"s") {
+            text = shared.value(value.toInt());
+        } else if (type == u"inlineStr") {
+            text = inlineText;
+        } else if (type == u"str" || type == u"e") {
+            text = value;
+        } else if (type == u"b") {
+            text = value == u"1" ? QStringLiteral("DOĞRU") : QStringLiteral("YANLIŞ");
+        } else if (!value.isEmpty()) {
+            bool n = false;
+            const double d = value.toDouble(&n);
+            if (!n)
+                text = value;
+            else if (style >= 0 && size_t(style) < dates.size() && dates[size_t(style)])
+                text = sheetDateText(d);
+            else
+                text = sheetNumberText(d);
+        }
+        put(s, row - 1, col - 1, text);
+    }
+    if (x.hasError())
+        return failed(kSheetUnreadable, QStringLiteral("sheet damaged: %1").arg(x.errorString()));
+    return s;
+}
+
+// ---- .csv -------------------------------------------------------------------------------
+
+QString fromWindows1254(const QByteArray& b)
+{
+    static const char16_t high[32] = {
+        0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x8D, 0x8E, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x9E, 0x0178};
+    QString t;
+    t.reserve(b.size());
+    for (const char ch : b) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        char16_t u = c;
+        if (c >= 0x80 && c < 0xA0)
+            u = high[c - 0x80];
+        else if (c == 0xD0) u = 0x011E;
+        else if (c == 0xDD) u = 0x0130;
+        else if (c == 0xDE) u = 0x015E;
+        else if (c == 0xF0) u = 0x011F;
+        else if (c == 0xFD) u = 0x0131;
+        else if (c == 0xFE) u = 0x015F;
+        t.append(QChar(u));
+    }
+    return t;
+}
+
+struct CsvState {
+    SheetData* sheet;
+    bool utf8;
+    int row = 0;
+    int col = 0;
+};
+
+SheetData readCsv(const QString& path, int sheet)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return failed(kSheetUnreadable, f.errorString());
+    QByteArray b = f.readAll();
+    SheetData s;
+    if (sheet != 1)
+        return s;
+    CsvState st{&s, b.startsWith("\xEF\xBB\xBF")};
+    if (st.utf8)
+        b.remove(0, 3);
+    const qsizetype eol = b.indexOf('\n');
+    const unsigned char delim = b.left(eol < 0 ? b.size() : eol).contains(';') ? ';' : ',';
+    csv_parser p;
+    csv_init(&p, CSV_APPEND_NULL);
+    csv_set_delim(&p, delim);
+    auto field = [](void* data, size_t len, void* state) {
+        auto* cs = static_cast<CsvState*>(state);
+        const QByteArray raw(static_cast<const char*>(data), qsizetype(len));
+        put(*cs->sheet, cs->row, cs->col++,
+            (cs->utf8 ? QString::fromUtf8(raw) : fromWindows1254(raw)).trimmed());
+    };
+    auto record = [](int, void* state) {
+        auto* cs = static_cast<CsvState*>(state);
+        ++cs->row;
+        cs->col = 0;
+    };
+    csv_parse(&p, b.constData(), size_t(b.size()), field, record, &st);
+    csv_fini(&p, field, record, &st);
+    csv_free(&p);
+    return s;
+}
+
+bool looksLikeZip(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(2) == "PK";
+}
+
+} // namespace
+
+SheetData readSheet(const QString& path, int sheet)
+{
+    const QFileInfo fi(path);
+    if (!fi.isFile())
+        return failed(kSheetFileNotFound, QStringLiteral("no such file"));
+    const QString ext = fi.suffix().toLower();
+    if (ext == u"csv")
+        return readCsv(path, sheet);
+    if (ext == u"xlsx" || ext == u"xlsm" || (ext != u"xls" && looksLikeZip(path)))
+        return readXlsx(path, sheet);
+    return readXls(path, sheet);
+}
+
+} // namespace nuvri::office
