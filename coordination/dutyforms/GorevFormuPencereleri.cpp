@@ -1,6 +1,7 @@
 // Registration of the duty and guidance form windows.
 #include "coordination/dutyforms/GorevFormuPencereleri.h"
 
+#include "coordination/dutyforms/koordinator_ogretmen_aylik_form.h"
 #include "coordination/dutyforms/rehberlik_formu.h"
 #include "core/startup/PencereKaydi.h"
 
@@ -9,6 +10,8 @@ namespace nuvri {
 void GorevFormuPencereleriniKaydet()
 {
     PencereKaydet(QStringLiteral("rehberlik_formu"), [](QWidget* ust) { return new rehberlik_formu(ust); });
+    PencereKaydet(QStringLiteral("koordinator_ogretmen_aylik_form"),
+                  [](QWidget* ust) { return new koordinator_ogretmen_aylik_form(ust); });
 }
 
 }  // namespace nuvri
