@@ -2,6 +2,7 @@
 #include "coordination/dutyforms/GorevFormuPencereleri.h"
 
 #include "coordination/dutyforms/koordinator_ogretmen_aylik_form.h"
+#include "coordination/dutyforms/koordinator_ogretmen_haftalik_cizelgesi.h"
 #include "coordination/dutyforms/rehberlik_formu.h"
 #include "core/startup/PencereKaydi.h"
 
@@ -12,6 +13,8 @@ void GorevFormuPencereleriniKaydet()
     PencereKaydet(QStringLiteral("rehberlik_formu"), [](QWidget* ust) { return new rehberlik_formu(ust); });
     PencereKaydet(QStringLiteral("koordinator_ogretmen_aylik_form"),
                   [](QWidget* ust) { return new koordinator_ogretmen_aylik_form(ust); });
+    PencereKaydet(QStringLiteral("koordinator_ogretmen_haftalik_cizelgesi"),
+                  [](QWidget* ust) { return new koordinator_ogretmen_haftalik_cizelgesi(ust); });
 }
 
 }  // namespace nuvri

@@ -32,28 +32,13 @@
 
 namespace nuvri {
 
-namespace {
-
-// The grid's columns 1..7 of a teacher (column 4 stays empty).
-QStringList hucreler(const GorevFormuOgretmeni& o)
-{
-    return {IsaretMetni(o.isaretli), o.adi, o.soyadi, QString(), o.alan, o.semt,
-            o.eposta, o.pdfYolu};
-}
-
-}  // namespace
-
 koordinator_ogretmen_aylik_form::koordinator_ogretmen_aylik_form(QWidget* parent)
     : CizelgePenceresi(QStringLiteral("koordinator_ogretmen_aylik_form"),
                        QStringLiteral("Koordinator Öğretmenlerin Aylık Görev Formu"), parent),
       m_liste(ogrenciDb())
 {
     QLabel* baslik = baslikEtiketi(QStringLiteral("Koordinatör Öğretmenlerin Aylık Görev Formu (Form 12)"));
-    m_ogretmenler = CizelgeIzgarasi(this, QStringLiteral("v1"),
-                                    {QString(), QStringLiteral("ADI"), QStringLiteral("SOYADI"), QString(),
-                                     QStringLiteral("ALANI"), QStringLiteral("SEMT KODU"), QStringLiteral("E-POSTA"),
-                                     QStringLiteral("PDF FİLE")},
-                                    {3, 14, 14, 1, 22, 10, 24, 40}, true);
+    m_ogretmenler = GorevFormuOgretmenIzgarasi(this, QStringLiteral("v1"));
     IsaretCifti isaret(this, QStringLiteral("picSelect"), QStringLiteral("picDeselect"), m_ogretmenler);
 
     auto* siralama = new QGroupBox(QStringLiteral("Sıralama"), this);
@@ -155,7 +140,7 @@ void koordinator_ogretmen_aylik_form::ogretmenleriGoster()
 {
     CizelgeSatirlari satirlar;
     for (const GorevFormuOgretmeni& o : m_liste.ogretmenler)
-        satirlar << hucreler(o);
+        satirlar << GorevFormuOgretmenHucreleri(o);
     IzgarayaYaz(*m_ogretmenler, satirlar);
 }
 
@@ -178,8 +163,8 @@ void koordinator_ogretmen_aylik_form::spread_sort(int kolon)
     // Ascending by the column, then by the ones after it in turn, wrapping round to column 1.
     std::stable_sort(m_liste.ogretmenler.begin(), m_liste.ogretmenler.end(),
                      [kolon](const GorevFormuOgretmeni& a, const GorevFormuOgretmeni& b) {
-                         const QStringList x = hucreler(a);
-                         const QStringList y = hucreler(b);
+                         const QStringList x = GorevFormuOgretmenHucreleri(a);
+                         const QStringList y = GorevFormuOgretmenHucreleri(b);
                          for (int i = 0; i < 7; ++i) {
                              const int k = (kolon - 1 + i) % 7;
                              const int c = QString::localeAwareCompare(x.at(k), y.at(k));
