@@ -4,6 +4,7 @@
 #include "coordination/dutyforms/koordinator_ogretmen_aylik_form.h"
 #include "coordination/dutyforms/koordinator_ogretmen_haftalik_cizelgesi.h"
 #include "coordination/dutyforms/rehberlik_formu.h"
+#include "coordination/dutyforms/rehberlik_formu_A.h"
 #include "core/startup/PencereKaydi.h"
 
 namespace nuvri {
@@ -11,6 +12,7 @@ namespace nuvri {
 void GorevFormuPencereleriniKaydet()
 {
     PencereKaydet(QStringLiteral("rehberlik_formu"), [](QWidget* ust) { return new rehberlik_formu(ust); });
+    PencereKaydet(QStringLiteral("rehberlik_formu_A"), [](QWidget* ust) { return new rehberlik_formu_A(ust); });
     PencereKaydet(QStringLiteral("koordinator_ogretmen_aylik_form"),
                   [](QWidget* ust) { return new koordinator_ogretmen_aylik_form(ust); });
     PencereKaydet(QStringLiteral("koordinator_ogretmen_haftalik_cizelgesi"),

@@ -293,13 +293,7 @@ void rehberlik_formu::arayuzuKur()
 
 bool rehberlik_formu::dbHatasi(const std::function<void()>& is, const QString& rutin)
 {
-    try {
-        is();
-        return true;
-    } catch (const db::Error& hata) {
-        GenelHataMesaji2(hata.primaryCode(), hata.message(), rutin, true);
-        return false;
-    }
+    return GorevFormuDbIsi(is, rutin);
 }
 
 void rehberlik_formu::yukle()
