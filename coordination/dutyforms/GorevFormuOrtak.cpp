@@ -1,7 +1,6 @@
 // The shared conventions of the duty and guidance form windows.
 #include "coordination/dutyforms/GorevFormuOrtak.h"
 
-
 #include "coordination/charts/CizelgeOrtak.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"

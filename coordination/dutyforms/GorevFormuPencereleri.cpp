@@ -1,6 +1,7 @@
 // Registration of the duty and guidance form windows.
 #include "coordination/dutyforms/GorevFormuPencereleri.h"
 
+#include "coordination/dutyforms/Frm_OgretmenIsletmeOgrenciTakipFormu.h"
 #include "coordination/dutyforms/koordinator_ogretmen_aylik_form.h"
 #include "coordination/dutyforms/koordinator_ogretmen_haftalik_cizelgesi.h"
 #include "coordination/dutyforms/rehberlik_formu.h"
@@ -17,6 +18,8 @@ void GorevFormuPencereleriniKaydet()
                   [](QWidget* ust) { return new koordinator_ogretmen_aylik_form(ust); });
     PencereKaydet(QStringLiteral("koordinator_ogretmen_haftalik_cizelgesi"),
                   [](QWidget* ust) { return new koordinator_ogretmen_haftalik_cizelgesi(ust); });
+    PencereKaydet(QStringLiteral("Frm_OgretmenIsletmeOgrenciTakipFormu"),
+                  [](QWidget* ust) { return new Frm_OgretmenIsletmeOgrenciTakipFormu(ust); });
 }
 
 }  // namespace nuvri
