@@ -40,6 +40,8 @@ koordinator_ogretmen_aylik_form::koordinator_ogretmen_aylik_form(QWidget* parent
     QLabel* baslik = baslikEtiketi(QStringLiteral("Koordinatör Öğretmenlerin Aylık Görev Formu (Form 12)"));
     m_ogretmenler = GorevFormuOgretmenIzgarasi(this, QStringLiteral("v1"));
     IsaretCifti isaret(this, QStringLiteral("picSelect"), QStringLiteral("picDeselect"), m_ogretmenler);
+    connect(m_ogretmenler, &grid::SpreadGrid::headerClicked, this,
+            &koordinator_ogretmen_aylik_form::basligaGoreSirala);
 
     auto* siralama = new QGroupBox(QStringLiteral("Sıralama"), this);
     siralama->setObjectName(QStringLiteral("FraSiralama"));
@@ -159,15 +161,28 @@ void koordinator_ogretmen_aylik_form::oku()
 
 void koordinator_ogretmen_aylik_form::spread_sort(int kolon)
 {
-    oku();
     // Ascending by the column, then by the ones after it in turn, wrapping round to column 1.
+    QList<int> sira;
+    for (int i = 0; i < 7; ++i)
+        sira << (kolon - 1 + i) % 7 + 1;
+    sirala(sira);
+}
+
+void koordinator_ogretmen_aylik_form::basligaGoreSirala(int kolon)
+{
+    if (kolon >= 1 && kolon <= 9)
+        sirala({kolon, 1});
+}
+
+void koordinator_ogretmen_aylik_form::sirala(const QList<int>& kolonlar)
+{
+    oku();
     std::stable_sort(m_liste.ogretmenler.begin(), m_liste.ogretmenler.end(),
-                     [kolon](const GorevFormuOgretmeni& a, const GorevFormuOgretmeni& b) {
+                     [&kolonlar](const GorevFormuOgretmeni& a, const GorevFormuOgretmeni& b) {
                          const QStringList x = GorevFormuOgretmenHucreleri(a);
                          const QStringList y = GorevFormuOgretmenHucreleri(b);
-                         for (int i = 0; i < 7; ++i) {
-                             const int k = (kolon - 1 + i) % 7;
-                             const int c = QString::localeAwareCompare(x.at(k), y.at(k));
+                         for (const int k : kolonlar) {
+                             const int c = QString::localeAwareCompare(x.value(k - 1), y.value(k - 1));
                              if (c != 0)
                                  return c < 0;
                          }

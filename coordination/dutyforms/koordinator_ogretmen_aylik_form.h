@@ -6,6 +6,8 @@
 #include "coordination/charts/CizelgePencereOrtak.h"
 #include "coordination/dutyforms/AylikGorevFormu.h"
 
+#include <QList>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -27,10 +29,13 @@ public:
     void Yazdir(bool eposta);
     // Sorts the teachers by column 2, 3 or 5 and the columns after it.
     void spread_sort(int kolon);
+    // A click on the heading of column 1..9: ascending by it, then by column 1.
+    void basligaGoreSirala(int kolon);
 
 private:
     void ogretmenleriGoster();
     void oku();
+    void sirala(const QList<int>& kolonlar);
 
     AylikGorevListesi m_liste;
     grid::SpreadGrid* m_ogretmenler = nullptr;  // v1

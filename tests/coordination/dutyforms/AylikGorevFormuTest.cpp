@@ -268,6 +268,10 @@ TEST_F(AylikGorevFormuTesti, WindowAsksForATeacherBeforeTheOptions)
     EXPECT_EQ(izgara->text(1, 3), QStringLiteral("Demir"));
     EXPECT_EQ(izgara->text(2, 3), QStringLiteral("Kaya"));
     EXPECT_TRUE(izgara->isChecked(2, 1));
+    // Sorting by the field heading: Bilişim (Can, Ece) before Elektrik (Ali), then by the tick.
+    w.basligaGoreSirala(5);
+    EXPECT_EQ(izgara->text(3, 2), QStringLiteral("Ali"));
+    EXPECT_TRUE(izgara->isChecked(3, 1));
 }
 
 }  // namespace
