@@ -35,7 +35,7 @@ Frm_OgretmenIsletmeOgrenciTakipFormu::Frm_OgretmenIsletmeOgrenciTakipFormu(QWidg
                                   QStringLiteral("Pt"), QStringLiteral("Sa"), QStringLiteral("Ça"), QStringLiteral("Pe"),
                                   QStringLiteral("Cu"), QStringLiteral("1.Gün"), QStringLiteral("2.Gün"),
                                   QStringLiteral("3.Gün")},
-                                 {3, 6, 22, 3, 3, 3, 3, 3, 12, 12, 12}, true);
+                                 {3, 6, 22, 3, 3, 3, 3, 3, 14, 14, 14}, true);
     m_baslangiclar = CizelgeIzgarasi(this, QStringLiteral("SPR_BASLANGIC_TARIHLERI"),
                                      {QStringLiteral("Başlangıç Tarihi")}, {14});
     m_ogrenciler = CizelgeIzgarasi(
@@ -45,7 +45,7 @@ Frm_OgretmenIsletmeOgrenciTakipFormu::Frm_OgretmenIsletmeOgrenciTakipFormu(QWidg
          QStringLiteral("Adı Soyadı"), QStringLiteral("1.Gün"), QStringLiteral("2.Gün"), QStringLiteral("3.Gün"),
          QStringLiteral("gün kodu"), QStringLiteral("Sayfa Değişimi"), QStringLiteral("Öğretmen Adı"),
          QStringLiteral("Öğretmen soyAdı")},
-        {16, 18, 18, 14, 6, 7, 11, 18, 12, 12, 12, 5, 10, 10, 10});
+        {16, 18, 18, 14, 6, 7, 11, 18, 14, 14, 14, 5, 10, 10, 10});
     for (int c = 12; c <= 15; ++c)
         m_ogrenciler->setColHidden(c, true);
 
