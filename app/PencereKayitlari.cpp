@@ -25,6 +25,7 @@
 #include "students/grades/PuanPencereleri.h"
 #include "students/lists/OgrenciListePencereleri.h"
 #include "workplaces/IsGuvenligiPencereleri.h"
+#include "freelists/SerbestListePencereleri.h"
 
 namespace nuvri {
 
@@ -57,6 +58,7 @@ void TumPencereleriKaydet()
     YedekPencereleriniKaydet();
     PuanPencereleriniKaydet();
     AcikLisePencereleriniKaydet();
+    SerbestListePencereleriniKaydet();
 }
 
 }  // namespace nuvri
