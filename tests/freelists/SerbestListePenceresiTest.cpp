@@ -15,6 +15,10 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -194,6 +198,104 @@ TEST_F(SerbestListePenceresi, DeletingTheOnlyListEmptiesTheWindow)
     for (const char* ad : {"Cmd_Sil", "cmdGoster", "cmdYazdir", "cmdExAktar"})
         EXPECT_FALSE(p->dugme(QString::fromLatin1(ad))->isEnabled()) << ad;
     EXPECT_TRUE(depo().listeAdlari().isEmpty());
+}
+
+TEST_F(SerbestListePenceresi, TheCsvFileIsWrittenByteForByteAndALockedFileIsRefused)
+{
+    grid::SpreadGrid sonuc;
+    sonuc.setMaxCols(2);
+    sonuc.setMaxRows(2);
+    sonuc.setText(0, 1, QStringLiteral("Ad"));
+    sonuc.setText(0, 2, QStringLiteral("Not"));
+    sonuc.setText(1, 1, QStringLiteral("Ali \"Can\""));
+    sonuc.setText(1, 2, QStringLiteral("a;b"));
+    sonuc.setText(2, 2, QStringLiteral("ğİş"));
+    QFile altin(sourceDir() + QStringLiteral("/tests/fixtures/freelists/serbest_liste.csv"));
+    ASSERT_TRUE(altin.open(QIODevice::ReadOnly));
+    const QByteArray beklenen = altin.readAll();
+
+    AcilanDosyalar acilanlar;
+    const QString yol = m_klasor.path() + QStringLiteral("/liste.csv");
+    m_dialoglar.queueSaveFile(yol);
+    ASSERT_TRUE(CsvAktar(sonuc));
+    QFile yazilan(yol);
+    ASSERT_TRUE(yazilan.open(QIODevice::ReadOnly));
+    EXPECT_EQ(yazilan.readAll(), beklenen);
+    yazilan.close();
+    EXPECT_EQ(acilanlar.yollar(), QStringList{yol});
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text, QStringLiteral("CSV dosyası başarıyla oluşturuldu."));
+
+    // A spreadsheet program holds it: refused, the file untouched.
+    QFile kilit(m_klasor.path() + QStringLiteral("/.~lock.liste.csv#"));
+    ASSERT_TRUE(kilit.open(QIODevice::WriteOnly));
+    kilit.close();
+    sonuc.setText(1, 1, QStringLiteral("Değişti"));
+    m_dialoglar.queueSaveFile(yol);
+    EXPECT_FALSE(CsvAktar(sonuc));
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text,
+              QStringLiteral("Bu CSV dosyası şu anda Excel'de açık.\nLütfen Excel dosyasını kapatıp tekrar deneyin."));
+    EXPECT_EQ(m_dialoglar.lastMessage().message.icon, ui::Icon::Warning);
+    ASSERT_TRUE(yazilan.open(QIODevice::ReadOnly));
+    EXPECT_EQ(yazilan.readAll(), beklenen);
+
+    // An empty grid and a cancelled dialog write nothing.
+    grid::SpreadGrid bos;
+    EXPECT_FALSE(CsvAktar(bos));
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text, QStringLiteral("Aktarılacak veri yok!"));
+    m_dialoglar.queueSaveFile(QString());
+    EXPECT_FALSE(CsvAktar(sonuc));
+    EXPECT_EQ(acilanlar.yollar().size(), 1);
+}
+
+TEST_F(SerbestListePenceresi, TheTeacherWindowExportsAWorkbookEvenBeforeARun)
+{
+    AcilanDosyalar acilanlar;
+    auto p = ac(SerbestListeKonusu::ogretmen());
+    p->ExceleAktar();
+    ASSERT_EQ(acilanlar.yollar().size(), 1);
+    EXPECT_TRUE(acilanlar.yollar().first().endsWith(QStringLiteral(".xls")));
+    EXPECT_GT(QFileInfo(acilanlar.yollar().first()).size(), 0);
+    QFile::remove(acilanlar.yollar().first());
+}
+
+TEST_F(SerbestListePenceresi, ThePreviewShowsPagesAppliesItsSettingsAndPrints)
+{
+    grid::SpreadGrid sonuc;
+    sonuc.setMaxCols(2);
+    sonuc.setMaxRows(1);
+    sonuc.setText(0, 1, QStringLiteral("Adı"));
+    sonuc.setText(0, 2, QStringLiteral("Sınıfı"));
+    sonuc.setText(1, 1, QStringLiteral("Şükrü"));
+    sonuc.setText(1, 2, QStringLiteral("11-A"));
+    Frm_Serbest_Liste_Preview onizleme;
+    onizleme.setMySpread(&sonuc);
+    EXPECT_EQ(onizleme.sayfaMetni(), QStringLiteral("1 / 1"));
+    EXPECT_EQ(onizleme.Spr_Temp()->text(1, 1), QStringLiteral("Şükrü"));
+
+    onizleme.OnizlemeKomutu(QStringLiteral("Cmd_Properties"));
+    EXPECT_FALSE(onizleme.ayarPaneli()->isHidden());
+    onizleme.setYakinlik(0.7);
+    onizleme.findChild<QLineEdit*>(QStringLiteral("Txt_PageMargin_0"))->setText(QStringLiteral("25"));
+    onizleme.findChild<QCheckBox*>(QStringLiteral("Chk_Baslik"))->setChecked(false);
+    onizleme.findChild<QLineEdit*>(QStringLiteral("Txt_Header"))->setText(QStringLiteral("Sınıf Listesi"));
+    onizleme.findChild<QRadioButton*>(QStringLiteral("Op_Alt"))->setChecked(true);
+    onizleme.Tamam();
+    EXPECT_TRUE(onizleme.ayarPaneli()->isHidden());
+    EXPECT_DOUBLE_EQ(onizleme.kenarTwips(0), 1417.5);
+    EXPECT_DOUBLE_EQ(onizleme.yakinlik(), 0.7);
+    const auto& ayar = onizleme.Spr_Temp()->printSetup();
+    EXPECT_FALSE(ayar.columnHeadings);
+    EXPECT_FALSE(ayar.header.contains(QStringLiteral("/p")));
+    EXPECT_TRUE(ayar.header.endsWith(QStringLiteral("/cSınıf Listesi/n")));
+    EXPECT_TRUE(ayar.footer.endsWith(QStringLiteral("/r/p/c/n")));
+
+    const QString pdf = m_klasor.path() + QStringLiteral("/onizleme.pdf");
+    m_dialoglar.queuePrinterPdf(pdf);
+    onizleme.OnizlemeKomutu(QStringLiteral("Cmd_Print"));
+    const QString metin = pdfText(pdf);
+    EXPECT_TRUE(metin.contains(QStringLiteral("Sınıf Listesi"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("Şükrü"))) << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("Sınıfı"))) << "headings are off";
 }
 
 TEST_F(SerbestListePenceresi, EachSubjectHasItsWindowAndExportState)
