@@ -30,6 +30,7 @@ public:
     ~Form_Serbest_Listeleme() override;
 
     const SerbestListeKonusu& konu() const { return m_konu; }
+    SerbestListeDeposu& Db_Listeler() { return *m_depo; }
     QString Aktif_Liste_Adi;
 
     grid::SpreadGrid* vaSpread1() const { return m_adlar; }

@@ -1,6 +1,7 @@
 #include "freelists/SerbestListeDeposu.h"
 
 #include "platform/db/Definitions.h"
+#include "platform/db/TurkishCollation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -150,6 +151,64 @@ void SerbestListeDeposu::sutunSil(const QString& listeAdi, const QString& alanAd
     m_db.execute(QStringLiteral("DELETE FROM SerbestListeler WHERE Meb_Listeler_Tablo_Adi = ? "
                                 "AND Meb_Listeler_Liste_Adi = ? AND Meb_Listeler_Alan_Adi = ?"),
                  {m_konu.konuMetni, listeAdi.trimmed(), alanAdi});
+}
+
+namespace {
+
+const QString kDokumAlanlari = QStringLiteral(
+    "Ust_Baslik, Ust_Baslik_Her_Sayfaya, Alt_Baslik, Alt_Baslik_Her_Sayfaya, Tarih_Her_Sayfaya, "
+    "Sol_Bosluk, Sag_Bosluk, Ust_Bosluk, Alt_Bosluk, Cizelge_Ortalansin, Sira_No_Verilsin, "
+    "Liste_Basliklari_Kullanilsin, Liste_Basliklari_Her_Sayfaya, Sayfa_No_Var, Ust_Sayfa_No_Var, "
+    "Alt_Sayfa_No_Var, Kagit_Turu");
+
+}  // namespace
+
+std::optional<SayfaAyarlari> SerbestListeDeposu::dokumOku(const QString& listeAdi)
+{
+    const auto satirlar = m_db.rows(QStringLiteral("SELECT ") + kDokumAlanlari
+                                        + QStringLiteral(" FROM DokumOzellikleri WHERE Meb_Listeler_Liste_Adi = ?"),
+                                    {listeAdi.trimmed()});
+    if (satirlar.empty())
+        return std::nullopt;
+    const auto& s = satirlar.front();
+    const auto evet = [&](int i) { return s.value(i).toLongLong() != 0; };
+    const auto mm = [&](int i) { return db::leadingNumber(s.value(i).toString()); };
+    SayfaAyarlari a;
+    a.ustBaslik = s.value(0).toString();
+    a.ustBaslikHerSayfaya = evet(1);
+    a.altBaslik = s.value(2).toString();
+    a.altBaslikHerSayfaya = evet(3);
+    a.tarihHerSayfaya = evet(4);
+    a.sol = mm(5);
+    a.sag = mm(6);
+    a.ust = mm(7);
+    a.alt = mm(8);
+    a.ortala = evet(9);
+    a.siraNo = evet(10);
+    a.basliklar = evet(11);
+    a.basliklarHerSayfaya = evet(12);
+    a.sayfaNo = evet(13);
+    a.sayfaNoUst = evet(14);
+    a.sayfaNoAlt = evet(15);
+    a.kagit = KagitTuruBul(s.value(16).toString()).kod;
+    return a;
+}
+
+void SerbestListeDeposu::dokumYaz(const QString& listeAdi, const SayfaAyarlari& a)
+{
+    const QString ad = listeAdi.trimmed();
+    db::Transaction islem(m_db);
+    m_db.execute(QStringLiteral("DELETE FROM DokumOzellikleri WHERE Meb_Listeler_Liste_Adi = ?"), {ad});
+    if (!ad.isEmpty()) {
+        const auto mm = [](double v) { return QString::number(v).left(5); };
+        m_db.execute(QStringLiteral("INSERT INTO DokumOzellikleri (Meb_Listeler_Liste_Adi, ") + kDokumAlanlari
+                         + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {ad, a.ustBaslik.trimmed().left(100), a.ustBaslikHerSayfaya, a.altBaslik.trimmed().left(100),
+                      a.altBaslikHerSayfaya, a.tarihHerSayfaya, mm(a.sol), mm(a.sag), mm(a.ust), mm(a.alt),
+                      a.ortala, a.siraNo, a.basliklar, a.basliklarHerSayfaya, a.sayfaNo, a.sayfaNoUst,
+                      a.sayfaNoAlt, KagitTuruBul(a.kagit).kod});
+    }
+    islem.commit();
 }
 
 }  // namespace nuvri::freelists

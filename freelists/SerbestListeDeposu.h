@@ -5,11 +5,13 @@
 #pragma once
 
 #include "freelists/SerbestListeKonusu.h"
+#include "freelists/SerbestListeSayfalari.h"
 #include "platform/db/Database.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace nuvri::freelists {
@@ -52,6 +54,11 @@ public:
     void tanimYaz(const QString& listeAdi, const std::vector<SerbestListeSutunu>& sutunlar);
     void tanimSil(const QString& listeAdi);
     void sutunSil(const QString& listeAdi, const QString& alanAdi);
+
+    // The page settings of a list (DokumOzellikleri); nullopt when none are stored.
+    std::optional<SayfaAyarlari> dokumOku(const QString& listeAdi);
+    // Replaces them; nothing is stored for an empty name.
+    void dokumYaz(const QString& listeAdi, const SayfaAyarlari& ayar);
 
     db::Database& veritabani() { return m_db; }
 

@@ -2,6 +2,8 @@
 // running them, the CSV and workbook exports and the preview.
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
+#include "freelists/Form_Serbest_Liste.h"
+#include "freelists/Form_Serbest_Liste_Sayfa_Ayarlari.h"
 #include "freelists/Form_Serbest_Listeleme.h"
 #include "freelists/Frm_Serbest_Liste_Preview.h"
 #include "freelists/SerbestListeAktarim.h"
@@ -14,6 +16,7 @@
 #include "tests/platform/report/PdfTools.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -183,6 +186,21 @@ TEST_F(SerbestListePenceresi, ADroppedColumnIsReportedOnceAndLeavesTheStoredList
     EXPECT_TRUE(p->dugme(QStringLiteral("cmdExAktar"))->isEnabled());
 }
 
+TEST_F(SerbestListePenceresi, OpeningAStoredListDropsAnUnsavedNewRow)
+{
+    depo().tanimYaz(QStringLiteral("B"), {{QStringLiteral("Adi"), {}, {}, QStringLiteral("Ad"), false}});
+    auto p = ac();
+    p->YeniListe();
+    p->vaSpread1()->setText(2, 1, QStringLiteral("Yarım"));
+    p->ListeSec(1);
+    p->ListeAc();
+    EXPECT_EQ(p->vaSpread1()->maxRows(), 1);
+    EXPECT_EQ(p->Aktif_Liste_Adi, QStringLiteral("B"));
+    EXPECT_EQ(secilenler(*p), QStringList{QStringLiteral("Adi")});
+    EXPECT_FALSE(p->dugme(QStringLiteral("Cmd_Kaydet"))->isEnabled());
+    EXPECT_TRUE(p->dugme(QStringLiteral("cmdGoster"))->isEnabled());
+}
+
 TEST_F(SerbestListePenceresi, DeletingTheOnlyListEmptiesTheWindow)
 {
     depo().tanimYaz(QStringLiteral("Tek"), {{QStringLiteral("Adi"), {}, {}, QStringLiteral("Ad"), false}});
@@ -296,6 +314,46 @@ TEST_F(SerbestListePenceresi, ThePreviewShowsPagesAppliesItsSettingsAndPrints)
     EXPECT_TRUE(metin.contains(QStringLiteral("Sınıf Listesi"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("Şükrü"))) << metin.toStdString();
     EXPECT_FALSE(metin.contains(QStringLiteral("Sınıfı"))) << "headings are off";
+}
+
+TEST_F(SerbestListePenceresi, ThePageSetupStoresItsSettingsAndFitsAWideList)
+{
+    auto p = ac(SerbestListeKonusu::isletme());
+    grid::SpreadGrid genis;
+    genis.setMaxCols(3);
+    genis.setMaxRows(2);
+    for (int c = 1; c <= 3; ++c)
+        genis.setColWidth(c, 40);  // 240 mm of table
+    p->Aktif_Liste_Adi = QStringLiteral("İşletmeler");
+    {
+        Form_Serbest_Liste_Sayfa_Ayarlari ayar(3, p.get(), &genis);
+        EXPECT_EQ(ayar.ayarlar().kagit, QStringLiteral("DF"));
+        EXPECT_DOUBLE_EQ(ayar.ayarlar().ust, 20);
+        ayar.findChild<QComboBox*>(QStringLiteral("Cmb_Kagit_Turu"))->setCurrentIndex(0);
+        ayar.findChild<QLineEdit*>(QStringLiteral("Txt_Ust_Baslik"))->setText(QStringLiteral("Başlık"));
+        QStringList sorulan;
+        ayar.sigdirmaSorusu = [&](const QString& kagit) {
+            sorulan << kagit;
+            return std::pair{true, kagit};
+        };
+        std::unique_ptr<Form_Serbest_Liste> sayfalar(ayar.Hazirla());
+        ASSERT_NE(sayfalar, nullptr);
+        EXPECT_EQ(sorulan, QStringList{QStringLiteral("A4")});
+        EXPECT_DOUBLE_EQ(ayar.Sig_Orn, (211.0 - 20) / 240);
+        EXPECT_EQ(sayfalar->sayfaEtiketi(), QStringLiteral("Sayfa : 1 / 1"));
+    }
+    const auto kayitli = p->Db_Listeler().dokumOku(QStringLiteral("İşletmeler"));
+    ASSERT_TRUE(kayitli.has_value());
+    EXPECT_EQ(kayitli->kagit, QStringLiteral("A4"));
+    EXPECT_EQ(kayitli->ustBaslik, QStringLiteral("Başlık"));
+
+    // Opened again, the stored settings fill the controls; a paper change asks nothing more.
+    Form_Serbest_Liste_Sayfa_Ayarlari ikinci(3, p.get(), &genis);
+    EXPECT_EQ(ikinci.ayarlar().kagit, QStringLiteral("A4"));
+    EXPECT_EQ(ikinci.ayarlar().ustBaslik, QStringLiteral("Başlık"));
+    ikinci.sigdirmaSorusu = [](const QString&) { return std::pair{false, QStringLiteral("GF")}; };
+    std::unique_ptr<Form_Serbest_Liste> genisSayfalar(ikinci.Hazirla());
+    EXPECT_EQ(ikinci.ayarlar().kagit, QStringLiteral("GF"));
 }
 
 TEST_F(SerbestListePenceresi, EachSubjectHasItsWindowAndExportState)
