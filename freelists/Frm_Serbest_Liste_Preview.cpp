@@ -120,6 +120,7 @@ Frm_Serbest_Liste_Preview::Frm_Serbest_Liste_Preview(QWidget* parent) : QDialog(
     panel->addWidget(ayar, 6, 0, 1, 2);
     panel->addWidget(tamam, 6, 2);
     panel->addWidget(iptal, 6, 3);
+    panel->setRowStretch(7, 1);
     connect(ayar, &QPushButton::clicked, this, &Frm_Serbest_Liste_Preview::SayfaAyarlari);
     connect(tamam, &QPushButton::clicked, this, &Frm_Serbest_Liste_Preview::Tamam);
     connect(iptal, &QPushButton::clicked, this, &Frm_Serbest_Liste_Preview::Iptal);

@@ -260,6 +260,8 @@ QString ListeyiCalistir(db::Database& yil, const SerbestListeKonusu& konu,
         sonuc.setColWidth(c, 0.4 * s.boy + 4);
         sonuc.setText(0, c, s.baslik.trimmed());
         sonuc.setColumnType(c, hucreTuru(s.tipKodu));
+        if (s.tipKodu >= 2 && s.tipKodu <= 4)
+            sonuc.setDecimals(-1, c, 0);  // whole numbers show no decimals
     }
 
     const auto satirlar = yil.rows(sorgu.sql, sorgu.parametreler);

@@ -177,7 +177,9 @@ TEST_F(SerbestListeCalistir, ColumnsTakeTheirHeadingWidthAndKindAndEveryCellIsLo
     auto ad = sutun(QStringLiteral("Adi"));
     ad.baslik = QStringLiteral("  Öğrenci Adı ");
     auto sayi = sutun(QStringLiteral("Isguvenligi_Belge_Sayi"));
+    yilSql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Isguvenligi_Belge_Sayi = 12"));
     calistir({ad, sayi});
+    EXPECT_EQ(m_sonuc.text(1, 2), QStringLiteral("12"));
     EXPECT_EQ(m_sonuc.text(0, 1), QStringLiteral("Öğrenci Adı"));
     EXPECT_DOUBLE_EQ(m_sonuc.colWidth(1), 24);
     EXPECT_DOUBLE_EQ(m_sonuc.colWidth(2), 5.6);
