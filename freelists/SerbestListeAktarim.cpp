@@ -67,7 +67,7 @@ QString CalismaKitabinaAktar(const grid::SpreadGrid& sonuc)
     office::Sheet sayfa;
     for (int r = 0; r <= sonuc.maxRows(); ++r)
         for (int c = 1; c <= sonuc.maxCols(); ++c)
-            sayfa.setText(r + 1, c, sonuc.text(r, c));
+            sayfa.setText(r, c - 1, sonuc.text(r, c));  // the sheet counts from 0: Excel's row r + 1
     office::Workbook kitap;
     kitap.sheets << sayfa;
 

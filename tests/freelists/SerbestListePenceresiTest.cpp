@@ -13,6 +13,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "tests/core/report/RaporTestDestegi.h"
 #include "tests/core/settings/AyarTestOrtami.h"
+#include "tests/platform/office/XlsReadBack.h"
 #include "tests/platform/report/PdfTools.h"
 
 #include <QCheckBox>
@@ -273,6 +274,32 @@ TEST_F(SerbestListePenceresi, TheTeacherWindowExportsAWorkbookEvenBeforeARun)
     ASSERT_EQ(acilanlar.yollar().size(), 1);
     EXPECT_TRUE(acilanlar.yollar().first().endsWith(QStringLiteral(".xls")));
     EXPECT_GT(QFileInfo(acilanlar.yollar().first()).size(), 0);
+    QFile::remove(acilanlar.yollar().first());
+}
+
+TEST_F(SerbestListePenceresi, TheWorkplaceWorkbookHoldsTheHeadingsThenTheRowsAsTexts)
+{
+    yilSql(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_isletme_Tipi) VALUES ('Demir A.Ş.', '1'), "
+                          "('Öz Tekstil', '2')"));
+    AcilanDosyalar acilanlar;
+    auto p = ac(SerbestListeKonusu::isletme());
+    p->YeniListe();
+    sec(*p, QStringLiteral("Adi"));
+    sec(*p, QStringLiteral("isletme_Tipi"));
+    p->SecimIsaretle(1);
+    p->ListeAl();
+    ASSERT_EQ(p->vaSpread4()->maxRows(), 2);
+    p->ExceleAktar();
+    ASSERT_EQ(acilanlar.yollar().size(), 1);
+    const auto kitap = readXls(acilanlar.yollar().first());
+    ASSERT_TRUE(kitap.error.isEmpty()) << kitap.error.toStdString();
+    ASSERT_EQ(kitap.sheets.size(), 1);
+    const auto& sayfa = kitap.sheets.first();
+    EXPECT_EQ(sayfa.at(0, 0).toString(), QStringLiteral("Adi"));
+    EXPECT_EQ(sayfa.at(0, 1).toString(), QStringLiteral("isletme Tipi"));
+    EXPECT_EQ(sayfa.at(1, 0).toString(), QStringLiteral("Demir A.Ş."));
+    EXPECT_EQ(sayfa.at(1, 1).toString(), QStringLiteral("Kamu"));
+    EXPECT_EQ(sayfa.at(2, 1).toString(), QStringLiteral("Özel"));
     QFile::remove(acilanlar.yollar().first());
 }
 
