@@ -28,6 +28,7 @@
 #include "students/lists/OgrenciListePencereleri.h"
 #include "workplaces/IsGuvenligiPencereleri.h"
 #include "workplaces/IsletmeFormPencereleri.h"
+#include "freelists/SerbestListePencereleri.h"
 
 namespace nuvri {
 
@@ -63,6 +64,7 @@ void TumPencereleriKaydet()
     AcikLisePencereleriniKaydet();
     IsletmeFormPencereleriniKaydet();
     TabloAktarimPencereleriniKaydet();
+    SerbestListePencereleriniKaydet();
 }
 
 }  // namespace nuvri

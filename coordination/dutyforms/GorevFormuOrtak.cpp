@@ -2,12 +2,14 @@
 #include "coordination/dutyforms/GorevFormuOrtak.h"
 
 #include "coordination/charts/CizelgeOrtak.h"
+#include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/report/BosListe.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "messaging/sms/SmsMetinleri.h"
+#include "platform/db/Error.h"
 #include "platform/report/Collector.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/teachers/OgretmenFoto.h"
@@ -189,6 +191,17 @@ void KopyalariGoster(report::Layout& duzen, const QString& ad, bool gorunur)
     for (int k = 1; k <= 4; ++k)
         if (report::Control* c = duzen.control(ad + QString::number(k)))
             c->setVisible(gorunur);
+}
+
+bool GorevFormuDbIsi(const std::function<void()>& is, const QString& rutin)
+{
+    try {
+        is();
+        return true;
+    } catch (const db::Error& hata) {
+        GenelHataMesaji2(hata.primaryCode(), hata.message(), rutin, true);
+        return false;
+    }
 }
 
 }  // namespace nuvri

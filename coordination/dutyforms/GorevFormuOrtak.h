@@ -161,6 +161,10 @@ void EskiPdfSil(const QString& yol);
 // bulk mail window with the rows.
 void GorevFormuPostalariniGoster(QWidget* sahip, const GorevFormuPostaSonucu& sonuc);
 
+// Runs a window's database step; a database error is shown to the user with the routine's name
+// (GenelHataMesaji2) and gives false.
+bool GorevFormuDbIsi(const std::function<void()>& is, const QString& rutin);
+
 // --- layouts -------------------------------------------------------------------------------
 
 // Sets every control of the layout whose name is `ad` or `ad` followed by a copy number 1..4

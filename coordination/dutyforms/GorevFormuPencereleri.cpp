@@ -1,7 +1,11 @@
 // Registration of the duty and guidance form windows.
 #include "coordination/dutyforms/GorevFormuPencereleri.h"
 
+#include "coordination/dutyforms/Frm_OgretmenIsletmeOgrenciTakipFormu.h"
+#include "coordination/dutyforms/koordinator_ogretmen_aylik_form.h"
+#include "coordination/dutyforms/koordinator_ogretmen_haftalik_cizelgesi.h"
 #include "coordination/dutyforms/rehberlik_formu.h"
+#include "coordination/dutyforms/rehberlik_formu_A.h"
 #include "core/startup/PencereKaydi.h"
 
 namespace nuvri {
@@ -9,6 +13,13 @@ namespace nuvri {
 void GorevFormuPencereleriniKaydet()
 {
     PencereKaydet(QStringLiteral("rehberlik_formu"), [](QWidget* ust) { return new rehberlik_formu(ust); });
+    PencereKaydet(QStringLiteral("rehberlik_formu_A"), [](QWidget* ust) { return new rehberlik_formu_A(ust); });
+    PencereKaydet(QStringLiteral("koordinator_ogretmen_aylik_form"),
+                  [](QWidget* ust) { return new koordinator_ogretmen_aylik_form(ust); });
+    PencereKaydet(QStringLiteral("koordinator_ogretmen_haftalik_cizelgesi"),
+                  [](QWidget* ust) { return new koordinator_ogretmen_haftalik_cizelgesi(ust); });
+    PencereKaydet(QStringLiteral("Frm_OgretmenIsletmeOgrenciTakipFormu"),
+                  [](QWidget* ust) { return new Frm_OgretmenIsletmeOgrenciTakipFormu(ust); });
 }
 
 }  // namespace nuvri

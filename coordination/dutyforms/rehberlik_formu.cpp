@@ -1,6 +1,7 @@
 // The daily guidance form window (Form 13).
 #include "coordination/dutyforms/rehberlik_formu.h"
 
+#include "coordination/dutyforms/GorevFormuDenetimleri.h"
 #include "coordination/dutyforms/RehberlikRaporlari.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
@@ -35,16 +36,12 @@ namespace {
 
 QCheckBox* kutu(QWidget* ust, const QString& ad, const QString& metin)
 {
-    auto* k = new QCheckBox(metin, ust);
-    k->setObjectName(ad);
-    return k;
+    return GorevKutusu(ust, ad, metin);
 }
 
 QRadioButton* secenek(QWidget* ust, const QString& ad, const QString& metin)
 {
-    auto* r = new QRadioButton(metin, ust);
-    r->setObjectName(ad);
-    return r;
+    return GorevSecenegi(ust, ad, metin);
 }
 
 QPushButton* resimDugmesi(QWidget* yigin, const QString& ad)
@@ -54,7 +51,7 @@ QPushButton* resimDugmesi(QWidget* yigin, const QString& ad)
 
 QString isaret(bool b)
 {
-    return b ? QStringLiteral("1") : QStringLiteral("0");
+    return IsaretMetni(b);
 }
 
 }  // namespace
@@ -296,13 +293,7 @@ void rehberlik_formu::arayuzuKur()
 
 bool rehberlik_formu::dbHatasi(const std::function<void()>& is, const QString& rutin)
 {
-    try {
-        is();
-        return true;
-    } catch (const db::Error& hata) {
-        GenelHataMesaji2(hata.primaryCode(), hata.message(), rutin, true);
-        return false;
-    }
+    return GorevFormuDbIsi(is, rutin);
 }
 
 void rehberlik_formu::yukle()

@@ -1,0 +1,58 @@
+// Small control makers the duty-form windows share: each control gets its object name, which
+// the window tests and the layout of the old forms go by.
+#pragma once
+
+#include "coordination/charts/CizelgePencereOrtak.h"
+#include "coordination/dutyforms/GorevFormuOrtak.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+
+namespace nuvri {
+
+inline QCheckBox* GorevKutusu(QWidget* ust, const QString& ad, const QString& metin)
+{
+    auto* k = new QCheckBox(metin, ust);
+    k->setObjectName(ad);
+    return k;
+}
+
+inline QRadioButton* GorevSecenegi(QWidget* ust, const QString& ad, const QString& metin)
+{
+    auto* r = new QRadioButton(metin, ust);
+    r->setObjectName(ad);
+    return r;
+}
+
+inline QPushButton* GorevDugmesi(QWidget* ust, const QString& ad, const QString& metin)
+{
+    auto* d = new QPushButton(metin, ust);
+    d->setObjectName(ad);
+    return d;
+}
+
+// A tick cell's text.
+inline QString IsaretMetni(bool isaretli)
+{
+    return isaretli ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The teacher grid of the monthly and weekly duty forms: tick, first name, "SOYADI", an empty
+// column, "ALANI", "SEMT KODU", "E-POSTA", "PDF FİLE".
+inline grid::SpreadGrid* GorevFormuOgretmenIzgarasi(QWidget* ust, const QString& ad)
+{
+    return CizelgeIzgarasi(ust, ad,
+                           {QString(), QStringLiteral("ADI"), QStringLiteral("SOYADI"), QString(), QStringLiteral("ALANI"),
+                            QStringLiteral("SEMT KODU"), QStringLiteral("E-POSTA"), QStringLiteral("PDF FİLE")},
+                           {3, 14, 14, 1, 22, 10, 24, 40}, true);
+}
+
+// A teacher's row in that grid.
+inline QStringList GorevFormuOgretmenHucreleri(const GorevFormuOgretmeni& o)
+{
+    return {IsaretMetni(o.isaretli), o.adi, o.soyadi, QString(), o.alan, o.semt, o.eposta, o.pdfYolu};
+}
+
+}  // namespace nuvri

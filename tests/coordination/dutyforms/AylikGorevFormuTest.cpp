@@ -1,0 +1,278 @@
+// The monthly duty form (Form 12): the filled and the empty list, its page groups, both duty
+// models, the two layouts as printed, the mail run and the window's refusal without a teacher.
+#include "coordination/dutyforms/AylikGorevFormu.h"
+#include "coordination/dutyforms/koordinator_ogretmen_aylik_form.h"
+
+#include "settings/teachers/OgretmenFoto.h"
+#include "core/startup/OturumBilgisi.h"
+#include "core/startup/PencereKaydi.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/report/Collector.h"
+#include "tests/coordination/dutyforms/RehberlikTestOrtami.h"
+#include "tests/platform/report/PdfTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace nuvri::test {
+namespace {
+
+class AylikGorevFormuTesti : public RehberlikTesti {
+protected:
+    void SetUp() override
+    {
+        RehberlikTesti::SetUp();
+        m_eskiYil = oturum().gIslemYili;
+        m_eskiAy = oturum().gIslemAyi;
+        oturum().gIslemYili = 2024;
+        oturum().gIslemAyi = 3;
+        koordinator(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Elektrik"), QStringLiteral("ali@okul"));
+        koordinator(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Bilişim"), QStringLiteral("can@okul"));
+        koordinator(QStringLiteral("Ece"), QStringLiteral("Tan"), QStringLiteral("Bilişim"), QStringLiteral("ece@okul"));
+        ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), 1, 1);
+        ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Beta"), 1, 2);
+        ogrenciler(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Gama"), 1, 3);
+    }
+    void TearDown() override
+    {
+        oturum().gIslemYili = m_eskiYil;
+        oturum().gIslemAyi = m_eskiAy;
+        RehberlikTesti::TearDown();
+    }
+
+    // Ali: 31 visits at Alfa and 9 at Beta in March, one in April, one at Gama (no student of
+    // his there); Can: two visits at Gama.
+    static void kirkZiyaret()
+    {
+        for (int gun = 31; gun >= 1; --gun)
+            ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"),
+                    QDate(2024, 3, gun).toString(QStringLiteral("dd.MM.yyyy")));
+        for (int gun = 1; gun <= 9; ++gun)
+            ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Beta"),
+                    QDate(2024, 3, gun).toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("13:00"),
+                    QStringLiteral("14:30"));
+        ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), QStringLiteral("02.04.2024"));
+        ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Gama"), QStringLiteral("04.03.2024"));
+        ziyaret(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Gama"), QStringLiteral("12.03.2024"));
+        ziyaret(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Gama"), QStringLiteral("05.03.2024"));
+    }
+
+    static AylikGorevListesi liste(std::initializer_list<const char*> isaretliler)
+    {
+        AylikGorevListesi l(db());
+        l.ogretmen_yukle();
+        for (GorevFormuOgretmeni& o : l.ogretmenler)
+            for (const char* ad : isaretliler)
+                if (o.adi == QString::fromUtf8(ad))
+                    o.isaretli = true;
+        l.BAS_ROW = 1;
+        l.BIT_ROW = static_cast<int>(l.ogretmenler.size());
+        l.secenekler.yardimci = QStringLiteral("Veli Yardımcı");
+        l.secenekler.listeTarihi = QStringLiteral("29.03.2024");
+        l.secenekler.ayMetni = QStringLiteral("2024/MART");
+        return l;
+    }
+
+    // How many lines each page-group key holds, in order.
+    static QList<QPair<QString, int>> gruplar(const std::vector<AylikGorevSatiri>& spr)
+    {
+        QList<QPair<QString, int>> g;
+        for (const AylikGorevSatiri& s : spr) {
+            if (g.isEmpty() || g.last().first != s.anahtar)
+                g.append({s.anahtar, 0});
+            ++g.last().second;
+        }
+        return g;
+    }
+
+    static QString pdfMetni(const report::Document& belge, const QString& ad)
+    {
+        report::Collector c(ad);
+        c.append(belge);
+        const QString yol = QDir(QDir::tempPath()).filePath(ad + QStringLiteral(".pdf"));
+        EXPECT_TRUE(c.writePdf(yol));
+        const QString metin = pdfText(yol);
+        QFile::remove(yol);
+        return metin;
+    }
+
+    int m_eskiYil = 0;
+    int m_eskiAy = 0;
+};
+
+TEST_F(AylikGorevFormuTesti, FilledListGroupsLinesByTeacherDateAndWorkplace)
+{
+    kirkZiyaret();
+    AylikGorevListesi l = liste({"Ali", "Can"});
+    l.Dolu_Liste();
+    EXPECT_EQ(l.Tarih1, QDate(2024, 3, 1));
+    EXPECT_EQ(l.Tarih2, QDate(2024, 3, 31));
+    EXPECT_EQ(gruplar(l.Spr), (QList<QPair<QString, int>>{{QStringLiteral("Ali Kaya 001"), 38},
+                                                         {QStringLiteral("Ali Kaya 002"), 2},
+                                                         {QStringLiteral("Can Demir 001"), 2}}));
+    // The first day has both workplaces, Alfa first; April and Gama (no student of Ali) are out.
+    EXPECT_EQ(l.Spr[0].tarih, QStringLiteral("01.03.2024"));
+    EXPECT_EQ(l.Spr[0].isletme, QStringLiteral("Alfa"));
+    EXPECT_EQ(l.Spr[1].isletme, QStringLiteral("Beta"));
+    EXPECT_EQ(l.Spr[1].gidis, QStringLiteral("13:00"));
+    EXPECT_EQ(l.Spr[1].donus, QStringLiteral("14:30"));
+    EXPECT_EQ(l.Spr[39].tarih, QStringLiteral("31.03.2024"));
+    for (const AylikGorevSatiri& s : l.Spr) {
+        if (s.ogretmen == QStringLiteral("Ali Kaya"))
+            EXPECT_NE(s.isletme, QStringLiteral("Gama"));
+        EXPECT_EQ(s.yardimci, QStringLiteral("Veli Yardımcı"));
+    }
+    EXPECT_EQ(l.Spr[40].tarih, QStringLiteral("05.03.2024"));
+    // One type "03" code per teacher and month, asked again with the same code.
+    EXPECT_EQ(l.Spr[0].barkod.size(), 10);
+    EXPECT_EQ(l.Spr[0].barkod, l.Spr[39].barkod);
+    EXPECT_NE(l.Spr[0].barkod, l.Spr[40].barkod);
+    const QString ilk = l.Spr[0].barkod;
+    l.secenekler.a5 = true;
+    l.Dolu_Liste();
+    EXPECT_EQ(l.Spr[0].barkod, ilk);
+    EXPECT_EQ(gruplar(l.Spr), (QList<QPair<QString, int>>{{QStringLiteral("Ali Kaya 001"), 20},
+                                                         {QStringLiteral("Ali Kaya 002"), 20},
+                                                         {QStringLiteral("Can Demir 001"), 2}}));
+    // The range narrows the list to one teacher.
+    l.BAS_ROW = l.BIT_ROW = 2;
+    l.Dolu_Liste();
+    ASSERT_EQ(l.Spr.size(), 2u);
+    EXPECT_EQ(l.Spr[0].ogretmen, QStringLiteral("Can Demir"));
+}
+
+TEST_F(AylikGorevFormuTesti, EmptyFormHasTwentyLinesPerTeacherInOneGroup)
+{
+    AylikGorevListesi l = liste({"Ali", "Ece"});
+    l.secenekler.bosListe = true;
+    l.secenekler.a5 = true;
+    l.ListeHazirla();
+    EXPECT_EQ(gruplar(l.Spr), (QList<QPair<QString, int>>{{QStringLiteral("Ali Kaya 001"), 20},
+                                                         {QStringLiteral("Ece Tan 001"), 20}}));
+    for (const AylikGorevSatiri& s : l.Spr) {
+        EXPECT_TRUE(s.tarih.isEmpty() && s.isletme.isEmpty() && s.gidis.isEmpty());
+        EXPECT_EQ(s.barkod.size(), 10);
+    }
+    // Nobody ticked: nothing.
+    AylikGorevListesi bos = liste({});
+    bos.BosListeHazirla();
+    EXPECT_TRUE(bos.Spr.empty());
+}
+
+TEST_F(AylikGorevFormuTesti, WeeklyModelListsEachDutyDayWithItsPeriods)
+{
+    model(GorevModeli::Haftalik);
+    takvim();
+    oturum().gIslemYili = 2025;
+    // Mondays, periods 2 and 3.
+    haftalik(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"),
+             {QStringLiteral("011000000000000")});
+    // A workplace without a student of his.
+    haftalik(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Gama"),
+             {QStringLiteral("111111111111111")});
+    AylikGorevListesi l = liste({"Ali"});
+    l.Dolu_Liste();
+    QStringList tarihler;
+    for (const AylikGorevSatiri& s : l.Spr) {
+        tarihler << s.tarih;
+        EXPECT_EQ(s.isletme, QStringLiteral("Alfa"));
+        EXPECT_FALSE(s.gidis.isEmpty());
+        EXPECT_LT(s.gidis, s.donus);
+    }
+    EXPECT_EQ(tarihler, (QStringList{QStringLiteral("03.03.2025"), QStringLiteral("10.03.2025"),
+                                     QStringLiteral("17.03.2025"), QStringLiteral("24.03.2025"),
+                                     QStringLiteral("31.03.2025")}));
+}
+
+TEST_F(AylikGorevFormuTesti, LayoutsPrintEachGroupWithItsApprovalBlock)
+{
+    kirkZiyaret();
+    for (const bool a5 : {false, true}) {
+        SCOPED_TRACE(a5 ? "A5" : "A4");
+        AylikGorevListesi l = liste({"Ali", "Can"});
+        l.secenekler.a5 = a5;
+        l.secenekler.barkod = true;
+        l.Dolu_Liste();
+        const report::Document belge = AylikGorevSayfalari(l);
+        ASSERT_EQ(belge.pageCount(), 3);
+        const QString metin = pdfMetni(belge, AylikGorevDuzenAdi(a5));
+        EXPECT_EQ(metin.count(QStringLiteral("Olur")), 3);
+        EXPECT_EQ(metin.count(QStringLiteral("Öğretmenin Adı ve Soyadı")), 3);
+        EXPECT_TRUE(metin.contains(QStringLiteral("2024/MART")));
+        EXPECT_TRUE(metin.contains(QStringLiteral("Veli Yardımcı")));
+        EXPECT_TRUE(metin.contains(QStringLiteral("29.03.2024")));
+        EXPECT_TRUE(metin.contains(QStringLiteral("(Yön.Mad.22/f)")));
+        EXPECT_TRUE(metin.contains(l.Spr.front().barkod));
+        EXPECT_TRUE(metin.contains(l.Spr.back().barkod));
+        EXPECT_EQ(metin.contains(QStringLiteral("Git. Saat")), !a5);
+        EXPECT_EQ(metin.contains(QStringLiteral("G.Saat")), a5);
+        // The teacher prints without the group number.
+        EXPECT_TRUE(metin.contains(QStringLiteral("Can Demir")));
+        EXPECT_FALSE(metin.contains(QStringLiteral("Kaya 00")));
+        EXPECT_TRUE(metin.contains(QStringLiteral("12.03.2024")));
+    }
+    // Without the barcode box, no code prints.
+    AylikGorevListesi l = liste({"Can"});
+    l.Dolu_Liste();
+    const QString metin = pdfMetni(AylikGorevSayfalari(l), QStringLiteral("barkodsuz"));
+    EXPECT_FALSE(metin.contains(l.Spr.front().barkod));
+}
+
+TEST_F(AylikGorevFormuTesti, MailRunWritesOnlyTickedTeachersWithAListAndAnAddress)
+{
+    kirkZiyaret();
+    AylikGorevListesi l = liste({"Ali", "Ece"});
+    ASSERT_TRUE(QDir().mkpath(EPostaKlasoru()));
+    // An old file of an unticked teacher goes too.
+    const QString canPdf = l.ogretmenler[1].pdfYolu;
+    ASSERT_TRUE(canPdf.endsWith(QStringLiteral("CanDemirAylikGorevFormu.PDF")));
+    {
+        QFile eski(canPdf);
+        ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
+        eski.write("eski");
+    }
+    const GorevFormuPostaSonucu sonuc = AylikGorevPdfleriniYaz(l);
+    EXPECT_TRUE(sonuc.hatalar.isEmpty());
+    ASSERT_EQ(sonuc.postalar.size(), 1);
+    EXPECT_EQ(sonuc.postalar.at(0).konu, QStringLiteral("Aylık Görev Formu"));
+    EXPECT_FALSE(QFileInfo::exists(canPdf));
+    // Ece has no visit: no file.
+    EXPECT_FALSE(QFileInfo::exists(l.ogretmenler[2].pdfYolu));
+    const QString ali = pdfText(l.ogretmenler[0].pdfYolu);
+    EXPECT_EQ(ali.count(QStringLiteral("Olur")), 2);
+    EXPECT_FALSE(ali.contains(QStringLiteral("Can Demir")));
+    QFile::remove(l.ogretmenler[0].pdfYolu);
+}
+
+TEST_F(AylikGorevFormuTesti, WindowAsksForATeacherBeforeTheOptions)
+{
+    koordinator_ogretmen_aylik_form w;
+    w.ListeAl();
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_EQ(m_diyalog.messages().at(0).message.text, QStringLiteral("Lütfen koordinatör öğretmen seçiniz."));
+    QWidget* panel = w.findChild<QWidget*>(QStringLiteral("Frame3"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisibleTo(&w));
+    auto* izgara = w.findChild<grid::SpreadGrid*>(QStringLiteral("v1"));
+    ASSERT_NE(izgara, nullptr);
+    ASSERT_EQ(izgara->maxRows(), 3);
+    izgara->setText(1, 1, QStringLiteral("1"));
+    w.ListeAl();
+    EXPECT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_TRUE(panel->isVisibleTo(&w));
+    // Sorting by surname keeps the tick with its teacher.
+    w.spread_sort(3);
+    EXPECT_EQ(izgara->text(1, 3), QStringLiteral("Demir"));
+    EXPECT_EQ(izgara->text(2, 3), QStringLiteral("Kaya"));
+    EXPECT_TRUE(izgara->isChecked(2, 1));
+    // Sorting by the field heading: Bilişim (Can, Ece) before Elektrik (Ali), then by the tick.
+    w.basligaGoreSirala(5);
+    EXPECT_EQ(izgara->text(3, 2), QStringLiteral("Ali"));
+    EXPECT_TRUE(izgara->isChecked(3, 1));
+}
+
+}  // namespace
+}  // namespace nuvri::test

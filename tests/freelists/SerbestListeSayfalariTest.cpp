@@ -1,0 +1,101 @@
+// The older page renderer: the page arithmetic and the pages it prints.
+#include "freelists/Form_Serbest_Liste.h"
+#include "freelists/SerbestListeSayfalari.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "tests/platform/report/PdfTools.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvri::test {
+namespace {
+
+using namespace freelists;
+
+SayfaAyarlari a4(bool basliklar, bool herSayfaya)
+{
+    SayfaAyarlari ayar;
+    ayar.kagit = QStringLiteral("A4");
+    ayar.ust = 20;
+    ayar.alt = 20;
+    ayar.basliklar = basliklar;
+    ayar.basliklarHerSayfaya = herSayfaya;
+    return ayar;
+}
+
+TEST(SerbestListeSayfalari, RowsPerPageAndTheRowsEachPageCarries)
+{
+    EXPECT_EQ(SayfaBasinaSatir(a4(true, false)), 50);
+    EXPECT_EQ(SayfaSayisi(a4(true, false), 40), 1);
+    SayfaAyarlari dar;  // "Dar Form" 282 mm, 20/20: 242 div 5 − 1
+    EXPECT_EQ(SayfaBasinaSatir(dar), 47);
+    SayfaAyarlari sigdirilmis = a4(true, false);
+    sigdirilmis.sigdirma = 0.5;  // rows of 2.5 mm round to 3
+    EXPECT_EQ(SayfaBasinaSatir(sigdirilmis), 84);
+
+    struct Durum {
+        bool basliklar, herSayfaya;
+        int sayfa, ilk, son;
+    } const durumlar[] = {
+        {true, false, 1, 1, 49},  {true, false, 2, 50, 99},   {true, false, 3, 100, 120},
+        {true, true, 1, 1, 49},   {true, true, 2, 50, 98},    {true, true, 3, 99, 120},
+        {false, false, 1, 1, 50}, {false, false, 2, 51, 100}, {false, false, 3, 101, 120},
+    };
+    for (const auto& d : durumlar) {
+        const auto ayar = a4(d.basliklar, d.herSayfaya);
+        EXPECT_EQ(IlkSatir(ayar, d.sayfa), d.ilk) << d.basliklar << d.herSayfaya << " page " << d.sayfa;
+        EXPECT_EQ(SonSatir(ayar, d.sayfa, 120), d.son) << d.basliklar << d.herSayfaya << " page " << d.sayfa;
+    }
+    EXPECT_EQ(SayfaSayisi(a4(true, false), 120), 3);
+    EXPECT_EQ(SayfaSayisi(a4(true, true), 120), 3);
+    EXPECT_EQ(SayfaSayisi(a4(false, false), 150), 3);
+}
+
+TEST(SerbestListeSayfalari, PrintedPagesCarryTheirRowsHeadingsAndTitles)
+{
+    grid::SpreadGrid izgara;
+    izgara.setMaxCols(2);
+    izgara.setMaxRows(60);
+    izgara.setColWidth(1, 12);
+    izgara.setColWidth(2, 6);
+    izgara.setText(0, 1, QStringLiteral("Öğrenci"));
+    izgara.setText(0, 2, QStringLiteral("Sınıf"));
+    for (int r = 1; r <= 60; ++r) {
+        izgara.setText(r, 1, QStringLiteral("Satır%1").arg(r));
+        izgara.setText(r, 2, r == 1 ? QStringLiteral("Çok uzun bir sınıf adı") : QStringLiteral("10"));
+    }
+    auto ayar = a4(true, false);
+    ayar.ustBaslik = QStringLiteral("Şube Listesi");
+    ayar.sayfaNo = true;
+    ayar.sayfaNoAlt = true;
+
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    TempFolder klasor;
+    Form_Serbest_Liste pencere;
+    pencere.Hazirla(&izgara, ayar);
+    EXPECT_EQ(pencere.sayfaEtiketi(), QStringLiteral("Sayfa : 1 / 2"));
+    EXPECT_DOUBLE_EQ(pencere.AktifOran(), 0.6);
+    pencere.SayfaDegistir(3);
+    EXPECT_EQ(pencere.Aktif_Sayfa_Numarasi(), 2);
+    EXPECT_FALSE(pencere.sayfaResmi().isNull());
+
+    const QString pdf = klasor.path() + QStringLiteral("/sayfalar.pdf");
+    dialoglar.queuePrinterPdf(pdf);
+    ASSERT_TRUE(pencere.Yazdir());
+    const QStringList sayfalar = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(sayfalar.size(), 2);
+    EXPECT_TRUE(sayfalar[0].contains(QStringLiteral("Şube Listesi")));
+    EXPECT_TRUE(sayfalar[0].contains(QStringLiteral("Öğrenci")));
+    EXPECT_TRUE(sayfalar[0].contains(QStringLiteral("Satır49")));
+    EXPECT_TRUE(sayfalar[0].contains(QStringLiteral("...")));  // the long class name is cut
+    EXPECT_FALSE(sayfalar[0].contains(QStringLiteral("Satır50")));
+    EXPECT_TRUE(sayfalar[1].contains(QStringLiteral("Satır50")));
+    EXPECT_TRUE(sayfalar[1].contains(QStringLiteral("Satır60")));
+    EXPECT_FALSE(sayfalar[1].contains(QStringLiteral("Öğrenci"))) << "headings once";
+    EXPECT_FALSE(sayfalar[1].contains(QStringLiteral("Şube Listesi")));
+}
+
+}  // namespace
+}  // namespace nuvri::test
