@@ -2,6 +2,7 @@
 #include "students/documents/OgrenciBelgePencereleri.h"
 
 #include "core/startup/PencereKaydi.h"
+#include "students/documents/frm_ogrenciBelgesi.h"
 #include "students/documents/ogrenci_is_gunlugu.h"
 #include "students/documents/ogrenci_isdosyasi.h"
 #include "students/documents/ogrenci_tanitim_karti.h"
@@ -18,6 +19,8 @@ void OgrenciBelgePencereleriniKaydet()
                   [](QWidget* ust) { return new ogrenci_is_gunlugu(ust); });
     PencereKaydet(QStringLiteral("islem_takip_formu"),
                   [](QWidget* ust) { return new islem_takip_formu(ust); });
+    PencereKaydet(QStringLiteral("frm_ogrenciBelgesi"),
+                  [](QWidget* ust) { return new frm_ogrenciBelgesi(ust); });
 }
 
 } // namespace nuvri
