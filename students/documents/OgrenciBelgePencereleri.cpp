@@ -2,6 +2,7 @@
 #include "students/documents/OgrenciBelgePencereleri.h"
 
 #include "core/startup/PencereKaydi.h"
+#include "students/documents/Frm_OgrenciCalismaIzinBelgesi.h"
 #include "students/documents/frm_ogrenciBelgesi.h"
 #include "students/documents/ogrenci_is_gunlugu.h"
 #include "students/documents/ogrenci_isdosyasi.h"
@@ -21,6 +22,8 @@ void OgrenciBelgePencereleriniKaydet()
                   [](QWidget* ust) { return new islem_takip_formu(ust); });
     PencereKaydet(QStringLiteral("frm_ogrenciBelgesi"),
                   [](QWidget* ust) { return new frm_ogrenciBelgesi(ust); });
+    PencereKaydet(QStringLiteral("Frm_OgrenciCalismaIzinBelgesi"),
+                  [](QWidget* ust) { return new Frm_OgrenciCalismaIzinBelgesi(ust); });
 }
 
 } // namespace nuvri
