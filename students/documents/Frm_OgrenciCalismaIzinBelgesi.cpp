@@ -5,6 +5,7 @@
 #include "core/documents/BelgeSorgulari.h"
 #include "core/settings/Aramalar.h"
 #include "platform/grid/SpreadGrid.h"
+#include "students/documents/IzgaraSutunu.h"
 #include "settings/workplaces/IsletmeKayit.h"
 #include "students/documents/CalismaIzinBelgesi.h"
 
@@ -63,18 +64,9 @@ void Frm_OgrenciCalismaIzinBelgesi::kur()
     connect(goster, &QPushButton::clicked, this, &Frm_OgrenciCalismaIzinBelgesi::OgrenciGoster);
     connect(listeAl, &QPushButton::clicked, this, &Frm_OgrenciCalismaIzinBelgesi::ListeAl);
 
-    const auto sutun = [this](grid::SpreadGrid* izgara, QPushButton* d) {
-        auto* s = new QVBoxLayout;
-        s->addWidget(izgara, 1);
-        auto* alt = new QHBoxLayout;
-        alt->addWidget(d);
-        alt->addStretch();
-        s->addLayout(alt);
-        return s;
-    };
     auto* ust = new QHBoxLayout;
-    ust->addLayout(sutun(m_siniflar, sinifIsaret), 1);
-    ust->addLayout(sutun(m_isletmeler, isletmeIsaret), 2);
+    ust->addLayout(IzgaraSutunu(m_siniflar, sinifIsaret), 1);
+    ust->addLayout(IzgaraSutunu(m_isletmeler, isletmeIsaret), 2);
     auto* orta = new QHBoxLayout;
     orta->addWidget(m_ayrilan);
     orta->addStretch();

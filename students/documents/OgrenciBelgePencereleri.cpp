@@ -2,6 +2,7 @@
 #include "students/documents/OgrenciBelgePencereleri.h"
 
 #include "core/startup/PencereKaydi.h"
+#include "students/documents/Frm_Isletme_StajTalepFormu.h"
 #include "students/documents/Frm_OgrenciCalismaIzinBelgesi.h"
 #include "students/documents/frm_ogrenciBelgesi.h"
 #include "students/documents/ogrenci_is_gunlugu.h"
@@ -24,6 +25,8 @@ void OgrenciBelgePencereleriniKaydet()
                   [](QWidget* ust) { return new frm_ogrenciBelgesi(ust); });
     PencereKaydet(QStringLiteral("Frm_OgrenciCalismaIzinBelgesi"),
                   [](QWidget* ust) { return new Frm_OgrenciCalismaIzinBelgesi(ust); });
+    PencereKaydet(QStringLiteral("Frm_Isletme_StajTalepFormu"),
+                  [](QWidget* ust) { return new Frm_Isletme_StajTalepFormu(ust); });
 }
 
 } // namespace nuvri

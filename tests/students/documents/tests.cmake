@@ -7,6 +7,7 @@ target_sources(nuvri_students_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IsDosyasiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OgrenciBelgesiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CalismaIzinBelgesiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StajTalepFormuTest.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.h
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.cpp
 )
