@@ -5,7 +5,7 @@
 #include "core/settings/IsletmeKarti.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
-#include "students/documents/IzgaraSutunu.h"
+#include "students/documents/PencereParcalari.h"
 #include "settings/workplaces/IsletmeKayit.h"
 #include "students/records/OgrenciListeleri.h"
 
@@ -21,15 +21,6 @@
 namespace nuvri {
 
 namespace {
-
-QDateEdit* tarihSecici(QWidget* ust, const char* ad)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
 
 QLineEdit* metinKutusu(QWidget* ust, const char* ad)
 {
@@ -70,10 +61,10 @@ void Frm_Isletme_StajTalepFormu::kur()
 
     m_ogretimYili = new QComboBox(this);
     m_ogretimYili->setObjectName(QStringLiteral("CMB_OGRETIM_YILI"));
-    m_listeTarihi = tarihSecici(this, "TXT_LISTE_TARIHI");
-    m_baslama = tarihSecici(this, "TXT_BASLAMA_TARIHI");
-    m_bitis = tarihSecici(this, "TXT_BITIS_TARIHI");
-    m_sonTarih = tarihSecici(this, "TXT_SON_TARIH");
+    m_listeTarihi = TarihSecici(this, "TXT_LISTE_TARIHI");
+    m_baslama = TarihSecici(this, "TXT_BASLAMA_TARIHI");
+    m_bitis = TarihSecici(this, "TXT_BITIS_TARIHI");
+    m_sonTarih = TarihSecici(this, "TXT_SON_TARIH");
     m_madde = metinKutusu(this, "TXT_KANUN_MADDESI");
     m_sayi = metinKutusu(this, "TXT_SAYI");
     m_konu = metinKutusu(this, "TXT_KONU");

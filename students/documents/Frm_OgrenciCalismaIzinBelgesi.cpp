@@ -5,7 +5,7 @@
 #include "core/documents/BelgeSorgulari.h"
 #include "core/settings/Aramalar.h"
 #include "platform/grid/SpreadGrid.h"
-#include "students/documents/IzgaraSutunu.h"
+#include "students/documents/PencereParcalari.h"
 #include "settings/workplaces/IsletmeKayit.h"
 #include "students/documents/CalismaIzinBelgesi.h"
 

@@ -4,6 +4,7 @@
 #include "core/startup/PencereKaydi.h"
 #include "students/documents/Frm_Isletme_StajTalepFormu.h"
 #include "students/documents/Frm_OgrenciCalismaIzinBelgesi.h"
+#include "students/documents/Frm_StajSonaErmeBelgesi.h"
 #include "students/documents/frm_ogrenciBelgesi.h"
 #include "students/documents/ogrenci_is_gunlugu.h"
 #include "students/documents/ogrenci_isdosyasi.h"
@@ -27,6 +28,8 @@ void OgrenciBelgePencereleriniKaydet()
                   [](QWidget* ust) { return new Frm_OgrenciCalismaIzinBelgesi(ust); });
     PencereKaydet(QStringLiteral("Frm_Isletme_StajTalepFormu"),
                   [](QWidget* ust) { return new Frm_Isletme_StajTalepFormu(ust); });
+    PencereKaydet(QStringLiteral("Frm_StajSonaErmeBelgesi"),
+                  [](QWidget* ust) { return new Frm_StajSonaErmeBelgesi(ust); });
 }
 
 } // namespace nuvri

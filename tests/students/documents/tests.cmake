@@ -8,6 +8,7 @@ target_sources(nuvri_students_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OgrenciBelgesiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CalismaIzinBelgesiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StajTalepFormuTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StajSonaErmeBelgesiTest.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.h
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.cpp
 )

@@ -1,8 +1,10 @@
-// The grid-over-button column.
-#include "students/documents/IzgaraSutunu.h"
+// The shared window pieces.
+#include "students/documents/PencereParcalari.h"
 
 #include "platform/grid/SpreadGrid.h"
 
+#include <QDate>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +20,15 @@ QVBoxLayout* IzgaraSutunu(grid::SpreadGrid* izgara, QPushButton* dugme)
     alt->addStretch();
     s->addLayout(alt);
     return s;
+}
+
+QDateEdit* TarihSecici(QWidget* ust, const char* ad)
+{
+    auto* d = new QDateEdit(QDate::currentDate(), ust);
+    d->setObjectName(QString::fromLatin1(ad));
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setCalendarPopup(true);
+    return d;
 }
 
 } // namespace nuvri
