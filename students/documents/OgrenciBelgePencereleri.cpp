@@ -5,6 +5,7 @@
 #include "students/documents/Frm_Isletme_StajTalepFormu.h"
 #include "students/documents/Frm_OgrenciCalismaIzinBelgesi.h"
 #include "students/documents/Frm_StajSonaErmeBelgesi.h"
+#include "students/documents/frm_AskerlikDurumBelgesi.h"
 #include "students/documents/frm_ogrenciBelgesi.h"
 #include "students/documents/ogrenci_is_gunlugu.h"
 #include "students/documents/ogrenci_isdosyasi.h"
@@ -30,6 +31,8 @@ void OgrenciBelgePencereleriniKaydet()
                   [](QWidget* ust) { return new Frm_Isletme_StajTalepFormu(ust); });
     PencereKaydet(QStringLiteral("Frm_StajSonaErmeBelgesi"),
                   [](QWidget* ust) { return new Frm_StajSonaErmeBelgesi(ust); });
+    PencereKaydet(QStringLiteral("frm_AskerlikDurumBelgesi"),
+                  [](QWidget* ust) { return new frm_AskerlikDurumBelgesi(ust); });
 }
 
 } // namespace nuvri

@@ -9,6 +9,7 @@ target_sources(nuvri_students_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CalismaIzinBelgesiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StajTalepFormuTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StajSonaErmeBelgesiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AskerlikErtelemeTest.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.h
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.cpp
 )
