@@ -14,8 +14,6 @@
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
-#include "platform/report/TextMetrics.h"
-#include "platform/report/Units.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "students/documents/BelgeFotograflari.h"
@@ -27,7 +25,6 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -79,32 +76,9 @@ Okul& okul()
 // from its file and drawn where the certificate has it.
 double FotografliDuzDongu(const grid::SpreadGrid& izgara, const QString& yol)
 {
-    QStringList metinler;
-    for (int p = 0; p < kOgrenciSayisi; ++p)
-        for (int f = 0; f < bench::kDuzPdfAlanSayisi; ++f)
-            metinler << bench::DuzPdfMetni(p, f);
     const QRectF fotoYeri(850 + 8226, 600 + 2520, 1960, 2460);
-    const QFont yazi = report::toQFont(report::FontSpec{});
-    return bench::secondsOf([&] {
-        QPdfWriter yazici(yol);
-        yazici.setResolution(report::kTwipsPerInch);
-        yazici.setPageLayout(report::toQPageLayout(report::PaperSpec{}));
-        QPainter ressam(&yazici);
-        ressam.setFont(yazi);
-        ressam.setPen(QPen(Qt::black, 15));
-        int i = 0;
-        for (int p = 0; p < kOgrenciSayisi; ++p) {
-            if (p > 0)
-                yazici.newPage();
-            for (int f = 0; f < bench::kDuzPdfAlanSayisi; ++f) {
-                const QRectF r = QRectF(bench::DuzPdfAlani(f)).translated(700, 700);
-                ressam.drawRect(r);
-                ressam.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                                metinler.at(i++));
-            }
-            ressam.drawImage(fotoYeri, QImage(izgara.text(p + 1, 13)));
-        }
-        ressam.end();
+    return bench::DuzPdfDongusu(yol, kOgrenciSayisi, [&](QPainter& ressam, int sayfa) {
+        ressam.drawImage(fotoYeri, QImage(izgara.text(sayfa + 1, 13)));
     });
 }
 
