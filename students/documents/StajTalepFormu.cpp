@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <utility>
@@ -39,8 +40,11 @@ void StajTalepAyarlariniOku(StajTalepAyarlari& ayar)
         StajTalepAyarlariniYaz(ayar);
     }
     QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly))
+    if (!QFileInfo(yol).isFile() || !dosya.open(QIODevice::ReadOnly)) {
+        // Nothing to read: the window shows the defaults.
+        ayar = varsayilan;
         return;
+    }
     QStringList satirlar = fromCp1254(dosya.readAll()).split(QLatin1Char('\n'));
     for (QString& s : satirlar)
         if (s.endsWith(QLatin1Char('\r')))

@@ -26,7 +26,8 @@ StajTalepAyarlari VarsayilanStajTalepAyarlari();
 QString StajTalepDosyasi();
 // Reads the file into `ayar`. A missing file is written first with the defaults. A line that is
 // missing gives its value the default; a date line that is not a date leaves its value as it
-// was. A file that cannot be read or written is passed over without a message.
+// was. A file that cannot be read or written is passed over without a message (the defaults
+// are shown then).
 void StajTalepAyarlariniOku(StajTalepAyarlari& ayar);
 // Writes the six lines (CR LF each, texts trimmed) through a temporary file; a failure is
 // passed over without a message. True when written.

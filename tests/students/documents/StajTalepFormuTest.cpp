@@ -11,7 +11,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ protected:
     {
         BelgeTesti::SetUp();
         QFile::remove(StajTalepDosyasi());
+        QDir(StajTalepDosyasi()).removeRecursively();
         isletmeEkle(QStringLiteral("Alfa Yapı"), QStringLiteral("Atatürk Cd. No:5"));
         isletmeEkle(QStringLiteral("Beta Ltd."), QStringLiteral("Gül Sk. 3"));
         isletmeEkle(QStringLiteral("Can'ın Fırını"));
@@ -114,6 +117,25 @@ TEST_F(StajTalepFormu, BozukVeEksikSatirlar)
         auto w = ac();
         EXPECT_EQ(kutular(*w), d.beklenen) << d.icerik.constData();
     }
+}
+
+TEST_F(StajTalepFormu, DosyaOkunupYazilamazsaSessizceVarsayilanlarlaBasilir)
+{
+    // A folder where the file should be: neither read nor written, and nothing is said.
+    ASSERT_TRUE(QDir().mkpath(StajTalepDosyasi()));
+    auto w = ac();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" İŞLETME TALEP FORMU"));
+    EXPECT_EQ(kutular(*w), (QStringList{bugun(), bugun(), bugun(), QStringLiteral("126"),
+                                        QString(), QStringLiteral("Staj Kontenjanı")}));
+    w->SprIsletme()->setText(1, 1, QStringLiteral("1"));
+    yaz(*w, "TXT_KONU", QStringLiteral("Yeni Konu"));
+    const QList<report::Document> onizleme = onizlemeler([&] { tikla(*w, "cmdYazdir"); });
+    ASSERT_EQ(onizleme.size(), 1);
+    ASSERT_EQ(onizleme.at(0).pageCount(), 1);
+    EXPECT_EQ(alan(onizleme.at(0).page(0), "TXT_KONU"), QStringLiteral("Yeni Konu"));
+    w->reject();
+    EXPECT_TRUE(mesajlar().isEmpty());
+    EXPECT_TRUE(QFileInfo(StajTalepDosyasi()).isDir());
 }
 
 TEST_F(StajTalepFormu, IsaretliIsletmeBasinaBirMektupIlkOnBesAlanla)
