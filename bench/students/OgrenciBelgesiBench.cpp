@@ -112,7 +112,10 @@ void BM_OgrenciBelgesiSayfaBasina(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OgrenciBelgesiSayfaBasina)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_OgrenciBelgesiSayfaBasina)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 int main(int argc, char** argv)
 {

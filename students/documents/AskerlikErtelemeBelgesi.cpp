@@ -12,21 +12,36 @@ namespace nuvri {
 
 QStringList AskerlikSutunBasliklari()
 {
-    return {QStringLiteral("TC No"),          QStringLiteral("Adı"),
-            QStringLiteral("Soyadı"),         QStringLiteral("Doğum Tarihi"),
-            QStringLiteral("Doğum Yeri"),     QStringLiteral("Baba Adı"),
-            QStringLiteral("Sınıfı"),         QStringLiteral("Normal Öğretim Süresi"),
-            QStringLiteral("Azami Eğitim Süresi"), QStringLiteral("Kayıt Tarihi"),
-            QStringLiteral("Adresi"),         QStringLiteral("Veli Adresi"),
-            QStringLiteral("Gittiği Belge"),  QStringLiteral("Seviyesi"),
-            QStringLiteral("Notlar"),         QStringLiteral("Öğrenci No"),
-            QStringLiteral("Ayrılma Tarihi"), QStringLiteral("İli"),
-            QStringLiteral("İlçesi"),         QStringLiteral("Mahalle/Köy"),
-            QStringLiteral("Cilt No"),        QStringLiteral("Aile Sıra No"),
-            QStringLiteral("Sıra No"),        QStringLiteral("Askerlik Şubesi"),
-            QStringLiteral("Öğrenim Durumu"), QStringLiteral("Dalı"),
-            QStringLiteral("Çalıştığı İşyeri"), QStringLiteral("İşyeri Adresi"),
-            QStringLiteral("İşe Giriş Tarihi"), QStringLiteral("ogr_isten_ayrilis_tarih")};
+    return {QStringLiteral("TC No"),
+            QStringLiteral("Adı"),
+            QStringLiteral("Soyadı"),
+            QStringLiteral("Doğum Tarihi"),
+            QStringLiteral("Doğum Yeri"),
+            QStringLiteral("Baba Adı"),
+            QStringLiteral("Sınıfı"),
+            QStringLiteral("Normal Öğretim Süresi"),
+            QStringLiteral("Azami Eğitim Süresi"),
+            QStringLiteral("Kayıt Tarihi"),
+            QStringLiteral("Adresi"),
+            QStringLiteral("Veli Adresi"),
+            QStringLiteral("Gittiği Belge"),
+            QStringLiteral("Seviyesi"),
+            QStringLiteral("Notlar"),
+            QStringLiteral("Öğrenci No"),
+            QStringLiteral("Ayrılma Tarihi"),
+            QStringLiteral("İli"),
+            QStringLiteral("İlçesi"),
+            QStringLiteral("Mahalle/Köy"),
+            QStringLiteral("Cilt No"),
+            QStringLiteral("Aile Sıra No"),
+            QStringLiteral("Sıra No"),
+            QStringLiteral("Askerlik Şubesi"),
+            QStringLiteral("Öğrenim Durumu"),
+            QStringLiteral("Dalı"),
+            QStringLiteral("Çalıştığı İşyeri"),
+            QStringLiteral("İşyeri Adresi"),
+            QStringLiteral("İşe Giriş Tarihi"),
+            QStringLiteral("ogr_isten_ayrilis_tarih")};
 }
 
 QStringList AskerlikOgrenciHucreleri(const db::Recordset& rs)
@@ -36,10 +51,10 @@ QStringList AskerlikOgrenciHucreleri(const db::Recordset& rs)
         return parcalar.join(QLatin1Char(' ')).trimmed();
     };
     const QString dogum = m("Ogr_Dogum_Tarihi");
-    const QString dogumTarihi = dogum.isEmpty() ? QString()
-                                                : dogum.mid(0, 2) + QLatin1Char('.') +
-                                                      dogum.mid(2, 2) + QLatin1Char('.') +
-                                                      dogum.mid(4, 4);
+    const QString dogumTarihi = dogum.isEmpty()
+                                    ? QString()
+                                    : dogum.mid(0, 2) + QLatin1Char('.') + dogum.mid(2, 2) +
+                                          QLatin1Char('.') + dogum.mid(4, 4);
     return {m("Ogr_Mernis"),
             m("Ogr_Adi"),
             m("Ogr_Soyadi"),
@@ -85,8 +100,8 @@ AskerlikPaneli AskerlikPaneliHesapla(const QStringList& hucreler)
     const QString seviye = h(Seviyesi);
     p.devamMecburiyeti =
         seviye != QStringLiteral("BİTİRME") && seviye != QStringLiteral("DIŞARDAN");
-    p.ogrenim = seviye.contains(QStringLiteral("DÖNEM")) ? QStringLiteral("Öğrenime Devam Ediyor")
-                                                         : seviye;
+    p.ogrenim =
+        seviye.contains(QStringLiteral("DÖNEM")) ? QStringLiteral("Öğrenime Devam Ediyor") : seviye;
     if (belge == QStringLiteral("Kalfalık Belgesi") || belge == QStringLiteral("Ustalık Belgesi"))
         p.ayrilmaSecenegi = 0;
     else if (belge == QStringLiteral("Nakil Belgesi"))

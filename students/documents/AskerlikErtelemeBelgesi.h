@@ -47,14 +47,14 @@ QStringList AskerlikOgrenciHucreleri(const db::Recordset& rs);
 
 // What the side panel shows for a grid row.
 struct AskerlikPaneli {
-    QString il, ilce, mahalle; // Text1 to Text3
-    QString durum;             // Text4: "Aktif Öğrenci" when no leaving document is typed
-    bool devamMecburiyeti = true; // Check1
-    QString ogrenim;           // Text5
-    int ayrilmaSecenegi = -1;  // Option2: 0 graduated, 2 struck off, 3 left at own request
+    QString il, ilce, mahalle;         // Text1 to Text3
+    QString durum;                     // Text4: "Aktif Öğrenci" when no leaving document is typed
+    bool devamMecburiyeti = true;      // Check1
+    QString ogrenim;                   // Text5
+    int ayrilmaSecenegi = -1;          // Option2: 0 graduated, 2 struck off, 3 left at own request
     bool ayrilmaTarihiGorunur = false; // DTPicker3 shown with the leaving date
     QDate ayrilmaTarihi;
-    QString notlar;            // Text8
+    QString notlar; // Text8
 };
 // `hucreler` are the row's cells, column 1 first.
 AskerlikPaneli AskerlikPaneliHesapla(const QStringList& hucreler);

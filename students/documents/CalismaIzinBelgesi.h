@@ -26,7 +26,10 @@ constexpr int Saatler = 11;
 } // namespace izin_sutunu
 
 // The working hours printed when the student has none.
-inline QString VarsayilanCalismaSaatleri() { return QStringLiteral("08:30 - 17:30"); }
+inline QString VarsayilanCalismaSaatleri()
+{
+    return QStringLiteral("08:30 - 17:30");
+}
 
 // Two telephone numbers joined by " / " when both are present, else the one present.
 QString TelefonlariBirlestir(const QString& birinci, const QString& ikinci);

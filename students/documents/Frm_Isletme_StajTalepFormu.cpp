@@ -5,8 +5,8 @@
 #include "core/settings/IsletmeKarti.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
-#include "students/documents/PencereParcalari.h"
 #include "settings/workplaces/IsletmeKayit.h"
+#include "students/documents/PencereParcalari.h"
 #include "students/records/OgrenciListeleri.h"
 
 #include <QComboBox>
@@ -49,11 +49,11 @@ void Frm_Isletme_StajTalepFormu::kur()
 {
     setWindowTitle(QStringLiteral(" İŞLETME TALEP FORMU"));
     QLabel* baslik = baslikEtiketi(QStringLiteral("İŞLETME STAJYER ÖĞRENCİ TALEP FORMU"));
-    m_isletmeler = IsaretIzgarasi(this, QStringLiteral("SprIsletme"),
-                                  {QStringLiteral("SEÇ"), QStringLiteral("İŞLETME ADI"),
-                                   QStringLiteral("İşletme Adresi"),
-                                   QStringLiteral("İşletme Telefonu")},
-                                  {4, 34, 40, 16});
+    m_isletmeler =
+        IsaretIzgarasi(this, QStringLiteral("SprIsletme"),
+                       {QStringLiteral("SEÇ"), QStringLiteral("İŞLETME ADI"),
+                        QStringLiteral("İşletme Adresi"), QStringLiteral("İşletme Telefonu")},
+                       {4, 34, 40, 16});
     m_alanlar = IsaretIzgarasi(this, QStringLiteral("SprAlan"),
                                {QStringLiteral("SEÇ"), QStringLiteral("ALAN ADI")}, {4, 36});
     QPushButton* isletmeIsaret = isaretDugmesi(*m_isletmeler, QStringLiteral("picSelect"));
@@ -115,8 +115,8 @@ void Frm_Isletme_StajTalepFormu::isletmeleriListele()
 
 StajTalepAyarlari Frm_Isletme_StajTalepFormu::ayarlar() const
 {
-    return {m_baslama->date(), m_bitis->date(),  m_sonTarih->date(),
-            m_madde->text(),   m_sayi->text(),   m_konu->text()};
+    return {m_baslama->date(), m_bitis->date(), m_sonTarih->date(),
+            m_madde->text(),   m_sayi->text(),  m_konu->text()};
 }
 
 void Frm_Isletme_StajTalepFormu::ayarlariGoster(const StajTalepAyarlari& ayar)

@@ -5,9 +5,9 @@
 #include "core/documents/BelgeSorgulari.h"
 #include "core/settings/Aramalar.h"
 #include "platform/grid/SpreadGrid.h"
-#include "students/documents/PencereParcalari.h"
 #include "settings/workplaces/IsletmeKayit.h"
 #include "students/documents/CalismaIzinBelgesi.h"
+#include "students/documents/PencereParcalari.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -29,10 +29,9 @@ Frm_OgrenciCalismaIzinBelgesi::Frm_OgrenciCalismaIzinBelgesi(QWidget* parent)
 void Frm_OgrenciCalismaIzinBelgesi::kur()
 {
     QLabel* baslik = baslikEtiketi(QStringLiteral("ÖĞRENCİ ÇALIŞMA İZİN BELGESİ"));
-    m_siniflar = IsaretIzgarasi(this, QStringLiteral("v3"),
-                                {QStringLiteral("SEÇ"), QStringLiteral("SINIFLAR"),
-                                 QStringLiteral("seviye")},
-                                {4, 10, 6});
+    m_siniflar = IsaretIzgarasi(
+        this, QStringLiteral("v3"),
+        {QStringLiteral("SEÇ"), QStringLiteral("SINIFLAR"), QStringLiteral("seviye")}, {4, 10, 6});
     m_isletmeler = IsaretIzgarasi(this, QStringLiteral("v2"),
                                   {QStringLiteral("SEÇ"), QStringLiteral("İŞLETME ADI")}, {4, 40});
     const QStringList basliklar{QStringLiteral("SEÇ"),

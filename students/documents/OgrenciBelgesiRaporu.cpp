@@ -41,10 +41,17 @@ void Ar_OgrenciBelgesi::satiriDoldur(report::Report& rapor, const IsaretliSatirO
 {
     using namespace belge_sutunu;
     const std::pair<const char*, int> alanlar[] = {
-        {"fld_adsoyad", AdSoyad},       {"fld_tc", Tc},           {"fld_babaadi", BabaAdi},
-        {"fld_anaadi", AnaAdi},         {"fld_dogumyeri", DogumYeri},
-        {"fld_dogumtarih", DogumTarihi}, {"fld_alan", Alan},      {"fld_dal", Dal},
-        {"fld_sinif", Sinif},           {"fld_ogrencino", Numara}, {"fld_belgetarih", BelgeTarihi},
+        {"fld_adsoyad", AdSoyad},
+        {"fld_tc", Tc},
+        {"fld_babaadi", BabaAdi},
+        {"fld_anaadi", AnaAdi},
+        {"fld_dogumyeri", DogumYeri},
+        {"fld_dogumtarih", DogumTarihi},
+        {"fld_alan", Alan},
+        {"fld_dal", Dal},
+        {"fld_sinif", Sinif},
+        {"fld_ogrencino", Numara},
+        {"fld_belgetarih", BelgeTarihi},
     };
     for (const auto& [ad, sutun] : alanlar)
         BelgeAlaniYaz(rapor, QString::fromLatin1(ad), satir.hucre(sutun));

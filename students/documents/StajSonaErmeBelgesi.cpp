@@ -37,8 +37,8 @@ QString IsletmeIlIlceYazisi(const QString& isletmeAdi)
 QString StajSonaErmeAciklamasi(const QString& ogretimYili, const QDate& bitis)
 {
     // The law's number is the school's to fill in, as on the contract pages.
-    return QStringLiteral("          [Kanun No] Sayılı Mesleki Eğitim Kanunu gereği, ") + ogretimYili +
-           QStringLiteral(" Eğitim Öğretim yılında iş yerinizde staj gören") +
+    return QStringLiteral("          [Kanun No] Sayılı Mesleki Eğitim Kanunu gereği, ") +
+           ogretimYili + QStringLiteral(" Eğitim Öğretim yılında iş yerinizde staj gören") +
            QStringLiteral(" okulumuz öğrencilerinin stajı ") + bitis.toString(kTarihBicimi) +
            QLatin1Char(' ') + GunAdi(bitis) + QStringLiteral(" sona erecektir.");
 }
@@ -57,7 +57,8 @@ void Act_StajSonaErmeBelgesi::reportStart(report::Report& rapor)
         BelgeAlaniYaz(rapor, QStringLiteral("WBASLIK%1").arg(i), b.gBaslik.at(i));
     BelgeAlaniYaz(rapor, QStringLiteral("LBL_SAYI"),
                   QStringLiteral("Sayı : ") + m_girdiler.sayi.trimmed());
-    BelgeAlaniYaz(rapor, QStringLiteral("LBL_TARIH"), m_girdiler.listeTarihi.toString(kTarihBicimi));
+    BelgeAlaniYaz(rapor, QStringLiteral("LBL_TARIH"),
+                  m_girdiler.listeTarihi.toString(kTarihBicimi));
     BelgeAlaniYaz(rapor, QStringLiteral("LBL_ACIKLAMA1"),
                   StajSonaErmeAciklamasi(oturum().gDersYili, m_girdiler.bitisTarihi));
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_ONAY1"), kurumAyarlari().gMudurAdi);

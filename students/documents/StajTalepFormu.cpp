@@ -23,7 +23,8 @@ const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 StajTalepAyarlari VarsayilanStajTalepAyarlari()
 {
     const QDate bugun = QDate::currentDate();
-    return {bugun, bugun, bugun, QStringLiteral("126"), QString(), QStringLiteral("Staj Kontenjanı")};
+    return {
+        bugun, bugun, bugun, QStringLiteral("126"), QString(), QStringLiteral("Staj Kontenjanı")};
 }
 
 QString StajTalepDosyasi()

@@ -58,25 +58,28 @@ void frm_AskerlikDurumBelgesi::kur()
     QList<double> genislikler(basliklar.size(), 14);
     genislikler[askerlik_sutunu::Adres - 1] = 30;
     genislikler[askerlik_sutunu::Isyeri - 1] = 26;
-    m_ogrenciler =
-        SutunluListeIzgarasi(this, QStringLiteral("vaSpread1"), basliklar, genislikler);
+    m_ogrenciler = SutunluListeIzgarasi(this, QStringLiteral("vaSpread1"), basliklar, genislikler);
     // The clerk completes the row: every cell takes typing.
     for (int sutun = 1; sutun <= basliklar.size(); ++sutun)
         m_ogrenciler->setColumnType(sutun, grid::CellType::Text);
-    connect(m_ogrenciler, &grid::SpreadGrid::leaveCell, this,
-            [this](int, int, int yeniSatir, int) {
-                if (yeniSatir > 0)
-                    bilgiYaz(yeniSatir);
-            });
+    connect(m_ogrenciler, &grid::SpreadGrid::leaveCell, this, [this](int, int, int yeniSatir, int) {
+        if (yeniSatir > 0)
+            bilgiYaz(yeniSatir);
+    });
 
     // The side panel: shown, not printed (but for the course's end date).
     auto* panel = new QWidget(this);
     auto* pd = new QVBoxLayout(panel);
-    const QStringList metinAdlari{QStringLiteral("İli"),         QStringLiteral("İlçesi"),
-                                  QStringLiteral("Mahalle / Köy"), QStringLiteral("Durumu"),
-                                  QStringLiteral("Başarı Durumu"), QStringLiteral("Sayısı"),
-                                  QStringLiteral("Askerlik Şubesi"), QStringLiteral("Notlar")};
-    auto* kimlik = new QGroupBox(QStringLiteral("Yükümlünün Öğrenim Durumu İle İlgili Bilgiler"), panel);
+    const QStringList metinAdlari{QStringLiteral("İli"),
+                                  QStringLiteral("İlçesi"),
+                                  QStringLiteral("Mahalle / Köy"),
+                                  QStringLiteral("Durumu"),
+                                  QStringLiteral("Başarı Durumu"),
+                                  QStringLiteral("Sayısı"),
+                                  QStringLiteral("Askerlik Şubesi"),
+                                  QStringLiteral("Notlar")};
+    auto* kimlik =
+        new QGroupBox(QStringLiteral("Yükümlünün Öğrenim Durumu İle İlgili Bilgiler"), panel);
     auto* kd = new QGridLayout(kimlik);
     for (int i = 0; i < metinAdlari.size(); ++i) {
         auto* k = new QLineEdit(kimlik);
@@ -92,7 +95,8 @@ void frm_AskerlikDurumBelgesi::kur()
     pd->addWidget(m_devam);
     auto* esas = new QGroupBox(QStringLiteral("Hangi esaslara göre eğitim yapıldığı"), panel);
     auto* ed = new QHBoxLayout(esas);
-    m_gecme = secenekler(esas, "Option1", {QStringLiteral("Ders Geçme"), QStringLiteral("Sınıf Geçme")});
+    m_gecme =
+        secenekler(esas, "Option1", {QStringLiteral("Ders Geçme"), QStringLiteral("Sınıf Geçme")});
     for (QRadioButton* r : m_gecme)
         ed->addWidget(r);
     pd->addWidget(esas);
@@ -118,12 +122,12 @@ void frm_AskerlikDurumBelgesi::kur()
     ad->addWidget(m_ayrilmaTarihi, 2, 1);
     pd->addWidget(ayrilma);
 
-    auto* hak = new QGroupBox(
-        QStringLiteral("Azami Öğretim Süresini Tamamladı İse Bir Yıl Daha"), panel);
+    auto* hak =
+        new QGroupBox(QStringLiteral("Azami Öğretim Süresini Tamamladı İse Bir Yıl Daha"), panel);
     auto* hd = new QHBoxLayout(hak);
-    m_hak = secenekler(hak, "Option3",
-                       {QStringLiteral("Öğrencilik Hakkı Vardır"),
-                        QStringLiteral("Öğrencilik Hakkı Yoktur")});
+    m_hak = secenekler(
+        hak, "Option3",
+        {QStringLiteral("Öğrencilik Hakkı Vardır"), QStringLiteral("Öğrencilik Hakkı Yoktur")});
     for (QRadioButton* r : m_hak)
         hd->addWidget(r);
     pd->addWidget(hak);
@@ -154,7 +158,8 @@ void frm_AskerlikDurumBelgesi::kur()
 
     QPushButton* erteleme =
         dugme(QStringLiteral("CMD_YAZDIR2"), QStringLiteral("Askerlik Erteleme Belgesi Yazdır"));
-    QPushButton* belge = dugme(QStringLiteral("CMD_YAZDIR1"), QStringLiteral("Askerlik Belgesi Yazdır"));
+    QPushButton* belge =
+        dugme(QStringLiteral("CMD_YAZDIR1"), QStringLiteral("Askerlik Belgesi Yazdır"));
     // This system has no layout of its own for it.
     belge->setEnabled(false);
     QPushButton* cikis = cikisDugmesi(QStringLiteral("CMD_CIKIS"));
@@ -179,9 +184,9 @@ void frm_AskerlikDurumBelgesi::listele()
 {
     m_ogrenciler->setMaxRows(0);
     oku([this] {
-        db::Recordset rs = ogrenciDb().openRecordset(
-            QStringLiteral("SELECT * FROM OgrenciBilgisi ORDER BY rowid"),
-            db::RecordsetType::Snapshot);
+        db::Recordset rs =
+            ogrenciDb().openRecordset(QStringLiteral("SELECT * FROM OgrenciBilgisi ORDER BY rowid"),
+                                      db::RecordsetType::Snapshot);
         for (; !rs.eof(); rs.moveNext())
             SatirEkle(*m_ogrenciler, AskerlikOgrenciHucreleri(rs));
     });

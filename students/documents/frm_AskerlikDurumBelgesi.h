@@ -31,12 +31,12 @@ private:
     void ayrilmaSecenekleriniAc(bool acik);
 
     grid::SpreadGrid* m_ogrenciler = nullptr;
-    QList<QLineEdit*> m_metinler; // Text1 .. Text8
-    QCheckBox* m_devam = nullptr;  // Check1
-    QCheckBox* m_ayrildi = nullptr; // Check2
-    QList<QRadioButton*> m_gecme;   // Option1
-    QList<QRadioButton*> m_ayrilma; // Option2
-    QList<QRadioButton*> m_hak;     // Option3
+    QList<QLineEdit*> m_metinler;         // Text1 .. Text8
+    QCheckBox* m_devam = nullptr;         // Check1
+    QCheckBox* m_ayrildi = nullptr;       // Check2
+    QList<QRadioButton*> m_gecme;         // Option1
+    QList<QRadioButton*> m_ayrilma;       // Option2
+    QList<QRadioButton*> m_hak;           // Option3
     QDateEdit* m_ayrilmaTarihi = nullptr; // DTPicker3
     QDateEdit* m_bitirme = nullptr;       // DtpickerBitirmeTarih
     QWidget* m_ayrilmaTarihiEtiketi = nullptr;

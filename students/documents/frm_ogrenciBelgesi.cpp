@@ -46,9 +46,8 @@ frm_ogrenciBelgesi::frm_ogrenciBelgesi(QWidget* parent)
 void frm_ogrenciBelgesi::kur()
 {
     QLabel* baslik = baslikEtiketi(QStringLiteral("Öğrenci Belgesi"));
-    m_siniflar =
-        IsaretIzgarasi(this, QStringLiteral("spr_sinif"), {QString(), QStringLiteral("Sınıf")},
-                       {3, 10});
+    m_siniflar = IsaretIzgarasi(this, QStringLiteral("spr_sinif"),
+                                {QString(), QStringLiteral("Sınıf")}, {3, 10});
     m_ogrenciler = IsaretIzgarasi(
         this, QStringLiteral("spr_ogrenci"),
         {QString(), QStringLiteral("Öğrencinin Adı Soyadı"), QStringLiteral("Kimlik No"),

@@ -40,8 +40,8 @@ TEST(AskerlikPaneli, BelgeVeSeviyeSutunlari)
         int ayrilma;
         QDate tarih;
     } durumlar[] = {
-        {satir({{GittigiBelge, "Kalfalık Belgesi"}, {AyrilmaTarihi, "15.06.2025"}}), QString(), true,
-         QString(), 0, QDate(2025, 6, 15)},
+        {satir({{GittigiBelge, "Kalfalık Belgesi"}, {AyrilmaTarihi, "15.06.2025"}}), QString(),
+         true, QString(), 0, QDate(2025, 6, 15)},
         {satir({{GittigiBelge, "Ustalık Belgesi"}}), QString(), true, QString(), 0, QDate()},
         {satir({{GittigiBelge, "Nakil Belgesi"}, {AyrilmaTarihi, "01.02.2025"}}), QString(), true,
          QString(), 3, QDate(2025, 2, 1)},
@@ -70,7 +70,8 @@ protected:
     void SetUp() override
     {
         BelgeTesti::SetUp();
-        QVariantMap ali = ogrenci(QStringLiteral("101"), QStringLiteral("Ali"), QStringLiteral("Kaya"));
+        QVariantMap ali =
+            ogrenci(QStringLiteral("101"), QStringLiteral("Ali"), QStringLiteral("Kaya"));
         ali.insert(QStringLiteral("Ogr_Mernis"), QStringLiteral("12345678901"));
         ali.insert(QStringLiteral("Ogr_Dogum_Tarihi"), QStringLiteral("05032008"));
         ali.insert(QStringLiteral("Ogr_Nufus_Dogum_Yeri"), QStringLiteral("Çorum"));
@@ -115,8 +116,7 @@ TEST_F(AskerlikErteleme, PanelVeGecerliSatirinFormu)
     g.setText(1, AskerlikSubesi, QStringLiteral("Çankaya"));
     g.setText(1, IsyeriAdresi, QStringLiteral("Sanayi Sit. 4"));
     kontrol<QDateEdit>(w, "DtpickerBitirmeTarih")->setDate(QDate(2026, 6, 30));
-    QList<report::Document> onizleme =
-        onizlemeler([&] { tikla(w, "CMD_YAZDIR2"); });
+    QList<report::Document> onizleme = onizlemeler([&] { tikla(w, "CMD_YAZDIR2"); });
     ASSERT_EQ(onizleme.size(), 1);
     ASSERT_EQ(onizleme.at(0).pageCount(), 1);
     const report::Page& sayfa = onizleme.at(0).page(0);

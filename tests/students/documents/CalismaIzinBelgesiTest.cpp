@@ -1,10 +1,10 @@
 // The work-permit certificate: the one-query listing over classes and workplaces, the print
 // list and the layout on the page model and through pdftotext.
+#include "students/documents/CalismaIzinBelgesi.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
-#include "students/documents/CalismaIzinBelgesi.h"
 #include "students/documents/Frm_OgrenciCalismaIzinBelgesi.h"
 #include "tests/platform/report/PdfTools.h"
 #include "tests/students/documents/BelgeTesti.h"
@@ -92,13 +92,24 @@ TEST_F(CalismaIzinBelgesi, SuzgeclerBirlikteDaraltirHicIsaretYoksaHerkesAdaGore)
         bool ayrilanlar;
         QStringList adlar;
     } durumlar[] = {
-        {{}, {}, false, {QStringLiteral("Ali Kaya"), QStringLiteral("Cem Kaya"), QStringLiteral("Zeki Kaya")}},
-        {{}, {}, true,
+        {{},
+         {},
+         false,
+         {QStringLiteral("Ali Kaya"), QStringLiteral("Cem Kaya"), QStringLiteral("Zeki Kaya")}},
+        {{},
+         {},
+         true,
          {QStringLiteral("Ali Kaya"), QStringLiteral("Banu Kaya"), QStringLiteral("Cem Kaya"),
           QStringLiteral("Zeki Kaya")}},
-        {{QStringLiteral("11A")}, {QStringLiteral("Alfa Yapı")}, false, {QStringLiteral("Zeki Kaya")}},
+        {{QStringLiteral("11A")},
+         {QStringLiteral("Alfa Yapı")},
+         false,
+         {QStringLiteral("Zeki Kaya")}},
         {{}, {kApostrof}, false, {QStringLiteral("Ali Kaya")}},
-        {{QStringLiteral("12B")}, {}, true, {QStringLiteral("Banu Kaya"), QStringLiteral("Cem Kaya")}},
+        {{QStringLiteral("12B")},
+         {},
+         true,
+         {QStringLiteral("Banu Kaya"), QStringLiteral("Cem Kaya")}},
     };
     for (const auto& d : durumlar) {
         for (grid::SpreadGrid* g : {w().v3(), w().v2()})
@@ -129,8 +140,8 @@ TEST_F(CalismaIzinBelgesi, SatirSaklananMetinleriVeTelefonlariTasir)
                            QStringLiteral("0532 111 22 33")}));
     EXPECT_EQ(sutun(izin_sutunu::Gunler),
               (QStringList{QString(), QString(), QStringLiteral("Çarşamba, Perşembe, Cuma")}));
-    EXPECT_EQ(sutun(izin_sutunu::Yetkili),
-              (QStringList{QString(), QStringLiteral("Mehmet Usta"), QStringLiteral("Mehmet Usta")}));
+    EXPECT_EQ(sutun(izin_sutunu::Yetkili), (QStringList{QString(), QStringLiteral("Mehmet Usta"),
+                                                        QStringLiteral("Mehmet Usta")}));
     EXPECT_EQ(sutun(izin_sutunu::YetkiliTelefonu),
               (QStringList{QStringLiteral("0312 444 55 66"), QStringLiteral("0532 111 22 33"),
                            QStringLiteral("0532 111 22 33")}));

@@ -29,7 +29,8 @@ protected:
     void SetUp() override
     {
         BelgeTesti::SetUp();
-        yaz(QStringLiteral("101"), QStringLiteral("Şule"), QStringLiteral("Öz"), QStringLiteral("11A"),
+        yaz(QStringLiteral("101"), QStringLiteral("Şule"), QStringLiteral("Öz"),
+            QStringLiteral("11A"),
             {{QStringLiteral("Ogr_Mernis"), kTc},
              {QStringLiteral("Ogr_Nufus_Baba_Adi"), QStringLiteral("Hasan")},
              {QStringLiteral("Ogr_Nufus_Ana_Adi"), QStringLiteral("Fatma")},
@@ -37,9 +38,12 @@ protected:
              {QStringLiteral("Ogr_Dogum_Tarihi"), QStringLiteral("05032008")},
              {QStringLiteral("Ogr_Bolum_Adi"), QStringLiteral("Bilişim")},
              {QStringLiteral("Ogr_Dali"), QStringLiteral("Web Programcılığı")}});
-        yaz(QStringLiteral("102"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"), QStringLiteral("11A"));
-        yaz(QStringLiteral("103"), QStringLiteral("IŞIK"), QStringLiteral("Tan"), QStringLiteral("11A"));
-        yaz(QStringLiteral("104"), QStringLiteral("Ali"), QStringLiteral("Er"), QStringLiteral("12B"));
+        yaz(QStringLiteral("102"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+            QStringLiteral("11A"));
+        yaz(QStringLiteral("103"), QStringLiteral("IŞIK"), QStringLiteral("Tan"),
+            QStringLiteral("11A"));
+        yaz(QStringLiteral("104"), QStringLiteral("Ali"), QStringLiteral("Er"),
+            QStringLiteral("12B"));
         m_pencere = std::make_unique<frm_ogrenciBelgesi>();
         m_pencere->show();
     }
@@ -107,8 +111,10 @@ TEST_F(OgrenciBelgesi, IsaretsizSinifVeOgrenciUyariVerirBaskiYok)
     EXPECT_TRUE(onizleme.isEmpty());
     const QStringList m = mesajlar();
     ASSERT_EQ(m.size(), 2);
-    EXPECT_TRUE(m.at(0).endsWith(QStringLiteral("Lütfen en az bir sınıf seçiniz."))) << m.at(0).toStdString();
-    EXPECT_TRUE(m.at(1).endsWith(QStringLiteral("Lütfen yazdırmak için en az bir öğrenci seçiniz.")))
+    EXPECT_TRUE(m.at(0).endsWith(QStringLiteral("Lütfen en az bir sınıf seçiniz.")))
+        << m.at(0).toStdString();
+    EXPECT_TRUE(
+        m.at(1).endsWith(QStringLiteral("Lütfen yazdırmak için en az bir öğrenci seçiniz.")))
         << m.at(1).toStdString();
 }
 
@@ -140,7 +146,8 @@ TEST_F(OgrenciBelgesi, AramaTurkceKucukHarfleKarsilastirirGizliIsaretliBasilir)
         QStringList gorunen;
     } durumlar[] = {
         {"ş", {QStringLiteral("Ayşe Kaya"), QStringLiteral("IŞIK Tan"), QStringLiteral("Şule Öz")}},
-        {"  Ş ", {QStringLiteral("Ayşe Kaya"), QStringLiteral("IŞIK Tan"), QStringLiteral("Şule Öz")}},
+        {"  Ş ",
+         {QStringLiteral("Ayşe Kaya"), QStringLiteral("IŞIK Tan"), QStringLiteral("Şule Öz")}},
         {"i", {}}, // the capital I of IŞIK lowers to ı
         {"ı", {QStringLiteral("IŞIK Tan")}},
         {"ÖZ", {QStringLiteral("Şule Öz")}},
@@ -204,8 +211,9 @@ TEST_F(OgrenciBelgesi, SayfaOgrencininSatiriFotografiVeValiligiBasar)
     const QString pdf = oturum().gProgramYolu + QStringLiteral("/belge.pdf");
     ASSERT_TRUE(report::writePdf(belge, pdf));
     const QString metin = pdfText(pdf);
-    for (const char* parca : {"ÖĞRENCİ BELGESİ", "Ankara Valiliği", "05032008", "Şule Öz",
-                              "Bu belge öğrencinin isteği üzerine düzenlenerek kendisine verilmiştir"})
+    for (const char* parca :
+         {"ÖĞRENCİ BELGESİ", "Ankara Valiliği", "05032008", "Şule Öz",
+          "Bu belge öğrencinin isteği üzerine düzenlenerek kendisine verilmiştir"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca;
 }
 

@@ -1,11 +1,11 @@
 // The internship end notice: the workplaces listed from the students, the place line and one
 // letter per ticked workplace.
+#include "students/documents/StajSonaErmeBelgesi.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
 #include "students/documents/Frm_StajSonaErmeBelgesi.h"
-#include "students/documents/StajSonaErmeBelgesi.h"
 #include "tests/platform/report/PdfTools.h"
 #include "tests/students/documents/BelgeTesti.h"
 
@@ -29,12 +29,14 @@ protected:
         };
         for (const auto& [ad, il, ilce] : isletmeler)
             ogrenciDb().execute(
-                QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_il, K_ilce) VALUES (?, ?, ?)"),
+                QStringLiteral(
+                    "INSERT INTO isletme_Bilgisi (K_Adi, K_il, K_ilce) VALUES (?, ?, ?)"),
                 {QString::fromUtf8(ad), QString::fromUtf8(il), QString::fromUtf8(ilce)});
         const std::pair<const char*, const char*> ogrenciler[] = {
             {"1", "Beta Ltd."}, {"2", "Alfa Yapı"}, {"3", "Beta Ltd."}, {"4", "Silinmiş İşletme"}};
         for (const auto& [no, isletme] : ogrenciler) {
-            QVariantMap m = ogrenci(QString::fromLatin1(no), QStringLiteral("Ali"), QStringLiteral("Kaya"));
+            QVariantMap m =
+                ogrenci(QString::fromLatin1(no), QStringLiteral("Ali"), QStringLiteral("Kaya"));
             m.insert(QStringLiteral("ogr_calistigi_isyerinin_adi"), QString::fromUtf8(isletme));
             ogrenciEkle(m);
         }
@@ -44,10 +46,8 @@ protected:
 TEST_F(StajSonaErme, YerSatiriIlceyeGore)
 {
     const std::pair<const char*, const char*> durumlar[] = {
-        {"Alfa Yapı", "Ankara"},
-        {"Beta Ltd.", "İzmir/Bornova"},
-        {"Gama A.Ş.", "İstanbul"},
-        {"Delta", "Bursa"},
+        {"Alfa Yapı", "Ankara"},   {"Beta Ltd.", "İzmir/Bornova"},
+        {"Gama A.Ş.", "İstanbul"}, {"Delta", "Bursa"},
         {"Yok Böyle", ""},
     };
     for (const auto& [ad, beklenen] : durumlar)

@@ -1,11 +1,11 @@
 // The summer-internship request letter: its remembered settings file, the school years, and
 // one letter per ticked workplace with the ticked fields.
+#include "students/documents/StajTalepFormu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
 #include "students/documents/Frm_Isletme_StajTalepFormu.h"
-#include "students/documents/StajTalepFormu.h"
 #include "tests/platform/report/PdfTools.h"
 #include "tests/students/documents/BelgeTesti.h"
 
@@ -67,8 +67,8 @@ protected:
 TEST_F(StajTalepFormu, IlkAcilistaVarsayilanlarGosterilirVeDosyaYazilir)
 {
     auto w = ac();
-    EXPECT_EQ(kutular(*w), (QStringList{bugun(), bugun(), bugun(), QStringLiteral("126"),
-                                        QString(), QStringLiteral("Staj Kontenjanı")}));
+    EXPECT_EQ(kutular(*w), (QStringList{bugun(), bugun(), bugun(), QStringLiteral("126"), QString(),
+                                        QStringLiteral("Staj Kontenjanı")}));
     // Written at once, before anything is printed: six lines, CR LF, Windows-1254.
     EXPECT_EQ(dosya(), (bugun() + QStringLiteral("\r\n") + bugun() + QStringLiteral("\r\n") +
                         bugun() + QStringLiteral("\r\n126\r\n\r\nStaj Kontenjan"))
@@ -108,9 +108,8 @@ TEST_F(StajTalepFormu, BozukVeEksikSatirlar)
           QStringLiteral("127"), QStringLiteral("45"), QStringLiteral("Konu")}},
         // A short file: the missing lines take the defaults of a first use.
         {"01.07.2025\r\n31.08.2025\r\n15.06.2025\r\n",
-         {QStringLiteral("01.07.2025"), QStringLiteral("31.08.2025"),
-          QStringLiteral("15.06.2025"), QStringLiteral("126"), QString(),
-          QStringLiteral("Staj Kontenjanı")}},
+         {QStringLiteral("01.07.2025"), QStringLiteral("31.08.2025"), QStringLiteral("15.06.2025"),
+          QStringLiteral("126"), QString(), QStringLiteral("Staj Kontenjanı")}},
     };
     for (const auto& d : durumlar) {
         dosyaYaz(d.icerik);
@@ -125,8 +124,8 @@ TEST_F(StajTalepFormu, DosyaOkunupYazilamazsaSessizceVarsayilanlarlaBasilir)
     ASSERT_TRUE(QDir().mkpath(StajTalepDosyasi()));
     auto w = ac();
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" İŞLETME TALEP FORMU"));
-    EXPECT_EQ(kutular(*w), (QStringList{bugun(), bugun(), bugun(), QStringLiteral("126"),
-                                        QString(), QStringLiteral("Staj Kontenjanı")}));
+    EXPECT_EQ(kutular(*w), (QStringList{bugun(), bugun(), bugun(), QStringLiteral("126"), QString(),
+                                        QStringLiteral("Staj Kontenjanı")}));
     w->SprIsletme()->setText(1, 1, QStringLiteral("1"));
     yaz(*w, "TXT_KONU", QStringLiteral("Yeni Konu"));
     const QList<report::Document> onizleme = onizlemeler([&] { tikla(*w, "cmdYazdir"); });
