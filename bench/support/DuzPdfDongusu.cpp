@@ -32,6 +32,12 @@ QString DuzPdfMetni(int sayfa, int f)
 
 double DuzPdfDongusu(const QString& yol, int sayfaSayisi)
 {
+    return DuzPdfDongusu(yol, sayfaSayisi, {});
+}
+
+double DuzPdfDongusu(const QString& yol, int sayfaSayisi,
+                     const std::function<void(QPainter&, int)>& sayfaEki)
+{
     QStringList metinler;
     for (int p = 0; p < sayfaSayisi; ++p)
         for (int f = 0; f < kDuzPdfAlanSayisi; ++f)
@@ -53,6 +59,8 @@ double DuzPdfDongusu(const QString& yol, int sayfaSayisi)
                 ressam.drawRect(r);
                 ressam.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, metinler.at(i++));
             }
+            if (sayfaEki)
+                sayfaEki(ressam, p);
         }
         ressam.end();
     });

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <QRect>
+
+#include <functional>
+
+class QPainter;
 #include <QString>
 
 namespace nuvri::bench {
@@ -18,5 +22,9 @@ QString DuzPdfMetni(int sayfa, int f);
 // Writes `sayfaSayisi` pages to `yol` and returns the seconds the drawing took (the texts are
 // made before the clock starts).
 double DuzPdfDongusu(const QString& yol, int sayfaSayisi);
+// The same with `sayfaEki(painter, sayfa)` drawing more onto each page (inside the timing),
+// for the forms whose pages carry a picture.
+double DuzPdfDongusu(const QString& yol, int sayfaSayisi,
+                     const std::function<void(QPainter&, int)>& sayfaEki);
 
 } // namespace nuvri::bench

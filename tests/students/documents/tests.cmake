@@ -5,6 +5,11 @@ target_sources(nuvri_students_tests PRIVATE
   ${PROJECT_SOURCE_DIR}/tests/core/report/OnizlemeYakalama.h
   ${CMAKE_CURRENT_LIST_DIR}/TanitimKartiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IsDosyasiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OgrenciBelgesiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CalismaIzinBelgesiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StajTalepFormuTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StajSonaErmeBelgesiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AskerlikErtelemeTest.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.h
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.cpp
 )
