@@ -156,10 +156,7 @@ void BM_PdfGonderimi(benchmark::State& state)
         [&] { return bench::DuzPdfDongusu(duz.filePath(QStringLiteral("duz.pdf")), sayfa) / sayfa; });
     // A form page draws many more framed texts than a page of the loop (30 texts, 30 boxes), so
     // the figure per drawn item is given beside the one per page.
-    const double ogeOrani = static_cast<double>(oge) / sayfa / (2.0 * bench::kDuzPdfAlanSayisi);
-    state.counters["pages"] = sayfa;
-    state.counters["items_per_page"] = static_cast<double>(oge) / sayfa;
-    state.counters["ratio_per_item"] = state.counters["ratio"] / ogeOrani;
+    bench::SayfaOgeSayaclari(state, sayfa, oge);
 }
 
 } // namespace

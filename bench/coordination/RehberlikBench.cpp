@@ -134,10 +134,7 @@ void BM_RehberlikPdfGonderimi(benchmark::State& state)
     });
     state.counters["lists_ms_per_page"] = listeSuresi * 1000 / sayfa;
     state.counters["lists_and_layout_ms_per_page"] = sayfalarSuresi * 1000 / sayfa;
-    const double ogeOrani = static_cast<double>(oge) / sayfa / (2.0 * bench::kDuzPdfAlanSayisi);
-    state.counters["pages"] = sayfa;
-    state.counters["items_per_page"] = static_cast<double>(oge) / sayfa;
-    state.counters["ratio_per_item"] = state.counters["ratio"] / ogeOrani;
+    bench::SayfaOgeSayaclari(state, sayfa, oge);
 }
 
 }  // namespace

@@ -90,10 +90,7 @@ void BM_PrimBelgesiPdf(benchmark::State& state)
                 / kSayfa;
         },
         [&] { return bench::DuzPdfDongusu(duzPdf, kSayfa) / kSayfa; });
-    const double ogeOrani = static_cast<double>(oge) / kSayfa / (2.0 * bench::kDuzPdfAlanSayisi);
-    state.counters["pages"] = kSayfa;
-    state.counters["items_per_page"] = static_cast<double>(oge) / kSayfa;
-    state.counters["ratio_per_item"] = state.counters["ratio"] / ogeOrani;
+    bench::SayfaOgeSayaclari(state, kSayfa, oge);
     if (sayfaYanlis)
         state.SkipWithError("the document did not make 81 pages");
     else if (state.counters["ratio"] > 1.5)

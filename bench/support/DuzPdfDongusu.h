@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
 #include <functional>
 
 class QPainter;
-#include <QString>
 
 namespace nuvri::bench {
 
@@ -26,5 +29,16 @@ double DuzPdfDongusu(const QString& yol, int sayfaSayisi);
 // for the forms whose pages carry a picture.
 double DuzPdfDongusu(const QString& yol, int sayfaSayisi,
                      const std::function<void(QPainter&, int)>& sayfaEki);
+
+// The counters of a per-page figure against the plain loop, set after `pairedRatio`: the pages,
+// the items a page draws, and "ratio_per_item", the "ratio" set against the items each page
+// draws (the plain loop draws a frame and a text per field).
+inline void SayfaOgeSayaclari(benchmark::State& state, int sayfa, std::size_t oge)
+{
+    const double ogeOrani = static_cast<double>(oge) / sayfa / (2.0 * kDuzPdfAlanSayisi);
+    state.counters["pages"] = sayfa;
+    state.counters["items_per_page"] = static_cast<double>(oge) / sayfa;
+    state.counters["ratio_per_item"] = state.counters["ratio"] / ogeOrani;
+}
 
 } // namespace nuvri::bench
