@@ -7,6 +7,7 @@
 #include "core/report/RaporOnizleme.h"
 #include "core/settings/KurumAyarlari.h"
 #include "insurance/declaration/BeyannameAyarlari.h"
+#include "insurance/declaration/BeyannameDosyaDugmeleri.h"
 #include "insurance/declaration/EksikGunFormu.h"
 #include "insurance/declaration/Frm_SGK_XML_Olusturma.h"
 #include "insurance/declaration/PrimHizmetBelgesi.h"
@@ -60,18 +61,6 @@ std::pair<double, double> oranlariAl(Frm_SGK_XML_Olusturma& p, int sekme)
     return {kisa, saglik};
 }
 
-QList<QStringList> tumSatirlar(const grid::SpreadGrid& g)
-{
-    QList<QStringList> satirlar;
-    for (int r = 1; r <= g.maxRows(); ++r) {
-        QStringList s;
-        for (int k = 1; k <= beyanname::kolon::Sayi; ++k)
-            s << g.text(r, k);
-        satirlar << s;
-    }
-    return satirlar;
-}
-
 void izgarayaYaz(grid::SpreadGrid& g, const QList<QStringList>& satirlar)
 {
     g.setMaxRows(0);
@@ -119,8 +108,8 @@ void BeyannameCiktiDugmeleriniBagla(Frm_SGK_XML_Olusturma& p)
 QList<QStringList> IsaretlileriListeyeAktar(Frm_SGK_XML_Olusturma& p, int sekme)
 {
     QList<QStringList> satirlar;
-    for (const QStringList& s : tumSatirlar(*p.SprOgrenci(sekme)))
-        if (IzgaraKolonu(s, beyanname::kolon::Isaret).trimmed() == u"1")
+    for (const QStringList& s : BeyannameIzgaraSatirlari(*p.SprOgrenci(sekme)))
+        if (beyanname::isaretli(s))
             satirlar << s;
     izgarayaYaz(*p.SPR_LISTE(), satirlar);
     return satirlar;
@@ -190,7 +179,7 @@ void SigortaPrimleriListesiYazdir(Frm_SGK_XML_Olusturma& p, int sekme)
 void EksikGunFormuYazdir(Frm_SGK_XML_Olusturma& p)
 {
     p.BelgeAyarlariniKaydet();
-    const QList<QStringList> satirlar = EksikGunSatirlari(tumSatirlar(*p.SprOgrenci(0)));
+    const QList<QStringList> satirlar = EksikGunSatirlari(BeyannameIzgaraSatirlari(*p.SprOgrenci(0)));
     izgarayaYaz(*p.sprEksikGun(), satirlar);
     Act_EksikGun_Formu5510 isleyici(satirlar, isaretli(p, "CHK_ONCEKI_AY_CIKSIN"));
     onizle(p, QStringLiteral("Act_EksikGun_Formu5510"), isleyici, Act_EksikGun_Formu5510::disaAktarmaAdi());
