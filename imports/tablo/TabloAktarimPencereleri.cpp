@@ -4,6 +4,7 @@
 #include "core/startup/PencereKaydi.h"
 #include "imports/tablo/Frm_Isletme_Kayit_Excel.h"
 #include "imports/tablo/Frm_Ogrenci_Kayit_Excel.h"
+#include "imports/tablo/exceldenDevamsizlikAl.h"
 
 namespace nuvri {
 
@@ -13,6 +14,8 @@ void TabloAktarimPencereleriniKaydet()
                   [](QWidget* ust) -> QWidget* { return new Frm_Ogrenci_Kayit_Excel(ust); });
     PencereKaydet(QStringLiteral("Frm_Isletme_Kayit_Excel"),
                   [](QWidget* ust) -> QWidget* { return new Frm_Isletme_Kayit_Excel(ust); });
+    PencereKaydet(QStringLiteral("exceldenDevamsizlikAl"),
+                  [](QWidget* ust) -> QWidget* { return new exceldenDevamsizlikAl(ust); });
 }
 
 } // namespace nuvri
