@@ -330,7 +330,7 @@ DevamOkumaSonucu DevamSatirlariniOku(const office::SheetData& sayfa, const std::
         const QString no = sayfa.cell(r, noK).trimmed();
         if (no.isEmpty() || sayiDegeri(no) == 0)
             continue;
-        const QString ad = TemizleMetin(sayfa.cell(r, adK));
+        const QString ad = TemizleMetin(sayfa.cell(r, adK)).trimmed();
         QDate gun = tarihDegeri(sayfa.cell(r, tarihK));
         if (!gun.isValid())
             continue;
