@@ -408,7 +408,7 @@ QString GunDizileriniBirlestir(const QString& okul, const QString& isletme)
 }
 
 DevamKayitSonucu DevamsizliklariKaydet(db::Database& yil, const std::vector<DevamsizlikSatiri>& satirlar,
-                                       bool eskileriSil)
+                                       bool eskileriSil, const std::function<void(int)>& ilerleme)
 {
     DevamKayitSonucu sonuc;
     QHash<QString, OgrenciKaydi> ogrenciler;
@@ -427,6 +427,8 @@ DevamKayitSonucu DevamsizliklariKaydet(db::Database& yil, const std::vector<Deva
         db::Transaction islem(yil);
         for (const DevamsizlikSatiri& s : satirlar) {
             ++satirNo;
+            if (ilerleme)
+                ilerleme(satirNo);
             if (s.sec.trimmed() != u"1")
                 continue;
             if (sayiDegeri(s.ogrNo) == 0 && (s.ogrNo.trimmed().isEmpty() || s.ogrNo.trimmed() == u"0")) {

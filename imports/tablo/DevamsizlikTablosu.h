@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace nuvri::tablo {
@@ -105,7 +106,8 @@ struct DevamKayitSonucu {
 // insurance-day engine (the working month moved there and put back afterwards). A locked
 // month, or one the school year lacks, is not written; its rows are counted out and the month
 // named. Any row or computation that fails undoes the whole save and is named.
+// `ilerleme` hears the number of each row as it comes up.
 DevamKayitSonucu DevamsizliklariKaydet(db::Database& yil, const std::vector<DevamsizlikSatiri>& satirlar,
-                                       bool eskileriSil);
+                                       bool eskileriSil, const std::function<void(int)>& ilerleme = {});
 
 } // namespace nuvri::tablo

@@ -131,7 +131,7 @@ exceldenDevamsizlikAl::exceldenDevamsizlikAl(QWidget* parent) : QDialog(parent)
         {QStringLiteral("Öğr. Seç"), QStringLiteral("Öğr.No"), QStringLiteral("Adı Soyadı"), QStringLiteral("Tarih"),
          QStringLiteral("Türü"), QStringLiteral("Gün Sayısı"), QStringLiteral("No"), QStringLiteral("Adı Soyadı"),
          QString()},
-        {7, 8, 26, 11, 6, 9, 8, 26, 3});
+        {7, 9, 30, 13, 6, 10, 10, 30, 3});
     m_satirlar->setMaxRows(0);
     m_satirlar->setColumnType(kDvSecici, grid::CellType::Button);
     m_satirlar->setColumnSortsAsNumber(kDvNo, true);
@@ -151,8 +151,10 @@ exceldenDevamsizlikAl::exceldenDevamsizlikAl(QWidget* parent) : QDialog(parent)
     auto* cikis = TabloDugmesi(this, QStringLiteral("kapat"), QStringLiteral("ÇIKIŞ"));
 
     auto* gruplar = new QHBoxLayout;
-    gruplar->addWidget(baslik(QStringLiteral("Excel Devamsızlık Dosyası"), m_ikinciAdim), 6, Qt::AlignCenter);
-    gruplar->addWidget(baslik(QStringLiteral("Kayıtlı Öğrenciler"), m_ikinciAdim), 3, Qt::AlignCenter);
+    // Over the sheet's six columns and the matched student's three, as wide as they are.
+    gruplar->addWidget(baslik(QStringLiteral("Excel Devamsızlık Dosyası"), m_ikinciAdim), 75, Qt::AlignCenter);
+    gruplar->addWidget(baslik(QStringLiteral("Kayıtlı Öğrenciler"), m_ikinciAdim), 43, Qt::AlignCenter);
+    gruplar->addStretch(8);
     auto* ikinciDugmeler = new QHBoxLayout;
     ikinciDugmeler->addWidget(m_bosGoster);
     ikinciDugmeler->addWidget(m_eskileriSil);
@@ -453,7 +455,10 @@ void exceldenDevamsizlikAl::CMD_KAYDET_DEVAM_Click()
         VeritabaniAc();
         VeritabaniKapatici kapat;
         try {
-            sonuc = DevamsizliklariKaydet(ogrenciDb(), satirlar, m_eskileriSil->isChecked());
+            sonuc = DevamsizliklariKaydet(ogrenciDb(), satirlar, m_eskileriSil->isChecked(), [this](int satir) {
+                SprHucreyeGit(*m_satirlar, satir, kDvSec);
+                m_ilerleme->setValue(satir);
+            });
         } catch (const std::exception& e) {
             sonuc = {0, {}, QString::fromUtf8(e.what())};
         }
@@ -519,12 +524,18 @@ void exceldenDevamsizlikAl::Command4_Click()
 
 void exceldenDevamsizlikAl::kapat_Click()
 {
+    close();
+}
+
+void exceldenDevamsizlikAl::done(int sonuc)
+{
     seciliOgrenci().temizle();
     if (m_seciciAcildi) {
+        m_seciciAcildi = false;
         AdSoyadSecPenceresi().setAktarimIzgarasi(nullptr);
         AdSoyadSecPenceresi().hide();
     }
-    close();
+    QDialog::done(sonuc);
 }
 
 } // namespace nuvri

@@ -54,7 +54,9 @@ public:
     // Writes the picker's last choice into every row whose sheet number is that of `satir`.
     void SecilenOgrenciyiYaz(int satir);
     void Command4_Click();
+    // "ÇIKIŞ", like every other way out, forgets the picker's last choice and lets it go.
     void kapat_Click();
+    void done(int sonuc) override;
 
 private:
     void satirlariGoster(const std::vector<tablo::DevamsizlikSatiri>& satirlar);

@@ -200,6 +200,30 @@ protected:
 
     QString sonMesaj() const { return m_diyalog.lastMessage().message.text; }
 
+    // The student's stored insurance rows of the month are those a direct run of the engine
+    // gives.
+    void motorlaAyni(const QString& no, const QString& adi, const QString& soyadi, int a)
+    {
+        const QStringList kaydedilen = sgkSatirlari(no, a);
+        ASSERT_FALSE(kaydedilen.isEmpty()) << no.toStdString();
+        yil().execute(QStringLiteral("DELETE FROM Ogrenci_SGK WHERE ORENCI_NUMARASI = ? AND AY = ?"),
+                      {no.rightJustified(10, u' '), a});
+        oturum().gIslemYili = 2023;
+        oturum().gIslemAyi = a;
+        SGKAyarlariniOku(QString());
+        SigortaHesabi& h = sigortaHesabi();
+        h.gBordroHesabi = false;
+        h.gHesapOgrNo = no.rightJustified(10, u' ');
+        h.gHesapOgrAdi = adi;
+        h.gHesapOgrSoyadi = soyadi;
+        h.gHesapOgrSinif = QStringLiteral("11-A");
+        h.gHesapTcKimlikNo = QStringLiteral("1234567890") + no.right(1);
+        h.gHesapYil = QStringLiteral("2023");
+        h.gHesapAy = QString::number(a);
+        ASSERT_TRUE(OgrenciAyiniHesapla().yazildi) << no.toStdString();
+        EXPECT_EQ(kaydedilen, sgkSatirlari(no, a)) << no.toStdString();
+    }
+
     QString m_dosya;
 };
 
@@ -410,25 +434,35 @@ TEST_F(DevamsizlikTablosuTesti, SaveWritesTheDaysAndComputesTheInsuredDaysAsTheE
                                              "ORENCI_NUMARASI = '      0042' AND AY = 11")),
               liste({u"1"}));
     // The stored insurance rows are those a direct run of the engine gives.
-    for (const auto& [no, a] : {std::pair{QStringLiteral("0042"), 11}, std::pair{QStringLiteral("43"), 12}}) {
-        const QStringList kaydedilen = sgkSatirlari(no, a);
-        ASSERT_FALSE(kaydedilen.isEmpty()) << no.toStdString();
-        yil().execute(QStringLiteral("DELETE FROM Ogrenci_SGK WHERE ORENCI_NUMARASI = ?"), {no.rightJustified(10, u' ')});
-        oturum().gIslemYili = 2023;
-        oturum().gIslemAyi = a;
-        SGKAyarlariniOku(QString());
-        SigortaHesabi& h = sigortaHesabi();
-        h.gBordroHesabi = false;
-        h.gHesapOgrNo = no.rightJustified(10, u' ');
-        h.gHesapOgrAdi = no == u"0042" ? QStringLiteral("Ayşe") : QStringLiteral("Mehmet");
-        h.gHesapOgrSoyadi = no == u"0042" ? QStringLiteral("Işık") : QStringLiteral("Kaya");
-        h.gHesapOgrSinif = QStringLiteral("11-A");
-        h.gHesapTcKimlikNo = QStringLiteral("1234567890") + no.right(1);
-        h.gHesapYil = QStringLiteral("2023");
-        h.gHesapAy = QString::number(a);
-        ASSERT_TRUE(OgrenciAyiniHesapla().yazildi) << no.toStdString();
-        EXPECT_EQ(kaydedilen, sgkSatirlari(no, a)) << no.toStdString();
-    }
+    motorlaAyni(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), 11);
+    motorlaAyni(QStringLiteral("43"), QStringLiteral("Mehmet"), QStringLiteral("Kaya"), 12);
+}
+
+TEST_F(DevamsizlikTablosuTesti, AWorkingPeriodFromThe15thAlsoComputesTheNextMonth)
+{
+    yil().execute(QStringLiteral("UPDATE SABIT_BILGILER SET SB_CALISMA_ARALIGI = 1"));
+    SabitBilgileriYukle();
+    // Mehmet's December row exists with a stale insurance row.
+    satirEkle(yil(), QStringLiteral("Ogrenci_Devamsizlik"),
+              {{QStringLiteral("D_Yil"), QStringLiteral("2023")},
+               {QStringLiteral("D_Ay_Kod"), QStringLiteral("12")},
+               {QStringLiteral("D_OgrNo"), QStringLiteral("        43")},
+               {QStringLiteral("d_okul_devamsizlik"), QString(31, u' ')},
+               {QStringLiteral("d_isletme_devamsizlik"), QString(31, u' ')}});
+    satirEkle(yil(), QStringLiteral("Ogrenci_SGK"),
+              {{QStringLiteral("ORENCI_NUMARASI"), QStringLiteral("        43")},
+               {QStringLiteral("TC_KIMLIK_NO"), QStringLiteral("12345678903")},
+               {QStringLiteral("YIL"), 2023},
+               {QStringLiteral("AY"), 12},
+               {QStringLiteral("ISLETME_ADI"), QStringLiteral("BETA MAKİNA LTD")},
+               {QStringLiteral("ISE_GIRIS_TARIHI"), QStringLiteral("01092023")},
+               {QStringLiteral("SGK_GUNU"), 99}});
+    // 20 November lies in December's working period.
+    auto p = oku({{QStringLiteral("43"), QStringLiteral("Mehmet Kaya"), QDate(2023, 11, 20), QStringLiteral("D"),
+                   QStringLiteral("1")}});
+    kaydet(*p);
+    EXPECT_EQ(sonMesaj(), QStringLiteral("Devamsızlık Bilgileri Kaydedilmiştir.\n1 satır kaydedildi."));
+    motorlaAyni(QStringLiteral("43"), QStringLiteral("Mehmet"), QStringLiteral("Kaya"), 12);
 }
 
 TEST_F(DevamsizlikTablosuTesti, DeletingTheMonthsOldEntriesStartsOverWhenAnotherLineCameBetween)
