@@ -344,7 +344,11 @@ void exceldenDevamsizlikAl::veriAl()
         ui::BusyCursor kum;
         const office::SheetData sayfa = office::readSheet(yol, 1);
         if (sayfa.error != 0) {
-            okunan.hata = QStringLiteral("Excel okuma hatası : %1 - %2").arg(sayfa.error).arg(sayfa.errorText);
+            okunan.hata = QStringLiteral("Excel okuma hatası : %1 - %2")
+                              .arg(sayfa.error)
+                              .arg(sayfa.error == office::kSheetFileNotFound
+                                       ? QStringLiteral("Dosya bulunamadı.")
+                                       : QStringLiteral("Dosya okunamadı; bozuk ya da bir Excel dosyası değil."));
         } else {
             m_satirlar->setMaxRows(0);
             try {

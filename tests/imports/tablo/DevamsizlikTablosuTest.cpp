@@ -327,7 +327,7 @@ TEST_F(DevamsizlikTablosuTesti, ReadingErrorsStopWithTheirMessages)
         {QStringLiteral("  "), 14, QStringLiteral("Önce dosyayı seçiniz.")},
         {m_tmp.file(QStringLiteral("yok.xlsx")), 14, QStringLiteral("Dosya bulunamadı.")},
         {m_dosya, 0, QStringLiteral("Excel kolon ayarları eksik!")},
-        {bozuk, 14, QStringLiteral("Excel okuma hatası : 1004 - ")},
+        {bozuk, 14, QStringLiteral("Excel okuma hatası : 1004 - Dosya okunamadı; bozuk ya da bir Excel dosyası değil.")},
         // Column O lies right of the last heading of row 1.
         {m_dosya, 15, QStringLiteral("Excel okuma hatası : 9 - ")},
     };
