@@ -93,8 +93,9 @@ void GunKoduYaz(const DevamKodu& kod, QString& okul, QString& isletme, const QSt
 // 31 characters: each day's workplace code when it has one, else its school code.
 QString GunDizileriniBirlestir(const QString& okul, const QString& isletme);
 
-// What a save did: the rows written, the months left alone because they are locked or not a
-// month of the school year (named), and a failure (nothing was stored then).
+// What a save did: the rows written; the ticked rows left alone, by reason with their count
+// ("2023 Aralık (kilitli ay): 2 satır": a locked month, a month the school year lacks, no
+// student matched); and a failure (nothing was stored then).
 struct DevamKayitSonucu {
     int kaydedilen = 0;
     QStringList atlananlar;
