@@ -71,7 +71,10 @@ void Frm_OgrenciStajGunleri::kur()
             &Frm_OgrenciStajGunleri::hucreDegisti);
     m_ogrenciResimleri = new IsaretResimCifti(*m_ogrenciler, QStringLiteral("picSelect2"),
                                               QStringLiteral("picDeselect2"), this);
-    m_liste = SutunluListeIzgarasi(this, QStringLiteral("SPR_LISTE"), basliklar, {}, true);
+    // The work grid's heads stay empty: the layout reads a cell by its column number, and a
+    // head reading "10" or "12" would be taken for that column.
+    m_liste = SutunluListeIzgarasi(this, QStringLiteral("SPR_LISTE"),
+                                   QStringList(sg::SutunSayisi, QString()), {}, true);
     m_liste->hide();
 
     // The captions over columns 7 .. 11 and 12 .. 16 follow the columns
