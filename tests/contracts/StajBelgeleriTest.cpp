@@ -1,8 +1,8 @@
 // The internship letter, check and evaluation family: the students of the ticked workplaces,
 // the sort keys, the criteria file, and the five documents on the page model and in a PDF.
+#include "contracts/internship/StajBelgeleri.h"
 #include "contracts/internship/StajBelgePenceresi.h"
 #include "contracts/internship/StajBelgeRaporlari.h"
-#include "contracts/internship/StajBelgeleri.h"
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
@@ -52,8 +52,7 @@ void tikla(const QWidget& w, const char* ad)
     d->click();
 }
 
-template <typename T>
-T* kontrol(const QWidget& w, const char* ad)
+template <typename T> T* kontrol(const QWidget& w, const char* ad)
 {
     T* k = w.findChild<T*>(QString::fromLatin1(ad));
     EXPECT_NE(k, nullptr) << ad;
@@ -95,8 +94,9 @@ protected:
         ogrenci(QStringLiteral("5"), s("Ali"),
                 {{QStringLiteral("Ogr_calistigi_ise_giris_tarihi"), QStringLiteral("0109202")}});
         ogrenci(QStringLiteral("1"), s("Nur"));
-        ogrenci(QStringLiteral("9"), s("Efe"),
-                {{QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"), QStringLiteral("15012025")}});
+        ogrenci(
+            QStringLiteral("9"), s("Efe"),
+            {{QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"), QStringLiteral("15012025")}});
         ogrenci(QStringLiteral("2"), s("Su"),
                 {{QStringLiteral("ogr_calistigi_isyerinin_adi"), s("Gama A.Ş.")}});
     }
@@ -173,7 +173,7 @@ TEST_F(StajBelgeleri, SiralamaAnahtarlari)
         QList<int> anahtarlar;
     };
     const Durum durumlar[] = {
-        {2, true, {8, 2, 3, 4, 5, 6, 7}}, {4, false, {4, 5, 6, 7, 8, 1, 2}},
+        {2, true, {8, 2, 3, 4, 5, 6, 7}},  {4, false, {4, 5, 6, 7, 8, 1, 2}},
         {2, false, {2, 3, 4, 5, 6, 7, 8}}, {7, true, {8, 7, 1, 2, 3, 4, 5}},
         {3, true, {8, 3, 4, 5, 6, 7, 1}},
     };
@@ -244,8 +244,8 @@ TEST_F(StajBelgeleri, BeceriBelgesiYariyilVeDegerlendirmeTablosu)
         const report::Document belge = yazdir(*w);
         ASSERT_EQ(belge.pageCount(), 2);
         const report::Page& p = belge.page(0);
-        EXPECT_EQ(alan(p, "LBL_DONEM"),
-                  QStringLiteral("2024-2025 EĞİTİM ÖĞRETİM YILI %1 .YARIYIL").arg(QString::fromLatin1(donem)));
+        EXPECT_EQ(alan(p, "LBL_DONEM"), QStringLiteral("2024-2025 EĞİTİM ÖĞRETİM YILI %1 .YARIYIL")
+                                            .arg(QString::fromLatin1(donem)));
         EXPECT_EQ(p.paper.code, 9);
         EXPECT_EQ(alan(p, "Field_No"), QStringLiteral(" 3"));
         EXPECT_EQ(alan(p, "Field_Bolum"), s(" Bilişim Teknolojileri / Yazılım"));
@@ -257,9 +257,9 @@ TEST_F(StajBelgeleri, BeceriBelgesiYariyilVeDegerlendirmeTablosu)
     kontrol<QRadioButton>(*w, "OPT_YARIYIL_0")->setChecked(true);
     ASSERT_TRUE(report::writePdf(yazdir(*w), pdf));
     const QString metin = pdfText(pdf).simplified();
-    for (const char* parca : {"Pekiyi 85,00 - 100", "İyi 70,00 - 84,99", "Orta 60,00 - 69,99",
-                              "Geçer 50,00 - 59,99", "Geçmez 0 - 49,99", "PUAN", "Dönem Puanı",
-                              "Toplam Puan", "1 .YARIYIL"})
+    for (const char* parca :
+         {"Pekiyi 85,00 - 100", "İyi 70,00 - 84,99", "Orta 60,00 - 69,99", "Geçer 50,00 - 59,99",
+          "Geçmez 0 - 49,99", "PUAN", "Dönem Puanı", "Toplam Puan", "1 .YARIYIL"})
         EXPECT_TRUE(metin.contains(s(parca))) << parca;
 
     // The plain evaluation sheet on Letter paper.
@@ -270,6 +270,12 @@ TEST_F(StajBelgeleri, BeceriBelgesiYariyilVeDegerlendirmeTablosu)
     EXPECT_EQ(duz.page(0).paper.code, 1);
     EXPECT_EQ(alan(duz.page(0), "Field_Ad"), s(" : Can Kaya"));
     EXPECT_EQ(alan(duz.page(0), "Label58"), QStringLiteral("ANKARA"));
+    ASSERT_TRUE(report::writePdf(duz, pdf));
+    const QString duzMetin = pdfText(pdf).simplified();
+    for (const char* parca :
+         {"( İŞYERİ YETKİLİLERİNCE DOLDURULACAK )", "( Pekiyi ) ,", "İLGİLİ ATELYE ŞEFLERİNİ,",
+          "Belgeyi Dolduranın Adı,Soyadı,İmzası,Mühürü"})
+        EXPECT_TRUE(duzMetin.contains(s(parca))) << parca;
 }
 
 TEST_F(StajBelgeleri, DilekcedeAlaniBirKezYazilir)
@@ -292,7 +298,8 @@ TEST_F(StajBelgeleri, DilekcedeAlaniBirKezYazilir)
     for (int i = 0; i < 4; ++i) {
         const QString dilekce = alan(belge.page(i + 1), "Field11");
         EXPECT_TRUE(dilekce.contains(s(durumlar[i].second))) << dilekce.toStdString();
-        EXPECT_TRUE(dilekce.contains(s("Ada Kaya adlı öğrencinizin yapmaya mecbur olduğu 20 günlük")));
+        EXPECT_TRUE(
+            dilekce.contains(s("Ada Kaya adlı öğrencinizin yapmaya mecbur olduğu 20 günlük")));
         EXPECT_TRUE(dilekce.startsWith(QStringLiteral("          Velisi bulunduğum 11A Sınıfı ")));
     }
 }
@@ -317,9 +324,9 @@ TEST_F(StajBelgeleri, MektubunAntetiVeYerSatiri)
         const report::Document belge = yazdir(*w);
         ASSERT_EQ(belge.pageCount(), 2);
         const report::Page& p = belge.page(0);
-        EXPECT_EQ(alan(p, "Field13"),
-                  QStringLiteral("T.C.\r\n") + s(d.makam) + QStringLiteral("\r\n") +
-                      oturum().gOkulAdi + QStringLiteral("\r\n"))
+        EXPECT_EQ(alan(p, "Field13"), QStringLiteral("T.C.\r\n") + s(d.makam) +
+                                          QStringLiteral("\r\n") + oturum().gOkulAdi +
+                                          QStringLiteral("\r\n"))
             << d.ilce;
         EXPECT_EQ(alan(p, "Label42"), s(d.yer) + QStringLiteral("\r\n")) << d.ilce;
         EXPECT_EQ(alan(p, "Label44"), s(d.yer) + QStringLiteral("\r\n")) << d.ilce;
@@ -334,18 +341,22 @@ TEST_F(StajBelgeleri, MektubunTarihleriVeIsyeriOnayi)
     kontrol<QLineEdit>(*w, "Spr_Sayi")->setText(QStringLiteral("E-145"));
     report::Document belge = yazdir(*w);
     ASSERT_EQ(belge.pageCount(), 2);
-    const QString bosTarihler = s("Staj yapacağı tarihler : ....................-") + QString(20, u'.');
+    const QString bosTarihler =
+        s("Staj yapacağı tarihler : ....................-") + QString(20, u'.');
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(alan(belge.page(i), "Field14").endsWith(bosTarihler));
     // Student 3 started on 01.09.2024; student 7 has no entry date.
     EXPECT_EQ(alan(belge.page(0), "Field18"),
               s("          Yukarıda yazılı öğrencinizin  01.09.2024  tarihinde "
                 "kurumumuzda/işletmemizde işe başladığını bildiririz."));
-    EXPECT_TRUE(alan(belge.page(1), "Field18").contains(s("öğrencinizin .......................... tarihinde")));
+    EXPECT_TRUE(alan(belge.page(1), "Field18")
+                    .contains(s("öğrencinizin .......................... tarihinde")));
     EXPECT_EQ(alan(belge.page(0), "Field23"), s("Beta Ltd.,"));
-    EXPECT_EQ(alan(belge.page(0), "Field12"), s("Staj yapacağı işyeri adresi : Atatürk Cad. No 5 Çankaya"));
+    EXPECT_EQ(alan(belge.page(0), "Field12"),
+              s("Staj yapacağı işyeri adresi : Atatürk Cad. No 5 Çankaya"));
     EXPECT_EQ(alan(belge.page(0), "Field24"), QStringLiteral("E-145"));
-    EXPECT_TRUE(alan(belge.page(0), "Field10").startsWith(QStringLiteral("02.06.2025\r\nVelisinin adresi,")));
+    EXPECT_TRUE(alan(belge.page(0), "Field10")
+                    .startsWith(QStringLiteral("02.06.2025\r\nVelisinin adresi,")));
     EXPECT_EQ(alan(belge.page(0), "Field9"), s("Zeynep Ak"));
 
     kontrol<QLineEdit>(*w, "Spr_Bas_Tarih")->setText(QStringLiteral("01.07.2025"));
@@ -358,9 +369,10 @@ TEST_F(StajBelgeleri, MektubunTarihleriVeIsyeriOnayi)
     okulYeri(s("İzmir"), s("Bornova"));
     ASSERT_TRUE(report::writePdf(yazdir(*w), pdf));
     const QString metin = pdfText(pdf).simplified();
-    for (const char* parca : {"BORNOVA KAMAKAMLIĞI", "VELİ FİŞ DİLEKÇESİ İLE İŞYERİNE YAZILAN STAJ MEKTUBU",
-                              "Durumu saygılarımla arzederim.", "01.07.2025 - 29.08.2025",
-                              "OKUL MÜDÜRÜ", "Bu belge iki tane düzenlenerek"})
+    for (const char* parca :
+         {"BORNOVA KAMAKAMLIĞI", "VELİ FİŞ DİLEKÇESİ İLE İŞYERİNE YAZILAN STAJ MEKTUBU",
+          "Durumu saygılarımla arzederim.", "01.07.2025 - 29.08.2025", "OKUL MÜDÜRÜ",
+          "Bu belge iki tane düzenlenerek"})
         EXPECT_TRUE(metin.contains(s(parca))) << parca;
 }
 
@@ -393,7 +405,8 @@ TEST_F(StajBelgeleri, KontrolBelgesiVeStajSonuBosluklari)
     EXPECT_EQ(alan(can, "Field8"), QStringLiteral("__/__/____"));
     EXPECT_EQ(alan(can, "Field12"), s("Ayşe Demir"));
     EXPECT_EQ(alan(can, "Field13"), QString(46, u'.'));
-    EXPECT_TRUE(alan(can, "Label1").contains(s("=160= SAAT STAJ ÇALIŞMALARINI OKULDA YAPANLAR İÇİN,")));
+    EXPECT_TRUE(
+        alan(can, "Label1").contains(s("=160= SAAT STAJ ÇALIŞMALARINI OKULDA YAPANLAR İÇİN,")));
     EXPECT_EQ(alan(can, "Label33"),
               QString(10, u' ') + s("160 saatlik çalışmasını atelyemizde yapan öğrencinin,staj "
                                     "sonu değerlendirmesi yukarıda gösterildiği gibi "
@@ -402,6 +415,19 @@ TEST_F(StajBelgeleri, KontrolBelgesiVeStajSonuBosluklari)
     EXPECT_EQ(alan(eda, "Field1"), QStringLiteral(" : 8"));
     EXPECT_EQ(alan(eda, "Field10"), QStringLiteral(" : 30.06.2025"));
     EXPECT_EQ(alan(belge.page(1), "Field6"), noktali) << "no entry date either";
+
+    const QString pdf = m_klasor.path() + QStringLiteral("/kontrol.pdf");
+    ASSERT_TRUE(report::writePdf(kontrolBelgesi, pdf));
+    QString metin = pdfText(pdf).simplified();
+    for (const char* parca :
+         {"OKUL DIŞI STAJ ÇALIŞMALARININ KONTROLÜNÜ GÖSTERİR BELGE", "KONTROLLERLE İLGİLİ HUSUSLAR",
+          "İLGİLİ ATELYE ŞEFLERİNE,", "Verildiyse Günlük Tutarı", "01.09.2024", "Ayşe Demir"})
+        EXPECT_TRUE(metin.contains(s(parca))) << parca;
+    ASSERT_TRUE(report::writePdf(belge, pdf));
+    metin = pdfText(pdf).simplified();
+    for (const char* parca : {"STAJ SONU DEĞERLENDİRME BELGESİDİR.", "GÖREVLİ ÖĞRETMENLER",
+                              "İlgili Atelye Şefi", "UYGUNDUR", "saklanması rica olunur."})
+        EXPECT_TRUE(metin.contains(s(parca))) << parca;
 }
 
 TEST_F(StajBelgeleri, LogoVeFotograf)

@@ -1,7 +1,7 @@
 // Each student's internship days: the heads, the listing, the save (right, question, checks,
 // the very record listed), the previous year's days and the printed list.
-#include "contracts/internship/Frm_OgrenciStajGunleri.h"
 #include "contracts/internship/StajGunleri.h"
+#include "contracts/internship/Frm_OgrenciStajGunleri.h"
 #include "core/schema/Templates.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -66,21 +66,22 @@ protected:
         StajTesti::SetUp();
         yilSql(QStringLiteral("UPDATE SABIT_BILGILER SET SB_StajSuresi1 = 20, SB_StajSuresi2 = 20, "
                               "SB_StajSuresi3 = 0, SB_StajSuresi4 = 40"));
-        for (const auto& [kod, seviye] : {std::pair{"11A", "L3"}, {"9A", "L1"}, {"12B", "LX"},
-                                          {"  ", "L2"}})
+        for (const auto& [kod, seviye] :
+             {std::pair{"11A", "L3"}, {"9A", "L1"}, {"12B", "LX"}, {"  ", "L2"}})
             yilSql(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES (?, ?)"),
                    {QString::fromLatin1(kod), QString::fromLatin1(seviye)});
-        gunlu(QStringLiteral("     00123"), s("Can"), QStringLiteral("11A"), QStringLiteral("11111111110"),
-              {10, 0, 5, 0});
-        gunlu(QStringLiteral("         5"), s("Ece"), QStringLiteral("11A"), QStringLiteral("22222222220"),
+        gunlu(QStringLiteral("     00123"), s("Can"), QStringLiteral("11A"),
+              QStringLiteral("11111111110"), {10, 0, 5, 0});
+        gunlu(QStringLiteral("         5"), s("Ece"), QStringLiteral("11A"),
+              QStringLiteral("22222222220"), {0, 0, 0, 0});
+        gunlu(QStringLiteral("         5"), s("Ali"), QStringLiteral("11A"),
+              QStringLiteral("33333333330"), {1, 2, 3, 4});
+        gunlu(QStringLiteral("         7"), s("Nur"), QStringLiteral("9A"),
+              QStringLiteral("44444444440"), {0, 0, 0, 0});
+        gunlu(QStringLiteral("         8"), s("Efe"), QStringLiteral("12B"),
+              QStringLiteral("55555555550"), {0, 0, 0, 0});
+        gunlu(QStringLiteral("         9"), s("Su"), QStringLiteral("11A"), QString(),
               {0, 0, 0, 0});
-        gunlu(QStringLiteral("         5"), s("Ali"), QStringLiteral("11A"), QStringLiteral("33333333330"),
-              {1, 2, 3, 4});
-        gunlu(QStringLiteral("         7"), s("Nur"), QStringLiteral("9A"), QStringLiteral("44444444440"),
-              {0, 0, 0, 0});
-        gunlu(QStringLiteral("         8"), s("Efe"), QStringLiteral("12B"), QStringLiteral("55555555550"),
-              {0, 0, 0, 0});
-        gunlu(QStringLiteral("         9"), s("Su"), QStringLiteral("11A"), QString(), {0, 0, 0, 0});
         oturum().gYazmaHakki = true;
     }
 
@@ -139,11 +140,12 @@ protected:
         db::Database db = db::Database::open(yol);
         int no = 1;
         for (const auto& [tc, g] : ogrenciler) {
-            db.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
-                                      "Ogr_Mernis, Ogr_StajSuresi1, Ogr_StajSuresi2, "
-                                      "Ogr_StajSuresi3, Ogr_StajSuresi4) VALUES (?, 'Eski', ?, ?, "
-                                      "?, ?, ?, ?)"),
-                       {QString::number(no), QString::number(no), tc, g[0], g[1], g[2], g[3]});
+            db.execute(
+                QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
+                               "Ogr_Mernis, Ogr_StajSuresi1, Ogr_StajSuresi2, "
+                               "Ogr_StajSuresi3, Ogr_StajSuresi4) VALUES (?, 'Eski', ?, ?, "
+                               "?, ?, ?, ?)"),
+                {QString::number(no), QString::number(no), tc, g[0], g[1], g[2], g[3]});
             ++no;
         }
     }
@@ -153,16 +155,14 @@ TEST_F(StajGunleri, BasliklarVeListe)
 {
     auto w = listele({QStringLiteral("11A"), QStringLiteral("9A")});
     const grid::SpreadGrid& g = *w->ogrenciler();
-    EXPECT_EQ(satir(g, 0, 12, 16),
-              (L({"9 (20)", "10 (20)", "11 (0)", "12 (40)", "Top (80)"})));
+    EXPECT_EQ(satir(g, 0, 12, 16), (L({"9 (20)", "10 (20)", "11 (0)", "12 (40)", "Top (80)"})));
     // A blank class code is no class row.
     EXPECT_EQ(sutun(*w->siniflar(), 2), (L({"11A", "12B", "9A"})));
     // Class by class in grid order (11A before 9A), each by number (stored right-aligned, so
     // 00123 comes after 9); the number as stored.
     EXPECT_EQ(sutun(g, 2), (L({"5", "5", "9", "00123", "7"})));
-    EXPECT_EQ(satir(g, 4, 1, 17),
-              (L({"1", "00123", "11111111110", "Can Kaya", "11A", "L3", "10", "", "5", "",
-                           "15", "10", "", "5", "", "15", "0"})));
+    EXPECT_EQ(satir(g, 4, 1, 17), (L({"1", "00123", "11111111110", "Can Kaya", "11A", "L3", "10",
+                                      "", "5", "", "15", "10", "", "5", "", "15", "0"})));
     EXPECT_EQ(satir(g, 1, 7, 16), QStringList(10, QString())) << "zeros show empty";
     EXPECT_EQ(satir(g, 5, 5, 6), (L({"9A", "L1"})));
 
@@ -293,8 +293,7 @@ TEST_F(StajGunleri, OncekiYildanErkenYillarAlinir)
                 "Güncellenecektir.\r\n\r\nDevam Etmek İstiyormusunuz?\r\n\r\n"));
     EXPECT_EQ(satir(g, 4, 12, 17), (L({"0", "25", "5", "", "30", "1"})));
     EXPECT_EQ(satir(g, 1, 12, 17), (L({"", "", "", "", "", "0"}))) << "not in that year";
-    EXPECT_EQ(satir(g, 2, 12, 17), (L({"1", "2", "3", "4", "10", "0"})))
-        << "earlier years all 0";
+    EXPECT_EQ(satir(g, 2, 12, 17), (L({"1", "2", "3", "4", "10", "0"}))) << "earlier years all 0";
     EXPECT_EQ(satir(g, 3, 17, 17), (L({"0"}))) << "no TC number";
     EXPECT_EQ(satir(g, 5, 12, 17), (L({"", "", "", "", "", "0"}))) << "LX";
     EXPECT_EQ(satir(g, 6, 12, 17), (L({"", "", "", "", "", "0"}))) << "L1";
@@ -349,8 +348,8 @@ TEST_F(StajGunleri, ListeIsaretlileriSirayla)
     const QString pdf = m_klasor.path() + QStringLiteral("/gunler.pdf");
     ASSERT_TRUE(report::writePdf(belge, pdf));
     const QString metin = pdfText(pdf).simplified();
-    for (const char* parca : {"YAPILAN STAJ SÜRELERİ LİSTESİ", "Yapılan Staj Süreleri", "Top (80)",
-                              "12 (40)", "00123"})
+    for (const char* parca :
+         {"YAPILAN STAJ SÜRELERİ LİSTESİ", "Yapılan Staj Süreleri", "Top (80)", "12 (40)", "00123"})
         EXPECT_TRUE(metin.contains(s(parca))) << parca;
 }
 
