@@ -151,6 +151,11 @@ void Frm_OgrenciStajGunleri::kur()
     duzen->addLayout(govde, 1);
     duzen->addLayout(alt);
     resize(1260, 700);
+
+    const QList<QWidget*> sira{m_siniflar, goster,        m_ogrenciler, kaydet,
+                               onceki,     m_listeTarihi, yazdir,       cikis};
+    for (qsizetype i = 1; i < sira.size(); ++i)
+        setTabOrder(sira.at(i - 1), sira.at(i));
 }
 
 void Frm_OgrenciStajGunleri::grupBasliklariniYerlestir()

@@ -184,8 +184,9 @@ void StajBelgePenceresi::kur()
     isletmeAlti->addWidget(goster);
     sol->addLayout(isletmeAlti);
 
+    QWidget* girdiKutusu = girdiler();
     auto* orta = new QVBoxLayout;
-    orta->addWidget(girdiler());
+    orta->addWidget(girdiKutusu);
     orta->addWidget(m_ayrilan);
     orta->addWidget(siralama);
     orta->addStretch();
@@ -217,6 +218,21 @@ void StajBelgePenceresi::kur()
     duzen->addWidget(m_ogrenciler, 3);
     duzen->addLayout(alt);
     resize(degerlendirme ? 1240 : 1080, 720);
+
+    // Tab walks the form: workplaces, the inputs, the options, the criteria, the students.
+    QList<QWidget*> sira{m_isletmeler, goster};
+    for (QWidget* k : girdiKutusu->findChildren<QWidget*>())
+        if (k->focusPolicy() & Qt::TabFocus)
+            sira << k;
+    sira << m_ayrilan;
+    for (QAbstractButton* op : m_siralama->buttons())
+        sira << op;
+    sira << m_isletmeBazinda;
+    if (m_kriterler)
+        sira << m_kriterler;
+    sira << m_ogrenciler << listeAl << cikis;
+    for (qsizetype i = 1; i < sira.size(); ++i)
+        setTabOrder(sira.at(i - 1), sira.at(i));
 }
 
 void StajBelgePenceresi::ISLETME_YUKLE()
