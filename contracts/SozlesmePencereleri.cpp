@@ -2,6 +2,8 @@
 #include "contracts/SozlesmePencereleri.h"
 
 #include "contracts/contract/sozlesme.h"
+#include "contracts/internship/Frm_OgrenciStajGunleri.h"
+#include "contracts/internship/StajBelgePenceresi.h"
 #include "core/startup/PencereKaydi.h"
 
 namespace nuvri {
@@ -9,6 +11,14 @@ namespace nuvri {
 void SozlesmePencereleriniKaydet()
 {
     PencereKaydet(QStringLiteral("sozlesme"), [](QWidget* ust) { return new sozlesme(ust); });
+
+    // The internship letter, check and evaluation family, and the internship days.
+    for (const StajBelgesi belge : {StajBelgesi::Mektup, StajBelgesi::Kontrol,
+                                    StajBelgesi::Degerlendirme, StajBelgesi::StajSonu})
+        PencereKaydet(StajBelgesiBilgisi(belge).pencereAdi,
+                      [belge](QWidget* ust) { return new StajBelgePenceresi(belge, ust); });
+    PencereKaydet(QStringLiteral("Frm_OgrenciStajGunleri"),
+                  [](QWidget* ust) { return new Frm_OgrenciStajGunleri(ust); });
 }
 
 } // namespace nuvri
