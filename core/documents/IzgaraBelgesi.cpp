@@ -19,7 +19,7 @@
 namespace nuvri {
 
 IsaretliSatirOkuyucu::IsaretliSatirOkuyucu(const grid::SpreadGrid& izgara)
-    : m_kaynak(izgara.table()->model())
+    : m_model(izgara.table()->model()), m_kaynak(izgara.table()->model())
 {
 }
 
@@ -47,7 +47,10 @@ bool IsaretliSatirOkuyucu::satiraGit(int satir)
 
 QString IsaretliSatirOkuyucu::hamHucre(int sutun) const
 {
-    return m_kaynak.value(QString::number(sutun)).toString();
+    const int satir = m_kaynak.currentRow();
+    if (!m_model || satir < 0 || satir >= m_model->rowCount() || sutun < 1 || sutun > m_model->columnCount())
+        return {};
+    return m_model->data(m_model->index(satir, sutun - 1)).toString();
 }
 
 IzgaraBelgeIsleyicisi::IzgaraBelgeIsleyicisi(const grid::SpreadGrid& izgara) : m_okuyucu(izgara) {}

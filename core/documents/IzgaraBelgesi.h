@@ -13,6 +13,7 @@
 #include "platform/report/Layout.h"
 #include "platform/report/PageModel.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -50,6 +51,9 @@ public:
     QString hamHucre(int sutun) const;
 
 private:
+    // Cells are read by position: a grid may carry column heads such as "9" or "10" that would
+    // otherwise be taken for another column's number.
+    QPointer<const QAbstractItemModel> m_model;
     report::ModelRowSource m_kaynak;
 };
 

@@ -197,6 +197,25 @@ TEST(BelgeCercevesi, KirpilmisBirYalnizcaKirpanPenceredeIsaretliSayilirBelgedeAs
     EXPECT_EQ(okunan, QList<int>({2}));
 }
 
+TEST(BelgeCercevesi, HucreSutunNumarasiylaOkunurBaslikRakamOlsaBile)
+{
+    // Column heads that are numbers themselves ("9" heads column 2) must not be taken for
+    // the column asked for.
+    std::unique_ptr<grid::SpreadGrid> g(SutunluListeIzgarasi(
+        nullptr, QStringLiteral("v2"), {QStringLiteral("SEÇ"), QStringLiteral("9"), QStringLiteral("10"),
+                                        QStringLiteral("11"), QStringLiteral("12")},
+        {4, 4, 4, 4, 4}));
+    g->setColumnType(1, grid::CellType::Text);
+    SatirEkle(*g, {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                   QStringLiteral("d")});
+    IsaretliSatirOkuyucu okuyucu(*g);
+    ASSERT_TRUE(okuyucu.sonraki());
+    EXPECT_EQ(okuyucu.hucre(2), QStringLiteral("a"));
+    EXPECT_EQ(okuyucu.hucre(3), QStringLiteral("b"));
+    EXPECT_EQ(okuyucu.hucre(5), QStringLiteral("d"));
+    EXPECT_EQ(okuyucu.hucre(6), QString());
+}
+
 // A layout of one line per record, the grid's number and first name.
 report::Layout satirDuzeni()
 {
