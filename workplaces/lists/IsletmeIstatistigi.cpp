@@ -89,6 +89,8 @@ IsletmeAlanSayimlari IsletmeAlanSayimlari::say(const SayimKosulu& kosul)
             "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 1, 2) >= ?)");
         parametreler << kosul.gun->toString(QStringLiteral("yyyyMMdd"));
     }
+    if (kosul.ayrilmamis)
+        sql += QStringLiteral(" AND trim(coalesce(ogr_calistigi_isden_ayrilis_tarihi, '')) = ''");
     sql += QStringLiteral(" GROUP BY 1, 2");
 
     IsletmeAlanSayimlari sonuc;
@@ -111,6 +113,14 @@ AlanSayimi IsletmeAlanSayimlari::sayim(const QString& isletme, const QString& al
     for (const auto& [ad, sayim] : i->second)
         toplam += sayim;
     return toplam;
+}
+
+std::vector<std::pair<QString, AlanSayimi>> IsletmeAlanSayimlari::alanlar(const QString& isletme) const
+{
+    const auto i = m_isletmeler.find(isletme.trimmed());
+    if (i == m_isletmeler.end())
+        return {};
+    return {i->second.begin(), i->second.end()};
 }
 
 QString IsletmeTuruHarfi(const QString& tip)

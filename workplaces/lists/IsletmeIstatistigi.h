@@ -12,6 +12,8 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 
@@ -50,6 +52,8 @@ struct SayimKosulu {
     // Still at their workplace on that day (leaving date empty, or that day or later); none:
     // whether they left or not.
     std::optional<QDate> gun;
+    // Only those who have not left their workplace (no leaving date).
+    bool ayrilmamis = false;
 };
 
 // The students of every workplace by field, counted in one grouped query of the database.
@@ -60,6 +64,8 @@ public:
 
     // The students of the workplace whose field is `alan`; with `herAlan` whatever their field.
     AlanSayimi sayim(const QString& isletme, const QString& alan, bool herAlan = false) const;
+    // The fields of the workplace's students (trimmed, in Turkish order) with their counts.
+    std::vector<std::pair<QString, AlanSayimi>> alanlar(const QString& isletme) const;
 
 private:
     struct TurkceSira {
