@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nuvri {
 
 namespace {
@@ -62,11 +64,6 @@ AlanSayimi& AlanSayimi::operator+=(const AlanSayimi& o)
     return *this;
 }
 
-bool IsletmeAlanSayimlari::TurkceSira::operator()(const QString& a, const QString& b) const
-{
-    return db::compareTurkish(a, b) < 0;
-}
-
 IsletmeAlanSayimlari IsletmeAlanSayimlari::say(const SayimKosulu& kosul)
 {
     QString sql = QStringLiteral(
@@ -94,33 +91,62 @@ IsletmeAlanSayimlari IsletmeAlanSayimlari::say(const SayimKosulu& kosul)
     sql += QStringLiteral(" GROUP BY 1, 2");
 
     IsletmeAlanSayimlari sonuc;
-    for (const QVariantList& s : ogrenciDb().rows(sql, parametreler))
-        sonuc.m_isletmeler[s.at(0).toString()][s.at(1).toString()] +=
-            AlanSayimi{s.at(2).toLongLong(), s.at(3).toLongLong(), s.at(4).toLongLong()};
+    // The rows repeat few names: each is turned into its key once.
+    QHash<QString, QString> anahtarlar;
+    const auto anahtarOf = [&anahtarlar](const QString& ad) -> const QString& {
+        auto it = anahtarlar.find(ad);
+        if (it == anahtarlar.end())
+            it = anahtarlar.insert(ad, anahtar(ad));
+        return *it;
+    };
+    for (const QVariantList& s : ogrenciDb().rows(sql, parametreler)) {
+        const QString alan = s.at(1).toString();
+        AlanKaydi& kayit = sonuc.m_isletmeler[anahtarOf(s.at(0).toString())][anahtarOf(alan)];
+        if (kayit.sayim.hepsi == 0)
+            kayit.ad = alan;
+        kayit.sayim += AlanSayimi{s.at(2).toLongLong(), s.at(3).toLongLong(), s.at(4).toLongLong()};
+    }
     return sonuc;
+}
+
+QString IsletmeAlanSayimlari::anahtar(const QString& ad)
+{
+    // Trimmed, in Turkish capitals: names equal in the database's Turkish order are one key.
+    return TurkceBuyukHarf(ad.trimmed());
 }
 
 AlanSayimi IsletmeAlanSayimlari::sayim(const QString& isletme, const QString& alan, bool herAlan) const
 {
-    const auto i = m_isletmeler.find(isletme.trimmed());
-    if (i == m_isletmeler.end())
+    return anahtarlaSayim(anahtar(isletme), anahtar(alan), herAlan);
+}
+
+AlanSayimi IsletmeAlanSayimlari::anahtarlaSayim(const QString& isletmeAnahtari,
+                                                const QString& alanAnahtari, bool herAlan) const
+{
+    const auto i = m_isletmeler.constFind(isletmeAnahtari);
+    if (i == m_isletmeler.cend())
         return {};
     if (!herAlan) {
-        const auto a = i->second.find(alan.trimmed());
-        return a == i->second.end() ? AlanSayimi{} : a->second;
+        const auto a = i->constFind(alanAnahtari);
+        return a == i->cend() ? AlanSayimi{} : a->sayim;
     }
     AlanSayimi toplam;
-    for (const auto& [ad, sayim] : i->second)
-        toplam += sayim;
+    for (const AlanKaydi& k : *i)
+        toplam += k.sayim;
     return toplam;
 }
 
 std::vector<std::pair<QString, AlanSayimi>> IsletmeAlanSayimlari::alanlar(const QString& isletme) const
 {
-    const auto i = m_isletmeler.find(isletme.trimmed());
-    if (i == m_isletmeler.end())
-        return {};
-    return {i->second.begin(), i->second.end()};
+    std::vector<std::pair<QString, AlanSayimi>> sonuc;
+    const auto i = m_isletmeler.constFind(anahtar(isletme));
+    if (i == m_isletmeler.cend())
+        return sonuc;
+    for (const AlanKaydi& k : *i)
+        sonuc.emplace_back(k.ad, k.sayim);
+    std::sort(sonuc.begin(), sonuc.end(),
+              [](const auto& a, const auto& b) { return db::compareTurkish(a.first, b.first) < 0; });
+    return sonuc;
 }
 
 QString IsletmeTuruHarfi(const QString& tip)
@@ -324,19 +350,24 @@ bool IsletmeIstatistikPenceresi::SonucuDoldur(const QDate& bugun)
         const IsletmeAlanSayimlari sayimlar =
             IsletmeAlanSayimlari::say({IsaretliAnahtarlar(*m_dallar, 3), bugun});
         const bool bosHerAlan = m_bicim == IstatistikBicimi::Dar;
-        for (const int satir : IsaretliSatirlar(*m_isletmeler)) {
+        QStringList alanAnahtarlari;
+        for (const QString& alan : alanlar)
+            alanAnahtarlari << IsletmeAlanSayimlari::anahtar(alan);
+        const QList<int> isletmeler = IsaretliSatirlar(*m_isletmeler);
+        m_sonuc->setMaxRows(1 + static_cast<int>(isletmeler.size()));
+        int yeni = 1;
+        for (const int satir : isletmeler) {
             const QString isletme = m_isletmeler->text(satir, 2);
-            QStringList hucreler{isletme, IsletmeTuruHarfi(m_isletmeler->text(satir, 3)),
-                                 m_isletmeler->text(satir, 4)};
-            for (const QString& alan : alanlar) {
-                const AlanSayimi s =
-                    sayimlar.sayim(isletme, alan, bosHerAlan && alan.trimmed().isEmpty());
-                hucreler << KizErkek{s.kiz, s.erkek}.metin();
+            ++yeni;
+            m_sonuc->setText(yeni, istatistik_sutunu::Isletme, isletme);
+            m_sonuc->setText(yeni, istatistik_sutunu::Tur, IsletmeTuruHarfi(m_isletmeler->text(satir, 3)));
+            m_sonuc->setText(yeni, istatistik_sutunu::Personel, m_isletmeler->text(satir, 4));
+            const QString isletmeAnahtari = IsletmeAlanSayimlari::anahtar(isletme);
+            for (int k = 0; k < alanlar.size(); ++k) {
+                const AlanSayimi s = sayimlar.anahtarlaSayim(isletmeAnahtari, alanAnahtarlari.at(k),
+                                                             bosHerAlan && alanAnahtarlari.at(k).isEmpty());
+                m_sonuc->setText(yeni, istatistik_sutunu::IlkAlan + k, KizErkek{s.kiz, s.erkek}.metin());
             }
-            const int yeni = m_sonuc->maxRows() + 1;
-            m_sonuc->setMaxRows(yeni);
-            for (int sutun = 1; sutun <= hucreler.size(); ++sutun)
-                m_sonuc->setText(yeni, sutun, hucreler.at(sutun - 1));
         }
     } catch (const db::Error& hata) {
         GenelHataMesaji2(0, hata.message(), QStringLiteral("ListeAl"), true);
@@ -486,11 +517,10 @@ void IstatistikRaporu::format(report::Report& rapor, report::Section& bolum)
     const QString onekler[3] = {QStringLiteral("tp"), QStringLiteral("tpK"), QStringLiteral("tpT")};
     const int t = toplamAlani();
     for (int satir = 0; satir < 3; ++satir) {
-        const std::map<int, qint64>& toplamlar = m_altToplamlar[satir];
+        const QHash<int, qint64>& toplamlar = m_altToplamlar[satir];
         qint64 grup[3] = {0, 0, 0};
         for (int n = 4; n < t; ++n) {
-            const auto it = toplamlar.find(n);
-            const qint64 deger = it == toplamlar.end() ? 0 : it->second;
+            const qint64 deger = toplamlar.value(n);
             BelgeAlaniYaz(rapor, onekler[satir] + QString::number(n), SifirsizSayi(deger));
             grup[(n - 4) % 3] += deger;
         }

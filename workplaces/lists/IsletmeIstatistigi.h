@@ -7,10 +7,10 @@
 #include "platform/report/ReportHandler.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -64,15 +64,20 @@ public:
 
     // The students of the workplace whose field is `alan`; with `herAlan` whatever their field.
     AlanSayimi sayim(const QString& isletme, const QString& alan, bool herAlan = false) const;
+    // The same for names already turned into keys (many lookups of few names).
+    static QString anahtar(const QString& ad);
+    AlanSayimi anahtarlaSayim(const QString& isletmeAnahtari, const QString& alanAnahtari,
+                              bool herAlan) const;
     // The fields of the workplace's students (trimmed, in Turkish order) with their counts.
     std::vector<std::pair<QString, AlanSayimi>> alanlar(const QString& isletme) const;
 
 private:
-    struct TurkceSira {
-        bool operator()(const QString& a, const QString& b) const;
+    struct AlanKaydi {
+        QString ad; // as the first of its students carries it, trimmed
+        AlanSayimi sayim;
     };
-    using AlanHaritasi = std::map<QString, AlanSayimi, TurkceSira>;
-    std::map<QString, AlanHaritasi, TurkceSira> m_isletmeler;
+    // Workplace and field by their names in Turkish capitals.
+    QHash<QString, QHash<QString, AlanKaydi>> m_isletmeler;
 };
 
 // The kind letter of a workplace type: "1" public "K", "0" private "Ö", anything else "?".
@@ -167,7 +172,7 @@ private:
     int m_ozelSayisi = 0;
     int m_kamuSayisi = 0;
     // Footer sums by field number; index 0 private, 1 public, 2 all.
-    std::map<int, qint64> m_altToplamlar[3];
+    QHash<int, qint64> m_altToplamlar[3];
 };
 
 } // namespace nuvri
