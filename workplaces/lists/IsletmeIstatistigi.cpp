@@ -371,6 +371,7 @@ bool IsletmeIstatistikPenceresi::SonucuDoldur(const QDate& bugun)
         }
     } catch (const db::Error& hata) {
         GenelHataMesaji2(0, hata.message(), QStringLiteral("ListeAl"), true);
+        return false;
     }
     return true;
 }

@@ -110,8 +110,8 @@ public:
     grid::SpreadGrid* Spr1() const { return m_sonuc; }
     grid::SpreadGrid* toplam() const { return m_toplam; }
 
-    // Builds the result grid; false (and the grid left with its header row) when nothing is
-    // to be printed: no field ticked, or more than the form takes (told to the user).
+    // Builds the result grid; false when nothing is to be printed: no field ticked, more than
+    // the form takes, or a database error (both told to the user).
     bool SonucuDoldur(const QDate& bugun = QDate::currentDate());
     // "&Liste Al": the result grid, then the layout.
     void ListeAl();
