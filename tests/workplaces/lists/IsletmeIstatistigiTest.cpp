@@ -189,6 +189,26 @@ TEST_F(IsletmeIstatistigi, ToplamlarTuruneGoreSayar)
     }
 }
 
+TEST_F(IsletmeIstatistigi, AdlarTurkceHarfKuraliylaEslesir)
+{
+    // Names equal in the database's Turkish order are one: i/İ and ı/I are case pairs, and a
+    // dotted capital is no plain I.
+    ogrenci(QStringLiteral("alfa yapı"), QStringLiteral("BİLİŞİM"), QStringLiteral("E"));
+    ogrenci(QStringLiteral("Alfa Yapı"), QStringLiteral("BILISIM"), QStringLiteral("E"));
+    const IsletmeAlanSayimlari s = IsletmeAlanSayimlari::say({});
+    const AlanSayimi bilisim = s.sayim(QStringLiteral("ALFA YAPI"), QStringLiteral("bilişim"));
+    EXPECT_EQ(bilisim.kiz, 2);
+    EXPECT_EQ(bilisim.erkek, 3);
+    EXPECT_EQ(bilisim.hepsi, 6);
+    EXPECT_EQ(s.sayim(QStringLiteral("Alfa Yapı"), QStringLiteral("Bılısım")).erkek, 1);
+    // The distribution's field rows: one per field, in Turkish order, under one of its spellings.
+    std::vector<QString> alanlar;
+    for (const auto& [ad, sayim] : s.alanlar(QStringLiteral("Alfa Yapı")))
+        alanlar.push_back(ad);
+    EXPECT_EQ(alanlar, (std::vector<QString>{QString(), QStringLiteral("BILISIM"),
+                                             QStringLiteral("Bilişim"), QStringLiteral("Elektrik")}));
+}
+
 TEST_F(IsletmeIstatistigi, KizErkekHucresi)
 {
     EXPECT_EQ((KizErkek{3, 0}.metin()), QStringLiteral("3:0"));
