@@ -40,7 +40,10 @@ isletme_listesi_genelbilgi::isletme_listesi_genelbilgi(QWidget* ust)
     m_listeTarihi = tarihKutusu(QStringLiteral("txt_liste_tarihi"));
     m_planlamaYili = new QLineEdit(SonrakiDersYili(oturum().gDersYili), this);
     m_planlamaYili->setObjectName(QStringLiteral("txt_planlama_yili"));
-    ui::setMinimumChars(m_planlamaYili, 11);
+    for (QLineEdit* kutu : {m_listeTarihi, m_planlamaYili}) {
+        ui::setMinimumChars(kutu, 12);
+        kutu->setMaximumWidth(kutu->minimumWidth());
+    }
     auto* kutular = new QFormLayout;
     kutular->addRow(QStringLiteral(" Liste Tarihi"), m_listeTarihi);
     kutular->addRow(QStringLiteral(" Planlama Yılı"), m_planlamaYili);
