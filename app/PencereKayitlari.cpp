@@ -28,6 +28,7 @@
 #include "students/lists/OgrenciListePencereleri.h"
 #include "workplaces/IsGuvenligiPencereleri.h"
 #include "workplaces/IsletmeFormPencereleri.h"
+#include "workplaces/IsletmeBelgePencereleri.h"
 #include "freelists/SerbestListePencereleri.h"
 
 namespace nuvri {
@@ -65,6 +66,7 @@ void TumPencereleriKaydet()
     IsletmeFormPencereleriniKaydet();
     TabloAktarimPencereleriniKaydet();
     SerbestListePencereleriniKaydet();
+    IsletmeBelgePencereleriniKaydet();
 }
 
 }  // namespace nuvri
