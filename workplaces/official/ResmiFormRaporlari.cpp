@@ -116,9 +116,9 @@ void Act_Form1A::reportStart(report::Report& rapor)
     m_bosBasildi = false;
     yaz(rapor, QStringLiteral("LBL_MUDURLUK"), RaporOkulAdi() + QStringLiteral(" MÜDÜRLÜĞÜNE"));
     yaz(rapor, QStringLiteral("LBL_ILCE"), kurumAyarlari().gIlIlceYazisi);
-    yaz(rapor, QStringLiteral("TXT_OGRETIM_YILI"), m_kutular.ogretimYili);
+    rapor.setField(QStringLiteral("TXT_OGRETIM_YILI"), m_kutular.ogretimYili);
+    rapor.setField(QStringLiteral("TXT_MADDE"), m_kutular.madde);
     yaz(rapor, QStringLiteral("TXT_LISTE_TARIHI"), m_kutular.listeTarihi);
-    yaz(rapor, QStringLiteral("TXT_MADDE"), m_kutular.madde);
 }
 
 void Act_Form1A::alanlariYaz(report::Report& rapor) const
