@@ -7,6 +7,10 @@
 #include "core/settings/IsletmeKarti.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/settings/SabitBilgiler.h"
+#include "core/lib/TextHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Report.h"
@@ -230,6 +234,26 @@ void Act_OgrListesi_IsletmeBaz::reportStart(report::Report& rapor)
     m_sira = 0;
     m_anahtar.clear();
     m_oncekiAnahtar.clear();
+    // The workplaces' addresses, read once; names found with Turkish letter case ignored, as the
+    // database compares them.
+    m_adresler.clear();
+    db::Recordset rs = ogrenciDb().openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi"),
+                                                 db::RecordsetType::Snapshot);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString anahtar = TurkceBuyukHarf(NullTrim(rs.field(QStringLiteral("K_Adi"))));
+        if (!m_adresler.contains(anahtar))
+            m_adresler.insert(anahtar, IsletmeKartiOku(rs).gIsletmeAdresi);
+    }
+    // Every student once, by the trimmed number (the first of a number, as a look-up finds it).
+    m_kayitlar.clear();
+    for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
+             "SELECT Ogr_Numarasi, Ogr_Sinif, Ogr_Bolum_Adi, Ogr_Dali, ogr_mernis FROM OgrenciBilgisi "
+             "WHERE Ogr_Numarasi IS NOT NULL ORDER BY rowid"))) {
+        const QString numara = NullTrim(r.value(0));
+        if (!numara.isEmpty() && !m_kayitlar.contains(numara))
+            m_kayitlar.insert(numara, {numara, NullTrim(r.value(1)), NullTrim(r.value(2)), NullTrim(r.value(3)),
+                                       NullTrim(r.value(4))});
+    }
     if (report::Control* c = rapor.control(QStringLiteral("TXT_OGRETMEN")))
         c->setVisible(m_kutular.ogretmen);
     const OnayBasliklari& basliklar = onayBasliklari();
@@ -251,9 +275,10 @@ bool Act_OgrListesi_IsletmeBaz::fetchData(report::Report& rapor)
     namespace s = gonderilen_sutunu;
     while (m_sonraki <= m_ogrenciler.maxRows()) {
         const int satir = m_sonraki++;
-        const BelgeOgrencisi ogrenci = BelgeOgrencisiBul(m_ogrenciler.text(satir, s::Numara));
-        if (!ogrenci.bulundu())
+        const auto bulunan = m_kayitlar.constFind(m_ogrenciler.text(satir, s::Numara).trimmed());
+        if (bulunan == m_kayitlar.cend())
             continue;
+        const GonderilenKaydi& ogrenci = *bulunan;
         const QString isletme = m_ogrenciler.text(satir, s::Isletme);
         const QString koordinator = m_ogrenciler.text(satir, s::Koordinator);
         m_anahtar = m_ogrenciler.text(satir, m_kutular.ogretmen ? s::IsletmeOgretmen : s::Isletme);
@@ -261,19 +286,17 @@ bool Act_OgrListesi_IsletmeBaz::fetchData(report::Report& rapor)
         m_oncekiAnahtar = m_anahtar;
         rapor.setField(QStringLiteral("FLD_ISLETME"), m_anahtar);
         yaz(rapor, QStringLiteral("TXT_SIRA"), QString::number(m_sira));
-        yaz(rapor, QStringLiteral("TXT_OGRNO"), ogrenci.metin(QStringLiteral("Ogr_Numarasi")));
+        yaz(rapor, QStringLiteral("TXT_OGRNO"), ogrenci.numara);
         yaz(rapor, QStringLiteral("TXT_ADI"), m_ogrenciler.text(satir, s::Adi).trimmed());
         yaz(rapor, QStringLiteral("TXT_SOYADI"), m_ogrenciler.text(satir, s::Soyadi).trimmed());
-        yaz(rapor, QStringLiteral("TXT_SINIF"), ogrenci.metin(QStringLiteral("Ogr_Sinif")));
-        const QString alan = ogrenci.metin(QStringLiteral("Ogr_Bolum_Adi"));
-        const QString dal = ogrenci.metin(QStringLiteral("Ogr_Dali"));
-        yaz(rapor, QStringLiteral("TXT_BOLUMU"), dal.isEmpty() ? alan : alan + QLatin1Char('/') + dal);
-        yaz(rapor, QStringLiteral("TXT_SICILNO"), ogrenci.metin(QStringLiteral("ogr_mernis")));
+        yaz(rapor, QStringLiteral("TXT_SINIF"), ogrenci.sinif);
+        yaz(rapor, QStringLiteral("TXT_BOLUMU"),
+            ogrenci.dal.isEmpty() ? ogrenci.alan : ogrenci.alan + QLatin1Char('/') + ogrenci.dal);
+        yaz(rapor, QStringLiteral("TXT_SICILNO"), ogrenci.tcNo);
         yaz(rapor, QStringLiteral("TXT_ISLETME"), m_anahtar);
         yaz(rapor, QStringLiteral("TXT_ISLETME1"), isletme);
         yaz(rapor, QStringLiteral("TXT_OGRETMEN"), QStringLiteral("Koordinatör Öğretmen : ") + koordinator);
-        IsletmeBilgileriYukle(isletme);
-        yaz(rapor, QStringLiteral("adres1"), isletmeKarti().gIsletmeAdresi);
+        yaz(rapor, QStringLiteral("adres1"), m_adresler.value(TurkceBuyukHarf(isletme.trimmed())));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "platform/report/ReportHandler.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -160,7 +161,8 @@ inline constexpr int IsletmeOgretmen = 6;
 } // namespace gonderilen_sutunu
 
 // One letter per workplace (or per workplace and coordinator teacher), its students numbered
-// from 1; a row whose student is no longer there is left out.
+// from 1; a row whose student is no longer there is left out. The students and the workplaces'
+// addresses are read once, when the report starts.
 class Act_OgrListesi_IsletmeBaz : public report::ReportHandler {
 public:
     struct Kutular {
@@ -184,6 +186,15 @@ private:
     int m_sira = 0;
     QString m_anahtar;
     QString m_oncekiAnahtar;
+    struct GonderilenKaydi {
+        QString numara;
+        QString sinif;
+        QString alan;
+        QString dal;
+        QString tcNo;
+    };
+    QHash<QString, GonderilenKaydi> m_kayitlar;
+    QHash<QString, QString> m_adresler;
 };
 
 // One row per row of the print list (teacher, workplace, address, telephone), a page per

@@ -61,6 +61,7 @@ frmIsletmeTalepFormu::frmIsletmeTalepFormu(QWidget* parent)
     izgaralar->addWidget(m_isletmeler, 1, 1);
     izgaralar->setColumnStretch(0, 1);
     izgaralar->setColumnStretch(1, 2);
+    izgaralar->setRowStretch(1, 1);
     ana->addLayout(izgaralar, 1);
 
     auto* alt = new QHBoxLayout;
