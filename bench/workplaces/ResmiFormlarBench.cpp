@@ -52,24 +52,28 @@ public:
         db::Transaction islem(db);
         bench::BenchOkulYiliniYaz(db, 2023);
         for (int i = 0; i < kKontenjanIsletmesi; ++i)
-            db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Adresi1, K_Adresi2) VALUES (?, ?, 'Ankara')"),
+            db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Adresi1, K_Adresi2) "
+                                      "VALUES (?, ?, 'Ankara')"),
                        {isletmeAdi(i), QStringLiteral("Sanayi Sitesi %1. Blok").arg(i)});
         for (int i = 0; i < kMektupIsletmesi; ++i)
             for (int o = 0; o < kIsletmeOgrencisi; ++o)
-                db.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
-                                          "Ogr_Bolum_Adi, Ogr_Dali, ogr_mernis, Ogr_Koordinator_Ogretmen, "
-                                          "ogr_calistigi_isyerinin_adi) "
-                                          "VALUES (?, 'Ad', 'Soyad', '11-A', 'ELEKTRİK', 'TESİSAT', '12345678901', "
-                                          "'Ali Veli', ?)"),
-                           {QString::number(1000 + i * kIsletmeOgrencisi + o), isletmeAdi(i)});
+                db.execute(
+                    QStringLiteral(
+                        "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                        "Ogr_Bolum_Adi, Ogr_Dali, ogr_mernis, Ogr_Koordinator_Ogretmen, "
+                        "ogr_calistigi_isyerinin_adi) "
+                        "VALUES (?, 'Ad', 'Soyad', '11-A', 'ELEKTRİK', 'TESİSAT', '12345678901', "
+                        "'Ali Veli', ?)"),
+                    {QString::number(1000 + i * kIsletmeOgrencisi + o), isletmeAdi(i)});
         islem.commit();
         SabitBilgileriYukle();
 
-        m_ogrenciler.reset(SutunluListeIzgarasi(nullptr, QStringLiteral("v2"),
-                                                {QStringLiteral("ÖĞR. NO"), QStringLiteral("ADI"), QStringLiteral("SOYADI"),
-                                                 QStringLiteral("gizli işletme"), QStringLiteral("K.Öğrt"),
-                                                 QStringLiteral("İşletme Öğretmen")},
-                                                {}));
+        m_ogrenciler.reset(
+            SutunluListeIzgarasi(nullptr, QStringLiteral("v2"),
+                                 {QStringLiteral("ÖĞR. NO"), QStringLiteral("ADI"),
+                                  QStringLiteral("SOYADI"), QStringLiteral("gizli işletme"),
+                                  QStringLiteral("K.Öğrt"), QStringLiteral("İşletme Öğretmen")},
+                                 {}));
         QStringList isletmeler;
         for (int i = 0; i < kMektupIsletmesi; ++i)
             isletmeler << isletmeAdi(i);
@@ -78,7 +82,8 @@ public:
                                       o.isletme + QLatin1Char(' ') + o.koordinator});
         for (int i = 0; i < kKontenjanIsletmesi; ++i)
             for (int a = 0; a < kKontenjanAlani; ++a)
-                m_kontenjanlar.push_back({isletmeAdi(i), QStringLiteral("ALAN %1").arg(a), i + 1, a + 2, (i + a) % 7});
+                m_kontenjanlar.push_back(
+                    {isletmeAdi(i), QStringLiteral("ALAN %1").arg(a), i + 1, a + 2, (i + a) % 7});
     }
     ~Okul()
     {
@@ -113,11 +118,13 @@ void BM_Form4SayfaBasina(benchmark::State& state)
                 Act_OgrListesi_IsletmeBaz isleyici(
                     o.ogrenciler(), {false,
                                      {QStringLiteral("İşletmelerde Meslek Eğitimi Yapacak"),
-                                      QStringLiteral("Öğrencilerin Meslek Alan/Dallarına Göre"), QStringLiteral("Dağılımı")},
+                                      QStringLiteral("Öğrencilerin Meslek Alan/Dallarına Göre"),
+                                      QStringLiteral("Dağılımı")},
                                      QStringLiteral("15.09.2025"),
                                      QStringLiteral("300/")});
-                const report::Document belge = BaskiDuzenleri(QStringLiteral("workplaces"))
-                                                   .calistir(QStringLiteral("Act_OgrListesi_IsletmeBaz"), &isleyici);
+                const report::Document belge =
+                    BaskiDuzenleri(QStringLiteral("workplaces"))
+                        .calistir(QStringLiteral("Act_OgrListesi_IsletmeBaz"), &isleyici);
                 sayfa = belge.pageCount();
                 oge = 0;
                 for (const report::Page& p : belge.pages())
@@ -128,17 +135,20 @@ void BM_Form4SayfaBasina(benchmark::State& state)
             });
             return sure / std::max(sayfa, 1);
         },
-        [&] { return bench::DuzPdfDongusu(o.dosya("duz.pdf"), kMektupIsletmesi) / kMektupIsletmesi; });
+        [&] {
+            return bench::DuzPdfDongusu(o.dosya("duz.pdf"), kMektupIsletmesi) / kMektupIsletmesi;
+        });
     bench::SayfaOgeSayaclari(state, std::max(sayfa, 1), oge);
     if (sayfa != kMektupIsletmesi)
         state.SkipWithError("not one letter page per workplace");
     else if (state.counters["ratio"] > 2)
-        state.SkipWithError(QStringLiteral("a Form 4 page takes %1 times a plain PDF page (%2 per drawn item), "
-                                           "more than twice")
-                                .arg(state.counters["ratio"].value, 0, 'f', 2)
-                                .arg(state.counters["ratio_per_item"].value, 0, 'f', 2)
-                                .toStdString()
-                                .c_str());
+        state.SkipWithError(
+            QStringLiteral("a Form 4 page takes %1 times a plain PDF page (%2 per drawn item), "
+                           "more than twice")
+                .arg(state.counters["ratio"].value, 0, 'f', 2)
+                .arg(state.counters["ratio_per_item"].value, 0, 'f', 2)
+                .toStdString()
+                .c_str());
 }
 
 // The same rows written on the bare engine: delete, then one prepared insert, in one
@@ -157,7 +167,8 @@ double hamKayit(const std::vector<Kontenjan>& kontenjanlar)
         sqlite3_exec(db, "DELETE FROM Ogrenci_Sayilari", nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db,
-                           "INSERT INTO Ogrenci_Sayilari (ogr_bolum_adi, ogr_isletme_adi, ogr_sira, ogr_sutun, Ogr_Sayi) "
+                           "INSERT INTO Ogrenci_Sayilari (ogr_bolum_adi, ogr_isletme_adi, "
+                           "ogr_sira, ogr_sutun, Ogr_Sayi) "
                            "VALUES (?, ?, ?, ?, ?)",
                            -1, &st, nullptr);
         for (std::size_t i = 0; i < kontenjanlar.size(); ++i) {
@@ -183,7 +194,8 @@ void BM_Form2Kayit(benchmark::State& state)
     bench::pairedRatio(
         state, [&] { return bench::secondsOf([&] { KontenjanlariKaydet(o.kontenjanlar()); }); },
         [&] { return hamKayit(o.kontenjanlar()); });
-    const QVariant satir = ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_Sayilari"));
+    const QVariant satir =
+        ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_Sayilari"));
     state.counters["rows"] = satir.toDouble();
     if (satir.toInt() != kKontenjanIsletmesi * kKontenjanAlani)
         state.SkipWithError("the save did not leave one row per pair");

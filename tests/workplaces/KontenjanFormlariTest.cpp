@@ -30,18 +30,22 @@ protected:
     static QStringList kayitlar()
     {
         QStringList s;
-        for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
-                 "SELECT Ogr_Isletme_Adi, Ogr_Bolum_Adi, ogr_sira, ogr_sutun, Ogr_Sayi FROM Ogrenci_Sayilari "
-                 "ORDER BY ogr_sira, ogr_sutun, Ogr_Isletme_Adi")))
+        for (const QVariantList& r :
+             ogrenciDb().rows(QStringLiteral("SELECT Ogr_Isletme_Adi, Ogr_Bolum_Adi, ogr_sira, "
+                                             "ogr_sutun, Ogr_Sayi FROM Ogrenci_Sayilari "
+                                             "ORDER BY ogr_sira, ogr_sutun, Ogr_Isletme_Adi")))
             s << QStringLiteral("%1|%2|%3|%4|%5")
-                     .arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString());
+                     .arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(),
+                          r[4].toString());
         return s;
     }
     static void kontenjan(const QString& isletme, const QString& alan, int sayi)
     {
-        ogrenciDb().execute(QStringLiteral("INSERT INTO Ogrenci_Sayilari (Ogr_Isletme_Adi, Ogr_Bolum_Adi, Ogr_Sayi, "
-                                           "ogr_sira, ogr_sutun) VALUES (?, ?, ?, 1, 2)"),
-                            {isletme, alan, sayi});
+        ogrenciDb().execute(
+            QStringLiteral(
+                "INSERT INTO Ogrenci_Sayilari (Ogr_Isletme_Adi, Ogr_Bolum_Adi, Ogr_Sayi, "
+                "ogr_sira, ogr_sutun) VALUES (?, ?, ?, 1, 2)"),
+            {isletme, alan, sayi});
     }
     // Ticks the rows of the tick grid whose key column holds one of the texts.
     static void isaretle(grid::SpreadGrid& g, int sutun, const QStringList& anahtarlar)
@@ -72,7 +76,8 @@ TEST_F(KontenjanFormlari, PlanlamaYiliCalisilanYilinBirSonrakisi)
 {
     oturum().gDersYili = QStringLiteral("2023-2024");
     alan_bildirme w;
-    EXPECT_EQ(k<QLineEdit>(w, QStringLiteral("txt_planlama_yili"))->text(), QStringLiteral("2024-2025"));
+    EXPECT_EQ(k<QLineEdit>(w, QStringLiteral("txt_planlama_yili"))->text(),
+              QStringLiteral("2024-2025"));
     EXPECT_FALSE(w.girisPaneliAcik());
     w.reject();
 }
@@ -83,10 +88,12 @@ TEST_F(KontenjanFormlari, KayitSecilenCiftleriYazarBosHucreSifirGeriYuklemedeBos
         isletme(QString::fromUtf8(ad));
     alan(QStringLiteral("ELEKTRİK"));
     alan(QStringLiteral("MAKİNE"));
-    kontenjan(QStringLiteral("GAMA"), QStringLiteral("ELEKTRİK"), 7); // not chosen: goes with the save
+    kontenjan(QStringLiteral("GAMA"), QStringLiteral("ELEKTRİK"),
+              7); // not chosen: goes with the save
 
     alan_bildirme w;
-    goster(w, {QStringLiteral("ALFA"), QStringLiteral("BETA")}, {QStringLiteral("ELEKTRİK"), QStringLiteral("MAKİNE")});
+    goster(w, {QStringLiteral("ALFA"), QStringLiteral("BETA")},
+           {QStringLiteral("ELEKTRİK"), QStringLiteral("MAKİNE")});
     ASSERT_TRUE(w.girisPaneliAcik());
     grid::SpreadGrid& g = *w.vaSpread1();
     ASSERT_EQ(g.maxRows(), 2);
@@ -105,8 +112,10 @@ TEST_F(KontenjanFormlari, KayitSecilenCiftleriYazarBosHucreSifirGeriYuklemedeBos
     EXPECT_EQ(t.text(1, 15), QStringLiteral("8"));
 
     ASSERT_TRUE(w.Kaydet());
-    EXPECT_EQ(kayitlar(), (QStringList{QStringLiteral("ALFA|ELEKTRİK|1|2|5"), QStringLiteral("ALFA|MAKİNE|1|3|0"),
-                                       QStringLiteral("BETA|ELEKTRİK|2|2|3"), QStringLiteral("BETA|MAKİNE|2|3|0")}));
+    EXPECT_EQ(
+        kayitlar(),
+        (QStringList{QStringLiteral("ALFA|ELEKTRİK|1|2|5"), QStringLiteral("ALFA|MAKİNE|1|3|0"),
+                     QStringLiteral("BETA|ELEKTRİK|2|2|3"), QStringLiteral("BETA|MAKİNE|2|3|0")}));
     EXPECT_TRUE(mesajlar().isEmpty());
 
     // Loaded again: the stored 0 shows empty; a row of zeros has an empty total.
@@ -153,7 +162,8 @@ TEST_F(KontenjanFormlari, AyniAdliIkiAlanIlkSutunuDoldururFazlaAlanReddedilir)
     k<QPushButton>(w, QStringLiteral("Command2"))->click();
     EXPECT_FALSE(w.girisPaneliAcik());
     ASSERT_EQ(mesajlar().size(), 1);
-    EXPECT_TRUE(mesajlar().front().contains(QStringLiteral("En fazla 14"))) << mesajlar().front().toStdString();
+    EXPECT_TRUE(mesajlar().front().contains(QStringLiteral("En fazla 14")))
+        << mesajlar().front().toStdString();
     w.v3()->setText(15, 1, QStringLiteral("0"));
     k<QPushButton>(w, QStringLiteral("Command2"))->click();
     EXPECT_TRUE(w.girisPaneliAcik());
@@ -190,8 +200,9 @@ TEST_F(KontenjanFormlari, BasarisizKayitTabloyuDegistirmezYetkisizKayitReddedili
     kontenjan(QStringLiteral("ALFA"), QStringLiteral("MAKİNE"), 6);
     const QStringList once = kayitlar();
     // The second insert fails: the delete and the first insert must not stay.
-    ogrenciDb().execute(QStringLiteral("CREATE TRIGGER ariza BEFORE INSERT ON Ogrenci_Sayilari "
-                                       "WHEN NEW.Ogr_Sayi = 99 BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+    ogrenciDb().execute(
+        QStringLiteral("CREATE TRIGGER ariza BEFORE INSERT ON Ogrenci_Sayilari "
+                       "WHEN NEW.Ogr_Sayi = 99 BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
     alan_bildirme w;
     goster(w, {QStringLiteral("ALFA")}, {QStringLiteral("ELEKTRİK"), QStringLiteral("MAKİNE")});
     w.vaSpread1()->setText(1, 2, QStringLiteral("1"));
@@ -199,8 +210,10 @@ TEST_F(KontenjanFormlari, BasarisizKayitTabloyuDegistirmezYetkisizKayitReddedili
     EXPECT_FALSE(w.Kaydet());
     EXPECT_EQ(kayitlar(), once);
     ASSERT_EQ(mesajlar().size(), 1);
-    EXPECT_TRUE(mesajlar().front().contains(QStringLiteral("kaydedilemedi"))) << mesajlar().front().toStdString();
-    EXPECT_TRUE(mesajlar().front().contains(QStringLiteral("disk dolu"))) << mesajlar().front().toStdString();
+    EXPECT_TRUE(mesajlar().front().contains(QStringLiteral("kaydedilemedi")))
+        << mesajlar().front().toStdString();
+    EXPECT_TRUE(mesajlar().front().contains(QStringLiteral("disk dolu")))
+        << mesajlar().front().toStdString();
 
     oturum().gYazmaHakki = false;
     w.vaSpread1()->setText(1, 3, QStringLiteral("4"));
@@ -219,7 +232,8 @@ TEST_F(KontenjanFormlari, BildirimFormuTarihiDenetlerSatirlariVeToplamlariBasar)
     alan(QStringLiteral("ELEKTRİK"));
     alan(QStringLiteral("MAKİNE"));
     alan_bildirme w;
-    goster(w, {QStringLiteral("ALFA"), QStringLiteral("BETA")}, {QStringLiteral("ELEKTRİK"), QStringLiteral("MAKİNE")});
+    goster(w, {QStringLiteral("ALFA"), QStringLiteral("BETA")},
+           {QStringLiteral("ELEKTRİK"), QStringLiteral("MAKİNE")});
     w.vaSpread1()->setText(1, 2, QStringLiteral("2"));
     w.vaSpread1()->setText(2, 3, QStringLiteral("4"));
     w.ToplamlariHesapla();
@@ -229,7 +243,9 @@ TEST_F(KontenjanFormlari, BildirimFormuTarihiDenetlerSatirlariVeToplamlariBasar)
     k<QLineEdit>(w, QStringLiteral("wsayi"))->setText(QStringLiteral("12345/67"));
 
     tarih->setText(QStringLiteral("31.02.2025"));
-    EXPECT_TRUE(GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("Command1"))->click(); }).isEmpty());
+    EXPECT_TRUE(GosterilenOnizlemeler([&w] {
+                    k<QPushButton>(w, QStringLiteral("Command1"))->click();
+                }).isEmpty());
     ASSERT_EQ(mesajlar().size(), 1);
     EXPECT_TRUE(mesajlar().front().contains(QStringLiteral("Tarih kutusundaki \"31.02.2025\"")));
 
@@ -249,10 +265,12 @@ TEST_F(KontenjanFormlari, BildirimFormuTarihiDenetlerSatirlariVeToplamlariBasar)
     const QString pdf = pdfMetni(belge).simplified();
     for (const QString& parca :
          {QStringLiteral("İME-BİLDİRİM"), QStringLiteral("12345/67"), QStringLiteral("05.09.2025"),
-          QStringLiteral("ANKARA İL MESLEKİ EĞİTİM KURULUNCA MESLEK EĞİTİMİ YAPILACAK İŞLETMELER VE MESLEK"),
-          QStringLiteral("Nuvri sayılı Mesleki Eğitim Kanunu"), QStringLiteral("2025-2026 öğretim yılında"),
-          QStringLiteral("ALFA"), QStringLiteral("BETA"), QStringLiteral("TOPLAM"),
-          QStringLiteral("Milli Eğitim Müdürü"), QStringLiteral("MÜDÜRLÜĞÜ'NE")})
+          QStringLiteral(
+              "ANKARA İL MESLEKİ EĞİTİM KURULUNCA MESLEK EĞİTİMİ YAPILACAK İŞLETMELER VE MESLEK"),
+          QStringLiteral("Nuvri sayılı Mesleki Eğitim Kanunu"),
+          QStringLiteral("2025-2026 öğretim yılında"), QStringLiteral("ALFA"),
+          QStringLiteral("BETA"), QStringLiteral("TOPLAM"), QStringLiteral("Milli Eğitim Müdürü"),
+          QStringLiteral("MÜDÜRLÜĞÜ'NE")})
         EXPECT_TRUE(pdf.contains(parca)) << parca.toStdString() << "\n" << pdf.toStdString();
     w.reject();
 }
@@ -262,9 +280,10 @@ class ProtokolFormu : public KontenjanFormlari {};
 TEST_F(ProtokolFormu, SifirOlmayanIlkSekizKontenjanAdresKayittanOnaylarSirasiyla)
 {
     oturum().gOkulAdi = QStringLiteral("ANA PENCEREDEKİ OKUL");
-    isletme(QStringLiteral("ALFA"), {{QStringLiteral("K_Adresi1"), QStringLiteral("Sanayi Cd. No 5")},
-                                     {QStringLiteral("K_Adresi2"), QStringLiteral("Ankara")},
-                                     {QStringLiteral("K_isveren_vekili"), QStringLiteral("Veli Demir")}});
+    isletme(QStringLiteral("ALFA"),
+            {{QStringLiteral("K_Adresi1"), QStringLiteral("Sanayi Cd. No 5")},
+             {QStringLiteral("K_Adresi2"), QStringLiteral("Ankara")},
+             {QStringLiteral("K_isveren_vekili"), QStringLiteral("Veli Demir")}});
     isletme(QStringLiteral("BETA"));
     for (const char* a : {"İ", "H", "G", "F", "E", "D", "C", "B", "A"})
         kontenjan(QStringLiteral("ALFA"), QStringLiteral("ALAN ") + QString::fromUtf8(a), 3);
@@ -276,10 +295,13 @@ TEST_F(ProtokolFormu, SifirOlmayanIlkSekizKontenjanAdresKayittanOnaylarSirasiyla
     EXPECT_EQ(g.text(1, 5), QStringLiteral("Sanayi Cd. No 5 Ankara"));
 
     // Nothing ticked: the warning, nothing printed.
-    EXPECT_TRUE(GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("cmdYazdir"))->click(); }).isEmpty());
+    EXPECT_TRUE(GosterilenOnizlemeler([&w] {
+                    k<QPushButton>(w, QStringLiteral("cmdYazdir"))->click();
+                }).isEmpty());
     ASSERT_EQ(mesajlar().size(), 1);
     EXPECT_EQ(mesajlar().front(),
-              QStringLiteral("İşletme seçim işlemi yapılmamış. İşletme Seçtikten sonra tekrar deneyiniz."));
+              QStringLiteral(
+                  "İşletme seçim işlemi yapılmamış. İşletme Seçtikten sonra tekrar deneyiniz."));
     EXPECT_EQ(basliklar().front(), QStringLiteral("UYARI"));
 
     g.setText(1, 1, QStringLiteral("1"));
@@ -296,8 +318,11 @@ TEST_F(ProtokolFormu, SifirOlmayanIlkSekizKontenjanAdresKayittanOnaylarSirasiyla
     const struct {
         const char* kutu;
         const char* metin;
-    } onaylar[] = {{"text1", "Kom Bşk"}, {"txt_koord_mdyrd", "Koord"}, {"txt_sektor_sef", "Sektör"},
-                   {"text2", "Öğretmen"}, {"text3", "Oda"}};
+    } onaylar[] = {{"text1", "Kom Bşk"},
+                   {"txt_koord_mdyrd", "Koord"},
+                   {"txt_sektor_sef", "Sektör"},
+                   {"text2", "Öğretmen"},
+                   {"text3", "Oda"}};
     for (const auto& o : onaylar)
         k<QLineEdit>(w, QString::fromLatin1(o.kutu))->setText(QString::fromUtf8(o.metin));
 
@@ -313,16 +338,21 @@ TEST_F(ProtokolFormu, SifirOlmayanIlkSekizKontenjanAdresKayittanOnaylarSirasiyla
     EXPECT_EQ(metin(alfa, QStringLiteral("fldIsyeriSinifi")), QStringLiteral("A"));
     EXPECT_EQ(metin(alfa, QStringLiteral("fldTehlikeDerecesi")), QStringLiteral("Az tehlikeli"));
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(metin(alfa, QStringLiteral("fldOnay%1").arg(i + 1)), QString::fromUtf8(onaylar[i].metin)) << i;
+        EXPECT_EQ(metin(alfa, QStringLiteral("fldOnay%1").arg(i + 1)),
+                  QString::fromUtf8(onaylar[i].metin))
+            << i;
     EXPECT_EQ(metin(alfa, QStringLiteral("fldOnay6")), QStringLiteral("Veli Demir"));
     // Nine non-zero quotas: the first eight by field name; the zero one never.
-    const QStringList beklenen{QStringLiteral("ALAN A"), QStringLiteral("ALAN B"), QStringLiteral("ALAN C"),
-                               QStringLiteral("ALAN D"), QStringLiteral("ALAN E"), QStringLiteral("ALAN F"),
+    const QStringList beklenen{QStringLiteral("ALAN A"), QStringLiteral("ALAN B"),
+                               QStringLiteral("ALAN C"), QStringLiteral("ALAN D"),
+                               QStringLiteral("ALAN E"), QStringLiteral("ALAN F"),
                                QStringLiteral("ALAN G"), QStringLiteral("ALAN H")};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(metin(alfa, QStringLiteral("alan%1").arg(i + 1)), beklenen[i]) << i;
         EXPECT_EQ(metin(alfa, QStringLiteral("sayi%1").arg(i + 1)), QStringLiteral("3")) << i;
-        EXPECT_EQ(metin(alfa, QStringLiteral("kurum%1").arg(i + 1)), QStringLiteral("ANA PENCEREDEKİ OKUL")) << i;
+        EXPECT_EQ(metin(alfa, QStringLiteral("kurum%1").arg(i + 1)),
+                  QStringLiteral("ANA PENCEREDEKİ OKUL"))
+            << i;
     }
     const report::Page& yeni = belge.page(1);
     EXPECT_EQ(metin(yeni, QStringLiteral("fldIsletmeAdi")), QStringLiteral("YENİ YER"));
@@ -332,10 +362,11 @@ TEST_F(ProtokolFormu, SifirOlmayanIlkSekizKontenjanAdresKayittanOnaylarSirasiyla
 
     const QString pdf = pdfMetni(belge).simplified();
     for (const QString& parca :
-         {QStringLiteral("İŞLETMELERDE MESLEK EĞİTİMİNDE İŞYERİ TESPİT FORMU"), QStringLiteral("İME-TESPİT"),
+         {QStringLiteral("İŞLETMELERDE MESLEK EĞİTİMİNDE İŞYERİ TESPİT FORMU"),
+          QStringLiteral("İME-TESPİT"),
           QStringLiteral("MESLEK ALAN/DALLARINA GÖRE İŞLETMEYE ALINABİLECEK ÖĞRENCİ SAYISI"),
-          QStringLiteral("ALAN H"), QStringLiteral("Sektör Koor. Şefi"), QStringLiteral("İşletme Yetkilisi"),
-          QStringLiteral("__/__/____")})
+          QStringLiteral("ALAN H"), QStringLiteral("Sektör Koor. Şefi"),
+          QStringLiteral("İşletme Yetkilisi"), QStringLiteral("__/__/____")})
         EXPECT_TRUE(pdf.contains(parca)) << parca.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("ALAN İ")));
     EXPECT_FALSE(pdf.contains(QStringLiteral("ALAN 0")));

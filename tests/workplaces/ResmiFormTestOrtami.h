@@ -12,16 +12,21 @@ namespace nuvri::test {
 
 class ResmiFormTestOrtami : public IsletmeFormTestOrtami {
 protected:
-    void alan(const QString& ad) { yilSql(QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES (?)"), {ad}); }
+    void alan(const QString& ad)
+    {
+        yilSql(QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES (?)"), {ad});
+    }
     void koordinator(const QString& adi, const QString& soyadi)
     {
-        yilSql(QStringLiteral("INSERT INTO KoordinatorBilgisi (KO_Ogretmen_Adi, KO_Ogretmen_Soyadi) VALUES (?, ?)"),
+        yilSql(QStringLiteral("INSERT INTO KoordinatorBilgisi (KO_Ogretmen_Adi, "
+                              "KO_Ogretmen_Soyadi) VALUES (?, ?)"),
                {adi, soyadi});
     }
     // The school's settings row: principal, coordinator deputy, province; loaded at once.
     void ayarlar(const QString& mudur, const QString& koordMudur, const QString& il)
     {
-        yilSql(QStringLiteral("INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_Mudur_Adi, SB_Koord_Mudur, SB_il_Adi) "
+        yilSql(QStringLiteral("INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_Mudur_Adi, "
+                              "SB_Koord_Mudur, SB_il_Adi) "
                               "VALUES (1, ?, ?, ?)"),
                {mudur, koordMudur, il});
         SabitBilgileriYukle();
@@ -49,7 +54,10 @@ protected:
         return pdfText(yol);
     }
     // Every text on the page, in the order the page holds them.
-    static QString sayfaMetni(const report::Page& sayfa) { return sayfa.texts().join(QLatin1Char('|')); }
+    static QString sayfaMetni(const report::Page& sayfa)
+    {
+        return sayfa.texts().join(QLatin1Char('|'));
+    }
 };
 
 } // namespace nuvri::test

@@ -24,8 +24,8 @@ namespace {
 class YerlestirmeFormlari : public ResmiFormTestOrtami {
 protected:
     // A student at a workplace, with field, branch, class, coordinator and more columns.
-    void yerlesen(const QString& no, const QString& adi, const QString& soyadi, const QString& isletmeAdi,
-                  const QVariantMap& ek = {})
+    void yerlesen(const QString& no, const QString& adi, const QString& soyadi,
+                  const QString& isletmeAdi, const QVariantMap& ek = {})
     {
         QVariantMap s = ek;
         s.insert(QStringLiteral("Ogr_calistigi_isyerinin_adi"), isletmeAdi);
@@ -72,14 +72,19 @@ protected:
         can.insert(QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral("Can Er"));
         dal.insert(QStringLiteral("Ogr_Dali"), QString());
         dal.insert(QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral("Ali Veli"));
-        yerlesen(QStringLiteral("12"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"), QStringLiteral("ALFA"), can);
-        yerlesen(QStringLiteral("10"), QStringLiteral("Mehmet"), QStringLiteral("Öz"), QStringLiteral(" ALFA "), ali);
-        yerlesen(QStringLiteral("11"), QStringLiteral("Zeynep"), QStringLiteral("Ak"), QStringLiteral("ALFA"), ali);
-        yerlesen(QStringLiteral("20"), QStringLiteral("Ece"), QStringLiteral("Su"), QStringLiteral("BETA"), dal);
+        yerlesen(QStringLiteral("12"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+                 QStringLiteral("ALFA"), can);
+        yerlesen(QStringLiteral("10"), QStringLiteral("Mehmet"), QStringLiteral("Öz"),
+                 QStringLiteral(" ALFA "), ali);
+        yerlesen(QStringLiteral("11"), QStringLiteral("Zeynep"), QStringLiteral("Ak"),
+                 QStringLiteral("ALFA"), ali);
+        yerlesen(QStringLiteral("20"), QStringLiteral("Ece"), QStringLiteral("Su"),
+                 QStringLiteral("BETA"), dal);
         QVariantMap ayrilan = ali;
-        ayrilan.insert(QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"), QStringLiteral("01022025"));
-        yerlesen(QStringLiteral("13"), QStringLiteral("Ayrılan"), QStringLiteral("Öğrenci"), QStringLiteral("ALFA"),
-                 ayrilan);
+        ayrilan.insert(QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"),
+                       QStringLiteral("01022025"));
+        yerlesen(QStringLiteral("13"), QStringLiteral("Ayrılan"), QStringLiteral("Öğrenci"),
+                 QStringLiteral("ALFA"), ayrilan);
     }
     static report::Document yazdir(isletmeye_gonderilen_ogrenci_listesi& w)
     {
@@ -101,8 +106,8 @@ TEST_F(GonderilenListe, IkiIsletmeIkiMektupBirdenNumaralanirBossaSayfaYok)
 
     isaretle(*w.v1(), 2, {QStringLiteral("BETA"), QStringLiteral("ALFA")});
     k<QPushButton>(w, QStringLiteral("Command1"))->click();
-    EXPECT_EQ(sutun(*w.v2(), 1), (QStringList{QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-                                              QStringLiteral("20")}));
+    EXPECT_EQ(sutun(*w.v2(), 1), (QStringList{QStringLiteral("10"), QStringLiteral("11"),
+                                              QStringLiteral("12"), QStringLiteral("20")}));
     EXPECT_EQ(w.v2()->text(1, 6), QStringLiteral("ALFA Ali Veli"));
     k<QCheckBox>(w, QStringLiteral("Chk_Ayrilan"))->setChecked(true);
     k<QPushButton>(w, QStringLiteral("Command1"))->click();
@@ -115,22 +120,27 @@ TEST_F(GonderilenListe, IkiIsletmeIkiMektupBirdenNumaralanirBossaSayfaYok)
     const report::Page& alfa = belge.page(0);
     EXPECT_EQ(metin(alfa, QStringLiteral("TXT_ISLETME1")), QStringLiteral("ALFA"));
     EXPECT_EQ(hepsi(alfa, QStringLiteral("TXT_SIRA")),
-              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("4")}));
     // Sorted by workplace, coordinator and number.
-    EXPECT_EQ(hepsi(alfa, QStringLiteral("TXT_OGRNO")), (QStringList{QStringLiteral("10"), QStringLiteral("11"),
-                                                                      QStringLiteral("13"), QStringLiteral("12")}));
+    EXPECT_EQ(hepsi(alfa, QStringLiteral("TXT_OGRNO")),
+              (QStringList{QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("13"),
+                           QStringLiteral("12")}));
     EXPECT_EQ(metin(alfa, QStringLiteral("TXT_BOLUMU")), QStringLiteral("ELEKTRİK/TESİSAT"));
     EXPECT_EQ(metin(alfa, QStringLiteral("TXT_SICILNO")), QStringLiteral("12345678901"));
-    EXPECT_EQ(metin(alfa, QStringLiteral("TXT_OGRETMEN")), QStringLiteral("-")) << "hidden without the option";
+    EXPECT_EQ(metin(alfa, QStringLiteral("TXT_OGRETMEN")), QStringLiteral("-"))
+        << "hidden without the option";
     const report::Page& beta = belge.page(1);
     EXPECT_EQ(hepsi(beta, QStringLiteral("TXT_SIRA")), QStringList{QStringLiteral("1")});
-    EXPECT_EQ(metin(beta, QStringLiteral("TXT_BOLUMU")), QStringLiteral("ELEKTRİK")) << "no \"/\" without a branch";
+    EXPECT_EQ(metin(beta, QStringLiteral("TXT_BOLUMU")), QStringLiteral("ELEKTRİK"))
+        << "no \"/\" without a branch";
 
     const QString pdf = pdfMetni(belge).simplified();
     for (const QString& parca :
          {QStringLiteral("300/45"), QStringLiteral("Dağılımı hk."), QStringLiteral("Nuvri Sayılı"),
-          QStringLiteral("2024-2025 ders yılında"), QStringLiteral("T.C. Kimlik No (Sigorta Sicil No)"),
-          QStringLiteral("OKUL MÜDÜRÜ"), QStringLiteral("Okul Müdürü Bey"), QStringLiteral("Zeynep")})
+          QStringLiteral("2024-2025 ders yılında"),
+          QStringLiteral("T.C. Kimlik No (Sigorta Sicil No)"), QStringLiteral("OKUL MÜDÜRÜ"),
+          QStringLiteral("Okul Müdürü Bey"), QStringLiteral("Zeynep")})
         EXPECT_TRUE(pdf.contains(parca)) << parca.toStdString();
     w.reject();
 }
@@ -145,10 +155,12 @@ TEST_F(GonderilenListe, OgretmenSecenegiIleHerKoordinatoreAyriMektup)
     ogrenciDb().execute(QStringLiteral("DELETE FROM OgrenciBilgisi WHERE Ogr_Numarasi = '10'"));
     const report::Document belge = yazdir(w);
     ASSERT_EQ(belge.pageCount(), 2);
-    EXPECT_EQ(metin(belge.page(0), QStringLiteral("TXT_OGRETMEN")), QStringLiteral("Koordinatör Öğretmen : Ali Veli"));
+    EXPECT_EQ(metin(belge.page(0), QStringLiteral("TXT_OGRETMEN")),
+              QStringLiteral("Koordinatör Öğretmen : Ali Veli"));
     EXPECT_EQ(hepsi(belge.page(0), QStringLiteral("TXT_OGRNO")), QStringList{QStringLiteral("11")});
     EXPECT_EQ(hepsi(belge.page(0), QStringLiteral("TXT_SIRA")), QStringList{QStringLiteral("1")});
-    EXPECT_EQ(metin(belge.page(1), QStringLiteral("TXT_OGRETMEN")), QStringLiteral("Koordinatör Öğretmen : Can Er"));
+    EXPECT_EQ(metin(belge.page(1), QStringLiteral("TXT_OGRETMEN")),
+              QStringLiteral("Koordinatör Öğretmen : Can Er"));
     EXPECT_EQ(hepsi(belge.page(1), QStringLiteral("TXT_SIRA")), QStringList{QStringLiteral("1")});
     w.reject();
 }
@@ -179,7 +191,8 @@ protected:
     void ogrenciler(int sayi, const QString& isletmeAdi)
     {
         for (int i = 1; i <= sayi; ++i)
-            yerlesen(QString::number(100 + i), QStringLiteral("Ad%1").arg(i, 2, 10, QLatin1Char('0')),
+            yerlesen(QString::number(100 + i),
+                     QStringLiteral("Ad%1").arg(i, 2, 10, QLatin1Char('0')),
                      QStringLiteral("Soyad"), isletmeAdi,
                      {{QStringLiteral("Ogr_Bolum_Adi"), QStringLiteral("BİLİŞİM")},
                       {QStringLiteral("Ogr_Dali"), QStringLiteral("YAZILIM")},
@@ -199,34 +212,43 @@ TEST_F(ZumreTutanagi, SecimlerOgrencileriSiralamaTablosuylaDizer)
 {
     isletme(QStringLiteral("ALFA"));
     isletme(QStringLiteral("BETA"));
-    yerlesen(QStringLiteral("3"), QStringLiteral("Can"), QStringLiteral("Ak"), QStringLiteral("BETA"),
+    yerlesen(QStringLiteral("3"), QStringLiteral("Can"), QStringLiteral("Ak"),
+             QStringLiteral("BETA"),
              {{QStringLiteral("Ogr_Bolum_Adi"), QStringLiteral("ELEKTRİK")}});
-    yerlesen(QStringLiteral("2"), QStringLiteral("Ali"), QStringLiteral("Zor"), QStringLiteral("BETA"),
-             {{QStringLiteral("Ogr_Bolum_Adi"), QStringLiteral("BİLİŞİM")}, {QStringLiteral("Ogr_Dali"), QStringLiteral("AĞ")}});
-    yerlesen(QStringLiteral("1"), QStringLiteral("Deniz"), QStringLiteral("Bal"), QStringLiteral(" ALFA"),
-             {{QStringLiteral("Ogr_Bolum_Adi"), QStringLiteral("BİLİŞİM")}, {QStringLiteral("Ogr_Dali"), QStringLiteral("AĞ")}});
-    yerlesen(QStringLiteral("4"), QStringLiteral("Ayrılan"), QStringLiteral("Kişi"), QStringLiteral("ALFA"),
+    yerlesen(QStringLiteral("2"), QStringLiteral("Ali"), QStringLiteral("Zor"),
+             QStringLiteral("BETA"),
+             {{QStringLiteral("Ogr_Bolum_Adi"), QStringLiteral("BİLİŞİM")},
+              {QStringLiteral("Ogr_Dali"), QStringLiteral("AĞ")}});
+    yerlesen(QStringLiteral("1"), QStringLiteral("Deniz"), QStringLiteral("Bal"),
+             QStringLiteral(" ALFA"),
+             {{QStringLiteral("Ogr_Bolum_Adi"), QStringLiteral("BİLİŞİM")},
+              {QStringLiteral("Ogr_Dali"), QStringLiteral("AĞ")}});
+    yerlesen(QStringLiteral("4"), QStringLiteral("Ayrılan"), QStringLiteral("Kişi"),
+             QStringLiteral("ALFA"),
              {{QStringLiteral("Ogr_Bolum_Adi"), QStringLiteral("BİLİŞİM")},
               {QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"), QStringLiteral("01022025")}});
     ogrenci(QStringLiteral("5"), QStringLiteral("İşsiz"), QStringLiteral("Öğrenci"));
 
     zumre_tutanagi w;
-    EXPECT_EQ(sutun(*w.v3(), 3), (QStringList{QStringLiteral("/"), QStringLiteral("BİLİŞİM/"), QStringLiteral("BİLİŞİM/AĞ"),
-                                              QStringLiteral("ELEKTRİK/")}));
+    EXPECT_EQ(sutun(*w.v3(), 3),
+              (QStringList{QStringLiteral("/"), QStringLiteral("BİLİŞİM/"),
+                           QStringLiteral("BİLİŞİM/AĞ"), QStringLiteral("ELEKTRİK/")}));
     // Nothing ticked: nothing listed.
     k<QPushButton>(w, QStringLiteral("Command2"))->click();
     EXPECT_EQ(w.v1()->maxRows(), 0);
 
     isaretle(*w.v2(), 2, {QStringLiteral("ALFA"), QStringLiteral("BETA")});
     k<QPushButton>(w, QStringLiteral("Command2"))->click();
-    EXPECT_EQ(sutun(*w.v1(), 2), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(sutun(*w.v1(), 2),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(sutun(*w.v1(), 1), (QStringList(3, QStringLiteral("1"))));
-    EXPECT_EQ(w.v1()->text(3, 7), QStringLiteral("ELEKTRİK / ")) << "the separator also without a branch";
+    EXPECT_EQ(w.v1()->text(3, 7), QStringLiteral("ELEKTRİK / "))
+        << "the separator also without a branch";
     EXPECT_EQ(w.v1()->text(1, 8), QStringLiteral("ALFA"));
     k<QCheckBox>(w, QStringLiteral("Chk_Ayrilan"))->setChecked(true);
     k<QPushButton>(w, QStringLiteral("Command2"))->click();
-    EXPECT_EQ(sutun(*w.v1(), 2), (QStringList{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"),
-                                              QStringLiteral("3")}));
+    EXPECT_EQ(sutun(*w.v1(), 2), (QStringList{QStringLiteral("1"), QStringLiteral("4"),
+                                              QStringLiteral("2"), QStringLiteral("3")}));
 
     const struct {
         const char* secenek;
@@ -234,12 +256,30 @@ TEST_F(ZumreTutanagi, SecimlerOgrencileriSiralamaTablosuylaDizer)
         QList<int> anahtarlar;
         QStringList numaralar;
     } durumlar[] = {
-        {"op1", false, {6, 2, 3, 4, 7}, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
-        {"op2", false, {6, 3, 4, 7, 2}, {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("1")}},
-        {"op3", false, {6, 4, 3, 7, 2}, {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2")}},
-        {"op4", false, {6, 7, 3, 4, 2}, {QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")}},
-        {"op1", true, {8, 2, 3, 4, 7}, {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("3")}},
-        {"op3", true, {8, 4, 3, 7, 2}, {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2")}},
+        {"op1",
+         false,
+         {6, 2, 3, 4, 7},
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
+        {"op2",
+         false,
+         {6, 3, 4, 7, 2},
+         {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("1")}},
+        {"op3",
+         false,
+         {6, 4, 3, 7, 2},
+         {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2")}},
+        {"op4",
+         false,
+         {6, 7, 3, 4, 2},
+         {QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")}},
+        {"op1",
+         true,
+         {8, 2, 3, 4, 7},
+         {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("3")}},
+        {"op3",
+         true,
+         {8, 4, 3, 7, 2},
+         {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2")}},
     };
     for (const auto& d : durumlar) {
         k<QCheckBox>(w, QStringLiteral("isletbaz"))->setChecked(d.isletmeBaz);
@@ -251,8 +291,8 @@ TEST_F(ZumreTutanagi, SecimlerOgrencileriSiralamaTablosuylaDizer)
     k<QCheckBox>(w, QStringLiteral("isletbaz"))->setChecked(false);
     k<QCheckBox>(w, QStringLiteral("isletbaz"))->click();
     EXPECT_TRUE(k<QRadioButton>(w, QStringLiteral("op2"))->isChecked());
-    EXPECT_EQ(sutun(*w.v1(), 2), (QStringList{QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("2"),
-                                              QStringLiteral("3")}));
+    EXPECT_EQ(sutun(*w.v1(), 2), (QStringList{QStringLiteral("4"), QStringLiteral("1"),
+                                              QStringLiteral("2"), QStringLiteral("3")}));
 
     // Only the ticked field/branch pair: its students.
     w.v2()->setText(1, 1, QStringLiteral("0"));
@@ -267,8 +307,8 @@ TEST_F(ZumreTutanagi, OnBesSatirlikSayfalarSonSayfaBosSatirlarlaDolar)
 {
     isletme(QStringLiteral("ALFA"));
     ogrenciler(16, QStringLiteral("ALFA"));
-    yerlesen(QStringLiteral("200"), QStringLiteral("Başka"), QStringLiteral("Alan"), QStringLiteral("BETA"),
-             {{QStringLiteral("Ogr_Bolum_Adi"), QStringLiteral("ADALET")}});
+    yerlesen(QStringLiteral("200"), QStringLiteral("Başka"), QStringLiteral("Alan"),
+             QStringLiteral("BETA"), {{QStringLiteral("Ogr_Bolum_Adi"), QStringLiteral("ADALET")}});
     ayarlar(QStringLiteral("Müdür Hanım"), QStringLiteral("Koord Bey"), QString());
     zumre_tutanagi w;
     isaretle(*w.v2(), 2, {QStringLiteral("ALFA")});
@@ -288,14 +328,18 @@ TEST_F(ZumreTutanagi, OnBesSatirlikSayfalarSonSayfaBosSatirlarlaDolar)
     EXPECT_EQ(hepsi(belge.page(1), QStringLiteral("FLD_ADISOYADI")),
               QStringList{QStringLiteral("Ad16 Soyad")} + QStringList(14, QString()));
     EXPECT_EQ(metin(belge.page(1), QStringLiteral("LBL_TARIH")), QStringLiteral("__/__/____"));
-    EXPECT_EQ(metin(belge.page(0), QStringLiteral("FLD_koord_muduryrd")), QStringLiteral("Koord Bey"));
-    EXPECT_EQ(metin(belge.page(0), QStringLiteral("FLD_MESLEKALAN2")), QStringLiteral("Öğretmen İki"));
+    EXPECT_EQ(metin(belge.page(0), QStringLiteral("FLD_koord_muduryrd")),
+              QStringLiteral("Koord Bey"));
+    EXPECT_EQ(metin(belge.page(0), QStringLiteral("FLD_MESLEKALAN2")),
+              QStringLiteral("Öğretmen İki"));
     EXPECT_EQ(metin(belge.page(0), QStringLiteral("lbl_mudur")), QStringLiteral("Müdür Hanım"));
     const QString pdf = pdfMetni(belge).simplified();
     for (const QString& parca :
-         {QStringLiteral("ÖĞRENCİLERİNİN MESLEKİ EĞİTİMİ GÖRECEKLERİ İŞLETMELERE YERLEŞTİRİLMESİNE AİT ZÜMRE TUTANAĞI"),
-          QStringLiteral("BİLİŞİM/YAZILIM alan/dalındaki öğrencilerimizin"), QStringLiteral("Olurlarınıza arz ederiz."),
-          QStringLiteral("SINIF / ŞUBESİ"), QStringLiteral("142. Maddesine göre yapılır."), QStringLiteral("Uygundur")})
+         {QStringLiteral("ÖĞRENCİLERİNİN MESLEKİ EĞİTİMİ GÖRECEKLERİ İŞLETMELERE YERLEŞTİRİLMESİNE "
+                         "AİT ZÜMRE TUTANAĞI"),
+          QStringLiteral("BİLİŞİM/YAZILIM alan/dalındaki öğrencilerimizin"),
+          QStringLiteral("Olurlarınıza arz ederiz."), QStringLiteral("SINIF / ŞUBESİ"),
+          QStringLiteral("142. Maddesine göre yapılır."), QStringLiteral("Uygundur")})
         EXPECT_TRUE(pdf.contains(parca)) << parca.toStdString();
 
     // Fifteen students: one page, no empty row. Two pairs ticked: no field in the decision.
@@ -308,8 +352,14 @@ TEST_F(ZumreTutanagi, OnBesSatirlikSayfalarSonSayfaBosSatirlarlaDolar)
     ASSERT_EQ(tek.pageCount(), 1);
     EXPECT_EQ(hepsi(tek.page(0), QStringLiteral("FLD_SIRA")), beklenen);
     EXPECT_EQ(metin(tek.page(0), QStringLiteral("LBL_TARIH")), QStringLiteral("15.09.2025"));
-    EXPECT_FALSE(tek.page(0).texts().join(QLatin1Char(' ')).contains(QStringLiteral("YAZILIM alan/dalındaki")));
-    EXPECT_TRUE(tek.page(0).texts().join(QLatin1Char(' ')).contains(QStringLiteral(" alan/dalındaki öğrencilerimizin")));
+    EXPECT_FALSE(tek.page(0)
+                     .texts()
+                     .join(QLatin1Char(' '))
+                     .contains(QStringLiteral("YAZILIM alan/dalındaki")));
+    EXPECT_TRUE(tek.page(0)
+                    .texts()
+                    .join(QLatin1Char(' '))
+                    .contains(QStringLiteral(" alan/dalındaki öğrencilerimizin")));
     w.reject();
 }
 
@@ -325,7 +375,8 @@ TEST_F(ZumreTutanagi, OgrencisiSilinenSatirBosBasilirOncekininAlanlariKalmaz)
     ASSERT_EQ(belge.pageCount(), 1);
     EXPECT_EQ(hepsi(belge.page(0), QStringLiteral("FLD_ADISOYADI")).mid(0, 3),
               (QStringList{QStringLiteral("Ad01 Soyad"), QString(), QString()}));
-    EXPECT_EQ(hepsi(belge.page(0), QStringLiteral("FLD_OGRNO")).mid(0, 2), (QStringList{QStringLiteral("101"), QString()}));
+    EXPECT_EQ(hepsi(belge.page(0), QStringLiteral("FLD_OGRNO")).mid(0, 2),
+              (QStringList{QStringLiteral("101"), QString()}));
     EXPECT_EQ(hepsi(belge.page(0), QStringLiteral("FLD_SIRA")).mid(0, 3),
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QString()}));
     EXPECT_EQ(hepsi(belge.page(0), QStringLiteral("FLD_ISLETME")).mid(0, 2),
@@ -338,10 +389,11 @@ TEST_F(ZumreTutanagi, OgrencisiSilinenSatirBosBasilirOncekininAlanlariKalmaz)
 TEST_F(YerlestirmeFormlari, TalepMektubuIsaretliIsletmelerIcinOnAlanaKadarBosFormTekSayfa)
 {
     oturum().gDersYili = QStringLiteral("2024-2025");
-    isletme(QStringLiteral("ALFA"), {{QStringLiteral("K_Personel_Sayisi"), 0},
-                                     {QStringLiteral("K_isveren_vekili"), QStringLiteral("Veli Demir")},
-                                     {QStringLiteral("K_Isveren_Unvan"), QStringLiteral("Genel Müdür")},
-                                     {QStringLiteral("K_Telefon"), QStringLiteral("0312 111")}});
+    isletme(QStringLiteral("ALFA"),
+            {{QStringLiteral("K_Personel_Sayisi"), 0},
+             {QStringLiteral("K_isveren_vekili"), QStringLiteral("Veli Demir")},
+             {QStringLiteral("K_Isveren_Unvan"), QStringLiteral("Genel Müdür")},
+             {QStringLiteral("K_Telefon"), QStringLiteral("0312 111")}});
     isletme(QStringLiteral("BETA"), {{QStringLiteral("K_Personel_Sayisi"), 25}});
     for (int i = 1; i <= 11; ++i)
         alan(QStringLiteral("ALAN %1").arg(i, 2, 10, QLatin1Char('0')));
@@ -364,7 +416,8 @@ TEST_F(YerlestirmeFormlari, TalepMektubuIsaretliIsletmelerIcinOnAlanaKadarBosFor
     w.v3()->setText(10, 2, QStringLiteral("2"));
 
     // No workplace ticked and no blank form: no page.
-    const auto bos = GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("Command3"))->click(); });
+    const auto bos =
+        GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("Command3"))->click(); });
     ASSERT_EQ(bos.size(), 1);
     EXPECT_EQ(bos.front().pageCount(), 0);
 
@@ -378,10 +431,12 @@ TEST_F(YerlestirmeFormlari, TalepMektubuIsaretliIsletmelerIcinOnAlanaKadarBosFor
     ASSERT_EQ(belge.pageCount(), 2);
     const report::Page& alfa = belge.page(0);
     EXPECT_EQ(metin(alfa, QStringLiteral("TXT_ISYERI")), QStringLiteral("ALFA"));
-    EXPECT_EQ(metin(alfa, QStringLiteral("TXT_PERSONEL_SAYI")), QString()) << "a staff of 0 prints empty";
+    EXPECT_EQ(metin(alfa, QStringLiteral("TXT_PERSONEL_SAYI")), QString())
+        << "a staff of 0 prints empty";
     EXPECT_EQ(metin(alfa, QStringLiteral("TXT_TELEFON")), QStringLiteral("0312 111"));
     EXPECT_EQ(metin(alfa, QStringLiteral("TXT_ISLETME_YETKILISI")), QStringLiteral("Veli Demir"));
-    EXPECT_EQ(metin(alfa, QStringLiteral("TXT_ISLETME_YETKILISI_UNVAN")), QStringLiteral("Genel Müdür"));
+    EXPECT_EQ(metin(alfa, QStringLiteral("TXT_ISLETME_YETKILISI_UNVAN")),
+              QStringLiteral("Genel Müdür"));
     EXPECT_EQ(metin(alfa, QStringLiteral("Label13")), QStringLiteral("ALAN 01"));
     EXPECT_EQ(metin(alfa, QStringLiteral("Field2")), QStringLiteral("4"));
     EXPECT_EQ(metin(alfa, QStringLiteral("Label22")), QStringLiteral("ALAN 10"));
@@ -390,15 +445,19 @@ TEST_F(YerlestirmeFormlari, TalepMektubuIsaretliIsletmelerIcinOnAlanaKadarBosFor
     const QString pdf = pdfMetni(belge).simplified();
     EXPECT_FALSE(pdf.contains(QStringLiteral("ALAN 11"))) << "only ten fields print";
     for (const QString& parca :
-         {QStringLiteral("İŞLETME MESLEK EĞİTİMİ ÖĞRENCİ TALEP FORMU"), QStringLiteral("Nuvri Sayılı"),
+         {QStringLiteral("İŞLETME MESLEK EĞİTİMİ ÖĞRENCİ TALEP FORMU"),
+          QStringLiteral("Nuvri Sayılı"),
           QStringLiteral("8 Maddesi gereğince 2025-2026 Öğretim yılı başından itibaren"),
-          QStringLiteral("İŞLETMENİN UYGUNLUK KRİTERLERİ"), QStringLiteral("EVET"), QStringLiteral("HAYIR"),
-          QStringLiteral("İşletmenin iş sağlığı ve güvenliği uzmanı var mı ?"), QStringLiteral("MÜDÜRLÜĞÜNE")})
+          QStringLiteral("İŞLETMENİN UYGUNLUK KRİTERLERİ"), QStringLiteral("EVET"),
+          QStringLiteral("HAYIR"),
+          QStringLiteral("İşletmenin iş sağlığı ve güvenliği uzmanı var mı ?"),
+          QStringLiteral("MÜDÜRLÜĞÜNE")})
         EXPECT_TRUE(pdf.contains(parca)) << parca.toStdString();
 
     // The blank form: one page, the fields and counts, no workplace.
     k<QCheckBox>(w, QStringLiteral("Chk_BosListe"))->setChecked(true);
-    const auto bosForm = GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("Command3"))->click(); });
+    const auto bosForm =
+        GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("Command3"))->click(); });
     ASSERT_EQ(bosForm.size(), 1);
     ASSERT_EQ(bosForm.front().pageCount(), 1);
     const report::Page& sayfa = bosForm.front().page(0);
@@ -418,19 +477,24 @@ protected:
         YerlestirmeFormlari::SetUp();
         koordinator(QStringLiteral("Ali"), QStringLiteral("Veli"));
         koordinator(QStringLiteral("Can"), QStringLiteral("Er"));
-        isletme(QStringLiteral("ALFA"), {{QStringLiteral("K_Adresi1"), QStringLiteral("Sanayi Cd. 5")},
-                                         {QStringLiteral("K_Telefon"), QStringLiteral("0312 111")}});
-        isletme(QStringLiteral("BETA"), {{QStringLiteral("K_Telefon"), QStringLiteral("0312 222")}});
-        yerlesen(QStringLiteral("1"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"), QStringLiteral("ALFA"),
+        isletme(QStringLiteral("ALFA"),
+                {{QStringLiteral("K_Adresi1"), QStringLiteral("Sanayi Cd. 5")},
+                 {QStringLiteral("K_Telefon"), QStringLiteral("0312 111")}});
+        isletme(QStringLiteral("BETA"),
+                {{QStringLiteral("K_Telefon"), QStringLiteral("0312 222")}});
+        yerlesen(QStringLiteral("1"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+                 QStringLiteral("ALFA"),
                  {{QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral(" Ali Veli")}});
-        yerlesen(QStringLiteral("2"), QStringLiteral("Ece"), QStringLiteral("Su"), QStringLiteral("BETA "),
+        yerlesen(QStringLiteral("2"), QStringLiteral("Ece"), QStringLiteral("Su"),
+                 QStringLiteral("BETA "),
                  {{QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral("Ali Veli")}});
     }
     static QStringList satirlar(const grid::SpreadGrid& g)
     {
         QStringList s;
         for (int r = 1; r <= g.maxRows(); ++r)
-            s << QStringLiteral("%1|%2|%3|%4").arg(g.text(r, 1), g.text(r, 2), g.text(r, 3), g.text(r, 4));
+            s << QStringLiteral("%1|%2|%3|%4")
+                     .arg(g.text(r, 1), g.text(r, 2), g.text(r, 3), g.text(r, 4));
         return s;
     }
 };
@@ -438,23 +502,30 @@ protected:
 TEST_F(StajyerTalebi, DortDurumunSatirlari)
 {
     frmIsletmeTalepFormu w;
-    ASSERT_EQ(sutun(*w.SprOgretmen(), 2), (QStringList{QStringLiteral("Ali Veli"), QStringLiteral("Can Er")}));
+    ASSERT_EQ(sutun(*w.SprOgretmen(), 2),
+              (QStringList{QStringLiteral("Ali Veli"), QStringLiteral("Can Er")}));
     ASSERT_EQ(w.SprIsletme()->maxRows(), 2);
     EXPECT_EQ(w.SprIsletme()->text(1, 3), QStringLiteral("Sanayi Cd. 5"));
     const QString bos = QStringLiteral("|||");
-    const auto ogretmenBos = [](const QString& ad) { return QStringList(7, ad + QStringLiteral("|||")); };
+    const auto ogretmenBos = [](const QString& ad) {
+        return QStringList(7, ad + QStringLiteral("|||"));
+    };
     const struct {
         QStringList ogretmenler;
         QStringList isletmeler;
         QStringList beklenen;
     } durumlar[] = {
         {{}, {}, QStringList(7, bos)},
-        {{QStringLiteral("Ali Veli"), QStringLiteral("Can Er")}, {},
+        {{QStringLiteral("Ali Veli"), QStringLiteral("Can Er")},
+         {},
          ogretmenBos(QStringLiteral("Ali Veli")) + ogretmenBos(QStringLiteral("Can Er"))},
-        {{}, {QStringLiteral("ALFA"), QStringLiteral("BETA")},
+        {{},
+         {QStringLiteral("ALFA"), QStringLiteral("BETA")},
          {QStringLiteral("|ALFA|Sanayi Cd. 5|0312 111"), QStringLiteral("|BETA||0312 222")}},
-        {{QStringLiteral("Ali Veli"), QStringLiteral("Can Er")}, {QStringLiteral("ALFA"), QStringLiteral("BETA")},
-         {QStringLiteral("Ali Veli|ALFA|Sanayi Cd. 5|0312 111"), QStringLiteral("Ali Veli|BETA||0312 222")}},
+        {{QStringLiteral("Ali Veli"), QStringLiteral("Can Er")},
+         {QStringLiteral("ALFA"), QStringLiteral("BETA")},
+         {QStringLiteral("Ali Veli|ALFA|Sanayi Cd. 5|0312 111"),
+          QStringLiteral("Ali Veli|BETA||0312 222")}},
     };
     for (const auto& d : durumlar) {
         for (grid::SpreadGrid* g : {w.SprOgretmen(), w.SprIsletme()})
@@ -463,8 +534,9 @@ TEST_F(StajyerTalebi, DortDurumunSatirlari)
         isaretle(*w.SprOgretmen(), 2, d.ogretmenler);
         isaretle(*w.SprIsletme(), 2, d.isletmeler);
         w.ListeOlustur();
-        EXPECT_EQ(satirlar(*w.sprListe()), d.beklenen) << d.ogretmenler.join(QLatin1Char(',')).toStdString() << " / "
-                                                       << d.isletmeler.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(satirlar(*w.sprListe()), d.beklenen)
+            << d.ogretmenler.join(QLatin1Char(',')).toStdString() << " / "
+            << d.isletmeler.join(QLatin1Char(',')).toStdString();
     }
     w.reject();
 }
@@ -473,16 +545,20 @@ TEST_F(StajyerTalebi, HerOgretmeneSayfaAdresiOlmayanIsletmeAdiylaYalniz)
 {
     frmIsletmeTalepFormu w;
     isaretle(*w.SprOgretmen(), 2, {QStringLiteral("Ali Veli"), QStringLiteral("Can Er")});
-    const auto iki = GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("cmdYazdir"))->click(); });
+    const auto iki =
+        GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("cmdYazdir"))->click(); });
     ASSERT_EQ(iki.size(), 1) << mesajlar().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(iki.front().pageCount(), 2);
-    EXPECT_EQ(metin(iki.front().page(0), QStringLiteral("TXT_OGRETMEN")), QStringLiteral("Koordinatör Öğretmen : Ali Veli"));
+    EXPECT_EQ(metin(iki.front().page(0), QStringLiteral("TXT_OGRETMEN")),
+              QStringLiteral("Koordinatör Öğretmen : Ali Veli"));
     EXPECT_EQ(hepsi(iki.front().page(0), QStringLiteral("TXT_ISLETME")).size(), 7);
-    EXPECT_EQ(metin(iki.front().page(1), QStringLiteral("TXT_OGRETMEN")), QStringLiteral("Koordinatör Öğretmen : Can Er"));
+    EXPECT_EQ(metin(iki.front().page(1), QStringLiteral("TXT_OGRETMEN")),
+              QStringLiteral("Koordinatör Öğretmen : Can Er"));
 
     isaretle(*w.SprIsletme(), 2, {QStringLiteral("ALFA"), QStringLiteral("BETA")});
     k<QComboBox>(w, QStringLiteral("CMB_OGRETIM_YILI"))->setCurrentIndex(1);
-    const auto ikisi = GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("cmdYazdir"))->click(); });
+    const auto ikisi =
+        GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("cmdYazdir"))->click(); });
     ASSERT_EQ(ikisi.size(), 1);
     const report::Document& belge = ikisi.front();
     ASSERT_EQ(belge.pageCount(), 1) << "Can Er has no student at a ticked workplace: no group";
@@ -492,8 +568,9 @@ TEST_F(StajyerTalebi, HerOgretmeneSayfaAdresiOlmayanIsletmeAdiylaYalniz)
     const QString pdf = pdfMetni(belge).simplified();
     for (const QString& parca :
          {QStringLiteral("İŞYERİ STAJYER ÖĞRENCİ TALEP FORMU"), QStringLiteral("2025-2026"),
-          QStringLiteral("Koordinatör Öğretmen : Ali Veli"), QStringLiteral("YAZDAN ÖĞRENCİYİ BAŞLATMAK İSTİYOR"),
-          QStringLiteral("KIZ"), QStringLiteral("ERKEK"), QStringLiteral("İŞYERİ YETKİLİSİNİN ADI SOYADI, İMZASI")})
+          QStringLiteral("Koordinatör Öğretmen : Ali Veli"),
+          QStringLiteral("YAZDAN ÖĞRENCİYİ BAŞLATMAK İSTİYOR"), QStringLiteral("KIZ"),
+          QStringLiteral("ERKEK"), QStringLiteral("İŞYERİ YETKİLİSİNİN ADI SOYADI, İMZASI")})
         EXPECT_TRUE(pdf.contains(parca)) << parca.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("Can Er")));
 
@@ -501,10 +578,12 @@ TEST_F(StajyerTalebi, HerOgretmeneSayfaAdresiOlmayanIsletmeAdiylaYalniz)
     for (grid::SpreadGrid* g : {w.SprOgretmen(), w.SprIsletme()})
         for (int r = 1; r <= g->maxRows(); ++r)
             g->setText(r, 1, QStringLiteral("0"));
-    const auto hic = GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("cmdYazdir"))->click(); });
+    const auto hic =
+        GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("cmdYazdir"))->click(); });
     ASSERT_EQ(hic.size(), 1);
     ASSERT_EQ(hic.front().pageCount(), 1);
-    EXPECT_EQ(metin(hic.front().page(0), QStringLiteral("TXT_OGRETMEN")), QStringLiteral("Koordinatör Öğretmen : "));
+    EXPECT_EQ(metin(hic.front().page(0), QStringLiteral("TXT_OGRETMEN")),
+              QStringLiteral("Koordinatör Öğretmen : "));
     EXPECT_EQ(hepsi(hic.front().page(0), QStringLiteral("TXT_ISLETME")), QStringList(7, QString()));
     w.reject();
 }

@@ -4,14 +4,14 @@
 #include "core/documents/BelgeSorgulari.h"
 #include "core/documents/IzgaraBelgesi.h"
 #include "core/lib/DateHelpers.h"
+#include "core/lib/TextHelpers.h"
 #include "core/settings/IsletmeKarti.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/settings/SabitBilgiler.h"
-#include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Report.h"
 #include "workplaces/official/ResmiFormlar.h"
@@ -55,15 +55,17 @@ void act_Isl_MeslekAlanlariniBildirmeFormu::reportStart(report::Report& rapor)
     m_satir = 0;
     yaz(rapor, QStringLiteral("fldBaslik"),
         kurumAyarlari().gIlAdi +
-            QStringLiteral(" İL MESLEKİ EĞİTİM KURULUNCA MESLEK EĞİTİMİ YAPILACAK İŞLETMELER VE MESLEK "
-                           "ALANLARINI BİLDİRME FORMU"));
+            QStringLiteral(
+                " İL MESLEKİ EĞİTİM KURULUNCA MESLEK EĞİTİMİ YAPILACAK İŞLETMELER VE MESLEK "
+                "ALANLARINI BİLDİRME FORMU"));
     yaz(rapor, QStringLiteral("fldSayi"), m_kutular.sayi);
     yaz(rapor, QStringLiteral("fldTarih"), m_kutular.tarih);
     rapor.setField(QStringLiteral("fldDonem"), m_kutular.donem);
     yaz(rapor, QStringLiteral("fldDonem"), m_kutular.donem);
     yaz(rapor, QStringLiteral("fldOkul"), RaporOkulAdi() + QStringLiteral(" MÜDÜRLÜĞÜ'NE"));
     for (int i = 0; i < 15; ++i) {
-        yaz(rapor, QStringLiteral("Label%1").arg(26 + i), m_giris.text(0, kontenjan_sutunu::IlkAlan + i));
+        yaz(rapor, QStringLiteral("Label%1").arg(26 + i),
+            m_giris.text(0, kontenjan_sutunu::IlkAlan + i));
         yaz(rapor, QStringLiteral("Field%1").arg(20 + i), m_toplam.text(1, 1 + i));
     }
 }
@@ -74,7 +76,8 @@ bool act_Isl_MeslekAlanlariniBildirmeFormu::fetchData(report::Report& rapor)
         return true;
     yaz(rapor, QStringLiteral("fldIsletme"), m_giris.text(m_satir, kontenjan_sutunu::Isletme));
     for (int i = 0; i < 15; ++i)
-        yaz(rapor, QStringLiteral("Field%1").arg(4 + i), m_giris.text(m_satir, kontenjan_sutunu::IlkAlan + i));
+        yaz(rapor, QStringLiteral("Field%1").arg(4 + i),
+            m_giris.text(m_satir, kontenjan_sutunu::IlkAlan + i));
     return false;
 }
 
@@ -102,11 +105,13 @@ bool Act_MeslekAlaniTespitPrtokolu::fetchData(report::Report& rapor)
         yaz(rapor, QStringLiteral("fldOnay%1").arg(i + 1), hucre(s::Onay1 + i));
     yaz(rapor, QStringLiteral("fldOnay6"), hucre(s::IsverenVekili));
 
-    const std::vector<Kontenjan> kontenjanlar = BasilacakKontenjanlar(isletme, kProtokolKontenjanSatiri);
+    const std::vector<Kontenjan> kontenjanlar =
+        BasilacakKontenjanlar(isletme, kProtokolKontenjanSatiri);
     for (int i = 0; i < kProtokolKontenjanSatiri; ++i) {
         const bool var = i < static_cast<int>(kontenjanlar.size());
         yaz(rapor, QStringLiteral("alan%1").arg(i + 1), var ? kontenjanlar[i].alan : QString());
-        yaz(rapor, QStringLiteral("sayi%1").arg(i + 1), var ? QString::number(kontenjanlar[i].sayi) : QString());
+        yaz(rapor, QStringLiteral("sayi%1").arg(i + 1),
+            var ? QString::number(kontenjanlar[i].sayi) : QString());
         yaz(rapor, QStringLiteral("kurum%1").arg(i + 1), var ? m_okulAdi : QString());
     }
     return false;
@@ -130,16 +135,21 @@ void Act_Form1A::alanlariYaz(report::Report& rapor) const
     for (int i = 0; i < kForm1AAlanSiniri; ++i) {
         const int satir = i + 1;
         const bool var = satir <= m_alanlar.maxRows();
-        yaz(rapor, QStringLiteral("Label%1").arg(13 + i), var ? m_alanlar.text(satir, 1) : QString());
-        yaz(rapor, QStringLiteral("Field%1").arg(2 + i), var ? m_alanlar.text(satir, 2) : QString());
+        yaz(rapor, QStringLiteral("Label%1").arg(13 + i),
+            var ? m_alanlar.text(satir, 1) : QString());
+        yaz(rapor, QStringLiteral("Field%1").arg(2 + i),
+            var ? m_alanlar.text(satir, 2) : QString());
     }
 }
 
 bool Act_Form1A::fetchData(report::Report& rapor)
 {
-    static const char* const isyeriAlanlari[] = {"TXT_ISYERI",  "TXT_ADRES",
-                                                 "TXT_PERSONEL_SAYI", "TXT_URETIM_ALANI",
-                                                 "TXT_TELEFON", "TXT_ISLETME_YETKILISI",
+    static const char* const isyeriAlanlari[] = {"TXT_ISYERI",
+                                                 "TXT_ADRES",
+                                                 "TXT_PERSONEL_SAYI",
+                                                 "TXT_URETIM_ALANI",
+                                                 "TXT_TELEFON",
+                                                 "TXT_ISLETME_YETKILISI",
                                                  "TXT_ISLETME_YETKILISI_UNVAN"};
     if (m_kutular.bosListe) {
         if (m_bosBasildi)
@@ -160,7 +170,8 @@ bool Act_Form1A::fetchData(report::Report& rapor)
         const QString personel = m_isletmeler.text(satir, 3);
         yaz(rapor, QStringLiteral("TXT_ISYERI"), ad);
         yaz(rapor, QStringLiteral("TXT_ADRES"), m_isletmeler.text(satir, 4));
-        yaz(rapor, QStringLiteral("TXT_PERSONEL_SAYI"), personel.trimmed() == QLatin1String("0") ? QString() : personel);
+        yaz(rapor, QStringLiteral("TXT_PERSONEL_SAYI"),
+            personel.trimmed() == QLatin1String("0") ? QString() : personel);
         yaz(rapor, QStringLiteral("TXT_URETIM_ALANI"), m_isletmeler.text(satir, 5));
         yaz(rapor, QStringLiteral("TXT_TELEFON"), m_isletmeler.text(satir, 6));
         yaz(rapor, QStringLiteral("TXT_ISLETME_YETKILISI"), kart.gIsverenVekili);
@@ -194,8 +205,8 @@ void Act_Zumre_Tutanagi::reportStart(report::Report& rapor)
 
 bool Act_Zumre_Tutanagi::fetchData(report::Report& rapor)
 {
-    static const char* const detayAlanlari[] = {"FLD_SIRA", "FLD_OGRNO", "FLD_ADISOYADI", "FLD_SINIF",
-                                                "FLD_ISLETME"};
+    static const char* const detayAlanlari[] = {"FLD_SIRA", "FLD_OGRNO", "FLD_ADISOYADI",
+                                                "FLD_SINIF", "FLD_ISLETME"};
     if (m_sonraki > m_liste.maxRows()) {
         // The last page is filled up to fifteen rows with empty ones.
         if (m_detay % kZumreSayfaSatiri == 0)
@@ -246,13 +257,14 @@ void Act_OgrListesi_IsletmeBaz::reportStart(report::Report& rapor)
     }
     // Every student once, by the trimmed number (the first of a number, as a look-up finds it).
     m_kayitlar.clear();
-    for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
-             "SELECT Ogr_Numarasi, Ogr_Sinif, Ogr_Bolum_Adi, Ogr_Dali, ogr_mernis FROM OgrenciBilgisi "
-             "WHERE Ogr_Numarasi IS NOT NULL ORDER BY rowid"))) {
+    for (const QVariantList& r :
+         ogrenciDb().rows(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Sinif, Ogr_Bolum_Adi, Ogr_Dali, "
+                                         "ogr_mernis FROM OgrenciBilgisi "
+                                         "WHERE Ogr_Numarasi IS NOT NULL ORDER BY rowid"))) {
         const QString numara = NullTrim(r.value(0));
         if (!numara.isEmpty() && !m_kayitlar.contains(numara))
-            m_kayitlar.insert(numara, {numara, NullTrim(r.value(1)), NullTrim(r.value(2)), NullTrim(r.value(3)),
-                                       NullTrim(r.value(4))});
+            m_kayitlar.insert(numara, {numara, NullTrim(r.value(1)), NullTrim(r.value(2)),
+                                       NullTrim(r.value(3)), NullTrim(r.value(4))});
     }
     if (report::Control* c = rapor.control(QStringLiteral("TXT_OGRETMEN")))
         c->setVisible(m_kutular.ogretmen);
@@ -295,7 +307,8 @@ bool Act_OgrListesi_IsletmeBaz::fetchData(report::Report& rapor)
         yaz(rapor, QStringLiteral("TXT_SICILNO"), ogrenci.tcNo);
         yaz(rapor, QStringLiteral("TXT_ISLETME"), m_anahtar);
         yaz(rapor, QStringLiteral("TXT_ISLETME1"), isletme);
-        yaz(rapor, QStringLiteral("TXT_OGRETMEN"), QStringLiteral("Koordinatör Öğretmen : ") + koordinator);
+        yaz(rapor, QStringLiteral("TXT_OGRETMEN"),
+            QStringLiteral("Koordinatör Öğretmen : ") + koordinator);
         yaz(rapor, QStringLiteral("adres1"), m_adresler.value(TurkceBuyukHarf(isletme.trimmed())));
         return false;
     }
@@ -324,11 +337,13 @@ bool Act_IsletmeTalepFormu::fetchData(report::Report& rapor)
     rapor.setField(QStringLiteral("FLD_OGRETMEN"), m_ogretmen);
     const QString isletme = m_liste.text(m_satir, 2).trimmed();
     const QString adres = m_liste.text(m_satir, 3).trimmed();
-    yaz(rapor, QStringLiteral("TXT_ISLETME"), adres.isEmpty() ? isletme : isletme + QLatin1Char('\n') + adres);
+    yaz(rapor, QStringLiteral("TXT_ISLETME"),
+        adres.isEmpty() ? isletme : isletme + QLatin1Char('\n') + adres);
     yaz(rapor, QStringLiteral("TXT_TELEFON"), m_liste.text(m_satir, 4).trimmed());
     for (int i = 1; i <= 5; ++i)
         yaz(rapor, QStringLiteral("TXT_%1").arg(i), QString());
-    yaz(rapor, QStringLiteral("TXT_OGRETMEN"), QStringLiteral("Koordinatör Öğretmen : ") + m_ogretmen);
+    yaz(rapor, QStringLiteral("TXT_OGRETMEN"),
+        QStringLiteral("Koordinatör Öğretmen : ") + m_ogretmen);
     return false;
 }
 

@@ -32,8 +32,8 @@ public:
         QString tarih; // as printed (BildirimTarihi)
         QString donem;
     };
-    act_Isl_MeslekAlanlariniBildirmeFormu(const grid::SpreadGrid& giris, const grid::SpreadGrid& toplam,
-                                          Kutular kutular)
+    act_Isl_MeslekAlanlariniBildirmeFormu(const grid::SpreadGrid& giris,
+                                          const grid::SpreadGrid& toplam, Kutular kutular)
         : m_giris(giris), m_toplam(toplam), m_kutular(std::move(kutular))
     {
     }

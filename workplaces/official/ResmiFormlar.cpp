@@ -34,7 +34,8 @@ QVariantList degerler(const QStringList& metinler)
     return v;
 }
 
-const QString kAyrilmamis = QStringLiteral(" AND trim(coalesce(Ogr_calistigi_isden_ayrilis_tarihi, '')) = ''");
+const QString kAyrilmamis =
+    QStringLiteral(" AND trim(coalesce(Ogr_calistigi_isden_ayrilis_tarihi, '')) = ''");
 
 } // namespace
 
@@ -63,20 +64,22 @@ std::vector<Kontenjan> IsletmeKontenjanlari(const QString& isletme)
              QStringLiteral("SELECT Ogr_Isletme_Adi, Ogr_Bolum_Adi, ogr_sira, ogr_sutun, Ogr_Sayi "
                             "FROM Ogrenci_Sayilari WHERE Ogr_Isletme_Adi = ?"),
              {isletme}))
-        sonuc.push_back({NullTrim(r.value(0)), NullTrim(r.value(1)), static_cast<int>(NullToZero(r.value(2))),
-                         static_cast<int>(NullToZero(r.value(3))), std::llround(NullToZero(r.value(4)))});
+        sonuc.push_back(
+            {NullTrim(r.value(0)), NullTrim(r.value(1)), static_cast<int>(NullToZero(r.value(2))),
+             static_cast<int>(NullToZero(r.value(3))), std::llround(NullToZero(r.value(4)))});
     return sonuc;
 }
 
 std::vector<Kontenjan> BasilacakKontenjanlar(const QString& isletme, int enFazla)
 {
     std::vector<Kontenjan> sonuc;
-    for (const QVariantList& r : ogrenciDb().rows(
-             QStringLiteral("SELECT Ogr_Bolum_Adi, Ogr_Sayi FROM Ogrenci_Sayilari "
-                            "WHERE Ogr_Isletme_Adi = ? AND coalesce(Ogr_Sayi, 0) <> 0 "
-                            "ORDER BY Ogr_Bolum_Adi LIMIT ?"),
-             {isletme, enFazla}))
-        sonuc.push_back({isletme, NullTrim(r.value(0)), 0, 0, std::llround(NullToZero(r.value(1)))});
+    for (const QVariantList& r :
+         ogrenciDb().rows(QStringLiteral("SELECT Ogr_Bolum_Adi, Ogr_Sayi FROM Ogrenci_Sayilari "
+                                         "WHERE Ogr_Isletme_Adi = ? AND coalesce(Ogr_Sayi, 0) <> 0 "
+                                         "ORDER BY Ogr_Bolum_Adi LIMIT ?"),
+                          {isletme, enFazla}))
+        sonuc.push_back(
+            {isletme, NullTrim(r.value(0)), 0, 0, std::llround(NullToZero(r.value(1)))});
     return sonuc;
 }
 
@@ -85,9 +88,10 @@ void KontenjanlariKaydet(const std::vector<Kontenjan>& kontenjanlar)
     db::Database& db = ogrenciDb();
     db::Transaction islem(db);
     db.execute(QStringLiteral("DELETE FROM Ogrenci_Sayilari"));
-    const QString ekle = QStringLiteral("INSERT INTO Ogrenci_Sayilari "
-                                        "(ogr_bolum_adi, ogr_isletme_adi, ogr_sira, ogr_sutun, Ogr_Sayi) "
-                                        "VALUES (?, ?, ?, ?, ?)");
+    const QString ekle =
+        QStringLiteral("INSERT INTO Ogrenci_Sayilari "
+                       "(ogr_bolum_adi, ogr_isletme_adi, ogr_sira, ogr_sutun, Ogr_Sayi) "
+                       "VALUES (?, ?, ?, ?, ?)");
     for (const Kontenjan& k : kontenjanlar)
         db.execute(ekle, {k.alan, k.isletme, k.sira, k.sutun, k.sayi});
     islem.commit();
@@ -97,7 +101,8 @@ QStringList AlanDalCiftleri()
 {
     QStringList sonuc;
     for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
-             "SELECT DISTINCT trim(coalesce(Ogr_Bolum_Adi, '')) || '/' || trim(coalesce(Ogr_Dali, '')) AS cift, "
+             "SELECT DISTINCT trim(coalesce(Ogr_Bolum_Adi, '')) || '/' || trim(coalesce(Ogr_Dali, "
+             "'')) AS cift, "
              "trim(coalesce(Ogr_Bolum_Adi, '')) AS alan, trim(coalesce(Ogr_Dali, '')) AS dal "
              "FROM OgrenciBilgisi ORDER BY alan, dal"))) {
         const QString cift = NullTrim(r.value(0));
@@ -107,8 +112,8 @@ QStringList AlanDalCiftleri()
     return sonuc;
 }
 
-std::vector<ZumreOgrencisi> ZumreOgrencileri(const QStringList& isletmeler, const QStringList& ciftler,
-                                             bool ayrilanlarDahil)
+std::vector<ZumreOgrencisi> ZumreOgrencileri(const QStringList& isletmeler,
+                                             const QStringList& ciftler, bool ayrilanlarDahil)
 {
     QStringList isl, cft;
     for (const QString& s : isletmeler)
@@ -119,54 +124,63 @@ std::vector<ZumreOgrencisi> ZumreOgrencileri(const QStringList& isletmeler, cons
             cft << s.trimmed();
     if (isl.isEmpty() && cft.isEmpty())
         return {};
-    QString sql = QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Bolum_Adi, Ogr_Dali, "
-                                 "Ogr_calistigi_isyerinin_adi FROM OgrenciBilgisi "
-                                 "WHERE trim(coalesce(Ogr_calistigi_isyerinin_adi, '')) <> ''");
+    QString sql = QStringLiteral(
+        "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Bolum_Adi, Ogr_Dali, "
+        "Ogr_calistigi_isyerinin_adi FROM OgrenciBilgisi "
+        "WHERE trim(coalesce(Ogr_calistigi_isyerinin_adi, '')) <> ''");
     QVariantList parametreler;
     if (!isl.isEmpty()) {
-        sql += QStringLiteral(" AND trim(Ogr_calistigi_isyerinin_adi) IN (%1)").arg(yerTutucular(isl.size()));
+        sql += QStringLiteral(" AND trim(Ogr_calistigi_isyerinin_adi) IN (%1)")
+                   .arg(yerTutucular(isl.size()));
         parametreler << degerler(isl);
     }
     if (!cft.isEmpty()) {
-        sql += QStringLiteral(" AND trim(coalesce(Ogr_Bolum_Adi, '')) || '/' || trim(coalesce(Ogr_Dali, '')) IN (%1)")
+        sql += QStringLiteral(" AND trim(coalesce(Ogr_Bolum_Adi, '')) || '/' || "
+                              "trim(coalesce(Ogr_Dali, '')) IN (%1)")
                    .arg(yerTutucular(cft.size()));
         parametreler << degerler(cft);
     }
     if (!ayrilanlarDahil)
         sql += kAyrilmamis;
-    sql += QStringLiteral(" ORDER BY Ogr_calistigi_isyerinin_adi, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi, "
-                          "Ogr_Bolum_Adi, Ogr_Dali");
+    sql +=
+        QStringLiteral(" ORDER BY Ogr_calistigi_isyerinin_adi, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi, "
+                       "Ogr_Bolum_Adi, Ogr_Dali");
     std::vector<ZumreOgrencisi> sonuc;
     for (const QVariantList& r : ogrenciDb().rows(sql, parametreler))
-        sonuc.push_back({NullTrim(r.value(0)), NullTrim(r.value(1)), NullTrim(r.value(2)), NullTrim(r.value(3)),
-                         NullTrim(r.value(4)) + QStringLiteral(" / ") + NullTrim(r.value(5)), NullTrim(r.value(6))});
+        sonuc.push_back({NullTrim(r.value(0)), NullTrim(r.value(1)), NullTrim(r.value(2)),
+                         NullTrim(r.value(3)),
+                         NullTrim(r.value(4)) + QStringLiteral(" / ") + NullTrim(r.value(5)),
+                         NullTrim(r.value(6))});
     return sonuc;
 }
 
-std::vector<GonderilenOgrenci> GonderilenOgrenciler(const QStringList& isletmeler, bool ayrilanlarDahil)
+std::vector<GonderilenOgrenci> GonderilenOgrenciler(const QStringList& isletmeler,
+                                                    bool ayrilanlarDahil)
 {
-    const QString sql = QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Koordinator_Ogretmen "
-                                       "FROM OgrenciBilgisi WHERE trim(Ogr_calistigi_isyerinin_adi) = ?") +
-                        (ayrilanlarDahil ? QString() : kAyrilmamis) + QStringLiteral(" ORDER BY Ogr_Numarasi");
+    const QString sql =
+        QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Koordinator_Ogretmen "
+                       "FROM OgrenciBilgisi WHERE trim(Ogr_calistigi_isyerinin_adi) = ?") +
+        (ayrilanlarDahil ? QString() : kAyrilmamis) + QStringLiteral(" ORDER BY Ogr_Numarasi");
     std::vector<GonderilenOgrenci> sonuc;
     for (const QString& isletme : isletmeler)
         for (const QVariantList& r : ogrenciDb().rows(sql, {isletme.trimmed()}))
-            sonuc.push_back({NullTrim(r.value(0)), NullTrim(r.value(1)), NullTrim(r.value(2)), isletme,
-                             NullTrim(r.value(3))});
+            sonuc.push_back({NullTrim(r.value(0)), NullTrim(r.value(1)), NullTrim(r.value(2)),
+                             isletme, NullTrim(r.value(3))});
     return sonuc;
 }
 
 QStringList KoordinatorOgretmenler()
 {
     QStringList sonuc;
-    for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
-             "SELECT KO_Ogretmen_Adi, KO_Ogretmen_Soyadi FROM KoordinatorBilgisi "
-             "ORDER BY KO_Ogretmen_Adi, KO_Ogretmen_Soyadi")))
+    for (const QVariantList& r : ogrenciDb().rows(
+             QStringLiteral("SELECT KO_Ogretmen_Adi, KO_Ogretmen_Soyadi FROM KoordinatorBilgisi "
+                            "ORDER BY KO_Ogretmen_Adi, KO_Ogretmen_Soyadi")))
         sonuc << NullTrim(r.value(0)) + QLatin1Char(' ') + NullTrim(r.value(1));
     return sonuc;
 }
 
-std::vector<TalepSatiri> TalepFormuSatirlari(const QStringList& ogretmenler, const QList<TalepIsletmesi>& isletmeler)
+std::vector<TalepSatiri> TalepFormuSatirlari(const QStringList& ogretmenler,
+                                             const QList<TalepIsletmesi>& isletmeler)
 {
     std::vector<TalepSatiri> sonuc;
     if (ogretmenler.isEmpty() && isletmeler.isEmpty()) {
@@ -179,8 +193,9 @@ std::vector<TalepSatiri> TalepFormuSatirlari(const QStringList& ogretmenler, con
         for (const TalepIsletmesi& i : isletmeler)
             sonuc.push_back({{}, i.ad, i.adres, i.telefon});
     } else {
-        const QString sql = QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE trim(Ogr_Koordinator_Ogretmen) = ? "
-                                           "AND trim(Ogr_calistigi_isyerinin_adi) = ? LIMIT 1");
+        const QString sql =
+            QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE trim(Ogr_Koordinator_Ogretmen) = ? "
+                           "AND trim(Ogr_calistigi_isyerinin_adi) = ? LIMIT 1");
         for (const QString& ogretmen : ogretmenler)
             for (const TalepIsletmesi& i : isletmeler)
                 if (!ogrenciDb().rows(sql, {ogretmen.trimmed(), i.ad.trimmed()}).empty())

@@ -61,8 +61,8 @@ struct ZumreOgrencisi {
 QStringList AlanDalCiftleri();
 // The students placed at one of the workplaces and in one of the field/branch pairs (an empty
 // list sets no condition; both empty give nobody), with or without those who left.
-std::vector<ZumreOgrencisi> ZumreOgrencileri(const QStringList& isletmeler, const QStringList& ciftler,
-                                             bool ayrilanlarDahil);
+std::vector<ZumreOgrencisi> ZumreOgrencileri(const QStringList& isletmeler,
+                                             const QStringList& ciftler, bool ayrilanlarDahil);
 
 // One student of a letter to a workplace: number, names, the workplace as the grid shows it and
 // the coordinator teacher.
@@ -74,7 +74,8 @@ struct GonderilenOgrenci {
     QString koordinator;
 };
 // The students of each workplace in turn (trimmed names compared), by number.
-std::vector<GonderilenOgrenci> GonderilenOgrenciler(const QStringList& isletmeler, bool ayrilanlarDahil);
+std::vector<GonderilenOgrenci> GonderilenOgrenciler(const QStringList& isletmeler,
+                                                    bool ayrilanlarDahil);
 
 // The coordinator teachers as "first name surname", by first name and surname.
 QStringList KoordinatorOgretmenler();

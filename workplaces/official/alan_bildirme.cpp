@@ -28,23 +28,31 @@ namespace nuvri {
 
 namespace s = kontenjan_sutunu;
 
-alan_bildirme::alan_bildirme(QWidget* parent) : BelgePenceresi(QStringLiteral("alan_bildirme"), parent)
+alan_bildirme::alan_bildirme(QWidget* parent)
+    : BelgePenceresi(QStringLiteral("alan_bildirme"), parent)
 {
     auto* ana = new QVBoxLayout(this);
-    ana->addWidget(baslikEtiketi(QStringLiteral("(Form 2) İşletmelerin Meslek Alanlarını Bildirme Formu")));
+    ana->addWidget(
+        baslikEtiketi(QStringLiteral("(Form 2) İşletmelerin Meslek Alanlarını Bildirme Formu")));
     m_paneller = new QStackedWidget(this);
     ana->addWidget(m_paneller, 1);
 
     // The selection panel.
     auto* secim = new QWidget(m_paneller);
     auto* secimDuzeni = new QGridLayout(secim);
-    m_isletmeler = IsaretIzgarasi(secim, QStringLiteral("v1"), {QString(), QStringLiteral("İŞLETME ADI")}, {4, 40});
-    m_alanlar = IsaretIzgarasi(secim, QStringLiteral("v3"), {QString(), QString(), QStringLiteral("ALAN ADI")}, {4, 2, 34});
+    m_isletmeler = IsaretIzgarasi(secim, QStringLiteral("v1"),
+                                  {QString(), QStringLiteral("İŞLETME ADI")}, {4, 40});
+    m_alanlar = IsaretIzgarasi(secim, QStringLiteral("v3"),
+                               {QString(), QString(), QStringLiteral("ALAN ADI")}, {4, 2, 34});
     m_alanlar->setColHidden(2, true);
     secimDuzeni->addWidget(m_isletmeler, 0, 0);
     secimDuzeni->addWidget(m_alanlar, 0, 1);
-    secimDuzeni->addWidget(isaretDugmesi(*m_isletmeler, QStringLiteral("Command3"), QStringLiteral("&Tümü İşaretli")), 1, 0);
-    secimDuzeni->addWidget(isaretDugmesi(*m_alanlar, QStringLiteral("Command5"), QStringLiteral("&Tümü İşaretli")), 1, 1);
+    secimDuzeni->addWidget(
+        isaretDugmesi(*m_isletmeler, QStringLiteral("Command3"), QStringLiteral("&Tümü İşaretli")),
+        1, 0);
+    secimDuzeni->addWidget(
+        isaretDugmesi(*m_alanlar, QStringLiteral("Command5"), QStringLiteral("&Tümü İşaretli")), 1,
+        1);
     auto* yilSatiri = new QHBoxLayout;
     yilSatiri->addWidget(new QLabel(QStringLiteral(" Planlama Yılı"), secim));
     m_planlamaYili = new QLineEdit(secim);
@@ -86,12 +94,14 @@ alan_bildirme::alan_bildirme(QWidget* parent) : BelgePenceresi(QStringLiteral("a
     m_toplam->setMaximumHeight(m_toplam->rowHeight(1) * 3 + 8);
     toplamSatiri->addWidget(m_toplam, 1);
     girisDuzeni->addLayout(toplamSatiri);
-    auto* not_ = new QLabel(
-        QStringLiteral("NOT: Kaydet butonuna tıklandığında, daha önce kayıt yaptığınız bilgiler silinecektir."), giris);
+    auto* not_ = new QLabel(QStringLiteral("NOT: Kaydet butonuna tıklandığında, daha önce kayıt "
+                                           "yaptığınız bilgiler silinecektir."),
+                            giris);
     not_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
     girisDuzeni->addWidget(not_);
     auto* girisDugmeleri = new QHBoxLayout;
-    QPushButton* kayitli = dugme(QStringLiteral("Command7"), QStringLiteral("Kayıt Edilen &Bilgileri Göster"));
+    QPushButton* kayitli =
+        dugme(QStringLiteral("Command7"), QStringLiteral("Kayıt Edilen &Bilgileri Göster"));
     QPushButton* kaydet = dugme(QStringLiteral("Command8"), QStringLiteral("&Kaydet"));
     QPushButton* listeAl = dugme(QStringLiteral("Command9"), QStringLiteral("&Liste Al"));
     QPushButton* geri = dugme(QStringLiteral("Command6"), QStringLiteral("Ç&ıkış (Esc)"));
@@ -135,7 +145,8 @@ alan_bildirme::alan_bildirme(QWidget* parent) : BelgePenceresi(QStringLiteral("a
 
     ac();
     m_planlamaYili->setText(SonrakiDersYili(oturum().gDersYili));
-    isaretIzgarasiniDoldur(*m_alanlar, [] { return AlanAdlari(); }, 3);
+    isaretIzgarasiniDoldur(
+        *m_alanlar, [] { return AlanAdlari(); }, 3);
     isaretIzgarasiniDoldur(*m_isletmeler, [] { return IsletmeAdlari(); });
 }
 
@@ -184,7 +195,8 @@ void alan_bildirme::KayitliBilgileriGoster()
             for (const Kontenjan& k : IsletmeKontenjanlari(m_giris->text(satir, s::Isletme))) {
                 for (int c = s::IlkAlan; c <= s::SonAlan; ++c) {
                     if (m_giris->text(0, c) == k.alan) {
-                        m_giris->setText(satir, c, k.sayi > 0 ? QString::number(k.sayi) : QString());
+                        m_giris->setText(satir, c,
+                                         k.sayi > 0 ? QString::number(k.sayi) : QString());
                         break;
                     }
                 }
@@ -244,9 +256,10 @@ bool alan_bildirme::Kaydet()
         KontenjanlariKaydet(kontenjanlar);
     } catch (const db::Error& hata) {
         ImlecNormal();
-        ui::messageBox(QStringLiteral("Öğrenci sayıları kaydedilemedi; kayıtlı bilgiler değiştirilmedi.\n") +
-                           hata.message(),
-                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
+        ui::messageBox(
+            QStringLiteral("Öğrenci sayıları kaydedilemedi; kayıtlı bilgiler değiştirilmedi.\n") +
+                hata.message(),
+            ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
         return false;
     }
     ImlecNormal();
@@ -264,9 +277,10 @@ void alan_bildirme::DevamEt()
         m_tarih->setFocus();
         return;
     }
-    act_Isl_MeslekAlanlariniBildirmeFormu isleyici(*m_giris, *m_toplam,
-                                                   {m_sayi->text(), *tarih, m_planlamaYili->text()});
-    BelgeyiOnizle(QStringLiteral("workplaces"), QStringLiteral("act_Isl_MeslekAlanlariniBildirmeFormu"), isleyici,
+    act_Isl_MeslekAlanlariniBildirmeFormu isleyici(
+        *m_giris, *m_toplam, {m_sayi->text(), *tarih, m_planlamaYili->text()});
+    BelgeyiOnizle(QStringLiteral("workplaces"),
+                  QStringLiteral("act_Isl_MeslekAlanlariniBildirmeFormu"), isleyici,
                   QStringLiteral("MESLEK_ALANLARINI_BILDIRME_FORMU"), this);
 }
 

@@ -42,14 +42,16 @@ frmIsletmeTalepFormu::frmIsletmeTalepFormu(QWidget* parent)
     auto* izgaralar = new QGridLayout;
     m_ogretmenler = IsaretIzgarasi(this, QStringLiteral("SprOgretmen"),
                                    {QString(), QStringLiteral("KOORDİNATÖR ÖĞRETMEN")}, {4, 28});
-    m_isletmeler = IsaretIzgarasi(this, QStringLiteral("SprIsletme"),
-                                  {QString(), QStringLiteral("İŞLETME ADI"), QStringLiteral("İşletme Adresi"),
-                                   QStringLiteral("İşletme Telefonu")},
-                                  {4, 30, 34, 14});
-    m_liste = SutunluListeIzgarasi(this, QStringLiteral("sprListe"),
-                                   {QStringLiteral("KOORDİNATÖR ÖĞRETMEN"), QStringLiteral("İşletme Adı"),
-                                    QStringLiteral("İşletme Adresi"), QStringLiteral("İşletme Telefonu")},
-                                   {});
+    m_isletmeler =
+        IsaretIzgarasi(this, QStringLiteral("SprIsletme"),
+                       {QString(), QStringLiteral("İŞLETME ADI"), QStringLiteral("İşletme Adresi"),
+                        QStringLiteral("İşletme Telefonu")},
+                       {4, 30, 34, 14});
+    m_liste =
+        SutunluListeIzgarasi(this, QStringLiteral("sprListe"),
+                             {QStringLiteral("KOORDİNATÖR ÖĞRETMEN"), QStringLiteral("İşletme Adı"),
+                              QStringLiteral("İşletme Adresi"), QStringLiteral("İşletme Telefonu")},
+                             {});
     m_liste->hide();
     auto* ogretmenResimleri = new IsaretResimCifti(*m_ogretmenler, QStringLiteral("picSelect4"),
                                                    QStringLiteral("picDeselect4"), this);
@@ -70,7 +72,8 @@ frmIsletmeTalepFormu::frmIsletmeTalepFormu(QWidget* parent)
          {"Hiçbir seçim yapılmazsa, tek sayfalık boş bir liste çıkar.",
           "Sadece Öğretmenler seçilirse, seçilen her öğretmen için boş liste çıkar.",
           "Sadece İşletmeler seçilirse, seçilen işletmeler ile ilgili bilgiler listeye çıkar.",
-          "Hem Öğretmenler hemde  İşletmeler seçilirse, seçilen öğretmenelere atanan işletmeler ile ilgili bilgiler "
+          "Hem Öğretmenler hemde  İşletmeler seçilirse, seçilen öğretmenelere atanan işletmeler "
+          "ile ilgili bilgiler "
           "listeye çıkar."}) {
         auto* etiket = new QLabel(QString::fromUtf8(metin), this);
         etiket->setWordWrap(true);
@@ -105,8 +108,9 @@ frmIsletmeTalepFormu::frmIsletmeTalepFormu(QWidget* parent)
             if (ad.trimmed().isEmpty())
                 continue;
             IsletmeBilgileriYukle(ad);
-            SatirEkle(*m_isletmeler, {QStringLiteral("0"), ad.trimmed(), isletmeKarti().gIsletmeAdresi,
-                                      isletmeKarti().gIsletmeTelefon});
+            SatirEkle(*m_isletmeler,
+                      {QStringLiteral("0"), ad.trimmed(), isletmeKarti().gIsletmeAdresi,
+                       isletmeKarti().gIsletmeTelefon});
         }
     });
 }

@@ -21,17 +21,20 @@
 
 namespace nuvri {
 
-isletme_protokol::isletme_protokol(QWidget* parent) : BelgePenceresi(QStringLiteral("isletme_protokol"), parent)
+isletme_protokol::isletme_protokol(QWidget* parent)
+    : BelgePenceresi(QStringLiteral("isletme_protokol"), parent)
 {
     auto* ana = new QVBoxLayout(this);
-    ana->addWidget(baslikEtiketi(QStringLiteral("Meslek Eğitimine Uygun İşletmeler ile Meslek Alanlarının Tespitine "
-                                                "Dair Protokol      (Form1)")));
-    m_isletmeler = IsaretIzgarasi(this, QStringLiteral("v1"),
-                                  {QString(), QStringLiteral("İŞLETME ADI"), QStringLiteral("İŞYERİ SİCİLNO"),
-                                   QStringLiteral("ÇALIŞTIR. EN SON PERS. SAYISI"), QStringLiteral("ADRESİ"),
-                                   QStringLiteral("ÜRETİM/HİZMET ALANI"), QStringLiteral("İŞYERİ SINIFI"),
-                                   QStringLiteral("TEHLİKE DERECESİ")},
-                                  {4, 30, 16, 12, 34, 20, 14, 14});
+    ana->addWidget(baslikEtiketi(
+        QStringLiteral("Meslek Eğitimine Uygun İşletmeler ile Meslek Alanlarının Tespitine "
+                       "Dair Protokol      (Form1)")));
+    m_isletmeler =
+        IsaretIzgarasi(this, QStringLiteral("v1"),
+                       {QString(), QStringLiteral("İŞLETME ADI"), QStringLiteral("İŞYERİ SİCİLNO"),
+                        QStringLiteral("ÇALIŞTIR. EN SON PERS. SAYISI"), QStringLiteral("ADRESİ"),
+                        QStringLiteral("ÜRETİM/HİZMET ALANI"), QStringLiteral("İŞYERİ SINIFI"),
+                        QStringLiteral("TEHLİKE DERECESİ")},
+                       {4, 30, 16, 12, 34, 20, 14, 14});
     for (int c = 2; c <= 8; ++c)
         m_isletmeler->setColumnType(c, grid::CellType::Text);
     EnterIleSatirEklensin(*m_isletmeler);
@@ -43,8 +46,8 @@ isletme_protokol::isletme_protokol(QWidget* parent) : BelgePenceresi(QStringLite
                                     QStringLiteral("Adres 2"), QStringLiteral("Isveren Vekili"),
                                     QStringLiteral("Hizmet Alani"), QStringLiteral("İşyeri Sınıfı"),
                                     QStringLiteral("Tehlike Derecesi"), QStringLiteral("Onay 1"),
-                                    QStringLiteral("Onay 2"), QStringLiteral("Onay 3"), QStringLiteral("Onay 4"),
-                                    QStringLiteral("Onay 5")},
+                                    QStringLiteral("Onay 2"), QStringLiteral("Onay 3"),
+                                    QStringLiteral("Onay 4"), QStringLiteral("Onay 5")},
                                    {});
     m_bilgi->hide();
 
@@ -80,7 +83,8 @@ isletme_protokol::isletme_protokol(QWidget* parent) : BelgePenceresi(QStringLite
     ana->addWidget(m_baskiPaneli);
 
     auto* alt = new QHBoxLayout;
-    alt->addWidget(isaretDugmesi(*m_isletmeler, QStringLiteral("Command2"), QStringLiteral("&Tümü İşaretli")));
+    alt->addWidget(
+        isaretDugmesi(*m_isletmeler, QStringLiteral("Command2"), QStringLiteral("&Tümü İşaretli")));
     alt->addStretch();
     QPushButton* listeAl = dugme(QStringLiteral("devam"), QStringLiteral("&Liste Al"));
     alt->addWidget(listeAl);
@@ -88,7 +92,8 @@ isletme_protokol::isletme_protokol(QWidget* parent) : BelgePenceresi(QStringLite
     ana->addLayout(alt);
     resize(820, 610);
 
-    connect(listeAl, &QPushButton::clicked, this, [this] { m_baskiPaneli->setVisible(m_baskiPaneli->isHidden()); });
+    connect(listeAl, &QPushButton::clicked, this,
+            [this] { m_baskiPaneli->setVisible(m_baskiPaneli->isHidden()); });
     connect(iptal, &QPushButton::clicked, m_baskiPaneli, &QWidget::hide);
     connect(yazdir, &QPushButton::clicked, this, &isletme_protokol::Yazdir);
 
@@ -99,8 +104,9 @@ isletme_protokol::isletme_protokol(QWidget* parent) : BelgePenceresi(QStringLite
         for (const QString& ad : IsletmeAdlari()) {
             IsletmeBilgileriYukle(ad);
             const IsletmeKarti& k = isletmeKarti();
-            SatirEkle(*m_isletmeler, {QStringLiteral("0"), ad, QString(), k.gIsletmePersonelSayisi, k.gIsletmeAdresi,
-                                      k.gIsletmeUretimAlani, QString(), QString()});
+            SatirEkle(*m_isletmeler,
+                      {QStringLiteral("0"), ad, QString(), k.gIsletmePersonelSayisi,
+                       k.gIsletmeAdresi, k.gIsletmeUretimAlani, QString(), QString()});
         }
     });
     ImlecNormal();
@@ -116,23 +122,26 @@ bool isletme_protokol::BilgileriTopla()
     namespace s = protokol_sutunu;
     m_bilgi->setMaxRows(0);
     return oku([this] {
-        for (const int satir : IsaretliSatirlar(*m_isletmeler)) {
-            const auto hucre = [this, satir](int sutun) { return m_isletmeler->text(satir, sutun).trimmed(); };
-            QStringList bilgi(s::Son);
-            bilgi[s::IsletmeAdi - 1] = hucre(2);
-            bilgi[s::SicilNo - 1] = hucre(3);
-            bilgi[s::PersonelSayisi - 1] = hucre(4);
-            bilgi[s::HizmetAlani - 1] = hucre(6);
-            bilgi[s::IsyeriSinifi - 1] = hucre(7);
-            bilgi[s::TehlikeDerecesi - 1] = hucre(8);
-            IsletmeBilgileriYukle(hucre(2));
-            bilgi[s::Adres1 - 1] = isletmeKarti().gIsletmeAdresi;
-            bilgi[s::IsverenVekili - 1] = isletmeKarti().gIsverenVekili;
-            for (int i = 0; i < 5; ++i)
-                bilgi[s::Onay1 - 1 + i] = m_onay[i]->text().trimmed();
-            SatirEkle(*m_bilgi, bilgi);
-        }
-    }) && m_bilgi->maxRows() > 0;
+               for (const int satir : IsaretliSatirlar(*m_isletmeler)) {
+                   const auto hucre = [this, satir](int sutun) {
+                       return m_isletmeler->text(satir, sutun).trimmed();
+                   };
+                   QStringList bilgi(s::Son);
+                   bilgi[s::IsletmeAdi - 1] = hucre(2);
+                   bilgi[s::SicilNo - 1] = hucre(3);
+                   bilgi[s::PersonelSayisi - 1] = hucre(4);
+                   bilgi[s::HizmetAlani - 1] = hucre(6);
+                   bilgi[s::IsyeriSinifi - 1] = hucre(7);
+                   bilgi[s::TehlikeDerecesi - 1] = hucre(8);
+                   IsletmeBilgileriYukle(hucre(2));
+                   bilgi[s::Adres1 - 1] = isletmeKarti().gIsletmeAdresi;
+                   bilgi[s::IsverenVekili - 1] = isletmeKarti().gIsverenVekili;
+                   for (int i = 0; i < 5; ++i)
+                       bilgi[s::Onay1 - 1 + i] = m_onay[i]->text().trimmed();
+                   SatirEkle(*m_bilgi, bilgi);
+               }
+           }) &&
+           m_bilgi->maxRows() > 0;
 }
 
 void isletme_protokol::Yazdir()
@@ -142,13 +151,15 @@ void isletme_protokol::Yazdir()
     ImlecNormal();
     if (!var) {
         if (m_bilgi->maxRows() == 0)
-            ui::messageBox(QStringLiteral("İşletme seçim işlemi yapılmamış. İşletme Seçtikten sonra tekrar deneyiniz."),
-                           ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("UYARI"));
+            ui::messageBox(
+                QStringLiteral(
+                    "İşletme seçim işlemi yapılmamış. İşletme Seçtikten sonra tekrar deneyiniz."),
+                ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("UYARI"));
         return;
     }
     Act_MeslekAlaniTespitPrtokolu isleyici(*m_bilgi, oturum().gOkulAdi);
-    BelgeyiOnizle(QStringLiteral("workplaces"), QStringLiteral("Act_MeslekAlaniTespitPrtokolu"), isleyici,
-                  QStringLiteral("Meslek Alani Tespit Protokolu"), this);
+    BelgeyiOnizle(QStringLiteral("workplaces"), QStringLiteral("Act_MeslekAlaniTespitPrtokolu"),
+                  isleyici, QStringLiteral("Meslek Alani Tespit Protokolu"), this);
 }
 
 } // namespace nuvri

@@ -26,12 +26,14 @@ isletme_protokol_FORM1A::isletme_protokol_FORM1A(QWidget* parent)
     : BelgePenceresi(QStringLiteral("isletme_protokol_FORM1A"), parent)
 {
     auto* ana = new QVBoxLayout(this);
-    ana->addWidget(baslikEtiketi(QStringLiteral("(Form 1A) İşletme Meslek Eğitimi Öğrenci Talep Formu")));
-    m_isletmeler = IsaretIzgarasi(this, QStringLiteral("v1"),
-                                  {QString(), QStringLiteral("İŞLETME ADI"), QStringLiteral("ÇALIŞAN PERSONEL SAYISI"),
-                                   QStringLiteral("ADRESİ"), QStringLiteral("ÜRETİM/HİZMET ALANI"),
-                                   QStringLiteral("TELEFON")},
-                                  {4, 30, 12, 34, 20, 14});
+    ana->addWidget(
+        baslikEtiketi(QStringLiteral("(Form 1A) İşletme Meslek Eğitimi Öğrenci Talep Formu")));
+    m_isletmeler =
+        IsaretIzgarasi(this, QStringLiteral("v1"),
+                       {QString(), QStringLiteral("İŞLETME ADI"),
+                        QStringLiteral("ÇALIŞAN PERSONEL SAYISI"), QStringLiteral("ADRESİ"),
+                        QStringLiteral("ÜRETİM/HİZMET ALANI"), QStringLiteral("TELEFON")},
+                       {4, 30, 12, 34, 20, 14});
     ana->addWidget(m_isletmeler, 1);
 
     m_secimPaneli = new QFrame(this);
@@ -45,8 +47,9 @@ isletme_protokol_FORM1A::isletme_protokol_FORM1A(QWidget* parent)
     m_alanSecimi->setObjectName(QStringLiteral("Combo1"));
     alanSatiri->addWidget(m_alanSecimi, 1);
     secim->addLayout(alanSatiri);
-    m_alanlar = SutunluListeIzgarasi(m_secimPaneli, QStringLiteral("v3"),
-                                     {QStringLiteral("ALANI/DALI"), QStringLiteral("ÖĞRENCİ SAYISI")}, {30, 12});
+    m_alanlar = SutunluListeIzgarasi(
+        m_secimPaneli, QStringLiteral("v3"),
+        {QStringLiteral("ALANI/DALI"), QStringLiteral("ÖĞRENCİ SAYISI")}, {30, 12});
     m_alanlar->setColumnType(2, grid::CellType::Text);
     m_alanlar->setMinimumHeight(m_alanlar->rowHeight(1) * 5);
     secim->addWidget(m_alanlar, 1);
@@ -65,7 +68,8 @@ isletme_protokol_FORM1A::isletme_protokol_FORM1A(QWidget* parent)
     ana->addWidget(m_secimPaneli);
 
     auto* alt = new QHBoxLayout;
-    alt->addWidget(isaretDugmesi(*m_isletmeler, QStringLiteral("Command2"), QStringLiteral("&Tümü İşaretli")));
+    alt->addWidget(
+        isaretDugmesi(*m_isletmeler, QStringLiteral("Command2"), QStringLiteral("&Tümü İşaretli")));
     auto* kutular = new QFormLayout;
     m_ogretimYili = new QComboBox(this);
     m_ogretimYili->setObjectName(QStringLiteral("CMB_OGRETIM_YILI"));
@@ -83,7 +87,8 @@ isletme_protokol_FORM1A::isletme_protokol_FORM1A(QWidget* parent)
     ana->addLayout(alt);
     resize(820, 610);
 
-    connect(devam, &QPushButton::clicked, this, [this] { m_secimPaneli->setVisible(m_secimPaneli->isHidden()); });
+    connect(devam, &QPushButton::clicked, this,
+            [this] { m_secimPaneli->setVisible(m_secimPaneli->isHidden()); });
     connect(kapat, &QPushButton::clicked, m_secimPaneli, &QWidget::hide);
     connect(m_alanSecimi, &QComboBox::activated, this, &isletme_protokol_FORM1A::AlanSec);
     connect(listeAl, &QPushButton::clicked, this, &isletme_protokol_FORM1A::ListeAl);
@@ -93,8 +98,8 @@ isletme_protokol_FORM1A::isletme_protokol_FORM1A(QWidget* parent)
         for (const QString& ad : IsletmeAdlari()) {
             IsletmeBilgileriYukle(ad);
             const IsletmeKarti& k = isletmeKarti();
-            SatirEkle(*m_isletmeler, {QStringLiteral("0"), ad, k.gIsletmePersonelSayisi, k.gIsletmeAdresi,
-                                      k.gIsletmeUretimAlani, k.gIsletmeTelefon});
+            SatirEkle(*m_isletmeler, {QStringLiteral("0"), ad, k.gIsletmePersonelSayisi,
+                                      k.gIsletmeAdresi, k.gIsletmeUretimAlani, k.gIsletmeTelefon});
         }
         m_alanSecimi->addItem(QString());
         m_alanSecimi->addItems(AlanAdlari());
@@ -117,8 +122,10 @@ void isletme_protokol_FORM1A::AlanSec(int sira)
 void isletme_protokol_FORM1A::ListeAl()
 {
     Act_Form1A isleyici(*m_isletmeler, *m_alanlar,
-                        {m_bosListe->isChecked(), m_ogretimYili->currentText(), m_listeTarihi->text(), m_madde->text()});
-    BelgeyiOnizle(QStringLiteral("workplaces"), QStringLiteral("Act_Form1A"), isleyici, QStringLiteral("FORM1A"), this);
+                        {m_bosListe->isChecked(), m_ogretimYili->currentText(),
+                         m_listeTarihi->text(), m_madde->text()});
+    BelgeyiOnizle(QStringLiteral("workplaces"), QStringLiteral("Act_Form1A"), isleyici,
+                  QStringLiteral("FORM1A"), this);
 }
 
 } // namespace nuvri

@@ -45,23 +45,26 @@ isletmeye_gonderilen_ogrenci_listesi::isletmeye_gonderilen_ogrenci_listesi(QWidg
 {
     namespace s = gonderilen_sutunu;
     auto* ana = new QVBoxLayout(this);
-    ana->addWidget(baslikEtiketi(QStringLiteral("İşletmelere Gönderilen Öğrenci Listesi (Form 4)")));
+    ana->addWidget(
+        baslikEtiketi(QStringLiteral("İşletmelere Gönderilen Öğrenci Listesi (Form 4)")));
     auto* izgaralar = new QGridLayout;
-    m_isletmeler = IsaretIzgarasi(this, QStringLiteral("v1"), {QStringLiteral("SEÇ"), QStringLiteral("İŞLETME ADI")},
-                                  {4, 36});
-    m_ogrenciler = SutunluListeIzgarasi(this, QStringLiteral("v2"),
-                                        {QStringLiteral("ÖĞR. NO"), QStringLiteral("ADI"), QStringLiteral("SOYADI"),
-                                         QStringLiteral("gizli işletme"), QStringLiteral("K.Öğrt"),
-                                         QStringLiteral("İşletme Öğretmen")},
-                                        {8, 14, 14, 24, 20, 30});
+    m_isletmeler = IsaretIzgarasi(this, QStringLiteral("v1"),
+                                  {QStringLiteral("SEÇ"), QStringLiteral("İŞLETME ADI")}, {4, 36});
+    m_ogrenciler =
+        SutunluListeIzgarasi(this, QStringLiteral("v2"),
+                             {QStringLiteral("ÖĞR. NO"), QStringLiteral("ADI"),
+                              QStringLiteral("SOYADI"), QStringLiteral("gizli işletme"),
+                              QStringLiteral("K.Öğrt"), QStringLiteral("İşletme Öğretmen")},
+                             {8, 14, 14, 24, 20, 30});
     m_ogrenciler->setColumnSortsAsNumber(s::Numara, true);
     m_ogrenciler->setColHidden(s::IsletmeOgretmen, true);
     izgaralar->addWidget(m_isletmeler, 0, 0);
     izgaralar->addWidget(m_ogrenciler, 0, 1);
     izgaralar->setColumnStretch(0, 2);
     izgaralar->setColumnStretch(1, 3);
-    izgaralar->addWidget(isaretDugmesi(*m_isletmeler, QStringLiteral("Command2"), QStringLiteral("&Tümü İşaretli")),
-                         1, 0);
+    izgaralar->addWidget(
+        isaretDugmesi(*m_isletmeler, QStringLiteral("Command2"), QStringLiteral("&Tümü İşaretli")),
+        1, 0);
     m_ayrilan = ayrilanSecenegi();
     izgaralar->addWidget(m_ayrilan, 1, 1);
     ana->addLayout(izgaralar, 1);
@@ -103,7 +106,8 @@ isletmeye_gonderilen_ogrenci_listesi::isletmeye_gonderilen_ogrenci_listesi(QWidg
 
     auto* alt = new QHBoxLayout;
     QPushButton* goster = dugme(QStringLiteral("Command1"), QStringLiteral("&Öğrenci Göster"));
-    QPushButton* konuDugmesi = dugme(QStringLiteral("Command5"), QStringLiteral(" Açıklama ve Konu Girişi"));
+    QPushButton* konuDugmesi =
+        dugme(QStringLiteral("Command5"), QStringLiteral(" Açıklama ve Konu Girişi"));
     QPushButton* listeAl = dugme(QStringLiteral("devam"), QStringLiteral("&Liste Al"));
     alt->addWidget(goster);
     alt->addWidget(konuDugmesi);
@@ -113,7 +117,8 @@ isletmeye_gonderilen_ogrenci_listesi::isletmeye_gonderilen_ogrenci_listesi(QWidg
     ana->addLayout(alt);
     resize(900, 620);
 
-    connect(goster, &QPushButton::clicked, this, &isletmeye_gonderilen_ogrenci_listesi::OgrenciGoster);
+    connect(goster, &QPushButton::clicked, this,
+            &isletmeye_gonderilen_ogrenci_listesi::OgrenciGoster);
     connect(konuDugmesi, &QPushButton::clicked, this, [this] { gosterGizle(m_konuPaneli); });
     connect(tamam, &QPushButton::clicked, m_konuPaneli, &QWidget::hide);
     connect(listeAl, &QPushButton::clicked, this, [this] { gosterGizle(m_baskiPaneli); });
@@ -132,8 +137,8 @@ void isletmeye_gonderilen_ogrenci_listesi::OgrenciGoster()
     oku([this] {
         for (const GonderilenOgrenci& o :
              GonderilenOgrenciler(IsaretliAnahtarlar(*m_isletmeler, 2), m_ayrilan->isChecked()))
-            SatirEkle(*m_ogrenciler,
-                      {o.numara, o.adi, o.soyadi, o.isletme, o.koordinator, o.isletme + QLatin1Char(' ') + o.koordinator});
+            SatirEkle(*m_ogrenciler, {o.numara, o.adi, o.soyadi, o.isletme, o.koordinator,
+                                      o.isletme + QLatin1Char(' ') + o.koordinator});
     });
 }
 
@@ -141,11 +146,13 @@ void isletmeye_gonderilen_ogrenci_listesi::HarfleBul(int, int sutun, const QStri
 {
     if (karakter.isEmpty())
         return;
-    const int bulunan = m_isletmeler->findRowStartingWith(TurkceBuyukHarf(karakter.left(1)), sutun, 1);
+    const int bulunan =
+        m_isletmeler->findRowStartingWith(TurkceBuyukHarf(karakter.left(1)), sutun, 1);
     if (bulunan < 1)
         return;
     QTableWidget* tablo = m_isletmeler->table();
-    tablo->scrollTo(tablo->model()->index(bulunan - 1, sutun - 1), QAbstractItemView::PositionAtTop);
+    tablo->scrollTo(tablo->model()->index(bulunan - 1, sutun - 1),
+                    QAbstractItemView::PositionAtTop);
     m_isletmeler->goToCell(bulunan, sutun);
 }
 
@@ -154,11 +161,12 @@ void isletmeye_gonderilen_ogrenci_listesi::DevamEt()
     namespace s = gonderilen_sutunu;
     SpreadCokluSirala(*m_ogrenciler, {s::Isletme, s::Koordinator, s::Numara});
     Act_OgrListesi_IsletmeBaz isleyici(
-        *m_ogrenciler,
-        {m_ogretmen->isChecked(), {m_konu->text(1, 1), m_konu->text(2, 1), m_konu->text(3, 1)}, m_tarih->text(),
-         m_sayi->text()});
-    BelgeyiOnizle(QStringLiteral("workplaces"), QStringLiteral("Act_OgrListesi_IsletmeBaz"), isleyici,
-                  QStringLiteral("ISLETMELEREGONDERILEN_OGRENCILER"), this);
+        *m_ogrenciler, {m_ogretmen->isChecked(),
+                        {m_konu->text(1, 1), m_konu->text(2, 1), m_konu->text(3, 1)},
+                        m_tarih->text(),
+                        m_sayi->text()});
+    BelgeyiOnizle(QStringLiteral("workplaces"), QStringLiteral("Act_OgrListesi_IsletmeBaz"),
+                  isleyici, QStringLiteral("ISLETMELEREGONDERILEN_OGRENCILER"), this);
 }
 
 } // namespace nuvri

@@ -46,15 +46,19 @@ QWidget* resimliIzgara(QWidget* ust, grid::SpreadGrid* izgara, IsaretResimCifti*
 
 } // namespace
 
-zumre_tutanagi::zumre_tutanagi(QWidget* parent) : BelgePenceresi(QStringLiteral("zumre_tutanagi"), parent)
+zumre_tutanagi::zumre_tutanagi(QWidget* parent)
+    : BelgePenceresi(QStringLiteral("zumre_tutanagi"), parent)
 {
     auto* ana = new QVBoxLayout(this);
-    ana->addWidget(baslikEtiketi(QStringLiteral("Öğrencilerin İşletmelere Yerleştirilmelerine Ait Zümre Tutanağı")));
+    ana->addWidget(baslikEtiketi(
+        QStringLiteral("Öğrencilerin İşletmelere Yerleştirilmelerine Ait Zümre Tutanağı")));
 
-    m_isletmeler = IsaretIzgarasi(this, QStringLiteral("v2"), {QString(), QStringLiteral("İŞLETME ADI")}, {4, 30});
-    m_ciftler = IsaretIzgarasi(this, QStringLiteral("v3"),
-                               {QString(), QString(), QStringLiteral("ALAN / DAL"), QString(), QString()},
-                               {4, 2, 30, 2, 2});
+    m_isletmeler = IsaretIzgarasi(this, QStringLiteral("v2"),
+                                  {QString(), QStringLiteral("İŞLETME ADI")}, {4, 30});
+    m_ciftler =
+        IsaretIzgarasi(this, QStringLiteral("v3"),
+                       {QString(), QString(), QStringLiteral("ALAN / DAL"), QString(), QString()},
+                       {4, 2, 30, 2, 2});
     for (int c : {2, cift_sutunu::Alan, cift_sutunu::Dal})
         m_ciftler->setColHidden(c, true);
     m_ogrenciler = OgrenciIzgarasi(this, QStringLiteral("v1"));
@@ -117,7 +121,8 @@ zumre_tutanagi::zumre_tutanagi(QWidget* parent) : BelgePenceresi(QStringLiteral(
     for (int i = 0; i < 3; ++i) {
         m_ogretmenler[i] = new QLineEdit(zumre);
         m_ogretmenler[i]->setObjectName(QStringLiteral("meslek_alan_ogrt%1").arg(i + 1));
-        zumreDuzeni->addRow(i == 0 ? QStringLiteral(" Meslek Alan Öğretmenleri") : QString(), m_ogretmenler[i]);
+        zumreDuzeni->addRow(i == 0 ? QStringLiteral(" Meslek Alan Öğretmenleri") : QString(),
+                            m_ogretmenler[i]);
     }
     panel->addLayout(kutular, 1);
     panel->addWidget(zumre, 1);
@@ -131,8 +136,8 @@ zumre_tutanagi::zumre_tutanagi(QWidget* parent) : BelgePenceresi(QStringLiteral(
     m_baskiPaneli->hide();
     ana->addWidget(m_baskiPaneli);
     auto* zincir = new TusZinciri(this);
-    const QList<QWidget*> sira{m_tarih, m_koordinator, m_alanSefi, m_ogretmenler[0], m_ogretmenler[1],
-                               m_ogretmenler[2]};
+    const QList<QWidget*> sira{m_tarih,          m_koordinator,    m_alanSefi,
+                               m_ogretmenler[0], m_ogretmenler[1], m_ogretmenler[2]};
     for (int i = 0; i + 1 < sira.size(); ++i)
         zincir->ileri(sira[i], sira[i + 1]);
 
@@ -183,9 +188,10 @@ void zumre_tutanagi::OgrenciGoster()
         return;
     ImlecBekle();
     oku([&] {
-        for (const ZumreOgrencisi& o : ZumreOgrencileri(isletmeler, ciftler, m_ayrilan->isChecked()))
-            SatirEkle(*m_ogrenciler,
-                      {QStringLiteral("1"), o.numara, o.adi, o.soyadi, o.sinif, QString(), o.alanDal, o.isletme});
+        for (const ZumreOgrencisi& o :
+             ZumreOgrencileri(isletmeler, ciftler, m_ayrilan->isChecked()))
+            SatirEkle(*m_ogrenciler, {QStringLiteral("1"), o.numara, o.adi, o.soyadi, o.sinif,
+                                      QString(), o.alanDal, o.isletme});
     });
     ImlecNormal();
     m_ogrenciResimleri->eslestir(QStringLiteral("1"));
@@ -227,12 +233,12 @@ void zumre_tutanagi::ListeAl()
 void zumre_tutanagi::DevamEt()
 {
     const QList<int> ciftler = IsaretliSatirlar(*m_ciftler);
-    Act_Zumre_Tutanagi::Kutular kutular{m_tarih->text(),
-                                        m_koordinator->text(),
-                                        m_alanSefi->text(),
-                                        {m_ogretmenler[0]->text(), m_ogretmenler[1]->text(), m_ogretmenler[2]->text()},
-                                        ciftler.size() == 1 ? m_ciftler->text(ciftler.front(), cift_sutunu::Cift)
-                                                            : QString()};
+    Act_Zumre_Tutanagi::Kutular kutular{
+        m_tarih->text(),
+        m_koordinator->text(),
+        m_alanSefi->text(),
+        {m_ogretmenler[0]->text(), m_ogretmenler[1]->text(), m_ogretmenler[2]->text()},
+        ciftler.size() == 1 ? m_ciftler->text(ciftler.front(), cift_sutunu::Cift) : QString()};
     Act_Zumre_Tutanagi isleyici(*m_baski, kutular);
     BelgeyiOnizle(QStringLiteral("workplaces"), QStringLiteral("Act_Zumre_Tutanagi"), isleyici,
                   QStringLiteral("ISLETMELEREGONDERILEN_OGRENCILER"), this);
