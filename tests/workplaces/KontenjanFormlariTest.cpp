@@ -188,6 +188,17 @@ TEST_F(KontenjanFormlari, EnterSagaGiderSonAlandanSonrakiSatirinIlkAlanina)
         EXPECT_EQ(g.activeRow(), d.yeniSatir) << d.satir << "," << d.sutun;
         EXPECT_EQ(g.activeCol(), d.yeniSutun) << d.satir << "," << d.sutun;
     }
+    // A count typed into a cell: Enter stores it, moves on and the totals follow.
+    w.show();
+    g.goToCell(1, 2);
+    tus(g.table(), Qt::Key_7, QStringLiteral("7"));
+    auto* duzenleyici = g.table()->findChild<QLineEdit*>();
+    ASSERT_NE(duzenleyici, nullptr);
+    tus(duzenleyici, Qt::Key_Return);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("7"));
+    EXPECT_EQ(g.activeCol(), 3);
+    EXPECT_EQ(g.text(1, 16), QStringLiteral("7"));
+    EXPECT_EQ(w.vaSpread2()->text(1, 1), QStringLiteral("7"));
     w.reject();
 }
 

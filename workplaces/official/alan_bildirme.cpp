@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "settings/workplaces/IsletmeKayit.h"
 #include "students/records/OgrenciListeleri.h"
+#include "workplaces/official/ResmiFormParcalari.h"
 #include "workplaces/official/ResmiFormRaporlari.h"
 #include "workplaces/official/ResmiFormlar.h"
 
@@ -110,9 +111,7 @@ alan_bildirme::alan_bildirme(QWidget* parent)
     girisDugmeleri->addStretch();
     girisDuzeni->addLayout(girisDugmeleri);
 
-    m_baskiPaneli = new QFrame(giris);
-    m_baskiPaneli->setObjectName(QStringLiteral("Frame3"));
-    m_baskiPaneli->setFrameShape(QFrame::StyledPanel);
+    m_baskiPaneli = GizliPanel(giris, QStringLiteral("Frame3"));
     auto* baski = new QHBoxLayout(m_baskiPaneli);
     auto* kutular = new QFormLayout;
     m_sayi = new QLineEdit(m_baskiPaneli);
@@ -125,7 +124,6 @@ alan_bildirme::alan_bildirme(QWidget* parent)
     QPushButton* iptal = dugme(QStringLiteral("Command4"), QStringLiteral("&İptal"));
     baski->addWidget(devam);
     baski->addWidget(iptal);
-    m_baskiPaneli->hide();
     girisDuzeni->addWidget(m_baskiPaneli);
     m_paneller->addWidget(giris);
 

@@ -8,6 +8,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "settings/workplaces/IsletmeKayit.h"
+#include "workplaces/official/ResmiFormParcalari.h"
 #include "workplaces/official/ResmiFormRaporlari.h"
 #include "workplaces/official/ResmiFormlar.h"
 
@@ -104,14 +105,13 @@ frmIsletmeTalepFormu::frmIsletmeTalepFormu(QWidget* parent)
     m_ogretimYili->addItems(OgretimYillari(oturum().gDersYili));
     isaretIzgarasiniDoldur(*m_ogretmenler, [] { return KoordinatorOgretmenler(); });
     oku([this] {
-        for (const QString& ad : IsletmeAdlari()) {
-            if (ad.trimmed().isEmpty())
-                continue;
-            IsletmeBilgileriYukle(ad);
-            SatirEkle(*m_isletmeler,
-                      {QStringLiteral("0"), ad.trimmed(), isletmeKarti().gIsletmeAdresi,
-                       isletmeKarti().gIsletmeTelefon});
-        }
+        IsletmeKartlariniListele(
+            *m_isletmeler,
+            [](const QString& ad, const IsletmeKarti& k) {
+                return QStringList{QStringLiteral("0"), ad.trimmed(), k.gIsletmeAdresi,
+                                   k.gIsletmeTelefon};
+            },
+            true);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/workplaces/IsletmeKayit.h"
+#include "workplaces/official/ResmiFormParcalari.h"
 #include "workplaces/official/ResmiFormRaporlari.h"
 
 #include <QFormLayout>
@@ -51,9 +52,7 @@ isletme_protokol::isletme_protokol(QWidget* parent)
                                    {});
     m_bilgi->hide();
 
-    m_baskiPaneli = new QFrame(this);
-    m_baskiPaneli->setObjectName(QStringLiteral("Frame3"));
-    m_baskiPaneli->setFrameShape(QFrame::StyledPanel);
+    m_baskiPaneli = GizliPanel(this, QStringLiteral("Frame3"));
     auto* panel = new QHBoxLayout(m_baskiPaneli);
     auto* kutular = new QFormLayout;
     const struct {
@@ -79,7 +78,6 @@ isletme_protokol::isletme_protokol(QWidget* parent)
     paneldugmeleri->addWidget(iptal);
     paneldugmeleri->addStretch();
     panel->addLayout(paneldugmeleri);
-    m_baskiPaneli->hide();
     ana->addWidget(m_baskiPaneli);
 
     auto* alt = new QHBoxLayout;
@@ -92,8 +90,7 @@ isletme_protokol::isletme_protokol(QWidget* parent)
     ana->addLayout(alt);
     resize(820, 610);
 
-    connect(listeAl, &QPushButton::clicked, this,
-            [this] { m_baskiPaneli->setVisible(m_baskiPaneli->isHidden()); });
+    connect(listeAl, &QPushButton::clicked, this, [this] { PaneliGosterGizle(m_baskiPaneli); });
     connect(iptal, &QPushButton::clicked, m_baskiPaneli, &QWidget::hide);
     connect(yazdir, &QPushButton::clicked, this, &isletme_protokol::Yazdir);
 
@@ -101,13 +98,12 @@ isletme_protokol::isletme_protokol(QWidget* parent)
     m_onay[0]->setText(kurumAyarlari().gKoordMudur);
     ImlecBekle();
     oku([this] {
-        for (const QString& ad : IsletmeAdlari()) {
-            IsletmeBilgileriYukle(ad);
-            const IsletmeKarti& k = isletmeKarti();
-            SatirEkle(*m_isletmeler,
-                      {QStringLiteral("0"), ad, QString(), k.gIsletmePersonelSayisi,
-                       k.gIsletmeAdresi, k.gIsletmeUretimAlani, QString(), QString()});
-        }
+        IsletmeKartlariniListele(*m_isletmeler, [](const QString& ad, const IsletmeKarti& k) {
+            return QStringList{QStringLiteral("0"), ad,
+                               QString(),           k.gIsletmePersonelSayisi,
+                               k.gIsletmeAdresi,    k.gIsletmeUretimAlani,
+                               QString(),           QString()};
+        });
     });
     ImlecNormal();
 }

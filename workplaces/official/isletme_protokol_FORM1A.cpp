@@ -7,6 +7,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "settings/workplaces/IsletmeKayit.h"
 #include "students/records/OgrenciListeleri.h"
+#include "workplaces/official/ResmiFormParcalari.h"
 #include "workplaces/official/ResmiFormRaporlari.h"
 #include "workplaces/official/ResmiFormlar.h"
 
@@ -36,9 +37,7 @@ isletme_protokol_FORM1A::isletme_protokol_FORM1A(QWidget* parent)
                        {4, 30, 12, 34, 20, 14});
     ana->addWidget(m_isletmeler, 1);
 
-    m_secimPaneli = new QFrame(this);
-    m_secimPaneli->setObjectName(QStringLiteral("Frame2"));
-    m_secimPaneli->setFrameShape(QFrame::StyledPanel);
+    m_secimPaneli = GizliPanel(this, QStringLiteral("Frame2"));
     auto* panel = new QHBoxLayout(m_secimPaneli);
     auto* secim = new QVBoxLayout;
     auto* alanSatiri = new QHBoxLayout;
@@ -64,7 +63,6 @@ isletme_protokol_FORM1A::isletme_protokol_FORM1A(QWidget* parent)
     panelDugmeleri->addWidget(kapat);
     panelDugmeleri->addStretch();
     panel->addLayout(panelDugmeleri);
-    m_secimPaneli->hide();
     ana->addWidget(m_secimPaneli);
 
     auto* alt = new QHBoxLayout;
@@ -87,20 +85,18 @@ isletme_protokol_FORM1A::isletme_protokol_FORM1A(QWidget* parent)
     ana->addLayout(alt);
     resize(820, 610);
 
-    connect(devam, &QPushButton::clicked, this,
-            [this] { m_secimPaneli->setVisible(m_secimPaneli->isHidden()); });
+    connect(devam, &QPushButton::clicked, this, [this] { PaneliGosterGizle(m_secimPaneli); });
     connect(kapat, &QPushButton::clicked, m_secimPaneli, &QWidget::hide);
     connect(m_alanSecimi, &QComboBox::activated, this, &isletme_protokol_FORM1A::AlanSec);
     connect(listeAl, &QPushButton::clicked, this, &isletme_protokol_FORM1A::ListeAl);
 
     ac();
     oku([this] {
-        for (const QString& ad : IsletmeAdlari()) {
-            IsletmeBilgileriYukle(ad);
-            const IsletmeKarti& k = isletmeKarti();
-            SatirEkle(*m_isletmeler, {QStringLiteral("0"), ad, k.gIsletmePersonelSayisi,
-                                      k.gIsletmeAdresi, k.gIsletmeUretimAlani, k.gIsletmeTelefon});
-        }
+        IsletmeKartlariniListele(*m_isletmeler, [](const QString& ad, const IsletmeKarti& k) {
+            return QStringList{QStringLiteral("0"),      ad,
+                               k.gIsletmePersonelSayisi, k.gIsletmeAdresi,
+                               k.gIsletmeUretimAlani,    k.gIsletmeTelefon};
+        });
         m_alanSecimi->addItem(QString());
         m_alanSecimi->addItems(AlanAdlari());
     });

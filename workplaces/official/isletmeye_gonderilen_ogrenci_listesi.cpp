@@ -6,6 +6,7 @@
 #include "core/lib/TextHelpers.h"
 #include "platform/grid/SpreadGrid.h"
 #include "settings/workplaces/IsletmeKayit.h"
+#include "workplaces/official/ResmiFormParcalari.h"
 #include "workplaces/official/ResmiFormRaporlari.h"
 #include "workplaces/official/ResmiFormlar.h"
 
@@ -21,24 +22,6 @@
 #include <QVBoxLayout>
 
 namespace nuvri {
-
-namespace {
-
-QFrame* panel(QWidget* ust, const QString& ad)
-{
-    auto* p = new QFrame(ust);
-    p->setObjectName(ad);
-    p->setFrameShape(QFrame::StyledPanel);
-    p->hide();
-    return p;
-}
-
-void gosterGizle(QFrame* p)
-{
-    p->setVisible(p->isHidden());
-}
-
-} // namespace
 
 isletmeye_gonderilen_ogrenci_listesi::isletmeye_gonderilen_ogrenci_listesi(QWidget* parent)
     : BelgePenceresi(QStringLiteral("isletmeye_gonderilen_ogrenci_listesi"), parent)
@@ -69,7 +52,7 @@ isletmeye_gonderilen_ogrenci_listesi::isletmeye_gonderilen_ogrenci_listesi(QWidg
     izgaralar->addWidget(m_ayrilan, 1, 1);
     ana->addLayout(izgaralar, 1);
 
-    m_konuPaneli = panel(this, QStringLiteral("Frame1"));
+    m_konuPaneli = GizliPanel(this, QStringLiteral("Frame1"));
     auto* konuDuzeni = new QHBoxLayout(m_konuPaneli);
     m_konu = new grid::SpreadGrid(m_konuPaneli);
     m_konu->setObjectName(QStringLiteral("konu"));
@@ -86,7 +69,7 @@ isletmeye_gonderilen_ogrenci_listesi::isletmeye_gonderilen_ogrenci_listesi(QWidg
     konuDuzeni->addWidget(tamam, 0, Qt::AlignBottom);
     ana->addWidget(m_konuPaneli);
 
-    m_baskiPaneli = panel(this, QStringLiteral("Frame3"));
+    m_baskiPaneli = GizliPanel(this, QStringLiteral("Frame3"));
     auto* baskiDuzeni = new QHBoxLayout(m_baskiPaneli);
     auto* kutular = new QFormLayout;
     m_sayi = new QLineEdit(QStringLiteral("300/"), m_baskiPaneli);
@@ -119,9 +102,9 @@ isletmeye_gonderilen_ogrenci_listesi::isletmeye_gonderilen_ogrenci_listesi(QWidg
 
     connect(goster, &QPushButton::clicked, this,
             &isletmeye_gonderilen_ogrenci_listesi::OgrenciGoster);
-    connect(konuDugmesi, &QPushButton::clicked, this, [this] { gosterGizle(m_konuPaneli); });
+    connect(konuDugmesi, &QPushButton::clicked, this, [this] { PaneliGosterGizle(m_konuPaneli); });
     connect(tamam, &QPushButton::clicked, m_konuPaneli, &QWidget::hide);
-    connect(listeAl, &QPushButton::clicked, this, [this] { gosterGizle(m_baskiPaneli); });
+    connect(listeAl, &QPushButton::clicked, this, [this] { PaneliGosterGizle(m_baskiPaneli); });
     connect(iptal, &QPushButton::clicked, m_baskiPaneli, &QWidget::hide);
     connect(devamEt, &QPushButton::clicked, this, &isletmeye_gonderilen_ogrenci_listesi::DevamEt);
     connect(m_isletmeler, &grid::SpreadGrid::characterTyped, this,

@@ -8,6 +8,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "settings/workplaces/IsletmeKayit.h"
 #include "workplaces/forms/FormYardimcilari.h"
+#include "workplaces/official/ResmiFormParcalari.h"
 #include "workplaces/official/ResmiFormRaporlari.h"
 #include "workplaces/official/ResmiFormlar.h"
 
@@ -103,9 +104,7 @@ zumre_tutanagi::zumre_tutanagi(QWidget* parent)
                                               QStringLiteral("picDeselect2"), this);
     ana->addWidget(resimliIzgara(this, m_ogrenciler, m_ogrenciResimleri), 3);
 
-    m_baskiPaneli = new QFrame(this);
-    m_baskiPaneli->setObjectName(QStringLiteral("Frame3"));
-    m_baskiPaneli->setFrameShape(QFrame::StyledPanel);
+    m_baskiPaneli = GizliPanel(this, QStringLiteral("Frame3"));
     auto* panel = new QHBoxLayout(m_baskiPaneli);
     auto* kutular = new QFormLayout;
     m_tarih = tarihKutusu(QStringLiteral("wtarih"));
@@ -133,7 +132,6 @@ zumre_tutanagi::zumre_tutanagi(QWidget* parent)
     panelDugmeleri->addWidget(iptal);
     panelDugmeleri->addStretch();
     panel->addLayout(panelDugmeleri);
-    m_baskiPaneli->hide();
     ana->addWidget(m_baskiPaneli);
     auto* zincir = new TusZinciri(this);
     const QList<QWidget*> sira{m_tarih,          m_koordinator,    m_alanSefi,
@@ -227,7 +225,7 @@ void zumre_tutanagi::ListeAl()
             hucreler << m_ogrenciler->text(satir, c);
         SatirEkle(*m_baski, hucreler);
     }
-    m_baskiPaneli->setVisible(m_baskiPaneli->isHidden());
+    PaneliGosterGizle(m_baskiPaneli);
 }
 
 void zumre_tutanagi::DevamEt()
