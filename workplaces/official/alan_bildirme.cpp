@@ -91,7 +91,10 @@ alan_bildirme::alan_bildirme(QWidget* parent)
     for (int c = 1; c <= s::AlanSayisi + 1; ++c) {
         m_toplam->setColumnType(c, grid::CellType::Static);
         m_toplam->setColWidth(c, 9);
+        m_toplam->setText(0, c, QString());
     }
+    m_toplam->setText(0, s::AlanSayisi + 1, QStringLiteral("Genel Toplam"));
+    m_toplam->setText(1, 0, QString());
     m_toplam->setMaximumHeight(m_toplam->rowHeight(1) * 3 + 8);
     toplamSatiri->addWidget(m_toplam, 1);
     girisDuzeni->addLayout(toplamSatiri);
@@ -176,6 +179,11 @@ void alan_bildirme::BilgiGoster()
         m_giris->setText(0, c, QString());
     for (int i = 0; i < alanlar.size(); ++i)
         m_giris->setText(0, s::IlkAlan + i, alanlar[i]);
+    // The totals line names its columns as the entry grid does, so each total reads under its
+    // field however the two grids are scrolled.
+    for (int c = s::IlkAlan; c <= s::Toplam; ++c)
+        m_toplam->setText(0, c - 1, m_giris->text(0, c));
+    m_toplam->setText(1, 0, QString());
     for (const QString& isletme : IsaretliAnahtarlar(*m_isletmeler, 2)) {
         const int satir = SatirEkle(*m_giris, {isletme});
         m_giris->setLocked(satir, s::Isletme, true);
