@@ -295,7 +295,7 @@ TEST_F(ProtokolFormu, SifirOlmayanIlkSekizKontenjanAdresKayittanOnaylarSirasiyla
             {{QStringLiteral("K_Adresi1"), QStringLiteral("Sanayi Cd. No 5")},
              {QStringLiteral("K_Adresi2"), QStringLiteral("Ankara")},
              {QStringLiteral("K_isveren_vekili"), QStringLiteral("Veli Demir")}});
-    isletme(QStringLiteral("BETA"));
+    isletme(QStringLiteral("BETA"), {{QStringLiteral("K_Personel_Sayisi"), 12}});
     for (const char* a : {"İ", "H", "G", "F", "E", "D", "C", "B", "A"})
         kontenjan(QStringLiteral("ALFA"), QStringLiteral("ALAN ") + QString::fromUtf8(a), 3);
     kontenjan(QStringLiteral("ALFA"), QStringLiteral("ALAN 0"), 0);
@@ -304,6 +304,8 @@ TEST_F(ProtokolFormu, SifirOlmayanIlkSekizKontenjanAdresKayittanOnaylarSirasiyla
     grid::SpreadGrid& g = *w.v1();
     ASSERT_EQ(g.maxRows(), 2);
     EXPECT_EQ(g.text(1, 5), QStringLiteral("Sanayi Cd. No 5 Ankara"));
+    EXPECT_EQ(g.text(1, 4), QString()) << "no staff count entered";
+    EXPECT_EQ(g.text(2, 4), QStringLiteral("12"));
 
     // Nothing ticked: the warning, nothing printed.
     EXPECT_TRUE(GosterilenOnizlemeler([&w] {
