@@ -28,6 +28,7 @@
 #include "students/lists/OgrenciListePencereleri.h"
 #include "workplaces/IsGuvenligiPencereleri.h"
 #include "workplaces/IsletmeFormPencereleri.h"
+#include "workplaces/IsletmeBelgePencereleri.h"
 #include "freelists/SerbestListePencereleri.h"
 #include "workplaces/lists/IsletmeListePencereleri.h"
 
@@ -67,6 +68,7 @@ void TumPencereleriKaydet()
     TabloAktarimPencereleriniKaydet();
     SerbestListePencereleriniKaydet();
     IsletmeListePencereleriniKaydet();
+    IsletmeBelgePencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -39,6 +39,18 @@ protected:
                s.values());
     }
 
+    // A workplace of that name with the given columns.
+    void isletme(const QString& ad, const QVariantMap& ek = {})
+    {
+        QVariantMap s{{QStringLiteral("K_Adi"), ad}};
+        for (auto it = ek.cbegin(); it != ek.cend(); ++it)
+            s.insert(it.key(), it.value());
+        const QStringList yerler(s.size(), QStringLiteral("?"));
+        yilSql(QStringLiteral("INSERT INTO isletme_Bilgisi (%1) VALUES (%2)")
+                   .arg(s.keys().join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
+               s.values());
+    }
+
     template <typename T>
     static T* k(const QWidget& w, const QString& ad)
     {

@@ -32,16 +32,6 @@ QByteArray kayit(const QByteArray& metin)
 
 class IsletmeFormlari : public IsletmeFormTestOrtami {
 protected:
-    void isletme(const QString& ad, const QVariantMap& ek = {})
-    {
-        QVariantMap s{{QStringLiteral("K_Adi"), ad}};
-        for (auto it = ek.cbegin(); it != ek.cend(); ++it)
-            s.insert(it.key(), it.value());
-        const QStringList yerler(s.size(), QStringLiteral("?"));
-        yilSql(QStringLiteral("INSERT INTO isletme_Bilgisi (%1) VALUES (%2)")
-                   .arg(s.keys().join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
-               s.values());
-    }
     void calisan(const QString& no, const QString& isletmeAdi)
     {
         ogrenci(no, QStringLiteral("Ali"), QStringLiteral("Kaya"),

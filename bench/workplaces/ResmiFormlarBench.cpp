@@ -1,0 +1,222 @@
+// The official workplace forms, each against its plain counterpart taken in turn in the same run:
+// - the Form 4 letters of 200 workplaces with 3,000 students into one PDF, per page against the
+//   plain PDF loop over as many pages (within twice);
+// - the Form 2 save of 300 workplaces × 14 fields against the bare engine deleting the table and
+//   inserting the same rows through one prepared statement in one transaction (within 1.5 times).
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchOkulu.h"
+#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/PairedRatio.h"
+#include "core/documents/BelgeIzgaralari.h"
+#include "core/documents/IzgaraBelgesi.h"
+#include "core/lib/GridHelpers.h"
+#include "core/settings/SabitBilgiler.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/db/Database.h"
+#include "platform/db/TurkishCollation.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/report/PagePainter.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "workplaces/official/ResmiFormRaporlari.h"
+#include "workplaces/official/ResmiFormlar.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+using namespace nuvri;
+
+namespace {
+
+constexpr int kMektupIsletmesi = 200;
+constexpr int kIsletmeOgrencisi = 15; // 3,000 students in all
+constexpr int kKontenjanIsletmesi = 300;
+constexpr int kKontenjanAlani = 14;
+
+QString isletmeAdi(int i)
+{
+    return QStringLiteral("İŞLETME %1").arg(i, 3, 10, QLatin1Char('0'));
+}
+
+class Okul {
+public:
+    Okul() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("resmi")))
+    {
+        bench::BenchOkuluAc(m_klasor.path());
+        db::Database& db = ogrenciDb();
+        db::Transaction islem(db);
+        bench::BenchOkulYiliniYaz(db, 2023);
+        for (int i = 0; i < kKontenjanIsletmesi; ++i)
+            db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Adresi1, K_Adresi2) "
+                                      "VALUES (?, ?, 'Ankara')"),
+                       {isletmeAdi(i), QStringLiteral("Sanayi Sitesi %1. Blok").arg(i)});
+        for (int i = 0; i < kMektupIsletmesi; ++i)
+            for (int o = 0; o < kIsletmeOgrencisi; ++o)
+                db.execute(
+                    QStringLiteral(
+                        "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                        "Ogr_Bolum_Adi, Ogr_Dali, ogr_mernis, Ogr_Koordinator_Ogretmen, "
+                        "ogr_calistigi_isyerinin_adi) "
+                        "VALUES (?, 'Ad', 'Soyad', '11-A', 'ELEKTRİK', 'TESİSAT', '12345678901', "
+                        "'Ali Veli', ?)"),
+                    {QString::number(1000 + i * kIsletmeOgrencisi + o), isletmeAdi(i)});
+        islem.commit();
+        SabitBilgileriYukle();
+
+        m_ogrenciler.reset(
+            SutunluListeIzgarasi(nullptr, QStringLiteral("v2"),
+                                 {QStringLiteral("ÖĞR. NO"), QStringLiteral("ADI"),
+                                  QStringLiteral("SOYADI"), QStringLiteral("gizli işletme"),
+                                  QStringLiteral("K.Öğrt"), QStringLiteral("İşletme Öğretmen")},
+                                 {}));
+        QStringList isletmeler;
+        for (int i = 0; i < kMektupIsletmesi; ++i)
+            isletmeler << isletmeAdi(i);
+        for (const GonderilenOgrenci& o : GonderilenOgrenciler(isletmeler, false))
+            SatirEkle(*m_ogrenciler, {o.numara, o.adi, o.soyadi, o.isletme, o.koordinator,
+                                      o.isletme + QLatin1Char(' ') + o.koordinator});
+        for (int i = 0; i < kKontenjanIsletmesi; ++i)
+            for (int a = 0; a < kKontenjanAlani; ++a)
+                m_kontenjanlar.push_back(
+                    {isletmeAdi(i), QStringLiteral("ALAN %1").arg(a), i + 1, a + 2, (i + a) % 7});
+    }
+    ~Okul()
+    {
+        m_ogrenciler.reset();
+        VeritabaniKapat();
+    }
+    const grid::SpreadGrid& ogrenciler() const { return *m_ogrenciler; }
+    const std::vector<Kontenjan>& kontenjanlar() const { return m_kontenjanlar; }
+    QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+
+private:
+    QTemporaryDir m_klasor;
+    std::unique_ptr<grid::SpreadGrid> m_ogrenciler;
+    std::vector<Kontenjan> m_kontenjanlar;
+};
+
+Okul& okul()
+{
+    static Okul o;
+    return o;
+}
+
+void BM_Form4SayfaBasina(benchmark::State& state)
+{
+    Okul& o = okul();
+    int sayfa = 0;
+    std::size_t oge = 0;
+    bench::pairedRatio(
+        state,
+        [&] {
+            double sure = bench::secondsOf([&] {
+                Act_OgrListesi_IsletmeBaz isleyici(
+                    o.ogrenciler(), {false,
+                                     {QStringLiteral("İşletmelerde Meslek Eğitimi Yapacak"),
+                                      QStringLiteral("Öğrencilerin Meslek Alan/Dallarına Göre"),
+                                      QStringLiteral("Dağılımı")},
+                                     QStringLiteral("15.09.2025"),
+                                     QStringLiteral("300/")});
+                const report::Document belge =
+                    BaskiDuzenleri(QStringLiteral("workplaces"))
+                        .calistir(QStringLiteral("Act_OgrListesi_IsletmeBaz"), &isleyici);
+                sayfa = belge.pageCount();
+                oge = 0;
+                for (const report::Page& p : belge.pages())
+                    oge += p.items.size();
+                QString hata;
+                if (!report::writePdf(belge, o.dosya("form4.pdf"), &hata))
+                    state.SkipWithError(hata.toStdString().c_str());
+            });
+            return sure / std::max(sayfa, 1);
+        },
+        [&] {
+            return bench::DuzPdfDongusu(o.dosya("duz.pdf"), kMektupIsletmesi) / kMektupIsletmesi;
+        });
+    bench::SayfaOgeSayaclari(state, std::max(sayfa, 1), oge);
+    if (sayfa != kMektupIsletmesi)
+        state.SkipWithError("not one letter page per workplace");
+    else if (state.counters["ratio"] > 2)
+        state.SkipWithError(
+            QStringLiteral("a Form 4 page takes %1 times a plain PDF page (%2 per drawn item), "
+                           "more than twice")
+                .arg(state.counters["ratio"].value, 0, 'f', 2)
+                .arg(state.counters["ratio_per_item"].value, 0, 'f', 2)
+                .toStdString()
+                .c_str());
+}
+
+// The same rows written on the bare engine: delete, then one prepared insert, in one
+// transaction.
+double hamKayit(const std::vector<Kontenjan>& kontenjanlar)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(YilVeritabaniYolu().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    db::registerTurkishFunctions(db);
+    std::vector<std::pair<QByteArray, QByteArray>> metinler;
+    metinler.reserve(kontenjanlar.size());
+    for (const Kontenjan& k : kontenjanlar)
+        metinler.emplace_back(k.alan.toUtf8(), k.isletme.toUtf8());
+    const double sure = bench::secondsOf([&] {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "DELETE FROM Ogrenci_Sayilari", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO Ogrenci_Sayilari (ogr_bolum_adi, ogr_isletme_adi, "
+                           "ogr_sira, ogr_sutun, Ogr_Sayi) "
+                           "VALUES (?, ?, ?, ?, ?)",
+                           -1, &st, nullptr);
+        for (std::size_t i = 0; i < kontenjanlar.size(); ++i) {
+            const Kontenjan& k = kontenjanlar[i];
+            sqlite3_bind_text(st, 1, metinler[i].first.constData(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 2, metinler[i].second.constData(), -1, SQLITE_STATIC);
+            sqlite3_bind_int(st, 3, k.sira);
+            sqlite3_bind_int(st, 4, k.sutun);
+            sqlite3_bind_int64(st, 5, k.sayi);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    sqlite3_close(db);
+    return sure;
+}
+
+void BM_Form2Kayit(benchmark::State& state)
+{
+    Okul& o = okul();
+    bench::pairedRatio(
+        state, [&] { return bench::secondsOf([&] { KontenjanlariKaydet(o.kontenjanlar()); }); },
+        [&] { return hamKayit(o.kontenjanlar()); });
+    const QVariant satir =
+        ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_Sayilari"));
+    state.counters["rows"] = satir.toDouble();
+    if (satir.toInt() != kKontenjanIsletmesi * kKontenjanAlani)
+        state.SkipWithError("the save did not leave one row per pair");
+    else if (state.counters["ratio"] > 1.5)
+        state.SkipWithError(QStringLiteral("the save takes %1 times the bare engine, more than 1.5")
+                                .arg(state.counters["ratio"].value, 0, 'f', 2)
+                                .toStdString()
+                                .c_str());
+}
+
+} // namespace
+
+BENCHMARK(BM_Form4SayfaBasina)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Form2Kayit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    return bench::benchmarklariCalistir(argc, argv);
+}
