@@ -10,6 +10,7 @@
 #include "insurance/declaration/Frm_BeyannameBilgileri.h"
 #include "insurance/declaration/SgkBelgeleri.h"
 #include "payroll/contribution/KatkiPencereParcalari.h"
+#include "payroll/edeclaration/TopluBeyanDosyalari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -329,9 +330,10 @@ void Frm_EBeyanname_Bordro_Nuvri::baglantilariKur()
         connect(dugme(QStringLiteral("picDeselect") + ek), &QPushButton::clicked, this,
                 [this, g] { hepsiniIsaretle(g, false); });
     }
-    // The file buttons are wired by the files' part.
-    dugme(QStringLiteral("CMD_XML_HAZIRLA"))->setEnabled(false);
-    dugme(QStringLiteral("CMD_EBEYANNAME_EXCEL"))->setEnabled(false);
+    connect(dugme(QStringLiteral("CMD_XML_HAZIRLA")), &QPushButton::clicked, this,
+            [this] { BeyannameXmlYaz(dosyaIstegi()); });
+    connect(dugme(QStringLiteral("CMD_EBEYANNAME_EXCEL")), &QPushButton::clicked, this,
+            [this] { BeyannameTxtYaz(dosyaIstegi()); });
 }
 
 void Frm_EBeyanname_Bordro_Nuvri::hepsiniIsaretle(grid::SpreadGrid* izgara, bool isaretli)
@@ -584,6 +586,20 @@ void Frm_EBeyanname_Bordro_Nuvri::BeyannameVerileriniTopla()
             QStringLiteral("Aşağıdakiler beyannameye alınamadı; beyanname eksiktir:\n\n") +
                 m_sonuc.eksikler.join(u'\n'),
             ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+}
+
+TopluBeyanDosyaIstegi Frm_EBeyanname_Bordro_Nuvri::dosyaIstegi() const
+{
+    TopluBeyanDosyaIstegi istek;
+    istek.beyanname = gBeyanname();
+    istek.satirlar = DetaySatirlari();
+    istek.belgeMahiyetiSirasi = m_cmbMahiyet->currentIndex();
+    istek.yil = m_yil;
+    istek.ay = m_ay;
+    istek.donemBaslangictan = m_chkDonem->isChecked();
+    istek.baslama = m_txtBaslama->date();
+    istek.bitis = m_txtBitis->date();
+    return istek;
 }
 
 QList<TopluBeyanSatiri> Frm_EBeyanname_Bordro_Nuvri::DetaySatirlari() const

@@ -2,9 +2,10 @@
 // joins this program's insured students with the paid staff of the separate payroll program.
 // The clerk ticks the sides, schools, units, document and personnel types, payment kinds and the
 // month; "E-BEYANNAME HAZIRLA" gathers the detail rows (TopluBeyanToplama) into SPR_DETAY for
-// on-screen correction, from where the file buttons write them.
+// on-screen correction, from where the file buttons write them (TopluBeyanDosyalari).
 #pragma once
 
+#include "payroll/edeclaration/TopluBeyanDosyalari.h"
 #include "payroll/edeclaration/TopluBeyanToplama.h"
 
 #include <QDialog>
@@ -53,6 +54,9 @@ public:
     const TopluBeyanSonucu& sonSonuc() const { return m_sonuc; }
     // The choices as the controls hold them.
     TopluBeyanSecimi secim() const;
+    // What the file buttons write: the rows of SPR_DETAY, the header data with the totals of the
+    // last gathering, the nature, the declaration month and the date pickers.
+    TopluBeyanDosyaIstegi dosyaIstegi() const;
 
     grid::SpreadGrid* SPR_KURUM_Nuvri() const { return m_sprOkul; }
     grid::SpreadGrid* SPR_BELGE_TURU_Nuvri() const { return m_sprBelge; }

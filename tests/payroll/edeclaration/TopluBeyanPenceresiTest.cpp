@@ -9,10 +9,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace nuvri::test {
 
@@ -194,6 +196,15 @@ TEST_F(TopluBeyanPenceresiTest, TheGatheringFillsTheDetailGridAndTheSettingsFile
     // Unit 2 has no difference months: told after the gathering.
     ASSERT_FALSE(m_dialoglar.messages().isEmpty());
     EXPECT_TRUE(m_dialoglar.lastMessage().message.text.contains(QStringLiteral("EK BİNA")));
+
+    // The file buttons write what the grid holds: the text file under the start date's month.
+    p->dugme(QStringLiteral("CMD_EBEYANNAME_EXCEL"))->click();
+    QFile txt(QDir(oturum().gProgramYolu).filePath(QStringLiteral("EBYANNAME_EXCEL_12.TXT")));
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(txt.readAll().count("\r\n"), 2);
+    p->dugme(QStringLiteral("CMD_XML_HAZIRLA"))->click();
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text,
+              QStringLiteral("Lütfen Beyanname Programının Yerini Giriniz."));
 
     QFile ayarlar(TopluBeyanAyarDosyasi());
     ASSERT_TRUE(ayarlar.open(QIODevice::ReadOnly));
