@@ -301,9 +301,6 @@ bool parcaGuvenli(const QString& parca)
 TopluBeyanDosyasi TopluBeyanXmlOlustur(const TopluBeyanDosyaIstegi& istek)
 {
     TopluBeyanDosyasi dosya;
-    dosya.hata = kodSayfasiDenetimi(istek.satirlar, xmlHucreleri(), SingleByteCodePage::Iso88599);
-    if (!dosya.hata.isEmpty())
-        return dosya;
     const BeyannameBilgisi& b = istek.beyanname;
     int yil = istek.yil;
     int ay = istek.ay;
@@ -320,7 +317,13 @@ TopluBeyanDosyasi TopluBeyanXmlOlustur(const TopluBeyanDosyaIstegi& istek)
     for (const TopluBeyanSatiri& s : istek.satirlar)
         calisanYaz(y, s, mahiyet, b.TahakkukNedeni);
     MuhsgkSonunuYaz(y, b);
+    // A character the code page lacks would be written as "?": the file is refused, naming the
+    // cell that holds it (looked for only then), else the header data.
     if (y.unmappableCharacters() > 0) {
+        dosya.hata =
+            kodSayfasiDenetimi(istek.satirlar, xmlHucreleri(), SingleByteCodePage::Iso88599);
+        if (!dosya.hata.isEmpty())
+            return dosya;
         dosya.hata = QStringLiteral(
             "E-Beyanname Kurum Bilgileri'nde ISO-8859-9 kod sayfasında bulunmayan bir karakter "
             "var. Düzeltip yeniden deneyiniz; dosya oluşturulmadı.");
@@ -380,13 +383,18 @@ QString TopluBeyanTxtSatiri(const TopluBeyanSatiri& s, const TopluBeyanDosyaIste
 TopluBeyanDosyasi TopluBeyanTxtOlustur(const TopluBeyanDosyaIstegi& istek)
 {
     TopluBeyanDosyasi dosya;
-    dosya.hata = kodSayfasiDenetimi(istek.satirlar, txtHucreleri(), SingleByteCodePage::Cp1254);
-    if (!dosya.hata.isEmpty())
-        return dosya;
     TextFileWriter y(MuhsgkDosyaBicimi(TextEncoding::Cp1254));
     y.reserve(istek.satirlar.size() * 240);
     for (const TopluBeyanSatiri& s : istek.satirlar)
         y.writeLine(TopluBeyanTxtSatiri(s, istek));
+    if (y.unmappableCharacters() > 0) {
+        dosya.hata = kodSayfasiDenetimi(istek.satirlar, txtHucreleri(), SingleByteCodePage::Cp1254);
+        if (dosya.hata.isEmpty())
+            dosya.hata = QStringLiteral(
+                "Satırlarda Windows-1254 kod sayfasında bulunmayan bir karakter var. Düzeltip "
+                "yeniden deneyiniz; dosya oluşturulmadı.");
+        return dosya;
+    }
     dosya.baytlar = y.bytes();
     return dosya;
 }

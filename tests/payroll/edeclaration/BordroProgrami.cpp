@@ -82,6 +82,11 @@ void BordroProgrami::birimEkle(const QString& no, const QString& ad, int yil)
             "Per_DamgaVergisiTutari CURRENCY)"));
 }
 
+db::Database BordroProgrami::baglanti(const QString& birim, int yil) const
+{
+    return ac(birimYolu(birim, yil));
+}
+
 void BordroProgrami::sql(const QString& birim, int yil, const QString& komut, const QVariantList& p)
 {
     ac(birimYolu(birim, yil)).execute(komut, p);

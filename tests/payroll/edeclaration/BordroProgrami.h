@@ -69,6 +69,8 @@ public:
     void egitimOdenegi(const QString& birim, int yil, int sira, double tutar, double damga);
 
     void sql(const QString& birim, int yil, const QString& komut, const QVariantList& p = {});
+    // A writable connection of the unit's database, for loading many rows in one transaction.
+    db::Database baglanti(const QString& birim, int yil) const;
 
 private:
     QString m_klasor;
