@@ -456,8 +456,9 @@ void Frm_EBeyanname_Bordro_Nuvri::OkullariListele()
     const OkulListesi liste = nuvri::OkullariListele(dizin, dersYili, m_yil);
     if (!liste.kurumUygun)
         return;
-    if (BelgeTuruDuzeniYukle(*m_sprBelge))
-        hepsiniIsaretle(m_sprBelge, true);
+    // The desk's saved layout of the type grid when there is one; every type ticked either way.
+    BelgeTuruDuzeniYukle(*m_sprBelge);
+    hepsiniIsaretle(m_sprBelge, true);
     kurumSatirlariniYaz(m_sprOkul, liste.okullar);
     if (liste.aylarOkundu && !m_aylarDolu)
         aylariYaz(AylariListele(liste.aylar, true, BORDRO_YIL, BORDRO_AY));
@@ -553,8 +554,7 @@ void Frm_EBeyanname_Bordro_Nuvri::BeyannameVerileriniTopla()
         m_sprDetay->setMaxRows(0);
         // The declaration constants come from this program's Kurum.mdb, which the window opens
         // itself when it is not open yet.
-        if (!acikVeritabanlari().gKurumDb)
-            VeritabaniAc();
+        kurumuAc();
         try {
             BeyannameSabitleriniOku();
         } catch (const db::Error& e) {
@@ -612,10 +612,17 @@ QList<TopluBeyanSatiri> Frm_EBeyanname_Bordro_Nuvri::DetaySatirlari() const
 
 void Frm_EBeyanname_Bordro_Nuvri::kurumBilgileriniGoster()
 {
-    if (!acikVeritabanlari().gKurumDb)
-        VeritabaniAc();
+    kurumuAc();
     Frm_BeyannameBilgileri pencere(this);
     pencere.exec();
+    // What was saved there counts for the next file at once; the gathering's totals stay.
+    const auto toplamlar = gBeyanname().BelgeToplamlari;
+    try {
+        BeyannameSabitleriniOku();
+    } catch (const db::Error&) {
+        // The next gathering reports it.
+    }
+    gBeyanname().BelgeToplamlari = toplamlar;
 }
 
 void Frm_EBeyanname_Bordro_Nuvri::detayiKapat()
@@ -637,9 +644,22 @@ void Frm_EBeyanname_Bordro_Nuvri::klasorSec(bool bordro)
         (bordro ? m_txtBordro : m_txtNuvri)->setText(klasor);
 }
 
+void Frm_EBeyanname_Bordro_Nuvri::kurumuAc()
+{
+    if (acikVeritabanlari().gKurumDb)
+        return;
+    VeritabaniAc();
+    m_veritabaniniActi = true;
+}
+
 void Frm_EBeyanname_Bordro_Nuvri::reject()
 {
     AyarlariYaz();
+    // What the window opened itself it closes again.
+    if (m_veritabaniniActi) {
+        VeritabaniKapat();
+        m_veritabaniniActi = false;
+    }
     QDialog::reject();
 }
 

@@ -98,9 +98,12 @@ private:
     void kurumBilgileriniGoster();
     void detayiKapat();
     void klasorSec(bool bordro);
+    // The institution database for the header data, opened here when the program has it closed.
+    void kurumuAc();
 
     bool m_yukleniyor = false;
     bool m_aylarDolu = false;
+    bool m_veritabaniniActi = false;
     int m_yil = 0;
     int m_ay = 0;
     TopluBeyanSonucu m_sonuc;
