@@ -224,6 +224,15 @@ TEST_F(TopluBeyanPenceresiTest, TheGatheringFillsTheDetailGridAndTheSettingsFile
     EXPECT_EQ(yeni.CMB_BELGE_MAHIYETI()->currentText(), QStringLiteral("1- ASIL"));
 }
 
+TEST_F(TopluBeyanPenceresiTest, WithNeitherSideTickedTheButtonOnlyWritesTheSettings)
+{
+    auto p = pencere(false, false);
+    p->BeyannameVerileriniTopla();
+    EXPECT_FALSE(p->FRA_DETAY()->isVisibleTo(p.get()));
+    EXPECT_TRUE(QFile::exists(TopluBeyanAyarDosyasi()));
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+}
+
 } // namespace
 
 } // namespace nuvri::test
