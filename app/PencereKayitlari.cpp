@@ -31,6 +31,7 @@
 #include "workplaces/IsletmeBelgePencereleri.h"
 #include "freelists/SerbestListePencereleri.h"
 #include "workplaces/lists/IsletmeListePencereleri.h"
+#include "payroll/edeclaration/TopluBeyannamePencereleri.h"
 
 namespace nuvri {
 
@@ -69,6 +70,7 @@ void TumPencereleriKaydet()
     SerbestListePencereleriniKaydet();
     IsletmeListePencereleriniKaydet();
     IsletmeBelgePencereleriniKaydet();
+    TopluBeyannamePencereleriniKaydet();
 }
 
 }  // namespace nuvri

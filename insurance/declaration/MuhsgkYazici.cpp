@@ -77,17 +77,43 @@ TextFileFormat bicim(TextEncoding kodlama)
     return f;
 }
 
-// The pieces of the 26-character workplace registration number (dashes dropped).
-struct IsyeriParcalari {
-    QString yeniSube, eskiSube, siraNo, ilKod, araciNo;
-};
-IsyeriParcalari isyeriParcalari(const QString& kurumSgkNo)
+} // namespace
+
+TextFileFormat MuhsgkDosyaBicimi(TextEncoding kodlama)
+{
+    return bicim(kodlama);
+}
+
+void MuhsgkOgesi(TextFileWriter& y, int sekme, const QString& ad, const QString& deger)
+{
+    oge(y, sekme, ad, deger);
+}
+
+void MuhsgkDoluysa(TextFileWriter& y, int sekme, const QString& ad, const QString& deger)
+{
+    doluysa(y, sekme, ad, deger);
+}
+
+MuhsgkIsyeriParcalari MuhsgkIsyeriParcalariAl(const QString& kurumSgkNo)
 {
     const QString no = TiresizKurumNumarasi(kurumSgkNo.trimmed());
+    if (no.isEmpty())
+        return {QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("       "), QStringLiteral("   "),
+                QStringLiteral("   ")};
     return {no.mid(5, 2), no.mid(7, 2), no.mid(9, 7), no.mid(16, 3), no.mid(23, 3)};
 }
 
-} // namespace
+void MuhsgkIsyeriKoduYaz(TextFileWriter& y, int sekme, const QString& kurumSgkNo)
+{
+    if (kurumSgkNo.trimmed().isEmpty())
+        return;
+    const MuhsgkIsyeriParcalari p = MuhsgkIsyeriParcalariAl(kurumSgkNo);
+    oge(y, sekme, QStringLiteral("isyeriYeniSubeKod"), p.yeniSube);
+    oge(y, sekme, QStringLiteral("isyeriEskiSubeKod"), p.eskiSube);
+    oge(y, sekme, QStringLiteral("isyeriSiraNo"), p.siraNo);
+    oge(y, sekme, QStringLiteral("isyeriIlKod"), p.ilKod);
+    oge(y, sekme, QStringLiteral("isyeriAraciSiraNo"), p.araciNo);
+}
 
 QString MuhsgkBelgeMahiyeti(int sira)
 {
@@ -109,7 +135,7 @@ QString MuhsgkBelgeMahiyetiYazisi(int sira)
     }
 }
 
-void MuhsgkBasiniYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int ay)
+void MuhsgkGenelYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int ay)
 {
     const QString kodVer = b.BeyannameKodu + u'_' + b.EbynVersiyonNo;
     y.writeXmlDeclaration();
@@ -134,8 +160,18 @@ void MuhsgkBasiniYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int 
     y.writeLine(QStringLiteral("<ozel>"), 1);
     doluysa(y, 3, QStringLiteral("subeNo"), b.SubeNo);
     oge(y, 3, QStringLiteral("beyanimVarYok"), QString::number(b.SonrakiAyBeyanVar));
+}
+
+void MuhsgkSgkBasiYaz(TextFileWriter& y)
+{
     y.writeLine(QStringLiteral("<sgkBildirgeleri>"), 2);
     y.writeLine(QStringLiteral("<sgkCalisanBilgileri>"), 3);
+}
+
+void MuhsgkBasiniYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int ay)
+{
+    MuhsgkGenelYaz(y, b, yil, ay);
+    MuhsgkSgkBasiYaz(y);
 }
 
 void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& istek)
@@ -145,14 +181,7 @@ void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIste
     doluysa(y, t, QStringLiteral("belgeMahiyet"), MuhsgkBelgeMahiyeti(istek.belgeMahiyetiSirasi));
     doluysa(y, t, QStringLiteral("belgeTuru"), hucre(s, BelgeTuru).trimmed());
     doluysa(y, t, QStringLiteral("kanun"), hucre(s, KanunNo).trimmed());
-    if (const QString no = hucre(s, KurumSgkNo).trimmed(); !no.isEmpty()) {
-        const IsyeriParcalari p = isyeriParcalari(no);
-        oge(y, t, QStringLiteral("isyeriYeniSubeKod"), p.yeniSube);
-        oge(y, t, QStringLiteral("isyeriEskiSubeKod"), p.eskiSube);
-        oge(y, t, QStringLiteral("isyeriSiraNo"), p.siraNo);
-        oge(y, t, QStringLiteral("isyeriIlKod"), p.ilKod);
-        oge(y, t, QStringLiteral("isyeriAraciSiraNo"), p.araciNo);
-    }
+    MuhsgkIsyeriKoduYaz(y, t, hucre(s, KurumSgkNo));
     doluysa(y, t, QStringLiteral("sigortaliSicil"), hucre(s, SgkNo));
     doluysa(y, t, QStringLiteral("tckno"), hucre(s, TcKimlikNo).trimmed().left(11));
     doluysa(y, t, QStringLiteral("ad"), hucre(s, Adi).trimmed().left(18));
@@ -228,13 +257,23 @@ TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek)
     return y;
 }
 
+QStringList MuhsgkTxtGirisCikisAlanlari(const QString& giris, const QString& cikis, const QString& cikisNedeni,
+                                        int eksikGun, const QString& eksikGunNedeni)
+{
+    return {
+        giris.isEmpty() ? QString() : giris.mid(0, 2),
+        giris.isEmpty() ? QString() : giris.mid(3, 2),
+        cikis.isEmpty() ? QString() : cikis.mid(0, 2),
+        cikis.isEmpty() ? QString() : cikis.mid(3, 2),
+        cikisNedeni.isEmpty() ? QString() : IstenCikisNedeniAdi(cikisNedeni.left(2)),
+        eksikGun > 0 ? QString::number(eksikGun) : QString(),
+        eksikGunNedeni.isEmpty() ? QString() : EksikGunNedeniAdi(eksikGunNedeni.left(2)),
+    };
+}
+
 QString MuhsgkTxtSatiri(const QStringList& s, const MuhsgkIstegi& istek)
 {
-    const QString no = hucre(s, KurumSgkNo).trimmed();
-    IsyeriParcalari p{QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("       "), QStringLiteral("   "),
-                      QStringLiteral("   ")};
-    if (!no.isEmpty())
-        p = isyeriParcalari(no);
+    const MuhsgkIsyeriParcalari p = MuhsgkIsyeriParcalariAl(hucre(s, KurumSgkNo));
     const QString giris = hucre(s, IseGiris);
     const QString cikis = hucre(s, IstenCikis);
     const QString cikisNeden = hucre(s, IstenCikisNedeni);
@@ -242,7 +281,7 @@ QString MuhsgkTxtSatiri(const QStringList& s, const MuhsgkIstegi& istek)
     const int eksik = BastakiSayi(hucre(s, EksikGun));
     const QString tahakkuk = istek.beyanname.TahakkukNedeni;
     const QString sifir = QStringLiteral("0");
-    const QStringList alanlar{
+    QStringList alanlar{
         MuhsgkBelgeMahiyetiYazisi(istek.belgeMahiyetiSirasi),
         BelgeTuruAdi(hucre(s, BelgeTuru).trimmed()),
         QStringLiteral("Kanun türü yoktur"),
@@ -259,13 +298,9 @@ QString MuhsgkTxtSatiri(const QStringList& s, const MuhsgkIstegi& istek)
         sifir,
         IthalatTutari(hucre(s, PrimeEsasKazanc)),
         QString(),
-        giris.isEmpty() ? QString() : giris.mid(0, 2),
-        giris.isEmpty() ? QString() : giris.mid(3, 2),
-        cikis.isEmpty() ? QString() : cikis.mid(0, 2),
-        cikis.isEmpty() ? QString() : cikis.mid(3, 2),
-        cikisNeden.isEmpty() ? QString() : IstenCikisNedeniAdi(cikisNeden.left(2)),
-        eksik > 0 ? QString::number(eksik) : QString(),
-        eksikNeden.isEmpty() ? QString() : EksikGunNedeniAdi(eksikNeden.left(2)),
+    };
+    alanlar << MuhsgkTxtGirisCikisAlanlari(giris, cikis, cikisNeden, eksik, eksikNeden);
+    alanlar << QStringList{
         hucre(s, MeslekKodu).trimmed(),
         hucre(s, IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("Evet") : QStringLiteral("Hayır"),
         tahakkuk.isEmpty() ? QString() : TahakkukNedeniAdi(tahakkuk),

@@ -27,8 +27,8 @@ namespace nuvri {
 // What the writers take from the desk: the chosen grid's rows (33 cells, column 1 at index 0,
 // marked or not), the declared month and the document-nature combo.
 struct MuhsgkIstegi {
-    BeyannameBilgisi beyanname;  // freshly loaded header data (gBeyanname)
-    int yil = 0;                 // declared month (BeyanAyiHesapla)
+    BeyannameBilgisi beyanname; // freshly loaded header data (gBeyanname)
+    int yil = 0;                // declared month (BeyanAyiHesapla)
     int ay = 0;
     int belgeMahiyetiSirasi = 0; // the combo's item: 0 "ASIL", 1 "EK", 2 "İptal"; -1 none
     QList<QStringList> satirlar;
@@ -39,8 +39,26 @@ QString MuhsgkBelgeMahiyeti(int sira);
 QString MuhsgkBelgeMahiyetiYazisi(int sira);
 
 // --- the XML file, in pieces -------------------------------------------------------------------
-// Declaration, root, "genel" with the parties, "ozel" up to the opening "<sgkCalisanBilgileri>".
+// Declaration, root, "genel" with the parties, "ozel" up to the opening "<sgkCalisanBilgileri>"
+// (MuhsgkGenelYaz, then MuhsgkSgkBasiYaz; the combined e-declaration writes its tax part between).
 void MuhsgkBasiniYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int ay);
+// Declaration, root, "genel" with the parties, "<ozel>", "subeNo" and "beyanimVarYok".
+void MuhsgkGenelYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int ay);
+// "<sgkBildirgeleri>" and "<sgkCalisanBilgileri>".
+void MuhsgkSgkBasiYaz(TextFileWriter& y);
+// The files' bytes: CR LF, all five XML entities, "iSO-8859-9" declared for ISO-8859-9.
+TextFileFormat MuhsgkDosyaBicimi(TextEncoding kodlama);
+// <ad>value</ad> on its tabs, the value escaped; the second only when the value is not empty.
+void MuhsgkOgesi(TextFileWriter& y, int sekme, const QString& ad, const QString& deger);
+void MuhsgkDoluysa(TextFileWriter& y, int sekme, const QString& ad, const QString& deger);
+// The pieces of the 26-character workplace registration number at positions 6-7, 8-9, 10-16,
+// 17-19 and 24-26, its dashes dropped first; blanks of those widths for an empty number.
+struct MuhsgkIsyeriParcalari {
+    QString yeniSube, eskiSube, siraNo, ilKod, araciNo;
+};
+MuhsgkIsyeriParcalari MuhsgkIsyeriParcalariAl(const QString& kurumSgkNo);
+// The five workplace elements of an employee entry; nothing for an empty number.
+void MuhsgkIsyeriKoduYaz(TextFileWriter& y, int sekme, const QString& kurumSgkNo);
 // One "sgkCalisanBilgisi" of a student row.
 void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& satir, const MuhsgkIstegi& istek);
 // "</sgkCalisanBilgileri>" to the end: the workplace data of "ekler" and the closing tags.
@@ -49,6 +67,12 @@ void MuhsgkSonunuYaz(TextFileWriter& y, const BeyannameBilgisi& b);
 TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek);
 
 // --- the text file ---------------------------------------------------------------------------
+// The fields of the job entry and exit and of the missing days shared by the text files: entry day
+// and month, exit day and month (empty without a date, "dd.mm" otherwise), the exit reason's text,
+// the missing days when above 0 and the missing-day reason's text (each code in the first two
+// characters).
+QStringList MuhsgkTxtGirisCikisAlanlari(const QString& giris, const QString& cikis, const QString& cikisNedeni,
+                                        int eksikGun, const QString& eksikGunNedeni);
 // The 36 fields of a student row, without the line end.
 QString MuhsgkTxtSatiri(const QStringList& satir, const MuhsgkIstegi& istek);
 TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek);
@@ -62,13 +86,15 @@ QString MuhsgkTxtDosyaAdi(int islemAyi);
 std::optional<QString> MuhsgkKimligi(const BeyannameBilgisi& b);
 // "15122024-14012025": the 15th of the month before the window's month to its 14th with the
 // 15th-to-14th working period; else the 1st to the last day of the declared month.
-QString MuhsgkDonemi(int pencereYili, int pencereAyi, int beyanYili, int beyanAyi, bool onbestenOnDorde);
+QString MuhsgkDonemi(int pencereYili, int pencereAyi, int beyanYili, int beyanAyi,
+                     bool onbestenOnDorde);
 // "<DataYolu>/beyannameler/<kimlik>/<vd>_<kimlik>_<kod>_<versiyon>_<dönem>.xml".
 QString MuhsgkXmlYolu(const BeyannameBilgisi& b, const QString& kimlik, const QString& donem);
 
-// --- the actions of "DOSYA OLUŞTUR" ---------------------------------------------------------------
-// Load the header data, propose the name in a save dialog, write the file and tell the user.
-// False when nothing was written (warned, refused, cancelled or failed).
+// --- the actions of "DOSYA OLUŞTUR"
+// --------------------------------------------------------------- Load the header data, propose the
+// name in a save dialog, write the file and tell the user. False when nothing was written (warned,
+// refused, cancelled or failed).
 bool MuhsgkXmlDosyasiYaz(MuhsgkIstegi istek, int pencereYili, int pencereAyi);
 // `islemAyi` is the working month of the working context (the proposed name).
 bool MuhsgkTxtDosyasiYaz(MuhsgkIstegi istek, int islemAyi);

@@ -1,0 +1,488 @@
+#include "payroll/edeclaration/TopluBeyanDosyalari.h"
+
+#include "core/lib/FileHelpers.h"
+#include "core/lib/MoneyHelpers.h"
+#include "core/lib/SingleByteCodec.h"
+#include "core/lib/TextFileWriter.h"
+#include "core/lib/TextHelpers.h"
+#include "core/startup/OturumBilgisi.h"
+#include "insurance/declaration/MuhsgkYazici.h"
+#include "insurance/declaration/SgkKodTablolari.h"
+#include "platform/office/FileWrite.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace nuvri {
+
+namespace {
+
+using namespace toplubeyan;
+
+// x with two decimals after a point, no thousands separator, by the core's rounding.
+QString A(double x)
+{
+    const QString metin = OndalikMetin(x, 2);
+    return metin.isEmpty() ? QStringLiteral("0.00") : metin;
+}
+
+QString hucreA(const TopluBeyanSatiri& s, int kolonNo)
+{
+    return A(HucreTutari(hucre(s, kolonNo)));
+}
+
+int sayi(const TopluBeyanSatiri& s, int kolonNo)
+{
+    return BastakiSayi(hucre(s, kolonNo).trimmed());
+}
+
+QString kirpik(const TopluBeyanSatiri& s, int kolonNo)
+{
+    return hucre(s, kolonNo).trimmed();
+}
+
+// --- refusing characters the code page lacks
+// ------------------------------------------------------
+
+// A cell as a file writes it: trimmed or not, cut to a width or whole.
+struct YazilanHucre {
+    int kolon;
+    int genislik = 0; // 0: whole
+    bool kirp = true;
+};
+
+QString yazilanMetin(const TopluBeyanSatiri& s, const YazilanHucre& h)
+{
+    QString metin = h.kirp ? kirpik(s, h.kolon) : hucre(s, h.kolon);
+    if (h.genislik > 0)
+        metin = metin.left(h.genislik);
+    return metin;
+}
+
+QString eksikKarakter(SingleByteCodePage sayfa, const QString& metin)
+{
+    for (const char32_t kod : metin.toUcs4()) {
+        const QString karakter = QString::fromUcs4(&kod, 1);
+        int eksik = 0;
+        encodeSingleByte(sayfa, karakter, &eksik);
+        if (eksik != 0)
+            return karakter;
+    }
+    return QString();
+}
+
+// The first written cell holding a character the code page lacks, as the refusal's text.
+QString kodSayfasiDenetimi(const QList<TopluBeyanSatiri>& satirlar,
+                           const QList<YazilanHucre>& hucreler, SingleByteCodePage sayfa)
+{
+    const QString sayfaAdi = sayfa == SingleByteCodePage::Cp1254 ? QStringLiteral("Windows-1254")
+                                                                 : QStringLiteral("ISO-8859-9");
+    for (int r = 0; r < satirlar.size(); ++r) {
+        for (const YazilanHucre& h : hucreler) {
+            const QString metin = yazilanMetin(satirlar.at(r), h);
+            int eksik = 0;
+            encodeSingleByte(sayfa, metin, &eksik);
+            if (eksik == 0)
+                continue;
+            return QStringLiteral(
+                       "%1. satır, \"%2\" sütunu: \"%3\" metninde %4 kod sayfasında bulunmayan bir "
+                       "karakter var (\"%5\"). Düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
+                .arg(r + 1)
+                .arg(kolon::Basliklar().value(h.kolon - 1), metin, sayfaAdi,
+                     eksikKarakter(sayfa, metin));
+        }
+    }
+    return QString();
+}
+
+// --- the XML file
+// ----------------------------------------------------------------------------------
+
+QString belgeMahiyeti(int sira)
+{
+    switch (sira) {
+    case 0:
+        return QStringLiteral("A");
+    case 1:
+        return QStringLiteral("E");
+    case 2:
+        return QStringLiteral("I");
+    default:
+        return QString();
+    }
+}
+
+void matrahBildirimi(TextFileWriter& y, const QString& tur, double gayrisafi, double kesinti)
+{
+    y.writeLine(QStringLiteral("<matrahBildirimi>"), 3);
+    MuhsgkOgesi(y, 4, QStringLiteral("turKodu"), tur);
+    MuhsgkOgesi(y, 4, QStringLiteral("gayrisafiTutar"), A(gayrisafi));
+    MuhsgkOgesi(y, 4, QStringLiteral("kesintiTutari"), A(kesinti));
+    y.writeLine(QStringLiteral("</matrahBildirimi>"), 3);
+}
+
+// The tax part, from the staff totals; nothing without staff pay.
+void vergiKismi(TextFileWriter& y, const std::array<BeyanToplami, 3>& t)
+{
+    const BeyanToplami& t0 = t[0];
+    const BeyanToplami& t1 = t[1];
+    const BeyanToplami& t2 = t[2];
+    if (!(t0.BrutUcret > 0))
+        return;
+    y.writeLine(QStringLiteral("<matrahBildirimleri>"), 2);
+    if (t1.BrutUcret > 0)
+        matrahBildirimi(y, QStringLiteral("011"), t1.BrutUcret,
+                        t1.GelirVergisi + t1.AsgariGecimIndirimi);
+    if (t2.BrutUcret > 0)
+        matrahBildirimi(y, QStringLiteral("012"), t2.BrutUcret,
+                        t2.GelirVergisi + t2.AsgariGecimIndirimi);
+    matrahBildirimi(y, QStringLiteral("302"), t0.BrutUcret, t0.DamgaVergisi);
+    y.writeLine(QStringLiteral("</matrahBildirimleri>"), 2);
+    const QString kesinti = A(t0.GelirVergisi + t0.AsgariGecimIndirimi);
+    MuhsgkOgesi(y, 2, QStringLiteral("toplamGayrisafiTutar"), A(t0.BrutUcret));
+    MuhsgkOgesi(y, 2, QStringLiteral("toplamKesintiTutari"), kesinti);
+    MuhsgkOgesi(y, 2, QStringLiteral("terkinSonrasiTutar"), kesinti);
+    y.writeLine(QStringLiteral("<mahsuplar>"), 2);
+    MuhsgkOgesi(y, 3, QStringLiteral("gelirVergisi"), A(t0.AsgariGecimIndirimi));
+    MuhsgkOgesi(y, 3, QStringLiteral("mahsupToplami"), A(t0.AsgariGecimIndirimi));
+    y.writeLine(QStringLiteral("</mahsuplar>"), 2);
+    y.writeLine(QStringLiteral("<damgaVergileri>"), 2);
+    MuhsgkOgesi(y, 3, QStringLiteral("tevkifatDamgaVergisi"), A(t0.DamgaVergisi));
+    y.writeLine(QStringLiteral("</damgaVergileri>"), 2);
+    if (t0.Sayi > 0) {
+        y.writeLine(QStringLiteral("<calisanIsciler>"), 2);
+        if (t1.Sayi > 0)
+            MuhsgkOgesi(y, 3, QStringLiteral("asgariUcretli"), QString::number(t1.Sayi));
+        if (t2.Sayi > 0)
+            MuhsgkOgesi(y, 3, QStringLiteral("digerUcretli"), QString::number(t2.Sayi));
+        MuhsgkOgesi(y, 3, QStringLiteral("toplam"), QString::number(t0.Sayi));
+        y.writeLine(QStringLiteral("</calisanIsciler>"), 2);
+    }
+    MuhsgkOgesi(y, 2, QStringLiteral("matrah"), A(t0.BrutUcret));
+    MuhsgkOgesi(y, 2, QStringLiteral("tahakkukEden"), kesinti);
+    MuhsgkOgesi(y, 2, QStringLiteral("mahsup"), A(t0.AsgariGecimIndirimi));
+    MuhsgkOgesi(y, 2, QStringLiteral("odenecek"), A(t0.GelirVergisi));
+    MuhsgkOgesi(y, 2, QStringLiteral("iadeEdilecek"), QStringLiteral("0.00"));
+    MuhsgkOgesi(y, 2, QStringLiteral("odenecekDamgaVergisi"), A(t0.DamgaVergisi));
+}
+
+void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const QString& mahiyet,
+                const QString& tahakkuk)
+{
+    constexpr int t = 4;
+    y.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
+    MuhsgkOgesi(y, t, QStringLiteral("belgeMahiyet"), mahiyet);
+    MuhsgkDoluysa(y, t, QStringLiteral("belgeTuru"), kirpik(s, kolon::BelgeTuru));
+    MuhsgkDoluysa(y, t, QStringLiteral("kanun"), kirpik(s, kolon::KanunNo));
+    MuhsgkIsyeriKoduYaz(y, t, hucre(s, kolon::KurumSgkNo));
+    MuhsgkDoluysa(y, t, QStringLiteral("sigortaliSicil"), hucre(s, kolon::CalisanSgkNo));
+    MuhsgkDoluysa(y, t, QStringLiteral("tckno"), kirpik(s, kolon::TcKimlikNo).left(11));
+    MuhsgkDoluysa(y, t, QStringLiteral("ad"), kirpik(s, kolon::Adi).left(18));
+    MuhsgkDoluysa(y, t, QStringLiteral("soyad"), kirpik(s, kolon::Soyadi).left(18));
+    MuhsgkOgesi(y, t, QStringLiteral("gun"), QString::number(sayi(s, kolon::SgkGun)));
+    MuhsgkOgesi(y, t, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"));
+    MuhsgkOgesi(y, t, QStringLiteral("hakEdilenUcret"), hucreA(s, kolon::PrimeEsasKazanc));
+    if (const QString giris = kirpik(s, kolon::IseGiris); !giris.isEmpty()) {
+        MuhsgkOgesi(y, t, QStringLiteral("iseGirisGun"), giris.mid(0, 2));
+        MuhsgkOgesi(y, t, QStringLiteral("iseGirisAy"), giris.mid(3, 2));
+    }
+    if (const QString cikis = kirpik(s, kolon::IstenCikis); !cikis.isEmpty()) {
+        MuhsgkOgesi(y, t, QStringLiteral("istenCikisGun"), cikis.mid(0, 2));
+        MuhsgkOgesi(y, t, QStringLiteral("istenCikisAy"), cikis.mid(3, 2));
+    }
+    if (const QString neden = kirpik(s, kolon::IstenCikisNedeni); !neden.isEmpty())
+        MuhsgkOgesi(y, t, QStringLiteral("istenCikisNedeni"),
+                    QString::number(BastakiSayi(neden.left(2))));
+    if (const int eksik = sayi(s, kolon::EksikGun); eksik > 0)
+        MuhsgkOgesi(y, t, QStringLiteral("eksikGunSayisi"), QString::number(eksik));
+    if (const QString neden = kirpik(s, kolon::EksikGunNedeni); !neden.isEmpty())
+        MuhsgkOgesi(y, t, QStringLiteral("eksikGunNedeni"),
+                    QString::number(BastakiSayi(neden.left(2))));
+    MuhsgkDoluysa(y, t, QStringLiteral("meslekKod"), hucre(s, kolon::MeslekKodu));
+    MuhsgkOgesi(y, t, QStringLiteral("rapCalisti"),
+                kirpik(s, kolon::IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("2")
+                                                                      : QStringLiteral("0"));
+    MuhsgkDoluysa(y, t, QStringLiteral("tahakkukNeden"), tahakkuk);
+    MuhsgkOgesi(y, t, QStringLiteral("hizmetAy"), hucre(s, kolon::HizmetAy));
+    MuhsgkOgesi(y, t, QStringLiteral("hizmetYil"), hucre(s, kolon::HizmetYil));
+    const bool ogrenci = kirpik(s, kolon::CalisanTuru) == u"Öğrenci";
+    MuhsgkOgesi(y, t, QStringLiteral("gvMuafMi"),
+                ogrenci ? QStringLiteral("1") : QStringLiteral("2"));
+    if (HucreTutari(hucre(s, kolon::Agi)) > 0)
+        MuhsgkOgesi(y, t, QStringLiteral("agi"), hucreA(s, kolon::Agi));
+    if (HucreTutari(hucre(s, kolon::VergiMatrahi)) > 0)
+        MuhsgkOgesi(y, t, QStringLiteral("ilgiliDonemGvMatrah"), hucreA(s, kolon::VergiMatrahi));
+    if (const QString oran = kirpik(s, kolon::EngellilikOrani); !oran.isEmpty())
+        MuhsgkOgesi(y, t, QStringLiteral("gvEngellilikOran"), oran.left(1));
+    if (HucreTutari(hucre(s, kolon::GelirVergisi)) > 0)
+        MuhsgkOgesi(y, t, QStringLiteral("gvKesinti"), hucreA(s, kolon::GelirVergisi));
+    y.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+}
+
+const QList<YazilanHucre>& xmlHucreleri()
+{
+    static const QList<YazilanHucre> h{{kolon::BelgeTuru},          {kolon::KanunNo},
+                                       {kolon::KurumSgkNo},         {kolon::CalisanSgkNo, 0, false},
+                                       {kolon::TcKimlikNo, 11},     {kolon::Adi, 18},
+                                       {kolon::Soyadi, 18},         {kolon::IseGiris, 5},
+                                       {kolon::IstenCikis, 5},      {kolon::MeslekKodu, 0, false},
+                                       {kolon::HizmetAy, 0, false}, {kolon::HizmetYil, 0, false},
+                                       {kolon::EngellilikOrani, 1}};
+    return h;
+}
+
+const QList<YazilanHucre>& txtHucreleri()
+{
+    static const QList<YazilanHucre> h{{kolon::KurumSgkNo},        {kolon::CalisanSgkNo, 0, false},
+                                       {kolon::TcKimlikNo, 11},    {kolon::Adi, 18},
+                                       {kolon::Soyadi, 18},        {kolon::IseGiris, 5},
+                                       {kolon::IstenCikis, 5},     {kolon::MeslekKodu},
+                                       {kolon::EngellilikOrani, 1}};
+    return h;
+}
+
+// --- writing
+// ---------------------------------------------------------------------------------------
+
+void uyar(const QString& metin)
+{
+    ui::messageBox(metin, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+}
+
+const QString& acilamadiMesaji()
+{
+    static const QString metin = QStringLiteral(
+        "Dosya açılırken hata oluştu.\nDosyanın salt okunur olup olmadığını,\n"
+        "dosyayı ağdan kullanıyorsanız yazma hakınızın olup olmadığını kontrol ediniz.\n\n"
+        "XML Dosya Hazırla İşlemi Devam Edemiyor.");
+    return metin;
+}
+
+bool yazmaIzniVar(const QFileInfo& bilgi)
+{
+    return (bilgi.permissions() & QFileDevice::WriteOwner) && bilgi.isWritable();
+}
+
+// The file can be created (or replaced) in its folder: neither is marked read-only.
+bool olusturulabilir(const QString& yol)
+{
+    const QFileInfo dosya(yol);
+    const QFileInfo klasor(dosya.absolutePath());
+    if (!klasor.isDir() || !yazmaIzniVar(klasor))
+        return false;
+    return !dosya.exists() || yazmaIzniVar(dosya);
+}
+
+bool dosyayiYaz(const QString& yol, const QByteArray& baytlar, const DosyaYazici& yazici)
+{
+    if (!olusturulabilir(yol)) {
+        uyar(acilamadiMesaji());
+        return false;
+    }
+    QString hata;
+    const bool yazildi =
+        yazici ? yazici(yol, baytlar, &hata) : office::writeFileAtomically(yol, baytlar, &hata);
+    if (yazildi)
+        return true;
+    uyar(hata +
+         QStringLiteral("\n\nDosya oluşturulamadı; aynı adlı önceki dosya olduğu gibi duruyor."));
+    return false;
+}
+
+bool parcaGuvenli(const QString& parca)
+{
+    return !parca.contains(u'/') && !parca.contains(u'\\') &&
+           !parca.contains(QStringLiteral("..")) && !parca.contains(QChar(0));
+}
+
+} // namespace
+
+TopluBeyanDosyasi TopluBeyanXmlOlustur(const TopluBeyanDosyaIstegi& istek)
+{
+    TopluBeyanDosyasi dosya;
+    const BeyannameBilgisi& b = istek.beyanname;
+    int yil = istek.yil;
+    int ay = istek.ay;
+    if (istek.donemBaslangictan && istek.baslama.isValid()) {
+        yil = istek.baslama.year();
+        ay = istek.baslama.month();
+    }
+    TextFileWriter y(MuhsgkDosyaBicimi(TextEncoding::Iso88599));
+    y.reserve(4096 + istek.satirlar.size() * 1100);
+    MuhsgkGenelYaz(y, b, yil, ay);
+    vergiKismi(y, b.BelgeToplamlari);
+    MuhsgkSgkBasiYaz(y);
+    const QString mahiyet = belgeMahiyeti(istek.belgeMahiyetiSirasi);
+    for (const TopluBeyanSatiri& s : istek.satirlar)
+        calisanYaz(y, s, mahiyet, b.TahakkukNedeni);
+    MuhsgkSonunuYaz(y, b);
+    // A character the code page lacks would be written as "?": the file is refused, naming the
+    // cell that holds it (looked for only then), else the header data.
+    if (y.unmappableCharacters() > 0) {
+        dosya.hata =
+            kodSayfasiDenetimi(istek.satirlar, xmlHucreleri(), SingleByteCodePage::Iso88599);
+        if (!dosya.hata.isEmpty())
+            return dosya;
+        dosya.hata = QStringLiteral(
+            "E-Beyanname Kurum Bilgileri'nde ISO-8859-9 kod sayfasında bulunmayan bir karakter "
+            "var. Düzeltip yeniden deneyiniz; dosya oluşturulmadı.");
+        return dosya;
+    }
+    dosya.baytlar = y.bytes();
+    return dosya;
+}
+
+QString TopluBeyanTxtSatiri(const TopluBeyanSatiri& s, const TopluBeyanDosyaIstegi& istek)
+{
+    // An empty number gives blanks of the pieces' widths.
+    const MuhsgkIsyeriParcalari isyeri = MuhsgkIsyeriParcalariAl(kirpik(s, kolon::KurumSgkNo));
+    const QString giris = kirpik(s, kolon::IseGiris);
+    const QString cikis = kirpik(s, kolon::IstenCikis);
+    const QString cikisNeden = kirpik(s, kolon::IstenCikisNedeni);
+    const QString eksikNeden = kirpik(s, kolon::EksikGunNedeni);
+    const int eksik = sayi(s, kolon::EksikGun);
+    const QString& tahakkuk = istek.beyanname.TahakkukNedeni;
+    const QString oran = kirpik(s, kolon::EngellilikOrani);
+    QStringList alanlar{
+        MuhsgkBelgeMahiyetiYazisi(istek.belgeMahiyetiSirasi),
+        BelgeTuruAdi(kirpik(s, kolon::BelgeTuru)),
+        QStringLiteral("Kanun türü yoktur"),
+        isyeri.yeniSube,
+        isyeri.eskiSube,
+        isyeri.siraNo,
+        isyeri.ilKod,
+        isyeri.araciNo,
+        hucre(s, kolon::CalisanSgkNo),
+        kirpik(s, kolon::TcKimlikNo).left(11),
+        kirpik(s, kolon::Adi).left(18),
+        kirpik(s, kolon::Soyadi).left(18),
+        QString::number(sayi(s, kolon::SgkGun)),
+        QStringLiteral("0"),
+        BordroTutarFormatla(HucreTutari(hucre(s, kolon::PrimeEsasKazanc))),
+        QString(),
+    };
+    alanlar << MuhsgkTxtGirisCikisAlanlari(giris, cikis, cikisNeden, eksik, eksikNeden);
+    alanlar << QStringList{
+        kirpik(s, kolon::MeslekKodu),
+        kirpik(s, kolon::IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("Evet")
+                                                              : QStringLiteral("Hayır"),
+        tahakkuk.isEmpty() ? QString() : TahakkukNedeniAdi(tahakkuk),
+        QStringLiteral("%1").arg(sayi(s, kolon::HizmetAy), 2, 10, QLatin1Char('0')),
+        QStringLiteral("%1").arg(sayi(s, kolon::HizmetYil), 4, 10, QLatin1Char('0')),
+        kirpik(s, kolon::CalisanTuru) == u"Öğrenci" ? QStringLiteral("Evet")
+                                                    : QStringLiteral("Hayır"),
+        TutarFormatlaBos(HucreTutari(hucre(s, kolon::Agi))),
+        TutarFormatlaBos(HucreTutari(hucre(s, kolon::VergiMatrahi))),
+        oran.left(1),
+        TutarFormatlaBos(HucreTutari(hucre(s, kolon::GelirVergisi))),
+    };
+    return alanlar.join(u'\t');
+}
+
+TopluBeyanDosyasi TopluBeyanTxtOlustur(const TopluBeyanDosyaIstegi& istek)
+{
+    TopluBeyanDosyasi dosya;
+    TextFileWriter y(MuhsgkDosyaBicimi(TextEncoding::Cp1254));
+    y.reserve(istek.satirlar.size() * 240);
+    for (const TopluBeyanSatiri& s : istek.satirlar)
+        y.writeLine(TopluBeyanTxtSatiri(s, istek));
+    if (y.unmappableCharacters() > 0) {
+        dosya.hata = kodSayfasiDenetimi(istek.satirlar, txtHucreleri(), SingleByteCodePage::Cp1254);
+        if (dosya.hata.isEmpty())
+            dosya.hata = QStringLiteral(
+                "Satırlarda Windows-1254 kod sayfasında bulunmayan bir karakter var. Düzeltip "
+                "yeniden deneyiniz; dosya oluşturulmadı.");
+        return dosya;
+    }
+    dosya.baytlar = y.bytes();
+    return dosya;
+}
+
+std::optional<QString> TopluBeyanXmlYolu(const TopluBeyanDosyaIstegi& istek, QString* hata)
+{
+    const BeyannameBilgisi& b = istek.beyanname;
+    const auto reddet = [&](const QString& metin) -> std::optional<QString> {
+        if (hata)
+            *hata =
+                metin + QStringLiteral(
+                            "\nE-Beyanname Kurum Bilgileri'nden düzeltiniz. Dosya oluşturulmadı.");
+        return std::nullopt;
+    };
+    const std::optional<QString> kimlik = MuhsgkKimligi(b);
+    if (!kimlik)
+        return reddet(QStringLiteral(
+            "Vergi sorumlusunun \"T.C. Kimlik No\" kutusu (o boşsa \"Vergi Sicil No\" "
+            "kutusu) yalnız rakamlardan oluşmalıdır; dosyanın klasörü ve adı bu numaradan "
+            "oluşur."));
+    const QList<QPair<QString, QString>> parcalar{
+        {QStringLiteral("Vergi Dairesi Kodu"), b.VergiDairesiKodu},
+        {QStringLiteral("Beyanname Kodu"), b.BeyannameKodu},
+        {QStringLiteral("E_Byn Vers.No"), b.EbynVersiyonNo}};
+    for (const auto& [kutu, deger] : parcalar)
+        if (!parcaGuvenli(deger))
+            return reddet(
+                QStringLiteral(
+                    "\"%1\" kutusu dosya adına girer; \"/\", \"\\\" ya da \"..\" içeremez.")
+                    .arg(kutu));
+    const QString bicim = QStringLiteral("ddMMyyyy");
+    return MuhsgkXmlYolu(b, *kimlik,
+                         istek.baslama.toString(bicim) + u'-' + istek.bitis.toString(bicim));
+}
+
+QString TopluBeyanTxtDosyaAdi(const QDate& baslama)
+{
+    return QStringLiteral("EBYANNAME_EXCEL_%1.TXT").arg(baslama.month(), 2, 10, QLatin1Char('0'));
+}
+
+bool BeyannameXmlYaz(const TopluBeyanDosyaIstegi& istek, const DosyaYazici& yazici)
+{
+    if (istek.beyanname.DataYolu.trimmed().isEmpty()) {
+        uyar(QStringLiteral("Lütfen Beyanname Programının Yerini Giriniz."));
+        return false;
+    }
+    ui::BusyCursor bekle;
+    QString hata;
+    const std::optional<QString> yol = TopluBeyanXmlYolu(istek, &hata);
+    if (!yol) {
+        uyar(hata);
+        return false;
+    }
+    const TopluBeyanDosyasi dosya = TopluBeyanXmlOlustur(istek);
+    if (!dosya.hata.isEmpty()) {
+        uyar(dosya.hata);
+        return false;
+    }
+    const QString klasor = QFileInfo(*yol).absolutePath();
+    if (!KlasorOlustur(klasor)) {
+        uyar(acilamadiMesaji());
+        return false;
+    }
+    if (!dosyayiYaz(*yol, dosya.baytlar, yazici))
+        return false;
+    ui::messageBox(QDir::toNativeSeparators(*yol) +
+                       QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."),
+                   ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Açıklama"));
+    return true;
+}
+
+bool BeyannameTxtYaz(const TopluBeyanDosyaIstegi& istek, const DosyaYazici& yazici)
+{
+    ui::BusyCursor bekle;
+    const TopluBeyanDosyasi dosya = TopluBeyanTxtOlustur(istek);
+    if (!dosya.hata.isEmpty()) {
+        uyar(dosya.hata);
+        return false;
+    }
+    const QString yol = QDir(oturum().gProgramYolu).filePath(TopluBeyanTxtDosyaAdi(istek.baslama));
+    if (!dosyayiYaz(yol, dosya.baytlar, yazici))
+        return false;
+    ui::messageBox(
+        QDir::toNativeSeparators(yol) +
+            QStringLiteral("\n İSİMLİ TXT DOSYASI HAZIRLANMIŞTIR.\n\n Beyanname Programından (ebyn "
+                           "Programı)\n Excel'den Aktarım İşlemini Yapabilirsiniz."),
+        ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Açıklama"));
+    return true;
+}
+
+} // namespace nuvri
