@@ -278,7 +278,7 @@ TEST_F(KontenjanFormlari, BildirimFormuTarihiDenetlerSatirlariVeToplamlariBasar)
          {QStringLiteral("İME-BİLDİRİM"), QStringLiteral("12345/67"), QStringLiteral("05.09.2025"),
           QStringLiteral(
               "ANKARA İL MESLEKİ EĞİTİM KURULUNCA MESLEK EĞİTİMİ YAPILACAK İŞLETMELER VE MESLEK"),
-          QStringLiteral("[Kanun No] sayılı Mesleki Eğitim Kanunu"),
+          QStringLiteral("Nuvri sayılı Mesleki Eğitim Kanunu"),
           QStringLiteral("2025-2026 öğretim yılında"), QStringLiteral("ALFA"),
           QStringLiteral("BETA"), QStringLiteral("TOPLAM"), QStringLiteral("Milli Eğitim Müdürü"),
           QStringLiteral("MÜDÜRLÜĞÜ'NE")})

@@ -137,7 +137,7 @@ TEST_F(GonderilenListe, IkiIsletmeIkiMektupBirdenNumaralanirBossaSayfaYok)
 
     const QString pdf = pdfMetni(belge).simplified();
     for (const QString& parca :
-         {QStringLiteral("300/45"), QStringLiteral("Dağılımı hk."), QStringLiteral("[Kanun No] Sayılı"),
+         {QStringLiteral("300/45"), QStringLiteral("Dağılımı hk."), QStringLiteral("Nuvri Sayılı"),
           QStringLiteral("2024-2025 ders yılında"),
           QStringLiteral("T.C. Kimlik No (Sigorta Sicil No)"), QStringLiteral("OKUL MÜDÜRÜ"),
           QStringLiteral("Okul Müdürü Bey"), QStringLiteral("Zeynep")})
@@ -446,7 +446,7 @@ TEST_F(YerlestirmeFormlari, TalepMektubuIsaretliIsletmelerIcinOnAlanaKadarBosFor
     EXPECT_FALSE(pdf.contains(QStringLiteral("ALAN 11"))) << "only ten fields print";
     for (const QString& parca :
          {QStringLiteral("İŞLETME MESLEK EĞİTİMİ ÖĞRENCİ TALEP FORMU"),
-          QStringLiteral("[Kanun No] Sayılı"),
+          QStringLiteral("Nuvri Sayılı"),
           QStringLiteral("8 Maddesi gereğince 2025-2026 Öğretim yılı başından itibaren"),
           QStringLiteral("İŞLETMENİN UYGUNLUK KRİTERLERİ"), QStringLiteral("EVET"),
           QStringLiteral("HAYIR"),

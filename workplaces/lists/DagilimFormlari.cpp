@@ -131,7 +131,7 @@ void DagilimPenceresi::IsletmeGoster()
 
 QString DagilimPenceresi::baslik() const
 {
-    return QStringLiteral("[Kanun No] SAYILI YASA GEREĞİ MESLEK - TEKNİK ÖĞRETİM OKUL ÖĞRENCİLERİNİN ") +
+    return QStringLiteral("Nuvri SAYILI YASA GEREĞİ MESLEK - TEKNİK ÖĞRETİM OKUL ÖĞRENCİLERİNİN ") +
            m_sinir->text() + m_ek->text() + QLatin1Char(' ') +
            (m_opt1->isChecked() ? QStringLiteral("ÇOK") : QStringLiteral("AZ")) +
            QStringLiteral(" İŞÇİ ÇALIŞTIRAN İŞLETMELERİN DAĞILIM FORMU");

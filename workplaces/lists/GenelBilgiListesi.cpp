@@ -23,13 +23,6 @@
 
 namespace nuvri {
 
-QString SonrakiDersYili(const QString& dersYili)
-{
-    const auto sonraki = [](QStringView yil) { return QString::number(yil.toInt() + 1); };
-    return sonraki(QStringView(dersYili).left(4)) + QLatin1Char('-') +
-           sonraki(QStringView(dersYili).mid(5, 4));
-}
-
 isletme_listesi_genelbilgi::isletme_listesi_genelbilgi(QWidget* ust)
     : BelgePenceresi(QStringLiteral("isletme_listesi_genelbilgi"), ust)
 {

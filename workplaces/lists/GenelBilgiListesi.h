@@ -4,13 +4,11 @@
 
 #include "core/documents/BelgePenceresi.h"
 #include "platform/report/ReportHandler.h"
+#include "workplaces/official/ResmiFormlar.h" // SonrakiDersYili
 
 class QLineEdit;
 
 namespace nuvri {
-
-// The school year after the given one ("2024-2025" gives "2025-2026").
-QString SonrakiDersYili(const QString& dersYili);
 
 class isletme_listesi_genelbilgi : public BelgePenceresi {
     Q_OBJECT

@@ -241,7 +241,7 @@ TEST_F(DagilimFormlari, OgrenciFormuAlanSatirlariVeBaslik)
     EXPECT_EQ(tumAlanlar(belge, QStringLiteral("fldToplam")), L({"2", "1", "1"}));
     const report::Page& p = belge.page(0);
     EXPECT_EQ(alan(p, QStringLiteral("lblbaslik")),
-              QStringLiteral("[Kanun No] SAYILI YASA GEREĞİ MESLEK - TEKNİK ÖĞRETİM OKUL ÖĞRENCİLERİNİN "
+              QStringLiteral("Nuvri SAYILI YASA GEREĞİ MESLEK - TEKNİK ÖĞRETİM OKUL ÖĞRENCİLERİNİN "
                              "20'DEN ÇOK İŞÇİ ÇALIŞTIRAN İŞLETMELERİN DAĞILIM FORMU"));
     EXPECT_EQ(alan(p, QStringLiteral("lblOrgYil")), QStringLiteral("2024-2025 ÖĞRETİM YILI"));
     QString yol;
@@ -306,7 +306,7 @@ TEST_F(DagilimFormlari, PersonelFormu)
     const report::Document& belge = belgeler.at(0);
     EXPECT_EQ(tumAlanlar(belge, QStringLiteral("fldPersonel")), L({"19", ""}));
     EXPECT_EQ(alan(belge.page(0), QStringLiteral("lblBaslik")),
-              QStringLiteral("[Kanun No] SAYILI YASA GEREĞİ MESLEK - TEKNİK ÖĞRETİM OKUL ÖĞRENCİLERİNİN "
+              QStringLiteral("Nuvri SAYILI YASA GEREĞİ MESLEK - TEKNİK ÖĞRETİM OKUL ÖĞRENCİLERİNİN "
                              "20'DEN AZ İŞÇİ ÇALIŞTIRAN İŞLETMELERİN DAĞILIM FORMU"));
     QString yol;
     const QString metin = pdfMetni(belge, &yol);
