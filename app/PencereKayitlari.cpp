@@ -29,6 +29,7 @@
 #include "workplaces/IsGuvenligiPencereleri.h"
 #include "workplaces/IsletmeFormPencereleri.h"
 #include "freelists/SerbestListePencereleri.h"
+#include "imports/morvu/MorvuPencereleri.h"
 
 namespace nuvri {
 
@@ -65,6 +66,7 @@ void TumPencereleriKaydet()
     IsletmeFormPencereleriniKaydet();
     TabloAktarimPencereleriniKaydet();
     SerbestListePencereleriniKaydet();
+    MorvuPencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -1,0 +1,238 @@
+#include "imports/morvu/MorvuDevamsizlikAktarimi.h"
+
+#include "attendance/entry/DevamsizlikAyi.h"
+#include "attendance/entry/DevamsizlikKurallari.h"
+#include "core/lib/DateHelpers.h"
+#include "core/lib/MoneyHelpers.h"
+#include "core/lib/TextHelpers.h"
+#include "core/settings/AsgariUcret.h"
+#include "core/settings/DonemAyTablosu.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "insurance/SGKAyarlari.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+
+#include <QDate>
+#include <QHash>
+
+namespace nuvri::morvu {
+
+namespace {
+
+QChar karakter(const QString& metin, int sira)
+{
+    return sira >= 0 && sira < metin.size() ? metin.at(sira) : QChar(u' ');
+}
+
+bool biri(QChar c, std::u16string_view harfler)
+{
+    return harfler.find(c.unicode()) != std::u16string_view::npos;
+}
+
+QString ogrenciAdi(const DevamOgrencisi& o)
+{
+    return QStringLiteral("%1 %2 %3").arg(o.numara, o.adi, o.soyadi);
+}
+
+} // namespace
+
+int MorvuAySirasi(int ay)
+{
+    return (ay + 3) % 12 + 1;
+}
+
+QString MorvuGunKodlari(int m, const QString& sabah, const QString& ogle)
+{
+    QString dizi;
+    dizi.reserve(kDevamGunSayisi);
+    for (int i = 1; i <= kDevamGunSayisi; ++i) {
+        const int sira = (m - 1) * kDevamGunSayisi + i - 1;
+        const QChar a = karakter(sabah, sira);
+        const QChar b = karakter(ogle, sira);
+        auto herhangi = [&](std::u16string_view h) { return biri(a, h) || biri(b, h); };
+        QChar kod = u' ';
+        if (herhangi(u"DC"))
+            kod = u'X';
+        else if (herhangi(u"dcYy"))
+            kod = biri(a, u"dcYy") && biri(b, u"dcYy") ? u'X' : u'Y';
+        else if (herhangi(u"R"))
+            kod = u'R';
+        else if (herhangi(u"r"))
+            kod = u'r';
+        else if (herhangi(u"Iİ"))
+            kod = u'İ';
+        else if (herhangi(u"ıi"))
+            kod = u'i';
+        else if (herhangi(u"S"))
+            kod = u'S';
+        else if (herhangi(u"F"))
+            kod = u'F';
+        else if (herhangi(u"K"))
+            kod = u'K';
+        dizi.append(kod);
+    }
+    return dizi;
+}
+
+QString MorvuGunHucresi(const QString& yazi)
+{
+    const QString t = yazi.trimmed();
+    if (t.size() != 1)
+        return QString();
+    const QChar c = t.at(0);
+    if (biri(c, u"xX"))
+        return QStringLiteral("X");
+    if (biri(c, u"yY"))
+        return QStringLiteral("Y");
+    if (biri(c, u"rR"))
+        return QStringLiteral("R");
+    if (biri(c, u"iİıI"))
+        return QStringLiteral("İ");
+    if (biri(c, u"sS"))
+        return QStringLiteral("S");
+    if (biri(c, u"fF"))
+        return QStringLiteral("F");
+    if (biri(c, u"kK"))
+        return QStringLiteral("K");
+    return QString();
+}
+
+MorvuDevamAyi CalismaAyi()
+{
+    const OturumBilgisi& o = oturum();
+    return {o.gIslemYili, o.gIslemAyi, o.gIslemAySirasi};
+}
+
+QString MorvuKilitliAyMesaji()
+{
+    return QStringLiteral("Seçtiğiniz Ay Kilitli Olduğu İçin\n\n Devamsızlıkları Aktaramazsınız...");
+}
+
+QString MorvuHaziranSonrasiMesaji(int yil)
+{
+    return QString::number(yil) +
+           QStringLiteral(" HAZİRAN Ayından Sonraki\n\n Devamsızlıklar MORVU Progamında Takip "
+                          "Edilmemektedir...");
+}
+
+bool MorvuAyiTakipEdilir(const MorvuDevamAyi& ay, const QString& dersYili)
+{
+    const QString yilAy = QStringLiteral("%1%2").arg(ay.yil, 4, 10, QLatin1Char('0')).arg(ay.ay, 2, 10, QLatin1Char('0'));
+    return yilAy <= dersYili.right(4) + QStringLiteral("06");
+}
+
+GunRenkleri MorvuGunRenkleri(const MorvuDevamAyi& ay, const QString& desen)
+{
+    GunRenkleri renkler{};
+    const int gunSayisi = AyGunSayisi(ay.yil, static_cast<qint16>(ay.ay));
+    const bool tabloda = ay.aySirasi >= 1 && ay.aySirasi <= DonemAyTablosu::kAySayisi;
+    const QString tatiller = tabloda ? donemAyTablosu().gTakvimTatil[ay.aySirasi] : QString();
+    for (int d = 1; d <= kDevamGunSayisi; ++d) {
+        if (d > gunSayisi || TatilGunuMu(tatiller.mid(d - 1, 1), true))
+            renkler[d] = GunRengi::Gri;
+        else
+            renkler[d] = IsletmeGunuMu(desen, QDate(ay.yil, ay.ay, d)) ? GunRengi::Isletme
+                                                                       : GunRengi::Okul;
+    }
+    return renkler;
+}
+
+std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak,
+                                                           const MorvuSuzgeci& suzgec,
+                                                           const MorvuDevamAyi& ay)
+{
+    std::vector<MorvuDevamSatiri> sonuc;
+    QHash<QString, DevamOgrencisi> yilinOgrencileri;
+    for (DevamOgrencisi& o : DevamOgrencileriniOku(QStringLiteral("1 = 1"), {}))
+        yilinOgrencileri.insert(o.numara, std::move(o));
+
+    const std::vector<MorvuSatiri> morvu = kaynak.ogrenciler(suzgec);
+    const int m = MorvuAySirasi(ay.ay);
+    const int gunSayisi = AyGunSayisi(ay.yil, static_cast<qint16>(ay.ay));
+    SGKAyarlariniOku(QString());
+    // The totals come from recomputing the month as stored; the recompute is rolled back, so
+    // the listing leaves the year database as it found it.
+    db::Transaction deneme(ogrenciDb());
+    for (const MorvuSatiri& s : morvu) {
+        const auto bulunan = yilinOgrencileri.constFind(QString::number(s.numara()));
+        if (bulunan == yilinOgrencileri.cend())
+            continue;
+        MorvuDevamSatiri r;
+        r.ogrenci = *bulunan;
+        r.sgk = OgrenciSgkAyiniYenile(r.ogrenci, true);
+        r.geldi = DevamsizlikAyiOku(ay.aySirasi, DevamsizlikAnahtarNo(r.ogrenci.numara)).geldimi ==
+                  QLatin1String("E");
+        QString dizi(kDevamGunSayisi, u' ');
+        if (const std::optional<MorvuSatiri> devam = kaynak.devam(s.numara())) {
+            auto ham = [&](const char* alan) {
+                const QVariant v = devam->deger(QLatin1String(alan));
+                return v.isNull() ? QString() : v.toString();
+            };
+            dizi = MorvuGunKodlari(m, ham("D_Sabah"), ham("D_Ogle"));
+        }
+        r.renkler = MorvuGunRenkleri(ay, r.ogrenci.isletmeGunDeseni);
+        for (int d = 1; d <= gunSayisi; ++d) {
+            r.kodlar[d] = TurkceBuyukHarf(dizi.mid(d - 1, 1).trimmed());
+            if (!r.kodlar[d].isEmpty() && r.renkler[d] == GunRengi::Gri)
+                r.tatildeKod = true;
+        }
+        sonuc.push_back(std::move(r));
+    }
+    return sonuc;
+}
+
+MorvuKayitSonucu MorvuDevamsizliklariniKaydet(const MorvuDevamAyi& ay,
+                                             const std::vector<MorvuKayitSatiri>& satirlar)
+{
+    MorvuKayitSonucu sonuc;
+    if (!(ay == CalismaAyi())) {
+        sonuc.red = QStringLiteral("Ekrandaki devamsızlıklar %1/%2 ayına aittir; çalışılan ay "
+                                   "değişti.\n\nLütfen devamsızlıkları yeniden getiriniz.")
+                        .arg(ay.yil)
+                        .arg(AyAdi(ay.ay));
+        return sonuc;
+    }
+    if (!AyTablodaVarMi(ay.yil, static_cast<qint16>(ay.ay))) {
+        sonuc.red = AyTablodaYokMesaji(ay.yil, static_cast<qint16>(ay.ay));
+        return sonuc;
+    }
+    if (AyKilitliMi(ay.aySirasi)) {
+        sonuc.red = MorvuKilitliAyMesaji();
+        return sonuc;
+    }
+    SGKAyarlariniOku(QString());
+    for (const MorvuKayitSatiri& r : satirlar) {
+        const DonemKodlari kodlar = IzgaraKodlari(r.kodlar, r.renkler);
+        QString isletme(kDevamGunSayisi, u' ');
+        QString okul(kDevamGunSayisi, u' ');
+        QString toplam(kDevamGunSayisi, u' ');
+        for (int d = 1; d <= kDevamGunSayisi; ++d) {
+            if (!kodlar[d].isletme.isEmpty())
+                isletme[d - 1] = kodlar[d].isletme.at(0);
+            if (!kodlar[d].okul.isEmpty())
+                okul[d - 1] = kodlar[d].okul.at(0);
+            if (!kodlar[d].toplam.isEmpty())
+                toplam[d - 1] = kodlar[d].toplam.at(0);
+        }
+        try {
+            db::Transaction islem(ogrenciDb());
+            AySatiriniYaz(ay.aySirasi, DevamsizlikAnahtarNo(r.ogrenci.numara), r.ogrenci.adi,
+                          r.ogrenci.soyadi, isletme, okul, toplam, r.geldi);
+            const SgkAyToplamlari t = OgrenciSgkAyiniYenile(r.ogrenci, true);
+            if (t.kayitHatasi) {
+                sonuc.hata = ogrenciAdi(r.ogrenci) + QStringLiteral(": ") + t.neden;
+                return sonuc;
+            }
+            islem.commit();
+            sonuc.toplamlar.push_back(t);
+            ++sonuc.kaydedilen;
+        } catch (const db::Error& e) {
+            sonuc.hata = ogrenciAdi(r.ogrenci) + QStringLiteral(": ") + e.message();
+            return sonuc;
+        }
+    }
+    return sonuc;
+}
+
+} // namespace nuvri::morvu
