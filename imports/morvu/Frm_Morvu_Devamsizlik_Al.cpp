@@ -176,8 +176,7 @@ void Frm_Morvu_Devamsizlik_Al::CmdGoster_Click()
         return;
     }
 
-    VeritabaniAc();
-    MorvuVeritabaniKapatici kapat;
+    VeritabanlariniHazirla();
     std::vector<morvu::MorvuDevamSatiri> satirlar;
     try {
         ui::BusyCursor kum;
@@ -269,8 +268,7 @@ void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
                             GunKodlariniOku(g, r, IlkGunSutunu), GunRenkleriniOku(g, r, IlkGunSutunu)});
     }
 
-    VeritabaniAc();
-    MorvuVeritabaniKapatici kapat;
+    VeritabanlariniHazirla();
     morvu::MorvuKayitSonucu sonuc;
     {
         ui::BusyCursor kum;

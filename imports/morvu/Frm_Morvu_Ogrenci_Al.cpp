@@ -132,8 +132,7 @@ void Frm_Morvu_Ogrenci_Al::CmdGoster_Click()
     const QString dosya = kaynakDosyasi();
     if (!c || dosya.isEmpty())
         return;
-    VeritabaniAc();
-    MorvuVeritabaniKapatici kapat;
+    VeritabanlariniHazirla();
     std::vector<morvu::MorvuOgrenciSatiri> satirlar;
     try {
         ui::BusyCursor kum;
@@ -182,8 +181,7 @@ void Frm_Morvu_Ogrenci_Al::CmdKaydet_Click()
     for (int r = 1; r <= m_ogrenciler->maxRows(); ++r)
         if (m_ogrenciler->text(r, 1).trimmed() == QLatin1String("1"))
             isaretli << m_ogrenciler->text(r, 2);
-    VeritabaniAc();
-    MorvuVeritabaniKapatici kapat;
+    VeritabanlariniHazirla();
     morvu::MorvuAktarimSonucu sonuc;
     try {
         ui::BusyCursor kum;

@@ -17,9 +17,10 @@
 
 namespace nuvri {
 
-MorvuVeritabaniKapatici::~MorvuVeritabaniKapatici()
+void VeritabanlariniHazirla()
 {
-    VeritabaniKapat();
+    if (!acikVeritabanlari().gOgrenciDb)
+        VeritabaniAc();
 }
 
 namespace {

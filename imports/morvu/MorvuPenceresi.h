@@ -68,9 +68,8 @@ private:
     QPushButton* m_cikis = nullptr;
 };
 
-// Closes the year databases however a button's work ends.
-struct MorvuVeritabaniKapatici {
-    ~MorvuVeritabaniKapatici();
-};
+// Opens the databases when the dispatcher has not (they stay open until the window's owner
+// closes them).
+void VeritabanlariniHazirla();
 
 } // namespace nuvri
