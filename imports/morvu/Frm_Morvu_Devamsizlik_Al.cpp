@@ -52,11 +52,11 @@ QWidget* renkLejandi(QWidget* ust)
 } // namespace
 
 Frm_Morvu_Devamsizlik_Al::Frm_Morvu_Devamsizlik_Al(QWidget* parent)
-    : MorvuPenceresi(parent, QStringLiteral("Frm_Morvu_Devamsizlik_Al"), QStringLiteral(" MORVU YOLU"))
+    : MorvuPenceresi(parent, QStringLiteral("Frm_Morvu_Devamsizlik_Al"),
+                     QStringLiteral("KEMRU MORVU Programından Devamsızlık Bilgileri Alma"),
+                     QStringLiteral(" MORVU YOLU"), QStringLiteral("Devamsızlıkları Morvudan Getir"),
+                     QStringLiteral("Devamsızlıkları Nuvri'e Aktar"))
 {
-    setWindowTitle(QStringLiteral("KEMRU MORVU Programından Devamsızlık Bilgileri Alma"));
-    CmdGoster()->setText(QStringLiteral("Devamsızlıkları Morvudan Getir"));
-    CmdKaydet()->setText(QStringLiteral("Devamsızlıkları Nuvri'e Aktar"));
 
     m_yilAy = DonemEtiketi(this, QStringLiteral("LBL_YIL_AY"));
     m_aySec = new QPushButton(QStringLiteral("SEÇ"), this);

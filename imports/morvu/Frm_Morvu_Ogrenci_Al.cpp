@@ -40,11 +40,11 @@ QToolButton* resimDugmesi(QWidget* ust, const QString& ad, const QString& ipucu,
 } // namespace
 
 Frm_Morvu_Ogrenci_Al::Frm_Morvu_Ogrenci_Al(QWidget* parent)
-    : MorvuPenceresi(parent, QStringLiteral("Frm_Morvu_Ogrenci_Al"), QStringLiteral(" KEMRU MORVU YOLU"))
+    : MorvuPenceresi(parent, QStringLiteral("Frm_Morvu_Ogrenci_Al"),
+                     QStringLiteral("KEMRU MORVU Programından Öğrenci Bilgileri Alma"),
+                     QStringLiteral(" KEMRU MORVU YOLU"), QStringLiteral("Öğrencileri Morvudan Getir"),
+                     QStringLiteral("Öğrencileri Nuvri'e Aktar"))
 {
-    setWindowTitle(QStringLiteral("KEMRU MORVU Programından Öğrenci Bilgileri Alma"));
-    CmdGoster()->setText(QStringLiteral("Öğrencileri Morvudan Getir"));
-    CmdKaydet()->setText(QStringLiteral("Öğrencileri Nuvri'e Aktar"));
 
     m_yeni = new QCheckBox(QStringLiteral("Sadece Yeni Öğrenciler Aktarılsın"), this);
     m_yeni->setObjectName(QStringLiteral("CHK_YENI_OGRENCI_AKTAR"));

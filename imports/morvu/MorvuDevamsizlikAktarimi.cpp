@@ -77,24 +77,16 @@ QString MorvuGunKodlari(int m, const QString& sabah, const QString& ogle)
 
 QString MorvuGunHucresi(const QString& yazi)
 {
+    // The letters a clerk may type for each code.
+    static const std::pair<std::u16string_view, char16_t> kodlar[] = {
+        {u"xX", u'X'}, {u"yY", u'Y'}, {u"rR", u'R'}, {u"iİıI", u'İ'},
+        {u"sS", u'S'}, {u"fF", u'F'}, {u"kK", u'K'},
+    };
     const QString t = yazi.trimmed();
-    if (t.size() != 1)
-        return QString();
-    const QChar c = t.at(0);
-    if (biri(c, u"xX"))
-        return QStringLiteral("X");
-    if (biri(c, u"yY"))
-        return QStringLiteral("Y");
-    if (biri(c, u"rR"))
-        return QStringLiteral("R");
-    if (biri(c, u"iİıI"))
-        return QStringLiteral("İ");
-    if (biri(c, u"sS"))
-        return QStringLiteral("S");
-    if (biri(c, u"fF"))
-        return QStringLiteral("F");
-    if (biri(c, u"kK"))
-        return QStringLiteral("K");
+    if (t.size() == 1)
+        for (const auto& [harfler, kod] : kodlar)
+            if (biri(t.at(0), harfler))
+                return QString(QChar(kod));
     return QString();
 }
 

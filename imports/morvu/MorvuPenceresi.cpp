@@ -38,10 +38,13 @@ QLineEdit* aralikKutusu(QWidget* ust, const QString& ad, bool sayi)
 
 } // namespace
 
-MorvuPenceresi::MorvuPenceresi(QWidget* parent, const QString& ad, const QString& yolEtiketi)
+MorvuPenceresi::MorvuPenceresi(QWidget* parent, const QString& ad, const QString& baslik,
+                               const QString& yolEtiketi, const QString& gosterMetni,
+                               const QString& kaydetMetni)
     : QDialog(parent), m_yolEtiketi(yolEtiketi)
 {
     setObjectName(ad);
+    setWindowTitle(baslik);
     m_yol = new QLineEdit(this);
     m_yol->setObjectName(QStringLiteral("TxtPath"));
     m_yolSec = new QPushButton(QStringLiteral("SEÇ"), this);
@@ -62,9 +65,9 @@ MorvuPenceresi::MorvuPenceresi(QWidget* parent, const QString& ad, const QString
     m_aciklama->setObjectName(QStringLiteral("LBL_ACIKLAMA"));
     m_aciklama->setWordWrap(true);
     m_aciklama->setMinimumHeight(m_aciklama->fontMetrics().lineSpacing() * 3);
-    m_goster = new QPushButton(this);
+    m_goster = new QPushButton(gosterMetni, this);
     m_goster->setObjectName(QStringLiteral("CmdGoster"));
-    m_kaydet = new QPushButton(this);
+    m_kaydet = new QPushButton(kaydetMetni, this);
     m_kaydet->setObjectName(QStringLiteral("CmdKaydet"));
     m_cikis = new QPushButton(QStringLiteral("Çıkış"), this);
     m_cikis->setObjectName(QStringLiteral("CmdCikis"));
