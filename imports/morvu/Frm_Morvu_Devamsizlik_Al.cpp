@@ -207,12 +207,11 @@ void Frm_Morvu_Devamsizlik_Al::CmdGoster_Click()
             for (int c = DvSutunu; c <= SgkGunSutunu; ++c)
                 HucreYaziRengi(g, r, c, kKoyuKirmizi);
             GunHucreleriniYaz(g, r, IlkGunSutunu, {s.kodlar, s.renkler});
-            for (int d = 1; d <= kDevamGunSayisi; ++d) {
-                const int sutun = IlkGunSutunu + d - 1;
-                HucreKilidi(g, r, sutun, s.renkler[d] == GunRengi::Gri);
-                if (s.renkler[d] == GunRengi::Gri && !s.kodlar[d].isEmpty())
-                    HucreYaziRengi(g, r, sutun, kKoyuKirmizi);
-            }
+            // The grey days are the month's, locked column by column (GunSutunlariniHazirla).
+            if (s.tatildeKod)
+                for (int d = 1; d <= kDevamGunSayisi; ++d)
+                    if (s.renkler[d] == GunRengi::Gri && !s.kodlar[d].isEmpty())
+                        HucreYaziRengi(g, r, IlkGunSutunu + d - 1, kKoyuKirmizi);
             HucreMetni(g, r, AdiSutunu, o.adi);
             HucreMetni(g, r, SoyadiSutunu, o.soyadi);
             HucreMetni(g, r, OgretmenSutunu, o.koordinator);

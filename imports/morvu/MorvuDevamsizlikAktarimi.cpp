@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 
 namespace nuvri::morvu {
 
@@ -140,11 +141,26 @@ std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak
         yilinOgrencileri.insert(o.numara, std::move(o));
 
     const std::vector<MorvuSatiri> morvu = kaynak.ogrenciler(suzgec);
+    // Morvu's attendance and the arrival flags of the month, each read once for the list.
+    const std::vector<MorvuSatiri> devamlar = kaynak.devamlar();
+    QHash<qint64, const MorvuSatiri*> devamlarNo;
+    for (const MorvuSatiri& d : devamlar)
+        if (!devamlarNo.contains(d.numara()))
+            devamlarNo.insert(d.numara(), &d);
+    // D_Yil and D_Ay_Kod hold the month's year and number as text.
+    QSet<QString> gelenler;
+    for (const QVariantList& r : ogrenciDb().rows(
+             QStringLiteral("SELECT D_OgrNo FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ? "
+                            "AND trim(D_Devamsizlik_Geldimi) = 'E'"),
+             {QString::number(ay.yil), QString::number(ay.ay)}))
+        gelenler.insert(NullTrim(r.value(0)));
+
     const int m = MorvuAySirasi(ay.ay);
     const int gunSayisi = AyGunSayisi(ay.yil, static_cast<qint16>(ay.ay));
     SGKAyarlariniOku(QString());
     // The totals come from recomputing the month as stored; the recompute is rolled back, so
     // the listing leaves the year database as it found it.
+    QHash<QString, GunRenkleri> renkler;
     db::Transaction deneme(ogrenciDb());
     for (const MorvuSatiri& s : morvu) {
         const auto bulunan = yilinOgrencileri.constFind(QString::number(s.numara()));
@@ -153,19 +169,23 @@ std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak
         MorvuDevamSatiri r;
         r.ogrenci = *bulunan;
         r.sgk = OgrenciSgkAyiniYenile(r.ogrenci, true);
-        r.geldi = DevamsizlikAyiOku(ay.aySirasi, DevamsizlikAnahtarNo(r.ogrenci.numara)).geldimi ==
-                  QLatin1String("E");
+        r.geldi = gelenler.contains(r.ogrenci.numara);
         QString dizi(kDevamGunSayisi, u' ');
-        if (const std::optional<MorvuSatiri> devam = kaynak.devam(s.numara())) {
+        if (const MorvuSatiri* devam = devamlarNo.value(s.numara())) {
             auto ham = [&](const char* alan) {
                 const QVariant v = devam->deger(QLatin1String(alan));
                 return v.isNull() ? QString() : v.toString();
             };
             dizi = MorvuGunKodlari(m, ham("D_Sabah"), ham("D_Ogle"));
         }
-        r.renkler = MorvuGunRenkleri(ay, r.ogrenci.isletmeGunDeseni);
+        // Few weekday patterns serve many students.
+        auto renk = renkler.constFind(r.ogrenci.isletmeGunDeseni);
+        if (renk == renkler.cend())
+            renk = renkler.insert(r.ogrenci.isletmeGunDeseni, MorvuGunRenkleri(ay, r.ogrenci.isletmeGunDeseni));
+        r.renkler = *renk;
         for (int d = 1; d <= gunSayisi; ++d) {
-            r.kodlar[d] = TurkceBuyukHarf(dizi.mid(d - 1, 1).trimmed());
+            const QChar c = dizi.at(d - 1);
+            r.kodlar[d] = c == u' ' ? QString() : TurkceBuyukHarf(QString(c));
             if (!r.kodlar[d].isEmpty() && r.renkler[d] == GunRengi::Gri)
                 r.tatildeKod = true;
         }

@@ -233,31 +233,45 @@ bool MorvuSuzgeci::sinifAraligi() const
 MorvuKaynagi::MorvuKaynagi(const QString& dosya, MorvuAlanCozucu& cozucu)
     : m_jet(dosya), m_cozucu(cozucu)
 {
-    m_jet.yukle({kOgrenciTablosu, kDevamTablosu},
-                {{kOgrenciTablosu, QStringLiteral("Numara"), {kNumara}},
-                 {kDevamTablosu, QStringLiteral("Numara"), {kDevamNumara}}});
+    // Both tables are read whole (a list or a transfer wants most of their rows): no index.
+    m_jet.yukle({kOgrenciTablosu, kDevamTablosu});
+}
+
+const MorvuKaynagi::Sutunlar& MorvuKaynagi::sutunlar(const QString& tablo)
+{
+    auto bulunan = m_sutunlar.find(tablo);
+    if (bulunan == m_sutunlar.end()) {
+        Sutunlar s;
+        if (const std::optional<db::TableDef> tanim = m_jet.veritabani().table(tablo)) {
+            QStringList secilen;
+            for (const db::FieldDef& f : tanim->fields) {
+                s.adlar << f.name;
+                secilen << tirnakli(f.name);
+            }
+            s.secim = secilen.join(QStringLiteral(", "));
+        }
+        bulunan = m_sutunlar.emplace(tablo, s).first;
+    }
+    return bulunan->second;
+}
+
+bool MorvuKaynagi::alanVar(const QString& tablo, const QString& alan)
+{
+    return sutunlar(tablo).adlar.contains(alan, Qt::CaseInsensitive);
 }
 
 std::vector<MorvuSatiri> MorvuKaynagi::oku(const QString& tablo, const QString& kosul,
                                            const QVariantList& parametreler)
 {
     std::vector<MorvuSatiri> sonuc;
-    db::Database& db = m_jet.veritabani();
-    const std::optional<db::TableDef> tanim = db.table(tablo);
-    if (!tanim)
+    const Sutunlar& sutunlar = this->sutunlar(tablo);
+    if (sutunlar.adlar.isEmpty())
         return sonuc;
-    QStringList alanlar;
-    QStringList secilen;
-    for (const db::FieldDef& f : tanim->fields) {
-        alanlar << f.name;
-        secilen << tirnakli(f.name);
-    }
-    if (alanlar.isEmpty())
-        return sonuc;
+    const QStringList& alanlar = sutunlar.adlar;
     const QString sorgu = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid")
-                              .arg(secilen.join(QStringLiteral(", ")), tirnakli(tablo),
+                              .arg(sutunlar.secim, tirnakli(tablo),
                                    kosul.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosul);
-    for (QVariantList& r : db.rows(sorgu, parametreler)) {
+    for (QVariantList& r : m_jet.veritabani().rows(sorgu, parametreler)) {
         MorvuSatiri satir(tablo, alanlar, std::move(r));
         m_cozucu.coz(satir);
         sonuc.push_back(std::move(satir));
@@ -267,8 +281,7 @@ std::vector<MorvuSatiri> MorvuKaynagi::oku(const QString& tablo, const QString& 
 
 std::vector<MorvuSatiri> MorvuKaynagi::ogrenciler(const MorvuSuzgeci& suzgec)
 {
-    db::Database& db = m_jet.veritabani();
-    if (!db.fieldExists(kOgrenciTablosu, kNumara))
+    if (!alanVar(kOgrenciTablosu, kNumara))
         return {};
     QString kosul;
     QVariantList parametreler;
@@ -306,20 +319,11 @@ std::vector<MorvuSatiri> MorvuKaynagi::ogrenciler(const MorvuSuzgeci& suzgec)
     return satirlar;
 }
 
-std::optional<MorvuSatiri> MorvuKaynagi::ogrenci(qint64 morvuNo)
+std::vector<MorvuSatiri> MorvuKaynagi::devamlar()
 {
-    if (!m_jet.veritabani().fieldExists(kOgrenciTablosu, kNumara))
-        return std::nullopt;
-    std::vector<MorvuSatiri> r = oku(kOgrenciTablosu, QStringLiteral("Ogr_Numarasi = ?"), {morvuNo});
-    return r.empty() ? std::nullopt : std::optional<MorvuSatiri>(std::move(r.front()));
-}
-
-std::optional<MorvuSatiri> MorvuKaynagi::devam(qint64 morvuNo)
-{
-    if (!m_jet.veritabani().fieldExists(kDevamTablosu, kDevamNumara))
-        return std::nullopt;
-    std::vector<MorvuSatiri> r = oku(kDevamTablosu, QStringLiteral("D_Ogr_Numarasi = ?"), {morvuNo});
-    return r.empty() ? std::nullopt : std::optional<MorvuSatiri>(std::move(r.front()));
+    if (!alanVar(kDevamTablosu, kDevamNumara))
+        return {};
+    return oku(kDevamTablosu, QString(), {});
 }
 
 } // namespace nuvri::morvu

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -112,17 +113,24 @@ public:
     // or the class range (as text, after decoding); by class then number when the class range
     // is used, else by number.
     std::vector<MorvuSatiri> ogrenciler(const MorvuSuzgeci& suzgec);
-    // The decoded OgrenciMAin row of the number.
-    std::optional<MorvuSatiri> ogrenci(qint64 morvuNo);
-    // The decoded OgrenciDevam row of the number.
-    std::optional<MorvuSatiri> devam(qint64 morvuNo);
+    // Every decoded OgrenciDevam row, in table order.
+    std::vector<MorvuSatiri> devamlar();
 
 private:
     std::vector<MorvuSatiri> oku(const QString& tablo, const QString& kosul,
                                  const QVariantList& parametreler);
+    struct Sutunlar;
+    const Sutunlar& sutunlar(const QString& tablo);
+    bool alanVar(const QString& tablo, const QString& alan);
 
     jet::JetKaynagi m_jet;
     MorvuAlanCozucu& m_cozucu;
+    // The columns of each table read so far, and their quoted list for the SELECT.
+    struct Sutunlar {
+        QStringList adlar;
+        QString secim;
+    };
+    std::map<QString, Sutunlar> m_sutunlar;
 };
 
 } // namespace nuvri::morvu

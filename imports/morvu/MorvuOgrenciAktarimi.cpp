@@ -210,11 +210,18 @@ MorvuAktarimSonucu MorvuOgrencileriniAktar(db::Database& yil, MorvuKaynagi& kayn
     std::vector<Kopya> kopyalar;
     QStringList yeniSiniflar;
 
+    // Morvu's students by number, the first row of a number as a lookup would find it.
+    const std::vector<MorvuSatiri> morvu = kaynak.ogrenciler({});
+    QHash<qint64, const MorvuSatiri*> morvuNo;
+    for (const MorvuSatiri& m : morvu)
+        if (!morvuNo.contains(m.numara()))
+            morvuNo.insert(m.numara(), &m);
+
     db::Transaction islem(yil);
     for (const QString& isaretli : isaretliNumaralar) {
         bool sayiMi = false;
         const qint64 no = isaretli.trimmed().toLongLong(&sayiMi);
-        std::optional<MorvuSatiri> s = sayiMi ? kaynak.ogrenci(no) : std::nullopt;
+        const MorvuSatiri* s = sayiMi ? morvuNo.value(no) : nullptr;
         if (!s) {
             ++sonuc.gecilen;
             continue;

@@ -143,6 +143,8 @@ protected:
 
 TEST_F(MorvuDevamsizlikTesti, ListeGunleriRenkleriVeKilitliSatiriGosterirVeHicbirSeyYazmaz)
 {
+    sql(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_Devamsizlik_Geldimi = 'E' WHERE D_OgrNo = ?"),
+        {noktasiz(m_a.no)});
     const QByteArray once = dosyaOku(YilVeritabaniYolu());
     auto p = pencere();
     EXPECT_EQ(p->LBL_YIL_AY()->text(), QStringLiteral("2024/Mart"));
@@ -156,6 +158,8 @@ TEST_F(MorvuDevamsizlikTesti, ListeGunleriRenkleriVeKilitliSatiriGosterirVeHicbi
     EXPECT_EQ(g.text(1, Izgara::SinifSutunu), QStringLiteral("11-A"));
     EXPECT_EQ(g.text(1, Izgara::DesenSutunu), QStringLiteral("0011100"));
     EXPECT_EQ(g.text(1, Izgara::TcSutunu), QStringLiteral("11111111110"));
+    EXPECT_EQ(g.text(1, Izgara::GeldiSutunu), QStringLiteral("1"));
+    EXPECT_EQ(g.text(3, Izgara::GeldiSutunu), QStringLiteral("0"));
     // The totals of the month as stored, in dark red until a save.
     EXPECT_FALSE(g.text(1, Izgara::SgkGunSutunu).isEmpty());
     EXPECT_EQ(g.cellForeColor(1, Izgara::DvSutunu), QColor(192, 0, 0));
