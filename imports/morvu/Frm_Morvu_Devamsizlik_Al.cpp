@@ -182,7 +182,10 @@ void Frm_Morvu_Devamsizlik_Al::CmdGoster_Click()
         ui::BusyCursor kum;
         durum(QStringLiteral("Devamsızlıklar Morvu Programından Getiriliyor. Lütfen Bekleyin..."));
         morvu::MorvuKaynagi kaynak(dosya, *c);
-        satirlar = morvu::MorvuDevamsizliklariniListele(kaynak, suzgec(), ay);
+        satirlar = morvu::MorvuDevamsizliklariniListele(
+            kaynak, suzgec(), ay,
+            ilerlemeDurumu(QStringLiteral("Devamsızlıklar Morvu Programından Alınıyor. Lütfen Bekleyin..."),
+                           QStringLiteral("\n")));
     } catch (const jet::JetHatasi& h) {
         GenelHataMesaji(0, h.mesaj(), QStringLiteral("OGRENCI_GOSTER"), true);
         return;
@@ -272,7 +275,10 @@ void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
     {
         ui::BusyCursor kum;
         durum(QStringLiteral("Devamsızlıklar Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."));
-        sonuc = morvu::MorvuDevamsizliklariniKaydet(*m_ay, satirlar);
+        sonuc = morvu::MorvuDevamsizliklariniKaydet(
+            *m_ay, satirlar,
+            ilerlemeDurumu(QStringLiteral("Devamsızlıklar Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."),
+                           QStringLiteral("\n")));
     }
     if (!sonuc.red.isEmpty()) {
         durum(QStringLiteral("Aktarım İşlemi"));

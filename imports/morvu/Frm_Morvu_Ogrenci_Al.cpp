@@ -138,8 +138,10 @@ void Frm_Morvu_Ogrenci_Al::CmdGoster_Click()
         ui::BusyCursor kum;
         durum(QStringLiteral("Öğrenciler Morvu Programından Getiriliyor. Lütfen Bekleyin..."));
         morvu::MorvuKaynagi kaynak(dosya, *c);
-        satirlar = morvu::MorvuOgrencileriniListele(kaynak, suzgec(), morvu::YilinNumaralari(ogrenciDb()),
-                                                    m_yeni->isChecked());
+        satirlar = morvu::MorvuOgrencileriniListele(
+            kaynak, suzgec(), morvu::YilinNumaralari(ogrenciDb()), m_yeni->isChecked(),
+            ilerlemeDurumu(QStringLiteral("Öğrenciler Morvu Programından Alınıyor. Lütfen Bekleyin..."),
+                           QStringLiteral("\n\n")));
     } catch (const jet::JetHatasi& h) {
         GenelHataMesaji(0, h.mesaj(), QStringLiteral("OGRENCI_GOSTER"), true);
         return;
@@ -189,7 +191,10 @@ void Frm_Morvu_Ogrenci_Al::CmdKaydet_Click()
         morvu::MorvuKaynagi kaynak(dosya, *c);
         morvu::MorvuFotografAyari fotograf{m_resim->isChecked(), TxtPath()->text().trimmed(), okulKodu(),
                                            oturum().gDersYili, oturum().gOgrenciResimYolu};
-        sonuc = morvu::MorvuOgrencileriniAktar(ogrenciDb(), kaynak, isaretli, fotograf);
+        sonuc = morvu::MorvuOgrencileriniAktar(
+            ogrenciDb(), kaynak, isaretli, fotograf,
+            ilerlemeDurumu(QStringLiteral("Öğrenciler Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."),
+                           QStringLiteral("\n\n")));
     } catch (const jet::JetHatasi& h) {
         durum(QStringLiteral("Aktarım İşlemi"));
         GenelHataMesaji(0, h.mesaj(), QStringLiteral("OGRENCI_KAYDET"), true);

@@ -133,7 +133,8 @@ GunRenkleri MorvuGunRenkleri(const MorvuDevamAyi& ay, const QString& desen)
 
 std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak,
                                                            const MorvuSuzgeci& suzgec,
-                                                           const MorvuDevamAyi& ay)
+                                                           const MorvuDevamAyi& ay,
+                                                           const MorvuIlerleme& ilerleme)
 {
     std::vector<MorvuDevamSatiri> sonuc;
     QHash<QString, DevamOgrencisi> yilinOgrencileri;
@@ -162,7 +163,10 @@ std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak
     // the listing leaves the year database as it found it.
     QHash<QString, GunRenkleri> renkler;
     db::Transaction deneme(ogrenciDb());
+    int sira = 0;
     for (const MorvuSatiri& s : morvu) {
+        if (ilerleme)
+            ilerleme(++sira, int(morvu.size()));
         const auto bulunan = yilinOgrencileri.constFind(QString::number(s.numara()));
         if (bulunan == yilinOgrencileri.cend())
             continue;
@@ -195,7 +199,8 @@ std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak
 }
 
 MorvuKayitSonucu MorvuDevamsizliklariniKaydet(const MorvuDevamAyi& ay,
-                                             const std::vector<MorvuKayitSatiri>& satirlar)
+                                             const std::vector<MorvuKayitSatiri>& satirlar,
+                                             const MorvuIlerleme& ilerleme)
 {
     MorvuKayitSonucu sonuc;
     if (!(ay == CalismaAyi())) {
@@ -215,6 +220,8 @@ MorvuKayitSonucu MorvuDevamsizliklariniKaydet(const MorvuDevamAyi& ay,
     }
     SGKAyarlariniOku(QString());
     for (const MorvuKayitSatiri& r : satirlar) {
+        if (ilerleme)
+            ilerleme(sonuc.kaydedilen + 1, int(satirlar.size()));
         const DonemKodlari kodlar = IzgaraKodlari(r.kodlar, r.renkler);
         QString isletme(kDevamGunSayisi, u' ');
         QString okul(kDevamGunSayisi, u' ');

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,9 +62,12 @@ GunRenkleri MorvuGunRenkleri(const MorvuDevamAyi& ay, const QString& desen);
 // The listing: each filtered Morvu student the year holds, with his month from OgrenciDevam
 // and the totals of his stored month (computed in a transaction that is rolled back).
 // Throws db::Error or jet::JetHatasi.
+// `ilerleme` hears of each Morvu row (position from 1, row count).
+using MorvuIlerleme = std::function<void(int sira, int toplam)>;
 std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak,
                                                            const MorvuSuzgeci& suzgec,
-                                                           const MorvuDevamAyi& ay);
+                                                           const MorvuDevamAyi& ay,
+                                                           const MorvuIlerleme& ilerleme = {});
 
 // A row to save as the grid shows it.
 struct MorvuKayitSatiri {
@@ -84,6 +88,7 @@ struct MorvuKayitSonucu {
 // recomputes the month's insurance rows, one transaction per student; stops at the first
 // failure. Refuses a month that is not the working month any more, or that is locked.
 MorvuKayitSonucu MorvuDevamsizliklariniKaydet(const MorvuDevamAyi& ay,
-                                             const std::vector<MorvuKayitSatiri>& satirlar);
+                                             const std::vector<MorvuKayitSatiri>& satirlar,
+                                             const MorvuIlerleme& ilerleme = {});
 
 } // namespace nuvri::morvu

@@ -212,10 +212,15 @@ void MorvuAlanCozucusunuKaydet(std::unique_ptr<MorvuAlanCozucu> cozucu)
     kayitliCozucu() = std::move(cozucu);
 }
 
+QString MorvuCozucuYokNotu()
+{
+    return QStringLiteral("MORVU programının şifreli alanlarını çözme bu sürümde bulunmamaktadır; "
+                          "MORVU programından bilgi aktarılamaz.");
+}
+
 QString MorvuCozucuYokMesaji()
 {
-    return QStringLiteral("MORVU programının şifreli alanlarını çözme bu sürümde bulunmamaktadır.\n\n"
-                          "MORVU programından bilgi aktarılamaz; hiçbir bilgi okunmadı ve yazılmadı.");
+    return MorvuCozucuYokNotu() + QStringLiteral("\n\nHiçbir bilgi okunmadı ve yazılmadı.");
 }
 
 // --- the source ------------------------------------------------------------------------------------

@@ -89,7 +89,9 @@ public:
 MorvuAlanCozucu* morvuAlanCozucusu();
 // Installs the decoder (nullptr removes it).
 void MorvuAlanCozucusunuKaydet(std::unique_ptr<MorvuAlanCozucu> cozucu);
-// What the windows say when no decoder is installed.
+// What the windows say when no decoder is installed: the note shown from the start, and the
+// message of a button that could not do its work.
+QString MorvuCozucuYokNotu();
 QString MorvuCozucuYokMesaji();
 
 // --- the row filter and the source -----------------------------------------------------------

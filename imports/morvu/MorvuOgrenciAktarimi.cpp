@@ -101,10 +101,15 @@ QString MorvuTarihi(const QString& yyyymmdd)
 std::vector<MorvuOgrenciSatiri> MorvuOgrencileriniListele(MorvuKaynagi& kaynak,
                                                           const MorvuSuzgeci& suzgec,
                                                           const QSet<QString>& yilinNumaralari,
-                                                          bool sadeceYeni)
+                                                          bool sadeceYeni,
+                                                          const MorvuOgrenciIlerlemesi& ilerleme)
 {
     std::vector<MorvuOgrenciSatiri> sonuc;
-    for (const MorvuSatiri& s : kaynak.ogrenciler(suzgec)) {
+    const std::vector<MorvuSatiri> satirlar = kaynak.ogrenciler(suzgec);
+    int sira = 0;
+    for (const MorvuSatiri& s : satirlar) {
+        if (ilerleme)
+            ilerleme(++sira, int(satirlar.size()));
         MorvuOgrenciSatiri r;
         r.numara = MorvuNumarasi(s.numara());
         r.mevcut = yilinNumaralari.contains(r.numara.trimmed());
@@ -195,7 +200,8 @@ bool FotografAdiGecerli(const QString& tcKimlikNo)
 
 MorvuAktarimSonucu MorvuOgrencileriniAktar(db::Database& yil, MorvuKaynagi& kaynak,
                                            const QStringList& isaretliNumaralar,
-                                           const MorvuFotografAyari& fotograf)
+                                           const MorvuFotografAyari& fotograf,
+                                           const MorvuOgrenciIlerlemesi& ilerleme)
 {
     MorvuAktarimSonucu sonuc;
     // Where each number lies now: a row added by this transfer is found by the next tick too.
@@ -218,7 +224,10 @@ MorvuAktarimSonucu MorvuOgrencileriniAktar(db::Database& yil, MorvuKaynagi& kayn
             morvuNo.insert(m.numara(), &m);
 
     db::Transaction islem(yil);
+    int sira = 0;
     for (const QString& isaretli : isaretliNumaralar) {
+        if (ilerleme)
+            ilerleme(++sira, int(isaretliNumaralar.size()));
         bool sayiMi = false;
         const qint64 no = isaretli.trimmed().toLongLong(&sayiMi);
         const MorvuSatiri* s = sayiMi ? morvuNo.value(no) : nullptr;

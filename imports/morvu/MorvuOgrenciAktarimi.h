@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace nuvri::morvu {
@@ -31,10 +32,13 @@ struct MorvuOgrenciSatiri {
 QSet<QString> YilinNumaralari(db::Database& yil);
 
 // The filtered students; with `sadeceYeni` those whose number the year holds are left out.
+// `ilerleme` hears of each Morvu row, or each ticked number (position from 1, count).
+using MorvuOgrenciIlerlemesi = std::function<void(int sira, int toplam)>;
 std::vector<MorvuOgrenciSatiri> MorvuOgrencileriniListele(MorvuKaynagi& kaynak,
                                                           const MorvuSuzgeci& suzgec,
                                                           const QSet<QString>& yilinNumaralari,
-                                                          bool sadeceYeni);
+                                                          bool sadeceYeni,
+                                                          const MorvuOgrenciIlerlemesi& ilerleme = {});
 
 // The values the transfer writes into OgrenciBilgisi for a decoded Morvu row, by target field
 // (Ogr_Numarasi not among them).
@@ -64,7 +68,8 @@ struct MorvuAktarimSonucu {
 // the commit: only for an identity number that is a plain file name, never over a file.
 MorvuAktarimSonucu MorvuOgrencileriniAktar(db::Database& yil, MorvuKaynagi& kaynak,
                                            const QStringList& isaretliNumaralar,
-                                           const MorvuFotografAyari& fotograf);
+                                           const MorvuFotografAyari& fotograf,
+                                           const MorvuOgrenciIlerlemesi& ilerleme = {});
 
 // Whether an identity number can name a photo file: not empty, no separator, no "..".
 bool FotografAdiGecerli(const QString& tcKimlikNo);

@@ -8,12 +8,15 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+
+#include <memory>
 
 namespace nuvri {
 
@@ -61,7 +64,10 @@ MorvuPenceresi::MorvuPenceresi(QWidget* parent, const QString& ad, const QString
     m_bitisNo = aralikKutusu(this, QStringLiteral("wbitis_ogr"), true);
     m_baslSinif = aralikKutusu(this, QStringLiteral("wbasl_sinif"), false);
     m_bitisSinif = aralikKutusu(this, QStringLiteral("wbitis_sinif"), false);
-    m_aciklama = new QLabel(QStringLiteral("Aktarım İşlemi"), this);
+    // Without the decoding nothing can be read: said at once, not only at the first button.
+    m_aciklama = new QLabel(morvu::morvuAlanCozucusu() ? QStringLiteral("Aktarım İşlemi")
+                                                       : morvu::MorvuCozucuYokNotu(),
+                            this);
     m_aciklama->setObjectName(QStringLiteral("LBL_ACIKLAMA"));
     m_aciklama->setWordWrap(true);
     m_aciklama->setMinimumHeight(m_aciklama->fontMetrics().lineSpacing() * 3);
@@ -181,6 +187,19 @@ void MorvuPenceresi::durum(const QString& metin)
 {
     m_aciklama->setText(metin);
     m_aciklama->repaint();
+}
+
+std::function<void(int, int)> MorvuPenceresi::ilerlemeDurumu(const QString& metin, const QString& ayrac)
+{
+    auto saat = std::make_shared<QElapsedTimer>();
+    return [this, metin, ayrac, saat](int sira, int toplam) {
+        m_aciklama->setText(metin + ayrac + QString::number(toplam) + QStringLiteral(" / ") +
+                            QString::number(sira));
+        if (!saat->isValid() || saat->elapsed() >= 100) {
+            m_aciklama->repaint();
+            saat->start();
+        }
+    };
 }
 
 } // namespace nuvri

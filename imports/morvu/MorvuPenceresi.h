@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -53,6 +55,9 @@ protected:
     // The decoder, or nullptr after telling the user that the decoding is not available.
     morvu::MorvuAlanCozucu* cozucu();
     void durum(const QString& metin);
+    // The status "<metin><ayrac><count> / <position>" for each row; the label is painted again
+    // at most every tenth of a second, so a long list is not slowed by it.
+    std::function<void(int, int)> ilerlemeDurumu(const QString& metin, const QString& ayrac);
 
 private:
     QString m_yolEtiketi;

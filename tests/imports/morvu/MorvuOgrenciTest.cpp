@@ -336,6 +336,7 @@ TEST_F(MorvuOgrenciTesti, BirOgrenciYazilamazsaHicbiriYazilmazPencereAcikKalir)
 TEST_F(MorvuOgrenciTesti, CozucuYokkenPencerelerHicbirSeyOkumazYazmaz)
 {
     auto p = pencere();
+    EXPECT_EQ(p->LBL_ACIKLAMA()->text(), MorvuCozucuYokNotu());
     p->CmdGoster_Click();
     EXPECT_EQ(m_diyalog.lastMessage().message.text, MorvuCozucuYokMesaji());
     EXPECT_EQ(p->SPR_OGRENCILER()->maxRows(), 0);
