@@ -81,8 +81,9 @@ private:
         db::Database& db = ogrenciDb();
         db::Transaction islem(db);
         bench::BenchOkulYiliniYaz(db);
-        db.execute(QStringLiteral("INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay) "
-                                  "VALUES ('ÇCP', 'Çarşamba Perşembe Cuma', '0011100')"));
+        db.execute(QStringLiteral(
+            "INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay) "
+            "VALUES ('ÇCP', 'Çarşamba Perşembe Cuma', '0011100')"));
         JetTablosuYazimi ana;
         ana.ad = QStringLiteral("OgrenciMAin");
         ana.sutunlar = {{QStringLiteral("Ogr_Numarasi"), JetTuru::Uzun},
@@ -98,19 +99,23 @@ private:
         const QString kodlar = QStringLiteral("DdRİSFKY");
         for (int i = 0; i < kOgrenci; ++i) {
             const int no = 1000 + i;
-            const Ogrenci o{QString::number(no).rightJustified(10, u' '), QStringLiteral("Ad%1").arg(i),
-                            QStringLiteral("Soyad%1").arg(i), QStringLiteral("11-%1").arg(QChar(u'A' + i % 10)),
+            const Ogrenci o{QString::number(no).rightJustified(10, u' '),
+                            QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i),
+                            QStringLiteral("11-%1").arg(QChar(u'A' + i % 10)),
                             QString::number(10000000000LL + i)};
-            db.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
-                                      "Ogr_Mernis, ogr_calistigi_isyerinin_adi, ogr_calistigi_ise_giris_tarihi, "
-                                      "ogr_dogum_tarihi, Ogr_IsletmeGunKodu) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, '01092023', '15032007', 'ÇCP')"),
-                       {o.no, o.adi, o.soyadi, o.sinif, o.tc, QStringLiteral("İŞLETME %1").arg(i % 40)});
+            db.execute(
+                QStringLiteral(
+                    "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                    "Ogr_Mernis, ogr_calistigi_isyerinin_adi, ogr_calistigi_ise_giris_tarihi, "
+                    "ogr_dogum_tarihi, Ogr_IsletmeGunKodu) "
+                    "VALUES (?, ?, ?, ?, ?, ?, '01092023', '15032007', 'ÇCP')"),
+                {o.no, o.adi, o.soyadi, o.sinif, o.tc, QStringLiteral("İŞLETME %1").arg(i % 40)});
             QString okul(31, u' ');
             okul[4 + i % 20] = u'X';
-            db.execute(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, "
-                                      "D_Ogr_Adi, D_Ogr_Soyadi, d_okul_devamsizlik) "
-                                      "VALUES ('2024', '3', 'Mart', ?, ?, ?, ?)"),
+            db.execute(QStringLiteral(
+                           "INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, "
+                           "D_Ogr_Adi, D_Ogr_Soyadi, d_okul_devamsizlik) "
+                           "VALUES ('2024', '3', 'Mart', ?, ?, ?, ?)"),
                        {o.no, o.adi, o.soyadi, okul});
             ana.satirlar.push_back({no, o.adi, o.soyadi, o.sinif, o.tc});
             // Weekdays of March 2024 (Monday the 4th to Friday the 29th), a code on a few.
@@ -150,7 +155,8 @@ double referans(bool geriAl)
 {
     return bench::secondsOf([&] {
         jet::JetKaynagi kaynak(okul().kaynak());
-        benchmark::DoNotOptimize(&kaynak.yukle({QStringLiteral("OgrenciMAin"), QStringLiteral("OgrenciDevam")}));
+        benchmark::DoNotOptimize(
+            &kaynak.yukle({QStringLiteral("OgrenciMAin"), QStringLiteral("OgrenciDevam")}));
         SGKAyarlariniOku(QString());
         SigortaHesabi& h = sigortaHesabi();
         h.gBordroHesabi = false;
@@ -175,7 +181,8 @@ void oranSiniri(benchmark::State& state)
 {
     const double oran = state.counters["ratio"];
     if (oran > 2)
-        state.SkipWithError(("more than twice the Jet load and the engine alone: " + std::to_string(oran)).c_str());
+        state.SkipWithError(
+            ("more than twice the Jet load and the engine alone: " + std::to_string(oran)).c_str());
 }
 
 // The window on the Morvu folder, its school chosen, with scripted dialogs; `olc` runs the
@@ -192,14 +199,16 @@ void penceredeOlc(benchmark::State& state,
     olc(w, dialoglar);
     const double oran = state.counters["ratio"];
     if (oran > 2)
-        state.SkipWithError(("more than twice the Jet load and the engine alone: " + std::to_string(oran)).c_str());
+        state.SkipWithError(
+            ("more than twice the Jet load and the engine alone: " + std::to_string(oran)).c_str());
 }
 
 void BM_MorvuListeleme(benchmark::State& state)
 {
     penceredeOlc(state, [&](Frm_Morvu_Devamsizlik_Al& w, ui::ScriptedDialogs&) {
         bench::pairedRatio(
-            state, [&] { return bench::secondsOf([&] { w.CmdGoster_Click(); }); }, [] { return referans(true); });
+            state, [&] { return bench::secondsOf([&] { w.CmdGoster_Click(); }); },
+            [] { return referans(true); });
         state.counters["students"] = w.SPR_OGRENCILER()->maxRows();
         if (w.SPR_OGRENCILER()->maxRows() != kOgrenci)
             state.SkipWithError("the students were not listed");

@@ -16,8 +16,8 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,9 +33,10 @@ QWidget* renkLejandi(QWidget* ust)
     auto* alan = new QWidget(ust);
     auto* duzen = new QHBoxLayout(alan);
     duzen->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [renk, ad] : {std::pair{GunRengi::Okul, QStringLiteral("Okul Devamsızlığı")},
-                                   std::pair{GunRengi::Isletme, QStringLiteral("İşletme Devamsızlığı")},
-                                   std::pair{GunRengi::Gri, QStringLiteral("Tatil")}}) {
+    for (const auto& [renk, ad] :
+         {std::pair{GunRengi::Okul, QStringLiteral("Okul Devamsızlığı")},
+          std::pair{GunRengi::Isletme, QStringLiteral("İşletme Devamsızlığı")},
+          std::pair{GunRengi::Gri, QStringLiteral("Tatil")}}) {
         auto* kutu = new QLabel(alan);
         kutu->setFixedSize(16, 12);
         kutu->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #606060;")
@@ -44,7 +45,8 @@ QWidget* renkLejandi(QWidget* ust)
         duzen->addWidget(new QLabel(ad, alan));
         duzen->addSpacing(12);
     }
-    duzen->addWidget(new QLabel(QStringLiteral(" X=Devamsızlık  R=Raporlu         İ=İzinli  S=Sevk  F=Faaliyet"), alan));
+    duzen->addWidget(new QLabel(
+        QStringLiteral(" X=Devamsızlık  R=Raporlu         İ=İzinli  S=Sevk  F=Faaliyet"), alan));
     duzen->addStretch();
     return alan;
 }
@@ -54,7 +56,8 @@ QWidget* renkLejandi(QWidget* ust)
 Frm_Morvu_Devamsizlik_Al::Frm_Morvu_Devamsizlik_Al(QWidget* parent)
     : MorvuPenceresi(parent, QStringLiteral("Frm_Morvu_Devamsizlik_Al"),
                      QStringLiteral("KEMRU MORVU Programından Devamsızlık Bilgileri Alma"),
-                     QStringLiteral(" MORVU YOLU"), QStringLiteral("Devamsızlıkları Morvudan Getir"),
+                     QStringLiteral(" MORVU YOLU"),
+                     QStringLiteral("Devamsızlıkları Morvudan Getir"),
                      QStringLiteral("Devamsızlıkları Nuvri'e Aktar"))
 {
 
@@ -65,13 +68,14 @@ Frm_Morvu_Devamsizlik_Al::Frm_Morvu_Devamsizlik_Al(QWidget* parent)
 
     m_ogrenciler = DevamOgrenciIzgarasi(
         this,
-        {QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"), QStringLiteral("Sınıfı"),
-         QStringLiteral("İşletme Günleri"), QStringLiteral("İşlt Dvm Geldi"), QStringLiteral("Dv"),
-         QStringLiteral("İz"), QStringLiteral("Rp"), QStringLiteral("Tp Dv"), QStringLiteral("SGK Gün")},
+        {QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"),
+         QStringLiteral("Sınıfı"), QStringLiteral("İşletme Günleri"),
+         QStringLiteral("İşlt Dvm Geldi"), QStringLiteral("Dv"), QStringLiteral("İz"),
+         QStringLiteral("Rp"), QStringLiteral("Tp Dv"), QStringLiteral("SGK Gün")},
         {7, 18, 6, 12, 5, 3, 3, 3, 4, 4},
         {QStringLiteral("Öğrenci Adı"), QStringLiteral("Öğrenci Soyadı"), QStringLiteral("İşletme"),
-         QStringLiteral("Öğretmen"), QStringLiteral("IsletmeGunleriOgrenci"), QStringLiteral("TC Kimlik No"),
-         QStringLiteral("Önceki İşletme")},
+         QStringLiteral("Öğretmen"), QStringLiteral("IsletmeGunleriOgrenci"),
+         QStringLiteral("TC Kimlik No"), QStringLiteral("Önceki İşletme")},
         NoSutunu);
     m_ogrenciler->setObjectName(QStringLiteral("SPR_OGRENCILER"));
     for (int c = NoSutunu; c <= SgkGunSutunu; ++c)
@@ -129,7 +133,8 @@ void Frm_Morvu_Devamsizlik_Al::GunSutunlariniHazirla()
     for (int d = 1; d <= kDevamGunSayisi; ++d) {
         const int sutun = IlkGunSutunu + d - 1;
         const bool gri = renkler[d] == GunRengi::Gri;
-        m_ogrenciler->setCellBackColor(-1, sutun, GunRengiRenk(gri ? GunRengi::Gri : GunRengi::Pencere));
+        m_ogrenciler->setCellBackColor(-1, sutun,
+                                       GunRengiRenk(gri ? GunRengi::Gri : GunRengi::Pencere));
         m_ogrenciler->setLocked(-1, sutun, gri);
     }
 }
@@ -184,8 +189,9 @@ void Frm_Morvu_Devamsizlik_Al::CmdGoster_Click()
         morvu::MorvuKaynagi kaynak(dosya, *c);
         satirlar = morvu::MorvuDevamsizliklariniListele(
             kaynak, suzgec(), ay,
-            ilerlemeDurumu(QStringLiteral("Devamsızlıklar Morvu Programından Alınıyor. Lütfen Bekleyin..."),
-                           QStringLiteral("\n")));
+            ilerlemeDurumu(
+                QStringLiteral("Devamsızlıklar Morvu Programından Alınıyor. Lütfen Bekleyin..."),
+                QStringLiteral("\n")));
     } catch (const jet::JetHatasi& h) {
         GenelHataMesaji(0, h.mesaj(), QStringLiteral("OGRENCI_GOSTER"), true);
         return;
@@ -252,13 +258,16 @@ void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
     if (!m_ay || m_satirlar.empty())
         return;
     if (AyKilitliMi(m_ay->aySirasi)) {
-        ui::messageBox(morvu::MorvuKilitliAyMesaji(), ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(morvu::MorvuKilitliAyMesaji(), ui::Buttons::Ok, ui::Icon::Warning,
+                       QStringLiteral("Uyarı"));
         return;
     }
-    if (ui::messageBox(QStringLiteral("Bu Aya Ait Daha Önceden Aktarılan Devamsızlıklar Silinecektir.\n\n"
-                                      "Yerine Ekranda Görülen Devamsızlıklar Aktarılacaktır.\n\n"
-                                      "Devam Etmek İstiyormusunuz?"),
-                       ui::Buttons::YesNoCancel, ui::Icon::Question, QStringLiteral("DİKKAT")) != ui::Answer::Yes)
+    if (ui::messageBox(
+            QStringLiteral("Bu Aya Ait Daha Önceden Aktarılan Devamsızlıklar Silinecektir.\n\n"
+                           "Yerine Ekranda Görülen Devamsızlıklar Aktarılacaktır.\n\n"
+                           "Devam Etmek İstiyormusunuz?"),
+            ui::Buttons::YesNoCancel, ui::Icon::Question,
+            QStringLiteral("DİKKAT")) != ui::Answer::Yes)
         return;
 
     grid::SpreadGrid& g = *m_ogrenciler;
@@ -266,8 +275,9 @@ void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
     for (int r = 1; r <= g.maxRows(); ++r) {
         for (int c = DvSutunu; c <= SgkGunSutunu; ++c)
             HucreYaziRengi(g, r, c, QColor());
-        satirlar.push_back({m_satirlar[size_t(r - 1)], g.text(r, GeldiSutunu).trimmed() == QLatin1String("1"),
-                            GunKodlariniOku(g, r, IlkGunSutunu), GunRenkleriniOku(g, r, IlkGunSutunu)});
+        satirlar.push_back(
+            {m_satirlar[size_t(r - 1)], g.text(r, GeldiSutunu).trimmed() == QLatin1String("1"),
+             GunKodlariniOku(g, r, IlkGunSutunu), GunRenkleriniOku(g, r, IlkGunSutunu)});
     }
 
     VeritabanlariniHazirla();
@@ -277,8 +287,9 @@ void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
         durum(QStringLiteral("Devamsızlıklar Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."));
         sonuc = morvu::MorvuDevamsizliklariniKaydet(
             *m_ay, satirlar,
-            ilerlemeDurumu(QStringLiteral("Devamsızlıklar Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."),
-                           QStringLiteral("\n")));
+            ilerlemeDurumu(
+                QStringLiteral("Devamsızlıklar Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."),
+                QStringLiteral("\n")));
     }
     if (!sonuc.red.isEmpty()) {
         durum(QStringLiteral("Aktarım İşlemi"));
@@ -289,10 +300,13 @@ void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
         SgkToplamlariniYaz(g, r, DvSutunu, sonuc.toplamlar[size_t(r - 1)]);
     if (!sonuc.hata.isEmpty()) {
         durum(QStringLiteral("Aktarım İşlemi"));
-        GenelHataMesaji(0,
-                        sonuc.hata + QStringLiteral("\n\nBu öğrenci ve sonrakiler aktarılmadı; önceki %1 öğrenci aktarıldı.")
-                                         .arg(sonuc.kaydedilen),
-                        QStringLiteral("OGRENCI_KAYDET"), true);
+        GenelHataMesaji(
+            0,
+            sonuc.hata +
+                QStringLiteral(
+                    "\n\nBu öğrenci ve sonrakiler aktarılmadı; önceki %1 öğrenci aktarıldı.")
+                    .arg(sonuc.kaydedilen),
+            QStringLiteral("OGRENCI_KAYDET"), true);
         return;
     }
     durum(QStringLiteral("Öğrencilerin Nuvri Programına Aktarma İşlemi Tamamlandı..."));

@@ -42,7 +42,8 @@ QToolButton* resimDugmesi(QWidget* ust, const QString& ad, const QString& ipucu,
 Frm_Morvu_Ogrenci_Al::Frm_Morvu_Ogrenci_Al(QWidget* parent)
     : MorvuPenceresi(parent, QStringLiteral("Frm_Morvu_Ogrenci_Al"),
                      QStringLiteral("KEMRU MORVU Programından Öğrenci Bilgileri Alma"),
-                     QStringLiteral(" KEMRU MORVU YOLU"), QStringLiteral("Öğrencileri Morvudan Getir"),
+                     QStringLiteral(" KEMRU MORVU YOLU"),
+                     QStringLiteral("Öğrencileri Morvudan Getir"),
                      QStringLiteral("Öğrencileri Nuvri'e Aktar"))
 {
 
@@ -52,9 +53,10 @@ Frm_Morvu_Ogrenci_Al::Frm_Morvu_Ogrenci_Al(QWidget* parent)
     m_resim->setObjectName(QStringLiteral("CHK_RESIM_AKTAR"));
 
     m_secimler = new QStackedWidget(this);
-    m_sec = resimDugmesi(m_secimler, QStringLiteral("picSelect"), QStringLiteral("Tümünü işaretle"), true);
-    m_birak = resimDugmesi(m_secimler, QStringLiteral("picDeselect"), QStringLiteral("İşaretleri kaldır"),
-                           false);
+    m_sec = resimDugmesi(m_secimler, QStringLiteral("picSelect"), QStringLiteral("Tümünü işaretle"),
+                         true);
+    m_birak = resimDugmesi(m_secimler, QStringLiteral("picDeselect"),
+                           QStringLiteral("İşaretleri kaldır"), false);
     m_secimler->addWidget(m_sec);
     m_secimler->addWidget(m_birak);
     m_secimler->setFixedSize(m_sec->sizeHint());
@@ -68,10 +70,11 @@ Frm_Morvu_Ogrenci_Al::Frm_Morvu_Ogrenci_Al(QWidget* parent)
     m_ogrenciler->setColumnSortsAsNumber(2, true);
 
     auto* yardim = new QLabel(
-        QStringLiteral("Önce KEMRU MORVU programının yolunu seçiniz, sonra okulu seçip "
-                       "\"Öğrencileri Morvudan Getir\" düğmesine basınız. İşaretlediğiniz öğrencileri "
-                       "\"Öğrencileri Nuvri'e Aktar\" düğmesi ile aktarabilirsiniz. Daha önce aktarılmış "
-                       "öğrenciler mavi renkte gösterilir."),
+        QStringLiteral(
+            "Önce KEMRU MORVU programının yolunu seçiniz, sonra okulu seçip "
+            "\"Öğrencileri Morvudan Getir\" düğmesine basınız. İşaretlediğiniz öğrencileri "
+            "\"Öğrencileri Nuvri'e Aktar\" düğmesi ile aktarabilirsiniz. Daha önce aktarılmış "
+            "öğrenciler mavi renkte gösterilir."),
         this);
     yardim->setObjectName(QStringLiteral("LBL_YARDIM"));
     yardim->setWordWrap(true);
@@ -140,8 +143,9 @@ void Frm_Morvu_Ogrenci_Al::CmdGoster_Click()
         morvu::MorvuKaynagi kaynak(dosya, *c);
         satirlar = morvu::MorvuOgrencileriniListele(
             kaynak, suzgec(), morvu::YilinNumaralari(ogrenciDb()), m_yeni->isChecked(),
-            ilerlemeDurumu(QStringLiteral("Öğrenciler Morvu Programından Alınıyor. Lütfen Bekleyin..."),
-                           QStringLiteral("\n\n")));
+            ilerlemeDurumu(
+                QStringLiteral("Öğrenciler Morvu Programından Alınıyor. Lütfen Bekleyin..."),
+                QStringLiteral("\n\n")));
     } catch (const jet::JetHatasi& h) {
         GenelHataMesaji(0, h.mesaj(), QStringLiteral("OGRENCI_GOSTER"), true);
         return;
@@ -152,8 +156,9 @@ void Frm_Morvu_Ogrenci_Al::CmdGoster_Click()
     m_ogrenciler->setMaxRows(int(satirlar.size()));
     for (int r = 1; r <= int(satirlar.size()); ++r) {
         const morvu::MorvuOgrenciSatiri& s = satirlar[size_t(r - 1)];
-        const QStringList metinler{QStringLiteral("0"), s.numara,  s.tcKimlikNo,  s.adi,     s.soyadi,
-                                   s.cinsiyet,          s.dogumTarihi, s.sinif, s.alanDali};
+        const QStringList metinler{
+            QStringLiteral("0"), s.numara,      s.tcKimlikNo, s.adi,     s.soyadi,
+            s.cinsiyet,          s.dogumTarihi, s.sinif,      s.alanDali};
         for (int c = 1; c <= kSutunSayisi; ++c) {
             m_ogrenciler->setText(r, c, metinler.at(c - 1));
             if (s.mevcut)
@@ -171,8 +176,8 @@ void Frm_Morvu_Ogrenci_Al::CmdKaydet_Click()
         return;
     if (ui::messageBox(QStringLiteral("Ekrandaki Öğrenciler Nuvri Programına Aktarılacaktır.\n\n"
                                       "Devam Etmek İstiyormusunuz?"),
-                       ui::Buttons::YesNoCancel, ui::Icon::Question, QStringLiteral("DİKKAT")) !=
-            ui::Answer::Yes ||
+                       ui::Buttons::YesNoCancel, ui::Icon::Question,
+                       QStringLiteral("DİKKAT")) != ui::Answer::Yes ||
         m_ogrenciler->maxRows() == 0)
         return;
     morvu::MorvuAlanCozucu* c = cozucu();
@@ -189,25 +194,29 @@ void Frm_Morvu_Ogrenci_Al::CmdKaydet_Click()
         ui::BusyCursor kum;
         durum(QStringLiteral("Öğrenciler Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."));
         morvu::MorvuKaynagi kaynak(dosya, *c);
-        morvu::MorvuFotografAyari fotograf{m_resim->isChecked(), TxtPath()->text().trimmed(), okulKodu(),
-                                           oturum().gDersYili, oturum().gOgrenciResimYolu};
+        morvu::MorvuFotografAyari fotograf{m_resim->isChecked(), TxtPath()->text().trimmed(),
+                                           okulKodu(), oturum().gDersYili,
+                                           oturum().gOgrenciResimYolu};
         sonuc = morvu::MorvuOgrencileriniAktar(
             ogrenciDb(), kaynak, isaretli, fotograf,
-            ilerlemeDurumu(QStringLiteral("Öğrenciler Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."),
-                           QStringLiteral("\n\n")));
+            ilerlemeDurumu(
+                QStringLiteral("Öğrenciler Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."),
+                QStringLiteral("\n\n")));
     } catch (const jet::JetHatasi& h) {
         durum(QStringLiteral("Aktarım İşlemi"));
         GenelHataMesaji(0, h.mesaj(), QStringLiteral("OGRENCI_KAYDET"), true);
         return;
     } catch (const db::Error& e) {
         durum(QStringLiteral("Aktarım İşlemi"));
-        GenelHataMesaji(e.primaryCode(), e.message() + QStringLiteral("\nHiçbir öğrenci aktarılmadı."),
+        GenelHataMesaji(e.primaryCode(),
+                        e.message() + QStringLiteral("\nHiçbir öğrenci aktarılmadı."),
                         QStringLiteral("OGRENCI_KAYDET"), true);
         return;
     }
     QString metin = QStringLiteral("Öğrencilerin Nuvri Programına Aktarma İşlemi Tamamlandı...");
     if (!sonuc.fotografHatalari.isEmpty())
-        metin += QStringLiteral("\nKopyalanamayan resimler: ") + sonuc.fotografHatalari.join(QStringLiteral(", "));
+        metin += QStringLiteral("\nKopyalanamayan resimler: ") +
+                 sonuc.fotografHatalari.join(QStringLiteral(", "));
     durum(metin);
 }
 

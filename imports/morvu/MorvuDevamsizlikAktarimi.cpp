@@ -99,7 +99,8 @@ MorvuDevamAyi CalismaAyi()
 
 QString MorvuKilitliAyMesaji()
 {
-    return QStringLiteral("Seçtiğiniz Ay Kilitli Olduğu İçin\n\n Devamsızlıkları Aktaramazsınız...");
+    return QStringLiteral(
+        "Seçtiğiniz Ay Kilitli Olduğu İçin\n\n Devamsızlıkları Aktaramazsınız...");
 }
 
 QString MorvuHaziranSonrasiMesaji(int yil)
@@ -111,7 +112,9 @@ QString MorvuHaziranSonrasiMesaji(int yil)
 
 bool MorvuAyiTakipEdilir(const MorvuDevamAyi& ay, const QString& dersYili)
 {
-    const QString yilAy = QStringLiteral("%1%2").arg(ay.yil, 4, 10, QLatin1Char('0')).arg(ay.ay, 2, 10, QLatin1Char('0'));
+    const QString yilAy = QStringLiteral("%1%2")
+                              .arg(ay.yil, 4, 10, QLatin1Char('0'))
+                              .arg(ay.ay, 2, 10, QLatin1Char('0'));
     return yilAy <= dersYili.right(4) + QStringLiteral("06");
 }
 
@@ -125,16 +128,16 @@ GunRenkleri MorvuGunRenkleri(const MorvuDevamAyi& ay, const QString& desen)
         if (d > gunSayisi || TatilGunuMu(tatiller.mid(d - 1, 1), true))
             renkler[d] = GunRengi::Gri;
         else
-            renkler[d] = IsletmeGunuMu(desen, QDate(ay.yil, ay.ay, d)) ? GunRengi::Isletme
-                                                                       : GunRengi::Okul;
+            renkler[d] =
+                IsletmeGunuMu(desen, QDate(ay.yil, ay.ay, d)) ? GunRengi::Isletme : GunRengi::Okul;
     }
     return renkler;
 }
 
 std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak,
-                                                           const MorvuSuzgeci& suzgec,
-                                                           const MorvuDevamAyi& ay,
-                                                           const MorvuIlerleme& ilerleme)
+                                                            const MorvuSuzgeci& suzgec,
+                                                            const MorvuDevamAyi& ay,
+                                                            const MorvuIlerleme& ilerleme)
 {
     std::vector<MorvuDevamSatiri> sonuc;
     QHash<QString, DevamOgrencisi> yilinOgrencileri;
@@ -151,8 +154,9 @@ std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak
     // D_Yil and D_Ay_Kod hold the month's year and number as text.
     QSet<QString> gelenler;
     for (const QVariantList& r : ogrenciDb().rows(
-             QStringLiteral("SELECT D_OgrNo FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ? "
-                            "AND trim(D_Devamsizlik_Geldimi) = 'E'"),
+             QStringLiteral(
+                 "SELECT D_OgrNo FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ? "
+                 "AND trim(D_Devamsizlik_Geldimi) = 'E'"),
              {QString::number(ay.yil), QString::number(ay.ay)}))
         gelenler.insert(NullTrim(r.value(0)));
 
@@ -185,7 +189,8 @@ std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak
         // Few weekday patterns serve many students.
         auto renk = renkler.constFind(r.ogrenci.isletmeGunDeseni);
         if (renk == renkler.cend())
-            renk = renkler.insert(r.ogrenci.isletmeGunDeseni, MorvuGunRenkleri(ay, r.ogrenci.isletmeGunDeseni));
+            renk = renkler.insert(r.ogrenci.isletmeGunDeseni,
+                                  MorvuGunRenkleri(ay, r.ogrenci.isletmeGunDeseni));
         r.renkler = *renk;
         for (int d = 1; d <= gunSayisi; ++d) {
             const QChar c = dizi.at(d - 1);
@@ -199,8 +204,8 @@ std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak
 }
 
 MorvuKayitSonucu MorvuDevamsizliklariniKaydet(const MorvuDevamAyi& ay,
-                                             const std::vector<MorvuKayitSatiri>& satirlar,
-                                             const MorvuIlerleme& ilerleme)
+                                              const std::vector<MorvuKayitSatiri>& satirlar,
+                                              const MorvuIlerleme& ilerleme)
 {
     MorvuKayitSonucu sonuc;
     if (!(ay == CalismaAyi())) {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "attendance/entry/DevamOgrencileri.h"
-#include "attendance/entry/OgretmenDevamGirisi.h"
 #include "attendance/entry/OgrenciSgkAyi.h"
+#include "attendance/entry/OgretmenDevamGirisi.h"
 #include "imports/morvu/MorvuKaynagi.h"
 
 #include <QString>
@@ -65,9 +65,9 @@ GunRenkleri MorvuGunRenkleri(const MorvuDevamAyi& ay, const QString& desen);
 // `ilerleme` hears of each Morvu row (position from 1, row count).
 using MorvuIlerleme = std::function<void(int sira, int toplam)>;
 std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak,
-                                                           const MorvuSuzgeci& suzgec,
-                                                           const MorvuDevamAyi& ay,
-                                                           const MorvuIlerleme& ilerleme = {});
+                                                            const MorvuSuzgeci& suzgec,
+                                                            const MorvuDevamAyi& ay,
+                                                            const MorvuIlerleme& ilerleme = {});
 
 // A row to save as the grid shows it.
 struct MorvuKayitSatiri {
@@ -78,9 +78,9 @@ struct MorvuKayitSatiri {
 };
 
 struct MorvuKayitSonucu {
-    QString red;             // refused before anything was written
-    QString hata;            // the failure that stopped the save, naming the student
-    int kaydedilen = 0;      // rows saved (those before a failure stay)
+    QString red;                            // refused before anything was written
+    QString hata;                           // the failure that stopped the save, naming the student
+    int kaydedilen = 0;                     // rows saved (those before a failure stay)
     std::vector<SgkAyToplamlari> toplamlar; // of the saved rows, in order
 };
 
@@ -88,7 +88,7 @@ struct MorvuKayitSonucu {
 // recomputes the month's insurance rows, one transaction per student; stops at the first
 // failure. Refuses a month that is not the working month any more, or that is locked.
 MorvuKayitSonucu MorvuDevamsizliklariniKaydet(const MorvuDevamAyi& ay,
-                                             const std::vector<MorvuKayitSatiri>& satirlar,
-                                             const MorvuIlerleme& ilerleme = {});
+                                              const std::vector<MorvuKayitSatiri>& satirlar,
+                                              const MorvuIlerleme& ilerleme = {});
 
 } // namespace nuvri::morvu

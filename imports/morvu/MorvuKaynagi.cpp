@@ -144,8 +144,8 @@ QString MorvuFotografi(const QString& klasor, qint64 okulKodu, const QString& de
                        qint64 morvuNo)
 {
     const QString ad = dersYili + QStringLiteral("%1").arg(morvuNo, 8, 10, QLatin1Char('0'));
-    const QString fotograflar =
-        altYol(klasor, {QString::number(okulKodu), QStringLiteral("FOTOGRAF"), QStringLiteral("N")});
+    const QString fotograflar = altYol(
+        klasor, {QString::number(okulKodu), QStringLiteral("FOTOGRAF"), QStringLiteral("N")});
     for (const QString& uzanti : {QStringLiteral(".JPG"), QStringLiteral(".BMP")}) {
         const QString dosya = DosyaYoluHarfDuyarsiz(fotograflar, ad + uzanti);
         if (QFileInfo(dosya).isFile())
@@ -223,7 +223,8 @@ QString MorvuCozucuYokMesaji()
     return MorvuCozucuYokNotu() + QStringLiteral("\n\nHiçbir bilgi okunmadı ve yazılmadı.");
 }
 
-// --- the source ------------------------------------------------------------------------------------
+// --- the source
+// ------------------------------------------------------------------------------------
 
 bool MorvuSuzgeci::numaraAraligi() const
 {
@@ -309,17 +310,16 @@ std::vector<MorvuSatiri> MorvuKaynagi::ogrenciler(const MorvuSuzgeci& suzgec)
             return s.deger(sinif).isNull() || db::compareTurkish(deger, bas) < 0 ||
                    db::compareTurkish(deger, bit) > 0;
         });
-        std::stable_sort(satirlar.begin(), satirlar.end(),
-                         [&](const MorvuSatiri& a, const MorvuSatiri& b) {
-                             const int k = db::compareTurkish(a.deger(sinif).toString(),
-                                                              b.deger(sinif).toString());
-                             return k != 0 ? k < 0 : a.numara() < b.numara();
-                         });
+        std::stable_sort(
+            satirlar.begin(), satirlar.end(), [&](const MorvuSatiri& a, const MorvuSatiri& b) {
+                const int k =
+                    db::compareTurkish(a.deger(sinif).toString(), b.deger(sinif).toString());
+                return k != 0 ? k < 0 : a.numara() < b.numara();
+            });
     } else {
-        std::stable_sort(satirlar.begin(), satirlar.end(),
-                         [](const MorvuSatiri& a, const MorvuSatiri& b) {
-                             return a.numara() < b.numara();
-                         });
+        std::stable_sort(
+            satirlar.begin(), satirlar.end(),
+            [](const MorvuSatiri& a, const MorvuSatiri& b) { return a.numara() < b.numara(); });
     }
     return satirlar;
 }

@@ -31,8 +31,8 @@ void MorvuYoluYaz(const QString& klasor);
 // --- schools and files -----------------------------------------------------------------------
 
 struct MorvuOkulu {
-    qint64 kod = 0; // 0 for an empty code
-    QString ad;     // trimmed
+    qint64 kod = 0;        // 0 for an empty code
+    QString ad;            // trimmed
     QString metin() const; // "kod-ad", the school list's entry
 };
 

@@ -247,30 +247,33 @@ MorvuAktarimSonucu MorvuOgrencileriniAktar(db::Database& yil, MorvuKaynagi& kayn
         const auto mevcut = satirlar.constFind(numara.trimmed());
         if (mevcut == satirlar.cend()) {
             QStringList yerler(alanlar.size() + 1, QStringLiteral("?"));
-            yil.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, %1) VALUES (%2)")
-                            .arg(alanlar.join(QStringLiteral(", ")),
-                                 yerler.join(QStringLiteral(", "))),
-                        QVariantList{numara} + degerler);
+            yil.execute(
+                QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, %1) VALUES (%2)")
+                    .arg(alanlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
+                QVariantList{numara} + degerler);
             satirlar.insert(numara.trimmed(), yil.lastInsertId());
         } else {
             QStringList atamalar;
             for (const QString& a : alanlar)
                 atamalar << a + QStringLiteral(" = ?");
-            yil.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Numarasi = ?, %1 WHERE rowid = ?")
-                            .arg(atamalar.join(QStringLiteral(", "))),
-                        QVariantList{numara} + degerler + QVariantList{*mevcut});
+            yil.execute(
+                QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Numarasi = ?, %1 WHERE rowid = ?")
+                    .arg(atamalar.join(QStringLiteral(", "))),
+                QVariantList{numara} + degerler + QVariantList{*mevcut});
         }
 
         const QString sinif = kirpik(*s, "ogr_sinif");
-        if (!sinif.isEmpty() && !tanimVar(yil, QStringLiteral("Siniflar"), QStringLiteral("Sinif_Kodu"), sinif))
-            yil.execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES (?, ?)"),
-                        {sinif, kirpik(*s, "Ogr_Seviye")});
+        if (!sinif.isEmpty() &&
+            !tanimVar(yil, QStringLiteral("Siniflar"), QStringLiteral("Sinif_Kodu"), sinif))
+            yil.execute(
+                QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES (?, ?)"),
+                {sinif, kirpik(*s, "Ogr_Seviye")});
         ++sonuc.aktarilan;
 
         const QString tc = kirpik(*s, "Ogr_MernisNo");
         if (fotograf.aktar && FotografAdiGecerli(tc)) {
-            const QString kaynakResim = MorvuFotografi(fotograf.morvuKlasoru, fotograf.okulKodu,
-                                                       fotograf.dersYili, no);
+            const QString kaynakResim =
+                MorvuFotografi(fotograf.morvuKlasoru, fotograf.okulKodu, fotograf.dersYili, no);
             if (!kaynakResim.isEmpty()) {
                 const bool jpg = kaynakResim.endsWith(QStringLiteral(".JPG"), Qt::CaseInsensitive);
                 kopyalar.push_back(
@@ -297,12 +300,14 @@ MorvuAktarimSonucu MorvuOgrencileriniAktar(db::Database& yil, MorvuKaynagi& kayn
 
 int MorvuAlanlariniEkle(db::Database& yil, MorvuKaynagi& kaynak)
 {
-    return tanimlariEkle(yil, kaynak, "ogr_bolumu", QStringLiteral("Alanlar"), QStringLiteral("Alan_Adi"));
+    return tanimlariEkle(yil, kaynak, "ogr_bolumu", QStringLiteral("Alanlar"),
+                         QStringLiteral("Alan_Adi"));
 }
 
 int MorvuDallariniEkle(db::Database& yil, MorvuKaynagi& kaynak)
 {
-    return tanimlariEkle(yil, kaynak, "ogr_dali", QStringLiteral("Dallar"), QStringLiteral("Dal_Adi"));
+    return tanimlariEkle(yil, kaynak, "ogr_dali", QStringLiteral("Dallar"),
+                         QStringLiteral("Dal_Adi"));
 }
 
 } // namespace nuvri::morvu

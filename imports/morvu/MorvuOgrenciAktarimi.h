@@ -17,8 +17,8 @@ namespace nuvri::morvu {
 
 // A row of the student grid (columns 2 to 9; the tick starts as "0").
 struct MorvuOgrenciSatiri {
-    QString numara;      // the Morvu number right-aligned in 10
-    QString tcKimlikNo;  // Ogr_MernisNo, trimmed
+    QString numara;     // the Morvu number right-aligned in 10
+    QString tcKimlikNo; // Ogr_MernisNo, trimmed
     QString adi;
     QString soyadi;
     QString cinsiyet;    // the sex letter
@@ -34,11 +34,10 @@ QSet<QString> YilinNumaralari(db::Database& yil);
 // The filtered students; with `sadeceYeni` those whose number the year holds are left out.
 // `ilerleme` hears of each Morvu row, or each ticked number (position from 1, count).
 using MorvuOgrenciIlerlemesi = std::function<void(int sira, int toplam)>;
-std::vector<MorvuOgrenciSatiri> MorvuOgrencileriniListele(MorvuKaynagi& kaynak,
-                                                          const MorvuSuzgeci& suzgec,
-                                                          const QSet<QString>& yilinNumaralari,
-                                                          bool sadeceYeni,
-                                                          const MorvuOgrenciIlerlemesi& ilerleme = {});
+std::vector<MorvuOgrenciSatiri>
+MorvuOgrencileriniListele(MorvuKaynagi& kaynak, const MorvuSuzgeci& suzgec,
+                          const QSet<QString>& yilinNumaralari, bool sadeceYeni,
+                          const MorvuOgrenciIlerlemesi& ilerleme = {});
 
 // The values the transfer writes into OgrenciBilgisi for a decoded Morvu row, by target field
 // (Ogr_Numarasi not among them).
@@ -56,9 +55,9 @@ struct MorvuFotografAyari {
 };
 
 struct MorvuAktarimSonucu {
-    int aktarilan = 0;    // students added or updated
-    int gecilen = 0;      // ticked numbers Morvu no longer has
-    int fotograf = 0;     // photos copied
+    int aktarilan = 0;            // students added or updated
+    int gecilen = 0;              // ticked numbers Morvu no longer has
+    int fotograf = 0;             // photos copied
     QStringList fotografHatalari; // photos that could not be copied
 };
 

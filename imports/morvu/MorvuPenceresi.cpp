@@ -33,7 +33,8 @@ QLineEdit* aralikKutusu(QWidget* ust, const QString& ad, bool sayi)
     auto* k = new QLineEdit(ust);
     k->setObjectName(ad);
     if (sayi)
-        k->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), k));
+        k->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), k));
     else
         k->setMaxLength(20);
     return k;
@@ -189,7 +190,8 @@ void MorvuPenceresi::durum(const QString& metin)
     m_aciklama->repaint();
 }
 
-std::function<void(int, int)> MorvuPenceresi::ilerlemeDurumu(const QString& metin, const QString& ayrac)
+std::function<void(int, int)> MorvuPenceresi::ilerlemeDurumu(const QString& metin,
+                                                             const QString& ayrac)
 {
     auto saat = std::make_shared<QElapsedTimer>();
     return [this, metin, ayrac, saat](int sira, int toplam) {

@@ -43,8 +43,9 @@ public:
 
 protected:
     // The window's name and caption, the folder box's label and the two buttons' captions.
-    MorvuPenceresi(QWidget* parent, const QString& ad, const QString& baslik, const QString& yolEtiketi,
-                   const QString& gosterMetni, const QString& kaydetMetni);
+    MorvuPenceresi(QWidget* parent, const QString& ad, const QString& baslik,
+                   const QString& yolEtiketi, const QString& gosterMetni,
+                   const QString& kaydetMetni);
 
     // The folder box, school list and range boxes laid out as one block.
     QWidget* secimAlani();

@@ -37,17 +37,18 @@ TEST(MorvuGunleri, GunKodlariKuralKural)
         QChar kod;
     };
     const Durum durumlar[] = {
-        {u"d", u" ", u'Y'}, {u" ", u"y", u'Y'}, {u"d", u"d", u'X'},  {u"c", u"Y", u'X'},
-        {u"D", u" ", u'X'}, {u" ", u"C", u'X'}, {u"D", u"R", u'X'},  {u"d", u"R", u'Y'},
-        {u"R", u"İ", u'R'}, {u"r", u" ", u'r'}, {u"I", u" ", u'İ'},  {u"İ", u"S", u'İ'},
-        {u"ı", u" ", u'i'}, {u"i", u"F", u'i'}, {u"S", u"F", u'S'},  {u" ", u"F", u'F'},
-        {u"K", u" ", u'K'}, {u"x", u"z", u' '}, {u"k", u"s", u' '},  {u" ", u" ", u' '},
+        {u"d", u" ", u'Y'}, {u" ", u"y", u'Y'}, {u"d", u"d", u'X'}, {u"c", u"Y", u'X'},
+        {u"D", u" ", u'X'}, {u" ", u"C", u'X'}, {u"D", u"R", u'X'}, {u"d", u"R", u'Y'},
+        {u"R", u"İ", u'R'}, {u"r", u" ", u'r'}, {u"I", u" ", u'İ'}, {u"İ", u"S", u'İ'},
+        {u"ı", u" ", u'i'}, {u"i", u"F", u'i'}, {u"S", u"F", u'S'}, {u" ", u"F", u'F'},
+        {u"K", u" ", u'K'}, {u"x", u"z", u' '}, {u"k", u"s", u' '}, {u" ", u" ", u' '},
     };
     for (const Durum& d : durumlar) {
         const QString sabah = morvuYili(3, {{5, QString::fromUtf16(d.sabah).at(0)}});
         const QString ogle = morvuYili(3, {{5, QString::fromUtf16(d.ogle).at(0)}});
         const QString ay = MorvuGunKodlari(3, sabah, ogle);
-        SCOPED_TRACE(QString::fromUtf16(d.sabah).toStdString() + "/" + QString::fromUtf16(d.ogle).toStdString());
+        SCOPED_TRACE(QString::fromUtf16(d.sabah).toStdString() + "/" +
+                     QString::fromUtf16(d.ogle).toStdString());
         ASSERT_EQ(ay.size(), 31);
         EXPECT_EQ(ay.at(4), d.kod);
         EXPECT_EQ(QString(ay).remove(4, 1).trimmed(), QString());
@@ -67,8 +68,8 @@ TEST(MorvuGunleri, GunKodlariKuralKural)
 TEST(MorvuGunleri, YazilanHucreNormalBicimineDoner)
 {
     const std::pair<const char16_t*, const char16_t*> durumlar[] = {
-        {u"x", u"X"}, {u"X", u"X"}, {u"y", u"Y"}, {u"r", u"R"}, {u"ı", u"İ"}, {u"i", u"İ"},
-        {u"I", u"İ"}, {u"İ", u"İ"}, {u"s", u"S"}, {u"f", u"F"}, {u"k", u"K"}, {u"Z", u""},
+        {u"x", u"X"}, {u"X", u"X"}, {u"y", u"Y"},   {u"r", u"R"}, {u"ı", u"İ"}, {u"i", u"İ"},
+        {u"I", u"İ"}, {u"İ", u"İ"}, {u"s", u"S"},   {u"f", u"F"}, {u"k", u"K"}, {u"Z", u""},
         {u"C", u""},  {u"XX", u""}, {u" x ", u"X"}, {u"", u""},
     };
     for (const auto& [yazi, beklenen] : durumlar)
@@ -82,33 +83,39 @@ protected:
     {
         DevamTestOrtami::SetUp();
         isletmeGunuEkle(QStringLiteral("ÇCP"), QStringLiteral("0011100"));
-        m_a = kisi(QStringLiteral("101"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"), QStringLiteral("11111111110"));
+        m_a = kisi(QStringLiteral("101"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+                   QStringLiteral("11111111110"));
         m_a.gunKodu = QStringLiteral("ÇCP");
-        m_b = kisi(QStringLiteral("102"), QStringLiteral("Bora"), QStringLiteral("Tan"), QStringLiteral("22222222220"));
+        m_b = kisi(QStringLiteral("102"), QStringLiteral("Bora"), QStringLiteral("Tan"),
+                   QStringLiteral("22222222220"));
         m_b.gunKodu = QStringLiteral("ÇCP");
-        m_c = kisi(QStringLiteral("103"), QStringLiteral("Cem"), QStringLiteral("Ak"), QStringLiteral("33333333330"));
+        m_c = kisi(QStringLiteral("103"), QStringLiteral("Cem"), QStringLiteral("Ak"),
+                   QStringLiteral("33333333330"));
         for (const OgrenciTanimi& o : {m_a, m_b, m_c})
             ogrenciEkle(o);
         // Stored before the import: a day of absence for Ayşe.
         devamYaz(m_a, 2024, 3, QString(), gunler({{12, QStringLiteral("X")}}));
 
         m_morvu = m_klasor.file(QStringLiteral("Morvu"));
-        morvuStartupYaz(m_morvu, {{5, QStringLiteral("Atatürk MTAL"), QStringLiteral("2023-2024")}});
+        morvuStartupYaz(m_morvu,
+                        {{5, QStringLiteral("Atatürk MTAL"), QStringLiteral("2023-2024")}});
         const int mart = MorvuAySirasi(3);
         const int haziran = MorvuAySirasi(6);
         // Ayşe: Monday the 4th a half day (Y), Wednesday the 6th a whole day (X, a workplace
         // day), Friday the 8th a report; June the 3rd absent. Bora: a report on Saturday the
         // 2nd. Cem: not in Morvu's attendance. 999 is not a student of the year.
-        m_dosya = morvuOgrenciDosyasiYaz(
-            m_morvu, 5, QStringLiteral("2023-2024"),
-            {{101, {{QStringLiteral("ogr_sinif"), QStringLiteral("11A")}}},
-             {102, {{QStringLiteral("ogr_sinif"), QStringLiteral("11A")}}},
-             {103, {{QStringLiteral("ogr_sinif"), QStringLiteral("11B")}}},
-             {999, {{QStringLiteral("ogr_sinif"), QStringLiteral("11A")}}}},
-            {{101, morvuYili(mart, {{4, u'd'}, {6, u'D'}, {8, u'R'}}).replace((haziran - 1) * 31 + 2, 1, u'D'),
-              morvuYili(mart, {{6, u'd'}})},
-             {102, morvuYili(mart, {{2, u'R'}}), QString(372, u' ')},
-             {999, morvuYili(mart, {{4, u'D'}}), QString()}});
+        m_dosya =
+            morvuOgrenciDosyasiYaz(m_morvu, 5, QStringLiteral("2023-2024"),
+                                   {{101, {{QStringLiteral("ogr_sinif"), QStringLiteral("11A")}}},
+                                    {102, {{QStringLiteral("ogr_sinif"), QStringLiteral("11A")}}},
+                                    {103, {{QStringLiteral("ogr_sinif"), QStringLiteral("11B")}}},
+                                    {999, {{QStringLiteral("ogr_sinif"), QStringLiteral("11A")}}}},
+                                   {{101,
+                                     morvuYili(mart, {{4, u'd'}, {6, u'D'}, {8, u'R'}})
+                                         .replace((haziran - 1) * 31 + 2, 1, u'D'),
+                                     morvuYili(mart, {{6, u'd'}})},
+                                    {102, morvuYili(mart, {{2, u'R'}}), QString(372, u' ')},
+                                    {999, morvuYili(mart, {{4, u'D'}}), QString()}});
     }
 
     std::unique_ptr<Frm_Morvu_Devamsizlik_Al> pencere()
@@ -143,7 +150,8 @@ protected:
 
 TEST_F(MorvuDevamsizlikTesti, ListeGunleriRenkleriVeKilitliSatiriGosterirVeHicbirSeyYazmaz)
 {
-    sql(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_Devamsizlik_Geldimi = 'E' WHERE D_OgrNo = ?"),
+    sql(QStringLiteral(
+            "UPDATE Ogrenci_Devamsizlik SET D_Devamsizlik_Geldimi = 'E' WHERE D_OgrNo = ?"),
         {noktasiz(m_a.no)});
     const QByteArray once = dosyaOku(YilVeritabaniYolu());
     auto p = pencere();
@@ -166,13 +174,15 @@ TEST_F(MorvuDevamsizlikTesti, ListeGunleriRenkleriVeKilitliSatiriGosterirVeHicbi
 
     EXPECT_EQ(gunMetni(g, 1, 31), QStringLiteral("...Y.X.R......................."));
     EXPECT_EQ(gunMetni(g, 3, 31), QString(31, u'.'));
-    const auto renk = [&](int satir, int gun) { return g.cellBackColor(satir, Izgara::IlkGunSutunu + gun - 1); };
+    const auto renk = [&](int satir, int gun) {
+        return g.cellBackColor(satir, Izgara::IlkGunSutunu + gun - 1);
+    };
     EXPECT_EQ(renk(1, 2), GunRengiRenk(GunRengi::Gri));     // Saturday
     EXPECT_EQ(renk(1, 4), GunRengiRenk(GunRengi::Okul));    // Monday
     EXPECT_EQ(renk(1, 6), GunRengiRenk(GunRengi::Isletme)); // Wednesday to Friday
     EXPECT_EQ(renk(1, 8), GunRengiRenk(GunRengi::Isletme));
     EXPECT_EQ(renk(1, 9), GunRengiRenk(GunRengi::Gri));
-    EXPECT_EQ(renk(3, 6), GunRengiRenk(GunRengi::Okul));    // Cem has no workplace days
+    EXPECT_EQ(renk(3, 6), GunRengiRenk(GunRengi::Okul)); // Cem has no workplace days
     EXPECT_FALSE(g.isLocked(1, Izgara::IlkGunSutunu + 3));
     EXPECT_TRUE(g.isLocked(1, Izgara::IlkGunSutunu + 1));
 
@@ -201,13 +211,16 @@ TEST_F(MorvuDevamsizlikTesti, KayitUcDiziyiYazarVeSgkMotorunDogrudanHesabinaEsit
     g.setText(1, Izgara::GeldiSutunu, QStringLiteral("1"));
 
     kaydet(*p);
-    EXPECT_EQ(p->LBL_ACIKLAMA()->text(), QStringLiteral("Öğrencilerin Nuvri Programına Aktarma İşlemi Tamamlandı..."));
+    EXPECT_EQ(p->LBL_ACIKLAMA()->text(),
+              QStringLiteral("Öğrencilerin Nuvri Programına Aktarma İşlemi Tamamlandı..."));
 
     const auto a = devamSatiri(m_a.no, 2024, 3);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->isletme, gunler({{6, QStringLiteral("X")}, {8, QStringLiteral("R")}}));
     EXPECT_EQ(a->okul, gunler({{4, QStringLiteral("Y")}}));
-    EXPECT_EQ(a->toplam, gunler({{4, QStringLiteral("Y")}, {6, QStringLiteral("X")}, {8, QStringLiteral("R")}}));
+    EXPECT_EQ(
+        a->toplam,
+        gunler({{4, QStringLiteral("Y")}, {6, QStringLiteral("X")}, {8, QStringLiteral("R")}}));
     EXPECT_EQ(a->geldimi, QStringLiteral("E"));
     // The holiday's report is kept, in the school string.
     const auto b = devamSatiri(m_b.no, 2024, 3);
@@ -222,8 +235,10 @@ TEST_F(MorvuDevamsizlikTesti, KayitUcDiziyiYazarVeSgkMotorunDogrudanHesabinaEsit
 
     const QStringList kaydedilen = sgkSatirlari();
     EXPECT_FALSE(kaydedilen.isEmpty());
-    EXPECT_EQ(g.text(1, Izgara::SgkGunSutunu),
-              deger(QStringLiteral("SELECT SGK_GUNU FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ?"), {m_a.tc}).toString());
+    EXPECT_EQ(
+        g.text(1, Izgara::SgkGunSutunu),
+        deger(QStringLiteral("SELECT SGK_GUNU FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ?"), {m_a.tc})
+            .toString());
     sql(QStringLiteral("DELETE FROM Ogrenci_SGK"));
     for (const OgrenciTanimi& o : {m_a, m_b, m_c})
         hesapla(o);
@@ -253,6 +268,15 @@ TEST_F(MorvuDevamsizlikTesti, KilitliAyReddedilirSonrakiKayitHicbirSeyDegistirme
     ASSERT_EQ(p->SPR_OGRENCILER()->maxRows(), 3);
     const QStringList devam = dokum(QStringLiteral("Ogrenci_Devamsizlik"));
     const QStringList sgk = sgkSatirlari();
+
+    // Without the write right nothing is asked or written.
+    oturum().gYazmaHakki = false;
+    p->CmdKaydet_Click();
+    EXPECT_EQ(
+        m_dialoglar.lastMessage().message.text,
+        QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
+    EXPECT_EQ(dokum(QStringLiteral("Ogrenci_Devamsizlik")), devam);
+    oturum().gYazmaHakki = true;
 
     // Locked after the listing: the save refuses with the listing's message.
     ayiKilitle(2024, 3);
@@ -291,8 +315,9 @@ TEST_F(MorvuDevamsizlikTesti, KayitYalnizcaListelenenAyaYazar)
 
 TEST_F(MorvuDevamsizlikTesti, KayitIlkHatadaDururVeOgrenciyiAdlandirir)
 {
-    sql(QStringLiteral("CREATE TRIGGER engel BEFORE INSERT ON Ogrenci_Devamsizlik WHEN NEW.D_OgrNo = '       102' "
-                       "BEGIN SELECT RAISE(ABORT, 'engellendi'); END"));
+    sql(QStringLiteral(
+        "CREATE TRIGGER engel BEFORE INSERT ON Ogrenci_Devamsizlik WHEN NEW.D_OgrNo = '       102' "
+        "BEGIN SELECT RAISE(ABORT, 'engellendi'); END"));
     auto p = pencere();
     p->CmdGoster_Click();
     m_dialoglar.queueAnswer(ui::Answer::Yes);

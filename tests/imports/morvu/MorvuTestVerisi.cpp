@@ -14,24 +14,46 @@ namespace {
 
 // Every OgrenciMAin field the imports read, besides the number.
 const QStringList kOgrenciAlanlari = {
-    QStringLiteral("Ogr_MernisNo"), QStringLiteral("Ogr_Adi"), QStringLiteral("ogr_soyadi"),
-    QStringLiteral("ogr_nufus_cinsiyet"), QStringLiteral("ogr_nufus_dogum_tarih"),
-    QStringLiteral("ogr_sinif"), QStringLiteral("Ogr_Seviye"), QStringLiteral("ogr_bolumu"),
-    QStringLiteral("ogr_dali"), QStringLiteral("ogr_adres"), QStringLiteral("ogr_semt"),
-    QStringLiteral("ogr_il"), QStringLiteral("ogr_veli_adi"), QStringLiteral("ogr_veli_ev_adresi"),
-    QStringLiteral("ogr_veli_yakinlik"), QStringLiteral("ogr_veli_ev_telefon"),
-    QStringLiteral("ogr_veli_is_telefon"), QStringLiteral("ogr_mezun_okul"),
-    QStringLiteral("ogr_nufus_baba_adi"), QStringLiteral("ogr_nufus_ana_adi"),
-    QStringLiteral("ogr_nufus_dogum_yeri"), QStringLiteral("ogr_nufus_medeni_hali"),
-    QStringLiteral("ogr_nufus_kan_grubu"), QStringLiteral("ogr_nufus_uyrugu"),
-    QStringLiteral("ogr_nufus_ili"), QStringLiteral("ogr_nufus_ilce"),
-    QStringLiteral("ogr_nufus_mahalle_koy"), QStringLiteral("ogr_nufus_cuzdan_seri_no"),
-    QStringLiteral("ogr_nufus_cilt"), QStringLiteral("ogr_nufus_aile_sira_no"),
-    QStringLiteral("ogr_nufus_sira_no"), QStringLiteral("ogr_nufus_verildigi_nufus"),
-    QStringLiteral("ogr_nufus_kayit_no"), QStringLiteral("ogr_nufus_verilis_nedeni"),
-    QStringLiteral("ogr_nufus_veris_tarihi"), QStringLiteral("ogr_nufus_dini"),
-    QStringLiteral("Ogr_Veli_Soyadi"), QStringLiteral("Ogr_Baba_Soyadi"),
-    QStringLiteral("Ogr_Anne_Soyadi"), QStringLiteral("Ogr_Telefon"),
+    QStringLiteral("Ogr_MernisNo"),
+    QStringLiteral("Ogr_Adi"),
+    QStringLiteral("ogr_soyadi"),
+    QStringLiteral("ogr_nufus_cinsiyet"),
+    QStringLiteral("ogr_nufus_dogum_tarih"),
+    QStringLiteral("ogr_sinif"),
+    QStringLiteral("Ogr_Seviye"),
+    QStringLiteral("ogr_bolumu"),
+    QStringLiteral("ogr_dali"),
+    QStringLiteral("ogr_adres"),
+    QStringLiteral("ogr_semt"),
+    QStringLiteral("ogr_il"),
+    QStringLiteral("ogr_veli_adi"),
+    QStringLiteral("ogr_veli_ev_adresi"),
+    QStringLiteral("ogr_veli_yakinlik"),
+    QStringLiteral("ogr_veli_ev_telefon"),
+    QStringLiteral("ogr_veli_is_telefon"),
+    QStringLiteral("ogr_mezun_okul"),
+    QStringLiteral("ogr_nufus_baba_adi"),
+    QStringLiteral("ogr_nufus_ana_adi"),
+    QStringLiteral("ogr_nufus_dogum_yeri"),
+    QStringLiteral("ogr_nufus_medeni_hali"),
+    QStringLiteral("ogr_nufus_kan_grubu"),
+    QStringLiteral("ogr_nufus_uyrugu"),
+    QStringLiteral("ogr_nufus_ili"),
+    QStringLiteral("ogr_nufus_ilce"),
+    QStringLiteral("ogr_nufus_mahalle_koy"),
+    QStringLiteral("ogr_nufus_cuzdan_seri_no"),
+    QStringLiteral("ogr_nufus_cilt"),
+    QStringLiteral("ogr_nufus_aile_sira_no"),
+    QStringLiteral("ogr_nufus_sira_no"),
+    QStringLiteral("ogr_nufus_verildigi_nufus"),
+    QStringLiteral("ogr_nufus_kayit_no"),
+    QStringLiteral("ogr_nufus_verilis_nedeni"),
+    QStringLiteral("ogr_nufus_veris_tarihi"),
+    QStringLiteral("ogr_nufus_dini"),
+    QStringLiteral("Ogr_Veli_Soyadi"),
+    QStringLiteral("Ogr_Baba_Soyadi"),
+    QStringLiteral("Ogr_Anne_Soyadi"),
+    QStringLiteral("Ogr_Telefon"),
     QStringLiteral("Ogr_Veli_Email"),
 };
 
@@ -70,8 +92,7 @@ QString morvuOgrenciDosyasiYaz(const QString& klasor, qint64 kod, const QString&
                       {QStringLiteral("D_Ogle"), JetTuru::Not}};
     for (const MorvuDevami& d : devamlar)
         devam.satirlar.push_back({d.numara, d.sabah, d.ogle});
-    const QString dosya =
-        klasor + QStringLiteral("/%1/%2/ogrenci.mdb").arg(kod).arg(dersYili);
+    const QString dosya = klasor + QStringLiteral("/%1/%2/ogrenci.mdb").arg(kod).arg(dersYili);
     jet4DosyasiYaz(dosya, {ana, devam});
     return dosya;
 }

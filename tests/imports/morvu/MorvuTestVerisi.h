@@ -49,8 +49,8 @@ public:
 // Installs a decoder for the life of the object, and removes it afterwards.
 class CozucuKapsami {
 public:
-    explicit CozucuKapsami(std::unique_ptr<morvu::MorvuAlanCozucu> cozucu =
-                               std::make_unique<KimlikCozucu>());
+    explicit CozucuKapsami(
+        std::unique_ptr<morvu::MorvuAlanCozucu> cozucu = std::make_unique<KimlikCozucu>());
     ~CozucuKapsami();
     CozucuKapsami(const CozucuKapsami&) = delete;
     CozucuKapsami& operator=(const CozucuKapsami&) = delete;
