@@ -127,6 +127,7 @@ void Frm_Morvu_Devamsizlik_Al::GunSutunlariniHazirla()
 {
     ui::BusyCursor kum;
     const morvu::MorvuDevamAyi ay = morvu::CalismaAyi();
+    m_sutunAyi = ay;
     m_yilAy->setText(QString::number(ay.yil) + u'/' + AyAdi(ay.ay));
     // An empty pattern: only the holidays and the days after the month's end are grey here.
     const GunRenkleri renkler = morvu::MorvuGunRenkleri(ay, QStringLiteral("0000000"));
@@ -158,6 +159,9 @@ void Frm_Morvu_Devamsizlik_Al::CMD_AY_SEC_Click()
 void Frm_Morvu_Devamsizlik_Al::CmdGoster_Click()
 {
     const morvu::MorvuDevamAyi ay = morvu::CalismaAyi();
+    // The day columns follow the working month, however it was chosen.
+    if (m_sutunAyi != ay)
+        GunSutunlariniHazirla();
     auto uyari = [](const QString& metin) {
         ui::messageBox(metin, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     };

@@ -64,6 +64,8 @@ private:
     std::vector<DevamOgrencisi> m_satirlar;
     // The month the grid holds; none when the grid is empty.
     std::optional<morvu::MorvuDevamAyi> m_ay;
+    // The month the day columns are laid out for.
+    morvu::MorvuDevamAyi m_sutunAyi;
 };
 
 } // namespace nuvri

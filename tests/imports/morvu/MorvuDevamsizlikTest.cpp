@@ -254,8 +254,8 @@ TEST_F(MorvuDevamsizlikTesti, HaziranListelenirTemmuzHaziranMesajiylaReddedilir)
     EXPECT_EQ(p->SPR_OGRENCILER()->text(1, Izgara::IlkGunSutunu + 2), QStringLiteral("X"));
 
     calismaAyi(2024, 7);
-    p->GunSutunlariniHazirla();
     p->CmdGoster_Click();
+    EXPECT_EQ(p->LBL_YIL_AY()->text(), QStringLiteral("2024/Temmuz"));
     EXPECT_EQ(m_dialoglar.lastMessage().message.text, MorvuHaziranSonrasiMesaji(2024));
     EXPECT_EQ(m_dialoglar.lastMessage().message.title, QStringLiteral("Uyarı"));
     EXPECT_EQ(p->SPR_OGRENCILER()->maxRows(), 0);
@@ -308,7 +308,6 @@ TEST_F(MorvuDevamsizlikTesti, KayitYalnizcaListelenenAyaYazar)
 
     // A month choice that is refused empties the grid: March's codes cannot reach April.
     ayiKilitle(2024, 4);
-    p->GunSutunlariniHazirla();
     p->CmdGoster_Click();
     EXPECT_EQ(p->SPR_OGRENCILER()->maxRows(), 0);
 }
