@@ -147,9 +147,11 @@ void Frm_Morvu_Ogrenci_Al::CmdGoster_Click()
                 QStringLiteral("Öğrenciler Morvu Programından Alınıyor. Lütfen Bekleyin..."),
                 QStringLiteral("\n\n")));
     } catch (const jet::JetHatasi& h) {
+        durum(QStringLiteral("Aktarım İşlemi"));
         GenelHataMesaji(0, h.mesaj(), QStringLiteral("OGRENCI_GOSTER"), true);
         return;
     } catch (const db::Error& e) {
+        durum(QStringLiteral("Aktarım İşlemi"));
         GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("OGRENCI_GOSTER"), true);
         return;
     }

@@ -399,6 +399,20 @@ TEST_F(MorvuOgrenciTesti, CozucuYokkenPencerelerHicbirSeyOkumazYazmaz)
               QStringList{QStringLiteral("0")});
 }
 
+TEST_F(MorvuOgrenciTesti, BozukKaynakGenelHataKutusuylaAdlandirilirPencereAcikKalir)
+{
+    CozucuKapsami kapsam;
+    dosyaYaz(m_dosya, QByteArray(4096, 'x'));
+    auto p = pencere();
+    m_diyalog.queueAnswer(ui::Answer::Ok);
+    p->CmdGoster_Click();
+    EXPECT_EQ(m_diyalog.lastMessage().message.title, QStringLiteral("Genel HATA"));
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(QStringLiteral("okunamadı")));
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(QStringLiteral("OGRENCI_GOSTER")));
+    EXPECT_EQ(p->SPR_OGRENCILER()->maxRows(), 0);
+    EXPECT_EQ(p->LBL_ACIKLAMA()->text(), QStringLiteral("Aktarım İşlemi"));
+}
+
 // Decoding comes before any field but the number is read.
 class BuyukHarfCozucu : public MorvuAlanCozucu {
 public:
