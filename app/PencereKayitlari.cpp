@@ -32,6 +32,7 @@
 #include "freelists/SerbestListePencereleri.h"
 #include "workplaces/lists/IsletmeListePencereleri.h"
 #include "payroll/edeclaration/TopluBeyannamePencereleri.h"
+#include "imports/morvu/MorvuPencereleri.h"
 
 namespace nuvri {
 
@@ -71,6 +72,7 @@ void TumPencereleriKaydet()
     IsletmeListePencereleriniKaydet();
     IsletmeBelgePencereleriniKaydet();
     TopluBeyannamePencereleriniKaydet();
+    MorvuPencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -1,0 +1,249 @@
+// The Morvu absence window on a month of 2,000 students, against the bare work it stands on,
+// in one run: a school of 2,000 students (in memory when /dev/shm is there) and a Morvu school
+// folder with the same 2,000 students and their half-day attendance, written with the test Jet
+// writer; an identity decoder.
+//
+// - the listing: Morvu's rows read, every student's stored month computed (and rolled back),
+//   the grid filled;
+// - the save of the listed grid: each student's three strings and insurance rows;
+// each against the reference of the Jet reader loading the same file plus OgrenciAyiniHesapla
+// called directly on every student (in one transaction rolled back for the listing, one
+// transaction per student for the save), measured in pairs within each iteration. Wall time,
+// since the Jet reader works in a helper process. A median ratio above 2 is reported as an
+// error.
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchOkulu.h"
+#include "bench/support/PairedRatio.h"
+#include "core/settings/SabitBilgiler.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "imports/morvu/Frm_Morvu_Devamsizlik_Al.h"
+#include "imports/morvu/MorvuKaynagi.h"
+#include "insurance/OgrenciAyHesabi.h"
+#include "insurance/SGKAyarlari.h"
+#include "insurance/SigortaHesabi.h"
+#include "platform/db/Database.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/jet/JetKaynagi.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "tests/support/JetYazici.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace nuvri;
+using namespace nuvri::test;
+
+namespace {
+
+constexpr int kOgrenci = 2000;
+const QString kDersYili = QStringLiteral("2023-2024");
+
+class KimlikCozucu : public morvu::MorvuAlanCozucu {
+public:
+    void coz(morvu::MorvuSatiri&) override {}
+};
+
+struct Ogrenci {
+    QString no;
+    QString adi;
+    QString soyadi;
+    QString sinif;
+    QString tc;
+};
+
+class Okul {
+public:
+    Okul() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("morvu")))
+    {
+        bench::BenchOkuluAc(m_klasor.path());
+        OturumBilgisi& o = oturum();
+        o.gYazmaHakki = true;
+        m_morvu = m_klasor.path() + QStringLiteral("/Morvu");
+        doldur();
+        o.gIslemYili = 2024;
+        o.gIslemAyi = 3;
+        SabitBilgileriYukle();
+        morvu::MorvuAlanCozucusunuKaydet(std::make_unique<KimlikCozucu>());
+    }
+    const std::vector<Ogrenci>& ogrenciler() const { return m_ogrenciler; }
+    const QString& morvuKlasoru() const { return m_morvu; }
+    const QString& kaynak() const { return m_kaynak; }
+
+private:
+    void doldur()
+    {
+        db::Database& db = ogrenciDb();
+        db::Transaction islem(db);
+        bench::BenchOkulYiliniYaz(db);
+        db.execute(QStringLiteral(
+            "INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay) "
+            "VALUES ('ÇCP', 'Çarşamba Perşembe Cuma', '0011100')"));
+        JetTablosuYazimi ana;
+        ana.ad = QStringLiteral("OgrenciMAin");
+        ana.sutunlar = {{QStringLiteral("Ogr_Numarasi"), JetTuru::Uzun},
+                        {QStringLiteral("Ogr_Adi"), JetTuru::Metin, 50},
+                        {QStringLiteral("ogr_soyadi"), JetTuru::Metin, 50},
+                        {QStringLiteral("ogr_sinif"), JetTuru::Metin, 10},
+                        {QStringLiteral("Ogr_MernisNo"), JetTuru::Metin, 11}};
+        JetTablosuYazimi devam;
+        devam.ad = QStringLiteral("OgrenciDevam");
+        devam.sutunlar = {{QStringLiteral("D_Ogr_Numarasi"), JetTuru::Uzun},
+                          {QStringLiteral("D_Sabah"), JetTuru::Not},
+                          {QStringLiteral("D_Ogle"), JetTuru::Not}};
+        const QString kodlar = QStringLiteral("DdRİSFKY");
+        for (int i = 0; i < kOgrenci; ++i) {
+            const int no = 1000 + i;
+            const Ogrenci o{QString::number(no).rightJustified(10, u' '),
+                            QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i),
+                            QStringLiteral("11-%1").arg(QChar(u'A' + i % 10)),
+                            QString::number(10000000000LL + i)};
+            db.execute(
+                QStringLiteral(
+                    "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                    "Ogr_Mernis, ogr_calistigi_isyerinin_adi, ogr_calistigi_ise_giris_tarihi, "
+                    "ogr_dogum_tarihi, Ogr_IsletmeGunKodu) "
+                    "VALUES (?, ?, ?, ?, ?, ?, '01092023', '15032007', 'ÇCP')"),
+                {o.no, o.adi, o.soyadi, o.sinif, o.tc, QStringLiteral("İŞLETME %1").arg(i % 40)});
+            QString okul(31, u' ');
+            okul[4 + i % 20] = u'X';
+            db.execute(QStringLiteral(
+                           "INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, "
+                           "D_Ogr_Adi, D_Ogr_Soyadi, d_okul_devamsizlik) "
+                           "VALUES ('2024', '3', 'Mart', ?, ?, ?, ?)"),
+                       {o.no, o.adi, o.soyadi, okul});
+            ana.satirlar.push_back({no, o.adi, o.soyadi, o.sinif, o.tc});
+            // Weekdays of March 2024 (Monday the 4th to Friday the 29th), a code on a few.
+            QString sabah(372, u' ');
+            QString ogle(372, u' ');
+            const int mart = (7 - 1) * 31;
+            sabah[mart + 4 + i % 3] = kodlar.at(i % kodlar.size());
+            ogle[mart + 11 + i % 3] = kodlar.at((i + 1) % kodlar.size());
+            devam.satirlar.push_back({no, sabah, ogle});
+            m_ogrenciler.push_back(o);
+        }
+        islem.commit();
+        jet4DosyasiYaz(m_morvu + QStringLiteral("/STARTUP.MDB"),
+                       {{QStringLiteral("sabitbilgiler"),
+                         {{QStringLiteral("SB_Okul_Kodu"), JetTuru::Uzun},
+                          {QStringLiteral("SB_OKUL_ADI"), JetTuru::Metin, 50},
+                          {QStringLiteral("sb_ders_yili"), JetTuru::Metin, 9}},
+                         {{5, QStringLiteral("Atatürk MTAL"), kDersYili}}}});
+        m_kaynak = m_morvu + QStringLiteral("/5/") + kDersYili + QStringLiteral("/OGRENCI.MDB");
+        jet4DosyasiYaz(m_kaynak, {ana, devam});
+    }
+
+    QTemporaryDir m_klasor;
+    QString m_morvu;
+    QString m_kaynak;
+    std::vector<Ogrenci> m_ogrenciler;
+};
+
+Okul& okul()
+{
+    static Okul o;
+    return o;
+}
+
+// The reference: the Jet reader loading the source, then the engine on every student.
+double referans(bool geriAl)
+{
+    return bench::secondsOf([&] {
+        jet::JetKaynagi kaynak(okul().kaynak());
+        benchmark::DoNotOptimize(
+            &kaynak.yukle({QStringLiteral("OgrenciMAin"), QStringLiteral("OgrenciDevam")}));
+        SGKAyarlariniOku(QString());
+        SigortaHesabi& h = sigortaHesabi();
+        h.gBordroHesabi = false;
+        std::optional<db::Transaction> deneme;
+        if (geriAl)
+            deneme.emplace(ogrenciDb());
+        for (const Ogrenci& o : okul().ogrenciler()) {
+            h.gHesapOgrNo = o.no;
+            h.gHesapOgrAdi = o.adi;
+            h.gHesapOgrSoyadi = o.soyadi;
+            h.gHesapOgrSinif = o.sinif;
+            h.gHesapTcKimlikNo = o.tc;
+            h.gHesapYil = QStringLiteral("2024");
+            h.gHesapAy = QStringLiteral("3");
+            h.gHesapSurekliDevamsiz = 0;
+            benchmark::DoNotOptimize(OgrenciAyiniHesapla());
+        }
+    });
+}
+
+void oranSiniri(benchmark::State& state)
+{
+    const double oran = state.counters["ratio"];
+    if (oran > 2)
+        state.SkipWithError(
+            ("more than twice the Jet load and the engine alone: " + std::to_string(oran)).c_str());
+}
+
+// The window on the Morvu folder, its school chosen, with scripted dialogs; `olc` runs the
+// paired measure on it.
+void penceredeOlc(benchmark::State& state,
+                  const std::function<void(Frm_Morvu_Devamsizlik_Al&, ui::ScriptedDialogs&)>& olc)
+{
+    okul();
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    Frm_Morvu_Devamsizlik_Al w;
+    w.show();
+    w.TxtPath_Change(okul().morvuKlasoru());
+    olc(w, dialoglar);
+    const double oran = state.counters["ratio"];
+    if (oran > 2)
+        state.SkipWithError(
+            ("more than twice the Jet load and the engine alone: " + std::to_string(oran)).c_str());
+}
+
+void BM_MorvuListeleme(benchmark::State& state)
+{
+    penceredeOlc(state, [&](Frm_Morvu_Devamsizlik_Al& w, ui::ScriptedDialogs&) {
+        bench::pairedRatio(
+            state, [&] { return bench::secondsOf([&] { w.CmdGoster_Click(); }); },
+            [] { return referans(true); });
+        state.counters["students"] = w.SPR_OGRENCILER()->maxRows();
+        if (w.SPR_OGRENCILER()->maxRows() != kOgrenci)
+            state.SkipWithError("the students were not listed");
+    });
+}
+
+void BM_MorvuKayit(benchmark::State& state)
+{
+    penceredeOlc(state, [&](Frm_Morvu_Devamsizlik_Al& w, ui::ScriptedDialogs& dialoglar) {
+        w.CmdGoster_Click();
+        if (w.SPR_OGRENCILER()->maxRows() != kOgrenci)
+            state.SkipWithError("the students were not listed");
+        bench::pairedRatio(
+            state,
+            [&] {
+                dialoglar.queueAnswer(ui::Answer::Yes);
+                return bench::secondsOf([&] { w.CmdKaydet_Click(); });
+            },
+            [] { return referans(false); });
+        if (!w.LBL_ACIKLAMA()->text().startsWith(QStringLiteral("Öğrencilerin Nuvri")))
+            state.SkipWithError("the save did not finish");
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_MorvuListeleme)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_MorvuKayit)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    const int sonuc = bench::benchmarklariCalistir(argc, argv);
+    morvu::MorvuAlanCozucusunuKaydet(nullptr);
+    return sonuc;
+}
