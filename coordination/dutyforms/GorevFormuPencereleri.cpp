@@ -1,6 +1,7 @@
 // Registration of the duty and guidance form windows.
 #include "coordination/dutyforms/GorevFormuPencereleri.h"
 
+#include "coordination/dutyforms/Frm_OgretmenGorevFormu.h"
 #include "coordination/dutyforms/Frm_OgretmenIsletmeOgrenciTakipFormu.h"
 #include "coordination/dutyforms/koordinator_ogretmen_aylik_form.h"
 #include "coordination/dutyforms/koordinator_ogretmen_haftalik_cizelgesi.h"
@@ -20,6 +21,9 @@ void GorevFormuPencereleriniKaydet()
                   [](QWidget* ust) { return new koordinator_ogretmen_haftalik_cizelgesi(ust); });
     PencereKaydet(QStringLiteral("Frm_OgretmenIsletmeOgrenciTakipFormu"),
                   [](QWidget* ust) { return new Frm_OgretmenIsletmeOgrenciTakipFormu(ust); });
+    PencereKaydet(QStringLiteral("Frm_OgretmenGorevFormu"), [](QWidget* ust) { return new Frm_OgretmenGorevFormu(ust); });
+    PencereKaydet(QStringLiteral("Frm_OgretmenGorevFormuCirak"),
+                  [](QWidget* ust) { return new Frm_OgretmenGorevFormu(ust, CirakFormTuru::IsletmeFormu); });
 }
 
 }  // namespace nuvri
