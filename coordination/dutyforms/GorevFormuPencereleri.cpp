@@ -3,6 +3,7 @@
 
 #include "coordination/dutyforms/Frm_OgretmenGorevFormu.h"
 #include "coordination/dutyforms/Frm_OgretmenIsletmeOgrenciTakipFormu.h"
+#include "coordination/dutyforms/Frm_TopluGorevFormlari.h"
 #include "coordination/dutyforms/koordinator_ogretmen_aylik_form.h"
 #include "coordination/dutyforms/koordinator_ogretmen_haftalik_cizelgesi.h"
 #include "coordination/dutyforms/rehberlik_formu.h"
@@ -24,6 +25,7 @@ void GorevFormuPencereleriniKaydet()
     PencereKaydet(QStringLiteral("Frm_OgretmenGorevFormu"), [](QWidget* ust) { return new Frm_OgretmenGorevFormu(ust); });
     PencereKaydet(QStringLiteral("Frm_OgretmenGorevFormuCirak"),
                   [](QWidget* ust) { return new Frm_OgretmenGorevFormu(ust, CirakFormTuru::IsletmeFormu); });
+    PencereKaydet(QStringLiteral("Frm_TopluGorevFormlari"), [](QWidget* ust) { return new Frm_TopluGorevFormlari(ust); });
 }
 
 }  // namespace nuvri
