@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +287,35 @@ TEST_F(TopluGorevTesti, WindowOpensWithTheMonthAndTheFormRows)
     pencere.AySecildi(0);
     EXPECT_EQ(oturum().gIslemAySirasi, 1);
     EXPECT_EQ(l.formlar[0].baslangic, QDate(2024, 9, 1));
+}
+
+TEST_F(TopluGorevTesti, WindowDisablesItsButtonsWhileItRuns)
+{
+    Frm_TopluGorevFormlari pencere;
+    auto* ogretmenler = pencere.findChild<grid::SpreadGrid*>(QStringLiteral("SPR_OGRETMEN"));
+    auto* formlar = pencere.findChild<grid::SpreadGrid*>(QStringLiteral("SPR_FORMLAR"));
+    auto* liste = pencere.findChild<QPushButton*>(QStringLiteral("CMD_LISTE"));
+    ASSERT_TRUE(ogretmenler && formlar && liste);
+    const int ali = satir(pencere.liste(), QStringLiteral("Ali"));
+    ogretmenler->setChecked(ali, 1, true);
+    formlar->setChecked(7, 1, true);
+    const QString pdf = pencere.liste().gorev.ogretmenler[static_cast<size_t>(ali - 1)].pdfYolu;
+    QFile::remove(pdf);
+    bool goruldu = false;
+    bool etkin = true;
+    QTimer::singleShot(0, &pencere, [&] {
+        goruldu = true;
+        etkin = liste->isEnabled();
+    });
+    // The mail run (the mail window is not registered here, so nothing is shown at the end).
+    pencere.GorevFormlariniHazirla(true);
+    EXPECT_TRUE(goruldu);
+    EXPECT_FALSE(etkin);
+    EXPECT_TRUE(liste->isEnabled());
+    EXPECT_FALSE(pencere.calisiyor());
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("ÇIRAK ÖĞRENCİLER İÇİN ÖĞRETMEN GÖREV FORMU")));
+    QFile::remove(pdf);
 }
 
 }  // namespace
