@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -369,6 +370,31 @@ TEST_F(CirakGorevFormuTesti, WindowsCheckHoursAndDates)
     ASSERT_EQ(m_diyalog.messages().size(), once + 1);
     EXPECT_EQ(m_diyalog.lastMessage().message.title, QStringLiteral("Uyarı"));
     EXPECT_EQ(m_diyalog.lastMessage().message.icon, ui::Icon::Critical);
+}
+
+TEST_F(CirakGorevFormuTesti, TeacherListButtons)
+{
+    {
+        Frm_OgretmenGorevFormu bos;
+        bos.Hesapla();
+        EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("Hesaplama yapılacak kayıt bulunamadı."));
+    }
+    ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QString(), 1);
+    Frm_OgretmenGorevFormu pencere;
+    grid::SpreadGrid* ogretmenler = pencere.SpKoor();
+    ASSERT_EQ(ogretmenler->maxRows(), 1);
+    pencere.Hesapla();
+    EXPECT_EQ(ogretmenler->cellNote(1, 2), CirakIsletmesizNotu());
+    EXPECT_EQ(ogretmenler->text(1, 7).trimmed(), QStringLiteral("1"));
+    // The tick-all button toggles: the first press clears every row, the next ticks them.
+    auto* dugme = pencere.findChild<QPushButton*>(QStringLiteral("CmdKoorIsaret"));
+    ASSERT_NE(dugme, nullptr);
+    dugme->click();
+    EXPECT_EQ(ogretmenler->text(1, 1), QStringLiteral("0"));
+    EXPECT_EQ(dugme->text(), QStringLiteral("Tümünü Seç"));
+    dugme->click();
+    EXPECT_EQ(ogretmenler->text(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(dugme->text(), QStringLiteral("Tümü İşaretsiz"));
 }
 
 TEST(CirakOnizlemeTest, ExcelToolOfTheWorkplaceListDoesNothing)
