@@ -6,6 +6,8 @@
 #include "coordination/dutyforms/GorevFormuOrtak.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -31,6 +33,25 @@ inline QPushButton* GorevDugmesi(QWidget* ust, const QString& ad, const QString&
     auto* d = new QPushButton(metin, ust);
     d->setObjectName(ad);
     return d;
+}
+
+// The two notes of the windows that print for one or several ticked teachers: with several the
+// workplace ticks are not used, with one those on screen are. Dark red, wrapped.
+inline QList<QLabel*> IsletmeSecimiNotlari(QWidget* ust)
+{
+    QList<QLabel*> notlar;
+    for (const QString& metin :
+         {QStringLiteral("BİRDEN FAZLA ÖĞRETMEN SEÇİLİ OLDUĞUNDA İŞLETME SEÇİMİ YAPILMAZ."),
+          QStringLiteral("TEK ÖĞRETMEN SEÇİLİ OLDUĞUNDA EKRANDA GÖZÜKEN İŞLETMELER İÇİN İŞLEM YAPILIR. TEK ÖĞRETMENDE "
+                         "İŞLETME SEÇİMİ YAPTIĞINIZDA BUNA DİKKAT EDİNİZ.")}) {
+        auto* l = new QLabel(metin, ust);
+        l->setWordWrap(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::darkRed);
+        l->setPalette(p);
+        notlar << l;
+    }
+    return notlar;
 }
 
 // A tick cell's text.

@@ -77,14 +77,6 @@ rehberlik_formu_A::rehberlik_formu_A(QWidget* parent)
     QPushButton* eposta = GorevDugmesi(this, QStringLiteral("CMD_EPOSTA_GONDER"), QStringLiteral("E-POSTA GÖNDER"));
     QPushButton* cikis = cikisDugmesi(QStringLiteral("CMD_CIKIS"));
     cikis->setText(QStringLiteral("ÇIKIŞ"));
-    const auto ipucu = [this](const QString& metin) {
-        auto* l = new QLabel(metin, this);
-        l->setWordWrap(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::darkRed);
-        l->setPalette(p);
-        return l;
-    };
 
     auto* sol = new QVBoxLayout;
     sol->addWidget(ogretmenIsareti.widget());
@@ -112,9 +104,8 @@ rehberlik_formu_A::rehberlik_formu_A(QWidget* parent)
     sag->addWidget(m_barkod);
     sag->addWidget(m_degerlendirme);
     sag->addWidget(tipler);
-    sag->addWidget(ipucu(QStringLiteral("BİRDEN FAZLA ÖĞRETMEN SEÇİLİ OLDUĞUNDA İŞLETME SEÇİMİ YAPILMAZ.")));
-    sag->addWidget(ipucu(QStringLiteral("TEK ÖĞRETMEN SEÇİLİ OLDUĞUNDA EKRANDA GÖZÜKEN İŞLETMELER İÇİN İŞLEM "
-                                        "YAPILIR. TEK ÖĞRETMENDE İŞLETME SEÇİMİ YAPTIĞINIZDA BUNA DİKKAT EDİNİZ.")));
+    for (QLabel* n : IsletmeSecimiNotlari(this))
+        sag->addWidget(n);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(liste);
     dugmeler->addWidget(eposta);

@@ -8,4 +8,6 @@ target_sources(nuvri_coordination_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HaftalikGorevFormuTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AylikRehberlikTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OgrenciTakipFormuTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CirakGorevFormuTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TopluGorevFormlariTest.cpp
 )

@@ -1,0 +1,322 @@
+// The bulk duty-forms run: the order of the pages (teacher by teacher, forms 1 to 7), which
+// workplaces each teacher's forms use, the layouts of the page options, the per-teacher PDFs and
+// mail rows, the cleaning of the teachers' names and the month change.
+#include "coordination/dutyforms/Frm_TopluGorevFormlari.h"
+#include "coordination/dutyforms/HaftalikGorevFormu.h"
+#include "coordination/dutyforms/OgrenciTakipFormu.h"
+#include "coordination/dutyforms/TopluGorevFormlari.h"
+
+#include "core/settings/DonemAyTablosu.h"
+#include "core/settings/EvrakBarkodu.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/db/Error.h"
+#include "platform/grid/SpreadGrid.h"
+#include "settings/teachers/OgretmenFoto.h"
+#include "tests/coordination/dutyforms/RehberlikTestOrtami.h"
+#include "tests/platform/report/PdfTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace nuvri::test {
+namespace {
+
+const QString kGunluk = QStringLiteral("Act_Rehberlik_Gunluk");
+const QString kAylikRehberlik = QStringLiteral("Act_AylikRehberlikFormu");
+const QString kForm12 = QStringLiteral("AR_form_12");
+const QString kForm10 = QStringLiteral("Act_DevamsizlikBildirimi");
+const QString kTakip = QStringLiteral("AR_OgretmenIsletmeOgrenciTakipFormu");
+const QString kHaftalik = QStringLiteral("Act_GorevFormu");
+const QString kCirakA4 = QStringLiteral("Act_KoordinatorOgretmenGorevFormu_A4");
+
+class TopluGorevTesti : public RehberlikTesti {
+protected:
+    void SetUp() override
+    {
+        RehberlikTesti::SetUp();
+        m_eski = {oturum().gIslemAySirasi, oturum().gIslemYili, oturum().gIslemAyi};
+        takvim();
+        model(GorevModeli::Haftalik);
+        GorevFormuAySec(3);  // November 2024
+        gunKodu(QStringLiteral("G1"), QStringLiteral("1111100"));
+        koordinator(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Elektrik"), QStringLiteral("ali@okul"));
+        koordinator(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Bilişim"), QStringLiteral("can@okul"));
+        koordinator(QStringLiteral("Deniz"), QStringLiteral("Ay"));
+        isletme(QStringLiteral("Alfa"), QString(), QString(), QStringLiteral("Sanayi Cad. 5"));
+        ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), 2, 1, QStringLiteral("G1"));
+        ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Zeta"), 1, 3, QStringLiteral("G1"));
+        ogrenciler(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Beta"), 1, 5, QStringLiteral("G1"));
+        // Deniz's student names him as teacher but not as coordinator: no workplace row.
+        ogrenciler(QStringLiteral("Deniz"), QStringLiteral("Ay"), QStringLiteral("Gama"), 1, 7);
+        db().execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Koordinator_Ogretmen = '' WHERE Ogr_Numarasi = '0007'"));
+        db().execute(QStringLiteral("UPDATE OgrenciBilgisi SET ogr_calistigi_ise_giris_tarihi = '02092024'"));
+        haftalik(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), {maske({1, 2})});
+        haftalik(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Zeta"), {{}, maske({3})});
+        haftalik(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Beta"), {{}, {}, maske({4})});
+        haftalik(QStringLiteral("Deniz"), QStringLiteral("Ay"), QStringLiteral("Gama"), {maske({5})});
+    }
+    void TearDown() override
+    {
+        oturum().gIslemAySirasi = m_eski[0];
+        oturum().gIslemYili = m_eski[1];
+        oturum().gIslemAyi = m_eski[2];
+        RehberlikTesti::TearDown();
+    }
+
+    // A run over the teachers named, every form ticked, the weekly form in the first week of
+    // November 2024.
+    static TopluGorevListesi calisma(const QStringList& ogretmenler)
+    {
+        TopluGorevListesi l(db());
+        l.Yukle(QDate(2024, 11, 6));
+        for (GorevFormuOgretmeni& o : l.gorev.ogretmenler)
+            o.isaretli = ogretmenler.contains(o.adi);
+        for (TopluForm& f : l.formlar)
+            f.isaretli = true;
+        l.secenekler.barkod = true;
+        return l;
+    }
+    static int satir(const TopluGorevListesi& l, const QString& ad)
+    {
+        for (size_t i = 0; i < l.gorev.ogretmenler.size(); ++i)
+            if (l.gorev.ogretmenler[i].adi == ad)
+                return static_cast<int>(i) + 1;
+        return 0;
+    }
+    // The layouts of the pages, runs of one layout written once.
+    static std::string duzenler(const report::Document& d)
+    {
+        QStringList s;
+        for (const report::Page& p : d.pages())
+            if (s.isEmpty() || s.last() != p.reportName)
+                s << p.reportName;
+        return s.join(u' ').toStdString();
+    }
+    static std::string liste(const QStringList& s) { return s.join(u' ').toStdString(); }
+    static int sayfaSayisi(const report::Document& d, const QString& duzen)
+    {
+        int n = 0;
+        for (const report::Page& p : d.pages())
+            n += p.reportName == duzen;
+        return n;
+    }
+    static int haftaSayisi()
+    {
+        return static_cast<int>(
+            TakipHaftalari(2024, 11, donemAyTablosu().gTakvimGun[static_cast<size_t>(oturum().gIslemAySirasi)]).size());
+    }
+
+    std::array<int, 3> m_eski{};
+};
+
+TEST_F(TopluGorevTesti, ListRunGoesTeacherByTeacherFormsOneToSeven)
+{
+    TopluGorevListesi l = calisma({QStringLiteral("Ali"), QStringLiteral("Can"), QStringLiteral("Deniz")});
+    QStringList ilerleme;
+    const report::Document d =
+        l.ListeAl([&](const QString& o, const QString& f) { ilerleme << o + QStringLiteral(" / ") + f; });
+    const QStringList hepsi{kGunluk, kAylikRehberlik, kForm12, kForm10, kTakip, kHaftalik, kCirakA4};
+    // Ali and Can in grid order, every form; Deniz, without a workplace row, only the apprentice form.
+    EXPECT_EQ(duzenler(d), liste(hepsi + hepsi));
+    EXPECT_EQ(d.page(d.pageCount() - 1).find(QStringLiteral("txt_koorOgretmen1"))->text, QStringLiteral("Deniz Ay"));
+    EXPECT_TRUE(ilerleme.contains(QStringLiteral("Deniz Ay / Çırak Öğrenciler İçin Öğretmen Görev Formu")));
+    EXPECT_FALSE(ilerleme.contains(QStringLiteral("Deniz Ay / Günlük Rehberlik Görev Formu")));
+    // The follow-up form once per week of the month: a page for each of Ali's two workplaces and
+    // Can's one.
+    EXPECT_EQ(sayfaSayisi(d, kTakip), 3 * haftaSayisi());
+    // Two teachers ticked: Ali's workplaces reloaded, both ticked (a form 2 page each).
+    EXPECT_EQ(sayfaSayisi(d, kAylikRehberlik), 3);
+    // The first teacher's row is current again, with its workplaces.
+    EXPECT_EQ(l.gorev.guncelOgretmen, 1);
+    EXPECT_EQ(l.gorev.Secilen_Ogretmen, QStringLiteral("Ali Kaya"));
+}
+
+TEST_F(TopluGorevTesti, OneTickedTeacherUsesTheWorkplaceTicksOnScreen)
+{
+    TopluGorevListesi l = calisma({QStringLiteral("Ali")});
+    l.OgretmenSec(satir(l, QStringLiteral("Ali")));
+    ASSERT_EQ(l.gorev.isletmeler.size(), 2u);
+    l.gorev.isletmeler[1].isaretli = false;  // Zeta
+    for (size_t f : {2u, 4u, 5u, 6u})
+        l.formlar[f].isaretli = false;
+    const report::Document tek = l.ListeAl();
+    EXPECT_EQ(sayfaSayisi(tek, kAylikRehberlik), 1);
+    EXPECT_EQ(tek.findText(QStringLiteral("Zeta")), -1);
+
+    // Row 4 with every workplace unticked gives no page and the run goes on.
+    l.gorev.isletmeler[0].isaretli = false;
+    l.formlar[3].isaretli = true;
+    l.formlar[6].isaretli = true;
+    EXPECT_EQ(duzenler(l.ListeAl()), kCirakA4.toStdString());
+
+    // A second ticked teacher: the on-screen ticks no longer count.
+    l.gorev.ogretmenler[static_cast<size_t>(satir(l, QStringLiteral("Can")) - 1)].isaretli = true;
+    l.gorev.isletmeler[0].isaretli = false;
+    EXPECT_EQ(sayfaSayisi(l.ListeAl(), kAylikRehberlik), 3);
+}
+
+TEST_F(TopluGorevTesti, PageOptionsChooseTheLayouts)
+{
+    TopluGorevListesi l = calisma({QStringLiteral("Ali")});
+    l.secenekler.listeTipi = TopluListeTipi::A5;
+    report::Collector toplayici(QStringLiteral("AR_BosListe"));
+    const report::PaperSpec once = toplayici.paper();
+    l.OgretmeninFormlari(satir(l, QStringLiteral("Ali")), false, toplayici, {});
+    EXPECT_EQ(toplayici.paper().code, once.code);  // set back after forms 2 and 4
+    const report::Document d = toplayici.take();
+    EXPECT_EQ(duzenler(d), liste({QStringLiteral("Act_Rehberlik_Gunluk_2Tane"),
+                                        QStringLiteral("Act_AylikRehberlikFormu_2Tane"), QStringLiteral("AR_form_12_A5"),
+                                        QStringLiteral("Act_DevamsizlikBildirimi_A5"), kTakip, kHaftalik,
+                                        QStringLiteral("Act_KoordinatorOgretmenGorevFormu_A5")}));
+    for (const report::Page& p : d.pages()) {
+        const bool a5 = p.reportName == u"Act_AylikRehberlikFormu_2Tane" || p.reportName == u"Act_DevamsizlikBildirimi_A5";
+        if (a5)
+            EXPECT_EQ(p.paper.code, static_cast<int>(report::PaperCode::A5)) << p.reportName.toStdString();
+    }
+    // Form 1 prints two forms a page: Ali's visits at Alfa (4 Mondays) and Zeta (4 Tuesdays).
+    const report::Page& gunluk = d.page(0);
+    EXPECT_EQ(gunluk.paper.code, static_cast<int>(report::PaperCode::A4));
+    EXPECT_EQ(sayfaSayisi(d, QStringLiteral("Act_Rehberlik_Gunluk_2Tane")), 4);
+
+    l.secenekler.listeTipi = TopluListeTipi::Sayfada2;
+    EXPECT_TRUE(QString::fromStdString(duzenler(l.ListeAl())).endsWith(QStringLiteral(" Act_KoordinatorOgretmenGorevFormu")));
+}
+
+TEST_F(TopluGorevTesti, MailRunWritesOnePdfPerTeacherWithAnAddress)
+{
+    TopluGorevListesi l = calisma({QStringLiteral("Ali"), QStringLiteral("Can"), QStringLiteral("Deniz")});
+    const QString deniz = l.gorev.ogretmenler[static_cast<size_t>(satir(l, QStringLiteral("Deniz")) - 1)].pdfYolu;
+    const QString ali = l.gorev.ogretmenler[static_cast<size_t>(satir(l, QStringLiteral("Ali")) - 1)].pdfYolu;
+    ASSERT_TRUE(QDir().mkpath(EPostaKlasoru()));
+    for (const QString& eski : {deniz, ali}) {
+        QFile f(eski);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eski");
+    }
+    EXPECT_TRUE(ali.endsWith(QStringLiteral("/AliKayaGorevFormu.PDF")));
+    const GorevFormuPostaSonucu sonuc = l.EPostaGonder();
+    EXPECT_TRUE(sonuc.hatalar.isEmpty());
+    ASSERT_EQ(sonuc.postalar.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(deniz));  // ticked without an address: old file gone, none new
+    for (const TopluEPostaSatiri& p : sonuc.postalar)
+        EXPECT_EQ(p.konu, QStringLiteral("Görev Formları"));
+    EXPECT_EQ(sonuc.postalar[0].adres, QStringLiteral("ali@okul"));
+    const QString metin = pdfText(ali).simplified();
+    for (const QString& parca : {QStringLiteral("ÇIRAK ÖĞRENCİLER İÇİN ÖĞRETMEN GÖREV FORMU"), QStringLiteral("Sanayi Cad. 5"),
+                                 QStringLiteral("Ali Kaya")})
+        EXPECT_TRUE(metin.contains(parca)) << parca.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("Can Demir")));
+
+    // No ticked teacher: no row.
+    for (GorevFormuOgretmeni& o : l.gorev.ogretmenler)
+        o.isaretli = false;
+    EXPECT_TRUE(l.EPostaGonder().postalar.isEmpty());
+    for (const TopluEPostaSatiri& p : sonuc.postalar)
+        QFile::remove(p.dosya);
+}
+
+TEST_F(TopluGorevTesti, MonthChangeGivesTheListedWorkplacesTheNewMonthsBarcode)
+{
+    TopluGorevListesi l = calisma({QStringLiteral("Ali")});
+    const QString kasim = l.gorev.isletmeler[0].barkod;
+    l.AySec(4, QStringLiteral("2024/Aralık"));
+    const QString aralik = EvrakBarkodAl(QStringLiteral("02"), QStringLiteral("Ali"), QStringLiteral("Kaya"),
+                                         QStringLiteral("Alfa"), QDate(2024, 12, 1));
+    ASSERT_NE(kasim, aralik);
+    EXPECT_EQ(l.gorev.isletmeler[0].barkod, aralik);
+    EXPECT_EQ(l.formlar[1].baslangic, QDate(2024, 12, 1));
+    EXPECT_EQ(l.formlar[5].baslangic, QDate(2024, 11, 4));  // the weekly form keeps its week
+    for (TopluForm& f : l.formlar)
+        f.isaretli = false;
+    l.formlar[1].isaretli = true;
+    const report::Document d = l.ListeAl();
+    ASSERT_GE(d.pageCount(), 1);
+    EXPECT_EQ(d.page(0).find(QStringLiteral("fldBarkodNo"))->text, aralik);
+}
+
+TEST_F(TopluGorevTesti, TeacherNamesAreCleanedOnlyWithTheWriteRightAndAllOrNothing)
+{
+    db().execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Ogretmen_Adi = 'Ali  ', Ogr_Ogretmen_Soyadi = NULL "
+                                "WHERE Ogr_Numarasi = '0001'"));
+    db().execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Ogretmen_Adi = NULL WHERE Ogr_Numarasi = '0002'"));
+    db().execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Ogretmen_Soyadi = 'Demir\t' WHERE Ogr_Numarasi = '0005'"));
+    const QStringList once = dokum();
+    const auto adlar = [] {
+        return metin(QStringLiteral("SELECT group_concat(Ogr_Numarasi || '=' || coalesce(Ogr_Ogretmen_Adi, '<null>') || '/' "
+                                    "|| coalesce(Ogr_Ogretmen_Soyadi, '<null>'), ';') FROM "
+                                    "(SELECT * FROM OgrenciBilgisi ORDER BY Ogr_Numarasi)"));
+    };
+    const QString ilk = adlar();
+    EXPECT_EQ(Temizle_OgrenciOgretmenAdlari(db(), false), 0);
+    EXPECT_EQ(adlar(), ilk);
+
+    // A record that cannot be written: nothing stays written.
+    db().execute(QStringLiteral("CREATE TRIGGER engel BEFORE UPDATE ON OgrenciBilgisi WHEN OLD.Ogr_Numarasi = '0005' "
+                                "BEGIN SELECT RAISE(ABORT, 'kilitli'); END"));
+    EXPECT_THROW(Temizle_OgrenciOgretmenAdlari(db(), true), db::Error);
+    EXPECT_EQ(adlar(), ilk);
+    db().execute(QStringLiteral("DROP TRIGGER engel"));
+
+    EXPECT_EQ(Temizle_OgrenciOgretmenAdlari(db(), true), 2);
+    const QString sonra = adlar();
+    EXPECT_TRUE(sonra.contains(QStringLiteral("0001=Ali/;"))) << sonra.toStdString();    // the Null one became empty
+    EXPECT_TRUE(sonra.contains(QStringLiteral("0002=<null>/Kaya;"))) << sonra.toStdString();  // a Null alone stays
+    EXPECT_TRUE(sonra.contains(QStringLiteral("0005=Can/Demir;"))) << sonra.toStdString();
+    EXPECT_EQ(dokum(), once);  // the duty tables are not touched
+}
+
+TEST_F(TopluGorevTesti, WindowOpensWithTheMonthAndTheFormRows)
+{
+    oturum().gYazmaHakki = false;
+    Frm_TopluGorevFormlari pencere;
+    TopluGorevListesi& l = pencere.liste();
+    EXPECT_EQ(l.formlar[0].baslangic, QDate(2024, 11, 1));
+    EXPECT_EQ(l.formlar[6].bitis, QDate(2024, 11, 30));
+    EXPECT_EQ(l.formlar[5].baslangic, HaftaBasi(QDate::currentDate()));
+    EXPECT_EQ(l.gorev.Secilen_Ogretmen, QStringLiteral("Ali Kaya"));
+    auto* formlar = pencere.findChild<grid::SpreadGrid*>(QStringLiteral("SPR_FORMLAR"));
+    ASSERT_NE(formlar, nullptr);
+    EXPECT_EQ(formlar->text(7, 2), QStringLiteral("Çırak Öğrenciler İçin Öğretmen Görev Formu"));
+    EXPECT_EQ(formlar->text(1, 3), QStringLiteral("01.11.2024"));
+    // Choosing the empty entry chooses the first month.
+    pencere.AySecildi(0);
+    EXPECT_EQ(oturum().gIslemAySirasi, 1);
+    EXPECT_EQ(l.formlar[0].baslangic, QDate(2024, 9, 1));
+}
+
+TEST_F(TopluGorevTesti, WindowDisablesItsButtonsWhileItRuns)
+{
+    Frm_TopluGorevFormlari pencere;
+    auto* ogretmenler = pencere.findChild<grid::SpreadGrid*>(QStringLiteral("SPR_OGRETMEN"));
+    auto* formlar = pencere.findChild<grid::SpreadGrid*>(QStringLiteral("SPR_FORMLAR"));
+    auto* liste = pencere.findChild<QPushButton*>(QStringLiteral("CMD_LISTE"));
+    ASSERT_TRUE(ogretmenler && formlar && liste);
+    const int ali = satir(pencere.liste(), QStringLiteral("Ali"));
+    ogretmenler->setChecked(ali, 1, true);
+    formlar->setChecked(7, 1, true);
+    const QString pdf = pencere.liste().gorev.ogretmenler[static_cast<size_t>(ali - 1)].pdfYolu;
+    QFile::remove(pdf);
+    bool goruldu = false;
+    bool etkin = true;
+    QTimer::singleShot(0, &pencere, [&] {
+        goruldu = true;
+        etkin = liste->isEnabled();
+    });
+    // The mail run (the mail window is not registered here, so nothing is shown at the end).
+    pencere.GorevFormlariniHazirla(true);
+    EXPECT_TRUE(goruldu);
+    EXPECT_FALSE(etkin);
+    EXPECT_TRUE(liste->isEnabled());
+    EXPECT_FALSE(pencere.calisiyor());
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("ÇIRAK ÖĞRENCİLER İÇİN ÖĞRETMEN GÖREV FORMU")));
+    QFile::remove(pdf);
+}
+
+}  // namespace
+}  // namespace nuvri::test
