@@ -26,6 +26,7 @@
 #include "students/documents/OgrenciBelgePencereleri.h"
 #include "students/grades/PuanPencereleri.h"
 #include "students/lists/OgrenciListePencereleri.h"
+#include "students/statistics/IstatistikPencereleri.h"
 #include "workplaces/IsGuvenligiPencereleri.h"
 #include "workplaces/IsletmeFormPencereleri.h"
 #include "freelists/SerbestListePencereleri.h"
@@ -65,6 +66,7 @@ void TumPencereleriKaydet()
     IsletmeFormPencereleriniKaydet();
     TabloAktarimPencereleriniKaydet();
     SerbestListePencereleriniKaydet();
+    IstatistikPencereleriniKaydet();
 }
 
 }  // namespace nuvri

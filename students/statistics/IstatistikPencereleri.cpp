@@ -1,0 +1,18 @@
+// Registration of the statistics and workplace form windows.
+#include "students/statistics/IstatistikPencereleri.h"
+
+#include "core/startup/PencereKaydi.h"
+#include "students/statistics/Frm_GelisimTablosuBilgileri.h"
+#include "students/statistics/istatistik.h"
+
+namespace nuvri {
+
+void IstatistikPencereleriniKaydet()
+{
+    PencereKaydet(QStringLiteral("Frm_GelisimTablosuBilgileri"),
+                  [](QWidget* ust) { return new Frm_GelisimTablosuBilgileri(ust); });
+    PencereKaydet(QStringLiteral("istatistik1"), [](QWidget* ust) { return new istatistik1(ust); });
+    PencereKaydet(QStringLiteral("istatistik2"), [](QWidget* ust) { return new istatistik2(ust); });
+}
+
+} // namespace nuvri
