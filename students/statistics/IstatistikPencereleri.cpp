@@ -4,6 +4,7 @@
 #include "core/startup/PencereKaydi.h"
 #include "students/statistics/Frm_GelisimTablosuBilgileri.h"
 #include "students/statistics/istatistik.h"
+#include "students/statistics/ogrenci_degerlendirme.h"
 
 namespace nuvri {
 
@@ -13,6 +14,8 @@ void IstatistikPencereleriniKaydet()
                   [](QWidget* ust) { return new Frm_GelisimTablosuBilgileri(ust); });
     PencereKaydet(QStringLiteral("istatistik1"), [](QWidget* ust) { return new istatistik1(ust); });
     PencereKaydet(QStringLiteral("istatistik2"), [](QWidget* ust) { return new istatistik2(ust); });
+    PencereKaydet(QStringLiteral("ogrenci_degerlendirme"),
+                  [](QWidget* ust) { return new ogrenci_degerlendirme(ust); });
 }
 
 } // namespace nuvri
