@@ -5,6 +5,7 @@
 #include "students/statistics/Frm_GelisimTablosuBilgileri.h"
 #include "students/statistics/istatistik.h"
 #include "students/statistics/ogrenci_degerlendirme.h"
+#include "students/statistics/ogrenci_gelisim_formu.h"
 
 namespace nuvri {
 
@@ -16,6 +17,8 @@ void IstatistikPencereleriniKaydet()
     PencereKaydet(QStringLiteral("istatistik2"), [](QWidget* ust) { return new istatistik2(ust); });
     PencereKaydet(QStringLiteral("ogrenci_degerlendirme"),
                   [](QWidget* ust) { return new ogrenci_degerlendirme(ust); });
+    PencereKaydet(QStringLiteral("ogrenci_gelisim_formu"),
+                  [](QWidget* ust) { return new ogrenci_gelisim_formu(ust); });
 }
 
 } // namespace nuvri

@@ -4,4 +4,5 @@ target_sources(nuvri_students_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Form14Test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GelisimTablosuTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DegerlendirmeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GelisimFormuTest.cpp
 )
