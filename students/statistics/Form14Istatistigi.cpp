@@ -191,11 +191,7 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
     // Every count in one pass: workplace, field, branch and level of the students who have
     // not left.
     QHash<QString, CinsiyetSayisi> sayilar;
-    const auto anahtar = [](const QString& isletme, const QString& alan, const QString& dal,
-                            const QString& seviye) {
-        return katla(isletme) + QChar(0x1f) + katla(alan) + QChar(0x1f) + katla(dal) + QChar(0x1f) +
-               katla(seviye);
-    };
+    const QChar ayrac(0x1f);
     const QString sql =
         QStringLiteral("SELECT trim(ifnull(o.ogr_calistigi_isyerinin_adi, '')), trim(ifnull(o.ogr_bolum_adi, '')), "
                        "trim(ifnull(o.Ogr_Dali, '')), s.Sinif_Seviye, "
@@ -205,8 +201,8 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
         kalanOgrenciKosulu(QStringLiteral("o")) +
         QStringLiteral(" AND c IN ('E', 'K') GROUP BY 1, 2, 3, 4, 5");
     for (const QVariantList& s : ogrenciDb().rows(sql, {bugunMetni(bugun)})) {
-        CinsiyetSayisi& hucre = sayilar[anahtar(NullTrim(s.value(0)), NullTrim(s.value(1)),
-                                                 NullTrim(s.value(2)), NullTrim(s.value(3)))];
+        CinsiyetSayisi& hucre = sayilar[katla(NullTrim(s.value(0))) + ayrac + katla(NullTrim(s.value(1))) + ayrac +
+                                        katla(NullTrim(s.value(2))) + ayrac + katla(NullTrim(s.value(3)))];
         const int adet = static_cast<int>(NullToZero(s.value(5)));
         if (s.value(4).toString() == QStringLiteral("E"))
             hucre.erkek += adet;
@@ -214,19 +210,30 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
             hucre.kiz += adet;
     }
 
+    // The keys of the pairs and levels, folded once.
+    QStringList ciftAnahtarlari;
+    for (const AlanDalCifti& cift : ciftler)
+        ciftAnahtarlari << ayrac + katla(cift.alan) + ayrac + katla(cift.dal) + ayrac;
+    QStringList seviyeAnahtarlari;
+    for (const QString& seviye : seviyeler())
+        seviyeAnahtarlari << katla(seviye);
+
     QString sonYazilan;
     bool satirVar = false;
     for (const QString& isletmeAdi : isletmeler) {
         const QString isletme = isletmeAdi.trimmed();
-        const auto kayit = kayitli.constFind(katla(isletme));
+        const QString isletmeAnahtari = katla(isletme);
+        const auto kayit = kayitli.constFind(isletmeAnahtari);
         if (kayit == kayitli.constEnd())
             continue;
-        for (const AlanDalCifti& cift : ciftler) {
+        for (int c = 0; c < ciftler.size(); ++c) {
+            const AlanDalCifti& cift = ciftler.at(c);
             int blok = static_cast<int>(pivot.anahtarlar.indexOf(cift.anahtar()));
             if (blok < 0) {
                 pivot.anahtarlar << cift.anahtar();
                 blok = pivot.blokSayisi() - 1;
             }
+            const QString onEk = isletmeAnahtari + ciftAnahtarlari.at(c);
             for (int j = 0; j < seviyeler().size(); ++j) {
                 const QString& seviye = seviyeler().at(j);
                 if (!sinifliSeviyeler.contains(seviye))
@@ -241,7 +248,7 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
                 while (satir.hucreler.size() <= hucre)
                     satir.hucreler.push_back(std::nullopt);
                 satir.sonSeviye = seviye;
-                satir.hucreler[hucre] = sayilar.value(anahtar(isletme, cift.alan, cift.dal, seviye));
+                satir.hucreler[hucre] = sayilar.value(onEk + seviyeAnahtarlari.at(j));
             }
         }
     }

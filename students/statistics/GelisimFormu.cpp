@@ -5,6 +5,8 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 
+#include <QHash>
+
 namespace nuvri {
 
 namespace {
@@ -91,21 +93,74 @@ QStringList GelisimFormuCalismalari(const QString& alan, const QString& dal)
                        {alan.trimmed(), dal.trimmed()});
 }
 
+// The database compares these texts without regard to Turkish letter case; so do the keys.
+static QString katla(const QString& metin)
+{
+    return TurkceBuyukHarf(metin);
+}
+
+// The same sets as the grids give one by one (teachers, fields, branches, students, items), read
+// in two passes: every student with a field and branch in the grids' order, and every item.
 QList<GelisimGrubu> GelisimGruplari(const QStringList& isletmeler)
 {
-    QList<GelisimGrubu> gruplar;
+    QHash<QString, QList<GelisimGrubu>> isletmeGruplari;
+    for (const QString& isletme : isletmeler)
+        isletmeGruplari.insert(katla(isletme.trimmed()), {});
+    const auto satirlar = ogrenciDb().rows(QStringLiteral(
+        "SELECT trim(ogr_calistigi_isyerinin_adi) COLLATE TR AS i, trim(ifnull(Ogr_Ogretmen_Adi, '')) COLLATE TR AS a, "
+        "trim(ifnull(Ogr_Ogretmen_Soyadi, '')) COLLATE TR AS s, trim(ogr_bolum_adi) COLLATE TR AS b, "
+        "trim(Ogr_Dali) COLLATE TR AS d, Ogr_Numarasi, Ogr_Adi, ogr_soyadi, Ogr_Sinif FROM OgrenciBilgisi "
+        "WHERE trim(ifnull(ogr_bolum_adi, '')) <> '' AND trim(ifnull(Ogr_Dali, '')) <> '' "
+        "ORDER BY i, b, a, s, d, Ogr_Numarasi"));
+    // Per workplace: the teachers in the order met (their first field first), then each
+    // teacher's sets in field and branch order.
+    QHash<QString, QList<QString>> ogretmenSirasi;
+    QHash<QString, QList<GelisimGrubu>> ogretmenGruplari;
+    for (const QVariantList& r : satirlar) {
+        const QString isletme = NullTrim(r.value(0));
+        const QString isletmeAnahtari = katla(isletme);
+        if (!isletmeGruplari.contains(isletmeAnahtari))
+            continue;
+        const GelisimOgretmeni ogretmen{NullTrim(r.value(1)), NullTrim(r.value(2))};
+        const QString alan = NullTrim(r.value(3));
+        const QString dal = NullTrim(r.value(4));
+        const QString ogretmenAnahtari =
+            isletmeAnahtari + QChar(0x1f) + katla(ogretmen.adi) + QChar(0x1f) + katla(ogretmen.soyadi);
+        QList<QString>& sira = ogretmenSirasi[isletmeAnahtari];
+        if (!sira.contains(ogretmenAnahtari))
+            sira.push_back(ogretmenAnahtari);
+        QList<GelisimGrubu>& gruplar = ogretmenGruplari[ogretmenAnahtari];
+        if (gruplar.isEmpty() || katla(gruplar.last().alan) != katla(alan) || katla(gruplar.last().dal) != katla(dal))
+            gruplar.push_back({isletme, ogretmen, alan, dal, {}, {}});
+        gruplar.last().ogrenciler.push_back(
+            {NullTrim(r.value(5)), NullTrim(r.value(6)), NullTrim(r.value(7)), NullTrim(r.value(8))});
+    }
+
+    QHash<QString, QStringList> dalCalismalari;
+    for (const QVariantList& r : ogrenciDb().rows(
+             QStringLiteral("SELECT trim(Alan_Adi), trim(Dal_Adi), Gelisim_Calismasi FROM Gelisim_Tablosu ORDER BY rowid")))
+        dalCalismalari[katla(NullTrim(r.value(0))) + QChar(0x1f) + katla(NullTrim(r.value(1)))]
+            << NullTrim(r.value(2));
+
+    QHash<QString, QString> egiticiler;
+    for (const QVariantList& r : ogrenciDb().rows(
+             QStringLiteral("SELECT K_Adi, K_egitim_Sorumlusu FROM isletme_Bilgisi ORDER BY rowid"))) {
+        const QString ad = katla(NullTrim(r.value(0)));
+        if (!egiticiler.contains(ad))
+            egiticiler.insert(ad, NullTrim(r.value(1)));
+    }
+
+    QList<GelisimGrubu> sonuc;
     for (const QString& isletme : isletmeler) {
-        for (const GelisimOgretmeni& ogretmen : GelisimOgretmenleri(isletme)) {
-            for (const QString& alan : GelisimFormuAlanlari(isletme, ogretmen)) {
-                for (const QString& dal : GelisimFormuDallari(isletme, ogretmen, alan)) {
-                    gruplar.push_back({isletme.trimmed(), ogretmen, alan, dal,
-                                       GelisimFormuOgrencileri(isletme, ogretmen, alan, dal),
-                                       GelisimFormuCalismalari(alan, dal)});
-                }
+        for (const QString& ogretmen : ogretmenSirasi.value(katla(isletme.trimmed()))) {
+            for (GelisimGrubu grup : ogretmenGruplari.value(ogretmen)) {
+                grup.calismalar = dalCalismalari.value(katla(grup.alan) + QChar(0x1f) + katla(grup.dal));
+                grup.egitici = egiticiler.value(katla(grup.isletme));
+                sonuc.push_back(std::move(grup));
             }
         }
     }
-    return gruplar;
+    return sonuc;
 }
 
 QList<GelisimSayfasi> GelisimSayfalari(int calismaSayisi, int ogrenciSayisi)

@@ -51,6 +51,8 @@ struct GelisimGrubu {
     QString dal;
     QList<GelisimOgrencisi> ogrenciler;
     QStringList calismalar;
+    // The workplace's training officer (empty when the workplace is not on record).
+    QString egitici;
 };
 // The sets of the ticked workplaces, in their order: teacher by teacher, field by field,
 // branch by branch.

@@ -5,7 +5,6 @@
 #include "core/documents/IzgaraBelgesi.h"
 #include "core/lib/GridHelpers.h"
 #include "core/report/BosListe.h"
-#include "core/settings/IsletmeKarti.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/OturumBilgisi.h"
@@ -43,8 +42,7 @@ void Act_Ogrenci_Gelisim::reportStart(report::Report& rapor)
         if (report::Control* c = rapor.control(QString::fromLatin1(ad)))
             c->setVisible(m_onay);
     BelgeAlaniYaz(rapor, QStringLiteral("fldKoordinator"), m_onay ? m_grup.ogretmen.adSoyad() : QString());
-    IsletmeBilgileriYukle(m_grup.isletme);
-    BelgeAlaniYaz(rapor, QStringLiteral("fldEgitici"), isletmeKarti().gEgitimSorumlusu);
+    BelgeAlaniYaz(rapor, QStringLiteral("fldEgitici"), m_grup.egitici);
 }
 
 bool Act_Ogrenci_Gelisim::fetchData(report::Report& rapor)
