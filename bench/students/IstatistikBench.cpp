@@ -48,38 +48,48 @@ public:
         db::Database& db = ogrenciDb();
         db::Transaction islem(db);
         db.execute(QStringLiteral("DELETE FROM Siniflar"));
-        const QString siniflar[] = {QStringLiteral("9A"), QStringLiteral("10A"), QStringLiteral("11A"),
-                                    QStringLiteral("12A")};
+        const QString siniflar[] = {QStringLiteral("9A"), QStringLiteral("10A"),
+                                    QStringLiteral("11A"), QStringLiteral("12A")};
         for (int s = 0; s < 4; ++s)
-            db.execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES (?, ?)"),
-                       {siniflar[s], QStringLiteral("L%1").arg(s + 1)});
+            db.execute(
+                QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES (?, ?)"),
+                {siniflar[s], QStringLiteral("L%1").arg(s + 1)});
         for (int i = 0; i < kIsletme; ++i) {
-            db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_isletme_Tipi, K_Personel_Sayisi, "
-                                      "K_Adresi1, K_egitim_Sorumlusu) VALUES (?, ?, ?, ?, ?)"),
-                       {isletme(i), QString::number(i % 2), i % 40, QStringLiteral("Sanayi Cad. %1").arg(i),
-                        QStringLiteral("Usta %1").arg(i)});
+            db.execute(QStringLiteral(
+                           "INSERT INTO isletme_Bilgisi (K_Adi, K_isletme_Tipi, K_Personel_Sayisi, "
+                           "K_Adresi1, K_egitim_Sorumlusu) VALUES (?, ?, ?, ?, ?)"),
+                       {isletme(i), QString::number(i % 2), i % 40,
+                        QStringLiteral("Sanayi Cad. %1").arg(i), QStringLiteral("Usta %1").arg(i)});
             m_isletmeler << isletme(i);
         }
         for (int i = 0; i < kOgrenci; ++i) {
             const int is = i % kIsletme;
-            db.execute(QStringLiteral(
-                           "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, ogr_bolum_adi, "
-                           "Ogr_Dali, ogr_calistigi_isyerinin_adi, ogr_cinsiyeti, ogr_calistigi_isden_ayrilis_tarihi, "
-                           "Ogr_Ogretmen_Adi, Ogr_Ogretmen_Soyadi) VALUES (?, ?, ?, ?, ?, 'Dal', ?, ?, ?, ?, 'Soyad')"),
-                       {QString::number(10000 + i), QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i),
-                        siniflar[i % 4], alan(i % kCift), isletme(is), i % 3 ? QStringLiteral("E") : QStringLiteral("K"),
-                        i % 17 == 0 ? QStringLiteral("01012020") : QString(), QStringLiteral("Öğretmen%1").arg(is % 7)});
+            db.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, "
+                                      "Ogr_Soyadi, Ogr_Sinif, ogr_bolum_adi, "
+                                      "Ogr_Dali, ogr_calistigi_isyerinin_adi, ogr_cinsiyeti, "
+                                      "ogr_calistigi_isden_ayrilis_tarihi, "
+                                      "Ogr_Ogretmen_Adi, Ogr_Ogretmen_Soyadi) VALUES (?, ?, ?, ?, "
+                                      "?, 'Dal', ?, ?, ?, ?, 'Soyad')"),
+                       {QString::number(10000 + i), QStringLiteral("Ad%1").arg(i),
+                        QStringLiteral("Soyad%1").arg(i), siniflar[i % 4], alan(i % kCift),
+                        isletme(is), i % 3 ? QStringLiteral("E") : QStringLiteral("K"),
+                        i % 17 == 0 ? QStringLiteral("01012020") : QString(),
+                        QStringLiteral("Öğretmen%1").arg(is % 7)});
         }
         for (int a = 0; a < kCift; ++a) {
             m_ciftler.push_back({alan(a), QStringLiteral("Dal")});
             for (int c = 0; c < kCalisma; ++c)
-                db.execute(QStringLiteral("INSERT INTO Gelisim_Tablosu (Alan_Adi, Dal_Adi, Gelisim_Calismasi) "
-                                          "VALUES (?, 'Dal', ?)"),
+                db.execute(QStringLiteral(
+                               "INSERT INTO Gelisim_Tablosu (Alan_Adi, Dal_Adi, Gelisim_Calismasi) "
+                               "VALUES (?, 'Dal', ?)"),
                            {alan(a), QStringLiteral("Gelişim çalışması %1").arg(c + 1)});
         }
         islem.commit();
     }
-    static QString isletme(int i) { return QStringLiteral("İşletme %1").arg(i, 3, 10, QLatin1Char('0')); }
+    static QString isletme(int i)
+    {
+        return QStringLiteral("İşletme %1").arg(i, 3, 10, QLatin1Char('0'));
+    }
     static QString alan(int a) { return QStringLiteral("Alan %1").arg(a, 2, 10, QLatin1Char('0')); }
     QString yol() const { return YilVeritabaniYolu(oturum().gOkulNo, oturum().gDersYili); }
     QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
@@ -100,9 +110,10 @@ Okul& okul()
 void hataVer(benchmark::State& state, double hedef)
 {
     if (state.counters["ratio"] > hedef && qEnvironmentVariableIsEmpty("NUVRI_BENCH_SAYAC")) {
-        const std::string tani = "ratio " + std::to_string(double(state.counters["ratio"])) + " above " +
-                                 std::to_string(hedef) + ": " + std::to_string(double(state.counters["subject_ms"])) +
-                                 " ms against " + std::to_string(double(state.counters["reference_ms"])) + " ms";
+        const std::string tani =
+            "ratio " + std::to_string(double(state.counters["ratio"])) + " above " +
+            std::to_string(hedef) + ": " + std::to_string(double(state.counters["subject_ms"])) +
+            " ms against " + std::to_string(double(state.counters["reference_ms"])) + " ms";
         state.SkipWithError(tani.c_str());
     }
 }
@@ -116,21 +127,24 @@ double hamSayim(const QString& yol, const QString& bugun)
     db::registerTurkishFunctions(db);
     const double sure = bench::secondsOf([&] {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT trim(o.ogr_calistigi_isyerinin_adi), trim(o.ogr_bolum_adi), trim(o.Ogr_Dali), "
-                           "s.Sinif_Seviye, upper(trim(o.ogr_cinsiyeti)), COUNT(*) FROM OgrenciBilgisi o "
-                           "JOIN Siniflar s ON o.Ogr_Sinif = s.Sinif_Kodu WHERE s.Sinif_Seviye IN ('L2','L3','L4') "
-                           "AND NOT (length(ifnull(o.ogr_calistigi_isden_ayrilis_tarihi, '')) = 8 AND "
-                           "substr(o.ogr_calistigi_isden_ayrilis_tarihi, 5, 4) || "
-                           "substr(o.ogr_calistigi_isden_ayrilis_tarihi, 3, 2) || "
-                           "substr(o.ogr_calistigi_isden_ayrilis_tarihi, 1, 2) < ?) GROUP BY 1, 2, 3, 4, 5",
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(
+            db,
+            "SELECT trim(o.ogr_calistigi_isyerinin_adi), trim(o.ogr_bolum_adi), trim(o.Ogr_Dali), "
+            "s.Sinif_Seviye, upper(trim(o.ogr_cinsiyeti)), COUNT(*) FROM OgrenciBilgisi o "
+            "JOIN Siniflar s ON o.Ogr_Sinif = s.Sinif_Kodu WHERE s.Sinif_Seviye IN "
+            "('L2','L3','L4') "
+            "AND NOT (length(ifnull(o.ogr_calistigi_isden_ayrilis_tarihi, '')) = 8 AND "
+            "substr(o.ogr_calistigi_isden_ayrilis_tarihi, 5, 4) || "
+            "substr(o.ogr_calistigi_isden_ayrilis_tarihi, 3, 2) || "
+            "substr(o.ogr_calistigi_isden_ayrilis_tarihi, 1, 2) < ?) GROUP BY 1, 2, 3, 4, 5",
+            -1, &st, nullptr);
         const QByteArray b = bugun.toUtf8();
         sqlite3_bind_text(st, 1, b.constData(), -1, SQLITE_TRANSIENT);
         std::vector<std::pair<QString, int>> sonuc;
         while (sqlite3_step(st) == SQLITE_ROW)
-            sonuc.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
-                               sqlite3_column_int(st, 5));
+            sonuc.emplace_back(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                sqlite3_column_int(st, 5));
         sqlite3_finalize(st);
         benchmark::DoNotOptimize(sonuc);
     });
@@ -175,7 +189,8 @@ void BM_Form15SayfaBasina(benchmark::State& state)
             const double sure = bench::secondsOf([&] {
                 report::Collector toplayici = AR_BosListe();
                 QList<GelisimGrubu> gruplar;
-                okumalar.push_back(bench::secondsOf([&] { gruplar = GelisimGruplari(isletmeler); }));
+                okumalar.push_back(
+                    bench::secondsOf([&] { gruplar = GelisimGruplari(isletmeler); }));
                 GelisimSayfalariniTopla(gruplar, true, toplayici);
                 sayfa = toplayici.pageCount();
                 QString hata;
@@ -187,7 +202,10 @@ void BM_Form15SayfaBasina(benchmark::State& state)
             });
             return sayfa ? sure / sayfa : sure;
         },
-        [&] { return bench::DuzPdfDongusu(o.dosya("duz.pdf"), std::max(sayfa, 1)) / std::max(sayfa, 1); });
+        [&] {
+            return bench::DuzPdfDongusu(o.dosya("duz.pdf"), std::max(sayfa, 1)) /
+                   std::max(sayfa, 1);
+        });
     bench::SayfaOgeSayaclari(state, std::max(sayfa, 1), oge);
     // The reads of the sets, per page, apart from the layout and the PDF.
     state.counters["read_ms_per_page"] = bench::median(okumalar) * 1000 / std::max(sayfa, 1);

@@ -58,9 +58,10 @@ QHash<QString, KayitliIsletme> kayitliIsletmeler()
         if (sonuc.contains(ad))
             continue;
         const IsletmeKarti kart = IsletmeKartiOku(rs);
-        sonuc.insert(ad, {kart.gIsletmeTipi == QStringLiteral("1"),
-                          static_cast<int>(NullToZero(rs.field(QStringLiteral("K_Personel_Sayisi")))),
-                          kart.gIsletmeAdresi});
+        sonuc.insert(ad,
+                     {kart.gIsletmeTipi == QStringLiteral("1"),
+                      static_cast<int>(NullToZero(rs.field(QStringLiteral("K_Personel_Sayisi")))),
+                      kart.gIsletmeAdresi});
     }
     return sonuc;
 }
@@ -95,37 +96,40 @@ QStringList Form14Isletmeleri()
 QList<AlanDalCifti> Form14AlanDallari()
 {
     QList<AlanDalCifti> sonuc;
-    const auto satirlar = ogrenciDb().rows(QStringLiteral(
-        "SELECT DISTINCT trim(ifnull(o.ogr_bolum_adi, '')) COLLATE TR AS a, "
-        "trim(ifnull(o.Ogr_Dali, '')) COLLATE TR AS d "
-        "FROM OgrenciBilgisi o JOIN Siniflar s ON o.Ogr_Sinif = s.Sinif_Kodu "
-        "WHERE s.Sinif_Seviye > 'L1' ORDER BY a, d"));
+    const auto satirlar = ogrenciDb().rows(
+        QStringLiteral("SELECT DISTINCT trim(ifnull(o.ogr_bolum_adi, '')) COLLATE TR AS a, "
+                       "trim(ifnull(o.Ogr_Dali, '')) COLLATE TR AS d "
+                       "FROM OgrenciBilgisi o JOIN Siniflar s ON o.Ogr_Sinif = s.Sinif_Kodu "
+                       "WHERE s.Sinif_Seviye > 'L1' ORDER BY a, d"));
     for (const QVariantList& s : satirlar)
         sonuc.push_back({NullTrim(s.value(0)), NullTrim(s.value(1))});
     return sonuc;
 }
 
 QList<Form14Ogrencisi> Form14Ogrencileri(const QStringList& isletmeler,
-                                          const QList<AlanDalCifti>& ciftler, bool numaraSirasi,
-                                          const QDate& bugun)
+                                         const QList<AlanDalCifti>& ciftler, bool numaraSirasi,
+                                         const QDate& bugun)
 {
     const QString sql =
-        QStringLiteral("SELECT o.Ogr_Numarasi, o.Ogr_Adi, o.ogr_soyadi, s.Sinif_Seviye, o.ogr_sinif, "
-                       "o.ogr_bolum_adi, o.Ogr_Dali, o.ogr_calistigi_isyerinin_adi "
-                       "FROM OgrenciBilgisi o JOIN Siniflar s ON o.Ogr_Sinif = s.Sinif_Kodu "
-                       "WHERE s.Sinif_Seviye > 'L1' AND o.ogr_calistigi_isyerinin_adi = ? "
-                       "AND ifnull(o.ogr_bolum_adi, '') = ? AND ifnull(o.Ogr_Dali, '') = ? AND ") +
+        QStringLiteral(
+            "SELECT o.Ogr_Numarasi, o.Ogr_Adi, o.ogr_soyadi, s.Sinif_Seviye, o.ogr_sinif, "
+            "o.ogr_bolum_adi, o.Ogr_Dali, o.ogr_calistigi_isyerinin_adi "
+            "FROM OgrenciBilgisi o JOIN Siniflar s ON o.Ogr_Sinif = s.Sinif_Kodu "
+            "WHERE s.Sinif_Seviye > 'L1' AND o.ogr_calistigi_isyerinin_adi = ? "
+            "AND ifnull(o.ogr_bolum_adi, '') = ? AND ifnull(o.Ogr_Dali, '') = ? AND ") +
         kalanOgrenciKosulu(QStringLiteral("o")) +
-        (numaraSirasi ? QStringLiteral(" ORDER BY o.Ogr_Numarasi") : QStringLiteral(" ORDER BY o.rowid"));
+        (numaraSirasi ? QStringLiteral(" ORDER BY o.Ogr_Numarasi")
+                      : QStringLiteral(" ORDER BY o.rowid"));
     QList<Form14Ogrencisi> sonuc;
     for (const QString& isletme : isletmeler) {
         for (const AlanDalCifti& cift : ciftler) {
             for (const QVariantList& s : ogrenciDb().rows(
                      sql, {isletme.trimmed(), cift.alan, cift.dal, bugunMetni(bugun)})) {
-                sonuc.push_back({DegerMetni(s.value(0)), DegerMetni(s.value(1)), DegerMetni(s.value(2)),
-                                 NullTrim(s.value(3)), NullTrim(s.value(4)),
-                                 NullTrim(s.value(5)) + QStringLiteral(" / ") + NullTrim(s.value(6)),
-                                 NullTrim(s.value(7))});
+                sonuc.push_back(
+                    {DegerMetni(s.value(0)), DegerMetni(s.value(1)), DegerMetni(s.value(2)),
+                     NullTrim(s.value(3)), NullTrim(s.value(4)),
+                     NullTrim(s.value(5)) + QStringLiteral(" / ") + NullTrim(s.value(6)),
+                     NullTrim(s.value(7))});
             }
         }
     }
@@ -135,16 +139,18 @@ QList<Form14Ogrencisi> Form14Ogrencileri(const QStringList& isletmeler,
 Form14Sayilari Form14SayilariniHesapla(const QStringList& isletmeler)
 {
     QHash<QString, std::pair<bool, int>> kayitli;
-    for (const QVariantList& s : ogrenciDb().rows(QStringLiteral(
-             "SELECT K_Adi, K_isletme_Tipi, K_Personel_Sayisi FROM isletme_Bilgisi ORDER BY rowid"))) {
+    for (const QVariantList& s :
+         ogrenciDb().rows(QStringLiteral("SELECT K_Adi, K_isletme_Tipi, K_Personel_Sayisi FROM "
+                                         "isletme_Bilgisi ORDER BY rowid"))) {
         const QString ad = katla(NullTrim(s.value(0)));
         if (!kayitli.contains(ad))
-            kayitli.insert(ad, {NullToZero(s.value(1)) == 1, static_cast<int>(NullToZero(s.value(2)))});
+            kayitli.insert(ad,
+                           {NullToZero(s.value(1)) == 1, static_cast<int>(NullToZero(s.value(2)))});
     }
     QHash<QString, int> ogrenciSayilari;
-    for (const QVariantList& s : ogrenciDb().rows(QStringLiteral(
-             "SELECT ogr_calistigi_isyerinin_adi, COUNT(*) FROM OgrenciBilgisi "
-             "WHERE Ogr_Numarasi IS NOT NULL GROUP BY ogr_calistigi_isyerinin_adi")))
+    for (const QVariantList& s : ogrenciDb().rows(
+             QStringLiteral("SELECT ogr_calistigi_isyerinin_adi, COUNT(*) FROM OgrenciBilgisi "
+                            "WHERE Ogr_Numarasi IS NOT NULL GROUP BY ogr_calistigi_isyerinin_adi")))
         ogrenciSayilari[katla(NullTrim(s.value(0)))] += static_cast<int>(NullToZero(s.value(1)));
 
     Form14Sayilari sonuc;
@@ -182,8 +188,9 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
         return pivot;
 
     QSet<QString> sinifliSeviyeler;
-    for (const QVariantList& s : ogrenciDb().rows(QStringLiteral(
-             "SELECT DISTINCT Sinif_Seviye FROM Siniflar WHERE Sinif_Seviye IN ('L2', 'L3', 'L4')")))
+    for (const QVariantList& s :
+         ogrenciDb().rows(QStringLiteral("SELECT DISTINCT Sinif_Seviye FROM Siniflar WHERE "
+                                         "Sinif_Seviye IN ('L2', 'L3', 'L4')")))
         sinifliSeviyeler.insert(katla(NullTrim(s.value(0))));
 
     const QHash<QString, KayitliIsletme> kayitli = kayitliIsletmeler();
@@ -193,7 +200,8 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
     QHash<QString, CinsiyetSayisi> sayilar;
     const QChar ayrac(0x1f);
     const QString sql =
-        QStringLiteral("SELECT trim(ifnull(o.ogr_calistigi_isyerinin_adi, '')), trim(ifnull(o.ogr_bolum_adi, '')), "
+        QStringLiteral("SELECT trim(ifnull(o.ogr_calistigi_isyerinin_adi, '')), "
+                       "trim(ifnull(o.ogr_bolum_adi, '')), "
                        "trim(ifnull(o.Ogr_Dali, '')), s.Sinif_Seviye, "
                        "upper(trim(ifnull(o.ogr_cinsiyeti, ''))) AS c, COUNT(*) "
                        "FROM OgrenciBilgisi o JOIN Siniflar s ON o.Ogr_Sinif = s.Sinif_Kodu "
@@ -201,8 +209,9 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
         kalanOgrenciKosulu(QStringLiteral("o")) +
         QStringLiteral(" AND c IN ('E', 'K') GROUP BY 1, 2, 3, 4, 5");
     for (const QVariantList& s : ogrenciDb().rows(sql, {bugunMetni(bugun)})) {
-        CinsiyetSayisi& hucre = sayilar[katla(NullTrim(s.value(0))) + ayrac + katla(NullTrim(s.value(1))) + ayrac +
-                                        katla(NullTrim(s.value(2))) + ayrac + katla(NullTrim(s.value(3)))];
+        CinsiyetSayisi& hucre =
+            sayilar[katla(NullTrim(s.value(0))) + ayrac + katla(NullTrim(s.value(1))) + ayrac +
+                    katla(NullTrim(s.value(2))) + ayrac + katla(NullTrim(s.value(3)))];
         const int adet = static_cast<int>(NullToZero(s.value(5)));
         if (s.value(4).toString() == QStringLiteral("E"))
             hucre.erkek += adet;

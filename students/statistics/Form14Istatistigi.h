@@ -32,8 +32,8 @@ bool IsdenAyrildi(const QVariant& ayrilisTarihi, const QDate& bugun);
 
 // One row of the field/branch grid.
 struct AlanDalCifti {
-    QString alan;  // trimmed
-    QString dal;   // trimmed
+    QString alan; // trimmed
+    QString dal;  // trimmed
     // The pair's text and the pivot's block key: field "/" branch.
     QString anahtar() const { return alan + QLatin1Char('/') + dal; }
 };
@@ -51,8 +51,8 @@ using Form14Ogrencisi = QStringList;
 // workplace, field and branch equal to the trimmed texts, not left; workplace by workplace,
 // pair by pair (each in grid order), by number when `numaraSirasi`, else as stored.
 QList<Form14Ogrencisi> Form14Ogrencileri(const QStringList& isletmeler,
-                                          const QList<AlanDalCifti>& ciftler, bool numaraSirasi,
-                                          const QDate& bugun);
+                                         const QList<AlanDalCifti>& ciftler, bool numaraSirasi,
+                                         const QDate& bugun);
 
 // The five counts of a count row: public under 20 staff, public 20 and over, private under 20,
 // private 20 and over, total.
@@ -70,9 +70,9 @@ Form14Sayilari Form14SayilariniHesapla(const QStringList& isletmeler);
 // per distinct pair key, in the order the keys were first met.
 struct Form14Pivotu {
     struct Satir {
-        QString isletme;        // the trimmed name
-        QString adres;          // the workplace's composed address
-        QString sonSeviye;      // the level last written ("L2", "L3" or "L4")
+        QString isletme;   // the trimmed name
+        QString adres;     // the workplace's composed address
+        QString sonSeviye; // the level last written ("L2", "L3" or "L4")
         // Three cells per block; none where the level has no class.
         QList<std::optional<CinsiyetSayisi>> hucreler;
     };

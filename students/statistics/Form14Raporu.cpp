@@ -69,12 +69,15 @@ void Form14Isleyicisi::reportStart(report::Report& rapor)
     BelgeAlaniYaz(rapor, QStringLiteral("LblOkul"), RaporOkulAdi());
     BelgeAlaniYaz(rapor, QStringLiteral("lblYIL"), oturum().gDersYili);
     for (int i = 0; i < 5; ++i) {
-        BelgeAlaniYaz(rapor, QStringLiteral("i%1").arg(i + 1), QString::number(m_sayilar.isletme[static_cast<size_t>(i)]));
-        BelgeAlaniYaz(rapor, QStringLiteral("o%1").arg(i + 1), QString::number(m_sayilar.ogrenci[static_cast<size_t>(i)]));
+        BelgeAlaniYaz(rapor, QStringLiteral("i%1").arg(i + 1),
+                      QString::number(m_sayilar.isletme[static_cast<size_t>(i)]));
+        BelgeAlaniYaz(rapor, QStringLiteral("o%1").arg(i + 1),
+                      QString::number(m_sayilar.ogrenci[static_cast<size_t>(i)]));
     }
-    for (const QString& ad : {QStringLiteral("KTop1"), QStringLiteral("Ktop2"), QStringLiteral("KTop3"),
-                              QStringLiteral("ETop1"), QStringLiteral("ETop2"), QStringLiteral("ETop3"),
-                              QStringLiteral("fldGTop")})
+    for (const QString& ad :
+         {QStringLiteral("KTop1"), QStringLiteral("Ktop2"), QStringLiteral("KTop3"),
+          QStringLiteral("ETop1"), QStringLiteral("ETop2"), QStringLiteral("ETop3"),
+          QStringLiteral("fldGTop")})
         BelgeAlaniYaz(rapor, ad, QString());
     m_erkekToplam = QVector<int>(son + 1, 0);
     m_kizToplam = QVector<int>(son + 1, 0);
@@ -129,7 +132,9 @@ bool Form14Isleyicisi::fetchData(report::Report& rapor)
         BelgeAlaniYaz(rapor, m_duzen.kizAlani(n), BosSifir(kizSatir[j]));
         m_kTop[j] += kizSatir[j];
         m_eTop[j] += erkekSatir[j];
-        toplamYaz(rapor, QStringLiteral("KTop%1").arg(j + 1).replace(QStringLiteral("KTop2"), QStringLiteral("Ktop2")),
+        toplamYaz(rapor,
+                  QStringLiteral("KTop%1").arg(j + 1).replace(QStringLiteral("KTop2"),
+                                                              QStringLiteral("Ktop2")),
                   m_kTop[j]);
         toplamYaz(rapor, QStringLiteral("ETop%1").arg(j + 1), m_eTop[j]);
         toplamYaz(rapor, m_duzen.genelToplamAlani(n), m_kTop[j] + m_eTop[j]);

@@ -20,7 +20,8 @@ namespace nuvri {
 
 namespace {
 
-grid::SpreadGrid* tekSutunluIzgara(QWidget* ust, const QString& ad, const QString& baslik, double genislik)
+grid::SpreadGrid* tekSutunluIzgara(QWidget* ust, const QString& ad, const QString& baslik,
+                                   double genislik)
 {
     grid::SpreadGrid* g = SutunluListeIzgarasi(ust, ad, {baslik}, {genislik});
     return g;
@@ -49,7 +50,8 @@ Frm_GelisimTablosuBilgileri::Frm_GelisimTablosuBilgileri(QWidget* parent)
 {
     QLabel* baslik = baslikEtiketi(QStringLiteral("GELİŞİM TABLOSU BİLGİLERİ"));
     m_alanlar = tekSutunluIzgara(this, QStringLiteral("SPR_ALAN"), QStringLiteral("Alanlar"), 26);
-    m_dallar = tekSutunluIzgara(this, QStringLiteral("SPR_ALAN_DALLARI"), QStringLiteral("Alan Dalları"), 26);
+    m_dallar = tekSutunluIzgara(this, QStringLiteral("SPR_ALAN_DALLARI"),
+                                QStringLiteral("Alan Dalları"), 26);
     m_gelisim = tekSutunluIzgara(this, QStringLiteral("SPR_GELISIM"),
                                  QStringLiteral("Gelişim Tablosu Bilgileri"), 70);
     m_gelisim->setColumnType(1, grid::CellType::Text);
@@ -133,7 +135,7 @@ void Frm_GelisimTablosuBilgileri::calismalariYukle()
     const QSignalBlocker dur(m_gelisim);
     m_gelisim->setMaxRows(0);
     if (m_dallar->maxRows() == 0)
-        return;  // a field without branches has no items to edit
+        return; // a field without branches has no items to edit
     QStringList calismalar;
     oku([&] { calismalar = GelisimCalismalari(gecerliAlan(), gecerliDal()); });
     if (calismalar.isEmpty())
@@ -153,14 +155,16 @@ bool Frm_GelisimTablosuBilgileri::Kaydet()
     for (int satir = 1; satir <= m_gelisim->maxRows(); ++satir)
         satirlar << m_gelisim->text(satir, 1);
     try {
-        const GelisimKayitHatasi hata = GelisimCalismalariniKaydet(gecerliAlan(), gecerliDal(), satirlar);
+        const GelisimKayitHatasi hata =
+            GelisimCalismalariniKaydet(gecerliAlan(), gecerliDal(), satirlar);
         if (hata.bos())
             return true;
         ui::messageBox(hata.mesaj, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     } catch (const db::Error& e) {
-        ui::messageBox(QStringLiteral("Gelişim çalışmaları kaydedilemedi; kayıtlı çalışmalar değişmedi.\n%1")
-                           .arg(e.message()),
-                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
+        ui::messageBox(
+            QStringLiteral("Gelişim çalışmaları kaydedilemedi; kayıtlı çalışmalar değişmedi.\n%1")
+                .arg(e.message()),
+            ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
     }
     calismalariYukle();
     return false;

@@ -37,7 +37,8 @@ QStringList GelisimFormuAlanlari(const QString& isletme, const GelisimOgretmeni&
 QStringList GelisimFormuDallari(const QString& isletme, const GelisimOgretmeni& ogretmen,
                                 const QString& alan);
 // The teacher's students at the workplace, field and branch, by number.
-QList<GelisimOgrencisi> GelisimFormuOgrencileri(const QString& isletme, const GelisimOgretmeni& ogretmen,
+QList<GelisimOgrencisi> GelisimFormuOgrencileri(const QString& isletme,
+                                                const GelisimOgretmeni& ogretmen,
                                                 const QString& alan, const QString& dal);
 // The work items of the field (and of the branch when it is not empty), trimmed, in the
 // table's order; every one of them, however many.

@@ -28,8 +28,9 @@ QStringList GelisimAlanlari()
 
 QStringList GelisimDallari(const QString& alan)
 {
-    return ilkSutun(QStringLiteral("SELECT Dal_Adi FROM Alan_Dallari WHERE Alan_Adi = ? ORDER BY Dal_Adi"),
-                    {alan.trimmed()});
+    return ilkSutun(
+        QStringLiteral("SELECT Dal_Adi FROM Alan_Dallari WHERE Alan_Adi = ? ORDER BY Dal_Adi"),
+        {alan.trimmed()});
 }
 
 QStringList GelisimCalismalari(const QString& alan, const QString& dal)
@@ -61,16 +62,18 @@ GelisimKayitHatasi GelisimCalismalariniKaydet(const QString& alan, const QString
     const QString d = dal.trimmed();
     db::Database& vt = ogrenciDb();
     db::Transaction islem(vt);
-    vt.execute(QStringLiteral("DELETE FROM Gelisim_Tablosu WHERE Alan_Adi = ? AND Dal_Adi = ?"), {a, d});
+    vt.execute(QStringLiteral("DELETE FROM Gelisim_Tablosu WHERE Alan_Adi = ? AND Dal_Adi = ?"),
+               {a, d});
     // The key is (field, branch, text) compared as the table compares: one row per text.
     for (const QString& satir : satirlar) {
         const QString metin = satir.trimmed();
         if (metin.isEmpty())
             continue;
-        vt.execute(QStringLiteral("INSERT INTO Gelisim_Tablosu (Alan_Adi, Dal_Adi, Gelisim_Calismasi) "
-                                  "SELECT ?1, ?2, ?3 WHERE NOT EXISTS (SELECT 1 FROM Gelisim_Tablosu "
-                                  "WHERE Alan_Adi = ?1 AND Dal_Adi = ?2 AND Gelisim_Calismasi = ?3)"),
-                   {a, d, metin});
+        vt.execute(
+            QStringLiteral("INSERT INTO Gelisim_Tablosu (Alan_Adi, Dal_Adi, Gelisim_Calismasi) "
+                           "SELECT ?1, ?2, ?3 WHERE NOT EXISTS (SELECT 1 FROM Gelisim_Tablosu "
+                           "WHERE Alan_Adi = ?1 AND Dal_Adi = ?2 AND Gelisim_Calismasi = ?3)"),
+            {a, d, metin});
     }
     islem.commit();
     return {};

@@ -39,10 +39,11 @@ void HarfleAra(grid::SpreadGrid& izgara)
 
 grid::SpreadGrid* sayiIzgarasi(QWidget* ust, const QString& ad, bool basliklar)
 {
-    const QStringList b = basliklar ? QStringList{QStringLiteral("20 ALTI - KAMU"), QStringLiteral("20 ÜSTÜ - KAMU"),
-                                                  QStringLiteral("20 ALTI - ÖZEL"), QStringLiteral("20 ÜSTÜ - ÖZEL"),
-                                                  QStringLiteral("TOPLAM")}
-                                    : QStringList{QString(), QString(), QString(), QString(), QString()};
+    const QStringList b =
+        basliklar ? QStringList{QStringLiteral("20 ALTI - KAMU"), QStringLiteral("20 ÜSTÜ - KAMU"),
+                                QStringLiteral("20 ALTI - ÖZEL"), QStringLiteral("20 ÜSTÜ - ÖZEL"),
+                                QStringLiteral("TOPLAM")}
+                  : QStringList{QString(), QString(), QString(), QString(), QString()};
     grid::SpreadGrid* g = SutunluListeIzgarasi(ust, ad, b, {14, 14, 14, 14, 10});
     g->setMaxRows(1);
     for (int sutun = 1; sutun <= 5; ++sutun)
@@ -56,41 +57,44 @@ grid::SpreadGrid* sayiIzgarasi(QWidget* ust, const QString& ad, bool basliklar)
 Form14Penceresi::Form14Penceresi(const QString& ad, bool genis, QWidget* ust)
     : BelgePenceresi(ad, ust), m_duzen{genis}, m_bugun(QDate::currentDate())
 {
-    QLabel* baslik = baslikEtiketi(genis ? QStringLiteral("İstatistik Bilgi Formu     (Geniş Form)    (Form 14)")
-                                         : QStringLiteral("İstatistik Bilgi Formu     (Dar Form)   (Form 14)"));
+    QLabel* baslik =
+        baslikEtiketi(genis ? QStringLiteral("İstatistik Bilgi Formu     (Geniş Form)    (Form 14)")
+                            : QStringLiteral("İstatistik Bilgi Formu     (Dar Form)   (Form 14)"));
     auto* not_ = new QLabel(genis ? QStringLiteral(" NOT: En çok 12 Bölüm Seçilebilir.")
                                   : QStringLiteral(" NOT: En çok 9 Bölüm Seçilebilir."),
                             this);
     not_->setObjectName(QStringLiteral("Text1"));
-    auto* hatirlatma = new QLabel(
-        QStringLiteral("Listeyi almadan önce, öğrencilerinizde seviye bilgisinin kayıtlı olup olmadığını kontrol "
-                       "ediniz. Seviye Bilgisi kayıtlı değilse, Öğrenci Bilgi Girişten bu bilgiyi kayıt ediniz."),
-        this);
+    auto* hatirlatma = new QLabel(QStringLiteral("Listeyi almadan önce, öğrencilerinizde seviye "
+                                                 "bilgisinin kayıtlı olup olmadığını kontrol "
+                                                 "ediniz. Seviye Bilgisi kayıtlı değilse, Öğrenci "
+                                                 "Bilgi Girişten bu bilgiyi kayıt ediniz."),
+                                  this);
     hatirlatma->setObjectName(QStringLiteral("Label2"));
     hatirlatma->setWordWrap(true);
 
-    m_isletmeler = IsaretIzgarasi(this, QStringLiteral("v1"), {QStringLiteral(" "), QStringLiteral("İŞLETME ADI")},
-                                  {3, 34});
+    m_isletmeler = IsaretIzgarasi(this, QStringLiteral("v1"),
+                                  {QStringLiteral(" "), QStringLiteral("İŞLETME ADI")}, {3, 34});
     m_alanlar = IsaretIzgarasi(this, QStringLiteral("v3"),
                                {QStringLiteral(" "), QString(), QStringLiteral("ALAN/DAL"),
                                 QStringLiteral("Bölüm"), QStringLiteral("Dal")},
                                {3, 1, 34, 20, 20});
     m_alanlar->setColHidden(2, true);
-    m_ogrenciler = SutunluListeIzgarasi(
-        this, QStringLiteral("v2"),
-        {QStringLiteral("ÖĞR NO"), QStringLiteral("ADI"), QStringLiteral("SOYADI"), QStringLiteral("SEVİYESİ"),
-         QStringLiteral("SINIFI"), QStringLiteral("ALANI/DALI"), QStringLiteral("İŞLETME ADI")},
-        {9, 12, 12, 8, 7, 28, 28});
+    m_ogrenciler = SutunluListeIzgarasi(this, QStringLiteral("v2"),
+                                        {QStringLiteral("ÖĞR NO"), QStringLiteral("ADI"),
+                                         QStringLiteral("SOYADI"), QStringLiteral("SEVİYESİ"),
+                                         QStringLiteral("SINIFI"), QStringLiteral("ALANI/DALI"),
+                                         QStringLiteral("İŞLETME ADI")},
+                                        {9, 12, 12, 8, 7, 28, 28});
     m_ogrenciler->setColumnSortsAsNumber(1, true);
     m_isletmeSayilari = sayiIzgarasi(this, QStringLiteral("vaSpread1"), !genis);
     m_ogrenciSayilari = sayiIzgarasi(this, QStringLiteral("vaSpread2"), !genis);
     HarfleAra(*m_isletmeler);
     HarfleAra(*m_alanlar);
 
-    auto* isletmeResimleri =
-        new IsaretResimCifti(*m_isletmeler, QStringLiteral("SelectIsletme"), QStringLiteral("DeselectIsletme"), this);
-    auto* alanResimleri =
-        new IsaretResimCifti(*m_alanlar, QStringLiteral("SelectAlan"), QStringLiteral("DeselectAlan"), this);
+    auto* isletmeResimleri = new IsaretResimCifti(*m_isletmeler, QStringLiteral("SelectIsletme"),
+                                                  QStringLiteral("DeselectIsletme"), this);
+    auto* alanResimleri = new IsaretResimCifti(*m_alanlar, QStringLiteral("SelectAlan"),
+                                               QStringLiteral("DeselectAlan"), this);
 
     if (genis) {
         connect(m_alanlar, &grid::SpreadGrid::cellChanged, this, [this](int satir, int sutun) {
@@ -102,8 +106,9 @@ Form14Penceresi::Form14Penceresi(const QString& ad, bool genis, QWidget* ust)
             if (satir < 1 || satir > m_alanlar->maxRows())
                 return;
             m_alanlar->setText(satir, 1,
-                               m_alanlar->text(satir, 1) == QStringLiteral("0") ? QStringLiteral("1")
-                                                                                : QStringLiteral("0"));
+                               m_alanlar->text(satir, 1) == QStringLiteral("0")
+                                   ? QStringLiteral("1")
+                                   : QStringLiteral("0"));
         });
     }
 
@@ -129,8 +134,10 @@ Form14Penceresi::Form14Penceresi(const QString& ad, bool genis, QWidget* ust)
         auto* siralama = new QGroupBox(QStringLiteral(" Sıralama Tipi "), this);
         siralama->setObjectName(QStringLiteral("Frame1"));
         auto* siraDuzeni = new QHBoxLayout(siralama);
-        const std::pair<const char*, const char*> secenekler[] = {
-            {"op2", "Öğrenci No"}, {"op3", "Öğrenci Adı"}, {"op4", "Öğrenci Soyadı"}, {"op5", "İşletme Adı"}};
+        const std::pair<const char*, const char*> secenekler[] = {{"op2", "Öğrenci No"},
+                                                                  {"op3", "Öğrenci Adı"},
+                                                                  {"op4", "Öğrenci Soyadı"},
+                                                                  {"op5", "İşletme Adı"}};
         const QList<int> anahtarlar[] = {{1, 2, 3, 4, 5}, {2, 3, 4, 5}, {3, 4, 5}, {7, 6, 2, 3, 4}};
         for (int i = 0; i < 4; ++i) {
             auto* secenek = new QRadioButton(QString::fromUtf8(secenekler[i].second), siralama);
@@ -196,8 +203,10 @@ QList<AlanDalCifti> Form14Penceresi::isaretliCiftler() const
 void Form14Penceresi::sayilariYaz(const Form14Sayilari& sayilar)
 {
     for (int i = 0; i < 5; ++i) {
-        m_isletmeSayilari->setText(1, i + 1, QString::number(sayilar.isletme[static_cast<size_t>(i)]));
-        m_ogrenciSayilari->setText(1, i + 1, QString::number(sayilar.ogrenci[static_cast<size_t>(i)]));
+        m_isletmeSayilari->setText(1, i + 1,
+                                   QString::number(sayilar.isletme[static_cast<size_t>(i)]));
+        m_ogrenciSayilari->setText(1, i + 1,
+                                   QString::number(sayilar.ogrenci[static_cast<size_t>(i)]));
     }
 }
 
@@ -208,13 +217,14 @@ void Form14Penceresi::Goster()
     const QStringList isletmeler = isaretliIsletmeler();
     const QList<AlanDalCifti> ciftler = isaretliCiftler();
     const bool okundu = oku([&] {
-        for (const Form14Ogrencisi& o : Form14Ogrencileri(isletmeler, ciftler, m_duzen.genis, m_bugun))
+        for (const Form14Ogrencisi& o :
+             Form14Ogrencileri(isletmeler, ciftler, m_duzen.genis, m_bugun))
             SatirEkle(*m_ogrenciler, o);
         sayilariYaz(Form14SayilariniHesapla(isletmeler));
     });
     if (okundu && m_duzen.genis)
-        ui::messageBox(QStringLiteral("Öğrenciler listelendi."), ui::Buttons::Ok, ui::Icon::Information,
-                       QStringLiteral("Dikkat"));
+        ui::messageBox(QStringLiteral("Öğrenciler listelendi."), ui::Buttons::Ok,
+                       ui::Icon::Information, QStringLiteral("Dikkat"));
 }
 
 void Form14Penceresi::ListeAl()
@@ -222,11 +232,12 @@ void Form14Penceresi::ListeAl()
     const QStringList isletmeler = isaretliIsletmeler();
     const QList<AlanDalCifti> ciftler = isaretliCiftler();
     if (Form14BlokSayisi(ciftler) > m_duzen.blokSayisi()) {
-        ui::messageBox(QStringLiteral("Bu formda en çok %1 alan/dal basılabilir; %2 alan/dal seçtiniz. "
-                                      "Seçimi azaltıp yeniden deneyiniz.")
-                           .arg(m_duzen.blokSayisi())
-                           .arg(Form14BlokSayisi(ciftler)),
-                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(
+            QStringLiteral("Bu formda en çok %1 alan/dal basılabilir; %2 alan/dal seçtiniz. "
+                           "Seçimi azaltıp yeniden deneyiniz.")
+                .arg(m_duzen.blokSayisi())
+                .arg(Form14BlokSayisi(ciftler)),
+            ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         return;
     }
     Form14Pivotu pivot;
@@ -267,8 +278,14 @@ void Form14Penceresi::sirala(const QList<int>& sutunlar)
     IzgarayiSirala(*m_ogrenciler, sutunlar);
 }
 
-istatistik1::istatistik1(QWidget* parent) : Form14Penceresi(QStringLiteral("istatistik1"), false, parent) {}
+istatistik1::istatistik1(QWidget* parent)
+    : Form14Penceresi(QStringLiteral("istatistik1"), false, parent)
+{
+}
 
-istatistik2::istatistik2(QWidget* parent) : Form14Penceresi(QStringLiteral("istatistik2"), true, parent) {}
+istatistik2::istatistik2(QWidget* parent)
+    : Form14Penceresi(QStringLiteral("istatistik2"), true, parent)
+{
+}
 
 } // namespace nuvri

@@ -37,12 +37,15 @@ void Act_Degerlendirme::satiriDoldur(report::Report& rapor, const IsaretliSatirO
     const auto yaz = [&](const char* ad, const QString& deger) {
         BelgeAlaniYaz(rapor, QString::fromLatin1(ad), bulundu ? deger : QString());
     };
-    yaz("TXT_ADSOYAD", satir.hamHucre(ogrenci_sutunu::Adi) + QLatin1Char(' ') + satir.hamHucre(ogrenci_sutunu::Soyadi));
+    yaz("TXT_ADSOYAD", satir.hamHucre(ogrenci_sutunu::Adi) + QLatin1Char(' ') +
+                           satir.hamHucre(ogrenci_sutunu::Soyadi));
     yaz("TXT_BASLAMA", o.tarih(QStringLiteral("Ogr_calistigi_ise_giris_tarihi")));
     yaz("TXT_BITIS", o.tarih(QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi")));
-    yaz("TXT_SINIF", o.metin(QStringLiteral("ogr_sinif")) + QStringLiteral(" / ") + o.metin(QStringLiteral("Ogr_Numarasi")));
+    yaz("TXT_SINIF", o.metin(QStringLiteral("ogr_sinif")) + QStringLiteral(" / ") +
+                         o.metin(QStringLiteral("Ogr_Numarasi")));
     const QString dal = o.metin(QStringLiteral("Ogr_Dali"));
-    yaz("TXT_BOLUM", o.metin(QStringLiteral("ogr_bolum_adi")) + (dal.isEmpty() ? QString() : QStringLiteral(" / ") + dal));
+    yaz("TXT_BOLUM", o.metin(QStringLiteral("ogr_bolum_adi")) +
+                         (dal.isEmpty() ? QString() : QStringLiteral(" / ") + dal));
     const QString isyeri = o.metin(QStringLiteral("ogr_calistigi_isyerinin_adi"));
     yaz("TXT_ISYERI", isyeri);
     if (bulundu)
@@ -57,9 +60,11 @@ ogrenci_degerlendirme::ogrenci_degerlendirme(QWidget* parent)
     : BelgePenceresi(QStringLiteral("ogrenci_degerlendirme"), parent)
 {
     QLabel* baslik = baslikEtiketi(QStringLiteral("İşyeri Öğrenci Değerlendirme Formu"));
-    m_siniflar = IsaretIzgarasi(this, QStringLiteral("v2"), {QStringLiteral("SEÇ"), QStringLiteral("SINIFI")}, {4, 10});
-    m_alanlar = IsaretIzgarasi(this, QStringLiteral("v3"),
-                               {QStringLiteral("SEÇ"), QString(), QStringLiteral("ALANI")}, {4, 1, 30});
+    m_siniflar = IsaretIzgarasi(this, QStringLiteral("v2"),
+                                {QStringLiteral("SEÇ"), QStringLiteral("SINIFI")}, {4, 10});
+    m_alanlar =
+        IsaretIzgarasi(this, QStringLiteral("v3"),
+                       {QStringLiteral("SEÇ"), QString(), QStringLiteral("ALANI")}, {4, 1, 30});
     m_alanlar->setColHidden(2, true);
     m_ogrenciler = OgrenciIzgarasi(this, QStringLiteral("v1"));
     BaslikSiralamasiKur(*m_ogrenciler, 10);
@@ -67,8 +72,10 @@ ogrenci_degerlendirme::ogrenci_degerlendirme(QWidget* parent)
     m_ayrilan = ayrilanSecenegi();
 
     QPushButton* ogrenciIsaret = isaretDugmesi(*m_ogrenciler, QStringLiteral("Command3"));
-    QPushButton* sinifIsaret = isaretDugmesi(*m_siniflar, QStringLiteral("Command6"), QStringLiteral("&Tümü İşaretli"));
-    QPushButton* alanIsaret = isaretDugmesi(*m_alanlar, QStringLiteral("Command4"), QStringLiteral("&Tümü İşaretli"));
+    QPushButton* sinifIsaret =
+        isaretDugmesi(*m_siniflar, QStringLiteral("Command6"), QStringLiteral("&Tümü İşaretli"));
+    QPushButton* alanIsaret =
+        isaretDugmesi(*m_alanlar, QStringLiteral("Command4"), QStringLiteral("&Tümü İşaretli"));
     QPushButton* goster = dugme(QStringLiteral("Command2"), QStringLiteral("&Öğrenci Göster"));
     QPushButton* listeAl = dugme(QStringLiteral("devam"), QStringLiteral("&Liste Al"));
     QPushButton* cikis = cikisDugmesi(QStringLiteral("Command1"));
@@ -78,16 +85,21 @@ ogrenci_degerlendirme::ogrenci_degerlendirme(QWidget* parent)
     auto* siralama = new QGroupBox(QStringLiteral("Sıralama"), this);
     siralama->setObjectName(QStringLiteral("Frame1"));
     auto* siraDuzeni = new QHBoxLayout(siralama);
-    const std::pair<const char*, const char*> secenekler[] = {
-        {"op1", "No'ya göre"}, {"op2", "Ad'a göre"}, {"op3", "Soyad'a göre"}, {"op4", "İşletme Adına göre"}};
-    const QList<int> anahtarlar[] = {DonerSiraSutunlari(2, 1, 7), DonerSiraSutunlari(3, 1, 7),
-                                     DonerSiraSutunlari(4, 1, 7), {8, 4, 3, 2}};
+    const std::pair<const char*, const char*> secenekler[] = {{"op1", "No'ya göre"},
+                                                              {"op2", "Ad'a göre"},
+                                                              {"op3", "Soyad'a göre"},
+                                                              {"op4", "İşletme Adına göre"}};
+    const QList<int> anahtarlar[] = {DonerSiraSutunlari(2, 1, 7),
+                                     DonerSiraSutunlari(3, 1, 7),
+                                     DonerSiraSutunlari(4, 1, 7),
+                                     {8, 4, 3, 2}};
     for (int i = 0; i < 4; ++i) {
         auto* secenek = new QRadioButton(QString::fromUtf8(secenekler[i].second), siralama);
         secenek->setObjectName(QString::fromLatin1(secenekler[i].first));
         siraDuzeni->addWidget(secenek);
         const QList<int> sutunlar = anahtarlar[i];
-        connect(secenek, &QRadioButton::clicked, this, [this, sutunlar] { IzgarayiSirala(*m_ogrenciler, sutunlar); });
+        connect(secenek, &QRadioButton::clicked, this,
+                [this, sutunlar] { IzgarayiSirala(*m_ogrenciler, sutunlar); });
     }
 
     const auto sutun = [this](grid::SpreadGrid* izgara, QPushButton* d) {
@@ -120,18 +132,21 @@ ogrenci_degerlendirme::ogrenci_degerlendirme(QWidget* parent)
 
     ac();
     isaretIzgarasiniDoldur(*m_siniflar, [] { return OgrenciSiniflari(SinifListesi::Kirpilmis); });
-    isaretIzgarasiniDoldur(*m_alanlar, [] { return AlanAdlari(); }, AlanSutunu);
+    isaretIzgarasiniDoldur(
+        *m_alanlar, [] { return AlanAdlari(); }, AlanSutunu);
 }
 
 void ogrenci_degerlendirme::OgrenciGoster()
 {
     OgrenciSorgusu sorgu;
-    sorgu.seviyeler = {{QStringLiteral("ogr_bolum_adi"), IsaretliAnahtarlar(*m_alanlar, AlanSutunu)},
-                       {QStringLiteral("ogr_sinif"), IsaretliAnahtarlar(*m_siniflar, 2)}};
+    sorgu.seviyeler = {
+        {QStringLiteral("ogr_bolum_adi"), IsaretliAnahtarlar(*m_alanlar, AlanSutunu)},
+        {QStringLiteral("ogr_sinif"), IsaretliAnahtarlar(*m_siniflar, 2)}};
     sorgu.ayrilanlarHaric = !m_ayrilan->isChecked();
     sorgu.siralama = QStringLiteral("Ogr_Numarasi");
-    ogrencileriListele(*m_ogrenciler, sorgu, [](const db::Recordset& rs) { return StandartOgrenciHucreleri(rs); },
-                       true);
+    ogrencileriListele(
+        *m_ogrenciler, sorgu, [](const db::Recordset& rs) { return StandartOgrenciHucreleri(rs); },
+        true);
 }
 
 void ogrenci_degerlendirme::ListeAl()

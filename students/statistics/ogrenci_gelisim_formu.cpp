@@ -41,7 +41,8 @@ void Act_Ogrenci_Gelisim::reportStart(report::Report& rapor)
     for (const char* ad : {"LblKoordinator", "fldKoordinator"})
         if (report::Control* c = rapor.control(QString::fromLatin1(ad)))
             c->setVisible(m_onay);
-    BelgeAlaniYaz(rapor, QStringLiteral("fldKoordinator"), m_onay ? m_grup.ogretmen.adSoyad() : QString());
+    BelgeAlaniYaz(rapor, QStringLiteral("fldKoordinator"),
+                  m_onay ? m_grup.ogretmen.adSoyad() : QString());
     BelgeAlaniYaz(rapor, QStringLiteral("fldEgitici"), m_grup.egitici);
 }
 
@@ -51,10 +52,12 @@ bool Act_Ogrenci_Gelisim::fetchData(report::Report& rapor)
         return true;
     const GelisimSayfasi sayfa = m_sayfalar.at(m_sonraki++);
     for (int r = 0; r < GelisimSayfaSatiri; ++r)
-        BelgeAlaniYaz(rapor, QStringLiteral("Label%1").arg(25 + r), m_grup.calismalar.value(sayfa.ilkCalisma + r));
+        BelgeAlaniYaz(rapor, QStringLiteral("Label%1").arg(25 + r),
+                      m_grup.calismalar.value(sayfa.ilkCalisma + r));
     for (int k = 0; k < GelisimSayfaSutunu; ++k) {
         const int i = sayfa.ilkOgrenci + k;
-        const GelisimOgrencisi o = i < m_grup.ogrenciler.size() ? m_grup.ogrenciler.at(i) : GelisimOgrencisi{};
+        const GelisimOgrencisi o =
+            i < m_grup.ogrenciler.size() ? m_grup.ogrenciler.at(i) : GelisimOgrencisi{};
         BelgeAlaniYaz(rapor, QStringLiteral("fldNo%1").arg(k + 1), o.numara);
         BelgeAlaniYaz(rapor, QStringLiteral("fldAdi%1").arg(k + 1), o.adi);
         BelgeAlaniYaz(rapor, QStringLiteral("fldSoyadi%1").arg(k + 1), o.soyadi);
@@ -98,22 +101,27 @@ ogrenci_gelisim_formu::ogrenci_gelisim_formu(QWidget* parent)
     : BelgePenceresi(QStringLiteral("ogrenci_gelisim_formu"), parent)
 {
     QLabel* baslik = baslikEtiketi(QStringLiteral("Öğrenci Gelişim Formu  (Form 15)"));
-    auto* not_ = new QLabel(QStringLiteral("Sadece Öğrencilere Atanan İşletme, Alan ve Dal Bilgileri Çıkar."), this);
+    auto* not_ = new QLabel(
+        QStringLiteral("Sadece Öğrencilere Atanan İşletme, Alan ve Dal Bilgileri Çıkar."), this);
     not_->setObjectName(QStringLiteral("Label1_1"));
     m_isletmeler = IsaretIzgarasi(this, QStringLiteral("SPR_ISLETME"),
                                   {QStringLiteral("."), QStringLiteral("İşletme Adı")}, {3, 34});
-    m_ogretmenler = SutunluListeIzgarasi(this, QStringLiteral("SPR_OGRETMEN"),
-                                         {QStringLiteral("Öğretmen Adı"), QStringLiteral("Öğretmen Soadı")}, {14, 14});
-    m_alanlar = SutunluListeIzgarasi(this, QStringLiteral("SPR_ALAN"), {QStringLiteral("Alan Adı")}, {30});
-    m_dallar = SutunluListeIzgarasi(this, QStringLiteral("SPR_DAL"), {QStringLiteral(" Dal Adı")}, {30});
+    m_ogretmenler = SutunluListeIzgarasi(
+        this, QStringLiteral("SPR_OGRETMEN"),
+        {QStringLiteral("Öğretmen Adı"), QStringLiteral("Öğretmen Soadı")}, {14, 14});
+    m_alanlar =
+        SutunluListeIzgarasi(this, QStringLiteral("SPR_ALAN"), {QStringLiteral("Alan Adı")}, {30});
+    m_dallar =
+        SutunluListeIzgarasi(this, QStringLiteral("SPR_DAL"), {QStringLiteral(" Dal Adı")}, {30});
     m_ogrenciler = SutunluListeIzgarasi(
         this, QStringLiteral("SPR_OGRENCI"),
-        {QStringLiteral("Öğrenci No"), QStringLiteral("Sınıfı"), QStringLiteral("Adı Soyadı"), QStringLiteral("İşletme Adı"),
-         QStringLiteral("Öğretmen Adı"), QStringLiteral("Alan"), QStringLiteral("Dal")},
+        {QStringLiteral("Öğrenci No"), QStringLiteral("Sınıfı"), QStringLiteral("Adı Soyadı"),
+         QStringLiteral("İşletme Adı"), QStringLiteral("Öğretmen Adı"), QStringLiteral("Alan"),
+         QStringLiteral("Dal")},
         {9, 7, 22, 24, 18, 20, 20});
     m_ogrenciler->setColumnSortsAsNumber(1, true);
-    auto* resimler =
-        new IsaretResimCifti(*m_isletmeler, QStringLiteral("picSelect"), QStringLiteral("picDeselect"), this);
+    auto* resimler = new IsaretResimCifti(*m_isletmeler, QStringLiteral("picSelect"),
+                                          QStringLiteral("picDeselect"), this);
     m_onay = new QCheckBox(QStringLiteral("Koordinatör Öğretmen Onayı Çıksın"), this);
     m_onay->setObjectName(QStringLiteral("CHK_OGRETMEN_ONAYI"));
     QPushButton* yazdir = dugme(QStringLiteral("CMD_YAZDIR"), QStringLiteral("&Liste Al"));
@@ -125,10 +133,11 @@ ogrenci_gelisim_formu::ogrenci_gelisim_formu(QWidget* parent)
         if (eski != yeni)
             isletmeSecildi();
     });
-    connect(m_ogretmenler, &grid::SpreadGrid::leaveCell, this, [this](int eski, int, int yeni, int) {
-        if (eski != yeni)
-            ogretmenSecildi();
-    });
+    connect(m_ogretmenler, &grid::SpreadGrid::leaveCell, this,
+            [this](int eski, int, int yeni, int) {
+                if (eski != yeni)
+                    ogretmenSecildi();
+            });
     connect(m_alanlar, &grid::SpreadGrid::leaveCell, this, [this](int eski, int, int yeni, int) {
         if (eski != yeni)
             alanSecildi();
@@ -209,7 +218,10 @@ void ogrenci_gelisim_formu::alanSecildi()
 {
     QStringList dallar;
     if (m_alanlar->maxRows() > 0)
-        oku([&] { dallar = GelisimFormuDallari(gecerli(*m_isletmeler, 2), gecerliOgretmen(), gecerli(*m_alanlar)); });
+        oku([&] {
+            dallar = GelisimFormuDallari(gecerli(*m_isletmeler, 2), gecerliOgretmen(),
+                                         gecerli(*m_alanlar));
+        });
     doldur(*m_dallar, tekSutun(dallar));
     dalSecildi();
 }
@@ -225,7 +237,8 @@ void ogrenci_gelisim_formu::dalSecildi()
         oku([&] {
             for (const GelisimOgrencisi& o : GelisimFormuOgrencileri(isletme, ogretmen, alan, dal))
                 satirlar.push_back({o.numara, o.sinif, o.adi + QLatin1Char(' ') + o.soyadi, isletme,
-                                    m_onay->isChecked() ? ogretmen.adSoyad() : QString(), alan, dal});
+                                    m_onay->isChecked() ? ogretmen.adSoyad() : QString(), alan,
+                                    dal});
         });
     }
     doldur(*m_ogrenciler, satirlar);
@@ -239,8 +252,8 @@ void ogrenci_gelisim_formu::ListeAl()
     {
         ui::BusyCursor bekle;
         tamam = oku([&] {
-            GelisimSayfalariniTopla(GelisimGruplari(IsaretliAnahtarlar(*m_isletmeler, 2)), m_onay->isChecked(),
-                                    toplayici);
+            GelisimSayfalariniTopla(GelisimGruplari(IsaretliAnahtarlar(*m_isletmeler, 2)),
+                                    m_onay->isChecked(), toplayici);
         });
     }
     if (tamam)

@@ -1,8 +1,8 @@
 // The workplace evaluation form: the listing (leavers only on request, field or field / branch),
 // one page per ticked row in grid order, a deleted student's empty page, and the employer's
 // name and title from the workplace.
-#include "platform/grid/SpreadGrid.h"
 #include "core/settings/IsletmeKarti.h"
+#include "platform/grid/SpreadGrid.h"
 #include "students/statistics/ogrenci_degerlendirme.h"
 #include "tests/students/lists/ListeTesti.h"
 #include "tests/students/statistics/IstatistikTesti.h"
@@ -20,15 +20,19 @@ protected:
     {
         IstatistikTesti::SetUp();
         ogrenciDb().execute(QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES ('Bilişim')"));
-        ogrenciDb().execute(QStringLiteral(
-            "INSERT INTO isletme_Bilgisi (K_Adi, K_isveren_vekili, K_Isveren_Unvan) VALUES ('Alfa', 'Ayşe Demir', 'Müdür')"));
-        const QVariantMap giris{{QStringLiteral("Ogr_calistigi_ise_giris_tarihi"), QStringLiteral("02092024")}};
-        ogr(QStringLiteral("12"), QStringLiteral("11A"), QStringLiteral("Alfa"), QStringLiteral("Bilişim"),
-            QStringLiteral("Yazılım"), QStringLiteral("E"), QString(), giris);
-        ogr(QStringLiteral("7"), QStringLiteral("11A"), QStringLiteral("Yok Ltd"), QStringLiteral("Bilişim"),
-            QString(), QStringLiteral("K"));
-        ogr(QStringLiteral("9"), QStringLiteral("11A"), QStringLiteral("Alfa"), QStringLiteral("Bilişim"),
-            QStringLiteral("Yazılım"), QStringLiteral("K"), QStringLiteral("01012099"));
+        ogrenciDb().execute(
+            QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_isveren_vekili, K_Isveren_Unvan) "
+                           "VALUES ('Alfa', 'Ayşe Demir', 'Müdür')"));
+        const QVariantMap giris{
+            {QStringLiteral("Ogr_calistigi_ise_giris_tarihi"), QStringLiteral("02092024")}};
+        ogr(QStringLiteral("12"), QStringLiteral("11A"), QStringLiteral("Alfa"),
+            QStringLiteral("Bilişim"), QStringLiteral("Yazılım"), QStringLiteral("E"), QString(),
+            giris);
+        ogr(QStringLiteral("7"), QStringLiteral("11A"), QStringLiteral("Yok Ltd"),
+            QStringLiteral("Bilişim"), QString(), QStringLiteral("K"));
+        ogr(QStringLiteral("9"), QStringLiteral("11A"), QStringLiteral("Alfa"),
+            QStringLiteral("Bilişim"), QStringLiteral("Yazılım"), QStringLiteral("K"),
+            QStringLiteral("01012099"));
     }
     static QStringList numaralar(const grid::SpreadGrid& g)
     {
@@ -78,9 +82,10 @@ TEST_F(Degerlendirme, ListsThePagesOfTheTickedRowsInGridOrder)
 
 TEST_F(Degerlendirme, AWorkplaceWithoutRecordAndABranchlessFieldPrintEmptyEmployer)
 {
-    auto g = izgara({{QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("Ad7"), QStringLiteral("Soyad7"),
-                      QStringLiteral("11A"), QString(), QStringLiteral("Bilişim"), QStringLiteral("Yok Ltd")},
-                     {QStringLiteral("0"), QStringLiteral("12")}});
+    auto g = izgara(
+        {{QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("Ad7"), QStringLiteral("Soyad7"),
+          QStringLiteral("11A"), QString(), QStringLiteral("Bilişim"), QStringLiteral("Yok Ltd")},
+         {QStringLiteral("0"), QStringLiteral("12")}});
     // The employer of the earlier page must not stay on this one.
     isletmeKarti().gIsverenVekili = QStringLiteral("Önceki");
     Act_Degerlendirme isleyici(*g);

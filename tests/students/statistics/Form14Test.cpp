@@ -35,13 +35,18 @@ protected:
         const QString alfa = QStringLiteral("Alfa"), bil = QStringLiteral("Bilişim"),
                       yaz = QStringLiteral("Yazılım"), ag = QStringLiteral("Ağ");
         ogr(QStringLiteral("1"), QStringLiteral("10A"), alfa, bil, yaz, QStringLiteral("E"));
-        ogr(QStringLiteral("2"), QStringLiteral("10A"), alfa, bil, yaz, QStringLiteral("K"), QStringLiteral("15062025"));
-        ogr(QStringLiteral("3"), QStringLiteral("10A"), alfa, bil, yaz, QStringLiteral("E"), QStringLiteral("14062025"));
-        ogr(QStringLiteral("4"), QStringLiteral("11A"), alfa, bil, yaz, QStringLiteral("K"), QStringLiteral("150624"));
-        ogr(QStringLiteral("5"), QStringLiteral("11A"), alfa, bil, yaz, QStringLiteral("E"), QStringLiteral("20072024"));
+        ogr(QStringLiteral("2"), QStringLiteral("10A"), alfa, bil, yaz, QStringLiteral("K"),
+            QStringLiteral("15062025"));
+        ogr(QStringLiteral("3"), QStringLiteral("10A"), alfa, bil, yaz, QStringLiteral("E"),
+            QStringLiteral("14062025"));
+        ogr(QStringLiteral("4"), QStringLiteral("11A"), alfa, bil, yaz, QStringLiteral("K"),
+            QStringLiteral("150624"));
+        ogr(QStringLiteral("5"), QStringLiteral("11A"), alfa, bil, yaz, QStringLiteral("E"),
+            QStringLiteral("20072024"));
         ogr(QStringLiteral("6"), QStringLiteral("9A"), alfa, bil, yaz, QStringLiteral("E"));
         ogr(QStringLiteral("7"), QStringLiteral("10A"), alfa, bil, ag, QStringLiteral("E"));
-        ogr(QStringLiteral("8"), QStringLiteral("10A"), QStringLiteral("Beta"), bil, ag, QStringLiteral("K"));
+        ogr(QStringLiteral("8"), QStringLiteral("10A"), QStringLiteral("Beta"), bil, ag,
+            QStringLiteral("K"));
     }
 
     static QList<AlanDalCifti> ciftler()
@@ -54,7 +59,9 @@ protected:
     static void isaretle(grid::SpreadGrid& g, int sutun, const QStringList& anahtarlar)
     {
         for (int satir = 1; satir <= g.maxRows(); ++satir)
-            g.setText(satir, 1, anahtarlar.contains(g.text(satir, sutun)) ? QStringLiteral("1") : QStringLiteral("0"));
+            g.setText(satir, 1,
+                      anahtarlar.contains(g.text(satir, sutun)) ? QStringLiteral("1")
+                                                                : QStringLiteral("0"));
     }
     static QStringList sayilar(const grid::SpreadGrid& g)
     {
@@ -67,7 +74,9 @@ protected:
     {
         QStringList s;
         for (int i = 1; i <= 5; ++i)
-            s << alan(sayfa, QStringLiteral("%1%2").arg(QLatin1String(onEk)).arg(i).toLatin1().constData());
+            s << alan(
+                sayfa,
+                QStringLiteral("%1%2").arg(QLatin1String(onEk)).arg(i).toLatin1().constData());
         return s;
     }
 };
@@ -94,9 +103,9 @@ TEST_F(Form14, LeavingRuleComparesYearThenMonthThenDay)
 
 TEST_F(Form14, PivotCountsByLevelAndSexWithSharedBlocks)
 {
-    const Form14Pivotu p = Form14PivotuOlustur(
-        {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama"), QStringLiteral("Silinmiş")},
-        ciftler(), Bugun);
+    const Form14Pivotu p = Form14PivotuOlustur({QStringLiteral("Alfa"), QStringLiteral("Beta"),
+                                                QStringLiteral("Gama"), QStringLiteral("Silinmiş")},
+                                               ciftler(), Bugun);
     EXPECT_EQ(p.anahtarlar, metinler({"Bilişim/Yazılım", "Bilişim/Ağ"}));
     ASSERT_EQ(p.satirlar.size(), 3); // the workplace no longer on record has no row
     QStringList satirlar;
@@ -104,7 +113,8 @@ TEST_F(Form14, PivotCountsByLevelAndSexWithSharedBlocks)
         QStringList h;
         for (const auto& c : s.hucreler)
             h << hucre(c);
-        satirlar << s.isletme + QStringLiteral(" ") + s.sonSeviye + QStringLiteral(" ") + h.join(QLatin1Char(' '));
+        satirlar << s.isletme + QStringLiteral(" ") + s.sonSeviye + QStringLiteral(" ") +
+                        h.join(QLatin1Char(' '));
     }
     // L2 boys 1 and a girl leaving today; L3 a girl whose date is not ddmmyyyy (the column holds
     // 8 characters, so the dotted form is checked on the rule alone; the boy who left last July
@@ -120,8 +130,8 @@ TEST_F(Form14, PivotCountsByLevelAndSexWithSharedBlocks)
 TEST_F(Form14, CountRowsByKindAndStaffCountEveryStudent)
 {
     const Form14Sayilari s = Form14SayilariniHesapla(
-        {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama"), QStringLiteral("Delta"),
-         QStringLiteral("Silinmiş")});
+        {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama"),
+         QStringLiteral("Delta"), QStringLiteral("Silinmiş")});
     // Alfa: public, 19 staff, all seven students (L1 and leavers too); Beta: private, 20 staff.
     EXPECT_EQ(s.isletme, (Form14Sayisi{1, 0, 0, 1, 2}));
     EXPECT_EQ(s.ogrenci, (Form14Sayisi{7, 0, 0, 1, 8}));
@@ -180,7 +190,8 @@ TEST_F(Form14, NarrowPagesCarryTotalsAndTheCurrentCounts)
     const QString pdf = klasor.path() + QStringLiteral("/form14.pdf");
     ASSERT_TRUE(report::writePdf(belge, pdf));
     const QString metin = pdfText(pdf);
-    for (const char* parca : {"Form - 14", "Bilişim/", "GENEL TOPLAM", "İŞLETME SAYISI", "Sanayi Cad. 4"})
+    for (const char* parca :
+         {"Form - 14", "Bilişim/", "GENEL TOPLAM", "İŞLETME SAYISI", "Sanayi Cad. 4"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca;
 
     // The ticks change and "&Göster" is not pressed again: the print counts what is ticked now.
@@ -244,7 +255,8 @@ TEST_F(Form14, MorePairsThanBlocksAreRefusedAndTheWideTicksAreLimited)
 {
     for (int i = 1; i <= 14; ++i)
         ogr(QStringLiteral("9%1").arg(i), QStringLiteral("10A"), QStringLiteral("Alfa"),
-            QStringLiteral("Alan%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Dal"), QStringLiteral("E"));
+            QStringLiteral("Alan%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Dal"),
+            QStringLiteral("E"));
     {
         istatistik1 w;
         ASSERT_EQ(w.v3()->maxRows(), 16);
@@ -253,7 +265,8 @@ TEST_F(Form14, MorePairsThanBlocksAreRefusedAndTheWideTicksAreLimited)
             w.v3()->setText(satir, 1, QStringLiteral("1"));
         EXPECT_TRUE(onizlemeler([&] { tikla(w, "devam"); }).isEmpty());
         ASSERT_EQ(mesajlar().size(), 1);
-        EXPECT_TRUE(mesajlar().at(0).contains(QStringLiteral("en çok 9"))) << mesajlar().at(0).toStdString();
+        EXPECT_TRUE(mesajlar().at(0).contains(QStringLiteral("en çok 9")))
+            << mesajlar().at(0).toStdString();
         w.v3()->setText(10, 1, QStringLiteral("0"));
         EXPECT_EQ(onizlemeler([&] { tikla(w, "devam"); }).size(), 1);
 

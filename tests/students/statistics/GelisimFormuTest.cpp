@@ -15,19 +15,20 @@ namespace {
 
 class GelisimFormu : public IstatistikTesti {
 protected:
-    static void ogrenciYaz(const char* no, const char* alan, const char* dal, const char* ogretmenAdi,
-                           const char* ogretmenSoyadi, const char* isletme = "Alfa")
+    static void ogrenciYaz(const char* no, const char* alan, const char* dal,
+                           const char* ogretmenAdi, const char* ogretmenSoyadi,
+                           const char* isletme = "Alfa")
     {
-        ogr(QString::fromUtf8(no), QStringLiteral("11A"), QString::fromUtf8(isletme), QString::fromUtf8(alan),
-            QString::fromUtf8(dal), QStringLiteral("E"), QString(),
+        ogr(QString::fromUtf8(no), QStringLiteral("11A"), QString::fromUtf8(isletme),
+            QString::fromUtf8(alan), QString::fromUtf8(dal), QStringLiteral("E"), QString(),
             {{QStringLiteral("Ogr_Ogretmen_Adi"), QString::fromUtf8(ogretmenAdi)},
              {QStringLiteral("Ogr_Ogretmen_Soyadi"), QString::fromUtf8(ogretmenSoyadi)}});
     }
     static void calisma(const QString& alan, const QString& dal, const QString& metin)
     {
-        ogrenciDb().execute(
-            QStringLiteral("INSERT INTO Gelisim_Tablosu (Alan_Adi, Dal_Adi, Gelisim_Calismasi) VALUES (?, ?, ?)"),
-            {alan, dal, metin});
+        ogrenciDb().execute(QStringLiteral("INSERT INTO Gelisim_Tablosu (Alan_Adi, Dal_Adi, "
+                                           "Gelisim_Calismasi) VALUES (?, ?, ?)"),
+                            {alan, dal, metin});
     }
 };
 
@@ -51,16 +52,22 @@ TEST_F(GelisimFormu, PagesRunItemPageByItemPageThroughAllStudents)
 
     // 32 items and 12 students on the layout: items 1-31 with students 1-11, with student 12,
     // then item 32 with students 1-11 and with student 12.
-    GelisimGrubu grup{QStringLiteral("Alfa"), {QStringLiteral("Ali"), QStringLiteral("Can")},
-                      QStringLiteral("Bilişim"), QStringLiteral("Yazılım"), {}, {}};
+    GelisimGrubu grup{QStringLiteral("Alfa"),
+                      {QStringLiteral("Ali"), QStringLiteral("Can")},
+                      QStringLiteral("Bilişim"),
+                      QStringLiteral("Yazılım"),
+                      {},
+                      {}};
     for (int i = 1; i <= 12; ++i)
-        grup.ogrenciler.push_back({QString::number(100 + i), QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad"), QStringLiteral("11A")});
+        grup.ogrenciler.push_back({QString::number(100 + i), QStringLiteral("Ad%1").arg(i),
+                                   QStringLiteral("Soyad"), QStringLiteral("11A")});
     for (int i = 1; i <= 32; ++i)
         grup.calismalar << QStringLiteral("Çalışma %1").arg(i);
     Act_Ogrenci_Gelisim isleyici(grup, false);
     const report::Document belge = calistir(Act_Ogrenci_Gelisim::raporAdi(), isleyici);
     ASSERT_EQ(belge.pageCount(), 4);
-    EXPECT_EQ(alanlar(belge, "Label25"), metinler({"Çalışma 1", "Çalışma 1", "Çalışma 32", "Çalışma 32"}));
+    EXPECT_EQ(alanlar(belge, "Label25"),
+              metinler({"Çalışma 1", "Çalışma 1", "Çalışma 32", "Çalışma 32"}));
     EXPECT_EQ(alanlar(belge, "Label55"), metinler({"Çalışma 31", "Çalışma 31", "", ""}));
     EXPECT_EQ(alanlar(belge, "fldNo1"), metinler({"101", "112", "101", "112"}));
     EXPECT_EQ(alanlar(belge, "fldNo11"), metinler({"111", "", "111", ""}));

@@ -1,10 +1,10 @@
 // The development table's work items: the window's three grids, the save after every change
 // (one row per text, an emptied cell deletes, Enter adds a row), the write right, and a save
 // that fails or is refused leaving the stored items as they were.
+#include "students/statistics/GelisimTablosu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "students/statistics/Frm_GelisimTablosuBilgileri.h"
-#include "students/statistics/GelisimTablosu.h"
 #include "tests/students/lists/ListeTesti.h"
 #include "tests/students/statistics/IstatistikTesti.h"
 
@@ -19,10 +19,13 @@ protected:
     {
         IstatistikTesti::SetUp();
         for (const char* a : {"Elektrik", "Bilişim"})
-            ogrenciDb().execute(QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES (?)"), {QString::fromUtf8(a)});
+            ogrenciDb().execute(QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES (?)"),
+                                {QString::fromUtf8(a)});
         for (const char* d : {"Yazılım", "Ağ"})
-            ogrenciDb().execute(QStringLiteral("INSERT INTO Alan_Dallari (Alan_Adi, Dal_Adi) VALUES ('Bilişim', ?)"),
-                                {QString::fromUtf8(d)});
+            ogrenciDb().execute(
+                QStringLiteral(
+                    "INSERT INTO Alan_Dallari (Alan_Adi, Dal_Adi) VALUES ('Bilişim', ?)"),
+                {QString::fromUtf8(d)});
         calisma("Bilişim", "Ağ", "Kablo çekme");
         calisma("Bilişim", "Yazılım", "Sürüm kontrolü");
         calisma("Bilişim", "Yazılım", "Birim testi");
@@ -30,7 +33,8 @@ protected:
     static void calisma(const char* alan, const char* dal, const char* metin)
     {
         ogrenciDb().execute(
-            QStringLiteral("INSERT INTO Gelisim_Tablosu (Alan_Adi, Dal_Adi, Gelisim_Calismasi) VALUES (?, ?, ?)"),
+            QStringLiteral("INSERT INTO Gelisim_Tablosu (Alan_Adi, Dal_Adi, Gelisim_Calismasi) "
+                           "VALUES (?, ?, ?)"),
             {QString::fromUtf8(alan), QString::fromUtf8(dal), QString::fromUtf8(metin)});
     }
     static QStringList satirlar(const grid::SpreadGrid& g)
@@ -93,7 +97,8 @@ TEST_F(GelisimTablosu, EveryChangeStoresTheBranchsItemsOnce)
     // An emptied cell deletes its item; the other branch keeps its own.
     yaz(g, 1, QString());
     EXPECT_EQ(kayitli(), metinler({"Birim testi", "Kod okuma"}));
-    EXPECT_EQ(GelisimCalismalari(QStringLiteral("Bilişim"), QStringLiteral("Ağ")), metinler({"Kablo çekme"}));
+    EXPECT_EQ(GelisimCalismalari(QStringLiteral("Bilişim"), QStringLiteral("Ağ")),
+              metinler({"Kablo çekme"}));
     // "Gelişim Satırı Sil" removes the active row.
     g.goToCell(2, 1);
     tikla(w, "CMD_SIL");
@@ -114,8 +119,11 @@ TEST_F(GelisimTablosu, RefusedOrFailedSavesLeaveTheStoredItems)
         tikla(w, "CMD_SIL");
         EXPECT_EQ(kayitli(), once);
         EXPECT_EQ(satirlar(*w.SPR_GELISIM()), once);
-        EXPECT_EQ(mesajlar(), metinler({"Uyarı: Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz",
-                                        "Uyarı: Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"}));
+        EXPECT_EQ(
+            mesajlar(),
+            metinler(
+                {"Uyarı: Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz",
+                 "Uyarı: Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"}));
         oturum().gYazmaHakki = true;
     }
     // An item longer than its column is refused naming its row.
@@ -126,13 +134,14 @@ TEST_F(GelisimTablosu, RefusedOrFailedSavesLeaveTheStoredItems)
     yaz(*w.SPR_GELISIM(), 2, uzun);
     EXPECT_EQ(kayitli(), metinler({"Yeni", "Birim testi"}));
     ASSERT_FALSE(mesajlar().isEmpty());
-    EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("2. satır"))) << mesajlar().last().toStdString();
+    EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("2. satır")))
+        << mesajlar().last().toStdString();
     EXPECT_EQ(satirlar(*w.SPR_GELISIM()), metinler({"Yeni", "Birim testi"}));
 
     // A failure after the delete: the insert of a new text is refused by the database.
-    ogrenciDb().execute(QStringLiteral(
-        "CREATE TRIGGER ariza BEFORE INSERT ON Gelisim_Tablosu WHEN NEW.Gelisim_Calismasi = 'Bozuk' "
-        "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+    ogrenciDb().execute(QStringLiteral("CREATE TRIGGER ariza BEFORE INSERT ON Gelisim_Tablosu WHEN "
+                                       "NEW.Gelisim_Calismasi = 'Bozuk' "
+                                       "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
     yaz(*w.SPR_GELISIM(), 3, QStringLiteral("Bozuk"));
     EXPECT_EQ(kayitli(), metinler({"Yeni", "Birim testi"}));
     EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("kayıtlı çalışmalar değişmedi")));

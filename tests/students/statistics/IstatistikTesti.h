@@ -2,8 +2,8 @@
 // with their kind and staff, students written straight into the year database.
 #pragma once
 
-#include "platform/db/Database.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "platform/db/Database.h"
 #include "tests/students/documents/BelgeTesti.h"
 
 #include <QVariantMap>
@@ -26,11 +26,12 @@ protected:
                             {ad, tip, personel, adres});
     }
     // A student at a workplace, field and branch.
-    static void ogr(const QString& no, const QString& sinif, const QString& isletme, const QString& alan,
-                    const QString& dal, const QString& cinsiyet, const QString& ayrilis = QString(),
-                    const QVariantMap& ek = {})
+    static void ogr(const QString& no, const QString& sinif, const QString& isletme,
+                    const QString& alan, const QString& dal, const QString& cinsiyet,
+                    const QString& ayrilis = QString(), const QVariantMap& ek = {})
     {
-        QVariantMap m = ogrenci(no, QStringLiteral("Ad") + no, QStringLiteral("Soyad") + no, QString(), sinif);
+        QVariantMap m =
+            ogrenci(no, QStringLiteral("Ad") + no, QStringLiteral("Soyad") + no, QString(), sinif);
         m.insert(QStringLiteral("ogr_calistigi_isyerinin_adi"), isletme);
         m.insert(QStringLiteral("ogr_bolum_adi"), alan);
         m.insert(QStringLiteral("Ogr_Dali"), dal);
