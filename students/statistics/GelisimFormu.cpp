@@ -75,21 +75,26 @@ QStringList GelisimFormuDallari(const QString& isletme, const GelisimOgretmeni& 
         {isletme.trimmed(), ogretmen.adi, ogretmen.soyadi, alan.trimmed()});
 }
 
-QList<GelisimOgrencisi> GelisimFormuOgrencileri(const QString& isletme,
-                                                const GelisimOgretmeni& ogretmen,
-                                                const QString& alan, const QString& dal)
+QList<QStringList> GelisimOgrenciSatirlari(const QString& isletme, const GelisimOgretmeni& ogretmen,
+                                           const QString& alan, const QString& dal,
+                                           bool koordinator)
 {
-    QList<GelisimOgrencisi> sonuc;
+    QList<QStringList> sonuc;
     for (const QVariantList& s : ogrenciDb().rows(
              QStringLiteral(
-                 "SELECT Ogr_Numarasi, Ogr_Adi, ogr_soyadi, Ogr_Sinif FROM OgrenciBilgisi WHERE ") +
+                 "SELECT Ogr_Numarasi, Ogr_Sinif, Ogr_Adi, ogr_soyadi, "
+                 "ogr_calistigi_isyerinin_adi, "
+                 "Ogr_Koordinator_Ogretmen, ogr_bolum_adi, Ogr_Dali FROM OgrenciBilgisi WHERE ") +
                  ogretmenKosulu() +
-                 QStringLiteral(
-                     " AND trim(ogr_bolum_adi) = ? COLLATE TR AND trim(Ogr_Dali) = ? COLLATE TR "
-                     "ORDER BY Ogr_Numarasi"),
+                 QStringLiteral(" AND trim(ogr_bolum_adi) = ? COLLATE TR AND trim(Ogr_Dali) = ? "
+                                "COLLATE TR ORDER BY ") +
+                 (koordinator ? QStringLiteral("Ogr_Koordinator_Ogretmen, ") : QString()) +
+                 QStringLiteral("Ogr_Adi, ogr_soyadi"),
              {isletme.trimmed(), ogretmen.adi, ogretmen.soyadi, alan.trimmed(), dal.trimmed()}))
-        sonuc.push_back({NullTrim(s.value(0)), NullTrim(s.value(1)), NullTrim(s.value(2)),
-                         NullTrim(s.value(3))});
+        sonuc.push_back({NullTrim(s.value(0)), NullTrim(s.value(1)),
+                         NullTrim(s.value(2)) + QLatin1Char(' ') + NullTrim(s.value(3)),
+                         NullTrim(s.value(4)), koordinator ? NullTrim(s.value(5)) : QString(),
+                         NullTrim(s.value(6)), NullTrim(s.value(7))});
     return sonuc;
 }
 
@@ -119,12 +124,11 @@ QList<GelisimGrubu> GelisimGruplari(const QStringList& isletmeler)
     for (const QString& isletme : isletmeler)
         isletmeGruplari.insert(katla(isletme.trimmed()), {});
     const auto satirlar = ogrenciDb().rows(QStringLiteral(
-        "SELECT trim(ogr_calistigi_isyerinin_adi) COLLATE TR AS i, trim(ifnull(Ogr_Ogretmen_Adi, "
-        "'')) COLLATE TR AS a, "
+        "SELECT trim(ogr_calistigi_isyerinin_adi) COLLATE TR AS i, "
+        "trim(ifnull(Ogr_Ogretmen_Adi, '')) COLLATE TR AS a, "
         "trim(ifnull(Ogr_Ogretmen_Soyadi, '')) COLLATE TR AS s, trim(ogr_bolum_adi) COLLATE TR AS "
         "b, "
-        "trim(Ogr_Dali) COLLATE TR AS d, Ogr_Numarasi, Ogr_Adi, ogr_soyadi, Ogr_Sinif FROM "
-        "OgrenciBilgisi "
+        "trim(Ogr_Dali) COLLATE TR AS d, Ogr_Numarasi, Ogr_Adi, ogr_soyadi FROM OgrenciBilgisi "
         "WHERE trim(ifnull(ogr_bolum_adi, '')) <> '' AND trim(ifnull(Ogr_Dali, '')) <> '' "
         "ORDER BY i, b, a, s, d, Ogr_Numarasi"));
     // Per workplace: the teachers in the order met (their first field first), then each
@@ -148,8 +152,8 @@ QList<GelisimGrubu> GelisimGruplari(const QStringList& isletmeler)
         if (gruplar.isEmpty() || katla(gruplar.last().alan) != katla(alan) ||
             katla(gruplar.last().dal) != katla(dal))
             gruplar.push_back({isletme, ogretmen, alan, dal, {}, {}});
-        gruplar.last().ogrenciler.push_back({NullTrim(r.value(5)), NullTrim(r.value(6)),
-                                             NullTrim(r.value(7)), NullTrim(r.value(8))});
+        gruplar.last().ogrenciler.push_back(
+            {NullTrim(r.value(5)), NullTrim(r.value(6)), NullTrim(r.value(7))});
     }
 
     QHash<QString, QStringList> dalCalismalari;

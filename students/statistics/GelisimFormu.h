@@ -18,12 +18,11 @@ struct GelisimOgretmeni {
     bool operator==(const GelisimOgretmeni&) const = default;
 };
 
-// One student column: number, first name, surname (trimmed); the class for the window's list.
+// One student column: number, first name, surname (trimmed).
 struct GelisimOgrencisi {
     QString numara;
     QString adi;
     QString soyadi;
-    QString sinif;
 };
 
 // The workplaces of students whose field and branch are filled, trimmed, in name order.
@@ -36,10 +35,13 @@ QStringList GelisimFormuAlanlari(const QString& isletme, const GelisimOgretmeni&
 // The branches of the workplace, teacher and field, in order.
 QStringList GelisimFormuDallari(const QString& isletme, const GelisimOgretmeni& ogretmen,
                                 const QString& alan);
-// The teacher's students at the workplace, field and branch, by number.
-QList<GelisimOgrencisi> GelisimFormuOgrencileri(const QString& isletme,
-                                                const GelisimOgretmeni& ogretmen,
-                                                const QString& alan, const QString& dal);
+// The rows of the window's student list for the teacher's students at the workplace, field and
+// branch: number, class, first name and surname, workplace, the coordinator teacher (with
+// `koordinator`, else empty), field, branch; by first name and surname (the coordinator first
+// with `koordinator`).
+QList<QStringList> GelisimOgrenciSatirlari(const QString& isletme, const GelisimOgretmeni& ogretmen,
+                                           const QString& alan, const QString& dal,
+                                           bool koordinator);
 // The work items of the field (and of the branch when it is not empty), trimmed, in the
 // table's order; every one of them, however many.
 QStringList GelisimFormuCalismalari(const QString& alan, const QString& dal);

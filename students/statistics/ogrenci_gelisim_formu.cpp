@@ -235,10 +235,7 @@ void ogrenci_gelisim_formu::dalSecildi()
         const QString dal = gecerli(*m_dallar);
         const GelisimOgretmeni ogretmen = gecerliOgretmen();
         oku([&] {
-            for (const GelisimOgrencisi& o : GelisimFormuOgrencileri(isletme, ogretmen, alan, dal))
-                satirlar.push_back({o.numara, o.sinif, o.adi + QLatin1Char(' ') + o.soyadi, isletme,
-                                    m_onay->isChecked() ? ogretmen.adSoyad() : QString(), alan,
-                                    dal});
+            satirlar = GelisimOgrenciSatirlari(isletme, ogretmen, alan, dal, m_onay->isChecked());
         });
     }
     doldur(*m_ogrenciler, satirlar);

@@ -59,8 +59,8 @@ TEST_F(GelisimFormu, PagesRunItemPageByItemPageThroughAllStudents)
                       {},
                       {}};
     for (int i = 1; i <= 12; ++i)
-        grup.ogrenciler.push_back({QString::number(100 + i), QStringLiteral("Ad%1").arg(i),
-                                   QStringLiteral("Soyad"), QStringLiteral("11A")});
+        grup.ogrenciler.push_back(
+            {QString::number(100 + i), QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad")});
     for (int i = 1; i <= 32; ++i)
         grup.calismalar << QStringLiteral("Çalışma %1").arg(i);
     Act_Ogrenci_Gelisim isleyici(grup, false);
@@ -97,6 +97,8 @@ TEST_F(GelisimFormu, EachTeacherGetsASetOfTheirOwnStudents)
     EXPECT_EQ(w.SPR_ALAN()->maxRows(), 2);
     EXPECT_EQ(w.SPR_OGRENCI()->text(1, 1), QStringLiteral("3"));
     EXPECT_EQ(w.SPR_OGRENCI()->text(1, 2), QStringLiteral("11A"));
+    EXPECT_EQ(w.SPR_OGRENCI()->text(1, 3), QStringLiteral("Ad3 Soyad3"));
+    EXPECT_EQ(w.SPR_OGRENCI()->text(1, 5), QString()); // the coordinator only with the approval box
 
     // No workplace ticked: an empty collector.
     QList<report::Document> belgeler = onizlemeler([&] { tikla(w, "CMD_YAZDIR"); });
