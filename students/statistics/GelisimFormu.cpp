@@ -126,8 +126,8 @@ QList<GelisimGrubu> GelisimGruplari(const QStringList& isletmeler)
     const auto satirlar = ogrenciDb().rows(QStringLiteral(
         "SELECT trim(ogr_calistigi_isyerinin_adi) COLLATE TR AS i, "
         "trim(ifnull(Ogr_Ogretmen_Adi, '')) COLLATE TR AS a, "
-        "trim(ifnull(Ogr_Ogretmen_Soyadi, '')) COLLATE TR AS s, trim(ogr_bolum_adi) COLLATE TR AS "
-        "b, "
+        "trim(ifnull(Ogr_Ogretmen_Soyadi, '')) COLLATE TR AS s, "
+        "trim(ogr_bolum_adi) COLLATE TR AS b, "
         "trim(Ogr_Dali) COLLATE TR AS d, Ogr_Numarasi, Ogr_Adi, ogr_soyadi FROM OgrenciBilgisi "
         "WHERE trim(ifnull(ogr_bolum_adi, '')) <> '' AND trim(ifnull(Ogr_Dali, '')) <> '' "
         "ORDER BY i, b, a, s, d, Ogr_Numarasi"));
