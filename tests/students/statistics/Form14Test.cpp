@@ -251,6 +251,31 @@ TEST_F(Form14, ShowListsTheStudentsThatCountAndFillsTheCountRows)
     EXPECT_EQ(mesajlar(), metinler({"Dikkat: Öğrenciler listelendi."}));
 }
 
+TEST_F(Form14, NarrowShowKeepsTheStoredOrderAndSortsByItsOptions)
+{
+    ogr(QStringLiteral("0"), QStringLiteral("10A"), QStringLiteral("Beta"),
+        QStringLiteral("Bilişim"), QStringLiteral("Yazılım"), QStringLiteral("K"));
+    istatistik1 w;
+    w.setBugun(Bugun);
+    isaretle(*w.v1(), 2, metinler({"Alfa", "Beta"}));
+    isaretle(*w.v3(), 3, metinler({"Bilişim/Yazılım", "Bilişim/Ağ"}));
+    const auto numaralar = [&] {
+        QStringList s;
+        for (int satir = 1; satir <= w.v2()->maxRows(); ++satir)
+            s << w.v2()->text(satir, 1);
+        return s;
+    };
+    tikla(w, "Command2");
+    // Workplace by workplace, pair by pair in grid order (Ağ first), students as stored.
+    EXPECT_EQ(numaralar(), metinler({"7", "1", "2", "4", "8", "0"}));
+    EXPECT_EQ(sayilar(*w.vaSpread2()), metinler({"7", "0", "0", "2", "9"}));
+    EXPECT_TRUE(mesajlar().isEmpty());
+    tikla(w, "op2");
+    EXPECT_EQ(numaralar(), metinler({"0", "1", "2", "4", "7", "8"}));
+    tikla(w, "op5");
+    EXPECT_EQ(numaralar(), metinler({"7", "1", "2", "4", "8", "0"}));
+}
+
 TEST_F(Form14, MorePairsThanBlocksAreRefusedAndTheWideTicksAreLimited)
 {
     for (int i = 1; i <= 14; ++i)
