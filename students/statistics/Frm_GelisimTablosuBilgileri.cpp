@@ -49,11 +49,11 @@ Frm_GelisimTablosuBilgileri::Frm_GelisimTablosuBilgileri(QWidget* parent)
     : BelgePenceresi(QStringLiteral("Frm_GelisimTablosuBilgileri"), parent)
 {
     QLabel* baslik = baslikEtiketi(QStringLiteral("GELİŞİM TABLOSU BİLGİLERİ"));
-    m_alanlar = tekSutunluIzgara(this, QStringLiteral("SPR_ALAN"), QStringLiteral("Alanlar"), 26);
+    m_alanlar = tekSutunluIzgara(this, QStringLiteral("SPR_ALAN"), QStringLiteral("Alanlar"), 30);
     m_dallar = tekSutunluIzgara(this, QStringLiteral("SPR_ALAN_DALLARI"),
-                                QStringLiteral("Alan Dalları"), 26);
+                                QStringLiteral("Alan Dalları"), 30);
     m_gelisim = tekSutunluIzgara(this, QStringLiteral("SPR_GELISIM"),
-                                 QStringLiteral("Gelişim Tablosu Bilgileri"), 70);
+                                 QStringLiteral("Gelişim Tablosu Bilgileri"), 88);
     m_gelisim->setColumnType(1, grid::CellType::Text);
 
     QPushButton* sil = dugme(QStringLiteral("CMD_SIL"), QStringLiteral("Gelişim Satırı Sil"));
