@@ -166,7 +166,7 @@ bool Frm_GelisimTablosuBilgileri::Kaydet()
                 .arg(e.message()),
             ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
     }
-    calismalariYukle();
+    // The typing stays in the grid, so the clerk can mend it; the next change saves it all.
     return false;
 }
 

@@ -19,8 +19,9 @@ public:
     void alanSecildi(int satir);
     // The items of the branch in that row.
     void dalSecildi(int satir);
-    // Stores the item grid for the current field and branch; refused without the write
-    // right or for a text too long, and then the grid shows the stored items again.
+    // Stores the item grid for the current field and branch. Refused without the write right
+    // (the grid shows the stored items again), or for a text too long or a failed store (the
+    // typing stays for the clerk to mend); the stored items stay as they were either way.
     bool Kaydet();
     // "Gelişim Satırı Sil": removes the active item row and stores the rest.
     void SatirSil();

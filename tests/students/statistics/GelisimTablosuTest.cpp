@@ -136,7 +136,10 @@ TEST_F(GelisimTablosu, RefusedOrFailedSavesLeaveTheStoredItems)
     ASSERT_FALSE(mesajlar().isEmpty());
     EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("2. satır")))
         << mesajlar().last().toStdString();
-    EXPECT_EQ(satirlar(*w.SPR_GELISIM()), metinler({"Yeni", "Birim testi"}));
+    // The typing stays for the clerk to shorten; the shortened text is then stored.
+    EXPECT_EQ(satirlar(*w.SPR_GELISIM()), QStringList({QStringLiteral("Yeni"), uzun}));
+    yaz(*w.SPR_GELISIM(), 2, QStringLiteral("Birim testi"));
+    EXPECT_EQ(kayitli(), metinler({"Yeni", "Birim testi"}));
 
     // A failure after the delete: the insert of a new text is refused by the database.
     ogrenciDb().execute(QStringLiteral("CREATE TRIGGER ariza BEFORE INSERT ON Gelisim_Tablosu WHEN "
@@ -145,7 +148,7 @@ TEST_F(GelisimTablosu, RefusedOrFailedSavesLeaveTheStoredItems)
     yaz(*w.SPR_GELISIM(), 3, QStringLiteral("Bozuk"));
     EXPECT_EQ(kayitli(), metinler({"Yeni", "Birim testi"}));
     EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("kayıtlı çalışmalar değişmedi")));
-    EXPECT_EQ(satirlar(*w.SPR_GELISIM()), metinler({"Yeni", "Birim testi"}));
+    EXPECT_EQ(satirlar(*w.SPR_GELISIM()), metinler({"Yeni", "Birim testi", "Bozuk"}));
 }
 
 } // namespace
