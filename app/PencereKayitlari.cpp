@@ -26,6 +26,7 @@
 #include "students/documents/OgrenciBelgePencereleri.h"
 #include "students/grades/PuanPencereleri.h"
 #include "students/lists/OgrenciListePencereleri.h"
+#include "students/statistics/IstatistikPencereleri.h"
 #include "workplaces/IsGuvenligiPencereleri.h"
 #include "workplaces/IsletmeFormPencereleri.h"
 #include "workplaces/IsletmeBelgePencereleri.h"
@@ -73,6 +74,7 @@ void TumPencereleriKaydet()
     IsletmeBelgePencereleriniKaydet();
     TopluBeyannamePencereleriniKaydet();
     MorvuPencereleriniKaydet();
+    IstatistikPencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -1,0 +1,226 @@
+// Two figures of the statistics forms, each a ratio taken in one run (pairedRatio), on a year
+// database built once in memory:
+// - Form 14 for 300 ticked workplaces and 13 ticked field/branch pairs over 3,000 students (the
+//   pivot and both count rows), against one GROUP BY computing the same counts, stepped through
+//   the bare engine. Target 3x.
+// - Form 15 for 100 ticked workplaces (the sets read, laid out, collected and written as one
+//   PDF), per page against the plain PDF loop. Target 2x.
+// A ratio above its target is reported as an error.
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchOkulu.h"
+#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/PairedRatio.h"
+#include "core/report/BosListe.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/db/Database.h"
+#include "platform/db/TurkishCollation.h"
+#include "platform/report/Collector.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "students/statistics/Form14Istatistigi.h"
+#include "students/statistics/GelisimFormu.h"
+#include "students/statistics/ogrenci_gelisim_formu.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <string>
+
+using namespace nuvri;
+
+namespace {
+
+constexpr int kIsletme = 300;
+constexpr int kCift = 13;
+constexpr int kOgrenci = 3000;
+constexpr int kGelisimIsletmesi = 100;
+constexpr int kCalisma = 20;
+
+class Okul {
+public:
+    Okul()
+    {
+        bench::BenchOkuluAc(m_klasor.path());
+        db::Database& db = ogrenciDb();
+        db::Transaction islem(db);
+        db.execute(QStringLiteral("DELETE FROM Siniflar"));
+        const QString siniflar[] = {QStringLiteral("9A"), QStringLiteral("10A"),
+                                    QStringLiteral("11A"), QStringLiteral("12A")};
+        for (int s = 0; s < 4; ++s)
+            db.execute(
+                QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES (?, ?)"),
+                {siniflar[s], QStringLiteral("L%1").arg(s + 1)});
+        for (int i = 0; i < kIsletme; ++i) {
+            db.execute(QStringLiteral(
+                           "INSERT INTO isletme_Bilgisi (K_Adi, K_isletme_Tipi, K_Personel_Sayisi, "
+                           "K_Adresi1, K_egitim_Sorumlusu) VALUES (?, ?, ?, ?, ?)"),
+                       {isletme(i), QString::number(i % 2), i % 40,
+                        QStringLiteral("Sanayi Cad. %1").arg(i), QStringLiteral("Usta %1").arg(i)});
+            m_isletmeler << isletme(i);
+        }
+        for (int i = 0; i < kOgrenci; ++i) {
+            const int is = i % kIsletme;
+            db.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, "
+                                      "Ogr_Soyadi, Ogr_Sinif, ogr_bolum_adi, "
+                                      "Ogr_Dali, ogr_calistigi_isyerinin_adi, ogr_cinsiyeti, "
+                                      "ogr_calistigi_isden_ayrilis_tarihi, "
+                                      "Ogr_Ogretmen_Adi, Ogr_Ogretmen_Soyadi) VALUES (?, ?, ?, ?, "
+                                      "?, 'Dal', ?, ?, ?, ?, 'Soyad')"),
+                       {QString::number(10000 + i), QStringLiteral("Ad%1").arg(i),
+                        QStringLiteral("Soyad%1").arg(i), siniflar[i % 4], alan(i % kCift),
+                        isletme(is), i % 3 ? QStringLiteral("E") : QStringLiteral("K"),
+                        i % 17 == 0 ? QStringLiteral("01012020") : QString(),
+                        QStringLiteral("Öğretmen%1").arg(is % 7)});
+        }
+        for (int a = 0; a < kCift; ++a) {
+            m_ciftler.push_back({alan(a), QStringLiteral("Dal")});
+            for (int c = 0; c < kCalisma; ++c)
+                db.execute(QStringLiteral(
+                               "INSERT INTO Gelisim_Tablosu (Alan_Adi, Dal_Adi, Gelisim_Calismasi) "
+                               "VALUES (?, 'Dal', ?)"),
+                           {alan(a), QStringLiteral("Gelişim çalışması %1").arg(c + 1)});
+        }
+        islem.commit();
+    }
+    static QString isletme(int i)
+    {
+        return QStringLiteral("İşletme %1").arg(i, 3, 10, QLatin1Char('0'));
+    }
+    static QString alan(int a) { return QStringLiteral("Alan %1").arg(a, 2, 10, QLatin1Char('0')); }
+    QString yol() const { return YilVeritabaniYolu(oturum().gOkulNo, oturum().gDersYili); }
+    QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+
+    QStringList m_isletmeler;
+    QList<AlanDalCifti> m_ciftler;
+
+private:
+    QTemporaryDir m_klasor{bench::BellekKlasoruSablonu(QStringLiteral("istatistik"))};
+};
+
+Okul& okul()
+{
+    static Okul o;
+    return o;
+}
+
+void hataVer(benchmark::State& state, double hedef)
+{
+    if (state.counters["ratio"] > hedef && qEnvironmentVariableIsEmpty("NUVRI_BENCH_SAYAC")) {
+        const std::string tani =
+            "ratio " + std::to_string(double(state.counters["ratio"])) + " above " +
+            std::to_string(hedef) + ": " + std::to_string(double(state.counters["subject_ms"])) +
+            " ms against " + std::to_string(double(state.counters["reference_ms"])) + " ms";
+        state.SkipWithError(tani.c_str());
+    }
+}
+
+// The reference: the counts by workplace, field, branch, level and sex of the students who have
+// not left, in one GROUP BY stepped through the bare engine.
+double hamSayim(const QString& yol, const QString& bugun)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    db::registerTurkishFunctions(db);
+    const double sure = bench::secondsOf([&] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(
+            db,
+            "SELECT trim(o.ogr_calistigi_isyerinin_adi), trim(o.ogr_bolum_adi), trim(o.Ogr_Dali), "
+            "s.Sinif_Seviye, upper(trim(o.ogr_cinsiyeti)), COUNT(*) FROM OgrenciBilgisi o "
+            "JOIN Siniflar s ON o.Ogr_Sinif = s.Sinif_Kodu WHERE s.Sinif_Seviye IN "
+            "('L2','L3','L4') "
+            "AND NOT (length(ifnull(o.ogr_calistigi_isden_ayrilis_tarihi, '')) = 8 AND "
+            "substr(o.ogr_calistigi_isden_ayrilis_tarihi, 5, 4) || "
+            "substr(o.ogr_calistigi_isden_ayrilis_tarihi, 3, 2) || "
+            "substr(o.ogr_calistigi_isden_ayrilis_tarihi, 1, 2) < ?) GROUP BY 1, 2, 3, 4, 5",
+            -1, &st, nullptr);
+        const QByteArray b = bugun.toUtf8();
+        sqlite3_bind_text(st, 1, b.constData(), -1, SQLITE_TRANSIENT);
+        std::vector<std::pair<QString, int>> sonuc;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            sonuc.emplace_back(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                sqlite3_column_int(st, 5));
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(sonuc);
+    });
+    sqlite3_close(db);
+    return sure;
+}
+
+void BM_Form14(benchmark::State& state)
+{
+    Okul& o = okul();
+    const QDate bugun = QDate::currentDate();
+    int satir = 0;
+    bench::pairedRatio(
+        state,
+        [&] {
+            return bench::secondsOf([&] {
+                const Form14Sayilari sayilar = Form14SayilariniHesapla(o.m_isletmeler);
+                const Form14Pivotu pivot = Form14PivotuOlustur(o.m_isletmeler, o.m_ciftler, bugun);
+                satir = static_cast<int>(pivot.satirlar.size());
+                benchmark::DoNotOptimize(sayilar);
+            });
+        },
+        [&] { return hamSayim(o.yol(), bugun.toString(QStringLiteral("yyyyMMdd"))); });
+    state.counters["rows"] = satir;
+    if (satir != kIsletme)
+        state.SkipWithError("not one pivot row per workplace");
+    else
+        hataVer(state, 3);
+}
+BENCHMARK(BM_Form14)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_Form15SayfaBasina(benchmark::State& state)
+{
+    Okul& o = okul();
+    const QStringList isletmeler = o.m_isletmeler.mid(0, kGelisimIsletmesi);
+    int sayfa = 0;
+    std::size_t oge = 0;
+    std::vector<double> okumalar;
+    bench::pairedRatio(
+        state,
+        [&] {
+            const double sure = bench::secondsOf([&] {
+                report::Collector toplayici = AR_BosListe();
+                QList<GelisimGrubu> gruplar;
+                okumalar.push_back(
+                    bench::secondsOf([&] { gruplar = GelisimGruplari(isletmeler); }));
+                GelisimSayfalariniTopla(gruplar, true, toplayici);
+                sayfa = toplayici.pageCount();
+                QString hata;
+                if (!toplayici.writePdf(o.dosya("form15.pdf"), &hata))
+                    state.SkipWithError(hata.toStdString().c_str());
+                oge = 0;
+                for (const report::Page& p : toplayici.document().pages())
+                    oge += p.items.size();
+            });
+            return sayfa ? sure / sayfa : sure;
+        },
+        [&] {
+            return bench::DuzPdfDongusu(o.dosya("duz.pdf"), std::max(sayfa, 1)) /
+                   std::max(sayfa, 1);
+        });
+    bench::SayfaOgeSayaclari(state, std::max(sayfa, 1), oge);
+    // The reads of the sets, per page, apart from the layout and the PDF.
+    state.counters["read_ms_per_page"] = bench::median(okumalar) * 1000 / std::max(sayfa, 1);
+    hataVer(state, 2);
+}
+BENCHMARK(BM_Form15SayfaBasina)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    return bench::benchmarklariCalistir(argc, argv);
+}
