@@ -4,6 +4,7 @@
 #include "contracts/contract/sozlesme.h"
 #include "contracts/internship/Frm_OgrenciStajGunleri.h"
 #include "contracts/internship/StajBelgePenceresi.h"
+#include "contracts/termination/frmSozlesmeFesihTutanagi.h"
 #include "core/startup/PencereKaydi.h"
 
 namespace nuvri {
@@ -19,6 +20,10 @@ void SozlesmePencereleriniKaydet()
                       [belge](QWidget* ust) { return new StajBelgePenceresi(belge, ust); });
     PencereKaydet(QStringLiteral("Frm_OgrenciStajGunleri"),
                   [](QWidget* ust) { return new Frm_OgrenciStajGunleri(ust); });
+
+    // The contract termination minutes.
+    PencereKaydet(QStringLiteral("frmSozlesmeFesihTutanagi"),
+                  [](QWidget* ust) { return new frmSozlesmeFesihTutanagi(ust); });
 }
 
 } // namespace nuvri
