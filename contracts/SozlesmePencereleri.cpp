@@ -1,6 +1,7 @@
 // Registration of the contract and internship document windows.
 #include "contracts/SozlesmePencereleri.h"
 
+#include "contracts/approval/Frm_StajOnayiVeliIsletme.h"
 #include "contracts/contract/sozlesme.h"
 #include "contracts/internship/Frm_OgrenciStajGunleri.h"
 #include "contracts/internship/StajBelgePenceresi.h"
@@ -24,6 +25,10 @@ void SozlesmePencereleriniKaydet()
     // The contract termination minutes.
     PencereKaydet(QStringLiteral("frmSozlesmeFesihTutanagi"),
                   [](QWidget* ust) { return new frmSozlesmeFesihTutanagi(ust); });
+
+    // The parent and workplace approval documents.
+    PencereKaydet(QStringLiteral("Frm_StajOnayiVeliIsletme"),
+                  [](QWidget* ust) { return new Frm_StajOnayiVeliIsletme(ust); });
 }
 
 } // namespace nuvri
