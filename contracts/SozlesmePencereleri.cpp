@@ -3,6 +3,7 @@
 
 #include "contracts/approval/Frm_StajOnayiVeliIsletme.h"
 #include "contracts/contract/sozlesme.h"
+#include "contracts/healthtourism/ogrenci_tip_sozlesme.h"
 #include "contracts/internship/Frm_OgrenciStajGunleri.h"
 #include "contracts/internship/StajBelgePenceresi.h"
 #include "contracts/termination/frmSozlesmeFesihTutanagi.h"
@@ -29,6 +30,10 @@ void SozlesmePencereleriniKaydet()
     // The parent and workplace approval documents.
     PencereKaydet(QStringLiteral("Frm_StajOnayiVeliIsletme"),
                   [](QWidget* ust) { return new Frm_StajOnayiVeliIsletme(ust); });
+
+    // The tourism and health training contracts.
+    PencereKaydet(QStringLiteral("ogrenci_tip_sozlesme"),
+                  [](QWidget* ust) { return new ogrenci_tip_sozlesme(ust); });
 }
 
 } // namespace nuvri

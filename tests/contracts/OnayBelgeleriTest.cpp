@@ -6,6 +6,7 @@
 #include "core/settings/SabitBilgiler.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
+#include "tests/contracts/PencereTestYardimcilari.h"
 #include "tests/contracts/StajTesti.h"
 #include "tests/core/report/OnizlemeYakalama.h"
 #include "tests/platform/report/PdfTools.h"
@@ -20,25 +21,7 @@
 namespace nuvri::test {
 namespace {
 
-QString s(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
-
-QStringList sutun(const grid::SpreadGrid& g, int c)
-{
-    QStringList metinler;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        metinler << g.text(r, c);
-    return metinler;
-}
-
-template <typename T> T* kontrol(const QWidget& w, const char* ad)
-{
-    T* k = w.findChild<T*>(QString::fromLatin1(ad));
-    EXPECT_NE(k, nullptr) << ad;
-    return k;
-}
+using namespace pencere;
 
 const QString kUzunNokta = QStringLiteral("........../........../....................");
 
@@ -94,13 +77,7 @@ protected:
 
     static void sec(QWidget& w, const char* ad) { kontrol<QRadioButton>(w, ad)->setChecked(true); }
 
-    static report::Document bas(QWidget& w, const char* dugme)
-    {
-        const QList<report::Document> onizlemeler =
-            GosterilenOnizlemeler([&] { kontrol<QPushButton>(w, dugme)->click(); });
-        EXPECT_EQ(onizlemeler.size(), 1);
-        return onizlemeler.value(0);
-    }
+    static report::Document bas(QWidget& w, const char* dugme) { return tiklaVeYakala(w, dugme); }
 };
 
 TEST_F(OnayBelgeleri, SiniflarSeviyeyeGoreOgrencilerSinifSinif)
