@@ -292,3 +292,26 @@ TEST_F(OnayBelgeleri, IkiTaneSayfaPdfMetni)
 
 } // namespace
 } // namespace nuvri::test
+
+namespace nuvri::test {
+namespace {
+
+// A database error while the students are listed goes to the general error box with the
+// continue option, and the student grid is left empty.
+TEST_F(OnayBelgeleri, ListelemeHatasiGenelHataKutusunaDevamIle)
+{
+    std::unique_ptr<Frm_StajOnayiVeliIsletme> w = pencere({QStringLiteral("11A")});
+    ASSERT_GT(w->SPR_OGRENCI()->maxRows(), 0);
+    yilSql(QStringLiteral("ALTER TABLE OgrenciBilgisi RENAME TO OgrenciBilgisiYedek"));
+    m_dialoglar.clear();
+    m_dialoglar.queueAnswer(ui::Answer::Ok);
+    pencere::kontrol<QPushButton>(*w, "CMD_GOSTER")->click();
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    EXPECT_EQ(m_dialoglar.lastMessage().message.title, pencere::s("Genel HATA"));
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.contains(
+        QStringLiteral("Frm_StajOnayiVeliIsletme")));
+    EXPECT_EQ(w->SPR_OGRENCI()->maxRows(), 0);
+}
+
+} // namespace
+} // namespace nuvri::test
