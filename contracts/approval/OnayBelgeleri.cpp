@@ -24,8 +24,6 @@ namespace {
 
 const QString kUzunNokta = QStringLiteral("........../........../....................");
 const QString kKisaNokta = QStringLiteral("..../..../........");
-const QString kParagraf = QString(13, QLatin1Char(' '));
-const QChar kSatirSonu = QLatin1Char('\n');
 
 QString alan(const db::Recordset& rs, const char* ad)
 {
@@ -292,52 +290,11 @@ QString IsletmeKabulMetni(const QString& dersYili, bool meslekiEgitim)
                       " Eğitim Öğretim yılı sonunda işletmemizde yaz stajı yapması uygundur."));
 }
 
-QString IsletmeCovidTaahhudu()
-{
-    // The wording between the opening and the closing words is the school's document text.
-    return QStringLiteral("               Aşağıda kişisel bilgileri bulunan öğrencinizin ") +
-           QStringLiteral("Mesleki ve Teknik Eğitim Genel Müdürlüğünün 06.07.2020 tarih ve ") +
-           QStringLiteral("90757378-250.99/8958357 sayılı resmi yazı gereği; Öğrencinin ") +
-           QStringLiteral("[Taahhüt metninin devamı: okulun kullandığı belge örneğinden aynen "
-                          "aktarılacaktır.] ") +
-           QStringLiteral("kabul ve taahüt ederim.");
-}
-
-TekSayfaParagraflari TekSayfaCovidParagraflari(const QStringList& satir, const OnaySecenekleri& s)
+QString TekSayfaTarihleri(const QStringList& satir, const OnaySecenekleri& s)
 {
     const auto [bas, bit] = stajTarihleri(satir, s);
-    const QString tarihler =
-        (bas.isEmpty() ? kKisaNokta : bas) + QStringLiteral(" - ") + (bit.isEmpty() ? kKisaNokta : bit);
-    const QString tur = s.meslekiEgitim ? QStringLiteral("Mesleki Eğitim Stajına ")
-                                        : QStringLiteral("Yaz Stajına ");
-    const QString ad = hucre(satir, onay_sutunu::AdSoyad);
-    TekSayfaParagraflari p;
-    p.veli = kParagraf + QStringLiteral("Velisi bulunduğum ") + ad +
-             QStringLiteral(" için Sağlık Bakanlığınca yayınlanan COVİT-19 kılavuzu kapsamında ") +
-             QStringLiteral("alınan her türlü tedbire uyarak ") + tarihler +
-             QStringLiteral(" tarihleri arasında İşletmelerde ") + tur +
-             QStringLiteral("başlamasına izin veriyorum.") + kSatirSonu + kParagraf +
-             QStringLiteral("Herhangi bir olumsuzluk durumunda okula, ") +
-             QStringLiteral("işletmeye ve sağlık kuruluşlarına bilgi vereceğim.") + kSatirSonu +
-             kParagraf + QStringLiteral("Gereğini arz ederim.");
-    p.ogrenci = kParagraf + QStringLiteral("İşletmelerde ") + tur +
-                QStringLiteral("kendi isteğimle katılarak; bu süreçte işletmede COVİT-19 ") +
-                QStringLiteral("kılavuzu kapsamında her türlü tedbire uyacağım. ") +
-                QStringLiteral("Herhangi bir olumsuzluk durumunda okula, işletmeye ve ") +
-                QStringLiteral("sağlık kuruluşlarına bilgi vereceğim.");
-    p.isletme =
-        kParagraf + QStringLiteral("İşletmemizde ") +
-        (s.meslekiEgitim ? QStringLiteral("Mesleki Eğitim Stajı ") : QStringLiteral("Yaz Stajı ")) +
-        QStringLiteral("yapacak olan yukarda kimliği yazılı öğrenciniz ") + ad +
-        QStringLiteral(" için ") + tarihler + QStringLiteral(" tarihinden itibaren ") + tur +
-        QStringLiteral("başlamasına izin verilmiştir. ") +
-        QStringLiteral("İşletmemizde Sağlık Bakanlığı tarafından yayınlanan COVİT-19 kılavuzu ") +
-        QStringLiteral("kapsamında her türlü tedbir alınmış ve öğrenci için eğitim personeli "
-                       "görevlendirilmiştir.") +
-        kSatirSonu + kParagraf + QStringLiteral("Herhangi bir olumsuzluk durumunda okul, ") +
-        QStringLiteral("veli ve sağlık kuruluşları eğitim personelimiz tarafından "
-                       "bilgilendirilecektir.");
-    return p;
+    return (bas.isEmpty() ? kKisaNokta : bas) + QStringLiteral(" - ") +
+           (bit.isEmpty() ? kKisaNokta : bit);
 }
 
 // --- the handler ------------------------------------------------------------------------------
@@ -382,8 +339,6 @@ void OnayBelgesiIsleyicisi::reportStart(report::Report& rapor)
     QString aciklama;
     if (m_duzen == OnayDuzeni::IsletmeKabul || m_duzen == OnayDuzeni::IsletmeKabulIkiTane)
         aciklama = IsletmeKabulMetni(m_dersYili, m_secenekler.meslekiEgitim);
-    else if (m_duzen == OnayDuzeni::IsletmeKabulCovid)
-        aciklama = IsletmeCovidTaahhudu();
     for (int k = 1; k <= 2; ++k) {
         yaz(rapor, kopyaAdi("LBL_BASLIK1", k), yilSatiri);
         if (m_duzen != OnayDuzeni::TekSayfaCovid)
@@ -453,10 +408,15 @@ void OnayBelgesiIsleyicisi::tekSayfaDoldur(report::Report& rapor, const QStringL
     const auto alanYaz = [&](const char* ad, const QString& deger) {
         yaz(rapor, QString::fromLatin1(ad), deger);
     };
-    const TekSayfaParagraflari p = TekSayfaCovidParagraflari(satir, m_secenekler);
-    alanYaz("LBL_ACIKLAMA_1", p.veli);
-    alanYaz("LBL_ACIKLAMA_2", p.ogrenci);
-    alanYaz("LBL_ACIKLAMA_3", p.isletme);
+    // The three paragraphs keep their wording in the layout and take these fields.
+    rapor.setField(QStringLiteral("OGRENCI_ADI"), hucre(satir, AdSoyad));
+    rapor.setField(QStringLiteral("STAJ_TARIHLERI"), TekSayfaTarihleri(satir, m_secenekler));
+    rapor.setField(QStringLiteral("STAJ_TURU"), m_secenekler.meslekiEgitim
+                                                    ? QStringLiteral("Mesleki Eğitim Stajına ")
+                                                    : QStringLiteral("Yaz Stajına "));
+    rapor.setField(QStringLiteral("STAJ_ADI"), m_secenekler.meslekiEgitim
+                                                   ? QStringLiteral("Mesleki Eğitim Stajı ")
+                                                   : QStringLiteral("Yaz Stajı "));
     alanYaz("FLD_VELI_ADISOYADI", hucre(satir, Veli));
     alanYaz("FLD_OGRENCI_ADISOYADI", hucre(satir, AdSoyad));
     alanYaz("FLD_OGRENCI_ADISOYADI_1", hucre(satir, AdSoyad));

@@ -107,15 +107,8 @@ QString CovidYilSatiri(const QString& dersYili, bool veli, bool meslekiEgitim,
                        const QString& seviye);
 // The workplace's acceptance statement.
 QString IsletmeKabulMetni(const QString& dersYili, bool meslekiEgitim);
-// The Covid undertaking of the workplace.
-QString IsletmeCovidTaahhudu();
-// The three paragraphs of the one-page Covid petitions.
-struct TekSayfaParagraflari {
-    QString veli;
-    QString ogrenci;
-    QString isletme;
-};
-TekSayfaParagraflari TekSayfaCovidParagraflari(const QStringList& satir, const OnaySecenekleri& s);
+// The dates of the one-page Covid petitions: "start - end", each dotted when empty.
+QString TekSayfaTarihleri(const QStringList& satir, const OnaySecenekleri& s);
 
 // The handler of every approval layout: each record takes as many consecutive rows of the
 // print list as the page has copies; a record that would reach past the list is not printed.

@@ -119,13 +119,6 @@ QString UcretYazisi(const QString& ucret)
     return tutarOku(ucret) > 0 ? YaziyaCevir(ucret.trimmed()) : QString();
 }
 
-QString TurizmSezonuCumlesi(const QString& dersYili)
-{
-    return dersYili.right(4) +
-           QStringLiteral(" Turizm sezonu için geçerli olan iş bu sözleşmede yer almayan") +
-           QStringLiteral(" konularda ilgili kanun ve yönetmelik hükümleri uygulanır.");
-}
-
 TipSozlesmeIsleyicisi::TipSozlesmeIsleyicisi(TipSozlesmeDuzeni duzen, TipSozlesmeGirdileri girdiler)
     : m_duzen(duzen), m_girdiler(std::move(girdiler))
 {
@@ -213,12 +206,12 @@ void TipSozlesmeIsleyicisi::onYuz(report::Report& rapor)
 void TipSozlesmeIsleyicisi::arkaYuz(report::Report& rapor)
 {
     const IsletmeKarti& k = isletmeKarti();
-    yaz(rapor, "LBL_1",
-        QStringLiteral("Sözleşmenin Başlangıç Tarihi:  ") + m_girdiler.baslangic +
-            QStringLiteral("     Sözleşmenin Bitiş Tarihi:") + m_girdiler.bitis);
+    // The dates line and the season sentence keep their wording in the layout.
+    rapor.setField(QStringLiteral("BASLANGIC"), m_girdiler.baslangic);
+    rapor.setField(QStringLiteral("BITIS"), m_girdiler.bitis);
+    rapor.setField(QStringLiteral("SEZON_YILI"), oturum().gDersYili.right(4));
     yaz(rapor, "FldBrutUcret", m_girdiler.ucret);
     yaz(rapor, "fldBrutUcretYazi", UcretYazisi(m_girdiler.ucret));
-    yaz(rapor, "LBL_2", TurizmSezonuCumlesi(oturum().gDersYili));
     yaz(rapor, "ONY_VELI", m_girdiler.veli);
     yaz(rapor, "ONY_ISLETME", k.gIsletmeAdi);
     yaz(rapor, "ONY_ISLETME_VEKILI", k.gIsverenVekili);

@@ -66,7 +66,5 @@ private:
 
 // The tourism back page's wage in words: empty unless the box holds an amount above 0.
 QString UcretYazisi(const QString& ucret);
-// Its season sentence for the school year's last four characters.
-QString TurizmSezonuCumlesi(const QString& dersYili);
 
 } // namespace nuvri

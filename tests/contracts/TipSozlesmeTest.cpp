@@ -83,9 +83,6 @@ TEST_F(TipSozlesme, OnerilenUcretOkulYilininAyindan)
     EXPECT_EQ(UcretYazisi(QStringLiteral("12001,5")), YaziyaCevir(QStringLiteral("12001,5")));
     for (const char* bos : {"", "0", "-5", "abc"})
         EXPECT_EQ(UcretYazisi(QString::fromLatin1(bos)), QString()) << bos;
-    EXPECT_EQ(TurizmSezonuCumlesi(QStringLiteral("2024-2025")),
-              s("2025 Turizm sezonu için geçerli olan iş bu sözleşmede yer almayan konularda "
-                "ilgili kanun ve yönetmelik hükümleri uygulanır."));
 }
 
 TEST_F(TipSozlesme, SiniflarTopluIsaretlenirOgrencilerAdaGore)
@@ -178,7 +175,9 @@ TEST_F(TipSozlesme, TurizmOnVeArkaYuz)
                                      "Bitiş Tarihi:20.06.2025"));
     EXPECT_EQ(alan(arka, "FldBrutUcret"), QStringLiteral("12001,5"));
     EXPECT_EQ(alan(arka, "fldBrutUcretYazi"), YaziyaCevir(QStringLiteral("12001,5")));
-    EXPECT_TRUE(alan(arka, "LBL_2").startsWith(s("2025 Turizm sezonu")));
+    EXPECT_EQ(alan(arka, "LBL_2"),
+              s("2025 Turizm sezonu için geçerli olan iş bu sözleşmede yer almayan konularda "
+                "ilgili kanun ve yönetmelik hükümleri uygulanır."));
     EXPECT_EQ(alan(arka, "ONY_VELI"), s("Hasan Kaya"));
     EXPECT_EQ(alan(arka, "ONY_ISLETME"), s("Alfa Yapı"));
     EXPECT_EQ(alan(arka, "ONY_ISLETME_VEKILI"), s("Murat Öz"));
