@@ -301,7 +301,7 @@ int WSR_IcmpEcho(const QString& adres, IcmpCevabi& cevap)
 
 bool WSR_IsOnline()
 {
-    const QStringList adresler = webServis().ayarlar.yankiAdresleri;
+    const QStringList adresler = WebServisAyarlariHazirla().yankiAdresleri;
     for (int tur = 0; tur < 3; ++tur)
         for (const QString& adres : adresler) {
             IcmpCevabi cevap;

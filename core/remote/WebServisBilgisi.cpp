@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
+
+#include <chrono>
 #include <QUrl>
 
 namespace nuvri::uzak {
@@ -30,14 +32,6 @@ void varsayilanBekle(int milisaniye)
         olaylariIsle();
         QThread::msleep(25);
     }
-}
-
-void ayarlariHazirla(WebServisBilgisi& w)
-{
-    if (w.ayarlarHazir)
-        return;
-    w.ayarlar = WebServisAyarlariniOku(DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("Nuvri.ini")));
-    w.ayarlarHazir = true;
 }
 
 // Texts of a failed answer that call for another attempt.
@@ -132,6 +126,16 @@ bool UzakAdresKabulEdilir(const QString& adres)
     return true;
 }
 
+const WebServisAyarlari& WebServisAyarlariHazirla()
+{
+    WebServisBilgisi& w = webServis();
+    if (!w.ayarlarHazir) {
+        w.ayarlar = WebServisAyarlariniOku(DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("Nuvri.ini")));
+        w.ayarlarHazir = true;
+    }
+    return w.ayarlar;
+}
+
 WebServisBilgisi& webServis()
 {
     static WebServisBilgisi w;
@@ -161,7 +165,7 @@ QString WSR_Param(const QString& ad, const QString& deger, bool kesmeIsareti)
 QString WSR_BuildEnvelope(const QString& yontem, const QString& parametreler)
 {
     WebServisBilgisi& w = webServis();
-    ayarlariHazirla(w);
+    WebServisAyarlariHazirla();
     w.sonYontem = yontem;
     QString ad = xmlMetni(w.ayarlar.adAlani);
     ad.replace(u'"', QStringLiteral("&quot;"));
@@ -179,7 +183,7 @@ QString WSR_BuildEnvelope(const QString& yontem, const QString& parametreler)
 QString PostWebService(const QString& zarf, bool sessiz)
 {
     WebServisBilgisi& w = webServis();
-    ayarlariHazirla(w);
+    WebServisAyarlariHazirla();
     if (!w.bekle)
         w.bekle = varsayilanBekle;
     w.gWebServis.SonCevap.clear();
@@ -237,7 +241,8 @@ QString WSR_Cagir(const QString& yontem, const QString& parametreler, bool sessi
 void WSR_InitServerOrder()
 {
     WebServisBilgisi& w = webServis();
-    QRandomGenerator rastgele(quint32(QDateTime::currentMSecsSinceEpoch() ^ quintptr(&w)));
+    const auto simdi = std::chrono::high_resolution_clock::now().time_since_epoch();
+    QRandomGenerator rastgele(quint32(std::chrono::duration_cast<std::chrono::nanoseconds>(simdi).count()));
     olaylariIsle();
     w.gWebServis.SunucuNo = 0;
     std::array<int, 8>& sira = w.gWebServis.SunucuSirasi;
@@ -257,7 +262,7 @@ void WSR_InitServerOrder()
 void WSR_SelectServerSlot(int sira)
 {
     WebServisBilgisi& w = webServis();
-    ayarlariHazirla(w);
+    WebServisAyarlariHazirla();
     if (!w.siraCekildi)
         WSR_InitServerOrder();
     const int yer = std::clamp(sira, 0, 7);

@@ -81,6 +81,8 @@ struct WebServisBilgisi {
 
 // The client of the run. Tests may replace its settings and its wait.
 WebServisBilgisi& webServis();
+// The settings, read from Nuvri.ini at the first call of the run (unless set before).
+const WebServisAyarlari& WebServisAyarlariHazirla();
 // Back to a new run's state (settings are read again at first use).
 void WebServisSifirla();
 
