@@ -12,7 +12,6 @@
 #   "results": a JSON object, method -> result text, in place of the method's own answer.
 # Other methods: Ping -> "PNG", GetTokenRingForUser -> "TKN-" + username, isValidTokenRing ->
 # "TRUE", GetGlobalProperties -> a property object, anything else -> "1".
-# --init runs an SQL script on the database before the server listens.
 # Prints {"port": port} once listening; ends when its standard input closes.
 import argparse
 import base64
@@ -192,11 +191,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
     parser.add_argument("--db", required=True)
-    parser.add_argument("--init", help="an SQL script that makes the database first")
     args = parser.parse_args()
-    if args.init:
-        with open(args.init, encoding="utf-8") as f, sqlite3.connect(args.db) as con:
-            con.executescript(f.read())
     server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.out, args.db))
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
