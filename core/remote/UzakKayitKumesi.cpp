@@ -40,7 +40,38 @@ UzakAlanTuru turCoz(QStringView dtTur, QStringView dbTur, bool sabit, bool uzun)
     return sabit ? T::SabitGenisKarakter : uzun ? T::UzunGenisKarakter : T::DegiskenGenisKarakter;
 }
 
-QVariant degerCoz(UzakAlanTuru tur, QStringView metin, bool base64)
+// "yyyy-MM-ddTHH:mm:ss" as the format writes it, read without a parser; other forms go to Qt's.
+// Making a local date-time asks the system for the zone each time; a data set repeats its
+// dates, so each one is made once per reading.
+using ZamanOnbellegi = QHash<qint64, QDateTime>;
+
+QDateTime zamanOku(QStringView metin, ZamanOnbellegi& bilinenler)
+{
+    const auto rakam = [&](qsizetype bas, qsizetype boy, int& sayi) {
+        sayi = 0;
+        for (qsizetype i = bas; i < bas + boy; ++i) {
+            const char16_t c = metin[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            sayi = sayi * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int y, a, g, s, d, sn;
+    if (metin.size() == 19 && metin[4] == u'-' && metin[7] == u'-' && metin[10] == u'T' && metin[13] == u':'
+        && metin[16] == u':' && rakam(0, 4, y) && rakam(5, 2, a) && rakam(8, 2, g) && rakam(11, 2, s)
+        && rakam(14, 2, d) && rakam(17, 2, sn)) {
+        const qint64 anahtar = ((((qint64(y) * 13 + a) * 32 + g) * 24 + s) * 60 + d) * 60 + sn;
+        if (const auto it = bilinenler.constFind(anahtar); it != bilinenler.cend())
+            return *it;
+        const QDateTime z(QDate(y, a, g), QTime(s, d, sn));
+        bilinenler.insert(anahtar, z);
+        return z;
+    }
+    return QDateTime::fromString(metin.toString(), Qt::ISODateWithMs);
+}
+
+QVariant degerCoz(UzakAlanTuru tur, QStringView metin, bool base64, ZamanOnbellegi& zamanlar)
 {
     using T = UzakAlanTuru;
     switch (tur) {
@@ -58,7 +89,7 @@ QVariant degerCoz(UzakAlanTuru tur, QStringView metin, bool base64)
     case T::Mantiksal:
         return QVariant(metin == u"1" || metin == u"-1" || metin.compare(u"true", Qt::CaseInsensitive) == 0);
     case T::Tarih: case T::VtZamanDamgasi: {
-        const QDateTime z = QDateTime::fromString(metin.toString(), Qt::ISODateWithMs);
+        const QDateTime z = zamanOku(metin, zamanlar);
         return z.isValid() ? QVariant(z) : QVariant(metin.toString());
     }
     case T::VtTarih: {
@@ -84,6 +115,7 @@ std::optional<UzakKayitKumesi> UzakKayitKumesi::xmldenOku(const QString& xml, QS
 {
     UzakKayitKumesi kume;
     QHash<QString, int> nitelikler;  // attribute name -> column
+    ZamanOnbellegi zamanlar;
     QList<bool> base64;
     bool kokVar = false, veriVar = false;
     QXmlStreamReader r(xml);
@@ -118,14 +150,23 @@ std::optional<UzakKayitKumesi> UzakKayitKumesi::xmldenOku(const QString& xml, QS
             veriVar = true;
         } else if (ns == kSatirAd && ad == u"row" && veriVar) {
             Satir satir;
-            satir.degerler.resize(kume.m_alanlar.size());
+            const qsizetype alanSayisi = kume.m_alanlar.size();
+            satir.degerler.resize(alanSayisi);
+            // Attributes come in the schema's order: the next column is tried first.
+            qsizetype tahmin = 0;
             for (const QXmlStreamAttribute& a : r.attributes()) {
                 if (!a.namespaceUri().isEmpty())
                     continue;
-                const auto it = nitelikler.constFind(a.name().toString());
-                if (it == nitelikler.cend())
-                    continue;
-                satir.degerler[*it] = degerCoz(kume.m_alanlar[*it].tur, a.value(), base64[*it]);
+                const QStringView nitelik = a.name();
+                qsizetype i = tahmin < alanSayisi && kume.m_alanlar[tahmin].nitelik == nitelik ? tahmin : -1;
+                if (i < 0) {
+                    const auto it = nitelikler.constFind(nitelik.toString());
+                    if (it == nitelikler.cend())
+                        continue;
+                    i = *it;
+                }
+                tahmin = i + 1;
+                satir.degerler[i] = degerCoz(kume.m_alanlar[i].tur, a.value(), base64[i], zamanlar);
             }
             satir.ilkDegerler = satir.degerler;
             kume.m_satirlar << std::move(satir);
