@@ -10,9 +10,10 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
-
-#include <chrono>
 #include <QUrl>
+
+#include <algorithm>
+#include <chrono>
 
 namespace nuvri::uzak {
 

@@ -4,6 +4,7 @@
 
 #include "core/remote/UzakSorgu.h"
 
+#include <QFile>
 #include <QSet>
 
 #include <zlib.h>
@@ -246,6 +247,33 @@ TEST(ReadProperty, CutsAtTheCommaOrTheBraceAndDropsQuotes)
     EXPECT_EQ(WSR_ReadProperty(cevap, QStringLiteral("yok")), QString());
     EXPECT_EQ(WSR_ReadProperty(cevap, QStringLiteral("A")), QString());
     EXPECT_EQ(WSR_ReadProperty(QStringLiteral("{\"a\":\"yarim"), QStringLiteral("a")), QStringLiteral("yarim"));
+}
+
+}  // namespace
+}  // namespace nuvri::test
+
+namespace nuvri::test {
+namespace {
+
+TEST(WebServisAyarlari, SlotsAndTimesComeFromTheIniFile)
+{
+    TempFolder klasor;
+    const QString ini = klasor.file(QStringLiteral("Nuvri.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[UzakServisler]\r\nSunucu0=https://test.example/ws/\r\nSunucu3=https://uc.example/ws\r\n"
+            "AdAlani=http://servis.example/\r\nPingCevabi=PNG\r\nBaglantiSuresi=7\r\nYanitSuresi=abc\r\n"
+            "YankiAdresi2=10.0.0.9\r\n");
+    f.close();
+    const uzak::WebServisAyarlari a = uzak::WebServisAyarlariniOku(ini);
+    EXPECT_EQ(a.sunucuAdresleri[0], QStringLiteral("https://test.example/ws/"));
+    EXPECT_EQ(a.sunucuAdresleri[3], QStringLiteral("https://uc.example/ws/"));
+    EXPECT_EQ(a.sunucuAdresleri[1], QString());
+    EXPECT_EQ(a.adAlani, QStringLiteral("http://servis.example/"));
+    EXPECT_EQ(a.pingCevabi, QStringLiteral("PNG"));
+    EXPECT_EQ(a.baglantiSuresi, std::chrono::seconds(7));
+    EXPECT_EQ(a.yanitSuresi, std::chrono::seconds(120));
+    EXPECT_EQ(a.yankiAdresleri, QStringList{QStringLiteral("10.0.0.9")});
 }
 
 }  // namespace
