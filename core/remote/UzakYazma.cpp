@@ -296,7 +296,7 @@ void WSR_TranslateCodeField(UzakKayitKumesi& uzak, const YerelKayit& yerel, cons
         return;
     const QVariant yerelDeger = yerel.alanlar[kolon].second;
     if (yerel.tablo.compare(tablo, Qt::CaseInsensitive) != 0) {
-        const QString id = WSR_CodeToId(tablo, idAlani, kodAlani, yerelDeger.toString().trimmed(),
+        const QString id = WSR_CodeToId(tablo, idAlani, kodAlani, yerelDeger.toString(),
                                         webServis().gWebServis.CalismaID);
         uzak.yaz(idAlani, id.isEmpty() ? QVariant() : QVariant(id));
         return;
