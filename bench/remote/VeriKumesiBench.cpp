@@ -1,0 +1,99 @@
+// Decoding a 5 MB answer of a remote query into a data set, against the bare passes over the
+// same answer: Base64 decoding, zlib, UTF-8 and one QXmlStreamReader pass that reads every
+// attribute of every row. Target: within 2x, measured as a ratio in the same run.
+#include "bench/support/BenchMain.h"
+#include "bench/support/PairedRatio.h"
+#include "core/remote/UzakSorgu.h"
+
+#include <QApplication>
+#include <QXmlStreamReader>
+
+#include <zlib.h>
+
+namespace nuvri {
+namespace {
+
+// A timetable-like data set of about 5 MB: ids, codes, Turkish names, numbers, dates, Nulls.
+QByteArray veriKumesi()
+{
+    QByteArray x =
+        "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
+        "xmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882' xmlns:rs='urn:schemas-microsoft-com:rowset' "
+        "xmlns:z='#RowsetSchema'>\n<s:Schema id='RowsetSchema'>\n<s:ElementType name='row' content='eltOnly'>\n";
+    const char* alanlar[][2] = {{"OgretmenID", "uuid"}, {"CalismaID", "string"}, {"Ogr_Kod", "string"},
+                                {"Adi", "string"},      {"Soyadi", "string"},    {"HaftalikSaat", "int"},
+                                {"Ucret", "float"},     {"Baslama", "dateTime"}, {"Aktif", "boolean"}};
+    for (const auto& a : alanlar)
+        x += QByteArray("<s:AttributeType name='") + a[0] + "'><s:datatype dt:type='" + a[1]
+             + "'/></s:AttributeType>\n";
+    x += "</s:ElementType>\n</s:Schema>\n<rs:data>\n";
+    for (int i = 0; x.size() < 5'000'000; ++i) {
+        x += "<z:row OgretmenID='{6F9619FF-8B86-D011-B42D-" + QByteArray::number(100000000000LL + i) + "}' CalismaID='C"
+             + QByteArray::number(i % 7) + "' Ogr_Kod='O" + QByteArray::number(i) + "' Adi='"
+             + QStringLiteral("Şükrü Çağrı %1").arg(i).toUtf8() + "' Soyadi='" + QStringLiteral("Öztürkoğlu").toUtf8()
+             + "' HaftalikSaat='" + QByteArray::number(i % 40) + "'";
+        if (i % 5)
+            x += " Ucret='" + QByteArray::number(1234.5 + i) + "'";
+        x += " Baslama='2024-09-0" + QByteArray::number(1 + i % 9) + "T00:00:00' Aktif='" + (i % 2 ? "True" : "False")
+             + "'/>\n";
+    }
+    return x + "</rs:data>\n</xml>";
+}
+
+QString cevap(const QByteArray& veri)
+{
+    QByteArray z(qsizetype(compressBound(uLong(veri.size()))), Qt::Uninitialized);
+    uLongf boy = uLongf(z.size());
+    compress2(reinterpret_cast<Bytef*>(z.data()), &boy, reinterpret_cast<const Bytef*>(veri.constData()),
+              uLong(veri.size()), Z_DEFAULT_COMPRESSION);
+    z.resize(qsizetype(boy));
+    return QString::number(veri.size()) + u':' + QString::fromLatin1(z.toBase64());
+}
+
+void BM_CevaptanVeriKumesi(benchmark::State& state)
+{
+    const QByteArray veri = veriKumesi();
+    const QString metin = cevap(veri);
+    qsizetype satir = 0;
+    bench::pairedRatio(
+        state,
+        [&] {
+            return bench::secondsOf([&] {
+                QString hata;
+                const std::optional<QString> acik = uzak::WSR_CevapCoz(metin, &hata);
+                const auto kumeler = uzak::WSR_VeriKumeleriOku(*acik, QString(), &hata, nullptr);
+                satir = kumeler->first().RecordCount();
+            });
+        },
+        [&] {
+            return bench::secondsOf([&] {
+                const QByteArray z =
+                    QByteArray::fromBase64(QStringView(metin).mid(metin.indexOf(u':') + 1).toLatin1());
+                QByteArray acik(veri.size(), ' ');
+                uLongf boy = uLongf(acik.size());
+                uncompress(reinterpret_cast<Bytef*>(acik.data()), &boy, reinterpret_cast<const Bytef*>(z.constData()),
+                           uLong(z.size()));
+                QXmlStreamReader r(QString::fromUtf8(acik));
+                qsizetype n = 0;
+                while (!r.atEnd())
+                    if (r.readNext() == QXmlStreamReader::StartElement)
+                        for (const QXmlStreamAttribute& a : r.attributes())
+                            n += a.value().size();
+                benchmark::DoNotOptimize(n);
+            });
+        });
+    state.counters["rows"] = double(satir);
+    state.counters["answer_MB"] = double(metin.size()) / 1e6;
+    state.counters["data_MB"] = double(veri.size()) / 1e6;
+}
+BENCHMARK(BM_CevaptanVeriKumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace
+}  // namespace nuvri
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return nuvri::bench::benchmarklariCalistir(argc, argv);
+}
