@@ -157,6 +157,10 @@ QByteArray JetKaynagi::calistir(const QStringList& arguman) const
         const rlimit s{saniye, saniye + 1};
         setrlimit(RLIMIT_CPU, &s);
     });
+    // The time limit counts the helper's whole life, its start included: a helper that ran to its
+    // end before this process looked again must not slip under a limit it exceeded.
+    QElapsedTimer sure;
+    sure.start();
     p.start(QIODevice::ReadOnly);
     if (!p.waitForStarted()) {
         // A helper that is there but cannot start did not fit in the memory limit.
@@ -168,8 +172,6 @@ QByteArray JetKaynagi::calistir(const QStringList& arguman) const
     // Read as it comes, so a long catalogue never stalls the helper on a full pipe.
     QByteArray cikti;
     QByteArray hata;
-    QElapsedTimer sure;
-    sure.start();
     bool bitti = false;
     while (!bitti) {
         const qint64 kalan = m_sinirlar.sureMs - sure.elapsed();
