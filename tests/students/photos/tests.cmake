@@ -10,5 +10,6 @@ nuvri_add_test(nuvri_photos_tests
     ${PROJECT_SOURCE_DIR}/tests/core/report/OnizlemeYakalama.h
     ${CMAKE_CURRENT_LIST_DIR}/FotografTaramaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FotografBasimiTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaramaTest.cpp
   LIBS nuvri::students
 )
