@@ -1,6 +1,6 @@
 // Scanning through SANE's "test" backend, configured by the test's own SANE_CONFIG_DIR: a scan
-// gives a picture and "tarafile.jpg"; a device that cannot be opened is told under "KEMRU" and
-// leaves the window reset.
+// gives a picture and "tarafile.jpg"; a cancelled read, a device that cannot be opened and an
+// I/O error while reading are told under "KEMRU" and leave the window reset.
 #include "platform/scan/Scanner.h"
 #include "students/photos/FotografTarama.h"
 #include "tests/students/OgrenciTestDestegi.h"
@@ -96,7 +96,9 @@ TEST_F(Tarama, HatalarKemruBasligiylaSoylenirPencereSifirlanir)
         const char* mesaj;
     };
     const QList<Durum> durumlar{
+        {"SANE_STATUS_CANCELLED", "test:0", "Tarama İptal Edildi"},
         {"Default", "yok:9", "Başlangıç Hatası"},
+        {"SANE_STATUS_IO_ERROR", "test:0", "Scanner Hatası"},
     };
     const QString onceki = QDir(m_tmp.path()).filePath(QStringLiteral("r.jpg"));
     QImage r(300, 200, QImage::Format_RGB32);
