@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,25 +22,31 @@ namespace {
 
 class Tarama : public OgrenciTesti {
 protected:
+    // SANE reads SANE_CONFIG_DIR once per process, so every test of the suite shares one folder
+    // and rewrites its files.
+    static void SetUpTestSuite()
+    {
+        s_klasor = new QTemporaryDir;
+        const char* eski = std::getenv("SANE_CONFIG_DIR");
+        s_eskiVar = eski != nullptr;
+        s_eski = eski ? QByteArray(eski) : QByteArray();
+        qputenv("SANE_CONFIG_DIR", s_klasor->path().toLocal8Bit());
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_eskiVar)
+            qputenv("SANE_CONFIG_DIR", s_eski);
+        else
+            qunsetenv("SANE_CONFIG_DIR");
+        delete s_klasor;
+        s_klasor = nullptr;
+    }
     void SetUp() override
     {
         OgrenciTesti::SetUp();
-        m_ayarlar = QDir(m_tmp.path()).filePath(QStringLiteral("sane.d"));
-        QDir().mkpath(m_ayarlar);
+        m_ayarlar = s_klasor->path();
         yaz(QStringLiteral("dll.conf"), "test\n");
         ayarla("Default");
-        const char* eski = std::getenv("SANE_CONFIG_DIR");
-        m_eski = eski ? QByteArray(eski) : QByteArray();
-        m_eskiVar = eski != nullptr;
-        qputenv("SANE_CONFIG_DIR", m_ayarlar.toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        if (m_eskiVar)
-            qputenv("SANE_CONFIG_DIR", m_eski);
-        else
-            qunsetenv("SANE_CONFIG_DIR");
-        OgrenciTesti::TearDown();
     }
     void yaz(const QString& ad, const QByteArray& icerik)
     {
@@ -65,8 +72,9 @@ protected:
     }
 
     QString m_ayarlar;
-    QByteArray m_eski;
-    bool m_eskiVar = false;
+    static inline QTemporaryDir* s_klasor = nullptr;
+    static inline QByteArray s_eski;
+    static inline bool s_eskiVar = false;
 };
 
 TEST_F(Tarama, TaramaResimVeTaraDosyasiVerir)
@@ -112,7 +120,7 @@ TEST_F(Tarama, HatalarKemruBasligiylaSoylenirPencereSifirlanir)
         w.Slider1()->setValue(20);
         w.setTarayici(QString::fromLatin1(d.cihaz));
         w.Taramaya_Basla();
-        EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("KEMRU: ") + QString::fromUtf8(d.mesaj)}) << d.okuma;
+        ASSERT_EQ(mesajlar(), QStringList{QStringLiteral("KEMRU: ") + QString::fromUtf8(d.mesaj)}) << d.okuma;
         EXPECT_EQ(m_diyalog.lastMessage().message.icon, ui::Icon::Critical);
         EXPECT_TRUE(w.Photo1().isNull());
         EXPECT_TRUE(w.Photo2().isNull());
