@@ -245,6 +245,9 @@ void ResimTaramaPenceresi::kur(QWidget* adPaneli)
     connect(m_slider2, &QSlider::valueChanged, this, [this](int v) { tonDegisti(2, v); });
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
 
+    // Enter in a name box saves or moves on; it never presses another button.
+    for (QPushButton* d : findChildren<QPushButton*>())
+        d->setAutoDefault(false);
     FormuOrtala(this);
     m_kutu->setEnabled(false);
     m_text1->setEnabled(false);

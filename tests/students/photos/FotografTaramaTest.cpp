@@ -8,7 +8,9 @@
 #include "tests/students/OgrenciTestDestegi.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
@@ -151,10 +153,12 @@ TEST_F(FotografTarama, OgrenciFotografiYalnizOnBirHaneliNumarayla)
     }
     EXPECT_FALSE(QFileInfo::exists(QDir(klasor).filePath(QStringLiteral("../x.jpg"))));
 
+    // Enter in the box saves, and presses no other button.
     m_diyalog.clear();
     w.Text1()->setText(QStringLiteral("12345678901"));
-    w.Kaydet();
-    EXPECT_TRUE(m_diyalog.messages().isEmpty());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.Text1(), &enter);
+    EXPECT_TRUE(m_diyalog.calls().isEmpty()) << m_diyalog.calls().join(QLatin1Char(',')).toStdString();
     const QImage kayitli(OgrenciFotoYolu(QStringLiteral("12345678901")));
     EXPECT_EQ(kayitli.size(), w.Photo3().size());
     EXPECT_FALSE(w.Text1()->isEnabled());
