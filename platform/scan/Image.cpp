@@ -7,34 +7,65 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace nuvri::scan {
 
 namespace {
 
-using Table = std::array<uchar, 256>;
-
-// Applies the channel table to every colour channel; alpha stays.
-QImage applyTable(const QImage& image, const Table& table)
-{
-    QImage out = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                : QImage::Format_RGB32);
-    const int width = out.width();
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = line[x];
-            line[x] = qRgba(table[qRed(p)], table[qGreen(p)], table[qBlue(p)], qAlpha(p));
-        }
-    }
-    return out;
-}
-
 uchar clampChannel(double v)
 {
     return static_cast<uchar>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+struct Table {
+    uchar v[256];
+};
+
+// Writes `count` pixels of `from` through the channel table into `to`; alpha stays.
+void mapLine(const quint32* from, quint32* to, qsizetype count, const uchar* t)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        const quint32 c = from[i];
+        to[i] = (c & 0xff000000u) | (quint32(t[(c >> 16) & 0xff]) << 16) | (quint32(t[(c >> 8) & 0xff]) << 8) |
+                quint32(t[c & 0xff]);
+    }
+}
+
+QImage::Format toneFormat(const QImage& image)
+{
+    return image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
+
+// Applies the channel table to every colour channel, in place when the picture is not shared.
+QImage applyTable(QImage image, const Table& table)
+{
+    if (image.format() != toneFormat(image))
+        image = image.convertToFormat(toneFormat(image));
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        mapLine(line, line, image.width(), table.v);
+    }
+    return image;
+}
+
+Table brightnessTable(int value)
+{
+    Table table;
+    const double shift = value * 255.0 / 100.0;
+    for (int i = 0; i < 256; ++i)
+        table.v[i] = clampChannel(i + shift);
+    return table;
+}
+
+Table contrastTable(int value)
+{
+    // -100 flattens to grey; +100 spreads by 5 (a factor growing smoothly with the value).
+    const double factor = value < 0 ? (100.0 + value) / 100.0 : std::pow(5.0, value / 100.0);
+    Table table;
+    for (int i = 0; i < 256; ++i)
+        table.v[i] = clampChannel(127.5 + (i - 127.5) * factor);
+    return table;
 }
 
 }  // namespace
@@ -92,11 +123,7 @@ QImage adjustBrightness(const QImage& image, int value)
     value = std::clamp(value, -100, 100);
     if (value == 0 || image.isNull())
         return image;
-    const double shift = value * 255.0 / 100.0;
-    Table table;
-    for (int i = 0; i < 256; ++i)
-        table[i] = clampChannel(i + shift);
-    return applyTable(image, table);
+    return applyTable(image, brightnessTable(value));
 }
 
 QImage adjustContrast(const QImage& image, int value)
@@ -104,17 +131,45 @@ QImage adjustContrast(const QImage& image, int value)
     value = std::clamp(value, -100, 100);
     if (value == 0 || image.isNull())
         return image;
-    // -100 flattens to grey; +100 spreads by 5 (a factor growing smoothly with the value).
-    const double factor = value < 0 ? (100.0 + value) / 100.0 : std::pow(5.0, value / 100.0);
-    Table table;
-    for (int i = 0; i < 256; ++i)
-        table[i] = clampChannel(127.5 + (i - 127.5) * factor);
-    return applyTable(image, table);
+    return applyTable(image, contrastTable(value));
 }
 
-QImage adjustTones(const QImage& image, int brightness, int contrast)
+QImage adjustTones(QImage image, int brightness, int contrast)
 {
-    return adjustContrast(adjustBrightness(image, brightness), contrast);
+    brightness = std::clamp(brightness, -100, 100);
+    contrast = std::clamp(contrast, -100, 100);
+    if (image.isNull() || (brightness == 0 && contrast == 0))
+        return image;
+    // One pass with the two tables composed: brightness first, then contrast.
+    const Table b = brightnessTable(brightness);
+    const Table c = contrastTable(contrast);
+    Table both;
+    for (int i = 0; i < 256; ++i)
+        both.v[i] = c.v[b.v[i]];
+    return applyTable(std::move(image), both);
+}
+
+QImage cropAndTone(const QImage& source, const QRect& rect, int brightness, int contrast)
+{
+    brightness = std::clamp(brightness, -100, 100);
+    contrast = std::clamp(contrast, -100, 100);
+    const QRect r = rect.intersected(source.rect());
+    if (r.isEmpty())
+        return {};
+    if (brightness == 0 && contrast == 0)
+        return source.copy(r);
+    const QImage from = source.format() == toneFormat(source) ? source : source.convertToFormat(toneFormat(source));
+    const Table b = brightnessTable(brightness);
+    const Table c = contrastTable(contrast);
+    Table both;
+    for (int i = 0; i < 256; ++i)
+        both.v[i] = c.v[b.v[i]];
+    // Read from the source and written toned in one pass, without an intermediate copy.
+    QImage out(r.size(), from.format());
+    for (int y = 0; y < r.height(); ++y)
+        mapLine(reinterpret_cast<const quint32*>(from.constScanLine(r.top() + y)) + r.left(),
+                reinterpret_cast<quint32*>(out.scanLine(y)), r.width(), both.v);
+    return out;
 }
 
 QImage loadPicture(const QString& path, int* code)

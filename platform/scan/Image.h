@@ -44,8 +44,13 @@ QImage adjustBrightness(const QImage& image, int value);
 // The second: the channels spread from (positive) or drawn towards (negative) the middle grey;
 // -100 gives flat grey, +100 a strong spread; 0 returns the picture unchanged.
 QImage adjustContrast(const QImage& image, int value);
-// Both adjustments in their order: brightness first, then contrast.
-QImage adjustTones(const QImage& image, int brightness, int contrast);
+// Both adjustments in their order: brightness first, then contrast, in one pass (in place when
+// the picture is not shared).
+QImage adjustTones(QImage image, int brightness, int contrast);
+
+// The rectangle of the source (kept inside it) with both adjustments, read and toned in one
+// pass: the same picture as adjustTones(source.copy(rect), brightness, contrast).
+QImage cropAndTone(const QImage& source, const QRect& rect, int brightness, int contrast);
 
 // Result codes of loading a file: 0 when the picture was read, otherwise not 0.
 inline constexpr int LoadOk = 0;

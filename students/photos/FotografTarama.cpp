@@ -410,7 +410,7 @@ void ResimTaramaPenceresi::Resim_Kes()
     const QRect kesit = scan::sourceCrop(secim, m_kutu->size(), m_kaynak.size());
     if (kesit.isEmpty())
         return;
-    m_foto = scan::adjustTones(m_kaynak.copy(kesit), m_ton1, m_ton2);
+    m_foto = scan::cropAndTone(m_kaynak, kesit, m_ton1, m_ton2);
     const QSize boy = scan::previewSize(m_foto.size(), OnizlemeKutusu());
     if (boy.isEmpty()) {
         m_onizleme->clear();

@@ -94,8 +94,11 @@ TEST(ResimTonlari, SifirDegistirmezUclarKirpilir)
     const QImage sert = adjustContrast(r, 50);
     EXPECT_LT(qRed(sert.pixel(1, 0)), 100);
     EXPECT_GT(qRed(sert.pixel(2, 0)), 200);
-    // Brightness first, then contrast.
+    // Brightness first, then contrast; cut and toned in one pass gives the same.
     EXPECT_EQ(adjustTones(r, 20, 50), adjustContrast(adjustBrightness(r, 20), 50));
+    EXPECT_EQ(cropAndTone(r, {1, 0, 2, 1}, 20, 50), adjustTones(r.copy(1, 0, 2, 1), 20, 50));
+    EXPECT_EQ(cropAndTone(r, {1, 0, 2, 1}, 0, 0), r.copy(1, 0, 2, 1));
+    EXPECT_EQ(cropAndTone(r, {3, 0, 5, 1}, -30, 10), adjustTones(r.copy(3, 0, 1, 1), -30, 10));
 }
 
 TEST(ResimDosyalari, BmpVeJpgOkunurBaskasiOkunmazJpegYazilir)
