@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QFileInfo>
@@ -92,6 +93,32 @@ TEST_F(FotografTarama, KesitKaynaktanAlinirTersSurukleAyniSinirdaDurur)
     EXPECT_EQ(w.SecimSonu(), QPoint(392, 0));
     w.SecimBitir();
     EXPECT_TRUE(w.Command2()->isEnabled());
+}
+
+TEST_F(FotografTarama, IzleIsaretliyseKesitFareyiIzlerDegilseResimAlBeklenir)
+{
+    const QString yol = resimYaz(QStringLiteral("r.jpg"), {1000, 500});
+    Frm_resimtarama w;
+    w.DosyaYukle(yol);
+    w.SecimBaslat({10, 10});
+    w.SecimSurukle({60, 80});
+    w.SecimBitir();
+    EXPECT_TRUE(w.Photo3().isNull());
+    EXPECT_TRUE(w.Command2()->isEnabled());
+    EXPECT_FALSE(w.Text1()->isEnabled());
+    w.Command2()->click();
+    EXPECT_FALSE(w.Photo3().isNull());
+    EXPECT_TRUE(w.Text1()->isEnabled());
+
+    Frm_resimtarama izleyen;
+    izleyen.DosyaYukle(yol);
+    izleyen.Check1()->setChecked(true);
+    izleyen.SecimBaslat({10, 10});
+    izleyen.SecimSurukle({60, 80});
+    EXPECT_EQ(izleyen.Photo3(), w.Photo3());
+    izleyen.SecimBitir();
+    EXPECT_FALSE(izleyen.Command2()->isEnabled());
+    EXPECT_TRUE(izleyen.Text1()->isEnabled());
 }
 
 TEST_F(FotografTarama, SurguSecimdenOnceIlkNoktayiKeserTonlarBirKezUygulanir)
