@@ -363,6 +363,37 @@ void FotografBasimiPenceresi::Sirala(int sutun)
         m_opSoyad->setChecked(true);
 }
 
+void FotografBasimiPenceresi::kisileriListele(const QString& sql, const QVariantList& degerler,
+                                              const std::function<QStringList(const QVariantList&)>& hucreler,
+                                              const QString& adet)
+{
+    m_izgara->setMaxRows(0);
+    ui::BusyCursor kum;
+    oku([&] {
+        for (const QVariantList& r : ogrenciDb().rows(sql, degerler))
+            SatirEkle(*m_izgara, hucreler(r) << adet);
+    });
+}
+
+void FotografBasimiPenceresi::kisileriAra(const QString& secim, const QList<std::pair<QString, QString>>& kosullar,
+                                          const std::function<QStringList(const QVariantList&)>& hucreler)
+{
+    QStringList parcalar;
+    QVariantList degerler;
+    for (const auto& [sutun, metin] : kosullar) {
+        if (metin.trimmed().isEmpty())
+            continue;
+        parcalar << sutun + QStringLiteral(" = ?");
+        degerler << metin.trimmed();
+    }
+    if (parcalar.isEmpty())
+        return;
+    m_onizleme->clear();
+    m_bas->setEnabled(false);
+    kisileriListele(secim + QStringLiteral(" WHERE ") + parcalar.join(QStringLiteral(" AND ")), degerler, hucreler,
+                    QStringLiteral("0"));
+}
+
 FotografBasimiIsleyicisi FotografBasimiPenceresi::Isleyici() const
 {
     return FotografBasimiIsleyicisi(*m_izgara, N(), [this](int satir) { return SatirFotografi(satir); },
@@ -388,15 +419,28 @@ ogrenci_Fotograf_Basimi::ogrenci_Fotograf_Basimi(QWidget* ust)
     Doldur();
 }
 
+namespace {
+
+const QString kOgrenciSecimi =
+    QStringLiteral("SELECT ogr_mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM ogrencibilgisi");
+const QString kOgretmenSecimi =
+    QStringLiteral("SELECT ko_ogretmen_adi, ko_ogretmen_soyadi, KO_ogretmen_bolum_adi FROM koordinatorbilgisi");
+
+QStringList ogrenciHucreleri(const QVariantList& r)
+{
+    return {NullTrim(r.at(0)), NullTrim(r.at(1)), NullTrim(r.at(2)), NullTrim(r.at(3))};
+}
+
+QStringList ogretmenHucreleri(const QVariantList& r)
+{
+    return {QString(), NullTrim(r.at(0)), NullTrim(r.at(1)), NullTrim(r.at(2))};
+}
+
+}  // namespace
+
 void ogrenci_Fotograf_Basimi::Doldur()
 {
-    vaSpread2()->setMaxRows(0);
-    ui::BusyCursor kum;
-    oku([this] {
-        for (const QVariantList& r : ogrenciDb().rows(
-                 QStringLiteral("SELECT ogr_mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM ogrencibilgisi")))
-            SatirEkle(*vaSpread2(), {NullTrim(r.at(0)), NullTrim(r.at(1)), NullTrim(r.at(2)), NullTrim(r.at(3))});
-    });
+    kisileriListele(kOgrenciSecimi, {}, ogrenciHucreleri, QString());
 }
 
 QString ogrenci_Fotograf_Basimi::SatirAnahtari(int satir) const
@@ -411,36 +455,11 @@ QString ogrenci_Fotograf_Basimi::SatirFotografi(int satir) const
 
 void ogrenci_Fotograf_Basimi::Ara()
 {
-    const QString tc = Text2(0)->text().trimmed();
-    const QString ad = Text2(1)->text().trimmed();
-    const QString soyad = Text2(2)->text().trimmed();
-    if (tc.isEmpty() && ad.isEmpty() && soyad.isEmpty())
-        return;
-    QStringList kosullar;
-    QVariantList degerler;
-    if (!tc.isEmpty()) {
-        kosullar << QStringLiteral("TRIM(COALESCE(ogr_mernis, '')) = ?");
-        degerler << tc;
-    }
-    if (!ad.isEmpty()) {
-        kosullar << QStringLiteral("Ogr_Adi = ?");
-        degerler << ad;
-    }
-    if (!soyad.isEmpty()) {
-        kosullar << QStringLiteral("ogr_soyadi = ?");
-        degerler << soyad;
-    }
-    Picture1()->clear();
-    Command2()->setEnabled(false);
-    vaSpread2()->setMaxRows(0);
-    oku([&] {
-        for (const QVariantList& r :
-             ogrenciDb().rows(QStringLiteral("SELECT ogr_mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM ogrencibilgisi WHERE ") +
-                                  kosullar.join(QStringLiteral(" AND ")),
-                              degerler))
-            SatirEkle(*vaSpread2(), {NullTrim(r.at(0)), NullTrim(r.at(1)), NullTrim(r.at(2)), NullTrim(r.at(3)),
-                                     QStringLiteral("0")});
-    });
+    kisileriAra(kOgrenciSecimi,
+                {{QStringLiteral("TRIM(COALESCE(ogr_mernis, ''))"), Text2(0)->text()},
+                 {QStringLiteral("Ogr_Adi"), Text2(1)->text()},
+                 {QStringLiteral("ogr_soyadi"), Text2(2)->text()}},
+                ogrenciHucreleri);
 }
 
 // ---- coordinator teachers -----------------------------------------------------------------
@@ -460,13 +479,7 @@ ogretmen_Fotograf_Basimi::ogretmen_Fotograf_Basimi(QWidget* ust)
 
 void ogretmen_Fotograf_Basimi::Doldur()
 {
-    vaSpread2()->setMaxRows(0);
-    ui::BusyCursor kum;
-    oku([this] {
-        for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
-                 "SELECT ko_ogretmen_adi, ko_ogretmen_soyadi, KO_ogretmen_bolum_adi FROM koordinatorbilgisi")))
-            SatirEkle(*vaSpread2(), {QString(), NullTrim(r.at(0)), NullTrim(r.at(1)), NullTrim(r.at(2))});
-    });
+    kisileriListele(kOgretmenSecimi, {}, ogretmenHucreleri, QString());
 }
 
 QString ogretmen_Fotograf_Basimi::SatirAnahtari(int satir) const
@@ -481,32 +494,10 @@ QString ogretmen_Fotograf_Basimi::SatirFotografi(int satir) const
 
 void ogretmen_Fotograf_Basimi::Ara()
 {
-    const QString ad = Text2(1)->text().trimmed();
-    const QString soyad = Text2(2)->text().trimmed();
-    if (ad.isEmpty() && soyad.isEmpty())
-        return;
-    QStringList kosullar;
-    QVariantList degerler;
-    if (!ad.isEmpty()) {
-        kosullar << QStringLiteral("TRIM(COALESCE(ko_ogretmen_adi, '')) = ?");
-        degerler << ad;
-    }
-    if (!soyad.isEmpty()) {
-        kosullar << QStringLiteral("TRIM(COALESCE(ko_ogretmen_soyadi, '')) = ?");
-        degerler << soyad;
-    }
-    Picture1()->clear();
-    Command2()->setEnabled(false);
-    vaSpread2()->setMaxRows(0);
-    oku([&] {
-        for (const QVariantList& r : ogrenciDb().rows(
-                 QStringLiteral("SELECT ko_ogretmen_adi, ko_ogretmen_soyadi, KO_ogretmen_bolum_adi "
-                                "FROM koordinatorbilgisi WHERE ") +
-                     kosullar.join(QStringLiteral(" AND ")),
-                 degerler))
-            SatirEkle(*vaSpread2(), {QString(), NullTrim(r.at(0)), NullTrim(r.at(1)), NullTrim(r.at(2)),
-                                     QStringLiteral("0")});
-    });
+    kisileriAra(kOgretmenSecimi,
+                {{QStringLiteral("TRIM(COALESCE(ko_ogretmen_adi, ''))"), Text2(1)->text()},
+                 {QStringLiteral("TRIM(COALESCE(ko_ogretmen_soyadi, ''))"), Text2(2)->text()}},
+                ogretmenHucreleri);
 }
 
 }  // namespace nuvri

@@ -10,6 +10,10 @@
 #include <QHash>
 #include <QImage>
 #include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -72,6 +76,15 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     FotografBasimiPenceresi(const QString& ad, const QString& uygulaBasligi, const QStringList& basliklar,
                             const QStringList& aramaEtiketleri, QWidget* ust);
+    // Empties the grid and adds one row per row of the query: columns 1 to 4 from `hucreler`,
+    // column 5 = `adet`. Rows read before a database error stay.
+    void kisileriListele(const QString& sql, const QVariantList& degerler,
+                         const std::function<QStringList(const QVariantList&)>& hucreler, const QString& adet);
+    // The search: one condition "column = trimmed text" per non-empty box, joined with AND, the
+    // texts as parameters; nothing happens when every box is empty. The preview is cleared,
+    // printing disabled, and the matches listed with the count "0".
+    void kisileriAra(const QString& secim, const QList<std::pair<QString, QString>>& kosullar,
+                     const std::function<QStringList(const QVariantList&)>& hucreler);
     // The key of a row's photo list entries.
     virtual QString SatirAnahtari(int satir) const = 0;
     // The cell the missing-photo message starts with.

@@ -11,6 +11,7 @@
 #include "tests/students/documents/BelgeTesti.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +188,11 @@ TEST_F(FotografBasimi, EksikFotografBildirilirAdetSifirlanir_BmpBasilir)
     ASSERT_GT(satir, 0);
     EXPECT_EQ(w.vaSpread2()->text(satir, 5), QStringLiteral("0"));
     EXPECT_EQ(yerlesim(sayfa(w), 1890).sayfadaki, (std::vector<int>{9}));
+    // A photo deleted after the list was built: its row prints nothing, and nothing is said.
+    m_diyalog.clear();
+    ASSERT_TRUE(QFile::remove(OgrenciFotoYolu(tcNo(1))));
+    EXPECT_EQ(yerlesim(sayfa(w), 1890).sayfadaki, (std::vector<int>{6}));
+    EXPECT_TRUE(m_diyalog.messages().isEmpty());
 }
 
 TEST_F(FotografBasimi, SoyadaGoreSiralamaBaskiyaGecer)
