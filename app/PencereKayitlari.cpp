@@ -34,6 +34,7 @@
 #include "workplaces/lists/IsletmeListePencereleri.h"
 #include "payroll/edeclaration/TopluBeyannamePencereleri.h"
 #include "imports/morvu/MorvuPencereleri.h"
+#include "students/photos/FotografPencereleri.h"
 
 namespace nuvri {
 
@@ -75,6 +76,7 @@ void TumPencereleriKaydet()
     TopluBeyannamePencereleriniKaydet();
     MorvuPencereleriniKaydet();
     IstatistikPencereleriniKaydet();
+    FotografPencereleriniKaydet();
 }
 
 }  // namespace nuvri
