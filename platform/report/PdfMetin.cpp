@@ -169,12 +169,21 @@ CheckBoxShape checkBoxShape(const PageItem& item)
 
 int PdfTextCache::findFont(const FontSpec& spec)
 {
+    for (const auto& [seen, id] : m_seen) {
+        if (seen == spec) {
+            m_lastSpec = spec;
+            m_lastId = id;
+            return id;
+        }
+    }
     const QString key = fontKey(spec);
     auto it = m_ids.find(key);
     if (it == m_ids.end()) {
         it = m_ids.emplace(key, static_cast<int>(m_fonts.size())).first;
         m_fonts.push_back(Face{toQFont(spec), QFont(), false});
     }
+    if (m_seen.size() < 64)
+        m_seen.emplace_back(spec, it->second);
     m_lastSpec = spec;
     m_lastId = it->second;
     return m_lastId;

@@ -85,6 +85,7 @@ private:
         bool hasResolved;
     };
     std::map<QString, int> m_ids;
+    std::vector<std::pair<FontSpec, int>> m_seen;  // the faces met first, found without a key
     std::vector<Face> m_fonts;
     QHash<LayoutKey, std::shared_ptr<const LaidText>> m_layouts;
     FontSpec m_lastSpec;

@@ -241,11 +241,11 @@ QByteArray PdfYaziTipi::tablo(const char* ad) const
     return {};
 }
 
-int PdfYaziTipi::genislik(quint32 glif) const
+double PdfYaziTipi::genislik(quint32 glif) const
 {
     if (glif >= m_ilerleme.size())
         return 0;
-    return thousandths(m_ilerleme[glif], m_birimler);
+    return m_ilerleme[glif] * 1000.0 / m_birimler;
 }
 
 QString PdfYaziTipi::metni(quint32 glif) const

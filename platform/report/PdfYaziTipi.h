@@ -21,7 +21,7 @@ public:
     int glifSayisi() const { return m_glifSayisi; }
     int birimler() const { return m_birimler; }  // units per em
     // The glyph's advance in thousandths of the em.
-    int genislik(quint32 glif) const;
+    double genislik(quint32 glif) const;
     // The text a glyph stands for (UTF-16), empty when the face maps no character to it.
     QString metni(quint32 glif) const;
     bool kalin() const { return m_kalin; }

@@ -22,6 +22,8 @@
 #include <QPageLayout>
 #include <QPainter>
 
+#include <libdeflate.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -32,45 +34,58 @@ namespace nuvri::report {
 
 namespace {
 
-QByteArray deflate(const QByteArray& data)
+// A zlib stream (FlateDecode) at libdeflate's fastest level; one compressor per thread.
+QByteArray deflate(const char* data, qsizetype size)
 {
-    // zlib's stream without the length qCompress puts before it.
-    QByteArray packed = qCompress(data, 1);
-    packed.remove(0, 4);
+    struct Compressor {
+        libdeflate_compressor* c = libdeflate_alloc_compressor(1);
+        ~Compressor() { libdeflate_free_compressor(c); }
+    };
+    thread_local Compressor compressor;
+    QByteArray packed(static_cast<qsizetype>(libdeflate_zlib_compress_bound(compressor.c, static_cast<size_t>(size))),
+                      Qt::Uninitialized);
+    const size_t n = libdeflate_zlib_compress(compressor.c, data, static_cast<size_t>(size), packed.data(),
+                                              static_cast<size_t>(packed.size()));
+    packed.truncate(static_cast<qsizetype>(n));
     return packed;
 }
 
-void appendNumber(QByteArray& out, double v)
+QByteArray deflate(const QByteArray& data) { return deflate(data.constData(), data.size()); }
+
+// Numbers into a buffer (QByteArray or std::string). Hundredths of a twip are finer than any
+// printer's dot.
+template <typename Buffer>
+void appendNumber(Buffer& out, double v)
 {
-    // Thousandths: the positions Qt's layout gives (64ths of a twip) kept to a hair.
-    long long h = std::llround(v * 1000);
+    long long h = std::llround(v * 100);
     if (h < 0) {
-        out.append('-');
+        out += '-';
         h = -h;
     }
     char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, h / 1000);
-    out.append(buf, r.ptr - buf);
-    int frac = static_cast<int>(h % 1000);
+    auto r = std::to_chars(buf, buf + sizeof buf, h / 100);
+    out.append(buf, static_cast<size_t>(r.ptr - buf));
+    const int frac = static_cast<int>(h % 100);
     if (frac) {
-        char digits[4] = {static_cast<char>('0' + frac / 100), static_cast<char>('0' + frac / 10 % 10),
-                          static_cast<char>('0' + frac % 10), 0};
-        int len = 3;
-        while (digits[len - 1] == '0')
-            --len;
-        out.append('.');
-        out.append(digits, len);
+        out += '.';
+        out += static_cast<char>('0' + frac / 10);
+        if (frac % 10)
+            out += static_cast<char>('0' + frac % 10);
     }
 }
 
-void appendInt(QByteArray& out, long long v)
+double hundredths(double v) { return std::llround(v * 100) / 100.0; }
+
+template <typename Buffer>
+void appendInt(Buffer& out, long long v)
 {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr - buf);
+    out.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
-void appendHex4(QByteArray& out, quint32 v)
+template <typename Buffer>
+void appendHex4(Buffer& out, quint32 v)
 {
     static const char digits[] = "0123456789ABCDEF";
     const char b[4] = {digits[(v >> 12) & 0xf], digits[(v >> 8) & 0xf], digits[(v >> 4) & 0xf], digits[v & 0xf]};
@@ -139,7 +154,7 @@ std::shared_ptr<const PaketliYazi> pack(const PdfYaziTipi& face, const std::vect
         while (g < n && glyphs[static_cast<size_t>(g)]) {
             if (!first)
                 w.append(' ');
-            appendInt(w, face.genislik(static_cast<quint32>(g)));
+            appendNumber(w, face.genislik(static_cast<quint32>(g)));
             first = false;
             ++g;
         }
@@ -477,21 +492,21 @@ private:
     {
         auto part = [&](int v) {
             if (v == 0 || v == 255) {
-                m_c.append(v ? '1' : '0');
+                m_c += v ? '1' : '0';
                 return;
             }
             char buf[8];
             const int k = static_cast<int>(std::lround(v * 1000.0 / 255));
             std::snprintf(buf, sizeof buf, ".%03d", k);
-            QByteArray s(buf);
-            while (s.endsWith('0'))
-                s.chop(1);
-            m_c.append(s);
+            std::string_view digits(buf);
+            while (digits.back() == '0')
+                digits.remove_suffix(1);
+            m_c.append(digits);
         };
         part(qRed(rgb));
-        m_c.append(' ');
+        m_c += ' ';
         part(qGreen(rgb));
-        m_c.append(' ');
+        m_c += ' ';
         part(qBlue(rgb));
     }
     // Qt's pens: square caps and bevelled joins unless asked otherwise.
@@ -518,18 +533,18 @@ private:
     void rect(const QRectF& r)
     {
         appendNumber(m_c, r.x());
-        m_c.append(' ');
+        m_c += ' ';
         appendNumber(m_c, r.y());
-        m_c.append(' ');
+        m_c += ' ';
         appendNumber(m_c, r.width());
-        m_c.append(' ');
+        m_c += ' ';
         appendNumber(m_c, r.height());
         m_c.append(" re");
     }
     void point(const QPointF& p, const char* op)
     {
         appendNumber(m_c, p.x());
-        m_c.append(' ');
+        m_c += ' ';
         appendNumber(m_c, p.y());
         m_c.append(op);
     }
@@ -557,6 +572,7 @@ private:
         if (!m_inText) {
             m_c.append("BT\n");
             m_inText = true;
+            m_hasLine = false;
         }
     }
     void endText()
@@ -656,32 +672,49 @@ private:
             m_fontSize = size;
             m_c.append("/F");
             appendInt(m_c, font + 1);
-            m_c.append(' ');
+            m_c += ' ';
             appendNumber(m_c, size);
             m_c.append(" Tf\n");
         }
         const int glyphCount = f.yuz->glifSayisi();
         qsizetype i = 0;
         while (i < n) {
-            // One TJ per baseline.
+            // One TJ per baseline, started from the last one's start (the text matrix turns
+            // the page's downward y back up for the letters).
             const double y = at[i].y();
-            m_c.append("1 0 0 -1 ");
-            point(at[i] + origin, " Tm [<");
-            double x = at[i].x();
+            const QPointF start = at[i] + origin;
+            if (!m_hasLine) {
+                m_lineStart = QPointF(hundredths(start.x()), hundredths(start.y()));
+                m_c.append("1 0 0 -1 ");
+                point(m_lineStart, " Tm [<");
+                m_hasLine = true;
+            } else {
+                const QPointF move(hundredths(start.x() - m_lineStart.x()), hundredths(start.y() - m_lineStart.y()));
+                m_lineStart += move;
+                appendNumber(m_c, move.x());
+                m_c += ' ';
+                appendNumber(m_c, -move.y());
+                m_c.append(" Td [<");
+            }
+            // Where the reader's pen stands, against where Qt set each glyph: a correction
+            // where they part by more than a tenth of a twip.
+            double x = m_lineStart.x() - origin.x();
             qsizetype k = i;
             for (; k < n && at[k].y() == y; ++k) {
                 const quint32 g = ids[k];
                 if (g >= static_cast<quint32>(glyphCount))
                     return false;
                 const double gap = at[k].x() - x;
-                if (std::abs(gap) > 0.05) {
-                    m_c.append('>');
-                    appendNumber(m_c, -gap * 1000 / size);
-                    m_c.append('<');
+                if (std::abs(gap) > 0.1) {
+                    const double shift = hundredths(-gap * 1000 / size);
+                    m_c += '>';
+                    appendNumber(m_c, shift);
+                    m_c += '<';
+                    x -= shift * size / 1000;
                 }
                 appendHex4(m_c, g);
                 f.kullanilan[g] = true;
-                x = at[k].x() + f.yuz->genislik(g) * size / 1000;
+                x += f.yuz->genislik(g) * size / 1000;
             }
             m_c.append(">] TJ\n");
             i = k;
@@ -819,7 +852,7 @@ private:
         appendNumber(m_c, target.width());
         m_c.append(" 0 0 ");
         appendNumber(m_c, -target.height());
-        m_c.append(' ');
+        m_c += ' ';
         point(QPointF(target.left(), target.bottom()), " cm /Im");
         appendInt(m_c, it->second);
         m_c.append(" Do\n");
@@ -828,7 +861,7 @@ private:
 
     int writePage(const Page& page)
     {
-        m_c.clear();
+        m_c.clear();  // keeps its room for the next page
         m_g = State();
         m_inText = false;
         m_font = -1;
@@ -846,7 +879,7 @@ private:
         }
         endText();
         const int content = reserve();
-        stream(content, "/Filter /FlateDecode", deflate(m_c));
+        stream(content, "/Filter /FlateDecode", deflate(m_c.data(), static_cast<qsizetype>(m_c.size())));
         const int obj = reserve();
         begin(obj);
         m_out.append("<< /Type /Page /Parent ");
@@ -986,9 +1019,11 @@ private:
     std::map<qint64, int> m_imageIds;  // picture's cache key -> its number (from 1)
 
     // The page being written and the state its stream has set.
-    QByteArray m_c;
+    std::string m_c;
     State m_g;
     bool m_inText = false;
+    bool m_hasLine = false;  // a line of text has begun in this text object
+    QPointF m_lineStart;     // where, as written into the stream
     int m_font = -1;
     double m_fontSize = 0;
 };
