@@ -14,9 +14,7 @@
 #include "platform/report/PdfYaziTipi.h"
 #include "platform/report/TextMetrics.h"
 
-#include <QBuffer>
 #include <QDateTime>
-#include <QImageWriter>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPageLayout>
@@ -27,8 +25,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <future>
 #include <map>
 #include <numeric>
+#include <thread>
 
 namespace nuvri::report {
 
@@ -386,6 +386,7 @@ public:
                 return false;
             pages.push_back(obj);
         }
+        writeContents();
         begin(m_catalog);
         m_out.append("<< /Type /Catalog /Pages ");
         ref(m_pages);
@@ -879,7 +880,9 @@ private:
         }
         endText();
         const int content = reserve();
-        stream(content, "/Filter /FlateDecode", deflate(m_c.data(), static_cast<qsizetype>(m_c.size())));
+        m_contents.push_back(Content{content, std::move(m_c), {}});
+        m_c = std::string();
+        m_c.reserve(m_contents.back().text.size() + 1024);
         const int obj = reserve();
         begin(obj);
         m_out.append("<< /Type /Page /Parent ");
@@ -895,6 +898,29 @@ private:
         m_out.append(" >>\n");
         end();
         return obj;
+    }
+
+    // The pages' streams, packed on a few threads at once when there are many of them.
+    void writeContents()
+    {
+        const size_t n = m_contents.size();
+        const size_t threads = n < 8 ? 1 : std::min<size_t>({4, n / 4, std::max(1u, std::thread::hardware_concurrency())});
+        auto packFrom = [this, threads, n](size_t first) {
+            for (size_t i = first; i < n; i += threads) {
+                Content& c = m_contents[i];
+                c.packed = deflate(c.text.data(), static_cast<qsizetype>(c.text.size()));
+                c.text = std::string();
+            }
+        };
+        std::vector<std::future<void>> helpers;
+        for (size_t t = 1; t < threads; ++t)
+            helpers.push_back(std::async(std::launch::async, packFrom, t));
+        packFrom(0);
+        for (auto& h : helpers)
+            h.get();
+        for (const Content& c : m_contents)
+            stream(c.object, "/Filter /FlateDecode", c.packed);
+        m_contents.clear();
     }
 
     void writeResources()
@@ -1018,6 +1044,13 @@ private:
     std::vector<BelgeResmi> m_images;
     std::map<qint64, int> m_imageIds;  // picture's cache key -> its number (from 1)
 
+    // The pages' streams, packed when every page is drawn.
+    struct Content {
+        int object;
+        std::string text;
+        QByteArray packed;
+    };
+    std::vector<Content> m_contents;
     // The page being written and the state its stream has set.
     std::string m_c;
     State m_g;
