@@ -19,6 +19,11 @@
 #include <QMutexLocker>
 #include <QPageLayout>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
 
 #include <libdeflate.h>
 
@@ -735,7 +740,9 @@ private:
                 return false;
             break;
         case ItemKind::RichText:
-            return false;
+            if (!richText(item))
+                return false;
+            break;
         case ItemKind::Line:
             line(item.rect.topLeft(), item.rect.bottomRight(), item.foreColor, std::max(1, item.lineWidth));
             break;
@@ -756,6 +763,67 @@ private:
             break;
         }
         border(item.rect, item.border);
+        return true;
+    }
+
+    // Rich text as the preview's text document draws it, cut at its box: paragraphs of plain,
+    // bold or italic runs in solid colours. Lists, tables, pictures, links, decorations and
+    // shaded runs are left to Qt.
+    bool richText(const PageItem& item)
+    {
+        const auto doc = richTextDocument(item.text, item.font, item.rect.width(), item.hAlign);
+        doc->size();  // lays it out
+        const QTextFrame* root = doc->rootFrame();
+        if (!root->childFrames().isEmpty() || root->frameFormat().border() > 0
+            || root->frameFormat().background().style() != Qt::NoBrush)
+            return false;
+        const QRectF clipBox(QPointF(0, 0), item.rect.size());
+        const State saved = save();
+        clip(item.rect);
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QTextBlockFormat bf = block.blockFormat();
+            if (block.textList() || bf.background().style() != Qt::NoBrush
+                || bf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+                return false;
+            const QTextLayout* layout = block.layout();
+            if (!layout || !block.isVisible())
+                continue;
+            const QPointF at = item.rect.topLeft() + layout->position();
+            for (int l = 0; l < layout->lineCount(); ++l) {
+                const QTextLine line = layout->lineAt(l);
+                // The document draws only the lines that reach into its box.
+                const double top = layout->position().y() + line.y();
+                if (top > clipBox.bottom() || top + line.height() < clipBox.top())
+                    continue;
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment fragment = it.fragment();
+                    if (!fragment.isValid())
+                        continue;
+                    const int from = std::max(fragment.position() - block.position(), line.textStart());
+                    const int to = std::min(fragment.position() - block.position() + fragment.length(),
+                                            line.textStart() + line.textLength());
+                    if (to <= from)
+                        continue;
+                    const QTextCharFormat f = fragment.charFormat();
+                    const QBrush ink = f.foreground();
+                    if (f.isImageFormat() || f.isAnchor() || f.fontUnderline() || f.fontStrikeOut() || f.fontOverline()
+                        || f.background().style() != Qt::NoBrush
+                        || (ink.style() != Qt::NoBrush && ink.style() != Qt::SolidPattern))
+                        return false;
+                    const QColor color = ink.style() == Qt::NoBrush ? item.foreColor : ink.color();
+                    if (color.alpha() != 255)
+                        return false;
+                    FontSpec spec;
+                    spec.bold = f.font().bold();
+                    spec.italic = f.font().italic();
+                    for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
+                        if (!glyphs(run, at, spec, color))
+                            return false;
+                    }
+                }
+            }
+        }
+        restore(saved);
         return true;
     }
 

@@ -139,6 +139,18 @@ Document samplePages(bool withTab = true)
         box.font.size = 8;
         page.items.push_back(box);
     }
+    // Rich text: justified paragraphs with bold and coloured runs, cut at the foot of its box.
+    PageItem rich = text(QRectF(1000, 9000, 5000, 1500),
+                         QStringLiteral("<p>Bu sözleşme <b>işletme</b> ile <b>okul müdürlüğü</b> arasında, öğrencinin "
+                                        "işletmede göreceği eğitimin esaslarını düzenler.</p>"
+                                        "<p style=\"font-size:8.5pt\"><i>İkinci</i> paragraf <span "
+                                        "style=\"color:#aa0000\">kırmızı</span> ve uzun bir metinle kutunun altına "
+                                        "kadar iner; son satırları kutunun dışında kalır ve kesilir, çünkü kutu "
+                                        "alçaktır ve metin uzundur, daha da uzundur.</p>"),
+                         HAlign::Justify, VAlign::Top, true, 9);
+    rich.kind = ItemKind::RichText;
+    rich.border = Border();
+    page.items.push_back(rich);
     doc.appendPage(page);
     // A second page: the same captions again, from the layouts laid out before.
     doc.appendPage(page);
@@ -354,8 +366,8 @@ TEST(ReportPdfWriter, WhatItDoesNotDrawGoesThroughQtsWriter)
     PageItem underlined = text(QRectF(1000, 1000, 6000, 400), QStringLiteral("Altı çizili başlık"), HAlign::Left,
                                VAlign::Top, false);
     underlined.font.underline = true;
-    PageItem rich = text(QRectF(1000, 1000, 6000, 400), QStringLiteral("<b>Kalın</b> yazı"), HAlign::Left,
-                         VAlign::Top, true);
+    PageItem rich = text(QRectF(1000, 1000, 6000, 400), QStringLiteral("<ul><li>Madde</li></ul><u>Altı çizili</u>"),
+                         HAlign::Left, VAlign::Top, true);
     rich.kind = ItemKind::RichText;
     PageItem seeThrough = text(QRectF(1000, 1000, 6000, 400), QStringLiteral("Yarı saydam zemin"), HAlign::Left,
                                VAlign::Top, false);
