@@ -63,20 +63,21 @@ template <typename Buffer>
 void appendNumber(Buffer& out, double v)
 {
     long long h = std::llround(v * 100);
+    char buf[32];
+    char* p = buf;
     if (h < 0) {
-        out += '-';
+        *p++ = '-';
         h = -h;
     }
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, h / 100);
-    out.append(buf, static_cast<size_t>(r.ptr - buf));
+    p = std::to_chars(p, buf + sizeof buf, h / 100).ptr;
     const int frac = static_cast<int>(h % 100);
     if (frac) {
-        out += '.';
-        out += static_cast<char>('0' + frac / 10);
+        *p++ = '.';
+        *p++ = static_cast<char>('0' + frac / 10);
         if (frac % 10)
-            out += static_cast<char>('0' + frac % 10);
+            *p++ = static_cast<char>('0' + frac % 10);
     }
+    out.append(buf, static_cast<size_t>(p - buf));
 }
 
 double hundredths(double v) { return std::llround(v * 100) / 100.0; }
