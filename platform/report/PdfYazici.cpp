@@ -969,11 +969,16 @@ private:
         return obj;
     }
 
-    // The pages' streams, packed on a few threads at once when there are many of them.
+    // The pages' streams, packed on a few threads at once when there is much to pack.
     void writeContents()
     {
         const size_t n = m_contents.size();
-        const size_t threads = n < 8 ? 1 : std::min<size_t>({4, n / 4, std::max(1u, std::thread::hardware_concurrency())});
+        // A helper thread pays when it has a quarter of a megabyte or more to pack.
+        size_t bytes = 0;
+        for (const Content& c : m_contents)
+            bytes += c.text.size();
+        const size_t threads = std::clamp<size_t>(
+            std::min<size_t>({4, n, bytes / (256 * 1024), std::max(1u, std::thread::hardware_concurrency())}), 1, 4);
         auto packFrom = [this, threads, n](size_t first) {
             for (size_t i = first; i < n; i += threads) {
                 Content& c = m_contents[i];
