@@ -28,11 +28,13 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <future>
 #include <map>
 #include <numeric>
+#include <system_error>
 #include <thread>
 
 namespace nuvri::report {
@@ -979,17 +981,22 @@ private:
             bytes += c.text.size();
         const size_t threads = std::clamp<size_t>(
             std::min<size_t>({4, n, bytes / (256 * 1024), std::max(1u, std::thread::hardware_concurrency())}), 1, 4);
-        auto packFrom = [this, threads, n](size_t first) {
-            for (size_t i = first; i < n; i += threads) {
+        std::atomic<size_t> next{0};
+        auto pack = [this, n, &next] {
+            for (size_t i = next++; i < n; i = next++) {
                 Content& c = m_contents[i];
                 c.packed = deflate(c.text.data(), static_cast<qsizetype>(c.text.size()));
                 c.text = std::string();
             }
         };
         std::vector<std::future<void>> helpers;
-        for (size_t t = 1; t < threads; ++t)
-            helpers.push_back(std::async(std::launch::async, packFrom, t));
-        packFrom(0);
+        try {
+            for (size_t t = 1; t < threads; ++t)
+                helpers.push_back(std::async(std::launch::async, pack));
+        } catch (const std::system_error&) {
+            // No thread to be had: this one packs what is left.
+        }
+        pack();
         for (auto& h : helpers)
             h.get();
         for (const Content& c : m_contents)
