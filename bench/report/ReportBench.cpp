@@ -1,6 +1,9 @@
 // A 1,000-page report to PDF through the engine, against a plain QPdfWriter loop that
 // draws the same 30,000 texts and boxes. The engine should stay within twice the loop.
+// Beside it, our PDF writer against Qt's writer on the same pages: one file of 1,000 pages,
+// and a mail run's 50 files of 20 pages each (where each file embeds its faces anew).
 #include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/PairedRatio.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/report/RowSource.h"
@@ -101,8 +104,45 @@ void BM_PlainPdfLoop(benchmark::State& state)
     state.counters["pages"] = kPages;
 }
 
+// Our writer ("subject") against Qt's ("reference") on the same pages, per page.
+void writersOnPages(benchmark::State& state, int files)
+{
+    QTemporaryDir dir;
+    MemoryTable& data = benchData();
+    Report report(benchLayout());
+    report.setRowSource(&data);
+    const Document all = report.run();
+    std::vector<Document> parts(static_cast<size_t>(files));
+    for (int p = 0; p < all.pageCount(); ++p)
+        parts[static_cast<size_t>(p * files / all.pageCount())].appendPage(all.page(p));
+    auto writeAll = [&](bool own) {
+        return nuvri::bench::secondsOf([&] {
+            for (size_t i = 0; i < parts.size(); ++i) {
+                const QString path = dir.filePath(QStringLiteral("%1%2.pdf").arg(own ? QStringLiteral("own") : QStringLiteral("qt")).arg(i));
+                if (!(own ? writePdf(parts[i], path) : writeQtPdf(parts[i], path)))
+                    state.SkipWithError("not written");
+            }
+        }) / all.pageCount();
+    };
+    nuvri::bench::pairedRatio(state, [&] { return writeAll(true); }, [&] { return writeAll(false); });
+    state.counters["pages"] = all.pageCount();
+    state.counters["files"] = files;
+}
+
+void BM_OwnWriterOneFile(benchmark::State& state)
+{
+    writersOnPages(state, 1);
+}
+
+void BM_OwnWriterFiftyFiles(benchmark::State& state)
+{
+    writersOnPages(state, 50);
+}
+
 }  // namespace
 
+BENCHMARK(BM_OwnWriterOneFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_OwnWriterFiftyFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_EngineToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EngineLayoutOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainPdfLoop)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

@@ -33,6 +33,12 @@
 // Unknown elements and attributes are errors, reported with the file, line and column.
 #include "platform/report/LayoutLoader.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <map>
+#include <memory>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -518,8 +524,27 @@ Layout Parser::parse()
 
 Layout loadLayoutFromXml(const QByteArray& xml, const QString& sourceName)
 {
+    // A run that prints one file per teacher reads the same layout for each: the layout read
+    // once is kept per process by its source and text, and each caller gets its own copy.
+    struct Read {
+        QByteArray xml;
+        std::shared_ptr<const Layout> layout;
+    };
+    static QMutex mutex;
+    static std::map<QString, Read> read;
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = read.find(sourceName);
+        if (it != read.end() && it->second.xml == xml)
+            return it->second.layout->clone();
+    }
     Parser parser(xml, sourceName);
-    return parser.parse();
+    auto layout = std::make_shared<const Layout>(parser.parse());
+    QMutexLocker lock(&mutex);
+    if (read.size() >= 256)
+        read.clear();
+    read[sourceName] = Read{xml, layout};
+    return layout->clone();
 }
 
 Layout loadLayout(const QString& path)

@@ -5,6 +5,31 @@
 
 namespace nuvri::report {
 
+namespace {
+
+void pushDown(const std::vector<BandSlot>& slots, const std::vector<double>& growth, std::vector<double>& shift)
+{
+    std::vector<size_t> order(slots.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return slots[a].rect.top() < slots[b].rect.top(); });
+    for (size_t oi = 0; oi < order.size(); ++oi) {
+        const size_t i = order[oi];
+        double push = 0;
+        for (size_t oj = 0; oj < oi; ++oj) {
+            const size_t j = order[oj];
+            if (growth[j] > 0 && slots[j].rect.bottom() <= slots[i].rect.top() + 0.5)
+                push = std::max(push, shift[j] + growth[j]);
+            else if (slots[j].rect.bottom() <= slots[i].rect.top() + 0.5)
+                push = std::max(push, shift[j]);
+        }
+        shift[i] = push;
+    }
+}
+
+}  // namespace
+
 BandGeometry fitBand(const std::vector<BandSlot>& slots, double designHeight, bool bandCanGrow,
                      bool bandCanShrink)
 {
@@ -18,25 +43,10 @@ BandGeometry fitBand(const std::vector<BandSlot>& slots, double designHeight, bo
             growth[i] = s.neededHeight - s.rect.height();
     }
     // A control is pushed down by the growth of the controls that end above its top
-    // (including what pushed those down).
-    std::vector<size_t> order(slots.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return slots[a].rect.top() < slots[b].rect.top(); });
+    // (including what pushed those down); nothing moves when nothing grows.
     std::vector<double> shift(slots.size(), 0.0);
-    for (size_t oi = 0; oi < order.size(); ++oi) {
-        const size_t i = order[oi];
-        double push = 0;
-        for (size_t oj = 0; oj < oi; ++oj) {
-            const size_t j = order[oj];
-            if (growth[j] > 0 && slots[j].rect.bottom() <= slots[i].rect.top() + 0.5)
-                push = std::max(push, shift[j] + growth[j]);
-            else if (slots[j].rect.bottom() <= slots[i].rect.top() + 0.5)
-                push = std::max(push, shift[j]);
-        }
-        shift[i] = push;
-    }
+    if (std::any_of(growth.begin(), growth.end(), [](double g) { return g > 0; }))
+        pushDown(slots, growth, shift);
     double lowest = 0;
     double grownBottom = designHeight;  // room below the controls absorbs their growth
     for (size_t i = 0; i < slots.size(); ++i) {

@@ -44,29 +44,52 @@ QStringList Page::texts() const
     return list;
 }
 
+const std::shared_ptr<std::vector<Page>>& Document::noPages()
+{
+    static const auto none = std::make_shared<std::vector<Page>>();
+    return none;
+}
+
 void Document::append(const Document& other)
 {
     if (m_title.isEmpty())
         m_title = other.m_title;
-    m_pages.insert(m_pages.end(), other.m_pages.begin(), other.m_pages.end());
+    if (m_pages->empty()) {
+        m_pages = other.m_pages;
+        return;
+    }
+    detach();
+    m_pages->insert(m_pages->end(), other.m_pages->begin(), other.m_pages->end());
 }
 
 void Document::append(Document&& other)
 {
     if (m_title.isEmpty())
         m_title = other.m_title;
+    if (other.m_pages.use_count() > 1) {
+        append(static_cast<const Document&>(other));
+        other.clear();
+        return;
+    }
+    if (m_pages->empty()) {
+        std::swap(m_pages, other.m_pages);
+        other.clear();
+        return;
+    }
+    detach();
     // Grows as push_back grows, so that appending page by page stays linear.
-    const size_t needed = m_pages.size() + other.m_pages.size();
-    if (needed > m_pages.capacity())
-        m_pages.reserve(std::max(needed, 2 * m_pages.capacity()));
-    for (Page& p : other.m_pages)
-        m_pages.push_back(std::move(p));
-    other.m_pages.clear();
+    const size_t needed = m_pages->size() + other.m_pages->size();
+    if (needed > m_pages->capacity())
+        m_pages->reserve(std::max(needed, 2 * m_pages->capacity()));
+    for (Page& p : *other.m_pages)
+        m_pages->push_back(std::move(p));
+    other.clear();
 }
 
 void Document::appendPage(const Page& page)
 {
-    m_pages.push_back(page);
+    detach();
+    m_pages->push_back(page);
 }
 
 void Document::appendBlankPage(const PaperSpec& paper, const Margins& margins)
@@ -74,7 +97,8 @@ void Document::appendBlankPage(const PaperSpec& paper, const Margins& margins)
     Page page;
     page.paper = paper;
     page.margins = margins;
-    m_pages.push_back(std::move(page));
+    detach();
+    m_pages->push_back(std::move(page));
 }
 
 int Document::findText(const QString& needle, int from) const
@@ -85,7 +109,7 @@ int Document::findText(const QString& needle, int from) const
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     const QString wanted = turkish.toLower(needle);
     for (int i = std::max(0, from); i < pageCount(); ++i) {
-        for (const PageItem& item : m_pages[static_cast<size_t>(i)].items) {
+        for (const PageItem& item : (*m_pages)[static_cast<size_t>(i)].items) {
             if ((item.kind == ItemKind::Text || item.kind == ItemKind::Barcode || item.kind == ItemKind::CheckBox)
                 && turkish.toLower(item.text).contains(wanted))
                 return i;

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace nuvri::report {
@@ -62,19 +64,40 @@ struct Page {
     QStringList texts() const;
 };
 
-// A finished set of pages, from one report or several (the collector).
+// A finished set of pages, from one report or several (the collector). Copies share their
+// pages until one of them is changed (a report keeps the pages it returns, and the forms pass
+// them on by value).
 class Document {
 public:
-    std::vector<Page>& pages() { return m_pages; }
-    const std::vector<Page>& pages() const { return m_pages; }
+    Document() = default;
+    Document(const Document&) = default;
+    Document& operator=(const Document&) = default;
+    // A document moved from is left empty.
+    Document(Document&& other) noexcept
+        : m_pages(std::exchange(other.m_pages, noPages())), m_title(std::move(other.m_title))
+    {
+    }
+    Document& operator=(Document&& other) noexcept
+    {
+        m_pages = std::exchange(other.m_pages, noPages());
+        m_title = std::move(other.m_title);
+        return *this;
+    }
+
+    std::vector<Page>& pages()
+    {
+        detach();
+        return *m_pages;
+    }
+    const std::vector<Page>& pages() const { return *m_pages; }
     // The title of the report the pages came from (of the first one for a collector's
     // pages); empty when unknown.
     const QString& title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
 
-    int pageCount() const { return static_cast<int>(m_pages.size()); }
-    bool isEmpty() const { return m_pages.empty(); }
-    const Page& page(int index) const { return m_pages.at(static_cast<size_t>(index)); }
+    int pageCount() const { return static_cast<int>(m_pages->size()); }
+    bool isEmpty() const { return m_pages->empty(); }
+    const Page& page(int index) const { return m_pages->at(static_cast<size_t>(index)); }
 
     // Appends the other's pages; its title becomes this one's when this has none.
     void append(const Document& other);
@@ -84,7 +107,7 @@ public:
     void appendBlankPage(const PaperSpec& paper, const Margins& margins = {});
     void clear()
     {
-        m_pages.clear();
+        m_pages = noPages();
         m_title.clear();
     }
 
@@ -93,7 +116,15 @@ public:
     int findText(const QString& needle, int from = 0) const;
 
 private:
-    std::vector<Page> m_pages;
+    // A page set shared with another document is copied before it is changed.
+    void detach()
+    {
+        if (m_pages.use_count() > 1)
+            m_pages = std::make_shared<std::vector<Page>>(*m_pages);
+    }
+    // The empty page set every empty document shares.
+    static const std::shared_ptr<std::vector<Page>>& noPages();
+    std::shared_ptr<std::vector<Page>> m_pages = noPages();
     QString m_title;
 };
 

@@ -1,6 +1,8 @@
 // Drawing pages on screen, printer and PDF.
 #include "platform/report/PagePainter.h"
 
+#include "platform/report/PdfMetin.h"
+#include "platform/report/PdfYazici.h"
 #include "platform/report/TextMetrics.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -28,13 +30,6 @@
 namespace nuvri::report {
 
 namespace {
-
-QString fontKey(const FontSpec& spec)
-{
-    return spec.family + QLatin1Char('|') + QString::number(spec.size) + QLatin1Char('|')
-        + QLatin1Char(spec.bold ? 'b' : '-') + QLatin1Char(spec.italic ? 'i' : '-')
-        + QLatin1Char(spec.underline ? 'u' : '-');
-}
 
 // Fonts are made once per run of paintPage for each face in use.
 class FontCache {
@@ -206,48 +201,26 @@ void drawRichText(QPainter& p, const PageItem& item)
     p.restore();
 }
 
-// A check box: a square as high as the caption's letters, the tick drawn in it when it is
-// ticked, and the caption beside it; the box stands on the left, or on the right when the
-// control is aligned right.
 void drawCheckBox(QPainter& p, const PageItem& item, FontCache& fonts)
 {
-    const QRectF area = item.rect.normalized();
-    const double side = std::min({area.height(), area.width(), pointsToTwips(item.font.size) * 0.9});
-    if (side <= 0)
+    const CheckBoxShape shape = checkBoxShape(item);
+    if (!shape.visible)
         return;
-    double top = area.top();
-    if (item.vAlign == VAlign::Middle)
-        top += (area.height() - side) / 2;
-    else if (item.vAlign == VAlign::Bottom)
-        top = area.bottom() - side;
-    const bool right = item.hAlign == HAlign::Right;
-    const QRectF box(right ? area.right() - side : area.left(), top, side, side);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(item.foreColor, std::max(1, item.lineWidth)));
-    p.drawRect(box);
+    p.drawRect(shape.box);
     if (item.checked) {
-        QPen tick(item.foreColor, side / 8);
+        QPen tick(item.foreColor, shape.tickWidth);
         tick.setCapStyle(Qt::RoundCap);
         tick.setJoinStyle(Qt::RoundJoin);
         p.setPen(tick);
-        const QPointF mark[] = {box.topLeft() + QPointF(side * 0.2, side * 0.52),
-                                box.topLeft() + QPointF(side * 0.42, side * 0.75),
-                                box.topLeft() + QPointF(side * 0.82, side * 0.25)};
-        p.drawPolyline(mark, 3);
+        p.drawPolyline(shape.tick.data(), 3);
     }
-    if (item.text.isEmpty())
-        return;
-    constexpr double kGap = 60;
-    QRectF caption = area;
-    if (right)
-        caption.setRight(box.left() - kGap);
-    else
-        caption.setLeft(box.right() + kGap);
-    if (caption.width() <= 0)
+    if (shape.caption.isEmpty())
         return;
     p.setFont(fonts.get(item.font));
     p.setPen(QPen(item.foreColor, 0));
-    p.drawText(caption, textFlags(right ? HAlign::Right : HAlign::Left, item.vAlign, item.wordWrap), item.text);
+    p.drawText(shape.caption, shape.captionFlags, item.text);
 }
 
 void paintItems(const Page& page, QPainter& p, FontCache& fonts)
@@ -305,96 +278,6 @@ void paintItems(const Page& page, QPainter& p, FontCache& fonts)
 // colours other than that of the batch draw it out first, a text that Qt cuts at its box is
 // cut at the same box, and whatever Qt would decorate, or draws differently (tabs, rich text,
 // pictures, bar codes, check boxes), goes the old way, after the batch before it.
-
-// A text as QPainter::drawText lays it out: its lines, each with the text's height down to
-// its foot, its widths, its glyphs from the layout's origin and where their ink lies.
-struct LaidLine {
-    double bottom = 0;
-    double naturalWidth = 0;
-    double advance = 0;
-    QList<QGlyphRun> runs;
-    QRectF ink;
-};
-
-struct LaidText {
-    std::vector<LaidLine> lines;
-    bool direct = false;  // drawn through drawText
-};
-
-struct LayoutKey {
-    int font = 0;
-    QString text;
-    double lineWidth = 0;
-    bool justify = false;
-    bool operator==(const LayoutKey&) const = default;
-};
-
-size_t qHash(const LayoutKey& k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.font, k.text, k.lineWidth, k.justify);
-}
-
-std::shared_ptr<const LaidText> layOutText(const QFont& font, const QString& source, double lineWidth, bool justify)
-{
-    auto laid = std::make_shared<LaidText>();
-    if (font.underline() || font.strikeOut() || font.overline()) {
-        laid->direct = true;
-        return laid;
-    }
-    QString text = source;
-    for (QChar& c : text) {
-        if (c == u'\r')
-            c = u' ';
-        else if (c == u'\n')
-            c = QChar::LineSeparator;
-        else if (c == u'\t' || c == QChar(0x9c)) {
-            laid->direct = true;  // tab stops and length variants
-            return laid;
-        }
-    }
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(justify ? Qt::AlignJustify : Qt::AlignLeft);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    const double leading = QFontMetricsF(font).leading();
-    double height = -leading;
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(lineWidth);
-        height += leading;
-        height = std::ceil(height);  // lines start on whole units
-        line.setPosition(QPointF(0., height));
-        height += line.ascent() + line.descent();
-        LaidLine laidLine;
-        laidLine.bottom = height;
-        laidLine.naturalWidth = line.naturalTextWidth();
-        laid->lines.push_back(laidLine);
-    }
-    layout.endLayout();
-    for (size_t i = 0; i < laid->lines.size(); ++i) {
-        const QTextLine line = layout.lineAt(static_cast<int>(i));
-        LaidLine& l = laid->lines[i];
-        l.advance = line.horizontalAdvance();
-        l.runs = line.glyphRuns();
-        for (const QGlyphRun& run : l.runs) {
-            if (run.overline() || run.underline() || run.strikeOut()) {
-                laid->direct = true;
-                return laid;
-            }
-            const QRawFont raw = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g)
-                l.ink |= raw.boundingRect(glyphs[g]).translated(positions[g]);
-        }
-    }
-    return laid;
-}
 
 // Where things drawn on a page lie, found by area: a grid of half-inch squares over the
 // sheet (and one more square for whatever lies beyond it).
@@ -471,78 +354,6 @@ private:
     std::vector<int> m_used;
 };
 
-// Fonts by face, and the texts laid out in them; kept per thread from one PDF to the next.
-class PdfTextCache {
-public:
-    int fontId(const FontSpec& spec)
-    {
-        if (m_lastId >= 0 && spec == m_lastSpec)
-            return m_lastId;
-        const QString key = fontKey(spec);
-        auto it = m_ids.find(key);
-        if (it == m_ids.end()) {
-            it = m_ids.emplace(key, static_cast<int>(m_fonts.size())).first;
-            m_fonts.push_back(Face{toQFont(spec), QFont(), false});
-        }
-        m_lastSpec = spec;
-        m_lastId = it->second;
-        return m_lastId;
-    }
-    const QFont& font(int id) const { return m_fonts[static_cast<size_t>(id)].font; }
-    // The face as the painter holds it once set on it (resolved against its device).
-    const QFont& resolved(int id, QPainter& p)
-    {
-        Face& f = m_fonts[static_cast<size_t>(id)];
-        if (!f.hasResolved) {
-            p.setFont(f.font);
-            f.resolved = p.font();
-            f.hasResolved = true;
-        }
-        return f.resolved;
-    }
-    std::shared_ptr<const LaidText> laidOut(int id, QPainter& p, const QString& text, double lineWidth,
-                                            bool justify)
-    {
-        LayoutKey key{id, text, lineWidth, justify};
-        const auto it = m_layouts.constFind(key);
-        if (it != m_layouts.cend())
-            return *it;
-        if (m_layouts.size() > 50000)
-            m_layouts.clear();
-        auto laid = layOutText(resolved(id, p), text, lineWidth, justify);
-        m_layouts.insert(std::move(key), laid);
-        return laid;
-    }
-    // Faces are resolved against the device; another resolution starts anew.
-    void useDevice(int dpi)
-    {
-        if (dpi == m_dpi)
-            return;
-        m_dpi = dpi;
-        m_layouts.clear();
-        for (Face& f : m_fonts)
-            f.hasResolved = false;
-    }
-
-private:
-    struct Face {
-        QFont font;
-        QFont resolved;
-        bool hasResolved;
-    };
-    std::map<QString, int> m_ids;
-    std::vector<Face> m_fonts;
-    QHash<LayoutKey, std::shared_ptr<const LaidText>> m_layouts;
-    FontSpec m_lastSpec;
-    int m_lastId = -1;
-    int m_dpi = -1;
-};
-
-PdfTextCache& pdfTextCache()
-{
-    thread_local PdfTextCache cache;
-    return cache;
-}
 
 class BatchedPainter {
 public:
@@ -745,45 +556,10 @@ private:
 
     bool addLaidText(const LaidText& laid, const QRectF& r, int flags, const QColor& color)
     {
-        // drawText lays lines out until one reaches the foot of the box.
-        size_t n = 0;
-        double height = 0;
-        double width = 0;
-        for (const LaidLine& line : laid.lines) {
-            ++n;
-            height = line.bottom;
-            width = std::max(width, line.naturalWidth);
-            if (height >= r.height())
-                break;
-        }
-        double yoff = 0;
-        double xoff = 0;
-        if (flags & Qt::AlignBottom)
-            yoff = r.height() - height;
-        else if (flags & Qt::AlignVCenter)
-            yoff = (r.height() - height) / 2;
-        if (flags & Qt::AlignRight)
-            xoff = r.width() - width;
-        else if (flags & Qt::AlignHCenter)
-            xoff = (r.width() - width) / 2;
-        auto originOf = [&](const LaidLine& line) {
-            double x = 0;
-            if (flags & Qt::AlignRight)
-                x = r.width() - line.advance;
-            else if (flags & Qt::AlignHCenter)
-                x = (r.width() - line.advance) / 2;
-            return QPointF(r.x() + x, r.y() + yoff);
-        };
-        bool clipped = false;
-        if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height))) {
-            // drawText clips the text at its box; that cuts nothing when the ink of the glyphs
-            // lies inside the box (a twip to spare for the rounding of their boxes).
-            for (size_t i = 0; i < n && !clipped; ++i) {
-                const LaidLine& line = laid.lines[i];
-                clipped = !line.ink.isNull()
-                    && !r.contains(line.ink.translated(originOf(line)).adjusted(-1, -1, 1, 1));
-            }
-        }
+        const LaidPlacement placed = placeLaidText(laid, r, flags);
+        const size_t n = placed.origins.size();
+        const bool clipped = placed.clipped;
+        auto originOf = [&](size_t i) { return placed.origins[i]; };
         takeColor(color);
         if (clipped) {
             // Cut at its box as drawText cuts it, when the batch is drawn.
@@ -792,7 +568,7 @@ private:
             for (size_t i = 0; i < n; ++i) {
                 const LaidLine& line = laid.lines[i];
                 for (const QGlyphRun& run : line.runs)
-                    cut.runs.emplace_back(originOf(line), run);
+                    cut.runs.emplace_back(originOf(i), run);
             }
             m_clipped.push_back(std::move(cut));
             if (m_keepExtents)
@@ -801,7 +577,7 @@ private:
         }
         for (size_t i = 0; i < n; ++i) {
             const LaidLine& line = laid.lines[i];
-            const QPointF origin = originOf(line);
+            const QPointF origin = originOf(i);
             for (const QGlyphRun& run : line.runs)
                 addRun(run, origin);
             if (m_keepExtents && !line.ink.isNull())
@@ -928,46 +704,72 @@ QImage renderPage(const Page& page, double dpi, bool whiteBackground)
     return image;
 }
 
+namespace {
+
+bool saveFile(const QByteArray& bytes, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("PDF dosyası yazılamadı: %1").arg(QFileInfo(path).fileName());
+        return false;
+    }
+    return true;
+}
+
+bool qtPdfBytes(const Document& document, QByteArray& bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("Nuvri"));
+    writer.setTitle(document.title().isEmpty() ? document.page(0).reportName : document.title());
+    // One device unit is one twip, so the page model is drawn as it is.
+    writer.setResolution(kTwipsPerInch);
+    writer.setPageLayout(toQPageLayout(document.page(0).paper));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    FontCache fonts;
+    for (int i = 0; i < document.pageCount(); ++i) {
+        const Page& page = document.page(i);
+        if (i > 0) {
+            writer.setPageLayout(toQPageLayout(page.paper));
+            writer.newPage();
+        }
+        painter.save();
+        BatchedPainter(painter, fonts).paint(page);
+        painter.restore();
+    }
+    painter.end();
+    mendPdfBlankMapping(bytes);
+    return true;
+}
+
+}  // namespace
+
 bool writePdf(const Document& document, const QString& path, QString* error)
 {
-    auto fail = [&](const QString& message) {
-        if (error)
-            *error = message;
-        return false;
-    };
-    if (document.isEmpty())
-        return fail(QStringLiteral("Yazdırılacak sayfa yok."));
     QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("Nuvri"));
-        writer.setTitle(document.title().isEmpty() ? document.page(0).reportName : document.title());
-        // One device unit is one twip, so the page model is drawn as it is.
-        writer.setResolution(kTwipsPerInch);
-        writer.setPageLayout(toQPageLayout(document.page(0).paper));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return fail(QStringLiteral("PDF dosyası oluşturulamadı: %1").arg(QFileInfo(path).fileName()));
-        FontCache fonts;
-        for (int i = 0; i < document.pageCount(); ++i) {
-            const Page& page = document.page(i);
-            if (i > 0) {
-                writer.setPageLayout(toQPageLayout(page.paper));
-                writer.newPage();
-            }
-            painter.save();
-            BatchedPainter(painter, fonts).paint(page);
-            painter.restore();
-        }
-        painter.end();
+    if (!pdfYaz(document, bytes))
+        return writeQtPdf(document, path, error);
+    return saveFile(bytes, path, error);
+}
+
+bool writeQtPdf(const Document& document, const QString& path, QString* error)
+{
+    if (document.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Yazdırılacak sayfa yok.");
+        return false;
     }
-    mendPdfBlankMapping(bytes);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(QStringLiteral("PDF dosyası yazılamadı: %1").arg(QFileInfo(path).fileName()));
-    return true;
+    QByteArray bytes;
+    if (!qtPdfBytes(document, bytes)) {
+        if (error)
+            *error = QStringLiteral("PDF dosyası oluşturulamadı: %1").arg(QFileInfo(path).fileName());
+        return false;
+    }
+    return saveFile(bytes, path, error);
 }
 
 bool printDocument(const Document& document, QPrinter& printer, QString* error)

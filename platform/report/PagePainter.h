@@ -22,8 +22,12 @@ QImage renderPage(const Page& page, double dpi, bool whiteBackground = true);
 
 // Writes every page into one PDF file, each page with its own paper and orientation.
 // The file is written beside the target and renamed into place; on failure the target
-// is left as it was and `error` says why.
+// is left as it was and `error` says why. Our own writer (PdfYazici.h) writes it; pages
+// that it does not draw as Qt draws them go through writeQtPdf.
 bool writePdf(const Document& document, const QString& path, QString* error = nullptr);
+
+// The same through Qt's PDF writer (the painter drawing the pages in batches).
+bool writeQtPdf(const Document& document, const QString& path, QString* error = nullptr);
 
 // Qt's PDF writer maps the blank glyph to a tab in the text layer of the file; this puts
 // the blank back in every text value of the file's ToUnicode tables ("<0009>" becomes

@@ -321,8 +321,11 @@ QString Report::Engine::reportTitle() const
 
 void Report::Engine::beginPage(bool restart)
 {
+    // Pages of a report draw about as many items as the one before.
+    const size_t itemsBefore = m_doc.isEmpty() ? 0 : m_doc.pages().back().items.size();
     m_doc.pages().emplace_back();
     m_page = &m_doc.pages().back();
+    m_page->items.reserve(itemsBefore);
     m_page->paper = L.paper();
     m_page->margins = L.margins();
     m_page->reportName = L.name();

@@ -3,10 +3,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QTextDocument>
 
 #include <cmath>
+#include <vector>
 
 namespace nuvri::report {
 
@@ -54,14 +56,69 @@ int textFlags(HAlign h, VAlign v, bool wordWrap)
     return flags;
 }
 
+namespace {
+
+// Font metrics and measured texts, kept per thread: a run measures the same captions and
+// values on every page, in a handful of faces.
+class MeasureCache {
+public:
+    int face(const FontSpec& spec)
+    {
+        for (size_t i = 0; i < m_faces.size(); ++i) {
+            if (m_faces[i].first == spec)
+                return static_cast<int>(i);
+        }
+        if (m_faces.size() >= 256) {
+            m_faces.clear();
+            m_sizes.clear();
+        }
+        m_faces.emplace_back(spec, QFontMetricsF(toQFont(spec)));
+        return static_cast<int>(m_faces.size()) - 1;
+    }
+    const QFontMetricsF& metrics(int face) const { return m_faces[static_cast<size_t>(face)].second; }
+    // The size drawText gives the text in a box of the given width.
+    QSizeF size(int face, const QString& text, double width, int flags)
+    {
+        Key key{face, text, width, flags};
+        const auto it = m_sizes.constFind(key);
+        if (it != m_sizes.cend())
+            return *it;
+        if (m_sizes.size() > 20000)
+            m_sizes.clear();
+        const QSizeF size = metrics(face).boundingRect(QRectF(0, 0, width, 1e7), flags, text).size();
+        m_sizes.insert(std::move(key), size);
+        return size;
+    }
+
+private:
+    struct Key {
+        int face;
+        QString text;
+        double width;
+        int flags;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.face, k.text, k.width, k.flags); }
+    std::vector<std::pair<FontSpec, QFontMetricsF>> m_faces;
+    QHash<Key, QSizeF> m_sizes;
+};
+
+MeasureCache& measureCache()
+{
+    thread_local MeasureCache cache;
+    return cache;
+}
+
+}  // namespace
+
 double textHeight(const QString& text, const FontSpec& font, double widthTwips, bool wordWrap)
 {
-    const QFontMetricsF fm(toQFont(font));
+    MeasureCache& cache = measureCache();
+    const int face = cache.face(font);
     if (text.isEmpty())
-        return fm.height();
+        return cache.metrics(face).height();
     const int flags = textFlags(HAlign::Left, VAlign::Top, wordWrap);
-    const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, widthTwips), 1e7), flags, text);
-    return r.height();
+    return cache.size(face, text, std::max(1.0, widthTwips), flags).height();
 }
 
 namespace {
@@ -107,9 +164,9 @@ FontSpec shrinkFontToFit(const QString& text, const FontSpec& font, const QSizeF
 {
     FontSpec f = font;
     const int flags = textFlags(HAlign::Left, VAlign::Top, wordWrap);
+    MeasureCache& cache = measureCache();
     while (f.size > 4.0) {
-        const QFontMetricsF fm(toQFont(f));
-        const QRectF r = fm.boundingRect(QRectF(0, 0, boxTwips.width(), 1e7), flags, text);
+        const QSizeF r = cache.size(cache.face(f), text, boxTwips.width(), flags);
         if (r.height() <= boxTwips.height() + 0.5 && r.width() <= boxTwips.width() + 0.5)
             break;
         f.size = std::max(4.0, f.size - 0.5);

@@ -1,0 +1,232 @@
+// Texts as drawText lays them out, for the PDF writers.
+#include "platform/report/PdfMetin.h"
+
+#include "platform/report/TextMetrics.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace nuvri::report {
+
+QString fontKey(const FontSpec& spec)
+{
+    return spec.family + QLatin1Char('|') + QString::number(spec.size) + QLatin1Char('|')
+        + QLatin1Char(spec.bold ? 'b' : '-') + QLatin1Char(spec.italic ? 'i' : '-')
+        + QLatin1Char(spec.underline ? 'u' : '-');
+}
+
+size_t qHash(const LayoutKey& k, size_t seed)
+{
+    return qHashMulti(seed, k.font, k.text, k.lineWidth, k.justify);
+}
+
+std::shared_ptr<const LaidText> layOutText(const QFont& font, const QString& source, double lineWidth, bool justify)
+{
+    auto laid = std::make_shared<LaidText>();
+    if (font.underline() || font.strikeOut() || font.overline()) {
+        laid->direct = true;
+        return laid;
+    }
+    QString text = source;
+    for (QChar& c : text) {
+        if (c == u'\r')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+        else if (c == u'\t' || c == QChar(0x9c)) {
+            laid->direct = true;  // tab stops and length variants
+            return laid;
+        }
+    }
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(justify ? Qt::AlignJustify : Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    const double leading = QFontMetricsF(font).leading();
+    double height = -leading;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        height += leading;
+        height = std::ceil(height);  // lines start on whole units
+        line.setPosition(QPointF(0., height));
+        height += line.ascent() + line.descent();
+        LaidLine laidLine;
+        laidLine.bottom = height;
+        laidLine.naturalWidth = line.naturalTextWidth();
+        laid->lines.push_back(laidLine);
+    }
+    layout.endLayout();
+    for (size_t i = 0; i < laid->lines.size(); ++i) {
+        const QTextLine line = layout.lineAt(static_cast<int>(i));
+        LaidLine& l = laid->lines[i];
+        l.advance = line.horizontalAdvance();
+        l.runs = line.glyphRuns();
+        for (const QGlyphRun& run : l.runs) {
+            if (run.overline() || run.underline() || run.strikeOut()) {
+                laid->direct = true;
+                return laid;
+            }
+            const QRawFont raw = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g)
+                l.ink |= raw.boundingRect(glyphs[g]).translated(positions[g]);
+        }
+    }
+    return laid;
+}
+
+LaidPlacement placeLaidText(const LaidText& laid, const QRectF& r, int flags)
+{
+    // drawText lays lines out until one reaches the foot of the box.
+    size_t n = 0;
+    double height = 0;
+    double width = 0;
+    for (const LaidLine& line : laid.lines) {
+        ++n;
+        height = line.bottom;
+        width = std::max(width, line.naturalWidth);
+        if (height >= r.height())
+            break;
+    }
+    double yoff = 0;
+    double xoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = r.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (r.height() - height) / 2;
+    if (flags & Qt::AlignRight)
+        xoff = r.width() - width;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (r.width() - width) / 2;
+    LaidPlacement placed;
+    placed.origins.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const LaidLine& line = laid.lines[i];
+        double x = 0;
+        if (flags & Qt::AlignRight)
+            x = r.width() - line.advance;
+        else if (flags & Qt::AlignHCenter)
+            x = (r.width() - line.advance) / 2;
+        placed.origins.emplace_back(r.x() + x, r.y() + yoff);
+    }
+    if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height))) {
+        // drawText clips the text at its box; that cuts nothing when the ink of the glyphs
+        // lies inside the box (a twip to spare for the rounding of their boxes).
+        for (size_t i = 0; i < n && !placed.clipped; ++i) {
+            const LaidLine& line = laid.lines[i];
+            placed.clipped = !line.ink.isNull()
+                && !r.contains(line.ink.translated(placed.origins[i]).adjusted(-1, -1, 1, 1));
+        }
+    }
+    return placed;
+}
+
+CheckBoxShape checkBoxShape(const PageItem& item)
+{
+    CheckBoxShape shape;
+    const QRectF area = item.rect.normalized();
+    const double side = std::min({area.height(), area.width(), pointsToTwips(item.font.size) * 0.9});
+    if (side <= 0)
+        return shape;
+    shape.visible = true;
+    double top = area.top();
+    if (item.vAlign == VAlign::Middle)
+        top += (area.height() - side) / 2;
+    else if (item.vAlign == VAlign::Bottom)
+        top = area.bottom() - side;
+    const bool right = item.hAlign == HAlign::Right;
+    shape.box = QRectF(right ? area.right() - side : area.left(), top, side, side);
+    shape.tickWidth = side / 8;
+    shape.tick = {shape.box.topLeft() + QPointF(side * 0.2, side * 0.52),
+                  shape.box.topLeft() + QPointF(side * 0.42, side * 0.75),
+                  shape.box.topLeft() + QPointF(side * 0.82, side * 0.25)};
+    if (item.text.isEmpty())
+        return shape;
+    constexpr double kGap = 60;
+    QRectF caption = area;
+    if (right)
+        caption.setRight(shape.box.left() - kGap);
+    else
+        caption.setLeft(shape.box.right() + kGap);
+    if (caption.width() > 0) {
+        shape.caption = caption;
+        shape.captionFlags = textFlags(right ? HAlign::Right : HAlign::Left, item.vAlign, item.wordWrap);
+    }
+    return shape;
+}
+
+int PdfTextCache::findFont(const FontSpec& spec)
+{
+    for (const auto& [seen, id] : m_seen) {
+        if (seen == spec) {
+            m_lastSpec = spec;
+            m_lastId = id;
+            return id;
+        }
+    }
+    const QString key = fontKey(spec);
+    auto it = m_ids.find(key);
+    if (it == m_ids.end()) {
+        it = m_ids.emplace(key, static_cast<int>(m_fonts.size())).first;
+        m_fonts.push_back(Face{toQFont(spec), QFont(), false});
+    }
+    if (m_seen.size() < 64)
+        m_seen.emplace_back(spec, it->second);
+    m_lastSpec = spec;
+    m_lastId = it->second;
+    return m_lastId;
+}
+
+const QFont& PdfTextCache::resolved(int id, QPainter& p)
+{
+    Face& f = m_fonts[static_cast<size_t>(id)];
+    if (!f.hasResolved) {
+        p.setFont(f.font);
+        f.resolved = p.font();
+        f.hasResolved = true;
+    }
+    return f.resolved;
+}
+
+std::shared_ptr<const LaidText> PdfTextCache::laidOut(int id, QPainter& p, const QString& text, double lineWidth,
+                                                      bool justify)
+{
+    LayoutKey key{id, text, lineWidth, justify};
+    const auto it = m_layouts.constFind(key);
+    if (it != m_layouts.cend())
+        return *it;
+    if (m_layouts.size() > 50000)
+        m_layouts.clear();
+    auto laid = layOutText(resolved(id, p), text, lineWidth, justify);
+    m_layouts.insert(std::move(key), laid);
+    return laid;
+}
+
+void PdfTextCache::useDevice(int dpi)
+{
+    if (dpi == m_dpi)
+        return;
+    m_dpi = dpi;
+    m_layouts.clear();
+    for (Face& f : m_fonts)
+        f.hasResolved = false;
+}
+
+PdfTextCache& pdfTextCache()
+{
+    thread_local PdfTextCache cache;
+    return cache;
+}
+}  // namespace nuvri::report
