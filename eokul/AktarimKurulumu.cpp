@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 namespace nuvri::eokul {
 
@@ -307,6 +308,8 @@ void AktarimKurulumu::calistir()
     QFile::remove(m_ortam.logDosyasi());
     log(QStringLiteral("=== GÜNCELLEME BAŞLADI ==="));
     QDir().mkpath(m_ortam.kurulumKlasoru);
+    if (m_ortam.geciciKlasor.isEmpty())
+        throw std::runtime_error("Geçici klasör kullanılamıyor (başka bir kullanıcıya ait ya da herkese açık).");
 
     BeklemeMesajiYaz(QStringLiteral("Sunucular taranıyor..."));
     const QString taban = GuncellemeSunucusuBul();

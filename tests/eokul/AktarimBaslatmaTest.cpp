@@ -136,6 +136,21 @@ TEST_F(EOkulBaslatma, ARunningCopyIsKeptOnNoAndEndedWithItsChildrenOnYes)
                                             .arg(m_ortam.kurulumKlasoru).arg(eski).arg(eskiCocuk)));
 }
 
+TEST_F(EOkulBaslatma, AHeldUpdateLockStillLetsTheProgramStart)
+{
+    yaz(m_ortam.kilitDosyasi(), "1");
+    QFile kilit(m_ortam.kilitDosyasi());
+    ASSERT_TRUE(kilit.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(kilit.setFileTime(m_ortam.saat().addSecs(-600), QFileDevice::FileModificationTime));
+    kilit.close();
+
+    eokul::AktarimProgramiAc(m_ortam, QStringLiteral("pageone"));
+
+    EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Güncelleme zaten çalışıyor olabilir. Biraz sonra tekrar deneyin.")});
+    EXPECT_EQ(baslatmalar(), QList<QStringList>{beklenen(QStringLiteral("pageone"))});
+    EXPECT_TRUE(QFileInfo::exists(m_ortam.kilitDosyasi()));
+}
+
 TEST_F(EOkulBaslatma, AProgramThatNeverShowsUpEndsTheWaitWithAWarning)
 {
     QFile::remove(kurulum(QStringLiteral("UI.exe")));
