@@ -39,9 +39,9 @@ void mesaj(const QString& metin, ui::Icon simge, const QString& baslik = QString
     ui::messageBox(metin, ui::Buttons::Ok, simge, baslik);
 }
 
-// Copies the folder's content over the destination, merging folders and replacing files in
-// one step each (a copy beside, moved into place), so a running program keeps its old file.
-bool klasoruKopyala(const QString& kaynak, const QString& hedef)
+// Moves the folder's content over the destination, merging folders and replacing files in one
+// step each (moved, or copied beside, into place), so a running program keeps its old file.
+bool klasoruTasi(const QString& kaynak, const QString& hedef)
 {
     if (!QDir().mkpath(hedef))
         return false;
@@ -51,17 +51,21 @@ bool klasoruKopyala(const QString& kaynak, const QString& hedef)
         if (g.isSymLink())
             return false;
         if (g.isDir()) {
-            if (QFileInfo(yeni).isSymLink() || !klasoruKopyala(g.filePath(), yeni))
+            if (QFileInfo(yeni).isSymLink() || !klasoruTasi(g.filePath(), yeni))
                 return false;
             continue;
         }
         if (QFileInfo(yeni).isDir() && !QFileInfo(yeni).isSymLink())
             return false;
+        const QByteArray hedefAdi = QFile::encodeName(yeni);
+        if (std::rename(QFile::encodeName(g.filePath()).constData(), hedefAdi.constData()) == 0)
+            continue;
+        // Another file system: a copy beside, then moved into place.
         const QString gecici = yeni + QStringLiteral(".new");
         QFile::remove(gecici);
         if (!QFile::copy(g.filePath(), gecici))
             return false;
-        if (std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(yeni).constData()) != 0) {
+        if (std::rename(QFile::encodeName(gecici).constData(), hedefAdi.constData()) != 0) {
             QFile::remove(gecici);
             return false;
         }
@@ -158,10 +162,11 @@ bool KlasordeDosyaVarMi(const QString& klasor, const QString& ad)
 
 void GuncellemeLoguYaz(const AktarimOrtami& ortam, const QString& metin)
 {
-    if (ortam.anaKlasor.isEmpty() || !QDir().mkpath(ortam.anaKlasor))
+    if (ortam.anaKlasor.isEmpty())
         return;
     QFile log(ortam.logDosyasi());
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)
+        && !(QDir().mkpath(ortam.anaKlasor) && log.open(QIODevice::WriteOnly | QIODevice::Append)))
         return;
     log.write((ortam.simdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" - ") + metin + u'\n')
                   .toUtf8());
@@ -568,7 +573,7 @@ bool AktarimKurulumu::ArsiviKlasoreAc(const QString& arsiv, const QString& hedef
             log(QStringLiteral("HATA: ZIP çıkarıldı ama kontrol dosyası bulunamadı (staging)."));
         } else {
             BeklemeMesajiYaz(QStringLiteral("Dosyalar kopyalanıyor..."));
-            sonuc = klasoruKopyala(sahne, hedef);
+            sonuc = klasoruTasi(sahne, hedef);
             if (!sonuc)
                 log(QStringLiteral("HATA: ZIP çıkarıldı ama kontrol dosyası bulunamadı (staging)."));
         }

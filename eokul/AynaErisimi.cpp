@@ -153,7 +153,8 @@ bool AynaIndir(const QString& adres, const QString& yol, QString* hata)
     istek.followRedirects = false;
     istek.connectTimeout = std::chrono::seconds(10);
     istek.stallTimeout = std::chrono::seconds(30);
-    const net::DownloadResult r = net::download(istek, yol);
+    // The archive is checked, expanded and deleted at once: no need to wait for the disk.
+    const net::DownloadResult r = net::download(istek, yol, false);
     if (!r.ok && hata)
         *hata = r.status != 0 ? QStringLiteral("HTTP %1: %2").arg(r.status).arg(adres) : r.error;
     return r.ok;
