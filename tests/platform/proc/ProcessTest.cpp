@@ -129,5 +129,63 @@ TEST(Process, ArgumentsReachTheProgramAsTheyAreAndNoShellRunsThem)
     EXPECT_TRUE(hata.contains(u"başlatılamadı"));
 }
 
+TEST(Process, ExtraEnvironmentEntriesReachTheProgramOnTopOfOurs)
+{
+    test::TempFolder tmp;
+    const QString betik = tmp.file(QStringLiteral("ortam.sh"));
+    QFile f(betik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nprintf '%s|%s|%s' \"$NUVRI_A\" \"$NUVRI_B\" \"$PATH\" > \"$(dirname \"$0\")/ortam.txt\"\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+
+    StartOptions secenek;
+    secenek.environment = {QStringLiteral("NUVRI_A=x=y z"), QStringLiteral("NUVRI_B=ğ"), QStringLiteral("=bos")};
+    ASSERT_TRUE(run(betik, {}, secenek).started);
+    QFile cikti(tmp.file(QStringLiteral("ortam.txt")));
+    ASSERT_TRUE(cikti.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(cikti.readAll()), QStringLiteral("x=y z|ğ|") + qEnvironmentVariable("PATH"));
+}
+
+TEST(Process, DescendantsAreTheWholeTreeBelowAProcess)
+{
+    test::TempFolder tmp;
+    const QString betik = tmp.file(QStringLiteral("agac.sh"));
+    QFile f(betik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // A child that starts a grandchild; both ids are written down.
+    f.write("#!/bin/sh\nd=$(dirname \"$0\")\n(sleep 60 & echo $! > \"$d/torun\"; wait) &\necho $! > \"$d/cocuk\"\nsleep 60\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    qint64 kok = 0;
+    ASSERT_TRUE(startDetached(betik, {}, {}, &kok));
+    auto oku = [&tmp](const char* ad) {
+        QElapsedTimer t;
+        t.start();
+        QFile id(tmp.file(QString::fromLatin1(ad)));
+        while (t.elapsed() < 5000) {
+            if (id.open(QIODevice::ReadOnly)) {
+                const qint64 deger = id.readAll().trimmed().toLongLong();
+                id.close();
+                if (deger > 0)
+                    return deger;
+            }
+            QThread::msleep(20);
+        }
+        return qint64(0);
+    };
+    const qint64 cocuk = oku("cocuk");
+    const qint64 torun = oku("torun");
+    const QList<qint64> alt = descendants(kok);
+    EXPECT_TRUE(alt.contains(cocuk));
+    EXPECT_TRUE(alt.contains(torun));
+    EXPECT_FALSE(alt.contains(kok));
+    EXPECT_TRUE(descendants(torun).isEmpty());
+    for (const qint64 pid : alt)
+        sendSignal(pid, Signal::Kill);
+    sendSignal(kok, Signal::Kill);
+    EXPECT_TRUE(endsWithin(torun, 5000));
+}
+
 }  // namespace
 }  // namespace nuvri::proc
