@@ -35,10 +35,11 @@ bool yaz(const AktarimOrtami& ortam, const QStringList& yollar)
            && f.commit();
 }
 
+// Only what the downloads leave: the temporary folder's content, never the folder itself.
 bool yeriUygun(const AktarimOrtami& ortam, const QString& yol)
 {
-    return !yol.isEmpty() && ((!ortam.geciciKlasor.isEmpty() && proc::liesIn(yol, ortam.geciciKlasor))
-                              || proc::liesIn(yol, ortam.anaKlasor));
+    return !yol.isEmpty() && !ortam.geciciKlasor.isEmpty() && proc::liesIn(yol, ortam.geciciKlasor)
+           && QDir::cleanPath(yol) != QDir::cleanPath(ortam.geciciKlasor);
 }
 
 bool sil(const QString& yol)

@@ -1,7 +1,7 @@
 // Files and folders that could not be deleted now (a downloaded archive still held open) wait
 // for the next start of the program: the list "bekleyen_silmeler.json" beside the update log,
 // run once at the start before anything of the transfer program runs. Only paths inside the
-// transfer program's folder or its temporary folder are acted on; one that fails again stays.
+// temporary folder of the downloads are acted on; one that fails again stays.
 #pragma once
 
 #include "eokul/AktarimOrtami.h"

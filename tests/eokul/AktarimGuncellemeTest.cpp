@@ -326,6 +326,8 @@ TEST_F(EOkulGuncelleme, LeftoverDeletionsRunAtTheNextStartInsideTheirFoldersOnly
     EXPECT_TRUE(eokul::YenidenBaslatmadaSil(m_ortam, arsiv));
     EXPECT_TRUE(eokul::YenidenBaslatmadaSil(m_ortam, klasor));
     EXPECT_FALSE(eokul::YenidenBaslatmadaSil(m_ortam, disarida));
+    EXPECT_FALSE(eokul::YenidenBaslatmadaSil(m_ortam, m_ortam.geciciKlasor));
+    EXPECT_FALSE(eokul::YenidenBaslatmadaSil(m_ortam, m_ortam.kurulumKlasoru));
     // A list edited by hand still acts on the program's folders only.
     QByteArray liste = oku(eokul::BekleyenSilmeDosyasi(m_ortam));
     liste.replace("[", "[\"" + QFile::encodeName(disarida) + "\",");
