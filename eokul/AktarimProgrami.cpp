@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <exception>
@@ -58,8 +59,11 @@ void baslat(const AktarimOrtami& ortam, const QString& sayfa)
     secenek.environment = ortam.programOrtami;
     const QStringList argumanlar = {QStringLiteral("--app-dir=") + ortam.kurulumKlasoru, ortam.baslatmaBayragi,
                                     QStringLiteral("--open=") + sayfa};
+    // An archive made elsewhere may carry no permission bits: the program must be runnable.
+    const QString program = ortam.programDosyasi();
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner | QFile::ExeUser);
     QString neden;
-    if (!proc::startDetached(ortam.programDosyasi(), argumanlar, secenek, nullptr, &neden)) {
+    if (!proc::startDetached(program, argumanlar, secenek, nullptr, &neden)) {
         BeklemePenceresiKapat();
         uyari(QStringLiteral("UI.exe başlatılamadı. Lütfen tekrar deneyin.\n") + neden);
         return;

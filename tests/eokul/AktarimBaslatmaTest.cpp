@@ -77,7 +77,8 @@ TEST_F(EOkulBaslatma, StartsWithSeparateArgumentsAndTheContextInItsEnvironment)
 TEST_F(EOkulBaslatma, AnUpdatedProgramStartsAndASecondRequestMeanwhileReturnsAtOnce)
 {
     sunucuListesi(QStringLiteral("bir"), {{QStringLiteral("UI.exe"), QStringLiteral("2")}});
-    yayinla(QStringLiteral("bir"), QStringLiteral("UI.zip"), {ArchiveEntry::file(QStringLiteral("UI.exe"), oku(QStringLiteral(NUVRI_SAHTE_UI)), 0755)});
+    // Packed without the permission to run it, as an archive made elsewhere may be.
+    yayinla(QStringLiteral("bir"), QStringLiteral("UI.zip"), {ArchiveEntry::file(QStringLiteral("UI.exe"), oku(QStringLiteral(NUVRI_SAHTE_UI)), 0644)});
     QFile::remove(kurulum(QStringLiteral("UI.exe")));
     yaz(kurulum(QStringLiteral("UI.exe")), "eski");
     // The update waits for the old program to end: another request comes in meanwhile.
