@@ -35,6 +35,7 @@
 #include "payroll/edeclaration/TopluBeyannamePencereleri.h"
 #include "imports/morvu/MorvuPencereleri.h"
 #include "students/photos/FotografPencereleri.h"
+#include "eokul/EOkulPencereleri.h"
 
 namespace nuvri {
 
@@ -77,6 +78,7 @@ void TumPencereleriKaydet()
     MorvuPencereleriniKaydet();
     IstatistikPencereleriniKaydet();
     FotografPencereleriniKaydet();
+    EOkulPencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -4,7 +4,10 @@
 #include "platform/net/RequestSetup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
+
+#include <cstdio>
 
 namespace nuvri::net {
 
@@ -12,18 +15,56 @@ namespace {
 
 size_t writeToFile(char* data, size_t size, size_t count, void* target)
 {
-    auto* file = static_cast<QSaveFile*>(target);
+    auto* file = static_cast<QFileDevice*>(target);
     const qint64 n = qint64(size * count);
     // A short count makes curl stop the transfer with a write error.
     return file->write(data, n) == n ? size * count : 0;
 }
 
-}  // namespace
+// A file written beside the target under a temporary name and moved over it when whole,
+// without forcing it to the disk first: QSaveFile's interface for scratch downloads.
+class ScratchFile : public QFile {
+public:
+    explicit ScratchFile(const QString& path)
+        : QFile(path + QStringLiteral(".part"))
+        , m_target(path)
+    {
+    }
+    ~ScratchFile() override { cancelWriting(); }
+    // A leftover of that name (a link included) goes first; the new file is made afresh.
+    bool open(OpenMode mode) override
+    {
+        QFile::remove(fileName());
+        return QFile::open(mode | QIODevice::NewOnly);
+    }
+    void cancelWriting()
+    {
+        if (!m_done) {
+            close();
+            remove();
+            m_done = true;
+        }
+    }
+    bool commit()
+    {
+        close();
+        m_done = true;
+        if (std::rename(QFile::encodeName(fileName()).constData(), QFile::encodeName(m_target).constData()) == 0)
+            return true;
+        remove();
+        return false;
+    }
 
-DownloadResult download(const HttpRequest& request, const QString& path)
+private:
+    QString m_target;
+    bool m_done = false;
+};
+
+template <typename File>
+DownloadResult downloadInto(const HttpRequest& request, const QString& path)
 {
     DownloadResult result;
-    QSaveFile file(path);
+    File file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         result.error = QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
@@ -61,6 +102,13 @@ DownloadResult download(const HttpRequest& request, const QString& path)
     }
     result.ok = true;
     return result;
+}
+
+}  // namespace
+
+DownloadResult download(const HttpRequest& request, const QString& path, bool syncToDisk)
+{
+    return syncToDisk ? downloadInto<QSaveFile>(request, path) : downloadInto<ScratchFile>(request, path);
 }
 
 qint64 remoteSize(HttpRequest request)

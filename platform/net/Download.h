@@ -17,8 +17,11 @@ struct DownloadResult {
     QString error;     // Turkish description when !ok
 };
 
-// Sends the request (normally a GET) and writes the answer's body to `path`.
-DownloadResult download(const HttpRequest& request, const QString& path);
+// Sends the request (normally a GET) and writes the answer's body to `path`. With
+// `syncToDisk` false the file is not forced to the disk before it replaces the target (a
+// scratch file that is used and deleted at once, where the wait would only cost time); it
+// still replaces the target only whole.
+DownloadResult download(const HttpRequest& request, const QString& path, bool syncToDisk = true);
 
 // The Content-Length a HEAD request for the address gets with status 200; -1 when the
 // request fails, the status is another, or the server gives no length. The request's verb is

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMultiHash>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <csignal>
 #include <sys/types.h>
@@ -77,6 +79,15 @@ void applyChannels(QProcess& process, const StartOptions& options)
     } else {
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.setStandardInputFile(QProcess::nullDevice());
+    }
+    if (!options.environment.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& entry : options.environment) {
+            const qsizetype equals = entry.indexOf(u'=');
+            if (equals > 0)
+                environment.insert(entry.left(equals), entry.mid(equals + 1));
+        }
+        process.setProcessEnvironment(environment);
     }
 }
 
@@ -198,6 +209,49 @@ bool startDetached(const QString& program, const QStringList& arguments, const S
     if (error)
         *error = notStarted(program, process.errorString());
     return false;
+}
+
+namespace {
+
+// The parent's id from /proc/<pid>/stat: the fourth field, after the name in parentheses
+// (which may itself hold blanks and parentheses); 0 when unreadable.
+qint64 parentOf(const QString& statPath)
+{
+    QFile file(statPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = file.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return 0;
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
+}
+
+}  // namespace
+
+QList<qint64> descendants(qint64 pid)
+{
+    QMultiHash<qint64, qint64> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const qint64 id = entry.toLongLong(&number);
+        if (number)
+            children.insert(parentOf(QStringLiteral("/proc/%1/stat").arg(entry)), id);
+    }
+    QList<qint64> found;
+    QList<qint64> open{pid};
+    while (!open.isEmpty()) {
+        const qint64 next = open.takeLast();
+        for (const qint64 child : children.values(next)) {
+            if (child != pid && !found.contains(child)) {
+                found.append(child);
+                open.append(child);
+            }
+        }
+    }
+    return found;
 }
 
 }  // namespace nuvri::proc

@@ -58,6 +58,8 @@ struct StartOptions {
     // Hidden: the program reads nothing and writes into nothing (standard channels on the
     // null device); otherwise it shares this program's console.
     bool hidden = true;
+    // "NAME=value" entries set in the program's environment on top of this program's own.
+    QStringList environment;
 };
 
 // Starts the program and waits until it ends. `meanwhile` runs every few tenths of a second
@@ -69,5 +71,9 @@ RunResult run(const QString& program, const QStringList& arguments, const StartO
 // reason in `error` when it could not be started.
 bool startDetached(const QString& program, const QStringList& arguments, const StartOptions& options = {},
                    qint64* pid = nullptr, QString* error = nullptr);
+
+// The processes started by that process and, in turn, by those (from /proc/<pid>/stat), in
+// no particular order; empty when it has none or does not exist.
+QList<qint64> descendants(qint64 pid);
 
 }  // namespace nuvri::proc

@@ -181,13 +181,15 @@ void LocalHttpServer::setPages(const QJsonObject& pages) const
     writeFile(QDir(m_folder).filePath(QStringLiteral("pages")), QJsonDocument(pages).toJson(QJsonDocument::Compact));
 }
 
-LocalFileServer::LocalFileServer(const QString& root, const QString& recordFolder)
+LocalFileServer::LocalFileServer(const QString& root, const QString& recordFolder, bool byHost)
     : m_records(recordFolder)
 {
     QDir().mkpath(root);
     QDir().mkpath(recordFolder);
-    m_process = std::make_unique<ServerProcess>(script("file_server.py"),
-                                                QStringList{QStringLiteral("--root"), root, QStringLiteral("--out"), recordFolder});
+    QStringList arguments{QStringLiteral("--root"), root, QStringLiteral("--out"), recordFolder};
+    if (byHost)
+        arguments << QStringLiteral("--by-host");
+    m_process = std::make_unique<ServerProcess>(script("file_server.py"), arguments);
 }
 
 QString LocalFileServer::url(const QString& path) const

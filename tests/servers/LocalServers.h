@@ -108,7 +108,9 @@ private:
 // a file "<name>.length" beside one makes HEAD announce that size instead.
 class LocalFileServer {
 public:
-    LocalFileServer(const QString& root, const QString& recordFolder);
+    // With `byHost` the first label of a request's host names the subfolder of `root` it is
+    // served from (several mirrors under "<label>.localhost"); see file_server.py.
+    LocalFileServer(const QString& root, const QString& recordFolder, bool byHost = false);
 
     bool ok() const { return m_process->ok(); }
     QString error() const { return m_process->error(); }

@@ -4,6 +4,9 @@
 # named <file>.length holds the size a HEAD answer announces instead of the real one, for a
 # server that promises more than it sends. Every request is stored in --out as <n>.json
 # (method, path, headers in order).
+# With --by-host the files of a request lie in the subfolder named by the first label of its
+# Host header ("bir.localhost:port" -> <root>/bir/...), so one server stands for several mirrors;
+# a file <root>/<label>.noanswer makes the server close such a request's connection unanswered.
 # Prints {"port": port} once listening; ends when its standard input closes.
 import argparse
 import json
@@ -14,7 +17,7 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 
-def make_handler(root, out):
+def make_handler(root, out, by_host=False):
     counter = {"n": 0}
     lock = threading.Lock()
 
@@ -41,6 +44,12 @@ def make_handler(root, out):
         def answer(self):
             self.record()
             relative = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path).lstrip("/")
+            if by_host:
+                label = (self.headers.get("Host") or "").split(":")[0].split(".")[0]
+                if not label or os.path.isfile(os.path.join(root, label + ".noanswer")):
+                    self.close_connection = True
+                    return
+                relative = label + "/" + relative
             path = os.path.realpath(os.path.join(root, relative))
             inside = path.startswith(os.path.realpath(root) + os.sep)
             if not inside or not os.path.isfile(path):
@@ -76,9 +85,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--by-host", action="store_true")
     args = parser.parse_args()
 
-    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.root, args.out))
+    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.root, args.out, args.by_host))
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print(json.dumps({"port": server.server_address[1]}), flush=True)

@@ -50,41 +50,48 @@ protected:
 
 TEST_F(DownloadTest, AWholeAnswerBecomesTheFileAndNothingElseIsLeft)
 {
-    QByteArray body(200000, 'x');
-    body.append("son");
-    writeFile(served(QStringLiteral("paket.zip")), body);
-    writeFile(local(QStringLiteral("paket.zip")), "eski");
+    // Synced to the disk, and as a scratch file that is not.
+    for (const bool sync : {true, false}) {
+        SCOPED_TRACE(sync);
+        QByteArray body(200000, 'x');
+        body.append("son");
+        writeFile(served(QStringLiteral("paket.zip")), body);
+        writeFile(local(QStringLiteral("paket.zip")), "eski");
 
-    const DownloadResult r = download(get(QStringLiteral("/paket.zip")), local(QStringLiteral("paket.zip")));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(r.status, 200);
-    EXPECT_EQ(r.size, body.size());
-    EXPECT_EQ(readAll(local(QStringLiteral("paket.zip"))), body);
-    EXPECT_EQ(QDir(m_tmp.file(QStringLiteral("indir"))).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("paket.zip")});
+        const DownloadResult r = download(get(QStringLiteral("/paket.zip")), local(QStringLiteral("paket.zip")), sync);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.size, body.size());
+        EXPECT_EQ(readAll(local(QStringLiteral("paket.zip"))), body);
+        EXPECT_EQ(QDir(m_tmp.file(QStringLiteral("indir"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("paket.zip")});
+    }
 }
 
 TEST_F(DownloadTest, AFailedDownloadLeavesNoFileAndAnOlderOneAsItWas)
 {
-    writeFile(local(QStringLiteral("eski.zip")), "eski");
-    const DownloadResult yok = download(get(QStringLiteral("/eski.zip")), local(QStringLiteral("eski.zip")));
-    EXPECT_FALSE(yok.ok);
-    EXPECT_EQ(yok.status, 404);
-    EXPECT_TRUE(yok.error.contains(u"404")) << yok.error.toStdString();
-    EXPECT_EQ(readAll(local(QStringLiteral("eski.zip"))), QByteArray("eski"));
+    for (const bool sync : {true, false}) {
+        SCOPED_TRACE(sync);
+        writeFile(local(QStringLiteral("eski.zip")), "eski");
+        const DownloadResult yok = download(get(QStringLiteral("/eski.zip")), local(QStringLiteral("eski.zip")), sync);
+        EXPECT_FALSE(yok.ok);
+        EXPECT_EQ(yok.status, 404);
+        EXPECT_TRUE(yok.error.contains(u"404")) << yok.error.toStdString();
+        EXPECT_EQ(readAll(local(QStringLiteral("eski.zip"))), QByteArray("eski"));
 
-    HttpRequest kapali;
-    kapali.url = QStringLiteral("http://127.0.0.1:%1/a.zip").arg(test::unusedPort());
-    const DownloadResult baglanti = download(kapali, local(QStringLiteral("a.zip")));
-    EXPECT_FALSE(baglanti.ok);
-    EXPECT_EQ(baglanti.status, 0);
-    EXPECT_FALSE(baglanti.error.isEmpty());
+        HttpRequest kapali;
+        kapali.url = QStringLiteral("http://127.0.0.1:%1/a.zip").arg(test::unusedPort());
+        const DownloadResult baglanti = download(kapali, local(QStringLiteral("a.zip")), sync);
+        EXPECT_FALSE(baglanti.ok);
+        EXPECT_EQ(baglanti.status, 0);
+        EXPECT_FALSE(baglanti.error.isEmpty());
 
-    const DownloadResult klasorYok = download(get(QStringLiteral("/a.zip")), m_tmp.file(QStringLiteral("yok/a.zip")));
-    EXPECT_FALSE(klasorYok.ok);
-    EXPECT_TRUE(klasorYok.error.contains(u"yazılamadı")) << klasorYok.error.toStdString();
-    EXPECT_EQ(QDir(m_tmp.file(QStringLiteral("indir"))).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("eski.zip")});
+        const DownloadResult klasorYok = download(get(QStringLiteral("/a.zip")), m_tmp.file(QStringLiteral("yok/a.zip")), sync);
+        EXPECT_FALSE(klasorYok.ok);
+        EXPECT_TRUE(klasorYok.error.contains(u"yazılamadı")) << klasorYok.error.toStdString();
+        EXPECT_EQ(QDir(m_tmp.file(QStringLiteral("indir"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("eski.zip")});
+    }
 }
 
 TEST_F(DownloadTest, TheSizeAHeadAnswerAnnounces)

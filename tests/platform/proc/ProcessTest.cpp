@@ -44,6 +44,19 @@ QList<qint64> idsOf(const QList<ProcessInfo>& list)
     return ids;
 }
 
+// A shell script of that body in the folder, ready to run; its path.
+QString script(const test::TempFolder& tmp, const QString& name, const QByteArray& body)
+{
+    const QString path = tmp.file(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write("#!/bin/sh\n" + body);
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    return path;
+}
+
 TEST(Process, ProcessesAreFoundByImageNameAndFolderAndEndedById)
 {
     test::TempFolder tmp;
@@ -103,12 +116,8 @@ TEST(Process, AFileIsInUseWhileAProcessHoldsItOpenOrRunsIt)
 TEST(Process, ArgumentsReachTheProgramAsTheyAreAndNoShellRunsThem)
 {
     test::TempFolder tmp;
-    const QString betik = tmp.file(QStringLiteral("yaz.sh"));
-    QFile f(betik);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/cikti.txt\"\nexit 3\n");
-    f.close();
-    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    const QString betik = script(tmp, QStringLiteral("yaz.sh"), "printf '%s|' \"$@\" > \"$(dirname \"$0\")/cikti.txt\"\nexit 3\n");
+    ASSERT_FALSE(betik.isEmpty());
 
     const QString tehlikeli = QStringLiteral("a b; touch %1 $(touch %1)").arg(tmp.file(QStringLiteral("olmamali")));
     int bekleme = 0;
@@ -127,6 +136,56 @@ TEST(Process, ArgumentsReachTheProgramAsTheyAreAndNoShellRunsThem)
     QString hata;
     EXPECT_FALSE(startDetached(tmp.file(QStringLiteral("yok.exe")), {}, {}, nullptr, &hata));
     EXPECT_TRUE(hata.contains(u"başlatılamadı"));
+}
+
+TEST(Process, ExtraEnvironmentEntriesReachTheProgramOnTopOfOurs)
+{
+    test::TempFolder tmp;
+    const QString betik = script(tmp, QStringLiteral("ortam.sh"), "printf '%s|%s|%s' \"$NUVRI_A\" \"$NUVRI_B\" \"$PATH\" > \"$(dirname \"$0\")/ortam.txt\"\n");
+    ASSERT_FALSE(betik.isEmpty());
+
+    StartOptions secenek;
+    secenek.environment = {QStringLiteral("NUVRI_A=x=y z"), QStringLiteral("NUVRI_B=ğ"), QStringLiteral("=bos")};
+    ASSERT_TRUE(run(betik, {}, secenek).started);
+    QFile cikti(tmp.file(QStringLiteral("ortam.txt")));
+    ASSERT_TRUE(cikti.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(cikti.readAll()), QStringLiteral("x=y z|ğ|") + qEnvironmentVariable("PATH"));
+}
+
+TEST(Process, DescendantsAreTheWholeTreeBelowAProcess)
+{
+    test::TempFolder tmp;
+    // A child that starts a grandchild; both ids are written down.
+    const QString betik = script(tmp, QStringLiteral("agac.sh"), "d=$(dirname \"$0\")\n(sleep 60 & echo $! > \"$d/torun\"; wait) &\necho $! > \"$d/cocuk\"\nsleep 60\n");
+    ASSERT_FALSE(betik.isEmpty());
+    qint64 kok = 0;
+    ASSERT_TRUE(startDetached(betik, {}, {}, &kok));
+    auto oku = [&tmp](const char* ad) {
+        QElapsedTimer t;
+        t.start();
+        QFile id(tmp.file(QString::fromLatin1(ad)));
+        while (t.elapsed() < 5000) {
+            if (id.open(QIODevice::ReadOnly)) {
+                const qint64 deger = id.readAll().trimmed().toLongLong();
+                id.close();
+                if (deger > 0)
+                    return deger;
+            }
+            QThread::msleep(20);
+        }
+        return qint64(0);
+    };
+    const qint64 cocuk = oku("cocuk");
+    const qint64 torun = oku("torun");
+    const QList<qint64> alt = descendants(kok);
+    EXPECT_TRUE(alt.contains(cocuk));
+    EXPECT_TRUE(alt.contains(torun));
+    EXPECT_FALSE(alt.contains(kok));
+    EXPECT_TRUE(descendants(torun).isEmpty());
+    for (const qint64 pid : alt)
+        sendSignal(pid, Signal::Kill);
+    sendSignal(kok, Signal::Kill);
+    EXPECT_TRUE(endsWithin(torun, 5000));
 }
 
 }  // namespace
