@@ -1,5 +1,6 @@
 // The monthly duty form (Form 12): the filled and the empty list, its page groups, both duty
 // models, the two layouts as printed, the mail run and the window's refusal without a teacher.
+#include "tests/support/TestSupport.h"
 #include "coordination/dutyforms/AylikGorevFormu.h"
 #include "coordination/dutyforms/koordinator_ogretmen_aylik_form.h"
 
@@ -92,7 +93,8 @@ protected:
     {
         report::Collector c(ad);
         c.append(belge);
-        const QString yol = QDir(QDir::tempPath()).filePath(ad + QStringLiteral(".pdf"));
+        const TempFolder gecici; // its own folder: tests of this file run side by side
+        const QString yol = gecici.file(ad + QStringLiteral(".pdf"));
         EXPECT_TRUE(c.writePdf(yol));
         const QString metin = pdfText(yol);
         QFile::remove(yol);

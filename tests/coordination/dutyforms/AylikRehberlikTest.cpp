@@ -1,5 +1,6 @@
 // The monthly guidance report (Form 13-A): the PDF names, the workplaces and visits of a teacher,
 // the barcodes after a change of month, the two layouts as printed and the mail run.
+#include "tests/support/TestSupport.h"
 #include "coordination/dutyforms/AylikRehberlikRaporlari.h"
 #include "coordination/dutyforms/rehberlik_formu_A.h"
 
@@ -202,7 +203,8 @@ TEST_F(AylikRehberlikTesti, LayoutsPrintTheirTextsThroughPdf)
         l.secenekler.degerlendirme = true;
         report::Collector c(QStringLiteral("aylik"));
         c.append(AylikRehberlikFormuSayfalari(l));
-        const QString yol = QDir(QDir::tempPath()).filePath(QStringLiteral("aylik_rehberlik.pdf"));
+        const TempFolder gecici; // its own folder: tests of this file run side by side
+        const QString yol = gecici.file(QStringLiteral("aylik_rehberlik.pdf"));
         ASSERT_TRUE(c.writePdf(yol));
         const QString metin = pdfText(yol);
         QFile::remove(yol);

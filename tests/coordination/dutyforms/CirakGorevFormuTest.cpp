@@ -1,5 +1,6 @@
 // The apprentice duty forms: the visits the weekly duty rows give, the forms of six and the lines
 // of five students with their barcodes, the layouts as printed, and the two windows' checks.
+#include "tests/support/TestSupport.h"
 #include "coordination/dutyforms/CirakGorevFormu.h"
 #include "coordination/dutyforms/Frm_OgretmenGorevFormu.h"
 
@@ -59,7 +60,8 @@ protected:
     {
         report::Collector c(QStringLiteral("cirak"));
         c.append(belge);
-        const QString yol = QDir(QDir::tempPath()).filePath(QStringLiteral("cirak_gorev_testi.pdf"));
+        const TempFolder gecici; // its own folder: tests of this file run side by side
+        const QString yol = gecici.file(QStringLiteral("cirak_gorev_testi.pdf"));
         EXPECT_TRUE(c.writePdf(yol));
         const QString metin = pdfText(yol);
         QFile::remove(yol);

@@ -1,5 +1,6 @@
 // The weekly duty form: the default week, the lines per student in both models, the layout as
 // printed, and the mail run that offers only the files it wrote.
+#include "tests/support/TestSupport.h"
 #include "coordination/dutyforms/HaftalikGorevFormu.h"
 #include "coordination/dutyforms/koordinator_ogretmen_haftalik_cizelgesi.h"
 
@@ -118,7 +119,8 @@ TEST_F(HaftalikGorevFormuTesti, LayoutPrintsAPageGroupPerTeacher)
     ASSERT_EQ(belge.pageCount(), 2);
     report::Collector c(QStringLiteral("haftalik"));
     c.append(belge);
-    const QString yol = QDir(QDir::tempPath()).filePath(QStringLiteral("haftalik_gorev_formu.pdf"));
+    const TempFolder gecici; // its own folder: tests of this file run side by side
+    const QString yol = gecici.file(QStringLiteral("haftalik_gorev_formu.pdf"));
     ASSERT_TRUE(c.writePdf(yol));
     const QString metin = pdfText(yol);
     QFile::remove(yol);

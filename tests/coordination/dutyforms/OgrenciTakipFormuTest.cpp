@@ -1,5 +1,6 @@
 // The follow-up form: the weeks of a month, the pattern days of a week, which students a week
 // lists, the page groups and the barcodes of the printed form, and the window.
+#include "tests/support/TestSupport.h"
 #include "coordination/dutyforms/OgrenciTakipFormu.h"
 #include "coordination/dutyforms/Frm_OgretmenIsletmeOgrenciTakipFormu.h"
 
@@ -169,7 +170,8 @@ TEST_F(OgrenciTakipTesti, PageGroupsAndTheMonthsBarcode)
 
     report::Collector c(QStringLiteral("takip"));
     c.append(belge);
-    const QString yol = QDir(QDir::tempPath()).filePath(QStringLiteral("ogrenci_takip.pdf"));
+    const TempFolder gecici; // its own folder: tests of this file run side by side
+    const QString yol = gecici.file(QStringLiteral("ogrenci_takip.pdf"));
     ASSERT_TRUE(c.writePdf(yol));
     const QString metin = pdfText(yol);
     QFile::remove(yol);
