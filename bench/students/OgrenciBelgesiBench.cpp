@@ -104,9 +104,13 @@ void BM_OgrenciBelgesiSayfaBasina(benchmark::State& state)
         },
         [&] { return FotografliDuzDongu(o.izgara(), o.dosya("duz.pdf")) / kOgrenciSayisi; });
     state.counters["pages"] = basilan;
+    // The same figure against the shared loop's text-only page, which draws no photo.
+    const double metinDongusuMs = bench::DuzPdfDongusu(o.dosya("duz_metin.pdf"), kOgrenciSayisi) / kOgrenciSayisi * 1000;
+    state.counters["text_loop_ms"] = metinDongusuMs;
+    state.counters["ratio_text_loop"] = state.counters["subject_ms"] / metinDongusuMs;
     if (basilan != kOgrenciSayisi)
         state.SkipWithError("not one certificate per ticked student");
-    else if (state.counters["ratio"] > 2)
+    else if (state.counters["ratio"] > 2 || state.counters["ratio_text_loop"] > 2)
         state.SkipWithError("a certificate page takes more than twice a plain PDF page");
 }
 
