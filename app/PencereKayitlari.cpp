@@ -34,6 +34,7 @@
 #include "workplaces/lists/IsletmeListePencereleri.h"
 #include "payroll/edeclaration/TopluBeyannamePencereleri.h"
 #include "imports/morvu/MorvuPencereleri.h"
+#include "imports/ogretmen/OgretmenAktarimPencereleri.h"
 
 namespace nuvri {
 
@@ -75,6 +76,7 @@ void TumPencereleriKaydet()
     TopluBeyannamePencereleriniKaydet();
     MorvuPencereleriniKaydet();
     IstatistikPencereleriniKaydet();
+    OgretmenAktarimPencereleriniKaydet();
 }
 
 }  // namespace nuvri
