@@ -21,8 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <sqlite3.h>
-
 namespace nuvri::test {
 namespace {
 
@@ -34,16 +32,7 @@ protected:
     {
         UzakServisTesti::SetUp();
         // The service's tables of this test in place of the client's own fixture.
-        const QString db = s_klasor->file(QStringLiteral("ders.db"));
-        QFile::remove(db);
-        QFile betik(sourceDir() + QStringLiteral("/tests/imports/ogretmen/lorvek_web.sql"));
-        ASSERT_TRUE(betik.open(QIODevice::ReadOnly));
-        sqlite3* vt = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(db).constData(), &vt), SQLITE_OK);
-        const int sonuc = sqlite3_exec(vt, betik.readAll().constData(), nullptr, nullptr, nullptr);
-        sqlite3_close(vt);
-        ASSERT_EQ(sonuc, SQLITE_OK);
-
+        servisVeritabaniniKur(QStringLiteral("tests/imports/ogretmen/lorvek_web.sql"));
         const QString kok = m_tmp.file(QStringLiteral("Veriler"));
         QDir().mkpath(kok);
         CalismaBaglamiKur(kok);
