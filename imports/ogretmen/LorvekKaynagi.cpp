@@ -55,8 +55,8 @@ LorvekAyari LorvekAyariOku()
         const QString ilk = akis.readLine().trimmed();
         bool tamam = false;
         const double surum = ilk.toDouble(&tamam);
-        ayar.surum = (tamam && surum == 0) || ilk.isEmpty() ? LorvekSurumu::Web
-                                                           : LorvekSurumu::Windows;
+        // Read as a number: anything that is not a non-zero number is the web edition.
+        ayar.surum = tamam && surum != 0 ? LorvekSurumu::Windows : LorvekSurumu::Web;
         if (!akis.atEnd())
             ayar.klasor = akis.readLine().trimmed();
     }

@@ -267,6 +267,20 @@ TEST_F(LorvekDosyaTesti, SurumYalnizcaCikisDugmesiyleHatirlanir)
     EXPECT_TRUE(QFile::exists(LorvekAyarDosyasi()));
     LorvekAyariYaz({LorvekSurumu::Windows, m_tmp.file(QStringLiteral("yok"))});
     EXPECT_EQ(LorvekAyariOku().klasor, oturum().gProgramYolu);
+
+    // The first line read as a number: only a non-zero one is the Windows edition.
+    const std::pair<const char*, LorvekSurumu> ilkSatirlar[] = {
+        {"1", LorvekSurumu::Windows}, {" 2 ", LorvekSurumu::Windows}, {"0", LorvekSurumu::Web},
+        {"", LorvekSurumu::Web},      {"web", LorvekSurumu::Web}};
+    for (const auto& [ilk, surum] : ilkSatirlar) {
+        QFile f(LorvekAyarDosyasi());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(ilk) + '\n' + m_lorvek.toUtf8() + '\n');
+        f.close();
+        const LorvekAyari ayar = LorvekAyariOku();
+        EXPECT_EQ(ayar.surum, surum) << ilk;
+        EXPECT_EQ(ayar.klasor, m_lorvek) << ilk;
+    }
 }
 
 TEST_F(LorvekDosyaTesti, OgretmenAktarimiYeniyiEklerBilineninEPostasiniYazar)
