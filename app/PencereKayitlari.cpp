@@ -36,6 +36,7 @@
 #include "imports/morvu/MorvuPencereleri.h"
 #include "students/photos/FotografPencereleri.h"
 #include "eokul/EOkulPencereleri.h"
+#include "imports/ogretmen/OgretmenAktarimPencereleri.h"
 
 namespace nuvri {
 
@@ -79,6 +80,7 @@ void TumPencereleriKaydet()
     IstatistikPencereleriniKaydet();
     FotografPencereleriniKaydet();
     EOkulPencereleriniKaydet();
+    OgretmenAktarimPencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -39,6 +39,19 @@ void UzakServisTesti::TearDownTestSuite()
     s_klasor.reset();
 }
 
+void UzakServisTesti::servisVeritabaniniKur(const QString& betikYolu) const
+{
+    const QString db = s_klasor->file(QStringLiteral("ders.db"));
+    QFile::remove(db);
+    QFile betik(sourceDir() + u'/' + betikYolu);
+    ASSERT_TRUE(betik.open(QIODevice::ReadOnly)) << betikYolu.toStdString();
+    sqlite3* vt = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(db).constData(), &vt), SQLITE_OK);
+    const int sonuc = sqlite3_exec(vt, betik.readAll().constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(vt);
+    ASSERT_EQ(sonuc, SQLITE_OK);
+}
+
 QString UzakServisTesti::slotAdresi(int slot)
 {
     return QStringLiteral("http://127.0.0.1:%1/s%2/").arg(s_port).arg(slot);
@@ -53,15 +66,7 @@ void UzakServisTesti::SetUp()
     m_diyalogKapsami = std::make_unique<ui::ScopedDialogs>(m_diyalog);
 
     // The service's database afresh for every test (the server opens it at each request).
-    const QString db = s_klasor->file(QStringLiteral("ders.db"));
-    QFile::remove(db);
-    QFile betik(sourceDir() + QStringLiteral("/tests/fixtures/remote/ders_programi.sql"));
-    ASSERT_TRUE(betik.open(QIODevice::ReadOnly));
-    sqlite3* vt = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(db).constData(), &vt), SQLITE_OK);
-    const int sonuc = sqlite3_exec(vt, betik.readAll().constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(vt);
-    ASSERT_EQ(sonuc, SQLITE_OK);
+    servisVeritabaniniKur(QStringLiteral("tests/fixtures/remote/ders_programi.sql"));
 
     uzak::WebServisSifirla();
     uzak::WebServisBilgisi& w = uzak::webServis();

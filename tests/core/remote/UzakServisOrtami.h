@@ -35,6 +35,9 @@ protected:
     // The SQL of the fixture database as it stands now (runs through sqlite3's shell-less API).
     QList<QStringList> sorgula(const QString& sql) const;
 
+    // The service's database made afresh from an SQL script (a path under the source tree).
+    void servisVeritabaniniKur(const QString& betikYolu) const;
+
     static QString slotAdresi(int slot);
 
     ui::ScriptedDialogs m_diyalog;
