@@ -33,6 +33,7 @@
 #include "workplaces/lists/IsletmeListePencereleri.h"
 #include "payroll/edeclaration/TopluBeyannamePencereleri.h"
 #include "imports/morvu/MorvuPencereleri.h"
+#include "imports/digerprogram/DigerProgramPencereleri.h"
 
 namespace nuvri {
 
@@ -73,6 +74,7 @@ void TumPencereleriKaydet()
     IsletmeBelgePencereleriniKaydet();
     TopluBeyannamePencereleriniKaydet();
     MorvuPencereleriniKaydet();
+    DigerProgramPencereleriniKaydet();
 }
 
 }  // namespace nuvri
