@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nuvri {
 
 Frm_Diger_Program_Al::Frm_Diger_Program_Al(QWidget* parent) : QDialog(parent)
@@ -58,7 +60,7 @@ Frm_Diger_Program_Al::Frm_Diger_Program_Al(QWidget* parent) : QDialog(parent)
     m_atlananBaslik = new QLabel(QStringLiteral("Aktarılamayan Bilgiler"), this);
     m_atlananlar = SutunluListeIzgarasi(this, QStringLiteral("SPR_ATLANAN"),
                                         {QStringLiteral("Tablo"), QStringLiteral("Kayıt"), QStringLiteral("Neden")},
-                                        {18, 24, 40});
+                                        {16, 24, 72});
 
     auto* secim = new QGridLayout;
     auto* yolEtiketi = new QLabel(QStringLiteral("Diğer Program Yolu"), this);
@@ -89,13 +91,15 @@ Frm_Diger_Program_Al::Frm_Diger_Program_Al(QWidget* parent) : QDialog(parent)
     ana->addWidget(m_ogrenciler, 3);
     ana->addWidget(m_atlananBaslik);
     ana->addWidget(m_atlananlar, 2);
+    ana->addStretch(1); // keeps the boxes at the top while the lists are hidden
     ana->addLayout(dugmeler);
 
     m_ogrenciler->hide();
     m_yazdir->hide();
     m_atlananBaslik->hide();
     m_atlananlar->hide();
-    resize(860, 560);
+    // Small until there is a list to show.
+    resize(860, sizeHint().height());
 
     setTabOrder(m_yol, m_yolSec);
     setTabOrder(m_yolSec, m_okul);
@@ -202,6 +206,10 @@ void Frm_Diger_Program_Al::sonucuGoster(const digerprogram::AktarimSonucu& sonuc
     m_yazdir->setVisible(!sonuc.yeniNumaralar.empty());
     m_atlananBaslik->setVisible(!sonuc.atlananlar.empty());
     m_atlananlar->setVisible(!sonuc.atlananlar.empty());
+    if (m_ogrenciler->isVisibleTo(this) || m_atlananlar->isVisibleTo(this))
+        resize(width(), std::max(height(), 560));
+    if (auto* ana = qobject_cast<QVBoxLayout*>(layout()))
+        ana->setStretch(ana->count() - 2, sonuc.yeniNumaralar.empty() && sonuc.atlananlar.empty() ? 1 : 0);
 
     QString metin = QStringLiteral("Aktarım İşlemi Tamamlanmıştır.");
     if (!sonuc.atlananlar.empty())
