@@ -33,26 +33,31 @@ QString kes(const QString& metin, int n)
     return metin.size() > n ? metin.left(n) : metin;
 }
 
+// The columns of a source table: position by name as the table has it and in lower case.
+using Sutunlar = QHash<QString, int>;
+
 // One source row, its columns by name (letter case ignored).
 class Satir {
 public:
     Satir() = default;
-    Satir(const QStringList* adlar, QVariantList degerler) : m_adlar(adlar), m_degerler(std::move(degerler)) {}
+    Satir(const Sutunlar* adlar, QVariantList degerler) : m_adlar(adlar), m_degerler(std::move(degerler)) {}
 
     // Null when the row lacks the column.
     QVariant deger(const QString& alan) const
     {
         if (!m_adlar)
             return {};
-        const int i = m_adlar->indexOf(alan.toLower());
-        return i < 0 ? QVariant() : m_degerler.value(i);
+        auto it = m_adlar->constFind(alan);
+        if (it == m_adlar->cend())
+            it = m_adlar->constFind(alan.toLower());
+        return it == m_adlar->cend() ? QVariant() : m_degerler.value(*it);
     }
     QString metin(const QString& alan) const { return NullTrim(deger(alan)); }
     double sayi(const QString& alan) const { return NullToZero(deger(alan)); }
     bool var() const { return m_adlar != nullptr; }
 
 private:
-    const QStringList* m_adlar = nullptr;
+    const Sutunlar* m_adlar = nullptr;
     QVariantList m_degerler;
 };
 
@@ -99,12 +104,8 @@ public:
                 i("OgretmenAdres", "OAIndex", "OgretmenGuid"),
                 i("OgretmenBrans", "OBIndex", "OgretmenGuid"),
                 i("Branslar", "BIndex", "BransKodu"),
-                i("OgretmenIsletme", "OgretmenIndex", "OgretmenGuid"),
-                i("OgretmenIsletmeGunleri", "OIGIndex", "OgretmenIsletmeGuid"),
                 i("Isletmeler", "IIndex", "IsletmeGuid"),
                 i("IsletmeAdres", "IAIndex", "IsletmeGuid"),
-                i("IsletmeEgitici", "IEIndex", "IsletmeGuid"),
-                i("IsletmeBanka", "IBIndex", "IsletmeGuid"),
                 i("Bankalar", "BIndex", "BankaGuid"),
                 i("Alanlar", "AIndex", "AlanGuid"),
                 i("Dallar", "DIndex", "DalGuid"),
@@ -117,9 +118,6 @@ public:
                 i("OgrenciAlan", "OAIndex", "OgrenciGuid"),
                 i("OgrenciDal", "ODIndex", "OgrenciGuid"),
                 i("OgrenciOgretmen", "OOIndex", "OgrenciGuid"),
-                i("OgrenciDevam", "ODvIndex", "OgrenciGuid"),
-                i("OgrenciEskiIsletme", "OEIndex", "OgrenciGuid"),
-                i("OgrenciSigorta", "OSgIndex", "OgrenciGuid"),
             });
     }
 
@@ -131,7 +129,7 @@ public:
                                 const QVariantList& parametreler = {}, const QString& sira = {})
     {
         std::vector<Satir> sonuc;
-        const QStringList* adlar = sutunlar(tablo);
+        const Sutunlar* adlar = sutunlar(tablo);
         if (!adlar)
             return sonuc;
         QString sql = QStringLiteral("SELECT * FROM \"%1\"").arg(m_gercekAd.value(tablo.toLower()));
@@ -143,14 +141,41 @@ public:
         return sonuc;
     }
 
-    // The first row whose key column equals the key (a seek on the table's index).
+    // The first row whose key column equals the key (a seek on the table's index). The table
+    // is read once and kept by key, so a student's detail rows cost no query each.
     Satir bul(const QString& tablo, const QString& anahtarAlani, const QString& anahtar)
     {
-        if (!alanVar(tablo, anahtarAlani))
-            return {};
-        std::vector<Satir> r =
-            satirlar(tablo, QStringLiteral("\"%1\" = ?").arg(anahtarAlani), {anahtar});
-        return r.empty() ? Satir() : r.front();
+        const std::vector<Satir>* r = grup(tablo, anahtarAlani, anahtar, {});
+        return r ? r->front() : Satir();
+    }
+
+    // The rows whose key column equals the key, in the table's order or by `sira`; nullptr for
+    // none. The table is read once per key column and order.
+    const std::vector<Satir>* grup(const QString& tablo, const QString& anahtarAlani, const QString& anahtar,
+                                   const QString& sira)
+    {
+        const QString k = tablo.toLower() + u'\x1f' + anahtarAlani.toLower() + u'\x1f' + sira;
+        auto it = m_gruplar.find(k);
+        if (it == m_gruplar.end()) {
+            QHash<QString, std::vector<Satir>> g;
+            if (alanVar(tablo, anahtarAlani))
+                for (Satir& r : satirlar(tablo, {}, {}, sira)) {
+                    const QString a = r.metin(anahtarAlani);
+                    g[a].push_back(std::move(r));
+                }
+            it = m_gruplar.insert(k, std::move(g));
+        }
+        const auto bulunan = it->constFind(anahtar.trimmed());
+        return bulunan == it->cend() ? nullptr : &*bulunan;
+    }
+
+    // The rows of the key (a copy-free empty list for none).
+    const std::vector<Satir>& hepsi(const QString& tablo, const QString& anahtarAlani, const QString& anahtar,
+                                    const QString& sira = {})
+    {
+        static const std::vector<Satir> kBos;
+        const std::vector<Satir>* r = grup(tablo, anahtarAlani, anahtar, sira);
+        return r ? *r : kBos;
     }
 
     // One column of the row found by the key, trimmed; cached per table and key.
@@ -189,15 +214,18 @@ public:
     }
 
 private:
-    const QStringList* sutunlar(const QString& tablo)
+    const Sutunlar* sutunlar(const QString& tablo)
     {
         const QString k = tablo.toLower();
         auto it = m_sutunlar.find(k);
         if (it == m_sutunlar.end()) {
-            QStringList adlar;
+            Sutunlar adlar;
             if (const auto tanim = m_db->table(tablo)) {
-                for (const db::FieldDef& f : tanim->fields)
-                    adlar << f.name.toLower();
+                int i = 0;
+                for (const db::FieldDef& f : tanim->fields) {
+                    adlar.insert(f.name.toLower(), i);
+                    adlar.insert(f.name, i++);
+                }
                 m_gercekAd.insert(k, tanim->name);
             }
             it = m_sutunlar.insert(k, adlar);
@@ -207,9 +235,10 @@ private:
 
     jet::JetKaynagi m_jet;
     db::Database* m_db = nullptr;
-    QHash<QString, QStringList> m_sutunlar;
+    QHash<QString, Sutunlar> m_sutunlar;
     QHash<QString, QString> m_gercekAd;
     QHash<QString, QString> m_adlar;
+    QHash<QString, QHash<QString, std::vector<Satir>>> m_gruplar;
 };
 
 using Degerler = std::vector<std::pair<QString, QVariant>>;
@@ -413,15 +442,13 @@ int ogretmenBilgileriAktar(Kaynak& k, Hedef& h)
             haftalik.push_back({QStringLiteral("Program_Saati%1").arg(g), QString(20, u'0')});
         h.ekle(QStringLiteral("OgretmenHaftalikZaman"), anahtar, haftalik, true);
 
-        for (const Satir& gorev :
-             k.satirlar(QStringLiteral("OgretmenIsletme"), QStringLiteral("OgretmenGuid = ?"), {guid})) {
+        for (const Satir& gorev : k.hepsi(QStringLiteral("OgretmenIsletme"), QStringLiteral("OgretmenGuid"), guid)) {
             const QString isletme = k.isletmeAdiBul(gorev.metin(QStringLiteral("IsletmeGuid")));
             std::array<QString, 7> saatler;
             saatler.fill(QString(15, u'0'));
             std::array<bool, 7> gunler{};
-            for (const Satir& gun : k.satirlar(QStringLiteral("OgretmenIsletmeGunleri"),
-                                               QStringLiteral("OgretmenIsletmeGuid = ?"),
-                                               {gorev.metin(QStringLiteral("OgretmenIsletmeGuid"))})) {
+            for (const Satir& gun : k.hepsi(QStringLiteral("OgretmenIsletmeGunleri"), QStringLiteral("OgretmenIsletmeGuid"),
+                                            gorev.metin(QStringLiteral("OgretmenIsletmeGuid")))) {
                 const int d = int(gun.sayi(QStringLiteral("IsletmeGunu")));
                 if (d < 1 || d > 7)
                     continue;
@@ -629,6 +656,10 @@ public:
         const QString ders = oturum().gDersYili;
         m_yil1 = ders.left(4).toInt();
         m_yil2 = ders.right(4).toInt();
+        // The source's photos, listed once: a name is found whatever its letter case.
+        if (!m_resimKlasoru.isEmpty())
+            for (const QFileInfo& f : QDir(m_resimKlasoru).entryInfoList(QDir::Files))
+                m_resimler.insert(f.fileName().toLower(), f.absoluteFilePath());
     }
 
     std::vector<FotografKopyasi> kopyalar;
@@ -873,10 +904,10 @@ private:
 
     void fotograf(const QString& guid, const QString& tc, const QString& numara)
     {
-        if (m_resimKlasoru.isEmpty() || !duzDosyaAdi(guid))
+        if (!duzDosyaAdi(guid))
             return;
-        const QString kaynak = DosyaYoluHarfDuyarsiz(m_resimKlasoru, guid + QStringLiteral(".JPG"));
-        if (!QFileInfo(kaynak).isFile())
+        const QString kaynak = m_resimler.value(guid.toLower() + QStringLiteral(".jpg"));
+        if (kaynak.isEmpty())
             return;
         if (tc.isEmpty())
             return; // a student without an identity number gets no photo
@@ -902,8 +933,9 @@ private:
         m_konum.tablo = QStringLiteral("OgrenciDevam");
         const QDate bas(m_yil1, 9, 1);
         const QDate son(m_yil2, 8, 31);
-        for (const Satir& r : m_k.satirlar(QStringLiteral("OgrenciDevam"), QStringLiteral("OgrenciGuid = ?"), {o.guid},
-                                           QStringLiteral("DevamOkulIsletme, DevamTarih"))) {
+        // In the table's order: of two records of one kind and day the later one stays, as
+        // ordering them by kind and date would leave it.
+        for (const Satir& r : m_k.hepsi(QStringLiteral("OgrenciDevam"), QStringLiteral("OgrenciGuid"), o.guid)) {
             const QDate t = tarih(r, QStringLiteral("DevamTarih"));
             if (!t.isValid() || t < bas || t > son)
                 continue;
@@ -918,17 +950,12 @@ private:
             for (int g = 0; g < kDevamGunSayisi; ++g)
                 toplam[g] = toplamHarfi(isletme[size_t(ay)][g], okul[size_t(ay)][g]);
             const int yil = ay >= 9 ? m_yil1 : m_yil2;
-            m_h.ekle(QStringLiteral("Ogrenci_Devamsizlik"), m_konum.satir + QStringLiteral(" / ") + AyAdi(ay),
-                     {{QStringLiteral("D_OgrNo"), o.numara},
-                      {QStringLiteral("D_Ogr_Adi"), o.adi},
-                      {QStringLiteral("D_Ogr_Soyadi"), o.soyadi},
-                      {QStringLiteral("D_Ay_Kod"), QString::number(ay)},
-                      {QStringLiteral("D_Ay_Adi"), AyAdi(ay)},
-                      {QStringLiteral("D_Yil"), QString::number(yil)},
-                      {QStringLiteral("D_isletme_devamsizlik"), isletme[size_t(ay)]},
-                      {QStringLiteral("D_okul_devamsizlik"), okul[size_t(ay)]},
-                      {QStringLiteral("D_toplam_devamsizlik"), toplam}},
-                     false);
+            m_konum.tablo = QStringLiteral("Ogrenci_Devamsizlik");
+            m_yil.execute(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_OgrNo, D_Ogr_Adi, D_Ogr_Soyadi, D_Ay_Kod, "
+                                         "D_Ay_Adi, D_Yil, D_isletme_devamsizlik, D_okul_devamsizlik, "
+                                         "D_toplam_devamsizlik) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {o.numara, o.adi, o.soyadi, QString::number(ay), AyAdi(ay), QString::number(yil),
+                           isletme[size_t(ay)], okul[size_t(ay)], toplam});
             if (ay == 1)
                 oncekiIsyerleri(o);
         }
@@ -936,8 +963,8 @@ private:
 
     void oncekiIsyerleri(const AktarilanOgrenci& o)
     {
-        for (const Satir& r : m_k.satirlar(QStringLiteral("OgrenciEskiIsletme"), QStringLiteral("OgrenciGuid = ?"),
-                                           {o.guid}, QStringLiteral("BitisTarihi"))) {
+        for (const Satir& r : m_k.hepsi(QStringLiteral("OgrenciEskiIsletme"), QStringLiteral("OgrenciGuid"), o.guid,
+                                        QStringLiteral("BitisTarihi"))) {
             const QString ad = m_k.isletmeAdiBul(r.metin(QStringLiteral("IsletmeGuid")));
             const QString giris = yilAyGun(r, QStringLiteral("GirisTarihi"));
             const QVariant var = m_yil.scalar(
@@ -966,6 +993,7 @@ private:
     int m_yil1 = 0;
     int m_yil2 = 0;
     std::vector<Sinif> m_siniflar;
+    QHash<QString, QString> m_resimler;
     QSet<QString> m_kullanilan;
     qint64 m_yedekSayac = 990000000;
 };
@@ -1027,7 +1055,7 @@ void nedenler(Kaynak& k, db::Database& yil, const std::vector<AktarilanOgrenci>&
     const QString yil2 = ders.right(4);
     for (const AktarilanOgrenci& g : ogrenciler) {
         konum.satir = g.numara.trimmed() + u'-' + g.adi + u' ' + g.soyadi;
-        for (const Satir& r : k.satirlar(QStringLiteral("OgrenciSigorta"), QStringLiteral("OgrenciGuid = ?"), {g.guid})) {
+        for (const Satir& r : k.hepsi(QStringLiteral("OgrenciSigorta"), QStringLiteral("OgrenciGuid"), g.guid)) {
             const int ay = int(r.sayi(QStringLiteral("AyKodu")));
             if (ay < 1 || ay > 12)
                 continue;
