@@ -1078,12 +1078,13 @@ bool donemTarihleriVar(db::Database& yil)
     return !r.empty() && NullToZero(r.front().value(0)) != 0 && NullToZero(r.front().value(1)) != 0;
 }
 
-// Copies the staged photos in: an earlier file of the name is replaced. Failures are listed.
+// Makes the year's photo folder and copies the staged photos in: an earlier file of the name
+// is replaced. Failures are listed.
 int fotograflariTasi(const std::vector<FotografKopyasi>& kopyalar, const QString& hedefKlasor,
                      std::vector<AtlananKayit>& atlananlar)
 {
     int tasinan = 0;
-    if (kopyalar.empty())
+    if (hedefKlasor.isEmpty())
         return 0;
     QDir().mkpath(hedefKlasor);
     for (const FotografKopyasi& k : kopyalar) {
