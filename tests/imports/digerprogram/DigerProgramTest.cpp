@@ -536,6 +536,16 @@ protected:
                                                       {QStringLiteral("AyKodu"), 10},
                                                       {QStringLiteral("AyIciEksikNedeni"), 1},
                                                       {QStringLiteral("AyIciCikisNedeni"), 22}});
+        // November is computed by the engine: its reasons are written after it.
+        m_yil.ekle(QStringLiteral("OgrenciSigorta"), {{QStringLiteral("OgrenciGuid"), QStringLiteral("g1")},
+                                                      {QStringLiteral("YilKodu"), QStringLiteral("2023")},
+                                                      {QStringLiteral("AyKodu"), 11},
+                                                      {QStringLiteral("AyIciEksikNedeni"), 3}});
+        // A reason of another year is not this month's.
+        m_yil.ekle(QStringLiteral("OgrenciSigorta"), {{QStringLiteral("OgrenciGuid"), QStringLiteral("g1")},
+                                                      {QStringLiteral("YilKodu"), QStringLiteral("2024")},
+                                                      {QStringLiteral("AyKodu"), 12},
+                                                      {QStringLiteral("AyIciEksikNedeni"), 5}});
     }
 
     static QString gun(std::initializer_list<std::pair<int, QChar>> g)
@@ -563,6 +573,9 @@ TEST_F(DigerProgramAylari, OnikiAySatiriGunHarfleriToplamVeNedenler)
               QStringList{gun({{9, u'R'}, {10, u'R'}, {11, u'F'}}) + u'|' +
                           gun({{5, u'X'}, {9, QChar(0x130)}, {10, u'Y'}}) + u'|' +
                           gun({{5, u'X'}, {9, u'R'}, {10, u'X'}}) + QStringLiteral("|01|22")});
+    EXPECT_EQ(metinler(QStringLiteral("SELECT D_Ay_Kod, D_EKSIK_GUN_NEDENI, D_ISTEN_CIKIS_NEDENI FROM Ogrenci_Devamsizlik "
+                                      "WHERE D_Ay_Kod IN ('11', '12') ORDER BY D_Ay_Kod")),
+              (QStringList{QStringLiteral("11|03|00"), QStringLiteral("12|<null>|<null>")}));
     EXPECT_EQ(metinler(QStringLiteral("SELECT D_isletme_devamsizlik FROM Ogrenci_Devamsizlik WHERE D_Ay_Kod = '8'")),
               QStringList{gun({{31, u'X'}})});
     EXPECT_EQ(metinler(QStringLiteral("SELECT D_toplam_devamsizlik FROM Ogrenci_Devamsizlik WHERE D_Ay_Kod = '9'")),
