@@ -1215,6 +1215,11 @@ AktarimSonucu DigerProgramdanAktar(const QString& klasor, const QString& okulKod
         return sonuc;
     }
     const QString dersYili = oturum().gDersYili;
+    // The code comes from the source's school list: it must not lead out of the folder.
+    if (!duzDosyaAdi(okulKodu)) {
+        sonuc.red = QStringLiteral("\"%1\" okul kodu geçersiz.").arg(okulKodu);
+        return sonuc;
+    }
     const QString dosya = KaynakYilDosyasi(klasor, okulKodu, dersYili);
     if (!QFileInfo(dosya).isFile()) {
         sonuc.red = QStringLiteral("%1 bulunamadı.").arg(QDir::toNativeSeparators(dosya));

@@ -189,6 +189,9 @@ TEST_F(DigerProgramTesti, OkunamayanKaynakVeYazmaHakkiYokkenHicbirSeyDegismez)
 
     m_yil.ekle(QStringLiteral("Ogrenciler"), ogrenci(QStringLiteral("g1"), QStringLiteral("101"), QStringLiteral("Ali"),
                                                      QStringLiteral("11111111110")));
+    s = DigerProgramdanAktar(m_kaynak, QStringLiteral("/.."));
+    EXPECT_EQ(s.red, QStringLiteral("\"/..\" okul kodu geçersiz."));
+
     oturum().gYazmaHakki = false;
     s = aktar();
     EXPECT_EQ(s.red, QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
