@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <map>
 #include <memory>
 
 namespace nuvri::test {
@@ -200,22 +201,42 @@ TEST_F(DigerProgramTesti, OkunamayanKaynakVeYazmaHakkiYokkenHicbirSeyDegismez)
 
 TEST_F(DigerProgramTesti, YalnizcaAdimlarinTablolariBosaltilirPuanlarKalir)
 {
+    // A row in every table of the year database (required columns filled), so that any table
+    // the import empties without reason shows.
+    for (const QString& t : yil().tableNames()) {
+        QStringList adlar;
+        QStringList yerler;
+        QVariantList degerler;
+        const std::optional<db::TableDef> tanim = yil().table(t);
+        for (const db::FieldDef& f : tanim->fields) {
+            if (f.autoIncrement)
+                continue;
+            adlar << QLatin1Char('"') + f.name + QLatin1Char('"');
+            yerler << QStringLiteral("?");
+            degerler << (f.type == db::FieldType::Text || f.type == db::FieldType::Memo ? QVariant(QStringLiteral("1"))
+                                                                                         : QVariant(1));
+        }
+        sql(QStringLiteral("INSERT OR IGNORE INTO \"%1\" (%2) VALUES (%3)")
+                .arg(t, adlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
+            degerler);
+    }
+    std::map<QString, int> once;
+    for (const QString& t : yil().tableNames())
+        once[t] = deger(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(t)).toInt();
+
+    aktarTamam(); // an empty source
     const QStringList bosalanlar = BosaltilanTablolar();
-    for (const QString& t : {QStringLiteral("Semtler"), QStringLiteral("Ogrenci_Sayilari"),
-                             QStringLiteral("TblAtananKoord"), QStringLiteral("Alan_Dallari"),
-                             QStringLiteral("Gelisim_Tablosu"), QStringLiteral("EvrakTakibi")})
-        EXPECT_TRUE(bosalanlar.contains(t)) << t.toStdString();
-    sql(QStringLiteral("INSERT INTO Semtler (Semt_Adi) VALUES ('Merkez')"));
-    sql(QStringLiteral("INSERT INTO Alan_Dallari (Alan_Adi, Dal_Adi) VALUES ('a', 'd')"));
-    sql(QStringLiteral("INSERT INTO Puanlar (Ogr_Numarasi, Toplam_Puan) VALUES ('       101', '85')"));
-    sql(QStringLiteral("INSERT INTO Ogrenci_OncekiIsyerleri (OGRENCI_NUMARASI, TC_KIMLIK_NO, ISLETME_ADI) "
-                       "VALUES ('       900', '99999999990', 'ESKİ')"));
-    aktarTamam();
-    EXPECT_EQ(deger(QStringLiteral("SELECT count(*) FROM Semtler")).toInt(), 0);
-    EXPECT_EQ(deger(QStringLiteral("SELECT count(*) FROM Alan_Dallari")).toInt(), 0);
-    EXPECT_EQ(metinler(QStringLiteral("SELECT trim(Ogr_Numarasi), Toplam_Puan FROM Puanlar")),
-              QStringList{QStringLiteral("101|85")});
-    EXPECT_EQ(deger(QStringLiteral("SELECT count(*) FROM Ogrenci_OncekiIsyerleri")).toInt(), 1);
+    for (const auto& [t, sayi] : once) {
+        const int sonra = deger(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(t)).toInt();
+        if (t == QLatin1String("SABIT_BILGILER"))
+            EXPECT_EQ(sonra, 1);
+        else if (bosalanlar.contains(t))
+            EXPECT_EQ(sonra, 0) << t.toStdString();
+        else
+            EXPECT_EQ(sonra, sayi) << t.toStdString();
+        EXPECT_GT(sayi, 0) << t.toStdString();
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT count(*) FROM Puanlar")).toInt(), once[QStringLiteral("Puanlar")]);
     // An empty source still leaves the settings row of the school.
     EXPECT_EQ(metinler(QStringLiteral("SELECT SB_Okul_Kodu, SB_SGK_ISLETME_OKUL FROM SABIT_BILGILER")),
               QStringList{QStringLiteral("1|1")});
