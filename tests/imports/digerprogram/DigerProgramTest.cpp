@@ -277,6 +277,20 @@ TEST_F(DigerProgramTesti, AyarlarKaynaginSabitleriyleYenidenYazilir)
                                          "7233.01|1")});
 }
 
+TEST_F(DigerProgramTesti, IlVeIlceKodlariYilinTablolarindanBulunur)
+{
+    sql(QStringLiteral("DELETE FROM Meb_Il_Tablo WHERE Meb_Il_Kodu = 6"));
+    sql(QStringLiteral("DELETE FROM Meb_Ilce_Tablo WHERE Meb_Ilce_Il_Kodu = 6"));
+    sql(QStringLiteral("INSERT INTO Meb_Il_Tablo (Meb_Il_Kodu, Meb_Il_Adi) VALUES (6, 'ANKARA')"));
+    sql(QStringLiteral("INSERT INTO Meb_Ilce_Tablo (Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, Meb_Ilce_Ilce_Adi) "
+                       "VALUES (6, 2, 'ALTINDAĞ')"));
+    m_yil.ekle(QStringLiteral("Sabitler"), {{QStringLiteral("AdresIl"), QStringLiteral("ANKARA")},
+                                            {QStringLiteral("AdresIlce"), QStringLiteral("ALTINDAĞ")}});
+    aktarTamam();
+    EXPECT_EQ(metinler(QStringLiteral("SELECT SB_il_kodu, SB_il_adi, SB_ilce_kodu, SB_ilce_adi FROM SABIT_BILGILER")),
+              QStringList{QStringLiteral("6|ANKARA|2|ALTINDAĞ")});
+}
+
 TEST_F(DigerProgramTesti, OgretmenlerHaftalikSatirlariVeGorevSaatleri)
 {
     m_yil.ekle(QStringLiteral("Ogretmenler"), {{QStringLiteral("OgretmenGuid"), QStringLiteral("t1")},
