@@ -84,7 +84,7 @@ QString yilAyGun(const Satir& s, const QString& alan)
 // The source year database as the Jet reader copied it.
 class Kaynak {
 public:
-    Kaynak(const QString& dosya) : m_jet(dosya)
+    explicit Kaynak(const QString& dosya) : m_jet(dosya)
     {
         const auto i = [](const char* tablo, const char* ad, const char* alan) {
             return jet::JetIndeksi{QLatin1String(tablo), QLatin1String(ad), {QLatin1String(alan)}, false};
@@ -1246,6 +1246,16 @@ AktarimSonucu DigerProgramdanAktar(const QString& klasor, const QString& okulKod
         kurumAyarlari() = ayarlar;
     };
 
+    // Everything was rolled back: nothing of the run is reported but the failure.
+    const auto basarisiz = [&](const AktarimHatasi& h) {
+        oturumuGeriAl();
+        AktarimSonucu r;
+        r.hata = QStringLiteral("Aktarım yapılamadı; bu ders yılının bilgileri olduğu gibi bırakıldı.\n\n"
+                                "Adım: %1\nTablo: %2\nKayıt: %3\nNeden: %4")
+                     .arg(h.konum.adim, h.konum.tablo, h.konum.satir, h.neden);
+        return r;
+    };
+
     Konum konum;
     std::vector<FotografKopyasi> kopyalar;
     try {
@@ -1274,19 +1284,9 @@ AktarimSonucu DigerProgramdanAktar(const QString& klasor, const QString& okulKod
         bankalar.commit();
         islem.commit();
     } catch (const AktarimHatasi& h) {
-        oturumuGeriAl();
-        sonuc = {};
-        sonuc.hata = QStringLiteral("Aktarım yapılamadı; bu ders yılının bilgileri olduğu gibi bırakıldı.\n\n"
-                                    "Adım: %1\nTablo: %2\nKayıt: %3\nNeden: %4")
-                         .arg(h.konum.adim, h.konum.tablo, h.konum.satir, h.neden);
-        return sonuc;
+        return basarisiz(h);
     } catch (const db::Error& e) {
-        oturumuGeriAl();
-        sonuc = {};
-        sonuc.hata = QStringLiteral("Aktarım yapılamadı; bu ders yılının bilgileri olduğu gibi bırakıldı.\n\n"
-                                    "Adım: %1\nTablo: %2\nKayıt: %3\nNeden: %4")
-                         .arg(konum.adim, konum.tablo, konum.satir, e.message());
-        return sonuc;
+        return basarisiz({konum, e.message()});
     }
     oturumuGeriAl();
     kurumAyarlari().gSgkIsletmeOkul = 1;
