@@ -37,6 +37,7 @@
 #include "students/photos/FotografPencereleri.h"
 #include "eokul/EOkulPencereleri.h"
 #include "imports/ogretmen/OgretmenAktarimPencereleri.h"
+#include "imports/digerprogram/DigerProgramPencereleri.h"
 
 namespace nuvri {
 
@@ -81,6 +82,7 @@ void TumPencereleriKaydet()
     FotografPencereleriniKaydet();
     EOkulPencereleriniKaydet();
     OgretmenAktarimPencereleriniKaydet();
+    DigerProgramPencereleriniKaydet();
 }
 
 }  // namespace nuvri
