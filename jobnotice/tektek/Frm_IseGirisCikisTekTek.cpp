@@ -87,7 +87,7 @@ Frm_IseGirisCikisTekTek::Frm_IseGirisCikisTekTek(QWidget* parent, std::optional<
     QStringList basliklar{QStringLiteral("."), QStringLiteral("Numara"), QStringLiteral("T.C.Kimlik No"),
                           QStringLiteral("Adı"), QStringLiteral("Soyadı"), QStringLiteral("İşe Giriş"),
                           QStringLiteral("İşten Çıkış"), QStringLiteral("Sınıf")};
-    QList<double> genislikler{3, 8, 13, 14, 14, 11, 11, 8};
+    QList<double> genislikler{3, 8, 13, 16, 16, 12, 12, 8};
     for (int k = static_cast<int>(basliklar.size()) + 1; k <= kListeSutunu; ++k) {
         basliklar << QString();
         genislikler << 8;

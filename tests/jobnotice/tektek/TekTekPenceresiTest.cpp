@@ -180,6 +180,9 @@ TEST_F(TekTekPenceresi, EntryFormsAreFilledInOrderAndARowCountsOnce)
                     {kTekrar, QStringLiteral("06.09.2024"), {}, QStringLiteral("7")},
                     {kEski, QStringLiteral("07.09.2024"), {}, QStringLiteral("22"), QStringLiteral("SY-SURİYE")}});
     auto p = pencere();
+    const QString resim = qEnvironmentVariable("NUVRI_EKRAN_GORUNTUSU");
+    if (!resim.isEmpty())
+        p->show();
     p->Anasayfa_form();
     ASSERT_EQ(p->SpOgrenci()->maxRows(), 3);
 
@@ -206,6 +209,14 @@ TEST_F(TekTekPenceresi, EntryFormsAreFilledInOrderAndARowCountsOnce)
     EXPECT_EQ(alan(*p, QStringLiteral("cbgorev"), browser::kSelect), u"05");
     EXPECT_EQ(p->SpOgrenci()->text(1, 1), u"1");
     EXPECT_EQ(p->TXT_OGRENCI_SAYISI()->text(), u"3 / 1");
+    // NUVRI_EKRAN_GORUNTUSU=<file.png> keeps a picture of the window over the filled form.
+    if (!resim.isEmpty()) {
+        QElapsedTimer saat;
+        saat.start();
+        while (saat.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        p->grab().save(resim);
+    }
 
     // The same row again fills the form again but counts once.
     p->CmdAktar_Click();
