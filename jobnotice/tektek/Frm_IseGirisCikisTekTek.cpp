@@ -225,6 +225,8 @@ void Frm_IseGirisCikisTekTek::Form_Load()
     } else {
         TarayiciyiBagla();
     }
+    // The check reads SGK through the embedded browser, which has not logged in in kit mode.
+    m_kontrolAc->setEnabled(!m_win11);
     FormuOrtala(this);
     TekTekListeDoldur();
 }

@@ -66,4 +66,16 @@ QList<QJsonObject> LocalSgkSite::logins() const
     return out;
 }
 
+QList<QJsonObject> LocalSgkSite::fieldChanges() const
+{
+    QList<QJsonObject> out;
+    QFile f(QDir(m_folder).filePath(QStringLiteral("alanlar.jsonl")));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            out << QJsonDocument::fromJson(line).object();
+    return out;
+}
+
 }  // namespace nuvri::test

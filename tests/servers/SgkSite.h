@@ -32,6 +32,8 @@ public:
     void setConfig(const QJsonObject& config) const;
     // The posted login forms, in order.
     QList<QJsonObject> logins() const;
+    // Every change of a page field a browser made, in order: {"ad", "deger", "sayfa"}.
+    QList<QJsonObject> fieldChanges() const;
 
 private:
     QString m_folder;

@@ -7,7 +7,8 @@
 #   first:   identity numbers that get the first-registration button ("button2")
 #   old:     identity numbers shown the older entry form ("tx_IsGirTarGG")
 #   results: identity number -> the text of its query result page
-# Each login is stored as login-<n>.json (the posted values). Prints {"port": port} once
+# Each login is stored as login-<n>.json (the posted values); every change of a page's field
+# is appended to alanlar.jsonl ({"ad", "deger", "sayfa"}). Prints {"port": port} once
 # listening; ends when its standard input closes.
 import argparse
 import html
@@ -34,11 +35,14 @@ SIGTUR = ''.join('<option>%s</option>' % t for t in (
 OGRENIM = ''.join('<option value="%d">%d</option>' % (i, i) for i in range(0, 10))
 GOREV = ''.join('<option value="%02d">%02d</option>' % (i, i) for i in range(1, 7))
 
-# Records the order in which the page's fields were changed (window.sira).
+# Records the order in which the page's fields were changed (window.sira), and tells the site
+# each change, so that a test can see what a browser it does not drive put into the page.
 RECORDER = """<script>
 window.sira = [];
 document.addEventListener('change', function (e) {
   var t = e.target; window.sira.push(t.id || t.name);
+  fetch('/SigortaliTescil/alan', {method: 'POST', headers: {'Content-Type': 'application/json'},
+        body: JSON.stringify({ad: t.id || t.name, deger: t.value, sayfa: location.pathname})});
 }, true);
 </script>"""
 
@@ -188,13 +192,20 @@ def make_handler(folder):
         def do_POST(self):
             length = int(self.headers.get("Content-Length") or 0)
             data = self.rfile.read(length).decode("utf-8") if length else ""
+            if urllib.parse.urlsplit(self.path).path == ROOT + "/alan":
+                with lock:
+                    with open(os.path.join(folder, "alanlar.jsonl"), "a", encoding="utf-8") as f:
+                        f.write(json.dumps(json.loads(data), ensure_ascii=False) + "\n")
+                return self.send(204, b"")
             if urllib.parse.urlsplit(self.path).path != LOGIN:
                 return self.send(404, b"")
             values = {k: v[0] for k, v in urllib.parse.parse_qs(data, keep_blank_values=True).items()}
             with lock:
                 counter["n"] += 1
-                with open(os.path.join(folder, "login-%d.json" % counter["n"]), "w", encoding="utf-8") as f:
+                name = os.path.join(folder, "login-%d.json" % counter["n"])
+                with open(name + ".tmp", "w", encoding="utf-8") as f:
                     json.dump(values, f, ensure_ascii=False)
+                os.replace(name + ".tmp", name)
             self.send(302, b"", [("Location", ROOT + "/jsp/anasayfa.jsp"),
                                  ("Set-Cookie", "oturum=acik; Path=/; Secure")])
 

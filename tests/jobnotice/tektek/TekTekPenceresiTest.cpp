@@ -2,7 +2,10 @@
 // site on 127.0.0.1 over HTTPS (its certificate trusted through a throwaway NSS database), and
 // in kit mode against a kit folder of the test's own.
 #include "jobnotice/bulk/Frm_IseGirisCikisXML.h"
+#include "jobnotice/kit/KitIslemleri.h"
+#include "jobnotice/sgk/KitKanali.h"
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
+#include "jobnotice/sgk/SorguSonuclari.h"
 #include "jobnotice/tektek/Frm_IseGirisCikisTekTek.h"
 #include "core/lib/IniFiles.h"
 #include "core/startup/OturumBilgisi.h"
@@ -15,8 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QCoreApplication>
@@ -65,7 +70,7 @@ protected:
         ASSERT_TRUE(guven.isEmpty()) << guven.toStdString();
         ASSERT_TRUE(site->ok()) << site->error().toStdString();
         QJsonObject sonuclar;
-        sonuclar.insert(kIlk, QStringLiteral("Sorgu Sonucu\n1 05.09.202406.09.2024EVR-17\n"));
+        sonuclar.insert(kIlk, QStringLiteral("Sorgu Sonucu\n1 05.09.202406.09.2024EVR-17\nSicil No: 1234567890123\n"));
         sonuclar.insert(kTekrar, QStringLiteral("Sorgu Sonucu\n1 05.09.202406.09.2024EVR-17\n"
                                                 "2  01.10.202402.10.2024EVR-20\n"));
         site->setConfig({{QStringLiteral("first"), QJsonArray{kIlk}},
@@ -84,7 +89,12 @@ protected:
         kit.kitKoku = m_klasor.path() + QStringLiteral("/kit/zerumbo_kit");
         kit.kitKlasoru = kit.kitKoku + QStringLiteral("/zerumbo");
         kit.geciciKlasor = m_klasor.path() + QStringLiteral("/gecici");
-        kit.bekle = [](int) {};
+        kit.bekle = [](int ms) {
+            QElapsedTimer saat;
+            saat.start();
+            while (saat.elapsed() < ms)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        };
     }
 
     void satirlar(bool giris, const QList<Satir>& liste)
@@ -125,6 +135,59 @@ protected:
         p->Form_Load();
         p->resize(1100, 760);
         return p;
+    }
+
+    // Our kit, copied into the kit folder under both names, working the site for real.
+    void kitKur()
+    {
+        QDir().mkpath(kit.kitKlasoru);
+        for (const char* ad : {"SigortaliTescil.exe", "quenvira.exe"}) {
+            const QString hedef = kit.kitKlasoru + u'/' + QLatin1String(ad);
+            ASSERT_TRUE(QFile::copy(QStringLiteral(NUVRI_SGK_KITI), hedef));
+            QFile(hedef).setPermissions(QFile(hedef).permissions() | QFileDevice::ExeOwner);
+        }
+        QFile ayar(kit.kitKlasoru + QStringLiteral("/ayarlar.json"));
+        ASSERT_TRUE(ayar.open(QIODevice::WriteOnly));
+        ayar.write(QJsonDocument(QJsonObject{{QStringLiteral("sgk_adresi"), site->host()}}).toJson());
+    }
+    void TearDown() override
+    {
+        const sigortakiti::KitIslemleri islemler(kit);
+        islemler.KitSurecleriniKapat(QStringLiteral("SigortaliTescil.exe"));
+        islemler.KitSurecleriniKapat(QStringLiteral("quenvira.exe"));
+        BildirimTesti::TearDown();
+    }
+    // Lets events run until the condition holds or a minute has passed.
+    static bool bekle(const std::function<bool()>& kosul)
+    {
+        QElapsedTimer saat;
+        saat.start();
+        while (!kosul() && saat.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return kosul();
+    }
+
+    static SgkGirisBilgisi giris()
+    {
+        SgkGirisBilgisi g;
+        g.gSgkKullaniciAdi1 = QStringLiteral("12345678901");
+        g.gSgkKullaniciAdi2 = QStringLiteral("7");
+        g.gSgkSistemSifresi = QStringLiteral("sistem\\\"şifre");
+        g.gSgkIsyeriSifresi = QStringLiteral("işyeri");
+        g.gSgkGuvenlikAnahtari = QStringLiteral("K3Y");
+        return g;
+    }
+
+    // The last value the page's field got since the change numbered `ilk` (the site keeps the
+    // changes of every test).
+    QString alanDegeri(const QString& ad, qsizetype ilk) const
+    {
+        QString deger;
+        const QList<QJsonObject> degisiklikler = site->fieldChanges();
+        for (qsizetype i = ilk; i < degisiklikler.size(); ++i)
+            if (degisiklikler.at(i).value(QStringLiteral("ad")).toString() == ad)
+                deger = degisiklikler.at(i).value(QStringLiteral("deger")).toString();
+        return deger;
     }
 
     static void satirSec(Frm_IseGirisCikisTekTek& p, int satir) { p.SpOgrenci()->goToCell(satir, 2); }
@@ -344,6 +407,7 @@ TEST_F(TekTekPenceresi, KitModeWritesTheCommandAndCountsARowOnce)
     auto p = pencere();
     ASSERT_TRUE(p->win11());
     EXPECT_EQ(p->WebBrowser1(), nullptr);
+    EXPECT_FALSE(p->findChild<QPushButton*>(QStringLiteral("CMD_KONTROL"))->isEnabled());
     satirSec(*p, 1);
     p->CmdAktar_Click();
     p->CmdAktar_Click();
@@ -352,6 +416,78 @@ TEST_F(TekTekPenceresi, KitModeWritesTheCommandAndCountsARowOnce)
     const QByteArray metin = komut.readAll();
     EXPECT_TRUE(metin.startsWith("\xEF\xBB\xBF{\"komut\":\"isegiris\",\"tc_kimlik\":\"11111111110\""));
     EXPECT_EQ(p->TXT_OGRENCI_SAYISI()->text(), u"1 / 1");
+}
+
+TEST_F(TekTekPenceresi, OurKitFillsTheSitesEntryFormFromTheWindowsCommand)
+{
+    kitKur();
+    bildirim->setIsWindows11(true);
+    satirlar(true, {{kTekrar, QStringLiteral("06.09.2024"), {}, QStringLiteral("7")}});
+    auto p = pencere();
+    ASSERT_TRUE(p->win11());
+    // The login dialog of kit mode hands the login to the kit as the search command.
+    p->girisGoster = [this](Frm_IseGirisCikisTekTek&) {
+        sgkGiris() = giris();
+        sgkGiris().gSgkGirisTamam = true;
+        return sigortakiti::TarayiciKanali(kit).AramaYaz(sgkGiris());
+    };
+    const auto oncesi = site->logins().size();
+    p->Anasayfa_form();
+    ASSERT_TRUE(bekle([&] { return site->logins().size() > oncesi; }));
+    EXPECT_EQ(site->logins().last().value(QStringLiteral("j_password")).toString(), u"sistem\\\"şifre")
+        << QJsonDocument(site->logins().last()).toJson().toStdString();
+
+    satirSec(*p, 1);
+    const qsizetype ilk = site->fieldChanges().size();
+    p->CmdAktar_Click();
+    EXPECT_EQ(p->TXT_OGRENCI_SAYISI()->text(), u"1 / 1");
+    ASSERT_TRUE(bekle([&] { return !alanDegeri(QStringLiteral("cbgorev"), ilk).isEmpty(); }));
+    EXPECT_EQ(alanDegeri(QStringLiteral("tckno"), ilk), kTekrar);
+    EXPECT_EQ(alanDegeri(QStringLiteral("jobid"), ilk), u"tekrarTescil");
+    EXPECT_EQ(alanDegeri(QStringLiteral("tx_TekIsGirTarGG"), ilk), u"06");
+    EXPECT_EQ(alanDegeri(QStringLiteral("tx_TekIsGirTarAA"), ilk), u"09");
+    EXPECT_EQ(alanDegeri(QStringLiteral("sigtur"), ilk), u"7 - Çırak");
+    EXPECT_EQ(alanDegeri(QStringLiteral("cbMeslek"), ilk), u"9901.02");
+    EXPECT_EQ(alanDegeri(QStringLiteral("csgbiskolukod"), ilk), u"10");
+    EXPECT_EQ(alanDegeri(QStringLiteral("cbgorev"), ilk), u"05");
+
+    // KAPAT sends close: the kit's program ends.
+    p->CmdCikis_Click();
+    EXPECT_TRUE(bekle([&] { return !sigortakiti::KitIslemleri(kit).ProcessCalisiyorMu(QStringLiteral("SigortaliTescil.exe")); }));
+}
+
+TEST_F(TekTekPenceresi, OurKitsQueryProgramAnswersWithTheSitesDatesAndRegistrationNumber)
+{
+    kitKur();
+    const sigortakiti::SorguKanali kanal(kit);
+    ASSERT_TRUE(kanal.AcilisYaz());
+    QString hata;
+    ASSERT_TRUE(kanal.SorguProgramiBaslat(&hata)) << hata.toStdString();
+    const auto oncesi = site->logins().size();
+    ASSERT_TRUE(kanal.AramaYaz(giris()));
+    ASSERT_TRUE(bekle([&] { return site->logins().size() > oncesi; }));
+
+    QFile::remove(kanal.sonucDosyasi());
+    ASSERT_TRUE(kanal.SorguYaz(sigortakiti::SorguYonu::Giris, {kIlk, kEski}));
+    const std::optional<QString> cevap = kanal.SonucBekle(60000);
+    ASSERT_TRUE(cevap.has_value());
+    const std::vector<sigortakiti::SorguSatiri> satirlar{{kIlk, true}, {kEski, true}};
+    const auto okunan = sigortakiti::SorguCevaplariniOku(*cevap, sigortakiti::SorguYonu::Giris, satirlar);
+    ASSERT_TRUE(okunan.has_value());
+    ASSERT_EQ(okunan->size(), 2u);
+    const sigortakiti::SorguCevabi& ilk = okunan->at(0);
+    EXPECT_EQ(ilk.satir, 0);
+    EXPECT_TRUE(ilk.sicilVar);
+    EXPECT_EQ(ilk.sicilNo, u"0123123456789");
+    EXPECT_EQ(ilk.tarih, u"05.09.2024");
+    EXPECT_EQ(ilk.evrakTarihi, u"06.09.2024");
+    EXPECT_EQ(ilk.evrakSayisi, u"EVR-17");
+    // SGK holds nothing for the second: no registration number, the row only changes colour.
+    EXPECT_EQ(okunan->at(1).satir, 1);
+    EXPECT_FALSE(okunan->at(1).sicilVar);
+
+    ASSERT_TRUE(kanal.KapanisYaz());
+    EXPECT_TRUE(bekle([&] { return !sigortakiti::KitIslemleri(kit).ProcessCalisiyorMu(QStringLiteral("quenvira.exe")); }));
 }
 
 }  // namespace
