@@ -2,7 +2,9 @@
 // site on 127.0.0.1 over HTTPS (its certificate trusted through a throwaway NSS database), and
 // in kit mode against a kit folder of the test's own.
 #include "jobnotice/bulk/Frm_IseGirisCikisXML.h"
+#include "core/lib/ImzaliIndirme.h"
 #include "jobnotice/kit/KitIslemleri.h"
+#include "jobnotice/kit/SigortaAktarim.h"
 #include "jobnotice/sgk/KitKanali.h"
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
 #include "jobnotice/sgk/SorguSonuclari.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -137,16 +140,37 @@ protected:
         return p;
     }
 
-    // Our kit, copied into the kit folder under both names, working the site for real.
+    // Our kit, installed by the program's own installer from a loopback server that serves the
+    // build's update-server layout (its signatures checked with the build's public key), then
+    // pointed at the stand-in site.
     void kitKur()
     {
-        QDir().mkpath(kit.kitKlasoru);
-        for (const char* ad : {"SigortaliTescil.exe", "quenvira.exe"}) {
-            const QString hedef = kit.kitKlasoru + u'/' + QLatin1String(ad);
-            ASSERT_TRUE(QFile::copy(QStringLiteral(NUVRI_SGK_KITI), hedef));
-            QFile(hedef).setPermissions(QFile(hedef).permissions() | QFileDevice::ExeOwner);
-        }
-        QFile ayar(kit.kitKlasoru + QStringLiteral("/ayarlar.json"));
+        const QString veri = m_klasor.path() + QStringLiteral("/xdg");
+        m_eskiXdg = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", veri.toLocal8Bit());
+        kit.kitKoku = veri + QStringLiteral("/zerumbo_kit");
+        kit.kitKlasoru = kit.kitKoku + QStringLiteral("/zerumbo");
+        QDir().mkpath(kit.geciciKlasor);
+        m_sunucu = std::make_unique<test::LocalFileServer>(QStringLiteral(NUVRI_KIT_SUNUCUSU),
+                                                           m_klasor.path() + QStringLiteral("/istekler"));
+        ASSERT_TRUE(m_sunucu->ok()) << m_sunucu->error().toStdString();
+        kit.sunucu = m_sunucu->url(QStringLiteral("/"));
+        QFile anahtar(QStringLiteral(NUVRI_KIT_SUNUCUSU ".pub"));
+        ASSERT_TRUE(anahtar.open(QIODevice::ReadOnly));
+        const QString ini = oturum().gProgramYolu + QStringLiteral("/Nuvri.ini");
+        IniDegeriYaz(ini, QStringLiteral("Uretici"), IndirmeAnahtariAyari(), QString::fromLatin1(anahtar.readAll().trimmed()));
+        IniDegeriYaz(ini, QStringLiteral("Uretici"), sigortakiti::SunucuAyari(), kit.sunucu);
+
+        sigortakiti::SigortaAktarim aktarim(kit, sigortakiti::Yol::Menu);
+        ASSERT_TRUE(aktarim.SigortaProgramiHazirla(false)) << mesajlar().join(u'|').toStdString();
+        for (const char* ad : {"SigortaliTescil.exe", "quenvira.exe"})
+            ASSERT_TRUE(QFileInfo(kit.kitDosyasi(QLatin1String(ad))).isExecutable()) << ad;
+        EXPECT_TRUE(QFileInfo(kit.kitDosyasi(QStringLiteral("chrome-win32"))).isDir());
+        QFile yerel(kit.surumDosyasi());
+        ASSERT_TRUE(yerel.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(yerel.readAll().contains("\"quenvira.exe\""));
+
+        QFile ayar(kit.kitDosyasi(QStringLiteral("ayarlar.json")));
         ASSERT_TRUE(ayar.open(QIODevice::WriteOnly));
         ayar.write(QJsonDocument(QJsonObject{{QStringLiteral("sgk_adresi"), site->host()}}).toJson());
     }
@@ -155,6 +179,12 @@ protected:
         const sigortakiti::KitIslemleri islemler(kit);
         islemler.KitSurecleriniKapat(QStringLiteral("SigortaliTescil.exe"));
         islemler.KitSurecleriniKapat(QStringLiteral("quenvira.exe"));
+        if (m_sunucu) {
+            m_sunucu.reset();
+            qputenv("XDG_DATA_HOME", m_eskiXdg);
+            if (m_eskiXdg.isEmpty())
+                qunsetenv("XDG_DATA_HOME");
+        }
         BildirimTesti::TearDown();
     }
     // Lets events run until the condition holds or a minute has passed.
@@ -208,6 +238,8 @@ protected:
     static test::LocalSgkSite* site;
     std::unique_ptr<Frm_IseGirisCikisXML> bildirim;
     sigortakiti::KitOrtami kit;
+    std::unique_ptr<test::LocalFileServer> m_sunucu;
+    QByteArray m_eskiXdg;
 };
 
 QTemporaryDir* TekTekPenceresi::klasor = nullptr;
