@@ -7,7 +7,8 @@
 #include "jobnotice/kit/SigortaAktarim.h"
 #include "jobnotice/sgk/KitKanali.h"
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
-#include "jobnotice/sgk/SorguSonuclari.h"
+#include "jobnotice/sgk/Frm_IseGirisTarihiAl_SGK.h"
+#include "jobnotice/sgk/GeriOkuma.h"
 #include "jobnotice/tektek/Frm_IseGirisCikisTekTek.h"
 #include "core/lib/IniFiles.h"
 #include "core/startup/OturumBilgisi.h"
@@ -488,37 +489,45 @@ TEST_F(TekTekPenceresi, OurKitFillsTheSitesEntryFormFromTheWindowsCommand)
     EXPECT_TRUE(bekle([&] { return !sigortakiti::KitIslemleri(kit).ProcessCalisiyorMu(QStringLiteral("SigortaliTescil.exe")); }));
 }
 
-TEST_F(TekTekPenceresi, OurKitsQueryProgramAnswersWithTheSitesDatesAndRegistrationNumber)
+TEST_F(TekTekPenceresi, OurKitBringsTheSitesDatesIntoTheReadBackGrid)
 {
     kitKur();
-    const sigortakiti::SorguKanali kanal(kit);
-    ASSERT_TRUE(kanal.AcilisYaz());
-    QString hata;
-    ASSERT_TRUE(kanal.SorguProgramiBaslat(&hata)) << hata.toStdString();
+    sinif(QStringLiteral("1"), QStringLiteral("12-A"), 19);
+    test::Ogrenci a;
+    a.tc = kIlk;
+    ogrenci(QStringLiteral("1"), a);
+    test::Ogrenci b;
+    b.no = QStringLiteral("0043");
+    b.tc = kEski;
+    ogrenci(QStringLiteral("1"), b);
+
+    // Loading in kit mode writes the open command and starts our query program.
+    Frm_IseGirisTarihiAl_SGK p(nullptr, kit);
+    p.girisGoster = [](Frm_IseGirisTarihiAl_SGK&) { return false; };
+    ASSERT_TRUE(p.win11_kontrol());
     const auto oncesi = site->logins().size();
-    ASSERT_TRUE(kanal.AramaYaz(giris()));
+    ASSERT_TRUE(sigortakiti::SorguKanali(kit).AramaYaz(giris()));
     ASSERT_TRUE(bekle([&] { return site->logins().size() > oncesi; }));
 
-    QFile::remove(kanal.sonucDosyasi());
-    ASSERT_TRUE(kanal.SorguYaz(sigortakiti::SorguYonu::Giris, {kIlk, kEski}));
-    const std::optional<QString> cevap = kanal.SonucBekle(60000);
-    ASSERT_TRUE(cevap.has_value());
-    const std::vector<sigortakiti::SorguSatiri> satirlar{{kIlk, true}, {kEski, true}};
-    const auto okunan = sigortakiti::SorguCevaplariniOku(*cevap, sigortakiti::SorguYonu::Giris, satirlar);
-    ASSERT_TRUE(okunan.has_value());
-    ASSERT_EQ(okunan->size(), 2u);
-    const sigortakiti::SorguCevabi& ilk = okunan->at(0);
-    EXPECT_EQ(ilk.satir, 0);
-    EXPECT_TRUE(ilk.sicilVar);
-    EXPECT_EQ(ilk.sicilNo, u"0123123456789");
-    EXPECT_EQ(ilk.tarih, u"05.09.2024");
-    EXPECT_EQ(ilk.evrakTarihi, u"06.09.2024");
-    EXPECT_EQ(ilk.evrakSayisi, u"EVR-17");
-    // SGK holds nothing for the second: no registration number, the row only changes colour.
-    EXPECT_EQ(okunan->at(1).satir, 1);
-    EXPECT_FALSE(okunan->at(1).sicilVar);
+    p.CMD_GOSTER_Click();
+    grid::SpreadGrid* g = p.ogrenciIzgarasi();
+    ASSERT_EQ(g->maxRows(), 2);
+    g->setChecked(1, 1, true);
+    g->setChecked(2, 1, true);
+    m_dialoglar.queueAnswer(ui::Answer::Ok);
+    p.CMD_BASLAT_Click();
+    const int ilk = g->text(1, sigortakiti::geri::Tc) == kIlk ? 1 : 2;
+    const int eski = 3 - ilk;
+    EXPECT_EQ(g->text(ilk, sigortakiti::geri::SgkTarih), u"05.09.2024");
+    EXPECT_EQ(g->text(ilk, sigortakiti::geri::EvrakTarihi), u"06.09.2024");
+    EXPECT_EQ(g->text(ilk, sigortakiti::geri::EvrakSayisi), u"EVR-17");
+    EXPECT_EQ(g->text(ilk, sigortakiti::geri::SgkSicil), u"0123123456789");
+    EXPECT_EQ(g->cellBackColor(ilk, 4), QColor(173, 216, 230));
+    // SGK holds nothing for the other student: only its colour changes.
+    EXPECT_EQ(g->cellBackColor(eski, 4), QColor(255, 77, 77));
+    EXPECT_TRUE(g->text(eski, sigortakiti::geri::SgkTarih).isEmpty());
 
-    ASSERT_TRUE(kanal.KapanisYaz());
+    ASSERT_TRUE(sigortakiti::SorguKanali(kit).KapanisYaz());
     EXPECT_TRUE(bekle([&] { return !sigortakiti::KitIslemleri(kit).ProcessCalisiyorMu(QStringLiteral("quenvira.exe")); }));
 }
 
