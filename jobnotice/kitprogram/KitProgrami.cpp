@@ -67,15 +67,11 @@ KitProgrami::KitProgrami(Rol rol, const QString& kitKlasoru) : m_rol(rol), m_kit
     const QString kanal = rol == Rol::Sorgu ? QStringLiteral("modernkontrol") : QStringLiteral("modernbw");
     m_komutDosyasi = QDir(kitKlasoru).filePath(kanal + (rol == Rol::Sorgu ? QStringLiteral("/kontrolkomut.json")
                                                                           : QStringLiteral("/command.json")));
-    m_sgk = QStringLiteral("https://uyg.sgk.gov.tr");
+    QString adres;
     QFile ayarlar(QDir(kitKlasoru).filePath(QStringLiteral("ayarlar.json")));
-    if (ayarlar.open(QIODevice::ReadOnly)) {
-        const QString adres = QJsonDocument::fromJson(ayarlar.readAll()).object().value(QStringLiteral("sgk_adresi")).toString();
-        if (!adres.trimmed().isEmpty())
-            m_sgk = adres.trimmed();
-    }
-    while (m_sgk.endsWith(u'/'))
-        m_sgk.chop(1);
+    if (ayarlar.open(QIODevice::ReadOnly))
+        adres = QJsonDocument::fromJson(ayarlar.readAll()).object().value(QStringLiteral("sgk_adresi")).toString();
+    m_sgk = tektek::HttpsAdresi(adres);
 
     m_web = new browser::WebBrowser(this);
     setCentralWidget(m_web);

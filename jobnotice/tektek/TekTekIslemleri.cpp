@@ -13,14 +13,22 @@ QString& gMeslekAciklamasi()
     return metin;
 }
 
-QString SgkAdresi()
+QString HttpsAdresi(const QString& ayar)
 {
-    QString adres = UreticiAyari(QStringLiteral("SgkTescilAdresi")).trimmed();
+    QString adres = ayar.trimmed();
     if (adres.isEmpty())
         adres = QStringLiteral("https://uyg.sgk.gov.tr");
+    // SGK's pages are only ever opened over HTTPS, whatever scheme the setting names.
+    if (const qsizetype ayrac = adres.indexOf(QStringLiteral("://")); ayrac >= 0)
+        adres = adres.mid(ayrac + 3);
     while (adres.endsWith(u'/'))
         adres.chop(1);
-    return adres;
+    return QStringLiteral("https://") + adres;
+}
+
+QString SgkAdresi()
+{
+    return HttpsAdresi(UreticiAyari(QStringLiteral("SgkTescilAdresi")));
 }
 
 QString SgkSayfasi(const QString& yol)

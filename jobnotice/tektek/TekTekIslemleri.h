@@ -17,8 +17,12 @@ using sigortakiti::TekTekListeSatiri;
 QString& gMeslekAciklamasi();
 
 // The SGK registration site's address: Nuvri.ini [Uretici] SgkTescilAdresi (scheme and host),
-// "https://uyg.sgk.gov.tr" when unset; a page's address is this followed by its path.
+// "https://uyg.sgk.gov.tr" when unset, always over HTTPS; a page's address is this followed by
+// its path.
 QString SgkAdresi();
+// The setting's address as SGK's pages are opened: always HTTPS (another scheme is replaced),
+// no "/" at the end, the default when empty.
+QString HttpsAdresi(const QString& ayar);
 QString SgkSayfasi(const QString& yol);
 
 namespace sayfa {

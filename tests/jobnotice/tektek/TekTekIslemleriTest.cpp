@@ -119,4 +119,19 @@ TEST(CikisFormu, TheEntryDayGoesToTheMonthItLiesIn)
     EXPECT_TRUE(CikisFormuAlanlari(bos, ocak, {}).contains(SayfaAlani{QStringLiteral("txtnedenKodu"), QStringLiteral("0"), 1}));
 }
 
+TEST(SgkAdresi, PagesAreAlwaysOpenedOverHttps)
+{
+    const struct {
+        const char* ayar;
+        const char* adres;
+    } cases[] = {
+        {"", "https://uyg.sgk.gov.tr"},
+        {"https://127.0.0.1:8443/", "https://127.0.0.1:8443"},
+        {"http://uyg.sgk.gov.tr", "https://uyg.sgk.gov.tr"},
+        {" uyg.sgk.gov.tr// ", "https://uyg.sgk.gov.tr"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HttpsAdresi(QString::fromUtf8(c.ayar)), QString::fromUtf8(c.adres)) << c.ayar;
+}
+
 }  // namespace
