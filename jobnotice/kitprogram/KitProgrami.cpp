@@ -1,5 +1,6 @@
 #include "jobnotice/kitprogram/KitProgrami.h"
 
+#include "jobnotice/tektek/SgkSayfaAdimlari.h"
 #include "jobnotice/tektek/TekTekIslemleri.h"
 #include "platform/browser/WebBrowser.h"
 
@@ -157,66 +158,39 @@ bool KitProgrami::girisYap(const QJsonObject& komut)
     return true;
 }
 
-void KitProgrami::iseGiris(const QJsonObject& komut)
+// The command's values in the places of a list row of the one-by-one window, so that the kit
+// fills the pages with the same steps as the window.
+static tektek::TekTekListeSatiri bosSatir()
 {
-    const QString tc = deger(komut, "tc_kimlik");
-    if (!git(tektek::sayfa::IseGiris))
-        return;
-    m_web->SetFieldValue(QStringLiteral("cmb_uyruk"), deger(komut, "uyruk"), browser::kSelect);
-    m_web->SetFieldValue(QStringLiteral("tckno"), tc, browser::kText);
-    m_web->SetFieldValue(QStringLiteral("button1"), QString(), browser::kButton);
-    m_web->WaitUntilNotBusy();
-    if (!m_web->BodyText().contains(tc))
-        return;
-    const bool ilk = m_web->HasElement(QStringLiteral("button2"), browser::kText);
-    m_web->SetFieldValue(QStringLiteral("jobid"), ilk ? QStringLiteral("ilktescil") : QStringLiteral("tekrarTescil"),
-                         browser::kText);
-    m_web->SetFieldValue(ilk ? QStringLiteral("button2") : QStringLiteral("button3"), QString(), browser::kButton);
-    m_web->WaitUntilNotBusy();
-
-    // The command's values in the places of a list row; the insurance text gives back its branch.
     tektek::TekTekListeSatiri satir;
     for (int k = 0; k < 23; ++k)
         satir.hucreler << QString();
-    satir.hucreler[2] = tc;
+    return satir;
+}
+
+void KitProgrami::iseGiris(const QJsonObject& komut)
+{
+    tektek::TekTekListeSatiri satir = bosSatir();
+    satir.hucreler[2] = deger(komut, "tc_kimlik");
     satir.hucreler[5] = deger(komut, "ise_baslama_tarihi");
+    // The insurance text gives back its branch; the nationality goes where the label's country is.
     satir.hucreler[19] = QString::number(tektek::BastakiSayi(deger(komut, "sigtur_aciklama")));
+    satir.hucreler[20] = QStringLiteral("XX-") + deger(komut, "uyruk");
     tektek::BildirimPencereDegerleri pencere;
     pencere.meslekKodu = deger(komut, "meslek_kodu");
     pencere.csgbIsKolu = deger(komut, "iskolu_kodu");
-    std::optional<tektek::GirisFormu> form;
-    if (m_web->HasElement(QStringLiteral("tx_TekIsGirTarGG"), browser::kText))
-        form = tektek::GirisFormu::Tek;
-    else if (m_web->HasElement(QStringLiteral("tx_IsGirTarGG"), browser::kText))
-        form = tektek::GirisFormu::Eski;
-    if (!form)
-        return;
-    for (const tektek::SayfaAlani& a : tektek::GirisFormuAlanlari(*form, satir, pencere))
-        m_web->SetFieldValue(a.ad, a.deger, a.tur);
-    raise();
-    activateWindow();
+    if (tektek::IseGirisFormunuDoldur(*m_web, m_sgk, satir, pencere) == tektek::AdimSonucu::Dolduruldu) {
+        raise();
+        activateWindow();
+    }
 }
 
 void KitProgrami::istenAyrilis(const QJsonObject& komut)
 {
-    const QString tc = deger(komut, "tc_kimlik");
-    const QString cikis = deger(komut, "cikis_tarihi");
-    if (!git(tektek::sayfa::IstenAyrilis))
-        return;
-    m_web->SetFieldValue(QStringLiteral("tckno"), tc, browser::kText);
-    m_web->SetFieldValue(QStringLiteral("tx_TekIsCikTarGG"), cikis.mid(0, 2), browser::kText);
-    m_web->SetFieldValue(QStringLiteral("tx_TekIsCikTarAA"), cikis.mid(3, 2), browser::kText);
-    m_web->SetFieldValue(QStringLiteral("tx_TekIsCikTarYY"), cikis.mid(6, 4), browser::kText);
-    m_web->SetFieldValue(QStringLiteral("button1"), QString(), browser::kButton);
-    m_web->WaitUntilNotBusy();
-    if (!m_web->BodyText().contains(tc))
-        return;
-    tektek::TekTekListeSatiri satir;
-    for (int k = 0; k < 23; ++k)
-        satir.hucreler << QString();
-    satir.hucreler[2] = tc;
+    tektek::TekTekListeSatiri satir = bosSatir();
+    satir.hucreler[2] = deger(komut, "tc_kimlik");
     satir.hucreler[5] = deger(komut, "giris_tarihi");
-    satir.hucreler[6] = cikis;
+    satir.hucreler[6] = deger(komut, "cikis_tarihi");
     satir.hucreler[8] = deger(komut, "neden_kodu");
     satir.hucreler[9] = deger(komut, "heu2");
     satir.hucreler[10] = deger(komut, "gun2");
@@ -232,25 +206,22 @@ void KitProgrami::istenAyrilis(const QJsonObject& komut)
     pencere.csgbIsKolu = deger(komut, "csbg_iskolukod");
     pencere.islemAyi = deger(komut, "aktif_ay").toInt();
     pencere.islemYili = deger(komut, "aktif_yil").toInt();
-    for (const tektek::SayfaAlani& a : tektek::CikisFormuAlanlari(satir, pencere, deger(komut, "meslek_adi")))
-        m_web->SetFieldValue(a.ad, a.deger, a.tur);
-    raise();
-    activateWindow();
+    if (tektek::IstenAyrilisFormunuDoldur(*m_web, m_sgk, satir, pencere, deger(komut, "meslek_adi")) ==
+        tektek::AdimSonucu::Dolduruldu) {
+        raise();
+        activateWindow();
+    }
 }
 
 void KitProgrami::sorgula(const QJsonObject& komut, bool giris)
 {
     QList<QList<std::pair<QString, QString>>> nesneler;
-    const QString sorgu = giris ? tektek::sayfa::GirisSorgu : tektek::sayfa::CikisSorgu;
     for (const QJsonValue& v : komut.value(QStringLiteral("tc_list")).toArray()) {
         const QString tc = v.toString().trimmed();
-        if (!git(sorgu))
+        tektek::KontrolSonucu sonuc;
+        QString metin;
+        if (tektek::SorguSayfasiniOku(*m_web, m_sgk, giris, tc, sonuc, &metin) != tektek::AdimSonucu::Dolduruldu)
             break;
-        m_web->SetFieldValue(QStringLiteral("kimlikno"), tc, browser::kText);
-        m_web->SetFieldValue(QStringLiteral("sorgulabtn"), QString(), browser::kButton);
-        m_web->WaitUntilNotBusy();
-        const QString metin = m_web->OuterText();
-        const tektek::KontrolSonucu sonuc = tektek::KontrolSonucunuOku(metin, giris ? 28 : 33);
         QString sicil;
         for (const QString& satir : metin.split(u'\n')) {
             const QString s = satir.trimmed();

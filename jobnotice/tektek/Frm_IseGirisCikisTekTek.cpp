@@ -1,5 +1,7 @@
 #include "jobnotice/tektek/Frm_IseGirisCikisTekTek.h"
 
+#include "jobnotice/tektek/SgkSayfaAdimlari.h"
+
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
@@ -48,6 +50,8 @@ const QColor kBeyaz(255, 255, 255);
 const QColor kSiyah(0, 0, 0);
 const QColor kKirmizi(255, 0, 0);
 const QColor kYesil(0, 255, 0);
+
+const QString kStajyer = QStringLiteral("Stajyer (Öğrenci)");
 
 const QString kBaglantiHatasi = QStringLiteral(
     "Program İle SGK E-Bildirge Bağlantısı Kurulamıyor.\r\nProgramı Kapatıp Yeniden Başlatmanız Gerekmektedir.");
@@ -423,17 +427,6 @@ bool Frm_IseGirisCikisTekTek::komutYaz(int satir, const QByteArray& komut)
     return true;
 }
 
-bool Frm_IseGirisCikisTekTek::sayfaGit(const QString& adres)
-{
-    m_web->Navigate(QUrl(adres));
-    m_web->WaitUntilNotBusy();
-    if (!m_web->LastLoadOk()) {
-        baglantiHatasi();
-        return false;
-    }
-    return m_web->LocationURL() == adres;
-}
-
 void Frm_IseGirisCikisTekTek::GirisSayfasinaGit(int satir)
 {
     sayfasinaGit(tektek::SgkSayfasi(tektek::sayfa::IseGiris), satir, &Frm_IseGirisCikisTekTek::GirisFormuDoldur);
@@ -463,65 +456,26 @@ void Frm_IseGirisCikisTekTek::sayfasinaGit(const QString& adres, int satir, void
 
 void Frm_IseGirisCikisTekTek::GirisFormuDoldur(int satir)
 {
-    const tektek::TekTekListeSatiri s = listeSatiri(satir);
-    const QString tc = s.hucre(3);
-    const QString ulke = s.hucre(21).mid(3).trimmed();
-    if (!sayfaGit(tektek::SgkSayfasi(tektek::sayfa::IseGiris)))
-        return;
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("cmb_uyruk"), ulke, browser::kSelect);
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("tckno"), tc, browser::kText);
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("button1"), QString(), browser::kButton);
-    m_web->WaitUntilNotBusy();
-    if (!m_web->BodyText().contains(tc))
-        return;
-    if (m_web->HasElement(QStringLiteral("button2"), browser::kText)) {
-        EOkul().HTML_SetFormFieldValue(QStringLiteral("jobid"), QStringLiteral("ilktescil"), browser::kText);
-        EOkul().HTML_SetFormFieldValue(QStringLiteral("button2"), QString(), browser::kButton);
-    } else {
-        EOkul().HTML_SetFormFieldValue(QStringLiteral("jobid"), QStringLiteral("tekrarTescil"), browser::kText);
-        EOkul().HTML_SetFormFieldValue(QStringLiteral("button3"), QString(), browser::kButton);
-    }
-    m_web->WaitUntilNotBusy();
-    if (!m_meslekAyarlandi) {
-        tektek::gMeslekAciklamasi() = QStringLiteral("Stajyer (Öğrenci)");
-        m_meslekAyarlandi = true;
-    }
-    std::optional<tektek::GirisFormu> form;
-    if (m_web->HasElement(QStringLiteral("tx_TekIsGirTarGG"), browser::kText))
-        form = tektek::GirisFormu::Tek;
-    else if (m_web->HasElement(QStringLiteral("tx_IsGirTarGG"), browser::kText))
-        form = tektek::GirisFormu::Eski;
-    if (form) {
-        for (const tektek::SayfaAlani& a : tektek::GirisFormuAlanlari(*form, s, pencereDegerleri()))
-            EOkul().HTML_SetFormFieldValue(a.ad, a.deger, a.tur);
-        m_web->WaitUntilNotBusy();
-        m_web->setFocus();
-    }
-    satirIsaretle(satir);
+    adimiBitir(satir, tektek::IseGirisFormunuDoldur(*m_web, tektek::SgkAdresi(), listeSatiri(satir), pencereDegerleri()));
 }
 
 void Frm_IseGirisCikisTekTek::CikisFormuDoldur(int satir)
 {
-    const tektek::TekTekListeSatiri s = listeSatiri(satir);
-    const QString tc = s.hucre(3);
-    const QString cikis = s.hucre(7);
-    if (!sayfaGit(tektek::SgkSayfasi(tektek::sayfa::IstenAyrilis)))
-        return;
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("tckno"), tc, browser::kText);
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("tx_TekIsCikTarGG"), cikis.mid(0, 2), browser::kText);
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("tx_TekIsCikTarAA"), cikis.mid(3, 2), browser::kText);
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("tx_TekIsCikTarYY"), cikis.mid(6, 4), browser::kText);
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("button1"), QString(), browser::kButton);
-    m_web->WaitUntilNotBusy();
-    if (!m_web->BodyText().contains(tc))
+    const QString aciklama = m_meslekAyarlandi ? tektek::gMeslekAciklamasi() : kStajyer;
+    adimiBitir(satir, tektek::IstenAyrilisFormunuDoldur(*m_web, tektek::SgkAdresi(), listeSatiri(satir), pencereDegerleri(), aciklama));
+}
+
+void Frm_IseGirisCikisTekTek::adimiBitir(int satir, tektek::AdimSonucu sonuc)
+{
+    // Another page (a lost login) or a page without the person ends the step silently.
+    if (sonuc == tektek::AdimSonucu::Yuklenemedi)
+        baglantiHatasi();
+    if (sonuc != tektek::AdimSonucu::Dolduruldu)
         return;
     if (!m_meslekAyarlandi) {
-        tektek::gMeslekAciklamasi() = QStringLiteral("Stajyer (Öğrenci)");
+        tektek::gMeslekAciklamasi() = kStajyer;
         m_meslekAyarlandi = true;
     }
-    for (const tektek::SayfaAlani& a : tektek::CikisFormuAlanlari(s, pencereDegerleri(), tektek::gMeslekAciklamasi()))
-        EOkul().HTML_SetFormFieldValue(a.ad, a.deger, a.tur);
-    m_web->WaitUntilNotBusy();
     m_web->setFocus();
     satirIsaretle(satir);
 }
@@ -560,8 +514,6 @@ void Frm_IseGirisCikisTekTek::CMD_BASLAT_Click()
             m_kontrol->setCellForeColor(r, k, kSiyah);
         }
     }
-    const QString sorgu = tektek::SgkSayfasi(giris ? tektek::sayfa::GirisSorgu : tektek::sayfa::CikisSorgu);
-    const int satirSiniri = giris ? 28 : 33;
     m_web->ClearCache();
     const QString htmlIni = QDir(oturum().gProgramYolu).filePath(QStringLiteral("HTML.ini"));
     for (int r = 1; r <= n; ++r) {
@@ -569,20 +521,18 @@ void Frm_IseGirisCikisTekTek::CMD_BASLAT_Click()
         m_kontrol->goToCell(r, 7);
         if (!SgkGirisSayfasiAc())
             break;
-        m_web->Navigate(QUrl(sorgu));
-        m_web->WaitUntilNotBusy();
-        EOkul().HTML_SetFormFieldValue(QStringLiteral("kimlikno"), tc, browser::kText);
-        EOkul().HTML_SetFormFieldValue(QStringLiteral("sorgulabtn"), QString(), browser::kButton);
-        m_web->WaitUntilNotBusy();
-
-        // The page's text is kept in HTML.ini, as the clerk may want to look at it.
-        const QString metin = m_web->OuterText();
+        tektek::KontrolSonucu sonuc;
+        QString metin;
+        if (tektek::SorguSayfasiniOku(*m_web, tektek::SgkAdresi(), giris, tc, sonuc, &metin) != tektek::AdimSonucu::Dolduruldu) {
+            baglantiHatasi();
+            break;
+        }
+        // The page's text is kept in HTML.ini, where the clerk can look at it.
         QSaveFile dosya(htmlIni);
         if (dosya.open(QIODevice::WriteOnly)) {
             dosya.write(metin.toUtf8());
             dosya.commit();
         }
-        const tektek::KontrolSonucu sonuc = tektek::KontrolSonucunuOku(metin, satirSiniri);
         if (!sonuc.kayitVar) {
             m_kontrol->setCellBackColor(r, 2, kKirmizi);
             m_kontrol->setCellForeColor(r, 2, kBeyaz);

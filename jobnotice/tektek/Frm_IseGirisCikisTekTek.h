@@ -10,6 +10,7 @@
 #pragma once
 
 #include "jobnotice/kit/KitOrtami.h"
+#include "jobnotice/tektek/SgkSayfaAdimlari.h"
 #include "jobnotice/tektek/TekTekIslemleri.h"
 
 #include <QDialog>
@@ -96,7 +97,7 @@ private:
     void baglantiHatasi();
     void satirIsaretle(int satir);
     void sayiyiGoster();
-    bool sayfaGit(const QString& adres);
+    void adimiBitir(int satir, tektek::AdimSonucu sonuc);
     void sayfasinaGit(const QString& adres, int satir, void (Frm_IseGirisCikisTekTek::*doldur)(int));
     bool komutYaz(int satir, const QByteArray& komut);
     void yeniPencere(browser::WebBrowser* yeni);
