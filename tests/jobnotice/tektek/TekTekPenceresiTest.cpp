@@ -1,7 +1,9 @@
 // The one-by-one notification window over a notification window, against the stand-in SGK
 // site on 127.0.0.1 over HTTPS (its certificate trusted through a throwaway NSS database), and
 // in kit mode against a kit folder of the test's own.
+#include "core/startup/PencereKaydi.h"
 #include "jobnotice/bulk/Frm_IseGirisCikisXML.h"
+#include "jobnotice/bulk/IseGirisCikisPencereleri.h"
 #include "core/lib/ImzaliIndirme.h"
 #include "jobnotice/kit/KitIslemleri.h"
 #include "jobnotice/kit/SigortaAktarim.h"
@@ -529,6 +531,23 @@ TEST_F(TekTekPenceresi, OurKitBringsTheSitesDatesIntoTheReadBackGrid)
 
     ASSERT_TRUE(sigortakiti::SorguKanali(kit).KapanisYaz());
     EXPECT_TRUE(bekle([&] { return !sigortakiti::KitIslemleri(kit).ProcessCalisiyorMu(QStringLiteral("quenvira.exe")); }));
+}
+
+TEST_F(TekTekPenceresi, TheNotificationWindowOffersTheOneByOneWindowOnceItIsRegistered)
+{
+    Frm_IseGirisCikisXML once;
+    once.PencereyiHazirla();
+    EXPECT_FALSE(once.findChild<QPushButton*>(QStringLiteral("CMD_TEK_TEK"))->isEnabled());
+
+    IseGirisCikisPencereleriniKaydet();
+    TarayiciSecimiKaydet([] { return QStringLiteral("IE"); });
+    Frm_IseGirisCikisXML w;
+    w.PencereyiHazirla();
+    EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("CMD_TEK_TEK"))->isEnabled());
+    std::unique_ptr<QWidget> p(PencereOlustur(QStringLiteral("Frm_IseGirisCikisTekTek"), &w));
+    EXPECT_NE(qobject_cast<Frm_IseGirisCikisTekTek*>(p.get()), nullptr);
+    TarayiciSecimiKaydet({});
+    PencereKayitlariniTemizle();
 }
 
 }  // namespace
