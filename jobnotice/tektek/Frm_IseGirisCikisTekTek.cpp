@@ -539,7 +539,7 @@ void Frm_IseGirisCikisTekTek::CMD_BASLAT_Click()
         } else {
             m_kontrol->setCellBackColor(r, 2, kYesil);
             m_kontrol->setCellForeColor(r, 2, kSiyah);
-            if (!sonuc.tarih.isEmpty() || !sonuc.evrakTarihi.isEmpty() || !sonuc.evrakSayisi.isEmpty()) {
+            if (sonuc.okundu) {
                 m_kontrol->setText(r, 8, sonuc.tarih);
                 m_kontrol->setText(r, 9, sonuc.evrakTarihi);
                 m_kontrol->setText(r, 10, sonuc.evrakSayisi);

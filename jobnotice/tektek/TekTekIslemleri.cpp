@@ -182,6 +182,7 @@ KontrolSonucu KontrolSonucunuOku(const QString& sayfaMetni, int satirSiniri)
             }
         }
     }
+    sonuc.okundu = true;
     sonuc.tarih = tarihParcasi(secilen, p);
     sonuc.evrakTarihi = secilen.mid(p + 7, 10);
     sonuc.evrakSayisi = secilen.mid(p + 17);

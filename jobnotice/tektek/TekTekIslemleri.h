@@ -55,6 +55,7 @@ QList<SayfaAlani> CikisFormuAlanlari(const TekTekListeSatiri& satir, const Bildi
 // What the control check takes from a query result page.
 struct KontrolSonucu {
     bool kayitVar = false;  // a result line was found
+    bool okundu = false;    // the line had its date where the reading looks; the three below
     QString tarih;          // the entry or exit date
     QString evrakTarihi;
     QString evrakSayisi;

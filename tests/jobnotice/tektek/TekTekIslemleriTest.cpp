@@ -50,6 +50,7 @@ TEST(KontrolSonucu, ResultLinesAreReadAsTheCheckReadsThem)
         const bool basli = c.sinir == 28 && c.satirlar.size() < 5;
         const KontrolSonucu s = KontrolSonucunuOku((basli ? bas : QString()) + c.satirlar.join(QStringLiteral("\r\n")), c.sinir);
         EXPECT_EQ(s.kayitVar, c.kayitVar) << c.ad;
+        EXPECT_EQ(s.okundu, !c.tarih.isEmpty()) << c.ad;
         EXPECT_EQ(s.tarih, c.tarih) << c.ad;
         EXPECT_EQ(s.evrakTarihi, c.evrakTarihi) << c.ad;
         EXPECT_EQ(s.evrakSayisi, c.evrakSayisi) << c.ad;
