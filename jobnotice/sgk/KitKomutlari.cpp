@@ -45,16 +45,6 @@ QString kod(const QString& hucre)
     return tire >= 0 ? hucre.left(tire) : hucre;
 }
 
-QString sigortaTuru(const QString& kol)
-{
-    const int no = kol.toInt();
-    if (no == 7)
-        return QStringLiteral("7 - Çırak");
-    if (no == 19)
-        return QStringLiteral("19 - Stajyer");
-    return QStringLiteral("37 - Tamamlayıcı ya da Alan Eğitimi Gören Öğrenciler");
-}
-
 } // namespace
 
 QString JsonKacis(const QString& metin)
@@ -119,13 +109,23 @@ QByteArray TcSorguKomutu(SorguYonu yon, const QStringList& tcler)
                     tirnakli.join(u',') + QStringLiteral("]}\r\n"));
 }
 
+QString SigortaTuruAciklamasi(const QString& kol)
+{
+    const int no = kol.toInt();
+    if (no == 7)
+        return QStringLiteral("7 - Çırak");
+    if (no == 19)
+        return QStringLiteral("19 - Stajyer");
+    return QStringLiteral("37 - Tamamlayıcı ya da Alan Eğitimi Gören Öğrenciler");
+}
+
 QByteArray IseGirisKomutu(const TekTekListeSatiri& satir, const BildirimPencereDegerleri& pencere)
 {
     const Uyeler uyeler = {
         {QStringLiteral("tc_kimlik"), satir.hucre(3)},
         {QStringLiteral("uyruk"), satir.hucre(21).mid(3)},
         {QStringLiteral("ise_baslama_tarihi"), satir.hucre(6)},
-        {QStringLiteral("sigtur_aciklama"), sigortaTuru(satir.hucre(20))},
+        {QStringLiteral("sigtur_aciklama"), SigortaTuruAciklamasi(satir.hucre(20))},
         {QStringLiteral("meslek_kodu"), pencere.meslekKodu.trimmed()},
         {QStringLiteral("iskolu_kodu"), pencere.csgbIsKolu.trimmed().left(2)},
     };

@@ -45,6 +45,10 @@ struct BildirimPencereDegerleri {
     int islemYili = 2024;
 };
 
+// The insurance text of an insurance branch: 7 "7 - Çırak", 19 "19 - Stajyer", any other the
+// complementary-training text.
+QString SigortaTuruAciklamasi(const QString& kol);
+
 QByteArray IseGirisKomutu(const TekTekListeSatiri& satir, const BildirimPencereDegerleri& pencere);
 QByteArray IstenAyrilisKomutu(const TekTekListeSatiri& satir, const BildirimPencereDegerleri& pencere);
 

@@ -1,0 +1,612 @@
+#include "jobnotice/tektek/Frm_IseGirisCikisTekTek.h"
+
+#include "jobnotice/tektek/SgkSayfaAdimlari.h"
+
+#include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
+#include "core/pickers/GomuluRaporDuzeni.h"
+#include "core/report/RaporOnizleme.h"
+#include "core/startup/OturumBilgisi.h"
+#include "jobnotice/bulk/BildirimRaporlari.h"
+#include "jobnotice/bulk/Frm_IseGirisCikisXML.h"
+#include "jobnotice/sgk/Frm_IseGirisCikisLogin.h"
+#include "jobnotice/sgk/KitKanali.h"
+#include "jobnotice/sgk/SgkGirisBilgisi.h"
+#include "platform/browser/WebBrowser.h"
+#include "platform/browser/clsEOkul.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/report/LayoutLoader.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
+#include "settings/definitions/KayitOrtak.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace nuvri {
+
+using browser::EOkul;
+using sigortakiti::KitOrtami;
+
+namespace {
+
+constexpr int kListeSutunu = 23;  // the notification grid's 22 columns and the school
+constexpr int kKontrolSutunu = 10;
+
+const QColor kBeyaz(255, 255, 255);
+const QColor kSiyah(0, 0, 0);
+const QColor kKirmizi(255, 0, 0);
+const QColor kYesil(0, 255, 0);
+
+const QString kStajyer = QStringLiteral("Stajyer (Öğrenci)");
+
+const QString kBaglantiHatasi = QStringLiteral(
+    "Program İle SGK E-Bildirge Bağlantısı Kurulamıyor.\r\nProgramı Kapatıp Yeniden Başlatmanız Gerekmektedir.");
+
+}  // namespace
+
+Frm_IseGirisCikisTekTek::Frm_IseGirisCikisTekTek(QWidget* parent, std::optional<KitOrtami> ortam)
+    : QDialog(parent), m_ortam(std::move(ortam))
+{
+    setObjectName(QStringLiteral("Frm_IseGirisCikisTekTek"));
+    setWindowTitle(QStringLiteral("SGK TEK TEK İŞE GİRİŞ / İŞTEN ÇIKIŞ"));
+    girisGoster = [](Frm_IseGirisCikisTekTek& p) {
+        Frm_IseGirisCikisLogin giris(&p);
+        giris.setTarayiciKanali(p.win11());
+        if (p.m_ortam)
+            giris.setKitOrtami(*p.m_ortam);
+        giris.exec();
+        return sgkGiris().gSgkGirisTamam;
+    };
+
+    auto* ana = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    m_islemEtiketi = new QLabel(this);
+    m_islemEtiketi->setObjectName(QStringLiteral("LBL_ISLEM_TURU"));
+    QFont kalin = m_islemEtiketi->font();
+    kalin.setBold(true);
+    m_islemEtiketi->setFont(kalin);
+    ust->addWidget(m_islemEtiketi);
+    ust->addStretch();
+    ust->addWidget(new QLabel(QStringLiteral(" Öğrenci Sayısı"), this));
+    m_sayi = KutuOlustur(this, QStringLiteral("TXT_OGRENCI_SAYISI"));
+    m_sayi->setReadOnly(true);
+    m_sayi->setMaximumWidth(110);
+    ust->addWidget(m_sayi);
+    ana->addLayout(ust);
+
+    QStringList basliklar{QStringLiteral("."), QStringLiteral("Numara"), QStringLiteral("T.C.Kimlik No"),
+                          QStringLiteral("Adı"), QStringLiteral("Soyadı"), QStringLiteral("İşe Giriş"),
+                          QStringLiteral("İşten Çıkış"), QStringLiteral("Sınıf")};
+    QList<double> genislikler{3, 8, 13, 16, 16, 12, 12, 8};
+    for (int k = static_cast<int>(basliklar.size()) + 1; k <= kListeSutunu; ++k) {
+        basliklar << QString();
+        genislikler << 8;
+    }
+    m_liste = SutunluListeIzgarasi(this, QStringLiteral("SpOgrenci"), basliklar, genislikler);
+    for (int k = 9; k <= kListeSutunu; ++k)
+        m_liste->setColHidden(k, true);
+    m_liste->setMinimumHeight(150);
+    ana->addWidget(m_liste, 1);
+
+    auto* dugmeler = new QHBoxLayout;
+    m_aktar = DugmeOlustur(this, QStringLiteral("İŞLEMİ BAŞLAT"), QStringLiteral("CmdAktar"));
+    m_anaSayfa = DugmeOlustur(this, QStringLiteral("ANA SAYFA"), QStringLiteral("CmdAnaSayfa"));
+    m_sigortaAnaSayfa = DugmeOlustur(this, QStringLiteral("SİGORTA ANASAYFA"), QStringLiteral("cmd_sigorta_anaasayfa"));
+    m_kontrolAc = DugmeOlustur(this, QStringLiteral("KONTROL İŞLEMİ"), QStringLiteral("CMD_KONTROL"));
+    m_yazdir = DugmeOlustur(this, QStringLiteral("YAZDIR"), QStringLiteral("CMD_YAZDIR"));
+    m_cikis = DugmeOlustur(this, QStringLiteral("KAPAT"), QStringLiteral("CmdCikis"));
+    for (QPushButton* d : {m_aktar, m_anaSayfa, m_sigortaAnaSayfa, m_kontrolAc, m_yazdir, m_cikis})
+        dugmeler->addWidget(d);
+    ana->addLayout(dugmeler);
+    connect(m_aktar, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::CmdAktar_Click);
+    connect(m_anaSayfa, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::CmdAnaSayfa_Click);
+    connect(m_sigortaAnaSayfa, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::cmd_sigorta_anaasayfa_Click);
+    connect(m_kontrolAc, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::CMD_KONTROL_Click);
+    connect(m_yazdir, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::CMD_YAZDIR_Click);
+    connect(m_cikis, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::CmdCikis_Click);
+
+    // The check frame stands over the browser while it is shown.
+    m_kontrolCerceve = new QGroupBox(QStringLiteral("Kontrol İşlemi"), this);
+    m_kontrolCerceve->setObjectName(QStringLiteral("FRA_KONTROL"));
+    auto* kd = new QGridLayout(m_kontrolCerceve);
+    m_kontrol = SutunluListeIzgarasi(m_kontrolCerceve, QStringLiteral("vaSpread1"),
+                                     {QStringLiteral("Numara"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
+                                      QStringLiteral("Sınıf"), QStringLiteral("Alanı"), QStringLiteral("Dalı"),
+                                      QStringLiteral("T.C.Kimlik No"), QStringLiteral("İşe Giriş Tarihi"),
+                                      QStringLiteral("Evrak Tarihi"), QStringLiteral("Evrak Sayısı")},
+                                     {8, 14, 14, 8, 10, 10, 13, 14, 12, 14});
+    kd->addWidget(m_kontrol, 0, 0, 1, 6);
+    m_aciklama1 = new QLabel(m_kontrolCerceve);
+    m_aciklama1->setObjectName(QStringLiteral("LBL_ACIKLAMA1"));
+    m_aciklama1->setStyleSheet(QStringLiteral("background: rgb(0,255,0); color: black; padding: 2px"));
+    m_aciklama2 = new QLabel(m_kontrolCerceve);
+    m_aciklama2->setObjectName(QStringLiteral("LBL_ACIKLAMA2"));
+    m_aciklama2->setStyleSheet(QStringLiteral("background: rgb(255,0,0); color: white; padding: 2px"));
+    m_islemOlmayan = new QCheckBox(QStringLiteral("Listede İşlemi Gerçekleşmeyenler Çıksın"), m_kontrolCerceve);
+    m_islemOlmayan->setObjectName(QStringLiteral("CHK_ISLEM_OLMAYAN"));
+    m_islemOlan = new QCheckBox(QStringLiteral("Listede İşlemi Gerçekleşenler Çıksın"), m_kontrolCerceve);
+    m_islemOlan->setObjectName(QStringLiteral("CHK_ISLEM_OLAN"));
+    QPushButton* baslat = DugmeOlustur(m_kontrolCerceve, QStringLiteral("Kontrol İşlemini Başlat"), QStringLiteral("CMD_BASLAT"));
+    QPushButton* liste = DugmeOlustur(m_kontrolCerceve, QStringLiteral("Yazdır"), QStringLiteral("CMD_LISTE"));
+    QPushButton* kapat = DugmeOlustur(m_kontrolCerceve, QStringLiteral("Kapat"), QStringLiteral("Command4"));
+    kd->addWidget(m_aciklama1, 1, 0);
+    kd->addWidget(m_aciklama2, 1, 1);
+    kd->addWidget(m_islemOlmayan, 1, 2);
+    kd->addWidget(m_islemOlan, 1, 3);
+    kd->addWidget(baslat, 2, 0);
+    kd->addWidget(liste, 2, 1);
+    kd->addWidget(kapat, 2, 5);
+    connect(baslat, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::CMD_BASLAT_Click);
+    connect(liste, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::CMD_LISTE_Click);
+    connect(kapat, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::Command4_Click);
+    m_kontrolCerceve->hide();
+    ana->addWidget(m_kontrolCerceve, 2);
+
+    m_web_cerceve = new QGroupBox(this);
+    m_web_cerceve->setObjectName(QStringLiteral("FraWeb"));
+    auto* wd = new QVBoxLayout(m_web_cerceve);
+    wd->setContentsMargins(2, 2, 2, 2);
+    m_ilerleme = new QProgressBar(this);
+    m_ilerleme->setObjectName(QStringLiteral("ProgressBar1"));
+    m_ilerleme->setRange(0, 100);
+    m_ilerleme->setValue(0);
+    m_ilerleme->setMaximumHeight(12);
+    m_ilerleme->setTextVisible(false);
+    ana->addWidget(m_web_cerceve, 4);
+    ana->addWidget(m_ilerleme);
+    resize(1100, 760);
+}
+
+Frm_IseGirisCikisTekTek::~Frm_IseGirisCikisTekTek()
+{
+    if (EOkul().webBrowser() == m_web && m_web)
+        EOkul().setWebBrowser(nullptr);
+}
+
+KitOrtami Frm_IseGirisCikisTekTek::ortam() const
+{
+    return m_ortam ? *m_ortam : sigortakiti::VarsayilanKitOrtami();
+}
+
+Frm_IseGirisCikisXML* Frm_IseGirisCikisTekTek::bildirimPenceresi() const
+{
+    return qobject_cast<Frm_IseGirisCikisXML*>(parentWidget());
+}
+
+bool Frm_IseGirisCikisTekTek::isWindows11() const
+{
+    const Frm_IseGirisCikisXML* b = bildirimPenceresi();
+    return b && b->IsWindows11();
+}
+
+tektek::BildirimPencereDegerleri Frm_IseGirisCikisTekTek::pencereDegerleri() const
+{
+    tektek::BildirimPencereDegerleri d;
+    if (const Frm_IseGirisCikisXML* b = bildirimPenceresi()) {
+        if (auto* kutu = b->findChild<QLineEdit*>(QStringLiteral("TXT_MESLEK_KODU")))
+            d.meslekKodu = kutu->text();
+        if (auto* liste = b->findChild<QComboBox*>(QStringLiteral("CMB_CSGB_ISKOLU")))
+            d.csgbIsKolu = liste->currentText();
+    }
+    d.islemAyi = oturum().gIslemAyi;
+    d.islemYili = oturum().gIslemYili;
+    return d;
+}
+
+tektek::TekTekListeSatiri Frm_IseGirisCikisTekTek::listeSatiri(int satir) const
+{
+    tektek::TekTekListeSatiri s;
+    for (int k = 1; k <= kListeSutunu; ++k)
+        s.hucreler << m_liste->text(satir, k);
+    return s;
+}
+
+int Frm_IseGirisCikisTekTek::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void Frm_IseGirisCikisTekTek::Form_Load()
+{
+    if (isWindows11()) {
+        if (!KitTarayiciBaslat())
+            return;  // the list stays empty
+    } else {
+        TarayiciyiBagla();
+    }
+    // The check reads SGK through the embedded browser, which has not logged in in kit mode.
+    m_kontrolAc->setEnabled(!m_win11);
+    FormuOrtala(this);
+    TekTekListeDoldur();
+}
+
+bool Frm_IseGirisCikisTekTek::KitTarayiciBaslat()
+{
+    ui::messageBox(QStringLiteral("Sigorta sayfası açılıyor, lütfen bekleyiniz..."), ui::Buttons::Ok,
+                   ui::Icon::Information);
+    QString hata;
+    const sigortakiti::TarayiciKanali kanal(ortam());
+    if (!kanal.KitTarayiciBaslat(&hata) && !hata.isEmpty()) {
+        ui::messageBox(hata, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
+        return false;
+    }
+    m_win11 = true;
+    return true;
+}
+
+void Frm_IseGirisCikisTekTek::TarayiciyiBagla()
+{
+    if (!m_web) {
+        m_web = new browser::WebBrowser(m_web_cerceve);
+        m_web->setObjectName(QStringLiteral("WebBrowser1"));
+        m_web_cerceve->layout()->addWidget(m_web);
+        connect(m_web, &browser::WebBrowser::ProgressChange, this, [this](int deger, int en) {
+            m_ilerleme->setRange(0, std::max(en, 1));
+            m_ilerleme->setValue(std::max(deger, 0));
+        });
+        connect(m_web, &browser::WebBrowser::NavigateComplete, this, [this](const QString& adres) {
+            TarayiciyiYerlestir();
+            m_web_cerceve->setEnabled(adres != tektek::SgkSayfasi(tektek::sayfa::Giris));
+        });
+        m_web->setNewWindowHandler([this](browser::WebBrowser* yeni) { yeniPencere(yeni); });
+    }
+    EOkul().setWebBrowser(m_web);
+}
+
+void Frm_IseGirisCikisTekTek::TarayiciyiYerlestir()
+{
+    // The layout places the browser; it only has to be shown over the whole frame again.
+    if (m_web)
+        m_web->show();
+}
+
+void Frm_IseGirisCikisTekTek::TekTekListeDoldur()
+{
+    const bool giris = bildirimPenceresi() ? bildirimPenceresi()->iseGirisSecili() : true;
+    m_islemTuru = giris ? QStringLiteral("G") : QStringLiteral("Ç");
+    const QString baslik = giris ? QStringLiteral("İŞE GİRİŞ İŞLEMİ") : QStringLiteral("İŞTEN ÇIKIŞ İŞLEMİ");
+    setWindowTitle(baslik);
+    m_islemEtiketi->setText(baslik);
+    m_islenen = 0;
+    m_liste->setMaxRows(0);
+    if (const Frm_IseGirisCikisXML* b = bildirimPenceresi()) {
+        const grid::SpreadGrid* detay = b->SPR_DETAY();
+        for (int r = 1; r <= detay->maxRows(); ++r) {
+            if (detay->text(r, 1).trimmed() != u"1")
+                continue;
+            const int yeni = m_liste->maxRows() + 1;
+            m_liste->setMaxRows(yeni);
+            for (int k = 1; k <= std::min(kListeSutunu, detay->maxCols()); ++k)
+                m_liste->setText(yeni, k, detay->text(r, k));
+            m_liste->setText(yeni, 1, QStringLiteral("0"));
+        }
+    }
+    if (m_liste->maxRows() > 0)
+        m_liste->goToCell(1, 2);
+    sayiyiGoster();
+    if (m_web)
+        m_web->ClearCache();
+    m_girisGosterilecek = true;
+    m_meslekAyarlandi = false;
+    m_yuklendi = true;
+}
+
+void Frm_IseGirisCikisTekTek::showEvent(QShowEvent* olay)
+{
+    QDialog::showEvent(olay);
+    if (m_girisGosterilecek) {
+        m_girisGosterilecek = false;
+        QTimer::singleShot(0, this, &Frm_IseGirisCikisTekTek::Anasayfa_form);
+    }
+}
+
+void Frm_IseGirisCikisTekTek::sayiyiGoster()
+{
+    m_sayi->setText(QStringLiteral("%1 / %2").arg(m_liste->maxRows()).arg(m_islenen));
+}
+
+void Frm_IseGirisCikisTekTek::satirIsaretle(int satir)
+{
+    // A row counts once, however often it is handled.
+    m_liste->setText(satir, 1, QStringLiteral("1"));
+    int sayi = 0;
+    for (int r = 1; r <= m_liste->maxRows(); ++r)
+        sayi += m_liste->text(r, 1) == u"1" ? 1 : 0;
+    m_islenen = sayi;
+    sayiyiGoster();
+    QCoreApplication::processEvents();
+}
+
+void Frm_IseGirisCikisTekTek::baglantiHatasi()
+{
+    ui::messageBox(kBaglantiHatasi, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Açıklama"));
+}
+
+bool Frm_IseGirisCikisTekTek::SgkGirisSayfasiAc()
+{
+    if (!m_web)
+        return false;
+    m_web->Navigate(QUrl(tektek::SgkSayfasi(tektek::sayfa::Giris)));
+    m_web->WaitUntilNotBusy();
+    TarayiciyiYerlestir();
+    if (!m_web->LastLoadOk()) {
+        baglantiHatasi();
+        return false;
+    }
+    return true;
+}
+
+void Frm_IseGirisCikisTekTek::Anasayfa_form()
+{
+    if (!m_win11 && m_web) {
+        ui::BusyCursor kum;
+        m_web->ClearCache();
+        if (!SgkGirisSayfasiAc())
+            return;
+        TarayiciyiYerlestir();
+    }
+    sgkGiris().gSgkGirisTamam = false;
+    if (!girisGoster || !girisGoster(*this))
+        return;
+    if (m_win11 || !m_web)
+        return;
+    const SgkGirisBilgisi& g = sgkGiris();
+    EOkul().HTML_SetFormFieldValue(QStringLiteral("j_username"), g.gSgkKullaniciAdi1, browser::kText);
+    EOkul().HTML_SetFormFieldValue(QStringLiteral("isyeri_kod"), g.gSgkKullaniciAdi2, browser::kText);
+    EOkul().HTML_SetFormFieldValue(QStringLiteral("j_password"), g.gSgkSistemSifresi, browser::kText);
+    EOkul().HTML_SetFormFieldValue(QStringLiteral("isyeri_sifre"), g.gSgkIsyeriSifresi, browser::kText);
+    EOkul().HTML_SetFormFieldValue(QStringLiteral("isyeri_guvenlik"), g.gSgkGuvenlikAnahtari, browser::kText);
+    EOkul().HTML_SetFormFieldValue(QStringLiteral("buttonOK"), QString(), browser::kButton);
+    m_web->WaitUntilNotBusy();
+}
+
+void Frm_IseGirisCikisTekTek::CmdAnaSayfa_Click()
+{
+    Anasayfa_form();
+}
+
+void Frm_IseGirisCikisTekTek::cmd_sigorta_anaasayfa_Click()
+{
+    if (isWindows11()) {
+        if (!KitTarayiciBaslat())
+            return;
+    } else {
+        TarayiciyiBagla();
+    }
+    Anasayfa_form();
+}
+
+void Frm_IseGirisCikisTekTek::CmdAktar_Click()
+{
+    const int satir = m_liste->activeRow();
+    if (satir < 1 || satir > m_liste->maxRows())
+        return;
+    const bool giris = m_islemTuru == u"G";
+    if (m_win11) {
+        giris ? IseGirisKomutuYaz(satir) : IstenAyrilisKomutuYaz(satir);
+        return;
+    }
+    giris ? GirisSayfasinaGit(satir) : CikisSayfasinaGit(satir);
+}
+
+bool Frm_IseGirisCikisTekTek::IseGirisKomutuYaz(int satir)
+{
+    return komutYaz(satir, sigortakiti::IseGirisKomutu(listeSatiri(satir), pencereDegerleri()));
+}
+
+bool Frm_IseGirisCikisTekTek::IstenAyrilisKomutuYaz(int satir)
+{
+    return komutYaz(satir, sigortakiti::IstenAyrilisKomutu(listeSatiri(satir), pencereDegerleri()));
+}
+
+bool Frm_IseGirisCikisTekTek::komutYaz(int satir, const QByteArray& komut)
+{
+    // A command that could not be written leaves the row unmarked and uncounted.
+    const sigortakiti::TarayiciKanali kanal(ortam());
+    if (!kanal.KomutYaz(komut)) {
+        ui::messageBox(QStringLiteral("Sigorta programına komut yazılamadı:\n") + kanal.komutDosyasi(),
+                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
+        return false;
+    }
+    satirIsaretle(satir);
+    return true;
+}
+
+void Frm_IseGirisCikisTekTek::GirisSayfasinaGit(int satir)
+{
+    sayfasinaGit(tektek::SgkSayfasi(tektek::sayfa::IseGiris), satir, &Frm_IseGirisCikisTekTek::GirisFormuDoldur);
+}
+
+void Frm_IseGirisCikisTekTek::CikisSayfasinaGit(int satir)
+{
+    ui::BusyCursor kum;
+    sayfasinaGit(tektek::SgkSayfasi(tektek::sayfa::IstenAyrilis), satir, &Frm_IseGirisCikisTekTek::CikisFormuDoldur);
+}
+
+void Frm_IseGirisCikisTekTek::sayfasinaGit(const QString& adres, int satir, void (Frm_IseGirisCikisTekTek::*doldur)(int))
+{
+    if (!m_web)
+        return;
+    if (m_web->LocationURL() != adres) {
+        m_web->Navigate(QUrl(adres));
+        m_web->WaitUntilNotBusy();
+        if (!m_web->LastLoadOk()) {
+            baglantiHatasi();
+            return;
+        }
+    }
+    if (m_web->LocationURL() == adres)
+        (this->*doldur)(satir);
+}
+
+void Frm_IseGirisCikisTekTek::GirisFormuDoldur(int satir)
+{
+    adimiBitir(satir, tektek::IseGirisFormunuDoldur(*m_web, tektek::SgkAdresi(), listeSatiri(satir), pencereDegerleri()));
+}
+
+void Frm_IseGirisCikisTekTek::CikisFormuDoldur(int satir)
+{
+    const QString aciklama = m_meslekAyarlandi ? tektek::gMeslekAciklamasi() : kStajyer;
+    adimiBitir(satir, tektek::IstenAyrilisFormunuDoldur(*m_web, tektek::SgkAdresi(), listeSatiri(satir), pencereDegerleri(), aciklama));
+}
+
+void Frm_IseGirisCikisTekTek::adimiBitir(int satir, tektek::AdimSonucu sonuc)
+{
+    // Another page (a lost login) or a page without the person ends the step silently.
+    if (sonuc == tektek::AdimSonucu::Yuklenemedi)
+        baglantiHatasi();
+    if (sonuc != tektek::AdimSonucu::Dolduruldu)
+        return;
+    if (!m_meslekAyarlandi) {
+        tektek::gMeslekAciklamasi() = kStajyer;
+        m_meslekAyarlandi = true;
+    }
+    m_web->setFocus();
+    satirIsaretle(satir);
+}
+
+void Frm_IseGirisCikisTekTek::CMD_KONTROL_Click()
+{
+    const bool giris = m_islemTuru == u"G";
+    m_aciklama1->setText(giris ? QStringLiteral("Giriş Kaydı Var") : QStringLiteral("Çıkış Kaydı Var"));
+    m_aciklama2->setText(giris ? QStringLiteral("Giriş Kaydı Yok") : QStringLiteral("Çıkış Kaydı Yok"));
+    m_kontrol->setText(0, 8, giris ? QStringLiteral("İşe Giriş Tarihi") : QStringLiteral("İşten Çıkış Tarihi"));
+    m_kontrol->setMaxRows(0);
+    m_kontrolCerceve->show();
+    m_kontrolCerceve->raise();
+}
+
+void Frm_IseGirisCikisTekTek::Command4_Click()
+{
+    m_kontrolCerceve->hide();
+}
+
+void Frm_IseGirisCikisTekTek::CMD_BASLAT_Click()
+{
+    if (!m_web)
+        return;
+    ui::BusyCursor kum;
+    const bool giris = m_islemTuru == u"G";
+    const int n = m_liste->maxRows();
+    m_kontrol->setMaxRows(n);
+    for (int r = 1; r <= n; ++r) {
+        const tektek::TekTekListeSatiri s = listeSatiri(r);
+        const QStringList hucreler{s.hucre(2), s.hucre(4), s.hucre(5), s.hucre(8), QString(), QString(),
+                                   s.hucre(3), giris ? s.hucre(6) : s.hucre(7), QString(), QString()};
+        for (int k = 1; k <= kKontrolSutunu; ++k) {
+            m_kontrol->setText(r, k, hucreler.at(k - 1));
+            m_kontrol->setCellBackColor(r, k, kBeyaz);
+            m_kontrol->setCellForeColor(r, k, kSiyah);
+        }
+    }
+    m_web->ClearCache();
+    const QString htmlIni = QDir(oturum().gProgramYolu).filePath(QStringLiteral("HTML.ini"));
+    for (int r = 1; r <= n; ++r) {
+        const QString tc = m_kontrol->text(r, 7).trimmed();
+        m_kontrol->goToCell(r, 7);
+        if (!SgkGirisSayfasiAc())
+            break;
+        tektek::KontrolSonucu sonuc;
+        QString metin;
+        if (tektek::SorguSayfasiniOku(*m_web, tektek::SgkAdresi(), giris, tc, sonuc, &metin) != tektek::AdimSonucu::Dolduruldu) {
+            baglantiHatasi();
+            break;
+        }
+        // The page's text is kept in HTML.ini, where the clerk can look at it.
+        QSaveFile dosya(htmlIni);
+        if (dosya.open(QIODevice::WriteOnly)) {
+            dosya.write(metin.toUtf8());
+            dosya.commit();
+        }
+        if (!sonuc.kayitVar) {
+            m_kontrol->setCellBackColor(r, 2, kKirmizi);
+            m_kontrol->setCellForeColor(r, 2, kBeyaz);
+        } else {
+            m_kontrol->setCellBackColor(r, 2, kYesil);
+            m_kontrol->setCellForeColor(r, 2, kSiyah);
+            if (sonuc.okundu) {
+                m_kontrol->setText(r, 8, sonuc.tarih);
+                m_kontrol->setText(r, 9, sonuc.evrakTarihi);
+                m_kontrol->setText(r, 10, sonuc.evrakSayisi);
+            }
+        }
+        m_kontrolCerceve->raise();
+    }
+}
+
+void Frm_IseGirisCikisTekTek::CMD_YAZDIR_Click()
+{
+    if (m_liste->maxRows() == 0)
+        return;
+    QList<QStringList> satirlar;
+    for (int r = 1; r <= m_liste->maxRows(); ++r)
+        satirlar << listeSatiri(r).hucreler;
+    try {
+        AR_IseGirisCikisXML isleyici(satirlar, m_islemTuru);
+        report::Report rapor(BildirimRaporDuzeni(AR_IseGirisCikisXML::duzenAdi()), &isleyici);
+        RaporuOnizle(rapor, &isleyici, AR_IseGirisCikisXML::disaAktarmaAdi(), this);
+    } catch (const report::LayoutError& hata) {
+        RaporDuzeniHatasiGoster(hata.text());
+    }
+}
+
+void Frm_IseGirisCikisTekTek::CMD_LISTE_Click()
+{
+    gGirisCikisKontrolTuru() = m_islemTuru;
+    QList<QStringList> satirlar;
+    for (int r = 1; r <= m_kontrol->maxRows(); ++r) {
+        QStringList hucreler;
+        for (int k = 1; k <= kKontrolSutunu; ++k)
+            hucreler << m_kontrol->text(r, k);
+        satirlar << hucreler;
+    }
+    try {
+        Act_GirisCikisKontrolListesi isleyici(satirlar, m_islemOlan->isChecked(), m_islemOlmayan->isChecked());
+        report::Report rapor(BildirimRaporDuzeni(Act_GirisCikisKontrolListesi::duzenAdi()), &isleyici);
+        RaporuOnizle(rapor, &isleyici, Act_GirisCikisKontrolListesi::disaAktarmaAdi(), this);
+    } catch (const report::LayoutError& hata) {
+        RaporDuzeniHatasiGoster(hata.text());
+    }
+}
+
+void Frm_IseGirisCikisTekTek::CmdCikis_Click()
+{
+    const sigortakiti::TarayiciKanali kanal(ortam());
+    kanal.KapanisYaz();
+    close();
+}
+
+void Frm_IseGirisCikisTekTek::yeniPencere(browser::WebBrowser* yeni)
+{
+    // A page opened a window: another instance shows it, logs in like any instance, and this
+    // one reloads its own page afterwards.
+    auto* pencere = new Frm_IseGirisCikisTekTek(parentWidget(), m_ortam);
+    pencere->Action = QStringLiteral("PELVANOR");
+    pencere->m_web = yeni;
+    yeni->setParent(pencere->m_web_cerceve);
+    pencere->m_web_cerceve->layout()->addWidget(yeni);
+    pencere->Form_Load();
+    pencere->QDialog::exec();
+    delete pencere;
+    TarayiciyiBagla();
+    if (m_web)
+        m_web->Navigate(QUrl(m_web->LocationURL()));
+    close();
+}
+
+}  // namespace nuvri

@@ -1,0 +1,338 @@
+#include "platform/browser/WebBrowser.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWebEngineHttpRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <memory>
+
+namespace nuvri::browser {
+
+namespace {
+
+// One profile for every browser of the run, in memory only and without an HTTP cache, so that
+// a login made in one window holds in the windows its pages open.
+QWebEngineProfile* sharedProfile()
+{
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile) {
+        profile = new QWebEngineProfile(QCoreApplication::instance());
+        profile->setHttpCacheType(QWebEngineProfile::NoCache);
+        profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    }
+    return profile;
+}
+
+QString jsText(const QString& text)
+{
+    // A JSON string is a valid script string literal.
+    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
+// The element lookup and the field operations, run in the page. `op` is "has", "set", "get"
+// or "disabled".
+const char* const kFieldScript = R"JS(
+(function (name, kind, op, value) {
+  var tags = {1: ['INPUT'], 2: ['INPUT'], 3: ['BUTTON', 'INPUT'], 4: ['INPUT'], 5: ['SELECT'],
+              6: ['TEXTAREA'], 7: ['FORM'], 8: ['IMG'], 9: ['SPAN'], 10: ['DIV'], 11: ['INPUT'],
+              12: ['BUTTON', 'INPUT'], 13: ['SELECT'], 14: ['TABLE']};
+  if (op === 'has') {
+    var hasTag = {1: 'INPUT', 2: 'INPUT', 3: 'INPUT', 4: 'INPUT', 8: 'INPUT', 5: 'SELECT',
+                  6: 'TEXTAREA', 7: 'FORM'}[kind];
+    if (!hasTag) return false;
+    var all = document.getElementsByTagName(hasTag);
+    for (var h = 0; h < all.length; ++h)
+      if (all[h].id === name || all[h].getAttribute('name') === name) return true;
+    return false;
+  }
+  function find(k) {
+    var byId = document.getElementById(name);
+    if (byId) return byId;
+    var list = tags[k];
+    if (!list) return null;
+    for (var t = 0; t < list.length; ++t) {
+      var els = document.getElementsByTagName(list[t]);
+      for (var i = els.length - 1; i >= 0; --i) {
+        var e = els[i];
+        if (k === 8) { if ((e.getAttribute('src') || '').indexOf(name) >= 0) return e; continue; }
+        var n = e.getAttribute('name');
+        if ((e.id && e.id === name) || (n && n === name)) return e;
+      }
+    }
+    if (k === 1) return find(3);
+    return null;
+  }
+  var el = find(kind);
+  if (op === 'disabled') return el ? !!el.disabled : false;
+  var tag = el ? el.tagName : '';
+  var editable = tag === 'INPUT' || tag === 'TEXTAREA';
+  var clickable = tag === 'INPUT' || tag === 'BUTTON';
+  function changed() {
+    el.dispatchEvent(new Event('input', {bubbles: true}));
+    el.dispatchEvent(new Event('change', {bubbles: true}));
+  }
+  if (op === 'set') {
+    if (!el) return false;
+    if (kind === 1 || kind === 2 || kind === 6) { if (editable) { el.value = value; changed(); } }
+    else if (kind === 3 || kind === 12 || kind === 8) { if (clickable) el.click(); }
+    else if (kind === 4 || kind === 11) { if (tag === 'INPUT') { el.checked = (value === '1'); changed(); } }
+    else if (kind === 5 || kind === 13) {
+      if (tag === 'SELECT') {
+        for (var o = 0; o < el.options.length; ++o) {
+          var opt = el.options[o];
+          if (opt.text === value || opt.value === value) { el.selectedIndex = o; changed(); break; }
+        }
+      }
+    }
+    else if (kind === 7) { if (tag === 'FORM') el.submit(); }
+    return true;
+  }
+  if (!el) return '';
+  if (kind === 1 || kind === 2 || kind === 6) return el.value === undefined ? '' : String(el.value);
+  if (kind === 4 || kind === 11) return el.checked ? 'True' : 'False';
+  if (kind === 5 || kind === 13) {
+    if (tag !== 'SELECT' || el.selectedIndex < 0) return '';
+    var s = el.options[el.selectedIndex];
+    if (kind === 5) return s.value;
+    return s.value === '-1' ? '' : s.text;
+  }
+  if (kind === 8) return el.getAttribute('src') || '';
+  if (kind === 9 || kind === 10 || kind === 14) return el.innerText;
+  return '';
+})
+)JS";
+
+const char* const kFocusScript =
+    "(function(){var a=document.activeElement; if(!a) return true; var t=a.tagName;"
+    " return t==='BODY'||t==='HTML'||t==='IFRAME'||t==='FRAME';})()";
+
+}  // namespace
+
+class WebBrowser::Page : public QWebEnginePage {
+public:
+    Page(QWebEngineProfile* profile, WebBrowser* owner) : QWebEnginePage(profile, owner), m_owner(owner) {}
+
+protected:
+    QWebEnginePage* createWindow(WebWindowType) override
+    {
+        auto* candidate = new WebBrowser(profile(), nullptr);
+        m_owner->newWindowRequested(candidate);
+        return candidate->m_page;
+    }
+
+private:
+    WebBrowser* m_owner;
+};
+
+WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent)
+{
+    setUp(sharedProfile());
+}
+
+WebBrowser::WebBrowser(QWebEngineProfile* profile, QWidget* parent) : QWidget(parent)
+{
+    setUp(profile);
+}
+
+WebBrowser::~WebBrowser()
+{
+    // The page goes before the view that shows it.
+    m_view->setPage(nullptr);
+    delete m_page;
+}
+
+void WebBrowser::setUp(QWebEngineProfile* profile)
+{
+    m_profile = profile;
+    m_view = new QWebEngineView(this);
+    m_page = new Page(profile, this);
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    m_view->setPage(m_page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
+        m_busy = true;
+        Q_EMIT ProgressChange(0, 100);
+    });
+    connect(m_page, &QWebEnginePage::loadProgress, this, [this](int value) { Q_EMIT ProgressChange(value, 100); });
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        m_busy = false;
+        m_lastLoadOk = ok;
+        if (ok)
+            Q_EMIT DocumentComplete(LocationURL());
+        Q_EMIT NavigateComplete(LocationURL());
+    });
+}
+
+void WebBrowser::Navigate(const QUrl& url)
+{
+    m_cancel = false;
+    m_busy = true;
+    QWebEngineHttpRequest request(url);
+    request.setHeader("Cache-Control", "no-cache");
+    request.setHeader("Pragma", "no-cache");
+    m_page->load(request);
+}
+
+bool WebBrowser::WaitUntilNotBusy()
+{
+    QPointer<WebBrowser> self(this);
+    while (self && m_busy && !m_cancel)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    if (!self)
+        return false;
+    const bool cancelled = m_cancel;
+    m_cancel = false;
+    return !cancelled;
+}
+
+QString WebBrowser::LocationURL() const
+{
+    return m_page->url().toString(QUrl::FullyEncoded);
+}
+
+void WebBrowser::ClearCache()
+{
+    // The profile keeps no HTTP cache at all (NoCache) and every page is asked for with
+    // no-cache, so there is nothing stored to empty. The engine's own clearHttpCache() is not
+    // used: it also drops the session cookies, which would log the user out after every page.
+    m_cacheClears++;
+}
+
+QVariant WebBrowser::RunScript(const QString& script)
+{
+    struct State {
+        bool done = false;
+        QVariant value;
+    };
+    auto state = std::make_shared<State>();
+    QPointer<QWebEnginePage> page(m_page);
+    m_page->runJavaScript(script, [state](const QVariant& v) {
+        state->value = v;
+        state->done = true;
+    });
+    while (!state->done && page)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return state->value;
+}
+
+static QString fieldCall(const QString& name, int kind, const char* op, const QString& value = QString())
+{
+    return QString::fromUtf8(kFieldScript).trimmed() + QStringLiteral("(%1, %2, '%3', %4)")
+                                                           .arg(jsText(name))
+                                                           .arg(kind)
+                                                           .arg(QString::fromLatin1(op), jsText(value));
+}
+
+bool WebBrowser::HasElement(const QString& name, int kind)
+{
+    return RunScript(fieldCall(name, kind, "has")).toBool();
+}
+
+bool WebBrowser::SetFieldValue(const QString& name, const QString& value, int kind)
+{
+    const bool found = RunScript(fieldCall(name, kind, "set", value)).toBool();
+    if (found && (kind == kButton || kind == kButton2 || kind == kForm || kind == kImage)) {
+        // A click or a submit may start a page: give the engine a moment to say so, so that a
+        // wait that follows sees the browser busy.
+        QElapsedTimer clock;
+        clock.start();
+        QPointer<WebBrowser> self(this);
+        while (self && !m_busy && clock.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return found;
+}
+
+QString WebBrowser::GetFieldValue(const QString& name, int kind)
+{
+    return RunScript(fieldCall(name, kind, "get")).toString();
+}
+
+bool WebBrowser::IsFieldDisabled(const QString& name, int kind)
+{
+    return RunScript(fieldCall(name, kind, "disabled")).toBool();
+}
+
+static QString optionsCall(const QString& name, const char* member)
+{
+    return QStringLiteral("(function(){var e=document.getElementById(%1)||document.getElementsByName(%1)[0];"
+                          " if(!e||!e.options) return ''; var r=[]; for(var i=0;i<e.options.length;++i)"
+                          " r.push(e.options[i].%2); return r.join('\\u0006');})()")
+        .arg(jsText(name), QString::fromLatin1(member));
+}
+
+QString WebBrowser::SelectTexts(const QString& name)
+{
+    return RunScript(optionsCall(name, "text")).toString();
+}
+
+QString WebBrowser::SelectValues(const QString& name)
+{
+    return RunScript(optionsCall(name, "value")).toString();
+}
+
+int WebBrowser::TableRowCount(const QString& tableId)
+{
+    return RunScript(QStringLiteral("(function(){var t=document.getElementById(%1);"
+                                    " return (t&&t.tagName==='TABLE')?t.rows.length:0;})()")
+                         .arg(jsText(tableId)))
+        .toInt();
+}
+
+QString WebBrowser::TableCell(const QString& tableId, int row, int column)
+{
+    return RunScript(QStringLiteral("(function(){try{var t=document.getElementById(%1);"
+                                    " return t.rows[%2].cells[%3].innerText.trim();}catch(e){return '';}})()")
+                         .arg(jsText(tableId))
+                         .arg(row)
+                         .arg(column))
+        .toString();
+}
+
+QString WebBrowser::BodyText()
+{
+    return RunScript(QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+}
+
+QString WebBrowser::OuterText()
+{
+    return RunScript(QStringLiteral("document.documentElement ? document.documentElement.innerText : ''")).toString();
+}
+
+bool WebBrowser::FocusOnPage()
+{
+    const QVariant v = RunScript(QString::fromLatin1(kFocusScript));
+    return !v.isValid() || v.toBool();
+}
+
+void WebBrowser::newWindowRequested(WebBrowser* candidate)
+{
+    // The engine asks from inside its own call: the focus is read once it has returned.
+    QPointer<WebBrowser> target(candidate);
+    QPointer<WebBrowser> self(this);
+    m_page->runJavaScript(QString::fromLatin1(kFocusScript), [self, target](const QVariant& v) {
+        if (!target)
+            return;
+        const bool onPage = !v.isValid() || v.toBool();
+        if (!self || onPage || !self->m_newWindow) {
+            target->deleteLater();
+            if (self)
+                Q_EMIT self->NewWindowRefused();
+            return;
+        }
+        self->m_newWindow(target);
+    });
+}
+
+}  // namespace nuvri::browser

@@ -1,0 +1,110 @@
+// The embedded web browser of the SGK and e-Okul windows, on Qt WebEngine.
+//
+// Pages are never read from a cache: the browser's profile is its own, kept in memory, with
+// no HTTP cache, and ClearCache() empties what the engine still holds. Certificates are checked
+// by the engine against the system's trust store; an invalid one fails the page, it is never
+// accepted silently.
+//
+// Every page operation is synchronous for the caller: it runs the script in the page and lets
+// the event loop run until the answer comes, so the window's buttons stay usable meanwhile.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+
+class QWebEnginePage;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace nuvri::browser {
+
+// Element kinds of the field operations (the established numbering):
+// 1 text input (falls back to 3), 2 input, 3 button click, 4 check box, 5 select by option
+// text or value, 6 text area, 7 form submit, 8 image by picture address, 9 span, 10 div,
+// 11 check box, 12 button click, 13 select (text of the chosen option), 14 table.
+enum FieldKind : int {
+    kText = 1, kInput = 2, kButton = 3, kCheck = 4, kSelect = 5, kTextArea = 6, kForm = 7,
+    kImage = 8, kSpan = 9, kDiv = 10, kCheck2 = 11, kButton2 = 12, kSelectText = 13, kTable = 14,
+};
+
+class WebBrowser : public QWidget {
+    Q_OBJECT
+public:
+    explicit WebBrowser(QWidget* parent = nullptr);
+    ~WebBrowser() override;
+
+    // Starts loading `url`, bypassing every cache.
+    void Navigate(const QUrl& url);
+    // True from the start of a load until it has finished.
+    bool Busy() const { return m_busy; }
+    // Lets events run until the browser is no longer busy, or Cancel() is called. False when
+    // cancelled.
+    bool WaitUntilNotBusy();
+    void Cancel() { m_cancel = true; }
+    // The whole current address, scheme included.
+    QString LocationURL() const;
+    bool LastLoadOk() const { return m_lastLoadOk; }
+
+    // Empties what the browser keeps of earlier pages (it keeps no HTTP cache; the session
+    // cookies stay, so a login holds).
+    void ClearCache();
+    int cacheClears() const { return m_cacheClears; }
+
+    // Runs script in the page and gives its value (null when the page has none or fails).
+    QVariant RunScript(const QString& script);
+
+    // Whether an element of the kind's tag has this id or name (kinds 1 to 8; others: false).
+    bool HasElement(const QString& name, int kind);
+    // Finds the element (by id, else by the kind's tag, id or name), then sets, clicks,
+    // selects or submits as the kind says. False when no element was found.
+    bool SetFieldValue(const QString& name, const QString& value, int kind);
+    // The element's value as text; empty when not found.
+    QString GetFieldValue(const QString& name, int kind);
+    bool IsFieldDisabled(const QString& name, int kind);
+    // Option texts or values of a select, joined by the character 6.
+    QString SelectTexts(const QString& name);
+    QString SelectValues(const QString& name);
+    int TableRowCount(const QString& tableId);
+    QString TableCell(const QString& tableId, int row, int column);
+
+    // The page's text (innerText of the body) and its outer text (of the document element).
+    QString BodyText();
+    QString OuterText();
+    // True when the page's focused element is its body or a frame, or cannot be told.
+    bool FocusOnPage();
+
+    // A page asks for a new window: the handler gets the new page's view (owned by the
+    // caller from then on) once the request was accepted. Without a handler, or while the
+    // focus is on the page's body or a frame, the request is refused.
+    void setNewWindowHandler(std::function<void(WebBrowser*)> handler) { m_newWindow = std::move(handler); }
+
+    QWebEngineView* view() const { return m_view; }
+
+Q_SIGNALS:
+    void DocumentComplete(const QString& url);
+    void ProgressChange(int value, int maximum);
+    void NavigateComplete(const QString& url);
+    // A new-window request refused (for tests and the log).
+    void NewWindowRefused();
+
+private:
+    class Page;
+    explicit WebBrowser(QWebEngineProfile* profile, QWidget* parent);
+    void setUp(QWebEngineProfile* profile);
+    void newWindowRequested(WebBrowser* candidate);
+
+    QWebEngineProfile* m_profile = nullptr;
+    QWebEngineView* m_view = nullptr;
+    Page* m_page = nullptr;
+    bool m_busy = false;
+    bool m_cancel = false;
+    bool m_lastLoadOk = false;
+    int m_cacheClears = 0;
+    std::function<void(WebBrowser*)> m_newWindow;
+};
+
+}  // namespace nuvri::browser

@@ -1,0 +1,167 @@
+#include "platform/browser/clsEOkul.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace nuvri::browser {
+
+namespace {
+
+void pump(int ms)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, ms);
+}
+
+}  // namespace
+
+clsEOkul::~clsEOkul()
+{
+    QObject::disconnect(m_complete);
+    QObject::disconnect(m_failed);
+}
+
+void clsEOkul::setWebBrowser(WebBrowser* browser)
+{
+    QObject::disconnect(m_complete);
+    QObject::disconnect(m_failed);
+    m_browser = browser;
+    if (!browser)
+        return;
+    m_complete = QObject::connect(browser, &WebBrowser::DocumentComplete, browser, [this](const QString& url) {
+        mConnOk = true;
+        if (url != u"about:blank")
+            mWURL = url;
+        if (!mNoClearWebCache && m_browser)
+            m_browser->ClearCache();
+    });
+    m_failed = QObject::connect(browser, &WebBrowser::NavigateComplete, browser, [this](const QString&) {
+        if (m_browser && !m_browser->LastLoadOk())
+            m_loadFailed = true;
+    });
+}
+
+QString clsEOkul::WebConn(const QString& url)
+{
+    mCancelInternetConn = false;
+    mConnOk = false;
+    mWURL.clear();
+    m_loadFailed = false;
+    if (!m_browser)
+        return QStringLiteral("HATA");
+    m_browser->Navigate(QUrl(url));
+    while (!mConnOk && !mCancelInternetConn && !m_loadFailed && m_browser)
+        pump(50);
+    if (mCancelInternetConn)
+        return QStringLiteral("IPTAL");
+    if (!mConnOk)
+        return QStringLiteral("HATA");
+    WaitUntilHTMLPageLoaded(false);
+    return mWURL;
+}
+
+bool clsEOkul::WebSayfasiAc(const QString& url, const QString& pageUrl)
+{
+    if (url.isEmpty())
+        return false;
+    const QString expected = pageUrl.isEmpty() ? url : pageUrl;
+    const QString reached = WebConn(url);
+    if (reached == u"IPTAL" || reached == u"HATA") {
+        mCancelInternetConn = true;
+        return false;
+    }
+    if (!reached.startsWith(expected)) {
+        mCancelInternetConn = true;
+        return false;
+    }
+    return true;
+}
+
+bool clsEOkul::WaitUntilHTMLPageLoaded(bool checkBrowserEvent)
+{
+    pump(100);
+    QElapsedTimer started;
+    started.start();
+    if (checkBrowserEvent) {
+        while (!mConnOk) {
+            pump(50);
+            if (started.elapsed() > 45000)
+                return true;
+            if (mCancelInternetConn)
+                return false;
+        }
+    }
+    while (m_browser && m_browser->Busy() && started.elapsed() < 46000)
+        pump(100);
+    return true;
+}
+
+bool clsEOkul::HTML_SetFormFieldValue(const QString& name, const QString& value, int kind)
+{
+    return m_browser && m_browser->SetFieldValue(name, value, kind);
+}
+
+QString clsEOkul::HTML_GetFormFieldValue(const QString& name, int kind)
+{
+    return m_browser ? m_browser->GetFieldValue(name, kind) : QString();
+}
+
+bool clsEOkul::HTML_isObjectDisabled(const QString& name, int kind)
+{
+    return m_browser && m_browser->IsFieldDisabled(name, kind);
+}
+
+QString clsEOkul::HTML_GetComboBoxElements_TEXT(const QString& name)
+{
+    return m_browser ? m_browser->SelectTexts(name) : QString();
+}
+
+QString clsEOkul::HTML_GetComboBoxElements_VALUES(const QString& name)
+{
+    return m_browser ? m_browser->SelectValues(name) : QString();
+}
+
+int clsEOkul::HTML_GetTableRowCount(const QString& tableId)
+{
+    if (!m_browser)
+        return 0;
+    WaitUntilHTMLPageLoaded(false);
+    return m_browser->TableRowCount(tableId);
+}
+
+QString clsEOkul::HTML_GetTableCellValue(const QString& tableId, int row, int column)
+{
+    return m_browser ? m_browser->TableCell(tableId, row, column) : QString();
+}
+
+void clsEOkul::ExecJS(const QString& script, const QString& splitString)
+{
+    if (!m_browser)
+        return;
+    while (m_browser && m_browser->Busy())
+        pump(50);
+    if (!m_browser)
+        return;
+    if (splitString.isEmpty()) {
+        m_browser->RunScript(script);
+        return;
+    }
+    const QStringList pieces = script.split(splitString);
+    bool first = true;
+    for (const QString& piece : pieces) {
+        const QString p = piece.trimmed();
+        if (p.isEmpty())
+            continue;
+        m_browser->RunScript(first ? p : splitString + QLatin1Char(' ') + p);
+        first = false;
+    }
+    WaitUntilHTMLPageLoaded(false);
+}
+
+clsEOkul& EOkul()
+{
+    static clsEOkul shared;
+    return shared;
+}
+
+}  // namespace nuvri::browser

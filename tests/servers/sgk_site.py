@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+# A small stand-in for SGK's insured-registration site, over HTTPS on 127.0.0.1, for the tests
+# of the embedded browser and the one-by-one notification window. It serves the login page,
+# the entry and exit pages and the two query pages under /SigortaliTescil with the element ids
+# the program uses; every page but the login needs the session cookie, else it redirects to the
+# login page. The test's settings are read from "config.json" in --out on every request:
+#   first:   identity numbers that get the first-registration button ("button2")
+#   old:     identity numbers shown the older entry form ("tx_IsGirTarGG")
+#   results: identity number -> the text of its query result page
+# Each login is stored as login-<n>.json (the posted values); every change of a page's field
+# is appended to alanlar.jsonl ({"ad", "deger", "sayfa"}). Prints {"port": port} once
+# listening; ends when its standard input closes.
+import argparse
+import html
+import json
+import os
+import ssl
+import sys
+import threading
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+ROOT = "/SigortaliTescil"
+LOGIN = ROOT + "/amp/loginldap"
+ENTRY = ROOT + "/jsp/sigortaliTescil.jsp"
+EXIT = ROOT + "/jsp/istenAyrilis.jsp"
+ACTION = ROOT + "/amp/sigortaliTescilAction"
+
+SELECT_HH = '<option value="E">Evet</option><option value="H">Hayır</option>'
+SECTORS = ('<option value="">Seçiniz</option>'
+           '<option value="10">10 - TİCARET, BÜRO, EĞİTİM VE GÜZEL SANATLAR</option>'
+           '<option value="13">13 - GENEL İŞLER</option>')
+SIGTUR = ''.join('<option>%s</option>' % t for t in (
+    "7 - Çırak", "19 - Stajyer", "37 - Tamamlayıcı ya da Alan Eğitimi Gören Öğrenciler"))
+OGRENIM = ''.join('<option value="%d">%d</option>' % (i, i) for i in range(0, 10))
+GOREV = ''.join('<option value="%02d">%02d</option>' % (i, i) for i in range(1, 7))
+
+# Records the order in which the page's fields were changed (window.sira), and tells the site
+# each change, so that a test can see what a browser it does not drive put into the page.
+RECORDER = """<script>
+window.sira = [];
+document.addEventListener('change', function (e) {
+  var t = e.target; window.sira.push(t.id || t.name);
+  fetch('/SigortaliTescil/alan', {method: 'POST', headers: {'Content-Type': 'application/json'},
+        body: JSON.stringify({ad: t.id || t.name, deger: t.value, sayfa: location.pathname})});
+}, true);
+</script>"""
+
+
+def page(title, body):
+    return ("<!DOCTYPE html><html><head><meta charset='utf-8'><title>%s</title></head>"
+            "<body>%s%s</body></html>" % (title, RECORDER, body)).encode("utf-8")
+
+
+def login_page():
+    fields = "".join('<p>%s <input type="%s" id="%s" name="%s"></p>' % (
+        n, "password" if "sifre" in n or "password" in n else "text", n, n)
+        for n in ("j_username", "isyeri_kod", "j_password", "isyeri_sifre", "isyeri_guvenlik"))
+    return page("Giriş", '<h3>SGK Sigortalı Tescil Girişi</h3><form method="post" action="%s">%s'
+                '<input type="submit" id="buttonOK" name="buttonOK" value="Giriş"></form>' % (LOGIN, fields))
+
+
+def entry_page(config):
+    first = json.dumps(config.get("first", []))
+    old = json.dumps(config.get("old", []))
+    tek = """<template id="formTek"><h4>İşe Giriş Bildirgesi</h4>
+      Gün <input id="tx_TekIsGirTarGG"> Ay <input id="tx_TekIsGirTarAA"> Yıl <input id="tx_TekIsGirTarYY">
+      <select id="sigtur"><option value="">Seçiniz</option>%s</select>
+      Meslek <input id="cbMeslek"> <select id="csgbiskolukod">%s</select>
+      <select id="cmb_terormagduru">%s</select><select id="cmb_Ozurkod">%s</select>
+      <select id="cmb_eskiHukumlu">%s</select><select id="cmb_ogrenimDurum">%s</select>
+      <select id="30gundenaz">%s</select><select id="cbgorev">%s</select>
+      <input type="button" id="kaydet" value="Kaydet"></template>""" % (
+        SIGTUR, SECTORS, SELECT_HH, SELECT_HH, SELECT_HH, OGRENIM, SELECT_HH, GOREV)
+    eski = """<template id="formEski"><h4>İşe Giriş Bildirgesi (eski)</h4>
+      Gün <input id="tx_IsGirTarGG"> Ay <input id="tx_IsGirTarAA"> Yıl <input id="tx_IsGirTarYY">
+      <select id="cmb_SigTur"><option value="">Seçiniz</option>%s</select>
+      Meslek <input name="cbMeslek"> <select name="csgbiskolukod">%s</select>
+      <select id="cmb_eskiHukumlu">%s</select>
+      <select id="cmb_Ozurkod">%s</select>
+      <select id="cmb_ogrenimDurum">%s</select>
+      <select id="30gundenaz">%s</select><select id="cbgorev">%s</select></template>""" % (
+        SIGTUR, SECTORS, SELECT_HH, SELECT_HH, OGRENIM, SELECT_HH, GOREV)
+    script = """<script>
+var ilk = %s, eski = %s;
+function kisiSorgula() {
+  var tc = document.getElementById('tckno').value;
+  var k = document.getElementById('kisi');
+  var b = ilk.indexOf(tc) >= 0
+    ? '<input type="button" id="button2" value="İlk Tescil" onclick="formAc()">'
+    : '<input type="button" id="button3" value="Tekrar Tescil" onclick="formAc()">';
+  k.innerHTML = 'T.C. Kimlik No: ' + tc + ' <input type="hidden" id="jobid" name="jobid" value="">' + b;
+}
+function formAc() {
+  var tc = document.getElementById('tckno').value;
+  var t = document.getElementById(eski.indexOf(tc) >= 0 ? 'formEski' : 'formTek');
+  document.getElementById('form').appendChild(t.content.cloneNode(true));
+}
+</script>""" % (first, old)
+    body = """<h3>Sigortalı İşe Giriş</h3>%s
+      Uyruk <select id="cmb_uyruk"><option value="1">TÜRKİYE</option><option value="2">SURİYE</option>
+      <option value="3">ALMANYA</option></select>
+      TC <input id="tckno"> <input type="button" id="button1" value="Sorgula" onclick="kisiSorgula()">
+      <div id="kisi"></div><div id="form"></div>%s%s""" % (script, tek, eski)
+    return page("İşe Giriş", body)
+
+
+def exit_page():
+    names = ("belgetur1", "gun1", "heu1", "isegirisgun1", "isegirisay1", "istencikgun1", "istencikay1",
+             "eksikgunsayisi", "eksikgunnedeni", "belgetur2", "gun2", "heu2", "isegirisgun2",
+             "isegirisay2", "eksikgunsayisi2", "eksikgunnedeni2", "txtnedenKodu", "cbMeslek",
+             "cbMeslekAciklama")
+    # The page fills the exit days itself; the program is expected to empty them.
+    fields = "".join('%s <input id="%s" value="%s"> ' % (n, n, "15" if n.startswith("istencik") else "")
+                     for n in names)
+    body = """<h3>Sigortalı İşten Ayrılış</h3>
+      TC <input id="tckno"> Gün <input id="tx_TekIsCikTarGG"> Ay <input id="tx_TekIsCikTarAA">
+      Yıl <input id="tx_TekIsCikTarYY">
+      <input type="button" id="button1" value="Sorgula" onclick="kisiSorgula()">
+      <div id="kisi"></div>
+      <div id="formCikis" style="display:none">%s <select id="csgbiskolukod">%s</select></div>
+      <script>function kisiSorgula() {
+        document.getElementById('kisi').innerText = 'T.C. Kimlik No: ' + document.getElementById('tckno').value;
+        document.getElementById('formCikis').style.display = 'block';
+      }</script>""" % (fields, SECTORS)
+    return page("İşten Ayrılış", body)
+
+
+def query_page(kind):
+    return page("Sorgulama", """<h3>Sorgulama</h3><form method="get" action="%s">
+      <input type="hidden" name="jobid" value="sonuc"><input type="hidden" name="tur" value="%s">
+      Kimlik No <input id="kimlikno" name="kimlikno">
+      <input type="submit" id="sorgulabtn" value="Sorgula"></form>""" % (ACTION, kind))
+
+
+def result_page(config, tc):
+    text = config.get("results", {}).get(tc, "Kayıt bulunamadı.")
+    return page("Sonuç", "<pre>%s</pre>" % html.escape(text))
+
+
+def make_handler(folder):
+    lock = threading.Lock()
+    counter = {"n": 0}
+
+    def config():
+        try:
+            with open(os.path.join(folder, "config.json"), encoding="utf-8") as f:
+                return json.load(f)
+        except (OSError, ValueError):
+            return {}
+
+    class Handler(BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, *args):
+            pass
+
+        def send(self, status, body=b"", headers=()):
+            self.send_response(status)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Cache-Control", "no-store")
+            for k, v in headers:
+                self.send_header(k, v)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def logged_in(self):
+            return "oturum=acik" in (self.headers.get("Cookie") or "")
+
+        def do_GET(self):
+            url = urllib.parse.urlsplit(self.path)
+            query = urllib.parse.parse_qs(url.query)
+            if url.path == LOGIN:
+                return self.send(200, login_page())
+            if not self.logged_in():
+                return self.send(302, b"", [("Location", LOGIN)])
+            if url.path == ENTRY:
+                return self.send(200, entry_page(config()))
+            if url.path == EXIT:
+                return self.send(200, exit_page())
+            if url.path == ACTION:
+                job = query.get("jobid", [""])[0]
+                if job in ("sorgulama", "ayrilissorgula"):
+                    return self.send(200, query_page(job))
+                if job == "sonuc":
+                    return self.send(200, result_page(config(), query.get("kimlikno", [""])[0].strip()))
+            if url.path == ROOT + "/jsp/anasayfa.jsp":
+                return self.send(200, page("Ana Sayfa", "<h3>Hoş geldiniz</h3>"))
+            return self.send(404, page("Yok", "Sayfa bulunamadı"))
+
+        def do_POST(self):
+            length = int(self.headers.get("Content-Length") or 0)
+            data = self.rfile.read(length).decode("utf-8") if length else ""
+            if urllib.parse.urlsplit(self.path).path == ROOT + "/alan":
+                with lock:
+                    with open(os.path.join(folder, "alanlar.jsonl"), "a", encoding="utf-8") as f:
+                        f.write(json.dumps(json.loads(data), ensure_ascii=False) + "\n")
+                return self.send(204, b"")
+            if urllib.parse.urlsplit(self.path).path != LOGIN:
+                return self.send(404, b"")
+            values = {k: v[0] for k, v in urllib.parse.parse_qs(data, keep_blank_values=True).items()}
+            with lock:
+                counter["n"] += 1
+                name = os.path.join(folder, "login-%d.json" % counter["n"])
+                with open(name + ".tmp", "w", encoding="utf-8") as f:
+                    json.dump(values, f, ensure_ascii=False)
+                os.replace(name + ".tmp", name)
+            self.send(302, b"", [("Location", ROOT + "/jsp/anasayfa.jsp"),
+                                 ("Set-Cookie", "oturum=acik; Path=/; Secure")])
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--cert", required=True)
+    parser.add_argument("--key", required=True)
+    args = parser.parse_args()
+    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.out))
+    server.daemon_threads = True
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.load_cert_chain(args.cert, args.key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print(json.dumps({"port": server.server_address[1]}), flush=True)
+    while sys.stdin.buffer.read1(4096):
+        pass
+    server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
