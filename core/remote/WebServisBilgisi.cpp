@@ -148,14 +148,19 @@ void WebServisSifirla()
     webServis() = WebServisBilgisi();
 }
 
-QString WSR_DegerHazirla(const QString& deger, bool kesmeIsareti)
+QString DegerDegisiklikleri(const QString& deger, bool kesmeIsareti)
 {
     QString d = deger;
     d.replace(u'\'', u'"');
     if (kesmeIsareti)
         d.replace(u'®', u'\'');
     d.replace(QStringLiteral("<>"), QStringLiteral("!="));
-    return xmlMetni(d);
+    return d;
+}
+
+QString WSR_DegerHazirla(const QString& deger, bool kesmeIsareti)
+{
+    return xmlMetni(DegerDegisiklikleri(deger, kesmeIsareti));
 }
 
 QString WSR_Param(const QString& ad, const QString& deger, bool kesmeIsareti)

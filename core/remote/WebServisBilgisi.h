@@ -88,6 +88,10 @@ void WebServisSifirla();
 
 // One parameter element: <ad>value</ad>, the value prepared and escaped (see the top).
 QString WSR_Param(const QString& ad, const QString& deger, bool kesmeIsareti = false);
+// The old substitutions a value takes before it is escaped: each apostrophe becomes a double
+// quote, each "®" an apostrophe (only when asked), each "<>" "!=". The mail service's client
+// prepares its values with it too.
+QString DegerDegisiklikleri(const QString& deger, bool kesmeIsareti);
 // The value as it goes into an element.
 QString WSR_DegerHazirla(const QString& deger, bool kesmeIsareti);
 

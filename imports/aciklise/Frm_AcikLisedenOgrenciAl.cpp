@@ -1,5 +1,6 @@
 #include "imports/aciklise/Frm_AcikLisedenOgrenciAl.h"
 
+#include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,16 +49,6 @@ QComboBox* liste(QWidget* ust, const QString& ad)
     l->setMinimumContentsLength(12);
     l->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return l;
-}
-
-QToolButton* resimDugmesi(QWidget* ust, const QString& ad, const QString& ipucu, bool isaret)
-{
-    auto* d = new QToolButton(ust);
-    d->setObjectName(ad);
-    d->setToolTip(ipucu);
-    d->setText(isaret ? QStringLiteral("☑") : QStringLiteral("☐"));
-    d->setAutoRaise(true);
-    return d;
 }
 
 } // namespace
@@ -97,16 +87,6 @@ Frm_AcikLisedenOgrenciAl::Frm_AcikLisedenOgrenciAl(QWidget* parent) : QDialog(pa
     auto* cikis = new QPushButton(QStringLiteral("Çıkış"), this);
     cikis->setObjectName(QStringLiteral("CmdCikis"));
 
-    // Tick all / untick all: two pictures in one place, a click shows the other one.
-    m_secimler = new QStackedWidget(this);
-    m_sec = resimDugmesi(m_secimler, QStringLiteral("picSelect"), QStringLiteral("Tümünü işaretle"),
-                         true);
-    m_birak = resimDugmesi(m_secimler, QStringLiteral("picDeselect"),
-                           QStringLiteral("İşaretleri kaldır"), false);
-    m_secimler->addWidget(m_sec);
-    m_secimler->addWidget(m_birak);
-    m_secimler->setFixedSize(m_sec->sizeHint());
-
     QStringList basliklar{QStringLiteral("Seç"),          QStringLiteral("Numarası"),
                           QStringLiteral("Adı"),          QStringLiteral("Soyadı"),
                           QStringLiteral("Tc Kimlik No"), QStringLiteral("Bölümü"),
@@ -118,6 +98,12 @@ Frm_AcikLisedenOgrenciAl::Frm_AcikLisedenOgrenciAl(QWidget* parent) : QDialog(pa
     for (int c = 9; c <= aciklise::kSutunSayisi; ++c)
         m_ogrenciler->setColHidden(c, true);
     m_ogrenciler->setColumnSortsAsNumber(2, true);
+    // Tick all / untick all: two pictures in one place, a click shows the other one.
+    m_secimler = new IsaretResimCifti(*m_ogrenciler, QStringLiteral("picSelect"),
+                                      QStringLiteral("picDeselect"), this);
+    m_secimler->setFixedSize(m_secimler->sizeHint());
+    // In the Tab order the pictures come before the grid.
+    setTabOrder(m_secimler->kaldirResmi(), m_ogrenciler->table());
     m_aktarim = SutunluListeIzgarasi(this, QStringLiteral("SpAktarim"),
                                      {QStringLiteral("Aktarım Bilgisi")}, {60});
     m_sonuclar = SutunluListeIzgarasi(this, QStringLiteral("SpSonuclar"),
@@ -160,8 +146,6 @@ Frm_AcikLisedenOgrenciAl::Frm_AcikLisedenOgrenciAl(QWidget* parent) : QDialog(pa
         if (!klasor.isEmpty())
             PathDir_Change(klasor);
     });
-    connect(m_sec, &QToolButton::clicked, this, &Frm_AcikLisedenOgrenciAl::picSelect_Click);
-    connect(m_birak, &QToolButton::clicked, this, &Frm_AcikLisedenOgrenciAl::picDeselect_Click);
     connect(goster, &QPushButton::clicked, this,
             &Frm_AcikLisedenOgrenciAl::AcikLiseOgrencileriGoster);
     connect(kaydet, &QPushButton::clicked, this,
@@ -240,18 +224,24 @@ void Frm_AcikLisedenOgrenciAl::DonemListesiDoldur()
     m_donem->setCurrentIndex(-1);
 }
 
+QToolButton* Frm_AcikLisedenOgrenciAl::picSelect() const
+{
+    return m_secimler->secResmi();
+}
+
+QToolButton* Frm_AcikLisedenOgrenciAl::picDeselect() const
+{
+    return m_secimler->kaldirResmi();
+}
+
 void Frm_AcikLisedenOgrenciAl::picSelect_Click()
 {
-    for (int r = 1; r <= m_ogrenciler->maxRows(); ++r)
-        m_ogrenciler->setText(r, 1, QStringLiteral("1"));
-    m_secimler->setCurrentWidget(m_birak);
+    m_secimler->secResmi()->click();
 }
 
 void Frm_AcikLisedenOgrenciAl::picDeselect_Click()
 {
-    for (int r = 1; r <= m_ogrenciler->maxRows(); ++r)
-        m_ogrenciler->setText(r, 1, QStringLiteral("0"));
-    m_secimler->setCurrentWidget(m_sec);
+    m_secimler->kaldirResmi()->click();
 }
 
 bool Frm_AcikLisedenOgrenciAl::secimTamam()
@@ -294,7 +284,7 @@ void Frm_AcikLisedenOgrenciAl::AcikLiseOgrencileriGoster()
         for (int c = 2; c <= aciklise::kSutunSayisi; ++c)
             m_ogrenciler->setText(r + 1, c, ogrenciler[size_t(r)].value(c - 1));
     }
-    m_secimler->setCurrentWidget(m_sec);
+    m_secimler->eslestir(QStringLiteral("0"));
 }
 
 void Frm_AcikLisedenOgrenciAl::sonucSatiri(grid::SpreadGrid& g, const QString& metin,

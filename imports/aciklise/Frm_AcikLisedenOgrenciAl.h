@@ -9,7 +9,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 
 namespace nuvri::grid {
@@ -17,6 +16,8 @@ class SpreadGrid;
 }
 
 namespace nuvri {
+
+class IsaretResimCifti;
 
 class Frm_AcikLisedenOgrenciAl : public QDialog {
     Q_OBJECT
@@ -32,8 +33,8 @@ public:
     grid::SpreadGrid* SpSonuclar() const { return m_sonuclar; }
     QLabel* LblAktarilan() const { return m_aktarilan; }
     QLabel* LblHata() const { return m_hata; }
-    QToolButton* picSelect() const { return m_sec; }
-    QToolButton* picDeselect() const { return m_birak; }
+    QToolButton* picSelect() const;
+    QToolButton* picDeselect() const;
 
     // The controls' events.
     void PathDir_Change(const QString& klasor);
@@ -57,9 +58,7 @@ private:
     QComboBox* m_okul = nullptr;
     QComboBox* m_yil = nullptr;
     QComboBox* m_donem = nullptr;
-    QStackedWidget* m_secimler = nullptr;
-    QToolButton* m_sec = nullptr;
-    QToolButton* m_birak = nullptr;
+    IsaretResimCifti* m_secimler = nullptr;
     grid::SpreadGrid* m_ogrenciler = nullptr;
     grid::SpreadGrid* m_aktarim = nullptr;
     grid::SpreadGrid* m_sonuclar = nullptr;

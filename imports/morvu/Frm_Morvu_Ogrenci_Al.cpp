@@ -1,5 +1,6 @@
 #include "imports/morvu/Frm_Morvu_Ogrenci_Al.h"
 
+#include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
@@ -16,7 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,16 +27,6 @@ namespace {
 
 constexpr int kSutunSayisi = 9;
 const QColor kMavi(0, 0, 255);
-
-QToolButton* resimDugmesi(QWidget* ust, const QString& ad, const QString& ipucu, bool isaret)
-{
-    auto* d = new QToolButton(ust);
-    d->setObjectName(ad);
-    d->setToolTip(ipucu);
-    d->setText(isaret ? QStringLiteral("☑") : QStringLiteral("☐"));
-    d->setAutoRaise(true);
-    return d;
-}
 
 } // namespace
 
@@ -52,15 +43,6 @@ Frm_Morvu_Ogrenci_Al::Frm_Morvu_Ogrenci_Al(QWidget* parent)
     m_resim = new QCheckBox(QStringLiteral("Öğrenci Resimleri Aktarılsın"), this);
     m_resim->setObjectName(QStringLiteral("CHK_RESIM_AKTAR"));
 
-    m_secimler = new QStackedWidget(this);
-    m_sec = resimDugmesi(m_secimler, QStringLiteral("picSelect"), QStringLiteral("Tümünü işaretle"),
-                         true);
-    m_birak = resimDugmesi(m_secimler, QStringLiteral("picDeselect"),
-                           QStringLiteral("İşaretleri kaldır"), false);
-    m_secimler->addWidget(m_sec);
-    m_secimler->addWidget(m_birak);
-    m_secimler->setFixedSize(m_sec->sizeHint());
-
     m_ogrenciler = SutunluListeIzgarasi(
         this, QStringLiteral("SPR_OGRENCILER"),
         {QStringLiteral("Seç"), QStringLiteral("Öğrenci No"), QStringLiteral("T.C. Kimlik No"),
@@ -68,6 +50,12 @@ Frm_Morvu_Ogrenci_Al::Frm_Morvu_Ogrenci_Al(QWidget* parent)
          QStringLiteral("Doğum Tarihi"), QStringLiteral("Sınıfı"), QStringLiteral("Alanı/Dalı")},
         {4, 10, 13, 14, 14, 3, 11, 8, 34}, true);
     m_ogrenciler->setColumnSortsAsNumber(2, true);
+    // Tick all / untick all: two pictures in one place, a click shows the other one.
+    m_secimler = new IsaretResimCifti(*m_ogrenciler, QStringLiteral("picSelect"),
+                                      QStringLiteral("picDeselect"), this);
+    m_secimler->setFixedSize(m_secimler->sizeHint());
+    // In the Tab order the pictures come before the grid.
+    setTabOrder(m_secimler->kaldirResmi(), m_ogrenciler->table());
 
     auto* yardim = new QLabel(
         QStringLiteral(
@@ -102,8 +90,6 @@ Frm_Morvu_Ogrenci_Al::Frm_Morvu_Ogrenci_Al(QWidget* parent)
 
     connect(CmdGoster(), &QPushButton::clicked, this, &Frm_Morvu_Ogrenci_Al::CmdGoster_Click);
     connect(CmdKaydet(), &QPushButton::clicked, this, &Frm_Morvu_Ogrenci_Al::CmdKaydet_Click);
-    connect(m_sec, &QToolButton::clicked, this, &Frm_Morvu_Ogrenci_Al::picSelect_Click);
-    connect(m_birak, &QToolButton::clicked, this, &Frm_Morvu_Ogrenci_Al::picDeselect_Click);
     setTabOrder(wbitis_sinif(), m_yeni);
     setTabOrder(m_yeni, m_resim);
     setTabOrder(m_resim, CmdGoster());
@@ -114,18 +100,24 @@ Frm_Morvu_Ogrenci_Al::Frm_Morvu_Ogrenci_Al(QWidget* parent)
     TxtPath_Change(morvu::MorvuYoluOku());
 }
 
+QToolButton* Frm_Morvu_Ogrenci_Al::picSelect() const
+{
+    return m_secimler->secResmi();
+}
+
+QToolButton* Frm_Morvu_Ogrenci_Al::picDeselect() const
+{
+    return m_secimler->kaldirResmi();
+}
+
 void Frm_Morvu_Ogrenci_Al::picSelect_Click()
 {
-    for (int r = 1; r <= m_ogrenciler->maxRows(); ++r)
-        m_ogrenciler->setText(r, 1, QStringLiteral("1"));
-    m_secimler->setCurrentWidget(m_birak);
+    m_secimler->secResmi()->click();
 }
 
 void Frm_Morvu_Ogrenci_Al::picDeselect_Click()
 {
-    for (int r = 1; r <= m_ogrenciler->maxRows(); ++r)
-        m_ogrenciler->setText(r, 1, QStringLiteral("0"));
-    m_secimler->setCurrentWidget(m_sec);
+    m_secimler->kaldirResmi()->click();
 }
 
 void Frm_Morvu_Ogrenci_Al::CmdGoster_Click()
@@ -167,7 +159,7 @@ void Frm_Morvu_Ogrenci_Al::CmdGoster_Click()
                 m_ogrenciler->setCellForeColor(r, c, kMavi);
         }
     }
-    m_secimler->setCurrentWidget(m_sec);
+    m_secimler->eslestir(QStringLiteral("0"));
     durum(QStringLiteral("Öğrencileri Morvu Programından Getirme İşlemi Tamamlandı...\n\n"
                          "Kontrollerinizi Yaptıktan Sonra Nuvri Programına Aktarabilirsiniz..."));
 }

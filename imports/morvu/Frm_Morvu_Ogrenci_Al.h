@@ -6,7 +6,6 @@
 #include "imports/morvu/MorvuPenceresi.h"
 
 class QCheckBox;
-class QStackedWidget;
 class QToolButton;
 
 namespace nuvri::grid {
@@ -14,6 +13,8 @@ class SpreadGrid;
 }
 
 namespace nuvri {
+
+class IsaretResimCifti;
 
 class Frm_Morvu_Ogrenci_Al : public MorvuPenceresi {
     Q_OBJECT
@@ -23,8 +24,8 @@ public:
     grid::SpreadGrid* SPR_OGRENCILER() const { return m_ogrenciler; }
     QCheckBox* CHK_YENI_OGRENCI_AKTAR() const { return m_yeni; }
     QCheckBox* CHK_RESIM_AKTAR() const { return m_resim; }
-    QToolButton* picSelect() const { return m_sec; }
-    QToolButton* picDeselect() const { return m_birak; }
+    QToolButton* picSelect() const;
+    QToolButton* picDeselect() const;
 
     void CmdGoster_Click();
     void CmdKaydet_Click();
@@ -35,9 +36,7 @@ private:
     grid::SpreadGrid* m_ogrenciler = nullptr;
     QCheckBox* m_yeni = nullptr;
     QCheckBox* m_resim = nullptr;
-    QStackedWidget* m_secimler = nullptr;
-    QToolButton* m_sec = nullptr;
-    QToolButton* m_birak = nullptr;
+    IsaretResimCifti* m_secimler = nullptr;
 };
 
 } // namespace nuvri

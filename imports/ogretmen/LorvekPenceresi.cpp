@@ -1,5 +1,6 @@
 #include "imports/ogretmen/LorvekPenceresi.h"
 
+#include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/DateHelpers.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,16 +33,6 @@
 namespace nuvri {
 
 namespace {
-
-QToolButton* resimDugmesi(QWidget* ust, const QString& ad, const QString& ipucu, bool isaret)
-{
-    auto* d = new QToolButton(ust);
-    d->setObjectName(ad);
-    d->setToolTip(ipucu);
-    d->setText(isaret ? QStringLiteral("☑") : QStringLiteral("☐"));
-    d->setAutoRaise(true);
-    return d;
-}
 
 QComboBox* liste(QWidget* ust, const QString& ad, int genislik = 12)
 {
@@ -166,12 +156,10 @@ LorvekPenceresi::LorvekPenceresi(QWidget* parent, const QString& ad, const QStri
     // The result grid and the buttons.
     m_aktarilan = SutunluListeIzgarasi(this, QStringLiteral("SpAktarilan"), basliklar,
                                        genislikler, true);
-    m_secimler = new QStackedWidget(this);
-    m_sec = resimDugmesi(m_secimler, QStringLiteral("picSelect"), QStringLiteral("Tümünü işaretle"), true);
-    m_birak = resimDugmesi(m_secimler, QStringLiteral("picDeselect"), QStringLiteral("İşaretleri kaldır"), false);
-    m_secimler->addWidget(m_sec);
-    m_secimler->addWidget(m_birak);
-    m_secimler->setFixedSize(m_sec->sizeHint());
+    // Tick all / untick all: two pictures in one place, a click shows the other one.
+    m_secimler = new IsaretResimCifti(*m_aktarilan, QStringLiteral("picSelect"),
+                                      QStringLiteral("picDeselect"), this);
+    m_secimler->setFixedSize(m_secimler->sizeHint());
     m_kaydet = new QPushButton(QStringLiteral("Aktar"), this);
     m_kaydet->setObjectName(QStringLiteral("CmdKaydet"));
     m_cikis = new QPushButton(QStringLiteral("Çıkış"), this);
@@ -206,8 +194,6 @@ LorvekPenceresi::LorvekPenceresi(QWidget* parent, const QString& ad, const QStri
     });
     connect(m_webYil, &QComboBox::activated, this, &LorvekPenceresi::CalismalariDoldur);
     connect(m_gosterWeb, &QPushButton::clicked, this, &LorvekPenceresi::CMD_GOSTER_WEB_Click);
-    connect(m_sec, &QToolButton::clicked, this, &LorvekPenceresi::picSelect_Click);
-    connect(m_birak, &QToolButton::clicked, this, &LorvekPenceresi::picDeselect_Click);
     connect(m_kaydet, &QPushButton::clicked, this, &LorvekPenceresi::CmdKaydet_Click);
     connect(m_cikis, &QPushButton::clicked, this, &LorvekPenceresi::CmdCikis_Click);
 
@@ -282,7 +268,7 @@ void LorvekPenceresi::goster(ogretmen::LorvekKaynagi& kaynak)
         VeritabaniAc();
     ui::BusyCursor kum;
     if (listele(kaynak))
-        m_secimler->setCurrentWidget(m_birak);
+        m_secimler->eslestir(QStringLiteral("1"));
 }
 
 void LorvekPenceresi::CmdGoster_Click()
@@ -396,16 +382,12 @@ void LorvekPenceresi::CMD_GOSTER_WEB_Click()
 
 void LorvekPenceresi::picSelect_Click()
 {
-    for (int r = 1; r <= m_aktarilan->maxRows(); ++r)
-        m_aktarilan->setText(r, 1, QStringLiteral("1"));
-    m_secimler->setCurrentWidget(m_birak);
+    m_secimler->secResmi()->click();
 }
 
 void LorvekPenceresi::picDeselect_Click()
 {
-    for (int r = 1; r <= m_aktarilan->maxRows(); ++r)
-        m_aktarilan->setText(r, 1, QStringLiteral("0"));
-    m_secimler->setCurrentWidget(m_sec);
+    m_secimler->kaldirResmi()->click();
 }
 
 void LorvekPenceresi::CmdKaydet_Click()

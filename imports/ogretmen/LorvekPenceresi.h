@@ -13,14 +13,14 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
-class QToolButton;
 
 namespace nuvri::grid {
 class SpreadGrid;
 }
 
 namespace nuvri {
+
+class IsaretResimCifti;
 
 class LorvekPenceresi : public QDialog {
     Q_OBJECT
@@ -93,9 +93,7 @@ private:
     QComboBox* m_calismaKodu = nullptr;
     QPushButton* m_goster = nullptr;
     grid::SpreadGrid* m_aktarilan = nullptr;
-    QStackedWidget* m_secimler = nullptr;
-    QToolButton* m_sec = nullptr;
-    QToolButton* m_birak = nullptr;
+    IsaretResimCifti* m_secimler = nullptr;
     QPushButton* m_kaydet = nullptr;
     QPushButton* m_cikis = nullptr;
 };

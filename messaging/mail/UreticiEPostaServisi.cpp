@@ -1,6 +1,7 @@
 #include "messaging/mail/UreticiEPostaServisi.h"
 
 #include "core/lib/IniFiles.h"
+#include "core/remote/WebServisBilgisi.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/net/Soap.h"
 #include "platform/ui/Dialogs.h"
@@ -63,9 +64,7 @@ std::optional<QString> DosyaBase64Oku(const QString& yol)
 
 QString ServisDegeri(const QString& deger)
 {
-    QString d = deger;
-    d.replace(u'\'', u'"').replace(u'®', u'\'').replace(QStringLiteral("<>"), QStringLiteral("!="));
-    return net::xmlEscape(d);
+    return net::xmlEscape(uzak::DegerDegisiklikleri(deger, true));
 }
 
 QString PostWebserviceWS_RS(const UreticiEPostaServisi& servis, const QString& yontem, const QByteArray& zarf)

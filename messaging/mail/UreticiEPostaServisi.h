@@ -28,8 +28,8 @@ QString UreticiServisiTanimsizMetni();
 // The Base64 text of the file's bytes (one line); nullopt when it cannot be read.
 std::optional<QString> DosyaBase64Oku(const QString& yol);
 
-// The value as it goes into the request: each apostrophe becomes a double quote, each "®" an
-// apostrophe, each "<>" "!=", then XML escaping.
+// The value as it goes into the request: the remote services' substitutions with "®" always
+// turned (uzak::DegerDegisiklikleri), then XML escaping that also writes quotes as entities.
 QString ServisDegeri(const QString& deger);
 
 // Posts the envelope to the service's address with the service's headers and returns the
