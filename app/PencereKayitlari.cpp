@@ -34,6 +34,7 @@
 #include "workplaces/lists/IsletmeListePencereleri.h"
 #include "payroll/edeclaration/TopluBeyannamePencereleri.h"
 #include "imports/morvu/MorvuPencereleri.h"
+#include "eokul/aktarim/EOkulAktarimPencereleri.h"
 
 namespace nuvri {
 
@@ -75,6 +76,7 @@ void TumPencereleriKaydet()
     TopluBeyannamePencereleriniKaydet();
     MorvuPencereleriniKaydet();
     IstatistikPencereleriniKaydet();
+    EOkulAktarimPencereleriniKaydet();
 }
 
 }  // namespace nuvri

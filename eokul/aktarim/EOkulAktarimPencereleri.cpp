@@ -1,0 +1,15 @@
+// Registration of the e-Okul transfer windows.
+#include "eokul/aktarim/EOkulAktarimPencereleri.h"
+
+#include "core/startup/PencereKaydi.h"
+#include "eokul/aktarim/frmInternetBilgileriAktar.h"
+
+namespace nuvri {
+
+void EOkulAktarimPencereleriniKaydet()
+{
+    PencereKaydet(QStringLiteral("frmInternetBilgileriAktar"),
+                  [](QWidget* ust) -> QWidget* { return new frmInternetBilgileriAktar(ust); });
+}
+
+} // namespace nuvri

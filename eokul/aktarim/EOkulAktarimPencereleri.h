@@ -1,0 +1,10 @@
+// Offers the windows that take e-Okul's staged data into the year to the main menu's
+// dispatcher.
+#pragma once
+
+namespace nuvri {
+
+// frmInternetBilgileriAktar (menu item 32).
+void EOkulAktarimPencereleriniKaydet();
+
+} // namespace nuvri
