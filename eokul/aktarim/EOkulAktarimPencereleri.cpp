@@ -3,6 +3,7 @@
 
 #include "core/startup/PencereKaydi.h"
 #include "eokul/aktarim/frmInternetBilgileriAktar.h"
+#include "eokul/aktarim/frmInternetDevamsizlikAktar.h"
 
 namespace nuvri {
 
@@ -10,6 +11,8 @@ void EOkulAktarimPencereleriniKaydet()
 {
     PencereKaydet(QStringLiteral("frmInternetBilgileriAktar"),
                   [](QWidget* ust) -> QWidget* { return new frmInternetBilgileriAktar(ust); });
+    PencereKaydet(QStringLiteral("frmInternetDevamsizlikAktar"),
+                  [](QWidget* ust) -> QWidget* { return new frmInternetDevamsizlikAktar(ust); });
 }
 
 } // namespace nuvri

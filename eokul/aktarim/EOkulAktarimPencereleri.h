@@ -4,7 +4,7 @@
 
 namespace nuvri {
 
-// frmInternetBilgileriAktar (menu item 32).
+// frmInternetBilgileriAktar (menu item 32), frmInternetDevamsizlikAktar (33).
 void EOkulAktarimPencereleriniKaydet();
 
 } // namespace nuvri
