@@ -2,6 +2,7 @@
 #include "eokul/aktarim/EOkulAktarimPencereleri.h"
 
 #include "core/startup/PencereKaydi.h"
+#include "eokul/aktarim/Frm_CiftOlanNumaralar.h"
 #include "eokul/aktarim/frmInternetBilgileriAktar.h"
 #include "eokul/aktarim/frmInternetDevamsizlikAktar.h"
 
@@ -13,6 +14,8 @@ void EOkulAktarimPencereleriniKaydet()
                   [](QWidget* ust) -> QWidget* { return new frmInternetBilgileriAktar(ust); });
     PencereKaydet(QStringLiteral("frmInternetDevamsizlikAktar"),
                   [](QWidget* ust) -> QWidget* { return new frmInternetDevamsizlikAktar(ust); });
+    PencereKaydet(QStringLiteral("Frm_CiftOlanNumaralar"),
+                  [](QWidget* ust) -> QWidget* { return new Frm_CiftOlanNumaralar(ust); });
 }
 
 } // namespace nuvri

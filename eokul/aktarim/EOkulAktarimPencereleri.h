@@ -4,7 +4,8 @@
 
 namespace nuvri {
 
-// frmInternetBilgileriAktar (menu item 32), frmInternetDevamsizlikAktar (33).
+// frmInternetBilgileriAktar (menu item 32), frmInternetDevamsizlikAktar (33),
+// Frm_CiftOlanNumaralar (130).
 void EOkulAktarimPencereleriniKaydet();
 
 } // namespace nuvri

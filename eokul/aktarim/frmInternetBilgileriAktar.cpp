@@ -9,6 +9,7 @@
 #include "core/startup/PencereKaydi.h"
 #include "core/startup/Yetkiler.h"
 #include "eokul/aktarim/OgrenciAktarimi.h"
+#include "eokul/aktarim/PencereAraclari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -37,14 +38,6 @@ QLineEdit* kutu(QWidget* ust, const QString& ad)
     auto* k = new QLineEdit(ust);
     k->setObjectName(ad);
     return k;
-}
-
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& metin)
-{
-    auto* d = new QPushButton(metin, ust);
-    d->setObjectName(ad);
-    d->setAutoDefault(true);
-    return d;
 }
 
 QToolButton* resimDugmesi(QWidget* ust, const QString& ad, const QString& ipucu, bool isaret)
@@ -92,15 +85,15 @@ frmInternetBilgileriAktar::frmInternetBilgileriAktar(QWidget* parent)
     m_secilen->setReadOnly(true);
     m_secilen->setAlignment(Qt::AlignRight);
 
-    m_goster = dugme(this, QStringLiteral("Command2"),
+    m_goster = eokul::PencereDugmesi(this, QStringLiteral("Command2"),
                      QStringLiteral("E-OKULDAN ALINAN ÖĞRENCİLERİ GÖSTER"));
-    m_aktar = dugme(this, QStringLiteral("Command4"),
+    m_aktar = eokul::PencereDugmesi(this, QStringLiteral("Command4"),
                     QStringLiteral("ÖĞRENCİLERİ ARA TABLODAN Nuvri'E AKTAR"));
-    m_cift = dugme(this, QStringLiteral("CMD_CIFT_NUMARALAR_Nuvri"),
+    m_cift = eokul::PencereDugmesi(this, QStringLiteral("CMD_CIFT_NUMARALAR_Nuvri"),
                    QStringLiteral("Nuvri'E AKTARILAN ÖĞRENCİLERİN NUMARASI AYNI OLANLARI TARA"));
-    m_karsilastir = dugme(this, QStringLiteral("CMD_EOKUL_Nuvri_KARSILASTIRMA"),
+    m_karsilastir = eokul::PencereDugmesi(this, QStringLiteral("CMD_EOKUL_Nuvri_KARSILASTIRMA"),
                           QStringLiteral("E-OKUL Nuvri ÖĞRENCİ KARŞILAŞTIRMA"));
-    m_cikis = dugme(this, QStringLiteral("Command1"), QStringLiteral("ÇIKIŞ"));
+    m_cikis = eokul::PencereDugmesi(this, QStringLiteral("Command1"), QStringLiteral("ÇIKIŞ"));
 
     m_secimler = new QStackedWidget(this);
     m_sec = resimDugmesi(m_secimler, QStringLiteral("SelectOgrenci"),

@@ -9,6 +9,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "eokul/aktarim/DevamsizlikAktarimi.h"
+#include "eokul/aktarim/PencereAraclari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -24,14 +25,6 @@ namespace nuvri {
 namespace {
 
 const QColor kKoyuKirmizi(192, 0, 0);
-
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& metin)
-{
-    auto* d = new QPushButton(metin, ust);
-    d->setObjectName(ad);
-    d->setAutoDefault(true);
-    return d;
-}
 
 } // namespace
 
@@ -49,10 +42,10 @@ frmInternetDevamsizlikAktar::frmInternetDevamsizlikAktar(QWidget* parent)
     m_sayi->setObjectName(QStringLiteral("LBL_OGRENCI_SAYISI"));
     m_eskiSil = new QCheckBox(QStringLiteral("Seçili Ay'da Olan Eski Devamsızlıkları İptal Et"), this);
     m_eskiSil->setObjectName(QStringLiteral("CHK_ESKI_SIL"));
-    auto* goster = dugme(this, QStringLiteral("CMD_Goster"), QStringLiteral("Göster"));
-    auto* aySec = dugme(this, QStringLiteral("cmdAySec"), QStringLiteral("Ay Seç"));
-    auto* kaydet = dugme(this, QStringLiteral("CMD_Kaydet"), QStringLiteral("Sisteme Aktar"));
-    auto* cikis = dugme(this, QStringLiteral("CMD_Cikis"), QStringLiteral("ÇIKIŞ"));
+    auto* goster = eokul::PencereDugmesi(this, QStringLiteral("CMD_Goster"), QStringLiteral("Göster"));
+    auto* aySec = eokul::PencereDugmesi(this, QStringLiteral("cmdAySec"), QStringLiteral("Ay Seç"));
+    auto* kaydet = eokul::PencereDugmesi(this, QStringLiteral("CMD_Kaydet"), QStringLiteral("Sisteme Aktar"));
+    auto* cikis = eokul::PencereDugmesi(this, QStringLiteral("CMD_Cikis"), QStringLiteral("ÇIKIŞ"));
 
     m_ogrenciler = DevamOgrenciIzgarasi(
         this,
