@@ -116,6 +116,8 @@ EOkulDevamListesi EOkulDevamsizliklariniListele(bool eskiSil)
     }
 
     SGKAyarlariniOku(QString());
+    // Few weekday patterns serve many students.
+    QHash<QString, GunRenkleri> renkler;
     // The totals come from recomputing the month as stored; rolled back, so the listing
     // leaves the year database as it found it.
     db::Transaction deneme(yil);
@@ -123,13 +125,34 @@ EOkulDevamListesi EOkulDevamsizliklariniListele(bool eskiSil)
         EOkulDevamSatiri r;
         r.ogrenci = std::move(ogr);
         r.sgk = OgrenciSgkAyiniYenile(r.ogrenci, true);
+        sonuc.satirlar.push_back(std::move(r));
+    }
+    // Then, as the engine left them, the stored total strings and arrival flags of the
+    // period's months by padded number: one query per month, not one per student.
+    struct AyKaydi {
+        QString toplam;
+        bool geldi = false;
+    };
+    std::vector<QHash<QString, AyKaydi>> kayitlar(parcalar.size());
+    for (size_t k = 0; k < parcalar.size(); ++k) {
+        const auto [y, a] = yilAy(parcalar[k].aySirasi);
+        for (const QVariantList& r : yil.rows(
+                 QStringLiteral("SELECT D_OgrNo, D_toplam_devamsizlik, D_Devamsizlik_Geldimi "
+                                "FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ?"),
+                 {QString::number(y), QString::number(a)}))
+            kayitlar[k].insert(DevamsizlikAnahtarNo(NullTrim(r.value(0))),
+                               {DegerMetni(r.value(1)), NullTrim(r.value(2)) == QLatin1String("E")});
+    }
+
+    for (EOkulDevamSatiri& r : sonuc.satirlar) {
         const QString anahtarNo = DevamsizlikAnahtarNo(r.ogrenci.numara);
-        for (const DonemParcasi& p : parcalar) {
-            const DevamsizlikAyKaydi kayit = DevamsizlikAyiOku(p.aySirasi, anahtarNo);
-            if (kayit.bulundu && p.aySirasi == o.gIslemAySirasi &&
-                kayit.geldimi.trimmed() == QLatin1String("E"))
+        for (size_t k = 0; k < parcalar.size(); ++k) {
+            const DonemParcasi& p = parcalar[k];
+            const auto kayit = kayitlar[k].constFind(anahtarNo);
+            const bool bulundu = kayit != kayitlar[k].cend();
+            if (bulundu && p.aySirasi == o.gIslemAySirasi && kayit->geldi)
                 r.geldi = true;
-            QString toplam = kayit.bulundu && !eskiSil ? kayit.toplam : QString(kDevamGunSayisi, u' ');
+            QString toplam = bulundu && !eskiSil ? kayit->toplam : QString(kDevamGunSayisi, u' ');
             const auto bulunan = asama.constFind(r.ogrenci.tcKimlikNo + u'|' +
                                                  QString::number(p.aySirasi));
             if (bulunan != asama.cend())
@@ -138,18 +161,23 @@ EOkulDevamListesi EOkulDevamsizliklariniListele(bool eskiSil)
                 const DonemGunu& g = gunler[i];
                 if (!g.tarih.isValid())
                     continue;
-                r.kodlar[i] =
-                    TurkceBuyukHarf(QString(karakter(toplam, g.tarih.day() - 1))).trimmed();
+                const QChar c = karakter(toplam, g.tarih.day() - 1);
+                r.kodlar[i] = c == u' ' ? QString() : c == u'i' ? QStringLiteral("İ") : QString(c.toUpper());
             }
         }
-        for (int i = 1; i <= kDevamGunSayisi; ++i) {
-            const DonemGunu& g = gunler[i];
-            r.renkler[i] = g.kapali ? GunRengi::Gri
-                           : IsletmeGunuMu(r.ogrenci.isletmeGunDeseni, g.haftaGunu)
-                               ? GunRengi::Isletme
-                               : GunRengi::Okul;
+        auto renk = renkler.constFind(r.ogrenci.isletmeGunDeseni);
+        if (renk == renkler.cend()) {
+            GunRenkleri yeni{};
+            for (int i = 1; i <= kDevamGunSayisi; ++i) {
+                const DonemGunu& g = gunler[i];
+                yeni[i] = g.kapali ? GunRengi::Gri
+                          : IsletmeGunuMu(r.ogrenci.isletmeGunDeseni, g.haftaGunu)
+                              ? GunRengi::Isletme
+                              : GunRengi::Okul;
+            }
+            renk = renkler.insert(r.ogrenci.isletmeGunDeseni, yeni);
         }
-        sonuc.satirlar.push_back(std::move(r));
+        r.renkler = *renk;
     }
     return sonuc;
 }
