@@ -31,17 +31,23 @@ void AR_CiftOlanNumaralar::initialize(report::Report& rapor)
     rapor.layout().setMargins(report::Margins{1000, 500, 1000, 0});
 }
 
-void AR_CiftOlanNumaralar::reportStart(report::Report& rapor)
+QString AR_CiftOlanNumaralar::baslik() const
+{
+    return TARAMA_TURU == 0 ? QStringLiteral("ÖĞRENCİ NUMARASI ÇİFT OLANLAR LİSTESİ")
+                            : QStringLiteral("T.C. KİMLİK NUMARASI ÇİFT OLANLAR LİSTESİ");
+}
+
+void AltiSutunluIzgaraRaporu::reportStart(report::Report& rapor)
 {
     m_sira = 0;
     if (report::Control* c = rapor.control(QStringLiteral("LBL_BASLIK1")))
         c->setText(RaporOkulAdi());
-    if (report::Control* c = rapor.control(QStringLiteral("LBL_BASLIK2")))
-        c->setText(TARAMA_TURU == 0 ? QStringLiteral("ÖĞRENCİ NUMARASI ÇİFT OLANLAR LİSTESİ")
-                                    : QStringLiteral("T.C. KİMLİK NUMARASI ÇİFT OLANLAR LİSTESİ"));
+    const QString ikinci = baslik();
+    if (report::Control* c = rapor.control(QStringLiteral("LBL_BASLIK2")); c && !ikinci.isEmpty())
+        c->setText(ikinci);
 }
 
-bool AR_CiftOlanNumaralar::fetchData(report::Report& rapor)
+bool AltiSutunluIzgaraRaporu::fetchData(report::Report& rapor)
 {
     grid::SpreadGrid* g = izgara(OBJ_FORM.data());
     ++m_sira;

@@ -1,6 +1,7 @@
-// The list of students sharing a school number or an identity number, printed from the grid
-// "spr_ogrenci" (six columns: first name, surname, old number, old identity number, new
-// number, new identity number) of the window that calls it.
+// The printed lists of the e-Okul windows whose grid "spr_ogrenci" has six columns (first name,
+// surname and four more): each line the running number, the name and the other four texts.
+// AR_CiftOlanNumaralar prints the duplicate-number window's grid, AR_EOkulNuvriKarsilastirma
+// the comparison window's.
 #pragma once
 
 #include "platform/report/ReportHandler.h"
@@ -11,23 +12,43 @@
 
 namespace nuvri {
 
-class AR_CiftOlanNumaralar : public report::ReportHandler {
+class AltiSutunluIzgaraRaporu : public report::ReportHandler {
 public:
-    // The window whose grid is printed, and the scan kind: 0 school numbers, else identity
-    // numbers.
+    // The window whose grid is printed.
     QPointer<QWidget> OBJ_FORM;
-    int TARAMA_TURU = 0;
 
-    void initialize(report::Report& rapor) override;
     void reportStart(report::Report& rapor) override;
     bool fetchData(report::Report& rapor) override;
 
-    static QString raporAdi() { return QStringLiteral("AR_CiftOlanNumaralar"); }
-    // The name under which its exports are saved.
+    // The name under which the exports of both lists are saved.
     static QString disaAktarmaAdi() { return QStringLiteral("OGRETMEN_GOREV_FORMU"); }
+
+protected:
+    // The text of LBL_BASLIK2; empty keeps the layout's.
+    virtual QString baslik() const = 0;
 
 private:
     int m_sira = 0;
+};
+
+class AR_CiftOlanNumaralar : public AltiSutunluIzgaraRaporu {
+public:
+    // 0 school numbers, any other value identity numbers.
+    int TARAMA_TURU = 0;
+
+    void initialize(report::Report& rapor) override;
+    static QString raporAdi() { return QStringLiteral("AR_CiftOlanNumaralar"); }
+
+protected:
+    QString baslik() const override;
+};
+
+class AR_EOkulNuvriKarsilastirma : public AltiSutunluIzgaraRaporu {
+public:
+    static QString raporAdi() { return QStringLiteral("AR_EOkulNuvriKarsilastirma"); }
+
+protected:
+    QString baslik() const override { return QString(); }
 };
 
 } // namespace nuvri

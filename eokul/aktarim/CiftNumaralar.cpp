@@ -1,5 +1,6 @@
 #include "eokul/aktarim/CiftNumaralar.h"
 
+#include "core/lib/DateHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "eokul/aktarim/OgrenciAktarimi.h"
 #include "platform/db/Error.h"
@@ -108,6 +109,34 @@ CiftNumaraKayitSonucu CiftNumaralariKaydet(db::Database& yil,
                          .arg(simdiki ? simdiki->eskiNo : QString(),
                               simdiki ? simdiki->adi : QString(),
                               simdiki ? simdiki->soyadi : QString(), e.message());
+    }
+    return sonuc;
+}
+
+} // namespace nuvri::eokul
+
+namespace nuvri::eokul {
+
+std::vector<KarsilastirmaSatiri> EOkuldaOlmayanlar(db::Database& yil)
+{
+    std::vector<KarsilastirmaSatiri> sonuc;
+    for (const QVariantList& r : yil.rows(QStringLiteral(
+             "SELECT o.Ogr_Adi, o.Ogr_Soyadi, o.Ogr_Numarasi, o.Ogr_Mernis, "
+             "o.Ogr_calistigi_isden_ayrilis_tarihi, o.Ogr_Sinif FROM OgrenciBilgisi o "
+             "WHERE NOT EXISTS (SELECT 1 FROM EOkulOgrenci e "
+             "WHERE e.Ogr_MernisNo = trim(coalesce(o.Ogr_Mernis, '')) OR (e.Ogr_MernisNo IS NULL "
+             "AND trim(coalesce(o.Ogr_Mernis, '')) = '')) "
+             "ORDER BY o.Ogr_Adi, o.Ogr_Soyadi"))) {
+        KarsilastirmaSatiri s;
+        s.adi = NullTrim(r.value(0));
+        s.soyadi = NullTrim(r.value(1));
+        s.numara = NullTrim(r.value(2));
+        s.tcKimlikNo = NullTrim(r.value(3));
+        const QString cikis = DegerMetni(r.value(4));
+        s.cikisTarihi = cikis.size() == 8 ? Tarih_Noktala(cikis) : QString();
+        s.ayrildi = !cikis.trimmed().isEmpty();
+        s.sinif = NullTrim(r.value(5));
+        sonuc.push_back(s);
     }
     return sonuc;
 }

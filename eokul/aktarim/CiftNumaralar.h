@@ -47,3 +47,22 @@ CiftNumaraKayitSonucu CiftNumaralariKaydet(db::Database& yil,
                                            const std::vector<CiftNumaraSatiri>& satirlar);
 
 } // namespace nuvri::eokul
+
+namespace nuvri::eokul {
+
+// A student of the year that e-Okul's staged students lack.
+struct KarsilastirmaSatiri {
+    QString adi;
+    QString soyadi;
+    QString numara;
+    QString tcKimlikNo;
+    QString cikisTarihi; // dd.mm.yyyy; empty unless the stored text has 8 characters
+    QString sinif;
+    bool ayrildi = false; // a job exit date is stored (shown in red)
+};
+
+// The students whose trimmed identity number no staged student has, by first name and
+// surname. Throws db::Error.
+std::vector<KarsilastirmaSatiri> EOkuldaOlmayanlar(db::Database& yil);
+
+} // namespace nuvri::eokul

@@ -3,6 +3,7 @@
 
 #include "core/startup/PencereKaydi.h"
 #include "eokul/aktarim/Frm_CiftOlanNumaralar.h"
+#include "eokul/aktarim/Frm_EOkulNuvriKarsilastirma.h"
 #include "eokul/aktarim/frmInternetBilgileriAktar.h"
 #include "eokul/aktarim/frmInternetDevamsizlikAktar.h"
 
@@ -16,6 +17,8 @@ void EOkulAktarimPencereleriniKaydet()
                   [](QWidget* ust) -> QWidget* { return new frmInternetDevamsizlikAktar(ust); });
     PencereKaydet(QStringLiteral("Frm_CiftOlanNumaralar"),
                   [](QWidget* ust) -> QWidget* { return new Frm_CiftOlanNumaralar(ust); });
+    PencereKaydet(QStringLiteral("Frm_EOkulNuvriKarsilastirma"),
+                  [](QWidget* ust) -> QWidget* { return new Frm_EOkulNuvriKarsilastirma(ust); });
 }
 
 } // namespace nuvri

@@ -5,7 +5,7 @@
 namespace nuvri {
 
 // frmInternetBilgileriAktar (menu item 32), frmInternetDevamsizlikAktar (33),
-// Frm_CiftOlanNumaralar (130).
+// Frm_CiftOlanNumaralar (130) and Frm_EOkulNuvriKarsilastirma (from the student transfer).
 void EOkulAktarimPencereleriniKaydet();
 
 } // namespace nuvri

@@ -179,9 +179,6 @@ frmInternetBilgileriAktar::frmInternetBilgileriAktar(QWidget* parent)
     setTabOrder(m_cift, m_karsilastir);
     setTabOrder(m_karsilastir, m_cikis);
 
-    // The comparison with e-Okul needs the embedded browser; without it the button rests.
-    m_karsilastir->setEnabled(PencereKayitliMi(QStringLiteral("Frm_EOkulNuvriKarsilastirma")));
-
     FormuEkranaOrtala(this);
     VeritabaniAc();
     m_resimKlasoru = eokul::EOkulResimKlasoru();
