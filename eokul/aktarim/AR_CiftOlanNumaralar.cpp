@@ -2,6 +2,9 @@
 
 #include "core/settings/SabitBilgiler.h"
 #include "platform/grid/SpreadGrid.h"
+#include "core/pickers/GomuluRaporDuzeni.h"
+#include "core/report/RaporOnizleme.h"
+#include "platform/report/LayoutLoader.h"
 #include "platform/report/Report.h"
 
 namespace nuvri {
@@ -61,6 +64,18 @@ bool AltiSutunluIzgaraRaporu::fetchData(report::Report& rapor)
     yaz(rapor, "FLD_5", hucre(5));
     yaz(rapor, "FLD_6", hucre(6));
     return false;
+}
+
+void AltiSutunluListeyiOnizle(AltiSutunluIzgaraRaporu& isleyici, const QString& raporAdi,
+                              QWidget* pencere)
+{
+    isleyici.OBJ_FORM = pencere;
+    try {
+        report::Report rapor(GomuluRaporDuzeni(QStringLiteral("eokul"), raporAdi), &isleyici);
+        RaporuOnizle(rapor, &isleyici, AltiSutunluIzgaraRaporu::disaAktarmaAdi(), pencere);
+    } catch (const report::LayoutError& hata) {
+        RaporDuzeniHatasiGoster(hata.text());
+    }
 }
 
 } // namespace nuvri

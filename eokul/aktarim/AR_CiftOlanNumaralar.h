@@ -51,4 +51,9 @@ protected:
     QString baslik() const override { return QString(); }
 };
 
+// Prints the grid of `pencere` through the layout named `raporAdi` in the preview, modally over
+// the window; a layout that cannot be read is reported.
+void AltiSutunluListeyiOnizle(AltiSutunluIzgaraRaporu& isleyici, const QString& raporAdi,
+                              QWidget* pencere);
+
 } // namespace nuvri

@@ -3,8 +3,6 @@
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
-#include "core/pickers/GomuluRaporDuzeni.h"
-#include "core/report/RaporOnizleme.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
@@ -13,9 +11,6 @@
 #include "eokul/aktarim/PencereAraclari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
-#include "platform/report/Layout.h"
-#include "platform/report/LayoutLoader.h"
-#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QGridLayout>
@@ -196,15 +191,7 @@ void Frm_CiftOlanNumaralar::Yazdir_Click()
 {
     AR_CiftOlanNumaralar isleyici;
     isleyici.TARAMA_TURU = m_taramaTuru;
-    isleyici.OBJ_FORM = this;
-    try {
-        report::Report rapor(GomuluRaporDuzeni(QStringLiteral("eokul"),
-                                               AR_CiftOlanNumaralar::raporAdi()),
-                             &isleyici);
-        RaporuOnizle(rapor, &isleyici, AR_CiftOlanNumaralar::disaAktarmaAdi(), this);
-    } catch (const report::LayoutError& hata) {
-        RaporDuzeniHatasiGoster(hata.text());
-    }
+    AltiSutunluListeyiOnizle(isleyici, AR_CiftOlanNumaralar::raporAdi(), this);
 }
 
 } // namespace nuvri

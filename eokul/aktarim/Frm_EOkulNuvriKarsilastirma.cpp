@@ -3,16 +3,12 @@
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
-#include "core/pickers/GomuluRaporDuzeni.h"
-#include "core/report/RaporOnizleme.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "eokul/aktarim/AR_CiftOlanNumaralar.h"
 #include "eokul/aktarim/CiftNumaralar.h"
 #include "eokul/aktarim/PencereAraclari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
-#include "platform/report/LayoutLoader.h"
-#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QHBoxLayout>
@@ -90,15 +86,7 @@ void Frm_EOkulNuvriKarsilastirma::gosterTC_Click()
 void Frm_EOkulNuvriKarsilastirma::Yazdir_Click()
 {
     AR_EOkulNuvriKarsilastirma isleyici;
-    isleyici.OBJ_FORM = this;
-    try {
-        report::Report rapor(GomuluRaporDuzeni(QStringLiteral("eokul"),
-                                               AR_EOkulNuvriKarsilastirma::raporAdi()),
-                             &isleyici);
-        RaporuOnizle(rapor, &isleyici, AR_EOkulNuvriKarsilastirma::disaAktarmaAdi(), this);
-    } catch (const report::LayoutError& hata) {
-        RaporDuzeniHatasiGoster(hata.text());
-    }
+    AltiSutunluListeyiOnizle(isleyici, AR_EOkulNuvriKarsilastirma::raporAdi(), this);
 }
 
 } // namespace nuvri

@@ -11,6 +11,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
+#include "tests/core/report/OnizlemeYakalama.h"
 #include "tests/platform/report/PdfTools.h"
 
 namespace nuvri::test {
@@ -114,6 +115,12 @@ TEST_F(KarsilastirmaTesti, PencereKirmiziSatirVeRapor)
     EXPECT_TRUE(metin.contains(
         QStringLiteral("Nuvri PROGRAMINDA OLUP E_OKUL PROGRAMINDA OLMAYAN ÖĞRENCİLER")));
     EXPECT_TRUE(metin.contains(QStringLiteral("15.06.2024")));
+
+    // The print button shows the same list in the preview.
+    const QList<report::Document> onizlemeler =
+        GosterilenOnizlemeler([&] { pencere.Yazdir_Click(); });
+    ASSERT_EQ(onizlemeler.size(), 1);
+    EXPECT_EQ(onizlemeler.front().pages().front().findAll(QStringLiteral("FLD_2")).size(), 3u);
 
     g.setMaxRows(0);
     const report::Document bos = calistir();
