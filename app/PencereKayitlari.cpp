@@ -38,6 +38,7 @@
 #include "eokul/EOkulPencereleri.h"
 #include "imports/ogretmen/OgretmenAktarimPencereleri.h"
 #include "imports/digerprogram/DigerProgramPencereleri.h"
+#include "eokul/aktarim/EOkulAktarimPencereleri.h"
 
 namespace nuvri {
 
@@ -83,6 +84,7 @@ void TumPencereleriKaydet()
     EOkulPencereleriniKaydet();
     OgretmenAktarimPencereleriniKaydet();
     DigerProgramPencereleriniKaydet();
+    EOkulAktarimPencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -1,0 +1,232 @@
+#include "eokul/aktarim/DevamsizlikAktarimi.h"
+
+#include "attendance/entry/DevamsizlikAyi.h"
+#include "core/lib/TextHelpers.h"
+#include "core/settings/DonemAyTablosu.h"
+#include "core/settings/KurumAyarlari.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "insurance/SGKAyarlari.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <string_view>
+
+namespace nuvri::eokul {
+
+namespace {
+
+QChar karakter(const QString& metin, int sira)
+{
+    return sira >= 0 && sira < metin.size() ? metin.at(sira) : QChar(u' ');
+}
+
+bool biri(QChar c, std::u16string_view harfler)
+{
+    return harfler.find(c.unicode()) != std::u16string_view::npos;
+}
+
+QString ogrenciAdi(const DevamOgrencisi& o)
+{
+    return QStringLiteral("%1 %2 %3").arg(o.numara, o.adi, o.soyadi);
+}
+
+// The calendar year and month of a month position.
+std::pair<int, int> yilAy(int aySirasi)
+{
+    const DonemAyTablosu& t = donemAyTablosu();
+    return {int(t.gYilKodu[aySirasi]), int(t.gAyKodu[aySirasi])};
+}
+
+} // namespace
+
+QString EOkulDevamBirlestir(const QString& toplam, const QString& sabah, const QString& ogle,
+                            bool eskiSil)
+{
+    QString sonuc = eskiSil ? QString(kDevamGunSayisi, u' ')
+                            : toplam.leftJustified(kDevamGunSayisi, u' ', true);
+    for (int i = 0; i < kDevamGunSayisi; ++i) {
+        // e-Okul writes a sick report as "H".
+        auto oku = [i](const QString& s) {
+            const QChar c = karakter(s, i);
+            return c == u'H' ? QChar(u'R') : c == u'h' ? QChar(u'r') : c;
+        };
+        const QChar a = oku(sabah);
+        const QChar b = oku(ogle);
+        auto herhangi = [&](std::u16string_view h) { return biri(a, h) || biri(b, h); };
+        if (herhangi(u"DCXx"))
+            sonuc[i] = u'X';
+        else if (herhangi(u"R"))
+            sonuc[i] = u'R';
+        else if (herhangi(u"Iİ"))
+            sonuc[i] = u'İ';
+        else if (herhangi(u"S"))
+            sonuc[i] = u'S';
+        else if (herhangi(u"F"))
+            continue; // an activity day keeps the stored code
+        else if (herhangi(u"K"))
+            sonuc[i] = u'K';
+        else if (biri(a, u"dcYy") && biri(b, u"dcYy"))
+            sonuc[i] = u'X';
+    }
+    return sonuc;
+}
+
+QString EOkulGunHucresi(const QString& yazi)
+{
+    static const std::pair<std::u16string_view, char16_t> kodlar[] = {
+        {u"xX", u'X'}, {u"rR", u'R'}, {u"iİıI", u'İ'}, {u"sS", u'S'}, {u"kK", u'K'}, {u"cC", u'C'},
+    };
+    const QString t = yazi.trimmed();
+    if (t.size() == 1)
+        for (const auto& [harfler, kod] : kodlar)
+            if (biri(t.at(0), harfler))
+                return QString(QChar(kod));
+    return QString();
+}
+
+EOkulDevamListesi EOkulDevamsizliklariniListele(bool eskiSil)
+{
+    EOkulDevamListesi sonuc;
+    const OturumBilgisi& o = oturum();
+    if (AyKilitliMi(o.gIslemAySirasi)) {
+        sonuc.red = QStringLiteral(
+            "SEÇTİĞİNİZ AY KİLİTLİ.\n\nİŞLEM YAPABİLMENİZ İÇİN KİLİt AÇILMALIDIR...");
+        return sonuc;
+    }
+    const DonemGunleri gunler = DonemGunleriniHazirla();
+    const std::vector<DonemParcasi> parcalar = DonemParcalari();
+    db::Database& yil = ogrenciDb();
+
+    // e-Okul's strings of the period's months, by identity number and month position.
+    QHash<QString, std::pair<QString, QString>> asama;
+    for (const DonemParcasi& p : parcalar) {
+        const auto [y, a] = yilAy(p.aySirasi);
+        for (const QVariantList& r : yil.rows(
+                 QStringLiteral("SELECT trim(D_Ogr_MernisNo), D_Sabah, D_Ogle FROM EOkulDevam "
+                                "WHERE D_YIL = ? AND D_AY = ? ORDER BY rowid"),
+                 {y, a})) {
+            const QString anahtar = NullTrim(r.value(0)) + u'|' + QString::number(p.aySirasi);
+            if (!asama.contains(anahtar))
+                asama.insert(anahtar, {DegerMetni(r.value(1)), DegerMetni(r.value(2))});
+        }
+    }
+
+    SGKAyarlariniOku(QString());
+    // Few weekday patterns serve many students.
+    QHash<QString, GunRenkleri> renkler;
+    // The totals come from recomputing the month as stored; rolled back, so the listing
+    // leaves the year database as it found it.
+    db::Transaction deneme(yil);
+    for (DevamOgrencisi& ogr : DevamOgrencileriniOku(QStringLiteral("1 = 1"), {})) {
+        EOkulDevamSatiri r;
+        r.ogrenci = std::move(ogr);
+        r.sgk = OgrenciSgkAyiniYenile(r.ogrenci, true);
+        sonuc.satirlar.push_back(std::move(r));
+    }
+    // Then, as the engine left them, the stored total strings and arrival flags of the
+    // period's months by padded number: one query per month, not one per student.
+    struct AyKaydi {
+        QString toplam;
+        bool geldi = false;
+    };
+    std::vector<QHash<QString, AyKaydi>> kayitlar(parcalar.size());
+    for (size_t k = 0; k < parcalar.size(); ++k) {
+        const auto [y, a] = yilAy(parcalar[k].aySirasi);
+        for (const QVariantList& r : yil.rows(
+                 QStringLiteral("SELECT D_OgrNo, D_toplam_devamsizlik, D_Devamsizlik_Geldimi "
+                                "FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ?"),
+                 {QString::number(y), QString::number(a)}))
+            kayitlar[k].insert(DevamsizlikAnahtarNo(NullTrim(r.value(0))),
+                               {DegerMetni(r.value(1)), NullTrim(r.value(2)) == QLatin1String("E")});
+    }
+
+    for (EOkulDevamSatiri& r : sonuc.satirlar) {
+        const QString anahtarNo = DevamsizlikAnahtarNo(r.ogrenci.numara);
+        for (size_t k = 0; k < parcalar.size(); ++k) {
+            const DonemParcasi& p = parcalar[k];
+            const auto kayit = kayitlar[k].constFind(anahtarNo);
+            const bool bulundu = kayit != kayitlar[k].cend();
+            if (bulundu && p.aySirasi == o.gIslemAySirasi && kayit->geldi)
+                r.geldi = true;
+            QString toplam = bulundu && !eskiSil ? kayit->toplam : QString(kDevamGunSayisi, u' ');
+            const auto bulunan = asama.constFind(r.ogrenci.tcKimlikNo + u'|' +
+                                                 QString::number(p.aySirasi));
+            if (bulunan != asama.cend())
+                toplam = EOkulDevamBirlestir(toplam, bulunan->first, bulunan->second, eskiSil);
+            for (int i = p.ilk; i <= p.son; ++i) {
+                const DonemGunu& g = gunler[i];
+                if (!g.tarih.isValid())
+                    continue;
+                const QChar c = karakter(toplam, g.tarih.day() - 1);
+                r.kodlar[i] = c == u' ' ? QString() : c == u'i' ? QStringLiteral("İ") : QString(c.toUpper());
+            }
+        }
+        auto renk = renkler.constFind(r.ogrenci.isletmeGunDeseni);
+        if (renk == renkler.cend()) {
+            GunRenkleri yeni{};
+            for (int i = 1; i <= kDevamGunSayisi; ++i) {
+                const DonemGunu& g = gunler[i];
+                yeni[i] = g.kapali ? GunRengi::Gri
+                          : IsletmeGunuMu(r.ogrenci.isletmeGunDeseni, g.haftaGunu)
+                              ? GunRengi::Isletme
+                              : GunRengi::Okul;
+            }
+            renk = renkler.insert(r.ogrenci.isletmeGunDeseni, yeni);
+        }
+        r.renkler = *renk;
+    }
+    return sonuc;
+}
+
+EOkulDevamKayitSonucu EOkulDevamsizliklariniKaydet(const std::vector<EOkulKayitSatiri>& satirlar,
+                                                  bool isIsletme)
+{
+    EOkulDevamKayitSonucu sonuc;
+    if (!CalismaAyiTablodaMi()) {
+        sonuc.red = QStringLiteral("Çalışılan ay, okul yılının ay tablosunda yok.");
+        return sonuc;
+    }
+    if (CalismaAyiKilitliMi()) {
+        sonuc.red = QStringLiteral(
+            "SEÇTİĞİNİZ AY KİLİTLİ.\n\nİŞLEM YAPABİLMENİZ İÇİN KİLİt AÇILMALIDIR...");
+        return sonuc;
+    }
+    const std::vector<DonemParcasi> parcalar = DonemParcalari();
+    SGKAyarlariniOku(QString());
+    for (const EOkulKayitSatiri& r : satirlar) {
+        DonemKodlari kodlar;
+        for (int i = 1; i <= kDevamGunSayisi; ++i) {
+            const QString kod = r.kodlar[i].trimmed().toUpper();
+            GunKodu& g = kodlar[i];
+            g.toplam = kod;
+            if (isIsletme || r.renkler[i] == GunRengi::Isletme)
+                g.isletme = kod;
+            else
+                g.okul = kod;
+        }
+        const QString anahtarNo = DevamsizlikAnahtarNo(r.ogrenci.numara);
+        try {
+            db::Transaction islem(ogrenciDb());
+            for (const DonemParcasi& p : parcalar)
+                DevamsizlikAyiYaz(p, anahtarNo, r.ogrenci.adi, r.ogrenci.soyadi, kodlar, r.geldi);
+            const SgkAyToplamlari t = OgrenciSgkAyiniYenile(r.ogrenci, true);
+            if (t.kayitHatasi) {
+                sonuc.hata = ogrenciAdi(r.ogrenci) + QStringLiteral(": ") + t.neden;
+                return sonuc;
+            }
+            islem.commit();
+            sonuc.toplamlar.push_back(t);
+            ++sonuc.kaydedilen;
+        } catch (const db::Error& e) {
+            sonuc.hata = ogrenciAdi(r.ogrenci) + QStringLiteral(": ") + e.message();
+            return sonuc;
+        }
+    }
+    return sonuc;
+}
+
+} // namespace nuvri::eokul

@@ -1,0 +1,15 @@
+#include "eokul/aktarim/PencereAraclari.h"
+
+#include <QPushButton>
+
+namespace nuvri::eokul {
+
+QPushButton* PencereDugmesi(QWidget* ust, const QString& ad, const QString& metin)
+{
+    auto* d = new QPushButton(metin, ust);
+    d->setObjectName(ad);
+    d->setAutoDefault(true);
+    return d;
+}
+
+} // namespace nuvri::eokul

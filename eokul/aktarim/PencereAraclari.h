@@ -1,0 +1,14 @@
+// What the e-Okul transfer windows build alike.
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace nuvri::eokul {
+
+// A named push button that Enter presses when it has the focus.
+QPushButton* PencereDugmesi(QWidget* ust, const QString& ad, const QString& metin);
+
+} // namespace nuvri::eokul

@@ -1,0 +1,239 @@
+#include "eokul/aktarim/frmInternetDevamsizlikAktar.h"
+
+#include "attendance/entry/DevamIzgarasi.h"
+#include "attendance/entry/DevamsizlikKurallari.h"
+#include "core/lib/ErrorBox.h"
+#include "core/lib/FileHelpers.h"
+#include "core/pickers/FrmAySecimi.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
+#include "eokul/aktarim/DevamsizlikAktarimi.h"
+#include "eokul/aktarim/PencereAraclari.h"
+#include "platform/db/Error.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nuvri {
+
+namespace {
+
+const QColor kKoyuKirmizi(192, 0, 0);
+
+} // namespace
+
+frmInternetDevamsizlikAktar::frmInternetDevamsizlikAktar(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmInternetDevamsizlikAktar"));
+    setWindowTitle(QStringLiteral(
+        "E-OKUL SİSTEMİNDEN ALINAN DEVAMSIZLIK BİLGİLERİNİN Nuvri SİSTEMİNE AKTARILMASI"));
+
+    m_yilAy = DonemEtiketi(this, QStringLiteral("LBL_YIL_AY"));
+    m_aralik = DonemEtiketi(this, QStringLiteral("LBL_CALISMA_ARALIGI"));
+    m_aralik->setText(QStringLiteral("ÇALIŞMA ARALIĞI"));
+    m_sayi = new QLabel(this);
+    m_sayi->setObjectName(QStringLiteral("LBL_OGRENCI_SAYISI"));
+    m_eskiSil = new QCheckBox(QStringLiteral("Seçili Ay'da Olan Eski Devamsızlıkları İptal Et"), this);
+    m_eskiSil->setObjectName(QStringLiteral("CHK_ESKI_SIL"));
+    auto* goster = eokul::PencereDugmesi(this, QStringLiteral("CMD_Goster"), QStringLiteral("Göster"));
+    auto* aySec = eokul::PencereDugmesi(this, QStringLiteral("cmdAySec"), QStringLiteral("Ay Seç"));
+    auto* kaydet = eokul::PencereDugmesi(this, QStringLiteral("CMD_Kaydet"), QStringLiteral("Sisteme Aktar"));
+    auto* cikis = eokul::PencereDugmesi(this, QStringLiteral("CMD_Cikis"), QStringLiteral("ÇIKIŞ"));
+
+    m_ogrenciler = DevamOgrenciIzgarasi(
+        this,
+        {QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"),
+         QStringLiteral("Sınıfı"), QStringLiteral("İşletme Günleri"),
+         QStringLiteral("İşlt Dvm Geldi"), QStringLiteral("Dv"), QStringLiteral("İz"),
+         QStringLiteral("Rp"), QStringLiteral("Tp Dv"), QStringLiteral("SGK Gün")},
+        {7, 18, 6, 12, 5, 3, 3, 3, 4, 4},
+        {QStringLiteral("Öğrenci Adı"), QStringLiteral("Öğrenci Soyadı"), QStringLiteral("İşletme"),
+         QStringLiteral("Öğretmen"), QStringLiteral("IsletmeGunleriOgrenci"),
+         QStringLiteral("T.C.Kimlik No"), QStringLiteral("Sürekli Devamsız"),
+         QStringLiteral("Önceki İşletme")},
+        NoSutunu);
+    m_ogrenciler->setObjectName(QStringLiteral("sprOgrenci"));
+    for (int c = NoSutunu; c <= SgkGunSutunu; ++c)
+        if (c != GeldiSutunu)
+            m_ogrenciler->setLocked(-1, c, true);
+    for (int c = AdiSutunu; c <= OncekiIsletmeSutunu; ++c) {
+        m_ogrenciler->setLocked(-1, c, true);
+        if (c != OgretmenSutunu)
+            m_ogrenciler->setColHidden(c, true);
+    }
+    m_ogrenciler->setColWidth(OgretmenSutunu, 18);
+
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(m_yilAy);
+    ust->addWidget(aySec);
+    ust->addSpacing(16);
+    ust->addWidget(m_aralik);
+    ust->addStretch();
+    ust->addWidget(new QLabel(QStringLiteral(" İşlem Yapılan Öğrenci Sayısı"), this));
+    ust->addWidget(m_sayi);
+
+    auto* lejant = DevamLejandi(
+        this, {QStringLiteral(" X=Devamsızlık R=Raporlu İ=İzinli S=Sevkli  K=Karantina "
+                              "C=Okuldan Uzaklaştırma"),
+               QStringLiteral(" F  = Faaliyet")});
+
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(m_eskiSil);
+    dugmeler->addStretch();
+    dugmeler->addWidget(goster);
+    dugmeler->addWidget(kaydet);
+    dugmeler->addWidget(cikis);
+
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(lejant);
+    alt->addStretch();
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addLayout(ust);
+    duzen->addLayout(dugmeler);
+    duzen->addWidget(m_ogrenciler, 1);
+    duzen->addLayout(alt);
+    PencereBoyutu(this, 1180, 660);
+
+    connect(goster, &QPushButton::clicked, this, &frmInternetDevamsizlikAktar::Listele);
+    connect(m_eskiSil, &QCheckBox::clicked, this, &frmInternetDevamsizlikAktar::Listele);
+    connect(aySec, &QPushButton::clicked, this, &frmInternetDevamsizlikAktar::cmdAySec_Click);
+    connect(kaydet, &QPushButton::clicked, this, &frmInternetDevamsizlikAktar::Kaydet);
+    connect(cikis, &QPushButton::clicked, this, &frmInternetDevamsizlikAktar::reject);
+    connect(m_ogrenciler, &grid::SpreadGrid::cellChanged, this,
+            &frmInternetDevamsizlikAktar::GunHucresiDegisti);
+    setTabOrder(aySec, m_eskiSil);
+    setTabOrder(m_eskiSil, goster);
+    setTabOrder(goster, kaydet);
+    setTabOrder(kaydet, cikis);
+
+    FormuEkranaOrtala(this);
+    VeritabaniAc();
+    donemiHazirla();
+    Listele();
+}
+
+void frmInternetDevamsizlikAktar::donemiHazirla()
+{
+    ui::BusyCursor kum;
+    GunSutunlariniHazirla(*m_ogrenciler, IlkGunSutunu, nullptr, 0, m_yilAy, m_aralik);
+}
+
+void frmInternetDevamsizlikAktar::cmdAySec_Click()
+{
+    AySec(this);
+    donemiHazirla();
+    Listele();
+}
+
+void frmInternetDevamsizlikAktar::Listele()
+{
+    grid::SpreadGrid& g = *m_ogrenciler;
+    g.setMaxRows(0);
+    m_satirlar.clear();
+    m_sayi->setText(QStringLiteral("0"));
+    eokul::EOkulDevamListesi liste;
+    try {
+        ui::BusyCursor kum;
+        liste = eokul::EOkulDevamsizliklariniListele(m_eskiSil->isChecked());
+    } catch (const db::Error& e) {
+        GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("Listele"), true);
+        return;
+    }
+    if (!liste.red.isEmpty()) {
+        ui::messageBox(liste.red, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return;
+    }
+    g.setMaxRows(int(liste.satirlar.size()));
+    {
+        IzgaraDolumu dolum(g);
+        for (int r = 1; r <= int(liste.satirlar.size()); ++r) {
+            const eokul::EOkulDevamSatiri& s = liste.satirlar[size_t(r - 1)];
+            const DevamOgrencisi& o = s.ogrenci;
+            HucreMetni(g, r, NoSutunu, o.numara);
+            HucreMetni(g, r, AdSoyadSutunu, o.adi + u' ' + o.soyadi);
+            HucreMetni(g, r, SinifSutunu, o.sinif);
+            HucreMetni(g, r, IsletmeGunleriSutunu, o.isletmeGunAciklamasi);
+            HucreMetni(g, r, GeldiSutunu, s.geldi ? QStringLiteral("1") : QStringLiteral("0"));
+            SgkToplamlariniYaz(g, r, DvSutunu, s.sgk);
+            for (int c = DvSutunu; c <= SgkGunSutunu; ++c)
+                HucreYaziRengi(g, r, c, kKoyuKirmizi);
+            GunHucreleriniYaz(g, r, IlkGunSutunu, {s.kodlar, s.renkler});
+            HucreMetni(g, r, AdiSutunu, o.adi);
+            HucreMetni(g, r, SoyadiSutunu, o.soyadi);
+            HucreMetni(g, r, OgretmenSutunu, o.koordinator);
+            HucreMetni(g, r, DesenSutunu, o.isletmeGunDeseni);
+            HucreMetni(g, r, TcSutunu, o.tcKimlikNo);
+            HucreMetni(g, r, SurekliSutunu, QString::number(o.surekliDevamsiz));
+            m_satirlar.push_back(o);
+        }
+    }
+    m_sayi->setText(QString::number(g.maxRows()));
+}
+
+void frmInternetDevamsizlikAktar::GunHucresiDegisti(int satir, int sutun)
+{
+    if (satir < 1 || sutun < IlkGunSutunu || sutun > SonGunSutunu)
+        return;
+    const QString metin = m_ogrenciler->text(satir, sutun);
+    const QString normal = eokul::EOkulGunHucresi(metin);
+    if (normal != metin)
+        m_ogrenciler->setText(satir, sutun, normal);
+}
+
+void frmInternetDevamsizlikAktar::Kaydet()
+{
+    if (!YazmaHakkiKontrol(oturum().gYazmaHakki))
+        return;
+    if (ui::messageBox(
+            QStringLiteral("Bu Aya Ait Daha Önceden Aktarılan Devamsızlıklar Silinecektir.\n\n"
+                           "Yerine Ekranda Görülen Devamsızlıklar Aktarılacaktır.\n\n"
+                           "Devam Etmek İstiyormusunuz?"),
+            ui::Buttons::YesNoCancel, ui::Icon::Question,
+            QStringLiteral("DİKKAT")) != ui::Answer::Yes)
+        return;
+
+    grid::SpreadGrid& g = *m_ogrenciler;
+    std::vector<eokul::EOkulKayitSatiri> satirlar;
+    for (int r = 1; r <= g.maxRows() && r <= int(m_satirlar.size()); ++r) {
+        for (int c = DvSutunu; c <= SgkGunSutunu; ++c)
+            HucreYaziRengi(g, r, c, QColor());
+        satirlar.push_back(
+            {m_satirlar[size_t(r - 1)], g.text(r, GeldiSutunu).trimmed() == QLatin1String("1"),
+             GunKodlariniOku(g, r, IlkGunSutunu), GunRenkleriniOku(g, r, IlkGunSutunu)});
+    }
+    eokul::EOkulDevamKayitSonucu sonuc;
+    {
+        ui::BusyCursor kum;
+        sonuc = eokul::EOkulDevamsizliklariniKaydet(satirlar, isIsletme);
+    }
+    if (!sonuc.red.isEmpty()) {
+        ui::messageBox(sonuc.red, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return;
+    }
+    for (int r = 1; r <= sonuc.kaydedilen; ++r)
+        SgkToplamlariniYaz(g, r, DvSutunu, sonuc.toplamlar[size_t(r - 1)]);
+    if (!sonuc.hata.isEmpty())
+        GenelHataMesaji(
+            0,
+            sonuc.hata +
+                QStringLiteral(
+                    "\n\nBu öğrenci ve sonrakiler aktarılmadı; önceki %1 öğrenci aktarıldı.")
+                    .arg(sonuc.kaydedilen),
+            QStringLiteral("Kaydet"), true);
+}
+
+void frmInternetDevamsizlikAktar::reject()
+{
+    VeritabaniKapat();
+    QDialog::reject();
+}
+
+} // namespace nuvri
