@@ -15,6 +15,7 @@
 #include "students/grades/PuanKayitlari.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -225,52 +226,76 @@ ListeSatirlari BirlesikListeyiHazirla(const ListeSatirlari& liste, const PuanBas
 
 ListeSatirlari DonemNotFisiListesiniHazirla(const ListeSatirlari& liste, const PuanBaskiSecenekleri& secenek)
 {
+    if (liste.isEmpty()) {
+        SabitBilgileriYukle();
+        return {};
+    }
+    return DonemNotFisiKaynagi(liste, secenek).hazirla(liste);
+}
+
+DonemNotFisiKaynagi::DonemNotFisiKaynagi(const ListeSatirlari& liste, const PuanBaskiSecenekleri& secenek)
+    : m_secenek(secenek)
+{
     using namespace puan_liste_sutunu;
     SabitBilgileriYukle();
     ui::BusyCursor kumSaati;
+    m_antet = PuanAntetSatiri();
+    m_donem = secenek.donem1 ? QStringLiteral("1. Dönem") : QStringLiteral("2. Dönem");
+
+    // The candidates of the listed numbers by trimmed number; each list row then takes those of
+    // its workplace and field, by first name. Each number is asked once, in parts small enough
+    // for the engine's bound values.
+    QStringList numaralar;
+    QSet<QString> gorulen;
+    for (const QStringList& l : liste) {
+        const QString no = l.value(Numara - 1).trimmed();
+        if (!gorulen.contains(no)) {
+            gorulen.insert(no);
+            numaralar << no;
+        }
+    }
+    constexpr qsizetype kParca = 5000;
+    for (qsizetype bas = 0; bas < numaralar.size(); bas += kParca) {
+        const QStringList parca = numaralar.mid(bas, kParca);
+        QString sql = QStringLiteral(
+            "SELECT trim(Ogr_Numarasi), Ogr_Numarasi, Ogr_Adi, ogr_soyadi, ogr_sinif, ogr_koordinator_ogretmen, "
+            "trim(coalesce(ogr_calistigi_isyerinin_adi, '')), trim(coalesce(ogr_bolum_adi, '')) "
+            "FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) IN (") +
+                      QStringList(parca.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+        if (!secenek.ayrilanlar)
+            sql += ayrilmamisKosulu();
+        sql += QStringLiteral(" ORDER BY Ogr_Adi, rowid");
+        QVariantList degerler;
+        degerler.reserve(parca.size());
+        for (const QString& no : parca)
+            degerler << no;
+        for (QVariantList& r : ogrenciDb().rows(sql, degerler))
+            m_adaylar[metin(r.value(0))] << std::move(r);
+    }
+}
+
+ListeSatirlari DonemNotFisiKaynagi::hazirla(const ListeSatirlari& liste)
+{
+    using namespace puan_liste_sutunu;
     ListeSatirlari spr;
-    if (liste.isEmpty())
-        return spr;
-
-    // The candidates of the listed numbers in one query, by trimmed number; each list row then
-    // takes those of its workplace and field, by first name.
-    QString sql = QStringLiteral(
-        "SELECT trim(Ogr_Numarasi), Ogr_Numarasi, Ogr_Adi, ogr_soyadi, ogr_sinif, ogr_koordinator_ogretmen, "
-        "trim(coalesce(ogr_calistigi_isyerinin_adi, '')), trim(coalesce(ogr_bolum_adi, '')) "
-        "FROM OgrenciBilgisi WHERE 1 = 1");
-    QVariantList numaralar;
-    for (const QStringList& l : liste)
-        numaralar << l.value(Numara - 1).trimmed();
-    sql += QStringLiteral(" AND trim(Ogr_Numarasi) IN (") +
-           QStringList(numaralar.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
-    if (!secenek.ayrilanlar)
-        sql += ayrilmamisKosulu();
-    sql += QStringLiteral(" ORDER BY Ogr_Adi, rowid");
-    QHash<QString, QList<QVariantList>> adaylar;
-    for (QVariantList& r : ogrenciDb().rows(sql, numaralar))
-        adaylar[metin(r.value(0))] << std::move(r);
-
-    const QString antet = PuanAntetSatiri();
-    const QString donem = secenek.donem1 ? QStringLiteral("1. Dönem") : QStringLiteral("2. Dönem");
-    IsletmeOnbellegi isletmeler;
     for (const QStringList& l : liste) {
         const QString isletme = l.value(Isletme - 1).trimmed();
         const QString alan = l.value(Alan - 1).trimmed();
-        for (const QVariantList& r : adaylar.value(l.value(Numara - 1).trimmed())) {
+        for (const QVariantList& r : m_adaylar.value(l.value(Numara - 1).trimmed())) {
             if (db::compareTurkish(metin(r.value(6)), isletme) != 0 || db::compareTurkish(metin(r.value(7)), alan) != 0)
                 continue;
-            const IsletmeKarti& kart = isletmeler.kart(l.value(Isletme - 1));
+            const IsletmeKarti& kart = m_isletmeler.kart(l.value(Isletme - 1));
             QStringList s(17);
-            s[0] = antet;
-            s[1] = secenek.dersYili;
-            s[2] = donem;
+            s[0] = m_antet;
+            s[1] = m_secenek.dersYili;
+            s[2] = m_donem;
             s[3] = l.value(Isletme - 1);
             s[4] = kart.gIsletmeTelefon;
             s[5] = kart.gIsletmeEMail;
             s[6] = kart.gEgitimSorumlusu;
             s[7] = kart.gIsverenVekili;
-            s[8] = secenek.mudur;
-            s[9] = secenek.koordMudur;
+            s[8] = m_secenek.mudur;
+            s[9] = m_secenek.koordMudur;
             s[11] = metin(r.value(1));
             s[12] = metin(r.value(2)) + QLatin1Char(' ') + metin(r.value(3));
             s[13] = l.value(Alan - 1);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace nuvri {
 
@@ -96,6 +97,23 @@ public:
 
 private:
     QHash<QString, IsletmeKarti> m_kartlar;
+};
+
+// What the term sheets' rows are made of, read once for a whole list: the students of every
+// listed number (in one pass), the workplace cards and the header texts. `hazirla` then makes
+// the rows of any part of that list exactly as DonemNotFisiListesiniHazirla does, so that the
+// mailing reads the data once for all its teachers.
+class DonemNotFisiKaynagi {
+public:
+    DonemNotFisiKaynagi(const ListeSatirlari& liste, const PuanBaskiSecenekleri& secenek);
+    ListeSatirlari hazirla(const ListeSatirlari& liste);
+
+private:
+    PuanBaskiSecenekleri m_secenek;
+    QHash<QString, QList<QVariantList>> m_adaylar; // by trimmed number, by first name
+    QString m_antet;
+    QString m_donem;
+    IsletmeOnbellegi m_isletmeler;
 };
 
 // "T.C. <place> <office> <school> MÜDÜRLÜĞÜ"

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace nuvri {
 
@@ -51,6 +52,13 @@ PuanPostaSonucu DonemNotFisleriniYaz(const PuanSuzgeci& suzgec, bool a5, const P
         return sonuc;
     }
     const PuanBelgesi belge = a5 ? PuanBelgesi::Form8aA5 : PuanBelgesi::Form8a;
+    // The selection is read once: each teacher takes his rows from it (a subsequence in the
+    // listing's order, as his own listing would give them) and his sheets from one source.
+    const ListeSatirlari tumu = OgrenciListesiniYukle(suzgec);
+    QHash<QString, ListeSatirlari> ogretmenListeleri;
+    for (const QStringList& l : tumu)
+        ogretmenListeleri[l.value(puan_liste_sutunu::Ogretmen - 1)] << l;
+    DonemNotFisiKaynagi kaynak(tumu, secenek);
     for (PuanPostaOgretmeni& o : ogretmenler) {
         if (o.yol.isEmpty()) {
             sonuc.hatalar << o.koordinator + QStringLiteral(": öğretmenin adından dosya adı yapılamadı.");
@@ -58,9 +66,10 @@ PuanPostaSonucu DonemNotFisleriniYaz(const PuanSuzgeci& suzgec, bool a5, const P
         }
         if (QFileInfo(o.yol).isFile())
             QFile::remove(o.yol);
-        girdi.liste = OgrenciListesiniYukle(suzgec, o.koordinator);
+        // An empty coordinator text selects no one in particular: the whole selection.
+        girdi.liste = o.koordinator.isEmpty() ? tumu : ogretmenListeleri.value(o.koordinator);
         OgrenciListesiniSirala(girdi.liste, 4);
-        girdi.spr1 = DonemNotFisiListesiniHazirla(girdi.liste, secenek);
+        girdi.spr1 = kaynak.hazirla(girdi.liste);
         if (girdi.spr1.isEmpty())
             continue;
         const report::Document sayfalar = PuanBelgesiSayfalari(belge, girdi);
