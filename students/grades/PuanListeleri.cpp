@@ -9,6 +9,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/ui/Dialogs.h"
 #include "students/grades/PuanHesabi.h"
@@ -55,8 +56,16 @@ const IsletmeKarti& IsletmeOnbellegi::kart(const QString& ad)
 {
     auto it = m_kartlar.find(ad);
     if (it == m_kartlar.end()) {
-        IsletmeBilgileriYukle(ad);
-        it = m_kartlar.insert(ad, isletmeKarti());
+        // The workplace's own row is all the documents print of it: its bank and its student
+        // counts (IsletmeBilgileriYukle's other reads, a pass over every student) are not needed.
+        db::Recordset rs = ogrenciDb().openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi WHERE K_Adi = ?"),
+                                                     db::RecordsetType::Snapshot, {ad});
+        IsletmeKarti kart;
+        if (!rs.eof()) {
+            rs.moveFirst();
+            kart = IsletmeKartiOku(rs);
+        }
+        it = m_kartlar.insert(ad, kart);
     }
     return *it;
 }

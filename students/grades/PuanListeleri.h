@@ -89,8 +89,8 @@ ListeSatirlari BirlesikListeyiHazirla(const ListeSatirlari& liste, const PuanBas
 // looked up again by workplace, field and number.
 ListeSatirlari DonemNotFisiListesiniHazirla(const ListeSatirlari& liste, const PuanBaskiSecenekleri& secenek);
 
-// The workplace cards a list or a layout prints, each workplace loaded once
-// (IsletmeBilgileriYukle) however many rows carry it.
+// The workplace cards a list or a layout prints, each read once from its isletme_Bilgisi row
+// (IsletmeKartiOku: no bank, no student counts) however many rows carry it.
 class IsletmeOnbellegi {
 public:
     const IsletmeKarti& kart(const QString& ad);
