@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace nuvri {
 
@@ -40,6 +41,21 @@ void listeKosulu(QString& sql, QVariantList& degerler, const QString& ifade, con
         degerler << a.trimmed();
 }
 
+// Runs `sorgu` over the keys in parts small enough for the engine's bound values, each with its
+// "?, ?, ..." and the keys to bind.
+void parcaParca(const QStringList& anahtarlar, const std::function<void(const QString&, const QVariantList&)>& sorgu)
+{
+    constexpr qsizetype kParca = 5000;
+    for (qsizetype bas = 0; bas < anahtarlar.size(); bas += kParca) {
+        const QStringList parca = anahtarlar.mid(bas, kParca);
+        QVariantList degerler;
+        degerler.reserve(parca.size());
+        for (const QString& a : parca)
+            degerler << a;
+        sorgu(QStringList(parca.size(), QStringLiteral("?")).join(QStringLiteral(", ")), degerler);
+    }
+}
+
 QString kirpik(const char* sutun)
 {
     return QStringLiteral("trim(coalesce(%1, ''))").arg(QLatin1String(sutun));
@@ -56,18 +72,38 @@ const IsletmeKarti& IsletmeOnbellegi::kart(const QString& ad)
 {
     auto it = m_kartlar.find(ad);
     if (it == m_kartlar.end()) {
-        // The workplace's own row is all the documents print of it: its bank and its student
-        // counts (IsletmeBilgileriYukle's other reads, a pass over every student) are not needed.
-        db::Recordset rs = ogrenciDb().openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi WHERE K_Adi = ?"),
-                                                     db::RecordsetType::Snapshot, {ad});
-        IsletmeKarti kart;
-        if (!rs.eof()) {
-            rs.moveFirst();
-            kart = IsletmeKartiOku(rs);
-        }
-        it = m_kartlar.insert(ad, kart);
+        oku({ad});
+        it = m_kartlar.find(ad);
     }
     return *it;
+}
+
+void IsletmeOnbellegi::oku(const QStringList& adlar)
+{
+    // The workplace's own row is all the documents print of it: its bank and its student counts
+    // (IsletmeBilgileriYukle's other reads, a pass over every student) are not needed. K_Adi is
+    // compared as the engine's = does (exactly); of equal names the first row holds.
+    QStringList eksik;
+    for (const QString& ad : adlar) {
+        if (!m_kartlar.contains(ad)) {
+            m_kartlar.insert(ad, IsletmeKarti{});
+            eksik << ad;
+        }
+    }
+    QSet<QString> bulunan;
+    parcaParca(eksik, [&](const QString& yerTutucular, const QVariantList& degerler) {
+        db::Recordset rs = ogrenciDb().openRecordset(
+            QStringLiteral("SELECT * FROM isletme_Bilgisi WHERE K_Adi IN (") + yerTutucular +
+                QStringLiteral(") ORDER BY rowid"),
+            db::RecordsetType::Snapshot, degerler);
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString ad = metin(rs.field(QStringLiteral("K_Adi")));
+            if (bulunan.contains(ad) || !m_kartlar.contains(ad))
+                continue;
+            bulunan.insert(ad);
+            m_kartlar[ad] = IsletmeKartiOku(rs);
+        }
+    });
 }
 
 QStringList OgrenciliIsletmeler()
@@ -263,24 +299,29 @@ DonemNotFisiKaynagi::DonemNotFisiKaynagi(const ListeSatirlari& liste, const Puan
             numaralar << no;
         }
     }
-    constexpr qsizetype kParca = 5000;
-    for (qsizetype bas = 0; bas < numaralar.size(); bas += kParca) {
-        const QStringList parca = numaralar.mid(bas, kParca);
+    parcaParca(numaralar, [&](const QString& yerTutucular, const QVariantList& degerler) {
         QString sql = QStringLiteral(
             "SELECT trim(Ogr_Numarasi), Ogr_Numarasi, Ogr_Adi, ogr_soyadi, ogr_sinif, ogr_koordinator_ogretmen, "
             "trim(coalesce(ogr_calistigi_isyerinin_adi, '')), trim(coalesce(ogr_bolum_adi, '')) "
-            "FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) IN (") +
-                      QStringList(parca.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+            "FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) IN (") + yerTutucular + QLatin1Char(')');
         if (!secenek.ayrilanlar)
             sql += ayrilmamisKosulu();
         sql += QStringLiteral(" ORDER BY Ogr_Adi, rowid");
-        QVariantList degerler;
-        degerler.reserve(parca.size());
-        for (const QString& no : parca)
-            degerler << no;
         for (QVariantList& r : ogrenciDb().rows(sql, degerler))
             m_adaylar[metin(r.value(0))] << std::move(r);
+    });
+
+    // The cards of the list's workplaces, in one pass too.
+    QStringList isletmeler;
+    QSet<QString> isletmeKumesi;
+    for (const QStringList& l : liste) {
+        const QString ad = l.value(Isletme - 1);
+        if (!isletmeKumesi.contains(ad)) {
+            isletmeKumesi.insert(ad);
+            isletmeler << ad;
+        }
     }
+    m_isletmeler.oku(isletmeler);
 }
 
 ListeSatirlari DonemNotFisiKaynagi::hazirla(const ListeSatirlari& liste)

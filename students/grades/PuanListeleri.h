@@ -94,6 +94,8 @@ ListeSatirlari DonemNotFisiListesiniHazirla(const ListeSatirlari& liste, const P
 class IsletmeOnbellegi {
 public:
     const IsletmeKarti& kart(const QString& ad);
+    // Reads the cards of those names not held yet in one pass (a whole list's workplaces).
+    void oku(const QStringList& adlar);
 
 private:
     QHash<QString, IsletmeKarti> m_kartlar;

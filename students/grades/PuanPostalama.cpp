@@ -59,6 +59,7 @@ PuanPostaSonucu DonemNotFisleriniYaz(const PuanSuzgeci& suzgec, bool a5, const P
     for (const QStringList& l : tumu)
         ogretmenListeleri[l.value(puan_liste_sutunu::Ogretmen - 1)] << l;
     DonemNotFisiKaynagi kaynak(tumu, secenek);
+    const report::Layout duzen = PuanBelgesiDuzeni(belge);
     for (PuanPostaOgretmeni& o : ogretmenler) {
         if (o.yol.isEmpty()) {
             sonuc.hatalar << o.koordinator + QStringLiteral(": öğretmenin adından dosya adı yapılamadı.");
@@ -72,7 +73,7 @@ PuanPostaSonucu DonemNotFisleriniYaz(const PuanSuzgeci& suzgec, bool a5, const P
         girdi.spr1 = kaynak.hazirla(girdi.liste);
         if (girdi.spr1.isEmpty())
             continue;
-        const report::Document sayfalar = PuanBelgesiSayfalari(belge, girdi);
+        const report::Document sayfalar = PuanBelgesiSayfalari(belge, girdi, duzen.clone());
         QString hata;
         // Only a file written in this run is mailed: an old one that could not be replaced
         // never goes out in its place.
