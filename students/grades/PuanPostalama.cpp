@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPair>
 
 namespace nuvri {
 
@@ -22,11 +23,22 @@ QString DonemNotFisiPdfYolu(const QString& adi, const QString& soyadi)
 QList<PuanPostaOgretmeni> PostaOgretmenleri(const PuanSuzgeci& suzgec)
 {
     QList<PuanPostaOgretmeni> ogretmenler;
-    for (const KoordinatorUclusu& u : KoordinatorUcluleri(suzgec)) {
-        const QVariant eposta = ogrenciDb().scalar(
-            QStringLiteral("SELECT KO_Ogretmen_EPosta FROM KoordinatorBilgisi WHERE KO_ogretmen_adi = ? "
-                           "AND KO_ogretmen_soyadi = ? AND trim(coalesce(KO_Ogretmen_EPosta, '')) <> ''"),
-            {u.adi, u.soyadi});
+    const QList<KoordinatorUclusu> uclular = KoordinatorUcluleri(suzgec);
+    if (uclular.isEmpty())
+        return ogretmenler;
+    // The addresses in one pass, by the exact name pair (as the engine's = compares them); a
+    // name pair is unique in the table, and of any equal ones the first row holds.
+    QHash<QPair<QString, QString>, QVariant> adresler;
+    for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
+             "SELECT KO_ogretmen_adi, KO_ogretmen_soyadi, KO_Ogretmen_EPosta FROM KoordinatorBilgisi "
+             "WHERE KO_ogretmen_adi IS NOT NULL AND KO_ogretmen_soyadi IS NOT NULL "
+             "AND trim(coalesce(KO_Ogretmen_EPosta, '')) <> '' ORDER BY rowid"))) {
+        const QPair<QString, QString> ad{r.value(0).toString(), r.value(1).toString()};
+        if (!adresler.contains(ad))
+            adresler.insert(ad, r.value(2));
+    }
+    for (const KoordinatorUclusu& u : uclular) {
+        const QVariant eposta = adresler.value({u.adi, u.soyadi});
         if (NullTrim(eposta).isEmpty())
             continue;
         PuanPostaOgretmeni o;
