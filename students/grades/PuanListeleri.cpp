@@ -9,14 +9,17 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/ui/Dialogs.h"
 #include "students/grades/PuanHesabi.h"
 #include "students/grades/PuanKayitlari.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace nuvri {
 
@@ -38,6 +41,21 @@ void listeKosulu(QString& sql, QVariantList& degerler, const QString& ifade, con
         degerler << a.trimmed();
 }
 
+// Runs `sorgu` over the keys in parts small enough for the engine's bound values, each with its
+// "?, ?, ..." and the keys to bind.
+void parcaParca(const QStringList& anahtarlar, const std::function<void(const QString&, const QVariantList&)>& sorgu)
+{
+    constexpr qsizetype kParca = 5000;
+    for (qsizetype bas = 0; bas < anahtarlar.size(); bas += kParca) {
+        const QStringList parca = anahtarlar.mid(bas, kParca);
+        QVariantList degerler;
+        degerler.reserve(parca.size());
+        for (const QString& a : parca)
+            degerler << a;
+        sorgu(QStringList(parca.size(), QStringLiteral("?")).join(QStringLiteral(", ")), degerler);
+    }
+}
+
 QString kirpik(const char* sutun)
 {
     return QStringLiteral("trim(coalesce(%1, ''))").arg(QLatin1String(sutun));
@@ -54,10 +72,38 @@ const IsletmeKarti& IsletmeOnbellegi::kart(const QString& ad)
 {
     auto it = m_kartlar.find(ad);
     if (it == m_kartlar.end()) {
-        IsletmeBilgileriYukle(ad);
-        it = m_kartlar.insert(ad, isletmeKarti());
+        oku({ad});
+        it = m_kartlar.find(ad);
     }
     return *it;
+}
+
+void IsletmeOnbellegi::oku(const QStringList& adlar)
+{
+    // The workplace's own row is all the documents print of it: its bank and its student counts
+    // (IsletmeBilgileriYukle's other reads, a pass over every student) are not needed. K_Adi is
+    // compared as the engine's = does (exactly); of equal names the first row holds.
+    QStringList eksik;
+    for (const QString& ad : adlar) {
+        if (!m_kartlar.contains(ad)) {
+            m_kartlar.insert(ad, IsletmeKarti{});
+            eksik << ad;
+        }
+    }
+    QSet<QString> bulunan;
+    parcaParca(eksik, [&](const QString& yerTutucular, const QVariantList& degerler) {
+        db::Recordset rs = ogrenciDb().openRecordset(
+            QStringLiteral("SELECT * FROM isletme_Bilgisi WHERE K_Adi IN (") + yerTutucular +
+                QStringLiteral(") ORDER BY rowid"),
+            db::RecordsetType::Snapshot, degerler);
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString ad = metin(rs.field(QStringLiteral("K_Adi")));
+            if (bulunan.contains(ad) || !m_kartlar.contains(ad))
+                continue;
+            bulunan.insert(ad);
+            m_kartlar[ad] = IsletmeKartiOku(rs);
+        }
+    });
 }
 
 QStringList OgrenciliIsletmeler()
@@ -225,52 +271,81 @@ ListeSatirlari BirlesikListeyiHazirla(const ListeSatirlari& liste, const PuanBas
 
 ListeSatirlari DonemNotFisiListesiniHazirla(const ListeSatirlari& liste, const PuanBaskiSecenekleri& secenek)
 {
+    if (liste.isEmpty()) {
+        SabitBilgileriYukle();
+        return {};
+    }
+    return DonemNotFisiKaynagi(liste, secenek).hazirla(liste);
+}
+
+DonemNotFisiKaynagi::DonemNotFisiKaynagi(const ListeSatirlari& liste, const PuanBaskiSecenekleri& secenek)
+    : m_secenek(secenek)
+{
     using namespace puan_liste_sutunu;
     SabitBilgileriYukle();
     ui::BusyCursor kumSaati;
+    m_antet = PuanAntetSatiri();
+    m_donem = secenek.donem1 ? QStringLiteral("1. Dönem") : QStringLiteral("2. Dönem");
+
+    // The candidates of the listed numbers by trimmed number; each list row then takes those of
+    // its workplace and field, by first name. Each number is asked once, in parts small enough
+    // for the engine's bound values.
+    QStringList numaralar;
+    QSet<QString> gorulen;
+    for (const QStringList& l : liste) {
+        const QString no = l.value(Numara - 1).trimmed();
+        if (!gorulen.contains(no)) {
+            gorulen.insert(no);
+            numaralar << no;
+        }
+    }
+    parcaParca(numaralar, [&](const QString& yerTutucular, const QVariantList& degerler) {
+        QString sql = QStringLiteral(
+            "SELECT trim(Ogr_Numarasi), Ogr_Numarasi, Ogr_Adi, ogr_soyadi, ogr_sinif, ogr_koordinator_ogretmen, "
+            "trim(coalesce(ogr_calistigi_isyerinin_adi, '')), trim(coalesce(ogr_bolum_adi, '')) "
+            "FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) IN (") + yerTutucular + QLatin1Char(')');
+        if (!secenek.ayrilanlar)
+            sql += ayrilmamisKosulu();
+        sql += QStringLiteral(" ORDER BY Ogr_Adi, rowid");
+        for (QVariantList& r : ogrenciDb().rows(sql, degerler))
+            m_adaylar[metin(r.value(0))] << std::move(r);
+    });
+
+    // The cards of the list's workplaces, in one pass too.
+    QStringList isletmeler;
+    QSet<QString> isletmeKumesi;
+    for (const QStringList& l : liste) {
+        const QString ad = l.value(Isletme - 1);
+        if (!isletmeKumesi.contains(ad)) {
+            isletmeKumesi.insert(ad);
+            isletmeler << ad;
+        }
+    }
+    m_isletmeler.oku(isletmeler);
+}
+
+ListeSatirlari DonemNotFisiKaynagi::hazirla(const ListeSatirlari& liste)
+{
+    using namespace puan_liste_sutunu;
     ListeSatirlari spr;
-    if (liste.isEmpty())
-        return spr;
-
-    // The candidates of the listed numbers in one query, by trimmed number; each list row then
-    // takes those of its workplace and field, by first name.
-    QString sql = QStringLiteral(
-        "SELECT trim(Ogr_Numarasi), Ogr_Numarasi, Ogr_Adi, ogr_soyadi, ogr_sinif, ogr_koordinator_ogretmen, "
-        "trim(coalesce(ogr_calistigi_isyerinin_adi, '')), trim(coalesce(ogr_bolum_adi, '')) "
-        "FROM OgrenciBilgisi WHERE 1 = 1");
-    QVariantList numaralar;
-    for (const QStringList& l : liste)
-        numaralar << l.value(Numara - 1).trimmed();
-    sql += QStringLiteral(" AND trim(Ogr_Numarasi) IN (") +
-           QStringList(numaralar.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
-    if (!secenek.ayrilanlar)
-        sql += ayrilmamisKosulu();
-    sql += QStringLiteral(" ORDER BY Ogr_Adi, rowid");
-    QHash<QString, QList<QVariantList>> adaylar;
-    for (QVariantList& r : ogrenciDb().rows(sql, numaralar))
-        adaylar[metin(r.value(0))] << std::move(r);
-
-    const QString antet = PuanAntetSatiri();
-    const QString donem = secenek.donem1 ? QStringLiteral("1. Dönem") : QStringLiteral("2. Dönem");
-    IsletmeOnbellegi isletmeler;
     for (const QStringList& l : liste) {
         const QString isletme = l.value(Isletme - 1).trimmed();
         const QString alan = l.value(Alan - 1).trimmed();
-        for (const QVariantList& r : adaylar.value(l.value(Numara - 1).trimmed())) {
+        for (const QVariantList& r : m_adaylar.value(l.value(Numara - 1).trimmed())) {
             if (db::compareTurkish(metin(r.value(6)), isletme) != 0 || db::compareTurkish(metin(r.value(7)), alan) != 0)
                 continue;
-            const IsletmeKarti& kart = isletmeler.kart(l.value(Isletme - 1));
+            const IsletmeKarti& kart = m_isletmeler.kart(l.value(Isletme - 1));
             QStringList s(17);
-            s[0] = antet;
-            s[1] = secenek.dersYili;
-            s[2] = donem;
+            s[0] = m_antet;
+            s[1] = m_secenek.dersYili;
+            s[2] = m_donem;
             s[3] = l.value(Isletme - 1);
             s[4] = kart.gIsletmeTelefon;
             s[5] = kart.gIsletmeEMail;
             s[6] = kart.gEgitimSorumlusu;
             s[7] = kart.gIsverenVekili;
-            s[8] = secenek.mudur;
-            s[9] = secenek.koordMudur;
+            s[8] = m_secenek.mudur;
+            s[9] = m_secenek.koordMudur;
             s[11] = metin(r.value(1));
             s[12] = metin(r.value(2)) + QLatin1Char(' ') + metin(r.value(3));
             s[13] = l.value(Alan - 1);

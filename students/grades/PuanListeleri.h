@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace nuvri {
 
@@ -88,14 +89,33 @@ ListeSatirlari BirlesikListeyiHazirla(const ListeSatirlari& liste, const PuanBas
 // looked up again by workplace, field and number.
 ListeSatirlari DonemNotFisiListesiniHazirla(const ListeSatirlari& liste, const PuanBaskiSecenekleri& secenek);
 
-// The workplace cards a list or a layout prints, each workplace loaded once
-// (IsletmeBilgileriYukle) however many rows carry it.
+// The workplace cards a list or a layout prints, each read once from its isletme_Bilgisi row
+// (IsletmeKartiOku: no bank, no student counts) however many rows carry it.
 class IsletmeOnbellegi {
 public:
     const IsletmeKarti& kart(const QString& ad);
+    // Reads the cards of those names not held yet in one pass (a whole list's workplaces).
+    void oku(const QStringList& adlar);
 
 private:
     QHash<QString, IsletmeKarti> m_kartlar;
+};
+
+// What the term sheets' rows are made of, read once for a whole list: the students of every
+// listed number (in one pass), the workplace cards and the header texts. `hazirla` then makes
+// the rows of any part of that list exactly as DonemNotFisiListesiniHazirla does, so that the
+// mailing reads the data once for all its teachers.
+class DonemNotFisiKaynagi {
+public:
+    DonemNotFisiKaynagi(const ListeSatirlari& liste, const PuanBaskiSecenekleri& secenek);
+    ListeSatirlari hazirla(const ListeSatirlari& liste);
+
+private:
+    PuanBaskiSecenekleri m_secenek;
+    QHash<QString, QList<QVariantList>> m_adaylar; // by trimmed number, by first name
+    QString m_antet;
+    QString m_donem;
+    IsletmeOnbellegi m_isletmeler;
 };
 
 // "T.C. <place> <office> <school> MÜDÜRLÜĞÜ"

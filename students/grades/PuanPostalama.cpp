@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 
 namespace nuvri {
 
@@ -21,11 +23,22 @@ QString DonemNotFisiPdfYolu(const QString& adi, const QString& soyadi)
 QList<PuanPostaOgretmeni> PostaOgretmenleri(const PuanSuzgeci& suzgec)
 {
     QList<PuanPostaOgretmeni> ogretmenler;
-    for (const KoordinatorUclusu& u : KoordinatorUcluleri(suzgec)) {
-        const QVariant eposta = ogrenciDb().scalar(
-            QStringLiteral("SELECT KO_Ogretmen_EPosta FROM KoordinatorBilgisi WHERE KO_ogretmen_adi = ? "
-                           "AND KO_ogretmen_soyadi = ? AND trim(coalesce(KO_Ogretmen_EPosta, '')) <> ''"),
-            {u.adi, u.soyadi});
+    const QList<KoordinatorUclusu> uclular = KoordinatorUcluleri(suzgec);
+    if (uclular.isEmpty())
+        return ogretmenler;
+    // The addresses in one pass, by the exact name pair (as the engine's = compares them); a
+    // name pair is unique in the table, and of any equal ones the first row holds.
+    QHash<QPair<QString, QString>, QVariant> adresler;
+    for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
+             "SELECT KO_ogretmen_adi, KO_ogretmen_soyadi, KO_Ogretmen_EPosta FROM KoordinatorBilgisi "
+             "WHERE KO_ogretmen_adi IS NOT NULL AND KO_ogretmen_soyadi IS NOT NULL "
+             "AND trim(coalesce(KO_Ogretmen_EPosta, '')) <> '' ORDER BY rowid"))) {
+        const QPair<QString, QString> ad{r.value(0).toString(), r.value(1).toString()};
+        if (!adresler.contains(ad))
+            adresler.insert(ad, r.value(2));
+    }
+    for (const KoordinatorUclusu& u : uclular) {
+        const QVariant eposta = adresler.value({u.adi, u.soyadi});
         if (NullTrim(eposta).isEmpty())
             continue;
         PuanPostaOgretmeni o;
@@ -51,6 +64,14 @@ PuanPostaSonucu DonemNotFisleriniYaz(const PuanSuzgeci& suzgec, bool a5, const P
         return sonuc;
     }
     const PuanBelgesi belge = a5 ? PuanBelgesi::Form8aA5 : PuanBelgesi::Form8a;
+    // The selection is read once: each teacher takes his rows from it (a subsequence in the
+    // listing's order, as his own listing would give them) and his sheets from one source.
+    const ListeSatirlari tumu = OgrenciListesiniYukle(suzgec);
+    QHash<QString, ListeSatirlari> ogretmenListeleri;
+    for (const QStringList& l : tumu)
+        ogretmenListeleri[l.value(puan_liste_sutunu::Ogretmen - 1)] << l;
+    DonemNotFisiKaynagi kaynak(tumu, secenek);
+    const report::Layout duzen = PuanBelgesiDuzeni(belge);
     for (PuanPostaOgretmeni& o : ogretmenler) {
         if (o.yol.isEmpty()) {
             sonuc.hatalar << o.koordinator + QStringLiteral(": öğretmenin adından dosya adı yapılamadı.");
@@ -58,12 +79,13 @@ PuanPostaSonucu DonemNotFisleriniYaz(const PuanSuzgeci& suzgec, bool a5, const P
         }
         if (QFileInfo(o.yol).isFile())
             QFile::remove(o.yol);
-        girdi.liste = OgrenciListesiniYukle(suzgec, o.koordinator);
+        // An empty coordinator text selects no one in particular: the whole selection.
+        girdi.liste = o.koordinator.isEmpty() ? tumu : ogretmenListeleri.value(o.koordinator);
         OgrenciListesiniSirala(girdi.liste, 4);
-        girdi.spr1 = DonemNotFisiListesiniHazirla(girdi.liste, secenek);
+        girdi.spr1 = kaynak.hazirla(girdi.liste);
         if (girdi.spr1.isEmpty())
             continue;
-        const report::Document sayfalar = PuanBelgesiSayfalari(belge, girdi);
+        const report::Document sayfalar = PuanBelgesiSayfalari(belge, girdi, duzen.clone());
         QString hata;
         // Only a file written in this run is mailed: an old one that could not be replaced
         // never goes out in its place.

@@ -17,6 +17,8 @@
 
 #include <QDate>
 
+#include <utility>
+
 namespace nuvri {
 
 namespace {
@@ -449,14 +451,35 @@ std::unique_ptr<report::ReportHandler> PuanRaporIsleyicisi(PuanBelgesi belge, co
     }
 }
 
-report::Document PuanBelgesiSayfalari(PuanBelgesi belge, const PuanBaskiGirdisi& girdi)
+namespace {
+
+bool yazdirilir(PuanBelgesi belge, const PuanBaskiGirdisi& girdi)
 {
     const PuanBelgeTanimi tanim = PuanBelgeTanimiAl(belge);
-    if ((tanim.calismaListesiGerekir && girdi.spr1.isEmpty()) || (tanim.listeGerekir && girdi.liste.isEmpty()))
+    return !(tanim.calismaListesiGerekir && girdi.spr1.isEmpty()) && !(tanim.listeGerekir && girdi.liste.isEmpty());
+}
+
+} // namespace
+
+report::Layout PuanBelgesiDuzeni(PuanBelgesi belge)
+{
+    return GomuluRaporDuzeni(QStringLiteral("students"), PuanBelgeTanimiAl(belge).duzen);
+}
+
+report::Document PuanBelgesiSayfalari(PuanBelgesi belge, const PuanBaskiGirdisi& girdi, report::Layout duzen)
+{
+    if (!yazdirilir(belge, girdi))
         return {};
     std::unique_ptr<report::ReportHandler> isleyici = PuanRaporIsleyicisi(belge, girdi);
-    report::Report rapor(GomuluRaporDuzeni(QStringLiteral("students"), tanim.duzen), isleyici.get());
+    report::Report rapor(std::move(duzen), isleyici.get());
     return rapor.run();
+}
+
+report::Document PuanBelgesiSayfalari(PuanBelgesi belge, const PuanBaskiGirdisi& girdi)
+{
+    if (!yazdirilir(belge, girdi))
+        return {};
+    return PuanBelgesiSayfalari(belge, girdi, PuanBelgesiDuzeni(belge));
 }
 
 } // namespace nuvri

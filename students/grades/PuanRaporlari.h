@@ -4,6 +4,7 @@
 // minutes of the exam paper used).
 #pragma once
 
+#include "platform/report/Layout.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportHandler.h"
 #include "students/grades/OnayForm8.h"
@@ -61,6 +62,11 @@ std::unique_ptr<report::ReportHandler> PuanRaporIsleyicisi(PuanBelgesi belge, co
 // The document's pages: nothing when its condition fails (see PuanBelgeTanimi). The input's
 // lists must already be sorted and prepared.
 report::Document PuanBelgesiSayfalari(PuanBelgesi belge, const PuanBaskiGirdisi& girdi);
+
+// The same with the layout given: a run that prints one document many times (the mailing) loads
+// its layout once (PuanBelgesiDuzeni) and passes a clone to each.
+report::Layout PuanBelgesiDuzeni(PuanBelgesi belge);
+report::Document PuanBelgesiSayfalari(PuanBelgesi belge, const PuanBaskiGirdisi& girdi, report::Layout duzen);
 
 // Rows per group of the exam papers (each group filled up with empty rows to this many).
 int SinavGrubuSatiri(PuanBelgesi belge);

@@ -7,6 +7,7 @@
 #include "core/startup/PencereKaydi.h"
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/report/PagePainter.h"
 #include "settings/teachers/OgretmenFoto.h"
 #include "students/grades/puan_bildirim_formu.h"
 #include "tests/students/grades/PuanTesti.h"
@@ -141,6 +142,60 @@ TEST_F(PuanPostasi, WithoutTheBulkMailWindowTheFilesAreMadeAndTheClerkTold)
     EXPECT_TRUE(QFile::exists(veli));
     ASSERT_EQ(m_diyalog.messages().size(), 1);
     EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(veli)) << m_diyalog.lastMessage().message.text.toStdString();
+}
+
+// The mailing reads the selection once; every teacher's file must still hold exactly what a
+// listing of his students alone prints: his rows in sort mode 4, each number matched to its
+// own workplace and field, a student who left only when asked for, each workplace's card.
+TEST_F(PuanPostasi, EachTeachersFileHoldsWhatHisOwnListingPrints)
+{
+    ogrenciEkle({"7", "Ali", "Ak", "11A", "Beta", "Elektrik", "Pano", "Veli Can"});
+    ogrenciEkle({"7", "Aras", "Er", "12B", "Alfa", "Bilişim", "Ağ", "Ali Kaya"});
+    ogrenciEkle({"2", "Can", "Su", "11A", "Alfa", "Elektrik", "Pano", "Veli Can"});
+    ogrenciEkle({"3", "Ece", "Öz", "12B", "Alfa", "Bilişim", "Ağ", "Ali Kaya"});
+    ogrenciEkle({"4", "Efe", "Ün", "11A", "Beta", "Elektrik", "Pano", "Veli Can", "01022025"});
+    ogrenciEkle({"5", "Işıl", "Şen", "11A", "Alfa", "Elektrik", "Pano", "Veli Can"});
+    ogrenci::isletmeEkle(QStringLiteral("Alfa"), QString(), QStringLiteral("Usta Rıza"));
+    ogrenci::isletmeEkle(QStringLiteral("Beta"), QString(), QStringLiteral("Usta Nur"));
+    ogretmen("Veli", "Can", "veli@okul.com.tr");
+    ogretmen("Ali", "Kaya", "ali@okul.com.tr");
+    VeritabaniAc();
+    PuanBaskiSecenekleri secenek;
+    secenek.dersYili = QStringLiteral("2024-2025");
+    PuanBaskiGirdisi metinler;
+    metinler.dersAdi = QStringLiteral("Meslek Dersi");
+
+    for (const bool ayrilanlar : {false, true}) {
+        SCOPED_TRACE(ayrilanlar ? "with those who left" : "without those who left");
+        PuanSuzgeci suzgec = herkes();
+        suzgec.ayrilanlar = ayrilanlar;
+        secenek.ayrilanlar = ayrilanlar;
+        const PuanPostaSonucu sonuc = DonemNotFisleriniYaz(suzgec, false, secenek, metinler);
+        ASSERT_TRUE(sonuc.hatalar.isEmpty()) << sonuc.hatalar.join(u'\n').toStdString();
+        ASSERT_EQ(sonuc.satirlar.size(), 2);
+        for (const char* koordinator : {"Veli Can", "Ali Kaya"}) {
+            SCOPED_TRACE(koordinator);
+            const QString ogretmen = QString::fromUtf8(koordinator);
+            const qsizetype bosluk = ogretmen.lastIndexOf(u' ');
+            const QString yol = DonemNotFisiPdfYolu(ogretmen.left(bosluk), ogretmen.mid(bosluk + 1));
+            PuanBaskiGirdisi kendi = metinler;
+            kendi.liste = OgrenciListesiniYukle(suzgec, ogretmen);
+            OgrenciListesiniSirala(kendi.liste, 4);
+            kendi.spr1 = DonemNotFisiListesiniHazirla(kendi.liste, secenek);
+            const QString beklenen = m_tmp.file(QStringLiteral("kendi.pdf"));
+            ASSERT_TRUE(report::writePdf(PuanBelgesiSayfalari(PuanBelgesi::Form8a, kendi), beklenen));
+            const QString metin = runTool(QStringLiteral("pdftotext"), {yol, QStringLiteral("-")});
+            EXPECT_EQ(metin, runTool(QStringLiteral("pdftotext"), {beklenen, QStringLiteral("-")}));
+            if (ogretmen == QStringLiteral("Veli Can")) {
+                EXPECT_TRUE(metin.contains(QStringLiteral("Ali Ak")) && metin.contains(QStringLiteral("Işıl Şen")) &&
+                            metin.contains(QStringLiteral("Usta Nur")) && metin.contains(QStringLiteral("Usta Rıza")))
+                    << metin.toStdString();
+                EXPECT_FALSE(metin.contains(QStringLiteral("Aras Er")) || metin.contains(QStringLiteral("Ece Öz")))
+                    << metin.toStdString();
+                EXPECT_EQ(metin.contains(QStringLiteral("Efe Ün")), ayrilanlar) << metin.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
