@@ -4,7 +4,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
-#include "imports/digerprogram/CiftNumaraRaporu.h"
+#include "eokul/aktarim/AR_CiftOlanNumaralar.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/jet/JetKaynagi.h"
 #include "platform/ui/Dialogs.h"
@@ -232,7 +232,10 @@ QList<QStringList> Frm_Diger_Program_Al::yeniNumaraSatirlari() const
 
 void Frm_Diger_Program_Al::CMD_YAZDIR_Click()
 {
-    CiftNumaraRaporunuGoster(this, yeniNumaraSatirlari(), 0);
+    // The duplicate-number window's list, over this window's grid of the same six columns.
+    AR_CiftOlanNumaralar isleyici;
+    isleyici.TARAMA_TURU = 0;
+    AltiSutunluListeyiOnizle(isleyici, AR_CiftOlanNumaralar::raporAdi(), this);
 }
 
 } // namespace nuvri
