@@ -417,6 +417,25 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// Two plain ASCII names alike but for the case of their letters.
+bool sameAsciiName(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QChar* p = a.constData();
+    const QChar* q = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = p[i].unicode();
+        const char16_t y = q[i].unicode();
+        if (x == y)
+            continue;
+        const char16_t lower = x | 0x20;
+        if (lower != (y | 0x20) || lower < u'a' || lower > u'z')
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void RecordsetImpl::indexNames()
@@ -442,7 +461,7 @@ void RecordsetImpl::indexNames()
                 t.slots[s] = i + 1;
                 break;
             }
-            if (t.hashes[held] == t.hashes[i] && sameName(names[held], names[i]))
+            if (t.hashes[held] == t.hashes[i] && sameAsciiName(names[held], names[i]))
                 break;
         }
     }
@@ -464,7 +483,7 @@ int RecordsetImpl::findField(const QString& name) const
         const int held = t.slots[s] - 1;
         if (held < 0)
             break;
-        if (t.hashes[held] == hash && sameName(names[held], name)) {
+        if (t.hashes[held] == hash && sameAsciiName(names[held], name)) {
             found = held;
             break;
         }
