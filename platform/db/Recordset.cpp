@@ -205,11 +205,7 @@ QStringList Recordset::fieldNames() const
 
 bool Recordset::hasField(const QString& name) const
 {
-    const RecordsetImpl& rs = live(m_impl);
-    for (const QString& n : rs.names)
-        if (n.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return live(m_impl).findField(name) >= 0;
 }
 
 QVariant Recordset::field(const QString& name) const

@@ -196,6 +196,7 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::open(DatabaseImpl& db, const QStri
                                         }())
                                             .join(QStringLiteral(", ")),
                                         quoted(rs->table)));
+    rs->indexNames();
     if (rs->type == RecordsetType::Table) {
         // A table set stands on its first record at once; the list of its rows is read only
         // when a move or a count needs it (a large table costs nothing until then).
@@ -392,12 +393,118 @@ const QVariant& RecordsetImpl::value(int field)
     return row[field];
 }
 
+namespace {
+
+// The hash of a name with its ASCII letters folded to lower case; false for a name with any
+// other character (its match without regard to case is left to QString::compare).
+bool asciiFoldedHash(const QString& name, size_t& hash)
+{
+    size_t h = 14695981039346656037ULL;
+    for (const QChar c : name) {
+        char16_t u = c.unicode();
+        if (u >= 0x80)
+            return false;
+        if (u >= u'A' && u <= u'Z')
+            u += u'a' - u'A';
+        h = (h ^ u) * 1099511628211ULL;
+    }
+    hash = h;
+    return true;
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Two plain ASCII names alike but for the case of their letters.
+bool sameAsciiName(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QChar* p = a.constData();
+    const QChar* q = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = p[i].unicode();
+        const char16_t y = q[i].unicode();
+        if (x == y)
+            continue;
+        const char16_t lower = x | 0x20;
+        if (lower != (y | 0x20) || lower < u'a' || lower > u'z')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void RecordsetImpl::indexNames()
+{
+    NameTable& t = nameTable;
+    const int n = int(names.size());
+    size_t capacity = 8;
+    while (capacity < size_t(2 * n))
+        capacity *= 2;
+    t.slots.assign(capacity, 0);
+    t.hashes.assign(n, 0);
+    t.others.clear();
+    for (int i = 0; i < n; ++i) {
+        if (!asciiFoldedHash(names[i], t.hashes[i])) {
+            t.others.push_back(i);
+            continue;
+        }
+        // A name met again in another case keeps its first place, as a search from the
+        // first field would find.
+        for (size_t s = t.hashes[i] & (capacity - 1);; s = (s + 1) & (capacity - 1)) {
+            const int held = t.slots[s] - 1;
+            if (held < 0) {
+                t.slots[s] = i + 1;
+                break;
+            }
+            if (t.hashes[held] == t.hashes[i] && sameAsciiName(names[held], names[i]))
+                break;
+        }
+    }
+}
+
+int RecordsetImpl::findField(const QString& name) const
+{
+    const NameTable& t = nameTable;
+    size_t hash = 0;
+    if (t.slots.empty() || !asciiFoldedHash(name, hash)) {
+        for (int i = 0; i < names.size(); ++i)
+            if (sameName(names[i], name))
+                return i;
+        return -1;
+    }
+    int found = -1;
+    const size_t mask = t.slots.size() - 1;
+    for (size_t s = hash & mask;; s = (s + 1) & mask) {
+        const int held = t.slots[s] - 1;
+        if (held < 0)
+            break;
+        if (t.hashes[held] == hash && sameAsciiName(names[held], name)) {
+            found = held;
+            break;
+        }
+    }
+    // A name with other letters can still match without regard to case (the Kelvin sign
+    // folds to 'k'); the first matching field wins.
+    for (const int i : t.others) {
+        if (found >= 0 && i > found)
+            break;
+        if (sameName(names[i], name))
+            return i;
+    }
+    return found;
+}
+
 int RecordsetImpl::fieldIndex(const QString& name) const
 {
-    for (int i = 0; i < names.size(); ++i)
-        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    raise(ErrorKind::NotFound, QStringLiteral("'%1' alanı bu kayıt kümesinde yok.").arg(name));
+    const int i = findField(name);
+    if (i < 0)
+        raise(ErrorKind::NotFound, QStringLiteral("'%1' alanı bu kayıt kümesinde yok.").arg(name));
+    return i;
 }
 
 bool RecordsetImpl::findFrom(int start, const QString& criteria, const QVariantList& criteriaParams)

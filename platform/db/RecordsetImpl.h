@@ -34,6 +34,13 @@ struct RecordsetImpl {
     QStringList names;   // field names as the set shows them
     QStringList columns; // keyed: the table column behind each field
     std::vector<detail::TypeCode> types;
+    // The field names by their ASCII letters without case, built once when the set opens: a
+    // field asked for by name is found without comparing it with every name before it.
+    struct NameTable {
+        std::vector<int> slots;     // open addressing: position in `names` + 1, 0 when empty
+        std::vector<size_t> hashes; // per name (ASCII names only)
+        std::vector<int> others;    // names that are not plain ASCII, compared one by one
+    } nameTable;
 
     // rows
     std::vector<qint64> rowids;
@@ -86,7 +93,9 @@ struct RecordsetImpl {
     void setRow(int position);
     const QVariant& value(int field); // the field of the current record (or edit buffer)
     void loadRow();
-    int fieldIndex(const QString& name) const;
+    void indexNames();
+    int fieldIndex(const QString& name) const; // throws NotFound
+    int findField(const QString& name) const;  // -1 when the set has no such field
     void cancelEdit() { edit = EditMode::None; }
     void requireWritable() const;
     void markOwnChange(bool wasInSync);

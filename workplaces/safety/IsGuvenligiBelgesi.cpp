@@ -218,20 +218,35 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
     if (buYil < 2016 || siniflar.isEmpty())
         return sonuc;
 
-    // The current students without a certificate, by number.
     const QStringList yerler(siniflar.size(), QStringLiteral("?"));
     QVariantList parametreler;
     for (const QString& sinif : siniflar)
         parametreler << sinif;
-    QList<QStringList> ogrenciler;
+
+    // The current students without a certificate, by number: only what the search needs of
+    // them (a finding's cells come from the earlier record).
+    struct Simdiki {
+        QString tc;
+        QString adiSoyadi;
+        QString numara; // trimmed
+        QString kayit[3]; // number, first name and surname as stored
+    };
+    std::vector<Simdiki> ogrenciler;
     {
         db::Recordset rs = ogrenciDb().openRecordset(
-            QStringLiteral("SELECT %2 FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%1) "
+            QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis FROM OgrenciBilgisi "
+                           "WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%1) "
                            "AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) = 0 ORDER BY Ogr_Numarasi")
-                .arg(yerler.join(QStringLiteral(", ")), kHucreSutunlari),
+                .arg(yerler.join(QStringLiteral(", "))),
             db::RecordsetType::Snapshot, parametreler);
-        for (; !rs.eof(); rs.moveNext())
-            ogrenciler << IsGuvenligiOgrenciHucreleri(rs);
+        ogrenciler.reserve(static_cast<size_t>(rs.recordCount()));
+        for (; !rs.eof(); rs.moveNext()) {
+            const QVariant numara = rs.field(0);
+            const QVariant adi = rs.field(1);
+            const QVariant soyadi = rs.field(2);
+            ogrenciler.push_back({NullTrim(rs.field(3)), birlestir(NullTrim(adi), NullTrim(soyadi)),
+                                  NullTrim(numara), {numara.toString(), adi.toString(), soyadi.toString()}});
+        }
     }
 
     // The earlier years' databases, newest first, each read once: its certified students by TC
@@ -263,34 +278,30 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
         }
     }
 
-    for (int k = 0; k < ogrenciler.size(); ++k) {
-        const QStringList& simdiki = ogrenciler.at(k);
+    const int ogrenciSayisi = static_cast<int>(ogrenciler.size());
+    for (int k = 0; k < ogrenciSayisi; ++k) {
+        const Simdiki& simdiki = ogrenciler[static_cast<size_t>(k)];
         if (ilerleme)
-            ilerleme(k + 1, static_cast<int>(ogrenciler.size()), simdiki.at(belge_sutunu::AdiSoyadi - 1));
-        const QString tc = simdiki.at(belge_sutunu::TcKimlik - 1);
+            ilerleme(k + 1, ogrenciSayisi, simdiki.adiSoyadi);
         // A student without a TC number has nothing to be matched by.
-        if (tc.isEmpty())
+        if (simdiki.tc.isEmpty())
             continue;
         for (const Yil& yil : yillar) {
-            const auto bulunan = yil.belgeliler.constFind(tc);
-            std::optional<QStringList> eski;
-            if (bulunan != yil.belgeliler.cend())
-                eski = *bulunan;
-            if (!eski)
+            const auto bulunan = yil.belgeliler.constFind(simdiki.tc);
+            if (bulunan == yil.belgeliler.cend())
                 continue;
+            QStringList eski = *bulunan;
             OncekiYilBulgusu bulgu;
-            bulgu.ayniOgrenci = (*eski)[belge_sutunu::Numara - 1] == simdiki.at(belge_sutunu::Numara - 1) &&
-                                NullTrim((*eski)[belge_sutunu::KayitAdi - 1]) ==
-                                    NullTrim(simdiki.at(belge_sutunu::KayitAdi - 1)) &&
-                                NullTrim((*eski)[belge_sutunu::KayitSoyadi - 1]) ==
-                                    NullTrim(simdiki.at(belge_sutunu::KayitSoyadi - 1));
-            (*eski)[belge_sutunu::Isaret - 1] = bulgu.ayniOgrenci ? QStringLiteral("1") : QStringLiteral("0");
-            (*eski)[belge_sutunu::DogumYeriTarihi - 1].clear();
-            (*eski)[belge_sutunu::AnaAdi - 1].clear();
+            bulgu.ayniOgrenci = eski[belge_sutunu::Numara - 1] == simdiki.numara &&
+                                NullTrim(eski[belge_sutunu::KayitAdi - 1]) == NullTrim(simdiki.kayit[1]) &&
+                                NullTrim(eski[belge_sutunu::KayitSoyadi - 1]) == NullTrim(simdiki.kayit[2]);
+            eski[belge_sutunu::Isaret - 1] = bulgu.ayniOgrenci ? QStringLiteral("1") : QStringLiteral("0");
+            eski[belge_sutunu::DogumYeriTarihi - 1].clear();
+            eski[belge_sutunu::AnaAdi - 1].clear();
             // The finding is saved to the current student it was searched for.
-            for (int sutun = belge_sutunu::KayitNumarasi; sutun <= belge_sutunu::KayitSoyadi; ++sutun)
-                (*eski)[sutun - 1] = simdiki.at(sutun - 1);
-            bulgu.hucreler = *eski;
+            for (int i = 0; i < 3; ++i)
+                eski[belge_sutunu::KayitNumarasi - 1 + i] = simdiki.kayit[i];
+            bulgu.hucreler = std::move(eski);
             sonuc.bulgular << bulgu;
             break;
         }

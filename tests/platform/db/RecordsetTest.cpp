@@ -400,3 +400,35 @@ TEST_F(RecordsetTest, FindWalksInSetOrder)
               QStringLiteral("Zeynep")); // a failed find keeps the record
     EXPECT_FALSE(rs.findFirst(QStringLiteral("Adi = ?"), {QStringLiteral("Yok")}));
 }
+
+TEST_F(RecordsetTest, FieldsByNameIgnoreCaseAndTheFirstOfTwinsWins)
+{
+    // Enough columns that names share buckets; two names differ only in case, two are not
+    // plain ASCII (one of them the Kelvin sign, which matches 'k' without regard to case).
+    QStringList columns;
+    for (int i = 0; i < 40; ++i)
+        columns << QStringLiteral("%1 AS Alan%1").arg(i);
+    columns << QStringLiteral("'ilk' AS Ad") << QStringLiteral("'ikinci' AS AD")
+            << QStringLiteral("'öğe' AS \"Öğrenci_Adı\"") << QStringLiteral("'kelvin' AS \"\u212A\"")
+            << QStringLiteral("'ascii' AS k");
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")),
+                                    RecordsetType::Snapshot);
+    const struct {
+        const char16_t* name;
+        const char* value;
+    } cases[] = {{u"alan0", "0"},         {u"ALAN39", "39"}, {u"aLaN17", "17"},
+                 {u"ad", "ilk"},          {u"AD", "ilk"},    {u"Öğrenci_Ad", nullptr},
+                 {u"Öğrenci_Adı", "öğe"}, {u"ÖĞRENCi_ADı", "öğe"},
+                 {u"K", "kelvin"},        {u"k", "kelvin"},  {u"\u212A", "kelvin"}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(rs.hasField(name), c.value != nullptr);
+        if (c.value)
+            EXPECT_EQ(rs.field(name).toString(), QString::fromUtf8(c.value));
+        else
+            EXPECT_THROW(rs.field(name), Error);
+    }
+    EXPECT_FALSE(rs.hasField(QStringLiteral("Alan40")));
+    EXPECT_THROW(rs.field(QStringLiteral("Alan40")), Error);
+}
