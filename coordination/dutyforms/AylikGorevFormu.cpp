@@ -8,6 +8,7 @@
 #include "core/settings/OgrenciAramalari.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/OturumBilgisi.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/report/Report.h"
 
 #include <QHash>
@@ -28,6 +29,19 @@ const QString kAciklamalar = QStringLiteral(
     "tarafından imzalanır. Form ay sonunda koordinatör müdür yardımcısına imzalatılarak okul müdürünün "
     "onayına sunulur ve izleyen ayın ilk günü teslim edilir. İşletmelerde görülen ve acil çözüm "
     "gerektiren durumlar beklenmeden koordinatör müdür yardımcısına bildirilir. (Yön.Mad.22/f)");
+
+// The teacher's visits among the month's visits of every teacher, as the look-up by teacher
+// gives them: names compared trimmed and in the tables' collation, an empty name matching any.
+std::vector<GorevSatiri> ogretmeninZiyaretleri(const std::vector<GorevSatiri>& tumu, const GorevFormuOgretmeni& o)
+{
+    const QString ad = o.adi.trimmed();
+    const QString soyad = o.soyadi.trimmed();
+    std::vector<GorevSatiri> ziyaretler;
+    for (const GorevSatiri& g : tumu)
+        if ((ad.isEmpty() || db::compareTurkish(g.ad, ad) == 0) && (soyad.isEmpty() || db::compareTurkish(g.soyad, soyad) == 0))
+            ziyaretler.push_back(g);
+    return ziyaretler;
+}
 
 }  // namespace
 
@@ -50,12 +64,44 @@ QString AylikGorevListesi::barkod(const GorevFormuOgretmeni& o) const
     return EvrakBarkodAl(QString::fromUtf16(evrakturu::kAylikGorev), o.adi, o.soyadi, QString(), Tarih1);
 }
 
+void AylikGorevListesi::AyZiyaretleriniOku()
+{
+    ayiAl();
+    m_ayZiyaretleri.reset();
+    if (GecerliGorevModeli() != GorevModeli::Tarihli)
+        return;
+    m_ayZiyaretleri = AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month());
+    m_ziyaretAyi = Tarih1;
+}
+
+void AylikGorevListesi::AyZiyaretleriniBirak()
+{
+    m_ayZiyaretleri.reset();
+}
+
 void AylikGorevListesi::Dolu_Liste()
 {
     ayiAl();
     Spr.clear();
     const GorevModeli model = GecerliGorevModeli();
     const int son = std::min(BIT_ROW, static_cast<int>(ogretmenler.size()));
+    // The month's visits: those read for the run, else read once here when more than one
+    // teacher is listed, else each teacher's own.
+    std::vector<GorevSatiri> okunan;
+    const std::vector<GorevSatiri>* ayinZiyaretleri = nullptr;
+    if (model == GorevModeli::Tarihli) {
+        if (m_ayZiyaretleri && m_ziyaretAyi == Tarih1) {
+            ayinZiyaretleri = &*m_ayZiyaretleri;
+        } else {
+            int isaretli = 0;
+            for (int r = std::max(BAS_ROW, 1); r <= son; ++r)
+                isaretli += ogretmenler[static_cast<size_t>(r - 1)].isaretli ? 1 : 0;
+            if (isaretli > 1) {
+                okunan = AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month());
+                ayinZiyaretleri = &okunan;
+            }
+        }
+    }
     for (int r = std::max(BAS_ROW, 1); r <= son; ++r) {
         const GorevFormuOgretmeni& o = ogretmenler[static_cast<size_t>(r - 1)];
         if (!o.isaretli)
@@ -75,7 +121,10 @@ void AylikGorevListesi::Dolu_Liste()
             Spr.push_back({ogretmen, tarih, isletme, gidis, donus, secenekler.yardimci, kod, QString()});
         };
         if (model == GorevModeli::Tarihli) {
-            for (const GorevSatiri& g : AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month(), {o.adi, o.soyadi})) {
+            const std::vector<GorevSatiri> ziyaretler =
+                ayinZiyaretleri ? ogretmeninZiyaretleri(*ayinZiyaretleri, o)
+                                : AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month(), {o.adi, o.soyadi});
+            for (const GorevSatiri& g : ziyaretler) {
                 const QString isletme = g.isletme.trimmed();
                 if (sayilir(isletme))
                     ekle(g.gittigiTarih, isletme, g.gittigiSaat.trimmed(), g.donduguSaat.trimmed());
@@ -210,6 +259,13 @@ GorevFormuPostaSonucu AylikGorevPdfleriniYaz(AylikGorevListesi& liste)
     ayarlar.isaretsizEskisiSilinir = true;
     ayarlar.epostaGerekli = true;
     const std::vector<GorevFormuOgretmeni> ogretmenler = liste.ogretmenler;
+    // The month's visits are read once for all the teachers' lists, and let go after the run.
+    struct AyZiyaretleri {
+        AylikGorevListesi& liste;
+        ~AyZiyaretleri() { liste.AyZiyaretleriniBirak(); }
+    } ayZiyaretleri{liste};
+    if (!liste.secenekler.bosListe)
+        liste.AyZiyaretleriniOku();
     return GorevFormuPostaDongusu(ogretmenler, ayarlar,
                                   [&liste](const GorevFormuOgretmeni&, int satir) -> std::optional<report::Document> {
                                       liste.BAS_ROW = satir;

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace nuvri {
@@ -65,10 +66,19 @@ public:
     // The list the options choose.
     void ListeHazirla();
 
+    // Under the dated model, reads the working month's visits of every teacher once, for the
+    // builds that follow while the working month stays (the mail run builds one teacher's list
+    // at a time); AyZiyaretleriniBirak makes later builds read the table again.
+    void AyZiyaretleriniOku();
+    void AyZiyaretleriniBirak();
+
 private:
     void ayiAl();
     QString barkod(const GorevFormuOgretmeni& o) const;
     db::Database& m_db;
+    // The visits AyZiyaretleriniOku read, and the first day of their month.
+    std::optional<std::vector<GorevSatiri>> m_ayZiyaretleri;
+    QDate m_ziyaretAyi;
 };
 
 // Layouts and runs.
