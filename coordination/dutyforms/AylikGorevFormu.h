@@ -14,7 +14,7 @@
 #include <QDate>
 #include <QString>
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace nuvri {
@@ -76,8 +76,9 @@ private:
     void ayiAl();
     QString barkod(const GorevFormuOgretmeni& o) const;
     db::Database& m_db;
-    // The visits AyZiyaretleriniOku read, and the first day of their month.
-    std::optional<std::vector<GorevSatiri>> m_ayZiyaretleri;
+    // The month's visits (and form codes) AyZiyaretleriniOku read, and the first day of their month.
+    struct AyKaynagi;
+    std::shared_ptr<const AyKaynagi> m_ayKaynagi;
     QDate m_ziyaretAyi;
 };
 
