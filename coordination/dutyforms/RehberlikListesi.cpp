@@ -4,8 +4,10 @@
 #include "core/lib/TextHelpers.h"
 #include "core/settings/EvrakBarkodu.h"
 #include "core/settings/IsletmeKarti.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "messaging/sms/SmsMetinleri.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/TurkishCollation.h"
 
 #include <QDir>
@@ -61,6 +63,36 @@ IsletmeOgrencileri ogretmeninOgrencileri(db::Database& db, const QString& ogretm
         ogrenciler[s.at(0).toString()].push_back(
             {NullTrim(s.at(1)), tersTarih(NullTrim(s.at(2))), tersTarih(NullTrim(s.at(3)))});
     return ogrenciler;
+}
+
+// What the list prints of a workplace's card.
+struct IsletmeOzeti {
+    QString egitimSorumlusu;
+    QString adres;
+};
+
+// The cards of the workplaces read in one pass, each as IsletmeBilgileriYukle finds it (the
+// first card of the name); a workplace without a card is missing, and prints empty.
+std::map<QString, IsletmeOzeti, TurkceSira> isletmeOzetleri(const QStringList& adlar)
+{
+    std::map<QString, IsletmeOzeti, TurkceSira> ozetler;
+    if (adlar.isEmpty())
+        return ozetler;
+    QStringList yerTutucular;
+    QVariantList degerler;
+    for (const QString& ad : adlar) {
+        yerTutucular << QStringLiteral("?");
+        degerler << ad;
+    }
+    db::Recordset rs = ogrenciDb().openRecordset(
+        QStringLiteral("SELECT * FROM isletme_Bilgisi WHERE K_Adi IN (") + yerTutucular.join(u',') +
+            QStringLiteral(") ORDER BY rowid"),
+        db::RecordsetType::Snapshot, degerler);
+    for (; !rs.eof(); rs.moveNext()) {
+        const IsletmeKarti k = IsletmeKartiOku(rs);
+        ozetler.try_emplace(rs.field(QStringLiteral("K_Adi")).toString(), IsletmeOzeti{k.gEgitimSorumlusu, k.gIsletmeAdresi});
+    }
+    return ozetler;
 }
 
 std::vector<IsletmeOgrencisi> isletmeOgrencileri(db::Database& db, const QString& ogretmen, const QString& isletme)
@@ -265,6 +297,11 @@ void RehberlikListesi::OgretmenListesiniHazirla()
             *ziyaretler = AraliktakiZiyaretler(m_db, bas, bit, {ogretmenAdi, ogretmenSoyadi, QString()});
     }
     GunlukEvrakBarkodlari barkodlar(QString::fromUtf16(evrakturu::kGunlukRehberlik), ogretmenAdi, ogretmenSoyadi);
+    QStringList isaretliIsletmeler;
+    for (const RehberlikIsletmesi& i : isletmeler)
+        if (i.isaretli)
+            isaretliIsletmeler << i.ad.trimmed();
+    const std::map<QString, IsletmeOzeti, TurkceSira> kartlar = isletmeOzetleri(isaretliIsletmeler);
     const std::vector<IsletmeOgrencisi> hicOgrenci;
     for (const RehberlikIsletmesi& i : isletmeler) {
         if (!i.isaretli)
@@ -287,14 +324,16 @@ void RehberlikListesi::OgretmenListesiniHazirla()
         RehberlikSatiri sablon;
         const auto satirEkle = [&](const QString& tarih, const QString& barkod) {
             if (!kartOkundu) {
-                IsletmeBilgileriYukle(w);
+                const auto kart = kartlar.find(w);
                 sablon.ogretmen = t;
                 sablon.isletme = w;
                 sablon.ogrenciSayisi = c > 0 ? QString::number(c) : QString();
-                sablon.egitimSorumlusu = isletmeKarti().gEgitimSorumlusu;
                 sablon.toplamOgrenci = QString::number(calisanSayisi(ogrenciler));
                 sablon.alan = alan;
-                sablon.adres = isletmeKarti().gIsletmeAdresi;
+                if (kart != kartlar.end()) {
+                    sablon.egitimSorumlusu = kart->second.egitimSorumlusu;
+                    sablon.adres = kart->second.adres;
+                }
                 kartOkundu = true;
             }
             RehberlikSatiri s = sablon;
