@@ -118,18 +118,24 @@ void BM_AylikGorevPdfGonderimi(benchmark::State& state)
         [&] { return bench::DuzPdfDongusu(duz.filePath(QStringLiteral("duz.pdf")), sayfa) / sayfa; });
     if (eksik)
         state.SkipWithError("a teacher got no file");
+    // The lists as the mail run builds them: the month's visits and codes read once, then each
+    // teacher's list.
     const double listeSuresi = bench::secondsOf([&] {
+        liste.AyZiyaretleriniOku();
         for (int r = 1; r <= kOgretmen; ++r) {
             liste.BAS_ROW = liste.BIT_ROW = r;
             liste.Dolu_Liste();
         }
+        liste.AyZiyaretleriniBirak();
     });
     const double sayfalarSuresi = bench::secondsOf([&] {
+        liste.AyZiyaretleriniOku();
         for (int r = 1; r <= kOgretmen; ++r) {
             liste.BAS_ROW = liste.BIT_ROW = r;
             liste.Dolu_Liste();
             AylikGorevSayfalari(liste);
         }
+        liste.AyZiyaretleriniBirak();
     });
     state.counters["lists_ms_per_page"] = listeSuresi * 1000 / sayfa;
     state.counters["lists_and_layout_ms_per_page"] = sayfalarSuresi * 1000 / sayfa;

@@ -7,12 +7,15 @@
 #include "core/settings/KurumAyarlari.h"
 #include "core/settings/OgrenciAramalari.h"
 #include "core/settings/SabitBilgiler.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/report/Report.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <map>
 
 namespace nuvri {
 
@@ -29,7 +32,49 @@ const QString kAciklamalar = QStringLiteral(
     "onayına sunulur ve izleyen ayın ilk günü teslim edilir. İşletmelerde görülen ve acil çözüm "
     "gerektiren durumlar beklenmeden koordinatör müdür yardımcısına bildirilir. (Yön.Mad.22/f)");
 
+// A teacher's first name and surname, compared as the tables' collation compares them.
+struct AdSoyadSirasi {
+    bool operator()(const std::pair<QString, QString>& a, const std::pair<QString, QString>& b) const
+    {
+        if (const int k = db::compareTurkish(a.first, b.first))
+            return k < 0;
+        return db::compareTurkish(a.second, b.second) < 0;
+    }
+};
+using OgretmenAnahtari = std::pair<QString, QString>;
+
+// The teacher's visits among the month's visits of every teacher, as the look-up by teacher
+// gives them: names compared trimmed and in the tables' collation, an empty name matching any.
+std::vector<GorevSatiri> ogretmeninZiyaretleri(const std::vector<GorevSatiri>& tumu, const GorevFormuOgretmeni& o)
+{
+    const QString ad = o.adi.trimmed();
+    const QString soyad = o.soyadi.trimmed();
+    std::vector<GorevSatiri> ziyaretler;
+    for (const GorevSatiri& g : tumu)
+        if ((ad.isEmpty() || db::compareTurkish(g.ad, ad) == 0) && (soyad.isEmpty() || db::compareTurkish(g.soyad, soyad) == 0))
+            ziyaretler.push_back(g);
+    return ziyaretler;
+}
+
 }  // namespace
+
+// The month's visits of every teacher, grouped by teacher in their order, and the month's form
+// codes by teacher (the first row of each, as EvrakBarkodAl finds it).
+struct AylikGorevListesi::AyKaynagi {
+    std::vector<GorevSatiri> tumu;
+    std::map<OgretmenAnahtari, std::vector<GorevSatiri>, AdSoyadSirasi> ogretmeninki;
+    std::map<OgretmenAnahtari, QString, AdSoyadSirasi> barkodlar;
+
+    std::vector<GorevSatiri> ziyaretler(const GorevFormuOgretmeni& o) const
+    {
+        const QString ad = o.adi.trimmed();
+        const QString soyad = o.soyadi.trimmed();
+        if (ad.isEmpty() || soyad.isEmpty())
+            return ogretmeninZiyaretleri(tumu, o);
+        const auto b = ogretmeninki.find({ad, soyad});
+        return b != ogretmeninki.end() ? b->second : std::vector<GorevSatiri>();
+    }
+};
 
 AylikGorevListesi::AylikGorevListesi(db::Database& db) : m_db(db) {}
 
@@ -47,7 +92,41 @@ void AylikGorevListesi::ayiAl()
 
 QString AylikGorevListesi::barkod(const GorevFormuOgretmeni& o) const
 {
+    if (m_ayKaynagi && m_ziyaretAyi == Tarih1 && !o.adi.isEmpty() && !o.soyadi.isEmpty()) {
+        const auto b = m_ayKaynagi->barkodlar.find({o.adi, o.soyadi});
+        if (b != m_ayKaynagi->barkodlar.end())
+            return b->second;
+    }
     return EvrakBarkodAl(QString::fromUtf16(evrakturu::kAylikGorev), o.adi, o.soyadi, QString(), Tarih1);
+}
+
+void AylikGorevListesi::AyZiyaretleriniOku()
+{
+    ayiAl();
+    m_ayKaynagi.reset();
+    if (GecerliGorevModeli() != GorevModeli::Tarihli || !Tarih1.isValid())
+        return;
+    auto k = std::make_shared<AyKaynagi>();
+    k->tumu = AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month());
+    for (const GorevSatiri& g : k->tumu)
+        k->ogretmeninki[{g.ad, g.soyad}].push_back(g);
+    // The month's forms without a workplace, matched as EvrakBarkodAl matches them; a teacher
+    // without one gets it from EvrakBarkodAl.
+    const auto satirlar = ogrenciDb().rows(
+        QStringLiteral("SELECT Ogretmen_Adi, Ogretmen_Soyadi, Barkod_Kodu FROM EvrakTakibi WHERE Belge_Turu = ? "
+                       "AND (Isletme_Adi = '' OR Isletme_Adi IS NULL) AND Belge_Ayi = ? ORDER BY rowid"),
+        {QString::fromUtf16(evrakturu::kAylikGorev), Tarih1.month()});
+    for (const QVariantList& s : satirlar) {
+        const QString kod = NullTrim(s.at(2));
+        k->barkodlar.try_emplace({s.at(0).toString(), s.at(1).toString()}, EvrakBarkodCoz(kod) ? kod : QString());
+    }
+    m_ayKaynagi = std::move(k);
+    m_ziyaretAyi = Tarih1;
+}
+
+void AylikGorevListesi::AyZiyaretleriniBirak()
+{
+    m_ayKaynagi.reset();
 }
 
 void AylikGorevListesi::Dolu_Liste()
@@ -56,6 +135,24 @@ void AylikGorevListesi::Dolu_Liste()
     Spr.clear();
     const GorevModeli model = GecerliGorevModeli();
     const int son = std::min(BIT_ROW, static_cast<int>(ogretmenler.size()));
+    // The month's visits: those read for the run, else read once here when more than one
+    // teacher is listed, else each teacher's own.
+    std::vector<GorevSatiri> okunan;
+    const AyKaynagi* kaynak = nullptr;
+    const std::vector<GorevSatiri>* ayinZiyaretleri = nullptr;
+    if (model == GorevModeli::Tarihli) {
+        if (m_ayKaynagi && m_ziyaretAyi == Tarih1) {
+            kaynak = m_ayKaynagi.get();
+        } else {
+            int isaretli = 0;
+            for (int r = std::max(BAS_ROW, 1); r <= son; ++r)
+                isaretli += ogretmenler[static_cast<size_t>(r - 1)].isaretli ? 1 : 0;
+            if (isaretli > 1) {
+                okunan = AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month());
+                ayinZiyaretleri = &okunan;
+            }
+        }
+    }
     for (int r = std::max(BAS_ROW, 1); r <= son; ++r) {
         const GorevFormuOgretmeni& o = ogretmenler[static_cast<size_t>(r - 1)];
         if (!o.isaretli)
@@ -75,7 +172,11 @@ void AylikGorevListesi::Dolu_Liste()
             Spr.push_back({ogretmen, tarih, isletme, gidis, donus, secenekler.yardimci, kod, QString()});
         };
         if (model == GorevModeli::Tarihli) {
-            for (const GorevSatiri& g : AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month(), {o.adi, o.soyadi})) {
+            const std::vector<GorevSatiri> ziyaretler =
+                kaynak            ? kaynak->ziyaretler(o)
+                : ayinZiyaretleri ? ogretmeninZiyaretleri(*ayinZiyaretleri, o)
+                                  : AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month(), {o.adi, o.soyadi});
+            for (const GorevSatiri& g : ziyaretler) {
                 const QString isletme = g.isletme.trimmed();
                 if (sayilir(isletme))
                     ekle(g.gittigiTarih, isletme, g.gittigiSaat.trimmed(), g.donduguSaat.trimmed());
@@ -210,6 +311,13 @@ GorevFormuPostaSonucu AylikGorevPdfleriniYaz(AylikGorevListesi& liste)
     ayarlar.isaretsizEskisiSilinir = true;
     ayarlar.epostaGerekli = true;
     const std::vector<GorevFormuOgretmeni> ogretmenler = liste.ogretmenler;
+    // The month's visits are read once for all the teachers' lists, and let go after the run.
+    struct AyZiyaretleri {
+        AylikGorevListesi& liste;
+        ~AyZiyaretleri() { liste.AyZiyaretleriniBirak(); }
+    } ayZiyaretleri{liste};
+    if (!liste.secenekler.bosListe)
+        liste.AyZiyaretleriniOku();
     return GorevFormuPostaDongusu(ogretmenler, ayarlar,
                                   [&liste](const GorevFormuOgretmeni&, int satir) -> std::optional<report::Document> {
                                       liste.BAS_ROW = satir;

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace nuvri {
@@ -65,10 +66,20 @@ public:
     // The list the options choose.
     void ListeHazirla();
 
+    // Under the dated model, reads the working month's visits of every teacher once, for the
+    // builds that follow while the working month stays (the mail run builds one teacher's list
+    // at a time); AyZiyaretleriniBirak makes later builds read the table again.
+    void AyZiyaretleriniOku();
+    void AyZiyaretleriniBirak();
+
 private:
     void ayiAl();
     QString barkod(const GorevFormuOgretmeni& o) const;
     db::Database& m_db;
+    // The month's visits (and form codes) AyZiyaretleriniOku read, and the first day of their month.
+    struct AyKaynagi;
+    std::shared_ptr<const AyKaynagi> m_ayKaynagi;
+    QDate m_ziyaretAyi;
 };
 
 // Layouts and runs.

@@ -7,9 +7,12 @@
 #include "core/lib/TextHelpers.h"
 #include "core/report/BosListe.h"
 #include "core/settings/DonemAyTablosu.h"
+#include "core/settings/EvrakBarkodu.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "messaging/sms/SmsMetinleri.h"
 #include "platform/db/Error.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/report/Collector.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/teachers/OgretmenFoto.h"
@@ -131,6 +134,51 @@ std::vector<GorevGunu> OgretmenGorevGunleri(db::Database& db, const QString& ad,
         if (std::optional<GorevGunu> g = HaftalikGorevGunu(*satir, gun, dersSaatleri))
             gunler.push_back(*g);
     return gunler;
+}
+
+bool GunlukEvrakBarkodlari::Sira::operator()(const Anahtar& a, const Anahtar& b) const
+{
+    // The workplace as the table's collation compares it, the day as plain text.
+    if (const int k = db::compareTurkish(a.isletme, b.isletme))
+        return k < 0;
+    return a.gun < b.gun;
+}
+
+GunlukEvrakBarkodlari::GunlukEvrakBarkodlari(const QString& belgeTuru, const QString& ogretmenAdi,
+                                             const QString& ogretmenSoyadi)
+    : m_tur(belgeTuru), m_adi(ogretmenAdi), m_soyadi(ogretmenSoyadi)
+{
+}
+
+void GunlukEvrakBarkodlari::oku()
+{
+    m_okundu = true;
+    // The first row of a form wins, as the allocator's own look-up takes the first it finds.
+    const auto satirlar = ogrenciDb().rows(
+        QStringLiteral("SELECT Isletme_Adi, substr(Belge_Tarihi, 1, 10), Barkod_Kodu FROM EvrakTakibi "
+                       "WHERE Belge_Turu = ? AND Ogretmen_Adi = ? AND Ogretmen_Soyadi = ? ORDER BY rowid"),
+        {m_tur, m_adi, m_soyadi});
+    for (const QVariantList& s : satirlar) {
+        const QString kod = NullTrim(s.at(2));
+        m_kodlar.try_emplace(Anahtar{s.at(0).toString(), s.at(1).toString()}, EvrakBarkodCoz(kod) ? kod : QString());
+    }
+}
+
+QString GunlukEvrakBarkodlari::al(const QString& isletme, const QDate& tarih)
+{
+    if (m_tur.isEmpty() || m_adi.isEmpty() || m_soyadi.isEmpty() || isletme.isEmpty() || !tarih.isValid())
+        return EvrakBarkodAl(m_tur, m_adi, m_soyadi, isletme, tarih);
+    if (!m_okundu)
+        oku();
+    Anahtar anahtar{isletme, tarih.toString(QStringLiteral("yyyy-MM-dd"))};
+    const auto bulunan = m_kodlar.find(anahtar);
+    if (bulunan != m_kodlar.end())
+        return bulunan->second;
+    const QString kod = EvrakBarkodAl(m_tur, m_adi, m_soyadi, isletme, tarih);
+    // A code the allocator could not give is asked for again next time, as before.
+    if (!kod.isEmpty())
+        m_kodlar.emplace(std::move(anahtar), kod);
+    return kod;
 }
 
 void EskiPdfSil(const QString& yol)

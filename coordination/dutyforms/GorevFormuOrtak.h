@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -126,6 +127,35 @@ inline constexpr char16_t kAylikGorev[] = u"03";        // no workplace, first d
 inline constexpr char16_t kHaftalikGorev[] = u"06";     // no workplace, start of the range
 inline constexpr char16_t kCirakGorev[] = u"07";        // per workplace and visit date
 }  // namespace evrakturu
+
+// A teacher's day-matched tracked forms of one type ("01", "06") read in one pass: `al` gives what
+// EvrakBarkodAl gives for the teacher, the workplace and the day (the form's row matched on the
+// same fields and the same collation; a form without a row gets its code from EvrakBarkodAl,
+// which records it), so a list of many visits asks the database once instead of once a visit.
+// Works on the open year database, as EvrakBarkodAl does. Database errors reach the caller.
+class GunlukEvrakBarkodlari {
+public:
+    GunlukEvrakBarkodlari(const QString& belgeTuru, const QString& ogretmenAdi, const QString& ogretmenSoyadi);
+    QString al(const QString& isletme, const QDate& tarih);
+
+private:
+    struct Anahtar {
+        QString isletme;  // as stored; a missing workplace as empty text
+        QString gun;      // "yyyy-MM-dd"
+    };
+    struct Sira {
+        bool operator()(const Anahtar& a, const Anahtar& b) const;
+    };
+    // Reads the teacher's forms of the type; on the first look-up, so that a list that asks for
+    // none reads nothing.
+    void oku();
+
+    QString m_tur;
+    QString m_adi;
+    QString m_soyadi;
+    bool m_okundu = false;
+    std::map<Anahtar, QString, Sira> m_kodlar;
+};
 
 // --- the per-teacher PDF and mail cycle -----------------------------------------------------
 

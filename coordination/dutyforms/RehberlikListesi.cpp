@@ -4,8 +4,10 @@
 #include "core/lib/TextHelpers.h"
 #include "core/settings/EvrakBarkodu.h"
 #include "core/settings/IsletmeKarti.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "messaging/sms/SmsMetinleri.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/TurkishCollation.h"
 
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace nuvri {
 
@@ -37,6 +41,59 @@ struct IsletmeOgrencisi {
     QString cikis;     // ogr_calistigi_isden_ayrilis_tarihi as "yyyymmdd", empty when none
     QString sgkBitis;  // Ogr_OKUL_SGK_BITIS_TARIHI as "yyyymmdd", empty when none
 };
+
+// Names compared as the tables' collation compares them.
+struct TurkceSira {
+    bool operator()(const QString& a, const QString& b) const { return db::compareTurkish(a, b) < 0; }
+};
+
+// A teacher's students by workplace (its name trimmed as the database trims it), read in one
+// pass, each workplace's in record order: what isletmeOgrencileri gives for each workplace.
+using IsletmeOgrencileri = std::map<QString, std::vector<IsletmeOgrencisi>, TurkceSira>;
+
+IsletmeOgrencileri ogretmeninOgrencileri(db::Database& db, const QString& ogretmen)
+{
+    IsletmeOgrencileri ogrenciler;
+    const auto satirlar = db.rows(
+        QStringLiteral("SELECT trim(Ogr_calistigi_isyerinin_adi), Ogr_Bolum_Adi, ogr_calistigi_isden_ayrilis_tarihi, "
+                       "Ogr_OKUL_SGK_BITIS_TARIHI FROM OgrenciBilgisi WHERE trim(Ogr_Koordinator_Ogretmen) COLLATE TR = ? "
+                       "AND Ogr_calistigi_isyerinin_adi IS NOT NULL ORDER BY rowid"),
+        {ogretmen.trimmed()});
+    for (const QVariantList& s : satirlar)
+        ogrenciler[s.at(0).toString()].push_back(
+            {NullTrim(s.at(1)), tersTarih(NullTrim(s.at(2))), tersTarih(NullTrim(s.at(3)))});
+    return ogrenciler;
+}
+
+// What the list prints of a workplace's card.
+struct IsletmeOzeti {
+    QString egitimSorumlusu;
+    QString adres;
+};
+
+// The cards of the workplaces read in one pass, each as IsletmeBilgileriYukle finds it (the
+// first card of the name); a workplace without a card is missing, and prints empty.
+std::map<QString, IsletmeOzeti, TurkceSira> isletmeOzetleri(const QStringList& adlar)
+{
+    std::map<QString, IsletmeOzeti, TurkceSira> ozetler;
+    if (adlar.isEmpty())
+        return ozetler;
+    QStringList yerTutucular;
+    QVariantList degerler;
+    for (const QString& ad : adlar) {
+        yerTutucular << QStringLiteral("?");
+        degerler << ad;
+    }
+    db::Recordset rs = ogrenciDb().openRecordset(
+        QStringLiteral("SELECT * FROM isletme_Bilgisi WHERE K_Adi IN (") + yerTutucular.join(u',') +
+            QStringLiteral(") ORDER BY rowid"),
+        db::RecordsetType::Snapshot, degerler);
+    for (; !rs.eof(); rs.moveNext()) {
+        const IsletmeKarti k = IsletmeKartiOku(rs);
+        ozetler.try_emplace(rs.field(QStringLiteral("K_Adi")).toString(), IsletmeOzeti{k.gEgitimSorumlusu, k.gIsletmeAdresi});
+    }
+    return ozetler;
+}
 
 std::vector<IsletmeOgrencisi> isletmeOgrencileri(db::Database& db, const QString& ogretmen, const QString& isletme)
 {
@@ -167,14 +224,30 @@ void RehberlikListesi::IsletmeleriYukle(int guncelSatir)
 
 void RehberlikListesi::GorevTarihleriniYukle(const QString& isletmeAdi)
 {
+    GunlukEvrakBarkodlari barkodlar(QString::fromUtf16(evrakturu::kGunlukRehberlik), ogretmenAdi, ogretmenSoyadi);
+    gorevTarihleriniYukle(isletmeAdi, barkodlar, nullptr);
+}
+
+void RehberlikListesi::gorevTarihleriniYukle(const QString& isletmeAdi, GunlukEvrakBarkodlari& barkodlar,
+                                             const std::vector<GorevSatiri>* ziyaretler)
+{
     gorevTarihleri.clear();
     if (!AlanSuzgectenGecer(m_guncelAlan, AlanSecimi()))
         return;
-    for (const GorevGunu& g : OgretmenGorevGunleri(m_db, ogretmenAdi, ogretmenSoyadi, isletmeAdi, secenekler.baslangic,
-                                                   secenekler.bitis))
-        gorevTarihleri.push_back({false, g.tarih,
-                                  EvrakBarkodAl(QString::fromUtf16(evrakturu::kGunlukRehberlik), ogretmenAdi,
-                                                ogretmenSoyadi, isletmeAdi, g.tarih)});
+    std::vector<GorevGunu> gunler;
+    if (ziyaretler) {
+        // The teacher's dated visits of the period, already read: those at this workplace (every
+        // one for a workplace without a name, as the look-up by workplace gives).
+        const QString aranan = isletmeAdi.trimmed();
+        for (const GorevSatiri& z : *ziyaretler)
+            if (aranan.isEmpty() || db::compareTurkish(z.isletme, aranan) == 0)
+                gunler.push_back({z.tarih(), z.gittigiSaat, z.donduguSaat});
+    } else {
+        gunler = OgretmenGorevGunleri(m_db, ogretmenAdi, ogretmenSoyadi, isletmeAdi, secenekler.baslangic,
+                                      secenekler.bitis);
+    }
+    for (const GorevGunu& g : gunler)
+        gorevTarihleri.push_back({false, g.tarih, barkodlar.al(isletmeAdi, g.tarih)});
     std::stable_sort(gorevTarihleri.begin(), gorevTarihleri.end(),
                      [](const RehberlikGorevTarihi& a, const RehberlikGorevTarihi& b) { return a.tarih < b.tarih; });
     if (!gorevTarihleri.empty())
@@ -213,11 +286,29 @@ void RehberlikListesi::OgretmenListesiniHazirla()
     tekSayfa.clear();
     const QString t = ogretmenMetni;
     const bool a4Ogrencili = secenekler.listeTipi == RehberlikListeTipi::A4 && secenekler.ogrenciCiksin;
+    // The teacher's students, dated visits and form codes are read once for all the workplaces.
+    const IsletmeOgrencileri tumOgrenciler = ogretmeninOgrencileri(m_db, t);
+    std::optional<std::vector<GorevSatiri>> ziyaretler;
+    if (GecerliGorevModeli() == GorevModeli::Tarihli) {
+        ziyaretler.emplace();
+        const QDate& bas = secenekler.baslangic;
+        const QDate& bit = secenekler.bitis;
+        if (bas.isValid() && bit.isValid() && bas <= bit)
+            *ziyaretler = AraliktakiZiyaretler(m_db, bas, bit, {ogretmenAdi, ogretmenSoyadi, QString()});
+    }
+    GunlukEvrakBarkodlari barkodlar(QString::fromUtf16(evrakturu::kGunlukRehberlik), ogretmenAdi, ogretmenSoyadi);
+    QStringList isaretliIsletmeler;
+    for (const RehberlikIsletmesi& i : isletmeler)
+        if (i.isaretli)
+            isaretliIsletmeler << i.ad.trimmed();
+    const std::map<QString, IsletmeOzeti, TurkceSira> kartlar = isletmeOzetleri(isaretliIsletmeler);
+    const std::vector<IsletmeOgrencisi> hicOgrenci;
     for (const RehberlikIsletmesi& i : isletmeler) {
         if (!i.isaretli)
             continue;
         const QString w = i.ad.trimmed();
-        const std::vector<IsletmeOgrencisi> ogrenciler = isletmeOgrencileri(m_db, t, w);
+        const auto bulunan = tumOgrenciler.find(w);
+        const std::vector<IsletmeOgrencisi>& ogrenciler = bulunan != tumOgrenciler.end() ? bulunan->second : hicOgrenci;
         QString alan = ogretmenAlani;
         if (secenekler.ogrenciAlani) {
             alan = ogrenciler.empty() ? QString() : ogrenciler.front().bolum;
@@ -225,7 +316,7 @@ void RehberlikListesi::OgretmenListesiniHazirla()
         }
         const int c = static_cast<int>(BasamakDegeri(i.ogrenciSayisi));
         isletme = w;
-        GorevTarihleriniYukle(w);
+        gorevTarihleriniYukle(w, barkodlar, ziyaretler ? &*ziyaretler : nullptr);
         m_guncelAlan = ogretmenAlani;
 
         // The workplace's card and count are the same for every visit, so they are read once.
@@ -233,14 +324,16 @@ void RehberlikListesi::OgretmenListesiniHazirla()
         RehberlikSatiri sablon;
         const auto satirEkle = [&](const QString& tarih, const QString& barkod) {
             if (!kartOkundu) {
-                IsletmeBilgileriYukle(w);
+                const auto kart = kartlar.find(w);
                 sablon.ogretmen = t;
                 sablon.isletme = w;
                 sablon.ogrenciSayisi = c > 0 ? QString::number(c) : QString();
-                sablon.egitimSorumlusu = isletmeKarti().gEgitimSorumlusu;
                 sablon.toplamOgrenci = QString::number(calisanSayisi(ogrenciler));
                 sablon.alan = alan;
-                sablon.adres = isletmeKarti().gIsletmeAdresi;
+                if (kart != kartlar.end()) {
+                    sablon.egitimSorumlusu = kart->second.egitimSorumlusu;
+                    sablon.adres = kart->second.adres;
+                }
                 kartOkundu = true;
             }
             RehberlikSatiri s = sablon;

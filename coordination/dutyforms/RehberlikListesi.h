@@ -132,6 +132,11 @@ public:
     int IsaretliOgretmenSayisi() const;
 
 private:
+    // GorevTarihleriniYukle with the teacher's form codes and, under the dated model, the
+    // teacher's visits of the period already read (null: read the workplace's own).
+    void gorevTarihleriniYukle(const QString& isletmeAdi, GunlukEvrakBarkodlari& barkodlar,
+                               const std::vector<GorevSatiri>* ziyaretler);
+
     // The current field for the filter: the teacher's, or while the list is built with the
     // students' field chosen, the one found for the workplace.
     QString m_guncelAlan;

@@ -3,6 +3,8 @@
 #include "coordination/dutyforms/GorevFormuOrtak.h"
 
 #include "core/settings/DonemAyTablosu.h"
+#include "core/settings/EvrakBarkodu.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/report/Layout.h"
 #include "settings/teachers/OgretmenFoto.h"
@@ -150,6 +152,55 @@ report::Document birSayfa()
     report::Document d;
     d.appendBlankPage(report::PaperSpec{});
     return d;
+}
+
+TEST_F(GorevFormuOrtakTesti, ATeachersDayCodesReadAtOnceAreWhatTheAllocatorGives)
+{
+    const QString okulNo = oturum().gOkulNo;
+    oturum().gOkulNo = QStringLiteral("1");
+    const QString tur = QString::fromUtf16(evrakturu::kGunlukRehberlik);
+    const QString ali = QStringLiteral("Ali");
+    const QString kaya = QStringLiteral("Kaya");
+    const QDate bes(2024, 3, 5);
+    const QString alfa5 = EvrakBarkodAl(tur, ali, kaya, QStringLiteral("Alfa"), bes);
+    ASSERT_FALSE(alfa5.isEmpty());
+    // A row of the same form for Beta whose code is not one of ours.
+    ogrenciDb().execute(QStringLiteral("INSERT INTO EvrakTakibi (Barkod_Kodu, Belge_Turu, Belge_Adi, Ogretmen_Adi, "
+                                       "Ogretmen_Soyadi, Isletme_Adi, Belge_Tarihi, Belge_Ayi, Belge_Durumu) "
+                                       "SELECT 'X1', Belge_Turu, Belge_Adi, Ogretmen_Adi, Ogretmen_Soyadi, 'Beta', "
+                                       "Belge_Tarihi, Belge_Ayi, 0 FROM EvrakTakibi WHERE Barkod_Kodu = ?"),
+                        {alfa5});
+    const QString sayim = QStringLiteral("SELECT COUNT(*) FROM EvrakTakibi");
+
+    GunlukEvrakBarkodlari kodlar(tur, ali, kaya);
+    const struct {
+        const char* isletme;
+        QDate tarih;
+    } durumlar[] = {
+        {"Alfa", bes},               // stored
+        {"ALFA", bes},               // the table's collation decides, as for the allocator
+        {"Beta", bes},               // a stored row without a valid code
+        {"Gama", bes},               // new: allocated and recorded
+        {"Alfa", bes.addDays(1)},    // new day
+        {"Gama", bes},               // a second duty row of that day shares its code
+        {"", bes},                   // no workplace: no code
+    };
+    QStringList alinan;
+    for (const auto& d : durumlar)
+        alinan << kodlar.al(QString::fromUtf8(d.isletme), d.tarih);
+    const int satirlar = say(sayim);
+    for (size_t i = 0; i < std::size(durumlar); ++i)
+        EXPECT_EQ(alinan.at(static_cast<int>(i)),
+                  EvrakBarkodAl(tur, ali, kaya, QString::fromUtf8(durumlar[i].isletme), durumlar[i].tarih))
+            << durumlar[i].isletme << ' ' << durumlar[i].tarih.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(alinan.at(0), alfa5);
+    EXPECT_TRUE(alinan.at(2).isEmpty());
+    EXPECT_FALSE(alinan.at(3).isEmpty());
+    EXPECT_EQ(alinan.at(3), alinan.at(5));
+    EXPECT_NE(alinan.at(4), alfa5);
+    // Every form the list asked for was recorded by then: the allocator adds no row.
+    EXPECT_EQ(say(sayim), satirlar);
+    oturum().gOkulNo = okulNo;
 }
 
 TEST_F(GorevFormuOrtakTesti, MailCycleGivesRowsOnlyForFilesMadeInThisCycle)
