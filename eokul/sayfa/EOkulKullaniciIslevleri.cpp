@@ -1,9 +1,9 @@
 #include "eokul/sayfa/EOkulKullaniciIslevleri.h"
 
-#include <QApplication>
+#include "platform/ui/Dialogs.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
@@ -148,9 +148,9 @@ bool clsEOkulUserFunctions::Login_FromMebbisPage(const QString& kullanici, const
         for (int i = 0; i < adlar.size(); ++i)
             soru += QStringLiteral("%1. %2\n").arg(i + 1).arg(adlar.at(i));
         const QString baslik = QStringLiteral("Kurum Seçimi");
-        const QString cevap = kurumSor ? kurumSor(baslik, soru, QStringLiteral("1"))
-                                       : QInputDialog::getText(QApplication::activeWindow(), baslik, soru,
-                                                               QLineEdit::Normal, QStringLiteral("1"));
+        QString cevap = QStringLiteral("1");
+        if (!ui::dialogs().input(soru, baslik, cevap))
+            cevap.clear();
         bool sayi = false;
         const int n = cevap.trimmed().toInt(&sayi);
         if (sayi && n >= 1 && n <= adlar.size())

@@ -41,9 +41,6 @@ public:
     int MAX_WAIT_TIME = 45;
     // The ministry's hosts; the setting's list unless a caller sets another.
     QStringList bakanlikSunuculari;
-    // Asks which institution to log into: (title, prompt, default) -> answer; empty when
-    // cancelled. Unset: an input box.
-    std::function<QString(const QString&, const QString&, const QString&)> kurumSor;
     // The reason of the last failed login, for the window's message ("" when none is known).
     QString sonHata;
 

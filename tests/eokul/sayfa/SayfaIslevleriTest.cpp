@@ -3,6 +3,7 @@
 #include "eokul/sayfa/EOkulKullaniciIslevleri.h"
 
 #include "platform/browser/WebBrowser.h"
+#include "platform/ui/ScriptedDialogs.h"
 #include "tests/servers/EOkulSite.h"
 #include "tests/servers/SgkSite.h"
 
@@ -49,12 +50,9 @@ protected:
                                site->url(QStringLiteral("/eokul/Nufus.aspx"))));
         islevler = std::make_unique<clsEOkulUserFunctions>(eokul, harita);
         islevler->bakanlikSunuculari = {QStringLiteral("127.0.0.1")};
-        islevler->kurumSor = [this](const QString& baslik, const QString& soru, const QString& varsayilan) {
-            sorular << baslik + u'|' + soru + u'|' + varsayilan;
-            return cevap;
-        };
     }
 
+    QStringList sorular() const { return diyaloglar.calls().filter(QStringLiteral("input: ")); }
     QString anaSayfa() const { return site->url(QStringLiteral("/eokul/Ana.aspx")); }
 
     void kurumlar(const QStringList& adlar, QJsonObject ek = {})
@@ -74,8 +72,8 @@ protected:
     std::unique_ptr<browser::WebBrowser> tarayici;
     EOkulSayfaHaritasi harita;
     std::unique_ptr<clsEOkulUserFunctions> islevler;
-    QStringList sorular;
-    QString cevap;
+    ui::ScriptedDialogs diyaloglar;
+    ui::ScopedDialogs diyalogKurulumu{diyaloglar};
 };
 
 TEST_F(SayfaIslevleri, MebbisGirisiTekKurumSormadanAcilir)
@@ -83,7 +81,7 @@ TEST_F(SayfaIslevleri, MebbisGirisiTekKurumSormadanAcilir)
     kurumlar({QStringLiteral("Merkez MTAL")});
     const qsizetype once = site->requests().size();
     ASSERT_TRUE(girisYap());
-    EXPECT_TRUE(sorular.isEmpty());
+    EXPECT_TRUE(sorular().isEmpty());
     EXPECT_EQ(eokul.mWURL, anaSayfa());
     bool girildi = false;
     for (const QJsonObject& istek : site->requests().mid(once)) {
@@ -108,12 +106,12 @@ TEST_F(SayfaIslevleri, MebbisGirisiBirdenFazlaKurumdaSorarGecersizCevapIlkiniSec
         {QStringLiteral("2"), QStringLiteral("k=1")},
     };
     for (const auto& [c, beklenen] : secimler) {
-        sorular.clear();
-        cevap = c;
+        const qsizetype sorulan = sorular().size();
+        diyaloglar.queueInput(c);
         ASSERT_TRUE(girisYap()) << c.toStdString();
-        ASSERT_EQ(sorular.size(), 1);
-        EXPECT_EQ(sorular.first(), QStringLiteral("Kurum Seçimi|Giriş yapılacak kurumu seçiniz\n\n"
-                                                  "1. Merkez MTAL\n2. Açık Lise\n3. Halk Eğitim\n|1"));
+        ASSERT_EQ(sorular().size(), sorulan + 1);
+        EXPECT_EQ(sorular().last(), QStringLiteral("input: Giriş yapılacak kurumu seçiniz\n\n"
+                                                  "1. Merkez MTAL\n2. Açık Lise\n3. Halk Eğitim\n"));
         QString kurum;
         for (const QJsonObject& istek : site->requests()) {
             if (istek.value(QStringLiteral("yol")).toString() == u"/eokul/kurum")
