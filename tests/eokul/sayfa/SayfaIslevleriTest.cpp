@@ -4,8 +4,7 @@
 
 #include "platform/browser/WebBrowser.h"
 #include "platform/ui/ScriptedDialogs.h"
-#include "tests/servers/EOkulSite.h"
-#include "tests/servers/SgkSite.h"
+#include "tests/eokul/sayfa/EOkulSiteTesti.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +15,13 @@
 namespace nuvri::eokul {
 namespace {
 
-class SayfaIslevleri : public ::testing::Test {
+class SayfaIslevleri : public EOkulSiteTesti {
 protected:
-    static void SetUpTestSuite()
-    {
-        klasor = new QTemporaryDir;
-        QDir().mkpath(klasor->filePath(QStringLiteral("ca")));
-        otorite = test::TestAuthority::make(klasor->filePath(QStringLiteral("ca")));
-        guven = otorite.error.isEmpty() ? test::TrustAuthorityInBrowser(otorite) : otorite.error;
-        site = new test::LocalEOkulSite(klasor->filePath(QStringLiteral("site")), otorite);
-    }
-    static void TearDownTestSuite()
-    {
-        delete site;
-        delete klasor;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(guven.isEmpty()) << guven.toStdString();
-        ASSERT_TRUE(site->ok()) << site->error().toStdString();
+        EOkulSiteTesti::SetUp();
+        if (HasFatalFailure())
+            return;
         tarayici = std::make_unique<browser::WebBrowser>();
         tarayici->resize(800, 600);
         eokul.setWebBrowser(tarayici.get());
@@ -62,11 +48,6 @@ protected:
     }
 
     bool girisYap() { return islevler->Login_FromMebbisPage(QStringLiteral("kullanici"), QStringLiteral("gizli"), anaSayfa()); }
-
-    static inline QTemporaryDir* klasor = nullptr;
-    static inline test::TestAuthority otorite;
-    static inline QString guven;
-    static inline test::LocalEOkulSite* site = nullptr;
 
     browser::clsEOkul eokul;
     std::unique_ptr<browser::WebBrowser> tarayici;
