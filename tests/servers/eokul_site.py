@@ -8,6 +8,7 @@
 #   /eokul/Ara.aspx      search: txtTc + btnAra (identity number), txtNo + btnAra0 (school number);
 #                        a known student gets the open button "btnOpen_<tc>@<no>" (after a pause)
 #   /eokul/Genel.aspx    a student's general page
+#   /eokul/Liste.aspx    a student table "grdListe" (heading row, then the config's "liste" rows)
 #   /eokul/Nufus.aspx    civil registry page: AjaxGonder(...) hands the record to ReturnRecord
 #                        (defined by the caller's script); lists kanGrubu and din
 # Every page under /eokul needs the session cookie, else it redirects to /mebbis/giris.
@@ -88,6 +89,13 @@ def registry_page(config):
                 select("din", config.get("din", "")), script)
 
 
+def list_page(config):
+    rows = "".join("<tr>%s</tr>" % "".join("<td>%s</td>" % html.escape(str(v)) for v in row)
+                   for row in config.get("liste", []))
+    return page("Sınıf Listesi", '<table id="grdListe"><tr><th>Sıra</th><th>T.C.</th><th>Adı Soyadı</th>'
+                '<th>No</th></tr>%s</table>' % rows)
+
+
 def make_handler(folder):
     lock = threading.Lock()
 
@@ -137,6 +145,7 @@ def make_handler(folder):
                 "/eokul/Ana.aspx": lambda: page("e-Okul", "<h3>e-Okul Ana Sayfa</h3>"),
                 "/eokul/Ara.aspx": lambda: search_page(c),
                 "/eokul/Genel.aspx": lambda: page("Genel Bilgiler", "<h3>Öğrenci</h3>"),
+                "/eokul/Liste.aspx": lambda: list_page(c),
                 "/eokul/Nufus.aspx": lambda: registry_page(c),
             }
             if url.path in pages:

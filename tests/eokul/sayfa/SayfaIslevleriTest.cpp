@@ -168,6 +168,32 @@ TEST_F(SayfaIslevleri, NufusHicGelmezseDenemelerBitinceYanlis)
     EXPECT_EQ(islevler->gEOkulNufus.AnneAdi, QStringLiteral("önceki"));
 }
 
+TEST_F(SayfaIslevleri, TabloSatirlariOkunurAdSoyadAyrilir)
+{
+    QJsonObject ek;
+    ek.insert(QStringLiteral("liste"),
+              QJsonArray{QJsonArray{1, QStringLiteral("12345678901"), QStringLiteral("Ali  Veli Can"), QStringLiteral("157")},
+                         QJsonArray{2, QStringLiteral("10987654321"), QStringLiteral("Zeynep"), QStringLiteral("x")}});
+    kurumlar({QStringLiteral("Merkez MTAL")}, ek);
+    ASSERT_TRUE(girisYap());
+    ASSERT_TRUE(eokul.WebSayfasiAc(site->url(QStringLiteral("/eokul/Liste.aspx"))));
+    islevler->HTML_GetOgrenciArrayFromTable(QStringLiteral("grdListe"), QStringLiteral("1,2,2,3"), true);
+    const QList<EOkulTabloSatiri>& t = islevler->gEOkulOgrenciTablosu;
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_TRUE(t[0].Deger1.isEmpty());
+    EXPECT_EQ(t[1].Deger1, QStringLiteral("12345678901"));
+    EXPECT_EQ(t[1].Adi, QStringLiteral("Ali Veli"));
+    EXPECT_EQ(t[1].Soyadi, QStringLiteral("Can"));
+    EXPECT_EQ(t[1].Numara, 157);
+    EXPECT_EQ(t[2].Adi, QStringLiteral("Zeynep"));
+    EXPECT_EQ(t[2].Soyadi, QString());
+    EXPECT_EQ(t[2].Numara, 0);
+
+    // A table that is not on the page leaves only the empty element.
+    islevler->HTML_GetOgrenciArrayFromTable(QStringLiteral("yok"), QStringLiteral("1"), false);
+    EXPECT_EQ(islevler->gEOkulOgrenciTablosu.size(), 1);
+}
+
 TEST(SayfaKodlari, KanGrubuDinVeAdSoyad)
 {
     struct Grup {
