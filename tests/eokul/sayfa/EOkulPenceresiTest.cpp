@@ -92,6 +92,9 @@ TEST_F(EOkulPenceresi, TarayiciGizlenipGeriAlinir)
     pencere->show();
     QApplication::processEvents();
     const int once = pencere->findChild<QWidget*>(QStringLiteral("browserPic"))->height();
+    // NUVRI_EKRAN_GORUNTUSU=<png> keeps a picture of the window for the documentation.
+    if (const QString resim = qEnvironmentVariable("NUVRI_EKRAN_GORUNTUSU"); !resim.isEmpty())
+        pencere->grab().save(resim);
     pencere->SetWebBrowservisibility(true);
     QApplication::processEvents();
     EXPECT_EQ(pencere->findChild<QWidget*>(QStringLiteral("browserPic"))->height(), 1);
