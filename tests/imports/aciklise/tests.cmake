@@ -2,3 +2,7 @@
 target_sources(nuvri_imports_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AcikLiseTest.cpp
 )
+# The values of the open-high-school site's student pages.
+target_sources(nuvri_imports_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MaolSayfaBilgileriTest.cpp
+)

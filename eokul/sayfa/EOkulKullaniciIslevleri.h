@@ -1,0 +1,99 @@
+// The routines that know individual e-Okul and MEBBİS pages: the MEBBİS and e-Okul logins, a
+// student opened by identity or school number, the civil registry and parent pages, a student
+// table read into rows. They work on the page of the shared browser object and leave their
+// results in the records below, which the windows read right after the call.
+//
+// Page addresses and element ids come from the page map. The login pages are filled only at
+// https addresses on the ministry's hosts; a map that places them elsewhere gets nothing typed.
+#pragma once
+
+#include "eokul/sayfa/EOkulSayfaHaritasi.h"
+#include "platform/browser/clsEOkul.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace nuvri::eokul {
+
+struct EOkulVeliBilgisi {
+    QString TcKimlikNo, Adi, Soyadi, OgrenimDurumu, Meslegi, Eposta, EvTel, IsTel, CepTel;
+};
+
+struct EOkulNufusBilgisi {
+    QString AnneAdi, BabaAdi, NufusIl, NufusIlce, Mahalle, DogumYeri, CiltNo, AileSiraNo, SiraNo,
+        DogumTarihi, MedeniHali, Cinsiyet, Uyruk, KanGrubu, Dini;
+};
+
+struct EOkulTabloSatiri {
+    QString Deger1, Adi, Soyadi;
+    qint64 Numara = 0;
+    QString Deger5;
+};
+
+class clsEOkulUserFunctions {
+public:
+    clsEOkulUserFunctions(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& harita);
+
+    // Tries when a value is polled out of the page, 100 ms apart.
+    int MAX_WAIT_TIME = 45;
+    // The ministry's hosts; the setting's list unless a caller sets another.
+    QStringList bakanlikSunuculari;
+    // The reason of the last failed login, for the window's message ("" when none is known).
+    QString sonHata;
+
+    EOkulVeliBilgisi gEOkulVeli;
+    EOkulNufusBilgisi gEOkulNufus;
+    // Element 0 stays empty; a table's rows start at 1.
+    QList<EOkulTabloSatiri> gEOkulOgrenciTablosu{EOkulTabloSatiri{}};
+
+    bool Login_FromMebbisPage(const QString& kullanici, const QString& sifre, const QString& eokulMainPageURL);
+    bool Login_FromEOkulPage(const QString& kullanici, const QString& sifre, const QString& captcha,
+                             const QString& eokulMainPageURL);
+    bool GetOgrenciFromEOkul_Lise(const QString& okulNo, const QString& tcKimlikNo, bool isUseTCKimlikNo);
+    bool GetNufus_Lise(const QString& okulNo, const QString& tcKimlikNo, const QString& txtJS_Text);
+    bool GetAnne_Lise(const QString& okulNo, const QString& tcKimlikNo);
+    bool GetBaba_Lise(const QString& okulNo, const QString& tcKimlikNo);
+    bool GetVeli_Lise(const QString& okulNo, const QString& tcKimlikNo);
+    static bool GetYakin_Lise(const QString& yakinlik);
+    static bool isYakinVeli() { return true; }
+    static bool GetYakin_MebAjandaKey(const QString& anahtar) { return !anahtar.isEmpty(); }
+    void HTML_GetOgrenciArrayFromTable(const QString& tabloId, const QString& columnStr,
+                                       bool isSplitOgrAdiSoyadi);
+
+    static QString SET_Kls_Din(const QString& din);
+    static QString SET_Kls_KanGrubu(const QString& grup);
+    // "Ali  Veli Can" → {"Ali Veli", "Can"}.
+    static QPair<QString, QString> AdSoyadAyir(const QString& adSoyad);
+    static bool MetniBol(const QString& metin, const QString& ayirac, QStringList& parcalar);
+    static int DizideBul(const QStringList& dizi, const QString& metin);
+
+    // The value of a script expression of the page, through the hidden input "VunekZARKU"
+    // (added once); "" on any error.
+    QString SayfaDegeriOku(const QString& ifade);
+    QString KayitGetir(const QString& betik, const QString& ifade);
+
+private:
+    QString harita(const char* anahtar) const { return harita_.deger(QString::fromLatin1(anahtar)); }
+    QString belgeAdresi() const;
+    QString degerBekle(const QString& ifade);
+    bool ogeDegeriniBekle(const QString& id, int saniye);
+    bool veliSayfasi(const QString& adres, bool baba);
+    bool girisSayfasiGuvenli(const QString& adres);
+    void SayfaGovdesiniGizle();
+    void TarayiciHazirla();
+    void ajaxGonder();
+
+    browser::clsEOkul& eokul_;
+    const EOkulSayfaHaritasi& harita_;
+};
+
+// The routines of the shared browser object, over the program's page map.
+clsEOkulUserFunctions& EOkulIslevleri();
+
+// A pause of that many milliseconds during which the windows stay responsive.
+void SayfaBekle(int ms);
+
+}  // namespace nuvri::eokul

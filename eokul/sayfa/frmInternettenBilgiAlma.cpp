@@ -1,0 +1,225 @@
+#include "eokul/sayfa/frmInternettenBilgiAlma.h"
+
+#include "core/lib/FileHelpers.h"
+#include "core/startup/PencereKaydi.h"
+#include "eokul/sayfa/EOkulKullaniciIslevleri.h"
+#include "eokul/sayfa/EOkulSayfaHaritasi.h"
+#include "eokul/sayfa/frmLoginEOkul.h"
+#include "platform/browser/WebBrowser.h"
+#include "platform/browser/clsEOkul.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace nuvri::eokul {
+
+namespace {
+
+QString baglantiKurulamadi()
+{
+    return QStringLiteral("Bağlantı kurulamadı. Lütfen Kullanıcı Adınızı ve  Şifrenizi kontrol edip tekrar deneyiniz.");
+}
+
+}  // namespace
+
+frmInternettenBilgiAlma::frmInternettenBilgiAlma(QWidget* ust, std::function<bool(QString*)> haritaYukle)
+    : QWidget(ust, Qt::Window)
+    , m_haritaYukle(std::move(haritaYukle))
+{
+    setObjectName(QStringLiteral("frmInternettenBilgiAlma"));
+    setWindowTitle(QStringLiteral("E-Okuldan Bilgi Al"));
+    if (!m_haritaYukle)
+        m_haritaYukle = [](QString* hata) { return EOkulSayfaHaritasiYukle(hata); };
+
+    auto* duzen = new QVBoxLayout(this);
+    auto* menuPic = new QWidget(this);
+    menuPic->setObjectName(QStringLiteral("menuPic"));
+    auto* cubuk = new QHBoxLayout(menuPic);
+    cubuk->setContentsMargins(0, 0, 0, 0);
+    auto dugme = [&](const char* ad, const QString& yazi) {
+        auto* d = new QPushButton(yazi, menuPic);
+        d->setObjectName(QString::fromLatin1(ad));
+        d->setAutoDefault(true);
+        cubuk->addWidget(d);
+        return d;
+    };
+    m_mebbis = dugme("CmdAnaSayfaMebbis", QStringLiteral("eOkula Bağlan (Mebbis Girişi)"));
+    m_eokulGiris = dugme("cmdAnaSayfa", QStringLiteral("eOkula Bağlan (E-Okul Girişi)"));
+    m_sinif = dugme("cmdSinifBilgileri", QStringLiteral("Sınıf Bilgileri"));
+    m_ogrenci = dugme("cmdOgrenciBilgileri", QStringLiteral("Öğrenci Bilgileri"));
+    m_devamOkul = dugme("cmdDevamsizlikBilgileri_Yeni", QStringLiteral("Devamsızlık Bilgileri (Okul)"));
+    m_devamIsletme = dugme("cmdDevamsizlikIsletme", QStringLiteral("Devamsızlık Bilgileri (İşletme)"));
+    m_cikis = dugme("cmdCikis", QStringLiteral("Ç&ıkış"));
+    m_ilerleme = new QProgressBar(this);
+    m_ilerleme->setObjectName(QStringLiteral("ProgressBar"));
+    m_ilerleme->setTextVisible(false);
+    m_ilerleme->setMaximumHeight(12);
+    duzen->addWidget(menuPic);
+    duzen->addWidget(m_ilerleme);
+
+    m_browserPic = new QWidget(this);
+    m_browserPic->setObjectName(QStringLiteral("browserPic"));
+    auto* alan = new QVBoxLayout(m_browserPic);
+    alan->setContentsMargins(0, 0, 0, 0);
+    m_web = new browser::WebBrowser(m_browserPic);
+    m_web->setObjectName(QStringLiteral("webBrowser"));
+    alan->addWidget(m_web);
+    duzen->addWidget(m_browserPic, 1);
+
+    // The e-Okul page login needs the ministry's support scripts, run only when signed; until
+    // they are published with signatures the button stays off.
+    m_eokulGiris->setEnabled(false);
+    m_eokulGiris->setToolTip(QStringLiteral("E-Okul sayfasından giriş için Mebbis girişini kullanınız."));
+    const bool sinifOgrenci = Aktarim_Turu == 0;
+    m_sinif->setVisible(sinifOgrenci);
+    m_ogrenci->setVisible(sinifOgrenci);
+    m_devamOkul->setVisible(!sinifOgrenci);
+    m_devamIsletme->setVisible(!sinifOgrenci);
+
+    connect(m_mebbis, &QPushButton::clicked, this, &frmInternettenBilgiAlma::MebbisBaglan);
+    connect(m_sinif, &QPushButton::clicked, this, &frmInternettenBilgiAlma::sinifBilgileri);
+    connect(m_ogrenci, &QPushButton::clicked, this, &frmInternettenBilgiAlma::ogrenciBilgileri);
+    connect(m_devamOkul, &QPushButton::clicked, this, [this] { devamsizlik(false); });
+    connect(m_devamIsletme, &QPushButton::clicked, this, [this] { devamsizlik(true); });
+    connect(m_cikis, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_web, &browser::WebBrowser::ProgressChange, this, &frmInternettenBilgiAlma::ilerleme);
+
+    browser::EOkul().setWebBrowser(m_web);
+    EOkulIslevleri().MAX_WAIT_TIME = 45;
+    IsActive = true;
+    resize(1000, 680);
+}
+
+frmInternettenBilgiAlma::~frmInternettenBilgiAlma()
+{
+    if (browser::EOkul().webBrowser() == m_web)
+        browser::EOkul().setWebBrowser(nullptr);
+}
+
+void frmInternettenBilgiAlma::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    if (m_etkinlesti)
+        return;
+    m_etkinlesti = true;
+    FormuOrtala(this);
+    QPointer<frmInternettenBilgiAlma> bu(this);
+    QTimer::singleShot(0, this, [bu] {
+        if (!bu)
+            return;
+        QString hata;
+        if (!bu->m_haritaYukle(&hata)) {
+            // Without the page map no page can be found; say why instead of asking for a login.
+            ui::messageBox(hata, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Açıklama"));
+            return;
+        }
+        bu->MebbisBaglan();
+    });
+}
+
+void frmInternettenBilgiAlma::MebbisBaglan()
+{
+    browser::clsEOkul& eokul = browser::EOkul();
+    QPointer<frmLoginEOkul> dialog = new frmLoginEOkul(eokul, EOkulGenelHarita(), true, true, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->show();
+    while (dialog && dialog->Cancel < 0)
+        SayfaBekle(50);
+    const bool vazgecti = !dialog || dialog->Cancel == 1;
+    delete dialog;
+    if (vazgecti)
+        return;
+    clsEOkulUserFunctions& f = EOkulIslevleri();
+    const EOkulGirisDegerleri& g = EOkulGirisi();
+    if (!f.Login_FromMebbisPage(g.kullaniciAdi, g.sifre, EOkulGenelHarita().deger(QStringLiteral("webMainPageURL")))) {
+        ui::messageBox(f.sonHata.isEmpty() ? baglantiKurulamadi() : f.sonHata, ui::Buttons::Ok, ui::Icon::Critical);
+    }
+}
+
+void frmInternettenBilgiAlma::SetWebBrowservisibility(bool isHide)
+{
+    if (isHide) {
+        if (m_gizliYukseklik < 0)
+            m_gizliYukseklik = m_browserPic->height();
+        m_browserPic->setFixedHeight(1);
+    } else if (m_gizliYukseklik >= 0) {
+        m_browserPic->setMinimumHeight(0);
+        m_browserPic->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_browserPic->resize(m_browserPic->width(), m_gizliYukseklik);
+        m_gizliYukseklik = -1;
+    }
+}
+
+bool frmInternettenBilgiAlma::sayfaAc(const char* anahtar, const QString& uyari, const char* beklenen)
+{
+    const EOkulSayfaHaritasi& h = EOkulGenelHarita();
+    const QString adres = h.deger(QString::fromLatin1(anahtar));
+    const QString hedef = beklenen ? h.deger(QString::fromLatin1(beklenen)) : QString();
+    if (adres.isEmpty() || (beklenen && hedef.isEmpty()) || !browser::EOkul().WebSayfasiAc(adres, hedef)) {
+        ui::messageBox(uyari, ui::Buttons::Ok, ui::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool frmInternettenBilgiAlma::kurumIslemleri()
+{
+    return sayfaAc("webOgrenciKurumIslemleriPageURL", QStringLiteral("Kurum İşlemleri sayfasına bağlanılamadı!"),
+                   "webOgrenciKurumIslemleriPageURL2");
+}
+
+void frmInternettenBilgiAlma::okumaPenceresi(const QString& ad, const QVariantMap& ozellikler)
+{
+    QWidget* pencere = PencereOlustur(ad, this, ozellikler);
+    if (!pencere) {
+        ui::messageBox(QStringLiteral("Bu okuma penceresi (%1) bu kurulumda bulunmuyor.").arg(ad),
+                       ui::Buttons::Ok, ui::Icon::Warning);
+        return;
+    }
+    pencere->setWindowFlag(Qt::Window, true);
+    pencere->show();
+}
+
+void frmInternettenBilgiAlma::sinifBilgileri()
+{
+    if (kurumIslemleri() && sayfaAc("webLiseSinifPageURL", QStringLiteral("Sınıf/Şube Bilgileri sayfasına bağlanılamadı!")))
+        okumaPenceresi(QStringLiteral("frmLiseSinif"));
+}
+
+void frmInternettenBilgiAlma::ogrenciBilgileri()
+{
+    if (kurumIslemleri()
+        && sayfaAc("webLiseOgrenciResimPageURL2023", QStringLiteral("Öğrenci Bilgileri sayfasına bağlanılamadı!")))
+        okumaPenceresi(QStringLiteral("frmLiseOgrenci"));
+}
+
+void frmInternettenBilgiAlma::devamsizlik(bool isletme)
+{
+    if (sayfaAc("webMainPageURL", QStringLiteral("Ana sayfaya bağlanılamadı!")) && kurumIslemleri()
+        && sayfaAc("webDevamsizPageURL", QStringLiteral("Öğrenci Devamsızlıkları sayfasına bağlanılamadı!")))
+        okumaPenceresi(QStringLiteral("frmLiseDevamsizlikAktar_Yeni"),
+                       {{QStringLiteral("isIsletme"), isletme}, {QStringLiteral("chkEokuldanMorvuya"), true}});
+}
+
+void frmInternettenBilgiAlma::ilerleme(int deger, int enCok)
+{
+    if (enCok > 0) {
+        m_ilerleme->setMaximum(enCok);
+        m_ilerleme->setValue(qBound(0, deger, enCok));
+    }
+    browser::clsEOkul& eokul = browser::EOkul();
+    if (eokul.mCancelInternetConn && m_web->OuterText().contains(QStringLiteral("İşlem Sırasında Bir Hata Oluştu"), Qt::CaseInsensitive)) {
+        ui::messageBox(QStringLiteral("İşlem sırasında hata oluştu. Lütfen daha sonra tekrar deneyiniz. (%1)")
+                           .arg(m_web->LocationURL()),
+                       ui::Buttons::Ok, ui::Icon::Critical);
+    }
+}
+
+}  // namespace nuvri::eokul

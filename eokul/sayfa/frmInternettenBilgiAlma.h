@@ -1,0 +1,71 @@
+// The window of the in-browser e-Okul client: the embedded browser under a bar of buttons that
+// log in to e-Okul (through MEBBİS, or on the e-Okul page itself) and open the reading windows
+// for classes, students and attendance. At its first activation it loads the page map and
+// connects through MEBBİS. It hands its browser to the shared automation object.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QProgressBar;
+class QPushButton;
+
+namespace nuvri::browser {
+class WebBrowser;
+}
+
+namespace nuvri::eokul {
+
+class frmInternettenBilgiAlma : public QWidget {
+    Q_OBJECT
+public:
+    // `haritaYukle` loads the page map at the first activation (by default from the setting);
+    // false when it could not be read (the reason in the argument).
+    explicit frmInternettenBilgiAlma(QWidget* ust = nullptr, std::function<bool(QString*)> haritaYukle = {});
+    ~frmInternettenBilgiAlma() override;
+
+    int Aktarim_Turu = 0;
+    bool IsActive = false;
+
+    browser::WebBrowser* webBrowser() const { return m_web; }
+    QPushButton* CmdAnaSayfaMebbis() const { return m_mebbis; }
+    QPushButton* cmdSinifBilgileri() const { return m_sinif; }
+    QPushButton* cmdOgrenciBilgileri() const { return m_ogrenci; }
+    QPushButton* cmdDevamsizlikBilgileri_Yeni() const { return m_devamOkul; }
+    QPushButton* cmdDevamsizlikIsletme() const { return m_devamIsletme; }
+    QPushButton* cmdCikis() const { return m_cikis; }
+
+    // Connects through MEBBİS: the login dialog, then the login with the institution choice.
+    void MebbisBaglan();
+    // Shrinks the browser area to one pixel (true) or gives it back its height (false).
+    void SetWebBrowservisibility(bool isHide);
+
+protected:
+    void showEvent(QShowEvent* olay) override;
+
+private:
+    bool kurumIslemleri();
+    bool sayfaAc(const char* anahtar, const QString& uyari, const char* beklenen = nullptr);
+    void okumaPenceresi(const QString& ad, const QVariantMap& ozellikler = {});
+    void sinifBilgileri();
+    void ogrenciBilgileri();
+    void devamsizlik(bool isletme);
+    void ilerleme(int deger, int enCok);
+
+    std::function<bool(QString*)> m_haritaYukle;
+    bool m_etkinlesti = false;
+    int m_gizliYukseklik = -1;
+    QWidget* m_browserPic = nullptr;
+    browser::WebBrowser* m_web = nullptr;
+    QProgressBar* m_ilerleme = nullptr;
+    QPushButton* m_mebbis = nullptr;
+    QPushButton* m_eokulGiris = nullptr;
+    QPushButton* m_sinif = nullptr;
+    QPushButton* m_ogrenci = nullptr;
+    QPushButton* m_devamOkul = nullptr;
+    QPushButton* m_devamIsletme = nullptr;
+    QPushButton* m_cikis = nullptr;
+};
+
+}  // namespace nuvri::eokul

@@ -1,0 +1,108 @@
+// The e-Okul browser window and its login dialog over the stand-in MEBBİS and e-Okul pages.
+#include "eokul/sayfa/EOkulKullaniciIslevleri.h"
+#include "eokul/sayfa/frmInternettenBilgiAlma.h"
+#include "eokul/sayfa/frmLoginEOkul.h"
+
+#include "core/startup/PencereKaydi.h"
+#include "platform/browser/WebBrowser.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "tests/eokul/sayfa/EOkulSiteTesti.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace nuvri::eokul {
+namespace {
+
+class EOkulPenceresi : public EOkulSiteTesti {
+protected:
+    void SetUp() override
+    {
+        EOkulSiteTesti::SetUp();
+        if (HasFatalFailure())
+            return;
+        site->setConfig(QJsonObject{{QStringLiteral("kurumlar"), QJsonArray{QStringLiteral("Merkez MTAL")}}});
+        EOkulGenelHarita().doldur(QStringLiteral(
+                                      "webLoginURLMebbis|%1;webMainPageURL|%2;"
+                                      "webOgrenciKurumIslemleriPageURL|%3;webOgrenciKurumIslemleriPageURL2|%3")
+                                      .arg(site->url(QStringLiteral("/mebbis/giris")), anaSayfa(),
+                                           site->url(QStringLiteral("/eokul/Kurum.aspx"))));
+        EOkulIslevleri().bakanlikSunuculari = {QStringLiteral("127.0.0.1")};
+        pencere = std::make_unique<frmInternettenBilgiAlma>(nullptr, [](QString*) { return true; });
+        pencere->webBrowser()->view()->page()->profile()->cookieStore()->deleteAllCookies();
+    }
+
+    QString anaSayfa() const { return site->url(QStringLiteral("/eokul/Ana.aspx")); }
+
+    // Presses a button of the login dialog as soon as it shows.
+    void diyalogdaBas(const QString& dugme)
+    {
+        auto* zamanlayici = new QTimer(pencere.get());
+        QObject::connect(zamanlayici, &QTimer::timeout, zamanlayici, [this, zamanlayici, dugme] {
+            auto* d = pencere->findChild<frmLoginEOkul*>();
+            if (!d || !d->isVisible())
+                return;
+            zamanlayici->stop();
+            d->findChild<QPushButton*>(dugme)->click();
+        });
+        zamanlayici->start(100);
+    }
+
+    ui::ScriptedDialogs diyaloglar;
+    ui::ScopedDialogs diyalogKurulumu{diyaloglar};
+    std::unique_ptr<frmInternettenBilgiAlma> pencere;
+};
+
+TEST_F(EOkulPenceresi, VazgecilenGirisMesajsizBiter)
+{
+    diyalogdaBas(QStringLiteral("Cmd_Exit2"));
+    pencere->MebbisBaglan();
+    EXPECT_TRUE(diyaloglar.messages().isEmpty());
+    EXPECT_NE(browser::EOkul().mWURL, anaSayfa());
+}
+
+TEST_F(EOkulPenceresi, SayfadaGirisYapilincaMebbisUzerindenAnaSayfayaUlasilir)
+{
+    diyalogdaBas(QStringLiteral("cmdGirisYaptim"));
+    pencere->MebbisBaglan();
+    EXPECT_EQ(browser::EOkul().mWURL, anaSayfa());
+}
+
+TEST_F(EOkulPenceresi, GirisYapilmadanSinifBilgileriUyarir)
+{
+    const int pencereler = static_cast<int>(QApplication::topLevelWidgets().size());
+    pencere->cmdSinifBilgileri()->click();
+    ASSERT_EQ(diyaloglar.messages().size(), 1);
+    EXPECT_EQ(diyaloglar.lastMessage().message.text, QStringLiteral("Kurum İşlemleri sayfasına bağlanılamadı!"));
+    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), pencereler);
+}
+
+TEST_F(EOkulPenceresi, TarayiciGizlenipGeriAlinir)
+{
+    diyalogdaBas(QStringLiteral("Cmd_Exit2"));  // the first showing asks for the login
+    pencere->show();
+    QApplication::processEvents();
+    const int once = pencere->findChild<QWidget*>(QStringLiteral("browserPic"))->height();
+    // NUVRI_EKRAN_GORUNTUSU=<png> keeps a picture of the window for the documentation.
+    if (const QString resim = qEnvironmentVariable("NUVRI_EKRAN_GORUNTUSU"); !resim.isEmpty())
+        pencere->grab().save(resim);
+    pencere->SetWebBrowservisibility(true);
+    QApplication::processEvents();
+    EXPECT_EQ(pencere->findChild<QWidget*>(QStringLiteral("browserPic"))->height(), 1);
+    pencere->SetWebBrowservisibility(false);
+    pencere->resize(pencere->size());
+    QApplication::processEvents();
+    EXPECT_EQ(pencere->findChild<QWidget*>(QStringLiteral("browserPic"))->height(), once);
+}
+
+}  // namespace
+}  // namespace nuvri::eokul

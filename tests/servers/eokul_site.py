@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+# A small stand-in for the ministry's MEBBİS login and e-Okul high-school pages, over HTTPS on
+# 127.0.0.1, for the tests of the e-Okul page routines. Pages and element ids:
+#   /mebbis/giris        login form txtKullaniciAd, txtSifre, btnGiris; after the post, one link
+#                        per institution of the config (title "E-OKUL-<name>", href /eokul/kurum?k=<n>)
+#   /eokul/kurum         sets the session cookie and redirects to /eokul/Ana.aspx
+#   /eokul/Ana.aspx      the main page
+#   /eokul/Ara.aspx      search: txtTc + btnAra (identity number), txtNo + btnAra0 (school number);
+#                        a known student gets the open button "btnOpen_<tc>@<no>" (after a pause)
+#   /eokul/Genel.aspx    a student's general page
+#   /eokul/Liste.aspx    a student table "grdListe" (heading row, then the config's "liste" rows)
+#   /eokul/Nufus.aspx    civil registry page: AjaxGonder(...) hands the record to ReturnRecord
+#                        (defined by the caller's script); lists kanGrubu and din
+# Every page under /eokul needs the session cookie, else it redirects to /mebbis/giris.
+# The test's settings are read from "config.json" in --out on every request:
+#   kurumlar:    institution names, in page order (a name may repeat)
+#   ogrenciler:  {tc: school number}
+#   nufus:       {field: value} of the civil registry record (absent: the page never answers)
+#   kanGrubu, din: the selected texts of the two lists
+# Each request is appended to istekler.jsonl ({"yontem", "yol", "sorgu", "form"}). Prints {"port": port}
+# once listening; ends when its standard input closes.
+import argparse
+import html
+import json
+import os
+import ssl
+import sys
+import threading
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+
+def page(title, body, script=""):
+    return ("<!DOCTYPE html><html><head><meta charset='utf-8'><title>%s</title>%s</head>"
+            "<body>%s</body></html>" % (html.escape(title), script, body)).encode("utf-8")
+
+
+def login_page():
+    return page("MEBBİS", '<form method="post" action="/mebbis/giris">'
+                '<input type="text" id="txtKullaniciAd" name="txtKullaniciAd">'
+                '<input type="password" id="txtSifre" name="txtSifre">'
+                '<input type="submit" id="btnGiris" name="btnGiris" value="Giriş"></form>')
+
+
+def institutions_page(config):
+    links = "".join('<p><a title="E-OKUL-%s" href="/eokul/kurum?k=%d">%s</a></p>' % (
+        html.escape(name), i, html.escape(name)) for i, name in enumerate(config.get("kurumlar", [])))
+    return page("MEBBİS Ana Sayfa", "<h3>Kurumlarım</h3>" + links)
+
+
+SEARCH_SCRIPT = """<script>
+var ogrenciler = %s;
+function ara(tc) {
+  var no = ogrenciler[tc];
+  if (no === undefined) return;
+  setTimeout(function () {
+    var b = document.createElement('input');
+    b.type = 'button'; b.id = 'btnOpen_' + tc + '@' + no; b.value = 'Aç';
+    b.onclick = function () { location.href = '/eokul/Genel.aspx'; };
+    document.body.appendChild(b);
+  }, 300);
+}
+function araNo(no) {
+  for (var tc in ogrenciler) if (String(ogrenciler[tc]) === no) location.href = '/eokul/Genel.aspx';
+}
+</script>"""
+
+
+def search_page(config):
+    return page("Öğrenci Arama",
+                '<input type="text" id="txtTc"><input type="button" id="btnAra" value="Ara" '
+                'onclick="ara(document.getElementById(\'txtTc\').value)">'
+                '<input type="text" id="txtNo"><input type="button" id="btnAra0" value="Ara" '
+                'onclick="araNo(document.getElementById(\'txtNo\').value)">',
+                SEARCH_SCRIPT % json.dumps(config.get("ogrenciler", {})))
+
+
+def registry_page(config):
+    record = config.get("nufus")
+    script = ("<script>function AjaxGonder(a, b, c, d, cevap, tur) {"
+              "var kayit = %s; if (!kayit) return;"
+              "setTimeout(function () { if (window.ReturnRecord) ReturnRecord([kayit], cevap); }, 200); }"
+              "</script>" % json.dumps(record))
+
+    def select(name, text):
+        return ('<select id="%s"><option value="-1">Seçiniz</option><option value="1" selected>%s'
+                '</option></select>' % (name, html.escape(text)))
+    return page("Nüfus Bilgileri", select("kanGrubu", config.get("kanGrubu", "")) +
+                select("din", config.get("din", "")), script)
+
+
+def list_page(config):
+    rows = "".join("<tr>%s</tr>" % "".join("<td>%s</td>" % html.escape(str(v)) for v in row)
+                   for row in config.get("liste", []))
+    return page("Sınıf Listesi", '<table id="grdListe"><tr><th>Sıra</th><th>T.C.</th><th>Adı Soyadı</th>'
+                '<th>No</th></tr>%s</table>' % rows)
+
+
+def make_handler(folder):
+    lock = threading.Lock()
+
+    def config():
+        try:
+            with open(os.path.join(folder, "config.json"), encoding="utf-8") as f:
+                return json.load(f)
+        except (OSError, ValueError):
+            return {}
+
+    def record(entry):
+        with lock, open(os.path.join(folder, "istekler.jsonl"), "a", encoding="utf-8") as f:
+            f.write(json.dumps(entry, ensure_ascii=False) + "\n")
+
+    class Handler(BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, *args):
+            pass
+
+        def send(self, status, body=b"", headers=()):
+            self.send_response(status)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Cache-Control", "no-store")
+            for k, v in headers:
+                self.send_header(k, v)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def do_GET(self):
+            url = urllib.parse.urlsplit(self.path)
+            record({"yontem": "GET", "yol": url.path, "sorgu": url.query, "form": {}})
+            c = config()
+            if url.path == "/mebbis/giris":
+                return self.send(200, login_page())
+            if url.path == "/favicon.ico":
+                return self.send(404)
+            if not url.path.startswith("/eokul/"):
+                return self.send(404, page("Yok", "Sayfa bulunamadı"))
+            if url.path == "/eokul/kurum":
+                return self.send(302, headers=(("Location", "/eokul/Ana.aspx"),
+                                               ("Set-Cookie", "eokul=acik; Path=/")))
+            if "eokul=acik" not in (self.headers.get("Cookie") or ""):
+                return self.send(302, headers=(("Location", "/mebbis/giris"),))
+            pages = {
+                "/eokul/Ana.aspx": lambda: page("e-Okul", "<h3>e-Okul Ana Sayfa</h3>"),
+                "/eokul/Ara.aspx": lambda: search_page(c),
+                "/eokul/Genel.aspx": lambda: page("Genel Bilgiler", "<h3>Öğrenci</h3>"),
+                "/eokul/Liste.aspx": lambda: list_page(c),
+                "/eokul/Nufus.aspx": lambda: registry_page(c),
+            }
+            if url.path in pages:
+                return self.send(200, pages[url.path]())
+            return self.send(404, page("Yok", "Sayfa bulunamadı"))
+
+        def do_POST(self):
+            url = urllib.parse.urlsplit(self.path)
+            length = int(self.headers.get("Content-Length") or 0)
+            form = {k: v[0] for k, v in urllib.parse.parse_qs(
+                self.rfile.read(length).decode("utf-8"), keep_blank_values=True).items()}
+            record({"yontem": "POST", "yol": url.path, "sorgu": url.query, "form": form})
+            if url.path == "/mebbis/giris":
+                return self.send(200, institutions_page(config()))
+            return self.send(404, page("Yok", "Sayfa bulunamadı"))
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--cert", required=True)
+    parser.add_argument("--key", required=True)
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.out))
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(args.cert, args.key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print(json.dumps({"port": server.server_address[1]}), flush=True)
+    while sys.stdin.buffer.read1(4096):
+        pass
+
+
+if __name__ == "__main__":
+    main()
