@@ -346,10 +346,18 @@ void ResimTaramaPenceresi::TarayiciSec()
         m_cihaz = cihazlar.at(adlar.indexOf(secim)).name;
 }
 
+std::function<scan::ScanResult(const QString&)>& ResimTaramaPenceresi::TaramaIslevi()
+{
+    static std::function<scan::ScanResult(const QString&)> islev = [](const QString& cihaz) {
+        return scan::acquire(cihaz);
+    };
+    return islev;
+}
+
 void ResimTaramaPenceresi::Taramaya_Basla()
 {
     ui::BusyCursor kum;
-    const scan::ScanResult sonuc = scan::acquire(m_cihaz);
+    const scan::ScanResult sonuc = TaramaIslevi()(m_cihaz);
     if (sonuc.code != scan::ScanOk) {
         const QString metin = sonuc.code == scan::ScanCancelled     ? QStringLiteral("Tarama İptal Edildi")
                               : sonuc.code == scan::ScanCannotStart ? QStringLiteral("Başlangıç Hatası")

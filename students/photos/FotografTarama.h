@@ -6,6 +6,8 @@
 // "Temp_file.jpg" (the last fitted picture, without tones) lie in the data root.
 #pragma once
 
+#include "platform/scan/Scanner.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
@@ -30,6 +32,8 @@ public:
     // The display area (Picture1) in pixels, and the preview box (Picture3).
     static QSize GosterimAlani() { return {392, 438}; }
     static QSize OnizlemeKutusu() { return {102, 111}; }
+    // What acquires the picture (SANE by default); tests put their own outcomes in its place.
+    static std::function<scan::ScanResult(const QString&)>& TaramaIslevi();
 
     QWidget* Picture2() const;
     QLabel* Picture3() const { return m_onizleme; }

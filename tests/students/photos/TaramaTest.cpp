@@ -54,14 +54,16 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(icerik);
     }
-    // A grey test picture of 40 × 50 mm at 50 dpi; `durum` is what every read returns.
-    void ayarla(const char* durum)
+    // A grey test picture of 40 × 50 mm at 50 dpi (or `alan` mm square); `durum` is what every
+    // read returns.
+    void ayarla(const char* durum, const char* alan = nullptr)
     {
+        const QByteArray en = alan ? QByteArray(alan) : QByteArray("40.0");
+        const QByteArray boy = alan ? QByteArray(alan) : QByteArray("50.0");
         yaz(QStringLiteral("test.conf"),
             QByteArray("number_of_devices 1\nmode Color\ndepth 8\nresolution 50\n"
-                       "enable-test-options true\ntest-picture \"Color pattern\"\ntl_x 0.0\ntl_y 0.0\nbr_x 40.0\nbr_y 50.0\n"
-                       "read-status-code ") +
-                durum + "\n");
+                       "enable-test-options true\ntest-picture \"Color pattern\"\ntl_x 0.0\ntl_y 0.0\nbr_x ") +
+                en + "\nbr_y " + boy + "\nread-status-code " + durum + "\n");
     }
     QStringList mesajlar() const
     {
@@ -112,8 +114,25 @@ TEST_F(Tarama, HatalarKemruBasligiylaSoylenirPencereSifirlanir)
     QImage r(300, 200, QImage::Format_RGB32);
     r.fill(Qt::gray);
     ASSERT_TRUE(r.save(onceki, "JPG"));
+    // A read that fails is not taken from SANE's test backend: its reader thread is cancelled
+    // asynchronously and now and then hangs in the C library's allocator. The window gets the
+    // outcome the scanner layer gives for it instead; the device that cannot be opened goes
+    // through SANE itself (no reader thread is started for it).
+    const auto eski = ResimTaramaPenceresi::TaramaIslevi();
+    struct Geri {
+        std::function<scan::ScanResult(const QString&)> islev;
+        ~Geri() { ResimTaramaPenceresi::TaramaIslevi() = islev; }
+    } geri{eski};
     for (const Durum& d : durumlar) {
-        ayarla(d.okuma);
+        ayarla("Default");
+        const QByteArray okuma(d.okuma);
+        ResimTaramaPenceresi::TaramaIslevi() = [&](const QString& cihaz) -> scan::ScanResult {
+            if (okuma == "SANE_STATUS_CANCELLED")
+                return {scan::ScanCancelled, {}};
+            if (okuma == "SANE_STATUS_IO_ERROR")
+                return {scan::ScanFailed, {}};
+            return eski(cihaz);
+        };
         m_diyalog.clear();
         Frm_resimtarama w;
         w.DosyaYukle(onceki);
