@@ -1,12 +1,18 @@
 #include "eokul/aktarim/WebModule.h"
 
+#include "platform/browser/WebBrowser.h"
+#include "platform/browser/clsEOkul.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/net/Http.h"
 #include "platform/net/Soap.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStringList>
 #include <QXmlStreamReader>
 
 #include <array>
+#include <tuple>
 
 namespace nuvri::eokul {
 
@@ -65,6 +71,29 @@ QString metniBul(const std::array<KodMetni, N>& tablo, const QString& kod)
     return QString();
 }
 
+// A text as a script string literal (a JSON string is one).
+QString betikMetni(const QString& metin)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{metin}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
+// The table as the browser's lookup of a table field finds it (by id, else the last TABLE
+// whose id or name matches): its rows' cell texts, untouched, as a JSON text; empty when
+// there is no such table.
+QString tabloHucreleri(browser::WebBrowser& tarayici, const QString& tabloId)
+{
+    const QString betik = QStringLiteral(
+        "(function(ad){var t=document.getElementById(ad);"
+        " if(!t){var l=document.getElementsByTagName('TABLE');"
+        "  for(var i=l.length-1;i>=0;--i){if(l[i].id===ad||l[i].getAttribute('name')===ad){t=l[i];break;}}}"
+        " if(!t||t.tagName!=='TABLE') return '';"
+        " var r=[]; for(var s=0;s<t.rows.length;++s){var h=[];var c=t.rows[s].cells;"
+        "  for(var k=0;k<c.length;++k) h.push(c[k].innerText); r.push(h);}"
+        " return JSON.stringify(r);})(%1)")
+                              .arg(betikMetni(tabloId));
+    return tarayici.RunScript(betik).toString();
+}
+
 QString hata(int numara, const QString& aciklama)
 {
     return QStringLiteral("Error: %1 - %2").arg(numara).arg(aciklama);
@@ -95,6 +124,58 @@ QString SoapIstekGonder(const QString& adres, const QString& soapAction, const Q
     if (!cevap.ok)
         return hata(cevap.errorCode, cevap.error);
     return net::soapResultText(cevap.body, metodAdi);
+}
+
+void HtmlTabloSatirlariOku(const QString& tabloId, const QString& sutunlar,
+                           QList<HtmlTabloKaydi>& kayitlar, bool adSoyadAyir)
+{
+    if (sutunlar.isEmpty())
+        return;
+    const QStringList liste = sutunlar.split(u',');
+    browser::WebBrowser* tarayici = browser::EOkul().webBrowser();
+    if (!tarayici)
+        return;
+    const QString hucreler = tabloHucreleri(*tarayici, tabloId);
+    if (hucreler.isEmpty())
+        return;
+    const QJsonArray satirlar = QJsonDocument::fromJson(hucreler.toUtf8()).array();
+    for (qsizetype s = 1; s < satirlar.size(); ++s) {
+        const QJsonArray satir = satirlar.at(s).toArray();
+        HtmlTabloKaydi kayit;
+        for (qsizetype alan = 0; alan < qsizetype(kayit.size()) && alan < liste.size(); ++alan) {
+            const double sutun = db::leadingNumber(liste.at(alan));
+            const QString metin = sutun >= 0 && sutun < satir.size() ? satir.at(qsizetype(sutun)).toString() : QString();
+            kayit[size_t(alan)] = alan == 3 ? QString::number(db::leadingNumber(metin), 'g', 15) : metin;
+        }
+        if (adSoyadAyir)
+            std::tie(kayit[1], kayit[2]) = AdSoyadAyir(kayit[1]);
+        kayitlar.append(kayit);
+    }
+}
+
+int HtmlTabloSatirSayisi(browser::WebBrowser* tarayici, int sira)
+{
+    if (!tarayici)
+        return 0;
+    return tarayici
+        ->RunScript(QStringLiteral("(function(){var t=document.getElementsByTagName('TABLE')[%1];"
+                                   " return t?t.rows.length:0;})()")
+                        .arg(sira))
+        .toInt();
+}
+
+QString SeciliSecenekMetni(const QString& idVeyaAd, browser::WebBrowser* tarayici)
+{
+    if (!tarayici)
+        return QString();
+    return tarayici
+        ->RunScript(QStringLiteral("(function(ad){var l=document.getElementsByTagName('SELECT');"
+                                   " for(var i=0;i<l.length;++i){var e=l[i];"
+                                   "  if((e.id===ad||e.getAttribute('name')===ad)&&e.selectedIndex>=0)"
+                                   "   return e.options[e.selectedIndex].text;}"
+                                   " return '';})(%1)")
+                        .arg(betikMetni(idVeyaAd)))
+        .toString();
 }
 
 std::pair<QString, QString> AdSoyadAyir(const QString& adSoyad)
