@@ -13,6 +13,8 @@
 #include "core/settings/Aramalar.h"
 #include "core/lib/YardimciSonuclar.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/report/Report.h"
 
 namespace nuvri {
@@ -78,7 +80,27 @@ QString ozursuzAdi(int b, int j)
     return b == 1 ? QStringLiteral("FLD_OZRS_") + n(j) : QStringLiteral("FLD_OZRS_2_") + n(j);
 }
 
+// Every workplace card, in one pass; of two rows of one name the first is kept, as a look-up by
+// name finds it.
+BildirimIsletmeKartlari isletmeKartlariniOku()
+{
+    BildirimIsletmeKartlari kartlar;
+    db::Recordset rs = ogrenciDb().openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi ORDER BY rowid"),
+                                                 db::RecordsetType::Snapshot);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant ad = rs.field(QStringLiteral("K_Adi"));
+        if (!ad.isNull())
+            kartlar.try_emplace(ad.toString(), IsletmeKartiOku(rs));
+    }
+    return kartlar;
+}
+
 } // namespace
+
+bool BildirimAdSirasi::operator()(const QString& a, const QString& b) const
+{
+    return db::compareTurkish(a, b) < 0;
+}
 
 QString BildirimYerlesimAdi(BildirimYerlesimi yerlesim)
 {
@@ -149,8 +171,8 @@ void BildirimFormuIsleyici::reportStart(report::Report& rapor)
     m_sonraki = 0;
     m_sonSatir = nullptr;
     m_sayfaSatiri = nullptr;
-    m_aySatirlari = m_girdi.aySatirlari ? m_girdi.aySatirlari : std::make_shared<BildirimAySatirlari>();
-    m_kartlar.clear();
+    m_okumalar = m_girdi.okumalar ? m_girdi.okumalar : std::make_shared<BildirimOkumalari>();
+    m_desenRenkleri.clear();
     const KurumAyarlari& ayar = kurumAyarlari();
     const bool haftalik = HaftalikMi(m_yerlesim);
     const int haftaSutunu = ikiliMi(m_yerlesim) && haftalik ? 5 : 7;
@@ -220,12 +242,13 @@ bool BildirimFormuIsleyici::fetchData(report::Report& rapor)
     }
 }
 
-std::optional<QString> BildirimFormuIsleyici::ayKodlari(int aySirasi, const QString& numara)
+const QString* BildirimFormuIsleyici::ayKodlari(int aySirasi, const QString& anahtar)
 {
     if (aySirasi < 1 || aySirasi > DonemAyTablosu::kAySayisi)
-        return std::nullopt;
-    auto ay = m_aySatirlari->find(aySirasi);
-    if (ay == m_aySatirlari->end()) {
+        return nullptr;
+    BildirimAySatirlari& aylar = m_okumalar->aylar;
+    auto ay = aylar.find(aySirasi);
+    if (ay == aylar.end()) {
         const DonemAyTablosu& t = donemAyTablosu();
         QHash<QString, QString> satirlar;
         const auto kayitlar = ogrenciDb().rows(
@@ -233,23 +256,27 @@ std::optional<QString> BildirimFormuIsleyici::ayKodlari(int aySirasi, const QStr
             {n(t.gYilKodu[static_cast<size_t>(aySirasi)]), n(t.gAyKodu[static_cast<size_t>(aySirasi)])});
         for (const QVariantList& k : kayitlar)
             satirlar.insert(DevamsizlikAnahtarNo(NullTrim(k.at(0))), k.at(1).toString().leftJustified(kDevamGunSayisi, u' '));
-        ay = m_aySatirlari->insert(aySirasi, satirlar);
+        ay = aylar.insert(aySirasi, satirlar);
     }
-    const auto satir = ay->constFind(DevamsizlikAnahtarNo(numara));
-    if (satir == ay->cend())
-        return std::nullopt;
-    return *satir;
+    const auto satir = ay->constFind(anahtar);
+    return satir == ay->cend() ? nullptr : &*satir;
 }
 
 std::optional<QString> BildirimFormuIsleyici::donemKodlari(const QString& numara)
 {
+    const QString anahtar = DevamsizlikAnahtarNo(numara);
     QString kodlar(kDevamGunSayisi, u' ');
     bool bulundu = false;
+    int aySirasi = -1; // the month whose row `satir` is
+    const QString* satir = nullptr;
     for (int k = 1; k <= kDevamGunSayisi; ++k) {
         const DonemGunu& g = m_gunler[static_cast<size_t>(k)];
         if (!g.tarih.isValid())
             continue;
-        const std::optional<QString> satir = ayKodlari(g.aySirasi, numara);
+        if (g.aySirasi != aySirasi) {
+            aySirasi = g.aySirasi;
+            satir = ayKodlari(aySirasi, anahtar);
+        }
         if (!satir)
             continue;
         bulundu = true;
@@ -262,12 +289,12 @@ std::optional<QString> BildirimFormuIsleyici::donemKodlari(const QString& numara
 
 const IsletmeKarti& BildirimFormuIsleyici::kart(const QString& isletme)
 {
-    auto k = m_kartlar.find(isletme);
-    if (k == m_kartlar.end()) {
-        IsletmeBilgileriYukle(isletme);
-        k = m_kartlar.insert(isletme, isletmeKarti());
-    }
-    return *k;
+    static const IsletmeKarti bos;
+    std::optional<BildirimIsletmeKartlari>& kartlar = m_okumalar->kartlar;
+    if (!kartlar)
+        kartlar = isletmeKartlariniOku();
+    const auto k = kartlar->find(isletme);
+    return k == kartlar->end() ? bos : k->second;
 }
 
 QString BildirimFormuIsleyici::desen(const QString& numara)
@@ -296,19 +323,26 @@ void BildirimFormuIsleyici::gunleriYaz(report::Report& rapor, const BoyaliGunler
 void BildirimFormuIsleyici::aylikRenkler(report::Report& rapor, const QString& sOnEki, const QString& oOnEki,
                                          const QString& desenMetni, bool ikili)
 {
-    const DonemAyTablosu& t = donemAyTablosu();
-    const bool takvimAyi = kurumAyarlari().gCalismaAraligi == 0;
-    for (int k = 1; k <= kDevamGunSayisi; ++k) {
-        const DonemGunu& g = m_gunler[static_cast<size_t>(k)];
-        QColor r = m_baslangicRengi[static_cast<size_t>(k)];
-        if (g.tarih.isValid()) {
+    auto renkler = m_desenRenkleri.find(desenMetni);
+    if (renkler == m_desenRenkleri.end()) {
+        const DonemAyTablosu& t = donemAyTablosu();
+        const bool takvimAyi = kurumAyarlari().gCalismaAraligi == 0;
+        std::array<QColor, 32> yeni = m_baslangicRengi;
+        for (int k = 1; k <= kDevamGunSayisi; ++k) {
+            const DonemGunu& g = m_gunler[static_cast<size_t>(k)];
+            if (!g.tarih.isValid())
+                continue;
             const QString& tatil = t.gTakvimTatil[static_cast<size_t>(g.aySirasi)];
             const bool resmiTatil = tatil.mid(g.tarih.day() - 1, 1) == QStringLiteral("T");
             if (resmiTatil && (!ikili || takvimAyi))
-                r = kKoyuGri;
+                yeni[static_cast<size_t>(k)] = kKoyuGri;
             else
-                r = IsletmeGunuMu(desenMetni, g.tarih) ? kBeyaz : kAcikGri;
+                yeni[static_cast<size_t>(k)] = IsletmeGunuMu(desenMetni, g.tarih) ? kBeyaz : kAcikGri;
         }
+        renkler = m_desenRenkleri.insert(desenMetni, yeni);
+    }
+    for (int k = 1; k <= kDevamGunSayisi; ++k) {
+        const QColor& r = (*renkler)[static_cast<size_t>(k)];
         renk(rapor, sOnEki + n(k), r);
         renk(rapor, oOnEki + n(k), r);
     }
@@ -469,7 +503,7 @@ bool BildirimFormuIsleyici::haftalikSayfa(report::Report& rapor)
 
         std::optional<QString> kodlar;
         if (m_mod != BildirimModu::N && aralik.ilk.isValid()) {
-            const std::optional<QString> ay = ayKodlari(oturum().gIslemAySirasi, s.numara);
+            const QString* ay = ayKodlari(oturum().gIslemAySirasi, DevamsizlikAnahtarNo(s.numara));
             if (ay) {
                 kodlar = QString(gunSayisi, u' ');
                 for (int a = 0; a < gunSayisi; ++a) {
