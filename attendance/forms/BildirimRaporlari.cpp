@@ -173,6 +173,7 @@ void BildirimFormuIsleyici::reportStart(report::Report& rapor)
     m_sayfaSatiri = nullptr;
     m_okumalar = m_girdi.okumalar ? m_girdi.okumalar : std::make_shared<BildirimOkumalari>();
     m_desenRenkleri.clear();
+    m_gunDenetimleri.clear();
     const KurumAyarlari& ayar = kurumAyarlari();
     const bool haftalik = HaftalikMi(m_yerlesim);
     const int haftaSutunu = ikiliMi(m_yerlesim) && haftalik ? 5 : 7;
@@ -311,13 +312,31 @@ QString BildirimFormuIsleyici::desen(const QString& numara)
     return *d;
 }
 
+const BildirimFormuIsleyici::GunDenetimleri& BildirimFormuIsleyici::gunDenetimleri(report::Report& rapor,
+                                                                                    const QString& onEk)
+{
+    auto d = m_gunDenetimleri.find(onEk);
+    if (d == m_gunDenetimleri.end()) {
+        GunDenetimleri yeni{};
+        for (int k = 1; k <= kDevamGunSayisi; ++k)
+            yeni[static_cast<size_t>(k)] = rapor.control(onEk + n(k));
+        d = m_gunDenetimleri.insert(onEk, yeni);
+    }
+    return *d;
+}
+
 void BildirimFormuIsleyici::gunleriYaz(report::Report& rapor, const BoyaliGunler& b, const QString& hucreOnEki,
                                        const QString& ozr, const QString& ozrs, int gunSayisi)
 {
+    const GunDenetimleri& hucreler = gunDenetimleri(rapor, hucreOnEki);
     for (int k = 1; k <= gunSayisi; ++k)
-        yaz(rapor, hucreOnEki + n(k), b.hucreler.value(k - 1));
-    yaz(rapor, ozr, b.ozurlu);
-    yaz(rapor, ozrs, b.ozursuz);
+        if (report::Control* c = hucreler[static_cast<size_t>(k)])
+            c->setValue(b.hucreler.value(k - 1));
+    // The rows without totals pass no names.
+    if (!ozr.isEmpty())
+        yaz(rapor, ozr, b.ozurlu);
+    if (!ozrs.isEmpty())
+        yaz(rapor, ozrs, b.ozursuz);
 }
 
 void BildirimFormuIsleyici::aylikRenkler(report::Report& rapor, const QString& sOnEki, const QString& oOnEki,
@@ -341,10 +360,14 @@ void BildirimFormuIsleyici::aylikRenkler(report::Report& rapor, const QString& s
         }
         renkler = m_desenRenkleri.insert(desenMetni, yeni);
     }
-    for (int k = 1; k <= kDevamGunSayisi; ++k) {
-        const QColor& r = (*renkler)[static_cast<size_t>(k)];
-        renk(rapor, sOnEki + n(k), r);
-        renk(rapor, oOnEki + n(k), r);
+    const GunDenetimleri& ustler = gunDenetimleri(rapor, sOnEki);
+    const GunDenetimleri& altlar = gunDenetimleri(rapor, oOnEki);
+    for (size_t k = 1; k <= kDevamGunSayisi; ++k) {
+        const QColor& r = (*renkler)[k];
+        if (ustler[k])
+            ustler[k]->setBackColor(r);
+        if (altlar[k])
+            altlar[k]->setBackColor(r);
     }
 }
 
@@ -364,8 +387,7 @@ bool BildirimFormuIsleyici::aylikSatir(report::Report& rapor)
 
     m_sonSatir = &s;
 
-    for (int i = 1; i <= kDevamGunSayisi; ++i)
-        yaz(rapor, QStringLiteral("FLD_O_") + n(i), QString());
+    gunleriYaz(rapor, BoyaliGunler{}, QStringLiteral("FLD_O_"), QString(), QString(), kDevamGunSayisi);
     const BoyaliGunler b =
         GunleriBoya(m_yerlesim, m_mod, m_mod == BildirimModu::N ? std::nullopt : donemKodlari(s.numara), kDevamGunSayisi);
     gunleriYaz(rapor, b, QStringLiteral("FLD_S_"), QStringLiteral("FLD_OZR"), QStringLiteral("FLD_OZRS"),

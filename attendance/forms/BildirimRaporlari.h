@@ -88,6 +88,10 @@ private:
     const QString* ayKodlari(int aySirasi, const QString& anahtar);
     const IsletmeKarti& kart(const QString& isletme);
     QString desen(const QString& numara);
+    // The controls named onEk + "1" to onEk + "31" (null where the layout has none), looked up
+    // once per run.
+    using GunDenetimleri = std::array<report::Control*, 32>;
+    const GunDenetimleri& gunDenetimleri(report::Report& rapor, const QString& onEk);
     void gunleriYaz(report::Report& rapor, const BoyaliGunler& b, const QString& hucreOnEki, const QString& ozr,
                     const QString& ozrs, int gunSayisi);
     void aylikRenkler(report::Report& rapor, const QString& sOnEki, const QString& oOnEki, const QString& desen,
@@ -104,6 +108,7 @@ private:
     QHash<QString, QString> m_desenler;
     // The 31 day colours of the monthly forms for each work-day pattern met so far.
     QHash<QString, std::array<QColor, 32>> m_desenRenkleri;
+    QHash<QString, GunDenetimleri> m_gunDenetimleri;
     DonemGunleri m_gunler; // the working period's 31 positions
 };
 
