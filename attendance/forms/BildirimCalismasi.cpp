@@ -94,6 +94,7 @@ BildirimYazdirmaSonucu BildirimSayfalariniHazirla(const BildirimSecimleri& secim
 
     DevamsizlikBildirimListesi liste;
     liste.SAYFA_BOLUM = 1;
+    liste.OgrencileriBirKezOku();
     if (!secim.ogretmenSayfasi) {
         for (const BildirimOgretmeni& o : secim.ogretmenler)
             if (OgretmenKatilir(o, secim.alanlar, false))
@@ -134,6 +135,7 @@ BildirimGonderimSonucu BildirimPdfleriniYaz(const BildirimSecimleri& secim, std:
     const BildirimYerlesimi yerlesim = ListeTipiYerlesimi(secim.listeTipi);
     DevamsizlikBildirimListesi liste;
     liste.SAYFA_BOLUM = 1;
+    liste.OgrencileriBirKezOku();
     // The teachers' forms of this run read each month of the attendance table and the
     // workplace cards once.
     const auto okumalar = std::make_shared<BildirimOkumalari>();
@@ -170,6 +172,7 @@ BildirimGonderimSonucu BildirimExcelleriniYaz(const BildirimSecimleri& secim)
         return sonuc;
     }
     DevamsizlikBildirimListesi liste;
+    liste.OgrencileriBirKezOku();
     for (const BildirimOgretmeni& o : secim.ogretmenler) {
         eskiDosyayiSil(o.excelYolu);
         if (!OgretmenKatilir(o, secim.alanlar, true))

@@ -14,7 +14,6 @@
 #include "core/lib/YardimciSonuclar.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TurkishCollation.h"
 #include "platform/report/Report.h"
 
 namespace nuvri {
@@ -96,11 +95,6 @@ BildirimIsletmeKartlari isletmeKartlariniOku()
 }
 
 } // namespace
-
-bool BildirimAdSirasi::operator()(const QString& a, const QString& b) const
-{
-    return db::compareTurkish(a, b) < 0;
-}
 
 QString BildirimYerlesimAdi(BildirimYerlesimi yerlesim)
 {

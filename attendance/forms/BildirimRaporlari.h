@@ -31,10 +31,7 @@ class Report;
 using BildirimAySatirlari = QHash<int, QHash<QString, QString>>;
 
 // The workplace cards read by the forms, by K_Adi as it is stored; names are found as the
-// database compares them (Turkish, letter case ignored).
-struct BildirimAdSirasi {
-    bool operator()(const QString& a, const QString& b) const;
-};
+// database compares them.
 using BildirimIsletmeKartlari = std::map<QString, IsletmeKarti, BildirimAdSirasi>;
 
 // What the forms read of the database beyond their lines: each month's rows when a form first
