@@ -249,6 +249,7 @@ const QString* BildirimFormuIsleyici::ayKodlari(int aySirasi, const QString& ana
         const auto kayitlar = ogrenciDb().rows(
             QStringLiteral("SELECT D_OgrNo, D_toplam_devamsizlik FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ?"),
             {n(t.gYilKodu[static_cast<size_t>(aySirasi)]), n(t.gAyKodu[static_cast<size_t>(aySirasi)])});
+        satirlar.reserve(static_cast<qsizetype>(kayitlar.size()));
         for (const QVariantList& k : kayitlar)
             satirlar.insert(DevamsizlikAnahtarNo(NullTrim(k.at(0))), k.at(1).toString().leftJustified(kDevamGunSayisi, u' '));
         ay = aylar.insert(aySirasi, satirlar);
