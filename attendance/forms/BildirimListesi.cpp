@@ -10,7 +10,6 @@
 
 #include <QVariantList>
 
-#include <set>
 
 namespace nuvri {
 
@@ -128,24 +127,29 @@ int DevamsizlikBildirimListesi::ogrencileri_goster()
         QString::number(o.gIslemYili).rightJustified(4, u'0') + QString::number(o.gIslemAyi).rightJustified(2, u'0');
     const QDate barkodTarihi(o.gIslemYili, o.gIslemAyi, 1);
 
-    const QStringList adlar = TirnakliListeAdlari(Isletmeler);
-    if (adlar.isEmpty())
-        return 0;
     const QString ogretmen = OGRETMEN_ADI_SOYADI.trimmed();
-
     int eklenen = 0;
     if (m_birKezOkundu) {
+        // A run lists teacher after teacher at the same workplaces: their names are taken out
+        // of the text once.
+        if (m_sonIsletmeler.isNull() || Isletmeler != m_sonIsletmeler) {
+            m_sonIsletmeAdlari.clear();
+            for (const QString& ad : TirnakliListeAdlari(Isletmeler))
+                m_sonIsletmeAdlari.insert(ad.trimmed());
+            m_sonIsletmeler = Isletmeler.isNull() ? QStringLiteral("") : Isletmeler;
+        }
         const auto ogrenciler = m_ogretmenOgrencileri.find(ogretmen);
-        if (ogrenciler == m_ogretmenOgrencileri.end())
+        if (m_sonIsletmeAdlari.empty() || ogrenciler == m_ogretmenOgrencileri.end())
             return 0;
-        std::set<QString, BildirimAdSirasi> isletmeler;
-        for (const QString& ad : adlar)
-            isletmeler.insert(ad.trimmed());
-        for (const OkunanOgrenci& o : ogrenciler->second)
-            if (isletmeler.count(o.isletme) && satirEkle(o.kayit, ayAnahtari, barkodTarihi))
+        for (const OkunanOgrenci& ogrenci : ogrenciler->second)
+            if (m_sonIsletmeAdlari.count(ogrenci.isletme) && satirEkle(ogrenci.kayit, ayAnahtari, barkodTarihi))
                 ++eklenen;
         return eklenen;
     }
+
+    const QStringList adlar = TirnakliListeAdlari(Isletmeler);
+    if (adlar.isEmpty())
+        return 0;
 
     QVariantList parametreler{ogretmen};
     QString yerler;

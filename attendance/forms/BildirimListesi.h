@@ -16,6 +16,7 @@
 #include <QVariantList>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace nuvri {
@@ -116,6 +117,9 @@ private:
     };
     bool m_birKezOkundu = false;
     std::map<QString, std::vector<OkunanOgrenci>, BildirimAdSirasi> m_ogretmenOgrencileri;
+    // The trimmed names of the last Isletmeler text the one read was filtered by.
+    QString m_sonIsletmeler;
+    std::set<QString, BildirimAdSirasi> m_sonIsletmeAdlari;
 };
 
 } // namespace nuvri
