@@ -35,7 +35,7 @@ void ogretmeniKoy(DevamsizlikBildirimListesi& liste, const BildirimOgretmeni& o)
 // One teacher's pages, listed afresh.
 report::Document ogretmenSayfalari(DevamsizlikBildirimListesi& liste, const BildirimOgretmeni& o,
                                    const BildirimSecimleri& secim, std::vector<BildirimSatiri>& satirlar,
-                                   const std::shared_ptr<BildirimAySatirlari>& aySatirlari = nullptr)
+                                   const std::shared_ptr<BildirimOkumalari>& okumalar)
 {
     liste.satirlar.clear();
     if (secim.ogretmenSayfasi)
@@ -43,8 +43,7 @@ report::Document ogretmenSayfalari(DevamsizlikBildirimListesi& liste, const Bild
     OgretmenSatirlariniEkle(liste, o, secim);
     BildirimFormuGirdisi girdi = secim.girdi;
     girdi.satirlar = liste.satirlar;
-    if (aySatirlari)
-        girdi.aySatirlari = aySatirlari;
+    girdi.okumalar = okumalar;
     satirlar = liste.satirlar;
     return BildirimFormuSayfalari(ListeTipiYerlesimi(secim.listeTipi), girdi);
 }
@@ -95,6 +94,7 @@ BildirimYazdirmaSonucu BildirimSayfalariniHazirla(const BildirimSecimleri& secim
 
     DevamsizlikBildirimListesi liste;
     liste.SAYFA_BOLUM = 1;
+    liste.OgrencileriBirKezOku();
     if (!secim.ogretmenSayfasi) {
         for (const BildirimOgretmeni& o : secim.ogretmenler)
             if (OgretmenKatilir(o, secim.alanlar, false))
@@ -108,9 +108,12 @@ BildirimYazdirmaSonucu BildirimSayfalariniHazirla(const BildirimSecimleri& secim
 
     report::Collector toplayici = AR_BosListe();
     toplayici.setPaper(BildirimToplayiciKagidi(yerlesim));
+    // The teachers' forms of this run read each month of the attendance table and the
+    // workplace cards once.
+    const auto okumalar = std::make_shared<BildirimOkumalari>();
     for (const BildirimOgretmeni& o : secim.ogretmenler)
         if (OgretmenKatilir(o, secim.alanlar, false))
-            toplayici.append(ogretmenSayfalari(liste, o, secim, satirlar));
+            toplayici.append(ogretmenSayfalari(liste, o, secim, satirlar, okumalar));
     sonuc.sayfalar = toplayici.take();
     return sonuc;
 }
@@ -132,8 +135,10 @@ BildirimGonderimSonucu BildirimPdfleriniYaz(const BildirimSecimleri& secim, std:
     const BildirimYerlesimi yerlesim = ListeTipiYerlesimi(secim.listeTipi);
     DevamsizlikBildirimListesi liste;
     liste.SAYFA_BOLUM = 1;
-    // The teachers' forms of this run read each month of the attendance table once.
-    const auto aySatirlari = std::make_shared<BildirimAySatirlari>();
+    liste.OgrencileriBirKezOku();
+    // The teachers' forms of this run read each month of the attendance table and the
+    // workplace cards once.
+    const auto okumalar = std::make_shared<BildirimOkumalari>();
     for (const BildirimOgretmeni& o : secim.ogretmenler) {
         if (!OgretmenKatilir(o, secim.alanlar, true))
             continue;
@@ -143,7 +148,7 @@ BildirimGonderimSonucu BildirimPdfleriniYaz(const BildirimSecimleri& secim, std:
         }
         report::Collector toplayici = AR_BosListe();
         toplayici.setPaper(BildirimToplayiciKagidi(yerlesim));
-        toplayici.append(ogretmenSayfalari(liste, o, secim, satirlar, aySatirlari));
+        toplayici.append(ogretmenSayfalari(liste, o, secim, satirlar, okumalar));
         QString hata;
         if (toplayici.isEmpty() || !toplayici.writePdf(o.pdfYolu, &hata)) {
             if (!toplayici.isEmpty())
@@ -167,6 +172,7 @@ BildirimGonderimSonucu BildirimExcelleriniYaz(const BildirimSecimleri& secim)
         return sonuc;
     }
     DevamsizlikBildirimListesi liste;
+    liste.OgrencileriBirKezOku();
     for (const BildirimOgretmeni& o : secim.ogretmenler) {
         eskiDosyayiSil(o.excelYolu);
         if (!OgretmenKatilir(o, secim.alanlar, true))

@@ -108,7 +108,7 @@ GunSembolu GunSembolunuBul(BildirimYerlesimi yerlesim, BildirimModu mod, QChar k
 
 QString ToplamMetni(BildirimYerlesimi yerlesim, double toplam)
 {
-    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    static const QLocale tr(QLocale::Turkish, QLocale::Turkey);
     if (yerlesim == BildirimYerlesimi::AylikA4 || yerlesim == BildirimYerlesimi::AylikA5)
         return tr.toString(toplam, 'g', 12);
     return tr.toString(toplam, 'f', 1);

@@ -13,7 +13,10 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
+#include <map>
+#include <set>
 #include <vector>
 
 namespace nuvri {
@@ -40,6 +43,12 @@ struct BildirimSatiri {
 struct IsletmeSecimi {
     bool isaretli = false;
     QString ad;
+};
+
+// The order of names as the database compares them (Turkish, letter case ignored): names equal
+// to SQL's "=" are one key.
+struct BildirimAdSirasi {
+    bool operator()(const QString& a, const QString& b) const;
 };
 
 // "'ad'" with the quotes inside the name doubled.
@@ -85,12 +94,32 @@ public:
     // lines added. Throws db::Error.
     int ogrencileri_goster();
 
+    // For a run that lists many teachers: reads every student once, in the order
+    // ogrencileri_goster lists them, and later calls take their lines from that read instead
+    // of querying each time (the same lines in the same order). Throws db::Error.
+    void OgrencileriBirKezOku();
+
     // Completes the last group of five with filler lines and moves on to the other half page
     // (nothing when XSIRA is 0), so the next workplace starts on a half page of its own.
     void DolguSatirlariEkle();
 
 private:
+    // Makes the line of a student row (the columns of the listing query) and appends it,
+    // unless the student left before the month and such students are not listed.
+    bool satirEkle(const QVariantList& kayit, const QString& ayAnahtari, const QDate& barkodTarihi);
+
     QHash<QString, QString> m_barkodlar; // by teacher, workplace and month
+    // The one read: each teacher's students (by the trimmed teacher's name) in the listing's
+    // order, each with its listing columns and trimmed workplace.
+    struct OkunanOgrenci {
+        QVariantList kayit;
+        QString isletme;
+    };
+    bool m_birKezOkundu = false;
+    std::map<QString, std::vector<OkunanOgrenci>, BildirimAdSirasi> m_ogretmenOgrencileri;
+    // The trimmed names of the last Isletmeler text the one read was filtered by.
+    QString m_sonIsletmeler;
+    std::set<QString, BildirimAdSirasi> m_sonIsletmeAdlari;
 };
 
 } // namespace nuvri

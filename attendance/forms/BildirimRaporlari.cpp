@@ -13,6 +13,7 @@
 #include "core/settings/Aramalar.h"
 #include "core/lib/YardimciSonuclar.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
 
 namespace nuvri {
@@ -76,6 +77,21 @@ QString ozurluAdi(int b, int j)
 QString ozursuzAdi(int b, int j)
 {
     return b == 1 ? QStringLiteral("FLD_OZRS_") + n(j) : QStringLiteral("FLD_OZRS_2_") + n(j);
+}
+
+// Every workplace card, in one pass; of two rows of one name the first is kept, as a look-up by
+// name finds it.
+BildirimIsletmeKartlari isletmeKartlariniOku()
+{
+    BildirimIsletmeKartlari kartlar;
+    db::Recordset rs = ogrenciDb().openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi ORDER BY rowid"),
+                                                 db::RecordsetType::Snapshot);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant ad = rs.field(QStringLiteral("K_Adi"));
+        if (!ad.isNull())
+            kartlar.try_emplace(ad.toString(), IsletmeKartiOku(rs));
+    }
+    return kartlar;
 }
 
 } // namespace
@@ -149,8 +165,9 @@ void BildirimFormuIsleyici::reportStart(report::Report& rapor)
     m_sonraki = 0;
     m_sonSatir = nullptr;
     m_sayfaSatiri = nullptr;
-    m_aySatirlari = m_girdi.aySatirlari ? m_girdi.aySatirlari : std::make_shared<BildirimAySatirlari>();
-    m_kartlar.clear();
+    m_okumalar = m_girdi.okumalar ? m_girdi.okumalar : std::make_shared<BildirimOkumalari>();
+    m_desenRenkleri.clear();
+    m_gunDenetimleri.clear();
     const KurumAyarlari& ayar = kurumAyarlari();
     const bool haftalik = HaftalikMi(m_yerlesim);
     const int haftaSutunu = ikiliMi(m_yerlesim) && haftalik ? 5 : 7;
@@ -220,36 +237,42 @@ bool BildirimFormuIsleyici::fetchData(report::Report& rapor)
     }
 }
 
-std::optional<QString> BildirimFormuIsleyici::ayKodlari(int aySirasi, const QString& numara)
+const QString* BildirimFormuIsleyici::ayKodlari(int aySirasi, const QString& anahtar)
 {
     if (aySirasi < 1 || aySirasi > DonemAyTablosu::kAySayisi)
-        return std::nullopt;
-    auto ay = m_aySatirlari->find(aySirasi);
-    if (ay == m_aySatirlari->end()) {
+        return nullptr;
+    BildirimAySatirlari& aylar = m_okumalar->aylar;
+    auto ay = aylar.find(aySirasi);
+    if (ay == aylar.end()) {
         const DonemAyTablosu& t = donemAyTablosu();
         QHash<QString, QString> satirlar;
         const auto kayitlar = ogrenciDb().rows(
             QStringLiteral("SELECT D_OgrNo, D_toplam_devamsizlik FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ?"),
             {n(t.gYilKodu[static_cast<size_t>(aySirasi)]), n(t.gAyKodu[static_cast<size_t>(aySirasi)])});
+        satirlar.reserve(static_cast<qsizetype>(kayitlar.size()));
         for (const QVariantList& k : kayitlar)
             satirlar.insert(DevamsizlikAnahtarNo(NullTrim(k.at(0))), k.at(1).toString().leftJustified(kDevamGunSayisi, u' '));
-        ay = m_aySatirlari->insert(aySirasi, satirlar);
+        ay = aylar.insert(aySirasi, satirlar);
     }
-    const auto satir = ay->constFind(DevamsizlikAnahtarNo(numara));
-    if (satir == ay->cend())
-        return std::nullopt;
-    return *satir;
+    const auto satir = ay->constFind(anahtar);
+    return satir == ay->cend() ? nullptr : &*satir;
 }
 
 std::optional<QString> BildirimFormuIsleyici::donemKodlari(const QString& numara)
 {
+    const QString anahtar = DevamsizlikAnahtarNo(numara);
     QString kodlar(kDevamGunSayisi, u' ');
     bool bulundu = false;
+    int aySirasi = -1; // the month whose row `satir` is
+    const QString* satir = nullptr;
     for (int k = 1; k <= kDevamGunSayisi; ++k) {
         const DonemGunu& g = m_gunler[static_cast<size_t>(k)];
         if (!g.tarih.isValid())
             continue;
-        const std::optional<QString> satir = ayKodlari(g.aySirasi, numara);
+        if (g.aySirasi != aySirasi) {
+            aySirasi = g.aySirasi;
+            satir = ayKodlari(aySirasi, anahtar);
+        }
         if (!satir)
             continue;
         bulundu = true;
@@ -262,12 +285,12 @@ std::optional<QString> BildirimFormuIsleyici::donemKodlari(const QString& numara
 
 const IsletmeKarti& BildirimFormuIsleyici::kart(const QString& isletme)
 {
-    auto k = m_kartlar.find(isletme);
-    if (k == m_kartlar.end()) {
-        IsletmeBilgileriYukle(isletme);
-        k = m_kartlar.insert(isletme, isletmeKarti());
-    }
-    return *k;
+    static const IsletmeKarti bos;
+    std::optional<BildirimIsletmeKartlari>& kartlar = m_okumalar->kartlar;
+    if (!kartlar)
+        kartlar = isletmeKartlariniOku();
+    const auto k = kartlar->find(isletme);
+    return k == kartlar->end() ? bos : k->second;
 }
 
 QString BildirimFormuIsleyici::desen(const QString& numara)
@@ -284,33 +307,62 @@ QString BildirimFormuIsleyici::desen(const QString& numara)
     return *d;
 }
 
+const BildirimFormuIsleyici::GunDenetimleri& BildirimFormuIsleyici::gunDenetimleri(report::Report& rapor,
+                                                                                    const QString& onEk)
+{
+    auto d = m_gunDenetimleri.find(onEk);
+    if (d == m_gunDenetimleri.end()) {
+        GunDenetimleri yeni{};
+        for (int k = 1; k <= kDevamGunSayisi; ++k)
+            yeni[static_cast<size_t>(k)] = rapor.control(onEk + n(k));
+        d = m_gunDenetimleri.insert(onEk, yeni);
+    }
+    return *d;
+}
+
 void BildirimFormuIsleyici::gunleriYaz(report::Report& rapor, const BoyaliGunler& b, const QString& hucreOnEki,
                                        const QString& ozr, const QString& ozrs, int gunSayisi)
 {
+    const GunDenetimleri& hucreler = gunDenetimleri(rapor, hucreOnEki);
     for (int k = 1; k <= gunSayisi; ++k)
-        yaz(rapor, hucreOnEki + n(k), b.hucreler.value(k - 1));
-    yaz(rapor, ozr, b.ozurlu);
-    yaz(rapor, ozrs, b.ozursuz);
+        if (report::Control* c = hucreler[static_cast<size_t>(k)])
+            c->setValue(b.hucreler.value(k - 1));
+    // The rows without totals pass no names.
+    if (!ozr.isEmpty())
+        yaz(rapor, ozr, b.ozurlu);
+    if (!ozrs.isEmpty())
+        yaz(rapor, ozrs, b.ozursuz);
 }
 
 void BildirimFormuIsleyici::aylikRenkler(report::Report& rapor, const QString& sOnEki, const QString& oOnEki,
                                          const QString& desenMetni, bool ikili)
 {
-    const DonemAyTablosu& t = donemAyTablosu();
-    const bool takvimAyi = kurumAyarlari().gCalismaAraligi == 0;
-    for (int k = 1; k <= kDevamGunSayisi; ++k) {
-        const DonemGunu& g = m_gunler[static_cast<size_t>(k)];
-        QColor r = m_baslangicRengi[static_cast<size_t>(k)];
-        if (g.tarih.isValid()) {
+    auto renkler = m_desenRenkleri.find(desenMetni);
+    if (renkler == m_desenRenkleri.end()) {
+        const DonemAyTablosu& t = donemAyTablosu();
+        const bool takvimAyi = kurumAyarlari().gCalismaAraligi == 0;
+        std::array<QColor, 32> yeni = m_baslangicRengi;
+        for (int k = 1; k <= kDevamGunSayisi; ++k) {
+            const DonemGunu& g = m_gunler[static_cast<size_t>(k)];
+            if (!g.tarih.isValid())
+                continue;
             const QString& tatil = t.gTakvimTatil[static_cast<size_t>(g.aySirasi)];
             const bool resmiTatil = tatil.mid(g.tarih.day() - 1, 1) == QStringLiteral("T");
             if (resmiTatil && (!ikili || takvimAyi))
-                r = kKoyuGri;
+                yeni[static_cast<size_t>(k)] = kKoyuGri;
             else
-                r = IsletmeGunuMu(desenMetni, g.tarih) ? kBeyaz : kAcikGri;
+                yeni[static_cast<size_t>(k)] = IsletmeGunuMu(desenMetni, g.tarih) ? kBeyaz : kAcikGri;
         }
-        renk(rapor, sOnEki + n(k), r);
-        renk(rapor, oOnEki + n(k), r);
+        renkler = m_desenRenkleri.insert(desenMetni, yeni);
+    }
+    const GunDenetimleri& ustler = gunDenetimleri(rapor, sOnEki);
+    const GunDenetimleri& altlar = gunDenetimleri(rapor, oOnEki);
+    for (size_t k = 1; k <= kDevamGunSayisi; ++k) {
+        const QColor& r = (*renkler)[k];
+        if (ustler[k])
+            ustler[k]->setBackColor(r);
+        if (altlar[k])
+            altlar[k]->setBackColor(r);
     }
 }
 
@@ -330,8 +382,7 @@ bool BildirimFormuIsleyici::aylikSatir(report::Report& rapor)
 
     m_sonSatir = &s;
 
-    for (int i = 1; i <= kDevamGunSayisi; ++i)
-        yaz(rapor, QStringLiteral("FLD_O_") + n(i), QString());
+    gunleriYaz(rapor, BoyaliGunler{}, QStringLiteral("FLD_O_"), QString(), QString(), kDevamGunSayisi);
     const BoyaliGunler b =
         GunleriBoya(m_yerlesim, m_mod, m_mod == BildirimModu::N ? std::nullopt : donemKodlari(s.numara), kDevamGunSayisi);
     gunleriYaz(rapor, b, QStringLiteral("FLD_S_"), QStringLiteral("FLD_OZR"), QStringLiteral("FLD_OZRS"),
@@ -469,7 +520,7 @@ bool BildirimFormuIsleyici::haftalikSayfa(report::Report& rapor)
 
         std::optional<QString> kodlar;
         if (m_mod != BildirimModu::N && aralik.ilk.isValid()) {
-            const std::optional<QString> ay = ayKodlari(oturum().gIslemAySirasi, s.numara);
+            const QString* ay = ayKodlari(oturum().gIslemAySirasi, DevamsizlikAnahtarNo(s.numara));
             if (ay) {
                 kodlar = QString(gunSayisi, u' ');
                 for (int a = 0; a < gunSayisi; ++a) {

@@ -15,6 +15,8 @@
 #include <QDate>
 #include <QHash>
 
+#include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -25,9 +27,21 @@ class Report;
 }
 
 // The month rows of the attendance table read by the forms: month position -> padded number ->
-// day string. A run that prints many forms (one PDF per teacher) shares one, so that each
-// month is read once for the run instead of once for each form.
+// day string.
 using BildirimAySatirlari = QHash<int, QHash<QString, QString>>;
+
+// The workplace cards read by the forms, by K_Adi as it is stored; names are found as the
+// database compares them.
+using BildirimIsletmeKartlari = std::map<QString, IsletmeKarti, BildirimAdSirasi>;
+
+// What the forms read of the database beyond their lines: each month's rows when a form first
+// needs the month, every workplace card in one pass when a form first needs a card. A run that
+// prints many forms (one PDF per teacher) shares one, so that each is read once for the run
+// instead of once for each form.
+struct BildirimOkumalari {
+    BildirimAySatirlari aylar;
+    std::optional<BildirimIsletmeKartlari> kartlar;
+};
 
 // What a layout reads of the window.
 struct BildirimFormuGirdisi {
@@ -40,8 +54,8 @@ struct BildirimFormuGirdisi {
     bool koordinatorOnayi = true;               // CHK_KOOR_IMZA
     bool barkod = false;                        // chkBarkod
     HaftaSutunlari haftaGunleri;                // SPR_GUNLER, "1.Gün" to "7.Gün"
-    // The month rows already read in this run; none: each form reads its own.
-    std::shared_ptr<BildirimAySatirlari> aySatirlari;
+    // The rows and cards already read in this run; none: each form reads its own.
+    std::shared_ptr<BildirimOkumalari> okumalar;
 };
 
 // The layout's name ("Act_DevamsizlikBildirimi_A5") and its layout file.
@@ -67,10 +81,14 @@ private:
     // The student's codes of the 31 positions of the working period (each segment from its
     // own month row); nothing when none of the rows exists.
     std::optional<QString> donemKodlari(const QString& numara);
-    // The working month's day string of the student, as stored.
-    std::optional<QString> ayKodlari(int aySirasi, const QString& numara);
+    // The working month's day string of the student, as stored (`anahtar`: the padded number).
+    const QString* ayKodlari(int aySirasi, const QString& anahtar);
     const IsletmeKarti& kart(const QString& isletme);
     QString desen(const QString& numara);
+    // The controls named onEk + "1" to onEk + "31" (null where the layout has none), looked up
+    // once per run.
+    using GunDenetimleri = std::array<report::Control*, 32>;
+    const GunDenetimleri& gunDenetimleri(report::Report& rapor, const QString& onEk);
     void gunleriYaz(report::Report& rapor, const BoyaliGunler& b, const QString& hucreOnEki, const QString& ozr,
                     const QString& ozrs, int gunSayisi);
     void aylikRenkler(report::Report& rapor, const QString& sOnEki, const QString& oOnEki, const QString& desen,
@@ -83,9 +101,11 @@ private:
     const BildirimSatiri* m_sonSatir = nullptr;   // the line fetched last
     const BildirimSatiri* m_sayfaSatiri = nullptr; // the line that opened the page
     std::array<QColor, 32> m_baslangicRengi;
-    std::shared_ptr<BildirimAySatirlari> m_aySatirlari;
-    QHash<QString, IsletmeKarti> m_kartlar;
+    std::shared_ptr<BildirimOkumalari> m_okumalar;
     QHash<QString, QString> m_desenler;
+    // The 31 day colours of the monthly forms for each work-day pattern met so far.
+    QHash<QString, std::array<QColor, 32>> m_desenRenkleri;
+    QHash<QString, GunDenetimleri> m_gunDenetimleri;
     DonemGunleri m_gunler; // the working period's 31 positions
 };
 

@@ -197,6 +197,65 @@ TEST_F(BildirimListesiTesti, OnlyTheTeachersOwnStudentsAreListed)
     EXPECT_EQ(l.ogrencileri_goster(), 0);
 }
 
+TEST_F(BildirimListesiTesti, TheOneReadOfARunListsWhatEachQueryLists)
+{
+    // Teachers and workplaces spelled with other letter case and blanks, numbers whose text
+    // order is not their numeric order, another teacher whose name starts alike, a student
+    // who left before the month and one without a workplace.
+    struct Ogrenci {
+        const char* no;
+        const char* isletme;
+        const char* ogretmen;
+        const char* cikis;
+    };
+    const Ogrenci ogrenciler[] = {
+        {"9", "BETA MAKİNA LTD", "Ali Kaya", ""},      {"10", "beta makina ltd ", "ALİ KAYA", ""},
+        {"11", "BETA MAKİNA LTD", " ali kaya ", ""},   {"12", "ÇINAR OTO", "Ali Kaya", ""},
+        {"13", "ÇINAR OTO", "Ali Kayalar", ""},       {"14", "çınar oto", "Ali Kaya", "31122023"},
+        {"15", "", "Ali Kaya", ""},                   {"16", "ÇINAR OTO", "Veli Can", ""},
+    };
+    for (const Ogrenci& g : ogrenciler) {
+        OgrenciTanimi o = kisi(QString::fromUtf8(g.no), QStringLiteral("Ad"), QStringLiteral("Soyad"),
+                               QStringLiteral("1000000%1").arg(QString::fromUtf8(g.no).rightJustified(4, u'0')));
+        o.isyeri = QString::fromUtf8(g.isletme);
+        o.cikis = QString::fromUtf8(g.cikis);
+        ogrenciEkle(o);
+        koordinatorYap(o, QString::fromUtf8(g.ogretmen));
+    }
+    const auto satirlar = [](const DevamsizlikBildirimListesi& l) {
+        QStringList s;
+        for (const BildirimSatiri& r : l.satirlar)
+            s << r.numara + u'|' + r.isletme + u'|' + r.koordinator + u'|' + r.barkod + u'|' + QString::number(r.sayfaBolum);
+        return s;
+    };
+    const QString isletmeListeleri[] = {QStringLiteral("'BETA MAKİNA LTD','ÇINAR OTO',"), QStringLiteral("'Çınar Oto'"),
+                                        QStringLiteral("''"), QStringLiteral("'YOK'")};
+    for (const char* ogretmen : {"Ali Kaya", "VELİ CAN", "Ali Kayalar", "Ayşe Yok"}) {
+        DevamsizlikBildirimListesi sorgulu = liste();
+        DevamsizlikBildirimListesi birKez = liste();
+        birKez.OgrencileriBirKezOku();
+        for (DevamsizlikBildirimListesi* l : {&sorgulu, &birKez})
+            l->OGRETMEN_ADI_SOYADI = QString::fromUtf8(ogretmen);
+        for (const QString& isletmeler : isletmeListeleri) {
+            SCOPED_TRACE((QString::fromUtf8(ogretmen) + u' ' + isletmeler).toStdString());
+            sorgulu.Isletmeler = birKez.Isletmeler = isletmeler;
+            EXPECT_EQ(birKez.ogrencileri_goster(), sorgulu.ogrencileri_goster());
+            EXPECT_EQ(birKez.XSIRA, sorgulu.XSIRA);
+        }
+        EXPECT_EQ(satirlar(birKez), satirlar(sorgulu)) << ogretmen;
+    }
+    DevamsizlikBildirimListesi l = liste();
+    l.OgrencileriBirKezOku();
+    l.Isletmeler = isletmeListeleri[0];
+    l.ogrencileri_goster();
+    QStringList numaralar;
+    for (const BildirimSatiri& r : l.satirlar)
+        numaralar << r.numara;
+    // In the order of the workplace and the teacher as they are stored (a leading blank first, a
+    // trailing one after), then the number.
+    EXPECT_EQ(numaralar, metinler({"11", "9", "10", "12"}));
+}
+
 TEST(BildirimAlanSecimi, FieldMustBeOneOfTheChosen)
 {
     const QStringList secilen{QStringLiteral("ELEKTRİK-ELEKTRONİK TEKNOLOJİSİ"), QStringLiteral("BİLİŞİM")};
