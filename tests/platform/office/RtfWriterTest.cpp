@@ -164,7 +164,9 @@ TEST(RtfWriter, WordProcessorConvertsItToTheSameText)
     const QString path = dir.file(QStringLiteral("belge.doc"));
     ASSERT_TRUE(doc.save(path));
     QProcess p;
-    p.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+    // A profile of its own: a word processor already running elsewhere must not take the job.
+    p.start(office, {QStringLiteral("-env:UserInstallation=file://") + dir.file(QStringLiteral("profil")),
+                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                      QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
                      dir.path(), path});
     ASSERT_TRUE(p.waitForFinished(120000));
