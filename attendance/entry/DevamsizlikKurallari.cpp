@@ -250,4 +250,19 @@ bool IsletmeGunuMu(const QString& desen, int haftaGunu)
     return haftaGunu >= 1 && haftaGunu <= desen.size() && desen.at(haftaGunu - 1) != u'0';
 }
 
+bool HarflerdenBiri(QChar c, std::u16string_view harfler)
+{
+    return harfler.find(c.unicode()) != std::u16string_view::npos;
+}
+
+QString YazilanGunKodunuOku(const QString& yazi, std::span<const YazilanGunKodu> kodlar)
+{
+    const QString t = yazi.trimmed();
+    if (t.size() == 1)
+        for (const YazilanGunKodu& k : kodlar)
+            if (HarflerdenBiri(t.at(0), k.harfler))
+                return QString(QChar(k.kod));
+    return QString();
+}
+
 } // namespace nuvri

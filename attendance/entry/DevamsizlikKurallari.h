@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace nuvri {
@@ -118,5 +120,17 @@ DonemEtiketleri DonemEtiketleriniHazirla();
 bool IsletmeGunuMu(const QString& desen, const QDate& tarih);
 // The same for a weekday number (1 Monday to 7 Sunday).
 bool IsletmeGunuMu(const QString& desen, int haftaGunu);
+
+// Whether the character is one of `harfler`.
+bool HarflerdenBiri(QChar c, std::u16string_view harfler);
+
+// The letters a clerk may type in a day cell for one code.
+struct YazilanGunKodu {
+    std::u16string_view harfler;
+    char16_t kod;
+};
+// The code a typed day cell stands for: one letter (blanks around it ignored) of one of
+// `kodlar`; anything else gives empty text.
+QString YazilanGunKodunuOku(const QString& yazi, std::span<const YazilanGunKodu> kodlar);
 
 } // namespace nuvri

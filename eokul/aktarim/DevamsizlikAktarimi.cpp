@@ -1,6 +1,7 @@
 #include "eokul/aktarim/DevamsizlikAktarimi.h"
 
 #include "attendance/entry/DevamsizlikAyi.h"
+#include "attendance/entry/DevamsizlikKurallari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/KurumAyarlari.h"
@@ -22,11 +23,6 @@ namespace {
 QChar karakter(const QString& metin, int sira)
 {
     return sira >= 0 && sira < metin.size() ? metin.at(sira) : QChar(u' ');
-}
-
-bool biri(QChar c, std::u16string_view harfler)
-{
-    return harfler.find(c.unicode()) != std::u16string_view::npos;
 }
 
 QString ogrenciAdi(const DevamOgrencisi& o)
@@ -56,7 +52,7 @@ QString EOkulDevamBirlestir(const QString& toplam, const QString& sabah, const Q
         };
         const QChar a = oku(sabah);
         const QChar b = oku(ogle);
-        auto herhangi = [&](std::u16string_view h) { return biri(a, h) || biri(b, h); };
+        auto herhangi = [&](std::u16string_view h) { return HarflerdenBiri(a, h) || HarflerdenBiri(b, h); };
         if (herhangi(u"DCXx"))
             sonuc[i] = u'X';
         else if (herhangi(u"R"))
@@ -69,7 +65,7 @@ QString EOkulDevamBirlestir(const QString& toplam, const QString& sabah, const Q
             continue; // an activity day keeps the stored code
         else if (herhangi(u"K"))
             sonuc[i] = u'K';
-        else if (biri(a, u"dcYy") && biri(b, u"dcYy"))
+        else if (HarflerdenBiri(a, u"dcYy") && HarflerdenBiri(b, u"dcYy"))
             sonuc[i] = u'X';
     }
     return sonuc;
@@ -77,15 +73,10 @@ QString EOkulDevamBirlestir(const QString& toplam, const QString& sabah, const Q
 
 QString EOkulGunHucresi(const QString& yazi)
 {
-    static const std::pair<std::u16string_view, char16_t> kodlar[] = {
+    static const YazilanGunKodu kodlar[] = {
         {u"xX", u'X'}, {u"rR", u'R'}, {u"iİıI", u'İ'}, {u"sS", u'S'}, {u"kK", u'K'}, {u"cC", u'C'},
     };
-    const QString t = yazi.trimmed();
-    if (t.size() == 1)
-        for (const auto& [harfler, kod] : kodlar)
-            if (biri(t.at(0), harfler))
-                return QString(QChar(kod));
-    return QString();
+    return YazilanGunKodunuOku(yazi, kodlar);
 }
 
 EOkulDevamListesi EOkulDevamsizliklariniListele(bool eskiSil)

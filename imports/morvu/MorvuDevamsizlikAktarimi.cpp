@@ -26,11 +26,6 @@ QChar karakter(const QString& metin, int sira)
     return sira >= 0 && sira < metin.size() ? metin.at(sira) : QChar(u' ');
 }
 
-bool biri(QChar c, std::u16string_view harfler)
-{
-    return harfler.find(c.unicode()) != std::u16string_view::npos;
-}
-
 QString ogrenciAdi(const DevamOgrencisi& o)
 {
     return QStringLiteral("%1 %2 %3").arg(o.numara, o.adi, o.soyadi);
@@ -51,12 +46,12 @@ QString MorvuGunKodlari(int m, const QString& sabah, const QString& ogle)
         const int sira = (m - 1) * kDevamGunSayisi + i - 1;
         const QChar a = karakter(sabah, sira);
         const QChar b = karakter(ogle, sira);
-        auto herhangi = [&](std::u16string_view h) { return biri(a, h) || biri(b, h); };
+        auto herhangi = [&](std::u16string_view h) { return HarflerdenBiri(a, h) || HarflerdenBiri(b, h); };
         QChar kod = u' ';
         if (herhangi(u"DC"))
             kod = u'X';
         else if (herhangi(u"dcYy"))
-            kod = biri(a, u"dcYy") && biri(b, u"dcYy") ? u'X' : u'Y';
+            kod = HarflerdenBiri(a, u"dcYy") && HarflerdenBiri(b, u"dcYy") ? u'X' : u'Y';
         else if (herhangi(u"R"))
             kod = u'R';
         else if (herhangi(u"r"))
@@ -79,16 +74,11 @@ QString MorvuGunKodlari(int m, const QString& sabah, const QString& ogle)
 QString MorvuGunHucresi(const QString& yazi)
 {
     // The letters a clerk may type for each code.
-    static const std::pair<std::u16string_view, char16_t> kodlar[] = {
+    static const YazilanGunKodu kodlar[] = {
         {u"xX", u'X'}, {u"yY", u'Y'}, {u"rR", u'R'}, {u"iİıI", u'İ'},
         {u"sS", u'S'}, {u"fF", u'F'}, {u"kK", u'K'},
     };
-    const QString t = yazi.trimmed();
-    if (t.size() == 1)
-        for (const auto& [harfler, kod] : kodlar)
-            if (biri(t.at(0), harfler))
-                return QString(QChar(kod));
-    return QString();
+    return YazilanGunKodunuOku(yazi, kodlar);
 }
 
 MorvuDevamAyi CalismaAyi()
