@@ -77,11 +77,6 @@ frmInternettenBilgiAlma::frmInternettenBilgiAlma(QWidget* ust, std::function<boo
     // they are published with signatures the button stays off.
     m_eokulGiris->setEnabled(false);
     m_eokulGiris->setToolTip(QStringLiteral("E-Okul sayfasından giriş için Mebbis girişini kullanınız."));
-    const bool sinifOgrenci = Aktarim_Turu == 0;
-    m_sinif->setVisible(sinifOgrenci);
-    m_ogrenci->setVisible(sinifOgrenci);
-    m_devamOkul->setVisible(!sinifOgrenci);
-    m_devamIsletme->setVisible(!sinifOgrenci);
 
     connect(m_mebbis, &QPushButton::clicked, this, &frmInternettenBilgiAlma::MebbisBaglan);
     connect(m_sinif, &QPushButton::clicked, this, &frmInternettenBilgiAlma::sinifBilgileri);
@@ -109,7 +104,14 @@ void frmInternettenBilgiAlma::showEvent(QShowEvent* olay)
     if (m_etkinlesti)
         return;
     m_etkinlesti = true;
+    const bool sinifOgrenci = Aktarim_Turu == 0;
+    m_sinif->setVisible(sinifOgrenci);
+    m_ogrenci->setVisible(sinifOgrenci);
+    m_devamOkul->setVisible(!sinifOgrenci);
+    m_devamIsletme->setVisible(!sinifOgrenci);
     FormuOrtala(this);
+    if (!IlkAcilistaBaglan)
+        return;
     QPointer<frmInternettenBilgiAlma> bu(this);
     QTimer::singleShot(0, this, [bu] {
         if (!bu)
@@ -118,9 +120,11 @@ void frmInternettenBilgiAlma::showEvent(QShowEvent* olay)
         if (!bu->m_haritaYukle(&hata)) {
             // Without the page map no page can be found; say why instead of asking for a login.
             ui::messageBox(hata, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Açıklama"));
-            return;
+        } else {
+            bu->MebbisBaglan();
         }
-        bu->MebbisBaglan();
+        if (bu)
+            Q_EMIT bu->IlkEtkinlesmeBitti();
     });
 }
 

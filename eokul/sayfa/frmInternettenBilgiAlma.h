@@ -19,14 +19,19 @@ namespace nuvri::eokul {
 
 class frmInternettenBilgiAlma : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int Aktarim_Turu MEMBER Aktarim_Turu)
+    Q_PROPERTY(bool IlkAcilistaBaglan MEMBER IlkAcilistaBaglan)
 public:
     // `haritaYukle` loads the page map at the first activation (by default from the setting);
     // false when it could not be read (the reason in the argument).
     explicit frmInternettenBilgiAlma(QWidget* ust = nullptr, std::function<bool(QString*)> haritaYukle = {});
     ~frmInternettenBilgiAlma() override;
 
-    int Aktarim_Turu = 0;
+    int Aktarim_Turu = 0;  // read when the window first shows
     bool IsActive = false;
+    // Whether the first showing loads the page map and connects through MEBBİS (off: the
+    // window only shows, as when it is opened by name to be looked at).
+    bool IlkAcilistaBaglan = true;
 
     browser::WebBrowser* webBrowser() const { return m_web; }
     QPushButton* CmdAnaSayfaMebbis() const { return m_mebbis; }
@@ -40,6 +45,10 @@ public:
     void MebbisBaglan();
     // Shrinks the browser area to one pixel (true) or gives it back its height (false).
     void SetWebBrowservisibility(bool isHide);
+
+Q_SIGNALS:
+    // The first showing's map load and connection are over (whatever their outcome).
+    void IlkEtkinlesmeBitti();
 
 protected:
     void showEvent(QShowEvent* olay) override;

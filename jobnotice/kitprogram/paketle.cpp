@@ -6,75 +6,20 @@
 // setting) and <output>.anahtar (the secret key, readable by its owner only).
 //
 //   nuvri_kit_paketi <output folder> <kit program> <version>
-#include <archive.h>
-#include <archive_entry.h>
-#include <sodium.h>
+#include "platform/archive/Publishing.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
 
 namespace {
 
-struct Girdi {
-    QString ad;
-    QByteArray veri;
-    int kip = 0644;
-};
-
-bool yaz(const QString& yol, const QByteArray& veri, QFile::Permissions izin = QFile::ReadOwner | QFile::WriteOwner |
-                                                                              QFile::ReadGroup | QFile::ReadOther)
-{
-    QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit())
-        return false;
-    return QFile::setPermissions(yol, izin);
-}
-
-bool zipYaz(const QString& yol, const QList<Girdi>& girdiler)
-{
-    archive* a = archive_write_new();
-    archive_write_set_format_zip(a);
-    bool tamam = archive_write_open_filename(a, QFile::encodeName(yol).constData()) == ARCHIVE_OK;
-    for (const Girdi& g : girdiler) {
-        if (!tamam)
-            break;
-        archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname_utf8(e, g.ad.toUtf8().constData());
-        const bool klasor = g.ad.endsWith(u'/');
-        archive_entry_set_filetype(e, klasor ? AE_IFDIR : AE_IFREG);
-        archive_entry_set_perm(e, klasor ? 0755 : g.kip);
-        archive_entry_set_size(e, klasor ? 0 : g.veri.size());
-        tamam = archive_write_header(a, e) == ARCHIVE_OK &&
-                (klasor || archive_write_data(a, g.veri.constData(), size_t(g.veri.size())) == g.veri.size());
-        archive_entry_free(e);
-    }
-    tamam = archive_write_close(a) == ARCHIVE_OK && tamam;
-    archive_write_free(a);
-    return tamam;
-}
-
-// The signature of the file's content (Ed25519ph, as the program checks it), Base64.
-QByteArray imzala(const QString& yol, const QByteArray& gizli)
-{
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray veri = f.readAll();
-    crypto_sign_state durum;
-    crypto_sign_init(&durum);
-    crypto_sign_update(&durum, reinterpret_cast<const unsigned char*>(veri.constData()), quint64(veri.size()));
-    QByteArray imza(crypto_sign_BYTES, Qt::Uninitialized);
-    crypto_sign_final_create(&durum, reinterpret_cast<unsigned char*>(imza.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(gizli.constData()));
-    return imza.toBase64();
-}
+using nuvri::archive::PackEntry;
 
 int hata(const char* metin)
 {
@@ -103,8 +48,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc != 4)
         return hata("kullanım: nuvri_kit_paketi <çıktı klasörü> <kit programı> <sürüm>");
-    if (sodium_init() < 0)
-        return hata("libsodium başlatılamadı");
     const QDir cikti(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(cikti.path());
     QFile programDosyasi(QString::fromLocal8Bit(argv[2]));
@@ -113,28 +56,15 @@ int main(int argc, char** argv)
     const QByteArray program = programDosyasi.readAll();
     const QString surum = QString::fromLocal8Bit(argv[3]);
 
-    // The key pair of this build folder, made once.
-    // The keys lie beside the served folder, never in it.
-    const QString gizliYol = cikti.absolutePath() + QStringLiteral(".anahtar");
-    QByteArray gizli;
-    if (QFile g(gizliYol); g.open(QIODevice::ReadOnly))
-        gizli = QByteArray::fromBase64(g.readAll().trimmed());
-    QByteArray acik(crypto_sign_PUBLICKEYBYTES, Qt::Uninitialized);
-    if (gizli.size() != crypto_sign_SECRETKEYBYTES) {
-        gizli.resize(crypto_sign_SECRETKEYBYTES);
-        crypto_sign_keypair(reinterpret_cast<unsigned char*>(acik.data()), reinterpret_cast<unsigned char*>(gizli.data()));
-        if (!yaz(gizliYol, gizli.toBase64(), QFile::ReadOwner | QFile::WriteOwner))
-            return hata("anahtar yazılamadı");
-    } else {
-        crypto_sign_ed25519_sk_to_pk(reinterpret_cast<unsigned char*>(acik.data()),
-                                     reinterpret_cast<const unsigned char*>(gizli.constData()));
-    }
-    if (!yaz(cikti.absolutePath() + QStringLiteral(".pub"), acik.toBase64() + '\n'))
-        return hata("açık anahtar yazılamadı");
+    // The key pair of this build folder, made once; it lies beside the served folder, never in it.
+    QString neden;
+    const auto anahtar = nuvri::archive::publisherKey(cikti.absolutePath(), &neden);
+    if (!anahtar)
+        return hata(neden.toLocal8Bit().constData());
 
-    const Girdi sorgu{QStringLiteral("quenvira.exe"), program, 0755};
-    const Girdi tarayici{QStringLiteral("SigortaliTescil.exe"), program, 0755};
-    const QList<std::pair<QString, QList<Girdi>>> arsivler{
+    const PackEntry sorgu{QStringLiteral("quenvira.exe"), program, 0755};
+    const PackEntry tarayici{QStringLiteral("SigortaliTescil.exe"), program, 0755};
+    const QList<std::pair<QString, QList<PackEntry>>> arsivler{
         {QStringLiteral("Pelvanor_Setup.zip"),
          {{QStringLiteral("Pelvanor_Setup.exe"), QByteArray(kKurulum), 0755}, sorgu, tarayici}},
         {QStringLiteral("quenvira.zip"), {sorgu}},
@@ -148,7 +78,7 @@ int main(int argc, char** argv)
     };
     QStringList imzalanacak;
     for (const auto& [ad, girdiler] : arsivler) {
-        if (!zipYaz(cikti.filePath(ad), girdiler))
+        if (!nuvri::archive::writeZip(cikti.filePath(ad), girdiler))
             return hata("arşiv yazılamadı");
         imzalanacak << ad;
     }
@@ -160,13 +90,12 @@ int main(int argc, char** argv)
     const QByteArray surumMetni = QStringLiteral("{\r\n  \"quenvira.exe\": \"%1\",\r\n  \"SigortaliTescil.exe\": \"%1\"\r\n}\r\n")
                                       .arg(surum)
                                       .toUtf8();
-    if (!yaz(cikti.filePath(QStringLiteral("sigortaversion.json")), surumMetni))
+    if (!nuvri::archive::writeWholeFile(cikti.filePath(QStringLiteral("sigortaversion.json")), surumMetni))
         return hata("sigortaversion.json yazılamadı");
     imzalanacak << QStringLiteral("sigortaversion.json");
 
     for (const QString& ad : imzalanacak) {
-        const QByteArray imza = imzala(cikti.filePath(ad), gizli);
-        if (imza.isEmpty() || !yaz(cikti.filePath(ad + QStringLiteral(".sig")), imza + '\n'))
+        if (!nuvri::archive::signBeside(cikti.filePath(ad), anahtar->secret))
             return hata("imza yazılamadı");
     }
     return 0;
