@@ -8,11 +8,12 @@
 //   chrome-win32.zip                the portable browser's folder with a placeholder
 //                                   chrome.exe (our program has its browser built in; the
 //                                   installation only checks that the file is there)
-// and each archive's detached signature (".sig"), made with the key pair of this build folder,
-// which lies beside the output folder, never in what is served: <output>.pub (Base64, the
-// IndirmeAnahtari setting) and <output>.anahtar (the secret key, readable by its owner only).
+// and each archive's detached signature (".sig"), made with the build's publisher key pair
+// (one for all it publishes, as the program has one IndirmeAnahtari setting), which lies outside
+// what is served: <key>.pub (Base64, the setting's value) and <key>.anahtar (the secret key,
+// readable by its owner only); made when missing.
 //
-//   nuvri_eokul_paketi <output folder> <program> <version>
+//   nuvri_eokul_paketi <output folder> <program> <version> <key>
 #include "platform/archive/Publishing.h"
 
 #include <QByteArray>
@@ -48,8 +49,8 @@ mkdir -p "${NUVRI_EOKUL_KLASORU:?}"
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 4)
-        return hata(QStringLiteral("kullanım: nuvri_eokul_paketi <çıktı klasörü> <program> <sürüm>"));
+    if (argc != 5)
+        return hata(QStringLiteral("kullanım: nuvri_eokul_paketi <çıktı klasörü> <program> <sürüm> <anahtar>"));
     const QDir cikti(QString::fromLocal8Bit(argv[1]));
     const QDir ayna(cikti.filePath(QStringLiteral("bir")));
     if (!QDir().mkpath(ayna.path()))
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
                           + QString::fromLatin1(QCryptographicHash::hash(program, QCryptographicHash::Sha256).toHex().left(12));
 
     QString neden;
-    const auto anahtar = nuvri::archive::publisherKey(cikti.absolutePath(), &neden);
+    const auto anahtar = nuvri::archive::publisherKey(QString::fromLocal8Bit(argv[4]), &neden);
     if (!anahtar)
         return hata(neden);
 

@@ -48,7 +48,7 @@ protected:
         VeritabaniKapat();
         m_sunucu = std::make_unique<LocalFileServer>(kAyna, m_tmp.file(QStringLiteral("istekler")), true);
         ASSERT_TRUE(m_sunucu->ok()) << m_sunucu->error().toStdString();
-        m_anahtar = oku(kAyna + QStringLiteral(".pub")).trimmed();
+        m_anahtar = oku(QStringLiteral(NUVRI_YAYINCI_ANAHTARI)).trimmed();
         ASSERT_FALSE(m_anahtar.isEmpty());
 
         // Downloads in a temporary folder of the test's own; the program keeps its record.
