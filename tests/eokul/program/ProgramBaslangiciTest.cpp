@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 
 namespace nuvri::eokul {
 namespace {
@@ -137,6 +138,37 @@ TEST_F(YilVeritabani, AMissingOrDamagedYearIsNamedAndNothingStaysOpen)
     EXPECT_TRUE(hata.contains(QStringLiteral("3 numaralı okulun 2024-2025"))) << hata.toStdString();
     EXPECT_FALSE(acikVeritabanlari().gOgrenciDb.has_value());
     EXPECT_FALSE(acikVeritabanlari().gKurumDb.has_value());
+}
+
+TEST_F(YilVeritabani, TheProgramThatCannotStartSaysWhyAndEnds)
+{
+    okul(false);
+    const struct {
+        const char* ad;
+        QStringList argumanlar;
+        QString satir;
+    } durumlar[] = {
+        {"no year database", {QStringLiteral("--open=pageone")},
+         QStringLiteral("hata 3 numaralı okulun 2024-2025 ders yılı veritabanı bulunamadı.")},
+        {"an unknown page", {QStringLiteral("--open=pagefive")},
+         QStringLiteral("hata Aktarım Programı bilinmeyen bir sayfa ile başlatıldı: pagefive")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString kayit = m_tmp.file(QStringLiteral("kayit.txt"));
+        QFile::remove(kayit);
+        QProcess program;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(ortam(m_tmp.path(), "3", "2024-2025"));
+        e.insert(QStringLiteral("NUVRI_EOKUL_UI_KAYDI"), kayit);
+        program.setProcessEnvironment(e);
+        program.start(QStringLiteral(NUVRI_EOKUL_UI), d.argumanlar);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), 2);
+        QFile f(kayit);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), d.satir);
+    }
 }
 
 }  // namespace
