@@ -152,6 +152,10 @@ TEST_F(KurulumdanBaslatma, ItemThirtyOneInstallsOurProgramFromTheBuildsMirrorAnd
         EXPECT_TRUE(QFileInfo::exists(kurulum(QStringLiteral("chrome-win32/chrome.exe"))));
         EXPECT_EQ(oku(kurulum(QStringLiteral("versions.json"))).simplified(),
                   oku(kAyna + QStringLiteral("/bir/versions.json")).simplified());
+        // The downloads went to the test's own temporary folder, never to one shared with other runs.
+        const QString gecici = eokul::VarsayilanAktarimOrtami().geciciKlasor;
+        EXPECT_TRUE(gecici.startsWith(m_tmp.file(QStringLiteral("gecici/")))) << gecici.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(gecici + QStringLiteral("/Zoduzar_Urazoroz_Setup.zip")));
     }
     // The loopback mirror was asked as the first mirror's host.
     bool birSoruldu = false;
