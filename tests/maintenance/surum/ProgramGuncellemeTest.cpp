@@ -13,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 
 namespace nuvri::surum {
 namespace {
@@ -202,6 +205,33 @@ TEST_F(ProgramGuncelleme, AReplacementThatCannotBeWrittenLeavesNothing)
     EXPECT_FALSE(ProgramDosyasiniDegistir(yeni, yer, &neden));
     EXPECT_FALSE(neden.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(yer).path()));
+}
+
+TEST(YeniSurumuBaslat, TheNewVersionStartsOnceTheOldOneHasEnded)
+{
+    // The new version writes whether the old process (its first argument) still ran, and
+    // the arguments it was given.
+    test::TempFolder tmp;
+    const QString kayit = tmp.file(QStringLiteral("kayit"));
+    const QString yeni = tmp.file(QStringLiteral("nuvri"));
+    yaz(yeni, test::shellScript("s=$(cut -d' ' -f3 /proc/$1/stat 2>/dev/null)\n"
+                                "printf '%s\\n' \"${s:-yok}\" \"$@\" > '" + kayit.toUtf8() + ".tmp'\n"
+                                "mv '" + kayit.toUtf8() + ".tmp' '" + kayit.toUtf8() + "'"));
+    QFile::setPermissions(yeni, QFile::permissions(yeni) | QFile::ExeOwner);
+
+    QProcess eski;
+    eski.start(QStringLiteral(NUVRI_YENIDEN_BASLATICI), {yeni, QStringLiteral("--root"), QStringLiteral("/veri kökü")});
+    ASSERT_TRUE(eski.waitForFinished(10000));
+    EXPECT_EQ(eski.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(eski.exitCode(), 0);
+    QDeadlineTimer sinir(10000);
+    while (!QFile::exists(kayit) && !sinir.hasExpired())
+        QThread::msleep(20);
+    const QStringList satirlar = QString::fromUtf8(oku(kayit)).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(satirlar.size(), 4) << oku(kayit).toStdString();
+    // Gone, or ended and not yet collected by its parent.
+    EXPECT_TRUE(satirlar[0] == QStringLiteral("yok") || satirlar[0] == QStringLiteral("Z")) << satirlar[0].toStdString();
+    EXPECT_EQ(satirlar.mid(2), QStringList({QStringLiteral("--root"), QStringLiteral("/veri kökü")}));
 }
 
 }  // namespace
