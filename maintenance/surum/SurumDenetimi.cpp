@@ -95,6 +95,9 @@ void VersiyonEtiketiYaz(QLabel* etiket, const QString& guncelSurum)
     // Delivered on the label's thread; a connection to a label that is gone is dropped.
     QObject::connect(is, &QThread::finished, etiket, [etiket, not_] { etiket->setText(*not_); });
     QObject::connect(is, &QThread::finished, is, &QObject::deleteLater);
+    // A main window closed at once (the login left) waits for the request's end, at most its
+    // time limit, so the program never ends under a running request.
+    QObject::connect(etiket, &QObject::destroyed, is, [is] { is->wait(); });
     is->start();
 }
 
