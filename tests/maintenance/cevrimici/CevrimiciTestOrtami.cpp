@@ -36,8 +36,10 @@ void CevrimiciTesti::SetUpTestSuite()
 {
     s_klasor = std::make_unique<TempFolder>();
     QDir(s_klasor->path()).mkpath(QStringLiteral("kayit"));
-    s_sunucu = std::make_unique<ServerProcess>(QStringLiteral(NUVRI_DATA_BACKUP_SERVER_SCRIPT),
-                                               QStringList{QStringLiteral("--out"), kayitKlasoru()});
+    // The SQL methods' database is never used here.
+    s_sunucu = std::make_unique<ServerProcess>(
+        QStringLiteral(NUVRI_REMOTE_SERVER_SCRIPT),
+        QStringList{QStringLiteral("--out"), kayitKlasoru(), QStringLiteral("--db"), s_klasor->file(QStringLiteral("yok.db"))});
 }
 
 void CevrimiciTesti::TearDownTestSuite()
