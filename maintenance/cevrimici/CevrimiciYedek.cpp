@@ -441,18 +441,20 @@ IndirmeSonucu CalismaIndir(const CevrimiciCalisma& calisma, const QString& sifre
     return s;
 }
 
-bool CalismaSil(const CevrimiciCalisma& calisma, const QString& sifre)
+CevrimiciSonuc CalismaSil(const CevrimiciCalisma& calisma, const QString& sifre)
 {
-    const auto ayarlar = CevrimiciYedekAyarlariniOku();
+    CevrimiciSonuc s;
+    const auto ayarlar = CevrimiciYedekAyarlariniOku(&s.mesaj);
     if (!ayarlar)
-        return false;
+        return s;
     const QString cevap = cagir(CevrimiciSecilenServisAdresi(*ayarlar), *ayarlar, QStringLiteral("DeleteUserData"),
                                 {{QStringLiteral("password"), ayarlar->sifre},
                                  {QStringLiteral("programID"), CevrimiciSayi(uzak::webServis().gProgramNo)},
                                  {QStringLiteral("calismaNo"), calisma.no},
                                  {QStringLiteral("okulKodu"), CevrimiciOkulKodu(*ayarlar)},
                                  {QStringLiteral("dataPassword"), sifre.trimmed()}});
-    return cevap == u"1";
+    s.basarili = cevap == u"1";
+    return s;
 }
 
 }  // namespace nuvri

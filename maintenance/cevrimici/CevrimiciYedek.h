@@ -134,7 +134,8 @@ IndirmeSonucu CalismaIndir(const CevrimiciCalisma& calisma, const QString& sifre
                            const std::function<bool(const QStringList& digerDosyalar)>& digerleriOnayla,
                            const std::function<void(const QString&)>& durum = {});
 
-// Posts DeleteUserData; true when the service answered "1".
-bool CalismaSil(const CevrimiciCalisma& calisma, const QString& sifre);
+// Posts DeleteUserData; done when the service answered "1". `mesaj` is set only when the
+// request could not be made (the settings); a refusal of the service leaves it empty.
+CevrimiciSonuc CalismaSil(const CevrimiciCalisma& calisma, const QString& sifre);
 
 }  // namespace nuvri

@@ -78,6 +78,7 @@ frmReceiveCalismaFromKemru::frmReceiveCalismaFromKemru(QWidget* parent) : QDialo
     m_sifre->setObjectName(QStringLiteral("txtSifre"));
     m_sifre->setMaxLength(10);
     m_sifre->setEchoMode(QLineEdit::Password);
+    m_sifre->setMaximumWidth(180);
     form->addRow(QStringLiteral("Çalışma Şifresi :"), m_sifre);
     ana->addLayout(form);
 
@@ -233,12 +234,16 @@ void frmReceiveCalismaFromKemru::sil()
     if (ui::messageBox(QStringLiteral("Seçili çalışmayı internet üzerinden silmek istediğinizden emin misiniz ?"),
                        ui::Buttons::YesNo, ui::Icon::Question, QString(), 2) != ui::Answer::Yes)
         return;
-    bool silindi = false;
+    CevrimiciSonuc silme;
     {
         ui::BusyCursor kum;
-        silindi = CalismaSil(*calisma, m_sifre->text());
+        silme = CalismaSil(*calisma, m_sifre->text());
     }
-    if (!silindi) {
+    if (!silme.mesaj.isEmpty()) {
+        ui::messageBox(silme.mesaj, ui::Buttons::Ok, ui::Icon::Critical);
+        return;
+    }
+    if (!silme.basarili) {
         ui::messageBox(QStringLiteral("İnternet üzerindeki bilginiz silinemedi. Lütfen bir süre sonra tekrar deneyiniz."),
                        ui::Buttons::Ok, ui::Icon::Information);
         return;

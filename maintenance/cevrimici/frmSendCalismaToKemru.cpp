@@ -46,6 +46,7 @@ frmSendCalismaToKemru::frmSendCalismaToKemru(QWidget* parent) : QDialog(parent)
     m_sifre->setObjectName(QStringLiteral("txtSifre"));
     m_sifre->setMaxLength(10);
     m_sifre->setEchoMode(QLineEdit::Password);
+    m_sifre->setMaximumWidth(180);
     form->addRow(QStringLiteral("Çalışma No :"), m_calismaNo);
     form->addRow(QStringLiteral("Çalışma Adı :"), m_calismaAdi);
     form->addRow(QStringLiteral("Çalışma Şifresi :"), m_sifre);
@@ -70,6 +71,7 @@ frmSendCalismaToKemru::frmSendCalismaToKemru(QWidget* parent) : QDialog(parent)
     cerceve->addWidget(m_mesaj);
     m_gonderimCercevesi->hide();
     ana->addWidget(m_gonderimCercevesi);
+    ana->addStretch();
 
     auto* dugmeler = new QHBoxLayout;
     m_gonder = new QPushButton(QStringLiteral("Bilgilerimi İnternete Gönder"), this);
@@ -87,7 +89,7 @@ frmSendCalismaToKemru::frmSendCalismaToKemru(QWidget* parent) : QDialog(parent)
     connect(m_sifre, &QLineEdit::textChanged, this, &frmSendCalismaToKemru::GonderDugmesiAyarla);
     connect(m_gonder, &QPushButton::clicked, this, &frmSendCalismaToKemru::gonder);
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
-    resize(620, 430);
+    resize(620, 340);
 }
 
 void frmSendCalismaToKemru::showEvent(QShowEvent* olay)
