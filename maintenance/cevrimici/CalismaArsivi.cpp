@@ -212,12 +212,13 @@ CalismaAcmaSonucu CalismaAc(const QString& arsiv, const QString& sifre, const QS
     archive_read_support_format_zip(a.get());
     const QByteArray parola = sifre.toUtf8();
     archive_read_add_passphrase(a.get(), parola.constData());
-    archive_read_open_filename(a.get(), QFile::encodeName(arsiv).constData(), 1 << 16);
     const auto basarisiz = [&](const QString& metin) {
         s.hata = metin;
         s.dosyalar.clear();
         return s;
     };
+    if (archive_read_open_filename(a.get(), QFile::encodeName(arsiv).constData(), 1 << 16) != ARCHIVE_OK)
+        return basarisiz(QStringLiteral("Çalışma arşivi açılamadı: %1").arg(arsivHatasi(a.get())));
     QByteArray tampon(1 << 20, Qt::Uninitialized);
     archive_entry* giris = nullptr;
     for (const QString& ad : std::as_const(s.dosyalar)) {
@@ -230,12 +231,11 @@ CalismaAcmaSonucu CalismaAc(const QString& arsiv, const QString& sifre, const QS
         for (;;) {
             const la_ssize_t n = archive_read_data(a.get(), tampon.data(), size_t(tampon.size()));
             if (n < 0) {
-                const QString neden = archive_read_has_encrypted_entries(a.get()) > 0 &&
-                                              QString::fromUtf8(archive_error_string(a.get()) ? archive_error_string(a.get()) : "")
-                                                  .contains(QStringLiteral("passphrase"), Qt::CaseInsensitive)
-                                          ? QStringLiteral("çalışma şifresi bu arşivi açmıyor")
-                                          : arsivHatasi(a.get());
-                return basarisiz(QStringLiteral("Çalışmadaki %1 açılamadı: %2.").arg(ad, neden));
+                const QString neden = arsivHatasi(a.get());
+                return basarisiz(QStringLiteral("Çalışmadaki %1 açılamadı: %2.")
+                                     .arg(ad, neden.contains(QStringLiteral("passphrase"), Qt::CaseInsensitive)
+                                                  ? QStringLiteral("çalışma şifresi bu arşivi açmıyor")
+                                                  : neden));
             }
             if (n == 0)
                 break;

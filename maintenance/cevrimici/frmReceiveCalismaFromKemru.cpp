@@ -95,6 +95,7 @@ frmReceiveCalismaFromKemru::frmReceiveCalismaFromKemru(QWidget* parent) : QDialo
     auto* cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
     cikis->setObjectName(QStringLiteral("Command7"));
     m_indir->setEnabled(false);
+    m_indir->setDefault(true);
     m_sil->setEnabled(false);
     dugmeler->addWidget(m_indir);
     dugmeler->addWidget(m_sil);
