@@ -8,6 +8,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "eokul/aktarim/WebModule.h"
 #include "maintenance/YedekArsivi.h"
+#include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/net/Soap.h"
@@ -113,6 +114,23 @@ QString cagir(const QString& adres, const CevrimiciYedekAyarlari& ayarlar, const
         return QStringLiteral("Error: 0 - Servis adresi kabul edilmedi: ") + adres;
     return eokul::SoapIstekGonder(adres, ayarlar.adAlani + yontem, CevrimiciZarf(yontem, ayarlar.adAlani, alanlar),
                                   yontem);
+}
+
+// What is packed of one file: a database through the engine's backup into the staging folder,
+// so that a transaction another terminal has half written is never sent; a file of another
+// engine as it stands. Empty (and `hata`) when the database cannot be read.
+QString anlikKopya(const QString& dosya, const QString& alan, QString* hata)
+{
+    const QString kopya = alan + u'/' + QFileInfo(dosya).fileName();
+    try {
+        db::backupFile(dosya, kopya);
+        return kopya;
+    } catch (const db::Error& e) {
+        if (e.kind() == db::ErrorKind::FormatCorrupt)
+            return dosya;
+        *hata = QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(dosya).fileName(), e.message());
+        return QString();
+    }
 }
 
 std::filesystem::path yolu(const QString& yol)
@@ -263,7 +281,21 @@ CevrimiciSonuc CalismaGonder(const QString& sifre, const std::function<void(cons
         return s;
     }
     bildir(durum, QStringLiteral("Bilgileriniz Şifreleniyor."));
-    if (!CalismaPaketle(dosyalar, arsiv, parola, &hata)) {
+    QTemporaryDir alan(VeriKlasoru() + QStringLiteral("/.cevrimici-XXXXXX"));
+    if (!alan.isValid()) {
+        s.mesaj = QStringLiteral("Geçici klasör oluşturulamadı: %1.").arg(alan.errorString());
+        return s;
+    }
+    QStringList kopyalar;
+    for (const QString& dosya : dosyalar) {
+        const QString kopya = anlikKopya(dosya, alan.path(), &hata);
+        if (kopya.isEmpty()) {
+            s.mesaj = hata;
+            return s;
+        }
+        kopyalar << kopya;
+    }
+    if (!CalismaPaketle(kopyalar, arsiv, parola, &hata)) {
         s.mesaj = hata;
         return s;
     }

@@ -169,8 +169,8 @@ TEST_F(CevrimiciPencereTesti, DownloadReplacesTheFilesAndKeepsTheOldOnes)
                                                 "program kapatılıp tekrar açılmalıdır."));
     EXPECT_EQ(w.result(), QDialog::Accepted);
 
-    EXPECT_EQ(dosyaOku(veri(QStringLiteral("OG32024.MDB"))), gonderilen.value(QStringLiteral("OG32024.MDB")));
-    EXPECT_EQ(dosyaOku(veri(QStringLiteral("DV32024.mdb"))), gonderilen.value(QStringLiteral("DV32024.mdb")));
+    EXPECT_EQ(isaret(veri(QStringLiteral("OG32024.MDB"))), QStringLiteral("yıl"));
+    EXPECT_EQ(isaret(veri(QStringLiteral("DV32024.mdb"))), QStringLiteral("devam"));
     EXPECT_EQ(saklananlar(kok()), (QMap<QString, QByteArray>{{QStringLiteral("Data/OG32024.MDB"), degismis}}));
     // Files of other schools and years stay; the download leaves nothing behind.
     EXPECT_EQ(dosyaOku(veri(QStringLiteral("OG32023.MDB"))), gonderilen.value(QStringLiteral("OG32023.MDB")));
@@ -215,7 +215,6 @@ TEST_F(CevrimiciPencereTesti, AnotherSchoolsWorkIsNamedBeforeItsFilesAreReplaced
     oturum().gOkulNo = QStringLiteral("5");
     veritabaniYaz(QStringLiteral("OG52024.MDB"), QStringLiteral("okul 5"));
     ASSERT_TRUE(CalismaGonder(QStringLiteral("bes")).basarili);
-    const QByteArray gonderilen = dosyaOku(veri(QStringLiteral("OG52024.MDB")));
     veritabaniYaz(QStringLiteral("OG52024.MDB"), QStringLiteral("okul 5, sonra"));
     const QByteArray yerel = dosyaOku(veri(QStringLiteral("OG52024.MDB")));
     oturum().gOkulNo = QStringLiteral("3");
@@ -241,7 +240,7 @@ TEST_F(CevrimiciPencereTesti, AnotherSchoolsWorkIsNamedBeforeItsFilesAreReplaced
             EXPECT_EQ(veriDosyalari(), once);
             EXPECT_TRUE(saklananlar(kok()).isEmpty());
         } else {
-            EXPECT_EQ(dosyaOku(veri(QStringLiteral("OG52024.MDB"))), gonderilen);
+            EXPECT_EQ(isaret(veri(QStringLiteral("OG52024.MDB"))), QStringLiteral("okul 5"));
             EXPECT_EQ(saklananlar(kok()), (QMap<QString, QByteArray>{{QStringLiteral("Data/OG52024.MDB"), yerel}}));
             EXPECT_EQ(dosyaOku(veri(QStringLiteral("OG32024.MDB"))), once.value(QStringLiteral("OG32024.MDB")));
         }

@@ -109,6 +109,17 @@ void CevrimiciTesti::veritabaniYaz(const QString& ad, const QString& isaret) con
     vt.close();
 }
 
+QString CevrimiciTesti::isaret(const QString& yol)
+{
+    try {
+        db::Database vt = db::Database::open(yol, db::OpenMode::ReadOnly);
+        db::Recordset rs = vt.openRecordset(QStringLiteral("SELECT metin FROM Isaret"), db::RecordsetType::Snapshot);
+        return rs.eof() ? QString() : rs.field(QStringLiteral("metin")).toString();
+    } catch (const db::Error&) {
+        return QString();
+    }
+}
+
 QMap<QString, QByteArray> CevrimiciTesti::veriDosyalari() const
 {
     QMap<QString, QByteArray> sonuc;

@@ -40,8 +40,10 @@ protected:
     void arizalar(const QJsonArray& adimlar) const;
     void sonuclar(const QJsonObject& sonuc) const;
 
-    // A small database of this program's engine with one marked row.
+    // A small database of this program's engine with one marked row, and the mark of a
+    // database file (empty when it has none).
     void veritabaniYaz(const QString& ad, const QString& isaret) const;
+    static QString isaret(const QString& yol);
     // The files of the data folder itself (name → content).
     QMap<QString, QByteArray> veriDosyalari() const;
 

@@ -46,6 +46,13 @@ TEST_F(CevrimiciTesti, SendPostsTheGoldenRequestWithTheArchiveAsOneBase64Line)
 
 TEST_F(CevrimiciTesti, TheWorkHoldsOnlyTheMasksFilesAndOpensOnlyWithItsPassword)
 {
+    // A file of another engine goes as it stands.
+    const QByteArray jet = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, '\x5A');
+    {
+        QFile f(veri(QStringLiteral("JT32024.mdb")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(jet);
+    }
     ASSERT_TRUE(CalismaGonder(QStringLiteral("Gizli'1")).basarili);
     const QString arsiv = veri(QStringLiteral("YDK32024.zip"));
     for (const QString& yanlis : {QString(), QStringLiteral("gizli'1"), QStringLiteral("Gizli\"1")}) {
@@ -57,10 +64,12 @@ TEST_F(CevrimiciTesti, TheWorkHoldsOnlyTheMasksFilesAndOpensOnlyWithItsPassword)
     const QString acilan = m_tmp.file(QStringLiteral("acilan"));
     const CalismaAcmaSonucu s = CalismaAc(arsiv, QStringLiteral("Gizli'1"), acilan);
     ASSERT_TRUE(s.basarili) << s.hata.toStdString();
-    EXPECT_EQ(s.dosyalar, (QStringList{QStringLiteral("DV32024.mdb"), QStringLiteral("OG32024.MDB")}));
-    for (const QString& ad : s.dosyalar)
-        EXPECT_EQ(dosyaOku(acilan + u'/' + ad), dosyaOku(veri(ad))) << ad.toStdString();
-    EXPECT_EQ(QDir(acilan).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(s.dosyalar,
+              (QStringList{QStringLiteral("DV32024.mdb"), QStringLiteral("JT32024.mdb"), QStringLiteral("OG32024.MDB")}));
+    EXPECT_EQ(dosyaOku(acilan + QStringLiteral("/JT32024.mdb")), jet);
+    EXPECT_EQ(isaret(acilan + QStringLiteral("/OG32024.MDB")), QStringLiteral("yıl"));
+    EXPECT_EQ(isaret(acilan + QStringLiteral("/DV32024.mdb")), QStringLiteral("devam"));
+    EXPECT_EQ(QDir(acilan).entryList(QDir::Files).size(), 3);
 }
 
 TEST_F(CevrimiciTesti, TheMaskTakesTwoCharactersThenTheSchoolAndYearOnly)
