@@ -9,7 +9,7 @@
 #include "eokul/aktarim/WebModule.h"
 #include "maintenance/YedekArsivi.h"
 #include "platform/db/Backup.h"
-#include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/net/Soap.h"
 #include "settings/school/EPostaSifresi.h"
@@ -419,15 +419,6 @@ IndirmeSonucu CalismaIndir(const CevrimiciCalisma& calisma, const QString& sifre
     const CalismaAcmaSonucu acilan = CalismaAc(arsiv, parola, alan.path());
     if (!acilan.basarili)
         return sonuc(IndirmeDurumu::Reddedildi, acilan.hata + dokunulmadi);
-    for (const QString& ad : acilan.dosyalar) {
-        try {
-            db::Database::open(alan.filePath(ad), db::OpenMode::ReadOnly).close();
-        } catch (const db::Error&) {
-            return sonuc(IndirmeDurumu::Reddedildi,
-                         QStringLiteral("Çalışmadaki %1 bu programın açabileceği bir veritabanı değil.").arg(ad) + dokunulmadi);
-        }
-    }
-
     const OturumBilgisi& o = oturum();
     const QString bizim = o.gOkulNo + o.gDersYili.left(4) + QStringLiteral(".mdb");
     QStringList digerleri;
@@ -439,8 +430,13 @@ IndirmeSonucu CalismaIndir(const CevrimiciCalisma& calisma, const QString& sifre
 
     TumVeritabanlariniKapat();
     const QString kok = o.gProgramYolu;
-    const QString onceki = YedekKlasoru(kok) + QStringLiteral("/GeriAlmaOncesi/") +
-                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    // A folder of its own even for two downloads within one second: a kept file is never
+    // overwritten by a later one.
+    const QString damga = YedekKlasoru(kok) + QStringLiteral("/GeriAlmaOncesi/") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString onceki = damga;
+    for (int n = 2; QFileInfo::exists(onceki); ++n)
+        onceki = damga + QStringLiteral("-%1").arg(n);
     // Every move is undone when a later one fails, so the data files are never half replaced.
     QList<std::pair<QString, QString>> yapilanlar;  // (from, to)
     const auto tasi = [&](const QString& kaynak, const QString& hedef) {

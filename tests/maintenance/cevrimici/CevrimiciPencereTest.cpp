@@ -176,6 +176,23 @@ TEST_F(CevrimiciPencereTesti, DownloadReplacesTheFilesAndKeepsTheOldOnes)
     EXPECT_EQ(dosyaOku(veri(QStringLiteral("OG32023.MDB"))), gonderilen.value(QStringLiteral("OG32023.MDB")));
     EXPECT_EQ(veriDosyalari().keys(), gonderilen.keys());
     EXPECT_TRUE(QDir(kok() + QStringLiteral("/Data")).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+
+    // At once again: the files the first download wrote are kept beside the first ones.
+    const QByteArray indirilen = dosyaOku(veri(QStringLiteral("OG32024.MDB")));
+    frmReceiveCalismaFromKemru w2;
+    listele(w2);
+    sifreYaz(w2, QStringLiteral("k'1"));
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    bul<QPushButton>(w2, "cmdKaydet")->click();
+    EXPECT_EQ(w2.result(), QDialog::Accepted);
+    QList<QByteArray> saklanan;
+    QDirIterator it(kok() + QStringLiteral("/Yedek/GeriAlmaOncesi"), {QStringLiteral("OG32024.MDB")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        saklanan << dosyaOku(it.next());
+    EXPECT_EQ(saklanan.size(), 2);
+    EXPECT_TRUE(saklanan.contains(degismis));
+    EXPECT_TRUE(saklanan.contains(indirilen));
 }
 
 TEST_F(CevrimiciPencereTesti, WrongPasswordOrNoWriteRightPostsNothing)
