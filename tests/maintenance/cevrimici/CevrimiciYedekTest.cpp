@@ -6,6 +6,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "maintenance/cevrimici/CevrimiciYedek.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -182,4 +183,16 @@ TEST(CevrimiciSifre, TheTypedPasswordIsComparedAsItWasSent)
     EXPECT_FALSE(CevrimiciSifreUyar(QStringLiteral("k'1"), QStringLiteral("k'1")));
     EXPECT_FALSE(CevrimiciSifreUyar(QStringLiteral("K'1"), QStringLiteral("k\"1")));
     EXPECT_FALSE(CevrimiciSifreUyar(QString(), QStringLiteral("x")));
+}
+
+TEST(CevrimiciMakine, TheIdentifiersComeFromTheMachine)
+{
+    MakineKimliginiAyarla(std::nullopt);
+    const MakineKimligi k = MakineKimligiBul();
+    QFile kimlik(QStringLiteral("/etc/machine-id"));
+    if (kimlik.open(QIODevice::ReadOnly)) {
+        const QByteArray ozet = QCryptographicHash::hash(kimlik.readAll().trimmed(), QCryptographicHash::Sha256);
+        EXPECT_EQ(k.diskSeriNo, QString::fromLatin1(ozet.toHex().left(16).toUpper()));
+    }
+    EXPECT_FALSE(k.ipAdresi.startsWith(QStringLiteral("127.")) || k.ipAdresi == u"::1") << k.ipAdresi.toStdString();
 }
