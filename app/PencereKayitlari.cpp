@@ -39,6 +39,7 @@
 #include "imports/ogretmen/OgretmenAktarimPencereleri.h"
 #include "imports/digerprogram/DigerProgramPencereleri.h"
 #include "eokul/aktarim/EOkulAktarimPencereleri.h"
+#include "jobnotice/eski/EskiBildirimPencereleri.h"
 
 namespace nuvri {
 
@@ -85,6 +86,7 @@ void TumPencereleriKaydet()
     OgretmenAktarimPencereleriniKaydet();
     DigerProgramPencereleriniKaydet();
     EOkulAktarimPencereleriniKaydet();
+    EskiBildirimPencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -1,0 +1,15 @@
+#include "jobnotice/eski/EskiBildirimPencereleri.h"
+
+#include "core/startup/PencereKaydi.h"
+#include "jobnotice/eski/Frm_IseGirisCikisSabitler.h"
+
+namespace nuvri {
+
+void EskiBildirimPencereleriniKaydet()
+{
+    // No menu item opens these: they are offered through the registry by their names.
+    PencereKaydet(QStringLiteral("Frm_IseGirisCikisSabitler"),
+                  [](QWidget* ust) { return new Frm_IseGirisCikisSabitler(ust); });
+}
+
+}  // namespace nuvri
