@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -174,9 +176,12 @@ void ilBlogu(browser::WebBrowser& web, const QString& sgk, const OgrenciAdresi& 
     bekle(web);
     metin(web, QStringLiteral("S_il"), a.il);
     metin(web, QStringLiteral("jobid"), QStringLiteral("ilceDoldur"));
-    if (formHedefi)
-        web.RunScript(QStringLiteral("(function(){var f=document.forms['form1']; if (f) f.action=%1;})()")
-                          .arg(QStringLiteral("'") + sgk + eskisayfa::FormHedefi + QStringLiteral("'")));
+    if (formHedefi) {
+        // The address goes into the script as a JSON string, whatever the setting holds.
+        const QByteArray adres = QJsonDocument(QJsonArray{sgk + eskisayfa::FormHedefi}).toJson(QJsonDocument::Compact);
+        web.RunScript(QStringLiteral("(function(){var f=document.forms['form1']; if (f) f.action=%1[0];})()")
+                          .arg(QString::fromUtf8(adres)));
+    }
     if (!a.ilce.isEmpty()) {
         sec(web, QStringLiteral("adresIlceId"), a.ilce);
         metin(web, QStringLiteral("S_ilce"), a.ilce);

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -51,12 +52,13 @@ protected:
         BildirimTesti::SetUp();
         ASSERT_TRUE(guven.isEmpty()) << guven.toStdString();
         ASSERT_TRUE(site->ok()) << site->error().toStdString();
-        site->setConfig({{QStringLiteral("eski"), true},
-                         {QStringLiteral("first"), QJsonArray{kIlk}},
-                         {QStringLiteral("old"), QJsonArray{kEski}},
-                         {QStringLiteral("ilceler"),
-                          QJsonObject{{QStringLiteral("35"), QJsonArray{QStringLiteral("Bornova"), QStringLiteral("Konak")}},
-                                      {QStringLiteral("6"), QJsonArray{QStringLiteral("Çankaya")}}}}});
+        siteAyari = {{QStringLiteral("eski"), true},
+                     {QStringLiteral("first"), QJsonArray{kIlk}},
+                     {QStringLiteral("old"), QJsonArray{kEski}},
+                     {QStringLiteral("ilceler"),
+                      QJsonObject{{QStringLiteral("35"), QJsonArray{QStringLiteral("Bornova"), QStringLiteral("Konak")}},
+                                  {QStringLiteral("6"), QJsonArray{QStringLiteral("Çankaya")}}}}};
+        site->setConfig(siteAyari);
         IniDegeriYaz(oturum().gProgramYolu + QStringLiteral("/Nuvri.ini"), QStringLiteral("Uretici"),
                      QStringLiteral("SgkTescilAdresi"), site->host());
         sgkGiris() = SgkGirisBilgisi{};
@@ -143,6 +145,7 @@ protected:
             .toInt();
     }
 
+    QJsonObject siteAyari;
     static QTemporaryDir* klasor;
     static test::TestAuthority otorite;
     static QString guven;
@@ -367,6 +370,40 @@ TEST_F(EskiBildirimPenceresi, ExitInJanuaryTakesDecemberOfTheYearBeforeFromTheRo
     EXPECT_EQ(oturum().gOkulNo, u"1");
     EXPECT_EQ(oturum().gIslemAyi, 1);
     EXPECT_EQ(oturum().gIslemYili, 2025);
+}
+
+TEST_F(EskiBildirimPenceresi, TheCheckTakesTheListsColumnsAndReadsFewerLinesOfTheResult)
+{
+    // Ömer's result line stands after 24 lines: within what the one-by-one window reads, not
+    // within this window's 23.
+    QString uzun;
+    for (int i = 0; i < 24; ++i)
+        uzun += QStringLiteral("Açıklama satırı\n");
+    uzun += QStringLiteral("1 05.09.202406.09.2024EVR-17\n");
+    siteAyari.insert(QStringLiteral("results"),
+                     QJsonObject{{kIlk, QStringLiteral("Sorgu Sonucu\n1 05.09.202406.09.2024EVR-17\n")}, {kEski, uzun}});
+    site->setConfig(siteAyari);
+    auto p = hazirPencere(true, {satir(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), kIlk,
+                                       gelecek(), QStringLiteral("3")),
+                                 satir(QStringLiteral("0043"), QStringLiteral("Ömer"), QStringLiteral("Kaya"), kEski,
+                                       gelecek(), QStringLiteral("1"))});
+    p->CMD_KONTROL_Click();
+    p->CMD_BASLAT_Click();
+    grid::SpreadGrid* k = p->vaSpread1();
+    ASSERT_EQ(k->maxRows(), 2);
+    const QStringList ilkSatir{QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"),
+                               QStringLiteral("12-A"), QStringLiteral("Bilişim"), QStringLiteral("Yazılım"), kIlk};
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(k->text(1, c), ilkSatir.at(c - 1)) << c;
+    EXPECT_EQ(k->cellBackColor(1, 2), QColor(0, 255, 0));
+    EXPECT_EQ(k->text(1, 8), u"05.09.2024");
+    EXPECT_EQ(k->text(1, 9), u"06.09.2024");
+    EXPECT_EQ(k->text(1, 10), u"EVR-17");
+    EXPECT_EQ(k->cellBackColor(2, 2), QColor(255, 0, 0));
+    EXPECT_TRUE(k->text(2, 8).isEmpty());
+    QFile html(oturum().gProgramYolu + QStringLiteral("/HTML.ini"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(html.readAll()).contains(QStringLiteral("Açıklama satırı")));
 }
 
 TEST_F(EskiBildirimPenceresi, ACancelledLoginFillsNothing)
