@@ -13,9 +13,11 @@
 #include "tests/jobnotice/BildirimTestOrtami.h"
 #include "tests/servers/SgkSite.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -203,9 +205,20 @@ TEST_F(EskiBildirimPenceresi, EntryFillsTheAddressFromTheStudentAndTheFlaggedCon
 
     auto p = hazirPencere(true, {satir(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), kIlk,
                                        gelecek(), QStringLiteral("3"))});
+    const QString resim = qEnvironmentVariable("NUVRI_EKRAN_GORUNTUSU");
+    if (!resim.isEmpty())
+        p->show();
     const qsizetype ilk = site->fieldChanges().size();
     satirSec(*p, 1);
     p->CmdAktar_Click();
+    // NUVRI_EKRAN_GORUNTUSU=<file.png> keeps a picture of the window over the filled form.
+    if (!resim.isEmpty()) {
+        QElapsedTimer saat;
+        saat.start();
+        while (saat.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        p->grab().save(resim);
+    }
 
     EXPECT_EQ(alan(*p, QStringLiteral("jobid")), u"ilceDoldur");
     EXPECT_EQ(alan(*p, QStringLiteral("tx_Bulvar")), u"-");
