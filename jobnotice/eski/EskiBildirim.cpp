@@ -5,6 +5,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "insurance/SGKSatirlari.h"
 #include "insurance/SigortaHesabi.h"
+#include "jobnotice/tektek/TekTekIslemleri.h"
 #include "platform/browser/WebBrowser.h"
 
 #include <QApplication>
@@ -197,6 +198,21 @@ void tarih(browser::WebBrowser& web, const QString& onEk, const QString& t)
     metin(web, onEk + QStringLiteral("YY"), t.mid(6, 4));
 }
 
+// Opens the page without the cache and asks for the row's person (with the date boxes of
+// `tarihOnEki` filled from the row's date when given).
+EskiAdimSonucu kisiyiAra(browser::WebBrowser& web, const QString& adres, const EskiListeSatiri& satir,
+                         const QString& tarihOnEki)
+{
+    if (const EskiAdimSonucu s = git(web, adres); s != EskiAdimSonucu::Dolduruldu)
+        return s;
+    metin(web, QStringLiteral("tckno"), satir.tc);
+    if (!tarihOnEki.isEmpty())
+        tarih(web, tarihOnEki, satir.tarih);
+    web.SetFieldValue(QStringLiteral("button1"), QString(), browser::kButton);
+    bekle(web);
+    return web.BodyText().contains(satir.tc) ? EskiAdimSonucu::Dolduruldu : EskiAdimSonucu::KisiYok;
+}
+
 void secimlerH(browser::WebBrowser& web, std::initializer_list<const char*> adlar)
 {
     for (const char* ad : adlar)
@@ -353,14 +369,9 @@ OgrenciSgkBilgisi OgrenciSgkBilgileriYukle(const EskiListeSatiri& satir, const I
 EskiAdimSonucu EskiGirisFormuDoldur(browser::WebBrowser& web, const QString& sgk, const EskiListeSatiri& satir,
                                     const EskiDoldurma& d)
 {
-    if (const EskiAdimSonucu s = git(web, sgk + QStringLiteral("/SigortaliTescil/jsp/sigortaliTescil.jsp"));
+    if (const EskiAdimSonucu s = kisiyiAra(web, sgk + tektek::sayfa::IseGiris, satir, QString());
         s != EskiAdimSonucu::Dolduruldu)
         return s;
-    metin(web, QStringLiteral("tckno"), satir.tc);
-    web.SetFieldValue(QStringLiteral("button1"), QString(), browser::kButton);
-    bekle(web);
-    if (!web.BodyText().contains(satir.tc))
-        return EskiAdimSonucu::KisiYok;
     web.SetFieldValue(QStringLiteral("buttonsgk"), QString(), browser::kButton);
     bekle(web);
     const bool ilk = web.HasElement(QStringLiteral("button2"), browser::kText);
@@ -377,15 +388,9 @@ EskiAdimSonucu EskiGirisFormuDoldur(browser::WebBrowser& web, const QString& sgk
 EskiAdimSonucu EskiCikisFormuDoldur(browser::WebBrowser& web, const QString& sgk, const EskiListeSatiri& satir,
                                     const EskiDoldurma& d)
 {
-    if (const EskiAdimSonucu s = git(web, sgk + QStringLiteral("/SigortaliTescil/jsp/istenAyrilis.jsp"));
+    if (const EskiAdimSonucu s = kisiyiAra(web, sgk + tektek::sayfa::IstenAyrilis, satir, QStringLiteral("tx_TekIsCikTar"));
         s != EskiAdimSonucu::Dolduruldu)
         return s;
-    metin(web, QStringLiteral("tckno"), satir.tc);
-    tarih(web, QStringLiteral("tx_TekIsCikTar"), satir.tarih);
-    web.SetFieldValue(QStringLiteral("button1"), QString(), browser::kButton);
-    bekle(web);
-    if (!web.BodyText().contains(satir.tc))
-        return EskiAdimSonucu::KisiYok;
 
     const IsBildirimSabitleri& s = d.sabitler;
     const OgrenciSgkBilgisi b = d.yukle();

@@ -100,6 +100,16 @@ protected:
                 QStringLiteral("Yazılım"), tc, tarih, okul, QStringLiteral("2024")};
     }
 
+    // Ayşe of school 3 and Ömer of school 1, with the date of the row.
+    static QStringList aysenin(const QString& tarih)
+    {
+        return satir(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), kIlk, tarih, QStringLiteral("3"));
+    }
+    static QStringList omerin(const QString& tarih)
+    {
+        return satir(QStringLiteral("0043"), QStringLiteral("Ömer"), QStringLiteral("Kaya"), kEski, tarih, QStringLiteral("1"));
+    }
+
     static QString gelecek() { return QDate::currentDate().addDays(7).toString(QStringLiteral("dd.MM.yyyy")); }
 
     std::unique_ptr<Frm_IseGirisCikisIslemi> pencere(bool girisOnayla = true)
@@ -203,8 +213,7 @@ TEST_F(EskiBildirimPenceresi, EntryFillsTheAddressFromTheStudentAndTheFlaggedCon
     s.sektor = 2;
     sabitler(s);
 
-    auto p = hazirPencere(true, {satir(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), kIlk,
-                                       gelecek(), QStringLiteral("3"))});
+    auto p = hazirPencere(true, {aysenin(gelecek())});
     const QString resim = qEnvironmentVariable("NUVRI_EKRAN_GORUNTUSU");
     if (!resim.isEmpty())
         p->show();
@@ -286,8 +295,7 @@ TEST_F(EskiBildirimPenceresi, WithTheMasterSwitchOffEveryPartIsTheStudentsOwn)
     s.evTel = QStringLiteral("4445566");
     s.evTelIsareti = true;
     sabitler(s);
-    auto p = hazirPencere(true, {satir(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), kIlk,
-                                       gelecek(), QStringLiteral("3"))});
+    auto p = hazirPencere(true, {aysenin(gelecek())});
     satirSec(*p, 1);
     p->CmdAktar_Click();
     EXPECT_EQ(alan(*p, QStringLiteral("tx_Sokak")), u"1402 Sk.");
@@ -314,10 +322,7 @@ TEST_F(EskiBildirimPenceresi, RowNineRunsThePagesNextStepOnlyWithProvinceAndDist
     IsBildirimSabitleri s;
     s.adresDevam = true;
     sabitler(s);
-    auto p = hazirPencere(true, {satir(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), kIlk,
-                                       gelecek(), QStringLiteral("3")),
-                                 satir(QStringLiteral("0043"), QStringLiteral("Ömer"), QStringLiteral("Kaya"), kEski,
-                                       gelecek(), QStringLiteral("1")),
+    auto p = hazirPencere(true, {aysenin(gelecek()), omerin(gelecek()),
                                  satir(QStringLiteral("0099"), QStringLiteral("Can"), QStringLiteral("Er"), kYok,
                                        gelecek(), QStringLiteral("5"))});
     // The newer form: the page's own "do_belgeHazirla()".
@@ -356,8 +361,7 @@ TEST_F(EskiBildirimPenceresi, ExitInJanuaryTakesDecemberOfTheYearBeforeFromTheRo
     sgk(QStringLiteral("1"), kIlk, {2024, 12, 5, 25, 77, QStringLiteral("15"), QString()});  // another school's
     oturum().gIslemYili = 2025;
     oturum().gIslemAyi = 1;
-    auto p = hazirPencere(false, {satir(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), kIlk,
-                                        QStringLiteral("31.01.2025"), QStringLiteral("3"))});
+    auto p = hazirPencere(false, {aysenin(QStringLiteral("31.01.2025"))});
     EXPECT_EQ(p->islemTuru(), u"C");
     satirSec(*p, 1);
     p->CmdAktar_Click();
@@ -396,10 +400,7 @@ TEST_F(EskiBildirimPenceresi, TheCheckTakesTheListsColumnsAndReadsFewerLinesOfTh
     siteAyari.insert(QStringLiteral("results"),
                      QJsonObject{{kIlk, QStringLiteral("Sorgu Sonucu\n1 05.09.202406.09.2024EVR-17\n")}, {kEski, uzun}});
     site->setConfig(siteAyari);
-    auto p = hazirPencere(true, {satir(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), kIlk,
-                                       gelecek(), QStringLiteral("3")),
-                                 satir(QStringLiteral("0043"), QStringLiteral("Ömer"), QStringLiteral("Kaya"), kEski,
-                                       gelecek(), QStringLiteral("1"))});
+    auto p = hazirPencere(true, {aysenin(gelecek()), omerin(gelecek())});
     p->CMD_KONTROL_Click();
     p->CMD_BASLAT_Click();
     grid::SpreadGrid* k = p->vaSpread1();
@@ -462,8 +463,7 @@ TEST_F(EskiBildirimPenceresi, TheSelectionWindowHandsItsRowsOverThroughTheRegist
     EXPECT_EQ(mesajlar().last(),
               QStringLiteral("Önce 'Öğrenci Seçimi' İşlemi Yapılmalıdır.\r\nBu İşlemi Şimdi Yapmak İster misiniz?"));
 
-    QList<QStringList> satirlar{satir(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), kIlk,
-                                      QStringLiteral("31.01.2025"), QStringLiteral("3"))};
+    QList<QStringList> satirlar{aysenin(QStringLiteral("31.01.2025"))};
     PencereKaydet(kOgrenciSecimPenceresi, [&satirlar](QWidget* ust) { return new SecimPenceresi(ust, satirlar); });
     p.OpCikis_Click();
     p.CmdOgrGoster_Click();
