@@ -359,6 +359,8 @@ TEST_F(EskiBildirimPenceresi, ExitInJanuaryTakesDecemberOfTheYearBeforeFromTheRo
     sgk(QStringLiteral("3"), kIlk, {2024, 12, 20, 10, 1000, QStringLiteral("01"), QString()});
     sgk(QStringLiteral("3"), kIlk, {2025, 1, 30, 0, 2000.5, QString(), QStringLiteral("04")});
     sgk(QStringLiteral("1"), kIlk, {2024, 12, 5, 25, 77, QStringLiteral("15"), QString()});  // another school's
+    // Started again in the working month: its entry day and month go with that month only.
+    sql(QStringLiteral("3"), QStringLiteral("UPDATE Ogrenci_SGK SET ISE_GIRIS_TARIHI = '20250106' WHERE YIL = 2025"));
     oturum().gIslemYili = 2025;
     oturum().gIslemAyi = 1;
     auto p = hazirPencere(false, {aysenin(QStringLiteral("31.01.2025"))});
@@ -373,6 +375,9 @@ TEST_F(EskiBildirimPenceresi, ExitInJanuaryTakesDecemberOfTheYearBeforeFromTheRo
     EXPECT_EQ(alan(*p, QStringLiteral("eksikgunsayisi")), u"10");
     EXPECT_EQ(alan(*p, QStringLiteral("eksikgunnedeni")), u"01");
     EXPECT_EQ(alan(*p, QStringLiteral("istencikgun1")), QString());
+    EXPECT_EQ(alan(*p, QStringLiteral("isegirisgun1")), QString());
+    EXPECT_EQ(alan(*p, QStringLiteral("isegirisgun2")), u"06");
+    EXPECT_EQ(alan(*p, QStringLiteral("isegirisay2")), u"01");
     EXPECT_EQ(alan(*p, QStringLiteral("gun2")), u"30");
     EXPECT_EQ(alan(*p, QStringLiteral("heu2")), u"2.000,50");
     EXPECT_EQ(alan(*p, QStringLiteral("eksikgunsayisi2")), QString());
