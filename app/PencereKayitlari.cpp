@@ -41,6 +41,7 @@
 #include "eokul/aktarim/EOkulAktarimPencereleri.h"
 #include "maintenance/surum/SurumKaydi.h"
 #include "maintenance/cevrimici/CevrimiciYedekPencereleri.h"
+#include "jobnotice/eski/EskiBildirimPencereleri.h"
 
 namespace nuvri {
 
@@ -89,6 +90,7 @@ void TumPencereleriKaydet()
     EOkulAktarimPencereleriniKaydet();
     SurumIslemleriniKaydet();
     CevrimiciYedekPencereleriniKaydet();
+    EskiBildirimPencereleriniKaydet();
 }
 
 }  // namespace nuvri
