@@ -250,7 +250,7 @@ bool FrmMAOLInternet::sayfaAc(const QString& yol)
 
 bool FrmMAOLInternet::ogeVar(const QString& id)
 {
-    return m_web->RunScript(QStringLiteral("!!document.getElementById(%1)").arg(jsMetni(id))).toBool();
+    return !browser::EOkul().HTML_GetObject(id, browser::kSpan).isEmpty();
 }
 
 QString FrmMAOLInternet::etiket(const QString& id)
@@ -283,6 +283,8 @@ FrmMAOLInternet::Sonuc FrmMAOLInternet::OgrenciGuncelle(int satir)
         return kesildi();
 
     const QString tablo = QStringLiteral("grdAramaSonuclar");
+    if (eokul.HTML_GetObject(tablo, browser::kTable).isEmpty())
+        return kesildi();
     const int satirlar = eokul.HTML_GetTableRowCount(tablo);
     QString kayit;
     for (int r = 1; r < satirlar; ++r) {
