@@ -272,14 +272,14 @@ void clsEOkul::ExecJS(const QString& script, const QString& splitString)
         m_browser->RunScript(script);
         return;
     }
+    // The text before the first split string runs as it is; every later piece had the split
+    // string in front of it (a script beginning with "function" has only such pieces).
     const QStringList pieces = script.split(splitString);
-    bool first = true;
-    for (const QString& piece : pieces) {
-        const QString p = piece.trimmed();
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString p = pieces.at(i).trimmed();
         if (p.isEmpty())
             continue;
-        m_browser->RunScript(first ? p : splitString + QLatin1Char(' ') + p);
-        first = false;
+        m_browser->RunScript(i == 0 ? p : splitString + QLatin1Char(' ') + p);
     }
     WaitUntilHTMLPageLoaded(false);
 }

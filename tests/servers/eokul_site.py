@@ -137,6 +137,8 @@ def make_handler(folder):
                 return self.send(404)
             if url.path in MAOL_PAGES:
                 return maol_get(self, url, c)
+            if url.path == "/eokul/giris" or url.path.startswith("/betikler/"):
+                return eokul_login_get(self, url, c, folder)
             if not url.path.startswith("/eokul/"):
                 return self.send(404, page("Yok", "Sayfa bulunamadı"))
             if url.path == "/eokul/kurum":
@@ -265,6 +267,28 @@ def maol_post(handler, url, form, config):
     rows += [[s["id"], s["tc"], s.get("ad", "")] for s in maol.get("ogrenciler", []) if s["tc"] == tc]
     return handler.send(200, maol_search_page(rows))
 # --- end of the open-high-school site ----------------------------------------------------------
+
+
+# --- The e-Okul login page and the support scripts ------------------------------------------
+#   /eokul/giris         the e-Okul login page (no session needed): the picture
+#                        "theme/able/assets/images/butonsol.png" (a click sets window.girisTiklandi)
+#                        unless config "eokulGirisResmiYok" is true
+#   /betikler/<name>     the files of the folder "betikler" in --out, as the test wrote them
+#                        (scripts and their ".sig" signatures)
+def eokul_login_get(handler, url, config, folder):
+    if url.path == "/eokul/giris":
+        picture = "" if config.get("eokulGirisResmiYok") else (
+            '<img src="/theme/able/assets/images/butonsol.png" alt="Giriş" '
+            'onclick="window.girisTiklandi = true;">')
+        return handler.send(200, page("e-Okul Giriş", "<h3>e-Okul</h3>" + picture))
+    name = os.path.basename(url.path)
+    try:
+        with open(os.path.join(folder, "betikler", name), "rb") as f:
+            body = f.read()
+    except OSError:
+        return handler.send(404, page("Yok", "Dosya bulunamadı"))
+    return handler.send(200, body)
+# --- end of the e-Okul login page ---------------------------------------------------------------
 
 
 def main():
