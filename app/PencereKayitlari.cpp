@@ -40,6 +40,7 @@
 #include "imports/digerprogram/DigerProgramPencereleri.h"
 #include "eokul/aktarim/EOkulAktarimPencereleri.h"
 #include "imports/aciklise/MaolPencereleri.h"
+#include "maintenance/surum/SurumKaydi.h"
 
 namespace nuvri {
 
@@ -87,6 +88,7 @@ void TumPencereleriKaydet()
     DigerProgramPencereleriniKaydet();
     EOkulAktarimPencereleriniKaydet();
     MaolPencereleriniKaydet();
+    SurumIslemleriniKaydet();
 }
 
 }  // namespace nuvri
