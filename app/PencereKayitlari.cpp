@@ -41,6 +41,7 @@
 #include "eokul/aktarim/EOkulAktarimPencereleri.h"
 #include "imports/aciklise/MaolPencereleri.h"
 #include "maintenance/surum/SurumKaydi.h"
+#include "maintenance/cevrimici/CevrimiciYedekPencereleri.h"
 
 namespace nuvri {
 
@@ -89,6 +90,7 @@ void TumPencereleriKaydet()
     EOkulAktarimPencereleriniKaydet();
     MaolPencereleriniKaydet();
     SurumIslemleriniKaydet();
+    CevrimiciYedekPencereleriniKaydet();
 }
 
 }  // namespace nuvri
