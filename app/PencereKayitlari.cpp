@@ -39,6 +39,7 @@
 #include "imports/ogretmen/OgretmenAktarimPencereleri.h"
 #include "imports/digerprogram/DigerProgramPencereleri.h"
 #include "eokul/aktarim/EOkulAktarimPencereleri.h"
+#include "imports/aciklise/MaolPencereleri.h"
 #include "maintenance/surum/SurumKaydi.h"
 #include "maintenance/cevrimici/CevrimiciYedekPencereleri.h"
 #include "jobnotice/eski/EskiBildirimPencereleri.h"
@@ -88,6 +89,7 @@ void TumPencereleriKaydet()
     OgretmenAktarimPencereleriniKaydet();
     DigerProgramPencereleriniKaydet();
     EOkulAktarimPencereleriniKaydet();
+    MaolPencereleriniKaydet();
     SurumIslemleriniKaydet();
     CevrimiciYedekPencereleriniKaydet();
     EskiBildirimPencereleriniKaydet();

@@ -26,6 +26,7 @@ import os
 import ssl
 import sys
 import threading
+import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -134,6 +135,10 @@ def make_handler(folder):
                 return self.send(200, login_page())
             if url.path == "/favicon.ico":
                 return self.send(404)
+            if url.path in MAOL_PAGES:
+                return maol_get(self, url, c)
+            if url.path == "/eokul/giris" or url.path.startswith("/betikler/"):
+                return eokul_login_get(self, url, c, folder)
             if not url.path.startswith("/eokul/"):
                 return self.send(404, page("Yok", "Sayfa bulunamadı"))
             if url.path == "/eokul/kurum":
@@ -160,9 +165,130 @@ def make_handler(folder):
             record({"yontem": "POST", "yol": url.path, "sorgu": url.query, "form": form})
             if url.path == "/mebbis/giris":
                 return self.send(200, institutions_page(config()))
+            if url.path in MAOL_PAGES:
+                return maol_post(self, url, form, config())
             return self.send(404, page("Yok", "Sayfa bulunamadı"))
 
     return Handler
+
+
+# --- The open-high-school site and the ministry's single sign-on before it ------------------
+#   /ssologinBIDB.aspx   login form txtKullaniciAdi, txtSifre, btnGiris; the post goes on to the
+#                        address in the query key "url"
+#   /kurum_giris.aspx    sets the site's session cookie; the institution's page
+#   /AOL01001.aspx       search: form1 with txtTCNo and the hidden hdnPageMode; posted with
+#                        mode 1, the result table grdAramaSonuclar (heading row, the config's
+#                        "ekSatirlar", then the student: cells "Seç", record id, identity number,
+#                        name), after "aramaGecikmesi" seconds; fnKayitSec(id, 2, form) posts
+#                        mode 2 and the record id, which selects the student
+#   /AOL01010.aspx       the selected student's address labels (lblIl ... lblAdres)
+#   /AOL01015.aspx       the selected student's identity labels (lblIdBabaAdi ... lblIdCinsiyet)
+# Pages but the login need the session cookie, else they go back to the login page.
+# config.json "maol": {"ogrenciler": [{"tc", "id", "ad", "adres": {label: text},
+#   "kimlik": {label: text}}], "ekSatirlar": [[id, tc, name]], "aramaGecikmesi": seconds}
+MAOL_PAGES = ("/ssologinBIDB.aspx", "/kurum_giris.aspx", "/AOL01001.aspx", "/AOL01010.aspx",
+              "/AOL01015.aspx")
+
+MAOL_SEARCH_SCRIPT = """<script>
+function fnKayitSec(id, mode, form) {
+  form.hdnKayitId.value = id; form.hdnPageMode.value = mode; form.submit();
+}
+</script>"""
+
+
+def maol_cookie(handler, name):
+    for part in (handler.headers.get("Cookie") or "").split(";"):
+        key, _, value = part.strip().partition("=")
+        if key == name:
+            return urllib.parse.unquote(value)
+    return None
+
+
+def maol_student(config, handler):
+    chosen = maol_cookie(handler, "maolKayit")
+    for student in config.get("maol", {}).get("ogrenciler", []):
+        if str(student.get("id")) == chosen:
+            return student
+    return None
+
+
+def maol_labels(title, labels):
+    return page(title, "".join('<p><span id="%s">%s</span></p>' % (html.escape(k), html.escape(v))
+                               for k, v in labels.items()))
+
+
+def maol_search_page(rows=None):
+    table = ""
+    if rows is not None:
+        table = ('<table id="grdAramaSonuclar"><tr><th>Seç</th><th>No</th><th>T.C. Kimlik No</th>'
+                 '<th>Adı Soyadı</th></tr>%s</table>' % "".join(
+                     "<tr><td>Seç</td>%s</tr>" % "".join("<td>%s</td>" % html.escape(str(v)) for v in row)
+                     for row in rows))
+    return page("Öğrenci Arama",
+                '<form id="form1" name="form1" method="post" action="/AOL01001.aspx">'
+                '<input type="hidden" id="hdnPageMode" name="hdnPageMode" value="0">'
+                '<input type="hidden" id="hdnKayitId" name="hdnKayitId" value="">'
+                '<input type="text" id="txtTCNo" name="txtTCNo"></form>' + table, MAOL_SEARCH_SCRIPT)
+
+
+def maol_get(handler, url, config):
+    if url.path == "/ssologinBIDB.aspx":
+        return handler.send(200, page("Giriş", '<form method="post" action="/ssologinBIDB.aspx?%s">'
+                                      '<input type="text" id="txtKullaniciAdi" name="txtKullaniciAdi">'
+                                      '<input type="password" id="txtSifre" name="txtSifre">'
+                                      '<input type="submit" id="btnGiris" name="btnGiris" value="Giriş">'
+                                      '</form>' % html.escape(url.query)))
+    if url.path == "/kurum_giris.aspx":
+        return handler.send(200, page("Kurum", "<h3>Açık Öğretim Lisesi Kurum Sayfası</h3>"),
+                            (("Set-Cookie", "maol=acik; Path=/"),))
+    if maol_cookie(handler, "maol") != "acik":
+        return handler.send(302, headers=(("Location", "/ssologinBIDB.aspx"),))
+    if url.path == "/AOL01001.aspx":
+        return handler.send(200, maol_search_page())
+    student = maol_student(config, handler)
+    if url.path == "/AOL01010.aspx":
+        return handler.send(200, maol_labels("Adres Bilgileri", student["adres"] if student else {}))
+    return handler.send(200, maol_labels("Kimlik Bilgileri", student["kimlik"] if student else {}))
+
+
+def maol_post(handler, url, form, config):
+    if url.path == "/ssologinBIDB.aspx":
+        target = urllib.parse.parse_qs(url.query).get("url", ["/kurum_giris.aspx"])[0]
+        return handler.send(302, headers=(("Location", target),))
+    if url.path != "/AOL01001.aspx" or maol_cookie(handler, "maol") != "acik":
+        return handler.send(302, headers=(("Location", "/ssologinBIDB.aspx"),))
+    maol = config.get("maol", {})
+    if form.get("hdnPageMode") == "2":
+        return handler.send(200, maol_search_page(), (
+            ("Set-Cookie", "maolKayit=%s; Path=/" % urllib.parse.quote(form.get("hdnKayitId", ""))),))
+    time.sleep(float(maol.get("aramaGecikmesi", 0)))
+    tc = form.get("txtTCNo", "")
+    rows = [list(r) for r in maol.get("ekSatirlar", [])]
+    rows += [[s["id"], s["tc"], s.get("ad", "")] for s in maol.get("ogrenciler", []) if s["tc"] == tc]
+    return handler.send(200, maol_search_page(rows))
+# --- end of the open-high-school site ----------------------------------------------------------
+
+
+# --- The e-Okul login page and the support scripts ------------------------------------------
+#   /eokul/giris         the e-Okul login page (no session needed): the picture
+#                        "theme/able/assets/images/butonsol.png" (a click sets window.girisTiklandi)
+#                        unless config "eokulGirisResmiYok" is true
+#   /betikler/<name>     the files of the folder "betikler" in --out, as the test wrote them
+#                        (scripts and their ".sig" signatures)
+def eokul_login_get(handler, url, config, folder):
+    if url.path == "/eokul/giris":
+        picture = "" if config.get("eokulGirisResmiYok") else (
+            '<img src="/theme/able/assets/images/butonsol.png" alt="Giriş" '
+            'onclick="window.girisTiklandi = true;">')
+        return handler.send(200, page("e-Okul Giriş", "<h3>e-Okul</h3>" + picture))
+    name = os.path.basename(url.path)
+    try:
+        with open(os.path.join(folder, "betikler", name), "rb") as f:
+            body = f.read()
+    except OSError:
+        return handler.send(404, page("Yok", "Dosya bulunamadı"))
+    return handler.send(200, body)
+# --- end of the e-Okul login page ---------------------------------------------------------------
 
 
 def main():
