@@ -135,25 +135,31 @@ void frmLiseSinif::SiniflariListele()
         return;
     const QString tablo = LiseHarita("webLiseSinifTablo");
     const int satirlar = eokul.HTML_GetTableRowCount(tablo);
+    std::vector<LiseSinifSatiri> okunan;
+    for (int r = 1; r < satirlar; ++r) {
+        auto hucre = [&](int sutun) { return eokul.HTML_GetTableCellValue(tablo, r, sutun); };
+        okunan.push_back(LiseSinifSatiriOlustur(hucre(3), hucre(2), hucre(4), hucre(5)));
+    }
     QStringList siniflar;
     try {
         siniflar = OkulSinifListesi(ogrenciDb());
+        for (LiseSinifSatiri& s : okunan)
+            s.ogrSinif = KayitliOgrSinif(ogrenciDb(), s.sinifSube);
     } catch (const db::Error& e) {
         ui::messageBox(e.message(), ui::Buttons::Ok, ui::Icon::Critical);
         return;
     }
     m_izgara->setMaxRows(0);
-    m_izgara->setMaxRows(qMax(0, satirlar - 1));
+    m_izgara->setMaxRows(int(okunan.size()));
     m_izgara->setColumnComboItems(OgrSinif, siniflar);
-    for (int r = 1; r < satirlar; ++r) {
-        auto hucre = [&](int sutun) { return eokul.HTML_GetTableCellValue(tablo, r, sutun); };
-        const LiseSinifSatiri s = LiseSinifSatiriOlustur(hucre(3), hucre(2), hucre(4), hucre(5));
+    for (int r = 1; r <= int(okunan.size()); ++r) {
+        const LiseSinifSatiri& s = okunan[size_t(r - 1)];
         m_izgara->setText(r, SinifSube, s.sinifSube);
         m_izgara->setText(r, SinifKodu, s.sinifKodu);
         m_izgara->setText(r, Ogretmen, s.sinifOgretmeni);
         m_izgara->setText(r, MudurYrd, s.mudurYardimcisi);
         m_izgara->setText(r, Seviye, s.seviye);
-        m_izgara->setText(r, OgrSinif, KayitliOgrSinif(ogrenciDb(), s.sinifSube));
+        m_izgara->setText(r, OgrSinif, s.ogrSinif);
         m_izgara->setCellBackColor(r, OgrSinif, QColor(255, 200, 200));
         m_izgara->setText(r, Isaret, QStringLiteral("1"));
     }

@@ -1,5 +1,6 @@
 // The class and student reading windows, opened by name from the e-Okul browser window, over
 // the stand-in e-Okul pages (eokul_site.py) and a year database the tests write.
+#include "eokul/aktarim/OgrenciAktarimi.h"
 #include "eokul/lise/LisePencereleri.h"
 #include "eokul/lise/frmLiseOgrenci.h"
 #include "eokul/lise/frmLiseSinif.h"
@@ -19,6 +20,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QImage>
 #include <QJsonArray>
@@ -223,9 +225,12 @@ TEST_F(LisePencereleri, OgrenciPenceresiListelerBilgileriVeFotograflariGetirirAr
     EXPECT_EQ(satirMetinleri(siniflar, {1, 2, 3}),
               (QStringList{QStringLiteral("0|Seçiniz|"), QStringLiteral("0|") + k11A + QStringLiteral("|11-A"),
                            QStringLiteral("0|9/B (- )|")}));
-    // The heading ticks only the paired classes.
+    // The heading ticks only the paired classes; a user's tick of an unpaired one is undone.
     Q_EMIT siniflar->headerClicked(1);
     EXPECT_EQ(satirMetinleri(siniflar, {1}), (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}));
+    siniflar->setText(3, 1, QStringLiteral("1"));
+    Q_EMIT siniflar->buttonClicked(3, 1);
+    EXPECT_EQ(siniflar->text(3, 1), QStringLiteral("0"));
 
     w->cmdGoster()->click();
     grid::SpreadGrid* ogrenciler = w->vaSpreadOgrenciler();
@@ -283,6 +288,21 @@ TEST_F(LisePencereleri, OgrenciPenceresiListelerBilgileriVeFotograflariGetirirAr
                                                    "Ogr_Baba_Adi IS NOT NULL OR Ogr_Veli_Adi IS NOT NULL OR "
                                                    "Ogr_Anne_MernisNo IS NOT NULL")),
               QStringList{QStringLiteral("0")});
+
+    // What the staged-student transfer lists and takes into the year, photo included.
+    const std::vector<EOkulOgrenciSatiri> liste = EOkulOgrencileriniListele(ogrenciDb(), {});
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[0].numara, QStringLiteral("      0123"));
+    EXPECT_EQ(liste[0].okulAdi, QStringLiteral("Merkez MTAL"));
+    EXPECT_EQ(liste[0].cinsiyet, QStringLiteral("K"));
+    EXPECT_EQ(liste[0].dogumTarihi, QStringLiteral("05.04.2008"));
+    oturum().gOgrenciResimYolu = m_tmp.file(QStringLiteral("Resimler")) + u'/';
+    QDir().mkpath(oturum().gOgrenciResimYolu);
+    const EOkulAktarimSonucu sonuc = EOkulOgrencileriniAktar(ogrenciDb(), {liste[0]}, EOkulResimKlasoru(),
+                                                             oturum().gOgrenciResimYolu);
+    EXPECT_EQ(sonuc.aktarilan, 1);
+    EXPECT_EQ(sonuc.fotograf, 1);
+    EXPECT_FALSE(QImage(oturum().gOgrenciResimYolu + QStringLiteral("12345678901.jpg")).isNull());
 }
 
 }  // namespace
