@@ -414,7 +414,8 @@ void frmLiseOgrenci::OgrencileriGoster()
                                      browser::kSelect);
         const QString listele = LiseHarita("webDevamsizListele");
         eokul.mConnOk = false;
-        eokul.HTML_SetFormFieldTitle(listele, listele, browser::kButton);
+        if (!eokul.HTML_SetFormFieldTitle(listele, listele, browser::kButton))
+            continue;  // No list button: this page lists nothing.
         if (!eokul.WaitUntilHTMLPageLoaded(true))
             break;
         clsEOkulUserFunctions& f = EOkulIslevleri();
