@@ -212,6 +212,13 @@ TEST_F(LisePencereleri, SinifPenceresiSiniflariKaydedilenCiftleriyleListelerKuru
                                                    "ORDER BY EOKUL_KURUM_KODU, rowid")),
               (QStringList{QStringLiteral("1|") + k11A + QStringLiteral("|11-A"), QStringLiteral("1|9/B (- )|9B"),
                            QStringLiteral("2|10/C (- )|10-C")}));
+
+    // The session gone, the class page sends the browser to the login: the grid keeps its rows.
+    browser::EOkul().WebSayfasiAc(site->url(QStringLiteral("/eokul/Ana.aspx")));
+    tarayiciPenceresi->webBrowser()->view()->page()->profile()->cookieStore()->deleteAllCookies();
+    w->CmdAktar()->click();
+    EXPECT_TRUE(tarayiciPenceresi->webBrowser()->LocationURL().endsWith(QStringLiteral("/mebbis/giris")));
+    EXPECT_EQ(satirMetinleri(w->vaSpreadSinif(), {1, 3}), QStringList{QStringLiteral("10/C (- )|10-C")});
 }
 
 TEST_F(LisePencereleri, OgrenciPenceresiListelerBilgileriVeFotograflariGetirirAraTabloyaKaydeder)
