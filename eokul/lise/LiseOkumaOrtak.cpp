@@ -1,5 +1,6 @@
 #include "eokul/lise/LiseOkumaOrtak.h"
 
+#include "eokul/sayfa/EOkulKullaniciIslevleri.h"
 #include "eokul/sayfa/EOkulSayfaHaritasi.h"
 #include "platform/browser/clsEOkul.h"
 #include "platform/grid/SpreadGrid.h"
@@ -73,6 +74,29 @@ void LiseKurumaGec(const QComboBox& kutu)
     eokul.mConnOk = false;
     eokul.HTML_SetFormFieldValue(LiseHarita("webOkulForm"), QString(), browser::kForm);
     eokul.WaitUntilHTMLPageLoaded(false);
+}
+
+bool LiseMebAjandaNumarasi()
+{
+    const QString soru =
+        QStringLiteral(". Öğrenci Anne/Baba Bilgileri alımı için MEB Ajanda uygulama bağlantısı gereklidir.\n\n"
+                       ". Cep telefonunuzdan MEB Ajanda uygulamasını açıp, ekrandaki 6 hanelik numarayı buraya giriniz.\n\n"
+                       ". (Çıkış için boş geçiniz.)");
+    for (;;) {
+        QString cevap = QStringLiteral("000000");
+        if (!ui::dialogs().input(soru, QStringLiteral("MEB Ajanda Bağlantısı"), cevap))
+            return false;
+        cevap = cevap.trimmed();
+        if (cevap.isEmpty())
+            return false;
+        if (cevap.size() != 6)
+            continue;
+        if (clsEOkulUserFunctions::GetYakin_MebAjandaKey(cevap))
+            return true;
+        if (ui::messageBox(QStringLiteral("Girilen MEB Ajanda numarası hatalıdır. Tekrar denemek istermisiniz ?"),
+                           ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
+            return false;
+    }
 }
 
 LiseIsaretResimleri::LiseIsaretResimleri(grid::SpreadGrid& izgara, int sutun, const QString& secAdi,

@@ -40,6 +40,10 @@ QStringList LiseKurumAdlari(const QComboBox& kutu);
 // chosen in the list, its value in the hidden field, the form sent and its page awaited.
 void LiseKurumaGec(const QComboBox& kutu);
 
+// Asks for the six-character MEB Ajanda number until one is accepted; false when the user
+// leaves it empty, cancels, or declines another try.
+bool LiseMebAjandaNumarasi();
+
 // Two pictures on each other that tick ("1") or clear ("0") one column of every row; the other
 // picture then comes to the front.
 class LiseIsaretResimleri : public QWidget {

@@ -570,7 +570,7 @@ void frmLiseOgrenci::yakinlarAdimi(bool ilkEvreYalniz)
                 if (eokul.webBrowser()->LocationURL() != yakinSayfasi && eokul.WebSayfasiAc(yakinSayfasi))
                     eokul.ExecJS(QStringLiteral(
                         "AjaxGonderParametresiz('-1', 'GetPageController', 'ReturnGetPageController', 'json');"));
-                if (!mebAjandaNumarasi())
+                if (!LiseMebAjandaNumarasi())
                     return;
                 bagli = true;
             } else if (!baba) {
@@ -592,29 +592,6 @@ void frmLiseOgrenci::yakinlarAdimi(bool ilkEvreYalniz)
             }
         }
         satirYaz(j, s);
-    }
-}
-
-bool frmLiseOgrenci::mebAjandaNumarasi()
-{
-    const QString soru =
-        QStringLiteral(". Öğrenci Anne/Baba Bilgileri alımı için MEB Ajanda uygulama bağlantısı gereklidir.\n\n"
-                       ". Cep telefonunuzdan MEB Ajanda uygulamasını açıp, ekrandaki 6 hanelik numarayı buraya giriniz.\n\n"
-                       ". (Çıkış için boş geçiniz.)");
-    for (;;) {
-        QString cevap = QStringLiteral("000000");
-        if (!ui::dialogs().input(soru, QStringLiteral("MEB Ajanda Bağlantısı"), cevap))
-            return false;
-        cevap = cevap.trimmed();
-        if (cevap.isEmpty())
-            return false;
-        if (cevap.size() != 6)
-            continue;
-        if (clsEOkulUserFunctions::GetYakin_MebAjandaKey(cevap))
-            return true;
-        if (ui::messageBox(QStringLiteral("Girilen MEB Ajanda numarası hatalıdır. Tekrar denemek istermisiniz ?"),
-                           ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
-            return false;
     }
 }
 

@@ -84,7 +84,6 @@ private:
     void genelAdim();
     void nufusAdim();
     void yakinlarAdimi(bool ilkEvreYalniz);
-    bool mebAjandaNumarasi();
     void kapat();
     void aktarimPenceresi();
 

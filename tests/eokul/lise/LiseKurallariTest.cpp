@@ -2,6 +2,7 @@
 // rows out of e-Okul's cells, the pairs and students saved into the staging tables, the texts
 // the pages give turned into staged values, and the photo file.
 #include "eokul/lise/LiseOgrenciAktarimi.h"
+#include "eokul/lise/LiseOkumaOrtak.h"
 #include "eokul/lise/LiseSinifAktarimi.h"
 
 #include "core/startup/AcikVeritabanlari.h"
@@ -153,6 +154,30 @@ TEST(LiseOgrenciMetinleri, CinsiyetAlanDalVeVeli)
     EXPECT_EQ(LiseVeliYakinligi(QStringLiteral("Dedesi")), QStringLiteral("Dedesi"));
     EXPECT_EQ(SayisalNumara(QStringLiteral(" 0123")), QStringLiteral("123"));
     EXPECT_EQ(SayisalNumara(QStringLiteral("12A")), QStringLiteral("12A"));
+}
+
+TEST(LiseMebAjanda, AltiKarakterOlanaKadarSorarBosCevapBitirir)
+{
+    const struct {
+        QStringList cevaplar;
+        bool kabul;
+    } durumlar[] = {
+        {{QStringLiteral("12345"), QStringLiteral("1234567"), QStringLiteral(" 654321 ")}, true},
+        {{QStringLiteral("12"), QString()}, false},
+        {{QStringLiteral("  ")}, false},
+    };
+    for (const auto& d : durumlar) {
+        ui::ScriptedDialogs diyalog;
+        ui::ScopedDialogs kapsam(diyalog);
+        for (const QString& c : d.cevaplar)
+            diyalog.queueInput(c);
+        EXPECT_EQ(LiseMebAjandaNumarasi(), d.kabul) << d.cevaplar.join(u',').toStdString();
+        EXPECT_EQ(diyalog.calls().filter(QStringLiteral("input: ")).size(), d.cevaplar.size());
+    }
+    ui::ScriptedDialogs diyalog;
+    ui::ScopedDialogs kapsam(diyalog);
+    diyalog.queueInputCancel();
+    EXPECT_FALSE(LiseMebAjandaNumarasi());
 }
 
 QByteArray pngBase64(const QSize& boyut)
