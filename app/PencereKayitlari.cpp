@@ -43,6 +43,7 @@
 #include "maintenance/surum/SurumKaydi.h"
 #include "maintenance/cevrimici/CevrimiciYedekPencereleri.h"
 #include "jobnotice/eski/EskiBildirimPencereleri.h"
+#include "eokul/lise/LisePencereleri.h"
 
 namespace nuvri {
 
@@ -93,6 +94,7 @@ void TumPencereleriKaydet()
     SurumIslemleriniKaydet();
     CevrimiciYedekPencereleriniKaydet();
     EskiBildirimPencereleriniKaydet();
+    LisePencereleriniKaydet();
 }
 
 }  // namespace nuvri

@@ -20,6 +20,7 @@
 # Each request is appended to istekler.jsonl ({"yontem", "yol", "sorgu", "form"}). Prints {"port": port}
 # once listening; ends when its standard input closes.
 import argparse
+import base64
 import html
 import json
 import os
@@ -153,6 +154,8 @@ def make_handler(folder):
                 "/eokul/Liste.aspx": lambda: list_page(c),
                 "/eokul/Nufus.aspx": lambda: registry_page(c),
             }
+            if url.path in LISE_PAGES:
+                return lise_get(self, url, c)
             if url.path in pages:
                 return self.send(200, pages[url.path]())
             return self.send(404, page("Yok", "Sayfa bulunamadı"))
@@ -167,6 +170,8 @@ def make_handler(folder):
                 return self.send(200, institutions_page(config()))
             if url.path in MAOL_PAGES:
                 return maol_post(self, url, form, config())
+            if url.path in LISE_PAGES:
+                return lise_post(self, url, form, config())
             return self.send(404, page("Yok", "Sayfa bulunamadı"))
 
     return Handler
@@ -289,6 +294,166 @@ def eokul_login_get(handler, url, config, folder):
         return handler.send(404, page("Yok", "Dosya bulunamadı"))
     return handler.send(200, body)
 # --- end of the e-Okul login page ---------------------------------------------------------------
+
+
+# --- The high-school class and student pages of the e-Okul reading windows ----------------------
+#   /eokul/lise/Sinif.aspx   form frmKurum: list ddlKurum (the institutions, the current one
+#                            selected), hidden hdnKurum; posted, hdnKurum becomes the current
+#                            institution (cookie liseKurum); table tblSinif (heading row, then the
+#                            institution's class rows, cells 0-5: no, type, area, class, deputy
+#                            head, class teacher)
+#   /eokul/lise/Resim.aspx   the institution form as above and list Us_SinifSube1_ddlSinifSube: the current institution's classes,
+#                            each "<class> (<area>)", an empty area written "- "
+#   /eokul/lise/Liste.aspx   form Form1 (hidden pageMode, list ddlSinifSube, button titled
+#                            "Listele" whose page check ListeleKontrol refuses); posted with
+#                            pageMode "Listele", table tblOgrenci of the chosen class (heading row,
+#                            then cells 0-4: row no, type, identity number, school number, name)
+#   /eokul/lise/Ara.aspx     search txtTc + btnAra: the open button "btnOpen_<tc>@<number's value>"
+#                            (after a pause) opens /eokul/lise/Genel.aspx for that student
+#   /eokul/lise/Genel.aspx   span OOMPageHeader1_lblSinif, lists ddlVeli and ddlDil, the photo
+#                            /eokul/lise/Foto.aspx?tc=<tc> when the student has one
+#   /eokul/lise/Nufus.aspx   civil registry page of the open student (as /eokul/Nufus.aspx)
+#   /eokul/lise/Foto.aspx    the photo's bytes (session cookie needed)
+# config.json "lise": {"kurumlar": [[name, value]], "siniflar": {value: [[6 cells]]},
+#   "ogrenciler": {"<class> (<area>)": [[row no, type, tc, number, name]]},
+#   "genel": {tc: {"baslik", "veli", "dil", "foto": Base64 picture}},
+#   "nufus": {tc: {record fields, "kanGrubu", "din"}}}
+LISE_PAGES = ("/eokul/lise/Sinif.aspx", "/eokul/lise/Resim.aspx", "/eokul/lise/Liste.aspx",
+              "/eokul/lise/Ara.aspx", "/eokul/lise/Genel.aspx", "/eokul/lise/Nufus.aspx",
+              "/eokul/lise/Foto.aspx")
+
+
+def lise_cookie(handler, name):
+    return maol_cookie(handler, name)
+
+
+def lise_current(handler, lise):
+    institutions = lise.get("kurumlar", [])
+    chosen = lise_cookie(handler, "liseKurum")
+    values = [str(v) for _, v in institutions]
+    return chosen if chosen in values else (values[0] if values else "")
+
+
+def lise_classes(handler, lise):
+    return lise.get("siniflar", {}).get(lise_current(handler, lise), [])
+
+
+def lise_class_texts(handler, lise):
+    return ["%s (%s)" % (row[3], row[2] or "- ") for row in lise_classes(handler, lise)]
+
+
+def lise_select(name, options, selected=None):
+    return '<select id="%s" name="%s">%s</select>' % (name, name, "".join(
+        '<option value="%s"%s>%s</option>' % (html.escape(str(v)), " selected" if str(v) == selected else "",
+                                              html.escape(t)) for t, v in options))
+
+
+def lise_table(name, heading, rows):
+    return '<table id="%s"><tr>%s</tr>%s</table>' % (name, "".join("<th>%s</th>" % h for h in heading), "".join(
+        "<tr>%s</tr>" % "".join("<td>%s</td>" % html.escape(str(v)) for v in row) for row in rows))
+
+
+def lise_institution_form(lise, current):
+    institutions = [(name, str(value)) for name, value in lise.get("kurumlar", [])]
+    return ('<form id="frmKurum" method="post" action="/eokul/lise/Sinif.aspx">' +
+            lise_select("ddlKurum", institutions, current) +
+            '<input type="hidden" id="hdnKurum" name="hdnKurum" value=""></form>')
+
+
+def lise_students(lise):
+    found = {}
+    for rows in lise.get("ogrenciler", {}).values():
+        for row in rows:
+            number = str(row[3]).strip()
+            found[str(row[2])] = str(int(number)) if number.isdigit() else number
+    return found
+
+
+# The search of the e-Okul pages, whose open button also tells the pages below which student
+# is open.
+LISE_SEARCH_SCRIPT = SEARCH_SCRIPT.replace(
+    "location.href = '/eokul/Genel.aspx'; };",
+    "document.cookie = 'liseOgr=' + encodeURIComponent(tc) + '; path=/'; "
+    "location.href = '/eokul/lise/Genel.aspx'; };", 1)
+
+
+def lise_get(handler, url, config):
+    lise = config.get("lise", {})
+    current = lise_current(handler, lise)
+    if url.path == "/eokul/lise/Sinif.aspx":
+        return handler.send(200, page("Sınıf/Şube Bilgileri", lise_institution_form(lise, current) +
+                                      lise_table("tblSinif", ["No", "Türü", "Alan", "Sınıf/Şube", "Müdür Yrd.",
+                                                              "Sınıf Öğretmeni"], lise_classes(handler, lise))))
+    if url.path == "/eokul/lise/Resim.aspx":
+        texts = lise_class_texts(handler, lise)
+        return handler.send(200, page("Öğrenci Resimleri", lise_institution_form(lise, current) + lise_select(
+            "Us_SinifSube1_ddlSinifSube", [("Seçiniz", "-1")] + [(t, str(i)) for i, t in enumerate(texts)])))
+    if url.path == "/eokul/lise/Liste.aspx":
+        return handler.send(200, lise_list_page(handler, lise, None))
+    if url.path == "/eokul/lise/Ara.aspx":
+        return handler.send(200, page("Öğrenci Arama",
+                                      '<input type="text" id="txtTc"><input type="button" id="btnAra" value="Ara" '
+                                      'onclick="ara(document.getElementById(\'txtTc\').value)">',
+                                      LISE_SEARCH_SCRIPT % json.dumps(lise_students(lise))))
+    student = lise_cookie(handler, "liseOgr") or ""
+    if url.path == "/eokul/lise/Genel.aspx":
+        general = lise.get("genel", {}).get(student, {})
+        photo = ('<img id="imgFoto" src="/eokul/lise/Foto.aspx?tc=%s">' % urllib.parse.quote(student)
+                 if general.get("foto") else "")
+        return handler.send(200, page("Genel Bilgiler",
+                                      '<span id="OOMPageHeader1_lblSinif">%s</span>' % html.escape(
+                                          general.get("baslik", "")) +
+                                      lise_select("ddlVeli", [("Seçiniz", "-1"), ("Anne", "1"), ("Baba", "2"),
+                                                              ("Diğer", "3")],
+                                                  {"Anne": "1", "Baba": "2", "Diğer": "3"}.get(
+                                                      general.get("veli", ""), "-1")) +
+                                      lise_select("ddlDil", [("Seçiniz", "-1"), (general.get("dil", ""), "1")],
+                                                  "1" if general.get("dil") else "-1") + photo))
+    if url.path == "/eokul/lise/Nufus.aspx":
+        record = lise.get("nufus", {}).get(student)
+        return handler.send(200, registry_page({"nufus": record, "kanGrubu": (record or {}).get("kanGrubu", ""),
+                                                "din": (record or {}).get("din", "")}))
+    tc = urllib.parse.parse_qs(url.query).get("tc", [""])[0]
+    data = lise.get("genel", {}).get(tc, {}).get("foto")
+    if not data:
+        return handler.send(404)
+    body = base64.b64decode(data)
+    handler.send_response(200)
+    handler.send_header("Content-Type", "image/png")
+    handler.send_header("Cache-Control", "no-store")
+    handler.send_header("Content-Length", str(len(body)))
+    handler.end_headers()
+    handler.wfile.write(body)
+
+
+def lise_list_page(handler, lise, chosen):
+    texts = lise_class_texts(handler, lise)
+    table = ""
+    if chosen is not None:
+        table = lise_table("tblOgrenci", ["Sıra", "Türü", "T.C. Kimlik No", "Okul No", "Adı Soyadı"],
+                           lise.get("ogrenciler", {}).get(chosen, []))
+    return page("Öğrenci Devamsızlıkları",
+                '<form id="Form1" name="Form1" method="post" action="/eokul/lise/Liste.aspx">'
+                '<input type="hidden" id="pageMode" name="pageMode" value="">' +
+                lise_select("ddlSinifSube", [("Seçiniz", "-1")] + [(t, t) for t in texts]) +
+                '<input type="button" id="btnListele" title="Listele" value="Listele" '
+                'onclick="return ListeleKontrol();"></form>' + table,
+                "<script>function ListeleKontrol() { return false; }</script>")
+
+
+def lise_post(handler, url, form, config):
+    if lise_cookie(handler, "eokul") != "acik":
+        return handler.send(302, headers=(("Location", "/mebbis/giris"),))
+    lise = config.get("lise", {})
+    if url.path == "/eokul/lise/Sinif.aspx":
+        return handler.send(303, headers=(("Location", "/eokul/lise/Sinif.aspx"),
+                                          ("Set-Cookie", "liseKurum=%s; Path=/" % urllib.parse.quote(
+                                              form.get("hdnKurum", "")))))
+    if url.path == "/eokul/lise/Liste.aspx":
+        chosen = form.get("ddlSinifSube") if form.get("pageMode") == "Listele" else None
+        return handler.send(200, lise_list_page(handler, lise, chosen))
+    return handler.send(404, page("Yok", "Sayfa bulunamadı"))
+# --- end of the high-school class and student pages ------------------------------------------------
 
 
 def main():

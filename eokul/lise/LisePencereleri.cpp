@@ -1,0 +1,17 @@
+// Registration of the e-Okul reading windows.
+#include "eokul/lise/LisePencereleri.h"
+
+#include "core/startup/PencereKaydi.h"
+#include "eokul/lise/frmLiseOgrenci.h"
+#include "eokul/lise/frmLiseSinif.h"
+
+namespace nuvri {
+
+void LisePencereleriniKaydet()
+{
+    PencereKaydet(QStringLiteral("frmLiseSinif"), [](QWidget* ust) -> QWidget* { return new eokul::frmLiseSinif(ust); });
+    PencereKaydet(QStringLiteral("frmLiseOgrenci"),
+                  [](QWidget* ust) -> QWidget* { return new eokul::frmLiseOgrenci(ust); });
+}
+
+} // namespace nuvri
