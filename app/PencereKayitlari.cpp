@@ -39,6 +39,7 @@
 #include "imports/ogretmen/OgretmenAktarimPencereleri.h"
 #include "imports/digerprogram/DigerProgramPencereleri.h"
 #include "eokul/aktarim/EOkulAktarimPencereleri.h"
+#include "eokul/lise/LisePencereleri.h"
 
 namespace nuvri {
 
@@ -85,6 +86,7 @@ void TumPencereleriKaydet()
     OgretmenAktarimPencereleriniKaydet();
     DigerProgramPencereleriniKaydet();
     EOkulAktarimPencereleriniKaydet();
+    LisePencereleriniKaydet();
 }
 
 }  // namespace nuvri
