@@ -101,9 +101,9 @@ frmLiseDevamsizlikAktar_Yeni::frmLiseDevamsizlikAktar_Yeni(QWidget* ust)
     auto* sol = new QVBoxLayout;
     m_siniflar = SutunluListeIzgarasi(this, QStringLiteral("vaSpreadSiniflar"),
                                       {QStringLiteral("SEÇ"), QStringLiteral("SINIF KODU"), QStringLiteral("eokul sinif kodu")},
-                                      {4, 10, 18}, true);
+                                      {4, 10, 26}, true);
     m_siniflar->setColumnType(3, grid::CellType::Combo);
-    m_siniflar->setMinimumWidth(300);
+    m_siniflar->setMinimumWidth(380);
     sol->addWidget(m_siniflar, 1);
     m_sinifDugme = new QPushButton(QStringLiteral("Tümünü Seç"), this);
     m_sinifDugme->setObjectName(QStringLiteral("CMD_CHK_SINIF"));
@@ -117,7 +117,7 @@ frmLiseDevamsizlikAktar_Yeni::frmLiseDevamsizlikAktar_Yeni(QWidget* ust)
                                     {QStringLiteral("Sınıf"), QStringLiteral("Numara"), QStringLiteral("T.C. Kimlik No"),
                                      QStringLiteral("Ad"), QStringLiteral("Soyad"), QStringLiteral("Tarih"),
                                      QStringLiteral("Sabah"), QStringLiteral("Öğle")},
-                                    {7, 7, 12, 12, 12, 10, 6, 6});
+                                    {7, 7, 12, 12, 12, 12, 6, 6});
     m_okunan->setColumnSortsAsNumber(ONumara, true);
     sag->addWidget(m_okunan, 1);
     m_gonderimCercevesi = new QFrame(this);
