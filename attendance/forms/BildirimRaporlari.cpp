@@ -79,21 +79,6 @@ QString ozursuzAdi(int b, int j)
     return b == 1 ? QStringLiteral("FLD_OZRS_") + n(j) : QStringLiteral("FLD_OZRS_2_") + n(j);
 }
 
-// Every workplace card, in one pass; of two rows of one name the first is kept, as a look-up by
-// name finds it.
-BildirimIsletmeKartlari isletmeKartlariniOku()
-{
-    BildirimIsletmeKartlari kartlar;
-    db::Recordset rs = ogrenciDb().openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi ORDER BY rowid"),
-                                                 db::RecordsetType::Snapshot);
-    for (; !rs.eof(); rs.moveNext()) {
-        const QVariant ad = rs.field(QStringLiteral("K_Adi"));
-        if (!ad.isNull())
-            kartlar.try_emplace(ad.toString(), IsletmeKartiOku(rs));
-    }
-    return kartlar;
-}
-
 } // namespace
 
 QString BildirimYerlesimAdi(BildirimYerlesimi yerlesim)
@@ -286,11 +271,11 @@ std::optional<QString> BildirimFormuIsleyici::donemKodlari(const QString& numara
 const IsletmeKarti& BildirimFormuIsleyici::kart(const QString& isletme)
 {
     static const IsletmeKarti bos;
-    std::optional<BildirimIsletmeKartlari>& kartlar = m_okumalar->kartlar;
+    std::optional<IsletmeKartlari>& kartlar = m_okumalar->kartlar;
     if (!kartlar)
-        kartlar = isletmeKartlariniOku();
-    const auto k = kartlar->find(isletme);
-    return k == kartlar->end() ? bos : k->second;
+        kartlar.emplace(ogrenciDb(), IsletmeKartlari::Ad::Saklandigi);
+    const IsletmeKarti* k = kartlar->bul(isletme);
+    return k ? *k : bos;
 }
 
 QString BildirimFormuIsleyici::desen(const QString& numara)

@@ -30,17 +30,14 @@ class Report;
 // day string.
 using BildirimAySatirlari = QHash<int, QHash<QString, QString>>;
 
-// The workplace cards read by the forms, by K_Adi as it is stored; names are found as the
-// database compares them.
-using BildirimIsletmeKartlari = std::map<QString, IsletmeKarti, BildirimAdSirasi>;
-
 // What the forms read of the database beyond their lines: each month's rows when a form first
 // needs the month, every workplace card in one pass when a form first needs a card. A run that
 // prints many forms (one PDF per teacher) shares one, so that each is read once for the run
 // instead of once for each form.
 struct BildirimOkumalari {
     BildirimAySatirlari aylar;
-    std::optional<BildirimIsletmeKartlari> kartlar;
+    // By K_Adi as it is stored.
+    std::optional<IsletmeKartlari> kartlar;
 };
 
 // What a layout reads of the window.

@@ -67,28 +67,6 @@ QString GunlerMetni(const HaftaSaatleri& saatler, const QStringList& kisaAdlar)
     return parcalar.join(u' ');
 }
 
-bool IsletmeKartlari::TurkceSira::operator()(const QString& a, const QString& b) const
-{
-    return db::compareTurkish(a, b) < 0;
-}
-
-IsletmeKartlari::IsletmeKartlari(db::Database& db)
-{
-    db::Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi ORDER BY rowid"), db::RecordsetType::Snapshot);
-    for (; !rs.eof(); rs.moveNext()) {
-        IsletmeKarti kart = IsletmeKartiOku(rs);
-        // The first of two rows of one name wins, as a look-up by name finds it.
-        m_kartlar.try_emplace(kart.gIsletmeAdi, std::move(kart));
-    }
-}
-
-const IsletmeKarti* IsletmeKartlari::bul(const QString& isletme) const
-{
-    const auto k = m_kartlar.find(isletme.trimmed());
-    return k == m_kartlar.end() ? nullptr : &k->second;
-}
-
 bool OgretmenAlanlari::TurkceSira::operator()(const QString& a, const QString& b) const
 {
     return db::compareTurkish(a, b) < 0;

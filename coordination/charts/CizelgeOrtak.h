@@ -57,21 +57,6 @@ int HaftaToplami(const HaftaSaatleri& saatler);
 // "Pzt(3) Prş(2)": the short name of every weekday with hours and its hours, Monday first.
 QString GunlerMetni(const HaftaSaatleri& saatler, const QStringList& kisaAdlar);
 
-// The workplace cards of every workplace, read once; looked up by name (trimmed, case ignored
-// by the Turkish rules, as the database compares).
-class IsletmeKartlari {
-public:
-    explicit IsletmeKartlari(db::Database& db);
-    // The card of the workplace, or null when no workplace has that name.
-    const IsletmeKarti* bul(const QString& isletme) const;
-
-private:
-    struct TurkceSira {
-        bool operator()(const QString& a, const QString& b) const;
-    };
-    std::map<QString, IsletmeKarti, TurkceSira> m_kartlar;
-};
-
 // The field (KO_ogretmen_bolum_adi) of the coordinator teachers, read once; looked up by the
 // trimmed first name and surname. Empty for a teacher not in KoordinatorBilgisi.
 class OgretmenAlanlari {

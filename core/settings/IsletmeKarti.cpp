@@ -4,7 +4,9 @@
 #include "core/settings/AdresMetni.h"
 #include "core/settings/Aramalar.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TurkishCollation.h"
 
 namespace nuvri {
 
@@ -106,6 +108,33 @@ void IsletmeBilgileriYukle(const QString& isletmeAdi)
     k.gIsletmeOgrenciSayisi = QString::number(toplam);
     k.gIsletmeKizOgrenciSayisi = QString::number(kiz);
     k.gIsletmeErkekOgrenciSayisi = QString::number(toplam - kiz);
+}
+
+bool IsletmeKartlari::TurkceSira::operator()(const QString& a, const QString& b) const
+{
+    return db::compareTurkish(a, b) < 0;
+}
+
+IsletmeKartlari::IsletmeKartlari(db::Database& db, Ad ad) : m_ad(ad)
+{
+    db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi ORDER BY rowid"), db::RecordsetType::Snapshot);
+    for (; !rs.eof(); rs.moveNext()) {
+        if (ad == Ad::Kirpilmis) {
+            IsletmeKarti kart = IsletmeKartiOku(rs);
+            m_kartlar.try_emplace(kart.gIsletmeAdi, std::move(kart));
+            continue;
+        }
+        const QVariant adi = rs.field(QStringLiteral("K_Adi"));
+        if (!adi.isNull())
+            m_kartlar.try_emplace(adi.toString(), IsletmeKartiOku(rs));
+    }
+}
+
+const IsletmeKarti* IsletmeKartlari::bul(const QString& isletme) const
+{
+    const auto k = m_kartlar.find(m_ad == Ad::Kirpilmis ? isletme.trimmed() : isletme);
+    return k == m_kartlar.end() ? nullptr : &k->second;
 }
 
 } // namespace nuvri

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <map>
+
 namespace nuvri::db {
+class Database;
 class Recordset;
 }
 
@@ -54,5 +57,27 @@ void IsletmeBilgileriYukle(const QString& isletmeAdi);
 // and the student counts, which other tables give, stay empty. Lists of many workplaces read
 // their cards so in one pass.
 IsletmeKarti IsletmeKartiOku(const db::Recordset& rs);
+
+// Every workplace card of a database, read in one pass (IsletmeKartiOku) and looked up by name
+// as the database compares names (Turkish, letter case ignored). Of two rows of one name the
+// first is kept, as a look-up by name finds it. Lists and forms that need many cards read them
+// so instead of once per workplace.
+class IsletmeKartlari {
+public:
+    enum class Ad {
+        Kirpilmis,   // names trimmed on both sides of the look-up
+        Saklandigi,  // names as stored (K_Adi = the name); a row without a name is left out
+    };
+    explicit IsletmeKartlari(db::Database& db, Ad ad = Ad::Kirpilmis);
+    // The card of the workplace, or null when no workplace has that name.
+    const IsletmeKarti* bul(const QString& isletme) const;
+
+private:
+    struct TurkceSira {
+        bool operator()(const QString& a, const QString& b) const;
+    };
+    Ad m_ad;
+    std::map<QString, IsletmeKarti, TurkceSira> m_kartlar;
+};
 
 } // namespace nuvri

@@ -71,6 +71,16 @@ const char* const kFieldScript = R"JS(
     return null;
   }
   var el = find(kind);
+  if (op === 'mark') {
+    if (!el) return '';
+    var mark = el.getAttribute('data-nuvri-nesne');
+    if (!mark) {
+      window.__nuvriNesne = (window.__nuvriNesne || 0) + 1;
+      mark = String(window.__nuvriNesne);
+      el.setAttribute('data-nuvri-nesne', mark);
+    }
+    return '[data-nuvri-nesne="' + mark + '"]';
+  }
   if (op === 'disabled') return el ? !!el.disabled : false;
   var tag = el ? el.tagName : '';
   var editable = tag === 'INPUT' || tag === 'TEXTAREA';
@@ -107,6 +117,69 @@ const char* const kFieldScript = R"JS(
   if (kind === 8) return el.getAttribute('src') || '';
   if (kind === 9 || kind === 10 || kind === 14) return el.innerText;
   return '';
+})
+)JS";
+
+// Setting or clicking by an element's title: kinds 1 and 2 set the last INPUT with that title,
+// 3 clicks the first INPUT whose title or value is the text, 8 the first IMG whose picture
+// address contains it.
+const char* const kTitleScript = R"JS(
+(function (title, kind, value) {
+  function changed(el) {
+    el.dispatchEvent(new Event('input', {bubbles: true}));
+    el.dispatchEvent(new Event('change', {bubbles: true}));
+  }
+  var inputs = document.getElementsByTagName('INPUT'), i;
+  if (kind === 1 || kind === 2) {
+    for (i = inputs.length - 1; i >= 0; --i)
+      if (inputs[i].title === title) { inputs[i].value = value; changed(inputs[i]); return true; }
+    return false;
+  }
+  if (kind === 3) {
+    for (i = 0; i < inputs.length; ++i)
+      if (inputs[i].title === title || inputs[i].value === title) { inputs[i].click(); return true; }
+    return false;
+  }
+  if (kind === 8) {
+    var images = document.getElementsByTagName('IMG');
+    for (i = 0; i < images.length; ++i)
+      if ((images[i].getAttribute('src') || '').indexOf(title) >= 0) { images[i].click(); return true; }
+    return false;
+  }
+  return false;
+})
+)JS";
+
+// Starts fetching the first picture whose whole address matches the pattern ("*" any run of
+// characters, "?" one); the bytes arrive later as Base64 in window.__nuvriResim ("" when the
+// fetch failed). False when the page has no such picture.
+const char* const kImageScript = R"JS(
+(function (pattern) {
+  var body = '';
+  for (var c = 0; c < pattern.length; ++c) {
+    var ch = pattern.charAt(c);
+    if (ch === '*') body += '.*';
+    else if (ch === '?') body += '.';
+    else if ('\\^$.|+()[]{}/'.indexOf(ch) >= 0) body += '\\' + ch;
+    else body += ch;
+  }
+  var rx = new RegExp('^' + body + '$', 'i');
+  var images = document.getElementsByTagName('IMG'), src = null;
+  for (var i = 0; i < images.length && src === null; ++i) {
+    if (rx.test(images[i].src) || rx.test(images[i].getAttribute('src') || '')) src = images[i].src;
+  }
+  window.__nuvriResim = null;
+  if (src === null) return false;
+  fetch(src, {credentials: 'include', cache: 'no-store'})
+    .then(function (r) { if (!r.ok) throw new Error(String(r.status)); return r.arrayBuffer(); })
+    .then(function (b) {
+      var bytes = new Uint8Array(b), text = '';
+      for (var k = 0; k < bytes.length; k += 0x8000)
+        text += String.fromCharCode.apply(null, bytes.subarray(k, k + 0x8000));
+      window.__nuvriResim = btoa(text);
+    })
+    .catch(function () { window.__nuvriResim = ''; });
+  return true;
 })
 )JS";
 
@@ -242,21 +315,67 @@ bool WebBrowser::HasElement(const QString& name, int kind)
 bool WebBrowser::SetFieldValue(const QString& name, const QString& value, int kind)
 {
     const bool found = RunScript(fieldCall(name, kind, "set", value)).toBool();
-    if (found && (kind == kButton || kind == kButton2 || kind == kForm || kind == kImage)) {
-        // A click or a submit may start a page: give the engine a moment to say so, so that a
-        // wait that follows sees the browser busy.
-        QElapsedTimer clock;
-        clock.start();
-        QPointer<WebBrowser> self(this);
-        while (self && !m_busy && clock.elapsed() < 300)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
+    if (found && (kind == kButton || kind == kButton2 || kind == kForm || kind == kImage))
+        waitForClickToStart();
     return found;
+}
+
+void WebBrowser::waitForClickToStart()
+{
+    // A click or a submit may start a page: give the engine a moment to say so, so that a wait
+    // that follows sees the browser busy.
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<WebBrowser> self(this);
+    while (self && !m_busy && clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
 }
 
 QString WebBrowser::GetFieldValue(const QString& name, int kind)
 {
     return RunScript(fieldCall(name, kind, "get")).toString();
+}
+
+QString WebBrowser::ElementHandle(const QString& name, int kind)
+{
+    return RunScript(fieldCall(name, kind, "mark")).toString();
+}
+
+bool WebBrowser::SetFieldByTitle(const QString& title, const QString& value, int kind)
+{
+    const bool done = RunScript(QString::fromUtf8(kTitleScript).trimmed()
+                                + QStringLiteral("(%1, %2, %3)").arg(jsText(title)).arg(kind).arg(jsText(value)))
+                          .toBool();
+    if (done && (kind == kButton || kind == kImage))
+        waitForClickToStart();
+    return done;
+}
+
+QString WebBrowser::ElementValue(const QString& id)
+{
+    return RunScript(QStringLiteral("(function(){var e=document.getElementById(%1);"
+                                    " if(!e||e.value===undefined||e.value===null) return ''; return String(e.value);})()")
+                         .arg(jsText(id)))
+        .toString();
+}
+
+QString WebBrowser::ImageBytesBase64(const QString& addressPattern, int timeLimitMs)
+{
+    // The picture is fetched by the page itself, so the request carries the page's session.
+    const QVariant started = RunScript(QString::fromUtf8(kImageScript).trimmed()
+                                       + QStringLiteral("(%1)").arg(jsText(addressPattern)));
+    if (!started.toBool())
+        return QString();
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<WebBrowser> self(this);
+    while (self && clock.elapsed() < timeLimitMs) {
+        const QVariant v = RunScript(QStringLiteral("window.__nuvriResim"));
+        if (v.isValid() && !v.isNull())
+            return v.toString();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    return QString();
 }
 
 bool WebBrowser::IsFieldDisabled(const QString& name, int kind)

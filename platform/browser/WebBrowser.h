@@ -65,6 +65,17 @@ public:
     // The element's value as text; empty when not found.
     QString GetFieldValue(const QString& name, int kind);
     bool IsFieldDisabled(const QString& name, int kind);
+    // A handle of the element the lookup finds: a selector (`document.querySelector`) that
+    // finds the same element while the page stays; empty when there is none.
+    QString ElementHandle(const QString& name, int kind);
+    // Sets (kinds 1, 2) or clicks (3, 8) an element found by its title; false when none.
+    bool SetFieldByTitle(const QString& title, const QString& value, int kind);
+    // The value of the element with this id as text; empty when there is none or it has none.
+    QString ElementValue(const QString& id);
+    // The bytes of the first picture whose address matches the pattern ("*", "?"), fetched in
+    // the page's own session, as Base64; empty when there is none, the fetch failed or it took
+    // longer than the limit.
+    QString ImageBytesBase64(const QString& addressPattern, int timeLimitMs);
     // Option texts or values of a select, joined by the character 6.
     QString SelectTexts(const QString& name);
     QString SelectValues(const QString& name);
@@ -96,6 +107,7 @@ private:
     explicit WebBrowser(QWebEngineProfile* profile, QWidget* parent);
     void setUp(QWebEngineProfile* profile);
     void newWindowRequested(WebBrowser* candidate);
+    void waitForClickToStart();
 
     QWebEngineProfile* m_profile = nullptr;
     QWebEngineView* m_view = nullptr;

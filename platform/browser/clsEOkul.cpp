@@ -1,5 +1,7 @@
 #include "platform/browser/clsEOkul.h"
 
+#include "platform/net/Http.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -94,6 +96,48 @@ bool clsEOkul::WaitUntilHTMLPageLoaded(bool checkBrowserEvent)
     while (m_browser && m_browser->Busy() && started.elapsed() < 46000)
         pump(100);
     return true;
+}
+
+bool clsEOkul::WaitURLPageForWebKontrolLOAD(const QString& ctrlId)
+{
+    QElapsedTimer started;
+    started.start();
+    while (m_browser && m_browser->ElementValue(ctrlId).isEmpty()) {
+        if (started.elapsed() > qint64(MAX_WAIT_TIME) * 1000)
+            return false;
+        pump(100);
+    }
+    if (!m_browser)
+        return false;
+    WaitUntilHTMLPageLoaded(false);
+    return true;
+}
+
+bool clsEOkul::HTML_SetFormFieldTitle(const QString& title, const QString& value, int kind)
+{
+    return m_browser && m_browser->SetFieldByTitle(title, value.isEmpty() ? QStringLiteral("VUNEK_ZARKU") : value, kind);
+}
+
+QString clsEOkul::HTML_GetObject(const QString& name, int kind)
+{
+    return m_browser ? m_browser->ElementHandle(name, kind) : QString();
+}
+
+QString clsEOkul::LoadHtmlFromWeb(const QString& url)
+{
+    net::HttpRequest request;
+    request.url = url;
+    const net::HttpResponse answer = net::perform(request);
+    if (!answer.ok || answer.status != 200)
+        return QString();
+    QByteArray body = answer.body;
+    body.replace(QByteArrayLiteral("\xEF\xBB\xBF"), QByteArray());
+    return QString::fromUtf8(body);
+}
+
+QString clsEOkul::PageImageBase64(const QString& addressPattern)
+{
+    return m_browser ? m_browser->ImageBytesBase64(addressPattern, MAX_WAIT_TIME * 1000) : QString();
 }
 
 bool clsEOkul::HTML_SetFormFieldValue(const QString& name, const QString& value, int kind)

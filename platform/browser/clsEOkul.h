@@ -25,6 +25,9 @@ public:
     void setWebBrowser(WebBrowser* browser);
     WebBrowser* webBrowser() const { return m_browser; }
 
+    // Seconds an element wait (WaitURLPageForWebKontrolLOAD) and a picture fetch may take.
+    int MAX_WAIT_TIME = 45;
+
     bool mConnOk = false;
     bool mCancelInternetConn = false;
     bool mNoClearWebCache = false;
@@ -40,7 +43,16 @@ public:
     // The settings a registry held elsewhere need nothing here.
     bool isWebBrowser_IE9() const { return true; }
 
+    // Waits until the element with this id has a value, then for the page; false after
+    // MAX_WAIT_TIME seconds.
+    bool WaitURLPageForWebKontrolLOAD(const QString& ctrlId);
+
     bool HTML_SetFormFieldValue(const QString& name, const QString& value, int kind);
+    // Sets or clicks an element found by its title (an empty value is set as "VUNEK_ZARKU").
+    bool HTML_SetFormFieldTitle(const QString& title, const QString& value, int kind);
+    // The element the field lookup finds, as a handle for `document.querySelector` in scripts
+    // run on the same page; empty when none.
+    QString HTML_GetObject(const QString& name, int kind);
     QString HTML_GetFormFieldValue(const QString& name, int kind);
     bool HTML_isObjectDisabled(const QString& name, int kind);
     QString HTML_GetComboBoxElements_TEXT(const QString& name);
@@ -49,6 +61,11 @@ public:
     QString HTML_GetTableCellValue(const QString& tableId, int row, int column);
     // Runs script in the page; with a split text, piece by piece, then waits for the page.
     void ExecJS(const QString& script, const QString& splitString = QString());
+    // The text at the address (the UTF-8 byte-order mark dropped); empty on any failure.
+    QString LoadHtmlFromWeb(const QString& url);
+    // The bytes of the page's first picture whose address matches the pattern ("*", "?"),
+    // fetched in the page's session, as Base64; empty when none or failed.
+    QString PageImageBase64(const QString& addressPattern);
 
 private:
     QPointer<WebBrowser> m_browser;

@@ -3,7 +3,7 @@
 # answer with the file of that path under --root (404 when there is none). A file beside it
 # named <file>.length holds the size a HEAD answer announces instead of the real one, for a
 # server that promises more than it sends. Every request is stored in --out as <n>.json
-# (method, path, headers in order).
+# (method, path, headers in order). A .html file goes out as a page, every other as bytes.
 # With --by-host the files of a request lie in the subfolder named by the first label of its
 # Host header ("bir.localhost:port" -> <root>/bir/...), so one server stands for several mirrors;
 # a file <root>/<label>.noanswer makes the server close such a request's connection unanswered.
@@ -68,7 +68,8 @@ def make_handler(root, out, by_host=False):
                     length = int(f.read().strip())
             try:
                 self.send_response(200)
-                self.send_header("Content-Type", "application/octet-stream")
+                kind = "text/html; charset=utf-8" if path.endswith(".html") else "application/octet-stream"
+                self.send_header("Content-Type", kind)
                 self.send_header("Content-Length", str(length))
                 self.end_headers()
                 if self.command != "HEAD":
