@@ -109,7 +109,8 @@ QString LiseDevamsizlikSayfasi::IsletmeDevamsizliklariniOku(const QString& sinif
     const QString tablo = h("webIsletmeOgrenciTablo");
     for (QDate gun = bas; gun.isValid() && gun <= bit; gun = gun.addDays(1)) {
         m_eokul.HTML_SetFormFieldValue(h("webIsletmeTarih"), egikTarih(gun), FieldKind::kText);
-        m_eokul.HTML_SetFormFieldValue(h("webIsletmeListele"), QString(), FieldKind::kButton);
+        // The day's list button is found by its title or caption.
+        m_eokul.HTML_SetFormFieldTitle(h("webIsletmeListele"), QString(), FieldKind::kButton);
         bekle();
         if (m_eokul.mCancelInternetConn)
             break;

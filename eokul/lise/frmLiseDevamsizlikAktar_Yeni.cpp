@@ -37,6 +37,27 @@ QString okumaBasligi()
     return QStringLiteral("eOkul'dan Kemru'ya Devamsızlıkları Aktar (eOkul --> Kemru) - ");
 }
 
+// Disables the buttons while it lives.
+class MesgulDugmeler {
+public:
+    MesgulDugmeler(std::initializer_list<QPushButton*> dugmeler)
+    {
+        for (QPushButton* d : dugmeler) {
+            m_dugmeler << d;
+            d->setEnabled(false);
+        }
+    }
+    ~MesgulDugmeler()
+    {
+        for (const QPointer<QPushButton>& d : m_dugmeler)
+            if (d)
+                d->setEnabled(true);
+    }
+
+private:
+    QList<QPointer<QPushButton>> m_dugmeler;
+};
+
 QLabel* adimEtiketi(const QString& metin, QWidget* ust)
 {
     auto* e = new QLabel(metin, ust);
@@ -315,6 +336,8 @@ void frmLiseDevamsizlikAktar_Yeni::Oku()
     QList<DevamOkunanSatir> liste;
     QStringList yarimKalanlar;
     bool secili = false;
+    // The waits let events through: no second reading or a save may start meanwhile.
+    const MesgulDugmeler mesgul{m_goster, m_aktar, m_nuvri};
     {
         ui::BusyCursor kum;
         bekleyin(true);
@@ -327,7 +350,7 @@ void frmLiseDevamsizlikAktar_Yeni::Oku()
             if (bu)
                 bu->m_aciklama->setText(metin);
         };
-        for (int r = 1; r <= m_siniflar->maxRows() && bu; ++r) {
+        for (int r = 1; bu && r <= m_siniflar->maxRows(); ++r) {
             if (!m_siniflar->isChecked(r, 1))
                 continue;
             secili = true;
@@ -339,6 +362,8 @@ void frmLiseDevamsizlikAktar_Yeni::Oku()
                                    "EOKUL_KURUM_KODU > 0 ORDER BY 1"),
                     {sinif});
                 for (const QVariantList& k : kurumlar) {
+                    if (!bu)
+                        break;
                     const int no = k.value(0).toInt();
                     if (no > m_kurum->count()) {
                         // The institution list changed since the classes were saved.
@@ -348,7 +373,7 @@ void frmLiseDevamsizlikAktar_Yeni::Oku()
                         continue;
                     }
                     m_kurum->setCurrentIndex(no - 1);
-                    if (!sayfa.KurumSec(m_kurum->currentText(), m_kurumDegerleri.value(no - 1)))
+                    if (!sayfa.KurumSec(m_kurum->currentText(), m_kurumDegerleri.value(no - 1)) || !bu)
                         continue;
                     const QString hata = m_isIsletme
                                              ? sayfa.IsletmeDevamsizliklariniOku(sinif, eokulSinif, liste)
@@ -479,6 +504,7 @@ void frmLiseDevamsizlikAktar_Yeni::gonder()
     }
     QList<DevamGonderimSatiri> liste = gonderimSatirlari();
     {
+        const MesgulDugmeler mesgul{m_goster, m_aktar, m_nuvri};
         ui::BusyCursor kum;
         LiseDevamsizlikSayfasi sayfa(browser::EOkul(), EOkulGenelHarita(), EOkulIslevleri());
         const bool ozl = m_sekme->tabData(m_sekme->currentIndex()).toString() == u"OZL";

@@ -3,11 +3,13 @@
 // (day positions, the clearing of exactly the written months, one transaction) and what the
 // sending writes (reasons, the tick box chosen, the log in a folder inside the data root).
 #include "eokul/lise/LiseDevamsizlikOkuma.h"
+#include "eokul/lise/frmLiseDevamsizlikAktar_Yeni.h"
 
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "tests/imports/ImportsTestSupport.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -292,6 +294,28 @@ TEST_F(LiseDevamKaydi, GonderimKaydiVeriKokuIcinde)
     EXPECT_NE(metin.indexOf(QStringLiteral("04.12.2026 - 11A - 11111111110=Aktarıldı")), -1) << metin.toStdString();
     EXPECT_NE(metin.indexOf(QStringLiteral("04.12.2026 - 11A - 22222222220=Aktarılmadı")), -1) << metin.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(kok).path() + QStringLiteral("/x")));
+}
+
+TEST_F(LiseDevamKaydi, BitisTarihiBugunuVeBaslangiciGecmez)
+{
+    eokul::frmLiseDevamsizlikAktar_Yeni pencere;
+    const QDate bugun = QDate::currentDate();
+    pencere.Txt_Devamsizlik_Bas()->setDate(bugun.addDays(-10));
+    pencere.Txt_Devamsizlik_Bit()->setDate(bugun.addDays(3));
+    pencere.BitisTarihiKontrol();
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("İleriye Dönük Tarih Girmeyiniz!"));
+    EXPECT_EQ(m_diyalog.lastMessage().message.title, QStringLiteral("Dikkat"));
+    EXPECT_EQ(pencere.Txt_Devamsizlik_Bit()->date(), bugun);
+
+    pencere.Txt_Devamsizlik_Bit()->setDate(bugun.addDays(-11));
+    pencere.BitisTarihiKontrol();
+    ASSERT_EQ(m_diyalog.messages().size(), 2);
+    EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("Bitiş Tarihi Başlangıç Tarihinden Büyük Olamaz!"));
+    EXPECT_EQ(pencere.Txt_Devamsizlik_Bit()->date(), bugun.addDays(-10));
+
+    pencere.BitisTarihiKontrol();  // a range that holds says nothing
+    EXPECT_EQ(m_diyalog.messages().size(), 2);
 }
 
 }  // namespace
