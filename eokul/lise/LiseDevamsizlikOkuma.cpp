@@ -112,7 +112,7 @@ QList<OzurluGun> OzurluDevamGunleri(const QDate& bas, const QString& neden, cons
     if (!bas.isValid())
         return gunler;
     const QString harf = OzurluNedenHarfi(neden);
-    if (sure.trimmed() == u"Yarım Gün") {
+    if (TurkceBuyukHarf(sure).simplified() == u"YARIM GÜN") {
         QString kod = TurkceKucukHarf(harf);
         // A half day of leave is a half day of absence: whether the leave reads as its letter
         // or as an unknown text of its own ("İZİNLİ (VELİ)").
@@ -181,14 +181,15 @@ DevamKayitSonucu DevamsizliklariAraTabloyaKaydet(const QList<DevamOkunanSatir>& 
         sonuc.red = QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
         return sonuc;
     }
-    // The strings of each identity and month, as they will be written.
+    // The strings of each student and month, as they will be written: a student by his
+    // identity, or, when the page gave none, by his number and names (the table's key).
     struct AyKaydi {
-        QString numara, adi, soyadi, sabah, ogle;
+        QString tc, numara, adi, soyadi, sabah, ogle;
+        int yil = 0, ay = 0;
         qint64 rowid = 0;
     };
     QHash<QString, AyKaydi> aylar;
     QStringList sira;
-    const QString adim = QStringLiteral("e-Okul devamsızlık ara tablosu");
     try {
         db::Database& yil = ogrenciDb();
         db::Transaction islem(yil);
@@ -197,13 +198,21 @@ DevamKayitSonucu DevamsizliklariAraTabloyaKaydet(const QList<DevamOkunanSatir>& 
             if (!tarih.isValid())
                 continue;
             const QString tc = s.tcKimlikNo.trimmed();
-            const QString anahtar = tc + u'|' + QString::number(tarih.year()) + u'|' + QString::number(tarih.month());
+            const QString ogrenci = tc.isEmpty() ? QStringList{s.numara.trimmed(), s.adi.trimmed(), s.soyadi.trimmed()}.join(u'|')
+                                                 : tc;
+            const QString anahtar = ogrenci + u'#' + QString::number(tarih.year()) + u'-' + QString::number(tarih.month());
             if (!aylar.contains(anahtar)) {
-                AyKaydi k;
-                const auto satirlar = yil.rows(QStringLiteral("SELECT rowid, D_Sabah, D_Ogle FROM EOkulDevam "
-                                                              "WHERE D_Ogr_MernisNo = ? AND D_YIL = ? AND D_AY = ? "
-                                                              "ORDER BY rowid LIMIT 1"),
-                                               {tc, tarih.year(), tarih.month()});
+                AyKaydi k{tc, s.numara.trimmed(), s.adi.trimmed(), s.soyadi.trimmed(), {}, {}, tarih.year(), tarih.month()};
+                std::vector<QVariantList> satirlar;
+                if (!tc.isEmpty())
+                    satirlar = yil.rows(QStringLiteral("SELECT rowid, D_Sabah, D_Ogle FROM EOkulDevam WHERE "
+                                                       "D_Ogr_MernisNo = ? AND D_YIL = ? AND D_AY = ? ORDER BY rowid LIMIT 1"),
+                                        {tc, k.yil, k.ay});
+                if (satirlar.empty())
+                    satirlar = yil.rows(QStringLiteral("SELECT rowid, D_Sabah, D_Ogle FROM EOkulDevam WHERE D_YIL = ? AND "
+                                                       "D_AY = ? AND D_Ogr_Numarasi = ? AND D_Ogr_Adi = ? AND "
+                                                       "D_OGR_SOYADI = ? ORDER BY rowid LIMIT 1"),
+                                        {k.yil, k.ay, k.numara, k.adi, k.soyadi});
                 if (!satirlar.empty()) {
                     k.rowid = satirlar.front().value(0).toLongLong();
                     k.sabah = DegerMetni(satirlar.front().value(1));
@@ -213,9 +222,6 @@ DevamKayitSonucu DevamsizliklariAraTabloyaKaydet(const QList<DevamOkunanSatir>& 
                     k.sabah = bosGunler();
                 if (k.ogle.size() != kGunSayisi || oncekileriIptal)
                     k.ogle = bosGunler();
-                k.numara = s.numara.trimmed();
-                k.adi = s.adi.trimmed();
-                k.soyadi = s.soyadi.trimmed();
                 aylar.insert(anahtar, k);
                 sira << anahtar;
             }
@@ -237,20 +243,22 @@ DevamKayitSonucu DevamsizliklariAraTabloyaKaydet(const QList<DevamOkunanSatir>& 
         }
         for (const QString& anahtar : sira) {
             const AyKaydi& k = aylar[anahtar];
-            const QStringList p = anahtar.split(u'|');
             if (k.rowid > 0) {
-                yil.execute(QStringLiteral("UPDATE EOkulDevam SET D_Sabah = ?, D_Ogle = ? WHERE rowid = ?"),
-                            {k.sabah, k.ogle, k.rowid});
+                // A row found by number and names learns the identity the page gave.
+                yil.execute(QStringLiteral("UPDATE EOkulDevam SET D_Sabah = ?, D_Ogle = ?, D_Ogr_MernisNo = "
+                                           "iif(? = '', D_Ogr_MernisNo, ?) WHERE rowid = ?"),
+                            {k.sabah, k.ogle, k.tc, k.tc, k.rowid});
             } else {
                 yil.execute(QStringLiteral("INSERT INTO EOkulDevam (D_Ogr_MernisNo, D_Ogr_Numarasi, D_Ogr_Adi, "
                                            "D_OGR_SOYADI, D_YIL, D_AY, D_Sabah, D_Ogle) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                            {p.at(0), k.numara, k.adi, k.soyadi, p.at(1).toInt(), p.at(2).toInt(), k.sabah, k.ogle});
+                            {k.tc, k.numara, k.adi, k.soyadi, k.yil, k.ay, k.sabah, k.ogle});
             }
         }
         islem.commit();
     } catch (const std::exception& e) {
-        sonuc.hata = QStringLiteral("Devamsızlıklar %1 tablosuna kaydedilemedi; hiçbir satır yazılmadı.\n%2")
-                         .arg(adim, QString::fromUtf8(e.what()));
+        sonuc.hata = QStringLiteral("Devamsızlıklar e-Okul ara tablosuna (EOkulDevam) kaydedilemedi; hiçbir satır "
+                                    "yazılmadı.\n%1")
+                         .arg(QString::fromUtf8(e.what()));
         sonuc.yazilanGun = 0;
     }
     return sonuc;

@@ -137,7 +137,7 @@ QString LiseDevamsizlikSayfasi::IsletmeDevamsizliklariniOku(const QString& sinif
             if (kod.isEmpty() || (tc.isEmpty() && no.isEmpty()))
                 continue;
             auto bul = [&](const char* sart, const QString& deger) {
-                return yil.rows(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi FROM OgrenciBilgisi WHERE %1 "
+                return yil.rows(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis FROM OgrenciBilgisi WHERE %1 "
                                                "ORDER BY rowid LIMIT 1")
                                     .arg(QString::fromLatin1(sart)),
                                 {deger});
@@ -148,7 +148,9 @@ QString LiseDevamsizlikSayfasi::IsletmeDevamsizliklariniOku(const QString& sinif
             if (bulunan.empty())
                 continue;
             const QVariantList& o = bulunan.front();
-            DevamOkunanSatir s{sinif,   NullTrim(o.value(0)), tc, NullTrim(o.value(1)), NullTrim(o.value(2)),
+            // A student the page lists without identity keeps the one of his record.
+            const QString kimlik = tc.isEmpty() ? NullTrim(o.value(3)) : tc;
+            DevamOkunanSatir s{sinif,   NullTrim(o.value(0)), kimlik, NullTrim(o.value(1)), NullTrim(o.value(2)),
                                noktaliTarih(gun), kod, kod == u"g" ? QString() : kod};
             liste.append(s);
         }

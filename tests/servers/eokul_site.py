@@ -315,18 +315,18 @@ def make_handler(folder):
                 if "=" in part:
                     k, v = part.strip().split("=", 1)
                     cookies[k] = v
+            c = config()
+            if url.path == "/eokul/Ara.aspx" and method == "GET" and cookies.get("eokul") == "acik":
+                record({"yontem": method, "yol": url.path, "sorgu": url.query, "form": {}})
+                return self.send(200, search_page(c).replace(b"</body>", _ATTENDANCE_SEARCH.encode("utf-8")))
+            if url.path not in _attendance_pages(c, {}, cookies):
+                return False  # another block's page: its body is left for it to read
             form = {}
             if method == "POST":
                 length = int(self.headers.get("Content-Length") or 0)
                 form = {k: v[0] for k, v in urllib.parse.parse_qs(
                     self.rfile.read(length).decode("utf-8"), keep_blank_values=True).items()}
-            c = config()
             pages = _attendance_pages(c, form, cookies)
-            if url.path == "/eokul/Ara.aspx" and method == "GET" and cookies.get("eokul") == "acik":
-                record({"yontem": method, "yol": url.path, "sorgu": url.query, "form": form})
-                return self.send(200, search_page(c).replace(b"</body>", _ATTENDANCE_SEARCH.encode("utf-8")))
-            if url.path not in pages:
-                return False
             record({"yontem": method, "yol": url.path, "sorgu": url.query, "form": form})
             if cookies.get("eokul") != "acik":
                 return self.send(302, headers=(("Location", "/mebbis/giris"),))

@@ -217,7 +217,7 @@ TEST_F(LiseDevamSayfasi, IsletmeGunlukListeleriOkunur)
                {QStringLiteral("Ogr_Soyadi"), QStringLiteral("Kaya")}, {QStringLiteral("Ogr_Mernis"), kAli}});
     satirEkle(ogrenciDb(), QStringLiteral("OgrenciBilgisi"),
               {{QStringLiteral("Ogr_Numarasi"), QStringLiteral("0456")}, {QStringLiteral("Ogr_Adi"), QStringLiteral("Veli")},
-               {QStringLiteral("Ogr_Soyadi"), QStringLiteral("Demir")}});
+               {QStringLiteral("Ogr_Soyadi"), QStringLiteral("Demir")}, {QStringLiteral("Ogr_Mernis"), kVeli}});
     auto ogr = [](const QString& tc, const QString& no, const QString& ad, QJsonArray kutular) {
         return dizi({tc, no, ad, kutular});
     };
@@ -227,7 +227,7 @@ TEST_F(LiseDevamSayfasi, IsletmeGunlukListeleriOkunur)
                                               ogr(kCan, QStringLiteral("0789"), QStringLiteral("Can Ak"), {QStringLiteral("tam")})})},
         {QStringLiteral("03/12/2026"), dizi({ogr(kAli, QStringLiteral("123"), QStringLiteral("Ali Kaya"),
                                                  {QStringLiteral("gec"), QStringLiteral("rapor")}),
-                                             // known by the number only: no identity on the page
+                                             // known by the number only: the identity comes from his record
                                              ogr(QString(), QStringLiteral("0456"), QStringLiteral("Veli Demir"),
                                                  {QStringLiteral("izin"), QStringLiteral("nobet")})})},
     };
@@ -241,7 +241,7 @@ TEST_F(LiseDevamSayfasi, IsletmeGunlukListeleriOkunur)
     EXPECT_EQ(okunanlar(), (QStringList{
                                QStringLiteral("11A|0123|11111111110|Ali|Kaya|02.12.2026|g|"),
                                QStringLiteral("11A|0123|11111111110|Ali|Kaya|03.12.2026|R|R"),
-                               QStringLiteral("11A|0456||Veli|Demir|03.12.2026|N|N"),
+                               QStringLiteral("11A|0456|22222222220|Veli|Demir|03.12.2026|N|N"),
                            }));
     EXPECT_EQ(m_diyalog.lastMessage().message.text,
               QStringLiteral("Aktarım işleminiz tamamlanmıştır.\nLütfen kaydeymeyi unutmayınız."));

@@ -195,7 +195,7 @@ protected:
     QStringList devam()
     {
         return satirlar(ogrenciDb(), QStringLiteral("SELECT D_Ogr_MernisNo, D_Ogr_Numarasi, D_YIL, D_AY, D_Sabah, D_Ogle "
-                                                    "FROM EOkulDevam ORDER BY D_Ogr_MernisNo, D_YIL, D_AY"));
+                                                    "FROM EOkulDevam ORDER BY D_Ogr_MernisNo, D_YIL, D_AY, D_Ogr_Numarasi"));
     }
 
     static QString kayit(const QString& tc, int yil, int ay, const QString& sabah, const QString& ogle,
@@ -220,6 +220,28 @@ TEST_F(LiseDevamKaydi, KodlarGununYerineYazilir)
     // The number stays as the page gave it.
     EXPECT_EQ(devam(), QStringList{kayit(tc, 2026, 12, gunde({{2, u'D'}, {10, u'g'}, {11, u'Y'}}),
                                          gunde({{9, u'Y'}, {11, u'r'}}))});
+}
+
+TEST_F(LiseDevamKaydi, KimliksizOgrenciNumarasiVeAdiylaAyrilir)
+{
+    // A row stored without identity is found by its key and learns the identity.
+    satirEkle(ogrenciDb(), QStringLiteral("EOkulDevam"),
+              {{QStringLiteral("D_Ogr_MernisNo"), QString()}, {QStringLiteral("D_Ogr_Numarasi"), QStringLiteral("0042")},
+               {QStringLiteral("D_Ogr_Adi"), QStringLiteral("Ayşe")}, {QStringLiteral("D_OGR_SOYADI"), QStringLiteral("Şahin")},
+               {QStringLiteral("D_YIL"), 2026}, {QStringLiteral("D_AY"), 12},
+               {QStringLiteral("D_Sabah"), gunde({{1, u'D'}})}, {QStringLiteral("D_Ogle"), gunde({})}});
+    DevamOkunanSatir baska = satir(QString(), QStringLiteral("03.12.2026"), QStringLiteral("D"));
+    baska.numara = QStringLiteral("0043");
+    DevamOkunanSatir ucuncu = satir(QString(), QStringLiteral("04.12.2026"), QStringLiteral("D"));
+    ucuncu.numara = QStringLiteral("0044");
+    ASSERT_TRUE(DevamsizliklariAraTabloyaKaydet({satir(QStringLiteral("11111111110"), QStringLiteral("02.12.2026"),
+                                                       QStringLiteral("D")),
+                                                 baska, ucuncu},
+                                                false)
+                    .hata.isEmpty());
+    EXPECT_EQ(devam(), (QStringList{kayit(QString(), 2026, 12, gunde({{3, u'D'}}), gunde({}), QStringLiteral("0043")),
+                                    kayit(QString(), 2026, 12, gunde({{4, u'D'}}), gunde({}), QStringLiteral("0044")),
+                                    kayit(QStringLiteral("11111111110"), 2026, 12, gunde({{1, u'D'}, {2, u'D'}}), gunde({}))}));
 }
 
 TEST_F(LiseDevamKaydi, IptalYalnizcaYazilanAylariSiler)
