@@ -127,8 +127,8 @@ QString LiseDevamsizlikSayfasi::IsletmeDevamsizliklariniOku(const QString& sinif
                              .arg(satirSayisi - 4)
                              .arg(r - 1)
                              .arg(egikTarih(gun), egikTarih(bit), tc, ad));
-            auto kutu = [&](const char* ad) {
-                return m_eokul.HTML_GetFormFieldValue(QString::fromLatin1(ad) + QString::number(r - 2), FieldKind::kCheck)
+            auto kutu = [&](const char* onEk) {
+                return m_eokul.HTML_GetFormFieldValue(QString::fromLatin1(onEk) + QString::number(r - 2), FieldKind::kCheck)
                        == u"True";
             };
             const QString kod = IsletmeDevamKodu(kutu("dgListem_chkTamGun_"), kutu("dgListem_chkraporlu_"),
