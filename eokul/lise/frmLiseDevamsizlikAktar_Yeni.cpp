@@ -157,7 +157,7 @@ frmLiseDevamsizlikAktar_Yeni::frmLiseDevamsizlikAktar_Yeni(QWidget* ust)
                                        QStringLiteral("TC Kimlik No"), QStringLiteral("Numara"), QStringLiteral("Sınıf"),
                                        QStringLiteral("Adı Soyadı"), QStringLiteral("Sabah"), QStringLiteral("Öğle"),
                                        QStringLiteral("Adı"), QStringLiteral("Soyadı"), QStringLiteral("Akt")},
-                                      {4, 6, 10, 12, 7, 7, 20, 6, 6, 10, 10, 4}, true);
+                                      {4, 6, 12, 15, 7, 7, 16, 6, 6, 10, 10, 4}, true);
     gDuzen->addWidget(m_gonderim, 1);
     sag->addWidget(m_gonderimCercevesi, 1);
     orta->addLayout(sag, 1);
@@ -199,7 +199,7 @@ frmLiseDevamsizlikAktar_Yeni::frmLiseDevamsizlikAktar_Yeni(QWidget* ust)
         if (okuma)
             okumaGorunumu();
         else
-            m_gonderimCercevesi->show();
+            gonderimGorunumu();
     });
     connect(m_sinifDugme, &QPushButton::clicked, this, &frmLiseDevamsizlikAktar_Yeni::sinifIsaretle);
     connect(m_goster, &QPushButton::clicked, this, &frmLiseDevamsizlikAktar_Yeni::Oku);
@@ -236,6 +236,14 @@ void frmLiseDevamsizlikAktar_Yeni::showEvent(QShowEvent* olay)
         FormuOrtala(this);
         Yukle();
     }
+}
+
+void frmLiseDevamsizlikAktar_Yeni::changeEvent(QEvent* olay)
+{
+    QWidget::changeEvent(olay);
+    if (olay->type() != QEvent::ActivationChange || !isActiveWindow() || !m_yuklendi)
+        return;
+    FormuEkranaOrtala(this);
     if (m_isIsletme)
         setWindowTitle(QStringLiteral("İşletme Devamsızlıklarının alımı"));
 }
@@ -250,13 +258,20 @@ void frmLiseDevamsizlikAktar_Yeni::okumaGorunumu()
     setWindowTitle(okumaBasligi());
 }
 
+// The send list takes the read list's place.
+void frmLiseDevamsizlikAktar_Yeni::gonderimGorunumu()
+{
+    m_okunan->hide();
+    m_gonderimCercevesi->show();
+}
+
 void frmLiseDevamsizlikAktar_Yeni::Yukle()
 {
     VeritabaniAc();
     if (okumaModu())
         okumaGorunumu();
     else
-        m_gonderimCercevesi->show();
+        gonderimGorunumu();
     const DevamTarihAraligi aralik = VarsayilanDevamAraligi();
     m_bas->setDate(aralik.bas);
     m_bit->setDate(aralik.bit);

@@ -71,10 +71,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* olay) override;
+    void changeEvent(QEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void okumaGorunumu();
+    void gonderimGorunumu();
     void sinifIsaretle();
     void gonder();
     void ozsOzlSirala();

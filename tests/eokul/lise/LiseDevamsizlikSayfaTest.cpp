@@ -283,6 +283,8 @@ TEST_F(LiseDevamGonderimi, OzurluDevamsizliklarOgrenciSayfasindanGonderilir)
     const qsizetype once = site->requests().size();
     pencere->CmdAktar()->click();
     EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("Aktarım işlemi tamamlanmıştır"));
+    if (const QString resim = qEnvironmentVariable("NUVRI_EKRAN_GORUNTUSU_GONDERIM"); !resim.isEmpty())
+        pencere->grab().save(resim);
 
     // One entry of a whole day for the two halves of one reason, submitted again when e-Okul
     // asks for it.
