@@ -456,6 +456,184 @@ def lise_post(handler, url, form, config):
 # --- end of the high-school class and student pages ------------------------------------------------
 
 
+# --- Attendance pages (the attendance window's reading and sending) ---------------------------
+# Each page below needs the session cookie; the student opened last through the search page is
+# kept in the cookie "ogr" (the search page's ara() sets it as it searches).
+#   /eokul/KurumIslemleri.aspx  institution operations page
+#   /eokul/Devamsiz.aspx    class attendance page: sub-institutions "cmbOkulAltTuru" (config
+#                           "altTurler"), form "Form1" (POST): "txtTarih", class list "ddlSinifSube"
+#                           (config "subeler"), "btnListele", hidden "hdnKaydet", table "dgListem"
+#                           of the chosen class (config "subeOgrencileri": {class: [[tc, no, name]]})
+#                           with the boxes "dgListem__ctl<k+1>_chkTamGun" ... and "_hdnSecim"
+#   /eokul/IsletmeDevam.aspx  workplace attendance: form (POST) with "ddlIsletmeSube",
+#                           "txtIsletmeTarih", "btnIsletmeListele"; table "tblIsletme" (two heading
+#                           rows, the students of config "isletme": {class: {"dd/mm/yyyy":
+#                           [[tc, no, name, [boxes]]]}}, two closing rows); boxes "tam", "rapor",
+#                           "izin", "nobet", "gec"
+#   /eokul/DevamOgr.aspx    per-student attendance search: "optTc", "txtOgrTc", "btnOgrAra"
+#   /eokul/DevamOzs.aspx    the student's unexcused absences: table "tblNotlar" (config "devam":
+#                           {tc: {"ozs": [[date, kind]], "ozl": [[start, reason, duration]],
+#                           "hata": true for e-Okul's error page}})
+#   /eokul/DevamOzl.aspx    the student's excused absences: span "lblTc", table "tblNotlar", form
+#                           "frmOzl" (POST): "txtOzlTarih", "ddlNeden", "txtSure", hidden
+#                           "hdnOzlKaydet", span "lblSorun"
+_attendance_lock = threading.Lock()
+
+
+def _attendance_pages(c, form, cookies):
+    tc = cookies.get("ogr", "")
+    entry = c.get("devam", {}).get(tc, {})
+
+    def error_page():
+        return page("Hata", "<h3>İşlem Sırasında Bir Hata Oluştu</h3>")
+
+    def options(name, texts, chosen):
+        return '<select id="%s" name="%s">%s</select>' % (name, name, "".join(
+            '<option value="%s"%s>%s</option>' % (html.escape(t), " selected" if t == chosen else "", html.escape(t))
+            for t in texts))
+
+    def sub_institutions():
+        return (options("cmbOkulAltTuru", c.get("altTurler", ["Anadolu Meslek Programı"]), "") +
+                '<input type="hidden" id="hdnOkulAltTuru" name="hdnOkulAltTuru"><form id="frmOkul" method="post"></form>')
+
+    def class_page():
+        sube = form.get("ddlSinifSube", "")
+        rows = ""
+        for k, (s_tc, no, name) in enumerate(c.get("subeOgrencileri", {}).get(sube, []), start=1):
+            pre = "dgListem__ctl%d" % (k + 1)
+            boxes = "".join('<input type="checkbox" id="%s%s" name="%s%s">' % (pre, e, pre, e) for e in (
+                "_chkTamGun", "_chkYarimGunSabah", "_chkYarimGunOglen", "_chkGec", "_chkNobet"))
+            rows += ("<tr><td>%d</td><td></td><td>%s</td><td>%s</td><td>%s</td><td>%s"
+                     '<input type="hidden" id="%s_hdnSecim" name="%s_hdnSecim" value="0"></td></tr>' % (
+                         k, html.escape(s_tc), html.escape(str(no)), html.escape(name), boxes, pre, pre))
+        return page("Öğrenci Devamsızlıkları", sub_institutions() +
+                    '<form id="Form1" method="post" action="/eokul/Devamsiz.aspx">'
+                    '<input type="text" id="txtTarih" name="txtTarih" value="%s">%s'
+                    '<input type="submit" id="btnListele" name="btnListele" value="Listele">'
+                    '<input type="hidden" id="hdnKaydet" name="hdnKaydet" value="">'
+                    '<table id="dgListem"><tr><th>Sıra</th><th></th><th>T.C.</th><th>No</th><th>Adı Soyadı</th>'
+                    '<th></th></tr>%s</table></form>' % (
+                        html.escape(form.get("txtTarih", "")), options("ddlSinifSube", c.get("subeler", []), sube), rows))
+
+    def workplace_page():
+        sube = form.get("ddlIsletmeSube", "")
+        day = form.get("txtIsletmeTarih", "")
+        rows = ""
+        if "btnIsletmeListele" in form and day:
+            for i, (s_tc, no, name, boxes) in enumerate(c.get("isletme", {}).get(sube, {}).get(day, [])):
+                cells = "".join('<input type="checkbox" id="dgListem_chk%s_%d"%s>' % (
+                    ident, i, " checked" if key in boxes else "") for key, ident in (
+                        ("tam", "TamGun"), ("rapor", "raporlu"), ("izin", "izinli"), ("nobet", "nobetci"), ("gec", "Gec")))
+                rows += "<tr><td>%d</td><td></td><td>%s</td><td>%s</td><td>%s</td><td>%s</td></tr>" % (
+                    i + 1, html.escape(s_tc), html.escape(str(no)), html.escape(name), cells)
+        return page("İşletme Devamsızlıkları", sub_institutions() +
+                    '<form id="frmIsletme" method="post" action="/eokul/IsletmeDevam.aspx">%s'
+                    '<input type="text" id="txtIsletmeTarih" name="txtIsletmeTarih" value="%s">'
+                    '<input type="submit" id="btnIsletmeListele" name="btnIsletmeListele" value="btnIsletmeListele" '
+                    'title="Listele"></form>'
+                    '<table id="tblIsletme"><tr><th colspan="6">%s</th></tr><tr><th>Sıra</th><th></th><th>T.C.</th>'
+                    '<th>No</th><th>Adı Soyadı</th><th></th></tr>%s<tr><td colspan="6"></td></tr>'
+                    '<tr><td colspan="6"></td></tr></table>' % (
+                        options("ddlIsletmeSube", [""] + c.get("subeler", []), sube), html.escape(day),
+                        html.escape(sube), rows))
+
+    def table(rows):
+        return '<table id="tblNotlar"><tr><th>Sıra</th><th></th><th></th><th></th></tr>%s</table>' % "".join(
+            "<tr><td>%d</td>%s</tr>" % (i + 1, "".join("<td>%s</td>" % html.escape(str(v)) for v in r))
+            for i, r in enumerate(rows))
+
+    def unexcused_page():
+        if entry.get("hata"):
+            return error_page()
+        return page("Özürsüz Devamsızlık", table([["", d, kind] for d, kind in entry.get("ozs", [])]))
+
+    def excused_page():
+        if entry.get("hata"):
+            return error_page()
+        problem = c.get("sorun", "") if form.get("hdnOzlKaydet") == "Kaydet" else ""
+        return page("Özürlü Devamsızlık", '<span id="lblTc">%s</span>%s'
+                    '<form id="frmOzl" method="post" action="/eokul/DevamOzl.aspx">'
+                    '<input type="text" id="txtOzlTarih" name="txtOzlTarih" value="%s">%s'
+                    '<input type="text" id="txtSure" name="txtSure" value="%s">'
+                    '<input type="hidden" id="hdnOzlKaydet" name="hdnOzlKaydet" value=""></form>'
+                    '<span id="lblSorun">%s</span>' % (
+                        html.escape(tc), table(entry.get("ozl", [])), html.escape(form.get("txtOzlTarih", "")),
+                        options("ddlNeden", ["S", "SV", "SH", "İ", "F", "C"], form.get("ddlNeden", "")),
+                        html.escape(form.get("txtSure", "")), html.escape(problem)))
+
+    def student_search():
+        return page("Öğrenci Devamsızlık", '<input type="radio" id="optTc" name="secim">'
+                    '<input type="text" id="txtOgrTc"><input type="button" id="btnOgrAra" value="Ara" onclick="'
+                    "document.cookie='ogr=' + document.getElementById('txtOgrTc').value + '; path=/';"
+                    "location.href='/eokul/DevamOgr.aspx?ara=1';\">")
+
+    return {
+        "/eokul/KurumIslemleri.aspx": lambda: page("Kurum İşlemleri", "<h3>Kurum İşlemleri</h3>"),
+        "/eokul/Devamsiz.aspx": class_page,
+        "/eokul/IsletmeDevam.aspx": workplace_page,
+        "/eokul/DevamOgr.aspx": student_search,
+        "/eokul/DevamOzs.aspx": unexcused_page,
+        "/eokul/DevamOzl.aspx": excused_page,
+    }
+
+
+# The search page keeps the searched student in the cookie "ogr".
+_ATTENDANCE_SEARCH = ("<script>var _ara = ara; ara = function (tc) { document.cookie = 'ogr=' + tc + '; path=/';"
+                      " _ara(tc); };</script></body>")
+
+_base_make_handler = make_handler
+
+
+def make_handler(folder):
+    base = _base_make_handler(folder)
+
+    def config():
+        try:
+            with open(os.path.join(folder, "config.json"), encoding="utf-8") as f:
+                return json.load(f)
+        except (OSError, ValueError):
+            return {}
+
+    def record(entry):
+        with _attendance_lock, open(os.path.join(folder, "istekler.jsonl"), "a", encoding="utf-8") as f:
+            f.write(json.dumps(entry, ensure_ascii=False) + "\n")
+
+    class AttendanceHandler(base):
+        def attendance(self, method):
+            url = urllib.parse.urlsplit(self.path)
+            cookies = {}
+            for part in (self.headers.get("Cookie") or "").split(";"):
+                if "=" in part:
+                    k, v = part.strip().split("=", 1)
+                    cookies[k] = v
+            c = config()
+            if url.path == "/eokul/Ara.aspx" and method == "GET" and cookies.get("eokul") == "acik":
+                record({"yontem": method, "yol": url.path, "sorgu": url.query, "form": {}})
+                return self.send(200, search_page(c).replace(b"</body>", _ATTENDANCE_SEARCH.encode("utf-8")))
+            if url.path not in _attendance_pages(c, {}, cookies):
+                return False  # another block's page: its body is left for it to read
+            form = {}
+            if method == "POST":
+                length = int(self.headers.get("Content-Length") or 0)
+                form = {k: v[0] for k, v in urllib.parse.parse_qs(
+                    self.rfile.read(length).decode("utf-8"), keep_blank_values=True).items()}
+            pages = _attendance_pages(c, form, cookies)
+            record({"yontem": method, "yol": url.path, "sorgu": url.query, "form": form})
+            if cookies.get("eokul") != "acik":
+                return self.send(302, headers=(("Location", "/mebbis/giris"),))
+            return self.send(200, pages[url.path]())
+
+        def do_GET(self):
+            if self.attendance("GET") is False:
+                super().do_GET()
+
+        def do_POST(self):
+            if self.attendance("POST") is False:
+                super().do_POST()
+
+    return AttendanceHandler
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
