@@ -314,14 +314,7 @@ void Frm_IseGirisTarihiAl_SGK::CmdAnaSayfa_Click()
         return;  // not confirmed: SGK's login form is left alone
     if (!m_gomulu)
         return;  // the kit got the login through its channel
-    const SgkGirisBilgisi& g = sgkGiris();
-    browser::clsEOkul& e = browser::EOkul();
-    e.HTML_SetFormFieldValue(QStringLiteral("j_username"), g.gSgkKullaniciAdi1, browser::kText);
-    e.HTML_SetFormFieldValue(QStringLiteral("isyeri_kod"), g.gSgkKullaniciAdi2, browser::kText);
-    e.HTML_SetFormFieldValue(QStringLiteral("j_password"), g.gSgkSistemSifresi, browser::kText);
-    e.HTML_SetFormFieldValue(QStringLiteral("isyeri_sifre"), g.gSgkIsyeriSifresi, browser::kText);
-    e.HTML_SetFormFieldValue(QStringLiteral("isyeri_guvenlik"), g.gSgkGuvenlikAnahtari, browser::kText);
-    e.HTML_SetFormFieldValue(QStringLiteral("buttonOK"), QString(), browser::kButton);
+    SgkGirisFormunuDoldur();
     m_web->WaitUntilNotBusy();
 }
 

@@ -1,7 +1,6 @@
 // The read-back window asking SGK in its own browser: the reading of one answer page against
 // the record, and the window against the stand-in SGK site over HTTPS (the login, the colours,
 // HTML.ini).
-#include "core/lib/IniFiles.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
 #include "jobnotice/bulk/IseGirisCikisPencereleri.h"
@@ -11,13 +10,11 @@
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
 #include "platform/browser/WebBrowser.h"
 #include "platform/grid/SpreadGrid.h"
-#include "tests/jobnotice/BildirimTestOrtami.h"
-#include "tests/servers/SgkSite.h"
+#include "tests/jobnotice/SgkSiteliTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 namespace nuvri::test {
 namespace {
@@ -65,41 +62,17 @@ TEST(GomuluCevap, TheColourSaysWhatIsNewAndWhatDiffers)
     EXPECT_EQ(CevapRengiRengi(CevapRengi::Kirmizi), QColor(255, 0, 0));
 }
 
-class GomuluGeriOkuma : public BildirimTesti {
+class GomuluGeriOkuma : public SgkSiteliTest {
 protected:
-    static inline QTemporaryDir* klasor = nullptr;
-    static inline TestAuthority otorite;
-    static inline QString guven;
-    static inline LocalSgkSite* site = nullptr;
-
-    static void SetUpTestSuite()
-    {
-        klasor = new QTemporaryDir;
-        QDir().mkpath(klasor->filePath(QStringLiteral("ca")));
-        otorite = TestAuthority::make(klasor->filePath(QStringLiteral("ca")));
-        guven = otorite.error.isEmpty() ? TrustAuthorityInBrowser(otorite) : otorite.error;
-        site = new LocalSgkSite(klasor->filePath(QStringLiteral("site")), otorite);
-    }
-    static void TearDownTestSuite()
-    {
-        delete site;
-        delete klasor;
-    }
-
     void SetUp() override
     {
-        BildirimTesti::SetUp();
-        ASSERT_TRUE(guven.isEmpty()) << guven.toStdString();
-        ASSERT_TRUE(site->ok()) << site->error().toStdString();
+        SgkSiteliTest::SetUp();
         const QString sayfa = QStringLiteral("Sorgu Sonucu\n") + kSatir + u'\n';
         site->setConfig({{QStringLiteral("results"), QJsonObject{{QStringLiteral("11111111110"), sayfa},
                                                                  {QStringLiteral("22222222220"), sayfa},
                                                                  {QStringLiteral("33333333330"), sayfa}}}});
-        IniDegeriYaz(oturum().gProgramYolu + QStringLiteral("/Nuvri.ini"), QStringLiteral("Uretici"),
-                     QStringLiteral("SgkTescilAdresi"), site->host());
         // The notification window's switch is off: the read-back works in its own browser.
         IseGirisCikisPencereleriniKaydet();
-        sgkGiris() = SgkGirisBilgisi{};
         sinif(QStringLiteral("1"), QStringLiteral("12-A"), 19);
         const struct {
             const char* tc;
@@ -127,18 +100,7 @@ protected:
     std::unique_ptr<Frm_IseGirisTarihiAl_SGK> pencere(bool onayla)
     {
         auto p = std::make_unique<Frm_IseGirisTarihiAl_SGK>();
-        p->girisGoster = [onayla](Frm_IseGirisTarihiAl_SGK&) {
-            SgkGirisBilgisi& g = sgkGiris();
-            if (onayla) {
-                g.gSgkKullaniciAdi1 = QStringLiteral("12345678901");
-                g.gSgkKullaniciAdi2 = QStringLiteral("7");
-                g.gSgkSistemSifresi = QStringLiteral("sistem");
-                g.gSgkIsyeriSifresi = QStringLiteral("işyeri");
-                g.gSgkGuvenlikAnahtari = QStringLiteral("K3Y");
-            }
-            g.gSgkGirisTamam = onayla;
-            return onayla;
-        };
+        p->girisGoster = [onayla](Frm_IseGirisTarihiAl_SGK&) { return girisYap(onayla); };
         p->resize(1200, 800);
         p->show();
         return p;
