@@ -4,7 +4,10 @@
 #include "core/startup/OturumBilgisi.h"
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QWidget>
 
 namespace nuvri::test {
 
@@ -48,6 +51,18 @@ bool SgkSiteliTest::girisYap(bool onayla)
     }
     g.gSgkGirisTamam = onayla;
     return onayla;
+}
+
+void SgkSiteliTest::resimKaydet(QWidget* pencere)
+{
+    const QString resim = qEnvironmentVariable("NUVRI_EKRAN_GORUNTUSU");
+    if (resim.isEmpty())
+        return;
+    QElapsedTimer saat;
+    saat.start();
+    while (saat.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    pencere->grab().save(resim);
 }
 
 void SgkSiteliTest::SetUp()

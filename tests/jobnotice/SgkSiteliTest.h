@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+class QWidget;
+
 namespace nuvri::test {
 
 class SgkSiteliTest : public BildirimTesti {
@@ -21,6 +23,9 @@ protected:
     // What the SGK login dialog leaves behind: the five values of a login when confirmed, none
     // when cancelled. Returns the confirmation.
     static bool girisYap(bool onayla);
+    // NUVRI_EKRAN_GORUNTUSU=<file.png> keeps a picture of the window as it stands (the page
+    // given a moment to be drawn).
+    static void resimKaydet(QWidget* pencere);
 
     static inline QTemporaryDir* klasor = nullptr;
     static inline TestAuthority otorite;

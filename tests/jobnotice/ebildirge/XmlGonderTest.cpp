@@ -99,6 +99,7 @@ TEST_F(XmlGonder, SignsInAndTheFileReachesTheSiteByteForByte)
     browser::WebBrowser* web = p->WebBrowser1();
     EXPECT_EQ(web->LocationURL(), ebildirge::EBildirgeSayfasi(ebildirge::sayfa::DosyaTransfer));
     EXPECT_EQ(mesajlar(), QStringList());
+    resimKaydet(p.get());
     // The clerk sends it from the page.
     const qsizetype yuklemeler = kayitlar(QStringLiteral("yukleme"), QStringLiteral(".bin")).size();
     ASSERT_TRUE(web->SetFieldValue(QStringLiteral("gonder"), QString(), browser::kButton));

@@ -137,6 +137,7 @@ TEST_F(GomuluGeriOkuma, TicksAreAskedOneByOneAndColouredByWhatSgkHolds)
     g->setText(5, geri::SgkTarih, QStringLiteral("eski"));
     p->CMD_BASLAT_Click();
 
+    resimKaydet(p.get());
     const QColor siyah(0, 0, 0), mavi(0, 0, 255), kirmizi(255, 0, 0);
     const QColor beklenen[] = {mavi, kirmizi, siyah, kirmizi};
     for (int r = 1; r <= 4; ++r) {
