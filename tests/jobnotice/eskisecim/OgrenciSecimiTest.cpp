@@ -171,6 +171,28 @@ TEST_F(OgrenciSecimiTesti, AnOlderSchoolDatabaseGetsTheNotificationColumnsFilled
     EXPECT_EQ(alan->size, 50);
 }
 
+TEST_F(OgrenciSecimiTesti, AFailureWhileAddingTheColumnsLeavesTheTableAsItWas)
+{
+    const QStringList alanlar{QStringLiteral("Ogr_WebIseGirisVar"), QStringLiteral("Ogr_WebIseGirisTarihi"),
+                              QStringLiteral("Ogr_WebIstenCikisVar"), QStringLiteral("Ogr_WebIstenCikisTarihi")};
+    {
+        db::Database vt = okulDb(kOkul);
+        vt.dropFields(QStringLiteral("OgrenciBilgisi"), alanlar);
+        // The filling of the third column fails.
+        const int sutun = vt.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('OgrenciBilgisi')")).toInt();
+        vt.execute(QStringLiteral("CREATE TRIGGER bozuk BEFORE UPDATE ON OgrenciBilgisi WHEN "
+                                  "(SELECT COUNT(*) FROM pragma_table_info('OgrenciBilgisi')) >= %1 "
+                                  "BEGIN SELECT RAISE(ABORT, 'bozuk'); END")
+                       .arg(sutun + 3));
+    }
+    EXPECT_ANY_THROW(SiniflarVeAlanDallar(kOkul));
+    EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+    db::Database vt = okulDb(kOkul);
+    for (const QString& alan : alanlar)
+        EXPECT_FALSE(vt.fieldExists(QStringLiteral("OgrenciBilgisi"), alan)) << alan.toStdString();
+    EXPECT_EQ(vt.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi")).toInt(), 8);
+}
+
 TEST_F(OgrenciSecimiTesti, TheQuestionsFollowTheModeAndTheBoxes)
 {
     SecimKosullari k;
