@@ -244,15 +244,9 @@ Frm_IseGirisCikisOgrenciSecimi::Frm_IseGirisCikisOgrenciSecimi(QWidget* parent) 
 void Frm_IseGirisCikisOgrenciSecimi::Form_Load()
 {
     m_tur = GecerliSecimTuru();
-    const bool giris = m_tur == SecimTuru::Giris;
     m_tescil0722->setChecked(true);
     m_tescil4243->setChecked(true);
-    m_tarihCercevesi->setTitle(giris ? QStringLiteral("İşe Başlama Tarihi Aralığı")
-                                     : QStringLiteral("İşten Ayrılış Tarihi Aralığı"));
-    m_once->setText(giris ? QStringLiteral("Daha Önce İşe Giriş Bildirgesi Verilenleri De Göster.")
-                          : QStringLiteral("Daha Önce İşten Ayrılış Bildirgesi Verilenleri De Göster."));
-    m_ogrenci->setText(0, kolon::IsTarihi, giris ? QStringLiteral("İşe Başlama Tarihi")
-                                                 : QStringLiteral("İşten Ayrılış Tarihi"));
+    turMetinleri();
     m_sinifDurumu = m_alanDurumu = m_ogrDurumu = false;
     onceDegisti();
     try {
@@ -262,6 +256,27 @@ void Frm_IseGirisCikisOgrenciSecimi::Form_Load()
     }
     listeleriBosalt();
     FormuOrtala(this);
+}
+
+void Frm_IseGirisCikisOgrenciSecimi::setIslemTuru(const QString& tur)
+{
+    const SecimTuru yeni = tur.trimmed() == u"G" ? SecimTuru::Giris : SecimTuru::Cikis;
+    if (yeni == m_tur)
+        return;
+    m_tur = yeni;
+    turMetinleri();
+    m_ogrenci->setMaxRows(0);
+}
+
+void Frm_IseGirisCikisOgrenciSecimi::turMetinleri()
+{
+    const bool giris = m_tur == SecimTuru::Giris;
+    m_tarihCercevesi->setTitle(giris ? QStringLiteral("İşe Başlama Tarihi Aralığı")
+                                     : QStringLiteral("İşten Ayrılış Tarihi Aralığı"));
+    m_once->setText(giris ? QStringLiteral("Daha Önce İşe Giriş Bildirgesi Verilenleri De Göster.")
+                          : QStringLiteral("Daha Önce İşten Ayrılış Bildirgesi Verilenleri De Göster."));
+    m_ogrenci->setText(0, kolon::IsTarihi, giris ? QStringLiteral("İşe Başlama Tarihi")
+                                                 : QStringLiteral("İşten Ayrılış Tarihi"));
 }
 
 void Frm_IseGirisCikisOgrenciSecimi::OkullariYukle()

@@ -1,7 +1,8 @@
 // "Öğrenci Seçimi": picks, from any school of the current school year, the students for whom
 // the older single-window notification files job entry or exit notifications, and hands the
 // ticked ones to that window's student list (see OgrenciSecimi.h for the hand-over). The mode
-// comes from gGirisCikisKontrolTuru, read when the window opens.
+// comes from gGirisCikisKontrolTuru, read when the window opens, or from the property
+// "islemTuru" ("G" job entry, anything else job exit) that an opener sets.
 #pragma once
 
 #include "jobnotice/eskisecim/OgrenciSecimi.h"
@@ -22,6 +23,7 @@ namespace nuvri {
 
 class Frm_IseGirisCikisOgrenciSecimi : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(QString islemTuru READ islemTuru WRITE setIslemTuru)
 public:
     explicit Frm_IseGirisCikisOgrenciSecimi(QWidget* parent = nullptr);
 
@@ -39,6 +41,9 @@ public:
     void CmdOgrIsaret_Click();
 
     eskisecim::SecimTuru tur() const { return m_tur; }
+    QString islemTuru() const { return m_tur == eskisecim::SecimTuru::Giris ? QStringLiteral("G") : QStringLiteral("C"); }
+    // Another mode: its captions, and the student list emptied.
+    void setIslemTuru(const QString& tur);
     eskisecim::SecimKosullari kosullar() const;
 
     grid::SpreadGrid* SpKurum() const { return m_kurum; }
@@ -62,6 +67,7 @@ private:
     void listeleriBosalt();
     void isaretDegistir(grid::SpreadGrid* g, QPushButton* dugme, bool& durum);
     void onceDegisti();
+    void turMetinleri();
 
     eskisecim::SecimTuru m_tur = eskisecim::SecimTuru::Giris;
     grid::SpreadGrid* m_kurum = nullptr;

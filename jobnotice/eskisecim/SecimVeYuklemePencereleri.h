@@ -4,7 +4,8 @@
 
 namespace nuvri {
 
-// Frm_IseGirisCikisOgrenciSecimi (opened by the older notification window) and
+// Frm_IseGirisCikisOgrenciSecimi (opened by the older notification window, which asks for it as
+// "frmIseGirisOgrenciSec") and
 // Frm_SGK_XML_Gonder (its property XMLDosya names the file to upload).
 void SecimVeYuklemePencereleriniKaydet();
 

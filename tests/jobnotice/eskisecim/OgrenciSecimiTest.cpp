@@ -5,6 +5,8 @@
 #include "jobnotice/bulk/BildirimRaporlari.h"
 #include "jobnotice/eskisecim/Frm_IseGirisCikisOgrenciSecimi.h"
 #include "jobnotice/eskisecim/OgrenciSecimi.h"
+#include "jobnotice/eskisecim/SecimVeYuklemePencereleri.h"
+#include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "tests/jobnotice/BildirimTestOrtami.h"
 
@@ -344,6 +346,19 @@ TEST_F(SecimPenceresiTesti, AMissingSchoolDatabaseIsNamedAndAnotherSchoolEmpties
                                                "Ederek Yeniden Deneyiniz.")))
         << m.text.toStdString();
     EXPECT_EQ(m.title, QStringLiteral("Açıklama"));
+}
+
+TEST_F(SecimPenceresiTesti, AnOpenerSetsTheModeByProperty)
+{
+    SecimVeYuklemePencereleriniKaydet();
+    std::unique_ptr<QWidget> w(PencereOlustur(QStringLiteral("Frm_IseGirisCikisOgrenciSecimi"), &m_eski,
+                                              {{QStringLiteral("islemTuru"), QStringLiteral("C")}}));
+    auto* p = qobject_cast<Frm_IseGirisCikisOgrenciSecimi*>(w.get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->tur(), SecimTuru::Cikis);
+    EXPECT_EQ(p->SpOgrenci()->text(0, kolon::IsTarihi), QStringLiteral("İşten Ayrılış Tarihi"));
+    EXPECT_EQ(p->ChkOnce()->text(), QStringLiteral("Daha Önce İşten Ayrılış Bildirgesi Verilenleri De Göster."));
+    EXPECT_EQ(p->kosullar().tur, SecimTuru::Cikis);
 }
 
 TEST_F(SecimPenceresiTesti, HeadingClicksSortByTheirKeys)
