@@ -13,6 +13,7 @@
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "jobnotice/bulk/IseGirisCikisPencereleri.h"
 #include "jobnotice/kit/SigortaKitiKaydi.h"
+#include "jobnotice/eskisecim/SecimVeYuklemePencereleri.h"
 #include "maintenance/YedekPencereleri.h"
 #include "maintenance/BakimPencereleri.h"
 #include "messaging/MesajPencereleri.h"
@@ -67,6 +68,7 @@ void TumPencereleriKaydet()
     BeyannamePencereleriniKaydet();
     IseGirisCikisPencereleriniKaydet();
     SigortaKitiniKaydet();
+    SecimVeYuklemePencereleriniKaydet();
     GorevPencereleriniKaydet();
     GorevFormuPencereleriniKaydet();
     DevletKatkisiPencereleriniKaydet();

@@ -212,6 +212,102 @@ def make_handler(folder):
     return Handler
 
 
+# --- e-Bildirge: login and file transfer pages -------------------------------------------------
+# Under /WPEB, with a session cookie of their own: the login page (the same five fields and
+# "buttonOK"), a main page, and the transfer page whose form posts the file field "dosya" with
+# the button "gonder". Each login is stored as ebildirge-login-<n>.json; each upload as
+# ebildirge-yukleme-<n>.bin (the file's bytes) with ebildirge-yukleme-<n>.json ({"ad": file name}).
+# A logged-in visit of the login page goes to the main page; other pages without the session go
+# to the login page.
+EB_ROOT = "/WPEB"
+EB_LOGIN = EB_ROOT + "/amp/loginldap"
+EB_MAIN = EB_ROOT + "/amp/anasayfa"
+EB_TRANSFER = EB_ROOT + "/amp/dosyatransferPage"
+EB_UPLOAD = EB_ROOT + "/amp/dosyatransfer"
+
+
+def eb_login_page():
+    fields = "".join('<p>%s <input type="%s" id="%s" name="%s"></p>' % (
+        n, "password" if "sifre" in n or "password" in n else "text", n, n)
+        for n in ("j_username", "isyeri_kod", "j_password", "isyeri_sifre", "isyeri_guvenlik"))
+    return page("e-Bildirge Giriş", '<h3>e-Bildirge Girişi</h3><form method="post" action="%s">%s'
+                '<input type="submit" id="buttonOK" name="buttonOK" value="Giriş"></form>' % (EB_LOGIN, fields))
+
+
+def eb_transfer_page():
+    return page("Dosya Transferi", '<h3>Dosya Transferi</h3>'
+                '<form method="post" action="%s" enctype="multipart/form-data">'
+                '<p>Dosya <input type="file" id="dosya" name="dosya" style="width:400px;height:30px"></p>'
+                '<input type="submit" id="gonder" value="Gönder"></form>' % EB_UPLOAD)
+
+
+_sgk_make_handler = make_handler
+
+
+def make_handler(folder):
+    import email.parser
+    import email.policy
+    base = _sgk_make_handler(folder)
+    lock = threading.Lock()
+    counters = {"login": 0, "upload": 0}
+
+    def store(kind, suffix, data):
+        with lock:
+            counters[kind] += 1
+            name = os.path.join(folder, "ebildirge-%s-%d" % ("login" if kind == "login" else "yukleme",
+                                                             counters[kind]))
+        for ext, content in suffix(data):
+            with open(name + ext + ".tmp", "wb") as f:
+                f.write(content)
+            os.replace(name + ext + ".tmp", name + ext)
+
+    class EBildirge(base):
+        def eb_logged_in(self):
+            return "eb_oturum=acik" in (self.headers.get("Cookie") or "")
+
+        def do_GET(self):
+            path = urllib.parse.urlsplit(self.path).path
+            if not path.startswith(EB_ROOT + "/"):
+                return super().do_GET()
+            if path == EB_LOGIN:
+                if self.eb_logged_in():
+                    return self.send(302, b"", [("Location", EB_MAIN)])
+                return self.send(200, eb_login_page())
+            if not self.eb_logged_in():
+                return self.send(302, b"", [("Location", EB_LOGIN)])
+            if path == EB_MAIN:
+                return self.send(200, page("e-Bildirge", "<h3>e-Bildirge Ana Sayfa</h3>"))
+            if path == EB_TRANSFER:
+                return self.send(200, eb_transfer_page())
+            return self.send(404, page("Yok", "Sayfa bulunamadı"))
+
+        def do_POST(self):
+            path = urllib.parse.urlsplit(self.path).path
+            if not path.startswith(EB_ROOT + "/"):
+                return super().do_POST()
+            length = int(self.headers.get("Content-Length") or 0)
+            data = self.rfile.read(length) if length else b""
+            if path == EB_LOGIN:
+                values = {k: v[0] for k, v in urllib.parse.parse_qs(
+                    data.decode("utf-8"), keep_blank_values=True).items()}
+                store("login", lambda v: [(".json", json.dumps(v, ensure_ascii=False).encode("utf-8"))], values)
+                return self.send(302, b"", [("Location", EB_MAIN),
+                                            ("Set-Cookie", "eb_oturum=acik; Path=/WPEB; Secure")])
+            if path == EB_UPLOAD and self.eb_logged_in():
+                message = email.parser.BytesParser(policy=email.policy.default).parsebytes(
+                    b"Content-Type: " + self.headers.get("Content-Type", "").encode("latin-1") + b"\r\n\r\n" + data)
+                for part in message.iter_parts():
+                    if part.get_param("name", header="content-disposition") == "dosya":
+                        content = part.get_payload(decode=True) or b""
+                        name = part.get_filename() or ""
+                        store("upload", lambda c: [(".bin", c[0]), (".json", json.dumps(
+                            {"ad": c[1]}, ensure_ascii=False).encode("utf-8"))], (content, name))
+                return self.send(200, page("Dosya Transferi", "<h3>Dosyanız alındı.</h3>"))
+            return self.send(404, b"")
+
+    return EBildirge
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
