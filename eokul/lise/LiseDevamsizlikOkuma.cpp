@@ -134,7 +134,9 @@ QList<OzurluGun> OzurluDevamGunleri(const QDate& bas, const QString& neden, cons
         if (n > 366)
             break;
     }
-    for (int i = 0; i <= n; ++i) {
+    // The duration counts the start day: n days in all, the first of them the start day (a
+    // duration of 0 still marks the start day).
+    for (int i = 0; i < qMax(n, 1); ++i) {
         const QDate gun = bas.addDays(i);
         if (!haftaSonu(gun))
             gunler.append({gun, harf});

@@ -52,7 +52,8 @@ struct OzurluGun {
 
 // The days and the code an excused absence gives: "Yarım Gün" the start day only, with the
 // reason letter in lower case ("s" and leaves written "Y"); any other duration the start day
-// and the days after it, up to start + duration, Saturdays and Sundays left out.
+// and the days after it, as many days in all as the duration gives (at least the start day),
+// Saturdays and Sundays left out.
 QList<OzurluGun> OzurluDevamGunleri(const QDate& bas, const QString& neden, const QString& sure);
 
 // Places an excused code of the student for the day: into the listed row of that student and

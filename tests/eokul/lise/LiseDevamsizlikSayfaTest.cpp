@@ -156,7 +156,7 @@ TEST_F(LiseDevamSayfasi, OkulDevamsizliklariOkunurHataSayfasiSinifiAdlandirir)
         {kAli, QJsonObject{{QStringLiteral("ozs"), dizi({dizi({QStringLiteral("02/12/2026"), QStringLiteral("Tam Gün")}),
                                                           dizi({QStringLiteral("20/11/2026"), QStringLiteral("Tam Gün")}),
                                                           dizi({QStringLiteral("10/12/2026"), QStringLiteral("Öğleden Sonra Yarım Gün")})})},
-                           {QStringLiteral("ozl"), dizi({dizi({QStringLiteral("04.12.2026"), QStringLiteral("RAPORLU"), QStringLiteral("3")}),
+                           {QStringLiteral("ozl"), dizi({dizi({QStringLiteral("04.12.2026"), QStringLiteral("RAPORLU"), QStringLiteral("4")}),
                                                           dizi({QStringLiteral("10.12.2026"), QStringLiteral("SEVKLİ"), QStringLiteral("Yarım Gün")})})}}},
         {kVeli, QJsonObject{{QStringLiteral("hata"), true}}},
         {kCan, QJsonObject{{QStringLiteral("ozs"), dizi({dizi({QStringLiteral("03/12/2026"), QStringLiteral("Tam Gün")})})}}},
@@ -177,7 +177,7 @@ TEST_F(LiseDevamSayfasi, OkulDevamsizliklariOkunurHataSayfasiSinifiAdlandirir)
 
     siniflar->setChecked(1, 1, true);
     pencere->CmdOgrenciGoster()->click();
-    // Ali is read whole (the report from Friday covers Friday and Monday; the referral of a
+    // Ali is read whole (the four-day report from Friday covers Friday and Monday; the referral of a
     // half day joins the afternoon's unexcused half day); Veli's error page ends the class, so
     // Can, after him, is not read.
     EXPECT_EQ(okunanlar(), (QStringList{

@@ -55,7 +55,10 @@ TEST(LiseDevamKurallari, OzurluGunleri)
         QList<QDate> gunler;
         const char16_t* kod;
     } durumlar[] = {
-        {u"RAPORLU", u"3", gun(2026, 12, 4), {gun(2026, 12, 4), gun(2026, 12, 7)}, u"R"},
+        // Three days from a Friday are Friday, Saturday and Sunday: the student misses Friday only.
+        {u"RAPORLU", u"3", gun(2026, 12, 4), {gun(2026, 12, 4)}, u"R"},
+        {u"RAPORLU", u"1", gun(2026, 12, 7), {gun(2026, 12, 7)}, u"R"},
+        {u"RAPORLU", u"5 Gün", gun(2026, 12, 3), {gun(2026, 12, 3), gun(2026, 12, 4), gun(2026, 12, 7)}, u"R"},
         {u"SEVKLİ", u"Yarım Gün", gun(2026, 12, 2), {gun(2026, 12, 2)}, u"Y"},
         {u"RAPORLU", u"Yarım Gün", gun(2026, 12, 5), {gun(2026, 12, 5)}, u"r"},  // a half day keeps its weekday
         {u"İZİNLİ", u"Yarım Gün", gun(2026, 12, 2), {gun(2026, 12, 2)}, u"Y"},
