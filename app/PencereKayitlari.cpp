@@ -13,6 +13,7 @@
 #include "insurance/statustools/SgkDurumAraclari.h"
 #include "jobnotice/bulk/IseGirisCikisPencereleri.h"
 #include "jobnotice/kit/SigortaKitiKaydi.h"
+#include "jobnotice/eskisecim/SecimVeYuklemePencereleri.h"
 #include "maintenance/YedekPencereleri.h"
 #include "maintenance/BakimPencereleri.h"
 #include "messaging/MesajPencereleri.h"
@@ -39,6 +40,11 @@
 #include "imports/ogretmen/OgretmenAktarimPencereleri.h"
 #include "imports/digerprogram/DigerProgramPencereleri.h"
 #include "eokul/aktarim/EOkulAktarimPencereleri.h"
+#include "imports/aciklise/MaolPencereleri.h"
+#include "maintenance/surum/SurumKaydi.h"
+#include "maintenance/cevrimici/CevrimiciYedekPencereleri.h"
+#include "jobnotice/eski/EskiBildirimPencereleri.h"
+#include "eokul/lise/LisePencereleri.h"
 #include "eokul/program/EOkulProgramPencereleri.h"
 
 namespace nuvri {
@@ -63,6 +69,7 @@ void TumPencereleriKaydet()
     BeyannamePencereleriniKaydet();
     IseGirisCikisPencereleriniKaydet();
     SigortaKitiniKaydet();
+    SecimVeYuklemePencereleriniKaydet();
     GorevPencereleriniKaydet();
     GorevFormuPencereleriniKaydet();
     DevletKatkisiPencereleriniKaydet();
@@ -86,6 +93,11 @@ void TumPencereleriKaydet()
     OgretmenAktarimPencereleriniKaydet();
     DigerProgramPencereleriniKaydet();
     EOkulAktarimPencereleriniKaydet();
+    MaolPencereleriniKaydet();
+    SurumIslemleriniKaydet();
+    CevrimiciYedekPencereleriniKaydet();
+    EskiBildirimPencereleriniKaydet();
+    LisePencereleriniKaydet();
     EOkulProgramPencereleriniKaydet();
 }
 

@@ -128,6 +128,16 @@ const std::vector<db::TableDef>& kurumVeritabaniKatalogu()
     return tanimlar;
 }
 
+const std::vector<db::TableDef>& sabitVeritabaniKatalogu()
+{
+    static const std::vector<db::TableDef> tanimlar = [] {
+        std::vector<KatalogTablosu> t;
+        katalog::sabitTablolari(t);
+        return yalnizTanimlar(t);
+    }();
+    return tanimlar;
+}
+
 const db::TableDef* yilTablosu(const QString& tablo)
 {
     const KatalogTablosu* t = bul(yilKatalogTablolari(), tablo);

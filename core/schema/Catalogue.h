@@ -38,6 +38,10 @@ const std::vector<db::TableDef>& kurumVeritabaniKatalogu();
 const std::vector<KatalogTablosu>& yilKatalogTablolari();
 const std::vector<KatalogTablosu>& kurumKatalogTablolari();
 
+// The job-notification constants database Data/SABIT.MDB (table Sabit), one for the whole
+// installation.
+const std::vector<db::TableDef>& sabitVeritabaniKatalogu();
+
 // Lookups by name, without regard to letter case; nullptr when the catalogue has no such one.
 const db::TableDef* yilTablosu(const QString& tablo);
 const db::TableDef* kurumTablosu(const QString& tablo);

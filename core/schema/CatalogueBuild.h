@@ -73,5 +73,7 @@ void isletmeTablolari(std::vector<KatalogTablosu>& hedef);
 void ayarTablolari(std::vector<KatalogTablosu>& hedef);
 void eokulTablolari(std::vector<KatalogTablosu>& hedef);
 void kurumTablolari(std::vector<KatalogTablosu>& hedef);
+// The job-notification constants database (SABIT.MDB).
+void sabitTablolari(std::vector<KatalogTablosu>& hedef);
 
 } // namespace nuvri::schema::katalog

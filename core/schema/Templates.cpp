@@ -138,6 +138,13 @@ QString KurumSablonuOlustur(const QString& programYolu)
     return yol;
 }
 
+QString SabitSablonuOlustur(const QString& programYolu)
+{
+    const QString yol = sablonYolu(programYolu, QStringLiteral("SABIT.MDX"));
+    dosyaOlustur(yol, [](db::Database& vt) { SablonOlustur(vt, sabitVeritabaniKatalogu()); }, true);
+    return yol;
+}
+
 void YeniYilVeritabani(const QString& path)
 {
     dosyaOlustur(path, yilDoldur, false);

@@ -27,6 +27,8 @@ void KurumBaslangicVerileriniYaz(db::Database& db);
 // exists is either the old one or the complete new one. Throw db::Error on failure.
 QString YilSablonuOlustur(const QString& programYolu);
 QString KurumSablonuOlustur(const QString& programYolu);
+// Mdx/SABIT.MDX, the empty job-notification constants database.
+QString SabitSablonuOlustur(const QString& programYolu);
 
 // Make a new, empty database file at `path` in the current layout. An existing file is
 // never replaced: that throws db::Error and leaves the file as it was.

@@ -161,12 +161,11 @@ QWidget* ANA_FORM::ustBolum()
     auto* surum = new QVBoxLayout;
     auto* versiyon = new QLabel(QStringLiteral("Ver. :") + VersiyonOneki().trimmed().remove(QLatin1Char('(')).remove(QLatin1Char(')')), ust);
     versiyon->setObjectName(QStringLiteral("Lbl_Versiyon"));
-    // The new-version notice needs the update service, which this version does not reach yet.
-    auto* yeniVersiyon = new QLabel(ust);
-    yeniVersiyon->setObjectName(QStringLiteral("lbl_yeniversion"));
-    yeniVersiyon->setEnabled(false);
+    // Filled by the new-version notice at the load.
+    m_yeniVersiyon = new QLabel(ust);
+    m_yeniVersiyon->setObjectName(QStringLiteral("lbl_yeniversion"));
     surum->addWidget(versiyon);
-    surum->addWidget(yeniVersiyon);
+    surum->addWidget(m_yeniVersiyon);
     duzen->addLayout(surum);
     return ust;
 }
@@ -395,6 +394,7 @@ bool ANA_FORM::Yukle()
     FormuEkranaOrtala(this);
     MenuSekmesiSec(0);
     oturum().gGirisIptal = false;
+    VersiyonEtiketiniYaz(m_yeniVersiyon, ProgramSurumu());
     show();
     QDir::setCurrent(oturum().gProgramYolu);
     VeritabaniAc();

@@ -75,6 +75,7 @@ private:
     QStackedWidget* m_sayfalar = nullptr;
     QLabel* m_okulAdi = nullptr;
     QLabel* m_dersYili = nullptr;
+    QLabel* m_yeniVersiyon = nullptr;
     QList<QLabel*> m_durumPanelleri;
 };
 

@@ -22,6 +22,7 @@ namespace {
 struct MenuIslemleri {
     std::function<void(const QString&)> aktarimProgramiAc;
     std::function<bool(bool)> sigortaProgramiHazirla;
+    std::function<void(QLabel*, const QString&)> versiyonEtiketiYaz;
 };
 
 MenuIslemleri& islemler()
@@ -68,6 +69,17 @@ void AktarimProgramiAcKaydet(std::function<void(const QString&)> ac)
 void SigortaProgramiHazirlaKaydet(std::function<bool(bool)> hazirla)
 {
     islemler().sigortaProgramiHazirla = std::move(hazirla);
+}
+
+void VersiyonEtiketiYazKaydet(std::function<void(QLabel*, const QString&)> yaz)
+{
+    islemler().versiyonEtiketiYaz = std::move(yaz);
+}
+
+void VersiyonEtiketiniYaz(QLabel* etiket, const QString& surum)
+{
+    if (etiket && islemler().versiyonEtiketiYaz)
+        islemler().versiyonEtiketiYaz(etiket, surum);
 }
 
 void MenuIslemleriniTemizle()

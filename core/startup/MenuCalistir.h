@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 namespace nuvri {
@@ -17,8 +18,19 @@ namespace nuvri {
 // the calls, as they register their windows.
 void AktarimProgramiAcKaydet(std::function<void(const QString& sayfa)> ac);
 void SigortaProgramiHazirlaKaydet(std::function<bool(bool mesajlariGoster)> hazirla);
-// Forgets both registrations (tests).
+// Forgets the registrations of this file (tests).
 void MenuIslemleriniTemizle();
+
+// The version the program names itself by to the maker's update service.
+inline QString ProgramSurumu()
+{
+    return QStringLiteral("5.4.20");
+}
+// The main window's load hands its label `lbl_yeniversion` and ProgramSurumu() to the
+// new-version notice, which the maintenance part registers; the notice must return at once
+// and fill the label later. Without a registration the label stays empty.
+void VersiyonEtiketiYazKaydet(std::function<void(QLabel* etiket, const QString& surum)> yaz);
+void VersiyonEtiketiniYaz(QLabel* etiket, const QString& surum);
 
 // Whether the item has something to open now (its window, or its starter, is registered).
 bool MenuKullanilabilir(int sira);

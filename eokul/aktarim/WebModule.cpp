@@ -77,20 +77,20 @@ QString betikMetni(const QString& metin)
     return QString::fromUtf8(QJsonDocument(QJsonArray{metin}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
-// The table as the browser's lookup of a table field finds it (by id, else the last TABLE
+// The table the browser object's lookup of a table field finds (by id, else the last TABLE
 // whose id or name matches): its rows' cell texts, untouched, as a JSON text; empty when
 // there is no such table.
 QString tabloHucreleri(browser::WebBrowser& tarayici, const QString& tabloId)
 {
+    const QString tablo = browser::EOkul().HTML_GetObject(tabloId, browser::kTable);
+    if (tablo.isEmpty())
+        return QString();
     const QString betik = QStringLiteral(
-        "(function(ad){var t=document.getElementById(ad);"
-        " if(!t){var l=document.getElementsByTagName('TABLE');"
-        "  for(var i=l.length-1;i>=0;--i){if(l[i].id===ad||l[i].getAttribute('name')===ad){t=l[i];break;}}}"
-        " if(!t||t.tagName!=='TABLE') return '';"
+        "(function(t){if(!t||t.tagName!=='TABLE') return '';"
         " var r=[]; for(var s=0;s<t.rows.length;++s){var h=[];var c=t.rows[s].cells;"
         "  for(var k=0;k<c.length;++k) h.push(c[k].innerText); r.push(h);}"
-        " return JSON.stringify(r);})(%1)")
-                              .arg(betikMetni(tabloId));
+        " return JSON.stringify(r);})(document.querySelector(%1))")
+                              .arg(betikMetni(tablo));
     return tarayici.RunScript(betik).toString();
 }
 

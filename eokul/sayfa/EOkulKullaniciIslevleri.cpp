@@ -1,5 +1,7 @@
 #include "eokul/sayfa/EOkulKullaniciIslevleri.h"
 
+#include "core/lib/ImzaliIndirme.h"
+
 #include "platform/ui/Dialogs.h"
 
 #include <QDeadlineTimer>
@@ -384,6 +386,39 @@ bool clsEOkulUserFunctions::MetniBol(const QString& metin, const QString& ayirac
 int clsEOkulUserFunctions::DizideBul(const QStringList& dizi, const QString& metin)
 {
     return metin.isEmpty() ? -1 : static_cast<int>(dizi.indexOf(metin));
+}
+
+void EOkulTarayiciAyarla(browser::clsEOkul& eokul)
+{
+    eokul.mEOkulSunucusu = UreticiAyari(EOkulSunucusuAyari());
+    eokul.mBetikAnahtari = UreticiAyari(IndirmeAnahtariAyari()).toLatin1();
+}
+
+bool EOkulGirisSayfasiAc(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& harita)
+{
+    const QString adres = harita.deger(QStringLiteral("webLoginURLEOkul"));
+    if (!BakanlikAdresiMi(adres, EOkulIslevleri().bakanlikSunuculari)) {
+        ui::messageBox(YabanciGirisSayfasiMesaji(adres), ui::Buttons::Ok, ui::Icon::Critical);
+        return false;
+    }
+    eokul.WebConn(adres);
+    const QString resim = QStringLiteral("theme/able/assets/images/butonsol.png");
+    if (eokul.HTML_GetObject(resim, browser::kImage).isEmpty()) {
+        ui::messageBox(QStringLiteral("E-Okul Giriş sayfasına bağlanılamadı."), ui::Buttons::Ok, ui::Icon::Critical);
+        return false;
+    }
+    eokul.HTML_SetFormFieldTitle(resim, QString(), browser::kImage);
+    return true;
+}
+
+bool EOkulDestekBetikleri(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& harita)
+{
+    const QString klasor = harita.deger(QStringLiteral("webEOkulUrl2"));
+    if (klasor.isEmpty())
+        return false;
+    return eokul.ExecJSFile(klasor + QStringLiteral("AlanKontrol.js"), QStringLiteral("function"))
+        && eokul.ExecJSFile(klasor + QStringLiteral("logineokul.js"))
+        && eokul.ExecJSFile(klasor + QStringLiteral("eokullib.js"));
 }
 
 clsEOkulUserFunctions& EOkulIslevleri()

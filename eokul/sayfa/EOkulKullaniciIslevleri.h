@@ -96,4 +96,15 @@ clsEOkulUserFunctions& EOkulIslevleri();
 // A pause of that many milliseconds during which the windows stay responsive.
 void SayfaBekle(int ms);
 
+// Gives the shared browser object what the program's settings say of e-Okul: the e-Okul server
+// for its lost-connection check and the downloads' key for the support scripts.
+void EOkulTarayiciAyarla(browser::clsEOkul& eokul);
+// Opens the e-Okul login page (only at a ministry host) and clicks its login picture. False,
+// after saying why, when the page is elsewhere or shows no such picture.
+bool EOkulGirisSayfasiAc(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& harita);
+// Runs the ministry's support scripts of the login page in turn ("AlanKontrol.js" piece by
+// piece before each "function", "logineokul.js", "eokullib.js"), each only when its signature
+// is verified; stops at the first that does not run. Nothing when the map names no script folder.
+bool EOkulDestekBetikleri(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& harita);
+
 }  // namespace nuvri::eokul

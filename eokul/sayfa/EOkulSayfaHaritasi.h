@@ -56,6 +56,9 @@ bool EOkulSayfaHaritasiYukle(QString* hata = nullptr);
 QString EOkulHaritaAdresi();
 inline QString EOkulHaritaAdresiAyari() { return QStringLiteral("EOkulHaritaAdresi"); }
 inline QString BakanlikSunuculariAyari() { return QStringLiteral("BakanlikSunuculari"); }
+// The e-Okul server's host name (Nuvri.ini [Uretici] EOkulSunucusu), which the browser names
+// in its page for a server it cannot reach.
+inline QString EOkulSunucusuAyari() { return QStringLiteral("EOkulSunucusu"); }
 
 // The ministry's host names from the setting, in lower case.
 QStringList BakanlikSunuculari();

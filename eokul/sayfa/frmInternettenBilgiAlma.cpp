@@ -73,12 +73,8 @@ frmInternettenBilgiAlma::frmInternettenBilgiAlma(QWidget* ust, std::function<boo
     alan->addWidget(m_web);
     duzen->addWidget(m_browserPic, 1);
 
-    // The e-Okul page login needs the ministry's support scripts, run only when signed; until
-    // they are published with signatures the button stays off.
-    m_eokulGiris->setEnabled(false);
-    m_eokulGiris->setToolTip(QStringLiteral("E-Okul sayfasından giriş için Mebbis girişini kullanınız."));
-
     connect(m_mebbis, &QPushButton::clicked, this, &frmInternettenBilgiAlma::MebbisBaglan);
+    connect(m_eokulGiris, &QPushButton::clicked, this, &frmInternettenBilgiAlma::EOkulSayfasindanGiris);
     connect(m_sinif, &QPushButton::clicked, this, &frmInternettenBilgiAlma::sinifBilgileri);
     connect(m_ogrenci, &QPushButton::clicked, this, &frmInternettenBilgiAlma::ogrenciBilgileri);
     connect(m_devamOkul, &QPushButton::clicked, this, [this] { devamsizlik(false); });
@@ -87,6 +83,7 @@ frmInternettenBilgiAlma::frmInternettenBilgiAlma(QWidget* ust, std::function<boo
     connect(m_web, &browser::WebBrowser::ProgressChange, this, &frmInternettenBilgiAlma::ilerleme);
 
     browser::EOkul().setWebBrowser(m_web);
+    EOkulTarayiciAyarla(browser::EOkul());
     EOkulIslevleri().MAX_WAIT_TIME = 45;
     IsActive = true;
     resize(1000, 680);
@@ -145,6 +142,14 @@ void frmInternettenBilgiAlma::MebbisBaglan()
     if (!f.Login_FromMebbisPage(g.kullaniciAdi, g.sifre, EOkulGenelHarita().deger(QStringLiteral("webMainPageURL")))) {
         ui::messageBox(f.sonHata.isEmpty() ? baglantiKurulamadi() : f.sonHata, ui::Buttons::Ok, ui::Icon::Critical);
     }
+}
+
+void frmInternettenBilgiAlma::EOkulSayfasindanGiris()
+{
+    SetWebBrowservisibility(false);
+    browser::clsEOkul& eokul = browser::EOkul();
+    if (EOkulGirisSayfasiAc(eokul, EOkulGenelHarita()))
+        EOkulDestekBetikleri(eokul, EOkulGenelHarita());
 }
 
 void frmInternettenBilgiAlma::SetWebBrowservisibility(bool isHide)

@@ -35,6 +35,7 @@ public:
 
     browser::WebBrowser* webBrowser() const { return m_web; }
     QPushButton* CmdAnaSayfaMebbis() const { return m_mebbis; }
+    QPushButton* cmdAnaSayfa() const { return m_eokulGiris; }
     QPushButton* cmdSinifBilgileri() const { return m_sinif; }
     QPushButton* cmdOgrenciBilgileri() const { return m_ogrenci; }
     QPushButton* cmdDevamsizlikBilgileri_Yeni() const { return m_devamOkul; }
@@ -43,6 +44,9 @@ public:
 
     // Connects through MEBBİS: the login dialog, then the login with the institution choice.
     void MebbisBaglan();
+    // Opens the e-Okul login page, clicks its login picture and runs the page's support
+    // scripts; the user then logs in on the page.
+    void EOkulSayfasindanGiris();
     // Shrinks the browser area to one pixel (true) or gives it back its height (false).
     void SetWebBrowservisibility(bool isHide);
 

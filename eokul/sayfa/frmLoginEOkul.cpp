@@ -114,15 +114,22 @@ void frmLoginEOkul::showEvent(QShowEvent* olay)
 
 void frmLoginEOkul::ilkEtkinlesme()
 {
-    if (!m_mebbis || !m_eokul.webBrowser())
+    if (!m_eokul.webBrowser())
         return;
-    // The MEBBİS page the user logs in on is opened only at a ministry host.
-    const QString adres = m_harita.deger(QStringLiteral("webLoginURLMebbis"));
-    if (!BakanlikAdresiMi(adres, EOkulIslevleri().bakanlikSunuculari)) {
-        ui::messageBox(YabanciGirisSayfasiMesaji(adres), ui::Buttons::Ok, ui::Icon::Critical);
+    if (m_mebbis) {
+        // The MEBBİS page the user logs in on is opened only at a ministry host.
+        const QString adres = m_harita.deger(QStringLiteral("webLoginURLMebbis"));
+        if (!BakanlikAdresiMi(adres, EOkulIslevleri().bakanlikSunuculari)) {
+            ui::messageBox(YabanciGirisSayfasiMesaji(adres), ui::Buttons::Ok, ui::Icon::Critical);
+            return;
+        }
+        if (!m_eokul.WebSayfasiAc(adres))
+            return;
+    } else if (!EOkulGirisSayfasiAc(m_eokul, m_harita)) {
+        close();
         return;
     }
-    m_eokul.WebSayfasiAc(adres);
+    EOkulDestekBetikleri(m_eokul, m_harita);
 }
 
 void frmLoginEOkul::tamam()

@@ -2,22 +2,31 @@
 
 #include "core/lib/GridHelpers.h"
 #include "core/startup/PencereKaydi.h"
+#include "core/startup/OturumBilgisi.h"
 #include "jobnotice/sgk/Frm_IseGirisCikisLogin.h"
+#include "jobnotice/sgk/GomuluSorgu.h"
 #include "jobnotice/sgk/KitKanali.h"
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
 #include "jobnotice/sgk/SorguSonuclari.h"
+#include "jobnotice/tektek/SgkSayfaAdimlari.h"
+#include "jobnotice/tektek/TekTekIslemleri.h"
+#include "platform/browser/WebBrowser.h"
+#include "platform/browser/clsEOkul.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,6 +38,8 @@ namespace {
 
 const QColor kMavi(173, 216, 230);
 const QColor kKirmizi(255, 77, 77);
+const QString kBaglantiHatasi = QStringLiteral("Program İle SGK E-Bildirge Bağlantısı Kurulamıyor.\r\n"
+                                               "Programı Kapatıp Yeniden Başlatmanız Gerekmektedir.");
 
 QPushButton* dugme(QWidget* ust, const char* ad, const QString& metin)
 {
@@ -143,10 +154,22 @@ Frm_IseGirisTarihiAl_SGK::Frm_IseGirisTarihiAl_SGK(QWidget* parent, std::optiona
     cerceve->addWidget(m_ogrenci, 1);
     cerceve->addLayout(ciftDugme("picSelect1", "picDeselect1", m_ogrenci));
 
+    // The browser of the browser mode takes the student frame's place while that is hidden.
+    m_webCercevesi = new QGroupBox(this);
+    m_webCercevesi->setObjectName(QStringLiteral("FraWeb"));
+    auto* webDuzeni = new QVBoxLayout(m_webCercevesi);
+    m_ilerleme = new QProgressBar(m_webCercevesi);
+    m_ilerleme->setObjectName(QStringLiteral("ProgressBar1"));
+    m_ilerleme->setRange(0, 100);
+    m_ilerleme->setValue(0);
+    webDuzeni->addWidget(m_ilerleme);
+    m_webCercevesi->hide();
+
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust, 2);
     duzen->addWidget(uyari);
     duzen->addWidget(m_ogrenciCercevesi, 5);
+    duzen->addWidget(m_webCercevesi, 5);
     resize(1200, 800);
 
     connect(m_goster, &QPushButton::clicked, this, &Frm_IseGirisTarihiAl_SGK::CMD_GOSTER_Click);
@@ -154,7 +177,10 @@ Frm_IseGirisTarihiAl_SGK::Frm_IseGirisTarihiAl_SGK(QWidget* parent, std::optiona
     connect(m_kaydet, &QPushButton::clicked, this, &Frm_IseGirisTarihiAl_SGK::CMD_KAYDET_Click);
     connect(m_excel, &QPushButton::clicked, this, &Frm_IseGirisTarihiAl_SGK::CMD_EXCEL_Click);
     connect(anaSayfa, &QPushButton::clicked, this, &Frm_IseGirisTarihiAl_SGK::CmdAnaSayfa_Click);
-    connect(ogrenciSayfasi, &QPushButton::clicked, this, [this] { m_ogrenciCercevesi->show(); });
+    connect(ogrenciSayfasi, &QPushButton::clicked, this, [this] {
+        m_webCercevesi->hide();
+        m_ogrenciCercevesi->show();
+    });
     connect(cikis, &QPushButton::clicked, this, &Frm_IseGirisTarihiAl_SGK::CmdCikis_Click);
     connect(m_giris, &QRadioButton::clicked, this, &Frm_IseGirisTarihiAl_SGK::YonDegisti);
     connect(m_cikis, &QRadioButton::clicked, this, &Frm_IseGirisTarihiAl_SGK::YonDegisti);
@@ -200,8 +226,7 @@ void Frm_IseGirisTarihiAl_SGK::FormLoad()
             ui::messageBox(hata, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
         m_win11Kontrol = true;
     } else {
-        // The embedded browser is not part of this program: only the kit can ask SGK.
-        m_baslat->setEnabled(false);
+        m_gomulu = true;
     }
     m_yukleniyor = true;
     try {
@@ -216,6 +241,56 @@ void Frm_IseGirisTarihiAl_SGK::FormLoad()
     m_yukleniyor = false;
 }
 
+int Frm_IseGirisTarihiAl_SGK::exec()
+{
+    if (m_gomulu)
+        m_ilkAktivasyon = true;
+    return QDialog::exec();
+}
+
+browser::WebBrowser* Frm_IseGirisTarihiAl_SGK::WebBrowser1()
+{
+    if (!m_gomulu)
+        return nullptr;
+    if (!m_web) {
+        m_web = new browser::WebBrowser(m_webCercevesi);
+        m_web->setObjectName(QStringLiteral("WebBrowser1"));
+        m_webCercevesi->layout()->addWidget(m_web);
+        connect(m_web, &browser::WebBrowser::ProgressChange, this, [this](int deger, int en) {
+            m_ilerleme->setRange(0, 100);
+            m_ilerleme->setValue(0);
+            if (deger >= 0) {
+                m_ilerleme->setRange(0, std::max(en, 1));
+                m_ilerleme->setValue(deger);
+            }
+        });
+        // While SGK's login page is shown the page takes no input; the login dialog fills it.
+        connect(m_web, &browser::WebBrowser::NavigateComplete, this, [this](const QString& adres) {
+            m_webCercevesi->setEnabled(adres != tektek::SgkSayfasi(tektek::sayfa::Giris));
+        });
+    }
+    browser::EOkul().setWebBrowser(m_web);
+    return m_web;
+}
+
+void Frm_IseGirisTarihiAl_SGK::baglantiHatasi()
+{
+    ui::messageBox(kBaglantiHatasi, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Açıklama"));
+}
+
+bool Frm_IseGirisTarihiAl_SGK::girisSayfasiAc()
+{
+    browser::WebBrowser* web = WebBrowser1();
+    web->ClearCache();
+    web->Navigate(QUrl(tektek::SgkSayfasi(tektek::sayfa::Giris)));
+    web->WaitUntilNotBusy();
+    if (!web->LastLoadOk()) {
+        baglantiHatasi();
+        return false;
+    }
+    return true;
+}
+
 void Frm_IseGirisTarihiAl_SGK::showEvent(QShowEvent* olay)
 {
     QDialog::showEvent(olay);
@@ -228,9 +303,19 @@ void Frm_IseGirisTarihiAl_SGK::showEvent(QShowEvent* olay)
 void Frm_IseGirisTarihiAl_SGK::CmdAnaSayfa_Click()
 {
     m_ogrenciCercevesi->hide();
+    if (m_gomulu) {
+        m_webCercevesi->show();
+        ui::BusyCursor kum;
+        if (!girisSayfasiAc())
+            return;
+    }
     sgkGiris().gSgkGirisTamam = false;
-    if (girisGoster)
-        girisGoster(*this);
+    if (!girisGoster || !girisGoster(*this))
+        return;  // not confirmed: SGK's login form is left alone
+    if (!m_gomulu)
+        return;  // the kit got the login through its channel
+    SgkGirisFormunuDoldur();
+    m_web->WaitUntilNotBusy();
 }
 
 void Frm_IseGirisTarihiAl_SGK::kurumlariDoldur()
@@ -308,6 +393,7 @@ void Frm_IseGirisTarihiAl_SGK::YonDegisti()
 
 void Frm_IseGirisTarihiAl_SGK::CMD_GOSTER_Click()
 {
+    m_webCercevesi->hide();
     m_ogrenciCercevesi->show();
     m_ogrenci->setMaxRows(0);
     QStringList siniflar;
@@ -350,6 +436,14 @@ void Frm_IseGirisTarihiAl_SGK::CMD_BASLAT_Click()
         return;
     const SorguKanali kanal(ortam());
     QFile::remove(kanal.sonucDosyasi());
+    if (m_gomulu) {
+        m_sorguSuruyor = true;
+        m_baslat->setEnabled(false);
+        gomuluSorgula();
+        m_baslat->setEnabled(true);
+        m_sorguSuruyor = false;
+        return;
+    }
     if (!m_win11Kontrol)
         return;
     ui::messageBox(QStringLiteral("Lütfen Bekleyiniz..."), ui::Buttons::Ok);
@@ -422,6 +516,54 @@ void Frm_IseGirisTarihiAl_SGK::sorgula()
                            renk == kMavi ? QStringLiteral("1") : renk == kKirmizi ? QStringLiteral("2") : QStringLiteral("3"));
     }
     QFile::remove(kanal.sonucDosyasi());
+}
+
+void Frm_IseGirisTarihiAl_SGK::gomuluSorgula()
+{
+    m_webCercevesi->hide();
+    m_ogrenciCercevesi->show();
+    if (m_ogrenci->maxRows() == 0)
+        return;
+    ui::BusyCursor kum;
+    for (int satir = 1; satir <= m_ogrenci->maxRows(); ++satir)
+        for (const int kolon : {geri::SgkSicil, geri::SgkTarih, geri::EvrakTarihi, geri::EvrakSayisi})
+            m_ogrenci->setText(satir, kolon, QString());
+    const bool giris = yon() == Yon::Giris;
+    browser::WebBrowser* web = WebBrowser1();
+    web->ClearCache();
+    const QString htmlIni = QDir(oturum().gProgramYolu).filePath(QStringLiteral("HTML.ini"));
+    for (int satir = 1; satir <= m_ogrenci->maxRows(); ++satir) {
+        if (!m_ogrenci->isChecked(satir, 1))
+            continue;
+        const QString tc = m_ogrenci->text(satir, geri::Tc);
+        m_ogrenci->goToCell(satir, geri::Tc);
+        if (!girisSayfasiAc())
+            return;
+        tektek::KontrolSonucu okunan;
+        QString metin;
+        if (tektek::SorguSayfasiniOku(*web, tektek::SgkAdresi(), giris, tc, okunan, &metin) !=
+            tektek::AdimSonucu::Dolduruldu) {
+            baglantiHatasi();
+            return;
+        }
+        // The answer page's text stays in HTML.ini, where the clerk can look at it.
+        QSaveFile dosya(htmlIni);
+        if (dosya.open(QIODevice::WriteOnly)) {
+            dosya.write(metin.toUtf8());
+            dosya.commit();
+        }
+        const GomuluCevap cevap = GomuluCevabiOku(metin, CevapSatirSiniri(giris), m_ogrenci->text(satir, geri::KayitliTarih),
+                                                  m_ogrenci->text(satir, geri::KayitliSicil));
+        if (cevap.okundu) {
+            m_ogrenci->setText(satir, geri::SgkSicil, cevap.sicilNo);
+            m_ogrenci->setText(satir, geri::SgkTarih, cevap.tarih);
+            m_ogrenci->setText(satir, geri::EvrakTarihi, cevap.evrakTarihi);
+            m_ogrenci->setText(satir, geri::EvrakSayisi, cevap.evrakSayisi);
+        }
+        for (const int kolon : {geri::Adi, geri::Soyadi})
+            m_ogrenci->setCellForeColor(satir, kolon, CevapRengiRengi(cevap.renk));
+    }
+    m_ogrenci->goToCell(m_ogrenci->maxRows(), geri::Tc);
 }
 
 void Frm_IseGirisTarihiAl_SGK::CMD_KAYDET_Click()

@@ -2,7 +2,9 @@
 // channel, for the job entry or exit dates and registration numbers of the students of the
 // ticked schools and classes, colours the rows by the answer, saves the ticked rows' SGK
 // values and exports the list. The mode is read once at load from the job-notification
-// window's IsWindows11; only the kit mode is built.
+// window's IsWindows11: the helper kit's query channel, or (switch off) the window's own
+// browser, which logs in to SGK's registration site and reads each ticked student's answer
+// page. The browser is made when the window is first shown through exec().
 #pragma once
 
 #include "jobnotice/kit/KitOrtami.h"
@@ -14,12 +16,16 @@
 #include <optional>
 
 class QGroupBox;
+class QProgressBar;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
 namespace nuvri::grid {
 class SpreadGrid;
+}
+namespace nuvri::browser {
+class WebBrowser;
 }
 
 namespace nuvri {
@@ -31,6 +37,12 @@ public:
     explicit Frm_IseGirisTarihiAl_SGK(QWidget* parent = nullptr, std::optional<sigortakiti::KitOrtami> ortam = {});
 
     bool win11_kontrol() const { return m_win11Kontrol; }
+    // True when the window asks SGK in its own browser (the switch was off at load).
+    bool gomuluMod() const { return m_gomulu; }
+
+    // Shows the window modally; in the browser mode the SGK main page runs first, as the
+    // first activation does in kit mode.
+    int exec() override;
 
     // Shows the login dialog; true when it was confirmed. Tests replace it.
     std::function<bool(Frm_IseGirisTarihiAl_SGK&)> girisGoster;
@@ -48,6 +60,8 @@ public:
     grid::SpreadGrid* kurumIzgarasi() const { return m_kurum; }
     grid::SpreadGrid* sinifIzgarasi() const { return m_sinif; }
     grid::SpreadGrid* ogrenciIzgarasi() const { return m_ogrenci; }
+    // The window's browser in the browser mode (made at its first use), else nullptr.
+    browser::WebBrowser* WebBrowser1();
     sigortakiti::Yon yon() const;
 
 protected:
@@ -62,11 +76,17 @@ private:
     void kurumlariDoldur();
     void yonMetinleri();
     void sorgula();
+    void gomuluSorgula();
+    bool girisSayfasiAc();
+    void baglantiHatasi();
 
     grid::SpreadGrid* m_kurum = nullptr;
     grid::SpreadGrid* m_sinif = nullptr;
     grid::SpreadGrid* m_ogrenci = nullptr;
     QGroupBox* m_ogrenciCercevesi = nullptr;
+    QGroupBox* m_webCercevesi = nullptr;
+    QProgressBar* m_ilerleme = nullptr;
+    browser::WebBrowser* m_web = nullptr;
     QRadioButton* m_giris = nullptr;
     QRadioButton* m_cikis = nullptr;
     QPushButton* m_goster = nullptr;
@@ -80,6 +100,7 @@ private:
     bool m_yukleniyor = false;
     bool m_ilkAktivasyon = false;
     bool m_win11Kontrol = false;
+    bool m_gomulu = false;
     bool m_sorguSuruyor = false;
 };
 

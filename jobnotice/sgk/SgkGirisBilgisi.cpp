@@ -1,6 +1,7 @@
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
 
 #include "core/lib/TextHelpers.h"
+#include "platform/browser/clsEOkul.h"
 #include "platform/db/Error.h"
 #include "settings/school/EPostaSifresi.h"
 
@@ -39,6 +40,18 @@ SgkGirisBilgisi& sgkGiris()
 {
     static SgkGirisBilgisi bilgi;
     return bilgi;
+}
+
+void SgkGirisFormunuDoldur()
+{
+    const SgkGirisBilgisi& g = sgkGiris();
+    browser::clsEOkul& e = browser::EOkul();
+    e.HTML_SetFormFieldValue(QStringLiteral("j_username"), g.gSgkKullaniciAdi1, browser::kText);
+    e.HTML_SetFormFieldValue(QStringLiteral("isyeri_kod"), g.gSgkKullaniciAdi2, browser::kText);
+    e.HTML_SetFormFieldValue(QStringLiteral("j_password"), g.gSgkSistemSifresi, browser::kText);
+    e.HTML_SetFormFieldValue(QStringLiteral("isyeri_sifre"), g.gSgkIsyeriSifresi, browser::kText);
+    e.HTML_SetFormFieldValue(QStringLiteral("isyeri_guvenlik"), g.gSgkGuvenlikAnahtari, browser::kText);
+    e.HTML_SetFormFieldValue(QStringLiteral("buttonOK"), QString(), browser::kButton);
 }
 
 KayitliGiris KayitliGirisOku(db::Database& kurum)

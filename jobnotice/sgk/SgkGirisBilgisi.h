@@ -27,6 +27,10 @@ struct SgkGirisBilgisi {
 // The record every SGK window of the run reads.
 SgkGirisBilgisi& sgkGiris();
 
+// Fills SGK's login page in the bound browser with the record's five values (the registration
+// site and e-Bildirge name them alike) and clicks its login button.
+void SgkGirisFormunuDoldur();
+
 struct KayitliGiris {
     // User name 1, user name 2, system password, workplace password.
     std::array<QString, 4> degerler;

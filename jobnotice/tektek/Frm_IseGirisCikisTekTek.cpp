@@ -365,13 +365,7 @@ void Frm_IseGirisCikisTekTek::Anasayfa_form()
         return;
     if (m_win11 || !m_web)
         return;
-    const SgkGirisBilgisi& g = sgkGiris();
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("j_username"), g.gSgkKullaniciAdi1, browser::kText);
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("isyeri_kod"), g.gSgkKullaniciAdi2, browser::kText);
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("j_password"), g.gSgkSistemSifresi, browser::kText);
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("isyeri_sifre"), g.gSgkIsyeriSifresi, browser::kText);
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("isyeri_guvenlik"), g.gSgkGuvenlikAnahtari, browser::kText);
-    EOkul().HTML_SetFormFieldValue(QStringLiteral("buttonOK"), QString(), browser::kButton);
+    SgkGirisFormunuDoldur();
     m_web->WaitUntilNotBusy();
 }
 

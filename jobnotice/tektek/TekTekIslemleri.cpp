@@ -183,6 +183,7 @@ KontrolSonucu KontrolSonucunuOku(const QString& sayfaMetni, int satirSiniri)
         }
     }
     sonuc.okundu = true;
+    sonuc.satir = secilen;
     sonuc.tarih = tarihParcasi(secilen, p);
     sonuc.evrakTarihi = secilen.mid(p + 7, 10);
     sonuc.evrakSayisi = secilen.mid(p + 17);

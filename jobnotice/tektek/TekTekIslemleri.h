@@ -59,6 +59,7 @@ struct KontrolSonucu {
     QString tarih;          // the entry or exit date
     QString evrakTarihi;
     QString evrakSayisi;
+    QString satir;          // the result line read (when okundu)
 };
 
 // The page's text read as the check reads it: the first `satirSiniri` lines, the result lines

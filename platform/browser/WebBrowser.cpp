@@ -201,6 +201,13 @@ protected:
         return candidate->m_page;
     }
 
+    QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles, const QStringList& acceptedMimeTypes) override
+    {
+        if (m_owner->m_fileChooser)
+            return m_owner->m_fileChooser(acceptedMimeTypes);
+        return QWebEnginePage::chooseFiles(mode, oldFiles, acceptedMimeTypes);
+    }
+
 private:
     WebBrowser* m_owner;
 };

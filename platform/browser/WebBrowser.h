@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -93,6 +94,12 @@ public:
     // focus is on the page's body or a frame, the request is refused.
     void setNewWindowHandler(std::function<void(WebBrowser*)> handler) { m_newWindow = std::move(handler); }
 
+    // A page asks for files (the user opened a file field): the handler gives the paths to hand
+    // it, an empty list for none. No script can fill a file field; this is the way a window
+    // puts a file there. Without a handler the engine's own file dialog asks the user.
+    using FileChooser = std::function<QStringList(const QStringList& acceptedMimeTypes)>;
+    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+
     QWebEngineView* view() const { return m_view; }
 
 Q_SIGNALS:
@@ -117,6 +124,7 @@ private:
     bool m_lastLoadOk = false;
     int m_cacheClears = 0;
     std::function<void(WebBrowser*)> m_newWindow;
+    FileChooser m_fileChooser;
 };
 
 }  // namespace nuvri::browser

@@ -1,9 +1,12 @@
 #include "platform/browser/clsEOkul.h"
 
+#include "platform/archive/Signature.h"
 #include "platform/net/Http.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryFile>
 #include <QThread>
 
 namespace nuvri::browser {
@@ -123,16 +126,69 @@ QString clsEOkul::HTML_GetObject(const QString& name, int kind)
     return m_browser ? m_browser->ElementHandle(name, kind) : QString();
 }
 
-QString clsEOkul::LoadHtmlFromWeb(const QString& url)
+std::optional<QByteArray> clsEOkul::indir(const QString& url)
 {
     net::HttpRequest request;
     request.url = url;
     const net::HttpResponse answer = net::perform(request);
     if (!answer.ok || answer.status != 200)
-        return QString();
-    QByteArray body = answer.body;
+        return std::nullopt;
+    return answer.body;
+}
+
+namespace {
+
+QString metinOlarak(QByteArray body)
+{
     body.replace(QByteArrayLiteral("\xEF\xBB\xBF"), QByteArray());
     return QString::fromUtf8(body);
+}
+
+// Whether the signature (Base64) is the publisher's for the bytes under the key.
+bool imzaDogru(const QByteArray& icerik, const QByteArray& imza, const QByteArray& anahtar, QString* hata)
+{
+    QTemporaryFile dosya;
+    if (!dosya.open() || dosya.write(icerik) != icerik.size() || !dosya.flush()) {
+        *hata = QStringLiteral("Geçici dosya yazılamadı: %1").arg(dosya.errorString());
+        return false;
+    }
+    return archive::verifyFileSignature(dosya.fileName(), imza, anahtar, hata);
+}
+
+}  // namespace
+
+QString clsEOkul::LoadHtmlFromWeb(const QString& url)
+{
+    const std::optional<QByteArray> body = indir(url);
+    return body ? metinOlarak(*body) : QString();
+}
+
+bool clsEOkul::ExecJSFile(const QString& url, const QString& splitStr)
+{
+    qsizetype yer = m_betikAdresleri.indexOf(url);
+    if (yer < 0) {
+        QString hata;
+        const std::optional<QByteArray> betik = indir(url);
+        const std::optional<QByteArray> imza = betik ? indir(url + QStringLiteral(".sig")) : std::nullopt;
+        if (!betik)
+            hata = QStringLiteral("Betik dosyası indirilemedi.");
+        else if (!imza)
+            hata = QStringLiteral("Betik dosyasının imzası indirilemedi.");
+        else if (mBetikAnahtari.trimmed().isEmpty())
+            hata = QStringLiteral("Betik dosyalarının imza anahtarı tanımlı değil.");
+        if (hata.isEmpty() && !imzaDogru(*betik, *imza, mBetikAnahtari, &hata) && hata.isEmpty())
+            hata = QStringLiteral("İmza betik dosyasına uymuyor.");
+        if (!hata.isEmpty()) {
+            ui::messageBox(QStringLiteral("Betik dosyası doğrulanamadığı için çalıştırılmadı:\n%1\n%2").arg(url, hata),
+                           ui::Buttons::Ok, ui::Icon::Critical);
+            return false;
+        }
+        m_betikAdresleri << url;
+        m_betikMetinleri << metinOlarak(*betik);
+        yer = m_betikAdresleri.size() - 1;
+    }
+    ExecJS(m_betikMetinleri.at(yer), splitStr);
+    return true;
 }
 
 QString clsEOkul::PageImageBase64(const QString& addressPattern)
@@ -142,7 +198,33 @@ QString clsEOkul::PageImageBase64(const QString& addressPattern)
 
 bool clsEOkul::HTML_SetFormFieldValue(const QString& name, const QString& value, int kind)
 {
-    return m_browser && m_browser->SetFieldValue(name, value, kind);
+    if (!m_browser)
+        return false;
+    if (oturumKesildi())
+        return false;
+    return m_browser->SetFieldValue(name, value, kind);
+}
+
+bool clsEOkul::oturumKesildi()
+{
+    const QString metin = m_browser->OuterText();
+    if (metin.isEmpty())
+        return false;
+    QString mesaj;
+    if (metin.contains(QStringLiteral("Kullanıcınız ile farklı bir bilgisayardan oturum açıldığından dolayı"))) {
+        mesaj = QStringLiteral("Kullanıcınız ile farklı bir bilgisayardan oturum açıldığından dolayı E-OKUL bağlantınız "
+                               "kesilmiştir.\nE-okul için diğer bilgisayardan çıkıp programı tekrar çalıştırınız.");
+    } else if (!mEOkulSunucusu.trimmed().isEmpty()
+               && metin.contains(mEOkulSunucusu.trimmed() + QStringLiteral(" web adresinin doğru olduğundan emin"))) {
+        mesaj = QStringLiteral("İnternet bağlantısında oluşan sorundan dolayı E-OKUL bağlantınız kesilmiştir.  \n"
+                               "Bağlantınızı kontrol edip programı tekrar çalıştırınız.");
+    } else {
+        return false;
+    }
+    // The web operation under way ends at its next wait; the program goes on.
+    mCancelInternetConn = true;
+    ui::messageBox(mesaj, ui::Buttons::Ok, ui::Icon::Critical);
+    return true;
 }
 
 QString clsEOkul::HTML_GetFormFieldValue(const QString& name, int kind)
@@ -190,14 +272,14 @@ void clsEOkul::ExecJS(const QString& script, const QString& splitString)
         m_browser->RunScript(script);
         return;
     }
+    // The text before the first split string runs as it is; every later piece had the split
+    // string in front of it (a script beginning with "function" has only such pieces).
     const QStringList pieces = script.split(splitString);
-    bool first = true;
-    for (const QString& piece : pieces) {
-        const QString p = piece.trimmed();
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString p = pieces.at(i).trimmed();
         if (p.isEmpty())
             continue;
-        m_browser->RunScript(first ? p : splitString + QLatin1Char(' ') + p);
-        first = false;
+        m_browser->RunScript(i == 0 ? p : splitString + QLatin1Char(' ') + p);
     }
     WaitUntilHTMLPageLoaded(false);
 }

@@ -12,6 +12,9 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace nuvri::browser {
 
@@ -32,6 +35,11 @@ public:
     bool mCancelInternetConn = false;
     bool mNoClearWebCache = false;
     QString mWURL;
+    // The e-Okul server's host name, for the lost-connection check of HTML_SetFormFieldValue.
+    QString mEOkulSunucusu;
+    // The public key (Base64) the script files' detached signatures are checked with; without
+    // it no script file runs.
+    QByteArray mBetikAnahtari;
 
     // Navigates without the cache and waits for the page: its address, "IPTAL" when cancelled,
     // "HATA" when the page could not be loaded.
@@ -47,6 +55,10 @@ public:
     // MAX_WAIT_TIME seconds.
     bool WaitURLPageForWebKontrolLOAD(const QString& ctrlId);
 
+    // Sets, clicks, selects or submits the element; false when none was found. First the page
+    // is checked for a lost e-Okul login (another computer logged in with the user, or the
+    // browser's page for an unreachable e-Okul server): the user is told, the running web
+    // operation ends (mCancelInternetConn) and nothing is set.
     bool HTML_SetFormFieldValue(const QString& name, const QString& value, int kind);
     // Sets or clicks an element found by its title (an empty value is set as "VUNEK_ZARKU").
     bool HTML_SetFormFieldTitle(const QString& title, const QString& value, int kind);
@@ -66,12 +78,23 @@ public:
     // The bytes of the page's first picture whose address matches the pattern ("*", "?"),
     // fetched in the page's session, as Base64; empty when none or failed.
     QString PageImageBase64(const QString& addressPattern);
+    // Runs a script file in the page (as ExecJS, with `splitStr`) once its detached signature
+    // (its address + ".sig") is verified with mBetikAnahtari. A verified script is downloaded
+    // once per run; one that cannot be fetched or verified runs nothing, is not kept, and the
+    // user is told. True when it ran.
+    bool ExecJSFile(const QString& url, const QString& splitStr = QString());
 
 private:
+    bool oturumKesildi();
+    static std::optional<QByteArray> indir(const QString& url);
+
     QPointer<WebBrowser> m_browser;
     QMetaObject::Connection m_complete;
     QMetaObject::Connection m_failed;
     bool m_loadFailed = false;
+    // The verified script files of the run: addresses and texts.
+    QStringList m_betikAdresleri;
+    QStringList m_betikMetinleri;
 };
 
 // The one object the windows share.

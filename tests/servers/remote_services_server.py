@@ -12,6 +12,12 @@
 #   "results": a JSON object, method -> result text, in place of the method's own answer.
 # Other methods: Ping -> "PNG", GetTokenRingForUser -> "TKN-" + username, isValidTokenRing ->
 # "TRUE", GetGlobalProperties -> a property object, anything else -> "1".
+# The data-backup service's methods keep the works in --out/works ({school code: [{tarih,
+# calismaNo, calismaAdi, dataPassword, data}]}, which tests may write too):
+#   ReceiveDataFromUser      stores the work (one per work number and school code) -> "1"
+#   ReceiveDataListFromUser  "date{®}no{®}name{®}password{®®}" per work, "" when none
+#   SendDataToUser           the work's data when the work password matches, else ""
+#   DeleteUserData           "1" when the work was there with that password, else "0"
 # Prints {"port": port} once listening; ends when its standard input closes.
 import argparse
 import base64
@@ -106,6 +112,39 @@ def run_sql(db, sql, lock):
             con.close()
 
 
+BACKUP_METHODS = ("ReceiveDataFromUser", "ReceiveDataListFromUser", "SendDataToUser", "DeleteUserData")
+
+
+def backup_answer(method, params, path, lock):
+    with lock:
+        try:
+            with open(path, encoding="utf-8") as f:
+                works = json.load(f)
+        except (OSError, ValueError):
+            works = {}
+        mine = works.setdefault(params.get("okulKodu", ""), [])
+        number = params.get("calismaNo", "")
+        found = next((w for w in mine if w["calismaNo"] == number), None)
+        matches = found is not None and found["dataPassword"] == params.get("dataPassword")
+        if method == "ReceiveDataListFromUser":
+            return "".join("%s{®}%s{®}%s{®}%s{®®}" % (w["tarih"], w["calismaNo"], w["calismaAdi"], w["dataPassword"])
+                           for w in mine)
+        if method == "SendDataToUser":
+            return found["data"] if matches else ""
+        if method == "DeleteUserData" and not matches:
+            return "0"
+        if found:
+            mine.remove(found)
+        if method == "ReceiveDataFromUser":
+            mine.append({"tarih": "18.12.2026 10:30:00", "calismaNo": number,
+                         "calismaAdi": params.get("calismaAdi", ""),
+                         "dataPassword": params.get("dataPassword", ""), "data": params.get("data", "")})
+        with open(path + ".tmp", "w", encoding="utf-8") as f:
+            json.dump(works, f, ensure_ascii=False)
+        os.replace(path + ".tmp", path)
+        return "1"
+
+
 def make_handler(folder, db):
     counter = {"n": 0}
     lock = threading.Lock()
@@ -151,6 +190,8 @@ def make_handler(folder, db):
             results = take(folder, lock, "results", False) or {}
             if method in results:
                 result = results[method]
+            elif method in BACKUP_METHODS:
+                result = backup_answer(method, params, os.path.join(folder, "works"), lock)
             elif method == "Ping":
                 result = "PNG"
             elif method == "GetTokenRingForUser":

@@ -5,13 +5,16 @@
 
 #include "core/startup/PencereKaydi.h"
 #include "platform/browser/WebBrowser.h"
+#include "platform/net/Tls.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/eokul/sayfa/EOkulSiteTesti.h"
+#include "tests/platform/archive/ArchiveMaker.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -102,6 +105,84 @@ TEST_F(EOkulPenceresi, TarayiciGizlenipGeriAlinir)
     pencere->resize(pencere->size());
     QApplication::processEvents();
     EXPECT_EQ(pencere->findChild<QWidget*>(QStringLiteral("browserPic"))->height(), once);
+}
+
+// The e-Okul page login: the login picture clicked, then the support scripts, each only with
+// its signature verified.
+class EOkulSayfaGirisi : public EOkulPenceresi {
+protected:
+    void SetUp() override
+    {
+        EOkulPenceresi::SetUp();
+        if (HasFatalFailure())
+            return;
+        EOkulSiteOrtami& o = EOkulSiteOrtami::al();
+        net::setTrustedCertificates(o.otorite.caFile);
+        const QDir betikler(o.klasor.filePath(QStringLiteral("site/betikler")));
+        QDir().mkpath(betikler.path());
+        const auto yaz = [&betikler](const char* ad, const QByteArray& icerik) {
+            QFile f(betikler.filePath(QLatin1String(ad)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(icerik);
+        };
+        // Declarations run piece by piece: the script begins with "function".
+        yaz("AlanKontrol.js", "function alanKontrol() { return 'A'; }\n"
+                              "function isaretle() { window.isaretA = alanKontrol(); }\nisaretle();");
+        yaz("logineokul.js", "window.isaretL = 'L';");
+        yaz("eokullib.js", "window.isaretE = 'E';");
+        ASSERT_TRUE(anahtar.signBeside(betikler.filePath(QStringLiteral("AlanKontrol.js"))));
+        ASSERT_TRUE(anahtar.signBeside(betikler.filePath(QStringLiteral("logineokul.js"))));
+        // The library's signature is another file's.
+        QFile::remove(betikler.filePath(QStringLiteral("eokullib.js.sig")));
+        QFile::copy(betikler.filePath(QStringLiteral("logineokul.js.sig")), betikler.filePath(QStringLiteral("eokullib.js.sig")));
+
+        EOkulGenelHarita().ayarla(QStringLiteral("webLoginURLEOkul"), site->url(QStringLiteral("/eokul/giris")));
+        EOkulGenelHarita().ayarla(QStringLiteral("webEOkulUrl2"), site->url(QStringLiteral("/betikler/")));
+        browser::EOkul().mBetikAnahtari = anahtar.publicKey();
+    }
+
+    void TearDown() override
+    {
+        net::setTrustedCertificates(QString());
+        browser::EOkul().mBetikAnahtari.clear();
+    }
+
+    QString sayfaDegeri(const QString& ad)
+    {
+        return pencere->webBrowser()->RunScript(QStringLiteral("window.%1 === undefined ? '' : String(window.%1)").arg(ad)).toString();
+    }
+
+    int betikIstekleri() const
+    {
+        int n = 0;
+        for (const QJsonObject& istek : site->requests())
+            n += istek.value(QStringLiteral("yol")).toString().startsWith(QStringLiteral("/betikler/"));
+        return n;
+    }
+
+    test::SigningKey anahtar;
+};
+
+TEST_F(EOkulSayfaGirisi, ImzasiTutmayanBetikCalismaz)
+{
+    pencere->cmdAnaSayfa()->click();
+    EXPECT_EQ(sayfaDegeri(QStringLiteral("girisTiklandi")), QStringLiteral("true"));
+    EXPECT_EQ(sayfaDegeri(QStringLiteral("isaretA")), QStringLiteral("A"));
+    EXPECT_EQ(sayfaDegeri(QStringLiteral("isaretL")), QStringLiteral("L"));
+    EXPECT_EQ(sayfaDegeri(QStringLiteral("isaretE")), QString());
+    ASSERT_EQ(diyaloglar.messages().size(), 1);
+    EXPECT_TRUE(diyaloglar.lastMessage().message.text.contains(site->url(QStringLiteral("/betikler/eokullib.js"))));
+}
+
+TEST_F(EOkulSayfaGirisi, GirisResmiYoksaBetikIstenmez)
+{
+    site->setConfig(QJsonObject{{QStringLiteral("eokulGirisResmiYok"), true}});
+    const int once = betikIstekleri();
+    pencere->cmdAnaSayfa()->click();
+    ASSERT_EQ(diyaloglar.messages().size(), 1);
+    EXPECT_EQ(diyaloglar.lastMessage().message.text, QStringLiteral("E-Okul Giriş sayfasına bağlanılamadı."));
+    EXPECT_EQ(betikIstekleri(), once);
+    EXPECT_EQ(sayfaDegeri(QStringLiteral("isaretA")), QString());
 }
 
 }  // namespace

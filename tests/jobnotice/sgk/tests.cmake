@@ -14,3 +14,7 @@ target_sources(nuvri_jobnotice_tests PRIVATE
   ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsReadBack.cpp
 )
 target_link_libraries(nuvri_jobnotice_tests PRIVATE PkgConfig::FREEXL)
+# The read-back in the window's own browser, against the stand-in SGK site.
+target_sources(nuvri_jobnotice_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GomuluGeriOkumaTest.cpp
+)

@@ -1,0 +1,203 @@
+#include "jobnotice/ebildirge/Frm_SGK_XML_Gonder.h"
+
+#include "core/lib/FileHelpers.h"
+#include "jobnotice/ebildirge/EBildirgeSayfalari.h"
+#include "jobnotice/sgk/Frm_IseGirisCikisLogin.h"
+#include "jobnotice/sgk/SgkGirisBilgisi.h"
+#include "platform/browser/WebBrowser.h"
+#include "platform/browser/clsEOkul.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace nuvri {
+
+namespace {
+
+const QString kBaglantiHatasi = QStringLiteral("Program İle SGK E-Bildirge Bağlantısı Kurulamıyor.\r\n"
+                                               "Programı Kapatıp Yeniden Başlatmanız Gerekmektedir.");
+
+QPushButton* dugme(QWidget* ust, const char* ad, const QString& metin)
+{
+    auto* d = new QPushButton(metin, ust);
+    d->setObjectName(QString::fromLatin1(ad));
+    d->setAutoDefault(true);
+    return d;
+}
+
+}  // namespace
+
+Frm_SGK_XML_Gonder::Frm_SGK_XML_Gonder(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Frm_SGK_XML_Gonder"));
+    setWindowTitle(QStringLiteral("Kemru SGK İşe Giriş Bildirgesi"));
+    girisGoster = [](Frm_SGK_XML_Gonder& p) {
+        Frm_IseGirisCikisLogin giris(&p);
+        giris.exec();
+        return sgkGiris().gSgkGirisTamam;
+    };
+
+    m_webCercevesi = new QGroupBox(this);
+    m_webCercevesi->setObjectName(QStringLiteral("FraWeb"));
+    auto* webDuzeni = new QVBoxLayout(m_webCercevesi);
+    webDuzeni->setContentsMargins(2, 2, 2, 2);
+    m_ilerleme = new QProgressBar(this);
+    m_ilerleme->setObjectName(QStringLiteral("ProgressBar1"));
+    m_ilerleme->setRange(0, 100);
+    m_ilerleme->setValue(0);
+
+    auto* islemler = new QGroupBox(this);
+    islemler->setObjectName(QStringLiteral("FRA_ISLEMLER"));
+    auto* islemDuzeni = new QHBoxLayout(islemler);
+    m_anaSayfa = dugme(islemler, "CmdAnaSayfa", QStringLiteral("Ana Sayfa"));
+    m_sifre = dugme(islemler, "CmdSifreGirisi", QStringLiteral("Şifre Girişi"));
+    m_aktar = dugme(islemler, "CmdAktar", QStringLiteral("XML YÜKLE"));
+    m_cikis = dugme(islemler, "CmdCikis", QStringLiteral("Çıkış"));
+    for (QPushButton* d : {m_anaSayfa, m_sifre, m_aktar})
+        islemDuzeni->addWidget(d);
+    islemDuzeni->addStretch();
+    islemDuzeni->addWidget(m_cikis);
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addWidget(m_webCercevesi, 1);
+    duzen->addWidget(m_ilerleme);
+    duzen->addWidget(islemler);
+    resize(1100, 760);
+
+    connect(m_anaSayfa, &QPushButton::clicked, this, &Frm_SGK_XML_Gonder::CmdAnaSayfa_Click);
+    connect(m_sifre, &QPushButton::clicked, this, &Frm_SGK_XML_Gonder::CmdSifreGirisi_Click);
+    connect(m_aktar, &QPushButton::clicked, this, &Frm_SGK_XML_Gonder::CmdAktar_Click);
+    connect(m_cikis, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int Frm_SGK_XML_Gonder::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void Frm_SGK_XML_Gonder::Form_Load()
+{
+    if (!m_web) {
+        m_web = new browser::WebBrowser(m_webCercevesi);
+        m_web->setObjectName(QStringLiteral("WebBrowser1"));
+        m_webCercevesi->layout()->addWidget(m_web);
+        connect(m_web, &browser::WebBrowser::ProgressChange, this, [this](int deger, int en) {
+            m_ilerleme->setRange(0, 100);
+            m_ilerleme->setValue(0);
+            if (deger >= 0) {
+                m_ilerleme->setRange(0, std::max(en, 1));
+                m_ilerleme->setValue(deger);
+            }
+        });
+        // While the login page is shown the page takes no clicks; the login dialog fills it.
+        connect(m_web, &browser::WebBrowser::NavigateComplete, this, [this](const QString& adres) {
+            m_webCercevesi->setEnabled(adres != ebildirge::EBildirgeSayfasi(ebildirge::sayfa::Giris));
+        });
+    }
+    FormuOrtala(this);
+    CmdAnaSayfa_Click();
+    browser::EOkul().setWebBrowser(m_web);
+}
+
+void Frm_SGK_XML_Gonder::baglantiHatasi()
+{
+    ui::messageBox(kBaglantiHatasi, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Açıklama"));
+}
+
+bool Frm_SGK_XML_Gonder::bekle()
+{
+    m_web->WaitUntilNotBusy();
+    return m_web->LastLoadOk();
+}
+
+bool Frm_SGK_XML_Gonder::sayfadaMi(const QString& yol) const
+{
+    return m_web && m_web->LocationURL() == ebildirge::EBildirgeSayfasi(yol);
+}
+
+bool Frm_SGK_XML_Gonder::girisSayfasiAc()
+{
+    m_web->Navigate(QUrl(ebildirge::EBildirgeSayfasi(ebildirge::sayfa::Giris)));
+    if (!bekle()) {
+        baglantiHatasi();
+        return false;
+    }
+    return true;
+}
+
+void Frm_SGK_XML_Gonder::CmdAnaSayfa_Click()
+{
+    if (!m_web)
+        return;
+    ui::BusyCursor kum;
+    m_web->ClearCache();
+    girisSayfasiAc();
+}
+
+void Frm_SGK_XML_Gonder::CmdSifreGirisi_Click()
+{
+    if (!m_web)
+        return;
+    if (!sayfadaMi(ebildirge::sayfa::Giris) && !girisSayfasiAc())
+        return;
+    sgkGiris().MetinleriBosalt();
+    sgkGiris().gSgkGirisTamam = false;
+    // A cancelled dialog sends nothing: the login form is left as it is.
+    if (!girisGoster || !girisGoster(*this))
+        return;
+    browser::EOkul().setWebBrowser(m_web);
+    SgkGirisFormunuDoldur();
+    // At most five seconds for the answer to begin, then until it has come.
+    QElapsedTimer saat;
+    saat.start();
+    while (m_web->Busy() && saat.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    if (!bekle()) {
+        baglantiHatasi();
+        return;
+    }
+    girisSayfasiAc();
+}
+
+void Frm_SGK_XML_Gonder::CmdAktar_Click()
+{
+    if (!m_web)
+        return;
+    if (!sayfadaMi(ebildirge::sayfa::DosyaTransfer)) {
+        m_web->Navigate(QUrl(ebildirge::EBildirgeSayfasi(ebildirge::sayfa::DosyaTransfer)));
+        if (!bekle()) {
+            baglantiHatasi();
+            return;
+        }
+    }
+    // Not signed in: e-Bildirge has sent the browser elsewhere; nothing is filled.
+    if (!sayfadaMi(ebildirge::sayfa::DosyaTransfer))
+        return;
+    if (XMLDosya.trimmed().isEmpty())
+        XMLDosya = ui::dialogs().openFile(QStringLiteral("Yüklenecek XML Dosyasını Seçiniz"), QString(),
+                                          QStringLiteral("XML Dosyaları (*.xml *.XML);;Tüm Dosyalar (*)"));
+    if (XMLDosya.trimmed().isEmpty())
+        return;
+    if (!QFileInfo(XMLDosya).isFile()) {
+        ui::messageBox(QDir::toNativeSeparators(XMLDosya) + QStringLiteral("\r\nDosyası Bulunamadı!"), ui::Buttons::Ok,
+                       ui::Icon::Critical, QStringLiteral("Açıklama"));
+        return;
+    }
+    if (!ebildirge::DosyaAlaninaKoy(*m_web, QStringLiteral("dosya"), XMLDosya)) {
+        baglantiHatasi();
+        return;
+    }
+    m_web->WaitUntilNotBusy();
+}
+
+}  // namespace nuvri

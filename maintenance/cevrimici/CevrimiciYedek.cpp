@@ -1,0 +1,488 @@
+// Settings, requests, and the send, list, download and delete of the online backup.
+#include "maintenance/cevrimici/CevrimiciYedek.h"
+
+#include "core/lib/FileHelpers.h"
+#include "core/lib/IniFiles.h"
+#include "core/remote/WebServisBilgisi.h"
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "eokul/aktarim/WebModule.h"
+#include "maintenance/YedekArsivi.h"
+#include "platform/db/Backup.h"
+#include "platform/db/Error.h"
+#include "platform/db/TurkishCollation.h"
+#include "platform/net/Soap.h"
+#include "settings/school/EPostaSifresi.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <filesystem>
+
+namespace nuvri {
+
+namespace {
+
+const QString kBolum = QStringLiteral("CevrimiciYedek");
+
+std::optional<MakineKimligi>& sabitKimlik()
+{
+    static std::optional<MakineKimligi> kimlik;
+    return kimlik;
+}
+
+QString iniDosyasi()
+{
+    return DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("Nuvri.ini"));
+}
+
+void bildir(const std::function<void(const QString&)>& durum, const QString& metin)
+{
+    if (durum)
+        durum(metin);
+}
+
+QString ilkAdres()
+{
+    ifaddrs* liste = nullptr;
+    if (getifaddrs(&liste) != 0)
+        return QString();
+    QString ipv4;
+    QString ipv6;
+    for (ifaddrs* a = liste; a; a = a->ifa_next) {
+        if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK) || !(a->ifa_flags & IFF_UP))
+            continue;
+        const int aile = a->ifa_addr->sa_family;
+        if (aile != AF_INET && aile != AF_INET6)
+            continue;
+        char metin[NI_MAXHOST] = {};
+        const socklen_t boy = aile == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+        if (getnameinfo(a->ifa_addr, boy, metin, sizeof metin, nullptr, 0, NI_NUMERICHOST) != 0)
+            continue;
+        if (aile == AF_INET && ipv4.isEmpty())
+            ipv4 = QString::fromLatin1(metin);
+        else if (aile == AF_INET6 && ipv6.isEmpty())
+            ipv6 = QString::fromLatin1(metin);
+    }
+    freeifaddrs(liste);
+    return !ipv4.isEmpty() ? ipv4 : ipv6;
+}
+
+QString makineNumarasi()
+{
+    for (const char* yol : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        QFile f(QString::fromLatin1(yol));
+        if (f.open(QIODevice::ReadOnly))
+            if (const QByteArray kimlik = f.readAll().trimmed(); !kimlik.isEmpty())
+                return QString::fromLatin1(kimlik);
+    }
+    return QString();
+}
+
+// The XML entities a list answer may carry, read back (the answer comes as it stands).
+QString varliklariCoz(QString metin)
+{
+    if (!metin.contains(u'&'))
+        return metin;
+    metin.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    metin.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    metin.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    metin.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    metin.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return metin;
+}
+
+QString sonucHatasi(const QString& cevap)
+{
+    return cevap.startsWith(QStringLiteral("Error:")) ? cevap : QString();
+}
+
+// Posts one call of the data-backup service.
+QString cagir(const QString& adres, const CevrimiciYedekAyarlari& ayarlar, const QString& yontem,
+              const QList<std::pair<QString, QString>>& alanlar)
+{
+    if (!uzak::UzakAdresKabulEdilir(adres))
+        return QStringLiteral("Error: 0 - Servis adresi kabul edilmedi: ") + adres;
+    return eokul::SoapIstekGonder(adres, ayarlar.adAlani + yontem, CevrimiciZarf(yontem, ayarlar.adAlani, alanlar),
+                                  yontem);
+}
+
+// What is packed of one file: a database through the engine's backup into the staging folder,
+// so that a transaction another terminal has half written is never sent; a file of another
+// engine as it stands. Empty (and `hata`) when the database cannot be read.
+QString anlikKopya(const QString& dosya, const QString& alan, QString* hata)
+{
+    const QString kopya = alan + u'/' + QFileInfo(dosya).fileName();
+    try {
+        db::backupFile(dosya, kopya);
+        return kopya;
+    } catch (const db::Error& e) {
+        if (e.kind() == db::ErrorKind::FormatCorrupt)
+            return dosya;
+        *hata = QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(dosya).fileName(), e.message());
+        return QString();
+    }
+}
+
+std::filesystem::path yolu(const QString& yol)
+{
+    return std::filesystem::path(QFile::encodeName(yol).toStdString());
+}
+
+}  // namespace
+
+std::optional<CevrimiciYedekAyarlari> CevrimiciYedekAyarlariniOku(QString* hata)
+{
+    const QString ini = iniDosyasi();
+    const auto oku = [&](const QString& anahtar) {
+        return IniDegeriOku(ini, kBolum, anahtar).value_or(QString()).trimmed();
+    };
+    CevrimiciYedekAyarlari a;
+    a.adres = oku(QStringLiteral("Adres"));
+    a.adAlani = oku(QStringLiteral("AdAlani"));
+    a.okulKodu = oku(QStringLiteral("OkulKodu"));
+    const auto reddet = [&](const QString& metin) -> std::optional<CevrimiciYedekAyarlari> {
+        if (hata)
+            *hata = metin;
+        return std::nullopt;
+    };
+    if (a.adres.isEmpty())
+        return reddet(QStringLiteral("Veri yedekleme servisinin adresi ayarlanmamış (Nuvri.ini, [CevrimiciYedek] Adres)."));
+    if (!uzak::UzakAdresKabulEdilir(a.adres))
+        return reddet(QStringLiteral("Veri yedekleme servisinin adresi kabul edilmedi (yalnız https): %1").arg(a.adres));
+    const EPostaSifresi sifre = EPostaSifresiCoz(oku(QStringLiteral("Sifre")));
+    if (sifre.durum == SifreDurumu::Cozulemedi)
+        return reddet(QStringLiteral("Veri yedekleme servisinin erişim şifresi bu kullanıcının anahtarıyla çözülemedi; "
+                                     "şifre yeniden kaydedilmelidir."));
+    a.sifre = sifre.sifre;
+    return a;
+}
+
+bool CevrimiciYedekAyarlariniYaz(const CevrimiciYedekAyarlari& ayarlar, QString* hata)
+{
+    const std::optional<QString> muhurlu = EPostaSifresiKoru(ayarlar.sifre, hata);
+    if (!muhurlu)
+        return false;
+    const QString ini = iniDosyasi();
+    const bool tamam = IniDegeriYaz(ini, kBolum, QStringLiteral("Adres"), ayarlar.adres) &&
+                       IniDegeriYaz(ini, kBolum, QStringLiteral("AdAlani"), ayarlar.adAlani) &&
+                       IniDegeriYaz(ini, kBolum, QStringLiteral("Sifre"), *muhurlu) &&
+                       IniDegeriYaz(ini, kBolum, QStringLiteral("OkulKodu"), ayarlar.okulKodu);
+    if (!tamam && hata)
+        *hata = QStringLiteral("Ayarlar yazılamadı: %1").arg(ini);
+    return tamam;
+}
+
+MakineKimligi MakineKimligiBul()
+{
+    if (sabitKimlik())
+        return *sabitKimlik();
+    MakineKimligi k;
+    k.ipAdresi = ilkAdres();
+    const QByteArray ozet = QCryptographicHash::hash(makineNumarasi().toUtf8(), QCryptographicHash::Sha256);
+    k.diskSeriNo = QString::fromLatin1(ozet.toHex().left(16).toUpper());
+    return k;
+}
+
+void MakineKimliginiAyarla(const std::optional<MakineKimligi>& kimlik)
+{
+    sabitKimlik() = kimlik;
+}
+
+QString CevrimiciArsivYolu()
+{
+    const OturumBilgisi& o = oturum();
+    return VeriKlasoru() + u'/' + CevrimiciCalismaAdi(o.gOkulNo, o.gDersYili) + QStringLiteral(".zip");
+}
+
+QString CevrimiciXmlMetni(const QString& metin)
+{
+    if (!metin.contains(u'&') && !metin.contains(u'<') && !metin.contains(u'>'))
+        return metin;
+    return QString(metin)
+        .replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"));
+}
+
+QString CevrimiciSayi(const QString& metin)
+{
+    return QString::number(db::leadingNumber(metin), 'g', 15);
+}
+
+QString CevrimiciZarf(const QString& yontem, const QString& adAlani, const QList<std::pair<QString, QString>>& alanlar)
+{
+    qsizetype boy = 0;
+    for (const auto& [ad, deger] : alanlar)
+        boy += 2 * ad.size() + deger.size() + 5;
+    QString govde;
+    govde.reserve(boy + 64);
+    for (const auto& [ad, deger] : alanlar)
+        govde += u'<' + ad + u'>' + CevrimiciXmlMetni(deger) + QStringLiteral("</") + ad + u'>';
+    return QString::fromUtf8(net::soapEnvelope(yontem, adAlani, govde));
+}
+
+QString CevrimiciOkulKodu(const CevrimiciYedekAyarlari& ayarlar)
+{
+    const QString giris = uzak::webServis().gServisOkulKodu.trimmed();
+    return CevrimiciSayi(giris.isEmpty() ? ayarlar.okulKodu : giris);
+}
+
+QString CevrimiciSecilenServisAdresi(const CevrimiciYedekAyarlari& ayarlar)
+{
+    const QString secilen = uzak::webServis().gWebServis.Service1Adresi;
+    return secilen.isEmpty() ? ayarlar.adres : secilen;
+}
+
+QString ReceiveDataFromUserZarfi(const CevrimiciYedekAyarlari& ayarlar, const QString& calismaNo,
+                                 const QString& calismaAdi, const MakineKimligi& kimlik,
+                                 const QString& dataPassword, const QByteArray& arsivBase64)
+{
+    QString ad = calismaAdi;
+    ad.replace(u'"', u'`').replace(u'\'', u'`');
+    return CevrimiciZarf(QStringLiteral("ReceiveDataFromUser"), ayarlar.adAlani,
+                         {{QStringLiteral("password"), ayarlar.sifre},
+                          {QStringLiteral("programID"), CevrimiciSayi(uzak::webServis().gProgramNo)},
+                          {QStringLiteral("calismaNo"), calismaNo},
+                          {QStringLiteral("calismaAdi"), ad},
+                          {QStringLiteral("ipAddress"), kimlik.ipAdresi},
+                          {QStringLiteral("hardDiskSerial"), kimlik.diskSeriNo},
+                          {QStringLiteral("okulKodu"), CevrimiciOkulKodu(ayarlar)},
+                          {QStringLiteral("dataPassword"), dataPassword},
+                          {QStringLiteral("data"), QString::fromLatin1(arsivBase64)}});
+}
+
+CevrimiciSonuc CalismaGonder(const QString& sifre, const std::function<void(const QString&)>& durum)
+{
+    CevrimiciSonuc s;
+    QString hata;
+    const auto ayarlar = CevrimiciYedekAyarlariniOku(&hata);
+    if (!ayarlar) {
+        s.mesaj = hata;
+        return s;
+    }
+    const OturumBilgisi& o = oturum();
+    const QString parola = sifre.trimmed();
+    VeritabaniKapat();
+    const QString arsiv = CevrimiciArsivYolu();
+    const QStringList dosyalar = CevrimiciGonderilecekDosyalar(VeriKlasoru(), o.gOkulNo, o.gDersYili);
+    if (dosyalar.isEmpty()) {
+        s.mesaj = QStringLiteral("Gönderilecek veritabanı bulunamadı (%1).")
+                      .arg(QStringLiteral("??") + o.gOkulNo + o.gDersYili.left(4) + QStringLiteral(".Mdb"));
+        return s;
+    }
+    bildir(durum, QStringLiteral("Bilgileriniz Şifreleniyor."));
+    QTemporaryDir alan(VeriKlasoru() + QStringLiteral("/.cevrimici-XXXXXX"));
+    if (!alan.isValid()) {
+        s.mesaj = QStringLiteral("Geçici klasör oluşturulamadı: %1.").arg(alan.errorString());
+        return s;
+    }
+    QStringList kopyalar;
+    for (const QString& dosya : dosyalar) {
+        const QString kopya = anlikKopya(dosya, alan.path(), &hata);
+        if (kopya.isEmpty()) {
+            s.mesaj = hata;
+            return s;
+        }
+        kopyalar << kopya;
+    }
+    if (!CalismaPaketle(kopyalar, arsiv, parola, &hata)) {
+        s.mesaj = hata;
+        return s;
+    }
+    QFile f(arsiv);
+    if (!f.open(QIODevice::ReadOnly)) {
+        s.mesaj = QStringLiteral("Arşiv dosyası okunamadı: %1").arg(f.errorString());
+        return s;
+    }
+    const QByteArray base64 = f.readAll().toBase64();
+    f.close();
+    bildir(durum, QStringLiteral("Bilgileriniz Gönderiliyor."));
+    const QString yontem = QStringLiteral("ReceiveDataFromUser");
+    const QString cevap = eokul::SoapIstekGonder(
+        ayarlar->adres, ayarlar->adAlani + yontem,
+        ReceiveDataFromUserZarfi(*ayarlar, o.gOkulNo, CevrimiciCalismaAdi(o.gOkulNo, o.gDersYili), MakineKimligiBul(),
+                                 parola, base64),
+        yontem);
+    if (const QString h = sonucHatasi(cevap); !h.isEmpty()) {
+        s.mesaj = QStringLiteral("Bilgileriniz internet üzerine gönderilemedi: %1").arg(h);
+        return s;
+    }
+    s.basarili = true;
+    return s;
+}
+
+CevrimiciListe CevrimiciListeCoz(const QString& cevap)
+{
+    CevrimiciListe l;
+    const QString ayrac = QStringLiteral("{®®}");
+    if (!cevap.contains(ayrac)) {
+        l.basarili = true;
+        l.veriYok = true;
+        return l;
+    }
+    for (const QString& parca : cevap.split(ayrac)) {
+        if (parca.trimmed().isEmpty())
+            continue;
+        const QStringList alanlar = parca.split(QStringLiteral("{®}"));
+        if (alanlar.size() < 4) {
+            l.mesaj = QStringLiteral("İnternet üzerindeki çalışma listesi okunamadı: eksik alanlı kayıt (%1).")
+                          .arg(varliklariCoz(parca.trimmed()));
+            return l;
+        }
+        l.calismalar.append({varliklariCoz(alanlar[0]), varliklariCoz(alanlar[1]), varliklariCoz(alanlar[2]),
+                             varliklariCoz(alanlar[3])});
+    }
+    l.basarili = true;
+    return l;
+}
+
+CevrimiciListe CevrimiciListeAl()
+{
+    QString hata;
+    const auto ayarlar = CevrimiciYedekAyarlariniOku(&hata);
+    if (!ayarlar) {
+        CevrimiciListe l;
+        l.mesaj = hata;
+        return l;
+    }
+    const QString cevap = cagir(ayarlar->adres, *ayarlar, QStringLiteral("ReceiveDataListFromUser"),
+                                {{QStringLiteral("password"), ayarlar->sifre},
+                                 {QStringLiteral("programID"), CevrimiciSayi(uzak::webServis().gProgramNo)},
+                                 {QStringLiteral("okulKodu"), CevrimiciOkulKodu(*ayarlar)}});
+    if (const QString h = sonucHatasi(cevap); !h.isEmpty()) {
+        CevrimiciListe l;
+        l.mesaj = QStringLiteral("İnternet üzerindeki çalışmalarınız okunamadı: %1").arg(h);
+        return l;
+    }
+    return CevrimiciListeCoz(cevap);
+}
+
+bool CevrimiciSifreUyar(const QString& yazilan, const QString& kayitli)
+{
+    return QString(yazilan.trimmed()).replace(u'\'', u'"') == kayitli;
+}
+
+IndirmeSonucu CalismaIndir(const CevrimiciCalisma& calisma, const QString& sifre,
+                           const std::function<bool(const QStringList&)>& digerleriOnayla,
+                           const std::function<void(const QString&)>& durum)
+{
+    const QString dokunulmadi = QStringLiteral(" Hiçbir dosya değiştirilmedi.");
+    const auto sonuc = [](IndirmeDurumu d, const QString& mesaj) {
+        IndirmeSonucu s;
+        s.durum = d;
+        s.mesaj = mesaj;
+        return s;
+    };
+    QString hata;
+    const auto ayarlar = CevrimiciYedekAyarlariniOku(&hata);
+    if (!ayarlar)
+        return sonuc(IndirmeDurumu::Hata, hata + dokunulmadi);
+    const QString parola = sifre.trimmed();
+    bildir(durum, QStringLiteral("Verileriniz Alınıyor...."));
+    const QString cevap = cagir(CevrimiciSecilenServisAdresi(*ayarlar), *ayarlar, QStringLiteral("SendDataToUser"),
+                                {{QStringLiteral("password"), ayarlar->sifre},
+                                 {QStringLiteral("programID"), CevrimiciSayi(uzak::webServis().gProgramNo)},
+                                 {QStringLiteral("calismaNo"), calisma.no},
+                                 {QStringLiteral("dataPassword"), parola},
+                                 {QStringLiteral("data"), QStringLiteral("VunekZARKU")},
+                                 {QStringLiteral("okulKodu"), CevrimiciOkulKodu(*ayarlar)}});
+    if (const QString h = sonucHatasi(cevap); !h.isEmpty())
+        return sonuc(IndirmeDurumu::Hata, QStringLiteral("Bilgileriniz İnternet'den alınamadı: %1.").arg(h) + dokunulmadi);
+    const auto cozum = QByteArray::fromBase64Encoding(cevap.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!cozum || cozum.decoded.isEmpty())
+        return sonuc(IndirmeDurumu::Reddedildi, QStringLiteral("İnternetten gelen veri bir çalışma arşivi değil.") + dokunulmadi);
+
+    // The download and its files stay in a staging folder of the data folder (the same file
+    // system, so the files move in by renaming) until every one of them has been read.
+    const QString veri = VeriKlasoru();
+    QTemporaryDir alanKlasoru(veri + QStringLiteral("/.cevrimici-XXXXXX"));
+    if (!alanKlasoru.isValid())
+        return sonuc(IndirmeDurumu::Hata,
+                     QStringLiteral("Geçici klasör oluşturulamadı: %1.").arg(alanKlasoru.errorString()) + dokunulmadi);
+    const QString arsiv = alanKlasoru.filePath(QFileInfo(CevrimiciArsivYolu()).fileName());
+    const QDir alan(alanKlasoru.filePath(QStringLiteral("acilan")));
+    try {
+        clsB64().Save(cozum.decoded, arsiv);
+    } catch (const DosyaHatasi& e) {
+        return sonuc(IndirmeDurumu::Hata, e.mesaj() + dokunulmadi);
+    }
+    const CalismaAcmaSonucu acilan = CalismaAc(arsiv, parola, alan.path());
+    if (!acilan.basarili)
+        return sonuc(IndirmeDurumu::Reddedildi, acilan.hata + dokunulmadi);
+    const OturumBilgisi& o = oturum();
+    const QString bizim = o.gOkulNo + o.gDersYili.left(4) + QStringLiteral(".mdb");
+    QStringList digerleri;
+    for (const QString& ad : acilan.dosyalar)
+        if (ad.mid(2).compare(bizim, Qt::CaseInsensitive) != 0)
+            digerleri << ad;
+    if (!digerleri.isEmpty() && !digerleriOnayla(digerleri))
+        return sonuc(IndirmeDurumu::Vazgecildi, QString());
+
+    TumVeritabanlariniKapat();
+    const QString kok = o.gProgramYolu;
+    // A folder of its own even for two downloads within one second: a kept file is never
+    // overwritten by a later one.
+    const QString damga = YedekKlasoru(kok) + QStringLiteral("/GeriAlmaOncesi/") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString onceki = damga;
+    for (int n = 2; QFileInfo::exists(onceki); ++n)
+        onceki = damga + QStringLiteral("-%1").arg(n);
+    // Every move is undone when a later one fails, so the data files are never half replaced.
+    QList<std::pair<QString, QString>> yapilanlar;  // (from, to)
+    const auto tasi = [&](const QString& kaynak, const QString& hedef) {
+        QDir().mkpath(QFileInfo(hedef).absolutePath());
+        std::error_code ec;
+        std::filesystem::rename(yolu(kaynak), yolu(hedef), ec);
+        if (ec)
+            return false;
+        yapilanlar.append({kaynak, hedef});
+        return true;
+    };
+    IndirmeSonucu s = sonuc(IndirmeDurumu::Tamam, QString());
+    for (const QString& ad : acilan.dosyalar) {
+        const QString hedef = DosyaYoluHarfDuyarsiz(veri, ad);
+        const bool varOlan = QFileInfo::exists(hedef);
+        const bool tamam = (!varOlan || tasi(hedef, onceki + u'/' + QDir(kok).relativeFilePath(hedef))) &&
+                           tasi(alan.filePath(ad), hedef);
+        if (!tamam) {
+            for (auto g = yapilanlar.crbegin(); g != yapilanlar.crend(); ++g) {
+                std::error_code ec;
+                std::filesystem::rename(yolu(g->second), yolu(g->first), ec);
+            }
+            return sonuc(IndirmeDurumu::Hata,
+                         QStringLiteral("Bilgileriniz yerine konamadı: %1.").arg(ad) + dokunulmadi);
+        }
+        s.yerineKonanlar << QFileInfo(hedef).fileName();
+        if (varOlan)
+            s.oncekiKlasor = onceki;
+    }
+    return s;
+}
+
+CevrimiciSonuc CalismaSil(const CevrimiciCalisma& calisma, const QString& sifre)
+{
+    CevrimiciSonuc s;
+    const auto ayarlar = CevrimiciYedekAyarlariniOku(&s.mesaj);
+    if (!ayarlar)
+        return s;
+    const QString cevap = cagir(CevrimiciSecilenServisAdresi(*ayarlar), *ayarlar, QStringLiteral("DeleteUserData"),
+                                {{QStringLiteral("password"), ayarlar->sifre},
+                                 {QStringLiteral("programID"), CevrimiciSayi(uzak::webServis().gProgramNo)},
+                                 {QStringLiteral("calismaNo"), calisma.no},
+                                 {QStringLiteral("okulKodu"), CevrimiciOkulKodu(*ayarlar)},
+                                 {QStringLiteral("dataPassword"), sifre.trimmed()}});
+    s.basarili = cevap == u"1";
+    return s;
+}
+
+}  // namespace nuvri

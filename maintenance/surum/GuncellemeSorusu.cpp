@@ -1,0 +1,45 @@
+#include "maintenance/surum/GuncellemeSorusu.h"
+
+#include "core/lib/ImzaliIndirme.h"
+#include "core/lib/Shutdown.h"
+#include "core/lib/SystemHelpers.h"
+#include "core/startup/OturumBilgisi.h"
+#include "platform/proc/Process.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFileInfo>
+
+namespace nuvri::surum {
+
+QString GuncelleyiciAnahtari()
+{
+    const QString ayar = UreticiAyari(QStringLiteral("GuncelleyiciAnahtari"));
+    return ayar.isEmpty() ? QStringLiteral("wov4484") : ayar;
+}
+
+bool GuncellemeSorusu()
+{
+    const QString baslik = QStringLiteral("KEMRU");
+    if (ui::messageBox(QStringLiteral("Programınızı GÜNCELLEMEK istiyor musunuz?\n"
+                                      "(Bu programı kullanabilmek için bilgisayarın internete bağlı olması gerekir.)"),
+                       ui::Buttons::YesNo, ui::Icon::Question, baslik) != ui::Answer::Yes)
+        return false;
+    const QString kok = oturum().gProgramYolu;
+    const QString guncelleyici = DosyaYoluHarfDuyarsiz(kok, QStringLiteral("update.exe"));
+    if (!QFileInfo(guncelleyici).isFile()) {
+        ui::messageBox(QStringLiteral("Güncelleme programınız bulunamadı."), ui::Buttons::Ok, ui::Icon::Critical, baslik);
+        return false;
+    }
+    proc::StartOptions secenek;
+    secenek.workingFolder = kok;
+    secenek.hidden = false;
+    QString neden;
+    if (!proc::startDetached(guncelleyici, {GuncelleyiciAnahtari(), gProgramNo()}, secenek, nullptr, &neden)) {
+        ui::messageBox(neden, ui::Buttons::Ok, ui::Icon::Critical, baslik);
+        return false;
+    }
+    ProgramiSonlandir(0);
+    return true;
+}
+
+}  // namespace nuvri::surum

@@ -1,0 +1,13 @@
+#include "maintenance/surum/SurumKaydi.h"
+
+#include "core/startup/MenuCalistir.h"
+#include "maintenance/surum/SurumDenetimi.h"
+
+namespace nuvri {
+
+void SurumIslemleriniKaydet()
+{
+    VersiyonEtiketiYazKaydet(surum::VersiyonEtiketiYaz);
+}
+
+}  // namespace nuvri

@@ -1,0 +1,3 @@
+target_sources(nuvri_jobnotice_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/XmlGonderTest.cpp
+)

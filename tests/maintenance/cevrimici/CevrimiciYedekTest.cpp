@@ -1,0 +1,198 @@
+// The online backup's logic: the request as it reaches the service, the work's archive, the
+// mask, the list answer and the password comparison.
+#include "tests/maintenance/cevrimici/CevrimiciTestOrtami.h"
+
+#include "core/remote/WebServisBilgisi.h"
+#include "core/startup/OturumBilgisi.h"
+#include "maintenance/cevrimici/CevrimiciYedek.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace nuvri;
+using namespace nuvri::test;
+
+namespace {
+
+QString header(const QJsonObject& istek, const QString& ad)
+{
+    for (const QJsonValue& h : istek.value(QStringLiteral("headers")).toArray())
+        if (h.toArray().at(0).toString().compare(ad, Qt::CaseInsensitive) == 0)
+            return h.toArray().at(1).toString();
+    return QString();
+}
+
+}  // namespace
+
+TEST_F(CevrimiciTesti, SendPostsTheGoldenRequestWithTheArchiveAsOneBase64Line)
+{
+    const CevrimiciSonuc s = CalismaGonder(QStringLiteral(" a'b&c "));
+    ASSERT_TRUE(s.basarili) << s.mesaj.toStdString();
+    const auto alinan = istekler();
+    ASSERT_EQ(alinan.size(), 1);
+    EXPECT_EQ(alinan[0].value(QStringLiteral("path")).toString(), QStringLiteral("/yedek/Service1.asmx"));
+    EXPECT_EQ(header(alinan[0], QStringLiteral("SOAPAction")), QStringLiteral("\"http://yedek.example/ReceiveDataFromUser\""));
+    EXPECT_EQ(header(alinan[0], QStringLiteral("Content-Type")), QStringLiteral("text/xml; charset=utf-8"));
+
+    // The archive stays in the data folder; the request carries exactly its bytes.
+    const QByteArray arsiv = dosyaOku(veri(QStringLiteral("YDK32024.zip")));
+    ASSERT_FALSE(arsiv.isEmpty());
+    QByteArray beklenen = dosyaOku(sourceDir() + QStringLiteral("/tests/fixtures/cevrimici/ReceiveDataFromUser.xml"));
+    ASSERT_TRUE(beklenen.contains("{DATA}"));
+    beklenen.replace("{DATA}", arsiv.toBase64());
+    EXPECT_EQ(govde(alinan[0]), beklenen);
+}
+
+TEST_F(CevrimiciTesti, TheWorkHoldsOnlyTheMasksFilesAndOpensOnlyWithItsPassword)
+{
+    // A file of another engine goes as it stands.
+    const QByteArray jet = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, '\x5A');
+    {
+        QFile f(veri(QStringLiteral("JT32024.mdb")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(jet);
+    }
+    ASSERT_TRUE(CalismaGonder(QStringLiteral("Gizli'1")).basarili);
+    const QString arsiv = veri(QStringLiteral("YDK32024.zip"));
+    for (const QString& yanlis : {QString(), QStringLiteral("gizli'1"), QStringLiteral("Gizli\"1")}) {
+        SCOPED_TRACE(yanlis.toStdString());
+        const CalismaAcmaSonucu s = CalismaAc(arsiv, yanlis, m_tmp.file(QStringLiteral("yanlis")));
+        EXPECT_FALSE(s.basarili);
+        EXPECT_TRUE(s.dosyalar.isEmpty());
+    }
+    const QString acilan = m_tmp.file(QStringLiteral("acilan"));
+    const CalismaAcmaSonucu s = CalismaAc(arsiv, QStringLiteral("Gizli'1"), acilan);
+    ASSERT_TRUE(s.basarili) << s.hata.toStdString();
+    EXPECT_EQ(s.dosyalar,
+              (QStringList{QStringLiteral("DV32024.mdb"), QStringLiteral("JT32024.mdb"), QStringLiteral("OG32024.MDB")}));
+    EXPECT_EQ(dosyaOku(acilan + QStringLiteral("/JT32024.mdb")), jet);
+    EXPECT_EQ(isaret(acilan + QStringLiteral("/OG32024.MDB")), QStringLiteral("yıl"));
+    EXPECT_EQ(isaret(acilan + QStringLiteral("/DV32024.mdb")), QStringLiteral("devam"));
+    EXPECT_EQ(QDir(acilan).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(CevrimiciTesti, TheMaskTakesTwoCharactersThenTheSchoolAndYearOnly)
+{
+    const QString klasor = m_tmp.file(QStringLiteral("maske"));
+    QDir().mkpath(klasor + QStringLiteral("/Alt"));
+    for (const char* ad : {"OG12024.MDB", "OG122024.MDB", "og122024.mdb.bak", "DV122024.Mdb", "OG122023.MDB",
+                           "X122024.MDB", "OG112024.MDB", "Alt/OG122024.MDB"}) {
+        QFile f(klasor + u'/' + QString::fromLatin1(ad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* okul;
+        QStringList beklenen;
+    } durumlar[] = {
+        {"12", {QStringLiteral("DV122024.Mdb"), QStringLiteral("OG122024.MDB")}},
+        {"1", {QStringLiteral("OG12024.MDB")}},
+        {"11", {QStringLiteral("OG112024.MDB")}},
+        {"4", {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.okul);
+        QStringList adlar;
+        for (const QString& yol : CevrimiciGonderilecekDosyalar(klasor, QString::fromLatin1(d.okul), QStringLiteral("2024-2025")))
+            adlar << QFileInfo(yol).fileName();
+        EXPECT_EQ(adlar, d.beklenen);
+    }
+}
+
+TEST_F(CevrimiciTesti, RequestValuesNumbersAndTheWorkNamesQuotes)
+{
+    const struct {
+        const char* metin;
+        const char* sayi;
+    } sayilar[] = {{"15", "15"}, {"", "0"}, {" 77a", "77"}, {"abc", "0"}};
+    for (const auto& d : sayilar)
+        EXPECT_EQ(CevrimiciSayi(QString::fromLatin1(d.metin)), QString::fromLatin1(d.sayi)) << d.metin;
+
+    const auto ayarlar = CevrimiciYedekAyarlariniOku();
+    ASSERT_TRUE(ayarlar);
+    EXPECT_EQ(ayarlar->sifre, kErisimSifresi);
+    // The stored password is sealed, never the clear text.
+    EXPECT_FALSE(dosyaOku(kok() + QStringLiteral("/Nuvri.ini")).contains(kErisimSifresi.toUtf8()));
+
+    const QString zarf = ReceiveDataFromUserZarfi(*ayarlar, QStringLiteral("3"), QStringLiteral("YDK\"3'2024"),
+                                                  {QStringLiteral("10.0.0.5"), QStringLiteral("AB")},
+                                                  QStringLiteral("x<y"), QByteArray("QUJD"));
+    EXPECT_TRUE(zarf.contains(QStringLiteral("<calismaAdi>YDK`3`2024</calismaAdi>")));
+    EXPECT_TRUE(zarf.contains(QStringLiteral("<dataPassword>x&lt;y</dataPassword><data>QUJD</data>")));
+    EXPECT_TRUE(zarf.contains(QStringLiteral("<okulKodu>0</okulKodu>")));
+    // A login's school code wins over the setting.
+    uzak::webServis().gServisOkulKodu = QStringLiteral("4521");
+    EXPECT_EQ(CevrimiciOkulKodu(*ayarlar), QStringLiteral("4521"));
+}
+
+TEST_F(CevrimiciTesti, SendFailuresAreFailuresAndNameWhatFailed)
+{
+    // A dropped connection comes back from the request as "Error: ...".
+    arizalar(QJsonArray{QJsonObject{{QStringLiteral("drop"), true}}});
+    CevrimiciSonuc s = CalismaGonder(QStringLiteral("abc"));
+    EXPECT_FALSE(s.basarili);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("Error:"))) << s.mesaj.toStdString();
+
+    // No year database of the school: nothing is packed or posted.
+    const int once = istekler().size();
+    oturum().gOkulNo = QStringLiteral("9");
+    s = CalismaGonder(QStringLiteral("abc"));
+    EXPECT_FALSE(s.basarili);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("??92024.Mdb"))) << s.mesaj.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(veri(QStringLiteral("YDK92024.zip"))));
+
+    // Plain http goes only to this machine.
+    oturum().gOkulNo = QStringLiteral("3");
+    CevrimiciYedekAyarlari a{QStringLiteral("http://yedek.example/Service1.asmx"), kAdAlani, kErisimSifresi, QString()};
+    ASSERT_TRUE(CevrimiciYedekAyarlariniYaz(a));
+    s = CalismaGonder(QStringLiteral("abc"));
+    EXPECT_FALSE(s.basarili);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("https"))) << s.mesaj.toStdString();
+    EXPECT_EQ(istekler().size(), once);
+}
+
+TEST(CevrimiciListe, AnswersSplitIntoWorks)
+{
+    const CevrimiciListe yok = CevrimiciListeCoz(QStringLiteral("18.12.2026{®}3{®}YDK32024{®}abc"));
+    EXPECT_TRUE(yok.basarili);
+    EXPECT_TRUE(yok.veriYok);
+    EXPECT_TRUE(CevrimiciListeCoz(QString()).veriYok);
+
+    const CevrimiciListe iki = CevrimiciListeCoz(
+        QStringLiteral("01.12.2026{®}3{®}YDK32024{®}a\"b&amp;c{®®}  {®®}02.12.2026{®}5{®}YDK52024{®}p5{®®}"));
+    ASSERT_TRUE(iki.basarili);
+    EXPECT_FALSE(iki.veriYok);
+    ASSERT_EQ(iki.calismalar.size(), 2);
+    EXPECT_EQ(iki.calismalar[0].tarih, QStringLiteral("01.12.2026"));
+    EXPECT_EQ(iki.calismalar[0].sifre, QStringLiteral("a\"b&c"));
+    EXPECT_EQ(iki.calismalar[1].no, QStringLiteral("5"));
+    EXPECT_EQ(iki.calismalar[1].ad, QStringLiteral("YDK52024"));
+
+    // A short piece is an error; the works before it stay.
+    const CevrimiciListe kisa = CevrimiciListeCoz(QStringLiteral("01.12.2026{®}3{®}YDK32024{®}p{®®}bozuk{®}4{®®}"));
+    EXPECT_FALSE(kisa.basarili);
+    EXPECT_EQ(kisa.calismalar.size(), 1);
+    EXPECT_TRUE(kisa.mesaj.contains(QStringLiteral("bozuk")));
+}
+
+TEST(CevrimiciSifre, TheTypedPasswordIsComparedAsItWasSent)
+{
+    EXPECT_TRUE(CevrimiciSifreUyar(QStringLiteral(" k'1 "), QStringLiteral("k\"1")));
+    EXPECT_TRUE(CevrimiciSifreUyar(QStringLiteral("k\"1"), QStringLiteral("k\"1")));
+    EXPECT_FALSE(CevrimiciSifreUyar(QStringLiteral("k'1"), QStringLiteral("k'1")));
+    EXPECT_FALSE(CevrimiciSifreUyar(QStringLiteral("K'1"), QStringLiteral("k\"1")));
+    EXPECT_FALSE(CevrimiciSifreUyar(QString(), QStringLiteral("x")));
+}
+
+TEST(CevrimiciMakine, TheIdentifiersComeFromTheMachine)
+{
+    MakineKimliginiAyarla(std::nullopt);
+    const MakineKimligi k = MakineKimligiBul();
+    QFile kimlik(QStringLiteral("/etc/machine-id"));
+    if (kimlik.open(QIODevice::ReadOnly)) {
+        const QByteArray ozet = QCryptographicHash::hash(kimlik.readAll().trimmed(), QCryptographicHash::Sha256);
+        EXPECT_EQ(k.diskSeriNo, QString::fromLatin1(ozet.toHex().left(16).toUpper()));
+    }
+    EXPECT_FALSE(k.ipAdresi.startsWith(QStringLiteral("127.")) || k.ipAdresi == u"::1") << k.ipAdresi.toStdString();
+}
