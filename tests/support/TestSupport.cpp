@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -82,6 +84,17 @@ FileSizeLimit::~FileSizeLimit()
 ProgramsizOrtam::ProgramsizOrtam()
     : m_ortam({{"PATH", m_bos.path()}, {"BROWSER", QString()}, {"DEFAULT_BROWSER", QString()}})
 {
+}
+
+QByteArray ImageBytes(const QColor& colour, const QSize& size, const char* format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 }  // namespace nuvri::test

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -75,5 +77,9 @@ private:
     unsigned long long m_before = 0;
     void (*m_signal)(int) = nullptr;
 };
+
+// A picture of one colour in the format given ("PNG", "JPG", "BMP"), as a file or a page
+// would hold it.
+QByteArray ImageBytes(const QColor& colour, const QSize& size, const char* format);
 
 }  // namespace nuvri::test

@@ -53,11 +53,8 @@ protected:
 
         // Downloads in a temporary folder of the test's own; the program keeps its record.
         QDir().mkpath(m_tmp.file(QStringLiteral("gecici")));
-        for (const char* ad : {"TMPDIR", "NUVRI_EOKUL_UI_KAYDI"})
-            m_eskiOrtam.append({ad, qgetenv(ad)});
-        qputenv("TMPDIR", QFile::encodeName(m_tmp.file(QStringLiteral("gecici"))));
-        qputenv("NUVRI_EOKUL_UI_KAYDI", QFile::encodeName(kayitDosyasi()));
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        m_ortamDegiskenleri = std::make_unique<OrtamDegiskenleri>(std::initializer_list<std::pair<const char*, QString>>{
+            {"TMPDIR", m_tmp.file(QStringLiteral("gecici"))}, {"NUVRI_EOKUL_UI_KAYDI", kayitDosyasi()}});
 
         PencereKayitlariniTemizle();
         EOkulPencereleriniKaydet();
@@ -72,12 +69,7 @@ protected:
                 proc::sendSignal(p.pid, proc::Signal::Kill);
             }
         }
-        for (const auto& [ad, deger] : m_eskiOrtam) {
-            if (deger.isNull())
-                qunsetenv(ad);
-            else
-                qputenv(ad, deger);
-        }
+        m_ortamDegiskenleri.reset();
         MenuIslemleriniTemizle();
         PencereKayitlariniTemizle();
         AyarTesti::TearDown();
@@ -127,7 +119,7 @@ protected:
 
     std::unique_ptr<LocalFileServer> m_sunucu;
     QByteArray m_anahtar;
-    QList<std::pair<const char*, QByteArray>> m_eskiOrtam;
+    std::unique_ptr<OrtamDegiskenleri> m_ortamDegiskenleri;
     ui::ScriptedDialogs m_dialoglar;
     ui::ScopedDialogs m_kapsam{m_dialoglar};
 };
