@@ -137,11 +137,12 @@ QWidget* BilgiAlmaPenceresiniAc(AktarimSayfasi sayfa, bool baglan)
         return nullptr;
     pencere->setAttribute(Qt::WA_DeleteOnClose);
     const QString dugmeAdi = DevamsizlikDugmesi(sayfa);
-    if (baglan && !dugmeAdi.isEmpty()) {
+    auto* bilgiAlma = qobject_cast<frmInternettenBilgiAlma*>(pencere);
+    if (baglan && bilgiAlma && !dugmeAdi.isEmpty()) {
         // Pressed after the first connection, from the event loop (not inside the window's own
         // first-showing work), as the user would press it.
         QPointer<QWidget> p(pencere);
-        QObject::connect(qobject_cast<frmInternettenBilgiAlma*>(pencere), &frmInternettenBilgiAlma::IlkEtkinlesmeBitti,
+        QObject::connect(bilgiAlma, &frmInternettenBilgiAlma::IlkEtkinlesmeBitti,
                          pencere, [p, dugmeAdi] {
                              QTimer::singleShot(0, p, [p, dugmeAdi] {
                                  if (auto* d = p ? p->findChild<QPushButton*>(dugmeAdi) : nullptr)
