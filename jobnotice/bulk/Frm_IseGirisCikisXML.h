@@ -62,6 +62,8 @@ public:
     void OgrencileriGoster();     // "ÖĞRENCİLERİ GÖSTER"
     void XmlDosyasiHazirla();     // " XML DOSYASI HAZIRLA"
     void TekTekGonder();          // "TEK TEK SGK'YA GÖNDER"
+    void EBildirgeyeYukle();      // "E-BİLDİRGE'YE YÜKLE": the file written last, into e-Bildirge
+    void EskiBildirimAc();        // "ESKİ BİLDİRGE EKRANI": the older single-window notification
     void TarihIsle();             // "ÖĞRENCİLERE İŞE GİRİŞ TARİHİ İŞLE"
     void Yazdir();                // "YAZDIR"
     void SabitBilgilerdenDegistir();
@@ -76,6 +78,8 @@ public:
     bool iseGirisSecili() const;
     bool siniflarTutarli() const { return m_siniflarTutarli; }
     int islenenSayi() const { return m_islenenSayi; }
+    // The file " XML DOSYASI HAZIRLA" wrote last since the window was opened; empty before.
+    QString yazilanDosya() const { return m_yazilanDosya; }
 
 private:
     QWidget* birinciAdimKur();
@@ -87,6 +91,7 @@ private:
     void ogrenciListesiniBosalt();
     void okulIsaretiDegisti(int satir, int kolon);
     void sinifCakismasiniBildir();
+    void eBildirgeDugmesiniAyarla();
     void donemBasliklariniYerlestir();
     QList<QString> isaretliOkullar() const;
 
@@ -94,6 +99,7 @@ private:
     bool m_yukleniyor = false;
     bool m_siniflarTutarli = false;
     int m_islenenSayi = 0;
+    QString m_yazilanDosya;
 
     grid::SpreadGrid* m_kurum = nullptr;
     grid::SpreadGrid* m_sinif = nullptr;
@@ -113,6 +119,8 @@ private:
     QLineEdit* m_ogrenciSayisi = nullptr;
     QPushButton* m_tekTek = nullptr;
     QPushButton* m_tarihIsle = nullptr;
+    QPushButton* m_eBildirge = nullptr;
+    QPushButton* m_eskiBildirim = nullptr;
 
     QGroupBox* m_isyeriPaneli = nullptr;
     QLineEdit* m_unvan = nullptr;
