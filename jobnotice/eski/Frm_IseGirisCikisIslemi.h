@@ -8,13 +8,13 @@
 #include "jobnotice/eski/EskiBildirim.h"
 #include "jobnotice/eski/EskiOgrenciSecimi.h"
 #include "jobnotice/eski/IsBildirimSabitleri.h"
+#include "jobnotice/tektek/KontrolCercevesi.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <functional>
 
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -66,7 +66,7 @@ public:
     QString islemTuru() const { return m_islemTuru; }
     const eski::IsBildirimSabitleri& sabitler() const { return m_sabitler; }
     grid::SpreadGrid* SpOgrenci() const { return m_liste; }
-    grid::SpreadGrid* vaSpread1() const { return m_kontrol; }
+    grid::SpreadGrid* vaSpread1() const { return m_kontrolCerceve->izgara(); }
     browser::WebBrowser* WebBrowser1() const { return m_web; }
     QString Action;  // "PELVANOR" on a window a page opened
 
@@ -103,12 +103,7 @@ private:
     browser::WebBrowser* m_web = nullptr;
     QProgressBar* m_ilerleme = nullptr;
 
-    QGroupBox* m_kontrolCerceve = nullptr;
-    grid::SpreadGrid* m_kontrol = nullptr;
-    QLabel* m_aciklama1 = nullptr;
-    QLabel* m_aciklama2 = nullptr;
-    QCheckBox* m_islemOlmayan = nullptr;
-    QCheckBox* m_islemOlan = nullptr;
+    tektek::KontrolCercevesi* m_kontrolCerceve = nullptr;
 };
 
 }  // namespace nuvri
