@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -126,18 +125,7 @@ Frm_IseGirisCikisIslemi::Frm_IseGirisCikisIslemi(QWidget* parent) : QDialog(pare
     connect(m_kontrolCerceve, &tektek::KontrolCercevesi::yazdirIstendi, this, &Frm_IseGirisCikisIslemi::CMD_LISTE_Click);
     ana->addWidget(m_kontrolCerceve, 2);
 
-    m_webCerceve = new QGroupBox(this);
-    m_webCerceve->setObjectName(QStringLiteral("FraWeb"));
-    auto* wd = new QVBoxLayout(m_webCerceve);
-    wd->setContentsMargins(2, 2, 2, 2);
-    m_ilerleme = new QProgressBar(this);
-    m_ilerleme->setObjectName(QStringLiteral("ProgressBar1"));
-    m_ilerleme->setRange(0, 100);
-    m_ilerleme->setValue(0);
-    m_ilerleme->setMaximumHeight(12);
-    m_ilerleme->setTextVisible(false);
-    ana->addWidget(m_webCerceve, 4);
-    ana->addWidget(m_ilerleme);
+    m_tarayiciYeri = tektek::TarayiciYeri(this, ana);
 
     // The working month matters to an exit only.
     m_aySec->hide();
@@ -172,13 +160,7 @@ void Frm_IseGirisCikisIslemi::Form_Load()
 void Frm_IseGirisCikisIslemi::TarayiciyiBagla()
 {
     if (!m_web) {
-        m_web = new browser::WebBrowser(m_webCerceve);
-        m_web->setObjectName(QStringLiteral("WebBrowser1"));
-        m_webCerceve->layout()->addWidget(m_web);
-        connect(m_web, &browser::WebBrowser::ProgressChange, this, [this](int deger, int en) {
-            m_ilerleme->setRange(0, std::max(en, 1));
-            m_ilerleme->setValue(std::max(deger, 0));
-        });
+        m_web = m_tarayiciYeri.TarayiciOlustur();
         connect(m_web, &browser::WebBrowser::NavigateComplete, this, [this](const QString&) { m_web->show(); });
         m_web->setNewWindowHandler([this](browser::WebBrowser* yeni) { yeniPencere(yeni); });
     }
@@ -472,8 +454,7 @@ void Frm_IseGirisCikisIslemi::yeniPencere(browser::WebBrowser* yeni)
     auto* pencere = new Frm_IseGirisCikisIslemi(parentWidget());
     pencere->Action = QStringLiteral("PELVANOR");
     pencere->m_web = yeni;
-    yeni->setParent(pencere->m_webCerceve);
-    pencere->m_webCerceve->layout()->addWidget(yeni);
+    pencere->m_tarayiciYeri.TarayiciyiAl(yeni);
     EOkul().setWebBrowser(yeni);
     pencere->QDialog::exec();
     delete pencere;

@@ -9,16 +9,15 @@
 #include "jobnotice/eski/EskiOgrenciSecimi.h"
 #include "jobnotice/eski/IsBildirimSabitleri.h"
 #include "jobnotice/tektek/KontrolCercevesi.h"
+#include "jobnotice/tektek/TarayiciYeri.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <functional>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -99,9 +98,8 @@ private:
     QPushButton* m_anaSayfa = nullptr;
     QPushButton* m_kontrolAc = nullptr;
     QPushButton* m_cikisDugmesi = nullptr;
-    QGroupBox* m_webCerceve = nullptr;
+    tektek::TarayiciYeri m_tarayiciYeri;
     browser::WebBrowser* m_web = nullptr;
-    QProgressBar* m_ilerleme = nullptr;
 
     tektek::KontrolCercevesi* m_kontrolCerceve = nullptr;
 };

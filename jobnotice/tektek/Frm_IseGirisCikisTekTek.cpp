@@ -22,11 +22,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -111,18 +109,7 @@ Frm_IseGirisCikisTekTek::Frm_IseGirisCikisTekTek(QWidget* parent, std::optional<
     connect(m_kontrolCerceve, &tektek::KontrolCercevesi::yazdirIstendi, this, &Frm_IseGirisCikisTekTek::CMD_LISTE_Click);
     ana->addWidget(m_kontrolCerceve, 2);
 
-    m_web_cerceve = new QGroupBox(this);
-    m_web_cerceve->setObjectName(QStringLiteral("FraWeb"));
-    auto* wd = new QVBoxLayout(m_web_cerceve);
-    wd->setContentsMargins(2, 2, 2, 2);
-    m_ilerleme = new QProgressBar(this);
-    m_ilerleme->setObjectName(QStringLiteral("ProgressBar1"));
-    m_ilerleme->setRange(0, 100);
-    m_ilerleme->setValue(0);
-    m_ilerleme->setMaximumHeight(12);
-    m_ilerleme->setTextVisible(false);
-    ana->addWidget(m_web_cerceve, 4);
-    ana->addWidget(m_ilerleme);
+    m_tarayiciYeri = tektek::TarayiciYeri(this, ana);
     resize(1100, 760);
 }
 
@@ -207,16 +194,10 @@ bool Frm_IseGirisCikisTekTek::KitTarayiciBaslat()
 void Frm_IseGirisCikisTekTek::TarayiciyiBagla()
 {
     if (!m_web) {
-        m_web = new browser::WebBrowser(m_web_cerceve);
-        m_web->setObjectName(QStringLiteral("WebBrowser1"));
-        m_web_cerceve->layout()->addWidget(m_web);
-        connect(m_web, &browser::WebBrowser::ProgressChange, this, [this](int deger, int en) {
-            m_ilerleme->setRange(0, std::max(en, 1));
-            m_ilerleme->setValue(std::max(deger, 0));
-        });
+        m_web = m_tarayiciYeri.TarayiciOlustur();
         connect(m_web, &browser::WebBrowser::NavigateComplete, this, [this](const QString& adres) {
             TarayiciyiYerlestir();
-            m_web_cerceve->setEnabled(adres != tektek::SgkSayfasi(tektek::sayfa::Giris));
+            m_tarayiciYeri.cerceve()->setEnabled(adres != tektek::SgkSayfasi(tektek::sayfa::Giris));
         });
         m_web->setNewWindowHandler([this](browser::WebBrowser* yeni) { yeniPencere(yeni); });
     }
@@ -490,8 +471,7 @@ void Frm_IseGirisCikisTekTek::yeniPencere(browser::WebBrowser* yeni)
     auto* pencere = new Frm_IseGirisCikisTekTek(parentWidget(), m_ortam);
     pencere->Action = QStringLiteral("PELVANOR");
     pencere->m_web = yeni;
-    yeni->setParent(pencere->m_web_cerceve);
-    pencere->m_web_cerceve->layout()->addWidget(yeni);
+    pencere->m_tarayiciYeri.TarayiciyiAl(yeni);
     pencere->Form_Load();
     pencere->QDialog::exec();
     delete pencere;

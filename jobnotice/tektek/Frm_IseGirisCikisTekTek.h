@@ -11,6 +11,7 @@
 
 #include "jobnotice/kit/KitOrtami.h"
 #include "jobnotice/tektek/KontrolCercevesi.h"
+#include "jobnotice/tektek/TarayiciYeri.h"
 #include "jobnotice/tektek/SgkSayfaAdimlari.h"
 #include "jobnotice/tektek/TekTekIslemleri.h"
 
@@ -20,10 +21,8 @@
 #include <functional>
 #include <optional>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace nuvri::grid {
@@ -120,9 +119,8 @@ private:
     QPushButton* m_kontrolAc = nullptr;
     QPushButton* m_yazdir = nullptr;
     QPushButton* m_cikis = nullptr;
-    QGroupBox* m_web_cerceve = nullptr;
+    tektek::TarayiciYeri m_tarayiciYeri;
     browser::WebBrowser* m_web = nullptr;
-    QProgressBar* m_ilerleme = nullptr;
 
     tektek::KontrolCercevesi* m_kontrolCerceve = nullptr;
 };
