@@ -1,8 +1,10 @@
 // The job entry and exit notification window "SGK İŞE GİRİŞ ÇIKIŞ İŞLEMLERİ": the clerk picks
 // schools, document types, classes, the kind, the dates and the working month, lists the
 // students due for a notification, ticks them and writes SGK's bulk-upload file, prints the
-// list, or hands them to the one-by-one window. Its student grid is the hand-over record of
-// the run, which the windows it opens read while it stays open under them.
+// list, or hands them to the one-by-one window. A file it wrote goes on to the e-Bildirge upload
+// window, and the older single-window notification is offered beside the one-by-one step; both
+// are opened by name through the registry. Its student grid is the hand-over record of the run,
+// which the windows it opens read while it stays open under them.
 //
 // One instance lives for the whole run (registered with TekPencereKaydet): the public switch
 // IsWindows11, set by main-menu item 55 without showing this window, tells every SGK window
