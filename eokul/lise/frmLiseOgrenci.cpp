@@ -544,6 +544,7 @@ void frmLiseOgrenci::nufusAdim()
 void frmLiseOgrenci::yakinlarAdimi(bool ilkEvreYalniz)
 {
     browser::clsEOkul& eokul = browser::EOkul();
+    const auto yakinBetikleri = [&eokul] { return EOkulYakinBetikleri(eokul, EOkulGenelHarita()); };
     clsEOkulUserFunctions& f = EOkulIslevleri();
     const QList<int> satirlar = isaretliOgrenciler();
     bool acildi = false;
@@ -567,9 +568,14 @@ void frmLiseOgrenci::yakinlarAdimi(bool ilkEvreYalniz)
             if (!bagli) {
                 ilerleme(QStringLiteral(" MEB Ajanda uygulaması ile bağlantı kuruluyor."));
                 const QString yakinSayfasi = LiseHarita("webLiseOgrenciYakin_PageURL");
-                if (eokul.webBrowser()->LocationURL() != yakinSayfasi && eokul.WebSayfasiAc(yakinSayfasi))
+                if (eokul.webBrowser()->LocationURL() != yakinSayfasi && eokul.WebSayfasiAc(yakinSayfasi)) {
+                    // The page's functions come from the ministry's scripts; one that is not
+                    // verified ends the step (the user was told which).
+                    if (!yakinBetikleri())
+                        return;
                     eokul.ExecJS(QStringLiteral(
                         "AjaxGonderParametresiz('-1', 'GetPageController', 'ReturnGetPageController', 'json');"));
+                }
                 if (!LiseMebAjandaNumarasi())
                     return;
                 bagli = true;
@@ -577,6 +583,9 @@ void frmLiseOgrenci::yakinlarAdimi(bool ilkEvreYalniz)
                 eokul.HTML_SetFormFieldValue(QStringLiteral("OGRMenu1_txtTCYeni"), s[ogr::Numara].trimmed(),
                                              browser::kText);
                 eokul.ExecJS(QStringLiteral("TCGonder(true);"));
+                eokul.WaitUntilHTMLPageLoaded(false);
+                if (!yakinBetikleri())
+                    return;
                 eokul.WaitUntilHTMLPageLoaded(false);
             }
             // Only a relative the hook actually read is written.

@@ -411,14 +411,36 @@ bool EOkulGirisSayfasiAc(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& har
     return true;
 }
 
-bool EOkulDestekBetikleri(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& harita)
+namespace {
+
+// Runs the named scripts of the map's script folder in turn, each only when its signature is
+// verified; "AlanKontrol.js" piece by piece before each "function". False at the first that
+// does not run, or when the map names no folder.
+bool betikleriCalistir(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& harita,
+                       std::initializer_list<const char*> adlar)
 {
     const QString klasor = harita.deger(QStringLiteral("webEOkulUrl2"));
     if (klasor.isEmpty())
         return false;
-    return eokul.ExecJSFile(klasor + QStringLiteral("AlanKontrol.js"), QStringLiteral("function"))
-        && eokul.ExecJSFile(klasor + QStringLiteral("logineokul.js"))
-        && eokul.ExecJSFile(klasor + QStringLiteral("eokullib.js"));
+    for (const char* ad : adlar) {
+        const QString dosya = QString::fromLatin1(ad);
+        const QString bolen = dosya == u"AlanKontrol.js" ? QStringLiteral("function") : QString();
+        if (!eokul.ExecJSFile(klasor + dosya, bolen))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool EOkulDestekBetikleri(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& harita)
+{
+    return betikleriCalistir(eokul, harita, {"AlanKontrol.js", "logineokul.js", "eokullib.js"});
+}
+
+bool EOkulYakinBetikleri(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& harita)
+{
+    return betikleriCalistir(eokul, harita, {"eokullib.js", "AlanKontrol.js", "JsLoad.js", "mvue.js"});
 }
 
 clsEOkulUserFunctions& EOkulIslevleri()

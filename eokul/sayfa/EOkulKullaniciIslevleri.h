@@ -106,5 +106,8 @@ bool EOkulGirisSayfasiAc(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& har
 // piece before each "function", "logineokul.js", "eokullib.js"), each only when its signature
 // is verified; stops at the first that does not run. Nothing when the map names no script folder.
 bool EOkulDestekBetikleri(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& harita);
+// The scripts of the relatives page in the same way: "eokullib.js", "AlanKontrol.js",
+// "JsLoad.js", "mvue.js".
+bool EOkulYakinBetikleri(browser::clsEOkul& eokul, const EOkulSayfaHaritasi& harita);
 
 }  // namespace nuvri::eokul

@@ -278,11 +278,20 @@ QWidget* Frm_IseGirisCikisXML::ucuncuAdimKur()
 
     QPushButton* xml = DugmeOlustur(alan, QStringLiteral(" XML DOSYASI HAZIRLA"), QStringLiteral("CMD_XML_HAZIRLA"));
     connect(xml, &QPushButton::clicked, this, &Frm_IseGirisCikisXML::XmlDosyasiHazirla);
+    // Under each third step, where the clerk goes on from it (created in Tab order): the file
+    // just written into e-Bildirge, and the older window that notifies one student at a time.
+    m_eBildirge = DugmeOlustur(alan, QStringLiteral("E-BİLDİRGE'YE YÜKLE"), QStringLiteral("CMD_EBILDIRGE_YUKLE"));
+    connect(m_eBildirge, &QPushButton::clicked, this, &Frm_IseGirisCikisXML::EBildirgeyeYukle);
     m_ogrenciSayisi = KutuOlustur(alan, QStringLiteral("TXT_OGRENCI_SAYISI"));
     m_ogrenciSayisi->setReadOnly(true);
     m_ogrenciSayisi->setMaximumWidth(80);
     m_tekTek = DugmeOlustur(alan, QStringLiteral("TEK TEK SGK'YA GÖNDER"), QStringLiteral("CMD_TEK_TEK"));
     connect(m_tekTek, &QPushButton::clicked, this, &Frm_IseGirisCikisXML::TekTekGonder);
+    m_eskiBildirim =
+        DugmeOlustur(alan, QStringLiteral("ESKİ BİLDİRGE EKRANI"), QStringLiteral("CMD_ESKI_BILDIRIM"));
+    m_eskiBildirim->setToolTip(
+        QStringLiteral("Öğrencileri kendi seçim ekranından alıp SGK sayfalarını tek pencerede dolduran eski ekran"));
+    connect(m_eskiBildirim, &QPushButton::clicked, this, &Frm_IseGirisCikisXML::EskiBildirimAc);
     m_tarihIsle = DugmeOlustur(alan, QStringLiteral("ÖĞRENCİLERE İŞE GİRİŞ TARİHİ İŞLE"), QStringLiteral("CMD_TARIH_ISLE"));
     connect(m_tarihIsle, &QPushButton::clicked, this, &Frm_IseGirisCikisXML::TarihIsle);
     QPushButton* yazdir = DugmeOlustur(alan, QStringLiteral("YAZDIR"), QStringLiteral("CMD_YAZDIR"));
@@ -302,6 +311,8 @@ QWidget* Frm_IseGirisCikisXML::ucuncuAdimKur()
     duzen->addWidget(adimEtiketi(alan, QStringLiteral("VEYA")), 1, 2, Qt::AlignCenter);
     duzen->addWidget(adimEtiketi(alan, QStringLiteral("[3.ADIM (TEK TEK)]")), 0, 3);
     duzen->addWidget(m_tekTek, 1, 3);
+    duzen->addWidget(m_eBildirge, 2, 0);
+    duzen->addWidget(m_eskiBildirim, 2, 3);
     duzen->setColumnMinimumWidth(4, 24);
     duzen->addWidget(m_tarihIsle, 1, 5);
     duzen->addWidget(yazdir, 1, 6);

@@ -1,8 +1,10 @@
 // The job entry and exit notification window "SGK İŞE GİRİŞ ÇIKIŞ İŞLEMLERİ": the clerk picks
 // schools, document types, classes, the kind, the dates and the working month, lists the
 // students due for a notification, ticks them and writes SGK's bulk-upload file, prints the
-// list, or hands them to the one-by-one window. Its student grid is the hand-over record of
-// the run, which the windows it opens read while it stays open under them.
+// list, or hands them to the one-by-one window. A file it wrote goes on to the e-Bildirge upload
+// window, and the older single-window notification is offered beside the one-by-one step; both
+// are opened by name through the registry. Its student grid is the hand-over record of the run,
+// which the windows it opens read while it stays open under them.
 //
 // One instance lives for the whole run (registered with TekPencereKaydet): the public switch
 // IsWindows11, set by main-menu item 55 without showing this window, tells every SGK window
@@ -62,6 +64,8 @@ public:
     void OgrencileriGoster();     // "ÖĞRENCİLERİ GÖSTER"
     void XmlDosyasiHazirla();     // " XML DOSYASI HAZIRLA"
     void TekTekGonder();          // "TEK TEK SGK'YA GÖNDER"
+    void EBildirgeyeYukle();      // "E-BİLDİRGE'YE YÜKLE": the file written last, into e-Bildirge
+    void EskiBildirimAc();        // "ESKİ BİLDİRGE EKRANI": the older single-window notification
     void TarihIsle();             // "ÖĞRENCİLERE İŞE GİRİŞ TARİHİ İŞLE"
     void Yazdir();                // "YAZDIR"
     void SabitBilgilerdenDegistir();
@@ -76,6 +80,8 @@ public:
     bool iseGirisSecili() const;
     bool siniflarTutarli() const { return m_siniflarTutarli; }
     int islenenSayi() const { return m_islenenSayi; }
+    // The file " XML DOSYASI HAZIRLA" wrote last since the window was opened; empty before.
+    QString yazilanDosya() const { return m_yazilanDosya; }
 
 private:
     QWidget* birinciAdimKur();
@@ -87,6 +93,7 @@ private:
     void ogrenciListesiniBosalt();
     void okulIsaretiDegisti(int satir, int kolon);
     void sinifCakismasiniBildir();
+    void eBildirgeDugmesiniAyarla();
     void donemBasliklariniYerlestir();
     QList<QString> isaretliOkullar() const;
 
@@ -94,6 +101,7 @@ private:
     bool m_yukleniyor = false;
     bool m_siniflarTutarli = false;
     int m_islenenSayi = 0;
+    QString m_yazilanDosya;
 
     grid::SpreadGrid* m_kurum = nullptr;
     grid::SpreadGrid* m_sinif = nullptr;
@@ -113,6 +121,8 @@ private:
     QLineEdit* m_ogrenciSayisi = nullptr;
     QPushButton* m_tekTek = nullptr;
     QPushButton* m_tarihIsle = nullptr;
+    QPushButton* m_eBildirge = nullptr;
+    QPushButton* m_eskiBildirim = nullptr;
 
     QGroupBox* m_isyeriPaneli = nullptr;
     QLineEdit* m_unvan = nullptr;

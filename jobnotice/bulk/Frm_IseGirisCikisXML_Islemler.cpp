@@ -44,6 +44,8 @@ namespace {
 
 const QString kTekTekPenceresi = QStringLiteral("Frm_IseGirisCikisTekTek");
 const QString kTopluBilgiPenceresi = QStringLiteral("Frm_OgrenciTopluBilgiAtama");
+const QString kEBildirgePenceresi = QStringLiteral("Frm_SGK_XML_Gonder");
+const QString kEskiBildirimPenceresi = QStringLiteral("Frm_IseGirisCikisIslemi");
 
 std::function<QString()>& tarayiciSecimi()
 {
@@ -58,9 +60,9 @@ void uyari(const QString& metin, ui::Icon simge = ui::Icon::Critical)
 
 // Shows a window of another part modally over this one; such windows close the databases they
 // found open, so the working databases are opened again afterwards.
-void baskaPencereyiGoster(const QString& ad, QWidget* ust)
+void baskaPencereyiGoster(const QString& ad, QWidget* ust, const QVariantMap& ozellikler = {})
 {
-    if (QWidget* pencere = PencereOlustur(ad, ust)) {
+    if (QWidget* pencere = PencereOlustur(ad, ust, ozellikler)) {
         MenuPenceresiniGoster(pencere, true);
         VeritabaniAc();
     }
@@ -102,6 +104,9 @@ void Frm_IseGirisCikisXML::PencereyiHazirla()
     m_ogrenciSayisi->clear();
     m_tekTek->setEnabled(PencereKayitliMi(kTekTekPenceresi) && static_cast<bool>(tarayiciSecimi()));
     m_tarihIsle->setEnabled(PencereKayitliMi(kTopluBilgiPenceresi));
+    m_eskiBildirim->setEnabled(PencereKayitliMi(kEskiBildirimPenceresi));
+    m_yazilanDosya.clear();
+    eBildirgeDugmesiniAyarla();
 
     KurumlariListele();
     NedenListeleriniYukle();
@@ -331,7 +336,29 @@ void Frm_IseGirisCikisXML::XmlDosyasiHazirla()
     if (sonuc.durum == isegiris::DosyaDurumu::Yazildi) {
         m_islenenSayi = sonuc.ogrenciSayisi;
         m_ogrenciSayisi->setText(QString::number(m_islenenSayi));
+        m_yazilanDosya = sonuc.yol;
+        eBildirgeDugmesiniAyarla();
     }
+}
+
+void Frm_IseGirisCikisXML::eBildirgeDugmesiniAyarla()
+{
+    m_eBildirge->setEnabled(!m_yazilanDosya.isEmpty() && PencereKayitliMi(kEBildirgePenceresi));
+    m_eBildirge->setToolTip(m_yazilanDosya.isEmpty()
+                                ? QStringLiteral("Önce XML dosyasını hazırlayınız.")
+                                : QStringLiteral("Yüklenecek dosya: ") + QDir::toNativeSeparators(m_yazilanDosya));
+}
+
+void Frm_IseGirisCikisXML::EBildirgeyeYukle()
+{
+    if (m_yazilanDosya.isEmpty())
+        return;
+    baskaPencereyiGoster(kEBildirgePenceresi, this, {{QStringLiteral("XMLDosya"), m_yazilanDosya}});
+}
+
+void Frm_IseGirisCikisXML::EskiBildirimAc()
+{
+    baskaPencereyiGoster(kEskiBildirimPenceresi, this);
 }
 
 void Frm_IseGirisCikisXML::TekTekGonder()

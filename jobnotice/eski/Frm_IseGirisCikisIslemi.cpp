@@ -5,8 +5,6 @@
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/Shutdown.h"
 #include "core/pickers/FrmAySecimi.h"
-#include "core/pickers/GomuluRaporDuzeni.h"
-#include "core/report/RaporOnizleme.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
 #include "jobnotice/bulk/BildirimRaporlari.h"
@@ -18,23 +16,16 @@
 #include "platform/browser/WebBrowser.h"
 #include "platform/browser/clsEOkul.h"
 #include "platform/grid/SpreadGrid.h"
-#include "platform/report/LayoutLoader.h"
-#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/definitions/KayitOrtak.h"
 
-#include <QCheckBox>
-#include <QDir>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace nuvri {
@@ -45,18 +36,10 @@ using namespace eski;
 namespace {
 
 constexpr int kListeSutunu = 11;
-constexpr int kKontrolSutunu = 10;
 const QString kBaslik = QStringLiteral("Açıklama");
-const QString kBaglantiHatasi = QStringLiteral(
-    "Program İle SGK E-Bildirge Bağlantısı Kurulamıyor.\r\nProgramı Kapatıp Yeniden Başlatmanız Gerekmektedir.");
 const QString kIlIlceYok = QStringLiteral(
     "Öğrenci Adresinde İl ve İlçe Bilgileri Bulunamadı!\r\n"
     "Devam Etmek İçin İl ve İlçe Bilgilerinin Doldurulması Gerekmektedir.");
-
-const QColor kBeyaz(255, 255, 255);
-const QColor kSiyah(0, 0, 0);
-const QColor kKirmizi(255, 0, 0);
-const QColor kYesil(0, 255, 0);
 
 bool evetMi(const QString& soru)
 {
@@ -137,54 +120,12 @@ Frm_IseGirisCikisIslemi::Frm_IseGirisCikisIslemi(QWidget* parent) : QDialog(pare
     connect(m_cikisDugmesi, &QPushButton::clicked, this, &Frm_IseGirisCikisIslemi::CmdCikis_Click);
 
     // The check frame, over the browser while it is shown.
-    m_kontrolCerceve = new QGroupBox(QStringLiteral("Kontrol İşlemi"), this);
-    m_kontrolCerceve->setObjectName(QStringLiteral("Frame2"));
-    auto* kd = new QGridLayout(m_kontrolCerceve);
-    m_kontrol = SutunluListeIzgarasi(m_kontrolCerceve, QStringLiteral("vaSpread1"),
-                                     {QStringLiteral("Numara"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
-                                      QStringLiteral("Sınıf"), QStringLiteral("Alanı"), QStringLiteral("Dalı"),
-                                      QStringLiteral("T.C.Kimlik No"), QStringLiteral("İşe Giriş Tarihi"),
-                                      QStringLiteral("Evrak Tarihi"), QStringLiteral("Evrak Sayısı")},
-                                     {8, 14, 14, 8, 14, 14, 13, 14, 12, 14});
-    kd->addWidget(m_kontrol, 0, 0, 1, 6);
-    m_aciklama1 = new QLabel(m_kontrolCerceve);
-    m_aciklama1->setObjectName(QStringLiteral("LBL_ACIKLAMA1"));
-    m_aciklama1->setStyleSheet(QStringLiteral("background: rgb(0,255,0); color: black; padding: 2px"));
-    m_aciklama2 = new QLabel(m_kontrolCerceve);
-    m_aciklama2->setObjectName(QStringLiteral("LBL_ACIKLAMA2"));
-    m_aciklama2->setStyleSheet(QStringLiteral("background: rgb(255,0,0); color: white; padding: 2px"));
-    m_islemOlmayan = new QCheckBox(QStringLiteral("Listede İşlemi Gerçekleşmeyenler Çıksın"), m_kontrolCerceve);
-    m_islemOlmayan->setObjectName(QStringLiteral("CHK_ISLEM_OLMAYAN"));
-    m_islemOlan = new QCheckBox(QStringLiteral("Listede İşlemi Gerçekleşenler Çıksın"), m_kontrolCerceve);
-    m_islemOlan->setObjectName(QStringLiteral("CHK_ISLEM_OLAN"));
-    QPushButton* baslat = DugmeOlustur(m_kontrolCerceve, QStringLiteral("Kontrol İşlemini Başlat"), QStringLiteral("CMD_BASLAT"));
-    QPushButton* liste = DugmeOlustur(m_kontrolCerceve, QStringLiteral("Yazdır"), QStringLiteral("CMD_LISTE"));
-    QPushButton* kapat = DugmeOlustur(m_kontrolCerceve, QStringLiteral("Çıkış"), QStringLiteral("Command4"));
-    kd->addWidget(m_aciklama1, 1, 0);
-    kd->addWidget(m_aciklama2, 1, 1);
-    kd->addWidget(m_islemOlmayan, 1, 2);
-    kd->addWidget(m_islemOlan, 1, 3);
-    kd->addWidget(baslat, 2, 0);
-    kd->addWidget(liste, 2, 1);
-    kd->addWidget(kapat, 2, 5);
-    connect(baslat, &QPushButton::clicked, this, &Frm_IseGirisCikisIslemi::CMD_BASLAT_Click);
-    connect(liste, &QPushButton::clicked, this, &Frm_IseGirisCikisIslemi::CMD_LISTE_Click);
-    connect(kapat, &QPushButton::clicked, m_kontrolCerceve, &QWidget::hide);
-    m_kontrolCerceve->hide();
+    m_kontrolCerceve = new tektek::KontrolCercevesi(this, QStringLiteral("Frame2"), QStringLiteral("Çıkış"));
+    connect(m_kontrolCerceve, &tektek::KontrolCercevesi::baslatIstendi, this, &Frm_IseGirisCikisIslemi::CMD_BASLAT_Click);
+    connect(m_kontrolCerceve, &tektek::KontrolCercevesi::yazdirIstendi, this, &Frm_IseGirisCikisIslemi::CMD_LISTE_Click);
     ana->addWidget(m_kontrolCerceve, 2);
 
-    m_webCerceve = new QGroupBox(this);
-    m_webCerceve->setObjectName(QStringLiteral("FraWeb"));
-    auto* wd = new QVBoxLayout(m_webCerceve);
-    wd->setContentsMargins(2, 2, 2, 2);
-    m_ilerleme = new QProgressBar(this);
-    m_ilerleme->setObjectName(QStringLiteral("ProgressBar1"));
-    m_ilerleme->setRange(0, 100);
-    m_ilerleme->setValue(0);
-    m_ilerleme->setMaximumHeight(12);
-    m_ilerleme->setTextVisible(false);
-    ana->addWidget(m_webCerceve, 4);
-    ana->addWidget(m_ilerleme);
+    m_tarayiciYeri = tektek::TarayiciYeri(this, ana);
 
     // The working month matters to an exit only.
     m_aySec->hide();
@@ -219,13 +160,7 @@ void Frm_IseGirisCikisIslemi::Form_Load()
 void Frm_IseGirisCikisIslemi::TarayiciyiBagla()
 {
     if (!m_web) {
-        m_web = new browser::WebBrowser(m_webCerceve);
-        m_web->setObjectName(QStringLiteral("WebBrowser1"));
-        m_webCerceve->layout()->addWidget(m_web);
-        connect(m_web, &browser::WebBrowser::ProgressChange, this, [this](int deger, int en) {
-            m_ilerleme->setRange(0, std::max(en, 1));
-            m_ilerleme->setValue(std::max(deger, 0));
-        });
+        m_web = m_tarayiciYeri.TarayiciOlustur();
         connect(m_web, &browser::WebBrowser::NavigateComplete, this, [this](const QString&) { m_web->show(); });
         m_web->setNewWindowHandler([this](browser::WebBrowser* yeni) { yeniPencere(yeni); });
     }
@@ -346,7 +281,7 @@ void Frm_IseGirisCikisIslemi::CmdSabitler_Click()
 
 void Frm_IseGirisCikisIslemi::baglantiHatasi()
 {
-    ui::messageBox(kBaglantiHatasi, ui::Buttons::Ok, ui::Icon::Critical, kBaslik);
+    tektek::SgkBaglantiHatasiGoster();
 }
 
 bool Frm_IseGirisCikisIslemi::AnaSayfa()
@@ -482,13 +417,7 @@ void Frm_IseGirisCikisIslemi::sayfaSonucu(EskiAdimSonucu sonuc)
 
 void Frm_IseGirisCikisIslemi::CMD_KONTROL_Click()
 {
-    const bool giris = m_islemTuru == u"G";
-    m_aciklama1->setText(giris ? QStringLiteral("Giriş Kaydı Var") : QStringLiteral("Çıkış Kaydı Var"));
-    m_aciklama2->setText(giris ? QStringLiteral("Giriş Kaydı Yok") : QStringLiteral("Çıkış Kaydı Yok"));
-    m_kontrol->setText(0, 8, giris ? QStringLiteral("İşe Giriş Tarihi") : QStringLiteral("İşten Çıkış Tarihi"));
-    m_kontrol->setMaxRows(0);
-    m_kontrolCerceve->show();
-    m_kontrolCerceve->raise();
+    m_kontrolCerceve->Ac(m_islemTuru == u"G");
 }
 
 void Frm_IseGirisCikisIslemi::CMD_BASLAT_Click()
@@ -496,65 +425,21 @@ void Frm_IseGirisCikisIslemi::CMD_BASLAT_Click()
     if (!m_web)
         return;
     const bool giris = m_islemTuru == u"G";
-    const int n = m_liste->maxRows();
-    m_kontrol->setMaxRows(n);
-    for (int r = 1; r <= n; ++r)
-        for (int k = 1; k <= kKontrolSutunu; ++k) {
-            // Columns 2 to 8 of the list; the date column stays empty.
-            m_kontrol->setText(r, k, k <= 7 ? m_liste->text(r, k + 1) : QString());
-            m_kontrol->setCellBackColor(r, k, kBeyaz);
-            m_kontrol->setCellForeColor(r, k, kSiyah);
-        }
-    m_web->ClearCache();
-    const QString htmlIni = QDir(oturum().gProgramYolu).filePath(QStringLiteral("HTML.ini"));
-    for (int r = 1; r <= n; ++r) {
-        const QString tc = m_kontrol->text(r, 7).trimmed();
-        m_kontrol->goToCell(r, 7);
-        if (!AnaSayfa())
-            break;
-        tektek::KontrolSonucu sonuc;
-        QString metin;
-        if (tektek::SorguSayfasiniOku(*m_web, tektek::SgkAdresi(), giris, tc, sonuc, &metin) !=
-            tektek::AdimSonucu::Dolduruldu) {
-            baglantiHatasi();
-            break;
-        }
-        QSaveFile dosya(htmlIni);
-        if (dosya.open(QIODevice::WriteOnly)) {
-            dosya.write(metin.toUtf8());
-            dosya.commit();
-        }
-        // This window reads fewer of the page's lines than the one-by-one window.
-        sonuc = tektek::KontrolSonucunuOku(metin, giris ? 23 : 18);
-        const int ad = 2;
-        m_kontrol->setCellBackColor(r, ad, sonuc.kayitVar ? kYesil : kKirmizi);
-        m_kontrol->setCellForeColor(r, ad, sonuc.kayitVar ? kSiyah : kBeyaz);
-        if (sonuc.kayitVar && sonuc.okundu) {
-            m_kontrol->setText(r, 8, sonuc.tarih);
-            m_kontrol->setText(r, 9, sonuc.evrakTarihi);
-            m_kontrol->setText(r, 10, sonuc.evrakSayisi);
-        }
-        m_kontrolCerceve->raise();
+    // Columns 2 to 8 of the list (number, names, class, field, branch, TC); no date of its own.
+    QList<QStringList> satirlar;
+    for (int r = 1; r <= m_liste->maxRows(); ++r) {
+        QStringList hucreler;
+        for (int k = 2; k <= 8; ++k)
+            hucreler << m_liste->text(r, k);
+        satirlar << hucreler;
     }
+    // This window reads fewer of the result page's lines than the one-by-one window.
+    m_kontrolCerceve->Baslat(*m_web, giris, satirlar, [this] { return AnaSayfa(); }, giris ? 23 : 18);
 }
 
 void Frm_IseGirisCikisIslemi::CMD_LISTE_Click()
 {
-    gGirisCikisKontrolTuru() = m_islemTuru;
-    QList<QStringList> satirlar;
-    for (int r = 1; r <= m_kontrol->maxRows(); ++r) {
-        QStringList hucreler;
-        for (int k = 1; k <= kKontrolSutunu; ++k)
-            hucreler << m_kontrol->text(r, k);
-        satirlar << hucreler;
-    }
-    try {
-        Act_GirisCikisKontrolListesi isleyici(satirlar, m_islemOlan->isChecked(), m_islemOlmayan->isChecked());
-        report::Report rapor(BildirimRaporDuzeni(Act_GirisCikisKontrolListesi::duzenAdi()), &isleyici);
-        RaporuOnizle(rapor, &isleyici, Act_GirisCikisKontrolListesi::disaAktarmaAdi(), this);
-    } catch (const report::LayoutError& hata) {
-        RaporDuzeniHatasiGoster(hata.text());
-    }
+    m_kontrolCerceve->Yazdir(m_islemTuru);
 }
 
 void Frm_IseGirisCikisIslemi::CmdCikis_Click()
@@ -569,8 +454,7 @@ void Frm_IseGirisCikisIslemi::yeniPencere(browser::WebBrowser* yeni)
     auto* pencere = new Frm_IseGirisCikisIslemi(parentWidget());
     pencere->Action = QStringLiteral("PELVANOR");
     pencere->m_web = yeni;
-    yeni->setParent(pencere->m_webCerceve);
-    pencere->m_webCerceve->layout()->addWidget(yeni);
+    pencere->m_tarayiciYeri.TarayiciyiAl(yeni);
     EOkul().setWebBrowser(yeni);
     pencere->QDialog::exec();
     delete pencere;

@@ -8,17 +8,16 @@
 #include "jobnotice/eski/EskiBildirim.h"
 #include "jobnotice/eski/EskiOgrenciSecimi.h"
 #include "jobnotice/eski/IsBildirimSabitleri.h"
+#include "jobnotice/tektek/KontrolCercevesi.h"
+#include "jobnotice/tektek/TarayiciYeri.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <functional>
 
-class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -66,7 +65,7 @@ public:
     QString islemTuru() const { return m_islemTuru; }
     const eski::IsBildirimSabitleri& sabitler() const { return m_sabitler; }
     grid::SpreadGrid* SpOgrenci() const { return m_liste; }
-    grid::SpreadGrid* vaSpread1() const { return m_kontrol; }
+    grid::SpreadGrid* vaSpread1() const { return m_kontrolCerceve->izgara(); }
     browser::WebBrowser* WebBrowser1() const { return m_web; }
     QString Action;  // "PELVANOR" on a window a page opened
 
@@ -99,16 +98,10 @@ private:
     QPushButton* m_anaSayfa = nullptr;
     QPushButton* m_kontrolAc = nullptr;
     QPushButton* m_cikisDugmesi = nullptr;
-    QGroupBox* m_webCerceve = nullptr;
+    tektek::TarayiciYeri m_tarayiciYeri;
     browser::WebBrowser* m_web = nullptr;
-    QProgressBar* m_ilerleme = nullptr;
 
-    QGroupBox* m_kontrolCerceve = nullptr;
-    grid::SpreadGrid* m_kontrol = nullptr;
-    QLabel* m_aciklama1 = nullptr;
-    QLabel* m_aciklama2 = nullptr;
-    QCheckBox* m_islemOlmayan = nullptr;
-    QCheckBox* m_islemOlan = nullptr;
+    tektek::KontrolCercevesi* m_kontrolCerceve = nullptr;
 };
 
 }  // namespace nuvri

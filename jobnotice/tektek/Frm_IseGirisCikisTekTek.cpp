@@ -20,19 +20,12 @@
 #include "platform/ui/Dialogs.h"
 #include "settings/definitions/KayitOrtak.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,17 +37,8 @@ using sigortakiti::KitOrtami;
 namespace {
 
 constexpr int kListeSutunu = 23;  // the notification grid's 22 columns and the school
-constexpr int kKontrolSutunu = 10;
-
-const QColor kBeyaz(255, 255, 255);
-const QColor kSiyah(0, 0, 0);
-const QColor kKirmizi(255, 0, 0);
-const QColor kYesil(0, 255, 0);
 
 const QString kStajyer = QStringLiteral("Stajyer (Öğrenci)");
-
-const QString kBaglantiHatasi = QStringLiteral(
-    "Program İle SGK E-Bildirge Bağlantısı Kurulamıyor.\r\nProgramı Kapatıp Yeniden Başlatmanız Gerekmektedir.");
 
 }  // namespace
 
@@ -120,54 +104,12 @@ Frm_IseGirisCikisTekTek::Frm_IseGirisCikisTekTek(QWidget* parent, std::optional<
     connect(m_cikis, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::CmdCikis_Click);
 
     // The check frame stands over the browser while it is shown.
-    m_kontrolCerceve = new QGroupBox(QStringLiteral("Kontrol İşlemi"), this);
-    m_kontrolCerceve->setObjectName(QStringLiteral("FRA_KONTROL"));
-    auto* kd = new QGridLayout(m_kontrolCerceve);
-    m_kontrol = SutunluListeIzgarasi(m_kontrolCerceve, QStringLiteral("vaSpread1"),
-                                     {QStringLiteral("Numara"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
-                                      QStringLiteral("Sınıf"), QStringLiteral("Alanı"), QStringLiteral("Dalı"),
-                                      QStringLiteral("T.C.Kimlik No"), QStringLiteral("İşe Giriş Tarihi"),
-                                      QStringLiteral("Evrak Tarihi"), QStringLiteral("Evrak Sayısı")},
-                                     {8, 14, 14, 8, 10, 10, 13, 14, 12, 14});
-    kd->addWidget(m_kontrol, 0, 0, 1, 6);
-    m_aciklama1 = new QLabel(m_kontrolCerceve);
-    m_aciklama1->setObjectName(QStringLiteral("LBL_ACIKLAMA1"));
-    m_aciklama1->setStyleSheet(QStringLiteral("background: rgb(0,255,0); color: black; padding: 2px"));
-    m_aciklama2 = new QLabel(m_kontrolCerceve);
-    m_aciklama2->setObjectName(QStringLiteral("LBL_ACIKLAMA2"));
-    m_aciklama2->setStyleSheet(QStringLiteral("background: rgb(255,0,0); color: white; padding: 2px"));
-    m_islemOlmayan = new QCheckBox(QStringLiteral("Listede İşlemi Gerçekleşmeyenler Çıksın"), m_kontrolCerceve);
-    m_islemOlmayan->setObjectName(QStringLiteral("CHK_ISLEM_OLMAYAN"));
-    m_islemOlan = new QCheckBox(QStringLiteral("Listede İşlemi Gerçekleşenler Çıksın"), m_kontrolCerceve);
-    m_islemOlan->setObjectName(QStringLiteral("CHK_ISLEM_OLAN"));
-    QPushButton* baslat = DugmeOlustur(m_kontrolCerceve, QStringLiteral("Kontrol İşlemini Başlat"), QStringLiteral("CMD_BASLAT"));
-    QPushButton* liste = DugmeOlustur(m_kontrolCerceve, QStringLiteral("Yazdır"), QStringLiteral("CMD_LISTE"));
-    QPushButton* kapat = DugmeOlustur(m_kontrolCerceve, QStringLiteral("Kapat"), QStringLiteral("Command4"));
-    kd->addWidget(m_aciklama1, 1, 0);
-    kd->addWidget(m_aciklama2, 1, 1);
-    kd->addWidget(m_islemOlmayan, 1, 2);
-    kd->addWidget(m_islemOlan, 1, 3);
-    kd->addWidget(baslat, 2, 0);
-    kd->addWidget(liste, 2, 1);
-    kd->addWidget(kapat, 2, 5);
-    connect(baslat, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::CMD_BASLAT_Click);
-    connect(liste, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::CMD_LISTE_Click);
-    connect(kapat, &QPushButton::clicked, this, &Frm_IseGirisCikisTekTek::Command4_Click);
-    m_kontrolCerceve->hide();
+    m_kontrolCerceve = new tektek::KontrolCercevesi(this, QStringLiteral("FRA_KONTROL"), QStringLiteral("Kapat"));
+    connect(m_kontrolCerceve, &tektek::KontrolCercevesi::baslatIstendi, this, &Frm_IseGirisCikisTekTek::CMD_BASLAT_Click);
+    connect(m_kontrolCerceve, &tektek::KontrolCercevesi::yazdirIstendi, this, &Frm_IseGirisCikisTekTek::CMD_LISTE_Click);
     ana->addWidget(m_kontrolCerceve, 2);
 
-    m_web_cerceve = new QGroupBox(this);
-    m_web_cerceve->setObjectName(QStringLiteral("FraWeb"));
-    auto* wd = new QVBoxLayout(m_web_cerceve);
-    wd->setContentsMargins(2, 2, 2, 2);
-    m_ilerleme = new QProgressBar(this);
-    m_ilerleme->setObjectName(QStringLiteral("ProgressBar1"));
-    m_ilerleme->setRange(0, 100);
-    m_ilerleme->setValue(0);
-    m_ilerleme->setMaximumHeight(12);
-    m_ilerleme->setTextVisible(false);
-    ana->addWidget(m_web_cerceve, 4);
-    ana->addWidget(m_ilerleme);
+    m_tarayiciYeri = tektek::TarayiciYeri(this, ana);
     resize(1100, 760);
 }
 
@@ -252,16 +194,10 @@ bool Frm_IseGirisCikisTekTek::KitTarayiciBaslat()
 void Frm_IseGirisCikisTekTek::TarayiciyiBagla()
 {
     if (!m_web) {
-        m_web = new browser::WebBrowser(m_web_cerceve);
-        m_web->setObjectName(QStringLiteral("WebBrowser1"));
-        m_web_cerceve->layout()->addWidget(m_web);
-        connect(m_web, &browser::WebBrowser::ProgressChange, this, [this](int deger, int en) {
-            m_ilerleme->setRange(0, std::max(en, 1));
-            m_ilerleme->setValue(std::max(deger, 0));
-        });
+        m_web = m_tarayiciYeri.TarayiciOlustur();
         connect(m_web, &browser::WebBrowser::NavigateComplete, this, [this](const QString& adres) {
             TarayiciyiYerlestir();
-            m_web_cerceve->setEnabled(adres != tektek::SgkSayfasi(tektek::sayfa::Giris));
+            m_tarayiciYeri.cerceve()->setEnabled(adres != tektek::SgkSayfasi(tektek::sayfa::Giris));
         });
         m_web->setNewWindowHandler([this](browser::WebBrowser* yeni) { yeniPencere(yeni); });
     }
@@ -334,7 +270,7 @@ void Frm_IseGirisCikisTekTek::satirIsaretle(int satir)
 
 void Frm_IseGirisCikisTekTek::baglantiHatasi()
 {
-    ui::messageBox(kBaglantiHatasi, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Açıklama"));
+    tektek::SgkBaglantiHatasiGoster();
 }
 
 bool Frm_IseGirisCikisTekTek::SgkGirisSayfasiAc()
@@ -476,13 +412,7 @@ void Frm_IseGirisCikisTekTek::adimiBitir(int satir, tektek::AdimSonucu sonuc)
 
 void Frm_IseGirisCikisTekTek::CMD_KONTROL_Click()
 {
-    const bool giris = m_islemTuru == u"G";
-    m_aciklama1->setText(giris ? QStringLiteral("Giriş Kaydı Var") : QStringLiteral("Çıkış Kaydı Var"));
-    m_aciklama2->setText(giris ? QStringLiteral("Giriş Kaydı Yok") : QStringLiteral("Çıkış Kaydı Yok"));
-    m_kontrol->setText(0, 8, giris ? QStringLiteral("İşe Giriş Tarihi") : QStringLiteral("İşten Çıkış Tarihi"));
-    m_kontrol->setMaxRows(0);
-    m_kontrolCerceve->show();
-    m_kontrolCerceve->raise();
+    m_kontrolCerceve->Ac(m_islemTuru == u"G");
 }
 
 void Frm_IseGirisCikisTekTek::Command4_Click()
@@ -496,51 +426,14 @@ void Frm_IseGirisCikisTekTek::CMD_BASLAT_Click()
         return;
     ui::BusyCursor kum;
     const bool giris = m_islemTuru == u"G";
-    const int n = m_liste->maxRows();
-    m_kontrol->setMaxRows(n);
-    for (int r = 1; r <= n; ++r) {
+    // The list's number, names, class, TC and its own date of the kind; no field or branch.
+    QList<QStringList> satirlar;
+    for (int r = 1; r <= m_liste->maxRows(); ++r) {
         const tektek::TekTekListeSatiri s = listeSatiri(r);
-        const QStringList hucreler{s.hucre(2), s.hucre(4), s.hucre(5), s.hucre(8), QString(), QString(),
-                                   s.hucre(3), giris ? s.hucre(6) : s.hucre(7), QString(), QString()};
-        for (int k = 1; k <= kKontrolSutunu; ++k) {
-            m_kontrol->setText(r, k, hucreler.at(k - 1));
-            m_kontrol->setCellBackColor(r, k, kBeyaz);
-            m_kontrol->setCellForeColor(r, k, kSiyah);
-        }
+        satirlar << QStringList{s.hucre(2), s.hucre(4), s.hucre(5), s.hucre(8), QString(), QString(),
+                                s.hucre(3), giris ? s.hucre(6) : s.hucre(7), QString(), QString()};
     }
-    m_web->ClearCache();
-    const QString htmlIni = QDir(oturum().gProgramYolu).filePath(QStringLiteral("HTML.ini"));
-    for (int r = 1; r <= n; ++r) {
-        const QString tc = m_kontrol->text(r, 7).trimmed();
-        m_kontrol->goToCell(r, 7);
-        if (!SgkGirisSayfasiAc())
-            break;
-        tektek::KontrolSonucu sonuc;
-        QString metin;
-        if (tektek::SorguSayfasiniOku(*m_web, tektek::SgkAdresi(), giris, tc, sonuc, &metin) != tektek::AdimSonucu::Dolduruldu) {
-            baglantiHatasi();
-            break;
-        }
-        // The page's text is kept in HTML.ini, where the clerk can look at it.
-        QSaveFile dosya(htmlIni);
-        if (dosya.open(QIODevice::WriteOnly)) {
-            dosya.write(metin.toUtf8());
-            dosya.commit();
-        }
-        if (!sonuc.kayitVar) {
-            m_kontrol->setCellBackColor(r, 2, kKirmizi);
-            m_kontrol->setCellForeColor(r, 2, kBeyaz);
-        } else {
-            m_kontrol->setCellBackColor(r, 2, kYesil);
-            m_kontrol->setCellForeColor(r, 2, kSiyah);
-            if (sonuc.okundu) {
-                m_kontrol->setText(r, 8, sonuc.tarih);
-                m_kontrol->setText(r, 9, sonuc.evrakTarihi);
-                m_kontrol->setText(r, 10, sonuc.evrakSayisi);
-            }
-        }
-        m_kontrolCerceve->raise();
-    }
+    m_kontrolCerceve->Baslat(*m_web, giris, satirlar, [this] { return SgkGirisSayfasiAc(); });
 }
 
 void Frm_IseGirisCikisTekTek::CMD_YAZDIR_Click()
@@ -561,21 +454,7 @@ void Frm_IseGirisCikisTekTek::CMD_YAZDIR_Click()
 
 void Frm_IseGirisCikisTekTek::CMD_LISTE_Click()
 {
-    gGirisCikisKontrolTuru() = m_islemTuru;
-    QList<QStringList> satirlar;
-    for (int r = 1; r <= m_kontrol->maxRows(); ++r) {
-        QStringList hucreler;
-        for (int k = 1; k <= kKontrolSutunu; ++k)
-            hucreler << m_kontrol->text(r, k);
-        satirlar << hucreler;
-    }
-    try {
-        Act_GirisCikisKontrolListesi isleyici(satirlar, m_islemOlan->isChecked(), m_islemOlmayan->isChecked());
-        report::Report rapor(BildirimRaporDuzeni(Act_GirisCikisKontrolListesi::duzenAdi()), &isleyici);
-        RaporuOnizle(rapor, &isleyici, Act_GirisCikisKontrolListesi::disaAktarmaAdi(), this);
-    } catch (const report::LayoutError& hata) {
-        RaporDuzeniHatasiGoster(hata.text());
-    }
+    m_kontrolCerceve->Yazdir(m_islemTuru);
 }
 
 void Frm_IseGirisCikisTekTek::CmdCikis_Click()
@@ -592,8 +471,7 @@ void Frm_IseGirisCikisTekTek::yeniPencere(browser::WebBrowser* yeni)
     auto* pencere = new Frm_IseGirisCikisTekTek(parentWidget(), m_ortam);
     pencere->Action = QStringLiteral("PELVANOR");
     pencere->m_web = yeni;
-    yeni->setParent(pencere->m_web_cerceve);
-    pencere->m_web_cerceve->layout()->addWidget(yeni);
+    pencere->m_tarayiciYeri.TarayiciyiAl(yeni);
     pencere->Form_Load();
     pencere->QDialog::exec();
     delete pencere;

@@ -10,6 +10,8 @@
 #pragma once
 
 #include "jobnotice/kit/KitOrtami.h"
+#include "jobnotice/tektek/KontrolCercevesi.h"
+#include "jobnotice/tektek/TarayiciYeri.h"
 #include "jobnotice/tektek/SgkSayfaAdimlari.h"
 #include "jobnotice/tektek/TekTekIslemleri.h"
 
@@ -19,11 +21,8 @@
 #include <functional>
 #include <optional>
 
-class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace nuvri::grid {
@@ -75,7 +74,7 @@ public:
     QString islemTuru() const { return m_islemTuru; }
     int islenenSayi() const { return m_islenen; }
     grid::SpreadGrid* SpOgrenci() const { return m_liste; }
-    grid::SpreadGrid* vaSpread1() const { return m_kontrol; }
+    grid::SpreadGrid* vaSpread1() const { return m_kontrolCerceve->izgara(); }
     browser::WebBrowser* WebBrowser1() const { return m_web; }
     QLineEdit* TXT_OGRENCI_SAYISI() const { return m_sayi; }
 
@@ -120,16 +119,10 @@ private:
     QPushButton* m_kontrolAc = nullptr;
     QPushButton* m_yazdir = nullptr;
     QPushButton* m_cikis = nullptr;
-    QGroupBox* m_web_cerceve = nullptr;
+    tektek::TarayiciYeri m_tarayiciYeri;
     browser::WebBrowser* m_web = nullptr;
-    QProgressBar* m_ilerleme = nullptr;
 
-    QGroupBox* m_kontrolCerceve = nullptr;
-    grid::SpreadGrid* m_kontrol = nullptr;
-    QLabel* m_aciklama1 = nullptr;
-    QLabel* m_aciklama2 = nullptr;
-    QCheckBox* m_islemOlmayan = nullptr;
-    QCheckBox* m_islemOlan = nullptr;
+    tektek::KontrolCercevesi* m_kontrolCerceve = nullptr;
 };
 
 }  // namespace nuvri

@@ -12,6 +12,9 @@
 #include "eokul/sayfa/EOkulKullaniciIslevleri.h"
 #include "eokul/sayfa/frmInternettenBilgiAlma.h"
 #include "platform/browser/WebBrowser.h"
+#include "platform/browser/clsEOkul.h"
+#include "platform/net/Tls.h"
+#include "tests/platform/archive/ArchiveMaker.h"
 #include "platform/grid/SpreadGrid.h"
 #include "tests/eokul/sayfa/EOkulSiteTesti.h"
 #include "tests/imports/ImportsTestSupport.h"
@@ -251,9 +254,34 @@ TEST_F(LisePencereleri, OgrenciPenceresiListelerBilgileriVeFotograflariGetirirAr
             listelendi = istek.value(QStringLiteral("form")).toObject().value(QStringLiteral("ddlSinifSube")).toString() == k11A;
     EXPECT_TRUE(listelendi);
 
+    // The relatives page's functions come from the ministry's scripts, each run only with its
+    // signature verified.
+    EOkulSiteOrtami& o = EOkulSiteOrtami::al();
+    const QDir betikler(o.klasor.filePath(QStringLiteral("site/betikler")));
+    QDir().mkpath(betikler.path());
+    test::SigningKey anahtar;
+    for (const char* ad : {"eokullib.js", "AlanKontrol.js", "JsLoad.js", "mvue.js"}) {
+        QFile f(betikler.filePath(QLatin1String(ad)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArrayLiteral("window.yakinBetikleri = (window.yakinBetikleri || 0) + 1;"));
+        f.close();
+        ASSERT_TRUE(anahtar.signBeside(f.fileName()));
+    }
+    net::setTrustedCertificates(o.otorite.caFile);
+    EOkulGenelHarita().ayarla(QStringLiteral("webEOkulUrl2"), site->url(QStringLiteral("/betikler/")));
+    browser::EOkul().mBetikAnahtari = anahtar.publicKey();
+
     w->chkAnne()->setChecked(true);
     m_diyalog.queueInput(QStringLiteral("123456"));
     w->CmdAktar()->click();
+    net::setTrustedCertificates(QString());
+    browser::EOkul().mBetikAnahtari.clear();
+    QStringList yuklenen;
+    for (const QJsonObject& istek : site->requests())
+        if (const QString yol = istek.value(QStringLiteral("yol")).toString(); yol.startsWith(u"/betikler/") && !yol.endsWith(u".sig"))
+            yuklenen << yol.mid(10);
+    EXPECT_EQ(yuklenen, (QStringList{QStringLiteral("eokullib.js"), QStringLiteral("AlanKontrol.js"),
+                                     QStringLiteral("JsLoad.js"), QStringLiteral("mvue.js")}));
     EXPECT_EQ(satirMetinleri(ogrenciler, {8, 9, 12, 19, 21, 18, 26, 54, 55}),
               (QStringList{QStringLiteral("İngilizce|Annesi|K|Fatma|05.04.2008|0 Rh(-)|İslam|BİLİŞİM TEKNOLOJİLERİ|"
                                           "YAZILIM GELİŞTİRME"),

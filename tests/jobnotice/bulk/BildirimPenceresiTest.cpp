@@ -1,6 +1,6 @@
 // The notification window offscreen: what opening it fills, the class conflict, the listing
-// through its buttons, its refusals before any file, the file settings it keeps, and the one
-// instance the main menu's items 55 and 127 share.
+// through its buttons, its refusals before any file, the file settings it keeps, the one
+// instance the main menu's items 55 and 127 share, and the windows it offers by name.
 #include "core/lib/IniFiles.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/MenuCalistir.h"
@@ -10,6 +10,8 @@
 #include "jobnotice/bulk/BildirimSatiri.h"
 #include "jobnotice/bulk/Frm_IseGirisCikisXML.h"
 #include "jobnotice/bulk/IseGirisCikisPencereleri.h"
+#include "jobnotice/eski/EskiBildirimPencereleri.h"
+#include "jobnotice/eskisecim/SecimVeYuklemePencereleri.h"
 #include "platform/grid/SpreadGrid.h"
 #include "tests/jobnotice/BildirimTestOrtami.h"
 
@@ -284,6 +286,86 @@ TEST_F(BildirimPenceresiTesti, ItemFiftyFiveSetsTheSwitchOnTheWindowThatItem127S
     EXPECT_FALSE(acikVeritabanlari().gVeritabaniAcik);
     MenuIslemleriniTemizle();
     PencereKayitlariniTemizle();
+}
+
+
+TEST_F(BildirimPenceresiTesti, OffersTheWrittenFileToEBildirgeAndTheOlderWindowByName)
+{
+    ikiOkulluOrnek();
+    const QString cikti = m_klasor.path() + QStringLiteral("/cikti");
+    QDir().mkpath(cikti);
+    Frm_IseGirisCikisXML w;
+    w.PencereyiHazirla();
+    QPushButton* yukle = bul<QPushButton>(w, "CMD_EBILDIRGE_YUKLE");
+    QPushButton* eski = bul<QPushButton>(w, "CMD_ESKI_BILDIRIM");
+    EXPECT_FALSE(eski->isEnabled()) << "nothing registered the older window";
+
+    // The names are the ones their own parts register.
+    EskiBildirimPencereleriniKaydet();
+    SecimVeYuklemePencereleriniKaydet();
+    w.PencereyiHazirla();
+    EXPECT_TRUE(eski->isEnabled());
+    EXPECT_FALSE(yukle->isEnabled()) << "no file written since the window opened";
+
+    // Stand-ins under those names note how they were opened, and close.
+    struct Acilis {
+        QString ad;
+        QWidget* ust = nullptr;
+        QVariant xmlDosya;
+    };
+    QList<Acilis> acilislar;
+    for (const QString& ad : {QStringLiteral("Frm_SGK_XML_Gonder"), QStringLiteral("Frm_IseGirisCikisIslemi")})
+        PencereKaydet(ad, [&acilislar, ad](QWidget* ust) {
+            auto* d = new QDialog(ust);
+            QTimer::singleShot(0, d, [&acilislar, ad, d, ust] {
+                acilislar.append({ad, ust, d->property("XMLDosya")});
+                d->accept();
+            });
+            return d;
+        });
+
+    eski->click();
+    ASSERT_EQ(acilislar.size(), 1);
+    EXPECT_EQ(acilislar.at(0).ad, u"Frm_IseGirisCikisIslemi");
+    EXPECT_EQ(acilislar.at(0).ust, &w);
+    EXPECT_TRUE(acilislar.at(0).xmlDosya.isNull());
+    EXPECT_TRUE(acikVeritabanlari().gVeritabaniAcik) << "the working databases are open again";
+
+    // Write the entry file, then the exit file: the upload window gets the file written last.
+    bul<QLineEdit>(w, "TXT_DOSYA_YERI")->setText(cikti);
+    tikla(w, "picSelect2");
+    const auto dosyaYaz = [&](const char* tur, const QDate& ayinIlki) {
+        bul<QRadioButton>(w, tur)->setChecked(true);
+        tarihler(w, ayinIlki, ayinIlki.addMonths(1).addDays(-1));
+        tikla(w, "CMD_GOSTER");
+        ASSERT_GT(w.SPR_DETAY()->maxRows(), 0);
+        tikla(w, "picSelect1");
+        tikla(w, "CMD_XML_HAZIRLA");
+    };
+    dosyaYaz("OPT_GIRIS", QDate(2024, 9, 1));
+    ASSERT_TRUE(QFile::exists(cikti + QStringLiteral("/iseGiris.XML")));
+    EXPECT_TRUE(yukle->isEnabled());
+    yukle->click();
+    ASSERT_EQ(acilislar.size(), 2);
+    EXPECT_EQ(acilislar.at(1).ad, u"Frm_SGK_XML_Gonder");
+    EXPECT_EQ(acilislar.at(1).ust, &w);
+    EXPECT_EQ(acilislar.at(1).xmlDosya.toString(), cikti + QStringLiteral("/iseGiris.XML"));
+
+    dosyaYaz("OPT_CIKIS", QDate(2024, 10, 1));
+    ASSERT_TRUE(QFile::exists(cikti + QStringLiteral("/istenCikis.XML")));
+    // A later refusal writes nothing and leaves the last written file on offer.
+    bul<QLineEdit>(w, "TXT_MESLEK_KODU")->clear();
+    tikla(w, "CMD_XML_HAZIRLA");
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text, QStringLiteral("MESLEK KODU Giriniz."));
+    yukle->click();
+    ASSERT_EQ(acilislar.size(), 3);
+    EXPECT_EQ(acilislar.at(2).xmlDosya.toString(), cikti + QStringLiteral("/istenCikis.XML"));
+
+    // Opening the window again starts without a file on offer.
+    w.PencereyiHazirla();
+    EXPECT_FALSE(yukle->isEnabled());
+    yukle->click();
+    EXPECT_EQ(acilislar.size(), 3);
 }
 
 }  // namespace

@@ -3,26 +3,20 @@
 // round trip, the page's next step, the two months of an exit and the notified marks.
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
-#include "core/lib/IniFiles.h"
 #include "jobnotice/eski/EskiBildirim.h"
 #include "jobnotice/eski/Frm_IseGirisCikisIslemi.h"
 #include "jobnotice/eski/IsBildirimSabitleri.h"
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
 #include "platform/browser/WebBrowser.h"
 #include "platform/grid/SpreadGrid.h"
-#include "tests/jobnotice/BildirimTestOrtami.h"
-#include "tests/servers/SgkSite.h"
+#include "tests/jobnotice/SgkSiteliTest.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 using namespace nuvri;
 using namespace nuvri::eski;
@@ -33,27 +27,13 @@ const QString kIlk = QStringLiteral("11111111110");   // first registration, new
 const QString kEski = QStringLiteral("33333333330");  // repeated registration, older form
 const QString kYok = QStringLiteral("44444444440");   // a school without a year database
 
-class EskiBildirimPenceresi : public test::BildirimTesti {
+class EskiBildirimPenceresi : public test::SgkSiteliTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        klasor = new QTemporaryDir;
-        QDir().mkpath(klasor->filePath(QStringLiteral("ca")));
-        otorite = test::TestAuthority::make(klasor->filePath(QStringLiteral("ca")));
-        guven = otorite.error.isEmpty() ? test::TrustAuthorityInBrowser(otorite) : otorite.error;
-        site = new test::LocalSgkSite(klasor->filePath(QStringLiteral("site")), otorite);
-    }
-    static void TearDownTestSuite()
-    {
-        delete site;
-        delete klasor;
-    }
-
     void SetUp() override
     {
-        BildirimTesti::SetUp();
-        ASSERT_TRUE(guven.isEmpty()) << guven.toStdString();
-        ASSERT_TRUE(site->ok()) << site->error().toStdString();
+        SgkSiteliTest::SetUp();
+        if (HasFatalFailure())
+            return;
         siteAyari = {{QStringLiteral("eski"), true},
                      {QStringLiteral("first"), QJsonArray{kIlk}},
                      {QStringLiteral("old"), QJsonArray{kEski}},
@@ -61,9 +41,6 @@ protected:
                       QJsonObject{{QStringLiteral("35"), QJsonArray{QStringLiteral("Bornova"), QStringLiteral("Konak")}},
                                   {QStringLiteral("6"), QJsonArray{QStringLiteral("Çankaya")}}}}};
         site->setConfig(siteAyari);
-        IniDegeriYaz(oturum().gProgramYolu + QStringLiteral("/Nuvri.ini"), QStringLiteral("Uretici"),
-                     QStringLiteral("SgkTescilAdresi"), site->host());
-        sgkGiris() = SgkGirisBilgisi{};
         QString hata;
         ASSERT_TRUE(SabitVeritabaniHazirla(&hata)) << hata.toStdString();
 
@@ -115,18 +92,7 @@ protected:
     std::unique_ptr<Frm_IseGirisCikisIslemi> pencere(bool girisOnayla = true)
     {
         auto p = std::make_unique<Frm_IseGirisCikisIslemi>();
-        p->girisGoster = [girisOnayla](Frm_IseGirisCikisIslemi&) {
-            SgkGirisBilgisi& g = sgkGiris();
-            if (girisOnayla) {
-                g.gSgkKullaniciAdi1 = QStringLiteral("12345678901");
-                g.gSgkKullaniciAdi2 = QStringLiteral("7");
-                g.gSgkSistemSifresi = QStringLiteral("sistem");
-                g.gSgkIsyeriSifresi = QStringLiteral("işyeri");
-                g.gSgkGuvenlikAnahtari = QStringLiteral("K3Y");
-            }
-            g.gSgkGirisTamam = girisOnayla;
-            return girisOnayla;
-        };
+        p->girisGoster = [girisOnayla](Frm_IseGirisCikisIslemi&) { return girisYap(girisOnayla); };
         p->Form_Load();
         p->resize(1150, 780);
         return p;
@@ -158,16 +124,7 @@ protected:
     }
 
     QJsonObject siteAyari;
-    static QTemporaryDir* klasor;
-    static test::TestAuthority otorite;
-    static QString guven;
-    static test::LocalSgkSite* site;
 };
-
-QTemporaryDir* EskiBildirimPenceresi::klasor = nullptr;
-test::TestAuthority EskiBildirimPenceresi::otorite;
-QString EskiBildirimPenceresi::guven;
-test::LocalSgkSite* EskiBildirimPenceresi::site = nullptr;
 
 TEST(EskiBildirimTelefonu, TenCharactersSplitSevenTakeTheStudentsAreaCodeOthersAreLeftOff)
 {
@@ -221,13 +178,7 @@ TEST_F(EskiBildirimPenceresi, EntryFillsTheAddressFromTheStudentAndTheFlaggedCon
     satirSec(*p, 1);
     p->CmdAktar_Click();
     // NUVRI_EKRAN_GORUNTUSU=<file.png> keeps a picture of the window over the filled form.
-    if (!resim.isEmpty()) {
-        QElapsedTimer saat;
-        saat.start();
-        while (saat.elapsed() < 1500)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        p->grab().save(resim);
-    }
+    resimKaydet(p.get());
 
     EXPECT_EQ(alan(*p, QStringLiteral("jobid")), u"ilceDoldur");
     EXPECT_EQ(alan(*p, QStringLiteral("tx_Bulvar")), u"-");

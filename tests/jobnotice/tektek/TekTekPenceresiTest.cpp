@@ -16,8 +16,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/browser/WebBrowser.h"
 #include "platform/grid/SpreadGrid.h"
-#include "tests/jobnotice/BildirimTestOrtami.h"
-#include "tests/servers/SgkSite.h"
+#include "tests/jobnotice/SgkSiteliTest.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWebEngineCookieStore>
@@ -54,27 +52,13 @@ struct Satir {
     QString uyruk = QStringLiteral("TC-TÜRKİYE");
 };
 
-class TekTekPenceresi : public test::BildirimTesti {
+class TekTekPenceresi : public test::SgkSiteliTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        klasor = new QTemporaryDir;
-        QDir().mkpath(klasor->filePath(QStringLiteral("ca")));
-        otorite = test::TestAuthority::make(klasor->filePath(QStringLiteral("ca")));
-        guven = otorite.error.isEmpty() ? test::TrustAuthorityInBrowser(otorite) : otorite.error;
-        site = new test::LocalSgkSite(klasor->filePath(QStringLiteral("site")), otorite);
-    }
-    static void TearDownTestSuite()
-    {
-        delete site;
-        delete klasor;
-    }
-
     void SetUp() override
     {
-        BildirimTesti::SetUp();
-        ASSERT_TRUE(guven.isEmpty()) << guven.toStdString();
-        ASSERT_TRUE(site->ok()) << site->error().toStdString();
+        SgkSiteliTest::SetUp();
+        if (HasFatalFailure())
+            return;
         QJsonObject sonuclar;
         sonuclar.insert(kIlk, QStringLiteral("Sorgu Sonucu\n1 05.09.202406.09.2024EVR-17\nSicil No: 1234567890123\n"));
         sonuclar.insert(kTekrar, QStringLiteral("Sorgu Sonucu\n1 05.09.202406.09.2024EVR-17\n"
@@ -82,9 +66,6 @@ protected:
         site->setConfig({{QStringLiteral("first"), QJsonArray{kIlk}},
                          {QStringLiteral("old"), QJsonArray{kEski}},
                          {QStringLiteral("results"), sonuclar}});
-        IniDegeriYaz(oturum().gProgramYolu + QStringLiteral("/Nuvri.ini"), QStringLiteral("Uretici"),
-                     QStringLiteral("SgkTescilAdresi"), site->host());
-        sgkGiris() = SgkGirisBilgisi{};
 
         bildirim = std::make_unique<Frm_IseGirisCikisXML>();
         bildirim->findChild<QLineEdit*>(QStringLiteral("TXT_MESLEK_KODU"))->setText(QStringLiteral(" 9901.02 "));
@@ -235,20 +216,12 @@ protected:
         return p.WebBrowser1()->RunScript(QStringLiteral("window.sira")).toStringList();
     }
 
-    static QTemporaryDir* klasor;
-    static test::TestAuthority otorite;
-    static QString guven;
-    static test::LocalSgkSite* site;
     std::unique_ptr<Frm_IseGirisCikisXML> bildirim;
     sigortakiti::KitOrtami kit;
     std::unique_ptr<test::LocalFileServer> m_sunucu;
     QByteArray m_eskiXdg;
 };
 
-QTemporaryDir* TekTekPenceresi::klasor = nullptr;
-test::TestAuthority TekTekPenceresi::otorite;
-QString TekTekPenceresi::guven;
-test::LocalSgkSite* TekTekPenceresi::site = nullptr;
 
 TEST_F(TekTekPenceresi, LoginSendsTheFiveValuesAndACancelledDialogNothing)
 {
@@ -308,13 +281,7 @@ TEST_F(TekTekPenceresi, EntryFormsAreFilledInOrderAndARowCountsOnce)
     EXPECT_EQ(p->SpOgrenci()->text(1, 1), u"1");
     EXPECT_EQ(p->TXT_OGRENCI_SAYISI()->text(), u"3 / 1");
     // NUVRI_EKRAN_GORUNTUSU=<file.png> keeps a picture of the window over the filled form.
-    if (!resim.isEmpty()) {
-        QElapsedTimer saat;
-        saat.start();
-        while (saat.elapsed() < 1500)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        p->grab().save(resim);
-    }
+    resimKaydet(p.get());
 
     // The same row again fills the form again but counts once.
     p->CmdAktar_Click();

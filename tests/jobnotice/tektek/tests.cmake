@@ -1,6 +1,7 @@
 target_sources(nuvri_jobnotice_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TekTekIslemleriTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TekTekPenceresiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KontrolCercevesiTest.cpp
 )
 target_link_libraries(nuvri_jobnotice_tests PRIVATE nuvri::test_servers)
 # Our kit, installed from the build's update-server layout and run for real (TekTekPenceresiTest).
