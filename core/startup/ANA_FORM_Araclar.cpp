@@ -1,5 +1,6 @@
 // The main window's menu bar of tools and the actions of its toolbar and link labels.
 #include "core/startup/ANA_FORM.h"
+#include "core/startup/MenuCalistir.h"
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/ImzaliIndirme.h"
@@ -56,8 +57,9 @@ void ANA_FORM::menuCubugu()
     geriYukle->setEnabled(PencereKayitliMi(QStringLiteral("frmyedekac")));
     connect(geriYukle, &QAction::triggered, this, [this] { kayitliPencereyiGoster(QStringLiteral("frmyedekac"), this); });
 
-    // The updater comes with its own issue.
-    eylem(ozel, QStringLiteral("menu_internet"), QStringLiteral("Versiyon Güncelle(INTERNET'ten)"))->setEnabled(false);
+    QAction* guncelle = eylem(ozel, QStringLiteral("menu_internet"), QStringLiteral("Versiyon Güncelle(INTERNET'ten)"));
+    guncelle->setEnabled(GuncellemeSorusuKayitli());
+    connect(guncelle, &QAction::triggered, this, [] { GuncellemeSorusunuSor(); });
 
     QAction* gezgin = eylem(ozel, QStringLiteral("menu_gezgin"), QStringLiteral("Windows Gezgini"));
     connect(gezgin, &QAction::triggered, this, [] { Gotoweb(oturum().gProgramYolu); });

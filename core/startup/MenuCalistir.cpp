@@ -23,6 +23,7 @@ struct MenuIslemleri {
     std::function<void(const QString&)> aktarimProgramiAc;
     std::function<bool(bool)> sigortaProgramiHazirla;
     std::function<void(QLabel*, const QString&)> versiyonEtiketiYaz;
+    std::function<void()> guncellemeSorusu;
 };
 
 MenuIslemleri& islemler()
@@ -80,6 +81,22 @@ void VersiyonEtiketiniYaz(QLabel* etiket, const QString& surum)
 {
     if (etiket && islemler().versiyonEtiketiYaz)
         islemler().versiyonEtiketiYaz(etiket, surum);
+}
+
+void GuncellemeSorusuKaydet(std::function<void()> sor)
+{
+    islemler().guncellemeSorusu = std::move(sor);
+}
+
+bool GuncellemeSorusuKayitli()
+{
+    return bool(islemler().guncellemeSorusu);
+}
+
+void GuncellemeSorusunuSor()
+{
+    if (islemler().guncellemeSorusu)
+        islemler().guncellemeSorusu();
 }
 
 void MenuIslemleriniTemizle()

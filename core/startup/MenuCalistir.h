@@ -31,6 +31,11 @@ inline QString ProgramSurumu()
 // and fill the label later. Without a registration the label stays empty.
 void VersiyonEtiketiYazKaydet(std::function<void(QLabel* etiket, const QString& surum)> yaz);
 void VersiyonEtiketiniYaz(QLabel* etiket, const QString& surum);
+// The menu bar's "Versiyon Güncelle(INTERNET'ten)": the update question, which the maintenance
+// part registers. The item is usable only once it is registered.
+void GuncellemeSorusuKaydet(std::function<void()> sor);
+bool GuncellemeSorusuKayitli();
+void GuncellemeSorusunuSor();
 
 // Whether the item has something to open now (its window, or its starter, is registered).
 bool MenuKullanilabilir(int sira);

@@ -1,6 +1,7 @@
 #include "maintenance/surum/SurumKaydi.h"
 
 #include "core/startup/MenuCalistir.h"
+#include "maintenance/surum/GuncellemeSorusu.h"
 #include "maintenance/surum/SurumDenetimi.h"
 
 namespace nuvri {
@@ -8,6 +9,7 @@ namespace nuvri {
 void SurumIslemleriniKaydet()
 {
     VersiyonEtiketiYazKaydet(surum::VersiyonEtiketiYaz);
+    GuncellemeSorusuKaydet([] { surum::GuncellemeSorusu(); });
 }
 
 }  // namespace nuvri

@@ -1,4 +1,5 @@
-// Registers the new-version notice with the main window's load.
+// Registers the new-version notice with the main window's load and the update question with
+// its menu bar.
 #pragma once
 
 namespace nuvri {

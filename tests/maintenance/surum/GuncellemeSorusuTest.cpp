@@ -4,7 +4,9 @@
 #include "core/lib/Shutdown.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/MenuCalistir.h"
 #include "maintenance/surum/GuncellemeSorusu.h"
+#include "maintenance/surum/SurumKaydi.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/platform/archive/ArchiveMaker.h"
 #include "tests/support/TestSupport.h"
@@ -111,6 +113,19 @@ TEST_F(GuncellemeSorusuTesti, NoDoesNothing)
     EXPECT_FALSE(m_sonlanma);
     QThread::msleep(200);
     EXPECT_FALSE(QFile::exists(kayit()));
+}
+
+TEST_F(GuncellemeSorusuTesti, TheMenuItemAsksOnceTheQuestionIsRegistered)
+{
+    MenuIslemleriniTemizle();
+    EXPECT_FALSE(GuncellemeSorusuKayitli());
+    SurumIslemleriniKaydet();
+    ASSERT_TRUE(GuncellemeSorusuKayitli());
+    m_diyalog.queueAnswer(ui::Answer::No);
+    GuncellemeSorusunuSor();
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.startsWith(QStringLiteral("Programınızı GÜNCELLEMEK")));
+    MenuIslemleriniTemizle();
 }
 
 }  // namespace
