@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -46,14 +45,8 @@ Frm_SGK_XML_Gonder::Frm_SGK_XML_Gonder(QWidget* parent) : QDialog(parent)
         return sgkGiris().gSgkGirisTamam;
     };
 
-    m_webCercevesi = new QGroupBox(this);
-    m_webCercevesi->setObjectName(QStringLiteral("FraWeb"));
-    auto* webDuzeni = new QVBoxLayout(m_webCercevesi);
-    webDuzeni->setContentsMargins(2, 2, 2, 2);
-    m_ilerleme = new QProgressBar(this);
-    m_ilerleme->setObjectName(QStringLiteral("ProgressBar1"));
-    m_ilerleme->setRange(0, 100);
-    m_ilerleme->setValue(0);
+    auto* duzen = new QVBoxLayout(this);
+    m_tarayiciYeri = tektek::TarayiciYeri(this, duzen, tektek::TarayiciYeri::Cubuk::Yazili);
 
     auto* islemler = new QGroupBox(this);
     islemler->setObjectName(QStringLiteral("FRA_ISLEMLER"));
@@ -67,9 +60,6 @@ Frm_SGK_XML_Gonder::Frm_SGK_XML_Gonder(QWidget* parent) : QDialog(parent)
     islemDuzeni->addStretch();
     islemDuzeni->addWidget(m_cikis);
 
-    auto* duzen = new QVBoxLayout(this);
-    duzen->addWidget(m_webCercevesi, 1);
-    duzen->addWidget(m_ilerleme);
     duzen->addWidget(islemler);
     resize(1100, 760);
 
@@ -88,20 +78,10 @@ int Frm_SGK_XML_Gonder::exec()
 void Frm_SGK_XML_Gonder::Form_Load()
 {
     if (!m_web) {
-        m_web = new browser::WebBrowser(m_webCercevesi);
-        m_web->setObjectName(QStringLiteral("WebBrowser1"));
-        m_webCercevesi->layout()->addWidget(m_web);
-        connect(m_web, &browser::WebBrowser::ProgressChange, this, [this](int deger, int en) {
-            m_ilerleme->setRange(0, 100);
-            m_ilerleme->setValue(0);
-            if (deger >= 0) {
-                m_ilerleme->setRange(0, std::max(en, 1));
-                m_ilerleme->setValue(deger);
-            }
-        });
+        m_web = m_tarayiciYeri.TarayiciOlustur();
         // While the login page is shown the page takes no clicks; the login dialog fills it.
         connect(m_web, &browser::WebBrowser::NavigateComplete, this, [this](const QString& adres) {
-            m_webCercevesi->setEnabled(adres != ebildirge::EBildirgeSayfasi(ebildirge::sayfa::Giris));
+            m_tarayiciYeri.cerceve()->setEnabled(adres != ebildirge::EBildirgeSayfasi(ebildirge::sayfa::Giris));
         });
     }
     FormuOrtala(this);

@@ -6,13 +6,14 @@
 // The browser is made and the login page opened when the window is shown through exec().
 #pragma once
 
+#include "jobnotice/tektek/TarayiciYeri.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <functional>
 
 class QGroupBox;
-class QProgressBar;
 class QPushButton;
 
 namespace nuvri::browser {
@@ -40,7 +41,7 @@ public:
     void CmdAktar_Click();        // "XML YÜKLE"
 
     browser::WebBrowser* WebBrowser1() const { return m_web; }
-    QGroupBox* FraWeb() const { return m_webCercevesi; }
+    QGroupBox* FraWeb() const { return m_tarayiciYeri.cerceve(); }
 
     // Shows the SGK login dialog; true when it was confirmed. Tests put their own in its place.
     std::function<bool(Frm_SGK_XML_Gonder&)> girisGoster;
@@ -51,9 +52,8 @@ private:
     bool bekle();
     void baglantiHatasi();
 
-    QGroupBox* m_webCercevesi = nullptr;
+    tektek::TarayiciYeri m_tarayiciYeri;
     browser::WebBrowser* m_web = nullptr;
-    QProgressBar* m_ilerleme = nullptr;
     QPushButton* m_anaSayfa = nullptr;
     QPushButton* m_sifre = nullptr;
     QPushButton* m_aktar = nullptr;

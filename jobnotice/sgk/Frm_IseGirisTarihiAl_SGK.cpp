@@ -2,7 +2,6 @@
 
 #include "core/lib/GridHelpers.h"
 #include "core/startup/PencereKaydi.h"
-#include "core/startup/OturumBilgisi.h"
 #include "jobnotice/sgk/Frm_IseGirisCikisLogin.h"
 #include "jobnotice/sgk/GomuluSorgu.h"
 #include "jobnotice/sgk/KitKanali.h"
@@ -16,7 +15,6 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -26,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -531,7 +528,6 @@ void Frm_IseGirisTarihiAl_SGK::gomuluSorgula()
     const bool giris = yon() == Yon::Giris;
     browser::WebBrowser* web = WebBrowser1();
     web->ClearCache();
-    const QString htmlIni = QDir(oturum().gProgramYolu).filePath(QStringLiteral("HTML.ini"));
     for (int satir = 1; satir <= m_ogrenci->maxRows(); ++satir) {
         if (!m_ogrenci->isChecked(satir, 1))
             continue;
@@ -539,20 +535,12 @@ void Frm_IseGirisTarihiAl_SGK::gomuluSorgula()
         m_ogrenci->goToCell(satir, geri::Tc);
         if (!girisSayfasiAc())
             return;
-        tektek::KontrolSonucu okunan;
-        QString metin;
-        if (tektek::SorguSayfasiniOku(*web, tektek::SgkAdresi(), giris, tc, okunan, &metin) !=
-            tektek::AdimSonucu::Dolduruldu) {
+        const std::optional<QString> metin = SorguSayfasiniKaydet(*web, giris, tc);
+        if (!metin) {
             baglantiHatasi();
             return;
         }
-        // The answer page's text stays in HTML.ini, where the clerk can look at it.
-        QSaveFile dosya(htmlIni);
-        if (dosya.open(QIODevice::WriteOnly)) {
-            dosya.write(metin.toUtf8());
-            dosya.commit();
-        }
-        const GomuluCevap cevap = GomuluCevabiOku(metin, CevapSatirSiniri(giris), m_ogrenci->text(satir, geri::KayitliTarih),
+        const GomuluCevap cevap = GomuluCevabiOku(*metin, CevapSatirSiniri(giris), m_ogrenci->text(satir, geri::KayitliTarih),
                                                   m_ogrenci->text(satir, geri::KayitliSicil));
         if (cevap.okundu) {
             m_ogrenci->setText(satir, geri::SgkSicil, cevap.sicilNo);

@@ -1,6 +1,11 @@
 #include "jobnotice/sgk/GomuluSorgu.h"
 
+#include "core/startup/OturumBilgisi.h"
+#include "jobnotice/tektek/SgkSayfaAdimlari.h"
 #include "jobnotice/tektek/TekTekIslemleri.h"
+
+#include <QDir>
+#include <QSaveFile>
 
 namespace nuvri::sigortakiti {
 
@@ -19,6 +24,20 @@ void karsilastir(CevapRengi& renk, const QString& kayitli, const QString& buluna
 }
 
 }  // namespace
+
+std::optional<QString> SorguSayfasiniKaydet(browser::WebBrowser& web, bool giris, const QString& tc)
+{
+    tektek::KontrolSonucu okunan;
+    QString metin;
+    if (tektek::SorguSayfasiniOku(web, tektek::SgkAdresi(), giris, tc, okunan, &metin) != tektek::AdimSonucu::Dolduruldu)
+        return std::nullopt;
+    QSaveFile dosya(QDir(oturum().gProgramYolu).filePath(QStringLiteral("HTML.ini")));
+    if (dosya.open(QIODevice::WriteOnly)) {
+        dosya.write(metin.toUtf8());
+        dosya.commit();
+    }
+    return metin;
+}
 
 QColor CevapRengiRengi(CevapRengi renk)
 {

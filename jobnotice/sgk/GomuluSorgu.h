@@ -1,13 +1,25 @@
-// The read-back window's answer when it asks SGK in its own browser: SGK's result page for one
-// student read as the one-by-one window's check reads it (the result lines among the first
-// lines of the page, the latest date winning), set beside the record's date and registration
-// number, and the colour of the student's name that says what was found.
+// Asking SGK about one student in the embedded browser, as the read-back window and the check
+// frame of the notification windows both do: the query page's answer, kept in HTML.ini. And the
+// read-back window's reading of it: the result lines among the first lines of the page (the
+// latest date winning) set beside the record's date and registration number, and the colour of
+// the student's name that says what was found.
 #pragma once
 
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
+namespace nuvri::browser {
+class WebBrowser;
+}
+
 namespace nuvri::sigortakiti {
+
+// Asks SGK's entry (giris) or exit query page about `tc` and returns the answer page's text,
+// which is also kept in HTML.ini of the data root, where the clerk can look at it. Nothing when
+// the query page did not load; the caller says so.
+std::optional<QString> SorguSayfasiniKaydet(browser::WebBrowser& web, bool giris, const QString& tc);
 
 enum class CevapRengi {
     Siyah,    // nothing new: the values equal the record's, or the line could not be read

@@ -3,8 +3,8 @@
 #include "core/lib/GridHelpers.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/RaporOnizleme.h"
-#include "core/startup/OturumBilgisi.h"
 #include "jobnotice/bulk/BildirimRaporlari.h"
+#include "jobnotice/sgk/GomuluSorgu.h"
 #include "jobnotice/tektek/SgkSayfaAdimlari.h"
 #include "platform/browser/WebBrowser.h"
 #include "platform/grid/SpreadGrid.h"
@@ -14,11 +14,9 @@
 #include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace nuvri::tektek {
 
@@ -102,26 +100,18 @@ void KontrolCercevesi::Baslat(browser::WebBrowser& web, bool giris, const QList<
             m_izgara->setCellForeColor(r, k, kSiyah);
         }
     web.ClearCache();
-    const QString htmlIni = QDir(oturum().gProgramYolu).filePath(QStringLiteral("HTML.ini"));
     for (int r = 1; r <= n; ++r) {
         const QString tc = m_izgara->text(r, kTcSutunu).trimmed();
         m_izgara->goToCell(r, kTcSutunu);
         if (!girisSayfasiAc())
             break;
-        KontrolSonucu sonuc;
-        QString metin;
-        if (SorguSayfasiniOku(web, SgkAdresi(), giris, tc, sonuc, &metin) != AdimSonucu::Dolduruldu) {
+        const std::optional<QString> metin = sigortakiti::SorguSayfasiniKaydet(web, giris, tc);
+        if (!metin) {
             SgkBaglantiHatasiGoster();
             break;
         }
-        // The page's text is kept in HTML.ini, where the clerk can look at it.
-        QSaveFile dosya(htmlIni);
-        if (dosya.open(QIODevice::WriteOnly)) {
-            dosya.write(metin.toUtf8());
-            dosya.commit();
-        }
-        if (satirSiniri > 0)
-            sonuc = KontrolSonucunuOku(metin, satirSiniri);
+        const KontrolSonucu sonuc =
+            KontrolSonucunuOku(*metin, satirSiniri > 0 ? satirSiniri : sigortakiti::CevapSatirSiniri(giris));
         m_izgara->setCellBackColor(r, kAdSutunu, sonuc.kayitVar ? kYesil : kKirmizi);
         m_izgara->setCellForeColor(r, kAdSutunu, sonuc.kayitVar ? kSiyah : kBeyaz);
         if (sonuc.kayitVar && sonuc.okundu) {

@@ -10,7 +10,7 @@
 
 namespace nuvri::tektek {
 
-TarayiciYeri::TarayiciYeri(QWidget* pencere, QBoxLayout* duzen)
+TarayiciYeri::TarayiciYeri(QWidget* pencere, QBoxLayout* duzen, Cubuk cubuk)
 {
     m_cerceve = new QGroupBox(pencere);
     m_cerceve->setObjectName(QStringLiteral("FraWeb"));
@@ -20,8 +20,10 @@ TarayiciYeri::TarayiciYeri(QWidget* pencere, QBoxLayout* duzen)
     m_ilerleme->setObjectName(QStringLiteral("ProgressBar1"));
     m_ilerleme->setRange(0, 100);
     m_ilerleme->setValue(0);
-    m_ilerleme->setMaximumHeight(12);
-    m_ilerleme->setTextVisible(false);
+    if (cubuk == Cubuk::Ince) {
+        m_ilerleme->setMaximumHeight(12);
+        m_ilerleme->setTextVisible(false);
+    }
     duzen->addWidget(m_cerceve, 4);
     duzen->addWidget(m_ilerleme);
 }

@@ -1,6 +1,6 @@
-// The embedded browser's place in the SGK notification windows (the one-by-one window and the
-// older single window): the frame FraWeb that holds the browser, with the progress bar
-// ProgressBar1 under it. The browser is made only when a window needs it.
+// The embedded browser's place in the SGK windows (the one-by-one window, the older single
+// window and the e-Bildirge upload window): the frame FraWeb that holds the browser, with the
+// progress bar ProgressBar1 under it. The browser is made only when a window needs it.
 #pragma once
 
 class QBoxLayout;
@@ -16,9 +16,14 @@ namespace nuvri::tektek {
 
 class TarayiciYeri {
 public:
+    enum class Cubuk {
+        Ince,    // a thin bar without its percentage (the notification windows)
+        Yazili,  // a bar of the usual height with its percentage (the upload window)
+    };
+
     TarayiciYeri() = default;
     // Adds the frame (taking the layout's stretch 4) and the bar to `duzen` of `pencere`.
-    TarayiciYeri(QWidget* pencere, QBoxLayout* duzen);
+    TarayiciYeri(QWidget* pencere, QBoxLayout* duzen, Cubuk cubuk = Cubuk::Ince);
 
     QGroupBox* cerceve() const { return m_cerceve; }
 
