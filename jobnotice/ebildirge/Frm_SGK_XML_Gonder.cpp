@@ -4,6 +4,7 @@
 #include "jobnotice/ebildirge/EBildirgeSayfalari.h"
 #include "jobnotice/sgk/Frm_IseGirisCikisLogin.h"
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
+#include "jobnotice/tektek/SgkSayfaAdimlari.h"
 #include "platform/browser/WebBrowser.h"
 #include "platform/browser/clsEOkul.h"
 #include "platform/ui/Dialogs.h"
@@ -21,9 +22,6 @@
 namespace nuvri {
 
 namespace {
-
-const QString kBaglantiHatasi = QStringLiteral("Program İle SGK E-Bildirge Bağlantısı Kurulamıyor.\r\n"
-                                               "Programı Kapatıp Yeniden Başlatmanız Gerekmektedir.");
 
 QPushButton* dugme(QWidget* ust, const char* ad, const QString& metin)
 {
@@ -91,7 +89,7 @@ void Frm_SGK_XML_Gonder::Form_Load()
 
 void Frm_SGK_XML_Gonder::baglantiHatasi()
 {
-    ui::messageBox(kBaglantiHatasi, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Açıklama"));
+    tektek::SgkBaglantiHatasiGoster();
 }
 
 bool Frm_SGK_XML_Gonder::bekle()

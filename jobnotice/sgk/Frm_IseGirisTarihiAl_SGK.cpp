@@ -35,8 +35,6 @@ namespace {
 
 const QColor kMavi(173, 216, 230);
 const QColor kKirmizi(255, 77, 77);
-const QString kBaglantiHatasi = QStringLiteral("Program İle SGK E-Bildirge Bağlantısı Kurulamıyor.\r\n"
-                                               "Programı Kapatıp Yeniden Başlatmanız Gerekmektedir.");
 
 QPushButton* dugme(QWidget* ust, const char* ad, const QString& metin)
 {
@@ -272,7 +270,7 @@ browser::WebBrowser* Frm_IseGirisTarihiAl_SGK::WebBrowser1()
 
 void Frm_IseGirisTarihiAl_SGK::baglantiHatasi()
 {
-    ui::messageBox(kBaglantiHatasi, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Açıklama"));
+    tektek::SgkBaglantiHatasiGoster();
 }
 
 bool Frm_IseGirisTarihiAl_SGK::girisSayfasiAc()

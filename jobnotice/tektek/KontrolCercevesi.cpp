@@ -33,13 +33,6 @@ const QColor kYesil(0, 255, 0);
 
 }  // namespace
 
-void SgkBaglantiHatasiGoster()
-{
-    ui::messageBox(QStringLiteral("Program İle SGK E-Bildirge Bağlantısı Kurulamıyor.\r\n"
-                                  "Programı Kapatıp Yeniden Başlatmanız Gerekmektedir."),
-                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Açıklama"));
-}
-
 KontrolCercevesi::KontrolCercevesi(QWidget* parent, const QString& ad, const QString& kapatMetni)
     : QGroupBox(QStringLiteral("Kontrol İşlemi"), parent)
 {

@@ -24,9 +24,6 @@ class WebBrowser;
 
 namespace nuvri::tektek {
 
-// "Program İle SGK E-Bildirge Bağlantısı Kurulamıyor." ...: an SGK page that could not be opened.
-void SgkBaglantiHatasiGoster();
-
 class KontrolCercevesi : public QGroupBox {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "jobnotice/tektek/SgkSayfaAdimlari.h"
 
 #include "platform/browser/WebBrowser.h"
+#include "platform/ui/Dialogs.h"
 
 #include <optional>
 
@@ -89,6 +90,13 @@ AdimSonucu SorguSayfasiniOku(browser::WebBrowser& web, const QString& sgk, bool 
         *metin = sayfaMetni;
     sonuc = KontrolSonucunuOku(sayfaMetni, giris ? 28 : 33);
     return AdimSonucu::Dolduruldu;
+}
+
+void SgkBaglantiHatasiGoster()
+{
+    ui::messageBox(QStringLiteral("Program İle SGK E-Bildirge Bağlantısı Kurulamıyor.\r\n"
+                                  "Programı Kapatıp Yeniden Başlatmanız Gerekmektedir."),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Açıklama"));
 }
 
 }  // namespace nuvri::tektek

@@ -1,8 +1,8 @@
 // The steps on SGK's registration pages that the one-by-one window and our kit's programs both
 // take: fill the entry or exit form of one person, and read a query result page. Each opens its
 // page without the cache and ends silently (with the reason) when the browser is not on exactly
-// that page afterwards or the page does not show the person; the caller decides what to say.
-// `sgk` is the site's address (scheme and host, see SgkAdresi).
+// that page afterwards or the page does not show the person; the caller decides what to say (the
+// windows say SgkBaglantiHatasiGoster's message for a page that did not load). `sgk` is the site's address (scheme and host, see SgkAdresi).
 #pragma once
 
 #include "jobnotice/tektek/TekTekIslemleri.h"
@@ -34,5 +34,9 @@ AdimSonucu IstenAyrilisFormunuDoldur(browser::WebBrowser& web, const QString& sg
 // result page (its text in `metin` when given).
 AdimSonucu SorguSayfasiniOku(browser::WebBrowser& web, const QString& sgk, bool giris, const QString& tc, KontrolSonucu& sonuc,
                              QString* metin = nullptr);
+
+// "Program İle SGK E-Bildirge Bağlantısı Kurulamıyor." ...: what the SGK windows say when one of
+// SGK's pages (registration or e-Bildirge) could not be opened.
+void SgkBaglantiHatasiGoster();
 
 }  // namespace nuvri::tektek

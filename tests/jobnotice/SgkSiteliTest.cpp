@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QWidget>
 
 namespace nuvri::test {
@@ -63,6 +64,23 @@ void SgkSiteliTest::resimKaydet(QWidget* pencere)
     while (saat.elapsed() < 1500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     pencere->grab().save(resim);
+}
+
+void SgkSiteliTest::siteyiKapat()
+{
+    QTcpServer bos;
+    ASSERT_TRUE(bos.listen(QHostAddress::LocalHost));
+    const QString adres = QStringLiteral("https://127.0.0.1:%1").arg(bos.serverPort());
+    bos.close();
+    const QString ini = oturum().gProgramYolu + QStringLiteral("/Nuvri.ini");
+    IniDegeriYaz(ini, QStringLiteral("Uretici"), QStringLiteral("SgkTescilAdresi"), adres);
+    IniDegeriYaz(ini, QStringLiteral("Uretici"), QStringLiteral("EBildirgeAdresi"), adres);
+}
+
+QString SgkSiteliTest::baglantiHatasi()
+{
+    return QStringLiteral("Program İle SGK E-Bildirge Bağlantısı Kurulamıyor.\r\n"
+                          "Programı Kapatıp Yeniden Başlatmanız Gerekmektedir.");
 }
 
 void SgkSiteliTest::SetUp()

@@ -26,6 +26,10 @@ protected:
     // NUVRI_EKRAN_GORUNTUSU=<file.png> keeps a picture of the window as it stands (the page
     // given a moment to be drawn).
     static void resimKaydet(QWidget* pencere);
+    // Points both SGK addresses of Nuvri.ini at a port of 127.0.0.1 where nothing listens.
+    static void siteyiKapat();
+    // What the SGK windows say when one of SGK's pages cannot be opened.
+    static QString baglantiHatasi();
 
     static inline QTemporaryDir* klasor = nullptr;
     static inline TestAuthority otorite;

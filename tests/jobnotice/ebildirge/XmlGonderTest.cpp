@@ -125,5 +125,19 @@ TEST_F(XmlGonder, ACancelledLoginSendsNothingAndWithoutASessionNothingIsFilled)
     EXPECT_EQ(mesajlar(), QStringList());
 }
 
+TEST_F(XmlGonder, AnUnreachableSiteIsSaidAtEveryPageAndNothingIsFilled)
+{
+    siteyiKapat();
+    auto p = std::make_unique<Frm_SGK_XML_Gonder>();
+    p->XMLDosya = m_dosya;
+    p->show();
+    p->Form_Load();
+    EXPECT_EQ(mesajlar(), QStringList{baglantiHatasi()});
+
+    p->CmdAktar_Click();
+    EXPECT_EQ(mesajlar(), QStringList(2, baglantiHatasi()));
+    EXPECT_TRUE(p->WebBrowser1()->GetFieldValue(QStringLiteral("dosya"), browser::kText).isEmpty());
+}
+
 }  // namespace
 }  // namespace nuvri::test

@@ -161,5 +161,24 @@ TEST_F(GomuluGeriOkuma, TicksAreAskedOneByOneAndColouredByWhatSgkHolds)
     EXPECT_FALSE(metin.contains(kSatir));
 }
 
+TEST_F(GomuluGeriOkuma, AnUnreachableSiteIsSaidOnceAndNoStudentIsAsked)
+{
+    auto p = pencere(true);
+    p->CMD_GOSTER_Click();
+    grid::SpreadGrid* g = p->ogrenciIzgarasi();
+    ASSERT_EQ(g->maxRows(), 5);
+    g->setChecked(1, 1, true);
+    g->setChecked(2, 1, true);
+    QFile::remove(QDir(oturum().gProgramYolu).filePath(QStringLiteral("HTML.ini")));
+    siteyiKapat();
+
+    p->CMD_BASLAT_Click();
+    // The first student's login page stops the round: one message, no colour, no HTML.ini.
+    EXPECT_EQ(mesajlar(), QStringList{baglantiHatasi()});
+    for (int r = 1; r <= 2; ++r)
+        EXPECT_NE(g->cellForeColor(r, geri::Adi), QColor(255, 0, 0)) << r;
+    EXPECT_FALSE(QFile::exists(QDir(oturum().gProgramYolu).filePath(QStringLiteral("HTML.ini"))));
+}
+
 }  // namespace
 }  // namespace nuvri::test
