@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 namespace nuvri::schema::yil {
 
 // The catalogue's column, index and table; db::Error (NotFound) when the catalogue has none.
@@ -35,6 +37,79 @@ struct DegerliAlan {
 // Adds the missing columns as one change of the table, then gives each column added now its
 // value in every row (one pass over the rows). The columns added, in order.
 QStringList alanlariEkle(db::Database& db, const QString& tablo, const std::vector<DegerliAlan>& alanlar);
+
+// True when the table has the column and the run did not add it ahead of the step that adds it
+// (see OnEklenenler): what a step's own test of "is this column there" must ask.
+bool alanVar(db::Database& db, const QString& tablo, const QString& alan);
+
+// The columns one step adds to one table, as the step itself tests for them: each column of the
+// list the table lacks (with the value every row gets then, when `deger` is valid), and when
+// `kosul` is set, only while the table lacks that column.
+struct PlanliEkleme {
+    int adim;
+    QString tablo;
+    std::vector<DegerliAlan> alanlar;
+    QString kosul;
+};
+
+// The columns the run adds ahead of their steps. Each column a step adds rewrites the table's
+// definition and makes the engine read its whole catalogue again; the steps of one run add up to
+// sixteen columns to one table. When the first step of the plan that adds to a table begins, this
+// adds every column that step and the later ones of the plan will add to that table, as one
+// change of it, and gives the constant values of those columns in one pass over the rows. The
+// steps then find such a column "missing" (alanEkle and alanlariEkle report it as added now,
+// alanVar, darMi and genislet as absent) and do their own work on it as before; a step's fill of
+// a column that already holds its value everywhere passes over the rows without rewriting them.
+// The table ends as when each step added its columns: the same definitions, in the same order,
+// with the same values. Only one instance is active at a time (that of the running upgrade).
+class OnEklenenler {
+public:
+    explicit OnEklenenler(std::vector<PlanliEkleme> plan);
+    ~OnEklenenler();
+    OnEklenenler(const OnEklenenler&) = delete;
+    OnEklenenler& operator=(const OnEklenenler&) = delete;
+
+    static OnEklenenler* etkin();
+
+    // The step about to run, outside its own savepoint: adds the columns of the tables whose first
+    // step of the plan it is. A table the file lacks then, or that cannot take the columns (nothing
+    // is changed), is left to the steps, and so is every column the table has already.
+    void adimBasliyor(db::Database& db, int adim);
+    // The check after the step: a column added for it that it did not take as its own throws (the
+    // plan no longer matches the step).
+    void adimBitti() const;
+    // After a failed step: drops every column added for that step or a later one, so that the
+    // table is as the steps before left it and the next run adds and fills them again.
+    void geriAl(db::Database& db, int adim);
+
+    // Used by the helpers above.
+    struct Alan {
+        int adim = 0;
+        QString tablo;
+        QString alan;
+        QVariant onDeger; // the value every row was given in advance (invalid: none)
+        bool alindi = false;
+    };
+    // A column added in advance whose step has not taken it yet.
+    bool bekliyor(const QString& tablo, const QString& alan) const;
+    // The running step takes the column as added now; nullptr when it was not added in advance or
+    // was taken already. A column planned for another step throws.
+    Alan* al(const QString& tablo, const QString& alan);
+    // Throws when the table still has columns added in advance: a column the plan does not know
+    // of would be appended before them.
+    void yeniAlanDenetle(const QString& tablo) const;
+
+private:
+    Alan* bul(const QString& tablo, const QString& alan);
+    const Alan* bul(const QString& tablo, const QString& alan) const;
+
+    void tabloyuHazirla(db::Database& db, const QString& tablo);
+
+    std::vector<PlanliEkleme> m_plan;
+    QStringList m_hazirlanan; // tables whose first step of the plan has begun
+    std::vector<Alan> m_alanlar;
+    int m_adim = 0;
+};
 
 // Gives a text column the catalogue's size when it is narrower (a wider column is never
 // narrowed: its longer values would not fit). The values, the position and the table's

@@ -308,7 +308,7 @@ void okulAdresleri(db::Database& db, YilAdimBaglami&)
 
 void stajSureleri(db::Database& db, const QString& tablo, const QString& onEk)
 {
-    if (db.fieldExists(tablo, onEk + QLatin1Char('1')))
+    if (alanVar(db, tablo, onEk + QLatin1Char('1')))
         return;
     std::vector<DegerliAlan> alanlar;
     for (int i = 1; i <= 4; ++i)
@@ -385,6 +385,32 @@ void yilIlkAdimlar(std::vector<YilAdimi>& h)
     h.push_back({35, "işyeri aracı, iş kolu ve meslek kodu (SABIT_BILGILER)", false, isyeriAraciMeslek});
     h.push_back({36, "özürlü kodu (OgrenciBilgisi)", false, ozurluKodu});
     h.push_back({37, "izin düşümü ve öğrenim kodu (SABIT_BILGILER)", false, izinOgrenimKodu});
+}
+
+void yilIlkEklemeler(std::vector<PlanliEkleme>& h)
+{
+    const auto l = [](const char* x) { return QString::fromLatin1(x); };
+    h.push_back({6, devam, {{l("D_GUNLUK_UCRET"), {}}}, {}});
+    h.push_back({7, devam, {{l("D_AYLIK_UCRET"), {}}}, {}});
+    h.push_back({14, devam,
+                 {{l("D_Devamsiz_Sayisi"), {}}, {l("D_EKSIK_GUN_SAYISI"), {}}, {l("D_EKSIK_GUN_NEDENI"), {}},
+                  {l("D_ISTEN_CIKIS_NEDENI"), {}}, {l("D_ISTIRAHAT_SURESINDE_CALISMADI"), {}}},
+                 {}});
+    h.push_back({22, ogrenci, {{l("Ogr_Ogretmen_Adi"), {}}}, {}});
+    h.push_back({24, ogrenci, {{l("Ogr_Ogretmen_Soyadi"), {}}}, {}});
+    h.push_back({26, ogrenci, {{l("Ogr_Isguvenligi_Belge_Tarihi"), {}}}, {}});
+    h.push_back({27, ogrenci, {{l("Ogr_Isguvenligi_Belge_Sayi"), 0}}, {}});
+    h.push_back({28, ogrenci, {{l("Ogr_Isguvenligi_Egitim_Suresi"), 0}}, {}});
+    h.push_back({29, ogrenci, {{l("Ogr_Isguvenligi_Egitimi_Var"), 0}}, {}});
+    for (const auto& [no, tablo, onEk] : {std::tuple{33, sabit, l("SB_StajSuresi")}, std::tuple{34, ogrenci, l("Ogr_StajSuresi")}}) {
+        std::vector<DegerliAlan> alanlar;
+        for (int i = 1; i <= 4; ++i)
+            alanlar.push_back({onEk + QString::number(i), 0});
+        h.push_back({no, tablo, alanlar, onEk + QLatin1Char('1')});
+    }
+    h.push_back({35, sabit, {{l("SB_IsyeriAraciNo"), l("000")}, {l("SB_CSGB_IsKolu"), 0}, {l("SB_MeslekKodu"), l("0000.00")}}, {}});
+    h.push_back({36, ogrenci, {{l("Ogr_OzurluKodu"), 0}}, {}});
+    h.push_back({37, sabit, {{l("SB_Izin_Dusumu"), false}, {l("SB_SGK_OGRENIM_KODU"), 4}}, {}});
 }
 
 } // namespace nuvri::schema

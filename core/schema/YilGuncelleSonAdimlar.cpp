@@ -331,6 +331,47 @@ void yilSonAdimlar(std::vector<YilAdimi>& h)
     h.push_back({76, "katkı payı işletme adı genişliği (OgrenciKatkiPaylari.IsletmeAdi)", false, katkiIsletmeAdi});
 }
 
+void yilSonEklemeler(std::vector<PlanliEkleme>& h)
+{
+    const auto l = [](const char* x) { return QString::fromLatin1(x); };
+    h.push_back({39, sabit, {{l("SB_CALISMA_ARALIGI"), 0}}, {}});
+    h.push_back({42, ogrenci, {{l("Ogr_SurekliDevamsiz"), 0}}, {}});
+    h.push_back({43, sabit, {{l("SB_ISLETME_GUNLERINDE_SIGORTA_VAR"), 0}}, {}});
+    h.push_back({46, isletme, {{l("K_VergiNo"), QString()}, {l("K_SGK_Sicil_No"), QString()}}, {}});
+    std::vector<DegerliAlan> sorumlular{{l("K_egitim_sorumlu_dogumtarih"), {}}};
+    for (int i = 1; i <= 2; ++i)
+        for (const char* x : {"K_egitim_Sorumlusu%1", "K_egitim_sorumlu_dogumtarih%1", "K_TC_KimlikNo%1", "K_CepTel%1"})
+            sorumlular.push_back({l(x).arg(i), {}});
+    h.push_back({49, isletme, sorumlular, {}});
+    std::vector<DegerliAlan> ogrenciSorumlusu;
+    for (const char* x : {"Ogr_AktifOkulAdi", "Ogr_EgitimSorumlusu", "Ogr_EgitimSorumlusu_dogumtarih",
+                          "Ogr_EgitimSorumlusu_KimlikNo", "Ogr_EgitimSorumlusu_CepTel", "Ogr_istenayrilis_nedeni"})
+        ogrenciSorumlusu.push_back({l(x), {}});
+    h.push_back({50, ogrenci, ogrenciSorumlusu, {}});
+    h.push_back({52, isletme, {{l("K_TC_KimlikNo"), QString()}, {l("K_BankaIbanNo"), QString()}, {l("K_BankaID"), 0}}, {}});
+    h.push_back({54, isletme, {{l("K_KatkiPayiIstemiyor"), 0}}, {}});
+    h.push_back({58, isletme, {{l("K_HesapSahibi"), {}}}, {}});
+    h.push_back({59, sabit, {{l("SB_Sevk_Dusumu"), true}}, {}});
+    h.push_back({63, sabit, {{l("SB_Koord_Mudur_CepTel"), QString()}}, {}});
+    h.push_back({66, ogrenci, {{l("Ogr_IsletmeGunKodu"), {}}}, {}});
+    h.push_back({69, sabit, {{l("SB_SGK_ISLETME_OKUL"), 0}}, {}});
+    h.push_back({70, ogrenci, {{l("Ogr_OKUL_SGK_BASLAMA_TARIHI"), QString()}, {l("Ogr_OKUL_SGK_BITIS_TARIHI"), QString()}}, {}});
+    h.push_back({72, isletme, {{l("K_HesapTCKimlikNo"), {}}, {l("K_HesapSecimi"), 0}}, {}});
+    h.push_back({73, sabit, {{l("SB_Karantina_Dusumu"), false}}, {}});
+    h.push_back({74, ogrenci, {{l("Ogr_Isletme_Saatleri"), l("08:30-17:30")}, {l("Ogr_Ibanno"), QString()}, {l("MesemID"), {}}}, {}});
+}
+
+const std::vector<PlanliEkleme>& yilOnEklemePlani()
+{
+    static const std::vector<PlanliEkleme> plan = [] {
+        std::vector<PlanliEkleme> v;
+        yilIlkEklemeler(v);
+        yilSonEklemeler(v);
+        return v;
+    }();
+    return plan;
+}
+
 const std::vector<YilAdimi>& yilGuncellemeAdimlari()
 {
     static const std::vector<YilAdimi> adimlar = [] {
