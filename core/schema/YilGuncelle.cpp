@@ -224,7 +224,7 @@ YilGuncellemeSonucu YilVeritabaniGuncelle(bool asgariUcretYenile)
             }
         }
         if (!neden && toplu && !guncel && !onEk && !kendiIslemiKaldi(adim.no))
-            onEk.emplace(yilOnEklemePlani());
+            onEk.emplace(yilOnEklemePlani(), yilOnEklemeAdimlari());
         if (!neden && onEk)
             onEk->adimBasliyor(ogrenciDb(), adim.no);
         if (!neden)

@@ -55,6 +55,8 @@ void yilSonAdimlar(std::vector<YilAdimi>& hedef); // 38 to 76
 // each entry as its step tests for them, in step order (see yil::OnEklenenler). A step listed
 // here adds these columns through the yil helpers and asks for them only through those helpers.
 const std::vector<yil::PlanliEkleme>& yilOnEklemePlani();
+// The steps before which those columns are added, several tables at once.
+const std::vector<int>& yilOnEklemeAdimlari();
 void yilIlkEklemeler(std::vector<yil::PlanliEkleme>& hedef);
 void yilSonEklemeler(std::vector<yil::PlanliEkleme>& hedef);
 

@@ -170,50 +170,67 @@ QStringList alanlariEkle(db::Database& db, const QString& tablo, const std::vect
     return ekle(db, tablo, alanlar);
 }
 
-OnEklenenler::OnEklenenler(std::vector<PlanliEkleme> plan) : m_plan(std::move(plan))
+OnEklenenler::OnEklenenler(std::vector<PlanliEkleme> plan, std::vector<int> hazirlik) : m_plan(std::move(plan))
 {
+    std::sort(hazirlik.begin(), hazirlik.end());
+    for (const PlanliEkleme& p : m_plan) {
+        const QString anahtar = p.tablo.toLower();
+        if (m_hazirlik.contains(anahtar))
+            continue; // the plan is in step order: the first entry is the table's first step
+        int adim = p.adim;
+        for (const int h : hazirlik)
+            if (h <= p.adim)
+                adim = h;
+        m_hazirlik.insert(anahtar, adim);
+    }
     s_etkin = this;
 }
 
-void OnEklenenler::tabloyuHazirla(db::Database& db, const QString& tablo)
+void OnEklenenler::tablolariHazirla(db::Database& db, const QStringList& tablolar)
 {
-    if (!db.tableExists(tablo))
-        return;
     std::vector<Alan> yeniler;
-    for (const PlanliEkleme& p : m_plan) {
-        if (p.adim < m_adim || p.tablo.compare(tablo, Qt::CaseInsensitive) != 0 ||
-            (!p.kosul.isEmpty() && db.fieldExists(tablo, p.kosul)))
-            continue;
-        for (const DegerliAlan& a : p.alanlar) {
-            const bool planli = std::any_of(yeniler.begin(), yeniler.end(), [&](const Alan& x) {
-                return x.alan.compare(a.alan, Qt::CaseInsensitive) == 0;
-            });
-            if (planli || db.fieldExists(tablo, a.alan))
+    std::vector<std::pair<QString, std::vector<db::FieldDef>>> eklemeler;
+    for (const QString& tablo : tablolar) {
+        std::vector<db::FieldDef> tanimlar;
+        for (const PlanliEkleme& p : m_plan) {
+            if (p.adim < m_adim || p.tablo.compare(tablo, Qt::CaseInsensitive) != 0 ||
+                (!p.kosul.isEmpty() && db.fieldExists(tablo, p.kosul)))
                 continue;
-            Alan yeni;
-            yeni.adim = p.adim;
-            yeni.tablo = katalogTablosuGetir(tablo).name;
-            yeni.alan = katalogAlaniGetir(tablo, a.alan).name;
-            yeni.onDeger = a.deger;
-            yeniler.push_back(yeni);
+            for (const DegerliAlan& a : p.alanlar) {
+                const bool planli = std::any_of(yeniler.begin(), yeniler.end(), [&](const Alan& x) {
+                    return x.tablo.compare(tablo, Qt::CaseInsensitive) == 0 &&
+                           x.alan.compare(a.alan, Qt::CaseInsensitive) == 0;
+                });
+                if (planli || db.fieldExists(tablo, a.alan))
+                    continue;
+                Alan yeni;
+                yeni.adim = p.adim;
+                yeni.tablo = katalogTablosuGetir(tablo).name;
+                yeni.alan = katalogAlaniGetir(tablo, a.alan).name;
+                yeni.onDeger = a.deger;
+                yeniler.push_back(yeni);
+                tanimlar.push_back(katalogAlaniGetir(tablo, a.alan));
+            }
         }
+        if (!tanimlar.empty())
+            eklemeler.push_back({tablo, std::move(tanimlar)});
     }
-    if (yeniler.empty())
+    if (eklemeler.empty())
         return;
-    std::vector<db::FieldDef> tanimlar;
-    QStringList atamalar;
-    QVariantList degerler;
-    for (const Alan& a : yeniler) {
-        tanimlar.push_back(katalogAlaniGetir(tablo, a.alan));
-        if (a.onDeger.isValid()) {
-            atamalar << ad(a.alan) + QStringLiteral(" = ?");
-            degerler << a.onDeger;
-        }
-    }
     db::Transaction t(db);
-    db.addFields(tablo, tanimlar);
-    if (!atamalar.isEmpty())
-        db.execute(QStringLiteral("UPDATE %1 SET %2").arg(ad(tablo), atamalar.join(QStringLiteral(", "))), degerler);
+    db.addFields(eklemeler);
+    for (const auto& e : eklemeler) {
+        QStringList atamalar;
+        QVariantList degerler;
+        for (const Alan& a : yeniler) {
+            if (a.tablo.compare(e.first, Qt::CaseInsensitive) == 0 && a.onDeger.isValid()) {
+                atamalar << ad(a.alan) + QStringLiteral(" = ?");
+                degerler << a.onDeger;
+            }
+        }
+        if (!atamalar.isEmpty())
+            db.execute(QStringLiteral("UPDATE %1 SET %2").arg(ad(e.first), atamalar.join(QStringLiteral(", "))), degerler);
+    }
     t.commit();
     m_alanlar.insert(m_alanlar.end(), yeniler.begin(), yeniler.end());
 }
@@ -232,15 +249,28 @@ OnEklenenler* OnEklenenler::etkin()
 void OnEklenenler::adimBasliyor(db::Database& db, int adim)
 {
     m_adim = adim;
-    for (const PlanliEkleme& p : m_plan) {
-        if (p.adim != adim || m_hazirlanan.contains(p.tablo, Qt::CaseInsensitive))
+    QStringList simdi;
+    for (auto it = m_hazirlik.begin(); it != m_hazirlik.end(); ++it) {
+        if (it.value() != adim)
             continue;
-        m_hazirlanan << p.tablo;
-        try {
-            tabloyuHazirla(db, p.tablo);
-        } catch (const db::Error&) {
-            // The steps add the table's columns one by one.
+        if (db.tableExists(it.key())) {
+            simdi << it.key();
+            continue;
         }
+        // A table the steps before its own first step make: its columns wait for that step.
+        const auto ilk = std::find_if(m_plan.begin(), m_plan.end(), [&](const PlanliEkleme& p) {
+            return p.tablo.compare(it.key(), Qt::CaseInsensitive) == 0;
+        });
+        if (ilk->adim > adim)
+            it.value() = ilk->adim;
+    }
+    if (simdi.isEmpty())
+        return;
+    simdi.sort();
+    try {
+        tablolariHazirla(db, simdi);
+    } catch (const db::Error&) {
+        // The steps add these tables' columns one by one.
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Definitions.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -54,9 +55,10 @@ struct PlanliEkleme {
 
 // The columns the run adds ahead of their steps. Each column a step adds rewrites the table's
 // definition and makes the engine read its whole catalogue again; the steps of one run add up to
-// sixteen columns to one table. When the first step of the plan that adds to a table begins, this
-// adds every column that step and the later ones of the plan will add to that table, as one
-// change of it, and gives the constant values of those columns in one pass over the rows. The
+// sixteen columns to one table. Before the first step of the plan that adds to a table (at the
+// latest of `hazirlik` not after it, so that several tables are one change), this adds every
+// column the plan's steps from there on will add to that table, all tables of that moment as one
+// change, and gives the constant values of those columns in one pass over each table. The
 // steps then find such a column "missing" (alanEkle and alanlariEkle report it as added now,
 // alanVar, darMi and genislet as absent) and do their own work on it as before; a step's fill of
 // a column that already holds its value everywhere passes over the rows without rewriting them.
@@ -64,16 +66,17 @@ struct PlanliEkleme {
 // with the same values. Only one instance is active at a time (that of the running upgrade).
 class OnEklenenler {
 public:
-    explicit OnEklenenler(std::vector<PlanliEkleme> plan);
+    OnEklenenler(std::vector<PlanliEkleme> plan, std::vector<int> hazirlik);
     ~OnEklenenler();
     OnEklenenler(const OnEklenenler&) = delete;
     OnEklenenler& operator=(const OnEklenenler&) = delete;
 
     static OnEklenenler* etkin();
 
-    // The step about to run, outside its own savepoint: adds the columns of the tables whose first
-    // step of the plan it is. A table the file lacks then, or that cannot take the columns (nothing
-    // is changed), is left to the steps, and so is every column the table has already.
+    // The step about to run, outside its own savepoint: adds the columns of the tables due now. A
+    // table the file lacks then waits for its own first step; one the file lacks then too, or a
+    // group that cannot take the columns (nothing is changed), is left to the steps, and so is
+    // every column a table has already.
     void adimBasliyor(db::Database& db, int adim);
     // The check after the step: a column added for it that it did not take as its own throws (the
     // plan no longer matches the step).
@@ -103,10 +106,11 @@ private:
     Alan* bul(const QString& tablo, const QString& alan);
     const Alan* bul(const QString& tablo, const QString& alan) const;
 
-    void tabloyuHazirla(db::Database& db, const QString& tablo);
+    void tablolariHazirla(db::Database& db, const QStringList& tablolar);
 
     std::vector<PlanliEkleme> m_plan;
-    QStringList m_hazirlanan; // tables whose first step of the plan has begun
+    // Per table of the plan (lower case): the step before which its columns are added.
+    QHash<QString, int> m_hazirlik;
     std::vector<Alan> m_alanlar;
     int m_adim = 0;
 };

@@ -392,16 +392,20 @@ void yilIlkEklemeler(std::vector<PlanliEkleme>& h)
     const auto l = [](const char* x) { return QString::fromLatin1(x); };
     h.push_back({6, devam, {{l("D_GUNLUK_UCRET"), {}}}, {}});
     h.push_back({7, devam, {{l("D_AYLIK_UCRET"), {}}}, {}});
+    h.push_back({8, l("EOkulDevam"), {{l("D_YIL"), {}}}, {}});
+    h.push_back({9, l("EOkulDevam"), {{l("D_AY"), {}}}, {}});
     h.push_back({14, devam,
                  {{l("D_Devamsiz_Sayisi"), {}}, {l("D_EKSIK_GUN_SAYISI"), {}}, {l("D_EKSIK_GUN_NEDENI"), {}},
                   {l("D_ISTEN_CIKIS_NEDENI"), {}}, {l("D_ISTIRAHAT_SURESINDE_CALISMADI"), {}}},
                  {}});
     h.push_back({22, ogrenci, {{l("Ogr_Ogretmen_Adi"), {}}}, {}});
+    h.push_back({23, l("BaslikOnay"), {{l("Onay_okuladi"), {}}}, {}});
     h.push_back({24, ogrenci, {{l("Ogr_Ogretmen_Soyadi"), {}}}, {}});
     h.push_back({26, ogrenci, {{l("Ogr_Isguvenligi_Belge_Tarihi"), {}}}, {}});
     h.push_back({27, ogrenci, {{l("Ogr_Isguvenligi_Belge_Sayi"), 0}}, {}});
     h.push_back({28, ogrenci, {{l("Ogr_Isguvenligi_Egitim_Suresi"), 0}}, {}});
     h.push_back({29, ogrenci, {{l("Ogr_Isguvenligi_Egitimi_Var"), 0}}, {}});
+    h.push_back({31, l("KoordinatorBilgisi"), {{l("KO_Ogretmen_EPosta"), {}}}, {}});
     for (const auto& [no, tablo, onEk] : {std::tuple{33, sabit, l("SB_StajSuresi")}, std::tuple{34, ogrenci, l("Ogr_StajSuresi")}}) {
         std::vector<DegerliAlan> alanlar;
         for (int i = 1; i <= 4; ++i)

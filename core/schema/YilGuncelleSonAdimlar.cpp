@@ -335,9 +335,13 @@ void yilSonEklemeler(std::vector<PlanliEkleme>& h)
 {
     const auto l = [](const char* x) { return QString::fromLatin1(x); };
     h.push_back({39, sabit, {{l("SB_CALISMA_ARALIGI"), 0}}, {}});
+    h.push_back({41, l("EOkulDevam"), {{l("D_Ogr_MernisNo"), QString()}}, {}});
     h.push_back({42, ogrenci, {{l("Ogr_SurekliDevamsiz"), 0}}, {}});
     h.push_back({43, sabit, {{l("SB_ISLETME_GUNLERINDE_SIGORTA_VAR"), 0}}, {}});
+    h.push_back({45, l("EOkulSinif"), {{l("EOKUL_KURUM_KODU"), 0}}, {}});
+    h.push_back({45, eokulOgrenci, {{l("EOKUL_KURUM_KODU"), 0}}, {}});
     h.push_back({46, isletme, {{l("K_VergiNo"), QString()}, {l("K_SGK_Sicil_No"), QString()}}, {}});
+    h.push_back({48, l("Ogrenci_OncekiIsyerleri"), {{l("ISTEN_CIKIS"), false}}, {}});
     std::vector<DegerliAlan> sorumlular{{l("K_egitim_sorumlu_dogumtarih"), {}}};
     for (int i = 1; i <= 2; ++i)
         for (const char* x : {"K_egitim_Sorumlusu%1", "K_egitim_sorumlu_dogumtarih%1", "K_TC_KimlikNo%1", "K_CepTel%1"})
@@ -352,6 +356,7 @@ void yilSonEklemeler(std::vector<PlanliEkleme>& h)
     h.push_back({54, isletme, {{l("K_KatkiPayiIstemiyor"), 0}}, {}});
     h.push_back({58, isletme, {{l("K_HesapSahibi"), {}}}, {}});
     h.push_back({59, sabit, {{l("SB_Sevk_Dusumu"), true}}, {}});
+    h.push_back({62, l("EvrakTakibi"), {{l("Okula_Teslim_Tarihi"), {}}}, {}});
     h.push_back({63, sabit, {{l("SB_Koord_Mudur_CepTel"), QString()}}, {}});
     h.push_back({66, ogrenci, {{l("Ogr_IsletmeGunKodu"), {}}}, {}});
     h.push_back({69, sabit, {{l("SB_SGK_ISLETME_OKUL"), 0}}, {}});
@@ -359,6 +364,14 @@ void yilSonEklemeler(std::vector<PlanliEkleme>& h)
     h.push_back({72, isletme, {{l("K_HesapTCKimlikNo"), {}}, {l("K_HesapSecimi"), 0}}, {}});
     h.push_back({73, sabit, {{l("SB_Karantina_Dusumu"), false}}, {}});
     h.push_back({74, ogrenci, {{l("Ogr_Isletme_Saatleri"), l("08:30-17:30")}, {l("Ogr_Ibanno"), QString()}, {l("MesemID"), {}}}, {}});
+    h.push_back({74, l("Ogrenci_OncekiIsyerleri"), {{l("KOORDINATOR_OGRETMEN"), QString()}}, {}});
+}
+
+// 6: the attendance tables; 22: the others, OgrenciBilgisi's columns after step 18 copied it.
+const std::vector<int>& yilOnEklemeAdimlari()
+{
+    static const std::vector<int> adimlar{6, 22};
+    return adimlar;
 }
 
 const std::vector<PlanliEkleme>& yilOnEklemePlani()

@@ -481,12 +481,12 @@ void Database::addField(const QString& table, const FieldDef& field)
     addFields(table, {field});
 }
 
-void Database::addFields(const QString& table, const std::vector<FieldDef>& fields)
+namespace {
+
+// The table's definition and its fields with `fields` appended, each checked.
+std::pair<TableDef, std::vector<FieldDef>> withAppended(DatabaseImpl& db, const QString& table,
+                                                        const std::vector<FieldDef>& fields)
 {
-    detail::SchemaChange schemaChange(m_impl.get(), table);
-    if (!m_impl)
-        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
-    DatabaseImpl& db = *m_impl;
     const auto def = readTable(db, table);
     if (!def)
         raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
@@ -502,6 +502,52 @@ void Database::addFields(const QString& table, const std::vector<FieldDef>& fiel
         counter = counter || f.autoIncrement;
         all.push_back(f);
     }
+    return {*def, std::move(all)};
+}
+
+// Forgets the prepared statements and every definition however the change ends.
+class ForgetSchema {
+public:
+    explicit ForgetSchema(DatabaseImpl& db) : m_db(db) {}
+    ~ForgetSchema() { m_db.forgetSchema(); }
+    ForgetSchema(const ForgetSchema&) = delete;
+    ForgetSchema& operator=(const ForgetSchema&) = delete;
+
+private:
+    DatabaseImpl& m_db;
+};
+
+} // namespace
+
+void Database::addFields(const std::vector<std::pair<QString, std::vector<FieldDef>>>& tables)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    DatabaseImpl& db = *m_impl;
+    ForgetSchema forget(db);
+    std::vector<std::pair<TableDef, std::vector<FieldDef>>> changes;
+    for (const auto& [table, fields] : tables) {
+        auto change = withAppended(db, table, fields);
+        if (change.second.size() > change.first.fields.size())
+            changes.push_back(std::move(change));
+    }
+    if (changes.empty())
+        return;
+    InternalSavepoint sp(db);
+    if (!editTablesInPlace(db, changes))
+        for (const auto& [def, all] : changes)
+            addFields(def.name, std::vector<FieldDef>(all.begin() + qsizetype(def.fields.size()), all.end()));
+    sp.release();
+}
+
+void Database::addFields(const QString& table, const std::vector<FieldDef>& fields)
+{
+    detail::SchemaChange schemaChange(m_impl.get(), table);
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    DatabaseImpl& db = *m_impl;
+    const auto [found, all] = withAppended(db, table, fields);
+    const TableDef* const def = &found;
     if (all.size() == def->fields.size())
         return;
     if (editTableInPlace(db, *def, all))
