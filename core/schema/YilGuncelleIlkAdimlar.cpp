@@ -144,12 +144,16 @@ void ogrenciAdres2(db::Database& db, YilAdimBaglami&)
     genislet(db, ogrenci, QStringLiteral("Ogr_Adresi2"));
 }
 
+// Shared with the plan of columns added ahead.
+QStringList devamSayiAlanlari()
+{
+    return {QStringLiteral("D_Devamsiz_Sayisi"), QStringLiteral("D_EKSIK_GUN_SAYISI"), QStringLiteral("D_EKSIK_GUN_NEDENI"),
+            QStringLiteral("D_ISTEN_CIKIS_NEDENI"), QStringLiteral("D_ISTIRAHAT_SURESINDE_CALISMADI")};
+}
+
 void devamSayilari(db::Database& db, YilAdimBaglami&)
 {
-    alanlariEkle(db, devam,
-                 {QStringLiteral("D_Devamsiz_Sayisi"), QStringLiteral("D_EKSIK_GUN_SAYISI"),
-                  QStringLiteral("D_EKSIK_GUN_NEDENI"), QStringLiteral("D_ISTEN_CIKIS_NEDENI"),
-                  QStringLiteral("D_ISTIRAHAT_SURESINDE_CALISMADI")});
+    alanlariEkle(db, devam, devamSayiAlanlari());
 }
 
 // Nothing reads these columns: they go with the older class and level columns three steps later,
@@ -394,10 +398,10 @@ void yilIlkEklemeler(std::vector<PlanliEkleme>& h)
     h.push_back({7, devam, {{l("D_AYLIK_UCRET"), {}}}, {}});
     h.push_back({8, l("EOkulDevam"), {{l("D_YIL"), {}}}, {}});
     h.push_back({9, l("EOkulDevam"), {{l("D_AY"), {}}}, {}});
-    h.push_back({14, devam,
-                 {{l("D_Devamsiz_Sayisi"), {}}, {l("D_EKSIK_GUN_SAYISI"), {}}, {l("D_EKSIK_GUN_NEDENI"), {}},
-                  {l("D_ISTEN_CIKIS_NEDENI"), {}}, {l("D_ISTIRAHAT_SURESINDE_CALISMADI"), {}}},
-                 {}});
+    std::vector<DegerliAlan> sayilar;
+    for (const QString& a : devamSayiAlanlari())
+        sayilar.push_back({a, QVariant()});
+    h.push_back({14, devam, sayilar, {}});
     h.push_back({22, ogrenci, {{l("Ogr_Ogretmen_Adi"), {}}}, {}});
     h.push_back({23, l("BaslikOnay"), {{l("Onay_okuladi"), {}}}, {}});
     h.push_back({24, ogrenci, {{l("Ogr_Ogretmen_Soyadi"), {}}}, {}});
