@@ -170,66 +170,93 @@ QStringList alanlariEkle(db::Database& db, const QString& tablo, const std::vect
     return ekle(db, tablo, alanlar);
 }
 
-OnEklenenler::OnEklenenler(std::vector<PlanliEkleme> plan, std::vector<int> hazirlik) : m_plan(std::move(plan))
+OnEklenenler::OnEklenenler(std::vector<PlanliEkleme> plan, const std::vector<int>& hazirlik) : m_plan(std::move(plan))
 {
-    std::sort(hazirlik.begin(), hazirlik.end());
     for (const PlanliEkleme& p : m_plan) {
-        const QString anahtar = p.tablo.toLower();
-        if (m_hazirlik.contains(anahtar))
-            continue; // the plan is in step order: the first entry is the table's first step
         int adim = p.adim;
         for (const int h : hazirlik)
-            if (h <= p.adim)
+            if (h <= p.adim && (adim == p.adim || h > adim))
                 adim = h;
-        m_hazirlik.insert(anahtar, adim);
+        m_hazirlik.push_back(adim);
     }
     s_etkin = this;
 }
 
-void OnEklenenler::tablolariHazirla(db::Database& db, const QStringList& tablolar)
+namespace {
+
+bool katalogdanDar(const db::FieldDef& mevcut, const db::FieldDef& hedef)
+{
+    return mevcut.type != hedef.type || mevcut.size < hedef.size;
+}
+
+} // namespace
+
+void OnEklenenler::hazirla(db::Database& db, const std::vector<std::size_t>& girdiler)
 {
     std::vector<Alan> yeniler;
-    std::vector<std::pair<QString, std::vector<db::FieldDef>>> eklemeler;
-    for (const QString& tablo : tablolar) {
-        std::vector<db::FieldDef> tanimlar;
-        for (const PlanliEkleme& p : m_plan) {
-            if (p.adim < m_adim || p.tablo.compare(tablo, Qt::CaseInsensitive) != 0 ||
-                (!p.kosul.isEmpty() && db.fieldExists(tablo, p.kosul)))
+    std::vector<db::Database::TableFieldChanges> degisiklikler;
+    const auto planli = [&](const QString& tablo, const QString& alan) {
+        return std::any_of(yeniler.begin(), yeniler.end(), [&](const Alan& x) {
+            return x.tablo.compare(tablo, Qt::CaseInsensitive) == 0 && x.alan.compare(alan, Qt::CaseInsensitive) == 0;
+        });
+    };
+    const auto degisiklik = [&](const QString& tablo) -> db::Database::TableFieldChanges& {
+        for (db::Database::TableFieldChanges& d : degisiklikler)
+            if (d.table == tablo)
+                return d;
+        degisiklikler.push_back({tablo, {}, {}});
+        return degisiklikler.back();
+    };
+    for (const std::size_t i : girdiler) {
+        const PlanliEkleme& p = m_plan[i];
+        const QString tablo = katalogTablosuGetir(p.tablo).name;
+        if (!p.kosul.isEmpty() && db.fieldExists(tablo, p.kosul))
+            continue;
+        if (!p.darKosul.isEmpty()) {
+            const std::optional<db::FieldDef> f = db.field(tablo, p.darKosul);
+            if (!f || planli(tablo, p.darKosul) || !katalogdanDar(*f, katalogAlaniGetir(tablo, p.darKosul)))
                 continue;
-            for (const DegerliAlan& a : p.alanlar) {
-                const bool planli = std::any_of(yeniler.begin(), yeniler.end(), [&](const Alan& x) {
-                    return x.tablo.compare(tablo, Qt::CaseInsensitive) == 0 &&
-                           x.alan.compare(a.alan, Qt::CaseInsensitive) == 0;
-                });
-                if (planli || db.fieldExists(tablo, a.alan))
-                    continue;
-                Alan yeni;
-                yeni.adim = p.adim;
-                yeni.tablo = katalogTablosuGetir(tablo).name;
-                yeni.alan = katalogAlaniGetir(tablo, a.alan).name;
-                yeni.onDeger = a.deger;
-                yeniler.push_back(yeni);
-                tanimlar.push_back(katalogAlaniGetir(tablo, a.alan));
-            }
         }
-        if (!tanimlar.empty())
-            eklemeler.push_back({tablo, std::move(tanimlar)});
+        for (const DegerliAlan& a : p.alanlar) {
+            if (planli(tablo, a.alan) || db.fieldExists(tablo, a.alan))
+                continue;
+            Alan yeni;
+            yeni.adim = p.adim;
+            yeni.tablo = tablo;
+            yeni.alan = katalogAlaniGetir(tablo, a.alan).name;
+            yeni.onDeger = a.deger;
+            yeniler.push_back(yeni);
+            degisiklik(tablo).appended.push_back(katalogAlaniGetir(tablo, a.alan));
+        }
+        for (const QString& alan : p.genisler) {
+            const std::optional<db::FieldDef> f = db.field(tablo, alan);
+            if (!f || planli(tablo, alan) || !katalogdanDar(*f, katalogAlaniGetir(tablo, alan)))
+                continue;
+            Alan yeni;
+            yeni.adim = p.adim;
+            yeni.tablo = tablo;
+            yeni.alan = katalogAlaniGetir(tablo, alan).name;
+            yeni.genis = true;
+            yeni.eski = *f;
+            yeniler.push_back(yeni);
+            degisiklik(tablo).altered.push_back(katalogAlaniGetir(tablo, alan));
+        }
     }
-    if (eklemeler.empty())
+    if (degisiklikler.empty())
         return;
     db::Transaction t(db);
-    db.addFields(eklemeler);
-    for (const auto& e : eklemeler) {
+    db.changeTables(degisiklikler);
+    for (const db::Database::TableFieldChanges& d : degisiklikler) {
         QStringList atamalar;
         QVariantList degerler;
         for (const Alan& a : yeniler) {
-            if (a.tablo.compare(e.first, Qt::CaseInsensitive) == 0 && a.onDeger.isValid()) {
+            if (a.tablo == d.table && !a.genis && a.onDeger.isValid()) {
                 atamalar << ad(a.alan) + QStringLiteral(" = ?");
                 degerler << a.onDeger;
             }
         }
         if (!atamalar.isEmpty())
-            db.execute(QStringLiteral("UPDATE %1 SET %2").arg(ad(e.first), atamalar.join(QStringLiteral(", "))), degerler);
+            db.execute(QStringLiteral("UPDATE %1 SET %2").arg(ad(d.table), atamalar.join(QStringLiteral(", "))), degerler);
     }
     t.commit();
     m_alanlar.insert(m_alanlar.end(), yeniler.begin(), yeniler.end());
@@ -249,28 +276,27 @@ OnEklenenler* OnEklenenler::etkin()
 void OnEklenenler::adimBasliyor(db::Database& db, int adim)
 {
     m_adim = adim;
-    QStringList simdi;
-    for (auto it = m_hazirlik.begin(); it != m_hazirlik.end(); ++it) {
-        if (it.value() != adim)
+    std::vector<std::size_t> simdi;
+    for (std::size_t i = 0; i < m_plan.size(); ++i) {
+        if (m_hazirlik[i] != adim)
             continue;
-        if (db.tableExists(it.key())) {
-            simdi << it.key();
+        if (db.tableExists(m_plan[i].tablo)) {
+            simdi.push_back(i);
             continue;
         }
-        // A table the steps before its own first step make: its columns wait for that step.
-        const auto ilk = std::find_if(m_plan.begin(), m_plan.end(), [&](const PlanliEkleme& p) {
-            return p.tablo.compare(it.key(), Qt::CaseInsensitive) == 0;
-        });
-        if (ilk->adim > adim)
-            it.value() = ilk->adim;
+        // A table the steps before make: its changes wait for its first step among them.
+        int ilk = m_plan[i].adim;
+        for (std::size_t j = 0; j < m_plan.size(); ++j)
+            if (m_hazirlik[j] == adim && m_plan[j].tablo.compare(m_plan[i].tablo, Qt::CaseInsensitive) == 0)
+                ilk = std::min(ilk, m_plan[j].adim);
+        m_hazirlik[i] = ilk > adim ? ilk : -1;
     }
-    if (simdi.isEmpty())
+    if (simdi.empty())
         return;
-    simdi.sort();
     try {
-        tablolariHazirla(db, simdi);
+        hazirla(db, simdi);
     } catch (const db::Error&) {
-        // The steps add these tables' columns one by one.
+        // The steps make these changes one by one.
     }
 }
 
@@ -279,7 +305,7 @@ void OnEklenenler::adimBitti() const
     for (const Alan& a : m_alanlar)
         if (a.adim == m_adim && !a.alindi)
             throw db::Error(db::ErrorKind::Other,
-                            QStringLiteral("%1.%2 alanı bu adım için önceden eklendi, ama adım onu eklemedi.")
+                            QStringLiteral("%1.%2 alanı bu adım için önceden değiştirildi, ama adım onu değiştirmedi.")
                                 .arg(a.tablo, a.alan));
 }
 
@@ -292,43 +318,53 @@ void OnEklenenler::geriAl(db::Database& db, int adim)
     db::Transaction t(db);
     for (const QString& tablo : tablolar) {
         QStringList silinecek;
-        for (const Alan& a : m_alanlar)
-            if (a.tablo == tablo && a.adim >= adim)
+        std::vector<db::FieldDef> daraltilacak;
+        for (const Alan& a : m_alanlar) {
+            if (a.tablo != tablo || a.adim < adim)
+                continue;
+            if (a.genis)
+                daraltilacak.push_back(a.eski);
+            else
                 silinecek << a.alan;
-        db.dropFields(tablo, silinecek);
+        }
+        if (!silinecek.isEmpty())
+            db.dropFields(tablo, silinecek);
+        if (!daraltilacak.empty())
+            db.alterFields(tablo, daraltilacak);
     }
     t.commit();
     m_alanlar.erase(std::remove_if(m_alanlar.begin(), m_alanlar.end(), [&](const Alan& a) { return a.adim >= adim; }),
                     m_alanlar.end());
 }
 
-OnEklenenler::Alan* OnEklenenler::bul(const QString& tablo, const QString& alan)
+OnEklenenler::Alan* OnEklenenler::bul(const QString& tablo, const QString& alan, bool genis)
 {
     for (Alan& a : m_alanlar)
-        if (a.tablo.compare(tablo, Qt::CaseInsensitive) == 0 && a.alan.compare(alan, Qt::CaseInsensitive) == 0)
+        if (a.genis == genis && a.tablo.compare(tablo, Qt::CaseInsensitive) == 0 &&
+            a.alan.compare(alan, Qt::CaseInsensitive) == 0)
             return &a;
     return nullptr;
 }
 
-const OnEklenenler::Alan* OnEklenenler::bul(const QString& tablo, const QString& alan) const
+const OnEklenenler::Alan* OnEklenenler::bul(const QString& tablo, const QString& alan, bool genis) const
 {
-    return const_cast<OnEklenenler*>(this)->bul(tablo, alan);
+    return const_cast<OnEklenenler*>(this)->bul(tablo, alan, genis);
 }
 
-bool OnEklenenler::bekliyor(const QString& tablo, const QString& alan) const
+bool OnEklenenler::bekliyor(const QString& tablo, const QString& alan, bool genis) const
 {
-    const Alan* a = bul(tablo, alan);
+    const Alan* a = bul(tablo, alan, genis);
     return a && !a->alindi;
 }
 
-OnEklenenler::Alan* OnEklenenler::al(const QString& tablo, const QString& alan)
+OnEklenenler::Alan* OnEklenenler::al(const QString& tablo, const QString& alan, bool genis)
 {
-    Alan* a = bul(tablo, alan);
+    Alan* a = bul(tablo, alan, genis);
     if (!a || a->alindi)
         return nullptr;
     if (a->adim != m_adim)
-        throw db::Error(db::ErrorKind::Other, QStringLiteral("%1.%2 alanı %3. adım için önceden eklendi, ama %4. adım "
-                                                             "ekliyor.")
+        throw db::Error(db::ErrorKind::Other, QStringLiteral("%1.%2 alanı %3. adım için önceden değiştirildi, ama %4. "
+                                                             "adım değiştiriyor.")
                                                   .arg(a->tablo, a->alan)
                                                   .arg(a->adim)
                                                   .arg(m_adim));
@@ -339,7 +375,7 @@ OnEklenenler::Alan* OnEklenenler::al(const QString& tablo, const QString& alan)
 void OnEklenenler::yeniAlanDenetle(const QString& tablo) const
 {
     for (const Alan& a : m_alanlar)
-        if (!a.alindi && a.tablo.compare(tablo, Qt::CaseInsensitive) == 0)
+        if (!a.alindi && !a.genis && a.tablo.compare(tablo, Qt::CaseInsensitive) == 0)
             throw db::Error(db::ErrorKind::Other,
                             QStringLiteral("'%1' tablosuna önceden eklenen alanlardan önce gelecek bir alan (%2. adım) "
                                            "eklenemez.")
@@ -349,6 +385,9 @@ void OnEklenenler::yeniAlanDenetle(const QString& tablo) const
 
 bool darMi(db::Database& db, const QString& tablo, const QString& alan)
 {
+    const OnEklenenler* on = OnEklenenler::etkin();
+    if (on && on->bekliyor(tablo, alan, true))
+        return true;
     const std::optional<db::FieldDef> mevcut = db.field(tablo, alan);
     if (!mevcut || !alanVar(db, tablo, alan))
         return false;
@@ -363,16 +402,22 @@ bool genislet(db::Database& db, const QString& tablo, const QString& alan)
 
 bool genislet(db::Database& db, const QString& tablo, const QStringList& alanlar)
 {
+    OnEklenenler* on = OnEklenenler::etkin();
     std::vector<db::FieldDef> genisler;
+    bool onceden = false;
     for (const QString& alan : alanlar) {
         if (!alanVar(db, tablo, alan))
             throw db::Error(db::ErrorKind::NotFound,
                             QStringLiteral("'%1' tablosunda '%2' alanı bulunamadı.").arg(tablo, alan));
+        if (on && on->al(tablo, alan, true)) {
+            onceden = true;
+            continue;
+        }
         if (darMi(db, tablo, alan))
             genisler.push_back(katalogAlaniGetir(tablo, alan));
     }
     if (genisler.empty())
-        return false;
+        return onceden;
     // One change inside the layer's savepoint: the columns have their new sizes with every value,
     // or the table is untouched. No side column is ever left behind.
     db.alterFields(tablo, genisler);

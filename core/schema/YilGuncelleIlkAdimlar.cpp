@@ -401,7 +401,13 @@ void yilIlkEklemeler(std::vector<PlanliEkleme>& h)
     std::vector<DegerliAlan> sayilar;
     for (const QString& a : devamSayiAlanlari())
         sayilar.push_back({a, QVariant()});
+    h.push_back({10, ogrenci, {}, {}, {l("Ogr_Sinif")}});
+    h.push_back({11, devam, {}, {}, {l("D_Ogr_Adi"), l("D_Ogr_Soyadi")}});
+    h.push_back({12, ogrenci, {}, {}, {l("Ogr_Soyadi"), l("Ogr_Adi")}});
+    h.push_back({13, ogrenci, {}, {}, {l("Ogr_Adresi2")}});
     h.push_back({14, devam, sayilar, {}});
+    h.push_back({16, l("EOkulOgrenci"), {}, {}, {l("ogr_bolumu"), l("Ogr_Dali")}});
+    h.push_back({19, l("EOkulSinif"), {}, {}, {l("SinifSube")}});
     h.push_back({22, ogrenci, {{l("Ogr_Ogretmen_Adi"), {}}}, {}});
     h.push_back({23, l("BaslikOnay"), {{l("Onay_okuladi"), {}}}, {}});
     h.push_back({24, ogrenci, {{l("Ogr_Ogretmen_Soyadi"), {}}}, {}});
@@ -410,6 +416,7 @@ void yilIlkEklemeler(std::vector<PlanliEkleme>& h)
     h.push_back({28, ogrenci, {{l("Ogr_Isguvenligi_Egitim_Suresi"), 0}}, {}});
     h.push_back({29, ogrenci, {{l("Ogr_Isguvenligi_Egitimi_Var"), 0}}, {}});
     h.push_back({31, l("KoordinatorBilgisi"), {{l("KO_Ogretmen_EPosta"), {}}}, {}});
+    h.push_back({32, sabit, {}, {}, {l("SB_Okul_Adres1"), l("SB_Okul_Adres2")}, l("SB_Okul_Adres1")});
     for (const auto& [no, tablo, onEk] : {std::tuple{33, sabit, l("SB_StajSuresi")}, std::tuple{34, ogrenci, l("Ogr_StajSuresi")}}) {
         std::vector<DegerliAlan> alanlar;
         for (int i = 1; i <= 4; ++i)

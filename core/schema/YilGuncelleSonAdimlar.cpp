@@ -372,6 +372,7 @@ void yilSonEklemeler(std::vector<PlanliEkleme>& h)
     h.push_back({48, l("Ogrenci_OncekiIsyerleri"), {{l("ISTEN_CIKIS"), false}}, {}});
     h.push_back({49, isletme, degersiz(egitimSorumlusuAlanlari()), {}});
     h.push_back({50, ogrenci, degersiz(ogrenciSorumlusuAlanlari()), {}});
+    h.push_back({51, isletme, {}, {}, {l("K_SGK_Sicil_No")}});
     h.push_back({52, isletme, {{l("K_TC_KimlikNo"), QString()}, {l("K_BankaIbanNo"), QString()}, {l("K_BankaID"), 0}}, {}});
     h.push_back({53, l("AsgariUcret"), degersiz(katkiAlanlari()), l("AsgariUcret_Net")});
     h.push_back({54, isletme, {{l("K_KatkiPayiIstemiyor"), 0}}, {}});
@@ -388,7 +389,8 @@ void yilSonEklemeler(std::vector<PlanliEkleme>& h)
     h.push_back({74, l("Ogrenci_OncekiIsyerleri"), {{l("KOORDINATOR_OGRETMEN"), QString()}}, {}});
 }
 
-// 6: the attendance tables; 22: the others, OgrenciBilgisi's columns after step 18 copied it.
+// 6: the changes of steps 6 to 21 (the attendance tables, the widenings of OgrenciBilgisi and the
+// e-Okul tables); 22: the later ones, OgrenciBilgisi's added columns after step 18 copied the table.
 const std::vector<int>& yilOnEklemeAdimlari()
 {
     static const std::vector<int> adimlar{6, 22};

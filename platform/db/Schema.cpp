@@ -519,24 +519,37 @@ private:
 
 } // namespace
 
-void Database::addFields(const std::vector<std::pair<QString, std::vector<FieldDef>>>& tables)
+void Database::changeTables(const std::vector<TableFieldChanges>& changes)
 {
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     DatabaseImpl& db = *m_impl;
     ForgetSchema forget(db);
-    std::vector<std::pair<TableDef, std::vector<FieldDef>>> changes;
-    for (const auto& [table, fields] : tables) {
-        auto change = withAppended(db, table, fields);
-        if (change.second.size() > change.first.fields.size())
-            changes.push_back(std::move(change));
+    std::vector<std::pair<TableDef, std::vector<FieldDef>>> edits;
+    for (const TableFieldChanges& c : changes) {
+        auto [def, all] = withAppended(db, c.table, c.appended);
+        for (const FieldDef& a : c.altered) {
+            const int pos = fieldPosition(def.fields, a.name);
+            if (pos < 0)
+                raise(ErrorKind::NotFound, QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(a.name, def.name));
+            FieldDef changed = a;
+            changed.name = def.fields[std::size_t(pos)].name;
+            all[std::size_t(pos)] = validated(changed);
+        }
+        if (all.size() > def.fields.size() || !c.altered.empty())
+            edits.push_back({std::move(def), std::move(all)});
     }
-    if (changes.empty())
+    if (edits.empty())
         return;
     InternalSavepoint sp(db);
-    if (!editTablesInPlace(db, changes))
-        for (const auto& [def, all] : changes)
-            addFields(def.name, std::vector<FieldDef>(all.begin() + qsizetype(def.fields.size()), all.end()));
+    if (!editTablesInPlace(db, edits)) {
+        for (const TableFieldChanges& c : changes) {
+            if (!c.altered.empty())
+                alterFields(c.table, c.altered);
+            if (!c.appended.empty())
+                addFields(c.table, c.appended);
+        }
+    }
     sp.release();
 }
 
