@@ -361,6 +361,7 @@ void yilSonAdimlar(std::vector<YilAdimi>& h)
 void yilSonEklemeler(std::vector<PlanliEkleme>& h)
 {
     const auto l = [](const char* x) { return QString::fromLatin1(x); };
+    h.push_back({38, l("Siniflar"), {{l("Sinif_Sigorta_Kolu"), {}}}, {}});
     h.push_back({39, sabit, {{l("SB_CALISMA_ARALIGI"), 0}}, {}});
     h.push_back({40, l("Puanlar"), puanAlanlari(), {}});
     h.push_back({41, l("EOkulDevam"), {{l("D_Ogr_MernisNo"), QString()}}, {}});
