@@ -3,6 +3,7 @@
 #include "core/schema/Catalogue.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace nuvri::schema::yil {
 
@@ -207,18 +208,31 @@ void OnEklenenler::hazirla(db::Database& db, const std::vector<std::size_t>& gir
         degisiklikler.push_back({tablo, {}, {}});
         return degisiklikler.back();
     };
+    // The tables' definitions, read once each.
+    std::deque<db::TableDef> tanimlar; // kept in place: the fields found point into it
+    const auto alani = [&](const QString& tablo, const QString& alan) -> const db::FieldDef* {
+        auto t = std::find_if(tanimlar.begin(), tanimlar.end(),
+                              [&](const db::TableDef& x) { return x.name.compare(tablo, Qt::CaseInsensitive) == 0; });
+        if (t == tanimlar.end()) {
+            tanimlar.push_back(db.table(tablo).value_or(db::TableDef{tablo, {}, {}}));
+            t = tanimlar.end() - 1;
+        }
+        const auto f = std::find_if(t->fields.begin(), t->fields.end(),
+                                    [&](const db::FieldDef& x) { return x.name.compare(alan, Qt::CaseInsensitive) == 0; });
+        return f == t->fields.end() ? nullptr : &*f;
+    };
     for (const std::size_t i : girdiler) {
         const PlanliEkleme& p = m_plan[i];
         const QString tablo = katalogTablosuGetir(p.tablo).name;
-        if (!p.kosul.isEmpty() && db.fieldExists(tablo, p.kosul))
+        if (!p.kosul.isEmpty() && alani(tablo, p.kosul))
             continue;
         if (!p.darKosul.isEmpty()) {
-            const std::optional<db::FieldDef> f = db.field(tablo, p.darKosul);
+            const db::FieldDef* f = alani(tablo, p.darKosul);
             if (!f || planli(tablo, p.darKosul) || !katalogdanDar(*f, katalogAlaniGetir(tablo, p.darKosul)))
                 continue;
         }
         for (const DegerliAlan& a : p.alanlar) {
-            if (planli(tablo, a.alan) || db.fieldExists(tablo, a.alan))
+            if (planli(tablo, a.alan) || alani(tablo, a.alan))
                 continue;
             Alan yeni;
             yeni.adim = p.adim;
@@ -229,7 +243,7 @@ void OnEklenenler::hazirla(db::Database& db, const std::vector<std::size_t>& gir
             degisiklik(tablo).appended.push_back(katalogAlaniGetir(tablo, a.alan));
         }
         for (const QString& alan : p.genisler) {
-            const std::optional<db::FieldDef> f = db.field(tablo, alan);
+            const db::FieldDef* f = alani(tablo, alan);
             if (!f || planli(tablo, alan) || !katalogdanDar(*f, katalogAlaniGetir(tablo, alan)))
                 continue;
             Alan yeni;
