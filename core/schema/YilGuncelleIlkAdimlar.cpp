@@ -81,12 +81,11 @@ void gunlukUcret(db::Database& db, YilAdimBaglami&)
     // A file without the older premium column has nothing to convert.
     if (!db.fieldExists(devam, QStringLiteral("d_gunluk_prim_miktari")))
         return;
+    // Four digits were kept in hundredths, five in thousandths; one pass over the rows.
     const QString uzunluk = sayiUzunlugu(QStringLiteral("d_gunluk_prim_miktari"));
-    db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_GUNLUK_UCRET = d_gunluk_prim_miktari / 100.0 "
-                              "WHERE %1 = 4")
-                   .arg(uzunluk));
-    db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_GUNLUK_UCRET = d_gunluk_prim_miktari / 1000.0 "
-                              "WHERE %1 = 5")
+    db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_GUNLUK_UCRET = CASE %1 WHEN 4 THEN "
+                              "d_gunluk_prim_miktari / 100.0 ELSE d_gunluk_prim_miktari / 1000.0 END "
+                              "WHERE %1 IN (4, 5)")
                    .arg(uzunluk));
 }
 
