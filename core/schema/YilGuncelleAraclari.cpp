@@ -291,19 +291,18 @@ void OnEklenenler::adimBasliyor(db::Database& db, int adim)
 {
     m_adim = adim;
     std::vector<std::size_t> simdi;
+    std::vector<std::size_t> bekleyen;
     for (std::size_t i = 0; i < m_plan.size(); ++i) {
-        if (m_hazirlik[i] != adim)
-            continue;
-        if (db.tableExists(m_plan[i].tablo)) {
-            simdi.push_back(i);
-            continue;
-        }
-        // A table the steps before make: its changes wait for its first step among them.
-        int ilk = m_plan[i].adim;
-        for (std::size_t j = 0; j < m_plan.size(); ++j)
-            if (m_hazirlik[j] == adim && m_plan[j].tablo.compare(m_plan[i].tablo, Qt::CaseInsensitive) == 0)
-                ilk = std::min(ilk, m_plan[j].adim);
-        m_hazirlik[i] = ilk > adim ? ilk : -1;
+        if (m_hazirlik[i] == adim)
+            (db.tableExists(m_plan[i].tablo) ? simdi : bekleyen).push_back(i);
+    }
+    // A table the steps before make: its changes wait for its first step among them (the plan is
+    // in step order).
+    for (const std::size_t i : bekleyen) {
+        const auto ilk = std::find_if(bekleyen.begin(), bekleyen.end(), [&](std::size_t j) {
+            return m_plan[j].tablo.compare(m_plan[i].tablo, Qt::CaseInsensitive) == 0;
+        });
+        m_hazirlik[i] = m_plan[*ilk].adim > adim ? m_plan[*ilk].adim : -1;
     }
     if (simdi.empty())
         return;
