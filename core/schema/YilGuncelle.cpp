@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -55,7 +56,7 @@ QString hataMetni(const QString& vtAdi, const YilAdimi& adim, const QString& ned
 // Runs one step in a transaction of its own (a savepoint when the run's transaction is open), or
 // for a step that keeps its own transactions, without one. Returns the reason of a failure, or
 // nothing; a failed step has left the database as it was before it.
-std::optional<QString> adimiCalistir(const YilAdimi& adim, YilAdimBaglami& b)
+std::optional<QString> adimiCalistir(const YilAdimi& adim, YilAdimBaglami& b, yil::OnEklenenler* onEk)
 {
     try {
         if (adim.kendiIslemi) {
@@ -68,6 +69,8 @@ std::optional<QString> adimiCalistir(const YilAdimi& adim, YilAdimBaglami& b)
             db::Database& vt = ogrenciDb();
             db::Transaction t(vt);
             adim.yap(vt, b);
+            if (onEk)
+                onEk->adimBitti();
             t.commit();
         }
         return std::nullopt;
@@ -195,6 +198,13 @@ YilGuncellemeSonucu YilVeritabaniGuncelle(bool asgariUcretYenile)
             return e.message();
         }
     };
+    // Columns added ahead of their steps (once the run's transaction holds every step still to
+    // come), and what a failed step leaves of them.
+    std::optional<yil::OnEklenenler> onEk;
+    const auto kendiIslemiKaldi = [](int no) {
+        const std::vector<YilAdimi>& adimlar = yilGuncellemeAdimlari();
+        return std::any_of(adimlar.begin(), adimlar.end(), [&](const YilAdimi& a) { return a.no >= no && a.kendiIslemi; });
+    };
     bool tamam = true;
     for (const YilAdimi& adim : yilGuncellemeAdimlari()) {
         if (guncel && !adim.herSeferinde)
@@ -213,8 +223,21 @@ YilGuncellemeSonucu YilVeritabaniGuncelle(bool asgariUcretYenile)
                 neden = e.message();
             }
         }
+        if (!neden && toplu && !guncel && !onEk && !kendiIslemiKaldi(adim.no))
+            onEk.emplace(yilOnEklemePlani(), yilOnEklemeAdimlari());
+        if (!neden && onEk)
+            onEk->adimBasliyor(ogrenciDb(), adim.no);
         if (!neden)
-            neden = adimiCalistir(adim, b);
+            neden = adimiCalistir(adim, b, onEk ? &*onEk : nullptr);
+        if (neden && onEk && toplu) {
+            // The columns added for this step and the later ones go again: the next run adds them
+            // and gives them their values. Should that fail, nothing of this run is kept.
+            try {
+                onEk->geriAl(ogrenciDb(), adim.no);
+            } catch (const db::Error&) {
+                toplu.reset();
+            }
+        }
         if (neden) {
             if (const std::optional<QString> kayit = topluBitir())
                 *neden += QStringLiteral("\n") + *kayit;

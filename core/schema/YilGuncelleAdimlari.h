@@ -2,6 +2,7 @@
 // tests include this.
 #pragma once
 
+#include "core/schema/YilGuncelleAraclari.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -49,5 +50,14 @@ const std::vector<YilAdimi>& yilGuncellemeAdimlari();
 // The two halves the list is written in.
 void yilIlkAdimlar(std::vector<YilAdimi>& hedef); // 1 to 37
 void yilSonAdimlar(std::vector<YilAdimi>& hedef); // 38 to 76
+
+// The columns the steps after the older-file migration add to the tables that gain most of them,
+// each entry as its step tests for them, in step order (see yil::OnEklenenler). A step listed
+// here adds these columns through the yil helpers and asks for them only through those helpers.
+const std::vector<yil::PlanliEkleme>& yilOnEklemePlani();
+// The steps before which those columns are added, several tables at once.
+const std::vector<int>& yilOnEklemeAdimlari();
+void yilIlkEklemeler(std::vector<yil::PlanliEkleme>& hedef);
+void yilSonEklemeler(std::vector<yil::PlanliEkleme>& hedef);
 
 } // namespace nuvri::schema

@@ -3,6 +3,7 @@
 #include "core/schema/Catalogue.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace nuvri::schema::yil {
 
@@ -41,92 +42,367 @@ QString ad(const QString& tanim)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-bool alanEkle(db::Database& db, const QString& tablo, const QString& alan)
-{
-    if (db.fieldExists(tablo, alan))
-        return false;
-    const db::FieldDef& tanim = katalogAlaniGetir(tablo, alan);
-    if (!db.tableExists(tablo))
-        throw db::Error(db::ErrorKind::NotFound,
-                        QStringLiteral("'%1' tablosu bulunamadığı için '%2' alanı eklenemedi.")
-                            .arg(tablo, alan));
-    db.addField(tablo, tanim);
-    return true;
-}
-
-bool alanEkle(db::Database& db, const QString& tablo, const QString& alan, const QVariant& deger)
-{
-    if (!alanEkle(db, tablo, alan))
-        return false;
-    tumSatirlaraYaz(db, tablo, alan, deger);
-    return true;
-}
-
 namespace {
 
-// The catalogue's columns among `alanlar` that the table lacks, in order; a missing table throws.
-std::vector<db::FieldDef> eksikAlanlar(db::Database& db, const QString& tablo, const QStringList& alanlar)
+OnEklenenler* s_etkin = nullptr;
+
+QString eklenemedi(const QString& tablo, const QString& alan)
 {
-    std::vector<db::FieldDef> eksik;
+    return QStringLiteral("'%1' tablosu bulunamadığı için '%2' alanı eklenemedi.").arg(tablo, alan);
+}
+
+// What one call adds: columns the table lacks, and columns the run added ahead of this step.
+struct Eksikler {
+    std::vector<db::FieldDef> eklenecek;
+    std::vector<const OnEklenenler::Alan*> onceden;
+    QStringList adlar; // both, in the order asked
+};
+
+// The catalogue's columns among `alanlar` that the table lacks, in order; a missing table throws.
+Eksikler eksikAlanlar(db::Database& db, const QString& tablo, const QStringList& alanlar)
+{
+    Eksikler e;
+    OnEklenenler* on = OnEklenenler::etkin();
     for (const QString& alan : alanlar) {
+        if (e.adlar.contains(alan, Qt::CaseInsensitive))
+            continue;
+        if (const OnEklenenler::Alan* a = on ? on->al(tablo, alan) : nullptr) {
+            e.onceden.push_back(a);
+            e.adlar << a->alan;
+            continue;
+        }
         if (db.fieldExists(tablo, alan))
             continue;
         const db::FieldDef& tanim = katalogAlaniGetir(tablo, alan);
         if (!db.tableExists(tablo))
-            throw db::Error(db::ErrorKind::NotFound,
-                            QStringLiteral("'%1' tablosu bulunamadığı için '%2' alanı eklenemedi.")
-                                .arg(tablo, alan));
-        if (std::none_of(eksik.begin(), eksik.end(),
-                         [&](const db::FieldDef& f) { return f.name.compare(alan, Qt::CaseInsensitive) == 0; }))
-            eksik.push_back(tanim);
+            throw db::Error(db::ErrorKind::NotFound, eklenemedi(tablo, alan));
+        e.eklenecek.push_back(tanim);
+        e.adlar << tanim.name;
     }
-    return eksik;
+    if (on && !e.eklenecek.empty())
+        on->yeniAlanDenetle(tablo);
+    return e;
 }
 
-} // namespace
-
-bool alanlariEkle(db::Database& db, const QString& tablo, const QStringList& alanlar)
+// Every row gets the values. Columns whose rows were all given the same value in advance are only
+// read: a row still lacking it (one written since) gets it, the others are not written again.
+void doldur(db::Database& db, const QString& tablo, const Eksikler& e, const std::vector<DegerliAlan>& alanlar)
 {
-    const std::vector<db::FieldDef> eksik = eksikAlanlar(db, tablo, alanlar);
-    if (eksik.empty())
-        return false;
-    db.addFields(tablo, eksik);
-    return true;
-}
-
-QStringList alanlariEkle(db::Database& db, const QString& tablo, const std::vector<DegerliAlan>& alanlar)
-{
-    QStringList adlar;
-    for (const DegerliAlan& a : alanlar)
-        adlar << a.alan;
-    const std::vector<db::FieldDef> eksik = eksikAlanlar(db, tablo, adlar);
-    if (eksik.empty())
-        return {};
-    db.addFields(tablo, eksik);
-    QStringList eklenen;
     QStringList atamalar;
+    QStringList farklar;
     QVariantList degerler;
-    for (const db::FieldDef& f : eksik) {
-        eklenen << f.name;
+    bool hepsiOnceden = true;
+    for (const QString& adi : e.adlar) {
         for (const DegerliAlan& a : alanlar) {
-            if (a.alan.compare(f.name, Qt::CaseInsensitive) != 0)
+            if (a.alan.compare(adi, Qt::CaseInsensitive) != 0)
                 continue;
             if (a.deger.isValid()) {
-                atamalar << ad(f.name) + QStringLiteral(" = ?");
+                atamalar << ad(adi) + QStringLiteral(" = ?");
+                farklar << ad(adi) + QStringLiteral(" IS NOT ?");
                 degerler << a.deger;
+                const auto on = std::find_if(e.onceden.begin(), e.onceden.end(), [&](const OnEklenenler::Alan* x) {
+                    return x->alan.compare(adi, Qt::CaseInsensitive) == 0;
+                });
+                hepsiOnceden = hepsiOnceden && on != e.onceden.end() && (*on)->onDeger.isValid() &&
+                               (*on)->onDeger.typeId() == a.deger.typeId() && (*on)->onDeger == a.deger;
             }
             break;
         }
     }
-    if (!atamalar.isEmpty())
-        db.execute(QStringLiteral("UPDATE %1 SET %2").arg(ad(tablo), atamalar.join(QStringLiteral(", "))), degerler);
-    return eklenen;
+    for (const OnEklenenler::Alan* on : e.onceden) {
+        const bool degerli = std::any_of(alanlar.begin(), alanlar.end(), [&](const DegerliAlan& a) {
+            return a.deger.isValid() && a.alan.compare(on->alan, Qt::CaseInsensitive) == 0;
+        });
+        if (on->onDeger.isValid() && !degerli)
+            throw db::Error(db::ErrorKind::Other,
+                            QStringLiteral("%1.%2 alanı önceden bir değerle eklendi, ama adım ona değer vermiyor.")
+                                .arg(on->tablo, on->alan));
+    }
+    if (atamalar.isEmpty())
+        return;
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(ad(tablo), atamalar.join(QStringLiteral(", ")));
+    if (hepsiOnceden) {
+        sql += QStringLiteral(" WHERE ") + farklar.join(QStringLiteral(" OR "));
+        degerler += QVariantList(degerler);
+    }
+    db.execute(sql, degerler);
+}
+
+QStringList ekle(db::Database& db, const QString& tablo, const std::vector<DegerliAlan>& alanlar)
+{
+    QStringList adlar;
+    for (const DegerliAlan& a : alanlar)
+        adlar << a.alan;
+    const Eksikler e = eksikAlanlar(db, tablo, adlar);
+    if (!e.eklenecek.empty())
+        db.addFields(tablo, e.eklenecek);
+    doldur(db, tablo, e, alanlar);
+    return e.adlar;
+}
+
+} // namespace
+
+bool alanVar(db::Database& db, const QString& tablo, const QString& alan)
+{
+    const OnEklenenler* on = OnEklenenler::etkin();
+    return db.fieldExists(tablo, alan) && !(on && on->bekliyor(tablo, alan));
+}
+
+bool alanEkle(db::Database& db, const QString& tablo, const QString& alan)
+{
+    return !ekle(db, tablo, {{alan, QVariant()}}).isEmpty();
+}
+
+bool alanEkle(db::Database& db, const QString& tablo, const QString& alan, const QVariant& deger)
+{
+    return !ekle(db, tablo, {{alan, deger}}).isEmpty();
+}
+
+bool alanlariEkle(db::Database& db, const QString& tablo, const QStringList& alanlar)
+{
+    std::vector<DegerliAlan> a;
+    for (const QString& x : alanlar)
+        a.push_back({x, QVariant()});
+    return !ekle(db, tablo, a).isEmpty();
+}
+
+QStringList alanlariEkle(db::Database& db, const QString& tablo, const std::vector<DegerliAlan>& alanlar)
+{
+    return ekle(db, tablo, alanlar);
+}
+
+OnEklenenler::OnEklenenler(std::vector<PlanliEkleme> plan, const std::vector<int>& hazirlik) : m_plan(std::move(plan))
+{
+    for (const PlanliEkleme& p : m_plan) {
+        int adim = p.adim;
+        for (const int h : hazirlik)
+            if (h <= p.adim && (adim == p.adim || h > adim))
+                adim = h;
+        m_hazirlik.push_back(adim);
+    }
+    s_etkin = this;
+}
+
+namespace {
+
+bool katalogdanDar(const db::FieldDef& mevcut, const db::FieldDef& hedef)
+{
+    return mevcut.type != hedef.type || mevcut.size < hedef.size;
+}
+
+} // namespace
+
+void OnEklenenler::hazirla(db::Database& db, const std::vector<std::size_t>& girdiler)
+{
+    std::vector<Alan> yeniler;
+    std::vector<db::Database::TableFieldChanges> degisiklikler;
+    const auto planli = [&](const QString& tablo, const QString& alan) {
+        return std::any_of(yeniler.begin(), yeniler.end(), [&](const Alan& x) {
+            return x.tablo.compare(tablo, Qt::CaseInsensitive) == 0 && x.alan.compare(alan, Qt::CaseInsensitive) == 0;
+        });
+    };
+    const auto degisiklik = [&](const QString& tablo) -> db::Database::TableFieldChanges& {
+        for (db::Database::TableFieldChanges& d : degisiklikler)
+            if (d.table == tablo)
+                return d;
+        degisiklikler.push_back({tablo, {}, {}});
+        return degisiklikler.back();
+    };
+    // The tables' definitions, read once each.
+    std::deque<db::TableDef> tanimlar; // kept in place: the fields found point into it
+    const auto alani = [&](const QString& tablo, const QString& alan) -> const db::FieldDef* {
+        auto t = std::find_if(tanimlar.begin(), tanimlar.end(),
+                              [&](const db::TableDef& x) { return x.name.compare(tablo, Qt::CaseInsensitive) == 0; });
+        if (t == tanimlar.end()) {
+            tanimlar.push_back(db.table(tablo).value_or(db::TableDef{tablo, {}, {}}));
+            t = tanimlar.end() - 1;
+        }
+        const auto f = std::find_if(t->fields.begin(), t->fields.end(),
+                                    [&](const db::FieldDef& x) { return x.name.compare(alan, Qt::CaseInsensitive) == 0; });
+        return f == t->fields.end() ? nullptr : &*f;
+    };
+    for (const std::size_t i : girdiler) {
+        const PlanliEkleme& p = m_plan[i];
+        const QString tablo = katalogTablosuGetir(p.tablo).name;
+        if (!p.kosul.isEmpty() && alani(tablo, p.kosul))
+            continue;
+        if (!p.darKosul.isEmpty()) {
+            const db::FieldDef* f = alani(tablo, p.darKosul);
+            if (!f || planli(tablo, p.darKosul) || !katalogdanDar(*f, katalogAlaniGetir(tablo, p.darKosul)))
+                continue;
+        }
+        for (const DegerliAlan& a : p.alanlar) {
+            if (planli(tablo, a.alan) || alani(tablo, a.alan))
+                continue;
+            Alan yeni;
+            yeni.adim = p.adim;
+            yeni.tablo = tablo;
+            yeni.alan = katalogAlaniGetir(tablo, a.alan).name;
+            yeni.onDeger = a.deger;
+            yeniler.push_back(yeni);
+            degisiklik(tablo).appended.push_back(katalogAlaniGetir(tablo, a.alan));
+        }
+        for (const QString& alan : p.genisler) {
+            const db::FieldDef* f = alani(tablo, alan);
+            if (!f || planli(tablo, alan) || !katalogdanDar(*f, katalogAlaniGetir(tablo, alan)))
+                continue;
+            Alan yeni;
+            yeni.adim = p.adim;
+            yeni.tablo = tablo;
+            yeni.alan = katalogAlaniGetir(tablo, alan).name;
+            yeni.genis = true;
+            yeni.eski = *f;
+            yeniler.push_back(yeni);
+            degisiklik(tablo).altered.push_back(katalogAlaniGetir(tablo, alan));
+        }
+    }
+    if (degisiklikler.empty())
+        return;
+    db::Transaction t(db);
+    db.changeTables(degisiklikler);
+    for (const db::Database::TableFieldChanges& d : degisiklikler) {
+        QStringList atamalar;
+        QVariantList degerler;
+        for (const Alan& a : yeniler) {
+            if (a.tablo == d.table && !a.genis && a.onDeger.isValid()) {
+                atamalar << ad(a.alan) + QStringLiteral(" = ?");
+                degerler << a.onDeger;
+            }
+        }
+        if (!atamalar.isEmpty())
+            db.execute(QStringLiteral("UPDATE %1 SET %2").arg(ad(d.table), atamalar.join(QStringLiteral(", "))), degerler);
+    }
+    t.commit();
+    m_alanlar.insert(m_alanlar.end(), yeniler.begin(), yeniler.end());
+}
+
+OnEklenenler::~OnEklenenler()
+{
+    if (s_etkin == this)
+        s_etkin = nullptr;
+}
+
+OnEklenenler* OnEklenenler::etkin()
+{
+    return s_etkin;
+}
+
+void OnEklenenler::adimBasliyor(db::Database& db, int adim)
+{
+    m_adim = adim;
+    std::vector<std::size_t> simdi;
+    std::vector<std::size_t> bekleyen;
+    for (std::size_t i = 0; i < m_plan.size(); ++i) {
+        if (m_hazirlik[i] == adim)
+            (db.tableExists(m_plan[i].tablo) ? simdi : bekleyen).push_back(i);
+    }
+    // A table the steps before make: its changes wait for its first step among them (the plan is
+    // in step order).
+    for (const std::size_t i : bekleyen) {
+        const auto ilk = std::find_if(bekleyen.begin(), bekleyen.end(), [&](std::size_t j) {
+            return m_plan[j].tablo.compare(m_plan[i].tablo, Qt::CaseInsensitive) == 0;
+        });
+        m_hazirlik[i] = m_plan[*ilk].adim > adim ? m_plan[*ilk].adim : -1;
+    }
+    if (simdi.empty())
+        return;
+    try {
+        hazirla(db, simdi);
+    } catch (const db::Error&) {
+        // The steps make these changes one by one.
+    }
+}
+
+void OnEklenenler::adimBitti() const
+{
+    for (const Alan& a : m_alanlar)
+        if (a.adim == m_adim && !a.alindi)
+            throw db::Error(db::ErrorKind::Other,
+                            QStringLiteral("%1.%2 alanı bu adım için önceden değiştirildi, ama adım onu değiştirmedi.")
+                                .arg(a.tablo, a.alan));
+}
+
+void OnEklenenler::geriAl(db::Database& db, int adim)
+{
+    std::vector<QString> tablolar;
+    for (const Alan& a : m_alanlar)
+        if (a.adim >= adim && std::find(tablolar.begin(), tablolar.end(), a.tablo) == tablolar.end())
+            tablolar.push_back(a.tablo);
+    db::Transaction t(db);
+    for (const QString& tablo : tablolar) {
+        QStringList silinecek;
+        std::vector<db::FieldDef> daraltilacak;
+        for (const Alan& a : m_alanlar) {
+            if (a.tablo != tablo || a.adim < adim)
+                continue;
+            if (a.genis)
+                daraltilacak.push_back(a.eski);
+            else
+                silinecek << a.alan;
+        }
+        if (!silinecek.isEmpty())
+            db.dropFields(tablo, silinecek);
+        if (!daraltilacak.empty())
+            db.alterFields(tablo, daraltilacak);
+    }
+    t.commit();
+    m_alanlar.erase(std::remove_if(m_alanlar.begin(), m_alanlar.end(), [&](const Alan& a) { return a.adim >= adim; }),
+                    m_alanlar.end());
+}
+
+OnEklenenler::Alan* OnEklenenler::bul(const QString& tablo, const QString& alan, bool genis)
+{
+    for (Alan& a : m_alanlar)
+        if (a.genis == genis && a.tablo.compare(tablo, Qt::CaseInsensitive) == 0 &&
+            a.alan.compare(alan, Qt::CaseInsensitive) == 0)
+            return &a;
+    return nullptr;
+}
+
+const OnEklenenler::Alan* OnEklenenler::bul(const QString& tablo, const QString& alan, bool genis) const
+{
+    return const_cast<OnEklenenler*>(this)->bul(tablo, alan, genis);
+}
+
+bool OnEklenenler::bekliyor(const QString& tablo, const QString& alan, bool genis) const
+{
+    const Alan* a = bul(tablo, alan, genis);
+    return a && !a->alindi;
+}
+
+OnEklenenler::Alan* OnEklenenler::al(const QString& tablo, const QString& alan, bool genis)
+{
+    Alan* a = bul(tablo, alan, genis);
+    if (!a || a->alindi)
+        return nullptr;
+    if (a->adim != m_adim)
+        throw db::Error(db::ErrorKind::Other, QStringLiteral("%1.%2 alanı %3. adım için önceden değiştirildi, ama %4. "
+                                                             "adım değiştiriyor.")
+                                                  .arg(a->tablo, a->alan)
+                                                  .arg(a->adim)
+                                                  .arg(m_adim));
+    a->alindi = true;
+    return a;
+}
+
+void OnEklenenler::yeniAlanDenetle(const QString& tablo) const
+{
+    for (const Alan& a : m_alanlar)
+        if (!a.alindi && !a.genis && a.tablo.compare(tablo, Qt::CaseInsensitive) == 0)
+            throw db::Error(db::ErrorKind::Other,
+                            QStringLiteral("'%1' tablosuna önceden eklenen alanlardan önce gelecek bir alan (%2. adım) "
+                                           "eklenemez.")
+                                .arg(tablo)
+                                .arg(m_adim));
 }
 
 bool darMi(db::Database& db, const QString& tablo, const QString& alan)
 {
+    const OnEklenenler* on = OnEklenenler::etkin();
+    if (on && on->bekliyor(tablo, alan, true))
+        return true;
     const std::optional<db::FieldDef> mevcut = db.field(tablo, alan);
-    if (!mevcut)
+    if (!mevcut || !alanVar(db, tablo, alan))
         return false;
     const db::FieldDef& hedef = katalogAlaniGetir(tablo, alan);
     return mevcut->type != hedef.type || mevcut->size < hedef.size;
@@ -139,16 +415,22 @@ bool genislet(db::Database& db, const QString& tablo, const QString& alan)
 
 bool genislet(db::Database& db, const QString& tablo, const QStringList& alanlar)
 {
+    OnEklenenler* on = OnEklenenler::etkin();
     std::vector<db::FieldDef> genisler;
+    bool onceden = false;
     for (const QString& alan : alanlar) {
-        if (!db.fieldExists(tablo, alan))
+        if (!alanVar(db, tablo, alan))
             throw db::Error(db::ErrorKind::NotFound,
                             QStringLiteral("'%1' tablosunda '%2' alanı bulunamadı.").arg(tablo, alan));
+        if (on && on->al(tablo, alan, true)) {
+            onceden = true;
+            continue;
+        }
         if (darMi(db, tablo, alan))
             genisler.push_back(katalogAlaniGetir(tablo, alan));
     }
     if (genisler.empty())
-        return false;
+        return onceden;
     // One change inside the layer's savepoint: the columns have their new sizes with every value,
     // or the table is untouched. No side column is ever left behind.
     db.alterFields(tablo, genisler);

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 namespace nuvri::schema::yil {
 
 // The catalogue's column, index and table; db::Error (NotFound) when the catalogue has none.
@@ -35,6 +37,87 @@ struct DegerliAlan {
 // Adds the missing columns as one change of the table, then gives each column added now its
 // value in every row (one pass over the rows). The columns added, in order.
 QStringList alanlariEkle(db::Database& db, const QString& tablo, const std::vector<DegerliAlan>& alanlar);
+
+// True when the table has the column and the run did not add it ahead of the step that adds it
+// (see OnEklenenler): what a step's own test of "is this column there" must ask.
+bool alanVar(db::Database& db, const QString& tablo, const QString& alan);
+
+// The columns one step adds to or widens in one table, as the step itself tests for them: each
+// column of `alanlar` the table lacks (with the value every row gets then, when `deger` is valid),
+// only while the table lacks `kosul` when that is set; each column of `genisler` the table has
+// narrower than the catalogue, only while `darKosul` is narrower when that is set.
+struct PlanliEkleme {
+    int adim;
+    QString tablo;
+    std::vector<DegerliAlan> alanlar;
+    QString kosul;
+    QStringList genisler = {};
+    QString darKosul = {};
+};
+
+// The columns the run adds or widens ahead of their steps. Each column a step adds or widens
+// rewrites the table's definition and makes the engine read its whole catalogue again; the steps
+// of one run add up to sixteen columns to one table. Before a step of `hazirlik` (the latest one
+// not after a plan entry's own step), this makes the changes of every plan entry due then in all
+// tables that exist then as one change of the catalogue, and gives the added columns the constant
+// values their steps give them, in one pass over each table. The steps then find such a column
+// as before (alanEkle and alanlariEkle report an added one as added now, alanVar as absent; darMi
+// reports a widened one as narrow, genislet as widened now) and do their own work on it; a step's
+// fill of a column that already holds its value everywhere passes over the rows without rewriting
+// them. The tables end as when each step made its own change: the same definitions, in the same
+// order, with the same values. Only one instance is active at a time (that of the running upgrade).
+class OnEklenenler {
+public:
+    OnEklenenler(std::vector<PlanliEkleme> plan, const std::vector<int>& hazirlik);
+    ~OnEklenenler();
+    OnEklenenler(const OnEklenenler&) = delete;
+    OnEklenenler& operator=(const OnEklenenler&) = delete;
+
+    static OnEklenenler* etkin();
+
+    // The step about to run, outside its own savepoint: makes the changes due now. Those of a table
+    // the file lacks then wait for that table's first step among them; a table the file lacks then
+    // too, or a group the tables cannot take (nothing is changed), is left to the steps, and so is
+    // every column a table has already, or has wide enough.
+    void adimBasliyor(db::Database& db, int adim);
+    // The check after the step: a column changed for it that it did not take as its own throws
+    // (the plan no longer matches the step).
+    void adimBitti() const;
+    // After a failed step: drops every column added for that step or a later one and narrows again
+    // every column widened for them, so that the tables are as the steps before left them and the
+    // next run makes those changes and fills again.
+    void geriAl(db::Database& db, int adim);
+
+    // Used by the helpers above.
+    struct Alan {
+        int adim = 0;
+        QString tablo;
+        QString alan;
+        bool genis = false;  // widened, not added
+        db::FieldDef eski;   // a widened column's definition before
+        QVariant onDeger;    // the value every row of an added column was given (invalid: none)
+        bool alindi = false;
+    };
+    // A column added (`genis`: widened) in advance whose step has not taken it yet.
+    bool bekliyor(const QString& tablo, const QString& alan, bool genis = false) const;
+    // The running step takes the column as added (widened) now; nullptr when it was not added
+    // (widened) in advance or was taken already. A column planned for another step throws.
+    Alan* al(const QString& tablo, const QString& alan, bool genis = false);
+    // Throws when the table still has columns added in advance: a column the plan does not know
+    // of would be appended before them.
+    void yeniAlanDenetle(const QString& tablo) const;
+
+private:
+    Alan* bul(const QString& tablo, const QString& alan, bool genis);
+    const Alan* bul(const QString& tablo, const QString& alan, bool genis) const;
+
+    void hazirla(db::Database& db, const std::vector<std::size_t>& girdiler);
+
+    std::vector<PlanliEkleme> m_plan;
+    std::vector<int> m_hazirlik; // per plan entry: the step before which its change is made
+    std::vector<Alan> m_alanlar;
+    int m_adim = 0;
+};
 
 // Gives a text column the catalogue's size when it is narrower (a wider column is never
 // narrowed: its longer values would not fit). The values, the position and the table's

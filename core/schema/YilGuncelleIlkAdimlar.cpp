@@ -81,12 +81,11 @@ void gunlukUcret(db::Database& db, YilAdimBaglami&)
     // A file without the older premium column has nothing to convert.
     if (!db.fieldExists(devam, QStringLiteral("d_gunluk_prim_miktari")))
         return;
+    // Four digits were kept in hundredths, five in thousandths; one pass over the rows.
     const QString uzunluk = sayiUzunlugu(QStringLiteral("d_gunluk_prim_miktari"));
-    db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_GUNLUK_UCRET = d_gunluk_prim_miktari / 100.0 "
-                              "WHERE %1 = 4")
-                   .arg(uzunluk));
-    db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_GUNLUK_UCRET = d_gunluk_prim_miktari / 1000.0 "
-                              "WHERE %1 = 5")
+    db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_GUNLUK_UCRET = CASE %1 WHEN 4 THEN "
+                              "d_gunluk_prim_miktari / 100.0 ELSE d_gunluk_prim_miktari / 1000.0 END "
+                              "WHERE %1 IN (4, 5)")
                    .arg(uzunluk));
 }
 
@@ -144,12 +143,16 @@ void ogrenciAdres2(db::Database& db, YilAdimBaglami&)
     genislet(db, ogrenci, QStringLiteral("Ogr_Adresi2"));
 }
 
+// Shared with the plan of columns added ahead.
+QStringList devamSayiAlanlari()
+{
+    return {QStringLiteral("D_Devamsiz_Sayisi"), QStringLiteral("D_EKSIK_GUN_SAYISI"), QStringLiteral("D_EKSIK_GUN_NEDENI"),
+            QStringLiteral("D_ISTEN_CIKIS_NEDENI"), QStringLiteral("D_ISTIRAHAT_SURESINDE_CALISMADI")};
+}
+
 void devamSayilari(db::Database& db, YilAdimBaglami&)
 {
-    alanlariEkle(db, devam,
-                 {QStringLiteral("D_Devamsiz_Sayisi"), QStringLiteral("D_EKSIK_GUN_SAYISI"),
-                  QStringLiteral("D_EKSIK_GUN_NEDENI"), QStringLiteral("D_ISTEN_CIKIS_NEDENI"),
-                  QStringLiteral("D_ISTIRAHAT_SURESINDE_CALISMADI")});
+    alanlariEkle(db, devam, devamSayiAlanlari());
 }
 
 // Nothing reads these columns: they go with the older class and level columns three steps later,
@@ -308,7 +311,7 @@ void okulAdresleri(db::Database& db, YilAdimBaglami&)
 
 void stajSureleri(db::Database& db, const QString& tablo, const QString& onEk)
 {
-    if (db.fieldExists(tablo, onEk + QLatin1Char('1')))
+    if (alanVar(db, tablo, onEk + QLatin1Char('1')))
         return;
     std::vector<DegerliAlan> alanlar;
     for (int i = 1; i <= 4; ++i)
@@ -385,6 +388,43 @@ void yilIlkAdimlar(std::vector<YilAdimi>& h)
     h.push_back({35, "işyeri aracı, iş kolu ve meslek kodu (SABIT_BILGILER)", false, isyeriAraciMeslek});
     h.push_back({36, "özürlü kodu (OgrenciBilgisi)", false, ozurluKodu});
     h.push_back({37, "izin düşümü ve öğrenim kodu (SABIT_BILGILER)", false, izinOgrenimKodu});
+}
+
+void yilIlkEklemeler(std::vector<PlanliEkleme>& h)
+{
+    const auto l = [](const char* x) { return QString::fromLatin1(x); };
+    h.push_back({6, devam, {{l("D_GUNLUK_UCRET"), {}}}, {}});
+    h.push_back({7, devam, {{l("D_AYLIK_UCRET"), {}}}, {}});
+    h.push_back({8, l("EOkulDevam"), {{l("D_YIL"), {}}}, {}});
+    h.push_back({9, l("EOkulDevam"), {{l("D_AY"), {}}}, {}});
+    std::vector<DegerliAlan> sayilar;
+    for (const QString& a : devamSayiAlanlari())
+        sayilar.push_back({a, QVariant()});
+    h.push_back({10, ogrenci, {}, {}, {l("Ogr_Sinif")}});
+    h.push_back({11, devam, {}, {}, {l("D_Ogr_Adi"), l("D_Ogr_Soyadi")}});
+    h.push_back({12, ogrenci, {}, {}, {l("Ogr_Soyadi"), l("Ogr_Adi")}});
+    h.push_back({13, ogrenci, {}, {}, {l("Ogr_Adresi2")}});
+    h.push_back({14, devam, sayilar, {}});
+    h.push_back({16, l("EOkulOgrenci"), {}, {}, {l("ogr_bolumu"), l("Ogr_Dali")}});
+    h.push_back({19, l("EOkulSinif"), {}, {}, {l("SinifSube")}});
+    h.push_back({22, ogrenci, {{l("Ogr_Ogretmen_Adi"), {}}}, {}});
+    h.push_back({23, l("BaslikOnay"), {{l("Onay_okuladi"), {}}}, {}});
+    h.push_back({24, ogrenci, {{l("Ogr_Ogretmen_Soyadi"), {}}}, {}});
+    h.push_back({26, ogrenci, {{l("Ogr_Isguvenligi_Belge_Tarihi"), {}}}, {}});
+    h.push_back({27, ogrenci, {{l("Ogr_Isguvenligi_Belge_Sayi"), 0}}, {}});
+    h.push_back({28, ogrenci, {{l("Ogr_Isguvenligi_Egitim_Suresi"), 0}}, {}});
+    h.push_back({29, ogrenci, {{l("Ogr_Isguvenligi_Egitimi_Var"), 0}}, {}});
+    h.push_back({31, l("KoordinatorBilgisi"), {{l("KO_Ogretmen_EPosta"), {}}}, {}});
+    h.push_back({32, sabit, {}, {}, {l("SB_Okul_Adres1"), l("SB_Okul_Adres2")}, l("SB_Okul_Adres1")});
+    for (const auto& [no, tablo, onEk] : {std::tuple{33, sabit, l("SB_StajSuresi")}, std::tuple{34, ogrenci, l("Ogr_StajSuresi")}}) {
+        std::vector<DegerliAlan> alanlar;
+        for (int i = 1; i <= 4; ++i)
+            alanlar.push_back({onEk + QString::number(i), 0});
+        h.push_back({no, tablo, alanlar, onEk + QLatin1Char('1')});
+    }
+    h.push_back({35, sabit, {{l("SB_IsyeriAraciNo"), l("000")}, {l("SB_CSGB_IsKolu"), 0}, {l("SB_MeslekKodu"), l("0000.00")}}, {}});
+    h.push_back({36, ogrenci, {{l("Ogr_OzurluKodu"), 0}}, {}});
+    h.push_back({37, sabit, {{l("SB_Izin_Dusumu"), false}, {l("SB_SGK_OGRENIM_KODU"), 4}}, {}});
 }
 
 } // namespace nuvri::schema

@@ -30,12 +30,52 @@ void calismaAraligi(db::Database& db, YilAdimBaglami&)
     alanEkle(db, sabit, QStringLiteral("SB_CALISMA_ARALIGI"), 0);
 }
 
-void isletmePuanlari(db::Database& db, YilAdimBaglami&)
+// The columns of the steps with long lists, shared with the plan of columns added ahead.
+std::vector<DegerliAlan> puanAlanlari()
 {
     std::vector<DegerliAlan> alanlar;
     for (const char* x : {"Isletme_Puani_1Donem", "Isletme_Puani_2Donem", "Isletme_Puani_YilSonu", "YilSonu_Puani"})
         alanlar.push_back({QString::fromLatin1(x), QString()});
-    alanlariEkle(db, QStringLiteral("Puanlar"), alanlar);
+    return alanlar;
+}
+
+QStringList egitimSorumlusuAlanlari()
+{
+    QStringList alanlar{QStringLiteral("K_egitim_sorumlu_dogumtarih")};
+    for (int i = 1; i <= 2; ++i)
+        alanlar << QStringLiteral("K_egitim_Sorumlusu%1").arg(i) << QStringLiteral("K_egitim_sorumlu_dogumtarih%1").arg(i)
+                << QStringLiteral("K_TC_KimlikNo%1").arg(i) << QStringLiteral("K_CepTel%1").arg(i);
+    return alanlar;
+}
+
+QStringList ogrenciSorumlusuAlanlari()
+{
+    return {QStringLiteral("Ogr_AktifOkulAdi"), QStringLiteral("Ogr_EgitimSorumlusu"),
+            QStringLiteral("Ogr_EgitimSorumlusu_dogumtarih"), QStringLiteral("Ogr_EgitimSorumlusu_KimlikNo"),
+            QStringLiteral("Ogr_EgitimSorumlusu_CepTel"), QStringLiteral("Ogr_istenayrilis_nedeni")};
+}
+
+QStringList katkiAlanlari()
+{
+    return {QStringLiteral("AsgariUcret_Net"), QStringLiteral("KucukIsletme_OdenecekUcretOrani"),
+            QStringLiteral("KucukIsletme_OdenecekUcret"), QStringLiteral("KucukIsletme_DevletKatkisiOrani1"),
+            QStringLiteral("KucukIsletme_DevletKatkisiOrani2"), QStringLiteral("KucukIsletme_DevletKatkisi"),
+            QStringLiteral("BuyukIsletme_OdenecekUcretOrani"), QStringLiteral("BuyukIsletme_OdenecekUcret"),
+            QStringLiteral("BuyukIsletme_DevletKatkisiOrani1"), QStringLiteral("BuyukIsletme_DevletKatkisiOrani2"),
+            QStringLiteral("BuyukIsletme_DevletKatkisi")};
+}
+
+std::vector<DegerliAlan> degersiz(const QStringList& alanlar)
+{
+    std::vector<DegerliAlan> v;
+    for (const QString& a : alanlar)
+        v.push_back({a, QVariant()});
+    return v;
+}
+
+void isletmePuanlari(db::Database& db, YilAdimBaglami&)
+{
+    alanlariEkle(db, QStringLiteral("Puanlar"), puanAlanlari());
 }
 
 void eokulDevamTc(db::Database& db, YilAdimBaglami&)
@@ -89,19 +129,12 @@ void istenCikis(db::Database& db, YilAdimBaglami&)
 
 void egitimSorumlulari(db::Database& db, YilAdimBaglami&)
 {
-    QStringList alanlar{QStringLiteral("K_egitim_sorumlu_dogumtarih")};
-    for (int i = 1; i <= 2; ++i)
-        alanlar << QStringLiteral("K_egitim_Sorumlusu%1").arg(i) << QStringLiteral("K_egitim_sorumlu_dogumtarih%1").arg(i)
-                << QStringLiteral("K_TC_KimlikNo%1").arg(i) << QStringLiteral("K_CepTel%1").arg(i);
-    alanlariEkle(db, isletme, alanlar);
+    alanlariEkle(db, isletme, egitimSorumlusuAlanlari());
 }
 
 void ogrenciEgitimSorumlusu(db::Database& db, YilAdimBaglami&)
 {
-    alanlariEkle(db, ogrenci,
-                 {QStringLiteral("Ogr_AktifOkulAdi"), QStringLiteral("Ogr_EgitimSorumlusu"),
-                  QStringLiteral("Ogr_EgitimSorumlusu_dogumtarih"), QStringLiteral("Ogr_EgitimSorumlusu_KimlikNo"),
-                  QStringLiteral("Ogr_EgitimSorumlusu_CepTel"), QStringLiteral("Ogr_istenayrilis_nedeni")});
+    alanlariEkle(db, ogrenci, ogrenciSorumlusuAlanlari());
 }
 
 void sgkSicilNo(db::Database& db, YilAdimBaglami&)
@@ -119,15 +152,9 @@ void isletmeBanka(db::Database& db, YilAdimBaglami&)
 
 void asgariUcretKatkilari(db::Database& db, YilAdimBaglami&)
 {
-    if (db.fieldExists(QStringLiteral("AsgariUcret"), QStringLiteral("AsgariUcret_Net")))
+    if (alanVar(db, QStringLiteral("AsgariUcret"), QStringLiteral("AsgariUcret_Net")))
         return;
-    alanlariEkle(db, QStringLiteral("AsgariUcret"),
-                 {QStringLiteral("AsgariUcret_Net"), QStringLiteral("KucukIsletme_OdenecekUcretOrani"),
-                  QStringLiteral("KucukIsletme_OdenecekUcret"), QStringLiteral("KucukIsletme_DevletKatkisiOrani1"),
-                  QStringLiteral("KucukIsletme_DevletKatkisiOrani2"), QStringLiteral("KucukIsletme_DevletKatkisi"),
-                  QStringLiteral("BuyukIsletme_OdenecekUcretOrani"), QStringLiteral("BuyukIsletme_OdenecekUcret"),
-                  QStringLiteral("BuyukIsletme_DevletKatkisiOrani1"), QStringLiteral("BuyukIsletme_DevletKatkisiOrani2"),
-                  QStringLiteral("BuyukIsletme_DevletKatkisi")});
+    alanlariEkle(db, QStringLiteral("AsgariUcret"), katkiAlanlari());
     AsgariUcretDevletKatkisiYaz();
 }
 
@@ -329,6 +356,57 @@ void yilSonAdimlar(std::vector<YilAdimi>& h)
     h.push_back({74, "işletme saatleri, önceki işyeri koordinatörü, IBAN ve MesemID", false, sonAlanlar});
     h.push_back({75, "işletme adı alanı genişliği ve birincil dizini (isletme_Bilgisi.K_Adi)", false, isletmeAdi});
     h.push_back({76, "katkı payı işletme adı genişliği (OgrenciKatkiPaylari.IsletmeAdi)", false, katkiIsletmeAdi});
+}
+
+void yilSonEklemeler(std::vector<PlanliEkleme>& h)
+{
+    const auto l = [](const char* x) { return QString::fromLatin1(x); };
+    h.push_back({38, l("Siniflar"), {{l("Sinif_Sigorta_Kolu"), {}}}, {}});
+    h.push_back({39, sabit, {{l("SB_CALISMA_ARALIGI"), 0}}, {}});
+    h.push_back({40, l("Puanlar"), puanAlanlari(), {}});
+    h.push_back({41, l("EOkulDevam"), {{l("D_Ogr_MernisNo"), QString()}}, {}});
+    h.push_back({42, ogrenci, {{l("Ogr_SurekliDevamsiz"), 0}}, {}});
+    h.push_back({43, sabit, {{l("SB_ISLETME_GUNLERINDE_SIGORTA_VAR"), 0}}, {}});
+    h.push_back({45, l("EOkulSinif"), {{l("EOKUL_KURUM_KODU"), 0}}, {}});
+    h.push_back({45, eokulOgrenci, {{l("EOKUL_KURUM_KODU"), 0}}, {}});
+    h.push_back({46, isletme, {{l("K_VergiNo"), QString()}, {l("K_SGK_Sicil_No"), QString()}}, {}});
+    h.push_back({48, l("Ogrenci_OncekiIsyerleri"), {{l("ISTEN_CIKIS"), false}}, {}});
+    h.push_back({49, isletme, degersiz(egitimSorumlusuAlanlari()), {}});
+    h.push_back({50, ogrenci, degersiz(ogrenciSorumlusuAlanlari()), {}});
+    h.push_back({51, isletme, {}, {}, {l("K_SGK_Sicil_No")}});
+    h.push_back({52, isletme, {{l("K_TC_KimlikNo"), QString()}, {l("K_BankaIbanNo"), QString()}, {l("K_BankaID"), 0}}, {}});
+    h.push_back({53, l("AsgariUcret"), degersiz(katkiAlanlari()), l("AsgariUcret_Net")});
+    h.push_back({54, isletme, {{l("K_KatkiPayiIstemiyor"), 0}}, {}});
+    h.push_back({58, isletme, {{l("K_HesapSahibi"), {}}}, {}});
+    h.push_back({59, sabit, {{l("SB_Sevk_Dusumu"), true}}, {}});
+    h.push_back({62, l("EvrakTakibi"), {{l("Okula_Teslim_Tarihi"), {}}}, {}});
+    h.push_back({63, sabit, {{l("SB_Koord_Mudur_CepTel"), QString()}}, {}});
+    h.push_back({66, ogrenci, {{l("Ogr_IsletmeGunKodu"), {}}}, {}});
+    h.push_back({69, sabit, {{l("SB_SGK_ISLETME_OKUL"), 0}}, {}});
+    h.push_back({70, ogrenci, {{l("Ogr_OKUL_SGK_BASLAMA_TARIHI"), QString()}, {l("Ogr_OKUL_SGK_BITIS_TARIHI"), QString()}}, {}});
+    h.push_back({72, isletme, {{l("K_HesapTCKimlikNo"), {}}, {l("K_HesapSecimi"), 0}}, {}});
+    h.push_back({73, sabit, {{l("SB_Karantina_Dusumu"), false}}, {}});
+    h.push_back({74, ogrenci, {{l("Ogr_Isletme_Saatleri"), l("08:30-17:30")}, {l("Ogr_Ibanno"), QString()}, {l("MesemID"), {}}}, {}});
+    h.push_back({74, l("Ogrenci_OncekiIsyerleri"), {{l("KOORDINATOR_OGRETMEN"), QString()}}, {}});
+}
+
+// 6: the changes of steps 6 to 21 (the attendance tables, the widenings of OgrenciBilgisi and the
+// e-Okul tables); 22: the later ones, OgrenciBilgisi's added columns after step 18 copied the table.
+const std::vector<int>& yilOnEklemeAdimlari()
+{
+    static const std::vector<int> adimlar{6, 22};
+    return adimlar;
+}
+
+const std::vector<PlanliEkleme>& yilOnEklemePlani()
+{
+    static const std::vector<PlanliEkleme> plan = [] {
+        std::vector<PlanliEkleme> v;
+        yilIlkEklemeler(v);
+        yilSonEklemeler(v);
+        return v;
+    }();
+    return plan;
 }
 
 const std::vector<YilAdimi>& yilGuncellemeAdimlari()

@@ -93,6 +93,16 @@ public:
     void addField(const QString& table, const FieldDef& field);   // appended at the end
     // Appends several fields as one change of the table (all or none).
     void addFields(const QString& table, const std::vector<FieldDef>& fields);
+    // Changes several tables as one change (all or none): in each, the fields of `altered` (found
+    // by name) take those definitions and the fields of `appended` are appended. When every table
+    // can be changed without copying its rows, the engine reads its catalogue again once for all
+    // of them; otherwise each table is changed in turn (alterFields, then addFields).
+    struct TableFieldChanges {
+        QString table;
+        std::vector<FieldDef> altered;
+        std::vector<FieldDef> appended;
+    };
+    void changeTables(const std::vector<TableFieldChanges>& changes);
     void renameField(const QString& table, const QString& field, const QString& newName);
     // Throws when the field is part of an index (as the old engine refused it).
     void dropField(const QString& table, const QString& field);

@@ -481,12 +481,12 @@ void Database::addField(const QString& table, const FieldDef& field)
     addFields(table, {field});
 }
 
-void Database::addFields(const QString& table, const std::vector<FieldDef>& fields)
+namespace {
+
+// The table's definition and its fields with `fields` appended, each checked.
+std::pair<TableDef, std::vector<FieldDef>> withAppended(DatabaseImpl& db, const QString& table,
+                                                        const std::vector<FieldDef>& fields)
 {
-    detail::SchemaChange schemaChange(m_impl.get(), table);
-    if (!m_impl)
-        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
-    DatabaseImpl& db = *m_impl;
     const auto def = readTable(db, table);
     if (!def)
         raise(ErrorKind::NotFound, QStringLiteral("'%1' tablosu bulunamadı.").arg(table));
@@ -502,6 +502,65 @@ void Database::addFields(const QString& table, const std::vector<FieldDef>& fiel
         counter = counter || f.autoIncrement;
         all.push_back(f);
     }
+    return {*def, std::move(all)};
+}
+
+// Forgets the prepared statements and every definition however the change ends.
+class ForgetSchema {
+public:
+    explicit ForgetSchema(DatabaseImpl& db) : m_db(db) {}
+    ~ForgetSchema() { m_db.forgetSchema(); }
+    ForgetSchema(const ForgetSchema&) = delete;
+    ForgetSchema& operator=(const ForgetSchema&) = delete;
+
+private:
+    DatabaseImpl& m_db;
+};
+
+} // namespace
+
+void Database::changeTables(const std::vector<TableFieldChanges>& changes)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    DatabaseImpl& db = *m_impl;
+    ForgetSchema forget(db);
+    std::vector<std::pair<TableDef, std::vector<FieldDef>>> edits;
+    for (const TableFieldChanges& c : changes) {
+        auto [def, all] = withAppended(db, c.table, c.appended);
+        for (const FieldDef& a : c.altered) {
+            const int pos = fieldPosition(def.fields, a.name);
+            if (pos < 0)
+                raise(ErrorKind::NotFound, QStringLiteral("'%1' alanı '%2' tablosunda yok.").arg(a.name, def.name));
+            FieldDef changed = a;
+            changed.name = def.fields[std::size_t(pos)].name;
+            all[std::size_t(pos)] = validated(changed);
+        }
+        if (all.size() > def.fields.size() || !c.altered.empty())
+            edits.push_back({std::move(def), std::move(all)});
+    }
+    if (edits.empty())
+        return;
+    InternalSavepoint sp(db);
+    if (!editTablesInPlace(db, edits)) {
+        for (const TableFieldChanges& c : changes) {
+            if (!c.altered.empty())
+                alterFields(c.table, c.altered);
+            if (!c.appended.empty())
+                addFields(c.table, c.appended);
+        }
+    }
+    sp.release();
+}
+
+void Database::addFields(const QString& table, const std::vector<FieldDef>& fields)
+{
+    detail::SchemaChange schemaChange(m_impl.get(), table);
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    DatabaseImpl& db = *m_impl;
+    const auto [found, all] = withAppended(db, table, fields);
+    const TableDef* const def = &found;
     if (all.size() == def->fields.size())
         return;
     if (editTableInPlace(db, *def, all))

@@ -8,6 +8,7 @@
 #include "platform/db/SchemaInternal.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace nuvri::db::schema {
 
@@ -117,21 +118,29 @@ private:
 
 } // namespace
 
-bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vector<FieldDef>& fields)
+namespace {
+
+// A table's new statement, worked out and accepted by the engine, not yet written.
+struct InPlaceEdit {
+    QString name;
+    QString sql;
+    std::vector<FieldDef> fields;
+    std::size_t kept = 0; // the table's own fields, first in `fields`
+};
+
+std::optional<InPlaceEdit> planInPlace(DatabaseImpl& db, const TableDef& current, const std::vector<FieldDef>& fields)
 {
     const std::size_t kept = current.fields.size();
     if (fields.size() < kept)
-        return false;
+        return std::nullopt;
     for (std::size_t i = 0; i < kept; ++i)
         if (!sameField(current.fields[i], fields[i]) && !onlyLoosens(current.fields[i], fields[i]))
-            return false;
+            return std::nullopt;
     for (std::size_t i = kept; i < fields.size(); ++i)
         if (!appendableWithDefault(db, fields[i]))
-            return false;
+            return std::nullopt;
 
     const QString name = current.name;
-    const CachedTable* before = cachedTable(db, name);
-    const QStringList physical = before ? before->physicalIndexes : QStringList();
     QString sql =
         db.selectValue(
               QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1"),
@@ -139,7 +148,7 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
             .toString();
     const QString head = QStringLiteral("CREATE TABLE ") + quoted(name) + QStringLiteral(" (");
     if (!sql.startsWith(head) || !sql.endsWith(u')'))
-        return false;
+        return std::nullopt;
 
     QStringList yeni; // the definitions written now
     for (std::size_t i = 0; i < kept; ++i) {
@@ -148,7 +157,7 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
         const QString was = columnDefinition(current.fields[i]);
         const qsizetype at = definitionAt(sql, was);
         if (at < 0)
-            return false;
+            return std::nullopt;
         yeni << columnDefinition(fields[i]);
         sql.replace(at, was.size(), yeni.back());
     }
@@ -170,43 +179,85 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
                                           nullptr);
         StatementPtr st(raw);
         if (rc != SQLITE_OK)
-            return false;
+            return std::nullopt;
     }
+    return InPlaceEdit{name, sql, fields, kept};
+}
 
+// Writes the statements into the catalogue as one change (the engine reads its catalogue again
+// once), then reads each table back: it must have exactly the fields asked for. The fields read,
+// per table.
+std::vector<std::vector<FieldDef>> applyInPlace(DatabaseImpl& db, const std::vector<InPlaceEdit>& edits)
+{
     InternalSavepoint sp(db);
     const qint64 version = db.schemaVersion();
     {
         WritableSchema writable(db);
         const StatementRef st = db.prepareUncached(
             QStringLiteral("UPDATE sqlite_master SET sql = ?1 WHERE type = 'table' AND name = ?2"));
-        StatementUse use(st);
-        bindAll(db.handle(), use.get(), {sql, name});
-        const int rc = sqlite3_step(use.get());
-        if (rc != SQLITE_DONE)
-            throw errorFromEngine(db.handle(), rc);
+        for (const InPlaceEdit& e : edits) {
+            StatementUse use(st);
+            bindAll(db.handle(), use.get(), {e.sql, e.name});
+            const int rc = sqlite3_step(use.get());
+            if (rc != SQLITE_DONE)
+                throw errorFromEngine(db.handle(), rc);
+        }
         db.run(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
     }
-    const std::vector<FieldDef> now = readFields(db, name);
-    const bool exact = now.size() == fields.size() &&
-                       std::equal(now.begin(), now.end(), fields.begin(), sameDefinition);
-    if (!exact)
-        raise(ErrorKind::Other,
-              QStringLiteral("'%1' tablosunun tanımı değiştirilemedi; tablo değiştirilmedi.")
-                  .arg(name));
-    const bool normalised = std::any_of(fields.begin() + qsizetype(kept), fields.end(), [](const FieldDef& f) {
-        return f.type == FieldType::Boolean || f.type == FieldType::Currency;
-    });
-    if (normalised)
-        refreshNormalisers(db, name, fields);
+    std::vector<std::vector<FieldDef>> read;
+    for (const InPlaceEdit& e : edits) {
+        std::vector<FieldDef> now = readFields(db, e.name);
+        const bool exact = now.size() == e.fields.size() &&
+                           std::equal(now.begin(), now.end(), e.fields.begin(), sameDefinition);
+        if (!exact)
+            raise(ErrorKind::Other,
+                  QStringLiteral("'%1' tablosunun tanımı değiştirilemedi; tablo değiştirilmedi.")
+                      .arg(e.name));
+        read.push_back(std::move(now));
+    }
+    for (const InPlaceEdit& e : edits) {
+        const bool normalised = std::any_of(e.fields.begin() + qsizetype(e.kept), e.fields.end(), [](const FieldDef& f) {
+            return f.type == FieldType::Boolean || f.type == FieldType::Currency;
+        });
+        if (normalised)
+            refreshNormalisers(db, e.name, e.fields);
+    }
     sp.release();
+    return read;
+}
+
+} // namespace
+
+bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vector<FieldDef>& fields)
+{
+    const CachedTable* before = cachedTable(db, current.name);
+    const QStringList physical = before ? before->physicalIndexes : QStringList();
+    const std::optional<InPlaceEdit> edit = planInPlace(db, current, fields);
+    if (!edit)
+        return false;
+    std::vector<FieldDef> now = std::move(applyInPlace(db, {*edit}).front());
     // The indexes are as they were: the definition is known without reading the table again.
     if (before && physical.size() == qsizetype(current.indexes.size())) {
         auto entry = std::make_shared<CachedTable>();
         entry->def = current;
-        entry->def.fields = now;
+        entry->def.fields = std::move(now);
         entry->physicalIndexes = physical;
         db.replacement = std::move(entry);
     }
+    return true;
+}
+
+bool editTablesInPlace(DatabaseImpl& db, const std::vector<std::pair<TableDef, std::vector<FieldDef>>>& changes)
+{
+    std::vector<InPlaceEdit> edits;
+    for (const auto& [current, fields] : changes) {
+        std::optional<InPlaceEdit> edit = planInPlace(db, current, fields);
+        if (!edit)
+            return false;
+        edits.push_back(std::move(*edit));
+    }
+    if (!edits.empty())
+        applyInPlace(db, edits);
     return true;
 }
 

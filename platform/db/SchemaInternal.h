@@ -3,6 +3,7 @@
 
 #include "platform/db/Internal.h"
 
+#include <utility>
 #include <vector>
 
 namespace nuvri::db::schema {
@@ -46,6 +47,9 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
 // change is not of that kind or the table's statement is not one the layer wrote; the caller
 // then rebuilds the table.
 bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vector<FieldDef>& fields);
+// The same for several tables as one change: the catalogue is rewritten once (the engine reads it
+// once). False, with nothing changed, unless every table can be changed so.
+bool editTablesInPlace(DatabaseImpl& db, const std::vector<std::pair<TableDef, std::vector<FieldDef>>>& changes);
 // Whether copying the table's rows into a table of `fields` needs no CHECK constraint tested: each
 // copied field keeps its column's definition or only loosens it, the column stands in the table's
 // statement as the layer wrote it (so every stored value has passed its checks), and each new

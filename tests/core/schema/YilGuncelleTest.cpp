@@ -229,6 +229,71 @@ TEST_F(YilGuncelleTest, TheLayoutStampVouchesOnlyForTheTablesItWasWrittenWith)
     katalogaUyar(vt);
 }
 
+// The run adds the columns of later steps ahead of them, with their values. A step that fails
+// after some of them were taken (here: two attendance rows of one student and month, which the
+// unique index of step 21 refuses) takes the others away again, so the next run adds and fills
+// them; once the cause is gone it ends with the very database an uninterrupted run leaves.
+TEST_F(YilGuncelleTest, AFailedStepLeavesTheLaterColumnsToTheNextRunThatEndsAsAnUninterruptedOne)
+{
+    test::yilEskiDuzenOlustur(yilYolu());
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        test::yilEskiDuzenVerisiYaz(vt, 3, 2024);
+    }
+    const QString kesintisiz = m_klasor.file(QStringLiteral("kesintisiz.mdb"));
+    ASSERT_TRUE(QFile::copy(yilYolu(), kesintisiz));
+    const QString devamSatiri = QStringLiteral(
+        "INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_OgrNo, D_Ogr_Adi, D_Ogr_Soyadi, d_gunluk_prim_miktari) "
+        "SELECT D_Yil, D_Ay_Kod, D_OgrNo, D_Ogr_Adi, D_Ogr_Soyadi, d_gunluk_prim_miktari FROM Ogrenci_Devamsizlik "
+        "ORDER BY rowid LIMIT 1");
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        vt.execute(devamSatiri);
+    }
+
+    YilGuncellemeSonucu s = YilVeritabaniGuncelle();
+    ASSERT_EQ(s.hatalar.size(), 1);
+    EXPECT_TRUE(s.hatalar[0].startsWith(QStringLiteral("OG12024.MDB, 21. adım"))) << metin(s.hatalar);
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        // the steps before it are kept, with the columns they added
+        EXPECT_TRUE(vt.fieldExists(QStringLiteral("Ogrenci_Devamsizlik"), QStringLiteral("D_ISTEN_CIKIS_NEDENI")));
+        EXPECT_TRUE(vt.tableExists(QStringLiteral("Siniflar")));
+        // the columns of the later steps are not there
+        for (const auto& [tablo, ilkEklenen] :
+             {std::pair{QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_Ogretmen_Adi")},
+              std::pair{QStringLiteral("SABIT_BILGILER"), QStringLiteral("SB_StajSuresi1")},
+              std::pair{QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_VergiNo")}}) {
+            const auto tanim = vt.table(tablo);
+            ASSERT_TRUE(tanim.has_value()) << tablo.toStdString();
+            EXPECT_FALSE(vt.fieldExists(tablo, ilkEklenen)) << tablo.toStdString();
+        }
+        vt.execute(QStringLiteral("DELETE FROM Ogrenci_Devamsizlik WHERE rowid = (SELECT max(rowid) FROM "
+                                  "Ogrenci_Devamsizlik)"));
+    }
+    s = YilVeritabaniGuncelle();
+    ASSERT_TRUE(s.tamam()) << metin(s.hatalar);
+
+    const auto katalogVeDokum = [](const QString& yol) {
+        db::Database vt = db::Database::open(yol);
+        QStringList satirlar{vt.scalar(QStringLiteral("PRAGMA user_version")).toString()};
+        for (const QVariantList& r :
+             vt.rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name")))
+            satirlar << r[0].toString() + u' ' + r[1].toString() + u' ' + r[2].toString();
+        return (satirlar.join(u'\n') + u'\n' + test::veritabaniDokumu(vt)).toStdString();
+    };
+    const std::string sonra = katalogVeDokum(yilYolu());
+    ASSERT_TRUE(QFile::remove(yilYolu()));
+    ASSERT_TRUE(QFile::copy(kesintisiz, yilYolu()));
+    ASSERT_TRUE(YilVeritabaniGuncelle().tamam());
+    EXPECT_EQ(sonra, katalogVeDokum(yilYolu()));
+    db::Database vt = db::Database::open(yilYolu());
+    EXPECT_EQ(vt.scalar(QStringLiteral("SELECT count(*) FROM OgrenciBilgisi WHERE Ogr_Isguvenligi_Belge_Sayi = 0 "
+                                       "AND Ogr_StajSuresi4 = 0 AND Ogr_Isletme_Saatleri = '08:30-17:30'"))
+                  .toInt(),
+              3);
+}
+
 TEST_F(YilGuncelleTest, MissingDatabaseIsReportedAndMissingSchoolFilesAreSkipped)
 {
     const YilGuncellemeSonucu tek = YilVeritabaniGuncelle();

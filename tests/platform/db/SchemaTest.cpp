@@ -319,6 +319,66 @@ TEST(Schema, ChangesMadeInPlaceBehaveAsARebuild)
     EXPECT_TRUE(db.integrityOk());
 }
 
+// Several tables changed at once (fields made longer, fields appended) end as when each table
+// had its own changes: the same statements in the catalogue (in place or, for a table the layer
+// did not make, by the engine), definitions and statements prepared before see them, and a
+// refused field leaves every table as it was.
+TEST(Schema, SeveralTablesChangeAsOneChange)
+{
+    const QString t = everyKind().name;
+    const QString ikinci = QStringLiteral("Ikinci");
+    const auto hazirla = [&] {
+        Database db = withEveryKind();
+        db.createTable({ikinci, {field("No", FieldType::Text, 5)}, {}});
+        db.execute(QStringLiteral("CREATE TABLE Eski (No VARCHAR(5) COLLATE TR, Tutar REAL)"));
+        db.execute(QStringLiteral("INSERT INTO Ikinci (No) VALUES ('1')"));
+        db.execute(QStringLiteral("INSERT INTO Eski (No) VALUES ('1')"));
+        db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Notlar, Adi) VALUES ('1', 'n', 'Ali')"));
+        return db;
+    };
+    const auto katalog = [](Database& db) {
+        QStringList satirlar;
+        for (const QVariantList& r : db.rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name")))
+            satirlar << r[0].toString() + u' ' + r[1].toString() + u' ' + r[2].toString();
+        return satirlar.join(u'\n').toStdString();
+    };
+    FieldDef onay = field("Onay", FieldType::Boolean);
+    FieldDef para = field("Para", FieldType::Currency);
+    FieldDef kod = field("Kod2", FieldType::Text, 3);
+    kod.allowZeroLength = false;
+    FieldDef sayi = field("Sayi", FieldType::Integer);
+    sayi.defaultValue = 0;
+    FieldDef no = field("No", FieldType::Text, 8);
+    for (const QString& diger : {ikinci, QStringLiteral("Eski")}) {
+        SCOPED_TRACE(qPrintable(diger));
+        const std::vector<Database::TableFieldChanges> degisiklikler{{t, {}, {onay, para}}, {diger, {no}, {kod, sayi}}};
+        Database tekTek = hazirla();
+        tekTek.addFields(t, {onay, para});
+        tekTek.alterFields(diger, {no});
+        tekTek.addFields(diger, {kod, sayi});
+        Database birden = hazirla();
+        const std::size_t once = birden.rows(QStringLiteral("SELECT * FROM \"%1\"").arg(diger)).front().size();
+        birden.changeTables(degisiklikler);
+        EXPECT_EQ(katalog(birden), katalog(tekTek));
+        expectSameField(birden.table(t)->fields.back(), para);
+        expectSameField(birden.table(diger)->fields.back(), sayi);
+        EXPECT_EQ(birden.field(diger, QStringLiteral("No"))->size, 8);
+        const std::vector<QVariantList> satirlar = birden.rows(QStringLiteral("SELECT * FROM \"%1\"").arg(diger));
+        ASSERT_EQ(satirlar.front().size(), once + 2);
+        EXPECT_EQ(satirlar.front().back().toInt(), 0) << "a stored row reads the default";
+        birden.execute(QStringLiteral("UPDATE \"%1\" SET No = '12345678'").arg(diger));
+        birden.execute(QStringLiteral("UPDATE \"%1\" SET Onay = 5, Para = 1.234567").arg(t));
+        EXPECT_EQ(birden.scalar(QStringLiteral("SELECT Onay FROM \"%1\"").arg(t)).toInt(), 1) << "kept at 0/1";
+        EXPECT_EQ(errorOf([&] { birden.execute(QStringLiteral("UPDATE \"%1\" SET Kod2 = 'ABCD'").arg(diger)); }).kind(),
+                  ErrorKind::TooLong);
+
+        EXPECT_THROW(birden.changeTables({{t, {}, {field("Yeni", FieldType::Long)}}, {diger, {}, {field("Kod2", FieldType::Long)}}}),
+                     Error);
+        EXPECT_FALSE(birden.fieldExists(t, QStringLiteral("Yeni"))) << "all or none";
+        EXPECT_TRUE(birden.integrityOk());
+    }
+}
+
 TEST(Schema, SeveralFieldsDropAsOneChange)
 {
     Database db = withEveryKind();
