@@ -19,17 +19,15 @@
 #   kanGrubu, din: the selected texts of the two lists
 # Each request is appended to istekler.jsonl ({"yontem", "yol", "sorgu", "form"}). Prints {"port": port}
 # once listening; ends when its standard input closes.
-import argparse
 import base64
 import html
 import json
 import os
-import ssl
-import sys
-import threading
 import time
 import urllib.parse
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+from stand_in_site import PageHandler, append_json_line, read_config, serve_https
+from stand_in_site import cookies as site_cookies
 
 
 def page(title, body, script=""):
@@ -99,34 +97,13 @@ def list_page(config):
 
 
 def make_handler(folder):
-    lock = threading.Lock()
-
     def config():
-        try:
-            with open(os.path.join(folder, "config.json"), encoding="utf-8") as f:
-                return json.load(f)
-        except (OSError, ValueError):
-            return {}
+        return read_config(folder)
 
     def record(entry):
-        with lock, open(os.path.join(folder, "istekler.jsonl"), "a", encoding="utf-8") as f:
-            f.write(json.dumps(entry, ensure_ascii=False) + "\n")
+        append_json_line(os.path.join(folder, "istekler.jsonl"), entry)
 
-    class Handler(BaseHTTPRequestHandler):
-        protocol_version = "HTTP/1.1"
-
-        def log_message(self, *args):
-            pass
-
-        def send(self, status, body=b"", headers=()):
-            self.send_response(status)
-            self.send_header("Content-Type", "text/html; charset=utf-8")
-            self.send_header("Cache-Control", "no-store")
-            for k, v in headers:
-                self.send_header(k, v)
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
-            self.wfile.write(body)
+    class Handler(PageHandler):
 
         def do_GET(self):
             url = urllib.parse.urlsplit(self.path)
@@ -477,7 +454,6 @@ def lise_post(handler, url, form, config):
 #   /eokul/DevamOzl.aspx    the student's excused absences: span "lblTc", table "tblNotlar", form
 #                           "frmOzl" (POST): "txtOzlTarih", "ddlNeden", "txtSure", hidden
 #                           "hdnOzlKaydet", span "lblSorun"
-_attendance_lock = threading.Lock()
 
 
 def _attendance_pages(c, form, cookies):
@@ -588,24 +564,15 @@ def make_handler(folder):
     base = _base_make_handler(folder)
 
     def config():
-        try:
-            with open(os.path.join(folder, "config.json"), encoding="utf-8") as f:
-                return json.load(f)
-        except (OSError, ValueError):
-            return {}
+        return read_config(folder)
 
     def record(entry):
-        with _attendance_lock, open(os.path.join(folder, "istekler.jsonl"), "a", encoding="utf-8") as f:
-            f.write(json.dumps(entry, ensure_ascii=False) + "\n")
+        append_json_line(os.path.join(folder, "istekler.jsonl"), entry)
 
     class AttendanceHandler(base):
         def attendance(self, method):
             url = urllib.parse.urlsplit(self.path)
-            cookies = {}
-            for part in (self.headers.get("Cookie") or "").split(";"):
-                if "=" in part:
-                    k, v = part.strip().split("=", 1)
-                    cookies[k] = v
+            cookies = site_cookies(self)
             c = config()
             if url.path == "/eokul/Ara.aspx" and method == "GET" and cookies.get("eokul") == "acik":
                 record({"yontem": method, "yol": url.path, "sorgu": url.query, "form": {}})
@@ -635,20 +602,8 @@ def make_handler(folder):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--cert", required=True)
-    parser.add_argument("--key", required=True)
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.out))
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(args.cert, args.key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(json.dumps({"port": server.server_address[1]}), flush=True)
-    while sys.stdin.buffer.read1(4096):
-        pass
+    # make_handler is looked up now, so the blocks that wrap it below join in.
+    serve_https(make_handler)
 
 
 if __name__ == "__main__":

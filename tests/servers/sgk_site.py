@@ -10,15 +10,13 @@
 # Each login is stored as login-<n>.json (the posted values); every change of a page's field
 # is appended to alanlar.jsonl ({"ad", "deger", "sayfa"}). Prints {"port": port} once
 # listening; ends when its standard input closes.
-import argparse
 import html
 import json
 import os
-import ssl
-import sys
 import threading
 import urllib.parse
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+from stand_in_site import PageHandler, read_config, serve_https
 
 ROOT = "/SigortaliTescil"
 LOGIN = ROOT + "/amp/loginldap"
@@ -143,27 +141,9 @@ def make_handler(folder):
     counter = {"n": 0}
 
     def config():
-        try:
-            with open(os.path.join(folder, "config.json"), encoding="utf-8") as f:
-                return json.load(f)
-        except (OSError, ValueError):
-            return {}
+        return read_config(folder)
 
-    class Handler(BaseHTTPRequestHandler):
-        protocol_version = "HTTP/1.1"
-
-        def log_message(self, *args):
-            pass
-
-        def send(self, status, body=b"", headers=()):
-            self.send_response(status)
-            self.send_header("Content-Type", "text/html; charset=utf-8")
-            self.send_header("Cache-Control", "no-store")
-            for k, v in headers:
-                self.send_header(k, v)
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
-            self.wfile.write(body)
+    class Handler(PageHandler):
 
         def logged_in(self):
             return "oturum=acik" in (self.headers.get("Cookie") or "")
@@ -309,21 +289,8 @@ def make_handler(folder):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--cert", required=True)
-    parser.add_argument("--key", required=True)
-    args = parser.parse_args()
-    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.out))
-    server.daemon_threads = True
-    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-    context.load_cert_chain(args.cert, args.key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(json.dumps({"port": server.server_address[1]}), flush=True)
-    while sys.stdin.buffer.read1(4096):
-        pass
-    server.shutdown()
+    # make_handler is looked up now, so the blocks that wrap it below join in.
+    serve_https(make_handler)
 
 
 # --- The pages as the older single-window notification meets them ---------------------------
@@ -444,11 +411,7 @@ def make_handler(folder):  # main() looks this name up when it runs, so the olde
     base = _sgk_handler(folder)
 
     def config():
-        try:
-            with open(os.path.join(folder, "config.json"), encoding="utf-8") as f:
-                return json.load(f)
-        except (OSError, ValueError):
-            return {}
+        return read_config(folder)
 
     class EskiHandler(base):
         def do_GET(self):
