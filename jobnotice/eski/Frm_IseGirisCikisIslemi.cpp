@@ -243,29 +243,12 @@ void Frm_IseGirisCikisIslemi::CmdOgrGoster_Click()
                        ui::Icon::Warning, kBaslik);
         return;
     }
+    // The selection writes its ticked rows into SpOgrenci itself.
     dialog->exec();
     if (!pencere)
         return;
-    const QVariant secilen = pencere->property(kSecilenlerOzelligi);
-    if (secilen.canConvert<EskiSecilenOgrenciler>()) {
-        const EskiSecilenOgrenciler s = secilen.value<EskiSecilenOgrenciler>();
-        if (!s.satirlar.isEmpty())
-            OgrenciListesiniDoldur(s);
-    }
     if (!TekPencereOrnegiMi(pencere))
         pencere->deleteLater();
-}
-
-void Frm_IseGirisCikisIslemi::OgrenciListesiniDoldur(const EskiSecilenOgrenciler& secilenler)
-{
-    m_liste->setMaxRows(static_cast<int>(secilenler.satirlar.size()));
-    for (int r = 1; r <= secilenler.satirlar.size(); ++r) {
-        const QStringList& hucreler = secilenler.satirlar.at(r - 1);
-        for (int k = 1; k <= std::min<int>(kListeSutunu, static_cast<int>(hucreler.size())); ++k)
-            m_liste->setText(r, k, hucreler.at(k - 1));
-    }
-    if (m_liste->maxRows() > 0)
-        m_liste->goToCell(1, 2);
 }
 
 void Frm_IseGirisCikisIslemi::CmdSabitler_Click()

@@ -59,8 +59,6 @@ public:
     void CMD_LISTE_Click();     // "Yazdır" of the check
     void CmdCikis_Click();      // "Çıkış"
 
-    // The rows the selection window handed over replace the list.
-    void OgrenciListesiniDoldur(const eski::EskiSecilenOgrenciler& secilenler);
 
     QString islemTuru() const { return m_islemTuru; }
     const eski::IsBildirimSabitleri& sabitler() const { return m_sabitler; }

@@ -8,10 +8,8 @@ namespace nuvri {
 
 void SecimVeYuklemePencereleriniKaydet()
 {
+    // The older notification window's "Öğrenci Seçimi" opens it by this name.
     PencereKaydet(QStringLiteral("Frm_IseGirisCikisOgrenciSecimi"),
-                  [](QWidget* ust) { return new Frm_IseGirisCikisOgrenciSecimi(ust); });
-    // The older notification window asks for it by this name (its "Öğrenci Seçimi" button).
-    PencereKaydet(QStringLiteral("frmIseGirisOgrenciSec"),
                   [](QWidget* ust) { return new Frm_IseGirisCikisOgrenciSecimi(ust); });
     PencereKaydet(QStringLiteral("Frm_SGK_XML_Gonder"), [](QWidget* ust) { return new Frm_SGK_XML_Gonder(ust); });
 }

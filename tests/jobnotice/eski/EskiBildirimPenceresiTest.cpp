@@ -23,6 +23,18 @@ using namespace nuvri::eski;
 
 namespace {
 
+// The selection's rows (columns 1 to 11) in the older window's list, as the selection window
+// writes them.
+void listeyiDoldur(grid::SpreadGrid& liste, const QList<QStringList>& satirlar)
+{
+    liste.setMaxRows(static_cast<int>(satirlar.size()));
+    for (int r = 1; r <= satirlar.size(); ++r)
+        for (int k = 1; k <= satirlar.at(r - 1).size(); ++k)
+            liste.setText(r, k, satirlar.at(r - 1).at(k - 1));
+    if (liste.maxRows() > 0)
+        liste.goToCell(1, 2);
+}
+
 const QString kIlk = QStringLiteral("11111111110");   // first registration, newer form
 const QString kEski = QStringLiteral("33333333330");  // repeated registration, older form
 const QString kYok = QStringLiteral("44444444440");   // a school without a year database
@@ -105,7 +117,7 @@ protected:
         if (!giris)
             p->OpCikis_Click();
         p->CmdSifreGirisi_Click();
-        p->OgrenciListesiniDoldur({satirlar});
+        listeyiDoldur(*p->SpOgrenci(), satirlar);
         return p;
     }
 
@@ -394,14 +406,17 @@ TEST_F(EskiBildirimPenceresi, ACancelledLoginFillsNothing)
     EXPECT_EQ(q->WebBrowser1()->LocationURL(), site->url(QStringLiteral("/SigortaliTescil/jsp/sigortaliTescil.jsp")));
 }
 
-// A stand-in of the selection window: hands over the rows it was given for the mode it was told.
+// A stand-in of the selection window: writes the rows it was given into its opener's list, as
+// the real one does, for the mode it was told; no rows leave the list alone.
 class SecimPenceresi : public QDialog {
 public:
     explicit SecimPenceresi(QWidget* ust, QList<QStringList> satirlar) : QDialog(ust), m_satirlar(std::move(satirlar)) {}
     int exec() override
     {
         gorulenTur = property(kIslemTuruOzelligi).toString();
-        setProperty(kSecilenlerOzelligi, QVariant::fromValue(EskiSecilenOgrenciler{m_satirlar}));
+        auto* liste = parentWidget()->findChild<grid::SpreadGrid*>(QStringLiteral("SpOgrenci"));
+        if (liste && !m_satirlar.isEmpty())
+            listeyiDoldur(*liste, m_satirlar);
         return QDialog::Accepted;
     }
     static inline QString gorulenTur;
