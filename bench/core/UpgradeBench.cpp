@@ -6,6 +6,9 @@
 // table could cost; each iteration upgrades a fresh copy of the file and rewrites another.
 // A second figure is the run over the database it leaves, which is current: what every school
 // selection pays.
+//
+// With NUVRI_GUNCELLENMIS_DOSYA set, the file the last upgrade left is copied there, so that a
+// change to the upgrade can be checked for an identical result (bench/core/yil_dokumu.py).
 #include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
 #include "core/schema/Templates.h"
@@ -101,6 +104,11 @@ void BM_EskiDuzenGuncelleme(benchmark::State& state)
     if (!tamam)
         state.SkipWithError("the upgrade reported a failure");
     state.counters["ogrenci"] = kOgrenci;
+    const QString kopya = qEnvironmentVariable("NUVRI_GUNCELLENMIS_DOSYA");
+    if (!kopya.isEmpty()) {
+        QFile::remove(kopya);
+        QFile::copy(YilVeritabaniYolu(), kopya);
+    }
 }
 
 void BM_GuncelVeritabani(benchmark::State& state)
