@@ -57,12 +57,20 @@ void ensureMeta(DatabaseImpl& db)
 }
 
 // Forgets indexes that no longer exist (dropped with their table, or by plain SQL).
-void pruneMeta(DatabaseImpl& db)
+void pruneMeta(DatabaseImpl& db, const QString& droppedTable)
 {
-    if (metaExists(db))
+    if (!metaExists(db))
+        return;
+    if (droppedTable.isEmpty())
         db.run(QStringLiteral("DELETE FROM %1 WHERE physical NOT IN "
                               "(SELECT name FROM sqlite_master WHERE type = 'index')")
                    .arg(metaTable()));
+    else
+        db.runWithParams(QStringLiteral("DELETE FROM %1 WHERE physical NOT IN "
+                                        "(SELECT name FROM sqlite_master WHERE type = 'index' "
+                                        "AND NOT tbl_name = ?1 COLLATE NOCASE)")
+                             .arg(metaTable()),
+                         {droppedTable});
 }
 
 std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table)
@@ -432,8 +440,12 @@ void Database::createTable(const TableDef& def)
     db.run(
         QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(name), defs.join(QStringLiteral(", "))));
     pruneMeta(db);
-    for (const IndexDef& ix : def.indexes)
-        createIndexIn(db, name, ix, fields);
+    std::vector<IndexDef> made;
+    for (const IndexDef& ix : def.indexes) {
+        createIndexIn(db, name, ix, fields, made);
+        made.push_back(ix);
+        made.back().name = ix.name.trimmed();
+    }
     refreshNormalisers(db, name, fields);
     sp.release();
 }
@@ -714,7 +726,7 @@ void Database::createIndex(const QString& table, const IndexDef& index)
     const CachedTable* before = cachedTable(*m_impl, def->name);
     auto entry = before ? std::make_shared<CachedTable>(*before) : nullptr;
     InternalSavepoint sp(*m_impl);
-    const QString physical = createIndexIn(*m_impl, def->name, index, def->fields);
+    const QString physical = createIndexIn(*m_impl, def->name, index, def->fields, def->indexes);
     sp.release();
     if (entry) {
         // The index as reading it back gives it: the table's own spelling of its fields.

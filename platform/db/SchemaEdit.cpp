@@ -96,26 +96,6 @@ qsizetype definitionAt(const QString& sql, const QString& definition)
     return found;
 }
 
-// PRAGMA writable_schema for as long as the guard lives; on leaving, the connection reads the
-// catalogue afresh.
-class WritableSchema {
-public:
-    explicit WritableSchema(DatabaseImpl& db) : m_db(db)
-    {
-        check(m_db.handle(),
-              sqlite3_exec(m_db.handle(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr));
-    }
-    ~WritableSchema()
-    {
-        sqlite3_exec(m_db.handle(), "PRAGMA writable_schema = RESET", nullptr, nullptr, nullptr);
-    }
-    WritableSchema(const WritableSchema&) = delete;
-    WritableSchema& operator=(const WritableSchema&) = delete;
-
-private:
-    DatabaseImpl& m_db;
-};
-
 } // namespace
 
 namespace {

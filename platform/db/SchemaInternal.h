@@ -18,11 +18,32 @@ struct RebuildField {
     QString source; // the column the values come from; empty for a new field
 };
 
+// PRAGMA writable_schema for as long as the guard lives; on leaving, the connection reads the
+// catalogue afresh.
+class WritableSchema {
+public:
+    explicit WritableSchema(DatabaseImpl& db) : m_db(db)
+    {
+        detail::check(m_db.handle(),
+                      sqlite3_exec(m_db.handle(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr));
+    }
+    ~WritableSchema() { sqlite3_exec(m_db.handle(), "PRAGMA writable_schema = RESET", nullptr, nullptr, nullptr); }
+    WritableSchema(const WritableSchema&) = delete;
+    WritableSchema& operator=(const WritableSchema&) = delete;
+
+private:
+    DatabaseImpl& m_db;
+};
+
 QString metaTable();
 bool isHiddenTable(const QString& name);
 bool metaExists(DatabaseImpl& db);
 void ensureMeta(DatabaseImpl& db);
-void pruneMeta(DatabaseImpl& db);
+// Forgets indexes that no longer exist, and those of `droppedTable` when given: a rebuild that
+// keeps that table's indexes records them again as it would record indexes made anew.
+void pruneMeta(DatabaseImpl& db, const QString& droppedTable = QString());
+// Records the index's own name within its table and its flags.
+void recordIndex(DatabaseImpl& db, const QString& physical, const QString& table, const IndexDef& def);
 std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table);
 std::vector<FieldDef> readFields(DatabaseImpl& db, const QString& table);
 int fieldPosition(const std::vector<FieldDef>& fields, const QString& name);
@@ -31,9 +52,10 @@ int fieldPosition(const std::vector<FieldDef>& fields, const QString& name);
 void refreshNormalisers(DatabaseImpl& db, const QString& table,
                         const std::vector<FieldDef>& fields);
 void dropNormalisers(DatabaseImpl& db, const QString& table);
-// Creates the index; the engine's name of it.
+// Creates the index; the engine's name of it. `existing` are the table's indexes, as reading them
+// back would give them (the caller knows them: a table just made has none).
 QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
-                      const std::vector<FieldDef>& fields);
+                      const std::vector<FieldDef>& fields, const std::vector<IndexDef>& existing);
 // Builds the table anew with `fields` (in order) and `indexes`, copying every row with its
 // rowid. All or nothing: a value that does not fit throws and leaves the table as it was.
 // `convertedFields` name fields whose values must all convert to their (numeric) types.

@@ -3,7 +3,10 @@
 // savepoint. Also the normalising triggers and index creation that a rebuild repeats.
 #include "platform/db/SchemaInternal.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <optional>
 
 namespace nuvri::db::schema {
 
@@ -29,6 +32,11 @@ QString copiedValue(const RebuildField& f)
 bool isNumeric(FieldType t)
 {
     return t != FieldType::Text && t != FieldType::Memo && t != FieldType::Date;
+}
+
+bool isText(FieldType t)
+{
+    return t == FieldType::Text || t == FieldType::Memo;
 }
 
 } // namespace
@@ -76,8 +84,29 @@ void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vecto
     }
 }
 
+namespace {
+
+QString indexStatement(const QString& physical, const QString& table, const IndexDef& def,
+                       const QStringList& columns)
+{
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+        .arg(def.unique || def.primary ? QStringLiteral("UNIQUE ") : QString(), quoted(physical), quoted(table),
+             columns.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+void recordIndex(DatabaseImpl& db, const QString& physical, const QString& table, const IndexDef& def)
+{
+    ensureMeta(db);
+    db.runWithParams(QStringLiteral("INSERT OR REPLACE INTO %1 (physical, tbl, name, is_primary, "
+                                    "ignore_nulls) VALUES (?1, ?2, ?3, ?4, ?5)")
+                         .arg(metaTable()),
+                     {physical, table, def.name.trimmed(), def.primary ? 1 : 0, def.ignoreNulls ? 1 : 0});
+}
+
 QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
-                      const std::vector<FieldDef>& fields)
+                      const std::vector<FieldDef>& fields, const std::vector<IndexDef>& existing)
 {
     const QString name = def.name.trimmed();
     if (name.isEmpty())
@@ -93,12 +122,12 @@ QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& de
                       .arg(field, table, name));
         columns << quoted(fields[pos].name);
     }
-    for (const PhysicalIndex& ix : readIndexes(db, table)) {
-        if (ix.def.name.compare(name, Qt::CaseInsensitive) == 0)
+    for (const IndexDef& ix : existing) {
+        if (ix.name.compare(name, Qt::CaseInsensitive) == 0)
             raise(
                 ErrorKind::Other,
                 QStringLiteral("'%1' tablosunda '%2' adlı bir dizin zaten var.").arg(table, name));
-        if (def.primary && ix.def.primary)
+        if (def.primary && ix.primary)
             raise(ErrorKind::Other,
                   QStringLiteral("'%1' tablosunun zaten bir birincil anahtarı var.").arg(table));
     }
@@ -111,19 +140,12 @@ QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& de
               .isNull();
          ++n)
         physical = base + u'_' + QString::number(n);
-    QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                      .arg(def.unique || def.primary ? QStringLiteral("UNIQUE ") : QString(),
-                           quoted(physical), quoted(table), columns.join(QStringLiteral(", ")));
     // Ignore-nulls is kept as a flag, not as a partial index: the engine could use a partial
     // index only for queries that name every one of its fields, so lookups on a key prefix
     // (student, year) would scan the table. A unique index lets Null keys repeat anyway,
     // and seeks on such an index skip rows with a Null key.
-    db.run(sql);
-    ensureMeta(db);
-    db.runWithParams(QStringLiteral("INSERT OR REPLACE INTO %1 (physical, tbl, name, is_primary, "
-                                    "ignore_nulls) VALUES (?1, ?2, ?3, ?4, ?5)")
-                         .arg(metaTable()),
-                     {physical, table, name, def.primary ? 1 : 0, def.ignoreNulls ? 1 : 0});
+    db.run(indexStatement(physical, table, def, columns));
+    recordIndex(db, physical, table, def);
     return physical;
 }
 
@@ -136,6 +158,156 @@ bool fewRows(DatabaseImpl& db, const QString& table)
                               .arg(kFewRows + 1))
                .toLongLong() <= kFewRows;
 }
+
+namespace {
+
+// How a large table's new copy takes the old one's place without the engine's rename and without
+// building its indexes again. The rename makes the engine parse every statement of the catalogue
+// three times over; here the two tables exchange their pages in the catalogue (one reload of it),
+// and the old table's indexes stay: they hold the very values and rowids the new rows have.
+struct Exchange {
+    QStringList physical;      // the indexes kept, in the order of the rebuild's indexes
+    bool oldCounter = false;   // the old table numbered its rows with AUTOINCREMENT
+};
+
+bool isBooleanOrCurrency(FieldType t)
+{
+    return t == FieldType::Boolean || t == FieldType::Currency;
+}
+
+// The exchange, when its result is exactly the rename's and the new indexes': every copied value is
+// copied as it is (the rebuild needs no check of them), each index of the rebuild is one of the table's
+// own, under the name and with the statement making it again would give it, over columns whose values,
+// affinity and collation stay; and nothing the drop of the old table would touch besides
+// (statistics, temporary triggers, foreign keys) is there.
+std::optional<Exchange> planExchange(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,
+                                     const std::vector<IndexDef>& indexes)
+{
+    const CachedTable* current = cachedTable(db, table);
+    if (!current || current->def.name != table || current->def.indexes.size() != indexes.size() ||
+        current->physicalIndexes.size() != qsizetype(indexes.size()))
+        return std::nullopt;
+    int foreignKeys = 1;
+    if (sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_ENABLE_FKEY, -1, &foreignKeys) != SQLITE_OK || foreignKeys != 0)
+        return std::nullopt;
+
+    Exchange exchange;
+    QHash<QString, QString> statements; // the table's indexes, by the engine's name
+    for (const QVariantList& r :
+         db.select(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE"),
+                   {table}))
+        statements.insert(r[0].toString(), r[1].toString());
+    QVariantList bases{table};
+    QStringList placeholders;
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        const IndexDef& ix = indexes[i];
+        const QString name = ix.name.trimmed();
+        if (name.isEmpty() || ix.fields.isEmpty())
+            return std::nullopt;
+        for (std::size_t j = 0; j < i; ++j)
+            if (indexes[j].name.trimmed().compare(name, Qt::CaseInsensitive) == 0 || (ix.primary && indexes[j].primary))
+                return std::nullopt;
+        const QString physical = current->physicalIndexes.at(qsizetype(i));
+        if (physical != table + u'_' + name)
+            return std::nullopt;
+        QStringList columns;
+        for (const QString& field : ix.fields) {
+            const auto f = std::find_if(fields.begin(), fields.end(), [&](const RebuildField& x) {
+                return x.def.name.compare(field.trimmed(), Qt::CaseInsensitive) == 0;
+            });
+            if (field.trimmed().isEmpty() || f == fields.end() || f->source.compare(f->def.name, Qt::CaseInsensitive) != 0)
+                return std::nullopt;
+            const int from = fieldPosition(current->def.fields, f->source);
+            if (from < 0)
+                return std::nullopt;
+            const FieldDef& was = current->def.fields[std::size_t(from)];
+            const bool text = isText(was.type) && isText(f->def.type);
+            if (isBooleanOrCurrency(was.type) || isBooleanOrCurrency(f->def.type) ||
+                (!text && declaredType(was) != declaredType(f->def)))
+                return std::nullopt;
+            columns << quoted(f->def.name);
+        }
+        if (statements.value(physical) != indexStatement(physical, table, ix, columns))
+            return std::nullopt;
+        exchange.physical << physical;
+        bases << physical;
+        placeholders << QStringLiteral("?%1").arg(bases.size());
+    }
+    // Made anew, each index would take the name only if nothing but the old table's own indexes and
+    // triggers (gone with it) held it.
+    if (!placeholders.isEmpty() &&
+        !db.selectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name COLLATE NOCASE IN (%1) "
+                                       "AND NOT (type IN ('index', 'trigger') AND tbl_name = ?1 COLLATE NOCASE)")
+                            .arg(placeholders.join(QStringLiteral(", "))),
+                        bases)
+             .isNull())
+        return std::nullopt;
+    if (!db.selectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name IN "
+                                       "('sqlite_stat1', 'sqlite_stat2', 'sqlite_stat3', 'sqlite_stat4') "
+                                       "UNION ALL SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' "
+                                       "AND tbl_name = ?1 COLLATE NOCASE"),
+                        {table})
+             .isNull())
+        return std::nullopt;
+    for (const FieldDef& f : current->def.fields) {
+        if (!f.autoIncrement)
+            continue;
+        const QByteArray t = table.toUtf8();
+        const QByteArray c = f.name.toUtf8();
+        int counter = 0;
+        if (sqlite3_table_column_metadata(db.handle(), "main", t.constData(), c.constData(), nullptr, nullptr,
+                                          nullptr, nullptr, &counter) != SQLITE_OK)
+            return std::nullopt;
+        exchange.oldCounter = exchange.oldCounter || counter != 0;
+    }
+    return exchange;
+}
+
+// Puts the copy (made as `kRebuildTable`) in the old table's place, as dropping the old table and
+// renaming the copy would, and drops the old rows. The old table's triggers go as they would with it.
+// False, with nothing changed, when the copy's statement is not the one the rebuild wrote.
+bool exchangeTables(DatabaseImpl& db, const QString& table, const Exchange& exchange, const QStringList& triggers)
+{
+    const QString copyHead = QStringLiteral("CREATE TABLE ") + quoted(kRebuildTable) + QStringLiteral(" (");
+    QVariant oldRoot;
+    QVariant newRoot;
+    QString newSql;
+    for (const QVariantList& r :
+         db.select(QStringLiteral("SELECT name, rootpage, sql FROM sqlite_master WHERE type = 'table' AND name IN (?1, ?2)"),
+                   {table, kRebuildTable})) {
+        if (r[0].toString() == table) {
+            oldRoot = r[1];
+        } else {
+            newRoot = r[1];
+            newSql = r[2].toString();
+        }
+    }
+    if (oldRoot.isNull() || newRoot.isNull() || !newSql.startsWith(copyHead))
+        return false;
+    // The statement as the rename leaves it: only the name changes.
+    newSql.replace(0, copyHead.size(), QStringLiteral("CREATE TABLE ") + quoted(table) + QStringLiteral(" ("));
+    for (const QString& trigger : triggers)
+        db.run(QStringLiteral("DROP TRIGGER ") + quoted(trigger));
+    const qint64 version = db.schemaVersion();
+    {
+        WritableSchema writable(db);
+        const QString swap = QStringLiteral("UPDATE sqlite_master SET rootpage = ?2, sql = coalesce(?3, sql) "
+                                            "WHERE type = 'table' AND name = ?1");
+        db.runStatement(db.prepareUncached(swap), {table, newRoot, newSql});
+        db.runStatement(db.prepareUncached(swap), {kRebuildTable, oldRoot, QVariant()});
+        db.run(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    }
+    // sqlite_sequence as the drop and the rename leave it.
+    if (exchange.oldCounter)
+        db.runWithParams(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?1"), {table});
+    if (!db.selectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"))
+             .isNull())
+        db.runWithParams(QStringLiteral("UPDATE sqlite_sequence SET name = ?1 WHERE name = ?2"), {table, kRebuildTable});
+    db.run(QStringLiteral("DROP TABLE main.") + quoted(kRebuildTable));
+    return true;
+}
+
+} // namespace
 
 void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,
                   const std::vector<IndexDef>& indexes, const QStringList& convertedFields)
@@ -150,13 +322,16 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
              .isNull())
         sequence = db.selectValue(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?1"),
                                   {table});
+    QStringList triggers;
     QStringList ownTriggers;
     for (const QVariantList& r :
          db.select(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' "
                                   "AND tbl_name = ?1 COLLATE NOCASE ORDER BY rowid"),
-                   {table}))
+                   {table})) {
+        triggers << r[0].toString();
         if (!r[0].toString().startsWith(kNormaliserPrefix))
             ownTriggers << r[1].toString();
+    }
 
     // Values that have passed the very checks the new table makes need not pass them again: for a
     // wide table the checks are most of the copy's cost.
@@ -170,6 +345,8 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
     const bool hold = fewRows(db, table) && std::none_of(fields.begin(), fields.end(), [&](const RebuildField& f) {
                           return f.source.compare(heldRowid, Qt::CaseInsensitive) == 0;
                       });
+    const std::optional<Exchange> exchange =
+        !hold && checksHold ? planExchange(db, table, fields, indexes) : std::nullopt;
     db.run(QStringLiteral("DROP TABLE IF EXISTS main.") + quoted(kRebuildTable));
     db.run(QStringLiteral("DROP TABLE IF EXISTS ") + held);
     if (hold) {
@@ -247,7 +424,8 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
                       .arg(plain[pos].name));
     }
 
-    if (!hold) {
+    const bool exchanged = exchange && exchangeTables(db, table, *exchange, triggers);
+    if (!hold && !exchanged) {
         db.run(QStringLiteral("DROP TABLE ") + quoted(table));
         // Views and triggers that name the table keep pointing at it under its old name.
         db.run(QStringLiteral("PRAGMA legacy_alter_table = ON"));
@@ -268,9 +446,20 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
             QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"),
             {table, sequence});
     }
-    pruneMeta(db);
-    for (const IndexDef& ix : indexes)
-        createIndexIn(db, table, ix, plain);
+    if (exchanged) {
+        // The indexes are recorded again as if they had been made again.
+        pruneMeta(db, table);
+        for (std::size_t i = 0; i < indexes.size(); ++i)
+            recordIndex(db, exchange->physical.at(qsizetype(i)), table, indexes[i]);
+    } else {
+        pruneMeta(db);
+        std::vector<IndexDef> made;
+        for (const IndexDef& ix : indexes) {
+            createIndexIn(db, table, ix, plain, made);
+            made.push_back(ix);
+            made.back().name = ix.name.trimmed();
+        }
+    }
     refreshNormalisers(db, table, plain);
     for (const QString& sql : ownTriggers)
         db.run(sql);

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace nuvri::db;
@@ -456,6 +458,96 @@ TEST(Schema, RebuildKeepsTheTableWhateverItsSize)
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_temp_master")).toInt(), 0);
         EXPECT_FALSE(db.tableExists(QStringLiteral("nuvri_rebuild")));
         EXPECT_TRUE(db.integrityOk());
+    }
+}
+
+// What a change of the table leaves: the catalogue, the layer's records of the indexes, the counters
+// and the statistics, each in the order the engine keeps them, and every row with its rowid and the
+// storage type of each value.
+std::vector<std::string> traces(Database& db, const QString& table)
+{
+    QStringList queries{QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"),
+                        QStringLiteral("SELECT rowid, * FROM nuvri_index_meta ORDER BY rowid"),
+                        QStringLiteral("SELECT rowid, name, seq FROM sqlite_sequence ORDER BY rowid")};
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")).toInt() > 0)
+        queries << QStringLiteral("SELECT rowid, * FROM sqlite_stat1 ORDER BY rowid");
+    QStringList columns;
+    const TableDef def = db.table(table).value();
+    for (const FieldDef& f : def.fields)
+        columns << QStringLiteral("\"%1\", typeof(\"%1\")").arg(f.name);
+    queries << QStringLiteral("SELECT _rowid_, %1 FROM \"%2\" ORDER BY _rowid_").arg(columns.join(QStringLiteral(", ")), table);
+    std::vector<std::string> all;
+    for (const QString& sql : queries)
+        for (const QVariantList& r : db.rows(sql)) {
+            QStringList row;
+            for (const QVariant& v : r)
+                row << v.toString();
+            all.push_back(row.join(u'|').toStdString());
+        }
+    return all;
+}
+
+// A large table is copied and put in the old one's place, keeping the indexes that still hold, unless
+// the old table has something such a swap would not carry over as a drop and a rename of the copy do:
+// a temporary trigger makes the rebuild take that way. Both ways leave the same catalogue, index
+// records, counters, statistics and rows, and indexes that hold every row.
+TEST(Schema, LargeRebuildsLeaveWhatARenameLeaves)
+{
+    const QString t = everyKind().name;
+    const struct {
+        const char* what;
+        std::function<void(Database&)> change;
+    } cases[] = {
+        {"fields dropped", [&](Database& db) { db.dropFields(t, {QStringLiteral("Katsayi"), QStringLiteral("Oran")}); }},
+        {"field moved", [&](Database& db) { db.moveField(t, QStringLiteral("Notlar"), 1); }},
+        {"indexed field renamed", [&](Database& db) { db.renameField(t, QStringLiteral("Adi"), QStringLiteral("Ad")); }},
+        {"index on a Yes/No field",
+         [&](Database& db) {
+             db.createIndex(t, {QStringLiteral("indAktif"), {QStringLiteral("Aktif")}});
+             db.dropFields(t, {QStringLiteral("Katsayi"), QStringLiteral("Oran")});
+         }},
+        {"statistics kept",
+         [&](Database& db) {
+             db.execute(QStringLiteral("ANALYZE"));
+             db.dropFields(t, {QStringLiteral("Katsayi"), QStringLiteral("Oran")});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<std::string>> left;
+        for (const bool tempTrigger : {false, true}) {
+            SCOPED_TRACE(tempTrigger);
+            // A table made before it, with a counter and an index of its own, that numbers its rows
+            // after it: the order of the counters and of the index records shows.
+            Database db = Database::memory();
+            db.createTable({QStringLiteral("Once"),
+                            {[] {
+                                 FieldDef id = field("Id", FieldType::Long);
+                                 id.autoIncrement = true;
+                                 return id;
+                             }(),
+                             field("Ad", FieldType::Text, 20)},
+                            {{QStringLiteral("indAd"), {QStringLiteral("Ad")}, false, false, false}}});
+            db.createTable(everyKind());
+            {
+                Transaction tx(db);
+                for (int i = 1; i <= 1200; ++i)
+                    db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, Notlar, Yil, "
+                                              "Katsayi, Aktif, Tarih, Kod) VALUES (?, ?, 'n', 2024, ?, ?, ?, ?)"),
+                               {QString::number(i), i % 3 ? QStringLiteral("ılgın %1").arg(i) : QStringLiteral("Işık"),
+                                i * 0.5, i % 2 == 0, QDateTime(QDate(2024, 1 + i % 12, 1), QTime(0, 0)), i % 7});
+                tx.commit();
+            }
+            db.execute(QStringLiteral("INSERT INTO Once (Ad) VALUES ('b'), ('A')"));
+            db.execute(QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi WHERE Sira IN (2, 1200)"));
+            if (tempTrigger)
+                db.execute(QStringLiteral("CREATE TEMP TRIGGER izle AFTER DELETE ON Koord_GorevGiris_Cizelgesi "
+                                          "BEGIN SELECT 1; END"));
+            c.change(db);
+            EXPECT_TRUE(db.integrityOk());
+            left.push_back(traces(db, t));
+        }
+        EXPECT_EQ(left[0], left[1]);
     }
 }
 
