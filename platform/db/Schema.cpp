@@ -75,6 +75,20 @@ void pruneMeta(DatabaseImpl& db, const QString& droppedTable)
 
 std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table)
 {
+    // The engine's list of the table's indexes, put in the order of the catalogue below. Joined to
+    // the catalogue in SQL, the list would be built again for every statement of the catalogue.
+    struct Listed {
+        bool unique = false;
+        bool partial = false;
+    };
+    QHash<QString, Listed> listed;
+    for (const QVariantList& r : db.select(
+             QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(?1) WHERE origin <> 'pk'"),
+             {table}))
+        listed.insert(r[0].toString(), {r[1].toInt() != 0, r[2].toInt() != 0});
+    std::vector<PhysicalIndex> result;
+    if (listed.isEmpty())
+        return result;
     struct Meta {
         QString name;
         bool primary = false;
@@ -90,23 +104,22 @@ std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table)
             meta.insert(r[0].toString().toLower(),
                         {r[1].toString(), r[2].toInt() != 0, r[3].toInt() != 0});
     }
-    std::vector<PhysicalIndex> result;
     const auto list = db.select(
-        QStringLiteral("SELECT m.name, l.\"unique\", l.partial, l.origin FROM sqlite_master AS m "
-                       "JOIN pragma_index_list(?1) AS l ON l.name = m.name "
-                       "WHERE m.type = 'index' ORDER BY m.rowid"),
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE "
+                       "ORDER BY rowid"),
         {table});
     for (const QVariantList& r : list) {
-        if (r[3].toString() == u"pk")
+        const auto l = listed.constFind(r[0].toString());
+        if (l == listed.cend())
             continue;
         PhysicalIndex ix;
         ix.physical = r[0].toString();
         const auto m = meta.constFind(ix.physical.toLower());
         ix.def.name = m != meta.cend() ? m->name : ix.physical;
         ix.def.primary = m != meta.cend() && m->primary;
-        ix.def.unique = r[1].toInt() != 0;
+        ix.def.unique = l->unique;
         // Older files of this layer kept the flag as a partial index.
-        ix.def.ignoreNulls = (m != meta.cend() && m->ignoreNulls) || r[2].toInt() != 0;
+        ix.def.ignoreNulls = (m != meta.cend() && m->ignoreNulls) || l->partial;
         for (const QVariantList& f :
              db.select(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"),
                        {ix.physical}))
