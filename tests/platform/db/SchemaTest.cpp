@@ -179,6 +179,29 @@ TEST(Schema, IndexNamesBelongToTheirTable)
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
 }
 
+// Indexes made by plain SQL or by older files of this layer read back in the order of the catalogue:
+// a UNIQUE constraint's own index counts, the primary key of the statement does not, and a partial
+// index is one that ignores Nulls.
+TEST(Schema, IndexesOfOlderFilesReadBack)
+{
+    Database db = Database::memory();
+    db.execute(QStringLiteral("CREATE TABLE Eski (No VARCHAR(10) COLLATE TR, Ad TEXT COLLATE TR, Yil INTEGER, "
+                              "PRIMARY KEY (No, Yil), UNIQUE (Ad, Yil))"));
+    db.execute(QStringLiteral("CREATE INDEX Eski_Yil ON Eski (Yil DESC, No) WHERE Yil IS NOT NULL"));
+    db.execute(QStringLiteral("CREATE TABLE Baska (Yil INTEGER)"));
+    db.execute(QStringLiteral("CREATE INDEX Baska_Yil ON Baska (Yil)"));
+    db.execute(QStringLiteral("CREATE UNIQUE INDEX Eski_Ad ON Eski (Ad)"));
+    const auto t = db.table(QStringLiteral("eski"));
+    ASSERT_TRUE(t.has_value());
+    ASSERT_EQ(t->indexes.size(), 3u);
+    expectSameIndex(t->indexes[0], {QStringLiteral("sqlite_autoindex_Eski_2"),
+                                    {QStringLiteral("Ad"), QStringLiteral("Yil")}, false, true, false});
+    expectSameIndex(t->indexes[1], {QStringLiteral("Eski_Yil"), {QStringLiteral("Yil"), QStringLiteral("No")},
+                                    false, false, true});
+    expectSameIndex(t->indexes[2], {QStringLiteral("Eski_Ad"), {QStringLiteral("Ad")}, false, true, false});
+    EXPECT_TRUE(db.table(QStringLiteral("Yok")) == std::nullopt);
+}
+
 TEST(Schema, AddFieldAppendsAtTheEnd)
 {
     Database db = withEveryKind();
