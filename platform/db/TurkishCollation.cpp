@@ -8,10 +8,13 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -207,13 +210,45 @@ void sqlVal(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 } // namespace
 
+// Where two texts first differ, at a character boundary: identical bytes make identical keys, so the
+// comparison can start there. Returns -1 when the texts are the same bytes.
+inline int sharedPrefix(const unsigned char* sa, int aLen, const unsigned char* sb, int bLen) noexcept
+{
+    const int n = std::min(aLen, bLen);
+    int k = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; k + 8 <= n; k += 8) {
+            std::uint64_t x;
+            std::uint64_t y;
+            std::memcpy(&x, sa + k, 8);
+            std::memcpy(&y, sb + k, 8);
+            if (x != y) {
+                k += std::countr_zero(x ^ y) / 8;
+                break;
+            }
+        }
+    }
+    while (k < n && sa[k] == sb[k])
+        ++k;
+    if (k == n && aLen == bLen)
+        return -1;
+    // A byte below 0x80 is always a character of its own, so the one after it starts a character in
+    // both texts; bytes of a longer sequence before the difference are read again.
+    while (k > 0 && sa[k - 1] >= 0x80)
+        --k;
+    return k;
+}
+
 int compareTurkish(const char* a, int aLen, const char* b, int bLen) noexcept
 {
     const Tables& t = tables();
     const auto* sa = reinterpret_cast<const unsigned char*>(a);
     const auto* sb = reinterpret_cast<const unsigned char*>(b);
-    int i = 0;
-    int j = 0;
+    const int start = sharedPrefix(sa, aLen, sb, bLen);
+    if (start < 0)
+        return 0;
+    int i = start;
+    int j = start;
     int secondary = 0;
     while (i < aLen && j < bLen) {
         const unsigned char ca = sa[i];
