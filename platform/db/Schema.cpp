@@ -530,16 +530,23 @@ std::pair<TableDef, std::vector<FieldDef>> withAppended(DatabaseImpl& db, const 
     return {*def, std::move(all)};
 }
 
-// Forgets the prepared statements and every definition however the change ends.
+// Forgets the prepared statements and every definition however the change ends, unless the change
+// has told the layer exactly what it left.
 class ForgetSchema {
 public:
     explicit ForgetSchema(DatabaseImpl& db) : m_db(db) {}
-    ~ForgetSchema() { m_db.forgetSchema(); }
+    ~ForgetSchema()
+    {
+        if (m_forget)
+            m_db.forgetSchema();
+    }
+    void dismiss() { m_forget = false; }
     ForgetSchema(const ForgetSchema&) = delete;
     ForgetSchema& operator=(const ForgetSchema&) = delete;
 
 private:
     DatabaseImpl& m_db;
+    bool m_forget = true;
 };
 
 } // namespace
@@ -567,15 +574,25 @@ void Database::changeTables(const std::vector<TableFieldChanges>& changes)
     if (edits.empty())
         return;
     InternalSavepoint sp(db);
-    if (!editTablesInPlace(db, edits)) {
+    std::vector<std::shared_ptr<const CachedTable>> after;
+    if (!editTablesInPlace(db, edits, &after)) {
         for (const TableFieldChanges& c : changes) {
             if (!c.altered.empty())
                 alterFields(c.table, c.altered);
             if (!c.appended.empty())
                 addFields(c.table, c.appended);
         }
+        sp.release();
+        return;
     }
     sp.release();
+    // Only the statements of the changed tables changed: the definitions of the others stay, and
+    // those of the changed tables are known (a wide table read again costs about what its change did).
+    forget.dismiss();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        db.replacement = after.at(i);
+        db.tableChanged(edits[i].first.name, false);
+    }
 }
 
 void Database::addFields(const QString& table, const std::vector<FieldDef>& fields)

@@ -208,36 +208,57 @@ std::vector<std::vector<FieldDef>> applyInPlace(DatabaseImpl& db, const std::vec
 
 } // namespace
 
+namespace {
+
+// The definition an in-place change leaves, known without reading the table again: its indexes are
+// as they were. Null when the definition read before the change does not know them.
+std::shared_ptr<CachedTable> definitionAfter(const CachedTable* before, const TableDef& current,
+                                             std::vector<FieldDef> now)
+{
+    if (!before || before->physicalIndexes.size() != qsizetype(current.indexes.size()))
+        return nullptr;
+    auto entry = std::make_shared<CachedTable>();
+    entry->def = current;
+    entry->def.fields = std::move(now);
+    entry->physicalIndexes = before->physicalIndexes;
+    return entry;
+}
+
+} // namespace
+
 bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vector<FieldDef>& fields)
 {
-    const CachedTable* before = cachedTable(db, current.name);
-    const QStringList physical = before ? before->physicalIndexes : QStringList();
+    const CachedTable* cached = cachedTable(db, current.name);
+    const std::optional<CachedTable> before = cached ? std::optional<CachedTable>(*cached) : std::nullopt;
     const std::optional<InPlaceEdit> edit = planInPlace(db, current, fields);
     if (!edit)
         return false;
     std::vector<FieldDef> now = std::move(applyInPlace(db, {*edit}).front());
-    // The indexes are as they were: the definition is known without reading the table again.
-    if (before && physical.size() == qsizetype(current.indexes.size())) {
-        auto entry = std::make_shared<CachedTable>();
-        entry->def = current;
-        entry->def.fields = std::move(now);
-        entry->physicalIndexes = physical;
-        db.replacement = std::move(entry);
-    }
+    db.replacement = definitionAfter(before ? &*before : nullptr, current, std::move(now));
     return true;
 }
 
-bool editTablesInPlace(DatabaseImpl& db, const std::vector<std::pair<TableDef, std::vector<FieldDef>>>& changes)
+bool editTablesInPlace(DatabaseImpl& db, const std::vector<std::pair<TableDef, std::vector<FieldDef>>>& changes,
+                       std::vector<std::shared_ptr<const CachedTable>>* after)
 {
     std::vector<InPlaceEdit> edits;
+    std::vector<std::optional<CachedTable>> before;
     for (const auto& [current, fields] : changes) {
         std::optional<InPlaceEdit> edit = planInPlace(db, current, fields);
         if (!edit)
             return false;
         edits.push_back(std::move(*edit));
+        const CachedTable* cached = cachedTable(db, current.name);
+        before.push_back(cached ? std::optional<CachedTable>(*cached) : std::nullopt);
     }
-    if (!edits.empty())
-        applyInPlace(db, edits);
+    if (edits.empty())
+        return true;
+    std::vector<std::vector<FieldDef>> now = applyInPlace(db, edits);
+    if (after) {
+        after->clear();
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            after->push_back(definitionAfter(before[i] ? &*before[i] : nullptr, changes[i].first, std::move(now[i])));
+    }
     return true;
 }
 

@@ -71,7 +71,10 @@ void rebuildTable(DatabaseImpl& db, const QString& table, const std::vector<Rebu
 bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vector<FieldDef>& fields);
 // The same for several tables as one change: the catalogue is rewritten once (the engine reads it
 // once). False, with nothing changed, unless every table can be changed so.
-bool editTablesInPlace(DatabaseImpl& db, const std::vector<std::pair<TableDef, std::vector<FieldDef>>>& changes);
+// `after`, when given, receives each table's definition after the change, or null where it is not
+// known without reading the table again.
+bool editTablesInPlace(DatabaseImpl& db, const std::vector<std::pair<TableDef, std::vector<FieldDef>>>& changes,
+                       std::vector<std::shared_ptr<const detail::CachedTable>>* after = nullptr);
 // Whether copying the table's rows into a table of `fields` needs no CHECK constraint tested: each
 // copied field keeps its column's definition or only loosens it, the column stands in the table's
 // statement as the layer wrote it (so every stored value has passed its checks), and each new

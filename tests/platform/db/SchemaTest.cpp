@@ -730,11 +730,11 @@ TEST(Schema, DefinitionsFollowEveryChange)
     const QString t = QStringLiteral("Koord_GorevGiris_Cizelgesi");
     ASSERT_TRUE(db.fieldExists(t, QStringLiteral("Yil")));
     // What this connection knows after each of its own changes is what a fresh reading finds.
-    auto asRead = [&](const char* change) {
+    auto asRead = [&](const char* change, const QString& table = QStringLiteral("Koord_GorevGiris_Cizelgesi")) {
         SCOPED_TRACE(change);
         Database fresh = Database::open(path);
-        const auto known = db.table(t);
-        const auto read = fresh.table(t);
+        const auto known = db.table(table);
+        const auto read = fresh.table(table);
         ASSERT_EQ(known->fields.size(), read->fields.size());
         for (size_t i = 0; i < read->fields.size(); ++i)
             expectSameField(known->fields[i], read->fields[i]);
@@ -783,4 +783,13 @@ TEST(Schema, DefinitionsFollowEveryChange)
     EXPECT_EQ(db.field(t, QStringLiteral("Not2"))->size, 20);
     EXPECT_TRUE(db.indexExists(t, QStringLiteral("index")));
     EXPECT_EQ(db.table(t)->fields.size(), everyKind().fields.size() + 4); // Ay, Aciklama, Gun2, Not2
+
+    db.createTable({QStringLiteral("Yan"), {field("No", FieldType::Text, 5)}, {{QStringLiteral("indNo"), {QStringLiteral("No")}, false, true, false}}});
+    db.createTable({QStringLiteral("Sabit"), {field("No", FieldType::Text, 5)}, {}});
+    ASSERT_TRUE(db.fieldExists(QStringLiteral("Sabit"), QStringLiteral("No")));
+    db.changeTables({{t, {field("Aciklama", FieldType::Text, 80)}, {field("Tutar", FieldType::Currency)}},
+                     {QStringLiteral("Yan"), {}, {field("Ad", FieldType::Text, 10)}}});
+    asRead("several tables changed together");
+    asRead("several tables changed together", QStringLiteral("Yan"));
+    asRead("another table beside them", QStringLiteral("Sabit"));
 }
