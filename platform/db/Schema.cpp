@@ -82,9 +82,10 @@ std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table)
         bool partial = false;
     };
     QHash<QString, Listed> listed;
-    for (const QVariantList& r : db.select(
-             QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(?1) WHERE origin <> 'pk'"),
-             {table}))
+    for (const QVariantList& r :
+         db.select(QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(?1) "
+                                  "WHERE origin <> 'pk'"),
+                   {table}))
         listed.insert(r[0].toString(), {r[1].toInt() != 0, r[2].toInt() != 0});
     std::vector<PhysicalIndex> result;
     if (listed.isEmpty())
@@ -105,8 +106,9 @@ std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table)
                         {r[1].toString(), r[2].toInt() != 0, r[3].toInt() != 0});
     }
     const auto list = db.select(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE "
-                       "ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE "
+            "ORDER BY rowid"),
         {table});
     for (const QVariantList& r : list) {
         const auto l = listed.constFind(r[0].toString());
@@ -587,7 +589,7 @@ void Database::changeTables(const std::vector<TableFieldChanges>& changes)
     }
     sp.release();
     // Only the statements of the changed tables changed: the definitions of the others stay, and
-    // those of the changed tables are known (a wide table read again costs about what its change did).
+    // those of the changed tables are known (reading a wide table again costs what changing it did).
     forget.dismiss();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         db.replacement = after.at(i);

@@ -229,7 +229,8 @@ std::shared_ptr<CachedTable> definitionAfter(const CachedTable* before, const Ta
 bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vector<FieldDef>& fields)
 {
     const CachedTable* cached = cachedTable(db, current.name);
-    const std::optional<CachedTable> before = cached ? std::optional<CachedTable>(*cached) : std::nullopt;
+    const std::optional<CachedTable> before =
+        cached ? std::optional<CachedTable>(*cached) : std::nullopt;
     const std::optional<InPlaceEdit> edit = planInPlace(db, current, fields);
     if (!edit)
         return false;
@@ -238,7 +239,8 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
     return true;
 }
 
-bool editTablesInPlace(DatabaseImpl& db, const std::vector<std::pair<TableDef, std::vector<FieldDef>>>& changes,
+bool editTablesInPlace(DatabaseImpl& db,
+                       const std::vector<std::pair<TableDef, std::vector<FieldDef>>>& changes,
                        std::vector<std::shared_ptr<const CachedTable>>* after)
 {
     std::vector<InPlaceEdit> edits;
@@ -257,7 +259,8 @@ bool editTablesInPlace(DatabaseImpl& db, const std::vector<std::pair<TableDef, s
     if (after) {
         after->clear();
         for (std::size_t i = 0; i < changes.size(); ++i)
-            after->push_back(definitionAfter(before[i] ? &*before[i] : nullptr, changes[i].first, std::move(now[i])));
+            after->push_back(definitionAfter(before[i] ? &*before[i] : nullptr, changes[i].first,
+                                             std::move(now[i])));
     }
     return true;
 }

@@ -24,10 +24,13 @@ class WritableSchema {
 public:
     explicit WritableSchema(DatabaseImpl& db) : m_db(db)
     {
-        detail::check(m_db.handle(),
-                      sqlite3_exec(m_db.handle(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr));
+        detail::check(m_db.handle(), sqlite3_exec(m_db.handle(), "PRAGMA writable_schema = ON",
+                                                  nullptr, nullptr, nullptr));
     }
-    ~WritableSchema() { sqlite3_exec(m_db.handle(), "PRAGMA writable_schema = RESET", nullptr, nullptr, nullptr); }
+    ~WritableSchema()
+    {
+        sqlite3_exec(m_db.handle(), "PRAGMA writable_schema = RESET", nullptr, nullptr, nullptr);
+    }
     WritableSchema(const WritableSchema&) = delete;
     WritableSchema& operator=(const WritableSchema&) = delete;
 
@@ -43,7 +46,8 @@ void ensureMeta(DatabaseImpl& db);
 // keeps that table's indexes records them again as it would record indexes made anew.
 void pruneMeta(DatabaseImpl& db, const QString& droppedTable = QString());
 // Records the index's own name within its table and its flags.
-void recordIndex(DatabaseImpl& db, const QString& physical, const QString& table, const IndexDef& def);
+void recordIndex(DatabaseImpl& db, const QString& physical, const QString& table,
+                 const IndexDef& def);
 std::vector<PhysicalIndex> readIndexes(DatabaseImpl& db, const QString& table);
 std::vector<FieldDef> readFields(DatabaseImpl& db, const QString& table);
 int fieldPosition(const std::vector<FieldDef>& fields, const QString& name);
@@ -73,7 +77,8 @@ bool editTableInPlace(DatabaseImpl& db, const TableDef& current, const std::vect
 // once). False, with nothing changed, unless every table can be changed so.
 // `after`, when given, receives each table's definition after the change, or null where it is not
 // known without reading the table again.
-bool editTablesInPlace(DatabaseImpl& db, const std::vector<std::pair<TableDef, std::vector<FieldDef>>>& changes,
+bool editTablesInPlace(DatabaseImpl& db,
+                       const std::vector<std::pair<TableDef, std::vector<FieldDef>>>& changes,
                        std::vector<std::shared_ptr<const detail::CachedTable>>* after = nullptr);
 // Whether copying the table's rows into a table of `fields` needs no CHECK constraint tested: each
 // copied field keeps its column's definition or only loosens it, the column stands in the table's

@@ -90,19 +90,21 @@ QString indexStatement(const QString& physical, const QString& table, const Inde
                        const QStringList& columns)
 {
     return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-        .arg(def.unique || def.primary ? QStringLiteral("UNIQUE ") : QString(), quoted(physical), quoted(table),
-             columns.join(QStringLiteral(", ")));
+        .arg(def.unique || def.primary ? QStringLiteral("UNIQUE ") : QString(), quoted(physical),
+             quoted(table), columns.join(QStringLiteral(", ")));
 }
 
 } // namespace
 
-void recordIndex(DatabaseImpl& db, const QString& physical, const QString& table, const IndexDef& def)
+void recordIndex(DatabaseImpl& db, const QString& physical, const QString& table,
+                 const IndexDef& def)
 {
     ensureMeta(db);
-    db.runWithParams(QStringLiteral("INSERT OR REPLACE INTO %1 (physical, tbl, name, is_primary, "
-                                    "ignore_nulls) VALUES (?1, ?2, ?3, ?4, ?5)")
-                         .arg(metaTable()),
-                     {physical, table, def.name.trimmed(), def.primary ? 1 : 0, def.ignoreNulls ? 1 : 0});
+    db.runWithParams(
+        QStringLiteral("INSERT OR REPLACE INTO %1 (physical, tbl, name, is_primary, "
+                       "ignore_nulls) VALUES (?1, ?2, ?3, ?4, ?5)")
+            .arg(metaTable()),
+        {physical, table, def.name.trimmed(), def.primary ? 1 : 0, def.ignoreNulls ? 1 : 0});
 }
 
 QString createIndexIn(DatabaseImpl& db, const QString& table, const IndexDef& def,
@@ -166,8 +168,8 @@ namespace {
 // three times over; here the two tables exchange their pages in the catalogue (one reload of it),
 // and the old table's indexes stay: they hold the very values and rowids the new rows have.
 struct Exchange {
-    QStringList physical;      // the indexes kept, in the order of the rebuild's indexes
-    bool oldCounter = false;   // the old table numbered its rows with AUTOINCREMENT
+    QStringList physical;    // the indexes kept, in the order of the rebuild's indexes
+    bool oldCounter = false; // the old table numbered its rows with AUTOINCREMENT
 };
 
 bool isBooleanOrCurrency(FieldType t)
@@ -176,11 +178,12 @@ bool isBooleanOrCurrency(FieldType t)
 }
 
 // The exchange, when its result is exactly the rename's and the new indexes': every copied value is
-// copied as it is (the rebuild needs no check of them), each index of the rebuild is one of the table's
-// own, under the name and with the statement making it again would give it, over columns whose values,
-// affinity and collation stay; and nothing the drop of the old table would touch besides
-// (statistics, temporary triggers, foreign keys) is there.
-std::optional<Exchange> planExchange(DatabaseImpl& db, const QString& table, const std::vector<RebuildField>& fields,
+// copied as it is (the rebuild needs no check of them), each index of the rebuild is one of the
+// table's own, under the name and with the statement making it again would give it, over columns
+// whose values, affinity and collation stay; and nothing the drop of the old table would touch
+// besides (statistics, temporary triggers, foreign keys) is there.
+std::optional<Exchange> planExchange(DatabaseImpl& db, const QString& table,
+                                     const std::vector<RebuildField>& fields,
                                      const std::vector<IndexDef>& indexes)
 {
     const CachedTable* current = cachedTable(db, table);
@@ -188,13 +191,16 @@ std::optional<Exchange> planExchange(DatabaseImpl& db, const QString& table, con
         current->physicalIndexes.size() != qsizetype(indexes.size()))
         return std::nullopt;
     int foreignKeys = 1;
-    if (sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_ENABLE_FKEY, -1, &foreignKeys) != SQLITE_OK || foreignKeys != 0)
+    if (sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_ENABLE_FKEY, -1, &foreignKeys) !=
+            SQLITE_OK ||
+        foreignKeys != 0)
         return std::nullopt;
 
     Exchange exchange;
     QHash<QString, QString> statements; // the table's indexes, by the engine's name
     for (const QVariantList& r :
-         db.select(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE"),
+         db.select(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                                  "tbl_name = ?1 COLLATE NOCASE"),
                    {table}))
         statements.insert(r[0].toString(), r[1].toString());
     QVariantList bases{table};
@@ -205,7 +211,8 @@ std::optional<Exchange> planExchange(DatabaseImpl& db, const QString& table, con
         if (name.isEmpty() || ix.fields.isEmpty())
             return std::nullopt;
         for (std::size_t j = 0; j < i; ++j)
-            if (indexes[j].name.trimmed().compare(name, Qt::CaseInsensitive) == 0 || (ix.primary && indexes[j].primary))
+            if (indexes[j].name.trimmed().compare(name, Qt::CaseInsensitive) == 0 ||
+                (ix.primary && indexes[j].primary))
                 return std::nullopt;
         const QString physical = current->physicalIndexes.at(qsizetype(i));
         if (physical != table + u'_' + name)
@@ -215,7 +222,8 @@ std::optional<Exchange> planExchange(DatabaseImpl& db, const QString& table, con
             const auto f = std::find_if(fields.begin(), fields.end(), [&](const RebuildField& x) {
                 return x.def.name.compare(field.trimmed(), Qt::CaseInsensitive) == 0;
             });
-            if (field.trimmed().isEmpty() || f == fields.end() || f->source.compare(f->def.name, Qt::CaseInsensitive) != 0)
+            if (field.trimmed().isEmpty() || f == fields.end() ||
+                f->source.compare(f->def.name, Qt::CaseInsensitive) != 0)
                 return std::nullopt;
             const int from = fieldPosition(current->def.fields, f->source);
             if (from < 0)
@@ -236,17 +244,20 @@ std::optional<Exchange> planExchange(DatabaseImpl& db, const QString& table, con
     // Made anew, each index would take the name only if nothing but the old table's own indexes and
     // triggers (gone with it) held it.
     if (!placeholders.isEmpty() &&
-        !db.selectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name COLLATE NOCASE IN (%1) "
-                                       "AND NOT (type IN ('index', 'trigger') AND tbl_name = ?1 COLLATE NOCASE)")
-                            .arg(placeholders.join(QStringLiteral(", "))),
-                        bases)
+        !db.selectValue(
+               QStringLiteral(
+                   "SELECT 1 FROM sqlite_master WHERE name COLLATE NOCASE IN (%1) "
+                   "AND NOT (type IN ('index', 'trigger') AND tbl_name = ?1 COLLATE NOCASE)")
+                   .arg(placeholders.join(QStringLiteral(", "))),
+               bases)
              .isNull())
         return std::nullopt;
-    if (!db.selectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name IN "
-                                       "('sqlite_stat1', 'sqlite_stat2', 'sqlite_stat3', 'sqlite_stat4') "
-                                       "UNION ALL SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' "
-                                       "AND tbl_name = ?1 COLLATE NOCASE"),
-                        {table})
+    if (!db.selectValue(
+               QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name IN "
+                              "('sqlite_stat1', 'sqlite_stat2', 'sqlite_stat3', 'sqlite_stat4') "
+                              "UNION ALL SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' "
+                              "AND tbl_name = ?1 COLLATE NOCASE"),
+               {table})
              .isNull())
         return std::nullopt;
     for (const FieldDef& f : current->def.fields) {
@@ -255,8 +266,9 @@ std::optional<Exchange> planExchange(DatabaseImpl& db, const QString& table, con
         const QByteArray t = table.toUtf8();
         const QByteArray c = f.name.toUtf8();
         int counter = 0;
-        if (sqlite3_table_column_metadata(db.handle(), "main", t.constData(), c.constData(), nullptr, nullptr,
-                                          nullptr, nullptr, &counter) != SQLITE_OK)
+        if (sqlite3_table_column_metadata(db.handle(), "main", t.constData(), c.constData(),
+                                          nullptr, nullptr, nullptr, nullptr,
+                                          &counter) != SQLITE_OK)
             return std::nullopt;
         exchange.oldCounter = exchange.oldCounter || counter != 0;
     }
@@ -264,16 +276,19 @@ std::optional<Exchange> planExchange(DatabaseImpl& db, const QString& table, con
 }
 
 // Puts the copy (made as `kRebuildTable`) in the old table's place, as dropping the old table and
-// renaming the copy would, and drops the old rows. The old table's triggers go as they would with it.
-// False, with nothing changed, when the copy's statement is not the one the rebuild wrote.
-bool exchangeTables(DatabaseImpl& db, const QString& table, const Exchange& exchange, const QStringList& triggers)
+// renaming the copy would, and drops the old rows. The old table's triggers go as they would with
+// it. False, with nothing changed, when the copy's statement is not the one the rebuild wrote.
+bool exchangeTables(DatabaseImpl& db, const QString& table, const Exchange& exchange,
+                    const QStringList& triggers)
 {
-    const QString copyHead = QStringLiteral("CREATE TABLE ") + quoted(kRebuildTable) + QStringLiteral(" (");
+    const QString copyHead =
+        QStringLiteral("CREATE TABLE ") + quoted(kRebuildTable) + QStringLiteral(" (");
     QVariant oldRoot;
     QVariant newRoot;
     QString newSql;
     for (const QVariantList& r :
-         db.select(QStringLiteral("SELECT name, rootpage, sql FROM sqlite_master WHERE type = 'table' AND name IN (?1, ?2)"),
+         db.select(QStringLiteral("SELECT name, rootpage, sql FROM sqlite_master WHERE type = "
+                                  "'table' AND name IN (?1, ?2)"),
                    {table, kRebuildTable})) {
         if (r[0].toString() == table) {
             oldRoot = r[1];
@@ -285,14 +300,16 @@ bool exchangeTables(DatabaseImpl& db, const QString& table, const Exchange& exch
     if (oldRoot.isNull() || newRoot.isNull() || !newSql.startsWith(copyHead))
         return false;
     // The statement as the rename leaves it: only the name changes.
-    newSql.replace(0, copyHead.size(), QStringLiteral("CREATE TABLE ") + quoted(table) + QStringLiteral(" ("));
+    newSql.replace(0, copyHead.size(),
+                   QStringLiteral("CREATE TABLE ") + quoted(table) + QStringLiteral(" ("));
     for (const QString& trigger : triggers)
         db.run(QStringLiteral("DROP TRIGGER ") + quoted(trigger));
     const qint64 version = db.schemaVersion();
     {
         WritableSchema writable(db);
-        const QString swap = QStringLiteral("UPDATE sqlite_master SET rootpage = ?2, sql = coalesce(?3, sql) "
-                                            "WHERE type = 'table' AND name = ?1");
+        const QString swap =
+            QStringLiteral("UPDATE sqlite_master SET rootpage = ?2, sql = coalesce(?3, sql) "
+                           "WHERE type = 'table' AND name = ?1");
         db.runStatement(db.prepareUncached(swap), {table, newRoot, newSql});
         db.runStatement(db.prepareUncached(swap), {kRebuildTable, oldRoot, QVariant()});
         db.run(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
@@ -300,9 +317,12 @@ bool exchangeTables(DatabaseImpl& db, const QString& table, const Exchange& exch
     // sqlite_sequence as the drop and the rename leave it.
     if (exchange.oldCounter)
         db.runWithParams(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?1"), {table});
-    if (!db.selectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"))
+    if (!db
+             .selectValue(QStringLiteral(
+                 "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"))
              .isNull())
-        db.runWithParams(QStringLiteral("UPDATE sqlite_sequence SET name = ?1 WHERE name = ?2"), {table, kRebuildTable});
+        db.runWithParams(QStringLiteral("UPDATE sqlite_sequence SET name = ?1 WHERE name = ?2"),
+                         {table, kRebuildTable});
     db.run(QStringLiteral("DROP TABLE main.") + quoted(kRebuildTable));
     return true;
 }

@@ -210,9 +210,10 @@ void sqlVal(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 } // namespace
 
-// Where two texts first differ, at a character boundary: identical bytes make identical keys, so the
-// comparison can start there. Returns -1 when the texts are the same bytes.
-inline int sharedPrefix(const unsigned char* sa, int aLen, const unsigned char* sb, int bLen) noexcept
+// Where two texts first differ, at a character boundary: identical bytes make identical keys, so
+// the comparison can start there. Returns -1 when the texts are the same bytes.
+inline int sharedPrefix(const unsigned char* sa, int aLen, const unsigned char* sb,
+                        int bLen) noexcept
 {
     const int n = std::min(aLen, bLen);
     int k = 0;

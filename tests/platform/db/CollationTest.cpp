@@ -138,40 +138,53 @@ TEST(TurkishCollation, OrderByAndIndexOrder)
 }
 
 // The byte compare skips the bytes two texts share; it must order every pair exactly as the compare
-// of the same texts as UTF-16, which reads every character. Each pair is also tried after long shared
-// beginnings, so that the skip stops at every kind of difference: inside a two-byte letter, at a case
-// difference, at the end of one text. SQL orders the same way, with Null first.
+// of the same texts as UTF-16, which reads every character. Each pair is also tried after long
+// shared beginnings, so that the skip stops at every kind of difference: inside a two-byte letter,
+// at a case difference, at the end of one text. SQL orders the same way, with Null first.
 TEST(TurkishCollation, ByteCompareAgreesWithCharacterCompare)
 {
-    const QStringList words = QString::fromUtf8(
-        "|0|09|1|10|100|2024|9a|a|A|ab|abc|Abc|ABD|ab |a b|a-b|a.b|c|C|ç|Ç|çz|d|g|ğ|Ğ|h|ı|I|i|İ|o|ö|Ö|s|ş|Ş|u|ü|Ü|z|"
-        "ışık|IŞIK|ISIK|isik|İsim|ILIK|ılık|Kâtip|Katip|KÂTİP|kâtİp|élan|Elan|Ēlan|zeytin|Ömer|Öz|Çağla|Çağlar|ÇAĞLA|"
-        "Ad0|Ad1|Ad10|Soyad0|Soyad1|10A|10B|11A|日本|Ωmega|ωmega|emoji😀|emoji😁|ﬁn|\t|€")
-                                .split(u'|');
+    const QStringList words =
+        QString::fromUtf8(
+            "|0|09|1|10|100|2024|9a|a|A|ab|abc|Abc|ABD|ab |a "
+            "b|a-b|a.b|c|C|ç|Ç|çz|d|g|ğ|Ğ|h|ı|I|i|İ|o|ö|Ö|s|ş|Ş|u|ü|Ü|z|"
+            "ışık|IŞIK|ISIK|isik|İsim|ILIK|ılık|Kâtip|Katip|KÂTİP|kâtİp|élan|Elan|Ēlan|zeytin|Ömer|"
+            "Öz|Çağla|Çağlar|ÇAĞLA|"
+            "Ad0|Ad1|Ad10|Soyad0|Soyad1|10A|10B|11A|日本|Ωmega|ωmega|emoji😀|emoji😁|ﬁn|\t|€")
+            .split(u'|');
     const QStringList beginnings = {QString(), QStringLiteral("0123456789abcdef"),
-                                    QString::fromUtf8("Öğrenci Şubesi 12/A "), QString::fromUtf8("ÇĞİÖŞÜçğıöşü")};
+                                    QString::fromUtf8("Öğrenci Şubesi 12/A "),
+                                    QString::fromUtf8("ÇĞİÖŞÜçğıöşü")};
     for (const QString& beginning : beginnings) {
         for (const QString& x : words) {
             for (const QString& y : words) {
                 const QString a = beginning + x;
                 const QString b = beginning + y;
                 SCOPED_TRACE(qPrintable(a + QStringLiteral(" ? ") + b));
-                ASSERT_EQ(sign(compareUtf8(a, b)), sign(compareTurkish(QStringView(a), QStringView(b))));
+                ASSERT_EQ(sign(compareUtf8(a, b)),
+                          sign(compareTurkish(QStringView(a), QStringView(b))));
             }
         }
     }
 
     // Bytes that are no UTF-8 are characters of their own; a shared beginning changes nothing.
-    const QByteArrayList raw = {"\xC4", "\xC4\xB1", "\xC4\xB1z", "\xC4z", "\xB1", "\xB1\xB1", "\xF0\x9F",
-                                "\xF0\x9F\x98\x80", "\xE2\x82", "\xE2\x82\xAC", "a\xC3", "a\xC3\xA7", "", "a"};
-    for (const QByteArray& beginning : {QByteArray("0123456789abcdef "), QByteArray("\xC3\x96zel ")}) {
+    const QByteArrayList raw = {"\xC4",      "\xC4\xB1",
+                                "\xC4\xB1z", "\xC4z",
+                                "\xB1",      "\xB1\xB1",
+                                "\xF0\x9F",  "\xF0\x9F\x98\x80",
+                                "\xE2\x82",  "\xE2\x82\xAC",
+                                "a\xC3",     "a\xC3\xA7",
+                                "",          "a"};
+    for (const QByteArray& beginning :
+         {QByteArray("0123456789abcdef "), QByteArray("\xC3\x96zel ")}) {
         for (const QByteArray& x : raw) {
             for (const QByteArray& y : raw) {
                 const QByteArray a = beginning + x;
                 const QByteArray b = beginning + y;
                 SCOPED_TRACE((x.toHex() + " ? " + y.toHex()).constData());
-                ASSERT_EQ(sign(compareTurkish(a.constData(), int(a.size()), b.constData(), int(b.size()))),
-                          sign(compareTurkish(x.constData(), int(x.size()), y.constData(), int(y.size()))));
+                ASSERT_EQ(sign(compareTurkish(a.constData(), int(a.size()), b.constData(),
+                                              int(b.size()))),
+                          sign(compareTurkish(x.constData(), int(x.size()), y.constData(),
+                                              int(y.size()))));
             }
         }
     }
@@ -187,7 +200,8 @@ TEST(TurkishCollation, ByteCompareAgreesWithCharacterCompare)
     for (std::size_t i = 2; i < rows.size(); ++i) {
         const QString a = rows[i - 1][0].toString();
         const QString b = rows[i][0].toString();
-        EXPECT_LE(compareTurkish(QStringView(a), QStringView(b)), 0) << qPrintable(a) << " " << qPrintable(b);
+        EXPECT_LE(compareTurkish(QStringView(a), QStringView(b)), 0)
+            << qPrintable(a) << " " << qPrintable(b);
     }
 }
 

@@ -179,15 +179,17 @@ TEST(Schema, IndexNamesBelongToTheirTable)
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
 }
 
-// Indexes made by plain SQL or by older files of this layer read back in the order of the catalogue:
-// a UNIQUE constraint's own index counts, the primary key of the statement does not, and a partial
-// index is one that ignores Nulls.
+// Indexes made by plain SQL or by older files of this layer read back in the order of the
+// catalogue: a UNIQUE constraint's own index counts, the primary key of the statement does not, and
+// a partial index is one that ignores Nulls.
 TEST(Schema, IndexesOfOlderFilesReadBack)
 {
     Database db = Database::memory();
-    db.execute(QStringLiteral("CREATE TABLE Eski (No VARCHAR(10) COLLATE TR, Ad TEXT COLLATE TR, Yil INTEGER, "
-                              "PRIMARY KEY (No, Yil), UNIQUE (Ad, Yil))"));
-    db.execute(QStringLiteral("CREATE INDEX Eski_Yil ON Eski (Yil DESC, No) WHERE Yil IS NOT NULL"));
+    db.execute(QStringLiteral(
+        "CREATE TABLE Eski (No VARCHAR(10) COLLATE TR, Ad TEXT COLLATE TR, Yil INTEGER, "
+        "PRIMARY KEY (No, Yil), UNIQUE (Ad, Yil))"));
+    db.execute(
+        QStringLiteral("CREATE INDEX Eski_Yil ON Eski (Yil DESC, No) WHERE Yil IS NOT NULL"));
     db.execute(QStringLiteral("CREATE TABLE Baska (Yil INTEGER)"));
     db.execute(QStringLiteral("CREATE INDEX Baska_Yil ON Baska (Yil)"));
     db.execute(QStringLiteral("CREATE UNIQUE INDEX Eski_Ad ON Eski (Ad)"));
@@ -195,10 +197,17 @@ TEST(Schema, IndexesOfOlderFilesReadBack)
     ASSERT_TRUE(t.has_value());
     ASSERT_EQ(t->indexes.size(), 3u);
     expectSameIndex(t->indexes[0], {QStringLiteral("sqlite_autoindex_Eski_2"),
-                                    {QStringLiteral("Ad"), QStringLiteral("Yil")}, false, true, false});
-    expectSameIndex(t->indexes[1], {QStringLiteral("Eski_Yil"), {QStringLiteral("Yil"), QStringLiteral("No")},
-                                    false, false, true});
-    expectSameIndex(t->indexes[2], {QStringLiteral("Eski_Ad"), {QStringLiteral("Ad")}, false, true, false});
+                                    {QStringLiteral("Ad"), QStringLiteral("Yil")},
+                                    false,
+                                    true,
+                                    false});
+    expectSameIndex(t->indexes[1], {QStringLiteral("Eski_Yil"),
+                                    {QStringLiteral("Yil"), QStringLiteral("No")},
+                                    false,
+                                    false,
+                                    true});
+    expectSameIndex(t->indexes[2],
+                    {QStringLiteral("Eski_Ad"), {QStringLiteral("Ad")}, false, true, false});
     EXPECT_TRUE(db.table(QStringLiteral("Yok")) == std::nullopt);
 }
 
@@ -484,21 +493,24 @@ TEST(Schema, RebuildKeepsTheTableWhateverItsSize)
     }
 }
 
-// What a change of the table leaves: the catalogue, the layer's records of the indexes, the counters
-// and the statistics, each in the order the engine keeps them, and every row with its rowid and the
-// storage type of each value.
+// What a change of the table leaves: the catalogue, the layer's records of the indexes, the
+// counters and the statistics, each in the order the engine keeps them, and every row with its
+// rowid and the storage type of each value.
 std::vector<std::string> traces(Database& db, const QString& table)
 {
-    QStringList queries{QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"),
-                        QStringLiteral("SELECT rowid, * FROM nuvri_index_meta ORDER BY rowid"),
-                        QStringLiteral("SELECT rowid, name, seq FROM sqlite_sequence ORDER BY rowid")};
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")).toInt() > 0)
+    QStringList queries{
+        QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"),
+        QStringLiteral("SELECT rowid, * FROM nuvri_index_meta ORDER BY rowid"),
+        QStringLiteral("SELECT rowid, name, seq FROM sqlite_sequence ORDER BY rowid")};
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'"))
+            .toInt() > 0)
         queries << QStringLiteral("SELECT rowid, * FROM sqlite_stat1 ORDER BY rowid");
     QStringList columns;
     const TableDef def = db.table(table).value();
     for (const FieldDef& f : def.fields)
         columns << QStringLiteral("\"%1\", typeof(\"%1\")").arg(f.name);
-    queries << QStringLiteral("SELECT _rowid_, %1 FROM \"%2\" ORDER BY _rowid_").arg(columns.join(QStringLiteral(", ")), table);
+    queries << QStringLiteral("SELECT _rowid_, %1 FROM \"%2\" ORDER BY _rowid_")
+                   .arg(columns.join(QStringLiteral(", ")), table);
     std::vector<std::string> all;
     for (const QString& sql : queries)
         for (const QVariantList& r : db.rows(sql)) {
@@ -510,10 +522,10 @@ std::vector<std::string> traces(Database& db, const QString& table)
     return all;
 }
 
-// A large table is copied and put in the old one's place, keeping the indexes that still hold, unless
-// the old table has something such a swap would not carry over as a drop and a rename of the copy do:
-// a temporary trigger makes the rebuild take that way. Both ways leave the same catalogue, index
-// records, counters, statistics and rows, and indexes that hold every row.
+// A large table is copied and put in the old one's place, keeping the indexes that still hold,
+// unless the old table has something such a swap would not carry over as a drop and a rename of the
+// copy do: a temporary trigger makes the rebuild take that way. Both ways leave the same catalogue,
+// index records, counters, statistics and rows, and indexes that hold every row.
 TEST(Schema, LargeRebuildsLeaveWhatARenameLeaves)
 {
     const QString t = everyKind().name;
@@ -521,9 +533,13 @@ TEST(Schema, LargeRebuildsLeaveWhatARenameLeaves)
         const char* what;
         std::function<void(Database&)> change;
     } cases[] = {
-        {"fields dropped", [&](Database& db) { db.dropFields(t, {QStringLiteral("Katsayi"), QStringLiteral("Oran")}); }},
+        {"fields dropped",
+         [&](Database& db) {
+             db.dropFields(t, {QStringLiteral("Katsayi"), QStringLiteral("Oran")});
+         }},
         {"field moved", [&](Database& db) { db.moveField(t, QStringLiteral("Notlar"), 1); }},
-        {"indexed field renamed", [&](Database& db) { db.renameField(t, QStringLiteral("Adi"), QStringLiteral("Ad")); }},
+        {"indexed field renamed",
+         [&](Database& db) { db.renameField(t, QStringLiteral("Adi"), QStringLiteral("Ad")); }},
         {"index on a Yes/No field",
          [&](Database& db) {
              db.createIndex(t, {QStringLiteral("indAktif"), {QStringLiteral("Aktif")}});
@@ -543,29 +559,36 @@ TEST(Schema, LargeRebuildsLeaveWhatARenameLeaves)
             // A table made before it, with a counter and an index of its own, that numbers its rows
             // after it: the order of the counters and of the index records shows.
             Database db = Database::memory();
-            db.createTable({QStringLiteral("Once"),
-                            {[] {
-                                 FieldDef id = field("Id", FieldType::Long);
-                                 id.autoIncrement = true;
-                                 return id;
-                             }(),
-                             field("Ad", FieldType::Text, 20)},
-                            {{QStringLiteral("indAd"), {QStringLiteral("Ad")}, false, false, false}}});
+            db.createTable(
+                {QStringLiteral("Once"),
+                 {[] {
+                      FieldDef id = field("Id", FieldType::Long);
+                      id.autoIncrement = true;
+                      return id;
+                  }(),
+                  field("Ad", FieldType::Text, 20)},
+                 {{QStringLiteral("indAd"), {QStringLiteral("Ad")}, false, false, false}}});
             db.createTable(everyKind());
             {
                 Transaction tx(db);
                 for (int i = 1; i <= 1200; ++i)
-                    db.execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, Notlar, Yil, "
-                                              "Katsayi, Aktif, Tarih, Kod) VALUES (?, ?, 'n', 2024, ?, ?, ?, ?)"),
-                               {QString::number(i), i % 3 ? QStringLiteral("ılgın %1").arg(i) : QStringLiteral("Işık"),
-                                i * 0.5, i % 2 == 0, QDateTime(QDate(2024, 1 + i % 12, 1), QTime(0, 0)), i % 7});
+                    db.execute(
+                        QStringLiteral(
+                            "INSERT INTO Koord_GorevGiris_Cizelgesi (OgrNo, Adi, Notlar, Yil, "
+                            "Katsayi, Aktif, Tarih, Kod) VALUES (?, ?, 'n', 2024, ?, ?, ?, ?)"),
+                        {QString::number(i),
+                         i % 3 ? QStringLiteral("ılgın %1").arg(i) : QStringLiteral("Işık"),
+                         i * 0.5, i % 2 == 0, QDateTime(QDate(2024, 1 + i % 12, 1), QTime(0, 0)),
+                         i % 7});
                 tx.commit();
             }
             db.execute(QStringLiteral("INSERT INTO Once (Ad) VALUES ('b'), ('A')"));
-            db.execute(QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi WHERE Sira IN (2, 1200)"));
+            db.execute(
+                QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi WHERE Sira IN (2, 1200)"));
             if (tempTrigger)
-                db.execute(QStringLiteral("CREATE TEMP TRIGGER izle AFTER DELETE ON Koord_GorevGiris_Cizelgesi "
-                                          "BEGIN SELECT 1; END"));
+                db.execute(QStringLiteral(
+                    "CREATE TEMP TRIGGER izle AFTER DELETE ON Koord_GorevGiris_Cizelgesi "
+                    "BEGIN SELECT 1; END"));
             c.change(db);
             EXPECT_TRUE(db.integrityOk());
             left.push_back(traces(db, t));
@@ -730,7 +753,8 @@ TEST(Schema, DefinitionsFollowEveryChange)
     const QString t = QStringLiteral("Koord_GorevGiris_Cizelgesi");
     ASSERT_TRUE(db.fieldExists(t, QStringLiteral("Yil")));
     // What this connection knows after each of its own changes is what a fresh reading finds.
-    auto asRead = [&](const char* change, const QString& table = QStringLiteral("Koord_GorevGiris_Cizelgesi")) {
+    auto asRead = [&](const char* change,
+                      const QString& table = QStringLiteral("Koord_GorevGiris_Cizelgesi")) {
         SCOPED_TRACE(change);
         Database fresh = Database::open(path);
         const auto known = db.table(table);
@@ -784,11 +808,14 @@ TEST(Schema, DefinitionsFollowEveryChange)
     EXPECT_TRUE(db.indexExists(t, QStringLiteral("index")));
     EXPECT_EQ(db.table(t)->fields.size(), everyKind().fields.size() + 4); // Ay, Aciklama, Gun2, Not2
 
-    db.createTable({QStringLiteral("Yan"), {field("No", FieldType::Text, 5)}, {{QStringLiteral("indNo"), {QStringLiteral("No")}, false, true, false}}});
+    db.createTable({QStringLiteral("Yan"),
+                    {field("No", FieldType::Text, 5)},
+                    {{QStringLiteral("indNo"), {QStringLiteral("No")}, false, true, false}}});
     db.createTable({QStringLiteral("Sabit"), {field("No", FieldType::Text, 5)}, {}});
     ASSERT_TRUE(db.fieldExists(QStringLiteral("Sabit"), QStringLiteral("No")));
-    db.changeTables({{t, {field("Aciklama", FieldType::Text, 80)}, {field("Tutar", FieldType::Currency)}},
-                     {QStringLiteral("Yan"), {}, {field("Ad", FieldType::Text, 10)}}});
+    db.changeTables(
+        {{t, {field("Aciklama", FieldType::Text, 80)}, {field("Tutar", FieldType::Currency)}},
+         {QStringLiteral("Yan"), {}, {field("Ad", FieldType::Text, 10)}}});
     asRead("several tables changed together");
     asRead("several tables changed together", QStringLiteral("Yan"));
     asRead("another table beside them", QStringLiteral("Sabit"));
