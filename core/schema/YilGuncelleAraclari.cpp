@@ -333,7 +333,8 @@ void OnEklenenler::geriAl(db::Database& db, int adim)
         QStringList silinecek;
         std::vector<db::FieldDef> daraltilacak;
         for (const Alan& a : m_alanlar) {
-            if (a.tablo != tablo || a.adim < adim)
+            // A table the failed step made went with its savepoint, and the columns made with it.
+            if (a.tablo != tablo || a.adim < adim || !db.fieldExists(tablo, a.alan))
                 continue;
             if (a.genis)
                 daraltilacak.push_back(a.eski);
@@ -394,6 +395,69 @@ void OnEklenenler::yeniAlanDenetle(const QString& tablo) const
                                            "eklenemez.")
                                 .arg(tablo)
                                 .arg(m_adim));
+}
+
+// The plan entries of a table still to be made at a later step; none when one of them has a
+// condition or a widening.
+std::vector<std::size_t> OnEklenenler::bekleyenGirdiler(const QString& tablo) const
+{
+    std::vector<std::size_t> girdiler;
+    for (std::size_t i = 0; i < m_plan.size(); ++i) {
+        if (m_hazirlik[i] <= m_adim || m_plan[i].tablo.compare(tablo, Qt::CaseInsensitive) != 0)
+            continue;
+        const PlanliEkleme& p = m_plan[i];
+        if (!p.kosul.isEmpty() || !p.darKosul.isEmpty() || !p.genisler.isEmpty())
+            return {};
+        girdiler.push_back(i);
+    }
+    return girdiler;
+}
+
+std::vector<db::FieldDef> OnEklenenler::tabloIcinOnceden(const QString& tablo, const std::vector<db::FieldDef>& alanlar) const
+{
+    std::vector<db::FieldDef> v;
+    const auto var = [](const std::vector<db::FieldDef>& l, const QString& alan) {
+        return std::any_of(l.begin(), l.end(), [&](const db::FieldDef& f) { return f.name.compare(alan, Qt::CaseInsensitive) == 0; });
+    };
+    for (const std::size_t i : bekleyenGirdiler(tablo))
+        for (const DegerliAlan& a : m_plan[i].alanlar)
+            if (!var(alanlar, a.alan) && !var(v, a.alan))
+                v.push_back(katalogAlaniGetir(tablo, a.alan));
+    return v;
+}
+
+void OnEklenenler::tabloOlusturuldu(const QString& tablo, const std::vector<db::FieldDef>& onceden)
+{
+    std::vector<Alan> yeniler;
+    for (const std::size_t i : bekleyenGirdiler(tablo)) {
+        const PlanliEkleme& p = m_plan[i];
+        for (const DegerliAlan& a : p.alanlar) {
+            const auto f = std::find_if(onceden.begin(), onceden.end(),
+                                        [&](const db::FieldDef& x) { return x.name.compare(a.alan, Qt::CaseInsensitive) == 0; });
+            const bool alindi = std::any_of(yeniler.begin(), yeniler.end(),
+                                            [&](const Alan& x) { return x.alan.compare(a.alan, Qt::CaseInsensitive) == 0; });
+            if (f == onceden.end() || alindi)
+                continue;
+            Alan yeni;
+            yeni.adim = p.adim;
+            yeni.tablo = katalogTablosuGetir(tablo).name;
+            yeni.alan = f->name;
+            yeni.onDeger = a.deger;
+            yeniler.push_back(yeni);
+        }
+        // Its change is made: the table's first step of the plan has nothing left to do.
+        m_hazirlik[i] = -1;
+    }
+    m_alanlar.insert(m_alanlar.end(), yeniler.begin(), yeniler.end());
+}
+
+std::vector<DegerliAlan> OnEklenenler::onDegerler(const QString& tablo) const
+{
+    std::vector<DegerliAlan> v;
+    for (const Alan& a : m_alanlar)
+        if (!a.alindi && !a.genis && a.onDeger.isValid() && a.tablo.compare(tablo, Qt::CaseInsensitive) == 0)
+            v.push_back({a.alan, a.onDeger});
+    return v;
 }
 
 bool darMi(db::Database& db, const QString& tablo, const QString& alan)
@@ -459,7 +523,14 @@ bool tabloOlustur(db::Database& db, const QString& tablo, const QStringList& ala
         if (tamam)
             yeni.indexes.push_back(x);
     }
+    // The columns the run will add ahead to this table come with it (the indexes are those of the
+    // columns asked for, as when they come later).
+    OnEklenenler* on = OnEklenenler::etkin();
+    const std::vector<db::FieldDef> onceden = on ? on->tabloIcinOnceden(yeni.name, yeni.fields) : std::vector<db::FieldDef>();
+    yeni.fields.insert(yeni.fields.end(), onceden.begin(), onceden.end());
     db.createTable(yeni);
+    if (on && !onceden.empty())
+        on->tabloOlusturuldu(yeni.name, onceden);
     return true;
 }
 
@@ -541,6 +612,58 @@ void tumSatirlaraYaz(db::Database& db, const QString& tablo, const QString& alan
                      const QVariant& deger)
 {
     db.execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(ad(tablo), ad(alan)), {deger});
+}
+
+GrupluEkleme::GrupluEkleme(db::Database& db, const QString& tablo, const QStringList& sutunlar, Hata hata)
+    : m_db(db), m_hata(std::move(hata))
+{
+    QStringList adlar;
+    QStringList yerler;
+    for (const QString& s : sutunlar) {
+        adlar << ad(s);
+        yerler << QStringLiteral("?");
+    }
+    m_bas = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(ad(tablo), adlar.join(QStringLiteral(", ")));
+    m_yer = QLatin1Char('(') + yerler.join(QStringLiteral(", ")) + QLatin1Char(')');
+    m_bekleyen.reserve(kGrup);
+}
+
+void GrupluEkleme::ekle(QVariantList satir)
+{
+    m_bekleyen.push_back(std::move(satir));
+    if (m_bekleyen.size() == kGrup)
+        bitir();
+}
+
+void GrupluEkleme::bitir()
+{
+    if (m_bekleyen.size() > 1) {
+        QStringList yerler;
+        QVariantList hepsi;
+        for (const QVariantList& r : m_bekleyen) {
+            yerler << m_yer;
+            hepsi << r;
+        }
+        try {
+            m_db.execute(m_bas + yerler.join(QStringLiteral(", ")), hepsi);
+            m_eklenen += int(m_bekleyen.size());
+            m_ilk += m_bekleyen.size();
+            m_bekleyen.clear();
+            return;
+        } catch (const db::Error&) {
+        }
+    }
+    const QString tek = m_bas + m_yer;
+    for (const QVariantList& r : m_bekleyen) {
+        try {
+            m_db.execute(tek, r);
+            ++m_eklenen;
+        } catch (const db::Error& e) {
+            m_hata(m_ilk, e);
+        }
+        ++m_ilk;
+    }
+    m_bekleyen.clear();
 }
 
 QString sigdir(const QString& metin, const QString& tablo, const QString& alan)

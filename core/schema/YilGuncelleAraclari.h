@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 namespace nuvri::schema::yil {
@@ -106,12 +107,23 @@ public:
     // Throws when the table still has columns added in advance: a column the plan does not know
     // of would be appended before them.
     void yeniAlanDenetle(const QString& tablo) const;
+    // A table the running step makes now with `alanlar`: the columns the plan will add to it at its
+    // first step of the plan, which the table is made with at once (then tabloOlusturuldu), so that
+    // it is made once and the rows the step writes are written whole. None when the plan has a
+    // widening or a condition for the table (those wait for their step, as before).
+    std::vector<db::FieldDef> tabloIcinOnceden(const QString& tablo, const std::vector<db::FieldDef>& alanlar) const;
+    // The table was made with those columns: they count as added ahead of their steps.
+    void tabloOlusturuldu(const QString& tablo, const std::vector<db::FieldDef>& onceden);
+    // The columns of the table added ahead and not yet taken that their steps give a value: the
+    // rows the running step writes give them that value themselves.
+    std::vector<DegerliAlan> onDegerler(const QString& tablo) const;
 
 private:
     Alan* bul(const QString& tablo, const QString& alan, bool genis);
     const Alan* bul(const QString& tablo, const QString& alan, bool genis) const;
 
     void hazirla(db::Database& db, const std::vector<std::size_t>& girdiler);
+    std::vector<std::size_t> bekleyenGirdiler(const QString& tablo) const;
 
     std::vector<PlanliEkleme> m_plan;
     std::vector<int> m_hazirlik; // per plan entry: the step before which its change is made
@@ -154,6 +166,33 @@ void tabloSil(db::Database& db, const QString& tablo);
 // UPDATE tablo SET alan = ? for every row.
 void tumSatirlaraYaz(db::Database& db, const QString& tablo, const QString& alan,
                      const QVariant& deger);
+
+// Rows inserted into one table in groups, one statement each: every statement of a step keeps the
+// pages it changes until it ends (and a table with triggers opens that journal for each insert),
+// which for a row at a time costs more than the row itself. A group the table refuses (a repeated
+// key, a value that does not fit) changed nothing and goes again a row at a time, in order, so the
+// rows, their order and the refusals are those of rows written one by one. `hata` gets a refused
+// row's number (counting from 0 in the order given) and the error; it may throw.
+class GrupluEkleme {
+public:
+    using Hata = std::function<void(std::size_t sira, const db::Error& hata)>;
+    GrupluEkleme(db::Database& db, const QString& tablo, const QStringList& sutunlar, Hata hata);
+    void ekle(QVariantList satir);
+    // Writes the rows still waiting.
+    void bitir();
+    // The rows written.
+    int eklenen() const { return m_eklenen; }
+
+private:
+    static constexpr std::size_t kGrup = 64;
+    db::Database& m_db;
+    QString m_bas;
+    QString m_yer;
+    Hata m_hata;
+    std::vector<QVariantList> m_bekleyen;
+    std::size_t m_ilk = 0; // the number of the first waiting row
+    int m_eklenen = 0;
+};
 
 // A table or column name quoted for SQL.
 QString ad(const QString& tanim);
