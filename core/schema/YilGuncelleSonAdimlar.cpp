@@ -386,6 +386,8 @@ void yilSonEklemeler(std::vector<PlanliEkleme>& h)
     h.push_back({70, ogrenci, {{l("Ogr_OKUL_SGK_BASLAMA_TARIHI"), QString()}, {l("Ogr_OKUL_SGK_BITIS_TARIHI"), QString()}}, {}});
     h.push_back({72, isletme, {{l("K_HesapTCKimlikNo"), {}}, {l("K_HesapSecimi"), 0}}, {}});
     h.push_back({73, sabit, {{l("SB_Karantina_Dusumu"), false}}, {}});
+    // Made with the table at step 57 (its rows are written there without it, and get their value here).
+    h.push_back({73, l("Ogrenci_SGK"), {{l("KARANTINA_SAYISI"), 0}}, {}});
     h.push_back({74, ogrenci, {{l("Ogr_Isletme_Saatleri"), l("08:30-17:30")}, {l("Ogr_Ibanno"), QString()}, {l("MesemID"), {}}}, {}});
     h.push_back({74, l("Ogrenci_OncekiIsyerleri"), {{l("KOORDINATOR_OGRETMEN"), QString()}}, {}});
 }
