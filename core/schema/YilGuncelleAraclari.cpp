@@ -239,6 +239,8 @@ void OnEklenenler::hazirla(db::Database& db, const std::vector<std::size_t>& gir
             yeni.tablo = tablo;
             yeni.alan = katalogAlaniGetir(tablo, a.alan).name;
             yeni.onDeger = a.deger;
+            if (!p.ifade.isEmpty() && alani(tablo, p.ifadeKaynagi) && !planli(tablo, p.ifadeKaynagi))
+                yeni.onIfade = p.ifade;
             yeniler.push_back(yeni);
             degisiklik(tablo).appended.push_back(katalogAlaniGetir(tablo, a.alan));
         }
@@ -267,13 +269,19 @@ void OnEklenenler::hazirla(db::Database& db, const std::vector<std::size_t>& gir
             if (a.tablo == d.table && !a.genis && a.onDeger.isValid()) {
                 atamalar << ad(a.alan) + QStringLiteral(" = ?");
                 degerler << a.onDeger;
+            } else if (a.tablo == d.table && !a.onIfade.isEmpty()) {
+                atamalar << ad(a.alan) + QStringLiteral(" = (") + a.onIfade + QLatin1Char(')');
             }
         }
         if (!atamalar.isEmpty())
             db.execute(QStringLiteral("UPDATE %1 SET %2").arg(ad(d.table), atamalar.join(QStringLiteral(", "))), degerler);
     }
+    const bool hesaplandi = std::any_of(yeniler.begin(), yeniler.end(), [](const Alan& a) { return !a.onIfade.isEmpty(); });
+    const qint64 sayac = hesaplandi ? db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong() : -1;
     t.commit();
     m_alanlar.insert(m_alanlar.end(), yeniler.begin(), yeniler.end());
+    if (hesaplandi)
+        m_hesapSayaci = sayac;
 }
 
 OnEklenenler::~OnEklenenler()
@@ -315,11 +323,29 @@ void OnEklenenler::adimBasliyor(db::Database& db, int adim)
 
 void OnEklenenler::adimBitti() const
 {
-    for (const Alan& a : m_alanlar)
+    for (const Alan& a : m_alanlar) {
         if (a.adim == m_adim && !a.alindi)
             throw db::Error(db::ErrorKind::Other,
                             QStringLiteral("%1.%2 alanı bu adım için önceden değiştirildi, ama adım onu değiştirmedi.")
                                 .arg(a.tablo, a.alan));
+        if (a.adim == m_adim && !a.onIfade.isEmpty() && !a.ifadeAlindi)
+            throw db::Error(db::ErrorKind::Other,
+                            QStringLiteral("%1.%2 alanı önceden hesaplanarak dolduruldu, ama adım onu aynı biçimde "
+                                           "doldurmadı.")
+                                .arg(a.tablo, a.alan));
+    }
+}
+
+QString onceHesaplanan(db::Database& db, const QString& tablo, const QString& alan, const QString& ifade)
+{
+    OnEklenenler* on = OnEklenenler::etkin();
+    OnEklenenler::Alan* a = on ? on->alinan(tablo, alan) : nullptr;
+    if (!a || a->onIfade != ifade)
+        return {};
+    a->ifadeAlindi = true;
+    if (db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong() == on->hesapSayaci())
+        return QStringLiteral(" AND 0");
+    return QStringLiteral(" AND %1 IS NOT (%2)").arg(ad(a->alan), ifade);
 }
 
 void OnEklenenler::geriAl(db::Database& db, int adim)
@@ -369,6 +395,12 @@ bool OnEklenenler::bekliyor(const QString& tablo, const QString& alan, bool geni
 {
     const Alan* a = bul(tablo, alan, genis);
     return a && !a->alindi;
+}
+
+OnEklenenler::Alan* OnEklenenler::alinan(const QString& tablo, const QString& alan)
+{
+    Alan* a = bul(tablo, alan, false);
+    return a && a->alindi && a->adim == m_adim ? a : nullptr;
 }
 
 OnEklenenler::Alan* OnEklenenler::al(const QString& tablo, const QString& alan, bool genis)

@@ -46,7 +46,9 @@ bool alanVar(db::Database& db, const QString& tablo, const QString& alan);
 // The columns one step adds to or widens in one table, as the step itself tests for them: each
 // column of `alanlar` the table lacks (with the value every row gets then, when `deger` is valid),
 // only while the table lacks `kosul` when that is set; each column of `genisler` the table has
-// narrower than the catalogue, only while `darKosul` is narrower when that is set.
+// narrower than the catalogue, only while `darKosul` is narrower when that is set. When `ifade` is
+// set, the (one) column of `alanlar` gets that SQL expression of each row's own columns, if the
+// table has the column `ifadeKaynagi` (the step fills it with the same expression: onceHesaplanan).
 struct PlanliEkleme {
     int adim;
     QString tablo;
@@ -54,6 +56,8 @@ struct PlanliEkleme {
     QString kosul;
     QStringList genisler = {};
     QString darKosul = {};
+    QString ifade = {};
+    QString ifadeKaynagi = {};
 };
 
 // The columns the run adds or widens ahead of their steps. Each column a step adds or widens
@@ -97,13 +101,20 @@ public:
         bool genis = false;  // widened, not added
         db::FieldDef eski;   // a widened column's definition before
         QVariant onDeger;    // the value every row of an added column was given (invalid: none)
+        QString onIfade;     // or the expression of its row each was given
         bool alindi = false;
+        bool ifadeAlindi = false;
     };
     // A column added (`genis`: widened) in advance whose step has not taken it yet.
     bool bekliyor(const QString& tablo, const QString& alan, bool genis = false) const;
     // The running step takes the column as added (widened) now; nullptr when it was not added
     // (widened) in advance or was taken already. A column planned for another step throws.
     Alan* al(const QString& tablo, const QString& alan, bool genis = false);
+    // The column added ahead that the running step has taken; nullptr when there is none.
+    Alan* alinan(const QString& tablo, const QString& alan);
+    // The connection's count of changed rows right after the last pass that gave columns their
+    // expressions (-1: none yet).
+    qint64 hesapSayaci() const { return m_hesapSayaci; }
     // Throws when the table still has columns added in advance: a column the plan does not know
     // of would be appended before them.
     void yeniAlanDenetle(const QString& tablo) const;
@@ -129,7 +140,16 @@ private:
     std::vector<int> m_hazirlik; // per plan entry: the step before which its change is made
     std::vector<Alan> m_alanlar;
     int m_adim = 0;
+    qint64 m_hesapSayaci = -1;
 };
+
+// What a step that fills the column it has just added with `ifade` (an SQL expression of the row's
+// own columns) adds to its statement's WHERE, when the run gave the column that very expression
+// ahead: nothing to write (" AND 0") while no row of the file was inserted, changed or deleted
+// since (the connection's count of changed rows, triggers' included, has not moved), so every row
+// holds what the statement would write; otherwise a row still holding it is only read
+// (" AND c IS NOT (ifade)"). Nothing when the column was not given it ahead.
+QString onceHesaplanan(db::Database& db, const QString& tablo, const QString& alan, const QString& ifade);
 
 // Gives a text column the catalogue's size when it is narrower (a wider column is never
 // narrowed: its longer values would not fit). The values, the position and the table's
