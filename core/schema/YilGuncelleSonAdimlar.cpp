@@ -379,6 +379,8 @@ void yilSonEklemeler(std::vector<PlanliEkleme>& h)
     h.push_back({54, isletme, {{l("K_KatkiPayiIstemiyor"), 0}}, {}});
     h.push_back({58, isletme, {{l("K_HesapSahibi"), {}}}, {}});
     h.push_back({59, sabit, {{l("SB_Sevk_Dusumu"), true}}, {}});
+    // Made with the table at step 56.
+    h.push_back({61, l("OgrenciKatkiPaylari"), {{l("EksikGunSayisi"), 0}}, {}});
     h.push_back({62, l("EvrakTakibi"), {{l("Okula_Teslim_Tarihi"), {}}}, {}});
     h.push_back({63, sabit, {{l("SB_Koord_Mudur_CepTel"), QString()}}, {}});
     h.push_back({66, ogrenci, {{l("Ogr_IsletmeGunKodu"), {}}}, {}});
