@@ -239,6 +239,8 @@ void OnEklenenler::hazirla(db::Database& db, const std::vector<std::size_t>& gir
             yeni.tablo = tablo;
             yeni.alan = katalogAlaniGetir(tablo, a.alan).name;
             yeni.onDeger = a.deger;
+            if (!p.ifade.isEmpty() && alani(tablo, p.ifadeKaynagi) && !planli(tablo, p.ifadeKaynagi))
+                yeni.onIfade = p.ifade;
             yeniler.push_back(yeni);
             degisiklik(tablo).appended.push_back(katalogAlaniGetir(tablo, a.alan));
         }
@@ -267,13 +269,19 @@ void OnEklenenler::hazirla(db::Database& db, const std::vector<std::size_t>& gir
             if (a.tablo == d.table && !a.genis && a.onDeger.isValid()) {
                 atamalar << ad(a.alan) + QStringLiteral(" = ?");
                 degerler << a.onDeger;
+            } else if (a.tablo == d.table && !a.onIfade.isEmpty()) {
+                atamalar << ad(a.alan) + QStringLiteral(" = (") + a.onIfade + QLatin1Char(')');
             }
         }
         if (!atamalar.isEmpty())
             db.execute(QStringLiteral("UPDATE %1 SET %2").arg(ad(d.table), atamalar.join(QStringLiteral(", "))), degerler);
     }
+    const bool hesaplandi = std::any_of(yeniler.begin(), yeniler.end(), [](const Alan& a) { return !a.onIfade.isEmpty(); });
+    const qint64 sayac = hesaplandi ? db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong() : -1;
     t.commit();
     m_alanlar.insert(m_alanlar.end(), yeniler.begin(), yeniler.end());
+    if (hesaplandi)
+        m_hesapSayaci = sayac;
 }
 
 OnEklenenler::~OnEklenenler()
@@ -315,11 +323,29 @@ void OnEklenenler::adimBasliyor(db::Database& db, int adim)
 
 void OnEklenenler::adimBitti() const
 {
-    for (const Alan& a : m_alanlar)
+    for (const Alan& a : m_alanlar) {
         if (a.adim == m_adim && !a.alindi)
             throw db::Error(db::ErrorKind::Other,
                             QStringLiteral("%1.%2 alanı bu adım için önceden değiştirildi, ama adım onu değiştirmedi.")
                                 .arg(a.tablo, a.alan));
+        if (a.adim == m_adim && !a.onIfade.isEmpty() && !a.ifadeAlindi)
+            throw db::Error(db::ErrorKind::Other,
+                            QStringLiteral("%1.%2 alanı önceden hesaplanarak dolduruldu, ama adım onu aynı biçimde "
+                                           "doldurmadı.")
+                                .arg(a.tablo, a.alan));
+    }
+}
+
+QString onceHesaplanan(db::Database& db, const QString& tablo, const QString& alan, const QString& ifade)
+{
+    OnEklenenler* on = OnEklenenler::etkin();
+    OnEklenenler::Alan* a = on ? on->alinan(tablo, alan) : nullptr;
+    if (!a || a->onIfade != ifade)
+        return {};
+    a->ifadeAlindi = true;
+    if (db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong() == on->hesapSayaci())
+        return QStringLiteral(" AND 0");
+    return QStringLiteral(" AND %1 IS NOT (%2)").arg(ad(a->alan), ifade);
 }
 
 void OnEklenenler::geriAl(db::Database& db, int adim)
@@ -333,7 +359,8 @@ void OnEklenenler::geriAl(db::Database& db, int adim)
         QStringList silinecek;
         std::vector<db::FieldDef> daraltilacak;
         for (const Alan& a : m_alanlar) {
-            if (a.tablo != tablo || a.adim < adim)
+            // A table the failed step made went with its savepoint, and the columns made with it.
+            if (a.tablo != tablo || a.adim < adim || !db.fieldExists(tablo, a.alan))
                 continue;
             if (a.genis)
                 daraltilacak.push_back(a.eski);
@@ -370,6 +397,12 @@ bool OnEklenenler::bekliyor(const QString& tablo, const QString& alan, bool geni
     return a && !a->alindi;
 }
 
+OnEklenenler::Alan* OnEklenenler::alinan(const QString& tablo, const QString& alan)
+{
+    Alan* a = bul(tablo, alan, false);
+    return a && a->alindi && a->adim == m_adim ? a : nullptr;
+}
+
 OnEklenenler::Alan* OnEklenenler::al(const QString& tablo, const QString& alan, bool genis)
 {
     Alan* a = bul(tablo, alan, genis);
@@ -394,6 +427,69 @@ void OnEklenenler::yeniAlanDenetle(const QString& tablo) const
                                            "eklenemez.")
                                 .arg(tablo)
                                 .arg(m_adim));
+}
+
+// The plan entries of a table still to be made at a later step; none when one of them has a
+// condition or a widening.
+std::vector<std::size_t> OnEklenenler::bekleyenGirdiler(const QString& tablo) const
+{
+    std::vector<std::size_t> girdiler;
+    for (std::size_t i = 0; i < m_plan.size(); ++i) {
+        if (m_hazirlik[i] <= m_adim || m_plan[i].tablo.compare(tablo, Qt::CaseInsensitive) != 0)
+            continue;
+        const PlanliEkleme& p = m_plan[i];
+        if (!p.kosul.isEmpty() || !p.darKosul.isEmpty() || !p.genisler.isEmpty())
+            return {};
+        girdiler.push_back(i);
+    }
+    return girdiler;
+}
+
+std::vector<db::FieldDef> OnEklenenler::tabloIcinOnceden(const QString& tablo, const std::vector<db::FieldDef>& alanlar) const
+{
+    std::vector<db::FieldDef> v;
+    const auto var = [](const std::vector<db::FieldDef>& l, const QString& alan) {
+        return std::any_of(l.begin(), l.end(), [&](const db::FieldDef& f) { return f.name.compare(alan, Qt::CaseInsensitive) == 0; });
+    };
+    for (const std::size_t i : bekleyenGirdiler(tablo))
+        for (const DegerliAlan& a : m_plan[i].alanlar)
+            if (!var(alanlar, a.alan) && !var(v, a.alan))
+                v.push_back(katalogAlaniGetir(tablo, a.alan));
+    return v;
+}
+
+void OnEklenenler::tabloOlusturuldu(const QString& tablo, const std::vector<db::FieldDef>& onceden)
+{
+    std::vector<Alan> yeniler;
+    for (const std::size_t i : bekleyenGirdiler(tablo)) {
+        const PlanliEkleme& p = m_plan[i];
+        for (const DegerliAlan& a : p.alanlar) {
+            const auto f = std::find_if(onceden.begin(), onceden.end(),
+                                        [&](const db::FieldDef& x) { return x.name.compare(a.alan, Qt::CaseInsensitive) == 0; });
+            const bool alindi = std::any_of(yeniler.begin(), yeniler.end(),
+                                            [&](const Alan& x) { return x.alan.compare(a.alan, Qt::CaseInsensitive) == 0; });
+            if (f == onceden.end() || alindi)
+                continue;
+            Alan yeni;
+            yeni.adim = p.adim;
+            yeni.tablo = katalogTablosuGetir(tablo).name;
+            yeni.alan = f->name;
+            yeni.onDeger = a.deger;
+            yeniler.push_back(yeni);
+        }
+        // Its change is made: the table's first step of the plan has nothing left to do.
+        m_hazirlik[i] = -1;
+    }
+    m_alanlar.insert(m_alanlar.end(), yeniler.begin(), yeniler.end());
+}
+
+std::vector<DegerliAlan> OnEklenenler::onDegerler(const QString& tablo) const
+{
+    std::vector<DegerliAlan> v;
+    for (const Alan& a : m_alanlar)
+        if (!a.alindi && !a.genis && a.onDeger.isValid() && a.tablo.compare(tablo, Qt::CaseInsensitive) == 0)
+            v.push_back({a.alan, a.onDeger});
+    return v;
 }
 
 bool darMi(db::Database& db, const QString& tablo, const QString& alan)
@@ -459,7 +555,14 @@ bool tabloOlustur(db::Database& db, const QString& tablo, const QStringList& ala
         if (tamam)
             yeni.indexes.push_back(x);
     }
+    // The columns the run will add ahead to this table come with it (the indexes are those of the
+    // columns asked for, as when they come later).
+    OnEklenenler* on = OnEklenenler::etkin();
+    const std::vector<db::FieldDef> onceden = on ? on->tabloIcinOnceden(yeni.name, yeni.fields) : std::vector<db::FieldDef>();
+    yeni.fields.insert(yeni.fields.end(), onceden.begin(), onceden.end());
     db.createTable(yeni);
+    if (on && !onceden.empty())
+        on->tabloOlusturuldu(yeni.name, onceden);
     return true;
 }
 
@@ -541,6 +644,58 @@ void tumSatirlaraYaz(db::Database& db, const QString& tablo, const QString& alan
                      const QVariant& deger)
 {
     db.execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(ad(tablo), ad(alan)), {deger});
+}
+
+GrupluEkleme::GrupluEkleme(db::Database& db, const QString& tablo, const QStringList& sutunlar, Hata hata)
+    : m_db(db), m_hata(std::move(hata))
+{
+    QStringList adlar;
+    QStringList yerler;
+    for (const QString& s : sutunlar) {
+        adlar << ad(s);
+        yerler << QStringLiteral("?");
+    }
+    m_bas = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(ad(tablo), adlar.join(QStringLiteral(", ")));
+    m_yer = QLatin1Char('(') + yerler.join(QStringLiteral(", ")) + QLatin1Char(')');
+    m_bekleyen.reserve(kGrup);
+}
+
+void GrupluEkleme::ekle(QVariantList satir)
+{
+    m_bekleyen.push_back(std::move(satir));
+    if (m_bekleyen.size() == kGrup)
+        bitir();
+}
+
+void GrupluEkleme::bitir()
+{
+    if (m_bekleyen.size() > 1) {
+        QStringList yerler;
+        QVariantList hepsi;
+        for (const QVariantList& r : m_bekleyen) {
+            yerler << m_yer;
+            hepsi << r;
+        }
+        try {
+            m_db.execute(m_bas + yerler.join(QStringLiteral(", ")), hepsi);
+            m_eklenen += int(m_bekleyen.size());
+            m_ilk += m_bekleyen.size();
+            m_bekleyen.clear();
+            return;
+        } catch (const db::Error&) {
+        }
+    }
+    const QString tek = m_bas + m_yer;
+    for (const QVariantList& r : m_bekleyen) {
+        try {
+            m_db.execute(tek, r);
+            ++m_eklenen;
+        } catch (const db::Error& e) {
+            m_hata(m_ilk, e);
+        }
+        ++m_ilk;
+    }
+    m_bekleyen.clear();
 }
 
 QString sigdir(const QString& metin, const QString& tablo, const QString& alan)

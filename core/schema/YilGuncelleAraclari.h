@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 namespace nuvri::schema::yil {
@@ -45,7 +46,9 @@ bool alanVar(db::Database& db, const QString& tablo, const QString& alan);
 // The columns one step adds to or widens in one table, as the step itself tests for them: each
 // column of `alanlar` the table lacks (with the value every row gets then, when `deger` is valid),
 // only while the table lacks `kosul` when that is set; each column of `genisler` the table has
-// narrower than the catalogue, only while `darKosul` is narrower when that is set.
+// narrower than the catalogue, only while `darKosul` is narrower when that is set. When `ifade` is
+// set, the (one) column of `alanlar` gets that SQL expression of each row's own columns, if the
+// table has the column `ifadeKaynagi` (the step fills it with the same expression: onceHesaplanan).
 struct PlanliEkleme {
     int adim;
     QString tablo;
@@ -53,6 +56,8 @@ struct PlanliEkleme {
     QString kosul;
     QStringList genisler = {};
     QString darKosul = {};
+    QString ifade = {};
+    QString ifadeKaynagi = {};
 };
 
 // The columns the run adds or widens ahead of their steps. Each column a step adds or widens
@@ -96,28 +101,55 @@ public:
         bool genis = false;  // widened, not added
         db::FieldDef eski;   // a widened column's definition before
         QVariant onDeger;    // the value every row of an added column was given (invalid: none)
+        QString onIfade;     // or the expression of its row each was given
         bool alindi = false;
+        bool ifadeAlindi = false;
     };
     // A column added (`genis`: widened) in advance whose step has not taken it yet.
     bool bekliyor(const QString& tablo, const QString& alan, bool genis = false) const;
     // The running step takes the column as added (widened) now; nullptr when it was not added
     // (widened) in advance or was taken already. A column planned for another step throws.
     Alan* al(const QString& tablo, const QString& alan, bool genis = false);
+    // The column added ahead that the running step has taken; nullptr when there is none.
+    Alan* alinan(const QString& tablo, const QString& alan);
+    // The connection's count of changed rows right after the last pass that gave columns their
+    // expressions (-1: none yet).
+    qint64 hesapSayaci() const { return m_hesapSayaci; }
     // Throws when the table still has columns added in advance: a column the plan does not know
     // of would be appended before them.
     void yeniAlanDenetle(const QString& tablo) const;
+    // A table the running step makes now with `alanlar`: the columns the plan will add to it at its
+    // first step of the plan, which the table is made with at once (then tabloOlusturuldu), so that
+    // it is made once and the rows the step writes are written whole. None when the plan has a
+    // widening or a condition for the table (those wait for their step, as before).
+    std::vector<db::FieldDef> tabloIcinOnceden(const QString& tablo, const std::vector<db::FieldDef>& alanlar) const;
+    // The table was made with those columns: they count as added ahead of their steps.
+    void tabloOlusturuldu(const QString& tablo, const std::vector<db::FieldDef>& onceden);
+    // The columns of the table added ahead and not yet taken that their steps give a value: the
+    // rows the running step writes give them that value themselves.
+    std::vector<DegerliAlan> onDegerler(const QString& tablo) const;
 
 private:
     Alan* bul(const QString& tablo, const QString& alan, bool genis);
     const Alan* bul(const QString& tablo, const QString& alan, bool genis) const;
 
     void hazirla(db::Database& db, const std::vector<std::size_t>& girdiler);
+    std::vector<std::size_t> bekleyenGirdiler(const QString& tablo) const;
 
     std::vector<PlanliEkleme> m_plan;
     std::vector<int> m_hazirlik; // per plan entry: the step before which its change is made
     std::vector<Alan> m_alanlar;
     int m_adim = 0;
+    qint64 m_hesapSayaci = -1;
 };
+
+// What a step that fills the column it has just added with `ifade` (an SQL expression of the row's
+// own columns) adds to its statement's WHERE, when the run gave the column that very expression
+// ahead: nothing to write (" AND 0") while no row of the file was inserted, changed or deleted
+// since (the connection's count of changed rows, triggers' included, has not moved), so every row
+// holds what the statement would write; otherwise a row still holding it is only read
+// (" AND c IS NOT (ifade)"). Nothing when the column was not given it ahead.
+QString onceHesaplanan(db::Database& db, const QString& tablo, const QString& alan, const QString& ifade);
 
 // Gives a text column the catalogue's size when it is narrower (a wider column is never
 // narrowed: its longer values would not fit). The values, the position and the table's
@@ -154,6 +186,33 @@ void tabloSil(db::Database& db, const QString& tablo);
 // UPDATE tablo SET alan = ? for every row.
 void tumSatirlaraYaz(db::Database& db, const QString& tablo, const QString& alan,
                      const QVariant& deger);
+
+// Rows inserted into one table in groups, one statement each: every statement of a step keeps the
+// pages it changes until it ends (and a table with triggers opens that journal for each insert),
+// which for a row at a time costs more than the row itself. A group the table refuses (a repeated
+// key, a value that does not fit) changed nothing and goes again a row at a time, in order, so the
+// rows, their order and the refusals are those of rows written one by one. `hata` gets a refused
+// row's number (counting from 0 in the order given) and the error; it may throw.
+class GrupluEkleme {
+public:
+    using Hata = std::function<void(std::size_t sira, const db::Error& hata)>;
+    GrupluEkleme(db::Database& db, const QString& tablo, const QStringList& sutunlar, Hata hata);
+    void ekle(QVariantList satir);
+    // Writes the rows still waiting.
+    void bitir();
+    // The rows written.
+    int eklenen() const { return m_eklenen; }
+
+private:
+    static constexpr std::size_t kGrup = 64;
+    db::Database& m_db;
+    QString m_bas;
+    QString m_yer;
+    Hata m_hata;
+    std::vector<QVariantList> m_bekleyen;
+    std::size_t m_ilk = 0; // the number of the first waiting row
+    int m_eklenen = 0;
+};
 
 // A table or column name quoted for SQL.
 QString ad(const QString& tanim);

@@ -74,6 +74,22 @@ QString sayiUzunlugu(const QString& alan)
         .arg(alan);
 }
 
+// The older daily premium as the daily wage: four digits were kept in hundredths, five in
+// thousandths; any other length gives nothing. Shared with the plan of columns added ahead, which
+// gives the column this value in the pass that also gives the monthly wage its own.
+QString gunlukUcretIfadesi()
+{
+    const QString uzunluk = sayiUzunlugu(QStringLiteral("d_gunluk_prim_miktari"));
+    return QStringLiteral("CASE %1 WHEN 4 THEN d_gunluk_prim_miktari / 100.0 WHEN 5 THEN d_gunluk_prim_miktari / "
+                          "1000.0 END")
+        .arg(uzunluk);
+}
+
+QString aylikUcretIfadesi()
+{
+    return QStringLiteral("d_toplu_prim_miktari / 100.0");
+}
+
 void gunlukUcret(db::Database& db, YilAdimBaglami&)
 {
     if (!alanEkle(db, devam, QStringLiteral("D_GUNLUK_UCRET")))
@@ -81,19 +97,20 @@ void gunlukUcret(db::Database& db, YilAdimBaglami&)
     // A file without the older premium column has nothing to convert.
     if (!db.fieldExists(devam, QStringLiteral("d_gunluk_prim_miktari")))
         return;
-    // Four digits were kept in hundredths, five in thousandths; one pass over the rows.
-    const QString uzunluk = sayiUzunlugu(QStringLiteral("d_gunluk_prim_miktari"));
-    db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_GUNLUK_UCRET = CASE %1 WHEN 4 THEN "
-                              "d_gunluk_prim_miktari / 100.0 ELSE d_gunluk_prim_miktari / 1000.0 END "
-                              "WHERE %1 IN (4, 5)")
-                   .arg(uzunluk));
+    const QString ifade = gunlukUcretIfadesi();
+    db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_GUNLUK_UCRET = %1 WHERE %2 IN (4, 5)")
+                   .arg(ifade, sayiUzunlugu(QStringLiteral("d_gunluk_prim_miktari"))) +
+               onceHesaplanan(db, devam, QStringLiteral("D_GUNLUK_UCRET"), ifade));
 }
 
 void aylikUcret(db::Database& db, YilAdimBaglami&)
 {
-    if (alanEkle(db, devam, QStringLiteral("D_AYLIK_UCRET")) &&
-        db.fieldExists(devam, QStringLiteral("d_toplu_prim_miktari")))
-        db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_AYLIK_UCRET = d_toplu_prim_miktari / 100.0"));
+    if (!alanEkle(db, devam, QStringLiteral("D_AYLIK_UCRET")) ||
+        !db.fieldExists(devam, QStringLiteral("d_toplu_prim_miktari")))
+        return;
+    const QString ifade = aylikUcretIfadesi();
+    db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_AYLIK_UCRET = %1 WHERE 1").arg(ifade) +
+               onceHesaplanan(db, devam, QStringLiteral("D_AYLIK_UCRET"), ifade));
 }
 
 void eokulDevamYil(db::Database& db, YilAdimBaglami&)
@@ -393,8 +410,8 @@ void yilIlkAdimlar(std::vector<YilAdimi>& h)
 void yilIlkEklemeler(std::vector<PlanliEkleme>& h)
 {
     const auto l = [](const char* x) { return QString::fromLatin1(x); };
-    h.push_back({6, devam, {{l("D_GUNLUK_UCRET"), {}}}, {}});
-    h.push_back({7, devam, {{l("D_AYLIK_UCRET"), {}}}, {}});
+    h.push_back({6, devam, {{l("D_GUNLUK_UCRET"), {}}}, {}, {}, {}, gunlukUcretIfadesi(), l("d_gunluk_prim_miktari")});
+    h.push_back({7, devam, {{l("D_AYLIK_UCRET"), {}}}, {}, {}, {}, aylikUcretIfadesi(), l("d_toplu_prim_miktari")});
     h.push_back({8, l("EOkulDevam"), {{l("D_YIL"), {}}}, {}});
     h.push_back({9, l("EOkulDevam"), {{l("D_AY"), {}}}, {}});
     std::vector<DegerliAlan> sayilar;

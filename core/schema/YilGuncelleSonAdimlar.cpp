@@ -379,6 +379,8 @@ void yilSonEklemeler(std::vector<PlanliEkleme>& h)
     h.push_back({54, isletme, {{l("K_KatkiPayiIstemiyor"), 0}}, {}});
     h.push_back({58, isletme, {{l("K_HesapSahibi"), {}}}, {}});
     h.push_back({59, sabit, {{l("SB_Sevk_Dusumu"), true}}, {}});
+    // Made with the table at step 56.
+    h.push_back({61, l("OgrenciKatkiPaylari"), {{l("EksikGunSayisi"), 0}}, {}});
     h.push_back({62, l("EvrakTakibi"), {{l("Okula_Teslim_Tarihi"), {}}}, {}});
     h.push_back({63, sabit, {{l("SB_Koord_Mudur_CepTel"), QString()}}, {}});
     h.push_back({66, ogrenci, {{l("Ogr_IsletmeGunKodu"), {}}}, {}});
@@ -386,6 +388,8 @@ void yilSonEklemeler(std::vector<PlanliEkleme>& h)
     h.push_back({70, ogrenci, {{l("Ogr_OKUL_SGK_BASLAMA_TARIHI"), QString()}, {l("Ogr_OKUL_SGK_BITIS_TARIHI"), QString()}}, {}});
     h.push_back({72, isletme, {{l("K_HesapTCKimlikNo"), {}}, {l("K_HesapSecimi"), 0}}, {}});
     h.push_back({73, sabit, {{l("SB_Karantina_Dusumu"), false}}, {}});
+    // Made with the table at step 57 (its rows are written there without it, and get their value here).
+    h.push_back({73, l("Ogrenci_SGK"), {{l("KARANTINA_SAYISI"), 0}}, {}});
     h.push_back({74, ogrenci, {{l("Ogr_Isletme_Saatleri"), l("08:30-17:30")}, {l("Ogr_Ibanno"), QString()}, {l("MesemID"), {}}}, {}});
     h.push_back({74, l("Ogrenci_OncekiIsyerleri"), {{l("KOORDINATOR_OGRETMEN"), QString()}}, {}});
 }

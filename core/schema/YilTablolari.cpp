@@ -253,6 +253,23 @@ OncekiIsyerleriSonucu OncekiIsyerleriTablosuOlustur(db::Database& db, const QStr
                  {QStringLiteral("OGRENCI_NUMARASI"), QStringLiteral("TC_KIMLIK_NO"), QStringLiteral("ISLETME_ADI"),
                   QStringLiteral("ISE_GIRIS_TARIHI"), QStringLiteral("ISTEN_CIKIS_TARIHI")});
     db.execute(QStringLiteral("DELETE FROM Ogrenci_OncekiIsyerleri"));
+    // The columns an upgrade run made with the table carry their steps' values in every row.
+    QStringList sutunlar{QStringLiteral("OGRENCI_NUMARASI"), QStringLiteral("TC_KIMLIK_NO"), QStringLiteral("ISLETME_ADI"),
+                         QStringLiteral("ISE_GIRIS_TARIHI"), QStringLiteral("ISTEN_CIKIS_TARIHI")};
+    QVariantList sabitler;
+    if (const OnEklenenler* on = OnEklenenler::etkin()) {
+        for (const DegerliAlan& a : on->onDegerler(tablo)) {
+            sutunlar << a.alan;
+            sabitler << a.deger;
+        }
+    }
+    QStringList kimler; // per row given, the student it came from
+    GrupluEkleme ekleme(db, tablo, sutunlar, [&](std::size_t sira, const db::Error& e) {
+        // The conversion runs once: a student whose row is refused is listed, never lost
+        // without a word; a refusal other than a repeated key carries its reason.
+        const QString& kim = kimler.at(qsizetype(sira));
+        sonuc.hataliOgrenciler << (e.kind() == db::ErrorKind::DuplicateKey ? kim : kim + QStringLiteral(" - ") + e.message());
+    });
 
     const auto ogrenciler = db.rows(QStringLiteral(
         "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, Ogr_onceki_isyeri, Ogr_onceki_ise_giris_tarihi, "
@@ -262,19 +279,12 @@ OncekiIsyerleriSonucu OncekiIsyerleriTablosuOlustur(db::Database& db, const QStr
         const QString tc = NullTrim(o.at(3));
         if (isyeri.isEmpty() || tc.isEmpty())
             continue;
-        const QString kim = QStringLiteral("%1 - %2 %3").arg(NullTrim(o.at(0)), NullTrim(o.at(1)), NullTrim(o.at(2)));
-        try {
-            db.execute(QStringLiteral("INSERT INTO Ogrenci_OncekiIsyerleri (OGRENCI_NUMARASI, TC_KIMLIK_NO, "
-                                      "ISLETME_ADI, ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI) VALUES (?, ?, ?, ?, ?)"),
-                       {NullTrim(o.at(0), kirpmadan), tc, isyeri, tarihCevir(o.at(5)), tarihCevir(o.at(6))});
-            ++sonuc.aktarilan;
-        } catch (const db::Error& e) {
-            // The conversion runs once: a student whose row is refused is listed, never lost
-            // without a word; a refusal other than a repeated key carries its reason.
-            sonuc.hataliOgrenciler << (e.kind() == db::ErrorKind::DuplicateKey ? kim
-                                                                             : kim + QStringLiteral(" - ") + e.message());
-        }
+        kimler << QStringLiteral("%1 - %2 %3").arg(NullTrim(o.at(0)), NullTrim(o.at(1)), NullTrim(o.at(2)));
+        ekleme.ekle(QVariantList{NullTrim(o.at(0), kirpmadan), tc, isyeri, tarihCevir(o.at(5)), tarihCevir(o.at(6))} +
+                    sabitler);
     }
+    ekleme.bitir();
+    sonuc.aktarilan = ekleme.eklenen();
     metinDosyasiYaz(sonuc.hataDosyasi, sonuc.hataliOgrenciler);
     t.commit();
 

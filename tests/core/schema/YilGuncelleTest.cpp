@@ -5,6 +5,7 @@
 #include "tests/core/schema/YilEskiDuzen.h"
 #include "tests/core/schema/YilGuncelleOrtami.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace nuvri;
@@ -32,6 +33,16 @@ protected:
         return sonuc;
     }
     static std::string metin(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
+    // The stamp, every statement of the catalogue and every row.
+    static std::string katalogVeDokum(const QString& yol)
+    {
+        db::Database vt = db::Database::open(yol);
+        QStringList satirlar{vt.scalar(QStringLiteral("PRAGMA user_version")).toString()};
+        for (const QVariantList& r :
+             vt.rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name")))
+            satirlar << r[0].toString() + u' ' + r[1].toString() + u' ' + r[2].toString();
+        return (satirlar.join(u'\n') + u'\n' + test::veritabaniDokumu(vt)).toStdString();
+    }
 };
 
 TEST_F(YilGuncelleTest, CurrentDatabasePassesUnchanged)
@@ -274,14 +285,6 @@ TEST_F(YilGuncelleTest, AFailedStepLeavesTheLaterColumnsToTheNextRunThatEndsAsAn
     s = YilVeritabaniGuncelle();
     ASSERT_TRUE(s.tamam()) << metin(s.hatalar);
 
-    const auto katalogVeDokum = [](const QString& yol) {
-        db::Database vt = db::Database::open(yol);
-        QStringList satirlar{vt.scalar(QStringLiteral("PRAGMA user_version")).toString()};
-        for (const QVariantList& r :
-             vt.rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name")))
-            satirlar << r[0].toString() + u' ' + r[1].toString() + u' ' + r[2].toString();
-        return (satirlar.join(u'\n') + u'\n' + test::veritabaniDokumu(vt)).toStdString();
-    };
     const std::string sonra = katalogVeDokum(yilYolu());
     ASSERT_TRUE(QFile::remove(yilYolu()));
     ASSERT_TRUE(QFile::copy(kesintisiz, yilYolu()));
@@ -292,6 +295,56 @@ TEST_F(YilGuncelleTest, AFailedStepLeavesTheLaterColumnsToTheNextRunThatEndsAsAn
                                        "AND Ogr_StajSuresi4 = 0 AND Ogr_Isletme_Saatleri = '08:30-17:30'"))
                   .toInt(),
               3);
+}
+
+// Step 47 makes the earlier-workplace table with the columns later steps add to it, its rows
+// carrying their values. When the step then fails (its error list cannot be written) the table
+// goes with the step and the later columns elsewhere are taken away; the next run ends with the
+// very database an uninterrupted run leaves.
+TEST_F(YilGuncelleTest, AFailureOfTheStepThatMakesATableWithLaterColumnsResumesToTheUninterruptedFile)
+{
+    test::yilEskiDuzenOlustur(yilYolu());
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        test::yilEskiDuzenVerisiYaz(vt, 70, 2024);
+        // a repeated earlier workplace: the step writes its error list
+        vt.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Mernis = (SELECT Ogr_Mernis FROM OgrenciBilgisi "
+                                  "ORDER BY rowid LIMIT 1), Ogr_onceki_isyeri = (SELECT Ogr_onceki_isyeri FROM "
+                                  "OgrenciBilgisi ORDER BY rowid LIMIT 1), Ogr_onceki_ise_giris_tarihi = (SELECT "
+                                  "Ogr_onceki_ise_giris_tarihi FROM OgrenciBilgisi ORDER BY rowid LIMIT 1) "
+                                  "WHERE rowid = (SELECT rowid FROM OgrenciBilgisi ORDER BY rowid LIMIT 1 OFFSET 66)"));
+    }
+    const QString kesintisiz = m_klasor.file(QStringLiteral("kesintisiz.mdb"));
+    ASSERT_TRUE(QFile::copy(yilYolu(), kesintisiz));
+    const QString liste = m_klasor.file(QStringLiteral("ONCEKI_ISYERI_HATA_1_2024.TXT"));
+    ASSERT_TRUE(QDir().mkpath(liste));
+
+    YilGuncellemeSonucu s = YilVeritabaniGuncelle();
+    ASSERT_EQ(s.hatalar.size(), 1);
+    EXPECT_TRUE(s.hatalar[0].startsWith(QStringLiteral("OG12024.MDB, 47. adım"))) << metin(s.hatalar);
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        EXPECT_FALSE(vt.tableExists(QStringLiteral("Ogrenci_OncekiIsyerleri")));
+        EXPECT_TRUE(vt.fieldExists(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_VergiNo")));
+        EXPECT_FALSE(vt.fieldExists(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_EgitimSorumlusu")));
+        EXPECT_FALSE(vt.fieldExists(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_Isletme_Saatleri")));
+    }
+    ASSERT_TRUE(QDir(liste).removeRecursively());
+    s = YilVeritabaniGuncelle();
+    ASSERT_TRUE(s.tamam()) << metin(s.hatalar);
+    const std::string sonra = katalogVeDokum(yilYolu());
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        EXPECT_EQ(vt.scalar(QStringLiteral("SELECT count(*) FROM Ogrenci_OncekiIsyerleri WHERE ISTEN_CIKIS = 0 AND "
+                                           "KOORDINATOR_OGRETMEN = ''"))
+                      .toInt(),
+                  69);
+    }
+
+    ASSERT_TRUE(QFile::remove(yilYolu()));
+    ASSERT_TRUE(QFile::copy(kesintisiz, yilYolu()));
+    ASSERT_TRUE(YilVeritabaniGuncelle().tamam());
+    EXPECT_EQ(sonra, katalogVeDokum(yilYolu()));
 }
 
 TEST_F(YilGuncelleTest, MissingDatabaseIsReportedAndMissingSchoolFilesAreSkipped)
