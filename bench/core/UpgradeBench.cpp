@@ -104,6 +104,9 @@ void BM_EskiDuzenGuncelleme(benchmark::State& state)
     if (!tamam)
         state.SkipWithError("the upgrade reported a failure");
     state.counters["ogrenci"] = kOgrenci;
+    // The figure counts only for a sound file: its indexes must agree with its rows.
+    if (!db::Database::open(YilVeritabaniYolu()).integrityOk())
+        state.SkipWithError("the upgraded file fails the integrity check");
     const QString kopya = qEnvironmentVariable("NUVRI_GUNCELLENMIS_DOSYA");
     if (!kopya.isEmpty()) {
         QFile::remove(kopya);
