@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 
 namespace nuvri::schema {
 
@@ -50,8 +51,7 @@ std::vector<std::vector<QVariantList>> devamSatirlari(db::Database& db, const QS
                                                       const QVariantList& anahtarlar)
 {
     const int ogrenci = int(anahtarlar.size() / 3);
-    std::vector<std::vector<QVariantList>> satirlar(static_cast<size_t>(ogrenci));
-    const auto sorgu = [&](int bas, int adet) {
+    const auto sorgu = [&](int adet) {
         QString yerler;
         yerler.reserve(adet * 20);
         for (int i = 0; i < adet; ++i) {
@@ -60,29 +60,31 @@ std::vector<std::vector<QVariantList>> devamSatirlari(db::Database& db, const QS
             yerler += QStringLiteral("(%1, ?, ?, ?)").arg(i);
         }
         return QStringLiteral("WITH nuvri_anahtar (nuvri_sira, nuvri_no, nuvri_ad, nuvri_soyad) AS (VALUES %1) "
-                              "SELECT nuvri_anahtar.nuvri_sira, Ogrenci_Devamsizlik.rowid, %2 FROM nuvri_anahtar CROSS JOIN "
-                              "Ogrenci_Devamsizlik WHERE D_OgrNo = +nuvri_anahtar.nuvri_no AND "
+                              "SELECT nuvri_anahtar.nuvri_sira, Ogrenci_Devamsizlik.rowid, %2 FROM nuvri_anahtar "
+                              "CROSS JOIN Ogrenci_Devamsizlik WHERE D_OgrNo = +nuvri_anahtar.nuvri_no AND "
                               "D_Ogr_Adi = +nuvri_anahtar.nuvri_ad AND D_Ogr_Soyadi = +nuvri_anahtar.nuvri_soyad")
             .arg(yerler, sutunlar.join(QStringLiteral(", ")));
     };
-    QString tamGrup;
+    // Per student its rows with their rowids, put in the table's order below.
+    std::vector<std::vector<std::pair<qint64, QVariantList>>> bulunan(static_cast<size_t>(ogrenci));
+    const QString tamGrup = ogrenci >= kOkunanOgrenci ? sorgu(kOkunanOgrenci) : QString();
     for (int bas = 0; bas < ogrenci; bas += kOkunanOgrenci) {
         const int adet = std::min(kOkunanOgrenci, ogrenci - bas);
-        if (adet == kOkunanOgrenci && tamGrup.isEmpty())
-            tamGrup = sorgu(bas, adet);
         const QVariantList degerler = anahtarlar.mid(qsizetype(bas) * 3, qsizetype(adet) * 3);
-        for (QVariantList& r : db.rows(adet == kOkunanOgrenci ? tamGrup : sorgu(bas, adet), degerler)) {
-            const int sira = bas + r[0].toInt();
-            r.remove(0);
-            satirlar[size_t(sira)].push_back(std::move(r));
+        for (QVariantList& r : db.rows(adet == kOkunanOgrenci ? tamGrup : sorgu(adet), degerler)) {
+            const size_t sira = size_t(bas + r[0].toInt());
+            const qint64 rowid = r[1].toLongLong();
+            r.remove(0, 2);
+            bulunan[sira].emplace_back(rowid, std::move(r));
         }
     }
-    // Each student's rows in the order of the table, then without the rowid.
-    for (std::vector<QVariantList>& liste : satirlar) {
-        std::sort(liste.begin(), liste.end(),
-                  [](const QVariantList& a, const QVariantList& b) { return a[0].toLongLong() < b[0].toLongLong(); });
-        for (QVariantList& r : liste)
-            r.remove(0);
+    std::vector<std::vector<QVariantList>> satirlar(bulunan.size());
+    for (size_t i = 0; i < bulunan.size(); ++i) {
+        std::sort(bulunan[i].begin(), bulunan[i].end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        satirlar[i].reserve(bulunan[i].size());
+        for (auto& [rowid, r] : bulunan[i])
+            satirlar[i].push_back(std::move(r));
     }
     return satirlar;
 }
