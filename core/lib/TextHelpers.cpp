@@ -177,6 +177,17 @@ std::optional<double> TurkceSayiOku(const QString& metin)
     const QString sade = metin.trimmed();
     if (sade.isEmpty())
         return std::nullopt;
+    // Plain digits (years, months and day counts kept as text) are read without the locale:
+    // up to 15 of them make a whole number below 2^53, which every step below builds exactly
+    // and which is the double the locale's reading rounds to.
+    if (sade.size() <= 15) {
+        double deger = 0;
+        qsizetype i = 0;
+        while (i < sade.size() && asciiRakamMi(sade.at(i)))
+            deger = deger * 10 + (sade.at(i++).unicode() - u'0');
+        if (i == sade.size())
+            return deger;
+    }
     bool tamam = false;
     const double deger = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(sade, &tamam);
     if (!tamam || !std::isfinite(deger))

@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
+
+#include <optional>
 
 using namespace nuvri;
 
@@ -80,6 +83,41 @@ TEST(TextHelpers, NullToZero)
         SCOPED_TRACE(d.deger.toString().toStdString());
         EXPECT_DOUBLE_EQ(NullToZero(d.deger), d.beklenen);
     }
+}
+
+// Plain digits are read without the locale; the value must be the one the locale gives, to the
+// last bit, on both sides of the 15-digit limit and with leading zeros or blanks.
+TEST(TextHelpers, TurkceSayiOkuReadsPlainDigitsExactly)
+{
+    const struct {
+        const char* metin;
+        std::optional<double> beklenen;
+    } durumlar[] = {
+        {"0", 0.0},
+        {"2024", 2024.0},
+        {" 09 ", 9.0},
+        {"000000000000007", 7.0},
+        {"922337203685477", 922337203685477.0},
+        {"999999999999999", 999999999999999.0},
+        {"9007199254740993", 9007199254740992.0}, // 16 digits: the locale rounds to a double
+        {"1.234", 1234.0},
+        {"12,5", 12.5},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"+5", 5.0},
+    };
+    const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        const QString metin = s(d.metin);
+        EXPECT_EQ(TurkceSayiOku(metin), d.beklenen);
+        bool tamam = false;
+        const double yerel = turkce.toDouble(metin.trimmed(), &tamam);
+        EXPECT_EQ(tamam ? std::optional<double>(yerel) : std::nullopt, d.beklenen);
+    }
+    // Past the Currency range a whole number counts as zero, as before.
+    EXPECT_EQ(NullToZero(QVariant(s("999999999999999"))), 0.0);
+    EXPECT_EQ(NullToZero(QVariant(s("922337203685477"))), 922337203685477.0);
 }
 
 TEST(TextHelpers, NullToFalse)

@@ -101,6 +101,79 @@ TEST_F(GocSgkTest, BasarisizYenidenKurmaEskiSatirlariKorur)
     EXPECT_EQ(veritabaniDokumu(yil()), once);
 }
 
+// Attendance rows belong to a student as the columns compare: in Turkish order without regard
+// to case (ı/I and i/İ are pairs), and a student whose key another student shares finds the
+// same rows.
+TEST_F(GocSgkTest, SatirlarSutunlarinKarsilastirmasiylaBulunur)
+{
+    for (const QString& dizin : sutun(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                                     "tbl_name = 'OgrenciBilgisi' AND sql LIKE 'CREATE UNIQUE%'")))
+        sql(QStringLiteral("DROP INDEX \"%1\"").arg(dizin));
+    const QString ogrenciEkle = QStringLiteral(
+        "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis) VALUES ('5', ?, 'ak', ?)");
+    sql(ogrenciEkle, {QStringLiteral("yılmaz"), QStringLiteral("11111111111")});
+    sql(ogrenciEkle, {QStringLiteral("YILMAZ"), QStringLiteral("22222222222")});
+    sql(ogrenciEkle, {QStringLiteral("yilmaz"), QStringLiteral("33333333333")});
+    const QString devamEkle = QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_OgrNo, D_Ogr_Adi, "
+                                             "D_Ogr_Soyadi, D_Prim_Gunu) VALUES ('2015', ?, '5', ?, 'AK', ?)");
+    sql(devamEkle, {QStringLiteral("10"), QStringLiteral("YILMAZ"), 4});
+    sql(devamEkle, {QStringLiteral("11"), QStringLiteral("YİLMAZ"), 6});
+
+    const SgkYenidenKurmaSonucu sonuc = OGRENCI_SGK_TABLOSU_OLUSTUR();
+    EXPECT_TRUE(sonuc.cakisanlar.isEmpty());
+    EXPECT_EQ(sutun(QStringLiteral("SELECT TC_KIMLIK_NO || ' ' || AY || ' ' || SGK_GUNU FROM Ogrenci_SGK ORDER BY rowid")),
+              (QStringList{QStringLiteral("11111111111 10 4"), QStringLiteral("22222222222 10 4"),
+                           QStringLiteral("33333333333 11 6")}));
+}
+
+// A student number an older file keeps in a number column is compared as the attendance
+// column reads it (as text): 42 finds "42" but not "042".
+TEST_F(GocSgkTest, OgrenciNumarasiDevamSutununTuruyleKarsilastirilir)
+{
+    yil().dropTable(QStringLiteral("OgrenciBilgisi"));
+    sql(QStringLiteral("CREATE TABLE OgrenciBilgisi (Ogr_Numarasi INTEGER, Ogr_Adi VARCHAR(50) COLLATE TR, "
+                       "Ogr_Soyadi VARCHAR(50) COLLATE TR, Ogr_Mernis VARCHAR(11) COLLATE TR)"));
+    sql(QStringLiteral("INSERT INTO OgrenciBilgisi VALUES (42, 'ALİ', 'YILMAZ', '11111111111')"));
+    devam(QStringLiteral("42"), QStringLiteral("YILMAZ"), QStringLiteral("10"), 9);
+    devam(QStringLiteral("042"), QStringLiteral("YILMAZ"), QStringLiteral("11"), 3);
+
+    const SgkYenidenKurmaSonucu sonuc = OGRENCI_SGK_TABLOSU_OLUSTUR();
+    EXPECT_EQ(sonuc.eklenenSatir, 1);
+    EXPECT_EQ(sutun(QStringLiteral("SELECT ORENCI_NUMARASI || ' ' || AY || ' ' || SGK_GUNU FROM Ogrenci_SGK")),
+              QStringList{QStringLiteral("42 10 9")});
+}
+
+// Many students: each keeps its own rows, in the order the attendance table holds them (here
+// the later month first), and the insurance rows follow the students' order.
+TEST_F(GocSgkTest, CokOgrencideHerSatirKendiOgrencisineGider)
+{
+    constexpr int kOgrenci = 650;
+    QStringList beklenen;
+    {
+        db::Transaction t(yil());
+        for (int i = 0; i < kOgrenci; ++i) {
+            const QString no = QString::number(i);
+            const QString tc = QString::number(10000000000LL + i);
+            sql(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis) "
+                               "VALUES (?, ?, 'S', ?)"),
+                {no, QStringLiteral("AD%1").arg(i), tc});
+            beklenen << tc + QStringLiteral(" 11 ") + QString::number(i % 30 + 1)
+                     << tc + QStringLiteral(" 10 ") + QString::number((i + 7) % 30 + 1);
+        }
+        const QString devamEkle = QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_OgrNo, D_Ogr_Adi, "
+                                                 "D_Ogr_Soyadi, D_Prim_Gunu) VALUES ('2015', ?, ?, ?, 'S', ?)");
+        for (int i = kOgrenci - 1; i >= 0; --i)
+            sql(devamEkle, {QStringLiteral("11"), QString::number(i), QStringLiteral("AD%1").arg(i), i % 30 + 1});
+        for (int i = 0; i < kOgrenci; ++i)
+            sql(devamEkle, {QStringLiteral("10"), QString::number(i), QStringLiteral("AD%1").arg(i), (i + 7) % 30 + 1});
+        t.commit();
+    }
+    const SgkYenidenKurmaSonucu sonuc = OGRENCI_SGK_TABLOSU_OLUSTUR();
+    EXPECT_EQ(sonuc.eklenenSatir, 2 * kOgrenci);
+    EXPECT_EQ(sutun(QStringLiteral("SELECT TC_KIMLIK_NO || ' ' || AY || ' ' || SGK_GUNU FROM Ogrenci_SGK ORDER BY rowid")),
+              beklenen);
+}
+
 TEST(GocTarihTest, GunAyYilCevrilir)
 {
     EXPECT_EQ(GunAyYilTarihiCevir(QStringLiteral("14092015")), QStringLiteral("20150914"));
