@@ -16,6 +16,11 @@ using namespace detail;
 namespace {
 
 constexpr int kBusyTimeoutMs = 2500;
+// Pages a connection keeps, in KiB. The engine's 2 MB is less than the year database of a large
+// school; with this much a loop over many rows reads each page from the file once, not again each
+// time it has dropped out of a cache too small for the file. The memory is taken only as pages
+// are read, and the setting is not stored in the file.
+constexpr int kPageCacheKib = 16384;
 constexpr qsizetype kCacheLimit = 256;
 
 // Without failOnError a statement skips the rows it cannot write instead of failing.
@@ -73,6 +78,7 @@ void prepareConnection(DatabaseImpl& impl)
     sqlite3_set_authorizer(db, noticeSchemaChanges, &impl);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     check(db, registerTurkishFunctions(db));
+    impl.run(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKib));
     // Reading the catalogue tells a database from any other file.
     impl.run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     if (!impl.readOnly) {
