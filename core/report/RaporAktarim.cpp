@@ -130,9 +130,10 @@ office::RtfPlacedText belgeMetni(const report::PageItem& item)
     if (item.kind == report::ItemKind::RichText) {
         t.runs = zenginMetinParcalari(item);
     } else {
-        t.runs = {office::RtfRun{item.text, item.font.bold, item.font.italic, item.font.underline}};
+        const QString metin = duzMetin(item);
+        t.runs = {office::RtfRun{metin, item.font.bold, item.font.italic, item.font.underline}};
         if (item.vAlign != report::VAlign::Top) {
-            const double yukseklik = std::min(kutu.height(), report::textHeight(item.text, item.font, kutu.width(), item.wordWrap));
+            const double yukseklik = std::min(kutu.height(), report::textHeight(metin, item.font, kutu.width(), item.wordWrap));
             const double bosluk = kutu.height() - yukseklik;
             kutu.setTop(kutu.top() + (item.vAlign == report::VAlign::Middle ? bosluk / 2 : bosluk));
         }
@@ -243,6 +244,7 @@ office::RtfPage belgeSayfasi(const report::Page& sayfa)
                 p.texts.append(belgeMetni(item));
             break;
         case report::ItemKind::RichText:
+        case report::ItemKind::CheckBox:  // as "[X] caption", the way the spreadsheet has it
             if (!duzMetin(item).trimmed().isEmpty())
                 p.texts.append(belgeMetni(item));
             break;

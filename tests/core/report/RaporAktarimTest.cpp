@@ -366,6 +366,27 @@ TEST(RaporSayfaBelgesi, TextsStayTextAtTheirPlacesRulesBecomeDrawingsPicturesSta
     EXPECT_TRUE(b.sections[1].landscape);
 }
 
+// A check box keeps its caption and its tick in the document, as in the spreadsheet.
+TEST(RaporSayfaBelgesi, CheckBoxesBecomeTextWithTheirTick)
+{
+    report::Page sayfa;
+    report::PageItem evet = metin(QStringLiteral("Sözleşme imzalandı"), 500, 500);
+    evet.kind = report::ItemKind::CheckBox;
+    evet.checked = true;
+    report::PageItem hayir = metin(QStringLiteral("İş yeri değişti"), 500, 900);
+    hayir.kind = report::ItemKind::CheckBox;
+    sayfa.items = {evet, hayir};
+    report::Document doc;
+    doc.appendPage(sayfa);
+
+    const test::RtfRead b = test::readRtf(RaporSayfalariBelgesi(doc).toRtf());
+    ASSERT_TRUE(b.balanced);
+    ASSERT_EQ(b.frames.size(), 2);
+    EXPECT_EQ(b.frames[0].text, QStringLiteral("[X] Sözleşme imzalandı"));
+    EXPECT_EQ(b.frames[0].rect.topLeft(), QPoint(500, 500));
+    EXPECT_EQ(b.frames[1].text, QStringLiteral("[ ] İş yeri değişti"));
+}
+
 // When a word processor is installed, the exported report reads as the same text in the same
 // order and on the same pages.
 TEST_F(RaporAktarimTest, WordProcessorReadsTheExportedReportAsText)
