@@ -197,10 +197,7 @@ void penceredeOlc(benchmark::State& state,
     w.show();
     w.TxtPath_Change(okul().morvuKlasoru());
     olc(w, dialoglar);
-    const double oran = state.counters["ratio"];
-    if (oran > 2)
-        state.SkipWithError(
-            ("more than twice the Jet load and the engine alone: " + std::to_string(oran)).c_str());
+    oranSiniri(state);
 }
 
 void BM_MorvuListeleme(benchmark::State& state)

@@ -75,7 +75,7 @@ void AylikRehberlikIsleyici::reportStart(report::Report& rapor)
         return;
     }
     const bool a5 = m_liste.secenekler.listeTipi == AylikRehberlikListeTipi::A5;
-    for (const QString k : {QStringLiteral("1"), QStringLiteral("2")}) {
+    for (const QString& k : {QStringLiteral("1"), QStringLiteral("2")}) {
         const bool kopya = !a5 || k == QStringLiteral("1");
         RaporAlani(rapor, QStringLiteral("FLD_KURUM") + k, okul);
         RaporAlani(rapor, QStringLiteral("FLD_IL_ILCE") + k, yer);
