@@ -197,4 +197,54 @@ QString LocalFileServer::url(const QString& path) const
     return QStringLiteral("http://127.0.0.1:%1%2").arg(m_process->ready().value(QStringLiteral("port")).toInt()).arg(path);
 }
 
+LocalRemoteServices::LocalRemoteServices(const QString& folder, const QString& database)
+    : m_folder(folder)
+{
+    QDir().mkpath(folder);
+    m_process = std::make_unique<ServerProcess>(
+        script("remote_services_server.py"), QStringList{QStringLiteral("--out"), folder, QStringLiteral("--db"), database});
+}
+
+int LocalRemoteServices::port() const
+{
+    return m_process->ready().value(QStringLiteral("port")).toInt();
+}
+
+QByteArray LocalRemoteServices::body(const QJsonObject& request)
+{
+    return QByteArray::fromBase64(request.value(QStringLiteral("body")).toString().toLatin1());
+}
+
+void LocalRemoteServices::clear() const
+{
+    const QDir dir(m_folder);
+    for (const QString& name : dir.entryList(QDir::Files))
+        QFile::remove(dir.filePath(name));
+}
+
+void LocalRemoteServices::setFaults(const QJsonArray& steps) const
+{
+    setControl(QStringLiteral("faults"), QJsonDocument(steps));
+}
+
+void LocalRemoteServices::setResults(const QJsonObject& resultByMethod) const
+{
+    setControl(QStringLiteral("results"), QJsonDocument(resultByMethod));
+}
+
+QJsonDocument LocalRemoteServices::control(const QString& name) const
+{
+    QFile f(QDir(m_folder).filePath(name));
+    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()) : QJsonDocument();
+}
+
+void LocalRemoteServices::setControl(const QString& name, const QJsonDocument& content) const
+{
+    // Written beside and renamed into place: the server reads the file at every request.
+    const QString path = QDir(m_folder).filePath(name);
+    writeFile(path + QStringLiteral(".tmp"), content.toJson());
+    QFile::remove(path);
+    QFile::rename(path + QStringLiteral(".tmp"), path);
+}
+
 }  // namespace nuvri::test

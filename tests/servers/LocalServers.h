@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
@@ -122,6 +123,34 @@ public:
 
 private:
     QString m_records;
+    std::unique_ptr<ServerProcess> m_process;
+};
+
+// The stand-in of the maker's remote services (remote_services_server.py): the eight slots
+// ("/s<slot>/") and the online backup ("/yedek/...") behind one port, the SQL methods run on the
+// SQLite file `database`. Its request records and the answers it is told to give lie in `folder`.
+class LocalRemoteServices {
+public:
+    LocalRemoteServices(const QString& folder, const QString& database);
+
+    bool ok() const { return m_process->ok(); }
+    QString error() const { return m_process->error(); }
+    int port() const;
+
+    // Per request: path, headers, body (Base64), method, params {name: text}, sql.
+    QList<QJsonObject> requests() const { return records(m_folder); }
+    static QByteArray body(const QJsonObject& request);
+    // Forgets the requests received and the answers set.
+    void clear() const;
+    // One answer per request ({"status", "body"} or {"drop": true}); fixed results by method.
+    void setFaults(const QJsonArray& steps) const;
+    void setResults(const QJsonObject& resultByMethod) const;
+    // A control file of the server ("works": the backup's stored works), read and replaced whole.
+    QJsonDocument control(const QString& name) const;
+    void setControl(const QString& name, const QJsonDocument& content) const;
+
+private:
+    QString m_folder;
     std::unique_ptr<ServerProcess> m_process;
 };
 

@@ -2,35 +2,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 
 #include <sqlite3.h>
 
 namespace nuvri::test {
 
-namespace {
-
-void jsonYaz(const QString& yol, const QJsonDocument& belge)
-{
-    QFile f(yol + QStringLiteral(".tmp"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(belge.toJson());
-    f.close();
-    QFile::remove(yol);
-    ASSERT_TRUE(QFile::rename(yol + QStringLiteral(".tmp"), yol));
-}
-
-}  // namespace
-
 void UzakServisTesti::SetUpTestSuite()
 {
     s_klasor = std::make_unique<TempFolder>();
-    QDir(s_klasor->path()).mkpath(QStringLiteral("kayit"));
-    s_sunucu = std::make_unique<ServerProcess>(
-        QStringLiteral(NUVRI_REMOTE_SERVER_SCRIPT),
-        QStringList{QStringLiteral("--out"), s_klasor->file(QStringLiteral("kayit")), QStringLiteral("--db"),
-                    s_klasor->file(QStringLiteral("ders.db"))});
-    s_port = s_sunucu->ready().value(QStringLiteral("port")).toInt();
+    s_sunucu = std::make_unique<LocalRemoteServices>(s_klasor->file(QStringLiteral("kayit")),
+                                                     s_klasor->file(QStringLiteral("ders.db")));
+    s_port = s_sunucu->port();
 }
 
 void UzakServisTesti::TearDownTestSuite()
@@ -60,9 +42,7 @@ QString UzakServisTesti::slotAdresi(int slot)
 void UzakServisTesti::SetUp()
 {
     ASSERT_TRUE(s_sunucu->ok()) << s_sunucu->error().toStdString();
-    const QDir kayit(s_klasor->file(QStringLiteral("kayit")));
-    for (const QString& ad : kayit.entryList(QDir::Files))
-        QFile::remove(kayit.filePath(ad));
+    s_sunucu->clear();
     m_diyalogKapsami = std::make_unique<ui::ScopedDialogs>(m_diyalog);
 
     // The service's database afresh for every test (the server opens it at each request).
@@ -89,22 +69,22 @@ void UzakServisTesti::TearDown()
 
 QList<QJsonObject> UzakServisTesti::istekler() const
 {
-    return records(s_klasor->file(QStringLiteral("kayit")));
+    return s_sunucu->requests();
 }
 
 QByteArray UzakServisTesti::govde(const QJsonObject& istek) const
 {
-    return QByteArray::fromBase64(istek.value(QStringLiteral("body")).toString().toLatin1());
+    return LocalRemoteServices::body(istek);
 }
 
 void UzakServisTesti::arizalar(const QJsonArray& adimlar) const
 {
-    jsonYaz(s_klasor->file(QStringLiteral("kayit/faults")), QJsonDocument(adimlar));
+    s_sunucu->setFaults(adimlar);
 }
 
 void UzakServisTesti::sonuclar(const QJsonObject& yontemSonucu) const
 {
-    jsonYaz(s_klasor->file(QStringLiteral("kayit/results")), QJsonDocument(yontemSonucu));
+    s_sunucu->setResults(yontemSonucu);
 }
 
 QList<QStringList> UzakServisTesti::sorgula(const QString& sql) const

@@ -45,7 +45,7 @@ protected:
     QList<int> m_beklemeler;
 
     static inline std::unique_ptr<TempFolder> s_klasor;
-    static inline std::unique_ptr<ServerProcess> s_sunucu;
+    static inline std::unique_ptr<LocalRemoteServices> s_sunucu;
     static inline int s_port = 0;
 };
 

@@ -9,8 +9,6 @@ nuvri_add_test(nuvri_remote_tests
     ${CMAKE_CURRENT_LIST_DIR}/CagrilarTest.cpp
   LIBS nuvri::remote nuvri::test_servers
 )
-target_compile_definitions(nuvri_remote_tests PRIVATE
-  NUVRI_REMOTE_SERVER_SCRIPT="${PROJECT_SOURCE_DIR}/tests/servers/remote_services_server.py")
 find_package(ZLIB REQUIRED)
 target_link_libraries(nuvri_remote_tests PRIVATE ZLIB::ZLIB PkgConfig::LIBARCHIVE)
 target_link_libraries(nuvri_remote_tests PRIVATE PkgConfig::SQLITE3)

@@ -9,5 +9,3 @@ target_sources(nuvri_imports_tests PRIVATE
   ${PROJECT_SOURCE_DIR}/tests/core/remote/UzakServisOrtami.cpp
 )
 target_link_libraries(nuvri_imports_tests PRIVATE nuvri::test_servers PkgConfig::SQLITE3)
-target_compile_definitions(nuvri_imports_tests PRIVATE
-  NUVRI_REMOTE_SERVER_SCRIPT="${PROJECT_SOURCE_DIR}/tests/servers/remote_services_server.py")

@@ -12,20 +12,6 @@
 
 namespace nuvri::test {
 
-namespace {
-
-void jsonYaz(const QString& yol, const QJsonDocument& belge)
-{
-    QFile f(yol + QStringLiteral(".tmp"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(belge.toJson());
-    f.close();
-    QFile::remove(yol);
-    ASSERT_TRUE(QFile::rename(yol + QStringLiteral(".tmp"), yol));
-}
-
-}  // namespace
-
 QByteArray dosyaOku(const QString& yol)
 {
     QFile f(yol);
@@ -35,11 +21,9 @@ QByteArray dosyaOku(const QString& yol)
 void CevrimiciTesti::SetUpTestSuite()
 {
     s_klasor = std::make_unique<TempFolder>();
-    QDir(s_klasor->path()).mkpath(QStringLiteral("kayit"));
     // The SQL methods' database is never used here.
-    s_sunucu = std::make_unique<ServerProcess>(
-        QStringLiteral(NUVRI_REMOTE_SERVER_SCRIPT),
-        QStringList{QStringLiteral("--out"), kayitKlasoru(), QStringLiteral("--db"), s_klasor->file(QStringLiteral("yok.db"))});
+    s_sunucu = std::make_unique<LocalRemoteServices>(s_klasor->file(QStringLiteral("kayit")),
+                                                     s_klasor->file(QStringLiteral("yok.db")));
 }
 
 void CevrimiciTesti::TearDownTestSuite()
@@ -48,22 +32,15 @@ void CevrimiciTesti::TearDownTestSuite()
     s_klasor.reset();
 }
 
-QString CevrimiciTesti::kayitKlasoru()
-{
-    return s_klasor->file(QStringLiteral("kayit"));
-}
-
 QString CevrimiciTesti::servisAdresi()
 {
-    return QStringLiteral("http://127.0.0.1:%1/yedek/Service1.asmx").arg(s_sunucu->ready().value(QStringLiteral("port")).toInt());
+    return QStringLiteral("http://127.0.0.1:%1/yedek/Service1.asmx").arg(s_sunucu->port());
 }
 
 void CevrimiciTesti::SetUp()
 {
     ASSERT_TRUE(s_sunucu->ok()) << s_sunucu->error().toStdString();
-    const QDir kayit(kayitKlasoru());
-    for (const QString& ad : kayit.entryList(QDir::Files))
-        QFile::remove(kayit.filePath(ad));
+    s_sunucu->clear();
     m_kapsam = std::make_unique<ui::ScopedDialogs>(m_diyalog);
 
     m_kok = m_tmp.file(QStringLiteral("Okul Verileri"));
@@ -131,32 +108,32 @@ QMap<QString, QByteArray> CevrimiciTesti::veriDosyalari() const
 
 QList<QJsonObject> CevrimiciTesti::istekler() const
 {
-    return records(kayitKlasoru());
+    return s_sunucu->requests();
 }
 
 QByteArray CevrimiciTesti::govde(const QJsonObject& istek)
 {
-    return QByteArray::fromBase64(istek.value(QStringLiteral("body")).toString().toLatin1());
+    return LocalRemoteServices::body(istek);
 }
 
 QJsonObject CevrimiciTesti::calismalar() const
 {
-    return QJsonDocument::fromJson(dosyaOku(kayitKlasoru() + QStringLiteral("/works"))).object();
+    return s_sunucu->control(QStringLiteral("works")).object();
 }
 
 void CevrimiciTesti::calismalariYaz(const QJsonObject& c) const
 {
-    jsonYaz(kayitKlasoru() + QStringLiteral("/works"), QJsonDocument(c));
+    s_sunucu->setControl(QStringLiteral("works"), QJsonDocument(c));
 }
 
 void CevrimiciTesti::arizalar(const QJsonArray& adimlar) const
 {
-    jsonYaz(kayitKlasoru() + QStringLiteral("/faults"), QJsonDocument(adimlar));
+    s_sunucu->setFaults(adimlar);
 }
 
 void CevrimiciTesti::sonuclar(const QJsonObject& sonuc) const
 {
-    jsonYaz(kayitKlasoru() + QStringLiteral("/results"), QJsonDocument(sonuc));
+    s_sunucu->setResults(sonuc);
 }
 
 }  // namespace nuvri::test

@@ -27,7 +27,6 @@ protected:
     QString kok() const { return m_kok; }
     QString veri(const QString& ad) const { return m_kok + QStringLiteral("/Data/") + ad; }
     static QString servisAdresi();
-    static QString kayitKlasoru();
 
     // The requests the service received in this test (path, headers, body in Base64, method,
     // params), and the raw body of one.
@@ -53,7 +52,7 @@ protected:
     std::unique_ptr<ui::ScopedDialogs> m_kapsam;
 
     static inline std::unique_ptr<TempFolder> s_klasor;
-    static inline std::unique_ptr<ServerProcess> s_sunucu;
+    static inline std::unique_ptr<LocalRemoteServices> s_sunucu;
 };
 
 QByteArray dosyaOku(const QString& yol);
