@@ -3,12 +3,12 @@
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "eokul/aktarim/AR_CiftOlanNumaralar.h"
 #include "eokul/aktarim/CiftNumaralar.h"
-#include "eokul/aktarim/PencereAraclari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -55,13 +55,13 @@ Frm_CiftOlanNumaralar::Frm_CiftOlanNumaralar(QWidget* parent)
     m_izgara->setColumnType(5, grid::CellType::Text);
     m_izgara->setColumnType(6, grid::CellType::Text);
 
-    auto* goster = eokul::PencereDugmesi(this, QStringLiteral("goster"),
+    auto* goster = PencereDugmesi(this, QStringLiteral("goster"),
                          QStringLiteral("NUMARASI AYNI OLAN ÖĞRENCİLERİ TARA"));
-    auto* gosterTC = eokul::PencereDugmesi(this, QStringLiteral("gosterTC"),
+    auto* gosterTC = PencereDugmesi(this, QStringLiteral("gosterTC"),
                            QStringLiteral("T.CKİMLİK NO AYNI OLAN ÖĞRENCİLERİ TARA"));
-    auto* kaydet = eokul::PencereDugmesi(this, QStringLiteral("kaydet"), QStringLiteral("KAYIT"));
-    auto* yazdir = eokul::PencereDugmesi(this, QStringLiteral("Yazdir"), QStringLiteral("YAZDIR"));
-    auto* cikis = eokul::PencereDugmesi(this, QStringLiteral("cikis"), QStringLiteral("ÇIKIŞ"));
+    auto* kaydet = PencereDugmesi(this, QStringLiteral("kaydet"), QStringLiteral("KAYIT"));
+    auto* yazdir = PencereDugmesi(this, QStringLiteral("Yazdir"), QStringLiteral("YAZDIR"));
+    auto* cikis = PencereDugmesi(this, QStringLiteral("cikis"), QStringLiteral("ÇIKIŞ"));
 
     // The two group headings stand over the old four and the new two columns, following
     // them as they are resized or scrolled.

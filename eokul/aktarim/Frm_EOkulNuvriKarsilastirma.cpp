@@ -3,10 +3,10 @@
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "eokul/aktarim/AR_CiftOlanNumaralar.h"
 #include "eokul/aktarim/CiftNumaralar.h"
-#include "eokul/aktarim/PencereAraclari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -34,10 +34,10 @@ Frm_EOkulNuvriKarsilastirma::Frm_EOkulNuvriKarsilastirma(QWidget* parent)
     auto* aciklama = new QLabel(
         QStringLiteral("İşten ayrılış tarihi olan öğrenciler kırmızı renkte gösterilir."), this);
     aciklama->setObjectName(QStringLiteral("LBL_ACIKLAMA"));
-    auto* karsilastir = eokul::PencereDugmesi(this, QStringLiteral("gosterTC"),
+    auto* karsilastir = PencereDugmesi(this, QStringLiteral("gosterTC"),
                                               QStringLiteral("KARŞILAŞTIR"));
-    auto* yazdir = eokul::PencereDugmesi(this, QStringLiteral("Yazdir"), QStringLiteral("YAZDIR"));
-    auto* cikis = eokul::PencereDugmesi(this, QStringLiteral("cikis"), QStringLiteral("ÇIKIŞ"));
+    auto* yazdir = PencereDugmesi(this, QStringLiteral("Yazdir"), QStringLiteral("YAZDIR"));
+    auto* cikis = PencereDugmesi(this, QStringLiteral("cikis"), QStringLiteral("ÇIKIŞ"));
 
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(aciklama, 1);

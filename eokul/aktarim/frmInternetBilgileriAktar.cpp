@@ -3,13 +3,13 @@
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
 #include "core/startup/Yetkiler.h"
 #include "eokul/aktarim/OgrenciAktarimi.h"
-#include "eokul/aktarim/PencereAraclari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -85,15 +85,15 @@ frmInternetBilgileriAktar::frmInternetBilgileriAktar(QWidget* parent)
     m_secilen->setReadOnly(true);
     m_secilen->setAlignment(Qt::AlignRight);
 
-    m_goster = eokul::PencereDugmesi(this, QStringLiteral("Command2"),
+    m_goster = PencereDugmesi(this, QStringLiteral("Command2"),
                      QStringLiteral("E-OKULDAN ALINAN ÖĞRENCİLERİ GÖSTER"));
-    m_aktar = eokul::PencereDugmesi(this, QStringLiteral("Command4"),
+    m_aktar = PencereDugmesi(this, QStringLiteral("Command4"),
                     QStringLiteral("ÖĞRENCİLERİ ARA TABLODAN Nuvri'E AKTAR"));
-    m_cift = eokul::PencereDugmesi(this, QStringLiteral("CMD_CIFT_NUMARALAR_Nuvri"),
+    m_cift = PencereDugmesi(this, QStringLiteral("CMD_CIFT_NUMARALAR_Nuvri"),
                    QStringLiteral("Nuvri'E AKTARILAN ÖĞRENCİLERİN NUMARASI AYNI OLANLARI TARA"));
-    m_karsilastir = eokul::PencereDugmesi(this, QStringLiteral("CMD_EOKUL_Nuvri_KARSILASTIRMA"),
+    m_karsilastir = PencereDugmesi(this, QStringLiteral("CMD_EOKUL_Nuvri_KARSILASTIRMA"),
                           QStringLiteral("E-OKUL Nuvri ÖĞRENCİ KARŞILAŞTIRMA"));
-    m_cikis = eokul::PencereDugmesi(this, QStringLiteral("Command1"), QStringLiteral("ÇIKIŞ"));
+    m_cikis = PencereDugmesi(this, QStringLiteral("Command1"), QStringLiteral("ÇIKIŞ"));
 
     m_secimler = new QStackedWidget(this);
     m_sec = resimDugmesi(m_secimler, QStringLiteral("SelectOgrenci"),

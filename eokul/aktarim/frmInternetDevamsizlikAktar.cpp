@@ -4,12 +4,12 @@
 #include "attendance/entry/DevamsizlikKurallari.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "eokul/aktarim/DevamsizlikAktarimi.h"
-#include "eokul/aktarim/PencereAraclari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -42,10 +42,10 @@ frmInternetDevamsizlikAktar::frmInternetDevamsizlikAktar(QWidget* parent)
     m_sayi->setObjectName(QStringLiteral("LBL_OGRENCI_SAYISI"));
     m_eskiSil = new QCheckBox(QStringLiteral("Seçili Ay'da Olan Eski Devamsızlıkları İptal Et"), this);
     m_eskiSil->setObjectName(QStringLiteral("CHK_ESKI_SIL"));
-    auto* goster = eokul::PencereDugmesi(this, QStringLiteral("CMD_Goster"), QStringLiteral("Göster"));
-    auto* aySec = eokul::PencereDugmesi(this, QStringLiteral("cmdAySec"), QStringLiteral("Ay Seç"));
-    auto* kaydet = eokul::PencereDugmesi(this, QStringLiteral("CMD_Kaydet"), QStringLiteral("Sisteme Aktar"));
-    auto* cikis = eokul::PencereDugmesi(this, QStringLiteral("CMD_Cikis"), QStringLiteral("ÇIKIŞ"));
+    auto* goster = PencereDugmesi(this, QStringLiteral("CMD_Goster"), QStringLiteral("Göster"));
+    auto* aySec = PencereDugmesi(this, QStringLiteral("cmdAySec"), QStringLiteral("Ay Seç"));
+    auto* kaydet = PencereDugmesi(this, QStringLiteral("CMD_Kaydet"), QStringLiteral("Sisteme Aktar"));
+    auto* cikis = PencereDugmesi(this, QStringLiteral("CMD_Cikis"), QStringLiteral("ÇIKIŞ"));
 
     m_ogrenciler = DevamOgrenciIzgarasi(
         this,

@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/PencereKaydi.h"
@@ -126,10 +127,8 @@ frmLiseDevamsizlikAktar_Yeni::frmLiseDevamsizlikAktar_Yeni(QWidget* ust)
     m_siniflar->setColumnType(3, grid::CellType::Combo);
     m_siniflar->setMinimumWidth(380);
     sol->addWidget(m_siniflar, 1);
-    m_sinifDugme = new QPushButton(QStringLiteral("Tümünü Seç"), this);
-    m_sinifDugme->setObjectName(QStringLiteral("CMD_CHK_SINIF"));
+    m_sinifDugme = PencereDugmesi(this, QStringLiteral("CMD_CHK_SINIF"), QStringLiteral("Tümünü Seç"));
     m_sinifDugme->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    m_sinifDugme->setAutoDefault(true);
     sol->addWidget(m_sinifDugme);
     orta->addLayout(sol);
 
@@ -176,10 +175,7 @@ frmLiseDevamsizlikAktar_Yeni::frmLiseDevamsizlikAktar_Yeni(QWidget* ust)
 
     auto* alt = new QHBoxLayout;
     auto dugme = [&](const char* ad, const QString& yazi) {
-        auto* d = new QPushButton(yazi, this);
-        d->setObjectName(QString::fromLatin1(ad));
-        d->setAutoDefault(true);
-        return d;
+        return PencereDugmesi(this, QString::fromLatin1(ad), yazi);
     };
     alt->addWidget(adimEtiketi(QStringLiteral("[2.ADIM]"), this));
     m_goster = dugme("CmdOgrenciGoster", QStringLiteral("E-OKULDAKİ DEVAMSIZLIKLARI GÖSTER"));

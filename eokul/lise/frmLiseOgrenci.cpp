@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/PencereKaydi.h"
 #include "core/startup/ResimKlasorleri.h"
@@ -67,10 +68,7 @@ constexpr int kSinifIsaret = 1, kSinifEOkul = 2, kSinifOkul = 3;
 
 QPushButton* dugme(QWidget* ust, const char* ad, const QString& yazi)
 {
-    auto* d = new QPushButton(yazi, ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setAutoDefault(true);
-    return d;
+    return PencereDugmesi(ust, QString::fromLatin1(ad), yazi);
 }
 
 QCheckBox* kutu(QWidget* ust, const char* ad, const QString& yazi, bool isaretli = false)

@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "eokul/lise/LiseOkumaOrtak.h"
 #include "eokul/lise/LiseSinifAktarimi.h"
@@ -25,10 +26,7 @@ enum Sutun { SinifSube = 1, SinifKodu = 2, OgrSinif = 3, Ogretmen = 4, MudurYrd 
 
 QPushButton* dugme(QWidget* ust, const char* ad, const QString& yazi)
 {
-    auto* d = new QPushButton(yazi, ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setAutoDefault(true);
-    return d;
+    return PencereDugmesi(ust, QString::fromLatin1(ad), yazi);
 }
 
 }  // namespace

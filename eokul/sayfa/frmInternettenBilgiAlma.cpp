@@ -1,6 +1,7 @@
 #include "eokul/sayfa/frmInternettenBilgiAlma.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/PencereKaydi.h"
 #include "eokul/sayfa/EOkulKullaniciIslevleri.h"
 #include "eokul/sayfa/EOkulSayfaHaritasi.h"
@@ -44,9 +45,7 @@ frmInternettenBilgiAlma::frmInternettenBilgiAlma(QWidget* ust, std::function<boo
     auto* cubuk = new QHBoxLayout(menuPic);
     cubuk->setContentsMargins(0, 0, 0, 0);
     auto dugme = [&](const char* ad, const QString& yazi) {
-        auto* d = new QPushButton(yazi, menuPic);
-        d->setObjectName(QString::fromLatin1(ad));
-        d->setAutoDefault(true);
+        auto* d = PencereDugmesi(menuPic, QString::fromLatin1(ad), yazi);
         cubuk->addWidget(d);
         return d;
     };

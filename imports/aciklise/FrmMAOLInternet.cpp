@@ -1,6 +1,7 @@
 #include "imports/aciklise/FrmMAOLInternet.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "imports/aciklise/MaolGuncelleme.h"
@@ -85,10 +86,7 @@ FrmMAOLInternet::FrmMAOLInternet(QWidget* ust)
                                    QStringLiteral("Soyadı"), QStringLiteral("Alanı"), QStringLiteral("Dalı")},
                                   {4, 13, 16, 16, 30, 26}, true);
     auto dugme = [this](const char* ad, const QString& yazi) {
-        auto* d = new QPushButton(yazi, this);
-        d->setObjectName(QString::fromLatin1(ad));
-        d->setAutoDefault(true);
-        return d;
+        return PencereDugmesi(this, QString::fromLatin1(ad), yazi);
     };
     m_anaSayfa = dugme("CmdAnaSayfa", QStringLiteral("Ana Sayfa"));
     m_tek = dugme("CmdTekBilgiAl", QStringLiteral("Mavi Satır Bilgi Al"));

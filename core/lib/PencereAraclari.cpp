@@ -1,8 +1,8 @@
-#include "eokul/aktarim/PencereAraclari.h"
+#include "core/lib/PencereAraclari.h"
 
 #include <QPushButton>
 
-namespace nuvri::eokul {
+namespace nuvri {
 
 QPushButton* PencereDugmesi(QWidget* ust, const QString& ad, const QString& metin)
 {
@@ -12,4 +12,4 @@ QPushButton* PencereDugmesi(QWidget* ust, const QString& ad, const QString& meti
     return d;
 }
 
-} // namespace nuvri::eokul
+} // namespace nuvri

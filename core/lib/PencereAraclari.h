@@ -1,4 +1,4 @@
-// What the e-Okul transfer windows build alike.
+// What many windows build alike.
 #pragma once
 
 #include <QString>
@@ -6,9 +6,9 @@
 class QPushButton;
 class QWidget;
 
-namespace nuvri::eokul {
+namespace nuvri {
 
 // A named push button that Enter presses when it has the focus.
 QPushButton* PencereDugmesi(QWidget* ust, const QString& ad, const QString& metin);
 
-} // namespace nuvri::eokul
+} // namespace nuvri
