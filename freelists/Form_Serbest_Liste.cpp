@@ -1,5 +1,6 @@
 #include "freelists/Form_Serbest_Liste.h"
 
+#include "core/lib/PencereAraclari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/definitions/KayitOrtak.h"
@@ -63,7 +64,7 @@ Form_Serbest_Liste::Form_Serbest_Liste(QWidget* parent) : QDialog(parent)
     duzen->addLayout(ust);
     duzen->addWidget(arka, 1);
     EnterOdaktakiDugmeyeBasar(this);
-    resize(1000, 760);
+    PencereBoyutu(this, 1000, 760);
 }
 
 void Form_Serbest_Liste::Hazirla(const grid::SpreadGrid* izgara, const SayfaAyarlari& ayar)

@@ -1,6 +1,7 @@
 #include "freelists/Frm_Serbest_Liste_Preview.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PageModel.h"
@@ -139,7 +140,7 @@ Frm_Serbest_Liste_Preview::Frm_Serbest_Liste_Preview(QWidget* parent) : QDialog(
     duzen->addWidget(arac);
     duzen->addLayout(orta, 1);
     EnterOdaktakiDugmeyeBasar(this);
-    resize(1000, 760);
+    PencereBoyutu(this, 1000, 760);
     FormuEkranaOrtala(this);
 }
 

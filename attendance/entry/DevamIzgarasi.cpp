@@ -5,10 +5,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -91,16 +89,6 @@ void IzgaraGenisliginiSabitle(grid::SpreadGrid& izgara)
     const QTableWidget* t = izgara.table();
     izgara.setMinimumWidth(t->horizontalHeader()->length() + t->verticalHeader()->sizeHint().width() +
                            2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width() + 4);
-}
-
-void PencereBoyutu(QWidget* pencere, int genislik, int yukseklik)
-{
-    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-        const QRect alan = ekran->availableGeometry();
-        genislik = std::min(genislik, alan.width());
-        yukseklik = std::min(yukseklik, alan.height());
-    }
-    pencere->resize(genislik, yukseklik);
 }
 
 QLabel* DonemEtiketi(QWidget* ust, const QString& ad)

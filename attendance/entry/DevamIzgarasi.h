@@ -33,8 +33,6 @@ grid::SpreadGrid* DevamOgrenciIzgarasi(QWidget* ust, const QStringList& onBaslik
 void BasliklariSigdir(grid::SpreadGrid& izgara, bool kelimeKelime = false, int ilk = 1, int son = -1);
 // Makes the grid at least as wide as its columns.
 void IzgaraGenisliginiSabitle(grid::SpreadGrid& izgara);
-// Resizes the window, no larger than the screen's free area.
-void PencereBoyutu(QWidget* pencere, int genislik, int yukseklik);
 
 // The bold label of the working month or period (LBL_YIL_AY, LBL_CALISMA_ARALIGI).
 QLabel* DonemEtiketi(QWidget* ust, const QString& ad);

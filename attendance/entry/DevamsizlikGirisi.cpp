@@ -4,6 +4,7 @@
 #include "attendance/entry/DevamIzgarasi.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"

@@ -4,6 +4,7 @@
 #include "attendance/entry/DevamIzgarasi.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/YardimciSonuclar.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/OgrenciAramalari.h"

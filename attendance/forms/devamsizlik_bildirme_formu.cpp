@@ -5,6 +5,7 @@
 #include "attendance/forms/BildirimDosyalari.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/BosListe.h"

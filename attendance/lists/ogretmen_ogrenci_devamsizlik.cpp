@@ -6,6 +6,7 @@
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/settings/DonemAyTablosu.h"
@@ -133,7 +134,7 @@ void ogretmen_ogrenci_devamsizlik::kur()
     duzen->addLayout(ust, 2);
     duzen->addWidget(m_ogrenciler, 3);
     duzen->addLayout(alt);
-    resize(1180, 760);
+    PencereBoyutu(this, 1180, 760);
 }
 
 QList<KoordinatorOgretmen> ogretmen_ogrenci_devamsizlik::isaretliOgretmenler() const

@@ -4,6 +4,7 @@
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/DateHelpers.h"
 #include "core/lib/ErrorBox.h"
+#include "core/lib/PencereAraclari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -179,7 +180,7 @@ void Frm_StajOnayiVeliIsletme::kur()
     duzen->addLayout(ust, 2);
     duzen->addWidget(m_ogrenciler, 3);
     duzen->addLayout(alt);
-    resize(1200, 760);
+    PencereBoyutu(this, 1200, 760);
 
     QList<QWidget*> sira{m_siniflar, goster};
     for (const QList<QRadioButton*>& grup : {belge, kagit, tur, kaynak})

@@ -5,6 +5,7 @@
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/settings/KurumAyarlari.h"
 #include "platform/db/Error.h"
@@ -197,7 +198,7 @@ void sozlesme::kur()
     setTabOrder(ogrenciIsaret, m_listeAl);
     setTabOrder(m_listeAl, cikis);
 
-    resize(1180, 740);
+    PencereBoyutu(this, 1180, 740);
 }
 
 SozlesmeSecenekleri sozlesme::secenekler() const

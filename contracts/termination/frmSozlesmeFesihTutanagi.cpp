@@ -3,6 +3,7 @@
 
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/ErrorBox.h"
+#include "core/lib/PencereAraclari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -154,7 +155,7 @@ void frmSozlesmeFesihTutanagi::kur()
     duzen->addLayout(ust, 2);
     duzen->addWidget(m_ogrenciler, 3);
     duzen->addLayout(alt);
-    resize(1200, 740);
+    PencereBoyutu(this, 1200, 740);
 
     QList<QWidget*> sira{m_isletmeler, goster, m_ayrilan, m_isletmeBazinda};
     for (QAbstractButton* op : m_siralama->buttons())

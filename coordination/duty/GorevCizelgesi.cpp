@@ -2,6 +2,7 @@
 #include "coordination/duty/GorevCizelgesi.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/settings/Aramalar.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/PencereKaydi.h"
@@ -49,7 +50,7 @@ GorevCizelgesi::GorevCizelgesi(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("KOORDİNATÖR ÖĞRETMEN GÖREV ÇİZELGESİ"));
     arayuzuKur();
     baglantilariKur();
-    resize(1360, 740);
+    PencereBoyutu(this, 1360, 740);
     FormuEkranaOrtala(this);
 
     VeritabaniAc();

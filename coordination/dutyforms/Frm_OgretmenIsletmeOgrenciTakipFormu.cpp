@@ -2,6 +2,7 @@
 #include "coordination/dutyforms/Frm_OgretmenIsletmeOgrenciTakipFormu.h"
 
 #include "coordination/dutyforms/GorevFormuDenetimleri.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -93,7 +94,7 @@ Frm_OgretmenIsletmeOgrenciTakipFormu::Frm_OgretmenIsletmeOgrenciTakipFormu(QWidg
     ana->addLayout(listeler, 2);
     ana->addWidget(m_ogrenciler, 3);
     ana->addLayout(alt);
-    resize(1280, 760);
+    PencereBoyutu(this, 1280, 760);
 
     connect(m_hafta, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (m_yukleniyor)

@@ -4,6 +4,7 @@
 #include "coordination/dutyforms/GorevFormuDenetimleri.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "settings/teachers/OgretmenFoto.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/BosListe.h"
@@ -153,7 +154,7 @@ Frm_TopluGorevFormlari::Frm_TopluGorevFormlari(QWidget* parent)
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(baslik);
     ana->addLayout(govde, 1);
-    resize(1320, 740);
+    PencereBoyutu(this, 1320, 740);
 
     connect(m_ogretmenler->table(), &QTableWidget::cellClicked, this, [this](int r, int) { OgretmenTiklandi(r + 1); });
     connect(m_isletmeler->table(), &QTableWidget::cellClicked, this, [this](int r, int) { tarihleriYukle(r + 1); });

@@ -5,6 +5,7 @@
 #include "coordination/dutyforms/RehberlikRaporlari.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/BosListe.h"
 #include "core/report/RaporOnizleme.h"
@@ -60,7 +61,7 @@ rehberlik_formu::rehberlik_formu(QWidget* parent)
     : CizelgePenceresi(QStringLiteral("rehberlik_formu"), UygulamaBasligi(), parent), m_liste(ogrenciDb())
 {
     arayuzuKur();
-    resize(1280, 760);
+    PencereBoyutu(this, 1280, 760);
     yukle();
 }
 

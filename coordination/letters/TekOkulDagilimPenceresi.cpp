@@ -10,6 +10,7 @@
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
@@ -105,7 +106,7 @@ void TekOkulDagilimPenceresi::kur(QLayout* kutular)
     QPushButton* listeAl = ListePenceresiKur(*this, m_ayarlar.ad, QStringLiteral("Koordinatör Öğretmen Öğrenci Dağılımı"),
                                              orta, siralama);
     listeAl->setObjectName(QStringLiteral("Command1_1"));
-    resize(1400, 720);
+    PencereBoyutu(this, 1400, 720);
 
     connect(goster, &QPushButton::clicked, this, &TekOkulDagilimPenceresi::OGRENCI_GOSTER);
     connect(listeAl, &QPushButton::clicked, this, [this] { ListeAl(); });

@@ -8,6 +8,7 @@
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -165,7 +166,7 @@ ogretmen_ogrenci_dagilimi_ustyazili::ogretmen_ogrenci_dagilimi_ustyazili(QWidget
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust, 1);
     duzen->addLayout(alt);
-    resize(1500, 860);
+    PencereBoyutu(this, 1500, 860);
 
     EnterOdaktakiDugmeyeBasar(this);
     connect(m_kurumlar, &grid::SpreadGrid::buttonClicked, this, [this](int, int kolon) {

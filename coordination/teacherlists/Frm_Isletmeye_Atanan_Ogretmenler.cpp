@@ -4,6 +4,7 @@
 #include "coordination/teacherlists/KonuDosyasi.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
@@ -114,7 +115,7 @@ Frm_Isletmeye_Atanan_Ogretmenler::Frm_Isletmeye_Atanan_Ogretmenler(QWidget* pare
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(govde, 1);
     duzen->addLayout(dugmeler);
-    resize(1400, 760);
+    PencereBoyutu(this, 1400, 760);
 
     // Tab goes down the workplace side, then down the letter, then to the buttons.
     QWidget* sira[] = {isaretler->widget(0), isaretler->widget(1), m_isletmeler, goster, m_sayi, m_konu, m_aciklama,

@@ -5,6 +5,7 @@
 #include "coordination/teacherlists/OgretmenSecimIzgarasi.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -52,7 +53,7 @@ koordinatorogr_ogrenci_listesi::koordinatorogr_ogrenci_listesi(QWidget* parent) 
     orta->addWidget(m_ogrenciler, 5);
     QPushButton* listeAl = ListePenceresiKur(*this, QStringLiteral("koordinatorogr_ogrenci_listesi"),
                                              QStringLiteral("Koordinator-Öğrenci Listesi"), orta, siralama);
-    resize(1500, 700);
+    PencereBoyutu(this, 1500, 700);
 
     connect(goster, &QPushButton::clicked, this, &koordinatorogr_ogrenci_listesi::OgrencileriGoster);
     connect(listeAl, &QPushButton::clicked, this, &koordinatorogr_ogrenci_listesi::ListeAl);

@@ -5,6 +5,7 @@
 #include "coordination/tracking/EvrakTakibi.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/report/BosListe.h"
 #include "core/settings/Aramalar.h"
 #include "core/settings/DonemAyTablosu.h"
@@ -91,7 +92,7 @@ frmBarkodOnayListesi::frmBarkodOnayListesi(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Görev Formları Onay Listesi"));
     EnterOdaktakiDugmeyeBasar(this);
     arayuzuKur();
-    resize(1500, 800);
+    PencereBoyutu(this, 1500, 800);
     FormuOrtala(this);
 
     VeritabaniAc();

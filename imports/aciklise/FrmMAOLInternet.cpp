@@ -122,7 +122,7 @@ FrmMAOLInternet::FrmMAOLInternet(QWidget* ust)
     m_girisSunucusu = MaolGirisSunucusu();
     m_sunucu = MaolSunucusu();
     ogrencileriListele();
-    resize(1060, 760);
+    PencereBoyutu(this, 1060, 760);
 }
 
 FrmMAOLInternet::~FrmMAOLInternet()

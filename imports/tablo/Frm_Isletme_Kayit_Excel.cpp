@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -155,7 +156,7 @@ Frm_Isletme_Kayit_Excel::Frm_Isletme_Kayit_Excel(QWidget* parent) : QDialog(pare
     duzen->addLayout(orta, 1);
     duzen->addLayout(panel);
     duzen->addWidget(m_onay);
-    resize(1100, 760);
+    PencereBoyutu(this, 1100, 760);
 
     connect(dosyaSec, &QPushButton::clicked, this, &Frm_Isletme_Kayit_Excel::CMD_DOSYA_SEC_Click);
     connect(kolonAyarlari, &QPushButton::clicked, this, &Frm_Isletme_Kayit_Excel::CMD_KOLON_AYARLARI_Click);

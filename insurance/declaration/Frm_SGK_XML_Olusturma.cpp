@@ -3,6 +3,7 @@
 #include "insurance/declaration/Frm_SGK_XML_Olusturma.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "insurance/SgkKodlari.h"
 #include "insurance/declaration/BeyannameAyarlari.h"
 #include "insurance/declaration/BeyannameDosyaDugmeleri.h"
@@ -132,7 +133,7 @@ Frm_SGK_XML_Olusturma::Frm_SGK_XML_Olusturma(QWidget* parent) : QDialog(parent)
     BeyannameCiktiDugmeleriniBagla(*this);
 
     EnterOdaktakiDugmeyeBasar(this);
-    resize(1440, 860);
+    PencereBoyutu(this, 1440, 860);
     Form_Load();
 }
 
@@ -181,17 +182,20 @@ QWidget* Frm_SGK_XML_Olusturma::secimAlaniKur()
     m_secilenAy->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(192, 0, 0);"));
     m_ayKod = KutuOlustur(alan, QStringLiteral("aykod"));
     m_yil = KutuOlustur(alan, QStringLiteral("wyil"));
+    m_ayKod->setMaxLength(2);
+    m_yil->setMaxLength(4);
     for (QLineEdit* k : {m_ayKod, m_yil}) {
         k->setReadOnly(true);
         k->setMaximumWidth(70);
     }
     m_mahiyet = secimKutusu(alan, QStringLiteral("CMB_BELGE_MAHIYETI"), 8);
     m_tahakkuk = secimKutusu(alan, QStringLiteral("CMB_TAHAKKUK_NEDENI"), 4);
-    m_cikisNedeni = secimKutusu(alan, QStringLiteral("cmbIstenCikisNedeni"), 22);
-    m_eksikGunNedeni = secimKutusu(alan, QStringLiteral("cmbEksikGunNedeni"), 22);
+    // The reasons are long; the list shows them whole and the tip repeats the chosen one.
+    m_cikisNedeni = secimKutusu(alan, QStringLiteral("cmbIstenCikisNedeni"), 16);
+    m_eksikGunNedeni = secimKutusu(alan, QStringLiteral("cmbEksikGunNedeni"), 16);
     for (QComboBox* c : {m_cikisNedeni, m_eksikGunNedeni})
         connect(c, &QComboBox::currentTextChanged, c, &QComboBox::setToolTip);
-    m_sadeceIzinli = new QCheckBox(QStringLiteral("Sadece İzinli İse Eksik Gün Nedeni Seçilen Çıksın"), alan);
+    m_sadeceIzinli = new QCheckBox(QStringLiteral("Sadece İzinli İse Eksik Gün\nNedeni Seçilen Çıksın"), alan);
     m_sadeceIzinli->setObjectName(QStringLiteral("CHK_EKSIK_GUN"));
     m_eksikGunEtiketi = etiket(alan, QStringLiteral(" Eksik Gün Nedeni"), QStringLiteral("LBL_EKSIK_GUN"));
     connect(m_sadeceIzinli, &QCheckBox::toggled, this, [this](bool secili) {
@@ -216,12 +220,9 @@ QWidget* Frm_SGK_XML_Olusturma::secimAlaniKur()
     ay->addWidget(m_yil);
     secimler->addLayout(ay, r++, 1);
     secimler->addWidget(etiket(alan, QStringLiteral(" Belge Mahiyeti")), r, 0);
-    auto* mahiyet = new QHBoxLayout;
-    mahiyet->addWidget(m_mahiyet);
-    mahiyet->addWidget(etiket(alan, QStringLiteral(" Tahakkuk Nedeni")));
-    mahiyet->addWidget(m_tahakkuk);
-    mahiyet->addStretch();
-    secimler->addLayout(mahiyet, r++, 1);
+    secimler->addWidget(m_mahiyet, r++, 1, Qt::AlignLeft);
+    secimler->addWidget(etiket(alan, QStringLiteral(" Tahakkuk Nedeni")), r, 0);
+    secimler->addWidget(m_tahakkuk, r++, 1, Qt::AlignLeft);
     secimler->addWidget(etiket(alan, QStringLiteral(" İşten Çıkış Nedeni")), r, 0);
     secimler->addWidget(m_cikisNedeni, r++, 1);
     secimler->addWidget(m_sadeceIzinli, r++, 0, 1, 2);
@@ -230,18 +231,20 @@ QWidget* Frm_SGK_XML_Olusturma::secimAlaniKur()
     secimler->addWidget(m_oncekiAy, r++, 0, 1, 2);
     secimler->addWidget(m_toplamPek, r++, 0, 1, 2);
     auto* ilkKisi = new QHBoxLayout;
-    ilkKisi->addWidget(etiket(alan, QStringLiteral("Prim ve Hizmet Belgesinin İlk Sayfadaki  Kişi Sayısı : ")));
+    ilkKisi->addWidget(etiket(alan, QStringLiteral("Prim ve Hizmet Belgesinin İlk\nSayfadaki  Kişi Sayısı : ")));
     ilkKisi->addWidget(m_ilkKisi);
     ilkKisi->addStretch();
     secimler->addLayout(ilkKisi, r++, 0, 1, 2);
     secimler->setRowStretch(r, 1);
 
-    // The actions.
-    auto* dugmeler = new QHBoxLayout;
+    // The actions, in two rows under the lists, so that the desk fits a small screen.
+    auto* dugmeler = new QGridLayout;
+    int sira = 0;
     const auto dugme = [&](const QString& baslik, const QString& ad, auto yuva) {
         QPushButton* d = DugmeOlustur(alan, baslik, ad);
         connect(d, &QPushButton::clicked, this, yuva);
-        dugmeler->addWidget(d);
+        dugmeler->addWidget(d, sira / 4, sira % 4);
+        ++sira;
         return d;
     };
     dugme(QStringLiteral("ÖĞRENCİLERİ GÖSTER"), QStringLiteral("CMD_SGK_GOSTER"), &Frm_SGK_XML_Olusturma::OgrencileriGoster);
@@ -258,7 +261,6 @@ QWidget* Frm_SGK_XML_Olusturma::secimAlaniKur()
     dugme(QStringLiteral("Açıklamalar"), QStringLiteral("CMD_ACIKLAMALAR"), [this] {
         PaneliGoster(m_aciklamaCercevesi, 4140, 1500);
     });
-    dugmeler->addStretch();
     dugme(QStringLiteral("ÇIKIŞ"), QStringLiteral("Command1_0"), &Frm_SGK_XML_Olusturma::Cikis);
 
     duzen->addWidget(etiket(alan, QStringLiteral("Kurumlar")), 0, 0);
@@ -270,12 +272,12 @@ QWidget* Frm_SGK_XML_Olusturma::secimAlaniKur()
     duzen->addWidget(etiket(alan, QStringLiteral("Sınıflar")), 0, 4);
     duzen->addWidget(sinifCifti, 0, 5, Qt::AlignRight);
     duzen->addWidget(m_sinif, 1, 4, 1, 2);
-    duzen->addLayout(secimler, 0, 6, 2, 1);
-    duzen->addLayout(dugmeler, 2, 0, 1, 7);
+    duzen->addLayout(secimler, 0, 6, 3, 1);
+    duzen->addLayout(dugmeler, 2, 0, 1, 6);
     for (grid::SpreadGrid* g : {m_kurum, m_belgeTuru, m_sinif})
         g->setMinimumHeight(200);
     m_kurum->setMinimumWidth(290);
-    m_belgeTuru->setMinimumWidth(420);
+    m_belgeTuru->setMinimumWidth(385);
     m_sinif->setMinimumWidth(330);
     duzen->setColumnStretch(0, 3);
     duzen->setColumnStretch(2, 4);
@@ -466,7 +468,7 @@ void Frm_SGK_XML_Olusturma::sayimCercevesiKur()
     alt->addWidget(kapat);
     duzen->addWidget(m_sayim, 0, 0);
     duzen->addLayout(alt, 1, 0);
-    m_sayimCercevesi->setMinimumSize(1280, 740);
+    m_sayimCercevesi->setMinimumSize(1280, 700);
 }
 
 void Frm_SGK_XML_Olusturma::aciklamaCercevesiKur()

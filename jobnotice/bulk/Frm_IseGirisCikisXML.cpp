@@ -3,6 +3,7 @@
 #include "jobnotice/bulk/Frm_IseGirisCikisXML.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/PencereKaydi.h"
 #include "insurance/statustools/PencereParcalari.h"
 #include "jobnotice/bulk/BildirimSatiri.h"
@@ -101,7 +102,7 @@ Frm_IseGirisCikisXML::Frm_IseGirisCikisXML(QWidget* parent) : QDialog(parent)
     m_liste->hide();
 
     EnterOdaktakiDugmeyeBasar(this);
-    resize(1280, 820);
+    PencereBoyutu(this, 1280, 820);
 }
 
 QWidget* Frm_IseGirisCikisXML::birinciAdimKur()

@@ -1,6 +1,7 @@
 #include "jobnotice/ebildirge/Frm_SGK_XML_Gonder.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "jobnotice/ebildirge/EBildirgeSayfalari.h"
 #include "jobnotice/sgk/Frm_IseGirisCikisLogin.h"
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
@@ -59,7 +60,7 @@ Frm_SGK_XML_Gonder::Frm_SGK_XML_Gonder(QWidget* parent) : QDialog(parent)
     islemDuzeni->addWidget(m_cikis);
 
     duzen->addWidget(islemler);
-    resize(1100, 760);
+    PencereBoyutu(this, 1100, 760);
 
     connect(m_anaSayfa, &QPushButton::clicked, this, &Frm_SGK_XML_Gonder::CmdAnaSayfa_Click);
     connect(m_sifre, &QPushButton::clicked, this, &Frm_SGK_XML_Gonder::CmdSifreGirisi_Click);

@@ -3,6 +3,7 @@
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/Shutdown.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/startup/OturumBilgisi.h"
@@ -131,7 +132,7 @@ Frm_IseGirisCikisIslemi::Frm_IseGirisCikisIslemi(QWidget* parent) : QDialog(pare
     m_aySec->hide();
     m_secilenAy->hide();
     EnterOdaktakiDugmeyeBasar(this);
-    resize(1150, 780);
+    PencereBoyutu(this, 1150, 780);
 }
 
 Frm_IseGirisCikisIslemi::~Frm_IseGirisCikisIslemi()

@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "jobnotice/eskisecim/OgrenciSecimi.h"
 #include "platform/db/Error.h"
@@ -201,7 +202,7 @@ Frm_IseGirisCikisOgrenciSecimi::Frm_IseGirisCikisOgrenciSecimi(QWidget* parent) 
     duzen->addLayout(ust, 2);
     duzen->addWidget(m_ogrenci, 3);
     duzen->addLayout(alt);
-    resize(1280, 760);
+    PencereBoyutu(this, 1280, 760);
 
     setTabOrder(m_kurum, m_okulGoster);
     setTabOrder(m_okulGoster, m_sinif);

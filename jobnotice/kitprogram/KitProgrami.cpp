@@ -1,5 +1,6 @@
 #include "jobnotice/kitprogram/KitProgrami.h"
 
+#include "core/lib/PencereAraclari.h"
 #include "jobnotice/tektek/SgkSayfaAdimlari.h"
 #include "jobnotice/tektek/TekTekIslemleri.h"
 #include "platform/browser/WebBrowser.h"
@@ -76,7 +77,7 @@ KitProgrami::KitProgrami(Rol rol, const QString& kitKlasoru) : m_rol(rol), m_kit
 
     m_web = new browser::WebBrowser(this);
     setCentralWidget(m_web);
-    resize(1000, 750);
+    PencereBoyutu(this, 1000, 750);
     m_zamanlayici = new QTimer(this);
     m_zamanlayici->setInterval(300);
     connect(m_zamanlayici, &QTimer::timeout, this, &KitProgrami::yokla);

@@ -1,6 +1,7 @@
 #include "jobnotice/sgk/Frm_IseGirisTarihiAl_SGK.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/PencereKaydi.h"
 #include "jobnotice/sgk/Frm_IseGirisCikisLogin.h"
 #include "jobnotice/sgk/GomuluSorgu.h"
@@ -165,7 +166,7 @@ Frm_IseGirisTarihiAl_SGK::Frm_IseGirisTarihiAl_SGK(QWidget* parent, std::optiona
     duzen->addWidget(uyari);
     duzen->addWidget(m_ogrenciCercevesi, 5);
     duzen->addWidget(m_webCercevesi, 5);
-    resize(1200, 800);
+    PencereBoyutu(this, 1200, 800);
 
     connect(m_goster, &QPushButton::clicked, this, &Frm_IseGirisTarihiAl_SGK::CMD_GOSTER_Click);
     connect(m_baslat, &QPushButton::clicked, this, &Frm_IseGirisTarihiAl_SGK::CMD_BASLAT_Click);

@@ -1,5 +1,6 @@
 #include "jobnotice/tektek/Frm_IseGirisCikisTekTek.h"
 
+#include "core/lib/PencereAraclari.h"
 #include "jobnotice/tektek/SgkSayfaAdimlari.h"
 
 #include "core/lib/FileHelpers.h"
@@ -110,7 +111,7 @@ Frm_IseGirisCikisTekTek::Frm_IseGirisCikisTekTek(QWidget* parent, std::optional<
     ana->addWidget(m_kontrolCerceve, 2);
 
     m_tarayiciYeri = tektek::TarayiciYeri(this, ana);
-    resize(1100, 760);
+    PencereBoyutu(this, 1100, 760);
 }
 
 Frm_IseGirisCikisTekTek::~Frm_IseGirisCikisTekTek()

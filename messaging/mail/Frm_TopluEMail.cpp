@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "messaging/mail/EPostaAyarlama.h"
 #include "messaging/mail/EPostaDurumu.h"
 #include "messaging/mail/EPostaPencereParcalari.h"
@@ -110,7 +111,7 @@ Frm_TopluEMail::Frm_TopluEMail(QWidget* parent) : QDialog(parent)
     duzen->addLayout(ust, 1);
     duzen->addWidget(not_);
     duzen->addLayout(dugmeler);
-    resize(1000, 600);
+    PencereBoyutu(this, 1000, 600);
 
     connect(tumu, &QPushButton::clicked, this, [this] { tumunuIsaretle(true); });
     connect(hicbiri, &QPushButton::clicked, this, [this] { tumunuIsaretle(false); });

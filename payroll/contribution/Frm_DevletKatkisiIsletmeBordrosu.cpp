@@ -1,6 +1,7 @@
 // The state-contribution payroll window: its controls and frames.
 #include "payroll/contribution/Frm_DevletKatkisiIsletmeBordrosu.h"
 
+#include "core/lib/PencereAraclari.h"
 #include "payroll/contribution/KatkiPencereParcalari.h"
 
 #include "core/lib/FileHelpers.h"
@@ -36,7 +37,7 @@ Frm_DevletKatkisiIsletmeBordrosu::Frm_DevletKatkisiIsletmeBordrosu(QWidget* pare
     arayuzuKur();
     baglantilariKur();
     EnterOdaktakiDugmeyeBasar(this);
-    resize(1280, 800);
+    PencereBoyutu(this, 1280, 800);
 }
 
 Frm_DevletKatkisiIsletmeBordrosu::~Frm_DevletKatkisiIsletmeBordrosu() = default;

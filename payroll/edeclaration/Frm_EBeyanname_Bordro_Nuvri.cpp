@@ -1,6 +1,7 @@
 // The combined e-declaration window: its controls, lists and the gathering's glue.
 #include "payroll/edeclaration/Frm_EBeyanname_Bordro_Nuvri.h"
 
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/YardimciSonuclar.h"
 #include "core/pickers/Frm_KlasorSec.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -84,7 +85,7 @@ Frm_EBeyanname_Bordro_Nuvri::Frm_EBeyanname_Bordro_Nuvri(QWidget* parent) : QDia
     arayuzuKur();
     baglantilariKur();
     EnterOdaktakiDugmeyeBasar(this);
-    resize(1320, 860);
+    PencereBoyutu(this, 1320, 860);
     ListeleriHazirla();
 }
 

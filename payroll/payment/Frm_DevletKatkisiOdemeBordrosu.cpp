@@ -1,6 +1,7 @@
 // The state-contribution payment payroll window: its controls and frames.
 #include "payroll/payment/Frm_DevletKatkisiOdemeBordrosu.h"
 
+#include "core/lib/PencereAraclari.h"
 #include "payroll/contribution/KatkiPencereParcalari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "settings/definitions/KayitOrtak.h"
@@ -26,7 +27,7 @@ Frm_DevletKatkisiOdemeBordrosu::Frm_DevletKatkisiOdemeBordrosu(QWidget* parent) 
     arayuzuKur();
     baglantilariKur();
     EnterOdaktakiDugmeyeBasar(this);
-    resize(1280, 800);
+    PencereBoyutu(this, 1280, 800);
 }
 
 Frm_DevletKatkisiOdemeBordrosu::~Frm_DevletKatkisiOdemeBordrosu() = default;

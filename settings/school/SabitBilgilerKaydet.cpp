@@ -41,6 +41,10 @@ bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayForm
         return false;
     if (!tarihlerGecerli(ayarlar))
         return false;
+    if (const QString hata = KurumNumarasiHatasi(ayarlar.numara); !hata.isEmpty()) {
+        uyar(hata);
+        return false;
+    }
     if (const QString hata = AsgariUcretIzgaraHatasi(ucretler); !hata.isEmpty()) {
         uyar(hata);
         return false;

@@ -210,6 +210,29 @@ QString KurumNumarasiBirlestir(const std::array<QString, 7>& kutular)
     return numara;
 }
 
+QString KurumNumarasiHatasi(const std::array<QString, 7>& kutular)
+{
+    // From the last filled box backwards every box must be full.
+    qsizetype sonDolu = -1;
+    for (size_t i = 0; i < kutular.size(); ++i)
+        if (!kutular[i].trimmed().isEmpty())
+            sonDolu = static_cast<qsizetype>(i);
+    for (qsizetype i = 0; i <= sonDolu; ++i) {
+        const qsizetype uzunluk = kutular[static_cast<size_t>(i)].trimmed().size();
+        const int genislik = kKurumNumarasiParcalari[static_cast<size_t>(i)];
+        if (uzunluk == genislik)
+            continue;
+        const QString durum = uzunluk == 0 ? QStringLiteral("boş bırakılmış")
+                                           : QStringLiteral("%1 karakter girilmiş").arg(uzunluk);
+        return QStringLiteral("SGK İşyeri Sicil No'nun %1. kutusu %2 karakter olmalıdır, %3. Numarayı kutularına "
+                              "tam olarak giriniz ya da tümüyle boş bırakınız; bilgiler kaydedilmedi.")
+            .arg(i + 1)
+            .arg(genislik)
+            .arg(durum);
+    }
+    return QString();
+}
+
 QString SgkOraniGosterim(const QVariant& kayitli)
 {
     if (NullMu(kayitli))

@@ -82,6 +82,12 @@ bool DonemTarihiGecerli(const QString& kutu);
 std::array<QString, 7> KurumNumarasiBol(const QString& numara);
 QString KurumNumarasiBirlestir(const std::array<QString, 7>& kutular);
 
+// Why the seven boxes cannot be saved, naming the box; empty when they can. The number is read
+// back at fixed positions, so a box that is filled but shorter than its width, or empty before
+// a filled one, would shift every later part: each box is either full or, with every box after
+// it, empty. An empty number is allowed.
+QString KurumNumarasiHatasi(const std::array<QString, 7>& kutular);
+
 // A premium rate as the grid shows it ("2,5"; empty for Null), and a rate cell as stored:
 // "." read as ",", empty as 0; nothing when the cell is not a number.
 QString SgkOraniGosterim(const QVariant& kayitli);

@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 
 
 namespace nuvri {
@@ -357,8 +358,14 @@ void Frm_Isletme_Kayit::dogumTarihiDenetle()
     }
     ui::messageBox(QStringLiteral("Lütfen geçerli bir tarih giriniz. (örn: 02.02.1994)"), ui::Buttons::Ok,
                    ui::Icon::Warning, QStringLiteral("Hatalı Tarih"));
-    kutu->selectAll();
-    kutu->setFocus();
+    // This runs while the box is losing the focus, before its own leaving drops any selection:
+    // the focus comes back, and the whole text is selected, once the move has ended.
+    QTimer::singleShot(0, kutu, [kutu] {
+        if (!kutu->isVisible())
+            return;
+        kutu->setFocus();
+        kutu->selectAll();
+    });
 }
 
 bool Frm_Isletme_Kayit::eventFilter(QObject* izlenen, QEvent* olay)

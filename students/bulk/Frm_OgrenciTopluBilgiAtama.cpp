@@ -3,6 +3,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -185,7 +186,7 @@ Frm_OgrenciTopluBilgiAtama::Frm_OgrenciTopluBilgiAtama(QWidget* parent) : QDialo
     duzen->addLayout(ogrenciUstu);
     duzen->addWidget(m_ogrenciler, 3);
     duzen->addLayout(dugmeler);
-    resize(1260, 780);
+    PencereBoyutu(this, 1260, 780);
 
     connect(m_tur, &QComboBox::currentIndexChanged, this, &Frm_OgrenciTopluBilgiAtama::turSecildi);
     connect(m_tur, &QComboBox::currentIndexChanged, degerYigini, [this, degerYigini] {

@@ -3,6 +3,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
@@ -113,7 +114,7 @@ frm_NakilGelenGiden::frm_NakilGelenGiden(QWidget* parent) : QDialog(parent)
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(uyari);
     duzen->addLayout(izgaralar, 1);
-    resize(1440, 640);
+    PencereBoyutu(this, 1440, 640);
 
     connect(gelenListe, &QPushButton::clicked, this, [this] { ListeYazdir(NakilYonu::Gelen); });
     connect(gidenListe, &QPushButton::clicked, this, [this] { ListeYazdir(NakilYonu::Giden); });

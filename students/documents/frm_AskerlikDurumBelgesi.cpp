@@ -3,6 +3,7 @@
 
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -177,7 +178,7 @@ void frm_AskerlikDurumBelgesi::kur()
     duzen->addWidget(baslik);
     duzen->addLayout(govde, 1);
     duzen->addLayout(alt);
-    resize(1240, 740);
+    PencereBoyutu(this, 1240, 740);
 }
 
 void frm_AskerlikDurumBelgesi::listele()

@@ -3,6 +3,7 @@
 
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
@@ -52,7 +53,7 @@ puan_bildirim_formu::puan_bildirim_formu(QWidget* parent)
     m_rapor = raporCercevesiniKur();
     m_beceri->hide();
     m_rapor->hide();
-    resize(1180, 760);
+    PencereBoyutu(this, 1180, 760);
 
     ac();
     m_okulAdi->setText(oturum().gOkulAdi);

@@ -4,6 +4,7 @@
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/DateHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -229,7 +230,7 @@ dizi_pusulasi::dizi_pusulasi(QWidget* parent) : BelgePenceresi(QStringLiteral("d
     duzen->addLayout(izgaralar, 1);
     duzen->addLayout(alt);
     duzen->addLayout(dugmeler);
-    resize(1100, 760);
+    PencereBoyutu(this, 1100, 760);
 
     ac();
     oku([this] {

@@ -2,6 +2,7 @@
 #include "students/records/ogrenci_bilgi_kayit.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/settings/Aramalar.h"
 #include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
@@ -124,7 +125,7 @@ void ogrenci_bilgi_kayit::arayuzuKur()
     duzen->addWidget(ustAlaniKur());
     duzen->addLayout(govde, 1);
     duzen->addWidget(komutlariKur());
-    resize(1240, 800);
+    PencereBoyutu(this, 1240, 800);
 }
 
 QWidget* ogrenci_bilgi_kayit::ustAlaniKur()

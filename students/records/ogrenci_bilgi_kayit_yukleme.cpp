@@ -425,8 +425,10 @@ void ogrenci_bilgi_kayit::ogrenci_temizle()
     for (auto it = m_kutular.cbegin(); it != m_kutular.cend(); ++it)
         if (it.key() != QLatin1String("wmesem_ID") && it.value() != m_numara)
             it.value()->clear();
-    for (QLineEdit* k : {m_seviye, m_isyeriAdresi, m_primYas, m_oncekiAdres, m_oncekiGiris, m_oncekiCikis,
-                         m_oncekiKoordinator, m_ilceGizli})
+    // The boxes outside the table of text fields: the two birth dates, the S.S.K. number, the
+    // hours, the level, the workplace address and the other hand-made boxes.
+    for (QLineEdit* k : {m_dogum, m_nufusDogum, m_ssk[0], m_ssk[1], m_ssk[2], m_saatler, m_seviye, m_isyeriAdresi,
+                         m_primYas, m_oncekiAdres, m_oncekiGiris, m_oncekiCikis, m_oncekiKoordinator, m_ilceGizli})
         k->clear();
     m_dusunceler->clear();
     for (QCheckBox* c : {m_cirak, m_surekli, m_isGuvenligi, m_ozurlu})

@@ -4,6 +4,7 @@
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -168,7 +169,7 @@ Form14Penceresi::Form14Penceresi(const QString& ad, bool genis, QWidget* ust)
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(baslik);
     duzen->addLayout(izgaralar, 1);
-    resize(1320, 760);
+    PencereBoyutu(this, 1320, 760);
 
     if (genis)
         FormuEkranaOrtala(this);

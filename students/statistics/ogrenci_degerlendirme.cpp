@@ -2,6 +2,7 @@
 #include "students/statistics/ogrenci_degerlendirme.h"
 
 #include "core/documents/BelgeIzgaralari.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/settings/IsletmeKarti.h"
 #include "core/settings/SabitBilgiler.h"
 #include "platform/grid/SpreadGrid.h"
@@ -128,7 +129,7 @@ ogrenci_degerlendirme::ogrenci_degerlendirme(QWidget* parent)
     duzen->addLayout(ustSira, 3);
     duzen->addWidget(m_ogrenciler, 5);
     duzen->addLayout(altSira);
-    resize(1200, 760);
+    PencereBoyutu(this, 1200, 760);
 
     ac();
     isaretIzgarasiniDoldur(*m_siniflar, [] { return OgrenciSiniflari(SinifListesi::Kirpilmis); });

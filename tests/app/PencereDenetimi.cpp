@@ -35,6 +35,9 @@ namespace {
 constexpr int kKutuKarakteri = 10;
 // A grid must show this many rows (or all of them).
 constexpr int kIzgaraSatiri = 3;
+// The inside of a window must fit a 1366×768 screen less its task bar.
+constexpr int kEkranGenisligi = 1366;
+constexpr int kEkranYuksekligi = 728;
 
 // The text a control shows: "&" marks a shortcut and is not drawn, "&&" is one "&".
 QString gorunenYazi(QString yazi)
@@ -331,6 +334,14 @@ QStringList PencereKusurlari(QWidget* pencere)
     if (baslik.isEmpty() || baslik == pencere->objectName() ||
         baslik == QString::fromLatin1(pencere->metaObject()->className()))
         b.satirlar << QStringLiteral("%1: başlık çubuğu \"%2\": pencerenin başlığı yok").arg(b.pencere, baslik);
+    // A maximized window is as large as the screen lets it be.
+    if (!pencere->isMaximized() && (pencere->width() > kEkranGenisligi || pencere->height() > kEkranYuksekligi))
+        b.satirlar << QStringLiteral("%1: pencere %2x%3 piksel açılıyor, ekrana en çok %4x%5 sığar")
+                          .arg(b.pencere)
+                          .arg(pencere->width())
+                          .arg(pencere->height())
+                          .arg(kEkranGenisligi)
+                          .arg(kEkranYuksekligi);
     for (QWidget* w : pencere->findChildren<QWidget*>()) {
         if (w->window() != pencere || !w->isVisibleTo(pencere) || icParca(w))
             continue;

@@ -2,8 +2,9 @@
 // button, check box, group title and grid heading as wide as its text (a wrapping label as tall
 // as its lines), every line box at least ten average characters wide (or its maximum length),
 // every list wide enough for its items, every grid showing at least three rows (or all of
-// them), nothing cut off at the window's edge, and a title that names the window. The pages of
-// tab widgets are each checked.
+// them), nothing cut off at the window's edge, a title that names the window, and the window
+// itself, unless maximized, no larger than a 1366×768 screen less its task bar (1366×728).
+// The pages of tab widgets are each checked.
 #pragma once
 
 #include <QString>

@@ -240,6 +240,21 @@ TEST(PencereDenetimi, NamesTheWindowAndEachControlThatCannotShowWhatItHolds)
                                  "Frm_Deneme: CHK_KILIT \"Kilit\": pencerenin içinde kesiliyor"})
         EXPECT_TRUE(kusurlar.contains(QString::fromUtf8(beklenen))) << beklenen << "\n" << kusurlar.toStdString();
     EXPECT_FALSE(kusurlar.contains(QStringLiteral("TXT_AY"))) << kusurlar.toStdString();
+    EXPECT_FALSE(kusurlar.contains(QStringLiteral("açılıyor"))) << kusurlar.toStdString();
+
+    // A window larger than a 1366×768 screen less its task bar, in either direction.
+    for (const QSize boyut : {QSize(1440, 700), QSize(1240, 800)}) {
+        QDialog buyuk;
+        buyuk.setObjectName(QStringLiteral("Frm_Buyuk"));
+        buyuk.setWindowTitle(QStringLiteral("Büyük"));
+        buyuk.resize(boyut);
+        buyuk.show();
+        QApplication::processEvents();
+        EXPECT_EQ(test::PencereKusurlari(&buyuk),
+                  QStringList{QStringLiteral("Frm_Buyuk: pencere %1x%2 piksel açılıyor, ekrana en çok 1366x728 sığar")
+                                  .arg(boyut.width())
+                                  .arg(boyut.height())});
+    }
 }
 
 TEST_F(PencereDuzeni, EveryRegisteredWindowShowsItsTextsHeadingsAndRowsAtItsNormalSize)

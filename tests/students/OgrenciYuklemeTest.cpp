@@ -290,5 +290,71 @@ TEST_F(OgrenciYuklemeTesti, YeniKayitHerSeyiBosaltir)
     EXPECT_TRUE(w.YukluTcKimlikNo().isEmpty());
 }
 
+// Every box that holds the student's data, whichever table of fields it belongs to, empties on
+// a change of the number and on "Yeni Kayıt"; only the number, the MESEM ID and the training
+// officer stay on a change of the number. Boxes of the frames shown over the window on demand
+// (the sick-visit paper, the bulk age, the number change, the lists) are not the student's.
+TEST_F(OgrenciYuklemeTesti, YeniNumaradaVeYeniKayittaOgrencininHicbirKutusuKalmaz)
+{
+    QVariantMap o = ogrenci(QStringLiteral("21"), QStringLiteral("Ali"), QStringLiteral("Veli"), kTc);
+    const std::pair<const char*, const char*> sutunlar[] = {
+        {"ogr_dogum_tarihi", "05032008"},
+        {"ogr_nufus_dogum_tarihi", "05032008"},
+        {"ogr_ssk_no", "35012024123456"},
+        {"Ogr_Isletme_Saatleri", "09:00-18:00"},
+        {"ogr_yasi", "16"},
+        {"ogr_sigorta_giris_tarihi", "01092024"},
+        {"Ogr_VergiNo", "1234567890"},
+        {"ogr_calistigi_isyerinin_adi", "Alfa Yapı"},
+        {"ogr_calistigi_ise_giris_tarihi", "02092024"},
+        {"ogr_calistigi_isden_ayrilis_tarihi", "30062025"},
+        {"Ogr_OKUL_SGK_BASLAMA_TARIHI", "01092024"},
+        {"Ogr_OKUL_SGK_BITIS_TARIHI", "30062025"},
+        {"ogr_nufus_verilis_tarihi", "01012015"},
+        {"Ogr_Mezuniyet_Tarihi", "15062022"},
+        {"ogr_adresi1", "Kemeraltı Cd. 7"},
+        {"Ogr_Nufus_Baba_Adi", "Hasan"},
+        {"MesemID", "M-1"},
+        {"ogr_Dusunceler", "not"},
+    };
+    for (const auto& [sutun, deger] : sutunlar)
+        o.insert(QString::fromLatin1(sutun), QString::fromUtf8(deger));
+    ogrenciEkle(o);
+
+    // The student's boxes that still hold text, leaving out those that may.
+    const auto dolular = [](const ogrenci_bilgi_kayit& w, const QStringList& kalabilir) {
+        QStringList dolu;
+        for (QLineEdit* k : w.findChildren<QLineEdit*>()) {
+            if (k->objectName().isEmpty() || qobject_cast<QComboBox*>(k->parentWidget()) ||
+                kalabilir.contains(k->objectName()) || k->text().isEmpty())
+                continue;
+            bool panelde = false;
+            for (QWidget* ust = k->parentWidget(); ust && ust != &w; ust = ust->parentWidget())
+                panelde = panelde || (ust->parentWidget() == &w && ust->isHidden());
+            if (!panelde)
+                dolu << QStringLiteral("%1 \"%2\"").arg(k->objectName(), k->text());
+        }
+        return dolu;
+    };
+
+    ogrenci_bilgi_kayit w;
+    numarayiYukle(w, QStringLiteral("21"));
+    for (const char* ad : {"wogrenci_dogum_tarihi", "wogrenci_nufus_dogum_tarihi", "ssk1", "ssk2", "ssk3",
+                           "TXT_ISLETME_SAATLERI", "wogrenci_sigorta_giris_tarihi", "wmesem_ID"}) {
+        SCOPED_TRACE(ad);
+        ASSERT_FALSE(metin(w, ad).isEmpty());
+    }
+
+    yaz(w, "wogrenci_numarasi", QStringLiteral("22"));
+    EXPECT_EQ(dolular(w, {QStringLiteral("wogrenci_numarasi"), QStringLiteral("wmesem_ID"),
+                          QStringLiteral("Txt_Egitim_Sorumlusu")}),
+              QStringList());
+    EXPECT_EQ(metin(w, "wmesem_ID"), QStringLiteral("M-1"));
+
+    numarayiYukle(w, QStringLiteral("21"));
+    kontrol<QPushButton>(w, "Command1_5")->click();
+    EXPECT_EQ(dolular(w, {}), QStringList());
+}
+
 }  // namespace
 }  // namespace nuvri::test::ogrenci

@@ -5,6 +5,7 @@
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -286,7 +287,7 @@ IsletmeIstatistikPenceresi::IsletmeIstatistikPenceresi(const QString& ad, Istati
     duzen->addLayout(dugmeler);
     m_toplam->setMinimumHeight(130);
     m_toplam->setMaximumHeight(150);
-    resize(1280, 760);
+    PencereBoyutu(this, 1280, 760);
 
     ac();
     doldur();

@@ -4,6 +4,7 @@ if(NOT TARGET PkgConfig::FREEXL)
 endif()
 target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GridHelpersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PencereAraclariTest.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsReadBack.h
   ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsReadBack.cpp
 )

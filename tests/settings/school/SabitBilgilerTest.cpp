@@ -82,6 +82,43 @@ TEST(KurumNumarasi, SevenBoxesJoinAndCutAtFixedPositions)
     EXPECT_EQ(KurumNumarasiBol(kisaNumara)[1], QStringLiteral("2367"));
 }
 
+// Each box full, or empty together with every box after it; otherwise the first box that
+// would shift the later parts is named.
+TEST(KurumNumarasi, ABoxShorterThanItsWidthIsNamed)
+{
+    const std::array<QString, 7> tam{QStringLiteral("1"),   QStringLiteral("2345"),
+                                     QStringLiteral("67"),  QStringLiteral("890123456"),
+                                     QStringLiteral("789"), QStringLiteral("01"),
+                                     QStringLiteral("23")};
+    EXPECT_EQ(KurumNumarasiHatasi(tam), QString());
+    EXPECT_EQ(KurumNumarasiHatasi({}), QString());
+    std::array<QString, 7> sondanBos = tam;
+    sondanBos[5].clear();
+    sondanBos[6] = QStringLiteral("  ");
+    EXPECT_EQ(KurumNumarasiHatasi(sondanBos), QString());  // reads back as typed
+
+    const struct {
+        int kutu;
+        const char* metin;
+        const char* beklenen;
+    } kisalar[] = {
+        {3, "8901234", "4. kutusu 9 karakter olmalıdır, 7 karakter girilmiş"},
+        {1, "234", "2. kutusu 4 karakter olmalıdır, 3 karakter girilmiş"},
+        {1, "", "2. kutusu 4 karakter olmalıdır, boş bırakılmış"},
+        {6, "2", "7. kutusu 2 karakter olmalıdır, 1 karakter girilmiş"},
+        {0, " ", "1. kutusu 1 karakter olmalıdır, boş bırakılmış"},
+    };
+    for (const auto& k : kisalar) {
+        SCOPED_TRACE(k.beklenen);
+        std::array<QString, 7> kutular = tam;
+        kutular[static_cast<size_t>(k.kutu)] = QString::fromLatin1(k.metin);
+        const QString hata = KurumNumarasiHatasi(kutular);
+        EXPECT_TRUE(hata.startsWith(QStringLiteral("SGK İşyeri Sicil No'nun ") + QString::fromUtf8(k.beklenen)))
+            << hata.toStdString();
+        EXPECT_TRUE(hata.contains(QStringLiteral("kaydedilmedi")));
+    }
+}
+
 TEST(SgkOrani, RateShownAndReadBack)
 {
     EXPECT_EQ(SgkOraniGosterim(QVariant()), QString());
@@ -202,6 +239,41 @@ TEST_F(SabitBilgilerTesti, BadInputIsToldAndNothingChanges)
     EXPECT_TRUE(m_dialogs.lastMessage().message.text.contains(QStringLiteral("değiştirilmedi")));
     EXPECT_TRUE(deger(QStringLiteral("SELECT SB_Mudur_Adi FROM SABIT_BILGILER")).isNull());
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM BaslikOnay")).toInt(), 0);
+}
+
+// A serial number of seven digits typed into the nine-character box: the save refuses and
+// names the box, the stored number stays whole.
+TEST_F(SabitBilgilerTesti, AShortRegistrationBoxIsRefusedAndNothingIsSaved)
+{
+    satirEkle(QStringLiteral("20240914"), QStringLiteral("20250620"), QStringLiteral("12345678901234567890123"));
+    sabit_bilgiler pencere;
+    pencere.show();
+    bul<QLineEdit>(pencere, "wokul_muduru")->setText(QStringLiteral("Yeni Müdür"));
+    auto* sira = bul<QLineEdit>(pencere, "numara4");
+    sira->setFocus();
+    sira->selectAll();
+    for (const QChar c : QStringLiteral("1234567")) {
+        QKeyEvent bas(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(sira, &bas);
+    }
+    ASSERT_EQ(sira->text(), QStringLiteral("1234567"));
+
+    bul<QPushButton>(pencere, "Command2_3")->click();
+    ASSERT_FALSE(m_dialogs.messages().isEmpty());
+    EXPECT_TRUE(m_dialogs.lastMessage().message.text.startsWith(
+        QStringLiteral("SGK İşyeri Sicil No'nun 4. kutusu 9 karakter olmalıdır, 7 karakter girilmiş.")))
+        << m_dialogs.lastMessage().message.text.toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT SB_Kurum_Numarasi FROM SABIT_BILGILER")).toString(),
+              QStringLiteral("12345678901234567890123"));
+    EXPECT_TRUE(deger(QStringLiteral("SELECT SB_Mudur_Adi FROM SABIT_BILGILER")).isNull());
+    EXPECT_EQ(sira->text(), QStringLiteral("1234567"));  // what was typed stays to be corrected
+
+    // Emptying every box is allowed: the school has no number yet.
+    for (int i = 1; i <= 7; ++i)
+        bul<QLineEdit>(pencere, QStringLiteral("numara%1").arg(i).toLatin1().constData())->clear();
+    ASSERT_TRUE(pencere.kayit());
+    EXPECT_EQ(deger(QStringLiteral("SELECT SB_Kurum_Numarasi FROM SABIT_BILGILER")).toString(), QString());
+    pencere.hide();
 }
 
 TEST_F(SabitBilgilerTesti, ARowOfAnotherSchoolIsNotShownButTakenOverBySave)

@@ -10,8 +10,10 @@
 #include "settings/workplaces/isletme_genel_liste.h"
 #include "settings/workplaces/toplu_isletmesemtkodu_isle.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -101,6 +103,48 @@ TEST_F(IsletmePencereTesti, DegisenKutuBayragiKoyarKaydetYazarVeBayragiSiler)
     EXPECT_EQ(deger(QStringLiteral("SELECT K_Personel_Sayisi FROM isletme_Bilgisi WHERE K_Adi = 'Alfa Yapı'")).toInt(), 12);
     EXPECT_EQ(personel->text(), QStringLiteral("12"));
     EXPECT_TRUE(m_diyalog.messages().isEmpty());
+}
+
+// A refused birth date, left with Tab or with the mouse: the message, then the focus back in
+// the box with its whole text selected, so that what is typed next replaces the bad date.
+TEST_F(IsletmePencereTesti, ReddedilenDogumTarihiSeciliKalirYazilanOnunYerineGecer)
+{
+    const auto yaz = [](const QString& metin) {
+        for (const QChar c : metin) {
+            QKeyEvent bas(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &bas);
+        }
+    };
+    for (const Qt::FocusReason ayrilis : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+        SCOPED_TRACE(ayrilis);
+        m_diyalog.clear();
+        Frm_Isletme_Kayit w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        auto* dogum = kontrol<QLineEdit>(w, "txt_ustaDogum");
+        auto* tc = kontrol<QLineEdit>(w, "TXT_TC_KIMLIK_NO");
+        dogum->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), dogum);
+        yaz(QStringLiteral("31021990"));
+
+        if (ayrilis == Qt::TabFocusReason) {
+            QKeyEvent sekme(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(dogum, &sekme);
+        } else {
+            tc->setFocus(Qt::MouseFocusReason);
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(m_diyalog.messages().size(), 1);
+        EXPECT_EQ(m_diyalog.lastMessage().message.title, QStringLiteral("Hatalı Tarih"));
+        EXPECT_EQ(QApplication::focusWidget(), dogum);
+        EXPECT_EQ(dogum->selectedText(), QStringLiteral("31021990"));
+
+        yaz(QStringLiteral("01021990"));
+        EXPECT_EQ(dogum->text(), QStringLiteral("01021990"));
+        EXPECT_TRUE(tc->text().isEmpty());
+        w.hide();
+    }
 }
 
 TEST_F(IsletmePencereTesti, MukerrerYeniKayitEkranVeBayrakKorunur)

@@ -1,0 +1,106 @@
+// A window's opening size on the clerks' 1366×768 screen: no larger than the screen leaves
+// free, its content scrolled when it needs more room, its button row kept in view.
+#include "core/lib/PencereAraclari.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace nuvri {
+namespace {
+
+// A window whose body needs `govde` pixels, with a row of buttons under it.
+struct Pencere {
+    QDialog pencere;
+    QWidget* govdeKutusu = nullptr;
+    QWidget* dugmeler = nullptr;
+    QPushButton* kaydet = nullptr;
+    QGroupBox* yuzen = nullptr;
+
+    explicit Pencere(QSize govde)
+    {
+        auto* duzen = new QVBoxLayout(&pencere);
+        govdeKutusu = new QWidget(&pencere);
+        govdeKutusu->setMinimumSize(govde);
+        duzen->addWidget(govdeKutusu, 1);
+        dugmeler = new QWidget(&pencere);
+        auto* satir = new QHBoxLayout(dugmeler);
+        kaydet = new QPushButton(QStringLiteral("&Kaydet"), dugmeler);
+        satir->addWidget(kaydet);
+        duzen->addWidget(dugmeler);
+        // A frame the window shows over its content by hand.
+        yuzen = new QGroupBox(QStringLiteral("Liste"), &pencere);
+        yuzen->setGeometry(20, 20, 200, 100);
+    }
+};
+
+TEST(PencereAraclari, AWindowThatFitsGetsTheSizeAskedForAndKeepsItsLayout)
+{
+    Pencere p(QSize(600, 400));
+    QLayout* duzen = p.pencere.layout();
+    PencereBoyutu(&p.pencere, 900, 600, p.dugmeler);
+    EXPECT_EQ(p.pencere.size(), QSize(900, 600));
+    EXPECT_EQ(p.pencere.layout(), duzen);
+    EXPECT_EQ(p.pencere.findChild<QScrollArea*>(), nullptr);
+}
+
+TEST(PencereAraclari, ALargerSizeIsCutToTheScreen)
+{
+    Pencere p(QSize(600, 400));
+    PencereBoyutu(&p.pencere, 1500, 900, p.dugmeler);
+    const QSize alan = PencereAlani(&p.pencere);
+    EXPECT_EQ(p.pencere.size(), alan);
+    EXPECT_EQ(p.pencere.findChild<QScrollArea*>(), nullptr);  // the content fits: no scrolling
+}
+
+TEST(PencereAraclari, ContentLargerThanTheScreenScrollsAndTheButtonRowStaysInView)
+{
+    const QSize alan = PencereAlani(nullptr);
+    Pencere p(QSize(alan.width() + 300, alan.height() + 400));
+    QWidget* odak = p.kaydet;
+    odak->setFocus();
+    PencereBoyutu(&p.pencere, 1440, 860, p.dugmeler);
+    p.pencere.show();
+    QApplication::processEvents();
+
+    EXPECT_LE(p.pencere.width(), alan.width());
+    EXPECT_LE(p.pencere.height(), alan.height());
+    auto* kaydirma = p.pencere.findChild<QScrollArea*>();
+    ASSERT_NE(kaydirma, nullptr);
+    EXPECT_TRUE(kaydirma->widget()->isAncestorOf(p.govdeKutusu));
+    EXPECT_FALSE(kaydirma->isAncestorOf(p.dugmeler));
+    // The button row lies wholly inside the window, below the scrolled body.
+    EXPECT_TRUE(p.pencere.rect().contains(p.dugmeler->geometry())) << p.dugmeler->geometry().y();
+    EXPECT_TRUE(p.dugmeler->isVisible());
+    EXPECT_GE(p.dugmeler->y(), kaydirma->geometry().bottom());
+    // The body scrolls both ways and keeps its size.
+    EXPECT_GE(p.govdeKutusu->width(), alan.width() + 300);
+    EXPECT_TRUE(kaydirma->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(kaydirma->horizontalScrollBar()->isVisible());
+    // The frame shown over the content by hand is still in front of it.
+    EXPECT_EQ(p.yuzen->parentWidget(), &p.pencere);
+    const QObjectList& katmanlar = p.pencere.children();
+    EXPECT_GT(katmanlar.indexOf(p.yuzen), katmanlar.indexOf(kaydirma));
+    EXPECT_EQ(p.pencere.focusWidget(), odak);
+}
+
+TEST(PencereAraclari, WithoutAFixedRowTheWholeContentScrolls)
+{
+    const QSize alan = PencereAlani(nullptr);
+    Pencere p(QSize(400, alan.height() + 200));
+    PencereBoyutu(&p.pencere, 800, 900);
+    auto* kaydirma = p.pencere.findChild<QScrollArea*>();
+    ASSERT_NE(kaydirma, nullptr);
+    EXPECT_TRUE(kaydirma->widget()->isAncestorOf(p.dugmeler));
+    EXPECT_EQ(p.pencere.size(), QSize(800, alan.height()));
+}
+
+}  // namespace
+}  // namespace nuvri
