@@ -192,13 +192,21 @@ void AylikGorevListesi::Dolu_Liste()
             }
         }
     }
-    std::stable_sort(Spr.begin(), Spr.end(), [](const AylikGorevSatiri& a, const AylikGorevSatiri& b) {
-        if (a.ogretmen != b.ogretmen)
-            return a.ogretmen < b.ogretmen;
-        if (a.tarih != b.tarih)
-            return a.tarih < b.tarih;
-        return a.isletme < b.isletme;
-    });
+    // Teacher, date text, workplace, names in Turkish order as the other teacher lists sort them
+    // (Çelik after Cengiz, before Demir); two spellings of one name stay apart, so that each
+    // teacher's lines keep together for the page groups.
+    const auto turkce = [](const QString& a, const QString& b) {
+        const int k = db::compareTurkish(a, b);
+        return k != 0 ? k : QString::compare(a, b);
+    };
+    std::stable_sort(Spr.begin(), Spr.end(),
+                     [&](const AylikGorevSatiri& a, const AylikGorevSatiri& b) {
+                         if (const int k = turkce(a.ogretmen, b.ogretmen))
+                             return k < 0;
+                         if (a.tarih != b.tarih)
+                             return a.tarih < b.tarih;
+                         return turkce(a.isletme, b.isletme) < 0;
+                     });
     // Page groups: a new one at each teacher and after every full group of the paper.
     const int grup = grupSatiri();
     QString onceki;

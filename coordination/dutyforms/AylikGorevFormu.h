@@ -59,7 +59,8 @@ public:
 
     // Every coordinator teacher, unticked, with the form's PDF path.
     void ogretmen_yukle();
-    // The filled form of the ticked teachers of BAS_ROW..BIT_ROW for the working month.
+    // The filled form of the ticked teachers of BAS_ROW..BIT_ROW for the working month, its lines
+    // sorted by teacher, date text and workplace (names in Turkish order) and numbered in groups.
     void Dolu_Liste();
     // 20 empty lines per ticked teacher of BAS_ROW..BIT_ROW, one group.
     void BosListeHazirla();

@@ -111,6 +111,10 @@ void AylikRehberlikListesi::ogretmeniAl()
         const GorevFormuOgretmeni& o = ogretmenler[static_cast<size_t>(guncelOgretmen - 1)];
         m_ad = o.adi.trimmed();
         m_soyad = o.soyadi.trimmed();
+        if (sayim == IsletmeSayimi::OgretmenAdlari) {
+            m_ad = TemizleMetin(m_ad);
+            m_soyad = TemizleMetin(m_soyad);
+        }
         LBL_ALANI = o.alan.trimmed();
     }
     Secilen_Ogretmen = m_ad + u' ' + m_soyad;
@@ -146,13 +150,19 @@ void AylikRehberlikListesi::isletmeyi_yukle()
         const QString isletme = NullTrim(r.at(0));
         if (isletme.isEmpty())
             continue;
-        const auto sayi = m_db.rows(QStringLiteral("SELECT count(*) FROM OgrenciBilgisi "
-                                                   "WHERE trim(Ogr_Koordinator_Ogretmen) = ? "
-                                                   "AND trim(Ogr_calistigi_isyerinin_adi) = ?"),
-                                    {Secilen_Ogretmen, isletme});
+        const bool adlarla = sayim == IsletmeSayimi::OgretmenAdlari;
+        const QString ogretmen =
+            adlarla ? QStringLiteral("trim(coalesce(Ogr_Ogretmen_Adi, '')) || ' ' || "
+                                     "trim(coalesce(Ogr_Ogretmen_Soyadi, '')) = ? COLLATE TR")
+                    : QStringLiteral("trim(Ogr_Koordinator_Ogretmen) = ?");
+        const auto sayi =
+            m_db.rows(QStringLiteral("SELECT count(*) FROM OgrenciBilgisi WHERE ") + ogretmen +
+                          QStringLiteral(" AND trim(Ogr_calistigi_isyerinin_adi) = ?"),
+                      {Secilen_Ogretmen, isletme});
         const int n = sayi.empty() ? 0 : sayi.front().at(0).toInt();
+        const QString ad = adlarla ? TemizleMetin(isletme) : isletme;
         if (n > 0)
-            isletmeler.push_back({true, isletme, barkod(isletme), QString::number(n)});
+            isletmeler.push_back({true, ad, barkod(ad), QString::number(n)});
     }
     guncelIsletme = 1;
     v1.clear();

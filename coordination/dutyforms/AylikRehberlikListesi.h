@@ -45,6 +45,17 @@ struct AylikRehberlikSecenekleri {
     AylikRehberlikListeTipi listeTipi = AylikRehberlikListeTipi::A4;
 };
 
+// How the workplace grid finds the current teacher and his students at a workplace.
+enum class IsletmeSayimi {
+    // The monthly guidance report: the teacher's names trimmed, his students by their coordinator
+    // text (Ogr_Koordinator_Ogretmen).
+    KoordinatorMetni,
+    // The bulk duty-forms run: the teacher's names cleaned (TemizleMetin), his students by the
+    // teacher's first-name and surname fields (Ogr_Ogretmen_Adi, Ogr_Ogretmen_Soyadi), the
+    // workplace shown, barcoded and handed to the forms by its cleaned name.
+    OgretmenAdlari,
+};
+
 class AylikRehberlikListesi {
 public:
     explicit AylikRehberlikListesi(db::Database& db);
@@ -55,6 +66,7 @@ public:
     std::vector<AylikRehberlikIsletmesi> tekSayfa;    // sprListeTekSayfa
     QStringList v1;                                   // visit dates of lblIsletmeAdi
     AylikRehberlikSecenekleri secenekler;
+    IsletmeSayimi sayim = IsletmeSayimi::KoordinatorMetni;
     int EPOSTA_GONDER = 0;
 
     // The current teacher row (1-based) and what the labels show.

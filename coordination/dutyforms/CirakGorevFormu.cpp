@@ -272,7 +272,9 @@ void CirakGorevListesi::ziyaretleriDoldur()
         if (gorevler.empty())
             continue;
         for (QDate gun = TxtBaslamaTarihi; gun.isValid() && gun <= TxtBitisTarihi; gun = gun.addDays(1)) {
-            const std::optional<GorevGunu> g = HaftalikGorevGunu(gorevler.front(), gun);
+            // The visit spans the first to the last marked period of the mask, on a half day too.
+            const std::optional<GorevGunu> g = HaftalikGorevGunu(
+                gorevler.front(), gun, dersSaatiTablosu(), GorevDonemleri::TumMaske);
             if (!g)
                 continue;
             QStringList z = BosSatir(cirak::kZiyaretBitis);

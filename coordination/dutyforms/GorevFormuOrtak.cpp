@@ -102,13 +102,16 @@ bool AlanSuzgectenGecer(const QString& alan, const QStringList& isaretliAlanlar)
                        [&](const QString& secili) { return secili.trimmed() == a; });
 }
 
-std::optional<GorevGunu> HaftalikGorevGunu(const GorevSatiri& satir, const QDate& gun, DersSaatiTablosu& dersSaatleri)
+std::optional<GorevGunu> HaftalikGorevGunu(const GorevSatiri& satir, const QDate& gun,
+                                           DersSaatiTablosu& dersSaatleri, GorevDonemleri kapsam)
 {
     const std::optional<TakvimGunu> takvim = TakvimGunuOku(gun, dersSaatleri);
     if (!takvim || !takvim->calisilir)
         return std::nullopt;
     const QString& maske = satir.programSaati[static_cast<size_t>(takvim->haftaGunu)];
-    const auto donemler = IsaretliDonemler(maske, takvim->dersSayisi);
+    const int donemSayisi =
+        kapsam == GorevDonemleri::TumMaske ? kMaskeUzunlugu : takvim->dersSayisi;
+    const auto donemler = IsaretliDonemler(maske, donemSayisi);
     if (!donemler)
         return std::nullopt;
     return GorevGunu{gun, dersSaatleri.gDersBaslamaSaati[static_cast<size_t>(donemler->first)],

@@ -100,13 +100,20 @@ struct GorevGunu {
     QString donus;  // the dated row's return, or the last marked period's end
 };
 
+// Which periods of a weekday's mask make the visit's hours.
+enum class GorevDonemleri {
+    GununDersleri, // the day's periods: all 15, on a half day "Y" only those before 13:00
+    TumMaske,      // the whole mask, half day or not (the apprentice duty forms)
+};
+
 // The weekly row's visit on one day, when it is one: the day is a working day of the school
 // calendar (a Saturday marked "C" is; days off P, T, I, S, X and days without a weekday are not;
 // a month outside the school year has no calendar and gives none), the weekday's mask is a
-// 15-character mask and marks one of the day's periods (all 15, on a half day "Y" only those
-// that start before 13:00).
+// 15-character mask and marks one of the periods `donemler` takes; the visit runs from the start
+// of the first marked period to the end of the last.
 std::optional<GorevGunu> HaftalikGorevGunu(const GorevSatiri& satir, const QDate& gun,
-                                          DersSaatiTablosu& dersSaatleri = dersSaatiTablosu());
+                                           DersSaatiTablosu& dersSaatleri = dersSaatiTablosu(),
+                                           GorevDonemleri donemler = GorevDonemleri::GununDersleri);
 
 // A teacher's visits at a workplace from `baslangic` to `bitis`, both included, in date order:
 // under the dated model every duty row of the teacher (names trimmed) and the workplace whose

@@ -83,6 +83,7 @@ int Temizle_OgrenciOgretmenAdlari(db::Database& db, bool yazmaHakki)
 
 TopluGorevListesi::TopluGorevListesi(db::Database& db) : gorev(db), m_db(db)
 {
+    gorev.sayim = IsletmeSayimi::OgretmenAdlari;
     const auto& adlar = TopluFormAdlari();
     for (size_t i = 0; i < formlar.size(); ++i)
         formlar[i].ad = adlar[i];

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QTime>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -368,6 +369,18 @@ int BastakiSayi(const QString& metin)
     while (n < t.size() && n < 9 && t.at(n).isDigit() && t.at(n).unicode() < 128)
         ++n;
     return n == 0 ? 0 : t.left(n).toInt();
+}
+
+QString SayiOlarakNumara(const QString& numara)
+{
+    const QString t = numara.trimmed();
+    if (t.isEmpty() ||
+        !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return t;
+    qsizetype i = 0;
+    while (i + 1 < t.size() && t.at(i) == u'0')
+        ++i;
+    return t.mid(i);
 }
 
 QString MetniSigdir(const MetinGenisligi& olc, const QString& metin, qreal genislik)

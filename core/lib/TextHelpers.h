@@ -87,6 +87,10 @@ QStringList Parcala(const QString& metin, const QString& ayrac);
 QString Parca_Getir(const QString& metin, int n, QChar ayrac);
 // The number a text starts with (its leading digits, at most nine); 0 when it starts with none.
 int BastakiSayi(const QString& metin);
+// A student number taken as a number, as the imports from spreadsheets and e-Okul take it: a
+// trimmed text of digits without its leading zeros ("0123" → "123", "000" → "0"); any other
+// text trimmed as it stands ("12A").
+QString SayiOlarakNumara(const QString& numara);
 
 // The text cut with "..." so that it fits into `genislik`, measured by `olc`. The text comes
 // back whole when it fits; a blank text gives empty text. The kept part includes the one

@@ -56,7 +56,7 @@ EslesmeKaldirmaSonucu EslesmeyiKaldir(grid::SpreadGrid* izgara)
         return EslesmeKaldirmaSonucu::NumaraYok;
     }
     for (int satir = 1; satir <= izgara->maxRows(); ++satir) {
-        if (izgara->text(satir, 2).trimmed() != numara)
+        if (SayiOlarakNumara(izgara->text(satir, 2)) != SayiOlarakNumara(numara))
             continue;
         izgara->setText(satir, 7, QString());
         izgara->setText(satir, 8, QString());

@@ -53,7 +53,8 @@ std::vector<OgrenciSatiri> OgrenciListesiOku(db::Database& yilDb, const OgrenciL
 enum class EslesmeKaldirmaSonucu { SatirYok, NumaraYok, Temizlendi };
 
 // "Eşleşmeyi Kaldır" on the import grid's active row: every row with the same student number
-// (compared as stored texts, trimmed) gets columns 7 and 8 emptied and column 1 set to "0",
+// (trimmed, compared as numbers: "0042" and "42" are one student; a number that is not all
+// digits only meets the same text) gets columns 7 and 8 emptied and column 1 set to "0",
 // and the chosen student is forgotten. The user is told the outcome. A null grid counts as
 // one without an active row.
 EslesmeKaldirmaSonucu EslesmeyiKaldir(grid::SpreadGrid* aktarimIzgarasi);

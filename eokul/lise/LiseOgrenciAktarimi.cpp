@@ -76,7 +76,9 @@ constexpr AlanEslemesi kAlanlar[] = {
 
 void ogrenciYaz(db::Database& yil, int kurumNo, const LiseOgrenciSatiri& s)
 {
-    const QString numara = s[ogr::Numara].trimmed().left(50);
+    // The school number as a number: "0123" is staged as 123, as the students of the year are
+    // kept, so that the transfer finds them.
+    const QString numara = SayiOlarakNumara(s[ogr::Numara]).left(50);
     const QString adi = s[ogr::Adi].left(50);
     const QString soyadi = s[ogr::Soyadi].left(50);
     const QVariantList anahtar{numara, adi, soyadi};
@@ -175,13 +177,6 @@ bool VeliOkundu(const EOkulVeliBilgisi& v)
         if (!alan->trimmed().isEmpty())
             return true;
     return false;
-}
-
-QString SayisalNumara(const QString& numara)
-{
-    bool sayi = false;
-    const qlonglong deger = numara.trimmed().toLongLong(&sayi);
-    return sayi ? QString::number(deger) : numara.trimmed();
 }
 
 bool FotografAdinaUygun(const QString& tcKimlikNo)

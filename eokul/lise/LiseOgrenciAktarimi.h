@@ -59,10 +59,6 @@ void LiseVeliYaz(LiseOgrenciSatiri& satir, int ilkSutun, const EOkulVeliBilgisi&
 // True when the record holds anything at all (a relative actually read).
 bool VeliOkundu(const EOkulVeliBilgisi& v);
 
-// The page's number text for a page lookup: its numeric value ("0123" → "123"); a text that is
-// no number stays as it is.
-QString SayisalNumara(const QString& numara);
-
 // True for an identity number of eleven digits, the only kind that names a photo file.
 bool FotografAdinaUygun(const QString& tcKimlikNo);
 

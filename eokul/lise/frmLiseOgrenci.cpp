@@ -3,6 +3,7 @@
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
+#include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/PencereKaydi.h"
 #include "core/startup/ResimKlasorleri.h"
@@ -425,8 +426,9 @@ void frmLiseOgrenci::OgrencileriGoster()
             ++satir;
             m_ogrenciler->setText(satir, ogr::Isaret, QStringLiteral("1"));
             m_ogrenciler->setText(satir, ogr::TcKimlikNo, t.Deger1.trimmed());
-            // The number as the page writes it, so that "0123" stays "0123".
-            m_ogrenciler->setText(satir, ogr::Numara, eokul.HTML_GetTableCellValue(tablo, i, 3).trimmed());
+            // The school number as a number ("0123" → "123"), as the students of the year keep it.
+            m_ogrenciler->setText(satir, ogr::Numara,
+                                  SayiOlarakNumara(eokul.HTML_GetTableCellValue(tablo, i, 3)));
             m_ogrenciler->setText(satir, ogr::Adi, t.Adi);
             m_ogrenciler->setText(satir, ogr::Soyadi, t.Soyadi);
             m_ogrenciler->setText(satir, ogr::Sinif, m_siniflar->text(m, kSinifOkul));
@@ -439,8 +441,9 @@ void frmLiseOgrenci::OgrencileriGoster()
 
 bool frmLiseOgrenci::ogrenciyiAc(int satir)
 {
-    return EOkulIslevleri().GetOgrenciFromEOkul_Lise(SayisalNumara(m_ogrenciler->text(satir, ogr::Numara)),
-                                                     m_ogrenciler->text(satir, ogr::TcKimlikNo).trimmed(), true);
+    return EOkulIslevleri().GetOgrenciFromEOkul_Lise(
+        SayiOlarakNumara(m_ogrenciler->text(satir, ogr::Numara)),
+        m_ogrenciler->text(satir, ogr::TcKimlikNo).trimmed(), true);
 }
 
 void frmLiseOgrenci::BilgileriGetir()
@@ -531,7 +534,7 @@ void frmLiseOgrenci::nufusAdim()
             return;
         LiseOgrenciSatiri s = satirOku(i);
         ilerleme(s[ogr::Numara].trimmed() + QStringLiteral(" numaralı öğrencinin nüfus bilgileri... (%1/%2)").arg(i).arg(n));
-        if (!f.GetNufus_Lise(SayisalNumara(s[ogr::Numara]), s[ogr::TcKimlikNo].trimmed(),
+        if (!f.GetNufus_Lise(SayiOlarakNumara(s[ogr::Numara]), s[ogr::TcKimlikNo].trimmed(),
                              QString::fromUtf8(kNufusBetigi)))
             return;
         LiseNufusYaz(s, f.gEOkulNufus);

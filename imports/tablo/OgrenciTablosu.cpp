@@ -270,11 +270,19 @@ OgrenciKayitSonucu OgrencileriKaydet(db::Database& yil, const std::vector<int>& 
         const QString satirAdi = QStringLiteral("Satır %1").arg(i + 1);
         if (numara.isEmpty())
             continue;
-        if (!rakamlar(numara) || numara.size() > 10) {
+        if (!rakamlar(numara)) {
             sonuc.atlananlar << QStringLiteral("%1: \"%2\" öğrenci numarası değil").arg(satirAdi, numara);
             continue;
         }
-        const QString anahtar = numara.rightJustified(10, QLatin1Char(' '));
+        // The number is taken as a number: "0123" is student 123, so a sheet read again finds
+        // the students an earlier import stored.
+        const QString sayi = SayiOlarakNumara(numara);
+        if (sayi.size() > 10) {
+            sonuc.atlananlar
+                << QStringLiteral("%1: \"%2\" öğrenci numarası değil").arg(satirAdi, numara);
+            continue;
+        }
+        const QString anahtar = sayi.rightJustified(10, QLatin1Char(' '));
 
         Alanlar a;
         const std::pair<int, const char*> duz[] = {

@@ -45,8 +45,10 @@ struct OgrenciKayitSonucu {
     QStringList atlananlar; // "Satır i: ..." for rows without a usable number
     QString hata;           // a row the year could not store: nothing was saved
 };
-// One transaction: a student per new number (kept as text, padded to 10), the mapped fields
-// of an existing one overwritten; the definitions the rows name added once.
+// One transaction: a student per new number (the number as a number, "0123" is 123, padded
+// to 10), the mapped fields of an existing one overwritten; the definitions the rows name
+// added once. A cell that is not all digits, or longer than 10 digits once its leading zeros
+// are dropped, skips the row.
 OgrenciKayitSonucu OgrencileriKaydet(db::Database& yil, const std::vector<int>& kolonlar,
                                      const std::vector<QStringList>& satirlar,
                                      int sgkTescilTuru);

@@ -140,7 +140,10 @@ public:
         h.gBordroHesabi = false;
 
         const SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
+        // A student of the type without any period is one of the month's students all the
+        // same: counted among those not computed, listed only when the month is computed.
         if (ay.donemler.empty()) {
+            ++pay.toplam.ToplamOgrenciSayisi;
             if (!m_kilitli)
                 pay.hatalar << hataSatiri(o, ay.donemHatasi);
             return pay;

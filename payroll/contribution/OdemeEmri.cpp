@@ -2,11 +2,10 @@
 #include "payroll/contribution/OdemeEmri.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/IniFiles.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextFileWriter.h"
 #include "core/startup/OturumBilgisi.h"
-
-#include <QFile>
 
 namespace nuvri {
 
@@ -22,19 +21,10 @@ QString OdemeEmriSatirDosyasi()
 
 QStringList OdemeEmriAyarlariniOku()
 {
-    QFile dosya(OdemeEmriAyarDosyasi());
-    if (!dosya.open(QIODevice::ReadOnly))
-        return {};
-    QString metin = QString::fromUtf8(dosya.readAll());
-    if (metin.endsWith(u'\n'))
-        metin.chop(1);
-    QStringList satirlar = metin.split(u'\n');
-    for (QString& s : satirlar)
-        if (s.endsWith(u'\r'))
-            s.chop(1);
-    if (satirlar == QStringList{QString()})
-        return {};
-    return satirlar.mid(0, kOdemeEmriAlanSayisi);
+    // A file carried over from an earlier installation is in Windows-1254.
+    return MetinSatirlariOku(OdemeEmriAyarDosyasi())
+        .value_or(QStringList())
+        .mid(0, kOdemeEmriAlanSayisi);
 }
 
 bool OdemeEmriAyarlariniYaz(const QStringList& degerler, QString* hata)

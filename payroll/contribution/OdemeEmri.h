@@ -2,7 +2,8 @@
 // "MUHASEBE İŞLEM FİŞİ"): its fixed data kept between runs, its accounting lines and the amount
 // the ticked workplaces are to be paid.
 //
-// Kept in the data root: ODEME_EMRI_KATKI_PAYI.INI (twenty lines, one value each, CR LF) and
+// Kept in the data root: ODEME_EMRI_KATKI_PAYI.INI (twenty lines, one value each, CR LF; written
+// in UTF-8, read as Windows-1254 when it is not valid UTF-8, as older installations left it) and
 // ODEME_EMRI_KATKI_PAYI.SS3 (the accounting lines in the grid's own file format, never with
 // amounts).
 #pragma once

@@ -1,5 +1,6 @@
 #include "payroll/edeclaration/TopluBeyanKaynaklari.h"
 
+#include "core/lib/IniFiles.h"
 #include "core/lib/TextHelpers.h"
 #include "core/schema/SchemaHelpers.h"
 #include "core/startup/OturumBilgisi.h"
@@ -7,7 +8,6 @@
 #include "platform/office/FileWrite.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace nuvri {
@@ -304,10 +304,11 @@ QString TopluBeyanAyarDosyasi()
 TopluBeyanAyarlari TopluBeyanAyarlariniOku(const QString& dosya)
 {
     TopluBeyanAyarlari a;
-    QFile f(dosya);
-    if (!f.open(QIODevice::ReadOnly))
+    // A file carried over from an earlier installation is in Windows-1254.
+    const std::optional<QStringList> dosyaSatirlari = MetinSatirlariOku(dosya);
+    if (!dosyaSatirlari)
         return a;
-    const QStringList satirlar = QString::fromUtf8(f.readAll()).split(u'\n');
+    const QStringList& satirlar = *dosyaSatirlari;
     const auto satir = [&](int i) { return satirlar.value(i).trimmed(); };
     a.nuvriDizini = satir(0);
     a.bordroDizini = satir(1);

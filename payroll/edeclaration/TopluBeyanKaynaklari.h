@@ -112,7 +112,8 @@ struct TopluBeyanAyarlari {
     bool beyannameDonemi = false;
 };
 QString TopluBeyanAyarDosyasi(); // in the program folder
-// The four lines; a missing or unreadable file gives empty folders and cleared boxes.
+// The four lines (UTF-8, or Windows-1254 when the file is not valid UTF-8, as older
+// installations left it); a missing or unreadable file gives empty folders and cleared boxes.
 TopluBeyanAyarlari TopluBeyanAyarlariniOku(const QString& dosya);
 // Replaces the file whole (a temporary file renamed into place); false on failure.
 bool TopluBeyanAyarlariniYaz(const QString& dosya, const TopluBeyanAyarlari& ayarlar);

@@ -90,10 +90,9 @@ void gorevSatirlariniDuzenle(db::Database& db, const KoordinatorAdi& eskiOgretme
                 kirpik(QStringLiteral("KG_Soyadi")) + QStringLiteral(" = ? AND ") +
                 kirpik(QStringLiteral("KG_Isletme_Adi")) + QStringLiteral(" = ?"),
             {eskiOgretmen.adi.trimmed(), eskiOgretmen.soyadi.trimmed(), eskiIsletme.trimmed()});
-    // A duty row names a workplace to visit; without one there is nothing to plan.
-    if (!yeniIsletme.trimmed().isEmpty())
-        GorevSatiriYoksaEkle(db, yeniOgretmen.adi.trimmed(), yeniOgretmen.soyadi.trimmed(),
-                             yeniIsletme.trimmed());
+    // The new pair gets its row whatever is empty in it, as the record window's save does.
+    GorevSatiriYoksaEkle(db, yeniOgretmen.adi.trimmed(), yeniOgretmen.soyadi.trimmed(),
+                         yeniIsletme.trimmed());
 }
 
 struct OgrenciDurumu {

@@ -6,7 +6,8 @@
 // writes him in a transaction of his own: his column (and the continuously-absent flag when
 // asked), and for a new workplace or coordinator the duty rows of the coordinators. The old
 // pair's duty row goes only when no student keeps that pair (its hours belong to the others
-// too); the new pair gets a row with seven unmarked weeks when it has none. A date that is no
+// too); the new pair gets a row with seven unmarked weeks when it has none, also when its teacher
+// or workplace is empty, as the record window's save does. A date that is no
 // day.month.year date and a TC number the record window would refuse are not written; rows not
 // written are listed in the result.
 #pragma once

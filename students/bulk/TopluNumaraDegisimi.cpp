@@ -71,6 +71,12 @@ bool SatirDegisti(const NumaraSatiri& s)
            s.yeniSoyadi.trimmed() != s.eskiSoyadi.trimmed();
 }
 
+QString NumaraKayitliMesaji(const QString& numara)
+{
+    return numara.trimmed() + QStringLiteral(" No'lu Kayıtlı Bir Öğrenci Var.") +
+           QStringLiteral(" Lütfen Başka Bir Numara Giriniz.");
+}
+
 TopluDegisimSonucu TopluBilgiDegistir(const QList<NumaraSatiri>& satirlar)
 {
     TopluDegisimSonucu sonuc;
@@ -83,6 +89,14 @@ TopluDegisimSonucu TopluBilgiDegistir(const QList<NumaraSatiri>& satirlar)
             s.yeniSoyadi.trimmed().isEmpty()) {
             sonuc.kaydedilemeyenler
                 << kim + QStringLiteral(": yeni numara, ad ve soyad boş olamaz");
+            continue;
+        }
+        // A number another student holds would merge the two students' grades and extra
+        // coordinators; the row is left as it is, whatever names the other student has.
+        const QString yeniNo = s.yeniNo.trimmed();
+        if (yeniNo != s.eskiNo.trimmed() &&
+            NumaraBaskaOgrencide(yeniNo, {s.eskiNo, s.eskiAdi, s.eskiSoyadi})) {
+            sonuc.kaydedilemeyenler << kim + QStringLiteral(": ") + NumaraKayitliMesaji(yeniNo);
             continue;
         }
         const NumaraDegisimiSonucu d = OgrenciBilgileriniDegistir(

@@ -44,8 +44,13 @@ struct TopluDegisimSonucu {
         kaydedilemeyenler; // "number first-name surname: reason", one per row left unchanged
 };
 
-// Carries every changed row; a row that cannot be carried (its student no longer found, a key
-// taken, a database failure) is left unchanged with all its tables and the save goes on.
+// "<number> No'lu Kayıtlı Bir Öğrenci Var. Lütfen Başka Bir Numara Giriniz."
+QString NumaraKayitliMesaji(const QString& numara);
+
+// Carries every changed row; a row that cannot be carried (its student no longer found, a new
+// number that another student already holds under any names, as the record window's rule
+// reads it, a database failure) is left unchanged with all its tables and the save goes on.
+// Rows are carried in order, so of two rows given one new number the second is refused.
 TopluDegisimSonucu TopluBilgiDegistir(const QList<NumaraSatiri>& satirlar);
 
 } // namespace nuvri

@@ -2,6 +2,8 @@
 #include "students/grades/OnayForm8.h"
 
 #include "core/lib/IniFiles.h"
+#include "core/lib/SingleByteCodec.h"
+#include "core/lib/TextFileWriter.h"
 #include "core/startup/OturumBilgisi.h"
 
 #include <QDir>
@@ -32,12 +34,23 @@ std::optional<OnayBilgileri> OnayBilgileriniOku(const QString& yol)
     return degerler;
 }
 
-bool OnayBilgileriniYaz(const OnayBilgileri& degerler, const QString& yol)
+OnayYazimSonucu OnayBilgileriniYaz(const OnayBilgileri& degerler, const QString& yol)
 {
-    QStringList satirlar;
-    for (const QString& d : degerler)
-        satirlar << d.trimmed();
-    return MetinSatirlariYaz(yol, satirlar);
+    OnayYazimSonucu sonuc;
+    TextFileWriter yazici(TextFileFormat{TextEncoding::Cp1254, LineEnd::CrLf, false, {}, {}});
+    for (size_t i = 0; i < degerler.size(); ++i) {
+        const QString d = degerler[i].trimmed();
+        int yazilamayan = 0;
+        encodeSingleByte(SingleByteCodePage::Cp1254, d, &yazilamayan);
+        if (yazilamayan > 0) {
+            // A "?" in place of a letter would come back as the name next time: the old file stays.
+            sonuc.yazilamayanAlan = static_cast<OnayAlani>(i);
+            return sonuc;
+        }
+        yazici.writeLine(d);
+    }
+    sonuc.yazildi = yazici.save(yol);
+    return sonuc;
 }
 
 } // namespace nuvri

@@ -2,9 +2,10 @@
 // workplace representative with his title and the lesson name, as last typed in the grade
 // entry window's print frame. Thirteen lines, one value each, in the order of OnayAlani.
 //
-// Written in UTF-8 with CR LF through a temporary file renamed into place (a file that cannot
-// be written leaves the old one); a file that is not valid UTF-8 (older installations) is read
-// as Windows-1254.
+// Written in Windows-1254, the code page of the Turkish systems the file has always been kept
+// in, with CR LF, through a temporary file renamed into place (a file that cannot be written
+// leaves the old one). Read as UTF-8 when it is valid UTF-8 (the files this program wrote for a
+// while), else as Windows-1254.
 #pragma once
 
 #include <QString>
@@ -31,7 +32,15 @@ QString OnayDosyasi();
 // Nothing when there is no file or it cannot be read.
 std::optional<OnayBilgileri> OnayBilgileriniOku(const QString& yol = OnayDosyasi());
 
-// OnayBilgileriniYaz: the thirteen values trimmed. False when the file could not be written.
-bool OnayBilgileriniYaz(const OnayBilgileri& degerler, const QString& yol = OnayDosyasi());
+struct OnayYazimSonucu {
+    bool yazildi = false;
+    // The first box whose text holds a character Windows-1254 has no place for; nothing is
+    // then written.
+    std::optional<OnayAlani> yazilamayanAlan;
+};
+
+// OnayBilgileriniYaz: the thirteen values trimmed.
+OnayYazimSonucu OnayBilgileriniYaz(const OnayBilgileri& degerler,
+                                   const QString& yol = OnayDosyasi());
 
 } // namespace nuvri

@@ -315,7 +315,17 @@ void puan_bildirim_formu::OnayBilgileriniYaz()
     OnayBilgileri degerler;
     for (int i = 0; i < OnayAlanSayisi; ++i)
         degerler[static_cast<size_t>(i)] = m_onayKutulari.at(i)->text();
-    nuvri::OnayBilgileriniYaz(degerler); // a file that cannot be written keeps the old one
+    // A file that cannot be written keeps the old one, as it always did; a text the file's code
+    // page cannot hold is said, so that the clerk knows why it is not remembered.
+    const OnayYazimSonucu sonuc = nuvri::OnayBilgileriniYaz(degerler);
+    if (sonuc.yazilamayanAlan)
+        ui::messageBox(
+            QStringLiteral(
+                "\"%1\" metni ONAY_FORM8.INI dosyasına yazılamaz: Türkçe Windows karakter "
+                "kümesinde (Windows-1254) olmayan bir karakter içeriyor. Sınav komisyonu "
+                "bilgileri kaydedilmedi; dosyadaki önceki bilgiler korundu.")
+                .arg(degerler[static_cast<size_t>(*sonuc.yazilamayanAlan)].trimmed()),
+            ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
 }
 
 void puan_bildirim_formu::reject()

@@ -359,23 +359,23 @@ void OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& e, const KayitDurumu& 
         egitimSorumlusunuKopyala(yilDb, satirNo, isletme);
     }
 
-    // A new pair of coordinator and workplace gets an empty duty row.
+    // A new pair of coordinator and workplace gets an empty duty row, also when the teacher or
+    // the workplace is empty: the bulk assignment keeps the schedule by the same rule.
     const bool degisti = durum.saklananOgretmenAdi != e.ogretmenAdi ||
                          durum.saklananOgretmenSoyadi != e.ogretmenSoyadi || durum.yukluIsletmeAdi != e.isletme;
-    const bool ogretmenVar = !e.ogretmenAdi.trimmed().isEmpty() || !e.ogretmenSoyadi.trimmed().isEmpty();
-    if (degisti && ogretmenVar && !isletme.isEmpty())
+    if (degisti)
         GorevSatiriYoksaEkle(yilDb, e.ogretmenAdi, e.ogretmenSoyadi, isletme);
 }
 
 bool GorevSatiriYoksaEkle(db::Database& yilDb, const QString& adi, const QString& soyadi, const QString& isletme)
 {
-    const QVariantList anahtar{adi, soyadi, isletme};
+    const QVariantList anahtar{adi.trimmed(), soyadi.trimmed(), isletme.trimmed()};
     if (yilDb
             .scalar(QStringLiteral("SELECT 1 FROM Koord_GorevGiris_Cizelgesi "
                                    "WHERE trim(coalesce(KG_Adi, '')) COLLATE TR = ? "
                                    "AND trim(coalesce(KG_Soyadi, '')) COLLATE TR = ? "
                                    "AND trim(coalesce(KG_Isletme_Adi, '')) COLLATE TR = ? LIMIT 1"),
-                    {adi.trimmed(), soyadi.trimmed(), isletme.trimmed()})
+                    anahtar)
             .isValid())
         return false;
     QVariantList degerler = anahtar;

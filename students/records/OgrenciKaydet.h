@@ -76,7 +76,8 @@ OgrenciKayitSonucu OgrenciKaydet(const OgrenciEkrani& ekran, const KayitDurumu& 
 
 // Adds the duty row of the coordinator (first name, surname) and the workplace with seven
 // weeks of unmarked hours ("000000000000000" each), unless the duty table has a row of the
-// three already (compared trimmed). True when a row was added. Failures are thrown.
+// three already; the three are stored and compared trimmed, and any of them may be empty.
+// True when a row was added. Failures are thrown.
 bool GorevSatiriYoksaEkle(db::Database& yilDb, const QString& adi, const QString& soyadi, const QString& isletme);
 
 // The message after a successful save.

@@ -550,6 +550,64 @@ TEST_F(OgrenciKaskadTesti, TopluDegisimdeKaydedilemeyenSatirAtlanirVeSoylenir)
                     .contains(QStringLiteral("         8|Deniz|Ak")));
 }
 
+TEST_F(OgrenciKaskadTesti, TopluDegisimBaskaOgrencininNumarasiniHangiAdlaOlursaOlsunReddeder)
+{
+    const auto satiri = [](const char* adi) {
+        for (const NumaraSatiri& s : NumaraDegisimListesi({}))
+            if (s.eskiAdi == QString::fromUtf8(adi))
+                return s;
+        ADD_FAILURE() << adi;
+        return NumaraSatiri{};
+    };
+    // A number another student holds, under whatever names, leaves every table as it was.
+    const struct {
+        const char* adi;
+        const char* yeniNo;
+        const char* yeniSoyadi;
+    } reddedilen[] = {
+        {"Deniz", "42", "Ak"},   // two students hold 42, neither is Deniz Ak
+        {"Deniz", "0042", "Ak"}, // Can's number as typed
+        {"Deniz", "042", "Ak"},  // 42 read as a number, as the record window reads it
+        {"Deniz", "42", "Kaya"}, // a new surname does not make the number free
+        {"Can", "7", "Demir"},
+    };
+    for (const auto& d : reddedilen) {
+        SCOPED_TRACE(std::string(d.adi) + " -> " + d.yeniNo);
+        const QStringList once = hepsi();
+        NumaraSatiri s = satiri(d.adi);
+        s.yeniNo = QString::fromUtf8(d.yeniNo);
+        s.yeniSoyadi = QString::fromUtf8(d.yeniSoyadi);
+        const TopluDegisimSonucu sonuc = TopluBilgiDegistir({s});
+        EXPECT_EQ(sonuc.degisen, 0);
+        ASSERT_EQ(sonuc.kaydedilemeyenler.size(), 1);
+        EXPECT_TRUE(sonuc.kaydedilemeyenler.front().endsWith(
+            QStringLiteral(": ") + QString::fromUtf8(d.yeniNo) +
+            QStringLiteral(" No'lu Kayıtlı Bir Öğrenci Var. Lütfen Başka Bir Numara Giriniz.")))
+            << sonuc.kaydedilemeyenler.front().toStdString();
+        EXPECT_EQ(hepsi(), once);
+    }
+
+    // Keeping one's own number (shared with another student) still renames; of two rows given
+    // one free number the first takes it and the second is refused.
+    NumaraSatiri ali = satiri("Ali");
+    ali.yeniSoyadi = QStringLiteral("Yıldız");
+    NumaraSatiri deniz = satiri("Deniz");
+    deniz.yeniNo = QStringLiteral("9");
+    NumaraSatiri can = satiri("Can");
+    can.yeniNo = QStringLiteral("9");
+    const TopluDegisimSonucu sonuc = TopluBilgiDegistir({ali, deniz, can});
+    EXPECT_EQ(sonuc.degisen, 2);
+    ASSERT_EQ(sonuc.kaydedilemeyenler.size(), 1);
+    EXPECT_TRUE(
+        sonuc.kaydedilemeyenler.front().startsWith(QStringLiteral("0042 Can Demir: 9 No'lu")));
+    EXPECT_EQ(
+        satirlar("OgrenciBilgisi"),
+        sirali({QStringLiteral("        42|Ali|Yıldız"), QStringLiteral("        42|Ayşe|Kaya"),
+                QStringLiteral("      0042|Can|Demir"), QStringLiteral("         9|Deniz|Ak")}));
+    EXPECT_EQ(satirlar("Puanlar").filter(QStringLiteral("0042")),
+              QStringList{QStringLiteral("      0042|90")});
+}
+
 TEST_F(OgrenciKaskadTesti, TopluPencerelerYazmaHakkiOlmadanDegistirmez)
 {
     oturum().gYazmaHakki = false;

@@ -11,6 +11,7 @@
 #include "settings/workplaces/Frm_Isletme_Kayit.h"
 #include "students/OgrenciPencereleri.h"
 #include "students/bulk/Frm_OgrenciTopluBilgiAtama.h"
+#include "students/records/ogrenci_bilgi_kayit.h"
 #include "tests/students/OgrenciTestDestegi.h"
 
 #include <QApplication>
@@ -429,6 +430,90 @@ TEST_F(TopluAtamaTesti, YeniKoordinatorEskiCiftiBirakirYeniCifteSatirAcar)
     EXPECT_EQ(
         gorevSatiri(QStringLiteral("Zeynep"), QStringLiteral("Ak"), QStringLiteral("Alfa Yapı")),
         1);
+}
+
+// The record window's save and the bulk assignment give a student's new pair of coordinator
+// and workplace the same duty row, also when the teacher or the workplace is empty.
+TEST_F(TopluAtamaTesti, KayitPenceresiVeTopluAtamaAyniGorevSatiriniBirakir)
+{
+    const struct {
+        const char* ad;
+        bool ogretmenli;  // the student starts with Ahmet Kara as coordinator
+        const char* tur;  // the bulk kind, and what the record window changes
+        const char* yeni; // the new workplace or coordinator, as chosen
+        QStringList beklenen;
+    } durumlar[] = {
+        {"işletme değişir", true, "İşletme", "Beta Ltd", {QStringLiteral("Ahmet|Kara|Beta Ltd")}},
+        {"öğretmensiz öğrenci işletme değiştirir",
+         false,
+         "İşletme",
+         "Beta Ltd",
+         {QStringLiteral("||Beta Ltd")}},
+        {"işletme boşaltılır", true, "İşletme", "", {QStringLiteral("Ahmet|Kara|")}},
+        {"öğretmen değişir",
+         true,
+         "Koordinatör Öğretmen",
+         "Zeynep Ak",
+         {QStringLiteral("Zeynep|Ak|Alfa Yapı")}},
+        {"öğretmen boşaltılır", true, "Koordinatör Öğretmen", "", {QStringLiteral("||Alfa Yapı")}},
+    };
+    const auto gorevler = [] {
+        QStringList l;
+        for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
+                 "SELECT KG_Adi || '|' || KG_Soyadi || '|' || KG_Isletme_Adi || '|' || "
+                 "KG_Program_Saati1 || "
+                 "KG_Program_Saati7 FROM Koord_GorevGiris_Cizelgesi ORDER BY rowid")))
+            l << r.value(0).toString();
+        return l;
+    };
+    const QString bos = u'|' + QString(30, u'0'); // days 1 and 7, no hour marked
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const bool isletmeTuru = qstrcmp(d.tur, "İşletme") == 0;
+        const QString yeni = QString::fromUtf8(d.yeni);
+        const auto bastan = [&] {
+            ogrenciDb().execute(QStringLiteral("DELETE FROM OgrenciBilgisi"));
+            ogrenciDb().execute(QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi"));
+            QVariantMap ek{
+                {QStringLiteral("Ogr_Mernis"), QStringLiteral("12345678901")},
+                {QStringLiteral("Ogr_calistigi_ise_giris_tarihi"), QStringLiteral("01092024")},
+                {QStringLiteral("Ogr_Ogretmen_Adi"),
+                 d.ogretmenli ? QStringLiteral("Ahmet") : QString()},
+                {QStringLiteral("Ogr_Ogretmen_Soyadi"),
+                 d.ogretmenli ? QStringLiteral("Kara") : QString()},
+                {QStringLiteral("Ogr_Koordinator_Ogretmen"),
+                 d.ogretmenli ? QStringLiteral("Ahmet Kara") : QString()}};
+            ekle(QStringLiteral("1"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"), ek);
+        };
+
+        bastan();
+        {
+            ogrenci_bilgi_kayit w;
+            yukle(w, QStringLiteral("1"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"));
+            if (isletmeTuru) {
+                kontrol<QComboBox>(w, "Combo3")->setCurrentText(yeni);
+                w.IsletmeSecildi(true);
+                if (yeni.isEmpty())
+                    m_diyalog.queueAnswer(ui::Answer::Yes); // "İşyeri Adı alanı boş" may stay empty
+            } else {
+                kontrol<QComboBox>(w, "CMB_KOORDINATOR_OGRETMEN")->setCurrentText(yeni);
+            }
+            kontrol<QPushButton>(w, "Command1_9")->click();
+        }
+        ASSERT_EQ(m_diyalog.lastMessage().message.title, QStringLiteral("Kayıt Başarılı"));
+        const QStringList kayitPenceresi = gorevler();
+
+        bastan();
+        {
+            const auto w = ac(QString::fromUtf8(d.tur));
+            ata(*w, satir(*w, QStringLiteral("1"), QStringLiteral("Ali")), W::YeniSecim, yeni);
+        }
+        EXPECT_EQ(gorevler(), kayitPenceresi);
+        QStringList beklenen;
+        for (const QString& b : d.beklenen)
+            beklenen << b + bos;
+        EXPECT_EQ(kayitPenceresi, beklenen);
+    }
 }
 
 TEST_F(TopluAtamaTesti, SurekliDevamsizYalnizAktarIsaretliykenVeOnaylaninca)

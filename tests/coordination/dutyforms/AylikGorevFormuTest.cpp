@@ -146,6 +146,35 @@ TEST_F(AylikGorevFormuTesti, FilledListGroupsLinesByTeacherDateAndWorkplace)
     EXPECT_EQ(l.Spr[0].ogretmen, QStringLiteral("Can Demir"));
 }
 
+TEST_F(AylikGorevFormuTesti, LinesSortTeachersAndWorkplacesInTurkishOrder)
+{
+    koordinator(QStringLiteral("Çetin"), QStringLiteral("Ak"));
+    ogrenciler(QStringLiteral("Çetin"), QStringLiteral("Ak"), QStringLiteral("Defne"), 1, 4);
+    ogrenciler(QStringLiteral("Çetin"), QStringLiteral("Ak"), QStringLiteral("Çamlık"), 1, 5);
+    ogrenciler(QStringLiteral("Ece"), QStringLiteral("Tan"), QStringLiteral("Zeta"), 1, 6);
+    for (const char* isletme : {"Defne", "Çamlık"})
+        ziyaret(QStringLiteral("Çetin"), QStringLiteral("Ak"), QString::fromUtf8(isletme),
+                QStringLiteral("05.03.2024"));
+    ziyaret(QStringLiteral("Ece"), QStringLiteral("Tan"), QStringLiteral("Zeta"),
+            QStringLiteral("01.03.2024"));
+    ziyaret(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Gama"),
+            QStringLiteral("12.03.2024"));
+    AylikGorevListesi l = liste({"Can", "Çetin", "Ece"});
+    l.Dolu_Liste();
+    QStringList satirlar;
+    for (const AylikGorevSatiri& s : l.Spr)
+        satirlar << s.ogretmen + QStringLiteral(" | ") + s.tarih + QStringLiteral(" | ") +
+                        s.isletme;
+    // Ç after C and before E; Çamlık before Defne on one day.
+    EXPECT_EQ(satirlar, (QStringList{QStringLiteral("Can Demir | 12.03.2024 | Gama"),
+                                     QStringLiteral("Çetin Ak | 05.03.2024 | Çamlık"),
+                                     QStringLiteral("Çetin Ak | 05.03.2024 | Defne"),
+                                     QStringLiteral("Ece Tan | 01.03.2024 | Zeta")}));
+    EXPECT_EQ(gruplar(l.Spr), (QList<QPair<QString, int>>{{QStringLiteral("Can Demir 001"), 1},
+                                                          {QStringLiteral("Çetin Ak 001"), 2},
+                                                          {QStringLiteral("Ece Tan 001"), 1}}));
+}
+
 TEST_F(AylikGorevFormuTesti, EmptyFormHasTwentyLinesPerTeacherInOneGroup)
 {
     AylikGorevListesi l = liste({"Ali", "Ece"});

@@ -94,6 +94,31 @@ TEST_F(CirakGorevFormuTesti, WeeklyMasksGiveVisitsOnWorkingDaysOnly)
     EXPECT_EQ(Hucre(l.sprHaftalik[0], 7), QStringLiteral("Alfa"));
 }
 
+TEST_F(CirakGorevFormuTesti, AHalfDayVisitSpansTheWholeMask)
+{
+    // Monday periods 4-8, Wednesday 7-8, both half days. Period 7 starts 13:00, 8 ends 14:30.
+    haftalik(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"),
+             {maske({4, 5, 6, 7, 8}), {}, maske({7, 8})});
+    takvim({{kPazartesi, u'Y'}, {kPazartesi.addDays(2), u'Y'}});
+    ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), 1);
+    for (const CirakFormTuru tur : {CirakFormTuru::GorevFormu, CirakFormTuru::IsletmeFormu}) {
+        SCOPED_TRACE(static_cast<int>(tur));
+        CirakGorevListesi l =
+            liste(tur, {QStringLiteral("Ali")}, kPazartesi, kPazartesi.addDays(6));
+        ASSERT_EQ(l.OgretmenGorevFormuListesi(), CirakGorevListesi::Sonuc::Hazir);
+        EXPECT_EQ(ziyaretler(l),
+                  (QStringList{QStringLiteral("Ali Kaya | 04.11.2024 | 10:30-14:30"),
+                               QStringLiteral("Ali Kaya | 06.11.2024 | 13:00-14:30")}));
+    }
+    // The other duty forms count only the half day's morning periods.
+    QStringList digerleri;
+    for (const GorevGunu& g :
+         OgretmenGorevGunleri(db(), QStringLiteral("Ali"), QStringLiteral("Kaya"),
+                              QStringLiteral("Alfa"), kPazartesi, kPazartesi.addDays(6)))
+        digerleri << g.tarih.toString(QStringLiteral("dd.MM")) + u' ' + g.gidis + u'-' + g.donus;
+    EXPECT_EQ(digerleri, QStringList{QStringLiteral("04.11 10:30-12:50")});
+}
+
 TEST_F(CirakGorevFormuTesti, EightStudentsOfOneVisitGiveFormsOfSixAndTwoWithOneBarcode)
 {
     haftalik(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), {maske({1}), maske({2})});

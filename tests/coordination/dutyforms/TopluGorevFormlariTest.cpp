@@ -51,7 +51,7 @@ protected:
         ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), 2, 1, QStringLiteral("G1"));
         ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Zeta"), 1, 3, QStringLiteral("G1"));
         ogrenciler(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Beta"), 1, 5, QStringLiteral("G1"));
-        // Deniz's student names him as teacher but not as coordinator: no workplace row.
+        // Deniz's student names him in the teacher fields but not as coordinator.
         ogrenciler(QStringLiteral("Deniz"), QStringLiteral("Ay"), QStringLiteral("Gama"), 1, 7);
         db().execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Koordinator_Ogretmen = '' WHERE Ogr_Numarasi = '0007'"));
         db().execute(QStringLiteral("UPDATE OgrenciBilgisi SET ogr_calistigi_ise_giris_tarihi = '02092024'"));
@@ -121,16 +121,19 @@ TEST_F(TopluGorevTesti, ListRunGoesTeacherByTeacherFormsOneToSeven)
     const report::Document d =
         l.ListeAl([&](const QString& o, const QString& f) { ilerleme << o + QStringLiteral(" / ") + f; });
     const QStringList hepsi{kGunluk, kAylikRehberlik, kForm12, kForm10, kTakip, kHaftalik, kCirakA4};
-    // Ali and Can in grid order, every form; Deniz, without a workplace row, only the apprentice form.
-    EXPECT_EQ(duzenler(d), liste(hepsi + hepsi));
+    // Ali and Can in grid order, every form. Deniz's workplace row comes from the teacher fields:
+    // the monthly guidance report prints it and the apprentice form finds his student; the other
+    // forms go by the coordinator text and give him no page.
+    EXPECT_EQ(duzenler(d), liste(hepsi + hepsi + QStringList{kAylikRehberlik, kCirakA4}));
     EXPECT_EQ(d.page(d.pageCount() - 1).find(QStringLiteral("txt_koorOgretmen1"))->text, QStringLiteral("Deniz Ay"));
     EXPECT_TRUE(ilerleme.contains(QStringLiteral("Deniz Ay / Çırak Öğrenciler İçin Öğretmen Görev Formu")));
-    EXPECT_FALSE(ilerleme.contains(QStringLiteral("Deniz Ay / Günlük Rehberlik Görev Formu")));
+    EXPECT_TRUE(ilerleme.contains(QStringLiteral("Deniz Ay / Aylık Rehberlik Rapor Formu")));
     // The follow-up form once per week of the month: a page for each of Ali's two workplaces and
     // Can's one.
     EXPECT_EQ(sayfaSayisi(d, kTakip), 3 * haftaSayisi());
-    // Two teachers ticked: Ali's workplaces reloaded, both ticked (a form 2 page each).
-    EXPECT_EQ(sayfaSayisi(d, kAylikRehberlik), 3);
+    // Several teachers ticked: each one's workplaces reloaded, all ticked (a form 2 page each:
+    // Ali's two, Can's and Deniz's one).
+    EXPECT_EQ(sayfaSayisi(d, kAylikRehberlik), 4);
     // The first teacher's row is current again, with its workplaces.
     EXPECT_EQ(l.gorev.guncelOgretmen, 1);
     EXPECT_EQ(l.gorev.Secilen_Ogretmen, QStringLiteral("Ali Kaya"));
@@ -218,6 +221,42 @@ TEST_F(TopluGorevTesti, MailRunWritesOnePdfPerTeacherWithAnAddress)
     EXPECT_TRUE(l.EPostaGonder().postalar.isEmpty());
     for (const TopluEPostaSatiri& p : sonuc.postalar)
         QFile::remove(p.dosya);
+}
+
+TEST_F(TopluGorevTesti, WorkplaceGridCountsByTheTeachersNameFieldsAndShowsTheCleanedName)
+{
+    // A workplace stored with a double blank, where Ali has a duty row and one student.
+    haftalik(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Eta  Ltd"),
+             {maske({1})});
+    ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Eta  Ltd"), 1, 9);
+    // A student whose coordinator text names Can but whose teacher fields name Ali counts for Ali.
+    ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), 1, 10);
+    db().execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Koordinator_Ogretmen = 'Can Demir' "
+                                "WHERE Ogr_Numarasi = '0010'"));
+    TopluGorevListesi l = calisma({QStringLiteral("Ali")});
+    const auto isletmeler = [&l](const QString& ad) {
+        l.OgretmenSec(satir(l, ad));
+        QStringList s;
+        for (const AylikRehberlikIsletmesi& i : l.gorev.isletmeler)
+            s << i.ad + u'=' + i.ogrenciSayisi;
+        return s;
+    };
+    EXPECT_EQ(isletmeler(QStringLiteral("Ali")),
+              (QStringList{QStringLiteral("Alfa=3"), QStringLiteral("Eta Ltd=1"),
+                           QStringLiteral("Zeta=1")}));
+    EXPECT_EQ(l.gorev.isletmeler[1].barkod,
+              EvrakBarkodAl(QStringLiteral("02"), QStringLiteral("Ali"), QStringLiteral("Kaya"),
+                            QStringLiteral("Eta Ltd"), QDate(2024, 11, 1)));
+    // Deniz's student names him in the teacher fields only: the bulk run lists Gama for him.
+    EXPECT_EQ(isletmeler(QStringLiteral("Deniz")), QStringList{QStringLiteral("Gama=1")});
+
+    // The monthly guidance report's own grid goes by the coordinator text.
+    AylikRehberlikListesi rapor(db());
+    rapor.OgretmenleriYukle();
+    for (size_t i = 0; i < rapor.ogretmenler.size(); ++i)
+        if (rapor.ogretmenler[i].adi == u"Deniz")
+            rapor.OgretmenSec(static_cast<int>(i) + 1);
+    EXPECT_TRUE(rapor.isletmeler.empty());
 }
 
 TEST_F(TopluGorevTesti, MonthChangeGivesTheListedWorkplacesTheNewMonthsBarcode)

@@ -306,6 +306,21 @@ TEST(TextHelpers, Parca_Getir)
     }
 }
 
+TEST(TextHelpers, SayiOlarakNumara)
+{
+    const struct {
+        const char* numara;
+        const char* beklenen;
+    } durumlar[] = {
+        {"0123", "123"}, {" 0123 ", "123"}, {"123", "123"}, {"000", "0"},   {"0", "0"},
+        {"12A", "12A"},  {"012A", "012A"},  {" 7B ", "7B"}, {"-12", "-12"}, {"", ""},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.numara);
+        EXPECT_EQ(SayiOlarakNumara(QString::fromUtf8(d.numara)), QString::fromUtf8(d.beklenen));
+    }
+}
+
 TEST(TextHelpers, MetniSigdir)
 {
     // Every character, the dots too, is 10 wide: "..." is 30.

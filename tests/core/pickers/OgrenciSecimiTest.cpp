@@ -231,14 +231,20 @@ TEST_F(OgrenciSecimiTest, TabStepsThroughTheRecordWindowsLetterTabsInLetterModeO
     EXPECT_EQ(sekmeler.currentIndex(), 2);
 }
 
-TEST_F(OgrenciSecimiTest, RemovingAMatchClearsEveryRowOfThatNumberAsStored)
+TEST_F(OgrenciSecimiTest, RemovingAMatchClearsEveryRowOfThatNumberComparedAsNumbers)
 {
     grid::SpreadGrid aktarim;
     aktarim.setMaxCols(8);
-    aktarim.setMaxRows(5);
-    const QStringList numaralar = {QStringLiteral("0042"), QStringLiteral("42"), QStringLiteral("0042 "),
-                                   QStringLiteral("7"), QString()};
-    for (int satir = 1; satir <= 5; ++satir) {
+    const QStringList numaralar = {QStringLiteral("0042"),
+                                   QStringLiteral("42"),
+                                   QStringLiteral("0042 "),
+                                   QStringLiteral("7"),
+                                   QString(),
+                                   QStringLiteral("12A"),
+                                   QStringLiteral("012A"),
+                                   QStringLiteral("420")};
+    aktarim.setMaxRows(static_cast<int>(numaralar.size()));
+    for (int satir = 1; satir <= numaralar.size(); ++satir) {
         aktarim.setText(satir, 1, QStringLiteral("1"));
         aktarim.setText(satir, 2, numaralar.at(satir - 1));
         aktarim.setText(satir, 7, QStringLiteral("Ad%1").arg(satir));
@@ -259,18 +265,29 @@ TEST_F(OgrenciSecimiTest, RemovingAMatchClearsEveryRowOfThatNumberAsStored)
     EXPECT_EQ(aktarim.text(1, 7), QStringLiteral("Ad1"));
     EXPECT_EQ(seciliOgrenci().gSeciliOgrNo, QStringLiteral("0042"));
 
-    aktarim.goToCell(1, 3);
-    p.cmd_temizle()->click();
-    EXPECT_EQ(m_dialoglar.lastMessage().message.text, QStringLiteral("Seçilen öğrencinin tüm satırları temizlendi."));
-    EXPECT_EQ(m_dialoglar.lastMessage().message.title, QStringLiteral("Temizlendi"));
-    for (int satir = 1; satir <= 5; ++satir) {
-        SCOPED_TRACE(satir);
-        const bool temizlendi = satir == 1 || satir == 3;
-        EXPECT_EQ(aktarim.text(satir, 1), temizlendi ? QStringLiteral("0") : QStringLiteral("1"));
-        EXPECT_EQ(aktarim.text(satir, 7).isEmpty(), temizlendi);
-        EXPECT_EQ(aktarim.text(satir, 8).isEmpty(), temizlendi);
+    // From the row of 42: the rows of "0042", "42" and "0042 "; 420 and the texts stay. From the
+    // row of "12A": that text alone ("012A" is another text, not a number).
+    const struct {
+        int aktif;
+        QList<int> temizlenen;
+    } durumlar[] = {{2, {1, 2, 3}}, {6, {1, 2, 3, 6}}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.aktif);
+        aktarim.goToCell(d.aktif, 3);
+        p.cmd_temizle()->click();
+        EXPECT_EQ(m_dialoglar.lastMessage().message.text,
+                  QStringLiteral("Seçilen öğrencinin tüm satırları temizlendi."));
+        EXPECT_EQ(m_dialoglar.lastMessage().message.title, QStringLiteral("Temizlendi"));
+        for (int satir = 1; satir <= numaralar.size(); ++satir) {
+            SCOPED_TRACE(satir);
+            const bool temizlendi = d.temizlenen.contains(satir);
+            EXPECT_EQ(aktarim.text(satir, 1),
+                      temizlendi ? QStringLiteral("0") : QStringLiteral("1"));
+            EXPECT_EQ(aktarim.text(satir, 7).isEmpty(), temizlendi);
+            EXPECT_EQ(aktarim.text(satir, 8).isEmpty(), temizlendi);
+        }
+        EXPECT_FALSE(seciliOgrenci().secildi());
     }
-    EXPECT_FALSE(seciliOgrenci().secildi());
 }
 
 }  // namespace

@@ -152,8 +152,6 @@ TEST(LiseOgrenciMetinleri, CinsiyetAlanDalVeVeli)
     EXPECT_EQ(LiseVeliYakinligi(QStringLiteral("Anne")), QStringLiteral("Annesi"));
     EXPECT_EQ(LiseVeliYakinligi(QStringLiteral("Baba")), QStringLiteral("Babası"));
     EXPECT_EQ(LiseVeliYakinligi(QStringLiteral("Dedesi")), QStringLiteral("Dedesi"));
-    EXPECT_EQ(SayisalNumara(QStringLiteral(" 0123")), QStringLiteral("123"));
-    EXPECT_EQ(SayisalNumara(QStringLiteral("12A")), QStringLiteral("12A"));
 }
 
 TEST(LiseMebAjanda, AltiKarakterOlanaKadarSorarBosCevapBitirir)
@@ -239,10 +237,10 @@ protected:
     }
 };
 
-TEST_F(LiseOgrenciKaydi, SayfaninNumarasiKalirBosHucreEskiDegeriEzmez)
+TEST_F(LiseOgrenciKaydi, NumaraSayiOlarakSaklanirBosHucreEskiDegeriEzmez)
 {
     satirEkle(yil(), QStringLiteral("EOkulOgrenci"),
-              {{QStringLiteral("Ogr_Numarasi"), QStringLiteral("0123")},
+              {{QStringLiteral("Ogr_Numarasi"), QStringLiteral("123")},
                {QStringLiteral("Ogr_Adi"), QStringLiteral("Ayşe Nur")},
                {QStringLiteral("Ogr_Soyadi"), QStringLiteral("Çınar")},
                {QStringLiteral("Ogr_Nufus_Dogum_Yeri"), QStringLiteral("Konak")},
@@ -263,18 +261,28 @@ TEST_F(LiseOgrenciKaydi, SayfaninNumarasiKalirBosHucreEskiDegeriEzmez)
     LiseOgrencileriniKaydet(yil(), {QStringLiteral("Merkez MTAL"), QStringLiteral("Merkez AL")}, 2, false,
                             {ayse, omer, isaretsiz});
 
-    EXPECT_EQ(nuvri::test::satirlar(yil(), QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
-                                                          "Ogr_MernisNo, EOKUL_KURUM_KODU FROM EOkulOgrenci ORDER BY rowid")),
-              (QStringList{QStringLiteral("0123|Ayşe Nur|Çınar|11-A|12345678901|2"),
+    EXPECT_EQ(nuvri::test::satirlar(
+                  yil(), QStringLiteral(
+                             "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                             "Ogr_MernisNo, EOKUL_KURUM_KODU FROM EOkulOgrenci ORDER BY rowid")),
+              (QStringList{QStringLiteral("123|Ayşe Nur|Çınar|11-A|12345678901|2"),
                            QStringLiteral("57|Ömer|Işık|11-A|10987654321|2")}));
-    EXPECT_EQ(alan(QStringLiteral("Ogr_Nufus_Dogum_Yeri"), QStringLiteral("0123")), QStringLiteral("Konak"));
-    EXPECT_EQ(alan(QStringLiteral("Ogr_Veli_Yakinlik"), QStringLiteral("0123")), QStringLiteral("Annesi"));
-    EXPECT_EQ(alan(QStringLiteral("Ogr_Nufus_Cinsiyet"), QStringLiteral("0123")), QStringLiteral("K"));
-    EXPECT_EQ(alan(QStringLiteral("Ogr_Nufus_Dogum_Tarih"), QStringLiteral("0123")), QStringLiteral("20080405"));
-    EXPECT_EQ(alan(QStringLiteral("Ogr_Nufus_Medeni_Hali"), QStringLiteral("0123")), QStringLiteral("B"));
-    EXPECT_EQ(alan(QStringLiteral("Ogr_Nufus_Ili"), QStringLiteral("0123")), QStringLiteral("İZMİR BÜYÜKŞEHİR BEL"));
-    EXPECT_EQ(alan(QStringLiteral("ogr_bolumu"), QStringLiteral("0123")), QStringLiteral("BİLİŞİM TEKNOLOJİLERİ"));
-    EXPECT_EQ(alan(QStringLiteral("Ogr_YabanciDil"), QStringLiteral("0123")), QStringLiteral("İngilizce"));
+    EXPECT_EQ(alan(QStringLiteral("Ogr_Nufus_Dogum_Yeri"), QStringLiteral("123")),
+              QStringLiteral("Konak"));
+    EXPECT_EQ(alan(QStringLiteral("Ogr_Veli_Yakinlik"), QStringLiteral("123")),
+              QStringLiteral("Annesi"));
+    EXPECT_EQ(alan(QStringLiteral("Ogr_Nufus_Cinsiyet"), QStringLiteral("123")),
+              QStringLiteral("K"));
+    EXPECT_EQ(alan(QStringLiteral("Ogr_Nufus_Dogum_Tarih"), QStringLiteral("123")),
+              QStringLiteral("20080405"));
+    EXPECT_EQ(alan(QStringLiteral("Ogr_Nufus_Medeni_Hali"), QStringLiteral("123")),
+              QStringLiteral("B"));
+    EXPECT_EQ(alan(QStringLiteral("Ogr_Nufus_Ili"), QStringLiteral("123")),
+              QStringLiteral("İZMİR BÜYÜKŞEHİR BEL"));
+    EXPECT_EQ(alan(QStringLiteral("ogr_bolumu"), QStringLiteral("123")),
+              QStringLiteral("BİLİŞİM TEKNOLOJİLERİ"));
+    EXPECT_EQ(alan(QStringLiteral("Ogr_YabanciDil"), QStringLiteral("123")),
+              QStringLiteral("İngilizce"));
     EXPECT_EQ(alan(QStringLiteral("Ogr_Nufus_Cinsiyet"), QStringLiteral("57")), QStringLiteral("E"));
     // Nothing read, nothing written: no relative block, no sex for an empty text.
     EXPECT_EQ(alan(QStringLiteral("coalesce(Ogr_Anne_Adi, '') || coalesce(Ogr_Baba_Adi, '') || "

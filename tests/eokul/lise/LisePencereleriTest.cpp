@@ -245,7 +245,7 @@ TEST_F(LisePencereleri, OgrenciPenceresiListelerBilgileriVeFotograflariGetirirAr
     w->cmdGoster()->click();
     grid::SpreadGrid* ogrenciler = w->vaSpreadOgrenciler();
     EXPECT_EQ(satirMetinleri(ogrenciler, {1, 3, 4, 5, 6, 7}),
-              (QStringList{QStringLiteral("1|12345678901|0123|Ayşe Nur|Çınar|11-A"),
+              (QStringList{QStringLiteral("1|12345678901|123|Ayşe Nur|Çınar|11-A"),
                            QStringLiteral("1|../1|57|Ömer|Işık|11-A")}));
     bool listelendi = false;
     for (const QJsonObject& istek : site->requests())
@@ -311,13 +311,16 @@ TEST_F(LisePencereleri, OgrenciPenceresiListelerBilgileriVeFotograflariGetirirAr
 
     ASSERT_TRUE(w->AraTabloyaKaydet());
     EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("Öğrenci bilgileri Ara Tabloya başarıyla kaydedildi."));
-    EXPECT_EQ(satirlar(ogrenciDb(), QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_MernisNo, "
-                                                   "Ogr_Veli_Yakinlik, Ogr_Nufus_Cinsiyet, Ogr_Nufus_Dogum_Tarih, "
-                                                   "Ogr_Nufus_Ana_Adi, ogr_bolumu, EOKUL_KURUM_KODU FROM EOkulOgrenci "
-                                                   "ORDER BY rowid")),
-              (QStringList{QStringLiteral("0123|Ayşe Nur|Çınar|11-A|12345678901|Annesi|K|20080405|Fatma|"
-                                          "BİLİŞİM TEKNOLOJİLERİ|1"),
-                           QStringLiteral("57|Ömer|Işık|11-A|../1|Babası||20080405|Fatma||1")}));
+    EXPECT_EQ(
+        satirlar(
+            ogrenciDb(),
+            QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_MernisNo, "
+                           "Ogr_Veli_Yakinlik, Ogr_Nufus_Cinsiyet, Ogr_Nufus_Dogum_Tarih, "
+                           "Ogr_Nufus_Ana_Adi, ogr_bolumu, EOKUL_KURUM_KODU FROM EOkulOgrenci "
+                           "ORDER BY rowid")),
+        (QStringList{QStringLiteral("123|Ayşe Nur|Çınar|11-A|12345678901|Annesi|K|20080405|Fatma|"
+                                    "BİLİŞİM TEKNOLOJİLERİ|1"),
+                     QStringLiteral("57|Ömer|Işık|11-A|../1|Babası||20080405|Fatma||1")}));
     // The relatives hooks read nothing, so no parent block is written.
     EXPECT_EQ(satirlar(ogrenciDb(), QStringLiteral("SELECT count(*) FROM EOkulOgrenci WHERE Ogr_Anne_Adi IS NOT NULL OR "
                                                    "Ogr_Baba_Adi IS NOT NULL OR Ogr_Veli_Adi IS NOT NULL OR "
@@ -327,7 +330,7 @@ TEST_F(LisePencereleri, OgrenciPenceresiListelerBilgileriVeFotograflariGetirirAr
     // What the staged-student transfer lists and takes into the year, photo included.
     const std::vector<EOkulOgrenciSatiri> liste = EOkulOgrencileriniListele(ogrenciDb(), {});
     ASSERT_EQ(liste.size(), 2u);
-    EXPECT_EQ(liste[0].numara, QStringLiteral("      0123"));
+    EXPECT_EQ(liste[0].numara, QStringLiteral("       123"));
     EXPECT_EQ(liste[0].okulAdi, QStringLiteral("Merkez MTAL"));
     EXPECT_EQ(liste[0].cinsiyet, QStringLiteral("K"));
     EXPECT_EQ(liste[0].dogumTarihi, QStringLiteral("05.04.2008"));
@@ -338,6 +341,11 @@ TEST_F(LisePencereleri, OgrenciPenceresiListelerBilgileriVeFotograflariGetirirAr
     EXPECT_EQ(sonuc.aktarilan, 1);
     EXPECT_EQ(sonuc.fotograf, 1);
     EXPECT_FALSE(QImage(oturum().gOgrenciResimYolu + QStringLiteral("12345678901.jpg")).isNull());
+    // The page's 0123 is student 123 of the year.
+    EXPECT_EQ(satirlar(ogrenciDb(),
+                       QStringLiteral("SELECT Ogr_Numarasi FROM OgrenciBilgisi WHERE Ogr_Mernis = "
+                                      "'12345678901'")),
+              QStringList{QStringLiteral("       123")});
 }
 
 }  // namespace

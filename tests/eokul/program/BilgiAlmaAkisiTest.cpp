@@ -353,7 +353,8 @@ TEST_F(BilgiAlmaAkisi, OnTheStudentPageTwoClassesAreReadIntoTheStagingTablesAndI
     for (const auto& r : ogrenciDb().rows(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Sinif, Ogr_MernisNo, Ogr_Nufus_Cinsiyet "
                                                          "FROM EOkulOgrenci ORDER BY Ogr_MernisNo")))
         staged << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()}.join(u'|');
-    EXPECT_EQ(staged, (QStringList{QStringLiteral("0123|11-A|12345678901|K"), QStringLiteral("88|9-B|22222222222|E")}));
+    EXPECT_EQ(staged, (QStringList{QStringLiteral("123|11-A|12345678901|K"),
+                                   QStringLiteral("88|9-B|22222222222|E")}));
     for (const auto& [tc, renk] : {std::pair{"12345678901", QColor(200, 40, 40)}, std::pair{"22222222222", QColor(40, 40, 200)}}) {
         const QImage foto(EOkulResimYolu() + QString::fromLatin1(tc) + QStringLiteral(".bmp"), "BMP");
         ASSERT_FALSE(foto.isNull()) << tc;
@@ -369,7 +370,8 @@ TEST_F(BilgiAlmaAkisi, OnTheStudentPageTwoClassesAreReadIntoTheStagingTablesAndI
     for (int r = 1; r <= liste->v1()->maxRows(); ++r)
         listelenen << liste->v1()->text(r, 2).trimmed() + u'|' + liste->v1()->text(r, 6);
     listelenen.sort();
-    EXPECT_EQ(listelenen, (QStringList{QStringLiteral("0123|12345678901"), QStringLiteral("88|22222222222")}));
+    EXPECT_EQ(listelenen,
+              (QStringList{QStringLiteral("123|12345678901"), QStringLiteral("88|22222222222")}));
     EXPECT_EQ(uyarilar().filter(QStringLiteral("bağlanılamadı")), QStringList());
     delete w.data();
 }

@@ -101,17 +101,24 @@ TEST_F(OgrenciTablosuTesti, ReadsSplitsAndSavesEachRule)
     EXPECT_EQ(g.text(2, 5), QString());
     EXPECT_EQ(g.text(2, 7), QString());
 
+    // Student 123 as an earlier import stored him: the sheet's "0123" is he.
+    satirEkle(yil(), QStringLiteral("OgrenciBilgisi"),
+              {{QStringLiteral("Ogr_Numarasi"), QStringLiteral("       123")},
+               {QStringLiteral("Ogr_Adi"), QStringLiteral("Eski")}});
     m_diyalog.queueAnswer(Answer::Yes);
     p->OgrencileriKaydet();
     const QString son = m_diyalog.lastMessage().message.text;
     EXPECT_TRUE(son.startsWith(QStringLiteral("3 öğrenci kaydedildi."))) << son.toStdString();
+    EXPECT_EQ(satirlar(yil(), QStringLiteral("SELECT count(*) FROM OgrenciBilgisi")),
+              QStringList{QStringLiteral("3")});
     EXPECT_TRUE(son.contains(QStringLiteral("Satır 3: \"12A\""))) << son.toStdString();
 
-    // The number stays text; dates, address halves, SGK kind and start by their rules.
-    EXPECT_EQ(ogrenci(QStringLiteral("0123"),
-                      QStringLiteral("Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, Ogr_Nufus_Dogum_Tarihi, "
-                                     "ogr_dogum_tarihi, ogr_adresi2, ogr_adresi1, check_ktr, "
-                                     "Ogr_OKUL_SGK_BASLAMA_TARIHI, Ogr_Ogretmen_Adi, Ogr_Ogretmen_Soyadi")),
+    // The number as a number; dates, address halves, SGK kind and start by their rules.
+    EXPECT_EQ(ogrenci(QStringLiteral("123"),
+                      QStringLiteral(
+                          "Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, Ogr_Nufus_Dogum_Tarihi, "
+                          "ogr_dogum_tarihi, ogr_adresi2, ogr_adresi1, check_ktr, "
+                          "Ogr_OKUL_SGK_BASLAMA_TARIHI, Ogr_Ogretmen_Adi, Ogr_Ogretmen_Soyadi")),
               QStringList{QStringLiteral("Ali Veli|Can|12345678901|05092008|05092008|") + adres40 +
                           QStringLiteral("||1|01092023|Ayşe Nur|Kaya")});
     EXPECT_EQ(ogrenci(QStringLiteral("124"),
@@ -146,7 +153,8 @@ TEST_F(OgrenciTablosuTesti, ReadsSplitsAndSavesEachRule)
     m_diyalog.queueAnswer(Answer::Yes); // drop the rows whose identity the year holds
     p->OgrencileriKaydet();
     EXPECT_EQ(g.maxRows(), 3); // the row with the known identity left the grid
-    EXPECT_EQ(ogrenci(QStringLiteral("0123"), QStringLiteral("Ogr_Adi")), QStringList{QStringLiteral("Ali Veli")});
+    EXPECT_EQ(ogrenci(QStringLiteral("123"), QStringLiteral("Ogr_Adi")),
+              QStringList{QStringLiteral("Ali Veli")});
     EXPECT_EQ(satirlar(yil(), QStringLiteral("SELECT count(*) FROM OgrenciBilgisi")),
               QStringList{QStringLiteral("3")});
 }

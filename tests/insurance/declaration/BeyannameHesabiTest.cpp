@@ -165,6 +165,48 @@ TEST_F(BeyannameHesabiTest, KilitliAyVeKayitliOkumaHicbirSeyYazmaz)
     EXPECT_NE(donemAyTablosu().gAyKilit[2], 0);
 }
 
+// A student of the type without any employment period is one of the month's students in an
+// open month, in a locked one and in the count control's reading alike; only the open month
+// lists him among those that could not be computed.
+TEST_F(BeyannameHesabiTest, DonemsizOgrenciHerAydaSayilirYalnizAcikAydaListelenir)
+{
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    BeyannameOgrencisi calisan;
+    calisan.no = QStringLiteral("1");
+    calisan.tc = QStringLiteral("10000000001");
+    ogrenci(QStringLiteral("1"), calisan);
+    BeyannameOgrencisi isletmesiz = calisan;
+    isletmesiz.no = QStringLiteral("2");
+    isletmesiz.adi = QStringLiteral("Bora");
+    isletmesiz.tc = QStringLiteral("10000000002");
+    isletmesiz.isyeri.clear();
+    ogrenci(QStringLiteral("1"), isletmesiz);
+
+    const struct {
+        const char* ay;
+        bool kilitle;
+        bool kayitliOku;
+        QStringList listelenen;
+    } durumlar[] = {
+        {"açık ay", false, false, {QStringLiteral("2")}},
+        {"sayım kontrolü", false, true, {}},
+        {"kilitli ay", true, false, {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ay);
+        if (d.kilitle)
+            kilitle(QStringLiteral("1"), 2023, 10);
+        sgkBelgeler() = SgkBelgeToplamlari{};
+        const BelgeTuruSonucu s = calistir(1, {QStringLiteral("1")}, d.kayitliOku);
+        EXPECT_EQ(numaralar(s.satirlar), QStringList{QStringLiteral("1")});
+        EXPECT_EQ(numaralar(s.hatalar), d.listelenen);
+        const BelgeToplami& t = sgkBelgeler().BelgeToplamlari[1];
+        EXPECT_EQ(t.ToplamOgrenciSayisi, 2);
+        EXPECT_EQ(t.SigortaliOgrenciSayisi, 1);
+        EXPECT_EQ(sgkBelgeler().BelgeToplamlari[0].ToplamOgrenciSayisi, 2);
+    }
+}
+
 TEST_F(BeyannameHesabiTest, VarsayilanNedenlerKaydaYazilir)
 {
     sql(QStringLiteral("1"), QStringLiteral("UPDATE SABIT_BILGILER SET SB_Rapor_Dusumu = 1"));

@@ -39,9 +39,10 @@ TEST_F(OgrenciSayilariTest, UcAylikDevirVeToplamlar)
     EXPECT_EQ(oturum().gIslemAySirasi, 3);
     EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
 
-    // Rows of block 07: carried over, started, ended, insured, not computed, total.
+    // Rows of block 07: carried over, started, ended, insured, not computed, total. In September
+    // Bora has no stored row: he counts among the students not computed.
     const std::array<std::array<long, 6>, 3> beklenen{{
-        {0, 1, 0, 1, 0, 1},
+        {0, 1, 0, 1, 1, 2},
         {1, 1, 0, 2, 0, 2},
         {2, 0, 1, 2, 0, 2},
     }};

@@ -1,8 +1,9 @@
 // The contribution payment order: its settings file, the amount of the ticked workplaces, and
 // the printed order on the page model.
 #include "payroll/contribution/OdemeEmri.h"
-#include "payroll/contribution/OdemeEmriRaporu.h"
+#include "core/lib/Cp1254.h"
 #include "payroll/contribution/KatkiRaporlari.h"
+#include "payroll/contribution/OdemeEmriRaporu.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/core/report/RaporTestDestegi.h"
@@ -94,6 +95,21 @@ TEST_F(OdemeEmriTest, SettingsFileIsTwentyTrimmedLinesWithCrLf)
     QFile::remove(kisa.fileName());
     EXPECT_TRUE(OdemeEmriAyarlariniOku().isEmpty());
     EXPECT_EQ(MuhasebeBirimAdi(), QString());
+}
+
+TEST_F(OdemeEmriTest, AWindows1254FileOfAnEarlierInstallationReadsRight)
+{
+    QByteArray eski;
+    for (const QString& d : yirmiDeger())
+        eski += toCp1254(d.trimmed()) + "\r\n";
+    QFile f(m_kok.dosya(QStringLiteral("ODEME_EMRI_KATKI_PAYI.INI")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(eski);
+    f.close();
+    QStringList okunan = yirmiDeger();
+    okunan[0] = okunan[0].trimmed();
+    EXPECT_EQ(OdemeEmriAyarlariniOku(), okunan);
+    EXPECT_EQ(MuhasebeBirimAdi(), QStringLiteral("ÇANKAYA MALMÜDÜRLÜĞÜ"));
 }
 
 TEST_F(OdemeEmriTest, TheOrdersAmountIsThatOfTheTickedWorkplacesToBePaid)

@@ -2,6 +2,7 @@
 // program, the settings file, and a gathering shown in the detail grid.
 #include "tests/payroll/edeclaration/TopluBeyanOrtami.h"
 
+#include "core/lib/Cp1254.h"
 #include "core/startup/OturumBilgisi.h"
 #include "payroll/edeclaration/Frm_EBeyanname_Bordro_Nuvri.h"
 #include "platform/grid/SpreadGrid.h"
@@ -222,6 +223,22 @@ TEST_F(TopluBeyanPenceresiTest, TheGatheringFillsTheDetailGridAndTheSettingsFile
     EXPECT_FALSE(yeni.CHK_ONCEKI_AY_ADI_CIKSIN()->isChecked());
     EXPECT_TRUE(yeni.CHK_BEYANNAME_DONEMI()->isChecked());
     EXPECT_EQ(yeni.CMB_BELGE_MAHIYETI()->currentText(), QStringLiteral("1- ASIL"));
+}
+
+TEST(TopluBeyanAyarDosyasi, AWindows1254FileOfAnEarlierInstallationReadsRight)
+{
+    TempFolder tmp;
+    const QString yol = tmp.file(QStringLiteral("EBEYANNAME_BILGILERI_BORDRO_Nuvri.INI"));
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(toCp1254(
+        QStringLiteral("C:\\Okul Programı\r\nD:\\Bordro Şubesi\\Öğretmenler\r\n1\r\n0\r\n")));
+    f.close();
+    const TopluBeyanAyarlari a = TopluBeyanAyarlariniOku(yol);
+    EXPECT_EQ(a.nuvriDizini, QStringLiteral("C:\\Okul Programı"));
+    EXPECT_EQ(a.bordroDizini, QStringLiteral("D:\\Bordro Şubesi\\Öğretmenler"));
+    EXPECT_TRUE(a.oncekiAyAdi);
+    EXPECT_FALSE(a.beyannameDonemi);
 }
 
 TEST_F(TopluBeyanPenceresiTest, WithNeitherSideTickedTheButtonOnlyWritesTheSettings)

@@ -1,5 +1,6 @@
-// ONAY_FORM8.INI: written as the golden file, read back, an old Windows-1254 file, no file,
-// a file of twelve lines.
+// ONAY_FORM8.INI: written in Windows-1254 as the golden file and read back, a UTF-8 file of
+// the program's own earlier versions, no file, a file of twelve lines, and a text the code page
+// cannot hold, which leaves the old file.
 #include "students/grades/OnayForm8.h"
 
 #include "core/lib/Cp1254.h"
@@ -27,11 +28,11 @@ OnayBilgileri ornek()
             QStringLiteral("Elektrik Tesisatları ğ ş İ ı")};
 }
 
-TEST(OnayForm8, TheFileIsThirteenTrimmedLinesInUtf8WithCrLf)
+TEST(OnayForm8, TheFileIsThirteenTrimmedLinesInWindows1254WithCrLf)
 {
     TempFolder tmp;
     const QString yol = tmp.file(QStringLiteral("ONAY_FORM8.INI"));
-    ASSERT_TRUE(OnayBilgileriniYaz(ornek(), yol));
+    ASSERT_TRUE(OnayBilgileriniYaz(ornek(), yol).yazildi);
     EXPECT_EQ(oku(yol), oku(sourceDir() + QStringLiteral("/tests/fixtures/grades/ONAY_FORM8.INI")));
     const std::optional<OnayBilgileri> geri = OnayBilgileriniOku(yol);
     ASSERT_TRUE(geri);
@@ -60,6 +61,32 @@ TEST(OnayForm8, OlderFilesAndMissingLinesRead)
     EXPECT_EQ((*geri)[Uye2], QStringLiteral("İsmail Işık"));
     EXPECT_EQ((*geri)[IsyeriTemsilcisiGorev], QStringLiteral("Usta Öğretici"));
     EXPECT_EQ((*geri)[DersAdi], QString());
+
+    // The file as this program wrote it for a while, in UTF-8.
+    QByteArray utf8;
+    for (const QString& d : o)
+        utf8 += d.trimmed().toUtf8() + "\r\n";
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(utf8);
+    f.close();
+    const std::optional<OnayBilgileri> yeni = OnayBilgileriniOku(yol);
+    ASSERT_TRUE(yeni);
+    EXPECT_EQ((*yeni)[DersAdi], QStringLiteral("Elektrik Tesisatları ğ ş İ ı"));
+}
+
+TEST(OnayForm8, ATextTheCodePageCannotHoldLeavesTheOldFile)
+{
+    TempFolder tmp;
+    const QString yol = tmp.file(QStringLiteral("ONAY_FORM8.INI"));
+    ASSERT_TRUE(OnayBilgileriniYaz(ornek(), yol).yazildi);
+    const QByteArray once = oku(yol);
+    OnayBilgileri degerler = ornek();
+    degerler[Uye3Gorev] = QStringLiteral("Üye Ж");
+    const OnayYazimSonucu sonuc = OnayBilgileriniYaz(degerler, yol);
+    EXPECT_FALSE(sonuc.yazildi);
+    ASSERT_TRUE(sonuc.yazilamayanAlan);
+    EXPECT_EQ(*sonuc.yazilamayanAlan, Uye3Gorev);
+    EXPECT_EQ(oku(yol), once);
 }
 
 } // namespace
