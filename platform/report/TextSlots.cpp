@@ -178,24 +178,47 @@ QString fillTextSlots(const QString& shown, const Control& c, const QHash<QStrin
     if (emptySlots == 0)
         return build(0);
 
+    // The same control with the same texts comes back for every student of a print: the
+    // measured result is kept.
+    QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                      .arg(int(html))
+                      .arg(c.rect().width())
+                      .arg(c.rect().height())
+                      .arg(c.font().family)
+                      .arg(c.font().size)
+                      .arg(int(c.font().bold) * 2 + int(c.font().italic))
+                      .arg(int(c.hAlign()))
+                      .arg(int(c.wordWrap()))
+                      .arg(inset.top() + inset.left() * 1000);
+    for (const Piece& p : pieces)
+        key += (p.empty ? QStringLiteral("\x1f\x1e") : QStringLiteral("\x1f")) + p.text;
+    thread_local QHash<QString, QString> measured;
+    if (const auto it = measured.constFind(key); it != measured.cend())
+        return *it;
+
     const auto height = [&](int lines) {
         const QString text = build(lines);
         return html ? richTextHeight(text, c.font(), width, c.hAlign())
                     : textHeight(text, c.font(), width, c.wordWrap());
     };
-    // As many lines of rules in every empty slot as the control's height holds.
+    // As many lines of rules in every empty slot as the control's height holds, three at most:
+    // room to write in, without pages of rules to draw.
     const double one = height(1);
     int lines = 1;
     if (one < room) {
         const double step = height(2) - one;
         if (step > 0) {
             lines = 1 + static_cast<int>(std::floor((room - one) / step));
-            lines = std::clamp(lines, 1, 200);
+            lines = std::clamp(lines, 1, 3);
             while (lines > 1 && height(lines) > room + 0.5)
                 --lines;
         }
     }
-    return build(lines);
+    const QString out = build(lines);
+    if (measured.size() >= 256)
+        measured.clear();
+    measured.insert(key, out);
+    return out;
 }
 
 }  // namespace nuvri::report

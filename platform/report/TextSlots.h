@@ -8,8 +8,8 @@
 // paragraph run on as one, and "**...**" marks bold words. In rich text the text is escaped
 // and its paragraphs start on new lines with the bold kept; in a label the paragraphs are
 // lines and the marks are dropped. Field tokens ("{{NAME}}") in a slot's text print as they
-// stand. A slot without text prints as ruled blank space, lines of rules as wide as the
-// control, as many as fill the control's designed height (at least one).
+// stand. A slot without text prints as ruled blank space: lines of rules as wide as the
+// control, as many as its designed height holds, one to three.
 #pragma once
 
 #include "platform/report/Layout.h"

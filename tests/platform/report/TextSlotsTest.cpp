@@ -72,7 +72,7 @@ TEST(TextSlots, TheSchoolsTextKeepsItsParagraphsAndBoldAndPrintsAsText)
     EXPECT_FALSE(doc.page(0).texts().join(u' ').contains(QStringLiteral("{{slot")));
 }
 
-TEST(TextSlots, AnEmptySlotIsRuledSpaceThatFillsTheControlWithoutWrapping)
+TEST(TextSlots, AnEmptySlotIsRuledSpaceThatFitsTheControlWithoutWrapping)
 {
     Layout layout = maddeSayfasi();
     // MADDE 6 has a text of blanks only: as empty as no text at all.
@@ -84,23 +84,31 @@ TEST(TextSlots, AnEmptySlotIsRuledSpaceThatFillsTheControlWithoutWrapping)
     ASSERT_EQ(doc.pageCount(), 1);
 
     const QRegularExpression rule(QStringLiteral("_{8,}"));
-    for (const auto& [control, html] : {std::pair{&rtf, true}, std::pair{&label, false}}) {
+    for (const auto& [control, slots] : {std::pair{&rtf, 2}, std::pair{&label, 1}}) {
         SCOPED_TRACE(control->name().toStdString());
+        const bool html = control->kind() == ControlKind::RichText;
         const QString shown = metin(doc.page(0), control->name().toLatin1().constData());
         EXPECT_FALSE(shown.contains(u'[') || shown.contains(QStringLiteral("{{slot")));
-        ASSERT_TRUE(shown.contains(rule));
+        int rules = 0;
+        for (auto m = rule.globalMatch(shown); m.hasNext(); m.next())
+            ++rules;
+        ASSERT_GT(rules, 0);
         // Each line of rules fits the width: its underscores are no wider than the control.
         const QString line = rule.match(shown).captured(0);
         EXPECT_LE(QFontMetricsF(toQFont(control->font())).horizontalAdvance(line), control->rect().width());
-        // As many lines as the designed height holds, and not one more.
-        const double height = html ? richTextHeight(shown, control->font(), control->rect().width(), control->hAlign())
-                                   : textHeight(shown, control->font(), control->rect().width(), true);
-        EXPECT_LE(height, control->rect().height() + 0.5);
+        // As many lines in each slot as the designed height holds, three at most.
+        EXPECT_EQ(rules % slots, 0);
+        const int lines = rules / slots;
+        EXPECT_LE(lines, 3);
+        const auto height = [&](const QString& text) {
+            return html ? richTextHeight(text, control->font(), control->rect().width(), control->hAlign())
+                        : textHeight(text, control->font(), control->rect().width(), true);
+        };
+        EXPECT_LE(height(shown), control->rect().height() + 0.5);
         const QString oneMore = html ? QString(shown).replace(QStringLiteral("</p>"), QStringLiteral("<br/>") + line + QStringLiteral("</p>"))
                                      : shown + u'\n' + line;
-        const double taller = html ? richTextHeight(oneMore, control->font(), control->rect().width(), control->hAlign())
-                                   : textHeight(oneMore, control->font(), control->rect().width(), true);
-        EXPECT_GT(taller, control->rect().height());
+        if (lines < 3)
+            EXPECT_GT(height(oneMore), control->rect().height());
     }
     // Both empty articles of the rich text get ruled space; rules after words start a line of
     // their own, so the justified line before them is not spread out.
