@@ -5,6 +5,7 @@
 #include "core/lib/DateHelpers.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/PencereAraclari.h"
+#include "core/report/BelgeMetinleri.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -241,6 +242,10 @@ void Frm_StajOnayiVeliIsletme::BASKI_LISTESI_OLUSTUR(bool ikiKopya, bool kapanis
 
 void Frm_StajOnayiVeliIsletme::yazdir(OnayDuzeni duzen)
 {
+    // With students to print, their documents' wording is checked first.
+    if (!IsaretliSatirlar(*m_ogrenciler, IsaretOkuma::Kirpilmis).isEmpty()
+        && !BelgeMetinleriniDenetle(QStringLiteral("contracts"), {OnayDuzeniAdi(duzen)}))
+        return;
     OnayBelgesiIsleyicisi isleyici(duzen, m_liste, secenekler());
     BelgeyiOnizle(QStringLiteral("contracts"), OnayDuzeniAdi(duzen), isleyici,
                   OnayDisaAktarmaAdi(duzen), this);

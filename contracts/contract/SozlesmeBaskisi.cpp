@@ -15,6 +15,16 @@ SozlesmeBaskisi::SozlesmeBaskisi(const grid::SpreadGrid& izgara, SozlesmeGirdile
 {
 }
 
+QStringList SozlesmeBaskisi::duzenler() const
+{
+    QStringList adlar;
+    for (const SozlesmeSayfasi& s : m_sira) {
+        if (s.tur != SozlesmeSayfasi::Bos && !adlar.contains(s.duzen))
+            adlar << s.duzen;
+    }
+    return adlar;
+}
+
 void SozlesmeBaskisi::ortakSayfalariHazirla()
 {
     m_ortak.clear();

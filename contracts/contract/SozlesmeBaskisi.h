@@ -28,6 +28,8 @@ class SozlesmeBaskisi {
 public:
     SozlesmeBaskisi(const grid::SpreadGrid& izgara, SozlesmeGirdileri girdiler);
 
+    // The layouts of a student's set, each once.
+    QStringList duzenler() const;
     // Runs the common pages of the set once (a new print runs them again).
     void ortakSayfalariHazirla();
     // Appends the student's set for the grid row.

@@ -77,11 +77,6 @@ int calismaAySirasi()
 
 } // namespace
 
-QString KanunNumarasiYeri()
-{
-    return QStringLiteral("[Kanun No]");
-}
-
 Ar_Sozlesme_OnYuz::Ar_Sozlesme_OnYuz(const grid::SpreadGrid& izgara, QString sozlesmeTarihi)
     : IzgaraBelgeIsleyicisi(izgara), m_sozlesmeTarihi(std::move(sozlesmeTarihi))
 {
@@ -228,7 +223,6 @@ void Ar_Sozlesme_Ucret::reportStart(report::Report& rapor)
 
 QString YazStajiUcretParagrafi(int oran, double ucret)
 {
-    const QString kanun = KanunNumarasiYeri();
     return QStringLiteral("    (1/a) İşletmelerde mesleki eğitim gören/staj yapan öğrencilere, ") +
            QStringLiteral("mesleki eğitimin devam ettiği sürece yürürlükteki ") +
            QStringLiteral("asgari ücretin net tutarının %") + QString::number(oran) +
@@ -236,9 +230,9 @@ QString YazStajiUcretParagrafi(int oran, double ucret)
                        : QStringLiteral("'ından az olmamak ")) +
            QStringLiteral("üzere ücret ödenir. Ücret, başlangıçta ") + TutarFormatlaBos(ucret) +
            QStringLiteral(" TL'dır. ") +
-           QStringLiteral("Öğrenciye ödenecek ücret her türlü vergiden muaftır (") + kanun +
-           QStringLiteral(" Sayılı Kanun, Geçici madde 12). ") + QStringLiteral("(") + kanun +
-           QStringLiteral(" sayılı Kanunun 12 nci maddesi yürürlükte kaldığı sürece birinci "
+           QStringLiteral("Öğrenciye ödenecek ücret her türlü vergiden muaftır (Nuvri Sayılı Kanun, "
+                          "Geçici madde 12). ") +
+           QStringLiteral("(Nuvri sayılı Kanunun 12 nci maddesi yürürlükte kaldığı sürece birinci "
                           "fıkra yerine (1/a) fıkrası uygulanacaktır.)");
 }
 

@@ -9,10 +9,6 @@
 
 namespace nuvri {
 
-// What stands in the printed articles for the number of the vocational education law, for
-// the school to fill in with the contract's wording.
-QString KanunNumarasiYeri();
-
 // The front page: the student of the number in column 2 of the row with the parent, the
 // coordinator deputy and the workplace. A number no student has prints the captions only.
 class Ar_Sozlesme_OnYuz : public IzgaraBelgeIsleyicisi {

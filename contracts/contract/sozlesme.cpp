@@ -7,6 +7,7 @@
 #include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
+#include "core/report/BelgeMetinleri.h"
 #include "core/settings/KurumAyarlari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
@@ -237,8 +238,12 @@ void sozlesme::sosyalHaklariKaydet()
 void sozlesme::ListeAl()
 {
     sosyalHaklariKaydet();
+    if (IsaretliSatirlar(*m_ogrenciler).isEmpty())
+        return;
     SozlesmeBaskisi baski(*m_ogrenciler,
                           {m_listeTarihi->text(), m_sozlesmeTarihi->text(), secenekler()});
+    if (!BelgeMetinleriniDenetle(QStringLiteral("contracts"), baski.duzenler()))
+        return;
     try {
         IsaretliSatirlaraBas(
             *m_ogrenciler, 2, [&] { baski.ortakSayfalariHazirla(); },

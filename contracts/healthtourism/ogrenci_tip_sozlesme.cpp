@@ -4,6 +4,7 @@
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/ErrorBox.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
+#include "core/report/BelgeMetinleri.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/IsletmeKarti.h"
 #include "platform/db/Error.h"
@@ -158,6 +159,14 @@ TipSozlesmeGirdileri ogrenci_tip_sozlesme::girdiler() const
 void ogrenci_tip_sozlesme::Yazdir(TipSozlesmeDuzeni duzen)
 {
     const bool turizm = duzen == TipSozlesmeDuzeni::TurizmOn;
+    if (IsaretliSatirlar(*m_ogrenciler).isEmpty())
+        return;
+    const QStringList basilacaklar =
+        turizm ? QStringList{TipSozlesmeDuzeniAdi(TipSozlesmeDuzeni::TurizmOn),
+                             TipSozlesmeDuzeniAdi(TipSozlesmeDuzeni::TurizmArka)}
+               : QStringList{TipSozlesmeDuzeniAdi(duzen)};
+    if (!BelgeMetinleriniDenetle(kRaporKlasoru, basilacaklar))
+        return;
     BaskiDuzenleri duzenler(kRaporKlasoru);
     // The tourism print shows the number of the student being printed.
     BaskiGostergesi gosterge;

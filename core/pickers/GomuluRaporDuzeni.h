@@ -11,7 +11,8 @@ namespace nuvri {
 // ":/reports/<klasor>/<ad>.xml".
 QString GomuluRaporDosyasi(const QString& klasor, const QString& ad);
 
-// Reads the layout; throws report::LayoutError when it cannot be read.
+// Reads the layout, its text slots filled from the school's wording file (BelgeMetinleri.h);
+// throws report::LayoutError when it cannot be read.
 report::Layout GomuluRaporDuzeni(const QString& klasor, const QString& ad);
 
 // The user's message for a layout that cannot be read.

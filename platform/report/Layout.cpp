@@ -205,6 +205,8 @@ Layout Layout::clone() const
     Layout copy(m_name);
     copy.m_title = m_title;
     copy.m_sourceFile = m_sourceFile;
+    copy.m_textFamily = m_textFamily;
+    copy.m_slotTexts = m_slotTexts;
     copy.m_paper = m_paper;
     copy.m_margins = m_margins;
     copy.m_printWhenEmpty = m_printWhenEmpty;

@@ -326,6 +326,15 @@ public:
     const QString& sourceFile() const { return m_sourceFile; }
     void setSourceFile(const QString& path) { m_sourceFile = path; }
 
+    // The family of documents whose text file fills the layout's named text slots
+    // ("{{slot:NAME}}", TextSlots.h); empty for a layout without slots.
+    const QString& textFamily() const { return m_textFamily; }
+    void setTextFamily(const QString& family) { m_textFamily = family; }
+    // The slots' texts by name, as the school wrote them; a slot without one prints as ruled
+    // blank space.
+    const QHash<QString, QString>& slotTexts() const { return m_slotTexts; }
+    void setSlotTexts(QHash<QString, QString> texts) { m_slotTexts = std::move(texts); }
+
     PaperSpec& paper() { return m_paper; }
     const PaperSpec& paper() const { return m_paper; }
     void setPaper(const PaperSpec& paper) { m_paper = paper; }
@@ -370,6 +379,8 @@ private:
     QString m_name;
     QString m_title;
     QString m_sourceFile;
+    QString m_textFamily;
+    QHash<QString, QString> m_slotTexts;
     PaperSpec m_paper;
     Margins m_margins;
     bool m_printWhenEmpty = false;

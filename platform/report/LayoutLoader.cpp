@@ -13,8 +13,9 @@
 //     <pageFooter height="400"> ... </pageFooter>
 //   </report>
 //
-// The report element may add title (the caption of its preview) and printWhenEmpty (one
-// page of headers and footers when there is no record).
+// The report element may add title (the caption of its preview), printWhenEmpty (one
+// page of headers and footers when there is no record) and texts (the family of documents
+// whose text file fills the "{{slot:NAME}}" slots of its labels and rich texts).
 // Sections: reportHeader, pageHeader, group (header/footer), detail, pageFooter,
 // reportFooter; attributes name, height, newPageBefore, newPageAfter, keepTogether,
 // visible, canGrow, canShrink, backColor; the detail also columns and columnSpacing.
@@ -458,9 +459,15 @@ Layout Parser::parse()
         fail(QStringLiteral("Kök öğe <report> olmalı."));
     checkAttributes({QStringLiteral("name"), QStringLiteral("paper"), QStringLiteral("orientation"),
                      QStringLiteral("paperWidth"), QStringLiteral("paperHeight"),
-                     QStringLiteral("printWhenEmpty"), QStringLiteral("title")});
+                     QStringLiteral("printWhenEmpty"), QStringLiteral("title"), QStringLiteral("texts")});
     Layout layout(attr("name").trimmed());
     layout.setTitle(attr("title").trimmed());
+    // The family names a file of the program's data: a plain name only.
+    static const QRegularExpression family(QStringLiteral("^[A-Za-z0-9_]*$"));
+    if (!family.match(attr("texts").trimmed()).hasMatch())
+        fail(QStringLiteral("Metin ailesinin adı (texts) yalnız harf, rakam ve \"_\" içerebilir: \"%1\".")
+                 .arg(attr("texts")));
+    layout.setTextFamily(attr("texts").trimmed());
     layout.setSourceFile(m_source);
     layout.setPrintWhenEmpty(boolAttr("printWhenEmpty", false));
     PaperSpec paper;

@@ -7,6 +7,7 @@
 #include "platform/report/ReportHandler.h"
 #include "platform/report/RowSource.h"
 #include "platform/report/TextMetrics.h"
+#include "platform/report/TextSlots.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -472,8 +473,12 @@ void Report::Engine::emitSection(Section& s, Role role, double keepWithNext)
     if (body && s.newPageBefore() && m_hasBody)
         newPage();
     Band band = measure(s);
-    if (body && !m_space->fits(band.geom.height + keepWithNext) && m_space->y() > m_bodyTop + 0.5) {
-        if (s.keepTogether() || keepWithNext > 0) {
+    const bool keepWhole = s.keepTogether() || keepWithNext > 0;
+    // A band that may be split is split at the top of a page too: what would pass the bottom
+    // margin goes on to the next page instead of off the paper.
+    if (body && !m_space->fits(band.geom.height + keepWithNext)
+        && (m_space->y() > m_bodyTop + 0.5 || !keepWhole)) {
+        if (keepWhole) {
             newPage();
         } else {
             // Split between controls as long as the rest does not fit.
@@ -635,9 +640,9 @@ QString Report::Engine::shownText(const Control& c)
     case ControlKind::Field:
         return formatValue(controlValue(c), c.format(), c.zeroEmpty());
     case ControlKind::Label:
-        return expandFieldTokens(c.text(), false);
+        return fillTextSlots(expandFieldTokens(c.text(), false), c, L.slotTexts());
     case ControlKind::RichText:
-        return expandFieldTokens(c.text(), true);
+        return fillTextSlots(expandFieldTokens(c.text(), true), c, L.slotTexts());
     default:
         return c.text();
     }

@@ -3,6 +3,7 @@
 
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/documents/BelgeSorgulari.h"
+#include "core/report/BelgeMetinleri.h"
 #include "core/settings/Aramalar.h"
 #include "platform/grid/SpreadGrid.h"
 #include "settings/workplaces/IsletmeKayit.h"
@@ -122,6 +123,9 @@ void Frm_OgrenciCalismaIzinBelgesi::BASKI_LISTESI_OLUSTUR()
 void Frm_OgrenciCalismaIzinBelgesi::ListeAl()
 {
     BASKI_LISTESI_OLUSTUR();
+    if (m_liste->maxRows() > 0
+        && !BelgeMetinleriniDenetle(QStringLiteral("students"), {AR_OgrenciCalismaIzinBelgesi::raporAdi()}))
+        return;
     AR_OgrenciCalismaIzinBelgesi isleyici(*m_liste);
     BelgeyiOnizle(QStringLiteral("students"), AR_OgrenciCalismaIzinBelgesi::raporAdi(), isleyici,
                   AR_OgrenciCalismaIzinBelgesi::disaAktarmaAdi(), this);

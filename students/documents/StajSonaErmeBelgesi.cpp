@@ -36,8 +36,7 @@ QString IsletmeIlIlceYazisi(const QString& isletmeAdi)
 
 QString StajSonaErmeAciklamasi(const QString& ogretimYili, const QDate& bitis)
 {
-    // The law's number is the school's to fill in, as on the contract pages.
-    return QStringLiteral("          [Kanun No] Sayılı Mesleki Eğitim Kanunu gereği, ") +
+    return QStringLiteral("          Nuvri Sayılı Mesleki Eğitim Kanunu gereği, ") +
            ogretimYili + QStringLiteral(" Eğitim Öğretim yılında iş yerinizde staj gören") +
            QStringLiteral(" okulumuz öğrencilerinin stajı ") + bitis.toString(kTarihBicimi) +
            QLatin1Char(' ') + GunAdi(bitis) + QStringLiteral(" sona erecektir.");

@@ -2,6 +2,7 @@
 // the pages of the seven layouts on the page model and in a PDF.
 #include "contracts/approval/Frm_StajOnayiVeliIsletme.h"
 #include "contracts/approval/OnayBelgeleri.h"
+#include "core/report/BelgeMetinleri.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/settings/SabitBilgiler.h"
 #include "platform/grid/SpreadGrid.h"
@@ -12,6 +13,7 @@
 #include "tests/platform/report/PdfTools.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -283,11 +285,29 @@ TEST_F(OnayBelgeleri, IkiTaneSayfaPdfMetni)
 {
     auto w = pencere({QStringLiteral("11A")});
     const QString pdf = m_klasor.path() + QStringLiteral("/veli.pdf");
+    m_dialoglar.clear();
     ASSERT_TRUE(report::writePdf(bas(*w, "Command5"), pdf));
-    const QString metin = pdfText(pdf);
+    QString metin = pdfText(pdf);
     for (const char* parca : {"VELİ İZİN BELGESİ", "Can Kaya", "Ece Kaya", "Nur Kaya",
                               "(Yıl Boyunca)", "Saygılarımla arz ederim.", "Velinin Adresi"})
         EXPECT_TRUE(metin.contains(s(parca))) << parca;
+    // Before the school wrote its statement: named once, ruled space on both copies.
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.startsWith(
+        s("Onay belgelerinin metni girilmemiş: VELİ İZİN BELGESİ.\n")));
+    EXPECT_FALSE(metin.contains(u'['));
+
+    // The statement written once is on both copies of both pages.
+    QFile dosya(BelgeMetniDosyaYolu(QStringLiteral("VeliIsletmeOnayBelgeleri")));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    dosya.write(s("[VELİ İZİN BELGESİ]\nstaj yapmasına izin veriyorum.\n").toUtf8());
+    dosya.close();
+    m_dialoglar.clear();
+    ASSERT_TRUE(report::writePdf(bas(*w, "Command5"), pdf));
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+    metin = pdfText(pdf).simplified();
+    EXPECT_EQ(metin.count(s("usta/usta öğreticisinin gözetiminde staj yapmasına izin veriyorum. Saygılarımla")), 4)
+        << metin.toStdString();
 }
 
 } // namespace

@@ -190,7 +190,12 @@ TEST_F(Pencere, EnterIleEklenenSatirBosAlanlarlaBasilirIkinciBaskiBostanBaslar)
         EXPECT_EQ(alan(belge.page(6), "LBL_SAYFA"), QStringLiteral("Sayfa 3"));
         EXPECT_TRUE(k<QWidget>(w, "FRA_YAZDIR")->isHidden());
     }
-    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+    // No wording was brought yet: each print names the empty places of its pages once.
+    ASSERT_EQ(m_dialoglar.messages().size(), 2);
+    for (const auto& m : m_dialoglar.messages())
+        EXPECT_TRUE(m.message.text.startsWith(QStringLiteral("Sözleşme maddelerinin metni girilmemiş: VELİ İZNİ, "
+                                                             "TEK SAYFA MADDE 1, TEK SAYFA MADDE 2,")))
+            << m.message.text.toStdString();
 }
 
 TEST_F(Pencere, TarihKutusundaEnterVeCikistaSosyalHaklar)

@@ -240,7 +240,10 @@ TEST_F(Sayfalar, YazStajiTekSayfaOranVeUcretle)
                                  QStringLiteral("üzere ücret ödenir. Ücret, başlangıçta 6.000,75 "
                                                 "TL'dır. ")))
             << p.toStdString();
-        EXPECT_FALSE(p.contains(QStringLiteral("Nuvri")));
+        EXPECT_TRUE(p.endsWith(QStringLiteral("(Nuvri Sayılı Kanun, Geçici madde 12). (Nuvri sayılı Kanunun 12 "
+                                              "nci maddesi yürürlükte kaldığı sürece birinci fıkra yerine (1/a) "
+                                              "fıkrası uygulanacaktır.)")))
+            << p.toStdString();
         const QString o = QString::number(d.oran);
         EXPECT_EQ(alan(s, "LABEL_5"), QStringLiteral("Ödenecek ücret = (Net Asg.ücret x %") + o +
                                           QStringLiteral(") -  (Net Asg.Ücr.x  %") + o +

@@ -1,6 +1,7 @@
 // The work-permit certificate: the one-query listing over classes and workplaces, the print
 // list and the layout on the page model and through pdftotext.
 #include "students/documents/CalismaIzinBelgesi.h"
+#include "core/report/BelgeMetinleri.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,26 @@ TEST_F(CalismaIzinBelgesi, IsaretlilerIzgaraSirasiylaBirerSayfaVarsayilanSaatler
           "Gereğini bilgilerinize arz ederim.", "11A / 00123", "Okul Müdürü"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca;
     EXPECT_EQ(pdfLayout(pdf).pages.size(), 3u);
+    // The school's wording is not there yet: named once, ruled space in its place.
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.startsWith(
+        QStringLiteral("Çalışma izin belgesinin metni girilmemiş: AÇIKLAMA.\n")));
+    EXPECT_TRUE(metin.contains(QStringLiteral("90757378-250.01.-E.17173289 sayılı ___")));
+    EXPECT_FALSE(metin.contains(u'['));
+
+    // Once written, every later print carries it.
+    QFile dosya(BelgeMetniDosyaYolu(QStringLiteral("CalismaIzinBelgesi")));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly | QIODevice::Append));
+    dosya.write(QStringLiteral("yazı gereği, okulumuz öğrencisine bu\nbelge verilmiştir;\n").toUtf8());
+    dosya.close();
+    m_diyalog.clear();
+    const QList<report::Document> yazili = onizlemeler([&] { tikla(w(), "devam"); });
+    ASSERT_EQ(yazili.size(), 1);
+    EXPECT_TRUE(m_diyalog.messages().isEmpty());
+    ASSERT_TRUE(report::writePdf(yazili.at(0), pdf));
+    EXPECT_TRUE(pdfText(pdf).simplified().contains(
+        QStringLiteral("E.17173289 sayılı yazı gereği, okulumuz öğrencisine bu belge verilmiştir; ÇALIŞMA İZİN "
+                       "BELGESİ okulumuz tarafından haftanın Çarşamba")));
 
     // Nothing ticked: the preview opens with no page.
     for (int s = 1; s <= 3; ++s)

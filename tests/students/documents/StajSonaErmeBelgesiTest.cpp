@@ -82,6 +82,8 @@ TEST_F(StajSonaErme, IsaretliIsletmeBasinaBirMektup)
     EXPECT_TRUE(alan(belge.page(1), "LBL_ACIKLAMA1")
                     .endsWith(QStringLiteral("stajı 20.06.2025 Cuma sona erecektir.")));
     EXPECT_TRUE(alan(belge.page(1), "LBL_ACIKLAMA1").contains(oturum().gDersYili));
+    EXPECT_TRUE(alan(belge.page(1), "LBL_ACIKLAMA1")
+                    .startsWith(QStringLiteral("          Nuvri Sayılı Mesleki Eğitim Kanunu gereği, ")));
 
     yaz(w, "TXT_SAYI", QStringLiteral("  E-12  "));
     onizleme = onizlemeler([&] { tikla(w, "CMD_LISTE"); });
