@@ -15,6 +15,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -95,6 +96,7 @@ Frm_IseGirisTarihiAl_SGK::Frm_IseGirisTarihiAl_SGK(QWidget* parent, std::optiona
     auto* anaSayfa = dugme(this, "CmdAnaSayfa", QStringLiteral("SGK ANA SAYFA"));
     auto* ogrenciSayfasi = dugme(this, "Command1", QStringLiteral("ÖĞRENCİ ANA SAYFA"));
     auto* cikis = dugme(this, "CmdCikis", QStringLiteral("ÇIKIŞ"));
+    m_cikisDugmesi = cikis;
 
     const auto ciftDugme = [this](const char* isaretAdi, const char* kaldirAdi, grid::SpreadGrid* g) {
         auto* satir = new QHBoxLayout;
@@ -480,9 +482,30 @@ void Frm_IseGirisTarihiAl_SGK::sorgula()
     }
     std::optional<QString> metin;
     {
+        // The window takes input while it waits, but only "ÇIKIŞ" is offered: the list stays
+        // as the query was asked. Leaving ends the wait; a later answer is never taken.
+        QList<QWidget*> kapatilanlar;
+        QList<QWidget*> ogeler{m_kurum, m_sinif, m_ogrenci};
+        for (QAbstractButton* d : findChildren<QAbstractButton*>())
+            if (d != m_cikisDugmesi)
+                ogeler << d;
+        for (QWidget* w : ogeler) {
+            if (w->isEnabled()) {
+                w->setEnabled(false);
+                kapatilanlar << w;
+            }
+        }
+        KitOrtami bekleyen = ortam();
+        if (!m_ortam)
+            bekleyen.bekle = GirdiyleBekle;
+        m_birakildi = false;
         ui::BusyCursor imlec;
-        metin = kanal.SonucBekle(SorguBeklemeSiniriMs());
+        metin = SorguKanali(bekleyen).SonucBekle(SorguBeklemeSiniriMs(), [this] { return m_birakildi; });
+        for (QWidget* w : kapatilanlar)
+            w->setEnabled(true);
     }
+    if (m_birakildi)
+        return;
     if (!metin) {
         ui::messageBox(QStringLiteral("SGK yardımcı programı %1 saniye içinde yanıt vermedi; liste değiştirilmedi. "
                                       "Lütfen daha sonra tekrar deneyiniz.")
@@ -586,6 +609,8 @@ void Frm_IseGirisTarihiAl_SGK::CMD_EXCEL_Click()
 
 void Frm_IseGirisTarihiAl_SGK::CmdCikis_Click()
 {
+    if (m_sorguSuruyor)
+        m_birakildi = true;
     if (m_win11Kontrol)
         SorguKanali(ortam()).KapanisYaz();
     QDialog::reject();
