@@ -7,6 +7,7 @@
 #include "jobnotice/sgk/KitKanali.h"
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
 #include "jobnotice/sgk/SorguSonuclari.h"
+#include "jobnotice/tektek/Frm_IseGirisCikisTekTek.h"
 #include "jobnotice/tektek/SgkSayfaAdimlari.h"
 #include "jobnotice/tektek/TekTekIslemleri.h"
 #include "platform/browser/WebBrowser.h"
@@ -264,6 +265,14 @@ browser::WebBrowser* Frm_IseGirisTarihiAl_SGK::WebBrowser1()
         // While SGK's login page is shown the page takes no input; the login dialog fills it.
         connect(m_web, &browser::WebBrowser::NavigateComplete, this, [this](const QString& adres) {
             m_webCercevesi->setEnabled(adres != tektek::SgkSayfasi(tektek::sayfa::Giris));
+        });
+        // A window the page opens shows in a one-by-one window over this one; when that has
+        // closed, this window's page is loaded again and this window closes.
+        m_web->setNewWindowHandler([this](browser::WebBrowser* yeni) {
+            Frm_IseGirisCikisTekTek::SayfaPenceresiniGoster(this, m_ortam, yeni);
+            browser::WebBrowser* web = WebBrowser1();
+            web->Navigate(QUrl(web->LocationURL()));
+            reject();
         });
     }
     browser::EOkul().setWebBrowser(m_web);
