@@ -460,7 +460,7 @@ void WebBrowser::newWindowRequested(WebBrowser* candidate)
         // The handler may show a window modally: it runs once the engine's call has returned,
         // never inside it.
         QMetaObject::invokeMethod(
-            self,
+            target.data(),
             [self, target] {
                 if (self && target)
                     self->m_newWindow(target);
