@@ -3,9 +3,6 @@
 #include "platform/net/Download.h"
 #include "platform/net/Http.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace nuvri::eokul {
@@ -27,17 +24,6 @@ bool yerelMakine(const QString& ev)
         sayi = sayi && tamam && deger >= 0 && deger <= 255;
     }
     return sayi && parcalar.first() == u"127";
-}
-
-bool dosyaSemasi(const QString& adres)
-{
-    return QUrl(adres).scheme().compare(QStringLiteral("file"), Qt::CaseInsensitive) == 0;
-}
-
-// The local file of a file-scheme address, without its query.
-QString yerelYol(const QString& adres)
-{
-    return QUrl(adres).toLocalFile();
 }
 
 AynaCevabi izinsiz(const QString& neden)
@@ -75,25 +61,15 @@ AynaCevabi AynaGetir(const QString& adres, const AynaSureleri& sureler)
     QString neden;
     if (!AdresIzinli(adres, &neden))
         return izinsiz(neden);
-    AynaCevabi c;
-    if (dosyaSemasi(adres)) {
-        QFile f(yerelYol(adres));
-        c.cevapVar = true;
-        if (QFileInfo(f).isFile() && f.open(QIODevice::ReadOnly)) {
-            c.durum = 200;
-            c.govde = f.readAll();
-        } else {
-            c.durum = 404;
-        }
-        return c;
-    }
     net::HttpRequest istek;
     istek.url = adres;
+    istek.localFiles = true;
     istek.headers = {{"Cache-Control", "no-cache"}};
     istek.connectTimeout = sureler.baglanma;
     istek.stallTimeout = sureler.durgunluk;
     istek.totalTimeout = sureler.toplam;
     const net::HttpResponse r = net::perform(istek);
+    AynaCevabi c;
     c.cevapVar = r.ok;
     c.durum = r.status;
     c.govde = r.body;
@@ -106,12 +82,9 @@ qint64 AynaBoyutu(const QString& adres)
 {
     if (!AdresIzinli(adres))
         return 0;
-    if (dosyaSemasi(adres)) {
-        const QFileInfo f(yerelYol(adres));
-        return f.isFile() ? f.size() : 0;
-    }
     net::HttpRequest istek;
     istek.url = adres;
+    istek.localFiles = true;
     istek.headers = {{"Cache-Control", "no-cache"}};
     istek.connectTimeout = std::chrono::seconds(10);
     istek.stallTimeout = std::chrono::seconds(3);
@@ -127,29 +100,9 @@ bool AynaIndir(const QString& adres, const QString& yol, QString* hata)
             *hata = neden;
         return false;
     }
-    if (dosyaSemasi(adres)) {
-        QFile kaynak(yerelYol(adres));
-        QSaveFile hedef(yol);
-        if (!QFileInfo(kaynak).isFile() || !kaynak.open(QIODevice::ReadOnly)) {
-            neden = QStringLiteral("Dosya bulunamadı (404): %1").arg(adres);
-        } else if (!hedef.open(QIODevice::WriteOnly)) {
-            neden = hedef.errorString();
-        } else {
-            while (!kaynak.atEnd()) {
-                const QByteArray parca = kaynak.read(1 << 20);
-                if (parca.isEmpty() || hedef.write(parca) != parca.size())
-                    break;
-            }
-            if (kaynak.atEnd() && hedef.commit())
-                return true;
-            neden = hedef.errorString();
-        }
-        if (hata)
-            *hata = neden;
-        return false;
-    }
     net::HttpRequest istek;
     istek.url = adres;
+    istek.localFiles = true;
     istek.followRedirects = false;
     istek.connectTimeout = std::chrono::seconds(10);
     istek.stallTimeout = std::chrono::seconds(30);

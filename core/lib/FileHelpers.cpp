@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -274,6 +275,28 @@ bool ProgramBaslat(const QString& program, const QStringList& argumanlar, const 
         return true;
     baslatilamadi(program);
     return false;
+}
+
+bool IlkBulunaniBaslat(const QList<MasaustuAraci>& araclar)
+{
+    for (const MasaustuAraci& a : araclar) {
+        const QString yol = QStandardPaths::findExecutable(a.program);
+        if (!yol.isEmpty())
+            return QProcess::startDetached(yol, a.argumanlar);
+    }
+    return false;
+}
+
+bool WordAc()
+{
+    return IlkBulunaniBaslat({{QStringLiteral("libreoffice"), {QStringLiteral("--writer")}},
+                              {QStringLiteral("soffice"), {QStringLiteral("--writer")}}});
+}
+
+bool ExcelAc()
+{
+    return IlkBulunaniBaslat({{QStringLiteral("libreoffice"), {QStringLiteral("--calc")}},
+                              {QStringLiteral("soffice"), {QStringLiteral("--calc")}}});
 }
 
 void FormuOrtala(QWidget* pencere)

@@ -76,6 +76,19 @@ bool ShellBekle(const QString& program, const QStringList& argumanlar = {});
 // program that cannot be started gets a warning; false then.
 bool ProgramBaslat(const QString& program, const QStringList& argumanlar = {}, const QString& klasor = {});
 
+// One program the desktop may have: its name on PATH and its arguments.
+struct MasaustuAraci {
+    QString program;
+    QStringList argumanlar;
+};
+// Starts the first of the tools that is installed (found on PATH), without a shell and
+// without waiting. False, and nothing said, when none is installed or it cannot start.
+bool IlkBulunaniBaslat(const QList<MasaustuAraci>& araclar);
+// The desktop's word processor and spreadsheet (LibreOffice Writer and Calc), silently
+// false when they are not installed.
+bool WordAc();
+bool ExcelAc();
+
 // Centres the window over the main window "ANA_FORM" (the main window itself on the screen).
 void FormuOrtala(QWidget* pencere);
 // Centres the window on its screen.

@@ -39,6 +39,7 @@ bool IndirilenDosyaDogrula(const QString& dosya, const QString& adres, QString* 
                                 .arg(IndirmeAnahtariAyari()));
     net::HttpRequest istek;
     istek.url = adres + QStringLiteral(".sig");
+    istek.localFiles = true;
     istek.totalTimeout = std::chrono::seconds(60);
     const net::HttpResponse cevap = net::perform(istek);
     if (!cevap.ok)

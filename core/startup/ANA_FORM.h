@@ -4,6 +4,7 @@
 // chosen school; from then on its event loop is the program's main loop.
 #pragma once
 
+#include "core/lib/FileHelpers.h"
 #include "core/startup/MenuCalistir.h"
 
 #include <QMainWindow>
@@ -16,6 +17,11 @@ class QPushButton;
 class QStackedWidget;
 
 namespace nuvri {
+
+// The desktop's date-and-time and regional settings panels that "Tarih ve Saat" and
+// "Bölgesel Ayarlar" try in turn.
+QList<MasaustuAraci> TarihSaatAraclari();
+QList<MasaustuAraci> BolgeselAyarAraclari();
 
 class ANA_FORM : public QMainWindow {
     Q_OBJECT

@@ -37,6 +37,19 @@ void kayitliPencereyiGoster(const QString& ad, QWidget* sahip)
 
 }  // namespace
 
+QList<MasaustuAraci> TarihSaatAraclari()
+{
+    return {{QStringLiteral("gnome-control-center"), {QStringLiteral("datetime")}},
+            {QStringLiteral("kcmshell5"), {QStringLiteral("kcm_clock")}},
+            {QStringLiteral("time-admin"), {}}};
+}
+
+QList<MasaustuAraci> BolgeselAyarAraclari()
+{
+    return {{QStringLiteral("gnome-control-center"), {QStringLiteral("region")}},
+            {QStringLiteral("kcmshell5"), {QStringLiteral("kcm_formats")}}};
+}
+
 void ANA_FORM::menuCubugu()
 {
     QMenuBar* cubuk = menuBar();
@@ -64,9 +77,11 @@ void ANA_FORM::menuCubugu()
     QAction* gezgin = eylem(ozel, QStringLiteral("menu_gezgin"), QStringLiteral("Windows Gezgini"));
     connect(gezgin, &QAction::triggered, this, [] { Gotoweb(oturum().gProgramYolu); });
 
-    // Office automation and the system's control panels have no counterpart here.
-    eylem(ozel, QStringLiteral("menu_word"), QStringLiteral("MS-&WORD"))->setEnabled(false);
-    eylem(ozel, QStringLiteral("menu_excel"), QStringLiteral("E&XCEL"))->setEnabled(false);
+    // The desktop's office programs; a machine without them starts nothing and says nothing.
+    connect(eylem(ozel, QStringLiteral("menu_word"), QStringLiteral("MS-&WORD")), &QAction::triggered, this,
+            [] { WordAc(); });
+    connect(eylem(ozel, QStringLiteral("menu_excel"), QStringLiteral("E&XCEL")), &QAction::triggered, this,
+            [] { ExcelAc(); });
 
     QAction* komut = eylem(ozel, QStringLiteral("menu_dos"), QStringLiteral("MS-&DOS Komut Sistemi"));
     connect(komut, &QAction::triggered, this, [] {
@@ -76,8 +91,11 @@ void ANA_FORM::menuCubugu()
     QAction* yazici = eylem(ozel, QStringLiteral("menu_yazici"), QStringLiteral("Yazıcı &Ekle"));
     connect(yazici, &QAction::triggered, this,
             [] { ProgramBaslat(QStringLiteral("system-config-printer")); });
-    eylem(ozel, QStringLiteral("menu_tarih"), QStringLiteral("Tarih ve Saat"))->setEnabled(false);
-    eylem(ozel, QStringLiteral("menu_bolgesel"), QStringLiteral("Bölgesel Ayar&lar"))->setEnabled(false);
+    // The desktop's own settings panels (GNOME, KDE, the others' tools), the first found.
+    connect(eylem(ozel, QStringLiteral("menu_tarih"), QStringLiteral("Tarih ve Saat")), &QAction::triggered, this,
+            [] { IlkBulunaniBaslat(TarihSaatAraclari()); });
+    connect(eylem(ozel, QStringLiteral("menu_bolgesel"), QStringLiteral("Bölgesel Ayar&lar")), &QAction::triggered,
+            this, [] { IlkBulunaniBaslat(BolgeselAyarAraclari()); });
 
     const QString web = UreticiAyari(QStringLiteral("WebAdresi"));
     QAction* site = eylem(ozel, QStringLiteral("menu_comtr"), web.isEmpty() ? QStringLiteral("Web Sitesi") : web);

@@ -57,6 +57,7 @@ bool KurulumPaketiniIndirKur(const KurulumPaketi& paket)
     const QString arsiv = QDir(gecici).filePath(paket.arsivAdi);
     net::HttpRequest istek;
     istek.url = paket.adres;
+    istek.localFiles = true;
     istek.followRedirects = true;
     const net::DownloadResult indirme = net::download(istek, arsiv);
     QString neden;

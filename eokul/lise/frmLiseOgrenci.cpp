@@ -542,11 +542,69 @@ void frmLiseOgrenci::nufusAdim()
     });
 }
 
+bool frmLiseOgrenci::yakinOku(int satir, const QString& yakinlik, QString& velisi)
+{
+    browser::clsEOkul& eokul = browser::EOkul();
+    clsEOkulUserFunctions& f = EOkulIslevleri();
+    if (m_yakinSatiri != satir) {
+        m_yakinSatiri = -1;
+        if (!ogrenciyiAc(satir))
+            return false;
+        m_yakinSatiri = satir;
+        m_yakinVelisi =
+            eokul.HTML_GetFormFieldValue(LiseHarita("webLiseOgrenciGenel_VelisiKim"), browser::kSelectText).trimmed();
+    }
+    velisi = m_yakinVelisi;
+    const QString no = SayisalNumara(m_ogrenciler->text(satir, ogr::Numara));
+    const QString tc = m_ogrenciler->text(satir, ogr::TcKimlikNo).trimmed();
+    f.gEOkulVeli = {};
+    const bool okundu = yakinlik == u"Anne"   ? f.GetAnne_Lise(no, tc)
+                        : yakinlik == u"Baba" ? f.GetBaba_Lise(no, tc)
+                                              : f.GetVeli_Lise(no, tc);
+    return okundu && VeliOkundu(f.gEOkulVeli);
+}
+
+void frmLiseOgrenci::VeliBilgileriniGetir(const QString& yakinlik)
+{
+    const QString yazi = yakinlik == u"Anne" ? QStringLiteral("anne") : yakinlik == u"Baba" ? QStringLiteral("baba")
+                                                                                            : QStringLiteral("veli");
+    const int blok = yakinlik == u"Anne" ? ogr::AnneBlogu : yakinlik == u"Baba" ? ogr::BabaBlogu : ogr::VeliBlogu;
+    const QString velisiYazisi = yakinlik == u"Anne" ? QStringLiteral("Annesi") : QStringLiteral("Babası");
+    const QList<int> satirlar = isaretliOgrenciler();
+    const int n = m_ogrenciler->maxRows();
+    m_yakinSatiri = -1;
+    for (const int i : satirlar) {
+        m_ogrenciler->goToCell(i, 1);
+        LiseOgrenciSatiri s = satirOku(i);
+        ilerleme(s[ogr::Numara].trimmed() + QStringLiteral(" numaralı öğrencinin ") + yazi +
+                 QStringLiteral(" bilgileri... (%1/%2)").arg(i).arg(n));
+        QString velisi;
+        if (!yakinOku(i, yakinlik, velisi))
+            continue;
+        const EOkulVeliBilgisi& v = EOkulIslevleri().gEOkulVeli;
+        LiseVeliYaz(s, blok, v);
+        if (blok != ogr::VeliBlogu && s[ogr::Velisi].trimmed() == velisiYazisi)
+            LiseVeliYaz(s, ogr::VeliBlogu, v);
+        satirYaz(i, s);
+    }
+    m_yakinSatiri = -1;
+}
+
 void frmLiseOgrenci::yakinlarAdimi(bool ilkEvreYalniz)
 {
     browser::clsEOkul& eokul = browser::EOkul();
     const auto yakinBetikleri = [&eokul] { return EOkulYakinBetikleri(eokul, EOkulGenelHarita()); };
     clsEOkulUserFunctions& f = EOkulIslevleri();
+    m_yakinSatiri = -1;
+    // The hooks read through this window: the row being worked on, its student opened.
+    int calisilanSatir = -1;
+    f.yakinOkuyucu = [this, &calisilanSatir](const QString& yakinlik, QString& velisi) {
+        return calisilanSatir > 0 && yakinOku(calisilanSatir, yakinlik, velisi);
+    };
+    struct Birakici {
+        clsEOkulUserFunctions& f;
+        ~Birakici() { f.yakinOkuyucu = nullptr; }
+    } birakici{f};
     const QList<int> satirlar = isaretliOgrenciler();
     bool acildi = false;
     for (const int i : satirlar) {
@@ -565,6 +623,7 @@ void frmLiseOgrenci::yakinlarAdimi(bool ilkEvreYalniz)
         if (!satirlar.contains(j))
             continue;
         LiseOgrenciSatiri s = satirOku(j);
+        calisilanSatir = j;
         for (const bool baba : {false, true}) {
             if (!bagli) {
                 ilerleme(QStringLiteral(" MEB Ajanda uygulaması ile bağlantı kuruluyor."));
@@ -589,14 +648,15 @@ void frmLiseOgrenci::yakinlarAdimi(bool ilkEvreYalniz)
                     return;
                 eokul.WaitUntilHTMLPageLoaded(false);
             }
-            // Only a relative the hook actually read is written.
+            // Only a relative the hook actually read is written; the guardian is the one the
+            // student's general page names.
             f.gEOkulVeli = {};
-            if (!clsEOkulUserFunctions::GetYakin_Lise(baba ? QStringLiteral("Baba") : QStringLiteral("Anne")))
+            if (!f.GetYakin_Lise(baba ? QStringLiteral("Baba") : QStringLiteral("Anne")))
                 continue;
             if (!VeliOkundu(f.gEOkulVeli))
                 continue;
             LiseVeliYaz(s, baba ? ogr::BabaBlogu : ogr::AnneBlogu, f.gEOkulVeli);
-            if (clsEOkulUserFunctions::isYakinVeli()) {
+            if (f.isYakinVeli()) {
                 s[ogr::Velisi] = baba ? QStringLiteral("Babası") : QStringLiteral("Annesi");
                 LiseVeliYaz(s, ogr::VeliBlogu, f.gEOkulVeli);
             }

@@ -62,6 +62,10 @@ public:
     bool AraTabloyaKaydet();
     // Saves the photo of the student open in the browser as "<identity>.bmp".
     bool FotografKaydet(const QString& tcKimlikNo);
+    // The parents' pages of the ticked students: the mother's ("Anne"), father's ("Baba") or
+    // guardian's ("Veli") page of each student that opens into its block, and into the guardian
+    // block as well when the "Velisi" column names that parent. No button starts it.
+    void VeliBilgileriniGetir(const QString& yakinlik);
 
 protected:
     void showEvent(QShowEvent* olay) override;
@@ -84,6 +88,10 @@ private:
     void genelAdim();
     void nufusAdim();
     void yakinlarAdimi(bool ilkEvreYalniz);
+    // Reads one relative of the row's student into the page routines' gEOkulVeli: the student
+    // opened (its general page says who the guardian is, given in `velisi`), then the parent's
+    // page. The student stays open for the next relative of the same row.
+    bool yakinOku(int satir, const QString& yakinlik, QString& velisi);
     void kapat();
     void aktarimPenceresi();
 
@@ -109,6 +117,8 @@ private:
     QLabel* m_aciklama = nullptr;
     QString m_resimKlasoru;
     QStringList m_fotoNotlari;
+    int m_yakinSatiri = -1;   // the row whose student yakinOku has open
+    QString m_yakinVelisi;    // its guardian as its general page names it
     bool m_baslikDurumu = false;
     bool m_isaretYaziliyor = false;
 };

@@ -251,11 +251,12 @@ bool clsEOkulUserFunctions::GetNufus_Lise(const QString&, const QString&, const 
     return true;
 }
 
-bool clsEOkulUserFunctions::veliSayfasi(const QString& adres, bool baba)
+bool clsEOkulUserFunctions::veliSayfasi(const QString& adres, bool baba, bool ajax)
 {
     if (!eokul_.webBrowser() || !eokul_.WebSayfasiAc(adres))
         return false;
-    ajaxGonder();
+    if (ajax)
+        ajaxGonder();
     SayfaGovdesiniGizle();
     const QString kok = baba ? QStringLiteral("app.veliBilgileri[0].") : QStringLiteral("app.veliBilgileri.");
     EOkulVeliBilgisi v;
@@ -305,7 +306,101 @@ bool clsEOkulUserFunctions::GetVeli_Lise(const QString&, const QString&)
 
 bool clsEOkulUserFunctions::GetYakin_Lise(const QString& yakinlik)
 {
-    return yakinlik == u"Anne" || yakinlik == u"Baba" || yakinlik == u"Veli";
+    m_sonYakin.clear();
+    m_yakinVelisi.clear();
+    if (yakinlik != u"Anne" && yakinlik != u"Baba" && yakinlik != u"Veli")
+        return false;
+    QString velisi;
+    if (!yakinOkuyucu || !yakinOkuyucu(yakinlik, velisi))
+        return false;
+    m_sonYakin = yakinlik;
+    m_yakinVelisi = velisi.trimmed();
+    return true;
+}
+
+bool clsEOkulUserFunctions::isYakinVeli() const
+{
+    if (m_sonYakin == u"Veli")
+        return true;
+    if (m_sonYakin == u"Anne")
+        return m_yakinVelisi == u"Anne" || m_yakinVelisi == u"Annesi";
+    if (m_sonYakin == u"Baba")
+        return m_yakinVelisi == u"Baba" || m_yakinVelisi == u"Babası";
+    return false;
+}
+
+QString clsEOkulUserFunctions::ilkOgretimSayfasi(const char* ilkOgretim, const char* okulOncesi) const
+{
+    const QString yol = QString::fromLatin1(isAnaOkulu && okulOncesi ? okulOncesi : ilkOgretim);
+    return QUrl(harita("webMainPageURL")).resolved(QUrl(yol)).toString();
+}
+
+bool clsEOkulUserFunctions::GetOgrenciFromEOkul_IO(const QString& okulNo, const QString&)
+{
+    if (!eokul_.webBrowser() || !eokul_.WebSayfasiAc(harita("webOgrenciAra_PageURL")))
+        return false;
+    eokul_.mNoClearWebCache = true;
+    eokul_.mConnOk = false;
+    eokul_.HTML_SetFormFieldValue(harita("webOgrenciAra_NumarayaTxt"), okulNo.trimmed(), browser::kText);
+    eokul_.HTML_SetFormFieldValue(harita("webOgrenciAra_Buton"), QString(), browser::kButton);
+    eokul_.WaitUntilHTMLPageLoaded(true);
+    return belgeAdresi() == ilkOgretimSayfasi("/IlkOgretim/OGR/IOG02001.aspx", nullptr);
+}
+
+bool clsEOkulUserFunctions::GetNufus_IO()
+{
+    if (!eokul_.webBrowser())
+        return false;
+    const QString sayfa = ilkOgretimSayfasi("/IlkOgretim/OGR/iog02003.aspx", "/OkulOncesi/OGR/AOG02003.aspx");
+    if (belgeAdresi() != sayfa && !eokul_.WebSayfasiAc(sayfa))
+        return false;
+    // The page's answer handler, wrapped: the first record of the 'getVeri' answer lands in
+    // `maogr`; other answers keep the page's own handling. Written with single quotes, which
+    // are turned into double quotes before it runs.
+    QString betik = QStringLiteral(
+        "var maogr='';"
+        "(function(){var onceki=window.ReturnRecord;"
+        "window.ReturnRecord=function(msg, funcparameter) {"
+        "if(funcparameter==='ReturngetVeri'){var r=(msg&&msg.length!==undefined)?msg[0]:msg;"
+        "if(r){maogr=[r.anneAdi,r.babaAdi,r.nufusIl,r.nufusIlce,r.siraNo,r.mahalle,r.dogumYeri,r.ciltNo,"
+        "r.aileSiraNo,r.dogumTarihi,'',r.cinsiyet,r.uyruk,r.kanGrubu,r.dini]"
+        ".map(function(x){return (x===undefined||x===null)?'':String(x);}).join('@');}return;}"
+        "if(onceki)return onceki(msg, funcparameter);};})();");
+    betik.replace(u'\'', u'"');
+    const QString deger = KayitGetir(betik, QStringLiteral("maogr"));
+    QStringList p;
+    if (!MetniBol(deger, QStringLiteral("@"), p) || p.size() < 13)
+        return false;
+    // The page's order: the registry line number comes fifth, the marital status is not given.
+    gEOkulNufus = {p[0], p[1], p[2], p[3], p[5], p[6], p[7], p[8], p[4], p[9], p[10], p[11], p[12], {}, {}};
+    EOkulNufusBilgisi& n = gEOkulNufus;
+    n.KanGrubu = eokul_.HTML_GetFormFieldValue(QStringLiteral("kanGrubu"), browser::kSelectText);
+    n.Dini = eokul_.HTML_GetFormFieldValue(QStringLiteral("din"), browser::kSelectText);
+    return true;
+}
+
+QString clsEOkulUserFunctions::ilkOgretimVeliAdresi(const char* anahtar, const char* okulOncesi) const
+{
+    return isAnaOkulu ? ilkOgretimSayfasi(nullptr, okulOncesi) : harita(anahtar);
+}
+
+bool clsEOkulUserFunctions::GetAnne_IO()
+{
+    return veliSayfasi(ilkOgretimVeliAdresi("webOgrenciAnne_PageURL", "/OkulOncesi/OGR/AOG02006.aspx"), false, false);
+}
+
+bool clsEOkulUserFunctions::GetBaba_IO()
+{
+    return veliSayfasi(ilkOgretimVeliAdresi("webOgrenciBaba_PageURL", "/OkulOncesi/OGR/AOG02005.aspx"), true, false);
+}
+
+bool clsEOkulUserFunctions::GetVeli_IO()
+{
+    const QString adres = ilkOgretimVeliAdresi("webOgrenciVeli_PageURL", "/OkulOncesi/OGR/AOG02004.aspx");
+    if (!eokul_.webBrowser() || !eokul_.WebSayfasiAc(adres))
+        return false;
+    SayfaGovdesiniGizle();
+    return true;
 }
 
 void clsEOkulUserFunctions::HTML_GetOgrenciArrayFromTable(const QString& tabloId, const QString& columnStr,

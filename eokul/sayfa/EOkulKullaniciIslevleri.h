@@ -39,6 +39,8 @@ public:
 
     // Tries when a value is polled out of the page, 100 ms apart.
     int MAX_WAIT_TIME = 45;
+    // Selects the preschool pages in the primary-school routines; nothing in the program sets it.
+    bool isAnaOkulu = false;
     // The ministry's hosts; the setting's list unless a caller sets another.
     QStringList bakanlikSunuculari;
     // The reason of the last failed login, for the window's message ("" when none is known).
@@ -57,8 +59,25 @@ public:
     bool GetAnne_Lise(const QString& okulNo, const QString& tcKimlikNo);
     bool GetBaba_Lise(const QString& okulNo, const QString& tcKimlikNo);
     bool GetVeli_Lise(const QString& okulNo, const QString& tcKimlikNo);
-    static bool GetYakin_Lise(const QString& yakinlik);
-    static bool isYakinVeli() { return true; }
+
+    // The primary-school pages (the preschool ones with isAnaOkulu). The student's general and
+    // civil registry pages lie at fixed paths of the e-Okul host (the host of webMainPageURL).
+    bool GetOgrenciFromEOkul_IO(const QString& okulNo, const QString& tcKimlikNo);
+    bool GetNufus_IO();
+    bool GetAnne_IO();
+    bool GetBaba_IO();
+    // Opens the guardian page and hides it; it reads nothing.
+    bool GetVeli_IO();
+
+    // The relatives hooks of the student window's relatives step. `yakinOkuyucu` reads one
+    // relative ("Anne", "Baba" or "Veli") of the student being worked on into gEOkulVeli and
+    // gives who the student's guardian is as the student's general page names it; the window
+    // sets it for its step. GetYakin_Lise reads through it (false for another relationship, or
+    // when nothing was read); isYakinVeli tells whether the relative read last is the guardian
+    // that value names.
+    std::function<bool(const QString& yakinlik, QString& velisi)> yakinOkuyucu;
+    bool GetYakin_Lise(const QString& yakinlik);
+    bool isYakinVeli() const;
     static bool GetYakin_MebAjandaKey(const QString& anahtar) { return !anahtar.isEmpty(); }
     void HTML_GetOgrenciArrayFromTable(const QString& tabloId, const QString& columnStr,
                                        bool isSplitOgrAdiSoyadi);
@@ -80,7 +99,11 @@ private:
     QString belgeAdresi() const;
     QString degerBekle(const QString& ifade);
     bool ogeDegeriniBekle(const QString& id, int saniye);
-    bool veliSayfasi(const QString& adres, bool baba);
+    bool veliSayfasi(const QString& adres, bool baba, bool ajax = true);
+    // A page of the e-Okul host by its path (primary school or, with isAnaOkulu, preschool).
+    QString ilkOgretimSayfasi(const char* ilkOgretim, const char* okulOncesi) const;
+    // A parent page: the map's entry, or with isAnaOkulu the preschool page at its path.
+    QString ilkOgretimVeliAdresi(const char* anahtar, const char* okulOncesi) const;
     bool girisSayfasiGuvenli(const QString& adres);
     void SayfaGovdesiniGizle();
     void TarayiciHazirla();
@@ -88,6 +111,8 @@ private:
 
     browser::clsEOkul& eokul_;
     const EOkulSayfaHaritasi& harita_;
+    QString m_sonYakin;    // the relationship GetYakin_Lise read last
+    QString m_yakinVelisi; // who the guardian is, as read with it
 };
 
 // The routines of the shared browser object, over the program's page map.

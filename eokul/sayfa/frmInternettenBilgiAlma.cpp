@@ -11,6 +11,10 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProgressBar>
@@ -62,6 +66,54 @@ frmInternettenBilgiAlma::frmInternettenBilgiAlma(QWidget* ust, std::function<boo
     m_ilerleme->setMaximumHeight(12);
     duzen->addWidget(menuPic);
     duzen->addWidget(m_ilerleme);
+
+    // The two typed-login frames, hidden from the start.
+    auto kutu = [](QWidget* ust, const char* ad, bool sifre) {
+        auto* k = new QLineEdit(ust);
+        k->setObjectName(QString::fromLatin1(ad));
+        if (sifre)
+            k->setEchoMode(QLineEdit::Password);
+        return k;
+    };
+    // A hidden frame of login boxes with its OK and leave buttons; OK runs `tamam`, the other
+    // hides the frame.
+    const auto cerceve = [&](QGroupBox* c, const char* ad, QList<std::pair<QString, QLineEdit*>> kutular,
+                             const char* tamamAdi, const QString& tamamYazi, const char* iptalAdi,
+                             const QString& iptalYazi, auto tamam) {
+        c->setObjectName(QString::fromLatin1(ad));
+        auto* form = new QFormLayout(c);
+        for (const auto& [etiket, k] : kutular)
+            form->addRow(etiket, k);
+        auto* dugmeler = new QHBoxLayout;
+        auto* ok = PencereDugmesi(c, QString::fromLatin1(tamamAdi), tamamYazi);
+        auto* iptal = PencereDugmesi(c, QString::fromLatin1(iptalAdi), iptalYazi);
+        dugmeler->addWidget(ok);
+        dugmeler->addWidget(iptal);
+        form->addRow(dugmeler);
+        connect(ok, &QPushButton::clicked, this, tamam);
+        connect(iptal, &QPushButton::clicked, c, &QWidget::hide);
+        c->hide();
+        duzen->addWidget(c);
+        return form;
+    };
+    const QString kullaniciEtiketi = QStringLiteral("Kullanıcı Adı :");
+    const QString sifreEtiketi = QStringLiteral("Şifresi :");
+    m_fraMebbis = new QGroupBox(QStringLiteral("Mebbis Kullanıcı Adı ve Şifresi "), this);
+    m_mebbisKullanici = kutu(m_fraMebbis, "txtUserName", false);
+    m_mebbisSifre = kutu(m_fraMebbis, "txtPassword", true);
+    cerceve(m_fraMebbis, "fraMebbisLogin", {{kullaniciEtiketi, m_mebbisKullanici}, {sifreEtiketi, m_mebbisSifre}},
+            "cmdMebbisLogin", QStringLiteral("&Tamam"), "cmdCancel", QStringLiteral("Çı&kış"),
+            [this] { cmdMebbisLogin_Click(); });
+    m_fraEOkul = new QGroupBox(this);
+    m_eokulKullanici = kutu(m_fraEOkul, "Txt_UserName", false);
+    m_eokulSifre = kutu(m_fraEOkul, "Txt_Password", true);
+    m_eokulKod = kutu(m_fraEOkul, "Txt_GirisKodu", false);
+    QFormLayout* eokulForm = cerceve(
+        m_fraEOkul, "fraEOkulLogin",
+        {{kullaniciEtiketi, m_eokulKullanici}, {sifreEtiketi, m_eokulSifre}, {QStringLiteral("Giriş Kodu :"), m_eokulKod}},
+        "cmdEOkulLogin", QStringLiteral("Tamam"), "Cmd_Exit", QStringLiteral("İptal"), [this] { logineOKULWebPageEOkul(); });
+    eokulForm->insertRow(3, new QLabel(QStringLiteral("eOkul giriş sayfasında resimde yazılan giriş kodu yazılacaktır."),
+                                       m_fraEOkul));
 
     m_browserPic = new QWidget(this);
     m_browserPic->setObjectName(QStringLiteral("browserPic"));
@@ -141,6 +193,60 @@ void frmInternettenBilgiAlma::MebbisBaglan()
     if (!f.Login_FromMebbisPage(g.kullaniciAdi, g.sifre, EOkulGenelHarita().deger(QStringLiteral("webMainPageURL")))) {
         ui::messageBox(f.sonHata.isEmpty() ? baglantiKurulamadi() : f.sonHata, ui::Buttons::Ok, ui::Icon::Critical);
     }
+}
+
+void frmInternettenBilgiAlma::cmdMebbisLogin_Click()
+{
+    const QString kullanici = m_mebbisKullanici->text().trimmed();
+    const QString sifre = m_mebbisSifre->text().trimmed();
+    if (kullanici.isEmpty() || sifre.isEmpty()) {
+        ui::messageBox(QStringLiteral("Lütfen Mebbis Kullanıcı Adını/Şifresini Giriniz."), ui::Buttons::Ok,
+                       ui::Icon::Warning);
+        return;
+    }
+    clsEOkulUserFunctions& f = EOkulIslevleri();
+    const bool girildi =
+        f.Login_FromMebbisPage(kullanici, sifre, EOkulGenelHarita().deger(QStringLiteral("webMainPageURL")));
+    m_fraMebbis->hide();
+    SetWebBrowservisibility(false);
+    if (!girildi)
+        ui::messageBox(f.sonHata.isEmpty() ? baglantiKurulamadi() : f.sonHata, ui::Buttons::Ok, ui::Icon::Critical);
+}
+
+QString frmInternettenBilgiAlma::logineOKULWebPageEOkul()
+{
+    browser::clsEOkul& eokul = browser::EOkul();
+    const QString kullanici = m_eokulKullanici->text().trimmed();
+    const QString sifre = m_eokulSifre->text().trimmed();
+    const QString kod = m_eokulKod->text().trimmed();
+    if (kullanici.isEmpty() || sifre.isEmpty() || kod.isEmpty()) {
+        ui::messageBox(QStringLiteral("Lütfen E-Okul Kullanıcı Adını/Şifresini/Giriş Kodunu Giriniz."), ui::Buttons::Ok,
+                       ui::Icon::Warning);
+        return m_web->LocationURL();
+    }
+    // A password goes only into a page of the ministry's hosts.
+    if (!BakanlikAdresiMi(m_web->LocationURL(), EOkulIslevleri().bakanlikSunuculari)) {
+        ui::messageBox(YabanciGirisSayfasiMesaji(m_web->LocationURL()), ui::Buttons::Ok, ui::Icon::Critical);
+        return m_web->LocationURL();
+    }
+    {
+        ui::BusyCursor kum;
+        eokul.HTML_SetFormFieldValue(QStringLiteral("guvenlikKontrol"), kod, browser::kText);
+        eokul.HTML_SetFormFieldValue(QStringLiteral("txtKullaniciAd"), kullanici, browser::kText);
+        eokul.HTML_SetFormFieldValue(QStringLiteral("txtSifre"), sifre, browser::kText);
+        eokul.HTML_SetFormFieldValue(QStringLiteral("btnEokulGiris"), QString(), browser::kButton);
+        eokul.WaitUntilHTMLPageLoaded(false);
+        const QString ana = EOkulGenelHarita().deger(QStringLiteral("webMainPageURL")).toLower();
+        const auto anaSayfada = [&] { return !ana.isEmpty() && m_web->LocationURL().toLower().startsWith(ana); };
+        for (int i = 0; i < 15 && !anaSayfada(); ++i)
+            SayfaBekle(1000);
+        eokul.mConnOk = anaSayfada();
+    }
+    if (eokul.mConnOk)
+        m_fraEOkul->hide();
+    else if (!eokul.mCancelInternetConn)
+        ui::messageBox(baglantiKurulamadi(), ui::Buttons::Ok, ui::Icon::Information);
+    return m_web->LocationURL();
 }
 
 void frmInternettenBilgiAlma::EOkulSayfasindanGiris()

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QGroupBox;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -50,6 +52,16 @@ public:
     // Shrinks the browser area to one pixel (true) or gives it back its height (false).
     void SetWebBrowservisibility(bool isHide);
 
+    // The two login frames, hidden from the start (nothing in the program shows them): a
+    // MEBBİS login typed in the window, and an e-Okul login typed for the login page shown.
+    QGroupBox* fraMebbisLogin() const { return m_fraMebbis; }
+    QGroupBox* fraEOkulLogin() const { return m_fraEOkul; }
+    // cmdMebbisLogin: both boxes filled, then the MEBBİS login with the institution choice.
+    void cmdMebbisLogin_Click();
+    // cmdEOkulLogin: the three boxes typed into the e-Okul login page shown (only at a ministry
+    // host), then up to 15 s for the e-Okul main page. The browser's address afterwards.
+    QString logineOKULWebPageEOkul();
+
 Q_SIGNALS:
     // The first showing's map load and connection are over (whatever their outcome).
     void IlkEtkinlesmeBitti();
@@ -79,6 +91,13 @@ private:
     QPushButton* m_devamOkul = nullptr;
     QPushButton* m_devamIsletme = nullptr;
     QPushButton* m_cikis = nullptr;
+    QGroupBox* m_fraMebbis = nullptr;
+    QLineEdit* m_mebbisKullanici = nullptr;
+    QLineEdit* m_mebbisSifre = nullptr;
+    QGroupBox* m_fraEOkul = nullptr;
+    QLineEdit* m_eokulKullanici = nullptr;
+    QLineEdit* m_eokulSifre = nullptr;
+    QLineEdit* m_eokulKod = nullptr;
 };
 
 }  // namespace nuvri::eokul

@@ -205,6 +205,7 @@ bool KitIslemleri::DownloadBinaryFile(const QString& adres, const QString& dosya
 {
     net::HttpRequest istek;
     istek.url = adres;
+    istek.localFiles = true;
     istek.followRedirects = true;
     const net::DownloadResult r = net::download(istek, dosya);
     if (r.ok)
@@ -220,6 +221,7 @@ qint64 KitIslemleri::UzakDosyaBoyutu(const QString& adres) const
 {
     net::HttpRequest istek;
     istek.url = adres;
+    istek.localFiles = true;
     istek.headers = {{"Cache-Control", "no-cache"}};
     istek.connectTimeout = std::chrono::seconds(10);
     istek.stallTimeout = std::chrono::seconds(3);
@@ -232,6 +234,7 @@ bool KitIslemleri::IndirYenidenDene(const QString& adres, const QString& dosya, 
     for (int deneme = 1; deneme <= 3; ++deneme) {
         net::HttpRequest istek;
         istek.url = adres;
+        istek.localFiles = true;
         istek.followRedirects = true;
         const net::DownloadResult r = net::download(istek, dosya);
         if (r.ok && QFileInfo(dosya).isFile() && (enAzBoyut <= 0 || QFileInfo(dosya).size() >= enAzBoyut))

@@ -20,11 +20,25 @@ KitOrtami VarsayilanKitOrtami()
     return o;
 }
 
-void PencereyiBekle(int ms)
+namespace {
+
+void bekle(int ms, QEventLoop::ProcessEventsFlags bayraklar)
 {
     QEventLoop dongu;
     QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec(QEventLoop::ExcludeUserInputEvents);
+    dongu.exec(bayraklar);
+}
+
+}  // namespace
+
+void PencereyiBekle(int ms)
+{
+    bekle(ms, QEventLoop::ExcludeUserInputEvents);
+}
+
+void GirdiyleBekle(int ms)
+{
+    bekle(ms, QEventLoop::AllEvents);
 }
 
 const QStringList& KitSurecAdlari()

@@ -37,8 +37,10 @@ inline QString SunucuAyari()
 // windows repaint.
 KitOrtami VarsayilanKitOrtami();
 
-// The pause VarsayilanKitOrtami uses.
+// The pause VarsayilanKitOrtami uses: the windows repaint, the user's input waits.
 void PencereyiBekle(int ms);
+// A pause during which the windows also take the user's input (a wait the user may leave).
+void GirdiyleBekle(int ms);
 
 // The image names of the kit's processes, in the order they are ended.
 const QStringList& KitSurecAdlari();

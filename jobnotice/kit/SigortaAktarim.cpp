@@ -252,6 +252,7 @@ bool SigortaAktarim::kurulumuMenudenYap()
     const QString arsiv = m_ortam.geciciDosya(QStringLiteral("Pelvanor_Setup.zip"));
     net::HttpRequest istek;
     istek.url = adres;
+    istek.localFiles = true;
     istek.followRedirects = true;
     if (m_ortam.sunucu.isEmpty() || !net::download(istek, arsiv).ok) {
         m_bekleme->kapat(acti);
@@ -314,6 +315,7 @@ bool SigortaAktarim::kurulumuTarayicidanYap()
     const QString arsiv = m_ortam.geciciDosya(QStringLiteral("Pelvanor_Setup.rar"));
     net::HttpRequest istek;
     istek.url = adres;
+    istek.localFiles = true;
     istek.followRedirects = true;
     if (m_ortam.sunucu.isEmpty() || !net::download(istek, arsiv).ok) {
         mesaj(QStringLiteral("Dosya indirilemedi, lütfen internet bağlantınızı ve adresi kontrol edin."), ui::Icon::Critical,
@@ -375,6 +377,7 @@ void SigortaAktarim::GuncellemeKontrol()
     const QString adres = m_ortam.sunucu + QStringLiteral("sigortaversion.json");
     net::HttpRequest istek;
     istek.url = adres;
+    istek.localFiles = true;
     istek.followRedirects = true;
     istek.totalTimeout = std::chrono::seconds(60);
     const net::HttpResponse cevap = m_ortam.sunucu.isEmpty() ? net::HttpResponse{} : net::perform(istek);
@@ -498,6 +501,7 @@ void SigortaAktarim::EnsureChromeWin32_Sigorta()
     if (menuYolu()) {
         net::HttpRequest istek;
         istek.url = adres;
+        istek.localFiles = true;
         istek.followRedirects = true;
         const net::DownloadResult r = m_ortam.sunucu.isEmpty() ? net::DownloadResult{} : net::download(istek, paket);
         if (!r.ok) {

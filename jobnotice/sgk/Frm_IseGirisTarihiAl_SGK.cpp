@@ -8,6 +8,7 @@
 #include "jobnotice/sgk/KitKanali.h"
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
 #include "jobnotice/sgk/SorguSonuclari.h"
+#include "jobnotice/tektek/Frm_IseGirisCikisTekTek.h"
 #include "jobnotice/tektek/SgkSayfaAdimlari.h"
 #include "jobnotice/tektek/TekTekIslemleri.h"
 #include "platform/browser/WebBrowser.h"
@@ -16,6 +17,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -96,6 +98,7 @@ Frm_IseGirisTarihiAl_SGK::Frm_IseGirisTarihiAl_SGK(QWidget* parent, std::optiona
     auto* anaSayfa = dugme(this, "CmdAnaSayfa", QStringLiteral("SGK ANA SAYFA"));
     auto* ogrenciSayfasi = dugme(this, "Command1", QStringLiteral("ÖĞRENCİ ANA SAYFA"));
     auto* cikis = dugme(this, "CmdCikis", QStringLiteral("ÇIKIŞ"));
+    m_cikisDugmesi = cikis;
 
     const auto ciftDugme = [this](const char* isaretAdi, const char* kaldirAdi, grid::SpreadGrid* g) {
         auto* satir = new QHBoxLayout;
@@ -263,6 +266,14 @@ browser::WebBrowser* Frm_IseGirisTarihiAl_SGK::WebBrowser1()
         // While SGK's login page is shown the page takes no input; the login dialog fills it.
         connect(m_web, &browser::WebBrowser::NavigateComplete, this, [this](const QString& adres) {
             m_webCercevesi->setEnabled(adres != tektek::SgkSayfasi(tektek::sayfa::Giris));
+        });
+        // A window the page opens shows in a one-by-one window over this one; when that has
+        // closed, this window's page is loaded again and this window closes.
+        m_web->setNewWindowHandler([this](browser::WebBrowser* yeni) {
+            Frm_IseGirisCikisTekTek::SayfaPenceresiniGoster(this, m_ortam, yeni);
+            browser::WebBrowser* web = WebBrowser1();
+            web->Navigate(QUrl(web->LocationURL()));
+            reject();
         });
     }
     browser::EOkul().setWebBrowser(m_web);
@@ -481,9 +492,30 @@ void Frm_IseGirisTarihiAl_SGK::sorgula()
     }
     std::optional<QString> metin;
     {
+        // The window takes input while it waits, but only "ÇIKIŞ" is offered: the list stays
+        // as the query was asked. Leaving ends the wait; a later answer is never taken.
+        QList<QWidget*> kapatilanlar;
+        QList<QWidget*> ogeler{m_kurum, m_sinif, m_ogrenci};
+        for (QAbstractButton* d : findChildren<QAbstractButton*>())
+            if (d != m_cikisDugmesi)
+                ogeler << d;
+        for (QWidget* w : ogeler) {
+            if (w->isEnabled()) {
+                w->setEnabled(false);
+                kapatilanlar << w;
+            }
+        }
+        KitOrtami bekleyen = ortam();
+        if (!m_ortam)
+            bekleyen.bekle = GirdiyleBekle;
+        m_birakildi = false;
         ui::BusyCursor imlec;
-        metin = kanal.SonucBekle(SorguBeklemeSiniriMs());
+        metin = SorguKanali(bekleyen).SonucBekle(SorguBeklemeSiniriMs(), [this] { return m_birakildi; });
+        for (QWidget* w : kapatilanlar)
+            w->setEnabled(true);
     }
+    if (m_birakildi)
+        return;
     if (!metin) {
         ui::messageBox(QStringLiteral("SGK yardımcı programı %1 saniye içinde yanıt vermedi; liste değiştirilmedi. "
                                       "Lütfen daha sonra tekrar deneyiniz.")
@@ -587,6 +619,8 @@ void Frm_IseGirisTarihiAl_SGK::CMD_EXCEL_Click()
 
 void Frm_IseGirisTarihiAl_SGK::CmdCikis_Click()
 {
+    if (m_sorguSuruyor)
+        m_birakildi = true;
     if (m_win11Kontrol)
         SorguKanali(ortam()).KapanisYaz();
     QDialog::reject();

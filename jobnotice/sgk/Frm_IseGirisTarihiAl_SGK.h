@@ -102,6 +102,8 @@ private:
     bool m_win11Kontrol = false;
     bool m_gomulu = false;
     bool m_sorguSuruyor = false;
+    bool m_birakildi = false;  // the window was closed while a query waited
+    QPushButton* m_cikisDugmesi = nullptr;
 };
 
 } // namespace nuvri

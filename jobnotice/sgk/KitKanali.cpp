@@ -140,9 +140,11 @@ bool SorguKanali::SorguProgramiBaslat(QString* hata) const
     return true;
 }
 
-std::optional<QString> SorguKanali::SonucBekle(int limitMs) const
+std::optional<QString> SorguKanali::SonucBekle(int limitMs, const std::function<bool()>& birak) const
 {
     for (int gecen = 0;; gecen += kYoklamaAraligi) {
+        if (birak && birak())
+            return std::nullopt;
         QFile dosya(sonucDosyasi());
         if (dosya.open(QIODevice::ReadOnly)) {
             QByteArray icerik = dosya.readAll();

@@ -45,8 +45,8 @@ public:
 
     // Polls for sonuclar.json holding the end marker, every 500 ms through the environment's
     // pause, up to `limitMs`. The file's text (Windows-1254, lines joined), or nothing when
-    // the limit passed.
-    std::optional<QString> SonucBekle(int limitMs) const;
+    // the limit passed or `birak` said to stop waiting (it is asked after every pause).
+    std::optional<QString> SonucBekle(int limitMs, const std::function<bool()>& birak = {}) const;
 
 private:
     KitOrtami m_ortam;

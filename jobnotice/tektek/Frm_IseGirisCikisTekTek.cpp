@@ -465,17 +465,23 @@ void Frm_IseGirisCikisTekTek::CmdCikis_Click()
     close();
 }
 
-void Frm_IseGirisCikisTekTek::yeniPencere(browser::WebBrowser* yeni)
+void Frm_IseGirisCikisTekTek::SayfaPenceresiniGoster(QWidget* ust, const std::optional<KitOrtami>& ortam,
+                                                     browser::WebBrowser* yeni)
 {
-    // A page opened a window: another instance shows it, logs in like any instance, and this
-    // one reloads its own page afterwards.
-    auto* pencere = new Frm_IseGirisCikisTekTek(parentWidget(), m_ortam);
+    auto* pencere = new Frm_IseGirisCikisTekTek(ust, ortam);
     pencere->Action = QStringLiteral("PELVANOR");
     pencere->m_web = yeni;
     pencere->m_tarayiciYeri.TarayiciyiAl(yeni);
     pencere->Form_Load();
     pencere->QDialog::exec();
     delete pencere;
+}
+
+void Frm_IseGirisCikisTekTek::yeniPencere(browser::WebBrowser* yeni)
+{
+    // A page opened a window: another instance shows it, and this one reloads its own page
+    // afterwards.
+    SayfaPenceresiniGoster(parentWidget(), m_ortam, yeni);
     TarayiciyiBagla();
     if (m_web)
         m_web->Navigate(QUrl(m_web->LocationURL()));

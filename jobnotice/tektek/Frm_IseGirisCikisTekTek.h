@@ -78,6 +78,12 @@ public:
     browser::WebBrowser* WebBrowser1() const { return m_web; }
     QLineEdit* TXT_OGRENCI_SAYISI() const { return m_sayi; }
 
+    // A page's new window, shown in another instance of this window (Action "PELVANOR") over
+    // `ust`: it takes the browser the page opened, runs its own opening and login like any
+    // instance and is shown modally; returns when it has closed.
+    static void SayfaPenceresiniGoster(QWidget* ust, const std::optional<sigortakiti::KitOrtami>& ortam,
+                                       browser::WebBrowser* yeni);
+
     // Shows the SGK login dialog; true when it was confirmed. Tests put their own in its place.
     std::function<bool(Frm_IseGirisCikisTekTek&)> girisGoster;
 

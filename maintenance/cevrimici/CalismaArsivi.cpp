@@ -2,17 +2,30 @@
 // unpacking into a staging folder.
 #include "maintenance/cevrimici/CevrimiciYedek.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QStandardPaths>
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <memory>
+#include <vector>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace nuvri {
 
@@ -89,7 +102,140 @@ bool dosyaEkle(archive* a, const QString& yol, QString* hata)
     return true;
 }
 
+// Runs the program with the arguments on a pseudo-terminal of its own and types the password
+// at its password prompt (unar reads it from its terminal, as a person would type it): the
+// password never stands on a command line, where every user of the machine could read it. A
+// second prompt (the password was refused) ends the program. Its exit code, -1 when it could
+// not run; what it wrote goes into `cikti`.
+int terminaldeCalistir(const QString& program, const QStringList& argumanlar, const QString& sifre, QString* cikti)
+{
+    const int ana = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (ana < 0 || ::grantpt(ana) != 0 || ::unlockpt(ana) != 0) {
+        if (ana >= 0)
+            ::close(ana);
+        return -1;
+    }
+    const QByteArray yan = ::ptsname(ana);
+    std::vector<QByteArray> parcalar{QFile::encodeName(program)};
+    for (const QString& a : argumanlar)
+        parcalar.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& p : parcalar)
+        argv.push_back(p.data());
+    argv.push_back(nullptr);
+
+    const pid_t cocuk = ::fork();
+    if (cocuk < 0) {
+        ::close(ana);
+        return -1;
+    }
+    if (cocuk == 0) {
+        ::setsid();
+        const int t = ::open(yan.constData(), O_RDWR);
+        if (t < 0)
+            ::_exit(127);
+        ::ioctl(t, TIOCSCTTY, 0);
+        ::dup2(t, 0);
+        ::dup2(t, 1);
+        ::dup2(t, 2);
+        if (t > 2)
+            ::close(t);
+        ::close(ana);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    QByteArray okunan;
+    int istem = 0;
+    qsizetype bakilan = 0;
+    for (;;) {
+        pollfd p{ana, POLLIN, 0};
+        const int hazir = ::poll(&p, 1, 100);
+        if (hazir > 0) {
+            char tampon[4096];
+            const ssize_t n = ::read(ana, tampon, sizeof tampon);
+            if (n <= 0)
+                break;  // the program closed its terminal
+            okunan.append(tampon, n);
+            const qsizetype yer = okunan.indexOf("Password", bakilan);
+            if (yer >= 0) {
+                bakilan = yer + 8;
+                if (++istem > 1) {
+                    ::kill(cocuk, SIGKILL);
+                    break;
+                }
+                const QByteArray satir = sifre.toUtf8() + '\n';
+                if (::write(ana, satir.constData(), size_t(satir.size())) != satir.size()) {
+                    ::kill(cocuk, SIGKILL);
+                    break;
+                }
+            }
+        } else if (hazir < 0 && errno != EINTR) {
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+    ::close(ana);
+    int durum = 0;
+    while (::waitpid(cocuk, &durum, 0) < 0 && errno == EINTR) {
+    }
+    if (cikti)
+        *cikti = QString::fromUtf8(okunan).trimmed();
+    return WIFEXITED(durum) && istem <= 1 ? WEXITSTATUS(durum) : -1;
+}
+
 }  // namespace
+
+// A work an earlier installation stored: a password RAR archive, which unar (Debian package
+// "unar") opens. It unpacks into a folder of its own, then every file must be a plain database
+// file at the top; only then do they move into `klasor`.
+CalismaAcmaSonucu rarCalismasiniAc(const QString& arsiv, const QString& sifre, const QString& klasor)
+{
+    CalismaAcmaSonucu s;
+    const QString unar = QStandardPaths::findExecutable(QStringLiteral("unar"));
+    if (unar.isEmpty()) {
+        s.hata = QStringLiteral("Bu çalışma eski kurulumun şifreli RAR arşivi olarak saklanmış. Açmak için bilgisayarda "
+                                "\"unar\" paketi kurulu olmalıdır (sudo apt install unar).");
+        return s;
+    }
+    const QString acilan = klasor + QStringLiteral(".rar");
+    QDir(acilan).removeRecursively();
+    if (!QDir().mkpath(acilan) || !QDir().mkpath(klasor)) {
+        s.hata = QStringLiteral("Geçici klasör oluşturulamadı: %1").arg(klasor);
+        return s;
+    }
+    const auto basarisiz = [&](const QString& metin) {
+        QDir(acilan).removeRecursively();
+        s.hata = metin;
+        s.dosyalar.clear();
+        return s;
+    };
+    QString cikti;
+    const int kod = terminaldeCalistir(unar, {QStringLiteral("-q"), QStringLiteral("-D"), QStringLiteral("-f"),
+                                              QStringLiteral("-o"), acilan, arsiv},
+                                       sifre, &cikti);
+    if (kod != 0)
+        return basarisiz(QStringLiteral("Eski kurulumun RAR çalışması açılamadı (çalışma şifresi bu arşivi açmıyor ya da "
+                                        "arşiv bozuk).") +
+                         (cikti.isEmpty() ? QString() : u'\n' + cikti.right(400)));
+    QSet<QString> adlar;
+    for (const QFileInfo& f : QDir(acilan).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                         QDir::Name)) {
+        if (f.isSymLink() || !f.isFile() || !veritabaniAdiMi(f.fileName()) || adlar.contains(f.fileName().toLower()))
+            return basarisiz(QStringLiteral("Çalışma arşivinde beklenmeyen bir kayıt var: %1").arg(f.fileName()));
+        adlar.insert(f.fileName().toLower());
+        s.dosyalar << f.fileName();
+    }
+    if (s.dosyalar.isEmpty())
+        return basarisiz(QStringLiteral("Eski kurulumun RAR çalışmasından hiçbir dosya çıkmadı (arşiv bozuk ya da boş)."));
+    for (const QString& ad : std::as_const(s.dosyalar)) {
+        QFile::remove(QDir(klasor).filePath(ad));
+        if (!QFile::rename(QDir(acilan).filePath(ad), QDir(klasor).filePath(ad)))
+            return basarisiz(QStringLiteral("%1 yazılamadı.").arg(ad));
+    }
+    QDir(acilan).removeRecursively();
+    s.basarili = true;
+    return s;
+}
 
 QString CevrimiciCalismaAdi(const QString& okulNo, const QString& dersYili)
 {
@@ -158,10 +304,8 @@ CalismaAcmaSonucu CalismaAc(const QString& arsiv, const QString& sifre, const QS
     }
     const QByteArray imza = dosya.read(8);
     dosya.close();
-    if (imza.startsWith(QByteArray("Rar!\x1a\x07", 6))) {
-        s.hata = QStringLiteral("Bu çalışma eski kurulumun RAR arşivi olarak saklanmış; bu program onu açamaz.");
-        return s;
-    }
+    if (imza.startsWith(QByteArray("Rar!\x1a\x07", 6)))
+        return rarCalismasiniAc(arsiv, sifre, klasor);
     if (!imza.startsWith(QByteArray("PK\x03\x04", 4))) {
         s.hata = QStringLiteral("İnternetten gelen veri bir çalışma arşivi değil.");
         return s;

@@ -1,6 +1,7 @@
 // Settings, requests, and the send, list, download and delete of the online backup.
 #include "maintenance/cevrimici/CevrimiciYedek.h"
 
+#include "core/lib/DataRoot.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/IniFiles.h"
 #include "core/remote/WebServisBilgisi.h"
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 
 #include <ifaddrs.h>
+#include <termios.h>
+#include <unistd.h>
 #include <net/if.h>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -163,23 +166,72 @@ std::optional<CevrimiciYedekAyarlari> CevrimiciYedekAyarlariniOku(QString* hata)
     if (sifre.durum == SifreDurumu::Cozulemedi)
         return reddet(QStringLiteral("Veri yedekleme servisinin erişim şifresi bu kullanıcının anahtarıyla çözülemedi; "
                                      "şifre yeniden kaydedilmelidir."));
+    // A password typed into the file in the clear is sealed at its first use.
+    if (sifre.durum == SifreDurumu::AcikMetin)
+        CevrimiciYedekSifresiniYaz(sifre.sifre);
     a.sifre = sifre.sifre;
     return a;
 }
 
+bool CevrimiciYedekSifresiniYaz(const QString& sifre, QString* hata)
+{
+    const std::optional<QString> muhurlu = EPostaSifresiKoru(sifre, hata);
+    if (!muhurlu)
+        return false;
+    const QString ini = iniDosyasi();
+    if (IniDegeriYaz(ini, kBolum, QStringLiteral("Sifre"), *muhurlu))
+        return true;
+    if (hata)
+        *hata = QStringLiteral("Ayarlar yazılamadı: %1").arg(ini);
+    return false;
+}
+
 bool CevrimiciYedekAyarlariniYaz(const CevrimiciYedekAyarlari& ayarlar, QString* hata)
 {
-    const std::optional<QString> muhurlu = EPostaSifresiKoru(ayarlar.sifre, hata);
-    if (!muhurlu)
+    if (!CevrimiciYedekSifresiniYaz(ayarlar.sifre, hata))
         return false;
     const QString ini = iniDosyasi();
     const bool tamam = IniDegeriYaz(ini, kBolum, QStringLiteral("Adres"), ayarlar.adres) &&
                        IniDegeriYaz(ini, kBolum, QStringLiteral("AdAlani"), ayarlar.adAlani) &&
-                       IniDegeriYaz(ini, kBolum, QStringLiteral("Sifre"), *muhurlu) &&
                        IniDegeriYaz(ini, kBolum, QStringLiteral("OkulKodu"), ayarlar.okulKodu);
     if (!tamam && hata)
         *hata = QStringLiteral("Ayarlar yazılamadı: %1").arg(ini);
     return tamam;
+}
+
+int CevrimiciSifreGirisi(const QStringList& argumanlar, QTextStream& giris, QTextStream& cikti, bool terminal)
+{
+    const QString kok = resolveDataRoot(argumanlar);
+    if (!QFileInfo(kok).isDir()) {
+        cikti << QStringLiteral("Veri klasörü bulunamadı: %1\n").arg(kok);
+        return 1;
+    }
+    oturum().gProgramYolu = kok;
+    if (terminal)
+        cikti << QStringLiteral("Veri yedekleme servisinin erişim şifresi: ") << Qt::flush;
+    termios eski{};
+    const bool yankiKapali = terminal && ::tcgetattr(STDIN_FILENO, &eski) == 0;
+    if (yankiKapali) {
+        termios yeni = eski;
+        yeni.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &yeni);
+    }
+    const QString sifre = giris.readLine();
+    if (yankiKapali) {
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &eski);
+        cikti << '\n';
+    }
+    if (sifre.isEmpty()) {
+        cikti << QStringLiteral("Şifre girilmedi; hiçbir şey değiştirilmedi.\n");
+        return 1;
+    }
+    QString hata;
+    if (!CevrimiciYedekSifresiniYaz(sifre, &hata)) {
+        cikti << hata << '\n';
+        return 1;
+    }
+    cikti << QStringLiteral("Erişim şifresi mühürlenerek kaydedildi: %1 [%2] Sifre\n").arg(iniDosyasi(), kBolum);
+    return 0;
 }
 
 MakineKimligi MakineKimligiBul()

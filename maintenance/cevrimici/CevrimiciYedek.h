@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 #include <functional>
 #include <optional>
@@ -33,6 +34,13 @@ struct CevrimiciYedekAyarlari {
 std::optional<CevrimiciYedekAyarlari> CevrimiciYedekAyarlariniOku(QString* hata = nullptr);
 // Writes the settings, the password sealed; false (and `hata`) when the key cannot be had.
 bool CevrimiciYedekAyarlariniYaz(const CevrimiciYedekAyarlari& ayarlar, QString* hata = nullptr);
+// Writes the access password alone, sealed.
+bool CevrimiciYedekSifresiniYaz(const QString& sifre, QString* hata = nullptr);
+
+// The sealed way in for the access password: `nuvri [--root DIR] --cevrimici-sifre` reads one
+// line from `giris` (typed without echo when `terminal`) and stores it sealed in the data root's
+// Nuvri.ini, so it is never typed into the file in the clear. The exit code (0 stored).
+int CevrimiciSifreGirisi(const QStringList& argumanlar, QTextStream& giris, QTextStream& cikti, bool terminal);
 
 // The two identifiers of the sending computer.
 struct MakineKimligi {
@@ -58,8 +66,8 @@ QStringList CevrimiciGonderilecekDosyalar(const QString& veriKlasoru, const QStr
 bool CalismaPaketle(const QStringList& dosyalar, const QString& arsiv, const QString& sifre,
                     QString* hata);
 
-// Unpacks a work into `klasor`: refuses, before writing anything, an archive that is not a zip
-// (an older installation's RAR work is named as such), and any entry that is not a plain
+// Unpacks a work into `klasor`: refuses, before writing anything, an archive that is neither a
+// zip nor an older installation's RAR work (rarCalismasiniAc), and any entry that is not a plain
 // database file name ("OG12024.MDB"); every file must read cleanly with the password.
 struct CalismaAcmaSonucu {
     bool basarili = false;
@@ -67,6 +75,10 @@ struct CalismaAcmaSonucu {
     QStringList dosyalar;  // bare names, archive order
 };
 CalismaAcmaSonucu CalismaAc(const QString& arsiv, const QString& sifre, const QString& klasor);
+// An earlier installation's work, a password RAR archive, opened by unar (package "unar"),
+// the password typed at its terminal prompt, never on its command line; its files are judged
+// like a zip's before they reach `klasor`. A missing unar is named.
+CalismaAcmaSonucu rarCalismasiniAc(const QString& arsiv, const QString& sifre, const QString& klasor);
 
 // The request pieces. Values are XML character data (&, < and > escaped); numbers are the
 // text's leading number written as digits ("" gives 0).

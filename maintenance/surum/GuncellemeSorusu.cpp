@@ -3,10 +3,13 @@
 #include "core/lib/ImzaliIndirme.h"
 #include "core/lib/Shutdown.h"
 #include "core/lib/SystemHelpers.h"
+#include "core/startup/MenuCalistir.h"
 #include "core/startup/OturumBilgisi.h"
+#include "maintenance/surum/Guncelleyici.h"
 #include "platform/proc/Process.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace nuvri::surum {
@@ -33,6 +36,10 @@ bool GuncellemeSorusu()
     proc::StartOptions secenek;
     secenek.workingFolder = kok;
     secenek.hidden = false;
+    // What the updater replaces and starts again: this program, of this version, on this data root.
+    secenek.environment = {GuncelleyiciKokDegiskeni() + u'=' + kok,
+                           GuncelleyiciProgramDegiskeni() + u'=' + QCoreApplication::applicationFilePath(),
+                           GuncelleyiciSurumDegiskeni() + u'=' + ProgramSurumu()};
     QString neden;
     if (!proc::startDetached(guncelleyici, {GuncelleyiciAnahtari(), gProgramNo()}, secenek, nullptr, &neden)) {
         ui::messageBox(neden, ui::Buttons::Ok, ui::Icon::Critical, baslik);

@@ -160,10 +160,10 @@ bool ProgramiGuncelle(const GuncellemeOrtami& ortam)
 {
     const SurumAyarlari ayarlar = SurumAyarlariniOku();
     BulunanSurum bulunan;
-    if (!SonVersiyonBul(ayarlar, bulunan) || !VersiyonEskiMi(ProgramSurumu(), bulunan.surum))
+    if (!SonVersiyonBul(ayarlar, bulunan) || !VersiyonEskiMi(ortam.mevcutSurum, bulunan.surum))
         return false;
     if (ui::messageBox(QStringLiteral("Yeni sürüm bulundu: ") + bulunan.surum + QStringLiteral("\nMevcut sürüm: ") +
-                           ProgramSurumu() +
+                           ortam.mevcutSurum +
                            QStringLiteral("\n\nProgramı güncellemek ve yeniden başlatmak ister misiniz?"),
                        ui::Buttons::YesNo, ui::Icon::Question, kBaslik) != ui::Answer::Yes)
         return false;

@@ -5,6 +5,8 @@
 // running program's file by a rename. The program then starts again. No batch file, no shell.
 #pragma once
 
+#include "core/startup/MenuCalistir.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,7 @@ struct GuncellemeOrtami {
     QString programDosyasi;  // the file that is replaced: the running program
     QStringList argumanlar;  // given to the new version when it starts
     QString geciciKlasor;    // where the private download folder is made
+    QString mevcutSurum = ProgramSurumu();  // the version of the program that is replaced
     // Starts the new version once this program has ended, and ends this program. Tests put a
     // recorder in its place.
     std::function<void(const QString& program, const QStringList& argumanlar)> yenidenBaslat;
@@ -24,7 +27,7 @@ struct GuncellemeOrtami {
 // The running program, its arguments, the system's temporary folder and YeniSurumuBaslat.
 GuncellemeOrtami VarsayilanGuncellemeOrtami();
 
-// The whole update, asking first when the page names a newer version than ProgramSurumu().
+// The whole update, asking first when the page names a newer version than the program's.
 // True when the file was replaced and the restart asked for. Every failed stage is told and
 // leaves the program file as it was.
 bool ProgramiGuncelle(const GuncellemeOrtami& ortam = VarsayilanGuncellemeOrtami());

@@ -457,7 +457,17 @@ void WebBrowser::newWindowRequested(WebBrowser* candidate)
                 Q_EMIT self->NewWindowRefused();
             return;
         }
-        self->m_newWindow(target);
+        // The handler may show a window modally: it runs once the engine's call has returned,
+        // never inside it.
+        QMetaObject::invokeMethod(
+            target.data(),
+            [self, target] {
+                if (self && target)
+                    self->m_newWindow(target);
+                else if (target)
+                    target->deleteLater();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -1,10 +1,12 @@
 #include "platform/net/Download.h"
 
 #include "platform/net/CurlSupport.h"
+#include "platform/net/LocalFile.h"
 #include "platform/net/RequestSetup.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -60,19 +62,40 @@ private:
     bool m_done = false;
 };
 
-template <typename File>
-DownloadResult downloadInto(const HttpRequest& request, const QString& path)
+QString writeError(const QString& path, const QFileDevice& file)
 {
-    DownloadResult result;
-    File file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString());
-        return result;
+    return QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString());
+}
+
+// A file: address of the request copied into the file, as a 200 answer's body would be; false
+// (and the result says why) when the file is not there or cannot be written.
+bool copyLocal(const HttpRequest& request, QFileDevice& file, const QString& path, DownloadResult& result)
+{
+    QFile source(detail::localPath(request));
+    if (!QFileInfo(source).isFile() || !source.open(QIODevice::ReadOnly)) {
+        result.status = 404;
+        result.error = QStringLiteral("Sunucu dosyayı vermedi (durum 404): %1").arg(request.url);
+        return false;
     }
+    result.status = 200;
+    while (!source.atEnd()) {
+        const QByteArray part = source.read(1 << 20);
+        if (part.isEmpty() || file.write(part) != part.size()) {
+            result.error = writeError(path, file);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The answer through curl into the file; false (and the result says why) unless a 200 answer
+// arrived whole.
+bool fetch(const HttpRequest& request, QFileDevice& file, const QString& path, DownloadResult& result)
+{
     detail::EasyHandle handle = detail::newHandle();
     if (!handle) {
         result.error = QStringLiteral("Bağlantı hazırlanamadı.");
-        return result;
+        return false;
     }
     CURL* c = handle.get();
     char errorBuffer[CURL_ERROR_SIZE];
@@ -84,20 +107,36 @@ DownloadResult downloadInto(const HttpRequest& request, const QString& path)
     const CURLcode code = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
     if (code != CURLE_OK) {
-        file.cancelWriting();
-        result.error = code == CURLE_WRITE_ERROR
-                           ? QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString())
-                           : detail::describe(code, errorBuffer, QStringLiteral("Sunucu"), detail::where(request));
-        return result;
+        result.error = code == CURLE_WRITE_ERROR ? writeError(path, file)
+                                                 : detail::describe(code, errorBuffer, QStringLiteral("Sunucu"),
+                                                                    detail::where(request));
+        return false;
     }
     if (result.status != 200) {
-        file.cancelWriting();
         result.error = QStringLiteral("Sunucu dosyayı vermedi (durum %1): %2").arg(result.status).arg(request.url);
+        return false;
+    }
+    return true;
+}
+
+template <typename File>
+DownloadResult downloadInto(const HttpRequest& request, const QString& path)
+{
+    DownloadResult result;
+    File file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = writeError(path, file);
+        return result;
+    }
+    const bool whole = detail::answeredLocally(request) ? copyLocal(request, file, path, result)
+                                                        : fetch(request, file, path, result);
+    if (!whole) {
+        file.cancelWriting();
         return result;
     }
     result.size = file.size();
     if (!file.commit()) {
-        result.error = QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString());
+        result.error = writeError(path, file);
         return result;
     }
     result.ok = true;

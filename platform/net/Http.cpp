@@ -1,6 +1,7 @@
 #include "platform/net/Http.h"
 
 #include "platform/net/CurlSupport.h"
+#include "platform/net/LocalFile.h"
 #include "platform/net/RequestSetup.h"
 
 namespace nuvri::net {
@@ -126,6 +127,8 @@ QByteArray HttpResponse::header(const QByteArray& name) const
 
 HttpResponse perform(const HttpRequest& request)
 {
+    if (detail::answeredLocally(request))
+        return detail::performLocal(request);
     HttpResponse response;
     detail::EasyHandle handle = detail::newHandle();
     if (!handle) {

@@ -38,6 +38,10 @@ struct HttpRequest {
     QList<HttpHeader> headers;  // sent in this order; no "Expect" header unless given here
     QByteArray body;            // the body of a POST (or of another verb, when not empty)
     bool followRedirects = false;
+    // A file: address is answered from the disk (a readable file 200 with its bytes, anything
+    // else 404), for addresses of the installation's own settings (a folder laid out as the
+    // maker's server). Never set for an address a server sent; redirects stay web-only.
+    bool localFiles = false;
     std::chrono::seconds connectTimeout{30};
     std::chrono::seconds stallTimeout{30};  // no byte moving for this long ends the request
     std::chrono::seconds totalTimeout{0};   // 0: no limit on the whole request

@@ -117,6 +117,10 @@ def make_handler(folder):
                 return maol_get(self, url, c)
             if url.path == "/eokul/giris" or url.path.startswith("/betikler/"):
                 return eokul_login_get(self, url, c, folder)
+            if url.path.startswith("/IlkOgretim/") or url.path.startswith("/OkulOncesi/"):
+                if "eokul=acik" not in (self.headers.get("Cookie") or ""):
+                    return self.send(302, headers=(("Location", "/mebbis/giris"),))
+                return io_get(self, url, c)
             if not url.path.startswith("/eokul/"):
                 return self.send(404, page("Yok", "Sayfa bulunamadı"))
             if url.path == "/eokul/kurum":
@@ -145,6 +149,8 @@ def make_handler(folder):
             record({"yontem": "POST", "yol": url.path, "sorgu": url.query, "form": form})
             if url.path == "/mebbis/giris":
                 return self.send(200, institutions_page(config()))
+            if url.path == "/eokul/giris":
+                return eokul_login_post(self, form, config())
             if url.path in MAOL_PAGES:
                 return maol_post(self, url, form, config())
             if url.path in LISE_PAGES:
@@ -262,7 +268,11 @@ def eokul_login_get(handler, url, config, folder):
         picture = "" if config.get("eokulGirisResmiYok") else (
             '<img src="/theme/able/assets/images/butonsol.png" alt="Giriş" '
             'onclick="window.girisTiklandi = true;">')
-        return handler.send(200, page("e-Okul Giriş", "<h3>e-Okul</h3>" + picture))
+        form = ('<form method="post" action="/eokul/giris"><input type="text" id="txtKullaniciAd" name="txtKullaniciAd">'
+                '<input type="password" id="txtSifre" name="txtSifre"><img src="/kod.png" alt="kod">'
+                '<input type="text" id="guvenlikKontrol" name="guvenlikKontrol">'
+                '<input type="submit" id="btnEokulGiris" name="btnEokulGiris" value="Giriş"></form>')
+        return handler.send(200, page("e-Okul Giriş", "<h3>e-Okul</h3>" + picture + form))
     name = os.path.basename(url.path)
     try:
         with open(os.path.join(folder, "betikler", name), "rb") as f:
@@ -270,6 +280,16 @@ def eokul_login_get(handler, url, config, folder):
     except OSError:
         return handler.send(404, page("Yok", "Dosya bulunamadı"))
     return handler.send(200, body)
+
+
+#   POST /eokul/giris    the typed login: the config's "eokulGiris" {kullanici, sifre, kod} opens the
+#                        session and goes on to /eokul/Ana.aspx; other values show the login page again
+def eokul_login_post(handler, form, config):
+    expected = config.get("eokulGiris", {})
+    if expected and (form.get("txtKullaniciAd"), form.get("txtSifre"), form.get("guvenlikKontrol")) == (
+            expected.get("kullanici"), expected.get("sifre"), expected.get("kod")):
+        return handler.send(303, headers=(("Location", "/eokul/Ana.aspx"), ("Set-Cookie", "eokul=acik; Path=/")))
+    return eokul_login_get(handler, urllib.parse.urlsplit("/eokul/giris"), config, None)
 # --- end of the e-Okul login page ---------------------------------------------------------------
 
 
@@ -295,9 +315,43 @@ def eokul_login_get(handler, url, config, folder):
 #   "ogrenciler": {"<class> (<area>)": [[row no, type, tc, number, name]]},
 #   "genel": {tc: {"baslik", "veli", "dil", "foto": Base64 picture}},
 #   "nufus": {tc: {record fields, "kanGrubu", "din"}}}
+#   /eokul/lise/Anne.aspx, /eokul/lise/Baba.aspx   the open student's mother and father: AjaxGonder(...)
+#                            sets app.veliBilgileri (the mother an object, the father a list of one);
+#                            lists ogrenimDurumu and cmbMeslek
+#   /eokul/lise/Veli.aspx    the open student's guardian in the fields of GUARDIAN_FIELDS
+# config.json "lise" also: "veliler": {tc: {"anne"|"baba"|"veli": person}}, a person being
+#   {"tc", "ad", "soyad", "ogrenim", "meslek", "eposta", "evTel", "isTel", "cepTel"}
 LISE_PAGES = ("/eokul/lise/Sinif.aspx", "/eokul/lise/Resim.aspx", "/eokul/lise/Liste.aspx",
               "/eokul/lise/Ara.aspx", "/eokul/lise/Genel.aspx", "/eokul/lise/Nufus.aspx",
-              "/eokul/lise/Foto.aspx")
+              "/eokul/lise/Foto.aspx", "/eokul/lise/Anne.aspx", "/eokul/lise/Baba.aspx",
+              "/eokul/lise/Veli.aspx")
+
+# The guardian page's elements (the map's webLiseOgrenciAnne_* keys name them) and the person's keys.
+GUARDIAN_FIELDS = (("txtVeliTc", "tc"), ("txtVeliAd", "ad"), ("txtVeliSoyad", "soyad"),
+                   ("ddlVeliOgrenim", "ogrenim"), ("ddlVeliMeslek", "meslek"), ("txtVeliEposta", "eposta"),
+                   ("txtVeliEvTel", "evTel"), ("txtVeliIsTel", "isTel"), ("txtVeliCep", "cepTel"))
+
+
+def chosen_select(name, text):
+    return lise_select(name, [("Seçiniz", "-1"), (text, "1")], "1" if text else "-1")
+
+
+def parent_page(person, father, ajax):
+    """A mother's or father's page: app.veliBilgileri set by AjaxGonder(...), or at once."""
+    data = json.dumps(([person] if father else person) if person else None)
+    fill = "window.app = {veliBilgileri: %s};" % data
+    script = "<script>%s</script>" % ("function AjaxGonder() { %s }" % fill if ajax else fill)
+    person = person or {}
+    return page("Veli Bilgileri", chosen_select("ogrenimDurumu", person.get("ogrenim", "")) +
+                chosen_select("cmbMeslek", person.get("meslek", "")), script)
+
+
+def guardian_page(person):
+    person = person or {}
+    fields = "".join(chosen_select(element, person.get(key, "")) if element.startswith("ddl") else
+                     '<input type="text" id="%s" value="%s">' % (element, html.escape(person.get(key, "")))
+                     for element, key in GUARDIAN_FIELDS)
+    return page("Veli", fields)
 
 
 def lise_cookie(handler, name):
@@ -390,6 +444,12 @@ def lise_get(handler, url, config):
         record = lise.get("nufus", {}).get(student)
         return handler.send(200, registry_page({"nufus": record, "kanGrubu": (record or {}).get("kanGrubu", ""),
                                                 "din": (record or {}).get("din", "")}))
+    relatives = lise.get("veliler", {}).get(student, {})
+    if url.path in ("/eokul/lise/Anne.aspx", "/eokul/lise/Baba.aspx"):
+        father = url.path.endswith("Baba.aspx")
+        return handler.send(200, parent_page(relatives.get("baba" if father else "anne"), father, True))
+    if url.path == "/eokul/lise/Veli.aspx":
+        return handler.send(200, guardian_page(relatives.get("veli")))
     tc = urllib.parse.parse_qs(url.query).get("tc", [""])[0]
     data = lise.get("genel", {}).get(tc, {}).get("foto")
     if not data:
@@ -431,6 +491,51 @@ def lise_post(handler, url, form, config):
         return handler.send(200, lise_list_page(handler, lise, chosen))
     return handler.send(404, page("Yok", "Sayfa bulunamadı"))
 # --- end of the high-school class and student pages ------------------------------------------------
+
+
+# --- The primary-school and preschool pages (the page routines' "IO" variants) ----------------
+#   /IlkOgretim/OGR/IOG01001.aspx   search by school number: txtNo + btnAra0 opens the general page
+#                                   of config "io" "ogrenciler" {number: tc} (the student in cookie ioOgr)
+#   /IlkOgretim/OGR/IOG02001.aspx   the general page
+#   /IlkOgretim/OGR/iog02003.aspx, /OkulOncesi/OGR/AOG02003.aspx   civil registry page (as
+#                                   /eokul/Nufus.aspx) of "io" "nufus" {tc: record with kanGrubu, din}
+#   /IlkOgretim/OGR/Anne.aspx, /IlkOgretim/OGR/Baba.aspx, /OkulOncesi/OGR/AOG02006.aspx (mother),
+#   /OkulOncesi/OGR/AOG02005.aspx (father)   app.veliBilgileri set at once from "io" "veliler"
+#   /IlkOgretim/OGR/Veli.aspx, /OkulOncesi/OGR/AOG02004.aspx   the guardian page
+IO_SEARCH_SCRIPT = """<script>
+var ogrenciler = %s;
+function araNo(no) {
+  var tc = ogrenciler[no];
+  if (tc === undefined) return;
+  document.cookie = 'ioOgr=' + encodeURIComponent(tc) + '; path=/';
+  location.href = '/IlkOgretim/OGR/IOG02001.aspx';
+}
+</script>"""
+
+
+def io_get(handler, url, config):
+    io = config.get("io", {})
+    student = maol_cookie(handler, "ioOgr") or ""
+    relatives = io.get("veliler", {}).get(student, {})
+    path = url.path
+    if path == "/IlkOgretim/OGR/IOG01001.aspx":
+        return handler.send(200, page("Öğrenci Arama", '<input type="text" id="txtNo"><input type="button" '
+                                      'id="btnAra0" value="Ara" onclick="araNo(document.getElementById(\'txtNo\').value)">',
+                                      IO_SEARCH_SCRIPT % json.dumps(io.get("ogrenciler", {}))))
+    if path == "/IlkOgretim/OGR/IOG02001.aspx":
+        return handler.send(200, page("Genel Bilgiler", "<h3>%s</h3>" % html.escape(student)))
+    if path in ("/IlkOgretim/OGR/iog02003.aspx", "/OkulOncesi/OGR/AOG02003.aspx"):
+        record = io.get("nufus", {}).get(student)
+        return handler.send(200, registry_page({"nufus": record, "kanGrubu": (record or {}).get("kanGrubu", ""),
+                                                "din": (record or {}).get("din", "")}))
+    if path in ("/IlkOgretim/OGR/Anne.aspx", "/OkulOncesi/OGR/AOG02006.aspx"):
+        return handler.send(200, parent_page(relatives.get("anne"), False, False))
+    if path in ("/IlkOgretim/OGR/Baba.aspx", "/OkulOncesi/OGR/AOG02005.aspx"):
+        return handler.send(200, parent_page(relatives.get("baba"), True, False))
+    if path in ("/IlkOgretim/OGR/Veli.aspx", "/OkulOncesi/OGR/AOG02004.aspx"):
+        return handler.send(200, guardian_page(relatives.get("veli")))
+    return handler.send(404, page("Yok", "Sayfa bulunamadı"))
+# --- end of the primary-school and preschool pages ---------------------------------------------
 
 
 # --- Attendance pages (the attendance window's reading and sending) ---------------------------

@@ -166,7 +166,9 @@ def make_handler(folder):
                 if job == "sonuc":
                     return self.send(200, result_page(config(), query.get("kimlikno", [""])[0].strip()))
             if url.path == ROOT + "/jsp/anasayfa.jsp":
-                return self.send(200, page("Ana Sayfa", "<h3>Hoş geldiniz</h3>"))
+                # A document link that opens in a window of its own.
+                return self.send(200, page("Ana Sayfa", "<h3>Hoş geldiniz</h3><a id=\"belge\" target=\"_blank\" "
+                                                        "href=\"%s/jsp/anasayfa.jsp?belge=1\">Belge</a>" % ROOT))
             return self.send(404, page("Yok", "Sayfa bulunamadı"))
 
         def do_POST(self):

@@ -8,6 +8,7 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AcilisAkisiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VersiyonNotlariTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KurulumDugmeleriTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MasaustuAraclariTest.cpp
 )
 # The install buttons download archives, signed for the run, from a local file server.
 target_link_libraries(nuvri_core_tests PRIVATE nuvri::test_servers nuvri::test_archives)

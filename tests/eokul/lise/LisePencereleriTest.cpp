@@ -56,6 +56,16 @@ QJsonArray satir(const QStringList& hucreler)
     return QJsonArray::fromStringList(hucreler);
 }
 
+// A parent as the e-Okul pages show one.
+QJsonObject kisi(const char* tc, const char* ad, const char* soyad, const char* cep)
+{
+    return QJsonObject{{QStringLiteral("tc"), QString::fromUtf8(tc)},     {QStringLiteral("ad"), QString::fromUtf8(ad)},
+                       {QStringLiteral("soyad"), QString::fromUtf8(soyad)}, {QStringLiteral("ogrenim"), QStringLiteral("Lise")},
+                       {QStringLiteral("meslek"), QStringLiteral("Esnaf")}, {QStringLiteral("eposta"), QStringLiteral("veli@ornek.tr")},
+                       {QStringLiteral("evTel"), QStringLiteral("2324440000")}, {QStringLiteral("isTel"), QString()},
+                       {QStringLiteral("cepTel"), QString::fromUtf8(cep)}};
+}
+
 class LisePencereleri : public IceAktarimTesti {
 protected:
     void SetUp() override
@@ -79,10 +89,16 @@ protected:
                            "webLiseOgrenciAra_NumarayaTxt|txtTc;webLiseOgrenciAra_Buton|btnAra;"
                            "webLiseOgrenciGenel_PageURL|%6;webLiseOgrenciGenel_VelisiKim|ddlVeli;"
                            "webLiseOgrenciGenel_YabanciDil|ddlDil;webLiseOgrenciGenel_Fotograf|*/eokul/lise/Foto.aspx*;"
-                           "webLiseOgrenciNufus_PageURL|%7")
+                           "webLiseOgrenciNufus_PageURL|%7;webLiseOgrenciAnne_PageURL|%8;webLiseOgrenciBaba_PageURL|%9;"
+                           "webLiseOgrenciVeli_PageURL|%10;webLiseOgrenciAnne_TcKimlikNo|txtVeliTc;"
+                           "webLiseOgrenciAnne_Adi|txtVeliAd;webLiseOgrenciAnne_Soyadi|txtVeliSoyad;"
+                           "webLiseOgrenciAnne_OgrenimDurumu|ddlVeliOgrenim;webLiseOgrenciAnne_Meslegi|ddlVeliMeslek;"
+                           "webLiseOgrenciAnne_Email|txtVeliEposta;webLiseOgrenciAnne_EvTel|txtVeliEvTel;"
+                           "webLiseOgrenciAnne_Is|txtVeliIsTel;webLiseOgrenciAnne_Cep|txtVeliCep")
                 .arg(adres("/eokul/Ana.aspx"), adres("/eokul/lise/Sinif.aspx"), adres("/eokul/lise/Resim.aspx"),
                      adres("/eokul/lise/Liste.aspx"), adres("/eokul/lise/Ara.aspx"), adres("/eokul/lise/Genel.aspx"),
-                     adres("/eokul/lise/Nufus.aspx")));
+                     adres("/eokul/lise/Nufus.aspx"), adres("/eokul/lise/Anne.aspx"), adres("/eokul/lise/Baba.aspx"))
+                .arg(adres("/eokul/lise/Veli.aspx")));
         LisePencereleriniKaydet();
         tarayiciPenceresi = std::make_unique<frmInternettenBilgiAlma>(nullptr, [](QString*) { return true; });
         tarayiciPenceresi->webBrowser()->view()->page()->profile()->cookieStore()->deleteAllCookies();
@@ -147,6 +163,14 @@ protected:
                           QJsonArray{satir({QStringLiteral("1"), QStringLiteral("Öğrenci"), QStringLiteral("22222222222"),
                                             QStringLiteral("88"), QStringLiteral("Can Ak")})}}}},
             {QStringLiteral("genel"), genel},
+            {QStringLiteral("veliler"),
+             QJsonObject{{QStringLiteral("12345678901"),
+                          QJsonObject{{QStringLiteral("anne"), kisi("11111111110", "Fatma", "Çınar", "5321110001")},
+                                      {QStringLiteral("baba"), kisi("22222222220", "Mehmet", "Çınar", "5321110002")},
+                                      {QStringLiteral("veli"), kisi("33333333330", "Ali", "Dayı", "5321110003")}}},
+                         {QStringLiteral("../1"),
+                          QJsonObject{{QStringLiteral("anne"), kisi("44444444440", "Zehra", "Işık", "5321110004")},
+                                      {QStringLiteral("baba"), kisi("55555555550", "Hasan", "Işık", "5321110005")}}}}},
             {QStringLiteral("nufus"), QJsonObject{{QStringLiteral("12345678901"), nufus(QStringLiteral("KIZ"))},
                                                   {QStringLiteral("../1"), nufus(QString())}}}};
         site->setConfig(QJsonObject{{QStringLiteral("lise"), lise}});
@@ -311,21 +335,23 @@ TEST_F(LisePencereleri, OgrenciPenceresiListelerBilgileriVeFotograflariGetirirAr
 
     ASSERT_TRUE(w->AraTabloyaKaydet());
     EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("Öğrenci bilgileri Ara Tabloya başarıyla kaydedildi."));
-    EXPECT_EQ(
-        satirlar(
-            ogrenciDb(),
-            QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_MernisNo, "
-                           "Ogr_Veli_Yakinlik, Ogr_Nufus_Cinsiyet, Ogr_Nufus_Dogum_Tarih, "
-                           "Ogr_Nufus_Ana_Adi, ogr_bolumu, EOKUL_KURUM_KODU FROM EOkulOgrenci "
-                           "ORDER BY rowid")),
-        (QStringList{QStringLiteral("123|Ayşe Nur|Çınar|11-A|12345678901|Annesi|K|20080405|Fatma|"
-                                    "BİLİŞİM TEKNOLOJİLERİ|1"),
-                     QStringLiteral("57|Ömer|Işık|11-A|../1|Babası||20080405|Fatma||1")}));
-    // The relatives hooks read nothing, so no parent block is written.
-    EXPECT_EQ(satirlar(ogrenciDb(), QStringLiteral("SELECT count(*) FROM EOkulOgrenci WHERE Ogr_Anne_Adi IS NOT NULL OR "
-                                                   "Ogr_Baba_Adi IS NOT NULL OR Ogr_Veli_Adi IS NOT NULL OR "
-                                                   "Ogr_Anne_MernisNo IS NOT NULL")),
-              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(satirlar(ogrenciDb(), QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_MernisNo, "
+                                                   "Ogr_Veli_Yakinlik, Ogr_Nufus_Cinsiyet, Ogr_Nufus_Dogum_Tarih, "
+                                                   "Ogr_Nufus_Ana_Adi, ogr_bolumu, EOKUL_KURUM_KODU FROM EOkulOgrenci "
+                                                   "ORDER BY rowid")),
+              (QStringList{QStringLiteral("123|Ayşe Nur|Çınar|11-A|12345678901|Annesi|K|20080405|Fatma|"
+                                          "BİLİŞİM TEKNOLOJİLERİ|1"),
+                           QStringLiteral("57|Ömer|Işık|11-A|../1|Babası||20080405|Fatma||1")}));
+    // The mother and father of each student; the guardian block is the parent the general page
+    // names (the first student's mother, the second's father).
+    EXPECT_EQ(satirlar(ogrenciDb(), QStringLiteral("SELECT Ogr_Anne_MernisNo, Ogr_Anne_Adi, Ogr_Anne_Cep_Telefon, "
+                                                   "Ogr_Baba_MernisNo, Ogr_Baba_Adi, Ogr_Baba_Meslek, Ogr_Veli_MernisNo, "
+                                                   "Ogr_Veli_Adi, Ogr_Veli_Soyadi, Ogr_Veli_Egitim_Durumu, "
+                                                   "Ogr_Veli_CepTelefon FROM EOkulOgrenci ORDER BY rowid")),
+              (QStringList{QStringLiteral("11111111110|Fatma|5321110001|22222222220|Mehmet|Esnaf|11111111110|Fatma|Çınar|"
+                                          "Lise|5321110001"),
+                           QStringLiteral("44444444440|Zehra|5321110004|55555555550|Hasan|Esnaf|55555555550|Hasan|Işık|"
+                                          "Lise|5321110005")}));
 
     // What the staged-student transfer lists and takes into the year, photo included.
     const std::vector<EOkulOgrenciSatiri> liste = EOkulOgrencileriniListele(ogrenciDb(), {});
@@ -346,6 +372,17 @@ TEST_F(LisePencereleri, OgrenciPenceresiListelerBilgileriVeFotograflariGetirirAr
                        QStringLiteral("SELECT Ogr_Numarasi FROM OgrenciBilgisi WHERE Ogr_Mernis = "
                                       "'12345678901'")),
               QStringList{QStringLiteral("       123")});
+    // The parents reach the year's student.
+    EXPECT_EQ(satirlar(ogrenciDb(), QStringLiteral("SELECT Ogr_Veli_Adi, Ogr_Veli_Soyadi, Ogr_Veli_CepTelefon, "
+                                                   "Ogr_Anne_Soyadi, Ogr_Baba_Soyadi, Ogr_Baba_Cep_Telefon, "
+                                                   "Ogr_Veli_Yakinlik FROM OgrenciBilgisi WHERE Ogr_Mernis = '12345678901'")),
+              QStringList{QStringLiteral("Fatma|Çınar|5321110001|Çınar|Çınar|5321110002|ANNESİ")});
+
+    // The parent-page routine: the guardian's own page into the guardian block; a student whose
+    // guardian page shows nobody keeps the block it had.
+    w->VeliBilgileriniGetir(QStringLiteral("Veli"));
+    EXPECT_EQ(satirMetinleri(ogrenciler, {27, 28, 29, 35}),
+              (QStringList{QStringLiteral("33333333330|Ali|Dayı|5321110003"), QStringLiteral("55555555550|Hasan|Işık|5321110005")}));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -183,6 +185,69 @@ TEST_F(EOkulSayfaGirisi, GirisResmiYoksaBetikIstenmez)
     EXPECT_EQ(diyaloglar.lastMessage().message.text, QStringLiteral("E-Okul Giriş sayfasına bağlanılamadı."));
     EXPECT_EQ(betikIstekleri(), once);
     EXPECT_EQ(sayfaDegeri(QStringLiteral("isaretA")), QString());
+}
+
+TEST_F(EOkulSayfaGirisi, GizliCercevelerdenYazilanGirislerAnaSayfayaUlasir)
+{
+    // Hidden from the start; nothing in the program shows them.
+    ASSERT_NE(pencere->fraMebbisLogin(), nullptr);
+    ASSERT_NE(pencere->fraEOkulLogin(), nullptr);
+    EXPECT_TRUE(pencere->fraMebbisLogin()->isHidden());
+    EXPECT_TRUE(pencere->fraEOkulLogin()->isHidden());
+    const auto kutu = [this](const char* ad) { return pencere->findChild<QLineEdit*>(QLatin1String(ad)); };
+    const auto dugme = [this](const char* ad) { return pencere->findChild<QPushButton*>(QLatin1String(ad)); };
+    ASSERT_TRUE(kutu("Txt_UserName") && kutu("Txt_Password") && kutu("Txt_GirisKodu") && kutu("txtUserName") &&
+                kutu("txtPassword") && dugme("cmdEOkulLogin") && dugme("cmdMebbisLogin"));
+    EXPECT_EQ(kutu("Txt_Password")->echoMode(), QLineEdit::Password);
+    const auto posts = [this] {
+        int n = 0;
+        for (const QJsonObject& istek : site->requests())
+            n += istek.value(QStringLiteral("yontem")).toString() == u"POST" &&
+                 istek.value(QStringLiteral("yol")).toString() == u"/eokul/giris";
+        return n;
+    };
+
+    site->setConfig(QJsonObject{{QStringLiteral("kurumlar"), QJsonArray{QStringLiteral("Merkez MTAL")}},
+                                {QStringLiteral("eokulGiris"), QJsonObject{{QStringLiteral("kullanici"), QStringLiteral("okul")},
+                                                                           {QStringLiteral("sifre"), QStringLiteral("gizli")},
+                                                                           {QStringLiteral("kod"), QStringLiteral("X7K")}}}});
+    ASSERT_TRUE(browser::EOkul().WebSayfasiAc(site->url(QStringLiteral("/eokul/giris"))));
+    kutu("Txt_UserName")->setText(QStringLiteral(" okul "));
+    kutu("Txt_Password")->setText(QStringLiteral("gizli"));
+    dugme("cmdEOkulLogin")->click();
+    EXPECT_EQ(diyaloglar.lastMessage().message.text, QStringLiteral("Lütfen E-Okul Kullanıcı Adını/Şifresini/Giriş Kodunu Giriniz."));
+    EXPECT_EQ(posts(), 0);
+
+    // A login page the browser shows elsewhere than at the ministry gets nothing typed.
+    kutu("Txt_GirisKodu")->setText(QStringLiteral("X7K"));
+    EOkulIslevleri().bakanlikSunuculari = {QStringLiteral("meb.gov.tr")};
+    dugme("cmdEOkulLogin")->click();
+    EXPECT_TRUE(diyaloglar.lastMessage().message.text.startsWith(QStringLiteral("Giriş sayfası bakanlığın sunucularından birinde değil")));
+    EXPECT_EQ(posts(), 0);
+    EOkulIslevleri().bakanlikSunuculari = {QStringLiteral("127.0.0.1")};
+
+    EXPECT_EQ(pencere->logineOKULWebPageEOkul(), anaSayfa());
+    EXPECT_TRUE(browser::EOkul().mConnOk);
+    ASSERT_EQ(posts(), 1);
+    QJsonObject form;
+    for (const QJsonObject& istek : site->requests())
+        if (istek.value(QStringLiteral("yol")).toString() == u"/eokul/giris" && istek.value(QStringLiteral("yontem")).toString() == u"POST")
+            form = istek.value(QStringLiteral("form")).toObject();
+    EXPECT_EQ(form.value(QStringLiteral("txtKullaniciAd")).toString(), QStringLiteral("okul"));
+    EXPECT_EQ(form.value(QStringLiteral("guvenlikKontrol")).toString(), QStringLiteral("X7K"));
+
+    // The MEBBİS frame: both boxes, then the login with the institution choice.
+    const qsizetype mesajlar = diyaloglar.messages().size();
+    dugme("cmdMebbisLogin")->click();
+    ASSERT_EQ(diyaloglar.messages().size(), mesajlar + 1);
+    EXPECT_EQ(diyaloglar.lastMessage().message.text, QStringLiteral("Lütfen Mebbis Kullanıcı Adını/Şifresini Giriniz."));
+    pencere->webBrowser()->view()->page()->profile()->cookieStore()->deleteAllCookies();
+    browser::EOkul().mWURL.clear();
+    kutu("txtUserName")->setText(QStringLiteral("kullanici"));
+    kutu("txtPassword")->setText(QStringLiteral("gizli"));
+    dugme("cmdMebbisLogin")->click();
+    EXPECT_EQ(browser::EOkul().mWURL, anaSayfa());
+    EXPECT_EQ(diyaloglar.messages().size(), mesajlar + 1);
 }
 
 }  // namespace

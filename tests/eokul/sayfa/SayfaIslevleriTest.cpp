@@ -168,6 +168,115 @@ TEST_F(SayfaIslevleri, NufusHicGelmezseDenemelerBitinceYanlis)
     EXPECT_EQ(islevler->gEOkulNufus.AnneAdi, QStringLiteral("önceki"));
 }
 
+QJsonObject kisi(const QString& tc, const QString& ad, const QString& soyad)
+{
+    return QJsonObject{{QStringLiteral("tc"), tc},           {QStringLiteral("ad"), ad},
+                       {QStringLiteral("soyad"), soyad},     {QStringLiteral("ogrenim"), QStringLiteral("Lise")},
+                       {QStringLiteral("meslek"), QStringLiteral("Esnaf")}, {QStringLiteral("eposta"), QStringLiteral("a@b.tr")},
+                       {QStringLiteral("evTel"), QStringLiteral("2321112233")},
+                       {QStringLiteral("isTel"), QString()}, {QStringLiteral("cepTel"), QStringLiteral("5321112233")}};
+}
+
+TEST_F(SayfaIslevleri, IlkOgretimSayfalariNumarayla)
+{
+    const QString tc = QStringLiteral("12345678901");
+    QJsonObject nufus{{QStringLiteral("anneAdi"), QStringLiteral("Ayşe")}, {QStringLiteral("babaAdi"), QStringLiteral("Mehmet")},
+                      {QStringLiteral("nufusIl"), QStringLiteral("İZMİR")}, {QStringLiteral("nufusIlce"), QStringLiteral("KONAK")},
+                      {QStringLiteral("siraNo"), QStringLiteral("56")},     {QStringLiteral("mahalle"), QStringLiteral("ALSANCAK")},
+                      {QStringLiteral("dogumYeri"), QStringLiteral("BUCA")}, {QStringLiteral("ciltNo"), QStringLiteral("12")},
+                      {QStringLiteral("aileSiraNo"), QStringLiteral("34")}, {QStringLiteral("dogumTarihi"), QStringLiteral("01.02.2015")},
+                      {QStringLiteral("medeniDurum"), QStringLiteral("Bekar")}, {QStringLiteral("cinsiyet"), QStringLiteral("Erkek")},
+                      {QStringLiteral("uyruk"), QStringLiteral("T.C.")},    {QStringLiteral("kanGrubu"), QStringLiteral("A Rh(+)")},
+                      {QStringLiteral("din"), QStringLiteral("İslam")}};
+    QJsonObject io{{QStringLiteral("ogrenciler"), QJsonObject{{QStringLiteral("88"), tc}}},
+                   {QStringLiteral("nufus"), QJsonObject{{tc, nufus}}},
+                   {QStringLiteral("veliler"),
+                    QJsonObject{{tc, QJsonObject{{QStringLiteral("anne"), kisi(QStringLiteral("11111111110"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"))},
+                                                 {QStringLiteral("baba"), kisi(QStringLiteral("22222222220"), QStringLiteral("Mehmet"), QStringLiteral("Kaya"))}}}}}};
+    kurumlar({QStringLiteral("Merkez MTAL")}, QJsonObject{{QStringLiteral("io"), io}});
+    ASSERT_TRUE(girisYap());
+    const auto adres = [this](const char* yol) { return site->url(QString::fromLatin1(yol)); };
+    harita.ayarla(QStringLiteral("webOgrenciAra_PageURL"), adres("/IlkOgretim/OGR/IOG01001.aspx"));
+    harita.ayarla(QStringLiteral("webOgrenciAra_NumarayaTxt"), QStringLiteral("txtNo"));
+    harita.ayarla(QStringLiteral("webOgrenciAra_Buton"), QStringLiteral("btnAra0"));
+    harita.ayarla(QStringLiteral("webOgrenciAnne_PageURL"), adres("/IlkOgretim/OGR/Anne.aspx"));
+    harita.ayarla(QStringLiteral("webOgrenciBaba_PageURL"), adres("/IlkOgretim/OGR/Baba.aspx"));
+    harita.ayarla(QStringLiteral("webOgrenciVeli_PageURL"), adres("/IlkOgretim/OGR/Veli.aspx"));
+
+    // The general page lies at its fixed path on the e-Okul host; the map's entry counts for nothing.
+    harita.ayarla(QStringLiteral("webOgrenciGenel_PageURL"), adres("/eokul/Genel.aspx"));
+    EXPECT_FALSE(islevler->GetOgrenciFromEOkul_IO(QStringLiteral("99"), tc));
+    ASSERT_TRUE(islevler->GetOgrenciFromEOkul_IO(QStringLiteral(" 88 "), tc));
+    EXPECT_EQ(tarayici->LocationURL(), adres("/IlkOgretim/OGR/IOG02001.aspx"));
+
+    ASSERT_TRUE(islevler->GetNufus_IO());
+    const EOkulNufusBilgisi& n = islevler->gEOkulNufus;
+    EXPECT_EQ(QStringList({n.AnneAdi, n.BabaAdi, n.NufusIl, n.NufusIlce, n.SiraNo, n.Mahalle, n.DogumYeri, n.CiltNo,
+                           n.AileSiraNo, n.DogumTarihi, n.MedeniHali, n.Cinsiyet, n.Uyruk, n.KanGrubu, n.Dini}),
+              QStringList({QStringLiteral("Ayşe"), QStringLiteral("Mehmet"), QStringLiteral("İZMİR"), QStringLiteral("KONAK"),
+                           QStringLiteral("56"), QStringLiteral("ALSANCAK"), QStringLiteral("BUCA"), QStringLiteral("12"),
+                           QStringLiteral("34"), QStringLiteral("01.02.2015"), QString(), QStringLiteral("Erkek"),
+                           QStringLiteral("T.C."), QStringLiteral("A Rh(+)"), QStringLiteral("İslam")}));
+
+    // The parents' pages are read as they come, with no request of their own.
+    ASSERT_TRUE(islevler->GetAnne_IO());
+    const auto veli = [this] {
+        const EOkulVeliBilgisi& v = islevler->gEOkulVeli;
+        return QStringList{v.TcKimlikNo, v.Adi, v.Soyadi, v.OgrenimDurumu, v.Meslegi, v.Eposta, v.EvTel, v.IsTel, v.CepTel};
+    };
+    EXPECT_EQ(veli(), (QStringList{QStringLiteral("11111111110"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+                                   QStringLiteral("Lise"), QStringLiteral("Esnaf"), QStringLiteral("a@b.tr"),
+                                   QStringLiteral("2321112233"), QString(), QStringLiteral("5321112233")}));
+    ASSERT_TRUE(islevler->GetBaba_IO());
+    EXPECT_EQ(veli().mid(0, 2), (QStringList{QStringLiteral("22222222220"), QStringLiteral("Mehmet")}));
+    ASSERT_TRUE(islevler->GetVeli_IO());
+    EXPECT_EQ(tarayici->RunScript(QStringLiteral("document.body.style.display")).toString(), QStringLiteral("none"));
+    EXPECT_EQ(veli().mid(0, 2), (QStringList{QStringLiteral("22222222220"), QStringLiteral("Mehmet")}))
+        << "the guardian page reads nothing";
+
+    // The preschool pages.
+    islevler->isAnaOkulu = true;
+    ASSERT_TRUE(islevler->GetAnne_IO());
+    EXPECT_EQ(tarayici->LocationURL(), adres("/OkulOncesi/OGR/AOG02006.aspx"));
+    EXPECT_EQ(islevler->gEOkulVeli.Adi, QStringLiteral("Ayşe"));
+    ASSERT_TRUE(islevler->GetNufus_IO());
+    EXPECT_EQ(tarayici->LocationURL(), adres("/OkulOncesi/OGR/AOG02003.aspx"));
+    ASSERT_TRUE(islevler->GetVeli_IO());
+    EXPECT_EQ(tarayici->LocationURL(), adres("/OkulOncesi/OGR/AOG02004.aspx"));
+    islevler->isAnaOkulu = false;
+}
+
+TEST_F(SayfaIslevleri, YakinKancalariOkuyucuIleOkurVeliyiOkunanDegerdenBilir)
+{
+    // Without a reader nothing is read.
+    EXPECT_FALSE(islevler->GetYakin_Lise(QStringLiteral("Anne")));
+    EXPECT_FALSE(islevler->isYakinVeli());
+
+    QString velisi = QStringLiteral("Baba");
+    QStringList okunan;
+    islevler->yakinOkuyucu = [&](const QString& yakinlik, QString& v) {
+        okunan << yakinlik;
+        v = velisi;
+        return yakinlik != u"Veli";
+    };
+    const struct {
+        const char* yakinlik;
+        const char* velisi;
+        bool okundu;
+        bool veli;
+    } durumlar[] = {
+        {"Anne", "Baba", true, false},   {"Baba", "Baba", true, true},    {"Baba", "Babası", true, true},
+        {"Anne", "Annesi", true, true},  {"Anne", "Diğer", true, false},  {"Baba", "", true, false},
+        {"Veli", "Anne", false, false},  {"Dede", "Anne", false, false},
+    };
+    for (const auto& d : durumlar) {
+        velisi = QString::fromUtf8(d.velisi);
+        EXPECT_EQ(islevler->GetYakin_Lise(QString::fromUtf8(d.yakinlik)), d.okundu) << d.yakinlik << d.velisi;
+        EXPECT_EQ(islevler->isYakinVeli(), d.veli) << d.yakinlik << d.velisi;
+    }
+    EXPECT_FALSE(okunan.contains(QStringLiteral("Dede")));
+}
+
 TEST_F(SayfaIslevleri, TabloSatirlariOkunurAdSoyadAyrilir)
 {
     QJsonObject ek;

@@ -6,8 +6,11 @@
 #include "tests/jobnotice/BildirimTestOrtami.h"
 #include "tests/platform/office/XlsReadBack.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 
 namespace nuvri::test {
 namespace {
@@ -145,6 +148,49 @@ TEST_F(GeriOkumaPenceresiTesti, QueryColourSaveAndExportOverTwoSchools)
     q->CmdCikis_Click();
     ASSERT_TRUE(komut.open(QIODevice::ReadOnly));
     EXPECT_EQ(komut.readAll(), altinDosya(QStringLiteral("kit_close.json")));
+}
+
+TEST_F(GeriOkumaPenceresiTesti, AKitThatNeverAnswersLeavesTheWindowClosableAtOnceAndTakesNothing)
+{
+    kitKur();
+    // The window's own pause, events and input let through; the kit never writes its answer.
+    m_ortam.bekle = GirdiyleBekle;
+    auto p = pencere();
+    p->CMD_GOSTER_Click();
+    grid::SpreadGrid* g = p->ogrenciIzgarasi();
+    ASSERT_EQ(g->maxRows(), 1);
+    g->setChecked(1, 1, true);
+    auto* goster = p->findChild<QPushButton*>(QStringLiteral("CMD_GOSTER"));
+    auto* kaydet = p->findChild<QPushButton*>(QStringLiteral("CMD_KAYDET"));
+    auto* cikis = p->findChild<QPushButton*>(QStringLiteral("CmdCikis"));
+    ASSERT_TRUE(goster && kaydet && cikis);
+    p->show();
+
+    // While it waits only ÇIKIŞ is offered; the clerk presses it.
+    bool beklerkenKapaliydi = false;
+    QTimer::singleShot(700, cikis, [&] {
+        beklerkenKapaliydi = !goster->isEnabled() && !kaydet->isEnabled() && !g->isEnabled() && cikis->isEnabled();
+        cikis->click();
+    });
+    m_dialoglar.queueAnswer(ui::Answer::Ok);
+    QElapsedTimer saat;
+    saat.start();
+    p->CMD_BASLAT_Click();
+    EXPECT_LT(saat.elapsed(), 5000) << "the 300 s wait ended when the window was left";
+    EXPECT_TRUE(beklerkenKapaliydi);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(goster->isEnabled());
+    // No timeout message, no values taken, the close command written.
+    EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Lütfen Bekleyiniz...")});
+    EXPECT_EQ(g->text(1, geri::SgkSicil), QString());
+    EXPECT_EQ(g->text(1, geri::SgkTarih), QString());
+    const SorguKanali kanal(m_ortam);
+    QFile komut(kanal.komutDosyasi());
+    ASSERT_TRUE(komut.open(QIODevice::ReadOnly));
+    EXPECT_EQ(komut.readAll(), altinDosya(QStringLiteral("kit_close.json")));
+    EXPECT_EQ(deger(QStringLiteral("1"), QStringLiteral("SELECT count(*) FROM OgrenciBilgisi WHERE Ogr_SSK_No <> ''"))
+                  .toInt(),
+              0);
 }
 
 TEST_F(GeriOkumaPenceresiTesti, AnEntryQueryWithAShortTcWritesNothing)

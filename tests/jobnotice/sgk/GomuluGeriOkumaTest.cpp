@@ -10,9 +10,14 @@
 #include "jobnotice/sgk/SgkGirisBilgisi.h"
 #include "platform/browser/WebBrowser.h"
 #include "platform/grid/SpreadGrid.h"
+#include "jobnotice/tektek/Frm_IseGirisCikisTekTek.h"
+#include "platform/browser/clsEOkul.h"
+#include "tests/core/shell/ShellFixture.h"
 #include "tests/jobnotice/SgkSiteliTest.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 
@@ -159,6 +164,41 @@ TEST_F(GomuluGeriOkuma, TicksAreAskedOneByOneAndColouredByWhatSgkHolds)
     const QString metin = QString::fromUtf8(html.readAll());
     EXPECT_TRUE(metin.contains(QStringLiteral("Kayıt bulunamadı."))) << metin.toStdString();
     EXPECT_FALSE(metin.contains(kSatir));
+}
+
+TEST_F(GomuluGeriOkuma, AWindowThePageOpensShowsInAOneByOneWindowAndThisWindowCloses)
+{
+    auto p = pencere(true);
+    p->CmdAnaSayfa_Click();
+    browser::WebBrowser* web = p->WebBrowser1();
+    const QString anaSayfa = site->url(QStringLiteral("/SigortaliTescil/jsp/anasayfa.jsp"));
+    web->Navigate(QUrl(anaSayfa));
+    web->WaitUntilNotBusy();
+    ASSERT_EQ(web->LocationURL(), anaSayfa);
+
+    // The one-by-one window that shows the page's window logs in like any instance: its login
+    // is left, then the clerk closes it.
+    QString eylem;
+    bool baskaTarayici = false;
+    PencereSurucusu surucu;
+    surucu.ekle(QStringLiteral("Frm_IseGirisCikisLogin"), [](QWidget* w) { PencereSurucusu::tikla(w, QStringLiteral("cmdIptal")); });
+    surucu.ekle(QStringLiteral("Frm_IseGirisCikisTekTek"), [&](QWidget* w) {
+        auto* t = qobject_cast<Frm_IseGirisCikisTekTek*>(w);
+        ASSERT_NE(t, nullptr);
+        eylem = t->Action;
+        baskaTarayici = t->WebBrowser1() && t->WebBrowser1() != web && t->parentWidget() == p.get();
+        PencereSurucusu::tikla(w, QStringLiteral("CmdCikis"));
+    });
+    web->RunScript(QStringLiteral("var a = document.getElementById('belge'); a.focus(); a.click(); true;"));
+    QElapsedTimer saat;
+    saat.start();
+    while (p->isVisible() && saat.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(surucu.yapilanlar(), (QStringList{QStringLiteral("Frm_IseGirisCikisLogin"), QStringLiteral("Frm_IseGirisCikisTekTek")}));
+    EXPECT_EQ(eylem, QStringLiteral("PELVANOR"));
+    EXPECT_TRUE(baskaTarayici);
+    EXPECT_FALSE(p->isVisible()) << "the read-back window closes after the page's window";
+    EXPECT_EQ(browser::EOkul().webBrowser(), web);
 }
 
 TEST_F(GomuluGeriOkuma, AnUnreachableSiteIsSaidOnceAndNoStudentIsAsked)

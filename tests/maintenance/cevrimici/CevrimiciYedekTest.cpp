@@ -4,12 +4,15 @@
 
 #include "core/remote/WebServisBilgisi.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/lib/IniFiles.h"
 #include "maintenance/cevrimici/CevrimiciYedek.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextStream>
 
 using namespace nuvri;
 using namespace nuvri::test;
@@ -71,6 +74,116 @@ TEST_F(CevrimiciTesti, TheWorkHoldsOnlyTheMasksFilesAndOpensOnlyWithItsPassword)
     EXPECT_EQ(isaret(acilan + QStringLiteral("/OG32024.MDB")), QStringLiteral("yıl"));
     EXPECT_EQ(isaret(acilan + QStringLiteral("/DV32024.mdb")), QStringLiteral("devam"));
     EXPECT_EQ(QDir(acilan).entryList(QDir::Files).size(), 3);
+}
+
+// An earlier installation's RAR work: unar (a stand-in on PATH that asks for the password at
+// its terminal, as the real one does) gets the password at its prompt, never on its command line.
+TEST_F(CevrimiciTesti, AnEarlierInstallationsRarWorkOpensThroughUnarWithThePasswordAtItsPrompt)
+{
+    const QString arsiv = m_tmp.file(QStringLiteral("eski.rar"));
+    {
+        QFile f(arsiv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("Rar!\x1a\x07\x00", 7) + QByteArray(64, 'x'));
+    }
+    TempFolder yol;
+    const QString kayit = m_tmp.file(QStringLiteral("unar-argumanlari"));
+    const auto unarKoy = [&](const QByteArray& cikan) {
+        QFile f(yol.file(QStringLiteral("unar")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + kayit.toUtf8() + "'\n"
+                "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && { shift; o=$1; }; shift; done\n"
+                "printf 'Password (will not be shown): ' > /dev/tty\nread p < /dev/tty\n"
+                "[ \"$p\" = 'Gizli 1' ] || { echo 'Failed! (Wrong checksum)'; exit 1; }\n" +
+                cikan + "\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+    };
+    unarKoy("echo yeni > \"$o/OG32024.MDB\"; echo devam > \"$o/DV32024.mdb\"");
+    const OrtamDegiskenleri ortam({{"PATH", yol.path()}});
+
+    const QString acilan = m_tmp.file(QStringLiteral("acilan"));
+    const CalismaAcmaSonucu s = CalismaAc(arsiv, QStringLiteral("Gizli 1"), acilan);
+    ASSERT_TRUE(s.basarili) << s.hata.toStdString();
+    EXPECT_EQ(s.dosyalar, (QStringList{QStringLiteral("DV32024.mdb"), QStringLiteral("OG32024.MDB")}));
+    EXPECT_EQ(dosyaOku(acilan + QStringLiteral("/OG32024.MDB")), QByteArray("yeni\n"));
+    const QByteArray argumanlar = dosyaOku(kayit);
+    EXPECT_TRUE(argumanlar.endsWith(arsiv.toUtf8() + '\n')) << argumanlar.toStdString();
+    EXPECT_FALSE(argumanlar.contains("Gizli")) << "the password is never on the command line";
+    EXPECT_EQ(QDir(acilan).entryList(QDir::Files).size(), 2);
+
+    // A wrong password, and a work holding anything but database files, leave nothing.
+    const struct {
+        const char* durum;
+        QString sifre;
+        QByteArray cikan;
+    } reddedilenler[] = {
+        {"wrong password", QStringLiteral("gizli 1"), "echo yeni > \"$o/OG32024.MDB\""},
+        {"not a database", QStringLiteral("Gizli 1"), "echo yeni > \"$o/OG32024.MDB\"; echo x > \"$o/oku.txt\""},
+        {"a link", QStringLiteral("Gizli 1"), "/bin/ln -s /etc/passwd \"$o/OG32024.MDB\""},
+    };
+    for (const auto& d : reddedilenler) {
+        SCOPED_TRACE(d.durum);
+        unarKoy(d.cikan);
+        const QString klasor = m_tmp.file(QStringLiteral("red"));
+        const CalismaAcmaSonucu r = CalismaAc(arsiv, d.sifre, klasor);
+        EXPECT_FALSE(r.basarili);
+        EXPECT_TRUE(r.hata.contains(QStringLiteral("RAR")) || r.hata.contains(QStringLiteral("beklenmeyen"))) << r.hata.toStdString();
+        EXPECT_TRUE(QDir(klasor).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // Without unar the package is named.
+    QFile::remove(yol.file(QStringLiteral("unar")));
+    const CalismaAcmaSonucu yok = CalismaAc(arsiv, QStringLiteral("Gizli 1"), m_tmp.file(QStringLiteral("yok")));
+    EXPECT_FALSE(yok.basarili);
+    EXPECT_TRUE(yok.hata.contains(QStringLiteral("\"unar\" paketi"))) << yok.hata.toStdString();
+}
+
+TEST_F(CevrimiciTesti, TheRealUnarOpensAnOlderRarWork)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("unar")).isEmpty())
+        GTEST_SKIP() << "unar is not installed (scripts/setup installs it)";
+    const QString acilan = m_tmp.file(QStringLiteral("acilan"));
+    const CalismaAcmaSonucu s =
+        CalismaAc(sourceDir() + QStringLiteral("/tests/fixtures/cevrimici/eski_calisma.rar"), QStringLiteral("abc"), acilan);
+    ASSERT_TRUE(s.basarili) << s.hata.toStdString();
+    EXPECT_EQ(s.dosyalar, (QStringList{QStringLiteral("DV32024.mdb"), QStringLiteral("OG32024.MDB")}));
+    EXPECT_EQ(dosyaOku(acilan + QStringLiteral("/OG32024.MDB")), QByteArray("eski kurulumun yil veritabani\n"));
+}
+
+TEST_F(CevrimiciTesti, TheAccessPasswordGoesInSealedAndAClearOneIsSealedAtItsFirstUse)
+{
+    const QString ini = kok() + QStringLiteral("/Nuvri.ini");
+    const auto kayitli = [&] { return IniDegeriOku(ini, QStringLiteral("CevrimiciYedek"), QStringLiteral("Sifre")).value_or(QString()); };
+
+    QByteArray girdi("servis şifresi\n");
+    QTextStream giris(&girdi);
+    QString yazilan;
+    QTextStream cikti(&yazilan);
+    EXPECT_EQ(CevrimiciSifreGirisi({QStringLiteral("nuvri"), QStringLiteral("--root"), kok(), QStringLiteral("--cevrimici-sifre")},
+                                   giris, cikti, false),
+              0);
+    cikti.flush();
+    EXPECT_TRUE(yazilan.contains(QStringLiteral("mühürlenerek kaydedildi"))) << yazilan.toStdString();
+    EXPECT_TRUE(kayitli().startsWith(QStringLiteral("NVS1:")));
+    EXPECT_FALSE(dosyaOku(ini).contains("servis"));
+    const auto ayarlar = CevrimiciYedekAyarlariniOku();
+    ASSERT_TRUE(ayarlar);
+    EXPECT_EQ(ayarlar->sifre, QStringLiteral("servis şifresi"));
+
+    // Nothing typed changes nothing.
+    const QString once = kayitli();
+    QByteArray bos;
+    QTextStream bosGiris(&bos);
+    EXPECT_EQ(CevrimiciSifreGirisi({QStringLiteral("nuvri"), QStringLiteral("--root"), kok()}, bosGiris, cikti, false), 1);
+    EXPECT_EQ(kayitli(), once);
+
+    IniDegeriYaz(ini, QStringLiteral("CevrimiciYedek"), QStringLiteral("Sifre"), QStringLiteral("acik"));
+    const auto acik = CevrimiciYedekAyarlariniOku();
+    ASSERT_TRUE(acik);
+    EXPECT_EQ(acik->sifre, QStringLiteral("acik"));
+    EXPECT_TRUE(kayitli().startsWith(QStringLiteral("NVS1:")));
+    EXPECT_EQ(CevrimiciYedekAyarlariniOku()->sifre, QStringLiteral("acik"));
 }
 
 TEST_F(CevrimiciTesti, TheMaskTakesTwoCharactersThenTheSchoolAndYearOnly)

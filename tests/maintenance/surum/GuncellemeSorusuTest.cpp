@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,8 @@ protected:
         const QString yol = oturum().gProgramYolu + QStringLiteral("/update.exe");
         QFile f(yol);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(test::shellScript("pwd > '" + kayit().toUtf8() + ".tmp'; printf '%s\\n' \"$@\" >> '" +
+        f.write(test::shellScript("pwd > '" + kayit().toUtf8() + ".tmp'; printf '%s\\n' \"$@\" \"$NUVRI_ROOT\" "
+                                  "\"$NUVRI_PROGRAMI\" \"$NUVRI_PROGRAM_SURUMU\" >> '" +
                                   kayit().toUtf8() + ".tmp'; mv '" + kayit().toUtf8() + ".tmp' '" +
                                   kayit().toUtf8() + "'"));
         f.close();
@@ -91,8 +93,10 @@ TEST_F(GuncellemeSorusuTesti, YesHandsOverToTheUpdaterAndEndsTheProgram)
     m_diyalog.queueAnswer(ui::Answer::Yes);
     EXPECT_TRUE(GuncellemeSorusu());
     EXPECT_EQ(m_sonlanma, 0);
+    // In its environment: what it replaces and starts again, this program of this version on this root.
     EXPECT_EQ(kayitOku(), QStringList({QDir(oturum().gProgramYolu).canonicalPath(), QStringLiteral("wov4484"),
-                                       QStringLiteral("15")}));
+                                       QStringLiteral("15"), oturum().gProgramYolu,
+                                       QCoreApplication::applicationFilePath(), QStringLiteral("5.4.20")}));
 
     // The key is a setting of the installation.
     QFile::remove(kayit());
@@ -101,7 +105,7 @@ TEST_F(GuncellemeSorusuTesti, YesHandsOverToTheUpdaterAndEndsTheProgram)
                  QStringLiteral("GuncelleyiciAnahtari"), QStringLiteral("baska-anahtar"));
     m_diyalog.queueAnswer(ui::Answer::Yes);
     EXPECT_TRUE(GuncellemeSorusu());
-    EXPECT_EQ(kayitOku().mid(1), QStringList({QStringLiteral("baska-anahtar"), QStringLiteral("15")}));
+    EXPECT_EQ(kayitOku().mid(1, 2), QStringList({QStringLiteral("baska-anahtar"), QStringLiteral("15")}));
 }
 
 TEST_F(GuncellemeSorusuTesti, NoDoesNothing)

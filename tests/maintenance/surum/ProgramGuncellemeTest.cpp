@@ -4,6 +4,7 @@
 #include "core/lib/IniFiles.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "maintenance/surum/Guncelleyici.h"
 #include "maintenance/surum/ProgramGuncelleme.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/platform/archive/ArchiveMaker.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 namespace nuvri::surum {
@@ -205,6 +207,81 @@ TEST_F(ProgramGuncelleme, AReplacementThatCannotBeWrittenLeavesNothing)
     EXPECT_FALSE(ProgramDosyasiniDegistir(yeni, yer, &neden));
     EXPECT_FALSE(neden.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(yer).path()));
+}
+
+// update.exe as the menu item starts it: key and program number on its command line, the data
+// root, the program and its version in its environment; its test record in place of windows.
+TEST_F(ProgramGuncelleme, TheUpdaterReplacesTheProgramFromASignedPackageAndRefusesATamperedOne)
+{
+    const QString kayit = m_tmp.file(QStringLiteral("guncelleyici.txt"));
+    const auto calistir = [&](const QStringList& argumanlar) {
+        QFile::remove(kayit);
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("NUVRI_ROOT"), oturum().gProgramYolu);
+        e.insert(QStringLiteral("NUVRI_PROGRAMI"), m_ortam.programDosyasi);
+        e.insert(QStringLiteral("NUVRI_PROGRAM_SURUMU"), QStringLiteral("5.4.20"));
+        e.insert(QStringLiteral("NUVRI_GUNCELLEYICI_KAYDI"), kayit);
+        e.insert(QStringLiteral("TMPDIR"), m_ortam.geciciKlasor);
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(e);
+        p.start(QStringLiteral(NUVRI_GUNCELLEYICI), argumanlar);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return std::pair<int, QStringList>{p.exitCode(), QString::fromUtf8(oku(kayit)).split(u'\n', Qt::SkipEmptyParts)};
+    };
+    const QString yeniden = QStringLiteral("yeniden %1 --root %2").arg(m_ortam.programDosyasi, oturum().gProgramYolu);
+    const QStringList anahtar{QStringLiteral("wov4484"), QStringLiteral("15")};
+
+    // Started by hand it does nothing.
+    const auto elle = calistir({QStringLiteral("15")});
+    EXPECT_EQ(elle.first, 2);
+    EXPECT_EQ(elle.second, QStringList{QStringLiteral("mesaj Güncelleme programı Nuvri'nin \"Versiyon Güncelle(INTERNET'ten)\" "
+                                                      "menüsünden başlatılır.")});
+
+    // A program changed after it was signed is refused; the program starts again as it was.
+    const QByteArray eski = oku(m_ortam.programDosyasi);
+    paketYayinla({ArchiveEntry::file(QStringLiteral("nuvri"), program("yeni")), imzaliProgram(program("başka")).last()});
+    const auto bozuk = calistir(anahtar);
+    EXPECT_EQ(bozuk.first, 1);
+    ASSERT_EQ(bozuk.second.size(), 3) << bozuk.second.join(u'\n').toStdString();
+    EXPECT_TRUE(bozuk.second[1].startsWith(QStringLiteral("mesaj Güncelleme paketindeki programın imzası doğrulanamadı")));
+    EXPECT_EQ(bozuk.second[2], yeniden);
+    EXPECT_EQ(oku(m_ortam.programDosyasi), eski);
+
+    const QByteArray yeni = program("yeni sürüm");
+    QFile::remove(sunucuda(QStringLiteral("Nuvri_5_4_21.rar.sig")));
+    paketYayinla(imzaliProgram(yeni));
+    const auto tamam = calistir(anahtar);
+    EXPECT_EQ(tamam.first, 0);
+    EXPECT_EQ(tamam.second, QStringList({QStringLiteral("mesaj Yeni sürüm bulundu: 5.4.21|Mevcut sürüm: 5.4.20||"
+                                                        "Programı güncellemek ve yeniden başlatmak ister misiniz?"),
+                                         QStringLiteral("mesaj Program şimdi kapatılacak ve yeni sürüm açılacak."), yeniden}));
+    EXPECT_EQ(oku(m_ortam.programDosyasi), yeni);
+}
+
+TEST_F(ProgramGuncelleme, TheUpdaterWithNothingNewerOrNoPageStartsTheProgramAgain)
+{
+    QStringList baslatilan;
+    const auto kaydet = [&](const QString& p, const QStringList& a) { baslatilan << p + u' ' + a.join(u' '); };
+    QProcessEnvironment e;
+    e.insert(QStringLiteral("NUVRI_ROOT"), oturum().gProgramYolu);
+    e.insert(QStringLiteral("NUVRI_PROGRAMI"), m_ortam.programDosyasi);
+    e.insert(QStringLiteral("NUVRI_PROGRAM_SURUMU"), QStringLiteral("5.4.21"));
+    const QStringList argumanlar{QStringLiteral("update.exe"), QStringLiteral("wov4484"), QStringLiteral("15")};
+    const QString yeniden = m_ortam.programDosyasi + QStringLiteral(" --root ") + oturum().gProgramYolu;
+
+    EXPECT_EQ(GuncelleyiciCalistir(argumanlar, e, kaydet), 0);
+    EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Programınız güncel (5.4.21).")});
+    EXPECT_EQ(baslatilan, QStringList{yeniden});
+
+    m_diyalog.clear();
+    baslatilan.clear();
+    IniDegeriYaz(oturum().gProgramYolu + QStringLiteral("/Nuvri.ini"), QStringLiteral("Uretici"),
+                 QStringLiteral("VersiyonSayfasi"), QString());
+    EXPECT_EQ(GuncelleyiciCalistir(argumanlar, e, kaydet), 1);
+    ASSERT_EQ(mesajlar().size(), 1);
+    EXPECT_TRUE(mesajlar().first().startsWith(QStringLiteral("Güncelleme sayfasının adresi tanımlı değil")));
+    EXPECT_EQ(baslatilan, QStringList{yeniden});
 }
 
 TEST(YeniSurumuBaslat, TheNewVersionStartsOnceTheOldOneHasEnded)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,41 @@ TEST_F(DownloadTest, TheSizeAHeadAnswerAnnounces)
     for (const QJsonValue& h : istekler[0][u"headers"].toArray())
         onbellekYok = onbellekYok || (h.toArray()[0].toString() == u"Cache-Control" && h.toArray()[1].toString() == u"no-cache");
     EXPECT_TRUE(onbellekYok);
+}
+
+TEST_F(DownloadTest, AFileAddressIsReadFromTheDiskOnlyWhenTheRequestSaysSo)
+{
+    writeFile(served(QStringLiteral("kit paketi.zip")), "paket");
+    const QString adres = QUrl::fromLocalFile(served(QStringLiteral("kit paketi.zip"))).toString();
+    HttpRequest r;
+    r.url = adres;
+    // Without the flag a file: address is no address at all.
+    EXPECT_FALSE(download(r, local(QStringLiteral("a.zip"))).ok);
+    EXPECT_FALSE(perform(r).ok);
+    EXPECT_EQ(remoteSize(r), -1);
+    EXPECT_FALSE(QFile::exists(local(QStringLiteral("a.zip"))));
+
+    r.localFiles = true;
+    for (const bool disk : {true, false}) {
+        const DownloadResult d = download(r, local(QStringLiteral("a.zip")), disk);
+        EXPECT_TRUE(d.ok) << d.error.toStdString();
+        EXPECT_EQ(d.status, 200);
+        EXPECT_EQ(readAll(local(QStringLiteral("a.zip"))), QByteArray("paket"));
+    }
+    const HttpResponse cevap = perform(r);
+    EXPECT_TRUE(cevap.ok);
+    EXPECT_EQ(cevap.status, 200);
+    EXPECT_EQ(cevap.body, QByteArray("paket"));
+    EXPECT_EQ(remoteSize(r), 5);
+
+    // A missing file answers 404 and leaves the older download as it was.
+    r.url = QUrl::fromLocalFile(served(QStringLiteral("yok.zip"))).toString();
+    const DownloadResult yok = download(r, local(QStringLiteral("a.zip")));
+    EXPECT_FALSE(yok.ok);
+    EXPECT_EQ(yok.status, 404);
+    EXPECT_EQ(readAll(local(QStringLiteral("a.zip"))), QByteArray("paket"));
+    EXPECT_EQ(perform(r).status, 404);
+    EXPECT_EQ(remoteSize(r), -1);
 }
 
 }  // namespace
