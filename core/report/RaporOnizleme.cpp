@@ -249,6 +249,7 @@ void RaporOnizleme::calistir()
     if (!m_rapor) {
         m_pencere->setDocument(m_sabitSayfalar);
         m_pencere->setReportFinished();
+        bildirimleriGoster();
         return;
     }
     if (m_bosluklar) {
@@ -260,6 +261,15 @@ void RaporOnizleme::calistir()
         m_pencere->setDocument(m_rapor->run());
     }
     m_pencere->setReportFinished();
+    bildirimleriGoster();
+}
+
+void RaporOnizleme::bildirimleriGoster()
+{
+    // What the run could not print as asked (a bar code it cannot encode) is told with the pages.
+    const QStringList& bildirimler = m_pencere->document().notices();
+    if (!bildirimler.isEmpty())
+        ui::messageBox(bildirimler.join(u'\n'), ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
 }
 
 void RaporOnizleme::durdur()

@@ -202,6 +202,15 @@ bool KatkiExcelAktar(const grid::SpreadGrid& izgara, const QString& dosyaAdi)
     return SpreadExcelAktar(izgara, dosyaAdi, true, kMavi, kBeyaz);
 }
 
+void KatkiSayiKolonlariniAyarla(grid::SpreadGrid* izgara, const SayiKolonlari& kolonlar)
+{
+    for (const auto& [liste, ondalik] : {std::pair{&kolonlar.tutarlar, 2}, std::pair{&kolonlar.sayilar, 0}})
+        for (const int k : *liste) {
+            izgara->setDecimals(-1, k, ondalik);
+            izgara->setColumnType(k, grid::CellType::Number);
+        }
+}
+
 QStringList KatkiSatirMetinleri(const grid::SpreadGrid& izgara, int satir)
 {
     QStringList h;

@@ -243,6 +243,7 @@ void ZiraatPaneli::excelDosyasiYaz(int tip)
         m_excel->setColumnType(kolon, grid::CellType::Static);
         m_excel->setColWidth(kolon, kolon == t.basliklar.size() ? 40 : 16);
     }
+    KatkiSayiKolonlariniAyarla(m_excel, t.sayiKolonlari);
     m_excel->setMaxRows(static_cast<int>(t.satirlar.size()));
     for (int satir = 1; satir <= t.satirlar.size(); ++satir)
         for (int kolon = 1; kolon <= t.basliklar.size(); ++kolon)

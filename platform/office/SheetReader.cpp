@@ -22,6 +22,13 @@ QString SheetData::cell(int row, int col) const
     return rows[size_t(row - 1)].value(col - 1);
 }
 
+SheetCellKind SheetData::kind(int row, int col) const
+{
+    if (row < 1 || col < 1 || row > int(kinds.size()) || col > int(kinds[size_t(row - 1)].size()))
+        return SheetCellKind::Empty;
+    return kinds[size_t(row - 1)][size_t(col - 1)];
+}
+
 int SheetData::lastUsedRow() const
 {
     for (int r = int(rows.size()); r >= 1; --r)
@@ -69,16 +76,22 @@ QString sheetDateText(double serial)
 
 namespace {
 
-void put(SheetData& s, int row, int col, const QString& text)
+void put(SheetData& s, int row, int col, const QString& text, SheetCellKind kind = SheetCellKind::Text)
 {
     if (text.isEmpty() || row < 0 || col < 0)
         return;
-    if (int(s.rows.size()) <= row)
+    if (int(s.rows.size()) <= row) {
         s.rows.resize(size_t(row + 1));
+        s.kinds.resize(size_t(row + 1));
+    }
     QStringList& r = s.rows[size_t(row)];
     while (r.size() <= col)
         r.append(QString());
     r[col] = text;
+    std::vector<SheetCellKind>& k = s.kinds[size_t(row)];
+    if (int(k.size()) <= col)
+        k.resize(size_t(col + 1), SheetCellKind::Empty);
+    k[size_t(col)] = kind;
 }
 
 SheetData failed(int error, const QString& why)
@@ -121,17 +134,30 @@ SheetData readXls(const QString& path, int sheet)
                 if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
                     continue; // an unreadable cell stays empty
                 QString t;
+                SheetCellKind kind = SheetCellKind::Text;
                 switch (v.type) {
-                case FREEXL_CELL_INT: t = QString::number(v.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: t = sheetNumberText(v.value.double_value); break;
+                case FREEXL_CELL_INT:
+                    t = QString::number(v.value.int_value);
+                    kind = SheetCellKind::Number;
+                    break;
+                case FREEXL_CELL_DOUBLE:
+                    t = sheetNumberText(v.value.double_value);
+                    kind = SheetCellKind::Number;
+                    break;
                 case FREEXL_CELL_TEXT:
                 case FREEXL_CELL_SST_TEXT: t = QString::fromUtf8(v.value.text_value); break;
                 case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME: t = isoDateText(v.value.text_value); break;
-                case FREEXL_CELL_TIME: t = QString::fromLatin1(v.value.text_value); break;
+                case FREEXL_CELL_DATETIME:
+                    t = isoDateText(v.value.text_value);
+                    kind = SheetCellKind::Date;
+                    break;
+                case FREEXL_CELL_TIME:
+                    t = QString::fromLatin1(v.value.text_value);
+                    kind = SheetCellKind::Date;
+                    break;
                 default: break;
                 }
-                put(s, int(r), int(c), t);
+                put(s, int(r), int(c), t, kind);
             }
         }
     }
@@ -370,6 +396,7 @@ SheetData readXlsx(const QString& path, int sheet)
             }
         }
         QString text;
+        SheetCellKind kind = SheetCellKind::Text;
         if (type == u"s") {
             text = shared.value(value.toInt());
         } else if (type == u"inlineStr") {
@@ -381,14 +408,17 @@ SheetData readXlsx(const QString& path, int sheet)
         } else if (!value.isEmpty()) {
             bool n = false;
             const double d = value.toDouble(&n);
-            if (!n)
+            if (!n) {
                 text = value;
-            else if (style >= 0 && size_t(style) < dates.size() && dates[size_t(style)])
+            } else if (style >= 0 && size_t(style) < dates.size() && dates[size_t(style)]) {
                 text = sheetDateText(d);
-            else
+                kind = SheetCellKind::Date;
+            } else {
                 text = sheetNumberText(d);
+                kind = SheetCellKind::Number;
+            }
         }
-        put(s, row - 1, col - 1, text);
+        put(s, row - 1, col - 1, text, kind);
     }
     if (x.hasError())
         return failed(kSheetUnreadable, QStringLiteral("sheet damaged: %1").arg(x.errorString()));

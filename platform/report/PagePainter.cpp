@@ -131,6 +131,21 @@ void drawBorder(QPainter& p, const QRectF& r, const Border& b)
     side(b.right, r.topRight(), r.bottomRight());
 }
 
+// What the box of a text item shows of its text, where drawText sets it: a text taller than
+// its box is cut after the last line that fits whole (wholeLineCount), as the PDF's own
+// writer sets it.
+QString wholeLinesOf(QPainter& p, const PageItem& item, const QRectF& box, int flags)
+{
+    // Most texts fit their box by the measure the run makes of them; only the others are laid out.
+    if (textHeight(item.text, item.font, box.width(), item.wordWrap) <= box.height())
+        return item.text;
+    PdfTextCache& cache = pdfTextCache();
+    cache.useDevice(p.device() ? p.device()->logicalDpiY() : 0);
+    const double lineWidth = item.wordWrap ? std::max<double>(0, box.width()) : double(0x01000000);
+    const auto laid = cache.laidOut(cache.fontId(item.font), p, item.text, lineWidth, flags & Qt::AlignJustify);
+    return wholeLinesText(*laid, item.text, box, flags);
+}
+
 void drawBarcode(QPainter& p, const PageItem& item, FontCache& fonts)
 {
     const int total = std::accumulate(item.barcodeModules.begin(), item.barcodeModules.end(), 0);
@@ -234,7 +249,9 @@ void paintItems(const Page& page, QPainter& p, FontCache& fonts)
                 p.setFont(fonts.get(item.font));
                 if (p.pen().color() != item.foreColor || p.pen().widthF() != 0)
                     p.setPen(QPen(item.foreColor, 0));
-                p.drawText(item.textRect(), textFlags(item.hAlign, item.vAlign, item.wordWrap), item.text);
+                const QRectF r = item.textRect();
+                const int flags = textFlags(item.hAlign, item.vAlign, item.wordWrap);
+                p.drawText(r, flags, wholeLinesOf(p, item, r, flags));
             }
             break;
         case ItemKind::RichText:
@@ -551,7 +568,7 @@ private:
         flush();
         m_p.setFont(m_fonts.get(item.font));
         m_p.setPen(QPen(item.foreColor, 0));
-        m_p.drawText(r, flags, item.text);
+        m_p.drawText(r, flags, wholeLinesText(*laid, item.text, r, flags));
     }
 
     bool addLaidText(const LaidText& laid, const QRectF& r, int flags, const QColor& color)
@@ -723,7 +740,7 @@ bool qtPdfBytes(const Document& document, QByteArray& bytes)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Nuvri"));
-    writer.setTitle(document.title().isEmpty() ? document.page(0).reportName : document.title());
+    writer.setTitle(document.displayTitle());
     // One device unit is one twip, so the page model is drawn as it is.
     writer.setResolution(kTwipsPerInch);
     writer.setPageLayout(toQPageLayout(document.page(0).paper));

@@ -7,9 +7,12 @@
 #include <QImage>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 #include <csignal>
+#include <iconv.h>
 #include <sys/resource.h>
 
 namespace nuvri::test {
@@ -95,6 +98,32 @@ QByteArray ImageBytes(const QColor& colour, const QSize& size, const char* forma
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+QString XmlHatasi(const QByteArray& baytlar)
+{
+    const QRegularExpressionMatch bildirim =
+        QRegularExpression(QStringLiteral("^<\\?xml[^>]*encoding=\"([^\"]+)\"")).match(QString::fromLatin1(baytlar.left(200)));
+    const QByteArray kodlama = bildirim.hasMatch() ? bildirim.captured(1).toLatin1().toUpper() : QByteArray("UTF-8");
+    iconv_t cd = iconv_open("UTF-8", kodlama.constData());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return QStringLiteral("bilinmeyen kodlama: ") + QString::fromLatin1(kodlama);
+    QByteArray utf8(baytlar.size() * 4 + 4, '\0');
+    char* giris = const_cast<char*>(baytlar.constData());
+    char* cikis = utf8.data();
+    size_t girisKalan = static_cast<size_t>(baytlar.size());
+    size_t cikisKalan = static_cast<size_t>(utf8.size());
+    const size_t sonuc = iconv(cd, &giris, &girisKalan, &cikis, &cikisKalan);
+    iconv_close(cd);
+    if (sonuc == static_cast<size_t>(-1))
+        return QStringLiteral("%1 olarak çözülemeyen bayt, konum %2").arg(QString::fromLatin1(kodlama)).arg(baytlar.size() - qsizetype(girisKalan));
+    utf8.truncate(utf8.size() - qsizetype(cikisKalan));
+    QXmlStreamReader r(QString::fromUtf8(utf8));
+    while (!r.atEnd())
+        r.readNext();
+    if (r.hasError())
+        return QStringLiteral("%1. satır, %2. sütun: %3").arg(r.lineNumber()).arg(r.columnNumber()).arg(r.errorString());
+    return QString();
 }
 
 }  // namespace nuvri::test

@@ -287,6 +287,20 @@ TEST_F(RaporOnizlemeTest, CollectorShowsAllPagesOnceWithTheCloseToolAtOnce)
     EXPECT_EQ(BosListeDosyaAdi(), QStringLiteral("Nuvri Liste"));
 }
 
+// What the run could not print as asked (a bar code it cannot encode) is told when the pages
+// are shown.
+TEST_F(RaporOnizlemeTest, WhatThePagesCouldNotShowIsToldWithThem)
+{
+    report::Document sayfalar;
+    sayfalar.appendBlankPage(report::PaperSpec{});
+    sayfalar.addNotice(QStringLiteral("1. sayfadaki \"ÖĞR-12\" değerli barkod basılamadı."));
+    RaporOnizleme onizleme(QStringLiteral("AR_BosListe"), sayfalar, report::Margins{}, QStringLiteral("Nuvri Liste"));
+    onizleme.calistir();
+    ASSERT_FALSE(d.messages().empty());
+    EXPECT_EQ(d.lastMessage().message.text, QStringLiteral("1. sayfadaki \"ÖĞR-12\" değerli barkod basılamadı."));
+    EXPECT_EQ(d.lastMessage().message.icon, ui::Icon::Warning);
+}
+
 TEST_F(RaporOnizlemeTest, PrintToolIsEnabledWhenTheRunEndsAndPrintsThePages)
 {
     test::ListeRaporu liste(QStringLiteral("Act_DenemeListesi"), 60);

@@ -150,6 +150,7 @@ TEST_F(BildirimDosyasiTesti, FilesMatchTheirGoldenFilesByteForByte)
         ASSERT_FALSE(beklenen.isEmpty());
         EXPECT_EQ(yazilan, beklenen) << yazilan.toStdString();
 
+        EXPECT_EQ(XmlHatasi(yazilan), QString());
         QString hata;
         const QStringList ozellikler = xmlOzellikleri(yazilan, &hata);
         EXPECT_TRUE(hata.isEmpty()) << hata.toStdString();
@@ -170,6 +171,7 @@ TEST_F(BildirimDosyasiTesti, NoTickedRowGivesTheSixLinesAndMarksNobody)
     ASSERT_EQ(sonuc.durum, DosyaDurumu::Yazildi);
     EXPECT_EQ(sonuc.ogrenciSayisi, 0);
     EXPECT_EQ(dosya(QStringLiteral("iseGiris.XML")), altinDosya(QStringLiteral("iseGiris_bos.XML")));
+    EXPECT_EQ(XmlHatasi(dosya(QStringLiteral("iseGiris.XML"))), QString());
     EXPECT_TRUE(mesajlar().constLast().endsWith(QStringLiteral("(Öğrenci Sayısı=0)")));
     EXPECT_EQ(isaret(QStringLiteral("1"), QStringLiteral("0042"), true), QStringLiteral("0|"));
 }

@@ -35,14 +35,6 @@ QByteArray dosya(const QString& yol)
     return f.readAll();
 }
 
-bool xmlOkunur(const QByteArray& baytlar)
-{
-    QXmlStreamReader r(baytlar);
-    while (!r.atEnd())
-        r.readNext();
-    return !r.hasError();
-}
-
 // Students: R1 with a workplace and dates, R2 without workplace number, R3 unticked with an exit
 // reason, missing days, the rest flag and a dashed number.
 QList<TopluBeyanSatiri> ogrenciSatirlari()
@@ -263,7 +255,7 @@ TEST_F(TopluBeyanDosyalariTest, StudentsOnlyHaveNoTaxPart)
     const TopluBeyanDosyasi d = TopluBeyanXmlOlustur(m_istek);
     ASSERT_TRUE(d.hata.isEmpty()) << d.hata.toStdString();
     EXPECT_EQ(d.baytlar, altin(QStringLiteral("TOPLU_OGRENCI.xml")));
-    EXPECT_TRUE(xmlOkunur(d.baytlar));
+    EXPECT_EQ(XmlHatasi(d.baytlar), QString());
 }
 
 TEST_F(TopluBeyanDosyalariTest,
@@ -273,7 +265,7 @@ TEST_F(TopluBeyanDosyalariTest,
     const TopluBeyanDosyasi d = TopluBeyanXmlOlustur(m_istek);
     ASSERT_TRUE(d.hata.isEmpty()) << d.hata.toStdString();
     EXPECT_EQ(d.baytlar, altin(QStringLiteral("TOPLU_PERSONEL.xml")));
-    EXPECT_TRUE(xmlOkunur(d.baytlar));
+    EXPECT_EQ(XmlHatasi(d.baytlar), QString());
 
     ASSERT_TRUE(BeyannameXmlYaz(m_istek));
     EXPECT_TRUE(xmlYolu().endsWith(QStringLiteral("_15122024-14012025.xml")));
@@ -321,7 +313,7 @@ TEST_F(TopluBeyanDosyalariTest, StaffOfTypeElevenOnlyAreMinimumWageEarners)
     const TopluBeyanDosyasi d = TopluBeyanXmlOlustur(m_istek);
     ASSERT_TRUE(d.hata.isEmpty()) << d.hata.toStdString();
     EXPECT_EQ(d.baytlar, altin(QStringLiteral("TOPLU_ISKUR.xml")));
-    EXPECT_TRUE(xmlOkunur(d.baytlar));
+    EXPECT_EQ(XmlHatasi(d.baytlar), QString());
 }
 
 TEST_F(TopluBeyanDosyalariTest, TheTextFileHasThirtyThreeFieldsPerRowInTheProgramFolder)
@@ -415,6 +407,30 @@ TEST_F(TopluBeyanDosyalariTest, ACharacterTheCodePageLacksRefusesTheFileNamingRo
     EXPECT_TRUE(mesaj.contains(QStringLiteral("(\"Ō\")"))) << mesaj.toStdString();
     EXPECT_FALSE(BeyannameTxtYaz(m_istek));
     EXPECT_TRUE(m_dialoglar.lastMessage().message.text.contains(QStringLiteral("Windows-1254")));
+    EXPECT_FALSE(QFile::exists(
+        QDir(oturum().gProgramYolu).filePath(QStringLiteral("EBYANNAME_EXCEL_01.TXT"))));
+    EXPECT_FALSE(QFile::exists(xmlYolu()));
+}
+
+// A control character, from a paste or an import, would make the XML no XML and break the text
+// file's fields: both files are refused, naming the row and the column, or the header box.
+TEST_F(TopluBeyanDosyalariTest, AControlCharacterRefusesTheFilesNamingRowAndColumn)
+{
+    m_istek.satirlar = ogrenciSatirlari();
+    m_istek.satirlar[1][toplubeyan::kolon::Soyadi - 1] = QStringLiteral("Kaya\u001B");
+    EXPECT_FALSE(BeyannameXmlYaz(m_istek));
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.startsWith(
+        QStringLiteral("2. satır, \"Soyadı\" sütunu: dosyada bulunamayan bir denetim karakteri (U+001B)")))
+        << m_dialoglar.lastMessage().message.text.toStdString();
+    EXPECT_FALSE(BeyannameTxtYaz(m_istek));
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.contains(QStringLiteral("(U+001B)")));
+
+    m_istek.satirlar = ogrenciSatirlari();
+    m_istek.beyanname.Mukellefler[0].Soyadi = QStringLiteral("ATATÜRK\u0001MTAL");
+    EXPECT_FALSE(BeyannameXmlYaz(m_istek));
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.contains(
+        QStringLiteral("\"VERGİ SORUMLUSU\" bölümündeki \"Soyadı (Ünvanı)\" bilgisi dosyaya yazılamaz")))
+        << m_dialoglar.lastMessage().message.text.toStdString();
     EXPECT_FALSE(QFile::exists(
         QDir(oturum().gProgramYolu).filePath(QStringLiteral("EBYANNAME_EXCEL_01.TXT"))));
     EXPECT_FALSE(QFile::exists(xmlYolu()));
