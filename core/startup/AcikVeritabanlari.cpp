@@ -1,6 +1,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 
 #include "core/lib/Shutdown.h"
+#include "core/schema/JetDonusumu.h"
 #include "core/startup/OturumBilgisi.h"
 
 #include <QDir>
@@ -124,6 +125,8 @@ void CalismaBaglamiKur(const QString& programYolu)
         ShutdownHookEkle(&TumVeritabanlariniKapat);
         hookRegistered = true;
     }
+    // An earlier installation's Jet files are converted wherever they are first opened.
+    schema::JetDonusumunuKur();
 }
 
 db::Database& ogrenciDb()

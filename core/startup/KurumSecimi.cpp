@@ -1,6 +1,7 @@
 #include "core/startup/KurumSecimi.h"
 
 #include "core/schema/IlIlceVerisi.h"
+#include "core/schema/JetDonusumu.h"
 #include "core/schema/Templates.h"
 #include "core/schema/VeriOnarimlari.h"
 #include "core/schema/YilGuncelle.h"
@@ -290,6 +291,10 @@ KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const 
     const QString yol = YilVeritabaniYolu();
     // What a creation cut off before its end left behind is never a year database.
     dosyayiKaldir(geciciYilVeritabaniYolu(yol));
+    // An earlier installation's Jet files of the school's year are converted before anything
+    // reads them; one the reader refuses keeps the year closed.
+    if (const auto mesaj = schema::OkulYiliJetDosyalariniDonustur(o.gOkulNo, o.gDersYili))
+        return hata(*mesaj);
     if (!QFileInfo::exists(yol)) {
         if (const auto mesaj = yilVeritabaniOlustur(yol))
             return hata(*mesaj);

@@ -374,11 +374,29 @@ Database::~Database()
         m_impl->closeAll();
 }
 
+namespace {
+
+Database::OpenHook& openHook()
+{
+    static Database::OpenHook hook = nullptr;
+    return hook;
+}
+
+}  // namespace
+
+void Database::setOpenHook(OpenHook hook)
+{
+    openHook() = hook;
+}
+
 Database Database::open(const QString& path, OpenMode mode)
 {
-    if (mode != OpenMode::Create && !QFileInfo::exists(path))
+    const bool exists = QFileInfo::exists(path);
+    if (mode != OpenMode::Create && !exists)
         raise(ErrorKind::NotFound,
               QStringLiteral("'%1' veri tabanı dosyası bulunamadı.").arg(path));
+    if (exists && openHook())
+        openHook()(path);
     int flags = SQLITE_OPEN_READWRITE;
     if (mode == OpenMode::ReadOnly)
         flags = SQLITE_OPEN_READONLY;

@@ -9,7 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
 
@@ -150,6 +153,8 @@ QByteArray JetKaynagi::calistir(const QStringList& arguman) const
     const rlim_t bellek = rlim_t(m_sinirlar.bellekBayt);
     const rlim_t saniye = rlim_t(m_sinirlar.sureMs / 1000 + 1);
     p.setChildProcessModifier([bellek, saniye] {
+        // A program that ends while the helper reads takes the helper with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
 #if !defined(__SANITIZE_ADDRESS__)
         const rlimit b{bellek, bellek};
         setrlimit(RLIMIT_AS, &b);

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QFile>
 #include <QProcess>
@@ -22,6 +23,34 @@ TempFolder::TempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/nuvri-test-
 QString sourceDir()
 {
     return QStringLiteral(NUVRI_SOURCE_DIR);
+}
+
+bool cocukBaslat(QProcess& cocuk, const QString& program, const QStringList& argumanlar)
+{
+    cocuk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    cocuk.start(program, argumanlar);
+    if (!cocuk.waitForStarted(10000))
+        return false;
+    while (!cocuk.canReadLine()) {
+        if (!cocuk.waitForReadyRead(20000))
+            return false;
+    }
+    return cocuk.readLine().trimmed() == "basladi";
+}
+
+qint64 cocukSuresi(const std::function<bool(QProcess&)>& baslat)
+{
+    QProcess cocuk;
+    if (!baslat(cocuk)) {
+        ADD_FAILURE() << "the child did not begin";
+        return 0;
+    }
+    QElapsedTimer saat;
+    saat.start();
+    EXPECT_TRUE(cocuk.waitForFinished(120000));
+    const qint64 sure = saat.nsecsElapsed() / 1000;
+    EXPECT_EQ(cocuk.exitCode(), 0) << cocuk.readAll().toStdString();
+    return sure;
 }
 
 QString runTool(const QString& tool, const QStringList& arguments)

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcess>
 #include <QColor>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -34,6 +36,14 @@ QString runTool(const QString& tool, const QStringList& arguments);
 
 // The installed word processor's program, empty when there is none.
 QString wordProcessor();
+
+// The child program of a kill test prints "basladi" on a line of its own when the work to be cut
+// off begins. Starts it (its errors go to the test's) and waits for that line; false when the
+// line does not come.
+bool cocukBaslat(QProcess& cocuk, const QString& program, const QStringList& argumanlar);
+// Microseconds a whole run of the child that `baslat` starts takes from that line to its end,
+// to spread the kills over; the run must end with 0, else the calling test fails.
+qint64 cocukSuresi(const std::function<bool(QProcess&)>& baslat);
 
 // Environment variables set while it lives (an empty value unsets one); each is put back
 // afterwards as it was.

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -305,15 +304,7 @@ void yilDosyasiTamamMi(const QString& yol, bool* tamam)
 // Starts the child on a data root and waits until it has begun the creation.
 bool cocukBaslat(QProcess& cocuk, const QString& kok)
 {
-    cocuk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    cocuk.start(QStringLiteral(NUVRI_YIL_OLUSTURMA_COCUGU), {kok, QStringLiteral("2025-2026")});
-    if (!cocuk.waitForStarted(10000))
-        return false;
-    while (!cocuk.canReadLine()) {
-        if (!cocuk.waitForReadyRead(20000))
-            return false;
-    }
-    return cocuk.readLine().trimmed() == "basladi";
+    return test::cocukBaslat(cocuk, QStringLiteral(NUVRI_YIL_OLUSTURMA_COCUGU), {kok, QStringLiteral("2025-2026")});
 }
 
 }  // namespace
@@ -323,17 +314,9 @@ bool cocukBaslat(QProcess& cocuk, const QString& kok)
 TEST_F(ShellKurumSecimi, AKillAtAnyMomentOfANewYearLeavesNoYearFileOrACompleteOne)
 {
     // How long a whole creation takes here, to spread the kills over it.
-    qint64 sure = 0;
-    {
-        test::TempFolder kok;
-        QProcess cocuk;
-        ASSERT_TRUE(cocukBaslat(cocuk, kok.path()));
-        QElapsedTimer saat;
-        saat.start();
-        ASSERT_TRUE(cocuk.waitForFinished(120000));
-        sure = saat.nsecsElapsed() / 1000;
-        ASSERT_EQ(cocuk.exitCode(), 0) << cocuk.readAll().toStdString();
-    }
+    const test::TempFolder ilk;
+    const qint64 sure = test::cocukSuresi([&](QProcess& cocuk) { return cocukBaslat(cocuk, ilk.path()); });
+    ASSERT_FALSE(HasFailure());
 
     constexpr int kOldurmeSayisi = 24;
     int yariYolda = 0;
