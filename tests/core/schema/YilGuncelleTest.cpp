@@ -386,3 +386,48 @@ TEST_F(YilGuncelleTest, ContributionWorkplaceNameWidensToTheWorkplaceNameKeeping
                {QString(150, u'Ü')});
     katalogaUyar(vt);
 }
+
+// A year database without the e-Okul staging tables (the upgrade once stopped at the first step
+// that extends them), or with a student staging table older than the oldest layout, gets them as
+// the transfer program first made them; the run then ends with the very file it leaves for the
+// oldest layout, the staged rows gone.
+TEST_F(YilGuncelleTest, MissingOrOlderEOkulStagingTablesAreMadeAndTheRunEndsAsForTheOldestLayout)
+{
+    const auto eskiDosya = [this] {
+        QFile::remove(yilYolu());
+        test::yilEskiDuzenOlustur(yilYolu());
+        db::Database vt = db::Database::open(yilYolu());
+        test::yilEskiDuzenVerisiYaz(vt, 3, 2024);
+    };
+    eskiDosya();
+    ASSERT_TRUE(YilVeritabaniGuncelle().tamam());
+    const std::string kesintisiz = katalogVeDokum(yilYolu());
+
+    const struct {
+        const char* ad;
+        QStringList komutlar;
+    } durumlar[] = {
+        {"no staging tables",
+         {QStringLiteral("DROP TABLE EOkulOgrenci"), QStringLiteral("DROP TABLE EOkulSinif"),
+          QStringLiteral("DROP TABLE EOkulDevam")}},
+        {"EOkulOgrenci without Ogr_Nufus_Ili",
+         {QStringLiteral("INSERT INTO EOkulOgrenci (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_MernisNo) VALUES "
+                         "('1001', 'Ad0', 'Soyad0', '10000000000')"),
+          QStringLiteral("INSERT INTO EOkulSinif (SinifSube, OgrSinif) VALUES ('10. Sınıf / A Şubesi', '10A')")}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        eskiDosya();
+        {
+            db::Database vt = db::Database::open(yilYolu());
+            for (const QString& k : d.komutlar)
+                vt.execute(k);
+            if (vt.fieldExists(QStringLiteral("EOkulOgrenci"), QStringLiteral("Ogr_Nufus_Ili")))
+                vt.dropField(QStringLiteral("EOkulOgrenci"), QStringLiteral("Ogr_Nufus_Ili"));
+        }
+        m_dialoglar.clear();
+        const YilGuncellemeSonucu s = YilVeritabaniGuncelle();
+        ASSERT_TRUE(s.tamam()) << metin(s.hatalar);
+        EXPECT_EQ(katalogVeDokum(yilYolu()), kesintisiz);
+    }
+}
