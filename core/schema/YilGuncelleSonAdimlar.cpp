@@ -1,4 +1,5 @@
-// Steps 38 to 77 of the year-database upgrade, and the assembled list of all steps.
+// Steps 38 to 78 of the year-database upgrade, and the assembled list of all steps.
+#include "core/schema/DevamEskiAnahtari.h"
 #include "core/schema/VeriOnarimlari.h"
 #include "core/schema/YilAsgariUcretYenile.h"
 #include "core/schema/YilGuncelleAdimlari.h"
@@ -325,6 +326,13 @@ void isletmeAdiGenislikleri(db::Database& db, YilAdimBaglami&)
         genislet(db, QStringLiteral("EvrakTakibi"), QStringLiteral("Isletme_Adi"));
 }
 
+// Months an older program kept under the number read as a whole number ("        42" for
+// "0042") go to the student's present key when they are plainly his.
+void devamEskiAnahtarlari(db::Database& db, YilAdimBaglami&)
+{
+    DevamEskiAnahtarlariniDuzelt(db);
+}
+
 } // namespace
 
 void yilSonAdimlar(std::vector<YilAdimi>& h)
@@ -369,6 +377,8 @@ void yilSonAdimlar(std::vector<YilAdimi>& h)
     h.push_back({75, "işletme adı alanı genişliği ve birincil dizini (isletme_Bilgisi.K_Adi)", false, isletmeAdi});
     h.push_back({76, "katkı payı işletme adı genişliği (OgrenciKatkiPaylari.IsletmeAdi)", false, katkiIsletmeAdi});
     h.push_back({77, "sigorta, önceki işyeri ve evrak satırlarında işletme adı genişliği", false, isletmeAdiGenislikleri});
+    h.push_back({78, "eski öğrenci numarası anahtarlı devamsızlık satırları (Ogrenci_Devamsizlik.D_OgrNo)", false,
+                 devamEskiAnahtarlari});
 }
 
 void yilSonEklemeler(std::vector<PlanliEkleme>& h)
