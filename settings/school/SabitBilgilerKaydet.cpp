@@ -2,6 +2,7 @@
 
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/school/OkulAyarYetkisi.h"
@@ -59,6 +60,25 @@ bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayForm
         islem.commit();
     } catch (const std::exception& e) {
         OkulAyarHatasiGoster(QStringLiteral("Sabit bilgilerin kaydı"), e);
+        return false;
+    }
+    SabitBilgileriYukle();
+    return true;
+}
+
+bool YeniOkulAyarSatiriniOlustur(const SabitBilgilerFormu& ayarlar)
+{
+    if (!oturum().gYazmaHakki)
+        return false;
+    try {
+        db::Database& db = ogrenciDb();
+        db::Transaction islem(db);
+        if (SabitBilgilerSatiriVar())
+            return false;
+        SabitBilgilerSatiriYaz(ayarlar);
+        islem.commit();
+    } catch (const std::exception& e) {
+        OkulAyarHatasiGoster(QStringLiteral("Okulun ayar satırının oluşturulması"), e);
         return false;
     }
     SabitBilgileriYukle();
