@@ -9,6 +9,7 @@
 #include "core/settings/CalismaTakvimi.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/GeriYuklemeGunlugu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
@@ -291,6 +292,8 @@ KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const 
     // What a creation cut off before its end left behind is never a year database.
     dosyayiKaldir(geciciYilVeritabaniYolu(yol));
     if (!QFileInfo::exists(yol)) {
+        if (const auto tutan = GeriYuklemeninBekledigiDosya(o.gProgramYolu, yol))
+            return hata(*tutan);
         if (const auto mesaj = yilVeritabaniOlustur(yol))
             return hata(*mesaj);
     } else if (const auto e = acilamazsa(yol)) {

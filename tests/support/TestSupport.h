@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <initializer_list>
+
+class QProcess;
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,24 @@ private:
     };
     std::vector<Eski> m_eski;
 };
+
+// While it lives the process may take only `extra` bytes of address space more than it holds
+// now; beyond, an allocation fails (not under the address sanitizer, which reserves far more
+// than any such limit allows).
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(long long extra);
+    ~AddressSpaceLimit();
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    unsigned long long m_before = 0;
+};
+
+// Starts a child program of the kill tests and waits until it prints "basladi" on its own
+// line, the moment from which it may be killed. False when it does not get that far.
+bool startKillableChild(QProcess& child, const QString& program, const QStringList& arguments);
 
 // No program on the search path and no browser named in the environment while it lives, so
 // the desktop has nothing to open a file or an address with.

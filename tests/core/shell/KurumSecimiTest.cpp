@@ -305,15 +305,7 @@ void yilDosyasiTamamMi(const QString& yol, bool* tamam)
 // Starts the child on a data root and waits until it has begun the creation.
 bool cocukBaslat(QProcess& cocuk, const QString& kok)
 {
-    cocuk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    cocuk.start(QStringLiteral(NUVRI_YIL_OLUSTURMA_COCUGU), {kok, QStringLiteral("2025-2026")});
-    if (!cocuk.waitForStarted(10000))
-        return false;
-    while (!cocuk.canReadLine()) {
-        if (!cocuk.waitForReadyRead(20000))
-            return false;
-    }
-    return cocuk.readLine().trimmed() == "basladi";
+    return test::startKillableChild(cocuk, QStringLiteral(NUVRI_YIL_OLUSTURMA_COCUGU), {kok, QStringLiteral("2025-2026")});
 }
 
 }  // namespace
