@@ -10,6 +10,7 @@
 #include "core/settings/CalismaTakvimi.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/GeriYuklemeGunlugu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
@@ -296,6 +297,8 @@ KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const 
     if (const auto mesaj = schema::OkulYiliJetDosyalariniDonustur(o.gOkulNo, o.gDersYili))
         return hata(*mesaj);
     if (!QFileInfo::exists(yol)) {
+        if (const auto tutan = GeriYuklemeninBekledigiDosya(o.gProgramYolu, yol))
+            return hata(*tutan);
         if (const auto mesaj = yilVeritabaniOlustur(yol))
             return hata(*mesaj);
     } else if (const auto e = acilamazsa(yol)) {

@@ -5,6 +5,7 @@
 #include "core/lib/SystemHelpers.h"
 #include "core/startup/ANA_FORM.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/GeriYuklemeGunlugu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Locale.h"
@@ -95,6 +96,8 @@ int ProgramiBaslat(const QStringList& argumanlar)
     QApplication::processEvents();
     if (!kilit)
         return 0;
+    // Before anything opens a database: a restore cut off last time is finished or undone.
+    YarimKalanGeriYuklemeleriBildir(YarimKalanGeriYuklemeleriBitir(oturum().gProgramYolu));
     for (const auto& [ad, is] : acilisIsleri())
         is();
 

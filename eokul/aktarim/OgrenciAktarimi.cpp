@@ -1,6 +1,7 @@
 #include "eokul/aktarim/OgrenciAktarimi.h"
 
 #include "core/lib/DateHelpers.h"
+#include "core/lib/FileHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/Aramalar.h"
 #include "core/startup/OturumBilgisi.h"
@@ -320,8 +321,7 @@ EOkulAktarimSonucu EOkulOgrencileriniAktar(db::Database& yil,
             const QString hedef = DosyaYoluHarfDuyarsiz(ogrenciResimKlasoru, tc + QStringLiteral(".jpg"));
             if (QFileInfo::exists(hedef))
                 continue;
-            QDir().mkpath(ogrenciResimKlasoru);
-            if (QFile::copy(kaynak, hedef))
+            if (DosyaKopyalaYerineKoy(kaynak, hedef, false))
                 ++sonuc.fotograf;
             else
                 sonuc.fotografHatalari << ogrenciAdi(s) + QStringLiteral(": resim kopyalanamadı");

@@ -491,10 +491,6 @@ void frmLiseDevamsizlikAktar_Yeni::Kaydet()
         ui::BusyCursor kum;
         sonuc = DevamsizliklariAraTabloyaKaydet(liste, m_iptal->isChecked());
     }
-    if (!sonuc.red.isEmpty()) {
-        ui::messageBox(sonuc.red, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
-        return;
-    }
     if (!sonuc.hata.isEmpty()) {
         ui::messageBox(sonuc.hata, ui::Buttons::Ok, ui::Icon::Critical);
         return;

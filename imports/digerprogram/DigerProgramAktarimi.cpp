@@ -2,6 +2,7 @@
 
 #include "attendance/entry/DevamsizlikKurallari.h"
 #include "core/lib/DateHelpers.h"
+#include "core/lib/FileHelpers.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/AsgariUcret.h"
@@ -1088,19 +1089,9 @@ int fotograflariTasi(const std::vector<FotografKopyasi>& kopyalar, const QString
         return 0;
     QDir().mkpath(hedefKlasor);
     for (const FotografKopyasi& k : kopyalar) {
-        const QString hedef = DosyaYoluHarfDuyarsiz(hedefKlasor, k.hedef);
-        const QString gecici = hedef + QStringLiteral(".yeni");
-        QFile::remove(gecici);
-        bool tamam = QFile::copy(k.kaynak, gecici);
-        if (tamam) {
-            if (QFileInfo::exists(hedef))
-                QFile::remove(hedef);
-            tamam = QFile::rename(gecici, hedef);
-        }
-        if (tamam) {
+        if (DosyaKopyalaYerineKoy(k.kaynak, DosyaYoluHarfDuyarsiz(hedefKlasor, k.hedef), true)) {
             ++tasinan;
         } else {
-            QFile::remove(gecici);
             atlananlar.push_back({QStringLiteral("Öğrenci resmi"), k.hedef, QStringLiteral("Resim kopyalanamadı.")});
         }
     }

@@ -1,5 +1,6 @@
 #include "imports/morvu/MorvuOgrenciAktarimi.h"
 
+#include "core/lib/FileHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/OturumBilgisi.h"
 
@@ -290,7 +291,7 @@ MorvuAktarimSonucu MorvuOgrencileriniAktar(db::Database& yil, MorvuKaynagi& kayn
     for (const Kopya& k : kopyalar) {
         if (QFileInfo::exists(k.hedef))
             continue; // a photo the year has is never replaced
-        if (QFile::copy(k.kaynak, k.hedef))
+        if (DosyaKopyalaYerineKoy(k.kaynak, k.hedef, false))
             ++sonuc.fotograf;
         else
             sonuc.fotografHatalari << QFileInfo(k.hedef).fileName();

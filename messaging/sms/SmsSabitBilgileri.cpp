@@ -126,8 +126,8 @@ std::optional<QString> SmsHesapSayfasiAdresi(QString* neden)
     };
     const QString sayfa = SmsServisAyarlariOku().hesapSayfasi;
     if (!SmsAdresiGecerli(sayfa))
-        return hata(QStringLiteral("SMS hesap sayfasının adresi bu kurulumda tanımlanmamış ya da geçersiz "
-                                   "(Nuvri.ini, [Uretici] bölümü, SMSHesapSayfasi)."));
+        return hata(QStringLiteral("SMS hesap sayfasının adresi bu kurulumda tanımlanmamış ya da geçersiz; yalnız "
+                                   "https kabul edilir (Nuvri.ini, [Uretici] bölümü, SMSHesapSayfasi)."));
     const SmsAyarlari& s = smsAyarlari();
     const std::optional<QString> kullanici = MetinGizle(s.gSmsKullanici);
     const std::optional<QString> sifre = MetinGizle(s.gSmsSifre);

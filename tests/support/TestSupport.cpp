@@ -113,6 +113,37 @@ FileSizeLimit::~FileSizeLimit()
     std::signal(SIGXFSZ, m_signal);
 }
 
+AddressSpaceLimit::AddressSpaceLimit(long long extra)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    m_before = limit.rlim_cur;
+#if !defined(__SANITIZE_ADDRESS__)
+    QFile status(QStringLiteral("/proc/self/status"));
+    long long now = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:"))
+                now = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    EXPECT_GT(now, 0) << "no VmSize in /proc/self/status";
+    if (now <= 0)
+        return;
+    limit.rlim_cur = rlim_t(now + extra);
+    EXPECT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+#else
+    (void)extra;
+#endif
+}
+
+AddressSpaceLimit::~AddressSpaceLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = m_before;
+    setrlimit(RLIMIT_AS, &limit);
+}
+
 ProgramsizOrtam::ProgramsizOrtam()
     : m_ortam({{"PATH", m_bos.path()}, {"BROWSER", QString()}, {"DEFAULT_BROWSER", QString()}})
 {

@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <initializer_list>
+
+class QProcess;
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,20 @@ private:
         bool vardi;
     };
     std::vector<Eski> m_eski;
+};
+
+// While it lives the process may take only `extra` bytes of address space more than it holds
+// now; beyond, an allocation fails (not under the address sanitizer, which reserves far more
+// than any such limit allows).
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(long long extra);
+    ~AddressSpaceLimit();
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    unsigned long long m_before = 0;
 };
 
 // No program on the search path and no browser named in the environment while it lives, so

@@ -5,6 +5,7 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/YetkilerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuCalistirTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KurumSecimiTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GeriYuklemeGunluguTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AcilisAkisiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VersiyonNotlariTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KurulumDugmeleriTest.cpp

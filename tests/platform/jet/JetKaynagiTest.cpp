@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstring>
 
 using namespace nuvri;
@@ -332,7 +334,13 @@ TEST(JetKaynagi, SinirlariAsanOkumaMesajlaBiter)
     kisaSure.sureMs = 1;
     jet::JetSinirlari azBellek;
     azBellek.bellekBayt = 8 * 1024 * 1024;
-    for (const jet::JetSinirlari& sinir : {kisaSure, azBellek}) {
+    std::vector<jet::JetSinirlari> sinirlar{kisaSure};
+    // Under the address sanitizer the helper runs without a memory limit (the sanitizer
+    // reserves far more address space than any limit allows), so that case cannot be had.
+#if !defined(__SANITIZE_ADDRESS__)
+    sinirlar.push_back(azBellek);
+#endif
+    for (const jet::JetSinirlari& sinir : sinirlar) {
         try {
             JetKaynagi k(yol, sinir);
             ADD_FAILURE() << "sınır aşılmadı";
