@@ -789,15 +789,43 @@ bool writeQtPdf(const Document& document, const QString& path, QString* error)
     return saveFile(bytes, path, error);
 }
 
-bool printDocument(const Document& document, QPrinter& printer, QString* error)
+Document pagesToPrint(const Document& document, const QPrinter& printer, int currentPage)
+{
+    Document chosen;
+    chosen.setTitle(document.title());
+    const QPageRanges ranges = printer.pageRanges();
+    for (int i = 1; i <= document.pageCount(); ++i) {
+        bool wanted = true;
+        if (printer.printRange() == QPrinter::PageRange && !ranges.isEmpty())
+            wanted = ranges.contains(i);
+        else if (printer.printRange() == QPrinter::CurrentPage)
+            wanted = i == currentPage;
+        if (wanted)
+            chosen.appendPage(document.page(i - 1));
+    }
+    return chosen;
+}
+
+bool printDocument(const Document& document, QPrinter& printer, QString* error, int currentPage)
 {
     if (document.isEmpty()) {
         if (error)
             *error = QStringLiteral("Yazdırılacak sayfa yok.");
         return false;
     }
+    const Document chosen = pagesToPrint(document, printer, currentPage);
+    if (chosen.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Seçilen sayfa aralığında yazdırılacak sayfa yok; belge %1 sayfadır.").arg(document.pageCount());
+        return false;
+    }
+    // A print system makes the copies itself; for a file they are pages of the file.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    const int documentCopies = printer.collateCopies() ? copies : 1;
+    const int pageCopies = printer.collateCopies() ? 1 : copies;
+
     printer.setFullPage(true);
-    printer.setPageLayout(toQPageLayout(document.page(0).paper));
+    printer.setPageLayout(toQPageLayout(chosen.page(0).paper));
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
@@ -805,17 +833,23 @@ bool printDocument(const Document& document, QPrinter& printer, QString* error)
         return false;
     }
     FontCache fonts;
-    for (int i = 0; i < document.pageCount(); ++i) {
-        const Page& page = document.page(i);
-        if (i > 0) {
-            printer.setPageLayout(toQPageLayout(page.paper));
-            printer.newPage();
+    bool first = true;
+    for (int d = 0; d < documentCopies; ++d) {
+        for (int i = 0; i < chosen.pageCount(); ++i) {
+            const Page& page = chosen.page(i);
+            for (int c = 0; c < pageCopies; ++c) {
+                if (!first) {
+                    printer.setPageLayout(toQPageLayout(page.paper));
+                    printer.newPage();
+                }
+                first = false;
+                painter.save();
+                const double scale = printer.resolution() / double(kTwipsPerInch);
+                painter.scale(scale, scale);
+                paintItems(page, painter, fonts);
+                painter.restore();
+            }
         }
-        painter.save();
-        const double scale = printer.resolution() / double(kTwipsPerInch);
-        painter.scale(scale, scale);
-        paintItems(page, painter, fonts);
-        painter.restore();
     }
     painter.end();
     return true;
