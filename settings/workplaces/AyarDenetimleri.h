@@ -2,6 +2,8 @@
 // the write right of the working context, and the user's message for a failed write.
 #pragma once
 
+#include "platform/ui/Message.h"
+
 #include <QString>
 
 #include <exception>
@@ -15,5 +17,7 @@ bool DegisiklikYetkisiVarMi();
 // Tells the user that `islem` failed with the database's reason and that nothing was changed
 // (the caller's transaction has been rolled back).
 void KayitHatasiGoster(const QString& islem, const std::exception& hata);
+// The same message, for a piece of logic to return instead of showing it.
+ui::Message KayitHatasiMesaji(const QString& islem, const std::exception& hata);
 
 }  // namespace nuvri
