@@ -4,6 +4,7 @@
 #include "students/records/ogrenci_bilgi_kayit.h"
 
 #include "core/report/RaporOnizleme.h"
+#include "core/schema/OgrenciSilmeDegistirme.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
 #include "core/startup/Yetkiler.h"
@@ -16,7 +17,6 @@
 #include "students/extras/Act_ViziteKagidiYeni.h"
 #include "students/extras/OgrenciListePaneli.h"
 #include "students/extras/OgrenciRaporlari.h"
-#include "students/extras/OgrenciSilmeDegistirme.h"
 #include "students/extras/OgrenciYasi.h"
 #include "students/extras/PrimOzeti.h"
 #include "students/extras/VeliAdresi.h"
