@@ -19,12 +19,6 @@ QString IlceAdiBul(int ilKodu, int ilceKodu);
 // Name of the school of that number in the working school year (Kurum.mdb); empty when absent.
 QString OkulAdiBul(const QString& okulNo);
 
-// Sets the bank members of the workplace card (id, name, branch, "name branch") from
-// Bankalar; empty texts for a bank that does not exist. Uses the open institution database,
-// opening the context's databases only when none are open, so the caller's recordsets stay
-// valid.
-void Banka_Bul(qint32 bankaId);
-
 // Nationality label of a code ("TC-TÜRKİYE" for any unknown code), and the code of a name
 // recognised by its first three letters ("0" when unknown, empty text for Türkiye).
 QString UyrukAdi(const QString& kod);
