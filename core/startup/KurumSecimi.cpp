@@ -11,6 +11,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileUse.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDateTime>
@@ -21,6 +22,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace nuvri {
 
@@ -73,6 +75,18 @@ QString geciciYilVeritabaniYolu(const QString& yol)
 std::optional<QString> yilVeritabaniOlustur(const QString& yol)
 {
     const QString gecici = geciciYilVeritabaniYolu(yol);
+    // Held alone from start to end: a second computer choosing the same new year meanwhile
+    // neither removes nor builds the file.
+    std::optional<db::ExclusiveUse> tekBasina;
+    try {
+        tekBasina.emplace(gecici);
+    } catch (const db::Error&) {
+        return QStringLiteral("Okulun bu yıla ait veri tabanı şu anda başka bir bilgisayarda hazırlanıyor (%1). "
+                              "Lütfen biraz sonra yeniden deneyiniz.")
+            .arg(QDir::toNativeSeparators(yol));
+    }
+    if (QFileInfo::exists(yol))
+        return std::nullopt;  // made by another computer while this one waited
     dosyayiKaldir(gecici);
     try {
         {
@@ -205,6 +219,17 @@ OkulSilmeSonucu OkulSil(db::Database& kurum, int okulNo, const QString& dersYili
     const QString okul = QString::number(okulNo);
     const QString yol = YilVeritabaniYolu(okul, dersYili);
 
+    // Moved only while no other copy has it open: one that has would go on writing into the
+    // moved file.
+    std::optional<db::ExclusiveUse> tekBasina;
+    try {
+        tekBasina.emplace(yol);
+    } catch (const db::Error&) {
+        sonuc.hata = QStringLiteral("Okulun veri tabanı başka bir bilgisayarda ya da programda açık (%1). "
+                                    "Hiçbir şey silinmedi.")
+                         .arg(QDir::toNativeSeparators(yol));
+        return sonuc;
+    }
     if (QFileInfo::exists(yol)) {
         const QString klasor = SilinenOkullarKlasoru();
         if (!QDir().mkpath(klasor)) {
@@ -288,8 +313,13 @@ KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const 
 
     QDir().mkpath(o.gProgramYolu + QStringLiteral("/Data"));
     const QString yol = YilVeritabaniYolu();
-    // What a creation cut off before its end left behind is never a year database.
-    dosyayiKaldir(geciciYilVeritabaniYolu(yol));
+    // What a creation cut off before its end left behind is never a year database; one that
+    // another computer is making right now is its own.
+    try {
+        const db::ExclusiveUse yarimKalan(geciciYilVeritabaniYolu(yol));
+        dosyayiKaldir(geciciYilVeritabaniYolu(yol));
+    } catch (const db::Error&) {
+    }
     if (!QFileInfo::exists(yol)) {
         if (const auto mesaj = yilVeritabaniOlustur(yol))
             return hata(*mesaj);
