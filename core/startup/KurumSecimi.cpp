@@ -54,10 +54,16 @@ void okulSatiriniYaz(db::Database& kurum, const QString& okulNo, const QString& 
     islem.commit();
 }
 
+// Removed only while no other copy has the file open or holds it alone: a new year that another
+// computer is making right now is its own.
 void dosyayiKaldir(const QString& yol)
 {
-    QFile::remove(yol);
-    QFile::remove(yol + QStringLiteral("-journal"));
+    try {
+        const db::ExclusiveUse tekBasina(yol);
+        QFile::remove(yol);
+        QFile::remove(yol + QStringLiteral("-journal"));
+    } catch (const db::Error&) {
+    }
 }
 
 // Where a new year database is built before it takes its name: beside it (so the move is one
@@ -313,13 +319,8 @@ KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const 
 
     QDir().mkpath(o.gProgramYolu + QStringLiteral("/Data"));
     const QString yol = YilVeritabaniYolu();
-    // What a creation cut off before its end left behind is never a year database; one that
-    // another computer is making right now is its own.
-    try {
-        const db::ExclusiveUse yarimKalan(geciciYilVeritabaniYolu(yol));
-        dosyayiKaldir(geciciYilVeritabaniYolu(yol));
-    } catch (const db::Error&) {
-    }
+    // What a creation cut off before its end left behind is never a year database.
+    dosyayiKaldir(geciciYilVeritabaniYolu(yol));
     if (!QFileInfo::exists(yol)) {
         if (const auto mesaj = yilVeritabaniOlustur(yol))
             return hata(*mesaj);

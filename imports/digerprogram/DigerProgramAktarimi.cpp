@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QSet>
 
 #include <array>
@@ -1090,15 +1089,18 @@ int fotograflariTasi(const std::vector<FotografKopyasi>& kopyalar, const QString
     QDir().mkpath(hedefKlasor);
     for (const FotografKopyasi& k : kopyalar) {
         const QString hedef = DosyaYoluHarfDuyarsiz(hedefKlasor, k.hedef);
-        // Written under a temporary name of its own and put in place in one step: another
-        // computer copying into the shared folder meanwhile never meets this one's half file.
-        QFile kaynak(k.kaynak);
-        QSaveFile yeni(hedef);
-        const bool tamam = kaynak.open(QIODevice::ReadOnly) && yeni.open(QIODevice::WriteOnly) &&
-                           yeni.write(kaynak.readAll()) >= 0 && yeni.commit();
+        const QString gecici = hedef + QStringLiteral(".yeni");
+        QFile::remove(gecici);
+        bool tamam = QFile::copy(k.kaynak, gecici);
+        if (tamam) {
+            if (QFileInfo::exists(hedef))
+                QFile::remove(hedef);
+            tamam = QFile::rename(gecici, hedef);
+        }
         if (tamam) {
             ++tasinan;
         } else {
+            QFile::remove(gecici);
             atlananlar.push_back({QStringLiteral("Öğrenci resmi"), k.hedef, QStringLiteral("Resim kopyalanamadı.")});
         }
     }
