@@ -41,6 +41,7 @@ using detail::UseLock;
 using detail::UseLockPtr;
 
 constexpr int kRetryMs = 20;
+constexpr int kMaxRenamed = 100;
 
 // The same file reached by different paths (a link, a relative path) meets one lock.
 QString keyOf(const QString& path)
@@ -102,7 +103,7 @@ UseLockPtr acquire(const QString& key, bool exclusive, int waitMs)
 {
     const QByteArray name = QFile::encodeName(lockPathOfKey(key));
     const QDeadlineTimer deadline(waitMs);
-    for (;;) {
+    for (int renamed = 0;;) {
         const int fd = openLockFile(name, key, exclusive);
         if (fd < 0)
             return nullptr;
@@ -120,6 +121,8 @@ UseLockPtr acquire(const QString& key, bool exclusive, int waitMs)
         // then ours is a lock on a file nobody else will see, and we start again.
         if (!samePlace(fd, name)) {
             ::close(fd);
+            if (++renamed > kMaxRenamed)
+                return nullptr;  // the name keeps changing under us: no lock can be had here
             continue;
         }
         return UseLockPtr(new UseLock(fd, name, exclusive));
