@@ -1,5 +1,5 @@
 // Small lookups over the databases that windows and report layouts of every subsystem share:
-// province, district, school and bank names, nationality labels and codes, class facts,
+// province, district and school names, nationality labels and codes, class facts,
 // workplace-day patterns, the month and sector choosers, and the province and district update.
 #pragma once
 
@@ -8,6 +8,10 @@
 
 class QComboBox;
 class QListWidget;
+
+namespace nuvri::db {
+class Database;
+}
 
 namespace nuvri {
 
@@ -18,6 +22,10 @@ QString IlceAdiBul(int ilKodu, int ilceKodu);
 
 // Name of the school of that number in the working school year (Kurum.mdb); empty when absent.
 QString OkulAdiBul(const QString& okulNo);
+
+// The names of one column of a table, trimmed, in the column's order (the definition lists,
+// the workplace names).
+QStringList AdListesi(db::Database& db, const QString& tablo, const QString& alan);
 
 // Nationality label of a code ("TC-TÜRKİYE" for any unknown code), and the code of a name
 // recognised by its first three letters ("0" when unknown, empty text for Türkiye).

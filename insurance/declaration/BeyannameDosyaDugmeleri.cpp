@@ -2,6 +2,7 @@
 
 #include "core/lib/ErrorBox.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -12,7 +13,6 @@
 #include "insurance/declaration/SgkBelgeleri.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QComboBox>

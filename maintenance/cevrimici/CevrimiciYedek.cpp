@@ -31,6 +31,7 @@
 #include <sys/socket.h>
 
 #include <filesystem>
+#include <system_error>
 
 namespace nuvri {
 
@@ -135,6 +136,11 @@ QString anlikKopya(const QString& dosya, const QString& alan, QString* hata)
         *hata = QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(dosya).fileName(), e.message());
         return QString();
     }
+}
+
+std::filesystem::path yolu(const QString& yol)
+{
+    return std::filesystem::path(QFile::encodeName(yol).toStdString());
 }
 
 }  // namespace
@@ -343,17 +349,27 @@ CevrimiciSonuc CalismaGonder(const QString& sifre, const std::function<void(cons
         }
         kopyalar << kopya;
     }
-    if (!CalismaPaketle(kopyalar, arsiv, parola, &hata)) {
+    // Packed and read in the private work folder, then kept under its name: another computer
+    // sending the same year at the same moment (with its own password) never hands this one its
+    // archive.
+    const QString paket = alan.filePath(QFileInfo(arsiv).fileName());
+    if (!CalismaPaketle(kopyalar, paket, parola, &hata)) {
         s.mesaj = hata;
         return s;
     }
-    QFile f(arsiv);
+    QFile f(paket);
     if (!f.open(QIODevice::ReadOnly)) {
         s.mesaj = QStringLiteral("Arşiv dosyası okunamadı: %1").arg(f.errorString());
         return s;
     }
     const QByteArray base64 = f.readAll().toBase64();
     f.close();
+    std::error_code hataKodu;
+    std::filesystem::rename(yolu(paket), yolu(arsiv), hataKodu);
+    if (hataKodu) {
+        s.mesaj = QStringLiteral("Arşiv dosyası yazılamadı: %1").arg(QDir::toNativeSeparators(arsiv));
+        return s;
+    }
     bildir(durum, QStringLiteral("Bilgileriniz Gönderiliyor."));
     const QString yontem = QStringLiteral("ReceiveDataFromUser");
     const QString cevap = eokul::SoapIstekGonder(

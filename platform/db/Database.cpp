@@ -290,6 +290,7 @@ void DatabaseImpl::closeAll() noexcept
     readTxn = false;
     forgetSchema();
     db.reset();
+    use.reset();
 }
 
 ReadPause::ReadPause(DatabaseImpl& db) : m_db(db)
@@ -405,6 +406,8 @@ Database Database::open(const QString& path, OpenMode mode)
     auto impl = std::make_unique<DatabaseImpl>();
     impl->path = path;
     impl->readOnly = mode == OpenMode::ReadOnly;
+    // Before the file is opened, so that it cannot be replaced under the new connection.
+    impl->use = holdShared(path, kBusyTimeoutMs);
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
     impl->db.reset(raw);

@@ -4,6 +4,7 @@
 #include "core/lib/TextHelpers.h"
 #include "core/schema/IsletmeAdiDegistir.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
 #include "settings/workplaces/AyarDenetimleri.h"
 #include "settings/workplaces/IsletmeKayit.h"
@@ -61,7 +62,7 @@ IsletmeSilmeSonucu silmeReddi(IsletmeSilmeSonucu::Durum durum, ui::Message mesaj
 
 AdDegisikligi YeniIsletmeAdiniDenetle(const QString& eskiAd, const QString& yeniAdKutusu)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return reddet(AdDegistirmeSonucu::YetkiYok, QString());
     const QString ad = TemizleMetin(NullTrim(yeniAdKutusu));
     if (ad.isEmpty())
@@ -79,7 +80,7 @@ AdDegisikligi YeniIsletmeAdiniDenetle(const QString& eskiAd, const QString& yeni
 
 AdDegisikligi IsletmeAdiniDegistir(const QString& eskiAd, const QString& yeniAd)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return reddet(AdDegistirmeSonucu::YetkiYok, yeniAd);
     if (yeniAd == eskiAd)
         return reddet(AdDegistirmeSonucu::Degisti, yeniAd);
@@ -95,7 +96,7 @@ AdDegisikligi IsletmeAdiniDegistir(const QString& eskiAd, const QString& yeniAd)
 
 IsletmeSilmeSonucu IsletmeSilmeyiDenetle(const QString& isletmeAdi)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return silmeReddi(IsletmeSilmeSonucu::Durum::YetkiYok);
     try {
         IsletmeSilmeSonucu s;
@@ -112,7 +113,7 @@ IsletmeSilmeSonucu IsletmeSilmeyiDenetle(const QString& isletmeAdi)
 
 IsletmeSilmeSonucu IsletmeyiSil(const QString& isletmeAdi)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return silmeReddi(IsletmeSilmeSonucu::Durum::YetkiYok);
     const QString ad = NullTrim(isletmeAdi);
     try {

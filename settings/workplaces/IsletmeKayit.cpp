@@ -5,6 +5,7 @@
 #include "core/lib/DateHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TurkishCollation.h"
@@ -202,7 +203,7 @@ IsletmeKaydi IsletmeKaydiYaz(const IsletmeEkrani& ekran, bool yeniKayit)
         sonuc.mesaj = std::move(mesaj);
         return sonuc;
     };
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return reddet(IsletmeKayitSonucu::YetkiYok, {});
     const QString ad = kirp(ekran.ad);
     if (ad.isEmpty())
