@@ -62,8 +62,8 @@ IsletmeSilmeSonucu silmeReddi(IsletmeSilmeSonucu::Durum durum, ui::Message mesaj
 
 AdDegisikligi YeniIsletmeAdiniDenetle(const QString& eskiAd, const QString& yeniAdKutusu)
 {
-    if (!YazmaHakkiKontrol())
-        return reddet(AdDegistirmeSonucu::YetkiYok, QString());
+    if (std::optional<ui::Message> red = YazmaHakkiReddi())
+        return reddet(AdDegistirmeSonucu::YetkiYok, QString(), std::move(*red));
     const QString ad = TemizleMetin(NullTrim(yeniAdKutusu));
     if (ad.isEmpty())
         return reddet(AdDegistirmeSonucu::AdBos, ad, ui::Message::ok(QStringLiteral("Ad Sahası Boş Geçilemez!")));
@@ -80,8 +80,8 @@ AdDegisikligi YeniIsletmeAdiniDenetle(const QString& eskiAd, const QString& yeni
 
 AdDegisikligi IsletmeAdiniDegistir(const QString& eskiAd, const QString& yeniAd)
 {
-    if (!YazmaHakkiKontrol())
-        return reddet(AdDegistirmeSonucu::YetkiYok, yeniAd);
+    if (std::optional<ui::Message> red = YazmaHakkiReddi())
+        return reddet(AdDegistirmeSonucu::YetkiYok, yeniAd, std::move(*red));
     if (yeniAd == eskiAd)
         return reddet(AdDegistirmeSonucu::Degisti, yeniAd);
     try {
@@ -96,8 +96,8 @@ AdDegisikligi IsletmeAdiniDegistir(const QString& eskiAd, const QString& yeniAd)
 
 IsletmeSilmeSonucu IsletmeSilmeyiDenetle(const QString& isletmeAdi)
 {
-    if (!YazmaHakkiKontrol())
-        return silmeReddi(IsletmeSilmeSonucu::Durum::YetkiYok);
+    if (std::optional<ui::Message> red = YazmaHakkiReddi())
+        return silmeReddi(IsletmeSilmeSonucu::Durum::YetkiYok, std::move(*red));
     try {
         IsletmeSilmeSonucu s;
         s.kurumKatkisi = !kurumDb()
@@ -113,8 +113,8 @@ IsletmeSilmeSonucu IsletmeSilmeyiDenetle(const QString& isletmeAdi)
 
 IsletmeSilmeSonucu IsletmeyiSil(const QString& isletmeAdi)
 {
-    if (!YazmaHakkiKontrol())
-        return silmeReddi(IsletmeSilmeSonucu::Durum::YetkiYok);
+    if (std::optional<ui::Message> red = YazmaHakkiReddi())
+        return silmeReddi(IsletmeSilmeSonucu::Durum::YetkiYok, std::move(*red));
     const QString ad = NullTrim(isletmeAdi);
     try {
         db::Database& db = ogrenciDb();

@@ -2,7 +2,7 @@
 // students, the stored distribution counts, the tracked forms and the coordinator duty rows;
 // both operations carry the change into all of them in one transaction. Insurance rows,
 // previous-workplace rows and state-contribution rows keep the name they were written with.
-// Nothing here talks to the user but the write-right refusal: each step returns what the
+// Nothing here talks to the user, not even the write-right refusal: each step returns what the
 // window tells, and the window asks the questions between the steps (IsletmeKayitDugmeleri).
 #pragma once
 
@@ -15,7 +15,7 @@ namespace nuvri {
 enum class AdDegistirmeSonucu { Degisti, YetkiYok, AdBos, Reddedildi, Vazgecildi, Hata };
 
 // A rename's check or its cascade: Degisti when it may go on or went through; otherwise why
-// not, with the message for the user (empty for the write right, which tells the user itself).
+// not, with the message for the user (the write gate's refusal for a missing write right).
 struct AdDegisikligi {
     AdDegistirmeSonucu sonuc = AdDegistirmeSonucu::Degisti;
     QString yeniAd; // the new name, trimmed and cleaned

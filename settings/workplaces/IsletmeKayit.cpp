@@ -203,8 +203,8 @@ IsletmeKaydi IsletmeKaydiYaz(const IsletmeEkrani& ekran, bool yeniKayit)
         sonuc.mesaj = std::move(mesaj);
         return sonuc;
     };
-    if (!YazmaHakkiKontrol())
-        return reddet(IsletmeKayitSonucu::YetkiYok, {});
+    if (std::optional<ui::Message> red = YazmaHakkiReddi())
+        return reddet(IsletmeKayitSonucu::YetkiYok, std::move(*red));
     const QString ad = kirp(ekran.ad);
     if (ad.isEmpty())
         return reddet(IsletmeKayitSonucu::AdBos, {});

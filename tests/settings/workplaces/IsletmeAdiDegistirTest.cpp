@@ -4,6 +4,7 @@
 
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "settings/workplaces/IsletmeKayitDugmeleri.h"
 #include "core/lib/TextHelpers.h"
 
@@ -387,6 +388,18 @@ TEST_F(IsletmeKaskadTesti, MantikDiyalogAcmadanSonucunuVerir)
     EXPECT_EQ(kayit.sonuc, IsletmeKayitSonucu::Mukerrer);
     EXPECT_EQ(kayit.mesaj.title, QStringLiteral("Mükerrer Kayıt"));
     EXPECT_FALSE(kayit.satirEklendi);
+
+    // Without the write right every step hands back the gate's refusal instead of showing it.
+    oturum().gYazmaHakki = false;
+    const ui::Message red[] = {IsletmeKaydiYaz(e, true).mesaj, YeniIsletmeAdiniDenetle(kEski, kYeni).mesaj,
+                               IsletmeAdiniDegistir(kEski, kYeni).mesaj, IsletmeSilmeyiDenetle(kEski).mesaj,
+                               IsletmeyiSil(kEski).mesaj};
+    for (const ui::Message& m : red) {
+        EXPECT_EQ(m.text, YazmaYetkisiYokMesaji());
+        EXPECT_EQ(m.icon, ui::Icon::Warning);
+        EXPECT_EQ(m.title, QStringLiteral("Uyarı"));
+    }
+    EXPECT_EQ(IsletmeyiSil(kEski).durum, IsletmeSilmeSonucu::Durum::YetkiYok);
 
     EXPECT_EQ(dokum(), once);
     EXPECT_TRUE(m_diyalog.messages().isEmpty());
