@@ -360,7 +360,7 @@ CevrimiciSonuc CalismaGonder(const QString& sifre, const std::function<void(cons
     const QByteArray base64 = f.readAll().toBase64();
     f.close();
     std::error_code hataKodu;
-    std::filesystem::rename(yolu(paket), yolu(arsiv), hataKodu);
+    std::filesystem::rename(QFile::encodeName(paket).toStdString(), QFile::encodeName(arsiv).toStdString(), hataKodu);
     if (hataKodu) {
         s.mesaj = QStringLiteral("Arşiv dosyası yazılamadı: %1").arg(QDir::toNativeSeparators(arsiv));
         return s;
