@@ -495,6 +495,8 @@ IndirmeSonucu CalismaIndir(const CevrimiciCalisma& calisma, const QString& sifre
         s.yerineKonanlar << QFileInfo(dosyalar.last().hedef).fileName();
     }
     const GunlukluDegisimSonucu degisim = GunlukleYerineKoy(o.gProgramYolu, calisma.ad, dosyalar);
+    if (degisim.baskaYerdeAcik)
+        return sonuc(IndirmeDurumu::Reddedildi, degisim.hata + dokunulmadi);
     if (!degisim.tamam)
         return sonuc(IndirmeDurumu::Hata, QStringLiteral("Bilgileriniz yerine konamadı: %1.").arg(degisim.hata) +
                                               (degisim.dosyalarOncekiGibi ? dokunulmadi : QString()));
