@@ -231,7 +231,7 @@ Form_Serbest_Liste* Form_Serbest_Liste_Sayfa_Ayarlari::Hazirla()
         }
     }
     auto* renderer = new Form_Serbest_Liste(this);
-    renderer->Hazirla(m_izgara, ayar);
+    renderer->Hazirla(m_izgara, ayar, listeAdi());
     return renderer;
 }
 
