@@ -5,7 +5,6 @@
 #include "platform/report/PagePainter.h"
 #include "platform/report/Printing.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -64,7 +63,6 @@ Form_Serbest_Liste::Form_Serbest_Liste(QWidget* parent) : QDialog(parent)
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);
     duzen->addWidget(arka, 1);
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1000, 760);
 }
 

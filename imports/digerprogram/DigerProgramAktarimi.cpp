@@ -9,6 +9,7 @@
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "insurance/OgrenciAyHesabi.h"
 #include "insurance/SGKAyarlari.h"
 #include "platform/db/Error.h"
@@ -1202,7 +1203,7 @@ AktarimSonucu DigerProgramdanAktar(const QString& klasor, const QString& okulKod
 {
     AktarimSonucu sonuc;
     if (!oturum().gYazmaHakki) {
-        sonuc.red = QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+        sonuc.red = YazmaYetkisiYokMesaji();
         return sonuc;
     }
     const QString dersYili = oturum().gDersYili;

@@ -138,6 +138,11 @@ QString anlikKopya(const QString& dosya, const QString& alan, QString* hata)
     }
 }
 
+std::filesystem::path yolu(const QString& yol)
+{
+    return std::filesystem::path(QFile::encodeName(yol).toStdString());
+}
+
 }  // namespace
 
 std::optional<CevrimiciYedekAyarlari> CevrimiciYedekAyarlariniOku(QString* hata)

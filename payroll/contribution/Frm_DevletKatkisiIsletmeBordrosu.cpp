@@ -7,7 +7,6 @@
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -36,7 +35,6 @@ Frm_DevletKatkisiIsletmeBordrosu::Frm_DevletKatkisiIsletmeBordrosu(QWidget* pare
     setWindowTitle(QStringLiteral("İŞLETME DEVLET KATKISI BORDROSU"));
     arayuzuKur();
     baglantilariKur();
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1280, 800);
 }
 

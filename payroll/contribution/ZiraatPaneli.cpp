@@ -4,12 +4,12 @@
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "payroll/contribution/KatkiPencereParcalari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QButtonGroup>
 #include <QDate>

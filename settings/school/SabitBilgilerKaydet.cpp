@@ -3,9 +3,10 @@
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/school/OkulAyarYetkisi.h"
+#include "settings/school/OkulAyarHatasi.h"
 
 namespace nuvri {
 
@@ -38,7 +39,7 @@ bool tarihlerGecerli(const SabitBilgilerFormu& f)
 bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayFormu& basliklar,
                          const AsgariUcretIzgaralari& ucretler)
 {
-    if (!OkulAyarYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     if (!tarihlerGecerli(ayarlar))
         return false;

@@ -3,10 +3,10 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/scan/Image.h"
 #include "platform/scan/Scanner.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "settings/teachers/OgretmenFoto.h"
 #include "students/records/OgrenciFoto.h"
 

@@ -102,8 +102,8 @@ TEST(EBildirgeXml, EskiVeV2DuzeniAltinDosyalaraEsit)
     EXPECT_EQ(EBildirgeDosyaAdi(2024, 5, QStringLiteral("07")), u"EBILDIRGE_202405_07.XML");
     const QByteArray eski = EBildirgeXmlOlustur(mayisIstegi(), EBildirgeDuzeni::Eski).bytes();
     const QByteArray v2 = EBildirgeXmlOlustur(mayisIstegi(), EBildirgeDuzeni::V2).bytes();
-    EXPECT_EQ(eski, altin(QStringLiteral("EBILDIRGE_202405_07_eski.XML")));
-    EXPECT_EQ(v2, altin(QStringLiteral("EBILDIRGE_202405_07_v2.XML")));
+    EXPECT_EQ(eski, altin(QStringLiteral("ebildirge_eski_duzen_tur07_kesik_ve_kacisli_adlar.XML")));
+    EXPECT_EQ(v2, altin(QStringLiteral("ebildirge_v2_tur07_kesik_ve_kacisli_adlar.XML")));
     EXPECT_FALSE(v2.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(XmlHatasi(eski), QString());
     EXPECT_EQ(XmlHatasi(v2), QString());
@@ -155,7 +155,7 @@ TEST(EBildirgeXml, TumTurlerOncekiAyVergiNosuzVeIkiDonemliOgrenci)
                  {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("2.467,20")}})}},
     };
     const QByteArray tumu = EBildirgeXmlOlustur(i, EBildirgeDuzeni::Eski).bytes();
-    EXPECT_EQ(tumu, altin(QStringLiteral("EBILDIRGE_202501_TUMU.XML")));
+    EXPECT_EQ(tumu, altin(QStringLiteral("ebildirge_tum_turler_onceki_ay_iki_donemli_ogrenci.XML")));
     EXPECT_EQ(XmlHatasi(tumu), QString());
 }
 
@@ -243,7 +243,7 @@ TEST(MuhsgkDosyalari, XmlAltinDosyayaEsitAdiVeDonemiyle)
                                {Soyadi, QStringLiteral("Güneş")}, {SgkGun, QStringLiteral("1")},
                                {PrimeEsasKazanc, QStringLiteral("0,004")}});
     const QByteArray xml = MuhsgkXmlOlustur(kusurlu).bytes();
-    EXPECT_EQ(xml, altin(QStringLiteral("006_11111111110_MUHSGK_6_15122024-14012025.xml")));
+    EXPECT_EQ(xml, altin(QStringLiteral("muhsgk_15ten_14e_donem_kurus_alti_kazanc.xml")));
     EXPECT_EQ(XmlHatasi(xml), QString());
     QXmlStreamReader r(fromIso88599(xml));
     QStringList adlar;
@@ -273,7 +273,7 @@ TEST(MuhsgkDosyalari, MetinDosyasiAltinDosyayaEsit)
 {
     EXPECT_EQ(MuhsgkTxtDosyaAdi(5), u"EBYANNAME__05.TXT");
     const QByteArray txt = MuhsgkTxtOlustur(muhsgkIstegi(2024, 5)).bytes();
-    EXPECT_EQ(txt, altin(QStringLiteral("EBYANNAME__05.TXT")));
+    EXPECT_EQ(txt, altin(QStringLiteral("muhsgk_metin_dosyasi_36_alan.TXT")));
     const QStringList satirlar = fromCp1254(txt).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(satirlar.size(), 2);
     for (const QString& s : satirlar)

@@ -216,8 +216,8 @@ TEST_F(ZiraatDosyalariTest, BothTextFilesEqualTheGoldenFilesByteForByte)
         ZiraatDosyaTipi tip;
         const char* altin;
         int detayUzunlugu;
-    } tipler[] = {{ZiraatDosyaTipi::Tip2Iban, "tip2.txt", 289},
-                  {ZiraatDosyaTipi::Tip3HesapNo, "tip3.txt", 315}};
+    } tipler[] = {{ZiraatDosyaTipi::Tip2Iban, "tip2_iban.txt", 289},
+                  {ZiraatDosyaTipi::Tip3HesapNo, "tip3_hesap_no.txt", 315}};
     for (const auto& t : tipler) {
         SCOPED_TRACE(t.altin);
         const std::optional<QString> yol = ZiraatDosyasiOlustur(t.tip, banka(), odeme(), satirlar(), saat());

@@ -254,7 +254,7 @@ TEST_F(TopluBeyanDosyalariTest, StudentsOnlyHaveNoTaxPart)
     m_istek.satirlar = ogrenciSatirlari();
     const TopluBeyanDosyasi d = TopluBeyanXmlOlustur(m_istek);
     ASSERT_TRUE(d.hata.isEmpty()) << d.hata.toStdString();
-    EXPECT_EQ(d.baytlar, altin(QStringLiteral("TOPLU_OGRENCI.xml")));
+    EXPECT_EQ(d.baytlar, altin(QStringLiteral("toplu_yalniz_ogrenciler_vergi_bolumsuz.xml")));
     EXPECT_EQ(XmlHatasi(d.baytlar), QString());
 }
 
@@ -264,7 +264,7 @@ TEST_F(TopluBeyanDosyalariTest,
     personelBeyannamesi();
     const TopluBeyanDosyasi d = TopluBeyanXmlOlustur(m_istek);
     ASSERT_TRUE(d.hata.isEmpty()) << d.hata.toStdString();
-    EXPECT_EQ(d.baytlar, altin(QStringLiteral("TOPLU_PERSONEL.xml")));
+    EXPECT_EQ(d.baytlar, altin(QStringLiteral("toplu_tur2_personel_vergi_bolumlu.xml")));
     EXPECT_EQ(XmlHatasi(d.baytlar), QString());
 
     ASSERT_TRUE(BeyannameXmlYaz(m_istek));
@@ -312,7 +312,7 @@ TEST_F(TopluBeyanDosyalariTest, StaffOfTypeElevenOnlyAreMinimumWageEarners)
     m_istek.belgeMahiyetiSirasi = 1;
     const TopluBeyanDosyasi d = TopluBeyanXmlOlustur(m_istek);
     ASSERT_TRUE(d.hata.isEmpty()) << d.hata.toStdString();
-    EXPECT_EQ(d.baytlar, altin(QStringLiteral("TOPLU_ISKUR.xml")));
+    EXPECT_EQ(d.baytlar, altin(QStringLiteral("toplu_tur11_iskur_asgari_ucretli.xml")));
     EXPECT_EQ(XmlHatasi(d.baytlar), QString());
 }
 
@@ -322,7 +322,7 @@ TEST_F(TopluBeyanDosyalariTest, TheTextFileHasThirtyThreeFieldsPerRowInTheProgra
     ASSERT_TRUE(BeyannameTxtYaz(m_istek));
     const QString yol =
         QDir(oturum().gProgramYolu).filePath(QStringLiteral("EBYANNAME_EXCEL_01.TXT"));
-    EXPECT_EQ(dosya(yol), altin(QStringLiteral("EBYANNAME_EXCEL_01.TXT")));
+    EXPECT_EQ(dosya(yol), altin(QStringLiteral("toplu_metin_ogrenci_ve_personel_33_alan.TXT")));
     EXPECT_EQ(m_dialoglar.lastMessage().message.text,
               yol + QStringLiteral("\n İSİMLİ TXT DOSYASI HAZIRLANMIŞTIR.\n\n Beyanname "
                                    "Programından (ebyn Programı)\n "
