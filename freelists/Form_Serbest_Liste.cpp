@@ -2,12 +2,13 @@
 
 #include "core/lib/PencereAraclari.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/report/PagePainter.h"
+#include "platform/report/Printing.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -65,10 +66,11 @@ Form_Serbest_Liste::Form_Serbest_Liste(QWidget* parent) : QDialog(parent)
     PencereBoyutu(this, 1000, 760);
 }
 
-void Form_Serbest_Liste::Hazirla(const grid::SpreadGrid* izgara, const SayfaAyarlari& ayar)
+void Form_Serbest_Liste::Hazirla(const grid::SpreadGrid* izgara, const SayfaAyarlari& ayar, const QString& listeAdi)
 {
     m_izgara = izgara;
     m_ayar = ayar;
+    m_listeAdi = listeAdi.trimmed();
     m_sayfa = 1;
     OranSec(60);
 }
@@ -106,19 +108,21 @@ void Form_Serbest_Liste::SayfaDegistir(int dugme)
 
 QImage Form_Serbest_Liste::sayfaResmi() const
 {
+    if (m_izgara)
+        return report::renderPage(SayfaOlustur(*m_izgara, m_ayar, m_sayfa), kEkranDpi * m_oran);
     const KagitTuru& kagit = KagitTuruBul(m_ayar.kagit);
     const double nokta = kEkranDpi / 25.4 * m_oran;
-    QImage resim(int(std::ceil(kagit.genislikMm * nokta)), int(std::ceil(kagit.yukseklikMm * nokta)),
-                 QImage::Format_RGB32);
-    resim.setDotsPerMeterX(int(std::lround(kEkranDpi / 0.0254)));
-    resim.setDotsPerMeterY(int(std::lround(kEkranDpi / 0.0254)));
-    resim.fill(Qt::white);
-    if (m_izgara) {
-        QPainter boya(&resim);
-        boya.setRenderHint(QPainter::Antialiasing);
-        SayfaCiz(boya, kEkranDpi, *m_izgara, m_ayar, m_sayfa, m_oran);
-    }
-    return resim;
+    QImage bos(int(std::ceil(kagit.genislikMm * nokta)), int(std::ceil(kagit.yukseklikMm * nokta)),
+               QImage::Format_RGB32);
+    bos.fill(Qt::white);
+    return bos;
+}
+
+QString Form_Serbest_Liste::isAdi() const
+{
+    if (!m_ayar.ustBaslik.trimmed().isEmpty())
+        return m_ayar.ustBaslik.trimmed();
+    return m_listeAdi.isEmpty() ? QStringLiteral("Serbest Liste") : m_listeAdi;
 }
 
 void Form_Serbest_Liste::ciz()
@@ -142,29 +146,21 @@ bool Form_Serbest_Liste::Yazdir()
                        QStringLiteral("UYARI"));
         return false;
     }
+    // The pages on their own paper; the dialog offers 1 to their count and the page shown.
     const KagitTuru& kagit = KagitTuruBul(m_ayar.kagit);
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setPageLayout(QPageLayout(QPageSize(QSizeF(kagit.genislikMm, kagit.yukseklikMm), QPageSize::Millimeter),
                                      QPageLayout::Portrait, QMarginsF()));
-    yazici.setFullPage(true);
-    yazici.setFromTo(1, Sayfa_Sayisi());
-    if (!ui::dialogs().choosePrinter(yazici, QStringLiteral("Yazdırma Seçenekleri")))
-        return false;
-    const int ilk = yazici.fromPage() > 0 ? yazici.fromPage() : 1;
-    const int son = yazici.toPage() > 0 ? std::min(yazici.toPage(), Sayfa_Sayisi()) : Sayfa_Sayisi();
-    QPainter boya;
-    if (!boya.begin(&yazici)) {
-        ui::messageBox(QStringLiteral("Yazıcıya yazdırılamadı."), ui::Buttons::Ok, ui::Icon::Critical,
-                       QStringLiteral("UYARI"));
-        return false;
-    }
-    for (int s = ilk; s <= son; ++s) {
-        if (s > ilk)
-            yazici.newPage();
-        SayfaCiz(boya, yazici.resolution(), *m_izgara, m_ayar, s, 1.0);
-    }
-    boya.end();
-    return true;
+    report::PrintRequest is;
+    is.jobName = isAdi();
+    is.dialogTitle = QStringLiteral("Yazdırma Seçenekleri");
+    is.currentPage = m_sayfa;
+    is.pages = [this](const QPrinter&) {
+        report::Document belge = SayfalariOlustur(*m_izgara, m_ayar);
+        belge.setTitle(isAdi());
+        return belge;
+    };
+    return report::printWithDialog(yazici, is);
 }
 
 }  // namespace nuvri::freelists

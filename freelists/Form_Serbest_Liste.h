@@ -22,8 +22,8 @@ class Form_Serbest_Liste : public QDialog {
 public:
     explicit Form_Serbest_Liste(QWidget* parent = nullptr);
 
-    // The grid to print (Sp_Ismi) with its settings; draws page 1 at 60 %.
-    void Hazirla(const grid::SpreadGrid* izgara, const SayfaAyarlari& ayar);
+    // The grid to print (Sp_Ismi) with its settings and the list's name; draws page 1 at 60 %.
+    void Hazirla(const grid::SpreadGrid* izgara, const SayfaAyarlari& ayar, const QString& listeAdi = {});
 
     int Aktif_Sayfa_Numarasi() const { return m_sayfa; }
     int Sayfa_Sayisi() const;
@@ -31,15 +31,19 @@ public:
     QString sayfaEtiketi() const;
     void SayfaDegistir(int dugme);  // 0 first, 1 previous, 2 next, 3 last
     void OranSec(int yuzde);        // 10 .. 100
-    // The printer dialog, then pages first..last at zoom 1. False when cancelled or failed.
+    // The printer dialog (the range, the copies, the page shown), then the chosen pages at zoom 1
+    // as the reports print (report::printWithDialog). False when cancelled, refused or failed.
     bool Yazdir();
     QImage sayfaResmi() const;
+    // The name the print job carries: the list's top title, else its name.
+    QString isAdi() const;
 
 private:
     void ciz();
 
     const grid::SpreadGrid* m_izgara = nullptr;
     SayfaAyarlari m_ayar;
+    QString m_listeAdi;
     int m_sayfa = 1;
     double m_oran = 0.6;
     QComboBox* m_oranKutusu = nullptr;

@@ -5,6 +5,7 @@
 #include "freelists/Form_Serbest_Liste.h"
 #include "freelists/Form_Serbest_Listeleme.h"
 #include "freelists/SerbestListeDeposu.h"
+#include "platform/db/Error.h"
 #include "platform/db/TurkishCollation.h"
 
 #include <QButtonGroup>
@@ -137,9 +138,15 @@ Form_Serbest_Liste_Sayfa_Ayarlari::Form_Serbest_Liste_Sayfa_Ayarlari(int kopya, 
     ayarlariGoster(acilis);
     m_ustBaslik->selectAll();
     if (!listeAdi().isEmpty()) {
-        SerbestListeDeposu isletmeDosyasi(oturum().gProgramYolu, SerbestListeKonusu::isletme());
-        if (const auto kayitli = isletmeDosyasi.dokumOku(listeAdi()))
-            ayarlariGoster(*kayitli);
+        try {
+            SerbestListeDeposu isletmeDosyasi(oturum().gProgramYolu, SerbestListeKonusu::isletme());
+            if (const auto kayitli = isletmeDosyasi.dokumOku(listeAdi()))
+                ayarlariGoster(*kayitli);
+        } catch (const db::Error& e) {
+            // The opening values stay.
+            SerbestListeDosyasiAcilamadi(
+                e, SerbestListeDeposu::dosyaYolu(oturum().gProgramYolu, SerbestListeKonusu::isletme()));
+        }
     }
     m_tarih->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 }
@@ -222,7 +229,7 @@ Form_Serbest_Liste* Form_Serbest_Liste_Sayfa_Ayarlari::Hazirla()
         }
     }
     auto* renderer = new Form_Serbest_Liste(this);
-    renderer->Hazirla(m_izgara, ayar);
+    renderer->Hazirla(m_izgara, ayar, listeAdi());
     return renderer;
 }
 

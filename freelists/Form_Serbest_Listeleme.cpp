@@ -9,11 +9,13 @@
 #include "freelists/Frm_Serbest_Liste_Preview.h"
 #include "freelists/SerbestListeAktarim.h"
 #include "freelists/SerbestListeDeposu.h"
+#include "platform/db/Error.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -180,11 +182,20 @@ Form_Serbest_Listeleme::Form_Serbest_Listeleme(const SerbestListeKonusu& konu, Q
     resize(1100, 720);
     FormuOrtala(this);
 
-    // Opening: the year database, the subject's definition file, the stored names.
+    // Opening: the year database, the subject's definition file, the stored names. A file that
+    // cannot be read is told and left as it is; the window then does not open.
     ui::dialogs().beginBusy();
     VeritabaniAc();
-    m_depo = std::make_unique<SerbestListeDeposu>(oturum().gProgramYolu, m_konu);
-    const QStringList adlar = m_depo->listeAdlari();
+    QStringList adlar;
+    try {
+        m_depo = std::make_unique<SerbestListeDeposu>(oturum().gProgramYolu, m_konu);
+        adlar = m_depo->listeAdlari();
+    } catch (const db::Error& e) {
+        m_depo.reset();
+        ui::dialogs().endBusy();
+        SerbestListeDosyasiAcilamadi(e, SerbestListeDeposu::dosyaYolu(oturum().gProgramYolu, m_konu));
+        return;
+    }
     m_adlar->setMaxRows(int(adlar.size()));
     for (int r = 1; r <= adlar.size(); ++r) {
         m_adlar->setText(r, 1, adlar[r - 1]);
@@ -200,6 +211,24 @@ Form_Serbest_Listeleme::Form_Serbest_Listeleme(const SerbestListeKonusu& konu, Q
 }
 
 Form_Serbest_Listeleme::~Form_Serbest_Listeleme() = default;
+
+int Form_Serbest_Listeleme::exec()
+{
+    return m_depo ? QDialog::exec() : int(QDialog::Rejected);
+}
+
+void SerbestListeDosyasiAcilamadi(const db::Error& e, const QString& yol)
+{
+    // The engine's format error already is the program's own message (3343); a refused Jet
+    // file's message names the file and says it was left as it was.
+    if (e.kind() == db::ErrorKind::FormatCorrupt) {
+        ui::messageBox(e.message());
+        return;
+    }
+    ui::messageBox(QStringLiteral("Serbest liste tanımları açılamadı (%1).\n%2")
+                       .arg(QDir::toNativeSeparators(yol), e.message()),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Dikkat"));
+}
 
 QPushButton* Form_Serbest_Listeleme::dugme(const QString& ad) const
 {

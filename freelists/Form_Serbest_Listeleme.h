@@ -19,15 +19,28 @@ namespace nuvri::grid {
 class SpreadGrid;
 }
 
+namespace nuvri::db {
+class Error;
+}
+
 namespace nuvri::freelists {
 
 class SerbestListeDeposu;
+
+// Tells the user that a definition file cannot be read (damaged, or an earlier installation's
+// file the reader refuses); the file stays as it is.
+void SerbestListeDosyasiAcilamadi(const db::Error& e, const QString& yol);
 
 class Form_Serbest_Listeleme : public QDialog {
     Q_OBJECT
 public:
     Form_Serbest_Listeleme(const SerbestListeKonusu& konu, QWidget* parent = nullptr);
     ~Form_Serbest_Listeleme() override;
+
+    // False when the subject's definition file could not be read: the user was told, and the
+    // window does not open (exec returns at once).
+    bool acildi() const { return m_depo != nullptr; }
+    int exec() override;
 
     const SerbestListeKonusu& konu() const { return m_konu; }
     SerbestListeDeposu& Db_Listeler() { return *m_depo; }

@@ -3,9 +3,10 @@
 #include "core/lib/TextHelpers.h"
 #include "platform/grid/SpreadGrid.h"
 
-#include <QFont>
+#include "platform/report/TextMetrics.h"
+#include "platform/report/Units.h"
+
 #include <QFontMetricsF>
-#include <QPainter>
 
 #include <cmath>
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr double kSatirMm = 5;
 constexpr double kBirimMm = 2;
-constexpr double kMmInch = 25.4;
 
 int ilkSutun(const SayfaAyarlari& ayar)
 {
@@ -25,14 +25,6 @@ int ilkSutun(const SayfaAyarlari& ayar)
 double sutunMm(const grid::SpreadGrid& izgara, int c)
 {
     return c == 0 ? 4 * kBirimMm : izgara.colWidth(c) * kBirimMm;
-}
-
-QFont yazi(double punto, bool kalin)
-{
-    QFont f(QStringLiteral("Arial Tur"));
-    f.setPointSizeF(std::max(1.0, punto));
-    f.setBold(kalin);
-    return f;
 }
 
 }  // namespace
@@ -97,19 +89,58 @@ double CizelgeGenisligi(const SayfaAyarlari& ayar, const grid::SpreadGrid& izgar
     return mm;
 }
 
-void SayfaCiz(QPainter& boya, double dpi, const grid::SpreadGrid& izgara, const SayfaAyarlari& ayar,
-              int sayfa, double oran)
-{
-    const KagitTuru& kagit = KagitTuruBul(ayar.kagit);
-    const double nokta = dpi / kMmInch * oran;  // device dots per mm at this zoom
-    const double fit = ayar.sigdirma;
-    const auto mm = [&](double v) { return v * nokta; };
+namespace {
 
-    boya.save();
+using report::PageItem;
+
+report::FontSpec yazi(double punto, bool kalin)
+{
+    report::FontSpec f;
+    f.size = std::max(1.0, punto);
+    f.bold = kalin;
+    return f;
+}
+
+double twip(double mm)
+{
+    return report::millimetresToTwips(mm);
+}
+
+double satirYuksekligi(const report::FontSpec& f)
+{
+    return QFontMetricsF(report::toQFont(f)).height();
+}
+
+PageItem cizgi(double x1, double y1, double x2, double y2)
+{
+    PageItem c;
+    c.kind = report::ItemKind::Line;
+    c.rect = QRectF(QPointF(twip(x1), twip(y1)), QPointF(twip(x2), twip(y2)));
+    c.lineWidth = 10;
+    return c;
+}
+
+}  // namespace
+
+report::Page SayfaOlustur(const grid::SpreadGrid& izgara, const SayfaAyarlari& ayar, int sayfa)
+{
+    using report::HAlign;
+    using report::VAlign;
+    const KagitTuru& kagit = KagitTuruBul(ayar.kagit);
+    report::Page p;
+    p.paper.code = int(report::PaperCode::Custom);
+    p.paper.customWidth = int(std::lround(twip(kagit.genislikMm)));
+    p.paper.customHeight = int(std::lround(twip(kagit.yukseklikMm)));
+    p.margins = {0, 0, 0, 0};
+    p.number = sayfa;
+    p.count = SayfaSayisi(ayar, izgara.maxRows());
+    const double genislikTwip = twip(kagit.genislikMm);
+
+    const double fit = ayar.sigdirma;
     const double genislik = CizelgeGenisligi(ayar, izgara) * fit;
     const double x0 = ayar.ortala ? kagit.genislikMm / 2 - genislik / 2 : ayar.sol;
     const double y0 = ayar.ust;
-    const double satirYuksekligi = kSatirMm * fit;
+    const double satirBoyu = kSatirMm * fit;
 
     // The rows of this page: the heading line first when the page carries it.
     QList<int> satirlar;
@@ -118,72 +149,87 @@ void SayfaCiz(QPainter& boya, double dpi, const grid::SpreadGrid& izgara, const 
     for (int r = IlkSatir(ayar, sayfa); r <= SonSatir(ayar, sayfa, izgara.maxRows()); ++r)
         satirlar << r;
 
-    boya.setPen(QPen(Qt::black, 0));
-    const double alt = y0 + satirYuksekligi * satirlar.size();
-    boya.drawLine(QPointF(mm(x0), mm(y0)), QPointF(mm(x0 + genislik), mm(y0)));
-    boya.drawLine(QPointF(mm(x0), mm(y0)), QPointF(mm(x0), mm(alt)));
+    const double alt = y0 + satirBoyu * satirlar.size();
+    p.items.push_back(cizgi(x0, y0, x0 + genislik, y0));
+    p.items.push_back(cizgi(x0, y0, x0, alt));
     for (int i = 1; i <= satirlar.size(); ++i)
-        boya.drawLine(QPointF(mm(x0), mm(y0 + i * satirYuksekligi)),
-                      QPointF(mm(x0 + genislik), mm(y0 + i * satirYuksekligi)));
+        p.items.push_back(cizgi(x0, y0 + i * satirBoyu, x0 + genislik, y0 + i * satirBoyu));
     double x = x0;
     for (int c = ilkSutun(ayar); c <= izgara.maxCols(); ++c) {
         if (c > 0 && izgara.isColHidden(c))
             continue;
         x += sutunMm(izgara, c) * fit;
-        boya.drawLine(QPointF(mm(x), mm(y0)), QPointF(mm(x), mm(alt)));
+        p.items.push_back(cizgi(x, y0, x, alt));
     }
 
-    const auto ortaYaz = [&](const QString& metin, double yMm, const QFont& f) {
-        boya.setFont(f);
-        const QFontMetricsF olcu(f, boya.device());
-        boya.drawText(QPointF(mm(kagit.genislikMm / 2) - olcu.horizontalAdvance(metin) / 2,
-                              mm(yMm) + (olcu.ascent() - olcu.descent()) / 2),
-                      metin);
+    // Titles centred on the paper, at half the top and bottom margin.
+    const report::FontSpec baslikYazisi = yazi(10 * fit, true);
+    const auto ortaYaz = [&](const QString& ad, const QString& yazilan, double yMm) {
+        const double h = satirYuksekligi(baslikYazisi);
+        p.items.push_back(report::textItem(ad, QRectF(0, twip(yMm) - h, genislikTwip, 2 * h),
+                                           yazilan, baslikYazisi, HAlign::Center, VAlign::Middle));
     };
-    const QFont baslikYazisi = yazi(10 * oran * fit, true);
     if (!ayar.ustBaslik.isEmpty() && (sayfa == 1 || ayar.ustBaslikHerSayfaya))
-        ortaYaz(ayar.ustBaslik, ayar.ust / 2, baslikYazisi);
+        ortaYaz(QStringLiteral("Ust_Baslik"), ayar.ustBaslik, ayar.ust / 2);
     if (!ayar.altBaslik.isEmpty() && (sayfa == 1 || ayar.altBaslikHerSayfaya))
-        ortaYaz(ayar.altBaslik, kagit.yukseklikMm - ayar.alt / 2, baslikYazisi);
+        ortaYaz(QStringLiteral("Alt_Baslik"), ayar.altBaslik, kagit.yukseklikMm - ayar.alt / 2);
 
-    const QFont kucuk = yazi(9 * oran, false);
-    boya.setFont(kucuk);
-    const QFontMetricsF kucukOlcu(kucuk, boya.device());
+    const report::FontSpec kucuk = yazi(9, false);
+    const double kucukBoy = satirYuksekligi(kucuk);
     if (!ayar.tarih.isEmpty() && (sayfa == 1 || ayar.tarihHerSayfaya))
-        boya.drawText(QPointF(mm(kagit.genislikMm - 10) - kucukOlcu.horizontalAdvance(ayar.tarih),
-                              mm(3) + kucukOlcu.ascent()),
-                      ayar.tarih);
+        p.items.push_back(report::textItem(
+            QStringLiteral("Tarih"), QRectF(0, twip(3), twip(kagit.genislikMm - 10), kucukBoy),
+            ayar.tarih, kucuk, HAlign::Right, VAlign::Top));
     if (ayar.sayfaNo) {
         const QString no = QString::number(sayfa);
-        const double xNo = mm(kagit.genislikMm / 2) - kucukOlcu.horizontalAdvance(no) / 2;
         if (ayar.sayfaNoUst)
-            boya.drawText(QPointF(xNo, mm(3) + kucukOlcu.ascent()), no);
+            p.items.push_back(report::textItem(QStringLiteral("Sayfa_No_Ust"),
+                                               QRectF(0, twip(3), genislikTwip, kucukBoy), no,
+                                               kucuk, HAlign::Center, VAlign::Top));
         if (ayar.sayfaNoAlt)
-            boya.drawText(QPointF(xNo, mm(kagit.yukseklikMm - 3) - kucukOlcu.descent()), no);
+            p.items.push_back(report::textItem(
+                QStringLiteral("Sayfa_No_Alt"),
+                QRectF(0, twip(kagit.yukseklikMm - 3) - kucukBoy, genislikTwip, kucukBoy), no,
+                kucuk, HAlign::Center, VAlign::Bottom));
     }
 
-    const QFont hucreYazisi = yazi(8 * oran * fit, false);
-    QFont kalin = hucreYazisi;
-    kalin.setBold(true);
+    // The cells: 0.75 mm from the column's line, centred in the row, cut with "..." to the
+    // column less 0.75 mm on either side.
+    const report::FontSpec hucreYazisi = yazi(8 * fit, false);
+    const report::FontSpec kalin = yazi(8 * fit, true);
+    const QFontMetricsF duzOlcu(report::toQFont(hucreYazisi));
+    const QFontMetricsF kalinOlcu(report::toQFont(kalin));
     for (int i = 0; i < satirlar.size(); ++i) {
         const int r = satirlar[i];
-        const double ust = y0 + i * satirYuksekligi;
+        const double ust = y0 + i * satirBoyu;
         double sol = x0;
         for (int c = ilkSutun(ayar); c <= izgara.maxCols(); ++c) {
             if (c > 0 && izgara.isColHidden(c))
                 continue;
             const double en = sutunMm(izgara, c) * fit;
-            const QString metin = c == 0 ? (r == 0 ? QString() : QString::number(r)) : izgara.text(r, c);
-            const QFont& f = (r == 0 || c == 0) ? kalin : hucreYazisi;
-            boya.setFont(f);
-            const QFontMetricsF olcu(f, boya.device());
-            const double alan = mm(en - 0.75 * 2);
-            boya.drawText(QPointF(mm(sol + 0.75), mm(ust + satirYuksekligi / 2) + (olcu.ascent() - olcu.descent()) / 2),
-                          MetniSigdir(olcu, metin, alan));
+            const QString yazilan =
+                c == 0 ? (r == 0 ? QString() : QString::number(r)) : izgara.text(r, c);
+            const bool koyu = r == 0 || c == 0;
+            const QString sigan =
+                MetniSigdir(koyu ? kalinOlcu : duzOlcu, yazilan, twip(en - 0.75 * 2));
+            if (!sigan.isEmpty())
+                p.items.push_back(report::textItem(
+                    QStringLiteral("Hucre"),
+                    QRectF(twip(sol + 0.75), twip(ust), twip(en - 0.75), twip(satirBoyu)), sigan,
+                    koyu ? kalin : hucreYazisi, HAlign::Left, VAlign::Middle));
             sol += en;
         }
     }
-    boya.restore();
+    return p;
+}
+
+report::Document SayfalariOlustur(const grid::SpreadGrid& izgara, const SayfaAyarlari& ayar)
+{
+    report::Document belge;
+    const int son = SayfaSayisi(ayar, izgara.maxRows());
+    for (int s = 1; s <= son; ++s)
+        belge.appendPage(SayfaOlustur(izgara, ayar, s));
+    return belge;
 }
 
 }  // namespace nuvri::freelists

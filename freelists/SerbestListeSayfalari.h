@@ -1,12 +1,13 @@
 // The older page renderer of a free list: paper kinds, the page arithmetic (5 mm rows, 2 mm
 // per column-width unit, rows per page from the paper and margins, which grid rows each page
-// carries) and the drawing of one page on any painter (a picture or the printer).
+// carries) and the pages themselves in the report engine's page model, which one painter draws
+// on the screen, the printer and a PDF alike.
 #pragma once
+
+#include "platform/report/PageModel.h"
 
 #include <QDate>
 #include <QString>
-
-class QPainter;
 
 namespace nuvri::grid {
 class SpreadGrid;
@@ -54,9 +55,10 @@ bool BaslikSatiriVar(const SayfaAyarlari& ayar, int sayfa);
 // The table width in mm (2 mm per width unit of each printed column).
 double CizelgeGenisligi(const SayfaAyarlari& ayar, const grid::SpreadGrid& izgara);
 
-// Draws page `sayfa` at zoom `oran` (0.1 to 1) on a painter whose device has `dpi` dots per
-// inch; the paper's top left corner is the painter's origin.
-void SayfaCiz(QPainter& boya, double dpi, const grid::SpreadGrid& izgara, const SayfaAyarlari& ayar,
-              int sayfa, double oran);
+// Page `sayfa` (from 1) on its paper: the table lines, the titles, the date, the page number
+// and the cells, texts too wide for their column cut with "...".
+report::Page SayfaOlustur(const grid::SpreadGrid& izgara, const SayfaAyarlari& ayar, int sayfa);
+// Every page of the grid.
+report::Document SayfalariOlustur(const grid::SpreadGrid& izgara, const SayfaAyarlari& ayar);
 
 }  // namespace nuvri::freelists

@@ -20,14 +20,6 @@
 
 namespace nuvri {
 
-namespace {
-
-const QString kKilitliMetni = QStringLiteral(
-    "Veri dosyalarınız düzenlenirken bir hata oluştu. Dosyaların access'den yada visdata'dan "
-    "açılıp açılmadığını kontrol ediniz. Açıksa kapatıp tekrar deneyiniz.");
-
-}  // namespace
-
 QStringList BakimDonemleri(const QString& calismaYili)
 {
     int son = 2025;
@@ -89,7 +81,7 @@ BakimSonucu YilVeritabaniBakimi(const QString& dersYili)
         s.mesaj = QStringLiteral("Bu yıla ait Veri Dosyalarınız Bulunamadı.");
     } else if (a.hataTuru == db::ErrorKind::Locked) {
         s.sikistirma = BakimIsareti::Hata;
-        s.mesaj = kKilitliMetni;
+        s.mesaj = BaskaYerdeAcikDosyaMetni();
     } else {
         s.mesaj = QStringLiteral("Bakım işlemi tamamlanamadı: %1").arg(a.hata);
     }

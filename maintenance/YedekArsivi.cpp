@@ -358,6 +358,8 @@ GeriYuklemeSonucu GeriYukle(const QString& kok, const QString& arsiv,
     for (qsizetype i = 0; i < adlar.size(); ++i)
         dosyalar.append({alan.filePath(adlar[i]), hedefler[i]});
     const GunlukluDegisimSonucu degisim = GunlukleYerineKoy(kok, QFileInfo(arsiv).fileName(), dosyalar);
+    if (degisim.baskaYerdeAcik)
+        return sonucu(GeriYuklemeDurumu::Reddedildi, degisim.hata + dokunulmadi);
     if (!degisim.tamam)
         return sonucu(GeriYuklemeDurumu::Hata, QStringLiteral("Yedek geri alınamadı: %1.").arg(degisim.hata) +
                                                    (degisim.dosyalarOncekiGibi ? dokunulmadi : QString()));

@@ -11,6 +11,7 @@
 #include "core/schema/IlIlceVerisi.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileUse.h"
 #include "platform/jet/JetKaynagi.h"
 
 #include <QDateTime>
@@ -331,6 +332,22 @@ QString JetOncesiKlasoru()
 
 bool JetIseDonustur(const QString& yol, const JetDonusumBilgisi& bilgi)
 {
+    if (!JetDosyasiMi(yol))
+        return false;
+    // The file is this copy's alone from here to its new name: two copies never convert it at
+    // once, and another one opening it meanwhile is told to try again.
+    std::optional<db::ExclusiveUse> tekBasina;
+    try {
+        tekBasina.emplace(yol);
+    } catch (const db::Error& e) {
+        if (e.kind() != db::ErrorKind::Locked)
+            throw;
+        throw db::Error(db::ErrorKind::Locked,
+                        QStringLiteral("%1 şu anda başka bir bilgisayarda ya da programda açık ya da dönüştürülüyor; "
+                                       "%2 Lütfen biraz sonra yeniden deneyiniz.")
+                            .arg(QDir::toNativeSeparators(yol), bosBirakildi()));
+    }
+    // Converted by another copy while this one came to it.
     if (!JetDosyasiMi(yol))
         return false;
     const QString gecici = geciciYol(yol);

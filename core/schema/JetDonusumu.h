@@ -37,9 +37,11 @@ struct JetDonusumBilgisi {
 // new file is renamed over it. Columns the reader cannot copy (binary, OLE) and settings the
 // rows do not allow are named in a note beside the copy. Cut off at any moment, either the Jet
 // file is still in place (and the next open converts it again) or the finished database is.
-// Returns whether it converted. Throws db::Error, the file left as it was: FormatCorrupt with
-// the reader's message and `aciklama` when the reader refuses the file; another kind when the
-// new file cannot be written or put in place.
+// The file is held alone (db::ExclusiveUse) while it is converted. Returns whether it converted.
+// Throws db::Error, the file left as it was: FormatCorrupt with the reader's message and
+// `aciklama` when the reader refuses the file; Locked while another copy of the program (any
+// computer) holds or converts it; another kind when the new file cannot be written or put in
+// place.
 bool JetIseDonustur(const QString& yol, const JetDonusumBilgisi& bilgi);
 
 // Data/JetOncesi under the data root, where the originals stay (the program never deletes them).

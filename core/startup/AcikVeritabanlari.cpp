@@ -128,6 +128,12 @@ void WorkspaceKapat()
     TumVeritabanlariniKapat();
 }
 
+QString BaskaYerdeAcikDosyaMetni()
+{
+    return QStringLiteral("Veri dosyalarınız düzenlenirken bir hata oluştu. Dosyaların access'den yada visdata'dan "
+                          "açılıp açılmadığını kontrol ediniz. Açıksa kapatıp tekrar deneyiniz.");
+}
+
 void RecordsetKapat()
 {
     closeRecordset(acikVeritabanlari().gRsKullanici);

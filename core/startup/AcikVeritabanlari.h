@@ -43,6 +43,9 @@ void YilVeritabaniniAc();
 void TumVeritabanlariniKapat();
 // The old workspace close: here the same as closing every database.
 void WorkspaceKapat();
+// What work that needs a data file to itself (repair, compaction, a restore) tells the user
+// when another copy of the program or another tool has the file open (the old engine's 3356).
+QString BaskaYerdeAcikDosyaMetni();
 // Closes the shared users recordset.
 void RecordsetKapat();
 

@@ -1,7 +1,10 @@
 #include "core/startup/GeriYuklemeGunlugu.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "platform/db/Error.h"
+#include "platform/db/FileUse.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -21,6 +24,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace nuvri {
 
@@ -305,6 +309,32 @@ QString tanim(const Gunluk& g)
         .arg(g.kaynak, g.bilgisayar, zamanMetni(g.baslangic));
 }
 
+bool veritabaniMi(const QString& yol)
+{
+    return QFileInfo(yol).suffix().compare(QStringLiteral("mdb"), Qt::CaseInsensitive) == 0;
+}
+
+// The databases among `yollar`, each held alone until the list goes; the first one another copy
+// of the program or another tool has open stops it (the holds taken so far are given back) and
+// gives the message for the user.
+using TekBasinaTutulanlar = std::vector<std::unique_ptr<db::ExclusiveUse>>;
+std::optional<QString> veritabanlariniTut(const QStringList& yollar, TekBasinaTutulanlar& tutulanlar)
+{
+    for (const QString& yol : yollar) {
+        if (!veritabaniMi(yol))
+            continue;
+        try {
+            tutulanlar.push_back(std::make_unique<db::ExclusiveUse>(yol));
+        } catch (const db::Error& e) {
+            tutulanlar.clear();
+            if (e.kind() != db::ErrorKind::Locked)
+                throw;
+            return BaskaYerdeAcikDosyaMetni() + u'\n' + e.message();
+        }
+    }
+    return std::nullopt;
+}
+
 QString oncekiKlasoruSec(const QString& kok, const QDateTime& simdi)
 {
     const QString taban = yedekKlasoru(kok) + QStringLiteral("/GeriAlmaOncesi/") +
@@ -328,6 +358,16 @@ GunlukluDegisimSonucu GunlukleYerineKoy(const QString& kokYolu, const QString& k
     GunlukluDegisimSonucu s;
     const QString kok = QFileInfo(kokYolu).absoluteFilePath();
     const QDir kokKlasoru(kok);
+    // Before anything, even the journal's folder: the databases to be replaced, each alone.
+    QStringList hedefler;
+    for (const YerineKonacakDosya& d : dosyalar)
+        hedefler << QFileInfo(d.hedef).absoluteFilePath();
+    TekBasinaTutulanlar tutulanlar;
+    if (const std::optional<QString> acik = veritabanlariniTut(hedefler, tutulanlar)) {
+        s.baskaYerdeAcik = true;
+        s.hata = *acik;
+        return s;
+    }
     Adimlar adim;
     const QDateTime simdi = QDateTime::currentDateTime();
     const QString islem = islemlerKlasoru(kok) + u'/' + simdi.toString(QStringLiteral("yyyyMMdd-hhmmss")) + u'-' +
@@ -361,7 +401,7 @@ GunlukluDegisimSonucu GunlukleYerineKoy(const QString& kokYolu, const QString& k
             s.hata = QStringLiteral("%1 veri klasörünün dışında").arg(QDir::toNativeSeparators(dosyalar[i].hedef));
             return s;
         }
-        if (QFileInfo(hedef).suffix().compare(QStringLiteral("mdb"), Qt::CaseInsensitive) == 0) {
+        if (veritabaniMi(hedef)) {
             for (const QString& ek : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
                 if (varMi(mutlak(kok, hedef + ek))) {
                     g.girdiler.append({hedef + ek, QString(), true});
@@ -460,6 +500,20 @@ QList<YarimGeriYukleme> YarimKalanGeriYuklemeleriBitir(const QString& kokYolu)
         const Gunluk& g = *okunan;
         Adimlar adim;
         QString hata;
+        // Finishing or undoing it replaces databases: only while no other copy has one open.
+        TekBasinaTutulanlar tutulanlar;
+        if (birDosyaDegisti(kok, g)) {
+            QStringList yollar;
+            for (const Girdi& d : g.girdiler)
+                yollar << mutlak(kok, d.hedef);
+            if (const std::optional<QString> acik = veritabanlariniTut(yollar, tutulanlar)) {
+                sonuclar.append({YarimGeriYukleme::Sonuc::Basarisiz,
+                                 QStringLiteral("%1 şimdi tamamlanamadı; dosyalara dokunulmadı, program bir sonraki "
+                                                "açılışta yeniden deneyecek.\n%2")
+                                     .arg(tanim(g), *acik)});
+                continue;
+            }
+        }
         if (!birDosyaDegisti(kok, g)) {
             if (geriAl(kok, g, adim, &hata)) {
                 kapat(kok, g, true, kilit, adim);

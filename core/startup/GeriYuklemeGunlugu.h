@@ -14,6 +14,11 @@
 // every one another computer left whose lock has gone stale, is finished (or rolled back when
 // it had not changed a file yet, or when it cannot be finished). A journal another computer
 // holds locked is left to it.
+//
+// Every database a restore replaces is held alone (db::ExclusiveUse) from before the first
+// file changes to the end, by the restore and by the start that finishes one: while another
+// copy of the program (on any computer of a shared folder) or another tool has one of them
+// open, nothing is changed and the user is told so; meanwhile no copy can open them.
 #pragma once
 
 #include <QDateTime>
@@ -38,6 +43,9 @@ struct GunlukluDegisimSonucu {
     // False only when the restore could neither be finished nor undone: the journal stays and
     // the next start takes it up again.
     bool dosyalarOncekiGibi = true;
+    // A database to be replaced is open in another copy of the program or another tool: nothing
+    // was changed, and `hata` says so with the file's name.
+    bool baskaYerdeAcik = false;
     QString hata;          // Turkish, when not tamam
     QString oncekiKlasor;  // where the replaced files were kept ("" when none was replaced)
 };

@@ -365,7 +365,7 @@ CevrimiciSonuc CalismaGonder(const QString& sifre, const std::function<void(cons
     const QByteArray base64 = f.readAll().toBase64();
     f.close();
     std::error_code hataKodu;
-    std::filesystem::rename(yolu(paket), yolu(arsiv), hataKodu);
+    std::filesystem::rename(QFile::encodeName(paket).toStdString(), QFile::encodeName(arsiv).toStdString(), hataKodu);
     if (hataKodu) {
         s.mesaj = QStringLiteral("Arşiv dosyası yazılamadı: %1").arg(QDir::toNativeSeparators(arsiv));
         return s;
@@ -500,6 +500,8 @@ IndirmeSonucu CalismaIndir(const CevrimiciCalisma& calisma, const QString& sifre
         s.yerineKonanlar << QFileInfo(dosyalar.last().hedef).fileName();
     }
     const GunlukluDegisimSonucu degisim = GunlukleYerineKoy(o.gProgramYolu, calisma.ad, dosyalar);
+    if (degisim.baskaYerdeAcik)
+        return sonuc(IndirmeDurumu::Reddedildi, degisim.hata + dokunulmadi);
     if (!degisim.tamam)
         return sonuc(IndirmeDurumu::Hata, QStringLiteral("Bilgileriniz yerine konamadı: %1.").arg(degisim.hata) +
                                               (degisim.dosyalarOncekiGibi ? dokunulmadi : QString()));

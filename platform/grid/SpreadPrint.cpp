@@ -25,6 +25,7 @@ using report::FontSpec;
 using report::HAlign;
 using report::ItemKind;
 using report::PageItem;
+using report::textItem;
 using report::VAlign;
 
 constexpr double kCellPoints = 9;
@@ -70,21 +71,6 @@ double lineHeight(const FontSpec& font)
 double textWidth(const QString& text, const FontSpec& font)
 {
     return QFontMetricsF(report::toQFont(font)).horizontalAdvance(text);
-}
-
-PageItem textItem(const QString& name, const QRectF& rect, const QString& text, const FontSpec& font,
-                  HAlign align, VAlign vAlign = VAlign::Middle)
-{
-    PageItem item;
-    item.kind = ItemKind::Text;
-    item.controlName = name;
-    item.rect = rect;
-    item.text = text;
-    item.font = font;
-    item.hAlign = align;
-    item.vAlign = vAlign;
-    item.wordWrap = false;
-    return item;
 }
 
 PageItem lineItem(const QPointF& from, const QPointF& to, const QColor& colour)

@@ -15,6 +15,21 @@ QRectF PageItem::textRect() const
     return inner.isValid() ? inner : rect.normalized();
 }
 
+PageItem textItem(const QString& controlName, const QRectF& rect, const QString& text, const FontSpec& font,
+                  HAlign align, VAlign vAlign)
+{
+    PageItem item;
+    item.kind = ItemKind::Text;
+    item.controlName = controlName;
+    item.rect = rect;
+    item.text = text;
+    item.font = font;
+    item.hAlign = align;
+    item.vAlign = vAlign;
+    item.wordWrap = false;
+    return item;
+}
+
 const PageItem* Page::find(const QString& controlName) const
 {
     for (const PageItem& item : items) {

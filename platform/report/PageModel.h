@@ -50,6 +50,11 @@ struct PageItem {
     QRectF textRect() const;
 };
 
+// A text item of one line (not wrapped): what pages laid out in code (a grid's print, a free
+// list's pages) print their cells, headings and titles with.
+PageItem textItem(const QString& controlName, const QRectF& rect, const QString& text, const FontSpec& font,
+                  HAlign align, VAlign vAlign = VAlign::Middle);
+
 struct Page {
     PaperSpec paper;
     Margins margins;

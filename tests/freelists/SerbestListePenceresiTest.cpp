@@ -219,6 +219,64 @@ TEST_F(SerbestListePenceresi, DeletingTheOnlyListEmptiesTheWindow)
     EXPECT_TRUE(depo().listeAdlari().isEmpty());
 }
 
+TEST_F(SerbestListePenceresi, ADefinitionFileThatCannotBeReadIsToldAndTheWindowDoesNotOpen)
+{
+    const QString yol = SerbestListeDeposu::dosyaYolu(oturum().gProgramYolu, SerbestListeKonusu::ogrenci());
+    const QString bicimHatasi = QStringLiteral(
+        "Veri Tabanı Format Hatası. Lütffen 'Özel Servis Programları' ndan 'Dosya Bakım İşlemleri' ni seçiniz. "
+        "Probleminiz çözülmezse en son yedeklerinizi geri alınız.");
+    struct Durum {
+        const char* ad;
+        QByteArray icerik;
+        QString mesajBasi;
+    } const durumlar[] = {
+        // The engine's header, then pages that are none of its own.
+        {"a damaged file", QByteArray("SQLite format 3\0", 16) + QByteArray(8192, '\x5A'), bicimHatasi},
+        {"not a database at all", QByteArray(4096, '\x13'), bicimHatasi},
+        // An earlier installation's file cut short: the Jet reader refuses it.
+        {"a refused Jet file", QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(300, '\x5A'),
+         QString()},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        {
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(d.icerik);
+        }
+        m_dialoglar.clear();
+        auto p = ac();
+        EXPECT_FALSE(p->acildi());
+        EXPECT_EQ(p->exec(), int(QDialog::Rejected));
+        ASSERT_EQ(m_dialoglar.messages().size(), 1);
+        const QString mesaj = m_dialoglar.lastMessage().message.text;
+        if (!d.mesajBasi.isEmpty())
+            EXPECT_EQ(mesaj, d.mesajBasi);
+        else
+            EXPECT_TRUE(mesaj.contains(QStringLiteral("Serbest liste tanımları açılmadı"))) << mesaj.toStdString();
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), d.icerik) << "the file is left as it was";
+    }
+
+    // The page setup reads the workplace file: a damaged one keeps the opening values.
+    QFile::remove(yol);
+    auto p = ac();
+    ASSERT_TRUE(p->acildi());
+    p->Aktif_Liste_Adi = QStringLiteral("Liste");
+    {
+        QFile f(SerbestListeDeposu::dosyaYolu(oturum().gProgramYolu, SerbestListeKonusu::isletme()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, '\x13'));
+    }
+    m_dialoglar.clear();
+    grid::SpreadGrid izgara;
+    Form_Serbest_Liste_Sayfa_Ayarlari ayar(3, p.get(), &izgara);
+    EXPECT_EQ(ayar.ayarlar().kagit, QStringLiteral("DF"));
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text, bicimHatasi);
+}
+
 TEST_F(SerbestListePenceresi, TheCsvFileIsWrittenByteForByteAndALockedFileIsRefused)
 {
     grid::SpreadGrid sonuc;

@@ -4,7 +4,10 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/platform/report/PdfTools.h"
+#include "tests/servers/LocalPrintServer.h"
 #include "tests/support/TestSupport.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -52,23 +55,35 @@ TEST(SerbestListeSayfalari, RowsPerPageAndTheRowsEachPageCarries)
     EXPECT_EQ(SayfaSayisi(a4(false, false), 150), 3);
 }
 
-TEST(SerbestListeSayfalari, PrintedPagesCarryTheirRowsHeadingsAndTitles)
+// Rows "Satır1" .. "Satır<n>" under the headings "Öğrenci" and "Sınıf".
+void satirlarYaz(grid::SpreadGrid& izgara, int satirlar)
 {
-    grid::SpreadGrid izgara;
     izgara.setMaxCols(2);
-    izgara.setMaxRows(60);
+    izgara.setMaxRows(satirlar);
     izgara.setColWidth(1, 12);
     izgara.setColWidth(2, 6);
     izgara.setText(0, 1, QStringLiteral("Öğrenci"));
     izgara.setText(0, 2, QStringLiteral("Sınıf"));
-    for (int r = 1; r <= 60; ++r) {
+    for (int r = 1; r <= satirlar; ++r) {
         izgara.setText(r, 1, QStringLiteral("Satır%1").arg(r));
         izgara.setText(r, 2, r == 1 ? QStringLiteral("Çok uzun bir sınıf adı") : QStringLiteral("10"));
     }
+}
+
+SayfaAyarlari numarali(const QString& baslik)
+{
     auto ayar = a4(true, false);
-    ayar.ustBaslik = QStringLiteral("Şube Listesi");
+    ayar.ustBaslik = baslik;
     ayar.sayfaNo = true;
     ayar.sayfaNoAlt = true;
+    return ayar;
+}
+
+TEST(SerbestListeSayfalari, PrintedPagesCarryTheirRowsHeadingsAndTitles)
+{
+    grid::SpreadGrid izgara;
+    satirlarYaz(izgara, 60);
+    const auto ayar = numarali(QStringLiteral("Şube Listesi"));
 
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
@@ -95,6 +110,72 @@ TEST(SerbestListeSayfalari, PrintedPagesCarryTheirRowsHeadingsAndTitles)
     EXPECT_TRUE(sayfalar[1].contains(QStringLiteral("Satır60")));
     EXPECT_FALSE(sayfalar[1].contains(QStringLiteral("Öğrenci"))) << "headings once";
     EXPECT_FALSE(sayfalar[1].contains(QStringLiteral("Şube Listesi")));
+    // The dialog offered the pages there are and the page shown; the job is named after the list.
+    EXPECT_EQ(dialoglar.offeredPages().first, 1);
+    EXPECT_EQ(dialoglar.offeredPages().last, 2);
+    EXPECT_TRUE(dialoglar.offeredPages().currentPage);
+    EXPECT_EQ(dialoglar.printerDocName(), QStringLiteral("Şube Listesi"));
+}
+
+TEST(SerbestListeSayfalari, OnlyTheChosenPagesAndCopiesArePrintedUnderTheListsName)
+{
+    grid::SpreadGrid izgara;
+    satirlarYaz(izgara, 120);  // three pages
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    TempFolder klasor;
+    Form_Serbest_Liste pencere;
+    // No top title: the job carries the list's name.
+    pencere.Hazirla(&izgara, numarali(QString()), QStringLiteral("Staj Öğrencileri"));
+    ASSERT_EQ(pencere.Sayfa_Sayisi(), 3);
+    const QString pdf = klasor.path() + QStringLiteral("/aralik.pdf");
+    // Pages 2 to 2, two copies.
+    dialoglar.queuePrinter({pdf, QString(), 2, 2, false, 2});
+    ASSERT_TRUE(pencere.Yazdir());
+    EXPECT_EQ(dialoglar.printerDocName(), QStringLiteral("Staj Öğrencileri"));
+    const QStringList sayfalar = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(sayfalar.size(), 2);
+    for (const QString& s : sayfalar) {
+        EXPECT_TRUE(s.contains(QStringLiteral("Satır50"))) << s.toStdString();
+        EXPECT_FALSE(s.contains(QStringLiteral("Satır49")));
+        EXPECT_FALSE(s.contains(QStringLiteral("Satır100")));
+    }
+    EXPECT_TRUE(runPdfTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Staj Öğrencileri")));
+
+    // Without any printer the renderer's own message, and no dialog.
+    dialoglar.clear();
+    dialoglar.setHasPrinter(false);
+    EXPECT_FALSE(pencere.Yazdir());
+    ASSERT_EQ(dialoglar.messages().size(), 1);
+    EXPECT_EQ(dialoglar.lastMessage().message.text, QStringLiteral("Sistemde Yüklü Bir Yazıcı Yok."));
+}
+
+TEST(SerbestListeSayfalari, AQueueThatRefusesJobsIsReportedAndThePrintFails)
+{
+    LocalPrintServer sunucu;
+    if (!sunucu.skipReason().isEmpty())
+        GTEST_SKIP() << "no CUPS scheduler for the test: " << sunucu.skipReason().toStdString();
+    TempFolder klasor;
+    const QString cikti = klasor.path() + QStringLiteral("/cikti.pdf");
+    const QString kuyruk = QStringLiteral("Nuvri_PDF");
+    ASSERT_TRUE(sunucu.addPdfQueue(kuyruk, cikti)) << sunucu.log().toStdString();
+    ASSERT_TRUE(sunucu.rejectJobs(kuyruk));
+
+    grid::SpreadGrid izgara;
+    satirlarYaz(izgara, 10);
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    Form_Serbest_Liste pencere;
+    pencere.Hazirla(&izgara, numarali(QStringLiteral("Şube Listesi")));
+    ui::ScriptedDialogs::PrinterChoice secim;
+    secim.printerName = kuyruk;
+    dialoglar.queuePrinter(secim);
+    EXPECT_FALSE(pencere.Yazdir());
+    ASSERT_EQ(dialoglar.messages().size(), 1);
+    EXPECT_EQ(dialoglar.lastMessage().message.text,
+              QStringLiteral("Yazdırma işi yazıcı tarafından kabul edilmedi: Nuvri_PDF"));
+    EXPECT_TRUE(sunucu.jobs(kuyruk).isEmpty());
+    EXPECT_FALSE(QFile::exists(cikti));
 }
 
 }  // namespace

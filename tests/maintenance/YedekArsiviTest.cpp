@@ -1,9 +1,11 @@
 #include "tests/maintenance/YedekTestOrtami.h"
 
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "maintenance/ArjBasliklari.h"
 #include "maintenance/YedekArsivi.h"
 #include "platform/db/Database.h"
+#include "tests/platform/db/BaskaKopya.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,6 +182,38 @@ TEST_F(YedekTesti, RestoreReplacesTheDataFilesAndKeepsTheOldOnes)
     EXPECT_EQ(oku(s.oncekiKlasor + QStringLiteral("/Data/Resim/2/2024/7.jpg")), degismisResim);
     db::Database eski = db::Database::open(s.oncekiKlasor + QStringLiteral("/Data/OG12024.MDB"), db::OpenMode::ReadOnly);
     EXPECT_EQ(eski.scalar(QStringLiteral("SELECT count(*) FROM kullanici WHERE kullanici_adi = 'sonradan'")).toInt(), 1);
+}
+
+TEST_F(YedekTesti, RestoreWaitsForEveryOtherCopyToCloseTheDatabases)
+{
+    const QString hedef = YedekKlasoru(kok());
+    ASSERT_TRUE(YedekAl(kok(), hedef, 4).basarili);
+    const QString arsiv = hedef + QStringLiteral("/yedek4.arj");
+    {
+        db::Database vt = db::Database::open(YilVeritabaniYolu());
+        vt.execute(QStringLiteral("INSERT INTO kullanici (kullanici_adi, kullanicisifre) VALUES ('sonradan', 'x')"));
+    }
+    const auto once = icerik(kok());
+    // Another computer of the shared folder works in the year database.
+    test::BaskaKopya kopya(QStringLiteral("acik"), YilVeritabaniYolu());
+    ASSERT_EQ(kopya.satir(), QStringLiteral("acik"));
+
+    const GeriYuklemeSonucu s = GeriYukle(kok(), arsiv, [](const QStringList&) { return true; });
+    EXPECT_EQ(s.durum, GeriYuklemeDurumu::Reddedildi);
+    EXPECT_TRUE(s.mesaj.startsWith(BaskaYerdeAcikDosyaMetni())) << s.mesaj.toStdString();
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("OG12024.MDB"))) << s.mesaj.toStdString();
+    EXPECT_TRUE(s.mesaj.endsWith(QStringLiteral("Hiçbir dosya değiştirilmedi."))) << s.mesaj.toStdString();
+    EXPECT_EQ(icerik(kok()), once);
+    EXPECT_FALSE(QFileInfo::exists(hedef + QStringLiteral("/GeriAlmaOncesi")));
+    // The other copy goes on working in its file.
+    EXPECT_EQ(BaskaKopyaAcmayiDener(YilVeritabaniYolu()), QStringLiteral("acildi"));
+
+    // Once it has closed the file, the restore runs.
+    kopya.birak();
+    const GeriYuklemeSonucu sonra = GeriYukle(kok(), arsiv, [](const QStringList&) { return true; });
+    ASSERT_EQ(sonra.durum, GeriYuklemeDurumu::Tamam) << sonra.mesaj.toStdString();
+    db::Database vt = db::Database::open(YilVeritabaniYolu(), db::OpenMode::ReadOnly);
+    EXPECT_EQ(vt.scalar(QStringLiteral("SELECT count(*) FROM kullanici WHERE kullanici_adi = 'sonradan'")).toInt(), 0);
 }
 
 TEST_F(YedekTesti, RestoreRefusesUnsafeOrForeignArchivesAndChangesNothing)

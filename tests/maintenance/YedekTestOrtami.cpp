@@ -111,6 +111,10 @@ QMap<QString, QByteArray> YedekTesti::icerik(const QString& klasor)
         const QString goreli = kokKlasor.relativeFilePath(dosya);
         if (goreli.section(QLatin1Char('/'), 0, 0).compare(QStringLiteral("yedek"), Qt::CaseInsensitive) == 0)
             continue;
+        // Who has a database open (the hidden ".<file>-kilit" beside it) is no data: one left
+        // by a copy that was killed means nothing.
+        if (it.fileName().startsWith(u'.') && it.fileName().endsWith(QStringLiteral("-kilit")))
+            continue;
         QFile f(dosya);
         f.open(QIODevice::ReadOnly);
         sonuc.insert(goreli, f.readAll());

@@ -9,6 +9,7 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KenarBosluklariTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RaporAktarimTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BelgeMetinleriTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DuzenBasliklariTest.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsReadBack.h
   ${PROJECT_SOURCE_DIR}/tests/platform/office/XlsReadBack.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.h

@@ -12,6 +12,7 @@
 #include "core/startup/KurumSecimi.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/jet/JetKaynagi.h"
+#include "tests/platform/db/BaskaKopya.h"
 #include "tests/support/JetIkizi.h"
 
 #include <QDate>
@@ -286,6 +287,44 @@ TEST_F(JetDonusumuTest, AYearFileTheReaderRefusesKeepsTheYearClosedAndIsLeftAsIt
         EXPECT_TRUE(e.message().startsWith(jet::okunamadiMesaji(yol)));
     }
     EXPECT_EQ(dosyaIcerigi(yol), kesik);
+}
+
+TEST_F(JetDonusumuTest, AJetFileAnotherCopyHoldsIsLeftAsItWasUntilItLetsGo)
+{
+    TumVeritabanlariniKapat();
+    const QString yol = YilVeritabaniYolu(QStringLiteral("1"), kDersYili);
+    QByteArray jet;
+    {
+        db::Database vt = db::Database::open(yol);
+        jet = jet4Dosyasi(jetIkizi(vt));
+    }
+    ASSERT_TRUE(QFile::remove(yol));
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(jet);
+    }
+    CalismaBaglamiKur(m_klasor.path());
+    schema::KurumVeritabaniGuncelle();
+    // Another computer holds the file alone (it is converting it, or repairing it).
+    {
+        BaskaKopya kopya(QStringLiteral("tek"), yol);
+        ASSERT_EQ(kopya.satir(), QStringLiteral("tek"));
+        const KurumSecimiSonucu sonuc =
+            KurumSecimiTamamla(kDersYili, 1, QStringLiteral("Deneme MTAL"), {QStringLiteral("1")}, QDate(2016, 3, 15));
+        EXPECT_FALSE(sonuc.tamam());
+        EXPECT_TRUE(sonuc.mesaj.contains(QStringLiteral("başka bir bilgisayarda ya da programda açık ya da dönüştürülüyor")))
+            << sonuc.mesaj.toStdString();
+        EXPECT_EQ(dosyaIcerigi(yol), jet);
+        EXPECT_FALSE(QFileInfo::exists(schema::JetOncesiKlasoru()));
+        EXPECT_FALSE(acikVeritabanlari().gOgrenciDb.has_value());
+    }
+    // Let go, the next selection converts it.
+    const KurumSecimiSonucu sonuc =
+        KurumSecimiTamamla(kDersYili, 1, QStringLiteral("Deneme MTAL"), {QStringLiteral("1")}, QDate(2016, 3, 15));
+    EXPECT_TRUE(sonuc.tamam()) << sonuc.mesaj.toStdString();
+    EXPECT_TRUE(sqliteDosyasi(yol));
+    EXPECT_EQ(QDir(schema::JetOncesiKlasoru()).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(JetDonusumuTest, AnInstitutionFileTheReaderRefusesIsReportedWithItsName)

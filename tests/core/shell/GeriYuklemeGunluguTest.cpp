@@ -4,8 +4,11 @@
 // The kill test of a whole restore is in the maintenance tests.
 #include "core/schema/KurumGuncelle.h"
 #include "core/startup/GeriYuklemeGunlugu.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/KurumSecimi.h"
+#include "platform/db/Database.h"
 #include "tests/core/shell/ShellFixture.h"
+#include "tests/platform/db/BaskaKopya.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -228,4 +231,72 @@ TEST_F(GeriYuklemeGunlugu, ARestoreCutOffBeforeItChangedAFileIsUndoneAndSaysSo)
     EXPECT_TRUE(YarimKalanGeriYuklemeleriBitir(kok()).isEmpty());
     EXPECT_EQ(durum(), QStringLiteral("eski"));
     EXPECT_FALSE(QFileInfo::exists(yol(QStringLiteral("Yedek/GeriYukleme"))));
+}
+
+TEST_F(GeriYuklemeGunlugu, ADatabaseAnotherCopyHasOpenIsNotReplacedUntilItIsClosed)
+{
+    // The year database is a real one, open in another copy of the program.
+    eskiDosyalariYaz();
+    QFile::remove(yol(m_hedefler[0]));
+    QFile::remove(yol(m_hedefler[0] + QStringLiteral("-journal")));
+    {
+        db::Database vt = db::Database::open(yol(m_hedefler[0]), db::OpenMode::Create);
+        vt.execute(QStringLiteral("CREATE TABLE kullanici (ad TEXT)"));
+    }
+    const QByteArray once = oku(yol(m_hedefler[0]));
+    const QList<YerineKonacakDosya> dosyalar = yenileriHazirla();
+    test::BaskaKopya kopya(QStringLiteral("acik"), yol(m_hedefler[0]));
+    ASSERT_EQ(kopya.satir(), QStringLiteral("acik"));
+
+    const GunlukluDegisimSonucu s = GunlukleYerineKoy(kok(), QStringLiteral("yedek3.arj"), dosyalar);
+    EXPECT_FALSE(s.tamam);
+    EXPECT_TRUE(s.baskaYerdeAcik);
+    EXPECT_TRUE(s.dosyalarOncekiGibi);
+    EXPECT_TRUE(s.hata.startsWith(BaskaYerdeAcikDosyaMetni())) << s.hata.toStdString();
+    EXPECT_TRUE(s.hata.contains(QStringLiteral("OG12024.MDB dosyası başka bir bilgisayarda ya da programda açık")))
+        << s.hata.toStdString();
+    // Nothing changed: the data files, the backup's files where they were, no journal.
+    EXPECT_EQ(oku(yol(m_hedefler[0])), once);
+    EXPECT_EQ(oku(yol(m_hedefler[1])), "eski-1");
+    EXPECT_FALSE(QFileInfo::exists(yol(m_hedefler[2])));
+    for (const YerineKonacakDosya& d : dosyalar)
+        EXPECT_TRUE(QFileInfo::exists(d.yeni)) << d.yeni.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(yol(QStringLiteral("Yedek/GeriYukleme"))));
+    EXPECT_FALSE(QFileInfo::exists(yol(QStringLiteral("Yedek/GeriAlmaOncesi"))));
+
+    // Closed there, the restore runs.
+    kopya.birak();
+    const GunlukluDegisimSonucu sonra = GunlukleYerineKoy(kok(), QStringLiteral("yedek3.arj"), dosyalar);
+    ASSERT_TRUE(sonra.tamam) << sonra.hata.toStdString();
+    EXPECT_EQ(oku(yol(m_hedefler[0])), "yeni-0");
+    EXPECT_EQ(oku(yol(m_hedefler[2])), "yeni-2");
+}
+
+TEST_F(GeriYuklemeGunlugu, AStartFinishesACutOffRestoreOnlyWhileNoOtherCopyHoldsItsDatabases)
+{
+    // Cut off after the year database was replaced, before the photo was: another copy holds the
+    // new year database alone (its maintenance, on another computer).
+    eskiDosyalariYaz();
+    kesikGeriYukleme(8);
+    ASSERT_EQ(oku(yol(m_hedefler[0])), "yeni-0");
+    ASSERT_FALSE(QFileInfo::exists(yol(m_hedefler[1])));
+    const QString islem = islemKlasoru();
+    ASSERT_FALSE(islem.isEmpty());
+    test::BaskaKopya kopya(QStringLiteral("tek"), yol(m_hedefler[0]));
+    ASSERT_EQ(kopya.satir(), QStringLiteral("tek"));
+
+    const QList<YarimGeriYukleme> bekleyen = YarimKalanGeriYuklemeleriBitir(kok());
+    ASSERT_EQ(bekleyen.size(), 1);
+    EXPECT_EQ(bekleyen[0].sonuc, YarimGeriYukleme::Sonuc::Basarisiz);
+    EXPECT_TRUE(bekleyen[0].mesaj.contains(BaskaYerdeAcikDosyaMetni())) << bekleyen[0].mesaj.toStdString();
+    EXPECT_TRUE(bekleyen[0].mesaj.contains(QStringLiteral("OG12024.MDB"))) << bekleyen[0].mesaj.toStdString();
+    EXPECT_EQ(oku(yol(m_hedefler[0])), "yeni-0");
+    EXPECT_FALSE(QFileInfo::exists(yol(m_hedefler[1])));
+    EXPECT_TRUE(QFileInfo::exists(islem + QStringLiteral("/gunluk.json")));
+
+    kopya.birak();
+    const QList<YarimGeriYukleme> biten = YarimKalanGeriYuklemeleriBitir(kok());
+    ASSERT_EQ(biten.size(), 1);
+    EXPECT_EQ(biten[0].sonuc, YarimGeriYukleme::Sonuc::Tamamlandi) << biten[0].mesaj.toStdString();
+    EXPECT_EQ(durum(), QStringLiteral("yeni"));
 }

@@ -1,10 +1,12 @@
 // The send window and the list, download and delete window against the service's stand-in.
 #include "tests/maintenance/cevrimici/CevrimiciTestOrtami.h"
 
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "maintenance/cevrimici/CevrimiciYedek.h"
 #include "maintenance/cevrimici/frmReceiveCalismaFromKemru.h"
 #include "maintenance/cevrimici/frmSendCalismaToKemru.h"
+#include "tests/platform/db/BaskaKopya.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -193,6 +195,36 @@ TEST_F(CevrimiciPencereTesti, DownloadReplacesTheFilesAndKeepsTheOldOnes)
     EXPECT_EQ(saklanan.size(), 2);
     EXPECT_TRUE(saklanan.contains(degismis));
     EXPECT_TRUE(saklanan.contains(indirilen));
+}
+
+TEST_F(CevrimiciPencereTesti, ADownloadWaitsForEveryOtherCopyToCloseTheDatabases)
+{
+    ASSERT_TRUE(CalismaGonder(QStringLiteral("k1")).basarili);
+    veritabaniYaz(QStringLiteral("OG32024.MDB"), QStringLiteral("sonradan değişti"));
+    // Another computer of the shared folder works in the year database.
+    test::BaskaKopya kopya(QStringLiteral("acik"), veri(QStringLiteral("OG32024.MDB")));
+    ASSERT_EQ(kopya.satir(), QStringLiteral("acik"));
+    const auto once = veriDosyalari();
+
+    m_diyalog.clear();
+    frmReceiveCalismaFromKemru w;
+    listele(w);
+    sifreYaz(w, QStringLiteral("k1"));
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    bul<QPushButton>(w, "cmdKaydet")->click();
+    const QString mesaj = m_diyalog.lastMessage().message.text;
+    EXPECT_TRUE(mesaj.startsWith(BaskaYerdeAcikDosyaMetni())) << mesaj.toStdString();
+    EXPECT_TRUE(mesaj.contains(QStringLiteral("OG32024.MDB"))) << mesaj.toStdString();
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(veriDosyalari(), once);
+    EXPECT_TRUE(saklananlar(kok()).isEmpty());
+
+    // Closed there, the download replaces it.
+    kopya.birak();
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    bul<QPushButton>(w, "cmdKaydet")->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted) << m_diyalog.lastMessage().message.text.toStdString();
+    EXPECT_EQ(isaret(veri(QStringLiteral("OG32024.MDB"))), QStringLiteral("yıl"));
 }
 
 TEST_F(CevrimiciPencereTesti, WrongPasswordOrNoWriteRightPostsNothing)

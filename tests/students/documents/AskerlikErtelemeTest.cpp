@@ -130,6 +130,8 @@ TEST_F(AskerlikErteleme, PanelVeGecerliSatirinFormu)
         {"TXT_ISYERI", QStringLiteral("Alfa Yapı Sanayi Sit. 4")},
         {"LBL_ASKERLIK_SUBESI", QStringLiteral("Çankaya ASKERLİK ŞUBE BAŞKANLIĞINA")},
         {"LBL_ONAY_ADI", QStringLiteral("Ayşe Yılmaz")},
+        // The signer is the director the second footnote (**) names, not a school principal.
+        {"LBL_ONAY_UNVANI", QStringLiteral("Çıraklık ve Mesleki Eğitim Merkezi Müdürü")},
     };
     for (const auto& [ad, deger] : beklenen)
         EXPECT_EQ(alan(sayfa, ad), deger) << ad;
