@@ -32,7 +32,7 @@ bool AR_KayitYeriSor(const QString& onerilenYol, const QString& filtre, QString&
 // Exports the pages for the tool caption "&Word", "&Excel" or "&Pdf" under the file name
 // `dosyaAdi` (proposed in the user's documents folder, else the data root), then opens the
 // file. A cancelled dialog does nothing and says nothing. True when a file was written. The
-// preview's tools call it with the pages they show (RaporOnizleme.h).
+// preview's tools call it with the pages they show.
 bool AR_DisariAktar(const QString& aracBasligi, const report::Document& sayfalar, const QString& dosyaAdi);
 
 // Writes the pages into a spreadsheet file at `yol`, as the "&Excel" tool writes them, without
