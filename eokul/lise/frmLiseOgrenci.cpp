@@ -555,7 +555,7 @@ bool frmLiseOgrenci::yakinOku(int satir, const QString& yakinlik, QString& velis
             eokul.HTML_GetFormFieldValue(LiseHarita("webLiseOgrenciGenel_VelisiKim"), browser::kSelectText).trimmed();
     }
     velisi = m_yakinVelisi;
-    const QString no = SayisalNumara(m_ogrenciler->text(satir, ogr::Numara));
+    const QString no = SayiOlarakNumara(m_ogrenciler->text(satir, ogr::Numara));
     const QString tc = m_ogrenciler->text(satir, ogr::TcKimlikNo).trimmed();
     f.gEOkulVeli = {};
     const bool okundu = yakinlik == u"Anne"   ? f.GetAnne_Lise(no, tc)
