@@ -19,6 +19,10 @@ double IslemciZamani();
 
 // The working context on the folder, a new year database and Kurum.mdb, both opened.
 void BenchOkuluAc(const QString& klasor);
+// Back to a school BenchOkuluAc made before (a benchmark with schools of two sizes): the
+// databases of the current one closed, the context on the folder, its databases opened and its
+// settings loaded.
+void BenchOkulunaGec(const QString& klasor);
 // The settings row and the fourteen months from September of `ilkYil` with their calendars,
 // in the caller's transaction.
 void BenchOkulYiliniYaz(db::Database& db, int ilkYil = 2023);
