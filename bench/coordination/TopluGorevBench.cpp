@@ -133,18 +133,9 @@ private:
     QTemporaryDir m_klasor;
 };
 
-// The school of the size, the working one.
 const Okul& okul(int boyut)
 {
-    static std::map<int, std::unique_ptr<Okul>> okullar;
-    static int etkin = 0;
-    std::unique_ptr<Okul>& o = okullar[boyut];
-    if (!o)
-        o = std::make_unique<Okul>(boyut);
-    else if (etkin != boyut)
-        o->etkinlestir();
-    etkin = boyut;
-    return *o;
+    return bench::BoyuttakiOkul<Okul>(boyut);
 }
 
 // The run as the clerk starts it: the pages and their PDF.
@@ -183,19 +174,9 @@ void BM_TopluGorevListesi(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
     bool farkli = false;
-    std::vector<double> konular, tabanlar, oranlar;
-    for (auto _ : state) {
-        const bench::IkiSure s = olc(boyut, farkli);
-        state.SetIterationTime(s.konu);
-        konular.push_back(s.konu);
-        tabanlar.push_back(s.taban);
-        oranlar.push_back(s.konu / s.taban);
-    }
+    bench::tabanaKarsi(state, [&] { return olc(boyut, farkli); });
     if (farkli)
         state.SkipWithError("the runs gave different pages");
-    state.counters["subject_ms"] = bench::median(konular) * 1000;
-    state.counters["reference_ms"] = bench::median(tabanlar) * 1000;
-    state.counters["ratio"] = bench::median(oranlar);
     state.counters["pages"] = sayfalar[boyut];
     state.counters["size"] = boyut;
 }
@@ -203,7 +184,7 @@ void BM_TopluGorevListesi(benchmark::State& state)
 void BM_TopluGorevBuyumesi(benchmark::State& state)
 {
     bool farkli = false;
-    bench::BuyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
+    bench::buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
     if (farkli)
         state.SkipWithError("the runs gave different pages");
 }

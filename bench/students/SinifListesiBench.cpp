@@ -86,18 +86,9 @@ private:
     std::unique_ptr<grid::SpreadGrid> m_izgara;
 };
 
-// The school of the size, the working one.
 const Okul& okul(int boyut)
 {
-    static std::map<int, std::unique_ptr<Okul>> okullar;
-    static int etkin = 0;
-    std::unique_ptr<Okul>& o = okullar[boyut];
-    if (!o)
-        o = std::make_unique<Okul>(boyut);
-    else if (etkin != boyut)
-        o->etkinlestir();
-    etkin = boyut;
-    return *o;
+    return bench::BoyuttakiOkul<Okul>(boyut);
 }
 
 // The filled list as the preview makes it, and its PDF.
@@ -133,19 +124,9 @@ void BM_SinifListesiPdf(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
     bool farkli = false;
-    std::vector<double> konular, tabanlar, oranlar;
-    for (auto _ : state) {
-        const bench::IkiSure s = olc(boyut, farkli);
-        state.SetIterationTime(s.konu);
-        konular.push_back(s.konu);
-        tabanlar.push_back(s.taban);
-        oranlar.push_back(s.konu / s.taban);
-    }
+    bench::tabanaKarsi(state, [&] { return olc(boyut, farkli); });
     if (farkli)
         state.SkipWithError("the lists gave different pages");
-    state.counters["subject_ms"] = bench::median(konular) * 1000;
-    state.counters["reference_ms"] = bench::median(tabanlar) * 1000;
-    state.counters["ratio"] = bench::median(oranlar);
     state.counters["pages"] = sayfalar[boyut];
     state.counters["size"] = boyut;
 }
@@ -159,7 +140,7 @@ BENCHMARK(BM_SinifListesiPdf)
 void BM_SinifListesiBuyumesi(benchmark::State& state)
 {
     bool farkli = false;
-    bench::BuyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
+    bench::buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
     if (farkli)
         state.SkipWithError("the lists gave different pages");
 }

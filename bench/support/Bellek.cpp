@@ -1,15 +1,12 @@
 // Peak memory in a process of its own, and growth between the sizes of a run.
 #include "bench/support/Bellek.h"
 
-#include "bench/support/PairedRatio.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace nuvri::bench {
 
@@ -85,30 +82,6 @@ void BellekOlc(benchmark::State& state, const std::string& ad, const QString& is
         birKatlar()[ad] = kendi;
     else if (const auto b = birKatlar().find(ad); b != birKatlar().end() && b->second > 0)
         state.counters["growth"] = kendi / b->second;
-}
-
-void BuyumeOlc(benchmark::State& state, int boyut, const std::function<IkiSure(int boyut)>& olc)
-{
-    std::vector<double> buyume;
-    std::vector<double> tabanBuyumesi;
-    std::vector<double> birKat;
-    std::vector<double> buyuk;
-    for (auto _ : state) {
-        const IkiSure bir = olc(1);
-        const IkiSure n = olc(boyut);
-        state.SetIterationTime(n.konu);
-        birKat.push_back(bir.konu);
-        buyuk.push_back(n.konu);
-        if (bir.konu > 0)
-            buyume.push_back(n.konu / bir.konu);
-        if (bir.taban > 0)
-            tabanBuyumesi.push_back(n.taban / bir.taban);
-    }
-    state.counters["size"] = boyut;
-    state.counters["growth"] = median(buyume);
-    state.counters["floor_growth"] = median(tabanBuyumesi);
-    state.counters["subject_1x_ms"] = median(birKat) * 1000;
-    state.counters["subject_ms"] = median(buyuk) * 1000;
 }
 
 } // namespace nuvri::bench

@@ -37,15 +37,4 @@ double CocukTepesiMb(const QString& is, int boyut);
 // under the same name.
 void BellekOlc(benchmark::State& state, const std::string& ad, const QString& is, int boyut);
 
-// The growth of a piece of work from 1x to a larger size, taken pair by pair in one run: each
-// iteration runs `olc(1)` and then `olc(boyut)`, each giving the seconds of the subject and of
-// its floor at that size. "growth" is the median of the subject's ratios larger/1x,
-// "floor_growth" that of the floor's, and "subject_1x_ms" and "subject_ms" the subject's medians.
-// Register it with ->UseManualTime(); the benchmark's time is the larger size's subject.
-struct IkiSure {
-    double konu = 0;
-    double taban = 0;
-};
-void BuyumeOlc(benchmark::State& state, int boyut, const std::function<IkiSure(int boyut)>& olc);
-
 } // namespace nuvri::bench
