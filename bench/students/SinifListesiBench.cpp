@@ -144,7 +144,7 @@ void BM_SinifListesiBuyumesi(benchmark::State& state)
     if (farkli)
         state.SkipWithError("the lists gave different pages");
 }
-BENCHMARK(BM_SinifListesiBuyumesi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SinifListesiBuyumesi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
 
 void BM_SinifListesiBellegi(benchmark::State& state)
 {
