@@ -3,7 +3,6 @@
 #include "core/lib/PencereAraclari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -63,7 +62,6 @@ Form_Serbest_Liste::Form_Serbest_Liste(QWidget* parent) : QDialog(parent)
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);
     duzen->addWidget(arka, 1);
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1000, 760);
 }
 

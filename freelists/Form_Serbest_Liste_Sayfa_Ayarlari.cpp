@@ -1,11 +1,11 @@
 #include "freelists/Form_Serbest_Liste_Sayfa_Ayarlari.h"
 
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "freelists/Form_Serbest_Liste.h"
 #include "freelists/Form_Serbest_Listeleme.h"
 #include "freelists/SerbestListeDeposu.h"
 #include "platform/db/TurkishCollation.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -48,7 +48,6 @@ std::pair<bool, QString> sigdirmaSor(QWidget* ust, const QString& kagit)
     duzen->addWidget(degistir);
     duzen->addWidget(kagitlar);
     duzen->addWidget(tamam);
-    EnterOdaktakiDugmeyeBasar(&soru);
     soru.exec();
     return {sigdir->isChecked(), kagitlar->currentData().toString()};
 }
@@ -130,7 +129,6 @@ Form_Serbest_Liste_Sayfa_Ayarlari::Form_Serbest_Liste_Sayfa_Ayarlari(int kopya, 
             accept();
         }
     });
-    EnterOdaktakiDugmeyeBasar(this);
 
     // Opening values, then the list's stored settings (read from the workplace file).
     SayfaAyarlari acilis;

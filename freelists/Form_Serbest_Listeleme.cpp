@@ -1,6 +1,7 @@
 #include "freelists/Form_Serbest_Listeleme.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -11,7 +12,6 @@
 #include "platform/db/TurkishCollation.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -177,7 +177,6 @@ Form_Serbest_Listeleme::Form_Serbest_Listeleme(const SerbestListeKonusu& konu, Q
     connect(m_sonuc, &grid::SpreadGrid::headerRightClicked, this,
             [this](int c) { SonucuSirala(*m_sonuc, c, false); });
 
-    EnterOdaktakiDugmeyeBasar(this);
     resize(1100, 720);
     FormuOrtala(this);
 

@@ -6,7 +6,6 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/PagePainter.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -139,7 +138,6 @@ Frm_Serbest_Liste_Preview::Frm_Serbest_Liste_Preview(QWidget* parent) : QDialog(
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(arac);
     duzen->addLayout(orta, 1);
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1000, 760);
     FormuEkranaOrtala(this);
 }

@@ -1,5 +1,7 @@
 #include "freelists/SerbestListeDeposu.h"
 
+#include "core/schema/JetDonusumu.h"
+
 #include "platform/db/Definitions.h"
 #include "platform/db/TurkishCollation.h"
 
@@ -88,6 +90,11 @@ SerbestListeDeposu::SerbestListeDeposu(const QString& programYolu, const Serbest
     : m_konu(konu)
     , m_db([&] {
         const QString yol = dosyaYolu(programYolu, konu);
+        // An earlier installation's definitions (a Jet file) are converted at the first opening.
+        schema::JetIseDonustur(yol, {{listelerTablosu(), dokumTablosu()},
+                                     {},
+                                     QStringLiteral("Serbest liste tanımları açılmadı; dosya olduğu gibi "
+                                                    "bırakıldı.")});
         if (!QFileInfo::exists(yol))
             Db_Yarat(yol);
         return db::Database::open(yol);

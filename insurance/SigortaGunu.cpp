@@ -5,6 +5,7 @@
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/lib/YardimciSonuclar.h"
+#include "core/schema/DevamEskiAnahtari.h"
 #include "core/settings/Aramalar.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/KatkiPayiAyi.h"
@@ -91,11 +92,19 @@ struct DevamDizileri {
 std::optional<DevamDizileri> devamDizileriniOku(db::Database& db, const QString& yil, int ay,
                                                 const QString& ogrNo)
 {
-    const std::vector<QVariantList> satirlar = db.rows(
+    std::vector<QVariantList> satirlar = db.rows(
         QStringLiteral("SELECT _rowid_, d_isletme_devamsizlik, d_okul_devamsizlik "
                        "FROM Ogrenci_Devamsizlik WHERE D_Yil = ?1 AND D_Ay_Kod = ?2 AND D_OgrNo = ?3 "
                        "ORDER BY D_Yil, D_Ay_Kod, D_OgrNo, _rowid_ LIMIT 1"),
         {yil, QString::number(ay), ogrNo});
+    // A month an older program keyed by the number read as a whole number, when it is plainly
+    // this student's; it is then updated where it lies.
+    if (satirlar.empty()) {
+        if (const std::optional<qint64> eski = schema::DevamEskiSatiri(db, yil, QString::number(ay), ogrNo))
+            satirlar = db.rows(QStringLiteral("SELECT _rowid_, d_isletme_devamsizlik, d_okul_devamsizlik "
+                                              "FROM Ogrenci_Devamsizlik WHERE _rowid_ = ?1"),
+                               {*eski});
+    }
     if (satirlar.empty())
         return std::nullopt;
     const QVariantList& s = satirlar.front();

@@ -4,6 +4,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileUse.h"
 #include "platform/db/Repair.h"
 #include "platform/ui/Dialogs.h"
 
@@ -53,6 +54,9 @@ BakimAdimlari DosyaBakimiYap(const BakimDosyalari& d)
     BakimAdimlari s;
     try {
         s.hataAdimi = BakimAdimlari::Onarim;
+        // Held from the repair to the end of the compaction: no other computer opens the file
+        // between the steps.
+        const db::ExclusiveUse tekBasina(d.veritabani);
         db::repairFile(d.veritabani);
         // The state before compaction, copied byte for byte; the database itself never
         // leaves its name.

@@ -355,14 +355,10 @@ void frmBakim::yedektenGeriYukle()
         ui::messageBox(QStringLiteral("Bozuk Dosya Yedek İçerisinde Bulunamadı."), ui::Buttons::Ok, ui::Icon::Warning);
         return;
     }
-    // The damaged file is replaced only by a complete copy.
-    const QString yeni = hedef + QStringLiteral(".geri.tmp");
-    QFile::remove(yeni);
-    const bool tamam = QFile::copy(temp + QLatin1Char('/') + bulunan, yeni) && (QFile::remove(hedef) || !QFile::exists(hedef)) &&
-                       QFile::rename(yeni, hedef);
+    // The damaged file is replaced only by a complete copy, renamed over it.
+    const bool tamam = DosyaKopyalaYerineKoy(temp + QLatin1Char('/') + bulunan, hedef, true);
     QDir(temp).removeRecursively();
     if (!tamam) {
-        QFile::remove(yeni);
         ui::messageBox(QStringLiteral("YEDEKLER GERİ ALINAMADI."));
         return;
     }

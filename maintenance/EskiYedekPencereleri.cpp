@@ -325,17 +325,12 @@ void Frm_Yedek::yedekAc()
                        ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Hata"));
         return;
     }
-    QDir().mkpath(QFileInfo(hedef).absolutePath());
-    const QString eski = hedef + QStringLiteral(".eski");
-    QFile::remove(eski);
-    if ((QFileInfo::exists(hedef) && !QFile::rename(hedef, eski)) || !QFile::copy(acilan, hedef)) {
-        if (QFileInfo::exists(eski) && !QFileInfo::exists(hedef))
-            QFile::rename(eski, hedef);
+    // Copied beside and renamed over it: cut off at any moment, the old file or the new one.
+    if (!DosyaKopyalaYerineKoy(acilan, hedef, true)) {
         ui::messageBox(QStringLiteral("Yedek açılamadı: %1 yazılamadı.").arg(QDir::toNativeSeparators(hedef)),
                        ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Hata"));
         return;
     }
-    QFile::remove(eski);
 }
 
 void Frm_Yedek::otomatikYedekKaydet()

@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/GeriYuklemeGunlugu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "maintenance/ArjBasliklari.h"
 #include "platform/db/Backup.h"
@@ -353,35 +354,15 @@ GeriYuklemeSonucu GeriYukle(const QString& kok, const QString& arsiv,
         return sonucu(GeriYuklemeDurumu::Vazgecildi, QString());
 
     TumVeritabanlariniKapat();
-    const QString onceki = yedekKlasoru + QStringLiteral("/GeriAlmaOncesi/") +
-                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-    // Every move is undone when a later one fails, so the data files are never half restored.
-    QList<QPair<QString, QString>> yapilanlar;  // (from, to)
-    auto tasi = [&](const QString& kaynak, const QString& hedef) {
-        QDir().mkpath(QFileInfo(hedef).absolutePath());
-        std::error_code ec;
-        std::filesystem::rename(fs(kaynak), fs(hedef), ec);
-        if (ec)
-            return false;
-        yapilanlar.append({kaynak, hedef});
-        return true;
-    };
-    for (qsizetype i = 0; i < adlar.size(); ++i) {
-        const QString& hedef = hedefler[i];
-        const bool tamam =
-            (!QFileInfo::exists(hedef) || tasi(hedef, onceki + QLatin1Char('/') + QDir(kok).relativeFilePath(hedef))) &&
-            tasi(alan.filePath(adlar[i]), hedef);
-        if (!tamam) {
-            for (auto g = yapilanlar.crbegin(); g != yapilanlar.crend(); ++g) {
-                std::error_code ec;
-                std::filesystem::rename(fs(g->second), fs(g->first), ec);
-            }
-            return sonucu(GeriYuklemeDurumu::Hata,
-                          QStringLiteral("Yedek geri alınamadı: %1 yerine konamadı.").arg(adlar[i]) + dokunulmadi);
-        }
-    }
+    QList<YerineKonacakDosya> dosyalar;
+    for (qsizetype i = 0; i < adlar.size(); ++i)
+        dosyalar.append({alan.filePath(adlar[i]), hedefler[i]});
+    const GunlukluDegisimSonucu degisim = GunlukleYerineKoy(kok, QFileInfo(arsiv).fileName(), dosyalar);
+    if (!degisim.tamam)
+        return sonucu(GeriYuklemeDurumu::Hata, QStringLiteral("Yedek geri alınamadı: %1.").arg(degisim.hata) +
+                                                   (degisim.dosyalarOncekiGibi ? dokunulmadi : QString()));
     GeriYuklemeSonucu s = sonucu(GeriYuklemeDurumu::Tamam, QString());
-    s.oncekiKlasor = QFileInfo::exists(onceki) ? onceki : QString();
+    s.oncekiKlasor = degisim.oncekiKlasor;
     return s;
 }
 

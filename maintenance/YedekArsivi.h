@@ -62,8 +62,10 @@ struct GeriYuklemeSonucu {
 
 // Unpacks the archive into a staging folder, refuses members that are not relative .mdb,
 // .bmp or .jpg paths and databases this program cannot open, asks `onayla` with the files
-// that will be replaced (false: nothing happens), keeps those under
-// "Yedek/GeriAlmaOncesi/<yyyyMMddhhmmss>", closes every database and moves the files in.
+// that will be replaced (false: nothing happens), closes every database and moves the files
+// in through the restore journal (core/startup/GeriYuklemeGunlugu): the replaced ones are kept
+// under "Yedek/GeriAlmaOncesi/<yyyyMMddhhmmss>-<computer>", and a crash at any moment leaves the
+// old files or the restored ones.
 GeriYuklemeSonucu GeriYukle(const QString& kok, const QString& arsiv,
                             const std::function<bool(const QStringList&)>& onayla,
                             const std::function<void()>& bekle = {});

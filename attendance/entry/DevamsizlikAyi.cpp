@@ -3,11 +3,14 @@
 
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
+#include "core/schema/DevamEskiAnahtari.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
+
+#include <QSet>
 
 namespace nuvri {
 
@@ -52,11 +55,14 @@ AyAnahtari ayAnahtari(int aySirasi)
 DevamsizlikAyKaydi DevamsizlikAyiOku(int aySirasi, const QString& anahtarNo)
 {
     const AyAnahtari a = ayAnahtari(aySirasi);
-    const std::vector<QVariantList> satirlar = ogrenciDb().rows(
-        QStringLiteral("SELECT d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik, "
-                       "D_Devamsizlik_Geldimi FROM Ogrenci_Devamsizlik "
-                       "WHERE D_Yil = ?1 AND D_Ay_Kod = ?2 AND D_OgrNo = ?3 LIMIT 1"),
-        {a.yil, a.ay, anahtarNo});
+    static const QString kSecim = QStringLiteral("SELECT d_isletme_devamsizlik, d_okul_devamsizlik, "
+                                                 "D_toplam_devamsizlik, D_Devamsizlik_Geldimi FROM Ogrenci_Devamsizlik ");
+    std::vector<QVariantList> satirlar = ogrenciDb().rows(
+        kSecim + QStringLiteral("WHERE D_Yil = ?1 AND D_Ay_Kod = ?2 AND D_OgrNo = ?3 LIMIT 1"), {a.yil, a.ay, anahtarNo});
+    if (satirlar.empty()) {
+        if (const std::optional<qint64> eski = schema::DevamEskiSatiri(ogrenciDb(), a.yil, a.ay, anahtarNo))
+            satirlar = ogrenciDb().rows(kSecim + QStringLiteral("WHERE rowid = ?"), {*eski});
+    }
     DevamsizlikAyKaydi k;
     if (satirlar.empty()) {
         k.isletme = k.okul = k.toplam = QString(kDevamGunSayisi, u' ');
@@ -83,6 +89,8 @@ void AySatiriniYaz(int aySirasi, const QString& anahtarNo, const QString& adi, c
                        "D_toplam_devamsizlik = ?3, D_Devamsizlik_Geldimi = coalesce(?4, D_Devamsizlik_Geldimi) "
                        "WHERE D_Yil = ?5 AND D_Ay_Kod = ?6 AND D_OgrNo = ?7"),
         {isletme, okul, toplam, bayrak, a.yil, a.ay, anahtarNo});
+    if (degisen == 0 && schema::DevamEskiSatiriniAnahtarla(db, a.yil, a.ay, anahtarNo))
+        return AySatiriniYaz(aySirasi, anahtarNo, adi, soyadi, isletme, okul, toplam, geldi);
     if (degisen == 0)
         db.execute(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, D_Ogr_Adi, "
                                   "D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik, "
@@ -135,8 +143,11 @@ void DevamsizlikAyiYaz(const DonemParcasi& parca, const QString& anahtarNo, cons
                QStringLiteral(", D_Devamsizlik_Geldimi = coalesce(?3, D_Devamsizlik_Geldimi) "
                               "WHERE D_Yil = ?8 AND D_Ay_Kod = ?9 AND D_OgrNo = ?10");
     }();
-    const int degisen = ogrenciDb().execute(kGuncelle, {bos, ilkGun, bayrak, sonGun, isletme, okul, toplam, a.yil,
-                                                        a.ay, anahtarNo});
+    const QVariantList degerler{bos, ilkGun, bayrak, sonGun, isletme, okul, toplam, a.yil, a.ay, anahtarNo};
+    int degisen = ogrenciDb().execute(kGuncelle, degerler);
+    // A month an older program keyed by the number read as a whole number is this row.
+    if (degisen == 0 && schema::DevamEskiSatiriniAnahtarla(ogrenciDb(), a.yil, a.ay, anahtarNo))
+        degisen = ogrenciDb().execute(kGuncelle, degerler);
     if (degisen > 0)
         return;
     const auto yeni = [&](const QString& gunler) {
@@ -179,10 +190,10 @@ QHash<QString, DonemKaydi> DonemleriOku(const QStringList& anahtarNolar, const D
                                "AND D_OgrNo IN (")
                     + yerler.join(u',') + u')',
                 parametreler);
-            for (const QVariantList& s : satirlar) {
-                const auto bulunan = donemler.find(s.at(0).toString());
+            const auto isle = [&](const QString& no, const QVariantList& s) {
+                const auto bulunan = donemler.find(no);
                 if (bulunan == donemler.end())
-                    continue;
+                    return;
                 DonemKaydi& d = *bulunan;
                 const QString isletme = gunDizisi(s.at(1));
                 const QString okul = gunDizisi(s.at(2));
@@ -195,6 +206,23 @@ QHash<QString, DonemKaydi> DonemleriOku(const QStringList& anahtarNolar, const D
                     const int gun = gunler[i].gunNo - 1;
                     d.gunler[i] = {harfMetni(isletme.at(gun)), harfMetni(okul.at(gun)), harfMetni(toplam.at(gun))};
                 }
+            };
+            QSet<QString> bulunanlar;
+            for (const QVariantList& s : satirlar) {
+                bulunanlar.insert(s.at(0).toString());
+                isle(s.at(0).toString(), s);
+            }
+            // A student without a row of the month may have it under the older key.
+            for (const QString& no : grup) {
+                if (bulunanlar.contains(no) || schema::DevamEskiAnahtari(no).isEmpty())
+                    continue;
+                if (const std::optional<qint64> eski = schema::DevamEskiSatiri(ogrenciDb(), a.yil, a.ay, no))
+                    for (const QVariantList& s : ogrenciDb().rows(
+                             QStringLiteral("SELECT D_OgrNo, d_isletme_devamsizlik, d_okul_devamsizlik, "
+                                            "D_toplam_devamsizlik, D_Devamsizlik_Geldimi FROM Ogrenci_Devamsizlik "
+                                            "WHERE rowid = ?"),
+                             {*eski}))
+                        isle(no, s);
             }
         }
     }

@@ -3,6 +3,9 @@
 //
 // A month row is found by (D_Yil, D_Ay_Kod, D_OgrNo) with the year and month of a position of
 // the month table and the padded number (DevamsizlikAnahtarNo). Reading never creates a row.
+// A month that an older program keyed by the number read as a whole number ("        42" for
+// "0042") is read as the student's when it is plainly his (schema::DevamEskiSatiri), and a
+// write moves it to the present key instead of adding a second row.
 // A write creates the row when it is missing (name copies, month name, three strings of 31
 // blanks) and changes only the days of the positions it is given: the other days and the name
 // copies of an existing row stay as they are. Database failures reach the caller as db::Error

@@ -4,6 +4,7 @@
 #include "attendance/entry/DevamIzgarasi.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -11,7 +12,6 @@
 #include "insurance/SGKAyarlari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "settings/teachers/OgretmenKayit.h"
 
 #include <QComboBox>
@@ -55,7 +55,6 @@ DevamsizlikGirisi::DevamsizlikGirisi(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("DEVAMSIZLIK GİRİŞİ"));
     arayuzuKur();
     baglantilariKur();
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1440, 820);
 }
 

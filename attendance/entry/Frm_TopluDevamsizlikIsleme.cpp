@@ -4,6 +4,7 @@
 #include "attendance/entry/DevamIzgarasi.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/settings/AsgariUcret.h"
@@ -12,7 +13,6 @@
 #include "insurance/SGKAyarlari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,7 +59,6 @@ Frm_TopluDevamsizlikIsleme::Frm_TopluDevamsizlikIsleme(QWidget* parent) : QDialo
     setWindowTitle(QStringLiteral("TOPLU DEVAMSIZLIK GİRİŞİ"));
     arayuzuKur();
     baglantilariKur();
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1460, 800);
 }
 

@@ -4,6 +4,7 @@
 #include "attendance/entry/DevamIzgarasi.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
 #include "core/lib/YardimciSonuclar.h"
 #include "core/settings/DonemAyTablosu.h"
@@ -13,7 +14,6 @@
 #include "insurance/SGKAyarlari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -42,7 +42,6 @@ frmOgrenciDevamsizlikIsleme::frmOgrenciDevamsizlikIsleme(QWidget* parent) : QDia
     setObjectName(QStringLiteral("frmOgrenciDevamsizlikIsleme"));
     setWindowTitle(QStringLiteral("Öğrenci Devamsızlıkları İşleme"));
     arayuzuKur();
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1180, 880);
 }
 

@@ -20,7 +20,6 @@
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,7 +86,6 @@ devamsizlik_bildirme_formu::devamsizlik_bildirme_formu(QWidget* parent) : QDialo
     setObjectName(QStringLiteral("devamsizlik_bildirme_formu"));
     setWindowTitle(QStringLiteral(" Devamsızlık Bildirme Formu (Form 10)"));
     arayuzuKur();
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1400, 820);
     yukle();
 }

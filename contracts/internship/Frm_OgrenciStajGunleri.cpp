@@ -5,6 +5,7 @@
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/ProgressHelpers.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -248,12 +249,8 @@ void Frm_OgrenciStajGunleri::hucreDegisti(int satir, int sutun)
 
 void Frm_OgrenciStajGunleri::StajSureleriniKaydet()
 {
-    if (!oturum().gYazmaHakki) {
-        ui::messageBox(
-            QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"),
-            ui::Buttons::Ok, ui::Icon::Warning, kUyari);
+    if (!YazmaHakkiKontrol())
         return;
-    }
     if (!onayla(QStringLiteral("Staj Süreleri Kaydedilecektir.")))
         return;
     if (IsaretliSatirlar(*m_ogrenciler).isEmpty())

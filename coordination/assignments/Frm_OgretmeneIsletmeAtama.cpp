@@ -1,8 +1,8 @@
 // The window that gives coordinator teachers their workplaces.
 #include "coordination/assignments/Frm_OgretmeneIsletmeAtama.h"
 
+#include "core/lib/PencereAraclari.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,10 +1,12 @@
 // The window that gives coordinator teachers their workplaces and students.
 #include "coordination/assignments/Frm_OgretmeneIsletmeOgrenciAtama.h"
 
+#include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

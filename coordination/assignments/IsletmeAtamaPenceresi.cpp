@@ -2,11 +2,13 @@
 #include "coordination/assignments/IsletmeAtamaPenceresi.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,7 +43,6 @@ IsletmeAtamaPenceresi::IsletmeAtamaPenceresi(QWidget* parent, const QString& ad,
     : QDialog(parent), m_sayili(sayili)
 {
     setObjectName(ad);
-    EnterOdaktakiDugmeyeBasar(this);
     m_ogretmenler = liste(this, QStringLiteral("SPR_OGRETMEN"),
                           {QStringLiteral("Öğretmenler"), QStringLiteral("Öğretmen Adı"), QStringLiteral("Öğretmen Soyadı")});
     m_ogretmenler->setColWidth(1, 30);

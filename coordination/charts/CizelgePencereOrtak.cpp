@@ -3,9 +3,9 @@
 
 #include "core/lib/DateHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -29,7 +29,6 @@ CizelgePenceresi::CizelgePenceresi(const QString& ad, const QString& baslik, QWi
 {
     setObjectName(ad);
     setWindowTitle(baslik);
-    EnterOdaktakiDugmeyeBasar(this);
     VeritabaniAc();
 }
 

@@ -3,10 +3,10 @@
 
 #include "coordination/charts/OgrenciDetayliCizelge.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -4,6 +4,7 @@
 #include "coordination/charts/GorevliOgretmenler.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/settings/AsgariUcret.h"
 #include "core/settings/KurumAyarlari.h"
@@ -11,7 +12,6 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

@@ -3,9 +3,10 @@
 
 #include "coordination/duty/GorevSaatleri.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/settings/DersSaatiTablosu.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,7 +23,6 @@ namespace nuvri {
 FRM_GOREVSAATI_GIRISI::FRM_GOREVSAATI_GIRISI(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FRM_GOREVSAATI_GIRISI"));
-    EnterOdaktakiDugmeyeBasar(this);
     setWindowTitle(QStringLiteral("Görev Günleri için Başlangıç Bitiş Saatlerinin Girişi"));
 
     auto* baslik = new QLabel(

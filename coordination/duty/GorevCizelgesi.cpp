@@ -2,13 +2,13 @@
 #include "coordination/duty/GorevCizelgesi.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
 #include "core/settings/Aramalar.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "settings/teachers/OgretmenFoto.h"
 #include "settings/teachers/OgretmenKayit.h"
 
@@ -46,7 +46,6 @@ QColor GorevCizelgesi::MesgulRengi()
 GorevCizelgesi::GorevCizelgesi(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GorevCizelgesi"));
-    EnterOdaktakiDugmeyeBasar(this);
     setWindowTitle(QStringLiteral("KOORDİNATÖR ÖĞRETMEN GÖREV ÇİZELGESİ"));
     arayuzuKur();
     baglantilariKur();

@@ -2,7 +2,6 @@
 #include "coordination/duty/GorevCizelgesi.h"
 
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QMenu>
 #include <QTableWidget>

@@ -4,9 +4,9 @@
 #include "core/settings/DersSaatiTablosu.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QFile>
 #include <QRegularExpression>

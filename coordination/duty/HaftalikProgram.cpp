@@ -1,9 +1,10 @@
 // Weekly planning of one coordinator teacher.
 #include "coordination/duty/HaftalikProgram.h"
 
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "settings/teachers/OgretmenKayit.h"
 
 #include <QMap>

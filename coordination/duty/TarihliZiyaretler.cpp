@@ -3,9 +3,10 @@
 
 #include "core/lib/DateHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QMap>
 #include <QTime>

@@ -3,11 +3,13 @@
 
 #include "coordination/duty/GorevSaatleri.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "settings/teachers/OgretmenKayit.h"
 
 #include <QComboBox>
@@ -26,7 +28,6 @@ namespace nuvri {
 gorev_cizelgesi_giris_yeni2::gorev_cizelgesi_giris_yeni2(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("gorev_cizelgesi_giris_yeni2"));
-    EnterOdaktakiDugmeyeBasar(this);
     setWindowTitle(QStringLiteral("Öğretmenlerin Görev Günleri Giriş Çizelgesi"));
     arayuzuKur();
     baglantilariKur();

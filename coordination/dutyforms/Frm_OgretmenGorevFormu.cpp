@@ -4,6 +4,7 @@
 #include "coordination/dutyforms/GorevFormuDenetimleri.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Error.h"
@@ -69,12 +70,12 @@ Frm_OgretmenGorevFormu::Frm_OgretmenGorevFormu(QWidget* parent, CirakFormTuru tu
                                      QStringLiteral("Alan Say."), QStringLiteral("İşletme Say."),
                                      QStringLiteral("Öğrenci Say.")},
                                     {3, 14, 14, 22, 8, 9, 9}, true);
-    QPushButton* isaret = GorevDugmesi(this, QStringLiteral("CmdKoorIsaret"), QStringLiteral("Tümü İşaretsiz"));
+    QPushButton* isaret = DugmeOlustur(this, QStringLiteral("Tümü İşaretsiz"), QStringLiteral("CmdKoorIsaret"));
     connect(isaret, &QPushButton::clicked, this,
             [this, isaret] { TumunuIsaretleDegistir(*m_ogretmenler, *isaret, secimMetinleri()); });
-    QPushButton* hesapla = GorevDugmesi(this, QStringLiteral("CmdKoorHesap"), QStringLiteral("Hesapla"));
+    QPushButton* hesapla = DugmeOlustur(this, QStringLiteral("Hesapla"), QStringLiteral("CmdKoorHesap"));
     connect(hesapla, &QPushButton::clicked, this, &Frm_OgretmenGorevFormu::Hesapla);
-    QPushButton* listele = GorevDugmesi(this, QStringLiteral("btn_listele"), QStringLiteral("Listele"));
+    QPushButton* listele = DugmeOlustur(this, QStringLiteral("Listele"), QStringLiteral("btn_listele"));
     connect(listele, &QPushButton::clicked, this, &Frm_OgretmenGorevFormu::OgretmenGorevFormuListesi);
     QPushButton* cikis = cikisDugmesi(QStringLiteral("CmdCikis"));
 

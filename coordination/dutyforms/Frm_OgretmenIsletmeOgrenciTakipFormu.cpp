@@ -52,12 +52,12 @@ Frm_OgretmenIsletmeOgrenciTakipFormu::Frm_OgretmenIsletmeOgrenciTakipFormu(QWidg
 
     m_ay = new QLabel(this);
     m_ay->setObjectName(QStringLiteral("LBL_ISLEM_AYI"));
-    QPushButton* aySec = GorevDugmesi(this, QStringLiteral("CMD_AY_SEC"), QStringLiteral("..."));
+    QPushButton* aySec = DugmeOlustur(this, QStringLiteral("..."), QStringLiteral("CMD_AY_SEC"));
     m_hafta = new QComboBox(this);
     m_hafta->setObjectName(QStringLiteral("CMB_HAFTA"));
     m_barkod = GorevKutusu(this, QStringLiteral("chkBarkod"), QStringLiteral("Barkod Bilgisi Listelerde Çıksın"));
-    QPushButton* goster = GorevDugmesi(this, QStringLiteral("CMD_GOSTER"), QStringLiteral("ÖĞRENCİLERİ GÖSTER"));
-    QPushButton* yazdir = GorevDugmesi(this, QStringLiteral("CMD_YAZDIR"), QStringLiteral("YAZDIR"));
+    QPushButton* goster = DugmeOlustur(this, QStringLiteral("ÖĞRENCİLERİ GÖSTER"), QStringLiteral("CMD_GOSTER"));
+    QPushButton* yazdir = DugmeOlustur(this, QStringLiteral("YAZDIR"), QStringLiteral("CMD_YAZDIR"));
     QPushButton* cikis = cikisDugmesi(QStringLiteral("CMD_CIKIS"));
     cikis->setText(QStringLiteral("ÇIKIŞ"));
 

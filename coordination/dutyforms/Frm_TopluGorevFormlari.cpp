@@ -104,8 +104,8 @@ Frm_TopluGorevFormlari::Frm_TopluGorevFormlari(QWidget* parent)
     mesajDuzeni->addWidget(m_mesajForm);
     m_mesaj->hide();
 
-    QPushButton* liste = GorevDugmesi(this, QStringLiteral("CMD_LISTE"), QStringLiteral("LİSTE AL"));
-    QPushButton* eposta = GorevDugmesi(this, QStringLiteral("CMD_EPOSTA_GONDER"), QStringLiteral("E-POSTA GÖNDER"));
+    QPushButton* liste = DugmeOlustur(this, QStringLiteral("LİSTE AL"), QStringLiteral("CMD_LISTE"));
+    QPushButton* eposta = DugmeOlustur(this, QStringLiteral("E-POSTA GÖNDER"), QStringLiteral("CMD_EPOSTA_GONDER"));
     QPushButton* cikis = cikisDugmesi(QStringLiteral("CMD_CIKIS"));
     cikis->setText(QStringLiteral("ÇIKIŞ"));
     m_dugmeler = {liste, eposta, cikis};

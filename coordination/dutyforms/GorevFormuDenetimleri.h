@@ -28,13 +28,6 @@ inline QRadioButton* GorevSecenegi(QWidget* ust, const QString& ad, const QStrin
     return r;
 }
 
-inline QPushButton* GorevDugmesi(QWidget* ust, const QString& ad, const QString& metin)
-{
-    auto* d = new QPushButton(metin, ust);
-    d->setObjectName(ad);
-    return d;
-}
-
 // The two notes of the windows that print for one or several ticked teachers: with several the
 // workplace ticks are not used, with one those on screen are. Dark red, wrapped.
 inline QList<QLabel*> IsletmeSecimiNotlari(QWidget* ust)

@@ -3,6 +3,7 @@
 
 #include "coordination/dutyforms/GorevFormuDenetimleri.h"
 #include "core/lib/ErrorBox.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/RaporOnizleme.h"
 #include "core/settings/Aramalar.h"
@@ -12,7 +13,6 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/LayoutLoader.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -56,7 +56,7 @@ koordinator_ogretmen_aylik_form::koordinator_ogretmen_aylik_form(QWidget* parent
         connect(r, &QRadioButton::clicked, this, [this, kolon = kolon] { spread_sort(kolon); });
     }
 
-    QPushButton* devam = GorevDugmesi(this, QStringLiteral("devam"), QStringLiteral("&Liste Al"));
+    QPushButton* devam = DugmeOlustur(this, QStringLiteral("&Liste Al"), QStringLiteral("devam"));
     connect(devam, &QPushButton::clicked, this, &koordinator_ogretmen_aylik_form::ListeAl);
     QPushButton* cikis = cikisDugmesi(QStringLiteral("CMD_CIKIS"));
 
@@ -102,9 +102,9 @@ koordinator_ogretmen_aylik_form::koordinator_ogretmen_aylik_form(QWidget* parent
     form->addRow(QStringLiteral(" Bitiş Tarihi"), m_tarih2);
     pl->addLayout(form);
     auto* dl = new QHBoxLayout;
-    QPushButton* yazdir = GorevDugmesi(m_panel, QStringLiteral("CMD_YAZDIR"), QStringLiteral("YAZDIR"));
-    QPushButton* eposta = GorevDugmesi(m_panel, QStringLiteral("CMD_EPOSTA_GONDER"), QStringLiteral("E-POSTA GÖNDER"));
-    QPushButton* kapat = GorevDugmesi(m_panel, QStringLiteral("CMD_KAPAT"), QStringLiteral("KAPAT"));
+    QPushButton* yazdir = DugmeOlustur(m_panel, QStringLiteral("YAZDIR"), QStringLiteral("CMD_YAZDIR"));
+    QPushButton* eposta = DugmeOlustur(m_panel, QStringLiteral("E-POSTA GÖNDER"), QStringLiteral("CMD_EPOSTA_GONDER"));
+    QPushButton* kapat = DugmeOlustur(m_panel, QStringLiteral("KAPAT"), QStringLiteral("CMD_KAPAT"));
     dl->addWidget(yazdir);
     dl->addWidget(eposta);
     dl->addWidget(kapat);

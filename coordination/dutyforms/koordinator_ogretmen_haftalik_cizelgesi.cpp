@@ -3,6 +3,7 @@
 
 #include "coordination/dutyforms/GorevFormuDenetimleri.h"
 #include "core/lib/ErrorBox.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -37,7 +38,7 @@ koordinator_ogretmen_haftalik_cizelgesi::koordinator_ogretmen_haftalik_cizelgesi
     isaret.kaldirmaOnde();
     m_tarih1 = TarihSecici(ogretmen, QStringLiteral("Tarih1"), m_liste.Tarih1);
     m_tarih2 = TarihSecici(ogretmen, QStringLiteral("Tarih2"), m_liste.Tarih2);
-    QPushButton* hazirla = GorevDugmesi(ogretmen, QStringLiteral("CMD_HAZIRLA"), QStringLiteral("HAZIRLA"));
+    QPushButton* hazirla = DugmeOlustur(ogretmen, QStringLiteral("HAZIRLA"), QStringLiteral("CMD_HAZIRLA"));
     connect(hazirla, &QPushButton::clicked, this, &koordinator_ogretmen_haftalik_cizelgesi::LISTE_HAZIRLA);
     QPushButton* cikisD = cikisDugmesi(QStringLiteral("CMD_CIKIS"));
     cikisD->setText(QStringLiteral("ÇIKIŞ (Esc)"));
@@ -70,9 +71,9 @@ koordinator_ogretmen_haftalik_cizelgesi::koordinator_ogretmen_haftalik_cizelgesi
     m_donem->setObjectName(QStringLiteral("wdonem"));
     m_yardimci = new QLineEdit(kurumAyarlari().gKoordMudur, liste);
     m_yardimci->setObjectName(QStringLiteral("wkoord_yardimci"));
-    QPushButton* devam = GorevDugmesi(liste, QStringLiteral("devam"), QStringLiteral("LİSTE AL"));
-    QPushButton* eposta = GorevDugmesi(liste, QStringLiteral("CMD_EPOSTA_GONDER"), QStringLiteral("E-POSTA GÖNDER"));
-    QPushButton* kapat = GorevDugmesi(liste, QStringLiteral("CMD_KAPAT"), QStringLiteral("KAPAT"));
+    QPushButton* devam = DugmeOlustur(liste, QStringLiteral("LİSTE AL"), QStringLiteral("devam"));
+    QPushButton* eposta = DugmeOlustur(liste, QStringLiteral("E-POSTA GÖNDER"), QStringLiteral("CMD_EPOSTA_GONDER"));
+    QPushButton* kapat = DugmeOlustur(liste, QStringLiteral("KAPAT"), QStringLiteral("CMD_KAPAT"));
     connect(devam, &QPushButton::clicked, this, [this] { Yazdir(false); });
     connect(eposta, &QPushButton::clicked, this, [this] { Yazdir(true); });
     connect(kapat, &QPushButton::clicked, this, [this] { m_cerceveler->setCurrentIndex(0); });

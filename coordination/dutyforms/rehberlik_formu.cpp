@@ -5,6 +5,7 @@
 #include "coordination/dutyforms/RehberlikRaporlari.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/BosListe.h"
@@ -16,7 +17,6 @@
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -4,6 +4,7 @@
 #include "coordination/dutyforms/AylikRehberlikRaporlari.h"
 #include "coordination/dutyforms/GorevFormuDenetimleri.h"
 #include "core/lib/ErrorBox.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/BosListe.h"
 #include "core/settings/Aramalar.h"
@@ -12,7 +13,6 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/LayoutLoader.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -73,8 +73,8 @@ rehberlik_formu_A::rehberlik_formu_A(QWidget* parent)
         m_listeTipi << r;
     }
     m_listeTipi.front()->setChecked(true);
-    QPushButton* liste = GorevDugmesi(this, QStringLiteral("CMD_LISTE"), QStringLiteral("LİSTE AL"));
-    QPushButton* eposta = GorevDugmesi(this, QStringLiteral("CMD_EPOSTA_GONDER"), QStringLiteral("E-POSTA GÖNDER"));
+    QPushButton* liste = DugmeOlustur(this, QStringLiteral("LİSTE AL"), QStringLiteral("CMD_LISTE"));
+    QPushButton* eposta = DugmeOlustur(this, QStringLiteral("E-POSTA GÖNDER"), QStringLiteral("CMD_EPOSTA_GONDER"));
     QPushButton* cikis = cikisDugmesi(QStringLiteral("CMD_CIKIS"));
     cikis->setText(QStringLiteral("ÇIKIŞ"));
 

@@ -18,7 +18,6 @@
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "settings/teachers/OgretmenFoto.h"
 
 #include <QCheckBox>
@@ -168,7 +167,6 @@ ogretmen_ogrenci_dagilimi_ustyazili::ogretmen_ogrenci_dagilimi_ustyazili(QWidget
     duzen->addLayout(alt);
     PencereBoyutu(this, 1500, 860);
 
-    EnterOdaktakiDugmeyeBasar(this);
     connect(m_kurumlar, &grid::SpreadGrid::buttonClicked, this, [this](int, int kolon) {
         if (kolon == 1 && !m_yukleniyor)
             OgretmenVeAlanlariYukle();

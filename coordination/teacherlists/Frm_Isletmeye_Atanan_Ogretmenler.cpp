@@ -9,7 +9,6 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -65,7 +64,6 @@ Frm_Isletmeye_Atanan_Ogretmenler::Frm_Isletmeye_Atanan_Ogretmenler(QWidget* pare
 {
     setObjectName(QStringLiteral("Frm_Isletmeye_Atanan_Ogretmenler"));
     setWindowTitle(UygulamaBasligi());
-    EnterOdaktakiDugmeyeBasar(this);
 
     m_isletmeler = SutunluListeIzgarasi(this, QStringLiteral("v1"), {QStringLiteral(" "), QStringLiteral("İŞLETME ADI")},
                                         {3, 44}, true);

@@ -1,7 +1,7 @@
 // Shared parts of the coordinator list windows.
 #include "coordination/teacherlists/ListePencereParcalari.h"
 
-#include "settings/definitions/KayitOrtak.h"
+#include "core/lib/PencereAraclari.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -47,7 +47,6 @@ QPushButton* ListePenceresiKur(QDialog& pencere, const QString& ad, const QStrin
 {
     pencere.setObjectName(ad);
     pencere.setWindowTitle(UygulamaBasligi());
-    EnterOdaktakiDugmeyeBasar(&pencere);
     QPushButton* listeAl = DugmeOlustur(&pencere, QStringLiteral("&Liste Al"), QStringLiteral("devam"));
     QPushButton* cikis = DugmeOlustur(&pencere, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("Command1_0"));
     QObject::connect(cikis, &QPushButton::clicked, &pencere, &QDialog::reject);

@@ -4,10 +4,10 @@
 #include "coordination/teacherlists/KoordinatorListeleri.h"
 #include "coordination/teacherlists/ListeSiralama.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -6,7 +6,6 @@
 #include "coordination/teacherlists/OgretmenSecimIzgarasi.h"
 #include "core/lib/FileHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

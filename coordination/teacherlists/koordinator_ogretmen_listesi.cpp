@@ -8,7 +8,6 @@
 #include "core/lib/GridHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -4,6 +4,7 @@
 #include "coordination/assignments/IsletmeAtama.h"
 #include "coordination/tracking/EvrakTakibi.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/PencereAraclari.h"
 #include "core/report/BosListe.h"
@@ -12,11 +13,11 @@
 #include "core/settings/EvrakBarkodu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Collector.h"
 #include "platform/report/LayoutLoader.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -90,7 +91,6 @@ frmBarkodOnayListesi::frmBarkodOnayListesi(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBarkodOnayListesi"));
     setWindowTitle(QStringLiteral("Görev Formları Onay Listesi"));
-    EnterOdaktakiDugmeyeBasar(this);
     arayuzuKur();
     PencereBoyutu(this, 1500, 800);
     FormuOrtala(this);

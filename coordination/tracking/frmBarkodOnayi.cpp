@@ -3,8 +3,9 @@
 
 #include "coordination/tracking/EvrakTakibi.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
-#include "settings/definitions/KayitOrtak.h"
+#include "core/startup/Yetkiler.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -35,7 +36,6 @@ frmBarkodOnayi::frmBarkodOnayi(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBarkodOnayi"));
     setWindowTitle(QStringLiteral("Görev Formları Barkod Onayı"));
-    EnterOdaktakiDugmeyeBasar(this);
 
     auto* baslik = new QLabel(QStringLiteral("Günlük Görev Formu Barkod Onayı"), this);
     baslik->setObjectName(QStringLiteral("lbBaslik"));

@@ -4,6 +4,7 @@
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/DateHelpers.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
@@ -62,10 +63,7 @@ QLabel* BelgePenceresi::baslikEtiketi(const QString& metin, double oran)
 
 QPushButton* BelgePenceresi::dugme(const QString& ad, const QString& baslik)
 {
-    auto* d = new QPushButton(baslik, this);
-    d->setObjectName(ad);
-    d->setAutoDefault(false);
-    return d;
+    return DugmeOlustur(this, baslik, ad);
 }
 
 QPushButton* BelgePenceresi::cikisDugmesi(const QString& ad)

@@ -13,10 +13,16 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace nuvri {
 
@@ -136,6 +142,62 @@ bool ResimJpgYaz(const QString& yol, const QImage& resim, QString* hata)
             *hata = QStringLiteral("Fotoğraf dosyası yazılamadı: ") + yol;
         return false;
     }
+    return true;
+}
+
+bool DiskeYaz(const QString& yol)
+{
+    const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool tamam = ::fsync(fd) == 0;
+    ::close(fd);
+    return tamam;
+}
+
+bool DosyaKopyalaYerineKoy(const QString& kaynak, const QString& hedef, bool degistir, QString* hata)
+{
+    const auto basarisiz = [&](const QString& neden) {
+        if (hata)
+            *hata = neden;
+        return false;
+    };
+    QFile giris(kaynak);
+    if (!giris.open(QIODevice::ReadOnly))
+        return basarisiz(QStringLiteral("%1 okunamadı: %2").arg(QDir::toNativeSeparators(kaynak), giris.errorString()));
+    const QFileInfo hedefBilgisi(hedef);
+    if (!degistir && hedefBilgisi.exists())
+        return basarisiz(QStringLiteral("%1 zaten var").arg(QDir::toNativeSeparators(hedef)));
+    QDir().mkpath(hedefBilgisi.absolutePath());
+    QTemporaryFile gecici(hedefBilgisi.absolutePath() + QStringLiteral("/.") + hedefBilgisi.fileName() +
+                          QStringLiteral(".XXXXXX"));
+    if (!gecici.open())
+        return basarisiz(QStringLiteral("%1 yazılamadı: %2").arg(QDir::toNativeSeparators(hedef), gecici.errorString()));
+    QByteArray tampon(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = giris.read(tampon.data(), tampon.size());
+        if (n < 0)
+            return basarisiz(QStringLiteral("%1 okunamadı: %2").arg(QDir::toNativeSeparators(kaynak), giris.errorString()));
+        if (n == 0)
+            break;
+        if (gecici.write(tampon.constData(), n) != n)
+            return basarisiz(QStringLiteral("%1 yazılamadı: %2").arg(QDir::toNativeSeparators(hedef), gecici.errorString()));
+    }
+    if (!gecici.flush() || ::fsync(gecici.handle()) != 0)
+        return basarisiz(QStringLiteral("%1 yazılamadı: %2").arg(QDir::toNativeSeparators(hedef), gecici.errorString()));
+    gecici.setPermissions(giris.permissions() | QFile::ReadOwner | QFile::WriteOwner);
+    gecici.close();
+    // Replacing renames over the target; keeping it renames only where nothing stands.
+    std::error_code ec;
+    if (degistir)
+        std::filesystem::rename(std::filesystem::path(QFile::encodeName(gecici.fileName()).toStdString()),
+                                std::filesystem::path(QFile::encodeName(hedef).toStdString()), ec);
+    else if (!QFile::rename(gecici.fileName(), hedef))
+        ec = std::make_error_code(std::errc::file_exists);
+    if (ec)
+        return basarisiz(QStringLiteral("%1 yerine konamadı: %2")
+                             .arg(QDir::toNativeSeparators(hedef), QString::fromLocal8Bit(ec.message().c_str())));
+    gecici.setAutoRemove(false);
     return true;
 }
 

@@ -31,6 +31,16 @@ QImage ResimYukle(const QString& yol, QString* hata = nullptr);
 // folder when it is missing. False with the reason in `hata` when it could not be written.
 bool ResimJpgYaz(const QString& yol, const QImage& resim, QString* hata = nullptr);
 
+// Forces a file's content, or a folder's entries (a rename in it), to the disk. False when it
+// cannot be opened or synced.
+bool DiskeYaz(const QString& yol);
+
+// Copies the file under a temporary name beside the target and renames it into place, so a
+// copy cut off at any moment never leaves a half-written file under the target's name. With
+// `degistir` an existing target is replaced; without it an existing one is kept and the copy
+// fails. The target's folder is made when missing. False (and the reason in `hata`) on failure.
+bool DosyaKopyalaYerineKoy(const QString& kaynak, const QString& hedef, bool degistir, QString* hata = nullptr);
+
 // "Yedek1.Arj" (Monday) ... "Yedek7.Arj" (Sunday).
 QString YedekDosyaAdi(const QDate& tarih);
 

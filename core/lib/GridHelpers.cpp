@@ -108,6 +108,66 @@ grid::SpreadGrid* SutunluListeIzgarasi(QWidget* ust, const QString& ad, const QS
     return g;
 }
 
+grid::SpreadGrid* ListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar)
+{
+    auto* g = new grid::SpreadGrid(ust);
+    g->setObjectName(ad);
+    IzgaraBasliklari(*g, basliklar);
+    g->setMaxRows(0);
+    IzgarayiKilitle(*g);
+    g->applyLightColours();
+    return g;
+}
+
+void IzgaraBasliklari(grid::SpreadGrid& izgara, const QStringList& basliklar)
+{
+    izgara.setMaxCols(static_cast<int>(basliklar.size()));
+    for (int c = 1; c <= basliklar.size(); ++c)
+        izgara.setText(0, c, basliklar.at(c - 1));
+}
+
+void IzgarayiKilitle(grid::SpreadGrid& izgara)
+{
+    for (int c = 1; c <= izgara.maxCols(); ++c)
+        izgara.setLocked(-1, c, true);
+}
+
+int IzgaraSatiriBul(const grid::SpreadGrid& izgara, const QString& metin, int kolon)
+{
+    const QString aranan = TurkceBuyukHarf(metin.trimmed());
+    for (int r = 1; r <= izgara.maxRows(); ++r)
+        if (TurkceBuyukHarf(izgara.text(r, kolon).trimmed()) == aranan)
+            return r;
+    return 0;
+}
+
+int AktifSatir(const grid::SpreadGrid& izgara)
+{
+    const int satir = izgara.activeRow();
+    return satir >= 1 && satir <= izgara.maxRows() ? satir : 0;
+}
+
+void AktifSatiraYaz(grid::SpreadGrid& izgara, const QStringList& metinler)
+{
+    if (const int satir = AktifSatir(izgara))
+        for (int c = 1; c <= metinler.size(); ++c)
+            izgara.setText(satir, c, metinler.at(c - 1));
+}
+
+void AktifSatiriSil(grid::SpreadGrid& izgara)
+{
+    if (const int satir = AktifSatir(izgara))
+        izgara.deleteRows(satir);
+}
+
+int IzgarayaSatirEkle(grid::SpreadGrid& izgara)
+{
+    const int satir = izgara.maxRows() + 1;
+    izgara.setMaxRows(satir);
+    izgara.goToCell(satir, 1);
+    return satir;
+}
+
 const IsaretDugmesiMetinleri& TumuIsaretliMetinleri()
 {
     static const IsaretDugmesiMetinleri metinler{{QStringLiteral("Tümü İş&aretli")},

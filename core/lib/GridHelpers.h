@@ -1,6 +1,7 @@
 // The windows' helpers over the spread grid: reading and writing one cell without moving the
 // cell the user sees, moving that cell, sorting, finding a row, filling a block, the colour
-// presets and the export of a grid into a spreadsheet file in the data root.
+// presets, the export of a grid into a spreadsheet file in the data root, and the read-only
+// list grids of the record windows with their active row.
 // Rows and columns count from 1; row 0 is the column header row, column 0 the row headers.
 #pragma once
 
@@ -60,6 +61,28 @@ void SpreadHucreRengi(grid::SpreadGrid& grid, long row, long col, long renk, std
 // column.
 grid::SpreadGrid* SutunluListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar,
                                 const QList<double>& genislikler, bool isaretSutunu = false);
+
+// A read-only list grid of a window: its objectName, the headers, no row yet, light colours.
+grid::SpreadGrid* ListeIzgarasi(QWidget* ust, const QString& ad, const QStringList& basliklar);
+
+// Column headers from 1 on, and as many columns as there are headers.
+void IzgaraBasliklari(grid::SpreadGrid& izgara, const QStringList& basliklar);
+
+// Makes every column of the grid read-only (the lists are filled by the program).
+void IzgarayiKilitle(grid::SpreadGrid& izgara);
+
+// The first row of a grid whose cell in `kolon`, trimmed, equals `metin` (Turkish case
+// ignored); 0 when none.
+int IzgaraSatiriBul(const grid::SpreadGrid& izgara, const QString& metin, int kolon = 1);
+
+// The active row of the grid when it is one of the list's rows; 0 otherwise.
+int AktifSatir(const grid::SpreadGrid& izgara);
+// Writes `metinler` into columns 1, 2, ... of the active row, when there is one.
+void AktifSatiraYaz(grid::SpreadGrid& izgara, const QStringList& metinler);
+// Deletes the active row, when there is one.
+void AktifSatiriSil(grid::SpreadGrid& izgara);
+// Appends an empty row, makes its first cell the active one and returns its number.
+int IzgarayaSatirEkle(grid::SpreadGrid& izgara);
 
 // The captions of a tick-all button: the (trimmed) captions on which a press ticks every row,
 // those on which it clears every row, and the captions it shows afterwards.

@@ -1,11 +1,15 @@
+// The window kit: buttons, boxes, tabs, panels, sizes and the messages around a change.
 #include "core/lib/PencereAraclari.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,12 +62,77 @@ void icerigiKaydir(QWidget* pencere, QLayout* duzen, QWidget* sabitAlt)
 
 } // namespace
 
-QPushButton* PencereDugmesi(QWidget* ust, const QString& ad, const QString& metin)
+QString UygulamaBasligi()
 {
-    auto* d = new QPushButton(metin, ust);
-    d->setObjectName(ad);
-    d->setAutoDefault(true);
-    return d;
+    const QString ad = QCoreApplication::applicationName();
+    return ad.isEmpty() ? QStringLiteral("Nuvri") : ad;
+}
+
+QPushButton* DugmeOlustur(QWidget* ust, const QString& baslik, const QString& ad)
+{
+    auto* b = new QPushButton(baslik, ust);
+    b->setObjectName(ad);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* KutuOlustur(QWidget* ust, const QString& ad, int uzunluk)
+{
+    auto* k = new QLineEdit(ust);
+    k->setObjectName(ad);
+    if (uzunluk > 0)
+        k->setMaxLength(uzunluk);
+    return k;
+}
+
+QTabBar* HarfSekmeleri(QWidget* ust, const QStringList& basliklar)
+{
+    auto* sekmeler = new QTabBar(ust);
+    sekmeler->setObjectName(QStringLiteral("TabStrip1"));
+    for (const QString& harf : basliklar)
+        sekmeler->addTab(harf);
+    sekmeler->setExpanding(false);
+    sekmeler->setUsesScrollButtons(true);
+    return sekmeler;
+}
+
+void PaneliGoster(QWidget* panel, int solTwip, int ustTwip)
+{
+    // 15 twips to the pixel of a 96-dpi screen, the measure the panels were placed in.
+    panel->move(solTwip / 15, ustTwip / 15);
+    panel->adjustSize();
+    panel->raise();
+    panel->show();
+}
+
+bool PaneliAcKapa(QWidget* panel, int solTwip, int ustTwip)
+{
+    if (panel->isVisible()) {
+        panel->hide();
+        return false;
+    }
+    PaneliGoster(panel, solTwip, ustTwip);
+    return true;
+}
+
+ui::Answer KayitSorusu()
+{
+    return ui::messageBox(QStringLiteral("Bilgileriniz kayıt edilsin mi?"), ui::Buttons::YesNoCancel,
+                          ui::Icon::Question, UygulamaBasligi());
+}
+
+void BosSahaUyarisi(QLineEdit* saha, const QString& mesaj)
+{
+    ui::messageBox(mesaj, ui::Buttons::Ok, ui::Icon::None, UygulamaBasligi());
+    saha->clear();
+    saha->setFocus();
+}
+
+void DegisiklikHatasiGoster(const QString& neYapilamadi, const db::Error& hata)
+{
+    ui::messageBox(neYapilamadi + QStringLiteral("\n") + hata.message() +
+                       QStringLiteral("\nBilgilerde hiçbir değişiklik yapılmadı."),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
 }
 
 QSize PencereAlani(const QWidget* pencere)

@@ -1,16 +1,68 @@
-// What many windows build alike.
+// What many windows build alike: the program's title, the push button and the text box of
+// the windows, the letter tabs over a record list, floating panels, the window's opening size,
+// and the few messages and the busy cursor around a change of the database.
 #pragma once
+
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
+
+class QLineEdit;
 class QPushButton;
+class QTabBar;
 class QWidget;
 
 namespace nuvri {
 
-// A named push button that Enter presses when it has the focus.
-QPushButton* PencereDugmesi(QWidget* ust, const QString& ad, const QString& metin);
+// The program's title, used by the save question and other application-titled boxes.
+QString UygulamaBasligi();
+
+// The push button of the windows: caption and objectName. It is never a dialog default
+// button, so Enter in a box never presses a button by itself; Enter on the focused button
+// presses it (the application-wide button keys, ui::installButtonKeys).
+QPushButton* DugmeOlustur(QWidget* ust, const QString& baslik, const QString& ad);
+
+// A line edit of the windows with its objectName and, when `uzunluk` > 0, its longest text.
+QLineEdit* KutuOlustur(QWidget* ust, const QString& ad, int uzunluk = 0);
+
+// The letter tabs "TabStrip1" over a record list: one tab per caption, as wide as its text,
+// scrolling when they do not fit.
+QTabBar* HarfSekmeleri(QWidget* ust, const QStringList& basliklar);
+
+// Shows a floating panel of a window at a place given in twips, in front of the rest.
+void PaneliGoster(QWidget* panel, int solTwip, int ustTwip);
+// A shown panel is hidden (false); a hidden one is shown as PaneliGoster shows it (true).
+bool PaneliAcKapa(QWidget* panel, int solTwip, int ustTwip);
+
+// "Bilgileriniz kayıt edilsin mi?" with Yes, No and Cancel.
+ui::Answer KayitSorusu();
+
+// A required field of a change left empty: the warning under the program's title, then the
+// field is emptied and takes the focus.
+void BosSahaUyarisi(QLineEdit* saha, const QString& mesaj);
+
+// A change the database refused: what was tried and why; nothing was changed.
+void DegisiklikHatasiGoster(const QString& neYapilamadi, const db::Error& hata);
+
+// Runs a change of the database under the busy cursor. A change the database refused is
+// reported with `neYapilamadi` and gives nothing.
+template <typename Degisiklik>
+auto BekleyerekDegistir(const QString& neYapilamadi, Degisiklik&& degisiklik)
+    -> std::optional<decltype(degisiklik())>
+{
+    ui::BusyCursor kum;
+    try {
+        return degisiklik();
+    } catch (const db::Error& e) {
+        DegisiklikHatasiGoster(neYapilamadi, e);
+        return std::nullopt;
+    }
+}
 
 // The largest inside of a window that fits the free area of its screen (the primary one
 // before the window is shown) with the title bar and borders the window manager adds.

@@ -142,6 +142,28 @@ QByteArray encodeSingleByte(SingleByteCodePage page, const QString& text, int* r
     return out;
 }
 
+QString firstUnmappable(SingleByteCodePage page, const QString& text)
+{
+    const CodeTable& t = table(page);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (unit < 0x80 && t.asciiAsItIs)
+            continue;
+        if (unit < kFlatLimit) {
+            if (t.fromFlat[unit] < 0)
+                return QString(text.at(i));
+            continue;
+        }
+        const bool pair = QChar::isHighSurrogate(unit) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const char32_t cp = pair ? QChar::surrogateToUcs4(unit, text.at(i + 1).unicode()) : char32_t(unit);
+        if (!t.fromUnicode.contains(cp))
+            return text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+    }
+    return QString();
+}
+
 QString decodeSingleByte(SingleByteCodePage page, const QByteArray& bytes)
 {
     const CodeTable& t = table(page);

@@ -16,6 +16,9 @@ enum class SingleByteCodePage { Cp1254, Iso88599 };
 QByteArray encodeSingleByte(SingleByteCodePage page, const QString& text, int* replaced = nullptr);
 // The same, appended to `out`; returns how many characters were replaced.
 int appendSingleByte(SingleByteCodePage page, const QString& text, QByteArray& out);
+// The first character of the text that the code page cannot hold (a surrogate pair whole);
+// empty text when it holds them all.
+QString firstUnmappable(SingleByteCodePage page, const QString& text);
 // Bytes the code page leaves undefined become U+FFFD.
 QString decodeSingleByte(SingleByteCodePage page, const QByteArray& bytes);
 

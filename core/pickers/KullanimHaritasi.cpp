@@ -1,6 +1,7 @@
 // The usage-map report.
 #include "core/pickers/KullanimHaritasi.h"
 
+#include "core/lib/FileHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/RaporOnizleme.h"
@@ -12,6 +13,11 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QVersionNumber>
 
 namespace nuvri {
@@ -73,6 +79,32 @@ QString KullanimHaritasiDosyasi()
 bool KullanimHaritasiKaydet(const report::Document& sayfalar, QString* hata)
 {
     return report::writePdf(sayfalar, KullanimHaritasiDosyasi(), hata);
+}
+
+bool KullanimHaritasiniAc()
+{
+    const QString belge = KullanimHaritasiDosyasi();
+    if (!QFileInfo::exists(belge)) {
+        ui::messageBox(QStringLiteral("Menü listesi henüz oluşturulmadı. \"Kullanıcı Hakları\" "
+                                      "penceresindeki \"Menü Listesi\" düğmesi ile oluşturabilirsiniz."),
+                       ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Menü Listesi"));
+        return false;
+    }
+    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString kopya = QDir(klasor).filePath(QStringLiteral("USEMAP.pdf"));
+    QFile kaynak(belge);
+    QSaveFile hedef(kopya);
+    const bool yazildi = QDir().mkpath(klasor) && kaynak.open(QIODevice::ReadOnly) &&
+                         hedef.open(QIODevice::WriteOnly) && hedef.write(kaynak.readAll()) == kaynak.size() &&
+                         hedef.commit();
+    if (!yazildi) {
+        const QString neden = kaynak.error() != QFileDevice::NoError ? kaynak.errorString() : hedef.errorString();
+        ui::messageBox(QStringLiteral("Menü listesi açılamadı: \"%1\" yazılamadı (%2).")
+                           .arg(QDir::toNativeSeparators(kopya), neden),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return false;
+    }
+    return Gotoweb(kopya);
 }
 
 void KullanimHaritasiGoster(const grid::SpreadGrid& Sp1, QWidget* sahip)

@@ -47,6 +47,13 @@ QString KullanimHaritasiDosyasi();
 // only once the new one is complete. False with the reason in `hata` when it failed.
 bool KullanimHaritasiKaydet(const report::Document& sayfalar, QString* hata = nullptr);
 
+// The main window's "Menü Listesi": the kept document is a PDF under the name USEMAP.RDF, which
+// the desktop would type by its name as RDF/XML, so a copy of it named USEMAP.pdf in the user's
+// cache folder (replaced whole each time) goes to the desktop's PDF viewer. A document not made
+// yet, a copy that cannot be written and a desktop that opens nothing are told. True when it was
+// handed over.
+bool KullanimHaritasiniAc();
+
 // "&Menü Listesi": builds the report from the grid, keeps it as USEMAP.RDF and shows it in
 // the preview modally over `sahip`. A document that cannot be kept is reported.
 void KullanimHaritasiGoster(const grid::SpreadGrid& Sp1, QWidget* sahip = nullptr);

@@ -9,6 +9,7 @@
 #include "platform/report/TextMetrics.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -273,6 +275,71 @@ office::RtfPage belgeSayfasi(const report::Page& sayfa)
     return p;
 }
 
+// The value of a text as the spreadsheet should hold it: a number written the Turkish way
+// ("1.234,50", "-3,5"; "31" and "1.234" when the layout gives a number), or a date
+// "dd.MM.yyyy", each with the format that shows it as the page shows it. Every other text,
+// a TC or a school number among them, stays text.
+struct HucreDegeri {
+    enum class Tur { Metin, Sayi, Tarih } tur = Tur::Metin;
+    double sayi = 0;  // a date as the spreadsheet's day number
+    QString bicim;
+};
+
+// Digits grouped in threes by "." (or not grouped at all), then "," and the decimals.
+bool turkceSayiMi(QStringView t, bool* gruplu, int* ondalik)
+{
+    if (t.startsWith(u'-'))
+        t = t.mid(1);
+    const qsizetype virgul = t.indexOf(u',');
+    const QStringView tam = virgul < 0 ? t : t.left(virgul);
+    const QStringView kesir = virgul < 0 ? QStringView() : t.mid(virgul + 1);
+    if (tam.isEmpty() || (virgul >= 0 && kesir.isEmpty()))
+        return false;
+    for (const QChar c : kesir)
+        if (!c.isDigit() || c.unicode() > 0x7F)
+            return false;
+    const QList<QStringView> gruplar = tam.split(u'.');
+    for (qsizetype i = 0; i < gruplar.size(); ++i) {
+        const QStringView g = gruplar.at(i);
+        if (g.isEmpty() || (i > 0 && g.size() != 3) || (i == 0 && gruplar.size() > 1 && g.size() > 3))
+            return false;
+        for (const QChar c : g)
+            if (!c.isDigit() || c.unicode() > 0x7F)
+                return false;
+    }
+    *gruplu = gruplar.size() > 1;
+    *ondalik = static_cast<int>(kesir.size());
+    return true;
+}
+
+HucreDegeri hucreDegeri(const QString& metin, bool sayiAlani)
+{
+    HucreDegeri d;
+    bool gruplu = false;
+    int ondalik = 0;
+    // An amount shows its decimals; a whole number is a number only where the layout gives one.
+    if (turkceSayiMi(metin, &gruplu, &ondalik) && (ondalik > 0 || sayiAlani)) {
+        QString duz = metin;
+        duz.remove(u'.');
+        duz.replace(u',', u'.');
+        bool tamam = false;
+        d.sayi = duz.toDouble(&tamam);
+        if (tamam && std::isfinite(d.sayi)) {
+            d.tur = HucreDegeri::Tur::Sayi;
+            d.bicim = QString(gruplu ? QStringLiteral("#,##0") : QStringLiteral("0"))
+                + (ondalik > 0 ? u'.' + QString(ondalik, u'0') : QString());
+        }
+        return d;
+    }
+    if (const std::optional<double> gun =
+            office::sheetDayNumber(QDate::fromString(metin, QStringLiteral("dd.MM.yyyy")))) {
+        d.tur = HucreDegeri::Tur::Tarih;
+        d.sayi = *gun;
+        d.bicim = office::sheetDateFormat();
+    }
+    return d;
+}
+
 bool dosyayaYaz(AktarimTuru tur, const report::Document& sayfalar, const QString& yol, QString* hata)
 {
     switch (tur) {
@@ -397,6 +464,7 @@ office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
         QRectF rect;
         QString text;
         bool bold = false;
+        bool sayiAlani = false;
     };
     std::vector<std::vector<Metin>> sayfaMetinleri;
     std::vector<double> solKenarlar;
@@ -409,7 +477,7 @@ office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
             const QString text = duzMetin(item).trimmed();
             if (text.isEmpty())
                 continue;
-            metinler.push_back(Metin{item.rect.normalized(), text, item.font.bold});
+            metinler.push_back(Metin{item.rect.normalized(), text, item.font.bold, item.numberValue});
             solKenarlar.push_back(item.rect.normalized().left());
         }
     }
@@ -443,12 +511,19 @@ office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
                     yazilar.append(m->text);
                     kalin = kalin || m->bold;
                 }
-                sheet.setText(satir, kolon, yazilar.join(QLatin1Char(' ')));
-                if (kalin) {
-                    office::CellStyle stil;
-                    stil.bold = true;
-                    sheet.setStyle(satir, kolon, stil);
+                office::CellStyle stil;
+                stil.bold = kalin;
+                // A cell of one text that is a number or a date holds it as one.
+                const HucreDegeri d = parcalar.size() == 1 ? hucreDegeri(yazilar.front(), parcalar.front()->sayiAlani)
+                                                           : HucreDegeri{};
+                if (d.tur == HucreDegeri::Tur::Metin) {
+                    sheet.setText(satir, kolon, yazilar.join(QLatin1Char(' ')));
+                } else {
+                    sheet.setNumber(satir, kolon, d.sayi);
+                    stil.numberFormat = d.bicim;
                 }
+                if (!stil.isDefault())
+                    sheet.setStyle(satir, kolon, stil);
             }
             hucreler.clear();
         };

@@ -1,6 +1,7 @@
 // Exporting a previewed report: the save dialog, the export name, and the word-processor
-// (.doc as RTF whose texts, rules and pictures keep their places), spreadsheet (.xls with the pages' texts in cells)
-// and PDF files, each opened afterwards with the desktop's default program.
+// (.doc as RTF whose texts, rules and pictures keep their places), spreadsheet (.xls with the
+// pages' texts in cells, amounts and dates as numbers and dates the spreadsheet can add and
+// sort) and PDF files, each opened afterwards with the desktop's default program.
 #pragma once
 
 #include "platform/office/RtfWriter.h"
@@ -42,7 +43,9 @@ bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QStr
 bool RaporExcelDosyasiYaz(const report::Document& sayfalar, const QString& yol, QString* hata = nullptr);
 
 // The pages' texts as one sheet: each line of each page (texts whose tops lie together) is a
-// row, top to bottom; texts starting at the same left edge share a column, left to right.
+// row, top to bottom; texts starting at the same left edge share a column, left to right. A
+// cell of one text holds a number where the text is an amount ("1.234,50") or a field's number,
+// and a date where it is "dd.MM.yyyy", each shown as the page shows it; all else stays text.
 office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar);
 
 // The pages as a document of the same pages: each text an editable text box at its place, rules

@@ -5,7 +5,7 @@
 #include "core/report/KenarBosluklari.h"
 #include "core/report/RaporAktarim.h"
 #include "core/report/frmBosluklar.h"
-#include "platform/report/PagePainter.h"
+#include "platform/report/Printing.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportHandler.h"
 #include "platform/ui/Dialogs.h"
@@ -121,29 +121,20 @@ bool yaziciVar()
     return ui::dialogs().hasPrinter();
 }
 
-void yaziciYokUyarisi()
-{
-    ui::messageBox(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."), ui::Buttons::Ok,
-                   ui::Icon::Critical, QStringLiteral("Uyarı"));
-}
-
+// The printer dialog offers the pages 1 to their count and the page the preview shows; the
+// job is named after the report's caption (the layout's name is never shown).
 void yazdir(RaporOnizleme& rapor)
 {
     if (rapor.sayfalar().isEmpty())
         return;
-    if (!yaziciVar()) {
-        yaziciYokUyarisi();
-        return;
-    }
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setResolution(YaziciCozunurlugu(rapor.yaziciKalitesi()));
-    yazici.setDocName(rapor.ad());
-    if (!ui::dialogs().choosePrinter(yazici, QStringLiteral("Yazdır")))
-        return;
-    QString hata;
-    if (!report::printDocument(rapor.sayfalar(), yazici, &hata))
-        ui::messageBox(QStringLiteral("Rapor yazdırılamadı: ") + hata, ui::Buttons::Ok, ui::Icon::Warning,
-                       QStringLiteral("Uyarı"));
+    report::PrintRequest is;
+    is.jobName = rapor.pencere().windowTitle();
+    is.dialogTitle = QStringLiteral("Yazdır");
+    is.currentPage = rapor.pencere().currentPage() + 1;
+    is.pages = [&rapor](const QPrinter&) { return rapor.sayfalar(); };
+    report::printWithDialog(yazici, is);
 }
 
 }  // namespace
@@ -249,6 +240,7 @@ void RaporOnizleme::calistir()
     if (!m_rapor) {
         m_pencere->setDocument(m_sabitSayfalar);
         m_pencere->setReportFinished();
+        bildirimleriGoster();
         return;
     }
     if (m_bosluklar) {
@@ -260,6 +252,15 @@ void RaporOnizleme::calistir()
         m_pencere->setDocument(m_rapor->run());
     }
     m_pencere->setReportFinished();
+    bildirimleriGoster();
+}
+
+void RaporOnizleme::bildirimleriGoster()
+{
+    // What the run could not print as asked (a bar code it cannot encode) is told with the pages.
+    const QStringList& bildirimler = m_pencere->document().notices();
+    if (!bildirimler.isEmpty())
+        ui::messageBox(bildirimler.join(u'\n'), ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
 }
 
 void RaporOnizleme::durdur()
@@ -283,7 +284,7 @@ void AR_Onizleme_Ayarla(RaporOnizleme& rapor)
 
     rapor.setYaziciKalitesi(-3);
     if (!yaziciVar())
-        yaziciYokUyarisi();
+        report::showNoPrinterMessage();
 
     if (QToolBar* arac = p.findChild<QToolBar*>())
         arac->setFont(QFont(QStringLiteral("Tahoma"), 8));

@@ -76,6 +76,7 @@ public:
 
 private:
     void baglan();
+    void bildirimleriGoster();
 
     QPointer<report::PreviewWindow> m_pencere;
     report::Report* m_rapor = nullptr;

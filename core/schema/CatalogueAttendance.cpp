@@ -45,7 +45,7 @@ void devamTablolari(std::vector<KatalogTablosu>& hedef)
                   doluMetin("TC_KIMLIK_NO", 11, Yukseltme),
                   alan("YIL", FieldType::Long, Yukseltme),
                   alan("AY", FieldType::Byte, Yukseltme),
-                  metin("ISLETME_ADI", 100, Yukseltme),
+                  metin("ISLETME_ADI", 150, Yukseltme),
                   metin("ISE_GIRIS_TARIHI", 8, Yukseltme),
                   metin("ISTEN_CIKIS_TARIHI", 8, Yukseltme),
                   alan("AYLIK_UCRET", FieldType::Currency, Yukseltme),
@@ -68,7 +68,7 @@ void devamTablolari(std::vector<KatalogTablosu>& hedef)
                           {
                               doluMetin("OGRENCI_NUMARASI", 10, Yukseltme),
                               doluMetin("TC_KIMLIK_NO", 11, Yukseltme),
-                              metin("ISLETME_ADI", 100, Yukseltme),
+                              metin("ISLETME_ADI", 150, Yukseltme),
                               metin("ISE_GIRIS_TARIHI", 8, Yukseltme),
                               metin("ISTEN_CIKIS_TARIHI", 8, Yukseltme),
                               alan("ISTEN_CIKIS", FieldType::Boolean, Yukseltme),

@@ -140,7 +140,7 @@ void isletmeTablolari(std::vector<KatalogTablosu>& hedef)
                               doluMetin("Belge_Adi", 50, Tasima),
                               doluMetin("Ogretmen_Adi", 20, Tasima),
                               doluMetin("Ogretmen_Soyadi", 20, Tasima),
-                              metin("Isletme_Adi", 50, Tasima),
+                              metin("Isletme_Adi", 150, Tasima),
                               alan("Belge_Tarihi", FieldType::Date, Tasima),
                               alan("Belge_Ayi", FieldType::Byte, Tasima),
                               alan("Belge_Durumu", FieldType::Byte, Tasima),

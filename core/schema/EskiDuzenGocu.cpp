@@ -191,6 +191,7 @@ void EskiDosyalariHazirla()
         db::Database& yil = ogrenciDb();
         try {
             db::Transaction islem(yil);
+            EOkulTablolariniHazirla(yil);
             const QString ogrenci = QStringLiteral("OgrenciBilgisi");
             if (yil.fieldExists(ogrenci, QStringLiteral("Ogr_Semt")))
                 metinAlaniGenislet(yil, ogrenci, QStringLiteral("Ogr_Semt"), 50);

@@ -30,8 +30,9 @@ QString EskiDosyaYolu(const QString& onEk);
 QString VersiyonYedekKlasoru();
 
 // Prepares the older files of the context's school year for the merge (columns the merge
-// expects, the monthly calendar in the SB file) and widens a few columns of the year database
-// and of Kurum.mdb. A file that does not exist is skipped.
+// expects, the monthly calendar in the SB file), makes the e-Okul staging tables of the year
+// database when it has none or those of the oldest layout (EOkulTablolariniHazirla) and widens
+// a few columns of the year database and of Kurum.mdb. A file that does not exist is skipped.
 void EskiDosyalariHazirla();
 
 // Merges the IS, KO and SB files into the context's year database, after copying all four

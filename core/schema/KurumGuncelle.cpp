@@ -6,6 +6,7 @@
 #include "core/schema/SchemaHelpers.h"
 #include "core/schema/Templates.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/GeriYuklemeGunlugu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -275,6 +276,8 @@ KurumGuncellemeSonucu KurumVeritabaniGuncelle()
     AcikVeritabanlari& a = acikVeritabanlari();
     try {
         const QString yol = KurumVeritabaniYolu();
+        if (const auto tutan = GeriYuklemeninBekledigiDosya(oturum().gProgramYolu, yol))
+            throw db::Error(db::ErrorKind::Locked, *tutan);
         if (!QFileInfo::exists(yol))
             YeniKurumVeritabani(yol);
         if (a.gKurumDb)

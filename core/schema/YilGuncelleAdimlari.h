@@ -44,12 +44,12 @@ struct YilAdimi {
     bool herSeferinde = false;
 };
 
-// All steps, 1 to 76, in order.
+// All steps, 1 to 78, in order.
 const std::vector<YilAdimi>& yilGuncellemeAdimlari();
 
 // The two halves the list is written in.
 void yilIlkAdimlar(std::vector<YilAdimi>& hedef); // 1 to 37
-void yilSonAdimlar(std::vector<YilAdimi>& hedef); // 38 to 76
+void yilSonAdimlar(std::vector<YilAdimi>& hedef); // 38 to 78
 
 // The columns the steps after the older-file migration add to the tables that gain most of them,
 // each entry as its step tests for them, in step order (see yil::OnEklenenler). A step listed

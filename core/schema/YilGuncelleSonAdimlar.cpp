@@ -1,4 +1,5 @@
-// Steps 38 to 75 of the year-database upgrade, and the assembled list of all steps.
+// Steps 38 to 78 of the year-database upgrade, and the assembled list of all steps.
+#include "core/schema/DevamEskiAnahtari.h"
 #include "core/schema/VeriOnarimlari.h"
 #include "core/schema/YilAsgariUcretYenile.h"
 #include "core/schema/YilGuncelleAdimlari.h"
@@ -313,6 +314,25 @@ void katkiIsletmeAdi(db::Database& db, YilAdimBaglami&)
     genislet(db, QStringLiteral("OgrenciKatkiPaylari"), QStringLiteral("IsletmeAdi"));
 }
 
+// The insurance rows, the earlier workplaces and the tracked forms take a workplace's name whole
+// (K_Adi is 150 characters): a longer name than the column took failed the insert, and the
+// student lost the month's insured days.
+void isletmeAdiGenislikleri(db::Database& db, YilAdimBaglami&)
+{
+    for (const char* t : {"Ogrenci_SGK", "Ogrenci_OncekiIsyerleri"})
+        if (db.tableExists(QString::fromLatin1(t)))
+            genislet(db, QString::fromLatin1(t), QStringLiteral("ISLETME_ADI"));
+    if (db.tableExists(QStringLiteral("EvrakTakibi")))
+        genislet(db, QStringLiteral("EvrakTakibi"), QStringLiteral("Isletme_Adi"));
+}
+
+// Months an older program kept under the number read as a whole number ("        42" for
+// "0042") go to the student's present key when they are plainly his.
+void devamEskiAnahtarlari(db::Database& db, YilAdimBaglami&)
+{
+    DevamEskiAnahtarlariniDuzelt(db);
+}
+
 } // namespace
 
 void yilSonAdimlar(std::vector<YilAdimi>& h)
@@ -356,6 +376,9 @@ void yilSonAdimlar(std::vector<YilAdimi>& h)
     h.push_back({74, "işletme saatleri, önceki işyeri koordinatörü, IBAN ve MesemID", false, sonAlanlar});
     h.push_back({75, "işletme adı alanı genişliği ve birincil dizini (isletme_Bilgisi.K_Adi)", false, isletmeAdi});
     h.push_back({76, "katkı payı işletme adı genişliği (OgrenciKatkiPaylari.IsletmeAdi)", false, katkiIsletmeAdi});
+    h.push_back({77, "sigorta, önceki işyeri ve evrak satırlarında işletme adı genişliği", false, isletmeAdiGenislikleri});
+    h.push_back({78, "eski öğrenci numarası anahtarlı devamsızlık satırları (Ogrenci_Devamsizlik.D_OgrNo)", false,
+                 devamEskiAnahtarlari});
 }
 
 void yilSonEklemeler(std::vector<PlanliEkleme>& h)

@@ -444,6 +444,80 @@ void OgretmenHaftalikZamanTablosuEkle(db::Database& db)
     tabloOlustur(db, QStringLiteral("OgretmenHaftalikZaman"));
 }
 
+namespace {
+
+// A staging table as the transfer program first made it, from the present catalogue.
+db::TableDef eokulIlkDuzeni(const QString& tablo)
+{
+    const db::TableDef& katalog = katalogTablosuGetir(tablo);
+    db::TableDef t;
+    t.name = katalog.name;
+    for (db::FieldDef f : katalog.fields) {
+        const auto adi = [&](const char* a) { return f.name.compare(QLatin1String(a), Qt::CaseInsensitive) == 0; };
+        if (adi("EOKUL_KURUM_KODU") || adi("D_YIL") || adi("D_AY") || adi("D_Ogr_MernisNo"))
+            continue;
+        if (adi("ogr_bolumu") || adi("Ogr_Dali"))
+            f.size = 30;
+        else if (adi("SinifSube"))
+            f.size = 100;
+        t.fields.push_back(f);
+    }
+    if (tablo == u"EOkulOgrenci")
+        t.indexes = katalog.indexes;
+    else if (tablo == u"EOkulDevam")
+        t.indexes.push_back({QStringLiteral("D_Index"),
+                             {QStringLiteral("D_Ogr_Numarasi"), QStringLiteral("D_Ogr_Adi"), QStringLiteral("D_OGR_SOYADI")},
+                             false, false, false});
+    return t;
+}
+
+// The staging tables in the order they are made, with their first column and its size.
+struct EOkulIlkSutunu {
+    const char* tablo;
+    const char* sutun;
+    int boyut;
+};
+constexpr EOkulIlkSutunu kEOkulIlkSutunlari[] = {
+    {"EOkulSinif", "SinifSube", 100},
+    {"EOkulOgrenci", "Ogr_Numarasi", 20},
+    {"EOkulDevam", "D_Ogr_Numarasi", 20},
+};
+
+} // namespace
+
+void EOkulTablolariOlustur(db::Database& db)
+{
+    db::Transaction t(db);
+    for (const EOkulIlkSutunu& s : kEOkulIlkSutunlari)
+        tabloSil(db, QLatin1String(s.tablo));
+    for (const EOkulIlkSutunu& s : kEOkulIlkSutunlari)
+        db.createTable(eokulIlkDuzeni(QLatin1String(s.tablo)));
+    t.commit();
+}
+
+void EOkulTablolariniHazirla(db::Database& db)
+{
+    if (!db.fieldExists(QStringLiteral("EOkulOgrenci"), QStringLiteral("Ogr_Nufus_Ili"))) {
+        try {
+            EOkulTablolariOlustur(db);
+        } catch (const db::Error&) {
+            // The tables are made below with their first column; the later steps go on from there.
+        }
+    }
+    for (const EOkulIlkSutunu& s : kEOkulIlkSutunlari) {
+        const QString tablo = QLatin1String(s.tablo);
+        if (db.fieldExists(tablo, QLatin1String(s.sutun)))
+            continue;
+        db::FieldDef f;
+        f.name = QLatin1String(s.sutun);
+        f.size = s.boyut;
+        if (db.tableExists(tablo))
+            db.addField(tablo, f);
+        else
+            db.createTable({tablo, {f}, {}});
+    }
+}
+
 void EOkulDevamTcDoldur(db::Database& db)
 {
     db.execute(QStringLiteral(

@@ -69,6 +69,19 @@ void BaslikOnayAktar(db::Database& db, int okulNo);
 void EvrakTakibiTablosuEkle(db::Database& db);
 void OgretmenHaftalikZamanTablosuEkle(db::Database& db);
 
+// The e-Okul staging tables EOkulSinif, EOkulOgrenci and EOkulDevam, dropped with their rows
+// and made again as the transfer program first made them (the field and branch Text(30), the
+// class text Text(100), no institution number, no year, month or TC number of the attendance,
+// whose D_Index is a plain index over number, first name and surname); the upgrade run's later
+// steps bring them to their present layout. EOkulKurum is left to its own step.
+void EOkulTablolariOlustur(db::Database& db);
+
+// Runs EOkulTablolariOlustur when EOkulOgrenci has no Ogr_Nufus_Ili (no staging tables, or
+// those of the oldest layout); a creation that fails is undone. Then each of the three tables
+// that still lacks its first column gets it (a missing table is made with that column alone),
+// so that every later step finds its table.
+void EOkulTablolariniHazirla(db::Database& db);
+
 // Fills D_Ogr_MernisNo of every staged e-Okul attendance row with the trimmed TC number of
 // the staged student of the same number, first name and surname (left as it is when none).
 void EOkulDevamTcDoldur(db::Database& db);

@@ -111,6 +111,16 @@ QString OkulAdiBul(const QString& okulNo)
         {okulNo, oturum().gDersYili}));
 }
 
+QStringList AdListesi(db::Database& db, const QString& tablo, const QString& alan)
+{
+    // Table and column names come from the program's own tables, never from the user.
+    QStringList adlar;
+    for (const QVariantList& satir :
+         db.rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(alan, tablo)))
+        adlar << NullTrim(satir.value(0));
+    return adlar;
+}
+
 void Banka_Bul(qint32 bankaId)
 {
     AcikVeritabanlari& a = acikVeritabanlari();

@@ -9,6 +9,10 @@
 class QComboBox;
 class QListWidget;
 
+namespace nuvri::db {
+class Database;
+}
+
 namespace nuvri {
 
 // Trimmed name of the province (shared recordset gRsIl, left open) or district (gRsIlce, closed
@@ -18,6 +22,10 @@ QString IlceAdiBul(int ilKodu, int ilceKodu);
 
 // Name of the school of that number in the working school year (Kurum.mdb); empty when absent.
 QString OkulAdiBul(const QString& okulNo);
+
+// The names of one column of a table, trimmed, in the column's order (the definition lists,
+// the workplace names).
+QStringList AdListesi(db::Database& db, const QString& tablo, const QString& alan);
 
 // Sets the bank members of the workplace card (id, name, branch, "name branch") from
 // Bankalar; empty texts for a bank that does not exist. Uses the open institution database,

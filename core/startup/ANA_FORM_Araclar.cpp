@@ -123,16 +123,7 @@ void ANA_FORM::menuCubugu()
 
     QAction* harita = cubuk->addAction(QStringLiteral("Menü Listesi"));
     harita->setObjectName(QStringLiteral("mnu_harita"));
-    connect(harita, &QAction::triggered, this, [] {
-        const QString dosya = KullanimHaritasiDosyasi();
-        if (!QFileInfo::exists(dosya)) {
-            ui::messageBox(QStringLiteral("Menü listesi henüz oluşturulmadı. \"Kullanıcı Hakları\" "
-                                          "penceresindeki \"Menü Listesi\" düğmesi ile oluşturabilirsiniz."),
-                           ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Menü Listesi"));
-            return;
-        }
-        Gotoweb(dosya);
-    });
+    connect(harita, &QAction::triggered, this, [] { KullanimHaritasiniAc(); });
 }
 
 void ANA_FORM::AracCalistir(const QString& ad)

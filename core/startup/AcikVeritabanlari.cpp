@@ -1,6 +1,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 
 #include "core/lib/Shutdown.h"
+#include "core/schema/JetDonusumu.h"
 #include "core/startup/OturumBilgisi.h"
 
 #include <QDir>
@@ -10,13 +11,29 @@ namespace nuvri {
 
 namespace {
 
-std::optional<db::Database> tryOpen(const QString& path)
+// A file another copy holds alone (its maintenance on another computer) could not be opened:
+// the action's first use of the database says so instead of calling it not open.
+struct AcilamayanKilitler {
+    std::optional<db::Error> yil;
+    std::optional<db::Error> kurum;
+};
+
+AcilamayanKilitler& kilitler()
 {
+    static AcilamayanKilitler k;
+    return k;
+}
+
+std::optional<db::Database> tryOpen(const QString& path, std::optional<db::Error>& kilit)
+{
+    kilit.reset();
     if (!QFileInfo::exists(path))
         return std::nullopt;
     try {
         return db::Database::open(path);
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        if (e.kind() == db::ErrorKind::Locked)
+            kilit = e;
         return std::nullopt;
     }
 }
@@ -61,9 +78,10 @@ void VeritabaniAc()
     VeritabaniKapat();
 
     const OturumBilgisi& o = oturum();
+    kilitler().yil.reset();
     if (!o.gOkulNo.isEmpty() && !o.gDersYili.isEmpty())
-        a.gOgrenciDb = tryOpen(YilVeritabaniYolu());
-    a.gKurumDb = tryOpen(KurumVeritabaniYolu());
+        a.gOgrenciDb = tryOpen(YilVeritabaniYolu(), kilitler().yil);
+    a.gKurumDb = tryOpen(KurumVeritabaniYolu(), kilitler().kurum);
 
     if (a.gOgrenciDb) {
         db::Database& y = *a.gOgrenciDb;
@@ -96,7 +114,7 @@ void YilVeritabaniniAc()
 {
     AcikVeritabanlari& a = acikVeritabanlari();
     closeDatabase(a.gOgrenciDb);
-    a.gOgrenciDb = tryOpen(YilVeritabaniYolu());
+    a.gOgrenciDb = tryOpen(YilVeritabaniYolu(), kilitler().yil);
 }
 
 void TumVeritabanlariniKapat()
@@ -124,11 +142,15 @@ void CalismaBaglamiKur(const QString& programYolu)
         ShutdownHookEkle(&TumVeritabanlariniKapat);
         hookRegistered = true;
     }
+    // An earlier installation's Jet files are converted wherever they are first opened.
+    schema::JetDonusumunuKur();
 }
 
 db::Database& ogrenciDb()
 {
     AcikVeritabanlari& a = acikVeritabanlari();
+    if (!a.gOgrenciDb && kilitler().yil)
+        throw *kilitler().yil;
     if (!a.gOgrenciDb)
         throw db::Error(db::ErrorKind::NotFound,
                         QStringLiteral("Okulun yıl veri tabanı açık değil: %1").arg(YilVeritabaniYolu()));
@@ -138,6 +160,8 @@ db::Database& ogrenciDb()
 db::Database& kurumDb()
 {
     AcikVeritabanlari& a = acikVeritabanlari();
+    if (!a.gKurumDb && kilitler().kurum)
+        throw *kilitler().kurum;
     if (!a.gKurumDb)
         throw db::Error(db::ErrorKind::NotFound,
                         QStringLiteral("Kurum veri tabanı açık değil: %1").arg(KurumVeritabaniYolu()));

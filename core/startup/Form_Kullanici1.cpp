@@ -1,6 +1,7 @@
 #include "core/startup/Form_Kullanici1.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/KullanimHaritasi.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Form_SifreDegistir1.h"
@@ -23,14 +24,6 @@
 namespace nuvri {
 
 namespace {
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& yazi)
-{
-    auto* d = new QPushButton(yazi, sahip);
-    d->setObjectName(ad);
-    d->setAutoDefault(false);
-    return d;
-}
 
 void veritabaniHatasi(const db::Error& e)
 {
@@ -65,15 +58,15 @@ Form_Kullanici1::Form_Kullanici1(QWidget* parent)
     m_sp1->setColWidth(3, 10);
     m_sp1->setEditMode(true);
 
-    m_kaydet = dugme(this, QStringLiteral("CmdKaydet"), QStringLiteral("K&ayıt"));
-    m_yeni = dugme(this, QStringLiteral("cmdYeniKullanici"), QStringLiteral("Yeni Kullanıcı Aç"));
-    m_sifre = dugme(this, QStringLiteral("cmSifreDegistir"), QStringLiteral("Şifresini Değiştir"));
-    m_sil = dugme(this, QStringLiteral("Cmd_Sil"), QStringLiteral("Kullanıcı Sil"));
-    m_tumGiris = dugme(this, QStringLiteral("cmdTumGiris"), QStringLiteral("Giriş Haklarını Ver"));
+    m_kaydet = DugmeOlustur(this, QStringLiteral("K&ayıt"), QStringLiteral("CmdKaydet"));
+    m_yeni = DugmeOlustur(this, QStringLiteral("Yeni Kullanıcı Aç"), QStringLiteral("cmdYeniKullanici"));
+    m_sifre = DugmeOlustur(this, QStringLiteral("Şifresini Değiştir"), QStringLiteral("cmSifreDegistir"));
+    m_sil = DugmeOlustur(this, QStringLiteral("Kullanıcı Sil"), QStringLiteral("Cmd_Sil"));
+    m_tumGiris = DugmeOlustur(this, QStringLiteral("Giriş Haklarını Ver"), QStringLiteral("cmdTumGiris"));
     m_tumDegisiklik =
-        dugme(this, QStringLiteral("cmdTumDegisiklik"), QStringLiteral("Değiştirme Haklarını Ver"));
-    m_menuListesi = dugme(this, QStringLiteral("Command1"), QStringLiteral("&Menü Listesi"));
-    m_cikis = dugme(this, QStringLiteral("Cikis"), QStringLiteral("Çı&kış"));
+        DugmeOlustur(this, QStringLiteral("Değiştirme Haklarını Ver"), QStringLiteral("cmdTumDegisiklik"));
+    m_menuListesi = DugmeOlustur(this, QStringLiteral("&Menü Listesi"), QStringLiteral("Command1"));
+    m_cikis = DugmeOlustur(this, QStringLiteral("Çı&kış"), QStringLiteral("Cikis"));
 
     auto* sol = new QVBoxLayout;
     sol->addWidget(listeEtiketi);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -53,8 +54,17 @@ bool KurulumPaketiniIndirKur(const KurulumPaketi& paket)
     ui::messageBox(paket.ilkMesaj, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("İndiriliyor"));
     std::optional<BeklemePenceresi> bekle(std::in_place, paket.beklemeMetni);
 
-    const QString gecici = QDir::tempPath();
-    const QString arsiv = QDir(gecici).filePath(paket.arsivAdi);
+    // A folder of this run's own, made atomically and open to this user alone: nobody else who
+    // can write into the temporary folder can have made it first or put a program into it.
+    // It stays for the user to look into, as the expansion folder always did.
+    QTemporaryDir ozel(QDir(QDir::tempPath()).filePath(paket.cikarmaKlasoru + QStringLiteral("-XXXXXX")));
+    ozel.setAutoRemove(false);
+    if (!ozel.isValid()) {
+        bekle.reset();
+        hata(QStringLiteral("Geçici klasör oluşturulamadı: ") + ozel.errorString());
+        return false;
+    }
+    const QString arsiv = ozel.filePath(paket.arsivAdi);
     net::HttpRequest istek;
     istek.url = paket.adres;
     istek.localFiles = true;
@@ -63,16 +73,14 @@ bool KurulumPaketiniIndirKur(const KurulumPaketi& paket)
     QString neden;
     if (!indirme.ok || !IndirilenDosyaDogrula(arsiv, paket.adres, &neden)) {
         // A file that did not pass is not kept: nothing in it may run later by mistake.
-        QFile::remove(arsiv);
+        ozel.remove();
         bekle.reset();
         hata(QStringLiteral("Dosya indirilemedi, lütfen tekrar deneyin.\n") + (indirme.ok ? neden : indirme.error));
         return false;
     }
 
-    // Always a fresh folder: a program left in it by an earlier run, or by anyone else who can
-    // write into the temporary folder, must never be the one that runs.
-    const QString klasor = QDir(gecici).filePath(paket.cikarmaKlasoru);
-    const archive::ExpandResult cikan = archive::expandFresh(arsiv, klasor);
+    const QString klasor = ozel.filePath(paket.cikarmaKlasoru);
+    const archive::ExpandResult cikan = archive::expand(arsiv, klasor);
     if (!cikan.ok) {
         bekle.reset();
         hata(QStringLiteral("ZIP dosyası açılamadı!\n") + cikan.error);

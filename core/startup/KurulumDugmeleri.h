@@ -1,7 +1,7 @@
 // The main window's two download-and-install buttons ("Eokul Tekrar Kur", "Sigorta Tekrar
 // Kur"): download a helper program's setup archive, check it against the signature published
-// beside it, expand it into a fresh folder of the temporary folder and run the setup program,
-// waiting for it. The parts that own the helper programs register each button's action with
+// beside it, expand it into a folder of the run's own (made atomically in the temporary folder,
+// "<expansion folder>-XXXXXX", for this user alone) and run the setup program, waiting for it. The parts that own the helper programs register each button's action with
 // its package; a button nobody registered stays disabled.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "core/startup/KurumSecimi.h"
 
 #include "core/schema/IlIlceVerisi.h"
+#include "core/schema/JetDonusumu.h"
 #include "core/schema/Templates.h"
 #include "core/schema/VeriOnarimlari.h"
 #include "core/schema/YilGuncelle.h"
@@ -9,8 +10,10 @@
 #include "core/settings/CalismaTakvimi.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/GeriYuklemeGunlugu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileUse.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDateTime>
@@ -21,6 +24,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace nuvri {
 
@@ -52,10 +56,16 @@ void okulSatiriniYaz(db::Database& kurum, const QString& okulNo, const QString& 
     islem.commit();
 }
 
+// Removed only while no other copy has the file open or holds it alone: a new year that another
+// computer is making right now is its own.
 void dosyayiKaldir(const QString& yol)
 {
-    QFile::remove(yol);
-    QFile::remove(yol + QStringLiteral("-journal"));
+    try {
+        const db::ExclusiveUse tekBasina(yol);
+        QFile::remove(yol);
+        QFile::remove(yol + QStringLiteral("-journal"));
+    } catch (const db::Error&) {
+    }
 }
 
 // Where a new year database is built before it takes its name: beside it (so the move is one
@@ -73,6 +83,18 @@ QString geciciYilVeritabaniYolu(const QString& yol)
 std::optional<QString> yilVeritabaniOlustur(const QString& yol)
 {
     const QString gecici = geciciYilVeritabaniYolu(yol);
+    // Held alone from start to end: a second computer choosing the same new year meanwhile
+    // neither removes nor builds the file.
+    std::optional<db::ExclusiveUse> tekBasina;
+    try {
+        tekBasina.emplace(gecici);
+    } catch (const db::Error&) {
+        return QStringLiteral("Okulun bu yıla ait veri tabanı şu anda başka bir bilgisayarda hazırlanıyor (%1). "
+                              "Lütfen biraz sonra yeniden deneyiniz.")
+            .arg(QDir::toNativeSeparators(yol));
+    }
+    if (QFileInfo::exists(yol))
+        return std::nullopt;  // made by another computer while this one waited
     dosyayiKaldir(gecici);
     try {
         {
@@ -205,6 +227,17 @@ OkulSilmeSonucu OkulSil(db::Database& kurum, int okulNo, const QString& dersYili
     const QString okul = QString::number(okulNo);
     const QString yol = YilVeritabaniYolu(okul, dersYili);
 
+    // Moved only while no other copy has it open: one that has would go on writing into the
+    // moved file.
+    std::optional<db::ExclusiveUse> tekBasina;
+    try {
+        tekBasina.emplace(yol);
+    } catch (const db::Error&) {
+        sonuc.hata = QStringLiteral("Okulun veri tabanı başka bir bilgisayarda ya da programda açık (%1). "
+                                    "Hiçbir şey silinmedi.")
+                         .arg(QDir::toNativeSeparators(yol));
+        return sonuc;
+    }
     if (QFileInfo::exists(yol)) {
         const QString klasor = SilinenOkullarKlasoru();
         if (!QDir().mkpath(klasor)) {
@@ -290,7 +323,13 @@ KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const 
     const QString yol = YilVeritabaniYolu();
     // What a creation cut off before its end left behind is never a year database.
     dosyayiKaldir(geciciYilVeritabaniYolu(yol));
+    // An earlier installation's Jet files of the school's year are converted before anything
+    // reads them; one the reader refuses keeps the year closed.
+    if (const auto mesaj = schema::OkulYiliJetDosyalariniDonustur(o.gOkulNo, o.gDersYili))
+        return hata(*mesaj);
     if (!QFileInfo::exists(yol)) {
+        if (const auto tutan = GeriYuklemeninBekledigiDosya(o.gProgramYolu, yol))
+            return hata(*tutan);
         if (const auto mesaj = yilVeritabaniOlustur(yol))
             return hata(*mesaj);
     } else if (const auto e = acilamazsa(yol)) {

@@ -88,12 +88,17 @@ QString YazmaYetkisiYokMesaji()
     return QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
 }
 
-bool YazmaHakkiKontrol(bool yazmaHakki)
+bool YazmaHakkiKontrol(bool yazmaHakki, const QString& metin)
 {
     if (yazmaHakki)
         return true;
-    ui::messageBox(YazmaYetkisiYokMesaji(), ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+    ui::messageBox(metin, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     return false;
+}
+
+bool YazmaHakkiKontrol()
+{
+    return YazmaHakkiKontrol(oturum().gYazmaHakki);
 }
 
 }  // namespace nuvri

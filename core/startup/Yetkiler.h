@@ -44,10 +44,14 @@ void HaklariKaydet(db::Database& db, const QString& kullaniciAdi, const QList<Ha
 // The refusal of a window the user has no entry right for ("Programa Giriş Yetki Kontrolü").
 void GirisHakkiYokMesaji();
 
-// The text windows show when the write right is missing.
+// The refusal of a change the user has no write right for: the one text every window shows.
 QString YazmaYetkisiYokMesaji();
-// True when `yazmaHakki` is set; otherwise shows YazmaYetkisiYokMesaji (title "Uyarı") and
-// gives false, so the caller changes nothing.
-bool YazmaHakkiKontrol(bool yazmaHakki);
+
+// The write gate every change passes first: true when `yazmaHakki` is set; otherwise the
+// refusal is shown (warning, title "Uyarı", OK only) and false given, so the caller changes
+// nothing. A window with a refusal text of its own passes it.
+bool YazmaHakkiKontrol(bool yazmaHakki, const QString& metin = YazmaYetkisiYokMesaji());
+// The gate on the working context's write right (gYazmaHakki, the menu item's).
+bool YazmaHakkiKontrol();
 
 }  // namespace nuvri

@@ -5,17 +5,24 @@
 #include "core/lib/SystemHelpers.h"
 #include "core/startup/ANA_FORM.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/GeriYuklemeGunlugu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Locale.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLockFile>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QVBoxLayout>
 
 #include <map>
+
+#include <unistd.h>
 
 namespace nuvri {
 
@@ -67,15 +74,35 @@ void AcilisIsiKaydet(const QString& ad, std::function<void()> is)
         acilisIsleri().erase(ad);
 }
 
+QString TekKopyaKilitDosyasi(const QString& programYolu)
+{
+    QString klasor = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (klasor.isEmpty())
+        klasor = QDir::tempPath();
+    const QFileInfo kok(programYolu);
+    const QString yol = kok.canonicalFilePath().isEmpty() ? kok.absoluteFilePath() : kok.canonicalFilePath();
+    const QByteArray ozet = QCryptographicHash::hash(yol.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    return QDir(klasor).filePath(QStringLiteral("nuvri-%1-%2.lock").arg(::getuid()).arg(QString::fromLatin1(ozet)));
+}
+
 std::unique_ptr<QLockFile> TekKopyaKilidi(const QString& programYolu)
 {
     QDir().mkpath(programYolu);
-    auto kilit = std::make_unique<QLockFile>(programYolu + QStringLiteral("/nuvri.lock"));
+    auto kilit = std::make_unique<QLockFile>(TekKopyaKilitDosyasi(programYolu));
     // A lock left by a copy that crashed is taken over once its process is gone.
     kilit->setStaleLockTime(0);
-    if (!kilit->tryLock(0))
-        return nullptr;
-    return kilit;
+    if (kilit->tryLock(0))
+        return kilit;
+    // The lock is per computer: one another computer wrote (a runtime folder in a shared home)
+    // cannot be checked and never stands for a copy running here.
+    qint64 pid = 0;
+    QString bilgisayar;
+    QString uygulama;
+    if (kilit->error() == QLockFile::LockFailedError && kilit->getLockInfo(&pid, &bilgisayar, &uygulama) &&
+        !bilgisayar.isEmpty() && bilgisayar != QSysInfo::machineHostName() && kilit->removeStaleLockFile() &&
+        kilit->tryLock(0))
+        return kilit;
+    return nullptr;
 }
 
 int ProgramiBaslat(const QStringList& argumanlar)
@@ -95,6 +122,8 @@ int ProgramiBaslat(const QStringList& argumanlar)
     QApplication::processEvents();
     if (!kilit)
         return 0;
+    // Before anything opens a database: a restore cut off last time is finished or undone.
+    YarimKalanGeriYuklemeleriBildir(YarimKalanGeriYuklemeleriBitir(oturum().gProgramYolu));
     for (const auto& [ad, is] : acilisIsleri())
         is();
 

@@ -1,5 +1,5 @@
 // The start-up window and the program's start: the number and date formats of this process,
-// one running copy per data root, then the main window and its load.
+// one running copy per data root on each computer, then the main window and its load.
 #pragma once
 
 #include <QString>
@@ -25,9 +25,13 @@ public:
 // an Alt shortcut presses its button at once).
 void BolgeselAyarlariYap();
 
-// The lock that keeps a second copy of the program off the same data root: held while the
-// returned object lives; nothing when another running copy holds it.
+// The lock that keeps a second copy of the program off the same data root on this computer for
+// this user: held while the returned object lives; nothing when another running copy holds it.
+// It lives in the user's runtime folder (never in the data root, which other computers may share),
+// named by the data root's canonical path; a lock whose copy is gone is taken over.
 std::unique_ptr<QLockFile> TekKopyaKilidi(const QString& programYolu);
+// The lock file TekKopyaKilidi uses for that data root.
+QString TekKopyaKilitDosyasi(const QString& programYolu);
 
 // Work a part of the program leaves for its next start (replacing files that were in use),
 // run once the single-copy check has passed, before the main window opens. A second

@@ -55,13 +55,12 @@ Frm_CiftOlanNumaralar::Frm_CiftOlanNumaralar(QWidget* parent)
     m_izgara->setColumnType(5, grid::CellType::Text);
     m_izgara->setColumnType(6, grid::CellType::Text);
 
-    auto* goster = PencereDugmesi(this, QStringLiteral("goster"),
-                         QStringLiteral("NUMARASI AYNI OLAN ÖĞRENCİLERİ TARA"));
-    auto* gosterTC = PencereDugmesi(this, QStringLiteral("gosterTC"),
-                           QStringLiteral("T.CKİMLİK NO AYNI OLAN ÖĞRENCİLERİ TARA"));
-    auto* kaydet = PencereDugmesi(this, QStringLiteral("kaydet"), QStringLiteral("KAYIT"));
-    auto* yazdir = PencereDugmesi(this, QStringLiteral("Yazdir"), QStringLiteral("YAZDIR"));
-    auto* cikis = PencereDugmesi(this, QStringLiteral("cikis"), QStringLiteral("ÇIKIŞ"));
+    auto* goster = DugmeOlustur(this, QStringLiteral("NUMARASI AYNI OLAN ÖĞRENCİLERİ TARA"), QStringLiteral("goster"));
+    auto* gosterTC = DugmeOlustur(this, QStringLiteral("T.CKİMLİK NO AYNI OLAN ÖĞRENCİLERİ TARA"),
+                                  QStringLiteral("gosterTC"));
+    auto* kaydet = DugmeOlustur(this, QStringLiteral("KAYIT"), QStringLiteral("kaydet"));
+    auto* yazdir = DugmeOlustur(this, QStringLiteral("YAZDIR"), QStringLiteral("Yazdir"));
+    auto* cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("cikis"));
 
     // The two group headings stand over the old four and the new two columns, following
     // them as they are resized or scrolled.

@@ -34,10 +34,9 @@ Frm_EOkulNuvriKarsilastirma::Frm_EOkulNuvriKarsilastirma(QWidget* parent)
     auto* aciklama = new QLabel(
         QStringLiteral("İşten ayrılış tarihi olan öğrenciler kırmızı renkte gösterilir."), this);
     aciklama->setObjectName(QStringLiteral("LBL_ACIKLAMA"));
-    auto* karsilastir = PencereDugmesi(this, QStringLiteral("gosterTC"),
-                                              QStringLiteral("KARŞILAŞTIR"));
-    auto* yazdir = PencereDugmesi(this, QStringLiteral("Yazdir"), QStringLiteral("YAZDIR"));
-    auto* cikis = PencereDugmesi(this, QStringLiteral("cikis"), QStringLiteral("ÇIKIŞ"));
+    auto* karsilastir = DugmeOlustur(this, QStringLiteral("KARŞILAŞTIR"), QStringLiteral("gosterTC"));
+    auto* yazdir = DugmeOlustur(this, QStringLiteral("YAZDIR"), QStringLiteral("Yazdir"));
+    auto* cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("cikis"));
 
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(aciklama, 1);

@@ -6,10 +6,9 @@
 #include "core/startup/OturumBilgisi.h"
 #include "eokul/aktarim/WebModule.h"
 #include "platform/db/Error.h"
+#include "students/records/OgrenciYazici.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include <array>
@@ -98,16 +97,6 @@ Atamalar asamaAtamalari(const QVariantList& satir)
     doluysa("Ogr_Anne_Cep_Telefon", "Ogr_Anne_Cep_Telefon");
     doluysa("Ogr_Baba_Cep_Telefon", "Ogr_Baba_Cep_Telefon");
     return a;
-}
-
-bool yalnizRakam(const QString& t)
-{
-    if (t.isEmpty())
-        return false;
-    for (const QChar c : t)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
 }
 
 QString ogrenciAdi(const EOkulOgrenciSatiri& s)
@@ -206,7 +195,7 @@ void EOkulSiniflariniAktar(db::Database& yil, bool yazStaji)
                         {kod, seviye, kod});
             continue;
         }
-        const int kol = seviye == QLatin1String("L4") ? 7 : (yazStaji ? 19 : 37);
+        const int kol = YeniSinifSigortaKolu(seviye, yazStaji);
         yil.execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye, "
                                    "Sinif_Sigorta_Kolu) VALUES (?, ?, ?)"),
                     {kod, seviye, kol});
@@ -235,6 +224,13 @@ EOkulAktarimSonucu EOkulOgrencileriniAktar(db::Database& yil,
         QStringLiteral("SELECT %1 FROM EOkulOgrenci WHERE trim(Ogr_MernisNo) = ? ORDER BY rowid "
                        "LIMIT 1")
             .arg(asamaAlanlari.join(QStringLiteral(", ")));
+    // Matched by identity number alone: a stored student takes over the e-Okul number, names
+    // and class.
+    OgrenciYazici yazici(yil, {.bulma = OgrenciBulma::KimlikNo,
+                               .kayitli = KayitliOgrenci::Guncellenir,
+                               .doluNumara = DoluNumara::IkinciSatir,
+                               .numara = NumaraBicimi::Yazildigi,
+                               .fotografKlasoru = ogrenciResimKlasoru});
 
     for (const EOkulOgrenciSatiri& s : isaretliler) {
         const QString tc = s.tcKimlikNo.trimmed();
@@ -247,10 +243,14 @@ EOkulAktarimSonucu EOkulOgrencileriniAktar(db::Database& yil,
                                        QStringLiteral(": öğrenci numarası 10 karakterden uzun");
             continue;
         }
-        Atamalar atamalar{
-            {QStringLiteral("Ogr_Numarasi"), OgrenciNumarasi10(s.numara)},
-            {QStringLiteral("Ogr_Adi"), s.adi.trimmed().left(50)},
-            {QStringLiteral("ogr_soyadi"), s.soyadi.trimmed().left(50)},
+        YazilacakOgrenci ogrenci;
+        ogrenci.numara = s.numara;
+        ogrenci.adi = s.adi.trimmed().left(50);
+        ogrenci.soyadi = s.soyadi.trimmed().left(50);
+        ogrenci.tcKimlikNo = tc;
+        ogrenci.sutunlar = {
+            {QStringLiteral("Ogr_Adi"), ogrenci.adi},
+            {QStringLiteral("ogr_soyadi"), ogrenci.soyadi},
             {QStringLiteral("ogr_sinif"), s.sinif.trimmed()},
             {QStringLiteral("ogr_bolum_adi"), s.alan},
             {QStringLiteral("ogr_cinsiyeti"), s.cinsiyet},
@@ -259,41 +259,21 @@ EOkulAktarimSonucu EOkulOgrencileriniAktar(db::Database& yil,
             {QStringLiteral("Ogr_dali"), s.dal},
             {QStringLiteral("Ogr_AktifOkulAdi"), s.okulAdi},
         };
+        ogrenci.yeniyse = {{QStringLiteral("check_ktr"), QStringLiteral("1")}};
+        OgrenciYazimSonucu yazim;
         bool asamaVar = false;
         try {
-            db::Transaction islem(yil);
             const std::vector<QVariantList> asama = yil.rows(asamaSorgusu, {tc});
             asamaVar = !asama.empty();
-            if (asamaVar)
+            if (asamaVar) {
                 for (auto& a : asamaAtamalari(asama.front()))
-                    atamalar.push_back(std::move(a));
-            QStringList alanlar;
-            QVariantList degerler;
-            for (const auto& [alan, deger] : atamalar) {
-                alanlar << alan;
-                degerler << deger;
+                    ogrenci.sutunlar.push_back(std::move(a));
+                // The staged photo: the .bmp wins over the .jpg; either is kept as TC.jpg.
+                for (const QString& uzanti : {QStringLiteral(".bmp"), QStringLiteral(".jpg")})
+                    ogrenci.fotograflar.push_back(
+                        {DosyaYoluHarfDuyarsiz(asamaResimKlasoru, tc + uzanti), QStringLiteral(".jpg")});
             }
-            const QVariant satir = yil.scalar(
-                QStringLiteral("SELECT rowid FROM OgrenciBilgisi WHERE Ogr_Mernis = ? "
-                               "ORDER BY rowid LIMIT 1"),
-                {tc});
-            if (satir.isNull()) {
-                alanlar << QStringLiteral("check_ktr");
-                degerler << QStringLiteral("1");
-                yil.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (%1) VALUES (%2)")
-                                .arg(alanlar.join(QStringLiteral(", ")),
-                                     QStringList(alanlar.size(), QStringLiteral("?"))
-                                         .join(QStringLiteral(", "))),
-                            degerler);
-            } else {
-                QStringList set;
-                for (const QString& a : alanlar)
-                    set << a + QStringLiteral(" = ?");
-                yil.execute(QStringLiteral("UPDATE OgrenciBilgisi SET %1 WHERE rowid = ?")
-                                .arg(set.join(QStringLiteral(", "))),
-                            degerler + QVariantList{satir});
-            }
-            islem.commit();
+            yazim = yazici.yaz(ogrenci);
         } catch (const db::Error& e) {
             sonuc.hatalar << ogrenciAdi(s) + QStringLiteral(": ") + e.message();
             continue;
@@ -305,27 +285,15 @@ EOkulAktarimSonucu EOkulOgrencileriniAktar(db::Database& yil,
         if (ilerleme)
             ilerleme(sonuc.sayilan);
 
-        // The photo is named after the identity number: only a number of digits alone can
-        // name a file, so nothing else reaches a path.
-        if (!yalnizRakam(tc)) {
+        if (yazim.fotografDurumu == FotografDurumu::AdGecersiz) {
             sonuc.fotografHatalari << ogrenciAdi(s) +
-                                          QStringLiteral(": T.C. Kimlik No yalnız rakam değil, "
-                                                         "resim aktarılmadı");
+                                          QStringLiteral(": T.C. Kimlik No 11 haneli bir numara "
+                                                         "değil, resim aktarılmadı");
             continue;
         }
-        for (const QString& uzanti : {QStringLiteral(".bmp"), QStringLiteral(".jpg")}) {
-            const QString kaynak = DosyaYoluHarfDuyarsiz(asamaResimKlasoru, tc + uzanti);
-            if (!QFileInfo::exists(kaynak))
-                continue;
-            const QString hedef = DosyaYoluHarfDuyarsiz(ogrenciResimKlasoru, tc + QStringLiteral(".jpg"));
-            if (QFileInfo::exists(hedef))
-                continue;
-            QDir().mkpath(ogrenciResimKlasoru);
-            if (QFile::copy(kaynak, hedef))
-                ++sonuc.fotograf;
-            else
-                sonuc.fotografHatalari << ogrenciAdi(s) + QStringLiteral(": resim kopyalanamadı");
-        }
+        if (yazim.fotografDurumu == FotografDurumu::Hazir &&
+            !FotografiKopyala(yazim.fotograf, sonuc.fotograf))
+            sonuc.fotografHatalari << ogrenciAdi(s) + QStringLiteral(": resim kopyalanamadı");
     }
     return sonuc;
 }

@@ -85,15 +85,13 @@ frmInternetBilgileriAktar::frmInternetBilgileriAktar(QWidget* parent)
     m_secilen->setReadOnly(true);
     m_secilen->setAlignment(Qt::AlignRight);
 
-    m_goster = PencereDugmesi(this, QStringLiteral("Command2"),
-                     QStringLiteral("E-OKULDAN ALINAN ÖĞRENCİLERİ GÖSTER"));
-    m_aktar = PencereDugmesi(this, QStringLiteral("Command4"),
-                    QStringLiteral("ÖĞRENCİLERİ ARA TABLODAN Nuvri'E AKTAR"));
-    m_cift = PencereDugmesi(this, QStringLiteral("CMD_CIFT_NUMARALAR_Nuvri"),
-                   QStringLiteral("Nuvri'E AKTARILAN ÖĞRENCİLERİN NUMARASI AYNI OLANLARI TARA"));
-    m_karsilastir = PencereDugmesi(this, QStringLiteral("CMD_EOKUL_Nuvri_KARSILASTIRMA"),
-                          QStringLiteral("E-OKUL Nuvri ÖĞRENCİ KARŞILAŞTIRMA"));
-    m_cikis = PencereDugmesi(this, QStringLiteral("Command1"), QStringLiteral("ÇIKIŞ"));
+    m_goster = DugmeOlustur(this, QStringLiteral("E-OKULDAN ALINAN ÖĞRENCİLERİ GÖSTER"), QStringLiteral("Command2"));
+    m_aktar = DugmeOlustur(this, QStringLiteral("ÖĞRENCİLERİ ARA TABLODAN Nuvri'E AKTAR"), QStringLiteral("Command4"));
+    m_cift = DugmeOlustur(this, QStringLiteral("Nuvri'E AKTARILAN ÖĞRENCİLERİN NUMARASI AYNI OLANLARI TARA"),
+                          QStringLiteral("CMD_CIFT_NUMARALAR_Nuvri"));
+    m_karsilastir = DugmeOlustur(this, QStringLiteral("E-OKUL Nuvri ÖĞRENCİ KARŞILAŞTIRMA"),
+                                 QStringLiteral("CMD_EOKUL_Nuvri_KARSILASTIRMA"));
+    m_cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("Command1"));
 
     m_secimler = new QStackedWidget(this);
     m_sec = resimDugmesi(m_secimler, QStringLiteral("SelectOgrenci"),

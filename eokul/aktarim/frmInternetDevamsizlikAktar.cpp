@@ -42,10 +42,10 @@ frmInternetDevamsizlikAktar::frmInternetDevamsizlikAktar(QWidget* parent)
     m_sayi->setObjectName(QStringLiteral("LBL_OGRENCI_SAYISI"));
     m_eskiSil = new QCheckBox(QStringLiteral("Seçili Ay'da Olan Eski Devamsızlıkları İptal Et"), this);
     m_eskiSil->setObjectName(QStringLiteral("CHK_ESKI_SIL"));
-    auto* goster = PencereDugmesi(this, QStringLiteral("CMD_Goster"), QStringLiteral("Göster"));
-    auto* aySec = PencereDugmesi(this, QStringLiteral("cmdAySec"), QStringLiteral("Ay Seç"));
-    auto* kaydet = PencereDugmesi(this, QStringLiteral("CMD_Kaydet"), QStringLiteral("Sisteme Aktar"));
-    auto* cikis = PencereDugmesi(this, QStringLiteral("CMD_Cikis"), QStringLiteral("ÇIKIŞ"));
+    auto* goster = DugmeOlustur(this, QStringLiteral("Göster"), QStringLiteral("CMD_Goster"));
+    auto* aySec = DugmeOlustur(this, QStringLiteral("Ay Seç"), QStringLiteral("cmdAySec"));
+    auto* kaydet = DugmeOlustur(this, QStringLiteral("Sisteme Aktar"), QStringLiteral("CMD_Kaydet"));
+    auto* cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("CMD_Cikis"));
 
     m_ogrenciler = DevamOgrenciIzgarasi(
         this,

@@ -178,11 +178,9 @@ QString IsletmeDevamKodu(bool tamGun, bool raporlu, bool nobetci, bool izinli, b
 
 DevamKayitSonucu DevamsizliklariAraTabloyaKaydet(const QList<DevamOkunanSatir>& liste, bool oncekileriIptal)
 {
+    // Staging needs no write right: the transfer program that shows this window looks up none,
+    // and the staged rows reach the year only through the staged-attendance window, which does.
     DevamKayitSonucu sonuc;
-    if (!oturum().gYazmaHakki) {
-        sonuc.red = QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
-        return sonuc;
-    }
     // The strings of each student and month, as they will be written: a student by his
     // identity, or, when the page gave none, by his number and names (the table's key).
     struct AyKaydi {

@@ -66,7 +66,6 @@ void OzurluKoduYerlestir(QList<DevamOkunanSatir>& liste, const DevamOkunanSatir&
 QString IsletmeDevamKodu(bool tamGun, bool raporlu, bool nobetci, bool izinli, bool gec);
 
 struct DevamKayitSonucu {
-    QString red;        // refused before anything was written
     QString hata;       // the failure; nothing was written
     int yazilanGun = 0; // list rows written
 };

@@ -127,7 +127,7 @@ frmLiseDevamsizlikAktar_Yeni::frmLiseDevamsizlikAktar_Yeni(QWidget* ust)
     m_siniflar->setColumnType(3, grid::CellType::Combo);
     m_siniflar->setMinimumWidth(380);
     sol->addWidget(m_siniflar, 1);
-    m_sinifDugme = PencereDugmesi(this, QStringLiteral("CMD_CHK_SINIF"), QStringLiteral("Tümünü Seç"));
+    m_sinifDugme = DugmeOlustur(this, QStringLiteral("Tümünü Seç"), QStringLiteral("CMD_CHK_SINIF"));
     m_sinifDugme->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     sol->addWidget(m_sinifDugme);
     orta->addLayout(sol);
@@ -174,20 +174,18 @@ frmLiseDevamsizlikAktar_Yeni::frmLiseDevamsizlikAktar_Yeni(QWidget* ust)
     duzen->addWidget(m_bekleyin);
 
     auto* alt = new QHBoxLayout;
-    auto dugme = [&](const char* ad, const QString& yazi) {
-        return PencereDugmesi(this, QString::fromLatin1(ad), yazi);
-    };
     alt->addWidget(adimEtiketi(QStringLiteral("[2.ADIM]"), this));
-    m_goster = dugme("CmdOgrenciGoster", QStringLiteral("E-OKULDAKİ DEVAMSIZLIKLARI GÖSTER"));
+    m_goster = DugmeOlustur(this, QStringLiteral("E-OKULDAKİ DEVAMSIZLIKLARI GÖSTER"),
+                            QStringLiteral("CmdOgrenciGoster"));
     m_goster->setToolTip(QStringLiteral("Seçili sınıflardaki öğrencileri göster"));
     alt->addWidget(m_goster);
     alt->addWidget(adimEtiketi(QStringLiteral("[3.ADIM]"), this));
-    m_aktar = dugme("CmdAktar", QStringLiteral("DEVAMSIZLIKLARI ARA TABLOYA KAYDET"));
+    m_aktar = DugmeOlustur(this, QStringLiteral("DEVAMSIZLIKLARI ARA TABLOYA KAYDET"), QStringLiteral("CmdAktar"));
     alt->addWidget(m_aktar);
-    m_nuvri = dugme("CMD_Nuvri_AKTAR", QStringLiteral("Nuvri PROGRAMINA AKTAR"));
+    m_nuvri = DugmeOlustur(this, QStringLiteral("Nuvri PROGRAMINA AKTAR"), QStringLiteral("CMD_Nuvri_AKTAR"));
     alt->addWidget(m_nuvri);
     alt->addStretch(1);
-    m_kapat = dugme("cmdIptal", QStringLiteral("KAPAT"));
+    m_kapat = DugmeOlustur(this, QStringLiteral("KAPAT"), QStringLiteral("cmdIptal"));
     alt->addWidget(m_kapat);
     duzen->addLayout(alt);
 
@@ -490,10 +488,6 @@ void frmLiseDevamsizlikAktar_Yeni::Kaydet()
     {
         ui::BusyCursor kum;
         sonuc = DevamsizliklariAraTabloyaKaydet(liste, m_iptal->isChecked());
-    }
-    if (!sonuc.red.isEmpty()) {
-        ui::messageBox(sonuc.red, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
-        return;
     }
     if (!sonuc.hata.isEmpty()) {
         ui::messageBox(sonuc.hata, ui::Buttons::Ok, ui::Icon::Critical);

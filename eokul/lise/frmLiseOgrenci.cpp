@@ -67,11 +67,6 @@ const char* const kListeleBetigi =
 
 constexpr int kSinifIsaret = 1, kSinifEOkul = 2, kSinifOkul = 3;
 
-QPushButton* dugme(QWidget* ust, const char* ad, const QString& yazi)
-{
-    return PencereDugmesi(ust, QString::fromLatin1(ad), yazi);
-}
-
 QCheckBox* kutu(QWidget* ust, const char* ad, const QString& yazi, bool isaretli = false)
 {
     auto* k = new QCheckBox(yazi, ust);
@@ -156,12 +151,13 @@ frmLiseOgrenci::frmLiseOgrenci(QWidget* ust)
     m_aktifler = kutu(this, "chkAktifOgrenciler", QStringLiteral("SADECE AKTİF OKUYAN ÖĞRENCİLERİ GÖSTER"));
     m_araTabloSil = kutu(this, "CHK_ARATABLO_SIL", QStringLiteral("Ara Tablodaki Öğrencileri Aktarmadan Önce Sil"));
 
-    m_goster = dugme(this, "cmdGoster", QStringLiteral("E-OKULDAKİ ÖĞRENCİLERİ GÖSTER"));
+    m_goster = DugmeOlustur(this, QStringLiteral("E-OKULDAKİ ÖĞRENCİLERİ GÖSTER"), QStringLiteral("cmdGoster"));
     m_goster->setToolTip(QStringLiteral("Seçili sınıflardaki öğrencileri göster"));
-    m_aktar = dugme(this, "CmdAktar", QStringLiteral("E-OKULDAN ÖĞRENCİLERİN İŞARETLİ BİLGİLERİNİ GETİR"));
-    m_kaydet = dugme(this, "CMD_KAYDET", QStringLiteral("ARA TABLOYA KAYDET"));
-    m_nuvriAktar = dugme(this, "CMD_Nuvri_AKTAR", QStringLiteral("Nuvri PROGRAMINA AKTAR"));
-    m_kapat = dugme(this, "kapatCmd", QStringLiteral("KAPAT"));
+    m_aktar = DugmeOlustur(this, QStringLiteral("E-OKULDAN ÖĞRENCİLERİN İŞARETLİ BİLGİLERİNİ GETİR"),
+                           QStringLiteral("CmdAktar"));
+    m_kaydet = DugmeOlustur(this, QStringLiteral("ARA TABLOYA KAYDET"), QStringLiteral("CMD_KAYDET"));
+    m_nuvriAktar = DugmeOlustur(this, QStringLiteral("Nuvri PROGRAMINA AKTAR"), QStringLiteral("CMD_Nuvri_AKTAR"));
+    m_kapat = DugmeOlustur(this, QStringLiteral("KAPAT"), QStringLiteral("kapatCmd"));
 
     // The wait frame lies over the grids while a step works.
     m_bekleyin = new QFrame(this);

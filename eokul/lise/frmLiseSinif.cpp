@@ -24,11 +24,6 @@ namespace {
 
 enum Sutun { SinifSube = 1, SinifKodu = 2, OgrSinif = 3, Ogretmen = 4, MudurYrd = 5, Seviye = 6, Isaret = 7 };
 
-QPushButton* dugme(QWidget* ust, const char* ad, const QString& yazi)
-{
-    return PencereDugmesi(ust, QString::fromLatin1(ad), yazi);
-}
-
 }  // namespace
 
 frmLiseSinif::frmLiseSinif(QWidget* ust)
@@ -42,7 +37,7 @@ frmLiseSinif::frmLiseSinif(QWidget* ust)
     m_kurumlar->setMinimumContentsLength(40);
     auto* kurumEtiketi = new QLabel(QStringLiteral("eOkul Kurumları :"), this);
     kurumEtiketi->setBuddy(m_kurumlar);
-    m_al = dugme(this, "CmdAktar", QStringLiteral("Sınıfları Al"));
+    m_al = DugmeOlustur(this, QStringLiteral("Sınıfları Al"), QStringLiteral("CmdAktar"));
 
     m_izgara = SutunluListeIzgarasi(this, QStringLiteral("vaSpreadSinif"),
                                     {QStringLiteral("Sınıf/Şube"), QStringLiteral("Sınıf Kodu"),
@@ -62,8 +57,8 @@ frmLiseSinif::frmLiseSinif(QWidget* ust)
     m_yeniAktarim->setObjectName(QStringLiteral("CHK_YENI_AKTARIM"));
     m_yeniAktarim->setChecked(true);
     m_yeniAktarim->setEnabled(false);
-    m_kaydet = dugme(this, "kaydetCmd", QStringLiteral("Kaydet"));
-    m_kapat = dugme(this, "kapatCmd", QStringLiteral("İptal"));
+    m_kaydet = DugmeOlustur(this, QStringLiteral("Kaydet"), QStringLiteral("kaydetCmd"));
+    m_kapat = DugmeOlustur(this, QStringLiteral("İptal"), QStringLiteral("kapatCmd"));
 
     auto* ust1 = new QHBoxLayout;
     ust1->addWidget(kurumEtiketi);

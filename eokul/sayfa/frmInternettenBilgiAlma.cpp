@@ -49,7 +49,7 @@ frmInternettenBilgiAlma::frmInternettenBilgiAlma(QWidget* ust, std::function<boo
     auto* cubuk = new QHBoxLayout(menuPic);
     cubuk->setContentsMargins(0, 0, 0, 0);
     auto dugme = [&](const char* ad, const QString& yazi) {
-        auto* d = PencereDugmesi(menuPic, QString::fromLatin1(ad), yazi);
+        auto* d = DugmeOlustur(menuPic, yazi, QString::fromLatin1(ad));
         cubuk->addWidget(d);
         return d;
     };
@@ -85,8 +85,8 @@ frmInternettenBilgiAlma::frmInternettenBilgiAlma(QWidget* ust, std::function<boo
         for (const auto& [etiket, k] : kutular)
             form->addRow(etiket, k);
         auto* dugmeler = new QHBoxLayout;
-        auto* ok = PencereDugmesi(c, QString::fromLatin1(tamamAdi), tamamYazi);
-        auto* iptal = PencereDugmesi(c, QString::fromLatin1(iptalAdi), iptalYazi);
+        auto* ok = DugmeOlustur(c, tamamYazi, QString::fromLatin1(tamamAdi));
+        auto* iptal = DugmeOlustur(c, iptalYazi, QString::fromLatin1(iptalAdi));
         dugmeler->addWidget(ok);
         dugmeler->addWidget(iptal);
         form->addRow(dugmeler);

@@ -3,6 +3,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
 #include "platform/jet/JetKaynagi.h"
+#include "students/records/OgrenciYazici.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -276,47 +277,29 @@ std::vector<QStringList> AcikLiseOgrencileri(const QString& ogrenciDosyasi, cons
 
 KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStringList>& satirlar)
 {
-    const QString tablo = QStringLiteral("OgrenciBilgisi");
     KayitSonucu sonuc;
+    // New students only: one the year holds by number and names is refused, and so is a
+    // number another student holds (it is the key of every student record).
+    OgrenciYazici yazici(yil, {.bulma = OgrenciBulma::NumaraVeAdlar,
+                               .kayitli = KayitliOgrenci::Reddedilir,
+                               .doluNumara = DoluNumara::Reddedilir,
+                               .numara = NumaraBicimi::Yazildigi,
+                               .fotografKlasoru = QString()});
     db::Transaction islem(yil);
     for (const QStringList& s : satirlar) {
         if (s.value(0) != QLatin1String("1"))
             continue;
         auto sutun = [&](int no) { return s.value(no - 1).trimmed(); };
-        const QString numara = sutun(2);
-        const QString ad = sutun(3);
-        const QString soyad = sutun(4);
-        const QString kim = QStringLiteral("%1 Numaralı %2 %3").arg(numara, ad, soyad);
+        YazilacakOgrenci ogrenci;
+        ogrenci.numara = sutun(2);
+        ogrenci.adi = sutun(3);
+        ogrenci.soyadi = sutun(4);
+        ogrenci.tcKimlikNo = sutun(5);
+        const QString kim =
+            QStringLiteral("%1 Numaralı %2 %3").arg(ogrenci.numara, ogrenci.adi, ogrenci.soyadi);
 
-        const int ayni =
-            yil.scalar(QStringLiteral(
-                           "SELECT count(*) FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) = ? "
-                           "AND trim(Ogr_Adi) = ? COLLATE TR AND trim(Ogr_Soyadi) = ? COLLATE TR"),
-                       {numara, ad, soyad})
-                .toInt();
-        if (ayni > 0) {
-            sonuc.hatalar.push_back({kim + QStringLiteral(" Sistemde zaten bulunmakta "), false});
-            continue;
-        }
-        // The number is the key of every student record: a second student under it is refused.
-        const int baskasi =
-            yil.scalar(QStringLiteral(
-                           "SELECT count(*) FROM OgrenciBilgisi WHERE trim(Ogr_Numarasi) = ?"),
-                       {numara})
-                .toInt();
-        if (baskasi > 0) {
-            sonuc.hatalar.push_back(
-                {kim + QStringLiteral(" Bu numara sistemde başka bir öğrenciye ait "), false});
-            continue;
-        }
-
-        QStringList alanlar{QStringLiteral("Ogr_Numarasi")};
-        QVariantList degerler{numara.rightJustified(10, QLatin1Char(' '))};
         auto ekle = [&](const QString& alan, const QString& deger) {
-            if (yil.fieldExists(tablo, alan)) {
-                alanlar << alan;
-                degerler << deger;
-            }
+            ogrenci.sutunlar.emplace_back(alan, deger);
         };
         for (const Hedef& h : kDuzHedefler)
             ekle(QLatin1String(h.alan), sutun(h.sutun));
@@ -343,21 +326,28 @@ KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStri
             ekle(QStringLiteral("Ogr_CepTelAlanKodu"), sutun(40));
             ekle(QStringLiteral("Ogr_CepTel"), sutun(41));
         }
-        QStringList yerler;
-        for (int i = 0; i < alanlar.size(); ++i)
-            yerler << QStringLiteral("?");
+        OgrenciYazimDurumu durum;
         try {
-            yil.execute(
-                QStringLiteral("INSERT INTO OgrenciBilgisi (%1) VALUES (%2)")
-                    .arg(alanlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
-                degerler);
+            durum = yazici.yaz(ogrenci).durum;
         } catch (const db::Error& e) {
             sonuc = KayitSonucu();
             sonuc.hata = QStringLiteral("%1 kaydedilemedi: %2\nHiçbir öğrenci kaydedilmedi.")
                              .arg(kim, QString::fromUtf8(e.what()));
             return sonuc;
         }
-        sonuc.aktarilanlar.push_back({kim + QStringLiteral(" Başarıyla aktarılmıştır "), true});
+        switch (durum) {
+        case OgrenciYazimDurumu::KayitliReddedildi:
+            sonuc.hatalar.push_back({kim + QStringLiteral(" Sistemde zaten bulunmakta "), false});
+            break;
+        case OgrenciYazimDurumu::NumaraDolu:
+            sonuc.hatalar.push_back(
+                {kim + QStringLiteral(" Bu numara sistemde başka bir öğrenciye ait "), false});
+            break;
+        case OgrenciYazimDurumu::Eklendi:
+        case OgrenciYazimDurumu::Guncellendi:
+            sonuc.aktarilanlar.push_back({kim + QStringLiteral(" Başarıyla aktarılmıştır "), true});
+            break;
+        }
     }
     islem.commit();
     return sonuc;

@@ -85,15 +85,12 @@ FrmMAOLInternet::FrmMAOLInternet(QWidget* ust)
                                   {QStringLiteral("Seç"), QStringLiteral("T.C.Kimlik No"), QStringLiteral("Adı"),
                                    QStringLiteral("Soyadı"), QStringLiteral("Alanı"), QStringLiteral("Dalı")},
                                   {4, 13, 16, 16, 30, 26}, true);
-    auto dugme = [this](const char* ad, const QString& yazi) {
-        return PencereDugmesi(this, QString::fromLatin1(ad), yazi);
-    };
-    m_anaSayfa = dugme("CmdAnaSayfa", QStringLiteral("Ana Sayfa"));
-    m_tek = dugme("CmdTekBilgiAl", QStringLiteral("Mavi Satır Bilgi Al"));
-    m_toplu = dugme("CmdTopluBilgiAl", QStringLiteral("İşaretli Satırlar Bilgi Al"));
-    m_isaret = dugme("CmdIsaret", QStringLiteral("Tümü İşaretsiz"));
-    m_durdur = dugme("CmdDurdur", QStringLiteral("Durdur"));
-    m_cikis = dugme("CmdCikis", QStringLiteral("Çıkış"));
+    m_anaSayfa = DugmeOlustur(this, QStringLiteral("Ana Sayfa"), QStringLiteral("CmdAnaSayfa"));
+    m_tek = DugmeOlustur(this, QStringLiteral("Mavi Satır Bilgi Al"), QStringLiteral("CmdTekBilgiAl"));
+    m_toplu = DugmeOlustur(this, QStringLiteral("İşaretli Satırlar Bilgi Al"), QStringLiteral("CmdTopluBilgiAl"));
+    m_isaret = DugmeOlustur(this, QStringLiteral("Tümü İşaretsiz"), QStringLiteral("CmdIsaret"));
+    m_durdur = DugmeOlustur(this, QStringLiteral("Durdur"), QStringLiteral("CmdDurdur"));
+    m_cikis = DugmeOlustur(this, QStringLiteral("Çıkış"), QStringLiteral("CmdCikis"));
     m_durdur->setVisible(false);
 
     auto* dugmeler = new QVBoxLayout;

@@ -2,12 +2,14 @@
 
 #include "attendance/entry/DevamsizlikKurallari.h"
 #include "core/lib/DateHelpers.h"
+#include "core/lib/FileHelpers.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/AsgariUcret.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "insurance/OgrenciAyHesabi.h"
 #include "insurance/SGKAyarlari.h"
 #include "platform/db/Error.h"
@@ -1088,19 +1090,9 @@ int fotograflariTasi(const std::vector<FotografKopyasi>& kopyalar, const QString
         return 0;
     QDir().mkpath(hedefKlasor);
     for (const FotografKopyasi& k : kopyalar) {
-        const QString hedef = DosyaYoluHarfDuyarsiz(hedefKlasor, k.hedef);
-        const QString gecici = hedef + QStringLiteral(".yeni");
-        QFile::remove(gecici);
-        bool tamam = QFile::copy(k.kaynak, gecici);
-        if (tamam) {
-            if (QFileInfo::exists(hedef))
-                QFile::remove(hedef);
-            tamam = QFile::rename(gecici, hedef);
-        }
-        if (tamam) {
+        if (DosyaKopyalaYerineKoy(k.kaynak, DosyaYoluHarfDuyarsiz(hedefKlasor, k.hedef), true)) {
             ++tasinan;
         } else {
-            QFile::remove(gecici);
             atlananlar.push_back({QStringLiteral("Öğrenci resmi"), k.hedef, QStringLiteral("Resim kopyalanamadı.")});
         }
     }
@@ -1211,7 +1203,7 @@ AktarimSonucu DigerProgramdanAktar(const QString& klasor, const QString& okulKod
 {
     AktarimSonucu sonuc;
     if (!oturum().gYazmaHakki) {
-        sonuc.red = QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+        sonuc.red = YazmaYetkisiYokMesaji();
         return sonuc;
     }
     const QString dersYili = oturum().gDersYili;

@@ -2,18 +2,16 @@
 
 #include "core/lib/TextHelpers.h"
 #include "core/startup/OturumBilgisi.h"
+#include "students/records/OgrenciFoto.h"
+#include "students/records/OgrenciYazici.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
 namespace nuvri::morvu {
 
 namespace {
-
-const QString kOgrenciBilgisi = QStringLiteral("OgrenciBilgisi");
 
 // A Morvu field kept as it stands (Null stays Null).
 QVariant oldugu(const MorvuSatiri& s, const char* alan)
@@ -193,9 +191,7 @@ std::vector<std::pair<QString, QVariant>> MorvuOgrenciAlanlari(const MorvuSatiri
 
 bool FotografAdiGecerli(const QString& tcKimlikNo)
 {
-    const QString t = tcKimlikNo.trimmed();
-    return !t.isEmpty() && !t.contains(u'/') && !t.contains(u'\\') &&
-           !t.contains(QStringLiteral(".."));
+    return TcKimlikNoBicimindeMi(tcKimlikNo);
 }
 
 MorvuAktarimSonucu MorvuOgrencileriniAktar(db::Database& yil, MorvuKaynagi& kaynak,
@@ -204,17 +200,13 @@ MorvuAktarimSonucu MorvuOgrencileriniAktar(db::Database& yil, MorvuKaynagi& kayn
                                            const MorvuOgrenciIlerlemesi& ilerleme)
 {
     MorvuAktarimSonucu sonuc;
-    // Where each number lies now: a row added by this transfer is found by the next tick too.
-    QHash<QString, qint64> satirlar;
-    for (const QVariantList& r :
-         yil.rows(QStringLiteral("SELECT trim(Ogr_Numarasi), rowid FROM OgrenciBilgisi")))
-        satirlar.insert(NullTrim(r.value(0)), r.value(1).toLongLong());
-
-    struct Kopya {
-        QString kaynak, hedef;
-    };
-    std::vector<Kopya> kopyalar;
-    QStringList yeniSiniflar;
+    // A student is found by his number: the one stored is updated, a new one added.
+    OgrenciYazici yazici(yil, {.bulma = OgrenciBulma::Numara,
+                               .kayitli = KayitliOgrenci::Guncellenir,
+                               .doluNumara = DoluNumara::IkinciSatir,
+                               .numara = NumaraBicimi::Yazildigi,
+                               .fotografKlasoru = fotograf.hedefKlasor});
+    std::vector<FotografKopyasi> kopyalar;
 
     // Morvu's students by number, the first row of a number as a lookup would find it.
     const std::vector<MorvuSatiri> morvu = kaynak.ogrenciler({});
@@ -235,66 +227,32 @@ MorvuAktarimSonucu MorvuOgrencileriniAktar(db::Database& yil, MorvuKaynagi& kayn
             ++sonuc.gecilen;
             continue;
         }
-        const QString numara = MorvuNumarasi(no);
-        QStringList alanlar;
-        QVariantList degerler;
-        for (auto& [alan, deger] : MorvuOgrenciAlanlari(*s)) {
-            if (yil.fieldExists(kOgrenciBilgisi, alan)) {
-                alanlar << alan;
-                degerler << deger;
-            }
-        }
-        const auto mevcut = satirlar.constFind(numara.trimmed());
-        if (mevcut == satirlar.cend()) {
-            QStringList yerler(alanlar.size() + 1, QStringLiteral("?"));
-            yil.execute(
-                QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, %1) VALUES (%2)")
-                    .arg(alanlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
-                QVariantList{numara} + degerler);
-            satirlar.insert(numara.trimmed(), yil.lastInsertId());
-        } else {
-            QStringList atamalar;
-            for (const QString& a : alanlar)
-                atamalar << a + QStringLiteral(" = ?");
-            yil.execute(
-                QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Numarasi = ?, %1 WHERE rowid = ?")
-                    .arg(atamalar.join(QStringLiteral(", "))),
-                QVariantList{numara} + degerler + QVariantList{*mevcut});
-        }
-
-        const QString sinif = kirpik(*s, "ogr_sinif");
-        if (!sinif.isEmpty() &&
-            !tanimVar(yil, QStringLiteral("Siniflar"), QStringLiteral("Sinif_Kodu"), sinif))
-            yil.execute(
-                QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES (?, ?)"),
-                {sinif, kirpik(*s, "Ogr_Seviye")});
-        ++sonuc.aktarilan;
-
-        const QString tc = kirpik(*s, "Ogr_MernisNo");
-        if (fotograf.aktar && FotografAdiGecerli(tc)) {
+        YazilacakOgrenci ogrenci;
+        ogrenci.numara = MorvuNumarasi(no);
+        ogrenci.tcKimlikNo = kirpik(*s, "Ogr_MernisNo");
+        ogrenci.sutunlar = MorvuOgrenciAlanlari(*s);
+        // A class the year lacks is added with its level.
+        ogrenci.sinif = EksikSinif{kirpik(*s, "ogr_sinif"), kirpik(*s, "Ogr_Seviye"), std::nullopt};
+        if (fotograf.aktar) {
             const QString kaynakResim =
                 MorvuFotografi(fotograf.morvuKlasoru, fotograf.okulKodu, fotograf.dersYili, no);
             if (!kaynakResim.isEmpty()) {
                 const bool jpg = kaynakResim.endsWith(QStringLiteral(".JPG"), Qt::CaseInsensitive);
-                kopyalar.push_back(
-                    {kaynakResim, DosyaYoluHarfDuyarsiz(fotograf.hedefKlasor,
-                                                        tc + (jpg ? QStringLiteral(".jpg")
-                                                                  : QStringLiteral(".BMP")))});
+                ogrenci.fotograflar.push_back(
+                    {kaynakResim, jpg ? QStringLiteral(".jpg") : QStringLiteral(".BMP")});
             }
         }
+        const OgrenciYazimSonucu yazim = yazici.yaz(ogrenci);
+        ++sonuc.aktarilan;
+        if (yazim.fotografDurumu == FotografDurumu::Hazir)
+            kopyalar.push_back(yazim.fotograf);
     }
     islem.commit();
 
-    if (!kopyalar.empty())
-        QDir().mkpath(fotograf.hedefKlasor);
-    for (const Kopya& k : kopyalar) {
-        if (QFileInfo::exists(k.hedef))
-            continue; // a photo the year has is never replaced
-        if (QFile::copy(k.kaynak, k.hedef))
-            ++sonuc.fotograf;
-        else
+    // The photos after the commit: a transfer that failed copies none.
+    for (const FotografKopyasi& k : kopyalar)
+        if (!FotografiKopyala(k, sonuc.fotograf))
             sonuc.fotografHatalari << QFileInfo(k.hedef).fileName();
-    }
     return sonuc;
 }
 

@@ -61,16 +61,16 @@ struct MorvuAktarimSonucu {
     QStringList fotografHatalari; // photos that could not be copied
 };
 
-// Writes each ticked number's Morvu row into OgrenciBilgisi (added when missing, else only
-// the transferred fields change), adds a missing class with its level, all in one
-// transaction; a failure throws db::Error with nothing written. The photos are copied after
-// the commit: only for an identity number that is a plain file name, never over a file.
+// Writes each ticked number's Morvu row into OgrenciBilgisi through the student writer
+// (added when missing, else only the transferred fields change; a missing class added with its
+// level), all in one transaction; a failure throws db::Error with nothing written. The photos
+// are copied after the commit: only for an identity number of 11 digits, never over a file.
 MorvuAktarimSonucu MorvuOgrencileriniAktar(db::Database& yil, MorvuKaynagi& kaynak,
                                            const QStringList& isaretliNumaralar,
                                            const MorvuFotografAyari& fotograf,
                                            const MorvuOgrenciIlerlemesi& ilerleme = {});
 
-// Whether an identity number can name a photo file: not empty, no separator, no "..".
+// Whether an identity number can name a photo file: 11 digits, as for every student photo.
 bool FotografAdiGecerli(const QString& tcKimlikNo);
 
 // The distinct non-empty ogr_bolumu values of the source that Alanlar lacks, added; the same

@@ -2,6 +2,7 @@
 #include "imports/pastyear/Frm_Gecmis_Yildan_Veri_Aktarimi.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/ProgressHelpers.h"
 #include "core/lib/SystemHelpers.h"
 #include "core/lib/TextHelpers.h"
@@ -48,13 +49,6 @@ QPixmap isaretResmi()
     yol.lineTo(16, 5);
     p.drawPath(yol);
     return resim;
-}
-
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(ad);
-    return d;
 }
 
 QLabel* etiket(QWidget* ust, const QString& metin)
@@ -139,9 +133,9 @@ Frm_Gecmis_Yildan_Veri_Aktarimi::Frm_Gecmis_Yildan_Veri_Aktarimi(QWidget* parent
     resim->setPixmap(isaretResmi());
     resim->hide();
     const QString ipucu = QStringLiteral("Bütün satırları işaretler ya da işaretlerini kaldırır");
-    m_temelDugmesi = dugme(this, QStringLiteral("CMD_CHK_TEMEL"), QStringLiteral("TÜMÜ"));
-    m_sinifDugmesi = dugme(this, QStringLiteral("CMD_CHK_SINIF"), QStringLiteral("TÜMÜ"));
-    m_ogrenciDugmesi = dugme(this, QStringLiteral("CMD_CHK_OGRENCI"), QStringLiteral("TÜMÜ"));
+    m_temelDugmesi = DugmeOlustur(this, QStringLiteral("TÜMÜ"), QStringLiteral("CMD_CHK_TEMEL"));
+    m_sinifDugmesi = DugmeOlustur(this, QStringLiteral("TÜMÜ"), QStringLiteral("CMD_CHK_SINIF"));
+    m_ogrenciDugmesi = DugmeOlustur(this, QStringLiteral("TÜMÜ"), QStringLiteral("CMD_CHK_OGRENCI"));
     for (QPushButton* d : {m_temelDugmesi, m_sinifDugmesi, m_ogrenciDugmesi}) {
         d->setIcon(m_isaret);
         d->setToolTip(ipucu);
@@ -169,8 +163,8 @@ Frm_Gecmis_Yildan_Veri_Aktarimi::Frm_Gecmis_Yildan_Veri_Aktarimi(QWidget* parent
     m_aciklama = new QLabel(this);
     m_aciklama->setObjectName(QStringLiteral("LBL_ACIKLAMA"));
     m_aciklama->setMinimumWidth(420);
-    QPushButton* aktar = dugme(this, QStringLiteral("Cmd_Aktar"), QStringLiteral("AKTAR"));
-    QPushButton* cikis = dugme(this, QStringLiteral("Cmd_Cikis"), QStringLiteral("ÇIKIŞ"));
+    QPushButton* aktar = DugmeOlustur(this, QStringLiteral("AKTAR"), QStringLiteral("Cmd_Aktar"));
+    QPushButton* cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("Cmd_Cikis"));
     aktar->setDefault(true);
     aktar->setMinimumWidth(110);
     cikis->setMinimumWidth(110);

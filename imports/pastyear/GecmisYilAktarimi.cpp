@@ -3,10 +3,10 @@
 
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "imports/pastyear/GecmisYilKaynagi.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/workplaces/AyarDenetimleri.h"
 
 #include <QFileInfo>
 
@@ -165,7 +165,7 @@ QString AdimHatasiMetni(const QString& rutin, long hataKodu, const QString& acik
 GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& istek, const AktarimGozlemcisi& g)
 {
     GecmisYilAktarimSonucu sonuc;
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return sonuc;
     if (KaynakBuYilMi(istek.kaynakOkulNo, istek.kaynakDersYili)) {
         ui::messageBox(QStringLiteral("BİLGİ ALINACAK KURUM VE ÖĞRETİM YILI, BİLGİ AKTARILACAK KURUM VE ÖĞRETİM "

@@ -2,6 +2,7 @@
 #include "imports/pastyear/secilenyildan_ogrenci_aktarim.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
@@ -18,13 +19,6 @@
 namespace nuvri {
 
 namespace {
-
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(ad);
-    return d;
-}
 
 // Fills the grid with the rows of the query, column 1 ticked, the values from column 2 on.
 void doldur(grid::SpreadGrid& g, const QString& sorgu)
@@ -62,7 +56,7 @@ secilenyildan_ogrenci_aktarim::secilenyildan_ogrenci_aktarim(QWidget* parent) : 
     m_kurum->setEditable(true);
     m_yil->setMinimumWidth(150);
     m_kurum->setMinimumWidth(150);
-    QPushButton* goster = dugme(cerceve, QStringLiteral("Command4"), QStringLiteral("&Göster"));
+    QPushButton* goster = DugmeOlustur(cerceve, QStringLiteral("&Göster"), QStringLiteral("Command4"));
 
     m_ogrenci = SutunluListeIzgarasi(
         cerceve, QStringLiteral("ogrenci"),
@@ -73,10 +67,11 @@ secilenyildan_ogrenci_aktarim::secilenyildan_ogrenci_aktarim(QWidget* parent) : 
     m_ogretmen = SutunluListeIzgarasi(cerceve, QStringLiteral("ogretmen"),
                                   {QStringLiteral("Seç"), QStringLiteral("Adı"), QStringLiteral("Soyadı")}, {4, 16, 16},
                                   true);
-    m_ogrenciDugmesi = dugme(cerceve, QStringLiteral("Command5"), QStringLiteral("&Öğrenci Tümü İşaretli"));
-    m_isletmeDugmesi = dugme(cerceve, QStringLiteral("Command2"), QStringLiteral("&İşletme Tümü İşaretli"));
-    m_ogretmenDugmesi = dugme(cerceve, QStringLiteral("Command3"), QStringLiteral("&Krd. Öğretmen Tümü İşaretli"));
-    QPushButton* cikis = dugme(this, QStringLiteral("Command1_0"), QStringLiteral("Ç&ıkış"));
+    m_ogrenciDugmesi = DugmeOlustur(cerceve, QStringLiteral("&Öğrenci Tümü İşaretli"), QStringLiteral("Command5"));
+    m_isletmeDugmesi = DugmeOlustur(cerceve, QStringLiteral("&İşletme Tümü İşaretli"), QStringLiteral("Command2"));
+    m_ogretmenDugmesi = DugmeOlustur(cerceve, QStringLiteral("&Krd. Öğretmen Tümü İşaretli"),
+                                     QStringLiteral("Command3"));
+    QPushButton* cikis = DugmeOlustur(this, QStringLiteral("Ç&ıkış"), QStringLiteral("Command1_0"));
 
     auto* secim = new QHBoxLayout;
     secim->addWidget(m_yil);

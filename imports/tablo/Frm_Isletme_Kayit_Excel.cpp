@@ -54,11 +54,11 @@ Frm_Isletme_Kayit_Excel::Frm_Isletme_Kayit_Excel(QWidget* parent) : QDialog(pare
         kutu->setObjectName(QStringLiteral("TXT_BILGI_%1").arg(k));
         m_kutular.push_back(kutu);
     }
-    auto* dosyaSec = tablo::TabloDugmesi(this, QStringLiteral("CMD_DOSYA_SEC"), QStringLiteral("Excel Dosyasını Seç"));
-    auto* kolonAyarlari = tablo::TabloDugmesi(this, QStringLiteral("CMD_KOLON_AYARLARI"),
-                                QStringLiteral("Excel Dosyası Kolon Ayarları"));
-    auto* getir = tablo::TabloDugmesi(this, QStringLiteral("CMD_BILGILERI_GETIR"),
-                        QStringLiteral("Excel Dosyasından Bilgileri Getir"));
+    auto* dosyaSec = DugmeOlustur(this, QStringLiteral("Excel Dosyasını Seç"), QStringLiteral("CMD_DOSYA_SEC"));
+    auto* kolonAyarlari = DugmeOlustur(this, QStringLiteral("Excel Dosyası Kolon Ayarları"),
+                                       QStringLiteral("CMD_KOLON_AYARLARI"));
+    auto* getir = DugmeOlustur(this, QStringLiteral("Excel Dosyasından Bilgileri Getir"),
+                               QStringLiteral("CMD_BILGILERI_GETIR"));
 
     m_isletmeler = SutunluListeIzgarasi(this, QStringLiteral("SPR_ISLETME"),
                                         tablo::IsletmeSutunBasliklari() << QStringLiteral("Panel"),
@@ -95,9 +95,9 @@ Frm_Isletme_Kayit_Excel::Frm_Isletme_Kayit_Excel(QWidget* parent) : QDialog(pare
 
     m_onay = new QFrame(this);
     m_onay->setObjectName(QStringLiteral("FRA_ONAY"));
-    auto* kayitEkrani = tablo::TabloDugmesi(m_onay, QStringLiteral("CMD_KAYIT_EKRANI"), QStringLiteral("İşletmeleri Kaydet"));
-    auto* sil = tablo::TabloDugmesi(m_onay, QStringLiteral("CMD_SIL"), QStringLiteral("İşletme Sil"));
-    auto* cikis = tablo::TabloDugmesi(m_onay, QStringLiteral("CMD_CIKIS"), QStringLiteral("&Çıkış (Esc)"));
+    auto* kayitEkrani = DugmeOlustur(m_onay, QStringLiteral("İşletmeleri Kaydet"), QStringLiteral("CMD_KAYIT_EKRANI"));
+    auto* sil = DugmeOlustur(m_onay, QStringLiteral("İşletme Sil"), QStringLiteral("CMD_SIL"));
+    auto* cikis = DugmeOlustur(m_onay, QStringLiteral("&Çıkış (Esc)"), QStringLiteral("CMD_CIKIS"));
     auto* onayDuzeni = new QHBoxLayout(m_onay);
     onayDuzeni->setContentsMargins(0, 0, 0, 0);
     onayDuzeni->addStretch();
@@ -116,9 +116,9 @@ Frm_Isletme_Kayit_Excel::Frm_Isletme_Kayit_Excel(QWidget* parent) : QDialog(pare
                                       {34, 40});
     m_bankalar->setMaxRows(0);
     m_bankalar->setColumnType(2, grid::CellType::Combo);
-    auto* kayit = tablo::TabloDugmesi(m_kayitCercevesi, QStringLiteral("CMD_KAYIT"),
-                        QStringLiteral("KAYIT İŞLEMİNE DEVAM ET"));
-    auto* kayitKapat = tablo::TabloDugmesi(m_kayitCercevesi, QStringLiteral("CMD_KAYIT_KAPAT"), QStringLiteral("KAPAT"));
+    auto* kayit = DugmeOlustur(m_kayitCercevesi, QStringLiteral("KAYIT İŞLEMİNE DEVAM ET"),
+                               QStringLiteral("CMD_KAYIT"));
+    auto* kayitKapat = DugmeOlustur(m_kayitCercevesi, QStringLiteral("KAPAT"), QStringLiteral("CMD_KAYIT_KAPAT"));
     auto* kayitDuzeni = new QVBoxLayout(m_kayitCercevesi);
     kayitDuzeni->addWidget(new QLabel(QStringLiteral("KAYIT İŞLEMİ"), m_kayitCercevesi));
     kayitDuzeni->addWidget(m_bankalar, 1);

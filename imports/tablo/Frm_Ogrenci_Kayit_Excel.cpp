@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -39,13 +40,12 @@ Frm_Ogrenci_Kayit_Excel::Frm_Ogrenci_Kayit_Excel(QWidget* parent) : QDialog(pare
 
     m_yol = new QLineEdit(this);
     m_yol->setObjectName(QStringLiteral("TXT_BILGI"));
-    auto* dosyaSec = tablo::TabloDugmesi(this, QStringLiteral("CMD_DOSYA_SEC"),
-                           QStringLiteral("Excel Dosyasını Seç"));
+    auto* dosyaSec = DugmeOlustur(this, QStringLiteral("Excel Dosyasını Seç"), QStringLiteral("CMD_DOSYA_SEC"));
     m_sayfa = new QLineEdit(QStringLiteral("1"), this);
     m_sayfa->setObjectName(QStringLiteral("TXT_CALISMA_SAYFASI"));
     m_sayfa->setMaximumWidth(100);
-    auto* kolonAyarlari = tablo::TabloDugmesi(this, QStringLiteral("CMD_KOLON_AYARLARI"),
-                                QStringLiteral("Excel Dosyası Kolon Ayarları"));
+    auto* kolonAyarlari = DugmeOlustur(this, QStringLiteral("Excel Dosyası Kolon Ayarları"),
+                                       QStringLiteral("CMD_KOLON_AYARLARI"));
 
     m_ogrenciler = SutunluListeIzgarasi(this, QStringLiteral("SPR_OGRENCI"),
                                         tablo::OgrenciSutunBasliklari(),
@@ -68,11 +68,11 @@ Frm_Ogrenci_Kayit_Excel::Frm_Ogrenci_Kayit_Excel(QWidget* parent) : QDialog(pare
     m_kontrol->setObjectName(QStringLiteral("SPR_KONTROL"));
     m_kontrol->setVisible(false);
 
-    auto* getir = tablo::TabloDugmesi(this, QStringLiteral("CMD_BILGILERI_GETIR"),
-                        QStringLiteral("Excel Dosyasından Bilgileri Getir"));
-    auto* sil = tablo::TabloDugmesi(this, QStringLiteral("CMD_SIL"), QStringLiteral("Öğrenci Sil"));
-    auto* kaydet = tablo::TabloDugmesi(this, QStringLiteral("CMD_KAYIT"), QStringLiteral("Öğrenci Kaydet"));
-    auto* cikis = tablo::TabloDugmesi(this, QStringLiteral("CMD_CIKIS"), QStringLiteral("&Çıkış (Esc)"));
+    auto* getir = DugmeOlustur(this, QStringLiteral("Excel Dosyasından Bilgileri Getir"),
+                               QStringLiteral("CMD_BILGILERI_GETIR"));
+    auto* sil = DugmeOlustur(this, QStringLiteral("Öğrenci Sil"), QStringLiteral("CMD_SIL"));
+    auto* kaydet = DugmeOlustur(this, QStringLiteral("Öğrenci Kaydet"), QStringLiteral("CMD_KAYIT"));
+    auto* cikis = DugmeOlustur(this, QStringLiteral("&Çıkış (Esc)"), QStringLiteral("CMD_CIKIS"));
 
     auto* ust = new QGridLayout;
     ust->addWidget(new QLabel(QStringLiteral("Excel Dosyası"), this), 0, 0);

@@ -3,6 +3,7 @@
 #include "core/lib/TextHelpers.h"
 #include "imports/tablo/KolonAyarlari.h"
 #include "platform/db/Error.h"
+#include "students/records/OgrenciYazici.h"
 
 #include <QDate>
 
@@ -196,18 +197,6 @@ void AlanDalEkle(db::Database& yil, const QString& alan, const QString& dal)
         yil.execute(QStringLiteral("INSERT INTO Dallar (Dal_Adi) VALUES (?)"), {dal});
 }
 
-void SinifEkle(db::Database& yil, const QString& kod, int sgkTescilTuru)
-{
-    if (kod.isEmpty() ||
-        var(yil, QStringLiteral("SELECT count(*) FROM Siniflar WHERE Sinif_Kodu = ?"), {kod}))
-        return;
-    const QString seviye = SinifSeviyesi(kod);
-    const int kol = seviye == u"L4" ? 7 : (sgkTescilTuru != 0 ? 19 : 37);
-    yil.execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye, "
-                               "Sinif_Sigorta_Kolu) VALUES (?, ?, ?)"),
-                {kod, seviye, kol});
-}
-
 void IsletmeEkle(db::Database& yil, const QString& ad, const QString& adres, const QString& tel)
 {
     if (ad.isEmpty() ||
@@ -231,23 +220,6 @@ void KoordinatorOgretmenEkle(db::Database& yil, const QString& ad, const QString
                 {ad, soyad});
 }
 
-// Fields of one row in the order they are written.
-struct Alanlar {
-    QStringList adlar;
-    QVariantList degerler;
-    void yaz(const char* ad, const QString& deger)
-    {
-        const QString a = QLatin1String(ad);
-        const qsizetype i = adlar.indexOf(a);
-        if (i >= 0) {
-            degerler[i] = deger;
-            return;
-        }
-        adlar << a;
-        degerler << deger;
-    }
-};
-
 // The two halves of an address: up to 40 characters into the first, the rest into the second.
 std::pair<QString, QString> adres40(const QString& t)
 {
@@ -262,6 +234,13 @@ OgrenciKayitSonucu OgrencileriKaydet(db::Database& yil, const std::vector<int>& 
 {
     OgrenciKayitSonucu sonuc;
     auto esle = [&](int ayar) { return kolon(k, ayar) >= 1; };
+    // A student per number, the number taken as a number ("0123" is student 123, so a sheet
+    // read again finds the students an earlier import stored); a stored one is overwritten.
+    OgrenciYazici yazici(yil, {.bulma = OgrenciBulma::Numara,
+                               .kayitli = KayitliOgrenci::Guncellenir,
+                               .doluNumara = DoluNumara::IkinciSatir,
+                               .numara = NumaraBicimi::Sayi,
+                               .fotografKlasoru = QString()});
     db::Transaction islem(yil);
     for (size_t i = 0; i < satirlar.size(); ++i) {
         const QStringList& s = satirlar[i];
@@ -274,17 +253,17 @@ OgrenciKayitSonucu OgrencileriKaydet(db::Database& yil, const std::vector<int>& 
             sonuc.atlananlar << QStringLiteral("%1: \"%2\" öğrenci numarası değil").arg(satirAdi, numara);
             continue;
         }
-        // The number is taken as a number: "0123" is student 123, so a sheet read again finds
-        // the students an earlier import stored.
-        const QString sayi = SayiOlarakNumara(numara);
-        if (sayi.size() > 10) {
+        if (yazici.anahtar(numara).size() > 10) {
             sonuc.atlananlar
                 << QStringLiteral("%1: \"%2\" öğrenci numarası değil").arg(satirAdi, numara);
             continue;
         }
-        const QString anahtar = sayi.rightJustified(10, QLatin1Char(' '));
 
-        Alanlar a;
+        YazilacakOgrenci ogrenci;
+        ogrenci.numara = numara;
+        const auto yaz = [&](const char* ad, const QString& deger) {
+            ogrenci.sutunlar.emplace_back(QLatin1String(ad), deger);
+        };
         const std::pair<int, const char*> duz[] = {
             {2, "MesemID"}, {4, "Ogr_Mernis"}, {7, "Ogr_Bolum_Adi"}, {8, "Ogr_Dali"},
             {9, "Ogr_Sinif"}, {11, "Ogr_Nufus_Dogum_Yeri"}, {12, "Ogr_Telefon"},
@@ -296,58 +275,60 @@ OgrenciKayitSonucu OgrencileriKaydet(db::Database& yil, const std::vector<int>& 
             {32, "ogr_calistigi_isyerinin_adi"}};
         for (const auto& [ayar, alan] : duz)
             if (esle(ayar))
-                a.yaz(alan, hucre(ayar - 1));
+                yaz(alan, hucre(ayar - 1));
         if (esle(5)) {
-            a.yaz("Ogr_Adi", hucre(4));
-            a.yaz("Ogr_Soyadi", hucre(5));
+            yaz("Ogr_Adi", hucre(4));
+            yaz("Ogr_Soyadi", hucre(5));
         }
         if (esle(10)) {
             const QString t = OnKarakterliTarih(hucre(9));
             if (!t.isEmpty()) {
-                a.yaz("Ogr_Nufus_Dogum_Tarihi", t);
-                a.yaz("ogr_dogum_tarihi", t);
+                yaz("Ogr_Nufus_Dogum_Tarihi", t);
+                yaz("ogr_dogum_tarihi", t);
             }
         }
         if (esle(16)) {
             const QString t = OnKarakterliTarih(hucre(15));
             if (!t.isEmpty())
-                a.yaz("Ogr_Mezuniyet_Tarihi", t);
+                yaz("Ogr_Mezuniyet_Tarihi", t);
         }
         if (esle(29) && !hucre(28).isEmpty()) {
             const auto [ilk, kalan] = adres40(hucre(28));
-            a.yaz("ogr_adresi2", ilk);
-            a.yaz("ogr_adresi1", kalan);
+            yaz("ogr_adresi2", ilk);
+            yaz("ogr_adresi1", kalan);
         }
         if (esle(30) && !hucre(29).isEmpty()) {
             const auto [ilk, kalan] = adres40(hucre(29));
-            a.yaz("ogr_veli_adresi1", ilk);
-            a.yaz("ogr_veli_adresi2", kalan);
+            yaz("ogr_veli_adresi1", ilk);
+            yaz("ogr_veli_adresi2", kalan);
         }
         if (esle(31)) {
             const QString t = OnKarakterliTarih(hucre(30));
             if (!t.isEmpty())
-                a.yaz("ogr_calistigi_ise_giris_tarihi", t);
+                yaz("ogr_calistigi_ise_giris_tarihi", t);
         }
         QString ogretmenAdi;
         QString ogretmenSoyadi;
         if (esle(35)) {
             SonAyiracaGoreBol(hucre(34), QStringLiteral(" "), ogretmenAdi, ogretmenSoyadi);
-            a.yaz("ogr_koordinator_ogretmen", hucre(34));
-            a.yaz("Ogr_Ogretmen_Adi", ogretmenAdi);
-            a.yaz("Ogr_Ogretmen_Soyadi", ogretmenSoyadi);
+            yaz("ogr_koordinator_ogretmen", hucre(34));
+            yaz("Ogr_Ogretmen_Adi", ogretmenAdi);
+            yaz("Ogr_Ogretmen_Soyadi", ogretmenSoyadi);
         }
         if (esle(36))
-            a.yaz("check_ktr", CheckKtrDegeri(hucre(35)));
+            yaz("check_ktr", CheckKtrDegeri(hucre(35)));
         if (esle(37))
-            a.yaz("Ogr_OKUL_SGK_BASLAMA_TARIHI", SgkBaslamaDegeri(hucre(36)));
+            yaz("Ogr_OKUL_SGK_BASLAMA_TARIHI", SgkBaslamaDegeri(hucre(36)));
+
+        if (esle(9) && !hucre(8).isEmpty()) {
+            const QString seviye = SinifSeviyesi(hucre(8));
+            ogrenci.sinif = EksikSinif{hucre(8), seviye, YeniSinifSigortaKolu(seviye, sgkTescilTuru != 0)};
+        }
 
         try {
-            AnahtarliSatirYaz(yil, QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_Numarasi"),
-                              anahtar, a.adlar, a.degerler);
+            yazici.yaz(ogrenci);
             if (esle(8))
                 AlanDalEkle(yil, hucre(6), hucre(7));
-            if (esle(9))
-                SinifEkle(yil, hucre(8), sgkTescilTuru);
             if (esle(32))
                 IsletmeEkle(yil, hucre(31), hucre(32), hucre(33));
             if (esle(35))

@@ -1,6 +1,7 @@
 #include "imports/tablo/TabloPencereOrtak.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "imports/tablo/KolonAyarlari.h"
 #include "platform/grid/SpreadGrid.h"
@@ -20,13 +21,6 @@ VeritabaniKapatici::~VeritabaniKapatici()
     VeritabaniKapat();
 }
 
-QPushButton* TabloDugmesi(QWidget* ust, const QString& ad, const QString& yazi)
-{
-    auto* d = new QPushButton(yazi, ust);
-    d->setObjectName(ad);
-    return d;
-}
-
 AyarCercevesi AyarCercevesiKur(QWidget* ust, const QString& kapatAdi, const QStringList& etiketler,
                                const QStringList& varsayilanlar)
 {
@@ -38,7 +32,7 @@ AyarCercevesi AyarCercevesiKur(QWidget* ust, const QString& kapatAdi, const QStr
     a.ayarlar = SutunluListeIzgarasi(a.cerceve, QStringLiteral("SPR_EXCEL_DOSYASI"),
                                      {QString(), QStringLiteral("Kolon No")}, {34, 9});
     AyarIzgarasiKur(*a.ayarlar, etiketler, varsayilanlar);
-    a.kapat = TabloDugmesi(a.cerceve, kapatAdi, QStringLiteral("&Kapat"));
+    a.kapat = DugmeOlustur(a.cerceve, QStringLiteral("&Kapat"), kapatAdi);
     auto* duzen = new QVBoxLayout(a.cerceve);
     duzen->addWidget(new QLabel(QStringLiteral("EXCEL DOSYASI KOLON NUMARALARI"), a.cerceve));
     duzen->addWidget(a.ayarlar, 1);

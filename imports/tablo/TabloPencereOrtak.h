@@ -1,4 +1,4 @@
-// What the spreadsheet import windows share: their buttons, the column settings frame, and
+// What the spreadsheet import windows share: the column settings frame, and
 // reading the chosen file with the import's messages.
 #pragma once
 
@@ -23,8 +23,6 @@ namespace nuvri::tablo {
 struct VeritabaniKapatici {
     ~VeritabaniKapatici();
 };
-
-QPushButton* TabloDugmesi(QWidget* ust, const QString& ad, const QString& yazi);
 
 // The frame "EXCEL DOSYASI KOLON NUMARALARI" with its settings grid and "&Kapat" button,
 // hidden until shown.

@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/pickers/Frm_AdSoyadSec.h"
 #include "core/pickers/OgrenciSecimi.h"
@@ -103,10 +104,10 @@ exceldenDevamsizlikAl::exceldenDevamsizlikAl(QWidget* parent) : QDialog(parent)
     duzen->setChecked(true);
     m_dosyaYolu = new QLineEdit(m_birinciAdim);
     m_dosyaYolu->setObjectName(QStringLiteral("DosyaYolu"));
-    auto* dosyaSec = TabloDugmesi(m_birinciAdim, QStringLiteral("DosyaSec"), QStringLiteral("Dosya Seç..."));
-    auto* ayarlar = TabloDugmesi(m_birinciAdim, QStringLiteral("ayarlar"), QStringLiteral("Ayarlar..."));
-    auto* veriAlDugmesi = TabloDugmesi(m_birinciAdim, QStringLiteral("veriAl"), QStringLiteral("Verileri Al"));
-    auto* ornek = TabloDugmesi(m_birinciAdim, QStringLiteral("Command5"), QStringLiteral("Örnek Excel Formatı"));
+    auto* dosyaSec = DugmeOlustur(m_birinciAdim, QStringLiteral("Dosya Seç..."), QStringLiteral("DosyaSec"));
+    auto* ayarlar = DugmeOlustur(m_birinciAdim, QStringLiteral("Ayarlar..."), QStringLiteral("ayarlar"));
+    auto* veriAlDugmesi = DugmeOlustur(m_birinciAdim, QStringLiteral("Verileri Al"), QStringLiteral("veriAl"));
+    auto* ornek = DugmeOlustur(m_birinciAdim, QStringLiteral("Örnek Excel Formatı"), QStringLiteral("Command5"));
     auto* birinci = new QGridLayout(m_birinciAdim);
     birinci->addWidget(baslik(QStringLiteral("1.Adım"), m_birinciAdim), 0, 0);
     birinci->addWidget(baslik(QStringLiteral("AYRINTILI DEVAMSIZLIK"), m_birinciAdim), 0, 1);
@@ -138,17 +139,17 @@ exceldenDevamsizlikAl::exceldenDevamsizlikAl(QWidget* parent) : QDialog(parent)
     // The tick and the day count are the clerk's to correct; the rest comes from the sheet.
     m_satirlar->setColumnType(kDvSec, grid::CellType::Text);
     m_satirlar->setColumnType(kDvGun, grid::CellType::Text);
-    m_bosGoster = TabloDugmesi(m_ikinciAdim, QStringLiteral("CMD_BOS_GOSTER"),
-                               QStringLiteral("BOŞ OLANLARI GÖSTER VE EŞLEŞTİR"));
+    m_bosGoster = DugmeOlustur(m_ikinciAdim, QStringLiteral("BOŞ OLANLARI GÖSTER VE EŞLEŞTİR"),
+                               QStringLiteral("CMD_BOS_GOSTER"));
     m_eskileriSil = new QCheckBox(QStringLiteral("Geçerli ayın eski devamsızlıklarını sil."), m_ikinciAdim);
     m_eskileriSil->setObjectName(QStringLiteral("Check1"));
-    auto* kaydetDugmesi = TabloDugmesi(m_ikinciAdim, QStringLiteral("veriTabaninaKaydet"), QStringLiteral("KAYDET"));
+    auto* kaydetDugmesi = DugmeOlustur(m_ikinciAdim, QStringLiteral("KAYDET"), QStringLiteral("veriTabaninaKaydet"));
     m_ilerleme = new QProgressBar(m_ikinciAdim);
     m_ilerleme->setVisible(false);
     m_tamamlandi = new QLabel(QStringLiteral("İşlem tamamlandı."), m_ikinciAdim);
     m_tamamlandi->setVisible(false);
-    auto* kapatIkinci = TabloDugmesi(m_ikinciAdim, QStringLiteral("Command4"), QStringLiteral("Kapat"));
-    auto* cikis = TabloDugmesi(this, QStringLiteral("kapat"), QStringLiteral("ÇIKIŞ"));
+    auto* kapatIkinci = DugmeOlustur(m_ikinciAdim, QStringLiteral("Kapat"), QStringLiteral("Command4"));
+    auto* cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("kapat"));
 
     auto* gruplar = new QHBoxLayout;
     // Over the sheet's six columns and the matched student's three, as wide as they are.
@@ -194,9 +195,9 @@ exceldenDevamsizlikAl::exceldenDevamsizlikAl(QWidget* parent) : QDialog(parent)
                 m_ayarKaydet->setEnabled(true);
         });
     }
-    m_ayarKaydet = TabloDugmesi(m_ayarCercevesi, QStringLiteral("Kaydet"), QStringLiteral("Kaydet"));
-    auto* varsayilan = TabloDugmesi(m_ayarCercevesi, QStringLiteral("Varsayilan"), QStringLiteral("Varsayılan"));
-    auto* ayarKapat = TabloDugmesi(m_ayarCercevesi, QStringLiteral("AyarKapat"), QStringLiteral("Kapat"));
+    m_ayarKaydet = DugmeOlustur(m_ayarCercevesi, QStringLiteral("Kaydet"), QStringLiteral("Kaydet"));
+    auto* varsayilan = DugmeOlustur(m_ayarCercevesi, QStringLiteral("Varsayılan"), QStringLiteral("Varsayilan"));
+    auto* ayarKapat = DugmeOlustur(m_ayarCercevesi, QStringLiteral("Kapat"), QStringLiteral("AyarKapat"));
     auto* ayarDugmeleri = new QHBoxLayout;
     ayarDugmeleri->addStretch();
     ayarDugmeleri->addWidget(m_ayarKaydet);
@@ -206,7 +207,7 @@ exceldenDevamsizlikAl::exceldenDevamsizlikAl(QWidget* parent) : QDialog(parent)
 
     // The sample sheet.
     m_ornekCercevesi = ustCerceve(this, QStringLiteral("FRA_ORNEK"));
-    auto* ornekKapat = TabloDugmesi(m_ornekCercevesi, QStringLiteral("CMD_EXCEL_KAPAT"), QStringLiteral("KAPAT"));
+    auto* ornekKapat = DugmeOlustur(m_ornekCercevesi, QStringLiteral("KAPAT"), QStringLiteral("CMD_EXCEL_KAPAT"));
     auto* ornekDuzeni = new QVBoxLayout(m_ornekCercevesi);
     ornekDuzeni->addWidget(baslik(QStringLiteral("ÖRNEK EXCEL FORMATI"), m_ornekCercevesi));
     ornekDuzeni->addWidget(new QLabel(
@@ -224,9 +225,9 @@ exceldenDevamsizlikAl::exceldenDevamsizlikAl(QWidget* parent) : QDialog(parent)
     for (int r = 1; r <= 4; ++r)
         m_toplam->setText(r, 1, aciklamalar[r - 1]);
     m_toplam->setMinimumHeight(150);
-    auto* kaydetDevam = TabloDugmesi(m_kayitCercevesi, QStringLiteral("CMD_KAYDET_DEVAM"),
-                                     QStringLiteral("DEVAMSIZLIKLARI KAYDET"));
-    auto* kaydetKapat = TabloDugmesi(m_kayitCercevesi, QStringLiteral("CMD_KAYDET_KAPAT"), QStringLiteral("KAPAT"));
+    auto* kaydetDevam = DugmeOlustur(m_kayitCercevesi, QStringLiteral("DEVAMSIZLIKLARI KAYDET"),
+                                     QStringLiteral("CMD_KAYDET_DEVAM"));
+    auto* kaydetKapat = DugmeOlustur(m_kayitCercevesi, QStringLiteral("KAPAT"), QStringLiteral("CMD_KAYDET_KAPAT"));
     auto* kayitDuzeni = new QVBoxLayout(m_kayitCercevesi);
     kayitDuzeni->addWidget(baslik(QStringLiteral("KAYIT ÖNCESİ SON DURUM"), m_kayitCercevesi));
     kayitDuzeni->addWidget(m_toplam, 1);

@@ -1,6 +1,7 @@
 #include "insurance/declaration/BeyannameDosyaDugmeleri.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -10,7 +11,6 @@
 #include "insurance/declaration/MuhsgkYazici.h"
 #include "insurance/declaration/SgkBelgeleri.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QComboBox>

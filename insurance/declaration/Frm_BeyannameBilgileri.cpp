@@ -1,13 +1,13 @@
 #include "insurance/declaration/Frm_BeyannameBilgileri.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/YardimciSonuclar.h"
 #include "core/pickers/Frm_KlasorSec.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -83,7 +83,6 @@ Frm_BeyannameBilgileri::Frm_BeyannameBilgileri(QWidget* parent) : QDialog(parent
     for (QWidget* w : ileri)
         w->installEventFilter(this);
 
-    EnterOdaktakiDugmeyeBasar(this);
     resize(1180, 600);
     BeyannameBilgileriniYukle();
 }

@@ -12,7 +12,6 @@
 #include "insurance/declaration/SgkBelgeleri.h"
 #include "insurance/statustools/PencereParcalari.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,7 +131,6 @@ Frm_SGK_XML_Olusturma::Frm_SGK_XML_Olusturma(QWidget* parent) : QDialog(parent)
     m_eksikGunListesi->hide();
     BeyannameCiktiDugmeleriniBagla(*this);
 
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1440, 860);
     Form_Load();
 }

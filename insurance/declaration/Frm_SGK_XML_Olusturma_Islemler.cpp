@@ -3,6 +3,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/report/RaporOnizleme.h"
@@ -21,7 +22,6 @@
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "students/records/ogrenci_bilgi_kayit.h"
 
 #include <QApplication>

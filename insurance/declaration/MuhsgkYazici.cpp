@@ -1,5 +1,6 @@
 #include "insurance/declaration/MuhsgkYazici.h"
 
+#include "core/lib/DosyaDenetimi.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/MoneyHelpers.h"
@@ -77,7 +78,57 @@ TextFileFormat bicim(TextEncoding kodlama)
     return f;
 }
 
+// The cells an employee entry of the XML file and a line of the text file write, as they write
+// them (the codes of the reasons and the document type are written as numbers or names).
+const QList<YazilanHucre>& xmlHucreleri()
+{
+    static const QList<YazilanHucre> h{{BelgeTuru},         {KanunNo},           {KurumSgkNo},
+                                       {SgkNo, 0, false},   {TcKimlikNo, 11},    {Adi, 18},
+                                       {Soyadi, 18},        {IseGiris, 5, false}, {IstenCikis, 5, false},
+                                       {MeslekKodu}};
+    return h;
+}
+
+const QList<YazilanHucre>& txtHucreleri()
+{
+    static const QList<YazilanHucre> h{{KurumSgkNo},          {SgkNo, 0, false},     {TcKimlikNo, 11},
+                                       {Adi, 18},             {Soyadi, 18},          {IseGiris, 5, false},
+                                       {IstenCikis, 5, false}, {MeslekKodu}};
+    return h;
+}
+
+void satirDenetle(DosyaDenetimi* d, const QStringList& s, const QList<YazilanHucre>& hucreler)
+{
+    if (!d)
+        return;
+    d->sahip(OgrenciSahibi(hucre(s, OgrenciNo), hucre(s, Adi), hucre(s, Soyadi)));
+    d->satiriDenetle(s, hucreler, beyanname::kolon::Basliklar());
+}
+
 } // namespace
+
+void MuhsgkBasligiDenetle(DosyaDenetimi& d, const BeyannameBilgisi& b)
+{
+    d.sahip(QStringLiteral("E-Beyanname Kurum Bilgileri'ndeki"));
+    d.denetle(b.VergiDairesiKodu, QStringLiteral("Vergi Dairesi Kodu"));
+    d.denetle(b.BeyannameKodu, QStringLiteral("Beyanname Kodu"));
+    d.denetle(b.EbynVersiyonNo, QStringLiteral("E_Byn Vers.No"));
+    d.denetle(b.SubeNo, QStringLiteral("Şube No"));
+    d.denetle(b.NaceFaaliyetKodu, QStringLiteral("Nace Faaliyet Kodu"));
+    d.denetle(b.TahakkukNedeni, QStringLiteral("Tahakkuk Nedeni"));
+    static const char* const kTaraflar[] = {"VERGİ SORUMLUSU", "VERGİ SORUMLUSU (BEYANNAME)", "BEYANNAMEYİ DÜZENLEYEN"};
+    for (std::size_t t = 0; t < b.Mukellefler.size(); ++t) {
+        const BeyannameMukellefi& m = b.Mukellefler[t];
+        d.sahip(QStringLiteral("E-Beyanname Kurum Bilgileri'nde \"%1\" bölümündeki").arg(QString::fromUtf8(kTaraflar[t])));
+        d.denetle(m.TcKimlikNo, QStringLiteral("TC. Kimlik No"));
+        d.denetle(m.VergiSicilNo, QStringLiteral("Vergi Sicil No"));
+        d.denetle(m.TicaretSicilNo, QStringLiteral("Ticaret Sicil No"));
+        d.denetle(m.Soyadi, QStringLiteral("Soyadı (Ünvanı)"));
+        d.denetle(m.Adi, QStringLiteral("Adı (Ünvanın devamı)"));
+        d.denetle(m.TelefonAlanKodu + m.TelefonNo, QStringLiteral("İrtibat Telefonu"));
+        d.denetle(m.EpostaAdresi, QStringLiteral("EPosta Adresi"));
+    }
+}
 
 TextFileFormat MuhsgkDosyaBicimi(TextEncoding kodlama)
 {
@@ -212,7 +263,8 @@ void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIste
     oge(y, t, QStringLiteral("hizmetYil"), dortHane(istek.yil));
     oge(y, t, QStringLiteral("gvMuafMi"), QStringLiteral("1"));
     oge(y, t, QStringLiteral("ilgiliDonemGvMatrah"), QStringLiteral("0"));
-    if (!kazanc.startsWith(u'-') && kazanc != u"0.00")
+    // Decided on the amount itself: "0,004" is above 0 though it is written as 0.00.
+    if (NullToZero(hucre(s, PrimeEsasKazanc)) > 0)
         oge(y, t, QStringLiteral("gvEngellilikOran"), QStringLiteral("0"));
     for (const char16_t* ad : {u"hgv", u"aUIstisnaGV", u"gvKesinti", u"aUIstisnaDV", u"damgaVKesinti"})
         oge(y, t, QString::fromUtf16(ad), QStringLiteral("0"));
@@ -245,14 +297,18 @@ void MuhsgkSonunuYaz(TextFileWriter& y, const BeyannameBilgisi& b)
     y.writeLine(QStringLiteral("</beyanname>"));
 }
 
-TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek)
+TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* denetim)
 {
     TextFileWriter y(bicim(TextEncoding::Iso88599));
     y.reserve(2048 + istek.satirlar.size() * 1100);
+    if (denetim)
+        MuhsgkBasligiDenetle(*denetim, istek.beyanname);
     MuhsgkBasiniYaz(y, istek.beyanname, istek.yil, istek.ay);
     for (const QStringList& s : istek.satirlar)
-        if (isaretli(s))
+        if (isaretli(s)) {
+            satirDenetle(denetim, s, xmlHucreleri());
             MuhsgkCalisaniYaz(y, s, istek);
+        }
     MuhsgkSonunuYaz(y, istek.beyanname);
     return y;
 }
@@ -318,13 +374,15 @@ QString MuhsgkTxtSatiri(const QStringList& s, const MuhsgkIstegi& istek)
     return alanlar.join(u'\t');
 }
 
-TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek)
+TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* denetim)
 {
     TextFileWriter y(bicim(TextEncoding::Cp1254));
     y.reserve(istek.satirlar.size() * 260);
     for (const QStringList& s : istek.satirlar)
-        if (isaretli(s))
+        if (isaretli(s)) {
+            satirDenetle(denetim, s, txtHucreleri());
             y.writeLine(MuhsgkTxtSatiri(s, istek));
+        }
     return y;
 }
 
@@ -387,6 +445,13 @@ bool kaydet(const TextFileWriter& dosya, const QString& yol)
     return false;
 }
 
+// After the file stands: the values whose characters the code page lacked.
+void degisenleriBildir(const DosyaDenetimi& d)
+{
+    if (const QString degisen = d.degisenlerNotu(); !degisen.isEmpty())
+        uyar(degisen);
+}
+
 // The header data, or nothing after the error box.
 bool basligiOku(MuhsgkIstegi& istek, const QString& rutin)
 {
@@ -431,14 +496,21 @@ bool MuhsgkXmlDosyasiYaz(MuhsgkIstegi istek, int pencereYili, int pencereAyi)
         uyar(klasor + QStringLiteral(" klasörü oluşturulamadı. Dosya oluşturulmadı."));
         return false;
     }
+    DosyaDenetimi denetim(TextEncoding::Iso88599);
+    const TextFileWriter dosya = MuhsgkXmlOlustur(istek, &denetim);
+    if (denetim.reddedildi()) {
+        uyar(denetim.red());
+        return false;
+    }
     const QString yol = ui::dialogs().saveFile(QStringLiteral("XML Dosyasını Kaydet"), onerilen,
                                                QStringLiteral("XML Dosyaları (*.xml)"));
     if (yol.isEmpty())
         return false;
-    if (!kaydet(MuhsgkXmlOlustur(istek), yol))
+    if (!kaydet(dosya, yol))
         return false;
     ui::messageBox(yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."), ui::Buttons::Ok,
                    ui::Icon::Information, QStringLiteral("Açıklama"));
+    degisenleriBildir(denetim);
     return true;
 }
 
@@ -447,15 +519,22 @@ bool MuhsgkTxtDosyasiYaz(MuhsgkIstegi istek, int islemAyi)
     ui::BusyCursor bekle;
     if (!basligiOku(istek, QStringLiteral("TXT_BEYANNAME_HAZIRLA")))
         return false;
+    DosyaDenetimi denetim(TextEncoding::Cp1254);
+    const TextFileWriter dosya = MuhsgkTxtOlustur(istek, &denetim);
+    if (denetim.reddedildi()) {
+        uyar(denetim.red());
+        return false;
+    }
     const QString yol = ui::dialogs().saveFile(QStringLiteral("TXT Dosyasını Kaydet"), MuhsgkTxtDosyaAdi(islemAyi),
                                                QStringLiteral("Metin Dosyaları (*.TXT *.txt)"));
     if (yol.isEmpty())
         return false;
-    if (!kaydet(MuhsgkTxtOlustur(istek), yol))
+    if (!kaydet(dosya, yol))
         return false;
     ui::messageBox(yol + QStringLiteral("\n İSİMLİ TXT DOSYASI HAZIRLANMIŞTIR.\n\n Beyanname Programından (ebyn "
                                         "Programı)\n Excel'den Aktarım İşlemini Yapabilirsiniz."),
                    ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Açıklama"));
+    degisenleriBildir(denetim);
     return true;
 }
 

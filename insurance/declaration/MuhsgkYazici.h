@@ -10,7 +10,9 @@
 //
 // Bytes: CR LF line ends, TAB indents, one element per line; element values cut to their width,
 // then escaped (all five XML special characters). A character the code page cannot hold is
-// written as "?". Both files are written through a temporary file renamed into place.
+// written as "?" and the students and columns so changed are named once the file stands; a
+// control character in a written value refuses the file before the save dialog (DosyaDenetimi).
+// Both files are written through a temporary file renamed into place.
 #pragma once
 
 #include "core/lib/TextFileWriter.h"
@@ -63,8 +65,11 @@ void MuhsgkIsyeriKoduYaz(TextFileWriter& y, int sekme, const QString& kurumSgkNo
 void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& satir, const MuhsgkIstegi& istek);
 // "</sgkCalisanBilgileri>" to the end: the workplace data of "ekler" and the closing tags.
 void MuhsgkSonunuYaz(TextFileWriter& y, const BeyannameBilgisi& b);
-// The whole XML file of the request.
-TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek);
+class DosyaDenetimi;
+// The header data's values that the XML file writes, checked as the file's values are.
+void MuhsgkBasligiDenetle(DosyaDenetimi& denetim, const BeyannameBilgisi& b);
+// The whole XML file of the request; with `denetim` the written values are checked.
+TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* denetim = nullptr);
 
 // --- the text file ---------------------------------------------------------------------------
 // The fields of the job entry and exit and of the missing days shared by the text files: entry day
@@ -75,7 +80,7 @@ QStringList MuhsgkTxtGirisCikisAlanlari(const QString& giris, const QString& cik
                                         int eksikGun, const QString& eksikGunNedeni);
 // The 36 fields of a student row, without the line end.
 QString MuhsgkTxtSatiri(const QStringList& satir, const MuhsgkIstegi& istek);
-TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek);
+TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* denetim = nullptr);
 // "EBYANNAME__05.TXT" for the working month 5.
 QString MuhsgkTxtDosyaAdi(int islemAyi);
 

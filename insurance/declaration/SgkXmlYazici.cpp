@@ -1,5 +1,6 @@
 #include "insurance/declaration/SgkXmlYazici.h"
 
+#include "core/lib/DosyaDenetimi.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
@@ -65,16 +66,25 @@ private:
     QString m_metin;
 };
 
-void isyeriYaz(TextFileWriter& y, const EBildirgeIsyeri& isyeri)
+void isyeriYaz(TextFileWriter& y, const EBildirgeIsyeri& isyeri, DosyaDenetimi* d)
 {
     const QString no = TiresizKurumNumarasi(isyeri.kurumNumarasi);
+    // The first line is cut to its width, the second follows it whole.
+    const QString adres = isyeri.adres1.left(50) + u' ' + isyeri.adres2;
+    if (d) {
+        d->sahip(QStringLiteral("Okul bilgilerindeki"));
+        d->denetle(no, QStringLiteral("SGK İşyeri Sicil No"));
+        d->denetle(isyeri.unvan.left(50), QStringLiteral("Okul Adı"));
+        d->denetle(adres, QStringLiteral("Okul Adresi"));
+        d->denetle(isyeri.vergiNo, QStringLiteral("Kurum Vergi No"));
+    }
     Nitelikler n(y);
     n.ekle(QStringLiteral("<ISYERI "))
         .bosluklu(QStringLiteral("ISYERISICIL"), no.left(21))
         .bosluklu(QStringLiteral("KONTROLNO"), no.right(2))
         .bosluklu(QStringLiteral("ISYERIARACINO"), QStringLiteral("000"))
         .bosluklu(QStringLiteral("ISYERIUNVAN"), isyeri.unvan, 50)
-        .bosluklu(QStringLiteral("ISYERIADRES"), isyeri.adres1 + u' ' + isyeri.adres2, 50);
+        .bosluklu(QStringLiteral("ISYERIADRES"), adres);
     if (!isyeri.vergiNo.isEmpty())
         n.sade(QStringLiteral("ISYERIVERGINO"), isyeri.vergiNo);
     n.ekle(QStringLiteral("/>"));
@@ -97,9 +107,24 @@ void bordroYaz(TextFileWriter& y, const EBildirgeIstegi& istek, EBildirgeDuzeni 
     y.writeLine(n.metin(), 1);
 }
 
-void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDuzeni duzen)
+// The cells a SIGORTALI element writes, as it writes them.
+const QList<YazilanHucre>& sigortaliHucreleri()
+{
+    static const QList<YazilanHucre> h{{TcKimlikNo, 11},          {Adi, 18},
+                                       {Soyadi, 18},              {IlkSoyadi, 18},
+                                       {IseGiris, 5, false},      {IstenCikis, 5, false},
+                                       {EksikGunNedeni, 2, false}, {IstenCikisNedeni, 2, false},
+                                       {MeslekKodu}};
+    return h;
+}
+
+void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDuzeni duzen, DosyaDenetimi* d)
 {
     const bool v2 = duzen == EBildirgeDuzeni::V2;
+    if (d) {
+        d->sahip(OgrenciSahibi(hucre(s, OgrenciNo), hucre(s, Adi), hucre(s, Soyadi)));
+        d->satiriDenetle(s, sigortaliHucreleri(), beyanname::kolon::Basliklar());
+    }
     Nitelikler n(y);
     n.ekle(QStringLiteral("<SIGORTALI "))
         .bosluklu(QStringLiteral("SIRA"), QString::number(sira))
@@ -294,7 +319,7 @@ QString EBildirgeDosyaAdi(int islemYili, int islemAyi, const QString& turKodu)
     return QStringLiteral("EBILDIRGE_%1%2_%3.XML").arg(islemYili).arg(ikiHane(islemAyi), turKodu);
 }
 
-TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen)
+TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, DosyaDenetimi* denetim)
 {
     TextFileWriter y(bicim(duzen));
     qsizetype satirSayisi = 0;
@@ -305,16 +330,20 @@ TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni
     y.writeXmlDeclaration();
     y.writeLine(duzen == EBildirgeDuzeni::V2 ? QStringLiteral("<AYLIKBILDIRGELER VER=\"2\">")
                                              : QStringLiteral("<AYLIKBILDIRGELER>"));
-    isyeriYaz(y, istek.isyeri);
+    isyeriYaz(y, istek.isyeri, denetim);
     bordroYaz(y, istek, duzen);
     for (const EBildirgeBelgesi& b : istek.belgeler) {
+        if (denetim) {
+            denetim->sahip(QStringLiteral("Belge türleri tablosunda %1 belge türünün").arg(b.belgeTuru));
+            denetim->denetle(b.kanunNo, QStringLiteral("Kanun No"));
+        }
         y.writeLine(QStringLiteral("<BILDIRGELER ") + y.xmlAttribute(QStringLiteral("BELGETURU"), b.belgeTuru) + u' ' +
                         y.xmlAttribute(QStringLiteral("KANUN"), b.kanunNo) + u'>',
                     1);
         y.writeLine(QStringLiteral("<SIGORTALILAR>"), 2);
         for (qsizetype j = 0; j < b.satirlar.size(); ++j)
             if (isaretli(b.satirlar.at(j)))
-                sigortaliYaz(y, b.satirlar.at(j), static_cast<int>(j + 1), duzen);
+                sigortaliYaz(y, b.satirlar.at(j), static_cast<int>(j + 1), duzen, denetim);
         y.writeLine(QStringLiteral("</SIGORTALILAR>"), 2);
         y.writeLine(QStringLiteral("</BILDIRGELER>"), 1);
     }
@@ -378,13 +407,20 @@ EBildirgeSonucu EBildirgeDosyasiYaz(const EBildirgeIstegi& istek, EBildirgeDuzen
     EBildirgeSonucu sonuc;
     const OturumBilgisi& o = oturum();
     ui::BusyCursor bekle;
+    // A value the file cannot carry is told before the clerk chooses where the file goes.
+    DosyaDenetimi denetim(bicim(duzen).encoding);
+    const TextFileWriter dosya = EBildirgeXmlOlustur(istek, duzen, &denetim);
+    if (denetim.reddedildi()) {
+        sonuc.durum = EBildirgeDurumu::Reddedildi;
+        ui::messageBox(denetim.red(), ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return sonuc;
+    }
     const QString ad = EBildirgeDosyaAdi(o.gIslemYili, o.gIslemAyi, turKodu);
     sonuc.yol = ui::dialogs().saveFile(QStringLiteral("XML Dosyasını Kaydet"), ad,
                                        QStringLiteral("XML Dosyaları (*.XML *.xml)"));
     if (sonuc.yol.isEmpty())
         return sonuc;
 
-    const TextFileWriter dosya = EBildirgeXmlOlustur(istek, duzen);
     const QString yazilmadi = QStringLiteral("\n\nXML dosyası yazılmadı.");
     try {
         if (const QString red = NedenleriKaydet(EBildirgeNedenleri(istek)); !red.isEmpty()) {
@@ -412,6 +448,8 @@ EBildirgeSonucu EBildirgeDosyasiYaz(const EBildirgeIstegi& istek, EBildirgeDuzen
     sonuc.durum = EBildirgeDurumu::Yazildi;
     ui::messageBox(sonuc.yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."), ui::Buttons::Ok,
                    ui::Icon::Information, QStringLiteral("Açıklama"));
+    if (const QString degisen = denetim.degisenlerNotu(); !degisen.isEmpty())
+        ui::messageBox(degisen, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
     return sonuc;
 }
 

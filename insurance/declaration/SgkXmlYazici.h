@@ -5,7 +5,9 @@
 //
 // Bytes: CR LF line ends, TAB indents, one element per line; each layout's attribute order and
 // blanks; every quoted value cut to its width, then its five XML special characters written as
-// entity references. A character the old layout's code page cannot hold is written as "?".
+// entity references. A character the old layout's code page cannot hold is written as "?", and
+// the students and columns so changed are named once the file stands; a control character in
+// a written value refuses the file before anything is asked or written (DosyaDenetimi).
 //
 // The school's registration number may be stored with dashes: they are dropped before its
 // pieces are cut, so a dashed number gives the undashed one's file.
@@ -77,8 +79,12 @@ QString IthalatTutari(const QString& hucre);
 // code, or "TUMU" for all types.
 QString EBildirgeDosyaAdi(int islemYili, int islemAyi, const QString& turKodu);
 
-// The composed file: its bytes are in the writer (bytes(), save()).
-TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen);
+class DosyaDenetimi;
+
+// The composed file: its bytes are in the writer (bytes(), save()). With `denetim` every written
+// value from the grids and the school settings is checked as it goes in.
+TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen,
+                                   DosyaDenetimi* denetim = nullptr);
 
 // The reasons of one written row, as they are stored back.
 struct NedenKaydi {
@@ -101,6 +107,7 @@ QString NedenleriKaydet(const QList<NedenKaydi>& kayitlar);
 
 enum class EBildirgeDurumu {
     Vazgecildi, // the save dialog was cancelled
+    Reddedildi, // a written value holds a control character: nothing asked, nothing written
     YetkiYok,   // a school lacks the write right: nothing written
     Yazilamadi, // a reason or the file could not be written: no new file
     Yazildi,

@@ -4,6 +4,7 @@
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
@@ -24,14 +25,6 @@
 namespace nuvri {
 
 namespace {
-
-QPushButton* dugme(QWidget* sahip, const char* ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, sahip);
-    d->setObjectName(QString::fromUtf8(ad));
-    d->setAutoDefault(false);
-    return d;
-}
 
 grid::SpreadGrid* izgara(QWidget* sahip, const char* ad, const QStringList& basliklar)
 {
@@ -68,10 +61,11 @@ Frm_SGK_Hesap_Iptali::Frm_SGK_Hesap_Iptali(QWidget* parent) : QDialog(parent)
         cift->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_ayYil = new QLabel(this);
     m_ayYil->setObjectName(QStringLiteral("LBL_AY_YIL"));
-    QPushButton* aySec = dugme(this, "cmdAySec", QStringLiteral("Ay Seç"));
-    QPushButton* goster = dugme(this, "CMD_GOSTER", QStringLiteral("Öğrencileri Göster"));
-    QPushButton* kayit = dugme(this, "CMD_KAYIT", QStringLiteral("İşaretli Öğrencilerin SGK Hesabını İptal Et"));
-    QPushButton* cikis = dugme(this, "CMD_CIKIS", QStringLiteral("Ç&ıkış (Esc)"));
+    QPushButton* aySec = DugmeOlustur(this, QStringLiteral("Ay Seç"), QStringLiteral("cmdAySec"));
+    QPushButton* goster = DugmeOlustur(this, QStringLiteral("Öğrencileri Göster"), QStringLiteral("CMD_GOSTER"));
+    QPushButton* kayit = DugmeOlustur(this, QStringLiteral("İşaretli Öğrencilerin SGK Hesabını İptal Et"),
+                                      QStringLiteral("CMD_KAYIT"));
+    QPushButton* cikis = DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("CMD_CIKIS"));
 
     auto* sol = new QVBoxLayout;
     sol->addWidget(m_siniflar, 1);

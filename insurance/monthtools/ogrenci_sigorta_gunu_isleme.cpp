@@ -4,6 +4,7 @@
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/FrmAySecimi.h"
 #include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
@@ -30,14 +31,6 @@
 namespace nuvri {
 
 namespace {
-
-QPushButton* dugme(QWidget* sahip, const char* ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, sahip);
-    d->setObjectName(QString::fromUtf8(ad));
-    d->setAutoDefault(false);
-    return d;
-}
 
 void basliklar(grid::SpreadGrid* izgara, const QStringList& adlar)
 {
@@ -105,12 +98,13 @@ ogrenci_sigorta_gunu_isleme::ogrenci_sigorta_gunu_isleme(QWidget* parent) : QDia
 
     m_fraHesap = new QGroupBox(this);
     m_fraHesap->setObjectName(QStringLiteral("FraHesap"));
-    QPushButton* aySec = dugme(m_fraHesap, "cmdAySec", QStringLiteral("Ay Seç"));
-    QPushButton* hataGoster = dugme(m_fraHesap, "cmdHataGoster", QStringLiteral("SGK Hesabı Yapılamayan Öğrenciler"));
+    QPushButton* aySec = DugmeOlustur(m_fraHesap, QStringLiteral("Ay Seç"), QStringLiteral("cmdAySec"));
+    QPushButton* hataGoster = DugmeOlustur(m_fraHesap, QStringLiteral("SGK Hesabı Yapılamayan Öğrenciler"),
+                                           QStringLiteral("cmdHataGoster"));
     m_gunSayisi = new QLineEdit(m_fraHesap);
     m_gunSayisi->setObjectName(QStringLiteral("txtAygunSayisi"));
     m_gunSayisi->setReadOnly(true);
-    QPushButton* hesapListe = dugme(m_fraHesap, "cmdHesapListe", QStringLiteral("&Liste Al"));
+    QPushButton* hesapListe = DugmeOlustur(m_fraHesap, QStringLiteral("&Liste Al"), QStringLiteral("cmdHesapListe"));
     auto* fraSira = new QGroupBox(QStringLiteral("Sıralama"), m_fraHesap);
     fraSira->setObjectName(QStringLiteral("FraSira"));
     m_sinif = new QCheckBox(QStringLiteral("Sınıf Bazında"), fraSira);
@@ -122,7 +116,7 @@ ogrenci_sigorta_gunu_isleme::ogrenci_sigorta_gunu_isleme(QWidget* parent) : QDia
     m_adi->setObjectName(QStringLiteral("OpAdi"));
     m_soyadi = new QRadioButton(QStringLiteral("Soyad"), fraSira);
     m_soyadi->setObjectName(QStringLiteral("OpSoyadi"));
-    QPushButton* cikis = dugme(m_fraHesap, "cmdCikis", QStringLiteral("Ç&ıkış"));
+    QPushButton* cikis = DugmeOlustur(m_fraHesap, QStringLiteral("Ç&ıkış"), QStringLiteral("cmdCikis"));
 
     m_hesap = new grid::SpreadGrid(this);
     m_hesap->setObjectName(QStringLiteral("SpHesap"));
@@ -143,8 +137,8 @@ ogrenci_sigorta_gunu_isleme::ogrenci_sigorta_gunu_isleme(QWidget* parent) : QDia
     m_hata->setObjectName(QStringLiteral("SpHata"));
     basliklar(m_hata, {QStringLiteral("Öğrenci No"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
                        QStringLiteral("Sınıf"), QStringLiteral("Açıklama")});
-    QPushButton* kapat = dugme(m_fraHata, "cmdKapat", QStringLiteral("Kapat"));
-    QPushButton* hataListe = dugme(m_fraHata, "cmdHataListe", QStringLiteral("Liste Al"));
+    QPushButton* kapat = DugmeOlustur(m_fraHata, QStringLiteral("Kapat"), QStringLiteral("cmdKapat"));
+    QPushButton* hataListe = DugmeOlustur(m_fraHata, QStringLiteral("Liste Al"), QStringLiteral("cmdHataListe"));
     m_fraHata->setVisible(false);
 
     auto* siraDuzen = new QHBoxLayout(fraSira);

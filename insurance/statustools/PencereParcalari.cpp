@@ -1,20 +1,13 @@
 #include "insurance/statustools/PencereParcalari.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
 
 namespace nuvri::sgkaraclari {
-
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(ad);
-    d->setAutoDefault(false);
-    return d;
-}
 
 grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar,
                          const QList<double>& genislik, bool isaretSutunu)
@@ -26,8 +19,8 @@ QStackedWidget* isaretCifti(QWidget* ust, const QString& secAdi, const QString& 
                             int kolon)
 {
     auto* yigin = new QStackedWidget(ust);
-    QPushButton* sec = dugme(yigin, secAdi, QStringLiteral("Tümünü Seç"));
-    QPushButton* kaldir = dugme(yigin, kaldirAdi, QStringLiteral("Seçimi Kaldır"));
+    QPushButton* sec = DugmeOlustur(yigin, QStringLiteral("Tümünü Seç"), secAdi);
+    QPushButton* kaldir = DugmeOlustur(yigin, QStringLiteral("Seçimi Kaldır"), kaldirAdi);
     yigin->addWidget(sec);
     yigin->addWidget(kaldir);
     const auto isaretle = [g, kolon](const QString& isaret) {

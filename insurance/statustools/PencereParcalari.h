@@ -16,8 +16,6 @@ class SpreadGrid;
 
 namespace nuvri::sgkaraclari {
 
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik);
-
 // A grid with the given headings and widths, every column static; with `isaretSutunu` the
 // first column is a check column.
 grid::SpreadGrid* izgara(QWidget* ust, const QString& ad, const QStringList& basliklar,

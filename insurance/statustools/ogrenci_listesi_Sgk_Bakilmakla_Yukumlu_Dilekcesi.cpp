@@ -2,6 +2,7 @@
 #include "insurance/statustools/ogrenci_listesi_Sgk_Bakilmakla_Yukumlu_Dilekcesi.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "insurance/statustools/PencereParcalari.h"
 #include "core/report/RaporOnizleme.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -52,7 +53,7 @@ ogrenci_listesi_Sgk_Bakilmakla_Yukumlu_Dilekcesi::ogrenci_listesi_Sgk_Bakilmakla
 
     m_ayrilan = new QCheckBox(QStringLiteral("Ayrılan Öğrenciler de çıksın."), this);
     m_ayrilan->setObjectName(QStringLiteral("Chk_Ayrilan"));
-    QPushButton* goster = sgkaraclari::dugme(this, QStringLiteral("Command2"), QStringLiteral("&Öğrenci Göster"));
+    QPushButton* goster = DugmeOlustur(this, QStringLiteral("&Öğrenci Göster"), QStringLiteral("Command2"));
 
     auto* siralama = new QGroupBox(QStringLiteral("Sıralama"), this);
     siralama->setObjectName(QStringLiteral("Frame2"));
@@ -83,8 +84,8 @@ ogrenci_listesi_Sgk_Bakilmakla_Yukumlu_Dilekcesi::ogrenci_listesi_Sgk_Bakilmakla
     m_tarih->setObjectName(QStringLiteral("wliste_tarihi"));
     m_tarih->setMaxLength(10);
     m_tarih->setMaximumWidth(100);
-    QPushButton* listeAl = sgkaraclari::dugme(this, QStringLiteral("devam"), QStringLiteral("&Liste Al"));
-    QPushButton* cikis = sgkaraclari::dugme(this, QStringLiteral("Command1_0"), QStringLiteral("Ç&ıkış (Esc)"));
+    QPushButton* listeAl = DugmeOlustur(this, QStringLiteral("&Liste Al"), QStringLiteral("devam"));
+    QPushButton* cikis = DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("Command1_0"));
 
     auto* sol = new QVBoxLayout;
     sol->addWidget(sinifCifti);

@@ -2,6 +2,7 @@
 #include "insurance/statustools/sigortaliste_toplu.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "insurance/statustools/PencereParcalari.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/SystemHelpers.h"
@@ -51,7 +52,7 @@ sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
     m_isletme = new QComboBox(this);
     m_isletme->setObjectName(QStringLiteral("Combo1"));
     m_isletme->setMinimumWidth(360);
-    QPushButton* aySec = sgkaraclari::dugme(this, QStringLiteral("cmdAySec"), QStringLiteral("Ay Seç"));
+    QPushButton* aySec = DugmeOlustur(this, QStringLiteral("Ay Seç"), QStringLiteral("cmdAySec"));
     m_secilenAy = new QLabel(this);
     m_secilenAy->setObjectName(QStringLiteral("SECILEN_AY"));
     m_yil = new QLineEdit(this);
@@ -89,10 +90,12 @@ sigortaliste_toplu::sigortaliste_toplu(QWidget* parent) : QDialog(parent)
                       QStringLiteral("%1,5"), QStringLiteral("% 4,0")},
                      {8, 12, 12, 12, 4, 10, 6, 6, 6, 8, 10, 10, 8, 8}, false);
 
-    QPushButton* goster = sgkaraclari::dugme(this, QStringLiteral("Command4"), QStringLiteral("&Liste Alımı için Öğrenci Göster"));
-    QPushButton* listeAl = sgkaraclari::dugme(this, QStringLiteral("Command2"), QStringLiteral("&Liste Al"));
-    m_ogrenciSec = sgkaraclari::dugme(this, QStringLiteral("Command3"), QStringLiteral("&Öğrenci Seç (Sadece Bilgisini Görmek için)"));
-    QPushButton* cikis = sgkaraclari::dugme(this, QStringLiteral("Command1_0"), QStringLiteral("Ç&ıkış (Esc)"));
+    QPushButton* goster = DugmeOlustur(this, QStringLiteral("&Liste Alımı için Öğrenci Göster"),
+                                       QStringLiteral("Command4"));
+    QPushButton* listeAl = DugmeOlustur(this, QStringLiteral("&Liste Al"), QStringLiteral("Command2"));
+    m_ogrenciSec = DugmeOlustur(this, QStringLiteral("&Öğrenci Seç (Sadece Bilgisini Görmek için)"),
+                                QStringLiteral("Command3"));
+    QPushButton* cikis = DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("Command1_0"));
 
     m_uyari = new QGroupBox(QStringLiteral("UYARI !!!"), this);
     m_uyari->setObjectName(QStringLiteral("Frame4"));

@@ -2,6 +2,7 @@
 #include "insurance/statustools/toplu_ogrenciyukumluluk.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "insurance/statustools/PencereParcalari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -49,10 +50,11 @@ toplu_ogrenciyukumluluk::toplu_ogrenciyukumluluk(QWidget* parent) : QDialog(pare
     QStackedWidget* alanCifti = sgkaraclari::isaretCifti(this, QStringLiteral("SelectAlan"), QStringLiteral("DeselectAlan"), m_alanlar);
     QStackedWidget* ogrenciCifti =
         sgkaraclari::isaretCifti(this, QStringLiteral("SelectOgrenci"), QStringLiteral("DeselectOgrenci"), m_ogrenciler);
-    m_goster = sgkaraclari::dugme(this, QStringLiteral("Command2"), QStringLiteral("&Öğrenci Göster"));
-    QPushButton* hesapla = sgkaraclari::dugme(this, QStringLiteral("cmdYukumlulukHesapla"), QStringLiteral("Yükümlülük Hesapla"));
-    QPushButton* kaydet = sgkaraclari::dugme(this, QStringLiteral("Command1_9"), QStringLiteral("&Kaydet"));
-    QPushButton* cikis = sgkaraclari::dugme(this, QStringLiteral("Command1_0"), QStringLiteral("Ç&ıkış (Esc)"));
+    m_goster = DugmeOlustur(this, QStringLiteral("&Öğrenci Göster"), QStringLiteral("Command2"));
+    QPushButton* hesapla = DugmeOlustur(this, QStringLiteral("Yükümlülük Hesapla"),
+                                        QStringLiteral("cmdYukumlulukHesapla"));
+    QPushButton* kaydet = DugmeOlustur(this, QStringLiteral("&Kaydet"), QStringLiteral("Command1_9"));
+    QPushButton* cikis = DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("Command1_0"));
 
     auto* not_ = new QLabel(QStringLiteral(
         "Öğrenci bakılmakla yükümlü ise seçim kutusu işaretlenir. Belge türü 07 yada (22) . Eğer 19 yaşını "
@@ -78,7 +80,7 @@ toplu_ogrenciyukumluluk::toplu_ogrenciyukumluluk(QWidget* parent) : QDialog(pare
         "c) Yaşına bakılmaksızın malul olduğu Kurumca tespit edilen ve evli olmayan çocukları,\n"
         "..."), m_yonetmelik);
     bent->setObjectName(QStringLiteral("Label3"));
-    QPushButton* kapat = sgkaraclari::dugme(m_yonetmelik, QStringLiteral("cmdKapat"), QStringLiteral("Kapat"));
+    QPushButton* kapat = DugmeOlustur(m_yonetmelik, QStringLiteral("Kapat"), QStringLiteral("cmdKapat"));
     auto* yonetmelikDuzeni = new QVBoxLayout(m_yonetmelik);
     yonetmelikDuzeni->addWidget(madde);
     yonetmelikDuzeni->addWidget(bent);

@@ -1,5 +1,6 @@
 #include "jobnotice/bulk/BildirimDosyasi.h"
 
+#include "core/lib/DosyaDenetimi.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/SingleByteCodec.h"
 #include "core/lib/TextFileWriter.h"
@@ -43,22 +44,10 @@ TextFileFormat sgkBicimi()
 // Why the value cannot stand in the file; empty when it can.
 QString yazilamamaNedeni(const QString& deger)
 {
-    bool sade = true;
-    for (const QChar c : deger) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F)
-            return QStringLiteral("XML dosyasında bulunamayan bir denetim karakteri içeriyor.");
-        sade = sade && u < 0x80;
-    }
-    int degisen = 0;
-    if (sade || (encodeSingleByte(SingleByteCodePage::Iso88599, deger, &degisen), degisen == 0))
-        return QString();
-    for (qsizetype i = 0; i < deger.size(); ++i) {
-        const QString karakter = deger.at(i).isHighSurrogate() ? deger.mid(i, 2) : QString(deger.at(i));
-        encodeSingleByte(SingleByteCodePage::Iso88599, karakter, &degisen);
-        if (degisen > 0 || deger.at(i).isSurrogate())
-            return QStringLiteral("\"%1\" karakteri ISO-8859-9 karakter kümesinde yok.").arg(karakter);
-    }
+    if (!DenetimKarakteri(deger).isEmpty())
+        return QStringLiteral("XML dosyasında bulunamayan bir denetim karakteri içeriyor.");
+    if (const QString eksik = firstUnmappable(SingleByteCodePage::Iso88599, deger); !eksik.isEmpty())
+        return QStringLiteral("\"%1\" karakteri ISO-8859-9 karakter kümesinde yok.").arg(eksik);
     return QString();
 }
 
@@ -130,8 +119,7 @@ const QString& baslik(int k)
 
 QString ogrenciSahibi(const BildirimSatiri& s)
 {
-    return QStringLiteral("%1 numaralı %2 %3 öğrencisinin")
-        .arg(s.hucre(kolon::OgrenciNo).trimmed(), s.hucre(kolon::Adi).trimmed(), s.hucre(kolon::Soyadi).trimmed());
+    return OgrenciSahibi(s.hucre(kolon::OgrenciNo), s.hucre(kolon::Adi), s.hucre(kolon::Soyadi));
 }
 
 // dd.mm.yyyy as yyyy-mm-dd; nothing when the cell holds no date.

@@ -8,7 +8,6 @@
 #include "insurance/statustools/PencereParcalari.h"
 #include "jobnotice/bulk/BildirimSatiri.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,7 +100,6 @@ Frm_IseGirisCikisXML::Frm_IseGirisCikisXML(QWidget* parent) : QDialog(parent)
     m_liste->setMaxCols(Sayi);
     m_liste->hide();
 
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1280, 820);
 }
 

@@ -24,14 +24,6 @@ namespace nuvri {
 
 namespace {
 
-QPushButton* dugme(QWidget* ust, const char* ad, const QString& metin)
-{
-    auto* d = new QPushButton(metin, ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setAutoDefault(true);
-    return d;
-}
-
 }  // namespace
 
 Frm_SGK_XML_Gonder::Frm_SGK_XML_Gonder(QWidget* parent) : QDialog(parent)
@@ -50,10 +42,10 @@ Frm_SGK_XML_Gonder::Frm_SGK_XML_Gonder(QWidget* parent) : QDialog(parent)
     auto* islemler = new QGroupBox(this);
     islemler->setObjectName(QStringLiteral("FRA_ISLEMLER"));
     auto* islemDuzeni = new QHBoxLayout(islemler);
-    m_anaSayfa = dugme(islemler, "CmdAnaSayfa", QStringLiteral("Ana Sayfa"));
-    m_sifre = dugme(islemler, "CmdSifreGirisi", QStringLiteral("Şifre Girişi"));
-    m_aktar = dugme(islemler, "CmdAktar", QStringLiteral("XML YÜKLE"));
-    m_cikis = dugme(islemler, "CmdCikis", QStringLiteral("Çıkış"));
+    m_anaSayfa = DugmeOlustur(islemler, QStringLiteral("Ana Sayfa"), QStringLiteral("CmdAnaSayfa"));
+    m_sifre = DugmeOlustur(islemler, QStringLiteral("Şifre Girişi"), QStringLiteral("CmdSifreGirisi"));
+    m_aktar = DugmeOlustur(islemler, QStringLiteral("XML YÜKLE"), QStringLiteral("CmdAktar"));
+    m_cikis = DugmeOlustur(islemler, QStringLiteral("Çıkış"), QStringLiteral("CmdCikis"));
     for (QPushButton* d : {m_anaSayfa, m_sifre, m_aktar})
         islemDuzeni->addWidget(d);
     islemDuzeni->addStretch();

@@ -18,7 +18,6 @@
 #include "platform/browser/clsEOkul.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -131,7 +130,6 @@ Frm_IseGirisCikisIslemi::Frm_IseGirisCikisIslemi(QWidget* parent) : QDialog(pare
     // The working month matters to an exit only.
     m_aySec->hide();
     m_secilenAy->hide();
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1150, 780);
 }
 

@@ -1,8 +1,8 @@
 #include "jobnotice/eski/Frm_IseGirisCikisSabitler.h"
 
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -203,7 +203,6 @@ Frm_IseGirisCikisSabitler::Frm_IseGirisCikisSabitler(QWidget* parent) : QDialog(
         if (secili)
             degisti();
     });
-    EnterOdaktakiDugmeyeBasar(this);
     m_kaydet->setEnabled(false);
 }
 

@@ -31,14 +31,6 @@ const QString kBaslik = QStringLiteral("Açıklama");
 const QString kIsaretsiz = QStringLiteral("Tümü İşaretsiz");
 const QString kIsaretli = QStringLiteral("Tümü İşaretli");
 
-QPushButton* dugme(QWidget* ust, const char* ad, const QString& metin)
-{
-    auto* d = new QPushButton(metin, ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setAutoDefault(true);
-    return d;
-}
-
 QLineEdit* tarihKutusu(QWidget* ust, const char* ad)
 {
     auto* k = new QLineEdit(ust);
@@ -120,13 +112,13 @@ Frm_IseGirisCikisOgrenciSecimi::Frm_IseGirisCikisOgrenciSecimi(QWidget* parent) 
          QStringLiteral("Önceki İşlem Tarihi")},
         {4, 10, 14, 14, 8, 18, 18, 14, 18, 8, 17, 18}, true);
 
-    m_okulGoster = dugme(this, "CmdOkulGoster", QStringLiteral("Okul Bilgileri Göster"));
-    m_sinifIsaret = dugme(this, "CmdSinifIsaret", kIsaretsiz);
-    m_alanIsaret = dugme(this, "CmdAlanIsaret", kIsaretsiz);
-    m_ogrIsaret = dugme(this, "CmdOgrIsaret", kIsaretsiz);
-    m_ogrGoster = dugme(this, "CmdOgrGoster", QStringLiteral("Öğrencileri Göster"));
-    m_aktar = dugme(this, "CmdOgrAktar", QStringLiteral("Öğrencileri Önceki Ekrana Aktar"));
-    m_cikis = dugme(this, "CmdCikis", QStringLiteral("Çıkış"));
+    m_okulGoster = DugmeOlustur(this, QStringLiteral("Okul Bilgileri Göster"), QStringLiteral("CmdOkulGoster"));
+    m_sinifIsaret = DugmeOlustur(this, kIsaretsiz, QStringLiteral("CmdSinifIsaret"));
+    m_alanIsaret = DugmeOlustur(this, kIsaretsiz, QStringLiteral("CmdAlanIsaret"));
+    m_ogrIsaret = DugmeOlustur(this, kIsaretsiz, QStringLiteral("CmdOgrIsaret"));
+    m_ogrGoster = DugmeOlustur(this, QStringLiteral("Öğrencileri Göster"), QStringLiteral("CmdOgrGoster"));
+    m_aktar = DugmeOlustur(this, QStringLiteral("Öğrencileri Önceki Ekrana Aktar"), QStringLiteral("CmdOgrAktar"));
+    m_cikis = DugmeOlustur(this, QStringLiteral("Çıkış"), QStringLiteral("CmdCikis"));
 
     m_tescil0722 = new QCheckBox(QStringLiteral("07-22-49"), this);
     m_tescil0722->setObjectName(QStringLiteral("chk_TescilTuru_0"));

@@ -1,5 +1,6 @@
 #include "jobnotice/kit/KitIslemleri.h"
 
+#include "core/lib/FileHelpers.h"
 #include "jobnotice/kit/BekleyenIslemler.h"
 #include "platform/archive/Archive.h"
 #include "platform/net/Download.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTime>
 
 #include <cerrno>
@@ -70,17 +72,6 @@ bool altindaDosyaVar(const QString& klasor, const QString& ad)
     return false;
 }
 
-// Writes the file's content to its disk before it is moved into place.
-bool diskeYaz(const QString& yol)
-{
-    const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool tamam = ::fsync(fd) == 0;
-    ::close(fd);
-    return tamam;
-}
-
 bool tasi(const QString& kaynak, const QString& hedef)
 {
     return std::rename(QFile::encodeName(kaynak).constData(), QFile::encodeName(hedef).constData()) == 0;
@@ -121,7 +112,8 @@ bool KitIslemleri::AtomicReplaceInPlace(const QString& kaynak, const QString& he
         QFile::remove(yeni);
         return false;
     }
-    diskeYaz(yeni);
+    // The content is on the disk before the file is moved into place.
+    DiskeYaz(yeni);
     // One step: the destination is either the old file or the new one, never half of either.
     if (tasi(yeni, hedef))
         return true;
@@ -182,11 +174,15 @@ bool KitIslemleri::DosyaKilitliMi(const QString& yol)
 
 bool KitIslemleri::ExpandZipToFolder(const QString& arsiv, const QString& hedef, const QString& beklenenGirdi) const
 {
-    const QString sahne = m_ortam.geciciDosya(QStringLiteral("stage_%1").arg(QTime::currentTime().msecsSinceStartOfDay()));
+    // The staging folder is the call's own (made atomically, for this user alone): what is
+    // copied into the kit is only what the archive brought.
+    QTemporaryDir ozel(m_ortam.geciciDosya(QStringLiteral("stage-XXXXXX")));
+    const QString sahne = ozel.filePath(QStringLiteral("stage"));
     bool sonuc = false;
-    if (!QDir().mkpath(hedef)) {
-        GuncellemeLogYaz(QStringLiteral("HATA (ExpandZipToFolder): klasör oluşturulamadı: ") + hedef);
-    } else if (const archive::ExpandResult cikan = archive::expandFresh(arsiv, sahne); !cikan.ok) {
+    if (!ozel.isValid() || !QDir().mkpath(hedef)) {
+        GuncellemeLogYaz(QStringLiteral("HATA (ExpandZipToFolder): klasör oluşturulamadı: ") +
+                         (ozel.isValid() ? hedef : ozel.path()));
+    } else if (const archive::ExpandResult cikan = archive::expand(arsiv, sahne); !cikan.ok) {
         GuncellemeLogYaz(QStringLiteral("HATA: Arşiv çıkarılamadı: ") + cikan.error);
     } else if (!beklenenGirdi.isEmpty() && !QFileInfo::exists(sahne + u'/' + beklenenGirdi)
                && !altindaDosyaVar(sahne, beklenenGirdi)) {
@@ -197,7 +193,6 @@ bool KitIslemleri::ExpandZipToFolder(const QString& arsiv, const QString& hedef,
         sonuc = true;
     }
     ZipSil(arsiv);
-    KlasorSilZorla(sahne);
     return sonuc;
 }
 

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace nuvri::sigortakiti {
 
@@ -249,19 +250,25 @@ bool SigortaAktarim::kurulumuMenudenYap()
     BeklemeKapatici kapatici([this, acti] { m_bekleme->kapat(acti); });
     m_bekleme->metin(QStringLiteral("Kurulum paketi indiriliyor..."));
     const QString adres = m_ortam.sunucu + QStringLiteral("Pelvanor_Setup.zip");
-    const QString arsiv = m_ortam.geciciDosya(QStringLiteral("Pelvanor_Setup.zip"));
+    // A folder of this run's own, made atomically and open to this user alone, so that nobody
+    // else who can write into the temporary folder can prepare what runs. It stays, as the
+    // staging folder always did.
+    QTemporaryDir ozel(m_ortam.geciciDosya(QStringLiteral("SigortaAktarimVarmi-XXXXXX")));
+    ozel.setAutoRemove(false);
+    const QString arsiv = ozel.filePath(QStringLiteral("Pelvanor_Setup.zip"));
     net::HttpRequest istek;
     istek.url = adres;
     istek.localFiles = true;
     istek.followRedirects = true;
-    if (m_ortam.sunucu.isEmpty() || !net::download(istek, arsiv).ok) {
+    if (m_ortam.sunucu.isEmpty() || !ozel.isValid() || !net::download(istek, arsiv).ok) {
+        ozel.remove();
         m_bekleme->kapat(acti);
         mesaj(QStringLiteral("Dosya indirilemedi. İnternet bağlantınızı kontrol edin."), ui::Icon::Critical,
               QStringLiteral("İndirme Hatası"));
         return false;
     }
     if (QString neden; !imzaDogru(arsiv, adres, &neden)) {
-        QFile::remove(arsiv);
+        ozel.remove();
         m_bekleme->kapat(acti);
         mesaj(dogrulanamadiMetni(neden), ui::Icon::Critical, QStringLiteral("Doğrulama Hatası"));
         return false;
@@ -269,9 +276,9 @@ bool SigortaAktarim::kurulumuMenudenYap()
 
     m_bekleme->adim();
     m_bekleme->metin(QStringLiteral("Arşiv çıkarılıyor..."));
-    // Always a fresh folder: only what this archive brings may run.
-    const QString sahne = m_ortam.geciciDosya(QStringLiteral("SigortaAktarimVarmi"));
-    const archive::ExpandResult cikan = archive::expandFresh(arsiv, sahne);
+    // Only what this archive brings may run: the folder is the run's own.
+    const QString sahne = ozel.filePath(QStringLiteral("SigortaAktarimVarmi"));
+    const archive::ExpandResult cikan = archive::expand(arsiv, sahne);
     if (!cikan.ok) {
         m_bekleme->kapat(acti);
         mesaj(QStringLiteral("ZIP dosyası açılamadı!\n") + cikan.error, ui::Icon::Critical, QStringLiteral("Hata"));
@@ -312,24 +319,30 @@ bool SigortaAktarim::kurulumuTarayicidanYap()
     mesaj(QStringLiteral("Sigorta aktarım kurulum dosyası indirilecek. Lütfen bekleyiniz..."), ui::Icon::Information,
           QStringLiteral("İndiriliyor"));
     const QString adres = m_ortam.sunucu + QStringLiteral("Pelvanor_Setup.rar");
-    const QString arsiv = m_ortam.geciciDosya(QStringLiteral("Pelvanor_Setup.rar"));
+    // A folder of this run's own, made atomically and open to this user alone, so that nobody
+    // else who can write into the temporary folder can prepare what runs. It stays, as the
+    // staging folder always did.
+    QTemporaryDir ozel(m_ortam.geciciDosya(QStringLiteral("SigortaAktarimVarmi-XXXXXX")));
+    ozel.setAutoRemove(false);
+    const QString arsiv = ozel.filePath(QStringLiteral("Pelvanor_Setup.rar"));
     net::HttpRequest istek;
     istek.url = adres;
     istek.localFiles = true;
     istek.followRedirects = true;
-    if (m_ortam.sunucu.isEmpty() || !net::download(istek, arsiv).ok) {
+    if (m_ortam.sunucu.isEmpty() || !ozel.isValid() || !net::download(istek, arsiv).ok) {
+        ozel.remove();
         mesaj(QStringLiteral("Dosya indirilemedi, lütfen internet bağlantınızı ve adresi kontrol edin."), ui::Icon::Critical,
               QStringLiteral("Hata"));
         return false;
     }
     if (QString neden; !imzaDogru(arsiv, adres, &neden)) {
-        QFile::remove(arsiv);
+        ozel.remove();
         mesaj(dogrulanamadiMetni(neden), ui::Icon::Critical, QStringLiteral("Doğrulama Hatası"));
         return false;
     }
     mesaj(QStringLiteral("Kurulum dosyası indirildi. Çıkartılıyor..."), ui::Icon::Information, QStringLiteral("Kurulum"));
-    const QString sahne = m_ortam.geciciDosya(QStringLiteral("SigortaAktarimVarmi"));
-    const archive::ExpandResult cikan = archive::expandFresh(arsiv, sahne);
+    const QString sahne = ozel.filePath(QStringLiteral("SigortaAktarimVarmi"));
+    const archive::ExpandResult cikan = archive::expand(arsiv, sahne);
     const QString kurulum = cikan.ok ? ilkProgram(sahne) : QString();
     if (kurulum.isEmpty()) {
         mesaj(QStringLiteral("Kurulum dosyası çıkarılamadı! Lütfen temp klasörünü kontrol edin.")

@@ -94,16 +94,19 @@ void KitProgrami::yokla()
     if (m_calisiyor)
         return;
     QFile dosya(m_komutDosyasi);
-    if (!dosya.open(QIODevice::ReadOnly))
+    if (!dosya.open(QIODevice::ReadWrite))
         return;
     const QByteArray bayt = dosya.readAll();
-    dosya.close();
     if (bayt.isEmpty() || bayt == m_sonKomut)
         return;
     const std::optional<QJsonObject> komut = KomutOku(bayt);
     if (!komut)
         return;  // being written; the next look takes it whole
-    m_sonKomut = bayt;
+    // A taken command leaves the file empty: the login's passwords and security key stay on
+    // the disk no longer than it takes to read them. Only when it cannot be emptied does the
+    // copy kept here tell the same command from a new one.
+    m_sonKomut = dosya.resize(0) ? QByteArray() : bayt;
+    dosya.close();
     m_calisiyor = true;
     calistir(*komut);
     m_calisiyor = false;

@@ -1,8 +1,8 @@
 // The helper kit's program. By the name it was started under it serves one channel: as
 // quenvira.exe the query channel (modernkontrol/kontrolkomut.json, answers in sonuclar.json),
 // under any other name the browser-automation channel (modernbw/command.json). It watches the
-// command file, carries out each new command in its browser window on SGK's registration site
-// and ends on "close". The site's address is "sgk_adresi" in ayarlar.json of the kit folder
+// command file, empties it once a command is read whole, carries the command out in its
+// browser window on SGK's registration site and ends on "close". The site's address is "sgk_adresi" in ayarlar.json of the kit folder
 // (scheme and host), "https://uyg.sgk.gov.tr" when absent.
 #pragma once
 

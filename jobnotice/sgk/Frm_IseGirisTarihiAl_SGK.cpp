@@ -39,14 +39,6 @@ namespace {
 const QColor kMavi(173, 216, 230);
 const QColor kKirmizi(255, 77, 77);
 
-QPushButton* dugme(QWidget* ust, const char* ad, const QString& metin)
-{
-    auto* d = new QPushButton(metin, ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setAutoDefault(true);
-    return d;
-}
-
 void hataGoster(const QString& islem, const std::exception& e)
 {
     const auto* vt = dynamic_cast<const db::Error*>(&e);
@@ -91,19 +83,19 @@ Frm_IseGirisTarihiAl_SGK::Frm_IseGirisTarihiAl_SGK(QWidget* parent, std::optiona
     m_giris->setChecked(true);
     m_cikis = new QRadioButton(QStringLiteral("İşten Çıkış"), this);
     m_cikis->setObjectName(QStringLiteral("OPT_CIKIS"));
-    m_goster = dugme(this, "CMD_GOSTER", QStringLiteral("ÖĞRENCİ GÖSTER"));
-    m_baslat = dugme(this, "CMD_BASLAT", QStringLiteral("SGK TARİH VE SİCİL NO  BUL"));
-    m_kaydet = dugme(this, "CMD_KAYDET", QStringLiteral("İŞE GİRİŞ TARİH VE SİCİL NO  KAYDET"));
-    m_excel = dugme(this, "CMD_EXCEL", QStringLiteral("EXCEL DOSYASI OLUŞTUR"));
-    auto* anaSayfa = dugme(this, "CmdAnaSayfa", QStringLiteral("SGK ANA SAYFA"));
-    auto* ogrenciSayfasi = dugme(this, "Command1", QStringLiteral("ÖĞRENCİ ANA SAYFA"));
-    auto* cikis = dugme(this, "CmdCikis", QStringLiteral("ÇIKIŞ"));
+    m_goster = DugmeOlustur(this, QStringLiteral("ÖĞRENCİ GÖSTER"), QStringLiteral("CMD_GOSTER"));
+    m_baslat = DugmeOlustur(this, QStringLiteral("SGK TARİH VE SİCİL NO  BUL"), QStringLiteral("CMD_BASLAT"));
+    m_kaydet = DugmeOlustur(this, QStringLiteral("İŞE GİRİŞ TARİH VE SİCİL NO  KAYDET"), QStringLiteral("CMD_KAYDET"));
+    m_excel = DugmeOlustur(this, QStringLiteral("EXCEL DOSYASI OLUŞTUR"), QStringLiteral("CMD_EXCEL"));
+    auto* anaSayfa = DugmeOlustur(this, QStringLiteral("SGK ANA SAYFA"), QStringLiteral("CmdAnaSayfa"));
+    auto* ogrenciSayfasi = DugmeOlustur(this, QStringLiteral("ÖĞRENCİ ANA SAYFA"), QStringLiteral("Command1"));
+    auto* cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("CmdCikis"));
     m_cikisDugmesi = cikis;
 
     const auto ciftDugme = [this](const char* isaretAdi, const char* kaldirAdi, grid::SpreadGrid* g) {
         auto* satir = new QHBoxLayout;
-        auto* isaretle = dugme(this, isaretAdi, QStringLiteral("Tümünü İşaretle"));
-        auto* kaldir = dugme(this, kaldirAdi, QStringLiteral("İşaretleri Kaldır"));
+        auto* isaretle = DugmeOlustur(this, QStringLiteral("Tümünü İşaretle"), QString::fromLatin1(isaretAdi));
+        auto* kaldir = DugmeOlustur(this, QStringLiteral("İşaretleri Kaldır"), QString::fromLatin1(kaldirAdi));
         connect(isaretle, &QPushButton::clicked, this, [this, g] { tumunu(g, true); });
         connect(kaldir, &QPushButton::clicked, this, [this, g] { tumunu(g, false); });
         satir->addWidget(isaretle);

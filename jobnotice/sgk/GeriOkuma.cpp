@@ -171,7 +171,7 @@ KayitSonucu SgkDegerleriniKaydet(const std::vector<OgrenciSatiri>& satirlar, Yon
             db::Database& vt = ogrenciDb();
             const bool yazma = isegiris::OkulNumarasi(okulNo) == kendi ? kendiYazma : HakOku(vt, kullanici, baslik).yazma;
             if (!yazma) {
-                sonuc.hatalar << QStringLiteral("Okul %1: bu okulda kayıt yetkiniz yok.").arg(okulNo);
+                sonuc.hatalar << QStringLiteral("Okul %1: ").arg(okulNo) + YazmaYetkisiYokMesaji();
                 continue;
             }
             const QString sql = QStringLiteral("UPDATE OgrenciBilgisi SET %1 = ?, Ogr_SSK_No = ? WHERE Ogr_Mernis = ?")

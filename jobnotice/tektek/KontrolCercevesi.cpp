@@ -1,6 +1,7 @@
 #include "jobnotice/tektek/KontrolCercevesi.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/RaporOnizleme.h"
 #include "jobnotice/bulk/BildirimRaporlari.h"
@@ -11,7 +12,6 @@
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -6,6 +6,7 @@
 #include "core/lib/IniFiles.h"
 #include "core/remote/WebServisBilgisi.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/GeriYuklemeGunlugu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "eokul/aktarim/WebModule.h"
 #include "maintenance/YedekArsivi.h"
@@ -30,6 +31,7 @@
 #include <sys/socket.h>
 
 #include <filesystem>
+#include <system_error>
 
 namespace nuvri {
 
@@ -347,17 +349,27 @@ CevrimiciSonuc CalismaGonder(const QString& sifre, const std::function<void(cons
         }
         kopyalar << kopya;
     }
-    if (!CalismaPaketle(kopyalar, arsiv, parola, &hata)) {
+    // Packed and read in the private work folder, then kept under its name: another computer
+    // sending the same year at the same moment (with its own password) never hands this one its
+    // archive.
+    const QString paket = alan.filePath(QFileInfo(arsiv).fileName());
+    if (!CalismaPaketle(kopyalar, paket, parola, &hata)) {
         s.mesaj = hata;
         return s;
     }
-    QFile f(arsiv);
+    QFile f(paket);
     if (!f.open(QIODevice::ReadOnly)) {
         s.mesaj = QStringLiteral("Arşiv dosyası okunamadı: %1").arg(f.errorString());
         return s;
     }
     const QByteArray base64 = f.readAll().toBase64();
     f.close();
+    std::error_code hataKodu;
+    std::filesystem::rename(yolu(paket), yolu(arsiv), hataKodu);
+    if (hataKodu) {
+        s.mesaj = QStringLiteral("Arşiv dosyası yazılamadı: %1").arg(QDir::toNativeSeparators(arsiv));
+        return s;
+    }
     bildir(durum, QStringLiteral("Bilgileriniz Gönderiliyor."));
     const QString yontem = QStringLiteral("ReceiveDataFromUser");
     const QString cevap = eokul::SoapIstekGonder(
@@ -481,43 +493,17 @@ IndirmeSonucu CalismaIndir(const CevrimiciCalisma& calisma, const QString& sifre
         return sonuc(IndirmeDurumu::Vazgecildi, QString());
 
     TumVeritabanlariniKapat();
-    const QString kok = o.gProgramYolu;
-    // A folder of its own even for two downloads within one second: a kept file is never
-    // overwritten by a later one.
-    const QString damga = YedekKlasoru(kok) + QStringLiteral("/GeriAlmaOncesi/") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-    QString onceki = damga;
-    for (int n = 2; QFileInfo::exists(onceki); ++n)
-        onceki = damga + QStringLiteral("-%1").arg(n);
-    // Every move is undone when a later one fails, so the data files are never half replaced.
-    QList<std::pair<QString, QString>> yapilanlar;  // (from, to)
-    const auto tasi = [&](const QString& kaynak, const QString& hedef) {
-        QDir().mkpath(QFileInfo(hedef).absolutePath());
-        std::error_code ec;
-        std::filesystem::rename(yolu(kaynak), yolu(hedef), ec);
-        if (ec)
-            return false;
-        yapilanlar.append({kaynak, hedef});
-        return true;
-    };
+    QList<YerineKonacakDosya> dosyalar;
     IndirmeSonucu s = sonuc(IndirmeDurumu::Tamam, QString());
     for (const QString& ad : acilan.dosyalar) {
-        const QString hedef = DosyaYoluHarfDuyarsiz(veri, ad);
-        const bool varOlan = QFileInfo::exists(hedef);
-        const bool tamam = (!varOlan || tasi(hedef, onceki + u'/' + QDir(kok).relativeFilePath(hedef))) &&
-                           tasi(alan.filePath(ad), hedef);
-        if (!tamam) {
-            for (auto g = yapilanlar.crbegin(); g != yapilanlar.crend(); ++g) {
-                std::error_code ec;
-                std::filesystem::rename(yolu(g->second), yolu(g->first), ec);
-            }
-            return sonuc(IndirmeDurumu::Hata,
-                         QStringLiteral("Bilgileriniz yerine konamadı: %1.").arg(ad) + dokunulmadi);
-        }
-        s.yerineKonanlar << QFileInfo(hedef).fileName();
-        if (varOlan)
-            s.oncekiKlasor = onceki;
+        dosyalar.append({alan.filePath(ad), DosyaYoluHarfDuyarsiz(veri, ad)});
+        s.yerineKonanlar << QFileInfo(dosyalar.last().hedef).fileName();
     }
+    const GunlukluDegisimSonucu degisim = GunlukleYerineKoy(o.gProgramYolu, calisma.ad, dosyalar);
+    if (!degisim.tamam)
+        return sonuc(IndirmeDurumu::Hata, QStringLiteral("Bilgileriniz yerine konamadı: %1.").arg(degisim.hata) +
+                                              (degisim.dosyalarOncekiGibi ? dokunulmadi : QString()));
+    s.oncekiKlasor = degisim.oncekiKlasor;
     return s;
 }
 

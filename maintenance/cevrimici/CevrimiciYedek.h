@@ -4,8 +4,8 @@
 // one over the data files and the deletion of one at the service.
 //
 // A download replaces nothing until every file of the work has been unpacked and read cleanly
-// into a staging folder; the files it replaces are kept first under
-// "Yedek/GeriAlmaOncesi/<yyyyMMddhhmmss>", like a restore of the slot archives, and a work
+// into a staging folder; then they replace the data files through the restore journal
+// (core/startup/GeriYuklemeGunlugu), like a restore of the slot archives, and a work
 // holding files of another school or year is named to the user before anything changes.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -183,11 +184,8 @@ const CevrimiciCalisma* frmReceiveCalismaFromKemru::dogrulanmisCalisma()
 
 void frmReceiveCalismaFromKemru::indir()
 {
-    if (!oturum().gYazmaHakki) {
-        ui::messageBox(QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+    if (!YazmaHakkiKontrol())
         return;
-    }
     const CevrimiciCalisma* calisma = dogrulanmisCalisma();
     if (!calisma)
         return;

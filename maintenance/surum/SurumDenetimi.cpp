@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -25,17 +27,23 @@ SurumAyarlari SurumAyarlariniOku()
     return a;
 }
 
-qint64 VersiyonSayisi(const QString& surum)
+std::optional<qint32> VersiyonSayisi(const QString& surum)
 {
-    qint64 sayi = 0;
-    for (const QStringView parca : QStringView(surum).split(u'.'))
-        sayi = sayi * 100 + static_cast<qint64>(db::leadingNumber(parca));
-    return sayi;
+    // In doubles, which hold every step exactly while the number fits in 32 bits.
+    double sayi = 0;
+    for (const QStringView parca : QStringView(surum).split(u'.')) {
+        sayi = std::nearbyint(sayi * 100 + db::leadingNumber(parca));
+        if (!(sayi >= std::numeric_limits<qint32>::min() && sayi <= std::numeric_limits<qint32>::max()))
+            return std::nullopt;
+    }
+    return static_cast<qint32>(sayi);
 }
 
 bool VersiyonEskiMi(const QString& a, const QString& b)
 {
-    return VersiyonSayisi(a) < VersiyonSayisi(b);
+    const std::optional<qint32> sa = VersiyonSayisi(a);
+    const std::optional<qint32> sb = VersiyonSayisi(b);
+    return sa && sb && *sa < *sb;
 }
 
 QString SayfaMetniAl(const QString& adres, std::chrono::seconds sure)
@@ -59,15 +67,20 @@ bool SonVersiyonBul(const SurumAyarlari& ayarlar, BulunanSurum& bulunan)
     if (sayfa.isEmpty())
         return false;
     static const QRegularExpression paket(QStringLiteral("Nuvri_(\\d+)_(\\d+)_(\\d+)\\.rar"));
-    std::optional<qint64> enBuyuk;
+    std::optional<qint32> enBuyuk;
+    BulunanSurum enYeni;
     for (const QRegularExpressionMatch& m : paket.globalMatch(sayfa)) {
         const QString surum = m.captured(1) + u'.' + m.captured(2) + u'.' + m.captured(3);
-        const qint64 sayi = VersiyonSayisi(surum);
-        if (enBuyuk && sayi <= *enBuyuk)
+        const std::optional<qint32> sayi = VersiyonSayisi(surum);
+        if (!sayi)
+            return false;  // a number that does not fit is an error, as any other
+        if (enBuyuk && *sayi <= *enBuyuk)
             continue;
         enBuyuk = sayi;
-        bulunan = {m.captured(0), surum};
+        enYeni = {m.captured(0), surum};
     }
+    if (enBuyuk)
+        bulunan = enYeni;
     return enBuyuk.has_value();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 class QLabel;
 
@@ -23,9 +24,10 @@ SurumAyarlari SurumAyarlariniOku();
 
 // A version text's number: from 0, for each dotted part from the left, times 100 plus the
 // part's leading number ("5.4.20" gives 50420, "" gives 0). A part of 100 or more runs into
-// the next higher one, as it always did; versions compare by these numbers only.
-qint64 VersiyonSayisi(const QString& surum);
-// Whether version `a` is older than `b`.
+// the next higher one, as it always did; versions compare by these numbers only. The number
+// is a signed 32-bit one: nothing when it does not fit ("99999999999999999").
+std::optional<qint32> VersiyonSayisi(const QString& surum);
+// Whether version `a` is older than `b`; false when either has no number.
 bool VersiyonEskiMi(const QString& a, const QString& b);
 
 // The body of a 200 answer to a GET of the address within the time limit; "" otherwise (and

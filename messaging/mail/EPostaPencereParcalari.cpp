@@ -9,13 +9,6 @@
 
 namespace nuvri {
 
-QPushButton* pencereDugmesi(QWidget* ust, const QString& ad, const QString& yazi)
-{
-    auto* d = new QPushButton(yazi, ust);
-    d->setObjectName(ad);
-    return d;
-}
-
 QList<QPixmap> EPostaDurumResimleri()
 {
     const auto resim = [](const QColor& renk, int tur) {

@@ -1,4 +1,4 @@
-// Parts the mail windows share: a plain button, the three state pictures of the bulk grid,
+// Parts the mail windows share: the three state pictures of the bulk grid,
 // and the sender / recipient / subject / file boxes of the single-mail windows.
 #pragma once
 
@@ -13,8 +13,6 @@ class QPushButton;
 class QWidget;
 
 namespace nuvri {
-
-QPushButton* pencereDugmesi(QWidget* ust, const QString& ad, const QString& yazi);
 
 // Being sent (an amber dot), failed (a red cross), sent (a green tick).
 QList<QPixmap> EPostaDurumResimleri();

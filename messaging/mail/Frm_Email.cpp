@@ -1,6 +1,7 @@
 #include "messaging/mail/Frm_Email.h"
 
 #include "core/lib/IniFiles.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "messaging/mail/EPostaAyarlama.h"
 #include "messaging/mail/EPostaListesi.h"
@@ -30,7 +31,7 @@ Frm_Email::Frm_Email(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Elektronik Posta (e-mail)  Gönderme"));
     setModal(true);
 
-    auto* dosyaDugmesi = pencereDugmesi(this, QStringLiteral("Command1"), QStringLiteral("..."));
+    auto* dosyaDugmesi = DugmeOlustur(this, QStringLiteral("..."), QStringLiteral("Command1"));
     dosyaDugmesi->setAutoDefault(false);
     auto* form = new QFormLayout;
     m_kutular = EPostaKutulariniKur(this, form, dosyaDugmesi);
@@ -43,10 +44,10 @@ Frm_Email::Frm_Email(QWidget* parent) : QDialog(parent)
     m_mesaj->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_mesaj->setTabChangesFocus(true);
 
-    m_gonder = pencereDugmesi(this, QStringLiteral("Cmd_Send"), QStringLiteral("&Gönder"));
+    m_gonder = DugmeOlustur(this, QStringLiteral("&Gönder"), QStringLiteral("Cmd_Send"));
     m_gonder->setEnabled(false);
-    m_cikis = pencereDugmesi(this, QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış (ESC)"));
-    auto* ayarlar = pencereDugmesi(this, QStringLiteral("Command2"), QStringLiteral("&E-MAIL Ayarları"));
+    m_cikis = DugmeOlustur(this, QStringLiteral("Çı&kış (ESC)"), QStringLiteral("Cmd_Exit"));
+    auto* ayarlar = DugmeOlustur(this, QStringLiteral("&E-MAIL Ayarları"), QStringLiteral("Command2"));
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(ayarlar);
     dugmeler->addStretch();

@@ -58,10 +58,10 @@ Frm_TopluEMail::Frm_TopluEMail(QWidget* parent) : QDialog(parent)
     m_izgara->setHeaderClickSorts(true);
     SpreadRenkleri(*m_izgara);
 
-    auto* tumu = pencereDugmesi(this, QStringLiteral("Command3_0"), QStringLiteral("Tümü İşaretli"));
-    auto* hicbiri = pencereDugmesi(this, QStringLiteral("Command3_1"), QStringLiteral("Tümü İşaretsiz"));
-    m_gonder = pencereDugmesi(this, QStringLiteral("Command2"), QStringLiteral("E-Mail Gönder "));
-    m_cikis = pencereDugmesi(this, QStringLiteral("Command1"), QStringLiteral("Çı&kış (Esc)"));
+    auto* tumu = DugmeOlustur(this, QStringLiteral("Tümü İşaretli"), QStringLiteral("Command3_0"));
+    auto* hicbiri = DugmeOlustur(this, QStringLiteral("Tümü İşaretsiz"), QStringLiteral("Command3_1"));
+    m_gonder = DugmeOlustur(this, QStringLiteral("E-Mail Gönder "), QStringLiteral("Command2"));
+    m_cikis = DugmeOlustur(this, QStringLiteral("Çı&kış (Esc)"), QStringLiteral("Command1"));
 
     auto* cerceve = new QGroupBox(this);
     cerceve->setObjectName(QStringLiteral("Frm_Aciklama"));

@@ -1,6 +1,7 @@
 #include "messaging/sms/Frm_SMSSabitBilgiler.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/SystemHelpers.h"
 #include "messaging/mail/EPostaPencereParcalari.h"
 #include "messaging/sms/SmsAyarlari.h"
@@ -132,9 +133,9 @@ Frm_SMSSabitBilgiler::Frm_SMSSabitBilgiler(QWidget* parent) : QDialog(parent)
     kontorDuzen->addLayout(birinci);
     kontorDuzen->addLayout(ikinci);
 
-    m_kaydet = pencereDugmesi(this, QStringLiteral("Command1"), QStringLiteral("Ka&ydet"));
-    m_cikis = pencereDugmesi(this, QStringLiteral("Command2"), QStringLiteral("Çı&kış"));
-    m_hizmetler = pencereDugmesi(this, QStringLiteral("Command3"), QStringLiteral("Kemru Mesaj &Hizmetleri"));
+    m_kaydet = DugmeOlustur(this, QStringLiteral("Ka&ydet"), QStringLiteral("Command1"));
+    m_cikis = DugmeOlustur(this, QStringLiteral("Çı&kış"), QStringLiteral("Command2"));
+    m_hizmetler = DugmeOlustur(this, QStringLiteral("Kemru Mesaj &Hizmetleri"), QStringLiteral("Command3"));
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(m_hizmetler);
     dugmeler->addStretch();

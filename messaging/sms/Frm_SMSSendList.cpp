@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "messaging/mail/EPostaPencereParcalari.h"
 #include "messaging/sms/Frm_SendSms.h"
@@ -62,12 +63,12 @@ Frm_SMSSendList::Frm_SMSSendList(QWidget* parent) : QDialog(parent)
     m_toplam->setReadOnly(true);
     m_toplam->setMaximumWidth(120);
 
-    auto* kontrol = pencereDugmesi(this, QStringLiteral("Cmd_InternetChk"),
-                                   QStringLiteral("Mesajları Internet'ten Kontrol Et"));
-    auto* tekrar = pencereDugmesi(this, QStringLiteral("Command1"),
-                                  QStringLiteral("Gönderilemeyen Mesajları Tekrar Gönder"));
-    auto* rapor = pencereDugmesi(this, QStringLiteral("Command3"), QStringLiteral("Kısa Mesaj Gönderim Raporu"));
-    auto* cikis = pencereDugmesi(this, QStringLiteral("Command2"), QStringLiteral("Çı&kış"));
+    auto* kontrol = DugmeOlustur(this, QStringLiteral("Mesajları Internet'ten Kontrol Et"),
+                                 QStringLiteral("Cmd_InternetChk"));
+    auto* tekrar = DugmeOlustur(this, QStringLiteral("Gönderilemeyen Mesajları Tekrar Gönder"),
+                                QStringLiteral("Command1"));
+    auto* rapor = DugmeOlustur(this, QStringLiteral("Kısa Mesaj Gönderim Raporu"), QStringLiteral("Command3"));
+    auto* cikis = DugmeOlustur(this, QStringLiteral("Çı&kış"), QStringLiteral("Command2"));
 
     auto* aciklamalar = new QHBoxLayout;
     aciklamalar->addWidget(SmsIsaretCercevesi(m_alan, nullptr, kKontrolEdildi, QStringLiteral("Kontrol Edilmiş")));
@@ -99,7 +100,7 @@ Frm_SMSSendList::Frm_SMSSendList(QWidget* parent) : QDialog(parent)
     m_pano->setObjectName(QStringLiteral("Txt_SMSBoard"));
     m_pano->setReadOnly(true);
     m_pano->setMaximumHeight(m_pano->fontMetrics().lineSpacing() * 6 + 12);
-    m_iptal = pencereDugmesi(m_panel, QStringLiteral("Command4"), QStringLiteral("İptal"));
+    m_iptal = DugmeOlustur(m_panel, QStringLiteral("İptal"), QStringLiteral("Command4"));
     auto* panelDuzeni = new QVBoxLayout(m_panel);
     panelDuzeni->setContentsMargins(0, 0, 0, 0);
     panelDuzeni->addWidget(panelBasligi);

@@ -1,6 +1,7 @@
 #include "messaging/sms/Frm_SendSms.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/report/RaporOnizleme.h"
 #include "messaging/mail/EPostaPencereParcalari.h"
 #include "messaging/sms/SmsAyarlari.h"
@@ -153,11 +154,11 @@ Frm_SendSms::Frm_SendSms(QWidget* parent) : QDialog(parent), m_gonderim(m_liste.
     beklemeDuzeni->addWidget(beklemeYazisi);
     m_bekleme->hide();
 
-    m_gonder = pencereDugmesi(m_ana, QStringLiteral("Cmd_SendSMS"), QStringLiteral("SMS &Gönder"));
-    m_cikis = pencereDugmesi(m_ana, QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış"));
-    m_telefonsuzDugmesi = pencereDugmesi(m_ana, QStringLiteral("Cmd_TelNoKayitsiz"), kTelefonsuzOgrenci);
-    m_kontorsuzDugmesi = pencereDugmesi(m_ana, QStringLiteral("Cmd_KontoruOlmayanlar"),
-                                        QStringLiteral("Kontörü Olmadığı İçin Mesaj Gönderilmeyecek Öğrenciler"));
+    m_gonder = DugmeOlustur(m_ana, QStringLiteral("SMS &Gönder"), QStringLiteral("Cmd_SendSMS"));
+    m_cikis = DugmeOlustur(m_ana, QStringLiteral("Çı&kış"), QStringLiteral("Cmd_Exit"));
+    m_telefonsuzDugmesi = DugmeOlustur(m_ana, kTelefonsuzOgrenci, QStringLiteral("Cmd_TelNoKayitsiz"));
+    m_kontorsuzDugmesi = DugmeOlustur(m_ana, QStringLiteral("Kontörü Olmadığı İçin Mesaj Gönderilmeyecek Öğrenciler"),
+                                      QStringLiteral("Cmd_KontoruOlmayanlar"));
 
     auto* sayaclar = new QGridLayout;
     sayaclar->addWidget(etiket(m_ana, nullptr, QStringLiteral("Toplam SMS Sayısı :")), 0, 0);
@@ -200,8 +201,8 @@ Frm_SendSms::Frm_SendSms(QWidget* parent) : QDialog(parent), m_gonderim(m_liste.
                        {QStringLiteral("Numara"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
                         QStringLiteral("Sınıfı"), QStringLiteral("Mesaj")},
                        {10, 16, 16, 10, 60});
-    auto* telefonsuzListe = pencereDugmesi(telefonsuz, QStringLiteral("Command2"), QStringLiteral("Liste Al"));
-    auto* telefonsuzCikis = pencereDugmesi(telefonsuz, QStringLiteral("Command1"), QStringLiteral("Çı&kış"));
+    auto* telefonsuzListe = DugmeOlustur(telefonsuz, QStringLiteral("Liste Al"), QStringLiteral("Command2"));
+    auto* telefonsuzCikis = DugmeOlustur(telefonsuz, QStringLiteral("Çı&kış"), QStringLiteral("Command1"));
     auto* kimeSatiri = new QHBoxLayout;
     kimeSatiri->addWidget(etiket(telefonsuz, nullptr, QStringLiteral(" Kime Gönderildi :")));
     kimeSatiri->addWidget(m_kime, 1);
@@ -225,8 +226,8 @@ Frm_SendSms::Frm_SendSms(QWidget* parent) : QDialog(parent), m_gonderim(m_liste.
                         QStringLiteral("Sınıfı"), QStringLiteral("Açıklama")},
                        {10, 20, 20, 8, 20});
     auto* kontorsuzListe =
-        pencereDugmesi(kontorsuz, QStringLiteral("Cmd_Kontorsuz_Liste"), QStringLiteral("Liste Al"));
-    auto* kontorsuzCikis = pencereDugmesi(kontorsuz, QStringLiteral("Command4"), QStringLiteral("Çı&kış"));
+        DugmeOlustur(kontorsuz, QStringLiteral("Liste Al"), QStringLiteral("Cmd_Kontorsuz_Liste"));
+    auto* kontorsuzCikis = DugmeOlustur(kontorsuz, QStringLiteral("Çı&kış"), QStringLiteral("Command4"));
     auto* kontorsuzDugmeler = new QHBoxLayout;
     kontorsuzDugmeler->addStretch();
     kontorsuzDugmeler->addWidget(kontorsuzListe);

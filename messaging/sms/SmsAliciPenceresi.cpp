@@ -1,6 +1,7 @@
 #include "messaging/sms/SmsAliciPenceresi.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "messaging/mail/EPostaPencereParcalari.h"
 #include "messaging/sms/Frm_SendSms.h"
@@ -40,13 +41,6 @@ void renkVer(QWidget* kutu, const QColor& renk)
     kutu->setPalette(p);
 }
 
-QPushButton* isaretDugmesi(QWidget* ust, const QString& ad, const QString& yazi)
-{
-    auto* d = pencereDugmesi(ust, ad, yazi);
-    d->setAutoDefault(false);
-    return d;
-}
-
 } // namespace
 
 // The pair of tick-all buttons: a click brings the other one to the front.
@@ -54,8 +48,8 @@ QWidget* SmsIsaretCifti(QWidget* ust, const QString& ad1, const QString& ad2, co
                         bool isaretli)
 {
     auto* kutu = new QWidget(ust);
-    auto* sec = isaretDugmesi(kutu, ad1, QStringLiteral("Tümünü Seç"));
-    auto* birak = isaretDugmesi(kutu, ad2, QStringLiteral("Seçimi Kaldır"));
+    auto* sec = DugmeOlustur(kutu, QStringLiteral("Tümünü Seç"), ad1);
+    auto* birak = DugmeOlustur(kutu, QStringLiteral("Seçimi Kaldır"), ad2);
     auto* duzen = new QHBoxLayout(kutu);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(sec);
@@ -100,9 +94,9 @@ SmsAliciPenceresi::SmsAliciPenceresi(QWidget* parent, const QString& ad, const Q
     m_kutular.Label2->setObjectName(QStringLiteral("Label2"));
     m_kutular.Label2->setMinimumWidth(m_kutular.Label2->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     m_kutular.Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_kutular.Command2 = pencereDugmesi(this, QStringLiteral("Command2"), QStringLiteral("SMS &Gönder"));
-    auto* havuz = pencereDugmesi(this, QStringLiteral("Cmd_MesajHavuzu"), QStringLiteral("&Mesaj Havuzundan Seç"));
-    auto* cikis = pencereDugmesi(this, QStringLiteral("Command1"), QStringLiteral("Çı&kış"));
+    m_kutular.Command2 = DugmeOlustur(this, QStringLiteral("SMS &Gönder"), QStringLiteral("Command2"));
+    auto* havuz = DugmeOlustur(this, QStringLiteral("&Mesaj Havuzundan Seç"), QStringLiteral("Cmd_MesajHavuzu"));
+    auto* cikis = DugmeOlustur(this, QStringLiteral("Çı&kış"), QStringLiteral("Command1"));
 
     auto* baslikSatiri = new QHBoxLayout;
     auto* baslikEtiketi = new QLabel(QStringLiteral("Başlık"), this);

@@ -1,6 +1,7 @@
 #include "messaging/sms/SmsAyarlari.h"
 
 #include "core/lib/IniFiles.h"
+#include "core/remote/WebServisBilgisi.h"
 #include "core/startup/OturumBilgisi.h"
 
 #include <QUrl>
@@ -49,15 +50,15 @@ SmsServisAyarlari SmsServisAyarlariOku()
 
 bool SmsAdresiGecerli(const QString& adres)
 {
-    const QUrl url(adres, QUrl::StrictMode);
-    const QString sema = url.scheme().toLower();
-    return url.isValid() && (sema == u"http" || sema == u"https") && !url.host().isEmpty();
+    // The requests carry the account's password: plain http only to this machine, as for
+    // the other services of the maker.
+    return QUrl(adres, QUrl::StrictMode).isValid() && uzak::UzakAdresKabulEdilir(adres);
 }
 
 QString SmsServisiTanimsizMetni()
 {
-    return QStringLiteral("SMS servisinin adresi bu kurulumda tanımlanmamış ya da geçersiz "
-                          "(Nuvri.ini, [Uretici] bölümü, SMSServisAdresi ve SMSServisAdAlani).");
+    return QStringLiteral("SMS servisinin adresi bu kurulumda tanımlanmamış ya da geçersiz; yalnız https kabul "
+                          "edilir (Nuvri.ini, [Uretici] bölümü, SMSServisAdresi ve SMSServisAdAlani).");
 }
 
 } // namespace nuvri

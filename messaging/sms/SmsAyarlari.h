@@ -56,7 +56,8 @@ struct SmsServisAyarlari {
 
 SmsServisAyarlari SmsServisAyarlariOku();
 
-// Whether the address may be called: http or https with a host (no file or other scheme).
+// Whether the address may be called: https with a host, or http to this machine only
+// (localhost, 127.x.x.x, ::1); no file or other scheme.
 bool SmsAdresiGecerli(const QString& adres);
 
 // Why the gateway cannot be used: its address or namespace is not set or not usable.

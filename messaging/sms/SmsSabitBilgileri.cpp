@@ -3,6 +3,7 @@
 #include "core/lib/ErrorBox.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "messaging/sms/MetinGizle.h"
 #include "messaging/sms/SmsAyarlari.h"
 #include "messaging/sms/SmsMetinleri.h"
@@ -64,12 +65,10 @@ SmsSabitBilgiFormu SmsSabitBilgileriOku()
 
 SmsSabitKayitSonucu SmsSabitBilgileriKaydet(const SmsSabitBilgiFormu& form)
 {
-    if (!oturum().gYazmaHakki) {
-        ui::messageBox(QStringLiteral("Bu programda değişiklik yapma yetkiniz yok. Lütfen Sistem yetkilisi ile "
-                                      "görüşünüz."),
-                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+    if (!YazmaHakkiKontrol(oturum().gYazmaHakki,
+                           QStringLiteral("Bu programda değişiklik yapma yetkiniz yok. Lütfen Sistem yetkilisi ile "
+                                          "görüşünüz.")))
         return SmsSabitKayitSonucu::YetkiYok;
-    }
     SmsAyarlari& s = smsAyarlari();
     if (!s.gSmsDbAcik)
         return SmsSabitKayitSonucu::VeritabaniKapali;
@@ -126,8 +125,8 @@ std::optional<QString> SmsHesapSayfasiAdresi(QString* neden)
     };
     const QString sayfa = SmsServisAyarlariOku().hesapSayfasi;
     if (!SmsAdresiGecerli(sayfa))
-        return hata(QStringLiteral("SMS hesap sayfasının adresi bu kurulumda tanımlanmamış ya da geçersiz "
-                                   "(Nuvri.ini, [Uretici] bölümü, SMSHesapSayfasi)."));
+        return hata(QStringLiteral("SMS hesap sayfasının adresi bu kurulumda tanımlanmamış ya da geçersiz; yalnız "
+                                   "https kabul edilir (Nuvri.ini, [Uretici] bölümü, SMSHesapSayfasi)."));
     const SmsAyarlari& s = smsAyarlari();
     const std::optional<QString> kullanici = MetinGizle(s.gSmsKullanici);
     const std::optional<QString> sifre = MetinGizle(s.gSmsSifre);

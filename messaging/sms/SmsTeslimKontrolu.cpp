@@ -39,8 +39,8 @@ SmsTeslimKontrolu::Sonuc SmsTeslimKontrolu::calistir(const QStringList& oturumla
     hata.clear();
     const SmsServisAyarlari servis = SmsServisAyarlariOku();
     if (!oturumlar.isEmpty() && !SmsAdresiGecerli(servis.raporSayfasi)) {
-        hata = QStringLiteral("SMS teslim raporu sayfasının adresi bu kurulumda tanımlanmamış ya da geçersiz "
-                              "(Nuvri.ini, [Uretici] bölümü, SMSRaporSayfasi).");
+        hata = QStringLiteral("SMS teslim raporu sayfasının adresi bu kurulumda tanımlanmamış ya da geçersiz; "
+                              "yalnız https kabul edilir (Nuvri.ini, [Uretici] bölümü, SMSRaporSayfasi).");
         return Sonuc::Hata;
     }
     QByteArray toplanan;

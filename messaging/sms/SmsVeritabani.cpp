@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/TextHelpers.h"
+#include "core/schema/JetDonusumu.h"
 #include "core/schema/SchemaHelpers.h"
 #include "core/startup/OturumBilgisi.h"
 #include "messaging/sms/MetinGizle.h"
@@ -92,6 +93,92 @@ void iliskiyiKur(db::Database& d)
                              "silinmeli (ilişki SMSSession)'); END"));
 }
 
+// The tables as this program creates them.
+db::TableDef sabitBilgilerTablosu()
+{
+    db::TableDef t;
+    t.name = QStringLiteral("SabitBilgiler");
+    t.fields = {alan("Ulke_Kodu", FieldType::Text, 6),   alan("GSM_Number", FieldType::Integer),
+                alan("GSM_Prefix", FieldType::Integer),  alan("SMSUser", FieldType::Text, 255),
+                alan("SMSPass", FieldType::Text, 255),   alan("SMS_Paket", FieldType::Integer),
+                alan("SMS_Long", FieldType::Integer)};
+    return t;
+}
+
+db::TableDef smsLogTablosu()
+{
+    db::TableDef log;
+    log.name = QStringLiteral("SMSLog");
+    log.fields = {alan("KayitID", FieldType::Text, 40, false), alan("SessionID", FieldType::Text, 20),
+                  alan("MesajTuru", FieldType::Text, 5),       alan("MesajMethod", FieldType::Byte),
+                  alan("Tarih", FieldType::Date),              alan("MesajSayisi", FieldType::Integer),
+                  alan("ProgramKodu", FieldType::Byte),        alan("AktifKurum", FieldType::Text, 10),
+                  alan("AktifDonem", FieldType::Text, 10),     alan("Sonuc", FieldType::Text, 1)};
+    log.indexes = {indeks("Index", {QStringLiteral("SessionID")}, true)};
+    return log;
+}
+
+db::TableDef smsDetayTablosu()
+{
+    db::TableDef detay;
+    detay.name = QStringLiteral("SMSDetay");
+    detay.fields = {sayac("KayitID"),
+                    alan("SessionID", FieldType::Text, 20),
+                    alan("OgrNo", FieldType::Long),
+                    alan("Ad", FieldType::Text, 150),
+                    alan("Soyad", FieldType::Text, 50),
+                    alan("Sinif", FieldType::Text, 20),
+                    alan("VeliStatu", FieldType::Text, 1),
+                    alan("Telefon", FieldType::Text, 25),
+                    alan("Mesaj", FieldType::Memo),
+                    alan("Sonuc", FieldType::Text, 1)};
+    return detay;
+}
+
+db::TableDef smsKaliplariTablosu()
+{
+    db::TableDef t;
+    t.name = QStringLiteral("SMSKaliplari");
+    t.fields = {sayac("MesajID"), alan("MesajKisaIsim", FieldType::Text, 50, false),
+                alan("MesajBaslik", FieldType::Memo), alan("MesajKalibi", FieldType::Memo)};
+    t.indexes = {indeks("Index", {QStringLiteral("MesajID")}, true)};
+    return t;
+}
+
+db::TableDef smsSatisTablosu()
+{
+    db::TableDef t;
+    t.name = QStringLiteral("SMSSatis");
+    t.fields = {sayac("MesajID"),
+                alan("OgrNo", FieldType::Long),
+                alan("Ad", FieldType::Text, 30, false),
+                alan("Soyad", FieldType::Text, 30, false),
+                alan("AktifDonem", FieldType::Text, 10, false),
+                alan("Mesaj_Adedi", FieldType::Long),
+                alan("Mesaj_Tarihi", FieldType::Date)};
+    t.indexes = {indeks("Idx_Satis",
+                        {QStringLiteral("AktifDonem"), QStringLiteral("OgrNo"), QStringLiteral("Ad"),
+                         QStringLiteral("Soyad"), QStringLiteral("Mesaj_Tarihi"), QStringLiteral("MesajID")},
+                        true),
+                 indeks("Idx_Satis2", {QStringLiteral("MesajID")}, true)};
+    return t;
+}
+
+// An earlier installation's SMS.MDB (a Jet file, encoded, with its password): converted at its
+// first opening with the counters, settings and indexes of these tables and the relation.
+schema::JetDonusumBilgisi jetDonusumu()
+{
+    schema::JetDonusumBilgisi b;
+    b.katalog = {sabitBilgilerTablosu(), smsLogTablosu(), smsDetayTablosu(), smsKaliplariTablosu(),
+                 smsSatisTablosu()};
+    b.tamamla = [](db::Database& d) {
+        if (d.tableExists(QStringLiteral("SMSLog")) && d.tableExists(QStringLiteral("SMSDetay")))
+            iliskiyiKur(d);
+    };
+    b.aciklama = QStringLiteral("SMS veri tabanı açılmadı; dosya olduğu gibi bırakıldı.");
+    return b;
+}
+
 // Columns added after the first version of the file; an existing column is left alone.
 void gecEklenenAlanlar(db::Database& d)
 {
@@ -168,78 +255,26 @@ bool SMSTabloVarmi(const QString& yol, const QString& tablo)
 
 void SMSSabitBilgilerOlustur(const QString& yol)
 {
-    dosyadaTanimla(yol, [](db::Database& d) {
-        db::TableDef t;
-        t.name = QStringLiteral("SabitBilgiler");
-        t.fields = {alan("Ulke_Kodu", FieldType::Text, 6),   alan("GSM_Number", FieldType::Integer),
-                    alan("GSM_Prefix", FieldType::Integer),  alan("SMSUser", FieldType::Text, 255),
-                    alan("SMSPass", FieldType::Text, 255),   alan("SMS_Paket", FieldType::Integer),
-                    alan("SMS_Long", FieldType::Integer)};
-        d.createTable(t);
-    });
+    dosyadaTanimla(yol, [](db::Database& d) { d.createTable(sabitBilgilerTablosu()); });
 }
 
 void SMSLogTablolariOlustur(const QString& yol)
 {
     dosyadaTanimla(yol, [](db::Database& d) {
-        db::TableDef log;
-        log.name = QStringLiteral("SMSLog");
-        log.fields = {alan("KayitID", FieldType::Text, 40, false), alan("SessionID", FieldType::Text, 20),
-                      alan("MesajTuru", FieldType::Text, 5),       alan("MesajMethod", FieldType::Byte),
-                      alan("Tarih", FieldType::Date),              alan("MesajSayisi", FieldType::Integer),
-                      alan("ProgramKodu", FieldType::Byte),        alan("AktifKurum", FieldType::Text, 10),
-                      alan("AktifDonem", FieldType::Text, 10),     alan("Sonuc", FieldType::Text, 1)};
-        log.indexes = {indeks("Index", {QStringLiteral("SessionID")}, true)};
-        d.createTable(log);
-
-        db::TableDef detay;
-        detay.name = QStringLiteral("SMSDetay");
-        detay.fields = {sayac("KayitID"),
-                        alan("SessionID", FieldType::Text, 20),
-                        alan("OgrNo", FieldType::Long),
-                        alan("Ad", FieldType::Text, 150),
-                        alan("Soyad", FieldType::Text, 50),
-                        alan("Sinif", FieldType::Text, 20),
-                        alan("VeliStatu", FieldType::Text, 1),
-                        alan("Telefon", FieldType::Text, 25),
-                        alan("Mesaj", FieldType::Memo),
-                        alan("Sonuc", FieldType::Text, 1)};
-        d.createTable(detay);
+        d.createTable(smsLogTablosu());
+        d.createTable(smsDetayTablosu());
         iliskiyiKur(d);
     });
 }
 
 void SMSKaliplariOlustur(const QString& yol)
 {
-    dosyadaTanimla(yol, [](db::Database& d) {
-        db::TableDef t;
-        t.name = QStringLiteral("SMSKaliplari");
-        t.fields = {sayac("MesajID"), alan("MesajKisaIsim", FieldType::Text, 50, false),
-                    alan("MesajBaslik", FieldType::Memo), alan("MesajKalibi", FieldType::Memo)};
-        t.indexes = {indeks("Index", {QStringLiteral("MesajID")}, true)};
-        d.createTable(t);
-    });
+    dosyadaTanimla(yol, [](db::Database& d) { d.createTable(smsKaliplariTablosu()); });
 }
 
 void SMSSatisOlustur(const QString& yol)
 {
-    dosyadaTanimla(yol, [](db::Database& d) {
-        db::TableDef t;
-        t.name = QStringLiteral("SMSSatis");
-        t.fields = {sayac("MesajID"),
-                    alan("OgrNo", FieldType::Long),
-                    alan("Ad", FieldType::Text, 30, false),
-                    alan("Soyad", FieldType::Text, 30, false),
-                    alan("AktifDonem", FieldType::Text, 10, false),
-                    alan("Mesaj_Adedi", FieldType::Long),
-                    alan("Mesaj_Tarihi", FieldType::Date)};
-        t.indexes = {indeks("Idx_Satis",
-                            {QStringLiteral("AktifDonem"), QStringLiteral("OgrNo"), QStringLiteral("Ad"),
-                             QStringLiteral("Soyad"), QStringLiteral("Mesaj_Tarihi"), QStringLiteral("MesajID")},
-                            true),
-                     indeks("Idx_Satis2", {QStringLiteral("MesajID")}, true)};
-        d.createTable(t);
-    });
+    dosyadaTanimla(yol, [](db::Database& d) { d.createTable(smsSatisTablosu()); });
 }
 
 void SMSVeritabaniAc(int mod)
@@ -255,6 +290,7 @@ void SMSVeritabaniAc(int mod)
     }
     const QString yol = SMSVeritabaniYolu();
     try {
+        schema::JetIseDonustur(yol, jetDonusumu());
         if (!QFileInfo::exists(yol))
             SMSVeritabaniOlustur(yol);
         const std::pair<const char*, void (*)(const QString&)> tablolar[] = {

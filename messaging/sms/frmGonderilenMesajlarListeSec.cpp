@@ -1,6 +1,7 @@
 #include "messaging/sms/frmGonderilenMesajlarListeSec.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/report/RaporOnizleme.h"
 #include "messaging/mail/EPostaPencereParcalari.h"
 #include "messaging/sms/SmsAliciPenceresi.h"
@@ -108,9 +109,9 @@ frmGonderilenMesajlarListeSec::frmGonderilenMesajlarListeSec(const QList<SmsGond
 
     m_ayrinti = new QCheckBox(QStringLiteral("Ayrıntıları da seç"), this);
     m_ayrinti->setObjectName(QStringLiteral("chkAyrinti"));
-    m_tumu = pencereDugmesi(this, QStringLiteral("cmdTumuIsaretli"), QStringLiteral("Tümü İş&aretli"));
-    auto* yazdirDugmesi = pencereDugmesi(this, QStringLiteral("cmdPrint"), QStringLiteral("&Liste Al"));
-    auto* cikis = pencereDugmesi(this, QStringLiteral("cmdExit"), QStringLiteral("Çı&kış"));
+    m_tumu = DugmeOlustur(this, QStringLiteral("Tümü İş&aretli"), QStringLiteral("cmdTumuIsaretli"));
+    auto* yazdirDugmesi = DugmeOlustur(this, QStringLiteral("&Liste Al"), QStringLiteral("cmdPrint"));
+    auto* cikis = DugmeOlustur(this, QStringLiteral("Çı&kış"), QStringLiteral("cmdExit"));
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(m_ayrinti);
     dugmeler->addStretch();

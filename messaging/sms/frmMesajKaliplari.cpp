@@ -2,6 +2,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "messaging/mail/EPostaPencereParcalari.h"
 #include "messaging/sms/SmsAyarlari.h"
 #include "messaging/sms/SmsKaliplari.h"
@@ -57,11 +58,11 @@ frmMesajKaliplari::frmMesajKaliplari(QWidget* parent) : QDialog(parent)
                                    {24, 6, 60, 30});
     m_liste->setColHidden(Kimlik, true);
     m_liste->setRowMode(true);
-    auto* tamamDugmesi = pencereDugmesi(this, QStringLiteral("cmdOK"), QStringLiteral("Tamam"));
-    auto* iptal = pencereDugmesi(this, QStringLiteral("cmdCancel"), QStringLiteral("İptal"));
-    auto* ekleDugmesi = pencereDugmesi(this, QStringLiteral("cmdEkle"), QStringLiteral("Ekle"));
-    m_duzelt = pencereDugmesi(this, QStringLiteral("cmdDuzelt"), QStringLiteral("Düzelt"));
-    auto* silDugmesi = pencereDugmesi(this, QStringLiteral("cmdSil"), QStringLiteral("Sil"));
+    auto* tamamDugmesi = DugmeOlustur(this, QStringLiteral("Tamam"), QStringLiteral("cmdOK"));
+    auto* iptal = DugmeOlustur(this, QStringLiteral("İptal"), QStringLiteral("cmdCancel"));
+    auto* ekleDugmesi = DugmeOlustur(this, QStringLiteral("Ekle"), QStringLiteral("cmdEkle"));
+    m_duzelt = DugmeOlustur(this, QStringLiteral("Düzelt"), QStringLiteral("cmdDuzelt"));
+    auto* silDugmesi = DugmeOlustur(this, QStringLiteral("Sil"), QStringLiteral("cmdSil"));
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(ekleDugmesi);
     dugmeler->addWidget(m_duzelt);
@@ -191,8 +192,8 @@ frmMesajKaliplariGiris::frmMesajKaliplariGiris(QWidget* parent) : QDialog(parent
     m_kutular.Text2->setMaximumHeight(m_kutular.Text2->fontMetrics().lineSpacing() * 3 + 12);
     m_kutular.Label2 = new QLabel(this);
     m_kutular.Label2->setObjectName(QStringLiteral("Label2"));
-    m_kutular.Command2 = pencereDugmesi(this, QStringLiteral("cmdSave"), QStringLiteral("Kaydet"));
-    auto* iptal = pencereDugmesi(this, QStringLiteral("cmdCancel"), QStringLiteral("İptal"));
+    m_kutular.Command2 = DugmeOlustur(this, QStringLiteral("Kaydet"), QStringLiteral("cmdSave"));
+    auto* iptal = DugmeOlustur(this, QStringLiteral("İptal"), QStringLiteral("cmdCancel"));
 
     auto* aciklamaEtiketi = new QLabel(QStringLiteral("Mesaj Havuzundaki ismi : (Sadece mesajı tanıma amaçlıdır)"), this);
     aciklamaEtiketi->setBuddy(m_aciklama);

@@ -7,7 +7,6 @@
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -36,7 +35,6 @@ Frm_DevletKatkisiIsletmeBordrosu::Frm_DevletKatkisiIsletmeBordrosu(QWidget* pare
     setWindowTitle(QStringLiteral("İŞLETME DEVLET KATKISI BORDROSU"));
     arayuzuKur();
     baglantilariKur();
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1280, 800);
 }
 
@@ -337,11 +335,13 @@ void Frm_DevletKatkisiIsletmeBordrosu::arayuzuKur()
     m_sprListe = KatkiIzgarasi(this, QStringLiteral("SPR_LISTE"), IsletmeListesiBasliklari());
     m_sprListe->setColHidden(1, true);
     m_sprListe->setVisible(false);
+    KatkiSayiKolonlariniAyarla(m_sprListe, IsletmeListesiSayiKolonlari());
     m_sprListeOgrenci =
         KatkiIzgarasi(this, QStringLiteral("SPR_LISTE_OGRENCI"), OgrenciListesiBasliklari());
     m_sprListeOgrenci->setColHidden(12, true);
     m_sprListeOgrenci->setColHidden(14, true);
     m_sprListeOgrenci->setVisible(false);
+    KatkiSayiKolonlariniAyarla(m_sprListeOgrenci, OgrenciListesiSayiKolonlari());
     for (int k = 1; k <= kIsletmeKolonSayisi; ++k)
         m_sprListe->setColWidth(k, isletmeGenislikleri.at(k - 1));
     for (int k = 1; k <= kOgrenciKolonSayisi; ++k)

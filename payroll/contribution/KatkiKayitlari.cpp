@@ -6,11 +6,11 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OkulGecisi.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "payroll/contribution/KatkiDegisikligi.h"
 #include "payroll/contribution/KatkiDonemi.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/workplaces/AyarDenetimleri.h"
 
 #include <QtMath>
 
@@ -210,7 +210,7 @@ KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
 {
     KatkiAyiSonucu sonuc;
     sonuc.kilitli = donem.kilitli;
-    if (!donem.kilitli && !DegisiklikYetkisiVarMi())
+    if (!donem.kilitli && !YazmaHakkiKontrol())
         return sonuc;
     try {
         if (donem.kilitli) {
@@ -375,7 +375,7 @@ KatkiGunToplami DekontluOgrenciSayisi(const QString& isletmeAdi,
 
 bool DonemiKilitle(const std::vector<KatkiOkulu>& okullar, const KatkiSecenekleri& secenekler)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     if (ui::messageBox(
             QStringLiteral("DÖNEM KİLİTLENECEKTİR.\r\n\r\nDEVAM ETMEK İSTİYORMUSUNUZ ?\r\n\r\n"),
@@ -408,7 +408,7 @@ bool DonemiKilitle(const std::vector<KatkiOkulu>& okullar, const KatkiSecenekler
 
 bool DonemKilidiniAc()
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     if (ui::messageBox(
             QStringLiteral(
@@ -433,7 +433,7 @@ bool DonemKilidiniAc()
 
 bool IsletmeDekontlariniKaydet(const std::vector<IsletmeDekontu>& satirlar)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     const QVariantList buAy = ay();
     return degisiklikYap(
@@ -485,7 +485,7 @@ std::optional<IsletmeOdemeDurumu>
 OgrenciDekontlariniKaydet(const QString& isletmeAdi, double isletmeKatkisi,
                           const std::vector<OgrenciDekontu>& ogrenciler)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return std::nullopt;
     const IsletmeOdemeDurumu durum = IsletmeOdemeDurumuBul(ogrenciler, isletmeKatkisi);
     const QVariantList buAy = ay();

@@ -131,6 +131,18 @@ QStringList OgrenciListesiBasliklari()
             QString()};
 }
 
+SayiKolonlari IsletmeListesiSayiKolonlari()
+{
+    // The amounts to pay and the personnel, student and day counts; numbers that are codes
+    // (registration, tax and account numbers, the receipt mark) stay texts.
+    return {{8, 9, 14}, {6, 7, 11, 15}};
+}
+
+SayiKolonlari OgrenciListesiSayiKolonlari()
+{
+    return {{7, 8}, {6, 10, 11, 12}};
+}
+
 QString IsletmeToplamiMetni()
 {
     return QStringLiteral("İŞLETME TOPLAMI");

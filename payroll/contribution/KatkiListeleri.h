@@ -40,6 +40,15 @@ QStringList HataBasliklari();
 QStringList IsletmeListesiBasliklari();
 QStringList OgrenciListesiBasliklari();
 
+// The columns (from 1) of a list that hold amounts and counts: its spreadsheet holds them as
+// numbers an accountant can add, shown as the list shows them.
+struct SayiKolonlari {
+    QList<int> tutarlar; // two decimals
+    QList<int> sayilar;  // whole numbers
+};
+SayiKolonlari IsletmeListesiSayiKolonlari();
+SayiKolonlari OgrenciListesiSayiKolonlari();
+
 // Which student list is being built.
 enum class OgrenciListesi {
     Bordro,     // the student payroll and its spreadsheet

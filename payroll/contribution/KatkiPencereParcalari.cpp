@@ -2,6 +2,7 @@
 #include "payroll/contribution/KatkiPencereParcalari.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/RaporOnizleme.h"
 #include "core/settings/DonemAyTablosu.h"
@@ -11,7 +12,6 @@
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -200,6 +200,15 @@ bool KatkiExcelAktar(const grid::SpreadGrid& izgara, const QString& dosyaAdi)
     constexpr long kMavi = 16711680; // RGB(0, 0, 255)
     constexpr long kBeyaz = 16777215;
     return SpreadExcelAktar(izgara, dosyaAdi, true, kMavi, kBeyaz);
+}
+
+void KatkiSayiKolonlariniAyarla(grid::SpreadGrid* izgara, const SayiKolonlari& kolonlar)
+{
+    for (const auto& [liste, ondalik] : {std::pair{&kolonlar.tutarlar, 2}, std::pair{&kolonlar.sayilar, 0}})
+        for (const int k : *liste) {
+            izgara->setDecimals(-1, k, ondalik);
+            izgara->setColumnType(k, grid::CellType::Number);
+        }
 }
 
 QStringList KatkiSatirMetinleri(const grid::SpreadGrid& izgara, int satir)

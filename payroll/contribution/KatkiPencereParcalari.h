@@ -3,6 +3,7 @@
 // filling a grid with rows.
 #pragma once
 
+#include "payroll/contribution/KatkiListeleri.h"
 #include "payroll/contribution/KatkiPayi.h"
 
 #include <QFont>
@@ -80,5 +81,8 @@ void KatkiRaporunuGoster(QWidget* sahip, const QString& duzen, report::ReportHan
 // Saves the grid as a spreadsheet in the data root with its headings on blue in white, tells the
 // user and opens it (SpreadExcelAktar).
 bool KatkiExcelAktar(const grid::SpreadGrid& izgara, const QString& dosyaAdi);
+// Makes the amount and count columns of a list grid number columns (two decimals, none), so
+// that its spreadsheet holds numbers; the other columns keep their type.
+void KatkiSayiKolonlariniAyarla(grid::SpreadGrid* izgara, const SayiKolonlari& kolonlar);
 
 } // namespace nuvri

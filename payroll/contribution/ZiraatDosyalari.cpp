@@ -64,7 +64,11 @@ void sifirliEkle(QString& kayit, qint64 deger, int hane)
     kayit.append(reinterpret_cast<const QChar*>(tampon), n);
 }
 
-// An amount in kuruş: 123456 → "0000000001234.56" (13 digits, a point, 2 decimals).
+// The largest amount in kuruş that the bank's 16-character amount field holds.
+constexpr qint64 kEnBuyukKurus = 999'999'999'999'999;
+
+// An amount in kuruş: 123456 → "0000000001234.56" (13 digits, a point, 2 decimals); the caller
+// has seen that it fits (kEnBuyukKurus).
 void tutarEkle(QString& kayit, qint64 kurus)
 {
     sifirliEkle(kayit, kurus / 100, 13);
@@ -136,18 +140,8 @@ QString satirKolonu(int satir, int kolon)
 // The first character of the text that Windows-1254 cannot hold, if any.
 std::optional<QString> eksikKarakter(const QString& metin)
 {
-    int eksik = 0;
-    encodeSingleByte(SingleByteCodePage::Cp1254, metin, &eksik);
-    if (eksik == 0)
-        return std::nullopt;
-    for (const char32_t kod : metin.toUcs4()) {
-        const QString karakter = QString::fromUcs4(&kod, 1);
-        int tek = 0;
-        encodeSingleByte(SingleByteCodePage::Cp1254, karakter, &tek);
-        if (tek != 0)
-            return karakter;
-    }
-    return QString();
+    const QString eksik = firstUnmappable(SingleByteCodePage::Cp1254, metin);
+    return eksik.isEmpty() ? std::nullopt : std::optional<QString>(eksik);
 }
 
 QString kodSayfasiHatasi(const QString& yer, const QString& metin)
@@ -155,6 +149,13 @@ QString kodSayfasiHatasi(const QString& yer, const QString& metin)
     return QStringLiteral("%1: \"%3\" metninde Windows-1254 kod sayfasında bulunmayan bir "
                           "karakter var (\"%2\").")
         .arg(yer, eksikKarakter(metin).value_or(QString()), metin.trimmed());
+}
+
+// An amount too large for its field: the field is never widened, the file is refused.
+QString sigmayanTutar(const QString& yer, qint64 kurus)
+{
+    return QStringLiteral("%1: %2 tutarı 16 karakterlik tutar alanına sığmıyor (en çok %3).")
+        .arg(yer, TutarFormatla(kurus / 100.0), TutarFormatla(kEnBuyukKurus / 100.0));
 }
 
 QString dosyaAdi(const ZiraatBankaBilgileri& banka, qint64 kod, qint64 altKod, const QDateTime& saat)
@@ -325,6 +326,10 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
         alanEkle(kayit, s.iban, 26);
         kayit.resize(kayit.size() + 16, u' ');
         const qint64 tutar = kurusu(s.tutar);
+        if (tutar > kEnBuyukKurus) {
+            dosya.hata = sigmayanTutar(satirKolonu(s.sira, 8), tutar);
+            return dosya;
+        }
         tutarEkle(kayit, tutar);
         alanEkle(kayit, s.adAlani, 30);
         alanEkle(kayit, s.soyadAlani, 60);
@@ -351,6 +356,10 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
             }
         }
         toplam += tutar;
+    }
+    if (toplam > kEnBuyukKurus) {
+        dosya.hata = sigmayanTutar(QStringLiteral("\"Toplam Tutar\""), toplam);
+        return dosya;
     }
     kayit.truncate(0);
     kayit += u'T';
@@ -388,6 +397,7 @@ ZiraatTablosu ZiraatExcelTablosu(int tip, const std::vector<ZiraatSatiri>& satir
     if (tip == 1) {
         t.dosyaAdi = QStringLiteral("Mesleki Egitim Devlet Katkısı.xls");
         t.basliklar = ZiraatBasliklari().mid(0, 8);
+        t.sayiKolonlari = {{8}, {1, 5, 6, 7}};
         for (const ZiraatSatiri& s : satirlar)
             t.satirlar << ZiraatIzgaraSatiri(s).mid(0, 8);
         return t;
@@ -407,6 +417,8 @@ ZiraatTablosu ZiraatExcelTablosu(int tip, const std::vector<ZiraatSatiri>& satir
                        QStringLiteral("ADI/UNVANI"),     QStringLiteral("SOYADI/UNVANI"),
                        QStringLiteral("TCKN/VKN"),       tutarBasligi,
                        QStringLiteral("AÇIKLAMA")};
+    // The sequence number and the amount; the bank and branch codes stay as written.
+    t.sayiKolonlari = {{static_cast<int>(t.basliklar.indexOf(tutarBasligi)) + 1}, {1}};
     for (const ZiraatSatiri& s : satirlar) {
         QStringList h{QString::number(s.sira), QStringLiteral("M01_HesabaÖdeme"),
                       QStringLiteral("99_Diğer")};

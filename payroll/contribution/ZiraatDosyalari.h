@@ -6,7 +6,8 @@
 // The text files are Windows-1254 with CR LF line ends and always a "." before the kuruş. A
 // field the bank reads by position must keep its width, so a file is refused whole, naming the
 // row and the column, when the part of a text that goes into a record holds a character the
-// code page lacks, or a number shorter than ten characters is empty or not all digits. A file is
+// code page lacks, a number shorter than ten characters is empty or not all digits, or an amount
+// or the total does not fit its 16 characters (9.999.999.999.999,99 at most). A file is
 // written whole through a temporary file: a failure leaves any earlier file of that name as it
 // was.
 #pragma once
@@ -104,6 +105,7 @@ struct ZiraatTablosu {
     QString dosyaAdi;
     QStringList basliklar;
     QList<QStringList> satirlar;
+    SayiKolonlari sayiKolonlari; // the amounts and counts, written as numbers
 };
 // Type 1 is the bank grid's first eight columns as shown; types 2 and 3 the bank's import columns
 // (both "ZIRAAT_IBAN.xls", so the later one replaces the earlier).

@@ -4,12 +4,12 @@
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "payroll/contribution/KatkiPencereParcalari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QButtonGroup>
 #include <QDate>
@@ -243,6 +243,7 @@ void ZiraatPaneli::excelDosyasiYaz(int tip)
         m_excel->setColumnType(kolon, grid::CellType::Static);
         m_excel->setColWidth(kolon, kolon == t.basliklar.size() ? 40 : 16);
     }
+    KatkiSayiKolonlariniAyarla(m_excel, t.sayiKolonlari);
     m_excel->setMaxRows(static_cast<int>(t.satirlar.size()));
     for (int satir = 1; satir <= t.satirlar.size(); ++satir)
         for (int kolon = 1; kolon <= t.basliklar.size(); ++kolon)

@@ -15,7 +15,6 @@
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,7 +83,6 @@ Frm_EBeyanname_Bordro_Nuvri::Frm_EBeyanname_Bordro_Nuvri(QWidget* parent) : QDia
     BORDRO_AY = o.gIslemAyi;
     arayuzuKur();
     baglantilariKur();
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1320, 860);
     ListeleriHazirla();
 }

@@ -1,5 +1,6 @@
 #include "payroll/edeclaration/TopluBeyanDosyalari.h"
 
+#include "core/lib/DosyaDenetimi.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/SingleByteCodec.h"
@@ -42,55 +43,31 @@ QString kirpik(const TopluBeyanSatiri& s, int kolonNo)
     return hucre(s, kolonNo).trimmed();
 }
 
-// --- refusing characters the code page lacks
+// --- refusing what the files cannot carry
 // ------------------------------------------------------
 
-// A cell as a file writes it: trimmed or not, cut to a width or whole.
-struct YazilanHucre {
-    int kolon;
-    int genislik = 0; // 0: whole
-    bool kirp = true;
-};
-
-QString yazilanMetin(const TopluBeyanSatiri& s, const YazilanHucre& h)
-{
-    QString metin = h.kirp ? kirpik(s, h.kolon) : hucre(s, h.kolon);
-    if (h.genislik > 0)
-        metin = metin.left(h.genislik);
-    return metin;
-}
-
-QString eksikKarakter(SingleByteCodePage sayfa, const QString& metin)
-{
-    for (const char32_t kod : metin.toUcs4()) {
-        const QString karakter = QString::fromUcs4(&kod, 1);
-        int eksik = 0;
-        encodeSingleByte(sayfa, karakter, &eksik);
-        if (eksik != 0)
-            return karakter;
-    }
-    return QString();
-}
-
-// The first written cell holding a character the code page lacks, as the refusal's text.
-QString kodSayfasiDenetimi(const QList<TopluBeyanSatiri>& satirlar,
-                           const QList<YazilanHucre>& hucreler, SingleByteCodePage sayfa)
+// The first written cell holding a control character or a character the code page lacks (it
+// would be written as "?"), as the refusal's text; empty when every cell can be written.
+QString hucreDenetimi(const QList<TopluBeyanSatiri>& satirlar, const QList<YazilanHucre>& hucreler,
+                      SingleByteCodePage sayfa)
 {
     const QString sayfaAdi = sayfa == SingleByteCodePage::Cp1254 ? QStringLiteral("Windows-1254")
                                                                  : QStringLiteral("ISO-8859-9");
     for (int r = 0; r < satirlar.size(); ++r) {
         for (const YazilanHucre& h : hucreler) {
-            const QString metin = yazilanMetin(satirlar.at(r), h);
-            int eksik = 0;
-            encodeSingleByte(sayfa, metin, &eksik);
-            if (eksik == 0)
-                continue;
-            return QStringLiteral(
-                       "%1. satır, \"%2\" sütunu: \"%3\" metninde %4 kod sayfasında bulunmayan bir "
-                       "karakter var (\"%5\"). Düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
-                .arg(r + 1)
-                .arg(kolon::Basliklar().value(h.kolon - 1), metin, sayfaAdi,
-                     eksikKarakter(sayfa, metin));
+            const QString metin = YazilanMetin(satirlar.at(r), h);
+            const QString baslik = kolon::Basliklar().value(h.kolon - 1);
+            if (const QString kod = DenetimKarakteri(metin); !kod.isEmpty())
+                return QStringLiteral("%1. satır, \"%2\" sütunu: dosyada bulunamayan bir denetim karakteri (%3) "
+                                      "var. Düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
+                    .arg(r + 1)
+                    .arg(baslik, kod);
+            if (const QString eksik = firstUnmappable(sayfa, metin); !eksik.isEmpty())
+                return QStringLiteral(
+                           "%1. satır, \"%2\" sütunu: \"%3\" metninde %4 kod sayfasında bulunmayan bir "
+                           "karakter var (\"%5\"). Düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
+                    .arg(r + 1)
+                    .arg(baslik, metin, sayfaAdi, eksik);
         }
     }
     return QString();
@@ -317,13 +294,18 @@ TopluBeyanDosyasi TopluBeyanXmlOlustur(const TopluBeyanDosyaIstegi& istek)
     for (const TopluBeyanSatiri& s : istek.satirlar)
         calisanYaz(y, s, mahiyet, b.TahakkukNedeni);
     MuhsgkSonunuYaz(y, b);
-    // A character the code page lacks would be written as "?": the file is refused, naming the
-    // cell that holds it (looked for only then), else the header data.
+    // A control character or a character the code page lacks refuses the file, naming the cell
+    // or the header box that holds it.
+    dosya.hata = hucreDenetimi(istek.satirlar, xmlHucreleri(), SingleByteCodePage::Iso88599);
+    if (!dosya.hata.isEmpty())
+        return dosya;
+    DosyaDenetimi baslik(TextEncoding::Iso88599);
+    MuhsgkBasligiDenetle(baslik, b);
+    if (baslik.reddedildi()) {
+        dosya.hata = baslik.red();
+        return dosya;
+    }
     if (y.unmappableCharacters() > 0) {
-        dosya.hata =
-            kodSayfasiDenetimi(istek.satirlar, xmlHucreleri(), SingleByteCodePage::Iso88599);
-        if (!dosya.hata.isEmpty())
-            return dosya;
         dosya.hata = QStringLiteral(
             "E-Beyanname Kurum Bilgileri'nde ISO-8859-9 kod sayfasında bulunmayan bir karakter "
             "var. Düzeltip yeniden deneyiniz; dosya oluşturulmadı.");
@@ -387,12 +369,13 @@ TopluBeyanDosyasi TopluBeyanTxtOlustur(const TopluBeyanDosyaIstegi& istek)
     y.reserve(istek.satirlar.size() * 240);
     for (const TopluBeyanSatiri& s : istek.satirlar)
         y.writeLine(TopluBeyanTxtSatiri(s, istek));
+    dosya.hata = hucreDenetimi(istek.satirlar, txtHucreleri(), SingleByteCodePage::Cp1254);
+    if (!dosya.hata.isEmpty())
+        return dosya;
     if (y.unmappableCharacters() > 0) {
-        dosya.hata = kodSayfasiDenetimi(istek.satirlar, txtHucreleri(), SingleByteCodePage::Cp1254);
-        if (dosya.hata.isEmpty())
-            dosya.hata = QStringLiteral(
-                "Satırlarda Windows-1254 kod sayfasında bulunmayan bir karakter var. Düzeltip "
-                "yeniden deneyiniz; dosya oluşturulmadı.");
+        dosya.hata = QStringLiteral(
+            "Satırlarda Windows-1254 kod sayfasında bulunmayan bir karakter var. Düzeltip "
+            "yeniden deneyiniz; dosya oluşturulmadı.");
         return dosya;
     }
     dosya.baytlar = y.bytes();

@@ -5,8 +5,8 @@
 // (Windows-1254), both with CR LF line ends.
 //
 // Values are escaped with the five XML entities and cut before escaping, as the declaration
-// desk's file does. A character the code page lacks refuses the file, naming the row and the
-// column. Both files are composed whole and written through a temporary file renamed into place,
+// desk's file does. A control character, or a character the code page lacks, refuses the file,
+// naming the row and the column (or the header box). Both files are composed whole and written through a temporary file renamed into place,
 // so a failure leaves an earlier file of the same name whole.
 #pragma once
 

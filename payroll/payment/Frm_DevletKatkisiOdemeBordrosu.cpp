@@ -4,7 +4,6 @@
 #include "core/lib/PencereAraclari.h"
 #include "payroll/contribution/KatkiPencereParcalari.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -26,7 +25,6 @@ Frm_DevletKatkisiOdemeBordrosu::Frm_DevletKatkisiOdemeBordrosu(QWidget* parent) 
     setWindowTitle(QStringLiteral("İŞLETME DEVLET KATKISI ÖDEME BORDROSU"));
     arayuzuKur();
     baglantilariKur();
-    EnterOdaktakiDugmeyeBasar(this);
     PencereBoyutu(this, 1280, 800);
 }
 

@@ -9,12 +9,12 @@
 #include "core/startup/KurumSecimi.h"
 #include "core/startup/OkulGecisi.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "payroll/contribution/KatkiDonemi.h"
 #include "payroll/contribution/KatkiKayitlari.h"
 #include "payroll/contribution/KatkiListeleri.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/workplaces/AyarDenetimleri.h"
 
 namespace nuvri {
 
@@ -182,7 +182,7 @@ std::optional<double> HakedilenKatki(double odenenUcret, const KatkiOranlari& or
 
 bool OdemeleriKaydet(const std::vector<OdemeKaydi>& odemeler, bool kilitle)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     try {
         db::Database& kurum = kurumDb();
@@ -208,7 +208,7 @@ bool OdemeleriKaydet(const std::vector<OdemeKaydi>& odemeler, bool kilitle)
 
 bool OdemeKilidiniAc()
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     if (ui::messageBox(QStringLiteral("ÖDEMELER İÇİN DÖNEMİN KİLİTİ AÇILACAKTIR.\n\n"
                                       "DEVAM EDİLSİN Mİ ?\n\n"),

@@ -472,3 +472,22 @@ void WebBrowser::newWindowRequested(WebBrowser* candidate)
 }
 
 }  // namespace nuvri::browser
+
+#if defined(__SANITIZE_ADDRESS__)
+// Built with the address sanitizer, a program that embeds the browser would stop at errors of
+// Qt WebEngine's own: libQt6WebEngineCore (6.4) deletes some of its objects through a base of
+// another size (new-delete-type-mismatch, which the sanitizer cannot suppress by library, so
+// that check is off in these programs), and it, with the fontconfig it loads, leaves memory
+// to the end of the process (suppressed by library name). Nothing of this program's code is
+// named here.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\n"
+           "leak:libfontconfig.so\n";
+}
+#endif

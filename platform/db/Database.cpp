@@ -290,6 +290,7 @@ void DatabaseImpl::closeAll() noexcept
     readTxn = false;
     forgetSchema();
     db.reset();
+    use.reset();
 }
 
 ReadPause::ReadPause(DatabaseImpl& db) : m_db(db)
@@ -374,11 +375,29 @@ Database::~Database()
         m_impl->closeAll();
 }
 
+namespace {
+
+Database::OpenHook& openHook()
+{
+    static Database::OpenHook hook = nullptr;
+    return hook;
+}
+
+}  // namespace
+
+void Database::setOpenHook(OpenHook hook)
+{
+    openHook() = hook;
+}
+
 Database Database::open(const QString& path, OpenMode mode)
 {
-    if (mode != OpenMode::Create && !QFileInfo::exists(path))
+    const bool exists = QFileInfo::exists(path);
+    if (mode != OpenMode::Create && !exists)
         raise(ErrorKind::NotFound,
               QStringLiteral("'%1' veri tabanı dosyası bulunamadı.").arg(path));
+    if (exists && openHook())
+        openHook()(path);
     int flags = SQLITE_OPEN_READWRITE;
     if (mode == OpenMode::ReadOnly)
         flags = SQLITE_OPEN_READONLY;
@@ -387,6 +406,8 @@ Database Database::open(const QString& path, OpenMode mode)
     auto impl = std::make_unique<DatabaseImpl>();
     impl->path = path;
     impl->readOnly = mode == OpenMode::ReadOnly;
+    // Before the file is opened, so that it cannot be replaced under the new connection.
+    impl->use = holdShared(path, kBusyTimeoutMs);
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
     impl->db.reset(raw);

@@ -36,6 +36,11 @@ public:
     static Database open(const QString& path, OpenMode mode = OpenMode::ReadWrite);
     // A private in-memory database, for tests and scratch work.
     static Database memory();
+    // A function that sees the path of every existing file `open` is asked for, before the
+    // engine opens it: the program converts its own files of an older format there. It may
+    // throw Error, and `open` then fails with it. One per process; nullptr removes it.
+    using OpenHook = void (*)(const QString& path);
+    static void setOpenHook(OpenHook hook);
 
     Database(Database&&) noexcept;
     Database& operator=(Database&&) noexcept;

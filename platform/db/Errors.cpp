@@ -23,6 +23,12 @@ QString formatCorruptMessage()
         "ni seçiniz. Probleminiz çözülmezse en son yedeklerinizi geri alınız.");
 }
 
+QString lockedMessage()
+{
+    return QStringLiteral("Veri tabanı şu anda başka bir kullanıcı ya da program tarafından "
+                          "kullanılıyor. Lütfen biraz sonra yeniden deneyiniz.");
+}
+
 QString noCurrentRecordMessage()
 {
     return QStringLiteral("Geçerli kayıt yok.");
@@ -118,11 +124,7 @@ Error errorFromEngine(sqlite3* db, int rc)
             primary, extended);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return Error(
-            ErrorKind::Locked,
-            QStringLiteral("Veri tabanı şu anda başka bir kullanıcı ya da program tarafından "
-                           "kullanılıyor. Lütfen biraz sonra yeniden deneyiniz."),
-            primary, extended);
+        return Error(ErrorKind::Locked, lockedMessage(), primary, extended);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return Error(ErrorKind::FormatCorrupt, formatCorruptMessage(), primary, extended);

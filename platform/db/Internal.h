@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/FileUse.h"
 #include "platform/db/Recordset.h"
 
 #include <sqlite3.h>
@@ -66,6 +67,7 @@ void check(sqlite3* db, int rc);
 [[noreturn]] void raise(ErrorKind kind, const QString& message);
 Error errorFromEngine(sqlite3* db, int rc);
 QString formatCorruptMessage();
+QString lockedMessage();  // another connection or process holds the file
 QString noCurrentRecordMessage();
 
 // --- values ----------------------------------------------------------------------------------
@@ -156,6 +158,7 @@ struct DatabaseImpl {
     std::shared_ptr<const detail::CachedTable> replacement;
     bool preparedDdl = false; // set by the authorizer while a statement is prepared
     std::unordered_set<RecordsetImpl*> recordsets;
+    detail::UseLockPtr use; // says to other processes that the file is open (FileUse.h)
 
     sqlite3* handle() const { return db.get(); }
     void ensureOpen() const;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileUse.h"
 #include "platform/db/Internal.h"
 
 #include <QFile>
@@ -18,8 +19,9 @@ namespace {
 
 using detail::quoted;
 
-// Opens the file and makes sure no other connection holds it: an exclusive lock is taken
-// and given back at once.
+// Opens the file, which the caller holds alone (ExclusiveUse: no other copy of the program has
+// it open), and makes sure no other tool is inside a transaction on it: the engine's exclusive
+// lock is taken and given back at once.
 Database openAlone(const QString& path)
 {
     if (!QFileInfo::exists(path))
@@ -149,6 +151,7 @@ QString compactionTempPath(const QString& path)
 
 bool repairFile(const QString& path)
 {
+    const ExclusiveUse alone(path);
     Database db = openAlone(path);
     if (soundFile(db))
         return false;
@@ -166,6 +169,7 @@ bool repairFile(const QString& path)
 
 void compactFile(const QString& path)
 {
+    const ExclusiveUse alone(path);
     const QString temp = compactionTempPath(path);
     {
         Database db = openAlone(path);

@@ -1,5 +1,7 @@
-// Repair and compaction of a closed database file. Both need the file to themselves: a file
-// another connection or process holds gives ErrorKind::Locked and is left as it was.
+// Repair and compaction of a closed database file. Both need the file to themselves and hold it
+// alone while they run (ExclusiveUse): a file that another copy of the program has open, that
+// another connection of this process has open, or that another tool is writing gives
+// ErrorKind::Locked and is left as it was.
 #pragma once
 
 #include <QString>

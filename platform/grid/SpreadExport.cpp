@@ -1,5 +1,7 @@
 // The grid as a legacy spreadsheet file. The sheet is built from the cells directly, so the
-// grid on screen never changes (no row is inserted and removed around the export).
+// grid on screen never changes (no row is inserted and removed around the export). Number and
+// date cells become numbers and dates the spreadsheet adds and sorts, shown as the grid shows
+// them; every other cell keeps its text.
 #include "platform/grid/SpreadGrid.h"
 
 #include "platform/grid/SpreadValues.h"
@@ -40,9 +42,14 @@ bool SpreadGrid::exportToSpreadsheet(const QString& path, const QString& sheetNa
             office::CellStyle style;
             style.back = cellBackColor(r, c);
             style.fore = cellForeColor(r, c);
+            const std::optional<double> day =
+                type == CellType::Date ? office::sheetDayNumber(values::parseDate(value)) : std::nullopt;
             if (type == CellType::Number && values::parseNumber(value)) {
                 sheet.setNumber(sheetRow, c - 1, *values::parseNumber(value));
                 style.numberFormat = numberFormat(decimals(r, c));
+            } else if (day) {
+                sheet.setNumber(sheetRow, c - 1, *day);
+                style.numberFormat = office::sheetDateFormat();
             } else if (type == CellType::Check) {
                 sheet.setNumber(sheetRow, c - 1, isChecked(r, c) ? 1 : 0);
             } else {

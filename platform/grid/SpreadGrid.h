@@ -210,11 +210,15 @@ public:
     // preview, the printer and PDF.
     report::Document printDocument(const QString& title = QString()) const;
     int printPageCount() const;
+    // The pages laid out for the printer's paper and orientation.
+    report::Document printPagesFor(const QPrinter& printer, const QString& title = QString()) const;
     // Prints on a printer that is set up already; only the printer's page range when it has
     // one. False with a Turkish message when nothing could be printed.
     bool printTo(QPrinter& printer, const QString& title = QString(), QString* error = nullptr) const;
-    // The printer dialog (through the program's dialogs), then the print. False when the
-    // machine has no printer (the user is told), the dialog was cancelled or printing failed.
+    // The printer dialog (through the program's dialogs; it offers the pages 1 to the page
+    // count), then the print (report::printWithDialog). The job is named after the title
+    // ("Liste" without one). False when the machine has no printer (the user is told), the
+    // dialog was cancelled, printing failed or the print system did not take the job.
     bool printWithDialog(const QString& title = QString(),
                          const QString& dialogTitle = QStringLiteral("Yazıcı Ayarları"));
     // The page set-up dialog; on OK its paper, orientation, margins and printer become the

@@ -5,6 +5,7 @@
 #include "platform/report/PagePainter.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/Printing.h"
 #include "platform/report/TextMetrics.h"
 #include "platform/ui/Dialogs.h"
 
@@ -359,46 +360,31 @@ int SpreadGrid::printPageCount() const
     return printDocument().pageCount();
 }
 
-bool SpreadGrid::printTo(QPrinter& printer, const QString& title, QString* error) const
+report::Document SpreadGrid::printPagesFor(const QPrinter& printer, const QString& title) const
 {
     // The printer's own paper and orientation, as its dialog may have changed them.
     PrintSetup setup = m_printSetup;
     setup.pageSize = printer.pageLayout().pageSize();
     setup.orientation = printer.pageLayout().orientation();
-    const report::Document all = printPages(setup, title);
+    return printPages(setup, title);
+}
 
-    int from = 1, to = all.pageCount();
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        from = std::max(1, printer.fromPage());
-        to = std::min(to, printer.toPage() > 0 ? printer.toPage() : to);
-    }
-    report::Document chosen;
-    for (int i = from; i <= to; ++i)
-        chosen.appendPage(all.page(i - 1));
-    return report::printDocument(chosen, printer, error);
+bool SpreadGrid::printTo(QPrinter& printer, const QString& title, QString* error) const
+{
+    return report::printDocument(printPagesFor(printer, title), printer, error);
 }
 
 bool SpreadGrid::printWithDialog(const QString& title, const QString& dialogTitle)
 {
-    if (!ui::dialogs().hasPrinter()) {
-        ui::messageBox(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."), ui::Buttons::Ok,
-                       ui::Icon::Critical, QStringLiteral("Uyarı"));
-        return false;
-    }
     QPrinter printer(QPrinter::HighResolution);
     if (!m_printSetup.printerName.isEmpty())
         printer.setPrinterName(m_printSetup.printerName);
     printer.setPageLayout(QPageLayout(m_printSetup.pageSize, m_printSetup.orientation, QMarginsF()));
-    printer.setDocName(title.isEmpty() ? QStringLiteral("Liste") : title);
-    printer.setFromTo(1, printPageCount());
-    if (!ui::dialogs().choosePrinter(printer, dialogTitle))
-        return false;
-    QString error;
-    if (!printTo(printer, title, &error)) {
-        ui::messageBox(error, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
-        return false;
-    }
-    return true;
+    report::PrintRequest request;
+    request.jobName = title.isEmpty() ? QStringLiteral("Liste") : title;
+    request.dialogTitle = dialogTitle;
+    request.pages = [this, &title](const QPrinter& p) { return printPagesFor(p, title); };
+    return report::printWithDialog(printer, request);
 }
 
 bool SpreadGrid::pageSetupWithDialog(const QString& dialogTitle)

@@ -278,6 +278,8 @@ std::vector<JetTablosu> JetDosyasi::katalog()
             db::FieldDef a;
             if (alanTanimi(static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i)), m->jet3(), a))
                 jt.alanlar.push_back(a);
+            else
+                jt.kopyalanmayanlar << a.name;
         }
         sonuc.push_back(std::move(jt));
     }

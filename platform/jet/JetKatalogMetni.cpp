@@ -24,6 +24,8 @@ QByteArray katalogMetni(const std::vector<JetTablosu>& tablolar)
         for (const db::FieldDef& a : t.alanlar)
             metin +=
                 QStringLiteral("A\t%1\t%2\t%3\n").arg(temiz(a.name)).arg(int(a.type)).arg(a.size);
+        for (const QString& ad : t.kopyalanmayanlar)
+            metin += QStringLiteral("X\t%1\n").arg(temiz(ad));
     }
     return metin.toUtf8();
 }
@@ -43,6 +45,8 @@ std::vector<JetTablosu> katalogOku(const QByteArray& metin)
             a.type = db::FieldType(p[2].toInt());
             a.size = p[3].toInt();
             tablolar.back().alanlar.push_back(a);
+        } else if (p.value(0) == QLatin1String("X") && p.size() == 2 && !tablolar.empty()) {
+            tablolar.back().kopyalanmayanlar << p[1];
         }
     }
     return tablolar;

@@ -1,5 +1,6 @@
 // The catalogue as the helper writes it and the program reads it: one line per table ("T",
-// name, rows) and per column ("A", name, type code, size), tab separated, UTF-8.
+// name, rows), per column ("A", name, type code, size) and per column that is not copied ("X",
+// name), tab separated, UTF-8.
 #pragma once
 
 #include "platform/jet/JetKaynagi.h"

@@ -1,15 +1,11 @@
 #include "platform/jet/JetKaynagi.h"
 
 #include "platform/jet/JetKatalogMetni.h"
+#include "platform/proc/Process.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -18,21 +14,6 @@ namespace nuvri::jet {
 namespace {
 
 const QString kYardimciAdi = QStringLiteral("nuvri-jet-okuyucu");
-
-// Beside the program when installed; in the build tree where it was built.
-QString yardimciYolu()
-{
-    const QString ortam = qEnvironmentVariable("NUVRI_JET_OKUYUCU");
-    if (!ortam.isEmpty())
-        return ortam;
-    if (QCoreApplication::instance()) {
-        const QString yanda =
-            QCoreApplication::applicationDirPath() + QLatin1Char('/') + kYardimciAdi;
-        if (QFileInfo(yanda).isExecutable())
-            return yanda;
-    }
-    return QStringLiteral(NUVRI_JET_OKUYUCU_YOLU);
-}
 
 // What libmdb writes on standard error when it met a page it could not read; it then goes on
 // with fewer rows, so such a run counts as a damaged file.
@@ -144,57 +125,17 @@ db::Database& JetKaynagi::veritabani()
 
 QByteArray JetKaynagi::calistir(const QStringList& arguman) const
 {
-    QProcess p;
-    p.setProgram(yardimciYolu());
-    p.setArguments(arguman);
-    const rlim_t bellek = rlim_t(m_sinirlar.bellekBayt);
-    const rlim_t saniye = rlim_t(m_sinirlar.sureMs / 1000 + 1);
-    p.setChildProcessModifier([bellek, saniye] {
-#if !defined(__SANITIZE_ADDRESS__)
-        const rlimit b{bellek, bellek};
-        setrlimit(RLIMIT_AS, &b);
-#endif
-        const rlimit s{saniye, saniye + 1};
-        setrlimit(RLIMIT_CPU, &s);
-    });
-    // The time limit counts the helper's whole life, its start included: a helper that ran to its
-    // end before this process looked again must not slip under a limit it exceeded.
-    QElapsedTimer sure;
-    sure.start();
-    p.start(QIODevice::ReadOnly);
-    if (!p.waitForStarted()) {
-        // A helper that is there but cannot start did not fit in the memory limit.
-        if (QFileInfo(p.program()).isExecutable())
-            throw JetHatasi(okunamadiMesaji(m_dosya));
-        throw JetHatasi(
-            QStringLiteral("Veritabanı okuyucusu (%1) başlatılamadı.").arg(p.program()));
-    }
-    // Read as it comes, so a long catalogue never stalls the helper on a full pipe.
-    QByteArray cikti;
-    QByteArray hata;
-    bool bitti = false;
-    while (!bitti) {
-        const qint64 kalan = m_sinirlar.sureMs - sure.elapsed();
-        if (kalan <= 0)
-            break;
-        bitti = p.waitForFinished(int(std::min<qint64>(kalan, 100)));
-        cikti += p.readAllStandardOutput();
-        // A helper stuck in a loop of notes must not fill the program's memory with them.
-        if (hata.size() < 65536)
-            hata += p.readAllStandardError();
-        else
-            p.readAllStandardError();
-    }
-    if (!bitti) {
-        p.kill();
-        p.waitForFinished();
+    const QString yardimci =
+        proc::helperProgram(kYardimciAdi, "NUVRI_JET_OKUYUCU", QStringLiteral(NUVRI_JET_OKUYUCU_YOLU));
+    proc::HelperLimits sinir;
+    sinir.memoryBytes = m_sinirlar.bellekBayt;
+    sinir.timeMs = m_sinirlar.sureMs;
+    const proc::HelperResult r = proc::runHelper(yardimci, arguman, sinir);
+    if (!r.started)
+        throw JetHatasi(QStringLiteral("Veritabanı okuyucusu (%1) başlatılamadı.").arg(yardimci));
+    if (!r.completed || okumaHatasiVar(r.errors))
         throw JetHatasi(okunamadiMesaji(m_dosya));
-    }
-    cikti += p.readAllStandardOutput();
-    hata += p.readAllStandardError();
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || okumaHatasiVar(hata))
-        throw JetHatasi(okunamadiMesaji(m_dosya));
-    return cikti;
+    return r.output;
 }
 
 } // namespace nuvri::jet

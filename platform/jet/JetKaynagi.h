@@ -43,6 +43,7 @@ struct JetTablosu {
     QString ad;
     std::vector<db::FieldDef> alanlar;
     qint64 satirSayisi = 0; // as the table definition states it
+    QStringList kopyalanmayanlar; // the binary and OLE columns, in the table's order
 };
 
 // An index the caller seeks on, built on the copy: name (the name `setIndex` takes) and

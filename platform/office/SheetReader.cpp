@@ -1,5 +1,8 @@
 #include "platform/office/SheetReader.h"
 
+#include "platform/office/SheetCells.h"
+#include "platform/proc/Process.h"
+
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -10,75 +13,23 @@
 #include <cmath>
 
 #include <csv.h>
-#include <freexl.h>
 #include <zip.h>
 
 namespace nuvri::office {
 
-QString SheetData::cell(int row, int col) const
-{
-    if (row < 1 || col < 1 || row > int(rows.size()))
-        return QString();
-    return rows[size_t(row - 1)].value(col - 1);
-}
-
-int SheetData::lastUsedRow() const
-{
-    for (int r = int(rows.size()); r >= 1; --r)
-        if (lastUsedColumn(r) > 0)
-            return r;
-    return 0;
-}
-
-int SheetData::lastUsedColumn(int row) const
-{
-    if (row < 1 || row > int(rows.size()))
-        return 0;
-    const QStringList& s = rows[size_t(row - 1)];
-    for (int c = int(s.size()); c >= 1; --c)
-        if (!s[c - 1].isEmpty())
-            return c;
-    return 0;
-}
-
-QString sheetNumberText(double value)
-{
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(qint64(value));
-    QString t;
-    // Up to 15 significant digits, as the spreadsheet itself shows a value.
-    const double mag = value == 0 ? 0 : std::floor(std::log10(std::fabs(value)));
-    const int decimals = std::clamp(14 - int(mag), 0, 15);
-    t = QString::number(value, 'f', decimals);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    return t.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-QString sheetDateText(double serial)
-{
-    // Day 60 is the spreadsheet's 29 February 1900; later days count one too many.
-    qint64 days = qint64(std::floor(serial));
-    const QDate d = days < 60 ? QDate(1899, 12, 31).addDays(days) : QDate(1899, 12, 30).addDays(days);
-    return d.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 namespace {
 
-void put(SheetData& s, int row, int col, const QString& text)
+// Cells outside the spreadsheet's own grid (1,048,576 rows, 16,384 columns) mark a damaged or
+// crafted file: they would make the sheet grow without bound.
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+// No member of a workbook an import reads comes near this (a sheet of 2,000 students is a few
+// megabytes).
+constexpr zip_uint64_t kMaxMemberBytes = 256ULL * 1024 * 1024;
+
+void put(SheetData& s, int row, int col, const QString& text, SheetCellKind kind = SheetCellKind::Text)
 {
-    if (text.isEmpty() || row < 0 || col < 0)
-        return;
-    if (int(s.rows.size()) <= row)
-        s.rows.resize(size_t(row + 1));
-    QStringList& r = s.rows[size_t(row)];
-    while (r.size() <= col)
-        r.append(QString());
-    r[col] = text;
+    detail::putCell(s, row, col, text, kind);
 }
 
 SheetData failed(int error, const QString& why)
@@ -89,53 +40,25 @@ SheetData failed(int error, const QString& why)
     return s;
 }
 
-// ---- .xls -------------------------------------------------------------------------------
+// ---- .xls ------------------------------------------------------------------------------
 
-QString isoDateText(const char* iso)
-{
-    const QString t = QString::fromLatin1(iso);
-    const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : t;
-}
-
+// FreeXL is not safe against a crafted file (it has crashed on some): it reads in our helper
+// process under limits, and a crash there is an unreadable file, never the end of this program.
 SheetData readXls(const QString& path, int sheet)
 {
-    const void* h = nullptr;
-    const QByteArray native = QFile::encodeName(path);
-    if (int rc = freexl_open(native.constData(), &h); rc != FREEXL_OK) {
-        if (h)
-            freexl_close(h);
-        return failed(kSheetUnreadable, QStringLiteral("freexl_open %1").arg(rc));
-    }
+    const QString helper = proc::helperProgram(QStringLiteral("nuvri-xls-okuyucu"), "NUVRI_XLS_OKUYUCU",
+                                               QStringLiteral(NUVRI_XLS_OKUYUCU_YOLU));
+    proc::HelperLimits limits;
+    limits.timeMs = 30000 + int(std::min<qint64>(QFileInfo(path).size() / 2048, 600000));
+    const proc::HelperResult r =
+        proc::runHelper(helper, {QFileInfo(path).absoluteFilePath(), QString::number(sheet)}, limits);
+    if (!r.started)
+        return failed(kSheetUnreadable, QStringLiteral("the .xls reader %1 could not be started").arg(helper));
     SheetData s;
-    unsigned count = 0;
-    freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count);
-    if (sheet >= 1 && unsigned(sheet) <= count &&
-        freexl_select_active_worksheet(h, (unsigned short)(sheet - 1)) == FREEXL_OK) {
-        unsigned rows = 0;
-        unsigned short cols = 0;
-        freexl_worksheet_dimensions(h, &rows, &cols);
-        for (unsigned r = 0; r < rows; ++r) {
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue v;
-                if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
-                    continue; // an unreadable cell stays empty
-                QString t;
-                switch (v.type) {
-                case FREEXL_CELL_INT: t = QString::number(v.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: t = sheetNumberText(v.value.double_value); break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT: t = QString::fromUtf8(v.value.text_value); break;
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME: t = isoDateText(v.value.text_value); break;
-                case FREEXL_CELL_TIME: t = QString::fromLatin1(v.value.text_value); break;
-                default: break;
-                }
-                put(s, int(r), int(c), t);
-            }
-        }
-    }
-    freexl_close(h);
+    if (!r.completed || !detail::decodeSheet(r.output, s))
+        return failed(kSheetUnreadable, QStringLiteral("the .xls reader gave up: %1 %2")
+                                            .arg(r.exitCode)
+                                            .arg(QString::fromLocal8Bit(r.errors.left(200)).trimmed()));
     return s;
 }
 
@@ -148,7 +71,9 @@ struct Zip {
         if (z)
             zip_discard(z);
     }
-    // The member's bytes; `ok` false when it is missing or damaged.
+    // The member's bytes; `ok` false when it is missing or damaged, or larger than any sheet
+    // an import reads. The size the archive claims is never what is allocated: a few bytes of
+    // a crafted file may claim gigabytes. The bytes are taken as they come, up to the limit.
     QByteArray member(const QString& name, bool& ok) const
     {
         ok = false;
@@ -156,14 +81,26 @@ struct Zip {
         const QByteArray n = name.toUtf8();
         if (zip_stat(z, n.constData(), ZIP_FL_NOCASE, &st) != 0)
             return {};
+        const bool sized = (st.valid & ZIP_STAT_SIZE) != 0;
+        if (sized && st.size > kMaxMemberBytes)
+            return {};
         zip_file_t* f = zip_fopen(z, n.constData(), ZIP_FL_NOCASE);
         if (!f)
             return {};
         QByteArray b;
-        b.resize(qsizetype(st.size));
-        const zip_int64_t got = zip_fread(f, b.data(), st.size);
+        QByteArray chunk(1 << 16, Qt::Uninitialized);
+        for (;;) {
+            const zip_int64_t got = zip_fread(f, chunk.data(), zip_uint64_t(chunk.size()));
+            if (got < 0 || zip_uint64_t(b.size()) + zip_uint64_t(got) > kMaxMemberBytes) {
+                zip_fclose(f);
+                return {};
+            }
+            if (got == 0)
+                break;
+            b.append(chunk.constData(), qsizetype(got));
+        }
         zip_fclose(f);
-        ok = got == zip_int64_t(st.size);
+        ok = !sized || zip_uint64_t(b.size()) == st.size;
         return b;
     }
 };
@@ -288,13 +225,14 @@ bool cellReference(QStringView ref, int& row, int& col)
 {
     col = 0;
     int i = 0;
-    while (i < ref.size() && ref[i].isLetter()) {
+    const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    while (i < ref.size() && i < 4 && letter(ref[i])) {
         col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
         ++i;
     }
     bool ok = false;
     row = ref.mid(i).toInt(&ok);
-    return ok && col > 0 && row > 0;
+    return ok && col > 0 && col <= kMaxColumns && row > 0 && row <= kMaxRows;
 }
 
 SheetData readXlsx(const QString& path, int sheet)
@@ -370,6 +308,7 @@ SheetData readXlsx(const QString& path, int sheet)
             }
         }
         QString text;
+        SheetCellKind kind = SheetCellKind::Text;
         if (type == u"s") {
             text = shared.value(value.toInt());
         } else if (type == u"inlineStr") {
@@ -381,14 +320,19 @@ SheetData readXlsx(const QString& path, int sheet)
         } else if (!value.isEmpty()) {
             bool n = false;
             const double d = value.toDouble(&n);
-            if (!n)
+            if (!n) {
                 text = value;
-            else if (style >= 0 && size_t(style) < dates.size() && dates[size_t(style)])
+            } else if (style >= 0 && size_t(style) < dates.size() && dates[size_t(style)]) {
                 text = sheetDateText(d);
-            else
+                kind = SheetCellKind::Date;
+            } else {
                 text = sheetNumberText(d);
+                kind = SheetCellKind::Number;
+            }
         }
-        put(s, row - 1, col - 1, text);
+        if (row > kMaxRows || col > kMaxColumns)
+            return failed(kSheetUnreadable, QStringLiteral("cell outside the sheet"));
+        put(s, row - 1, col - 1, text, kind);
     }
     if (x.hasError())
         return failed(kSheetUnreadable, QStringLiteral("sheet damaged: %1").arg(x.errorString()));

@@ -14,13 +14,19 @@ namespace nuvri::office {
 constexpr int kSheetFileNotFound = 53;
 constexpr int kSheetUnreadable = 1004;
 
+// What a cell of the file held: a text, a number, or a number shown as a date.
+enum class SheetCellKind { Empty, Text, Number, Date };
+
 struct SheetData {
     int error = 0;        // 0: read; otherwise kSheetFileNotFound or kSheetUnreadable
     QString errorText;    // what went wrong, for logs
     std::vector<QStringList> rows; // rows[r][c]: 0-based; rows and cells may be ragged
+    std::vector<std::vector<SheetCellKind>> kinds; // the kind of each cell of `rows`
 
     // 1-based cell text; empty outside the sheet.
     QString cell(int row, int col) const;
+    // 1-based cell kind (a .csv holds texts only); Empty outside the sheet.
+    SheetCellKind kind(int row, int col) const;
     // The last row (1-based) with a non-empty cell; 0 for an empty sheet.
     int lastUsedRow() const;
     // The last column (1-based) with a non-empty cell in `row`.

@@ -3,6 +3,15 @@
 
 namespace nuvri::office {
 
+std::optional<double> sheetDayNumber(const QDate& date)
+{
+    // Day 60 is the spreadsheet's 29 February 1900; from 1 March on the days count from the
+    // 30th of December 1899.
+    if (!date.isValid() || date < QDate(1900, 3, 1))
+        return std::nullopt;
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(date));
+}
+
 void Sheet::setText(int row, int col, const QString& text)
 {
     if (text.isEmpty()) {

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QList>
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -72,5 +74,13 @@ private:
 struct Workbook {
     QList<Sheet> sheets;
 };
+
+// A date as a spreadsheet holds it: its day number (1 March 1900 is day 61), and the number
+// format that shows it as the program writes dates. Dates before 1 March 1900 have none.
+std::optional<double> sheetDayNumber(const QDate& date);
+inline QString sheetDateFormat()
+{
+    return QStringLiteral("dd.mm.yyyy");
+}
 
 }  // namespace nuvri::office

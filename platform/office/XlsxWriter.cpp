@@ -3,12 +3,18 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <xlsxwriter.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace nuvri::office {
@@ -102,6 +108,32 @@ QString failure(const QString& path, const QString& reason)
     return QStringLiteral("%1 dosyası yazılamadı: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+// A new, empty file beside the target that the workbook is written into and then renamed over
+// it. It is created with the mode every other export gets (0666 less the process umask), and a
+// file it replaces keeps its own mode. Empty on failure, with `reason`.
+QByteArray temporaryBeside(const QFileInfo& target, QString* reason)
+{
+    const QByteArray stem = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName());
+    struct stat existing {};
+    const bool replaces = ::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &existing) == 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray path = stem + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            *reason = QString::fromLocal8Bit(std::strerror(errno));
+            return QByteArray();
+        }
+        if (replaces)
+            ::fchmod(fd, existing.st_mode & 07777);
+        ::close(fd);
+        return path;
+    }
+    *reason = QStringLiteral("geçici dosya oluşturulamadı");
+    return QByteArray();
+}
+
 } // namespace
 
 bool writeXlsx(const XlsxSheet& sheet, const QString& path, QString* error)
@@ -112,12 +144,20 @@ bool writeXlsx(const XlsxSheet& sheet, const QString& path, QString* error)
         return false;
     };
     const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
-        return fail(temporary.errorString());
-    const QByteArray temporaryPath = QFile::encodeName(temporary.fileName());
-    temporary.close();
+    QString reason;
+    const QByteArray temporaryPath = temporaryBeside(target, &reason);
+    if (temporaryPath.isEmpty())
+        return fail(reason);
+    // Whatever goes wrong from here on, no half-written temporary file stays behind.
+    struct Remove {
+        const QByteArray& path;
+        bool keep = false;
+        ~Remove()
+        {
+            if (!keep)
+                std::remove(path.constData());
+        }
+    } remove{temporaryPath};
 
     lxw_workbook* book = workbook_new(temporaryPath.constData());
     if (!book)
@@ -150,7 +190,7 @@ bool writeXlsx(const XlsxSheet& sheet, const QString& path, QString* error)
         return fail(QString::fromUtf8(lxw_strerror(closed)));
     if (std::rename(temporaryPath.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         return fail(QStringLiteral("dosya yerine konulamadı"));
-    temporary.setAutoRemove(false);
+    remove.keep = true;
     return true;
 }
 

@@ -60,7 +60,8 @@ private:
 };
 
 // Writes the sheet into a new workbook at `path`: first into a temporary file beside it, then
-// renamed into place, so an existing file is replaced whole or left as it was. On failure
+// renamed into place, so an existing file is replaced whole or left as it was. A new file gets
+// the mode of the other exports (0666 less the umask), a replaced one keeps its own. On failure
 // returns false and, when `error` is given, sets a Turkish message naming the file.
 bool writeXlsx(const XlsxSheet& sheet, const QString& path, QString* error = nullptr);
 

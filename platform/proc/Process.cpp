@@ -1,6 +1,7 @@
 #include "platform/proc/Process.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,9 +9,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <sys/prctl.h>
 
 namespace nuvri::proc {
 
@@ -252,6 +256,81 @@ QList<qint64> descendants(qint64 pid)
         }
     }
     return found;
+}
+
+HelperResult runHelper(const QString& program, const QStringList& arguments, const HelperLimits& limits)
+{
+    HelperResult r;
+    QProcess p;
+    p.setProgram(program);
+    p.setArguments(arguments);
+    const rlim_t memory = rlim_t(limits.memoryBytes);
+    const rlim_t seconds = rlim_t(limits.timeMs / 1000 + 1);
+    p.setChildProcessModifier([memory, seconds] {
+        // A program that ends while its helper works takes the helper with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+#if !defined(__SANITIZE_ADDRESS__)
+        const rlimit m{memory, memory};
+        setrlimit(RLIMIT_AS, &m);
+#else
+        (void)memory;
+#endif
+        const rlimit s{seconds, seconds + 1};
+        setrlimit(RLIMIT_CPU, &s);
+    });
+    // The time limit counts the helper's whole life, its start included: a helper that ran to
+    // its end before this process looked again must not slip under a limit it exceeded.
+    QElapsedTimer time;
+    time.start();
+    p.start(QIODevice::ReadOnly);
+    if (!p.waitForStarted()) {
+        // A helper that is there but cannot start did not fit in the memory limit.
+        r.started = QFileInfo(program).isExecutable();
+        return r;
+    }
+    r.started = true;
+    bool finished = false;
+    bool tooMuch = false;
+    while (!finished && !tooMuch) {
+        const qint64 left = limits.timeMs - time.elapsed();
+        if (left <= 0)
+            break;
+        finished = p.waitForFinished(int(std::min<qint64>(left, 100)));
+        r.output += p.readAllStandardOutput();
+        tooMuch = r.output.size() > limits.outputBytes;
+        // A helper stuck in a loop of notes must not fill this program's memory with them.
+        if (r.errors.size() < 65536)
+            r.errors += p.readAllStandardError();
+        else
+            p.readAllStandardError();
+    }
+    if (!finished) {
+        p.kill();
+        p.waitForFinished();
+        r.output.clear();
+        return r;
+    }
+    r.output += p.readAllStandardOutput();
+    if (r.errors.size() < 65536)
+        r.errors += p.readAllStandardError();
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.completed = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && r.output.size() <= limits.outputBytes;
+    if (!r.completed)
+        r.output.clear();
+    return r;
+}
+
+QString helperProgram(const QString& name, const char* environmentVariable, const QString& builtPath)
+{
+    const QString fromEnvironment = qEnvironmentVariable(environmentVariable);
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    if (QCoreApplication::instance()) {
+        const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        if (QFileInfo(beside).isExecutable())
+            return beside;
+    }
+    return builtPath;
 }
 
 }  // namespace nuvri::proc

@@ -72,6 +72,28 @@ RunResult run(const QString& program, const QStringList& arguments, const StartO
 bool startDetached(const QString& program, const QStringList& arguments, const StartOptions& options = {},
                    qint64* pid = nullptr, QString* error = nullptr);
 
+// A helper program of our own that reads a file another party made (a damaged or crafted file
+// may crash it or make it loop): run with limits on its address space (left off under the
+// address sanitizer, which needs more), its CPU time and its wall time, its standard output
+// and error read as they come.
+struct HelperLimits {
+    qint64 memoryBytes = 768LL * 1024 * 1024;
+    int timeMs = 30000;
+    qint64 outputBytes = 256LL * 1024 * 1024;  // more standard output ends the run
+};
+struct HelperResult {
+    bool started = false;
+    bool completed = false;  // ended by itself, within the limits, with exit code 0
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;  // at most the first 64 KB
+};
+HelperResult runHelper(const QString& program, const QStringList& arguments, const HelperLimits& limits);
+
+// Where one of our helper programs is: `environmentVariable` when set, else beside the running
+// program, else `builtPath` (where the build made it).
+QString helperProgram(const QString& name, const char* environmentVariable, const QString& builtPath);
+
 // The processes started by that process and, in turn, by those (from /proc/<pid>/stat), in
 // no particular order; empty when it has none or does not exist.
 QList<qint64> descendants(qint64 pid);

@@ -44,6 +44,35 @@ QStringList Page::texts() const
     return list;
 }
 
+QString Page::heading(const QStringList& sections, bool boldOnly) const
+{
+    const PageItem* heading = nullptr;
+    for (const PageItem& item : items) {
+        if (item.kind != ItemKind::Text || item.text.trimmed().isEmpty() || (boldOnly && !item.font.bold)
+            || (!sections.isEmpty() && !sections.contains(item.sectionName)))
+            continue;
+        if (!heading || item.font.size > heading->font.size
+            || (item.font.size == heading->font.size
+                && ((item.font.bold && !heading->font.bold)
+                    || (item.font.bold == heading->font.bold && item.rect.top() < heading->rect.top()))))
+            heading = &item;
+    }
+    return heading ? heading->text.simplified() : QString();
+}
+
+QString Document::displayTitle() const
+{
+    if (!m_title.trimmed().isEmpty())
+        return m_title.trimmed();
+    return m_pages->empty() ? QString() : m_pages->front().heading({}, true);
+}
+
+void Document::appendNotices(const QStringList& notices)
+{
+    for (const QString& n : notices)
+        addNotice(n);
+}
+
 const std::shared_ptr<std::vector<Page>>& Document::noPages()
 {
     static const auto none = std::make_shared<std::vector<Page>>();
@@ -54,6 +83,7 @@ void Document::append(const Document& other)
 {
     if (m_title.isEmpty())
         m_title = other.m_title;
+    appendNotices(other.m_notices);
     if (m_pages->empty()) {
         m_pages = other.m_pages;
         return;
@@ -66,6 +96,7 @@ void Document::append(Document&& other)
 {
     if (m_title.isEmpty())
         m_title = other.m_title;
+    appendNotices(other.m_notices);
     if (other.m_pages.use_count() > 1) {
         append(static_cast<const Document&>(other));
         other.clear();

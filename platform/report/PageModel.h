@@ -42,6 +42,9 @@ struct PageItem {
     bool showBarcodeText = false;
     bool checked = false;  // a check box is ticked
     bool pageTokens = false;  // the text holds [Page] or [Pages] still to be replaced
+    // A field whose value is a number, or a text its number format prints as one: the
+    // spreadsheet export writes it as a number.
+    bool numberValue = false;
 
     // Where the text of a text item is set: its rectangle less the inset from its frame.
     QRectF textRect() const;
@@ -62,6 +65,10 @@ struct Page {
     std::vector<const PageItem*> findAll(const QString& controlName) const;
     // Texts of the text items in item order.
     QStringList texts() const;
+    // The page's heading: the text printed largest (bold before plain, higher before lower),
+    // among the items of the named sections only when `sections` is not empty, among the bold
+    // ones only when `boldOnly`; empty when the page has no such text.
+    QString heading(const QStringList& sections = {}, bool boldOnly = false) const;
 };
 
 // A finished set of pages, from one report or several (the collector). Copies share their
@@ -74,13 +81,15 @@ public:
     Document& operator=(const Document&) = default;
     // A document moved from is left empty.
     Document(Document&& other) noexcept
-        : m_pages(std::exchange(other.m_pages, noPages())), m_title(std::move(other.m_title))
+        : m_pages(std::exchange(other.m_pages, noPages())), m_title(std::move(other.m_title)),
+          m_notices(std::move(other.m_notices))
     {
     }
     Document& operator=(Document&& other) noexcept
     {
         m_pages = std::exchange(other.m_pages, noPages());
         m_title = std::move(other.m_title);
+        m_notices = std::move(other.m_notices);
         return *this;
     }
 
@@ -94,12 +103,25 @@ public:
     // pages); empty when unknown.
     const QString& title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
+    // The title a reader of the pages is shown (a PDF's Title): title(), else the first page's
+    // bold heading; never the layout's name, which only keys margins and exports. Empty when
+    // the pages hold no bold text.
+    QString displayTitle() const;
+
+    // What the run could not put on the pages as asked (a bar code whose value its symbology
+    // cannot encode), in Turkish, to be told to the user with the pages.
+    const QStringList& notices() const { return m_notices; }
+    void addNotice(const QString& notice)
+    {
+        if (!m_notices.contains(notice))
+            m_notices.append(notice);
+    }
 
     int pageCount() const { return static_cast<int>(m_pages->size()); }
     bool isEmpty() const { return m_pages->empty(); }
     const Page& page(int index) const { return m_pages->at(static_cast<size_t>(index)); }
 
-    // Appends the other's pages; its title becomes this one's when this has none.
+    // Appends the other's pages and notices; its title becomes this one's when this has none.
     void append(const Document& other);
     void append(Document&& other);
     void appendPage(const Page& page);
@@ -109,6 +131,7 @@ public:
     {
         m_pages = noPages();
         m_title.clear();
+        m_notices.clear();
     }
 
     // Index of the first page at or after `from` whose texts contain `needle` (case
@@ -116,6 +139,7 @@ public:
     int findText(const QString& needle, int from = 0) const;
 
 private:
+    void appendNotices(const QStringList& notices);
     // A page set shared with another document is copied before it is changed.
     void detach()
     {
@@ -126,6 +150,7 @@ private:
     static const std::shared_ptr<std::vector<Page>>& noPages();
     std::shared_ptr<std::vector<Page>> m_pages = noPages();
     QString m_title;
+    QStringList m_notices;
 };
 
 }  // namespace nuvri::report

@@ -131,6 +131,21 @@ void drawBorder(QPainter& p, const QRectF& r, const Border& b)
     side(b.right, r.topRight(), r.bottomRight());
 }
 
+// What the box of a text item shows of its text, where drawText sets it: a text taller than
+// its box is cut after the last line that fits whole (wholeLineCount), as the PDF's own
+// writer sets it.
+QString wholeLinesOf(QPainter& p, const PageItem& item, const QRectF& box, int flags)
+{
+    // Most texts fit their box by the measure the run makes of them; only the others are laid out.
+    if (textHeight(item.text, item.font, box.width(), item.wordWrap) <= box.height())
+        return item.text;
+    PdfTextCache& cache = pdfTextCache();
+    cache.useDevice(p.device() ? p.device()->logicalDpiY() : 0);
+    const double lineWidth = item.wordWrap ? std::max<double>(0, box.width()) : double(0x01000000);
+    const auto laid = cache.laidOut(cache.fontId(item.font), p, item.text, lineWidth, flags & Qt::AlignJustify);
+    return wholeLinesText(*laid, item.text, box, flags);
+}
+
 void drawBarcode(QPainter& p, const PageItem& item, FontCache& fonts)
 {
     const int total = std::accumulate(item.barcodeModules.begin(), item.barcodeModules.end(), 0);
@@ -234,7 +249,9 @@ void paintItems(const Page& page, QPainter& p, FontCache& fonts)
                 p.setFont(fonts.get(item.font));
                 if (p.pen().color() != item.foreColor || p.pen().widthF() != 0)
                     p.setPen(QPen(item.foreColor, 0));
-                p.drawText(item.textRect(), textFlags(item.hAlign, item.vAlign, item.wordWrap), item.text);
+                const QRectF r = item.textRect();
+                const int flags = textFlags(item.hAlign, item.vAlign, item.wordWrap);
+                p.drawText(r, flags, wholeLinesOf(p, item, r, flags));
             }
             break;
         case ItemKind::RichText:
@@ -551,7 +568,7 @@ private:
         flush();
         m_p.setFont(m_fonts.get(item.font));
         m_p.setPen(QPen(item.foreColor, 0));
-        m_p.drawText(r, flags, item.text);
+        m_p.drawText(r, flags, wholeLinesText(*laid, item.text, r, flags));
     }
 
     bool addLaidText(const LaidText& laid, const QRectF& r, int flags, const QColor& color)
@@ -723,7 +740,7 @@ bool qtPdfBytes(const Document& document, QByteArray& bytes)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Nuvri"));
-    writer.setTitle(document.title().isEmpty() ? document.page(0).reportName : document.title());
+    writer.setTitle(document.displayTitle());
     // One device unit is one twip, so the page model is drawn as it is.
     writer.setResolution(kTwipsPerInch);
     writer.setPageLayout(toQPageLayout(document.page(0).paper));
@@ -772,15 +789,43 @@ bool writeQtPdf(const Document& document, const QString& path, QString* error)
     return saveFile(bytes, path, error);
 }
 
-bool printDocument(const Document& document, QPrinter& printer, QString* error)
+Document pagesToPrint(const Document& document, const QPrinter& printer, int currentPage)
+{
+    Document chosen;
+    chosen.setTitle(document.title());
+    const QPageRanges ranges = printer.pageRanges();
+    for (int i = 1; i <= document.pageCount(); ++i) {
+        bool wanted = true;
+        if (printer.printRange() == QPrinter::PageRange && !ranges.isEmpty())
+            wanted = ranges.contains(i);
+        else if (printer.printRange() == QPrinter::CurrentPage)
+            wanted = i == currentPage;
+        if (wanted)
+            chosen.appendPage(document.page(i - 1));
+    }
+    return chosen;
+}
+
+bool printDocument(const Document& document, QPrinter& printer, QString* error, int currentPage)
 {
     if (document.isEmpty()) {
         if (error)
             *error = QStringLiteral("Yazdırılacak sayfa yok.");
         return false;
     }
+    const Document chosen = pagesToPrint(document, printer, currentPage);
+    if (chosen.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Seçilen sayfa aralığında yazdırılacak sayfa yok; belge %1 sayfadır.").arg(document.pageCount());
+        return false;
+    }
+    // A print system makes the copies itself; for a file they are pages of the file.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    const int documentCopies = printer.collateCopies() ? copies : 1;
+    const int pageCopies = printer.collateCopies() ? 1 : copies;
+
     printer.setFullPage(true);
-    printer.setPageLayout(toQPageLayout(document.page(0).paper));
+    printer.setPageLayout(toQPageLayout(chosen.page(0).paper));
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
@@ -788,17 +833,23 @@ bool printDocument(const Document& document, QPrinter& printer, QString* error)
         return false;
     }
     FontCache fonts;
-    for (int i = 0; i < document.pageCount(); ++i) {
-        const Page& page = document.page(i);
-        if (i > 0) {
-            printer.setPageLayout(toQPageLayout(page.paper));
-            printer.newPage();
+    bool first = true;
+    for (int d = 0; d < documentCopies; ++d) {
+        for (int i = 0; i < chosen.pageCount(); ++i) {
+            const Page& page = chosen.page(i);
+            for (int c = 0; c < pageCopies; ++c) {
+                if (!first) {
+                    printer.setPageLayout(toQPageLayout(page.paper));
+                    printer.newPage();
+                }
+                first = false;
+                painter.save();
+                const double scale = printer.resolution() / double(kTwipsPerInch);
+                painter.scale(scale, scale);
+                paintItems(page, painter, fonts);
+                painter.restore();
+            }
         }
-        painter.save();
-        const double scale = printer.resolution() / double(kTwipsPerInch);
-        painter.scale(scale, scale);
-        paintItems(page, painter, fonts);
-        painter.restore();
     }
     painter.end();
     return true;

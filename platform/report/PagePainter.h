@@ -34,8 +34,14 @@ bool writeQtPdf(const Document& document, const QString& path, QString* error = 
 // "<0020>"; source codes and every byte offset stay as they are). writePdf applies it.
 void mendPdfBlankMapping(QByteArray& pdf);
 
-// Sends the pages to a printer that is set up already (printer name, copies); each page
-// goes out with its own paper and orientation.
-bool printDocument(const Document& document, QPrinter& printer, QString* error = nullptr);
+// The pages of `document` that the printer's chosen range asks for, in order: all of them,
+// the pages of its page ranges, or the page `currentPage` (1-based) for "current page".
+Document pagesToPrint(const Document& document, const QPrinter& printer, int currentPage = 0);
+
+// Sends the pages the printer's range asks for (pagesToPrint) to a printer that is set up
+// already (printer name, range, copies); each page goes out with its own paper and
+// orientation. Copies the printer cannot make itself (a PDF file) are printed here, collated
+// or not as the printer says. Fails, saying why, when the range holds no page.
+bool printDocument(const Document& document, QPrinter& printer, QString* error = nullptr, int currentPage = 0);
 
 }  // namespace nuvri::report

@@ -28,10 +28,8 @@ size_t qHash(const LayoutKey& k, size_t seed)
 std::shared_ptr<const LaidText> layOutText(const QFont& font, const QString& source, double lineWidth, bool justify)
 {
     auto laid = std::make_shared<LaidText>();
-    if (font.underline() || font.strikeOut() || font.overline()) {
-        laid->direct = true;
-        return laid;
-    }
+    // Decorated text is drawn by drawText; its lines are laid out all the same.
+    laid->direct = font.underline() || font.strikeOut() || font.overline();
     QString text = source;
     for (QChar& c : text) {
         if (c == u'\r')
@@ -71,12 +69,10 @@ std::shared_ptr<const LaidText> layOutText(const QFont& font, const QString& sou
         const QTextLine line = layout.lineAt(static_cast<int>(i));
         LaidLine& l = laid->lines[i];
         l.advance = line.horizontalAdvance();
+        l.textEnd = line.textStart() + line.textLength();
         l.runs = line.glyphRuns();
         for (const QGlyphRun& run : l.runs) {
-            if (run.overline() || run.underline() || run.strikeOut()) {
-                laid->direct = true;
-                return laid;
-            }
+            laid->direct = laid->direct || run.overline() || run.underline() || run.strikeOut();
             const QRawFont raw = run.rawFont();
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
@@ -87,25 +83,65 @@ std::shared_ptr<const LaidText> layOutText(const QFont& font, const QString& sou
     return laid;
 }
 
-LaidPlacement placeLaidText(const LaidText& laid, const QRectF& r, int flags)
+namespace {
+
+// Where the top of a block of the given height lies below the top of its box.
+double blockTop(double boxHeight, double height, int flags)
 {
-    // drawText lays lines out until one reaches the foot of the box.
-    size_t n = 0;
-    double height = 0;
-    double width = 0;
+    if (flags & Qt::AlignBottom)
+        return boxHeight - height;
+    if (flags & Qt::AlignVCenter)
+        return (boxHeight - height) / 2;
+    return 0;
+}
+
+}  // namespace
+
+size_t wholeLineCount(const LaidText& laid, const QRectF& r, int flags)
+{
+    // drawText lays lines out until one reaches the foot of the box: no more can be shown.
+    size_t reach = 0;
     for (const LaidLine& line : laid.lines) {
-        ++n;
-        height = line.bottom;
-        width = std::max(width, line.naturalWidth);
-        if (height >= r.height())
+        ++reach;
+        if (line.bottom >= r.height())
             break;
     }
-    double yoff = 0;
+    // Of those, as many as keep their ink inside the box once placed (a twip to spare for the
+    // rounding of the glyphs' boxes).
+    for (size_t k = reach; k > 1; --k) {
+        const double top = blockTop(r.height(), laid.lines[k - 1].bottom, flags);
+        bool inside = true;
+        for (size_t i = 0; i < k && inside; ++i) {
+            const QRectF& ink = laid.lines[i].ink;
+            inside = ink.isNull() || (ink.top() + top >= -1 && ink.bottom() + top <= r.height() + 1);
+        }
+        if (inside)
+            return k;
+    }
+    return reach;
+}
+
+QString wholeLinesText(const LaidText& laid, const QString& text, const QRectF& box, int flags)
+{
+    const size_t n = wholeLineCount(laid, box, flags);
+    if (n == 0 || n >= laid.lines.size())
+        return text;
+    QString shown = text.left(laid.lines[n - 1].textEnd);
+    // The break after the last line shown, which would start one more line.
+    while (!shown.isEmpty() && (shown.back().isSpace() || shown.back() == QChar::LineSeparator))
+        shown.chop(1);
+    return shown;
+}
+
+LaidPlacement placeLaidText(const LaidText& laid, const QRectF& r, int flags)
+{
+    const size_t n = wholeLineCount(laid, r, flags);
+    double height = n > 0 ? laid.lines[n - 1].bottom : 0;
+    double width = 0;
+    for (size_t i = 0; i < n; ++i)
+        width = std::max(width, laid.lines[i].naturalWidth);
+    const double yoff = blockTop(r.height(), height, flags);
     double xoff = 0;
-    if (flags & Qt::AlignBottom)
-        yoff = r.height() - height;
-    else if (flags & Qt::AlignVCenter)
-        yoff = (r.height() - height) / 2;
     if (flags & Qt::AlignRight)
         xoff = r.width() - width;
     else if (flags & Qt::AlignHCenter)

@@ -31,11 +31,14 @@ struct LaidLine {
     double bottom = 0;
     double naturalWidth = 0;
     double advance = 0;
+    int textEnd = 0;  // where the line's text ends in the source text
     QList<QGlyphRun> runs;
     QRectF ink;
 };
 
 struct LaidText {
+    // Also for a text drawn through drawText (its lines' glyphs then left aside), but for one
+    // with tabs: what a box shows of it is known from them.
     std::vector<LaidLine> lines;
     bool direct = false;  // drawn through drawText
 };
@@ -52,8 +55,17 @@ size_t qHash(const LayoutKey& k, size_t seed = 0);
 
 std::shared_ptr<const LaidText> layOutText(const QFont& font, const QString& source, double lineWidth, bool justify);
 
-// Where drawText sets a laid-out text in its box: the lines it shows (it stops at the one that
-// reaches the box's foot), each line's origin, and whether it cuts the text at the box.
+// How many lines of a laid-out text its box shows: a text taller than its box shows the lines
+// that fit whole, placed as `flags` place them as if they were all of it, so that no line is
+// cut through the dots of its capitals or the cedillas under it. At least the first line.
+size_t wholeLineCount(const LaidText& laid, const QRectF& box, int flags);
+// The source text of those lines, for a painter that has drawText set it; the text as it is
+// when all of it fits (or its lines are not known).
+QString wholeLinesText(const LaidText& laid, const QString& text, const QRectF& box, int flags);
+
+// Where a laid-out text is set in its box: the lines it shows (wholeLineCount), each line's
+// origin, and whether it still cuts the text at the box (a line wider than a box that does
+// not wrap, a line taller than the box).
 struct LaidPlacement {
     std::vector<QPointF> origins;  // one per line shown
     bool clipped = false;

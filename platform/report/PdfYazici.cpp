@@ -410,11 +410,15 @@ public:
         appendInt(m_out, static_cast<long long>(pages.size()));
         m_out.append(" >>\n");
         end();
-        const QString title = document.title().isEmpty() ? document.page(0).reportName : document.title();
+        const QString title = document.displayTitle();
         begin(m_info);
-        m_out.append("<< /Title ");
-        m_out.append(utf16Hex(title));
-        m_out.append(" /Creator (Nuvri) /Producer (Nuvri) /CreationDate (D:");
+        m_out.append("<< ");
+        if (!title.isEmpty()) {
+            m_out.append("/Title ");
+            m_out.append(utf16Hex(title));
+            m_out.append(' ');
+        }
+        m_out.append("/Creator (Nuvri) /Producer (Nuvri) /CreationDate (D:");
         m_out.append(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1());
         m_out.append("Z) >>\n");
         end();

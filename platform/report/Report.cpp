@@ -141,6 +141,7 @@ private:
     void accumulateDetail();
     void finishNumbering();
     QString reportTitle() const;
+    bool isNumberValue(const Control& c);
 
     Report& r;
     Layout& L;
@@ -304,20 +305,11 @@ QString Report::Engine::reportTitle() const
         return L.title().trimmed();
     if (m_doc.isEmpty())
         return QString();
-    // The heading: the text printed largest (bold before plain, higher before lower) in the
-    // first page's report or page header.
-    const QString reportHeader = L.reportHeader().name();
-    const QString pageHeader = L.pageHeader().name();
-    const PageItem* heading = nullptr;
-    for (const PageItem& item : m_doc.page(0).items) {
-        if (item.kind != ItemKind::Text || item.text.trimmed().isEmpty()
-            || (item.sectionName != reportHeader && item.sectionName != pageHeader))
-            continue;
-        if (!heading || item.font.size > heading->font.size
-            || (item.font.size == heading->font.size && item.font.bold && !heading->font.bold))
-            heading = &item;
-    }
-    return heading ? heading->text.simplified() : QString();
+    // The heading of the first page's report or page header; a form that prints its heading
+    // with each record has it in bold among the record's texts (a record's values, the names
+    // and numbers of a list, are no heading: they are plain).
+    const QString header = m_doc.page(0).heading({L.reportHeader().name(), L.pageHeader().name()});
+    return header.isEmpty() ? m_doc.page(0).heading({}, true) : header;
 }
 
 void Report::Engine::beginPage(bool restart)
@@ -648,6 +640,26 @@ QString Report::Engine::shownText(const Control& c)
     }
 }
 
+bool Report::Engine::isNumberValue(const Control& c)
+{
+    const QVariant v = controlValue(c);
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    case QMetaType::QString: {
+        double number = 0;
+        return !c.format().isEmpty() && parseNumber(v.toString(), &number);
+    }
+    default:
+        return false;
+    }
+}
+
 QString Report::Engine::expandFieldTokens(const QString& text, bool html) const
 {
     if (!text.contains(QLatin1String("{{")))
@@ -692,6 +704,7 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
         case ControlKind::Field: {
             item.kind = ItemKind::Text;
             item.text = shownText(c);
+            item.numberValue = c.kind() == ControlKind::Field && isNumberValue(c);
             item.pageTokens = c.expandsPageTokens() && item.text.contains(u'[');
             if (c.shrinkToFit() && !item.text.isEmpty())
                 item.font = shrinkFontToFit(item.text, c.font(),
@@ -733,7 +746,13 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
             item.text = c.text();
             item.symbology = c.symbology();
             item.showBarcodeText = c.showBarcodeText();
-            item.barcodeModules = encodeBarcode(c.symbology(), item.text).modules;
+            const BarcodeEncoding encoded = encodeBarcode(c.symbology(), item.text);
+            item.barcodeModules = encoded.modules;
+            // The bars' place stays empty: the user is told (an empty value asks for none).
+            if (!encoded.ok() && !item.text.trimmed().isEmpty())
+                m_doc.addNotice(QStringLiteral("%1. sayfadaki \"%2\" değerli barkod basılamadı (%3).")
+                                    .arg(m_doc.pageCount())
+                                    .arg(item.text, encoded.error));
             break;
         }
         }

@@ -16,6 +16,14 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIg
 enum class Icon { None, Information, Question, Warning, Critical };
 enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
+// What the printer dialog offers besides "all pages": a range of pages (first to last; 0 to 0
+// offers none) and the page the preview shows.
+struct PrintPages {
+    int first = 0;
+    int last = 0;
+    bool currentPage = false;
+};
+
 struct Message {
     QString text;
     QString title;
@@ -41,7 +49,10 @@ public:
 
     // The printer dialog: the user picks the printer, the pages and the copies into `printer`.
     // Returns false when the user cancelled; `printer` is then left as it was given.
-    virtual bool choosePrinter(QPrinter& printer, const QString& title) = 0;
+    // `pages` says which page choices the dialog offers; the chosen one is the printer's
+    // printRange (with fromPage and toPage for a range).
+    virtual bool choosePrinter(QPrinter& printer, const QString& title, const PrintPages& pages) = 0;
+    bool choosePrinter(QPrinter& printer, const QString& title) { return choosePrinter(printer, title, PrintPages()); }
     // The page set-up dialog (paper, orientation, margins) for `printer`. False when cancelled.
     virtual bool pageSetup(QPrinter& printer, const QString& title) = 0;
     // Whether the machine has any printer at all.

@@ -145,11 +145,18 @@ QString QtDialogs::folder(const QString& title, const QString& dir)
     return QFileDialog::getExistingDirectory(owner(), title, dir);
 }
 
-bool QtDialogs::choosePrinter(QPrinter& printer, const QString& title)
+bool QtDialogs::choosePrinter(QPrinter& printer, const QString& title, const PrintPages& pages)
 {
     QPrintDialog dlg(&printer, owner());
     if (!title.isEmpty())
         dlg.setWindowTitle(title);
+    // Without a range of its own the dialog keeps Qt's page choices.
+    if (pages.first > 0 && pages.last >= pages.first) {
+        dlg.setMinMax(pages.first, pages.last);
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    }
+    if (pages.currentPage)
+        dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
     return dlg.exec() == QDialog::Accepted;
 }
 

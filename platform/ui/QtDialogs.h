@@ -26,7 +26,8 @@ public:
     QString saveFile(const QString& title, const QString& suggested,
                      const QString& filter) override;
     QString folder(const QString& title, const QString& dir) override;
-    bool choosePrinter(QPrinter& printer, const QString& title) override;
+    using Dialogs::choosePrinter;
+    bool choosePrinter(QPrinter& printer, const QString& title, const PrintPages& pages) override;
     bool pageSetup(QPrinter& printer, const QString& title) override;
     bool hasPrinter() const override;
 

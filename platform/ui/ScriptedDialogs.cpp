@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace nuvri::ui {
 
 int ScriptedDialogs::unscriptedAnswers() const
@@ -108,16 +110,33 @@ void ScriptedDialogs::hideProgress()
     m_progressVisible = false;
 }
 
-bool ScriptedDialogs::choosePrinter(QPrinter& printer, const QString& title)
+bool ScriptedDialogs::choosePrinter(QPrinter& printer, const QString& title, const PrintPages& pages)
 {
     m_calls.append(QStringLiteral("choosePrinter: ") + title);
+    m_offeredPages = pages;
+    m_printerDocName = printer.docName();
     if (m_printers.isEmpty())
         return false;
-    const std::optional<QString> pdf = m_printers.dequeue();
-    if (!pdf)
+    const std::optional<PrinterChoice> choice = m_printers.dequeue();
+    if (!choice)
         return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(*pdf);
+    if (!choice->printerName.isEmpty()) {
+        printer.setPrinterName(choice->printerName);
+        printer.setOutputFormat(QPrinter::NativeFormat);
+    } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(choice->pdfPath);
+    }
+    if (choice->currentPage) {
+        printer.setPrintRange(QPrinter::CurrentPage);
+    } else if (choice->fromPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(choice->fromPage, std::max(choice->fromPage, choice->toPage));
+    } else {
+        printer.setPrintRange(QPrinter::AllPages);
+    }
+    printer.setCopyCount(choice->copies);
+    printer.setCollateCopies(choice->collate);
     return true;
 }
 

@@ -33,9 +33,27 @@ public:
     void queueOpenFile(const QString& path) { m_openFiles.enqueue(path); }
     void queueSaveFile(const QString& path) { m_saveFiles.enqueue(path); }
     void queueFolder(const QString& path) { m_folders.enqueue(path); }
+    // What the user picks in the printer dialog: a printer of the machine (`printerName`) or
+    // a PDF file (`pdfPath`), the pages (all when `fromPage` is 0; `currentPage` the page
+    // the preview shows) and the copies.
+    struct PrinterChoice {
+        QString pdfPath;
+        QString printerName;
+        int fromPage = 0;
+        int toPage = 0;
+        bool currentPage = false;
+        int copies = 1;
+        bool collate = true;
+    };
+    void queuePrinter(const PrinterChoice& choice) { m_printers.enqueue(choice); }
     // The printer dialog answers "print" and sends the pages to a PDF file at `pdfPath`,
     // so a test can read what was printed.
-    void queuePrinterPdf(const QString& pdfPath) { m_printers.enqueue(pdfPath); }
+    void queuePrinterPdf(const QString& pdfPath)
+    {
+        PrinterChoice choice;
+        choice.pdfPath = pdfPath;
+        queuePrinter(choice);
+    }
     void queuePrinterCancel() { m_printers.enqueue(std::nullopt); }
     // The page set-up dialog answers with this layout (or is cancelled).
     void queuePageSetup(const QPageLayout& layout) { m_pageSetups.enqueue(layout); }
@@ -51,6 +69,9 @@ public:
     const QStringList& calls() const { return m_calls; }
     int unscriptedAnswers() const;
     int maxBusyDepth() const { return m_maxBusyDepth; }
+    // The page choices the last printer dialog offered, and the document name it was given.
+    PrintPages offeredPages() const { return m_offeredPages; }
+    QString printerDocName() const { return m_printerDocName; }
     bool progressVisible() const { return m_progressVisible; }
     QString progressCaption() const { return m_progressCaption; }
     int progressMaximum() const { return m_progressMaximum; }
@@ -65,7 +86,8 @@ public:
     QString saveFile(const QString& title, const QString& suggested,
                      const QString& filter) override;
     QString folder(const QString& title, const QString& dir) override;
-    bool choosePrinter(QPrinter& printer, const QString& title) override;
+    using Dialogs::choosePrinter;
+    bool choosePrinter(QPrinter& printer, const QString& title, const PrintPages& pages) override;
     bool pageSetup(QPrinter& printer, const QString& title) override;
     bool hasPrinter() const override { return m_hasPrinter; }
 
@@ -84,7 +106,9 @@ private:
     QQueue<QString> m_openFiles;
     QQueue<QString> m_saveFiles;
     QQueue<QString> m_folders;
-    QQueue<std::optional<QString>> m_printers;
+    QQueue<std::optional<PrinterChoice>> m_printers;
+    PrintPages m_offeredPages;
+    QString m_printerDocName;
     QQueue<std::optional<QPageLayout>> m_pageSetups;
     bool m_hasPrinter = true;
 

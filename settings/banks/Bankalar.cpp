@@ -3,6 +3,7 @@
 
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/workplaces/AyarDenetimleri.h"
@@ -20,7 +21,7 @@ bool evetDendi(const QString& soru)
 
 std::optional<qint64> bosSubeEkle(const QString& bankaAdi, const QString& islem)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return std::nullopt;
     try {
         db::Database& db = kurumDb();
@@ -82,7 +83,7 @@ std::optional<qint64> BankaEkle(const QString& bankaAdi)
 
 bool BankaAdiDegistir(const QString& eskiAd, const QString& yeniAd)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     const QString yeni = NullTrim(yeniAd);
     if (yeni.isEmpty())
@@ -98,7 +99,7 @@ bool BankaAdiDegistir(const QString& eskiAd, const QString& yeniAd)
 
 bool BankaSil(const QString& bankaAdi)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     const QString ad = NullTrim(bankaAdi);
     if (!evetDendi(ad + QStringLiteral(" (Kayıtlı Olan Tüm Şubeleri)\r\n\r\n"
@@ -116,7 +117,7 @@ std::optional<qint64> SubeEkle(const QString& bankaAdi)
 
 bool SubeAdiDegistir(qint64 bankaId, const QString& subeAdi)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     return degistir(QStringLiteral("UPDATE Bankalar SET Banka_Subesi = ? WHERE Banka_ID = ?"), {NullTrim(subeAdi), bankaId},
                     QStringLiteral("Şube adı değişikliği"));
@@ -124,7 +125,7 @@ bool SubeAdiDegistir(qint64 bankaId, const QString& subeAdi)
 
 bool SubeSil(const QString& bankaAdi, const QString& subeAdi, qint64 bankaId)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     if (!evetDendi(NullTrim(bankaAdi) + QStringLiteral(" ") + NullTrim(subeAdi) +
                    QStringLiteral("\r\n\r\nİptal Edilecektir. İptal Ederseniz,\r\n\r\n"

@@ -2,12 +2,13 @@
 #include "settings/banks/Frm_BankaTanimlari.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/banks/Bankalar.h"
-#include "settings/workplaces/AyarDenetimleri.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,14 +29,6 @@ namespace {
 
 // Twips of the panel's place to pixels at 96 dots per inch.
 constexpr int piksel(int twips) { return twips / 15; }
-
-QPushButton* dugme(QWidget* ust, const char* ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setAutoDefault(false);
-    return d;
-}
 
 }  // namespace
 
@@ -63,12 +56,13 @@ Frm_BankaTanimlari::Frm_BankaTanimlari(QWidget* parent) : QDialog(parent)
     m_subeler->setColWidth(2, 36);
     SpreadRenkleri(*m_subeler);
 
-    QPushButton* bankaEkle = dugme(this, "CMD_BANKA_EKLE", QStringLiteral("BANKA EKLE"));
-    QPushButton* bankaSil = dugme(this, "CMD_BANKA_SIL", QStringLiteral("BANKA SİL"));
-    QPushButton* bankaDegistir = dugme(this, "CMD_BANKA_DEGISTIR", QStringLiteral("BANKA ADI DEĞİŞTİR"));
-    QPushButton* subeEkle = dugme(this, "CMD_SUBE_EKLE", QStringLiteral("ŞUBE EKLE"));
-    QPushButton* subeSil = dugme(this, "CMD_SUBE_SIL", QStringLiteral("ŞUBE SİL"));
-    QPushButton* cikis = dugme(this, "CMD_CIKIS", QStringLiteral("ÇIKIŞ"));
+    QPushButton* bankaEkle = DugmeOlustur(this, QStringLiteral("BANKA EKLE"), QStringLiteral("CMD_BANKA_EKLE"));
+    QPushButton* bankaSil = DugmeOlustur(this, QStringLiteral("BANKA SİL"), QStringLiteral("CMD_BANKA_SIL"));
+    QPushButton* bankaDegistir = DugmeOlustur(this, QStringLiteral("BANKA ADI DEĞİŞTİR"),
+                                              QStringLiteral("CMD_BANKA_DEGISTIR"));
+    QPushButton* subeEkle = DugmeOlustur(this, QStringLiteral("ŞUBE EKLE"), QStringLiteral("CMD_SUBE_EKLE"));
+    QPushButton* subeSil = DugmeOlustur(this, QStringLiteral("ŞUBE SİL"), QStringLiteral("CMD_SUBE_SIL"));
+    QPushButton* cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("CMD_CIKIS"));
 
     auto* izgaralar = new QHBoxLayout;
     izgaralar->addWidget(m_bankalar, 1);
@@ -94,8 +88,8 @@ Frm_BankaTanimlari::Frm_BankaTanimlari(QWidget* parent) : QDialog(parent)
     m_eskiAd->setReadOnly(true);
     m_yeniAd = new QLineEdit(m_panel);
     m_yeniAd->setObjectName(QStringLiteral("TXT_YENI_BANKA"));
-    QPushButton* tamam = dugme(m_panel, "CMD_BANKA_KAYDET", QStringLiteral("TAMAM"));
-    QPushButton* kapat = dugme(m_panel, "CMD_BANKA_KAPAT", QStringLiteral("KAPAT"));
+    QPushButton* tamam = DugmeOlustur(m_panel, QStringLiteral("TAMAM"), QStringLiteral("CMD_BANKA_KAYDET"));
+    QPushButton* kapat = DugmeOlustur(m_panel, QStringLiteral("KAPAT"), QStringLiteral("CMD_BANKA_KAPAT"));
     auto* panelDuzeni = new QGridLayout(m_panel);
     panelDuzeni->addWidget(m_eskiEtiket, 0, 0);
     panelDuzeni->addWidget(m_eskiAd, 0, 1, 1, 2);
@@ -184,7 +178,7 @@ void Frm_BankaTanimlari::paneliAc(PanelKipi kip)
 
 void Frm_BankaTanimlari::BankaEkle()
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return;
     if (m_panel->isVisible()) {
         m_panel->hide();

@@ -2,10 +2,13 @@
 #include "settings/definitions/Frm_AlanDallariTanimlama.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
+#include "core/settings/Aramalar.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
 #include "settings/definitions/AlanDallari.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,13 +22,8 @@ namespace {
 
 grid::SpreadGrid* listeIzgarasi(QWidget* ust, const QString& ad, const QString& baslik)
 {
-    auto* g = new grid::SpreadGrid(ust);
-    g->setObjectName(ad);
-    IzgaraBasliklari(*g, {baslik});
+    grid::SpreadGrid* g = ListeIzgarasi(ust, ad, {baslik});
     g->setColWidth(1, 32);
-    g->setMaxRows(0);
-    IzgarayiKilitle(*g);
-    g->applyLightColours();
     return g;
 }
 

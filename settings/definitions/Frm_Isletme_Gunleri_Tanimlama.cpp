@@ -2,7 +2,10 @@
 #include "settings/definitions/Frm_Isletme_Gunleri_Tanimlama.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
 #include "settings/definitions/IsletmeGunleri.h"
 

@@ -2,7 +2,7 @@
 // marks, the code rename, the delete, and the load of the standard patterns.
 #pragma once
 
-#include "settings/definitions/KayitOrtak.h"
+#include "core/lib/KayitPenceresi.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 // one class or of the marked ones, and the bulk change of the insurance branch of a level.
 #pragma once
 
-#include "settings/definitions/KayitOrtak.h"
+#include "core/lib/KayitPenceresi.h"
 
 #include <QDialog>
 

@@ -2,9 +2,13 @@
 #include "settings/definitions/Frm_Tanimlama.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
+#include "core/lib/KayitPenceresi.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/pickers/ParametrikListe.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QGroupBox>

@@ -3,6 +3,8 @@
 // carried into the students table.
 #pragma once
 
+#include "core/lib/KayitPenceresi.h"
+#include "platform/db/Database.h"
 #include "settings/definitions/KayitOrtak.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 #include "settings/definitions/Tanimlar.h"
 
 #include "core/lib/TextHelpers.h"
+#include "core/settings/Aramalar.h"
 
 namespace nuvri {
 

@@ -3,6 +3,8 @@
 // name itself, a rename or a delete is carried into them, all of it or none of it.
 #pragma once
 
+#include "core/lib/KayitPenceresi.h"
+#include "platform/db/Database.h"
 #include "settings/definitions/KayitOrtak.h"
 
 #include <QString>

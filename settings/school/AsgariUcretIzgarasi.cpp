@@ -6,9 +6,10 @@
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/school/OkulAyarYetkisi.h"
+#include "settings/school/OkulAyarHatasi.h"
 
 namespace nuvri {
 
@@ -220,7 +221,7 @@ TusKarari SayiIzgarasiTusKarari(QChar tus)
 
 bool AsgariUcretStandartYukle(int indeks)
 {
-    if (!OkulAyarYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     try {
         ui::BusyCursor kum;
@@ -256,7 +257,7 @@ QString YenidenOlusturmaSorusu(const QString& dersYili, int ay)
 
 YenidenOlusturmaSonucu AsgariUcretBaslangicAyinaGoreDuzenle(const QString& baslamaAyi)
 {
-    if (!OkulAyarYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return YenidenOlusturmaSonucu::YetkiYok;
     const qint64 ay = basSayi(baslamaAyi);
     if (ay < kEnKucukBaslangicAyi || ay > kEnBuyukBaslangicAyi) {

@@ -2,8 +2,8 @@
 
 #include "core/lib/IniFiles.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/school/OkulAyarYetkisi.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,7 +111,7 @@ QString EPostaEksikMesaji(EPostaKayitSonucu sonuc)
 
 EPostaKayitSonucu EPostaAyarlariKaydet(const EPostaAyarlari& a)
 {
-    if (!OkulAyarYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return EPostaKayitSonucu::YetkiYok;
     const std::pair<const QString*, EPostaKayitSonucu> gerekli[] = {
         {&a.smtp, EPostaKayitSonucu::SmtpBos},

@@ -2,8 +2,8 @@
 
 #include "core/lib/IniFiles.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/school/OkulAyarYetkisi.h"
 
 namespace nuvri {
 
@@ -11,7 +11,7 @@ namespace {
 
 bool yaz(const QString& deger)
 {
-    if (!OkulAyarYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     const QString sonuc = INI_OkuYaz(QStringLiteral("WRITE"), OkulLogoDosyasi(),
                                      QStringLiteral("logo"), oturum().gOkulNo, deger);

@@ -2,9 +2,11 @@
 
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/school/OkulAyarYetkisi.h"
+#include "settings/school/OkulAyarHatasi.h"
 
 namespace nuvri {
 
@@ -37,7 +39,7 @@ bool tarihlerGecerli(const SabitBilgilerFormu& f)
 bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayFormu& basliklar,
                          const AsgariUcretIzgaralari& ucretler)
 {
-    if (!OkulAyarYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     if (!tarihlerGecerli(ayarlar))
         return false;
@@ -59,6 +61,25 @@ bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayForm
         islem.commit();
     } catch (const std::exception& e) {
         OkulAyarHatasiGoster(QStringLiteral("Sabit bilgilerin kaydı"), e);
+        return false;
+    }
+    SabitBilgileriYukle();
+    return true;
+}
+
+bool YeniOkulAyarSatiriniOlustur(const SabitBilgilerFormu& ayarlar)
+{
+    if (!oturum().gYazmaHakki)
+        return false;
+    try {
+        db::Database& db = ogrenciDb();
+        db::Transaction islem(db);
+        if (SabitBilgilerSatiriVar())
+            return false;
+        SabitBilgilerSatiriYaz(ayarlar);
+        islem.commit();
+    } catch (const std::exception& e) {
+        OkulAyarHatasiGoster(QStringLiteral("Okulun ayar satırının oluşturulması"), e);
         return false;
     }
     SabitBilgileriYukle();

@@ -14,4 +14,11 @@ namespace nuvri {
 bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayFormu& basliklar,
                          const AsgariUcretIzgaralari& ucretler);
 
+// A new school's settings row, made when the window opens with the write right so that the
+// deductions it starts with count before the first "&Kaydet": written from `ayarlar` only when
+// SABIT_BILGILER has no row (an existing row is never rewritten), without the headings and the
+// wage table, then the settings are reloaded. Without the write right nothing is written or
+// said. True when the row was made; a database failure is reported and leaves no row.
+bool YeniOkulAyarSatiriniOlustur(const SabitBilgilerFormu& ayarlar);
+
 } // namespace nuvri

@@ -1,8 +1,9 @@
 #include "settings/school/TakvimIzgarasi.h"
 
 #include "core/lib/MoneyHelpers.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/school/OkulAyarYetkisi.h"
+#include "settings/school/OkulAyarHatasi.h"
 
 #include <QDate>
 
@@ -184,7 +185,7 @@ QString TakvimAyEtiketi(const DonemAyTablosu& aylar, int satir)
 
 bool TakvimKaydetYetkili(const TakvimTablosu& takvim)
 {
-    if (!OkulAyarYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     try {
         ui::BusyCursor kum;

@@ -1,10 +1,12 @@
-// The settings window's events: the first activation, the date and code boxes, the province
-// and district pick list, the key filters of the grids, the focus chains and the change flag.
+// The settings window's events: the first activation (a new school's settings row), the date and
+// code boxes, the province and district pick list, the key filters of the grids, the focus chains
+// and the change flag.
 #include "settings/school/sabit_bilgiler.h"
 
 #include "core/lib/DateHelpers.h"
 #include "core/settings/Aramalar.h"
 #include "platform/grid/SpreadGrid.h"
+#include "settings/school/SabitBilgilerKaydet.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,10 +44,12 @@ void sabit_bilgiler::etkinlestir()
 {
     m_sekmeler->setCurrentIndex(1);
     m_sekmeler->tabBar()->setFocus();
-    // A new school starts with the four deductions; nothing is stored before "&Kaydet".
+    // A new school starts with the four deductions. With the write right its settings row is
+    // made now, so that insured days count them before the first "&Kaydet".
     if (!SabitBilgilerSatiriVar()) {
         for (QCheckBox* k : {m_rapor, m_izin, m_sevk, m_karantina})
             k->setChecked(true);
+        YeniOkulAyarSatiriniOlustur(formuOku());
     }
 }
 

@@ -3,7 +3,7 @@
 // panel, the delete, the printed lists and the two teacher imports.
 #pragma once
 
-#include "settings/definitions/KayitOrtak.h"
+#include "core/lib/KayitPenceresi.h"
 
 #include <QDialog>
 #include <QImage>

@@ -2,9 +2,12 @@
 #include "settings/teachers/Frm_Ogretmen_Kayit.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GridHelpers.h"
+#include "core/lib/KayitPenceresi.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "settings/teachers/OgretmenFoto.h"
 #include "settings/teachers/OgretmenKaskad.h"
 #include "settings/teachers/OgretmenKayit.h"

@@ -1,20 +1,10 @@
-// Write-right check and failure message shared by the workplace, district and bank windows.
+// The failure message shared by the workplace, district and bank windows.
 #include "settings/workplaces/AyarDenetimleri.h"
 
-#include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 
 namespace nuvri {
-
-bool DegisiklikYetkisiVarMi()
-{
-    if (oturum().gYazmaHakki)
-        return true;
-    ui::messageBox(QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"),
-                   ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
-    return false;
-}
 
 void KayitHatasiGoster(const QString& islem, const std::exception& hata)
 {

@@ -1,5 +1,4 @@
-// Checks every data-changing action of the workplace, district and bank windows makes first:
-// the write right of the working context, and the user's message for a failed write.
+// The user's message for a failed write of the workplace, district and bank windows.
 #pragma once
 
 #include <QString>
@@ -7,10 +6,6 @@
 #include <exception>
 
 namespace nuvri {
-
-// True when the working context may write; otherwise tells the user ("Uyarı", OK only) and
-// returns false, so the caller changes nothing.
-bool DegisiklikYetkisiVarMi();
 
 // Tells the user that `islem` failed with the database's reason and that nothing was changed
 // (the caller's transaction has been rolled back).

@@ -3,6 +3,7 @@
 #include "settings/workplaces/Frm_Isletme_Kayit.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/WidgetSizes.h"
 #include "settings/workplaces/IsletmeKayit.h"
@@ -57,14 +58,6 @@ Frm_Isletme_Kayit::Frm_Isletme_Kayit(QWidget* parent) : QDialog(parent)
     acilis();
 }
 
-QPushButton* Frm_Isletme_Kayit::dugme(const char* ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, this);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setAutoDefault(false);
-    return d;
-}
-
 void Frm_Isletme_Kayit::arayuzuKur()
 {
     m_sekmeler = new QTabBar(this);
@@ -115,18 +108,19 @@ void Frm_Isletme_Kayit::arayuzuKur()
     govde->addLayout(sag, 3);
 
     auto* dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(dugme("CMD_YENI_KAYIT", QStringLiteral("&Yeni Kayıt")));
-    dugmeler->addWidget(dugme("CMD_KAYIT", QStringLiteral("&Kaydet")));
-    dugmeler->addWidget(dugme("CMD_SIL", QStringLiteral("Kayıt &Sil")));
-    dugmeler->addWidget(dugme("CMD_ISLETME_LISTESI", QStringLiteral("İşletme &Listesi")));
-    dugmeler->addWidget(dugme("CMD_OGRENCI_SAYILARI_DUZELT", QStringLiteral("Öğr.Sayısıı Düzelt")));
-    m_ogrenciKayit = dugme("CMD_OGRENCI_KAYIT", QStringLiteral("Öğrenci Kayıt"));
-    m_ogrenciAtama = dugme("CMD_OGRENCI_ATAMA", QStringLiteral("Öğrenci Atama"));
+    dugmeler->addWidget(DugmeOlustur(this, QStringLiteral("&Yeni Kayıt"), QStringLiteral("CMD_YENI_KAYIT")));
+    dugmeler->addWidget(DugmeOlustur(this, QStringLiteral("&Kaydet"), QStringLiteral("CMD_KAYIT")));
+    dugmeler->addWidget(DugmeOlustur(this, QStringLiteral("Kayıt &Sil"), QStringLiteral("CMD_SIL")));
+    dugmeler->addWidget(DugmeOlustur(this, QStringLiteral("İşletme &Listesi"), QStringLiteral("CMD_ISLETME_LISTESI")));
+    dugmeler->addWidget(DugmeOlustur(this, QStringLiteral("Öğr.Sayısıı Düzelt"),
+                                     QStringLiteral("CMD_OGRENCI_SAYILARI_DUZELT")));
+    m_ogrenciKayit = DugmeOlustur(this, QStringLiteral("Öğrenci Kayıt"), QStringLiteral("CMD_OGRENCI_KAYIT"));
+    m_ogrenciAtama = DugmeOlustur(this, QStringLiteral("Öğrenci Atama"), QStringLiteral("CMD_OGRENCI_ATAMA"));
     dugmeler->addWidget(m_ogrenciKayit);
     dugmeler->addWidget(m_ogrenciAtama);
-    dugmeler->addWidget(dugme("CMD_BANKA_TANIMLAMA", QStringLiteral("Banka Tanımları")));
+    dugmeler->addWidget(DugmeOlustur(this, QStringLiteral("Banka Tanımları"), QStringLiteral("CMD_BANKA_TANIMLAMA")));
     dugmeler->addStretch();
-    dugmeler->addWidget(dugme("CMD_CIKIS", QStringLiteral("&Çıkış (Esc)")));
+    dugmeler->addWidget(DugmeOlustur(this, QStringLiteral("&Çıkış (Esc)"), QStringLiteral("CMD_CIKIS")));
 
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(govde, 1);
@@ -163,7 +157,7 @@ QWidget* Frm_Isletme_Kayit::formuKur()
     auto* a = new QHBoxLayout(adSatiri);
     a->setContentsMargins(0, 0, 0, 0);
     a->addWidget(m_ad, 1);
-    a->addWidget(dugme("CMD_ISLETME_ADI_DEGISTIR", QStringLiteral("Değiştir")));
+    a->addWidget(DugmeOlustur(this, QStringLiteral("Değiştir"), QStringLiteral("CMD_ISLETME_ADI_DEGISTIR")));
     ekle(QStringLiteral(" İşletme Adı"), adSatiri, true);
     m_tip = liste(form, QStringLiteral("CMB_ISLETME_TIPI"), false);
     ekle(QStringLiteral(" İşletme Tipi"), m_tip);

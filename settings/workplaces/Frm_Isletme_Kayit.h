@@ -85,7 +85,6 @@ private:
     void panelleriKur();
     void baglantilariKur();
     void acilis();
-    QPushButton* dugme(const char* ad, const QString& baslik);
 
     IsletmeEkrani ekraniOku() const;
     void ekranaYaz(const IsletmeEkrani& ekran);

@@ -8,9 +8,9 @@
 #include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/PencereKaydi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/workplaces/AyarDenetimleri.h"
 #include "settings/workplaces/IsletmeAdiDegistir.h"
 #include "settings/workplaces/IsletmeKayit.h"
 
@@ -406,7 +406,7 @@ void Frm_Isletme_Kayit::YeniKayit()
 void Frm_Isletme_Kayit::KayitSil()
 {
     if (!kayitliIsletmeVar()) {
-        DegisiklikYetkisiVarMi();
+        YazmaHakkiKontrol();
         return;
     }
     if (!IsletmeSil(m_ad->text()))
@@ -419,7 +419,7 @@ void Frm_Isletme_Kayit::KayitSil()
 
 void Frm_Isletme_Kayit::OgrenciSayilariDuzelt()
 {
-    if (!DegisiklikYetkisiVarMi() || !DegisiklikSor())
+    if (!YazmaHakkiKontrol() || !DegisiklikSor())
         return;
     ui::BusyCursor kum;
     for (int satir = 1; satir <= m_isletmeler->maxRows(); ++satir) {

@@ -1,4 +1,5 @@
 // The workplace record window: its two panels (rename, list) and the windows it opens.
+#include "core/startup/Yetkiler.h"
 #include "settings/workplaces/Frm_Isletme_Kayit.h"
 
 #include "core/lib/TextHelpers.h"
@@ -52,7 +53,7 @@ void Frm_Isletme_Kayit::AdDegistirPaneli()
 void Frm_Isletme_Kayit::AdDegistirTamam()
 {
     if (!kayitliIsletmeVar() || m_mevcutIsletme.isEmpty()) {
-        DegisiklikYetkisiVarMi();
+        YazmaHakkiKontrol();
         return;
     }
     QString yeniAd;

@@ -4,6 +4,7 @@
 #include "core/lib/TextHelpers.h"
 #include "core/schema/IsletmeAdiDegistir.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/workplaces/AyarDenetimleri.h"
@@ -78,7 +79,7 @@ bool IsletmeAdiSigiyorMu(const QString& ad, const QString& sonuc)
 
 bool IsletmeAdiDegistir(const QString& eskiAd, const QString& yeniAd)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     if (yeniAd == eskiAd)
         return true;
@@ -95,7 +96,7 @@ bool IsletmeAdiDegistir(const QString& eskiAd, const QString& yeniAd)
 
 AdDegistirmeSonucu IsletmeAdiDegistirTamam(const QString& eskiAd, const QString& yeniAdKutusu, QString* yeniAd)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return AdDegistirmeSonucu::YetkiYok;
     const QString ad = TemizleMetin(NullTrim(yeniAdKutusu));
     if (yeniAd)
@@ -123,7 +124,7 @@ AdDegistirmeSonucu IsletmeAdiDegistirTamam(const QString& eskiAd, const QString&
 
 bool IsletmeSil(const QString& isletmeAdi)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     const QString ad = NullTrim(isletmeAdi);
     try {

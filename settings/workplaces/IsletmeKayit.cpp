@@ -5,6 +5,7 @@
 #include "core/lib/DateHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/ui/Dialogs.h"
@@ -177,7 +178,7 @@ IsletmeKayitSonucu IsletmeKaydet(const IsletmeEkrani& ekran, bool yeniKayit, boo
 {
     if (satirEklendi)
         *satirEklendi = false;
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return IsletmeKayitSonucu::YetkiYok;
     const QString ad = kirp(ekran.ad);
     if (ad.isEmpty())

@@ -3,9 +3,9 @@
 
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/workplaces/AyarDenetimleri.h"
 
 #include <QStringList>
 
@@ -66,7 +66,7 @@ QList<OgretmenSemtSatiri> OgretmenSemtleriOku()
 
 bool IsletmeSemtleriniKaydet(const QList<IsletmeSemtSatiri>& satirlar)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     ui::BusyCursor kum;
     if (!onaylandi(QStringLiteral("İşletmelere semt kodları kayıt edilecek. Devam edilsin mi?...")))
@@ -94,7 +94,7 @@ bool IsletmeSemtleriniKaydet(const QList<IsletmeSemtSatiri>& satirlar)
 
 bool OgretmenSemtleriniKaydet(const QList<OgretmenSemtSatiri>& satirlar)
 {
-    if (!DegisiklikYetkisiVarMi())
+    if (!YazmaHakkiKontrol())
         return false;
     ui::BusyCursor kum;
     if (!onaylandi(QStringLiteral("Öğretmenlere semt kodları kayıt edilecek.Devam edilsin mi?...")))

@@ -2,6 +2,7 @@
 #include "settings/workplaces/toplu_isletmesemtkodu_isle.h"
 
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/grid/SpreadGrid.h"
@@ -20,14 +21,6 @@ namespace {
 
 constexpr int kIsletmeYeniSemt = 4;
 constexpr int kOgretmenYeniSemt = 5;
-
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(ad);
-    d->setAutoDefault(false);
-    return d;
-}
 
 grid::SpreadGrid* izgaraKur(QWidget* ust, const QString& ad, const QStringList& basliklar, const QList<double>& genislik)
 {
@@ -66,11 +59,11 @@ toplu_isletmesemtkodu_isle::toplu_isletmesemtkodu_isle(QWidget* parent) : QDialo
                                QStringLiteral("SEMT"), QStringLiteral("YENİ SEMT")},
                               {4, 14, 14, 14, 16});
 
-    m_isletmeIsaret = dugme(this, QStringLiteral("Command2"), QStringLiteral("&Tümü İşaretli"));
-    m_ogretmenIsaret = dugme(this, QStringLiteral("Command4"), QStringLiteral("&Tümü İşaretli"));
-    QPushButton* isletmeKayit = dugme(this, QStringLiteral("Command3"), QStringLiteral("&İşletme Kayıt"));
-    QPushButton* koordinatorKayit = dugme(this, QStringLiteral("devam"), QStringLiteral("&Koordinatör Kayıt"));
-    QPushButton* cikisDugmesi = dugme(this, QStringLiteral("Command1_0"), QStringLiteral("Ç&ıkış (Esc)"));
+    m_isletmeIsaret = DugmeOlustur(this, QStringLiteral("&Tümü İşaretli"), QStringLiteral("Command2"));
+    m_ogretmenIsaret = DugmeOlustur(this, QStringLiteral("&Tümü İşaretli"), QStringLiteral("Command4"));
+    QPushButton* isletmeKayit = DugmeOlustur(this, QStringLiteral("&İşletme Kayıt"), QStringLiteral("Command3"));
+    QPushButton* koordinatorKayit = DugmeOlustur(this, QStringLiteral("&Koordinatör Kayıt"), QStringLiteral("devam"));
+    QPushButton* cikisDugmesi = DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("Command1_0"));
 
     auto* solDugmeler = new QHBoxLayout;
     solDugmeler->addWidget(m_isletmeIsaret);

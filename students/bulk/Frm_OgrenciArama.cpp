@@ -3,10 +3,10 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -94,7 +94,6 @@ Frm_OgrenciArama::Frm_OgrenciArama(QWidget* parent) : QDialog(parent)
     connect(ara, &QPushButton::clicked, this, &Frm_OgrenciArama::Ara);
     connect(aktar, &QPushButton::clicked, this, &Frm_OgrenciArama::Aktar);
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
-    EnterOdaktakiDugmeyeBasar(this);
 
     FormuOrtala(this);
     DonemleriDoldur();

@@ -12,7 +12,6 @@
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "students/records/OgrenciKaydi.h"
 
 #include <QCheckBox>
@@ -206,7 +205,6 @@ Frm_OgrenciTopluBilgiAtama::Frm_OgrenciTopluBilgiAtama(QWidget* parent) : QDialo
     connect(aktar, &QPushButton::clicked, this, &Frm_OgrenciTopluBilgiAtama::BilgiyiAktar);
     connect(kaydet, &QPushButton::clicked, this, &Frm_OgrenciTopluBilgiAtama::Kaydet);
     connect(cikis, &QPushButton::clicked, this, &Frm_OgrenciTopluBilgiAtama::reject);
-    EnterOdaktakiDugmeyeBasar(this);
 
     VeritabaniAc();
     FormuEkranaOrtala(this);

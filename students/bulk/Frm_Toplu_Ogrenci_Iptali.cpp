@@ -3,6 +3,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
@@ -10,7 +11,6 @@
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "students/records/OgrenciKaydi.h"
 
 #include <QHBoxLayout>
@@ -97,7 +97,6 @@ Frm_Toplu_Ogrenci_Iptali::Frm_Toplu_Ogrenci_Iptali(QWidget* parent) : QDialog(pa
             &Frm_Toplu_Ogrenci_Iptali::IptalOgrencileriniListele);
     connect(sil, &QPushButton::clicked, this, &Frm_Toplu_Ogrenci_Iptali::IsaretliOgrencileriSil);
     connect(cikis, &QPushButton::clicked, this, &Frm_Toplu_Ogrenci_Iptali::reject);
-    EnterOdaktakiDugmeyeBasar(this);
 
     VeritabaniAc();
     FormuEkranaOrtala(this);

@@ -3,6 +3,7 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/report/RaporOnizleme.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -13,7 +14,6 @@
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "students/extras/OgrenciRaporlari.h"
 #include "students/records/OgrenciKaydi.h"
 
@@ -113,7 +113,6 @@ Frm_ogrencibilgi_kontrol::Frm_ogrencibilgi_kontrol(QWidget* parent) : QDialog(pa
     connect(kaydet, &QPushButton::clicked, this, &Frm_ogrencibilgi_kontrol::Kaydet);
     connect(liste, &QPushButton::clicked, this, &Frm_ogrencibilgi_kontrol::ListeAl);
     connect(cikis, &QPushButton::clicked, this, &Frm_ogrencibilgi_kontrol::reject);
-    EnterOdaktakiDugmeyeBasar(this);
 
     VeritabaniAc();
     FormuEkranaOrtala(this);

@@ -4,13 +4,13 @@
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "students/records/OgrenciKaydi.h"
 #include "students/records/OgrenciListeleri.h"
 
@@ -101,7 +101,6 @@ Ogr_Numara_AdSoyad_Degistir::Ogr_Numara_AdSoyad_Degistir(QWidget* parent) : QDia
     connect(goster, &QPushButton::clicked, this, &Ogr_Numara_AdSoyad_Degistir::Goster);
     connect(kaydet, &QPushButton::clicked, this, &Ogr_Numara_AdSoyad_Degistir::Kaydet);
     connect(cikis, &QPushButton::clicked, this, &Ogr_Numara_AdSoyad_Degistir::reject);
-    EnterOdaktakiDugmeyeBasar(this);
 
     FormuOrtala(this);
     VeritabaniAc();

@@ -11,7 +11,6 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "students/extras/OgrenciRaporlari.h"
 #include "students/records/OgrenciKaydi.h"
 
@@ -118,7 +117,6 @@ frm_NakilGelenGiden::frm_NakilGelenGiden(QWidget* parent) : QDialog(parent)
 
     connect(gelenListe, &QPushButton::clicked, this, [this] { ListeYazdir(NakilYonu::Gelen); });
     connect(gidenListe, &QPushButton::clicked, this, [this] { ListeYazdir(NakilYonu::Giden); });
-    EnterOdaktakiDugmeyeBasar(this);
 
     FormuEkranaOrtala(this);
     NakilListeleriniDoldur();

@@ -3,13 +3,13 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "students/bulk/TopluAltBolum.h"
 #include "students/records/OgrenciKaydi.h"
 #include "students/records/OgrenciListeleri.h"
@@ -114,7 +114,6 @@ ogrenci_toplu_altbolum_isleme::ogrenci_toplu_altbolum_isleme(QWidget* parent) : 
     connect(ekle, &QPushButton::clicked, this, &ogrenci_toplu_altbolum_isleme::SatirEkle);
     connect(sil, &QPushButton::clicked, this, &ogrenci_toplu_altbolum_isleme::SatirSil);
     connect(cikis, &QPushButton::clicked, this, &ogrenci_toplu_altbolum_isleme::reject);
-    EnterOdaktakiDugmeyeBasar(this);
 
     FormuOrtala(this);
     VeritabaniAc();

@@ -3,13 +3,13 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "students/bulk/HizliAdres.h"
 #include "students/records/OgrenciKaydi.h"
 #include "students/records/OgrenciListeleri.h"
@@ -107,7 +107,6 @@ toplu_bilgi_duzenleme::toplu_bilgi_duzenleme(QWidget* parent) : QDialog(parent)
         m_ogrenciler->setMaxRows(m_ogrenciler->maxRows() + 1);
         m_kaydet->setEnabled(true);
     });
-    EnterOdaktakiDugmeyeBasar(this);
 
     FormuOrtala(this);
     VeritabaniAc();

@@ -3,6 +3,7 @@
 
 #include "core/lib/ErrorBox.h"
 #include "core/lib/GridHelpers.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/report/RaporOnizleme.h"
 #include "core/startup/PencereKaydi.h"
 #include "platform/db/Error.h"
@@ -42,14 +43,6 @@ QRadioButton* secenek(QWidget* ust, const char* ad, const QString& baslik)
     auto* r = new QRadioButton(baslik, ust);
     r->setObjectName(QString::fromLatin1(ad));
     return r;
-}
-
-QPushButton* dugme(QWidget* ust, const char* ad, const QString& baslik)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setAutoDefault(false);
-    return d;
 }
 
 QLineEdit* kutu(QWidget* ust, const char* ad, int azami = 0)
@@ -213,8 +206,8 @@ OgrenciListePaneli::OgrenciListePaneli(QWidget* pencere, GosterilenOgrenci ogren
             Q_EMIT adresSekmesiIstendi();
     });
 
-    QPushButton* devam = dugme(this, "Command2", QStringLiteral("&Devam Et"));
-    QPushButton* cikis = dugme(this, "Command7", QStringLiteral("&Çıkış"));
+    QPushButton* devam = DugmeOlustur(this, QStringLiteral("&Devam Et"), QStringLiteral("Command2"));
+    QPushButton* cikis = DugmeOlustur(this, QStringLiteral("&Çıkış"), QStringLiteral("Command7"));
     connect(devam, &QPushButton::clicked, this, &OgrenciListePaneli::Yazdir);
     connect(cikis, &QPushButton::clicked, this, &QWidget::hide);
 

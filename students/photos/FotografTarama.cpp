@@ -3,15 +3,16 @@
 
 #include "core/lib/FileHelpers.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/scan/Image.h"
 #include "platform/scan/Scanner.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "settings/teachers/OgretmenFoto.h"
 #include "students/records/OgrenciFoto.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -129,14 +130,26 @@ QWidget* ResimTaramaPenceresi::Picture2() const
     return m_kutu;
 }
 
+namespace {
+
+// The working files of this copy of the program: a clerk scanning on another computer over the
+// same data root has files of his own.
+QString calismaDosyasi(const QString& ad)
+{
+    static const QTemporaryDir klasor(QDir::temp().filePath(QStringLiteral("nuvri-tarama-XXXXXX")));
+    return QDir(klasor.path()).filePath(ad);
+}
+
+}  // namespace
+
 QString ResimTaramaPenceresi::TaramaDosyasi()
 {
-    return QDir(oturum().gProgramYolu).filePath(QStringLiteral("tarafile.jpg"));
+    return calismaDosyasi(QStringLiteral("tarafile.jpg"));
 }
 
 QString ResimTaramaPenceresi::GeciciDosya()
 {
-    return QDir(oturum().gProgramYolu).filePath(QStringLiteral("Temp_file.jpg"));
+    return calismaDosyasi(QStringLiteral("Temp_file.jpg"));
 }
 
 void ResimTaramaPenceresi::kur(QWidget* adPaneli)

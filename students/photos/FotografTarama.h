@@ -3,7 +3,8 @@
 // cut from the full-size source and saved as a JPEG photo: the student's under his TC number
 // (Frm_resimtarama), a coordinator teacher's under his first name and surname
 // (Frm_resimtarama_ogrt). The working files "tarafile.jpg" (the last scan) and
-// "Temp_file.jpg" (the last fitted picture, without tones) lie in the data root.
+// "Temp_file.jpg" (the last fitted picture, without tones) lie in a private temporary folder
+// of this copy of the program, never in the data root that other computers share.
 #pragma once
 
 #include "platform/scan/Scanner.h"
@@ -53,7 +54,7 @@ public:
     QPoint SecimSonu() const { return m_son; }
     bool ResimYuklu() const { return m_yuklu; }
 
-    // The working files in the data root.
+    // The working files of this copy.
     static QString TaramaDosyasi();
     static QString GeciciDosya();
 

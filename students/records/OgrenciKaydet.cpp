@@ -12,6 +12,7 @@
 #include "students/records/OgrenciAlanlari.h"
 #include "students/records/OgrenciFoto.h"
 #include "students/records/OgrenciListeleri.h"
+#include "students/records/OgrenciYazici.h"
 
 namespace nuvri {
 
@@ -72,52 +73,6 @@ OgrenciKayitSonucu tarihleriDenetle(const OgrenciEkrani& e)
 QString tarihSakla(const QString& metin)
 {
     return AlanSakla(metin, AlanSaklama::Tarih);
-}
-
-// The stored row of the student the boxes name: its number (trimmed), surname and first name.
-std::optional<qint64> ogrenciSatirNo(db::Database& yilDb, const OgrenciEkrani& e)
-{
-    const QVariant no = yilDb.scalar(
-        QStringLiteral("SELECT rowid FROM OgrenciBilgisi WHERE TRIM(Ogr_Numarasi) = ? AND TRIM(Ogr_Soyadi) = ? "
-                       "AND TRIM(Ogr_Adi) = ? ORDER BY rowid LIMIT 1"),
-        {e.numara.trimmed(), e.kutu(QStringLiteral("wogrenci_soyadi")).trimmed(),
-         e.kutu(QStringLiteral("wogrenci_adi")).trimmed()});
-    if (NullMu(no))
-        return std::nullopt;
-    return no.toLongLong();
-}
-
-qint64 satiriYaz(db::Database& yilDb, std::optional<qint64> satirNo, QHash<QString, QVariant> degerler)
-{
-    // Only the columns the table has: an older database simply lacks some.
-    const std::optional<db::TableDef> tablo = yilDb.table(QStringLiteral("OgrenciBilgisi"));
-    QSet<QString> sutunlar;
-    if (tablo)
-        for (const db::FieldDef& f : tablo->fields)
-            sutunlar.insert(f.name.toLower());
-    QStringList adlar;
-    QVariantList parametreler;
-    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it) {
-        if (!sutunlar.contains(it.key().toLower()))
-            continue;
-        adlar << it.key();
-        parametreler << it.value();
-    }
-    if (satirNo) {
-        QStringList atamalar;
-        for (const QString& ad : adlar)
-            atamalar << ad + QStringLiteral(" = ?");
-        parametreler << *satirNo;
-        yilDb.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") + atamalar.join(QStringLiteral(", ")) +
-                          QStringLiteral(" WHERE rowid = ?"),
-                      parametreler);
-        return *satirNo;
-    }
-    yilDb.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (") + adlar.join(QStringLiteral(", ")) +
-                      QStringLiteral(") VALUES (") + QStringList(adlar.size(), QStringLiteral("?")).join(u',') +
-                      QLatin1Char(')'),
-                  parametreler);
-    return yilDb.lastInsertId();
 }
 
 void egitimSorumlusunuKopyala(db::Database& yilDb, qint64 satirNo, const QString& isletme)
@@ -346,7 +301,20 @@ void OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& e, const KayitDurumu& 
         degerler.insert(QStringLiteral("Ogr_Ogretmen_Soyadi"), e.ogretmenSoyadi.trimmed());
     }
 
-    const qint64 satirNo = satiriYaz(yilDb, ogrenciSatirNo(yilDb, e), degerler);
+    // The stored row is the one of this number and these names; other names under the same
+    // number make a second row.
+    YazilacakOgrenci ogrenci;
+    ogrenci.numara = numara;
+    ogrenci.adi = e.kutu(QStringLiteral("wogrenci_adi")).trimmed();
+    ogrenci.soyadi = e.kutu(QStringLiteral("wogrenci_soyadi")).trimmed();
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
+        ogrenci.sutunlar.emplace_back(it.key(), it.value());
+    OgrenciYazici yazici(yilDb, {.bulma = OgrenciBulma::NumaraVeAdlar,
+                                 .kayitli = KayitliOgrenci::Guncellenir,
+                                 .doluNumara = DoluNumara::IkinciSatir,
+                                 .numara = NumaraBicimi::Yazildigi,
+                                 .fotografKlasoru = QString()});
+    const qint64 satirNo = yazici.yaz(ogrenci).satir;
 
     // A workplace typed for the first time gets a row of its own.
     const QString isletme = e.isletme.trimmed();

@@ -88,11 +88,7 @@ QComboBox* ogrenci_bilgi_kayit::liste(const QString& ad, QWidget* ust, bool yazi
 
 QPushButton* ogrenci_bilgi_kayit::dugme(const QString& ad, const QString& baslik, QWidget* ust)
 {
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(ad);
-    // No button is the window's default: Enter presses the focused button (keyPressEvent).
-    d->setAutoDefault(false);
-    return d;
+    return DugmeOlustur(ust, baslik, ad);
 }
 
 QLineEdit* ogrenci_bilgi_kayit::metinKutusu(const QString& ad) const

@@ -3,6 +3,8 @@
 // the sick-visit paper. The data work is in students/extras.
 #include "students/records/ogrenci_bilgi_kayit.h"
 
+#include "core/lib/KayitPenceresi.h"
+#include "core/lib/PencereAraclari.h"
 #include "core/report/RaporOnizleme.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
@@ -12,7 +14,6 @@
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "students/extras/Act_ViziteKagidiYeni.h"
 #include "students/extras/OgrenciListePaneli.h"
 #include "students/extras/OgrenciRaporlari.h"

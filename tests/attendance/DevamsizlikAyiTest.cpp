@@ -94,6 +94,58 @@ TEST_F(DevamsizlikAyiTest, NumberWithLeadingZerosHasOneRowWhoeverWritesIt)
     EXPECT_EQ(devamSatiri(o.no, 2024, 3)->isletme.at(3), u'X');
 }
 
+// An older program kept the months of 0042 under "        42". The row is read as his while his
+// names are on it and nobody else's, the engine computes it where it lies, and the first save
+// moves it to his key: one row a month, whoever writes. Student 42's own row stays his.
+TEST_F(DevamsizlikAyiTest, AMonthUnderTheOlderNumericKeyIsTheStudentsAndASaveKeepsItOne)
+{
+    const OgrenciTanimi o = kisi(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"),
+                                 QStringLiteral("12345678901"));
+    const OgrenciTanimi kirkIki = kisi(QStringLiteral("42"), QStringLiteral("Cem"), QStringLiteral("Ak"),
+                                       QStringLiteral("22222222222"));
+    ogrenciEkle(o);
+    ogrenciEkle(kirkIki);
+    const auto eskiAy = [&](int ay, const QString& adi, const QString& soyadi) {
+        sql(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, D_Ogr_Adi, "
+                           "D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik) "
+                           "VALUES ('2024', ?, 'eski', '        42', ?, ?, ?, ?, ?)"),
+            {QString::number(ay), adi, soyadi, gunler({{4, QStringLiteral("X")}}), QString(31, u' '),
+             gunler({{4, QStringLiteral("X")}})});
+    };
+    eskiAy(3, o.adi, o.soyadi);
+    eskiAy(1, o.adi, o.soyadi);
+    eskiAy(2, kirkIki.adi, kirkIki.soyadi);
+    const QString anahtar = DevamsizlikAnahtarNo(o.no);
+
+    EXPECT_EQ(DonemiOku(anahtar).gunler[4].isletme, QStringLiteral("X"));
+    EXPECT_TRUE(DevamsizlikAyiOku(7, anahtar).bulundu);
+    EXPECT_FALSE(DevamsizlikAyiOku(6, anahtar).bulundu) << "February under that key is 42's";
+    EXPECT_EQ(DevamsizlikAyiOku(6, DevamsizlikAnahtarNo(kirkIki.no)).isletme.at(3), u'X');
+    EXPECT_EQ(OgrenciYiliniOku(anahtar)[4].isletme[4], QStringLiteral("X"));
+
+    const SGKOgrenciAySonucu ay = hesapla(o);
+    ASSERT_EQ(ay.donemler.size(), 1u);
+    EXPECT_EQ(ay.donemler.front().devamsizlikSayisi, 1) << "the engine reads the older row";
+    EXPECT_EQ(devamSatiriSayisi(), 3);
+
+    DonemiYaz(anahtar, o.adi, o.soyadi, hepsi(QString(), QString()));
+    std::vector<OgrenciYiliAyi> yil = OgrenciYiliniOku(anahtar);
+    yil[4].isletme[5] = QStringLiteral("R");
+    ASSERT_TRUE(OgrenciYiliniKaydet(anahtar, o.adi, o.soyadi, yil, true));
+    for (int ay : {1, 3})
+        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_Devamsizlik WHERE D_Yil = '2024' AND "
+                                       "D_Ay_Kod = ? AND trim(D_OgrNo) IN ('42', '0042')"),
+                        {QString::number(ay)})
+                      .toInt(),
+                  1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_Devamsizlik WHERE D_OgrNo = '        42'")).toInt(), 1);
+    EXPECT_EQ(devamSatiri(o.no, 2024, 3)->isletme, QString(31, u' '));
+    EXPECT_EQ(devamSatiri(o.no, 2024, 1)->isletme.left(5), QStringLiteral("   XR"));
+    EXPECT_EQ(devamSatiri(o.no, 2024, 3)->adi, o.adi);
+    EXPECT_EQ(devamSatiri(kirkIki.no, 2024, 2)->adi, kirkIki.adi);
+    EXPECT_FALSE(devamSatiri(kirkIki.no, 2024, 3).has_value());
+}
+
 TEST_F(DevamsizlikAyiTest, ArrivalFlagGoesWithTheWorkingMonthOnly)
 {
     onbestenOnDorde(true);

@@ -275,3 +275,26 @@ TEST_F(DevamsizlikGirisiTest, ARowWithoutAResultSaysWhyOnItsInsuredDays)
     EXPECT_TRUE(g.cellNote(2, DevamsizlikGirisi::SgkSutunu + 4).isEmpty());
     EXPECT_EQ(g.text(2, DevamsizlikGirisi::SgkSutunu + 4), QStringLiteral("30"));
 }
+
+// Ayşe's March as an older program keyed it, by her number read as a whole number: the window
+// shows it, and a save keeps it one row, now under her own key.
+TEST_F(DevamsizlikGirisiTest, AMonthUnderTheOlderNumericKeyIsShownAndASaveKeepsItOneRow)
+{
+    sql(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, D_Ogr_Adi, D_Ogr_Soyadi, "
+                       "d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik) "
+                       "VALUES ('2024', '3', 'Mart', '        42', ?, ?, ?, ?, ?)"),
+        {m_ayse.adi, m_ayse.soyadi, gunler({{4, QStringLiteral("X")}}), QString(31, u' '),
+         gunler({{4, QStringLiteral("X")}})});
+    DevamsizlikGirisi w;
+    ahmetBeta(w);
+    grid::SpreadGrid& g = *w.sprOgrenci();
+    EXPECT_EQ(g.text(2, kIlkGun + 3), QStringLiteral("X"));
+    EXPECT_EQ(g.text(2, DevamsizlikGirisi::SgkSutunu), QStringLiteral("1")) << "the insurance days count it";
+
+    yaz(w, 2, 5, QStringLiteral("f"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_Devamsizlik WHERE D_Yil = '2024' AND D_Ay_Kod = '3' "
+                                   "AND trim(D_OgrNo) IN ('42', '0042')"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(devamSatiri(m_ayse.no, 2024, 3)->isletme.mid(3, 2), QStringLiteral("XF"));
+}

@@ -2,7 +2,9 @@
 // student's month alone, a locked month and a clerk without the write right that only read,
 // no rows without a TC number, and the reason of a month without a result.
 #include "attendance/entry/OgrenciSgkAyi.h"
+#include "core/settings/SabitBilgiler.h"
 #include "insurance/SGKAyarlari.h"
+#include "settings/school/sabit_bilgiler.h"
 #include "tests/attendance/DevamTestOrtami.h"
 
 using namespace nuvri;
@@ -132,4 +134,36 @@ TEST_F(OgrenciSgkAyiTest, AMonthWithoutAResultShowsTheEnginesReason)
     const SgkAyToplamlari disarida = OgrenciSgkAyiniYenile(ogrenci(m_ayse), true);
     EXPECT_FALSE(disarida.neden.isEmpty()) << "a month outside the school year is named";
     EXPECT_FALSE(disarida.yazildi);
+}
+
+// A new school has no settings row until its settings window has been opened by a clerk who may
+// write; the opening makes the row with the four deductions, and the school's first insurance
+// run after it deducts the sick-report, leave, referral and quarantine days.
+TEST_F(OgrenciSgkAyiTest, ANewSchoolsFirstRunAfterItsSettingsWindowDeductsTheFourKindsOfDays)
+{
+    devamYaz(m_ayse, 2024, 3,
+             gunler({{4, QStringLiteral("X")}, {7, QStringLiteral("İ")}, {8, QStringLiteral("S")}, {11, QStringLiteral("K")}}),
+             gunler({{6, QStringLiteral("R")}}));
+    sql(QStringLiteral("DELETE FROM SABIT_BILGILER"));
+    SabitBilgileriYukle();
+    SGKAyarlariniOku(QString());
+    const SgkAyToplamlari once = OgrenciSgkAyiniYenile(ogrenci(m_ayse), true);
+    EXPECT_EQ(once.rapor + once.izin, 0) << "nothing is deducted without a settings row";
+
+    {
+        sabit_bilgiler pencere;
+        pencere.show();
+        pencere.hide();
+    }
+    ASSERT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SABIT_BILGILER")).toInt(), 1);
+    SGKAyarlariniOku(QString());
+    const SgkAyToplamlari sonra = OgrenciSgkAyiniYenile(ogrenci(m_ayse), true);
+    EXPECT_TRUE(sonra.yazildi) << sonra.neden.toStdString();
+    EXPECT_GT(sonra.rapor, 0);
+    EXPECT_EQ(sonra.izin, 1);
+    EXPECT_EQ(once.sgkGunu - sonra.sgkGunu, 4) << "R, İ, S and K";
+    EXPECT_EQ(deger(QStringLiteral("SELECT SGK_GUNU FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ? AND YIL = 2024 AND AY = 3"),
+                    {m_ayse.tc})
+                  .toInt(),
+              sonra.sgkGunu);
 }

@@ -229,7 +229,7 @@ TEST_F(SerbestListePenceresi, TheCsvFileIsWrittenByteForByteAndALockedFileIsRefu
     sonuc.setText(1, 1, QStringLiteral("Ali \"Can\""));
     sonuc.setText(1, 2, QStringLiteral("a;b"));
     sonuc.setText(2, 2, QStringLiteral("ğİş"));
-    QFile altin(sourceDir() + QStringLiteral("/tests/fixtures/freelists/serbest_liste.csv"));
+    QFile altin(sourceDir() + QStringLiteral("/tests/fixtures/freelists/ogrenci_csv_tirnak_noktali_virgul_turkce.csv"));
     ASSERT_TRUE(altin.open(QIODevice::ReadOnly));
     const QByteArray beklenen = altin.readAll();
 

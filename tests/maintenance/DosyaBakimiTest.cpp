@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Repair.h"
+#include "tests/platform/db/BaskaKopya.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -83,28 +84,35 @@ TEST_F(DosyaBakimiTesti, SuccessfulRunKeepsTheOldStateInMdtAndShrinksTheDatabase
 
 TEST_F(DosyaBakimiTesti, FailuresNameTheirCauseAndOpenTheDatabasesAgain)
 {
+    enum class Tutan { Yok, BaskaProgram, BaskaKopya };
     struct Durum {
         const char* ad;
         QString yil;
-        bool kilitli;
+        Tutan tutan;
         bool sikistirmaBozuk;
         QString mesajBasi;
         QString isaret;
     };
     const QString kilitMetni = QStringLiteral("Veri dosyalarınız düzenlenirken bir hata oluştu. Dosyaların access'den yada visdata'dan açılıp açılmadığını kontrol ediniz. Açıksa kapatıp tekrar deneyiniz.");
     const std::vector<Durum> durumlar{
-        {"no database for the year", QStringLiteral("2019-2020"), false, false, QStringLiteral("Bu yıla ait Veri Dosyalarınız Bulunamadı."), QStringLiteral("--XX")},
-        {"held by another connection", QStringLiteral("2024-2025"), true, false, kilitMetni, QStringLiteral("---X")},
-        {"compaction cannot write", QStringLiteral("2024-2025"), false, true, QStringLiteral("Bakım işlemi tamamlanamadı: "), QStringLiteral("X---")},
+        {"no database for the year", QStringLiteral("2019-2020"), Tutan::Yok, false, QStringLiteral("Bu yıla ait Veri Dosyalarınız Bulunamadı."), QStringLiteral("--XX")},
+        {"written by another program", QStringLiteral("2024-2025"), Tutan::BaskaProgram, false, kilitMetni, QStringLiteral("---X")},
+        {"open in another copy (another computer)", QStringLiteral("2024-2025"), Tutan::BaskaKopya, false, kilitMetni, QStringLiteral("---X")},
+        {"compaction cannot write", QStringLiteral("2024-2025"), Tutan::Yok, true, QStringLiteral("Bakım işlemi tamamlanamadı: "), QStringLiteral("X---")},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         const int onceki = int(m_diyalog.messages().size());
         const QByteArray once = oku(veritabani());
-        // Another program holding the file.
+        // Another program writing the file, or another copy of this one with the file open.
         std::optional<BaskaSurecKilidi> kilit;
-        if (d.kilitli)
+        std::optional<test::BaskaKopya> kopya;
+        if (d.tutan == Tutan::BaskaProgram)
             kilit.emplace(veritabani());
+        if (d.tutan == Tutan::BaskaKopya) {
+            kopya.emplace(QStringLiteral("acik"), veritabani());
+            ASSERT_EQ(kopya->satir(), QStringLiteral("acik"));
+        }
         if (d.sikistirmaBozuk)  // a folder where the compacted copy must go
             QDir().mkpath(db::compactionTempPath(veritabani()));
 
@@ -117,6 +125,7 @@ TEST_F(DosyaBakimiTesti, FailuresNameTheirCauseAndOpenTheDatabasesAgain)
         EXPECT_TRUE(mesaj.startsWith(d.mesajBasi)) << mesaj.toStdString();
         EXPECT_EQ(isaretler(w), d.isaret);
         kilit.reset();
+        kopya.reset();
         EXPECT_EQ(oku(veritabani()), once);
         EXPECT_TRUE(yilAcik());
         QDir(db::compactionTempPath(veritabani())).removeRecursively();

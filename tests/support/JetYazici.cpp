@@ -1,9 +1,11 @@
 // The Jet 4 writer of the tests. Page layout of the files it writes:
 //   0  the header page (its region from 0x18 masked with RC4),
-//   1  a data page holding every table's usage maps (two rows per table),
+//   1  a data page holding the tables' usage maps (two rows per table; further such pages
+//      come at the end when there are more tables than one page holds),
 //   2  the table definition of the catalogue table MSysObjects,
 //   3… the user tables' definitions, then the data and long-value pages, then the map pages
-//      of tables too large for an inline usage map.
+//      of tables too large for an inline usage map and the continuation pages of table
+//      definitions longer than one page.
 #include "tests/support/JetYazici.h"
 
 #include <QDate>
@@ -18,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 
@@ -159,8 +162,9 @@ qint64 paraDegeri(const QVariant& v)
     return eksi ? -sonuc : sonuc;
 }
 
+// A deque, so that a page held by reference stays where it is while others are added.
 struct Sayfalar {
-    std::vector<QByteArray> sayfa;
+    std::deque<QByteArray> sayfa;
     int yeni()
     {
         sayfa.emplace_back(kSayfa, '\0');
@@ -207,6 +211,7 @@ struct TabloPlani {
     bool sistem = false;
     int tanimSayfasi = 0;
     std::vector<int> veriSayfalari;
+    int haritaSayfasi = 0;
     int haritaSatiri = 0; // its used-pages map; the free-pages map is the next row
 };
 
@@ -217,7 +222,7 @@ public:
     QByteArray yaz(const std::vector<JetTablosuYazimi>& tablolar)
     {
         m_sayfalar.yeni(); // header
-        const int haritaSayfasi = m_sayfalar.yeni();
+        const int ilkHaritaSayfasi = m_sayfalar.yeni();
         const int katalogSayfasi = m_sayfalar.yeni();
         EXPECT_EQ(katalogSayfasi, 2);
 
@@ -244,17 +249,23 @@ public:
         for (TabloPlani& plan : planlar)
             satirlariYaz(plan);
 
-        QByteArray& haritaBaytlari = m_sayfalar.sayfa[size_t(haritaSayfasi)];
-        VeriSayfasi haritalar(haritaBaytlari, 0, false);
-        for (TabloPlani& plan : planlar) {
-            const QByteArray harita = kullanimHaritasi(plan.veriSayfalari);
-            EXPECT_TRUE(haritalar.sigar(kHaritaBoyu * 2)) << "çok fazla tablo";
-            plan.haritaSatiri = haritalar.ekle(harita);
-            QByteArray bos(kHaritaBoyu, '\0');
-            haritalar.ekle(bos);
+        // The usage maps first (a large table's map pages come with them), then their rows.
+        std::vector<QByteArray> haritalar;
+        for (const TabloPlani& plan : planlar)
+            haritalar.push_back(kullanimHaritasi(plan.veriSayfalari));
+        int haritaSayfasi = ilkHaritaSayfasi;
+        auto haritaSatirlari = std::make_unique<VeriSayfasi>(m_sayfalar.sayfa[size_t(haritaSayfasi)], 0, false);
+        for (size_t i = 0; i < planlar.size(); ++i) {
+            if (!haritaSatirlari->sigar(kHaritaBoyu * 2 + 2)) {
+                haritaSayfasi = m_sayfalar.yeni();
+                haritaSatirlari = std::make_unique<VeriSayfasi>(m_sayfalar.sayfa[size_t(haritaSayfasi)], 0, false);
+            }
+            planlar[i].haritaSayfasi = haritaSayfasi;
+            planlar[i].haritaSatiri = haritaSatirlari->ekle(haritalar[i]);
+            haritaSatirlari->ekle(QByteArray(kHaritaBoyu, '\0'));
         }
         for (TabloPlani& plan : planlar)
-            tanimYaz(plan, haritaSayfasi);
+            tanimYaz(plan);
 
         if (m_secenek.sayfaAnahtari != 0) {
             for (size_t p = 1; p < m_sayfalar.sayfa.size(); ++p) {
@@ -450,7 +461,7 @@ private:
         }
     }
 
-    void tanimYaz(const TabloPlani& plan, int haritaSayfasi)
+    void tanimYaz(const TabloPlani& plan)
     {
         const JetTablosuYazimi& t = *plan.tablo;
         QByteArray b(63, '\0');
@@ -464,8 +475,8 @@ private:
         koy16(b, 41, quint32(t.sutunlar.size()));
         koy16(b, 43, quint32(degisken));
         koy16(b, 45, quint32(t.sutunlar.size()));
-        koy32(b, 55, quint32(plan.haritaSatiri) | (quint32(haritaSayfasi) << 8));
-        koy32(b, 59, quint32(plan.haritaSatiri + 1) | (quint32(haritaSayfasi) << 8));
+        koy32(b, 55, quint32(plan.haritaSatiri) | (quint32(plan.haritaSayfasi) << 8));
+        koy32(b, 59, quint32(plan.haritaSatiri + 1) | (quint32(plan.haritaSayfasi) << 8));
 
         int sabitYer = 0;
         int degiskenNo = 0;
@@ -493,11 +504,29 @@ private:
             b.append(ad);
         }
         ekle16(b, 0xffff);
-        EXPECT_LE(b.size(), kSayfa) << "tablo tanımı bir sayfadan uzun";
         koy32(b, 8, quint32(b.size() - 8));
-        koy16(b, 2, quint32(kSayfa - b.size() - 8));
-        QByteArray& sayfa = m_sayfalar.sayfa[size_t(plan.tanimSayfasi)];
-        std::memcpy(sayfa.data(), b.constData(), size_t(b.size()));
+
+        // A definition longer than its page goes on in continuation pages, each with a header of
+        // eight bytes (type, free space, the next page) and the following bytes after it; the
+        // first page's header names the first of them.
+        constexpr int kBaslik = 8;
+        int sayfaNo = plan.tanimSayfasi;
+        qsizetype yer = 0;
+        for (bool ilk = true; yer < b.size(); ilk = false) {
+            QByteArray& sayfa = m_sayfalar.sayfa[size_t(sayfaNo)];
+            const int bas = ilk ? 0 : kBaslik;
+            const qsizetype parca = std::min<qsizetype>(b.size() - yer, kSayfa - bas);
+            std::memcpy(sayfa.data() + bas, b.constData() + yer, size_t(parca));
+            yer += parca;
+            sayfa[0] = 0x02;
+            sayfa[1] = 0x01;
+            koy16(sayfa, 2, quint32(std::max<qsizetype>(kSayfa - bas - parca - kBaslik, 0)));
+            if (yer < b.size()) {
+                const int sonraki = m_sayfalar.yeni();
+                koy32(m_sayfalar.sayfa[size_t(sayfaNo)], 4, quint32(sonraki));
+                sayfaNo = sonraki;
+            }
+        }
     }
 
     JetDosyaSecenekleri m_secenek;

@@ -4,12 +4,16 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 #include <csignal>
+#include <iconv.h>
 #include <sys/resource.h>
 
 namespace nuvri::test {
@@ -19,6 +23,34 @@ TempFolder::TempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/nuvri-test-
 QString sourceDir()
 {
     return QStringLiteral(NUVRI_SOURCE_DIR);
+}
+
+bool cocukBaslat(QProcess& cocuk, const QString& program, const QStringList& argumanlar)
+{
+    cocuk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    cocuk.start(program, argumanlar);
+    if (!cocuk.waitForStarted(10000))
+        return false;
+    while (!cocuk.canReadLine()) {
+        if (!cocuk.waitForReadyRead(20000))
+            return false;
+    }
+    return cocuk.readLine().trimmed() == "basladi";
+}
+
+qint64 cocukSuresi(const std::function<bool(QProcess&)>& baslat)
+{
+    QProcess cocuk;
+    if (!baslat(cocuk)) {
+        ADD_FAILURE() << "the child did not begin";
+        return 0;
+    }
+    QElapsedTimer saat;
+    saat.start();
+    EXPECT_TRUE(cocuk.waitForFinished(120000));
+    const qint64 sure = saat.nsecsElapsed() / 1000;
+    EXPECT_EQ(cocuk.exitCode(), 0) << cocuk.readAll().toStdString();
+    return sure;
 }
 
 QString runTool(const QString& tool, const QStringList& arguments)
@@ -81,6 +113,37 @@ FileSizeLimit::~FileSizeLimit()
     std::signal(SIGXFSZ, m_signal);
 }
 
+AddressSpaceLimit::AddressSpaceLimit(long long extra)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    m_before = limit.rlim_cur;
+#if !defined(__SANITIZE_ADDRESS__)
+    QFile status(QStringLiteral("/proc/self/status"));
+    long long now = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:"))
+                now = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    EXPECT_GT(now, 0) << "no VmSize in /proc/self/status";
+    if (now <= 0)
+        return;
+    limit.rlim_cur = rlim_t(now + extra);
+    EXPECT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+#else
+    (void)extra;
+#endif
+}
+
+AddressSpaceLimit::~AddressSpaceLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = m_before;
+    setrlimit(RLIMIT_AS, &limit);
+}
+
 ProgramsizOrtam::ProgramsizOrtam()
     : m_ortam({{"PATH", m_bos.path()}, {"BROWSER", QString()}, {"DEFAULT_BROWSER", QString()}})
 {
@@ -95,6 +158,32 @@ QByteArray ImageBytes(const QColor& colour, const QSize& size, const char* forma
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+QString XmlHatasi(const QByteArray& baytlar)
+{
+    const QRegularExpressionMatch bildirim =
+        QRegularExpression(QStringLiteral("^<\\?xml[^>]*encoding=\"([^\"]+)\"")).match(QString::fromLatin1(baytlar.left(200)));
+    const QByteArray kodlama = bildirim.hasMatch() ? bildirim.captured(1).toLatin1().toUpper() : QByteArray("UTF-8");
+    iconv_t cd = iconv_open("UTF-8", kodlama.constData());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return QStringLiteral("bilinmeyen kodlama: ") + QString::fromLatin1(kodlama);
+    QByteArray utf8(baytlar.size() * 4 + 4, '\0');
+    char* giris = const_cast<char*>(baytlar.constData());
+    char* cikis = utf8.data();
+    size_t girisKalan = static_cast<size_t>(baytlar.size());
+    size_t cikisKalan = static_cast<size_t>(utf8.size());
+    const size_t sonuc = iconv(cd, &giris, &girisKalan, &cikis, &cikisKalan);
+    iconv_close(cd);
+    if (sonuc == static_cast<size_t>(-1))
+        return QStringLiteral("%1 olarak çözülemeyen bayt, konum %2").arg(QString::fromLatin1(kodlama)).arg(baytlar.size() - qsizetype(girisKalan));
+    utf8.truncate(utf8.size() - qsizetype(cikisKalan));
+    QXmlStreamReader r(QString::fromUtf8(utf8));
+    while (!r.atEnd())
+        r.readNext();
+    if (r.hasError())
+        return QStringLiteral("%1. satır, %2. sütun: %3").arg(r.lineNumber()).arg(r.columnNumber()).arg(r.errorString());
+    return QString();
 }
 
 }  // namespace nuvri::test

@@ -2,13 +2,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcess>
 #include <QColor>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <initializer_list>
+
+class QProcess;
 #include <utility>
 #include <vector>
 
@@ -35,6 +39,14 @@ QString runTool(const QString& tool, const QStringList& arguments);
 // The installed word processor's program, empty when there is none.
 QString wordProcessor();
 
+// The child program of a kill test prints "basladi" on a line of its own when the work to be cut
+// off begins. Starts it (its errors go to the test's) and waits for that line; false when the
+// line does not come.
+bool cocukBaslat(QProcess& cocuk, const QString& program, const QStringList& argumanlar);
+// Microseconds a whole run of the child that `baslat` starts takes from that line to its end,
+// to spread the kills over; the run must end with 0, else the calling test fails.
+qint64 cocukSuresi(const std::function<bool(QProcess&)>& baslat);
+
 // Environment variables set while it lives (an empty value unsets one); each is put back
 // afterwards as it was.
 class OrtamDegiskenleri {
@@ -51,6 +63,20 @@ private:
         bool vardi;
     };
     std::vector<Eski> m_eski;
+};
+
+// While it lives the process may take only `extra` bytes of address space more than it holds
+// now; beyond, an allocation fails (not under the address sanitizer, which reserves far more
+// than any such limit allows).
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(long long extra);
+    ~AddressSpaceLimit();
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    unsigned long long m_before = 0;
 };
 
 // No program on the search path and no browser named in the environment while it lives, so
@@ -81,5 +107,11 @@ private:
 // A picture of one colour in the format given ("PNG", "JPG", "BMP"), as a file or a page
 // would hold it.
 QByteArray ImageBytes(const QColor& colour, const QSize& size, const char* format);
+
+// Why the bytes are no well-formed XML document as an XML parser (QXmlStreamReader) reads
+// them: decoded from the encoding their declaration names by the C library's iconv (UTF-8
+// when it names none), then parsed whole; a control character outside tab and line ends is
+// an error. Empty text for a well-formed document.
+QString XmlHatasi(const QByteArray& baytlar);
 
 }  // namespace nuvri::test

@@ -4,10 +4,11 @@
 #include "coordination/assignments/Frm_OgretmeneIsletmeAtama.h"
 #include "coordination/assignments/Frm_OgretmeneIsletmeOgrenciAtama.h"
 #include "coordination/duty/GorevPencereleri.h"
+#include "core/lib/GridHelpers.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "tests/coordination/GorevTestOrtami.h"
 
 #include <QApplication>
@@ -199,7 +200,7 @@ TEST_F(AtamaPencereTest, WithoutTheWriteRightNoActionChangesAnything)
         m_diyalog.clear();
         tikla(w, dugme);
         ASSERT_EQ(m_diyalog.messages().size(), 1);
-        EXPECT_EQ(m_diyalog.lastMessage().message.text, YazmaHakkiYokMetni());
+        EXPECT_EQ(m_diyalog.lastMessage().message.text, YazmaYetkisiYokMesaji());
         EXPECT_EQ(m_diyalog.lastMessage().message.title, QStringLiteral("Uyarı"));
         EXPECT_EQ(dokum(), gorevlerOnce);
         EXPECT_EQ(ogrenciDokumu(), ogrencilerOnce);

@@ -2,10 +2,10 @@
 // the workplace hours, the save, the printed programme, and the registration of the windows.
 #include "coordination/duty/GorevCizelgesi.h"
 #include "coordination/duty/GorevPencereleri.h"
+#include "core/lib/GridHelpers.h"
 #include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "tests/coordination/GorevTestOrtami.h"
 
 #include <QApplication>

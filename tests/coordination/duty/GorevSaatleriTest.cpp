@@ -4,8 +4,10 @@
 #include "coordination/duty/GorevSaatleri.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/ui/Keyboard.h"
 #include "tests/coordination/GorevTestOrtami.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -174,10 +176,12 @@ TEST_F(GorevSaatleriTest, WindowNormalisesTypedTimesAndSavesTheGrid)
 
 TEST_F(GorevSaatleriTest, EnterOnTheFocusedButtonPressesIt)
 {
+    ui::installButtonKeys();  // as the program's start-up does
     FRM_GOREVSAATI_GIRISI w;
     w.V1()->setText(1, 1, QStringLiteral("08:30"));
     w.V1()->setText(1, 2, QStringLiteral("09:10"));
     w.show();
+    QApplication::setActiveWindow(&w);
     auto* kayit = w.findChild<QPushButton*>(QStringLiteral("Command2"));
     kayit->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

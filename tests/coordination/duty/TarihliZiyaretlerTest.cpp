@@ -5,8 +5,8 @@
 #include "coordination/duty/gorev_cizelgesi_giris_yeni2.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "tests/coordination/GorevTestOrtami.h"
 
 #include <QComboBox>
@@ -191,7 +191,7 @@ TEST_F(TarihliZiyaretlerTest, WithoutTheWriteRightNothingChanges)
     EXPECT_FALSE(ZiyaretSilSorarak(db(), ad, soyad, QStringLiteral("Alfa"), QStringLiteral("05.03.2025")));
     EXPECT_EQ(m_diyalog.messages().size(), 2);
     for (const auto& m : m_diyalog.messages())
-        EXPECT_EQ(m.message.text, YazmaHakkiYokMetni());
+        EXPECT_EQ(m.message.text, YazmaYetkisiYokMesaji());
     EXPECT_EQ(dokum(), once);
 }
 
@@ -268,7 +268,7 @@ TEST_F(TarihliPencereTest, AddRefusesADuplicateAndSavesTheNewVisit)
     oturum().gYazmaHakki = false;
     w.dtIsletmeTarihi()->setDate(QDate(2025, 3, 7));
     dugme(w, "cmdEkle")->click();
-    EXPECT_EQ(m_diyalog.lastMessage().message.text, YazmaHakkiYokMetni());
+    EXPECT_EQ(m_diyalog.lastMessage().message.text, YazmaYetkisiYokMesaji());
     EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi")), 2);
 }
 

@@ -9,10 +9,10 @@
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
+#include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Collector.h"
 #include "platform/report/PreviewWindow.h"
-#include "settings/definitions/KayitOrtak.h"
 #include "tests/coordination/tracking/EvrakTakipTestOrtami.h"
 
 #include <QApplication>
@@ -169,7 +169,7 @@ TEST_F(EvrakPencereTest, ScanWithoutTheWriteRightIsRefusedAndChangesNothing)
     frmBarkodOnayi w;
     tara(w, kod);
     ASSERT_EQ(m_diyalog.messages().size(), 1);
-    EXPECT_EQ(m_diyalog.lastMessage().message.text, YazmaHakkiYokMetni());
+    EXPECT_EQ(m_diyalog.lastMessage().message.text, YazmaYetkisiYokMesaji());
     EXPECT_TRUE(w.txtBarkodNo()->text().isEmpty());
     EXPECT_EQ(evrakDurumlari(), QStringList{QStringLiteral("0430000001|0|")});
     EXPECT_EQ(devamIsaretleri(), QStringList{QStringLiteral("0012|2025|3|H")});
@@ -328,7 +328,7 @@ TEST_F(TakipListesiTest, DeleteRemovesTheTickedFormsAndNeedsTheWriteRight)
     w.findChild<QPushButton*>(QStringLiteral("cmdKayit"))->click();
     ASSERT_EQ(m_diyalog.messages().size(), 2);
     for (const auto& m : m_diyalog.messages())
-        EXPECT_EQ(m.message.text, YazmaHakkiYokMetni());
+        EXPECT_EQ(m.message.text, YazmaYetkisiYokMesaji());
     EXPECT_EQ(evrakDurumlari(), once);
 
     oturum().gYazmaHakki = true;

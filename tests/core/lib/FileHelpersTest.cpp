@@ -12,9 +12,13 @@
 #include <QImage>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -211,6 +215,51 @@ TEST(KlasorIcerigiSil, EmptiesTheFolderAndKeepsIt)
     EXPECT_TRUE(dosyalar(hedef).isEmpty());
     EXPECT_TRUE(QFile::exists(disari + QStringLiteral("/onemli.mdb")));
     EXPECT_TRUE(KlasorIcerigiSil(tmp.file(QStringLiteral("olmayan"))));
+}
+
+// A copy cut off half way never leaves a half file under the target's name: the target
+// appears only whole. The source is a pipe, so the test holds the copy half way.
+TEST(DosyaKopyalaYerineKoy, TheTargetAppearsOnlyWholeAndAKeptOneStays)
+{
+    test::TempFolder tmp;
+    const QString boru = tmp.file(QStringLiteral("boru"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
+    const QString hedef = tmp.file(QStringLiteral("Resim/12345678901.jpg"));
+    bool sonuc = false;
+    std::thread kopya([&] { sonuc = DosyaKopyalaYerineKoy(boru, hedef, false); });
+    const QByteArray yarim(100000, 'a');
+    {
+        QFile yazan(boru);
+        ASSERT_TRUE(yazan.open(QIODevice::WriteOnly));
+        yazan.write(yarim);
+        yazan.flush();
+        QThread::msleep(200);
+        EXPECT_FALSE(QFileInfo::exists(hedef)) << "half a photo under its own name";
+        yazan.write(yarim);
+    }
+    kopya.join();
+    EXPECT_TRUE(sonuc);
+    QFile f(hedef);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), yarim + yarim);
+    f.close();
+    EXPECT_EQ(dosyalar(tmp.file(QStringLiteral("Resim"))), QStringList{QStringLiteral("12345678901.jpg")});
+
+    // Kept: an existing target stays; replaced: it is the source's copy.
+    const QString kaynak = tmp.file(QStringLiteral("kaynak.jpg"));
+    dosyaYaz(kaynak, "yeni");
+    EXPECT_FALSE(DosyaKopyalaYerineKoy(kaynak, hedef, false));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().size(), yarim.size() * 2);
+    f.close();
+    EXPECT_TRUE(DosyaKopyalaYerineKoy(kaynak, hedef, true));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("yeni"));
+    f.close();
+    QString hata;
+    EXPECT_FALSE(DosyaKopyalaYerineKoy(tmp.file(QStringLiteral("yok.jpg")), tmp.file(QStringLiteral("Resim/2.jpg")), true, &hata));
+    EXPECT_TRUE(hata.contains(QStringLiteral("yok.jpg"))) << hata.toStdString();
+    EXPECT_EQ(dosyalar(tmp.file(QStringLiteral("Resim"))), QStringList{QStringLiteral("12345678901.jpg")});
 }
 
 TEST(YolParcasi, CutsPathsIntoUpperCasePieces)

@@ -1,6 +1,8 @@
 // A window's opening size on the clerks' 1366×768 screen: no larger than the screen leaves
-// free, its content scrolled when it needs more room, its button row kept in view.
+// free, its content scrolled when it needs more room, its button row kept in view; and the
+// windows' buttons under the keys the program installs at start-up.
 #include "core/lib/PencereAraclari.h"
+#include "platform/ui/Keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -100,6 +104,42 @@ TEST(PencereAraclari, WithoutAFixedRowTheWholeContentScrolls)
     ASSERT_NE(kaydirma, nullptr);
     EXPECT_TRUE(kaydirma->widget()->isAncestorOf(p.dugmeler));
     EXPECT_EQ(p.pencere.size(), QSize(800, alan.height()));
+}
+
+// Enter on the focused button presses that button, whichever it is; Enter in a box presses
+// none, not even the first button of the dialog.
+TEST(PencereAraclari, EnterPressesTheFocusedButtonAndNoButtonFromABox)
+{
+    ui::installButtonKeys();  // as the program's start-up does
+    QDialog pencere;
+    auto* duzen = new QVBoxLayout(&pencere);
+    QLineEdit* kutu = KutuOlustur(&pencere, QStringLiteral("TXT_ADI"), 20);
+    QPushButton* kaydet = DugmeOlustur(&pencere, QStringLiteral("&Kaydet"), QStringLiteral("CMD_KAYDET"));
+    QPushButton* cikis = DugmeOlustur(&pencere, QStringLiteral("Ç&ıkış"), QStringLiteral("CMD_CIKIS"));
+    for (QWidget* w : {static_cast<QWidget*>(kutu), static_cast<QWidget*>(kaydet), static_cast<QWidget*>(cikis)})
+        duzen->addWidget(w);
+    EXPECT_EQ(kutu->maxLength(), 20);
+    EXPECT_EQ(kaydet->objectName(), QStringLiteral("CMD_KAYDET"));
+    EXPECT_EQ(kaydet->text(), QStringLiteral("&Kaydet"));
+    QStringList basilan;
+    QObject::connect(kaydet, &QPushButton::clicked, [&] { basilan << kaydet->objectName(); });
+    QObject::connect(cikis, &QPushButton::clicked, [&] { basilan << cikis->objectName(); });
+    pencere.show();
+    QApplication::setActiveWindow(&pencere);
+
+    const auto enter = [](QWidget* w) {
+        w->setFocus();
+        QApplication::processEvents();
+        QKeyEvent bas(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &bas);
+    };
+    enter(kutu);
+    EXPECT_TRUE(basilan.isEmpty());
+    enter(cikis);
+    enter(kaydet);
+    EXPECT_EQ(basilan, (QStringList{QStringLiteral("CMD_CIKIS"), QStringLiteral("CMD_KAYDET")}));
+    EXPECT_FALSE(kaydet->isDefault());
+    EXPECT_FALSE(cikis->isDefault());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The writer of the files for the authorities and the banks, against golden files written by
 // hand byte by byte, and the two Turkish single-byte code pages under it.
 #include "core/lib/Cp1254.h"
+#include "core/lib/DosyaDenetimi.h"
 #include "core/lib/Iso88599.h"
 #include "core/lib/SingleByteCodec.h"
 #include "core/lib/TextFileWriter.h"
@@ -172,3 +173,70 @@ TEST(SingleByteCodePages, RunsOfAsciiAroundOtherCharactersEncodeAsCharacterByCha
 }
 
 }  // namespace
+
+// What a value may not bring into a file for the authorities, and which of its characters a
+// code page lacks, as the writers name them.
+TEST(DosyaDenetimi, ControlCharactersAndCharactersACodePageLacks)
+{
+    const struct {
+        const char16_t* deger;
+        const char* kod;
+    } denetim[] = {
+        {u"Ayşe Işık", ""},        {u"Ay\u0001şe", "U+0001"},  {u"\u001B[0m", "U+001B"},
+        {u"Ay\tşe", "U+0009"},     {u"Ayşe\r\n", "U+000D"},   {u"Ay\u007Fşe", "U+007F"},
+        {u"Ayşe\uFFFE", "U+FFFE"}, {u"\U0001F600 gül", ""},   {u"", ""},
+    };
+    for (const auto& d : denetim) {
+        const QString deger = QString::fromUtf16(d.deger);
+        SCOPED_TRACE(deger.toStdString());
+        EXPECT_EQ(DenetimKarakteri(deger), QString::fromLatin1(d.kod));
+    }
+    // A lone half of a surrogate pair is no character at all.
+    EXPECT_EQ(DenetimKarakteri(QString(QChar(0xD83D)) + u'a'), QStringLiteral("U+D83D"));
+
+    const struct {
+        const char16_t* metin;
+        const char16_t* latin5;
+        const char16_t* windows;
+    } eksik[] = {
+        {u"Çağrı Şükrü İğdır", u"", u""},
+        {u"O’Neil", u"’", u""},
+        {u"“Kuzey” Ltd", u"“", u""},
+        {u"Əliyev", u"Ə", u"Ə"},
+        {u"Gül \U0001F339", u"\U0001F339", u"\U0001F339"},
+    };
+    for (const auto& e : eksik) {
+        const QString metin = QString::fromUtf16(e.metin);
+        SCOPED_TRACE(metin.toStdString());
+        EXPECT_EQ(firstUnmappable(SingleByteCodePage::Iso88599, metin), QString::fromUtf16(e.latin5));
+        EXPECT_EQ(firstUnmappable(SingleByteCodePage::Cp1254, metin), QString::fromUtf16(e.windows));
+    }
+
+    // The first control character refuses; every changed value is named once.
+    DosyaDenetimi d(TextEncoding::Iso88599);
+    d.sahip(OgrenciSahibi(QStringLiteral(" 42 "), QStringLiteral("Aysel"), QStringLiteral("Əliyeva")));
+    d.denetle(QStringLiteral("Əliyeva"), QStringLiteral("Soyadı"));
+    d.denetle(QStringLiteral("Əliyeva"), QStringLiteral("Soyadı"));
+    EXPECT_FALSE(d.reddedildi());
+    EXPECT_EQ(d.degisenler(), QStringList{QStringLiteral("42 numaralı Aysel Əliyeva öğrencisinin \"Soyadı\" bilgisi (\"Ə\")")});
+    EXPECT_TRUE(d.degisenlerNotu().startsWith(
+        QStringLiteral("Dosyanın karakter kümesinde (ISO-8859-9) bulunmayan karakterler \"?\" olarak yazıldı:")));
+    d.denetle(QStringLiteral("Ali\u0001"), QStringLiteral("Adı"));
+    d.denetle(QStringLiteral("Veli\u0002"), QStringLiteral("Soyadı"));
+    EXPECT_EQ(d.red(), QStringLiteral("42 numaralı Aysel Əliyeva öğrencisinin \"Adı\" bilgisi dosyaya yazılamaz: dosyada "
+                                      "bulunamayan bir denetim karakteri (U+0001) içeriyor.\nBilgiyi düzeltip yeniden "
+                                      "deneyiniz; dosya oluşturulmadı."));
+    DosyaDenetimi utf8(TextEncoding::Utf8);
+    utf8.denetle(QStringLiteral("Əliyeva"), QStringLiteral("Soyadı"));
+    EXPECT_TRUE(utf8.degisenler().isEmpty());
+    EXPECT_TRUE(utf8.degisenlerNotu().isEmpty());
+}
+
+// The test suite's own check of the XML files: an XML parser that refuses a control character.
+TEST(DosyaDenetimi, TheSuitesXmlCheckRefusesControlCharacters)
+{
+    EXPECT_EQ(test::XmlHatasi("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>\r\n<A B=\"\xDE\xFD\"/>\r\n"), QString());
+    EXPECT_FALSE(test::XmlHatasi("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>\r\n<A B=\"A\x01\"/>\r\n").isEmpty());
+    EXPECT_FALSE(test::XmlHatasi("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<A>\x1B</A>\r\n").isEmpty());
+    EXPECT_FALSE(test::XmlHatasi("<A>").isEmpty());
+}

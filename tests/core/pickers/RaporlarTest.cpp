@@ -8,10 +8,12 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/Report.h"
 #include "tests/core/pickers/SecimTestDestegi.h"
+#include "tests/core/report/RaporTestDestegi.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMimeDatabase>
 
 using namespace nuvri;
 
@@ -130,6 +132,48 @@ TEST_F(RaporlarTest, MenuListButtonShowsThePreviewAndKeepsTheDocument)
     KullanimHaritasiGoster(sp1);
     EXPECT_EQ(sayfa, 1);
     EXPECT_TRUE(test::PdfMetni(m_klasor.file(QStringLiteral("USEMAP.RDF"))).contains(QStringLiteral("ÖĞRENCİ İŞLEMLERİ")));
+}
+
+// "Menü Listesi" of the main window: the kept document is a PDF under the name USEMAP.RDF, which
+// the desktop types by its name as RDF/XML; what goes to the desktop is a copy named as a PDF.
+TEST_F(RaporlarTest, MenuListOpensTheKeptDocumentAsAPdf)
+{
+    test::TempFolder onbellek;
+    test::OrtamDegiskenleri ortam{{"XDG_CACHE_HOME", onbellek.path()}};
+    test::AcilanDosyalar acilan;
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+
+    EXPECT_FALSE(KullanimHaritasiniAc());
+    ASSERT_EQ(dialoglar.messages().size(), 1);
+    EXPECT_TRUE(dialoglar.lastMessage().message.text.startsWith(QStringLiteral("Menü listesi henüz oluşturulmadı.")));
+    EXPECT_TRUE(acilan.yollar().isEmpty());
+
+    const QMimeDatabase turler;
+    grid::SpreadGrid sp1;
+    for (const QString& baslik : {QStringLiteral("Öğrenci Kayıt"), QStringLiteral("Çıkış")}) {
+        SCOPED_TRACE(baslik.toStdString());
+        satirlariYaz(sp1, {{baslik, QStringLiteral("1")}});
+        report::Report rapor(KullanimHaritasiDuzeni());
+        AR_KullanimHaritasi isleyici(sp1);
+        rapor.setHandler(&isleyici);
+        ASSERT_TRUE(KullanimHaritasiKaydet(rapor.run()));
+        EXPECT_EQ(turler.mimeTypeForFile(KullanimHaritasiDosyasi(), QMimeDatabase::MatchExtension).name(),
+                  QStringLiteral("application/rdf+xml"));
+
+        ASSERT_TRUE(KullanimHaritasiniAc());
+        ASSERT_FALSE(acilan.yollar().isEmpty());
+        const QString kopya = acilan.yollar().last();
+        EXPECT_TRUE(kopya.startsWith(onbellek.path() + u'/')) << kopya.toStdString();
+        EXPECT_EQ(turler.mimeTypeForFile(kopya, QMimeDatabase::MatchExtension).name(), QStringLiteral("application/pdf"));
+        QFile belge(KullanimHaritasiDosyasi());
+        QFile acilanBelge(kopya);
+        ASSERT_TRUE(belge.open(QIODevice::ReadOnly) && acilanBelge.open(QIODevice::ReadOnly));
+        EXPECT_EQ(acilanBelge.readAll(), belge.readAll());
+        EXPECT_TRUE(test::PdfMetni(kopya).contains(baslik));
+    }
+    EXPECT_EQ(acilan.yollar().size(), 2);
+    EXPECT_EQ(dialoglar.messages().size(), 1);
 }
 
 class ParametrikListeTest : public RaporlarTest {

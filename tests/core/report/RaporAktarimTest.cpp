@@ -2,7 +2,11 @@
 #include "core/lib/Shutdown.h"
 #include "core/report/RaporAktarim.h"
 #include "core/report/RaporOnizleme.h"
+#include "platform/office/SheetReader.h"
 #include "platform/office/XlsWriter.h"
+#include "platform/report/LayoutLoader.h"
+#include "platform/report/Report.h"
+#include "platform/report/RowSource.h"
 #include "tests/core/report/RaporTestDestegi.h"
 #include "tests/platform/office/RtfReadBack.h"
 #include "tests/platform/office/XlsReadBack.h"
@@ -273,6 +277,63 @@ TEST(RaporSayfaTablosu, LinesBecomeRowsAndLeftEdgesColumns)
     EXPECT_TRUE(s.cell(0, 0)->style.bold);
     EXPECT_FALSE(s.cell(1, 0)->style.bold);
     EXPECT_TRUE(office::xlsBytes(book).has_value());
+}
+
+// What an accountant adds up or sorts reads back from the exported spreadsheet as numbers and
+// dates, shown as the page shows them; identity and school numbers and whole-number texts stay
+// texts.
+TEST(RaporSayfaTablosu, AmountsAndDatesReadBackAsNumbersAndDatesCodesStayTexts)
+{
+    const report::Layout duzen = report::loadLayoutFromXml(R"(<report name="AR_Deneme">
+  <detail height="300">
+    <field name="FLD_TC" field="TC" x="0" y="0" width="1400" height="300"/>
+    <field name="FLD_NO" field="NO" x="1500" y="0" width="700" height="300"/>
+    <field name="FLD_GUN_METNI" field="GUN_METNI" x="2300" y="0" width="500" height="300"/>
+    <field name="FLD_GUN" field="GUN" x="2900" y="0" width="500" height="300"/>
+    <field name="FLD_TUTAR" field="TUTAR" x="3500" y="0" width="1200" height="300"/>
+    <field name="FLD_BICIMLI" field="BICIMLI" x="4800" y="0" width="1200" height="300" format="#,##0.00"/>
+    <field name="FLD_TARIH" field="TARIH" x="6100" y="0" width="1200" height="300"/>
+    <field name="FLD_EKSI" field="EKSI" x="7400" y="0" width="1000" height="300"/>
+    <field name="FLD_ADRES" field="ADRES" x="8500" y="0" width="2000" height="300"/>
+  </detail>
+</report>)",
+                                                           QStringLiteral("AR_Deneme.xml"));
+    report::MemoryTable tablo({QStringLiteral("TC"), QStringLiteral("NO"), QStringLiteral("GUN_METNI"),
+                               QStringLiteral("GUN"), QStringLiteral("TUTAR"), QStringLiteral("BICIMLI"),
+                               QStringLiteral("TARIH"), QStringLiteral("EKSI"), QStringLiteral("ADRES")});
+    tablo.addRow({QStringLiteral("12345678901"), QStringLiteral("0042"), QStringLiteral("31"), 31,
+                  QStringLiteral("6.000,00"), QStringLiteral("1234.5"), QStringLiteral("31.01.2024"),
+                  QStringLiteral("-822,4"), QStringLiteral("No:5, 06100")});
+    report::Report rapor(duzen.clone());
+    rapor.setRowSource(&tablo);
+    const report::Document sayfalar = rapor.run();
+
+    test::TempFolder klasor;
+    const QString yol = klasor.file(QStringLiteral("liste.xls"));
+    QString hata;
+    ASSERT_TRUE(RaporExcelDosyasiYaz(sayfalar, yol, &hata)) << hata.toStdString();
+    const office::SheetData okunan = office::readSheet(yol);
+    ASSERT_EQ(okunan.error, 0) << okunan.errorText.toStdString();
+    using K = office::SheetCellKind;
+    const struct {
+        const char* deger;
+        K tur;
+    } beklenen[] = {{"12345678901", K::Text}, {"0042", K::Text},    {"31", K::Text},
+                    {"31", K::Number},        {"6000", K::Number},  {"1234,5", K::Number},
+                    {"31.01.2024", K::Date},  {"-822,4", K::Number}, {"No:5, 06100", K::Text}};
+    for (int k = 0; k < 9; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(okunan.cell(1, k + 1), QString::fromUtf8(beklenen[k].deger));
+        EXPECT_EQ(okunan.kind(1, k + 1), beklenen[k].tur);
+    }
+    // Shown as on the page.
+    const office::Workbook kitap = RaporSayfalariTablosu(sayfalar);
+    const office::Sheet& sayfa = kitap.sheets.first();
+    EXPECT_EQ(sayfa.cell(0, 4)->style.numberFormat, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(sayfa.cell(0, 5)->style.numberFormat, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(sayfa.cell(0, 6)->style.numberFormat, QStringLiteral("dd.mm.yyyy"));
+    EXPECT_EQ(sayfa.cell(0, 7)->style.numberFormat, QStringLiteral("0.0"));
+    EXPECT_EQ(sayfa.cell(0, 3)->style.numberFormat, QStringLiteral("0"));
 }
 
 // A page as the word processor gets it: texts as frames at their places, rules and boxes as

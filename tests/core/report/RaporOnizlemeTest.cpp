@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
@@ -287,6 +288,20 @@ TEST_F(RaporOnizlemeTest, CollectorShowsAllPagesOnceWithTheCloseToolAtOnce)
     EXPECT_EQ(BosListeDosyaAdi(), QStringLiteral("Nuvri Liste"));
 }
 
+// What the run could not print as asked (a bar code it cannot encode) is told when the pages
+// are shown.
+TEST_F(RaporOnizlemeTest, WhatThePagesCouldNotShowIsToldWithThem)
+{
+    report::Document sayfalar;
+    sayfalar.appendBlankPage(report::PaperSpec{});
+    sayfalar.addNotice(QStringLiteral("1. sayfadaki \"ÖĞR-12\" değerli barkod basılamadı."));
+    RaporOnizleme onizleme(QStringLiteral("AR_BosListe"), sayfalar, report::Margins{}, QStringLiteral("Nuvri Liste"));
+    onizleme.calistir();
+    ASSERT_FALSE(d.messages().empty());
+    EXPECT_EQ(d.lastMessage().message.text, QStringLiteral("1. sayfadaki \"ÖĞR-12\" değerli barkod basılamadı."));
+    EXPECT_EQ(d.lastMessage().message.icon, ui::Icon::Warning);
+}
+
 TEST_F(RaporOnizlemeTest, PrintToolIsEnabledWhenTheRunEndsAndPrintsThePages)
 {
     test::ListeRaporu liste(QStringLiteral("Act_DenemeListesi"), 60);
@@ -323,6 +338,52 @@ TEST_F(RaporOnizlemeTest, PrintToolIsEnabledWhenTheRunEndsAndPrintsThePages)
     RaporOnizleme b(*bos.rapor, &bos.isleyici, QStringLiteral("Bos"));
     b.calistir();
     EXPECT_FALSE(b.pencere().tool(PreviewWindow::ToolPrint)->isEnabled());
+}
+
+TEST_F(RaporOnizlemeTest, PrintToolPrintsTheChosenPagesAndCopiesUnderTheReportsCaption)
+{
+    // A list of three pages, each footed with its number.
+    test::ListeRaporu liste(QStringLiteral("Act_DevamsizlikBildirimi_A4_Haftalik"), 120);
+    report::Section& ayak = liste.rapor->layout().pageFooter();
+    ayak.setHeight(400);
+    ayak.add(report::ControlKind::Label, QStringLiteral("LBL_SAYFA"), QRect(0, 0, 4000, 300))
+        .setText(QStringLiteral("Sayfa [Page] / [Pages]"));
+    RaporOnizleme o(*liste.rapor, &liste.isleyici, QStringLiteral("Deneme"));
+    o.setBaslik(QStringLiteral("Haftalık Devamsızlık Bildirimi"));
+    o.calistir();
+    ASSERT_EQ(o.sayfalar().pageCount(), 3);
+    o.pencere().setCurrentPage(1);
+
+    // "Pages 2 to 2" and two copies: page 2 comes out twice and nothing else.
+    const QString pdf = kok.dosya(QStringLiteral("yazici.pdf"));
+    ui::ScriptedDialogs::PrinterChoice secim;
+    secim.pdfPath = pdf;
+    secim.fromPage = 2;
+    secim.toPage = 2;
+    secim.copies = 2;
+    d.queuePrinter(secim);
+    o.pencere().tool(PreviewWindow::ToolPrint)->trigger();
+    EXPECT_EQ(d.offeredPages().first, 1);
+    EXPECT_EQ(d.offeredPages().last, 3);
+    EXPECT_TRUE(d.offeredPages().currentPage);
+    // The job is named after the caption the clerk sees, never after the layout.
+    EXPECT_EQ(d.printerDocName(), QStringLiteral("Haftalık Devamsızlık Bildirimi"));
+    EXPECT_TRUE(d.messages().isEmpty());
+    const test::PdfLayout yazilan = test::pdfLayout(pdf);
+    ASSERT_EQ(yazilan.pages.size(), 2u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(yazilan.pageText(i).contains(QStringLiteral("Sayfa 2 / 3"))) << yazilan.pageText(i).toStdString();
+
+    // "Current page" prints the page the preview shows.
+    QFile::remove(pdf);
+    secim.fromPage = secim.toPage = 0;
+    secim.copies = 1;
+    secim.currentPage = true;
+    d.queuePrinter(secim);
+    o.pencere().tool(PreviewWindow::ToolPrint)->trigger();
+    const test::PdfLayout gecerli = test::pdfLayout(pdf);
+    ASSERT_EQ(gecerli.pages.size(), 1u);
+    EXPECT_TRUE(gecerli.pageText(0).contains(QStringLiteral("Sayfa 2 / 3")));
 }
 
 TEST_F(RaporOnizlemeTest, CollectorsPreviewPrintsAtOnce)

@@ -39,6 +39,12 @@ protected:
     // Replaces the context's year database with an empty one in the oldest layout the upgrade
     // takes over, and opens it again.
     void eskiYilVeritabaniKur();
+    // The context's school year in the four-file layout: the student file (the oldest
+    // single-file layout less what the other files hold), the IS, KO and SB files with a few
+    // rows each, the year's calendar row in Kurum.mdb, and the marker aovtml.txt.
+    void dortDosyaDuzeniKur();
+    // Data/<prefix><school><first year>.MDB of the context.
+    static QString eskiDosyaYolu(const QString& onEk);
 
     TempFolder m_klasor;
     ui::ScriptedDialogs m_dialoglar;

@@ -197,6 +197,7 @@ TEST(SablonKatalogTest, YeniVeritabaniVarOlanDosyayaDokunmaz)
     EXPECT_EQ(vt.scalar(QStringLiteral("SELECT OkulAdi FROM Okullar")).toString(),
               QStringLiteral("Meslek Lisesi"));
     EXPECT_FALSE(vt.tableExists(QStringLiteral("OgrenciBilgisi")));
+    vt.close();
     EXPECT_EQ(klasordekiler(kok.path()), QStringList{QStringLiteral("Kurum.mdb")});
 }
 
@@ -212,6 +213,7 @@ TEST(SablonKatalogTest, SablonYenidenYazilinca)
     db::Database vt = db::Database::open(yol);
     EXPECT_FALSE(vt.tableExists(QStringLiteral("Artik")));
     EXPECT_TRUE(vt.tableExists(QStringLiteral("OgrenciBilgisi")));
+    vt.close();
     EXPECT_EQ(klasordekiler(kok.file(QStringLiteral("Mdx"))),
               QStringList{QStringLiteral("ogrenci.mdx")});
 }

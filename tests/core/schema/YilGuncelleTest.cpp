@@ -386,3 +386,102 @@ TEST_F(YilGuncelleTest, ContributionWorkplaceNameWidensToTheWorkplaceNameKeeping
                {QString(150, u'Ü')});
     katalogaUyar(vt);
 }
+
+// A year database without the e-Okul staging tables (the upgrade once stopped at the first step
+// that extends them), or with a student staging table older than the oldest layout, gets them as
+// the transfer program first made them; the run then ends with the very file it leaves for the
+// oldest layout, the staged rows gone.
+TEST_F(YilGuncelleTest, MissingOrOlderEOkulStagingTablesAreMadeAndTheRunEndsAsForTheOldestLayout)
+{
+    const auto eskiDosya = [this] {
+        QFile::remove(yilYolu());
+        test::yilEskiDuzenOlustur(yilYolu());
+        db::Database vt = db::Database::open(yilYolu());
+        test::yilEskiDuzenVerisiYaz(vt, 3, 2024);
+    };
+    eskiDosya();
+    ASSERT_TRUE(YilVeritabaniGuncelle().tamam());
+    const std::string kesintisiz = katalogVeDokum(yilYolu());
+
+    const struct {
+        const char* ad;
+        QStringList komutlar;
+    } durumlar[] = {
+        {"no staging tables",
+         {QStringLiteral("DROP TABLE EOkulOgrenci"), QStringLiteral("DROP TABLE EOkulSinif"),
+          QStringLiteral("DROP TABLE EOkulDevam")}},
+        {"EOkulOgrenci without Ogr_Nufus_Ili",
+         {QStringLiteral("INSERT INTO EOkulOgrenci (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_MernisNo) VALUES "
+                         "('1001', 'Ad0', 'Soyad0', '10000000000')"),
+          QStringLiteral("INSERT INTO EOkulSinif (SinifSube, OgrSinif) VALUES ('10. Sınıf / A Şubesi', '10A')")}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        eskiDosya();
+        {
+            db::Database vt = db::Database::open(yilYolu());
+            for (const QString& k : d.komutlar)
+                vt.execute(k);
+            if (vt.fieldExists(QStringLiteral("EOkulOgrenci"), QStringLiteral("Ogr_Nufus_Ili")))
+                vt.dropField(QStringLiteral("EOkulOgrenci"), QStringLiteral("Ogr_Nufus_Ili"));
+        }
+        m_dialoglar.clear();
+        const YilGuncellemeSonucu s = YilVeritabaniGuncelle();
+        ASSERT_TRUE(s.tamam()) << metin(s.hatalar);
+        EXPECT_EQ(katalogVeDokum(yilYolu()), kesintisiz);
+    }
+}
+
+// The insurance rows, the earlier workplaces and the tracked forms of an older file take a
+// workplace's name whole after the upgrade; what they held stays.
+TEST_F(YilGuncelleTest, WorkplaceNameColumnsWidenToTheWorkplaceNameKeepingTheRows)
+{
+    guncelYilVeritabani();
+    const QString yuzluk = QString(100, u'Ş');
+    const struct {
+        const char* tablo;
+        const char* alan;
+        int eskiGenislik;
+        const char* ekle; // a row with the name as its only parameter
+    } sutunlar[] = {
+        {"Ogrenci_SGK", "ISLETME_ADI", 100,
+         "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, ISE_GIRIS_TARIHI, SGK_GUNU) "
+         "VALUES ('      0042', '12345678901', 2024, 11, ?, '20240916', 30)"},
+        {"Ogrenci_OncekiIsyerleri", "ISLETME_ADI", 100,
+         "INSERT INTO Ogrenci_OncekiIsyerleri (OGRENCI_NUMARASI, TC_KIMLIK_NO, ISLETME_ADI, ISE_GIRIS_TARIHI) "
+         "VALUES ('      0042', '12345678901', ?, '20240916')"},
+        {"EvrakTakibi", "Isletme_Adi", 50,
+         "INSERT INTO EvrakTakibi (Barkod_Kodu, Belge_Turu, Belge_Adi, Ogretmen_Adi, Ogretmen_Soyadi, Isletme_Adi) "
+         "VALUES ('0110000001', '01', 'Form', 'Ali', 'Veli', substr(?, 1, 50))"},
+    };
+    {
+        db::Database vt = db::Database::open(yilYolu());
+        for (const auto& s : sutunlar) {
+            db::FieldDef dar = *vt.field(QString::fromLatin1(s.tablo), QString::fromLatin1(s.alan));
+            dar.size = s.eskiGenislik;
+            vt.alterField(QString::fromLatin1(s.tablo), QString::fromLatin1(s.alan), dar);
+            vt.execute(QString::fromLatin1(s.ekle), {yuzluk});
+        }
+    }
+    const auto satirDokumu = [&] {
+        QStringList d;
+        for (const auto& c : sutunlar)
+            d << satirlar(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(c.tablo));
+        return d;
+    };
+    const QStringList once = satirDokumu();
+
+    const YilGuncellemeSonucu s = YilVeritabaniGuncelle();
+    ASSERT_TRUE(s.tamam()) << metin(s.hatalar);
+    EXPECT_EQ(satirDokumu(), once);
+    db::Database vt = db::Database::open(yilYolu());
+    katalogaUyar(vt);
+    for (const auto& c : sutunlar) {
+        SCOPED_TRACE(c.tablo);
+        EXPECT_EQ(vt.field(QString::fromLatin1(c.tablo), QString::fromLatin1(c.alan))->size, 150);
+        // a name of 150 characters now fits beside the one kept
+        QString ekle = QString::fromLatin1(c.ekle).replace(QStringLiteral("substr(?, 1, 50)"), QStringLiteral("?"));
+        ekle.replace(QStringLiteral("0110000001"), QStringLiteral("0110000002"));
+        vt.execute(ekle, {QString(150, u'Ü')});
+    }
+}

@@ -8,6 +8,7 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/YilAsgariUcretTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/YilTablolariTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnEklenenlerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevamEskiAnahtariTest.cpp
 )
 
 # The upgrade as a process of its own, which the interruption test kills.

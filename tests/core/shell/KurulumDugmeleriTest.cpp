@@ -38,6 +38,14 @@ protected:
     }
 
     QString gecici(const QString& ad) const { return m_tmp.file(QStringLiteral("gecici/") + ad); }
+    // The folders the runs made for themselves in the temporary folder.
+    QStringList ozelKlasorler() const
+    {
+        QStringList l;
+        for (const QFileInfo& f : QDir(gecici(QString())).entryInfoList({QStringLiteral("KurulumExtract-*")}, QDir::Dirs))
+            l << f.absoluteFilePath();
+        return l;
+    }
 
     // The archive on the server, signed unless told otherwise.
     void yayinla(const QList<ArchiveEntry>& girdiler, bool imzala = true)
@@ -89,23 +97,40 @@ TEST_F(KurulumDugmesi, AButtonIsUsableOnceItsPartRegistersIt)
     EXPECT_EQ(basildi, 1);
 }
 
-TEST_F(KurulumDugmesi, TheVerifiedSetupRunsFromAFreshFolderAndIsWaitedFor)
+TEST_F(KurulumDugmesi, TheVerifiedSetupRunsFromAPrivateFolderOfItsOwnAndIsWaitedFor)
 {
-    // A program an earlier run (or anyone) left in the folder never runs.
+    // A folder of the fixed name that someone else made first, with a program of theirs in
+    // it: it is neither used nor touched.
+    const QString baskasininki = m_tmp.file(QStringLiteral("baskasi_calisti"));
     QDir().mkpath(gecici(QStringLiteral("KurulumExtract")));
-    QFile eski(gecici(QStringLiteral("KurulumExtract/eski.exe")));
-    ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
-    eski.close();
-    yayinla({ArchiveEntry::file(QStringLiteral("Kurulum.exe"), isaretBetigi() + "sleep 1\n", 0644)});
+    {
+        QFile f(gecici(QStringLiteral("KurulumExtract/Kurulum.exe")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(test::shellScript("touch '" + baskasininki.toUtf8() + "'"));
+    }
+    QFile::setPermissions(gecici(QStringLiteral("KurulumExtract/Kurulum.exe")), QFile::ReadOwner | QFile::ExeOwner);
+    const QString izin = m_tmp.file(QStringLiteral("klasor_izni"));
+    yayinla({ArchiveEntry::file(QStringLiteral("Kurulum.exe"),
+                                isaretBetigi() + "stat -c %a .. > '" + izin.toUtf8() + "'\nsleep 1\n", 0644)});
 
     EXPECT_TRUE(KurulumPaketiniIndirKur(paket()));
     EXPECT_TRUE(QFile::exists(isaret()));
+    EXPECT_FALSE(QFile::exists(baskasininki));
+    EXPECT_TRUE(QFile::exists(gecici(QStringLiteral("KurulumExtract/Kurulum.exe"))));
+    // The setup ran in a folder open to this user alone.
+    QFile izinDosyasi(izin);
+    ASSERT_TRUE(izinDosyasi.open(QIODevice::ReadOnly));
+    EXPECT_EQ(izinDosyasi.readAll().trimmed(), QByteArray("700"));
     EXPECT_EQ(mesajlar(), QStringList({QStringLiteral("indirilecek"), QStringLiteral("tamamlandı")}));
     EXPECT_EQ(m_dialogs.messages().first().message.title, QStringLiteral("İndiriliyor"));
     EXPECT_EQ(m_dialogs.lastMessage().message.icon, ui::Icon::Information);
-    EXPECT_FALSE(QFile::exists(gecici(QStringLiteral("Kurulum.zip"))));
-    EXPECT_FALSE(QFile::exists(gecici(QStringLiteral("KurulumExtract/eski.exe"))));
+    ASSERT_EQ(ozelKlasorler().size(), 1);
+    EXPECT_FALSE(QFile::exists(ozelKlasorler().first() + QStringLiteral("/Kurulum.zip")));
     EXPECT_FALSE(m_dialogs.progressVisible());
+
+    // Every run makes a folder of its own.
+    EXPECT_TRUE(KurulumPaketiniIndirKur(paket()));
+    EXPECT_EQ(ozelKlasorler().size(), 2);
 }
 
 TEST_F(KurulumDugmesi, NothingThatFailsTheCheckIsExpandedOrRun)
@@ -136,8 +161,7 @@ TEST_F(KurulumDugmesi, NothingThatFailsTheCheckIsExpandedOrRun)
         EXPECT_FALSE(QFile::exists(isaret()));
         EXPECT_TRUE(m_dialogs.lastMessage().message.text.startsWith(QStringLiteral("Dosya indirilemedi, lütfen tekrar deneyin.")));
         EXPECT_EQ(m_dialogs.lastMessage().message.title, QStringLiteral("Hata"));
-        EXPECT_FALSE(QFile::exists(gecici(QStringLiteral("Kurulum.zip"))));
-        EXPECT_FALSE(QFile::exists(gecici(QStringLiteral("KurulumExtract"))));
+        EXPECT_TRUE(ozelKlasorler().isEmpty());
         EXPECT_FALSE(m_dialogs.progressVisible());
     }
 }
@@ -151,7 +175,8 @@ TEST_F(KurulumDugmesi, AnArchiveWithoutTheSetupOrWithoutAnAddress)
     }
     EXPECT_EQ(m_dialogs.lastMessage().message.text, QStringLiteral("Kurulum.exe bulunamadı! Klasörü açıyorum."));
     EXPECT_EQ(m_dialogs.lastMessage().message.icon, ui::Icon::Critical);
-    EXPECT_TRUE(QFile::exists(gecici(QStringLiteral("KurulumExtract/baska.exe"))));
+    ASSERT_EQ(ozelKlasorler().size(), 1);
+    EXPECT_TRUE(QFile::exists(ozelKlasorler().first() + QStringLiteral("/KurulumExtract/baska.exe")));
     EXPECT_FALSE(QFile::exists(isaret()));
 
     m_dialogs.clear();

@@ -5,11 +5,11 @@
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "tests/core/shell/ShellFixture.h"
+#include "tests/platform/db/BaskaKopya.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -267,6 +267,49 @@ TEST_F(ShellKurumSecimi, AcceptingANewSchoolCreatesItsYearWithWagesAndCalendar)
     EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")), (QMap<int, QString>{{3, QStringLiteral("Yeni Ad")}}));
 }
 
+// Two computers on one shared data root: a new school year another computer is making is left
+// to it (this one is told to wait, and neither removes nor builds the half-made file), what a
+// computer that went off left behind is removed, and a school's database another computer has
+// open is not moved away.
+TEST_F(ShellKurumSecimi, AnotherComputersNewYearAndOpenDatabaseAreLeftAlone)
+{
+    const QString yol = YilVeritabaniYolu(QStringLiteral("3"), QStringLiteral("2024-2025"));
+    const QString gecici = m_tmp.file(QStringLiteral("Data/.OG32024.MDB.yeni"));
+    QDir().mkpath(m_tmp.file(QStringLiteral("Data")));
+    schema::YeniYilVeritabani(gecici);
+    const auto icerik = [](const QString& dosya) {
+        QFile f(dosya);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray yarim = icerik(gecici);
+    {
+        test::BaskaKopya yapan(QStringLiteral("tek"), gecici);
+        ASSERT_EQ(yapan.satir(), QStringLiteral("tek"));
+        const KurumSecimiSonucu sonuc = KurumSecimiTamamla(QStringLiteral("2024-2025"), 3, QStringLiteral("Üçüncü"),
+                                                           {QStringLiteral("3")}, QDate(2025, 1, 10));
+        EXPECT_FALSE(sonuc.tamam());
+        EXPECT_TRUE(sonuc.mesaj.contains(QStringLiteral("başka bir bilgisayarda hazırlanıyor"))) << sonuc.mesaj.toStdString();
+        EXPECT_EQ(icerik(gecici), yarim);
+        EXPECT_FALSE(QFileInfo::exists(yol));
+    }
+    // That computer went off: the next selection makes the year from a clean start.
+    const KurumSecimiSonucu yeniden = KurumSecimiTamamla(QStringLiteral("2024-2025"), 3, QStringLiteral("Üçüncü"),
+                                                         {QStringLiteral("3")}, QDate(2025, 1, 10));
+    ASSERT_TRUE(yeniden.tamam()) << yeniden.mesaj.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(yol));
+    EXPECT_FALSE(QFileInfo::exists(gecici));
+    VeritabaniKapat();
+    schema::KurumVeritabaniGuncelle();
+
+    test::BaskaKopya acan(QStringLiteral("acik"), yol);
+    ASSERT_EQ(acan.satir(), QStringLiteral("acik"));
+    const OkulSilmeSonucu silme = OkulSil(kurumDb(), 3, QStringLiteral("2024-2025"));
+    EXPECT_FALSE(silme.tamam);
+    EXPECT_TRUE(silme.hata.contains(QStringLiteral("başka bir bilgisayarda ya da programda açık"))) << silme.hata.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(yol));
+    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")).value(3), QStringLiteral("Üçüncü"));
+}
+
 // The working month of a selection in September is August, before the month table: its
 // position is 1, as every reader of the month table expects.
 TEST_F(ShellKurumSecimi, ASeptemberSelectionGivesTheFirstMonthPosition)
@@ -305,15 +348,7 @@ void yilDosyasiTamamMi(const QString& yol, bool* tamam)
 // Starts the child on a data root and waits until it has begun the creation.
 bool cocukBaslat(QProcess& cocuk, const QString& kok)
 {
-    cocuk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    cocuk.start(QStringLiteral(NUVRI_YIL_OLUSTURMA_COCUGU), {kok, QStringLiteral("2025-2026")});
-    if (!cocuk.waitForStarted(10000))
-        return false;
-    while (!cocuk.canReadLine()) {
-        if (!cocuk.waitForReadyRead(20000))
-            return false;
-    }
-    return cocuk.readLine().trimmed() == "basladi";
+    return test::cocukBaslat(cocuk, QStringLiteral(NUVRI_YIL_OLUSTURMA_COCUGU), {kok, QStringLiteral("2025-2026")});
 }
 
 }  // namespace
@@ -323,17 +358,9 @@ bool cocukBaslat(QProcess& cocuk, const QString& kok)
 TEST_F(ShellKurumSecimi, AKillAtAnyMomentOfANewYearLeavesNoYearFileOrACompleteOne)
 {
     // How long a whole creation takes here, to spread the kills over it.
-    qint64 sure = 0;
-    {
-        test::TempFolder kok;
-        QProcess cocuk;
-        ASSERT_TRUE(cocukBaslat(cocuk, kok.path()));
-        QElapsedTimer saat;
-        saat.start();
-        ASSERT_TRUE(cocuk.waitForFinished(120000));
-        sure = saat.nsecsElapsed() / 1000;
-        ASSERT_EQ(cocuk.exitCode(), 0) << cocuk.readAll().toStdString();
-    }
+    const test::TempFolder ilk;
+    const qint64 sure = test::cocukSuresi([&](QProcess& cocuk) { return cocukBaslat(cocuk, ilk.path()); });
+    ASSERT_FALSE(HasFailure());
 
     constexpr int kOldurmeSayisi = 24;
     int yariYolda = 0;

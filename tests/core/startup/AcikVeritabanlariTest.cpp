@@ -2,6 +2,7 @@
 #include "core/schema/Templates.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "tests/platform/db/BaskaKopya.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,38 @@ protected:
 };
 
 } // namespace
+
+// While another computer holds the year database alone (its file maintenance), the action that
+// uses it is told the file is in use, not that it is missing or closed.
+TEST_F(AcikVeritabanlariTest, AYearDatabaseHeldByAnotherComputerIsReportedInUse)
+{
+    oturum().gOkulNo = QStringLiteral("1");
+    {
+        test::BaskaKopya bakim(QStringLiteral("tek"), YilVeritabaniYolu());
+        ASSERT_EQ(bakim.satir(), QStringLiteral("tek"));
+        VeritabaniAc();
+        EXPECT_FALSE(acikVeritabanlari().gOgrenciDb.has_value());
+        EXPECT_TRUE(acikVeritabanlari().gKurumDb.has_value());
+        try {
+            ogrenciDb();
+            ADD_FAILURE() << "no error";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.kind(), db::ErrorKind::Locked);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("kullanılıyor"))) << e.message().toStdString();
+        }
+    }
+    VeritabaniAc();
+    EXPECT_NO_THROW(ogrenciDb());
+    // A school without a year database is still just not open.
+    oturum().gOkulNo = QStringLiteral("7");
+    VeritabaniAc();
+    try {
+        ogrenciDb();
+        ADD_FAILURE() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::NotFound);
+    }
+}
 
 TEST_F(AcikVeritabanlariTest, BeforeASchoolIsChosenOnlyTheInstitutionDatabaseOpens)
 {

@@ -218,7 +218,7 @@ TEST_F(LiseDevamKaydi, KodlarGununYerineYazilir)
          satir(tc, QStringLiteral("11.12.2026"), QStringLiteral("Y"), QStringLiteral("r")),
          satir(tc, QStringLiteral("tarih değil"), QStringLiteral("D"))},
         false);
-    ASSERT_TRUE(s.red.isEmpty() && s.hata.isEmpty()) << s.hata.toStdString();
+    ASSERT_TRUE(s.hata.isEmpty()) << s.hata.toStdString();
     EXPECT_EQ(s.yazilanGun, 4);
     // The number stays as the page gave it.
     EXPECT_EQ(devam(), QStringList{kayit(tc, 2026, 12, gunde({{2, u'D'}, {10, u'g'}, {11, u'Y'}}),
@@ -289,10 +289,18 @@ TEST_F(LiseDevamKaydi, HataHicbirSeyYazmaz)
     EXPECT_NE(s.hata.indexOf(QStringLiteral("disk dolu")), -1);
     EXPECT_TRUE(devam().isEmpty());
 
+}
+
+// The transfer program looks up no rights: staging goes on without the write right.
+TEST_F(LiseDevamKaydi, AraTabloYazmaHakkiIstemez)
+{
     oturum().gYazmaHakki = false;
-    const DevamKayitSonucu red = DevamsizliklariAraTabloyaKaydet({satir(a, QStringLiteral("30.12.2026"), QStringLiteral("D"))}, false);
-    EXPECT_EQ(red.red, QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
-    EXPECT_TRUE(devam().isEmpty());
+    const QString a = QStringLiteral("11111111110");
+    const DevamKayitSonucu s =
+        DevamsizliklariAraTabloyaKaydet({satir(a, QStringLiteral("30.12.2026"), QStringLiteral("D"))}, false);
+    ASSERT_TRUE(s.hata.isEmpty()) << s.hata.toStdString();
+    EXPECT_EQ(s.yazilanGun, 1);
+    EXPECT_EQ(devam(), QStringList{kayit(a, 2026, 12, gunde({{30, u'D'}}), gunde({}))});
 }
 
 TEST_F(LiseDevamKaydi, GonderimKaydiVeriKokuIcinde)

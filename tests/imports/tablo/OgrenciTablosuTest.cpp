@@ -208,6 +208,11 @@ TEST_F(OgrenciTablosuTesti, ReadErrorsAndSettingsSavedOnClose)
     p->TXT_BILGI()->setText(bozuk);
     p->CMD_BILGILERI_GETIR_Click();
     EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("HATA:1004"));
+    // A workbook the .xls library crashes on costs only its helper process.
+    m_diyalog.clear();
+    p->TXT_BILGI()->setText(test::sourceDir() + QStringLiteral("/tests/fixtures/tablo/freexl_cokme1.xls"));
+    p->CMD_BILGILERI_GETIR_Click();
+    EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("HATA:1004"));
 
     p->SPR_EXCEL_DOSYASI()->setText(37, 2, QStringLiteral("30"));
     p->CMD_EXCEL_DOSYASI_KAPAT_Click();

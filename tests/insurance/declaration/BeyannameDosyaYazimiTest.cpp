@@ -115,6 +115,20 @@ protected:
         p.findChild<QLineEdit*>(QStringLiteral("aykod"))->setText(QStringLiteral("10"));
     }
 
+    // The header data of a taxpayer with a TC number and the e-declaration program's folder in
+    // the test folder.
+    BeyannameBilgileriKaydi ebynBilgileriniKaydet()
+    {
+        BeyannameBilgileriKaydi k;
+        k.vergiDairesiKodu = QStringLiteral("006");
+        k.beyannameKodu = QStringLiteral("MUHSGK");
+        k.ebynVersiyonNo = QStringLiteral("6");
+        k.dataYolu = m_klasor.file(QStringLiteral("ebyn"));
+        k.taraflar[0].tcKimlikNo = QStringLiteral("11111111110");
+        BeyannameBilgileriniKaydet(k);
+        return k;
+    }
+
     EBildirgeIstegi m_istek;
     QString m_yol;
 };
@@ -125,6 +139,7 @@ TEST_F(BeyannameDosyaYazimiTest, NedenlerHerSatirinKendiOkulundaKendiSatirina)
     const EBildirgeSonucu s = EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::V2, QStringLiteral("07"));
     EXPECT_EQ(s.durum, EBildirgeDurumu::Yazildi);
     EXPECT_EQ(oku(m_yol), EBildirgeXmlOlustur(m_istek, EBildirgeDuzeni::V2).bytes());
+    EXPECT_EQ(XmlHatasi(oku(m_yol)), QString());
     EXPECT_EQ(mesajlar().last(), m_yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."));
     EXPECT_EQ(nedenler(QStringLiteral("1")),
               (QStringList{QStringLiteral("2023/9 KUZEY'İN FIRINI: 01 04 E"),
@@ -195,6 +210,7 @@ TEST_F(BeyannameDosyaYazimiTest, MasadakiDugmelerIzgaradanYazar)
     m_dialoglar.queueSaveFile(m_yol);
     p.findChild<QPushButton*>(QStringLiteral("cmdXML_1"))->click();
     EXPECT_TRUE(oku(m_yol).startsWith("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>\r\n<AYLIKBILDIRGELER>\r\n"));
+    EXPECT_EQ(XmlHatasi(oku(m_yol)), QString());
     EXPECT_EQ(nedenler(QStringLiteral("2")), QStringList{QStringLiteral("2023/10 KUZEY'İN FIRINI: 15  E")});
 }
 
@@ -232,13 +248,7 @@ TEST_F(BeyannameDosyaYazimiTest, MuhsgkCercevesiTumuSekmesiniSiralayipMetinDosya
 
 TEST_F(BeyannameDosyaYazimiTest, MuhsgkXmlBeyannameProgramininKlasorune)
 {
-    BeyannameBilgileriKaydi k;
-    k.vergiDairesiKodu = QStringLiteral("006");
-    k.beyannameKodu = QStringLiteral("MUHSGK");
-    k.ebynVersiyonNo = QStringLiteral("6");
-    k.dataYolu = m_klasor.file(QStringLiteral("ebyn"));
-    k.taraflar[0].tcKimlikNo = QStringLiteral("11111111110");
-    BeyannameBilgileriniKaydet(k);
+    BeyannameBilgileriKaydi k = ebynBilgileriniKaydet();
 
     MuhsgkIstegi istek;
     istek.yil = 2023;
@@ -249,6 +259,7 @@ TEST_F(BeyannameDosyaYazimiTest, MuhsgkXmlBeyannameProgramininKlasorune)
     EXPECT_TRUE(MuhsgkXmlDosyasiYaz(istek, 2023, 10));
     istek.beyanname = gBeyanname();
     EXPECT_EQ(oku(yol), MuhsgkXmlOlustur(istek).bytes());
+    EXPECT_EQ(XmlHatasi(oku(yol)), QString());
 
     // A typed identity that is no number reaches no path.
     k.taraflar[0].tcKimlikNo = QStringLiteral("../x");
@@ -260,6 +271,73 @@ TEST_F(BeyannameDosyaYazimiTest, MuhsgkXmlBeyannameProgramininKlasorune)
         << sonra.join(u',').toStdString(); // no save dialog
     EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("yalnız rakamlardan")));
     EXPECT_FALSE(QFile::exists(m_klasor.file(QStringLiteral("ebyn/x"))));
+}
+
+// A name holding a control character stops every declaration file before its save dialog:
+// nothing is written, no reason stored, and the clerk is told whose value and which column. A
+// letter the single-byte files lack is written as "?" and named once the file stands.
+TEST_F(BeyannameDosyaYazimiTest, DenetimKarakteriDosyaYazdirmazKodSayfasindaOlmayanSonradanAdlandirilir)
+{
+    ebynBilgileriniKaydet();
+    const QString muhsgkYolu =
+        m_klasor.file(QStringLiteral("ebyn/beyannameler/11111111110/006_11111111110_MUHSGK_6_01102023-31102023.xml"));
+    const QString txtYolu = m_klasor.file(QStringLiteral("EBYANNAME__10.TXT"));
+    const auto kaydetSoruldu = [this](int once) {
+        const QStringList c = m_dialoglar.calls().mid(once);
+        return std::any_of(c.begin(), c.end(), [](const QString& s) { return s.contains(u"save", Qt::CaseInsensitive); });
+    };
+
+    EBildirgeIstegi kotu = m_istek;
+    QStringList& ilk = kotu.belgeler.first().satirlar.first();
+    ilk[OgrenciNo - 1] = QStringLiteral("42");
+    ilk[Adi - 1] = QStringLiteral("Ay\u0001şe");
+    const QString red = QStringLiteral("42 numaralı Ay\u0001şe Işık öğrencisinin \"Adı\" bilgisi dosyaya yazılamaz");
+    const QStringList once = tumDokum();
+    for (const auto duzen : {EBildirgeDuzeni::Eski, EBildirgeDuzeni::V2}) {
+        const int cagri = static_cast<int>(m_dialoglar.calls().size());
+        EXPECT_EQ(EBildirgeDosyasiYaz(kotu, duzen, QStringLiteral("07")).durum, EBildirgeDurumu::Reddedildi);
+        EXPECT_FALSE(kaydetSoruldu(cagri));
+        EXPECT_TRUE(mesajlar().last().startsWith(red)) << mesajlar().last().toStdString();
+    }
+    MuhsgkIstegi muhsgk;
+    muhsgk.yil = 2023;
+    muhsgk.ay = 10;
+    muhsgk.satirlar = kotu.belgeler.first().satirlar;
+    int cagri = static_cast<int>(m_dialoglar.calls().size());
+    EXPECT_FALSE(MuhsgkXmlDosyasiYaz(muhsgk, 2023, 10));
+    EXPECT_TRUE(mesajlar().last().startsWith(red)) << mesajlar().last().toStdString();
+    EXPECT_FALSE(MuhsgkTxtDosyasiYaz(muhsgk, 10));
+    EXPECT_TRUE(mesajlar().last().startsWith(red));
+    EXPECT_FALSE(kaydetSoruldu(cagri));
+    EXPECT_FALSE(QFile::exists(m_yol));
+    EXPECT_FALSE(QFile::exists(muhsgkYolu));
+    EXPECT_EQ(tumDokum(), once);
+
+    // "Ə" has no place in ISO-8859-9 nor Windows-1254; UTF-8 holds it.
+    ilk[Adi - 1] = QStringLiteral("Aysel");
+    ilk[Soyadi - 1] = QStringLiteral("Əliyeva");
+    muhsgk.satirlar = kotu.belgeler.first().satirlar;
+    const QString degisen = QStringLiteral("42 numaralı Aysel Əliyeva öğrencisinin \"Soyadı\" bilgisi (\"Ə\")");
+    m_dialoglar.queueSaveFile(m_yol);
+    EXPECT_EQ(EBildirgeDosyasiYaz(kotu, EBildirgeDuzeni::Eski, QStringLiteral("07")).durum, EBildirgeDurumu::Yazildi);
+    EXPECT_TRUE(oku(m_yol).contains("SOYAD=\"?liyeva\""));
+    EXPECT_EQ(XmlHatasi(oku(m_yol)), QString());
+    ASSERT_GE(mesajlar().size(), 2);
+    EXPECT_EQ(mesajlar().at(mesajlar().size() - 2), m_yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."));
+    EXPECT_TRUE(mesajlar().last().contains(degisen)) << mesajlar().last().toStdString();
+    m_dialoglar.queueSaveFile(m_yol);
+    EXPECT_EQ(EBildirgeDosyasiYaz(kotu, EBildirgeDuzeni::V2, QStringLiteral("07")).durum, EBildirgeDurumu::Yazildi);
+    EXPECT_EQ(mesajlar().last(), m_yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."));
+    EXPECT_EQ(XmlHatasi(oku(m_yol)), QString());
+
+    m_dialoglar.queueSaveFile(muhsgkYolu);
+    EXPECT_TRUE(MuhsgkXmlDosyasiYaz(muhsgk, 2023, 10));
+    EXPECT_TRUE(mesajlar().last().contains(degisen));
+    EXPECT_EQ(XmlHatasi(oku(muhsgkYolu)), QString());
+    m_dialoglar.queueSaveFile(txtYolu);
+    EXPECT_TRUE(MuhsgkTxtDosyasiYaz(muhsgk, 10));
+    EXPECT_TRUE(mesajlar().last().contains(degisen));
+    EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("Windows-1254")));
 }
 
 TEST_F(BeyannameDosyaYazimiTest, BeyannameBilgileriPenceresi)

@@ -1,6 +1,7 @@
 // The declaration files byte for byte against hand-written golden files (tests/fixtures/
 // declaration), read back through their code pages, and the SGK code tables.
 #include "core/lib/Cp1254.h"
+#include "core/lib/DosyaDenetimi.h"
 #include "core/lib/Iso88599.h"
 #include "insurance/declaration/MuhsgkYazici.h"
 #include "insurance/declaration/SgkBelgeleri.h"
@@ -72,9 +73,10 @@ QList<QStringList> mayisSatirlari()
 EBildirgeIstegi mayisIstegi(const QString& kurumNumarasi = QStringLiteral("28520010112345670341245"))
 {
     EBildirgeIstegi i;
+    // The first address line longer than its 50 characters: the second follows it whole.
     i.isyeri = {kurumNumarasi, QStringLiteral("ATATÜRK MESLEKİ VE TEKNİK ANADOLU LİSESİ"),
-                QStringLiteral("Cumhuriyet Mah. Okul Sok. No:5"), QStringLiteral("Çankaya/ANKARA Türkiye"),
-                QStringLiteral("1234567890")};
+                QStringLiteral("Cumhuriyet Mahallesi Atatürk Bulvarı Mektep Sokağı No:5 Kat:2"),
+                QStringLiteral("Çankaya/ANKARA Türkiye"), QStringLiteral("1234567890")};
     i.yil = 2024;
     i.ay = 5;
     i.belgeMahiyeti = QStringLiteral("A");
@@ -100,9 +102,11 @@ TEST(EBildirgeXml, EskiVeV2DuzeniAltinDosyalaraEsit)
     EXPECT_EQ(EBildirgeDosyaAdi(2024, 5, QStringLiteral("07")), u"EBILDIRGE_202405_07.XML");
     const QByteArray eski = EBildirgeXmlOlustur(mayisIstegi(), EBildirgeDuzeni::Eski).bytes();
     const QByteArray v2 = EBildirgeXmlOlustur(mayisIstegi(), EBildirgeDuzeni::V2).bytes();
-    EXPECT_EQ(eski, altin(QStringLiteral("EBILDIRGE_202405_07_eski.XML")));
-    EXPECT_EQ(v2, altin(QStringLiteral("EBILDIRGE_202405_07_v2.XML")));
+    EXPECT_EQ(eski, altin(QStringLiteral("ebildirge_eski_duzen_tur07_kesik_ve_kacisli_adlar.XML")));
+    EXPECT_EQ(v2, altin(QStringLiteral("ebildirge_v2_tur07_kesik_ve_kacisli_adlar.XML")));
     EXPECT_FALSE(v2.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(XmlHatasi(eski), QString());
+    EXPECT_EQ(XmlHatasi(v2), QString());
 
     // Read back through their encodings, the written names are the grid's (cut to 18).
     for (const QString& metin : {fromIso88599(eski), QString::fromUtf8(v2)}) {
@@ -150,7 +154,9 @@ TEST(EBildirgeXml, TumTurlerOncekiAyVergiNosuzVeIkiDonemliOgrenci)
          {satir({{TcKimlikNo, QStringLiteral("45678901234")}, {Adi, QStringLiteral("Elif")}, {Soyadi, QStringLiteral("Demir")},
                  {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("2.467,20")}})}},
     };
-    EXPECT_EQ(EBildirgeXmlOlustur(i, EBildirgeDuzeni::Eski).bytes(), altin(QStringLiteral("EBILDIRGE_202501_TUMU.XML")));
+    const QByteArray tumu = EBildirgeXmlOlustur(i, EBildirgeDuzeni::Eski).bytes();
+    EXPECT_EQ(tumu, altin(QStringLiteral("ebildirge_tum_turler_onceki_ay_iki_donemli_ogrenci.XML")));
+    EXPECT_EQ(XmlHatasi(tumu), QString());
 }
 
 TEST(EBildirgeXml, NedenlerYazilanHerSatirinKendiAnahtariyla)
@@ -229,8 +235,16 @@ TEST(MuhsgkDosyalari, XmlAltinDosyayaEsitAdiVeDonemiyle)
     EXPECT_EQ(MuhsgkXmlYolu(istek.beyanname, *kimlik, donem),
               u"/ebyn/beyannameler/11111111110/006_11111111110_MUHSGK_6_15122024-14012025.xml");
 
-    const QByteArray xml = MuhsgkXmlOlustur(istek).bytes();
-    EXPECT_EQ(xml, altin(QStringLiteral("006_11111111110_MUHSGK_6_15122024-14012025.xml")));
+    // Earnings of a fraction of a kuruş are above 0, though written as 0.00: the disability ratio
+    // is written.
+    MuhsgkIstegi kusurlu = istek;
+    kusurlu.satirlar << satir({{BelgeTuru, QStringLiteral("07")}, {KanunNo, QStringLiteral("00000")},
+                               {TcKimlikNo, QStringLiteral("56789012345")}, {Adi, QStringLiteral("Can")},
+                               {Soyadi, QStringLiteral("Güneş")}, {SgkGun, QStringLiteral("1")},
+                               {PrimeEsasKazanc, QStringLiteral("0,004")}});
+    const QByteArray xml = MuhsgkXmlOlustur(kusurlu).bytes();
+    EXPECT_EQ(xml, altin(QStringLiteral("muhsgk_15ten_14e_donem_kurus_alti_kazanc.xml")));
+    EXPECT_EQ(XmlHatasi(xml), QString());
     QXmlStreamReader r(fromIso88599(xml));
     QStringList adlar;
     while (!r.atEnd())
@@ -238,7 +252,7 @@ TEST(MuhsgkDosyalari, XmlAltinDosyayaEsitAdiVeDonemiyle)
             adlar << r.readElementText();
     EXPECT_FALSE(r.hasError());
     EXPECT_EQ(adlar, (QStringList{QStringLiteral("Ayşe"), QStringLiteral("Işık"), QStringLiteral("Abdurrahman Muhamm"),
-                                   QStringLiteral("D'Ağ & Kızıl")}));
+                                   QStringLiteral("D'Ağ & Kızıl"), QStringLiteral("Can"), QStringLiteral("Güneş")}));
 }
 
 TEST(MuhsgkDosyalari, KimlikYalnizRakamlarla)
@@ -259,12 +273,86 @@ TEST(MuhsgkDosyalari, MetinDosyasiAltinDosyayaEsit)
 {
     EXPECT_EQ(MuhsgkTxtDosyaAdi(5), u"EBYANNAME__05.TXT");
     const QByteArray txt = MuhsgkTxtOlustur(muhsgkIstegi(2024, 5)).bytes();
-    EXPECT_EQ(txt, altin(QStringLiteral("EBYANNAME__05.TXT")));
+    EXPECT_EQ(txt, altin(QStringLiteral("muhsgk_metin_dosyasi_36_alan.TXT")));
     const QStringList satirlar = fromCp1254(txt).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(satirlar.size(), 2);
     for (const QString& s : satirlar)
         EXPECT_EQ(s.split(u'\t').size(), 36);
     EXPECT_EQ(satirlar[1].split(u'\t').at(11), u"D'Ağ & Kızıl");
+}
+
+// What a pasted or imported value brings along: a control character refuses every declaration
+// file, naming whose value and which column; a character a single-byte file lacks is written as
+// "?" and named, once per value; the UTF-8 file changes none.
+TEST(BeyannameDegerleri, DenetimKarakteriDosyayiReddederKodSayfasindaOlmayanAdlandirilir)
+{
+    enum Dosya { EBildirgeEski, EBildirgeV2, MuhsgkXml, MuhsgkTxt };
+    const auto olustur = [](Dosya d, const QList<QStringList>& satirlar, DosyaDenetimi& denetim) {
+        if (d == EBildirgeEski || d == EBildirgeV2) {
+            EBildirgeIstegi i = mayisIstegi();
+            i.belgeler.first().satirlar = satirlar;
+            return EBildirgeXmlOlustur(i, d == EBildirgeEski ? EBildirgeDuzeni::Eski : EBildirgeDuzeni::V2, &denetim)
+                .bytes();
+        }
+        MuhsgkIstegi i = muhsgkIstegi(2025, 1);
+        i.satirlar = satirlar;
+        return (d == MuhsgkXml ? MuhsgkXmlOlustur(i, &denetim) : MuhsgkTxtOlustur(i, &denetim)).bytes();
+    };
+    const struct {
+        Dosya dosya;
+        TextEncoding kodlama;
+    } dosyalar[] = {{EBildirgeEski, TextEncoding::Iso88599},
+                    {EBildirgeV2, TextEncoding::Utf8},
+                    {MuhsgkXml, TextEncoding::Iso88599},
+                    {MuhsgkTxt, TextEncoding::Cp1254}};
+    const auto ogrenci = [](const QString& adi, const QString& soyadi) {
+        return satir({{OgrenciNo, QStringLiteral("42")}, {TcKimlikNo, QStringLiteral("12345678901")}, {Adi, adi},
+                      {Soyadi, soyadi}, {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("1.234,56")},
+                      {BelgeTuru, QStringLiteral("07")}, {KanunNo, QStringLiteral("00000")}});
+    };
+    for (const auto& f : dosyalar) {
+        SCOPED_TRACE(static_cast<int>(f.dosya));
+        for (const QString& kotu : {QStringLiteral("Ay\u0001şe"), QStringLiteral("\u001B[0mAyşe"), QStringLiteral("Ay\tşe")}) {
+            DosyaDenetimi d(f.kodlama);
+            olustur(f.dosya, {ogrenci(QStringLiteral("Can"), QStringLiteral("Güneş")), ogrenci(kotu, QStringLiteral("Işık"))},
+                    d);
+            ASSERT_TRUE(d.reddedildi());
+            EXPECT_TRUE(d.red().startsWith(QStringLiteral("42 numaralı %1 Işık öğrencisinin \"Adı\" bilgisi dosyaya "
+                                                          "yazılamaz").arg(kotu)))
+                << d.red().toStdString();
+            EXPECT_TRUE(d.red().endsWith(QStringLiteral("dosya oluşturulmadı.")));
+        }
+        // "ə" is in no Turkish code page; the typographic apostrophe is in Windows-1254 only.
+        DosyaDenetimi d(f.kodlama);
+        const QByteArray baytlar = olustur(
+            f.dosya, {ogrenci(QStringLiteral("Aysel"), QStringLiteral("Əliyeva")), ogrenci(QStringLiteral("Nur"), QStringLiteral("O’Neil"))},
+            d);
+        EXPECT_FALSE(d.reddedildi());
+        QStringList beklenen;
+        if (f.kodlama != TextEncoding::Utf8)
+            beklenen << QStringLiteral("42 numaralı Aysel Əliyeva öğrencisinin \"Soyadı\" bilgisi (\"Ə\")");
+        if (f.kodlama == TextEncoding::Iso88599)
+            beklenen << QStringLiteral("42 numaralı Nur O’Neil öğrencisinin \"Soyadı\" bilgisi (\"’\")");
+        EXPECT_EQ(d.degisenler(), beklenen);
+        EXPECT_EQ(d.degisenlerNotu().isEmpty(), beklenen.isEmpty());
+        if (f.dosya != MuhsgkTxt)
+            EXPECT_EQ(XmlHatasi(baytlar), QString());
+    }
+
+    // The school's own data are named as such.
+    EBildirgeIstegi i = mayisIstegi();
+    i.isyeri.adres2 = QStringLiteral("Çankaya\u001FANKARA");
+    DosyaDenetimi okul(TextEncoding::Iso88599);
+    EBildirgeXmlOlustur(i, EBildirgeDuzeni::Eski, &okul);
+    EXPECT_TRUE(okul.red().startsWith(QStringLiteral("Okul bilgilerindeki \"Okul Adresi\" bilgisi dosyaya yazılamaz: "
+                                                     "dosyada bulunamayan bir denetim karakteri (U+001F)")))
+        << okul.red().toStdString();
+    MuhsgkIstegi m = muhsgkIstegi(2025, 1);
+    m.beyanname.Mukellefler[2].Adi = QStringLiteral("Ali\u0002");
+    DosyaDenetimi beyan(TextEncoding::Iso88599);
+    MuhsgkXmlOlustur(m, &beyan);
+    EXPECT_TRUE(beyan.red().contains(QStringLiteral("\"BEYANNAMEYİ DÜZENLEYEN\" bölümündeki \"Adı (Ünvanın devamı)\"")))
+        << beyan.red().toStdString();
 }
 
 TEST(SgkKodTablolari, TablolarVeTutarBicimi)

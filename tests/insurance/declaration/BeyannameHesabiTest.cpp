@@ -7,6 +7,7 @@
 #include "insurance/SgkKodlari.h"
 #include "insurance/declaration/BeyannameHesabi.h"
 #include "insurance/declaration/SgkBelgeleri.h"
+#include "insurance/declaration/SgkXmlYazici.h"
 #include "tests/insurance/declaration/BeyannameTestOrtami.h"
 
 namespace nuvri::test {
@@ -387,6 +388,44 @@ TEST(BeyannameKurallari, OkulDonemiSgkGunu)
         EXPECT_EQ(OkulDonemiSgkGunu(2023, 10, QString::fromUtf8(d.bas), QString::fromUtf8(d.bit), d.eksik, okul, d.donemler),
                   d.gun);
     }
+}
+
+
+// A workplace named with all 150 characters a workplace name takes: the month run stores the
+// student's insured days under the whole name, the SGK file declares him, and the reasons the
+// file stores back find his row.
+TEST_F(BeyannameHesabiTest, AStudentAtAWorkplaceWithAFullLengthNameIsComputedAndDeclared)
+{
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    BeyannameOgrencisi o;
+    o.isyeri = QStringLiteral("KUZEY ") + QString(144, u'Ş');
+    ASSERT_EQ(o.isyeri.size(), 150);
+    ogrenci(QStringLiteral("1"), o);
+
+    const BelgeTuruSonucu s = calistir(1, {QStringLiteral("1")});
+    ASSERT_EQ(numaralar(s.satirlar), QStringList{o.no});
+    EXPECT_TRUE(s.hatalar.isEmpty());
+    EXPECT_EQ(s.satirlar.front().value(SgkGun - 1), QStringLiteral("30"));
+    EXPECT_EQ(s.satirlar.front().value(IsYeri - 1), o.isyeri);
+    EXPECT_EQ(deger(QStringLiteral("1"), QStringLiteral("SELECT SGK_GUNU FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ? AND "
+                                                       "YIL = 2023 AND AY = 10 AND ISLETME_ADI = ?"),
+                    {o.tc, o.isyeri})
+                  .toInt(),
+              30);
+
+    EBildirgeIstegi istek;
+    istek.isyeri = {QStringLiteral("28520010112345670341245"), QStringLiteral("ATATÜRK MTAL"), QString(), QString(),
+                    QString()};
+    istek.yil = 2023;
+    istek.ay = 10;
+    istek.belgeMahiyeti = QStringLiteral("A");
+    istek.belgeler = {{QStringLiteral("07"), QStringLiteral("00000"), s.satirlar}};
+    const QString xml = QString::fromUtf8(EBildirgeXmlOlustur(istek, EBildirgeDuzeni::V2).bytes());
+    EXPECT_TRUE(xml.contains(QStringLiteral("TCKNO=\"12345678901\" AD=\"Ayşe\" SOYAD=\"Işık\"")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("GUN=\"30\""))) << xml.toStdString();
+    const QList<NedenKaydi> nedenler = EBildirgeNedenleri(istek);
+    ASSERT_EQ(nedenler.size(), 1);
+    EXPECT_EQ(nedenler.front().isletmeAdi, o.isyeri);
 }
 
 }  // namespace nuvri::test

@@ -122,9 +122,9 @@ struct AltinDurum {
 TEST_F(BildirimDosyasiTesti, FilesMatchTheirGoldenFilesByteForByte)
 {
     const AltinDurum durumlar[] = {
-        {true, 3, true, "iseGiris.XML"},
+        {true, 3, true, "iseGiris_ogrenimli_iskollu.XML"},
         {true, 0, false, "iseGiris_ogrenimsiz_iskolsuz.XML"},
-        {false, 3, true, "istenCikis.XML"},
+        {false, 3, true, "istenCikis_iskollu.XML"},
         {false, 0, false, "istenCikis_iskolsuz.XML"},
     };
     for (const AltinDurum& d : durumlar) {
@@ -150,6 +150,7 @@ TEST_F(BildirimDosyasiTesti, FilesMatchTheirGoldenFilesByteForByte)
         ASSERT_FALSE(beklenen.isEmpty());
         EXPECT_EQ(yazilan, beklenen) << yazilan.toStdString();
 
+        EXPECT_EQ(XmlHatasi(yazilan), QString());
         QString hata;
         const QStringList ozellikler = xmlOzellikleri(yazilan, &hata);
         EXPECT_TRUE(hata.isEmpty()) << hata.toStdString();
@@ -169,7 +170,8 @@ TEST_F(BildirimDosyasiTesti, NoTickedRowGivesTheSixLinesAndMarksNobody)
     const DosyaSonucu sonuc = IseGirisDosyasiYaz(istek(satirlar));
     ASSERT_EQ(sonuc.durum, DosyaDurumu::Yazildi);
     EXPECT_EQ(sonuc.ogrenciSayisi, 0);
-    EXPECT_EQ(dosya(QStringLiteral("iseGiris.XML")), altinDosya(QStringLiteral("iseGiris_bos.XML")));
+    EXPECT_EQ(dosya(QStringLiteral("iseGiris.XML")), altinDosya(QStringLiteral("iseGiris_ogrencisiz.XML")));
+    EXPECT_EQ(XmlHatasi(dosya(QStringLiteral("iseGiris.XML"))), QString());
     EXPECT_TRUE(mesajlar().constLast().endsWith(QStringLiteral("(Öğrenci Sayısı=0)")));
     EXPECT_EQ(isaret(QStringLiteral("1"), QStringLiteral("0042"), true), QStringLiteral("0|"));
 }

@@ -222,7 +222,7 @@ TEST_F(GuncellemeKontrolu, TheChromePackageIsFetchedWhenItsFolderIsMissing)
     EXPECT_TRUE(log.contains(QStringLiteral("BİLGİ: chrome-win32.zip indirildi: ") + gecici(QStringLiteral("chrome-win32.zip"))));
     EXPECT_TRUE(log.contains(QStringLiteral("BİLGİ: chrome-win32 klasörü bulundu.")));
     EXPECT_FALSE(QFileInfo::exists(gecici(QStringLiteral("chrome-win32.zip"))));
-    EXPECT_TRUE(QDir(m_ortam.geciciKlasor).entryList({QStringLiteral("stage_*")}, QDir::Dirs).isEmpty());
+    EXPECT_TRUE(geciciKlasorler(QStringLiteral("stage")).isEmpty());
 }
 
 TEST(BasitJsonOku, ReadsTheManifestAsTheKitWritesIt)

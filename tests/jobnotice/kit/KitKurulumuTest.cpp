@@ -104,11 +104,33 @@ TEST_F(KitKurulumu, AFailedInstallationRunsNothingItShouldNotAndEndsThePreparati
         EXPECT_EQ(m_dialoglar.lastMessage().message.icon, d.simge);
         if (!d.calismali) {
             // What failed the check is deleted, never expanded.
-            EXPECT_FALSE(QFile::exists(gecici(QStringLiteral("Pelvanor_Setup.zip"))));
-            EXPECT_FALSE(QFileInfo::exists(gecici(QStringLiteral("SigortaAktarimVarmi"))));
+            EXPECT_TRUE(geciciKlasorler(QStringLiteral("SigortaAktarimVarmi")).isEmpty());
         }
         EXPECT_FALSE(m_dialoglar.progressVisible());
     }
+}
+
+TEST_F(KitKurulumu, TheSetupRunsFromAFolderOfTheRunsOwnNeverFromOneMadeBeforeIt)
+{
+    // Someone who can write into the temporary folder made the staging folder first, with a
+    // program of theirs in it.
+    const QString baskasininki = m_tmp.file(QStringLiteral("baskasi_calisti"));
+    yaz(gecici(QStringLiteral("SigortaAktarimVarmi/Pelvanor_Setup.exe")),
+        test::shellScript("touch '" + baskasininki.toUtf8() + "'"));
+    QFile::setPermissions(gecici(QStringLiteral("SigortaAktarimVarmi/Pelvanor_Setup.exe")),
+                          QFile::ReadOwner | QFile::ExeOwner);
+    kurulumYayinla(QStringLiteral("Pelvanor_Setup.zip"), true);
+    SigortaAktarim aktarim(m_ortam, Yol::Menu);
+    EXPECT_TRUE(aktarim.SigortaProgramiHazirla(false));
+    EXPECT_TRUE(QFile::exists(isaret()));
+    EXPECT_FALSE(QFile::exists(baskasininki));
+    EXPECT_TRUE(QFile::exists(gecici(QStringLiteral("SigortaAktarimVarmi/Pelvanor_Setup.exe"))));
+    const QStringList ozel = geciciKlasorler(QStringLiteral("SigortaAktarimVarmi-"));
+    ASSERT_EQ(ozel.size(), 1);
+    EXPECT_EQ(QFileInfo(gecici(ozel.first())).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    EXPECT_TRUE(QFile::exists(gecici(ozel.first() + QStringLiteral("/SigortaAktarimVarmi/Pelvanor_Setup.exe"))));
 }
 
 TEST_F(KitKurulumu, AnExistingKitFolderSkipsTheInstallationEvenWhenEmpty)
@@ -165,7 +187,10 @@ TEST_F(KitKurulumu, TheKitLivesInTheUsersDataFolderAndTheServerIsASetting)
     EXPECT_TRUE(QFile::exists(isaret()));
     EXPECT_EQ(mesajlar(), QStringList({QStringLiteral("Sigorta aktarım kurulum dosyası indirilecek. Lütfen bekleyiniz..."),
                                        QStringLiteral("Sigorta aktarım kurulumu tamamlandı.")}));
-    EXPECT_TRUE(QFile::exists(gecici(QStringLiteral("SigortaSetupExtract/Pelvanor_Setup.exe"))));
+    const QStringList ozel = geciciKlasorler(QStringLiteral("SigortaSetupExtract-"));
+    ASSERT_EQ(ozel.size(), 1);
+    EXPECT_TRUE(QFile::exists(gecici(ozel.first() + QStringLiteral("/SigortaSetupExtract/Pelvanor_Setup.exe"))));
+    EXPECT_FALSE(QFile::exists(gecici(ozel.first() + QStringLiteral("/Pelvanor_Setup.zip"))));
 }
 
 }  // namespace

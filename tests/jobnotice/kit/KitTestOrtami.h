@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QMap>
 
 #include <memory>
@@ -26,6 +27,12 @@ protected:
     // Places.
     QString kit(const QString& ad) const { return m_ortam.kitKlasoru + u'/' + ad; }
     QString gecici(const QString& ad) const { return m_ortam.geciciKlasor + u'/' + ad; }
+    // The folders of the temporary folder whose name begins with `onek`: each run makes its
+    // own ("<onek>-XXXXXX").
+    QStringList geciciKlasorler(const QString& onek) const
+    {
+        return QDir(m_ortam.geciciKlasor).entryList({onek + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot);
+    }
     QString sunucuDosyasi(const QString& ad) const { return m_tmp.file(QStringLiteral("sunucu/") + ad); }
     QString adres(const QString& ad) const { return m_ortam.sunucu + ad; }
 

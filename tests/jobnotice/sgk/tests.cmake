@@ -18,3 +18,10 @@ target_link_libraries(nuvri_jobnotice_tests PRIVATE PkgConfig::FREEXL)
 target_sources(nuvri_jobnotice_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GomuluGeriOkumaTest.cpp
 )
+# Our kit program's handling of its channel files, built into the tests from its sources.
+target_sources(nuvri_jobnotice_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/KitProgramiTest.cpp
+  ${PROJECT_SOURCE_DIR}/jobnotice/kitprogram/KitProgrami.h
+  ${PROJECT_SOURCE_DIR}/jobnotice/kitprogram/KitProgrami.cpp
+)
+target_link_libraries(nuvri_jobnotice_tests PRIVATE nuvri::browser)

@@ -42,7 +42,7 @@ TEST_F(CevrimiciTesti, SendPostsTheGoldenRequestWithTheArchiveAsOneBase64Line)
     // The archive stays in the data folder; the request carries exactly its bytes.
     const QByteArray arsiv = dosyaOku(veri(QStringLiteral("YDK32024.zip")));
     ASSERT_FALSE(arsiv.isEmpty());
-    QByteArray beklenen = dosyaOku(sourceDir() + QStringLiteral("/tests/fixtures/cevrimici/ReceiveDataFromUser.xml"));
+    QByteArray beklenen = dosyaOku(sourceDir() + QStringLiteral("/tests/fixtures/cevrimici/gonderim_istegi_tirnak_ve_xml_kacislari.xml"));
     ASSERT_TRUE(beklenen.contains("{DATA}"));
     beklenen.replace("{DATA}", arsiv.toBase64());
     EXPECT_EQ(govde(alinan[0]), beklenen);

@@ -31,10 +31,18 @@ TEST(VersiyonSayisi, PartsCountInHundreds)
         {"5.5.0", 50500},
         {"5.4.100", 50500},  // a part of 100 runs into the next one
         {"5.4.20b", 50420},  // a part's leading number
+        {"21.47.48.36.47", 2147483647},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.surum);
-        EXPECT_EQ(VersiyonSayisi(QString::fromUtf8(d.surum)), d.sayi);
+        EXPECT_EQ(VersiyonSayisi(QString::fromUtf8(d.surum)), std::optional<qint32>(qint32(d.sayi)));
+    }
+    // What does not fit in the number is refused, never wrapped round.
+    for (const char* tasan : {"99999999999999999", "21.47.48.36.48", "5.99999999999999999.1", "1.2.3.4.5.6"}) {
+        SCOPED_TRACE(tasan);
+        EXPECT_EQ(VersiyonSayisi(QString::fromUtf8(tasan)), std::nullopt);
+        EXPECT_FALSE(VersiyonEskiMi(QStringLiteral("5.4.20"), QString::fromUtf8(tasan)));
+        EXPECT_FALSE(VersiyonEskiMi(QString::fromUtf8(tasan), QStringLiteral("5.4.20")));
     }
     EXPECT_TRUE(VersiyonEskiMi(QStringLiteral("5.4.99"), QStringLiteral("5.5.0")));
     EXPECT_TRUE(VersiyonEskiMi(QStringLiteral("5.4.9"), QStringLiteral("5.4.21")));
@@ -94,6 +102,9 @@ TEST_F(VersiyonSayfasi, TheNoticeNamesTheNewestPackage)
         {"not found", "Nuvri_5_4_21.rar", 404, "Sunucuya ulaşılamıyor"},
         {"no package names", "<html>Nuvri_5_4_21.zip nuvri_5_4_21.rar</html>", 200, "Sunucuya ulaşılamıyor"},
         {"an empty page", "", 200, "Sunucuya ulaşılamıyor"},
+        // A number past the version number's range is an error of the page.
+        {"a package number that does not fit", "Nuvri_5_4_21.rar Nuvri_99999999999999999_0_0.rar", 200,
+         "Sunucuya ulaşılamıyor"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.neden);

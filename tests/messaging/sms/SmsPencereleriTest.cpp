@@ -351,6 +351,41 @@ TEST_F(SmsPencereTesti, AccountPageOpensWithTheShiftedAccountInItsAddress)
     EXPECT_TRUE(adres.contains(u"&Pass="));
 }
 
+// The gateway's requests and the account page carry the account: plain http is refused unless
+// it goes to this machine.
+TEST_F(SmsPencereTesti, PlainHttpIsRefusedExceptToThisMachine)
+{
+    const struct {
+        const char* adres;
+        bool kabul;
+    } durumlar[] = {
+        {"https://sms.example/Service1.asmx", true},
+        {"http://sms.example/Service1.asmx", false},
+        {"http://10.0.0.5/Service1.asmx", false},
+        {"http://127.0.0.1:8080/Service1.asmx", true},
+        {"http://localhost/Service1.asmx", true},
+        {"ftp://sms.example/Service1.asmx", false},
+        {"file:///tmp/Service1.asmx", false},
+        {"", false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.adres);
+        EXPECT_EQ(SmsAdresiGecerli(QString::fromUtf8(d.adres)), d.kabul);
+    }
+
+    const QString ini = DosyaYoluHarfDuyarsiz(oturum().gProgramYolu, QStringLiteral("Nuvri.ini"));
+    ASSERT_TRUE(IniDegeriYaz(ini, QStringLiteral("Uretici"), QStringLiteral("SMSHesapSayfasi"),
+                             QStringLiteral("http://sms.example/hesap.asp")));
+    smsAyarlari().gSmsKullanici = QStringLiteral("okul12");
+    smsAyarlari().gSmsSifre = QStringLiteral("Gizli42");
+    Frm_SMSSabitBilgiler p;
+    AcilanAdresler tarayici;
+    bul<QPushButton>(&p, "Command3")->click();
+    EXPECT_TRUE(tarayici.adresler.isEmpty());
+    ASSERT_EQ(m_dialogs.messages().size(), 1);
+    EXPECT_TRUE(m_dialogs.lastMessage().message.text.contains(u"yalnız https"));
+}
+
 } // namespace nuvri::test
 
 #include "SmsPencereleriTest.moc"

@@ -8,6 +8,8 @@
 #include "messaging/sms/SmsSabitBilgileri.h"
 #include "messaging/sms/SmsVeritabani.h"
 #include "platform/db/Recordset.h"
+#include "tests/core/schema/VeritabaniDokumu.h"
+#include "tests/support/JetIkizi.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -25,17 +27,28 @@ QByteArray dosyaOzeti(const QString& yol)
     return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
 }
 
-db::FieldDef alan(const char* ad, FieldType tip, int boyut = 0)
+db::FieldDef alan(const char* ad, FieldType tip, int boyut = 0, bool bosOlabilir = true)
 {
     db::FieldDef f;
     f.name = QString::fromLatin1(ad);
     f.type = tip;
     f.size = boyut;
+    f.allowZeroLength = bosOlabilir;
     return f;
 }
 
+db::IndexDef tekil(const char* ad, const QStringList& alanlar)
+{
+    db::IndexDef i;
+    i.name = QString::fromLatin1(ad);
+    i.fields = alanlar;
+    i.unique = true;
+    return i;
+}
+
 // SMS.MDB as an earlier version left it: no late columns, the narrow account, school and
-// detail columns, one settings row with a shifted account, one logged request.
+// detail columns, one settings row with a shifted account, one logged request with its detail
+// and one message of the pool.
 void eskiDosyaYaz(const QString& yol)
 {
     db::Database d = db::Database::open(yol, db::OpenMode::Create);
@@ -45,12 +58,12 @@ void eskiDosyaYaz(const QString& yol)
                     alan("SMSPass", FieldType::Text, 15)},
                    {}});
     d.createTable({QStringLiteral("SMSLog"),
-                   {alan("KayitID", FieldType::Text, 40), alan("SessionID", FieldType::Text, 20),
+                   {alan("KayitID", FieldType::Text, 40, false), alan("SessionID", FieldType::Text, 20),
                     alan("MesajTuru", FieldType::Text, 5), alan("MesajMethod", FieldType::Byte),
                     alan("Tarih", FieldType::Date), alan("MesajSayisi", FieldType::Integer),
                     alan("ProgramKodu", FieldType::Byte), alan("AktifKurum", FieldType::Text, 1),
                     alan("AktifDonem", FieldType::Text, 10), alan("Sonuc", FieldType::Text, 1)},
-                   {}});
+                   {tekil("Index", {QStringLiteral("SessionID")})}});
     db::FieldDef sayac = alan("KayitID", FieldType::Long);
     sayac.autoIncrement = true;
     d.createTable({QStringLiteral("SMSDetay"),
@@ -63,20 +76,26 @@ void eskiDosyaYaz(const QString& yol)
     db::FieldDef id = alan("MesajID", FieldType::Long);
     id.autoIncrement = true;
     d.createTable({QStringLiteral("SMSKaliplari"),
-                   {id, alan("MesajKisaIsim", FieldType::Text, 50), alan("MesajBaslik", FieldType::Memo),
+                   {id, alan("MesajKisaIsim", FieldType::Text, 50, false), alan("MesajBaslik", FieldType::Memo),
                     alan("MesajKalibi", FieldType::Memo)},
-                   {}});
+                   {tekil("Index", {QStringLiteral("MesajID")})}});
     d.createTable({QStringLiteral("SMSSatis"),
-                   {id, alan("OgrNo", FieldType::Long), alan("Ad", FieldType::Text, 30),
-                    alan("Soyad", FieldType::Text, 30), alan("AktifDonem", FieldType::Text, 10),
+                   {id, alan("OgrNo", FieldType::Long), alan("Ad", FieldType::Text, 30, false),
+                    alan("Soyad", FieldType::Text, 30, false), alan("AktifDonem", FieldType::Text, 10, false),
                     alan("Mesaj_Adedi", FieldType::Long), alan("Mesaj_Tarihi", FieldType::Date)},
-                   {}});
+                   {tekil("Idx_Satis", {QStringLiteral("AktifDonem"), QStringLiteral("OgrNo"), QStringLiteral("Ad"),
+                                        QStringLiteral("Soyad"), QStringLiteral("Mesaj_Tarihi"), QStringLiteral("MesajID")}),
+                    tekil("Idx_Satis2", {QStringLiteral("MesajID")})}});
     d.execute(QStringLiteral("INSERT INTO SabitBilgiler VALUES ('90', 7, 3, ?, ?)"),
               {*MetinGizle(QStringLiteral("eskiKullanici")), *MetinGizle(QStringLiteral("eski'Sifre"))});
     d.execute(QStringLiteral("INSERT INTO SMSLog VALUES ('K1', 'S1', 'O', 3, '2024-10-01 10:00:00', 1, 0, '1', "
                              "'2024-2025', '0')"));
     d.execute(QStringLiteral("INSERT INTO SMSDetay (SessionID, OgrNo, Ad, Soyad, Sinif, VeliStatu, Telefon, Mesaj, "
                              "Sonuc) VALUES ('S1', 101, 'Ali', 'Kaya', '9-A', 'O', '5321112233', 'Merhaba', '0')"));
+    d.execute(QStringLiteral("INSERT INTO SMSKaliplari (MesajID, MesajKisaIsim, MesajBaslik, MesajKalibi) VALUES "
+                             "(4, 'Toplantı', '', 'Veli toplantısı cuma günü saat 14.00''te.')"));
+    d.execute(QStringLiteral("INSERT INTO SMSSatis (OgrNo, Ad, Soyad, AktifDonem, Mesaj_Adedi, Mesaj_Tarihi) VALUES "
+                             "(101, 'Ali', 'Kaya', '2024-2025', 50, '2024-09-20 14:05:00')"));
 }
 
 } // namespace
@@ -173,6 +192,56 @@ TEST_F(SmsVeritabaniTesti, OlderFileGainsTheLateColumnsAndWidthsAndKeepsItsRows)
     EXPECT_EQ(smsAyarlari().gKontorSayisi, 10);
     EXPECT_EQ(smsAyarlari().gSmsKullanici, u"eskiKullanici");
     EXPECT_EQ(smsAyarlari().gSmsSifre, u"eski'Sifre");
+}
+
+// The same older file as an earlier installation's Jet file, encoded with its password: the
+// first opening converts it (the original kept) and upgrades it to what the file of today's
+// format gives, with the relation, the indexes and the counters in force.
+TEST_F(SmsVeritabaniTesti, AnEncodedJetFileEndsAsItsTwinOfTodaysFormat)
+{
+    SMSVeritabaniKapat(1);
+    const QString yol = SMSVeritabaniYolu();
+    ASSERT_TRUE(QFile::remove(yol));
+    TempFolder ikiz;
+    const QString bugunku = ikiz.file(QStringLiteral("SMS.MDB"));
+    eskiDosyaYaz(bugunku);
+    JetDosyaSecenekleri kodlu;
+    kodlu.parola = QByteArrayLiteral("eskiParola");
+    kodlu.sayfaAnahtari = 0x5a3c96e1u;
+    jetIkiziYaz(bugunku, yol, kodlu);
+    QFile jetDosyasi(yol);
+    ASSERT_TRUE(jetDosyasi.open(QIODevice::ReadOnly));
+    const QByteArray jet = jetDosyasi.readAll();
+    jetDosyasi.close();
+
+    SMSVeritabaniAc(1);
+    ASSERT_TRUE(smsAyarlari().gSmsDbAcik) << m_dialogs.lastMessage().message.text.toStdString();
+    EXPECT_TRUE(m_dialogs.messages().isEmpty());
+    const QString donusen = veritabaniDokumu(smsDb());
+    SMSAyarlariYukle();
+    EXPECT_EQ(smsAyarlari().gSmsKullanici, u"eskiKullanici");
+    db::Database& d = smsDb();
+    EXPECT_THROW(d.execute(QStringLiteral("INSERT INTO SMSDetay (SessionID, OgrNo) VALUES ('YOK', 1)")), db::Error);
+    d.execute(QStringLiteral("INSERT INTO SMSDetay (SessionID, OgrNo) VALUES ('S1', 102)"));
+    EXPECT_EQ(d.lastInsertId(), 2);
+    d.execute(QStringLiteral("INSERT INTO SMSKaliplari (MesajKisaIsim) VALUES ('Yeni')"));
+    EXPECT_EQ(d.lastInsertId(), 5);
+    EXPECT_THROW(d.execute(QStringLiteral("INSERT INTO SMSLog (KayitID, SessionID) VALUES ('', 'S2')")), db::Error);
+    SMSVeritabaniKapat(1);
+
+    const QDir oncesi(VeriKlasoru() + QStringLiteral("/JetOncesi"));
+    const QStringList kopyalar = oncesi.entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(kopyalar.size(), 1);
+    EXPECT_TRUE(kopyalar.front().startsWith(QStringLiteral("SMS_")));
+    QFile kopya(oncesi.filePath(kopyalar.front()));
+    ASSERT_TRUE(kopya.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopya.readAll(), jet);
+
+    ASSERT_TRUE(QFile::remove(yol));
+    ASSERT_TRUE(QFile::copy(bugunku, yol));
+    SMSVeritabaniAc(1);
+    ASSERT_TRUE(smsAyarlari().gSmsDbAcik);
+    EXPECT_EQ(donusen.toStdString(), veritabaniDokumu(smsDb()).toStdString());
 }
 
 TEST_F(SmsVeritabaniTesti, SecondOpeningChangesNothingAndClosingTwiceIsHarmless)

@@ -272,6 +272,37 @@ TEST_F(KatkiAyiTest, LongWorkplaceNamesAreStoredWhole)
               uzun);
 }
 
+// A student who left a workplace with a full-length name (150 characters, as K_Adi takes) on the
+// 15th and went on at another one: his earlier period is kept whole and each workplace is paid its
+// own days.
+TEST_F(KatkiAyiTest, AnEarlierWorkplaceWithAFullLengthNameIsPaidItsOwnDays)
+{
+    const QString uzun = QStringLiteral("ÇOK UZUN ADLI ") + QString(136, u'Ş');
+    ASSERT_EQ(uzun.size(), 150);
+    isletmeEkle(1, uzun, 3);
+    KatkiOgrencisi o = ogrenci(QStringLiteral("120"), QStringLiteral("10000000120"), QStringLiteral("KÜÇÜK ATÖLYE"));
+    o.giris = QStringLiteral("16032023");
+    ogrenciEkle(1, o);
+    oncekiIsyeriEkle(1, o, uzun, QStringLiteral("20220901"), QStringLiteral("20230315"));
+
+    const KatkiAyiSonucu sonuc = ayiHesapla();
+    ASSERT_TRUE(sonuc.tamam);
+    const auto gunu = [&](const QString& isletme) {
+        for (const KatkiIsletmeSonucu& i : sonuc.isletmeler)
+            if (i.isletme.ad == isletme)
+                for (const KatkiOgrenciSatiri& s : i.ogrenciler)
+                    if (s.tcKimlikNo == o.tc)
+                        return s.gun;
+        return -1;
+    };
+    EXPECT_EQ(gunu(uzun), 15);
+    EXPECT_EQ(gunu(QStringLiteral("KÜÇÜK ATÖLYE")), 16);
+    EXPECT_EQ(okulSatirlari(1, QStringLiteral("SELECT IslemGunSayisi FROM OgrenciKatkiPaylari WHERE IsletmeAdi = ? "
+                                              "AND TCKimlikNo = ?"),
+                            {uzun, o.tc}),
+              (std::vector<QVariantList>{{15}}));
+}
+
 TEST_F(KatkiAyiTest, SchoolNumberedTenOrMoreIsListedButNeverTicked)
 {
     okulEkle(10, QStringLiteral("ONUNCU OKUL"), birinciOkul());

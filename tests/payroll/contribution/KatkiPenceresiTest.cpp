@@ -4,6 +4,7 @@
 #include "payroll/contribution/Frm_DevletKatkisiIsletmeBordrosu.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/office/SheetReader.h"
 #include "platform/report/PreviewWindow.h"
 #include "tests/core/report/RaporTestDestegi.h"
 #include "tests/payroll/contribution/KatkiAyiOrtami.h"
@@ -237,12 +238,20 @@ TEST_F(KatkiPenceresiTest, LockedMonthTakesReceiptMarksOfStudentsAndShowsAPartPa
     for (unsigned r = 1; r < banka.rows; ++r)
         adlar << banka.at(r, 1).toString();
     EXPECT_TRUE(adlar.contains(QStringLiteral("ORTAK OTOMOTİV")));
+    // Counts and amounts are numbers an accountant can add up; the account and tax numbers stay
+    // texts.
     for (unsigned r = 1; r < banka.rows; ++r) {
         if (banka.at(r, 1).toString() != u"ORTAK OTOMOTİV")
             continue;
-        EXPECT_EQ(banka.at(r, 6).toString(), QStringLiteral("2"));
-        EXPECT_EQ(banka.at(r, 13).toString(), QStringLiteral("6.100,00"));
-        EXPECT_EQ(banka.at(r, 14).toString(), QStringLiteral("62"));
+        EXPECT_EQ(banka.at(r, 6), QVariant(2.0));
+        EXPECT_EQ(banka.at(r, 13), QVariant(6100.0));
+        EXPECT_EQ(banka.at(r, 14), QVariant(62.0));
+        EXPECT_EQ(banka.at(r, 4).typeId(), QMetaType::QString);
+        EXPECT_EQ(banka.at(r, 9).typeId(), QMetaType::QString);
+        const office::SheetData okunan = office::readSheet(veriKoku(QStringLiteral("Banka Listesi.xls")));
+        EXPECT_EQ(okunan.kind(int(r) + 1, 14), office::SheetCellKind::Number);
+        EXPECT_EQ(okunan.cell(int(r) + 1, 14), QStringLiteral("6100"));
+        EXPECT_EQ(okunan.kind(int(r) + 1, 5), office::SheetCellKind::Text);
     }
     EXPECT_EQ(banka.at(0, 7).toString(),
               QStringLiteral("İşletmenin Öğrenciye Ödeyeceği Toplam Ücret"));
@@ -252,6 +261,14 @@ TEST_F(KatkiPenceresiTest, LockedMonthTakesReceiptMarksOfStudentsAndShowsAPartPa
     const ReadSheet ogrenci = xls(QStringLiteral("Öğrenci Bordrosu.xls"));
     ASSERT_EQ(ogrenci.rows, 7u);
     EXPECT_EQ(ogrenci.at(0, 5).toString(), QStringLiteral("SGK Gün"));
+    for (unsigned r = 1; r < ogrenci.rows; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(ogrenci.at(r, 2).typeId(), QMetaType::QString); // the TC number
+        EXPECT_EQ(ogrenci.at(r, 3).typeId(), QMetaType::QString); // the school number
+        EXPECT_EQ(ogrenci.at(r, 5).typeId(), QMetaType::Double);  // the days
+        if (ogrenci.at(r, 7).isValid())
+            EXPECT_EQ(ogrenci.at(r, 7).typeId(), QMetaType::Double); // the contribution
+    }
     EXPECT_EQ(
         m_dialoglar.lastMessage().message.text.contains(QStringLiteral("Öğrenci Bordrosu.xls")),
         true);
@@ -379,6 +396,9 @@ TEST_F(KatkiPenceresiTest, ZiraatPanelBuildsTheBankGridAndWritesTheBanksFiles)
                            QStringLiteral("ÖĞRENCİ SAYISI"), QStringLiteral("OKUL GÜNÜ"),
                            QStringLiteral("ÖDENMESİ GEREKEN")}));
     EXPECT_EQ(tip1.rows, 3u);
+    EXPECT_EQ(tip1.at(1, 0).typeId(), QMetaType::Double);
+    EXPECT_EQ(tip1.at(1, 2).typeId(), QMetaType::QString);
+    EXPECT_EQ(tip1.at(1, 7).typeId(), QMetaType::Double);
     const QList<RawRecord> kayitlar = xlsRecords(veriKoku(QStringLiteral("Mesleki Egitim Devlet Katkısı.xls")));
     for (unsigned k = 0; k < 8; ++k) {
         const XlsCellColours renk = xlsCellColours(kayitlar, 0, k);
@@ -398,6 +418,8 @@ TEST_F(KatkiPenceresiTest, ZiraatPanelBuildsTheBankGridAndWritesTheBanksFiles)
     EXPECT_EQ(iban.at(1, 1).toString(), QStringLiteral("M01_HesabaÖdeme"));
     EXPECT_EQ(iban.at(2, 2).toString(), QStringLiteral("99_Diğer"));
     EXPECT_EQ(iban.at(2, 8).toString(), QStringLiteral("2023 Mart DEVLET KATKISI İADE"));
+    EXPECT_EQ(iban.at(1, 7).typeId(), QMetaType::Double);
+    EXPECT_EQ(iban.at(1, 6).typeId(), QMetaType::QString);
     z->dugme(QStringLiteral("CMD_ZIRAAT_TIP3_EXCEL"))->click();
     iban = xls(QStringLiteral("ZIRAAT_IBAN.xls"));
     EXPECT_EQ(iban.cols, 11u);

@@ -216,8 +216,8 @@ TEST_F(ZiraatDosyalariTest, BothTextFilesEqualTheGoldenFilesByteForByte)
         ZiraatDosyaTipi tip;
         const char* altin;
         int detayUzunlugu;
-    } tipler[] = {{ZiraatDosyaTipi::Tip2Iban, "tip2.txt", 289},
-                  {ZiraatDosyaTipi::Tip3HesapNo, "tip3.txt", 315}};
+    } tipler[] = {{ZiraatDosyaTipi::Tip2Iban, "tip2_iban.txt", 289},
+                  {ZiraatDosyaTipi::Tip3HesapNo, "tip3_hesap_no.txt", 315}};
     for (const auto& t : tipler) {
         SCOPED_TRACE(t.altin);
         const std::optional<QString> yol = ZiraatDosyasiOlustur(t.tip, banka(), odeme(), satirlar(), saat());
@@ -297,6 +297,50 @@ TEST_F(ZiraatDosyalariTest, AFieldThatWouldBreakTheLayoutRefusesTheFileNamingRow
     b.kurumKodu = QStringLiteral("123456");
     EXPECT_TRUE(ZiraatDosyasiHazirla(ZiraatDosyaTipi::Tip2Iban, b, odeme(), satirlar(), saat())
                     .hata.contains(QStringLiteral("\"Kurum Kodu\" en çok 5 haneli")));
+    EXPECT_TRUE(dosyalar().isEmpty());
+}
+
+// An amount field holds 16 characters: 9.999.999.999.999,99 fills it exactly; a larger amount
+// to pay, or a larger total, refuses the file naming it, never a record one character too long.
+TEST_F(ZiraatDosyalariTest, AnAmountOrATotalLargerThanItsFieldRefusesTheFileNamingIt)
+{
+    const auto bankaSatirlari = [](const std::vector<const char*>& tutarlar) {
+        QList<IsletmeIzgaraSatiri> isletmeler;
+        for (const char* t : tutarlar)
+            isletmeler << satir(Isletme{.ad = QStringLiteral("TAVAN LTD"),
+                                        .iban = QStringLiteral("TR330006100519786457841326"),
+                                        .personel = QStringLiteral("1"),
+                                        .ogrenci = QStringLiteral("1"),
+                                        .odenecek = QString::fromLatin1(t),
+                                        .vergiNo = QStringLiteral("1234567890"),
+                                        .gun = QStringLiteral("20")});
+        return ZiraatSatirlari(isletmeler, HesapSahibiSecimi::IsletmeAdi, {});
+    };
+    const ZiraatDosyasi tavan = ZiraatDosyasiHazirla(ZiraatDosyaTipi::Tip2Iban, banka(), odeme(),
+                                                     bankaSatirlari({"9.999.999.999.999,99"}), saat());
+    ASSERT_TRUE(tavan.hata.isEmpty()) << tavan.hata.toStdString();
+    EXPECT_EQ(tavan.baytlar, altin(QStringLiteral("tip2_en_buyuk_tutar.txt")));
+
+    const struct {
+        const char* neden;
+        std::vector<const char*> tutarlar;
+        const char* beklenen;
+    } durumlar[] = {
+        {"an amount to pay", {"1,00", "10.000.000.000.000,00"},
+         "2. satır, \"ÖDENMESİ GEREKEN\" sütunu: 10.000.000.000.000,00 tutarı 16 karakterlik tutar alanına "
+         "sığmıyor (en çok 9.999.999.999.999,99)."},
+        {"the total", {"5.000.000.000.000,00", "5.000.000.000.000,00"},
+         "\"Toplam Tutar\": 10.000.000.000.000,00 tutarı 16 karakterlik tutar alanına sığmıyor"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.neden);
+        for (ZiraatDosyaTipi tip : {ZiraatDosyaTipi::Tip2Iban, ZiraatDosyaTipi::Tip3HesapNo}) {
+            EXPECT_FALSE(ZiraatDosyasiOlustur(tip, banka(), odeme(), bankaSatirlari(d.tutarlar), saat()));
+            const QString metin = m_dialoglar.lastMessage().message.text;
+            EXPECT_TRUE(metin.startsWith(QStringLiteral("ZİRAAT BANKASI DOSYASI OLUŞTURULAMADI.")));
+            EXPECT_TRUE(metin.contains(QString::fromUtf8(d.beklenen))) << metin.toStdString();
+        }
+    }
     EXPECT_TRUE(dosyalar().isEmpty());
 }
 

@@ -35,14 +35,6 @@ QByteArray dosya(const QString& yol)
     return f.readAll();
 }
 
-bool xmlOkunur(const QByteArray& baytlar)
-{
-    QXmlStreamReader r(baytlar);
-    while (!r.atEnd())
-        r.readNext();
-    return !r.hasError();
-}
-
 // Students: R1 with a workplace and dates, R2 without workplace number, R3 unticked with an exit
 // reason, missing days, the rest flag and a dashed number.
 QList<TopluBeyanSatiri> ogrenciSatirlari()
@@ -262,8 +254,8 @@ TEST_F(TopluBeyanDosyalariTest, StudentsOnlyHaveNoTaxPart)
     m_istek.satirlar = ogrenciSatirlari();
     const TopluBeyanDosyasi d = TopluBeyanXmlOlustur(m_istek);
     ASSERT_TRUE(d.hata.isEmpty()) << d.hata.toStdString();
-    EXPECT_EQ(d.baytlar, altin(QStringLiteral("TOPLU_OGRENCI.xml")));
-    EXPECT_TRUE(xmlOkunur(d.baytlar));
+    EXPECT_EQ(d.baytlar, altin(QStringLiteral("toplu_yalniz_ogrenciler_vergi_bolumsuz.xml")));
+    EXPECT_EQ(XmlHatasi(d.baytlar), QString());
 }
 
 TEST_F(TopluBeyanDosyalariTest,
@@ -272,8 +264,8 @@ TEST_F(TopluBeyanDosyalariTest,
     personelBeyannamesi();
     const TopluBeyanDosyasi d = TopluBeyanXmlOlustur(m_istek);
     ASSERT_TRUE(d.hata.isEmpty()) << d.hata.toStdString();
-    EXPECT_EQ(d.baytlar, altin(QStringLiteral("TOPLU_PERSONEL.xml")));
-    EXPECT_TRUE(xmlOkunur(d.baytlar));
+    EXPECT_EQ(d.baytlar, altin(QStringLiteral("toplu_tur2_personel_vergi_bolumlu.xml")));
+    EXPECT_EQ(XmlHatasi(d.baytlar), QString());
 
     ASSERT_TRUE(BeyannameXmlYaz(m_istek));
     EXPECT_TRUE(xmlYolu().endsWith(QStringLiteral("_15122024-14012025.xml")));
@@ -320,8 +312,8 @@ TEST_F(TopluBeyanDosyalariTest, StaffOfTypeElevenOnlyAreMinimumWageEarners)
     m_istek.belgeMahiyetiSirasi = 1;
     const TopluBeyanDosyasi d = TopluBeyanXmlOlustur(m_istek);
     ASSERT_TRUE(d.hata.isEmpty()) << d.hata.toStdString();
-    EXPECT_EQ(d.baytlar, altin(QStringLiteral("TOPLU_ISKUR.xml")));
-    EXPECT_TRUE(xmlOkunur(d.baytlar));
+    EXPECT_EQ(d.baytlar, altin(QStringLiteral("toplu_tur11_iskur_asgari_ucretli.xml")));
+    EXPECT_EQ(XmlHatasi(d.baytlar), QString());
 }
 
 TEST_F(TopluBeyanDosyalariTest, TheTextFileHasThirtyThreeFieldsPerRowInTheProgramFolder)
@@ -330,7 +322,7 @@ TEST_F(TopluBeyanDosyalariTest, TheTextFileHasThirtyThreeFieldsPerRowInTheProgra
     ASSERT_TRUE(BeyannameTxtYaz(m_istek));
     const QString yol =
         QDir(oturum().gProgramYolu).filePath(QStringLiteral("EBYANNAME_EXCEL_01.TXT"));
-    EXPECT_EQ(dosya(yol), altin(QStringLiteral("EBYANNAME_EXCEL_01.TXT")));
+    EXPECT_EQ(dosya(yol), altin(QStringLiteral("toplu_metin_ogrenci_ve_personel_33_alan.TXT")));
     EXPECT_EQ(m_dialoglar.lastMessage().message.text,
               yol + QStringLiteral("\n İSİMLİ TXT DOSYASI HAZIRLANMIŞTIR.\n\n Beyanname "
                                    "Programından (ebyn Programı)\n "
@@ -415,6 +407,30 @@ TEST_F(TopluBeyanDosyalariTest, ACharacterTheCodePageLacksRefusesTheFileNamingRo
     EXPECT_TRUE(mesaj.contains(QStringLiteral("(\"Ō\")"))) << mesaj.toStdString();
     EXPECT_FALSE(BeyannameTxtYaz(m_istek));
     EXPECT_TRUE(m_dialoglar.lastMessage().message.text.contains(QStringLiteral("Windows-1254")));
+    EXPECT_FALSE(QFile::exists(
+        QDir(oturum().gProgramYolu).filePath(QStringLiteral("EBYANNAME_EXCEL_01.TXT"))));
+    EXPECT_FALSE(QFile::exists(xmlYolu()));
+}
+
+// A control character, from a paste or an import, would make the XML no XML and break the text
+// file's fields: both files are refused, naming the row and the column, or the header box.
+TEST_F(TopluBeyanDosyalariTest, AControlCharacterRefusesTheFilesNamingRowAndColumn)
+{
+    m_istek.satirlar = ogrenciSatirlari();
+    m_istek.satirlar[1][toplubeyan::kolon::Soyadi - 1] = QStringLiteral("Kaya\u001B");
+    EXPECT_FALSE(BeyannameXmlYaz(m_istek));
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.startsWith(
+        QStringLiteral("2. satır, \"Soyadı\" sütunu: dosyada bulunamayan bir denetim karakteri (U+001B)")))
+        << m_dialoglar.lastMessage().message.text.toStdString();
+    EXPECT_FALSE(BeyannameTxtYaz(m_istek));
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.contains(QStringLiteral("(U+001B)")));
+
+    m_istek.satirlar = ogrenciSatirlari();
+    m_istek.beyanname.Mukellefler[0].Soyadi = QStringLiteral("ATATÜRK\u0001MTAL");
+    EXPECT_FALSE(BeyannameXmlYaz(m_istek));
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.contains(
+        QStringLiteral("\"VERGİ SORUMLUSU\" bölümündeki \"Soyadı (Ünvanı)\" bilgisi dosyaya yazılamaz")))
+        << m_dialoglar.lastMessage().message.text.toStdString();
     EXPECT_FALSE(QFile::exists(
         QDir(oturum().gProgramYolu).filePath(QStringLiteral("EBYANNAME_EXCEL_01.TXT"))));
     EXPECT_FALSE(QFile::exists(xmlYolu()));

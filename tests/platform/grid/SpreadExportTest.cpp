@@ -1,5 +1,6 @@
 // The grid exported as a spreadsheet (read back independently) and printed to PDF.
 #include "platform/grid/SpreadGrid.h"
+#include "platform/office/SheetReader.h"
 #include "platform/report/PageModel.h"
 #include "tests/platform/office/XlsReadBack.h"
 #include "tests/support/TestSupport.h"
@@ -74,6 +75,29 @@ TEST(SpreadExport, HeaderCopyRowThenCellsAndTheGridUnchanged)
     ASSERT_TRUE(plain.error.isEmpty());
     EXPECT_EQ(plain.sheets[0].rows, 3u);
     EXPECT_EQ(plain.sheets[0].at(0, 1).toString(), QStringLiteral("Çınar Işık"));
+}
+
+// A date column is a date the spreadsheet sorts, shown as the grid shows it; a date the
+// spreadsheet has no day number for, or a text that is no date, stays as it was typed.
+TEST(SpreadExport, DateCellsBecomeDatesShownAsInTheGrid)
+{
+    TempFolder dir;
+    SpreadGrid g;
+    g.setMaxCols(1);
+    g.setMaxRows(3);
+    g.setColumnType(1, CellType::Date);
+    g.setDate(1, 1, QDate(2024, 1, 31));
+    g.setText(2, 1, QStringLiteral("belli değil"));
+    g.setDate(3, 1, QDate(1899, 1, 1));
+    const QString path = dir.file(QStringLiteral("tarihler.xls"));
+    ASSERT_TRUE(g.exportToSpreadsheet(path, QStringLiteral("Sayfa1"), false));
+    const nuvri::office::SheetData okunan = nuvri::office::readSheet(path);
+    ASSERT_EQ(okunan.error, 0) << okunan.errorText.toStdString();
+    EXPECT_EQ(okunan.kind(1, 1), nuvri::office::SheetCellKind::Date);
+    EXPECT_EQ(okunan.cell(1, 1), QStringLiteral("31.01.2024"));
+    EXPECT_EQ(okunan.kind(2, 1), nuvri::office::SheetCellKind::Text);
+    EXPECT_EQ(okunan.kind(3, 1), nuvri::office::SheetCellKind::Text);
+    EXPECT_EQ(okunan.cell(3, 1), QStringLiteral("01.01.1899"));
 }
 
 TEST(SpreadExport, RefusedExportNamesTheProblem)

@@ -6,6 +6,7 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/Units.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "tests/servers/LocalPrintServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,11 @@ TEST(SpreadPrint, PrintsThroughThePrinterDialog)
     dialogs.queuePrinterPdf(pdf);
     EXPECT_TRUE(g.printWithDialog(QStringLiteral("Öğrenci Listesi")));
     EXPECT_TRUE(dialogs.calls().contains(QStringLiteral("choosePrinter: Yazıcı Ayarları")));
+    // The dialog offers the grid's pages; the job bears the list's title.
+    EXPECT_EQ(dialogs.offeredPages().first, 1);
+    EXPECT_EQ(dialogs.offeredPages().last, g.printPageCount());
+    EXPECT_FALSE(dialogs.offeredPages().currentPage);
+    EXPECT_EQ(dialogs.printerDocName(), QStringLiteral("Öğrenci Listesi"));
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
                                                                QStringLiteral("-")});
     for (const QString& expected : {QStringLiteral("AYLIK LİSTE"), QStringLiteral("Öğrenci Listesi"),
@@ -302,6 +308,30 @@ TEST(SpreadPrint, OnlyThePrintersPageRangeIsPrinted)
                                                                QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Öğrenci %1\n").arg(firstOfPage2))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Öğrenci 1\n")));
+}
+
+TEST(SpreadPrint, AQueueThatRefusesJobsMakesThePrintFail)
+{
+    test::TempFolder dir;
+    test::LocalPrintServer server;
+    if (!server.skipReason().isEmpty())
+        GTEST_SKIP() << "no CUPS scheduler for the test: " << server.skipReason().toStdString();
+    const QString output = dir.file(QStringLiteral("cikti.pdf"));
+    ASSERT_TRUE(server.addPdfQueue(QStringLiteral("Liste_PDF"), output)) << server.log().toStdString();
+    ASSERT_TRUE(server.rejectJobs(QStringLiteral("Liste_PDF")));
+    ui::ScriptedDialogs dialogs;
+    ui::ScopedDialogs scope(dialogs);
+    SpreadGrid g;
+    fillStudents(g, 3);
+    ui::ScriptedDialogs::PrinterChoice choice;
+    choice.printerName = QStringLiteral("Liste_PDF");
+    dialogs.queuePrinter(choice);
+    EXPECT_FALSE(g.printWithDialog(QStringLiteral("Öğrenci Listesi")));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().message.text,
+              QStringLiteral("Yazdırma işi yazıcı tarafından kabul edilmedi: Liste_PDF"));
+    EXPECT_TRUE(server.jobs(QStringLiteral("Liste_PDF")).isEmpty());
+    EXPECT_FALSE(QFile::exists(output));
 }
 
 TEST(SpreadPrint, PageSetupDialogSetsPaperOrientationAndMargins)

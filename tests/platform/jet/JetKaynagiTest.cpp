@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstring>
 
 using namespace nuvri;
@@ -222,6 +224,48 @@ TEST(JetKaynagi, AdliIndekslerdeSeekVeEksikTabloVeAlan)
     EXPECT_EQ(ayni.scalar(QStringLiteral("SELECT count(*) FROM Alanlar")).toInt(), 2);
 }
 
+// A table whose definition runs over several pages (the students table of a year database
+// needs two), among more tables than one page of usage maps holds; a binary column is named
+// in the catalogue and not copied.
+TEST(JetKaynagi, UzunTabloTanimiVeCokTabloOkunur)
+{
+    JetTablosuYazimi genis;
+    genis.ad = QStringLiteral("Genis");
+    for (int i = 0; i < 160; ++i)
+        genis.sutunlar.push_back({QStringLiteral("Uzun_Adli_Sutun_%1").arg(i, 3, 10, QLatin1Char('0')),
+                                  i % 2 ? JetTuru::Uzun : JetTuru::Metin, 20});
+    genis.sutunlar.push_back({QStringLiteral("Resim"), JetTuru::Ole});
+    for (int r = 0; r < 3; ++r) {
+        QVariantList satir;
+        for (int i = 0; i < 160; ++i)
+            satir << (i % 2 ? QVariant(r * 1000 + i) : QVariant(QStringLiteral("ş%1-%2").arg(r).arg(i)));
+        satir << QByteArray("BM");
+        genis.satirlar.push_back(satir);
+    }
+    std::vector<JetTablosuYazimi> tablolar{genis};
+    for (int t = 0; t < 40; ++t)
+        tablolar.push_back({QStringLiteral("Tablo%1").arg(t), {{QStringLiteral("Deger"), JetTuru::Uzun}}, {{t}}});
+
+    TempFolder tmp;
+    const QString yol = tmp.file(QStringLiteral("Genis.mdb"));
+    jet4DosyasiYaz(yol, tablolar);
+    JetKaynagi kaynak(yol);
+    ASSERT_EQ(kaynak.tablolar().size(), 41u);
+    ASSERT_EQ(kaynak.tablolar()[0].alanlar.size(), 160u);
+    EXPECT_EQ(kaynak.tablolar()[0].alanlar.back().name, QStringLiteral("Uzun_Adli_Sutun_159"));
+    EXPECT_EQ(kaynak.tablolar()[0].kopyalanmayanlar, QStringList{QStringLiteral("Resim")});
+
+    QStringList adlar;
+    for (const jet::JetTablosu& t : kaynak.tablolar())
+        adlar << t.ad;
+    db::Database& db = kaynak.yukle(adlar);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Uzun_Adli_Sutun_158 || '/' || Uzun_Adli_Sutun_159 FROM Genis "
+                                       "WHERE rowid = 3"))
+                  .toString(),
+              QStringLiteral("ş2-158/2159"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Deger FROM Tablo39")).toInt(), 39);
+}
+
 TEST(JetKaynagi, JetOlmayanDosyaMesajlaReddedilir)
 {
     TempFolder tmp;
@@ -290,7 +334,13 @@ TEST(JetKaynagi, SinirlariAsanOkumaMesajlaBiter)
     kisaSure.sureMs = 1;
     jet::JetSinirlari azBellek;
     azBellek.bellekBayt = 8 * 1024 * 1024;
-    for (const jet::JetSinirlari& sinir : {kisaSure, azBellek}) {
+    std::vector<jet::JetSinirlari> sinirlar{kisaSure};
+    // Under the address sanitizer the helper runs without a memory limit (the sanitizer
+    // reserves far more address space than any limit allows), so that case cannot be had.
+#if !defined(__SANITIZE_ADDRESS__)
+    sinirlar.push_back(azBellek);
+#endif
+    for (const jet::JetSinirlari& sinir : sinirlar) {
         try {
             JetKaynagi k(yol, sinir);
             ADD_FAILURE() << "sınır aşılmadı";

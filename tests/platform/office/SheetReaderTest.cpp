@@ -21,6 +21,21 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// A package of one sheet as other programs write it, made by hand: the rows are the sheet's
+// <sheetData> content.
+void writePackage(const QString& path, const QByteArray& rows)
+{
+    const QString py = QStringLiteral(
+        "import zipfile,sys\n"
+        "z=zipfile.ZipFile(sys.argv[1],'w')\n"
+        "z.writestr('[Content_Types].xml','<Types/>')\n"
+        "z.writestr('xl/workbook.xml','<workbook xmlns:r=\"r\"><sheets><sheet name=\"a\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>')\n"
+        "z.writestr('xl/_rels/workbook.xml.rels','<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>')\n"
+        "z.writestr('xl/worksheets/sheet1.xml','<worksheet><sheetData>'+sys.argv[2]+'</sheetData></worksheet>')\n"
+        "z.close()\n");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), py, path, QString::fromUtf8(rows)}), 0);
+}
+
 // The same cells in every kind: A1 1,5; B1 a date; C1 12; A2 "ğ"; E3 last used; row 2 col 2 empty.
 void writeXlsx(const QString& path, bool constantMemory)
 {
@@ -86,16 +101,9 @@ TEST(SheetReader, XlsxInlineStringsAndDamage)
     EXPECT_EQ(readSheet(tmp.path() + QStringLiteral("/yok.xlsx")).error, kSheetFileNotFound);
 
     // An inline string, as other programs write them, through a hand-made package.
-    const QString py = QStringLiteral(
-        "import zipfile,sys\n"
-        "z=zipfile.ZipFile(sys.argv[1],'w')\n"
-        "z.writestr('[Content_Types].xml','<Types/>')\n"
-        "z.writestr('xl/workbook.xml','<workbook xmlns:r=\"r\"><sheets><sheet name=\"a\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>')\n"
-        "z.writestr('xl/_rels/workbook.xml.rels','<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>')\n"
-        "z.writestr('xl/worksheets/sheet1.xml','<worksheet><sheetData><row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>ğ</t></is></c><c t=\"inlineStr\"><is><r><t>a</t></r><r><t>b</t></r></is></c></row></sheetData></worksheet>')\n"
-        "z.close()\n");
     const QString inl = tmp.path() + QStringLiteral("/satir ici.xlsx");
-    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), py, inl}), 0);
+    writePackage(inl, "<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>ğ</t></is></c><c t=\"inlineStr\"><is><r><t>a</t></r>"
+                      "<r><t>b</t></r></is></c></row>");
     const SheetData s = readSheet(inl);
     ASSERT_EQ(s.error, 0) << s.errorText.toStdString();
     EXPECT_EQ(s.cell(2, 2), QStringLiteral("ğ"));
@@ -123,6 +131,34 @@ TEST(SheetReader, XlsFromOurWriter)
     const QString bad = tmp.path() + QStringLiteral("/bozuk.xls");
     writeFile(bad, QByteArray("not a workbook at all"));
     EXPECT_EQ(readSheet(bad).error, kSheetUnreadable);
+}
+
+// Files made to break the readers: FreeXL crashes on the two .xls (so it reads them in its own
+// helper process, which alone goes down), the .xlsx claims a sheet of 4 GiB in 717 bytes, and
+// a hand-made package names a cell past the spreadsheet's last row. Each is an unreadable
+// workbook, and the reading goes on with the next file.
+TEST(SheetReader, CraftedWorkbooksAreUnreadableAndReadingGoesOn)
+{
+    test::TempFolder tmp;
+    const QString uzak = tmp.path() + QStringLiteral("/uzak hucre.xlsx");
+    writePackage(uzak, "<row><c r=\"A2000000000\" t=\"inlineStr\"><is><t>x</t></is></c></row>");
+    const QString fixtures = test::sourceDir() + QStringLiteral("/tests/fixtures/tablo/");
+    for (const QString& dosya : {fixtures + QStringLiteral("freexl_cokme1.xls"), fixtures + QStringLiteral("freexl_cokme2.xls"),
+                                 fixtures + QStringLiteral("dev_uye.xlsx"), uzak}) {
+        SCOPED_TRACE(dosya.toStdString());
+        // What the claim of 4 GiB must never cost: at most a gigabyte more than now.
+        const test::AddressSpaceLimit sinir(1024LL * 1024 * 1024);
+        const SheetData s = readSheet(dosya);
+        EXPECT_EQ(s.error, kSheetUnreadable) << s.errorText.toStdString();
+        EXPECT_TRUE(s.rows.empty());
+    }
+    Workbook book;
+    Sheet sheet;
+    sheet.setText(0, 0, QStringLiteral("sonra"));
+    book.sheets << sheet;
+    const QString iyi = tmp.path() + QStringLiteral("/iyi.xls");
+    ASSERT_TRUE(writeXls(book, iyi));
+    EXPECT_EQ(readSheet(iyi).cell(1, 1), QStringLiteral("sonra"));
 }
 
 TEST(SheetReader, CsvDelimitersAndEncodings)

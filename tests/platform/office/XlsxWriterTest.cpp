@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace nuvri::test {
 namespace {
 
@@ -77,6 +79,33 @@ TEST(XlsxWriter, AFailedWriteLeavesTheOldFileAndNamesIt)
     ASSERT_TRUE(office::writeXlsx(sheet, path, &error));
     EXPECT_EQ(readXlsx(path).cell(QStringLiteral("A1")).value.toString(), QStringLiteral("yeni"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A new workbook is as readable as the program's other exports (0666 less the umask: another
+// user of the machine or the school's share opens it); one it replaces keeps its own mode.
+TEST(XlsxWriter, FilesGetTheModeOfTheOtherExports)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("liste.xlsx"));
+    XlsxSheet sheet;
+    sheet.setText(0, 0, QStringLiteral("Ayşe"));
+    const mode_t eski = ::umask(022);
+    ASSERT_TRUE(office::writeXlsx(sheet, path));
+    struct stat durum {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &durum), 0);
+    EXPECT_EQ(durum.st_mode & 07777, 0644u);
+    ::umask(027);
+    ASSERT_TRUE(office::writeXlsx(sheet, folder.file(QStringLiteral("ikinci.xlsx"))));
+    ASSERT_EQ(::stat(QFile::encodeName(folder.file(QStringLiteral("ikinci.xlsx"))).constData(), &durum), 0);
+    EXPECT_EQ(durum.st_mode & 07777, 0640u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    ASSERT_TRUE(office::writeXlsx(sheet, path));
+    ::umask(eski);
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &durum), 0);
+    EXPECT_EQ(durum.st_mode & 07777, 0664u);
+    EXPECT_EQ(readXlsx(path).cell(QStringLiteral("A1")).value.toString(), QStringLiteral("Ayşe"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 }  // namespace

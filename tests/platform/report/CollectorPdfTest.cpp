@@ -147,6 +147,9 @@ TEST(ReportCollector, PagesKeepTheirPaperOrAreDrawnOntoTheCollectorsPaper)
     Report wide(oneLabelReport(QStringLiteral("Yatay"), 11, Orientation::Landscape, QStringLiteral("YATAY")));
     Document own = certificate.run();
     own.setTitle(QStringLiteral("Katılım Belgesi"));
+    // Set plain, their texts are no heading: these two runs bring no title.
+    for (Report* r : {&certificate, &wide})
+        r->control(QStringLiteral("LBL_METIN"))->font().bold = false;
 
     Collector collector;
     EXPECT_EQ(collector.paper(), a4);

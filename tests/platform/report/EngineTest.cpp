@@ -546,9 +546,61 @@ TEST(ReportEngine, TitleIsTheLayoutsOwnOrTheHeadingPrintedLargest)
     EXPECT_EQ(titled.title(), QStringLiteral("Fotoğraf Basımı"));
     Report photos(titled.clone());
     EXPECT_EQ(photos.run().title(), QStringLiteral("Fotoğraf Basımı"));
-    // Without a title and without a heading there is none: a detail's text is no heading.
+    // Without a title and without a heading there is none: a detail's plain text is no heading.
     Layout bare = titled.clone();
     bare.setTitle(QString());
     Report plain(std::move(bare));
     EXPECT_TRUE(plain.run().title().isEmpty());
+    // A form that prints its heading with each record has it in bold in its detail.
+    const Layout form = loadLayoutFromXml(R"(<report name="Act_VeliIzinBelgesi">
+  <detail height="900">
+    <label name="LBL_YIL" x="0" y="0" width="8000" height="300" text="2024-2025 EĞİTİM ÖĞRETİM YILI" fontSize="11" bold="true"/>
+    <label name="LBL_BASLIK" x="0" y="350" width="8000" height="350" text="VELİ İZİN BELGESİ" fontSize="13" bold="true"/>
+    <label name="LBL_AD" x="0" y="700" width="8000" height="300" text="Ayşe Işık" fontSize="14"/>
+  </detail>
+</report>)",
+                                          QStringLiteral("Veli.xml"));
+    Report veli(form.clone());
+    const Document sayfalar = veli.run();
+    EXPECT_EQ(sayfalar.title(), QStringLiteral("VELİ İZİN BELGESİ"));
+    EXPECT_EQ(sayfalar.displayTitle(), QStringLiteral("VELİ İZİN BELGESİ"));
+}
+
+// A bar code whose value its symbology cannot encode leaves its place empty, and the run says
+// so with the pages; an empty value asks for no bars and says nothing.
+TEST(ReportEngine, ABarcodeItCannotEncodeIsToldWithThePages)
+{
+    const Layout layout = loadLayoutFromXml(R"(<report name="AR_Barkod">
+  <detail height="600">
+    <barcode name="fldBarkodNo" x="0" y="0" width="3000" height="500" symbology="code128"/>
+  </detail>
+</report>)",
+                                            QStringLiteral("Barkod.xml"));
+    MemoryTable table({QStringLiteral("x")});
+    table.addRow({1});
+    table.addRow({2});
+    table.addRow({3});
+    class Values : public ReportHandler {
+    public:
+        void beforePrint(Report& report, Section&) override
+        {
+            static const QString values[] = {QStringLiteral("0112345678"), QStringLiteral("ÖĞR-12"), QString()};
+            report.control(QStringLiteral("fldBarkodNo"))->setText(values[(report.recordNumber() - 1) % 3]);
+        }
+    } values;
+    Report report(layout.clone(), &values);
+    report.setRowSource(&table);
+    const Document doc = report.run();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const std::vector<const PageItem*> codes = doc.page(0).findAll(QStringLiteral("fldBarkodNo"));
+    ASSERT_EQ(codes.size(), 3u);
+    EXPECT_FALSE(codes[0]->barcodeModules.empty());
+    EXPECT_TRUE(codes[1]->barcodeModules.empty());
+    EXPECT_EQ(doc.notices(),
+              QStringList{QStringLiteral("1. sayfadaki \"ÖĞR-12\" değerli barkod basılamadı (Barkodda kullanılamayan "
+                                         "karakter: Ö).")});
+    // Pages gathered into one document keep what their runs had to say.
+    Document all;
+    all.append(doc);
+    EXPECT_EQ(all.notices(), doc.notices());
 }

@@ -44,9 +44,14 @@ TEST(ReportFramedText, TextKeepsAnInsetFromTheRulesOfItsFrame)
     // Only the sides with a rule keep room: an underlined field sets its text flush left.
     Border underline;
     underline.bottom = 15;
-    const PageItem* underlined = framedRow(underline).page(0).find(QStringLiteral("FLD_AD"));
+    // The documents are kept while their items are looked at.
+    const Document underlinedDoc = framedRow(underline);
+    const PageItem* underlined = underlinedDoc.page(0).find(QStringLiteral("FLD_AD"));
+    ASSERT_NE(underlined, nullptr);
     EXPECT_EQ(underlined->textRect(), QRectF(2200, 1000, 3000, 300 - 27.5));
-    const PageItem* bare = framedRow(Border()).page(0).find(QStringLiteral("FLD_AD"));
+    const Document bareDoc = framedRow(Border());
+    const PageItem* bare = bareDoc.page(0).find(QStringLiteral("FLD_AD"));
+    ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->textRect(), bare->rect);
 }
 

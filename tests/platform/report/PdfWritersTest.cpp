@@ -7,6 +7,7 @@
 #include "platform/report/Barcode.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/PdfYazici.h"
+#include "platform/report/TextMetrics.h"
 
 #include "tests/platform/report/PdfTools.h"
 #include "tests/support/TestSupport.h"
@@ -14,9 +15,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -393,5 +396,97 @@ TEST(ReportPdfWriter, WhatItDoesNotDrawGoesThroughQtsWriter)
         ASSERT_TRUE(writeQtPdf(doc, qt));
         EXPECT_EQ(nuvri::test::pdfText(written), nuvri::test::pdfText(qt));
         EXPECT_TRUE(nuvri::test::runPdfTool(QStringLiteral("pdfinfo"), {written}).contains(QStringLiteral("Qt")));
+    }
+}
+
+namespace {
+
+// A form that prints its heading with each record, as a layout without a title of its own.
+Document formPages(bool withHeading)
+{
+    Document doc;
+    Page page;
+    page.reportName = QStringLiteral("Act_VeliIzinBelgesi");
+    page.paper = {static_cast<int>(PaperCode::A4), Orientation::Portrait, 0, 0};
+    page.items.push_back(text(QRectF(1000, 500, 8000, 400), QStringLiteral("2024-2025 EĞİTİM ÖĞRETİM YILI"),
+                              HAlign::Center, VAlign::Top, false, 11, withHeading));
+    if (withHeading)
+        page.items.push_back(text(QRectF(1000, 1000, 8000, 460), QStringLiteral("VELİ İZİN BELGESİ"), HAlign::Center,
+                                  VAlign::Top, false, 13, true));
+    page.items.push_back(text(QRectF(1000, 2000, 8000, 400), QStringLiteral("Ayşe Işık"), HAlign::Left, VAlign::Top,
+                              false, 11));
+    doc.appendPage(page);
+    return doc;
+}
+
+}  // namespace
+
+// The PDF's title is what the reader is shown for the report: its own title, else the heading it
+// prints largest in bold; the layout's name, which keys margins and exports, never.
+TEST(ReportPdfWriter, TheTitleIsTheReportsCaptionNeverTheLayoutsName)
+{
+    nuvri::test::TempFolder dir;
+    int n = 0;
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own writer" : "Qt's writer");
+        const auto info = [&](const Document& doc) {
+            const QString pdf = dir.file(QStringLiteral("t%1.pdf").arg(n++));
+            EXPECT_TRUE(own ? !writeOwn(doc, pdf).isEmpty() : writeQtPdf(doc, pdf));
+            return nuvri::test::runPdfTool(QStringLiteral("pdfinfo"), {pdf});
+        };
+        const auto title = [](const QString& pdfinfo) {
+            return QRegularExpression(QStringLiteral("^Title:[ \\t]*(.*)$"), QRegularExpression::MultilineOption)
+                .match(pdfinfo)
+                .captured(1)
+                .trimmed();
+        };
+        EXPECT_EQ(title(info(formPages(true))), QStringLiteral("VELİ İZİN BELGESİ"));
+        Document titled = formPages(true);
+        titled.setTitle(QStringLiteral("Veli İzin Belgesi"));
+        EXPECT_EQ(title(info(titled)), QStringLiteral("Veli İzin Belgesi"));
+        const QString bare = info(formPages(false));
+        EXPECT_FALSE(bare.contains(QStringLiteral("Act_VeliIzinBelgesi"))) << bare.toStdString();
+        EXPECT_TRUE(title(bare).isEmpty()) << bare.toStdString();
+    }
+}
+
+// A text taller than its fixed box shows the lines that fit whole, centred as the box asks: no
+// line is cut through the dots of its capitals or its cedillas, on screen, on paper or in the
+// PDF, and the PDF holds the text of those lines only.
+TEST(ReportPdfWriter, ATextTallerThanItsBoxShowsWholeLinesOnly)
+{
+    PageItem item = text(QRectF(1000, 1000, 6000, 0), QStringLiteral("BİR ÇİZGİ\nİKİ ŞİŞE\nÜÇ ĞÜL\nDÖRT ÖĞE"),
+                         HAlign::Left, VAlign::Middle, true, 10);
+    item.border = Border{};
+    const double line = QFontMetricsF(toQFont(item.font)).height();
+    item.rect.setHeight(line * 2.5);
+    Document doc;
+    Page page;
+    page.paper = {static_cast<int>(PaperCode::A4), Orientation::Portrait, 0, 0};
+    page.items.push_back(item);
+    doc.appendPage(page);
+
+    // Above the two lines centred in the box lies a quarter of a line's room, empty.
+    const double dpi = 150; // as pageImage renders the PDF
+    const double px = dpi / 1440;
+    const auto bandEmpty = [&](const QImage& image) {
+        for (int y = qRound(1000 * px) + 1; y < qRound((1000 + line * 0.15) * px); ++y)
+            for (int x = qRound(1000 * px); x < qRound(7000 * px); ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(bandEmpty(renderPage(page, dpi)));
+
+    nuvri::test::TempFolder dir;
+    const QString own = writeOwn(doc, dir.file(QStringLiteral("own.pdf")));
+    ASSERT_FALSE(own.isEmpty());
+    const QString qt = dir.file(QStringLiteral("qt.pdf"));
+    ASSERT_TRUE(writeQtPdf(doc, qt));
+    for (const QString& pdf : {own, qt}) {
+        SCOPED_TRACE(pdf.toStdString());
+        const QString shown = nuvri::test::pdfText(pdf).simplified();
+        EXPECT_EQ(shown, QStringLiteral("BİR ÇİZGİ İKİ ŞİŞE")) << shown.toStdString();
+        EXPECT_TRUE(bandEmpty(pageImage(pdf, pdf.chopped(4), 1)));
     }
 }

@@ -14,7 +14,12 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -212,6 +217,49 @@ TEST(QtDialogs, PleaseWaitWindowShowsCaptionAndProgress)
     EXPECT_EQ(bar->maximum(), 0);
     d.hideProgress();
     EXPECT_FALSE(wait->isVisible());
+}
+
+TEST(QtDialogs, PrinterDialogOffersThePagesThereAreAndHandsBackTheChoice)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("yazici.pdf")));
+    printer.setFromTo(1, 3);
+    int fromMax = 0, toMax = 0;
+    bool currentOffered = false, selectionOffered = true;
+    whenShown<QPrintDialog>([&](QPrintDialog* dlg) {
+        auto* from = dlg->findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dlg->findChild<QSpinBox*>(QStringLiteral("to"));
+        auto* range = dlg->findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* current = dlg->findChild<QRadioButton*>(QStringLiteral("printCurrentPage"));
+        auto* selection = dlg->findChild<QRadioButton*>(QStringLiteral("printSelection"));
+        auto* copies = dlg->findChild<QSpinBox*>(QStringLiteral("copies"));
+        if (!from || !to || !range || !copies) {
+            ADD_FAILURE() << "the print dialog's page boxes were not found";
+            dlg->reject();
+            return;
+        }
+        fromMax = from->maximum();
+        toMax = to->maximum();
+        currentOffered = current && !current->isHidden() && current->isEnabled();
+        selectionOffered = selection && !selection->isHidden() && selection->isEnabled();
+        range->setChecked(true);
+        from->setValue(2);
+        to->setValue(2);
+        copies->setValue(2);
+        dlg->accept();
+    });
+    QtDialogs d;
+    ASSERT_TRUE(d.choosePrinter(printer, QStringLiteral("Yazdır"), PrintPages{1, 3, true}));
+    EXPECT_EQ(fromMax, 3);
+    EXPECT_EQ(toMax, 3);
+    EXPECT_TRUE(currentOffered);
+    EXPECT_FALSE(selectionOffered);
+    EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
+    EXPECT_EQ(printer.fromPage(), 2);
+    EXPECT_EQ(printer.toPage(), 2);
+    EXPECT_EQ(printer.copyCount(), 2);
 }
 
 TEST(Dialogs, WithNothingInstalledTheProgramShowsRealDialogs)

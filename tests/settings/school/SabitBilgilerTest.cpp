@@ -2,6 +2,7 @@
 // stores, a new school, the write right and the headings.
 #include "tests/settings/school/OkulAyarTestDestegi.h"
 
+#include "core/lib/TextHelpers.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -178,20 +179,28 @@ TEST_F(SabitBilgilerTesti, TypedDigitsBecomeADateAndTheBoxesMakeTheNumber)
         QStringLiteral("20240914"));
 }
 
-TEST_F(SabitBilgilerTesti, NewSchoolTicksTheDeductionsAndTheFirstSaveCreatesTheRow)
+// A new school opened with the write right gets its settings row at once, with the four
+// deductions it starts with and nothing else written: the headings and the wage table wait for
+// "&Kaydet", and the settings in memory count the deductions from then on.
+TEST_F(SabitBilgilerTesti, NewSchoolOpenedWithTheWriteRightGetsItsRowWithTheFourDeductions)
 {
+    const auto ucretler = [this] {
+        QStringList d;
+        for (int sira = 1; sira <= 14; ++sira)
+            d << deger(QStringLiteral("SELECT AsgariUcret_YilKodu || '/' || AsgariUcret_AyKodu || ' ' || "
+                                      "coalesce(AsgariUcret_Tutar, '') FROM AsgariUcret WHERE AsgariUcret_Sira = ?"),
+                       {sira})
+                     .toString();
+        return d;
+    };
+    const QStringList onceUcretler = ucretler();
+    ASSERT_FALSE(NullToFalse(kurumAyarlari().gRaporDusumu));
+
     sabit_bilgiler pencere;
     pencere.show();
     for (const char* ad :
          {"CHK_RAPOR_DUSULSUN", "CHK_IZIN_DUSULSUN", "CHK_SEVK_DUSULSUN", "CHK_KARANTINA_DUSULSUN"})
         EXPECT_TRUE(bul<QCheckBox>(pencere, ad)->isChecked()) << ad;
-    // Opening writes nothing.
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SABIT_BILGILER")).toInt(), 0);
-
-    auto* kaydet = bul<QPushButton>(pencere, "Command2_3");
-    EXPECT_EQ(kaydet->text(), QStringLiteral("&Kaydet"));
-    ASSERT_TRUE(kaydet->isEnabled());
-    kaydet->click();
     EXPECT_TRUE(m_dialogs.messages().isEmpty());
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SABIT_BILGILER")).toInt(), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT SB_Okul_Kodu FROM SABIT_BILGILER")).toInt(), 1);
@@ -199,9 +208,51 @@ TEST_F(SabitBilgilerTesti, NewSchoolTicksTheDeductionsAndTheFirstSaveCreatesTheR
                                    "SB_Karantina_Dusumu FROM SABIT_BILGILER"))
                   .toInt(),
               4);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM BaslikOnay")).toInt(), 0);
+    EXPECT_EQ(ucretler(), onceUcretler) << "no wage reload at opening";
+    const KurumAyarlari& k = kurumAyarlari();
+    EXPECT_TRUE(NullToFalse(k.gRaporDusumu) && NullToFalse(k.gIzinDusumu) && NullToFalse(k.gSevkDusumu) &&
+                NullToFalse(k.gKarantinaDusumu));
+
+    auto* kaydet = bul<QPushButton>(pencere, "Command2_3");
+    EXPECT_EQ(kaydet->text(), QStringLiteral("&Kaydet"));
+    ASSERT_TRUE(kaydet->isEnabled());
+    kaydet->click();
+    EXPECT_TRUE(m_dialogs.messages().isEmpty());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SABIT_BILGILER")).toInt(), 1);
     // The headings row and the fourteen months are stored with it.
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM BaslikOnay")).toInt(), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM AsgariUcret")).toInt(), 14);
+    pencere.hide();
+}
+
+// Opening never rewrites a stored row (the deductions the school chose stay as they are), and
+// without the write right it writes nothing and says nothing.
+TEST_F(SabitBilgilerTesti, OpeningLeavesAStoredRowAndWithoutTheWriteRightWritesNothing)
+{
+    {
+        oturum().gYazmaHakki = false;
+        sabit_bilgiler pencere;
+        pencere.show();
+        EXPECT_TRUE(bul<QCheckBox>(pencere, "CHK_RAPOR_DUSULSUN")->isChecked());
+        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SABIT_BILGILER")).toInt(), 0);
+        EXPECT_TRUE(m_dialogs.messages().isEmpty());
+        pencere.hide();
+    }
+    oturum().gYazmaHakki = true;
+    ogrenciDb().execute(QStringLiteral("INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_Mudur_Adi, SB_Rapor_Dusumu, "
+                                       "SB_Izin_Dusumu) VALUES (7, 'Başka Okul', 0, 1)"));
+    const QVariant once = deger(QStringLiteral("SELECT SB_Okul_Kodu || '|' || SB_Mudur_Adi || '|' || SB_Rapor_Dusumu "
+                                               "|| '|' || SB_Izin_Dusumu || '|' || coalesce(SB_Sevk_Dusumu, '-') "
+                                               "FROM SABIT_BILGILER"));
+    sabit_bilgiler pencere;
+    pencere.show();
+    EXPECT_FALSE(bul<QCheckBox>(pencere, "CHK_RAPOR_DUSULSUN")->isChecked());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM SABIT_BILGILER")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT SB_Okul_Kodu || '|' || SB_Mudur_Adi || '|' || SB_Rapor_Dusumu || '|' || "
+                                   "SB_Izin_Dusumu || '|' || coalesce(SB_Sevk_Dusumu, '-') FROM SABIT_BILGILER")),
+              once);
+    EXPECT_TRUE(m_dialogs.messages().isEmpty());
     pencere.hide();
 }
 

@@ -53,6 +53,14 @@ protected:
                             {kEski});
     }
 
+    // The tracked forms' name column as an older file held it, 50 characters, before its upgrade.
+    void evrakAdiSutunuDar()
+    {
+        db::FieldDef f = *ogrenciDb().field(QStringLiteral("EvrakTakibi"), QStringLiteral("Isletme_Adi"));
+        f.size = 50;
+        ogrenciDb().alterField(QStringLiteral("EvrakTakibi"), QStringLiteral("Isletme_Adi"), f);
+    }
+
     void hataEnjekteEt(const char* olay)
     {
         ogrenciDb().execute(QStringLiteral("CREATE TRIGGER hata_enjekte BEFORE ") + QString::fromLatin1(olay) +
@@ -127,6 +135,7 @@ TEST_F(IsletmeKaskadTesti, BosYeniAdReddedilir)
 
 TEST_F(IsletmeKaskadTesti, BaskaIsletmeninAdinaVeSigmayanAdaDegisiklikSorulmadanReddedilir)
 {
+    evrakAdiSutunuDar();
     const QStringList once = dokum();
     struct Durum {
         QString yeniAd;
@@ -136,7 +145,7 @@ TEST_F(IsletmeKaskadTesti, BaskaIsletmeninAdinaVeSigmayanAdaDegisiklikSorulmadan
     const Durum durumlar[] = {
         {QStringLiteral("başka işletme"), QStringLiteral("Mükerrer Kayıt"), QStringLiteral("başka bir işletme var")},
         {QStringLiteral("BAŞKA  İŞLETME"), QStringLiteral("Mükerrer Kayıt"), QStringLiteral("başka bir işletme var")},
-        // The workplace has a tracked form, whose name column is the narrowest.
+        // The workplace has a tracked form, whose name column is the narrowest in an older file.
         {QString(51, QChar(u'Ö')), QStringLiteral("İşletme Adı Uzun"),
          QStringLiteral("EvrakTakibi tablosunun Isletme_Adi alanı en fazla 50 karakter alır; yeni ad 51 karakter")},
         {QString(151, QChar(u'Ö')), QStringLiteral("İşletme Adı Uzun"), QStringLiteral("en fazla 150 karakter")},
@@ -277,16 +286,23 @@ TEST_F(IsletmeKaskadTesti, UzunAdliIsletmeKaydedilirListelenirDegisirSilinir)
     EXPECT_EQ(IsletmeListesi(QStringLiteral("Ç"), false).front().ad, uzunYeni);
     EXPECT_EQ(sayi(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_calistigi_isyerinin_adi"), uzunYeni), 1);
 
-    // A tracked form of the workplace keeps its name in a 50-character column: a long new name
-    // would have to be cut there, so the rename is refused and nothing changes.
+    // A tracked form of the workplace takes the long name with it.
     ogrenciDb().execute(QStringLiteral("INSERT INTO EvrakTakibi (Barkod_Kodu, Belge_Turu, Belge_Adi, Ogretmen_Adi, "
                                        "Ogretmen_Soyadi, Isletme_Adi) VALUES ('0110000002', '01', 'Form', 'Mehmet', "
                                        "'Yılmaz', ?)"),
-                        {QStringLiteral("Çbbb")});
-    ogrenciDb().execute(QStringLiteral("UPDATE isletme_Bilgisi SET K_Adi = 'Çbbb' WHERE K_Adi = ?"), {uzunYeni});
+                        {uzunYeni});
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    ASSERT_EQ(IsletmeAdiDegistirTamam(uzunYeni, uzun, nullptr), AdDegistirmeSonucu::Degisti);
+    EXPECT_EQ(sayi(QStringLiteral("EvrakTakibi"), QStringLiteral("Isletme_Adi"), uzun), 1);
+
+    // In an older file the tracked forms keep the name in 50 characters: a long new name would
+    // have to be cut there, so the rename is refused and nothing changes.
+    ogrenciDb().execute(QStringLiteral("UPDATE EvrakTakibi SET Isletme_Adi = 'Çbbb'"));
+    evrakAdiSutunuDar();
+    ogrenciDb().execute(QStringLiteral("UPDATE isletme_Bilgisi SET K_Adi = 'Çbbb' WHERE K_Adi = ?"), {uzun});
     ogrenciDb().execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_calistigi_isyerinin_adi = 'Çbbb' "
                                        "WHERE Ogr_calistigi_isyerinin_adi = ?"),
-                        {uzunYeni});
+                        {uzun});
     const QStringList once = dokum();
     m_diyalog.clear();
     EXPECT_EQ(IsletmeAdiDegistirTamam(QStringLiteral("Çbbb"), uzun, nullptr), AdDegistirmeSonucu::Reddedildi);

@@ -33,7 +33,7 @@ TEST(OnayForm8, TheFileIsThirteenTrimmedLinesInWindows1254WithCrLf)
     TempFolder tmp;
     const QString yol = tmp.file(QStringLiteral("ONAY_FORM8.INI"));
     ASSERT_TRUE(OnayBilgileriniYaz(ornek(), yol).yazildi);
-    EXPECT_EQ(oku(yol), oku(sourceDir() + QStringLiteral("/tests/fixtures/grades/ONAY_FORM8.INI")));
+    EXPECT_EQ(oku(yol), oku(sourceDir() + QStringLiteral("/tests/fixtures/grades/onay_form8_cp1254_iki_bos_satir.INI")));
     const std::optional<OnayBilgileri> geri = OnayBilgileriniOku(yol);
     ASSERT_TRUE(geri);
     OnayBilgileri beklenen = ornek();

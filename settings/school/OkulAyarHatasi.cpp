@@ -1,24 +1,9 @@
-#include "settings/school/OkulAyarYetkisi.h"
+#include "settings/school/OkulAyarHatasi.h"
 
-#include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 
 namespace nuvri {
-
-QString OkulAyarYetkiYokMetni()
-{
-    return QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
-}
-
-bool OkulAyarYetkisiVarMi()
-{
-    if (oturum().gYazmaHakki)
-        return true;
-    ui::messageBox(OkulAyarYetkiYokMetni(), ui::Buttons::Ok, ui::Icon::Warning,
-                   QStringLiteral("Uyarı"));
-    return false;
-}
 
 void OkulAyarHatasiGoster(const QString& islem, const std::exception& hata)
 {

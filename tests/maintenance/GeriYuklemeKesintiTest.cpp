@@ -1,0 +1,149 @@
+// The kill test of a restore: a restore of a slot archive killed just before each of its steps,
+// and at moments spread over a slowed run, leaves at the next start either the files as they
+// were or the restored ones, every file whole.
+#include "core/startup/GeriYuklemeGunlugu.h"
+#include "core/startup/OturumBilgisi.h"
+#include "maintenance/YedekArsivi.h"
+#include "platform/db/Database.h"
+#include "tests/maintenance/YedekTestOrtami.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+namespace nuvri::test {
+namespace {
+
+class GeriYuklemeKesintisi : public YedekTesti {
+protected:
+    void SetUp() override
+    {
+        YedekTesti::SetUp();
+        // The archive holds the files as they stand now; then the data moves on: a database
+        // gains a row, a photo changes, one goes, one comes that the archive does not hold.
+        ASSERT_TRUE(YedekAl(kok(), YedekKlasoru(kok()), 3).basarili);
+        m_arsiv = m_tmp.file(QStringLiteral("yedek3.arj"));
+        ASSERT_TRUE(QFile::rename(YedekKlasoru(kok()) + QStringLiteral("/yedek3.arj"), m_arsiv));
+        const QMap<QString, QByteArray> yedekteki = icerik(arjIleAc(m_arsiv));
+        {
+            db::Database vt = db::Database::open(YilVeritabaniYolu());
+            vt.execute(QStringLiteral("INSERT INTO kullanici (kullanici_adi, kullanicisifre) VALUES ('sonradan', 'x')"));
+        }
+        yaz(yol(QStringLiteral("Data/Resim/2/2024/7.jpg")), "degisti");
+        QFile::remove(yol(QStringLiteral("Data/Resim/1/2024/101.jpg")));
+        yaz(yol(QStringLiteral("Data/Resim/1/2024/999.jpg")), "sonradan");
+        m_simdiki = icerik(kok());
+        m_geriYuklenmis = m_simdiki;
+        for (auto it = yedekteki.cbegin(); it != yedekteki.cend(); ++it)
+            m_geriYuklenmis.insert(it.key(), it.value());
+        ASSERT_NE(m_simdiki, m_geriYuklenmis);
+    }
+
+    // A fresh copy of the data as it stands now, for one run.
+    QString kopyala(const QString& ad)
+    {
+        const QString hedef = m_tmp.file(ad);
+        const QDir kaynak(kok());
+        QDirIterator it(kok(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString dosya = it.next();
+            const QString goreli = kaynak.relativeFilePath(dosya);
+            QDir().mkpath(QFileInfo(hedef + u'/' + goreli).absolutePath());
+            EXPECT_TRUE(QFile::copy(dosya, hedef + u'/' + goreli)) << goreli.toStdString();
+        }
+        return hedef;
+    }
+
+    bool baslat(QProcess& cocuk, const QString& veriKoku, const QStringList& kip)
+    {
+        return cocukBaslat(cocuk, QStringLiteral(NUVRI_GERI_YUKLEME_COCUGU), QStringList{veriKoku, m_arsiv} + kip);
+    }
+
+    // The next start, then what the data root holds: the files as they were, or restored.
+    void sonrakiAcilis(const QString& veriKoku, int* eski, int* yeni)
+    {
+        for (const YarimGeriYukleme& y : YarimKalanGeriYuklemeleriBitir(veriKoku))
+            EXPECT_NE(y.sonuc, YarimGeriYukleme::Sonuc::Basarisiz) << y.mesaj.toStdString();
+        const QMap<QString, QByteArray> simdi = icerik(veriKoku);
+        if (simdi == m_simdiki)
+            ++*eski;
+        else if (simdi == m_geriYuklenmis)
+            ++*yeni;
+        else
+            ADD_FAILURE() << "half restored: " << QStringList(simdi.keys()).join(u' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(veriKoku + QStringLiteral("/Yedek/GeriYukleme")));
+        // The databases open as the program opens them.
+        for (const QString& ad : simdi.keys()) {
+            if (!ad.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
+                continue;
+            db::Database vt = db::Database::open(veriKoku + u'/' + ad);
+            EXPECT_EQ(vt.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        }
+    }
+
+    QString m_arsiv;
+    QMap<QString, QByteArray> m_simdiki;
+    QMap<QString, QByteArray> m_geriYuklenmis;
+};
+
+TEST_F(GeriYuklemeKesintisi, ARestoreKilledAtAnyStepOrMomentLeavesTheOldFilesOrTheRestoredOnes)
+{
+    // How many steps a whole restore takes, and how long it takes with each step slowed.
+    int adimSayisi = 0;
+    {
+        QProcess cocuk;
+        ASSERT_TRUE(baslat(cocuk, kopyala(QStringLiteral("sayim")), {QStringLiteral("say")}));
+        ASSERT_TRUE(cocuk.waitForFinished(60000));
+        ASSERT_EQ(cocuk.exitCode(), 0);
+        adimSayisi = cocuk.readLine().trimmed().toInt();
+        ASSERT_GT(adimSayisi, 10);
+    }
+    qint64 sure = 0;
+    {
+        QProcess cocuk;
+        const QString veriKoku = kopyala(QStringLiteral("olcum"));
+        ASSERT_TRUE(baslat(cocuk, veriKoku, {QStringLiteral("yavas"), QStringLiteral("15")}));
+        QElapsedTimer saat;
+        saat.start();
+        ASSERT_TRUE(cocuk.waitForFinished(60000));
+        sure = saat.elapsed();
+        ASSERT_EQ(cocuk.exitCode(), 0);
+        EXPECT_EQ(icerik(veriKoku), m_geriYuklenmis);
+    }
+
+    int eski = 0;
+    int yeni = 0;
+    // Just before every step: each rename, the journal's writing and its removal.
+    for (int adim = 0; adim < adimSayisi; ++adim) {
+        SCOPED_TRACE(adim);
+        const QString veriKoku = kopyala(QStringLiteral("adim%1").arg(adim));
+        QProcess cocuk;
+        ASSERT_TRUE(baslat(cocuk, veriKoku, {QStringLiteral("adim"), QString::number(adim)}));
+        ASSERT_TRUE(cocuk.waitForFinished(60000));
+        EXPECT_EQ(cocuk.exitStatus(), QProcess::CrashExit);
+        sonrakiAcilis(veriKoku, &eski, &yeni);
+    }
+    // Both outcomes happen: cut before its first change a restore is undone, after it finished.
+    EXPECT_GT(eski, 0);
+    EXPECT_GT(yeni, 0);
+
+    // At moments spread over a slowed run, the archiver's work included.
+    constexpr int kAnSayisi = 16;
+    for (int i = 0; i < kAnSayisi; ++i) {
+        SCOPED_TRACE(i);
+        const QString veriKoku = kopyala(QStringLiteral("an%1").arg(i));
+        QProcess cocuk;
+        ASSERT_TRUE(baslat(cocuk, veriKoku, {QStringLiteral("yavas"), QStringLiteral("15")}));
+        QThread::msleep(static_cast<unsigned long>(sure * i / kAnSayisi));
+        cocuk.kill();
+        ASSERT_TRUE(cocuk.waitForFinished(20000));
+        sonrakiAcilis(veriKoku, &eski, &yeni);
+    }
+}
+
+}  // namespace
+}  // namespace nuvri::test
