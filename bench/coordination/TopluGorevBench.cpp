@@ -1,13 +1,24 @@
-// The bulk duty-forms run in list mode for 30 teachers, all seven forms ticked, A4, barcodes on,
-// in March 2024 under the weekly duty model: each teacher has two workplaces (three students at
-// each, on a Monday-to-Friday work-day pattern), visits the first on Mondays and Wednesdays and
-// the second on Tuesdays; the weekly form covers the first week of March. The run gathers every
-// page into one collector (the preview's pages); it is set per page against the report
-// benchmark's plain PDF loop in the same run ("ratio", target 2x); "ratio_per_item" sets the same
-// times against the items a page draws. The barcodes are allocated before the measure.
+// The bulk duty-forms run in list mode, all seven forms ticked, A4, barcodes on, in March 2024
+// under the weekly duty model, at two sizes: 30 teachers (1x) and 150 (5x). Each teacher has two
+// workplaces (three students at each, on a Monday-to-Friday work-day pattern), visits the first
+// on Mondays and Wednesdays and the second on Tuesdays; the weekly form covers the first week of
+// March. The subject is what a clerk waits for: the run gathering every page into one collector
+// and the collector written as one PDF by the program's writer, its text caches empty as at the
+// first print of a session. The barcodes are allocated by a first run before the measure, as
+// they are after the first print of a month.
+//
+// - BM_TopluGorevListesi/1 and /5: the subject against its floor, the same pages drawn the
+//   plainest way onto Qt's PDF writer ("ratio").
+// - BM_TopluGorevBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x time
+//   pair by pair (5x the teachers, students and pages), "floor_growth" the floor's.
+// - BM_TopluGorevBellegi/1 and /5: the program's own peak memory for one run with its PDF, the
+//   maximum resident size of a process that builds the school and runs the forms once less that
+//   of a process that only builds the school (the bench keeps no document of its own), and its
+//   growth from 1x.
+#include "bench/support/Bellek.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/OkulSatirlari.h"
 #include "bench/support/PairedRatio.h"
 #include "coordination/dutyforms/TopluGorevFormlari.h"
@@ -18,23 +29,29 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
+#include "platform/report/PagePainter.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+#include <map>
+#include <memory>
+
 using namespace nuvri;
 
 namespace {
 
-constexpr int kOgretmen = 30;
+constexpr int kOgretmen = 30; // at 1x
 constexpr int kIsletme = 2;  // per teacher
 constexpr int kOgrenci = 3;  // per workplace
 
 class Okul {
 public:
-    Okul() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("toplugorev")))
+    explicit Okul(int boyut) : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("toplugorev")))
     {
         bench::BenchOkuluAc(m_klasor.path());
         db::Database& db = ogrenciDb();
@@ -46,7 +63,7 @@ public:
             const QString sabah = QStringLiteral("111100000000000");
             const QString bos = QString(15, u'0');
             int no = 1000;
-            for (int t = 0; t < kOgretmen; ++t) {
+            for (int t = 0; t < kOgretmen * boyut; ++t) {
                 const auto [ad, soyad] = bench::KoordinatorOgretmeniYaz(db, t);
                 for (int i = 0; i < kIsletme; ++i) {
                     const QString isletme = bench::OgretmenIsletmesi(t, i);
@@ -78,10 +95,14 @@ public:
         }
         SabitBilgileriYukle();
         TakvimKaydet(TakvimOlustur(donemAyTablosu(), false));
-        kurumAyarlari().gIsletmeGunleriTarihBazinda = false;
-        oturum().gIslemAySirasi = 7;
-        oturum().gIslemYili = 2024;
-        oturum().gIslemAyi = 3;
+        calismaAyi();
+    }
+
+    // Makes this school the working one again.
+    void etkinlestir() const
+    {
+        bench::BenchOkulunaGec(m_klasor.path());
+        calismaAyi();
     }
 
     TopluGorevListesi liste() const
@@ -98,42 +119,110 @@ public:
     }
 
 private:
+    static void calismaAyi()
+    {
+        kurumAyarlari().gIsletmeGunleriTarihBazinda = false;
+        oturum().gIslemAySirasi = 7;
+        oturum().gIslemYili = 2024;
+        oturum().gIslemAyi = 3;
+    }
+
     QTemporaryDir m_klasor;
 };
 
-Okul& okul()
+const Okul& okul(int boyut)
 {
-    static Okul o;
-    return o;
+    return bench::BoyuttakiOkul<Okul>(boyut);
+}
+
+// The run as the clerk starts it: the pages and their PDF.
+report::Document calistir(TopluGorevListesi& liste, const QString& pdf)
+{
+    report::Document belge = liste.ListeAl();
+    if (!report::writePdf(belge, pdf))
+        belge.clear();
+    return belge;
+}
+
+// The pages of the first run at each size, which every later run must give again.
+std::map<int, int> sayfalar;
+
+// One timed run at the size with its floor; the barcodes are allocated by a first run.
+bench::IkiSure olc(int boyut, bool& farkli)
+{
+    const Okul& o = okul(boyut);
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    TopluGorevListesi liste = o.liste();
+    QTemporaryDir klasor(bench::BellekKlasoruSablonu(QStringLiteral("toplugorevpdf")));
+    const QString pdf = klasor.filePath(QStringLiteral("program.pdf"));
+    if (!sayfalar.count(boyut))
+        sayfalar[boyut] = calistir(liste, pdf).pageCount();
+    report::Document belge;
+    bench::IkiSure s;
+    report::clearTextCaches(); // as the month's first print meets them
+    s.konu = bench::secondsOf([&] { belge = calistir(liste, pdf); });
+    farkli = farkli || belge.pageCount() != sayfalar[boyut] || belge.isEmpty();
+    s.taban = bench::DuzSayfalariYaz(belge, klasor.filePath(QStringLiteral("duz.pdf")));
+    return s;
 }
 
 void BM_TopluGorevListesi(benchmark::State& state)
 {
+    const int boyut = static_cast<int>(state.range(0));
+    bool farkli = false;
+    bench::tabanaKarsi(state, [&] { return olc(boyut, farkli); });
+    if (farkli)
+        state.SkipWithError("the runs gave different pages");
+    state.counters["pages"] = sayfalar[boyut];
+    state.counters["size"] = boyut;
+}
+
+void BM_TopluGorevBuyumesi(benchmark::State& state)
+{
+    bool farkli = false;
+    bench::buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
+    if (farkli)
+        state.SkipWithError("the runs gave different pages");
+}
+
+void BM_TopluGorevBellegi(benchmark::State& state)
+{
+    bench::BellekOlc(state, "toplu_gorev", QStringLiteral("calisma"),
+                     static_cast<int>(state.range(0)));
+}
+
+// The two works of the measuring children: the school and the window's lists alone, and the
+// same with one run and its PDF.
+void kurulum(int boyut)
+{
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
-    TopluGorevListesi liste = okul().liste();
-    const report::Document ilk = liste.ListeAl();  // the barcodes are allocated once
-    const int sayfa = ilk.pageCount();
-    std::size_t oge = 0;
-    for (const report::Page& p : ilk.pages())
-        oge += p.items.size();
-    QTemporaryDir duz(bench::BellekKlasoruSablonu(QStringLiteral("duz")));
-    bool eksik = false;
-    bench::pairedRatio(
-        state,
-        [&] {
-            const double s = bench::secondsOf([&] { eksik = eksik || liste.ListeAl().pageCount() != sayfa; });
-            return s / sayfa;
-        },
-        [&] { return bench::DuzPdfDongusu(duz.filePath(QStringLiteral("duz.pdf")), sayfa) / sayfa; });
-    if (eksik || sayfa == 0)
-        state.SkipWithError("the runs gave different pages");
-    bench::SayfaOgeSayaclari(state, sayfa, oge);
+    TopluGorevListesi liste = okul(boyut).liste();
+    benchmark::DoNotOptimize(liste.gorev.ogretmenler.size());
+}
+
+void birCalisma(int boyut)
+{
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    TopluGorevListesi liste = okul(boyut).liste();
+    QTemporaryDir klasor(bench::BellekKlasoruSablonu(QStringLiteral("toplugorevpdf")));
+    const report::Document belge = calistir(liste, klasor.filePath(QStringLiteral("program.pdf")));
+    if (belge.isEmpty())
+        std::exit(3);
 }
 
 }  // namespace
 
-BENCHMARK(BM_TopluGorevListesi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_TopluGorevListesi)
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+BENCHMARK(BM_TopluGorevBuyumesi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_TopluGorevBellegi)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
@@ -141,5 +230,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    if (const auto cocuk = bench::BellekCocuguysaCalistir(
+            argc, argv, {{"kurulum", kurulum}, {"calisma", birCalisma}})) {
+        TumVeritabanlariniKapat();
+        return *cocuk;
+    }
     return bench::benchmarklariCalistir(argc, argv);
 }

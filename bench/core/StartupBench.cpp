@@ -1,9 +1,9 @@
 // Start-up on an existing school of 2,000 students with a year of attendance: from the start of
 // the process to the main window, ready, after the school selection and the login with a
-// password, against a process that only shows a minimal Qt window. Both are this program in
-// another mode, started the same way and in turn; each writes "hazir" on its standard output
-// once its window is shown and the event loop waits, and the time runs from the start of the
-// process to that line.
+// password, against a separate minimal Qt Widgets program that shows a window (nuvri_bos_pencere,
+// built beside this one). Both are started the same way and in turn; each writes "hazir" on its
+// standard output once its window is shown and its event loop runs, and the time runs from the
+// start of the process to that line.
 #include "bench/support/BenchMain.h"
 #include "bench/support/OrnekOkul.h"
 #include "bench/support/PairedRatio.h"
@@ -28,7 +28,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -141,25 +140,12 @@ int anaFormCalistir(int argc, char** argv, const QString& kok)
     return bekci.hazir() ? 0 : 3;
 }
 
-int bosPencereCalistir(int argc, char** argv)
-{
-    QApplication uygulama(argc, argv);
-    QMainWindow pencere;
-    pencere.setObjectName(QStringLiteral("BosPencere"));
-    pencere.setCentralWidget(new QLabel(QStringLiteral("Nuvri"), &pencere));
-    pencere.resize(800, 600);
-    pencere.show();
-    HazirBekcisi bekci(pencere.objectName(), [](QWidget*) { return true; });
-    QApplication::exec();
-    return bekci.hazir() ? 0 : 3;
-}
-
 // Seconds from the start of the process to its "hazir"; the run fails the benchmark when the
 // process does not get there.
-double baslat(const QStringList& argumanlar, bool& tamam)
+double baslat(const QString& program, const QStringList& argumanlar, bool& tamam)
 {
     QProcess p;
-    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setProgram(program);
     p.setArguments(argumanlar);
     QElapsedTimer sure;
     sure.start();
@@ -206,13 +192,15 @@ private:
 void BM_AnaPencereyeKadar(benchmark::State& state)
 {
     static OrnekKok kok;
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString bosPencere = QCoreApplication::applicationDirPath() + QStringLiteral("/nuvri_bos_pencere");
     const QStringList anaForm{QStringLiteral("--ana-form"), kok.yol()};
-    const QStringList bosPencere{QStringLiteral("--bos-pencere")};
     bool tamam = true;
-    baslat(anaForm, tamam); // the first start: the first user, the upgrade's first full check
-    baslat(anaForm, tamam);
+    baslat(program, anaForm, tamam); // the first start: the first user, the upgrade's first full check
+    baslat(program, anaForm, tamam);
+    baslat(bosPencere, {}, tamam);
     bench::pairedRatio(
-        state, [&] { return baslat(anaForm, tamam); }, [&] { return baslat(bosPencere, tamam); });
+        state, [&] { return baslat(program, anaForm, tamam); }, [&] { return baslat(bosPencere, {}, tamam); });
     if (!tamam)
         state.SkipWithError("a start did not reach its window");
 }
@@ -225,8 +213,6 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && qstrcmp(argv[1], "--ana-form") == 0)
         return anaFormCalistir(argc, argv, QString::fromLocal8Bit(argv[2]));
-    if (argc >= 2 && qstrcmp(argv[1], "--bos-pencere") == 0)
-        return bosPencereCalistir(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     return bench::benchmarklariCalistir(argc, argv);

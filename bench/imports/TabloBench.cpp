@@ -1,7 +1,8 @@
 // Reading and saving 2,000 students × 36 columns from an .xlsx file: the sheet reader, the scan
 // with its splits and the one-transaction save, against the bare work under it in the same run —
-// libzip opening the package and one QXmlStreamReader pass over its members, and raw prepared
-// inserts of the rows on the engine. Each iteration starts from a copy of an empty year; the
+// libzip opening the package, one QXmlStreamReader pass over its shared texts and one over the
+// sheet's cells (each put in its row and column by its reference), and raw prepared inserts of
+// 23 of each row's cells on the engine. Each iteration starts from a copy of an empty year; the
 // save must stay within two times the reference, else it reports an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
@@ -23,21 +24,25 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <map>
+#include <memory>
+
 using namespace nuvri;
 
 namespace {
 
-constexpr int kOgrenci = 2000;
+constexpr int kOgrenci = 2000; // at 1x
 constexpr int kSutun = 36;
 
 struct Ortam {
+    int ogrenci;
     QTemporaryDir klasor;
     QString kitap;
     QString bosYil;
     QString yil;
     std::vector<int> kolonlar;
 
-    Ortam()
+    explicit Ortam(int boyut) : ogrenci(kOgrenci * boyut)
     {
         CalismaBaglamiKur(klasor.path());
         bosYil = klasor.filePath(QStringLiteral("bos.MDB"));
@@ -49,7 +54,7 @@ struct Ortam {
         lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
         for (int c = 0; c < kSutun; ++c)
             worksheet_write_string(ws, 0, lxw_col_t(c), "Başlık", nullptr);
-        for (int r = 1; r <= kOgrenci; ++r) {
+        for (int r = 1; r <= ogrenci; ++r) {
             worksheet_write_number(ws, lxw_row_t(r), 0, r, nullptr);
             worksheet_write_string(ws, lxw_row_t(r), 1, QByteArray::number(1000 + r).constData(), nullptr);
             worksheet_write_string(ws, lxw_row_t(r), 2,
@@ -78,15 +83,18 @@ struct Ortam {
     }
 };
 
-Ortam& ortam()
+Ortam& ortam(int boyut)
 {
-    static Ortam o;
-    return o;
+    static std::map<int, std::unique_ptr<Ortam>> ortamlar;
+    std::unique_ptr<Ortam>& o = ortamlar[boyut];
+    if (!o)
+        o = std::make_unique<Ortam>(boyut);
+    return *o;
 }
 
-double ice()
+double ice(int boyut)
 {
-    Ortam& o = ortam();
+    Ortam& o = ortam(boyut);
     o.bosKopya();
     db::Database db = db::Database::open(o.yil);
     return bench::secondsOf([&] {
@@ -95,38 +103,68 @@ double ice()
         for (QStringList& satir : t.satirlar)
             tablo::OgrenciSatiriniBol(satir, o.kolonlar);
         const tablo::OgrenciKayitSonucu k = tablo::OgrencileriKaydet(db, o.kolonlar, t.satirlar, 0);
-        if (k.kaydedilen != kOgrenci || !k.hata.isEmpty())
+        if (k.kaydedilen != o.ogrenci || !k.hata.isEmpty())
             std::abort();
     });
 }
 
-double cipla()
+double cipla(int boyut)
 {
-    Ortam& o = ortam();
+    Ortam& o = ortam(boyut);
     o.bosKopya();
     const QByteArray yol = QFile::encodeName(o.yil);
     const QByteArray kitap = QFile::encodeName(o.kitap);
     return bench::secondsOf([&] {
-        // The package: every member read and parsed once.
+        // The package: the shared texts, then the sheet's cells, each row's cells put in their
+        // columns by their references, a text cell's value taken from the shared texts.
         int hata = 0;
         zip_t* z = zip_open(kitap.constData(), ZIP_RDONLY, &hata);
-        std::vector<QStringList> satirlar;
-        QStringList paylasilan;
-        for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        const auto oku = [z](const char* ad) {
             zip_stat_t st;
-            zip_stat_index(z, zip_uint64_t(i), 0, &st);
+            zip_stat(z, ad, 0, &st);
             QByteArray b(qsizetype(st.size), Qt::Uninitialized);
-            zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
+            zip_file_t* f = zip_fopen(z, ad, 0);
             zip_fread(f, b.data(), st.size);
             zip_fclose(f);
-            QXmlStreamReader x(b);
+            return b;
+        };
+        std::vector<QString> paylasilan;
+        {
+            QXmlStreamReader x(oku("xl/sharedStrings.xml"));
             while (!x.atEnd())
                 if (x.readNext() == QXmlStreamReader::StartElement && x.name() == u"t")
-                    paylasilan << x.readElementText();
+                    paylasilan.push_back(x.readElementText());
+        }
+        std::vector<QStringList> satirlar;
+        {
+            QXmlStreamReader x(oku("xl/worksheets/sheet1.xml"));
+            QStringList* satir = nullptr;
+            int sutun = 0;
+            bool metin = false;
+            while (!x.atEnd()) {
+                const QXmlStreamReader::TokenType t = x.readNext();
+                if (t != QXmlStreamReader::StartElement)
+                    continue;
+                if (x.name() == u"row") {
+                    satir = &satirlar.emplace_back(kSutun, QString());
+                } else if (x.name() == u"c") {
+                    const QStringView r = x.attributes().value(QLatin1String("r"));
+                    sutun = 0;
+                    for (QChar h : r) {
+                        if (!h.isUpper())
+                            break;
+                        sutun = sutun * 26 + (h.unicode() - u'A' + 1);
+                    }
+                    metin = x.attributes().value(QLatin1String("t")) == u"s";
+                } else if (x.name() == u"v" && satir && sutun >= 1 && sutun <= kSutun) {
+                    const QString v = x.readElementText();
+                    (*satir)[sutun - 1] = metin ? paylasilan.at(std::size_t(v.toInt())) : v;
+                }
+            }
         }
         zip_close(z);
-        for (int r = 0; r < kOgrenci; ++r)
-            satirlar.push_back(paylasilan.mid(r % 100, kSutun));
+        if (satirlar.size() != std::size_t(o.ogrenci) + 1)
+            std::abort();
         // Raw prepared inserts of the same number of texts.
         sqlite3* db = nullptr;
         sqlite3_open(yol.constData(), &db);
@@ -145,11 +183,14 @@ double cipla()
                QStringLiteral(")");
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
-        for (int r = 0; r < kOgrenci; ++r) {
-            const QByteArray no = QByteArray::number(1000 + r).rightJustified(10, ' ');
+        // Row 1 holds the headings; the number is the second column, the other fields the
+        // columns after it in turn, each cell's whole text.
+        for (std::size_t r = 1; r < satirlar.size(); ++r) {
+            const QStringList& satir = satirlar[r];
+            const QByteArray no = satir[1].toUtf8().rightJustified(10, ' ');
             sqlite3_bind_text(st, 1, no.constData(), int(no.size()), SQLITE_TRANSIENT);
             for (int c = 0; c < int(std::size(alanlar)); ++c) {
-                const QByteArray v = satirlar[size_t(r)].value(c).left(8).toUtf8();
+                const QByteArray v = satir[c == 0 ? 0 : c + 1].toUtf8();
                 sqlite3_bind_text(st, c + 2, v.constData(), int(v.size()), SQLITE_TRANSIENT);
             }
             sqlite3_step(st);
@@ -163,14 +204,24 @@ double cipla()
 
 void BM_OgrenciTablosuAktarimi(benchmark::State& state)
 {
-    bench::pairedRatio(state, ice, cipla);
+    const int boyut = static_cast<int>(state.range(0));
+    bench::pairedRatio(state, [boyut] { return ice(boyut); }, [boyut] { return cipla(boyut); });
+    state.counters["students"] = ortam(boyut).ogrenci;
     if (state.counters["ratio"] > 2.0)
         state.SkipWithError("the import takes more than two times the bare read and inserts");
 }
 
+// The 1x and the 5x import in turn: "growth" the 5x time over the 1x pair by pair,
+// "floor_growth" the bare work's.
+void BM_OgrenciTablosuBuyumesi(benchmark::State& state)
+{
+    bench::buyumeOlc(state, 5, [](int boyut) { return bench::IkiSure{ice(boyut), cipla(boyut)}; });
+}
+
 } // namespace
 
-BENCHMARK(BM_OgrenciTablosuAktarimi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OgrenciTablosuAktarimi)->Arg(1)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OgrenciTablosuBuyumesi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {

@@ -1,13 +1,19 @@
 // Backing up and restoring a data root of two schools of 2,000 students each and 500 photos,
-// against the archiver alone on the same files (arj a with the same list; arj x into a fresh
-// folder). The "ratio" counter is the figure to watch: within 1.5 each.
+// against the archiver on the same files. The backup's floor is arj a with the same list. The
+// restore's floor is what a durable restore by hand needs: arj x into a fresh folder in the data
+// root, every file it wrote forced to the disk, then every current file moved aside and every
+// extracted one into its place, each changed folder forced to the disk once per pass. The
+// "ratio" counter is the figure to watch: within 1.5 each.
 #include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/lib/FileHelpers.h"
 #include "maintenance/YedekArsivi.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QSet>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -91,6 +97,50 @@ double arj(const QStringList& argumanlar, const QString& klasor)
     });
 }
 
+// The restore's floor: `arsiv` extracted durably and put in place in `kok`, the current files
+// moved into `kenar`. Seconds.
+double elleGeriYukle(const QString& arsiv, const QString& kok, const QString& kenar)
+{
+    QTemporaryDir acilan(kok + QStringLiteral("/.elle-XXXXXX"));
+    const double cikar = arj({QStringLiteral("x"), QStringLiteral("-y"), arsiv}, acilan.path());
+    return cikar + bench::secondsOf([&] {
+        QStringList dosyalar;
+        QSet<QString> klasorler;
+        QDirIterator it(acilan.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString yol = it.next();
+            DiskeYaz(yol);
+            dosyalar << QDir(acilan.path()).relativeFilePath(yol);
+            klasorler.insert(QFileInfo(yol).absolutePath());
+        }
+        const auto klasorleriYaz = [&] {
+            for (const QString& k : std::as_const(klasorler))
+                DiskeYaz(k);
+            klasorler.clear();
+        };
+        klasorleriYaz();
+        for (const QString& d : std::as_const(dosyalar)) {
+            const QString yer = kok + u'/' + d;
+            if (!QFileInfo::exists(yer))
+                continue;
+            const QString yana = kenar + u'/' + d;
+            QDir().mkpath(QFileInfo(yana).absolutePath());
+            QFile::rename(yer, yana);
+            klasorler.insert(QFileInfo(yer).absolutePath());
+            klasorler.insert(QFileInfo(yana).absolutePath());
+        }
+        klasorleriYaz();
+        for (const QString& d : std::as_const(dosyalar)) {
+            const QString yer = kok + u'/' + d;
+            QDir().mkpath(QFileInfo(yer).absolutePath());
+            QFile::rename(acilan.path() + u'/' + d, yer);
+            klasorler.insert(QFileInfo(yer).absolutePath());
+            klasorler.insert(QFileInfo(acilan.path() + u'/' + d).absolutePath());
+        }
+        klasorleriYaz();
+    });
+}
+
 void BM_YedekAl(benchmark::State& state)
 {
     Ortam& o = ortam();
@@ -133,8 +183,10 @@ void BM_GeriYukle(benchmark::State& state)
             return s;
         },
         [&] {
-            QTemporaryDir acilan;
-            return arj({QStringLiteral("x"), QStringLiteral("-y"), arsiv}, acilan.path());
+            const QString kenar = o.tmp.path() + QStringLiteral("/kenar");
+            const double s = elleGeriYukle(arsiv, o.kok, kenar);
+            QDir(kenar).removeRecursively();
+            return s;
         });
 }
 BENCHMARK(BM_GeriYukle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

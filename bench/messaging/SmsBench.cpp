@@ -1,7 +1,9 @@
 // A thousand messages through the send run to a local stand-in of the SMS gateway, in batches of
-// one hundred, each accepted batch logged into SMS.MDB in its own transaction; against posting
-// the same ten envelopes with bare libcurl in the same run. Prints the ratios; the send run
-// should stay within 1.5 times bare libcurl.
+// one hundred, each accepted batch logged into SMS.MDB in its own transaction; against the same
+// work done bare, in turn with it in the same run: the same ten envelopes posted by bare libcurl,
+// each accepted batch's log row and its hundred message rows written by the bare engine, with
+// one prepared statement each, in one transaction, into a copy of the same SMS.MDB beside it.
+// The "ratio" counter (send run / bare) should stay within 1.5.
 //
 // The run is measured twice: with the data root in memory (/dev/shm, when the machine has it),
 // which is the program's own work, and on the disk of the temporary folder, which adds what
@@ -14,13 +16,18 @@
 #include "messaging/sms/SmsGecidi.h"
 #include "messaging/sms/SmsGonderimi.h"
 #include "messaging/sms/SmsVeritabani.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/servers/LocalServers.h"
+#include "bench/support/PairedRatio.h"
 
 #include <curl/curl.h>
+#include <sqlite3.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -112,6 +119,95 @@ Kurulum& kurulum()
     return k;
 }
 
+size_t yut(char*, size_t boy, size_t adet, void*)
+{
+    return boy * adet;
+}
+
+// Posts one envelope with bare libcurl; false when the request fails.
+bool yalinGonder(const QByteArray& url, const QByteArray& zarf)
+{
+    CURL* c = curl_easy_init();
+    curl_slist* basliklar = curl_slist_append(nullptr, "Content-Type: text/xml; charset=utf-8");
+    basliklar = curl_slist_append(basliklar, "SOAPAction: http://sms.example/ReceiveSMS");
+    basliklar = curl_slist_append(basliklar, "POST: /// HTTP/1.1");
+    basliklar = curl_slist_append(basliklar, "Accept: text/html");
+    basliklar = curl_slist_append(basliklar, "Expect:");
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, basliklar);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, zarf.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(zarf.size()));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &yut);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    const CURLcode kod = curl_easy_perform(c);
+    curl_slist_free_all(basliklar);
+    curl_easy_cleanup(c);
+    return kod == CURLE_OK;
+}
+
+void metinBagla(sqlite3_stmt* st, int i, const QString& metin)
+{
+    const QByteArray b = metin.toUtf8();
+    sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+// The bare work of one send: each envelope posted, each batch logged into `vt` as the run logs it.
+// Seconds; negative when a request or a statement fails.
+double yalinCalistir(Kurulum& k, const QString& vt)
+{
+    const QByteArray url = k.adres().toUtf8();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(vt).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    nuvri::db::registerTurkishFunctions(db);
+    const nuvri::SmsAyarlari& ayarlar = nuvri::smsAyarlari();
+    bool tamam = true;
+    const double saniye = nuvri::bench::secondsOf([&] {
+        sqlite3_stmt* log = nullptr;
+        sqlite3_stmt* detay = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO SMSLog (KayitID, SessionID, MesajTuru, MesajMethod, Tarih, MesajSayisi, "
+                           "ProgramKodu, AktifKurum, AktifDonem, Sonuc, Prg_Turu) "
+                           "VALUES ('BENCH', ?, 'O', 3, ?, ?, ?, '12', '2024-2025', '0', ?)",
+                           -1, &log, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO SMSDetay (SessionID, OgrNo, MebsisNo, Ad, Soyad, Sinif, VeliStatu, "
+                           "Telefon, Mesaj, Sonuc, Prg_Turu) VALUES (?, ?, ' ', ?, ?, ?, ?, ?, ?, '0', ?)",
+                           -1, &detay, nullptr);
+        for (qsizetype b = 0; b < k.zarflar.size() && tamam; ++b) {
+            tamam = yalinGonder(url, k.zarflar[b]);
+            // A session number the log has not had (the gateway gives each batch its own).
+            static int oturumSayaci = 0;
+            const QString oturumNo = QStringLiteral("T%1").arg(++oturumSayaci);
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            metinBagla(log, 1, oturumNo);
+            metinBagla(log, 2, QDateTime::currentDateTime().toString(Qt::ISODate));
+            sqlite3_bind_int(log, 3, kPaket);
+            sqlite3_bind_int(log, 4, ayarlar.gProgramKodu);
+            sqlite3_bind_int(log, 5, ayarlar.gPrgTuru);
+            tamam = tamam && sqlite3_step(log) == SQLITE_DONE;
+            sqlite3_reset(log);
+            for (qsizetype i = b * kPaket; i < (b + 1) * kPaket; ++i) {
+                const nuvri::SmsSatiri& r = k.satirlar[i];
+                metinBagla(detay, 1, oturumNo);
+                sqlite3_bind_int64(detay, 2, r[1].toLongLong());
+                for (int c = 2; c <= 7; ++c)
+                    metinBagla(detay, c + 1, c == 5 ? r[c].left(1) : r[c]);
+                sqlite3_bind_int(detay, 9, ayarlar.gPrgTuru);
+                tamam = tamam && sqlite3_step(detay) == SQLITE_DONE;
+                sqlite3_reset(detay);
+            }
+            tamam = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && tamam;
+        }
+        sqlite3_finalize(log);
+        sqlite3_finalize(detay);
+    });
+    sqlite3_close(db);
+    return tamam ? saniye : -1;
+}
+
 void gonderimOlc(benchmark::State& state, const QString& kok)
 {
     Kurulum& k = kurulum();
@@ -119,87 +215,51 @@ void gonderimOlc(benchmark::State& state, const QString& kok)
         state.SkipWithError("local gateway or SMS.MDB not ready");
         return;
     }
-    nuvri::SmsGonderimGozlemcisi gozlemci;
-    for (auto _ : state) {
-        QList<nuvri::SmsSatiri> liste = k.satirlar;
-        nuvri::SmsGonderimi run(liste, gozlemci);
-        run.Method = 3;
-        run.MesajTuru = QStringLiteral("O");
-        run.SMSKayitID = QStringLiteral("BENCH");
-        run.gonder();
-        if (run.gonderilen() != kMesajlar || !k.dialogs.messages().isEmpty()) {
-            state.SkipWithError("send run failed");
-            return;
-        }
+    // The floor's own copy of the log file, as the run found it.
+    const QString taban = kok + QStringLiteral("/taban.MDB");
+    QFile::remove(taban);
+    if (!QFile::copy(nuvri::SMSVeritabaniYolu(), taban)) {
+        state.SkipWithError("could not copy SMS.MDB for the floor");
+        return;
     }
+    nuvri::SmsGonderimGozlemcisi gozlemci;
+    bool tamam = true;
+    nuvri::bench::pairedRatio(
+        state,
+        [&] {
+            QList<nuvri::SmsSatiri> liste = k.satirlar;
+            nuvri::SmsGonderimi run(liste, gozlemci);
+            run.Method = 3;
+            run.MesajTuru = QStringLiteral("O");
+            run.SMSKayitID = QStringLiteral("BENCH");
+            const double s = nuvri::bench::secondsOf([&] { run.gonder(); });
+            tamam = tamam && run.gonderilen() == kMesajlar && k.dialogs.messages().isEmpty();
+            return s;
+        },
+        [&] {
+            const double s = yalinCalistir(k, taban);
+            tamam = tamam && s >= 0;
+            return s;
+        });
+    if (!tamam)
+        state.SkipWithError("send run failed");
     state.SetItemsProcessed(state.iterations() * kMesajlar);
 }
 
+// With the data root in memory: the program's own work.
 void BM_SmsGonderimiBellek(benchmark::State& state)
 {
     gonderimOlc(state, kurulum().bellekKoku.path());
 }
 
+// On the temporary folder's disk: with what making ten logs durable costs there.
 void BM_SmsGonderimiDisk(benchmark::State& state)
 {
     gonderimOlc(state, kurulum().diskKoku.path());
 }
 
-size_t yut(char*, size_t boy, size_t adet, void*)
-{
-    return boy * adet;
-}
-
-void BM_BareCurl(benchmark::State& state)
-{
-    Kurulum& k = kurulum();
-    if (!k.sunucu->ok()) {
-        state.SkipWithError("local gateway not ready");
-        return;
-    }
-    const QByteArray url = k.adres().toUtf8();
-    for (auto _ : state) {
-        for (const QByteArray& zarf : std::as_const(k.zarflar)) {
-            CURL* c = curl_easy_init();
-            curl_slist* basliklar = curl_slist_append(nullptr, "Content-Type: text/xml; charset=utf-8");
-            basliklar = curl_slist_append(basliklar, "SOAPAction: http://sms.example/ReceiveSMS");
-            basliklar = curl_slist_append(basliklar, "POST: /// HTTP/1.1");
-            basliklar = curl_slist_append(basliklar, "Accept: text/html");
-            basliklar = curl_slist_append(basliklar, "Expect:");
-            curl_easy_setopt(c, CURLOPT_URL, url.constData());
-            curl_easy_setopt(c, CURLOPT_HTTPHEADER, basliklar);
-            curl_easy_setopt(c, CURLOPT_POSTFIELDS, zarf.constData());
-            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(zarf.size()));
-            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &yut);
-            curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-            const CURLcode kod = curl_easy_perform(c);
-            curl_slist_free_all(basliklar);
-            curl_easy_cleanup(c);
-            if (kod != CURLE_OK) {
-                state.SkipWithError(curl_easy_strerror(kod));
-                return;
-            }
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kMesajlar);
-}
-
-BENCHMARK(BM_BareCurl)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-BENCHMARK(BM_SmsGonderimiBellek)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-BENCHMARK(BM_SmsGonderimiDisk)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-
-// Keeps the real time per iteration of each benchmark, to print the ratios at the end.
-class OranRaporu : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            m_sureler[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double sure(const char* ad) { return m_sureler[std::string(ad) + "/iterations:10/real_time"]; }
-    std::map<std::string, double> m_sureler;
-};
+BENCHMARK(BM_SmsGonderimiBellek)->Unit(benchmark::kMillisecond)->Iterations(15)->UseManualTime();
+BENCHMARK(BM_SmsGonderimiDisk)->Unit(benchmark::kMillisecond)->Iterations(15)->UseManualTime();
 
 }  // namespace
 
@@ -209,15 +269,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     curl_global_init(CURL_GLOBAL_DEFAULT);
     benchmark::Initialize(&argc, argv);
-    OranRaporu rapor;
-    benchmark::RunSpecifiedBenchmarks(&rapor);
-    const double yalin = rapor.sure("BM_BareCurl");
-    if (yalin > 0) {
-        if (const double bellek = rapor.sure("BM_SmsGonderimiBellek"); bellek > 0)
-            std::printf("SMS send run / bare libcurl, data root in memory: %.2f (limit 1.50)\n", bellek / yalin);
-        if (const double disk = rapor.sure("BM_SmsGonderimiDisk"); disk > 0)
-            std::printf("SMS send run / bare libcurl, data root on disk:   %.2f (ten durable commits)\n", disk / yalin);
-    }
+    benchmark::RunSpecifiedBenchmarks();
     nuvri::SMSVeritabaniKapat(1);
     benchmark::Shutdown();
     return 0;

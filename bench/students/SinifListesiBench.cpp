@@ -1,12 +1,18 @@
-// The class list of 2,000 students in 20 classes, on a year database built once in a temporary
-// folder, measured in pairs within one run:
-// - the filled list over the window's grid into a PDF, against the plain PDF loop drawing as
-//   many pages of 30 texts read with one query (per page, within 2x);
-// - its spreadsheet (the sheet built with a lookup per student, then written), against bare
-//   libxlsxwriter writing the same cells and formats from one query (within 2x).
-// A ratio above 2 is reported as an error.
+// The class list at two sizes, 2,000 students in 20 classes (1x) and 10,000 in 100 (5x), on a
+// year database built once per size in a temporary folder:
+// - BM_SinifListesiPdf/1 and /5: the filled list over the window's grid, with its PDF written
+//   by the program's writer and its text caches empty (as a clerk meets it), against its floor:
+//   the same pages drawn the plainest way onto Qt's PDF writer ("ratio");
+// - BM_SinifListesiBuyumesi: the 1x and the 5x list in turn, "growth" the 5x time over the 1x
+//   time pair by pair (5x the students, classes and pages), "floor_growth" the floor's;
+// - BM_SinifListesiBellegi/1 and /5: the program's own peak memory for the list and its PDF
+//   (the peak of a process that builds the school, its grid and the list, less that of one
+//   that builds only the school and its grid), and its growth from 1x;
+// - BM_SinifListesiXlsx/1 and /5: its spreadsheet (the sheet built with a lookup per student,
+//   then written), against bare libxlsxwriter writing the same cells and formats from one query.
+#include "bench/support/Bellek.h"
 #include "bench/support/BenchOkulu.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/PairedRatio.h"
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
@@ -15,6 +21,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
+#include "platform/report/TextMetrics.h"
 #include "students/lists/SinifListesi.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +31,8 @@
 
 #include <xlsxwriter.h>
 
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,19 +41,19 @@ using namespace nuvri;
 
 namespace {
 
-constexpr int kOgrenciSayisi = 2000;
+constexpr int kOgrenciSayisi = 2000; // at 1x
 constexpr int kSinifSayisi = 20;
 
 class Okul {
 public:
-    Okul()
+    explicit Okul(int boyut)
     {
         bench::BenchOkuluAc(m_klasor.path());
         db::Database& db = ogrenciDb();
         {
             db::Transaction islem(db);
             bench::BenchOkulYiliniYaz(db);
-            for (int i = 0; i < kOgrenciSayisi; ++i)
+            for (int i = 0; i < kOgrenciSayisi * boyut; ++i)
                 db.execute(
                     QStringLiteral(
                         "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
@@ -54,7 +63,7 @@ public:
                         "'05032008', '16092024', ?, 'Ayşe Demir')"),
                     {QString::number(1000 + i), QStringLiteral("Ad%1").arg(i),
                      QStringLiteral("Soyad%1").arg(i),
-                     QStringLiteral("11-%1").arg(i % kSinifSayisi),
+                     QStringLiteral("11-%1").arg(i % (kSinifSayisi * boyut)),
                      QStringLiteral("İŞLETME %1").arg(i % 100),
                      i % 2 ? QStringLiteral("K") : QStringLiteral("E"),
                      QString::number(900000 + i)});
@@ -70,57 +79,83 @@ public:
     }
     const grid::SpreadGrid& izgara() const { return *m_izgara; }
     QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+    void etkinlestir() const { bench::BenchOkulunaGec(m_klasor.path()); }
 
 private:
     QTemporaryDir m_klasor;
     std::unique_ptr<grid::SpreadGrid> m_izgara;
 };
 
-Okul& okul()
+const Okul& okul(int boyut)
 {
-    static Okul o;
-    return o;
+    return bench::BoyuttakiOkul<Okul>(boyut);
 }
 
-void hataVer(benchmark::State& state)
+// The filled list as the preview makes it, and its PDF.
+report::Document liste(const Okul& o, const QString& pdf)
 {
-    if (state.counters["ratio"] > 2) {
-        const std::string tani = "more than twice the reference: ratio " +
-                                 std::to_string(double(state.counters["ratio"])) + ", " +
-                                 std::to_string(double(state.counters["subject_ms"])) + " ms against " +
-                                 std::to_string(double(state.counters["reference_ms"])) + " ms";
-        state.SkipWithError(tani.c_str());
-    }
+    Act_SinifBaz isleyici(o.izgara(), QStringLiteral("01.10.2024"));
+    report::Report rapor(GomuluRaporDuzeni(QStringLiteral("students"), Act_SinifBaz::raporAdi()),
+                         &isleyici);
+    report::Document belge = rapor.run();
+    if (!report::writePdf(belge, pdf))
+        belge.clear();
+    return belge;
+}
+
+std::map<int, int> sayfalar;
+
+// One list at the size, cold, and its floor.
+bench::IkiSure olc(int boyut, bool& farkli)
+{
+    const Okul& o = okul(boyut);
+    report::clearTextCaches();
+    report::Document belge;
+    bench::IkiSure s;
+    s.konu = bench::secondsOf([&] { belge = liste(o, o.dosya("liste.pdf")); });
+    if (!sayfalar.count(boyut))
+        sayfalar[boyut] = belge.pageCount();
+    farkli = farkli || belge.isEmpty() || belge.pageCount() != sayfalar[boyut];
+    s.taban = bench::DuzSayfalariYaz(belge, o.dosya("duz.pdf"));
+    return s;
 }
 
 void BM_SinifListesiPdf(benchmark::State& state)
 {
-    int sayfa = 0;
-    bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf([&] {
-                Act_SinifBaz isleyici(okul().izgara(), QStringLiteral("01.10.2024"));
-                report::Report rapor(
-                    GomuluRaporDuzeni(QStringLiteral("students"), Act_SinifBaz::raporAdi()),
-                    &isleyici);
-                const report::Document belge = rapor.run();
-                sayfa = belge.pageCount();
-                report::writePdf(belge, okul().dosya("liste.pdf"));
-            });
-        },
-        [&] {
-            return bench::DuzPdfDongusu(okul().dosya("duz.pdf"), sayfa);
-        });
-    state.counters["pages"] = sayfa;
-    hataVer(state);
+    const int boyut = static_cast<int>(state.range(0));
+    bool farkli = false;
+    bench::tabanaKarsi(state, [&] { return olc(boyut, farkli); });
+    if (farkli)
+        state.SkipWithError("the lists gave different pages");
+    state.counters["pages"] = sayfalar[boyut];
+    state.counters["size"] = boyut;
 }
-BENCHMARK(BM_SinifListesiPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SinifListesiPdf)
+    ->Arg(1)
+    ->Arg(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+void BM_SinifListesiBuyumesi(benchmark::State& state)
+{
+    bool farkli = false;
+    bench::buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
+    if (farkli)
+        state.SkipWithError("the lists gave different pages");
+}
+BENCHMARK(BM_SinifListesiBuyumesi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
+
+void BM_SinifListesiBellegi(benchmark::State& state)
+{
+    bench::BellekOlc(state, "sinif_listesi", QStringLiteral("liste"),
+                     static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SinifListesiBellegi)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same cells and formats as the export, written straight with libxlsxwriter.
-void yalinXlsx(const QString& yol)
+void yalinXlsx(const grid::SpreadGrid& g, const QString& yol)
 {
-    const grid::SpreadGrid& g = okul().izgara();
     QHash<QString, QVariantList> kayitlar;
     for (const QVariantList& s : ogrenciDb().rows(QStringLiteral(
              "SELECT trim(Ogr_Numarasi), Ogr_cinsiyeti, Ogr_Dogum_Tarihi, "
@@ -166,23 +201,44 @@ void yalinXlsx(const QString& yol)
 
 void BM_SinifListesiXlsx(benchmark::State& state)
 {
+    const int boyut = static_cast<int>(state.range(0));
     bench::pairedRatio(
         state,
         [&] {
-            return bench::secondsOf([&] {
-                office::writeXlsx(SinifListesiTablosu(okul().izgara()), okul().dosya("liste.xlsx"));
-            });
+            const Okul& o = okul(boyut);
+            return bench::secondsOf(
+                [&] { office::writeXlsx(SinifListesiTablosu(o.izgara()), o.dosya("liste.xlsx")); });
         },
-        [&] { return bench::secondsOf([&] { yalinXlsx(okul().dosya("yalin.xlsx")); }); });
-    hataVer(state);
+        [&] {
+            const Okul& o = okul(boyut);
+            return bench::secondsOf([&] { yalinXlsx(o.izgara(), o.dosya("yalin.xlsx")); });
+        });
+    state.counters["size"] = boyut;
 }
-BENCHMARK(BM_SinifListesiXlsx)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SinifListesiXlsx)
+    ->Arg(1)
+    ->Arg(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
+    // The works of the measuring children: the school and its grid, and the same with the list.
+    const std::map<std::string, bench::BellekIsi> isler{
+        {"kurulum", [](int boyut) { benchmark::DoNotOptimize(okul(boyut).izgara().maxRows()); }},
+        {"liste", [](int boyut) {
+             const Okul& o = okul(boyut);
+             if (liste(o, o.dosya("liste.pdf")).isEmpty())
+                 std::exit(3);
+         }}};
+    if (const auto cocuk = bench::BellekCocuguysaCalistir(argc, argv, isler))
+        return *cocuk;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

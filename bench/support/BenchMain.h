@@ -1,8 +1,12 @@
 // The end of every benchmark program's main(): runs the benchmarks the command line names, then
-// closes every database the program opened. The caller makes its Qt application first.
+// closes every database the program opened. The caller makes its Qt application first, or lets
+// pencereliBenchmarklariCalistir make a Widgets one.
 #pragma once
 
 #include "core/startup/AcikVeritabanlari.h"
+
+#include <QApplication>
+#include <QLocale>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +21,17 @@ inline int benchmarklariCalistir(int argc, char** argv)
     benchmark::Shutdown();
     TumVeritabanlariniKapat();
     return 0;
+}
+
+// The whole main() of a benchmark program with windows: offscreen unless the environment says
+// otherwise, a Qt Widgets application in Turkish, then the benchmarks.
+inline int pencereliBenchmarklariCalistir(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    return benchmarklariCalistir(argc, argv);
 }
 
 } // namespace nuvri::bench

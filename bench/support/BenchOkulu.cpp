@@ -1,6 +1,7 @@
 #include "bench/support/BenchOkulu.h"
 
 #include "core/schema/Templates.h"
+#include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
@@ -54,6 +55,18 @@ void BenchOkuluAc(const QString& klasor)
     schema::YeniYilVeritabani(YilVeritabaniYolu());
     schema::YeniKurumVeritabani(KurumVeritabaniYolu());
     VeritabaniAc();
+}
+
+void BenchOkulunaGec(const QString& klasor)
+{
+    VeritabaniKapat();
+    CalismaBaglamiKur(klasor);
+    OturumBilgisi& o = oturum();
+    o.gOkulNo = QStringLiteral("1");
+    o.gOkulAdi = QStringLiteral("ATATÜRK MTAL");
+    o.gDersYili = QStringLiteral("2023-2024");
+    VeritabaniAc();
+    SabitBilgileriYukle();
 }
 
 void BenchOkulYiliniYaz(db::Database& db, int ilkYil)

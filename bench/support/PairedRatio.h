@@ -2,7 +2,8 @@
 // iteration, so both see the same machine at the same moment. The benchmark's time is the
 // subject's; the counters give the reference's median ("reference_ms"), the subject's median
 // ("subject_ms") and the median of the ratios subject/reference taken pair by pair ("ratio").
-// Register such a benchmark with ->UseManualTime().
+// Register such a benchmark with ->UseManualTime(). Beside it, the same counters for a subject
+// and floor timed by one call, and the growth of a subject between two sizes.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -51,6 +52,62 @@ inline void pairedRatio(benchmark::State& state, const std::function<double()>& 
     state.counters["subject_ms"] = median(subjects) * 1000;
     state.counters["reference_ms"] = median(references) * 1000;
     state.counters["ratio"] = median(ratios);
+}
+
+// The seconds of one run of a subject and of its floor on the same work (the floor often drawing
+// what the subject made, so both come from one call).
+struct IkiSure {
+    double konu = 0;
+    double taban = 0;
+};
+
+// pairedRatio for a subject and floor timed by one call per iteration.
+inline void tabanaKarsi(benchmark::State& state, const std::function<IkiSure()>& olc)
+{
+    std::vector<double> subjects;
+    std::vector<double> references;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const IkiSure s = olc();
+        state.SetIterationTime(s.konu);
+        subjects.push_back(s.konu);
+        references.push_back(s.taban);
+        if (s.taban > 0)
+            ratios.push_back(s.konu / s.taban);
+    }
+    state.counters["subject_ms"] = median(subjects) * 1000;
+    state.counters["reference_ms"] = median(references) * 1000;
+    state.counters["ratio"] = median(ratios);
+}
+
+// The growth of a piece of work from 1x to a larger size, taken pair by pair in one run: each
+// iteration runs `olc(1)` and then `olc(boyut)`, each giving the seconds of the subject and of
+// its floor at that size. "growth" is the median of the subject's ratios larger/1x,
+// "floor_growth" that of the floor's, and "subject_1x_ms" and "subject_ms" the subject's medians.
+// Register it with ->UseManualTime(); the benchmark's time is the larger size's subject.
+inline void buyumeOlc(benchmark::State& state, int boyut,
+                      const std::function<IkiSure(int boyut)>& olc)
+{
+    std::vector<double> buyume;
+    std::vector<double> tabanBuyumesi;
+    std::vector<double> birKat;
+    std::vector<double> buyuk;
+    for (auto _ : state) {
+        const IkiSure bir = olc(1);
+        const IkiSure n = olc(boyut);
+        state.SetIterationTime(n.konu);
+        birKat.push_back(bir.konu);
+        buyuk.push_back(n.konu);
+        if (bir.konu > 0)
+            buyume.push_back(n.konu / bir.konu);
+        if (bir.taban > 0)
+            tabanBuyumesi.push_back(n.taban / bir.taban);
+    }
+    state.counters["size"] = boyut;
+    state.counters["growth"] = median(buyume);
+    state.counters["floor_growth"] = median(tabanBuyumesi);
+    state.counters["subject_1x_ms"] = median(birKat) * 1000;
+    state.counters["subject_ms"] = median(buyuk) * 1000;
 }
 
 } // namespace nuvri::bench

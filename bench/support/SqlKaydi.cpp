@@ -55,12 +55,24 @@ int SqlKaydi::izle(unsigned tur, void* baglam, void* p, void* x)
         return 0; // a trigger's program, part of the statement that fired it
     auto* st = static_cast<sqlite3_stmt*>(p);
     char* acik = sqlite3_expanded_sql(st);
-    Komut komut{b->baglanti, QByteArray(sqlite3_sql(st)), {}};
+    Komut komut{b->baglanti, b->kayit->sqlNumarasi(sqlite3_sql(st)), {}};
     if (!acik || !b->kayit->ayristir(sqlite3_sql(st), acik, komut))
         b->kayit->m_hata = true;
     sqlite3_free(acik);
     b->kayit->m_komutlar.push_back(std::move(komut));
     return 0;
+}
+
+int SqlKaydi::sqlNumarasi(const char* sql)
+{
+    const QByteArray metin = QByteArray::fromRawData(sql, int(std::strlen(sql)));
+    const auto bulunan = m_sqlNumaralari.constFind(metin);
+    if (bulunan != m_sqlNumaralari.cend())
+        return bulunan.value();
+    m_sqller.emplace_back(sql);
+    const int no = int(m_sqller.size()) - 1;
+    m_sqlNumaralari.insert(m_sqller.back(), no);
+    return no;
 }
 
 // Walks the statement and its text with the values put in, side by side: where the statement
@@ -150,12 +162,17 @@ bool SqlKaydi::oynat(const std::map<int, sqlite3*>& baglantilar)
 {
     if (m_hata)
         return false;
-    std::map<std::pair<int, QByteArray>, sqlite3_stmt*> hazir;
+    // Each statement prepared once per connection, found by its SQL's number.
+    std::map<int, std::vector<sqlite3_stmt*>> hazir;
     bool tamam = true;
     for (const Komut& k : m_komutlar) {
         sqlite3* h = baglantilar.at(k.baglanti);
-        sqlite3_stmt*& st = hazir[{k.baglanti, k.sql}];
-        if (!st && sqlite3_prepare_v3(h, k.sql.constData(), int(k.sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
+        std::vector<sqlite3_stmt*>& baglantininki = hazir[k.baglanti];
+        if (baglantininki.size() < m_sqller.size())
+            baglantininki.resize(m_sqller.size(), nullptr);
+        sqlite3_stmt*& st = baglantininki[std::size_t(k.sql)];
+        const QByteArray& sql = m_sqller[std::size_t(k.sql)];
+        if (!st && sqlite3_prepare_v3(h, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
                                       nullptr) != SQLITE_OK) {
             tamam = false;
             break;
@@ -204,8 +221,9 @@ bool SqlKaydi::oynat(const std::map<int, sqlite3*>& baglantilar)
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
     }
-    for (auto& [anahtar, st] : hazir)
-        sqlite3_finalize(st);
+    for (auto& [baglanti, komutlar] : hazir)
+        for (sqlite3_stmt* st : komutlar)
+            sqlite3_finalize(st);
     return tamam;
 }
 

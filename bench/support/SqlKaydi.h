@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QHash>
+
 #include <map>
 #include <vector>
 
@@ -38,14 +40,19 @@ private:
         double ondalik = 0;
         QByteArray metin;
     };
+    // A statement run: its connection, its SQL (by its number in m_sqller, each text kept once
+    // however often it runs) and its values.
     struct Komut {
         int baglanti;
-        QByteArray sql;
+        int sql;
         std::vector<Deger> degerler;
     };
     static int izle(unsigned tur, void* baglam, void* p, void* x);
     bool ayristir(const char* sql, const char* acik, Komut& komut);
+    int sqlNumarasi(const char* sql);
 
+    std::vector<QByteArray> m_sqller;
+    QHash<QByteArray, int> m_sqlNumaralari;
     std::vector<Komut> m_komutlar;
     std::vector<std::pair<sqlite3*, int>> m_izlenen;
     bool m_hata = false;

@@ -7,6 +7,7 @@
 #include "settings/teachers/OgretmenFoto.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <algorithm>
 
@@ -146,20 +147,27 @@ void AylikRehberlikListesi::isletmeyi_yukle()
                                                 "WHERE trim(KG_Adi) = ? AND trim(KG_Soyadi) = ? "
                                                 "ORDER BY KG_Isletme_Adi"),
                                  {m_ad, m_soyad});
-    for (const QVariantList& r : adlar) {
-        const QString isletme = NullTrim(r.at(0));
-        if (isletme.isEmpty())
-            continue;
-        const bool adlarla = sayim == IsletmeSayimi::OgretmenAdlari;
+    const bool adlarla = sayim == IsletmeSayimi::OgretmenAdlari;
+    // The teacher's students per trimmed workplace, counted in one pass.
+    QHash<QString, int> sayilar;
+    if (!adlar.empty()) {
         const QString ogretmen =
             adlarla ? QStringLiteral("trim(coalesce(Ogr_Ogretmen_Adi, '')) || ' ' || "
                                      "trim(coalesce(Ogr_Ogretmen_Soyadi, '')) = ? COLLATE TR")
                     : QStringLiteral("trim(Ogr_Koordinator_Ogretmen) = ?");
-        const auto sayi =
-            m_db.rows(QStringLiteral("SELECT count(*) FROM OgrenciBilgisi WHERE ") + ogretmen +
-                          QStringLiteral(" AND trim(Ogr_calistigi_isyerinin_adi) = ?"),
-                      {Secilen_Ogretmen, isletme});
-        const int n = sayi.empty() ? 0 : sayi.front().at(0).toInt();
+        for (const QVariantList& r :
+             m_db.rows(QStringLiteral("SELECT trim(Ogr_calistigi_isyerinin_adi), count(*) FROM "
+                                      "OgrenciBilgisi WHERE ") +
+                           ogretmen + QStringLiteral(" GROUP BY trim(Ogr_calistigi_isyerinin_adi)"),
+                       {Secilen_Ogretmen}))
+            if (!r.at(0).isNull())
+                sayilar.insert(r.at(0).toString(), r.at(1).toInt());
+    }
+    for (const QVariantList& r : adlar) {
+        const QString isletme = NullTrim(r.at(0));
+        if (isletme.isEmpty())
+            continue;
+        const int n = sayilar.value(isletme);
         const QString ad = adlarla ? TemizleMetin(isletme) : isletme;
         if (n > 0)
             isletmeler.push_back({true, ad, barkod(ad), QString::number(n)});

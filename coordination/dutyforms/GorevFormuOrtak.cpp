@@ -169,7 +169,9 @@ void GunlukEvrakBarkodlari::oku()
 
 QString GunlukEvrakBarkodlari::al(const QString& isletme, const QDate& tarih)
 {
-    if (m_tur.isEmpty() || m_adi.isEmpty() || m_soyadi.isEmpty() || isletme.isEmpty() || !tarih.isValid())
+    // Inside a bulk run the allocator finds every form in the run's own lookup.
+    if (m_tur.isEmpty() || m_adi.isEmpty() || m_soyadi.isEmpty() || isletme.isEmpty() ||
+        !tarih.isValid() || EvrakBarkodCalismasi::etkin())
         return EvrakBarkodAl(m_tur, m_adi, m_soyadi, isletme, tarih);
     if (!m_okundu)
         oku();

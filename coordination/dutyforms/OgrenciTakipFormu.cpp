@@ -157,16 +157,24 @@ void OgrenciTakipListesi::OGRENCI_GOSTER()
     for (const QStringList* l : {&o, &i, &g})
         for (const QString& s : *l)
             p << s;
-    const auto satirlar = m_db.rows(
-        QStringLiteral("SELECT Ogr_Koordinator_Ogretmen, Ogr_calistigi_isyerinin_adi, Ogr_IsletmeGunKodu, Ogr_Bolum_Adi, "
-                       "Ogr_Sinif, Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, ogr_calistigi_ise_giris_tarihi, "
-                       "ogr_calistigi_isden_ayrilis_tarihi, Ogr_Ogretmen_Adi, Ogr_Ogretmen_Soyadi FROM OgrenciBilgisi "
-                       "WHERE trim(Ogr_Koordinator_Ogretmen) IN (%1) AND trim(Ogr_calistigi_isyerinin_adi) IN (%2) "
-                       "AND trim(Ogr_IsletmeGunKodu) IN (%3) ORDER BY Ogr_Koordinator_Ogretmen, "
-                       "Ogr_calistigi_isyerinin_adi, Ogr_IsletmeGunKodu, Ogr_Bolum_Adi, Ogr_Numarasi")
-            .arg(yerTutucular(o.size()), yerTutucular(i.size()), yerTutucular(g.size())),
-        p);
-    for (const QVariantList& r : satirlar) {
+    if (!ayniSecimOkunmusSayilir || p != m_sonSecim || m_sonSecim.isEmpty()) {
+        m_sonSatirlar = m_db.rows(
+            QStringLiteral(
+                "SELECT Ogr_Koordinator_Ogretmen, Ogr_calistigi_isyerinin_adi, Ogr_IsletmeGunKodu, "
+                "Ogr_Bolum_Adi, "
+                "Ogr_Sinif, Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, "
+                "ogr_calistigi_ise_giris_tarihi, "
+                "ogr_calistigi_isden_ayrilis_tarihi, Ogr_Ogretmen_Adi, Ogr_Ogretmen_Soyadi FROM "
+                "OgrenciBilgisi "
+                "WHERE trim(Ogr_Koordinator_Ogretmen) IN (%1) AND "
+                "trim(Ogr_calistigi_isyerinin_adi) IN (%2) "
+                "AND trim(Ogr_IsletmeGunKodu) IN (%3) ORDER BY Ogr_Koordinator_Ogretmen, "
+                "Ogr_calistigi_isyerinin_adi, Ogr_IsletmeGunKodu, Ogr_Bolum_Adi, Ogr_Numarasi")
+                .arg(yerTutucular(o.size()), yerTutucular(i.size()), yerTutucular(g.size())),
+            p);
+        m_sonSecim = p;
+    }
+    for (const QVariantList& r : m_sonSatirlar) {
         const QString giris = sekizli(NullTrim(r.at(9)));
         const QString cikisMetni = NullTrim(r.at(10));
         if (giris.isEmpty() || giris > w)

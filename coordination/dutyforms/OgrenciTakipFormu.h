@@ -74,6 +74,10 @@ public:
     int hafta = -1;                        // the chosen week (0-based), -1 none
     std::vector<TakipOgrencisi> ogrenciler;  // SPR_OGRENCI
     QString LBL_ISLEM_AYI;
+    // Set by a run over the weeks of one teacher, while the students cannot change: a week
+    // that asks for the same teachers, workplaces and patterns as the week before takes the
+    // students read for that week (each week still keeps only those at work at its start).
+    bool ayniSecimOkunmusSayilir = false;
 
     // The three lists, every row ticked, then the weeks of the working month.
     void ListeleriYukle();
@@ -90,6 +94,8 @@ public:
 private:
     void gunleriDoldur();
     db::Database& m_db;
+    QVariantList m_sonSecim;
+    std::vector<QVariantList> m_sonSatirlar;
 };
 
 class OgrenciTakipIsleyici : public report::ReportHandler {

@@ -14,6 +14,7 @@
 #include "core/lib/TextHelpers.h"
 #include "core/report/BosListe.h"
 #include "core/settings/EvrakBarkodu.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
@@ -128,6 +129,20 @@ void TopluGorevListesi::AySec(int konum, const QString& metin)
 template <typename Is>
 auto TopluGorevListesi::ogretmeniKoruyarak(Is is)
 {
+    // Every form of every teacher finds its barcode in one lookup of the tracked forms, and
+    // what they read alike (workplace cards, attendance rows, lists) is read once.
+    EvrakBarkodCalismasi barkodlar;
+    IsletmeKartiCalismasi kartlar;
+    m_bildirimOkumalari = std::make_shared<BildirimOkumalari>();
+    m_takipListeleri.reset();
+    struct Birak {
+        TopluGorevListesi& l;
+        ~Birak()
+        {
+            l.m_bildirimOkumalari.reset();
+            l.m_takipListeleri.reset();
+        }
+    } birak{*this};
     const int eski = gorev.guncelOgretmen;
     const bool birdenFazla = gorev.IsaretliOgretmenSayisi() >= 2;
     struct Geri {
@@ -313,6 +328,7 @@ void TopluGorevListesi::devamsizlikBildirimi(const GorevFormuOgretmeni& o, repor
     girdi.ayMetni = ayMetni;
     girdi.belgeTarihi = QDate::currentDate();
     girdi.barkod = secenekler.barkod;
+    girdi.okumalar = m_bildirimOkumalari;
     // The work-day codes of the listed students, which the monthly layouts shade the days by.
     QSet<QString> numaralar;
     for (const BildirimSatiri& s : liste.satirlar)
@@ -332,9 +348,23 @@ void TopluGorevListesi::devamsizlikBildirimi(const GorevFormuOgretmeni& o, repor
 
 void TopluGorevListesi::ogrenciTakip(const GorevFormuOgretmeni& o, report::Collector& t)
 {
-    OgrenciTakipListesi l(m_db);
-    l.ListeleriYukle();
+    // Within a run the lists are read for its first teacher and kept for the others.
+    if (!m_takipListeleri) {
+        OgrenciTakipListesi yeni(m_db);
+        yeni.ListeleriYukle();
+        if (!m_bildirimOkumalari)
+            return ogrenciTakipSayfalari(yeni, o, t);
+        m_takipListeleri.emplace(std::move(yeni));
+    }
+    OgrenciTakipListesi l = *m_takipListeleri;
+    ogrenciTakipSayfalari(l, o, t);
+}
+
+void TopluGorevListesi::ogrenciTakipSayfalari(OgrenciTakipListesi& l, const GorevFormuOgretmeni& o,
+                                              report::Collector& t)
+{
     l.ogretmenler = {TakipSecimi{true, o.adi.trimmed() + u' ' + o.soyadi.trimmed()}};
+    l.ayniSecimOkunmusSayilir = true;
     for (int h = 0; h < static_cast<int>(l.haftalar.size()); ++h) {
         l.HaftaSec(h);
         // A week without pattern days lists nobody, not the week before's students again.

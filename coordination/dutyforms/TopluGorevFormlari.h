@@ -17,6 +17,7 @@
 
 #include "coordination/dutyforms/AylikRehberlikListesi.h"
 #include "coordination/dutyforms/GorevFormuOrtak.h"
+#include "coordination/dutyforms/OgrenciTakipFormu.h"
 #include "platform/report/Collector.h"
 #include "platform/report/PageModel.h"
 
@@ -25,8 +26,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace nuvri {
+
+struct BildirimOkumalari;
 
 // A row of SPR_FORMLAR; row n is the tracked-form type "0n".
 struct TopluForm {
@@ -100,12 +105,18 @@ private:
     void aylikGorev(const GorevFormuOgretmeni& o, report::Collector& t);
     void devamsizlikBildirimi(const GorevFormuOgretmeni& o, report::Collector& t);
     void ogrenciTakip(const GorevFormuOgretmeni& o, report::Collector& t);
+    void ogrenciTakipSayfalari(OgrenciTakipListesi& l, const GorevFormuOgretmeni& o,
+                               report::Collector& t);
     void haftalikGorev(const GorevFormuOgretmeni& o, report::Collector& t);
     void cirakGorev(const GorevFormuOgretmeni& o, report::Collector& t);
 
     db::Database& m_db;
     QDate m_tarih1;  // the range of the form being produced
     QDate m_tarih2;
+    // What every teacher's forms read alike, read once for the run: the attendance rows and
+    // workplace cards of the notification form, the follow-up form's lists.
+    std::shared_ptr<BildirimOkumalari> m_bildirimOkumalari;
+    std::optional<OgrenciTakipListesi> m_takipListeleri;
 };
 
 }  // namespace nuvri

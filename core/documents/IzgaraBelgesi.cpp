@@ -38,7 +38,10 @@ bool IsaretliSatirOkuyucu::sonraki()
 
 bool IsaretliSatirOkuyucu::satiraGit(int satir)
 {
-    m_kaynak.rewind();
+    // On from where the reader stands when the row lies ahead (the layouts go down the grid
+    // row by row), else from the top.
+    if (m_kaynak.currentRow() + 1 >= satir)
+        m_kaynak.rewind();
     while (m_kaynak.next())
         if (m_kaynak.currentRow() + 1 == satir)
             return true;

@@ -4,7 +4,15 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/ui/Dialogs.h"
+
+#include <QSet>
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 namespace nuvri {
 
@@ -76,7 +84,280 @@ void uyar(const QString& metin)
     ui::messageBox(metin, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
 }
 
+// --- the lookup of a run ----------------------------------------------------------------------
+//
+// It answers what the queries above answer, by the same comparisons: the type, the names and a
+// stored workplace compare as the table's text columns do (Turkish, letter case ignored); a
+// stored Null workplace matches an empty one; the day compares the stored date's first ten
+// characters exactly, the month the stored number; among matching rows the first in table
+// order (rowid) wins; the codes in use compare trimmed and exactly.
+
+struct TurkceKucuk {
+    bool operator()(const QString& a, const QString& b) const
+    {
+        return db::compareTurkish(a, b) < 0;
+    }
+};
+
+// Type, first name, surname, workplace (nothing for a stored Null).
+struct FormAnahtari {
+    QString tur;
+    QString adi;
+    QString soyadi;
+    std::optional<QString> isletme;
+};
+
+struct FormAnahtariKucuk {
+    bool operator()(const FormAnahtari& a, const FormAnahtari& b) const
+    {
+        for (const auto& [x, y] :
+             {std::pair{&a.tur, &b.tur}, {&a.adi, &b.adi}, {&a.soyadi, &b.soyadi}}) {
+            if (const int k = db::compareTurkish(*x, *y))
+                return k < 0;
+        }
+        if (a.isletme.has_value() != b.isletme.has_value())
+            return !a.isletme.has_value();
+        return a.isletme && db::compareTurkish(*a.isletme, *b.isletme) < 0;
+    }
+};
+
+struct FormSatiri {
+    qint64 rowid = 0;
+    QVariant gun; // the first ten characters of Belge_Tarihi
+    QVariant ay;  // Belge_Ayi as stored
+    QString kod;  // Barkod_Kodu, trimmed
+
+    bool eslesir(bool gunluk, const QString& gunMetni, int ayNo) const
+    {
+        if (gunluk)
+            return !gun.isNull() && gun.toString() == gunMetni;
+        // A stored text is never equal to a number.
+        const int tip = ay.typeId();
+        return (tip == QMetaType::LongLong || tip == QMetaType::Int || tip == QMetaType::Double) &&
+               ay.toDouble() == ayNo;
+    }
+};
+
+class BarkodDefteri {
+public:
+    BarkodDefteri(db::Database& db) : m_db(&db), m_yol(db.path())
+    {
+        for (const QVariantList& s : db.rows(QStringLiteral(
+                 "SELECT rowid, Belge_Turu, Ogretmen_Adi, Ogretmen_Soyadi, Isletme_Adi, "
+                 "substr(Belge_Tarihi, 1, 10), Belge_Ayi, Barkod_Kodu, trim(Barkod_Kodu) "
+                 "FROM EvrakTakibi ORDER BY rowid")))
+            ekle(s);
+    }
+
+    bool ayniVeritabani(db::Database& db) const { return m_db == &db && m_yol == db.path(); }
+
+    // The first row of the form, as formSatiri finds it.
+    const FormSatiri* bul(const QString& tur, const QString& adi, const QString& soyadi,
+                          const QString& isletme, const QDate& tarih) const
+    {
+        const bool gunluk = gunlukEslesir(tur);
+        const QString gunMetni = tarih.toString(QStringLiteral("yyyy-MM-dd"));
+        const FormSatiri* ilk = nullptr;
+        const auto ara = [&](const std::optional<QString>& saklanan) {
+            const auto it = m_formlar.find(FormAnahtari{tur, adi, soyadi, saklanan});
+            if (it == m_formlar.end())
+                return;
+            for (const FormSatiri& s : it->second) {
+                if (ilk && ilk->rowid < s.rowid)
+                    break;
+                if (s.eslesir(gunluk, gunMetni, tarih.month())) {
+                    ilk = &s;
+                    break;
+                }
+            }
+        };
+        ara(isletme);
+        if (isletme.isEmpty())
+            ara(std::nullopt);
+        return ilk;
+    }
+
+    // The highest counter of the type's codes of the school, as enBuyukSayac reads it.
+    qint32 enBuyukSayac(const QString& tur, int okulNo) const
+    {
+        const auto it = m_sayaclar.find(tur);
+        if (it == m_sayaclar.end())
+            return 0;
+        const auto s = it->second.find({tur, okulNo});
+        return s == it->second.end() ? 0 : s->second;
+    }
+
+    bool kodKullanimda(const QString& kod) const { return m_kodlar.contains(kod); }
+
+    // The row just written, read back as the table holds it.
+    void satirEkle(db::Database& db, qint64 rowid)
+    {
+        for (const QVariantList& s :
+             db.rows(QStringLiteral(
+                         "SELECT rowid, Belge_Turu, Ogretmen_Adi, Ogretmen_Soyadi, Isletme_Adi, "
+                         "substr(Belge_Tarihi, 1, 10), Belge_Ayi, Barkod_Kodu, trim(Barkod_Kodu) "
+                         "FROM EvrakTakibi WHERE rowid = ?"),
+                     {rowid}))
+            ekle(s);
+    }
+
+private:
+    void ekle(const QVariantList& s)
+    {
+        const QString kod = s.at(8).toString();
+        if (!s.at(8).isNull())
+            m_kodlar.insert(kod);
+        // A Null type or name never equals anything.
+        if (s.at(1).isNull())
+            return;
+        const QString tur = s.at(1).toString();
+        if (const std::optional<EvrakBarkodu> b = EvrakBarkodCoz(NullTrim(s.at(7)))) {
+            qint32& enBuyuk = m_sayaclar[tur][{b->belgeTuru, b->okulNo}];
+            enBuyuk = std::max(enBuyuk, b->sayac);
+        }
+        if (s.at(2).isNull() || s.at(3).isNull())
+            return;
+        FormAnahtari anahtar{tur, s.at(2).toString(), s.at(3).toString(),
+                             s.at(4).isNull() ? std::nullopt
+                                              : std::optional<QString>(s.at(4).toString())};
+        std::vector<FormSatiri>& satirlar = m_formlar[std::move(anahtar)];
+        FormSatiri f{s.at(0).toLongLong(), s.at(5), s.at(6), NullTrim(s.at(7))};
+        const auto yer =
+            std::upper_bound(satirlar.begin(), satirlar.end(), f.rowid,
+                             [](qint64 r, const FormSatiri& x) { return r < x.rowid; });
+        satirlar.insert(yer, std::move(f));
+    }
+
+    db::Database* m_db;
+    QString m_yol;
+    std::map<FormAnahtari, std::vector<FormSatiri>, FormAnahtariKucuk> m_formlar;
+    std::map<QString, std::map<std::pair<QString, int>, qint32>, TurkceKucuk> m_sayaclar;
+    QSet<QString> m_kodlar;
+};
+
+// The run's lookup: set while a run lives, read on its first form.
+struct BarkodCalismasi {
+    int derinlik = 0;
+    std::unique_ptr<BarkodDefteri> defter;
+};
+
+BarkodCalismasi& calisma()
+{
+    static BarkodCalismasi c;
+    return c;
+}
+
+// The lookup of the open year database when a run lives, else null.
+BarkodDefteri* defter(db::Database& db)
+{
+    BarkodCalismasi& c = calisma();
+    if (c.derinlik == 0)
+        return nullptr;
+    if (!c.defter || !c.defter->ayniVeritabani(db))
+        c.defter = std::make_unique<BarkodDefteri>(db);
+    return c.defter.get();
+}
+
+// The school number of the codes; says so and gives nothing when it has no room in a code.
+std::optional<int> barkodOkulNo()
+{
+    bool sayi = false;
+    const int okulNo = oturum().gOkulNo.trimmed().toInt(&sayi);
+    if (!sayi || EvrakBarkodEnBuyukSayac(okulNo) == 0) {
+        uyar(QStringLiteral("Okul numarası (%1) evrak barkoduna sığmıyor (1 ile 99 arasında "
+                            "olmalıdır). Evraka barkod verilemedi.")
+                 .arg(oturum().gOkulNo));
+        return std::nullopt;
+    }
+    return okulNo;
+}
+
+// The next free code of the type after the highest one the school has; says so and gives empty
+// text when the counter has run out.
+template <typename EnBuyuk, typename Kullanimda>
+QString yeniKod(const QString& tur, const QString& belgeAdi, int okulNo, EnBuyuk enBuyuk,
+                Kullanimda kullanimda)
+{
+    qint32 sayac = enBuyuk(tur, okulNo);
+    QString kod;
+    do {
+        kod = EvrakBarkodKodu(tur, okulNo, ++sayac);
+    } while (!kod.isEmpty() && kullanimda(kod));
+    if (kod.isEmpty())
+        uyar(QStringLiteral("\"%1\" türündeki evraklar için verilebilecek barkod numaraları "
+                            "tükendi. Evraka barkod verilemedi.")
+                 .arg(belgeAdi));
+    return kod;
+}
+
+// Writes the form's row on the recordset's new or current record.
+void formuYaz(db::Recordset& rs, const QString& tur, const QString& belgeAdi, const QString& adi,
+              const QString& soyadi, const QString& isletme, const QDate& tarih, const QString& kod)
+{
+    rs.setField(QStringLiteral("Belge_Turu"), tur);
+    rs.setField(QStringLiteral("Ogretmen_Adi"), adi);
+    rs.setField(QStringLiteral("Ogretmen_Soyadi"), soyadi);
+    rs.setField(QStringLiteral("Belge_Tarihi"), tarih);
+    rs.setField(QStringLiteral("Belge_Ayi"), tarih.month());
+    rs.setField(QStringLiteral("Barkod_Kodu"), kod);
+    rs.setField(QStringLiteral("Isletme_Adi"), isletme);
+    rs.setField(QStringLiteral("Belge_Adi"), belgeAdi);
+    rs.update();
+}
+
+// EvrakBarkodAl over the run's lookup.
+QString defterdenAl(db::Database& db, BarkodDefteri& d, const QString& tur, const QString& belgeAdi,
+                    const QString& adi, const QString& soyadi, const QString& isletme,
+                    const QDate& tarih)
+{
+    if (const FormSatiri* s = d.bul(tur, adi, soyadi, isletme, tarih)) {
+        if (tur == QStringLiteral("07"))
+            db.execute(QStringLiteral("UPDATE EvrakTakibi SET Belge_Adi = ? WHERE rowid = ?"),
+                       {belgeAdi, s->rowid});
+        return EvrakBarkodCoz(s->kod) ? s->kod : QString();
+    }
+    const std::optional<int> okulNo = barkodOkulNo();
+    if (!okulNo)
+        return QString();
+    // Inside a write transaction of the caller the row may still be undone: the lookup is
+    // read again at the next form.
+    const bool icIce = db.transactionDepth() > 0;
+    db::Transaction islem(db);
+    const QString kod = yeniKod(
+        tur, belgeAdi, *okulNo, [&](const QString& t, int okul) { return d.enBuyukSayac(t, okul); },
+        [&](const QString& k) { return d.kodKullanimda(k); });
+    if (kod.isEmpty())
+        return QString();
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM EvrakTakibi WHERE 0"));
+    rs.addNew();
+    rs.setField(QStringLiteral("Belge_Durumu"), 0);
+    formuYaz(rs, tur, belgeAdi, adi, soyadi, isletme, tarih, kod);
+    const qint64 rowid = db.lastInsertId();
+    islem.commit();
+    if (icIce)
+        calisma().defter.reset();
+    else
+        d.satirEkle(db, rowid);
+    return kod;
+}
+
 } // namespace
+
+EvrakBarkodCalismasi::EvrakBarkodCalismasi()
+{
+    ++calisma().derinlik;
+}
+
+bool EvrakBarkodCalismasi::etkin()
+{
+    return calisma().derinlik > 0;
+}
+
+EvrakBarkodCalismasi::~EvrakBarkodCalismasi()
+{
+    if (--calisma().derinlik == 0)
+        calisma().defter.reset();
+}
 
 std::optional<EvrakBarkodu> EvrakBarkodCoz(const QString& metin)
 {
@@ -152,6 +433,9 @@ QString EvrakBarkodAl(const QString& belgeTuru, const QString& ogretmenAdi,
     const QString isletme = belgeTuru == QStringLiteral("03") ? QString() : isletmeAdi;
 
     db::Database& db = ogrenciDb();
+    if (BarkodDefteri* d = defter(db))
+        return defterdenAl(db, *d, belgeTuru, belgeAdi, ogretmenAdi, ogretmenSoyadi, isletme,
+                           tarih);
     {
         db::Recordset rs = formSatiri(db, belgeTuru, ogretmenAdi, ogretmenSoyadi, isletme, tarih);
         if (!rs.eof()) {
@@ -166,28 +450,17 @@ QString EvrakBarkodAl(const QString& belgeTuru, const QString& ogretmenAdi,
         }
     }
 
-    bool sayi = false;
-    const int okulNo = oturum().gOkulNo.trimmed().toInt(&sayi);
-    if (!sayi || EvrakBarkodEnBuyukSayac(okulNo) == 0) {
-        uyar(QStringLiteral("Okul numarası (%1) evrak barkoduna sığmıyor (1 ile 99 arasında "
-                            "olmalıdır). Evraka barkod verilemedi.")
-                 .arg(oturum().gOkulNo));
+    const std::optional<int> okulNo = barkodOkulNo();
+    if (!okulNo)
         return QString();
-    }
 
     db::Transaction islem(db);
-    qint32 sayac = enBuyukSayac(db, belgeTuru, okulNo);
-    QString kod;
-    do {
-        kod = EvrakBarkodKodu(belgeTuru, okulNo, ++sayac);
-    } while (!kod.isEmpty() && kodKullanimda(db, kod));
-    if (kod.isEmpty()) {
-        uyar(QStringLiteral("\"%1\" türündeki evraklar için verilebilecek barkod numaraları "
-                            "tükendi. Evraka barkod verilemedi.")
-                 .arg(belgeAdi));
+    const QString kod = yeniKod(
+        belgeTuru, belgeAdi, *okulNo,
+        [&](const QString& tur, int okul) { return enBuyukSayac(db, tur, okul); },
+        [&](const QString& k) { return kodKullanimda(db, k); });
+    if (kod.isEmpty())
         return QString();
-    }
-
     db::Recordset rs = formSatiri(db, belgeTuru, ogretmenAdi, ogretmenSoyadi, isletme, tarih);
     if (!rs.eof()) {
         rs.moveFirst();
@@ -196,15 +469,7 @@ QString EvrakBarkodAl(const QString& belgeTuru, const QString& ogretmenAdi,
         rs.addNew();
         rs.setField(QStringLiteral("Belge_Durumu"), 0);
     }
-    rs.setField(QStringLiteral("Belge_Turu"), belgeTuru);
-    rs.setField(QStringLiteral("Ogretmen_Adi"), ogretmenAdi);
-    rs.setField(QStringLiteral("Ogretmen_Soyadi"), ogretmenSoyadi);
-    rs.setField(QStringLiteral("Belge_Tarihi"), tarih);
-    rs.setField(QStringLiteral("Belge_Ayi"), tarih.month());
-    rs.setField(QStringLiteral("Barkod_Kodu"), kod);
-    rs.setField(QStringLiteral("Isletme_Adi"), isletme);
-    rs.setField(QStringLiteral("Belge_Adi"), belgeAdi);
-    rs.update();
+    formuYaz(rs, belgeTuru, belgeAdi, ogretmenAdi, ogretmenSoyadi, isletme, tarih, kod);
     islem.commit();
     return kod;
 }

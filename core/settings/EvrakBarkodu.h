@@ -50,4 +50,22 @@ QString EvrakBelgeAdi(const QString& belgeTuru);
 QString EvrakBarkodAl(const QString& belgeTuru, const QString& ogretmenAdi,
                       const QString& ogretmenSoyadi, const QString& isletmeAdi, const QDate& tarih);
 
+// While one lives (a run that prints many tracked forms), EvrakBarkodAl finds the forms' rows
+// in a lookup read once from EvrakTakibi, which it keeps up to date with the codes it gives,
+// instead of searching the whole table for every form and again for a new code (the table is
+// indexed by code only). The codes and rows are the same as without it: the run is the only
+// writer of the table while it lasts. A run inside another shares the outer one's lookup; a
+// code given inside an open write transaction drops the lookup (the transaction may still be
+// undone), and it is read again at the next form.
+class EvrakBarkodCalismasi {
+public:
+    EvrakBarkodCalismasi();
+    ~EvrakBarkodCalismasi();
+    EvrakBarkodCalismasi(const EvrakBarkodCalismasi&) = delete;
+    EvrakBarkodCalismasi& operator=(const EvrakBarkodCalismasi&) = delete;
+
+    // True while a run lives.
+    static bool etkin();
+};
+
 } // namespace nuvri

@@ -7,6 +7,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/TurkishCollation.h"
 
+#include <QHash>
+
 namespace nuvri {
 
 namespace {
@@ -98,7 +100,52 @@ void Banka_Bul(qint32 bankaId)
     k.gBankaAdiSubesi = k.gBankaAdi + QStringLiteral(" ") + k.gBankaSubesi;
 }
 
+namespace {
+
+struct KartCalismasi {
+    int derinlik = 0;
+    QHash<QString, IsletmeKarti> kartlar; // by the name as asked for
+};
+
+KartCalismasi& kartCalismasi()
+{
+    static KartCalismasi c;
+    return c;
+}
+
+void isletmeBilgileriniOku(const QString& isletmeAdi);
+
+} // namespace
+
+IsletmeKartiCalismasi::IsletmeKartiCalismasi()
+{
+    ++kartCalismasi().derinlik;
+}
+
+IsletmeKartiCalismasi::~IsletmeKartiCalismasi()
+{
+    if (--kartCalismasi().derinlik == 0)
+        kartCalismasi().kartlar.clear();
+}
+
 void IsletmeBilgileriYukle(const QString& isletmeAdi)
+{
+    KartCalismasi& c = kartCalismasi();
+    if (c.derinlik == 0) {
+        isletmeBilgileriniOku(isletmeAdi);
+        return;
+    }
+    if (const auto k = c.kartlar.constFind(isletmeAdi); k != c.kartlar.cend()) {
+        isletmeKarti() = *k;
+        return;
+    }
+    isletmeBilgileriniOku(isletmeAdi);
+    c.kartlar.insert(isletmeAdi, isletmeKarti());
+}
+
+namespace {
+
+void isletmeBilgileriniOku(const QString& isletmeAdi)
 {
     IsletmeKarti& k = isletmeKarti();
     k = IsletmeKarti{};
@@ -128,6 +175,8 @@ void IsletmeBilgileriYukle(const QString& isletmeAdi)
     k.gIsletmeKizOgrenciSayisi = QString::number(kiz);
     k.gIsletmeErkekOgrenciSayisi = QString::number(toplam - kiz);
 }
+
+} // namespace
 
 bool IsletmeKartlari::TurkceSira::operator()(const QString& a, const QString& b) const
 {

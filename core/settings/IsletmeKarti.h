@@ -58,6 +58,17 @@ void Banka_Bul(qint32 bankaId);
 // members empty but still counts the students that carry it. Database errors reach the caller.
 void IsletmeBilgileriYukle(const QString& isletmeAdi);
 
+// While one lives (a print run that loads the same workplaces for form after form, while no
+// workplace or student changes), IsletmeBilgileriYukle reads each name once and gives the same
+// card from memory after. Runs inside another share the outer one's cards.
+class IsletmeKartiCalismasi {
+public:
+    IsletmeKartiCalismasi();
+    ~IsletmeKartiCalismasi();
+    IsletmeKartiCalismasi(const IsletmeKartiCalismasi&) = delete;
+    IsletmeKartiCalismasi& operator=(const IsletmeKartiCalismasi&) = delete;
+};
+
 // The card of the isletme_Bilgisi row the recordset stands on, from that row alone: the bank
 // and the student counts, which other tables give, stay empty. Lists of many workplaces read
 // their cards so in one pass.

@@ -17,12 +17,14 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSet>
 #include <QSysInfo>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <system_error>
 #include <vector>
 
@@ -42,7 +44,8 @@ std::function<void(int)>& adimKancasi()
     return kanca;
 }
 
-// The steps of one call, counted for the tests' hook.
+// The steps of one call, counted for the tests' hook, and the folders whose entries its renames
+// have changed since they were last forced to the disk.
 class Adimlar {
 public:
     void operator()()
@@ -52,8 +55,28 @@ public:
         ++m_sayi;
     }
 
+    void klasorDegisti(const QString& klasor) { m_klasorler.insert(klasor); }
+
+    // Folders about to be created below their first existing one: the entries of each in the
+    // folder above it.
+    void olusacakKlasorler(const QString& klasor)
+    {
+        for (QString k = klasor; !QFileInfo::exists(k); k = QFileInfo(k).absolutePath())
+            m_klasorler.insert(QFileInfo(k).absolutePath());
+    }
+
+    // Every changed folder's entries to the disk, once each. A folder the file system cannot
+    // sync (some network shares) is not an error: its renames are then as durable as it makes them.
+    void klasorleriDiskeYaz()
+    {
+        for (const QString& k : std::as_const(m_klasorler))
+            DiskeYaz(k);
+        m_klasorler.clear();
+    }
+
 private:
     int m_sayi = 0;
+    QSet<QString> m_klasorler;
 };
 
 QString bilgisayarAdi()
@@ -97,9 +120,11 @@ QString ustKlasor(const QString& yol)
     return QFileInfo(yol).absolutePath();
 }
 
-// Renames (replacing what stands at the target) and forces both folders' entries to the disk.
+// Renames (replacing what stands at the target). Both folders, and any folder created for the
+// target, are noted for the next sync (see klasorleriDiskeYaz's callers).
 bool tasi(const QString& kaynak, const QString& hedef, Adimlar& adim, QString* hata)
 {
+    adim.olusacakKlasorler(ustKlasor(hedef));
     if (!QDir().mkpath(ustKlasor(hedef))) {
         *hata = QStringLiteral("%1 klasörü oluşturulamadı").arg(QDir::toNativeSeparators(ustKlasor(hedef)));
         return false;
@@ -113,9 +138,8 @@ bool tasi(const QString& kaynak, const QString& hedef, Adimlar& adim, QString* h
                          QString::fromLocal8Bit(ec.message().c_str()));
         return false;
     }
-    DiskeYaz(ustKlasor(hedef));
-    if (ustKlasor(hedef) != ustKlasor(kaynak))
-        DiskeYaz(ustKlasor(kaynak));
+    adim.klasorDegisti(ustKlasor(hedef));
+    adim.klasorDegisti(ustKlasor(kaynak));
     return true;
 }
 
@@ -223,8 +247,11 @@ bool birDosyaDegisti(const QString& kok, const Gunluk& g)
     return false;
 }
 
-// Takes every file forward from wherever it stopped: the current file aside, the restored one
-// in. A restored file no longer in the journal's folder is in its place already.
+// Takes every file forward from wherever it stopped, in two passes: every current file aside,
+// then every restored one in. The folders the first pass changed are on the disk before the
+// second begins, so a file is never replaced in its place while its move aside could still be
+// lost; a folder is synced once per pass however many of its files moved. A restored file no
+// longer in the journal's folder is in its place already.
 bool ilerlet(const QString& kok, const Gunluk& g, Adimlar& adim, QString* hata)
 {
     for (const Girdi& d : g.girdiler) {
@@ -234,16 +261,23 @@ bool ilerlet(const QString& kok, const Gunluk& g, Adimlar& adim, QString* hata)
         if (d.eski && (yeni.isEmpty() || yeniBekliyor) && varMi(hedef) && !varMi(eskiYolu(kok, g, d)) &&
             !tasi(hedef, eskiYolu(kok, g, d), adim, hata))
             return false;
-        if (yeniBekliyor && !tasi(yeni, hedef, adim, hata))
+    }
+    adim.klasorleriDiskeYaz();
+    for (const Girdi& d : g.girdiler) {
+        const QString yeni = d.yeni.isEmpty() ? QString() : mutlak(kok, d.yeni);
+        if (!yeni.isEmpty() && varMi(yeni) && !tasi(yeni, mutlak(kok, d.hedef), adim, hata))
             return false;
     }
+    adim.klasorleriDiskeYaz();
     return true;
 }
 
-// Puts every current file back, the restored ones back into the journal's folder.
+// Puts every current file back, the restored ones back into the journal's folder: first every
+// restored file out of its place, then (those folders on the disk) every current one back in.
 bool geriAl(const QString& kok, const Gunluk& g, Adimlar& adim, QString* hata)
 {
     bool tamam = true;
+    QList<const Girdi*> geriKonacaklar;
     for (auto d = g.girdiler.crbegin(); d != g.girdiler.crend(); ++d) {
         const QString hedef = mutlak(kok, d->hedef);
         QString neden;
@@ -253,12 +287,18 @@ bool geriAl(const QString& kok, const Gunluk& g, Adimlar& adim, QString* hata)
             *hata = neden;
             continue;
         }
+        geriKonacaklar << &*d;
+    }
+    adim.klasorleriDiskeYaz();
+    for (const Girdi* d : std::as_const(geriKonacaklar)) {
+        QString neden;
         if (d->eski && varMi(eskiYolu(kok, g, *d)) &&
-            !tasi(eskiYolu(kok, g, *d), hedef, adim, &neden)) {
+            !tasi(eskiYolu(kok, g, *d), mutlak(kok, d->hedef), adim, &neden)) {
             tamam = false;
             *hata = neden;
         }
     }
+    adim.klasorleriDiskeYaz();
     return tamam;
 }
 
@@ -279,6 +319,8 @@ void bosKlasorleriSil(const QString& klasor)
 // folder is only scratch, which anyone may clear once the lock is given up.
 void kapat(const QString& kok, const Gunluk& g, bool geriAlindi, std::unique_ptr<QLockFile>& kilit, Adimlar& adim)
 {
+    // Every move made under the journal is on the disk before the journal goes.
+    adim.klasorleriDiskeYaz();
     adim();
     QFile::remove(g.klasor + u'/' + kGunluk);
     DiskeYaz(g.klasor);
@@ -373,6 +415,8 @@ GunlukluDegisimSonucu GunlukleYerineKoy(const QString& kokYolu, const QString& k
     const QString islem = islemlerKlasoru(kok) + u'/' + simdi.toString(QStringLiteral("yyyyMMdd-hhmmss")) + u'-' +
                           adParcasi(bilgisayarAdi()) + u'-' +
                           QString::number(QRandomGenerator::system()->bounded(0x1000000), 16).rightJustified(6, u'0');
+    // The next start finds the journal only through these folders' entries.
+    adim.olusacakKlasorler(islem + QStringLiteral("/yeni"));
     if (!QDir().mkpath(islem + QStringLiteral("/yeni"))) {
         s.hata = QStringLiteral("%1 klasörü oluşturulamadı").arg(QDir::toNativeSeparators(islem));
         return s;
@@ -439,6 +483,9 @@ GunlukluDegisimSonucu GunlukleYerineKoy(const QString& kokYolu, const QString& k
         }
         alinanlar.append({kaynaklar[i], yeni});
     }
+    // The staged files' names in the journal's folder, and the folder's own, are on the disk
+    // before the journal that says they are there.
+    adim.klasorleriDiskeYaz();
     if (!gunlukYaz(g, adim, &s.hata)) {
         alinanlariGeriVer();
         return s;

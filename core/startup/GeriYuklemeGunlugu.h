@@ -7,8 +7,15 @@
 // (atomically) before the first data file changes. Each current file then moves aside into
 // "Yedek/GeriAlmaOncesi/<yyyyMMddhhmmss>-<computer>", and the restored one into its place; a
 // database's leftover engine journals (-journal, -wal, -shm) go aside with it, so they are
-// never played into the restored file. Every rename is forced to the disk. Which step a file
-// had reached is read from where its two copies stand, so the journal is never rewritten.
+// never played into the restored file. Which step a file had reached is read from where its two
+// copies stand, so the journal is never rewritten.
+//
+// What must be on the disk, and when: the staged files and their names (with the journal's
+// folder) before the journal, the journal before the first data file changes, every current
+// file's move aside before any restored file moves into a place, and every folder the moves
+// changed before the journal is removed. Each of those is one sync of each changed folder, not
+// one per file moved: a power cut leaves each file at one of its steps, as a kill does, and the
+// next start finishes or rolls back from there.
 //
 // At the next start, before anything opens a database, every journal this computer left, and
 // every one another computer left whose lock has gone stale, is finished (or rolled back when

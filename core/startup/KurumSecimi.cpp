@@ -343,6 +343,7 @@ KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const 
     QStringList okullar = okulNolari;
     if (!okullar.contains(o.gOkulNo))
         okullar << o.gOkulNo;
+    // The run ends with the chosen school's databases and tables open (VeritabaniAc).
     schema::YilGuncellemeSonucu guncelleme = schema::TumOkullariGuncelle(okullar);
     if (!guncelleme.tamam()) {
         // The run covers every school of the year; only the chosen school's database has to
@@ -354,9 +355,8 @@ KurumSecimiSonucu KurumSecimiTamamla(const QString& dersYili, int okulNo, const 
                                        "girilemiyor.\n%1")
                             .arg(guncelleme.hatalar.join(QLatin1Char('\n'))));
         }
+        VeritabaniAc();
     }
-
-    VeritabaniAc();
     if (!acikVeritabanlari().gOgrenciDb || !acikVeritabanlari().gKurumDb) {
         VeritabaniKapat();
         return hata(QStringLiteral("Okulun veri tabanı açılamadı: %1").arg(QDir::toNativeSeparators(yol)));

@@ -101,6 +101,13 @@ void SpreadGrid::updateStyle()
         sheet += QStringLiteral(" QTableView {%1 }").arg(selection);
     // Cell notes show as tips, black on light yellow.
     sheet += QStringLiteral(" QToolTip { color: black; background-color: #ffffc0; border: 1px solid black; }");
+    // A grid inside a window takes its sheet when it is first shown: one on a page or panel
+    // that is not on screen costs nothing to style until then.
+    if (parentWidget() && !m_shown) {
+        m_pendingSheet = sheet;
+        return;
+    }
+    m_pendingSheet.clear();
     m_table->setStyleSheet(sheet);
 }
 

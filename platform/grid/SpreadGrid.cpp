@@ -650,6 +650,16 @@ void SpreadGrid::userButton(int row, int col)
         Q_EMIT buttonClicked(row, col);
 }
 
+void SpreadGrid::showEvent(QShowEvent* event)
+{
+    if (!m_shown) {
+        m_shown = true;
+        if (!m_pendingSheet.isEmpty())
+            updateStyle();
+    }
+    QWidget::showEvent(event);
+}
+
 bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_table->horizontalHeader()->viewport()) {

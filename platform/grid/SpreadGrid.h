@@ -259,6 +259,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Pixels the column's own heading needs to show whole; 0 for a default letter heading.
@@ -286,6 +287,8 @@ private:
     bool m_headerClickSorts = false;
     QString m_corner;
     QColor m_shadow, m_selBack, m_selFore;
+    bool m_shown = false;
+    QString m_pendingSheet; // the table's style sheet until the grid is first shown
     QMap<int, CellType> m_colTypes;
     QMap<int, QStringList> m_colItems;
     QMap<int, int> m_colDecimals;

@@ -1,6 +1,8 @@
 // Text measurement for band fitting and shrink-to-fit.
 #include "platform/report/TextMetrics.h"
 
+#include "platform/report/PdfMetin.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QHash>
@@ -110,6 +112,12 @@ MeasureCache& measureCache()
 }
 
 }  // namespace
+
+void clearTextCaches()
+{
+    measureCache() = MeasureCache();
+    pdfTextCache() = PdfTextCache();
+}
 
 double textHeight(const QString& text, const FontSpec& font, double widthTwips, bool wordWrap)
 {

@@ -28,6 +28,10 @@ int textFlags(HAlign h, VAlign v, bool wordWrap);
 // Height in twips that the text takes in a box of the given width.
 double textHeight(const QString& text, const FontSpec& font, double widthTwips, bool wordWrap);
 
+// Empties this thread's caches of measured and laid-out texts, so that the next run measures
+// and lays out every text anew (as a program's first print does).
+void clearTextCaches();
+
 // Rich text (HTML) laid out for a box of the given width, in twips: the document's fonts are
 // resolved at 1440 dots per inch, so that "font-size:7pt" in the HTML and the control's own
 // size both come out exact, and the painter draws it on its twip-scaled page as it is. The

@@ -41,21 +41,16 @@ void basliklariYaz(report::Report& rapor)
     BelgeAlaniYaz(rapor, QStringLiteral("wbaslik4"), baslik[4]);
 }
 
-// The girls and boys of the class, whatever their field or leaving date.
-std::pair<int, int> SinifCinsiyetSayilari(const QString& sinif)
+// The girls and boys of every class, whatever their field or leaving date, counted in one pass:
+// by the trimmed class, a girl's trimmed gender "K", a boy's gender "E" as the column compares.
+QHash<QString, std::pair<int, int>> SinifCinsiyetSayilari()
 {
-    db::Database& db = ogrenciDb();
-    const int kiz =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi WHERE trim(ogr_sinif) = ? "
-                                 "AND trim(ogr_cinsiyeti) = 'K'"),
-                  {sinif.trimmed()})
-            .toInt();
-    const int erkek =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi WHERE trim(ogr_sinif) = ? "
-                                 "AND ogr_cinsiyeti = 'E'"),
-                  {sinif.trimmed()})
-            .toInt();
-    return {kiz, erkek};
+    QHash<QString, std::pair<int, int>> sayilar;
+    for (const QVariantList& s : ogrenciDb().rows(QStringLiteral(
+             "SELECT trim(ogr_sinif), SUM(trim(ogr_cinsiyeti) = 'K'), SUM(ogr_cinsiyeti = 'E') "
+             "FROM OgrenciBilgisi WHERE ogr_sinif IS NOT NULL GROUP BY trim(ogr_sinif)")))
+        sayilar.insert(s.at(0).toString(), {s.at(1).toInt(), s.at(2).toInt()});
+    return sayilar;
 }
 
 // The fields both class lists print from the student records, by trimmed student number (the
@@ -100,7 +95,7 @@ void Act_SinifBaz::reportStart(report::Report& rapor)
     m_sonraki = 1;
     m_sira = 0;
     m_oncekiGrup.clear();
-    m_cinsiyetler.clear();
+    m_cinsiyetler = SinifCinsiyetSayilari();
     m_kayitlar = SinifListesiKayitlari();
 }
 
@@ -144,9 +139,7 @@ void Act_SinifBaz::format(report::Report& rapor, report::Section& bolum)
     // Written as the row is laid out, not when it is read: the record that closes a page is
     // read before that page's footer prints, and the footer must count the page's class.
     BelgeAlaniYaz(rapor, QStringLiteral("txt_sira"), m_sira);
-    if (!m_cinsiyetler.contains(m_sayilacakSinif))
-        m_cinsiyetler.insert(m_sayilacakSinif, SinifCinsiyetSayilari(m_sayilacakSinif));
-    const auto [kiz, erkek] = m_cinsiyetler.value(m_sayilacakSinif);
+    const auto [kiz, erkek] = m_cinsiyetler.value(m_sayilacakSinif, {0, 0});
     BelgeAlaniYaz(rapor, QStringLiteral("txt_kiz"), QStringLiteral("Kız:%1").arg(kiz));
     BelgeAlaniYaz(rapor, QStringLiteral("txt_erkek"), QStringLiteral("Erkek:%1").arg(erkek));
     BelgeAlaniYaz(rapor, QStringLiteral("txt_toplam"), QStringLiteral("Toplam:%1").arg(kiz + erkek));

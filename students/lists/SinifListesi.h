@@ -10,7 +10,6 @@
 #include "students/lists/ListeIzgarasi.h"
 
 #include <QHash>
-#include <QMap>
 
 class QRadioButton;
 
@@ -45,7 +44,7 @@ private:
     int m_sira = 0;
     QString m_oncekiGrup;
     QString m_sayilacakSinif;
-    QMap<QString, std::pair<int, int>> m_cinsiyetler; // class -> girls, boys
+    QHash<QString, std::pair<int, int>> m_cinsiyetler; // trimmed class -> girls, boys
     QHash<QString, QStringList> m_kayitlar;
 };
 

@@ -12,7 +12,9 @@
 #include "students/records/OgrenciAlanlari.h"
 #include "students/records/OgrenciListeleri.h"
 
-#include <QMap>
+#include <QHash>
+
+#include <algorithm>
 
 namespace nuvri {
 
@@ -332,15 +334,35 @@ std::optional<QString> OgrenciGez(OgrenciGezinti yon, const QString& mevcutNumar
     return NullTrim(satirlar.front().value(0));
 }
 
+namespace {
+
+// A number as the check compares it: the characters below 32 dropped, trimmed, in Turkish
+// capitals. A plain number (ASCII without control characters or small letters) is only trimmed.
+QString karsilastirilanNumara(const QString& ham)
+{
+    const bool sade = std::all_of(ham.cbegin(), ham.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 32 && u < 128 && !(u >= u'a' && u <= u'z');
+    });
+    if (sade)
+        return ham.trimmed();
+    QString numara;
+    for (const QChar c : ham)
+        if (c.unicode() >= 32)
+            numara += c;
+    return TurkceBuyukHarf(numara.trimmed());
+}
+
+} // namespace
+
 QList<QPair<QString, int>> CiftNumaralar()
 {
-    QMap<QString, int> sayilar;
-    for (const QVariantList& s : ogrenciDb().rows(QStringLiteral("SELECT Ogr_Numarasi FROM OgrenciBilgisi"))) {
-        QString numara;
-        for (const QChar c : NullTrim(s.value(0), kirpmadan).toString())
-            if (c.unicode() >= 32)
-                numara += c;
-        numara = TurkceBuyukHarf(numara.trimmed());
+    const auto satirlar =
+        ogrenciDb().rows(QStringLiteral("SELECT Ogr_Numarasi FROM OgrenciBilgisi"));
+    QHash<QString, int> sayilar;
+    sayilar.reserve(static_cast<qsizetype>(satirlar.size()));
+    for (const QVariantList& s : satirlar) {
+        const QString numara = karsilastirilanNumara(NullTrim(s.value(0), kirpmadan).toString());
         if (!numara.isEmpty())
             ++sayilar[numara];
     }
@@ -348,6 +370,7 @@ QList<QPair<QString, int>> CiftNumaralar()
     for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it)
         if (it.value() > 1)
             ciftler.append({it.key(), it.value()});
+    std::sort(ciftler.begin(), ciftler.end());
     return ciftler;
 }
 

@@ -28,6 +28,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nuvri {
 
 namespace {
@@ -97,22 +99,57 @@ QLineEdit* ogrenci_bilgi_kayit::metinKutusu(const QString& ad) const
     return findChild<QLineEdit*>(ad);
 }
 
+void ogrenci_bilgi_kayit::bekleyenSekme(QTabWidget* sekmeler, QWidget* sayfa, const QString& baslik)
+{
+    auto* yer = new QWidget;
+    auto* d = new QVBoxLayout(yer);
+    d->setContentsMargins(0, 0, 0, 0);
+    sekmeler->addTab(yer, baslik);
+    sayfa->setParent(m_bekleyenSayfalar);
+    m_bekleyenler.push_back({yer, sayfa});
+}
+
+void ogrenci_bilgi_kayit::sayfayiYerlestir(QWidget* yer)
+{
+    const auto b = std::find_if(m_bekleyenler.begin(), m_bekleyenler.end(),
+                                [yer](const BekleyenSayfa& s) { return s.yer == yer; });
+    if (b == m_bekleyenler.end())
+        return;
+    QWidget* sayfa = b->sayfa;
+    m_bekleyenler.erase(b);
+    yer->layout()->addWidget(sayfa);
+    sayfa->show();
+}
+
+void ogrenci_bilgi_kayit::sayfasiniYerlestir(const QWidget* kontrol)
+{
+    for (const BekleyenSayfa& s : std::vector<BekleyenSayfa>(m_bekleyenler))
+        if (s.sayfa == kontrol || s.sayfa->isAncestorOf(kontrol))
+            sayfayiYerlestir(s.yer);
+}
+
 void ogrenci_bilgi_kayit::arayuzuKur()
 {
+    m_bekleyenSayfalar = new QWidget(this);
+    m_bekleyenSayfalar->setObjectName(QStringLiteral("BekleyenSekmeler"));
+    m_bekleyenSayfalar->hide();
     m_sekmeler = new QTabWidget(this);
     m_sekmeler->setObjectName(QStringLiteral("SSTab1_0"));
     m_sekmeler->addTab(sigortaSekmesi(), QStringLiteral("Sigorta Bilgileri"));
-    m_sekmeler->addTab(primSekmesi(), QStringLiteral("Prim Hesabı"));
-    m_sekmeler->addTab(adresSekmesi(), QStringLiteral("Adres / Detay Bilgileri"));
-    m_sekmeler->addTab(nufusSekmesi(), QStringLiteral("Nüfus Bilgileri"));
-    m_sekmeler->addTab(veliSekmesi(), QStringLiteral("Anne / Baba / Veli  Bilgileri"));
-    auto* dusunce = new QWidget(m_sekmeler);
+    bekleyenSekme(m_sekmeler, primSekmesi(), QStringLiteral("Prim Hesabı"));
+    bekleyenSekme(m_sekmeler, adresSekmesi(), QStringLiteral("Adres / Detay Bilgileri"));
+    bekleyenSekme(m_sekmeler, nufusSekmesi(), QStringLiteral("Nüfus Bilgileri"));
+    bekleyenSekme(m_sekmeler, veliSekmesi(), QStringLiteral("Anne / Baba / Veli  Bilgileri"));
+    auto* dusunce = new QWidget;
     auto* d = new QVBoxLayout(dusunce);
     m_dusunceler = new QPlainTextEdit(dusunce);
     m_dusunceler->setObjectName(QStringLiteral("W_Ogr_Dusunceler"));
     d->addWidget(new QLabel(QStringLiteral("Düşünceler"), dusunce));
     d->addWidget(m_dusunceler);
-    m_sekmeler->addTab(dusunce, QStringLiteral("DÜŞÜNCELER"));
+    bekleyenSekme(m_sekmeler, dusunce, QStringLiteral("DÜŞÜNCELER"));
+    for (QTabWidget* sekmeler : {m_sekmeler, m_icSekmeler})
+        connect(sekmeler, &QTabWidget::currentChanged, this,
+                [this, sekmeler](int i) { sayfayiYerlestir(sekmeler->widget(i)); });
 
     auto* govde = new QHBoxLayout;
     govde->addWidget(m_sekmeler, 1);
@@ -292,7 +329,7 @@ QWidget* ogrenci_bilgi_kayit::sigortaSekmesi()
     m_icSekmeler = new QTabWidget(sekme);
     m_icSekmeler->setObjectName(QStringLiteral("SSTab1_1"));
     m_icSekmeler->addTab(calistigiIsyeriSekmesi(), QStringLiteral("Çalıştığı İşyeri"));
-    m_icSekmeler->addTab(oncekiIsyerleriSekmesi(), QStringLiteral("Önceki İşyerleri"));
+    bekleyenSekme(m_icSekmeler, oncekiIsyerleriSekmesi(), QStringLiteral("Önceki İşyerleri"));
 
     auto* duzen = new QHBoxLayout(sekme);
     duzen->addLayout(sol, 2);

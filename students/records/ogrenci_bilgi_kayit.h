@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -117,7 +119,9 @@ public:
     void AdresGetir();                    // "Adresi, Öğrenci Adresinden Getir"
     void liste_al();                      // "Öğrenci &Listeleri"
     void ViziteKagidiBas();               // the sick-visit frame's "&Devam Et"
-    OgrenciListePaneli* listePaneli() const { return m_listePaneli; }
+    // The list panel, built when it is first asked for (it stays hidden until "Öğrenci
+    // &Listeleri").
+    OgrenciListePaneli* listePaneli();
 
     // Lists.
     void IsletmeleriYukle();
@@ -153,6 +157,13 @@ private:
     QWidget* veliSekmesi();
     QWidget* yanAlaniKur();
     QWidget* komutlariKur();
+    // A tab whose page is built now but put into the tab only when the tab is first shown:
+    // until then it waits in a hidden holder, so that opening the window neither measures
+    // nor lays out what is not on screen.
+    void bekleyenSekme(QTabWidget* sekmeler, QWidget* sayfa, const QString& baslik);
+    void sayfayiYerlestir(QWidget* yer);
+    // Puts the waiting page that holds the control into its tab.
+    void sayfasiniYerlestir(const QWidget* kontrol);
     void panelleriKur();
     void eklerKur();
     QGroupBox* numaraPaneliKur();
@@ -196,6 +207,14 @@ private:
 
     int koordinatorSirasi() const;
     QLineEdit* metinKutusu(const QString& ad) const;
+
+    // the pages of the tabs not shown yet
+    struct BekleyenSayfa {
+        QWidget* yer; // the tab's own page, empty until the page is put in
+        QWidget* sayfa;
+    };
+    QWidget* m_bekleyenSayfalar = nullptr;
+    std::vector<BekleyenSayfa> m_bekleyenler;
 
     // controls
     QLineEdit* m_numara = nullptr;

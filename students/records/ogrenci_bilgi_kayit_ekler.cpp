@@ -47,18 +47,6 @@ const QString kDevamsizlikPenceresi = QStringLiteral("frmOgrenciDevamsizlikIslem
 
 void ogrenci_bilgi_kayit::eklerKur()
 {
-    m_listePaneli = new OgrenciListePaneli(this, [this] {
-        TanitimKartiGirdileri g;
-        g.numara = m_numara->text();
-        g.adi = m_kutular.value(QStringLiteral("wogrenci_adi"))->text();
-        g.soyadi = m_kutular.value(QStringLiteral("wogrenci_soyadi"))->text();
-        g.tc = m_kutular.value(QStringLiteral("wmernis_no"))->text();
-        return g;
-    });
-    connect(m_listePaneli, &OgrenciListePaneli::adresSekmesiIstendi, this, [this] {
-        m_sekmeler->setFocus();
-        m_sekmeler->setCurrentIndex(2);
-    });
     m_yasPaneli = yasPaneliKur();
     m_numaraPaneli = numaraPaneliKur();
 }
@@ -360,10 +348,29 @@ void ogrenci_bilgi_kayit::DevamsizlikBilgileri()
 // --- prints
 // ---------------------------------------------------------------------------------------
 
+OgrenciListePaneli* ogrenci_bilgi_kayit::listePaneli()
+{
+    if (m_listePaneli)
+        return m_listePaneli;
+    m_listePaneli = new OgrenciListePaneli(this, [this] {
+        TanitimKartiGirdileri g;
+        g.numara = m_numara->text();
+        g.adi = m_kutular.value(QStringLiteral("wogrenci_adi"))->text();
+        g.soyadi = m_kutular.value(QStringLiteral("wogrenci_soyadi"))->text();
+        g.tc = m_kutular.value(QStringLiteral("wmernis_no"))->text();
+        return g;
+    });
+    connect(m_listePaneli, &OgrenciListePaneli::adresSekmesiIstendi, this, [this] {
+        m_sekmeler->setFocus();
+        m_sekmeler->setCurrentIndex(2);
+    });
+    return m_listePaneli;
+}
+
 void ogrenci_bilgi_kayit::liste_al()
 {
     VeritabaniAcikTut();
-    m_listePaneli->liste_al();
+    listePaneli()->liste_al();
 }
 
 void ogrenci_bilgi_kayit::ViziteKagidiBas()

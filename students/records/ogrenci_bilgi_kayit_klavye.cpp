@@ -162,6 +162,7 @@ void ogrenci_bilgi_kayit::odakla(const QString& kontrol)
     QWidget* w = findChild<QWidget*>(kontrol);
     if (!w)
         return;
+    sayfasiniYerlestir(w);
     // Bring the tab that holds the control to the front first.
     for (QTabWidget* sekmeler : {m_sekmeler, m_icSekmeler})
         for (int i = 0; i < sekmeler->count(); ++i)

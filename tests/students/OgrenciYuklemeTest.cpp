@@ -7,6 +7,7 @@
 #include "students/records/ogrenci_bilgi_kayit.h"
 #include "tests/students/OgrenciTestDestegi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,57 @@ TEST_F(OgrenciYuklemeTesti, AcilistaCiftNumaralarUyarilirSayiGosterilir)
     // 12 and 0012 are two numbers, not a repeated one.
     EXPECT_EQ(m.text, QStringLiteral("Dikkat: Çift (tekrar eden) Öğrenci numaralarını lütfen düzeltiniz:\n15 · 2 kayıt"));
     EXPECT_EQ(kontrol<QLabel>(w, "LBL_OGRENCI_SAYISI")->text(), QStringLiteral("4"));
+}
+
+// The tabs that are not on screen at opening get their pages when first shown: each page then
+// shows its controls with what was loaded into them, and the window keeps its size.
+TEST_F(OgrenciYuklemeTesti, EkranDisindakiSekmelerIlkGosterildiklerindeYerlesir)
+{
+    QVariantMap m =
+        ogrenci(QStringLiteral("        15"), QStringLiteral("Ali"), QStringLiteral("Veli"), kTc);
+    m.insert(QStringLiteral("Ogr_Cadde"), QStringLiteral("Gazi"));
+    m.insert(QStringLiteral("ogr_nufus_ili"), QStringLiteral("İzmir"));
+    m.insert(QStringLiteral("Ogr_Nufus_Baba_Adi"), QStringLiteral("Hasan"));
+    m.insert(QStringLiteral("ogr_Dusunceler"), QStringLiteral("Not"));
+    ogrenciEkle(m);
+    ogrenci_bilgi_kayit w;
+    w.show();
+    QApplication::processEvents();
+    numarayiYukle(w, QStringLiteral("15"));
+    const QSize boy = w.size();
+    auto* sekmeler = kontrol<QTabWidget>(w, "SSTab1_0");
+    const struct {
+        int sekme;
+        const char* kontrolAdi;
+        const char* metin;
+    } sayfalar[] = {{1, "toplam_prim_gunu", "0,00"},
+                    {2, "txtCadde", "Gazi"},
+                    {3, "wOgrenci_Nufus_ili", "İzmir"},
+                    {4, "wogrenci_nufus_baba_adi", "Hasan"},
+                    {5, "W_Ogr_Dusunceler", nullptr}};
+    for (const auto& s : sayfalar) {
+        SCOPED_TRACE(s.kontrolAdi);
+        auto* k = kontrol<QWidget>(w, s.kontrolAdi);
+        ASSERT_NE(k, nullptr);
+        EXPECT_FALSE(k->isVisible());
+        sekmeler->setCurrentIndex(s.sekme);
+        QApplication::processEvents();
+        EXPECT_TRUE(k->isVisible());
+        EXPECT_TRUE(sekmeler->currentWidget()->isAncestorOf(k));
+        if (s.metin)
+            EXPECT_EQ(metin(w, s.kontrolAdi), QString::fromUtf8(s.metin));
+        EXPECT_EQ(w.size(), boy);
+    }
+    EXPECT_EQ(kontrol<QPlainTextEdit>(w, "W_Ogr_Dusunceler")->toPlainText(), QStringLiteral("Not"));
+    sekmeler->setCurrentIndex(0);
+    auto* icSekmeler = kontrol<QTabWidget>(w, "SSTab1_1");
+    auto* onceki = kontrol<grid::SpreadGrid>(w, "SPR_ONCEKI_ISYERI");
+    EXPECT_FALSE(onceki->isVisible());
+    icSekmeler->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(onceki->isVisible());
+    EXPECT_EQ(w.size(), boy);
+    EXPECT_EQ(mesajlar(), QStringList{});
 }
 
 TEST_F(OgrenciYuklemeTesti, BosTablodaUyariYokGezintiBirSeyYapmaz)

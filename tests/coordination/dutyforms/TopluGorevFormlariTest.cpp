@@ -6,6 +6,7 @@
 #include "coordination/dutyforms/OgrenciTakipFormu.h"
 #include "coordination/dutyforms/TopluGorevFormlari.h"
 
+#include "core/report/BosListe.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/EvrakBarkodu.h"
 #include "core/startup/OturumBilgisi.h"
@@ -137,6 +138,57 @@ TEST_F(TopluGorevTesti, ListRunGoesTeacherByTeacherFormsOneToSeven)
     // The first teacher's row is current again, with its workplaces.
     EXPECT_EQ(l.gorev.guncelOgretmen, 1);
     EXPECT_EQ(l.gorev.Secilen_Ogretmen, QStringLiteral("Ali Kaya"));
+}
+
+// A run reads once what its teachers' forms share (the tracked forms, the workplace cards, the
+// attendance rows, the follow-up lists): its pages and tracked-form rows are those that printing
+// the teachers one by one gives, both when the run gives the codes and when it finds them.
+TEST_F(TopluGorevTesti, RunGivesThePagesAndFormRowsOfTheTeachersPrintedOneByOne)
+{
+    const QStringList adlar{QStringLiteral("Ali"), QStringLiteral("Can"), QStringLiteral("Deniz")};
+    const auto metinler = [](const report::Document& d) {
+        QStringList s;
+        for (const report::Page& p : d.pages()) {
+            s << QStringLiteral("== ") + p.reportName;
+            for (const report::PageItem& o : p.items)
+                if (!o.text.isEmpty())
+                    s << o.controlName + u'=' + o.text;
+        }
+        return s;
+    };
+    const auto birerBirer = [&] {
+        TopluGorevListesi l = calisma(adlar);
+        report::Collector t = AR_BosListe();
+        for (const QString& ad : adlar)
+            l.OgretmeninFormlari(satir(l, ad), true, t, {});
+        return metinler(t.take());
+    };
+    const auto formlar = [] {
+        QStringList s;
+        for (const QVariantList& r :
+             db().rows(QStringLiteral("SELECT rowid, * FROM EvrakTakibi ORDER BY rowid"))) {
+            QStringList alanlar;
+            for (const QVariant& v : r)
+                alanlar << v.toString();
+            s << alanlar.join(u'|');
+        }
+        return s;
+    };
+
+    // The teachers one by one give the codes; the run finds them.
+    const QStringList tekTek = birerBirer();
+    const QStringList tekTekFormlar = formlar();
+    ASSERT_GT(tekTekFormlar.size(), 10);
+    EXPECT_EQ(metinler(calisma(adlar).ListeAl()), tekTek);
+    EXPECT_EQ(formlar(), tekTekFormlar);
+
+    // The run gives them; the teachers one by one find them.
+    db().execute(QStringLiteral("DELETE FROM EvrakTakibi"));
+    EXPECT_EQ(metinler(calisma(adlar).ListeAl()), tekTek);
+    const QStringList calismaFormlari = formlar();
+    EXPECT_EQ(birerBirer(), tekTek);
+    EXPECT_EQ(formlar(), calismaFormlari);
+    EXPECT_EQ(calismaFormlari.size(), tekTekFormlar.size());
 }
 
 TEST_F(TopluGorevTesti, OneTickedTeacherUsesTheWorkplaceTicksOnScreen)

@@ -63,6 +63,32 @@ QStringList isaretler(const grid::SpreadGrid& g)
     return sutun(g, 1);
 }
 
+// The reader goes to any row, ticked or not, forwards as the layouts go and back again; a row
+// past the end leaves it at the end.
+TEST(BelgeCercevesi, OkuyucuIstenenSatiraIleriVeGeriGider)
+{
+    const auto g = ogrenciIzgarasi({{"1", "10"}, {"0", "11"}, {"", "12"}, {"1", "13"}});
+    IsaretliSatirOkuyucu okuyucu(*g);
+    const struct {
+        int satir;
+        bool var;
+        const char* numara;
+    } adimlar[] = {{1, true, "10"}, {2, true, "11"}, {4, true, "13"},
+                   {3, true, "12"}, {3, true, "12"}, {5, false, ""},
+                   {1, true, "10"}, {0, false, ""},  {2, true, "11"}};
+    for (const auto& a : adimlar) {
+        SCOPED_TRACE(a.satir);
+        EXPECT_EQ(okuyucu.satiraGit(a.satir), a.var);
+        EXPECT_EQ(okuyucu.hucre(2), QString::fromLatin1(a.numara));
+        if (a.var)
+            EXPECT_EQ(okuyucu.satir(), a.satir);
+    }
+    // After a row the ticked walk goes on from there.
+    ASSERT_TRUE(okuyucu.satiraGit(2));
+    ASSERT_TRUE(okuyucu.sonraki());
+    EXPECT_EQ(okuyucu.satir(), 4);
+}
+
 TEST(BelgeCercevesi, IsaretDugmesiIsaretlerKaldirirVeBasligiDegistirir)
 {
     for (const char* ilk : {"&Tümü İşaretli", "Tümü İş&aretli"}) {

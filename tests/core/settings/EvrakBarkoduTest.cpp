@@ -1,9 +1,13 @@
 #include "core/settings/EvrakBarkodu.h"
 
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
 #include "tests/core/settings/AyarTestOrtami.h"
 
+#include <QFile>
+
+#include <functional>
 #include <set>
 
 using namespace nuvri;
@@ -190,6 +194,112 @@ TEST_F(EvrakBarkoduTest, SchoolNumberWithoutRoomInTheCodeIsRefusedWithAMessage)
     EXPECT_EQ(satirSayisi(), 0);
     ASSERT_EQ(m_dialoglar.messages().size(), 1);
     EXPECT_TRUE(m_dialoglar.lastMessage().message.text.contains(QStringLiteral("(100)")));
+}
+
+// A bulk run finds its forms in a lookup read once from the table: on a table with rows of
+// every kind (names in other letter cases, Null and empty workplaces, several rows of one
+// form, months stored oddly, codes of other schools, codes in use under another type), the same
+// calls give the same codes and leave the same rows as the queries do, also when a caller's
+// transaction undoes a code the run gave.
+TEST_F(EvrakBarkoduTest, RunLookupGivesTheSameCodesAndRowsAsTheQueries)
+{
+    okulSec(QStringLiteral("3"));
+    yilSql(QStringLiteral(
+        "INSERT INTO EvrakTakibi (Barkod_Kodu, Belge_Turu, Belge_Adi, Ogretmen_Adi, "
+        "Ogretmen_Soyadi, "
+        "Isletme_Adi, Belge_Tarihi, Belge_Ayi, Belge_Durumu) VALUES "
+        "('0230000004', '02', 'x', 'ALİ', 'KAYA', 'DEMİR A.Ş.', '2024-10-03', 10, 1), "
+        "('0230000009', '02', 'x', 'Ali', 'Kaya', 'Demir A.Ş.', '2024-10-04', 10, 0), "
+        "('0230000011', '02', 'x', 'Ali', 'Kaya', 'Çelik', '2024-10-04', 'on', 0), "
+        "('0230000012', '02', 'x', 'Ali', 'Kaya', 'Bakır', '2024-11-04', 11.0, 0), "
+        "('0630000002', '06', 'x', 'Ali', 'Kaya', NULL, '2024-10-07', 10, 0), "
+        "('0630000003', '06', 'x', 'Ali', 'Kaya', '', '2024-10-07', 10, 0), "
+        "('0310000050', '03', 'x', 'Ali', 'Kaya', '', '2024-10-01', 10, 0), "
+        "('0430000020', '04', 'x', 'Veli', 'Kaya', 'Demir A.Ş.', '2024-10-01', 10, 0), "
+        "('0430000022', '09', 'x', 'Veli', 'Kaya', 'Demir A.Ş.', '2024-10-01', 10, 0), "
+        "('0430000021', '04', 'x', NULL, 'Kaya', 'Demir A.Ş.', '2024-10-01', 10, 0), "
+        "('0120000077', '01', 'x', 'Ali', 'Kaya', 'Demir A.Ş.', '2024-10-06', 10, 0), "
+        "('07300001', '07', 'eski', 'Ali', 'Kaya', 'Usta', '2024-10-09', 10, 0), "
+        "('0730000005', '07', 'eski', 'Ali', 'Kaya', 'Usta', '2024-10-10', 10, 0)"));
+    const QDate ekim(2024, 10, 8);
+    struct Cagri {
+        const char* tur;
+        const char* adi;
+        const char* soyadi;
+        const char* isletme;
+        QDate tarih;
+        bool geriAlinir = false; // inside a transaction of the caller that is undone
+    };
+    const Cagri cagrilar[] = {
+        {"02", "ali", "kaya", "demir a.ş.", ekim}, // the first of two rows
+        {"02", "Ali", "Kaya", "Çelik", ekim},      // the month stored as text is no month
+        {"02", "Ali", "Kaya", "Çelik", QDate(2024, 10, 20)},
+        {"02", "Ali", "Kaya", "Bakır", QDate(2024, 11, 1)},
+        {"06", "Ali", "Kaya", "", QDate(2024, 10, 7)}, // the Null workplace comes first
+        {"06", "Ali", "Kaya", "", QDate(2024, 10, 14)},
+        {"03", "ALİ", "KAYA", "Verilse de", QDate(2024, 10, 30)},
+        {"04", "Veli", "Kaya", "Demir A.Ş.", ekim},
+        {"04", "Can", "Kaya", "Demir A.Ş.", ekim}, // the next code is in use under another type
+        {"01", "Ali", "Kaya", "Demir A.Ş.", ekim}, // a code of school 2: school 3 counts anew
+        {"01", "Ali", "Kaya", "Demir A.Ş.", QDate(2024, 10, 9)},
+        {"07", "Ali", "Kaya", "Usta", QDate(2024, 10, 9)}, // a stored code of 8 digits
+        {"07", "Ali", "Kaya", "Usta", QDate(2024, 10, 10)},
+        {"05", "Ali", "Kaya", "Demir A.Ş.", ekim, true},
+        {"05", "Ali", "Kaya", "Demir A.Ş.", ekim},
+        {"05", "Ali", "Kaya", "Demir A.Ş.", QDate(2024, 10, 1)},
+        {"02", "Ali", "Kaya", "Çelik", QDate(2024, 10, 2)},
+    };
+    const auto calistir = [&](bool defterle) {
+        QStringList sonuc;
+        std::optional<EvrakBarkodCalismasi> calisma;
+        if (defterle)
+            calisma.emplace();
+        for (const Cagri& c : cagrilar) {
+            const auto al = [&] {
+                return EvrakBarkodAl(QString::fromLatin1(c.tur), QString::fromUtf8(c.adi),
+                                     QString::fromUtf8(c.soyadi), QString::fromUtf8(c.isletme),
+                                     c.tarih);
+            };
+            if (c.geriAlinir) {
+                db::Transaction islem(yil());
+                sonuc << QStringLiteral("geri_alınan_") + al();
+            } else {
+                sonuc << al();
+            }
+        }
+        for (const QVariantList& s :
+             yil().rows(QStringLiteral("SELECT rowid, * FROM EvrakTakibi ORDER BY rowid"))) {
+            QStringList alanlar;
+            for (const QVariant& v : s)
+                alanlar << (v.isNull() ? QStringLiteral("<Null>") : v.toString());
+            sonuc << alanlar.join(u'|');
+        }
+        return sonuc;
+    };
+
+    const QString yol = YilVeritabaniYolu();
+    VeritabaniKapat();
+    ASSERT_TRUE(QFile::copy(yol, yol + QStringLiteral(".ilk")));
+    VeritabaniAc();
+    const QStringList sorgularla = calistir(false);
+    VeritabaniKapat();
+    ASSERT_TRUE(QFile::remove(yol));
+    ASSERT_TRUE(QFile::rename(yol + QStringLiteral(".ilk"), yol));
+    VeritabaniAc();
+    const QStringList defterle = calistir(true);
+
+    EXPECT_EQ(defterle, sorgularla);
+    // What the queries give, so that a lookup that only agrees with them is no lookup of the
+    // wrong thing.
+    ASSERT_GE(sorgularla.size(), 17);
+    EXPECT_EQ(
+        sorgularla.mid(0, 17),
+        QString::fromUtf8("0230000004 0230000013 0230000013 0230000012 0630000002 0630000004 "
+                          "0310000050 0430000020 0430000023 0130000001 0130000002 - 0730000005 "
+                          "geri_alınan_0530000001 0530000001 0530000001 0230000013")
+            .replace(u'-', QString())
+            .split(u' '));
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
 }
 
 } // namespace

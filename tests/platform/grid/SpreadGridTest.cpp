@@ -234,6 +234,21 @@ TEST(SpreadGrid, ColoursAndPresets)
     EXPECT_EQ(winFromColor(g.selForeColor()), 16777215L);
 }
 
+// A grid inside a window that is not on screen takes its colours when it is first shown, and
+// a later change applies at once.
+TEST(SpreadGrid, ColoursOfAGridInAWindowApplyWhenItIsShown)
+{
+    QWidget pencere;
+    auto* g = new SpreadGrid(&pencere);
+    g->applyLightColours();
+    EXPECT_EQ(g->shadowColor(), QColor(255, 200, 150));
+    pencere.show();
+    EXPECT_TRUE(g->table()->styleSheet().contains(QStringLiteral("#ffc896")));
+    EXPECT_TRUE(g->table()->styleSheet().contains(QStringLiteral("QToolTip")));
+    g->applyDarkColours();
+    EXPECT_TRUE(g->table()->styleSheet().contains(QStringLiteral("#c0c0c0")));
+}
+
 TEST(SpreadGrid, RowsInsertDeleteFindAndFill)
 {
     Filled f(4, 3);

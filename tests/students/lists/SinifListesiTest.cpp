@@ -142,6 +142,55 @@ TEST_F(SinifListesiTesti, DoluListeSinifVeAlanBasinaSayfaVeSinifinTumSayilari)
         EXPECT_TRUE(metin.contains(QString::fromUtf8(beklenen))) << beklenen;
 }
 
+// The footer's counts, taken for all classes in one pass, are those of the class's own two
+// counts: the class trimmed of blanks (not of tabs), a girl's gender trimmed and exactly "K", a
+// boy's gender "E" as the column compares it (letter case aside).
+TEST_F(SinifListesiTesti, DoluListeSayilariSinifinKendiSayimlariyla)
+{
+    const char* ekler[][3] = {{"21", " 11A ", "K"}, {"22", "11A", "k"},     {"23", "11A", "e"},
+                              {"24", "11A", " "},   {"25", "11A", nullptr}, {"26", "11a", "K"},
+                              {"27", nullptr, "K"}, {"28", "12B", "E"},     {"29", "12B\t", "K"}};
+    for (const auto& e : ekler)
+        ogrenciDb().execute(
+            QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
+                           "Ogr_Sinif, Ogr_Cinsiyeti) VALUES (?, 'Ek', 'Kaya', ?, ?)"),
+            {QString::fromLatin1(e[0]), e[1] ? QVariant(QString::fromLatin1(e[1])) : QVariant(),
+             e[2] ? QVariant(QString::fromLatin1(e[2])) : QVariant()});
+    auto g = listeIzgarasi(
+        {{QStringLiteral("0042"), QStringLiteral("Ali"), QStringLiteral(" 11A"),
+          QStringLiteral("Bilişim")},
+         {QStringLiteral("26"), QStringLiteral("Ek"), QStringLiteral("11a"), QString()},
+         {QStringLiteral("5"), QStringLiteral("Fatma"), QStringLiteral("12B"),
+          QStringLiteral("Bilişim")}});
+    Act_SinifBaz isleyici(*g, QStringLiteral("01.10.2024"));
+    const report::Document belge = calistir(Act_SinifBaz::raporAdi(), isleyici);
+    ASSERT_EQ(belge.pageCount(), 3);
+    QStringList kizlar, erkekler;
+    for (const char* sinif : {"11A", "11a", "12B"}) {
+        const QVariantList p{QString::fromLatin1(sinif)};
+        kizlar << QStringLiteral("Kız:%1").arg(
+            ogrenciDb()
+                .scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi WHERE trim(ogr_sinif) = ? "
+                                   "AND trim(ogr_cinsiyeti) = 'K'"),
+                    p)
+                .toInt());
+        erkekler
+            << QStringLiteral("Erkek:%1")
+                   .arg(ogrenciDb()
+                            .scalar(
+                                QStringLiteral(
+                                    "SELECT COUNT(*) FROM OgrenciBilgisi WHERE trim(ogr_sinif) = ? "
+                                    "AND ogr_cinsiyeti = 'E'"),
+                                p)
+                            .toInt());
+    }
+    EXPECT_EQ(kizlar, metinler({"Kız:3", "Kız:1", "Kız:1"}));
+    EXPECT_EQ(erkekler, metinler({"Erkek:3", "Erkek:0", "Erkek:1"}));
+    EXPECT_EQ(alanlar(belge, "txt_kiz"), kizlar);
+    EXPECT_EQ(alanlar(belge, "txt_erkek"), erkekler);
+}
+
 TEST_F(SinifListesiTesti, BosListeYirmiBirSatirlikTekSayfa)
 {
     for (const auto& [kutu, beklenen] :

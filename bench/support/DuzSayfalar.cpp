@@ -1,0 +1,128 @@
+// The plain drawing of a document's pages.
+#include "bench/support/DuzSayfalar.h"
+
+#include "bench/support/PairedRatio.h"
+#include "platform/report/TextMetrics.h"
+#include "platform/report/Units.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include <optional>
+
+namespace nuvri::bench {
+
+namespace {
+
+// The face last set on the painter: set again only when an item wants another.
+struct YaziTipi {
+    std::optional<report::FontSpec> son;
+    void kur(QPainter& p, const report::FontSpec& f)
+    {
+        if (son && *son == f)
+            return;
+        p.setFont(report::toQFont(f));
+        son = f;
+    }
+};
+
+void ogeCiz(QPainter& p, YaziTipi& yazi, const report::PageItem& o)
+{
+    using report::ItemKind;
+    const QRectF r = o.rect;
+    const QPen cizgi(o.border.any() ? o.border.color : o.foreColor, std::max(1, o.lineWidth));
+    switch (o.kind) {
+    case ItemKind::Line:
+        p.setPen(QPen(o.foreColor, std::max(1, o.lineWidth)));
+        p.drawLine(r.topLeft(), r.bottomRight());
+        return;
+    case ItemKind::Box:
+        p.setPen(o.border.any() ? cizgi : QPen(Qt::NoPen));
+        p.setBrush(o.backColor.alpha() ? QBrush(o.backColor) : QBrush(Qt::NoBrush));
+        p.drawRect(r);
+        return;
+    case ItemKind::Image:
+        if (!o.image.isNull())
+            p.drawImage(r, o.image);
+        return;
+    case ItemKind::Barcode: {
+        int toplam = 0;
+        for (const int m : o.barcodeModules)
+            toplam += m;
+        if (toplam == 0)
+            return;
+        const double birim = r.width() / toplam;
+        double x = r.left();
+        bool cubuk = true;
+        for (const int m : o.barcodeModules) {
+            if (cubuk)
+                p.fillRect(QRectF(x, r.top(), m * birim, r.height()), Qt::black);
+            x += m * birim;
+            cubuk = !cubuk;
+        }
+        return;
+    }
+    case ItemKind::RichText: {
+        QTextDocument metin;
+        metin.setHtml(o.text);
+        metin.setTextWidth(r.width());
+        p.save();
+        p.translate(r.topLeft());
+        metin.drawContents(&p, QRectF(QPointF(0, 0), r.size()));
+        p.restore();
+        return;
+    }
+    case ItemKind::CheckBox:
+    case ItemKind::Text:
+        if (o.backColor.alpha())
+            p.fillRect(r, o.backColor);
+        if (o.border.any()) {
+            p.setPen(cizgi);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+        }
+        if (!o.text.isEmpty()) {
+            yazi.kur(p, o.font);
+            p.setPen(o.foreColor);
+            p.drawText(o.textRect(), report::textFlags(o.hAlign, o.vAlign, o.wordWrap), o.text);
+        }
+        return;
+    }
+}
+
+} // namespace
+
+double DuzSayfalariYaz(const report::Document& belge, const QString& yol)
+{
+    return secondsOf([&] {
+        QPdfWriter yazici(yol);
+        yazici.setResolution(report::kTwipsPerInch);
+        QPainter ressam;
+        YaziTipi yazi;
+        for (int s = 0; s < belge.pageCount(); ++s) {
+            const report::Page& sayfa = belge.page(s);
+            if (s == 0) {
+                yazici.setPageLayout(report::toQPageLayout(sayfa.paper));
+                ressam.begin(&yazici);
+            } else {
+                yazici.setPageLayout(report::toQPageLayout(sayfa.paper));
+                yazici.newPage();
+            }
+            for (const report::PageItem& o : sayfa.items)
+                ogeCiz(ressam, yazi, o);
+        }
+        if (ressam.isActive())
+            ressam.end();
+    });
+}
+
+std::size_t OgeSayisi(const report::Document& belge)
+{
+    std::size_t n = 0;
+    for (const report::Page& p : belge.pages())
+        n += p.items.size();
+    return n;
+}
+
+} // namespace nuvri::bench
