@@ -29,6 +29,9 @@ void AR_OgretmenProgrami::reportStart(report::Report& rapor)
 {
     m_sayac = 0;
     alanYaz(rapor, QStringLiteral("FLD_OGRETMEN"), m_ogretmen);
+    // The heading reads as one line: the teacher's name, then "HAFTALIK PROGRAMI".
+    const QString ad = m_ogretmen.simplified();
+    rapor.layout().setTitle(ad.isEmpty() ? QStringLiteral("HAFTALIK PROGRAMI") : ad + QStringLiteral(" HAFTALIK PROGRAMI"));
 }
 
 bool AR_OgretmenProgrami::fetchData(report::Report& rapor)

@@ -269,10 +269,12 @@ void AR_OgrenciDekontListesi::reportStart(report::Report& rapor)
 {
     m_satir = 0;
     RaporAlaniniYaz(rapor, QStringLiteral("LBL_BASLIK1"), m_okulAdi);
-    RaporAlaniniYaz(
-        rapor, QStringLiteral("LBL_BASLIK"),
+    const QString baslik =
         m_donem + (m_getirenler ? QStringLiteral(" DÖNEMİ DEKONT GETİREN ÖĞRENCİLER LİSTESİ")
-                                : QStringLiteral(" DÖNEMİ DEKONT GETİRMEYEN ÖĞRENCİLER LİSTESİ")));
+                                : QStringLiteral(" DÖNEMİ DEKONT GETİRMEYEN ÖĞRENCİLER LİSTESİ"));
+    RaporAlaniniYaz(rapor, QStringLiteral("LBL_BASLIK"), baslik);
+    // The school's name above it is printed larger: the list's own heading names the document.
+    rapor.layout().setTitle(baslik.simplified());
     RaporAlaniniYaz(rapor, QStringLiteral("FLD_TARIH"), m_tarih);
 }
 

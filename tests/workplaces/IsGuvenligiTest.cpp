@@ -382,6 +382,7 @@ TEST_F(IsGuvenligi, ListeHerSatiriBelgeNumarasiylaBasar)
         };
         EXPECT_EQ(metin("LBL_BASLIK2"),
                   QStringList{QStringLiteral("İŞ GÜVENLİĞİ EĞİTİM BELGESİ ALMAYAN ÖĞRENCİLER LİSTESİ")});
+        EXPECT_EQ(sayfalar.displayTitle(), QStringLiteral("İŞ GÜVENLİĞİ EĞİTİM BELGESİ ALMAYAN ÖĞRENCİLER LİSTESİ"));
         EXPECT_EQ(metin("FLD_1"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
         EXPECT_EQ(metin("FLD_2"), (QStringList{QStringLiteral("0042"), QStringLiteral("12A")}));
         EXPECT_EQ(metin("FLD_11"), (QStringList{QStringLiteral("2024/27"), QString()}));

@@ -25,10 +25,12 @@ void AR_IsGuvenligiBelgesiListesi::reportStart(report::Report& rapor)
 {
     m_sayac = 0;
     BelgeAlaniYaz(rapor, QStringLiteral("LBL_BASLIK1"), RaporOkulAdi());
-    BelgeAlaniYaz(rapor, QStringLiteral("LBL_BASLIK2"),
-                  QStringLiteral("İŞ GÜVENLİĞİ EĞİTİM BELGESİ ") +
-                      QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(m_basliklar.secenek) +
-                      QStringLiteral(" LİSTESİ"));
+    const QString baslik = QStringLiteral("İŞ GÜVENLİĞİ EĞİTİM BELGESİ ") +
+                           QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(m_basliklar.secenek) +
+                           QStringLiteral(" LİSTESİ");
+    BelgeAlaniYaz(rapor, QStringLiteral("LBL_BASLIK2"), baslik);
+    // The school's name above it is printed as large: the list's own heading names the document.
+    rapor.layout().setTitle(baslik.simplified());
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_EGITIM_SURESI"), m_basliklar.egitimSuresi);
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_EGITIM_YERI"), m_basliklar.egitimYeri);
     for (const char* ad : {"LBL_IMZA", "FLD_IMZA"}) {

@@ -267,9 +267,12 @@ TEST(KatkiRaporlari, ReceiptListOfThoseWhoBroughtOrDidNot)
     AR_OgrenciDekontListesi isleyici(satirlar, QStringLiteral("ATATÜRK MTAL"),
                                      QStringLiteral("2023 Mart"), false,
                                      QStringLiteral("05.04.2023"));
-    const report::Page p = calistir(QStringLiteral("AR_OgrenciDekontListesi"), isleyici).page(0);
+    const report::Document belge = calistir(QStringLiteral("AR_OgrenciDekontListesi"), isleyici);
+    const report::Page& p = belge.page(0);
     EXPECT_EQ(metin(p, QStringLiteral("LBL_BASLIK")),
               QStringLiteral("2023 Mart DÖNEMİ DEKONT GETİRMEYEN ÖĞRENCİLER LİSTESİ"));
+    // Titled by the list's heading, not by the school's name printed larger above it.
+    EXPECT_EQ(belge.displayTitle(), QStringLiteral("2023 Mart DÖNEMİ DEKONT GETİRMEYEN ÖĞRENCİLER LİSTESİ"));
     EXPECT_EQ(metinler(p, QStringLiteral("FLD_TC_KIMLIK_NO")),
               (QStringList{QStringLiteral("10000000000"), QStringLiteral("10000000002")}));
     EXPECT_EQ(metinler(p, QStringLiteral("FLD_ISLETME")).at(0), QStringLiteral("ORTAK OTOMOTİV"));
