@@ -1,8 +1,9 @@
 #include "eokul/AktarimKurulumu.h"
 
 #include "core/lib/FileHelpers.h"
-#include "eokul/AktarimProgrami.h"
+#include "eokul/AktarimSurecleri.h"
 #include "eokul/AynaErisimi.h"
+#include "eokul/BeklemePenceresi.h"
 #include "eokul/BekleyenSilmeler.h"
 #include "platform/archive/Archive.h"
 #include "platform/archive/Signature.h"
@@ -158,18 +159,6 @@ bool KlasordeDosyaVarMi(const QString& klasor, const QString& ad)
             return true;
     }
     return false;
-}
-
-void GuncellemeLoguYaz(const AktarimOrtami& ortam, const QString& metin)
-{
-    if (ortam.anaKlasor.isEmpty())
-        return;
-    QFile log(ortam.logDosyasi());
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)
-        && !(QDir().mkpath(ortam.anaKlasor) && log.open(QIODevice::WriteOnly | QIODevice::Append)))
-        return;
-    log.write((ortam.simdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" - ") + metin + u'\n')
-                  .toUtf8());
 }
 
 AktarimKurulumu::AktarimKurulumu(AktarimOrtami ortam)

@@ -45,9 +45,6 @@ QStringList ArsivAdayAdlari(const QString& ad);
 // Whether the name may become a file name (no separator, "..", or control character).
 bool DuzDosyaAdiMi(const QString& ad);
 
-// One line of the update log: "yyyy-mm-dd hh:nn:ss - " and the text; failures are ignored.
-void GuncellemeLoguYaz(const AktarimOrtami& ortam, const QString& metin);
-
 class AktarimKurulumu {
 public:
     explicit AktarimKurulumu(AktarimOrtami ortam);

@@ -14,6 +14,18 @@
 
 namespace nuvri::eokul {
 
+void GuncellemeLoguYaz(const AktarimOrtami& ortam, const QString& metin)
+{
+    if (ortam.anaKlasor.isEmpty())
+        return;
+    QFile log(ortam.logDosyasi());
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)
+        && !(QDir().mkpath(ortam.anaKlasor) && log.open(QIODevice::WriteOnly | QIODevice::Append)))
+        return;
+    log.write((ortam.simdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" - ") + metin + u'\n')
+                  .toUtf8());
+}
+
 AktarimOrtami VarsayilanAktarimOrtami()
 {
     AktarimOrtami o;

@@ -52,6 +52,9 @@ struct AktarimOrtami {
     }
 };
 
+// One line of the update log: "yyyy-mm-dd hh:nn:ss - " and the text; failures are ignored.
+void GuncellemeLoguYaz(const AktarimOrtami& ortam, const QString& metin);
+
 // The names of the settings in Nuvri.ini [Uretici].
 inline QString AktarimKlasoruAyari() { return QStringLiteral("EOkulAktarimKlasoru"); }
 inline QString SunucuSemasiAyari() { return QStringLiteral("EOkulSunucuSemasi"); }

@@ -9,6 +9,7 @@
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/OkulSatirlari.h"
 #include "bench/support/PairedRatio.h"
 #include "contracts/approval/OnayBelgeleri.h"
 #include "core/settings/SabitBilgiler.h"
@@ -40,30 +41,23 @@ public:
         {
             db::Transaction islem(db);
             bench::BenchOkulYiliniYaz(db, 2024);
-            for (int i = 0; i < kIsletmeSayisi; ++i)
-                db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Adresi1, "
-                                          "K_Telefon, K_CepTel, K_Fax, K_isveren_vekili) "
-                                          "VALUES (?, ?, ?, '0532 000 00 00', ?, ?)"),
-                           {QStringLiteral("İŞLETME %1").arg(i),
-                            QStringLiteral("Organize Sanayi Bölgesi %1. Cadde No 4").arg(i),
-                            QStringLiteral("0312 444 %1").arg(1000 + i),
-                            QStringLiteral("0312 555 %1").arg(1000 + i),
-                            QStringLiteral("Temsilci %1").arg(i)});
-            for (int i = 0; i < kOgrenciSayisi; ++i)
-                db.execute(
-                    QStringLiteral(
-                        "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
-                        "Ogr_Mernis, Ogr_Bolum_Adi, Ogr_Dali, Ogr_calistigi_isyerinin_adi, "
-                        "Ogr_Veli_Adi, Ogr_Veli_Soyadi, Ogr_Veli_Adresi1, Ogr_ilce, Ogr_ili, "
-                        "Ogr_Veli_is_tel, Ogr_Veli_CepTelefon, Ogr_Telefon, Ogr_CepTel, "
-                        "ogr_calistigi_ise_giris_tarihi) VALUES (?, ?, ?, '11-A', ?, 'Bilişim', "
-                        "'Web', ?, 'Hasan', ?, 'Gül Sokak No 3', 'Çankaya', 'Ankara', "
-                        "'0312 111 22 33', '0555 444 33 22', '0312 222 33 44', '0533 777 66 55', "
-                        "'02092024')"),
-                    {QString::number(1000 + i), QStringLiteral("Ad%1").arg(i),
-                     QStringLiteral("Soyad%1").arg(i), QString::number(20000000000LL + i),
-                     QStringLiteral("İŞLETME %1").arg(i % kIsletmeSayisi),
-                     QStringLiteral("Soyad%1").arg(i)});
+            bench::SatirlariEkle(db, QStringLiteral("isletme_Bilgisi"), kIsletmeSayisi, [](int i) {
+                return bench::BelgeIsletmesi(i) + bench::BenchSatiri{
+                    {QStringLiteral("K_Adresi1"), QStringLiteral("Organize Sanayi Bölgesi %1. Cadde No 4").arg(i)},
+                    {QStringLiteral("K_CepTel"), QStringLiteral("0532 000 00 00")},
+                    {QStringLiteral("K_Fax"), QStringLiteral("0312 555 %1").arg(1000 + i)}};
+            });
+            bench::SatirlariEkle(db, QStringLiteral("OgrenciBilgisi"), kOgrenciSayisi, [](int i) {
+                return bench::BelgeOgrencisi(i, kIsletmeSayisi) + bench::BenchSatiri{
+                    {QStringLiteral("Ogr_Veli_Adresi1"), QStringLiteral("Gül Sokak No 3")},
+                    {QStringLiteral("Ogr_ilce"), QStringLiteral("Çankaya")},
+                    {QStringLiteral("Ogr_ili"), QStringLiteral("Ankara")},
+                    {QStringLiteral("Ogr_Veli_is_tel"), QStringLiteral("0312 111 22 33")},
+                    {QStringLiteral("Ogr_Veli_CepTelefon"), QStringLiteral("0555 444 33 22")},
+                    {QStringLiteral("Ogr_Telefon"), QStringLiteral("0312 222 33 44")},
+                    {QStringLiteral("Ogr_CepTel"), QStringLiteral("0533 777 66 55")},
+                    {QStringLiteral("ogr_calistigi_ise_giris_tarihi"), QStringLiteral("02092024")}};
+            });
             islem.commit();
         }
         SabitBilgileriYukle();

@@ -9,6 +9,7 @@
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/OkulSatirlari.h"
 #include "bench/support/PairedRatio.h"
 #include "contracts/contract/SozlesmeBaskisi.h"
 #include "contracts/contract/sozlesme.h"
@@ -45,28 +46,21 @@ public:
         {
             db::Transaction islem(db);
             bench::BenchOkulYiliniYaz(db, 2024);
-            for (int i = 0; i < kIsletmeSayisi; ++i)
-                db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Adresi1, "
-                                          "K_Telefon, K_isveren_vekili, K_Isveren_Unvan, "
-                                          "K_Personel_Sayisi) VALUES (?, ?, ?, ?, 'Müdür', 25)"),
-                           {QStringLiteral("İŞLETME %1").arg(i),
-                            QStringLiteral("Sanayi Sitesi %1. Blok").arg(i),
-                            QStringLiteral("0312 444 %1").arg(1000 + i),
-                            QStringLiteral("Temsilci %1").arg(i)});
-            for (int i = 0; i < kOgrenciSayisi; ++i)
-                db.execute(
-                    QStringLiteral(
-                        "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
-                        "Ogr_Mernis, ogr_bolum_adi, ogr_dali, ogr_calistigi_isyerinin_adi, "
-                        "ogr_yasi, Ogr_Veli_Adi, Ogr_Veli_Soyadi, Ogr_Veli_Yakinlik, "
-                        "Ogr_Veli_Ev_Tel, Ogr_Ibanno, Ogr_nufus_Dogum_tarihi) VALUES (?, ?, ?, "
-                        "'11-A', ?, 'Bilişim', 'Web', ?, '17', 'Hasan', ?, 'BABASI', "
-                        "'0312 111 22 33', ?, '05032008')"),
-                    {QString::number(1000 + i), QStringLiteral("Ad%1").arg(i),
-                     QStringLiteral("Soyad%1").arg(i), QString::number(20000000000LL + i),
-                     QStringLiteral("İŞLETME %1").arg(i % kIsletmeSayisi),
-                     QStringLiteral("Soyad%1").arg(i),
-                     QStringLiteral("TR%1").arg(120006200000000LL + i, 24, 10, QLatin1Char('0'))});
+            bench::SatirlariEkle(db, QStringLiteral("isletme_Bilgisi"), kIsletmeSayisi, [](int i) {
+                return bench::BelgeIsletmesi(i) + bench::BenchSatiri{
+                    {QStringLiteral("K_Adresi1"), QStringLiteral("Sanayi Sitesi %1. Blok").arg(i)},
+                    {QStringLiteral("K_Isveren_Unvan"), QStringLiteral("Müdür")},
+                    {QStringLiteral("K_Personel_Sayisi"), 25}};
+            });
+            bench::SatirlariEkle(db, QStringLiteral("OgrenciBilgisi"), kOgrenciSayisi, [](int i) {
+                return bench::BelgeOgrencisi(i, kIsletmeSayisi) + bench::BenchSatiri{
+                    {QStringLiteral("ogr_yasi"), QStringLiteral("17")},
+                    {QStringLiteral("Ogr_Veli_Yakinlik"), QStringLiteral("BABASI")},
+                    {QStringLiteral("Ogr_Veli_Ev_Tel"), QStringLiteral("0312 111 22 33")},
+                    {QStringLiteral("Ogr_Ibanno"),
+                     QStringLiteral("TR%1").arg(120006200000000LL + i, 24, 10, QLatin1Char('0'))},
+                    {QStringLiteral("Ogr_nufus_Dogum_tarihi"), QStringLiteral("05032008")}};
+            });
             islem.commit();
         }
         SabitBilgileriYukle();

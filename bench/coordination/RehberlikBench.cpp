@@ -7,6 +7,7 @@
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/OkulSatirlari.h"
 #include "bench/support/PairedRatio.h"
 #include "coordination/dutyforms/RehberlikRaporlari.h"
 #include "core/settings/KurumAyarlari.h"
@@ -38,13 +39,9 @@ public:
         bench::BenchOkulYiliniYaz(db);
         int no = 1000;
         for (int t = 0; t < kOgretmen; ++t) {
-            const QString ad = QStringLiteral("Öğretmen%1").arg(t);
-            const QString soyad = QStringLiteral("Yıldız");
-            db.execute(QStringLiteral("INSERT INTO KoordinatorBilgisi (KO_Ogretmen_Adi, KO_Ogretmen_Soyadi, "
-                                      "KO_ogretmen_bolum_adi, KO_Ogretmen_EPosta) VALUES (?, ?, 'Elektrik', ?)"),
-                       {ad, soyad, QStringLiteral("ogretmen%1@okul.test").arg(t)});
+            const auto [ad, soyad] = bench::KoordinatorOgretmeniYaz(db, t);
             for (int i = 0; i < kIsletme; ++i) {
-                const QString isletme = QStringLiteral("İŞLETME %1-%2 LTD").arg(t).arg(i);
+                const QString isletme = bench::OgretmenIsletmesi(t, i);
                 db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Adresi1, K_egitim_Sorumlusu) "
                                           "VALUES (?, ?, 'Usta Öğretici')"),
                            {isletme, QStringLiteral("Atatürk Bulvarı No: %1 Çankaya").arg(t * 10 + i)});

@@ -2,7 +2,6 @@
 #include "core/report/RaporAktarim.h"
 
 #include "core/lib/FileHelpers.h"
-#include "core/report/RaporOnizleme.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/office/XlsWriter.h"
 #include "platform/report/PagePainter.h"
@@ -410,14 +409,14 @@ bool AR_KayitYeriSor(const QString& onerilenYol, const QString& filtre, QString&
     return true;
 }
 
-bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QString& dosyaAdi)
+bool AR_DisariAktar(const QString& aracBasligi, const report::Document& sayfalar, const QString& dosyaAdi)
 {
     const auto& t = aktarimlar();
     const auto tanim = std::find_if(t.begin(), t.end(), [&](const AktarimTanimi& a) { return a.arac == aracBasligi; });
     if (tanim == t.end())
         return false;
 
-    if (rapor.sayfalar().isEmpty()) {
+    if (sayfalar.isEmpty()) {
         ui::messageBox(QStringLiteral("Raporda aktarılacak sayfa yok."), ui::Buttons::Ok, ui::Icon::Warning,
                        QStringLiteral("Rapor Kayıt"));
         return false;
@@ -435,7 +434,7 @@ bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QStr
     bool yazildi = false;
     {
         ui::BusyCursor bekle;
-        yazildi = dosyayaYaz(tanim->tur, rapor.sayfalar(), yol, &hata);
+        yazildi = dosyayaYaz(tanim->tur, sayfalar, yol, &hata);
     }
     if (!yazildi) {
         ui::messageBox(QStringLiteral("Rapor %1 dosyasına yazılamadı; dosya değiştirilmedi.\n%2").arg(yol, hata),

@@ -1,4 +1,4 @@
-// Exporting a previewed report: the save dialog, the export name, and the word-processor
+// Exporting a report's pages: the save dialog, the export name, and the word-processor
 // (.doc as RTF whose texts, rules and pictures keep their places), spreadsheet (.xls with the
 // pages' texts in cells, amounts and dates as numbers and dates the spreadsheet can add and
 // sort) and PDF files, each opened afterwards with the desktop's default program.
@@ -12,8 +12,6 @@
 #include <QString>
 
 namespace nuvri {
-
-class RaporOnizleme;
 
 // The export name of a layout: "_" becomes a blank and the lower-case letters ı ç ö ğ ü ş
 // become i c o g u s; capitals stay ("Öğrenci_Listesi" -> "Ögrenci Listesi").
@@ -31,10 +29,11 @@ QString QtDosyaFiltresi(const QString& filtre);
 // user typed none.
 bool AR_KayitYeriSor(const QString& onerilenYol, const QString& filtre, QString& secilenYol);
 
-// Exports the previewed pages for the tool caption "&Word", "&Excel" or "&Pdf" under the file
-// name `dosyaAdi` (proposed in the user's documents folder, else the data root), then opens the
-// file. A cancelled dialog does nothing and says nothing. True when a file was written.
-bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QString& dosyaAdi);
+// Exports the pages for the tool caption "&Word", "&Excel" or "&Pdf" under the file name
+// `dosyaAdi` (proposed in the user's documents folder, else the data root), then opens the
+// file. A cancelled dialog does nothing and says nothing. True when a file was written. The
+// preview's tools call it with the pages they show.
+bool AR_DisariAktar(const QString& aracBasligi, const report::Document& sayfalar, const QString& dosyaAdi);
 
 // Writes the pages into a spreadsheet file at `yol`, as the "&Excel" tool writes them, without
 // any dialog and without opening it: for a layout's own tools (a "Mail" tool that sends the

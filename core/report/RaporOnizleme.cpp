@@ -338,6 +338,11 @@ void AR_ToolbarClick(RaporOnizleme& rapor, int arac, const QString& dosyaAdiMetn
     }
 }
 
+bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QString& dosyaAdi)
+{
+    return AR_DisariAktar(aracBasligi, rapor.sayfalar(), dosyaAdi);
+}
+
 void AR_YaziciKalitesiAyarla(const QString& metin, RaporOnizleme& rapor)
 {
     if (metin == QLatin1String("NORMAL"))

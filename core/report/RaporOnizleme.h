@@ -105,6 +105,9 @@ void AR_Onizleme_Ayarla(RaporOnizleme& rapor);
 // - "&Yazdır": the printer dialog, then the pages go to the chosen printer.
 void AR_ToolbarClick(RaporOnizleme& rapor, int arac, const QString& dosyaAdiMetni);
 
+// The export of the pages the preview shows (AR_DisariAktar of RaporAktarim.h), for the tools.
+bool AR_DisariAktar(const QString& aracBasligi, RaporOnizleme& rapor, const QString& dosyaAdi);
+
 // "NORMAL" gives print quality -2, "KOYU" -4; any other text changes nothing.
 void AR_YaziciKalitesiAyarla(const QString& metin, RaporOnizleme& rapor);
 

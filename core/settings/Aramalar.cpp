@@ -3,7 +3,6 @@
 #include "core/lib/TextHelpers.h"
 #include "core/lib/YardimciSonuclar.h"
 #include "core/settings/DonemAyTablosu.h"
-#include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Recordset.h"
@@ -119,26 +118,6 @@ QStringList AdListesi(db::Database& db, const QString& tablo, const QString& ala
          db.rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(alan, tablo)))
         adlar << NullTrim(satir.value(0));
     return adlar;
-}
-
-void Banka_Bul(qint32 bankaId)
-{
-    AcikVeritabanlari& a = acikVeritabanlari();
-    if (!a.gVeritabaniAcik)
-        VeritabaniAc();
-    IsletmeKarti& k = isletmeKarti();
-    k.gBankaId = bankaId;
-    k.gBankaAdi.clear();
-    k.gBankaSubesi.clear();
-    k.gBankaAdiSubesi.clear();
-    const std::vector<QVariantList> satir = kurumDb().rows(
-        QStringLiteral("SELECT Banka_Adi, Banka_Subesi FROM Bankalar WHERE Banka_ID = ?"),
-        {bankaId});
-    if (satir.empty())
-        return;
-    k.gBankaAdi = NullTrim(satir.front().at(0));
-    k.gBankaSubesi = NullTrim(satir.front().at(1));
-    k.gBankaAdiSubesi = k.gBankaAdi + QStringLiteral(" ") + k.gBankaSubesi;
 }
 
 QString UyrukAdi(const QString& kod)

@@ -1,5 +1,5 @@
 // Small lookups over the databases that windows and report layouts of every subsystem share:
-// province, district, school and bank names, nationality labels and codes, class facts,
+// province, district and school names, nationality labels and codes, class facts,
 // workplace-day patterns, the month and sector choosers, and the province and district update.
 #pragma once
 
@@ -26,12 +26,6 @@ QString OkulAdiBul(const QString& okulNo);
 // The names of one column of a table, trimmed, in the column's order (the definition lists,
 // the workplace names).
 QStringList AdListesi(db::Database& db, const QString& tablo, const QString& alan);
-
-// Sets the bank members of the workplace card (id, name, branch, "name branch") from
-// Bankalar; empty texts for a bank that does not exist. Uses the open institution database,
-// opening the context's databases only when none are open, so the caller's recordsets stay
-// valid.
-void Banka_Bul(qint32 bankaId);
 
 // Nationality label of a code ("TC-TÜRKİYE" for any unknown code), and the code of a name
 // recognised by its first three letters ("0" when unknown, empty text for Türkiye).

@@ -2,7 +2,6 @@
 
 #include "core/lib/TextHelpers.h"
 #include "core/settings/AdresMetni.h"
-#include "core/settings/Aramalar.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -79,6 +78,26 @@ IsletmeKarti IsletmeKartiOku(const db::Recordset& rs)
     k.gIsletmeIbanNo = metin("K_BankaIbanNo");
     k.gIsletmeAdresi = isletmeAdresi(rs);
     return k;
+}
+
+void Banka_Bul(qint32 bankaId)
+{
+    AcikVeritabanlari& a = acikVeritabanlari();
+    if (!a.gVeritabaniAcik)
+        VeritabaniAc();
+    IsletmeKarti& k = isletmeKarti();
+    k.gBankaId = bankaId;
+    k.gBankaAdi.clear();
+    k.gBankaSubesi.clear();
+    k.gBankaAdiSubesi.clear();
+    const std::vector<QVariantList> satir = kurumDb().rows(
+        QStringLiteral("SELECT Banka_Adi, Banka_Subesi FROM Bankalar WHERE Banka_ID = ?"),
+        {bankaId});
+    if (satir.empty())
+        return;
+    k.gBankaAdi = NullTrim(satir.front().at(0));
+    k.gBankaSubesi = NullTrim(satir.front().at(1));
+    k.gBankaAdiSubesi = k.gBankaAdi + QStringLiteral(" ") + k.gBankaSubesi;
 }
 
 namespace {

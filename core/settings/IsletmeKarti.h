@@ -48,6 +48,11 @@ struct IsletmeKarti {
 // The program's workplace card.
 IsletmeKarti& isletmeKarti();
 
+// Sets the bank members of the card (id, name, branch, "name branch") from Bankalar; empty
+// texts for a bank that does not exist. Uses the open institution database, opening the
+// context's databases only when none are open, so the caller's recordsets stay valid.
+void Banka_Bul(qint32 bankaId);
+
 // Fills every member of the card for the workplace of that name (compared with K_Adi and with
 // the students' workplace column as a bound parameter). A name no workplace has leaves the
 // members empty but still counts the students that carry it. Database errors reach the caller.

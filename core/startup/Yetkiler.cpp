@@ -88,17 +88,33 @@ QString YazmaYetkisiYokMesaji()
     return QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
 }
 
+namespace {
+
+ui::Message yazmaReddi(const QString& metin)
+{
+    return ui::Message::ok(metin, ui::Icon::Warning, QStringLiteral("Uyarı"));
+}
+
+}  // namespace
+
 bool YazmaHakkiKontrol(bool yazmaHakki, const QString& metin)
 {
     if (yazmaHakki)
         return true;
-    ui::messageBox(metin, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+    ui::messageBox(yazmaReddi(metin));
     return false;
 }
 
 bool YazmaHakkiKontrol()
 {
     return YazmaHakkiKontrol(oturum().gYazmaHakki);
+}
+
+std::optional<ui::Message> YazmaHakkiReddi()
+{
+    if (oturum().gYazmaHakki)
+        return std::nullopt;
+    return yazmaReddi(YazmaYetkisiYokMesaji());
 }
 
 }  // namespace nuvri

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/ui/Message.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace nuvri {
 
@@ -53,5 +56,8 @@ QString YazmaYetkisiYokMesaji();
 bool YazmaHakkiKontrol(bool yazmaHakki, const QString& metin = YazmaYetkisiYokMesaji());
 // The gate on the working context's write right (gYazmaHakki, the menu item's).
 bool YazmaHakkiKontrol();
+// The same gate for logic that returns its outcome instead of talking to the user: the refusal
+// the gate would show, or nothing when the working context has the write right.
+std::optional<ui::Message> YazmaHakkiReddi();
 
 }  // namespace nuvri

@@ -22,12 +22,6 @@
 
 namespace nuvri {
 
-namespace {
-
-const QColor kKoyuKirmizi(192, 0, 0);
-
-} // namespace
-
 frmInternetDevamsizlikAktar::frmInternetDevamsizlikAktar(QWidget* parent)
     : QDialog(parent)
 {
@@ -47,28 +41,12 @@ frmInternetDevamsizlikAktar::frmInternetDevamsizlikAktar(QWidget* parent)
     auto* kaydet = DugmeOlustur(this, QStringLiteral("Sisteme Aktar"), QStringLiteral("CMD_Kaydet"));
     auto* cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("CMD_Cikis"));
 
-    m_ogrenciler = DevamOgrenciIzgarasi(
-        this,
-        {QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"),
-         QStringLiteral("Sınıfı"), QStringLiteral("İşletme Günleri"),
-         QStringLiteral("İşlt Dvm Geldi"), QStringLiteral("Dv"), QStringLiteral("İz"),
-         QStringLiteral("Rp"), QStringLiteral("Tp Dv"), QStringLiteral("SGK Gün")},
-        {7, 18, 6, 12, 5, 3, 3, 3, 4, 4},
+    m_ogrenciler = AktarilanDevamIzgarasi(
+        this, QStringLiteral("sprOgrenci"),
         {QStringLiteral("Öğrenci Adı"), QStringLiteral("Öğrenci Soyadı"), QStringLiteral("İşletme"),
          QStringLiteral("Öğretmen"), QStringLiteral("IsletmeGunleriOgrenci"),
          QStringLiteral("T.C.Kimlik No"), QStringLiteral("Sürekli Devamsız"),
-         QStringLiteral("Önceki İşletme")},
-        NoSutunu);
-    m_ogrenciler->setObjectName(QStringLiteral("sprOgrenci"));
-    for (int c = NoSutunu; c <= SgkGunSutunu; ++c)
-        if (c != GeldiSutunu)
-            m_ogrenciler->setLocked(-1, c, true);
-    for (int c = AdiSutunu; c <= OncekiIsletmeSutunu; ++c) {
-        m_ogrenciler->setLocked(-1, c, true);
-        if (c != OgretmenSutunu)
-            m_ogrenciler->setColHidden(c, true);
-    }
-    m_ogrenciler->setColWidth(OgretmenSutunu, 18);
+         QStringLiteral("Önceki İşletme")});
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(m_yilAy);
@@ -157,20 +135,7 @@ void frmInternetDevamsizlikAktar::Listele()
         for (int r = 1; r <= int(liste.satirlar.size()); ++r) {
             const eokul::EOkulDevamSatiri& s = liste.satirlar[size_t(r - 1)];
             const DevamOgrencisi& o = s.ogrenci;
-            HucreMetni(g, r, NoSutunu, o.numara);
-            HucreMetni(g, r, AdSoyadSutunu, o.adi + u' ' + o.soyadi);
-            HucreMetni(g, r, SinifSutunu, o.sinif);
-            HucreMetni(g, r, IsletmeGunleriSutunu, o.isletmeGunAciklamasi);
-            HucreMetni(g, r, GeldiSutunu, s.geldi ? QStringLiteral("1") : QStringLiteral("0"));
-            SgkToplamlariniYaz(g, r, DvSutunu, s.sgk);
-            for (int c = DvSutunu; c <= SgkGunSutunu; ++c)
-                HucreYaziRengi(g, r, c, kKoyuKirmizi);
-            GunHucreleriniYaz(g, r, IlkGunSutunu, {s.kodlar, s.renkler});
-            HucreMetni(g, r, AdiSutunu, o.adi);
-            HucreMetni(g, r, SoyadiSutunu, o.soyadi);
-            HucreMetni(g, r, OgretmenSutunu, o.koordinator);
-            HucreMetni(g, r, DesenSutunu, o.isletmeGunDeseni);
-            HucreMetni(g, r, TcSutunu, o.tcKimlikNo);
+            AktarilanDevamSatiriniYaz(g, r, o, s.geldi, s.sgk, {s.kodlar, s.renkler});
             HucreMetni(g, r, SurekliSutunu, QString::number(o.surekliDevamsiz));
             m_satirlar.push_back(o);
         }
@@ -180,12 +145,7 @@ void frmInternetDevamsizlikAktar::Listele()
 
 void frmInternetDevamsizlikAktar::GunHucresiDegisti(int satir, int sutun)
 {
-    if (satir < 1 || sutun < IlkGunSutunu || sutun > SonGunSutunu)
-        return;
-    const QString metin = m_ogrenciler->text(satir, sutun);
-    const QString normal = eokul::EOkulGunHucresi(metin);
-    if (normal != metin)
-        m_ogrenciler->setText(satir, sutun, normal);
+    AktarilanGunHucresiniDuzelt(*m_ogrenciler, satir, sutun, eokul::EOkulGunHucresi);
 }
 
 void frmInternetDevamsizlikAktar::Kaydet()
@@ -203,11 +163,8 @@ void frmInternetDevamsizlikAktar::Kaydet()
     grid::SpreadGrid& g = *m_ogrenciler;
     std::vector<eokul::EOkulKayitSatiri> satirlar;
     for (int r = 1; r <= g.maxRows() && r <= int(m_satirlar.size()); ++r) {
-        for (int c = DvSutunu; c <= SgkGunSutunu; ++c)
-            HucreYaziRengi(g, r, c, QColor());
-        satirlar.push_back(
-            {m_satirlar[size_t(r - 1)], g.text(r, GeldiSutunu).trimmed() == QLatin1String("1"),
-             GunKodlariniOku(g, r, IlkGunSutunu), GunRenkleriniOku(g, r, IlkGunSutunu)});
+        OkunanDevamSatiri o = AktarilanDevamSatiriniOku(g, r);
+        satirlar.push_back({m_satirlar[size_t(r - 1)], o.geldi, std::move(o.kodlar), o.renkler});
     }
     eokul::EOkulDevamKayitSonucu sonuc;
     {
@@ -218,8 +175,7 @@ void frmInternetDevamsizlikAktar::Kaydet()
         ui::messageBox(sonuc.red, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         return;
     }
-    for (int r = 1; r <= sonuc.kaydedilen; ++r)
-        SgkToplamlariniYaz(g, r, DvSutunu, sonuc.toplamlar[size_t(r - 1)]);
+    AktarilanToplamlariYaz(g, sonuc.toplamlar, sonuc.kaydedilen);
     if (!sonuc.hata.isEmpty())
         GenelHataMesaji(
             0,

@@ -4,6 +4,7 @@
 // codes with the month's insurance rows.
 #pragma once
 
+#include "attendance/entry/AktarilanDevamIzgarasi.h"
 #include "attendance/entry/DevamOgrencileri.h"
 
 #include <QDialog>
@@ -24,25 +25,9 @@ class frmInternetDevamsizlikAktar : public QDialog {
     Q_OBJECT
     Q_PROPERTY(bool isIsletme MEMBER isIsletme)
 public:
-    enum Sutun {
-        NoSutunu = 1,
-        AdSoyadSutunu = 2,
-        SinifSutunu = 3,
-        IsletmeGunleriSutunu = 4,
-        GeldiSutunu = 5,
-        DvSutunu = 6,
-        SgkGunSutunu = 10,
-        IlkGunSutunu = 11,
-        SonGunSutunu = 41,
-        AdiSutunu = 42,
-        SoyadiSutunu = 43,
-        IsletmeSutunu = 44,
-        OgretmenSutunu = 45,
-        DesenSutunu = 46,
-        TcSutunu = 47,
-        SurekliSutunu = 48,
-        OncekiIsletmeSutunu = 49,
-    };
+    // Grid columns: those of every attendance import, then the continuous-absence flag.
+    using enum AktarilanDevamSutunlari::Sutun;
+    enum { SurekliSutunu = TcSutunu + 1, OncekiIsletmeSutunu };
 
     explicit frmInternetDevamsizlikAktar(QWidget* parent = nullptr);
 

@@ -27,8 +27,6 @@ namespace nuvri {
 
 namespace {
 
-const QColor kKoyuKirmizi(192, 0, 0);
-
 QWidget* renkLejandi(QWidget* ust)
 {
     auto* alan = new QWidget(ust);
@@ -67,27 +65,11 @@ Frm_Morvu_Devamsizlik_Al::Frm_Morvu_Devamsizlik_Al(QWidget* parent)
     m_aySec->setObjectName(QStringLiteral("CMD_AY_SEC"));
     m_aySec->setAutoDefault(false);
 
-    m_ogrenciler = DevamOgrenciIzgarasi(
-        this,
-        {QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"),
-         QStringLiteral("Sınıfı"), QStringLiteral("İşletme Günleri"),
-         QStringLiteral("İşlt Dvm Geldi"), QStringLiteral("Dv"), QStringLiteral("İz"),
-         QStringLiteral("Rp"), QStringLiteral("Tp Dv"), QStringLiteral("SGK Gün")},
-        {7, 18, 6, 12, 5, 3, 3, 3, 4, 4},
+    m_ogrenciler = AktarilanDevamIzgarasi(
+        this, QStringLiteral("SPR_OGRENCILER"),
         {QStringLiteral("Öğrenci Adı"), QStringLiteral("Öğrenci Soyadı"), QStringLiteral("İşletme"),
          QStringLiteral("Öğretmen"), QStringLiteral("IsletmeGunleriOgrenci"),
-         QStringLiteral("TC Kimlik No"), QStringLiteral("Önceki İşletme")},
-        NoSutunu);
-    m_ogrenciler->setObjectName(QStringLiteral("SPR_OGRENCILER"));
-    for (int c = NoSutunu; c <= SgkGunSutunu; ++c)
-        if (c != GeldiSutunu)
-            m_ogrenciler->setLocked(-1, c, true);
-    for (int c = AdiSutunu; c <= OncekiIsletmeSutunu; ++c) {
-        m_ogrenciler->setLocked(-1, c, true);
-        if (c != OgretmenSutunu)
-            m_ogrenciler->setColHidden(c, true);
-    }
-    m_ogrenciler->setColWidth(OgretmenSutunu, 18);
+         QStringLiteral("TC Kimlik No"), QStringLiteral("Önceki İşletme")});
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(new QLabel(QStringLiteral(" İşlem Ayı"), this));
@@ -214,31 +196,18 @@ void Frm_Morvu_Devamsizlik_Al::CmdGoster_Click()
         for (int r = 1; r <= int(satirlar.size()); ++r) {
             const morvu::MorvuDevamSatiri& s = satirlar[size_t(r - 1)];
             const DevamOgrencisi& o = s.ogrenci;
-            HucreMetni(g, r, NoSutunu, o.numara);
-            HucreMetni(g, r, AdSoyadSutunu, o.adi + u' ' + o.soyadi);
-            HucreMetni(g, r, SinifSutunu, o.sinif);
-            HucreMetni(g, r, IsletmeGunleriSutunu, o.isletmeGunAciklamasi);
-            HucreMetni(g, r, GeldiSutunu, s.geldi ? QStringLiteral("1") : QStringLiteral("0"));
-            SgkToplamlariniYaz(g, r, DvSutunu, s.sgk);
-            for (int c = DvSutunu; c <= SgkGunSutunu; ++c)
-                HucreYaziRengi(g, r, c, kKoyuKirmizi);
-            GunHucreleriniYaz(g, r, IlkGunSutunu, {s.kodlar, s.renkler});
+            AktarilanDevamSatiriniYaz(g, r, o, s.geldi, s.sgk, {s.kodlar, s.renkler});
             // The grey days are the month's, locked column by column (GunSutunlariniHazirla).
             if (s.tatildeKod)
                 for (int d = 1; d <= kDevamGunSayisi; ++d)
                     if (s.renkler[d] == GunRengi::Gri && !s.kodlar[d].isEmpty())
-                        HucreYaziRengi(g, r, IlkGunSutunu + d - 1, kKoyuKirmizi);
-            HucreMetni(g, r, AdiSutunu, o.adi);
-            HucreMetni(g, r, SoyadiSutunu, o.soyadi);
-            HucreMetni(g, r, OgretmenSutunu, o.koordinator);
-            HucreMetni(g, r, DesenSutunu, o.isletmeGunDeseni);
-            HucreMetni(g, r, TcSutunu, o.tcKimlikNo);
+                        HucreYaziRengi(g, r, IlkGunSutunu + d - 1, AktarimKoyuKirmizisi());
             if (s.tatildeKod) {
                 // A Morvu absence on a holiday: the row is shown, not corrected here.
                 for (int c = 1; c <= g.maxCols(); ++c)
                     HucreKilidi(g, r, c, true);
                 for (int c = NoSutunu; c <= IsletmeGunleriSutunu; ++c)
-                    HucreYaziRengi(g, r, c, kKoyuKirmizi);
+                    HucreYaziRengi(g, r, c, AktarimKoyuKirmizisi());
             }
             m_satirlar.push_back(o);
         }
@@ -250,12 +219,7 @@ void Frm_Morvu_Devamsizlik_Al::CmdGoster_Click()
 
 void Frm_Morvu_Devamsizlik_Al::GunHucresiDegisti(int satir, int sutun)
 {
-    if (satir < 1 || sutun < IlkGunSutunu || sutun > SonGunSutunu)
-        return;
-    const QString metin = m_ogrenciler->text(satir, sutun);
-    const QString normal = morvu::MorvuGunHucresi(metin);
-    if (normal != metin)
-        m_ogrenciler->setText(satir, sutun, normal);
+    AktarilanGunHucresiniDuzelt(*m_ogrenciler, satir, sutun, morvu::MorvuGunHucresi);
 }
 
 void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
@@ -280,11 +244,8 @@ void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
     grid::SpreadGrid& g = *m_ogrenciler;
     std::vector<morvu::MorvuKayitSatiri> satirlar;
     for (int r = 1; r <= g.maxRows(); ++r) {
-        for (int c = DvSutunu; c <= SgkGunSutunu; ++c)
-            HucreYaziRengi(g, r, c, QColor());
-        satirlar.push_back(
-            {m_satirlar[size_t(r - 1)], g.text(r, GeldiSutunu).trimmed() == QLatin1String("1"),
-             GunKodlariniOku(g, r, IlkGunSutunu), GunRenkleriniOku(g, r, IlkGunSutunu)});
+        OkunanDevamSatiri o = AktarilanDevamSatiriniOku(g, r);
+        satirlar.push_back({m_satirlar[size_t(r - 1)], o.geldi, std::move(o.kodlar), o.renkler});
     }
 
     VeritabanlariniHazirla();
@@ -303,8 +264,7 @@ void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
         ui::messageBox(sonuc.red, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         return;
     }
-    for (int r = 1; r <= sonuc.kaydedilen; ++r)
-        SgkToplamlariniYaz(g, r, DvSutunu, sonuc.toplamlar[size_t(r - 1)]);
+    AktarilanToplamlariYaz(g, sonuc.toplamlar, sonuc.kaydedilen);
     if (!sonuc.hata.isEmpty()) {
         durum(QStringLiteral("Aktarım İşlemi"));
         GenelHataMesaji(

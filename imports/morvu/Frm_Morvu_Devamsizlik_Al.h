@@ -3,6 +3,7 @@
 // by the clerk, then stored with the month's insurance rows recomputed.
 #pragma once
 
+#include "attendance/entry/AktarilanDevamIzgarasi.h"
 #include "attendance/entry/DevamOgrencileri.h"
 #include "imports/morvu/MorvuDevamsizlikAktarimi.h"
 #include "imports/morvu/MorvuPenceresi.h"
@@ -21,25 +22,9 @@ namespace nuvri {
 class Frm_Morvu_Devamsizlik_Al : public MorvuPenceresi {
     Q_OBJECT
 public:
-    // Grid columns.
-    enum Sutun {
-        NoSutunu = 1,
-        AdSoyadSutunu = 2,
-        SinifSutunu = 3,
-        IsletmeGunleriSutunu = 4,
-        GeldiSutunu = 5,
-        DvSutunu = 6,
-        SgkGunSutunu = 10,
-        IlkGunSutunu = 11,
-        SonGunSutunu = 41,
-        AdiSutunu = 42,
-        SoyadiSutunu = 43,
-        IsletmeSutunu = 44,
-        OgretmenSutunu = 45,
-        DesenSutunu = 46,
-        TcSutunu = 47,
-        OncekiIsletmeSutunu = 48,
-    };
+    // Grid columns: those of every attendance import, then the earlier workplace.
+    using enum AktarilanDevamSutunlari::Sutun;
+    enum { OncekiIsletmeSutunu = TcSutunu + 1 };
 
     explicit Frm_Morvu_Devamsizlik_Al(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "insurance/declaration/BeyannameDosyaDugmeleri.h"
 
+#include "core/lib/ErrorBox.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
 #include "core/lib/TextHelpers.h"
@@ -11,6 +12,7 @@
 #include "insurance/declaration/MuhsgkYazici.h"
 #include "insurance/declaration/SgkBelgeleri.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace nuvri {
 
@@ -123,6 +127,23 @@ void ebildirgeYaz(Frm_SGK_XML_Olusturma& p, int sekme, EBildirgeDuzeni duzen)
     EBildirgeDosyasiYaz(istek, duzen, turKodu);
 }
 
+// The save dialog for a composed file, then the write (`kaydet`), each outcome told.
+BeyannameDosyaSonucu taslagiYaz(const BeyannameTaslagi& taslak,
+                                const std::function<BeyannameDosyaSonucu(const BeyannameTaslagi&, const QString&)>& kaydet)
+{
+    if (taslak.red) {
+        BeyannameSonucunuGoster(*taslak.red);
+        return *taslak.red;
+    }
+    BeyannameDosyaSonucu sonuc;
+    sonuc.yol = ui::dialogs().saveFile(taslak.kayitBasligi, taslak.onerilenYol, taslak.filtre);
+    if (sonuc.yol.isEmpty())
+        return sonuc;
+    sonuc = kaydet(taslak, sonuc.yol);
+    BeyannameSonucunuGoster(sonuc);
+    return sonuc;
+}
+
 QPushButton* dugme(QWidget& p, const QString& ad, const QString& baslik)
 {
     auto* d = bul<QPushButton>(p, ad);
@@ -178,6 +199,35 @@ bool EBildirgeIstegiHazirla(const Frm_SGK_XML_Olusturma& p, int sekme, EBildirge
         istek.belgeler << belge(sekme);
     }
     return true;
+}
+
+void BeyannameSonucunuGoster(const BeyannameDosyaSonucu& sonuc)
+{
+    if (sonuc.hata)
+        GenelHataMesaji2(sonuc.hata->kod, sonuc.hata->aciklama, sonuc.hata->rutin, true);
+    for (const ui::Message& m : sonuc.mesajlar)
+        ui::messageBox(m);
+}
+
+BeyannameDosyaSonucu EBildirgeDosyasiYaz(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, const QString& turKodu)
+{
+    ui::BusyCursor bekle;
+    return taslagiYaz(EBildirgeTaslagi(istek, duzen, turKodu),
+                      [&istek](const BeyannameTaslagi& t, const QString& yol) { return EBildirgeKaydet(istek, t, yol); });
+}
+
+bool MuhsgkXmlDosyasiYaz(MuhsgkIstegi istek, int pencereYili, int pencereAyi)
+{
+    ui::BusyCursor bekle;
+    return taslagiYaz(MuhsgkXmlTaslagi(std::move(istek), pencereYili, pencereAyi), BeyannameDosyasiniKaydet).durum ==
+           BeyannameDosyaDurumu::Yazildi;
+}
+
+bool MuhsgkTxtDosyasiYaz(MuhsgkIstegi istek, int islemAyi)
+{
+    ui::BusyCursor bekle;
+    return taslagiYaz(MuhsgkTxtTaslagi(std::move(istek), islemAyi), BeyannameDosyasiniKaydet).durum ==
+           BeyannameDosyaDurumu::Yazildi;
 }
 
 void BeyannameDosyaDugmeleriniBagla(Frm_SGK_XML_Olusturma& p)

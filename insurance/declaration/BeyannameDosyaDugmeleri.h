@@ -4,6 +4,7 @@
 // "E-Beyanname Kurum Bilgileri" (the header-data window).
 #pragma once
 
+#include "insurance/declaration/MuhsgkYazici.h"
 #include "insurance/declaration/SgkXmlYazici.h"
 
 #include <QList>
@@ -27,5 +28,15 @@ QList<QStringList> BeyannameIzgaraSatirlari(const grid::SpreadGrid& izgara);
 // controls; false when that tab's grid has no rows. `turKodu` gets the type code or "TUMU".
 bool EBildirgeIstegiHazirla(const Frm_SGK_XML_Olusturma& pencere, int sekme, EBildirgeDuzeni duzen,
                             EBildirgeIstegi& istek, QString& turKodu);
+
+// Tells the user a writer's outcome: the general error box first, then its messages in order.
+void BeyannameSonucunuGoster(const BeyannameDosyaSonucu& sonuc);
+
+// The buttons' actions on the chosen rows, under the hourglass: the file composed and checked,
+// the refusal told or the save dialog shown, the file written and the outcome told.
+BeyannameDosyaSonucu EBildirgeDosyasiYaz(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, const QString& turKodu);
+// True when the file was written.
+bool MuhsgkXmlDosyasiYaz(MuhsgkIstegi istek, int pencereYili, int pencereAyi);
+bool MuhsgkTxtDosyasiYaz(MuhsgkIstegi istek, int islemAyi);
 
 } // namespace nuvri

@@ -2,6 +2,7 @@
 #include "insurance/declaration/BeyannameKontrolleri.h"
 
 #include "core/lib/TextHelpers.h"
+#include "core/schema/OgrenciSilmeDegistirme.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OkulGecisi.h"
@@ -10,7 +11,6 @@
 #include "insurance/SigortaKoluSiniflari.h"
 #include "insurance/declaration/BeyannameHesabi.h"
 #include "platform/db/Database.h"
-#include "students/extras/OgrenciSilmeDegistirme.h"
 
 #include <QDate>
 #include <QMap>

@@ -120,7 +120,6 @@ private:
     void kontrolSatirlariniYaz(const QList<BeyannameKontrolSatiri>& satirlar);
     void sekmeBasligi(int i);
     QStringList isaretliOkullar() const;
-    void kayitliOgrenciPenceresiniTemizle();
 
     QString m_hesapModu;
     bool m_sinifKontrolTamam = false;

@@ -10,6 +10,7 @@
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OgrenciBildirimleri.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "insurance/SgkKodlari.h"
@@ -22,9 +23,7 @@
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-#include "students/records/ogrenci_bilgi_kayit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -447,7 +446,7 @@ void Frm_SGK_XML_Olusturma::HataSil()
     for (int satir : sonuc.silinenSatirlar) // from the last row to the first
         m_hata->deleteRows(satir + 1);
     if (sonuc.islenen > 0)
-        kayitliOgrenciPenceresiniTemizle();
+        OgrencilerSilindiBildir();
     QStringList ekler = sonuc.hatalar;
     const int bulunamayan = isaretli - sonuc.islenen - static_cast<int>(sonuc.hatalar.size());
     if (bulunamayan > 0)
@@ -467,13 +466,6 @@ void Frm_SGK_XML_Olusturma::HataSil()
     if (!ekler.isEmpty())
         mesaj += u'\n' + ekler.join(u'\n');
     ui::messageBox(mesaj, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Tamam"));
-}
-
-void Frm_SGK_XML_Olusturma::kayitliOgrenciPenceresiniTemizle()
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* kayit = qobject_cast<ogrenci_bilgi_kayit*>(w))
-            kayit->ogrenci_temizle1();
 }
 
 // --- the missing-data check frame ---------------------------------------------------------------------
@@ -635,7 +627,7 @@ void Frm_SGK_XML_Olusturma::SinifsizlariSil()
         sonuc = nuvri::SinifsizlariSil(kontrolSatirlari());
     }
     if (sonuc.islenen > 0)
-        kayitliOgrenciPenceresiniTemizle();
+        OgrencilerSilindiBildir();
     mesajlariGoster(sonuc.atlananOkullar, sonuc.hatalar);
 }
 

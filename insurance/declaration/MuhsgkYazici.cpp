@@ -1,7 +1,6 @@
 #include "insurance/declaration/MuhsgkYazici.h"
 
 #include "core/lib/DosyaDenetimi.h"
-#include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
@@ -10,7 +9,6 @@
 #include "insurance/declaration/SgkKodTablolari.h"
 #include "insurance/declaration/SgkXmlYazici.h"
 #include "platform/db/Error.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QDate>
 #include <QDir>
@@ -426,116 +424,82 @@ QString MuhsgkXmlYolu(const BeyannameBilgisi& b, const QString& kimlik, const QS
 
 namespace {
 
-const QString kAcilamadi = QStringLiteral(
-    "Dosya açılırken hata oluştu.\nDosyanın salt okunur olup olmadığını,\n"
-    "dosyayı ağdan kullanıyorsanız yazma hakınızın olup olmadığını kontrol ediniz.\n\n"
-    "XML Dosya Hazırla İşlemi Devam Edemiyor.");
-
-void uyar(const QString& metin)
+BeyannameTaslagi reddet(const QString& metin)
 {
-    ui::messageBox(metin, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+    return BeyannameTaslagi::reddet(BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::Reddedildi, metin));
 }
 
-bool kaydet(const TextFileWriter& dosya, const QString& yol)
-{
-    QString hata;
-    if (dosya.save(yol, &hata))
-        return true;
-    uyar(kAcilamadi + QStringLiteral("\n\n") + hata);
-    return false;
-}
-
-// After the file stands: the values whose characters the code page lacked.
-void degisenleriBildir(const DosyaDenetimi& d)
-{
-    if (const QString degisen = d.degisenlerNotu(); !degisen.isEmpty())
-        uyar(degisen);
-}
-
-// The header data, or nothing after the error box.
-bool basligiOku(MuhsgkIstegi& istek, const QString& rutin)
+// The header data into the request, or the failure for the general error box.
+std::optional<BeyannameTaslagi> basligiOku(MuhsgkIstegi& istek, const QString& rutin)
 {
     try {
         BeyannameSabitleriniOku();
     } catch (const db::Error& e) {
-        GenelHataMesaji2(e.primaryCode(), e.message(), rutin, true);
-        return false;
+        BeyannameDosyaSonucu s;
+        s.durum = BeyannameDosyaDurumu::Yazilamadi;
+        s.hata = BeyannameVeritabaniHatasi{e.primaryCode(), e.message(), rutin};
+        return BeyannameTaslagi::reddet(std::move(s));
     }
     istek.beyanname = gBeyanname();
-    return true;
+    return std::nullopt;
+}
+
+// The composed file, or the refusal of a value it cannot carry.
+BeyannameTaslagi denetlenmis(TextFileWriter dosya, const DosyaDenetimi& denetim)
+{
+    if (denetim.reddedildi())
+        return reddet(denetim.red());
+    BeyannameTaslagi t;
+    t.dosya.emplace(std::move(dosya));
+    t.degisenler = denetim.degisenlerNotu();
+    return t;
 }
 
 } // namespace
 
-bool MuhsgkXmlDosyasiYaz(MuhsgkIstegi istek, int pencereYili, int pencereAyi)
+BeyannameTaslagi MuhsgkXmlTaslagi(MuhsgkIstegi istek, int pencereYili, int pencereAyi)
 {
-    ui::BusyCursor bekle;
-    if (!basligiOku(istek, QStringLiteral("XML Dosya Hazırla")))
-        return false;
+    if (std::optional<BeyannameTaslagi> red = basligiOku(istek, QStringLiteral("XML Dosya Hazırla")))
+        return std::move(*red);
     const BeyannameBilgisi& b = istek.beyanname;
-    if (b.DataYolu.trimmed().isEmpty()) {
-        uyar(QStringLiteral("Lütfen Beyanname Programının Yerini Giriniz."));
-        return false;
-    }
+    if (b.DataYolu.trimmed().isEmpty())
+        return reddet(QStringLiteral("Lütfen Beyanname Programının Yerini Giriniz."));
     const std::optional<QString> kimlik = MuhsgkKimligi(b);
-    if (!kimlik) {
-        uyar(QStringLiteral("Vergi sorumlusunun T.C. Kimlik No'su (o boşsa Vergi Sicil No'su) yalnız rakamlardan "
-                            "oluşmalıdır; dosyanın klasörü ve adı bu numaradan oluşur.\n"
-                            "E-Beyanname Kurum Bilgileri'nden düzeltiniz. Dosya oluşturulmadı."));
-        return false;
-    }
+    if (!kimlik)
+        return reddet(QStringLiteral("Vergi sorumlusunun T.C. Kimlik No'su (o boşsa Vergi Sicil No'su) yalnız rakamlardan "
+                                     "oluşmalıdır; dosyanın klasörü ve adı bu numaradan oluşur.\n"
+                                     "E-Beyanname Kurum Bilgileri'nden düzeltiniz. Dosya oluşturulmadı."));
     const QString onerilen = MuhsgkXmlYolu(
         b, *kimlik, MuhsgkDonemi(pencereYili, pencereAyi, istek.yil, istek.ay, kurumAyarlari().gCalismaAraligi == 1));
     const QString klasor = QFileInfo(onerilen).absolutePath();
-    if (!DosyaKlasorunIcinde(QDir(b.DataYolu).filePath(QStringLiteral("beyannameler/") + *kimlik), onerilen)) {
-        uyar(QStringLiteral("Vergi Dairesi Kodu, Beyanname Kodu ve E_Byn Vers.No dosya adına girer; \"/\" ya da "
-                            "\"..\" içeremez.\nE-Beyanname Kurum Bilgileri'nden düzeltiniz. Dosya oluşturulmadı."));
-        return false;
-    }
-    if (!KlasorOlustur(klasor)) {
-        uyar(klasor + QStringLiteral(" klasörü oluşturulamadı. Dosya oluşturulmadı."));
-        return false;
-    }
+    if (!DosyaKlasorunIcinde(QDir(b.DataYolu).filePath(QStringLiteral("beyannameler/") + *kimlik), onerilen))
+        return reddet(QStringLiteral("Vergi Dairesi Kodu, Beyanname Kodu ve E_Byn Vers.No dosya adına girer; \"/\" ya da "
+                                     "\"..\" içeremez.\nE-Beyanname Kurum Bilgileri'nden düzeltiniz. Dosya oluşturulmadı."));
+    if (!KlasorOlustur(klasor))
+        return reddet(klasor + QStringLiteral(" klasörü oluşturulamadı. Dosya oluşturulmadı."));
     DosyaDenetimi denetim(TextEncoding::Iso88599);
-    const TextFileWriter dosya = MuhsgkXmlOlustur(istek, &denetim);
-    if (denetim.reddedildi()) {
-        uyar(denetim.red());
-        return false;
-    }
-    const QString yol = ui::dialogs().saveFile(QStringLiteral("XML Dosyasını Kaydet"), onerilen,
-                                               QStringLiteral("XML Dosyaları (*.xml)"));
-    if (yol.isEmpty())
-        return false;
-    if (!kaydet(dosya, yol))
-        return false;
-    ui::messageBox(yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."), ui::Buttons::Ok,
-                   ui::Icon::Information, QStringLiteral("Açıklama"));
-    degisenleriBildir(denetim);
-    return true;
+    TextFileWriter dosya = MuhsgkXmlOlustur(istek, &denetim);
+    BeyannameTaslagi t = denetlenmis(std::move(dosya), denetim);
+    t.kayitBasligi = QStringLiteral("XML Dosyasını Kaydet");
+    t.onerilenYol = onerilen;
+    t.filtre = QStringLiteral("XML Dosyaları (*.xml)");
+    t.tamamMetni = QStringLiteral("%1 İsimli XML Dosya Hazırlama İşlemi Tamamlandı.");
+    return t;
 }
 
-bool MuhsgkTxtDosyasiYaz(MuhsgkIstegi istek, int islemAyi)
+BeyannameTaslagi MuhsgkTxtTaslagi(MuhsgkIstegi istek, int islemAyi)
 {
-    ui::BusyCursor bekle;
-    if (!basligiOku(istek, QStringLiteral("TXT_BEYANNAME_HAZIRLA")))
-        return false;
+    if (std::optional<BeyannameTaslagi> red = basligiOku(istek, QStringLiteral("TXT_BEYANNAME_HAZIRLA")))
+        return std::move(*red);
     DosyaDenetimi denetim(TextEncoding::Cp1254);
-    const TextFileWriter dosya = MuhsgkTxtOlustur(istek, &denetim);
-    if (denetim.reddedildi()) {
-        uyar(denetim.red());
-        return false;
-    }
-    const QString yol = ui::dialogs().saveFile(QStringLiteral("TXT Dosyasını Kaydet"), MuhsgkTxtDosyaAdi(islemAyi),
-                                               QStringLiteral("Metin Dosyaları (*.TXT *.txt)"));
-    if (yol.isEmpty())
-        return false;
-    if (!kaydet(dosya, yol))
-        return false;
-    ui::messageBox(yol + QStringLiteral("\n İSİMLİ TXT DOSYASI HAZIRLANMIŞTIR.\n\n Beyanname Programından (ebyn "
-                                        "Programı)\n Excel'den Aktarım İşlemini Yapabilirsiniz."),
-                   ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Açıklama"));
-    degisenleriBildir(denetim);
-    return true;
+    TextFileWriter dosya = MuhsgkTxtOlustur(istek, &denetim);
+    BeyannameTaslagi t = denetlenmis(std::move(dosya), denetim);
+    t.kayitBasligi = QStringLiteral("TXT Dosyasını Kaydet");
+    t.onerilenYol = MuhsgkTxtDosyaAdi(islemAyi);
+    t.filtre = QStringLiteral("Metin Dosyaları (*.TXT *.txt)");
+    t.tamamMetni = QStringLiteral("%1\n İSİMLİ TXT DOSYASI HAZIRLANMIŞTIR.\n\n Beyanname Programından (ebyn "
+                                  "Programı)\n Excel'den Aktarım İşlemini Yapabilirsiniz.");
+    return t;
 }
 
 } // namespace nuvri

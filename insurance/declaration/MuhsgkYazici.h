@@ -17,6 +17,7 @@
 
 #include "core/lib/TextFileWriter.h"
 #include "insurance/BeyannameSabitleri.h"
+#include "insurance/declaration/BeyannameDosyaSonucu.h"
 
 #include <QList>
 #include <QString>
@@ -96,12 +97,13 @@ QString MuhsgkDonemi(int pencereYili, int pencereAyi, int beyanYili, int beyanAy
 // "<DataYolu>/beyannameler/<kimlik>/<vd>_<kimlik>_<kod>_<versiyon>_<dönem>.xml".
 QString MuhsgkXmlYolu(const BeyannameBilgisi& b, const QString& kimlik, const QString& donem);
 
-// --- the actions of "DOSYA OLUŞTUR"
-// --------------------------------------------------------------- Load the header data, propose the
-// name in a save dialog, write the file and tell the user. False when nothing was written (warned,
-// refused, cancelled or failed).
-bool MuhsgkXmlDosyasiYaz(MuhsgkIstegi istek, int pencereYili, int pencereAyi);
-// `islemAyi` is the working month of the working context (the proposed name).
-bool MuhsgkTxtDosyasiYaz(MuhsgkIstegi istek, int islemAyi);
+// --- the files of "DOSYA OLUŞTUR" ----------------------------------------------------------
+// The header data freshly loaded and the file composed and checked for the save dialog (the
+// desk shows it, then writes the file with BeyannameDosyasiniKaydet). The XML file is proposed
+// in the e-declaration program's folder of declarations, which is made when missing; a folder
+// that is not set, an identity that is not a number or codes that would lead the path astray
+// refuse it. `islemAyi` is the working month of the working context (the text file's name).
+BeyannameTaslagi MuhsgkXmlTaslagi(MuhsgkIstegi istek, int pencereYili, int pencereAyi);
+BeyannameTaslagi MuhsgkTxtTaslagi(MuhsgkIstegi istek, int islemAyi);
 
 } // namespace nuvri

@@ -1,7 +1,6 @@
 #include "insurance/declaration/SgkXmlYazici.h"
 
 #include "core/lib/DosyaDenetimi.h"
-#include "core/lib/ErrorBox.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
@@ -14,7 +13,6 @@
 #include "insurance/declaration/SgkBelgeleri.h"
 #include "insurance/declaration/SgkKodTablolari.h"
 #include "platform/db/Database.h"
-#include "platform/ui/Dialogs.h"
 
 #include <map>
 
@@ -402,55 +400,42 @@ QString NedenleriKaydet(const QList<NedenKaydi>& kayitlar)
     return QString();
 }
 
-EBildirgeSonucu EBildirgeDosyasiYaz(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, const QString& turKodu)
+BeyannameTaslagi EBildirgeTaslagi(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, const QString& turKodu)
 {
-    EBildirgeSonucu sonuc;
-    const OturumBilgisi& o = oturum();
-    ui::BusyCursor bekle;
     // A value the file cannot carry is told before the clerk chooses where the file goes.
     DosyaDenetimi denetim(bicim(duzen).encoding);
-    const TextFileWriter dosya = EBildirgeXmlOlustur(istek, duzen, &denetim);
-    if (denetim.reddedildi()) {
-        sonuc.durum = EBildirgeDurumu::Reddedildi;
-        ui::messageBox(denetim.red(), ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
-        return sonuc;
-    }
-    const QString ad = EBildirgeDosyaAdi(o.gIslemYili, o.gIslemAyi, turKodu);
-    sonuc.yol = ui::dialogs().saveFile(QStringLiteral("XML Dosyasını Kaydet"), ad,
-                                       QStringLiteral("XML Dosyaları (*.XML *.xml)"));
-    if (sonuc.yol.isEmpty())
-        return sonuc;
+    TextFileWriter dosya = EBildirgeXmlOlustur(istek, duzen, &denetim);
+    if (denetim.reddedildi())
+        return BeyannameTaslagi::reddet(BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::Reddedildi, denetim.red()));
+    const OturumBilgisi& o = oturum();
+    BeyannameTaslagi t;
+    t.dosya.emplace(std::move(dosya));
+    t.kayitBasligi = QStringLiteral("XML Dosyasını Kaydet");
+    t.onerilenYol = EBildirgeDosyaAdi(o.gIslemYili, o.gIslemAyi, turKodu);
+    t.filtre = QStringLiteral("XML Dosyaları (*.XML *.xml)");
+    t.tamamMetni = QStringLiteral("%1 İsimli XML Dosya Hazırlama İşlemi Tamamlandı.");
+    t.degisenler = denetim.degisenlerNotu();
+    return t;
+}
 
+BeyannameDosyaSonucu EBildirgeKaydet(const EBildirgeIstegi& istek, const BeyannameTaslagi& taslak, const QString& yol)
+{
     const QString yazilmadi = QStringLiteral("\n\nXML dosyası yazılmadı.");
     try {
         if (const QString red = NedenleriKaydet(EBildirgeNedenleri(istek)); !red.isEmpty()) {
-            sonuc.durum = EBildirgeDurumu::YetkiYok;
-            ui::messageBox(red + yazilmadi, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
-            return sonuc;
+            BeyannameDosyaSonucu s = BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::YetkiYok, red + yazilmadi);
+            s.yol = yol;
+            return s;
         }
     } catch (const db::Error& e) {
-        sonuc.durum = EBildirgeDurumu::Yazilamadi;
-        GenelHataMesaji2(e.primaryCode(), QStringLiteral("Nedenler kaydedilemedi: ") + e.message() + yazilmadi,
-                         QStringLiteral("XML Dosya Hazırla"), true);
-        return sonuc;
+        BeyannameDosyaSonucu s;
+        s.durum = BeyannameDosyaDurumu::Yazilamadi;
+        s.yol = yol;
+        s.hata = BeyannameVeritabaniHatasi{e.primaryCode(), QStringLiteral("Nedenler kaydedilemedi: ") + e.message() + yazilmadi,
+                                           QStringLiteral("XML Dosya Hazırla")};
+        return s;
     }
-
-    QString hata;
-    if (!dosya.save(sonuc.yol, &hata)) {
-        sonuc.durum = EBildirgeDurumu::Yazilamadi;
-        ui::messageBox(QStringLiteral("Dosya açılırken hata oluştu.\nDosyanın salt okunur olup olmadığını,\n"
-                                      "dosyayı ağdan kullanıyorsanız yazma hakınızın olup olmadığını kontrol ediniz."
-                                      "\n\nXML Dosya Hazırla İşlemi Devam Edemiyor.\n\n") +
-                           hata,
-                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
-        return sonuc;
-    }
-    sonuc.durum = EBildirgeDurumu::Yazildi;
-    ui::messageBox(sonuc.yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."), ui::Buttons::Ok,
-                   ui::Icon::Information, QStringLiteral("Açıklama"));
-    if (const QString degisen = denetim.degisenlerNotu(); !degisen.isEmpty())
-        ui::messageBox(degisen, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
-    return sonuc;
+    return BeyannameDosyasiniKaydet(taslak, yol);
 }
 
 } // namespace nuvri

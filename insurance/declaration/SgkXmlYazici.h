@@ -12,7 +12,7 @@
 // The school's registration number may be stored with dashes: they are dropped before its
 // pieces are cut, so a dashed number gives the undashed one's file.
 //
-// Writing (EBildirgeDosyasiYaz): the whole file is composed first; the user's write right is
+// Writing (EBildirgeTaslagi, then EBildirgeKaydet): the whole file is composed first; the user's write right is
 // checked in every school a written row comes from (the working context's in his own school,
 // the stored right elsewhere) and the action is refused, writing nothing, when one lacks it;
 // the reasons are stored, one transaction per school, in each row's own school (column 8);
@@ -21,6 +21,7 @@
 #pragma once
 
 #include "core/lib/TextFileWriter.h"
+#include "insurance/declaration/BeyannameDosyaSonucu.h"
 
 #include <QList>
 #include <QString>
@@ -105,20 +106,12 @@ QList<NedenKaydi> EBildirgeNedenleri(const EBildirgeIstegi& istek);
 // its records.
 QString NedenleriKaydet(const QList<NedenKaydi>& kayitlar);
 
-enum class EBildirgeDurumu {
-    Vazgecildi, // the save dialog was cancelled
-    Reddedildi, // a written value holds a control character: nothing asked, nothing written
-    YetkiYok,   // a school lacks the write right: nothing written
-    Yazilamadi, // a reason or the file could not be written: no new file
-    Yazildi,
-};
-struct EBildirgeSonucu {
-    EBildirgeDurumu durum = EBildirgeDurumu::Vazgecildi;
-    QString yol;
-};
-
-// The buttons' action after the rows are chosen: proposes EBildirgeDosyaAdi in a save dialog,
-// composes, checks the rights, stores the reasons, writes the file and tells the user.
-EBildirgeSonucu EBildirgeDosyasiYaz(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, const QString& turKodu);
+// The buttons' action after the rows are chosen, in two steps around the save dialog (the desk
+// shows the dialog and the messages). First the whole file is composed and checked, proposing
+// EBildirgeDosyaAdi of the working month.
+BeyannameTaslagi EBildirgeTaslagi(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, const QString& turKodu);
+// Then, for the path chosen: the rights checked and the reasons stored (NedenleriKaydet), then
+// the file written.
+BeyannameDosyaSonucu EBildirgeKaydet(const EBildirgeIstegi& istek, const BeyannameTaslagi& taslak, const QString& yol);
 
 } // namespace nuvri

@@ -1,6 +1,5 @@
 #include "jobnotice/kit/BekleyenIslemler.h"
 
-#include "jobnotice/kit/KitIslemleri.h"
 #include "platform/proc/Process.h"
 
 #include <QDir>
@@ -62,7 +61,7 @@ bool uygula(const QJsonObject& is)
     const QString hedef = is.value(u"hedef").toString();
     if (tur == u"degistir") {
         // A file still in use waits for the start after.
-        if (!QFileInfo::exists(yol) || KitIslemleri::DosyaKilitliMi(hedef))
+        if (!QFileInfo::exists(yol) || DosyaKullanimdaMi(hedef))
             return false;
         return std::rename(QFile::encodeName(yol).constData(), QFile::encodeName(hedef).constData()) == 0;
     }
@@ -95,7 +94,6 @@ int BekleyenIslemleriCalistir(const KitOrtami& ortam)
     const QJsonArray liste = oku(ortam);
     if (liste.isEmpty())
         return 0;
-    const KitIslemleri islemler(ortam);
     QJsonArray kalan;
     int yapilan = 0;
     for (const QJsonValue& deger : liste) {
@@ -104,15 +102,15 @@ int BekleyenIslemleriCalistir(const KitOrtami& ortam)
         const QString hedef = is.value(u"hedef").toString();
         const QString ad = QFileInfo(hedef.isEmpty() ? yol : hedef).fileName();
         if (!yeriUygun(ortam, yol) || (!hedef.isEmpty() && !yeriUygun(ortam, hedef))) {
-            islemler.GuncellemeLogYaz(QStringLiteral("HATA: Bekleyen işlem kitin klasörleri dışında, yapılmadı: ") + yol);
+            KitLogYaz(ortam, QStringLiteral("HATA: Bekleyen işlem kitin klasörleri dışında, yapılmadı: ") + yol);
             continue;
         }
         if (uygula(is)) {
             ++yapilan;
-            islemler.GuncellemeLogYaz(QStringLiteral("BİLGİ: Bekleyen işlem yapıldı: ") + ad);
+            KitLogYaz(ortam, QStringLiteral("BİLGİ: Bekleyen işlem yapıldı: ") + ad);
         } else if (QFileInfo::exists(yol)) {
             kalan.append(is);
-            islemler.GuncellemeLogYaz(QStringLiteral("HATA: Bekleyen işlem yapılamadı: ") + ad);
+            KitLogYaz(ortam, QStringLiteral("HATA: Bekleyen işlem yapılamadı: ") + ad);
         }
     }
     yaz(ortam, kalan);

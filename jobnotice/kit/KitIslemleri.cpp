@@ -6,7 +6,6 @@
 #include "platform/net/Download.h"
 #include "platform/proc/Process.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -29,11 +28,7 @@ namespace {
 // The kit processes of that image name: the program file lies in the kit folder.
 QList<proc::ProcessInfo> kitSurecleri(const KitOrtami& ortam, const QString& imajAdi)
 {
-    QList<proc::ProcessInfo> liste;
-    for (const proc::ProcessInfo& p : proc::processesNamed(imajAdi))
-        if (proc::liesIn(p.executable, ortam.kitKlasoru))
-            liste.append(p);
-    return liste;
+    return proc::processesNamedIn(imajAdi, ortam.kitKlasoru);
 }
 
 // Copies the folder's content into the destination, merging folders and overwriting files.
@@ -92,14 +87,7 @@ void KitIslemleri::bekle(int ms) const
 
 void KitIslemleri::GuncellemeLogYaz(const QString& metin) const
 {
-    if (!QFileInfo(m_ortam.kitKlasoru).isDir())
-        return;
-    QFile log(m_ortam.logDosyasi());
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    log.write((QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral(" - ")
-               + metin + u'\n')
-                  .toUtf8());
+    KitLogYaz(m_ortam, metin);
 }
 
 bool KitIslemleri::AtomicReplaceInPlace(const QString& kaynak, const QString& hedef) const
@@ -169,7 +157,7 @@ int KitIslemleri::KitSurecleriniKapat(const QString& imajAdi) const
 
 bool KitIslemleri::DosyaKilitliMi(const QString& yol)
 {
-    return QFileInfo(yol).isFile() && !proc::processesUsing(yol).isEmpty();
+    return DosyaKullanimdaMi(yol);
 }
 
 bool KitIslemleri::ExpandZipToFolder(const QString& arsiv, const QString& hedef, const QString& beklenenGirdi) const

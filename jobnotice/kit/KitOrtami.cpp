@@ -1,9 +1,13 @@
 #include "jobnotice/kit/KitOrtami.h"
 
 #include "core/lib/ImzaliIndirme.h"
+#include "platform/proc/Process.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -18,6 +22,23 @@ KitOrtami VarsayilanKitOrtami()
     o.sunucu = KlasorAdresi(UreticiAyari(SunucuAyari()));
     o.bekle = PencereyiBekle;
     return o;
+}
+
+void KitLogYaz(const KitOrtami& ortam, const QString& metin)
+{
+    if (!QFileInfo(ortam.kitKlasoru).isDir())
+        return;
+    QFile log(ortam.logDosyasi());
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    log.write((QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral(" - ")
+               + metin + u'\n')
+                  .toUtf8());
+}
+
+bool DosyaKullanimdaMi(const QString& yol)
+{
+    return QFileInfo(yol).isFile() && !proc::processesUsing(yol).isEmpty();
 }
 
 namespace {

@@ -42,6 +42,14 @@ void PencereyiBekle(int ms);
 // A pause during which the windows also take the user's input (a wait the user may leave).
 void GirdiyleBekle(int ms);
 
+// One line of the kit's update log (guncelleme.log): "yyyy-mm-dd hh:nn:ss - " and the text.
+// Nothing while the kit folder does not exist (writing must never make it, as it marks the kit
+// installed).
+void KitLogYaz(const KitOrtami& ortam, const QString& metin);
+
+// Whether the file exists and a process has it open.
+bool DosyaKullanimdaMi(const QString& yol);
+
 // The image names of the kit's processes, in the order they are ended.
 const QStringList& KitSurecAdlari();
 

@@ -5,7 +5,6 @@
 #include "core/lib/TextHelpers.h"
 #include "core/startup/OturumBilgisi.h"
 #include "payroll/contribution/KatkiKayitlari.h"
-#include "payroll/contribution/OdemeEmri.h"
 #include "platform/db/TurkishCollation.h"
 
 #include <algorithm>
@@ -200,13 +199,6 @@ QList<QStringList> BankaListesiSatirlari(const QList<IsletmeIzgaraSatiri>& satir
         liste << h;
     }
     return liste;
-}
-
-QString MuhasebeBirimAdi()
-{
-    return OdemeEmriAyarlariniOku()
-        .value(static_cast<int>(OdemeEmriAlani::MuhasebeBirimAdi))
-        .trimmed();
 }
 
 } // namespace nuvri

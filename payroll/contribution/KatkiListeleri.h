@@ -82,8 +82,4 @@ struct IsletmeIzgaraSatiri {
 QList<QStringList> BankaListesiSatirlari(const QList<IsletmeIzgaraSatiri>& satirlar,
                                          const std::vector<KatkiOkulu>& okullar);
 
-// The accounting unit's name of the payment order as last saved (the second line of
-// ODEME_EMRI_KATKI_PAYI.INI in the data root); empty without the file.
-QString MuhasebeBirimAdi();
-
 } // namespace nuvri

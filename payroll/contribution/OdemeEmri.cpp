@@ -6,6 +6,7 @@
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextFileWriter.h"
 #include "core/startup/OturumBilgisi.h"
+#include "payroll/contribution/KatkiListeleri.h"
 
 namespace nuvri {
 
@@ -25,6 +26,11 @@ QStringList OdemeEmriAyarlariniOku()
     return MetinSatirlariOku(OdemeEmriAyarDosyasi())
         .value_or(QStringList())
         .mid(0, kOdemeEmriAlanSayisi);
+}
+
+QString MuhasebeBirimAdi()
+{
+    return OdemeEmriAyarlariniOku().value(static_cast<int>(OdemeEmriAlani::MuhasebeBirimAdi)).trimmed();
 }
 
 bool OdemeEmriAyarlariniYaz(const QStringList& degerler, QString* hata)

@@ -8,8 +8,6 @@
 // amounts).
 #pragma once
 
-#include "payroll/contribution/KatkiListeleri.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +51,8 @@ QString OdemeEmriSatirDosyasi(); // <data root>/ODEME_EMRI_KATKI_PAYI.SS3
 // The settings file's values in its order, as many as it has lines (at most 20); nothing when
 // the file is missing or cannot be read.
 QStringList OdemeEmriAyarlariniOku();
+// The accounting unit's name as last saved (the second line); empty without the file.
+QString MuhasebeBirimAdi();
 // Writes the twenty values, each trimmed, one a line, CR LF, through a temporary file. False with
 // the reason in `hata` when it could not be written; an older file stays then.
 bool OdemeEmriAyarlariniYaz(const QStringList& degerler, QString* hata = nullptr);

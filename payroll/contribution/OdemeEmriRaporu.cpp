@@ -4,6 +4,7 @@
 #include "core/lib/AmountWords.h"
 #include "core/lib/MoneyHelpers.h"
 #include "insurance/statustools/SgkRaporDuzenleri.h"
+#include "payroll/contribution/KatkiListeleri.h"
 #include "platform/report/Report.h"
 
 #include <utility>

@@ -13,6 +13,7 @@
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/OturumBilgisi.h"
 #include "payroll/contribution/KatkiListeleri.h"
+#include "payroll/contribution/OdemeEmri.h"
 #include "payroll/contribution/KatkiPencereParcalari.h"
 #include "payroll/contribution/KatkiRaporlari.h"
 #include "payroll/payment/OdemeBordrosuRaporu.h"

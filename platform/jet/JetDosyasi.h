@@ -3,7 +3,7 @@
 // helper program; a damaged file ends in BozukJetDosyasi (or in the helper's limits).
 #pragma once
 
-#include "platform/jet/JetKaynagi.h"
+#include "platform/jet/JetTablosu.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // name), tab separated, UTF-8.
 #pragma once
 
-#include "platform/jet/JetKaynagi.h"
+#include "platform/jet/JetTablosu.h"
 
 #include <QByteArray>
 

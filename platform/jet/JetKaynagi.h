@@ -9,6 +9,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Definitions.h"
+#include "platform/jet/JetTablosu.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,16 +36,6 @@ private:
 
 // "<dosya> okunamadı: dosya bozuk ya da şifreli."
 QString okunamadiMesaji(const QString& dosya);
-
-// A table of the source: its name and columns, typed as the copy holds them (Yes/No, Byte,
-// Integer, Long, Currency, Single, Double, Date/Time, Text with its size, Memo; a GUID is
-// Text(38), a scaled decimal Double). Binary and OLE columns are not copied.
-struct JetTablosu {
-    QString ad;
-    std::vector<db::FieldDef> alanlar;
-    qint64 satirSayisi = 0; // as the table definition states it
-    QStringList kopyalanmayanlar; // the binary and OLE columns, in the table's order
-};
 
 // An index the caller seeks on, built on the copy: name (the name `setIndex` takes) and
 // columns in key order.

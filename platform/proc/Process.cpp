@@ -130,6 +130,15 @@ QList<ProcessInfo> processesNamed(const QString& imageName)
     return named;
 }
 
+QList<ProcessInfo> processesNamedIn(const QString& imageName, const QString& folder)
+{
+    QList<ProcessInfo> inFolder;
+    for (const ProcessInfo& p : processesNamed(imageName))
+        if (liesIn(p.executable, folder))
+            inFolder.append(p);
+    return inFolder;
+}
+
 bool liesIn(const QString& path, const QString& folder)
 {
     if (path.isEmpty() || folder.isEmpty())

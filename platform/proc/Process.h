@@ -26,6 +26,9 @@ QList<ProcessInfo> processes();
 
 // The processes whose image name is `imageName`, letter case ignored.
 QList<ProcessInfo> processesNamed(const QString& imageName);
+// Those of them whose program file lies in `folder` (liesIn; none for an empty folder): a
+// program of the same name elsewhere on the machine is left out.
+QList<ProcessInfo> processesNamedIn(const QString& imageName, const QString& folder);
 
 // Whether `path` lies in `folder` or below it (both made absolute, links resolved where
 // they exist).

@@ -40,6 +40,11 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
     return dialogs().message(m);
 }
 
+Answer messageBox(const Message& m)
+{
+    return m.isEmpty() ? Answer::Ok : dialogs().message(m);
+}
+
 QList<Answer> buttonAnswers(Buttons buttons)
 {
     switch (buttons) {

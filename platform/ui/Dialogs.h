@@ -3,6 +3,8 @@
 // shows real dialogs; the scripted one (tests) records every message and answers from a queue.
 #pragma once
 
+#include "platform/ui/Message.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,25 +13,12 @@ class QPrinter;
 
 namespace nuvri::ui {
 
-// Button sets of the old message boxes.
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
-enum class Icon { None, Information, Question, Warning, Critical };
-enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
-
 // What the printer dialog offers besides "all pages": a range of pages (first to last; 0 to 0
 // offers none) and the page the preview shows.
 struct PrintPages {
     int first = 0;
     int last = 0;
     bool currentPage = false;
-};
-
-struct Message {
-    QString text;
-    QString title;
-    Buttons buttons = Buttons::Ok;
-    Icon icon = Icon::None;
-    int defaultButton = 1;  // 1 = first button, 2 = second, 3 = third
 };
 
 class Dialogs {
@@ -84,6 +73,8 @@ void setDialogs(Dialogs* d);
 // Shorthands for the common boxes.
 Answer messageBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                   const QString& title = QString(), int defaultButton = 1);
+// Shows a message a piece of logic returned; an empty one shows nothing (answer Ok).
+Answer messageBox(const Message& m);
 
 // The answers of a button set in the order of its buttons (first, second, third).
 QList<Answer> buttonAnswers(Buttons buttons);

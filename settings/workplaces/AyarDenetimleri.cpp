@@ -8,11 +8,16 @@ namespace nuvri {
 
 void KayitHatasiGoster(const QString& islem, const std::exception& hata)
 {
+    ui::messageBox(KayitHatasiMesaji(islem, hata));
+}
+
+ui::Message KayitHatasiMesaji(const QString& islem, const std::exception& hata)
+{
     const auto* dbHatasi = dynamic_cast<const db::Error*>(&hata);
     const QString neden = dbHatasi ? dbHatasi->message() : QString::fromUtf8(hata.what());
-    ui::messageBox(islem + QStringLiteral(" yapılamadı:\r\n") + neden +
-                       QStringLiteral("\r\n\r\nHiçbir kayıt değiştirilmedi."),
-                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
+    return ui::Message::ok(islem + QStringLiteral(" yapılamadı:\r\n") + neden +
+                               QStringLiteral("\r\n\r\nHiçbir kayıt değiştirilmedi."),
+                           ui::Icon::Critical, QStringLiteral("Uyarı"));
 }
 
 }  // namespace nuvri

@@ -11,8 +11,8 @@
 #include "core/startup/Yetkiler.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
-#include "settings/workplaces/IsletmeAdiDegistir.h"
-#include "settings/workplaces/IsletmeKayit.h"
+#include "settings/workplaces/AyarDenetimleri.h"
+#include "settings/workplaces/IsletmeKayitDugmeleri.h"
 
 #include <QCheckBox>
 #include <QComboBox>

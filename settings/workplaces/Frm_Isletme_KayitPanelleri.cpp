@@ -15,7 +15,7 @@
 #include "settings/banks/Frm_BankaSec.h"
 #include "settings/banks/Frm_BankaTanimlari.h"
 #include "settings/workplaces/AyarDenetimleri.h"
-#include "settings/workplaces/IsletmeAdiDegistir.h"
+#include "settings/workplaces/IsletmeKayitDugmeleri.h"
 #include "settings/workplaces/IsletmeListesiRaporu.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,6 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
-#include "platform/ui/Dialogs.h"
 #include "settings/workplaces/AyarDenetimleri.h"
 #include "settings/workplaces/IsletmeKayit.h"
 
@@ -14,140 +13,117 @@ namespace nuvri {
 
 namespace {
 
-constexpr int kAdSutunuGenisligi = 150;
+const QString kDegisiklikIslemi = QStringLiteral("İşletme adı değişikliği");
 
-const QString kIptalBasligi = QStringLiteral("İŞLETME KAYIT İPTALİ");
-
-bool soruOnaylandi(const QString& metin, const QString& baslik)
+AdDegisikligi reddet(AdDegistirmeSonucu neden, const QString& yeniAd, ui::Message mesaj = {})
 {
-    return ui::messageBox(metin, ui::Buttons::YesNo, ui::Icon::Question, baslik, 2) == ui::Answer::Yes;
+    return {neden, yeniAd, std::move(mesaj)};
 }
 
-// False, after telling the user why, when the workplace cannot take the new name: it does not
-// fit every column, or another workplace has it already.
-bool yeniAdKabulEdilir(const QString& eskiAd, const QString& yeniAd)
+ui::Message uyari(const QString& metin, const QString& baslik)
 {
-    if (!IsletmeAdiSigiyorMu(yeniAd, QStringLiteral("İşletme adı değiştirilmedi.")))
-        return false;
+    return ui::Message::ok(metin, ui::Icon::Warning, baslik);
+}
+
+// Why the workplace cannot take the new name, or an empty message: it does not fit every
+// column, the workplace is gone, or another workplace has the name already.
+ui::Message yeniAdRedMesaji(const QString& eskiAd, const QString& yeniAd)
+{
+    if (ui::Message uzun = IsletmeAdiUzunlukMesaji(yeniAd, QStringLiteral("İşletme adı değiştirilmedi."));
+        !uzun.isEmpty())
+        return uzun;
     db::Database& db = ogrenciDb();
-    if (const std::optional<schema::DarIsletmeAdiSutunu> dar = schema::IsletmeAdiSigmayanSutun(db, eskiAd, yeniAd)) {
-        ui::messageBox(schema::IsletmeAdiSigmiyorMesaji(*dar, yeniAd), ui::Buttons::Ok, ui::Icon::Warning,
-                       QStringLiteral("İşletme Adı Uzun"));
-        return false;
-    }
+    if (const std::optional<schema::DarIsletmeAdiSutunu> dar = schema::IsletmeAdiSigmayanSutun(db, eskiAd, yeniAd))
+        return uyari(schema::IsletmeAdiSigmiyorMesaji(*dar, yeniAd), QStringLiteral("İşletme Adı Uzun"));
     const QVariant eskiSatir =
         db.scalar(QStringLiteral("SELECT rowid FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"), {eskiAd});
-    if (eskiSatir.isNull()) {
-        ui::messageBox(QStringLiteral("\"") + eskiAd +
-                           QStringLiteral("\" adlı işletme bulunamadı. İşletme adı değiştirilmedi."),
-                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("İŞLETME ADI DEĞİŞTİRME"));
-        return false;
-    }
+    if (eskiSatir.isNull())
+        return uyari(QStringLiteral("\"") + eskiAd + QStringLiteral("\" adlı işletme bulunamadı. İşletme adı değiştirilmedi."),
+                     QStringLiteral("İŞLETME ADI DEĞİŞTİRME"));
     const QVariant baskasi = db.scalar(
         QStringLiteral("SELECT 1 FROM isletme_Bilgisi WHERE TRIM(K_Adi) = ? COLLATE TR AND rowid <> ? LIMIT 1"),
         {IsletmeAdiAnahtari(yeniAd), eskiSatir});
-    if (!baskasi.isNull()) {
-        ui::messageBox(QStringLiteral("\"") + yeniAd +
-                           QStringLiteral("\" adıyla kayıtlı başka bir işletme var. İşletme adı değiştirilmedi."),
-                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Mükerrer Kayıt"));
-        return false;
-    }
-    return true;
+    if (!baskasi.isNull())
+        return uyari(QStringLiteral("\"") + yeniAd +
+                         QStringLiteral("\" adıyla kayıtlı başka bir işletme var. İşletme adı değiştirilmedi."),
+                     QStringLiteral("Mükerrer Kayıt"));
+    return {};
+}
+
+IsletmeSilmeSonucu silmeReddi(IsletmeSilmeSonucu::Durum durum, ui::Message mesaj = {})
+{
+    IsletmeSilmeSonucu s;
+    s.durum = durum;
+    s.mesaj = std::move(mesaj);
+    return s;
 }
 
 }  // namespace
 
-int IsletmeAdiSiniri()
+AdDegisikligi YeniIsletmeAdiniDenetle(const QString& eskiAd, const QString& yeniAdKutusu)
 {
-    const std::optional<db::FieldDef> alan =
-        ogrenciDb().field(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"));
-    return alan && alan->type == db::FieldType::Text && alan->size > 0 ? alan->size : kAdSutunuGenisligi;
-}
-
-bool IsletmeAdiSigiyorMu(const QString& ad, const QString& sonuc)
-{
-    const int sinir = IsletmeAdiSiniri();
-    if (ad.size() <= sinir)
-        return true;
-    ui::messageBox(QStringLiteral("İşletme adı en fazla %1 karakter olabilir; girilen ad %2 karakter.\r\n")
-                           .arg(sinir)
-                           .arg(ad.size()) +
-                       sonuc,
-                   ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("İşletme Adı Uzun"));
-    return false;
-}
-
-bool IsletmeAdiDegistir(const QString& eskiAd, const QString& yeniAd)
-{
-    if (!YazmaHakkiKontrol())
-        return false;
-    if (yeniAd == eskiAd)
-        return true;
-    try {
-        if (!yeniAdKabulEdilir(eskiAd, yeniAd))
-            return false;
-        schema::IsletmeAdiniTablolardaDegistir(ogrenciDb(), eskiAd, yeniAd);
-        return true;
-    } catch (const std::exception& hata) {
-        KayitHatasiGoster(QStringLiteral("İşletme adı değişikliği"), hata);
-        return false;
-    }
-}
-
-AdDegistirmeSonucu IsletmeAdiDegistirTamam(const QString& eskiAd, const QString& yeniAdKutusu, QString* yeniAd)
-{
-    if (!YazmaHakkiKontrol())
-        return AdDegistirmeSonucu::YetkiYok;
+    if (std::optional<ui::Message> red = YazmaHakkiReddi())
+        return reddet(AdDegistirmeSonucu::YetkiYok, QString(), std::move(*red));
     const QString ad = TemizleMetin(NullTrim(yeniAdKutusu));
-    if (yeniAd)
-        *yeniAd = ad;
-    if (ad.isEmpty()) {
-        ui::messageBox(QStringLiteral("Ad Sahası Boş Geçilemez!"));
-        return AdDegistirmeSonucu::AdBos;
-    }
+    if (ad.isEmpty())
+        return reddet(AdDegistirmeSonucu::AdBos, ad, ui::Message::ok(QStringLiteral("Ad Sahası Boş Geçilemez!")));
+    if (ad == eskiAd)
+        return reddet(AdDegistirmeSonucu::Degisti, ad);
     try {
-        // Refused names are told before the user is asked to confirm.
-        if (ad != eskiAd && !yeniAdKabulEdilir(eskiAd, ad))
-            return AdDegistirmeSonucu::Reddedildi;
+        if (ui::Message red = yeniAdRedMesaji(eskiAd, ad); !red.isEmpty())
+            return reddet(AdDegistirmeSonucu::Reddedildi, ad, std::move(red));
     } catch (const std::exception& hata) {
-        KayitHatasiGoster(QStringLiteral("İşletme adı değişikliği"), hata);
-        return AdDegistirmeSonucu::Hata;
+        return reddet(AdDegistirmeSonucu::Hata, ad, KayitHatasiMesaji(kDegisiklikIslemi, hata));
     }
-    if (!soruOnaylandi(QStringLiteral("İşletme Adı Değiştirilecektir.\r\n\r\n"
-                                      "Yeni Bilgi, Eskisinin Geçtiği Tüm Yerlere Atanacaktır.\r\n\r\n\r\n"
-                                      "Değiştirmek İstediğinize Emin misiniz?"),
-                       QStringLiteral("İŞLETME ADI DEĞİŞTİRME")))
-        return AdDegistirmeSonucu::Vazgecildi;
-    ui::BusyCursor kum;
-    return IsletmeAdiDegistir(eskiAd, ad) ? AdDegistirmeSonucu::Degisti : AdDegistirmeSonucu::Hata;
+    return reddet(AdDegistirmeSonucu::Degisti, ad);
 }
 
-bool IsletmeSil(const QString& isletmeAdi)
+AdDegisikligi IsletmeAdiniDegistir(const QString& eskiAd, const QString& yeniAd)
 {
-    if (!YazmaHakkiKontrol())
-        return false;
+    if (std::optional<ui::Message> red = YazmaHakkiReddi())
+        return reddet(AdDegistirmeSonucu::YetkiYok, yeniAd, std::move(*red));
+    if (yeniAd == eskiAd)
+        return reddet(AdDegistirmeSonucu::Degisti, yeniAd);
+    try {
+        if (ui::Message red = yeniAdRedMesaji(eskiAd, yeniAd); !red.isEmpty())
+            return reddet(AdDegistirmeSonucu::Reddedildi, yeniAd, std::move(red));
+        schema::IsletmeAdiniTablolardaDegistir(ogrenciDb(), eskiAd, yeniAd);
+        return reddet(AdDegistirmeSonucu::Degisti, yeniAd);
+    } catch (const std::exception& hata) {
+        return reddet(AdDegistirmeSonucu::Hata, yeniAd, KayitHatasiMesaji(kDegisiklikIslemi, hata));
+    }
+}
+
+IsletmeSilmeSonucu IsletmeSilmeyiDenetle(const QString& isletmeAdi)
+{
+    if (std::optional<ui::Message> red = YazmaHakkiReddi())
+        return silmeReddi(IsletmeSilmeSonucu::Durum::YetkiYok, std::move(*red));
+    try {
+        IsletmeSilmeSonucu s;
+        s.kurumKatkisi = !kurumDb()
+                              .scalar(QStringLiteral("SELECT 1 FROM IsletmeKatkiPaylari WHERE IsletmeAdi = ? LIMIT 1"),
+                                      {NullTrim(isletmeAdi)})
+                              .isNull();
+        return s;
+    } catch (const std::exception& hata) {
+        return silmeReddi(IsletmeSilmeSonucu::Durum::Hata,
+                          KayitHatasiMesaji(QStringLiteral("İşletme kaydının silinmesi"), hata));
+    }
+}
+
+IsletmeSilmeSonucu IsletmeyiSil(const QString& isletmeAdi)
+{
+    if (std::optional<ui::Message> red = YazmaHakkiReddi())
+        return silmeReddi(IsletmeSilmeSonucu::Durum::YetkiYok, std::move(*red));
     const QString ad = NullTrim(isletmeAdi);
     try {
-        const bool kurumKatkisi = !kurumDb()
-                                       .scalar(QStringLiteral("SELECT 1 FROM IsletmeKatkiPaylari WHERE IsletmeAdi = ? LIMIT 1"),
-                                               {ad})
-                                       .isNull();
-        if (kurumKatkisi &&
-            !soruOnaylandi(QStringLiteral("İşletmenin Katkı Payı Hesabı Var.\r\n\r\nSilmek İstediğinize Emin misiniz?"),
-                           kIptalBasligi))
-            return false;
-        if (!soruOnaylandi(ad + QStringLiteral("\r\n\r\nSilmek İstediğinize Emin misiniz?"), kIptalBasligi))
-            return false;
-
         db::Database& db = ogrenciDb();
         if (!db.scalar(QStringLiteral("SELECT 1 FROM OgrenciKatkiPaylari WHERE IsletmeAdi = ? LIMIT 1"), {ad})
-                 .isNull()) {
-            ui::messageBox(
-                QStringLiteral("Bu İşletme, Bu Kurum İçin, Devlet Katki Payı Almış. Bu Yüzden İptal Edemezsiniz."));
-            return false;
-        }
+                 .isNull())
+            return silmeReddi(IsletmeSilmeSonucu::Durum::Reddedildi,
+                              ui::Message::ok(QStringLiteral(
+                                  "Bu İşletme, Bu Kurum İçin, Devlet Katki Payı Almış. Bu Yüzden İptal Edemezsiniz.")));
 
-        ui::BusyCursor kum;
         db::Transaction islem(db);
         db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_calistigi_isyerinin_adi = '' "
                                   "WHERE Ogr_calistigi_isyerinin_adi = ?"),
@@ -157,10 +133,10 @@ bool IsletmeSil(const QString& isletmeAdi)
         db.execute(QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi WHERE KG_Isletme_Adi = ?"), {ad});
         db.execute(QStringLiteral("DELETE FROM isletme_Bilgisi WHERE K_Adi = ?"), {ad});
         islem.commit();
-        return true;
+        return silmeReddi(IsletmeSilmeSonucu::Durum::Silindi);
     } catch (const std::exception& hata) {
-        KayitHatasiGoster(QStringLiteral("İşletme kaydının silinmesi"), hata);
-        return false;
+        return silmeReddi(IsletmeSilmeSonucu::Durum::Hata,
+                          KayitHatasiMesaji(QStringLiteral("İşletme kaydının silinmesi"), hata));
     }
 }
 

@@ -2,35 +2,53 @@
 // students, the stored distribution counts, the tracked forms and the coordinator duty rows;
 // both operations carry the change into all of them in one transaction. Insurance rows,
 // previous-workplace rows and state-contribution rows keep the name they were written with.
+// Nothing here talks to the user, not even the write-right refusal: each step returns what the
+// window tells, and the window asks the questions between the steps (IsletmeKayitDugmeleri).
 #pragma once
+
+#include "platform/ui/Message.h"
 
 #include <QString>
 
 namespace nuvri {
 
-// The longest workplace name: the width of K_Adi in the open year database. Workplaces also
-// arrive with such names from the student record and the imports.
-int IsletmeAdiSiniri();
-// False, after telling the user the limit, when the name is longer than IsletmeAdiSiniri();
-// `sonuc` ends the message ("Yeni kayıt eklenmedi.").
-bool IsletmeAdiSigiyorMu(const QString& ad, const QString& sonuc);
+enum class AdDegistirmeSonucu { Degisti, YetkiYok, AdBos, Reddedildi, Vazgecildi, Hata };
+
+// A rename's check or its cascade: Degisti when it may go on or went through; otherwise why
+// not, with the message for the user (the write gate's refusal for a missing write right).
+struct AdDegisikligi {
+    AdDegistirmeSonucu sonuc = AdDegistirmeSonucu::Degisti;
+    QString yeniAd; // the new name, trimmed and cleaned
+    ui::Message mesaj;
+    bool olur() const { return sonuc == AdDegistirmeSonucu::Degisti; }
+};
+
+// The check of the rename panel's new-name box for the workplace on screen, before the user is
+// asked to confirm: the write right, a name left after trimming and cleaning, and (for another
+// name) that the workplace can take it. Writes nothing.
+AdDegisikligi YeniIsletmeAdiniDenetle(const QString& eskiAd, const QString& yeniAdKutusu);
 
 // The rename cascade from `eskiAd` to `yeniAd` (already cleaned): checks the write right, that
 // the new name fits K_Adi and every column whose rows of the workplace it must rewrite, and
-// that no other workplace has it, then rewrites every table in one transaction. The user is
-// told why a rename was refused (naming a column too narrow) or failed; true when it happened
-// (also when the names are equal, which changes nothing). A name is never cut.
-bool IsletmeAdiDegistir(const QString& eskiAd, const QString& yeniAd);
+// that no other workplace has it, then rewrites every table in one transaction. Equal names
+// change nothing and succeed. A name is never cut.
+AdDegisikligi IsletmeAdiniDegistir(const QString& eskiAd, const QString& yeniAd);
 
-enum class AdDegistirmeSonucu { Degisti, YetkiYok, AdBos, Reddedildi, Vazgecildi, Hata };
+// A workplace delete's steps: Silinebilir after the first when it may go on (kurumKatkisi asks
+// the extra question), Silindi after the second; otherwise why not, with the message.
+struct IsletmeSilmeSonucu {
+    enum class Durum { Silinebilir, Silindi, YetkiYok, Reddedildi, Hata };
+    Durum durum = Durum::Silinebilir;
+    bool kurumKatkisi = false; // the workplace is in the institution's contribution payroll
+    ui::Message mesaj;
+};
 
-// "&Tamam" of the rename panel for the workplace on screen: the new-name box is trimmed and
-// cleaned, checked, confirmed by the user and carried out. `yeniAd` receives the cleaned name.
-AdDegistirmeSonucu IsletmeAdiDegistirTamam(const QString& eskiAd, const QString& yeniAdKutusu, QString* yeniAd);
-
-// The delete of the workplace on screen (IsletmeSil), with its questions: a workplace in the
-// institution's contribution payroll is deleted only after an extra question, one with a
-// student contribution row of this year not at all. True when it was deleted.
-bool IsletmeSil(const QString& ad);
+// Before the questions: the write right, and whether the workplace (trimmed) is in the
+// institution's contribution payroll.
+IsletmeSilmeSonucu IsletmeSilmeyiDenetle(const QString& ad);
+// The delete itself, after the questions: refused when a student contribution row of this year
+// names the workplace; otherwise its row goes with its students' workplace name, its counts,
+// tracked forms and duty rows, in one transaction.
+IsletmeSilmeSonucu IsletmeyiSil(const QString& ad);
 
 }  // namespace nuvri

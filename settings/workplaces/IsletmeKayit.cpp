@@ -6,11 +6,10 @@
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Yetkiler.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TurkishCollation.h"
-#include "platform/ui/Dialogs.h"
 #include "settings/workplaces/AyarDenetimleri.h"
-#include "settings/workplaces/IsletmeAdiDegistir.h"
 
 #include <QRegularExpression>
 
@@ -19,6 +18,9 @@
 namespace nuvri {
 
 namespace {
+
+// K_Adi's width when the database does not tell it.
+constexpr int kAdSutunuGenisligi = 150;
 
 QString kirp(const QString& metin)
 {
@@ -174,37 +176,61 @@ qint64 PersonelSayisiOku(const QString& metin)
     return std::llround(m.captured(1).toDouble());
 }
 
-IsletmeKayitSonucu IsletmeKaydet(const IsletmeEkrani& ekran, bool yeniKayit, bool* satirEklendi)
+int IsletmeAdiSiniri()
 {
-    if (satirEklendi)
-        *satirEklendi = false;
-    if (!YazmaHakkiKontrol())
-        return IsletmeKayitSonucu::YetkiYok;
+    const std::optional<db::FieldDef> alan =
+        ogrenciDb().field(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"));
+    return alan && alan->type == db::FieldType::Text && alan->size > 0 ? alan->size : kAdSutunuGenisligi;
+}
+
+ui::Message IsletmeAdiUzunlukMesaji(const QString& ad, const QString& sonuc)
+{
+    const int sinir = IsletmeAdiSiniri();
+    if (ad.size() <= sinir)
+        return {};
+    return ui::Message::ok(QStringLiteral("İşletme adı en fazla %1 karakter olabilir; girilen ad %2 karakter.\r\n")
+                                   .arg(sinir)
+                                   .arg(ad.size()) +
+                               sonuc,
+                           ui::Icon::Warning, QStringLiteral("İşletme Adı Uzun"));
+}
+
+IsletmeKaydi IsletmeKaydiYaz(const IsletmeEkrani& ekran, bool yeniKayit)
+{
+    IsletmeKaydi sonuc;
+    const auto reddet = [&sonuc](IsletmeKayitSonucu neden, ui::Message mesaj) {
+        sonuc.sonuc = neden;
+        sonuc.mesaj = std::move(mesaj);
+        return sonuc;
+    };
+    if (std::optional<ui::Message> red = YazmaHakkiReddi())
+        return reddet(IsletmeKayitSonucu::YetkiYok, std::move(*red));
     const QString ad = kirp(ekran.ad);
     if (ad.isEmpty())
-        return IsletmeKayitSonucu::AdBos;
+        return reddet(IsletmeKayitSonucu::AdBos, {});
 
     try {
-        if (yeniKayit && IsletmeAdiVarmi(ad)) {
-            ui::messageBox(QStringLiteral("Bu işletme adı ile zaten kayıt var! Yeni kayıt eklenmedi."), ui::Buttons::Ok,
-                           ui::Icon::Warning, QStringLiteral("Mükerrer Kayıt"));
-            return IsletmeKayitSonucu::Mukerrer;
-        }
+        if (yeniKayit && IsletmeAdiVarmi(ad))
+            return reddet(IsletmeKayitSonucu::Mukerrer,
+                          ui::Message::ok(QStringLiteral("Bu işletme adı ile zaten kayıt var! Yeni kayıt eklenmedi."),
+                                          ui::Icon::Warning, QStringLiteral("Mükerrer Kayıt")));
         const std::optional<QString> dogumTarihi =
             DogumTarihiDuzenle(ekran.kutular.value(QStringLiteral("K_egitim_sorumlu_dogumtarih")));
-        if (!dogumTarihi) {
-            ui::messageBox(QStringLiteral("Lütfen geçerli bir tarih giriniz. (örn: 02.02.1994)"), ui::Buttons::Ok,
-                           ui::Icon::Warning, QStringLiteral("Tarih Hatası"));
-            return IsletmeKayitSonucu::TarihHatali;
-        }
+        if (!dogumTarihi)
+            return reddet(IsletmeKayitSonucu::TarihHatali,
+                          ui::Message::ok(QStringLiteral("Lütfen geçerli bir tarih giriniz. (örn: 02.02.1994)"),
+                                          ui::Icon::Warning, QStringLiteral("Tarih Hatası")));
 
         db::Database& db = ogrenciDb();
         const QVariant satirNo =
             db.scalar(QStringLiteral("SELECT rowid FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"), {ad});
         const bool yeni = satirNo.isNull();
         const QString temizAd = temiz(ad);
-        if (yeni && !IsletmeAdiSigiyorMu(temizAd, QStringLiteral("Yeni kayıt eklenmedi.")))
-            return IsletmeKayitSonucu::AdUzun;
+        if (yeni) {
+            if (ui::Message uzun = IsletmeAdiUzunlukMesaji(temizAd, QStringLiteral("Yeni kayıt eklenmedi."));
+                !uzun.isEmpty())
+                return reddet(IsletmeKayitSonucu::AdUzun, std::move(uzun));
+        }
 
         QStringList sutunlar = {QStringLiteral("K_isletme_Tipi"), QStringLiteral("K_Semt"), QStringLiteral("K_il"),
                                 QStringLiteral("K_ilce"), QStringLiteral("K_HesapSecimi"),
@@ -232,12 +258,11 @@ IsletmeKayitSonucu IsletmeKaydet(const IsletmeEkrani& ekran, bool yeniKayit, boo
                        degerler << satirNo);
         }
         islem.commit();
-        if (satirEklendi)
-            *satirEklendi = yeni;
-        return IsletmeKayitSonucu::Kaydedildi;
+        sonuc.sonuc = IsletmeKayitSonucu::Kaydedildi;
+        sonuc.satirEklendi = yeni;
+        return sonuc;
     } catch (const std::exception& hata) {
-        KayitHatasiGoster(QStringLiteral("İşletme kaydı"), hata);
-        return IsletmeKayitSonucu::Hata;
+        return reddet(IsletmeKayitSonucu::Hata, KayitHatasiMesaji(QStringLiteral("İşletme kaydı"), hata));
     }
 }
 

@@ -1,7 +1,10 @@
 // The workplace record: what the record window shows and saves, the duplicate-name key, the
 // lists of its drop-downs, and the grids of workplaces, their coordinators and students.
-// Workplaces are rows of isletme_Bilgisi keyed by their name K_Adi.
+// Workplaces are rows of isletme_Bilgisi keyed by their name K_Adi. Nothing here talks to the
+// user: a save returns what the window tells (IsletmeKayitDugmeleri shows it).
 #pragma once
+
+#include "platform/ui/Message.h"
 
 #include <QHash>
 #include <QList>
@@ -56,13 +59,26 @@ std::optional<QString> DogumTarihiDuzenle(const QString& metin);
 // 0 when the text does not begin with a number.
 qint64 PersonelSayisiOku(const QString& metin);
 
+// The longest workplace name: the width of K_Adi in the open year database. Workplaces also
+// arrive with such names from the student record and the imports.
+int IsletmeAdiSiniri();
+// Why the name cannot be stored: longer than IsletmeAdiSiniri() (the message ends with
+// `sonuc`, "Yeni kayıt eklenmedi."); an empty message when it fits.
+ui::Message IsletmeAdiUzunlukMesaji(const QString& ad, const QString& sonuc);
+
 enum class IsletmeKayitSonucu { Kaydedildi, YetkiYok, AdBos, Mukerrer, AdUzun, TarihHatali, Hata };
 
-// Saves the screen (IsletmeKaydet): the write right, the name, the duplicate test when
-// `yeniKayit` (a new workplace is being typed or none is on screen), the birth date; then one
-// row is created or updated. The user is told why a save was refused. `satirEklendi` says
-// whether a new row was made.
-IsletmeKayitSonucu IsletmeKaydet(const IsletmeEkrani& ekran, bool yeniKayit, bool* satirEklendi = nullptr);
+// What a save did and what the user is to be told about it (empty when nothing).
+struct IsletmeKaydi {
+    IsletmeKayitSonucu sonuc = IsletmeKayitSonucu::Hata;
+    bool satirEklendi = false; // a new row was made
+    ui::Message mesaj;
+};
+
+// Saves the screen: the write right, the name, the duplicate test when `yeniKayit` (a new
+// workplace is being typed or none is on screen), the birth date; then one row is created or
+// updated in one transaction. A refusal or failure comes back with its message.
+IsletmeKaydi IsletmeKaydiYaz(const IsletmeEkrani& ekran, bool yeniKayit);
 
 // The stored workplace of that name as the window shows it (the counts left empty); nothing
 // when no row has the name.

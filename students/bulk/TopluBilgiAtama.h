@@ -12,8 +12,8 @@
 // written are listed in the result.
 #pragma once
 
+#include "core/schema/OgrenciSilmeDegistirme.h"
 #include "students/bulk/TopluOrtak.h"
-#include "students/extras/OgrenciSilmeDegistirme.h"
 #include "students/records/OgrenciListeleri.h"
 
 #include <QList>

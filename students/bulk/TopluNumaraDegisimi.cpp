@@ -2,10 +2,10 @@
 #include "students/bulk/TopluNumaraDegisimi.h"
 
 #include "core/lib/TextHelpers.h"
+#include "core/schema/OgrenciSilmeDegistirme.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 #include "platform/db/TurkishCollation.h"
-#include "students/extras/OgrenciSilmeDegistirme.h"
 #include "students/records/OgrenciAlanlari.h"
 
 namespace nuvri {

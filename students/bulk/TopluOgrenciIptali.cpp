@@ -2,9 +2,9 @@
 #include "students/bulk/TopluOgrenciIptali.h"
 
 #include "core/lib/TextHelpers.h"
+#include "core/schema/OgrenciSilmeDegistirme.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
-#include "students/extras/OgrenciSilmeDegistirme.h"
 
 namespace nuvri {
 

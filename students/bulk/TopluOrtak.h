@@ -4,7 +4,7 @@
 // not write.
 #pragma once
 
-#include "students/extras/OgrenciSilmeDegistirme.h"
+#include "core/schema/OgrenciSilmeDegistirme.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,48 +2,12 @@
 #include "students/records/OgrenciFoto.h"
 
 #include "core/lib/FileHelpers.h"
-#include "core/startup/OturumBilgisi.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 namespace nuvri {
-
-QString OgrenciResimKlasoru()
-{
-    const OturumBilgisi& o = oturum();
-    if (!o.gOgrenciResimYolu.isEmpty())
-        return QDir::cleanPath(o.gOgrenciResimYolu);
-    return QDir::cleanPath(VeriKlasoru() + QStringLiteral("/ResimOgrenci/") + o.gOkulNo + QLatin1Char('/') +
-                           o.gDersYili);
-}
-
-bool TcKimlikNoBicimindeMi(const QString& tc)
-{
-    const QString t = tc.trimmed();
-    if (t.size() != 11)
-        return false;
-    for (const QChar c : t)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
-QString OgrenciFotoYolu(const QString& tc, const QString& uzanti)
-{
-    if (!TcKimlikNoBicimindeMi(tc) || !OgrenciFotoUzantilari().contains(uzanti))
-        return {};
-    return OgrenciResimKlasoru() + QLatin1Char('/') + tc.trimmed() + QLatin1Char('.') + uzanti;
-}
-
-const QStringList& OgrenciFotoUzantilari()
-{
-    static const QStringList uzantilar{QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("jpeg"),
-                                       QStringLiteral("JPG")};
-    return uzantilar;
-}
 
 QString OgrenciFotoBul(const QString& tc)
 {
@@ -64,16 +28,6 @@ bool OgrenciFotoYaz(const QString& tc, const QImage& resim, QString* hata)
         return false;
     }
     return ResimJpgYaz(yol, resim, hata);
-}
-
-void OgrenciFotoDosyasiniSil(const QString& tc)
-{
-    const QString yol = OgrenciFotoYolu(tc);
-    if (yol.isEmpty() || !QFileInfo(yol).isFile())
-        return;
-    QFile dosya(yol);
-    dosya.setPermissions(dosya.permissions() | QFileDevice::WriteOwner);
-    dosya.remove();
 }
 
 bool OgrenciFotoTasi(const QString& eskiTc, const QString& yeniTc)

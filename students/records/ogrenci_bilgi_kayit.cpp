@@ -4,6 +4,7 @@
 #include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
 #include "core/settings/Aramalar.h"
+#include "core/startup/OgrenciBildirimleri.h"
 #include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "students/records/AtananKoordinatorler.h"
@@ -752,6 +753,9 @@ void ogrenci_bilgi_kayit::baglantilariKur()
     tikla(QStringLiteral("cmdAnneyiVeliyeAktar"), [this] { veliyeAktar(true); });
     tikla(QStringLiteral("cmdBabayiVeliyeAktar"), [this] { veliyeAktar(false); });
 
+    // Students deleted elsewhere (the declaration desk) leave the boxes empty.
+    connect(&OgrenciBildirimleri::tek(), &OgrenciBildirimleri::ogrencilerSilindi, this,
+            &ogrenci_bilgi_kayit::ogrenci_temizle1);
     connect(m_numara, &QLineEdit::textChanged, this, [this] { ogrenci_temizle(); });
     connect(m_harfler, &QTabBar::tabBarClicked, this, &ogrenci_bilgi_kayit::HarfSekmesi);
     connect(m_sinif, &QComboBox::activated, this, [this] { m_seviye->setText(SinifSeviyesi(m_sinif->currentText())); });

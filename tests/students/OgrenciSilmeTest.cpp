@@ -1,6 +1,7 @@
 // The delete and renumbering cascades, table by table, on a school where the number 42 belongs
 // to two students, a third is numbered 0042 and a fourth has no TC number; and the bulk
 // deletion and renaming that run them.
+#include "core/schema/OgrenciSilmeDegistirme.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
@@ -9,7 +10,6 @@
 #include "students/bulk/Ogr_Numara_AdSoyad_Degistir.h"
 #include "students/bulk/TopluNumaraDegisimi.h"
 #include "students/bulk/TopluOgrenciIptali.h"
-#include "students/extras/OgrenciSilmeDegistirme.h"
 #include "students/records/OgrenciFoto.h"
 #include "students/records/ogrenci_bilgi_kayit.h"
 #include "tests/students/OgrenciTestDestegi.h"

@@ -136,8 +136,8 @@ protected:
 TEST_F(BeyannameDosyaYazimiTest, NedenlerHerSatirinKendiOkulundaKendiSatirina)
 {
     m_dialoglar.queueSaveFile(m_yol);
-    const EBildirgeSonucu s = EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::V2, QStringLiteral("07"));
-    EXPECT_EQ(s.durum, EBildirgeDurumu::Yazildi);
+    const BeyannameDosyaSonucu s = EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::V2, QStringLiteral("07"));
+    EXPECT_EQ(s.durum, BeyannameDosyaDurumu::Yazildi);
     EXPECT_EQ(oku(m_yol), EBildirgeXmlOlustur(m_istek, EBildirgeDuzeni::V2).bytes());
     EXPECT_EQ(XmlHatasi(oku(m_yol)), QString());
     EXPECT_EQ(mesajlar().last(), m_yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."));
@@ -149,19 +149,56 @@ TEST_F(BeyannameDosyaYazimiTest, NedenlerHerSatirinKendiOkulundaKendiSatirina)
     EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
 }
 
+// The writers run without a dialog: the file composed for the save dialog, then written for the
+// path chosen, each step handing back what the desk tells the user.
+TEST_F(BeyannameDosyaYazimiTest, YazicilarDiyalogsuzCalisirSonucuDondurur)
+{
+    const qsizetype once = m_dialoglar.calls().size();
+    const BeyannameTaslagi taslak = EBildirgeTaslagi(m_istek, EBildirgeDuzeni::V2, QStringLiteral("07"));
+    ASSERT_FALSE(taslak.red);
+    EXPECT_EQ(taslak.onerilenYol, EBildirgeDosyaAdi(oturum().gIslemYili, oturum().gIslemAyi, QStringLiteral("07")));
+    const BeyannameDosyaSonucu s = EBildirgeKaydet(m_istek, taslak, m_yol);
+    EXPECT_EQ(s.durum, BeyannameDosyaDurumu::Yazildi);
+    EXPECT_EQ(oku(m_yol), EBildirgeXmlOlustur(m_istek, EBildirgeDuzeni::V2).bytes());
+    ASSERT_EQ(s.mesajlar.size(), 1);
+    EXPECT_EQ(s.mesajlar.first().text, m_yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."));
+    EXPECT_EQ(nedenler(QStringLiteral("2")), QStringList{QStringLiteral("2023/10 KUZEY'İN FIRINI: 15  E")});
+
+    // A text file that cannot be saved: nothing written, the reason returned.
+    MuhsgkIstegi muhsgk;
+    muhsgk.yil = 2023;
+    muhsgk.ay = 10;
+    muhsgk.satirlar = m_istek.belgeler.first().satirlar;
+    const BeyannameTaslagi txt = MuhsgkTxtTaslagi(muhsgk, 10);
+    ASSERT_FALSE(txt.red);
+    EXPECT_EQ(txt.onerilenYol, QStringLiteral("EBYANNAME__10.TXT"));
+    const BeyannameDosyaSonucu yok = BeyannameDosyasiniKaydet(txt, m_klasor.file(QStringLiteral("yok/EBYANNAME__10.TXT")));
+    EXPECT_EQ(yok.durum, BeyannameDosyaDurumu::Yazilamadi);
+    ASSERT_EQ(yok.mesajlar.size(), 1);
+    EXPECT_TRUE(yok.mesajlar.first().text.startsWith(QStringLiteral("Dosya açılırken hata oluştu.")));
+
+    // The MUHSGK XML file without the e-declaration program's folder is refused before any dialog.
+    const BeyannameTaslagi xml = MuhsgkXmlTaslagi(muhsgk, 2023, 10);
+    ASSERT_TRUE(xml.red);
+    EXPECT_EQ(xml.red->durum, BeyannameDosyaDurumu::Reddedildi);
+    EXPECT_EQ(xml.red->mesajlar.first().text, QStringLiteral("Lütfen Beyanname Programının Yerini Giriniz."));
+
+    EXPECT_EQ(m_dialoglar.calls().mid(once), QStringList());
+}
+
 TEST_F(BeyannameDosyaYazimiTest, YazmaHakkiYoksaHicbirSeyYazilmaz)
 {
     // No right in the user's school.
     oturum().gYazmaHakki = false;
     m_dialoglar.queueSaveFile(m_yol);
-    EXPECT_EQ(EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::Eski, QStringLiteral("07")).durum, EBildirgeDurumu::YetkiYok);
+    EXPECT_EQ(EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::Eski, QStringLiteral("07")).durum, BeyannameDosyaDurumu::YetkiYok);
     EXPECT_TRUE(mesajlar().last().startsWith(YazmaYetkisiYokMesaji()));
     // No right in the other school of a row: the user's school is not written either.
     oturum().gYazmaHakki = true;
     hakYaz(QStringLiteral("2"), false);
     const QStringList hakli = tumDokum();
     m_dialoglar.queueSaveFile(m_yol);
-    EXPECT_EQ(EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::Eski, QStringLiteral("07")).durum, EBildirgeDurumu::YetkiYok);
+    EXPECT_EQ(EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::Eski, QStringLiteral("07")).durum, BeyannameDosyaDurumu::YetkiYok);
     EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("CUMHURİYET MTAL")));
     EXPECT_FALSE(QFile::exists(m_yol));
     EXPECT_EQ(tumDokum(), hakli);
@@ -181,7 +218,7 @@ TEST_F(BeyannameDosyaYazimiTest, YazimdaHataYeniDosyaBirakmazEskisiKalir)
     const QStringList once = nedenler(QStringLiteral("1"));
     m_dialoglar.queueSaveFile(m_yol);
     EXPECT_EQ(EBildirgeDosyasiYaz(m_istek, EBildirgeDuzeni::Eski, QStringLiteral("07")).durum,
-              EBildirgeDurumu::Yazilamadi);
+              BeyannameDosyaDurumu::Yazilamadi);
     EXPECT_EQ(oku(m_yol), QByteArray("ESKI DOSYA"));
     EXPECT_EQ(nedenler(QStringLiteral("1")), once);
     EXPECT_TRUE(mesajlar().last().contains(QStringLiteral("XML dosyası yazılmadı.")));
@@ -295,7 +332,7 @@ TEST_F(BeyannameDosyaYazimiTest, DenetimKarakteriDosyaYazdirmazKodSayfasindaOlma
     const QStringList once = tumDokum();
     for (const auto duzen : {EBildirgeDuzeni::Eski, EBildirgeDuzeni::V2}) {
         const int cagri = static_cast<int>(m_dialoglar.calls().size());
-        EXPECT_EQ(EBildirgeDosyasiYaz(kotu, duzen, QStringLiteral("07")).durum, EBildirgeDurumu::Reddedildi);
+        EXPECT_EQ(EBildirgeDosyasiYaz(kotu, duzen, QStringLiteral("07")).durum, BeyannameDosyaDurumu::Reddedildi);
         EXPECT_FALSE(kaydetSoruldu(cagri));
         EXPECT_TRUE(mesajlar().last().startsWith(red)) << mesajlar().last().toStdString();
     }
@@ -319,14 +356,14 @@ TEST_F(BeyannameDosyaYazimiTest, DenetimKarakteriDosyaYazdirmazKodSayfasindaOlma
     muhsgk.satirlar = kotu.belgeler.first().satirlar;
     const QString degisen = QStringLiteral("42 numaralı Aysel Əliyeva öğrencisinin \"Soyadı\" bilgisi (\"Ə\")");
     m_dialoglar.queueSaveFile(m_yol);
-    EXPECT_EQ(EBildirgeDosyasiYaz(kotu, EBildirgeDuzeni::Eski, QStringLiteral("07")).durum, EBildirgeDurumu::Yazildi);
+    EXPECT_EQ(EBildirgeDosyasiYaz(kotu, EBildirgeDuzeni::Eski, QStringLiteral("07")).durum, BeyannameDosyaDurumu::Yazildi);
     EXPECT_TRUE(oku(m_yol).contains("SOYAD=\"?liyeva\""));
     EXPECT_EQ(XmlHatasi(oku(m_yol)), QString());
     ASSERT_GE(mesajlar().size(), 2);
     EXPECT_EQ(mesajlar().at(mesajlar().size() - 2), m_yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."));
     EXPECT_TRUE(mesajlar().last().contains(degisen)) << mesajlar().last().toStdString();
     m_dialoglar.queueSaveFile(m_yol);
-    EXPECT_EQ(EBildirgeDosyasiYaz(kotu, EBildirgeDuzeni::V2, QStringLiteral("07")).durum, EBildirgeDurumu::Yazildi);
+    EXPECT_EQ(EBildirgeDosyasiYaz(kotu, EBildirgeDuzeni::V2, QStringLiteral("07")).durum, BeyannameDosyaDurumu::Yazildi);
     EXPECT_EQ(mesajlar().last(), m_yol + QStringLiteral(" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."));
     EXPECT_EQ(XmlHatasi(oku(m_yol)), QString());
 

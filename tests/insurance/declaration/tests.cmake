@@ -8,7 +8,7 @@ nuvri_add_test(nuvri_declaration_tests
     ${CMAKE_CURRENT_LIST_DIR}/BeyannamePenceresiTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BeyannameDosyalariTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BeyannameDosyaYazimiTest.cpp
-  LIBS nuvri::declaration
+  LIBS nuvri::declaration nuvri::students
 )
 # The desk's printed documents.
 target_sources(nuvri_declaration_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BeyannameBelgeleriTest.cpp)

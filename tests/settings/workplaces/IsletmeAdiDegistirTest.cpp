@@ -4,8 +4,8 @@
 
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
-#include "settings/workplaces/IsletmeAdiDegistir.h"
-#include "settings/workplaces/IsletmeKayit.h"
+#include "core/startup/Yetkiler.h"
+#include "settings/workplaces/IsletmeKayitDugmeleri.h"
 #include "core/lib/TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -344,6 +344,65 @@ TEST_F(IsletmeKaskadTesti, KesmeIsaretliTurkceAdKaydedilirDegisirListelenirSilin
     EXPECT_EQ(sayi(QStringLiteral("isletme_Bilgisi"), QStringLiteral("K_Adi"), yeni), 0);
     EXPECT_EQ(sayi(QStringLiteral("EvrakTakibi"), QStringLiteral("Isletme_Adi"), yeni), 0);
     EXPECT_EQ(sayi(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_calistigi_isyerinin_adi"), yeni), 0);
+}
+
+// The record's logic tells its outcome and never opens a dialog itself: a batch runs it as the
+// window's buttons do, and the window shows the message it returns.
+TEST_F(IsletmeKaskadTesti, MantikDiyalogAcmadanSonucunuVerir)
+{
+    katkiPayiAlmis();
+    const QStringList once = dokum();
+    struct Durum {
+        const char* ad;
+        AdDegisikligi sonuc;
+        AdDegistirmeSonucu beklenen;
+        const char* baslik;
+    };
+    const Durum durumlar[] = {
+        {"boş ad", YeniIsletmeAdiniDenetle(kEski, QStringLiteral("  ")), AdDegistirmeSonucu::AdBos, ""},
+        {"başkasının adı", YeniIsletmeAdiniDenetle(kEski, QStringLiteral("başka işletme")),
+         AdDegistirmeSonucu::Reddedildi, "Mükerrer Kayıt"},
+        {"sığmayan ad", IsletmeAdiniDegistir(kEski, QString(151, QChar(u'Ö'))), AdDegistirmeSonucu::Reddedildi,
+         "İşletme Adı Uzun"},
+        {"kabul", YeniIsletmeAdiniDenetle(kEski, QStringLiteral(" Öz  Şahin'in Yeni Yeri ")), AdDegistirmeSonucu::Degisti,
+         ""},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(d.sonuc.sonuc, d.beklenen);
+        EXPECT_EQ(d.sonuc.mesaj.isEmpty(), d.beklenen == AdDegistirmeSonucu::Degisti);
+        EXPECT_EQ(d.sonuc.mesaj.title, QString::fromUtf8(d.baslik));
+    }
+    EXPECT_EQ(durumlar[3].sonuc.yeniAd, kYeni);
+
+    const IsletmeSilmeSonucu denetim = IsletmeSilmeyiDenetle(kEski);
+    EXPECT_EQ(denetim.durum, IsletmeSilmeSonucu::Durum::Silinebilir);
+    EXPECT_TRUE(denetim.kurumKatkisi);
+    const IsletmeSilmeSonucu silme = IsletmeyiSil(kEski);
+    EXPECT_EQ(silme.durum, IsletmeSilmeSonucu::Durum::Reddedildi);
+    EXPECT_TRUE(silme.mesaj.text.contains(QStringLiteral("Devlet Katki Payı Almış")));
+
+    IsletmeEkrani e;
+    e.ad = QStringLiteral("başka işletme");
+    const IsletmeKaydi kayit = IsletmeKaydiYaz(e, true);
+    EXPECT_EQ(kayit.sonuc, IsletmeKayitSonucu::Mukerrer);
+    EXPECT_EQ(kayit.mesaj.title, QStringLiteral("Mükerrer Kayıt"));
+    EXPECT_FALSE(kayit.satirEklendi);
+
+    // Without the write right every step hands back the gate's refusal instead of showing it.
+    oturum().gYazmaHakki = false;
+    const ui::Message red[] = {IsletmeKaydiYaz(e, true).mesaj, YeniIsletmeAdiniDenetle(kEski, kYeni).mesaj,
+                               IsletmeAdiniDegistir(kEski, kYeni).mesaj, IsletmeSilmeyiDenetle(kEski).mesaj,
+                               IsletmeyiSil(kEski).mesaj};
+    for (const ui::Message& m : red) {
+        EXPECT_EQ(m.text, YazmaYetkisiYokMesaji());
+        EXPECT_EQ(m.icon, ui::Icon::Warning);
+        EXPECT_EQ(m.title, QStringLiteral("Uyarı"));
+    }
+    EXPECT_EQ(IsletmeyiSil(kEski).durum, IsletmeSilmeSonucu::Durum::YetkiYok);
+
+    EXPECT_EQ(dokum(), once);
+    EXPECT_TRUE(m_diyalog.messages().isEmpty());
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
-#include "settings/workplaces/IsletmeAdiDegistir.h"
-#include "settings/workplaces/IsletmeKayit.h"
+#include "settings/workplaces/IsletmeKayitDugmeleri.h"
 
 #include <gtest/gtest.h>
 

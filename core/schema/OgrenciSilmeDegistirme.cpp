@@ -1,11 +1,11 @@
 // The student delete and renumbering cascades.
-#include "students/extras/OgrenciSilmeDegistirme.h"
+#include "core/schema/OgrenciSilmeDegistirme.h"
 
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OgrenciFotoDosyalari.h"
 #include "platform/db/Database.h"
-#include "students/records/OgrenciAlanlari.h"
-#include "students/records/OgrenciFoto.h"
+#include "platform/db/TurkishCollation.h"
 
 #include <cmath>
 
@@ -131,7 +131,8 @@ NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski,
     NumaraDegisimiSonucu sonuc;
     const QString eskiNo = eski.numara.trimmed();
     const QString yeniKirpik = yeni.numara.trimmed();
-    const QString yeniNo = AnahtarNumara(yeniKirpik);
+    // The number is kept padded in front to 10 characters, as every student row keeps it.
+    const QString yeniNo = yeniKirpik.rightJustified(10, u' ');
     const QString yeniAdi = yeni.adi.trimmed();
     const QString yeniSoyadi = yeni.soyadi.trimmed();
     db::Database& db = ogrenciDb();
@@ -191,7 +192,7 @@ bool NumaraBaskaOgrencide(const QString& numara, const OgrenciAnahtari& kendisi)
     const QString metin = numara.trimmed();
     QVariantList adaylar{metin};
     if (!metin.isEmpty() && metin.front().isDigit())
-        adaylar << duzSayi(NumaraDegeri(metin));
+        adaylar << duzSayi(db::leadingNumber(metin));
     for (const QVariant& aday : std::as_const(adaylar)) {
         const QVariant var = ogrenciDb().scalar(
             QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Numarasi") +
