@@ -155,7 +155,7 @@ bool SGKSatiriYaz()
                 "DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, IZIN_SAYISI, SGK_GUNU, EKSIK_GUN_SAYISI, "
                 "EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI, KARANTINA_SAYISI) "
                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, '', '', ?15)"),
-            {h.gHesapOgrNo.trimmed().rightJustified(10, u' '), h.gHesapTcKimlikNo, o.gIslemYili,
+            {AnahtarNumara(h.gHesapOgrNo.trimmed()), h.gHesapTcKimlikNo, o.gIslemYili,
              o.gIslemAyi, h.gHesapIsletmeAdi, tarih(h.gIseGirisTarihi), tarih(h.gIstenCikisTarihi),
              h.gAylikUcret, static_cast<double>(h.gGunlukUcret), h.gDevamsizlikSayisi,
              h.gRaporSayisi, h.gIzinSayisi, h.gSgkGunu, h.gEksikGunSayisi, h.gKarantinaSayisi});

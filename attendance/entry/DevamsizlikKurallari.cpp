@@ -48,7 +48,7 @@ bool takvimdeTatil(int sira, int gun)
 
 QString DevamsizlikAnahtarNo(const QString& ogrNo)
 {
-    return ogrNo.trimmed().rightJustified(10, u' ');
+    return AnahtarNumara(ogrNo.trimmed());
 }
 
 QString KodHarfi(const QString& kod)

@@ -2,6 +2,7 @@
 
 #include "core/lib/DateHelpers.h"
 #include "core/lib/MoneyHelpers.h"
+#include "platform/db/TurkishCollation.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -381,6 +382,16 @@ QString SayiOlarakNumara(const QString& numara)
     while (i + 1 < t.size() && t.at(i) == u'0')
         ++i;
     return t.mid(i);
+}
+
+QString AnahtarNumara(const QString& numara)
+{
+    return numara.rightJustified(10, u' ');
+}
+
+double NumaraDegeri(const QString& numara)
+{
+    return db::leadingNumber(numara);
 }
 
 QString MetniSigdir(const MetinGenisligi& olc, const QString& metin, qreal genislik)

@@ -91,6 +91,13 @@ int BastakiSayi(const QString& metin);
 // trimmed text of digits without its leading zeros ("0123" → "123", "000" → "0"); any other
 // text trimmed as it stands ("12A").
 QString SayiOlarakNumara(const QString& numara);
+// The student number as every student row keeps it, and as every table keyed by the student
+// keeps it: blanks put in front up to 10 characters; a longer number stays whole. The text is
+// padded as given: callers pass the number trimmed, as they mean it.
+QString AnahtarNumara(const QString& numara);
+// The numeric value of a student number as the database's Val reads it ("0042" → 42,
+// "12A" → 12, "A12" → 0). Used only to order and step through students, never as a key.
+double NumaraDegeri(const QString& numara);
 
 // The text cut with "..." so that it fits into `genislik`, measured by `olc`. The text comes
 // back whole when it fits; a blank text gives empty text. The kept part includes the one

@@ -7,11 +7,6 @@
 
 namespace nuvri {
 
-QString GomuluRaporDosyasi(const QString& klasor, const QString& ad)
-{
-    return report::layoutFilePath(QStringLiteral(":/reports"), klasor, ad);
-}
-
 report::Layout GomuluRaporDuzeni(const QString& klasor, const QString& ad)
 {
     const QString dosya = GomuluRaporDosyasi(klasor, ad);

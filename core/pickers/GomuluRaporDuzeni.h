@@ -1,15 +1,14 @@
-// The layouts of the core's own reports travel inside the program (Qt resources built from
-// reports/<folder>/<Name>.xml), so the program finds them wherever it runs from.
+// The built-in report layouts read for a print: the layouts travel inside the program (Qt
+// resources built from reports/<folder>/<Name>.xml, GomuluRaporDosyasi), so the program finds
+// them wherever it runs from.
 #pragma once
 
+#include "core/report/GomuluRaporDosyasi.h"
 #include "platform/report/Layout.h"
 
 #include <QString>
 
 namespace nuvri {
-
-// ":/reports/<klasor>/<ad>.xml".
-QString GomuluRaporDosyasi(const QString& klasor, const QString& ad);
 
 // Reads the layout, its text slots filled from the school's wording file (BelgeMetinleri.h);
 // throws report::LayoutError when it cannot be read.

@@ -3,7 +3,7 @@
 
 #include "core/lib/Cp1254.h"
 #include "core/lib/FileHelpers.h"
-#include "core/pickers/GomuluRaporDuzeni.h"
+#include "core/report/GomuluRaporDosyasi.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/TextSlots.h"

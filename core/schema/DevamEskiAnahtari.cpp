@@ -1,5 +1,7 @@
 #include "core/schema/DevamEskiAnahtari.h"
 
+#include "core/lib/TextHelpers.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -8,8 +10,6 @@
 namespace nuvri::schema {
 
 namespace {
-
-constexpr int kAnahtarUzunlugu = 10;
 
 // The digits of a stored number's whole number ("0042" gives "42", "000" gives "0"); empty when
 // the trimmed number is not all digits.
@@ -25,11 +25,6 @@ QString tamSayiMetni(const QString& ogrNo)
     while (bas < t.size() - 1 && t.at(bas) == u'0')
         ++bas;
     return t.mid(bas);
-}
-
-QString anahtar(const QString& metin)
-{
-    return metin.rightJustified(kAnahtarUzunlugu, u' ');
 }
 
 struct Ogrenci {
@@ -87,7 +82,7 @@ QString DevamEskiAnahtari(const QString& ogrNo)
     const QString sayi = tamSayiMetni(ogrNo);
     if (sayi.isEmpty() || sayi == ogrNo.trimmed())
         return {};
-    return anahtar(sayi);
+    return AnahtarNumara(sayi);
 }
 
 std::optional<qint64> DevamEskiSatiri(db::Database& db, const QString& yil, const QString& ay, const QString& ogrNo)
@@ -99,7 +94,7 @@ std::optional<qint64> DevamEskiSatiri(db::Database& db, const QString& yil, cons
         QStringLiteral("SELECT rowid, trim(coalesce(D_Ogr_Adi, '')), trim(coalesce(D_Ogr_Soyadi, '')) FROM "
                        "Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ? AND D_OgrNo = ? LIMIT 2"),
         {yil, ay, eski});
-    if (satirlar.size() != 1 || satirVar(db, yil, ay, anahtar(ogrNo.trimmed())))
+    if (satirlar.size() != 1 || satirVar(db, yil, ay, AnahtarNumara(ogrNo.trimmed())))
         return std::nullopt;
     const QString sayi = tamSayiMetni(ogrNo);
     const std::optional<QString> kimin =
@@ -116,7 +111,7 @@ bool DevamEskiSatiriniAnahtarla(db::Database& db, const QString& yil, const QStr
     if (!satir)
         return false;
     db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_OgrNo = ? WHERE rowid = ?"),
-               {anahtar(ogrNo.trimmed()), *satir});
+               {AnahtarNumara(ogrNo.trimmed()), *satir});
     return true;
 }
 
@@ -128,7 +123,7 @@ int DevamEskiAnahtarlariniDuzelt(db::Database& db)
     for (auto i = ogrenciler.cbegin(); i != ogrenciler.cend(); ++i)
         for (const Ogrenci& o : i.value())
             if (o.no != i.key())
-                eskiAnahtarlar.insert(anahtar(i.key()));
+                eskiAnahtarlar.insert(AnahtarNumara(i.key()));
     if (eskiAnahtarlar.isEmpty())
         return 0;
 
@@ -153,8 +148,8 @@ int DevamEskiAnahtarlariniDuzelt(db::Database& db)
         const std::optional<QString> kimin =
             sahibi(ogrenciler.value(no.trimmed()), s.at(4).toString(), s.at(5).toString());
         // The row of student "42" is his own already.
-        if (kimin && anahtar(*kimin) != no)
-            adaylar.push_back({s.at(0).toLongLong(), s.at(1), s.at(2), anahtar(*kimin)});
+        if (kimin && AnahtarNumara(*kimin) != no)
+            adaylar.push_back({s.at(0).toLongLong(), s.at(1), s.at(2), AnahtarNumara(*kimin)});
     }
     int tasinan = 0;
     for (const Aday& a : adaylar) {

@@ -5,7 +5,6 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OgrenciFotoDosyalari.h"
 #include "platform/db/Database.h"
-#include "platform/db/TurkishCollation.h"
 
 #include <cmath>
 
@@ -131,8 +130,7 @@ NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski,
     NumaraDegisimiSonucu sonuc;
     const QString eskiNo = eski.numara.trimmed();
     const QString yeniKirpik = yeni.numara.trimmed();
-    // The number is kept padded in front to 10 characters, as every student row keeps it.
-    const QString yeniNo = yeniKirpik.rightJustified(10, u' ');
+    const QString yeniNo = AnahtarNumara(yeniKirpik);
     const QString yeniAdi = yeni.adi.trimmed();
     const QString yeniSoyadi = yeni.soyadi.trimmed();
     db::Database& db = ogrenciDb();
@@ -192,7 +190,7 @@ bool NumaraBaskaOgrencide(const QString& numara, const OgrenciAnahtari& kendisi)
     const QString metin = numara.trimmed();
     QVariantList adaylar{metin};
     if (!metin.isEmpty() && metin.front().isDigit())
-        adaylar << duzSayi(db::leadingNumber(metin));
+        adaylar << duzSayi(NumaraDegeri(metin));
     for (const QVariant& aday : std::as_const(adaylar)) {
         const QVariant var = ogrenciDb().scalar(
             QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Numarasi") +

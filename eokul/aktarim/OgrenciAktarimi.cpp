@@ -128,7 +128,7 @@ int tanimlariEkle(db::Database& yil, const QString& kaynakAlani, const QString& 
 
 QString OgrenciNumarasi10(const QString& numara)
 {
-    return numara.trimmed().rightJustified(10, u' ');
+    return AnahtarNumara(numara.trimmed());
 }
 
 std::vector<EOkulOgrenciSatiri> EOkulOgrencileriniListele(db::Database& yil,

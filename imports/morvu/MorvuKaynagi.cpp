@@ -156,7 +156,7 @@ QString MorvuFotografi(const QString& klasor, qint64 okulKodu, const QString& de
 
 QString MorvuNumarasi(qint64 morvuNo)
 {
-    return QString::number(morvuNo).rightJustified(10, QLatin1Char(' '));
+    return AnahtarNumara(QString::number(morvuNo));
 }
 
 // --- rows and their decoding ---------------------------------------------------------------------

@@ -129,7 +129,7 @@ public:
     {
         OgrenciPayi pay;
         SigortaHesabi& h = sigortaHesabi();
-        h.gHesapOgrNo = NullTrim(o.at(sNo)).rightJustified(10, u' ');
+        h.gHesapOgrNo = AnahtarNumara(NullTrim(o.at(sNo)));
         h.gHesapOgrAdi = NullTrim(o.at(sAdi));
         h.gHesapOgrSoyadi = NullTrim(o.at(sSoyadi));
         h.gHesapOgrSinif = NullTrim(o.at(sSinif));

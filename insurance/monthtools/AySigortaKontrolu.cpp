@@ -3,6 +3,7 @@
 
 #include "core/lib/ErrorBox.h"
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/TextHelpers.h"
 #include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -101,7 +102,7 @@ AySigortaSonucu AySigortaHesapla(bool yazmaHakki, bool sinifBazinda, SigortaSira
             + SigortaOgrenciSirasi(sinifBazinda, siralama));
 
         for (const QVariantList& r : ogrenciler) {
-            h.gHesapOgrNo = metin(r[0]).rightJustified(10, u' ');
+            h.gHesapOgrNo = AnahtarNumara(metin(r[0]));
             h.gHesapTcKimlikNo = metin(r[1]).left(11);
             h.gHesapOgrAdi = metin(r[2]);
             h.gHesapOgrSoyadi = metin(r[3]);

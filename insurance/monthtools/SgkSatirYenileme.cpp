@@ -2,6 +2,7 @@
 #include "insurance/monthtools/SgkSatirYenileme.h"
 
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -143,7 +144,7 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki, const std::functi
             db::Transaction islem(db);
             for (int i = 0; i < static_cast<int>(ogrenciler.size()); ++i) {
                 const QVariantList& r = ogrenciler[static_cast<std::size_t>(i)];
-                const QString ogrNo = metin(r[0]).rightJustified(10, u' ');
+                const QString ogrNo = AnahtarNumara(metin(r[0]));
                 if (!devamSatiriVar(db, ogrNo, yil, ay))
                     continue;
                 h.gHesapOgrNo = ogrNo;

@@ -242,7 +242,7 @@ YasAdimiSonucu OgrenciYaslariniYaz(bool yazmaHakki, const YasKurali& yasKurali)
             const QString kirpik = numara.trimmed();
             QString yeniNumara = numara;
             if (!kirpik.isEmpty() && kirpik.size() <= 10) {
-                const QString dolgulu = kirpik.rightJustified(10, u' ');
+                const QString dolgulu = AnahtarNumara(kirpik);
                 if (dolgulu != numara && numaralar.value(anahtar(dolgulu)) == 0)
                     yeniNumara = dolgulu;
             }

@@ -389,7 +389,7 @@ QList<OkulGrubu> okulGruplari(const QList<BildirimSatiri>& satirlar)
         auto grup = std::find_if(gruplar.begin(), gruplar.end(), [&](const OkulGrubu& g) { return g.okulNo == no; });
         if (grup == gruplar.end())
             grup = gruplar.insert(gruplar.end(), OkulGrubu{no, {}});
-        grup->ogrenciNolari << s.hucre(kolon::OgrenciNo).trimmed().rightJustified(10, u' ');
+        grup->ogrenciNolari << AnahtarNumara(s.hucre(kolon::OgrenciNo).trimmed());
     }
     return gruplar;
 }

@@ -197,7 +197,7 @@ void okulOgrencileriniListele(const ListeIstegi& istek, const QString& okulNo, L
         BildirimSatiri s;
         s.okulNo = okulNo;
         s.setHucre(kolon::Isaret, QStringLiteral("0"));
-        s.setHucre(kolon::OgrenciNo, ogrNo.left(10).rightJustified(10, u' '));
+        s.setHucre(kolon::OgrenciNo, AnahtarNumara(ogrNo.left(10)));
         s.setHucre(kolon::TcKimlikNo, mernis);
         s.setHucre(kolon::Adi, NullTrim(v.at(Adi)));
         s.setHucre(kolon::Soyadi, NullTrim(v.at(Soyadi)));

@@ -124,7 +124,7 @@ std::vector<OgrenciSatiri> OgrenciListesi(const std::vector<KurumSatiri>& kuruml
         for (const QVariantList& v : satirlar) {
             OgrenciSatiri s;
             s.setHucre(geri::Isaret, QStringLiteral("0"));
-            s.setHucre(geri::OgrenciNo, NullTrim(v.at(0)).rightJustified(10, u' '));
+            s.setHucre(geri::OgrenciNo, AnahtarNumara(NullTrim(v.at(0))));
             s.setHucre(geri::Tc, NullTrim(v.at(1)));
             s.setHucre(geri::Adi, NullTrim(v.at(2)));
             s.setHucre(geri::Soyadi, NullTrim(v.at(3)));

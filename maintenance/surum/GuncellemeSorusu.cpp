@@ -1,6 +1,5 @@
 #include "maintenance/surum/GuncellemeSorusu.h"
 
-#include "core/lib/ImzaliIndirme.h"
 #include "core/lib/Shutdown.h"
 #include "core/lib/SystemHelpers.h"
 #include "core/startup/MenuCalistir.h"
@@ -13,12 +12,6 @@
 #include <QFileInfo>
 
 namespace nuvri::surum {
-
-QString GuncelleyiciAnahtari()
-{
-    const QString ayar = UreticiAyari(QStringLiteral("GuncelleyiciAnahtari"));
-    return ayar.isEmpty() ? QStringLiteral("wov4484") : ayar;
-}
 
 bool GuncellemeSorusu()
 {

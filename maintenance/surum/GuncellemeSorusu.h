@@ -6,10 +6,6 @@
 
 namespace nuvri::surum {
 
-// The key the updater expects first on its command line: Nuvri.ini [Uretici]
-// GuncelleyiciAnahtari, "wov4484" when unset.
-QString GuncelleyiciAnahtari();
-
 // The question; on Yes the updater starts (key and program number as its arguments, in the
 // data root, in a window of its own, not waited for) and the program ends. True when it was
 // started; a missing updater, or one that cannot start, is told.

@@ -1,8 +1,8 @@
 #include "maintenance/surum/Guncelleyici.h"
 
+#include "core/lib/ImzaliIndirme.h"
 #include "core/lib/SystemHelpers.h"
 #include "core/startup/OturumBilgisi.h"
-#include "maintenance/surum/GuncellemeSorusu.h"
 #include "maintenance/surum/SurumDenetimi.h"
 #include "platform/ui/Dialogs.h"
 
@@ -21,6 +21,12 @@ void mesaj(const QString& metin, ui::Icon simge)
 }
 
 }  // namespace
+
+QString GuncelleyiciAnahtari()
+{
+    const QString ayar = UreticiAyari(QStringLiteral("GuncelleyiciAnahtari"));
+    return ayar.isEmpty() ? QStringLiteral("wov4484") : ayar;
+}
 
 int GuncelleyiciCalistir(const QStringList& argumanlar, const QProcessEnvironment& ortam,
                          const std::function<void(const QString&, const QStringList&)>& yenidenBaslat)

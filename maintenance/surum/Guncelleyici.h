@@ -18,6 +18,10 @@
 
 namespace nuvri::surum {
 
+// The key the updater expects first on its command line: Nuvri.ini [Uretici]
+// GuncelleyiciAnahtari, "wov4484" when unset.
+QString GuncelleyiciAnahtari();
+
 // The environment variables the menu item sets for the updater.
 inline QString GuncelleyiciKokDegiskeni() { return QStringLiteral("NUVRI_ROOT"); }
 inline QString GuncelleyiciProgramDegiskeni() { return QStringLiteral("NUVRI_PROGRAMI"); }

@@ -129,7 +129,7 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOg
         og.sinif = NullTrim(s.at(3));
         og.surekliDevamsiz = static_cast<int>(NullToZero(s.at(5)));
         og.koordinator = NullTrim(s.at(6));
-        h.gHesapOgrNo = og.ogrNo.rightJustified(10, u' ');
+        h.gHesapOgrNo = AnahtarNumara(og.ogrNo);
         h.gHesapOgrAdi = og.adi;
         h.gHesapOgrSoyadi = og.soyadi;
         h.gHesapOgrSinif = og.sinif;

@@ -6,7 +6,6 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 #include "platform/db/TurkishCollation.h"
-#include "students/records/OgrenciAlanlari.h"
 
 namespace nuvri {
 

@@ -4,7 +4,6 @@
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/TurkishCollation.h"
-#include "students/records/OgrenciAlanlari.h"
 
 namespace nuvri {
 

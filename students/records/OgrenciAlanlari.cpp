@@ -3,7 +3,6 @@
 
 #include "core/lib/DateHelpers.h"
 #include "core/lib/TextHelpers.h"
-#include "platform/db/TurkishCollation.h"
 
 namespace nuvri {
 
@@ -175,16 +174,6 @@ bool OgrenciTarihiGecerliMi(const QString& metin)
     if (t.isEmpty())
         return true;
     return t.size() == 10 && t.at(2) == kTarihAyraci && t.at(5) == kTarihAyraci && TarihGecerliMi(t);
-}
-
-double NumaraDegeri(const QString& numara)
-{
-    return db::leadingNumber(numara);
-}
-
-QString AnahtarNumara(const QString& numara)
-{
-    return numara.rightJustified(10, u' ');
 }
 
 const QStringList& CinsiyetListesi()

@@ -3,6 +3,8 @@
 // lists of the window's combos, and the rules of typed dates.
 #pragma once
 
+#include "core/lib/TextHelpers.h"  // AnahtarNumara, NumaraDegeri: the number as key and as value
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -71,12 +73,6 @@ QString AlanSakla(const QString& metin, AlanSaklama saklama);
 QString OgrenciTarihTamamla(const QString& metin);
 // True for an empty (blank) box and for a valid "dd.mm.yyyy" date.
 bool OgrenciTarihiGecerliMi(const QString& metin);
-
-// The numeric value of a student number as the database's Val reads it ("0042" → 42,
-// "12A" → 12, "A12" → 0). Used only to order and step through students, never as a key.
-double NumaraDegeri(const QString& numara);
-// The number stored as key: blanks put in front up to 10 characters.
-QString AnahtarNumara(const QString& numara);
 
 // Fixed lists of the window (position 0 first).
 const QStringList& CinsiyetListesi();

@@ -5,7 +5,6 @@
 #include "core/lib/TextHelpers.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
-#include "students/records/OgrenciAlanlari.h"
 #include "students/records/OgrenciFoto.h"
 
 #include <QFileInfo>

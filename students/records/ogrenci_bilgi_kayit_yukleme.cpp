@@ -4,6 +4,7 @@
 
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/TextHelpers.h"
 #include "core/pickers/Frm_AdSoyadSec.h"
 #include "core/pickers/Frm_BolumSec.h"
 #include "core/pickers/OgrenciSecimi.h"
