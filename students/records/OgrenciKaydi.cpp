@@ -104,13 +104,16 @@ void veliKopyala(QHash<QString, QString>& k, const char* ad, const char* soyad, 
 
 std::optional<OgrenciKayitSatiri> OgrenciSatiriOku(const QString& numara, const QString& adi, const QString& soyadi)
 {
-    QString sql = QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE TRIM(Ogr_Numarasi) = ?");
+    // The rows are found among the number index's entries (which hold the names too), far
+    // narrower than the rows, and only the one shown is read whole.
+    QString sql = QStringLiteral("SELECT rowid FROM OgrenciBilgisi WHERE TRIM(Ogr_Numarasi) = ?");
     QVariantList parametreler{numara.trimmed()};
     if (!adi.trimmed().isEmpty() && !soyadi.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND TRIM(Ogr_Adi) = ? AND TRIM(Ogr_Soyadi) = ?");
         parametreler << adi.trimmed() << soyadi.trimmed();
     }
-    return ilkSatir(sql + QStringLiteral(" ORDER BY rowid"), parametreler);
+    return ilkSatir(QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE rowid IN (") + sql + QStringLiteral(") ORDER BY rowid"),
+                    parametreler);
 }
 
 std::optional<OgrenciKayitSatiri> OgrenciAdlaBul(const QString& adi, const QString& soyadi)
