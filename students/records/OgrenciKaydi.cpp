@@ -13,6 +13,7 @@
 #include "students/records/OgrenciListeleri.h"
 
 #include <QHash>
+#include <QStringTokenizer>
 
 #include <algorithm>
 
@@ -103,13 +104,16 @@ void veliKopyala(QHash<QString, QString>& k, const char* ad, const char* soyad, 
 
 std::optional<OgrenciKayitSatiri> OgrenciSatiriOku(const QString& numara, const QString& adi, const QString& soyadi)
 {
-    QString sql = QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE TRIM(Ogr_Numarasi) = ?");
+    // The rows are found among the number index's entries (which hold the names too), far
+    // narrower than the rows, and only the one shown is read whole.
+    QString sql = QStringLiteral("SELECT rowid FROM OgrenciBilgisi WHERE TRIM(Ogr_Numarasi) = ?");
     QVariantList parametreler{numara.trimmed()};
     if (!adi.trimmed().isEmpty() && !soyadi.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND TRIM(Ogr_Adi) = ? AND TRIM(Ogr_Soyadi) = ?");
         parametreler << adi.trimmed() << soyadi.trimmed();
     }
-    return ilkSatir(sql + QStringLiteral(" ORDER BY rowid"), parametreler);
+    return ilkSatir(QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE rowid IN (") + sql + QStringLiteral(") ORDER BY rowid"),
+                    parametreler);
 }
 
 std::optional<OgrenciKayitSatiri> OgrenciAdlaBul(const QString& adi, const QString& soyadi)
@@ -336,16 +340,20 @@ std::optional<QString> OgrenciGez(OgrenciGezinti yon, const QString& mevcutNumar
 
 namespace {
 
-// A number as the check compares it: the characters below 32 dropped, trimmed, in Turkish
-// capitals. A plain number (ASCII without control characters or small letters) is only trimmed.
-QString karsilastirilanNumara(const QString& ham)
+// A plain number: ASCII without control characters or small letters. It is compared without its
+// outer blanks.
+bool sadeNumara(QStringView ham)
 {
-    const bool sade = std::all_of(ham.cbegin(), ham.cend(), [](QChar c) {
+    return std::all_of(ham.cbegin(), ham.cend(), [](QChar c) {
         const char16_t u = c.unicode();
         return u >= 32 && u < 128 && !(u >= u'a' && u <= u'z');
     });
-    if (sade)
-        return ham.trimmed();
+}
+
+// Any other number as the check compares it: the characters below 32 dropped, trimmed, in
+// Turkish capitals.
+QString temizNumara(const QString& ham)
+{
     QString numara;
     for (const QChar c : ham)
         if (c.unicode() >= 32)
@@ -355,21 +363,76 @@ QString karsilastirilanNumara(const QString& ham)
 
 } // namespace
 
+namespace {
+
+// Every stored number, read as the layer reads each one alone, or nothing when they cannot be
+// read in one piece exactly so: all of them joined by the engine with a separator that no
+// number may hold, and split again. That holds when the column is a text column, every number
+// is stored as text, no number holds the separator (the pieces then match the numbers one for
+// one) and the joined text decodes without a replacement character (so each piece decoded as
+// it would alone).
+std::optional<std::pair<QString, qsizetype>> numaralarBirArada(db::Database& vt)
+{
+    const std::optional<db::FieldDef> alan = vt.field(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_Numarasi"));
+    if (!alan || (alan->type != db::FieldType::Text && alan->type != db::FieldType::Memo))
+        return std::nullopt;
+    const auto satirlar =
+        vt.rows(QStringLiteral("SELECT COUNT(Ogr_Numarasi), SUM(typeof(Ogr_Numarasi) = 'text'), "
+                               "group_concat(Ogr_Numarasi, char(31)) FROM OgrenciBilgisi"));
+    if (satirlar.empty())
+        return std::nullopt;
+    const QVariantList& s = satirlar.front();
+    const qsizetype adet = s.value(0).toLongLong();
+    if (adet == 0)
+        return std::pair<QString, qsizetype>{QString(), 0};
+    if (s.value(1).toLongLong() != adet || s.value(2).typeId() != QMetaType::QString)
+        return std::nullopt;
+    QString hepsi = s.value(2).toString();
+    if (hepsi.count(QChar(31)) != adet - 1 || hepsi.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    return std::pair<QString, qsizetype>{std::move(hepsi), adet};
+}
+
+} // namespace
+
 QList<QPair<QString, int>> CiftNumaralar()
 {
-    const auto satirlar =
-        ogrenciDb().rows(QStringLiteral("SELECT Ogr_Numarasi FROM OgrenciBilgisi"));
-    QHash<QString, int> sayilar;
-    sayilar.reserve(static_cast<qsizetype>(satirlar.size()));
-    for (const QVariantList& s : satirlar) {
-        const QString numara = karsilastirilanNumara(NullTrim(s.value(0), kirpmadan).toString());
+    db::Database& vt = ogrenciDb();
+    // The numbers as views of the joined text, or each read alone.
+    QString hepsi;
+    std::vector<QString> tekTek;
+    std::vector<QStringView> numaralar;
+    if (auto birArada = numaralarBirArada(vt)) {
+        hepsi = std::move(birArada->first);
+        if (birArada->second > 0) {
+            numaralar.reserve(static_cast<size_t>(birArada->second));
+            for (const QStringView parca : QStringTokenizer(hepsi, QChar(31)))
+                numaralar.push_back(parca);
+        }
+    } else {
+        for (const QVariantList& s : vt.rows(QStringLiteral("SELECT Ogr_Numarasi FROM OgrenciBilgisi")))
+            if (!s.value(0).isNull())
+                tekTek.push_back(NullTrim(s.value(0), kirpmadan).toString());
+        numaralar.assign(tekTek.cbegin(), tekTek.cend());
+    }
+    // A plain number is counted by a view of its trimmed text, a cleaned one by the text kept
+    // beside them.
+    std::vector<QString> temizlenenler;
+    for (const QStringView ham : numaralar)
+        if (!sadeNumara(ham))
+            temizlenenler.push_back(temizNumara(ham.toString()));
+    QHash<QStringView, int> sayilar;
+    sayilar.reserve(static_cast<qsizetype>(numaralar.size()));
+    auto temiz = temizlenenler.cbegin();
+    for (const QStringView ham : numaralar) {
+        const QStringView numara = sadeNumara(ham) ? ham.trimmed() : QStringView(*temiz++);
         if (!numara.isEmpty())
             ++sayilar[numara];
     }
     QList<QPair<QString, int>> ciftler;
     for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it)
         if (it.value() > 1)
-            ciftler.append({it.key(), it.value()});
+            ciftler.append({it.key().toString(), it.value()});
     std::sort(ciftler.begin(), ciftler.end());
     return ciftler;
 }

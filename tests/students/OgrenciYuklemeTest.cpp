@@ -3,7 +3,9 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
+#include "core/lib/TextHelpers.h"
 #include "students/records/OgrenciFoto.h"
+#include "students/records/OgrenciKaydi.h"
 #include "students/records/ogrenci_bilgi_kayit.h"
 #include "tests/students/OgrenciTestDestegi.h"
 
@@ -11,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace nuvri::test::ogrenci {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 const QString kTc = QStringLiteral("12345678901");
 
@@ -65,6 +72,55 @@ TEST_F(OgrenciYuklemeTesti, AcilistaCiftNumaralarUyarilirSayiGosterilir)
     // 12 and 0012 are two numbers, not a repeated one.
     EXPECT_EQ(m.text, QStringLiteral("Dikkat: Çift (tekrar eden) Öğrenci numaralarını lütfen düzeltiniz:\n15 · 2 kayıt"));
     EXPECT_EQ(kontrol<QLabel>(w, "LBL_OGRENCI_SAYISI")->text(), QStringLiteral("4"));
+}
+
+// The check gives what cleaning every number and counting gives, whether the numbers are read
+// in one piece or, for a blob, a separator or a replacement character among them, one by one.
+TEST_F(OgrenciYuklemeTesti, CiftNumaralarHerNumaraTemizlenmisGibiSayilir)
+{
+    const QString nul = QStringLiteral("12") + QChar(0);
+    const struct {
+        QVariantList numaralar;
+        QList<QPair<QString, int>> beklenen;
+    } durumlar[] = {
+        {{u"i1"_s, u"İ1"_s}, {{u"İ1"_s, 2}}},
+        {{u" 12"_s, u"12"_s, u"12 "_s}, {{u"12"_s, 3}}},
+        {{u"ı"_s, u"I"_s}, {{u"I"_s, 2}}},
+        {{u"a1"_s, u"A1"_s, u"b1"_s}, {{u"A1"_s, 2}}},
+        {{u"\t7"_s, u"7"_s, u"7\u00A0"_s}, {{u"7"_s, 3}}},
+        {{u"1i"_s, u"1İ"_s, u"1a"_s, u"1A"_s, u"1I"_s}, {{u"1A"_s, 2}, {u"1İ"_s, 2}}},
+        {{u"1\x7f"_s, u"1\x7f"_s, u"1"_s}, {{u"1\x7f"_s, 2}}},
+        {{nul, u"12"_s}, {{u"12"_s, 2}}},
+        {{QByteArray("15"), u"15"_s, QByteArray("16")}, {{u"15"_s, 2}}},
+        {{u""_s, u"   "_s, QVariant(), u"\t"_s, u""_s}, {}},
+        {{u"12"_s, u"0012"_s, u"1 2"_s}, {}},
+        {{u"5"_s, u"5"_s, u"5"_s, u"ş5"_s, u"Ş5"_s}, {{u"5"_s, 3}, {u"Ş5"_s, 2}}},
+        {{u"1\x1f" "2"_s, u"1\x1f" "2"_s, u"12"_s, u"\x1f"_s}, {{u"12"_s, 3}}},
+        {{u"\uFFFD" "1"_s, u"\uFFFD" "1"_s, u"1"_s}, {{u"\uFFFD" "1"_s, 2}}},
+    };
+    for (const auto& d : durumlar) {
+        ogrenciDb().execute(u"DELETE FROM OgrenciBilgisi"_s);
+        for (const QVariant& n : d.numaralar)
+            ogrenciDb().execute(u"INSERT INTO OgrenciBilgisi (Ogr_Numarasi) VALUES (?)"_s, {n});
+        // Every number cleaned and counted.
+        QHash<QString, int> sayilar;
+        for (const QVariantList& s : ogrenciDb().rows(u"SELECT Ogr_Numarasi FROM OgrenciBilgisi"_s)) {
+            QString n;
+            for (const QChar c : s.value(0).toString())
+                if (c.unicode() >= 32)
+                    n += c;
+            n = TurkceBuyukHarf(n.trimmed());
+            if (!n.isEmpty())
+                ++sayilar[n];
+        }
+        QList<QPair<QString, int>> tek;
+        for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it)
+            if (it.value() > 1)
+                tek.append({it.key(), it.value()});
+        std::sort(tek.begin(), tek.end());
+        EXPECT_EQ(CiftNumaralar(), tek) << d.numaralar.value(0).toString().toStdString();
+        EXPECT_EQ(CiftNumaralar(), d.beklenen) << d.numaralar.value(0).toString().toStdString();
+    }
 }
 
 // The tabs that are not on screen at opening get their pages when first shown: each page then
