@@ -113,7 +113,7 @@ KartCalismasi& kartCalismasi()
     return c;
 }
 
-void isletmeBilgileriniOku(const QString& isletmeAdi);
+void isletmeBilgileriniOku(const QString& isletmeAdi, KartSayimi sayim);
 
 } // namespace
 
@@ -128,24 +128,26 @@ IsletmeKartiCalismasi::~IsletmeKartiCalismasi()
         kartCalismasi().kartlar.clear();
 }
 
-void IsletmeBilgileriYukle(const QString& isletmeAdi)
+void IsletmeBilgileriYukle(const QString& isletmeAdi, KartSayimi sayim)
 {
     KartCalismasi& c = kartCalismasi();
     if (c.derinlik == 0) {
-        isletmeBilgileriniOku(isletmeAdi);
+        isletmeBilgileriniOku(isletmeAdi, sayim);
         return;
     }
     if (const auto k = c.kartlar.constFind(isletmeAdi); k != c.kartlar.cend()) {
         isletmeKarti() = *k;
         return;
     }
-    isletmeBilgileriniOku(isletmeAdi);
-    c.kartlar.insert(isletmeAdi, isletmeKarti());
+    isletmeBilgileriniOku(isletmeAdi, sayim);
+    // Only whole cards are kept: a later call that wants the counts must not get empty ones.
+    if (sayim == KartSayimi::Ogrencilerle)
+        c.kartlar.insert(isletmeAdi, isletmeKarti());
 }
 
 namespace {
 
-void isletmeBilgileriniOku(const QString& isletmeAdi)
+void isletmeBilgileriniOku(const QString& isletmeAdi, KartSayimi sayim)
 {
     IsletmeKarti& k = isletmeKarti();
     k = IsletmeKarti{};
@@ -164,13 +166,16 @@ void isletmeBilgileriniOku(const QString& isletmeAdi)
         }
     }
 
-    const std::vector<QVariantList> sayim = db.rows(
+    if (sayim == KartSayimi::Ogrencisiz)
+        return;
+
+    const std::vector<QVariantList> sayilar = db.rows(
         QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN Ogr_Cinsiyeti = 'K' THEN 1 ELSE 0 END) "
                        "FROM OgrenciBilgisi WHERE Ogr_Numarasi IS NOT NULL AND "
                        "Ogr_calistigi_isyerinin_adi = ?"),
         {isletmeAdi});
-    const auto toplam = static_cast<qint64>(NullToZero(sayim.front().at(0)));
-    const auto kiz = static_cast<qint64>(NullToZero(sayim.front().at(1)));
+    const auto toplam = static_cast<qint64>(NullToZero(sayilar.front().at(0)));
+    const auto kiz = static_cast<qint64>(NullToZero(sayilar.front().at(1)));
     k.gIsletmeOgrenciSayisi = QString::number(toplam);
     k.gIsletmeKizOgrenciSayisi = QString::number(kiz);
     k.gIsletmeErkekOgrenciSayisi = QString::number(toplam - kiz);

@@ -53,10 +53,15 @@ IsletmeKarti& isletmeKarti();
 // context's databases only when none are open, so the caller's recordsets stay valid.
 void Banka_Bul(qint32 bankaId);
 
+// Whether loading a card also counts the workplace's students (a pass over every student, as
+// the workplace name has no index of its own). A window that shows only the address and the
+// officer loads it without; the counts stay empty then.
+enum class KartSayimi { Ogrencilerle, Ogrencisiz };
+
 // Fills every member of the card for the workplace of that name (compared with K_Adi and with
 // the students' workplace column as a bound parameter). A name no workplace has leaves the
 // members empty but still counts the students that carry it. Database errors reach the caller.
-void IsletmeBilgileriYukle(const QString& isletmeAdi);
+void IsletmeBilgileriYukle(const QString& isletmeAdi, KartSayimi sayim = KartSayimi::Ogrencilerle);
 
 // While one lives (a print run that loads the same workplaces for form after form, while no
 // workplace or student changes), IsletmeBilgileriYukle reads each name once and gives the same

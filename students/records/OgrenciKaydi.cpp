@@ -183,7 +183,7 @@ OgrenciGorunumu OgrenciGorunumuHazirla(const OgrenciKayitSatiri& satir, YuklemeT
     // The workplace: its address and training officer come from its own row.
     r.oku("ogr_calistigi_isyerinin_adi", "Combo3", [&] {
         e.isletme = r.kirp("ogr_calistigi_isyerinin_adi");
-        IsletmeBilgileriYukle(e.isletme);
+        IsletmeBilgileriYukle(e.isletme, KartSayimi::Ogrencisiz);
         const IsletmeKarti& kart = isletmeKarti();
         g.isletmeKayitli = !kart.gIsletmeAdi.isEmpty();
         e.isletmeAdresi = g.isletmeKayitli ? kart.gIsletmeAdresi : QString();

@@ -106,7 +106,7 @@ int IlKodu(const QString& ilAdi)
 
 QString IsletmeAdresi(const QString& isletme)
 {
-    IsletmeBilgileriYukle(isletme.trimmed());
+    IsletmeBilgileriYukle(isletme.trimmed(), KartSayimi::Ogrencisiz);
     return isletmeKarti().gIsletmeAdresi;
 }
 

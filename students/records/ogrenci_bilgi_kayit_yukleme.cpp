@@ -392,7 +392,7 @@ void ogrenci_bilgi_kayit::IsletmeSecildi(bool yaziliyor)
     const QString ad = m_isletme->currentText().trimmed();
     try {
         VeritabaniAcikTut();
-        IsletmeBilgileriYukle(ad);
+        IsletmeBilgileriYukle(ad, KartSayimi::Ogrencisiz);
     } catch (const db::Error&) {
         return;
     }

@@ -129,4 +129,26 @@ TEST_F(IsletmeKartiTest, CountsStudentsAndSurvivesAnUnknownWorkplace)
     EXPECT_EQ(k.gIsletmeErkekOgrenciSayisi, QStringLiteral("0"));
 }
 
+TEST_F(IsletmeKartiTest, ACardLoadedWithoutCountsNeverStandsInForAWholeOne)
+{
+    isletme(QStringLiteral("Demir"), QStringLiteral("K_Adresi1"), {QStringLiteral("Gül Sk. 3")});
+    ogrenci(1, QStringLiteral("Demir"), QStringLiteral("K"));
+    ogrenci(2, QStringLiteral("Demir"), QStringLiteral("E"));
+
+    IsletmeBilgileriYukle(QStringLiteral("Demir"), KartSayimi::Ogrencisiz);
+    const IsletmeKarti& k = isletmeKarti();
+    EXPECT_EQ(k.gIsletmeAdresi, QStringLiteral("Gül Sk. 3"));
+    EXPECT_EQ(k.gIsletmeOgrenciSayisi, QString());
+
+    // Inside a print run the card without counts is not kept, so a form that counts still counts.
+    IsletmeKartiCalismasi calisma;
+    IsletmeBilgileriYukle(QStringLiteral("Demir"), KartSayimi::Ogrencisiz);
+    IsletmeBilgileriYukle(QStringLiteral("Demir"));
+    EXPECT_EQ(k.gIsletmeOgrenciSayisi, QStringLiteral("2"));
+    EXPECT_EQ(k.gIsletmeKizOgrenciSayisi, QStringLiteral("1"));
+    // A whole card kept by the run serves a call that needs no counts as well.
+    IsletmeBilgileriYukle(QStringLiteral("Demir"), KartSayimi::Ogrencisiz);
+    EXPECT_EQ(k.gIsletmeOgrenciSayisi, QStringLiteral("2"));
+}
+
 } // namespace
