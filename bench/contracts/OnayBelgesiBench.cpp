@@ -21,7 +21,6 @@
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
-#include "platform/report/TextMetrics.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -87,45 +86,33 @@ private:
 bench::IkiSure olc(int boyut, bool& farkli)
 {
     const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
-    report::clearTextCaches();
-    report::Document belge;
-    bench::IkiSure s;
-    s.konu = bench::secondsOf([&] {
-        const QList<QStringList> liste = OnayBaskiListesi(o.ogrenciler(), false, true);
-        OnayBelgesiIsleyicisi isleyici(OnayDuzeni::VeliIzinIkiTane, liste, {});
-        report::Report rapor(report::loadLayout(QStringLiteral(":/reports/contracts/") +
-                                                OnayDuzeniAdi(OnayDuzeni::VeliIzinIkiTane) +
-                                                QStringLiteral(".xml")),
-                             &isleyici);
-        belge = rapor.run();
-        if (!report::writePdf(belge, o.dosya("veli.pdf")))
-            belge.clear();
-    });
-    farkli = farkli || o.ogrenciler().size() != kOgrenciSayisi * boyut ||
-             belge.pageCount() != o.sayfaSayisi();
-    s.taban = bench::DuzSayfalariYaz(belge, o.dosya("duz.pdf"));
+    int sayfa = 0;
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
+        [&] {
+            const QList<QStringList> liste = OnayBaskiListesi(o.ogrenciler(), false, true);
+            OnayBelgesiIsleyicisi isleyici(OnayDuzeni::VeliIzinIkiTane, liste, {});
+            report::Report rapor(report::loadLayout(QStringLiteral(":/reports/contracts/") +
+                                                    OnayDuzeniAdi(OnayDuzeni::VeliIzinIkiTane) +
+                                                    QStringLiteral(".xml")),
+                                 &isleyici);
+            return rapor.run();
+        },
+        o.dosya("veli.pdf"), o.dosya("duz.pdf"), sayfa);
+    farkli = farkli || o.ogrenciler().size() != kOgrenciSayisi * boyut || sayfa != o.sayfaSayisi();
     return s;
 }
 
 void BM_VeliIzniIkiTane(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bool farkli = false;
-    bench::tabanaKarsi(state, [&] { return olc(boyut, farkli); });
+    bench::boyuttaTabanaKarsi(state, olc, "not two students per page", 2,
+                              "the permissions take more than twice the plain drawing of their pages");
     state.counters["pages"] = kOgrenciSayisi * boyut / 2;
-    state.counters["size"] = boyut;
-    if (farkli)
-        state.SkipWithError("not two students per page");
-    else if (state.counters["ratio"] > 2)
-        state.SkipWithError("the permissions take more than twice the plain drawing of their pages");
 }
 
 void BM_VeliIzniIkiTaneBuyumesi(benchmark::State& state)
 {
-    bool farkli = false;
-    bench::buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
-    if (farkli)
-        state.SkipWithError("not two students per page");
+    bench::besKatBuyume(state, olc, "not two students per page");
 }
 
 } // namespace

@@ -26,7 +26,6 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Collector.h"
 #include "platform/report/PagePainter.h"
-#include "platform/report/TextMetrics.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -99,40 +98,31 @@ private:
 bench::IkiSure olc(int boyut, bool& farkli)
 {
     const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
-    report::clearTextCaches();
-    report::Collector toplayici;
-    bool yazildi = false;
-    bench::IkiSure s;
-    s.konu = bench::secondsOf([&] {
-        SozlesmeBaskisi baski(o.izgara(), {QStringLiteral("14.09.2025"), QStringLiteral("16.09.2025"),
-                                          SozlesmeSecenekleri{}});
-        baski.tumunuEkle(toplayici);
-        yazildi = toplayici.writePdf(o.dosya("sozlesme.pdf"));
-    });
-    farkli = farkli || !yazildi || toplayici.pageCount() != kOgrenciSayisi * boyut * kOgrenciBasinaSayfa;
-    s.taban = bench::DuzSayfalariYaz(toplayici.document(), o.dosya("duz.pdf"));
+    int sayfa = 0;
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
+        [&] {
+            SozlesmeBaskisi baski(o.izgara(), {QStringLiteral("14.09.2025"), QStringLiteral("16.09.2025"),
+                                              SozlesmeSecenekleri{}});
+            report::Collector toplayici;
+            baski.tumunuEkle(toplayici);
+            return toplayici.take();
+        },
+        o.dosya("sozlesme.pdf"), o.dosya("duz.pdf"), sayfa);
+    farkli = farkli || sayfa != kOgrenciSayisi * boyut * kOgrenciBasinaSayfa;
     return s;
 }
 
 void BM_Sozlesme(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bool farkli = false;
-    bench::tabanaKarsi(state, [&] { return olc(boyut, farkli); });
+    bench::boyuttaTabanaKarsi(state, olc, "not eight pages per ticked student", 2,
+                              "the contracts take more than twice the plain drawing of their pages");
     state.counters["pages"] = kOgrenciSayisi * boyut * kOgrenciBasinaSayfa;
-    state.counters["size"] = boyut;
-    if (farkli)
-        state.SkipWithError("not eight pages per ticked student");
-    else if (state.counters["ratio"] > 2)
-        state.SkipWithError("the contracts take more than twice the plain drawing of their pages");
 }
 
 void BM_SozlesmeBuyumesi(benchmark::State& state)
 {
-    bool farkli = false;
-    bench::buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
-    if (farkli)
-        state.SkipWithError("not eight pages per ticked student");
+    bench::besKatBuyume(state, olc, "not eight pages per ticked student");
 }
 
 } // namespace

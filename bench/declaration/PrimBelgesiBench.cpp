@@ -19,7 +19,6 @@
 #include "insurance/statustools/SgkRaporDuzenleri.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
-#include "platform/report/TextMetrics.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -96,29 +95,20 @@ bench::IkiSure olc(int boyut, bool& farkli)
     const PrimBelgesiSecimi secim = hazirla();
     const QList<QStringList>& s = bench::BoyuttakiOkul<Satirlar>(boyut).satirlar();
     QTemporaryDir klasor(bench::BellekKlasoruSablonu(QStringLiteral("primbelgesi")));
-    report::clearTextCaches();
-    report::Document d;
-    bench::IkiSure sure;
-    sure.konu = bench::secondsOf([&] {
-        d = belge(s, secim);
-        if (!report::writePdf(d, klasor.filePath(QStringLiteral("belge.pdf"))))
-            d.clear();
-    });
-    farkli = farkli || d.pageCount() != sayfaSayisi(boyut);
-    sure.taban = bench::DuzSayfalariYaz(d, klasor.filePath(QStringLiteral("duz.pdf")));
+    int sayfa = 0;
+    const bench::IkiSure sure =
+        bench::SogukBaskiyiOlc([&] { return belge(s, secim); }, klasor.filePath(QStringLiteral("belge.pdf")),
+                               klasor.filePath(QStringLiteral("duz.pdf")), sayfa);
+    farkli = farkli || sayfa != sayfaSayisi(boyut);
     return sure;
 }
 
 void BM_PrimBelgesiPdf(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bool farkli = false;
-    bench::tabanaKarsi(state, [&] { return olc(boyut, farkli); });
+    const bool ayni = bench::boyuttaTabanaKarsi(state, olc, "the document did not make its pages");
     state.counters["pages"] = sayfaSayisi(boyut);
-    state.counters["size"] = boyut;
-    if (farkli)
-        state.SkipWithError("the document did not make its pages");
-    else if (state.counters["ratio"] > 1.5)
+    if (ayni && state.counters["ratio"] > 1.5)
         state.SkipWithError(("the document takes " + std::to_string(state.counters["ratio"].value)
                              + " times the plain drawing of its pages, above 1.5")
                                 .c_str());
@@ -126,10 +116,7 @@ void BM_PrimBelgesiPdf(benchmark::State& state)
 
 void BM_PrimBelgesiBuyumesi(benchmark::State& state)
 {
-    bool farkli = false;
-    bench::buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
-    if (farkli)
-        state.SkipWithError("the document did not make its pages");
+    bench::besKatBuyume(state, olc, "the document did not make its pages");
 }
 
 void BM_PrimBelgesiDuzeni(benchmark::State& state)

@@ -20,7 +20,6 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
-#include "platform/report/TextMetrics.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "students/documents/BelgeFotograflari.h"
 #include "students/documents/OgrenciBelgesiRaporu.h"
@@ -76,41 +75,30 @@ private:
 bench::IkiSure olc(int boyut, bool& farkli)
 {
     const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
-    report::clearTextCaches();
-    report::Document belge;
-    bench::IkiSure s;
-    s.konu = bench::secondsOf([&] {
-        Ar_OgrenciBelgesi isleyici(o.izgara());
-        report::Report rapor(GomuluRaporDuzeni(QStringLiteral("students"), Ar_OgrenciBelgesi::raporAdi()),
-                             &isleyici);
-        belge = rapor.run();
-        if (!report::writePdf(belge, o.dosya("belge.pdf")))
-            belge.clear();
-    });
-    farkli = farkli || belge.pageCount() != kOgrenciSayisi * boyut;
-    s.taban = bench::DuzSayfalariYaz(belge, o.dosya("duz.pdf"));
+    int sayfa = 0;
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
+        [&] {
+            Ar_OgrenciBelgesi isleyici(o.izgara());
+            report::Report rapor(GomuluRaporDuzeni(QStringLiteral("students"), Ar_OgrenciBelgesi::raporAdi()),
+                                 &isleyici);
+            return rapor.run();
+        },
+        o.dosya("belge.pdf"), o.dosya("duz.pdf"), sayfa);
+    farkli = farkli || sayfa != kOgrenciSayisi * boyut;
     return s;
 }
 
 void BM_OgrenciBelgesi(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bool farkli = false;
-    bench::tabanaKarsi(state, [&] { return olc(boyut, farkli); });
+    bench::boyuttaTabanaKarsi(state, olc, "not one certificate per ticked student", 2,
+                              "the certificates take more than twice the plain drawing of their pages");
     state.counters["pages"] = kOgrenciSayisi * boyut;
-    state.counters["size"] = boyut;
-    if (farkli)
-        state.SkipWithError("not one certificate per ticked student");
-    else if (state.counters["ratio"] > 2)
-        state.SkipWithError("the certificates take more than twice the plain drawing of their pages");
 }
 
 void BM_OgrenciBelgesiBuyumesi(benchmark::State& state)
 {
-    bool farkli = false;
-    bench::buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
-    if (farkli)
-        state.SkipWithError("not one certificate per ticked student");
+    bench::besKatBuyume(state, olc, "not one certificate per ticked student");
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
-#include "platform/report/TextMetrics.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "workplaces/forms/IsletmeFormRaporlari.h"
 
@@ -84,43 +83,32 @@ private:
 bench::IkiSure olc(int boyut, bool& farkli)
 {
     const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
-    report::clearTextCaches();
-    report::Document belge;
-    bench::IkiSure s;
-    s.konu = bench::secondsOf([&] {
-        AR_IsletmeTanitimFormu isleyici(
-            o.izgara(), QStringLiteral("Bu form, işletme hakkında bilgi vermek amaçlıdır.\r\n"
-                                       "Bilgilerde yanlışlık veya değişiklik varsa, okul "
-                                       "yetkililerine bilgi veriniz. \r\n"));
-        belge = BaskiDuzenleri(QStringLiteral("workplaces"))
-                    .calistir(QStringLiteral("AR_IsletmeTanitimFormu"), &isleyici);
-        if (!report::writePdf(belge, o.dosya("tanitim.pdf")))
-            belge.clear();
-    });
-    farkli = farkli || belge.pageCount() != o.sayi(); // one page per ticked workplace
-    s.taban = bench::DuzSayfalariYaz(belge, o.dosya("duz.pdf"));
+    int sayfa = 0;
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
+        [&] {
+            AR_IsletmeTanitimFormu isleyici(
+                o.izgara(), QStringLiteral("Bu form, işletme hakkında bilgi vermek amaçlıdır.\r\n"
+                                           "Bilgilerde yanlışlık veya değişiklik varsa, okul "
+                                           "yetkililerine bilgi veriniz. \r\n"));
+            return BaskiDuzenleri(QStringLiteral("workplaces"))
+                .calistir(QStringLiteral("AR_IsletmeTanitimFormu"), &isleyici);
+        },
+        o.dosya("tanitim.pdf"), o.dosya("duz.pdf"), sayfa);
+    farkli = farkli || sayfa != o.sayi(); // one page per ticked workplace
     return s;
 }
 
 void BM_TanitimFormu(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bool farkli = false;
-    bench::tabanaKarsi(state, [&] { return olc(boyut, farkli); });
+    bench::boyuttaTabanaKarsi(state, olc, "not one page per ticked workplace", 2,
+                              "the introduction forms take more than twice the plain drawing of their pages");
     state.counters["pages"] = kIsletmeSayisi * boyut;
-    state.counters["size"] = boyut;
-    if (farkli)
-        state.SkipWithError("not one page per ticked workplace");
-    else if (state.counters["ratio"] > 2)
-        state.SkipWithError("the introduction forms take more than twice the plain drawing of their pages");
 }
 
 void BM_TanitimFormuBuyumesi(benchmark::State& state)
 {
-    bool farkli = false;
-    bench::buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
-    if (farkli)
-        state.SkipWithError("not one page per ticked workplace");
+    bench::besKatBuyume(state, olc, "not one page per ticked workplace");
 }
 
 } // namespace

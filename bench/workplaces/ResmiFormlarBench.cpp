@@ -21,7 +21,6 @@
 #include "platform/db/TurkishCollation.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
-#include "platform/report/TextMetrics.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "workplaces/official/ResmiFormRaporlari.h"
 #include "workplaces/official/ResmiFormlar.h"
@@ -117,37 +116,30 @@ const Okul& okul(int boyut = 1)
 bench::IkiSure form4(int boyut, bool& farkli)
 {
     const Okul& o = okul(boyut);
-    report::clearTextCaches();
-    report::Document belge;
-    bench::IkiSure s;
-    s.konu = bench::secondsOf([&] {
-        Act_OgrListesi_IsletmeBaz isleyici(
-            o.ogrenciler(), {false,
-                             {QStringLiteral("İşletmelerde Meslek Eğitimi Yapacak"),
-                              QStringLiteral("Öğrencilerin Meslek Alan/Dallarına Göre"),
-                              QStringLiteral("Dağılımı")},
-                             QStringLiteral("15.09.2025"),
-                             QStringLiteral("300/")});
-        belge = BaskiDuzenleri(QStringLiteral("workplaces"))
-                    .calistir(QStringLiteral("Act_OgrListesi_IsletmeBaz"), &isleyici);
-        if (!report::writePdf(belge, o.dosya("form4.pdf")))
-            belge.clear();
-    });
-    farkli = farkli || belge.pageCount() != kMektupIsletmesi * boyut; // a letter page per workplace
-    s.taban = bench::DuzSayfalariYaz(belge, o.dosya("duz.pdf"));
+    int sayfa = 0;
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
+        [&] {
+            Act_OgrListesi_IsletmeBaz isleyici(
+                o.ogrenciler(), {false,
+                                 {QStringLiteral("İşletmelerde Meslek Eğitimi Yapacak"),
+                                  QStringLiteral("Öğrencilerin Meslek Alan/Dallarına Göre"),
+                                  QStringLiteral("Dağılımı")},
+                                 QStringLiteral("15.09.2025"),
+                                 QStringLiteral("300/")});
+            return BaskiDuzenleri(QStringLiteral("workplaces"))
+                .calistir(QStringLiteral("Act_OgrListesi_IsletmeBaz"), &isleyici);
+        },
+        o.dosya("form4.pdf"), o.dosya("duz.pdf"), sayfa);
+    farkli = farkli || sayfa != kMektupIsletmesi * boyut; // a letter page per workplace
     return s;
 }
 
 void BM_Form4(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bool farkli = false;
-    bench::tabanaKarsi(state, [&] { return form4(boyut, farkli); });
+    const bool ayni = bench::boyuttaTabanaKarsi(state, form4, "not one letter page per workplace");
     state.counters["pages"] = kMektupIsletmesi * boyut;
-    state.counters["size"] = boyut;
-    if (farkli)
-        state.SkipWithError("not one letter page per workplace");
-    else if (state.counters["ratio"] > 2)
+    if (ayni && state.counters["ratio"] > 2)
         state.SkipWithError(QStringLiteral("the Form 4 letters take %1 times the plain drawing of their "
                                            "pages, more than twice")
                                 .arg(state.counters["ratio"].value, 0, 'f', 2)
@@ -157,10 +149,7 @@ void BM_Form4(benchmark::State& state)
 
 void BM_Form4Buyumesi(benchmark::State& state)
 {
-    bool farkli = false;
-    bench::buyumeOlc(state, 5, [&](int boyut) { return form4(boyut, farkli); });
-    if (farkli)
-        state.SkipWithError("not one letter page per workplace");
+    bench::besKatBuyume(state, form4, "not one letter page per workplace");
 }
 
 // The same rows written on the bare engine: delete, then one prepared insert, in one
