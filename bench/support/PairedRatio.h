@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace nuvri::bench {
@@ -116,7 +117,7 @@ using BoyuttaOlcu = std::function<IkiSure(int boyut, bool& farkli)>;
 
 // tabanaKarsi over `olc` at the benchmark's size (its first argument), with the counter "size";
 // when a run made other pages, the benchmark ends with `hata` and the answer is false. With a
-// limit, a median ratio above it ends the benchmark with `sinirIletisi`.
+// limit, a median ratio above it ends the benchmark with `sinirIletisi` and the figures.
 inline bool boyuttaTabanaKarsi(benchmark::State& state, const BoyuttaOlcu& olc, const char* hata,
                                double sinir = 0, const char* sinirIletisi = nullptr)
 {
@@ -127,7 +128,10 @@ inline bool boyuttaTabanaKarsi(benchmark::State& state, const BoyuttaOlcu& olc, 
     if (farkli)
         state.SkipWithError(hata);
     else if (sinir > 0 && state.counters["ratio"] > sinir)
-        state.SkipWithError(sinirIletisi);
+        state.SkipWithError((std::string(sinirIletisi) + " (ratio " + std::to_string(state.counters["ratio"].value) +
+                             ": " + std::to_string(state.counters["subject_ms"].value) + " ms against " +
+                             std::to_string(state.counters["reference_ms"].value) + " ms)")
+                                .c_str());
     return !farkli;
 }
 
