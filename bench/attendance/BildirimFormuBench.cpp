@@ -1,14 +1,19 @@
-// The PDF mailing run of the attendance notification form (Form 10) for 30 teachers and 3,000
-// students (100 students each, at five workplaces of 20), one A4 monthly form per workplace,
-// against the report benchmark's plain PDF loop in the same run, per page: the run lists the
-// students, reads their month rows, lays out and writes one PDF per teacher; the target is
-// twice the plain loop's time for a page ("ratio"). "ratio_per_item" sets the same times
-// against the number of items each page draws. The school is built once (in memory
-// when /dev/shm is there); the barcodes are allocated before the measure.
+// The PDF mailing run of the attendance notification form (Form 10), one A4 monthly form per
+// workplace, at two sizes: 30 teachers and 3,000 students (1x) and 150 teachers and 15,000
+// students (5x), 100 students each at five workplaces of 20. The run lists the students, reads
+// their month rows, lays out and writes one PDF per teacher by the program's writer, its text
+// caches empty as at the first print of a session. Each school is built once (in memory when
+// /dev/shm is there); the barcodes are allocated by a first run before the measure.
+// - BM_PdfGonderimi/1 and /5: the run against its floor, every teacher's same pages drawn the
+//   plainest way onto Qt's PDF writer, a file per teacher ("ratio"); the target is twice the
+//   floor;
+// - BM_PdfGonderimiBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x
+//   time pair by pair, "floor_growth" the floor's.
 #include "attendance/forms/BildirimCalismasi.h"
 #include "attendance/forms/BildirimDosyalari.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/PairedRatio.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -19,42 +24,40 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <map>
 
 using namespace nuvri;
 
 namespace {
 
-constexpr int kOgretmenSayisi = 30;
+constexpr int kOgretmenSayisi = 30; // at 1x
 constexpr int kIsletmeBasina = 5;
 constexpr int kIsletmeOgrencisi = 20;
 
-QString gecici()
-{
-    return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/nuvri-form10-XXXXXX")
-                                                     : QDir::tempPath() + QStringLiteral("/nuvri-form10-XXXXXX");
-}
-
 class Okul {
 public:
-    Okul() : m_klasor(gecici())
+    explicit Okul(int boyut)
+        : m_ogretmenSayisi(kOgretmenSayisi * boyut), m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("form10")))
     {
         bench::BenchOkuluAc(m_klasor.path());
         doldur();
-        OturumBilgisi& o = oturum();
-        o.gIslemYili = 2024;
-        o.gIslemAyi = 3;
-        o.gIslemAySirasi = 7;
+        calismaAyi();
         SabitBilgileriYukle();
+    }
+
+    void etkinlestir() const
+    {
+        bench::BenchOkulunaGec(m_klasor.path());
+        calismaAyi();
     }
 
     BildirimSecimleri secim() const
     {
         BildirimSecimleri s;
-        for (int t = 0; t < kOgretmenSayisi; ++t) {
+        for (int t = 0; t < m_ogretmenSayisi; ++t) {
             BildirimOgretmeni o;
             o.isaretli = true;
             o.adi = QStringLiteral("Öğretmen%1").arg(t);
@@ -77,6 +80,14 @@ public:
     }
 
 private:
+    static void calismaAyi()
+    {
+        OturumBilgisi& o = oturum();
+        o.gIslemYili = 2024;
+        o.gIslemAyi = 3;
+        o.gIslemAySirasi = 7;
+    }
+
     static QString isletme(int t, int i) { return QStringLiteral("İŞLETME %1-%2 LTD").arg(t).arg(i); }
 
     void doldur()
@@ -86,7 +97,7 @@ private:
         bench::BenchOkulYiliniYaz(db);
         const QString kodlar = QStringLiteral("XRİSYCF");
         int no = 1000;
-        for (int t = 0; t < kOgretmenSayisi; ++t) {
+        for (int t = 0; t < m_ogretmenSayisi; ++t) {
             const QString adi = QStringLiteral("Öğretmen%1").arg(t);
             db.execute(QStringLiteral("INSERT INTO KoordinatorBilgisi (KO_Ogretmen_Adi, KO_Ogretmen_Soyadi, "
                                       "KO_Ogretmen_EPosta) VALUES (?, 'Yıldız', ?)"),
@@ -112,56 +123,62 @@ private:
         islem.commit();
     }
 
+    int m_ogretmenSayisi;
     QTemporaryDir m_klasor;
 };
 
-Okul& okul()
+// The teachers whose run made files at each size in the first run, which every later run must
+// give again, and the pages of their files.
+std::map<int, std::optional<int>> postalar;
+std::map<int, int> sayfalar;
+
+// One timed mailing at the size with its floor; the barcodes are allocated by a first run.
+bench::IkiSure olc(int boyut, bool& farkli)
 {
-    static Okul o;
-    return o;
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    const BildirimSecimleri secim = bench::BoyuttakiOkul<Okul>(boyut).secim();
+    std::vector<BildirimSatiri> satirlar;
+    return bench::SogukGonderimiOlc(
+        [&] { return static_cast<int>(BildirimPdfleriniYaz(secim, satirlar).postalar.size()); },
+        [&] {
+            // The same pages, a file per teacher.
+            QTemporaryDir duz(bench::BellekKlasoruSablonu(QStringLiteral("duz")));
+            double saniye = 0;
+            int sayfa = 0;
+            for (const BildirimOgretmeni& o : secim.ogretmenler) {
+                DevamsizlikBildirimListesi liste;
+                OgretmenSatirlariniEkle(liste, o, secim);
+                BildirimFormuGirdisi g = secim.girdi;
+                g.satirlar = liste.satirlar;
+                const report::Document d = BildirimFormuSayfalari(BildirimYerlesimi::AylikA4, g);
+                sayfa += d.pageCount();
+                saniye += bench::DuzSayfalariYaz(d, duz.filePath(o.adi + QStringLiteral(".pdf")));
+            }
+            sayfalar[boyut] = sayfa;
+            return saniye;
+        },
+        postalar[boyut], farkli);
 }
 
 void BM_PdfGonderimi(benchmark::State& state)
 {
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    const BildirimSecimleri secim = okul().secim();
-    std::vector<BildirimSatiri> satirlar;
-    BildirimPdfleriniYaz(secim, satirlar); // the barcodes are allocated once, as any later run finds them
+    const int boyut = static_cast<int>(state.range(0));
+    const bool ayni = bench::boyuttaTabanaKarsi(state, olc, "a teacher got no file");
+    state.counters["pages"] = sayfalar[boyut];
+    if (ayni && postalar[boyut] != kOgretmenSayisi * boyut)
+        state.SkipWithError("a teacher got no file");
+}
 
-    // Pages per run: one A4 form per workplace of 20 students.
-    int sayfa = 0;
-    std::size_t oge = 0;
-    for (const BildirimOgretmeni& o : secim.ogretmenler) {
-        DevamsizlikBildirimListesi liste;
-        OgretmenSatirlariniEkle(liste, o, secim);
-        BildirimFormuGirdisi g = secim.girdi;
-        g.satirlar = liste.satirlar;
-        const report::Document d = BildirimFormuSayfalari(BildirimYerlesimi::AylikA4, g);
-        sayfa += d.pageCount();
-        for (const report::Page& p : d.pages())
-            oge += p.items.size();
-    }
-    QTemporaryDir duz;
-    bench::pairedRatio(
-        state,
-        [&] {
-            const double s = bench::secondsOf([&] {
-                const BildirimGonderimSonucu sonuc = BildirimPdfleriniYaz(secim, satirlar);
-                if (sonuc.postalar.size() != kOgretmenSayisi)
-                    state.SkipWithError("a teacher got no file");
-            });
-            return s / sayfa;
-        },
-        [&] { return bench::DuzPdfDongusu(duz.filePath(QStringLiteral("duz.pdf")), sayfa) / sayfa; });
-    // A form page draws many more framed texts than a page of the loop (30 texts, 30 boxes), so
-    // the figure per drawn item is given beside the one per page.
-    bench::SayfaOgeSayaclari(state, sayfa, oge);
+void BM_PdfGonderimiBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, olc, "a teacher got no file");
 }
 
 } // namespace
 
-BENCHMARK(BM_PdfGonderimi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_PdfGonderimi)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_PdfGonderimiBuyumesi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 int main(int argc, char** argv)
 {
@@ -169,8 +186,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::benchmarklariCalistir(argc, argv);
 }

@@ -1,14 +1,17 @@
-// The parent's permission two to a landscape page for 1,000 ticked students (500 pages) into
-// one PDF, against the report benchmark's plain PDF loop over as many pages, taken in turn in
-// the same run. Per page the permissions must stay within twice the plain loop, else the
-// benchmark reports an error.
+// The parent's permission two to a landscape page into one PDF at two sizes, 1,000 ticked
+// students (1x, 500 pages) and 5,000 (5x, 2,500 pages).
 //
 // The students are listed and their workplace cards loaded before the clock starts, as the
 // window holds them in its student grid; the timing covers what "Liste Al" does: the print
-// list, the run of the layout over it and the PDF.
+// list, the layout read as a first print reads it, its run over the list and the PDF by the
+// program's writer, its text caches empty as at the first print of a session.
+// - BM_VeliIzniIkiTane/1 and /5: the permissions against their floor, the same pages drawn the
+//   plainest way onto Qt's PDF writer ("ratio"); above twice the floor is reported as an error;
+// - BM_VeliIzniIkiTaneBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the
+//   1x time pair by pair, "floor_growth" the floor's.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/OkulSatirlari.h"
 #include "bench/support/PairedRatio.h"
 #include "contracts/approval/OnayBelgeleri.h"
@@ -28,27 +31,27 @@ using namespace nuvri;
 
 namespace {
 
-constexpr int kOgrenciSayisi = 1000;
+constexpr int kOgrenciSayisi = 1000; // at 1x
 constexpr int kIsletmeSayisi = 40;
-constexpr int kSayfaSayisi = kOgrenciSayisi / 2;
 
 class Okul {
 public:
-    Okul()
+    explicit Okul(int boyut) : m_boyut(boyut)
     {
         bench::BenchOkuluAc(m_klasor.path());
         db::Database& db = ogrenciDb();
         {
             db::Transaction islem(db);
             bench::BenchOkulYiliniYaz(db, 2024);
-            bench::SatirlariEkle(db, QStringLiteral("isletme_Bilgisi"), kIsletmeSayisi, [](int i) {
+            const int isletmeler = kIsletmeSayisi * boyut;
+            bench::SatirlariEkle(db, QStringLiteral("isletme_Bilgisi"), isletmeler, [](int i) {
                 return bench::BelgeIsletmesi(i) + bench::BenchSatiri{
                     {QStringLiteral("K_Adresi1"), QStringLiteral("Organize Sanayi Bölgesi %1. Cadde No 4").arg(i)},
                     {QStringLiteral("K_CepTel"), QStringLiteral("0532 000 00 00")},
                     {QStringLiteral("K_Fax"), QStringLiteral("0312 555 %1").arg(1000 + i)}};
             });
-            bench::SatirlariEkle(db, QStringLiteral("OgrenciBilgisi"), kOgrenciSayisi, [](int i) {
-                return bench::BelgeOgrencisi(i, kIsletmeSayisi) + bench::BenchSatiri{
+            bench::SatirlariEkle(db, QStringLiteral("OgrenciBilgisi"), kOgrenciSayisi * boyut, [&](int i) {
+                return bench::BelgeOgrencisi(i, isletmeler) + bench::BenchSatiri{
                     {QStringLiteral("Ogr_Veli_Adresi1"), QStringLiteral("Gül Sokak No 3")},
                     {QStringLiteral("Ogr_ilce"), QStringLiteral("Çankaya")},
                     {QStringLiteral("Ogr_ili"), QStringLiteral("Ankara")},
@@ -67,62 +70,55 @@ public:
                                       isaretli[0] = QStringLiteral("1");
                                       m_ogrenciler << isaretli;
                                   });
-        m_duzen = report::loadLayout(QStringLiteral(":/reports/contracts/") +
-                                     OnayDuzeniAdi(OnayDuzeni::VeliIzinIkiTane) +
-                                     QStringLiteral(".xml"));
     }
     const QList<QStringList>& ogrenciler() const { return m_ogrenciler; }
-    const report::Layout& duzen() const { return m_duzen; }
     QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+    int sayfaSayisi() const { return kOgrenciSayisi * m_boyut / 2; }
+    void etkinlestir() const { bench::BenchOkulunaGec(m_klasor.path()); }
 
 private:
+    int m_boyut;
     QTemporaryDir m_klasor;
     QList<QStringList> m_ogrenciler;
-    report::Layout m_duzen;
 };
 
-Okul& okul()
+// One "Liste Al" at the size, cold, and its floor.
+bench::IkiSure olc(int boyut, bool& farkli)
 {
-    static Okul o;
-    return o;
+    const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
+    int sayfa = 0;
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
+        [&] {
+            const QList<QStringList> liste = OnayBaskiListesi(o.ogrenciler(), false, true);
+            OnayBelgesiIsleyicisi isleyici(OnayDuzeni::VeliIzinIkiTane, liste, {});
+            report::Report rapor(report::loadLayout(QStringLiteral(":/reports/contracts/") +
+                                                    OnayDuzeniAdi(OnayDuzeni::VeliIzinIkiTane) +
+                                                    QStringLiteral(".xml")),
+                                 &isleyici);
+            return rapor.run();
+        },
+        o.dosya("veli.pdf"), o.dosya("duz.pdf"), sayfa);
+    farkli = farkli || o.ogrenciler().size() != kOgrenciSayisi * boyut || sayfa != o.sayfaSayisi();
+    return s;
 }
 
-void BM_VeliIzniIkiTaneSayfaBasina(benchmark::State& state)
+void BM_VeliIzniIkiTane(benchmark::State& state)
 {
-    Okul& o = okul();
-    int basilan = 0;
-    std::size_t oge = 0;
-    bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf([&] {
-                       const QList<QStringList> liste = OnayBaskiListesi(o.ogrenciler(), false, true);
-                       OnayBelgesiIsleyicisi isleyici(OnayDuzeni::VeliIzinIkiTane, liste, {});
-                       report::Report rapor(o.duzen().clone(), &isleyici);
-                       const report::Document belge = rapor.run();
-                       basilan = static_cast<int>(belge.pages().size());
-                       oge = 0;
-                       for (const report::Page& p : belge.pages())
-                           oge += p.items.size();
-                       QString hata;
-                       if (!report::writePdf(belge, o.dosya("veli.pdf"), &hata))
-                           state.SkipWithError(hata.toStdString().c_str());
-                   }) /
-                   kSayfaSayisi;
-        },
-        [&] {
-            return bench::DuzPdfDongusu(o.dosya("duz.pdf"), kSayfaSayisi) / kSayfaSayisi;
-        });
-    bench::SayfaOgeSayaclari(state, basilan, oge);
-    if (o.ogrenciler().size() != kOgrenciSayisi || basilan != kSayfaSayisi)
-        state.SkipWithError("not two students per page");
-    else if (state.counters["ratio"] > 2)
-        state.SkipWithError("a permission page takes more than twice a plain PDF page");
+    const int boyut = static_cast<int>(state.range(0));
+    bench::boyuttaTabanaKarsi(state, olc, "not two students per page", 2,
+                              "the permissions take more than twice the plain drawing of their pages");
+    state.counters["pages"] = kOgrenciSayisi * boyut / 2;
+}
+
+void BM_VeliIzniIkiTaneBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, olc, "not two students per page");
 }
 
 } // namespace
 
-BENCHMARK(BM_VeliIzniIkiTaneSayfaBasina)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_VeliIzniIkiTane)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_VeliIzniIkiTaneBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {

@@ -1,14 +1,19 @@
-// The contract of 200 ticked students, front and six back pages with the approval page (eight
-// pages each), into one PDF, against the report benchmark's plain PDF loop over as many pages,
-// taken in turn in the same run. Per page the contracts must stay within twice the plain loop,
-// else the benchmark reports an error.
+// The contract of the ticked students, front and six back pages with the approval page (eight
+// pages each), into one PDF at two sizes: 200 students at 20 workplaces (1x, 1,600 pages) and
+// 1,000 at 100 (5x, 8,000 pages).
 //
 // The contracts run as the window prints them: the back pages the same for everyone once, then
 // per student the front page, the last back page and the approval page, each a fresh run of its
-// layout that looks the student and the workplace up.
+// layout that looks the student and the workplace up; the layouts are read as a first print
+// reads them and the text caches are empty as at the first print of a session.
+// - BM_Sozlesme/1 and /5: the contracts with their PDF against their floor, the same pages
+//   drawn the plainest way onto Qt's PDF writer ("ratio"); above twice the floor is reported as
+//   an error;
+// - BM_SozlesmeBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x time
+//   pair by pair, "floor_growth" the floor's.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/OkulSatirlari.h"
 #include "bench/support/PairedRatio.h"
 #include "contracts/contract/SozlesmeBaskisi.h"
@@ -33,27 +38,28 @@ using namespace nuvri;
 
 namespace {
 
-constexpr int kOgrenciSayisi = 200;
+constexpr int kOgrenciSayisi = 200; // at 1x
 constexpr int kIsletmeSayisi = 20;
 constexpr int kOgrenciBasinaSayfa = 8;
 
 class Okul {
 public:
-    Okul()
+    explicit Okul(int boyut)
     {
         bench::BenchOkuluAc(m_klasor.path());
         db::Database& db = ogrenciDb();
         {
             db::Transaction islem(db);
             bench::BenchOkulYiliniYaz(db, 2024);
-            bench::SatirlariEkle(db, QStringLiteral("isletme_Bilgisi"), kIsletmeSayisi, [](int i) {
+            const int isletmeler = kIsletmeSayisi * boyut;
+            bench::SatirlariEkle(db, QStringLiteral("isletme_Bilgisi"), isletmeler, [](int i) {
                 return bench::BelgeIsletmesi(i) + bench::BenchSatiri{
                     {QStringLiteral("K_Adresi1"), QStringLiteral("Sanayi Sitesi %1. Blok").arg(i)},
                     {QStringLiteral("K_Isveren_Unvan"), QStringLiteral("Müdür")},
                     {QStringLiteral("K_Personel_Sayisi"), 25}};
             });
-            bench::SatirlariEkle(db, QStringLiteral("OgrenciBilgisi"), kOgrenciSayisi, [](int i) {
-                return bench::BelgeOgrencisi(i, kIsletmeSayisi) + bench::BenchSatiri{
+            bench::SatirlariEkle(db, QStringLiteral("OgrenciBilgisi"), kOgrenciSayisi * boyut, [&](int i) {
+                return bench::BelgeOgrencisi(i, isletmeler) + bench::BenchSatiri{
                     {QStringLiteral("ogr_yasi"), QStringLiteral("17")},
                     {QStringLiteral("Ogr_Veli_Yakinlik"), QStringLiteral("BABASI")},
                     {QStringLiteral("Ogr_Veli_Ev_Tel"), QStringLiteral("0312 111 22 33")},
@@ -77,52 +83,52 @@ public:
     }
     const grid::SpreadGrid& izgara() const { return *m_izgara; }
     QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+    void etkinlestir() const
+    {
+        bench::BenchOkulunaGec(m_klasor.path());
+        oturum().gIslemAySirasi = 1;
+    }
 
 private:
     QTemporaryDir m_klasor;
     std::unique_ptr<grid::SpreadGrid> m_izgara;
 };
 
-Okul& okul()
+// One run of the contracts at the size, cold, and its floor.
+bench::IkiSure olc(int boyut, bool& farkli)
 {
-    static Okul o;
-    return o;
+    const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
+    int sayfa = 0;
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
+        [&] {
+            SozlesmeBaskisi baski(o.izgara(), {QStringLiteral("14.09.2025"), QStringLiteral("16.09.2025"),
+                                              SozlesmeSecenekleri{}});
+            report::Collector toplayici;
+            baski.tumunuEkle(toplayici);
+            return toplayici.take();
+        },
+        o.dosya("sozlesme.pdf"), o.dosya("duz.pdf"), sayfa);
+    farkli = farkli || sayfa != kOgrenciSayisi * boyut * kOgrenciBasinaSayfa;
+    return s;
 }
 
-void BM_SozlesmeSayfaBasina(benchmark::State& state)
+void BM_Sozlesme(benchmark::State& state)
 {
-    Okul& o = okul();
-    const int sayfaSayisi = kOgrenciSayisi * kOgrenciBasinaSayfa;
-    int basilan = 0;
-    bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf([&] {
-                       SozlesmeBaskisi baski(o.izgara(), {QStringLiteral("14.09.2025"),
-                                                         QStringLiteral("16.09.2025"),
-                                                         SozlesmeSecenekleri{}});
-                       report::Collector toplayici;
-                       baski.tumunuEkle(toplayici);
-                       basilan = toplayici.pageCount();
-                       QString hata;
-                       if (!toplayici.writePdf(o.dosya("sozlesme.pdf"), &hata))
-                           state.SkipWithError(hata.toStdString().c_str());
-                   }) /
-                   sayfaSayisi;
-        },
-        [&] {
-            return bench::DuzPdfDongusu(o.dosya("duz.pdf"), sayfaSayisi) / sayfaSayisi;
-        });
-    state.counters["pages"] = basilan;
-    if (basilan != sayfaSayisi)
-        state.SkipWithError("not eight pages per ticked student");
-    else if (state.counters["ratio"] > 2)
-        state.SkipWithError("a contract page takes more than twice a plain PDF page");
+    const int boyut = static_cast<int>(state.range(0));
+    bench::boyuttaTabanaKarsi(state, olc, "not eight pages per ticked student", 2,
+                              "the contracts take more than twice the plain drawing of their pages");
+    state.counters["pages"] = kOgrenciSayisi * boyut * kOgrenciBasinaSayfa;
+}
+
+void BM_SozlesmeBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, olc, "not eight pages per ticked student");
 }
 
 } // namespace
 
-BENCHMARK(BM_SozlesmeSayfaBasina)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Sozlesme)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_SozlesmeBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {

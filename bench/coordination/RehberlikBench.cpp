@@ -1,12 +1,18 @@
-// The daily guidance form's mail run for 40 teachers with 20 visits each (four workplaces, five
-// dated visits at each in March), two forms a page, against the report benchmark's plain PDF loop
-// in the same run, per page: the run lists each teacher's visits (barcodes looked up, presence
-// checked, workplace cards read), lays out the two-per-page layout and writes one PDF per teacher.
-// The target is twice the plain loop's time for a page ("ratio"); "ratio_per_item" sets the same
-// times against the number of items each page draws. The barcodes are allocated before the measure.
+// The daily guidance form's mail run, two forms a page, at two sizes: 40 teachers (1x) and 200
+// (5x), with 20 visits each (four workplaces, five dated visits at each in March). The run lists
+// each teacher's visits (barcodes looked up, presence checked, workplace cards read), lays out
+// the two-per-page layout and writes one PDF per teacher by the program's writer, its text
+// caches empty as at the first print of a session. The barcodes are allocated by a first run
+// before the measure, as they are after the first mailing of a month.
+// - BM_RehberlikPdfGonderimi/1 and /5: the run against its floor, every teacher's same pages
+//   drawn the plainest way onto Qt's PDF writer, a file per teacher ("ratio"); the target is
+//   twice the floor. Beside it, where the time goes: the lists alone and the lists with the
+//   layout, per page;
+// - BM_RehberlikBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x time
+//   pair by pair, "floor_growth" the floor's.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/OkulSatirlari.h"
 #include "bench/support/PairedRatio.h"
 #include "coordination/dutyforms/RehberlikRaporlari.h"
@@ -20,25 +26,29 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <map>
+#include <optional>
+
 using namespace nuvri;
 
 namespace {
 
-constexpr int kOgretmen = 40;
+constexpr int kOgretmen = 40; // at 1x
 constexpr int kIsletme = 4;      // per teacher
 constexpr int kZiyaret = 5;      // per workplace
 constexpr int kOgrenci = 3;      // per workplace
 
 class Okul {
 public:
-    Okul() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("rehberlik")))
+    explicit Okul(int boyut) : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("rehberlik")))
     {
         bench::BenchOkuluAc(m_klasor.path());
         db::Database& db = ogrenciDb();
         db::Transaction islem(db);
         bench::BenchOkulYiliniYaz(db);
         int no = 1000;
-        for (int t = 0; t < kOgretmen; ++t) {
+        for (int t = 0; t < kOgretmen * boyut; ++t) {
             const auto [ad, soyad] = bench::KoordinatorOgretmeniYaz(db, t);
             for (int i = 0; i < kIsletme; ++i) {
                 const QString isletme = bench::OgretmenIsletmesi(t, i);
@@ -64,6 +74,12 @@ public:
         kurumAyarlari().gIsletmeGunleriTarihBazinda = true;
     }
 
+    void etkinlestir() const
+    {
+        bench::BenchOkulunaGec(m_klasor.path());
+        kurumAyarlari().gIsletmeGunleriTarihBazinda = true;
+    }
+
     RehberlikListesi liste() const
     {
         RehberlikListesi l(ogrenciDb());
@@ -82,61 +98,64 @@ private:
     QTemporaryDir m_klasor;
 };
 
-Okul& okul()
+// The teachers whose run made files at each size in the first run, which every later run must
+// give again.
+std::map<int, std::optional<int>> postalar;
+
+// One timed mail run at the size with its floor; the barcodes are allocated by a first run.
+bench::IkiSure olc(int boyut, bool& farkli)
 {
-    static Okul o;
-    return o;
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    RehberlikListesi liste = bench::BoyuttakiOkul<Okul>(boyut).liste();
+    return bench::SogukGonderimiOlc(
+        [&] { return static_cast<int>(RehberlikPdfleriniYaz(liste).postalar.size()); },
+        [&] {
+            // The same pages, a file per teacher.
+            QTemporaryDir duz(bench::BellekKlasoruSablonu(QStringLiteral("duz")));
+            double saniye = 0;
+            for (int r = 1; r <= kOgretmen * boyut; ++r)
+                if (const std::optional<report::Document> d = RehberlikOgretmenSayfalari(liste, r))
+                    saniye += bench::DuzSayfalariYaz(*d, duz.filePath(QStringLiteral("%1.pdf").arg(r)));
+            return saniye;
+        },
+        postalar[boyut], farkli);
 }
 
 void BM_RehberlikPdfGonderimi(benchmark::State& state)
 {
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    RehberlikListesi liste = okul().liste();
-    RehberlikPdfleriniYaz(liste);  // the barcodes are allocated once, as any later run finds them
-
-    // Pages per run and the items they draw.
-    int sayfa = 0;
-    std::size_t oge = 0;
-    for (int r = 1; r <= kOgretmen; ++r)
-        if (std::optional<report::Document> d = RehberlikOgretmenSayfalari(liste, r)) {
-            sayfa += d->pageCount();
-            for (const report::Page& p : d->pages())
-                oge += p.items.size();
-        }
-    QTemporaryDir duz(bench::BellekKlasoruSablonu(QStringLiteral("duz")));
-    bool eksik = false;
-    bench::pairedRatio(
-        state,
-        [&] {
-            const double s = bench::secondsOf([&] {
-                const GorevFormuPostaSonucu sonuc = RehberlikPdfleriniYaz(liste);
-                eksik = eksik || sonuc.postalar.size() != kOgretmen;
-            });
-            return s / sayfa;
-        },
-        [&] { return bench::DuzPdfDongusu(duz.filePath(QStringLiteral("duz.pdf")), sayfa) / sayfa; });
-    if (eksik)
+    const int boyut = static_cast<int>(state.range(0));
+    const bool ayni = bench::boyuttaTabanaKarsi(state, olc, "a teacher got no file");
+    if (ayni && postalar[boyut] != kOgretmen * boyut)
         state.SkipWithError("a teacher got no file");
     // Where the time goes: the lists and the layout alone, and the lists alone, per page.
+    RehberlikListesi liste = bench::BoyuttakiOkul<Okul>(boyut).liste();
+    int sayfa = 0;
     const double sayfalarSuresi = bench::secondsOf([&] {
-        for (int r = 1; r <= kOgretmen; ++r)
-            RehberlikOgretmenSayfalari(liste, r);
+        for (int r = 1; r <= kOgretmen * boyut; ++r)
+            if (const std::optional<report::Document> d = RehberlikOgretmenSayfalari(liste, r))
+                sayfa += d->pageCount();
     });
     const double listeSuresi = bench::secondsOf([&] {
-        for (int r = 1; r <= kOgretmen; ++r) {
+        for (int r = 1; r <= kOgretmen * boyut; ++r) {
             liste.BAS_ROW = liste.BIT_ROW = r;
             liste.BilgileriHazirla();
         }
     });
-    state.counters["lists_ms_per_page"] = listeSuresi * 1000 / sayfa;
-    state.counters["lists_and_layout_ms_per_page"] = sayfalarSuresi * 1000 / sayfa;
-    bench::SayfaOgeSayaclari(state, sayfa, oge);
+    state.counters["pages"] = sayfa;
+    state.counters["lists_ms_per_page"] = listeSuresi * 1000 / std::max(sayfa, 1);
+    state.counters["lists_and_layout_ms_per_page"] = sayfalarSuresi * 1000 / std::max(sayfa, 1);
+}
+
+void BM_RehberlikBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, olc, "a teacher got no file");
 }
 
 }  // namespace
 
-BENCHMARK(BM_RehberlikPdfGonderimi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_RehberlikPdfGonderimi)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_RehberlikBuyumesi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 int main(int argc, char** argv)
 {

@@ -170,20 +170,13 @@ bench::IkiSure olc(int boyut, bool& farkli)
 void BM_TopluGorevListesi(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bool farkli = false;
-    bench::tabanaKarsi(state, [&] { return olc(boyut, farkli); });
-    if (farkli)
-        state.SkipWithError("the runs gave different pages");
+    bench::boyuttaTabanaKarsi(state, olc, "the runs gave different pages");
     state.counters["pages"] = sayfalar[boyut];
-    state.counters["size"] = boyut;
 }
 
 void BM_TopluGorevBuyumesi(benchmark::State& state)
 {
-    bool farkli = false;
-    bench::buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
-    if (farkli)
-        state.SkipWithError("the runs gave different pages");
+    bench::besKatBuyume(state, olc, "the runs gave different pages");
 }
 
 void BM_TopluGorevBellegi(benchmark::State& state)

@@ -1,10 +1,16 @@
-// The printed premium and service document of 2,000 students (7 on the first page, 25 on each of
-// the 80 after it: 81 pages), laid out and written to PDF, against the report benchmark's plain
-// PDF loop drawing as many pages, in one run and per page. A median ratio above 1.5 is reported as
-// an error. A page of the document draws many more items than a page of the loop (30 texts, 30
-// frames), so the figure per drawn item stands beside the one per page.
+// The printed premium and service document at two sizes: 2,000 students (1x; 7 on the first page,
+// 25 on each of the 80 after it: 81 pages) and 10,000 (5x, 401 pages), laid out with its layout
+// read as a first print reads it and written to PDF by the program's writer, its text caches
+// empty as at the first print of a session:
+// - BM_PrimBelgesiPdf/1 and /5: the document against its floor, the same pages drawn the
+//   plainest way onto Qt's PDF writer ("ratio"); a median ratio above 1.5 is reported as an
+//   error;
+// - BM_PrimBelgesiBuyumesi: the 1x and the 5x document in turn, "growth" the 5x time over the
+//   1x time pair by pair, "floor_growth" the floor's;
+// - BM_PrimBelgesiDuzeni: the layout alone at 1x, without drawing, to see where the time goes.
 #include "bench/support/BenchMain.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/BenchOkulu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/PairedRatio.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -18,35 +24,47 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <map>
 #include <string>
 
 using namespace nuvri;
 
 namespace {
 
-constexpr int kOgrenci = 2000;
-constexpr int kSayfa = 81;
+constexpr int kOgrenci = 2000; // at 1x
 
-QList<QStringList> satirlar()
+int sayfaSayisi(int boyut)
 {
-    namespace k = beyanname::kolon;
-    QList<QStringList> s;
-    for (int n = 1; n <= kOgrenci; ++n) {
-        QStringList r;
-        for (int i = 0; i < k::Sayi; ++i)
-            r << QString();
-        r[k::TcKimlikNo - 1] = QString::number(10000000000LL + n);
-        r[k::Adi - 1] = QStringLiteral("Ad%1").arg(n);
-        r[k::Soyadi - 1] = QStringLiteral("Soyadı%1").arg(n);
-        r[k::SgkGun - 1] = QString::number(20 + n % 11);
-        r[k::PrimeEsasKazanc - 1] = QLocale(QLocale::Turkish).toString(100 + n * 1.37, 'f', 2);
-        r[k::IseGiris - 1] = n % 17 ? QString() : QStringLiteral("05.03");
-        r[k::EksikGunNedeni - 1] = n % 11 ? QString() : QStringLiteral("01-İstirahat");
-        r[k::Isaret - 1] = QStringLiteral("1");
-        s << r;
-    }
-    return s;
+    return 1 + (kOgrenci * boyut - 7 + 24) / 25;
 }
+
+// The ticked rows of the document at a size (kept once per size).
+class Satirlar {
+public:
+    explicit Satirlar(int boyut)
+    {
+        namespace k = beyanname::kolon;
+        for (int n = 1; n <= kOgrenci * boyut; ++n) {
+            QStringList r;
+            for (int i = 0; i < k::Sayi; ++i)
+                r << QString();
+            r[k::TcKimlikNo - 1] = QString::number(10000000000LL + n);
+            r[k::Adi - 1] = QStringLiteral("Ad%1").arg(n);
+            r[k::Soyadi - 1] = QStringLiteral("Soyadı%1").arg(n);
+            r[k::SgkGun - 1] = QString::number(20 + n % 11);
+            r[k::PrimeEsasKazanc - 1] = QLocale(QLocale::Turkish).toString(100 + n * 1.37, 'f', 2);
+            r[k::IseGiris - 1] = n % 17 ? QString() : QStringLiteral("05.03");
+            r[k::EksikGunNedeni - 1] = n % 11 ? QString() : QStringLiteral("01-İstirahat");
+            r[k::Isaret - 1] = QStringLiteral("1");
+            m_satirlar << r;
+        }
+    }
+    const QList<QStringList>& satirlar() const { return m_satirlar; }
+    void etkinlestir() const {}
+
+private:
+    QList<QStringList> m_satirlar;
+};
 
 PrimBelgesiSecimi hazirla()
 {
@@ -64,66 +82,59 @@ PrimBelgesiSecimi hazirla()
     return secim;
 }
 
-void BM_PrimBelgesiPdf(benchmark::State& state)
+report::Document belge(const QList<QStringList>& s, const PrimBelgesiSecimi& secim)
+{
+    actAylikPrimVeHizmet5510 isleyici(s, secim);
+    report::Report rapor(SgkRaporDuzeni(QStringLiteral("actAylikPrimVeHizmet5510")), &isleyici);
+    return rapor.run();
+}
+
+// One document at the size, cold, and its floor.
+bench::IkiSure olc(int boyut, bool& farkli)
 {
     const PrimBelgesiSecimi secim = hazirla();
-    const QList<QStringList> s = satirlar();
+    const QList<QStringList>& s = bench::BoyuttakiOkul<Satirlar>(boyut).satirlar();
+    QTemporaryDir klasor(bench::BellekKlasoruSablonu(QStringLiteral("primbelgesi")));
+    int sayfa = 0;
+    const bench::IkiSure sure =
+        bench::SogukBaskiyiOlc([&] { return belge(s, secim); }, klasor.filePath(QStringLiteral("belge.pdf")),
+                               klasor.filePath(QStringLiteral("duz.pdf")), sayfa);
+    farkli = farkli || sayfa != sayfaSayisi(boyut);
+    return sure;
+}
 
-    QTemporaryDir klasor;
-    const QString belgePdf = klasor.filePath(QStringLiteral("belge.pdf"));
-    const QString duzPdf = klasor.filePath(QStringLiteral("duz.pdf"));
-    std::size_t oge = 0;
-    bool sayfaYanlis = false;
-    bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf([&] {
-                       actAylikPrimVeHizmet5510 isleyici(s, secim);
-                       report::Report rapor(SgkRaporDuzeni(QStringLiteral("actAylikPrimVeHizmet5510")), &isleyici);
-                       const report::Document d = rapor.run();
-                       sayfaYanlis = sayfaYanlis || d.pageCount() != kSayfa;
-                       oge = 0;
-                       for (const report::Page& p : d.pages())
-                           oge += p.items.size();
-                       report::writePdf(d, belgePdf);
-                   })
-                / kSayfa;
-        },
-        [&] { return bench::DuzPdfDongusu(duzPdf, kSayfa) / kSayfa; });
-    bench::SayfaOgeSayaclari(state, kSayfa, oge);
-    if (sayfaYanlis)
-        state.SkipWithError("the document did not make 81 pages");
-    else if (state.counters["ratio"] > 1.5)
-        state.SkipWithError(("per page " + std::to_string(state.counters["ratio"].value) + " times the plain PDF loop ("
-                             + std::to_string(state.counters["ratio_per_item"].value) + " per item; "
-                             + std::to_string(state.counters["subject_ms"].value) + " ms a page against "
-                             + std::to_string(state.counters["reference_ms"].value) + " ms), above 1.5")
+void BM_PrimBelgesiPdf(benchmark::State& state)
+{
+    const int boyut = static_cast<int>(state.range(0));
+    const bool ayni = bench::boyuttaTabanaKarsi(state, olc, "the document did not make its pages");
+    state.counters["pages"] = sayfaSayisi(boyut);
+    if (ayni && state.counters["ratio"] > 1.5)
+        state.SkipWithError(("the document takes " + std::to_string(state.counters["ratio"].value)
+                             + " times the plain drawing of its pages, above 1.5")
                                 .c_str());
 }
 
-// The layout alone, without drawing, to see where the document's time goes.
+void BM_PrimBelgesiBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, olc, "the document did not make its pages");
+}
+
 void BM_PrimBelgesiDuzeni(benchmark::State& state)
 {
     const PrimBelgesiSecimi secim = hazirla();
-    const QList<QStringList> s = satirlar();
-    for (auto _ : state) {
-        actAylikPrimVeHizmet5510 isleyici(s, secim);
-        report::Report rapor(SgkRaporDuzeni(QStringLiteral("actAylikPrimVeHizmet5510")), &isleyici);
-        benchmark::DoNotOptimize(rapor.run().pageCount());
-    }
-    state.counters["pages"] = kSayfa;
+    const QList<QStringList>& s = bench::BoyuttakiOkul<Satirlar>(1).satirlar();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(belge(s, secim).pageCount());
+    state.counters["pages"] = sayfaSayisi(1);
 }
 
 } // namespace
 
-BENCHMARK(BM_PrimBelgesiPdf)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_PrimBelgesiPdf)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_PrimBelgesiBuyumesi)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_PrimBelgesiDuzeni)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    return bench::benchmarklariCalistir(argc, argv);
+    return bench::pencereliBenchmarklariCalistir(argc, argv);
 }

@@ -2,14 +2,16 @@
 // draws the same 30,000 texts and boxes. The engine should stay within twice the loop.
 // Beside it, our PDF writer against Qt's writer on the same pages: one file of 1,000 pages,
 // and a mail run's 50 files of 20 pages each (where each file embeds its faces anew).
-#include "bench/support/DuzPdfDongusu.h"
 #include "bench/support/PairedRatio.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/report/RowSource.h"
 #include "platform/report/TextMetrics.h"
+#include "platform/report/Units.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -20,16 +22,48 @@ using namespace nuvri::report;
 namespace {
 
 constexpr int kPages = 1000;
-constexpr int kFields = nuvri::bench::kDuzPdfAlanSayisi;
+constexpr int kFields = 30;  // a page: three columns of ten framed texts
 
+// Where field `f` (from 0) of a page lies, in twips from the top-left margin (700 twips).
 QRect fieldRect(int f)
 {
-    return nuvri::bench::DuzPdfAlani(f);
+    return QRect((f % 3) * 3300, (f / 3) * 1300, 3200, 400);
 }
 
+// The text of field `f` on page `page` (from 0).
 QString fieldText(int page, int f)
 {
-    return nuvri::bench::DuzPdfMetni(page, f);
+    return QStringLiteral("Öğrenci %1 / alan %2: İŞLETME").arg(page + 1).arg(f + 1);
+}
+
+// The floor: the same texts and frames drawn straight onto a QPdfWriter, the texts made before
+// the clock starts. Returns the seconds the drawing took.
+double plainPdfLoop(const QString& path, int pages)
+{
+    QStringList texts;
+    for (int p = 0; p < pages; ++p)
+        for (int f = 0; f < kFields; ++f)
+            texts << fieldText(p, f);
+    const QFont font = toQFont(FontSpec{});
+    return nuvri::bench::secondsOf([&] {
+        QPdfWriter writer(path);
+        writer.setResolution(kTwipsPerInch);
+        writer.setPageLayout(toQPageLayout(PaperSpec{}));
+        QPainter painter(&writer);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, 15));
+        int i = 0;
+        for (int p = 0; p < pages; ++p) {
+            if (p > 0)
+                writer.newPage();
+            for (int f = 0; f < kFields; ++f) {
+                const QRectF r = QRectF(fieldRect(f)).translated(700, 700);
+                painter.drawRect(r);
+                painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, texts.at(i++));
+            }
+        }
+        painter.end();
+    });
 }
 
 Layout benchLayout()
@@ -93,12 +127,12 @@ void BM_EngineLayoutOnly(benchmark::State& state)
     }
 }
 
-// The same pages drawn straight onto a QPdfWriter (the shared reference loop).
+// The same pages drawn straight onto a QPdfWriter (the floor).
 void BM_PlainPdfLoop(benchmark::State& state)
 {
     QTemporaryDir dir;
     for (auto _ : state) {
-        const double seconds = nuvri::bench::DuzPdfDongusu(dir.filePath(QStringLiteral("plain.pdf")), kPages);
+        const double seconds = plainPdfLoop(dir.filePath(QStringLiteral("plain.pdf")), kPages);
         state.SetIterationTime(seconds);
     }
     state.counters["pages"] = kPages;

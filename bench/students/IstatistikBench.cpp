@@ -3,12 +3,16 @@
 // - Form 14 for 300 ticked workplaces and 13 ticked field/branch pairs over 3,000 students (the
 //   pivot and both count rows), against one GROUP BY computing the same counts, stepped through
 //   the bare engine. Target 3x.
-// - Form 15 for 100 ticked workplaces (the sets read, laid out, collected and written as one
-//   PDF), per page against the plain PDF loop. Target 2x.
+// - Form 15 for 100 ticked workplaces of 300 with 3,000 students (1x) and 500 of 1,500 with
+//   15,000 (5x): the sets read, laid out with the layout read as a first print reads it,
+//   collected and written as one PDF by the program's writer, its text caches empty as at the
+//   first print of a session, against the same pages drawn the plainest way onto Qt's PDF
+//   writer. Target 2x. BM_Form15Buyumesi gives its growth from 1x to 5x ("growth", and the
+//   floor's "floor_growth"), pair by pair.
 // A ratio above its target is reported as an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/PairedRatio.h"
 #include "core/report/BosListe.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -28,13 +32,14 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <map>
 #include <string>
 
 using namespace nuvri;
 
 namespace {
 
-constexpr int kIsletme = 300;
+constexpr int kIsletme = 300;  // at 1x, as the students and the ticked workplaces of Form 15
 constexpr int kCift = 13;
 constexpr int kOgrenci = 3000;
 constexpr int kGelisimIsletmesi = 100;
@@ -42,7 +47,7 @@ constexpr int kCalisma = 20;
 
 class Okul {
 public:
-    Okul()
+    explicit Okul(int boyut)
     {
         bench::BenchOkuluAc(m_klasor.path());
         db::Database& db = ogrenciDb();
@@ -54,7 +59,7 @@ public:
             db.execute(
                 QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES (?, ?)"),
                 {siniflar[s], QStringLiteral("L%1").arg(s + 1)});
-        for (int i = 0; i < kIsletme; ++i) {
+        for (int i = 0; i < kIsletme * boyut; ++i) {
             db.execute(QStringLiteral(
                            "INSERT INTO isletme_Bilgisi (K_Adi, K_isletme_Tipi, K_Personel_Sayisi, "
                            "K_Adresi1, K_egitim_Sorumlusu) VALUES (?, ?, ?, ?, ?)"),
@@ -62,8 +67,8 @@ public:
                         QStringLiteral("Sanayi Cad. %1").arg(i), QStringLiteral("Usta %1").arg(i)});
             m_isletmeler << isletme(i);
         }
-        for (int i = 0; i < kOgrenci; ++i) {
-            const int is = i % kIsletme;
+        for (int i = 0; i < kOgrenci * boyut; ++i) {
+            const int is = i % (kIsletme * boyut);
             db.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, "
                                       "Ogr_Soyadi, Ogr_Sinif, ogr_bolum_adi, "
                                       "Ogr_Dali, ogr_calistigi_isyerinin_adi, ogr_cinsiyeti, "
@@ -93,6 +98,7 @@ public:
     static QString alan(int a) { return QStringLiteral("Alan %1").arg(a, 2, 10, QLatin1Char('0')); }
     QString yol() const { return YilVeritabaniYolu(oturum().gOkulNo, oturum().gDersYili); }
     QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+    void etkinlestir() const { bench::BenchOkulunaGec(m_klasor.path()); }
 
     QStringList m_isletmeler;
     QList<AlanDalCifti> m_ciftler;
@@ -101,10 +107,9 @@ private:
     QTemporaryDir m_klasor{bench::BellekKlasoruSablonu(QStringLiteral("istatistik"))};
 };
 
-Okul& okul()
+const Okul& okul(int boyut = 1)
 {
-    static Okul o;
-    return o;
+    return bench::BoyuttakiOkul<Okul>(boyut);
 }
 
 void hataVer(benchmark::State& state, double hedef)
@@ -154,7 +159,7 @@ double hamSayim(const QString& yol, const QString& bugun)
 
 void BM_Form14(benchmark::State& state)
 {
-    Okul& o = okul();
+    const Okul& o = okul();
     const QDate bugun = QDate::currentDate();
     int satir = 0;
     bench::pairedRatio(
@@ -176,42 +181,48 @@ void BM_Form14(benchmark::State& state)
 }
 BENCHMARK(BM_Form14)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_Form15SayfaBasina(benchmark::State& state)
+// The pages of Form 15 at each size and the reads of its sets in each run.
+std::map<int, int> sayfalar;
+std::map<int, std::vector<double>> okumalar;
+
+// Form 15 at the size, cold, and its floor.
+bench::IkiSure form15(int boyut, bool& farkli)
 {
-    Okul& o = okul();
-    const QStringList isletmeler = o.m_isletmeler.mid(0, kGelisimIsletmesi);
+    const Okul& o = okul(boyut);
+    const QStringList isletmeler = o.m_isletmeler.mid(0, kGelisimIsletmesi * boyut);
     int sayfa = 0;
-    std::size_t oge = 0;
-    std::vector<double> okumalar;
-    bench::pairedRatio(
-        state,
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
         [&] {
-            const double sure = bench::secondsOf([&] {
-                report::Collector toplayici = AR_BosListe();
-                QList<GelisimGrubu> gruplar;
-                okumalar.push_back(
-                    bench::secondsOf([&] { gruplar = GelisimGruplari(isletmeler); }));
-                GelisimSayfalariniTopla(gruplar, true, toplayici);
-                sayfa = toplayici.pageCount();
-                QString hata;
-                if (!toplayici.writePdf(o.dosya("form15.pdf"), &hata))
-                    state.SkipWithError(hata.toStdString().c_str());
-                oge = 0;
-                for (const report::Page& p : toplayici.document().pages())
-                    oge += p.items.size();
-            });
-            return sayfa ? sure / sayfa : sure;
+            report::Collector toplayici = AR_BosListe();
+            QList<GelisimGrubu> gruplar;
+            okumalar[boyut].push_back(bench::secondsOf([&] { gruplar = GelisimGruplari(isletmeler); }));
+            GelisimSayfalariniTopla(gruplar, true, toplayici);
+            return toplayici.take();
         },
-        [&] {
-            return bench::DuzPdfDongusu(o.dosya("duz.pdf"), std::max(sayfa, 1)) /
-                   std::max(sayfa, 1);
-        });
-    bench::SayfaOgeSayaclari(state, std::max(sayfa, 1), oge);
-    // The reads of the sets, per page, apart from the layout and the PDF.
-    state.counters["read_ms_per_page"] = bench::median(okumalar) * 1000 / std::max(sayfa, 1);
-    hataVer(state, 2);
+        o.dosya("form15.pdf"), o.dosya("duz.pdf"), sayfa);
+    if (!sayfalar.count(boyut))
+        sayfalar[boyut] = sayfa;
+    farkli = farkli || sayfa <= 0 || sayfa != sayfalar[boyut];
+    return s;
 }
-BENCHMARK(BM_Form15SayfaBasina)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Form15(benchmark::State& state)
+{
+    const int boyut = static_cast<int>(state.range(0));
+    okumalar[boyut].clear();
+    if (bench::boyuttaTabanaKarsi(state, form15, "Form 15 gave no pages or other pages"))
+        hataVer(state, 2);
+    state.counters["pages"] = sayfalar[boyut];
+    // The reads of the sets, per page, apart from the layout and the PDF.
+    state.counters["read_ms_per_page"] = bench::median(okumalar[boyut]) * 1000 / std::max(sayfalar[boyut], 1);
+}
+BENCHMARK(BM_Form15)->Arg(1)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Form15Buyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, form15, "Form 15 gave no pages or other pages");
+}
+BENCHMARK(BM_Form15Buyumesi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,11 +1,16 @@
-// The student certificate with photo for 1,000 ticked students into one PDF, against the
-// report benchmark's plain PDF loop over as many pages with the same photos drawn on them,
-// taken in turn in the same run. Per page the certificates must stay within twice the plain
-// loop, else the benchmark reports an error. The grid is filled as the window lists it (photo
-// path in column 13).
+// The student certificate with photo into one PDF at two sizes, 1,000 ticked students (1x) and
+// 5,000 (5x), one page each. The grid is filled as the window lists it (photo path in column
+// 13); the run reads the layout as a first print reads it, lays the certificates out with their
+// photos and writes the PDF by the program's writer, its text caches empty as at the first print
+// of a session.
+// - BM_OgrenciBelgesi/1 and /5: the certificates against their floor, the same pages (texts,
+//   frames and photos) drawn the plainest way onto Qt's PDF writer ("ratio"); above twice the
+//   floor is reported as an error;
+// - BM_OgrenciBelgesiBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x
+//   time pair by pair, "floor_growth" the floor's.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/PairedRatio.h"
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
@@ -24,7 +29,6 @@
 #include <QDir>
 #include <QImage>
 #include <QLocale>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -33,18 +37,18 @@ using namespace nuvri;
 
 namespace {
 
-constexpr int kOgrenciSayisi = 1000;
+constexpr int kOgrenciSayisi = 1000; // at 1x
 
 class Okul {
 public:
-    Okul()
+    explicit Okul(int boyut)
     {
         bench::BenchOkuluAc(m_klasor.path());
         SabitBilgileriYukle();
         QDir().mkpath(OgrenciResimKlasoru());
         m_izgara.reset(IsaretIzgarasi(nullptr, QStringLiteral("spr_ogrenci"),
                                       QStringList(13, QString()), QList<double>(13, 10)));
-        for (int i = 0; i < kOgrenciSayisi; ++i) {
+        for (int i = 0; i < kOgrenciSayisi * boyut; ++i) {
             const QString tc = QString::number(20000000000LL + i);
             QImage foto(240, 320, QImage::Format_RGB32);
             foto.fill(QColor::fromHsv(i % 360, 120, 200));
@@ -60,66 +64,47 @@ public:
     }
     const grid::SpreadGrid& izgara() const { return *m_izgara; }
     QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+    void etkinlestir() const { bench::BenchOkulunaGec(m_klasor.path()); }
 
 private:
     QTemporaryDir m_klasor;
     std::unique_ptr<grid::SpreadGrid> m_izgara;
 };
 
-Okul& okul()
+// One run of the certificates at the size, cold, and its floor.
+bench::IkiSure olc(int boyut, bool& farkli)
 {
-    static Okul o;
-    return o;
-}
-
-// The plain loop: the shared loop's 30 framed texts per page, and the student's photo read
-// from its file and drawn where the certificate has it.
-double FotografliDuzDongu(const grid::SpreadGrid& izgara, const QString& yol)
-{
-    const QRectF fotoYeri(850 + 8226, 600 + 2520, 1960, 2460);
-    return bench::DuzPdfDongusu(yol, kOgrenciSayisi, [&](QPainter& ressam, int sayfa) {
-        ressam.drawImage(fotoYeri, QImage(izgara.text(sayfa + 1, 13)));
-    });
-}
-
-void BM_OgrenciBelgesiSayfaBasina(benchmark::State& state)
-{
-    Okul& o = okul();
-    int basilan = 0;
-    bench::pairedRatio(
-        state,
+    const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
+    int sayfa = 0;
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
         [&] {
-            return bench::secondsOf([&] {
-                       Ar_OgrenciBelgesi isleyici(o.izgara());
-                       report::Report rapor(GomuluRaporDuzeni(QStringLiteral("students"),
-                                                              Ar_OgrenciBelgesi::raporAdi()),
-                                            &isleyici);
-                       const report::Document belge = rapor.run();
-                       basilan = belge.pageCount();
-                       QString hata;
-                       if (!report::writePdf(belge, o.dosya("belge.pdf"), &hata))
-                           state.SkipWithError(hata.toStdString().c_str());
-                   }) /
-                   kOgrenciSayisi;
+            Ar_OgrenciBelgesi isleyici(o.izgara());
+            report::Report rapor(GomuluRaporDuzeni(QStringLiteral("students"), Ar_OgrenciBelgesi::raporAdi()),
+                                 &isleyici);
+            return rapor.run();
         },
-        [&] { return FotografliDuzDongu(o.izgara(), o.dosya("duz.pdf")) / kOgrenciSayisi; });
-    state.counters["pages"] = basilan;
-    // The same figure against the shared loop's text-only page, which draws no photo.
-    const double metinDongusuMs = bench::DuzPdfDongusu(o.dosya("duz_metin.pdf"), kOgrenciSayisi) / kOgrenciSayisi * 1000;
-    state.counters["text_loop_ms"] = metinDongusuMs;
-    state.counters["ratio_text_loop"] = state.counters["subject_ms"] / metinDongusuMs;
-    if (basilan != kOgrenciSayisi)
-        state.SkipWithError("not one certificate per ticked student");
-    else if (state.counters["ratio"] > 2 || state.counters["ratio_text_loop"] > 2)
-        state.SkipWithError("a certificate page takes more than twice a plain PDF page");
+        o.dosya("belge.pdf"), o.dosya("duz.pdf"), sayfa);
+    farkli = farkli || sayfa != kOgrenciSayisi * boyut;
+    return s;
+}
+
+void BM_OgrenciBelgesi(benchmark::State& state)
+{
+    const int boyut = static_cast<int>(state.range(0));
+    bench::boyuttaTabanaKarsi(state, olc, "not one certificate per ticked student", 2,
+                              "the certificates take more than twice the plain drawing of their pages");
+    state.counters["pages"] = kOgrenciSayisi * boyut;
+}
+
+void BM_OgrenciBelgesiBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, olc, "not one certificate per ticked student");
 }
 
 } // namespace
 
-BENCHMARK(BM_OgrenciBelgesiSayfaBasina)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(3);
+BENCHMARK(BM_OgrenciBelgesi)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_OgrenciBelgesiBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {

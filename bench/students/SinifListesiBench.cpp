@@ -123,12 +123,8 @@ bench::IkiSure olc(int boyut, bool& farkli)
 void BM_SinifListesiPdf(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bool farkli = false;
-    bench::tabanaKarsi(state, [&] { return olc(boyut, farkli); });
-    if (farkli)
-        state.SkipWithError("the lists gave different pages");
+    bench::boyuttaTabanaKarsi(state, olc, "the lists gave different pages");
     state.counters["pages"] = sayfalar[boyut];
-    state.counters["size"] = boyut;
 }
 BENCHMARK(BM_SinifListesiPdf)
     ->Arg(1)
@@ -139,10 +135,7 @@ BENCHMARK(BM_SinifListesiPdf)
 
 void BM_SinifListesiBuyumesi(benchmark::State& state)
 {
-    bool farkli = false;
-    bench::buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
-    if (farkli)
-        state.SkipWithError("the lists gave different pages");
+    bench::besKatBuyume(state, olc, "the lists gave different pages");
 }
 BENCHMARK(BM_SinifListesiBuyumesi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
 

@@ -2,6 +2,7 @@
 #include "bench/support/DuzSayfalar.h"
 
 #include "bench/support/PairedRatio.h"
+#include "platform/report/PagePainter.h"
 #include "platform/report/TextMetrics.h"
 #include "platform/report/Units.h"
 
@@ -115,6 +116,34 @@ double DuzSayfalariYaz(const report::Document& belge, const QString& yol)
         if (ressam.isActive())
             ressam.end();
     });
+}
+
+IkiSure SogukBaskiyiOlc(const std::function<report::Document()>& baski, const QString& pdf, const QString& duz,
+                        int& sayfa)
+{
+    report::clearTextCaches();
+    report::Document belge;
+    bool yazildi = false;
+    IkiSure s;
+    s.konu = secondsOf([&] {
+        belge = baski();
+        yazildi = report::writePdf(belge, pdf);
+    });
+    sayfa = yazildi ? belge.pageCount() : -1;
+    s.taban = DuzSayfalariYaz(belge, duz);
+    return s;
+}
+
+IkiSure SogukGonderimiOlc(const std::function<int()>& gonder, const std::function<double()>& taban,
+                          std::optional<int>& ilk, bool& farkli)
+{
+    if (!ilk)
+        ilk = gonder();
+    report::clearTextCaches();
+    IkiSure s;
+    s.konu = secondsOf([&] { farkli = farkli || gonder() != *ilk; });
+    s.taban = taban();
+    return s;
 }
 
 std::size_t OgeSayisi(const report::Document& belge)

@@ -3,7 +3,7 @@
 // subject's; the counters give the reference's median ("reference_ms"), the subject's median
 // ("subject_ms") and the median of the ratios subject/reference taken pair by pair ("ratio").
 // Register such a benchmark with ->UseManualTime(). Beside it, the same counters for a subject
-// and floor timed by one call, and the growth of a subject between two sizes.
+// and floor timed by one call, and the growth of a subject between two sizes (1x and 5x).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace nuvri::bench {
@@ -108,6 +109,39 @@ inline void buyumeOlc(benchmark::State& state, int boyut,
     state.counters["floor_growth"] = median(tabanBuyumesi);
     state.counters["subject_1x_ms"] = median(birKat) * 1000;
     state.counters["subject_ms"] = median(buyuk) * 1000;
+}
+
+// One run of a piece of work at a size (1 or 5) against its floor; `farkli` is set when the run
+// made other pages than it should.
+using BoyuttaOlcu = std::function<IkiSure(int boyut, bool& farkli)>;
+
+// tabanaKarsi over `olc` at the benchmark's size (its first argument), with the counter "size";
+// when a run made other pages, the benchmark ends with `hata` and the answer is false. With a
+// limit, a median ratio above it ends the benchmark with `sinirIletisi` and the figures.
+inline bool boyuttaTabanaKarsi(benchmark::State& state, const BoyuttaOlcu& olc, const char* hata,
+                               double sinir = 0, const char* sinirIletisi = nullptr)
+{
+    const int boyut = static_cast<int>(state.range(0));
+    bool farkli = false;
+    tabanaKarsi(state, [&] { return olc(boyut, farkli); });
+    state.counters["size"] = boyut;
+    if (farkli)
+        state.SkipWithError(hata);
+    else if (sinir > 0 && state.counters["ratio"] > sinir)
+        state.SkipWithError((std::string(sinirIletisi) + " (ratio " + std::to_string(state.counters["ratio"].value) +
+                             ": " + std::to_string(state.counters["subject_ms"].value) + " ms against " +
+                             std::to_string(state.counters["reference_ms"].value) + " ms)")
+                                .c_str());
+    return !farkli;
+}
+
+// buyumeOlc from 1x to 5x over `olc`; when a run made other pages, the benchmark ends with `hata`.
+inline void besKatBuyume(benchmark::State& state, const BoyuttaOlcu& olc, const char* hata)
+{
+    bool farkli = false;
+    buyumeOlc(state, 5, [&](int boyut) { return olc(boyut, farkli); });
+    if (farkli)
+        state.SkipWithError(hata);
 }
 
 } // namespace nuvri::bench

@@ -1,16 +1,21 @@
-// The work-safety certificates of 2,000 students, on a school built once in a folder in memory.
+// The work-safety certificates on a school of 2,000 students in 40 classes (1x) and one of
+// 10,000 in 200 (5x), each built once in a folder in memory.
 //
-// BM_IsGuvenligiBelgeleri2024: the 2024 set as the window prints it in "A4 Dikey" (the
+// BM_IsGuvenligiBelgeleri2024/1 and /5: the 2024 set as the window prints it in "A4 Dikey" (the
 // certificate and the rules page of every student, run from the working grid into the
-// collector, then one PDF), per page against the plain PDF loop per page in the same run. It
-// must stay within twice the plain loop, else it reports an error.
+// collector with the layouts read as a first print reads them, then one PDF by the program's
+// writer), its text caches empty as at the first print of a session, against its floor: the
+// same pages drawn the plainest way onto Qt's PDF writer ("ratio"). It must stay within twice
+// the floor, else it reports an error.
+// BM_IsGuvenligiBuyumesi: the 1x and the 5x set in turn, "growth" the 5x time over the 1x time
+// pair by pair, "floor_growth" the floor's.
 //
 // BM_OncekiYilAramasi: the earlier-years search of the 2,000 students over eight year
 // databases (2015-2016 to 2022-2023) against one plain read of the same rows, one query per
 // year database. It must stay within three times the plain read, else it reports an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/PairedRatio.h"
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/documents/IzgaraBelgesi.h"
@@ -40,8 +45,8 @@ using namespace nuvri;
 
 namespace {
 
-constexpr int kOgrenciSayisi = 2000;
-constexpr int kSinifSayisi = 40;
+constexpr int kOgrenciSayisi = 2000; // at 1x
+constexpr int kSinifSayisi = 40;    // at 1x
 constexpr int kIlkOncekiYil = 2015; // eight earlier years: 2015-2016 to 2022-2023
 
 QString sinifKodu(int i)
@@ -50,7 +55,7 @@ QString sinifKodu(int i)
 }
 
 // One student row of a year database; `belgeli` gives him a certificate of that year.
-void ogrenciYaz(db::Database& db, int i, bool belgeli, int yil)
+void ogrenciYaz(db::Database& db, int i, bool belgeli, int yil, int sinifSayisi = kSinifSayisi)
 {
     db.execute(
         QStringLiteral(
@@ -61,25 +66,27 @@ void ogrenciYaz(db::Database& db, int i, bool belgeli, int yil)
             "VALUES (?, ?, ?, ?, ?, 'Bilişim Teknolojileri', 'Hasan', 'Fatma', 'Çorum', '05032008', "
             "'Hasan Kaya', ?, ?, ?, ?)"),
         {QString::number(1000 + i), QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i),
-         sinifKodu(i % kSinifSayisi), QString::number(20000000000LL + i), belgeli ? 1 : 0, belgeli ? 8 : 0,
+         sinifKodu(i % sinifSayisi), QString::number(20000000000LL + i), belgeli ? 1 : 0, belgeli ? 8 : 0,
          belgeli ? QVariant(QDate(yil, 10, 1)) : QVariant(), belgeli ? i + 1 : 0});
 }
 
 class Okul {
 public:
-    Okul() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("isguvenligi")))
+    explicit Okul(int boyut) : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("isguvenligi")))
     {
+        const int sinifSayisi = kSinifSayisi * boyut;
         bench::BenchOkuluAc(m_klasor.path());
         {
             db::Database& db = ogrenciDb();
             db::Transaction islem(db);
             bench::BenchOkulYiliniYaz(db);
-            for (int i = 0; i < kOgrenciSayisi; ++i)
-                ogrenciYaz(db, i, false, 2023);
+            for (int i = 0; i < kOgrenciSayisi * boyut; ++i)
+                ogrenciYaz(db, i, false, 2023, sinifSayisi);
             islem.commit();
         }
-        // The earlier years: each holds every student, an eighth of them with a certificate.
-        for (int yil = kIlkOncekiYil; yil < 2023; ++yil) {
+        // The earlier years (searched at 1x only): each holds every student, an eighth of them
+        // with a certificate.
+        for (int yil = kIlkOncekiYil; boyut == 1 && yil < 2023; ++yil) {
             const QString yol = YilVeritabaniYolu(oturum().gOkulNo, QStringLiteral("%1-%2").arg(yil).arg(yil + 1));
             schema::YeniYilVeritabani(yol);
             db::Database db = db::Database::open(yol);
@@ -89,7 +96,7 @@ public:
             islem.commit();
             m_yillar << yol;
         }
-        for (int i = 0; i < kSinifSayisi; ++i)
+        for (int i = 0; i < sinifSayisi; ++i)
             m_siniflar << sinifKodu(i);
 
         // The working grid as the window fills it: the listed students numbered from 1.
@@ -106,6 +113,7 @@ public:
     const QStringList& siniflar() const { return m_siniflar; }
     const QStringList& yillar() const { return m_yillar; }
     QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+    void etkinlestir() const { bench::BenchOkulunaGec(m_klasor.path()); }
 
 private:
     QTemporaryDir m_klasor;
@@ -114,10 +122,9 @@ private:
     QStringList m_yillar;
 };
 
-Okul& okul()
+const Okul& okul(int boyut = 1)
 {
-    static Okul o;
-    return o;
+    return bench::BoyuttakiOkul<Okul>(boyut);
 }
 
 // Reports the paired figures in the error of a benchmark over its limit.
@@ -131,49 +138,50 @@ void sinirAsildi(benchmark::State& state, const char* ileti)
 }
 
 // The 2024 certificate and rules page of every student into the collector, then its PDF, as
-// the window's "A4 Dikey" print does. Returns the seconds per page.
-double belgeSetiSayfaBasina(benchmark::State& state, int& sayfaSayisi)
+// the window's "A4 Dikey" print does, cold, and its floor.
+bench::IkiSure belgeSeti(int boyut, bool& farkli)
 {
-    const grid::SpreadGrid& liste = okul().liste();
+    const Okul& o = okul(boyut);
+    const grid::SpreadGrid& liste = o.liste();
     const IsGuvenligiPencereBilgileri bilgiler{QStringLiteral("8"),       QStringLiteral("Okul Atölyesi"),
                                                QStringLiteral("Ali Veli"), QStringLiteral("Ayşe Demir"),
                                                QStringLiteral("6543"),     true};
-    report::Collector toplayici = AR_BosListe();
-    toplayici.setPaper({static_cast<int>(report::PaperCode::A4), report::Orientation::Portrait});
     constexpr auto yer = report::Collector::Placement::OntoCollectorPaper;
-    const double saniye = bench::secondsOf([&] {
-        BaskiDuzenleri duzenler(QStringLiteral("workplaces"));
-        for (int satir = 1; satir <= liste.maxRows(); ++satir) {
-            AR_IsGuvenligiBelgesi_Ek1_2024 belge(liste, bilgiler);
-            belge.setISLEM_ROW(satir);
-            toplayici.append(duzenler.calistir(QStringLiteral("AR_IsGuvenligiBelgesi_Ek1_2024"), &belge), yer);
-            AR_IsGuvenligiTalimati_Ek2_1_2024 kurallar(liste, bilgiler);
-            kurallar.setISLEM_ROW(satir);
-            toplayici.append(duzenler.calistir(QStringLiteral("AR_IsGuvenligiTalimati_Ek2_1_2024"), &kurallar),
-                             yer);
-        }
-        QString hata;
-        if (!toplayici.writePdf(okul().dosya("belgeler.pdf"), &hata))
-            state.SkipWithError(hata.toStdString().c_str());
-    });
-    sayfaSayisi = toplayici.pageCount();
-    return sayfaSayisi > 0 ? saniye / sayfaSayisi : 0;
+    int sayfa = 0;
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
+        [&] {
+            report::Collector toplayici = AR_BosListe();
+            toplayici.setPaper({static_cast<int>(report::PaperCode::A4), report::Orientation::Portrait});
+            BaskiDuzenleri duzenler(QStringLiteral("workplaces"));
+            for (int satir = 1; satir <= liste.maxRows(); ++satir) {
+                AR_IsGuvenligiBelgesi_Ek1_2024 belge(liste, bilgiler);
+                belge.setISLEM_ROW(satir);
+                toplayici.append(duzenler.calistir(QStringLiteral("AR_IsGuvenligiBelgesi_Ek1_2024"), &belge), yer);
+                AR_IsGuvenligiTalimati_Ek2_1_2024 kurallar(liste, bilgiler);
+                kurallar.setISLEM_ROW(satir);
+                toplayici.append(duzenler.calistir(QStringLiteral("AR_IsGuvenligiTalimati_Ek2_1_2024"), &kurallar),
+                                 yer);
+            }
+            return toplayici.take();
+        },
+        o.dosya("belgeler.pdf"), o.dosya("duz.pdf"), sayfa);
+    farkli = farkli || sayfa != 2 * kOgrenciSayisi * boyut; // a certificate and a rules page per student
+    return s;
 }
 
 void BM_IsGuvenligiBelgeleri2024(benchmark::State& state)
 {
-    okul();
-    int sayfa = 0;
-    constexpr int kDuzSayfa = 400;
-    bench::pairedRatio(
-        state, [&] { return belgeSetiSayfaBasina(state, sayfa); },
-        [] { return bench::DuzPdfDongusu(okul().dosya("duz.pdf"), kDuzSayfa) / kDuzSayfa; });
-    state.counters["pages"] = sayfa;
-    if (sayfa != 2 * kOgrenciSayisi)
-        state.SkipWithError("not a certificate and a rules page per student");
-    else if (state.counters["ratio"] > 2)
-        sinirAsildi(state, "a certificate page takes %1 times a page of the plain PDF loop (%2 ms against %3 ms), "
+    const int boyut = static_cast<int>(state.range(0));
+    const bool ayni = bench::boyuttaTabanaKarsi(state, belgeSeti, "not a certificate and a rules page per student");
+    state.counters["pages"] = 2 * kOgrenciSayisi * boyut;
+    if (ayni && state.counters["ratio"] > 2)
+        sinirAsildi(state, "the set takes %1 times the plain drawing of its pages (%2 ms against %3 ms), "
                            "more than twice");
+}
+
+void BM_IsGuvenligiBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, belgeSeti, "not a certificate and a rules page per student");
 }
 
 // The plain read of the same rows, straight through sqlite3 with one query per year database:
@@ -249,7 +257,8 @@ void BM_OncekiYilAramasi(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_IsGuvenligiBelgeleri2024)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_IsGuvenligiBelgeleri2024)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_IsGuvenligiBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_OncekiYilAramasi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 int main(int argc, char** argv)

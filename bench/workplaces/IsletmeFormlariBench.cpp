@@ -1,12 +1,15 @@
-// The introduction forms of 300 ticked workplaces into one PDF, against the report benchmark's
-// plain PDF loop over as many pages, taken in turn in the same run. Per page the forms must
-// stay within twice the plain loop, else the benchmark reports an error.
-//
-// The forms run as the window prints them: one run of the layout over the workplace grid, the
-// workplaces' cards (record, bank, student count) read once at its start.
+// The introduction forms of the ticked workplaces into one PDF at two sizes, 300 workplaces (1x)
+// and 1,500 (5x), run as the window prints them: the layout read as a first print reads it, one
+// run of it over the workplace grid (the workplaces' cards, record, bank and student count, read
+// once at its start) and the PDF by the program's writer, its text caches empty as at the first
+// print of a session.
+// - BM_TanitimFormu/1 and /5: the forms against their floor, the same pages drawn the plainest
+//   way onto Qt's PDF writer ("ratio"); above twice the floor is reported as an error;
+// - BM_TanitimFormuBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x
+//   time pair by pair, "floor_growth" the floor's.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/PairedRatio.h"
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/GridHelpers.h"
@@ -28,18 +31,18 @@ using namespace nuvri;
 
 namespace {
 
-constexpr int kIsletmeSayisi = 300;
+constexpr int kIsletmeSayisi = 300; // at 1x
 
 class Okul {
 public:
-    Okul()
+    explicit Okul(int boyut) : m_sayi(kIsletmeSayisi * boyut)
     {
         bench::BenchOkuluAc(m_klasor.path());
         db::Database& db = ogrenciDb();
         {
             db::Transaction islem(db);
             bench::BenchOkulYiliniYaz(db, 2024);
-            for (int i = 0; i < kIsletmeSayisi; ++i) {
+            for (int i = 0; i < m_sayi; ++i) {
                 db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Adresi1, K_Telefon, "
                                           "K_isveren_vekili, K_Isveren_Unvan, K_Personel_Sayisi, "
                                           "K_isletme_Tipi, K_EMail, K_VergiNo, K_SGK_Sicil_No) "
@@ -61,56 +64,57 @@ public:
         m_izgara.reset(SutunluListeIzgarasi(nullptr, QStringLiteral("SPR_ISLETME"),
                                             {QString(), QStringLiteral("İŞLETME ADI"), QStringLiteral("ÖĞRENCİ SAYISI")},
                                             {3, 40, 14}, true));
-        for (int i = 0; i < kIsletmeSayisi; ++i)
+        for (int i = 0; i < m_sayi; ++i)
             SatirEkle(*m_izgara, {QStringLiteral("1"), QStringLiteral("İŞLETME %1").arg(i, 3, 10, QLatin1Char('0')),
                                   QStringLiteral("3")});
     }
     const grid::SpreadGrid& izgara() const { return *m_izgara; }
     QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+    int sayi() const { return m_sayi; }
+    void etkinlestir() const { bench::BenchOkulunaGec(m_klasor.path()); }
 
 private:
+    int m_sayi;
     QTemporaryDir m_klasor;
     std::unique_ptr<grid::SpreadGrid> m_izgara;
 };
 
-Okul& okul()
+// One run of the forms at the size, cold, and its floor.
+bench::IkiSure olc(int boyut, bool& farkli)
 {
-    static Okul o;
-    return o;
+    const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
+    int sayfa = 0;
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
+        [&] {
+            AR_IsletmeTanitimFormu isleyici(
+                o.izgara(), QStringLiteral("Bu form, işletme hakkında bilgi vermek amaçlıdır.\r\n"
+                                           "Bilgilerde yanlışlık veya değişiklik varsa, okul "
+                                           "yetkililerine bilgi veriniz. \r\n"));
+            return BaskiDuzenleri(QStringLiteral("workplaces"))
+                .calistir(QStringLiteral("AR_IsletmeTanitimFormu"), &isleyici);
+        },
+        o.dosya("tanitim.pdf"), o.dosya("duz.pdf"), sayfa);
+    farkli = farkli || sayfa != o.sayi(); // one page per ticked workplace
+    return s;
 }
 
-void BM_TanitimFormuSayfaBasina(benchmark::State& state)
+void BM_TanitimFormu(benchmark::State& state)
 {
-    Okul& o = okul();
-    int basilan = 0;
-    bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf([&] {
-                       AR_IsletmeTanitimFormu isleyici(
-                           o.izgara(), QStringLiteral("Bu form, işletme hakkında bilgi vermek amaçlıdır.\r\n"
-                                                      "Bilgilerde yanlışlık veya değişiklik varsa, okul "
-                                                      "yetkililerine bilgi veriniz. \r\n"));
-                       const report::Document belge = BaskiDuzenleri(QStringLiteral("workplaces"))
-                                                          .calistir(QStringLiteral("AR_IsletmeTanitimFormu"), &isleyici);
-                       basilan = belge.pageCount();
-                       QString hata;
-                       if (!report::writePdf(belge, o.dosya("tanitim.pdf"), &hata))
-                           state.SkipWithError(hata.toStdString().c_str());
-                   }) /
-                   kIsletmeSayisi;
-        },
-        [&] { return bench::DuzPdfDongusu(o.dosya("duz.pdf"), kIsletmeSayisi) / kIsletmeSayisi; });
-    state.counters["pages"] = basilan;
-    if (basilan != kIsletmeSayisi)
-        state.SkipWithError("not one page per ticked workplace");
-    else if (state.counters["ratio"] > 2)
-        state.SkipWithError("an introduction page takes more than twice a plain PDF page");
+    const int boyut = static_cast<int>(state.range(0));
+    bench::boyuttaTabanaKarsi(state, olc, "not one page per ticked workplace", 2,
+                              "the introduction forms take more than twice the plain drawing of their pages");
+    state.counters["pages"] = kIsletmeSayisi * boyut;
+}
+
+void BM_TanitimFormuBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, olc, "not one page per ticked workplace");
 }
 
 } // namespace
 
-BENCHMARK(BM_TanitimFormuSayfaBasina)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_TanitimFormu)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_TanitimFormuBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {

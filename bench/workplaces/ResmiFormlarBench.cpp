@@ -1,11 +1,15 @@
 // The official workplace forms, each against its plain counterpart taken in turn in the same run:
-// - the Form 4 letters of 200 workplaces with 3,000 students into one PDF, per page against the
-//   plain PDF loop over as many pages (within twice);
+// - BM_Form4/1 and /5: the Form 4 letters of 200 workplaces with 3,000 students (1x) and of
+//   1,000 with 15,000 (5x) into one PDF, the layout read as a first print reads it and the PDF
+//   by the program's writer, its text caches empty as at the first print of a session, against
+//   the same pages drawn the plainest way onto Qt's PDF writer (within twice);
+//   BM_Form4Buyumesi: the 1x and the 5x letters in turn, "growth" the 5x time over the 1x time
+//   pair by pair, "floor_growth" the floor's;
 // - the Form 2 save of 300 workplaces × 14 fields against the bare engine deleting the table and
 //   inserting the same rows through one prepared statement in one transaction (within 1.5 times).
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
-#include "bench/support/DuzPdfDongusu.h"
+#include "bench/support/DuzSayfalar.h"
 #include "bench/support/PairedRatio.h"
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/documents/IzgaraBelgesi.h"
@@ -27,13 +31,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace nuvri;
 
 namespace {
 
-constexpr int kMektupIsletmesi = 200;
+constexpr int kMektupIsletmesi = 200; // at 1x
 constexpr int kIsletmeOgrencisi = 15; // 3,000 students in all
 constexpr int kKontenjanIsletmesi = 300;
 constexpr int kKontenjanAlani = 14;
@@ -45,17 +50,18 @@ QString isletmeAdi(int i)
 
 class Okul {
 public:
-    Okul() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("resmi")))
+    explicit Okul(int boyut) : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("resmi")))
     {
+        const int mektupIsletmesi = kMektupIsletmesi * boyut;
         bench::BenchOkuluAc(m_klasor.path());
         db::Database& db = ogrenciDb();
         db::Transaction islem(db);
         bench::BenchOkulYiliniYaz(db, 2023);
-        for (int i = 0; i < kKontenjanIsletmesi; ++i)
+        for (int i = 0; i < std::max(kKontenjanIsletmesi, mektupIsletmesi); ++i)
             db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Adresi1, K_Adresi2) "
                                       "VALUES (?, ?, 'Ankara')"),
                        {isletmeAdi(i), QStringLiteral("Sanayi Sitesi %1. Blok").arg(i)});
-        for (int i = 0; i < kMektupIsletmesi; ++i)
+        for (int i = 0; i < mektupIsletmesi; ++i)
             for (int o = 0; o < kIsletmeOgrencisi; ++o)
                 db.execute(
                     QStringLiteral(
@@ -75,7 +81,7 @@ public:
                                   QStringLiteral("K.Öğrt"), QStringLiteral("İşletme Öğretmen")},
                                  {}));
         QStringList isletmeler;
-        for (int i = 0; i < kMektupIsletmesi; ++i)
+        for (int i = 0; i < mektupIsletmesi; ++i)
             isletmeler << isletmeAdi(i);
         for (const GonderilenOgrenci& o : GonderilenOgrenciler(isletmeler, false))
             SatirEkle(*m_ogrenciler, {o.numara, o.adi, o.soyadi, o.isletme, o.koordinator,
@@ -93,6 +99,7 @@ public:
     const grid::SpreadGrid& ogrenciler() const { return *m_ogrenciler; }
     const std::vector<Kontenjan>& kontenjanlar() const { return m_kontenjanlar; }
     QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+    void etkinlestir() const { bench::BenchOkulunaGec(m_klasor.path()); }
 
 private:
     QTemporaryDir m_klasor;
@@ -100,55 +107,49 @@ private:
     std::vector<Kontenjan> m_kontenjanlar;
 };
 
-Okul& okul()
+const Okul& okul(int boyut = 1)
 {
-    static Okul o;
-    return o;
+    return bench::BoyuttakiOkul<Okul>(boyut);
 }
 
-void BM_Form4SayfaBasina(benchmark::State& state)
+// The letters at the size, cold, and their floor.
+bench::IkiSure form4(int boyut, bool& farkli)
 {
-    Okul& o = okul();
+    const Okul& o = okul(boyut);
     int sayfa = 0;
-    std::size_t oge = 0;
-    bench::pairedRatio(
-        state,
+    const bench::IkiSure s = bench::SogukBaskiyiOlc(
         [&] {
-            double sure = bench::secondsOf([&] {
-                Act_OgrListesi_IsletmeBaz isleyici(
-                    o.ogrenciler(), {false,
-                                     {QStringLiteral("İşletmelerde Meslek Eğitimi Yapacak"),
-                                      QStringLiteral("Öğrencilerin Meslek Alan/Dallarına Göre"),
-                                      QStringLiteral("Dağılımı")},
-                                     QStringLiteral("15.09.2025"),
-                                     QStringLiteral("300/")});
-                const report::Document belge =
-                    BaskiDuzenleri(QStringLiteral("workplaces"))
-                        .calistir(QStringLiteral("Act_OgrListesi_IsletmeBaz"), &isleyici);
-                sayfa = belge.pageCount();
-                oge = 0;
-                for (const report::Page& p : belge.pages())
-                    oge += p.items.size();
-                QString hata;
-                if (!report::writePdf(belge, o.dosya("form4.pdf"), &hata))
-                    state.SkipWithError(hata.toStdString().c_str());
-            });
-            return sure / std::max(sayfa, 1);
+            Act_OgrListesi_IsletmeBaz isleyici(
+                o.ogrenciler(), {false,
+                                 {QStringLiteral("İşletmelerde Meslek Eğitimi Yapacak"),
+                                  QStringLiteral("Öğrencilerin Meslek Alan/Dallarına Göre"),
+                                  QStringLiteral("Dağılımı")},
+                                 QStringLiteral("15.09.2025"),
+                                 QStringLiteral("300/")});
+            return BaskiDuzenleri(QStringLiteral("workplaces"))
+                .calistir(QStringLiteral("Act_OgrListesi_IsletmeBaz"), &isleyici);
         },
-        [&] {
-            return bench::DuzPdfDongusu(o.dosya("duz.pdf"), kMektupIsletmesi) / kMektupIsletmesi;
-        });
-    bench::SayfaOgeSayaclari(state, std::max(sayfa, 1), oge);
-    if (sayfa != kMektupIsletmesi)
-        state.SkipWithError("not one letter page per workplace");
-    else if (state.counters["ratio"] > 2)
-        state.SkipWithError(
-            QStringLiteral("a Form 4 page takes %1 times a plain PDF page (%2 per drawn item), "
-                           "more than twice")
-                .arg(state.counters["ratio"].value, 0, 'f', 2)
-                .arg(state.counters["ratio_per_item"].value, 0, 'f', 2)
-                .toStdString()
-                .c_str());
+        o.dosya("form4.pdf"), o.dosya("duz.pdf"), sayfa);
+    farkli = farkli || sayfa != kMektupIsletmesi * boyut; // a letter page per workplace
+    return s;
+}
+
+void BM_Form4(benchmark::State& state)
+{
+    const int boyut = static_cast<int>(state.range(0));
+    const bool ayni = bench::boyuttaTabanaKarsi(state, form4, "not one letter page per workplace");
+    state.counters["pages"] = kMektupIsletmesi * boyut;
+    if (ayni && state.counters["ratio"] > 2)
+        state.SkipWithError(QStringLiteral("the Form 4 letters take %1 times the plain drawing of their "
+                                           "pages, more than twice")
+                                .arg(state.counters["ratio"].value, 0, 'f', 2)
+                                .toStdString()
+                                .c_str());
+}
+
+void BM_Form4Buyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, form4, "not one letter page per workplace");
 }
 
 // The same rows written on the bare engine: delete, then one prepared insert, in one
@@ -190,7 +191,7 @@ double hamKayit(const std::vector<Kontenjan>& kontenjanlar)
 
 void BM_Form2Kayit(benchmark::State& state)
 {
-    Okul& o = okul();
+    const Okul& o = okul();
     bench::pairedRatio(
         state, [&] { return bench::secondsOf([&] { KontenjanlariKaydet(o.kontenjanlar()); }); },
         [&] { return hamKayit(o.kontenjanlar()); });
@@ -208,7 +209,8 @@ void BM_Form2Kayit(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Form4SayfaBasina)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Form4)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Form4Buyumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_Form2Kayit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 int main(int argc, char** argv)
