@@ -32,15 +32,6 @@ const QString kAciklamalar = QStringLiteral(
     "onayına sunulur ve izleyen ayın ilk günü teslim edilir. İşletmelerde görülen ve acil çözüm "
     "gerektiren durumlar beklenmeden koordinatör müdür yardımcısına bildirilir. (Yön.Mad.22/f)");
 
-// A teacher's first name and surname, compared as the tables' collation compares them.
-struct AdSoyadSirasi {
-    bool operator()(const std::pair<QString, QString>& a, const std::pair<QString, QString>& b) const
-    {
-        if (const int k = db::compareTurkish(a.first, b.first))
-            return k < 0;
-        return db::compareTurkish(a.second, b.second) < 0;
-    }
-};
 using OgretmenAnahtari = std::pair<QString, QString>;
 
 // The teacher's visits among the month's visits of every teacher, as the look-up by teacher
