@@ -389,15 +389,6 @@ TEST_F(RehberlikRaporlariTesti, RunsOverTheTeachersGiveTheCodesAndPagesOfEachTea
     ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), QStringLiteral("05.03.2024"));
     ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), QStringLiteral("05.04.2024"));
     ziyaret(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Gama"), QStringLiteral("05.03.2024"));
-    const auto kodlar = [] {
-        QStringList s;
-        for (const QVariantList& r : db().rows(QStringLiteral("SELECT Barkod_Kodu, Ogretmen_Adi, Ogretmen_Soyadi, "
-                                                              "Isletme_Adi, Belge_Tarihi FROM EvrakTakibi ORDER BY rowid")))
-            s << QStringList{r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString(),
-                             r.at(4).toString()}
-                     .join(u'|');
-        return s;
-    };
     const auto dokum = [](const report::Document& d) {
         QStringList s;
         for (const report::Page& p : d.pages())
@@ -417,7 +408,7 @@ TEST_F(RehberlikRaporlariTesti, RunsOverTheTeachersGiveTheCodesAndPagesOfEachTea
     for (int r = 1; r <= static_cast<int>(l.ogretmenler.size()); ++r)
         if (std::optional<report::Document> d = RehberlikOgretmenSayfalari(l, r))
             kendi << dokum(*d);
-    const QStringList verilen = kodlar();
+    const QStringList verilen = evrakKodlari();
     ASSERT_EQ(verilen.size(), 5);
 
     // The mail run gives the same forms the same codes in the same order, and the print run
@@ -425,9 +416,9 @@ TEST_F(RehberlikRaporlariTesti, RunsOverTheTeachersGiveTheCodesAndPagesOfEachTea
     db().execute(QStringLiteral("DELETE FROM EvrakTakibi"));
     ASSERT_TRUE(QDir().mkpath(EPostaKlasoru()));
     EXPECT_TRUE(RehberlikPdfleriniYaz(l).hatalar.isEmpty());
-    EXPECT_EQ(kodlar(), verilen);
+    EXPECT_EQ(evrakKodlari(), verilen);
     EXPECT_EQ(dokum(RehberlikYazdirmaSayfalari(l)), kendi);
-    EXPECT_EQ(kodlar(), verilen);
+    EXPECT_EQ(evrakKodlari(), verilen);
 }
 
 }  // namespace
