@@ -32,15 +32,6 @@ const QString kAciklamalar = QStringLiteral(
     "onayına sunulur ve izleyen ayın ilk günü teslim edilir. İşletmelerde görülen ve acil çözüm "
     "gerektiren durumlar beklenmeden koordinatör müdür yardımcısına bildirilir. (Yön.Mad.22/f)");
 
-// A teacher's first name and surname, compared as the tables' collation compares them.
-struct AdSoyadSirasi {
-    bool operator()(const std::pair<QString, QString>& a, const std::pair<QString, QString>& b) const
-    {
-        if (const int k = db::compareTurkish(a.first, b.first))
-            return k < 0;
-        return db::compareTurkish(a.second, b.second) < 0;
-    }
-};
 using OgretmenAnahtari = std::pair<QString, QString>;
 
 // The teacher's visits among the month's visits of every teacher, as the look-up by teacher
@@ -58,12 +49,10 @@ std::vector<GorevSatiri> ogretmeninZiyaretleri(const std::vector<GorevSatiri>& t
 
 }  // namespace
 
-// The month's visits of every teacher, grouped by teacher in their order, and the month's form
-// codes by teacher (the first row of each, as EvrakBarkodAl finds it).
+// The month's visits of every teacher, grouped by teacher in their order.
 struct AylikGorevListesi::AyKaynagi {
     std::vector<GorevSatiri> tumu;
     std::map<OgretmenAnahtari, std::vector<GorevSatiri>, AdSoyadSirasi> ogretmeninki;
-    std::map<OgretmenAnahtari, QString, AdSoyadSirasi> barkodlar;
 
     std::vector<GorevSatiri> ziyaretler(const GorevFormuOgretmeni& o) const
     {
@@ -92,11 +81,6 @@ void AylikGorevListesi::ayiAl()
 
 QString AylikGorevListesi::barkod(const GorevFormuOgretmeni& o) const
 {
-    if (m_ayKaynagi && m_ziyaretAyi == Tarih1 && !o.adi.isEmpty() && !o.soyadi.isEmpty()) {
-        const auto b = m_ayKaynagi->barkodlar.find({o.adi, o.soyadi});
-        if (b != m_ayKaynagi->barkodlar.end())
-            return b->second;
-    }
     return EvrakBarkodAl(QString::fromUtf16(evrakturu::kAylikGorev), o.adi, o.soyadi, QString(), Tarih1);
 }
 
@@ -110,16 +94,6 @@ void AylikGorevListesi::AyZiyaretleriniOku()
     k->tumu = AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month());
     for (const GorevSatiri& g : k->tumu)
         k->ogretmeninki[{g.ad, g.soyad}].push_back(g);
-    // The month's forms without a workplace, matched as EvrakBarkodAl matches them; a teacher
-    // without one gets it from EvrakBarkodAl.
-    const auto satirlar = ogrenciDb().rows(
-        QStringLiteral("SELECT Ogretmen_Adi, Ogretmen_Soyadi, Barkod_Kodu FROM EvrakTakibi WHERE Belge_Turu = ? "
-                       "AND (Isletme_Adi = '' OR Isletme_Adi IS NULL) AND Belge_Ayi = ? ORDER BY rowid"),
-        {QString::fromUtf16(evrakturu::kAylikGorev), Tarih1.month()});
-    for (const QVariantList& s : satirlar) {
-        const QString kod = NullTrim(s.at(2));
-        k->barkodlar.try_emplace({s.at(0).toString(), s.at(1).toString()}, EvrakBarkodCoz(kod) ? kod : QString());
-    }
     m_ayKaynagi = std::move(k);
     m_ziyaretAyi = Tarih1;
 }
@@ -319,7 +293,9 @@ GorevFormuPostaSonucu AylikGorevPdfleriniYaz(AylikGorevListesi& liste)
     ayarlar.isaretsizEskisiSilinir = true;
     ayarlar.epostaGerekli = true;
     const std::vector<GorevFormuOgretmeni> ogretmenler = liste.ogretmenler;
-    // The month's visits are read once for all the teachers' lists, and let go after the run.
+    // The month's visits are read once for all the teachers' lists, and let go after the run;
+    // every teacher's form finds its code in the run's one lookup of the tracked forms.
+    EvrakBarkodCalismasi barkodlar;
     struct AyZiyaretleri {
         AylikGorevListesi& liste;
         ~AyZiyaretleri() { liste.AyZiyaretleriniBirak(); }

@@ -77,7 +77,7 @@ private:
     void ayiAl();
     QString barkod(const GorevFormuOgretmeni& o) const;
     db::Database& m_db;
-    // The month's visits (and form codes) AyZiyaretleriniOku read, and the first day of their month.
+    // The month's visits AyZiyaretleriniOku read, and the first day of their month.
     struct AyKaynagi;
     std::shared_ptr<const AyKaynagi> m_ayKaynagi;
     QDate m_ziyaretAyi;

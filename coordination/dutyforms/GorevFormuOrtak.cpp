@@ -139,6 +139,13 @@ std::vector<GorevGunu> OgretmenGorevGunleri(db::Database& db, const QString& ad,
     return gunler;
 }
 
+bool AdSoyadSirasi::operator()(const std::pair<QString, QString>& a, const std::pair<QString, QString>& b) const
+{
+    if (const int k = db::compareTurkish(a.first, b.first))
+        return k < 0;
+    return db::compareTurkish(a.second, b.second) < 0;
+}
+
 bool GunlukEvrakBarkodlari::Sira::operator()(const Anahtar& a, const Anahtar& b) const
 {
     // The workplace as the table's collation compares it, the day as plain text.

@@ -135,6 +135,12 @@ inline constexpr char16_t kHaftalikGorev[] = u"06";     // no workplace, start o
 inline constexpr char16_t kCirakGorev[] = u"07";        // per workplace and visit date
 }  // namespace evrakturu
 
+// A teacher's first name and surname, compared as the tables' collation compares them: the key of
+// a run's reads grouped by teacher.
+struct AdSoyadSirasi {
+    bool operator()(const std::pair<QString, QString>& a, const std::pair<QString, QString>& b) const;
+};
+
 // A teacher's day-matched tracked forms of one type ("01", "06") read in one pass: `al` gives what
 // EvrakBarkodAl gives for the teacher, the workplace and the day (the form's row matched on the
 // same fields and the same collation; a form without a row gets its code from EvrakBarkodAl,

@@ -162,7 +162,47 @@ RehberlikSatiri RehberlikSatiri::hucrelerden(const QStringList& h)
     return s;
 }
 
+// The period's dated visits of every teacher, grouped by teacher (names as stored trimmed, in the
+// tables' collation), each teacher's in the order of the look-up by teacher.
+struct RehberlikListesi::DonemZiyaretleri {
+    QDate baslangic;
+    QDate bitis;
+    std::map<std::pair<QString, QString>, std::vector<GorevSatiri>, AdSoyadSirasi> ogretmeninki;
+};
+
 RehberlikListesi::RehberlikListesi(db::Database& db) : m_db(db) {}
+
+void RehberlikListesi::DonemZiyaretleriniOku()
+{
+    m_donemZiyaretleri.reset();
+    const QDate& bas = secenekler.baslangic;
+    const QDate& bit = secenekler.bitis;
+    if (GecerliGorevModeli() != GorevModeli::Tarihli || !bas.isValid() || !bit.isValid() || bit < bas)
+        return;
+    auto d = std::make_shared<DonemZiyaretleri>();
+    d->baslangic = bas;
+    d->bitis = bit;
+    for (GorevSatiri& g : AraliktakiZiyaretler(m_db, bas, bit))
+        d->ogretmeninki[{g.ad, g.soyad}].push_back(std::move(g));
+    m_donemZiyaretleri = std::move(d);
+}
+
+void RehberlikListesi::DonemZiyaretleriniBirak()
+{
+    m_donemZiyaretleri.reset();
+}
+
+std::vector<GorevSatiri> RehberlikListesi::ogretmeninZiyaretleri(const QDate& baslangic, const QDate& bitis) const
+{
+    const QString ad = ogretmenAdi.trimmed();
+    const QString soyad = ogretmenSoyadi.trimmed();
+    // An empty name selects every teacher's visits in the look-up, so it reads them itself.
+    if (!m_donemZiyaretleri || m_donemZiyaretleri->baslangic != baslangic || m_donemZiyaretleri->bitis != bitis ||
+        ad.isEmpty() || soyad.isEmpty())
+        return AraliktakiZiyaretler(m_db, baslangic, bitis, {ogretmenAdi, ogretmenSoyadi, QString()});
+    const auto bulunan = m_donemZiyaretleri->ogretmeninki.find({ad, soyad});
+    return bulunan != m_donemZiyaretleri->ogretmeninki.end() ? bulunan->second : std::vector<GorevSatiri>();
+}
 
 void RehberlikListesi::OgretmenleriYukle()
 {
@@ -294,7 +334,7 @@ void RehberlikListesi::OgretmenListesiniHazirla()
         const QDate& bas = secenekler.baslangic;
         const QDate& bit = secenekler.bitis;
         if (bas.isValid() && bit.isValid() && bas <= bit)
-            *ziyaretler = AraliktakiZiyaretler(m_db, bas, bit, {ogretmenAdi, ogretmenSoyadi, QString()});
+            *ziyaretler = ogretmeninZiyaretleri(bas, bit);
     }
     GunlukEvrakBarkodlari barkodlar(QString::fromUtf16(evrakturu::kGunlukRehberlik), ogretmenAdi, ogretmenSoyadi);
     QStringList isaretliIsletmeler;

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace nuvri {
@@ -131,7 +132,18 @@ public:
     // The ticked rows of V2.
     int IsaretliOgretmenSayisi() const;
 
+    // For a run over many teachers: the dated visits of the period as it stands are read once,
+    // grouped by teacher, and each teacher's list takes its own from them instead of reading the
+    // visit table again (the same visits in the same order); until DonemZiyaretleriniBirak, or
+    // while the period stays the same.
+    void DonemZiyaretleriniOku();
+    void DonemZiyaretleriniBirak();
+
 private:
+    // The current teacher's dated visits between the dates, from the run's visits when they
+    // were read for this period, else from the table.
+    std::vector<GorevSatiri> ogretmeninZiyaretleri(const QDate& baslangic, const QDate& bitis) const;
+
     // GorevTarihleriniYukle with the teacher's form codes and, under the dated model, the
     // teacher's visits of the period already read (null: read the workplace's own).
     void gorevTarihleriniYukle(const QString& isletmeAdi, GunlukEvrakBarkodlari& barkodlar,
@@ -141,6 +153,8 @@ private:
     // students' field chosen, the one found for the workplace.
     QString m_guncelAlan;
     db::Database& m_db;
+    struct DonemZiyaretleri;
+    std::shared_ptr<const DonemZiyaretleri> m_donemZiyaretleri;
 };
 
 // The line breaks of a report-end text as blanks, so that the options file keeps it on one line.

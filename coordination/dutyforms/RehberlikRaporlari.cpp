@@ -6,6 +6,7 @@
 #include "core/lib/YardimciSonuclar.h"
 #include "core/report/BosListe.h"
 #include "core/settings/Aramalar.h"
+#include "core/settings/EvrakBarkodu.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -28,6 +29,15 @@ QString sekizliTarih(const QString& metin)
     const QString t = metin.trimmed();
     return t.size() == 8 ? t.mid(4, 4) + t.mid(2, 2) + t.mid(0, 2) : QString();
 }
+
+// The period's visits read once for a run over the teachers, and let go after it.
+struct DonemZiyaretleri {
+    explicit DonemZiyaretleri(RehberlikListesi& l) : liste(l) { liste.DonemZiyaretleriniOku(); }
+    ~DonemZiyaretleri() { liste.DonemZiyaretleriniBirak(); }
+    DonemZiyaretleri(const DonemZiyaretleri&) = delete;
+    DonemZiyaretleri& operator=(const DonemZiyaretleri&) = delete;
+    RehberlikListesi& liste;
+};
 
 }  // namespace
 
@@ -285,6 +295,9 @@ report::Document RehberlikYazdirmaSayfalari(RehberlikListesi& liste)
             liste.IsaretliTasi();
         return RehberlikFormuSayfalari(duzen, RehberlikGirdisi(liste, duzen));
     }
+    // Every teacher's forms find their codes in one lookup, and the period's visits are read once.
+    EvrakBarkodCalismasi barkodlar;
+    DonemZiyaretleri ziyaretler(liste);
     report::Collector toplayici = AR_BosListe();
     int satir = 0;
     for (const GorevFormuOgretmeni& o : std::vector<GorevFormuOgretmeni>(liste.ogretmenler)) {
@@ -305,6 +318,8 @@ GorevFormuPostaSonucu RehberlikPdfleriniYaz(RehberlikListesi& liste)
     ayarlar.isaretsizEskisiSilinir = true;
     ayarlar.epostaGerekli = false;
     const std::vector<GorevFormuOgretmeni> ogretmenler = liste.ogretmenler;
+    EvrakBarkodCalismasi barkodlar;
+    DonemZiyaretleri ziyaretler(liste);
     return GorevFormuPostaDongusu(ogretmenler, ayarlar, [&liste](const GorevFormuOgretmeni&, int satir) {
         return RehberlikOgretmenSayfalari(liste, satir);
     });

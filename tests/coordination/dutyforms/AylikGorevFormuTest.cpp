@@ -276,6 +276,20 @@ TEST_F(AylikGorevFormuTesti, MailRunWritesOnlyTickedTeachersWithAListAndAnAddres
     EXPECT_EQ(ali.count(QStringLiteral("Olur")), 2);
     EXPECT_FALSE(ali.contains(QStringLiteral("Can Demir")));
     QFile::remove(l.ogretmenler[0].pdfYolu);
+
+    // The run gave the forms the codes each teacher's own list gets form by form, in the same order.
+    const QStringList verilen = evrakKodlari();
+    ASSERT_FALSE(verilen.isEmpty());
+    db().execute(QStringLiteral("DELETE FROM EvrakTakibi"));
+    for (int r = 1; r <= static_cast<int>(l.ogretmenler.size()); ++r) {
+        const GorevFormuOgretmeni& o = l.ogretmenler[static_cast<size_t>(r - 1)];
+        if (!o.isaretli || o.eposta.trimmed().isEmpty())
+            continue;
+        l.BAS_ROW = r;
+        l.BIT_ROW = r;
+        l.ListeHazirla();
+    }
+    EXPECT_EQ(evrakKodlari(), verilen);
 }
 
 TEST_F(AylikGorevFormuTesti, WindowAsksForATeacherBeforeTheOptions)

@@ -369,3 +369,57 @@ TEST_F(RehberlikRaporlariTesti, PageChangePerTeacherStartsEachTeachersFormsOnANe
 
 }  // namespace
 }  // namespace nuvri::test
+
+namespace nuvri::test {
+namespace {
+
+TEST_F(RehberlikRaporlariTesti, RunsOverTheTeachersGiveTheCodesAndPagesOfEachTeachersOwnList)
+{
+    // Ali at two workplaces, one visit stored with blanks around his name and one after the
+    // period; Can at one; Ece without visits.
+    koordinator(QStringLiteral("Ali"), QStringLiteral("Kaya"), QString(), QStringLiteral("ali@okul"));
+    koordinator(QStringLiteral("Can"), QStringLiteral("Demir"), QString(), QStringLiteral("can@okul"));
+    koordinator(QStringLiteral("Ece"), QStringLiteral("Tan"), QString(), QStringLiteral("ece@okul"));
+    ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), 1, 1);
+    ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Beta"), 1, 2);
+    ogrenciler(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Gama"), 1, 3);
+    ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Beta"), QStringLiteral("06.03.2024"));
+    ziyaret(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Gama"), QStringLiteral("19.03.2024"));
+    ziyaret(QStringLiteral(" Ali "), QStringLiteral("Kaya "), QStringLiteral("Alfa"), QStringLiteral("12.03.2024"));
+    ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), QStringLiteral("05.03.2024"));
+    ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), QStringLiteral("05.04.2024"));
+    ziyaret(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Gama"), QStringLiteral("05.03.2024"));
+    const auto dokum = [](const report::Document& d) {
+        QStringList s;
+        for (const report::Page& p : d.pages())
+            for (const report::PageItem& i : p.items)
+                s << i.controlName + u'=' + i.text;
+        return s;
+    };
+    RehberlikListesi l = yeniListe();
+    for (GorevFormuOgretmeni& o : l.ogretmenler)
+        o.isaretli = true;
+    l.secenekler.listeTipi = RehberlikListeTipi::Sayfada2;
+    l.secenekler.sayfaBasi = true;
+    l.secenekler.barkod = true;
+
+    // Each teacher's list on its own, its codes given form by form.
+    QStringList kendi;
+    for (int r = 1; r <= static_cast<int>(l.ogretmenler.size()); ++r)
+        if (std::optional<report::Document> d = RehberlikOgretmenSayfalari(l, r))
+            kendi << dokum(*d);
+    const QStringList verilen = evrakKodlari();
+    ASSERT_EQ(verilen.size(), 5);
+
+    // The mail run gives the same forms the same codes in the same order, and the print run
+    // then finds them and prints the same pages.
+    db().execute(QStringLiteral("DELETE FROM EvrakTakibi"));
+    ASSERT_TRUE(QDir().mkpath(EPostaKlasoru()));
+    EXPECT_TRUE(RehberlikPdfleriniYaz(l).hatalar.isEmpty());
+    EXPECT_EQ(evrakKodlari(), verilen);
+    EXPECT_EQ(dokum(RehberlikYazdirmaSayfalari(l)), kendi);
+    EXPECT_EQ(evrakKodlari(), verilen);
+}
+
+}  // namespace
+}  // namespace nuvri::test

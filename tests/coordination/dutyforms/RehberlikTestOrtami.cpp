@@ -60,6 +60,17 @@ RehberlikListesi RehberlikTesti::yeniListe()
     return l;
 }
 
+QStringList RehberlikTesti::evrakKodlari()
+{
+    QStringList s;
+    for (const QVariantList& r : db().rows(QStringLiteral("SELECT Barkod_Kodu, Ogretmen_Adi, Ogretmen_Soyadi, "
+                                                          "Isletme_Adi, Belge_Tarihi FROM EvrakTakibi ORDER BY rowid")))
+        s << QStringList{r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString(),
+                         r.at(4).toString()}
+                 .join(u'|');
+    return s;
+}
+
 QStringList RehberlikTesti::ozet(const std::vector<RehberlikSatiri>& satirlar)
 {
     QStringList s;

@@ -40,6 +40,8 @@ protected:
     static QStringList ozet(const std::vector<RehberlikSatiri>& satirlar);
     // The V2 row of the teacher (1-based).
     static int satir(const RehberlikListesi& l, const QString& ad);
+    // Every row of EvrakTakibi as "code|first name|surname|workplace|date", in record order.
+    static QStringList evrakKodlari();
 };
 
 }  // namespace nuvri::test
