@@ -201,7 +201,13 @@ QWidget* ANA_FORM::menuBolumu()
         sekmeler->addWidget(etiket);
         m_sekmeEtiketleri.insert(s.sira, etiket);
         m_sekmeSiralari.insert(etiket, s.sira);
-        m_sayfalar->addWidget(sekmeSayfasi(s.sira));
+        // Every page is built now, but only the shown ones join the stack: the stack measures
+        // each of its pages, and laying out the some hundred word-wrapped item labels of the
+        // pages not on screen would cost every layout pass of the window. A page not yet shown
+        // waits hidden, an empty place holding its index in the stack.
+        QWidget* sayfa = sekmeSayfasi(s.sira);
+        sayfa->hide();
+        m_sayfalar->addWidget(new QWidget(m_sayfalar));
     }
     sekmeler->addStretch();
 
@@ -342,6 +348,12 @@ void ANA_FORM::MenuSekmesiSec(int sekme)
     if (sekme < 0 || sekme >= m_sayfalar->count())
         return;
     m_seciliSekme = sekme;
+    QFrame* sayfa = m_cerceveler.value(sekme);
+    if (QWidget* yer = m_sayfalar->widget(sekme); yer != sayfa) {
+        m_sayfalar->insertWidget(sekme, sayfa);
+        m_sayfalar->removeWidget(yer);
+        delete yer;
+    }
     m_sayfalar->setCurrentIndex(sekme);
     sekmeRenkleri(-1);
 }
