@@ -425,8 +425,8 @@ void ANA_FORM::OturumuHazirla()
     OturumBilgisi& o = oturum();
     m_durumPanelleri[3]->setText(o.gKullaniciAdi);
     ImlecNormal();
-    VeritabaniKapat();
-    VeritabaniAc();
+    // The selection left the chosen school's databases open: they stay, read once.
+    VeritabaniYenidenAc();
     m_okulAdi->setText(o.gOkulAdi);
     m_dersYili->setText(o.gDersYili + QStringLiteral(" DERS YILI"));
 
