@@ -258,8 +258,7 @@ QWidget* ANA_FORM::sekmeSayfasi(int sekme)
         auto* alt = new QTabWidget(cerceve);
         alt->setObjectName(s.altSekmeAdi);
         for (int i = 0; i < s.altSayfalar.size(); ++i)
-            alt->addTab(ogeSayfasi(sekme, i, QStringLiteral("%1_%2").arg(s.altCerceveOneki).arg(i), s.altSayfalar[i]),
-                        s.altSayfalar[i]);
+            ogeSayfasi(sekme, i, QStringLiteral("%1_%2").arg(s.altCerceveOneki).arg(i), s.altSayfalar[i], alt);
         alt->setCurrentIndex(0);
         duzen->addWidget(alt, 1);
     }
@@ -281,7 +280,8 @@ QWidget* ANA_FORM::sekmeSayfasi(int sekme)
     return cerceve;
 }
 
-QWidget* ANA_FORM::ogeSayfasi(int sekme, int altSayfa, const QString& cerceveAdi, const QString& baslik)
+QWidget* ANA_FORM::ogeSayfasi(int sekme, int altSayfa, const QString& cerceveAdi, const QString& baslik,
+                             QTabWidget* altSekmeler)
 {
     auto* sayfa = new QFrame(m_sayfalar);
     if (!cerceveAdi.isEmpty()) {
@@ -289,6 +289,10 @@ QWidget* ANA_FORM::ogeSayfasi(int sekme, int altSayfa, const QString& cerceveAdi
         sayfa->setAccessibleName(baslik);
     }
     auto* izgara = new QGridLayout(sayfa);
+    // A tab widget lays out the first page it is given at once, even on a menu page not shown:
+    // given while still empty, the page measures its items only when it comes on screen.
+    if (altSekmeler)
+        altSekmeler->addTab(sayfa, baslik);
     izgara->setHorizontalSpacing(16);
     izgara->setVerticalSpacing(6);
     int n = 0;
