@@ -140,6 +140,25 @@ void VeritabaniKapat()
     a.gVeritabaniAcik = false;
 }
 
+void YilVeritabaniniYenidenAc()
+{
+    AcikVeritabanlari& a = acikVeritabanlari();
+    const QString yol = YilVeritabaniYolu();
+    const bool kalir = a.gOgrenciDb && a.gOgrenciDb->isOpen() && a.gOgrenciDb->path() == yol &&
+                       a.gOgrenciDb->transactionDepth() == 0;
+    if (!kalir) {
+        VeritabaniKapat();
+        YilVeritabaniniAc();
+        return;
+    }
+    for (auto* rs : {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci,
+                     &a.gRsDevamsizlik, &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl,
+                     &a.gRsIlce, &a.gRsKullaniciListesi})
+        closeRecordset(*rs);
+    closeDatabase(a.gKurumDb);
+    a.gVeritabaniAcik = false;
+}
+
 void YilVeritabaniniAc()
 {
     AcikVeritabanlari& a = acikVeritabanlari();

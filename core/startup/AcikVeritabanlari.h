@@ -43,6 +43,9 @@ void VeritabaniYenidenAc();
 void VeritabaniKapat();
 // Opens only the year database of gOkulNo and gDersYili; failures ignored.
 void YilVeritabaniniAc();
+// VeritabaniKapat followed by YilVeritabaniniAc, keeping a connection already open on that
+// year database with no transaction pending.
+void YilVeritabaniniYenidenAc();
 // Closes every database the program has open, the context's and any a window opened itself.
 void TumVeritabanlariniKapat();
 // The old workspace close: here the same as closing every database.
