@@ -81,6 +81,15 @@ void acikTablolariAc(AcikVeritabanlari& a)
     a.gVeritabaniAcik = true;
 }
 
+// Every shared recordset, the login's own included.
+void tablolariKapat(AcikVeritabanlari& a)
+{
+    for (auto* rs : {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci,
+                     &a.gRsDevamsizlik, &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl,
+                     &a.gRsIlce, &a.gRsKullaniciListesi})
+        closeRecordset(*rs);
+}
+
 }  // namespace
 
 AcikVeritabanlari& acikVeritabanlari()
@@ -121,20 +130,14 @@ void VeritabaniYenidenAc()
         VeritabaniAc();
         return;
     }
-    for (auto* rs : {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci,
-                     &a.gRsDevamsizlik, &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl,
-                     &a.gRsIlce, &a.gRsKullaniciListesi})
-        closeRecordset(*rs);
+    tablolariKapat(a);
     acikTablolariAc(a);
 }
 
 void VeritabaniKapat()
 {
     AcikVeritabanlari& a = acikVeritabanlari();
-    for (auto* rs : {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci,
-                     &a.gRsDevamsizlik, &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl,
-                     &a.gRsIlce, &a.gRsKullaniciListesi})
-        closeRecordset(*rs);
+    tablolariKapat(a);
     closeDatabase(a.gOgrenciDb);
     closeDatabase(a.gKurumDb);
     a.gVeritabaniAcik = false;
@@ -151,10 +154,7 @@ void YilVeritabaniniYenidenAc()
         YilVeritabaniniAc();
         return;
     }
-    for (auto* rs : {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci,
-                     &a.gRsDevamsizlik, &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl,
-                     &a.gRsIlce, &a.gRsKullaniciListesi})
-        closeRecordset(*rs);
+    tablolariKapat(a);
     closeDatabase(a.gKurumDb);
     a.gVeritabaniAcik = false;
 }
