@@ -280,9 +280,15 @@ KurumGuncellemeSonucu KurumVeritabaniGuncelle()
             throw db::Error(db::ErrorKind::Locked, *tutan);
         if (!QFileInfo::exists(yol))
             YeniKurumVeritabani(yol);
-        if (a.gKurumDb)
-            a.gKurumDb->close();
-        a.gKurumDb.emplace(db::Database::open(yol));
+        // The login's connection to the file stays when nothing of its own is pending: its
+        // catalogue is read already.
+        const bool acik = a.gKurumDb && a.gKurumDb->isOpen() && a.gKurumDb->path() == yol &&
+                          a.gKurumDb->transactionDepth() == 0;
+        if (!acik) {
+            if (a.gKurumDb)
+                a.gKurumDb->close();
+            a.gKurumDb.emplace(db::Database::open(yol));
+        }
         sonuc = KurumVeritabaniGuncelle(*a.gKurumDb, VeriKlasoru());
     } catch (const db::Error& e) {
         sonuc.hatalar << e.message();

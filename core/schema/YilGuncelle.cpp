@@ -158,8 +158,7 @@ YilGuncellemeSonucu YilVeritabaniGuncelle(bool asgariUcretYenile)
     const QString vtAdi = QStringLiteral("OG%1%2.MDB").arg(o.gOkulNo, o.gDersYili.left(4));
 
     ImlecBekle();
-    VeritabaniKapat();
-    YilVeritabaniniAc();
+    YilVeritabaniniYenidenAc();
     if (!acikVeritabanlari().gOgrenciDb) {
         sonuc.hatalar << QStringLiteral("%1 açılamadığı için güncellenemedi (%2).")
                              .arg(vtAdi, QDir::toNativeSeparators(YilVeritabaniYolu()));

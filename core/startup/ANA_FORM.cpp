@@ -201,7 +201,13 @@ QWidget* ANA_FORM::menuBolumu()
         sekmeler->addWidget(etiket);
         m_sekmeEtiketleri.insert(s.sira, etiket);
         m_sekmeSiralari.insert(etiket, s.sira);
-        m_sayfalar->addWidget(sekmeSayfasi(s.sira));
+        // Every page is built now, but only the shown ones join the stack: the stack measures
+        // each of its pages, and laying out the some hundred word-wrapped item labels of the
+        // pages not on screen would cost every layout pass of the window. A page not yet shown
+        // waits hidden, an empty place holding its index in the stack.
+        QWidget* sayfa = sekmeSayfasi(s.sira);
+        sayfa->hide();
+        m_sayfalar->addWidget(new QWidget(m_sayfalar));
     }
     sekmeler->addStretch();
 
@@ -252,8 +258,7 @@ QWidget* ANA_FORM::sekmeSayfasi(int sekme)
         auto* alt = new QTabWidget(cerceve);
         alt->setObjectName(s.altSekmeAdi);
         for (int i = 0; i < s.altSayfalar.size(); ++i)
-            alt->addTab(ogeSayfasi(sekme, i, QStringLiteral("%1_%2").arg(s.altCerceveOneki).arg(i), s.altSayfalar[i]),
-                        s.altSayfalar[i]);
+            ogeSayfasi(sekme, i, QStringLiteral("%1_%2").arg(s.altCerceveOneki).arg(i), s.altSayfalar[i], alt);
         alt->setCurrentIndex(0);
         duzen->addWidget(alt, 1);
     }
@@ -275,7 +280,8 @@ QWidget* ANA_FORM::sekmeSayfasi(int sekme)
     return cerceve;
 }
 
-QWidget* ANA_FORM::ogeSayfasi(int sekme, int altSayfa, const QString& cerceveAdi, const QString& baslik)
+QWidget* ANA_FORM::ogeSayfasi(int sekme, int altSayfa, const QString& cerceveAdi, const QString& baslik,
+                             QTabWidget* altSekmeler)
 {
     auto* sayfa = new QFrame(m_sayfalar);
     if (!cerceveAdi.isEmpty()) {
@@ -283,6 +289,10 @@ QWidget* ANA_FORM::ogeSayfasi(int sekme, int altSayfa, const QString& cerceveAdi
         sayfa->setAccessibleName(baslik);
     }
     auto* izgara = new QGridLayout(sayfa);
+    // A tab widget lays out the first page it is given at once, even on a menu page not shown:
+    // given while still empty, the page measures its items only when it comes on screen.
+    if (altSekmeler)
+        altSekmeler->addTab(sayfa, baslik);
     izgara->setHorizontalSpacing(16);
     izgara->setVerticalSpacing(6);
     int n = 0;
@@ -342,6 +352,12 @@ void ANA_FORM::MenuSekmesiSec(int sekme)
     if (sekme < 0 || sekme >= m_sayfalar->count())
         return;
     m_seciliSekme = sekme;
+    QFrame* sayfa = m_cerceveler.value(sekme);
+    if (QWidget* yer = m_sayfalar->widget(sekme); yer != sayfa) {
+        m_sayfalar->insertWidget(sekme, sayfa);
+        m_sayfalar->removeWidget(yer);
+        delete yer;
+    }
     m_sayfalar->setCurrentIndex(sekme);
     sekmeRenkleri(-1);
 }
@@ -413,8 +429,8 @@ void ANA_FORM::OturumuHazirla()
     OturumBilgisi& o = oturum();
     m_durumPanelleri[3]->setText(o.gKullaniciAdi);
     ImlecNormal();
-    VeritabaniKapat();
-    VeritabaniAc();
+    // The selection left the chosen school's databases open: they stay, read once.
+    VeritabaniYenidenAc();
     m_okulAdi->setText(o.gOkulAdi);
     m_dersYili->setText(o.gDersYili + QStringLiteral(" DERS YILI"));
 

@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 
 namespace nuvri {
 
@@ -59,7 +60,9 @@ private:
     void AnaFormDuzenle();
     QWidget* menuBolumu();
     QWidget* sekmeSayfasi(int sekme);
-    QWidget* ogeSayfasi(int sekme, int altSayfa, const QString& cerceveAdi, const QString& baslik);
+    // The items of a page (or of a sub-tab page, added to `altSekmeler`).
+    QWidget* ogeSayfasi(int sekme, int altSayfa, const QString& cerceveAdi, const QString& baslik,
+                        QTabWidget* altSekmeler = nullptr);
     QWidget* ustBolum();
     void menuCubugu();
     void durumCubugu();

@@ -63,6 +63,33 @@ void closeDatabase(std::optional<db::Database>& member)
     }
 }
 
+// The shared recordsets of the year database, when it is open.
+void acikTablolariAc(AcikVeritabanlari& a)
+{
+    if (a.gOgrenciDb) {
+        db::Database& y = *a.gOgrenciDb;
+        tryOpenTable(a.gRsIsletme, y, QStringLiteral("isletme_bilgisi"));
+        tryOpenTable(a.gRsKoordinator, y, QStringLiteral("koordinatorbilgisi"));
+        tryOpenTable(a.gRsKoordGorev, y, QStringLiteral("Koord_GorevGiris_Cizelgesi"));
+        tryOpenTable(a.gRsOgrenci, y, QStringLiteral("ogrencibilgisi"));
+        tryOpenTable(a.gRsDevamsizlik, y, QStringLiteral("ogrenci_devamsizlik"));
+        tryOpenTable(a.gRsOgrenciSayilari, y, QStringLiteral("Ogrenci_Sayilari"));
+        tryOpenTable(a.gRsKullanici, y, QStringLiteral("kullanici"));
+        tryOpenTable(a.gRsIl, y, QStringLiteral("meb_il_tablo"));
+        tryOpenTable(a.gRsIlce, y, QStringLiteral("meb_ilce_tablo"));
+    }
+    a.gVeritabaniAcik = true;
+}
+
+// Every shared recordset, the login's own included.
+void tablolariKapat(AcikVeritabanlari& a)
+{
+    for (auto* rs : {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci,
+                     &a.gRsDevamsizlik, &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl,
+                     &a.gRsIlce, &a.gRsKullaniciListesi})
+        closeRecordset(*rs);
+}
+
 }  // namespace
 
 AcikVeritabanlari& acikVeritabanlari()
@@ -83,29 +110,51 @@ void VeritabaniAc()
         a.gOgrenciDb = tryOpen(YilVeritabaniYolu(), kilitler().yil);
     a.gKurumDb = tryOpen(KurumVeritabaniYolu(), kilitler().kurum);
 
-    if (a.gOgrenciDb) {
-        db::Database& y = *a.gOgrenciDb;
-        tryOpenTable(a.gRsIsletme, y, QStringLiteral("isletme_bilgisi"));
-        tryOpenTable(a.gRsKoordinator, y, QStringLiteral("koordinatorbilgisi"));
-        tryOpenTable(a.gRsKoordGorev, y, QStringLiteral("Koord_GorevGiris_Cizelgesi"));
-        tryOpenTable(a.gRsOgrenci, y, QStringLiteral("ogrencibilgisi"));
-        tryOpenTable(a.gRsDevamsizlik, y, QStringLiteral("ogrenci_devamsizlik"));
-        tryOpenTable(a.gRsOgrenciSayilari, y, QStringLiteral("Ogrenci_Sayilari"));
-        tryOpenTable(a.gRsKullanici, y, QStringLiteral("kullanici"));
-        tryOpenTable(a.gRsIl, y, QStringLiteral("meb_il_tablo"));
-        tryOpenTable(a.gRsIlce, y, QStringLiteral("meb_ilce_tablo"));
+    acikTablolariAc(a);
+}
+
+void VeritabaniYenidenAc()
+{
+    AcikVeritabanlari& a = acikVeritabanlari();
+    const OturumBilgisi& o = oturum();
+    const QString yil = !o.gOkulNo.isEmpty() && !o.gDersYili.isEmpty() ? YilVeritabaniYolu() : QString();
+    // A connection is kept only on the very file the context names, with nothing of its own
+    // still pending; a wanted file not open yet (or one open that is no longer wanted) opens
+    // everything afresh.
+    const auto kalir = [](const std::optional<db::Database>& vt, const QString& yol) {
+        if (yol.isEmpty() || !QFileInfo::exists(yol))
+            return !vt;
+        return vt && vt->isOpen() && vt->path() == yol && vt->transactionDepth() == 0;
+    };
+    if (!a.gVeritabaniAcik || !kalir(a.gOgrenciDb, yil) || !kalir(a.gKurumDb, KurumVeritabaniYolu())) {
+        VeritabaniAc();
+        return;
     }
-    a.gVeritabaniAcik = true;
+    tablolariKapat(a);
+    acikTablolariAc(a);
 }
 
 void VeritabaniKapat()
 {
     AcikVeritabanlari& a = acikVeritabanlari();
-    for (auto* rs : {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci,
-                     &a.gRsDevamsizlik, &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl,
-                     &a.gRsIlce, &a.gRsKullaniciListesi})
-        closeRecordset(*rs);
+    tablolariKapat(a);
     closeDatabase(a.gOgrenciDb);
+    closeDatabase(a.gKurumDb);
+    a.gVeritabaniAcik = false;
+}
+
+void YilVeritabaniniYenidenAc()
+{
+    AcikVeritabanlari& a = acikVeritabanlari();
+    const QString yol = YilVeritabaniYolu();
+    const bool kalir = a.gOgrenciDb && a.gOgrenciDb->isOpen() && a.gOgrenciDb->path() == yol &&
+                       a.gOgrenciDb->transactionDepth() == 0;
+    if (!kalir) {
+        VeritabaniKapat();
+        YilVeritabaniniAc();
+        return;
+    }
+    tablolariKapat(a);
     closeDatabase(a.gKurumDb);
     a.gVeritabaniAcik = false;
 }

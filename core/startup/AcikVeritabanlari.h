@@ -35,10 +35,17 @@ AcikVeritabanlari& acikVeritabanlari();
 // institution database and the shared recordsets. Failures leave the member unset; nothing
 // is reported, the action's own statements then fail with a clear message.
 void VeritabaniAc();
+// VeritabaniKapat followed by VeritabaniAc, where the databases of the context are open
+// already: a connection to the same file with no transaction pending is kept (with the
+// catalogue it has read) and only the shared recordsets open afresh.
+void VeritabaniYenidenAc();
 // Closes the recordsets and both databases (rolling back an unfinished transaction).
 void VeritabaniKapat();
 // Opens only the year database of gOkulNo and gDersYili; failures ignored.
 void YilVeritabaniniAc();
+// VeritabaniKapat followed by YilVeritabaniniAc, keeping a connection already open on that
+// year database with no transaction pending.
+void YilVeritabaniniYenidenAc();
 // Closes every database the program has open, the context's and any a window opened itself.
 void TumVeritabanlariniKapat();
 // The old workspace close: here the same as closing every database.

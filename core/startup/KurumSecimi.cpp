@@ -129,13 +129,15 @@ std::optional<QString> yilVeritabaniOlustur(const QString& yol)
     }
 }
 
-// Whether the engine recognises the file; the error when it does not open.
+// Whether the engine recognises the file; the error when it does not open. The file opens as
+// the context's year database, which the upgrade that follows goes on with.
 std::optional<db::Error> acilamazsa(const QString& yol)
 {
+    VeritabaniKapat();
     try {
         db::Database vt = db::Database::open(yol);
         vt.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
-        vt.close();
+        acikVeritabanlari().gOgrenciDb.emplace(std::move(vt));
         return std::nullopt;
     } catch (const db::Error& e) {
         return e;

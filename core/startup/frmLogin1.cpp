@@ -122,7 +122,7 @@ void frmLogin1::FormYukle()
         }
         QCoreApplication::processEvents();
     }
-    VeritabaniAc();
+    VeritabaniYenidenAc();
     if (!QFileInfo::exists(DosyaYoluHarfDuyarsiz(kok, QStringLiteral("KEMRU1.INI"))))
         KullaniciAyarSablonuYaz(kok);
 }

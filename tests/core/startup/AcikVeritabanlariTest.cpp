@@ -171,3 +171,37 @@ TEST(OturumBilgisi, ExistingFilesAreFoundWhateverTheirLetterCase)
     EXPECT_EQ(YilVeritabaniYolu(QStringLiteral("2"), QStringLiteral("2024-2025")), tmp.file(QStringLiteral("data/OG22024.MDB")));
     oturum() = OturumBilgisi();
 }
+
+// Reopening keeps a connection only where closing and opening would give the same: the same
+// files, nothing pending. A pending transaction is rolled back and another school's file opens.
+TEST_F(AcikVeritabanlariTest, ReopeningKeepsOnlyAnIdleConnectionToTheSameFiles)
+{
+    oturum().gOkulNo = QStringLiteral("1");
+    VeritabaniAc();
+    AcikVeritabanlari& a = acikVeritabanlari();
+    const db::DatabaseImpl* yil = a.gOgrenciDb->impl();
+    const db::DatabaseImpl* kurum = a.gKurumDb->impl();
+    a.gRsKullaniciListesi.emplace(ogrenciDb().openRecordset(QStringLiteral("kullanici"), db::RecordsetType::Table));
+
+    VeritabaniYenidenAc();
+    EXPECT_EQ(a.gOgrenciDb->impl(), yil);
+    EXPECT_EQ(a.gKurumDb->impl(), kurum);
+    EXPECT_TRUE(a.gVeritabaniAcik);
+    EXPECT_TRUE(a.gRsOgrenci.has_value());
+    EXPECT_FALSE(a.gRsKullaniciListesi.has_value());
+
+    ogrenciDb().beginTransaction();
+    ogrenciDb().execute(QStringLiteral("INSERT INTO kullanici (kullanici_adi) VALUES ('ayse')"));
+    VeritabaniYenidenAc();
+    EXPECT_EQ(ogrenciDb().transactionDepth(), 0);
+    EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM kullanici")).toInt(), 0);
+
+    oturum().gOkulNo = QStringLiteral("2");
+    VeritabaniYenidenAc();
+    EXPECT_EQ(ogrenciDb().path(), YilVeritabaniYolu(QStringLiteral("2"), QStringLiteral("2024-2025")));
+
+    VeritabaniKapat();
+    VeritabaniYenidenAc();
+    EXPECT_TRUE(a.gVeritabaniAcik);
+    EXPECT_EQ(ogrenciDb().path(), YilVeritabaniYolu());
+}
