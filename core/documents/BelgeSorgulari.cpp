@@ -5,6 +5,7 @@
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
+#include "platform/db/TurkishCollation.h"
 
 #include <QRegularExpression>
 
@@ -172,6 +173,56 @@ BelgeOgrencisi BelgeOgrencisiBul(const QString& numara)
     if (numara.trimmed().isEmpty())
         return {};
     return ilkOgrenci(QStringLiteral("trim(Ogr_Numarasi) = ? COLLATE TR"), {numara.trimmed()});
+}
+
+bool BelgeOgrencisiDizini::TurkceSira::operator()(const QString& a, const QString& b) const
+{
+    return db::compareTurkish(a, b) < 0;
+}
+
+bool BelgeOgrencisiDizini::TurkceSira::operator()(const std::array<QString, 3>& a,
+                                                  const std::array<QString, 3>& b) const
+{
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (const int c = db::compareTurkish(a[i], b[i]); c != 0)
+            return c < 0;
+    return false;
+}
+
+BelgeOgrencisiDizini::BelgeOgrencisiDizini()
+{
+    // trim() in SQL, as the lookups compare the column: it removes spaces only, and a Null
+    // column (which no text equals) gives Null.
+    for (const QVariantList& s : ogrenciDb().rows(
+             QStringLiteral("SELECT _rowid_, trim(Ogr_Numarasi), trim(Ogr_Adi), trim(Ogr_Soyadi) "
+                            "FROM OgrenciBilgisi ORDER BY _rowid_"))) {
+        if (s.at(1).isNull())
+            continue;
+        const qint64 satir = s.at(0).toLongLong();
+        const QString numara = s.at(1).toString();
+        m_numaralar.try_emplace(numara, satir);
+        if (!s.at(2).isNull() && !s.at(3).isNull())
+            m_adlar.try_emplace({numara, s.at(2).toString(), s.at(3).toString()}, satir);
+    }
+}
+
+BelgeOgrencisi BelgeOgrencisiDizini::bul(const QString& numara, const QString& adi,
+                                         const QString& soyadi) const
+{
+    const auto s = m_adlar.find({numara.trimmed(), adi.trimmed(), soyadi.trimmed()});
+    if (s == m_adlar.end())
+        return {};
+    return ilkOgrenci(QStringLiteral("_rowid_ = ?"), {s->second});
+}
+
+BelgeOgrencisi BelgeOgrencisiDizini::bul(const QString& numara) const
+{
+    if (numara.trimmed().isEmpty())
+        return {};
+    const auto s = m_numaralar.find(numara.trimmed());
+    if (s == m_numaralar.end())
+        return {};
+    return ilkOgrenci(QStringLiteral("_rowid_ = ?"), {s->second});
 }
 
 } // namespace nuvri

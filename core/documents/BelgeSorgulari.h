@@ -11,7 +11,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace nuvri {
@@ -88,5 +90,26 @@ BelgeOgrencisi BelgeOgrencisiBul(const QString& numara, const QString& adi, cons
 // The student whose trimmed number equals the trimmed text; none for an empty text (a row
 // typed by hand and left empty).
 BelgeOgrencisi BelgeOgrencisiBul(const QString& numara);
+
+// The same two lookups for a run that prints many rows, while no student changes: the
+// trimmed numbers and names of every student are read once, each mapped to its first row (as
+// the table stores them), and each lookup then reads that one row by its rowid instead of
+// passing over every student. The keys compare as the TR collation does.
+class BelgeOgrencisiDizini {
+public:
+    BelgeOgrencisiDizini();
+
+    BelgeOgrencisi bul(const QString& numara, const QString& adi, const QString& soyadi) const;
+    BelgeOgrencisi bul(const QString& numara) const;
+
+private:
+    struct TurkceSira {
+        bool operator()(const QString& a, const QString& b) const;
+        bool operator()(const std::array<QString, 3>& a, const std::array<QString, 3>& b) const;
+    };
+
+    std::map<QString, qint64, TurkceSira> m_numaralar;
+    std::map<std::array<QString, 3>, qint64, TurkceSira> m_adlar;
+};
 
 } // namespace nuvri

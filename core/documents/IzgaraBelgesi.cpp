@@ -62,6 +62,17 @@ void IzgaraBelgeIsleyicisi::reportStart(report::Report&)
 {
     m_okuyucu.basaDon();
     m_islemRowVerildi = false;
+    m_ogrenciler.reset();
+}
+
+BelgeOgrencisi IzgaraBelgeIsleyicisi::belgeOgrencisi(const QString& numara, const QString& adi,
+                                                     const QString& soyadi)
+{
+    if (m_islemRow > 0)
+        return BelgeOgrencisiBul(numara, adi, soyadi);
+    if (!m_ogrenciler)
+        m_ogrenciler.emplace();
+    return m_ogrenciler->bul(numara, adi, soyadi);
 }
 
 bool IzgaraBelgeIsleyicisi::fetchData(report::Report& rapor)

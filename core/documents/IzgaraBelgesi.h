@@ -7,6 +7,7 @@
 // The preview is modal over the window, so the grid does not change while a layout reads it.
 #pragma once
 
+#include "core/documents/BelgeSorgulari.h"
 #include "platform/report/ReportHandler.h"
 #include "platform/report/RowSource.h"
 
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -73,8 +75,15 @@ protected:
     // Fills the layout's fields for the row the reader stands on.
     virtual void satiriDoldur(report::Report& rapor, const IsaretliSatirOkuyucu& satir) = 0;
 
+    // The student of a printed row, as BelgeOgrencisiBul finds him: while the layout walks the
+    // grid, through a BelgeOgrencisiDizini read at the run's first lookup (one pass over the
+    // students per run, not per row); for the one row of ISLEM_ROW, by the query itself.
+    BelgeOgrencisi belgeOgrencisi(const QString& numara, const QString& adi,
+                                  const QString& soyadi);
+
 private:
     IsaretliSatirOkuyucu m_okuyucu;
+    std::optional<BelgeOgrencisiDizini> m_ogrenciler;
     int m_islemRow = 0;
     bool m_islemRowVerildi = false;
 };

@@ -45,7 +45,7 @@ void Act_OgrenciTanitim_Karti::satiriDoldur(report::Report& rapor,
 {
     const QString adi = satir.hucre(ogrenci_sutunu::Adi);
     const QString soyadi = satir.hucre(ogrenci_sutunu::Soyadi);
-    const BelgeOgrencisi o = BelgeOgrencisiBul(satir.hucre(ogrenci_sutunu::Numara), adi, soyadi);
+    const BelgeOgrencisi o = belgeOgrencisi(satir.hucre(ogrenci_sutunu::Numara), adi, soyadi);
     const bool var = o.bulundu();
     const auto yaz = [&rapor](const char* alan, const QString& deger) {
         BelgeAlaniYaz(rapor, QString::fromLatin1(alan), deger);
@@ -89,7 +89,7 @@ void Act_OgrenciTanitim_Karti::satiriDoldur(report::Report& rapor,
     QString isyeriAdresi;
     QString isyeriTelefonu;
     if (var) {
-        IsletmeBilgileriYukle(isyeri);
+        IsletmeBilgileriYukle(isyeri, KartSayimi::Ogrencisiz);
         isyeriAdresi = isletmeKarti().gIsletmeAdresi;
         isyeriTelefonu = QStringLiteral("TEL:") + isletmeKarti().gIsletmeTelefon;
     }

@@ -83,7 +83,7 @@ void Act_OgrenciTanitim_Karti_Baz::reportStart(report::Report& rapor)
     yaz("FLD_NUFUS_VERILISTAR", Tarih_Noktala(kayit("ogr_nufus_verilis_tarihi")));
 
     const QString isletme = kayit("Ogr_calistigi_isyerinin_adi");
-    IsletmeBilgileriYukle(isletme);
+    IsletmeBilgileriYukle(isletme, KartSayimi::Ogrencisiz);
     const IsletmeKarti& kart = isletmeKarti();
     yaz("FLD_ISLETMEADI", isletme);
     yaz("FLD_ISLETME_ADRESTEL1", kart.gIsletmeAdresi);

@@ -154,6 +154,69 @@ TEST_F(BelgeSorgulari, BasilanSatirinOgrencisiKirpilmisAnahtarlaBulunurSilinenin
     EXPECT_EQ(yok.kayit(), nullptr);
 }
 
+TEST_F(BelgeSorgulari, DizindenBulunanOgrenciSorgununBulduguIlkSatirdir)
+{
+    // Ogr_Sinif tells the rows apart.
+    const struct {
+        QVariant no, adi, soyadi;
+        const char* satir;
+    } ogrenciler[] = {
+        {QStringLiteral("  42"), QStringLiteral(" Ayşe "), QStringLiteral("Şahin "), "r1"},
+        {QStringLiteral("42"), QStringLiteral("AYŞE"), QStringLiteral("ŞAHİN"), "r2"},
+        {QStringLiteral("42"), QStringLiteral("Ayse"), QStringLiteral("Sahin"), "r3"},
+        {QStringLiteral("İ7"), QStringLiteral("ılgın"), QStringLiteral("Işık"), "r4"},
+        {QStringLiteral("9"), QStringLiteral("Kâtip"), QStringLiteral("X"), "r5"},
+        {QVariant(), QStringLiteral("Ali"), QStringLiteral("Veli"), "r6"},
+        {QStringLiteral(""), QStringLiteral("Boş"), QStringLiteral("Numara"), "r7"},
+        {QStringLiteral("\t5"), QStringLiteral("Tab"), QStringLiteral("Lı"), "r8"},
+        {QStringLiteral("77"), QVariant(), QStringLiteral("Kaya"), "r9"},
+        {QStringLiteral("77 "), QStringLiteral("Adsız"), QStringLiteral("Kaya"), "r10"},
+    };
+    for (const auto& o : ogrenciler)
+        yilSql(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
+                              "Ogr_Sinif) VALUES (?, ?, ?, ?)"),
+               {o.no, o.adi, o.soyadi, QString::fromLatin1(o.satir)});
+    const BelgeOgrencisiDizini dizin;
+
+    const struct {
+        const char* no;
+        const char* adi;
+        const char* soyadi;
+        const char* adliSatir;  // by number and names
+        const char* numaraSatiri; // by number alone
+    } aramalar[] = {
+        {"42 ", "ayşe", "ŞAHİN", "r1", "r1"},      // padding and case: the first of two
+        {"42", "AYSE", "sahin", "r3", "r1"},       // s and ş are different letters
+        {"i7", "ILGIN", "ışık", "r4", "r4"},       // İ/i and I/ı are the case pairs
+        {"I7", "ılgın", "Işık", "", ""},           // I is not İ
+        {"9", "katip", "x", "", "r5"},             // an accent is not the plain letter
+        {"", "Ali", "Veli", "", ""},               // a Null number matches nothing
+        {" ", "boş", "NUMARA", "r7", ""},          // an empty number, only with the names
+        {"5", "Tab", "Lı", "", ""},                // trim() takes spaces, not the tab
+        {"\t5", "Tab", "Lı", "", ""},
+        {"77", "", "Kaya", "", "r9"},              // a Null name matches no name
+        {"77", "adsız", "KAYA", "r10", "r9"},
+        {"999", "Ayşe", "Şahin", "", ""},
+    };
+    const auto satiri = [](const BelgeOgrencisi& o) {
+        return o.bulundu() ? o.metin(QStringLiteral("Ogr_Sinif")) : QString();
+    };
+    for (const auto& a : aramalar) {
+        const QString no = QString::fromUtf8(a.no);
+        const QString adi = QString::fromUtf8(a.adi);
+        const QString soyadi = QString::fromUtf8(a.soyadi);
+        SCOPED_TRACE(QStringLiteral("%1|%2|%3").arg(no, adi, soyadi).toStdString());
+        EXPECT_EQ(satiri(BelgeOgrencisiBul(no, adi, soyadi)), QString::fromLatin1(a.adliSatir));
+        EXPECT_EQ(satiri(dizin.bul(no, adi, soyadi)), QString::fromLatin1(a.adliSatir));
+        EXPECT_EQ(satiri(BelgeOgrencisiBul(no)), QString::fromLatin1(a.numaraSatiri));
+        EXPECT_EQ(satiri(dizin.bul(no)), QString::fromLatin1(a.numaraSatiri));
+    }
+    // The row is read whole, as the query gives it.
+    EXPECT_EQ(dizin.bul(QStringLiteral("42"), QStringLiteral("ayşe"), QStringLiteral("şahin"))
+                  .metin(QStringLiteral("Ogr_Numarasi")),
+              QStringLiteral("42"));
+}
+
 TEST_F(BelgeSorgulari, AlanDalHucresi)
 {
     EXPECT_EQ(AlanDalMetni(QStringLiteral("Bilişim "), QStringLiteral("  ")),
