@@ -158,12 +158,11 @@ bench::IkiSure olc(int boyut, bool& farkli)
     const QString pdf = klasor.filePath(QStringLiteral("program.pdf"));
     if (!sayfalar.count(boyut))
         sayfalar[boyut] = calistir(liste, pdf).pageCount();
-    report::Document belge;
-    bench::IkiSure s;
-    report::clearTextCaches(); // as the month's first print meets them
-    s.konu = bench::secondsOf([&] { belge = calistir(liste, pdf); });
-    farkli = farkli || belge.pageCount() != sayfalar[boyut] || belge.isEmpty();
-    s.taban = bench::DuzSayfalariYaz(belge, klasor.filePath(QStringLiteral("duz.pdf")));
+    // The text caches emptied, as the month's first print meets them.
+    int sayfa = 0;
+    const bench::IkiSure s = bench::SogukBaskiyiOlc([&] { return liste.ListeAl(); }, pdf,
+                                                    klasor.filePath(QStringLiteral("duz.pdf")), sayfa);
+    farkli = farkli || sayfa <= 0 || sayfa != sayfalar[boyut];
     return s;
 }
 

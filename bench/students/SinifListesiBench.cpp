@@ -91,13 +91,19 @@ const Okul& okul(int boyut)
     return bench::BoyuttakiOkul<Okul>(boyut);
 }
 
-// The filled list as the preview makes it, and its PDF.
-report::Document liste(const Okul& o, const QString& pdf)
+// The filled list as the preview makes it.
+report::Document doldur(const Okul& o)
 {
     Act_SinifBaz isleyici(o.izgara(), QStringLiteral("01.10.2024"));
     report::Report rapor(GomuluRaporDuzeni(QStringLiteral("students"), Act_SinifBaz::raporAdi()),
                          &isleyici);
-    report::Document belge = rapor.run();
+    return rapor.run();
+}
+
+// The filled list and its PDF.
+report::Document liste(const Okul& o, const QString& pdf)
+{
+    report::Document belge = doldur(o);
     if (!report::writePdf(belge, pdf))
         belge.clear();
     return belge;
@@ -105,18 +111,16 @@ report::Document liste(const Okul& o, const QString& pdf)
 
 std::map<int, int> sayfalar;
 
-// One list at the size, cold, and its floor.
+// One list with its PDF at the size, cold, and its floor.
 bench::IkiSure olc(int boyut, bool& farkli)
 {
     const Okul& o = okul(boyut);
-    report::clearTextCaches();
-    report::Document belge;
-    bench::IkiSure s;
-    s.konu = bench::secondsOf([&] { belge = liste(o, o.dosya("liste.pdf")); });
+    int sayfa = 0;
+    const bench::IkiSure s =
+        bench::SogukBaskiyiOlc([&] { return doldur(o); }, o.dosya("liste.pdf"), o.dosya("duz.pdf"), sayfa);
     if (!sayfalar.count(boyut))
-        sayfalar[boyut] = belge.pageCount();
-    farkli = farkli || belge.isEmpty() || belge.pageCount() != sayfalar[boyut];
-    s.taban = bench::DuzSayfalariYaz(belge, o.dosya("duz.pdf"));
+        sayfalar[boyut] = sayfa;
+    farkli = farkli || sayfa <= 0 || sayfa != sayfalar[boyut];
     return s;
 }
 
