@@ -88,6 +88,20 @@ std::string farklar(const QString& jet, const QString& bugunku)
 
 class JetDonusumuTest : public GocOrtami {
 protected:
+    // The Jet file the database at `yol` would be, made from it.
+    static QByteArray jetHali(const QString& yol)
+    {
+        db::Database vt = db::Database::open(yol);
+        return jet4Dosyasi(jetIkizi(vt));
+    }
+    // Writes `icerik` as the whole file at `yol`.
+    static void dosyayaYaz(const QString& yol, const QByteArray& icerik)
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(icerik);
+    }
+
     // School 1 of 2015-2016 in the four-file layout, school 2 in the current layout with values
     // of every kind, and Kurum.mdb of an older layout: the folder an earlier installation leaves,
     // as files of today's format.
@@ -253,18 +267,10 @@ TEST_F(JetDonusumuTest, AYearFileTheReaderRefusesKeepsTheYearClosedAndIsLeftAsIt
 {
     TumVeritabanlariniKapat();
     const QString yol = YilVeritabaniYolu(QStringLiteral("1"), kDersYili);
-    QByteArray jet;
-    {
-        db::Database vt = db::Database::open(yol);
-        jet = jet4Dosyasi(jetIkizi(vt));
-    }
+    const QByteArray jet = jetHali(yol);
     ASSERT_TRUE(QFile::remove(yol));
     // A file cut short: no whole number of pages.
-    {
-        QFile f(yol);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(jet.left(jet.size() - 1000));
-    }
+    dosyayaYaz(yol, jet.left(jet.size() - 1000));
     const QByteArray kesik = dosyaIcerigi(yol);
     CalismaBaglamiKur(m_klasor.path());
     schema::KurumVeritabaniGuncelle();
@@ -293,17 +299,9 @@ TEST_F(JetDonusumuTest, AJetFileAnotherCopyHoldsIsLeftAsItWasUntilItLetsGo)
 {
     TumVeritabanlariniKapat();
     const QString yol = YilVeritabaniYolu(QStringLiteral("1"), kDersYili);
-    QByteArray jet;
-    {
-        db::Database vt = db::Database::open(yol);
-        jet = jet4Dosyasi(jetIkizi(vt));
-    }
+    const QByteArray jet = jetHali(yol);
     ASSERT_TRUE(QFile::remove(yol));
-    {
-        QFile f(yol);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(jet);
-    }
+    dosyayaYaz(yol, jet);
     CalismaBaglamiKur(m_klasor.path());
     schema::KurumVeritabaniGuncelle();
     // Another computer holds the file alone (it is converting it, or repairing it).
@@ -331,18 +329,10 @@ TEST_F(JetDonusumuTest, AnInstitutionFileTheReaderRefusesIsReportedWithItsName)
 {
     TumVeritabanlariniKapat();
     const QString yol = KurumVeritabaniYolu();
-    QByteArray jet;
-    {
-        db::Database vt = db::Database::open(yol);
-        jet = jet4Dosyasi(jetIkizi(vt));
-    }
+    QByteArray jet = jetHali(yol);
     // A damaged table definition page.
     jet[3 * 4096] = 0x7f;
-    {
-        QFile f(yol);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(jet);
-    }
+    dosyayaYaz(yol, jet);
     CalismaBaglamiKur(m_klasor.path());
     schema::KurumVeritabaniGuncelle();
     ASSERT_FALSE(m_dialoglar.messages().empty());
