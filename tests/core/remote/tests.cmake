@@ -10,5 +10,5 @@ nuvri_add_test(nuvri_remote_tests
   LIBS nuvri::remote nuvri::test_servers
 )
 find_package(ZLIB REQUIRED)
-target_link_libraries(nuvri_remote_tests PRIVATE ZLIB::ZLIB PkgConfig::LIBARCHIVE)
+target_link_libraries(nuvri_remote_tests PRIVATE ZLIB::ZLIB nuvri::lazy_archive)
 target_link_libraries(nuvri_remote_tests PRIVATE PkgConfig::SQLITE3)
