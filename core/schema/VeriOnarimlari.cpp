@@ -81,30 +81,48 @@ void check_ktr_alani_kontrol_et()
 bool AdSoyadTemizle(db::Database& db, const QString& tablo, const QString& adAlani,
                     const QString& soyadAlani)
 {
+    return AdSoyadTemizle(db, tablo, {{adAlani, soyadAlani}});
+}
+
+bool AdSoyadTemizle(db::Database& db, const QString& tablo, const std::vector<AdSoyadAlanlari>& ciftler)
+{
     try {
-        db::Transaction islem(db);
-        const auto satirlar = db.rows(QStringLiteral("SELECT rowid, %1, %2 FROM %3 ORDER BY rowid")
-                                          .arg(q(adAlani), q(soyadAlani), q(tablo)));
-        for (const QVariantList& s : satirlar) {
-            const QString ad = NullTrim(s[1], kirpmadan).toString();
-            const QString soyad = NullTrim(s[2], kirpmadan).toString();
-            const QString temizAd = TemizleMetin(ad);
-            const QString temizSoyad = TemizleMetin(soyad);
-            if (temizAd == ad && temizSoyad == soyad)
+        // A pair whose columns the table lacks is left out, as its own pass would have failed.
+        std::vector<AdSoyadAlanlari> var;
+        QStringList sutunlar;
+        for (const AdSoyadAlanlari& c : ciftler) {
+            if (!db.fieldExists(tablo, c.ad) || !db.fieldExists(tablo, c.soyad))
                 continue;
-            try {
-                db.execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE rowid = ?")
-                               .arg(q(tablo), q(adAlani), q(soyadAlani)),
-                           {temizAd, temizSoyad, s[0]});
-            } catch (const db::Error& e) {
-                // Two rows that the cleaning makes equal under a unique key: the row keeps
-                // its stored names, the others are still cleaned.
-                if (e.kind() != db::ErrorKind::DuplicateKey)
-                    throw;
+            var.push_back(c);
+            sutunlar << q(c.ad) << q(c.soyad);
+        }
+        if (var.empty())
+            return ciftler.empty();
+        db::Transaction islem(db);
+        const auto satirlar = db.rows(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+                                          .arg(sutunlar.join(QStringLiteral(", ")), q(tablo)));
+        for (const QVariantList& s : satirlar) {
+            for (std::size_t i = 0; i < var.size(); ++i) {
+                const QString ad = NullTrim(s[1 + 2 * i], kirpmadan).toString();
+                const QString soyad = NullTrim(s[2 + 2 * i], kirpmadan).toString();
+                const QString temizAd = TemizleMetin(ad);
+                const QString temizSoyad = TemizleMetin(soyad);
+                if (temizAd == ad && temizSoyad == soyad)
+                    continue;
+                try {
+                    db.execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE rowid = ?")
+                                   .arg(q(tablo), q(var[i].ad), q(var[i].soyad)),
+                               {temizAd, temizSoyad, s[0]});
+                } catch (const db::Error& e) {
+                    // Two rows that the cleaning makes equal under a unique key: the row keeps
+                    // its stored names, the others are still cleaned.
+                    if (e.kind() != db::ErrorKind::DuplicateKey)
+                        throw;
+                }
             }
         }
         islem.commit();
-        return true;
+        return var.size() == ciftler.size();
     } catch (const db::Error&) {
         return false;
     }
@@ -202,9 +220,10 @@ void Temizle_Koord_Ad_Soyad()
                    QStringLiteral("KG_Soyadi"));
     AdSoyadTemizle(db, QStringLiteral("KoordinatorBilgisi"), QStringLiteral("KO_Ogretmen_Adi"),
                    QStringLiteral("KO_Ogretmen_Soyadi"));
-    AdSoyadTemizle(db, QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_Ogretmen_Adi"),
-                   QStringLiteral("Ogr_Ogretmen_Soyadi"));
-    AdSoyadTemizle(db, QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_Adi"), QStringLiteral("Ogr_Soyadi"));
+    // The students' teacher names and their own names in one read of the students.
+    AdSoyadTemizle(db, QStringLiteral("OgrenciBilgisi"),
+                   {{QStringLiteral("Ogr_Ogretmen_Adi"), QStringLiteral("Ogr_Ogretmen_Soyadi")},
+                    {QStringLiteral("Ogr_Adi"), QStringLiteral("Ogr_Soyadi")}});
     // The workplace list goes first: its renames carry the exact stored names to the students
     // and duty rows, before their texts are cleaned (which could otherwise make the students of
     // two different workplaces name the same one).

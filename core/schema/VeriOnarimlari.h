@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace nuvri::schema {
 
 // Students whose check_ktr is null or blank get "1".
@@ -24,6 +26,14 @@ void Temizle_Koord_Ad_Soyad();
 // example a table or column that does not exist).
 bool AdSoyadTemizle(db::Database& db, const QString& tablo, const QString& adAlani,
                     const QString& soyadAlani);
+// The same for several name pairs of one table in one read of its rows, each pair written on its
+// own; false when any pair could not be cleaned (a pair whose columns the table lacks is left
+// out, the others are still cleaned).
+struct AdSoyadAlanlari {
+    QString ad;
+    QString soyad;
+};
+bool AdSoyadTemizle(db::Database& db, const QString& tablo, const std::vector<AdSoyadAlanlari>& ciftler);
 
 void TemizleIsletmeler();            // KG_Isletme_Adi of the duty rows
 void TemizleOgrencibilgisiIsletme(); // ogr_calistigi_isyerinin_adi of the students

@@ -8,9 +8,11 @@
 #include "platform/db/Recordset.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QFileInfo>
 #include <QListWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace nuvri {
@@ -233,6 +235,67 @@ void Cmb_IsKoluYukle(QComboBox& liste)
     liste.setCurrentIndex(0);
 }
 
+namespace {
+
+// The codes a table of the year database already has, read once: a row of the update file whose
+// codes are whole numbers is looked up here; one with any other code is asked of the database, as every row once was, so it is found
+// exactly when the query would find it.
+class KayitliKodlar {
+public:
+    KayitliKodlar(db::Database& db, QString tablo, QStringList kodAlanlari)
+        : m_db(db), m_tablo(std::move(tablo)), m_alanlar(std::move(kodAlanlari))
+    {
+        QStringList tamSayilar;
+        for (const QString& a : m_alanlar)
+            tamSayilar << QStringLiteral("typeof(%1) = 'integer'").arg(a);
+        for (const QVariantList& r : m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                   .arg(m_alanlar.join(QStringLiteral(", ")), m_tablo,
+                                                        tamSayilar.join(QStringLiteral(" AND ")))))
+            m_kodlar.insert(anahtar(r));
+    }
+
+    bool var(const QVariantList& kodlar) const
+    {
+        if (tamSayilar(kodlar))
+            return m_kodlar.contains(anahtar(kodlar));
+        QStringList sart;
+        for (const QString& a : m_alanlar)
+            sart << a + QStringLiteral(" = ?");
+        return !m_db.rows(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(m_tablo, sart.join(QStringLiteral(" AND "))),
+                          kodlar)
+                    .empty();
+    }
+
+    void eklendi(const QVariantList& kodlar)
+    {
+        if (tamSayilar(kodlar))
+            m_kodlar.insert(anahtar(kodlar));
+    }
+
+private:
+    static bool tamSayilar(const QVariantList& kodlar)
+    {
+        return std::all_of(kodlar.begin(), kodlar.end(), [](const QVariant& v) {
+            const int tur = v.typeId();
+            return tur == QMetaType::LongLong || tur == QMetaType::Int;
+        });
+    }
+    static QString anahtar(const QVariantList& kodlar)
+    {
+        QStringList k;
+        for (const QVariant& v : kodlar)
+            k << QString::number(v.toLongLong());
+        return k.join(QLatin1Char(' '));
+    }
+
+    db::Database& m_db;
+    QString m_tablo;
+    QStringList m_alanlar;
+    QSet<QString> m_kodlar;
+};
+
+} // namespace
+
 void IlIlceGuncelle()
 {
     const QString yol =
@@ -251,26 +314,29 @@ void IlIlceGuncelle()
             {81, QStringLiteral("DÜZCE")});
     // A year database made from an older, empty template gets the file's provinces it lacks.
     if (guncel.tableExists(QStringLiteral("Meb_Il_Tablo"))) {
-        const auto iller = guncel.rows(QStringLiteral("SELECT Meb_Il_Kodu, Meb_Il_Adi FROM Meb_Il_Tablo "
-                                                      "WHERE Meb_Il_Kodu IS NOT NULL"));
-        for (const QVariantList& il : iller) {
-            if (db.rows(QStringLiteral("SELECT 1 FROM Meb_Il_Tablo WHERE Meb_Il_Kodu = ?"), {il.at(0)}).empty())
-                db.execute(QStringLiteral("INSERT INTO Meb_Il_Tablo (Meb_Il_Kodu, Meb_Il_Adi) VALUES (?, ?)"), il);
+        KayitliKodlar iller(db, QStringLiteral("Meb_Il_Tablo"), {QStringLiteral("Meb_Il_Kodu")});
+        for (const QVariantList& il : guncel.rows(QStringLiteral("SELECT Meb_Il_Kodu, Meb_Il_Adi FROM Meb_Il_Tablo "
+                                                                 "WHERE Meb_Il_Kodu IS NOT NULL"))) {
+            const QVariantList kod{il.at(0)};
+            if (iller.var(kod))
+                continue;
+            db.execute(QStringLiteral("INSERT INTO Meb_Il_Tablo (Meb_Il_Kodu, Meb_Il_Adi) VALUES (?, ?)"), il);
+            iller.eklendi(kod);
         }
     }
-    const auto ilceler = guncel.rows(QStringLiteral(
-        "SELECT Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, Meb_Ilce_Ilce_Adi, Meb_Ilce_Sinif "
-        "FROM Meb_Ilce_Tablo"));
-    for (const QVariantList& ilce : ilceler) {
-        if (!db.rows(QStringLiteral("SELECT 1 FROM Meb_Ilce_Tablo WHERE Meb_Ilce_Il_Kodu = ? AND "
-                                    "Meb_Ilce_Ilce_Kodu = ?"),
-                     {ilce.at(0), ilce.at(1)})
-                 .empty())
+    KayitliKodlar ilceler(db, QStringLiteral("Meb_Ilce_Tablo"),
+                          {QStringLiteral("Meb_Ilce_Il_Kodu"), QStringLiteral("Meb_Ilce_Ilce_Kodu")});
+    for (const QVariantList& ilce : guncel.rows(QStringLiteral(
+             "SELECT Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, Meb_Ilce_Ilce_Adi, Meb_Ilce_Sinif "
+             "FROM Meb_Ilce_Tablo"))) {
+        const QVariantList kod{ilce.at(0), ilce.at(1)};
+        if (ilceler.var(kod))
             continue;
         db.execute(
             QStringLiteral("INSERT INTO Meb_Ilce_Tablo (Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, "
                            "Meb_Ilce_Ilce_Adi, Meb_Ilce_Sinif) VALUES (?, ?, ?, ?)"),
             ilce);
+        ilceler.eklendi(kod);
     }
     islem.commit();
     // The file is marked only once its districts are in.

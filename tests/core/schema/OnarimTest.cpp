@@ -108,6 +108,25 @@ TEST_F(OnarimTest, OgrenciIsletmeMetniVeAdlarTemizlenir)
               QStringLiteral("AYŞE NUR"));
 }
 
+TEST_F(OnarimTest, OgrencininKendiVeOgretmenAdlariAyriAyriTemizlenir)
+{
+    ogrenci(QStringLiteral("1"), {});
+    ogrenci(QStringLiteral("2"), {});
+    ogrenci(QStringLiteral("3"), {});
+    // Student 1 cleaned would name the same student as 2 under the unique key: it keeps its own
+    // names, but its teacher's names are still cleaned; student 3 has both pairs cleaned.
+    sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Numarasi = '7', Ogr_Adi = 'ALİ\"', Ogr_Ogretmen_Adi = "
+                       "'AYŞE  NUR', Ogr_Ogretmen_Soyadi = 'KAYA ' WHERE Ogr_Numarasi = '1'"));
+    sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Numarasi = '7' WHERE Ogr_Numarasi = '2'"));
+    sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Adi = 'VELİ\t', Ogr_Soyadi = ' DEMİR', Ogr_Ogretmen_Adi = "
+                       "'MEHMET\"' WHERE Ogr_Numarasi = '3'"));
+    Temizle_Koord_Ad_Soyad();
+    EXPECT_EQ(sutun(QStringLiteral("SELECT Ogr_Adi || '|' || Ogr_Soyadi || '|' || IFNULL(Ogr_Ogretmen_Adi, '') || '|' || "
+                                   "IFNULL(Ogr_Ogretmen_Soyadi, '') FROM OgrenciBilgisi ORDER BY rowid")),
+              (QStringList{QStringLiteral("ALİ\"|YILMAZ|AYŞE NUR|KAYA"), QStringLiteral("ALİ|YILMAZ||"),
+                           QStringLiteral("VELİ| DEMİR|MEHMET|")}));
+}
+
 TEST_F(OnarimTest, BagimliBayragiBosOlanlaraBirVerilir)
 {
     ogrenci(QStringLiteral("1"), {});

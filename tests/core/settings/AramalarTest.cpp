@@ -288,9 +288,12 @@ TEST_F(AramalarTest, ProvinceAndDistrictUpdateAddsOnlyWhatIsMissing)
         db::Database g = db::Database::open(yol, db::OpenMode::Create);
         g.executeScript(QStringLiteral(
             "CREATE TABLE SabitBilgiler (ililceguncellendi TEXT);"
-            "CREATE TABLE Meb_Ilce_Tablo (Meb_Ilce_Il_Kodu INTEGER, Meb_Ilce_Ilce_Kodu INTEGER, "
+            "CREATE TABLE Meb_Ilce_Tablo (Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, "
             "Meb_Ilce_Ilce_Adi TEXT, Meb_Ilce_Sinif TEXT);"
-            "INSERT INTO Meb_Ilce_Tablo VALUES (81, 1, 'AKÇAKOCA', '3'), (35, 7, 'YENİ AD', '1')"));
+            // A district the year has, once by number and once by codes written as text; a
+            // district twice in the file; one the year has under another province.
+            "INSERT INTO Meb_Ilce_Tablo VALUES (81, 1, 'AKÇAKOCA', '3'), (35, 7, 'YENİ AD', '1'), "
+            "('35', '7', 'METİN KOD', '1'), (6, 2, 'ÇİFT', '1'), (6, 2, 'ÇİFT İKİ', '1'), (7, 35, 'TERS', '2')"));
     }
     IlIlceGuncelle(); // no settings row in the file: nothing happens
     EXPECT_EQ(yil().scalar(QStringLiteral("SELECT COUNT(*) FROM Meb_Ilce_Tablo")).toInt(), 0);
@@ -307,6 +310,9 @@ TEST_F(AramalarTest, ProvinceAndDistrictUpdateAddsOnlyWhatIsMissing)
     EXPECT_EQ(yil().scalar(QStringLiteral("SELECT COUNT(*) FROM Meb_Il_Tablo")).toInt(), 1);
     EXPECT_EQ(IlceAdiBul(81, 1), s("AKÇAKOCA"));
     EXPECT_EQ(IlceAdiBul(35, 7), QStringLiteral("KONAK"));
+    EXPECT_EQ(IlceAdiBul(6, 2), s("ÇİFT"));
+    EXPECT_EQ(IlceAdiBul(7, 35), QStringLiteral("TERS"));
+    EXPECT_EQ(yil().scalar(QStringLiteral("SELECT COUNT(*) FROM Meb_Ilce_Tablo")).toInt(), 4);
     EXPECT_EQ(yil()
                   .scalar(QStringLiteral("SELECT Meb_Ilce_Sinif FROM Meb_Ilce_Tablo WHERE "
                                          "Meb_Ilce_Il_Kodu = 81"))
