@@ -151,7 +151,11 @@ bool YilDuzeniGuncel(db::Database& vt)
     return vt.scalar(QStringLiteral("PRAGMA user_version")).toLongLong() == YilDuzenDamgasi(vt);
 }
 
-YilGuncellemeSonucu YilVeritabaniGuncelle(bool asgariUcretYenile)
+namespace {
+
+// `acikBirak`: the year database stays open as the working one at the end (the run of a school
+// selection goes on with it); otherwise everything is closed.
+YilGuncellemeSonucu yilVeritabaniniGuncelle(bool asgariUcretYenile, bool acikBirak)
 {
     YilGuncellemeSonucu sonuc;
     const OturumBilgisi& o = oturum();
@@ -264,9 +268,26 @@ YilGuncellemeSonucu YilVeritabaniGuncelle(bool asgariUcretYenile)
     sonuc.notlar = b.notlar;
     sonuc.asgariUcretYenilendi = b.asgariUcretYenilendi;
 
-    VeritabaniKapat();
+    bool acik = false;
+    if (acikBirak && acikVeritabanlari().gOgrenciDb && ogrenciDb().transactionDepth() == 0) {
+        try {
+            // The run's own setting goes with the run.
+            ogrenciDb().execute(QStringLiteral("PRAGMA temp_store = DEFAULT"));
+            acik = true;
+        } catch (const db::Error&) {
+        }
+    }
+    if (!acik)
+        VeritabaniKapat();
     ImlecNormal();
     return sonuc;
+}
+
+} // namespace
+
+YilGuncellemeSonucu YilVeritabaniGuncelle(bool asgariUcretYenile)
+{
+    return yilVeritabaniniGuncelle(asgariUcretYenile, false);
 }
 
 QString AsgariUcretIsaretDosyasi(const QString& programYolu, int islemYili, int islemAyi)
@@ -300,6 +321,7 @@ YilGuncellemeSonucu TumOkullariGuncelle(const QStringList& okulNolari)
     bool hepsiYenilendi = true;
     {
         OkulNoKoru koru;
+        const QString secilen = o.gOkulNo;
         QStringList islenen;
         for (const QString& ham : okulNolari) {
             const QString okulNo = ham.trimmed();
@@ -309,14 +331,15 @@ YilGuncellemeSonucu TumOkullariGuncelle(const QStringList& okulNolari)
             if (!QFileInfo::exists(YilVeritabaniYolu(okulNo, o.gDersYili)))
                 continue;
             o.gOkulNo = okulNo;
-            const YilGuncellemeSonucu r = YilVeritabaniGuncelle(yenile);
+            // The selected school's connection stays open for the reopening below, which keeps
+            // it when no other school's run came after it.
+            const YilGuncellemeSonucu r = yilVeritabaniniGuncelle(yenile, okulNo == secilen);
             sonuc.hatalar << r.hatalar;
             sonuc.notlar << r.notlar;
             hepsiYenilendi = hepsiYenilendi && r.asgariUcretYenilendi;
         }
-        VeritabaniKapat();
     }
-    VeritabaniAc();
+    VeritabaniYenidenAc();
     sonuc.asgariUcretYenilendi = hepsiYenilendi;
 
     // The marker says the half-year is done: only when every database has had its refresh.

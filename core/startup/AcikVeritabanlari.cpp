@@ -63,6 +63,24 @@ void closeDatabase(std::optional<db::Database>& member)
     }
 }
 
+// A connection is kept only on the very file `yol` names, with nothing of its own still pending
+// (closing and opening would give the same); any other is closed, rolling back what it had
+// pending, and `yol` opens afresh. An empty `yol` wants no connection.
+void baglantiyiYenile(std::optional<db::Database>& vt, const QString& yol, std::optional<db::Error>& kilit)
+{
+    const bool dosyaVar = !yol.isEmpty() && QFileInfo::exists(yol);
+    const bool kalir = dosyaVar ? vt && vt->isOpen() && vt->path() == yol && vt->transactionDepth() == 0 : !vt;
+    if (kalir) {
+        kilit.reset();
+        return;
+    }
+    closeDatabase(vt);
+    if (yol.isEmpty())
+        kilit.reset();
+    else
+        vt = tryOpen(yol, kilit);
+}
+
 // The shared recordsets of the year database, when it is open.
 void acikTablolariAc(AcikVeritabanlari& a)
 {
@@ -118,19 +136,9 @@ void VeritabaniYenidenAc()
     AcikVeritabanlari& a = acikVeritabanlari();
     const OturumBilgisi& o = oturum();
     const QString yil = !o.gOkulNo.isEmpty() && !o.gDersYili.isEmpty() ? YilVeritabaniYolu() : QString();
-    // A connection is kept only on the very file the context names, with nothing of its own
-    // still pending; a wanted file not open yet (or one open that is no longer wanted) opens
-    // everything afresh.
-    const auto kalir = [](const std::optional<db::Database>& vt, const QString& yol) {
-        if (yol.isEmpty() || !QFileInfo::exists(yol))
-            return !vt;
-        return vt && vt->isOpen() && vt->path() == yol && vt->transactionDepth() == 0;
-    };
-    if (!a.gVeritabaniAcik || !kalir(a.gOgrenciDb, yil) || !kalir(a.gKurumDb, KurumVeritabaniYolu())) {
-        VeritabaniAc();
-        return;
-    }
     tablolariKapat(a);
+    baglantiyiYenile(a.gOgrenciDb, yil, kilitler().yil);
+    baglantiyiYenile(a.gKurumDb, KurumVeritabaniYolu(), kilitler().kurum);
     acikTablolariAc(a);
 }
 

@@ -36,8 +36,8 @@ AcikVeritabanlari& acikVeritabanlari();
 // is reported, the action's own statements then fail with a clear message.
 void VeritabaniAc();
 // VeritabaniKapat followed by VeritabaniAc, where the databases of the context are open
-// already: a connection to the same file with no transaction pending is kept (with the
-// catalogue it has read) and only the shared recordsets open afresh.
+// already: each connection to the same file with no transaction pending is kept (with the
+// catalogue it has read), any other opens afresh, and the shared recordsets open afresh.
 void VeritabaniYenidenAc();
 // Closes the recordsets and both databases (rolling back an unfinished transaction).
 void VeritabaniKapat();

@@ -347,6 +347,37 @@ TEST_F(YilGuncelleTest, AFailureOfTheStepThatMakesATableWithLaterColumnsResumesT
     EXPECT_EQ(sonra, katalogVeDokum(yilYolu()));
 }
 
+// The selection's run goes on with the selected school's connection when no other school's run
+// comes after it (the connection a selection opened is the one the main window gets), without
+// the run's own settings; otherwise the selected school's file opens again.
+TEST_F(YilGuncelleTest, TheSelectionRunEndsOnTheSelectedSchoolsConnection)
+{
+    guncelYilVeritabani(QStringLiteral("1"));
+    guncelYilVeritabani(QStringLiteral("2"));
+    VeritabaniAc();
+    const db::DatabaseImpl* secimin = acikVeritabanlari().gOgrenciDb->impl();
+
+    ASSERT_TRUE(TumOkullariGuncelle({QStringLiteral("1")}).tamam());
+    AcikVeritabanlari& a = acikVeritabanlari();
+    ASSERT_TRUE(a.gOgrenciDb.has_value());
+    EXPECT_EQ(a.gOgrenciDb->impl(), secimin);
+    EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("PRAGMA temp_store")).toInt(), 0);
+    EXPECT_TRUE(a.gKurumDb.has_value());
+    EXPECT_TRUE(a.gRsOgrenci.has_value());
+    EXPECT_TRUE(a.gVeritabaniAcik);
+
+    for (const QStringList& okullar : {QStringList{QStringLiteral("2"), QStringLiteral("1")},
+                                       QStringList{QStringLiteral("1"), QStringLiteral("2")}}) {
+        ASSERT_TRUE(TumOkullariGuncelle(okullar).tamam());
+        EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+        EXPECT_EQ(ogrenciDb().path(), yilYolu(QStringLiteral("1")));
+        EXPECT_EQ(ogrenciDb().transactionDepth(), 0);
+        EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("PRAGMA temp_store")).toInt(), 0);
+        EXPECT_TRUE(a.gKurumDb.has_value());
+        EXPECT_TRUE(a.gRsOgrenci.has_value());
+    }
+}
+
 TEST_F(YilGuncelleTest, MissingDatabaseIsReportedAndMissingSchoolFilesAreSkipped)
 {
     const YilGuncellemeSonucu tek = YilVeritabaniGuncelle();
