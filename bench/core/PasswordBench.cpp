@@ -1,6 +1,7 @@
 // The login's password check against libcrypto's own PBKDF2-HMAC-SHA-256 call with the same
-// password, salt and rounds (a figure taken as a ratio in one run): what the program adds to the
-// library's work is reading the stored digest and comparing.
+// password, salt and rounds (a figure taken as a ratio in one run): the program's PBKDF2 runs on
+// libcrypto's SHA-256 with the key's two HMAC states made once, and reads the stored digest and
+// compares around it.
 #include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
 #include "core/startup/SifreOzeti.h"

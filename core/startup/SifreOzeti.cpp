@@ -3,10 +3,15 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+// The SHA-256 state of the low-level calls is a plain value: PBKDF2 below copies it where the
+// library's own PBKDF2 copies a whole digest context in each of its 60,000 rounds.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
+#include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <new>
 
 namespace nuvri {
@@ -63,14 +68,69 @@ bool sabitSureliEsit(const QByteArray& a, const QByteArray& b)
 
 }  // namespace
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018), the same bytes as libcrypto's PKCS5_PBKDF2_HMAC: the
+// inner and outer states of the key's HMAC are made once, and each round continues a copy of
+// them with the 32 bytes of the round before, two compressions a round.
 QByteArray Pbkdf2Sha256(const QByteArray& sifre, const QByteArray& tuz, int yineleme, int uzunluk)
 {
+    if (yineleme < 1 || uzunluk < 0)
+        return {};
+    constexpr int kBlok = SHA256_CBLOCK;
+    constexpr int kOzet = SHA256_DIGEST_LENGTH;
+    unsigned char anahtar[kBlok] = {};
+    if (sifre.size() > kBlok)
+        SHA256(reinterpret_cast<const unsigned char*>(sifre.constData()), size_t(sifre.size()), anahtar);
+    else
+        std::memcpy(anahtar, sifre.constData(), size_t(sifre.size()));
+    unsigned char ic[kBlok];
+    unsigned char dis[kBlok];
+    for (int i = 0; i < kBlok; ++i) {
+        ic[i] = anahtar[i] ^ 0x36;
+        dis[i] = anahtar[i] ^ 0x5c;
+    }
+    SHA256_CTX icDurum;
+    SHA256_CTX disDurum;
+    SHA256_Init(&icDurum);
+    SHA256_Update(&icDurum, ic, kBlok);
+    SHA256_Init(&disDurum);
+    SHA256_Update(&disDurum, dis, kBlok);
+
     QByteArray sonuc(uzunluk, '\0');
-    if (PKCS5_PBKDF2_HMAC(sifre.constData(), int(sifre.size()),
-                          reinterpret_cast<const unsigned char*>(tuz.constData()), int(tuz.size()),
-                          yineleme, EVP_sha256(), uzunluk,
-                          reinterpret_cast<unsigned char*>(sonuc.data())) != 1)
-        return {};  // only an impossible argument or no memory: never matches a stored digest
+    unsigned char u[kOzet];
+    unsigned char t[kOzet];
+    SHA256_CTX c;
+    for (quint32 blok = 1; int(blok - 1) * kOzet < uzunluk; ++blok) {
+        const unsigned char sira[4] = {uchar(blok >> 24), uchar(blok >> 16), uchar(blok >> 8), uchar(blok)};
+        c = icDurum;
+        SHA256_Update(&c, tuz.constData(), size_t(tuz.size()));
+        SHA256_Update(&c, sira, sizeof sira);
+        SHA256_Final(u, &c);
+        c = disDurum;
+        SHA256_Update(&c, u, kOzet);
+        SHA256_Final(u, &c);
+        std::memcpy(t, u, kOzet);
+        for (int tur = 1; tur < yineleme; ++tur) {
+            c = icDurum;
+            SHA256_Update(&c, u, kOzet);
+            SHA256_Final(u, &c);
+            c = disDurum;
+            SHA256_Update(&c, u, kOzet);
+            SHA256_Final(u, &c);
+            for (int i = 0; i < kOzet; ++i)
+                t[i] ^= u[i];
+        }
+        const int bas = int(blok - 1) * kOzet;
+        std::memcpy(sonuc.data() + bas, t, size_t(std::min(kOzet, uzunluk - bas)));
+    }
+    // Nothing of the password stays behind in memory.
+    OPENSSL_cleanse(anahtar, sizeof anahtar);
+    OPENSSL_cleanse(ic, sizeof ic);
+    OPENSSL_cleanse(dis, sizeof dis);
+    OPENSSL_cleanse(&icDurum, sizeof icDurum);
+    OPENSSL_cleanse(&disDurum, sizeof disDurum);
+    OPENSSL_cleanse(&c, sizeof c);
+    OPENSSL_cleanse(u, sizeof u);
+    OPENSSL_cleanse(t, sizeof t);
     return sonuc;
 }
 
@@ -81,7 +141,7 @@ QString SifreOzetiOlustur(const QString& sifre)
     const QByteArray tuz(reinterpret_cast<const char*>(rastgele.data()), kTuzUzunlugu);
     const QByteArray ozet = Pbkdf2Sha256(sifre.toUtf8(), tuz, kYineleme, kOzetUzunlugu);
     if (ozet.isEmpty())
-        throw std::bad_alloc();  // the library refuses only when it has no memory left
+        throw std::bad_alloc();  // never for these arguments
     return isaret() + QLatin1Char('$') + QString::number(kYineleme) + QLatin1Char('$') +
            QString::fromLatin1(tuz.toHex()) + QLatin1Char('$') + QString::fromLatin1(ozet.toHex());
 }

@@ -19,8 +19,8 @@ bool SifreOzetiMi(const QString& saklanan);
 // older clear value compared exactly (letter case counts). A malformed digest never matches.
 bool SifreDogrula(const QString& sifre, const QString& saklanan);
 
-// PBKDF2-HMAC-SHA-256 (RFC 8018) through libcrypto, exposed for the tests' known answers. Empty
-// only when the library refuses the arguments.
+// PBKDF2-HMAC-SHA-256 (RFC 8018) on libcrypto's SHA-256, exposed for the tests' known answers.
+// Empty for fewer than one round or a negative length.
 QByteArray Pbkdf2Sha256(const QByteArray& sifre, const QByteArray& tuz, int yineleme, int uzunluk);
 
 }  // namespace nuvri

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <openssl/evp.h>
+
 using namespace nuvri;
 
 TEST(ShellSifreOzeti, Pbkdf2GivesTheKnownAnswers)
@@ -24,6 +26,40 @@ TEST(ShellSifreOzeti, Pbkdf2GivesTheKnownAnswers)
     // A derived key longer than one block.
     EXPECT_EQ(Pbkdf2Sha256("passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 40).toHex(),
               QByteArray("348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9"));
+}
+
+// The same bytes as libcrypto's own PBKDF2 call, around the lengths where HMAC and PBKDF2 change
+// course: a password longer than a block is hashed first, the derived key spans blocks.
+TEST(ShellSifreOzeti, Pbkdf2GivesLibcryptosBytesAtEveryLength)
+{
+    const auto kutuphane = [](const QByteArray& sifre, const QByteArray& tuz, int yineleme, int uzunluk) {
+        QByteArray r(uzunluk, '\0');
+        EXPECT_EQ(PKCS5_PBKDF2_HMAC(sifre.constData(), int(sifre.size()),
+                                    reinterpret_cast<const unsigned char*>(tuz.constData()), int(tuz.size()),
+                                    yineleme, EVP_sha256(), uzunluk, reinterpret_cast<unsigned char*>(r.data())),
+                  1);
+        return r;
+    };
+    const auto metin = [](int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b.append(char(0x20 + (i * 37) % 200));
+        return b;
+    };
+    for (const int sifreBoyu : {0, 1, 55, 63, 64, 65, 200}) {
+        for (const int tuzBoyu : {0, 16, 60}) {
+            for (const int uzunluk : {1, 31, 32, 33, 64, 100}) {
+                for (const int yineleme : {1, 2, 3, 1000}) {
+                    SCOPED_TRACE(testing::Message() << sifreBoyu << " " << tuzBoyu << " " << uzunluk << " " << yineleme);
+                    const QByteArray sifre = metin(sifreBoyu);
+                    const QByteArray tuz = metin(tuzBoyu + 3).mid(3);
+                    ASSERT_EQ(Pbkdf2Sha256(sifre, tuz, yineleme, uzunluk).toHex(),
+                              kutuphane(sifre, tuz, yineleme, uzunluk).toHex());
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(Pbkdf2Sha256("x", "y", 0, 32).isEmpty());
 }
 
 TEST(ShellSifreOzeti, DigestsAreSaltedAndVerifyOnlyTheirPassword)
