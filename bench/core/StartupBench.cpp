@@ -111,7 +111,9 @@ private:
     }
 };
 
-// The program as it starts, with every window registered as the program does.
+// The program as it starts: the windows the start and the main window's first page can show,
+// registered as the program registers them. (The program's own executable links every window,
+// the embedded browser's web engine among them; see bench/README.md.)
 int anaFormCalistir(int argc, char** argv, const QString& kok)
 {
     QApplication uygulama(argc, argv);
