@@ -5,15 +5,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
-namespace {
-
-nuvri::lazy::LazyLibrary& libarchive()
-{
-    static nuvri::lazy::LazyLibrary library(NUVRI_LAZY_SONAME);
-    return library;
-}
-
-} // namespace
+NUVRI_LAZY_LIBRARY(libarchive)
 
 #define ARCHIVE_FUNCTION(result, name, parameters, arguments)                                       \
     NUVRI_LAZY_FUNCTION(libarchive(), result, name, parameters, arguments)

@@ -3,15 +3,7 @@
 
 #include <cups/cups.h>
 
-namespace {
-
-nuvri::lazy::LazyLibrary& cups()
-{
-    static nuvri::lazy::LazyLibrary library(NUVRI_LAZY_SONAME);
-    return library;
-}
-
-} // namespace
+NUVRI_LAZY_LIBRARY(cups)
 
 NUVRI_LAZY_FUNCTION(cups(), void, cupsSetServer, (const char* a), (a))
 NUVRI_LAZY_FUNCTION(cups(), int, cupsGetJobs2, (http_t * a, cups_job_t** b, const char* c, int d, int e),

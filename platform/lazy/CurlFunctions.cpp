@@ -9,15 +9,7 @@
 #undef curl_easy_setopt
 #undef curl_easy_getinfo
 
-namespace {
-
-nuvri::lazy::LazyLibrary& curl()
-{
-    static nuvri::lazy::LazyLibrary library(NUVRI_LAZY_SONAME);
-    return library;
-}
-
-} // namespace
+NUVRI_LAZY_LIBRARY(curl)
 
 NUVRI_LAZY_FUNCTION(curl(), CURLcode, curl_global_init, (long a), (a))
 NUVRI_LAZY_FUNCTION(curl(), CURL*, curl_easy_init, (void), ())

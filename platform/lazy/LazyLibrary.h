@@ -41,6 +41,17 @@ F function(LazyLibrary& library, const char* name)
 
 } // namespace nuvri::lazy
 
+// Defines `getter()`, the library this file's functions come from (its name fixed at build time
+// as NUVRI_LAZY_SONAME).
+#define NUVRI_LAZY_LIBRARY(getter)                                                                 \
+    namespace {                                                                                    \
+    ::nuvri::lazy::LazyLibrary& getter()                                                           \
+    {                                                                                              \
+        static ::nuvri::lazy::LazyLibrary library(NUVRI_LAZY_SONAME);                              \
+        return library;                                                                            \
+    }                                                                                              \
+    }
+
 // Defines the C function `name` (declared by the library's header) as a call of the library's
 // own, looked up once: NUVRI_LAZY_FUNCTION(curl, void, curl_slist_free_all, (curl_slist* a), (a)).
 #define NUVRI_LAZY_FUNCTION(library, result, name, parameters, arguments)                            \
