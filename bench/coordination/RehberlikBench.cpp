@@ -7,7 +7,7 @@
 // - BM_RehberlikPdfGonderimi/1 and /5: the run against its floor, every teacher's same pages
 //   drawn the plainest way onto Qt's PDF writer, a file per teacher ("ratio"); the target is
 //   twice the floor. Beside it, where the time goes: the lists alone and the lists with the
-//   layout, per page;
+//   layout, per page, each with the run's reads;
 // - BM_RehberlikBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x time
 //   pair by pair, "floor_growth" the floor's.
 #include "bench/support/BenchMain.h"
@@ -16,6 +16,7 @@
 #include "bench/support/OkulSatirlari.h"
 #include "bench/support/PairedRatio.h"
 #include "coordination/dutyforms/RehberlikRaporlari.h"
+#include "core/settings/EvrakBarkodu.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -128,8 +129,11 @@ void BM_RehberlikPdfGonderimi(benchmark::State& state)
     const bool ayni = bench::boyuttaTabanaKarsi(state, olc, "a teacher got no file");
     if (ayni && postalar[boyut] != kOgretmen * boyut)
         state.SkipWithError("a teacher got no file");
-    // Where the time goes: the lists and the layout alone, and the lists alone, per page.
+    // Where the time goes: the lists and the layout alone, and the lists alone, per page, with the
+    // run's one barcode lookup and one read of the students and visits.
     RehberlikListesi liste = bench::BoyuttakiOkul<Okul>(boyut).liste();
+    EvrakBarkodCalismasi barkodlar;
+    liste.TopluOkumalariOku();
     int sayfa = 0;
     const double sayfalarSuresi = bench::secondsOf([&] {
         for (int r = 1; r <= kOgretmen * boyut; ++r)

@@ -34,6 +34,13 @@ QString tersTarih(const QString& metin)
     return t.mid(4, 4) + t.mid(2, 2) + t.mid(0, 2);
 }
 
+// "ddmmyyyy" as "yyyymmdd"; empty unless exactly 8 characters.
+QString sekizliTarih(const QString& metin)
+{
+    const QString t = metin.trimmed();
+    return t.size() == 8 ? t.mid(4, 4) + t.mid(2, 2) + t.mid(0, 2) : QString();
+}
+
 // The students of a teacher at a workplace, as the presence check, the field and the count
 // read them.
 struct IsletmeOgrencisi {
@@ -47,22 +54,133 @@ struct TurkceSira {
     bool operator()(const QString& a, const QString& b) const { return db::compareTurkish(a, b) < 0; }
 };
 
-// A teacher's students by workplace (its name trimmed as the database trims it), read in one
-// pass, each workplace's in record order: what isletmeOgrencileri gives for each workplace.
+// A teacher's students by workplace (its name trimmed as the database trims it), each
+// workplace's in record order.
 using IsletmeOgrencileri = std::map<QString, std::vector<IsletmeOgrencisi>, TurkceSira>;
 
-IsletmeOgrencileri ogretmeninOgrencileri(db::Database& db, const QString& ogretmen)
+// What the list reads of the students, grouped by teacher text in the tables' collation, names
+// trimmed as the database trims them (spaces only): by the teacher-name fields (first name, a
+// blank and surname, trimmed as a whole) each teacher's workplaces for V1, by the coordinator
+// field each teacher's students by workplace. A teacher finds here what a query of his own
+// selects with the same comparisons: the same rows, each group in record order, a workplace
+// under the spelling of its first record (as the grouped count gives it).
+struct ListeOgrencileri {
+    struct Sayim {
+        int hepsi = 0;
+        int kalan = 0;  // without a job-exit and a school SGK end date (blank counts as none)
+    };
+    std::map<QString, std::map<QString, Sayim, TurkceSira>, TurkceSira> isletmeler;
+    std::map<QString, IsletmeOgrencileri, TurkceSira> ogrenciler;
+
+    // V1 for the teacher text: his workplaces in name order, all ticked, with the count of his
+    // students there (every one with the leavers, else those still there), empty when 0.
+    std::vector<RehberlikIsletmesi> isletmeListesi(const QString& ogretmen, bool ayrilanlar) const
+    {
+        std::vector<RehberlikIsletmesi> liste;
+        const auto o = isletmeler.find(ogretmen.trimmed());
+        if (o == isletmeler.end())
+            return liste;
+        for (const auto& [ad, sayim] : o->second) {
+            const int sayi = ayrilanlar ? sayim.hepsi : sayim.kalan;
+            liste.push_back({true, ad.trimmed(), sayi > 0 ? QString::number(sayi) : QString()});
+        }
+        return liste;
+    }
+    // The students whose coordinator is the teacher text, by workplace.
+    const IsletmeOgrencileri& ogretmeninkiler(const QString& ogretmen) const
+    {
+        static const IsletmeOgrencileri hicbiri;
+        const auto o = ogrenciler.find(ogretmen.trimmed());
+        return o != ogrenciler.end() ? o->second : hicbiri;
+    }
+    // Those of them at the workplace, in record order.
+    const std::vector<IsletmeOgrencisi>& isletmedekiler(const QString& ogretmen, const QString& isletme) const
+    {
+        static const std::vector<IsletmeOgrencisi> hicbiri;
+        const IsletmeOgrencileri& o = ogretmeninkiler(ogretmen);
+        const auto i = o.find(isletme.trimmed());
+        return i != o.end() ? i->second : hicbiri;
+    }
+};
+
+// Every student's rows, or with `ogretmen` only those of that teacher text in either field.
+ListeOgrencileri listeOgrencileriniOku(db::Database& db, const QString* ogretmen)
 {
-    IsletmeOgrencileri ogrenciler;
-    const auto satirlar = db.rows(
-        QStringLiteral("SELECT trim(Ogr_calistigi_isyerinin_adi), Ogr_Bolum_Adi, ogr_calistigi_isden_ayrilis_tarihi, "
-                       "Ogr_OKUL_SGK_BITIS_TARIHI FROM OgrenciBilgisi WHERE trim(Ogr_Koordinator_Ogretmen) COLLATE TR = ? "
-                       "AND Ogr_calistigi_isyerinin_adi IS NOT NULL ORDER BY rowid"),
-        {ogretmen.trimmed()});
-    for (const QVariantList& s : satirlar)
-        ogrenciler[s.at(0).toString()].push_back(
-            {NullTrim(s.at(1)), tersTarih(NullTrim(s.at(2))), tersTarih(NullTrim(s.at(3)))});
-    return ogrenciler;
+    // trim() in SQL, as the comparisons take the columns: it removes spaces only, and a Null
+    // column gives Null, which no text equals.
+    const QString ogretmenAdi =
+        QStringLiteral("trim(COALESCE(Ogr_Ogretmen_Adi, '') || ' ' || COALESCE(Ogr_Ogretmen_Soyadi, ''))");
+    QString sql = QStringLiteral("SELECT ") + ogretmenAdi +
+                  QStringLiteral(", trim(Ogr_Koordinator_Ogretmen), trim(Ogr_calistigi_isyerinin_adi), "
+                                 "trim(COALESCE(ogr_calistigi_isden_ayrilis_tarihi, '')) = '' "
+                                 "AND trim(COALESCE(Ogr_OKUL_SGK_BITIS_TARIHI, '')) = '', Ogr_Bolum_Adi, "
+                                 "ogr_calistigi_isden_ayrilis_tarihi, Ogr_OKUL_SGK_BITIS_TARIHI FROM OgrenciBilgisi");
+    QVariantList degerler;
+    if (ogretmen) {
+        sql += QStringLiteral(" WHERE ") + ogretmenAdi +
+               QStringLiteral(" COLLATE TR = ? OR trim(Ogr_Koordinator_Ogretmen) COLLATE TR = ?");
+        degerler = {ogretmen->trimmed(), ogretmen->trimmed()};
+    }
+    sql += QStringLiteral(" ORDER BY rowid");
+    ListeOgrencileri okunan;
+    for (const QVariantList& s : db.rows(sql, degerler)) {
+        const QVariant& isletme = s.at(2);
+        if (isletme.isNull())
+            continue;
+        const QString ad = isletme.toString();
+        if (!ad.isEmpty()) {
+            ListeOgrencileri::Sayim& sayim = okunan.isletmeler[s.at(0).toString()][ad];
+            ++sayim.hepsi;
+            if (s.at(3).toInt() != 0)
+                ++sayim.kalan;
+        }
+        if (!s.at(1).isNull())
+            okunan.ogrenciler[s.at(1).toString()][ad].push_back(
+                {NullTrim(s.at(4)), tersTarih(NullTrim(s.at(5))), tersTarih(NullTrim(s.at(6)))});
+    }
+    return okunan;
+}
+
+// The student blocks' students by coordinator and workplace (both trimmed as the database trims
+// them, in the tables' collation), each in number order as the number index gives them (number,
+// surname, first name).
+using BlokOgrencileri =
+    std::map<QString, std::map<QString, std::vector<RehberlikBlokOgrencisi>, TurkceSira>, TurkceSira>;
+
+// Every student's, or with a teacher text and workplace only those.
+BlokOgrencileri blokOgrencileriniOku(db::Database& db, const std::optional<std::pair<QString, QString>>& suzgec)
+{
+    QString sql = QStringLiteral(
+        "SELECT trim(Ogr_Koordinator_Ogretmen), trim(Ogr_calistigi_isyerinin_adi), Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
+        "Ogr_Sinif, Ogr_IsletmeGunKodu, ogr_calistigi_ise_giris_tarihi, Ogr_Bolum_Adi, "
+        "ogr_calistigi_isden_ayrilis_tarihi, Ogr_OKUL_SGK_BITIS_TARIHI FROM OgrenciBilgisi");
+    QVariantList degerler;
+    if (suzgec) {
+        sql += QStringLiteral(" WHERE trim(Ogr_Koordinator_Ogretmen) COLLATE TR = ? "
+                              "AND trim(Ogr_calistigi_isyerinin_adi) COLLATE TR = ?");
+        degerler = {suzgec->first, suzgec->second};
+    }
+    sql += QStringLiteral(" ORDER BY Ogr_Numarasi, Ogr_Soyadi, Ogr_Adi");
+    BlokOgrencileri okunan;
+    for (const QVariantList& r : db.rows(sql, degerler)) {
+        if (r.at(0).isNull() || r.at(1).isNull())
+            continue;
+        okunan[r.at(0).toString()][r.at(1).toString()].push_back(
+            {NullTrim(r.at(2)), NullTrim(r.at(3)) + u' ' + NullTrim(r.at(4)), NullTrim(r.at(5)), NullTrim(r.at(6)),
+             sekizliTarih(NullTrim(r.at(7))), NullTrim(r.at(8)), sekizliTarih(NullTrim(r.at(9))),
+             sekizliTarih(NullTrim(r.at(10)))});
+    }
+    return okunan;
+}
+
+std::vector<RehberlikBlokOgrencisi> blokOgrencileriniBul(const BlokOgrencileri& okunan, const QString& ogretmen,
+                                                        const QString& isletme)
+{
+    const auto o = okunan.find(ogretmen);
+    if (o == okunan.end())
+        return {};
+    const auto i = o->second.find(isletme);
+    return i != o->second.end() ? i->second : std::vector<RehberlikBlokOgrencisi>();
 }
 
 // What the list prints of a workplace's card.
@@ -93,19 +211,6 @@ std::map<QString, IsletmeOzeti, TurkceSira> isletmeOzetleri(const QStringList& a
         ozetler.try_emplace(rs.field(QStringLiteral("K_Adi")).toString(), IsletmeOzeti{k.gEgitimSorumlusu, k.gIsletmeAdresi});
     }
     return ozetler;
-}
-
-std::vector<IsletmeOgrencisi> isletmeOgrencileri(db::Database& db, const QString& ogretmen, const QString& isletme)
-{
-    std::vector<IsletmeOgrencisi> ogrenciler;
-    const auto satirlar = db.rows(
-        QStringLiteral("SELECT Ogr_Bolum_Adi, ogr_calistigi_isden_ayrilis_tarihi, Ogr_OKUL_SGK_BITIS_TARIHI "
-                       "FROM OgrenciBilgisi WHERE trim(Ogr_Koordinator_Ogretmen) COLLATE TR = ? "
-                       "AND trim(Ogr_calistigi_isyerinin_adi) COLLATE TR = ? ORDER BY rowid"),
-        {ogretmen.trimmed(), isletme.trimmed()});
-    for (const QVariantList& s : satirlar)
-        ogrenciler.push_back({NullTrim(s.at(0)), tersTarih(NullTrim(s.at(1))), tersTarih(NullTrim(s.at(2)))});
-    return ogrenciler;
 }
 
 // Whether one of the students is still there on the visit (yyyymmdd): both dates empty, or the
@@ -162,34 +267,72 @@ RehberlikSatiri RehberlikSatiri::hucrelerden(const QStringList& h)
     return s;
 }
 
-// The period's dated visits of every teacher, grouped by teacher (names as stored trimmed, in the
-// tables' collation), each teacher's in the order of the look-up by teacher.
-struct RehberlikListesi::DonemZiyaretleri {
+// The run's reads. The visits: the period's dated visits of every teacher, grouped by teacher
+// (names as stored trimmed, in the tables' collation), each teacher's in the order of the
+// look-up by teacher; none outside the dated model or for an empty period. The student blocks
+// are read at the first form that lists students.
+struct RehberlikTopluOkumalari {
+    bool ziyaretlerVar = false;
     QDate baslangic;
     QDate bitis;
-    std::map<std::pair<QString, QString>, std::vector<GorevSatiri>, AdSoyadSirasi> ogretmeninki;
+    std::map<std::pair<QString, QString>, std::vector<GorevSatiri>, AdSoyadSirasi> ziyaretler;
+    ListeOgrencileri ogrenciler;
+    mutable std::optional<BlokOgrencileri> blok;
 };
+
+namespace {
+
+// The run's students when there are reads, else those the teacher's own list reads.
+std::shared_ptr<const ListeOgrencileri> ogrencileri(db::Database& db,
+                                                     const std::shared_ptr<const RehberlikTopluOkumalari>& okumalar,
+                                                     const QString& ogretmen)
+{
+    if (okumalar)
+        return {okumalar, &okumalar->ogrenciler};
+    return std::make_shared<const ListeOgrencileri>(listeOgrencileriniOku(db, &ogretmen));
+}
+
+}  // namespace
 
 RehberlikListesi::RehberlikListesi(db::Database& db) : m_db(db) {}
 
-void RehberlikListesi::DonemZiyaretleriniOku()
+void RehberlikListesi::TopluOkumalariOku()
 {
-    m_donemZiyaretleri.reset();
+    m_okumalar.reset();
+    auto o = std::make_shared<RehberlikTopluOkumalari>();
+    o->ogrenciler = listeOgrencileriniOku(m_db, nullptr);
     const QDate& bas = secenekler.baslangic;
     const QDate& bit = secenekler.bitis;
-    if (GecerliGorevModeli() != GorevModeli::Tarihli || !bas.isValid() || !bit.isValid() || bit < bas)
-        return;
-    auto d = std::make_shared<DonemZiyaretleri>();
-    d->baslangic = bas;
-    d->bitis = bit;
-    for (GorevSatiri& g : AraliktakiZiyaretler(m_db, bas, bit))
-        d->ogretmeninki[{g.ad, g.soyad}].push_back(std::move(g));
-    m_donemZiyaretleri = std::move(d);
+    if (GecerliGorevModeli() == GorevModeli::Tarihli && bas.isValid() && bit.isValid() && bas <= bit) {
+        o->ziyaretlerVar = true;
+        o->baslangic = bas;
+        o->bitis = bit;
+        for (GorevSatiri& g : AraliktakiZiyaretler(m_db, bas, bit))
+            o->ziyaretler[{g.ad, g.soyad}].push_back(std::move(g));
+    }
+    m_okumalar = std::move(o);
 }
 
-void RehberlikListesi::DonemZiyaretleriniBirak()
+void RehberlikListesi::TopluOkumalariBirak()
 {
-    m_donemZiyaretleri.reset();
+    m_okumalar.reset();
+}
+
+void RehberlikListesi::TopluOkumalariKullan(std::shared_ptr<const RehberlikTopluOkumalari> okumalar)
+{
+    m_okumalar = std::move(okumalar);
+}
+
+std::vector<RehberlikBlokOgrencisi> RehberlikBlokOgrencileri(db::Database& db, const RehberlikTopluOkumalari* okumalar,
+                                                             const QString& ogretmen, const QString& isletme)
+{
+    const QString t = ogretmen.trimmed();
+    const QString w = isletme.trimmed();
+    if (!okumalar)
+        return blokOgrencileriniBul(blokOgrencileriniOku(db, std::pair{t, w}), t, w);
+    if (!okumalar->blok)
+        okumalar->blok = blokOgrencileriniOku(db, std::nullopt);
+    return blokOgrencileriniBul(*okumalar->blok, t, w);
 }
 
 std::vector<GorevSatiri> RehberlikListesi::ogretmeninZiyaretleri(const QDate& baslangic, const QDate& bitis) const
@@ -197,11 +340,11 @@ std::vector<GorevSatiri> RehberlikListesi::ogretmeninZiyaretleri(const QDate& ba
     const QString ad = ogretmenAdi.trimmed();
     const QString soyad = ogretmenSoyadi.trimmed();
     // An empty name selects every teacher's visits in the look-up, so it reads them itself.
-    if (!m_donemZiyaretleri || m_donemZiyaretleri->baslangic != baslangic || m_donemZiyaretleri->bitis != bitis ||
-        ad.isEmpty() || soyad.isEmpty())
+    if (!m_okumalar || !m_okumalar->ziyaretlerVar || m_okumalar->baslangic != baslangic ||
+        m_okumalar->bitis != bitis || ad.isEmpty() || soyad.isEmpty())
         return AraliktakiZiyaretler(m_db, baslangic, bitis, {ogretmenAdi, ogretmenSoyadi, QString()});
-    const auto bulunan = m_donemZiyaretleri->ogretmeninki.find({ad, soyad});
-    return bulunan != m_donemZiyaretleri->ogretmeninki.end() ? bulunan->second : std::vector<GorevSatiri>();
+    const auto bulunan = m_okumalar->ziyaretler.find({ad, soyad});
+    return bulunan != m_okumalar->ziyaretler.end() ? bulunan->second : std::vector<GorevSatiri>();
 }
 
 void RehberlikListesi::OgretmenleriYukle()
@@ -240,21 +383,7 @@ void RehberlikListesi::OgretmenSec(int satir)
 
 void RehberlikListesi::IsletmeleriYukle(int guncelSatir)
 {
-    isletmeler.clear();
-    const QString sayim = secenekler.ayrilanlar
-                              ? QStringLiteral("COUNT(*)")
-                              : QStringLiteral("SUM(CASE WHEN trim(COALESCE(ogr_calistigi_isden_ayrilis_tarihi, '')) = '' "
-                                               "AND trim(COALESCE(Ogr_OKUL_SGK_BITIS_TARIHI, '')) = '' THEN 1 ELSE 0 END)");
-    const auto satirlar = m_db.rows(
-        QStringLiteral("SELECT trim(Ogr_calistigi_isyerinin_adi) COLLATE TR AS ad, ") + sayim +
-            QStringLiteral(" FROM OgrenciBilgisi WHERE trim(COALESCE(Ogr_Ogretmen_Adi, '') || ' ' || "
-                           "COALESCE(Ogr_Ogretmen_Soyadi, '')) COLLATE TR = ? "
-                           "AND trim(COALESCE(Ogr_calistigi_isyerinin_adi, '')) <> '' GROUP BY ad ORDER BY ad"),
-        {ogretmenMetni.trimmed()});
-    for (const QVariantList& s : satirlar) {
-        const int sayi = s.at(1).toInt();
-        isletmeler.push_back({true, NullTrim(s.at(0)), sayi > 0 ? QString::number(sayi) : QString()});
-    }
+    isletmeler = ogrencileri(m_db, m_okumalar, ogretmenMetni)->isletmeListesi(ogretmenMetni, secenekler.ayrilanlar);
     gorevTarihleri.clear();
     if (guncelSatir >= 1 && guncelSatir <= static_cast<int>(isletmeler.size())) {
         isletme = isletmeler[static_cast<size_t>(guncelSatir - 1)].ad;
@@ -304,9 +433,29 @@ void RehberlikListesi::BilgileriHazirla()
 {
     const bool birdenFazla = IsaretliOgretmenSayisi() > 1;
     liste.clear();
+    const int bas = std::max(BAS_ROW, 1);
     const int son = std::min(BIT_ROW, static_cast<int>(ogretmenler.size()));
+    // A build over several teachers outside a run reads once what each teacher's list reads:
+    // the forms' codes, the students and the visits.
+    int isaretliSayisi = 0;
+    for (int r = bas; r <= son; ++r)
+        isaretliSayisi += ogretmenler[static_cast<size_t>(r - 1)].isaretli ? 1 : 0;
+    std::optional<EvrakBarkodCalismasi> barkodlar;
+    struct Okumalar {
+        RehberlikListesi& liste;
+        bool kendi;
+        ~Okumalar()
+        {
+            if (kendi)
+                liste.TopluOkumalariBirak();
+        }
+    } okumalar{*this, isaretliSayisi > 1 && !m_okumalar};
+    if (okumalar.kendi) {
+        barkodlar.emplace();
+        TopluOkumalariOku();
+    }
     bool isaretliVar = false;
-    for (int r = std::max(BAS_ROW, 1); r <= son; ++r) {
+    for (int r = bas; r <= son; ++r) {
         if (!ogretmenler[static_cast<size_t>(r - 1)].isaretli)
             continue;
         isaretliVar = true;
@@ -326,8 +475,10 @@ void RehberlikListesi::OgretmenListesiniHazirla()
     tekSayfa.clear();
     const QString t = ogretmenMetni;
     const bool a4Ogrencili = secenekler.listeTipi == RehberlikListeTipi::A4 && secenekler.ogrenciCiksin;
-    // The teacher's students, dated visits and form codes are read once for all the workplaces.
-    const IsletmeOgrencileri tumOgrenciler = ogretmeninOgrencileri(m_db, t);
+    // The teacher's students, dated visits and form codes are read once for all the workplaces
+    // (the students and visits from the run's reads when there are some).
+    const std::shared_ptr<const ListeOgrencileri> okunan = ogrencileri(m_db, m_okumalar, t);
+    const IsletmeOgrencileri& tumOgrenciler = okunan->ogretmeninkiler(t);
     std::optional<std::vector<GorevSatiri>> ziyaretler;
     if (GecerliGorevModeli() == GorevModeli::Tarihli) {
         ziyaretler.emplace();
@@ -410,13 +561,15 @@ void RehberlikListesi::OgretmenListesiniHazirla()
 
 QString RehberlikListesi::OgrenciAlaniniBul(const QString& isletmeAdi) const
 {
-    const std::vector<IsletmeOgrencisi> o = isletmeOgrencileri(m_db, ogretmenMetni, isletmeAdi);
+    const std::shared_ptr<const ListeOgrencileri> okunan = ogrencileri(m_db, m_okumalar, ogretmenMetni);
+    const std::vector<IsletmeOgrencisi>& o = okunan->isletmedekiler(ogretmenMetni, isletmeAdi);
     return o.empty() ? QString() : o.front().bolum;
 }
 
 QString RehberlikListesi::ToplamOgrenciSayisiniBul(const QString& isletmeAdi, const QString& ogretmen) const
 {
-    return QString::number(calisanSayisi(isletmeOgrencileri(m_db, ogretmen, isletmeAdi)));
+    const std::shared_ptr<const ListeOgrencileri> okunan = ogrencileri(m_db, m_okumalar, ogretmen);
+    return QString::number(calisanSayisi(okunan->isletmedekiler(ogretmen, isletmeAdi)));
 }
 
 void RehberlikListesi::IsaretliTasi()

@@ -62,6 +62,9 @@ struct RehberlikSatiri {
 // The list type of OPT_LISTE_TIPI.
 enum class RehberlikListeTipi { A4 = 0, A5 = 1, Sayfada2 = 2, Sayfada4 = 3, A5Ogrencili = 4 };
 
+// What a run over many teachers reads once (RehberlikListesi::TopluOkumalariOku).
+struct RehberlikTopluOkumalari;
+
 // The options of the window that the list and the layouts read.
 struct RehberlikSecenekleri {
     QDate baslangic;
@@ -132,12 +135,16 @@ public:
     // The ticked rows of V2.
     int IsaretliOgretmenSayisi() const;
 
-    // For a run over many teachers: the dated visits of the period as it stands are read once,
-    // grouped by teacher, and each teacher's list takes its own from them instead of reading the
-    // visit table again (the same visits in the same order); until DonemZiyaretleriniBirak, or
-    // while the period stays the same.
-    void DonemZiyaretleriniOku();
-    void DonemZiyaretleriniBirak();
+    // For a run over many teachers: the students (each teacher's workplaces with their counts, his
+    // students at each workplace, the student blocks of the forms) and, under the dated model, the
+    // period's dated visits are read once as they stand, grouped by teacher, and each teacher's
+    // list and forms take their own from them instead of reading the tables again (the same rows
+    // in the same order); until TopluOkumalariBirak, the visits only while the period stays the
+    // same. A run that makes a list per teacher hands the first list's reads on to the others.
+    void TopluOkumalariOku();
+    void TopluOkumalariBirak();
+    std::shared_ptr<const RehberlikTopluOkumalari> TopluOkumalar() const { return m_okumalar; }
+    void TopluOkumalariKullan(std::shared_ptr<const RehberlikTopluOkumalari> okumalar);
 
 private:
     // The current teacher's dated visits between the dates, from the run's visits when they
@@ -153,9 +160,19 @@ private:
     // students' field chosen, the one found for the workplace.
     QString m_guncelAlan;
     db::Database& m_db;
-    struct DonemZiyaretleri;
-    std::shared_ptr<const DonemZiyaretleri> m_donemZiyaretleri;
+    std::shared_ptr<const RehberlikTopluOkumalari> m_okumalar;
 };
+
+// A student of the student block of the forms with students; the dates as "yyyymmdd", empty
+// unless stored with 8 characters.
+struct RehberlikBlokOgrencisi {
+    QString numara, adSoyad, sinif, gunKodu, giris, bolum, cikis, sgkBitis;
+};
+// The students whose coordinator is the teacher text at the workplace (both trimmed, in the
+// tables' collation), in number order: from the run's reads when there are some, else from the
+// table.
+std::vector<RehberlikBlokOgrencisi> RehberlikBlokOgrencileri(db::Database& db, const RehberlikTopluOkumalari* okumalar,
+                                                             const QString& ogretmen, const QString& isletme);
 
 // The line breaks of a report-end text as blanks, so that the options file keeps it on one line.
 QString TekSatirAciklama(const QString& metin);

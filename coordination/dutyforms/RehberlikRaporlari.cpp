@@ -23,19 +23,12 @@ namespace {
 
 constexpr int kOgrenciSatiri = 30;
 
-// "ddmmyyyy" as "yyyymmdd"; empty unless exactly 8 characters.
-QString sekizliTarih(const QString& metin)
-{
-    const QString t = metin.trimmed();
-    return t.size() == 8 ? t.mid(4, 4) + t.mid(2, 2) + t.mid(0, 2) : QString();
-}
-
-// The period's visits read once for a run over the teachers, and let go after it.
-struct DonemZiyaretleri {
-    explicit DonemZiyaretleri(RehberlikListesi& l) : liste(l) { liste.DonemZiyaretleriniOku(); }
-    ~DonemZiyaretleri() { liste.DonemZiyaretleriniBirak(); }
-    DonemZiyaretleri(const DonemZiyaretleri&) = delete;
-    DonemZiyaretleri& operator=(const DonemZiyaretleri&) = delete;
+// The students and the period's visits read once for a run over the teachers, and let go after it.
+struct TopluOkumalar {
+    explicit TopluOkumalar(RehberlikListesi& l) : liste(l) { liste.TopluOkumalariOku(); }
+    ~TopluOkumalar() { liste.TopluOkumalariBirak(); }
+    TopluOkumalar(const TopluOkumalar&) = delete;
+    TopluOkumalar& operator=(const TopluOkumalar&) = delete;
     RehberlikListesi& liste;
 };
 
@@ -103,6 +96,7 @@ RehberlikBaskiGirdisi RehberlikGirdisi(const RehberlikListesi& liste, RehberlikD
     g.aciklama = liste.secenekler.aciklama;
     g.ayrilanlar = liste.secenekler.ayrilanlar;
     g.a5 = liste.secenekler.listeTipi == RehberlikListeTipi::A5;
+    g.okumalar = liste.TopluOkumalar();
     return g;
 }
 
@@ -197,26 +191,14 @@ bool RehberlikFormuIsleyici::fetchData(report::Report& rapor)
     return m_girdi.satirlar.size() < m_sonraki;
 }
 
-const std::vector<RehberlikFormuIsleyici::Ogrenci>& RehberlikFormuIsleyici::ogrenciler(const QString& ogretmen,
-                                                                                      const QString& isletme)
+const std::vector<RehberlikBlokOgrencisi>& RehberlikFormuIsleyici::ogrenciler(const QString& ogretmen,
+                                                                             const QString& isletme)
 {
     const QString anahtar = ogretmen + QChar(0x1F) + isletme;
     auto bulunan = m_ogrenciler.find(anahtar);
-    if (bulunan != m_ogrenciler.end())
-        return *bulunan;
-    std::vector<Ogrenci> liste;
-    const auto satirlar = m_db.rows(
-        QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_IsletmeGunKodu, "
-                       "ogr_calistigi_ise_giris_tarihi, Ogr_Bolum_Adi, ogr_calistigi_isden_ayrilis_tarihi, "
-                       "Ogr_OKUL_SGK_BITIS_TARIHI FROM OgrenciBilgisi "
-                       "WHERE trim(Ogr_Koordinator_Ogretmen) COLLATE TR = ? "
-                       "AND trim(Ogr_calistigi_isyerinin_adi) COLLATE TR = ? ORDER BY Ogr_Numarasi"),
-        {ogretmen.trimmed(), isletme.trimmed()});
-    for (const QVariantList& r : satirlar)
-        liste.push_back({NullTrim(r.at(0)), NullTrim(r.at(1)) + u' ' + NullTrim(r.at(2)), NullTrim(r.at(3)),
-                         NullTrim(r.at(4)), sekizliTarih(NullTrim(r.at(5))), NullTrim(r.at(6)),
-                         sekizliTarih(NullTrim(r.at(7))), sekizliTarih(NullTrim(r.at(8)))});
-    return *m_ogrenciler.insert(anahtar, std::move(liste));
+    if (bulunan == m_ogrenciler.end())
+        bulunan = m_ogrenciler.insert(anahtar, RehberlikBlokOgrencileri(m_db, m_girdi.okumalar.get(), ogretmen, isletme));
+    return *bulunan;
 }
 
 QString RehberlikFormuIsleyici::desen(const QString& gunKodu)
@@ -246,7 +228,7 @@ void RehberlikFormuIsleyici::ogrencileriYaz(report::Report& rapor, const Rehberl
     const QString anahtar = ziyaret.toString(QStringLiteral("yyyyMMdd"));
     int yazilan = 0;
     if (s.devam == 0) {
-        for (const Ogrenci& o : ogrenciler(s.ogretmen, s.isletme)) {
+        for (const RehberlikBlokOgrencisi& o : ogrenciler(s.ogretmen, s.isletme)) {
             if (yazilan >= kOgrenciSatiri)
                 break;
             if ((!o.giris.isEmpty() && o.giris > anahtar) || (!o.cikis.isEmpty() && o.cikis < anahtar))
@@ -295,9 +277,10 @@ report::Document RehberlikYazdirmaSayfalari(RehberlikListesi& liste)
             liste.IsaretliTasi();
         return RehberlikFormuSayfalari(duzen, RehberlikGirdisi(liste, duzen));
     }
-    // Every teacher's forms find their codes in one lookup, and the period's visits are read once.
+    // Every teacher's forms find their codes in one lookup, and the students and the period's
+    // visits are read once.
     EvrakBarkodCalismasi barkodlar;
-    DonemZiyaretleri ziyaretler(liste);
+    TopluOkumalar okumalar(liste);
     report::Collector toplayici = AR_BosListe();
     int satir = 0;
     for (const GorevFormuOgretmeni& o : std::vector<GorevFormuOgretmeni>(liste.ogretmenler)) {
@@ -319,7 +302,7 @@ GorevFormuPostaSonucu RehberlikPdfleriniYaz(RehberlikListesi& liste)
     ayarlar.epostaGerekli = false;
     const std::vector<GorevFormuOgretmeni> ogretmenler = liste.ogretmenler;
     EvrakBarkodCalismasi barkodlar;
-    DonemZiyaretleri ziyaretler(liste);
+    TopluOkumalar okumalar(liste);
     return GorevFormuPostaDongusu(ogretmenler, ayarlar, [&liste](const GorevFormuOgretmeni&, int satir) {
         return RehberlikOgretmenSayfalari(liste, satir);
     });

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace nuvri {
@@ -41,6 +42,8 @@ struct RehberlikBaskiGirdisi {
     QString aciklama;         // TXT_ACIKLAMA
     bool ayrilanlar = false;  // chk_ayrilanogrenciler
     bool a5 = false;          // OPT_LISTE_TIPI(1): the two-per-page layout prints one form per A5 page
+    // The run's reads, whose student blocks the forms with students take (none: each reads its own).
+    std::shared_ptr<const RehberlikTopluOkumalari> okumalar;
 };
 RehberlikBaskiGirdisi RehberlikGirdisi(const RehberlikListesi& liste, RehberlikDuzeni duzen);
 
@@ -57,17 +60,14 @@ private:
     void formuDoldur(report::Report& rapor, const RehberlikSatiri& s, const QString& ek);
     void ogrencileriYaz(report::Report& rapor, const RehberlikSatiri& s);
 
-    struct Ogrenci {
-        QString numara, adSoyad, sinif, gunKodu, giris, bolum, cikis, sgkBitis;
-    };
-    const std::vector<Ogrenci>& ogrenciler(const QString& ogretmen, const QString& isletme);
+    const std::vector<RehberlikBlokOgrencisi>& ogrenciler(const QString& ogretmen, const QString& isletme);
     QString desen(const QString& gunKodu);
 
     RehberlikDuzeni m_duzen;
     RehberlikBaskiGirdisi m_girdi;
     db::Database& m_db;
     size_t m_sonraki = 0;
-    QHash<QString, std::vector<Ogrenci>> m_ogrenciler;
+    QHash<QString, std::vector<RehberlikBlokOgrencisi>> m_ogrenciler;
     QHash<QString, QString> m_desenler;
 };
 

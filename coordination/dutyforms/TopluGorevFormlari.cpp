@@ -135,14 +135,23 @@ auto TopluGorevListesi::ogretmeniKoruyarak(Is is)
     IsletmeKartiCalismasi kartlar;
     m_bildirimOkumalari = std::make_shared<BildirimOkumalari>();
     m_takipListeleri.reset();
+    m_rehberlikOkumalari.reset();
     struct Birak {
         TopluGorevListesi& l;
         ~Birak()
         {
             l.m_bildirimOkumalari.reset();
             l.m_takipListeleri.reset();
+            l.m_rehberlikOkumalari.reset();
         }
     } birak{*this};
+    if (formlar[0].isaretli) {
+        RehberlikListesi gunluk(m_db);
+        gunluk.secenekler.baslangic = formlar[0].baslangic;
+        gunluk.secenekler.bitis = formlar[0].bitis;
+        gunluk.TopluOkumalariOku();
+        m_rehberlikOkumalari = gunluk.TopluOkumalar();
+    }
     const int eski = gorev.guncelOgretmen;
     const bool birdenFazla = gorev.IsaretliOgretmenSayisi() >= 2;
     struct Geri {
@@ -238,6 +247,7 @@ void TopluGorevListesi::gunlukRehberlik(const GorevFormuOgretmeni& o, report::Co
     l.secenekler.barkod = secenekler.barkod;
     l.secenekler.listeTipi = static_cast<RehberlikListeTipi>(static_cast<int>(secenekler.listeTipi));
     l.secenekler.ogrenciCiksin = secenekler.listeTipi == TopluListeTipi::A4 && secenekler.ogrenciCiksin;
+    l.TopluOkumalariKullan(m_rehberlikOkumalari);
     GorevFormuOgretmeni ogretmen = o;
     ogretmen.isaretli = true;
     l.ogretmenler = {ogretmen};

@@ -18,6 +18,7 @@
 #include "coordination/dutyforms/AylikRehberlikListesi.h"
 #include "coordination/dutyforms/GorevFormuOrtak.h"
 #include "coordination/dutyforms/OgrenciTakipFormu.h"
+#include "coordination/dutyforms/RehberlikListesi.h"
 #include "platform/report/Collector.h"
 #include "platform/report/PageModel.h"
 
@@ -114,9 +115,11 @@ private:
     QDate m_tarih1;  // the range of the form being produced
     QDate m_tarih2;
     // What every teacher's forms read alike, read once for the run: the attendance rows and
-    // workplace cards of the notification form, the follow-up form's lists.
+    // workplace cards of the notification form, the follow-up form's lists, the daily guidance
+    // form's students and visits.
     std::shared_ptr<BildirimOkumalari> m_bildirimOkumalari;
     std::optional<OgrenciTakipListesi> m_takipListeleri;
+    std::shared_ptr<const RehberlikTopluOkumalari> m_rehberlikOkumalari;
 };
 
 }  // namespace nuvri

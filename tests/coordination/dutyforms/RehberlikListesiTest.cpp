@@ -330,3 +330,99 @@ TEST_F(RehberlikTesti, WeeklyModelListsEveryDutyDayOfThePeriodWithItsOwnCode)
 
 }  // namespace
 }  // namespace nuvri::test
+
+namespace nuvri::test {
+namespace {
+
+// Every teacher's workplaces (V1) and rows as the list builds them one teacher at a time, all
+// teachers ticked, one block per teacher.
+QStringList ogretmenListeleri(RehberlikListesi& l)
+{
+    QStringList s;
+    for (int r = 1; r <= static_cast<int>(l.ogretmenler.size()); ++r) {
+        l.BAS_ROW = l.BIT_ROW = r;
+        l.BilgileriHazirla();
+        s << QStringLiteral("-- ") + l.ogretmenMetni;
+        for (const RehberlikIsletmesi& i : l.isletmeler)
+            s << QStringLiteral("V1 ") + i.ad + u'|' + i.ogrenciSayisi;
+        for (const RehberlikSatiri& r : l.liste)
+            s << r.hucreler().join(u'|');
+    }
+    return s;
+}
+
+// A run's one read of the students and visits gives every teacher the workplaces and rows of his
+// own list, and so does the window's build of all teachers at once: over teacher names that differ
+// only in İ/i or I/ı or in blanks, a teacher without a name, students whose teacher and
+// coordinator fields spell them otherwise (one matching two teachers' spellings), and workplaces
+// spelled several ways.
+TEST_F(RehberlikTesti, ARunsOneReadOfTheStudentsGivesEachTeacherTheListOfHisOwn)
+{
+    karisikAdlar();
+    RehberlikListesi l = yeniListe();
+    ASSERT_EQ(l.ogretmenler.size(), 5u);
+    for (GorevFormuOgretmeni& o : l.ogretmenler)
+        o.isaretli = true;
+    const auto ogretmeninki = [&](const QString& ad) {
+        l.BAS_ROW = l.BIT_ROW = satir(l, ad);
+        l.BilgileriHazirla();
+        QStringList s;
+        for (const RehberlikIsletmesi& i : l.isletmeler)
+            s << i.ad + u'|' + i.ogrenciSayisi;
+        for (const RehberlikSatiri& r : l.liste)
+            s << QStringList{r.isletme, r.ogrenciSayisi, r.gorevTarihi, r.toplamOgrenci}.join(u'|');
+        return s;
+    };
+    // Each teacher's own list: a workplace under the spelling of its first student, counted over
+    // every spelling; blanks around a name or workplace are dropped, a blank inside the joined name
+    // is another teacher; a student without dates, or with blank ones, is still there.
+    const QStringList ismail{QStringLiteral("Beta|1"),
+                             QStringLiteral("Çelik A.Ş.|2"),
+                             QStringLiteral("Beta|1|07.03.2024|1"),
+                             QStringLiteral("Beta|1|25.03.2024|1"),
+                             QStringLiteral("Çelik A.Ş.|2|05.03.2024|2"),
+                             QStringLiteral("Çelik A.Ş.|2|12.03.2024|2")};
+    EXPECT_EQ(ogretmeninki(QStringLiteral("İsmail")), ismail);
+    EXPECT_EQ(ogretmeninki(QStringLiteral("ismail")), ismail);
+    EXPECT_EQ(ogretmeninki(QStringLiteral("Ismail")),
+              (QStringList{QStringLiteral("Çelik A.Ş.|1"), QStringLiteral("Çelik A.Ş.|1|06.03.2024|1")}));
+    // Ali's Alfa student is İsmail's by the coordinator: the visit there finds nobody.
+    EXPECT_EQ(ogretmeninki(QStringLiteral("Ali")),
+              (QStringList{QStringLiteral("Alfa|1"), QStringLiteral("Gama|"), QStringLiteral("Gama||08.03.2024|2"),
+                           QStringLiteral("Gama||22.03.2024|2")}));
+    // The teacher without a name: the students without teacher names and an empty coordinator.
+    EXPECT_EQ(ogretmeninki(QString()), (QStringList{QStringLiteral("Delta|2"), QStringLiteral("Delta|2|11.03.2024|1")}));
+
+    struct Secenek {
+        bool ayrilanlar, ogrenciAlani, tarihsizler, tarihSirali;
+    };
+    for (const Secenek& k : {Secenek{false, false, false, false}, Secenek{true, true, true, false},
+                             Secenek{false, true, true, true}}) {
+        SCOPED_TRACE(k.ayrilanlar);
+        l.secenekler.ayrilanlar = k.ayrilanlar;
+        l.secenekler.ogrenciAlani = k.ogrenciAlani;
+        l.secenekler.tarihsizler = k.tarihsizler;
+        l.secenekler.tarihSirali = k.tarihSirali;
+        const QStringList kendi = ogretmenListeleri(l);
+        QStringList satirlar;
+        for (const QString& s : kendi)
+            if (!s.startsWith(QStringLiteral("-- ")) && !s.startsWith(QStringLiteral("V1 ")))
+                satirlar << s;
+        ASSERT_GT(satirlar.size(), 10);
+
+        l.TopluOkumalariOku();
+        EXPECT_EQ(ogretmenListeleri(l), kendi);
+        l.TopluOkumalariBirak();
+
+        l.BAS_ROW = 1;
+        l.BIT_ROW = static_cast<int>(l.ogretmenler.size());
+        l.BilgileriHazirla();
+        QStringList hepsi;
+        for (const RehberlikSatiri& r : l.liste)
+            hepsi << r.hucreler().join(u'|');
+        EXPECT_EQ(hepsi, satirlar);
+    }
+}
+
+}  // namespace
+}  // namespace nuvri::test

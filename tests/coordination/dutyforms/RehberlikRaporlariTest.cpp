@@ -423,3 +423,51 @@ TEST_F(RehberlikRaporlariTesti, RunsOverTheTeachersGiveTheCodesAndPagesOfEachTea
 
 }  // namespace
 }  // namespace nuvri::test
+
+namespace nuvri::test {
+namespace {
+
+// The forms of a run take every teacher's students, student blocks and visits from the run's one
+// read, over teacher names that differ only in İ/i or I/ı or in blanks, a teacher without a name
+// and students whose teacher fields spell them otherwise: the pages are each teacher's own.
+TEST_F(RehberlikTesti, ARunsFormsWithItsOneReadOfTheStudentsAreEachTeachersOwn)
+{
+    karisikAdlar();
+    RehberlikListesi l = yeniListe();
+    for (GorevFormuOgretmeni& o : l.ogretmenler)
+        o.isaretli = true;
+    l.secenekler.barkod = true;
+    const auto sayfalar = [&] {
+        QStringList s;
+        for (int r = 1; r <= static_cast<int>(l.ogretmenler.size()); ++r)
+            if (std::optional<report::Document> d = RehberlikOgretmenSayfalari(l, r))
+                for (const report::Page& p : d->pages()) {
+                    s << QStringLiteral("== ") + p.reportName;
+                    for (const report::PageItem& i : p.items)
+                        if (!i.text.isEmpty())
+                            s << i.controlName + u'=' + i.text;
+                }
+        return s;
+    };
+    for (const RehberlikListeTipi tip : {RehberlikListeTipi::A4, RehberlikListeTipi::A5Ogrencili}) {
+        SCOPED_TRACE(static_cast<int>(tip));
+        l.secenekler.listeTipi = tip;
+        l.secenekler.ogrenciCiksin = true;
+        const QStringList kendi = sayfalar();
+        // İsmail's students at Çelik A.Ş. in number order, two of one number by surname and then
+        // first name (as the number index orders them), his coordinator text spelled three ways.
+        const qsizetype celik = kendi.indexOf(QStringLiteral("FLD_ISLETMEADI=Çelik A.Ş. / 2"));
+        ASSERT_GE(celik, 0);
+        const QStringList blok = kendi.mid(celik, 40);
+        EXPECT_TRUE(blok.contains(QStringLiteral("FLD_ADI_SOYADI1=Öğrenci0 Demir")));
+        EXPECT_TRUE(blok.contains(QStringLiteral("FLD_ADI_SOYADI2=Öğrenci1 Demir")));
+        EXPECT_TRUE(blok.contains(QStringLiteral("FLD_OGRENCI_N02=501")));
+
+        l.TopluOkumalariOku();
+        EXPECT_EQ(sayfalar(), kendi);
+        l.TopluOkumalariBirak();
+    }
+}
+
+}  // namespace
+}  // namespace nuvri::test

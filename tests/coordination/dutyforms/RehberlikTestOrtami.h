@@ -31,6 +31,11 @@ protected:
     // `sayi` current students of the teacher at the workplace, numbered from `ilk`.
     static void ogrenciler(const QString& ad, const QString& soyad, const QString& isletme, int sayi, int ilk = 1,
                            const QString& gunKodu = QString());
+    // Teachers whose names differ only in İ/i and I/ı or in blanks, one without a name, students
+    // whose teacher and coordinator fields spell them otherwise (blanks around, letter case, Null,
+    // a coordinator of one teacher under the names of another) at workplaces spelled several
+    // ways, and their visits of March 2024.
+    static void karisikAdlar();
     // A work-day code with its Monday..Sunday pattern.
     static void gunKodu(const QString& kod, const QString& desen);
 

@@ -411,3 +411,47 @@ TEST_F(TopluGorevTesti, WindowDisablesItsButtonsWhileItRuns)
 
 }  // namespace
 }  // namespace nuvri::test
+
+namespace nuvri::test {
+namespace {
+
+// The run's daily guidance forms take every teacher's students, student blocks and visits from
+// its one read: over teacher names that differ only in İ/i or I/ı or in blanks, a teacher without
+// a name and students whose teacher fields spell them otherwise, its pages are those of the
+// teachers printed one by one.
+TEST_F(RehberlikTesti, BulkRunsDailyGuidanceFormsWithItsOneReadAreEachTeachersOwn)
+{
+    karisikAdlar();
+    const auto calisma = [] {
+        TopluGorevListesi l(db());
+        l.Yukle(QDate(2024, 3, 6));
+        for (GorevFormuOgretmeni& o : l.gorev.ogretmenler)
+            o.isaretli = true;
+        for (size_t f = 0; f < l.formlar.size(); ++f)
+            l.formlar[f].isaretli = f == 0;
+        l.formlar[0].baslangic = QDate(2024, 3, 1);
+        l.formlar[0].bitis = QDate(2024, 3, 31);
+        l.secenekler.barkod = true;
+        l.secenekler.ogrenciCiksin = true;
+        return l;
+    };
+    const auto metinler = [](const report::Document& d) {
+        QStringList s;
+        for (const report::Page& p : d.pages())
+            for (const report::PageItem& o : p.items)
+                if (!o.text.isEmpty())
+                    s << o.controlName + u'=' + o.text;
+        return s;
+    };
+    TopluGorevListesi l = calisma();
+    report::Collector t = AR_BosListe();
+    for (int r = 1; r <= static_cast<int>(l.gorev.ogretmenler.size()); ++r)
+        l.OgretmeninFormlari(r, true, t, {});
+    const QStringList tekTek = metinler(t.take());
+    ASSERT_TRUE(tekTek.contains(QStringLiteral("FLD_ADI_SOYADI1=Öğrenci0 Demir")));
+    ASSERT_TRUE(tekTek.contains(QStringLiteral("FLD_KRD_OGRETMEN=ismail ışık")));
+    EXPECT_EQ(metinler(calisma().ListeAl()), tekTek);
+}
+
+}  // namespace
+}  // namespace nuvri::test
