@@ -2,6 +2,7 @@
 #include "app/PencereKayitlari.h"
 #include "core/startup/frmSplash.h"
 #include "maintenance/cevrimici/CevrimiciYedek.h"
+#include "platform/browser/WebBrowser.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
             return nuvri::CevrimiciSifreGirisi(QCoreApplication::arguments(), giris, cikti, ::isatty(STDIN_FILENO));
         }
     }
+    nuvri::browser::WebBrowser::PrepareApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nuvri"));
     QApplication::setApplicationVersion(QStringLiteral(NUVRI_VERSION));

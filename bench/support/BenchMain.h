@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/startup/AcikVeritabanlari.h"
+#include "platform/browser/WebBrowser.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -29,6 +30,7 @@ inline int pencereliBenchmarklariCalistir(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    browser::WebBrowser::PrepareApplication();
     QApplication uygulama(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     return benchmarklariCalistir(argc, argv);

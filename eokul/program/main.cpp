@@ -2,11 +2,13 @@
 // is registered, so the reading windows the e-Okul window opens by name are found.
 #include "app/PencereKayitlari.h"
 #include "eokul/program/AktarimUygulamasi.h"
+#include "platform/browser/WebBrowser.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    nuvri::browser::WebBrowser::PrepareApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nuvri e-Okul Aktarım"));
     nuvri::TumPencereleriKaydet();

@@ -11,7 +11,6 @@
 #include <QJsonDocument>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QWebEngineView>
 
 namespace nuvri::ebildirge {
 
@@ -68,11 +67,11 @@ bool DosyaAlaninaKoy(browser::WebBrowser& web, const QString& alan, const QStrin
                                          "var r=e.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})()")
                               .arg(alanBul(alan)))
                 .toList();
-        QPointer<QWidget> alici(web.view() ? web.view()->focusProxy() : nullptr);
+        QPointer<QWidget> alici(web.FocusWidget());
         if (yer.size() != 2 || !alici)
             break;
         olaylariIsle(100 + 200 * deneme, [] { return false; });
-        const double olcek = web.view()->zoomFactor();
+        const double olcek = web.ZoomFactor();
         const QPointF nokta(yer.at(0).toDouble() * olcek, yer.at(1).toDouble() * olcek);
         for (const QEvent::Type tur : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             if (!alici)

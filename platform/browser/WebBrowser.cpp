@@ -1,16 +1,18 @@
 #include "platform/browser/WebBrowser.h"
 
+#include "platform/browser/WebEngineInterface.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QLibrary>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineHttpRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -18,17 +20,122 @@ namespace nuvri::browser {
 
 namespace {
 
-// One profile for every browser of the run, in memory only and without an HTTP cache, so that
-// a login made in one window holds in the windows its pages open.
-QWebEngineProfile* sharedProfile()
+// The engine's module as the first browser opened it: its factory, or why it could not be
+// opened.
+struct EngineModule {
+    bool tried = false;
+    WebEngineFactory* factory = nullptr;
+    QString error;
+};
+
+// The module of the run, and the file a test has it opened from instead.
+struct EngineLoader {
+    EngineModule module;
+    QString fileForTesting;
+};
+
+EngineLoader& engineLoader()
 {
-    static QPointer<QWebEngineProfile> profile;
-    if (!profile) {
-        profile = new QWebEngineProfile(QCoreApplication::instance());
-        profile->setHttpCacheType(QWebEngineProfile::NoCache);
-        profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    static EngineLoader loader;
+    return loader;
+}
+
+// The module next to the program first (where an installed program keeps it), then where the
+// build put it.
+EngineModule openEngineModule()
+{
+    const QString built = QStringLiteral(NUVRI_WEB_ENGINE_MODULE);
+    QStringList files;
+    if (const QString& forTesting = engineLoader().fileForTesting; !forTesting.isEmpty()) {
+        files << forTesting;
+    } else {
+        files << QDir(QCoreApplication::applicationDirPath()).filePath(QFileInfo(built).fileName()) << built;
+        files.removeDuplicates();
     }
-    return profile;
+    EngineModule module;
+    module.tried = true;
+    for (const QString& file : files) {
+        if (!QFileInfo::exists(file))
+            continue;
+        // Qt WebEngine cannot be unloaded once it has started.
+        QLibrary library(file);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (!library.load()) {
+            module.error = library.errorString();
+            continue;
+        }
+        using Entry = WebEngineFactory* (*)(int);
+        const auto entry = reinterpret_cast<Entry>(library.resolve("nuvri_web_engine_factory"));
+        if (!entry) {
+            module.error = QStringLiteral("%1 bir web tarayıcısı bileşeni değil (nuvri_web_engine_factory yok).").arg(file);
+            continue;
+        }
+        module.factory = entry(kWebEngineInterfaceVersion);
+        if (module.factory)
+            return module;
+        module.error = QStringLiteral("%1 bu programın sürümüne ait değil.").arg(file);
+    }
+    if (module.error.isEmpty())
+        module.error = QStringLiteral("%1 dosyası bulunamadı (bakılan yerler: %2).")
+                           .arg(QFileInfo(built).fileName(), files.join(QStringLiteral(", ")));
+    qWarning("Web tarayıcısı bileşeni yüklenemedi: %s", qUtf8Printable(module.error));
+    return module;
+}
+
+// Stands for the engine when its module cannot be opened: the view says why, and every page
+// fails to load, as a page of an unreachable server does.
+class UnavailablePage final : public WebEnginePage {
+public:
+    UnavailablePage(const QString& reason, QWidget* parent)
+        : m_reason(reason), m_label(new QLabel(QStringLiteral("Web tarayıcısı bileşeni yüklenemedi: ") + reason, parent))
+    {
+        m_label->setAlignment(Qt::AlignCenter);
+        m_label->setWordWrap(true);
+        m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    ~UnavailablePage() override { delete m_label; }
+
+    QWidget* view() const override { return m_label; }
+    void setEvents(WebEngineEvents events) override { m_events = std::move(events); }
+    void navigate(const QUrl& url) override { fail(url); }
+    void runScript(const QString&, std::function<void(const QVariant&)> done) override { done(QVariant()); }
+    QUrl url() const override { return m_url; }
+    void setHtml(const QString&, const QUrl& baseUrl) override { fail(baseUrl); }
+    void deleteAllCookies() override {}
+    double zoomFactor() const override { return 1.0; }
+    QWidget* focusWidget() const override { return nullptr; }
+    std::unique_ptr<WebEnginePage> openedPage(QWidget* parent) override
+    {
+        return std::make_unique<UnavailablePage>(m_reason, parent);
+    }
+
+private:
+    void fail(const QUrl& url)
+    {
+        m_url = url;
+        // From the event loop, as an engine answers.
+        QTimer::singleShot(0, m_label, [this] {
+            if (m_events.loadStarted)
+                m_events.loadStarted();
+            if (m_events.loadFinished)
+                m_events.loadFinished(false);
+        });
+    }
+
+    QString m_reason;
+    QLabel* m_label;
+    WebEngineEvents m_events;
+    QUrl m_url;
+};
+
+std::unique_ptr<WebEnginePage> newEnginePage(QWidget* parent)
+{
+    EngineModule& module = engineLoader().module;
+    if (!module.tried)
+        module = openEngineModule();
+    if (!module.factory)
+        return std::make_unique<UnavailablePage>(module.error, parent);
+    return module.factory->createPage(parent);
 }
 
 QString jsText(const QString& text)
@@ -189,79 +296,58 @@ const char* const kFocusScript =
 
 }  // namespace
 
-class WebBrowser::Page : public QWebEnginePage {
-public:
-    Page(QWebEngineProfile* profile, WebBrowser* owner) : QWebEnginePage(profile, owner), m_owner(owner) {}
-
-protected:
-    QWebEnginePage* createWindow(WebWindowType) override
-    {
-        auto* candidate = new WebBrowser(profile(), nullptr);
-        m_owner->newWindowRequested(candidate);
-        return candidate->m_page;
-    }
-
-    QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles, const QStringList& acceptedMimeTypes) override
-    {
-        if (m_owner->m_fileChooser)
-            return m_owner->m_fileChooser(acceptedMimeTypes);
-        return QWebEnginePage::chooseFiles(mode, oldFiles, acceptedMimeTypes);
-    }
-
-private:
-    WebBrowser* m_owner;
-};
+void setWebEngineModuleForTesting(const QString& file)
+{
+    engineLoader() = EngineLoader{EngineModule(), file};
+}
 
 WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent)
 {
-    setUp(sharedProfile());
+    setUp(newEnginePage(this));
 }
 
-WebBrowser::WebBrowser(QWebEngineProfile* profile, QWidget* parent) : QWidget(parent)
+WebBrowser::WebBrowser(WebBrowser* opener, QWidget* parent) : QWidget(parent)
 {
-    setUp(profile);
+    setUp(opener->m_engine->openedPage(this));
 }
 
-WebBrowser::~WebBrowser()
-{
-    // The page goes before the view that shows it.
-    m_view->setPage(nullptr);
-    delete m_page;
-}
+// The engine's page and view go with m_engine, before the widget's children.
+WebBrowser::~WebBrowser() = default;
 
-void WebBrowser::setUp(QWebEngineProfile* profile)
+void WebBrowser::setUp(std::unique_ptr<WebEnginePage> engine)
 {
-    m_profile = profile;
-    m_view = new QWebEngineView(this);
-    m_page = new Page(profile, this);
-    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
-    m_view->setPage(m_page);
+    m_engine = std::move(engine);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    layout->addWidget(m_engine->view());
 
-    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
+    WebEngineEvents events;
+    events.loadStarted = [this] {
         m_busy = true;
         Q_EMIT ProgressChange(0, 100);
-    });
-    connect(m_page, &QWebEnginePage::loadProgress, this, [this](int value) { Q_EMIT ProgressChange(value, 100); });
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    };
+    events.loadProgress = [this](int value) { Q_EMIT ProgressChange(value, 100); };
+    events.loadFinished = [this](bool ok) {
         m_busy = false;
         m_lastLoadOk = ok;
         if (ok)
             Q_EMIT DocumentComplete(LocationURL());
         Q_EMIT NavigateComplete(LocationURL());
-    });
+    };
+    events.newWindow = [this] { return newWindowRequested(); };
+    events.chooseFiles = [this](const QStringList& acceptedMimeTypes) -> std::optional<QStringList> {
+        if (!m_fileChooser)
+            return std::nullopt;
+        return m_fileChooser(acceptedMimeTypes);
+    };
+    m_engine->setEvents(std::move(events));
 }
 
 void WebBrowser::Navigate(const QUrl& url)
 {
     m_cancel = false;
     m_busy = true;
-    QWebEngineHttpRequest request(url);
-    request.setHeader("Cache-Control", "no-cache");
-    request.setHeader("Pragma", "no-cache");
-    m_page->load(request);
+    m_engine->navigate(url);
 }
 
 bool WebBrowser::WaitUntilNotBusy()
@@ -278,7 +364,27 @@ bool WebBrowser::WaitUntilNotBusy()
 
 QString WebBrowser::LocationURL() const
 {
-    return m_page->url().toString(QUrl::FullyEncoded);
+    return m_engine->url().toString(QUrl::FullyEncoded);
+}
+
+void WebBrowser::SetHtml(const QString& html, const QUrl& baseUrl)
+{
+    m_engine->setHtml(html, baseUrl);
+}
+
+void WebBrowser::DeleteAllCookies()
+{
+    m_engine->deleteAllCookies();
+}
+
+QWidget* WebBrowser::FocusWidget() const
+{
+    return m_engine->focusWidget();
+}
+
+double WebBrowser::ZoomFactor() const
+{
+    return m_engine->zoomFactor();
 }
 
 void WebBrowser::ClearCache()
@@ -296,12 +402,12 @@ QVariant WebBrowser::RunScript(const QString& script)
         QVariant value;
     };
     auto state = std::make_shared<State>();
-    QPointer<QWebEnginePage> page(m_page);
-    m_page->runJavaScript(script, [state](const QVariant& v) {
+    QPointer<WebBrowser> self(this);
+    m_engine->runScript(script, [state](const QVariant& v) {
         state->value = v;
         state->done = true;
     });
-    while (!state->done && page)
+    while (!state->done && self)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     return state->value;
 }
@@ -442,12 +548,13 @@ bool WebBrowser::FocusOnPage()
     return !v.isValid() || v.toBool();
 }
 
-void WebBrowser::newWindowRequested(WebBrowser* candidate)
+WebEnginePage* WebBrowser::newWindowRequested()
 {
+    auto* candidate = new WebBrowser(this, nullptr);
     // The engine asks from inside its own call: the focus is read once it has returned.
     QPointer<WebBrowser> target(candidate);
     QPointer<WebBrowser> self(this);
-    m_page->runJavaScript(QString::fromLatin1(kFocusScript), [self, target](const QVariant& v) {
+    m_engine->runScript(QString::fromLatin1(kFocusScript), [self, target](const QVariant& v) {
         if (!target)
             return;
         const bool onPage = !v.isValid() || v.toBool();
@@ -469,6 +576,7 @@ void WebBrowser::newWindowRequested(WebBrowser* candidate)
             },
             Qt::QueuedConnection);
     });
+    return candidate->m_engine.get();
 }
 
 }  // namespace nuvri::browser

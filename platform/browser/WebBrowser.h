@@ -1,5 +1,9 @@
 // The embedded web browser of the SGK and e-Okul windows, on Qt WebEngine.
 //
+// The engine is not linked into the program: the first browser made opens the module that holds
+// it (see WebEngineInterface.h). When the module cannot be opened the browser says so where the
+// page would be, and every page fails to load.
+//
 // Pages are never read from a cache: the browser's profile is its own, kept in memory, with
 // no HTTP cache, and ClearCache() empties what the engine still holds. Certificates are checked
 // by the engine against the system's trust store; an invalid one fails the page, it is never
@@ -9,6 +13,7 @@
 // the event loop run until the answer comes, so the window's buttons stay usable meanwhile.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -16,12 +21,11 @@
 #include <QWidget>
 
 #include <functional>
-
-class QWebEnginePage;
-class QWebEngineProfile;
-class QWebEngineView;
+#include <memory>
 
 namespace nuvri::browser {
+
+class WebEnginePage;
 
 // Element kinds of the field operations (the established numbering):
 // 1 text input (falls back to 3), 2 input, 3 button click, 4 check box, 5 select by option
@@ -100,7 +104,19 @@ public:
     using FileChooser = std::function<QStringList(const QStringList& acceptedMimeTypes)>;
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
 
-    QWebEngineView* view() const { return m_view; }
+    // Shows the HTML as the page, its relative addresses taken from baseUrl.
+    void SetHtml(const QString& html, const QUrl& baseUrl);
+    // Drops every cookie of the profile all browsers share: every window's session ends.
+    void DeleteAllCookies();
+    // For a window that clicks into the page itself: the widget that takes the page's mouse
+    // and key events (null until the engine has made it) and the page's zoom.
+    QWidget* FocusWidget() const;
+    double ZoomFactor() const;
+
+    // Call before the QApplication of a program that shows pages is made. The engine draws with
+    // an OpenGL context shared with the application's, which Qt makes only when asked before
+    // the application exists; the engine's module, opened later, can no longer ask.
+    static void PrepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 Q_SIGNALS:
     void DocumentComplete(const QString& url);
@@ -110,15 +126,13 @@ Q_SIGNALS:
     void NewWindowRefused();
 
 private:
-    class Page;
-    explicit WebBrowser(QWebEngineProfile* profile, QWidget* parent);
-    void setUp(QWebEngineProfile* profile);
-    void newWindowRequested(WebBrowser* candidate);
+    // A browser for a window the opener's page opens, on the opener's profile.
+    WebBrowser(WebBrowser* opener, QWidget* parent);
+    void setUp(std::unique_ptr<WebEnginePage> engine);
+    WebEnginePage* newWindowRequested();
     void waitForClickToStart();
 
-    QWebEngineProfile* m_profile = nullptr;
-    QWebEngineView* m_view = nullptr;
-    Page* m_page = nullptr;
+    std::unique_ptr<WebEnginePage> m_engine;
     bool m_busy = false;
     bool m_cancel = false;
     bool m_lastLoadOk = false;

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +43,7 @@ protected:
         browser::EOkul().setWebBrowser(web.get());
         bool yuklendi = false;
         QObject::connect(web.get(), &browser::WebBrowser::NavigateComplete, web.get(), [&] { yuklendi = true; });
-        web->view()->setHtml(QString::fromUtf8(kSayfa), QUrl(QStringLiteral("http://127.0.0.1/")));
+        web->SetHtml(QString::fromUtf8(kSayfa), QUrl(QStringLiteral("http://127.0.0.1/")));
         QElapsedTimer sure;
         sure.start();
         while (!yuklendi && sure.elapsed() < 30000)

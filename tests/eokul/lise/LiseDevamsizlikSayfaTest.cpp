@@ -23,9 +23,6 @@
 #include <QJsonArray>
 #include <QPushButton>
 #include <QTabBar>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 namespace nuvri::test {
 namespace {
@@ -72,7 +69,7 @@ protected:
 
         tarayici = std::make_unique<browser::WebBrowser>();
         tarayici->resize(800, 600);
-        tarayici->view()->page()->profile()->cookieStore()->deleteAllCookies();
+        tarayici->DeleteAllCookies();
         browser::EOkul().setWebBrowser(tarayici.get());
         auto u = [this](const char* yol) { return site->url(QString::fromLatin1(yol)); };
         EOkulGenelHarita().doldur(

@@ -28,9 +28,6 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QPushButton>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 namespace nuvri::test {
 namespace {
@@ -101,7 +98,7 @@ protected:
                 .arg(adres("/eokul/lise/Veli.aspx")));
         LisePencereleriniKaydet();
         tarayiciPenceresi = std::make_unique<frmInternettenBilgiAlma>(nullptr, [](QString*) { return true; });
-        tarayiciPenceresi->webBrowser()->view()->page()->profile()->cookieStore()->deleteAllCookies();
+        tarayiciPenceresi->webBrowser()->DeleteAllCookies();
         // The session of a login: the institution's link sets it.
         ASSERT_TRUE(browser::EOkul().WebSayfasiAc(adres("/eokul/kurum"), adres("/eokul/Ana.aspx")));
     }
@@ -242,7 +239,7 @@ TEST_F(LisePencereleri, SinifPenceresiSiniflariKaydedilenCiftleriyleListelerKuru
 
     // The session gone, the class page sends the browser to the login: the grid keeps its rows.
     browser::EOkul().WebSayfasiAc(site->url(QStringLiteral("/eokul/Ana.aspx")));
-    tarayiciPenceresi->webBrowser()->view()->page()->profile()->cookieStore()->deleteAllCookies();
+    tarayiciPenceresi->webBrowser()->DeleteAllCookies();
     w->CmdAktar()->click();
     EXPECT_TRUE(tarayiciPenceresi->webBrowser()->LocationURL().endsWith(QStringLiteral("/mebbis/giris")));
     EXPECT_EQ(satirMetinleri(w->vaSpreadSinif(), {1, 3}), QStringList{QStringLiteral("10/C (- )|10-C")});

@@ -21,9 +21,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 namespace nuvri::eokul {
 namespace {
@@ -43,7 +40,7 @@ protected:
                                            site->url(QStringLiteral("/eokul/Kurum.aspx"))));
         EOkulIslevleri().bakanlikSunuculari = {QStringLiteral("127.0.0.1")};
         pencere = std::make_unique<frmInternettenBilgiAlma>(nullptr, [](QString*) { return true; });
-        pencere->webBrowser()->view()->page()->profile()->cookieStore()->deleteAllCookies();
+        pencere->webBrowser()->DeleteAllCookies();
     }
 
     QString anaSayfa() const { return site->url(QStringLiteral("/eokul/Ana.aspx")); }
@@ -241,7 +238,7 @@ TEST_F(EOkulSayfaGirisi, GizliCercevelerdenYazilanGirislerAnaSayfayaUlasir)
     dugme("cmdMebbisLogin")->click();
     ASSERT_EQ(diyaloglar.messages().size(), mesajlar + 1);
     EXPECT_EQ(diyaloglar.lastMessage().message.text, QStringLiteral("Lütfen Mebbis Kullanıcı Adını/Şifresini Giriniz."));
-    pencere->webBrowser()->view()->page()->profile()->cookieStore()->deleteAllCookies();
+    pencere->webBrowser()->DeleteAllCookies();
     browser::EOkul().mWURL.clear();
     kutu("txtUserName")->setText(QStringLiteral("kullanici"));
     kutu("txtPassword")->setText(QStringLiteral("gizli"));

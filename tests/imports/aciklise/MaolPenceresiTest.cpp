@@ -24,9 +24,6 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 namespace nuvri::test {
 namespace {
@@ -113,7 +110,7 @@ protected:
         }}});
         onceki = static_cast<int>(site->requests().size());
         browser::WebBrowser gecici;
-        gecici.view()->page()->profile()->cookieStore()->deleteAllCookies();
+        gecici.DeleteAllCookies();
     }
 
     void TearDown() override

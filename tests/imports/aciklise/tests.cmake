@@ -18,3 +18,6 @@ nuvri_add_test(nuvri_maol_tests
     ${CMAKE_CURRENT_LIST_DIR}/MaolPenceresiTest.cpp
   LIBS nuvri::aciklise_maol nuvri::test_servers
 )
+# A closed port for the unreachable start page.
+find_package(Qt6 REQUIRED COMPONENTS Network)
+target_link_libraries(nuvri_maol_tests PRIVATE Qt6::Network)

@@ -14,10 +14,6 @@
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QWebEngineCookieStore>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 namespace nuvri::test {
 namespace {
@@ -44,7 +40,7 @@ protected:
         p->show();
         p->Form_Load();
         // Every browser of the run shares one session: each test begins signed out.
-        p->WebBrowser1()->view()->page()->profile()->cookieStore()->deleteAllCookies();
+        p->WebBrowser1()->DeleteAllCookies();
         p->CmdAnaSayfa_Click();
         return p;
     }

@@ -30,10 +30,6 @@
 #include <QRadioButton>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QWebEngineCookieStore>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 using namespace nuvri;
 
@@ -318,7 +314,7 @@ TEST_F(TekTekPenceresi, APageAtAnotherAddressEndsTheStepSilently)
     satirlar(true, {{kIlk, QStringLiteral("05.09.2024"), {}}});
     // A fresh session: the site sends the entry page to its login page.
     auto p = pencere(false);
-    p->WebBrowser1()->view()->page()->profile()->cookieStore()->deleteAllCookies();
+    p->WebBrowser1()->DeleteAllCookies();
     QElapsedTimer saat;
     saat.start();
     while (saat.elapsed() < 300)

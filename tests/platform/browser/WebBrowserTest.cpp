@@ -185,4 +185,38 @@ TEST_F(WebBrowserTest, ANewWindowIsRefusedWhileTheFocusIsOnThePage)
     EXPECT_TRUE(opened->LocationURL().endsWith(u"/SigortaliTescil/jsp/anasayfa.jsp"));
 }
 
+TEST_F(WebBrowserTest, EveryBrowserSharesTheSessionAndTheWindowsItsPagesOpenSeeItsCookies)
+{
+    login();
+    // A browser made apart from the first one is on the same session.
+    WebBrowser other;
+    other.resize(900, 600);
+    EOkul().setWebBrowser(&other);
+    EXPECT_TRUE(EOkul().WebSayfasiAc(site->url(kEntry)));
+    EOkul().setWebBrowser(web.get());
+
+    // A cookie the page sets is seen by the page of a window it opens.
+    std::unique_ptr<WebBrowser> opened;
+    web->setNewWindowHandler([&](WebBrowser* b) { opened.reset(b); });
+    web->RunScript(QStringLiteral("document.cookie = 'deneme=' + encodeURIComponent('İşığı ılık') + '; path=/';"
+                                  " var i = document.createElement('input'); document.body.appendChild(i); i.focus();"
+                                  " window.open('/SigortaliTescil/jsp/anasayfa.jsp');"));
+    QElapsedTimer t;
+    t.start();
+    while (!opened && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(opened->WaitUntilNotBusy());
+    EXPECT_TRUE(opened->LocationURL().endsWith(u"/SigortaliTescil/jsp/anasayfa.jsp"));
+    EXPECT_EQ(opened->RunScript(QStringLiteral("decodeURIComponent((document.cookie.match(/deneme=([^;]*)/) || ['', ''])[1])"))
+                  .toString(),
+              u"İşığı ılık");
+
+    // Dropping the cookies from one browser ends the session of all.
+    opened->DeleteAllCookies();
+    EXPECT_FALSE(EOkul().WebSayfasiAc(site->url(kEntry)));
+    EXPECT_EQ(web->LocationURL(), site->url(kLogin));
+    EXPECT_FALSE(web->RunScript(QStringLiteral("document.cookie.indexOf('deneme=') >= 0")).toBool());
+}
+
 }  // namespace
