@@ -40,12 +40,26 @@ void onarimIslemi(db::Database& db, const QString& ad, F&& is)
     }
 }
 
+// The rows whose value in `sutun` the cleaning (TemizleMetin) can change: a text holding one of
+// the characters it removes, two blanks running or a blank at its end, or a value that is not
+// text at all (its text form is checked row by row). Every other row is clean as it stands, so
+// the repairs read only the rows this finds.
+QString temizlenecekSarti(const QString& sutun)
+{
+    const QString s = q(sutun);
+    QStringList kosullar{QStringLiteral("typeof(%1) NOT IN ('text', 'null')").arg(s),
+                         QStringLiteral("instr(%1, '  ') > 0").arg(s), QStringLiteral("substr(%1, -1) = ' '").arg(s)};
+    for (const int kod : {13, 10, 9, 0xA0, 0x200B, 0x200C, 0x200D, 0xFEFF, '"'})
+        kosullar << QStringLiteral("instr(%1, char(%2)) > 0").arg(s).arg(kod);
+    return QLatin1Char('(') + kosullar.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
 // The column of every row whose trimmed value differs from its cleaned form gets the cleaned
 // form.
 void metinSutunuTemizle(db::Database& db, const QString& tablo, const QString& sutun)
 {
-    const auto satirlar =
-        db.rows(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(q(sutun), q(tablo)));
+    const auto satirlar = db.rows(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid")
+                                      .arg(q(sutun), q(tablo), temizlenecekSarti(sutun)));
     for (const QVariantList& s : satirlar) {
         const QString kirpik = NullTrim(s[1]);
         const QString temiz = TemizleMetin(kirpik);
@@ -90,17 +104,20 @@ bool AdSoyadTemizle(db::Database& db, const QString& tablo, const std::vector<Ad
         // A pair whose columns the table lacks is left out, as its own pass would have failed.
         std::vector<AdSoyadAlanlari> var;
         QStringList sutunlar;
+        QStringList sartlar;
         for (const AdSoyadAlanlari& c : ciftler) {
             if (!db.fieldExists(tablo, c.ad) || !db.fieldExists(tablo, c.soyad))
                 continue;
             var.push_back(c);
             sutunlar << q(c.ad) << q(c.soyad);
+            sartlar << temizlenecekSarti(c.ad) << temizlenecekSarti(c.soyad);
         }
         if (var.empty())
             return ciftler.empty();
         db::Transaction islem(db);
-        const auto satirlar = db.rows(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-                                          .arg(sutunlar.join(QStringLiteral(", ")), q(tablo)));
+        const auto satirlar = db.rows(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid")
+                                          .arg(sutunlar.join(QStringLiteral(", ")), q(tablo),
+                                               sartlar.join(QStringLiteral(" OR "))));
         for (const QVariantList& s : satirlar) {
             for (std::size_t i = 0; i < var.size(); ++i) {
                 const QString ad = NullTrim(s[1 + 2 * i], kirpmadan).toString();

@@ -127,6 +127,45 @@ TEST_F(OnarimTest, OgrencininKendiVeOgretmenAdlariAyriAyriTemizlenir)
                            QStringLiteral("VELİ| DEMİR|MEHMET|")}));
 }
 
+// Every character the cleaning removes, two blanks, a blank at the end and a value stored as
+// something other than text are found and cleaned; a clean name, one with a blank in front and a
+// number are left as they are.
+TEST_F(OnarimTest, TemizlenecekHerAdBulunur)
+{
+    struct Durum {
+        QString saklanan;
+        QString temiz;
+    };
+    const Durum durumlar[] = {
+        {QStringLiteral("A\rB"), QStringLiteral("AB")},       {QStringLiteral("A\nB"), QStringLiteral("AB")},
+        {QStringLiteral("A\tB"), QStringLiteral("AB")},       {QStringLiteral("A\u00A0B"), QStringLiteral("AB")},
+        {QStringLiteral("A\u200BB"), QStringLiteral("AB")},   {QStringLiteral("A\u200CB"), QStringLiteral("AB")},
+        {QStringLiteral("A\u200DB"), QStringLiteral("AB")},   {QStringLiteral("A\uFEFFB"), QStringLiteral("AB")},
+        {QStringLiteral("A\"B"), QStringLiteral("AB")},       {QStringLiteral("ŞÜKRÜ  CAN"), QStringLiteral("ŞÜKRÜ CAN")},
+        {QStringLiteral("İPEK "), QStringLiteral("İPEK")},     {QStringLiteral(" IŞIL"), QStringLiteral(" IŞIL")},
+        {QStringLiteral("ÇAĞLA"), QStringLiteral("ÇAĞLA")},
+    };
+    int no = 100;
+    for (const Durum& d : durumlar)
+        sql(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis) VALUES (?, ?, 'K', ?)"),
+            {QString::number(++no), d.saklanan, QStringLiteral("10000000%1").arg(no)});
+    sql(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis) VALUES "
+                       "('200', CAST(X'41220942' AS BLOB), 'K', '10000000200'), ('201', 42, 'K', '10000000201')"));
+    Temizle_Koord_Ad_Soyad();
+    no = 100;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.saklanan.toStdString());
+        EXPECT_EQ(deger(QStringLiteral("SELECT Ogr_Adi FROM OgrenciBilgisi WHERE Ogr_Numarasi = ?"), {QString::number(++no)})
+                      .toString(),
+                  d.temiz);
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT Ogr_Adi || '|' || typeof(Ogr_Adi) FROM OgrenciBilgisi WHERE Ogr_Numarasi = '200'"))
+                  .toString(),
+              QStringLiteral("AB|text"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT Ogr_Adi FROM OgrenciBilgisi WHERE Ogr_Numarasi = '201'")).toString(),
+              QStringLiteral("42"));
+}
+
 TEST_F(OnarimTest, BagimliBayragiBosOlanlaraBirVerilir)
 {
     ogrenci(QStringLiteral("1"), {});
