@@ -49,7 +49,7 @@ QString temizlenecekSarti(const QString& sutun)
     const QString s = q(sutun);
     QStringList kosullar{QStringLiteral("typeof(%1) NOT IN ('text', 'null')").arg(s),
                          QStringLiteral("instr(%1, '  ') > 0").arg(s), QStringLiteral("substr(%1, -1) = ' '").arg(s)};
-    for (const int kod : {13, 10, 9, 0xA0, 0x200B, 0x200C, 0x200D, 0xFEFF, '"'})
+    for (const int kod : {13, 10, 9, 0xA0, 0x200B, 0x200C, 0x200D, 0xFEFF, int('"')})
         kosullar << QStringLiteral("instr(%1, char(%2)) > 0").arg(s).arg(kod);
     return QLatin1Char('(') + kosullar.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
