@@ -33,7 +33,7 @@ void Act_Degerlendirme::reportStart(report::Report& rapor)
 
 void Act_Degerlendirme::satiriDoldur(report::Report& rapor, const IsaretliSatirOkuyucu& satir)
 {
-    const BelgeOgrencisi o = BelgeOgrencisiBul(satir.hucre(ogrenci_sutunu::Numara));
+    const BelgeOgrencisi o = belgeOgrencisi(satir.hucre(ogrenci_sutunu::Numara));
     const bool bulundu = o.bulundu();
     const auto yaz = [&](const char* ad, const QString& deger) {
         BelgeAlaniYaz(rapor, QString::fromLatin1(ad), bulundu ? deger : QString());
