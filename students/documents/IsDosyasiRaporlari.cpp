@@ -42,8 +42,9 @@ void Act_Ogrenci_IsDosyasi::satiriDoldur(report::Report& rapor, const IsaretliSa
     // A student deleted since the grid was listed prints with every field of his empty.
     const bool var = o.bulundu();
     const QString isyeri = var ? satir.hucre(ogrenci_sutunu::Isyeri) : QString();
+    // The cover prints the card's address and officer, not its student counts.
     if (var)
-        IsletmeBilgileriYukle(isyeri);
+        IsletmeBilgileriYukle(isyeri, KartSayimi::Ogrencisiz);
     const IsletmeKarti bos;
     const IsletmeKarti& kart = var ? isletmeKarti() : bos;
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_ADSOYAD"), var ? adSoyad(satir) : QString());

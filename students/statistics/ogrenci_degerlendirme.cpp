@@ -49,8 +49,9 @@ void Act_Degerlendirme::satiriDoldur(report::Report& rapor, const IsaretliSatirO
                          (dal.isEmpty() ? QString() : QStringLiteral(" / ") + dal));
     const QString isyeri = o.metin(QStringLiteral("ogr_calistigi_isyerinin_adi"));
     yaz("TXT_ISYERI", isyeri);
+    // The form prints the card's employer, not its student counts.
     if (bulundu)
-        IsletmeBilgileriYukle(isyeri);
+        IsletmeBilgileriYukle(isyeri, KartSayimi::Ogrencisiz);
     yaz("txt_isveren", isletmeKarti().gIsverenVekili);
     yaz("txt_isveren_unvan", isletmeKarti().gIsverenUnvan);
     BelgeAlaniYaz(rapor, QStringLiteral("txt_isveren_tarih"), QString());
