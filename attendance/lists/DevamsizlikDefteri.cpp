@@ -66,6 +66,7 @@ Act_Devamsizlik_Defteri::Act_Devamsizlik_Defteri(const grid::SpreadGrid& ogrenci
 void Act_Devamsizlik_Defteri::reportStart(report::Report&)
 {
     m_okuyucu.basaDon();
+    m_ogrenciler.yeniCalisma();
 }
 
 bool Act_Devamsizlik_Defteri::fetchData(report::Report& rapor)
@@ -75,7 +76,7 @@ bool Act_Devamsizlik_Defteri::fetchData(report::Report& rapor)
     const QString numara = m_okuyucu.hucre(ogrenci_sutunu::Numara);
     if (numara.isEmpty())
         return true;
-    const bool var = BelgeOgrencisiBul(numara).bulundu();
+    const bool var = m_ogrenciler.dizin().bul(numara).bulundu();
     const auto yaz = [&rapor](const QString& ad, const QString& deger) { BelgeAlaniYaz(rapor, ad, deger); };
     // A number no student has prints the page without the previous page's student.
     yaz(QStringLiteral("FLD_ADISOYADI"),

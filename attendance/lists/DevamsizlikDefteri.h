@@ -37,6 +37,7 @@ public:
 private:
     IsaretliSatirOkuyucu m_okuyucu;
     bool m_devamsizliklar;
+    CalismaOgrencileri m_ogrenciler;
 };
 
 }  // namespace nuvri

@@ -123,7 +123,7 @@ void Act_Ogrenci_MazeretDilekcesi::satiriDoldur(report::Report& rapor,
     const QString adi = satir.hucre(ogrenci_sutunu::Adi);
     const QString soyadi = satir.hucre(ogrenci_sutunu::Soyadi);
     const QString isletme = satir.hucre(ogrenci_sutunu::Isyeri);
-    const BelgeOgrencisi o = BelgeOgrencisiBul(numara, adi, soyadi);
+    const BelgeOgrencisi o = belgeOgrencisi(numara, adi, soyadi);
     ogrenciyiYaz(rapor, o, numara, adi + QLatin1Char(' ') + soyadi,
                  o.metin(QStringLiteral("ogr_sinif")));
     isletmeyiYaz(rapor, isletme);

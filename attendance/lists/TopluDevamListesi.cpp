@@ -64,6 +64,7 @@ void Act_Devamsizliklar::bul(report::Report& rapor, int ay)
 void Act_Devamsizliklar::reportStart(report::Report& rapor)
 {
     m_satir = 0;
+    m_kayitlar.yeniCalisma();
     BelgeAlaniYaz(rapor, QStringLiteral("Lbl_BASLIK2"),
                   m_okul ? QStringLiteral("TOPLU OKUL DEVAM DEVAMSIZLIK BİLDİRME FORMU")
                          : QStringLiteral("TOPLU İŞLETME DEVAM DEVAMSIZLIK BİLDİRME FORMU"));
@@ -82,7 +83,7 @@ bool Act_Devamsizliklar::fetchData(report::Report& rapor)
         if (m_ogrenciler.text(m_satir, 1).trimmed() != QLatin1String("1"))
             continue;
         const QString numara = m_ogrenciler.text(m_satir, ogrenci_sutunu::Numara).trimmed();
-        const BelgeOgrencisi o = BelgeOgrencisiBul(numara);
+        const BelgeOgrencisi o = m_kayitlar.dizin().bul(numara);
         if (!o.bulundu())
             continue;
         const QString isyeri = o.metin(QStringLiteral("ogr_calistigi_isyerinin_adi"));

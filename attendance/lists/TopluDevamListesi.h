@@ -38,6 +38,7 @@ private:
     const grid::SpreadGrid& m_ogrenciler;
     bool m_okul;
     int m_satir = 0;
+    CalismaOgrencileri m_kayitlar;
 };
 
 }  // namespace nuvri

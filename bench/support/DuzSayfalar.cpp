@@ -2,6 +2,7 @@
 #include "bench/support/DuzSayfalar.h"
 
 #include "bench/support/PairedRatio.h"
+#include "platform/report/LayoutLoader.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/TextMetrics.h"
 #include "platform/report/Units.h"
@@ -122,6 +123,7 @@ IkiSure SogukBaskiyiOlc(const std::function<report::Document()>& baski, const QS
                         int& sayfa)
 {
     report::clearTextCaches();
+    report::clearLayoutCache();
     report::Document belge;
     bool yazildi = false;
     IkiSure s;
@@ -140,6 +142,7 @@ IkiSure SogukGonderimiOlc(const std::function<int()>& gonder, const std::functio
     if (!ilk)
         ilk = gonder();
     report::clearTextCaches();
+    report::clearLayoutCache();
     IkiSure s;
     s.konu = secondsOf([&] { farkli = farkli || gonder() != *ilk; });
     s.taban = taban();

@@ -20,19 +20,19 @@ namespace nuvri::bench {
 double DuzSayfalariYaz(const report::Document& belge, const QString& yol);
 
 // One print of a single document as a user meets it the first time in a session, against its
-// floor: the text caches emptied, then `baski` (reading, laying out, its layouts read as a first
-// print reads them) and the program's writer putting its pages in `pdf` timed as the subject,
-// then the same pages drawn plainly to `duz` as the floor. `sayfa` is the pages made, -1 when
-// the PDF could not be written.
+// floor: the text caches and the kept layouts emptied, then `baski` (reading, laying out, its
+// layouts parsed as at a first print) and the program's writer putting its pages in `pdf` timed
+// as the subject, then the same pages drawn plainly to `duz` as the floor. `sayfa` is the pages
+// made, -1 when the PDF could not be written.
 IkiSure SogukBaskiyiOlc(const std::function<report::Document()>& baski, const QString& pdf, const QString& duz,
                         int& sayfa);
 
 // One mail run (a PDF per teacher) as a month's mailing meets it after its first one, against
 // its floor: `gonder` runs the mailing and gives the files it made. The first run at a size
 // (`ilk` still empty, kept per size by the caller) allocates the barcodes and gives the files
-// every later run must make again; then the text caches are emptied, one run is timed as the
-// subject (`farkli` set when it made other files) and `taban` gives the seconds of the same
-// pages drawn plainly.
+// every later run must make again; then the text caches and the kept layouts are emptied, one
+// run is timed as the subject (`farkli` set when it made other files) and `taban` gives the
+// seconds of the same pages drawn plainly.
 IkiSure SogukGonderimiOlc(const std::function<int()>& gonder, const std::function<double()>& taban,
                           std::optional<int>& ilk, bool& farkli);
 

@@ -28,6 +28,7 @@ QStringList SozlesmeBaskisi::duzenler() const
 void SozlesmeBaskisi::ortakSayfalariHazirla()
 {
     m_ortak.clear();
+    m_ogrenciler.yeniCalisma();
     for (const SozlesmeSayfasi& s : m_sira) {
         if (s.tur != SozlesmeSayfasi::Ortak || m_ortak.contains(s.duzen))
             continue;
@@ -63,6 +64,7 @@ void SozlesmeBaskisi::ogrenciSayfalariniEkle(int satir, report::Collector& topla
                 isleyici = std::make_unique<Ar_Sozlesme_Imza>(m_izgara, m_girdiler.listeTarihi,
                                                              tekSayfa);
             isleyici->setISLEM_ROW(satir);
+            isleyici->baskininOgrencileri(m_ogrenciler);
             toplayici.append(m_duzenler.calistir(s.duzen, isleyici.get()));
             break;
         }

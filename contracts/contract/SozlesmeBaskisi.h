@@ -30,7 +30,8 @@ public:
 
     // The layouts of a student's set, each once.
     QStringList duzenler() const;
-    // Runs the common pages of the set once (a new print runs them again).
+    // Runs the common pages of the set once (a new print runs them again, and reads the
+    // students anew).
     void ortakSayfalariHazirla();
     // Appends the student's set for the grid row.
     void ogrenciSayfalariniEkle(int satir, report::Collector& toplayici);
@@ -43,6 +44,8 @@ private:
     QList<SozlesmeSayfasi> m_sira;
     BaskiDuzenleri m_duzenler{QStringLiteral("contracts")};
     QHash<QString, report::Document> m_ortak;
+    // The students of the print's rows, read at the first student's front page.
+    CalismaOgrencileri m_ogrenciler;
 };
 
 } // namespace nuvri

@@ -91,7 +91,7 @@ void Ar_Sozlesme_OnYuz::satiriDoldur(report::Report& rapor, const IsaretliSatirO
     for (int i = 1; i <= kIbanKutusu; ++i)
         BelgeAlaniYaz(rapor, QStringLiteral("LBL_IBAN_%1").arg(i), QString());
 
-    const BelgeOgrencisi o = BelgeOgrencisiBul(satir.hucre(2));
+    const BelgeOgrencisi o = belgeOgrencisi(satir.hucre(2));
     if (!o.bulundu())
         return;
 

@@ -119,8 +119,9 @@ QString UcretYazisi(const QString& ucret)
     return tutarOku(ucret) > 0 ? YaziyaCevir(ucret.trimmed()) : QString();
 }
 
-TipSozlesmeIsleyicisi::TipSozlesmeIsleyicisi(TipSozlesmeDuzeni duzen, TipSozlesmeGirdileri girdiler)
-    : m_duzen(duzen), m_girdiler(std::move(girdiler))
+TipSozlesmeIsleyicisi::TipSozlesmeIsleyicisi(TipSozlesmeDuzeni duzen, TipSozlesmeGirdileri girdiler,
+                                             CalismaOgrencileri& ogrenciler)
+    : m_duzen(duzen), m_girdiler(std::move(girdiler)), m_ogrenciler(ogrenciler)
 {
 }
 
@@ -134,7 +135,7 @@ void TipSozlesmeIsleyicisi::reportStart(report::Report& rapor)
 
 void TipSozlesmeIsleyicisi::onYuz(report::Report& rapor)
 {
-    const BelgeOgrencisi o = BelgeOgrencisiBul(m_girdiler.numara);
+    const BelgeOgrencisi o = m_ogrenciler.dizin().bul(m_girdiler.numara);
     const auto m = [&o](const char* sutun) { return o.metin(QString::fromLatin1(sutun)); };
     const QString dersYili = oturum().gDersYili;
     yaz(rapor, "TxtAdSoyad", o.bulundu() ? m("Ogr_Adi") + QLatin1Char(' ') + m("ogr_soyadi") : QString());

@@ -3,6 +3,7 @@
 // the number the window hands over.
 #pragma once
 
+#include "core/documents/BelgeSorgulari.h"
 #include "platform/report/ReportHandler.h"
 
 #include <QDate>
@@ -48,11 +49,13 @@ struct TipSozlesmeGirdileri {
 };
 
 // The handler of one page: the student by the trimmed number (an unknown number prints empty
-// student fields); the health contracts load the student's workplace, the tourism pages use the
+// student fields), found in the students of the print (`ogrenciler`, which outlive the
+// handler); the health contracts load the student's workplace, the tourism pages use the
 // workplace card the window loaded.
 class TipSozlesmeIsleyicisi : public report::ReportHandler {
 public:
-    TipSozlesmeIsleyicisi(TipSozlesmeDuzeni duzen, TipSozlesmeGirdileri girdiler);
+    TipSozlesmeIsleyicisi(TipSozlesmeDuzeni duzen, TipSozlesmeGirdileri girdiler,
+                          CalismaOgrencileri& ogrenciler);
 
     void reportStart(report::Report& rapor) override;
 
@@ -62,6 +65,7 @@ private:
 
     TipSozlesmeDuzeni m_duzen;
     TipSozlesmeGirdileri m_girdiler;
+    CalismaOgrencileri& m_ogrenciler;
 };
 
 // The tourism back page's wage in words: empty unless the box holds an amount above 0.

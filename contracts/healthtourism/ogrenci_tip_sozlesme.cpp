@@ -29,10 +29,10 @@ namespace {
 const QString kRaporKlasoru = QStringLiteral("contracts");
 
 // The pages of one run appended to the collector.
-void sayfalariEkle(BaskiDuzenleri& duzenler, TipSozlesmeDuzeni duzen,
+void sayfalariEkle(BaskiDuzenleri& duzenler, CalismaOgrencileri& ogrenciler, TipSozlesmeDuzeni duzen,
                    const TipSozlesmeGirdileri& girdiler, report::Collector& toplayici)
 {
-    TipSozlesmeIsleyicisi isleyici(duzen, girdiler);
+    TipSozlesmeIsleyicisi isleyici(duzen, girdiler, ogrenciler);
     toplayici.append(duzenler.calistir(TipSozlesmeDuzeniAdi(duzen), &isleyici));
 }
 
@@ -168,6 +168,7 @@ void ogrenci_tip_sozlesme::Yazdir(TipSozlesmeDuzeni duzen)
     if (!BelgeMetinleriniDenetle(kRaporKlasoru, basilacaklar))
         return;
     BaskiDuzenleri duzenler(kRaporKlasoru);
+    CalismaOgrencileri ogrenciler;
     // The tourism print shows the number of the student being printed.
     BaskiGostergesi gosterge;
     if (turizm) {
@@ -182,13 +183,13 @@ void ogrenci_tip_sozlesme::Yazdir(TipSozlesmeDuzeni duzen)
                 if (m_numara->text().isEmpty())
                     return;
                 if (!turizm) {
-                    sayfalariEkle(duzenler, duzen, girdiler(), toplayici);
+                    sayfalariEkle(duzenler, ogrenciler, duzen, girdiler(), toplayici);
                     return;
                 }
                 IsletmeBilgileriYukle(m_ogrenciler->text(satir, tip_sutunu::Isyeri).trimmed());
                 m_veli->setText(m_ogrenciler->text(satir, tip_sutunu::Veli));
-                sayfalariEkle(duzenler, TipSozlesmeDuzeni::TurizmOn, girdiler(), toplayici);
-                sayfalariEkle(duzenler, TipSozlesmeDuzeni::TurizmArka, girdiler(), toplayici);
+                sayfalariEkle(duzenler, ogrenciler, TipSozlesmeDuzeni::TurizmOn, girdiler(), toplayici);
+                sayfalariEkle(duzenler, ogrenciler, TipSozlesmeDuzeni::TurizmArka, girdiler(), toplayici);
             },
             gosterge, this);
     } catch (const report::LayoutError& hata) {

@@ -219,10 +219,22 @@ BelgeOgrencisi BelgeOgrencisiDizini::bul(const QString& numara) const
 {
     if (numara.trimmed().isEmpty())
         return {};
+    return bosDahilBul(numara);
+}
+
+BelgeOgrencisi BelgeOgrencisiDizini::bosDahilBul(const QString& numara) const
+{
     const auto s = m_numaralar.find(numara.trimmed());
     if (s == m_numaralar.end())
         return {};
     return ilkOgrenci(QStringLiteral("_rowid_ = ?"), {s->second});
+}
+
+const BelgeOgrencisiDizini& CalismaOgrencileri::dizin()
+{
+    if (!m_dizin)
+        m_dizin.emplace();
+    return *m_dizin;
 }
 
 } // namespace nuvri

@@ -101,6 +101,9 @@ public:
 
     BelgeOgrencisi bul(const QString& numara, const QString& adi, const QString& soyadi) const;
     BelgeOgrencisi bul(const QString& numara) const;
+    // By number alone, an empty text finding the first student whose number is blank (but not
+    // Null), as a query on the trimmed number does.
+    BelgeOgrencisi bosDahilBul(const QString& numara) const;
 
 private:
     struct TurkceSira {
@@ -110,6 +113,18 @@ private:
 
     std::map<QString, qint64, TurkceSira> m_numaralar;
     std::map<std::array<QString, 3>, qint64, TurkceSira> m_adlar;
+};
+
+// The students of a print run that prints many rows: the run's first lookup reads the
+// BelgeOgrencisiDizini, the later ones find theirs in it. A handler calls yeniCalisma when a
+// run begins, since students may have changed since its last run.
+class CalismaOgrencileri {
+public:
+    void yeniCalisma() { m_dizin.reset(); }
+    const BelgeOgrencisiDizini& dizin();
+
+private:
+    std::optional<BelgeOgrencisiDizini> m_dizin;
 };
 
 } // namespace nuvri

@@ -62,17 +62,29 @@ void IzgaraBelgeIsleyicisi::reportStart(report::Report&)
 {
     m_okuyucu.basaDon();
     m_islemRowVerildi = false;
-    m_ogrenciler.reset();
+    m_ogrenciler.yeniCalisma();
+}
+
+const BelgeOgrencisiDizini* IzgaraBelgeIsleyicisi::ogrenciDizini()
+{
+    if (m_baskininOgrencileri)
+        return &m_baskininOgrencileri->dizin();
+    if (m_islemRow > 0)
+        return nullptr;
+    return &m_ogrenciler.dizin();
 }
 
 BelgeOgrencisi IzgaraBelgeIsleyicisi::belgeOgrencisi(const QString& numara, const QString& adi,
                                                      const QString& soyadi)
 {
-    if (m_islemRow > 0)
-        return BelgeOgrencisiBul(numara, adi, soyadi);
-    if (!m_ogrenciler)
-        m_ogrenciler.emplace();
-    return m_ogrenciler->bul(numara, adi, soyadi);
+    const BelgeOgrencisiDizini* dizin = ogrenciDizini();
+    return dizin ? dizin->bul(numara, adi, soyadi) : BelgeOgrencisiBul(numara, adi, soyadi);
+}
+
+BelgeOgrencisi IzgaraBelgeIsleyicisi::belgeOgrencisi(const QString& numara)
+{
+    const BelgeOgrencisiDizini* dizin = ogrenciDizini();
+    return dizin ? dizin->bul(numara) : BelgeOgrencisiBul(numara);
 }
 
 bool IzgaraBelgeIsleyicisi::fetchData(report::Report& rapor)

@@ -20,7 +20,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 
 class QLabel;
 class QWidget;
@@ -67,6 +66,9 @@ public:
 
     int ISLEM_ROW() const { return m_islemRow; }
     void setISLEM_ROW(int satir) { m_islemRow = satir; }
+    // A per-student print, which runs a fresh handler for each ticked row, finds every row's
+    // student in the print's one index (which must outlive the handler's runs).
+    void baskininOgrencileri(CalismaOgrencileri& ogrenciler) { m_baskininOgrencileri = &ogrenciler; }
 
     void reportStart(report::Report& rapor) override;
     bool fetchData(report::Report& rapor) override;
@@ -77,13 +79,19 @@ protected:
 
     // The student of a printed row, as BelgeOgrencisiBul finds him: while the layout walks the
     // grid, through a BelgeOgrencisiDizini read at the run's first lookup (one pass over the
-    // students per run, not per row); for the one row of ISLEM_ROW, by the query itself.
+    // students per run, not per row); for the one row of ISLEM_ROW, by the query itself, unless
+    // the print gave its index (baskininOgrencileri).
     BelgeOgrencisi belgeOgrencisi(const QString& numara, const QString& adi,
                                   const QString& soyadi);
+    BelgeOgrencisi belgeOgrencisi(const QString& numara);
 
 private:
+    // The index the row's student is found in; none for ISLEM_ROW's row alone.
+    const BelgeOgrencisiDizini* ogrenciDizini();
+
     IsaretliSatirOkuyucu m_okuyucu;
-    std::optional<BelgeOgrencisiDizini> m_ogrenciler;
+    CalismaOgrencileri m_ogrenciler;
+    CalismaOgrencileri* m_baskininOgrencileri = nullptr;
     int m_islemRow = 0;
     bool m_islemRowVerildi = false;
 };

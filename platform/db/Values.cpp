@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -473,7 +474,17 @@ TypeCode typeFromDeclaration(const char* declared)
 {
     if (!declared || !*declared)
         return 0;
-    return typeFromDeclaration(QString::fromUtf8(declared));
+    // Every opening of a recordset asks for the type of each of its columns, and a database
+    // declares few distinct types: each declaration is read once per thread.
+    thread_local QHash<QByteArray, TypeCode> read;
+    const QByteArray key(declared);
+    if (const auto it = read.constFind(key); it != read.cend())
+        return *it;
+    const TypeCode code = typeFromDeclaration(QString::fromUtf8(key));
+    if (read.size() >= 1000)
+        read.clear();
+    read.insert(key, code);
+    return code;
 }
 
 void ensureColumnTypes(Statement& st)

@@ -529,29 +529,51 @@ Layout Parser::parse()
 
 }  // namespace
 
+namespace {
+
+// A run that prints one file per teacher reads the same layout for each: the layout read once
+// is kept per process by its source and text, and each caller gets its own copy.
+struct ReadLayout {
+    QByteArray xml;
+    std::shared_ptr<const Layout> layout;
+};
+
+struct ReadLayouts {
+    QMutex mutex;
+    std::map<QString, ReadLayout> bySource;
+};
+
+ReadLayouts& readLayouts()
+{
+    static ReadLayouts read;
+    return read;
+}
+
+}  // namespace
+
 Layout loadLayoutFromXml(const QByteArray& xml, const QString& sourceName)
 {
-    // A run that prints one file per teacher reads the same layout for each: the layout read
-    // once is kept per process by its source and text, and each caller gets its own copy.
-    struct Read {
-        QByteArray xml;
-        std::shared_ptr<const Layout> layout;
-    };
-    static QMutex mutex;
-    static std::map<QString, Read> read;
+    ReadLayouts& read = readLayouts();
     {
-        QMutexLocker lock(&mutex);
-        const auto it = read.find(sourceName);
-        if (it != read.end() && it->second.xml == xml)
+        QMutexLocker lock(&read.mutex);
+        const auto it = read.bySource.find(sourceName);
+        if (it != read.bySource.end() && it->second.xml == xml)
             return it->second.layout->clone();
     }
     Parser parser(xml, sourceName);
     auto layout = std::make_shared<const Layout>(parser.parse());
-    QMutexLocker lock(&mutex);
-    if (read.size() >= 256)
-        read.clear();
-    read[sourceName] = Read{xml, layout};
+    QMutexLocker lock(&read.mutex);
+    if (read.bySource.size() >= 256)
+        read.bySource.clear();
+    read.bySource[sourceName] = ReadLayout{xml, layout};
     return layout->clone();
+}
+
+void clearLayoutCache()
+{
+    ReadLayouts& read = readLayouts();
+    QMutexLocker lock(&read.mutex);
+    read.bySource.clear();
 }
 
 Layout loadLayout(const QString& path)

@@ -34,6 +34,8 @@ Layout loadLayout(const QString& path);
 // Reads a layout from XML text; `sourceName` names it in errors, and relative picture
 // paths are taken from its folder.
 Layout loadLayoutFromXml(const QByteArray& xml, const QString& sourceName);
+// Forgets the layouts kept by source and text: the next load of each parses it anew.
+void clearLayoutCache();
 
 // The file of a layout: <reportsRoot>/<folder>/<name>.xml. Folder and name must be plain
 // names (letters, digits, "_", "-", "."; no separators, no ".."), or the result is empty.

@@ -13,12 +13,6 @@ namespace nuvri {
 
 namespace {
 
-BelgeOgrencisi satirinOgrencisi(const IsaretliSatirOkuyucu& satir)
-{
-    return BelgeOgrencisiBul(satir.hucre(ogrenci_sutunu::Numara), satir.hucre(ogrenci_sutunu::Adi),
-                             satir.hucre(ogrenci_sutunu::Soyadi));
-}
-
 QString adSoyad(const IsaretliSatirOkuyucu& satir)
 {
     return satir.hucre(ogrenci_sutunu::Adi) + QLatin1Char(' ') +
@@ -42,12 +36,15 @@ void Act_Ogrenci_IsDosyasi::reportStart(report::Report& rapor)
 
 void Act_Ogrenci_IsDosyasi::satiriDoldur(report::Report& rapor, const IsaretliSatirOkuyucu& satir)
 {
-    const BelgeOgrencisi o = satirinOgrencisi(satir);
+    const BelgeOgrencisi o = belgeOgrencisi(satir.hucre(ogrenci_sutunu::Numara),
+                                            satir.hucre(ogrenci_sutunu::Adi),
+                                            satir.hucre(ogrenci_sutunu::Soyadi));
     // A student deleted since the grid was listed prints with every field of his empty.
     const bool var = o.bulundu();
     const QString isyeri = var ? satir.hucre(ogrenci_sutunu::Isyeri) : QString();
+    // The cover prints the card's address and officer, not its student counts.
     if (var)
-        IsletmeBilgileriYukle(isyeri);
+        IsletmeBilgileriYukle(isyeri, KartSayimi::Ogrencisiz);
     const IsletmeKarti bos;
     const IsletmeKarti& kart = var ? isletmeKarti() : bos;
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_ADSOYAD"), var ? adSoyad(satir) : QString());
@@ -85,7 +82,9 @@ Act_GunlukTakip_Formu::Act_GunlukTakip_Formu(const grid::SpreadGrid& ogrenciler)
 
 void Act_GunlukTakip_Formu::satiriDoldur(report::Report& rapor, const IsaretliSatirOkuyucu& satir)
 {
-    const BelgeOgrencisi o = satirinOgrencisi(satir);
+    const BelgeOgrencisi o = belgeOgrencisi(satir.hucre(ogrenci_sutunu::Numara),
+                                            satir.hucre(ogrenci_sutunu::Adi),
+                                            satir.hucre(ogrenci_sutunu::Soyadi));
     // A student deleted since the grid was listed keeps the grid's workplace, nothing else.
     const bool var = o.bulundu();
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_NUMARASI"),

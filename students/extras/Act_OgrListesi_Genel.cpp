@@ -40,6 +40,7 @@ Act_OgrListesi_Genel::Act_OgrListesi_Genel(QList<QStringList> satirlar, bool top
 void Act_OgrListesi_Genel::reportStart(report::Report& rapor)
 {
     m_sira = 0;
+    m_ogrenciler.yeniCalisma();
     QStringList metinler(5);
     if (m_toplamlar) {
         const OgrenciToplamlari t = OgrenciToplamlariniSay();
@@ -60,22 +61,23 @@ bool Act_OgrListesi_Genel::fetchData(report::Report& rapor)
     if (m_sira >= m_satirlar.size())
         return true;
     const QStringList& s = m_satirlar.at(m_sira++);
-    const db::Recordset rs = OgrenciKaydiAc(s.value(0), s.value(1), s.value(2));
+    const BelgeOgrencisi o = OgrenciKaydiBul(m_ogrenciler.dizin(), s.value(0), s.value(1), s.value(2));
     const auto yaz = [&rapor](const char* alan, const QString& deger) {
         RaporAlaniniYaz(rapor, QString::fromLatin1(alan), deger);
     };
+    const auto kayit = [&o](const char* sutun) { return o.metin(QString::fromLatin1(sutun)); };
     yaz("TXT_SIRA", QString::number(m_sira));
     yaz("TXT_OGRNO", s.value(0));
     yaz("TXT_ADI", s.value(1));
     yaz("TXT_SOYADI", s.value(2));
-    yaz("TXT_SINIFI", KayitMetni(rs, "Ogr_Sinif"));
-    yaz("TXT_BOLUMU", AlanDalMetni(KayitMetni(rs, "Ogr_bolum_adi"), KayitMetni(rs, "Ogr_Dali")));
-    yaz("TXT_SSKNO", KayitMetni(rs, "Ogr_SSK_No"));
-    yaz("TXT_ISLETMEADI", KayitMetni(rs, "Ogr_calistigi_isyerinin_adi"));
-    yaz("TXT_ISEBASLAMA", KayitMetni(rs, "Ogr_ise_baslama_durumu") == u"İ"
+    yaz("TXT_SINIFI", kayit("Ogr_Sinif"));
+    yaz("TXT_BOLUMU", AlanDalMetni(kayit("Ogr_bolum_adi"), kayit("Ogr_Dali")));
+    yaz("TXT_SSKNO", kayit("Ogr_SSK_No"));
+    yaz("TXT_ISLETMEADI", kayit("Ogr_calistigi_isyerinin_adi"));
+    yaz("TXT_ISEBASLAMA", kayit("Ogr_ise_baslama_durumu") == u"İ"
                               ? QStringLiteral("İlk")
                               : QStringLiteral("Tekrar"));
-    yaz("TXT_OGRETMEN", KayitMetni(rs, "Ogr_Koordinator_Ogretmen"));
+    yaz("TXT_OGRETMEN", kayit("Ogr_Koordinator_Ogretmen"));
     return false;
 }
 

@@ -3,6 +3,7 @@
 // the school's totals by sex and age in the report footer.
 #pragma once
 
+#include "core/documents/BelgeSorgulari.h"
 #include "platform/report/ReportHandler.h"
 
 #include <QList>
@@ -36,6 +37,7 @@ private:
     QList<QStringList> m_satirlar;
     bool m_toplamlar = false;
     int m_sira = 0;
+    CalismaOgrencileri m_ogrenciler;
 };
 
 } // namespace nuvri

@@ -2,6 +2,7 @@
 // student row a document prints.
 #pragma once
 
+#include "core/documents/BelgeSorgulari.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Layout.h"
 
@@ -16,6 +17,9 @@ report::Layout OgrenciRaporDuzeni(const QString& ad);
 // `numara` and, when both names are given, whose trimmed names equal them; at its end when
 // there is none.
 db::Recordset OgrenciKaydiAc(const QString& numara, const QString& adi, const QString& soyadi);
+// The same student found in a run's index, for a run that prints many rows.
+BelgeOgrencisi OgrenciKaydiBul(const BelgeOgrencisiDizini& dizin, const QString& numara,
+                               const QString& adi, const QString& soyadi);
 
 // The trimmed text of a column of the recordset's row; empty at the end or for Null.
 QString KayitMetni(const db::Recordset& rs, const char* sutun);

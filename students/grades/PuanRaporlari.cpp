@@ -61,6 +61,7 @@ public:
         m_n = 0;
         m_sira = 0;
         m_ilk = true;
+        m_ogrenciler.yeniCalisma();
     }
 
     bool fetchData(Report& r) override
@@ -84,7 +85,7 @@ public:
         m_kayit.ogretmen = ogretmen;
         m_kayit.bolumu = hucre(l, Alan) + QLatin1Char('/') + hucre(l, Dal);
         // A student deleted since the listing prints as an empty row, never the previous one's.
-        if (BelgeOgrencisiBul(hucre(l, Numara)).bulundu()) {
+        if (m_ogrenciler.dizin().bul(hucre(l, Numara)).bulundu()) {
             m_kayit.no = hucre(l, Numara).trimmed();
             m_kayit.adi = hucre(l, Adi).trimmed();
             m_kayit.soyadi = hucre(l, Soyadi).trimmed();
@@ -124,6 +125,7 @@ private:
     QString m_anahtar;
     Kayit m_kayit;
     IsletmeOnbellegi m_kartlar;
+    CalismaOgrencileri m_ogrenciler;
 };
 
 // The combined Form 8 over Spr1 (BirlesikListeyiHazirla).

@@ -73,6 +73,7 @@ void Act_IsletmeBaz::reportStart(report::Report& rapor)
     m_sira = 0;
     m_oncekiIsletme.clear();
     m_ozetler.clear();
+    m_ogrenciler.yeniCalisma();
 }
 
 bool Act_IsletmeBaz::fetchData(report::Report& rapor)
@@ -84,7 +85,7 @@ bool Act_IsletmeBaz::fetchData(report::Report& rapor)
         m_sira = (m_sira == 0 || isletme != m_oncekiIsletme) ? 1 : m_sira + 1;
         m_oncekiIsletme = isletme;
         rapor.setField(QStringLiteral("FLD_ISLETME"), isletme);
-        const BelgeOgrencisi o = BelgeOgrencisiBul(m_okuyucu.hucre(liste_sutunu::Numara));
+        const BelgeOgrencisi o = m_ogrenciler.dizin().bul(m_okuyucu.hucre(liste_sutunu::Numara));
         if (!o.bulundu())
             continue;
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_SIRA"), m_sira);

@@ -37,6 +37,7 @@ public:
 
 private:
     IsaretliSatirOkuyucu m_okuyucu;
+    CalismaOgrencileri m_ogrenciler;
     int m_sonraki = 1;
     int m_sira = 0;
     QString m_oncekiIsletme;

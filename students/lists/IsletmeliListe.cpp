@@ -29,6 +29,7 @@ void Act_OgrListesi::reportStart(report::Report&)
 {
     m_sonraki = 1;
     m_sira = 0;
+    m_ogrenciler.yeniCalisma();
 }
 
 bool Act_OgrListesi::fetchData(report::Report& rapor)
@@ -42,7 +43,7 @@ bool Act_OgrListesi::fetchData(report::Report& rapor)
         ++m_sira;
         // The stored number text, so "0042" and "12A" find their own student.
         const QString numara = m_okuyucu.hucre(isletmeli_sutunu::Numara);
-        if (!BelgeOgrencisiBul(numara).bulundu())
+        if (!m_ogrenciler.dizin().bul(numara).bulundu())
             continue;
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_SIRA"), m_sira);
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_OGRNO"), numara);

@@ -38,6 +38,7 @@ private:
     bool m_isletmeBasinaSayfa;
     int m_sonraki = 1;
     int m_sira = 0;
+    CalismaOgrencileri m_ogrenciler;
 };
 
 class ogrenci_listesi_detay : public BelgePenceresi {

@@ -33,7 +33,7 @@ void Act_Degerlendirme::reportStart(report::Report& rapor)
 
 void Act_Degerlendirme::satiriDoldur(report::Report& rapor, const IsaretliSatirOkuyucu& satir)
 {
-    const BelgeOgrencisi o = BelgeOgrencisiBul(satir.hucre(ogrenci_sutunu::Numara));
+    const BelgeOgrencisi o = belgeOgrencisi(satir.hucre(ogrenci_sutunu::Numara));
     const bool bulundu = o.bulundu();
     const auto yaz = [&](const char* ad, const QString& deger) {
         BelgeAlaniYaz(rapor, QString::fromLatin1(ad), bulundu ? deger : QString());
@@ -49,8 +49,9 @@ void Act_Degerlendirme::satiriDoldur(report::Report& rapor, const IsaretliSatirO
                          (dal.isEmpty() ? QString() : QStringLiteral(" / ") + dal));
     const QString isyeri = o.metin(QStringLiteral("ogr_calistigi_isyerinin_adi"));
     yaz("TXT_ISYERI", isyeri);
+    // The form prints the card's employer, not its student counts.
     if (bulundu)
-        IsletmeBilgileriYukle(isyeri);
+        IsletmeBilgileriYukle(isyeri, KartSayimi::Ogrencisiz);
     yaz("txt_isveren", isletmeKarti().gIsverenVekili);
     yaz("txt_isveren_unvan", isletmeKarti().gIsverenUnvan);
     BelgeAlaniYaz(rapor, QStringLiteral("txt_isveren_tarih"), QString());

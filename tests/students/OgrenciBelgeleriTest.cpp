@@ -16,6 +16,7 @@
 #include "students/extras/OgrenciRaporlari.h"
 #include "students/records/OgrenciFoto.h"
 #include "students/records/ogrenci_bilgi_kayit.h"
+#include "tests/core/documents/CetinOgrenciler.h"
 #include "tests/students/OgrenciTestDestegi.h"
 
 #include <QApplication>
@@ -230,6 +231,64 @@ TEST_F(OgrenciBelgeleriTesti, GenelListeSatirlariVeToplamlari)
     EXPECT_EQ(p1.findAll(QStringLiteral("TXT_SIRA")).size(), 1u);
     Act_OgrListesi_Genel bos({}, true);
     EXPECT_EQ(calistir("Act_OgrListesi_Genel", bos).pageCount(), 0);
+}
+
+TEST_F(OgrenciBelgeleriTesti, GenelListeHerSatirinOgrencisiniTekKayitSorgusununBulduguSatirdanBasar)
+{
+    ogrenciDb().execute(QStringLiteral("DELETE FROM OgrenciBilgisi"));
+    CetinOgrencileriEkle();
+    const struct {
+        const char* no;
+        const char* adi;
+        const char* soyadi;
+        const char* satir;
+    } aramalar[] = {
+        {"42 ", "ayşe", "ŞAHİN", "r1"},  // padding and case: the first of two
+        {"42", "AYSE", "sahin", "r3"},   // s and ş are different letters
+        {"42", "", "Şahin", "r1"},       // one name missing: by the number alone
+        {"i7", "ILGIN", "ışık", "r4"},   // İ/i and I/ı are the case pairs
+        {"I7", "ılgın", "Işık", ""},     // I is not İ
+        {"9", "katip", "x", ""},         // an accent is not the plain letter
+        {"9", "", " ", "r5"},
+        {"", "Ali", "Veli", ""},         // a Null number matches nothing
+        {"", "", "", "r7"},              // without names an empty number finds the blank one
+        {" ", "boş", "NUMARA", "r7"},
+        {"\t5", "Tab", "Lı", ""},        // trim() takes spaces, not the tab
+        {"77", "", "Kaya", "r9"},
+        {"77", "adsız", "KAYA", "r10"},
+        {"999", "", "", ""},
+    };
+    QList<QStringList> satirlar;
+    for (const auto& a : aramalar)
+        satirlar << QStringList{QString::fromUtf8(a.no), QString::fromUtf8(a.adi),
+                                QString::fromUtf8(a.soyadi)};
+    Act_OgrListesi_Genel isleyici(satirlar, false);
+    const auto siniflar = [&] {
+        const report::Document d = calistir("Act_OgrListesi_Genel", isleyici);
+        QStringList s;
+        for (const report::Page& p : d.pages())
+            for (const report::PageItem* o : p.findAll(QStringLiteral("TXT_SINIFI")))
+                s << o->text;
+        return s;
+    };
+    const auto sorgudan = [&] {
+        QStringList s;
+        for (const QStringList& satir : satirlar)
+            s << KayitMetni(OgrenciKaydiAc(satir.at(0), satir.at(1), satir.at(2)), "Ogr_Sinif");
+        return s;
+    };
+    QStringList beklenen;
+    for (const auto& a : aramalar)
+        beklenen << QString::fromLatin1(a.satir);
+    EXPECT_EQ(sorgudan(), beklenen);
+    EXPECT_EQ(siniflar(), beklenen);
+
+    // The next run reads the students again: the first row is now the second of its names.
+    ogrenciDb().execute(QStringLiteral("DELETE FROM OgrenciBilgisi WHERE Ogr_Sinif = 'r1'"));
+    beklenen[0] = QStringLiteral("r2");
+    beklenen[2] = QStringLiteral("r2");
+    EXPECT_EQ(sorgudan(), beklenen);
+    EXPECT_EQ(siniflar(), beklenen);
 }
 
 TEST(TanitimKartiBaz, KanGrubuKodlari)

@@ -188,6 +188,7 @@ void Act_Zumre_Tutanagi::reportStart(report::Report& rapor)
 {
     m_sonraki = 1;
     m_detay = 0;
+    m_ogrenciler.yeniCalisma();
     const OnayBasliklari& basliklar = onayBasliklari();
     for (int i = 1; i <= 3; ++i)
         yaz(rapor, QStringLiteral("txt_baslik%1").arg(i), basliklar.gBaslik[i]);
@@ -222,7 +223,7 @@ bool Act_Zumre_Tutanagi::fetchData(report::Report& rapor)
     yaz(rapor, QStringLiteral("FLD_ISLETME"), isletme);
     yaz(rapor, QStringLiteral("LBL_ISLETME"), isletme);
     yaz(rapor, QStringLiteral("FLD_SIRA"), QString::number(m_detay));
-    const BelgeOgrencisi ogrenci = BelgeOgrencisiBul(m_liste.text(satir, zumre_sutunu::Numara));
+    const BelgeOgrencisi ogrenci = m_ogrenciler.dizin().bul(m_liste.text(satir, zumre_sutunu::Numara));
     yaz(rapor, QStringLiteral("FLD_OGRNO"), ogrenci.metin(QStringLiteral("Ogr_Numarasi")));
     yaz(rapor, QStringLiteral("FLD_ADISOYADI"),
         ogrenci.bulundu() ? ogrenci.metin(QStringLiteral("Ogr_Adi")) + QLatin1Char(' ') +

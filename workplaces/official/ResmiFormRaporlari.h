@@ -4,6 +4,7 @@
 // the intern request form.
 #pragma once
 
+#include "core/documents/BelgeSorgulari.h"
 #include "platform/report/ReportHandler.h"
 
 #include <QHash>
@@ -148,6 +149,7 @@ private:
     Kutular m_kutular;
     int m_sonraki = 1;
     int m_detay = 0;
+    CalismaOgrencileri m_ogrenciler;
 };
 
 // The students' grid of the Form 4 letters.

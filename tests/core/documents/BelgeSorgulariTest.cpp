@@ -2,6 +2,7 @@
 // every ticked combination (class × field or branch × workplace) and the student a printed row
 // stands for.
 #include "core/documents/BelgeSorgulari.h"
+#include "tests/core/documents/CetinOgrenciler.h"
 #include "tests/core/settings/AyarTestOrtami.h"
 
 #include <gtest/gtest.h>
@@ -156,26 +157,7 @@ TEST_F(BelgeSorgulari, BasilanSatirinOgrencisiKirpilmisAnahtarlaBulunurSilinenin
 
 TEST_F(BelgeSorgulari, DizindenBulunanOgrenciSorgununBulduguIlkSatirdir)
 {
-    // Ogr_Sinif tells the rows apart.
-    const struct {
-        QVariant no, adi, soyadi;
-        const char* satir;
-    } ogrenciler[] = {
-        {QStringLiteral("  42"), QStringLiteral(" Ayşe "), QStringLiteral("Şahin "), "r1"},
-        {QStringLiteral("42"), QStringLiteral("AYŞE"), QStringLiteral("ŞAHİN"), "r2"},
-        {QStringLiteral("42"), QStringLiteral("Ayse"), QStringLiteral("Sahin"), "r3"},
-        {QStringLiteral("İ7"), QStringLiteral("ılgın"), QStringLiteral("Işık"), "r4"},
-        {QStringLiteral("9"), QStringLiteral("Kâtip"), QStringLiteral("X"), "r5"},
-        {QVariant(), QStringLiteral("Ali"), QStringLiteral("Veli"), "r6"},
-        {QStringLiteral(""), QStringLiteral("Boş"), QStringLiteral("Numara"), "r7"},
-        {QStringLiteral("\t5"), QStringLiteral("Tab"), QStringLiteral("Lı"), "r8"},
-        {QStringLiteral("77"), QVariant(), QStringLiteral("Kaya"), "r9"},
-        {QStringLiteral("77 "), QStringLiteral("Adsız"), QStringLiteral("Kaya"), "r10"},
-    };
-    for (const auto& o : ogrenciler)
-        yilSql(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
-                              "Ogr_Sinif) VALUES (?, ?, ?, ?)"),
-               {o.no, o.adi, o.soyadi, QString::fromLatin1(o.satir)});
+    CetinOgrencileriEkle();
     const BelgeOgrencisiDizini dizin;
 
     const struct {

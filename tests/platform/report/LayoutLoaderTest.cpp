@@ -140,6 +140,36 @@ TEST(ReportLayoutLoader, BrokenLayoutsNameFileLineAndColumn)
     }
 }
 
+TEST(ReportLayoutLoader, KeptLayoutsAreCopiesAndClearingTheCacheParsesAnew)
+{
+    const QString source = QStringLiteral("/yol/Kalan.xml");
+    const QByteArray xml = wrap(R"(<detail height="300"><label name="LBL" text="Öğrenci İşleri"/></detail>)");
+    const QByteArray changed = wrap(R"(<detail height="300"><label name="LBL" text="Değişen"/></detail>)");
+    const auto text = [](const Layout& layout) { return layout.control(QStringLiteral("LBL"))->text(); };
+
+    // The same source and text again: a copy of the kept layout (its texts shared with it), which
+    // a caller changes for itself alone.
+    Layout first = loadLayoutFromXml(xml, source);
+    const Layout kept = loadLayoutFromXml(xml, source);
+    EXPECT_EQ(text(kept).constData(), text(first).constData());
+    first.control(QStringLiteral("LBL"))->setText(QStringLiteral("değişti"));
+    EXPECT_EQ(text(loadLayoutFromXml(xml, source)), QStringLiteral("Öğrenci İşleri"));
+    // Another text under the same source is read as it now is.
+    const Layout other = loadLayoutFromXml(changed, source);
+    EXPECT_EQ(text(other), QStringLiteral("Değişen"));
+    EXPECT_EQ(text(loadLayoutFromXml(changed, source)).constData(), text(other).constData());
+
+    // Cleared, the same text is parsed again (nothing shared with the earlier copy), and kept
+    // from then on; the copies taken before stay whole.
+    clearLayoutCache();
+    const Layout fresh = loadLayoutFromXml(changed, source);
+    EXPECT_EQ(text(fresh), QStringLiteral("Değişen"));
+    EXPECT_NE(text(fresh).constData(), text(other).constData());
+    EXPECT_EQ(text(loadLayoutFromXml(changed, source)).constData(), text(fresh).constData());
+    EXPECT_EQ(text(kept), QStringLiteral("Öğrenci İşleri"));
+    EXPECT_EQ(text(first), QStringLiteral("değişti"));
+}
+
 TEST(ReportLayoutLoader, LayoutPathsTakeOnlyPlainNames)
 {
     EXPECT_EQ(layoutFilePath(QStringLiteral("/r"), QStringLiteral("students"), QStringLiteral("Act_OgrenciTanitim_Karti")),
