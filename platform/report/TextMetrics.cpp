@@ -2,6 +2,7 @@
 #include "platform/report/TextMetrics.h"
 
 #include "platform/report/PdfMetin.h"
+#include "platform/report/TextSlots.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -117,6 +118,7 @@ void clearTextCaches()
 {
     measureCache() = MeasureCache();
     pdfTextCache() = PdfTextCache();
+    clearFilledSlots();
 }
 
 double textHeight(const QString& text, const FontSpec& font, double widthTwips, bool wordWrap)

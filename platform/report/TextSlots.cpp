@@ -13,6 +13,22 @@ namespace nuvri::report {
 
 namespace {
 
+// The slots of a control as they were filled last, by the control's measure and texts.
+QHash<QString, QString>& filledSlots()
+{
+    thread_local QHash<QString, QString> filled;
+    return filled;
+}
+
+}  // namespace
+
+void clearFilledSlots()
+{
+    filledSlots().clear();
+}
+
+namespace {
+
 const QLatin1String kSlotStart("{{slot:");
 
 const QRegularExpression& slotToken()
@@ -192,7 +208,7 @@ QString fillTextSlots(const QString& shown, const Control& c, const QHash<QStrin
                       .arg(inset.top() + inset.left() * 1000);
     for (const Piece& p : pieces)
         key += (p.empty ? QStringLiteral("\x1f\x1e") : QStringLiteral("\x1f")) + p.text;
-    thread_local QHash<QString, QString> measured;
+    QHash<QString, QString>& measured = filledSlots();
     if (const auto it = measured.constFind(key); it != measured.cend())
         return *it;
 

@@ -34,4 +34,7 @@ QString normalizedSlotName(const QString& name);
 // whose text is missing or blank prints as ruled blank space sized to the control.
 QString fillTextSlots(const QString& shown, const Control& control, const QHash<QString, QString>& texts);
 
+// Empties this thread's memory of filled slots (part of clearTextCaches).
+void clearFilledSlots();
+
 }  // namespace nuvri::report
