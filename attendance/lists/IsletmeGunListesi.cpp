@@ -88,7 +88,7 @@ bool Act_IsletmeGunleri::fetchData(report::Report& rapor)
         const QString tel = NullTrim(rs.field(QStringLiteral("Ogr_Telefon")));
         if (!tel.isEmpty())
             adres += QStringLiteral(" / ") + tel;
-        IsletmeBilgileriYukle(hucre(7).trimmed());
+        IsletmeBilgileriYukle(hucre(7).trimmed(), KartSayimi::Ogrencisiz);
         isletmeTel = isletmeKarti().gIsletmeTelefon;
     }
     // A row whose student is not found prints empty, never the previous row.

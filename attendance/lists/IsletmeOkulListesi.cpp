@@ -394,7 +394,7 @@ bool Act_OgrenciIsletmeDevamsizlik1::fetchData(report::Report& rapor)
     BelgeAlaniYaz(rapor, QStringLiteral("FLD_OZRS1"), YarimGunSayisi(s.ozursuzYarim));
     BelgeAlaniYaz(rapor, QStringLiteral("Field77"), YarimGunSayisi(s.toplamYarim));
     if (m_satir == 0 || m_ogrenciler.at(m_satir - 1).isletme != o.isletme) {
-        IsletmeBilgileriYukle(o.isletme);
+        IsletmeBilgileriYukle(o.isletme, KartSayimi::Ogrencisiz);
         BelgeAlaniYaz(rapor, QStringLiteral("isletmeadi"), o.isletme);
         BelgeAlaniYaz(rapor, QStringLiteral("telefon"), isletmeKarti().gIsletmeTelefon);
     }

@@ -28,7 +28,7 @@ void yaz(report::Report& rapor, const char* ad, const QString& deger)
 void isletmeyiYaz(report::Report& rapor, const QString& isletme)
 {
     yaz(rapor, "FLD_ISLETME_ADI", isletme);
-    IsletmeBilgileriYukle(isletme.trimmed());
+    IsletmeBilgileriYukle(isletme.trimmed(), KartSayimi::Ogrencisiz);
     const IsletmeKarti& kart = isletmeKarti();
     yaz(rapor, "FLD_ADRES1", kart.gIsletmeAdresi);
     yaz(rapor, "FLD_TEL", kart.gIsletmeTelefon);

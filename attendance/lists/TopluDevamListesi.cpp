@@ -117,7 +117,7 @@ bool Act_Devamsizliklar::fetchData(report::Report& rapor)
             for (int k = 0; k < kAySatiriHucresi; ++k)
                 BelgeAlaniYaz(rapor, adlar.at(k), hucreler.at(k));
         }
-        IsletmeBilgileriYukle(isyeri);
+        IsletmeBilgileriYukle(isyeri, KartSayimi::Ogrencisiz);
         BelgeAlaniYaz(rapor, QStringLiteral("txt_isletme_tel"), isletmeKarti().gIsletmeTelefon);
         return false;
     }

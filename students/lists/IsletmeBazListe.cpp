@@ -102,7 +102,7 @@ bool Act_IsletmeBaz::fetchData(report::Report& rapor)
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_C"), o.metin(QStringLiteral("Ogr_cinsiyeti")));
         // The page header names the workplace of the rows below it.
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_ISLETME"), isletme);
-        IsletmeBilgileriYukle(isletme);
+        IsletmeBilgileriYukle(isletme, KartSayimi::Ogrencisiz);
         BelgeAlaniYaz(rapor, QStringLiteral("adres1"), isletmeKarti().gIsletmeAdresi);
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_TEL"), isletmeKarti().gIsletmeTelefon);
         m_satirIsletmesi = isletme;
@@ -226,7 +226,7 @@ ogrenci_listesi_isletmebaz::ogrenci_listesi_isletmebaz(QWidget* parent)
     oku([this] {
         m_isletmeler->setMaxRows(0);
         for (const QString& ad : IsletmeAdlari()) {
-            IsletmeBilgileriYukle(ad);
+            IsletmeBilgileriYukle(ad, KartSayimi::Ogrencisiz);
             SatirEkle(*m_isletmeler, {QStringLiteral("0"), ad, isletmeKarti().gIsletmeAdresi});
         }
     });

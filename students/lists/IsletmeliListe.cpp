@@ -56,7 +56,7 @@ bool Act_OgrListesi::fetchData(report::Report& rapor)
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_OGRETMEN"),
                       m_okuyucu.hucre(isletmeli_sutunu::Ogretmen));
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_ISLETME"), isletme);
-        IsletmeBilgileriYukle(isletme);
+        IsletmeBilgileriYukle(isletme, KartSayimi::Ogrencisiz);
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_ADRESI"), isletmeKarti().gIsletmeAdresi);
         BelgeAlaniYaz(rapor, QStringLiteral("TXT_TELEFON"), isletmeKarti().gIsletmeTelefon);
         return false;
