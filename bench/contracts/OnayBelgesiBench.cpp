@@ -21,10 +21,7 @@
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
-#include "platform/ui/ScriptedDialogs.h"
 
-#include <QApplication>
-#include <QLocale>
 #include <QTemporaryDir>
 
 using namespace nuvri;
@@ -122,10 +119,5 @@ BENCHMARK(BM_VeliIzniIkiTaneBuyumesi)->Unit(benchmark::kMillisecond)->UseManualT
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    return bench::benchmarklariCalistir(argc, argv);
+    return bench::pencereliBenchmarklariCalistir(argc, argv);
 }

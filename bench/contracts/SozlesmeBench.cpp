@@ -26,10 +26,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Collector.h"
 #include "platform/report/PagePainter.h"
-#include "platform/ui/ScriptedDialogs.h"
 
-#include <QApplication>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -132,10 +129,5 @@ BENCHMARK(BM_SozlesmeBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    return bench::benchmarklariCalistir(argc, argv);
+    return bench::pencereliBenchmarklariCalistir(argc, argv);
 }

@@ -23,14 +23,11 @@
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Report.h"
-#include "platform/ui/ScriptedDialogs.h"
 #include "students/documents/IsDosyasiRaporlari.h"
 #include "students/extras/Act_OgrListesi_Genel.h"
 #include "students/extras/OgrenciListeBaskisi.h"
 #include "students/extras/OgrenciRaporlari.h"
 
-#include <QApplication>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <map>
@@ -156,10 +153,5 @@ BENCHMARK(BM_GenelListeBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    return bench::benchmarklariCalistir(argc, argv);
+    return bench::pencereliBenchmarklariCalistir(argc, argv);
 }

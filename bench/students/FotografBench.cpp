@@ -12,14 +12,11 @@
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/scan/Image.h"
-#include "platform/ui/ScriptedDialogs.h"
 #include "students/photos/FotografSayfalari.h"
 #include "students/records/OgrenciFoto.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -164,10 +161,5 @@ BENCHMARK(BM_KesTonlaKaydet)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    return bench::benchmarklariCalistir(argc, argv);
+    return bench::pencereliBenchmarklariCalistir(argc, argv);
 }

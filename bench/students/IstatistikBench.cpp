@@ -20,7 +20,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/report/Collector.h"
-#include "platform/ui/ScriptedDialogs.h"
 #include "students/statistics/Form14Istatistigi.h"
 #include "students/statistics/GelisimFormu.h"
 #include "students/statistics/ogrenci_gelisim_formu.h"
@@ -28,8 +27,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QApplication>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <map>
@@ -228,10 +225,5 @@ BENCHMARK(BM_Form15Buyumesi)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    return bench::benchmarklariCalistir(argc, argv);
+    return bench::pencereliBenchmarklariCalistir(argc, argv);
 }

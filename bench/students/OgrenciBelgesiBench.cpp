@@ -20,15 +20,12 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
-#include "platform/ui/ScriptedDialogs.h"
 #include "students/documents/BelgeFotograflari.h"
 #include "students/documents/OgrenciBelgesiRaporu.h"
 #include "students/records/OgrenciFoto.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -108,10 +105,5 @@ BENCHMARK(BM_OgrenciBelgesiBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTi
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    return bench::benchmarklariCalistir(argc, argv);
+    return bench::pencereliBenchmarklariCalistir(argc, argv);
 }

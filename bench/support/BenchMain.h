@@ -5,6 +5,7 @@
 
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/browser/WebBrowser.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -25,7 +26,8 @@ inline int benchmarklariCalistir(int argc, char** argv)
 }
 
 // The whole main() of a benchmark program with windows: offscreen unless the environment says
-// otherwise, a Qt Widgets application in Turkish, then the benchmarks.
+// otherwise, a Qt Widgets application in Turkish, scripted dialogs (no message may stop a
+// benchmark; one that counts messages scopes its own), then the benchmarks.
 inline int pencereliBenchmarklariCalistir(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -33,6 +35,8 @@ inline int pencereliBenchmarklariCalistir(int argc, char** argv)
     browser::WebBrowser::PrepareApplication();
     QApplication uygulama(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
     return benchmarklariCalistir(argc, argv);
 }
 

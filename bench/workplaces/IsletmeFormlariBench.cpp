@@ -18,11 +18,8 @@
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
-#include "platform/ui/ScriptedDialogs.h"
 #include "workplaces/forms/IsletmeFormRaporlari.h"
 
-#include <QApplication>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -118,10 +115,5 @@ BENCHMARK(BM_TanitimFormuBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTime
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    return bench::benchmarklariCalistir(argc, argv);
+    return bench::pencereliBenchmarklariCalistir(argc, argv);
 }

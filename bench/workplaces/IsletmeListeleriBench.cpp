@@ -15,13 +15,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/grid/SpreadGrid.h"
-#include "platform/ui/ScriptedDialogs.h"
 #include "settings/workplaces/IsletmeKayit.h"
 #include "workplaces/lists/DagilimFormlari.h"
 #include "workplaces/lists/IsletmeIstatistigi.h"
 
-#include <QApplication>
-#include <QLocale>
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -178,10 +175,5 @@ BENCHMARK(BM_OgrenciDagilimi)->Unit(benchmark::kMillisecond)->UseManualTime()->I
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    return bench::benchmarklariCalistir(argc, argv);
+    return bench::pencereliBenchmarklariCalistir(argc, argv);
 }
