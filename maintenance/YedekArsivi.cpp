@@ -1,6 +1,7 @@
 #include "maintenance/YedekArsivi.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/schema/JetDonusumu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/GeriYuklemeGunlugu.h"
 #include "core/startup/OturumBilgisi.h"
@@ -8,6 +9,7 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/jet/JetKaynagi.h"
 #include "platform/proc/Process.h"
 
 #include <QDir>
@@ -33,15 +35,54 @@ QString& arsivciProgrami()
     return program;
 }
 
-bool yedeklenecekUzantiMi(const QString& ad)
+bool uzantisi(const QString& ad, const char* uzanti)
 {
-    const QString uzanti = QFileInfo(ad).suffix().toLower();
-    return uzanti == QStringLiteral("mdb") || uzanti == QStringLiteral("bmp") || uzanti == QStringLiteral("jpg");
+    return QFileInfo(ad).suffix().compare(QLatin1String(uzanti), Qt::CaseInsensitive) == 0;
 }
 
 bool veritabaniMi(const QString& ad)
 {
-    return QFileInfo(ad).suffix().compare(QStringLiteral("mdb"), Qt::CaseInsensitive) == 0;
+    return uzantisi(ad, "mdb");
+}
+
+// The originals the conversion of an earlier installation's Jet files keeps in Data/JetOncesi,
+// and the notes beside them: kept files, packed and put back as they are, never opened.
+bool jetOncesindeMi(const QString& goreliYol)
+{
+    const QStringList parcalar = goreliYol.split(QLatin1Char('/'));
+    return parcalar.size() == 3 && parcalar[0].compare(QStringLiteral("Data"), Qt::CaseInsensitive) == 0 &&
+           parcalar[1].compare(QStringLiteral("JetOncesi"), Qt::CaseInsensitive) == 0;
+}
+
+bool yedeklenecekMi(const QString& goreliYol)
+{
+    return veritabaniMi(goreliYol) || uzantisi(goreliYol, "bmp") || uzantisi(goreliYol, "jpg") ||
+           (jetOncesindeMi(goreliYol) && uzantisi(goreliYol, "txt"));
+}
+
+// Why a database file of a backup (at `yol`, named `ad` as the archive has it) could not be
+// restored, or "" when it can: it must be a database of this program, or an earlier
+// installation's Jet file whose tables the Jet reader lists (under its helper's limits), which
+// its first open converts. `jet` tells which of the two it is.
+QString veritabaniKusuru(const QString& yol, const QString& ad, bool* jet)
+{
+    *jet = schema::JetDosyasiMi(yol);
+    if (*jet) {
+        try {
+            jet::JetKaynagi okuyucu(yol);
+        } catch (const jet::JetHatasi&) {
+            return QStringLiteral("%1 önceki programın bir Jet (.mdb) dosyası, ama okunamıyor: dosya bozuk ya da şifreli")
+                .arg(ad);
+        }
+        return QString();
+    }
+    try {
+        db::Database vt = db::Database::open(yol, db::OpenMode::ReadOnly);
+        vt.close();
+    } catch (const db::Error&) {
+        return QStringLiteral("%1 bu programın ya da önceki programın (Jet) okunabilen bir veritabanı değil").arg(ad);
+    }
+    return QString();
 }
 
 bool yedekKlasorundeMi(const QString& goreliYol)
@@ -76,22 +117,35 @@ QString calistirmaHatasi(const proc::RunResult& r)
                      : QStringLiteral("arşivleyici hata ile bitti (çıkış kodu %1)").arg(r.exitCode);
 }
 
-// The copy of one data file in the staging folder: databases through the engine's backup, so
-// that a half-written transaction is never packed; other files (and databases of another
-// engine, which the engine cannot read) as they are.
-bool hazirla(const QString& kaynak, const QString& hedef, QString* hata)
+// The copy of one data file (`goreli` below the root) in the staging folder: databases through
+// the engine's backup, so that a half-written transaction is never packed; an earlier
+// installation's Jet files, the kept originals and pictures as they are. A database the restore
+// would refuse is not packed: the archive would be refused as a whole.
+bool hazirla(const QString& kok, const QString& goreli, const QString& hedef, QString* hata)
 {
+    const QString kaynak = kok + QLatin1Char('/') + goreli;
     QDir().mkpath(QFileInfo(hedef).absolutePath());
-    if (veritabaniMi(kaynak)) {
+    const bool veritabani = veritabaniMi(goreli) && !jetOncesindeMi(goreli);
+    if (veritabani && !schema::JetDosyasiMi(kaynak)) {
         try {
             db::backupFile(kaynak, hedef);
             return true;
         } catch (const db::Error& e) {
+            QFile::remove(hedef);
             if (e.kind() != db::ErrorKind::FormatCorrupt) {
                 *hata = e.message();
                 return false;
             }
-            QFile::remove(hedef);
+        }
+    }
+    if (veritabani) {
+        bool jet = false;
+        const QString kusur = veritabaniKusuru(kaynak, goreli, &jet);
+        if (!kusur.isEmpty()) {
+            *hata = kusur + QStringLiteral(". Bu dosyayla alınan bir yedek geri yüklenemez; dosyayı sağlam bir "
+                                           "kopyasıyla değiştiriniz ya da veri klasöründen çıkarınız. Önceki yedek "
+                                           "olduğu gibi duruyor.");
+            return false;
         }
     }
     std::error_code ec;
@@ -137,7 +191,7 @@ QStringList YedeklenecekDosyalar(const QString& kok)
     while (it.hasNext()) {
         const QString yol = it.next();
         const QString goreli = kokKlasor.relativeFilePath(yol);
-        if (yedeklenecekUzantiMi(goreli) && !yedekKlasorundeMi(goreli) && !it.fileInfo().isSymLink())
+        if (yedeklenecekMi(goreli) && !yedekKlasorundeMi(goreli) && !it.fileInfo().isSymLink())
             dosyalar << goreli;
     }
     std::sort(dosyalar.begin(), dosyalar.end());
@@ -161,7 +215,7 @@ YedekSonucu YedekAl(const QString& kok, const QString& hedefKlasor, int slot, co
     const QStringList dosyalar = YedeklenecekDosyalar(kok);
     for (const QString& goreli : dosyalar) {
         QString hata;
-        if (!hazirla(kok + QLatin1Char('/') + goreli, alan + QLatin1Char('/') + goreli, &hata)) {
+        if (!hazirla(kok, goreli, alan + QLatin1Char('/') + goreli, &hata)) {
             sonuc.hata = QStringLiteral("Yedek alınamadı: %1").arg(hata);
             return sonuc;
         }
@@ -259,7 +313,7 @@ QString uyeKusuru(const ArjUyesi& u)
         if (parca.isEmpty() || parca == QStringLiteral(".") || parca == QStringLiteral(".."))
             return QStringLiteral("veri klasörünün dışına çıkan bir yol");
     }
-    if (!yedeklenecekUzantiMi(ad))
+    if (!yedeklenecekMi(ad))
         return QStringLiteral("veri dosyası olmayan bir dosya");
     if (yedekKlasorundeMi(ad))
         return QStringLiteral("yedek klasöründe bir dosya");
@@ -277,7 +331,8 @@ GeriYuklemeSonucu sonucu(GeriYuklemeDurumu durum, const QString& mesaj)
 }  // namespace
 
 GeriYuklemeSonucu GeriYukle(const QString& kok, const QString& arsiv,
-                            const std::function<bool(const QStringList&)>& onayla, const std::function<void()>& bekle)
+                            const std::function<bool(const GeriYuklemeSorusu&)>& onayla,
+                            const std::function<void()>& bekle)
 {
     const QString dokunulmadi = QStringLiteral(" Hiçbir dosya değiştirilmedi.");
     QString hata;
@@ -327,30 +382,30 @@ GeriYuklemeSonucu GeriYukle(const QString& kok, const QString& arsiv,
     for (const QString& ad : adlar) {
         const QFileInfo f(alan.filePath(ad));
         if (!acilan.contains(ad) || f.isSymLink() || !f.isFile())
-            return sonucu(GeriYuklemeDurumu::Reddedildi, QStringLiteral("Yedekteki %1 açılamadı.").arg(ad) + dokunulmadi);
+            return sonucu(GeriYuklemeDurumu::Reddedildi,
+                          QStringLiteral("Yedekteki %1 arşivden çıkarılamadı.").arg(ad) + dokunulmadi);
     }
     if (acilan.size() != adlar.size())
         return sonucu(GeriYuklemeDurumu::Reddedildi, QStringLiteral("Yedek arşivi beklenmeyen dosyalar içeriyor.") + dokunulmadi);
+    GeriYuklemeSorusu soru;
     for (const QString& ad : adlar) {
-        if (!veritabaniMi(ad))
+        if (!veritabaniMi(ad) || jetOncesindeMi(ad))
             continue;
-        try {
-            db::Database vt = db::Database::open(alan.filePath(ad), db::OpenMode::ReadOnly);
-            vt.close();
-        } catch (const db::Error&) {
-            return sonucu(GeriYuklemeDurumu::Reddedildi,
-                          QStringLiteral("Yedekteki %1 bu programın açabileceği bir veritabanı değil.").arg(ad) + dokunulmadi);
-        }
+        bool jet = false;
+        const QString kusur = veritabaniKusuru(alan.filePath(ad), ad, &jet);
+        if (!kusur.isEmpty())
+            return sonucu(GeriYuklemeDurumu::Reddedildi, QStringLiteral("Yedekteki %1.").arg(kusur) + dokunulmadi);
+        if (jet)
+            soru.jetDosyalari << ad;
     }
 
     QStringList hedefler;
-    QStringList degisecekler;
     for (const QString& ad : adlar) {
         hedefler << kokAltindakiYol(kok, ad);
         if (QFileInfo::exists(hedefler.last()))
-            degisecekler << QDir(kok).relativeFilePath(hedefler.last());
+            soru.degisecekler << QDir(kok).relativeFilePath(hedefler.last());
     }
-    if (!onayla(degisecekler))
+    if (!onayla(soru))
         return sonucu(GeriYuklemeDurumu::Vazgecildi, QString());
 
     TumVeritabanlariniKapat();

@@ -24,8 +24,9 @@ QString SlotArsivi(const QString& klasor, int slot);
 // The slot of today's weekday: Monday 1 ... Sunday 7.
 int GununSlotu(const QDate& tarih);
 
-// The data files to back up: every .mdb, .bmp and .jpg (any letter case) below the root,
-// the backup folder left out, as paths relative to the root with "/", sorted.
+// The data files to back up: every .mdb, .bmp and .jpg (any letter case) below the root, and
+// the notes beside the Jet originals kept in Data/JetOncesi, the backup folder left out, as
+// paths relative to the root with "/", sorted.
 QStringList YedeklenecekDosyalar(const QString& kok);
 
 struct YedekSonucu {
@@ -34,8 +35,11 @@ struct YedekSonucu {
 };
 
 // Packs the data files of the root into the slot archive in `hedefKlasor`. The databases are
-// copied through the engine's backup first (an open transaction elsewhere is not taken), the
-// archiver adds to a copy of the slot archive, and the copy replaces it only when the
+// copied through the engine's backup first (an open transaction elsewhere is not taken); an
+// earlier installation's Jet file not yet converted goes as it stands once the Jet reader has
+// listed it, and so do the kept originals of Data/JetOncesi, unopened. A database the restore
+// would refuse (neither this program's nor a readable Jet file) fails the backup, naming it.
+// The archiver adds to a copy of the slot archive, and the copy replaces it only when the
 // archiver succeeded: a failed run leaves the earlier archive as it was. `bekle` runs while
 // the archiver works.
 YedekSonucu YedekAl(const QString& kok, const QString& hedefKlasor, int slot,
@@ -60,14 +64,25 @@ struct GeriYuklemeSonucu {
     QString oncekiKlasor;    // where the replaced files were kept
 };
 
-// Unpacks the archive into a staging folder, refuses members that are not relative .mdb,
-// .bmp or .jpg paths and databases this program cannot open, asks `onayla` with the files
-// that will be replaced (false: nothing happens), closes every database and moves the files
-// in through the restore journal (core/startup/GeriYuklemeGunlugu): the replaced ones are kept
-// under "Yedek/GeriAlmaOncesi/<yyyyMMddhhmmss>-<computer>", and a crash at any moment leaves the
-// old files or the restored ones.
+// What the restore asks before it changes anything.
+struct GeriYuklemeSorusu {
+    // The files of the data root the backup's copies replace (relative paths).
+    QStringList degisecekler;
+    // The backup's Jet files of an earlier installation (outside Data/JetOncesi): put in place
+    // as they are, converted by their first open, which keeps the original in Data/JetOncesi.
+    QStringList jetDosyalari;
+};
+
+// Unpacks the archive into a staging folder and refuses it when a member is not a relative
+// .mdb, .bmp or .jpg path (or a note of Data/JetOncesi), or when a database is neither one this
+// program opens nor a Jet file the Jet reader can list (the originals kept in Data/JetOncesi
+// are not opened). Then asks `onayla` (false: nothing happens), closes every database and
+// moves the files in, Jet files unchanged, through the restore journal
+// (core/startup/GeriYuklemeGunlugu): the replaced ones are kept under
+// "Yedek/GeriAlmaOncesi/<yyyyMMddhhmmss>-<computer>", and a crash at any moment leaves the old
+// files or the restored ones.
 GeriYuklemeSonucu GeriYukle(const QString& kok, const QString& arsiv,
-                            const std::function<bool(const QStringList&)>& onayla,
+                            const std::function<bool(const GeriYuklemeSorusu&)>& onayla,
                             const std::function<void()>& bekle = {});
 
 }  // namespace nuvri

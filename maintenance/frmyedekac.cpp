@@ -31,6 +31,33 @@ YedekPenceresi::Metinler metinler()
             QStringLiteral("Diskete Yedeklenen Bilgileri Listeler")};
 }
 
+// The first files of a list, one a line, and how many more there are.
+QString dosyaListesi(const QStringList& dosyalar)
+{
+    constexpr qsizetype kGosterilen = 20;
+    QStringList gosterilen = dosyalar.mid(0, kGosterilen);
+    if (dosyalar.size() > kGosterilen)
+        gosterilen << QStringLiteral("... ve %1 dosya daha").arg(dosyalar.size() - kGosterilen);
+    return gosterilen.join(QLatin1Char('\n'));
+}
+
+// The question before a restore: the backup, the files it replaces and the earlier
+// installation's files it holds, named as they are.
+QString geriYuklemeSorusu(const QString& arsivAdi, const GeriYuklemeSorusu& soru)
+{
+    QString metin = QStringLiteral("%1 yedeği geri alınacak.").arg(arsivAdi);
+    if (!soru.degisecekler.isEmpty())
+        metin += QStringLiteral(" Şu dosyalar yedekteki halleriyle değiştirilecek (şimdiki halleri "
+                                "Yedek/GeriAlmaOncesi klasöründe saklanır):\n\n") +
+                 dosyaListesi(soru.degisecekler);
+    if (!soru.jetDosyalari.isEmpty())
+        metin += QStringLiteral("\n\nYedekteki şu dosyalar önceki programın Jet (.mdb) dosyalarıdır; olduğu gibi "
+                                "yerine konur, ilk açılışlarında bu programın biçimine dönüştürülür ve özgünleri "
+                                "Data/JetOncesi klasöründe saklanır:\n\n") +
+                 dosyaListesi(soru.jetDosyalari);
+    return metin + QStringLiteral("\n\nDevam edilsin mi?");
+}
+
 }  // namespace
 
 frmyedekac::frmyedekac(QWidget* parent) : YedekPenceresi(metinler(), parent)
@@ -80,18 +107,8 @@ void frmyedekac::ac(const QString& arsiv)
     durumYaz(QStringLiteral("Yedek Açma İşlemi Başladı.Lütfen Bekleyiniz..."), QColor(250, 200, 20));
     calisiyor(true);
     const QString ad = QFileInfo(arsiv).fileName();
-    auto onayla = [&ad](const QStringList& degisecekler) {
-        QString soru = QStringLiteral("%1 yedeği geri alınacak.").arg(ad);
-        if (!degisecekler.isEmpty()) {
-            QStringList gosterilen = degisecekler.mid(0, 20);
-            if (degisecekler.size() > 20)
-                gosterilen << QStringLiteral("... ve %1 dosya daha").arg(degisecekler.size() - 20);
-            soru += QStringLiteral(" Şu dosyalar yedekteki halleriyle değiştirilecek (şimdiki halleri "
-                                   "Yedek/GeriAlmaOncesi klasöründe saklanır):\n\n") +
-                    gosterilen.join(QLatin1Char('\n'));
-        }
-        soru += QStringLiteral("\n\nDevam edilsin mi?");
-        return ui::messageBox(soru, ui::Buttons::YesNo, ui::Icon::Question,
+    auto onayla = [&ad](const GeriYuklemeSorusu& soru) {
+        return ui::messageBox(geriYuklemeSorusu(ad, soru), ui::Buttons::YesNo, ui::Icon::Question,
                               QStringLiteral("Yedekleri Geri Yükle"), 2) == ui::Answer::Yes;
     };
     GeriYuklemeSonucu sonuc;

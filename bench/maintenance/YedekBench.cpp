@@ -176,7 +176,7 @@ void BM_GeriYukle(benchmark::State& state)
         [&] {
             GeriYuklemeSonucu sonuc;
             const double s = bench::secondsOf(
-                [&] { sonuc = GeriYukle(o.kok, arsiv, [](const QStringList&) { return true; }); });
+                [&] { sonuc = GeriYukle(o.kok, arsiv, [](const GeriYuklemeSorusu&) { return true; }); });
             if (sonuc.durum != GeriYuklemeDurumu::Tamam)
                 state.SkipWithError(sonuc.mesaj.toStdString().c_str());
             QDir(YedekKlasoru(o.kok) + QStringLiteral("/GeriAlmaOncesi")).removeRecursively();

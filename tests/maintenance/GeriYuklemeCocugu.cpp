@@ -41,8 +41,8 @@ int main(int argc, char** argv)
     });
     std::puts("basladi");
     std::fflush(stdout);
-    const nuvri::GeriYuklemeSonucu sonuc =
-        nuvri::GeriYukle(argumanlar.at(1), argumanlar.at(2), [](const QStringList&) { return true; });
+    const nuvri::GeriYuklemeSonucu sonuc = nuvri::GeriYukle(
+        argumanlar.at(1), argumanlar.at(2), [](const nuvri::GeriYuklemeSorusu&) { return true; });
     if (sonuc.durum != nuvri::GeriYuklemeDurumu::Tamam) {
         std::puts(qPrintable(sonuc.mesaj));
         return 1;

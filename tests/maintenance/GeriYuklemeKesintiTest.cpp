@@ -1,10 +1,13 @@
-// The kill test of a restore: a restore of a slot archive killed just before each of its steps,
-// and at moments spread over a slowed run, leaves at the next start either the files as they
-// were or the restored ones, every file whole.
+// The kill test of a restore: a restore of a slot archive (an earlier installation's Jet file
+// and a kept original among its members) killed just before each of its steps, and at moments
+// spread over a slowed run, leaves at the next start either the files as they were or the
+// restored ones, every file whole.
+#include "core/schema/JetDonusumu.h"
 #include "core/startup/GeriYuklemeGunlugu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "maintenance/YedekArsivi.h"
 #include "platform/db/Database.h"
+#include "platform/jet/JetKaynagi.h"
 #include "tests/maintenance/YedekTestOrtami.h"
 
 #include <QDir>
@@ -23,8 +26,13 @@ protected:
     void SetUp() override
     {
         YedekTesti::SetUp();
+        // An earlier installation's year not yet opened here (a Jet file) and a kept original.
+        const QByteArray jet = eskiKurulumDosyasi(QStringLiteral("Data/OG12024.MDB"));
+        yaz(yol(QStringLiteral("Data/OG12023.MDB")), jet);
+        yaz(yol(QStringLiteral("Data/JetOncesi/Kurum_20240910-081500.mdb")), eskiKurulumDosyasi(QStringLiteral("Kurum.mdb")));
         // The archive holds the files as they stand now; then the data moves on: a database
-        // gains a row, a photo changes, one goes, one comes that the archive does not hold.
+        // gains a row, a photo changes, one goes, one comes that the archive does not hold, the
+        // Jet year becomes a database of the program.
         ASSERT_TRUE(YedekAl(kok(), YedekKlasoru(kok()), 3).basarili);
         m_arsiv = m_tmp.file(QStringLiteral("yedek3.arj"));
         ASSERT_TRUE(QFile::rename(YedekKlasoru(kok()) + QStringLiteral("/yedek3.arj"), m_arsiv));
@@ -36,6 +44,9 @@ protected:
         yaz(yol(QStringLiteral("Data/Resim/2/2024/7.jpg")), "degisti");
         QFile::remove(yol(QStringLiteral("Data/Resim/1/2024/101.jpg")));
         yaz(yol(QStringLiteral("Data/Resim/1/2024/999.jpg")), "sonradan");
+        ASSERT_TRUE(QFile::remove(yol(QStringLiteral("Data/OG12023.MDB"))));
+        ASSERT_TRUE(QFile::copy(YilVeritabaniYolu(), yol(QStringLiteral("Data/OG12023.MDB"))));
+        ASSERT_EQ(yedekteki.value(QStringLiteral("Data/OG12023.MDB")), jet);
         m_simdiki = icerik(kok());
         m_geriYuklenmis = m_simdiki;
         for (auto it = yedekteki.cbegin(); it != yedekteki.cend(); ++it)
@@ -76,11 +87,18 @@ protected:
         else
             ADD_FAILURE() << "half restored: " << QStringList(simdi.keys()).join(u' ').toStdString();
         EXPECT_FALSE(QFileInfo::exists(veriKoku + QStringLiteral("/Yedek/GeriYukleme")));
-        // The databases open as the program opens them.
+        // The databases open as the program opens them; the Jet files are listed by the reader
+        // that converts them at their first open.
         for (const QString& ad : simdi.keys()) {
             if (!ad.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
                 continue;
-            db::Database vt = db::Database::open(veriKoku + u'/' + ad);
+            SCOPED_TRACE(ad.toStdString());
+            const QString dosya = veriKoku + u'/' + ad;
+            if (schema::JetDosyasiMi(dosya)) {
+                EXPECT_NO_THROW(jet::JetKaynagi{dosya});
+                continue;
+            }
+            db::Database vt = db::Database::open(dosya);
             EXPECT_EQ(vt.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         }
     }

@@ -167,8 +167,8 @@ TEST_F(YedekTesti, RestoreReplacesTheDataFilesAndKeepsTheOldOnes)
     QFile::remove(yol(QStringLiteral("Data/Resim/1/2024/101.jpg")));
 
     QStringList sorulan;
-    const GeriYuklemeSonucu s = GeriYukle(kok(), arsiv, [&](const QStringList& l) {
-        sorulan = l;
+    const GeriYuklemeSonucu s = GeriYukle(kok(), arsiv, [&](const GeriYuklemeSorusu& l) {
+        sorulan = l.degisecekler;
         return true;
     });
     ASSERT_EQ(s.durum, GeriYuklemeDurumu::Tamam) << s.mesaj.toStdString();
@@ -198,7 +198,7 @@ TEST_F(YedekTesti, RestoreWaitsForEveryOtherCopyToCloseTheDatabases)
     test::BaskaKopya kopya(QStringLiteral("acik"), YilVeritabaniYolu());
     ASSERT_EQ(kopya.satir(), QStringLiteral("acik"));
 
-    const GeriYuklemeSonucu s = GeriYukle(kok(), arsiv, [](const QStringList&) { return true; });
+    const GeriYuklemeSonucu s = GeriYukle(kok(), arsiv, [](const GeriYuklemeSorusu&) { return true; });
     EXPECT_EQ(s.durum, GeriYuklemeDurumu::Reddedildi);
     EXPECT_TRUE(s.mesaj.startsWith(BaskaYerdeAcikDosyaMetni())) << s.mesaj.toStdString();
     EXPECT_TRUE(s.mesaj.contains(QStringLiteral("OG12024.MDB"))) << s.mesaj.toStdString();
@@ -210,7 +210,7 @@ TEST_F(YedekTesti, RestoreWaitsForEveryOtherCopyToCloseTheDatabases)
 
     // Once it has closed the file, the restore runs.
     kopya.birak();
-    const GeriYuklemeSonucu sonra = GeriYukle(kok(), arsiv, [](const QStringList&) { return true; });
+    const GeriYuklemeSonucu sonra = GeriYukle(kok(), arsiv, [](const GeriYuklemeSorusu&) { return true; });
     ASSERT_EQ(sonra.durum, GeriYuklemeDurumu::Tamam) << sonra.mesaj.toStdString();
     db::Database vt = db::Database::open(YilVeritabaniYolu(), db::OpenMode::ReadOnly);
     EXPECT_EQ(vt.scalar(QStringLiteral("SELECT count(*) FROM kullanici WHERE kullanici_adi = 'sonradan'")).toInt(), 0);
@@ -234,6 +234,12 @@ TEST_F(YedekTesti, RestoreRefusesUnsafeOrForeignArchivesAndChangesNothing)
     }
     const QString yabanci = arjIleYap({{QStringLiteral("Data/OG12024.MDB"), QByteArray("Standard Jet DB, not ours")}});
     const QString yaziDosyasi = arjIleYap({{QStringLiteral("Data/oku.txt"), QByteArray("metin")}});
+    // An earlier installation's backup whose year file the Jet reader refuses, beside a sound
+    // Jet Kurum.mdb and a photo: nothing of it is taken.
+    const QString kesik =
+        arjIleYap({{QStringLiteral("Kurum.mdb"), eskiKurulumDosyasi(QStringLiteral("Kurum.mdb"))},
+                   {QStringLiteral("Data/OG12024.MDB"), kesikJet(eskiKurulumDosyasi(QStringLiteral("Data/OG12024.MDB")))},
+                   {QStringLiteral("Data/Resim/1/2024/101.jpg"), QByteArray("yeni")}});
     const QString bozuk = m_tmp.file(QStringLiteral("bozuk.arj"));
     {
         QFile f(bozuk);
@@ -247,20 +253,62 @@ TEST_F(YedekTesti, RestoreRefusesUnsafeOrForeignArchivesAndChangesNothing)
     };
     const Durum durumlar[] = {
         {"climbing path", kacak, QStringLiteral("../x.mdb")},
-        {"foreign database", yabanci, QStringLiteral("veritabanı değil")},
+        {"foreign database", yabanci,
+         QStringLiteral("Yedekteki Data/OG12024.MDB bu programın ya da önceki programın (Jet) okunabilen bir "
+                        "veritabanı değil.")},
+        {"Jet file the reader refuses", kesik,
+         QStringLiteral("Yedekteki Data/OG12024.MDB önceki programın bir Jet (.mdb) dosyası, ama okunamıyor: dosya "
+                        "bozuk ya da şifreli.")},
         {"not a data file", yaziDosyasi, QStringLiteral("Data/oku.txt")},
         {"not an archive", bozuk, QStringLiteral("bozuk")},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         bool soruldu = false;
-        const GeriYuklemeSonucu s = GeriYukle(kok(), d.arsiv, [&](const QStringList&) { return soruldu = true; });
+        const GeriYuklemeSonucu s = GeriYukle(kok(), d.arsiv, [&](const GeriYuklemeSorusu&) { return soruldu = true; });
         EXPECT_EQ(s.durum, GeriYuklemeDurumu::Reddedildi);
         EXPECT_TRUE(s.mesaj.contains(d.parca)) << s.mesaj.toStdString();
         EXPECT_FALSE(soruldu);
         EXPECT_EQ(icerik(kok()), once);
         EXPECT_FALSE(QFileInfo::exists(m_tmp.file(QStringLiteral("x.mdb"))));
+        EXPECT_TRUE(s.mesaj.endsWith(QStringLiteral("Hiçbir dosya değiştirilmedi."))) << s.mesaj.toStdString();
     }
+}
+
+TEST_F(YedekTesti, ABackupItsRestoreWouldRefuseIsNotTakenAndTheEarlierOneStays)
+{
+    const QString hedef = YedekKlasoru(kok());
+    ASSERT_TRUE(YedekAl(kok(), hedef, 7).basarili);
+    const QString arsiv = hedef + QStringLiteral("/yedek7.arj");
+    const QByteArray onceki = oku(arsiv);
+    struct Durum {
+        const char* ad;
+        QString dosya;
+        QByteArray icerik;
+        QString parca;
+    };
+    const Durum durumlar[] = {
+        {"a year's Jet file the reader refuses", QStringLiteral("Data/OG12023.MDB"),
+         kesikJet(eskiKurulumDosyasi(QStringLiteral("Data/OG12024.MDB"))),
+         QStringLiteral("Data/OG12023.MDB önceki programın bir Jet (.mdb) dosyası, ama okunamıyor")},
+        {"a file of neither engine", QStringLiteral("Data/SMS.MDB"), QByteArray("metin, veritabanı değil"),
+         QStringLiteral("Data/SMS.MDB bu programın ya da önceki programın (Jet) okunabilen bir veritabanı değil")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yaz(yol(d.dosya), d.icerik);
+        const YedekSonucu s = YedekAl(kok(), hedef, 7);
+        EXPECT_FALSE(s.basarili);
+        EXPECT_TRUE(s.hata.contains(d.parca)) << s.hata.toStdString();
+        EXPECT_TRUE(s.hata.endsWith(QStringLiteral("Önceki yedek olduğu gibi duruyor."))) << s.hata.toStdString();
+        EXPECT_EQ(oku(arsiv), onceki);
+        QFile::remove(yol(d.dosya));
+    }
+    // A readable Jet file goes as it stands.
+    const QByteArray jet = eskiKurulumDosyasi(QStringLiteral("Data/OG12024.MDB"));
+    yaz(yol(QStringLiteral("Data/OG12023.MDB")), jet);
+    ASSERT_TRUE(YedekAl(kok(), hedef, 7).basarili);
+    EXPECT_EQ(oku(arjIleAc(arsiv) + QStringLiteral("/Data/OG12023.MDB")), jet);
 }
 
 TEST_F(YedekTesti, RestoreDoesNothingWhenTheQuestionIsAnsweredNoOrTheArchiverIsMissing)
@@ -269,10 +317,10 @@ TEST_F(YedekTesti, RestoreDoesNothingWhenTheQuestionIsAnsweredNoOrTheArchiverIsM
     const QString arsiv = YedekKlasoru(kok()) + QStringLiteral("/yedek6.arj");
     QFile::remove(yol(QStringLiteral("Logo.BMP")));
     const auto once = icerik(kok());
-    EXPECT_EQ(GeriYukle(kok(), arsiv, [](const QStringList&) { return false; }).durum, GeriYuklemeDurumu::Vazgecildi);
+    EXPECT_EQ(GeriYukle(kok(), arsiv, [](const GeriYuklemeSorusu&) { return false; }).durum, GeriYuklemeDurumu::Vazgecildi);
     EXPECT_EQ(icerik(kok()), once);
     ArsivciPrograminiAyarla(m_tmp.file(QStringLiteral("yok/arj")));
-    const GeriYuklemeSonucu s = GeriYukle(kok(), arsiv, [](const QStringList&) { return true; });
+    const GeriYuklemeSonucu s = GeriYukle(kok(), arsiv, [](const GeriYuklemeSorusu&) { return true; });
     EXPECT_EQ(s.durum, GeriYuklemeDurumu::Hata);
     EXPECT_EQ(s.mesaj, QStringLiteral("Dosya Bulunamadı"));
     EXPECT_EQ(icerik(kok()), once);

@@ -6,6 +6,7 @@
 #include "maintenance/frmYedekAl.h"
 #include "maintenance/frmyedekac.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -94,4 +95,26 @@ TEST_F(YedekTesti, RestoreWindowRoundTripBySlotButtonAndByDoubleClick)
         EXPECT_TRUE(m_diyalog.messages().last().message.text.contains(QStringLiteral("Data/OG12024.MDB")));
         m_diyalog.clear();
     }
+}
+
+TEST_F(YedekTesti, RestoreWindowNamesAnEarlierInstallationsJetFilesInItsQuestion)
+{
+    QDir().mkpath(YedekKlasoru(kok()));
+    ASSERT_TRUE(QFile::copy(eskiKurulumYedegi(), YedekKlasoru(kok()) + QStringLiteral("/yedek1.arj")));
+    frmyedekac w;
+    w.show();
+    sifreGir(w, kSifre);
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    slot(w, 1)->click();
+    ASSERT_FALSE(m_diyalog.messages().isEmpty());
+    EXPECT_EQ(m_diyalog.messages().last().message.text,
+              QStringLiteral("yedek1.arj yedeği geri alınacak. Şu dosyalar yedekteki halleriyle değiştirilecek "
+                             "(şimdiki halleri Yedek/GeriAlmaOncesi klasöründe saklanır):\n\n"
+                             "Kurum.mdb\nData/OG12024.MDB\n\n"
+                             "Yedekteki şu dosyalar önceki programın Jet (.mdb) dosyalarıdır; olduğu gibi yerine "
+                             "konur, ilk açılışlarında bu programın biçimine dönüştürülür ve özgünleri "
+                             "Data/JetOncesi klasöründe saklanır:\n\n"
+                             "Kurum.mdb\nData/OG12024.MDB\n\nDevam edilsin mi?"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral("Yedeği Geri Alma işlemi tamamlandı..."));
+    EXPECT_EQ(oku(yol(QStringLiteral("Data/OG12024.MDB"))), eskiKurulumDosyasi(QStringLiteral("Data/OG12024.MDB")));
 }

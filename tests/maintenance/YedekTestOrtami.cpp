@@ -1,8 +1,10 @@
 #include "tests/maintenance/YedekTestOrtami.h"
 
+#include "core/schema/KurumGuncelle.h"
 #include "core/schema/Templates.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Kullanicilar.h"
+#include "core/startup/KurumSecimi.h"
 #include "core/startup/OturumBilgisi.h"
 #include "maintenance/YedekArsivi.h"
 #include "platform/db/Database.h"
@@ -15,6 +17,35 @@
 #include <QProcess>
 
 namespace nuvri::test {
+
+QByteArray kesikJet(const QByteArray& jet)
+{
+    // Two whole pages and a part of the third: no whole number of pages.
+    return jet.left(2 * 4096 + 1000);
+}
+
+std::optional<QString> secimleAc(const QString& kok, const QString& dersYili, int okulNo, const QString& okulAdi)
+{
+    TumVeritabanlariniKapat();
+    oturum() = OturumBilgisi{};
+    CalismaBaglamiKur(kok);
+    try {
+        const schema::KurumGuncellemeSonucu kurum = schema::KurumVeritabaniGuncelle();
+        if (!kurum.hatalar.isEmpty())
+            return kurum.hatalar.join(u'\n');
+        const QString ad = okulAdi.isEmpty() ? OkulListesi(kurumDb(), dersYili).value(okulNo) : okulAdi;
+        const KurumSecimiSonucu sonuc = KurumSecimiTamamla(dersYili, okulNo, ad, {QString::number(okulNo)},
+                                                           QDate(dersYili.left(4).toInt() + 1, 3, 15));
+        if (!sonuc.tamam())
+            return sonuc.mesaj;
+        const QStringList sonraki = SecimSonrasiIslemler();
+        if (!sonraki.isEmpty())
+            return sonraki.join(u'\n');
+    } catch (const db::Error& e) {
+        return e.message();
+    }
+    return std::nullopt;
+}
 
 void yaz(const QString& yol, const QByteArray& icerik)
 {
@@ -132,6 +163,16 @@ QString YedekTesti::arjIleAc(const QString& arsiv)
     EXPECT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
     return klasor;
+}
+
+QString YedekTesti::eskiKurulumYedegi()
+{
+    return sourceDir() + QStringLiteral("/tests/fixtures/maintenance/old_install_yedek1.arj");
+}
+
+QByteArray YedekTesti::eskiKurulumDosyasi(const QString& goreli)
+{
+    return oku(arjIleAc(eskiKurulumYedegi()) + u'/' + goreli);
 }
 
 QString YedekTesti::arjIleYap(const QMap<QString, QByteArray>& dosyalar)

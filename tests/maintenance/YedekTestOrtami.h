@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QString>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace nuvri::test {
@@ -27,6 +29,11 @@ protected:
     QString arjIleAc(const QString& arsiv);
     // Makes an archive of the files (relative path → content) with the archiver alone.
     QString arjIleYap(const QMap<QString, QByteArray>& dosyalar);
+    // The slot backup an earlier installation made (tests/fixtures/maintenance): the Jet files
+    // Kurum.mdb and Data/OG12024.MDB (school 1 of 2024-2025, 3 students).
+    static QString eskiKurulumYedegi();
+    // One Jet file of that backup, by its path in the archive.
+    QByteArray eskiKurulumDosyasi(const QString& goreli);
 
     TempFolder m_tmp;
     QString m_kok;
@@ -34,6 +41,16 @@ protected:
     ui::ScopedDialogs m_kapsam{m_diyalog};
     int m_sayac = 0;
 };
+
+// A Jet file cut short: the reader refuses it, though it begins as a Jet file does.
+QByteArray kesikJet(const QByteArray& jet);
+
+// The start on a data root as the program makes it: the institution database at the
+// selection window's load, then the choice of the school and year (`okulNo`, named as the
+// school list of that year has it, or `okulAdi`), then the repairs after the selection. The
+// failure's message, or nothing; the context's databases stay open on success.
+std::optional<QString> secimleAc(const QString& kok, const QString& dersYili, int okulNo,
+                                 const QString& okulAdi = {});
 
 // Writes the file, making its folder.
 void yaz(const QString& yol, const QByteArray& icerik);
