@@ -4,6 +4,7 @@
 #include "attendance/entry/DevamsizlikKurallari.h"
 #include "core/documents/IzgaraBelgesi.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/IniFiles.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/lib/YardimciSonuclar.h"
@@ -32,7 +33,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 #include <utility>
@@ -248,14 +248,13 @@ QString DevamIsaretDosyasi()
 DevamIsaretleri DevamIsaretleriOku()
 {
     DevamIsaretleri isaretler;
-    QFile dosya(DevamIsaretDosyasi());
-    if (!dosya.exists()) {
+    const QString dosya = DevamIsaretDosyasi();
+    if (!QFile::exists(dosya)) {
         DevamIsaretleriYaz(isaretler);
         return isaretler;
     }
-    if (!dosya.open(QIODevice::ReadOnly))
-        return isaretler;
-    const QStringList satirlar = QString::fromUtf8(dosya.readAll()).split(u'\n');
+    // A file carried over from the old program is Windows-1254; ours is UTF-8.
+    const QStringList satirlar = MetinSatirlariOku(dosya).value_or(QStringList());
     isaretler.isletme = satirlar.value(0).trimmed();
     isaretler.okul = satirlar.value(1).trimmed();
     return isaretler;
@@ -263,11 +262,8 @@ DevamIsaretleri DevamIsaretleriOku()
 
 bool DevamIsaretleriYaz(const DevamIsaretleri& isaretler)
 {
-    QSaveFile dosya(DevamIsaretDosyasi());
-    if (!dosya.open(QIODevice::WriteOnly))
-        return false;
-    dosya.write(isaretler.isletme.trimmed().toUtf8() + "\r\n" + isaretler.okul.trimmed().toUtf8() + "\r\n");
-    return dosya.commit();
+    return MetinSatirlariYaz(DevamIsaretDosyasi(),
+                             {isaretler.isletme.trimmed(), isaretler.okul.trimmed()});
 }
 
 // --- the list by workplace -------------------------------------------------------------------------

@@ -3,13 +3,11 @@
 
 #include "attendance/lists/SinifDevamListesi.h"
 #include "core/documents/BelgeIzgaralari.h"
-#include "core/documents/BelgeSorgulari.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/pickers/GomuluRaporDuzeni.h"
 #include "core/report/RaporOnizleme.h"
 #include "platform/db/Error.h"
-#include "platform/db/Recordset.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/Report.h"
@@ -139,23 +137,12 @@ void Lst_SinifDevamsiz::kur()
 void Lst_SinifDevamsiz::ogrencileri_yukle()
 {
     const QStringList siniflar = IsaretliAnahtarlar(*m_siniflar, 2);
-    QList<QStringList> satirlar;
-    const bool tamam = oku([&] {
-        OgrenciSorgusu sorgu;
-        sorgu.seviyeler = {{QStringLiteral("Ogr_Sinif"), siniflar}};
-        OgrencileriOku(sorgu, [&](const db::Recordset& rs) {
-            satirlar << QStringList{QStringLiteral("1"), NullTrim(rs.field(QStringLiteral("Ogr_Numarasi"))),
-                                    NullTrim(rs.field(QStringLiteral("Ogr_Adi"))),
-                                    NullTrim(rs.field(QStringLiteral("Ogr_Soyadi"))),
-                                    NullTrim(rs.field(QStringLiteral("Ogr_Sinif")))};
-        });
-    });
-    if (m_sinifBazinda->isChecked())
-        std::stable_sort(satirlar.begin(), satirlar.end(),
-                         [](const QStringList& a, const QStringList& b) { return a.at(4) < b.at(4); });
+    QList<ListeOgrencisi> satirlar;
+    const bool tamam =
+        oku([&] { satirlar = SinifOgrencileriniOku(siniflar, m_sinifBazinda->isChecked()); });
     m_ogrenciler->setMaxRows(0);
-    for (const QStringList& s : satirlar)
-        SatirEkle(*m_ogrenciler, s);
+    for (const ListeOgrencisi& o : satirlar)
+        SatirEkle(*m_ogrenciler, {QStringLiteral("1"), o.numara, o.adi, o.soyadi, o.sinif});
     if (tamam && !siniflar.isEmpty() && satirlar.isEmpty())
         ui::messageBox(QStringLiteral("Seçilen Sınıflarda Uygun Öğrenci Yok"), ui::Buttons::Ok, ui::Icon::Warning,
                        QStringLiteral("Uyarı"));

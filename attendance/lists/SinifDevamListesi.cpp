@@ -2,11 +2,14 @@
 #include "attendance/lists/SinifDevamListesi.h"
 
 #include "attendance/entry/DevamsizlikKurallari.h"
+#include "core/documents/BelgeSorgulari.h"
 #include "core/documents/IzgaraBelgesi.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Report.h"
 
@@ -62,6 +65,25 @@ QHash<QString, YillikDevamsizlik> YillikDevamsizliklariOku(const QStringList& an
         }
     }
     return sonuc;
+}
+
+QList<ListeOgrencisi> SinifOgrencileriniOku(const QStringList& siniflar, bool sinifBazinda)
+{
+    QList<ListeOgrencisi> ogrenciler;
+    OgrenciSorgusu sorgu;
+    sorgu.seviyeler = {{QStringLiteral("Ogr_Sinif"), siniflar}};
+    OgrencileriOku(sorgu, [&](const db::Recordset& rs) {
+        ogrenciler << ListeOgrencisi{NullTrim(rs.field(QStringLiteral("Ogr_Numarasi"))),
+                                     NullTrim(rs.field(QStringLiteral("Ogr_Adi"))),
+                                     NullTrim(rs.field(QStringLiteral("Ogr_Soyadi"))),
+                                     NullTrim(rs.field(QStringLiteral("Ogr_Sinif")))};
+    });
+    if (sinifBazinda)
+        std::stable_sort(ogrenciler.begin(), ogrenciler.end(),
+                         [](const ListeOgrencisi& a, const ListeOgrencisi& b) {
+                             return db::compareTurkish(a.sinif, b.sinif) < 0;
+                         });
+    return ogrenciler;
 }
 
 SinifDevamListesi SinifDevamListesiKur(const QList<ListeOgrencisi>& ogrenciler, const QString& tarih)

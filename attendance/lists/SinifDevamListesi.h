@@ -38,6 +38,12 @@ struct ListeOgrencisi {
     QString sinif;
 };
 
+// The students of the marked classes (trimmed values, letter case ignored), all trimmed: class by
+// class in the order given (the class grid's), each class in number order. `sinifBazinda` sorts
+// them by class in Turkish order, the students of a class keeping that order. Database errors
+// reach the caller.
+QList<ListeOgrencisi> SinifOgrencileriniOku(const QStringList& siniflar, bool sinifBazinda);
+
 // One printed row and whether a page starts with it; and one header (class, date) a page.
 struct SinifDevamSatiri {
     int sira = 0;

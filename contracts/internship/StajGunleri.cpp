@@ -233,13 +233,13 @@ void OncekiYildanGuncelle(grid::SpreadGrid& izgara, const QString& yol,
         if (ilerleme)
             ilerleme(static_cast<int>(k + 1), static_cast<int>(satirlar.size()),
                      izgara.text(r, sg::AdSoyad));
-        // Level Ld is year d of the programme: years 1 .. d-1 lie before it. Any other level
-        // leaves its row alone.
-        static const QRegularExpression seviye(QStringLiteral("^[Ll]([1-4])$"));
-        const QRegularExpressionMatch m = seviye.match(izgara.text(r, sg::Seviye).trimmed());
-        if (!m.hasMatch())
+        // The level's last character d (1 to 4, as in "L3", "3" or "L 3") is year d of the
+        // programme: years 1 .. d-1 lie before it. Any other level leaves its row alone.
+        const QString seviye = izgara.text(r, sg::Seviye).trimmed();
+        const QChar son = seviye.isEmpty() ? QChar() : seviye.back();
+        if (son < u'1' || son > u'4')
             continue;
-        const int oncekiYillar = m.captured(1).toInt() - 1;
+        const int oncekiYillar = son.unicode() - u'1';
         if (oncekiYillar == 0)
             continue;
         const QString tc = izgara.text(r, sg::Tc).trimmed();

@@ -5,7 +5,6 @@
 #include "core/settings/OgrenciAramalari.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/OturumBilgisi.h"
-#include "platform/db/TurkishCollation.h"
 #include "platform/report/Report.h"
 #include "settings/teachers/OgretmenKayit.h"
 
@@ -113,13 +112,7 @@ QString DakikaToplamMetni(int dakika)
 
 CizelgeSatirlari TarihliGorevliOgretmenler(db::Database& db, int yil, int ay)
 {
-    std::vector<GorevSatiri> satirlar = AyinZiyaretleri(db, yil, ay);
-    // By teacher; each teacher's visits stay in date order.
-    std::stable_sort(satirlar.begin(), satirlar.end(), [](const GorevSatiri& a, const GorevSatiri& b) {
-        if (const int c = db::compareTurkish(a.ad, b.ad))
-            return c < 0;
-        return db::compareTurkish(a.soyad, b.soyad) < 0;
-    });
+    const std::vector<GorevSatiri> satirlar = AyinZiyaretleriOgretmenSirasiyla(db, yil, ay);
     return listeKur(
         satirlar,
         [](const GorevSatiri& g, QStringList& s) {

@@ -46,6 +46,16 @@ std::vector<GorevSatiri> gorevSatirlari(db::Database& db, const QString& kosul, 
     return liste;
 }
 
+// The visits of month `ay` of year `yil`: characters 4-5 of the date are the month as two digits
+// and 7-10 the year; the two values are added to `p`.
+QString ayKosulu(int yil, int ay, QVariantList& p)
+{
+    p << QStringLiteral("%1").arg(ay, 2, 10, QLatin1Char('0'))
+      << QStringLiteral("%1").arg(yil, 4, 10, QLatin1Char('0'));
+    return QStringLiteral(
+        "substr(KG_Gittigi_Tarih, 4, 2) = ? AND substr(KG_Gittigi_Tarih, 7, 4) = ?");
+}
+
 // The filter's conditions added to `kosul` and `p`.
 void suzgecEkle(const ZiyaretSuzgeci& s, QString& kosul, QVariantList& p)
 {
@@ -259,10 +269,17 @@ std::vector<GorevSatiri> IsletmeGorevSatirlari(db::Database& db, const QString& 
 
 std::vector<GorevSatiri> AyinZiyaretleri(db::Database& db, int yil, int ay, const ZiyaretSuzgeci& suzgec)
 {
-    QString kosul = QStringLiteral("substr(KG_Gittigi_Tarih, 4, 2) = ? AND substr(KG_Gittigi_Tarih, 7, 4) = ?");
-    QVariantList p{QStringLiteral("%1").arg(ay, 2, 10, QLatin1Char('0')), QStringLiteral("%1").arg(yil, 4, 10, QLatin1Char('0'))};
+    QVariantList p;
+    QString kosul = ayKosulu(yil, ay, p);
     suzgecEkle(suzgec, kosul, p);
     return gorevSatirlari(db, kosul, kZiyaretSirasi.arg(ZiyaretTarihiIfadesi()), p);
+}
+
+std::vector<GorevSatiri> AyinZiyaretleriOgretmenSirasiyla(db::Database& db, int yil, int ay)
+{
+    QVariantList p;
+    const QString kosul = ayKosulu(yil, ay, p);
+    return gorevSatirlari(db, kosul, QStringLiteral("KG_Adi, KG_Soyadi, rowid"), p);
 }
 
 std::vector<GorevSatiri> AraliktakiZiyaretler(db::Database& db, const QDate& baslangic, const QDate& bitis,

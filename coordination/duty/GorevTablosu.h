@@ -166,6 +166,9 @@ struct ZiyaretSuzgeci {
 // The visits of month `ay` (1..12) of year `yil`: characters 4-5 of the date are the month as
 // two digits and 7-10 the year. In date order, then by teacher and workplace.
 std::vector<GorevSatiri> AyinZiyaretleri(db::Database& db, int yil, int ay, const ZiyaretSuzgeci& suzgec = {});
+// The same visits by teacher (first name, then surname, as stored), each teacher's in the order
+// they were stored.
+std::vector<GorevSatiri> AyinZiyaretleriOgretmenSirasiyla(db::Database& db, int yil, int ay);
 
 // The visits between two dates, both ends included ("yyyymmdd" compared), in date order, then
 // by teacher and workplace. Nothing when either date is invalid.

@@ -384,6 +384,12 @@ QString SayiOlarakNumara(const QString& numara)
     return t.mid(i);
 }
 
+QString SayiOlarakNumaraSifirli(const QString& numara)
+{
+    const QString sayi = SayiOlarakNumara(numara);
+    return sayi.isEmpty() ? QStringLiteral("0") : sayi;
+}
+
 QString AnahtarNumara(const QString& numara)
 {
     return numara.rightJustified(10, u' ');

@@ -91,6 +91,9 @@ int BastakiSayi(const QString& metin);
 // trimmed text of digits without its leading zeros ("0123" → "123", "000" → "0"); any other
 // text trimmed as it stands ("12A").
 QString SayiOlarakNumara(const QString& numara);
+// The same for the lists that show a number as a number and for the imports that read it as
+// one: an empty number (Null included) is 0.
+QString SayiOlarakNumaraSifirli(const QString& numara);
 // The student number as every student row keeps it, and as every table keyed by the student
 // keeps it: blanks put in front up to 10 characters; a longer number stays whole. The text is
 // padded as given: callers pass the number trimmed, as they mean it.

@@ -32,6 +32,18 @@ QString baglantiKurulamadi()
     return QStringLiteral("Bağlantı kurulamadı. Lütfen Kullanıcı Adınızı ve  Şifrenizi kontrol edip tekrar deneyiniz.");
 }
 
+// What an unforeseen failure on the way to a login says: the MEBBİS connection writes
+// "Internet", the typed logins "İnternet" and then the failure's own description.
+void internetBaglantisiKurulamiyor(const QString& internet, const QString& aciklama = QString())
+{
+    ui::messageBox(
+        internet + QStringLiteral(" Bağlantısı Kurulamıyor.\nProgramı Kapatıp Yeniden Başlatmanız "
+                                  "Gerekmektedir."),
+        ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Açıklama"));
+    if (!aciklama.isEmpty())
+        ui::messageBox(aciklama);
+}
+
 }  // namespace
 
 frmInternettenBilgiAlma::frmInternettenBilgiAlma(QWidget* ust, std::function<bool(QString*)> haritaYukle)
@@ -178,6 +190,15 @@ void frmInternettenBilgiAlma::showEvent(QShowEvent* olay)
 
 void frmInternettenBilgiAlma::MebbisBaglan()
 {
+    try {
+        mebbisUzerindenBaglan();
+    } catch (const std::exception&) {
+        internetBaglantisiKurulamiyor(QStringLiteral("Internet"));
+    }
+}
+
+void frmInternettenBilgiAlma::mebbisUzerindenBaglan()
+{
     browser::clsEOkul& eokul = browser::EOkul();
     QPointer<frmLoginEOkul> dialog = new frmLoginEOkul(eokul, EOkulGenelHarita(), true, true, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -205,8 +226,14 @@ void frmInternettenBilgiAlma::cmdMebbisLogin_Click()
         return;
     }
     clsEOkulUserFunctions& f = EOkulIslevleri();
-    const bool girildi =
-        f.Login_FromMebbisPage(kullanici, sifre, EOkulGenelHarita().deger(QStringLiteral("webMainPageURL")));
+    bool girildi = false;
+    try {
+        girildi = f.Login_FromMebbisPage(
+            kullanici, sifre, EOkulGenelHarita().deger(QStringLiteral("webMainPageURL")));
+    } catch (const std::exception& hata) {
+        internetBaglantisiKurulamiyor(QStringLiteral("İnternet"), QString::fromUtf8(hata.what()));
+        return;
+    }
     m_fraMebbis->hide();
     SetWebBrowservisibility(false);
     if (!girildi)
@@ -229,7 +256,7 @@ QString frmInternettenBilgiAlma::logineOKULWebPageEOkul()
         ui::messageBox(YabanciGirisSayfasiMesaji(m_web->LocationURL()), ui::Buttons::Ok, ui::Icon::Critical);
         return m_web->LocationURL();
     }
-    {
+    try {
         ui::BusyCursor kum;
         eokul.HTML_SetFormFieldValue(QStringLiteral("guvenlikKontrol"), kod, browser::kText);
         eokul.HTML_SetFormFieldValue(QStringLiteral("txtKullaniciAd"), kullanici, browser::kText);
@@ -241,6 +268,9 @@ QString frmInternettenBilgiAlma::logineOKULWebPageEOkul()
         for (int i = 0; i < 15 && !anaSayfada(); ++i)
             SayfaBekle(1000);
         eokul.mConnOk = anaSayfada();
+    } catch (const std::exception& hata) {
+        internetBaglantisiKurulamiyor(QStringLiteral("İnternet"), QString::fromUtf8(hata.what()));
+        return m_web->LocationURL();
     }
     if (eokul.mConnOk)
         m_fraEOkul->hide();

@@ -44,7 +44,8 @@ public:
     QPushButton* cmdDevamsizlikIsletme() const { return m_devamIsletme; }
     QPushButton* cmdCikis() const { return m_cikis; }
 
-    // Connects through MEBBİS: the login dialog, then the login with the institution choice.
+    // Connects through MEBBİS: the login dialog, then the login with the institution choice. A
+    // failure the login could not foresee says that the connection cannot be made.
     void MebbisBaglan();
     // Opens the e-Okul login page, clicks its login picture and runs the page's support
     // scripts; the user then logs in on the page.
@@ -59,7 +60,8 @@ public:
     // cmdMebbisLogin: both boxes filled, then the MEBBİS login with the institution choice.
     void cmdMebbisLogin_Click();
     // cmdEOkulLogin: the three boxes typed into the e-Okul login page shown (only at a ministry
-    // host), then up to 15 s for the e-Okul main page. The browser's address afterwards.
+    // host), then up to 15 s for the e-Okul main page. The browser's address afterwards. In both
+    // typed logins an unforeseen failure says that the connection cannot be made, then why.
     QString logineOKULWebPageEOkul();
 
 Q_SIGNALS:
@@ -70,6 +72,7 @@ protected:
     void showEvent(QShowEvent* olay) override;
 
 private:
+    void mebbisUzerindenBaglan();
     bool kurumIslemleri();
     bool sayfaAc(const char* anahtar, const QString& uyari, const char* beklenen = nullptr);
     void okumaPenceresi(const QString& ad, const QVariantMap& ozellikler = {});

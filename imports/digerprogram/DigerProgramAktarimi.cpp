@@ -747,10 +747,13 @@ private:
         const QString kaynakAdi = s.metin(QStringLiteral("OgrenciAdi"));
         const QString kaynakSoyadi = s.metin(QStringLiteral("OgrenciSoyadi"));
         const QString tc = s.metin(QStringLiteral("KimlikNumarasi"));
-        QString numara = kaynakNo.isEmpty() ? QString() : DevamsizlikAnahtarNo(kaynakNo.right(10));
-        if (numara.isEmpty() || m_kullanilan.contains(numara)) {
+        // The number read as a number ("0042" is 42, none is 0); one already written takes the
+        // next replacement number.
+        const QString okunanNo = SayiOlarakNumaraSifirli(kaynakNo);
+        QString numara = DevamsizlikAnahtarNo(okunanNo.right(10));
+        if (m_kullanilan.contains(numara)) {
             numara = yedekNumara();
-            m_sonuc.yeniNumaralar.push_back({kaynakAdi, kaynakSoyadi, kaynakNo, tc, numara});
+            m_sonuc.yeniNumaralar.push_back({kaynakAdi, kaynakSoyadi, okunanNo, tc, numara});
         }
         m_kullanilan.insert(numara);
         const QString adi = kes(kaynakAdi, 20);

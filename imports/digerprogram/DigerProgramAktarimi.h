@@ -53,8 +53,8 @@ struct AtlananKayit {
     QString neden;
 };
 
-// A student whose number was taken (or empty): the six columns of the renumbering grid and
-// report.
+// A student whose number was taken (an empty one reads as 0): the six columns of the
+// renumbering grid and report; `eskiNo` is the number as read.
 struct YeniNumara {
     QString adi, soyadi, eskiNo, tcKimlikNo, yeniNo;
 };

@@ -154,7 +154,7 @@ AySigortaSonucu AySigortaHesapla(bool yazmaHakki, bool sinifBazinda, SigortaSira
 
 QStringList SigortaKontrolHucreleri(const SigortaKontrolSatiri& s, int yil, int ay)
 {
-    return {s.ogrNo,
+    return {SayiOlarakNumaraSifirli(s.ogrNo),
             s.adi,
             s.soyadi,
             s.sinif,

@@ -13,7 +13,7 @@ namespace nuvri {
 enum class SigortaSiralama { Numara, Adi, Soyadi };
 
 struct SigortaKontrolSatiri {
-    QString ogrNo; // the stored number, trimmed (kept as text: 0042 is not 42)
+    QString ogrNo; // the stored number, trimmed; the grid shows it as a number (0042 as 42)
     QString adi;
     QString soyadi;
     QString sinif;
@@ -61,8 +61,9 @@ QList<int> SigortaSiralamaKolonlari(bool sinifBazinda, SigortaSiralama siralama)
 // whose store fails keeps the month as it was and is listed with the reason.
 AySigortaSonucu AySigortaHesapla(bool yazmaHakki, bool sinifBazinda, SigortaSiralama siralama);
 
-// The sixteen cells of a result row as the grid shows them: the dates "dd.mm.yyyy" only when
-// they lie in the computed month, the counts and amounts empty instead of 0.
+// The sixteen cells of a result row as the grid shows them: the number as a number (0042 as
+// 42), the dates "dd.mm.yyyy" only when they lie in the computed month, the counts and amounts
+// empty instead of 0. The error rows show the number trimmed, as stored.
 QStringList SigortaKontrolHucreleri(const SigortaKontrolSatiri& satir, int yil, int ay);
 // The five cells of an error row.
 QStringList SigortaHataHucreleri(const SigortaHataSatiri& satir);

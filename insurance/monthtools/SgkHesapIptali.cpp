@@ -1,6 +1,7 @@
 // Cancelling students' monthly insurance rows.
 #include "insurance/monthtools/SgkHesapIptali.h"
 
+#include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
@@ -54,7 +55,7 @@ IptalListesi SinifOgrencileriniOku(const QStringList& siniflar)
     SigortaHesabi& h = sigortaHesabi();
     for (const QVariantList& r : ogrenciDb().rows(sorgu, parametreler)) {
         IptalOgrenciSatiri s;
-        s.ogrNo = metin(r[0]);
+        s.ogrNo = SayiOlarakNumaraSifirli(metin(r[0]));
         s.tcKimlikNo = metin(r[1]);
         s.adSoyad = metin(r[2]) + u' ' + metin(r[3]);
         s.sinif = r[4].isNull() ? QString() : r[4].toString();

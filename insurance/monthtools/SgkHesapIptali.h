@@ -11,7 +11,7 @@
 namespace nuvri {
 
 struct IptalOgrenciSatiri {
-    QString ogrNo; // the stored number, trimmed
+    QString ogrNo; // the number as the list shows it, a number: 0042 as 42, none as 0
     QString tcKimlikNo;
     QString adSoyad;
     QString sinif;

@@ -70,7 +70,6 @@ KatkiBordroRaporu::KatkiBordroRaporu(QList<QStringList> satirlar, KatkiRaporBasl
 void KatkiBordroRaporu::reportStart(report::Report& rapor)
 {
     m_satir = 0;
-    m_sira = 0;
     toplamlariSifirla();
     RaporAlaniniYaz(rapor, QStringLiteral("LBL_BASLIK1"), m_baslik.okulAdi);
     RaporAlaniniYaz(rapor, QStringLiteral("FLD_DONEM"), m_baslik.donem);
@@ -88,8 +87,8 @@ bool KatkiBordroRaporu::fetchData(report::Report& rapor)
     const QStringList& satir = m_satirlar.at(m_satir);
     rapor.setField(QStringLiteral("GROUP"), m_satir / kBlokSatiri);
     ++m_satir;
-    RaporAlaniniYaz(rapor, QStringLiteral("FLD_SIRA"),
-                    numaraliMi(satir) ? QString::number(++m_sira) : QString());
+    // Every row is numbered from 1, a workplace's total line too.
+    RaporAlaniniYaz(rapor, QStringLiteral("FLD_SIRA"), QString::number(m_satir));
     satiriYaz(rapor, satir);
     m_basilan = satir;
     return false;
@@ -130,9 +129,9 @@ void AR_DevletKatkisiIsletmeBordrosu::toplamaEkle(report::Report& rapor, const Q
     RaporAlaniniYaz(rapor, QStringLiteral("FLD_TOPLAM_KATKI"), KatkiTutarMetni(m_katki));
 }
 
-bool AR_DevletKatkisiOgrenciBordrosu::numaraliMi(const QStringList& s) const
+bool AR_DevletKatkisiOgrenciBordrosu::isletmeToplamiMi(const QStringList& s)
 {
-    return kolon(s, 5) != IsletmeToplamiMetni();
+    return kolon(s, 5) == IsletmeToplamiMetni();
 }
 
 void AR_DevletKatkisiOgrenciBordrosu::satiriYaz(report::Report& rapor, const QStringList& s)
@@ -154,7 +153,7 @@ void AR_DevletKatkisiOgrenciBordrosu::satiriYaz(report::Report& rapor, const QSt
 void AR_DevletKatkisiOgrenciBordrosu::toplamaEkle(report::Report& rapor, const QStringList& s)
 {
     // A workplace's total line repeats what its students added already.
-    if (numaraliMi(s)) {
+    if (!isletmeToplamiMi(s)) {
         m_ucret = IkiHaneYuvarla(m_ucret + KatkiTutarOku(kolon(s, 7)));
         m_katki = IkiHaneYuvarla(m_katki + KatkiTutarOku(kolon(s, 8)));
     }

@@ -51,8 +51,6 @@ protected:
     virtual void toplamaEkle(report::Report& rapor, const QStringList& satir) = 0;
     // Back to zero for a new run.
     virtual void toplamlariSifirla() = 0;
-    // Whether the row takes a number (total rows do not).
-    virtual bool numaraliMi(const QStringList& satir) const { return true; }
 
     const KatkiRaporBasligi& baslik() const { return m_baslik; }
 
@@ -60,7 +58,6 @@ private:
     QList<QStringList> m_satirlar;
     KatkiRaporBasligi m_baslik;
     int m_satir = 0;
-    int m_sira = 0;
     QStringList m_basilan;
 };
 
@@ -103,10 +100,12 @@ public:
 protected:
     void satiriYaz(report::Report& rapor, const QStringList& satir) override;
     void toplamaEkle(report::Report& rapor, const QStringList& satir) override;
-    bool numaraliMi(const QStringList& satir) const override;
     void toplamlariSifirla() override { m_ucret = 0, m_katki = 0; }
 
 private:
+    // A workplace's total line ("İŞLETME TOPLAMI"), which the totals leave out.
+    static bool isletmeToplamiMi(const QStringList& satir);
+
     double m_ucret = 0;
     double m_katki = 0;
 };

@@ -332,8 +332,10 @@ IsletmeOgrencileri OgretmenOgrencileriOku(const QString& isletmeAdi, const QStri
         {isletmeAdi});
     for (const QVariantList& s : satirlar) {
         if (db::compareTurkish(NullTrim(s.value(5)), aranan) == 0) {
-            sonuc.ogrenciler.append({NullTrim(s.value(0)), NullTrim(s.value(1)) + QStringLiteral(" ") + NullTrim(s.value(2)),
-                                     NullTrim(s.value(3))});
+            sonuc.ogrenciler.append(
+                {SayiOlarakNumaraSifirli(NullTrim(s.value(0))),
+                 NullTrim(s.value(1)) + QStringLiteral(" ") + NullTrim(s.value(2)),
+                 NullTrim(s.value(3))});
         }
         ++sonuc.toplam;
         if (TurkceBuyukHarf(NullTrim(s.value(4))) == QStringLiteral("K"))

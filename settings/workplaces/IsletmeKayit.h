@@ -103,7 +103,7 @@ struct KoordinatorSatiri {
 QList<KoordinatorSatiri> IsletmeKoordinatorleri(const QString& isletmeAdi);
 
 struct IsletmeOgrenciSatiri {
-    QString numara;  // as stored, trimmed: student numbers stay text
+    QString numara; // as the grid shows it, a number: "0123" shows 123 (SayiOlarakNumaraSifirli)
     QString adSoyad;
     QString sinif;
 };

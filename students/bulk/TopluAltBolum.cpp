@@ -22,6 +22,20 @@ AltBolumOgrencisi ogrenci(const QVariantList& r)
             NullTrim(r.value(3))};
 }
 
+// A row only typed: the student of its number and of the names the row shows.
+std::optional<OgrenciAnahtari> numaraVeAdlarlaBul(const AltBolumSatiri& s)
+{
+    const std::vector<QVariantList> r = ogrenciDb().rows(
+        kOgrenciSecimi +
+            QStringLiteral(
+                " WHERE trim(Ogr_Numarasi) = ? AND trim(coalesce(Ogr_Adi, '')) = ? COLLATE TR "
+                "AND trim(coalesce(Ogr_Soyadi, '')) = ? COLLATE TR ORDER BY _rowid_ LIMIT 1"),
+        {s.numara.trimmed(), s.adi.trimmed(), s.soyadi.trimmed()});
+    if (r.empty())
+        return std::nullopt;
+    return ogrenci(r.front()).kayitli;
+}
+
 } // namespace
 
 std::optional<AltBolumOgrencisi> NumaraIleOgrenciBul(const QString& numara)
@@ -61,12 +75,12 @@ TopluBilgiKayitSonucu AltBolumleriKaydet(const QList<AltBolumSatiri>& satirlar, 
         try {
             if (kayitli.numara.trimmed().isEmpty()) {
                 kim = s.numara.trimmed();
-                const std::optional<AltBolumOgrencisi> bulunan = NumaraIleOgrenciBul(s.numara);
+                const std::optional<OgrenciAnahtari> bulunan = numaraVeAdlarlaBul(s);
                 if (!bulunan) {
                     sonuc.bulunamayanlar << kim;
                     continue;
                 }
-                kayitli = bulunan->kayitli;
+                kayitli = *bulunan;
                 kim = OgrenciTanimi(kayitli);
             }
             const std::optional<qint64> satir = KayitliOgrenciSatiri(db, kayitli);

@@ -306,7 +306,7 @@ QList<AtamaSatiri> TopluAtamaListesi(const AtamaOlcutleri& o, const BilgiTuru& t
     for (const QVariantList& r : ogrenciDb().rows(sql, parametreler)) {
         AtamaSatiri s;
         s.kayitli = {r.value(0).toString(), r.value(1).toString(), r.value(2).toString()};
-        s.numara = NullTrim(r.value(0));
+        s.numara = SayiOlarakNumaraSifirli(NullTrim(r.value(0)));
         s.tc = NullTrim(r.value(3));
         s.adSoyad = NullTrim(r.value(1)) + u' ' + NullTrim(r.value(2));
         s.sinif = NullTrim(r.value(4));

@@ -109,7 +109,7 @@ struct AtamaOlcutleri {
 
 struct AtamaSatiri {
     OgrenciAnahtari kayitli; // number and names exactly as stored
-    QString numara;          // trimmed
+    QString numara;          // as the list shows it, a number: 0042 as 42, none as 0
     QString tc;
     QString adSoyad;
     QString sinif;

@@ -34,7 +34,7 @@ QList<IptalSatiri> IptalOgrencileri(const QStringList& siniflar)
              sql + QStringLiteral(" ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_"), parametreler)) {
         IptalSatiri s;
         s.isaret = QStringLiteral("0");
-        s.numara = NullTrim(r.value(0));
+        s.numara = SayiOlarakNumaraSifirli(NullTrim(r.value(0)));
         s.tc = NullTrim(r.value(1));
         s.adi = NullTrim(r.value(2));
         s.soyadi = NullTrim(r.value(3));

@@ -15,7 +15,7 @@ QStringList IptalSiniflari();
 
 struct IptalSatiri {
     QString isaret; // "1" marked
-    QString numara; // the stored number, trimmed
+    QString numara; // as the list shows it, a number: 0042 as 42, none as 0
     QString tc;     // ogr_mernis, trimmed
     QString adi;    // trimmed
     QString soyadi; // trimmed

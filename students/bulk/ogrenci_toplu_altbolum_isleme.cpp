@@ -233,7 +233,9 @@ void ogrenci_toplu_altbolum_isleme::Kaydet()
     for (int s = 1; s <= m_izgara->maxRows(); ++s)
         satirlar.append({m_izgara->text(s, Numara),
                          {m_izgara->text(s, KayitliNo), m_izgara->text(s, KayitliAdi),
-                          m_izgara->text(s, KayitliSoyadi)}});
+                          m_izgara->text(s, KayitliSoyadi)},
+                         m_izgara->text(s, Adi),
+                         m_izgara->text(s, Soyadi)});
     TopluBilgiKayitSonucu sonuc;
     {
         ui::BusyCursor kum;

@@ -5,6 +5,7 @@
 
 #include "core/lib/KayitPenceresi.h"
 #include "core/lib/PencereAraclari.h"
+#include "core/lib/TextHelpers.h"
 #include "core/report/RaporOnizleme.h"
 #include "core/schema/OgrenciSilmeDegistirme.h"
 #include "core/startup/OturumBilgisi.h"
@@ -328,8 +329,9 @@ void ogrenci_bilgi_kayit::AdresGetir()
 
 void ogrenci_bilgi_kayit::DevamsizlikBilgileri()
 {
-    // A student must be on screen: the window reads his number and names from these boxes.
-    if (m_numara->text().trimmed().isEmpty() ||
+    // A student must be on screen: the window reads his number and names from these boxes. The
+    // number must have a value (an empty box, "0" or "A12" has none).
+    if (NumaraDegeri(QStringLiteral("0") + m_numara->text()) == 0 ||
         m_kutular.value(QStringLiteral("wogrenci_adi"))->text().trimmed().isEmpty() ||
         m_kutular.value(QStringLiteral("wogrenci_soyadi"))->text().trimmed().isEmpty())
         return;

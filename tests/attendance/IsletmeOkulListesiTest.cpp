@@ -348,6 +348,28 @@ TEST_F(IsletmeOkulListesiTesti, MarksFileIsCreatedEmptyRoundTripsAndIsSavedOnlyB
     i = DevamIsaretleriOku();
     EXPECT_EQ(i.isletme, QStringLiteral("*"));
     EXPECT_EQ(i.okul, QString());
+
+    // A file carried over from the old program, in Windows-1254, keeps its Turkish marks; one in
+    // UTF-8 (with or without the byte-order mark) reads as it is.
+    const struct {
+        QByteArray icerik;
+        const char* isletme;
+        const char* okul;
+    } dosyalar[] = {
+        {QByteArray("\xDE\r\n\xF0\r\n"), "Ş", "ğ"},
+        {QByteArray("\xC7 \r\n\xDD\r\n"), "Ç", "İ"},
+        {QByteArray("\xC5\x9E\r\n\xC4\x9F\r\n"), "Ş", "ğ"},
+        {QByteArray("\xEF\xBB\xBF\xC3\x96\r\n+\r\n"), "Ö", "+"},
+    };
+    for (const auto& d : dosyalar) {
+        SCOPED_TRACE(d.icerik.toHex().toStdString());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d.icerik);
+        f.close();
+        i = DevamIsaretleriOku();
+        EXPECT_EQ(i.isletme, QString::fromUtf8(d.isletme));
+        EXPECT_EQ(i.okul, QString::fromUtf8(d.okul));
+    }
 }
 
 TEST_F(IsletmeOkulListesiTesti, ListByWorkplaceGivesEachWorkplaceItsPagesOnThePageModelAndInThePdf)

@@ -144,5 +144,44 @@ TEST_F(SinifDevamListesiTesti, PencereIsaretliSiniflarinOgrencileriniSinifSirasi
     EXPECT_EQ(belgeler.at(0).page(0).find(QStringLiteral("Field3"))->text, QStringLiteral("Ali Kaya"));
 }
 
+// Unticked "Sınıf Bazında": class by class in the class grid's order; ticked: by class in Turkish
+// order (Ç after C, before D), each class keeping its students' order.
+TEST_F(SinifDevamListesiTesti, OgrencilerSinifIzgarasiSirasiylaYaDaTurkceSinifSirasiylaGelir)
+{
+    int tc = 0;
+    for (const auto& [no, sinif] :
+         {std::pair{"30", "10-D"}, {"20", "10-Ç"}, {"12", "10-C"}, {"11", "10-C"}})
+        ogrenciEkle(kisi(QString::fromLatin1(no), QStringLiteral("Ad") + QString::fromLatin1(no),
+                         QStringLiteral("Soy"), QStringLiteral("1111111111%1").arg(tc++),
+                         QString::fromUtf8(sinif)));
+    Lst_SinifDevamsiz w;
+    grid::SpreadGrid& siniflar = *w.vaSpread1();
+    ASSERT_EQ(siniflar.maxRows(), 3);
+    // The grid in an order of its own, every class marked.
+    const QStringList izgaraSirasi{QStringLiteral("10-D"), QStringLiteral("10-C"),
+                                   QStringLiteral("10-Ç")};
+    for (int r = 1; r <= 3; ++r) {
+        siniflar.setText(r, 1, QStringLiteral("1"));
+        siniflar.setText(r, 2, izgaraSirasi.at(r - 1));
+    }
+    auto* sinifBazinda = w.findChild<QCheckBox*>(QStringLiteral("chkSinif"));
+    ASSERT_NE(sinifBazinda, nullptr);
+    const struct {
+        bool sinifBazinda;
+        QStringList numaralar;
+    } durumlar[] = {
+        {false,
+         {QStringLiteral("30"), QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("20")}},
+        {true,
+         {QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("30")}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.sinifBazinda);
+        sinifBazinda->setChecked(d.sinifBazinda);
+        w.findChild<QAbstractButton*>(QStringLiteral("Command5"))->click();
+        EXPECT_EQ(sutun(*w.vaSpread2(), 2), d.numaralar);
+    }
+}
+
 }  // namespace
 }  // namespace nuvri::test

@@ -303,6 +303,32 @@ TEST_F(StajGunleri, OncekiYildanErkenYillarAlinir)
     EXPECT_EQ(QCryptographicHash::hash(dosya.readAll(), QCryptographicHash::Sha1), once);
 }
 
+// The level is read from its last character: "3" and "L 3" are level 3 like "L3".
+TEST_F(StajGunleri, OncekiYilSeviyeyiSonKarakterindenOkur)
+{
+    oncekiYil({{QStringLiteral("11111111110"), {0, 25, 7, 0}}});
+    const struct {
+        const char* seviye;
+        QStringList yeniVeTamam; // Can's columns 12 .. 14 and "Ok"
+    } tablo[] = {
+        {"L3", L({"0", "25", "5", "1"})},  {"3", L({"0", "25", "5", "1"})},
+        {"L 3", L({"0", "25", "5", "1"})}, {" l3 ", L({"0", "25", "5", "1"})},
+        {"L4", L({"0", "25", "7", "1"})},  {"L2", L({"10", "", "5", "0"})}, // year 1 was 0
+        {"L1", L({"10", "", "5", "0"})},   {"L5", L({"10", "", "5", "0"})},
+        {"3L", L({"10", "", "5", "0"})},   {"", L({"10", "", "5", "0"})},
+    };
+    for (const auto& d : tablo) {
+        SCOPED_TRACE(d.seviye);
+        auto w = listele({QStringLiteral("11A")});
+        grid::SpreadGrid& g = *w->ogrenciler();
+        ASSERT_EQ(g.text(4, sg::Tc), QStringLiteral("11111111110"));
+        g.setText(4, sg::Seviye, QString::fromLatin1(d.seviye));
+        m_dialoglar.queueAnswer(ui::Answer::Yes);
+        tikla(*w, "CMD_ESKI_BILGILERI_GETIR");
+        EXPECT_EQ(satir(g, 4, sg::Yeni1, sg::Yeni1 + 2) << g.text(4, sg::Tamam), d.yeniVeTamam);
+    }
+}
+
 TEST_F(StajGunleri, OncekiYil2016OncesiVeDosyasizHicbirSeyYapmaz)
 {
     auto w = listele({QStringLiteral("11A")});

@@ -317,6 +317,31 @@ TEST_F(KayitEkleriTesti, DevamsizlikVeDilekcelerKayitliOlunacaAcilir)
               (QStringList{QStringLiteral("Veli"), QStringLiteral("3"), QStringLiteral("6")}));
 }
 
+TEST_F(KayitEkleriTesti, DevamsizlikDugmesiDegeriOlanNumaraVeAdlarIster)
+{
+    Vekil devamsizlik;
+    vekilKaydet(QStringLiteral("frmOgrenciDevamsizlikIsleme"), devamsizlik, {});
+    const struct {
+        const char* numara;
+        const char* adi;
+        bool acilir;
+    } tablo[] = {
+        {"", "Ali", false},    {"0", "Ali", false},  {" 000 ", "Ali", false},
+        {"A12", "Ali", false}, {"15", "", false},    {"15", "Ali", true},
+        {"0015", "Ali", true}, {"12A", "Ali", true}, // the number's value is 12
+    };
+    ogrenci_bilgi_kayit w;
+    for (const auto& d : tablo) {
+        SCOPED_TRACE(std::string(d.numara) + "/" + d.adi);
+        yaz(w, "wogrenci_numarasi", QString::fromUtf8(d.numara));
+        yaz(w, "wogrenci_adi", QString::fromUtf8(d.adi));
+        yaz(w, "wogrenci_soyadi", QStringLiteral("Veli"));
+        devamsizlik.acilis = 0;
+        kontrol<QPushButton>(w, "cmdDevamsizlik")->click();
+        EXPECT_EQ(devamsizlik.acilis, d.acilir ? 1 : 0);
+    }
+}
+
 TEST_F(KayitEkleriTesti, YeniPencerelerAdlariylaKaydedilir)
 {
     OgrenciPencereleriniKaydet();

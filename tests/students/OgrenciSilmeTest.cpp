@@ -413,7 +413,7 @@ TEST_F(OgrenciKaskadTesti, TopluSilmeSifirliNumarayiBulurVeHerSeyiniSiler)
     ASSERT_EQ(liste.size(), 4);
     // Class 11A first, in stored number order (the padded 42 before 0042), then 12B.
     EXPECT_EQ(liste.at(0).adi, QStringLiteral("Ali"));
-    EXPECT_EQ(liste.at(2).numara, QStringLiteral("0042"));
+    EXPECT_EQ(liste.at(2).numara, QStringLiteral("42")); // shown as a number
     EXPECT_EQ(liste.at(2).kayitliNo, QStringLiteral("      0042"));
     EXPECT_EQ(liste.at(3).sinif, QStringLiteral("12B"));
     liste[2].isaret = QStringLiteral("1");

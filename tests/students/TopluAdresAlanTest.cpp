@@ -5,6 +5,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
+#include "students/bulk/TopluAltBolum.h"
 #include "students/bulk/ogrenci_toplu_altbolum_isleme.h"
 #include "students/bulk/toplu_bilgi_duzenleme.h"
 #include "tests/students/OgrenciTestDestegi.h"
@@ -115,15 +116,19 @@ TEST_F(TopluAdresAlanTesti, AlanVeAltAlanDoldurulanVeyaYazilanNumaralaraYazilir)
     EXPECT_FALSE(w.SatiriDoldur(2));
     EXPECT_EQ(m_diyalog.lastMessage().message.text,
               QStringLiteral("Girdiğiniz Numarada kayıt yok!..."));
-    g->setText(2, W::Numara, QStringLiteral("7")); // typed, not looked up: found at saving time
+    // Typed and never confirmed, so its names are empty: nobody's at saving time, and named.
+    g->setText(2, W::Numara, QStringLiteral("7"));
     m_diyalog.clear();
     kontrol<QPushButton>(w, "Command1_1")->click();
     EXPECT_EQ(sutun("Ogr_Bolum_Adi", "Can"), QStringLiteral("Bilişim"));
     EXPECT_EQ(sutun("Ogr_AltBolum", "Can"), QStringLiteral("Web"));
-    EXPECT_EQ(sutun("Ogr_AltBolum", "Deniz"), QStringLiteral("Web"));
+    EXPECT_EQ(sutun("Ogr_AltBolum", "Deniz"), QStringLiteral("<null>"));
     EXPECT_EQ(sutun("Ogr_AltBolum", "Ali"), QStringLiteral("<null>"));
     EXPECT_EQ(sutun("Ogr_AltBolum", "Ayşe"), QStringLiteral("<null>"));
-    EXPECT_TRUE(m_diyalog.messages().isEmpty());
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(QStringLiteral("\n7")))
+        << m_diyalog.lastMessage().message.text.toStdString();
+    g->setText(2, W::Numara, QString());
 
     // A number nobody holds is named after the save.
     g->setText(3, W::Numara, QStringLiteral("555"));
@@ -134,6 +139,42 @@ TEST_F(TopluAdresAlanTesti, AlanVeAltAlanDoldurulanVeyaYazilanNumaralaraYazilir)
     // Every student.
     kontrol<QCheckBox>(w, "Check1")->setChecked(true);
     EXPECT_EQ(g->maxRows(), 4);
+}
+
+// A row only typed is written to the student of its number and of the names it shows, never to
+// whoever holds the number first.
+TEST_F(TopluAdresAlanTesti, YalnizYazilanSatirNumarasiVeAdlariylaBulunur)
+{
+    const struct {
+        const char* numara;
+        const char* adi;
+        const char* soyadi;
+        const char* yazilan; // who gets the sub-field; none: the row is named as not found
+    } tablo[] = {
+        {"42", "", "", nullptr},            // never confirmed: no names, nobody
+        {"42", "Ali", "Yılmaz", "Ali"},     // the holder the names say, not Ayşe Kaya first
+        {" 7 ", "deniz", "AK", "Deniz"},    // trimmed, letter case ignored
+        {"0042", "Can", "Demir", "Can"},    // the number's own text
+        {"0042", "Ali", "Yılmaz", nullptr}, // another number's names
+    };
+    for (const auto& d : tablo) {
+        SCOPED_TRACE(std::string(d.numara) + " " + d.adi);
+        ogrenciDb().execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_AltBolum = NULL"));
+        const TopluBilgiKayitSonucu s =
+            AltBolumleriKaydet({{QString::fromUtf8(d.numara),
+                                 {},
+                                 QString::fromUtf8(d.adi),
+                                 QString::fromUtf8(d.soyadi)}},
+                               QStringLiteral("Bilişim"), QStringLiteral("Web"));
+        EXPECT_EQ(s.kaydedilen, d.yazilan ? 1 : 0);
+        EXPECT_EQ(s.bulunamayanlar,
+                  d.yazilan ? QStringList() : QStringList{QString::fromUtf8(d.numara).trimmed()});
+        for (const char* kim : {"Ali", "Ayşe", "Can", "Deniz"})
+            EXPECT_EQ(sutun("Ogr_AltBolum", kim), d.yazilan && QByteArray(kim) == d.yazilan
+                                                      ? QStringLiteral("Web")
+                                                      : QStringLiteral("<null>"))
+                << kim;
+    }
 }
 
 } // namespace

@@ -311,7 +311,7 @@ TEST_F(TopluAtamaTesti, OgrenciKayitliNumaraMetniIleBulunurHataliSatirlarBildiri
         const int ayse = satir(*w, QStringLiteral("        42"), QStringLiteral("Ayşe"));
         const int ali = satir(*w, QStringLiteral("        42"), QStringLiteral("Ali"));
         const int deniz = satir(*w, QStringLiteral("7"), QStringLiteral("Deniz"));
-        EXPECT_EQ(g->text(can, W::Numara), QStringLiteral("0042")); // the stored text, trimmed
+        EXPECT_EQ(g->text(can, W::Numara), QStringLiteral("42")); // shown as a number
         for (int s : {can, ayse, ali, deniz})
             g->setText(s, W::Isaret, QStringLiteral("1"));
         g->setText(can, W::YeniTarih, QStringLiteral("1.9.2024"));

@@ -319,6 +319,11 @@ TEST(TextHelpers, SayiOlarakNumara)
         SCOPED_TRACE(d.numara);
         EXPECT_EQ(SayiOlarakNumara(QString::fromUtf8(d.numara)), QString::fromUtf8(d.beklenen));
     }
+    // Where an empty number reads as 0; every other number as above.
+    EXPECT_EQ(SayiOlarakNumaraSifirli(QString()), QStringLiteral("0"));
+    EXPECT_EQ(SayiOlarakNumaraSifirli(QStringLiteral("   ")), QStringLiteral("0"));
+    EXPECT_EQ(SayiOlarakNumaraSifirli(QStringLiteral("      0042")), QStringLiteral("42"));
+    EXPECT_EQ(SayiOlarakNumaraSifirli(QStringLiteral("12A")), QStringLiteral("12A"));
 }
 
 TEST(TextHelpers, MetniSigdir)

@@ -22,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+#include <stdexcept>
+
 namespace nuvri::eokul {
 namespace {
 
@@ -77,6 +80,65 @@ TEST_F(EOkulPenceresi, SayfadaGirisYapilincaMebbisUzerindenAnaSayfayaUlasilir)
     diyalogdaBas(QStringLiteral("cmdGirisYaptim"));
     pencere->MebbisBaglan();
     EXPECT_EQ(browser::EOkul().mWURL, anaSayfa());
+}
+
+// Dialogs whose input box breaks down: a failure the login could not foresee.
+class KurumSorusuBozuk : public ui::ScriptedDialogs {
+public:
+    bool input(const QString&, const QString&, QString&) override
+    {
+        throw std::runtime_error("Kurum listesi okunamadı");
+    }
+};
+
+// A failure on the way to the login says the connection cannot be made: the MEBBİS connection in
+// its "Internet" words, the typed MEBBİS login in "İnternet" words and then the failure itself.
+TEST_F(EOkulPenceresi, BeklenmeyenHataBaglantiKurulamiyorDer)
+{
+    site->setConfig(
+        QJsonObject{{QStringLiteral("kurumlar"),
+                     QJsonArray{QStringLiteral("Merkez MTAL"), QStringLiteral("Açık Lise")}}});
+    KurumSorusuBozuk bozuk;
+    ui::ScopedDialogs kurulum{bozuk};
+    const QString kurulamiyor = QStringLiteral(
+        " Bağlantısı Kurulamıyor.\nProgramı Kapatıp Yeniden Başlatmanız Gerekmektedir.");
+    const struct {
+        const char* ad;
+        std::function<void()> giris;
+        QStringList mesajlar;
+    } durumlar[] = {
+        {"MEBBİS connection",
+         [this] {
+             diyalogdaBas(QStringLiteral("cmdGirisYaptim"));
+             pencere->MebbisBaglan();
+         },
+         {QStringLiteral("Internet") + kurulamiyor}},
+        {"typed MEBBİS login",
+         [this] {
+             pencere->findChild<QLineEdit*>(QStringLiteral("txtUserName"))
+                 ->setText(QStringLiteral("kullanici"));
+             pencere->findChild<QLineEdit*>(QStringLiteral("txtPassword"))
+                 ->setText(QStringLiteral("gizli"));
+             pencere->findChild<QPushButton*>(QStringLiteral("cmdMebbisLogin"))->click();
+         },
+         {QStringLiteral("İnternet") + kurulamiyor, QStringLiteral("Kurum listesi okunamadı")}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        bozuk.clear();
+        pencere->webBrowser()->DeleteAllCookies();
+        d.giris();
+        // The login dialog's own notes on the stand-in page come first; the failure's last.
+        QStringList mesajlar;
+        for (const auto& m : bozuk.messages())
+            mesajlar << m.message.text;
+        const qsizetype ilk = mesajlar.size() - d.mesajlar.size();
+        ASSERT_GE(ilk, 0) << mesajlar.join(u'|').toStdString();
+        EXPECT_EQ(mesajlar.mid(ilk), d.mesajlar);
+        EXPECT_EQ(bozuk.messages().at(ilk).message.title, QStringLiteral("Açıklama"));
+        EXPECT_EQ(bozuk.messages().at(ilk).message.icon, ui::Icon::Critical);
+        EXPECT_NE(browser::EOkul().mWURL, anaSayfa());
+    }
 }
 
 TEST_F(EOkulPenceresi, GirisYapilmadanSinifBilgileriUyarir)

@@ -426,6 +426,8 @@ TEST_F(DigerProgramTesti, NumaralarAdlarKodlarVeYeniNumaraListesi)
         {"d", QStringLiteral("0042"), "12-A", "B Rh-", nullptr},
         {"e", QStringLiteral("123456789012"), "", "A+", ""},
         {"f", QString(), "", "", "Budist"},
+        {"g", QStringLiteral("42"), "", "", ""},
+        {"h", QStringLiteral("12A"), "", "", ""},
     };
     for (const Durum& d : durumlar) {
         const QString g = QLatin1String(d.guid);
@@ -442,14 +444,18 @@ TEST_F(DigerProgramTesti, NumaralarAdlarKodlarVeYeniNumaraListesi)
     }
     const AktarimSonucu s = aktarTamam();
     // Ordered by the source's number text: empty ones first, then "0042", "101", "101", ...
-    EXPECT_EQ(metinler(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, ogr_sinif, Ogr_IsletmeGunKodu, "
-                                      "ogr_nufus_kangrubu, ogr_nufus_dini FROM OgrenciBilgisi ORDER BY rowid")),
-              (QStringList{QStringLiteral(" 990000001|C|12-B|||3"),
-                           QStringLiteral(" 990000002|F||<null>||1"),
-                           QStringLiteral("      0042|D|12-A|PÇ|4|1"),
-                           QStringLiteral("       101|Muhammedmustafakemal|10-A|<null>|5|1"),
-                           QStringLiteral(" 990000003|B|12-A|PÇ|8|2"),
-                           QStringLiteral("3456789012|E||<null>|1|1")}));
+    // Each number is read as a number: none is 0 for the first, "0042" is 42, so the next 42
+    // takes a replacement number; a number that is not one keeps its text.
+    EXPECT_EQ(
+        metinler(QStringLiteral(
+            "SELECT Ogr_Numarasi, Ogr_Adi, ogr_sinif, Ogr_IsletmeGunKodu, "
+            "ogr_nufus_kangrubu, ogr_nufus_dini FROM OgrenciBilgisi ORDER BY rowid")),
+        (QStringList{
+            QStringLiteral("         0|C|12-B|||3"), QStringLiteral(" 990000001|F||<null>||1"),
+            QStringLiteral("        42|D|12-A|PÇ|4|1"),
+            QStringLiteral("       101|Muhammedmustafakemal|10-A|<null>|5|1"),
+            QStringLiteral(" 990000002|B|12-A|PÇ|8|2"), QStringLiteral("3456789012|E||<null>|1|1"),
+            QStringLiteral("       12A|H||<null>||1"), QStringLiteral(" 990000003|G||<null>||1")}));
     EXPECT_EQ(metinler(QStringLiteral("SELECT IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay FROM IsletmeGunleri")),
               QStringList{QStringLiteral("PÇ|Pazartesi-Çarşamba|1010000")});
     EXPECT_EQ(metinler(QStringLiteral("SELECT Sinif_Kodu, Sinif_Seviye, Sinif_Sigorta_Kolu FROM Siniflar ORDER BY rowid")),
@@ -458,12 +464,16 @@ TEST_F(DigerProgramTesti, NumaralarAdlarKodlarVeYeniNumaraListesi)
     EXPECT_EQ(metinler(QStringLiteral("SELECT DISTINCT D_Ogr_Adi FROM Ogrenci_Devamsizlik WHERE D_OgrNo = '       101'")),
               QStringList{QStringLiteral("Muhammedmustafakemal")});
 
+    // The grid lists the number as read.
     ASSERT_EQ(s.yeniNumaralar.size(), 3u);
-    EXPECT_EQ(s.yeniNumaralar[0].eskiNo, QString());
+    EXPECT_EQ(s.yeniNumaralar[0].adi, QStringLiteral("F"));
+    EXPECT_EQ(s.yeniNumaralar[0].eskiNo, QStringLiteral("0"));
     EXPECT_EQ(s.yeniNumaralar[0].yeniNo, QStringLiteral(" 990000001"));
-    EXPECT_EQ(s.yeniNumaralar[2].adi, QStringLiteral("B"));
-    EXPECT_EQ(s.yeniNumaralar[2].eskiNo, QStringLiteral("101"));
-    EXPECT_EQ(s.yeniNumaralar[2].yeniNo, QStringLiteral(" 990000003"));
+    EXPECT_EQ(s.yeniNumaralar[1].adi, QStringLiteral("B"));
+    EXPECT_EQ(s.yeniNumaralar[1].eskiNo, QStringLiteral("101"));
+    EXPECT_EQ(s.yeniNumaralar[1].yeniNo, QStringLiteral(" 990000002"));
+    EXPECT_EQ(s.yeniNumaralar[2].adi, QStringLiteral("G"));
+    EXPECT_EQ(s.yeniNumaralar[2].eskiNo, QStringLiteral("42"));
 }
 
 TEST_F(DigerProgramTesti, KodTablolari)

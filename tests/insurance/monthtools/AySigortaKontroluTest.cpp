@@ -34,15 +34,17 @@ protected:
 // April 2024 is a month whose partial months raise the daily wage by one kuruş (666,76 for
 // the amount), while the grid shows the month's daily wage.
 // Full month with one absence: 29 days; entry in an earlier month: no date shown.
-const QStringList kAyseSatiri = metinler({"0042", "Ayşe", "Işık", "11-A", "", "", "BETA MAKİNA LTD", "", "1",
-                              "", "", "", "1", "29", "666,75", "19.336,04"});
+const QStringList kAyseSatiri = metinler({"42", "Ayşe", "Işık", "11-A", "", "", "BETA MAKİNA LTD",
+                                          "", "1", "", "", "", "1", "29", "666,75", "19.336,04"});
 // Only the earlier workplace is computed: days 1 to 10, exit shown, entry of 2023 not.
-const QStringList kEceSatiri = metinler({"0100", "Ece", "Şahin", "11-A", "", "10.04.2024", "ALFA OTOMOTİV", "",
-                             "", "", "", "", "", "10", "666,75", "6.667,60"});
+const QStringList kEceSatiri =
+    metinler({"100", "Ece", "Şahin", "11-A", "", "10.04.2024", "ALFA OTOMOTİV", "", "", "", "", "",
+              "", "10", "666,75", "6.667,60"});
 // Entry on the 15th: 16 insured days, the entry date shown; days before the entry are no
 // missing days.
-const QStringList kDenizSatiri = metinler({"0055", "Deniz", "Öz", "12-C", "15.04.2024", "", "BETA MAKİNA LTD", "",
-                               "", "", "", "", "", "16", "666,75", "10.668,16"});
+const QStringList kDenizSatiri =
+    metinler({"55", "Deniz", "Öz", "12-C", "15.04.2024", "", "BETA MAKİNA LTD", "", "", "", "", "",
+              "", "16", "666,75", "10.668,16"});
 
 } // namespace
 

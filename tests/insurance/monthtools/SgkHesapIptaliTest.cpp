@@ -1,10 +1,12 @@
 // Cancelling students' monthly rows: the marked students' rows of the working month go, a
 // locked month's too; a month chosen after the listing is the one cancelled and the grid stays;
 // a missing right or a No changes nothing.
+#include "insurance/monthtools/SgkHesapIptali.h"
 #include "core/pickers/FrmAySecimi.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Yetkiler.h"
 #include "insurance/monthtools/Frm_SGK_Hesap_Iptali.h"
-#include "insurance/monthtools/SgkHesapIptali.h"
+#include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 #include "tests/core/pickers/SecimTestDestegi.h"
 #include "tests/insurance/monthtools/AyAraclariOrtami.h"
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+
+#include <iterator>
 
 using namespace nuvri;
 using namespace nuvri::test;
@@ -69,8 +73,10 @@ TEST_F(SgkHesapIptaliTest, ListsMarkedClassesWithStoredFigures)
             l << w.SPR_OGRENCI()->text(r, k);
         return l;
     };
-    EXPECT_EQ(satir(1), metinler({"0", "0100", "33333333333", "Ece Şahin", " 11-A ", "10", "6.667,60"}));
-    EXPECT_EQ(satir(2), metinler({"0", "0042", "12345678901", "Ayşe Işık", "11-A", "29", "19.336,04"}));
+    EXPECT_EQ(satir(1),
+              metinler({"0", "100", "33333333333", "Ece Şahin", " 11-A ", "10", "6.667,60"}));
+    EXPECT_EQ(satir(2),
+              metinler({"0", "42", "12345678901", "Ayşe Işık", "11-A", "29", "19.336,04"}));
 
     // No class marked: the whole school, by class as stored (" 11-A " first); a student without
     // rows shows 0 days and no amount.
@@ -78,17 +84,43 @@ TEST_F(SgkHesapIptaliTest, ListsMarkedClassesWithStoredFigures)
     QStringList numaralar;
     for (const IptalOgrenciSatiri& o : hepsi.ogrenciler)
         numaralar << o.ogrNo;
-    EXPECT_EQ(numaralar, metinler({"0100", "0007", "0042", "0055"}));
+    EXPECT_EQ(numaralar, metinler({"100", "7", "42", "55"}));
     const IptalOgrenciSatiri& can = hepsi.ogrenciler[1];
     EXPECT_EQ(can.sgkGunu, 0);
     EXPECT_EQ(can.aylikUcret, 0);
+}
+
+TEST_F(SgkHesapIptaliTest, NumbersAreListedAsNumbers)
+{
+    const struct {
+        QVariant kayitli;
+        const char* gosterilen;
+    } tablo[] = {
+        {QVariant(), "0"}, // no number reads as 0
+        {QStringLiteral(""), "0"},
+        {QStringLiteral("      0009"), "9"},
+        {QStringLiteral("000"), "0"},
+        {QStringLiteral("12A"), "12A"}, // not a number: the text as it stands
+    };
+    for (const auto& d : tablo)
+        ogrenciDb().execute(
+            QStringLiteral(
+                "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif) "
+                "VALUES (?, 'Ad', ?, '9-Z')"),
+            {d.kayitli, QString::fromUtf8(d.gosterilen)});
+    const IptalListesi liste = SinifOgrencileriniOku({QStringLiteral("9-Z")});
+    ASSERT_EQ(liste.ogrenciler.size(), std::size(tablo));
+    for (const IptalOgrenciSatiri& o : liste.ogrenciler) {
+        SCOPED_TRACE(o.adSoyad.toStdString());
+        EXPECT_EQ(o.ogrNo, o.adSoyad.mid(3));
+    }
 }
 
 TEST_F(SgkHesapIptaliTest, MonthChosenAfterListingIsCancelledAndTheGridStays)
 {
     Frm_SGK_Hesap_Iptali w;
     listele(w);
-    isaretle(w, QStringLiteral("0042"));
+    isaretle(w, QStringLiteral("42"));
     const QStringList liste = izgara(*w.SPR_OGRENCI());
 
     // "Ay Seç" to March (row 7 of the school year's months).
@@ -122,7 +154,7 @@ TEST_F(SgkHesapIptaliTest, LockedMonthIsCancelledLikeAnyOther)
     ayiKilitle(2024, 4);
     Frm_SGK_Hesap_Iptali w;
     listele(w);
-    isaretle(w, QStringLiteral("0042"));
+    isaretle(w, QStringLiteral("42"));
     const QStringList digerleri =
         sgkSatirlari(QStringLiteral("NOT (TC_KIMLIK_NO = ? AND YIL = 2024 AND AY = 4)"), {m_ayse.tc});
     m_dialoglar.queueAnswer(ui::Answer::Yes);

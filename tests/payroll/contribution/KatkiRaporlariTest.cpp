@@ -162,9 +162,10 @@ TEST(KatkiRaporlari, StudentPayrollLeavesWorkplaceTotalLinesOutOfItsTotals)
         calistir(QStringLiteral("AR_DevletKatkisiOgrenciBordrosu"), isleyici);
     ASSERT_EQ(d.pageCount(), 1);
     const report::Page& p = d.page(0);
+    // Every row takes the next number, the total lines too.
     EXPECT_EQ(metinler(p, QStringLiteral("FLD_SIRA")),
-              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QString(), QStringLiteral("3"),
-                           QStringLiteral("4"), QString()}));
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
     EXPECT_EQ(metinler(p, QStringLiteral("FLD_ADI_SOYADI")).at(2),
               QStringLiteral("İŞLETME TOPLAMI"));
     EXPECT_EQ(metinler(p, QStringLiteral("FLD_EKSIK_GUN")).at(0), QString());
