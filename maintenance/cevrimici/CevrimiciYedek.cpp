@@ -480,7 +480,7 @@ IndirmeSonucu CalismaIndir(const CevrimiciCalisma& calisma, const QString& sifre
     } catch (const DosyaHatasi& e) {
         return sonuc(IndirmeDurumu::Hata, e.mesaj() + dokunulmadi);
     }
-    const CalismaAcmaSonucu acilan = CalismaAc(arsiv, parola, alan.path());
+    const CalismaAcmaSonucu acilan = CalismaAc(arsiv, parola, alan.path(), calisma.ad);
     if (!acilan.basarili)
         return sonuc(IndirmeDurumu::Reddedildi, acilan.hata + dokunulmadi);
     const OturumBilgisi& o = oturum();
