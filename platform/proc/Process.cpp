@@ -105,6 +105,15 @@ void applyChannels(QProcess& process, const StartOptions& options)
     }
 }
 
+// In a program this process started, between fork and exec: it is killed when this process
+// ends, and ends at once when this process has ended already.
+void endWithParent(pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent)
+        ::_exit(127);
+}
+
 QString notStarted(const QString& program, const QString& reason)
 {
     return QStringLiteral("Program başlatılamadı: %1 (%2)").arg(QDir::toNativeSeparators(program), reason);
@@ -203,6 +212,10 @@ RunResult run(const QString& program, const QStringList& arguments, const StartO
     RunResult result;
     QProcess process;
     applyChannels(process, options);
+    if (options.endsWithProgram) {
+        const pid_t parent = ::getpid();
+        process.setChildProcessModifier([parent] { endWithParent(parent); });
+    }
     process.start(program, arguments);
     if (!process.waitForStarted()) {
         result.error = notStarted(program, process.errorString());
@@ -294,11 +307,8 @@ struct ChildLimits {
 
     void apply() const
     {
-        // A program that ends while its helper works takes the helper with it (also when it
-        // ended before the helper got here).
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(127);
+        // A program that ends while its helper works takes the helper with it.
+        endWithParent(parent);
 #if !defined(__SANITIZE_ADDRESS__)
         const rlimit m{memory, memory};
         setrlimit(RLIMIT_AS, &m);

@@ -64,6 +64,9 @@ struct StartOptions {
     bool hidden = true;
     // "NAME=value" entries set in the program's environment on top of this program's own.
     QStringList environment;
+    // Killed when this program ends (run only): a program whose work is this program's alone,
+    // such as an archiver unpacking into this program's work folder.
+    bool endsWithProgram = false;
 };
 
 // Starts the program and waits until it ends. `meanwhile` runs every few tenths of a second
