@@ -1,6 +1,7 @@
 #include "maintenance/YedekArsivi.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GeciciIsKlasoru.h"
 #include "core/schema/JetDonusumu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/GeriYuklemeGunlugu.h"
@@ -19,7 +20,6 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <filesystem>
@@ -206,7 +206,7 @@ YedekSonucu YedekAl(const QString& kok, const QString& hedefKlasor, int slot, co
         sonuc.hata = QStringLiteral("Yedekleme klasörü oluşturulamadı: %1").arg(hedefKlasor);
         return sonuc;
     }
-    QTemporaryDir hazirlik(yedekKlasoru + QStringLiteral("/.hazirlik-XXXXXX"));
+    GeciciIsKlasoru hazirlik(yedekKlasoru, QStringLiteral(".hazirlik"));
     if (!hazirlik.isValid()) {
         sonuc.hata = QStringLiteral("Yedek hazırlanamadı: %1").arg(hazirlik.errorString());
         return sonuc;
@@ -242,6 +242,7 @@ YedekSonucu YedekAl(const QString& kok, const QString& hedefKlasor, int slot, co
     proc::StartOptions secenek;
     secenek.workingFolder = alan;
     secenek.hidden = true;
+    secenek.endsWithProgram = true;
     const proc::RunResult r = proc::run(ArsivciProgrami(),
                                         {QStringLiteral("a"), QStringLiteral("-y"), QFileInfo(yeni).absoluteFilePath(),
                                          QLatin1Char('!') + liste.fileName()},
@@ -358,12 +359,13 @@ GeriYuklemeSonucu GeriYukle(const QString& kok, const QString& arsiv,
     const QString yedekKlasoru = YedekKlasoru(kok);
     if (!KlasorOlustur(yedekKlasoru))
         return sonucu(GeriYuklemeDurumu::Hata, QStringLiteral("Yedek klasörü oluşturulamadı.") + dokunulmadi);
-    QTemporaryDir hazirlik(yedekKlasoru + QStringLiteral("/.acilis-XXXXXX"));
+    GeciciIsKlasoru hazirlik(yedekKlasoru, QStringLiteral(".acilis"));
     if (!hazirlik.isValid())
         return sonucu(GeriYuklemeDurumu::Hata, QStringLiteral("Yedek açılamadı: %1.").arg(hazirlik.errorString()) + dokunulmadi);
     proc::StartOptions secenek;
     secenek.workingFolder = hazirlik.path();
     secenek.hidden = true;
+    secenek.endsWithProgram = true;
     const proc::RunResult r = proc::run(
         ArsivciProgrami(), {QStringLiteral("x"), QStringLiteral("-y"), QFileInfo(arsiv).absoluteFilePath()}, secenek, bekle);
     if (!r.started)

@@ -6,6 +6,7 @@ target_sources(nuvri_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DosyaDenetimi.h ${CMAKE_CURRENT_LIST_DIR}/DosyaDenetimi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IniFiles.h ${CMAKE_CURRENT_LIST_DIR}/IniFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileHelpers.h ${CMAKE_CURRENT_LIST_DIR}/FileHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GeciciIsKlasoru.h ${CMAKE_CURRENT_LIST_DIR}/GeciciIsKlasoru.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KisaYol.h ${CMAKE_CURRENT_LIST_DIR}/KisaYol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemHelpers.h ${CMAKE_CURRENT_LIST_DIR}/SystemHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Shutdown.h ${CMAKE_CURRENT_LIST_DIR}/Shutdown.cpp

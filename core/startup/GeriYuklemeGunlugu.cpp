@@ -1,6 +1,7 @@
 #include "core/startup/GeriYuklemeGunlugu.h"
 
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GeciciIsKlasoru.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
@@ -514,6 +515,13 @@ QList<YarimGeriYukleme> YarimKalanGeriYuklemeleriBitir(const QString& kokYolu)
 {
     QList<YarimGeriYukleme> sonuclar;
     const QString kok = QFileInfo(kokYolu).absoluteFilePath();
+    // The work folders of backups and restores cut off before they ended, each a whole copy of
+    // the data (a backup's staging, a restore's unpacked archive, the online backup's download):
+    // those whose program is gone. A live one's, on this computer or another, stays.
+    SahipsizGeciciKlasorleriSil(yedekKlasoru(kok), QStringLiteral(".acilis"));
+    SahipsizGeciciKlasorleriSil(yedekKlasoru(kok), QStringLiteral(".hazirlik"));
+    SahipsizGeciciKlasorleriSil(DosyaYoluHarfDuyarsiz(kok, QStringLiteral("Data")),
+                                QStringLiteral(".cevrimici"));
     const QString islemler = islemlerKlasoru(kok);
     if (!QFileInfo(islemler).isDir())
         return sonuclar;

@@ -510,7 +510,18 @@ void SigortaAktarim::EnsureChromeWin32_Sigorta()
     };
     m_bekleme->metin(QStringLiteral("Chrome paketi indiriliyor..."));
     const QString adres = m_ortam.sunucu + QStringLiteral("chrome-win32.zip");
-    const QString paket = m_ortam.geciciDosya(QStringLiteral("chrome-win32.zip"));
+    // Into a folder of this run's own (made atomically, for this user alone, removed at the
+    // end): a file of that name that someone else put into the shared temporary folder first
+    // neither blocks the download nor takes the package's place.
+    QTemporaryDir ozel(m_ortam.geciciDosya(QStringLiteral("chrome-win32-XXXXXX")));
+    const QString paket = ozel.filePath(QStringLiteral("chrome-win32.zip"));
+    if (!ozel.isValid()) {
+        log(QStringLiteral("HATA: chrome-win32.zip için geçici klasör oluşturulamadı: ") +
+            ozel.errorString());
+        hata(QStringLiteral("chrome-win32.zip indirilemedi: geçici klasörde yer açılamadı (%1).")
+                 .arg(ozel.errorString()));
+        return;
+    }
     if (menuYolu()) {
         net::HttpRequest istek;
         istek.url = adres;

@@ -2,6 +2,8 @@
 // unpacking into a staging folder.
 #include "maintenance/cevrimici/CevrimiciYedek.h"
 
+#include "platform/proc/Process.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,18 +16,8 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <memory>
-#include <vector>
-
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace nuvri {
 
@@ -102,85 +94,36 @@ bool dosyaEkle(archive* a, const QString& yol, QString* hata)
     return true;
 }
 
-// Runs the program with the arguments on a pseudo-terminal of its own and types the password
-// at its password prompt (unar reads it from its terminal, as a person would type it): the
-// password never stands on a command line, where every user of the machine could read it. A
-// second prompt (the password was refused) ends the program. Its exit code, -1 when it could
-// not run; what it wrote goes into `cikti`.
-int terminaldeCalistir(const QString& program, const QStringList& argumanlar, const QString& sifre, QString* cikti)
+std::optional<proc::HelperLimits>& rarSinirlari()
 {
-    const int ana = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (ana < 0 || ::grantpt(ana) != 0 || ::unlockpt(ana) != 0) {
-        if (ana >= 0)
-            ::close(ana);
-        return -1;
-    }
-    const QByteArray yan = ::ptsname(ana);
-    std::vector<QByteArray> parcalar{QFile::encodeName(program)};
-    for (const QString& a : argumanlar)
-        parcalar.push_back(QFile::encodeName(a));
-    std::vector<char*> argv;
-    for (QByteArray& p : parcalar)
-        argv.push_back(p.data());
-    argv.push_back(nullptr);
+    static std::optional<proc::HelperLimits> sinir;
+    return sinir;
+}
 
-    const pid_t cocuk = ::fork();
-    if (cocuk < 0) {
-        ::close(ana);
-        return -1;
-    }
-    if (cocuk == 0) {
-        ::setsid();
-        const int t = ::open(yan.constData(), O_RDWR);
-        if (t < 0)
-            ::_exit(127);
-        ::ioctl(t, TIOCSCTTY, 0);
-        ::dup2(t, 0);
-        ::dup2(t, 1);
-        ::dup2(t, 2);
-        if (t > 2)
-            ::close(t);
-        ::close(ana);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    QByteArray okunan;
-    int istem = 0;
-    qsizetype bakilan = 0;
-    for (;;) {
-        pollfd p{ana, POLLIN, 0};
-        const int hazir = ::poll(&p, 1, 100);
-        if (hazir > 0) {
-            char tampon[4096];
-            const ssize_t n = ::read(ana, tampon, sizeof tampon);
-            if (n <= 0)
-                break;  // the program closed its terminal
-            okunan.append(tampon, n);
-            const qsizetype yer = okunan.indexOf("Password", bakilan);
-            if (yer >= 0) {
-                bakilan = yer + 8;
-                if (++istem > 1) {
-                    ::kill(cocuk, SIGKILL);
-                    break;
-                }
-                const QByteArray satir = sifre.toUtf8() + '\n';
-                if (::write(ana, satir.constData(), size_t(satir.size())) != satir.size()) {
-                    ::kill(cocuk, SIGKILL);
-                    break;
-                }
-            }
-        } else if (hazir < 0 && errno != EINTR) {
-            break;
-        }
-        QCoreApplication::processEvents();
-    }
-    ::close(ana);
-    int durum = 0;
-    while (::waitpid(cocuk, &durum, 0) < 0 && errno == EINTR) {
-    }
-    if (cikti)
-        *cikti = QString::fromUtf8(okunan).trimmed();
-    return WIFEXITED(durum) && istem <= 1 ? WEXITSTATUS(durum) : -1;
+// unar's limits, as the other helpers that read outside files have them: its address space, a
+// minute and a second more per megabyte of the archive, and what it may write to its terminal.
+proc::HelperLimits rarSinirlariniBul(const QString& arsiv)
+{
+    if (rarSinirlari())
+        return *rarSinirlari();
+    proc::HelperLimits sinir;
+    sinir.timeMs =
+        60000 + int(std::min<qint64>(QFileInfo(arsiv).size() / (1024 * 1024), 3600) * 1000);
+    sinir.outputBytes = 1024 * 1024;
+    return sinir;
+}
+
+// Why unar did not open the work, when the cause is not the archive's content.
+QString rarKesintisi(const proc::TerminalHelperResult& r, const proc::HelperLimits& sinir)
+{
+    if (r.timeLimit)
+        return QStringLiteral("unar %1 saniye içinde bitmediği için durduruldu")
+            .arg((sinir.timeMs + 999) / 1000);
+    if (r.outputLimit)
+        return QStringLiteral("unar beklenenden çok çıktı yazdığı için durduruldu");
+    if (r.signal != 0)
+        return QStringLiteral("unar bellek sınırını aştı ya da yarıda kesildi");
+    return QString();
 }
 
 }  // namespace
@@ -188,7 +131,8 @@ int terminaldeCalistir(const QString& program, const QStringList& argumanlar, co
 // A work an earlier installation stored: a password RAR archive, which unar (Debian package
 // "unar") opens. It unpacks into a folder of its own, then every file must be a plain database
 // file at the top; only then do they move into `klasor`.
-CalismaAcmaSonucu rarCalismasiniAc(const QString& arsiv, const QString& sifre, const QString& klasor)
+CalismaAcmaSonucu rarCalismasiniAc(const QString& arsiv, const QString& sifre,
+                                   const QString& klasor, const QString& calismaAdi)
 {
     CalismaAcmaSonucu s;
     const QString unar = QStandardPaths::findExecutable(QStringLiteral("unar"));
@@ -209,14 +153,37 @@ CalismaAcmaSonucu rarCalismasiniAc(const QString& arsiv, const QString& sifre, c
         s.dosyalar.clear();
         return s;
     };
-    QString cikti;
-    const int kod = terminaldeCalistir(unar, {QStringLiteral("-q"), QStringLiteral("-D"), QStringLiteral("-f"),
-                                              QStringLiteral("-o"), acilan, arsiv},
-                                       sifre, &cikti);
-    if (kod != 0)
+    // unar reads the password from its terminal, as a person would type it: it never stands on
+    // its command line, where every user of the machine could read it. A second prompt (the
+    // password was refused) ends it.
+    int istem = 0;
+    qsizetype bakilan = 0;
+    const auto cevap = [&](const QByteArray& yazdigi) -> std::optional<QByteArray> {
+        const qsizetype yer = yazdigi.indexOf("Password", bakilan);
+        if (yer < 0)
+            return QByteArray();
+        bakilan = yer + 8;
+        if (++istem > 1)
+            return std::nullopt;
+        return sifre.toUtf8() + '\n';
+    };
+    const proc::HelperLimits sinir = rarSinirlariniBul(arsiv);
+    const proc::TerminalHelperResult r =
+        proc::runHelperOnTerminal(unar,
+                                  {QStringLiteral("-q"), QStringLiteral("-D"), QStringLiteral("-f"),
+                                   QStringLiteral("-o"), acilan, arsiv},
+                                  sinir, cevap, [] { QCoreApplication::processEvents(); });
+    if (const QString kesinti = rarKesintisi(r, sinir); !kesinti.isEmpty())
+        return basarisiz(
+            QStringLiteral("\"%1\" çalışması açılamadı: %2. Arşiv bozuk olabilir.")
+                .arg(calismaAdi.isEmpty() ? QFileInfo(arsiv).completeBaseName() : calismaAdi,
+                     kesinti));
+    if (!r.succeeded()) {
+        const QString cikti = QString::fromUtf8(r.output).trimmed();
         return basarisiz(QStringLiteral("Eski kurulumun RAR çalışması açılamadı (çalışma şifresi bu arşivi açmıyor ya da "
                                         "arşiv bozuk).") +
                          (cikti.isEmpty() ? QString() : u'\n' + cikti.right(400)));
+    }
     QSet<QString> adlar;
     for (const QFileInfo& f : QDir(acilan).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                                          QDir::Name)) {
@@ -235,6 +202,11 @@ CalismaAcmaSonucu rarCalismasiniAc(const QString& arsiv, const QString& sifre, c
     QDir(acilan).removeRecursively();
     s.basarili = true;
     return s;
+}
+
+void RarAcmaSinirlariniAyarla(const std::optional<proc::HelperLimits>& sinir)
+{
+    rarSinirlari() = sinir;
 }
 
 QString CevrimiciCalismaAdi(const QString& okulNo, const QString& dersYili)
@@ -294,7 +266,8 @@ bool CalismaPaketle(const QStringList& dosyalar, const QString& arsiv, const QSt
     return true;
 }
 
-CalismaAcmaSonucu CalismaAc(const QString& arsiv, const QString& sifre, const QString& klasor)
+CalismaAcmaSonucu CalismaAc(const QString& arsiv, const QString& sifre, const QString& klasor,
+                            const QString& calismaAdi)
 {
     CalismaAcmaSonucu s;
     QFile dosya(arsiv);
@@ -305,7 +278,7 @@ CalismaAcmaSonucu CalismaAc(const QString& arsiv, const QString& sifre, const QS
     const QByteArray imza = dosya.read(8);
     dosya.close();
     if (imza.startsWith(QByteArray("Rar!\x1a\x07", 6)))
-        return rarCalismasiniAc(arsiv, sifre, klasor);
+        return rarCalismasiniAc(arsiv, sifre, klasor, calismaAdi);
     if (!imza.startsWith(QByteArray("PK\x03\x04", 4))) {
         s.hata = QStringLiteral("İnternetten gelen veri bir çalışma arşivi değil.");
         return s;

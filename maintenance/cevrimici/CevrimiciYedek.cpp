@@ -3,6 +3,7 @@
 
 #include "core/lib/DataRoot.h"
 #include "core/lib/FileHelpers.h"
+#include "core/lib/GeciciIsKlasoru.h"
 #include "core/lib/IniFiles.h"
 #include "core/remote/WebServisBilgisi.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <ifaddrs.h>
 #include <termios.h>
@@ -335,7 +335,7 @@ CevrimiciSonuc CalismaGonder(const QString& sifre, const std::function<void(cons
         return s;
     }
     bildir(durum, QStringLiteral("Bilgileriniz Şifreleniyor."));
-    QTemporaryDir alan(VeriKlasoru() + QStringLiteral("/.cevrimici-XXXXXX"));
+    GeciciIsKlasoru alan(VeriKlasoru(), QStringLiteral(".cevrimici"));
     if (!alan.isValid()) {
         s.mesaj = QStringLiteral("Geçici klasör oluşturulamadı: %1.").arg(alan.errorString());
         return s;
@@ -469,7 +469,7 @@ IndirmeSonucu CalismaIndir(const CevrimiciCalisma& calisma, const QString& sifre
     // The download and its files stay in a staging folder of the data folder (the same file
     // system, so the files move in by renaming) until every one of them has been read.
     const QString veri = VeriKlasoru();
-    QTemporaryDir alanKlasoru(veri + QStringLiteral("/.cevrimici-XXXXXX"));
+    GeciciIsKlasoru alanKlasoru(veri, QStringLiteral(".cevrimici"));
     if (!alanKlasoru.isValid())
         return sonuc(IndirmeDurumu::Hata,
                      QStringLiteral("Geçici klasör oluşturulamadı: %1.").arg(alanKlasoru.errorString()) + dokunulmadi);
@@ -480,7 +480,7 @@ IndirmeSonucu CalismaIndir(const CevrimiciCalisma& calisma, const QString& sifre
     } catch (const DosyaHatasi& e) {
         return sonuc(IndirmeDurumu::Hata, e.mesaj() + dokunulmadi);
     }
-    const CalismaAcmaSonucu acilan = CalismaAc(arsiv, parola, alan.path());
+    const CalismaAcmaSonucu acilan = CalismaAc(arsiv, parola, alan.path(), calisma.ad);
     if (!acilan.basarili)
         return sonuc(IndirmeDurumu::Reddedildi, acilan.hata + dokunulmadi);
     const OturumBilgisi& o = oturum();

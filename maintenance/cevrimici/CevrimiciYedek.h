@@ -9,6 +9,8 @@
 // holding files of another school or year is named to the user before anything changes.
 #pragma once
 
+#include "platform/proc/Process.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -74,11 +76,18 @@ struct CalismaAcmaSonucu {
     QString hata;
     QStringList dosyalar;  // bare names, archive order
 };
-CalismaAcmaSonucu CalismaAc(const QString& arsiv, const QString& sifre, const QString& klasor);
+// `calismaAdi` names the work in the messages (empty: the archive's name).
+CalismaAcmaSonucu CalismaAc(const QString& arsiv, const QString& sifre, const QString& klasor,
+                            const QString& calismaAdi = QString());
 // An earlier installation's work, a password RAR archive, opened by unar (package "unar"),
 // the password typed at its terminal prompt, never on its command line; its files are judged
-// like a zip's before they reach `klasor`. A missing unar is named.
-CalismaAcmaSonucu rarCalismasiniAc(const QString& arsiv, const QString& sifre, const QString& klasor);
+// like a zip's before they reach `klasor`. A missing unar is named. unar runs under the limits
+// of the other helpers that read outside files (platform/proc: address space, time, output; it
+// dies with the program); a run a limit ended is named with the work.
+CalismaAcmaSonucu rarCalismasiniAc(const QString& arsiv, const QString& sifre,
+                                   const QString& klasor, const QString& calismaAdi = QString());
+// Tests fix unar's limits (nullopt: the time from the archive's size).
+void RarAcmaSinirlariniAyarla(const std::optional<proc::HelperLimits>& sinir);
 
 // The request pieces. Values are XML character data (&, < and > escaped); numbers are the
 // text's leading number written as digits ("" gives 0).

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDate>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +76,48 @@ namespace {
 
 constexpr quint32 kSheetMark = 0x4e565853;  // "NVXS"
 
+// The helper's output is read as outside input: every count and length it holds is checked
+// against the bytes that are left before anything of that size is made. (QDataStream itself
+// reserves a list of whatever count it reads: a few bytes could ask for gigabytes.)
+
+// A count of items that take at least `leastBytes` each.
+bool readCount(QDataStream& in, qint64 leastBytes, quint32& count)
+{
+    in >> count;
+    return in.status() == QDataStream::Ok &&
+           qint64(count) <= in.device()->bytesAvailable() / leastBytes;
+}
+
+// Whether the length that comes next (a string's or a byte array's, counted in bytes, all ones
+// for a null one) fits in what is left, in units of `unitBytes`.
+bool lengthFits(QDataStream& in, qint64 unitBytes)
+{
+    const QByteArray head = in.device()->peek(4);
+    if (head.size() != 4)
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(head.constData());
+    return length == 0xffffffff ||
+           (qint64(length) % unitBytes == 0 && qint64(length) <= in.device()->bytesAvailable() - 4);
+}
+
+bool readStrings(QDataStream& in, QStringList& list)
+{
+    quint32 count = 0;
+    if (!readCount(in, 4, count))
+        return false;
+    list.reserve(qsizetype(count));
+    for (quint32 i = 0; i < count; ++i) {
+        QString s;
+        if (!lengthFits(in, 2))
+            return false;
+        in >> s;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        list.append(s);
+    }
+    return true;
+}
+
 }  // namespace
 
 void putCell(SheetData& s, int row, int col, const QString& text, SheetCellKind kind)
@@ -119,16 +162,18 @@ bool decodeSheet(const QByteArray& bytes, SheetData& sheet)
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 mark = 0;
+    in >> mark;
+    // Each row takes at least its list's and its kinds' four-byte lengths.
     quint32 count = 0;
-    in >> mark >> count;
-    // Each row takes at least its four-byte length: a count past that is not a sheet.
-    if (in.status() != QDataStream::Ok || mark != kSheetMark || count > quint32(bytes.size() / 4))
+    if (in.status() != QDataStream::Ok || mark != kSheetMark || !readCount(in, 8, count))
         return false;
     std::vector<QStringList> rows(count);
     std::vector<std::vector<SheetCellKind>> kinds(count);
     for (quint32 i = 0; i < count; ++i) {
         QByteArray k;
-        in >> rows[i] >> k;
+        if (!readStrings(in, rows[i]) || !lengthFits(in, 1))
+            return false;
+        in >> k;
         if (in.status() != QDataStream::Ok || k.size() != rows[i].size())
             return false;
         for (const char c : std::as_const(k)) {

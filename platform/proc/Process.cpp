@@ -9,12 +9,22 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <QThread>
+
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
-#include <sys/prctl.h>
 
 namespace nuvri::proc {
 
@@ -93,6 +103,15 @@ void applyChannels(QProcess& process, const StartOptions& options)
         }
         process.setProcessEnvironment(environment);
     }
+}
+
+// In a program this process started, between fork and exec: it is killed when this process
+// ends, and ends at once when this process has ended already.
+void endWithParent(pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent)
+        ::_exit(127);
 }
 
 QString notStarted(const QString& program, const QString& reason)
@@ -193,6 +212,10 @@ RunResult run(const QString& program, const QStringList& arguments, const StartO
     RunResult result;
     QProcess process;
     applyChannels(process, options);
+    if (options.endsWithProgram) {
+        const pid_t parent = ::getpid();
+        process.setChildProcessModifier([parent] { endWithParent(parent); });
+    }
     process.start(program, arguments);
     if (!process.waitForStarted()) {
         result.error = notStarted(program, process.errorString());
@@ -267,26 +290,45 @@ QList<qint64> descendants(qint64 pid)
     return found;
 }
 
-HelperResult runHelper(const QString& program, const QStringList& arguments, const HelperLimits& limits)
+namespace {
+
+// What a helper gets in its own process before its program starts: only system calls, so it
+// may run between fork and exec.
+struct ChildLimits {
+    rlim_t memory;
+    rlim_t seconds;
+    pid_t parent;
+
+    explicit ChildLimits(const HelperLimits& limits)
+        : memory(rlim_t(limits.memoryBytes)), seconds(rlim_t(limits.timeMs / 1000 + 1)),
+          parent(::getpid())
+    {
+    }
+
+    void apply() const
+    {
+        // A program that ends while its helper works takes the helper with it.
+        endWithParent(parent);
+#if !defined(__SANITIZE_ADDRESS__)
+        const rlimit m{memory, memory};
+        setrlimit(RLIMIT_AS, &m);
+#endif
+        const rlimit s{seconds, seconds + 1};
+        setrlimit(RLIMIT_CPU, &s);
+    }
+};
+
+} // namespace
+
+HelperResult runHelper(const QString& program, const QStringList& arguments,
+                       const HelperLimits& limits)
 {
     HelperResult r;
     QProcess p;
     p.setProgram(program);
     p.setArguments(arguments);
-    const rlim_t memory = rlim_t(limits.memoryBytes);
-    const rlim_t seconds = rlim_t(limits.timeMs / 1000 + 1);
-    p.setChildProcessModifier([memory, seconds] {
-        // A program that ends while its helper works takes the helper with it.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-#if !defined(__SANITIZE_ADDRESS__)
-        const rlimit m{memory, memory};
-        setrlimit(RLIMIT_AS, &m);
-#else
-        (void)memory;
-#endif
-        const rlimit s{seconds, seconds + 1};
-        setrlimit(RLIMIT_CPU, &s);
-    });
+    const ChildLimits childLimits(limits);
+    p.setChildProcessModifier([childLimits] { childLimits.apply(); });
     // The time limit counts the helper's whole life, its start included: a helper that ran to
     // its end before this process looked again must not slip under a limit it exceeded.
     QElapsedTimer time;
@@ -326,6 +368,139 @@ HelperResult runHelper(const QString& program, const QStringList& arguments, con
     r.completed = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && r.output.size() <= limits.outputBytes;
     if (!r.completed)
         r.output.clear();
+    return r;
+}
+
+TerminalHelperResult runHelperOnTerminal(
+    const QString& program, const QStringList& arguments, const HelperLimits& limits,
+    const std::function<std::optional<QByteArray>(const QByteArray& output)>& answer,
+    const std::function<void()>& meanwhile)
+{
+    TerminalHelperResult r;
+    if (!QFileInfo(program).isExecutable())
+        return r;
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    char terminal[128] = {};
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 ||
+        ::ptsname_r(master, terminal, sizeof terminal) != 0) {
+        if (master >= 0)
+            ::close(master);
+        return r;
+    }
+    std::vector<QByteArray> parts{QFile::encodeName(program)};
+    for (const QString& a : arguments)
+        parts.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& part : parts)
+        argv.push_back(part.data());
+    argv.push_back(nullptr);
+
+    const ChildLimits childLimits(limits);
+    QElapsedTimer time;
+    time.start();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(master);
+        return r;
+    }
+    if (child == 0) {
+        childLimits.apply();
+        ::setsid();
+        const int t = ::open(terminal, O_RDWR);
+        if (t < 0)
+            ::_exit(127);
+        ::ioctl(t, TIOCSCTTY, 0);
+        termios mode{};
+        if (::tcgetattr(t, &mode) == 0) {
+            mode.c_lflag &= ~tcflag_t(ECHO | ECHONL);
+            ::tcsetattr(t, TCSANOW, &mode);
+        }
+        ::dup2(t, 0);
+        ::dup2(t, 1);
+        ::dup2(t, 2);
+        if (t > 2)
+            ::close(t);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    r.started = true;
+
+    // Its end is noticed without collecting it: until it is collected its id (and so its process
+    // group's) cannot go to another process, so the group can still be killed safely.
+    bool ended = false;
+    bool closed = false;
+    const auto hasEnded = [&] {
+        siginfo_t info{};
+        if (!ended && ::waitid(P_PID, id_t(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid == child)
+            ended = true;
+        return ended;
+    };
+    const auto readSome = [&](int waitMs) {
+        pollfd p{master, POLLIN, 0};
+        const int ready = ::poll(&p, 1, waitMs);
+        if (ready < 0 && errno != EINTR)
+            closed = true;
+        if (ready <= 0)
+            return false;
+        char buffer[4096];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0) {
+            closed = true; // the helper and everything it started closed the terminal
+            return false;
+        }
+        if (r.output.size() + n > limits.outputBytes) {
+            r.outputLimit = true;
+            return false;
+        }
+        r.output.append(buffer, n);
+        return true;
+    };
+    while (!r.timeLimit && !r.outputLimit && !r.stopped && !closed && !hasEnded()) {
+        const qint64 left = limits.timeMs - time.elapsed();
+        if (left <= 0) {
+            r.timeLimit = true;
+            break;
+        }
+        if (readSome(int(std::min<qint64>(left, 100)))) {
+            const std::optional<QByteArray> typed = answer ? answer(r.output) : QByteArray();
+            if (!typed)
+                r.stopped = true;
+            else if (!typed->isEmpty() &&
+                     ::write(master, typed->constData(), size_t(typed->size())) != typed->size())
+                r.stopped = true;
+        }
+        if (meanwhile)
+            meanwhile();
+    }
+    // What it wrote just before it ended.
+    while (ended && !closed && !r.outputLimit && readSome(0)) {
+    }
+    // It closed its terminal: it is ending, or something it left behind holds on.
+    while (!ended && closed && !r.timeLimit) {
+        if (time.elapsed() >= limits.timeMs)
+            r.timeLimit = true;
+        else if (!hasEnded())
+            QThread::msleep(20);
+    }
+    // Whatever is left of it goes: its session's process group, and itself.
+    ::kill(-child, SIGKILL);
+    if (!ended)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    ::close(master);
+    if (WIFEXITED(status)) {
+        r.exitCode = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status) && !r.timeLimit && !r.outputLimit && !r.stopped) {
+        r.signal = WTERMSIG(status);
+        // The CPU limit ends it with SIGXCPU (or SIGKILL past the hard limit).
+        if (r.signal == SIGXCPU) {
+            r.timeLimit = true;
+            r.signal = 0;
+        }
+    }
     return r;
 }
 

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace nuvri::proc {
 
@@ -63,6 +64,9 @@ struct StartOptions {
     bool hidden = true;
     // "NAME=value" entries set in the program's environment on top of this program's own.
     QStringList environment;
+    // Killed when this program ends (run only): a program whose work is this program's alone,
+    // such as an archiver unpacking into this program's work folder.
+    bool endsWithProgram = false;
 };
 
 // Starts the program and waits until it ends. `meanwhile` runs every few tenths of a second
@@ -92,6 +96,33 @@ struct HelperResult {
     QByteArray errors;  // at most the first 64 KB
 };
 HelperResult runHelper(const QString& program, const QStringList& arguments, const HelperLimits& limits);
+
+// A helper that reads what is typed at its terminal (a password, which must never stand on its
+// command line where every user of the machine can read it): run on a pseudo-terminal of its
+// own, in a session of its own, under the limits of runHelper, its output (standard output and
+// error, as the terminal shows them) read as it comes. Nothing typed is echoed back. `answer` is
+// called whenever the helper has written more, with everything it wrote so far, and gives what
+// to type (empty: nothing yet) or nullopt to end the helper. The helper, and whatever it
+// started, is killed when it passes a limit, and dies with this process. `meanwhile` runs every
+// tenth of a second or so (the caller lets its windows repaint there).
+struct TerminalHelperResult {
+    bool started = false;
+    int exitCode = -1;        // when it ended by itself
+    int signal = 0;           // the signal that ended it (a crash, or the memory limit)
+    bool timeLimit = false;   // it ran past its time (wall clock or CPU)
+    bool outputLimit = false; // it wrote more than the output limit
+    bool stopped = false;     // `answer` ended it
+    QByteArray output;        // what it wrote, at most the output limit
+    // Ended by itself with exit code 0.
+    bool succeeded() const
+    {
+        return started && signal == 0 && !timeLimit && !outputLimit && !stopped && exitCode == 0;
+    }
+};
+TerminalHelperResult runHelperOnTerminal(
+    const QString& program, const QStringList& arguments, const HelperLimits& limits,
+    const std::function<std::optional<QByteArray>(const QByteArray& output)>& answer,
+    const std::function<void()>& meanwhile = {});
 
 // Where one of our helper programs is: `environmentVariable` when set, else beside the running
 // program, else `builtPath` (where the build made it).

@@ -2,8 +2,8 @@
 // restores the slot archive given as its second, as the restore window does, after printing
 // "basladi" on its own line. With "adim <n>" it kills itself just before step n of the
 // replacement, with "yavas <ms>" each step waits that long (the test kills it at moments of
-// its choice), with "say" it prints the number of steps at the end. Run to its end it prints
-// "tamam" and exits with 0.
+// its choice), with "say" it prints the number of steps at the end, with "arsivci <program>" the
+// restore runs that program as its archiver. Run to its end it prints "tamam" and exits with 0.
 #include "core/startup/GeriYuklemeGunlugu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "maintenance/YedekArsivi.h"
@@ -31,6 +31,8 @@ int main(int argc, char** argv)
 
     const QString kip = argumanlar.at(3);
     const int deger = argumanlar.value(4).toInt();
+    if (kip == u"arsivci")
+        nuvri::ArsivciPrograminiAyarla(argumanlar.value(4));
     int adimlar = 0;
     nuvri::GeriYuklemeAdimKancasiKur([&](int adim) {
         adimlar = adim + 1;

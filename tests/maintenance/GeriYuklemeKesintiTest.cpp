@@ -8,6 +8,7 @@
 #include "maintenance/YedekArsivi.h"
 #include "platform/db/Database.h"
 #include "platform/jet/JetKaynagi.h"
+#include "platform/proc/Process.h"
 #include "tests/maintenance/YedekTestOrtami.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace nuvri::test {
@@ -87,6 +89,8 @@ protected:
         else
             ADD_FAILURE() << "half restored: " << QStringList(simdi.keys()).join(u' ').toStdString();
         EXPECT_FALSE(QFileInfo::exists(veriKoku + QStringLiteral("/Yedek/GeriYukleme")));
+        // Nothing hidden is left: no unpacked copy of the backup, no lock.
+        EXPECT_EQ(gizliler(veriKoku), QStringList());
         // The databases open as the program opens them; the Jet files are listed by the reader
         // that converts them at their first open.
         for (const QString& ad : simdi.keys()) {
@@ -101,6 +105,29 @@ protected:
             db::Database vt = db::Database::open(dosya);
             EXPECT_EQ(vt.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         }
+    }
+
+    // Every hidden file or folder below the data root, relative to it; the use locks the database
+    // layer keeps beside a database (".OG12024.MDB-kilit") left out: they are that layer's, and a
+    // killed program's are taken over by the next opening.
+    static QStringList gizliler(const QString& veriKoku)
+    {
+        static const QRegularExpression kullanimKilidi(QStringLiteral("^\\.(.+\\.mdb)-kilit$"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+        QStringList adlar;
+        QDirIterator it(veriKoku,
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QRegularExpressionMatch m = kullanimKilidi.match(it.fileName());
+            if (m.hasMatch() &&
+                QFileInfo(it.fileInfo().absolutePath() + u'/' + m.captured(1)).isFile())
+                continue;
+            if (it.fileName().startsWith(u'.'))
+                adlar << QDir(veriKoku).relativeFilePath(it.filePath());
+        }
+        return adlar;
     }
 
     QString m_arsiv;
@@ -161,6 +188,59 @@ TEST_F(GeriYuklemeKesintisi, ARestoreKilledAtAnyStepOrMomentLeavesTheOldFilesOrT
         ASSERT_TRUE(cocuk.waitForFinished(20000));
         sonrakiAcilis(veriKoku, &eski, &yeni);
     }
+}
+
+// Killed while its archiver unpacks (here an archiver that, once the archive is out, waits), a
+// restore leaves its unpacked copy only while it runs: a start meanwhile, as another copy of
+// the program would make it, leaves that folder alone; after the kill the archiver is gone with
+// it, and the next start leaves nothing hidden and the files as they were.
+TEST_F(GeriYuklemeKesintisi, ARestoreKilledDuringItsUnpackLeavesNothingHiddenAfterTheNextStart)
+{
+    const QString veriKoku = kopyala(QStringLiteral("acilis"));
+    const QString isaret = m_tmp.file(QStringLiteral("acildi"));
+    const QString bekleyen = m_tmp.file(QStringLiteral("bekleyen-arj"));
+    {
+        QFile f(bekleyen);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\narj \"$@\" > /dev/null || exit $?\necho $$ > '" + isaret.toUtf8() +
+                "'\nexec sleep 60\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+    }
+    QProcess cocuk;
+    ASSERT_TRUE(baslat(cocuk, veriKoku, {QStringLiteral("arsivci"), bekleyen}));
+    QElapsedTimer saat;
+    saat.start();
+    while (QFileInfo(isaret).size() == 0 && saat.elapsed() < 20000)
+        QThread::msleep(20);
+    const qint64 arsivci = [&] {
+        QFile f(isaret);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : 0;
+    }();
+    ASSERT_GT(arsivci, 0);
+    const QStringList klasorler =
+        QDir(veriKoku + QStringLiteral("/Yedek"))
+            .entryList({QStringLiteral(".acilis-*")}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(klasorler.size(), 1);
+    const QString klasor = veriKoku + QStringLiteral("/Yedek/") + klasorler[0];
+    const QMap<QString, QByteArray> acilan = icerik(klasor);
+    ASSERT_FALSE(acilan.isEmpty());
+
+    // Another copy of the program starts meanwhile.
+    for (const YarimGeriYukleme& y : YarimKalanGeriYuklemeleriBitir(veriKoku))
+        ADD_FAILURE() << y.mesaj.toStdString();
+    EXPECT_EQ(icerik(klasor), acilan) << "a live restore's folder stays";
+
+    cocuk.kill();
+    ASSERT_TRUE(cocuk.waitForFinished(20000));
+    saat.restart();
+    while (proc::isRunning(arsivci) && saat.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_FALSE(proc::isRunning(arsivci)) << "the archiver outlived the restore";
+    int eski = 0;
+    int yeni = 0;
+    sonrakiAcilis(veriKoku, &eski, &yeni);
+    EXPECT_EQ(eski, 1);
 }
 
 }  // namespace

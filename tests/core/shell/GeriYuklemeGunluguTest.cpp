@@ -2,8 +2,9 @@
 // aside; a restore cut off is finished or undone at the next start, unless another computer
 // still holds it; the school selection never creates a year database such a restore holds.
 // The kill test of a whole restore is in the maintenance tests.
-#include "core/schema/KurumGuncelle.h"
 #include "core/startup/GeriYuklemeGunlugu.h"
+#include "core/lib/GeciciIsKlasoru.h"
+#include "core/schema/KurumGuncelle.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/KurumSecimi.h"
 #include "platform/db/Database.h"
@@ -17,8 +18,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSysInfo>
 
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 
 using namespace nuvri;
@@ -299,4 +303,71 @@ TEST_F(GeriYuklemeGunlugu, AStartFinishesACutOffRestoreOnlyWhileNoOtherCopyHolds
     ASSERT_EQ(biten.size(), 1);
     EXPECT_EQ(biten[0].sonuc, YarimGeriYukleme::Sonuc::Tamamlandi) << biten[0].mesaj.toStdString();
     EXPECT_EQ(durum(), QStringLiteral("yeni"));
+}
+
+// The work folders a backup, a restore or the online backup leaves when its program is killed
+// (each a whole copy of the data) go at the next start; a live one's stays, on this computer or
+// another, and so does whatever is not such a folder.
+TEST_F(GeriYuklemeGunlugu, AStartRemovesTheWorkFoldersOfKilledBackupsAndRestoresButNotLiveOnes)
+{
+    const auto sirali = [](QStringList adlar) {
+        adlar.sort();
+        return adlar;
+    };
+    const auto gizliler = [&](const QString& klasor) {
+        return sirali(QDir(yol(klasor))
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                          .filter(QRegularExpression(QStringLiteral("^\\."))));
+    };
+    // Left by programs that are gone: folders with their lock files (nobody holds them), a lock
+    // file whose folder was never made, and a folder of an earlier version without a lock that
+    // has not changed for two days.
+    for (const char* birakilan :
+         {"Yedek/.acilis-a1B2c3", "Yedek/.hazirlik-zz9900", "Data/.cevrimici-Qw3rty"}) {
+        yaz(yol(QString::fromLatin1(birakilan)) + QStringLiteral("/Data/OG12024.MDB"), "kopya");
+        yaz(yol(QString::fromLatin1(birakilan)) + QStringLiteral("-kilit"), "");
+    }
+    yaz(yol(QStringLiteral("Yedek/.acilis-k0k0k0-kilit")), "");
+    const QString eski = yol(QStringLiteral("Data/.cevrimici-eski00"));
+    yaz(eski + QStringLiteral("/OG12024.MDB"), "kopya");
+    std::filesystem::last_write_time(
+        eski.toStdString(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+
+    // Live: a restore's and a download's folders whose programs still work (their locks held);
+    // an earlier version's folder of today, which may still be at work; names of no work folder.
+    {
+        const GeciciIsKlasoru acilis(yol(QStringLiteral("Yedek")), QStringLiteral(".acilis"));
+        const GeciciIsKlasoru indirme(yol(QStringLiteral("Data")), QStringLiteral(".cevrimici"));
+        ASSERT_TRUE(acilis.isValid()) << acilis.errorString().toStdString();
+        ASSERT_TRUE(indirme.isValid()) << indirme.errorString().toStdString();
+        yaz(acilis.filePath(QStringLiteral("Data/OG12024.MDB")), "canlı");
+        yaz(indirme.filePath(QStringLiteral("acilan/OG12024.MDB")), "canlı");
+        const QString acilisAdi = QFileInfo(acilis.path()).fileName();
+        const QString indirmeAdi = QFileInfo(indirme.path()).fileName();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.acilis-[A-Za-z0-9]{6}$"))
+                        .match(acilisAdi)
+                        .hasMatch())
+            << acilisAdi.toStdString();
+        for (const char* baska :
+             {"Yedek/.acilis-bugun1/x.mdb", "Yedek/.acilis-uzunad12/x", "Yedek/acilis-abc123/x",
+              "Yedek/.acilis/x", "Data/.baska-abc123/x"})
+            yaz(yol(QString::fromLatin1(baska)), "kalır");
+
+        EXPECT_TRUE(YarimKalanGeriYuklemeleriBitir(kok()).isEmpty());
+        EXPECT_EQ(
+            gizliler(QStringLiteral("Yedek")),
+            sirali({QStringLiteral(".acilis"), acilisAdi, acilisAdi + QStringLiteral("-kilit"),
+                    QStringLiteral(".acilis-bugun1"), QStringLiteral(".acilis-uzunad12")}));
+        EXPECT_EQ(gizliler(QStringLiteral("Data")),
+                  sirali({QStringLiteral(".baska-abc123"), indirmeAdi,
+                          indirmeAdi + QStringLiteral("-kilit")}));
+        EXPECT_TRUE(QFileInfo::exists(yol(QStringLiteral("Yedek/acilis-abc123/x"))));
+        EXPECT_EQ(oku(acilis.filePath(QStringLiteral("Data/OG12024.MDB"))), "canlı");
+        EXPECT_EQ(oku(indirme.filePath(QStringLiteral("acilan/OG12024.MDB"))), "canlı");
+    }
+    // Ended, each takes its folder and its lock with it.
+    EXPECT_EQ(gizliler(QStringLiteral("Yedek")),
+              (QStringList{QStringLiteral(".acilis"), QStringLiteral(".acilis-bugun1"),
+                           QStringLiteral(".acilis-uzunad12")}));
+    EXPECT_EQ(gizliler(QStringLiteral("Data")), QStringList{QStringLiteral(".baska-abc123")});
 }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace nuvri::sigortakiti {
 namespace {
 
@@ -213,16 +215,35 @@ TEST_F(GuncellemeKontrolu, TheChromePackageIsFetchedWhenItsFolderIsMissing)
     EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("chrome-win32.zip indirilemedi. İnternet bağlantınızı kontrol edin.")});
     EXPECT_EQ(logSatirlari().last(), QStringLiteral("---- GÜNCELLEME KONTROLÜ BİTTİ ----"));
 
+    // The package goes into a folder of the run's own: what another account made under its name
+    // in the shared temporary folder (here a folder nobody can write over) neither blocks it
+    // nor is touched.
     m_dialoglar.clear();
     yayinla(QStringLiteral("chrome-win32.zip"), {ArchiveEntry::file(QStringLiteral("chrome-win32/chrome"), "tarayıcı", 0755)});
+    const QString yabanci = gecici(QStringLiteral("chrome-win32.zip"));
+    ASSERT_TRUE(QDir().mkpath(yabanci));
+    yaz(yabanci + QStringLiteral("/baskasinin"), "dokunulmaz");
+    QFile::setPermissions(yabanci, QFile::ReadOwner | QFile::ExeOwner);
     aktarim.GuncellemeKontrol();
     EXPECT_EQ(oku(kit(QStringLiteral("chrome-win32/chrome"))), QByteArray("tarayıcı"));
     EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("chrome-win32 başarıyla indirildi ve kuruldu.")});
     const QStringList log = logSatirlari();
-    EXPECT_TRUE(log.contains(QStringLiteral("BİLGİ: chrome-win32.zip indirildi: ") + gecici(QStringLiteral("chrome-win32.zip"))));
+    const QString indirildi = QStringLiteral("BİLGİ: chrome-win32.zip indirildi: ");
+    const auto satir = std::find_if(log.begin(), log.end(),
+                                    [&](const QString& s) { return s.startsWith(indirildi); });
+    ASSERT_NE(satir, log.end());
+    const QFileInfo paket(satir->mid(indirildi.size()));
+    EXPECT_EQ(paket.fileName(), QStringLiteral("chrome-win32.zip"));
+    const QFileInfo ozel(paket.absolutePath());
+    EXPECT_EQ(ozel.absolutePath(), QFileInfo(m_ortam.geciciKlasor).absoluteFilePath());
+    EXPECT_TRUE(ozel.fileName().startsWith(QStringLiteral("chrome-win32-")))
+        << ozel.fileName().toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("BİLGİ: chrome-win32 klasörü bulundu.")));
-    EXPECT_FALSE(QFileInfo::exists(gecici(QStringLiteral("chrome-win32.zip"))));
-    EXPECT_TRUE(geciciKlasorler(QStringLiteral("stage")).isEmpty());
+    EXPECT_EQ(oku(yabanci + QStringLiteral("/baskasinin")), QByteArray("dokunulmaz"));
+    QFile::setPermissions(yabanci, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(m_ortam.geciciKlasor)
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("chrome-win32.zip")});
 }
 
 TEST(BasitJsonOku, ReadsTheManifestAsTheKitWritesIt)

@@ -74,9 +74,15 @@ TEST_F(TarayiciSecimi, TheChromePackageIsFetchedAfterAskingItsSize)
     QDir(kit(QStringLiteral("chrome-win32"))).removeRecursively();
     sunucuSurumleri({{QStringLiteral("chromedriver.exe"), QStringLiteral("1.0.0")}});
     yayinla(QStringLiteral("chrome-win32.zip"), {ArchiveEntry::file(QStringLiteral("chrome-win32/chrome"), "tarayıcı", 0755)});
+    // Someone else's file of that name in the shared temporary folder is neither in the way nor
+    // touched.
+    yaz(gecici(QStringLiteral("chrome-win32.zip")), "başkasının");
+    QFile::setPermissions(gecici(QStringLiteral("chrome-win32.zip")), QFile::ReadOwner);
 
     EXPECT_EQ(modernCalistir(), QStringLiteral("Modern"));
     EXPECT_EQ(oku(kit(QStringLiteral("chrome-win32/chrome"))), QByteArray("tarayıcı"));
+    EXPECT_EQ(oku(gecici(QStringLiteral("chrome-win32.zip"))), QByteArray("başkasının"));
+    EXPECT_TRUE(geciciKlasorler(QStringLiteral("chrome-win32-")).isEmpty());
     EXPECT_EQ(istekler(), QStringList({QStringLiteral("/sigortaversion.json"), QStringLiteral("HEAD /chrome-win32.zip"),
                                        QStringLiteral("/chrome-win32.zip"), QStringLiteral("/chrome-win32.zip.sig")}));
     EXPECT_TRUE(logSatirlari().contains(QStringLiteral("chrome-win32 klasörü yok, indirme başlıyor...")));

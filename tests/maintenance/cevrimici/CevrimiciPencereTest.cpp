@@ -12,11 +12,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 using namespace nuvri;
@@ -64,6 +66,27 @@ protected:
         QCoreApplication::processEvents();
     }
     void sifreYaz(QWidget& w, const QString& sifre) { bul<QLineEdit>(w, "txtSifre")->setText(sifre); }
+    // The window shown and listed, the password typed, the download clicked and its question
+    // answered Yes.
+    void indir(frmReceiveCalismaFromKemru& w, const QString& sifre)
+    {
+        listele(w);
+        sifreYaz(w, sifre);
+        m_diyalog.queueAnswer(ui::Answer::Yes);
+        bul<QPushButton>(w, "cmdKaydet")->click();
+    }
+    // The service's first stored work holds these bytes instead of its archive.
+    void veriyiKoy(const QJsonObject& saklanan, const QByteArray& bayt) const
+    {
+        const QString okulKodu = saklanan.keys().value(0);
+        QJsonObject c = saklanan;
+        QJsonArray liste = c.value(okulKodu).toArray();
+        QJsonObject is = liste.at(0).toObject();
+        is.insert(QStringLiteral("data"), QString::fromLatin1(bayt.toBase64()));
+        liste.replace(0, is);
+        c.insert(okulKodu, liste);
+        calismalariYaz(c);
+    }
 };
 
 TEST_F(CevrimiciPencereTesti, SendButtonNeedsConsentAndAPasswordAndSends)
@@ -208,10 +231,7 @@ TEST_F(CevrimiciPencereTesti, ADownloadWaitsForEveryOtherCopyToCloseTheDatabases
 
     m_diyalog.clear();
     frmReceiveCalismaFromKemru w;
-    listele(w);
-    sifreYaz(w, QStringLiteral("k1"));
-    m_diyalog.queueAnswer(ui::Answer::Yes);
-    bul<QPushButton>(w, "cmdKaydet")->click();
+    indir(w, QStringLiteral("k1"));
     const QString mesaj = m_diyalog.lastMessage().message.text;
     EXPECT_TRUE(mesaj.startsWith(BaskaYerdeAcikDosyaMetni())) << mesaj.toStdString();
     EXPECT_TRUE(mesaj.contains(QStringLiteral("OG32024.MDB"))) << mesaj.toStdString();
@@ -301,15 +321,6 @@ TEST_F(CevrimiciPencereTesti, AWorkThatCannotBeReadWhollyReplacesNothing)
     ASSERT_TRUE(CalismaGonder(QStringLiteral("abc")).basarili);
     const QJsonObject saklanan = calismalar();
     const QString okulKodu = saklanan.keys().value(0);
-    const auto veriyiKoy = [&](const QByteArray& bayt) {
-        QJsonObject c = saklanan;
-        QJsonArray liste = c.value(okulKodu).toArray();
-        QJsonObject is = liste.at(0).toObject();
-        is.insert(QStringLiteral("data"), QString::fromLatin1(bayt.toBase64()));
-        liste.replace(0, is);
-        c.insert(okulKodu, liste);
-        calismalariYaz(c);
-    };
     QByteArray bozuk = QByteArray::fromBase64(
         saklanan.value(okulKodu).toArray().at(0).toObject().value(QStringLiteral("data")).toString().toLatin1());
     bozuk[bozuk.size() / 2] = char(bozuk[bozuk.size() / 2] ^ 0x5A);
@@ -319,11 +330,17 @@ TEST_F(CevrimiciPencereTesti, AWorkThatCannotBeReadWhollyReplacesNothing)
         std::function<void()> hazirla;
         QString mesajParcasi;
     } durumlar[] = {
-        {"rar", [&] { veriyiKoy(QByteArray("Rar!\x1a\x07\x01\x00", 8) + QByteArray(300, 'x')); }, QStringLiteral("RAR")},
-        {"error", [&] { arizalar(QJsonArray{QJsonObject{}, QJsonObject{{QStringLiteral("drop"), true}}}); },
+        {"rar",
+         [&] { veriyiKoy(saklanan, QByteArray("Rar!\x1a\x07\x01\x00", 8) + QByteArray(300, 'x')); },
+         QStringLiteral("RAR")},
+        {"error",
+         [&] {
+             arizalar(QJsonArray{QJsonObject{}, QJsonObject{{QStringLiteral("drop"), true}}});
+         },
          QStringLiteral("Error:")},
-        {"damaged", [&] { veriyiKoy(bozuk); }, QStringLiteral("açılamadı")},
-        {"not an archive", [&] { veriyiKoy("merhaba"); }, QStringLiteral("çalışma arşivi değil")},
+        {"damaged", [&] { veriyiKoy(saklanan, bozuk); }, QStringLiteral("açılamadı")},
+        {"not an archive", [&] { veriyiKoy(saklanan, "merhaba"); },
+         QStringLiteral("çalışma arşivi değil")},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.durum);
@@ -344,6 +361,39 @@ TEST_F(CevrimiciPencereTesti, AWorkThatCannotBeReadWhollyReplacesNothing)
         EXPECT_TRUE(saklananlar(kok()).isEmpty());
         EXPECT_TRUE(w.isVisible());
     }
+}
+
+// A damaged RAR work of 99 bytes on which unar spins for ever: the download ends at unar's time
+// limit with a message naming the work, no unar is left running, and nothing changes.
+TEST_F(CevrimiciPencereTesti, ASpinningRarWorkEndsAtUnarsTimeLimitWithTheWorksName)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("unar")).isEmpty())
+        GTEST_SKIP() << "unar is not installed (scripts/setup installs it)";
+    ASSERT_TRUE(CalismaGonder(QStringLiteral("abc")).basarili);
+    veriyiKoy(calismalar(),
+              dosyaOku(sourceDir() + QStringLiteral("/tests/fixtures/cevrimici/unar_spin.rar")));
+    proc::HelperLimits sinir;
+    sinir.timeMs = 2000;
+    RarAcmaSinirlariniAyarla(sinir);
+    const auto once = veriDosyalari();
+    m_diyalog.clear();
+    frmReceiveCalismaFromKemru w;
+    QElapsedTimer saat;
+    saat.start();
+    indir(w, QStringLiteral("abc"));
+    EXPECT_LT(saat.elapsed(), 15000);
+    EXPECT_EQ(m_diyalog.lastMessage().message.text,
+              QStringLiteral("\"YDK32024\" çalışması açılamadı: unar 2 saniye içinde bitmediği "
+                             "için durduruldu. Arşiv bozuk olabilir. Hiçbir dosya değiştirilmedi."));
+    EXPECT_EQ(m_diyalog.lastMessage().message.icon, ui::Icon::Critical);
+    const QList<qint64> altSurecler = proc::descendants(QCoreApplication::applicationPid());
+    for (const proc::ProcessInfo& p : proc::processesNamed(QStringLiteral("unar")))
+        EXPECT_FALSE(altSurecler.contains(p.pid)) << "unar still runs: " << p.pid;
+    EXPECT_EQ(veriDosyalari(), once);
+    EXPECT_TRUE(QDir(veri(QString()))
+                    .entryList({QStringLiteral(".cevrimici-*")},
+                               QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
 }
 
 TEST_F(CevrimiciPencereTesti, DeleteAnsweredOneListsAgain)

@@ -72,6 +72,7 @@ void CevrimiciTesti::TearDown()
 {
     TumVeritabanlariniKapat();
     MakineKimliginiAyarla(std::nullopt);
+    RarAcmaSinirlariniAyarla(std::nullopt);
     uzak::WebServisSifirla();
     m_kapsam.reset();
     oturum() = OturumBilgisi();

@@ -2,17 +2,21 @@
 // mask, the list answer and the password comparison.
 #include "tests/maintenance/cevrimici/CevrimiciTestOrtami.h"
 
+#include "core/lib/IniFiles.h"
 #include "core/remote/WebServisBilgisi.h"
 #include "core/startup/OturumBilgisi.h"
-#include "core/lib/IniFiles.h"
 #include "maintenance/cevrimici/CevrimiciYedek.h"
+#include "platform/proc/Process.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 
 using namespace nuvri;
 using namespace nuvri::test;
@@ -149,6 +153,47 @@ TEST_F(CevrimiciTesti, TheRealUnarOpensAnOlderRarWork)
     ASSERT_TRUE(s.basarili) << s.hata.toStdString();
     EXPECT_EQ(s.dosyalar, (QStringList{QStringLiteral("DV32024.mdb"), QStringLiteral("OG32024.MDB")}));
     EXPECT_EQ(dosyaOku(acilan + QStringLiteral("/OG32024.MDB")), QByteArray("eski kurulumun yil veritabani\n"));
+}
+
+// unar runs under the limits of the helpers that read outside files, set in its own process, and
+// dies with the program that started it: here a child program killed while unar spins on a
+// damaged RAR work.
+TEST_F(CevrimiciTesti, UnarHasTheHelpersLimitsAndDiesWithTheProgramThatStartedIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("unar")).isEmpty())
+        GTEST_SKIP() << "unar is not installed (scripts/setup installs it)";
+    const QString arsiv = m_tmp.file(QStringLiteral("donen.rar"));
+    ASSERT_TRUE(QFile::copy(sourceDir() + QStringLiteral("/tests/fixtures/cevrimici/unar_spin.rar"),
+                            arsiv));
+    QProcess cocuk;
+    ASSERT_TRUE(cocukBaslat(cocuk, QStringLiteral(NUVRI_RAR_ACMA_COCUGU),
+                            {arsiv, m_tmp.file(QStringLiteral("acilan"))}));
+    qint64 unar = 0;
+    QElapsedTimer saat;
+    saat.start();
+    while (unar == 0 && saat.elapsed() < 10000) {
+        const QList<qint64> alt = proc::descendants(cocuk.processId());
+        for (const proc::ProcessInfo& p : proc::processesNamed(QStringLiteral("unar")))
+            if (alt.contains(p.pid))
+                unar = p.pid;
+        QThread::msleep(20);
+    }
+    ASSERT_GT(unar, 0);
+    QFile sinirlar(QStringLiteral("/proc/%1/limits").arg(unar));
+    ASSERT_TRUE(sinirlar.open(QIODevice::ReadOnly));
+    const QByteArray metin = sinirlar.readAll().simplified();
+    // A minute for a small archive, the CPU limit a second above it; 768 MB of address space.
+    EXPECT_TRUE(metin.contains("Max cpu time 61 62 seconds")) << metin.toStdString();
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_TRUE(metin.contains("Max address space 805306368 805306368 bytes"))
+        << metin.toStdString();
+#endif
+    cocuk.kill();
+    ASSERT_TRUE(cocuk.waitForFinished(10000));
+    saat.restart();
+    while (proc::isRunning(unar) && saat.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_FALSE(proc::isRunning(unar)) << "unar outlived its program";
 }
 
 TEST_F(CevrimiciTesti, TheAccessPasswordGoesInSealedAndAClearOneIsSealedAtItsFirstUse)

@@ -1,10 +1,12 @@
 // Reading sheets back as the imports see them: .xlsx written by libxlsxwriter (also in its
 // constant-memory mode), .xls by our own writer, .csv by hand.
 #include "platform/office/SheetReader.h"
+#include "platform/office/SheetCells.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/XlsWriter.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QProcess>
 
@@ -159,6 +161,101 @@ TEST(SheetReader, CraftedWorkbooksAreUnreadableAndReadingGoesOn)
     const QString iyi = tmp.path() + QStringLiteral("/iyi.xls");
     ASSERT_TRUE(writeXls(book, iyi));
     EXPECT_EQ(readSheet(iyi).cell(1, 1), QStringLiteral("sonra"));
+}
+
+// The most address space the process has held so far (VmPeak): an allocation of what a count
+// claims raises it even when the pages are never touched.
+qint64 peakAddressSpace()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// What the .xls helper writes is outside input too. A crafted output of 488 bytes whose inner
+// list claims some 768 million strings (18 GB of lists) is refused by what its bytes can hold,
+// before anything of that size is made; so is every other count or length past the bytes left,
+// while a sheet with empty cells between its texts still comes through whole.
+TEST(SheetReader, HelperOutputWhoseCountsPassItsBytesIsRefusedWithoutAllocatingThem)
+{
+    constexpr qint64 kGigabyte = 1024LL * 1024 * 1024;
+    test::TempFolder tmp;
+    const QString fixture =
+        test::sourceDir() +
+        QStringLiteral("/tests/fixtures/tablo/xls_helper_output_list_count_18gb.bin");
+    const QString helper = tmp.path() + QStringLiteral("/okuyucu");
+    writeFile(helper, "#!/bin/sh\nexec cat '" + fixture.toUtf8() + "'\n");
+    QFile::setPermissions(helper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString xls = tmp.path() + QStringLiteral("/kitap.xls");
+    writeFile(xls, "yerine yardımcının çıktısı okunur");
+    {
+        const test::OrtamDegiskenleri ortam({{"NUVRI_XLS_OKUYUCU", helper}});
+        const qint64 once = peakAddressSpace();
+        const SheetData s = readSheet(xls);
+        EXPECT_LT(peakAddressSpace() - once, kGigabyte);
+        EXPECT_EQ(s.error, kSheetUnreadable) << s.errorText.toStdString();
+        EXPECT_TRUE(s.rows.empty());
+    }
+
+    constexpr quint32 kMark = 0x4e565853;
+    const auto output = [&](quint32 rows, const std::function<void(QDataStream&)>& body) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << kMark << rows;
+        body(out);
+        out << kMark;
+        return bytes;
+    };
+    const auto kinds = [](QDataStream& out) { out << QByteArray(1, char(SheetCellKind::Text)); };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } crafted[] = {
+        {"rows past the bytes", output(0x10000000, [](QDataStream&) {})},
+        {"cells past the bytes", output(1,
+                                        [&](QDataStream& out) {
+                                            out << quint32(0x30000000);
+                                            kinds(out);
+                                        })},
+        {"a text past the bytes", output(1,
+                                         [&](QDataStream& out) {
+                                             out << quint32(1) << quint32(0x7ffffffe);
+                                             kinds(out);
+                                         })},
+        {"a text of an odd length", output(1,
+                                           [&](QDataStream& out) {
+                                               out << quint32(1) << quint32(3);
+                                               out.writeRawData("\0a\0", 3);
+                                               kinds(out);
+                                           })},
+        {"kinds past the bytes", output(1,
+                                        [](QDataStream& out) {
+                                            out << QStringList{QStringLiteral("a")}
+                                                << quint32(0x7fffffff);
+                                        })},
+    };
+    for (const auto& c : crafted) {
+        SCOPED_TRACE(c.name);
+        const qint64 once = peakAddressSpace();
+        SheetData s;
+        EXPECT_FALSE(detail::decodeSheet(c.bytes, s));
+        EXPECT_LT(peakAddressSpace() - once, kGigabyte);
+        EXPECT_TRUE(s.rows.empty());
+    }
+
+    SheetData sheet;
+    detail::putCell(sheet, 0, 2, QStringLiteral("ğ"));
+    detail::putCell(sheet, 2, 0, QStringLiteral("12"), SheetCellKind::Number);
+    SheetData back;
+    ASSERT_TRUE(detail::decodeSheet(detail::encodeSheet(sheet), back));
+    EXPECT_EQ(back.rows, sheet.rows);
+    EXPECT_EQ(back.kind(3, 1), SheetCellKind::Number);
+    EXPECT_EQ(back.cell(1, 3), QStringLiteral("ğ"));
 }
 
 TEST(SheetReader, CsvDelimitersAndEncodings)

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace nuvri::proc {
 namespace {
 
@@ -55,6 +59,24 @@ QString script(const test::TempFolder& tmp, const QString& name, const QByteArra
     f.close();
     f.setPermissions(f.permissions() | QFile::ExeOwner);
     return path;
+}
+
+// The process id a program writes into the file, waited for up to five seconds; 0 when none came.
+qint64 idWrittenTo(const QString& path)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile id(path);
+    while (t.elapsed() < 5000) {
+        if (id.open(QIODevice::ReadOnly)) {
+            const qint64 value = id.readAll().trimmed().toLongLong();
+            id.close();
+            if (value > 0)
+                return value;
+        }
+        QThread::msleep(20);
+    }
+    return 0;
 }
 
 TEST(Process, ProcessesAreFoundByImageNameAndFolderAndEndedById)
@@ -160,23 +182,8 @@ TEST(Process, DescendantsAreTheWholeTreeBelowAProcess)
     ASSERT_FALSE(betik.isEmpty());
     qint64 kok = 0;
     ASSERT_TRUE(startDetached(betik, {}, {}, &kok));
-    auto oku = [&tmp](const char* ad) {
-        QElapsedTimer t;
-        t.start();
-        QFile id(tmp.file(QString::fromLatin1(ad)));
-        while (t.elapsed() < 5000) {
-            if (id.open(QIODevice::ReadOnly)) {
-                const qint64 deger = id.readAll().trimmed().toLongLong();
-                id.close();
-                if (deger > 0)
-                    return deger;
-            }
-            QThread::msleep(20);
-        }
-        return qint64(0);
-    };
-    const qint64 cocuk = oku("cocuk");
-    const qint64 torun = oku("torun");
+    const qint64 cocuk = idWrittenTo(tmp.file(QStringLiteral("cocuk")));
+    const qint64 torun = idWrittenTo(tmp.file(QStringLiteral("torun")));
     const QList<qint64> alt = descendants(kok);
     EXPECT_TRUE(alt.contains(cocuk));
     EXPECT_TRUE(alt.contains(torun));
@@ -186,6 +193,120 @@ TEST(Process, DescendantsAreTheWholeTreeBelowAProcess)
         sendSignal(pid, Signal::Kill);
     sendSignal(kok, Signal::Kill);
     EXPECT_TRUE(endsWithin(torun, 5000));
+}
+
+// A helper on a terminal of its own gets what is typed at its prompt, without it being echoed
+// into what it wrote, and its exit code comes back.
+TEST(Process, AHelperOnATerminalGetsTheAnswersTypedAtItsPrompts)
+{
+    test::TempFolder tmp;
+    const QString betik = script(tmp, QStringLiteral("sor.sh"),
+                                 "[ -t 0 ] || exit 9\nprintf 'Parola: '\nread p\necho "
+                                 "\"geldi:$p\"\nprintf 'Parola: '\nread q\nexit 3\n");
+    int sorulan = 0;
+    int bekleme = 0;
+    const auto cevap = [&](const QByteArray& cikti) -> std::optional<QByteArray> {
+        if (cikti.count("Parola: ") <= sorulan)
+            return QByteArray();
+        ++sorulan;
+        return sorulan == 1 ? QByteArray("gizli söz\n") : QByteArray("ikinci\n");
+    };
+    const TerminalHelperResult r = runHelperOnTerminal(betik, {}, {}, cevap, [&] { ++bekleme; });
+    EXPECT_TRUE(r.started);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_FALSE(r.succeeded());
+    EXPECT_EQ(sorulan, 2);
+    EXPECT_EQ(r.output.count("gizli söz"), 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("geldi:gizli söz")) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains("ikinci")) << "nothing typed is echoed";
+    EXPECT_GT(bekleme, 0);
+
+    // The answer may end it instead (a second prompt: the first answer was refused).
+    const TerminalHelperResult durdurulan = runHelperOnTerminal(
+        betik, {}, {}, [](const QByteArray& cikti) -> std::optional<QByteArray> {
+            if (cikti.count("Parola: ") > 1)
+                return std::nullopt;
+            return cikti.contains("Parola: ") && !cikti.contains("geldi") ? QByteArray("x\n")
+                                                                          : QByteArray();
+        });
+    EXPECT_TRUE(durdurulan.stopped);
+    EXPECT_FALSE(durdurulan.succeeded());
+
+    EXPECT_FALSE(runHelperOnTerminal(tmp.file(QStringLiteral("yok")), {}, {}, {}).started);
+}
+
+// Past its time, or past the output it may write, the helper is killed with everything it
+// started; the limits on its address space and CPU time are its own.
+TEST(Process, AHelperOnATerminalEndsAtItsLimitsWithWhatItStarted)
+{
+    test::TempFolder tmp;
+    const QString dongu = script(tmp, QStringLiteral("dongu.sh"),
+                                 "d=$(dirname \"$0\")\nsleep 60 &\necho $! > \"$d/arka\"\necho $$ "
+                                 "> \"$d/kendi\"\nwhile :; do :; done\n");
+    HelperLimits kisa;
+    kisa.timeMs = 700;
+    QElapsedTimer saat;
+    saat.start();
+    const TerminalHelperResult r = runHelperOnTerminal(dongu, {}, kisa, {});
+    EXPECT_LT(saat.elapsed(), 5000);
+    EXPECT_TRUE(r.started);
+    EXPECT_TRUE(r.timeLimit);
+    EXPECT_FALSE(r.succeeded());
+    const qint64 arka = idWrittenTo(tmp.file(QStringLiteral("arka")));
+    const qint64 kendi = idWrittenTo(tmp.file(QStringLiteral("kendi")));
+    ASSERT_GT(arka, 0);
+    EXPECT_TRUE(endsWithin(arka, 5000));
+    EXPECT_FALSE(isRunning(kendi));
+
+    // A helper that keeps writing is stopped at the output limit.
+    HelperLimits azCikti;
+    azCikti.outputBytes = 10000;
+    const TerminalHelperResult cok =
+        runHelperOnTerminal(QStringLiteral("/usr/bin/yes"), {}, azCikti, {});
+    EXPECT_TRUE(cok.outputLimit);
+    EXPECT_LE(cok.output.size(), 10000);
+    EXPECT_FALSE(cok.succeeded());
+
+    // The limits are set in the helper's own process.
+    HelperLimits sinir;
+    sinir.memoryBytes = 512LL * 1024 * 1024;
+    sinir.timeMs = 7000;
+    const TerminalHelperResult limits = runHelperOnTerminal(
+        QStringLiteral("/bin/cat"), {QStringLiteral("/proc/self/limits")}, sinir, {});
+    ASSERT_TRUE(limits.succeeded()) << limits.output.toStdString();
+    const QList<QByteArray> satirlar = limits.output.split('\n');
+    const auto satir = [&](const char* ad) {
+        for (const QByteArray& s : satirlar)
+            if (s.startsWith(ad))
+                return s.mid(qsizetype(qstrlen(ad))).simplified();
+        return QByteArray();
+    };
+    EXPECT_TRUE(satir("Max cpu time").startsWith("8 9 ")) << satir("Max cpu time").toStdString();
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_TRUE(satir("Max address space").startsWith("536870912 536870912 "))
+        << satir("Max address space").toStdString();
+#endif
+}
+
+// A helper on a terminal dies with the program that started it, whenever that ends.
+TEST(Process, AHelperOnATerminalDiesWithItsProgram)
+{
+    test::TempFolder tmp;
+    const QString uyur = script(tmp, QStringLiteral("uyur.sh"),
+                                "echo $$ > \"$(dirname \"$0\")/uyuyan\"\nexec sleep 60\n");
+    const pid_t program = ::fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        runHelperOnTerminal(uyur, {}, {}, {});
+        ::_exit(0);
+    }
+    const qint64 uyuyan = idWrittenTo(tmp.file(QStringLiteral("uyuyan")));
+    ASSERT_GT(uyuyan, 0);
+    EXPECT_TRUE(isRunning(uyuyan));
+    ::kill(program, SIGKILL);
+    int durum = 0;
+    ::waitpid(program, &durum, 0);
+    EXPECT_TRUE(endsWithin(uyuyan, 5000));
 }
 
 }  // namespace
