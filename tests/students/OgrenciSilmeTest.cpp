@@ -133,6 +133,25 @@ protected:
     }
     static bool fotoVar(const QString& tc) { return QFile::exists(OgrenciFotoYolu(tc)); }
 
+    // The months September to November 2024 in the month table, those given locked; and the
+    // payroll periods given locked in Kurum.mdb.
+    static void kilitliAylar(const QList<int>& sigortaAylari, const QList<int>& katkiAylari = {})
+    {
+        sql(QStringLiteral("DELETE FROM AsgariUcret"));
+        for (int ay = 9; ay <= 11; ++ay)
+            sql(QStringLiteral("INSERT INTO AsgariUcret (AsgariUcret_Sira, AsgariUcret_YilKodu, "
+                               "AsgariUcret_AyKodu, "
+                               "AsgariUcret_Kilit) VALUES (?, 2024, ?, ?)"),
+                {ay - 8, ay, sigortaAylari.contains(ay) ? 1 : 0});
+        kurumDb().execute(QStringLiteral("DELETE FROM KatkiPaylariKurumlari"));
+        for (int ay : katkiAylari)
+            kurumDb().execute(
+                QStringLiteral(
+                    "INSERT INTO KatkiPaylariKurumlari (IslemYili, IslemAyi, KurumKodlari, "
+                    "OdemeYapildi) VALUES (2024, ?, '1        ', 0)"),
+                {ay});
+    }
+
     // A trigger that makes every change of a table fail, as a full disk or a lock would.
     static void bozulsun(const char* tablo, const char* islem)
     {
@@ -330,7 +349,110 @@ TEST_F(OgrenciKaskadTesti, YeniNumaraBaskaOgrencideMi)
     EXPECT_FALSE(NumaraBaskaOgrencide(QStringLiteral("7"), anahtar("7", "Deniz", "Ak")));
 }
 
+TEST_F(OgrenciKaskadTesti, SilmeKilitleriSilinecekSatirlarinKilitliAylariniVerir)
+{
+    kilitliAylar({9, 10}, {9});
+    // A payroll period whose lock row holds no school is open.
+    kurumDb().execute(
+        QStringLiteral("INSERT INTO KatkiPaylariKurumlari (IslemYili, IslemAyi, KurumKodlari) "
+                       "VALUES (2024, 10, '         ')"));
+    sql(QStringLiteral(
+            "INSERT INTO OgrenciKatkiPaylari (IslemYili, IslemAyi, IsletmeAdi, TCKimlikNo) "
+            "VALUES (2024, 10, 'Alfa Yapı', ?)"),
+        {kTcAli});
+    const struct {
+        OgrenciAnahtari ogrenci;
+        QList<int> sigorta;
+        QList<int> katki;
+    } durumlar[] = {
+        {anahtar(" 42 ", "ali", "YILMAZ"), {202409, 202410}, {202409}},
+        {anahtar("42", "Ayşe", "Kaya"), {}, {202409}}, // November is open
+        {anahtar("0042", "Can", "Demir"), {202409}, {202409}},
+        {anahtar("7", "Deniz", "Ak"), {}, {}},    // no TC number, no such rows
+        {anahtar("42", "Ali", "Yıldız"), {}, {}}, // no such student
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ogrenci.adi.toStdString());
+        const SilmeKilitleri k = OgrenciSilmeKilitleri(d.ogrenci, OgrenciEslesmesi::Kirpilmis);
+        EXPECT_EQ(k.sigortaAylari, d.sigorta);
+        EXPECT_EQ(k.katkiAylari, d.katki);
+    }
+    EXPECT_EQ(KilitliAyMetni({202409, 202410}), QStringLiteral("Eylül 2024, Ekim 2024"));
+
+    // Another record of the same person keeps the rows: his deletion takes nothing locked.
+    ogrenciEkle(nuvri::test::ogrenci::ogrenci(QStringLiteral("        99"), QStringLiteral("Ali"),
+                                              QStringLiteral("Yılmaz"), kTcAli));
+    EXPECT_TRUE(
+        OgrenciSilmeKilitleri(anahtar("42", "Ali", "Yılmaz"), OgrenciEslesmesi::Kirpilmis).bos());
+}
+
+TEST_F(OgrenciKaskadTesti, KilitliSilmeSorusuOgrenciyiVeAylariniAdlandirir)
+{
+    const SilmeKilitleri ali{{202409, 202410}, {202409}};
+    EXPECT_EQ(
+        KilitliSilmeSorusu({{QString(), ali}}),
+        QStringLiteral(
+            "Bu öğrencinin kilitli aylarda (Eylül 2024, Ekim 2024) bildirilmiş sigorta kayıtları "
+            "var.\n"
+            "Bu öğrencinin kilitli katkı payı dönemlerinde (Eylül 2024) katkı payı kayıtları "
+            "var.\n\n"
+            "Öğrenci silinirse bu kayıtlar da silinir; o aylar için düzeltme bildirgesi yeniden "
+            "hazırlanamaz.\n\nYine de silinsin mi?"));
+    // Several students: each with his months; those without locked rows are left out, and a
+    // long list names the first fifteen.
+    QList<KilitliSilme> liste{{QStringLiteral("42 - Ali Yılmaz"), ali},
+                              {QStringLiteral("7 - Deniz Ak"), {}},
+                              {QStringLiteral("43 - Can Demir"), {{}, {202411}}}};
+    QString soru = KilitliSilmeSorusu(liste);
+    EXPECT_TRUE(soru.startsWith(QStringLiteral(
+        "Şu öğrencilerin kilitli aylarda kayıtları var:\n\n"
+        "42 - Ali Yılmaz: sigorta kayıtları (Eylül 2024, Ekim 2024), katkı payı kayıtları (Eylül "
+        "2024)\n"
+        "43 - Can Demir: katkı payı kayıtları (Kasım 2024)\n\nÖğrenciler silinirse")))
+        << soru.toStdString();
+    EXPECT_TRUE(
+        soru.endsWith(QStringLiteral("Yine de silinsinler mi? (Hayır: hiçbir öğrenci silinmez.)")));
+    for (int i = 0; i < 20; ++i)
+        liste.append({QStringLiteral("%1 - Öğrenci").arg(100 + i), ali});
+    soru = KilitliSilmeSorusu(liste);
+    EXPECT_TRUE(soru.contains(QStringLiteral("112 - Öğrenci")));
+    EXPECT_FALSE(soru.contains(QStringLiteral("113 - Öğrenci")));
+    EXPECT_TRUE(soru.contains(QStringLiteral("... ve 7 öğrenci daha\n")));
+    EXPECT_TRUE(KilitliSilmeSorusu({{QStringLiteral("7 - Deniz Ak"), {}}}).isEmpty());
+}
+
 // --- the record window ------------------------------------------------------------------------
+
+TEST_F(OgrenciKaskadTesti, KayitPenceresiKilitliAyiOlanOgrenciyiSilmedenOnceSorar)
+{
+    kilitliAylar({10}, {9});
+    ogrenci_bilgi_kayit w;
+    yukle(w, QStringLiteral("42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"));
+    m_diyalog.clear(); // the opening's word on the shared number 42
+    const QStringList once = hepsi();
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::No);
+    kontrol<QPushButton>(w, "Command1_8")->click();
+    EXPECT_EQ(hepsi(), once);
+    EXPECT_TRUE(fotoVar(kTcAli));
+    ASSERT_EQ(m_diyalog.messages().size(), 2);
+    const ui::Message& soru = m_diyalog.lastMessage().message;
+    EXPECT_TRUE(soru.text.startsWith(QStringLiteral(
+        "Bu öğrencinin kilitli aylarda (Ekim 2024) bildirilmiş sigorta kayıtları var.\n"
+        "Bu öğrencinin kilitli katkı payı dönemlerinde (Eylül 2024) katkı payı kayıtları var.")))
+        << soru.text.toStdString();
+    EXPECT_EQ(soru.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(soru.defaultButton, 2);
+
+    yukle(w, QStringLiteral("42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"));
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    kontrol<QPushButton>(w, "Command1_8")->click();
+    EXPECT_FALSE(satirlar("OgrenciBilgisi").contains(QStringLiteral("        42|Ali|Yılmaz")));
+    EXPECT_TRUE(satirlar("Ogrenci_SGK").filter(kTcAli).isEmpty());
+    EXPECT_FALSE(satirlar("OgrenciKatkiPaylari").contains(kTcAli));
+    EXPECT_FALSE(fotoVar(kTcAli));
+}
 
 TEST_F(OgrenciKaskadTesti, KayitPenceresiKayitSilSorarSilerVePencereyiBosaltir)
 {
@@ -472,6 +594,38 @@ TEST_F(OgrenciKaskadTesti, TopluSilmePenceresi)
     kontrol<QPushButton>(w, "CMD_KAYIT")->click();
     EXPECT_EQ(m_diyalog.messages().size(), mesaj + 1);
     EXPECT_EQ(satirlar("OgrenciBilgisi").size(), 3);
+}
+
+TEST_F(OgrenciKaskadTesti, TopluSilmeKilitliAylariOgrencileriyleSorarHayirdaHicbirSeySilmez)
+{
+    kilitliAylar({9});
+    Frm_Toplu_Ogrenci_Iptali w;
+    kontrol<QPushButton>(w, "CMD_GOSTER")->click();
+    grid::SpreadGrid* g = w.SPR_OGRENCI();
+    ASSERT_EQ(g->maxRows(), 4);
+    for (int r = 1; r <= g->maxRows(); ++r)
+        g->setText(r, 1, QStringLiteral("1"));
+    const QStringList once = hepsi();
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::No);
+    kontrol<QPushButton>(w, "CMD_KAYIT")->click();
+    EXPECT_EQ(hepsi(), once);
+    ASSERT_EQ(m_diyalog.messages().size(), 2);
+    // Ayşe's insurance month (November) is open and Deniz has no TC number: neither is named.
+    EXPECT_EQ(
+        m_diyalog.lastMessage().message.text,
+        QStringLiteral(
+            "Şu öğrencilerin kilitli aylarda kayıtları var:\n\n"
+            "42 - Ali Yılmaz: sigorta kayıtları (Eylül 2024)\n"
+            "0042 - Can Demir: sigorta kayıtları (Eylül 2024)\n\n"
+            "Öğrenciler silinirse bu kayıtlar da silinir; o aylar için düzeltme bildirgesi yeniden "
+            "hazırlanamaz.\n\nYine de silinsinler mi? (Hayır: hiçbir öğrenci silinmez.)"));
+
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    kontrol<QPushButton>(w, "CMD_KAYIT")->click();
+    EXPECT_TRUE(satirlar("OgrenciBilgisi").isEmpty());
+    EXPECT_TRUE(satirlar("Ogrenci_SGK").isEmpty());
 }
 
 // --- bulk renaming ------------------------------------------------------------------------------
