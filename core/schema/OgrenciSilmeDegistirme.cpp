@@ -342,13 +342,18 @@ NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski,
     return sonuc;
 }
 
-bool NumaraBaskaOgrencide(const QString& numara, const OgrenciAnahtari& kendisi)
+QStringList NumaraKarsiliklari(const QString& numara)
 {
     const QString metin = numara.trimmed();
-    QVariantList adaylar{metin};
+    QStringList adaylar{metin};
     if (!metin.isEmpty() && metin.front().isDigit())
         adaylar << duzSayi(NumaraDegeri(metin));
-    for (const QVariant& aday : std::as_const(adaylar)) {
+    return adaylar;
+}
+
+bool NumaraBaskaOgrencide(const QString& numara, const OgrenciAnahtari& kendisi)
+{
+    for (const QString& aday : NumaraKarsiliklari(numara)) {
         const QVariant var = ogrenciDb().scalar(
             QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Numarasi") +
                 QStringLiteral(" AND NOT (") + kirpik("Ogr_Numarasi") + QStringLiteral(" AND ") +

@@ -102,9 +102,12 @@ struct NumaraDegisimiSonucu {
 NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski,
                                                 const OgrenciAnahtari& yeni);
 
-// Whether a student other than `kendisi` (trimmed number and names) has the number: the
-// trimmed text as typed, or, for a text that starts with a digit, its leading number written
-// plainly (so 007 is taken when 7 exists).
+// Whether a student other than `kendisi` (trimmed number and names) has the number: one of
+// NumaraKarsiliklari (so 007 is taken when 7 exists).
 bool NumaraBaskaOgrencide(const QString& numara, const OgrenciAnahtari& kendisi);
+
+// The stored numbers (trimmed) that make a new number taken: the trimmed text as typed and,
+// for a text that starts with a digit, its leading number written plainly.
+QStringList NumaraKarsiliklari(const QString& numara);
 
 } // namespace nuvri

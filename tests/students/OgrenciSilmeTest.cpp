@@ -762,6 +762,131 @@ TEST_F(OgrenciKaskadTesti, TopluDegisimBaskaOgrencininNumarasiniHangiAdlaOlursaO
               QStringList{QStringLiteral("      0042|90")});
 }
 
+// Elif 15, Emre 16 and Ece 17, each with every kind of row and a grade of his own.
+class NumaraTakasTesti : public OgrenciKaskadTesti {
+protected:
+    void SetUp() override
+    {
+        OgrenciKaskadTesti::SetUp();
+        const char* adlar[] = {"Elif", "Emre", "Ece"};
+        for (int i = 0; i < 3; ++i) {
+            const QString no = QString::number(15 + i);
+            ogrenci(AnahtarNo(no), QString::fromUtf8(adlar[i]), QStringLiteral("Su"),
+                    QStringLiteral("4444444444%1").arg(i), {9});
+            sql(QStringLiteral("UPDATE Puanlar SET Beceri_Puani = ? WHERE trim(Ogr_Numarasi) = ?"),
+                {QString::number(70 + i), no});
+        }
+    }
+    static QString AnahtarNo(const QString& no) { return no.rightJustified(10, u' '); }
+
+    // What each of the three has in every table, keyed by his number there.
+    static QStringList takasDokumu()
+    {
+        QStringList d;
+        for (const char* tablo : {"OgrenciBilgisi", "Ogrenci_Devamsizlik", "Ogrenci_SGK",
+                                  "Ogrenci_OncekiIsyerleri", "Puanlar", "TblAtananKoord"})
+            for (const QString& r : satirlar(tablo))
+                if (r.contains(QStringLiteral("Su")) || r.contains(QStringLiteral("4444444444")) ||
+                    r.contains(QRegularExpression(QStringLiteral("(^|\\s)1[567]\\|"))))
+                    d << QString::fromLatin1(tablo) + QStringLiteral(": ") + r;
+        d.sort();
+        return d;
+    }
+    static NumaraSatiri satiri(const char* adi, const char* yeniNo)
+    {
+        for (NumaraSatiri s : NumaraDegisimListesi({}))
+            if (s.eskiAdi == QString::fromUtf8(adi)) {
+                s.yeniNo = QString::fromUtf8(yeniNo);
+                return s;
+            }
+        ADD_FAILURE() << adi;
+        return {};
+    }
+};
+
+TEST_F(NumaraTakasTesti, IkiOgrenciNumaralariniBirKayittaDegistirir)
+{
+    Ogr_Numara_AdSoyad_Degistir w;
+    grid::SpreadGrid* g = w.vaSpread1();
+    for (int r = 1; r <= g->maxRows(); ++r) {
+        if (g->text(r, 2) == u"Elif")
+            g->setText(r, 4, QStringLiteral("16"));
+        if (g->text(r, 2) == u"Emre")
+            g->setText(r, 4, QStringLiteral("15"));
+    }
+    kontrol<QPushButton>(w, "kaydet")->click();
+    EXPECT_TRUE(m_diyalog.messages().isEmpty()) << mesajlar().join(u'\n').toStdString();
+    // Every table follows: the attendance months, the number copies, the grades and the extra
+    // coordinators trade places with the students.
+    EXPECT_EQ(
+        takasDokumu(),
+        sirali({QStringLiteral("OgrenciBilgisi:         16|Elif|Su"),
+                QStringLiteral("OgrenciBilgisi:         15|Emre|Su"),
+                QStringLiteral("OgrenciBilgisi:         17|Ece|Su"),
+                QStringLiteral("Ogrenci_Devamsizlik: 9|        16|Elif|Su"),
+                QStringLiteral("Ogrenci_Devamsizlik: 9|        15|Emre|Su"),
+                QStringLiteral("Ogrenci_Devamsizlik: 9|        17|Ece|Su"),
+                QStringLiteral("Ogrenci_SGK: 44444444440|9|        16"),
+                QStringLiteral("Ogrenci_SGK: 44444444441|9|        15"),
+                QStringLiteral("Ogrenci_SGK: 44444444442|9|        17"),
+                QStringLiteral("Ogrenci_OncekiIsyerleri: 44444444440|        16"),
+                QStringLiteral("Ogrenci_OncekiIsyerleri: 44444444441|        15"),
+                QStringLiteral("Ogrenci_OncekiIsyerleri: 44444444442|        17"),
+                QStringLiteral("Puanlar:         16|70"), QStringLiteral("Puanlar:         15|71"),
+                QStringLiteral("Puanlar:         17|72"),
+                QStringLiteral("TblAtananKoord: 16|Elif Hoca"),
+                QStringLiteral("TblAtananKoord: 15|Emre Hoca"),
+                QStringLiteral("TblAtananKoord: 17|Ece Hoca")}))
+        << takasDokumu().join(u'\n').toStdString();
+}
+
+TEST_F(NumaraTakasTesti, DonguGecerAlinmisNumaraZincirleBirlikteReddedilir)
+{
+    // A cycle of three, with a name change on the way.
+    NumaraSatiri ece = satiri("Ece", "15");
+    ece.yeniSoyadi = QStringLiteral("Sular");
+    TopluDegisimSonucu sonuc =
+        TopluBilgiDegistir({satiri("Elif", "16"), satiri("Emre", "17"), ece});
+    EXPECT_EQ(sonuc.degisen, 3);
+    EXPECT_TRUE(sonuc.kaydedilemeyenler.isEmpty())
+        << sonuc.kaydedilemeyenler.join(u'\n').toStdString();
+    EXPECT_EQ(satirlar("OgrenciBilgisi").filter(QStringLiteral("|Su")),
+              sirali({QStringLiteral("        16|Elif|Su"), QStringLiteral("        17|Emre|Su"),
+                      QStringLiteral("        15|Ece|Sular")}));
+    EXPECT_TRUE(satirlar("Puanlar").contains(QStringLiteral("        15|72")));
+
+    // Elif (now 16) onto 17 while Emre (17) goes to 42, which Ali and Ayşe keep: Emre is
+    // refused, so 17 stays his and Elif is refused too; Deniz onto 15, which Ece keeps.
+    const QStringList once = hepsi();
+    sonuc =
+        TopluBilgiDegistir({satiri("Elif", "17"), satiri("Emre", "42"), satiri("Deniz", "015")});
+    EXPECT_EQ(sonuc.degisen, 0);
+    const QString kayitli =
+        QStringLiteral(" No'lu Kayıtlı Bir Öğrenci Var. Lütfen Başka Bir Numara Giriniz.");
+    EXPECT_EQ(sonuc.kaydedilemeyenler, (QStringList{QStringLiteral("16 Elif Su: 17") + kayitli,
+                                                    QStringLiteral("17 Emre Su: 42") + kayitli,
+                                                    QStringLiteral("7 Deniz Ak: 015") + kayitli}));
+    EXPECT_EQ(hepsi(), once);
+}
+
+TEST_F(NumaraTakasTesti, YarimKalanTakasIkisiniDeOlduguGibiBirakir)
+{
+    // The grades are the last table a change reaches.
+    bozulsun("Puanlar", "UPDATE");
+    const QStringList once = hepsi();
+    const TopluDegisimSonucu sonuc =
+        TopluBilgiDegistir({satiri("Elif", "16"), satiri("Emre", "15")});
+    EXPECT_EQ(sonuc.degisen, 0);
+    ASSERT_EQ(sonuc.kaydedilemeyenler.size(), 2);
+    EXPECT_TRUE(sonuc.kaydedilemeyenler.at(0).contains(QStringLiteral("disk dolu")))
+        << sonuc.kaydedilemeyenler.at(0).toStdString();
+    EXPECT_EQ(sonuc.kaydedilemeyenler.at(1),
+              QStringLiteral(
+                  "16 Emre Su: numarasını birlikte değiştirdiği 15 Elif Su değiştirilemediği için "
+                  "değiştirilmedi"));
+    EXPECT_EQ(hepsi(), once);
+}
+
 TEST_F(OgrenciKaskadTesti, TopluPencerelerYazmaHakkiOlmadanDegistirmez)
 {
     oturum().gYazmaHakki = false;
