@@ -273,11 +273,14 @@ QList<DevamIsletmesi> OgretmenIsletmeleri(const QString& ogretmenAdSoyad)
     QList<DevamIsletmesi> isletmeler;
     QSet<QString> gorulen;
     for (const QVariantList& s : ogrenciDb().rows(
-             QStringLiteral("SELECT DISTINCT TRIM(o.ogr_calistigi_isyerinin_adi), i.K_Telefon, i.K_EMail "
-                            "FROM OgrenciBilgisi o LEFT JOIN isletme_bilgisi i "
-                            "ON TRIM(i.K_Adi) = TRIM(o.ogr_calistigi_isyerinin_adi) "
-                            "WHERE TRIM(COALESCE(o.Ogr_Ogretmen_Adi, '') || ' ' || COALESCE(o.Ogr_Ogretmen_Soyadi, '')) = ?1 "
-                            "AND TRIM(COALESCE(o.ogr_calistigi_isyerinin_adi, '')) <> '' ORDER BY 1"),
+             QStringLiteral(
+                 "SELECT DISTINCT TRIM(o.ogr_calistigi_isyerinin_adi), i.K_Telefon, i.K_EMail "
+                 "FROM OgrenciBilgisi o LEFT JOIN isletme_bilgisi i ON ") +
+                 IsletmeAdiEsit(u"i.K_Adi", u"o.ogr_calistigi_isyerinin_adi") +
+                 QStringLiteral(
+                     " WHERE TRIM(COALESCE(o.Ogr_Ogretmen_Adi, '') || ' ' || "
+                     "COALESCE(o.Ogr_Ogretmen_Soyadi, '')) = ?1 "
+                     "AND TRIM(COALESCE(o.ogr_calistigi_isyerinin_adi, '')) <> '' ORDER BY 1"),
              {ogretmenAdSoyad})) {
         const QString ad = NullTrim(s.at(0));
         if (gorulen.contains(ad))

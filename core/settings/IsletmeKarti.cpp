@@ -183,6 +183,12 @@ void isletmeBilgileriniOku(const QString& isletmeAdi, KartSayimi sayim)
 
 } // namespace
 
+QString IsletmeAdiEsit(QStringView sol, QStringView sag)
+{
+    return QStringLiteral("TRIM(%1) = TRIM(%2) COLLATE ").arg(sol, sag) +
+           QLatin1StringView(db::kTurkishCollation);
+}
+
 bool IsletmeKartlari::TurkceSira::operator()(const QString& a, const QString& b) const
 {
     return db::compareTurkish(a, b) < 0;

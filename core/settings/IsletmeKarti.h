@@ -74,6 +74,14 @@ public:
     IsletmeKartiCalismasi& operator=(const IsletmeKartiCalismasi&) = delete;
 };
 
+// The SQL condition that two workplace names name one workplace, as the workplace names'
+// unique key compares them (the Turkish collation: "Yıldız oto" is "YILDIZ OTO", i/İ and ı/I
+// are case pairs), the blanks around either side aside: `sol` and `sag` are SQL expressions,
+// by default a column against a bound name ("TRIM(K_Adi) = TRIM(?) COLLATE TR"). trim() gives a
+// value without its column's collation, so the condition names the collation itself. It reads
+// no index; a lookup that compares the stored name exactly keeps `K_Adi = ?` and its index.
+QString IsletmeAdiEsit(QStringView sol, QStringView sag = u"?");
+
 // The card of the isletme_Bilgisi row the recordset stands on, from that row alone: the bank
 // and the student counts, which other tables give, stay empty. Lists of many workplaces read
 // their cards so in one pass.

@@ -4,6 +4,7 @@
 
 #include "core/lib/DateHelpers.h"
 #include "core/lib/TextHelpers.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
@@ -148,7 +149,8 @@ bool IsletmeAdiVarmi(const QString& ad)
         return false;
     // The Turkish collation compares without regard to case, as the upper-cased key asks.
     return !ogrenciDb()
-                .rows(QStringLiteral("SELECT 1 FROM isletme_Bilgisi WHERE TRIM(K_Adi) = ? COLLATE TR LIMIT 1"),
+                .rows(QStringLiteral("SELECT 1 FROM isletme_Bilgisi WHERE ") +
+                          IsletmeAdiEsit(u"K_Adi") + QStringLiteral(" LIMIT 1"),
                       {anahtar})
                 .empty();
 }

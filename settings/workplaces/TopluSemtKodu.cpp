@@ -2,6 +2,7 @@
 #include "settings/workplaces/TopluSemtKodu.h"
 
 #include "core/lib/TextHelpers.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
@@ -78,8 +79,10 @@ bool IsletmeSemtleriniKaydet(const QList<IsletmeSemtSatiri>& satirlar)
             continue;
         const QString ad = NullTrim(s.ad);
         try {
-            const QVariant satirNo = db.scalar(
-                QStringLiteral("SELECT rowid FROM isletme_Bilgisi WHERE TRIM(K_Adi) = ? COLLATE TR LIMIT 1"), {ad});
+            const QVariant satirNo =
+                db.scalar(QStringLiteral("SELECT rowid FROM isletme_Bilgisi WHERE ") +
+                              IsletmeAdiEsit(u"K_Adi") + QStringLiteral(" LIMIT 1"),
+                          {ad});
             if (satirNo.isNull())
                 continue;
             db.execute(QStringLiteral("UPDATE isletme_Bilgisi SET K_Semt = ? WHERE rowid = ?"),

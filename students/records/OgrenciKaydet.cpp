@@ -4,6 +4,7 @@
 #include "core/lib/DateHelpers.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/TextHelpers.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
@@ -78,8 +79,10 @@ QString tarihSakla(const QString& metin)
 void egitimSorumlusunuKopyala(db::Database& yilDb, qint64 satirNo, const QString& isletme)
 {
     const std::vector<QVariantList> isletmeSatiri = yilDb.rows(
-        QStringLiteral("SELECT K_egitim_Sorumlusu, K_CepTel, K_TC_KimlikNo, K_egitim_sorumlu_dogumtarih "
-                       "FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"),
+        QStringLiteral(
+            "SELECT K_egitim_Sorumlusu, K_CepTel, K_TC_KimlikNo, K_egitim_sorumlu_dogumtarih "
+            "FROM isletme_Bilgisi WHERE ") +
+            IsletmeAdiEsit(u"K_Adi") + QStringLiteral(" LIMIT 1"),
         {isletme});
     if (isletmeSatiri.empty())
         return;
@@ -319,7 +322,10 @@ void OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& e, const KayitDurumu& 
     // A workplace typed for the first time gets a row of its own.
     const QString isletme = e.isletme.trimmed();
     if (!isletme.isEmpty()) {
-        if (yilDb.scalar(QStringLiteral("SELECT COUNT(*) FROM isletme_Bilgisi WHERE TRIM(K_Adi) = ?"), {isletme})
+        if (yilDb
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM isletme_Bilgisi WHERE ") +
+                            IsletmeAdiEsit(u"K_Adi"),
+                        {isletme})
                 .toInt() == 0)
             yilDb.execute(
                 QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_egitim_Sorumlusu, K_Adresi1) VALUES (?, ?, ?)"),

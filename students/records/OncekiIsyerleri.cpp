@@ -3,6 +3,7 @@
 
 #include "core/lib/ErrorBox.h"
 #include "core/lib/TextHelpers.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
@@ -20,8 +21,9 @@ QVariantList anahtar(const QString& tc, const OncekiIsyeri& s)
     return {tc.trimmed(), s.isletme.trimmed(), OncekiTarihSakla(s.giris.trimmed())};
 }
 
-const QString kAnahtarKosulu =
-    QStringLiteral("TRIM(TC_KIMLIK_NO) = ? AND TRIM(ISLETME_ADI) = ? AND ISE_GIRIS_TARIHI = ?");
+const QString kAnahtarKosulu = QStringLiteral("TRIM(TC_KIMLIK_NO) = ? AND ") +
+                               IsletmeAdiEsit(u"ISLETME_ADI") +
+                               QStringLiteral(" AND ISE_GIRIS_TARIHI = ?");
 
 }  // namespace
 

@@ -89,6 +89,26 @@ TEST_F(OncekiIsyeriTesti, AyniAnahtarUzerineYazarFarkliGirisYeniSatirEkler)
     EXPECT_TRUE(m_diyalog.messages().isEmpty());
 }
 
+TEST_F(OncekiIsyeriTesti, IsyeriAdiAnahtardakiGibiTurkceVeHarfBuyukluguGozetmedenKarsilastirilir)
+{
+    // The key INX compares the name in Turkish without regard to letter case (ı/I): another
+    // spelling of the name is the same row, to overwrite and to delete.
+    alanlar(QStringLiteral("Alfa Yapı"), QStringLiteral("01.09.2023"), QStringLiteral("31.01.2024"),
+            true);
+    m_pencere->OncekiIsyeriKaydet();
+    alanlar(QStringLiteral("ALFA YAPI"), QStringLiteral("01.09.2023"), QStringLiteral("15.01.2024"),
+            false);
+    m_pencere->OncekiIsyeriKaydet();
+    EXPECT_TRUE(m_diyalog.messages().isEmpty()) << mesajlar().join(u'\n').toStdString();
+    ASSERT_EQ(satirSayisi(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT ISTEN_CIKIS_TARIHI FROM Ogrenci_OncekiIsyerleri")),
+              QStringLiteral("20240115"));
+
+    alanlar(QStringLiteral(" alfa yapı "), QStringLiteral("01.09.2023"), QString(), false);
+    m_pencere->OncekiIsyeriSil();
+    EXPECT_EQ(satirSayisi(), 0);
+}
+
 TEST_F(OncekiIsyeriTesti, EksikVeHataliBilgiReddedilir)
 {
     alanlar(QStringLiteral("Alfa Yapı"), QStringLiteral("01.09.2023"), QString(), true);

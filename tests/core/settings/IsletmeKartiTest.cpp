@@ -152,3 +152,36 @@ TEST_F(IsletmeKartiTest, ACardLoadedWithoutCountsNeverStandsInForAWholeOne)
 }
 
 } // namespace
+
+TEST_F(IsletmeKartiTest, NamesCompareAsTheUniqueKeyDoesWhateverTheLetterCaseAndBlanks)
+{
+    isletme(s("YILDIZ OTO"));
+    isletme(s(" İNCE USTA "));
+    isletme(s("IŞIK LTD"));
+    const std::pair<const char*, const char*> durumlar[] = {
+        {"Yıldız oto", "YILDIZ OTO"}, {"  yıldız OTO", "YILDIZ OTO"},
+        {"ince usta", " İNCE USTA "}, // i/İ, and the stored blanks do not count
+        {"ışık ltd", "IŞIK LTD"},     // ı/I
+        {"INCE USTA", nullptr},       // I is the capital of ı, not of i
+        {"isik ltd", nullptr},        {"YILDIZ", nullptr},
+    };
+    for (const auto& [aranan, bulunan] : durumlar) {
+        SCOPED_TRACE(aranan);
+        const std::vector<QVariantList> satirlar = yil().rows(
+            QStringLiteral("SELECT K_Adi FROM isletme_Bilgisi WHERE ") + IsletmeAdiEsit(u"K_Adi"),
+            {s(aranan)});
+        ASSERT_EQ(satirlar.size(), bulunan ? 1u : 0u);
+        if (bulunan) {
+            EXPECT_EQ(satirlar.front().front().toString(), s(bulunan));
+        }
+    }
+
+    // Two columns: a student's copy of the name meets the workplace in a join.
+    ogrenci(1, s("ışık ltd "), QStringLiteral("E"));
+    EXPECT_EQ(yil()
+                  .scalar(QStringLiteral(
+                              "SELECT i.K_Adi FROM OgrenciBilgisi o JOIN isletme_Bilgisi i ON ") +
+                          IsletmeAdiEsit(u"i.K_Adi", u"o.Ogr_calistigi_isyerinin_adi"))
+                  .toString(),
+              s("IŞIK LTD"));
+}

@@ -188,4 +188,38 @@ TEST_F(BeyannamePenceresiTest, HesaplanamayanSilinirVeKayitPenceresiTemizlenir)
     EXPECT_TRUE(numara->text().isEmpty());
 }
 
-}  // namespace nuvri::test
+TEST_F(BeyannamePenceresiTest, HesaplanamayanKilitliAyiOlanOgrenciSilinmedenOnceSorulur)
+{
+    BeyannameOgrencisi isyerisiz;
+    isyerisiz.isyeri.clear();
+    ogrenci(QStringLiteral("1"), isyerisiz);
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    sgk(QStringLiteral("1"), isyerisiz.tc, 2023, 9, 30);
+    kilitle(QStringLiteral("1"), 2023, 9);
+    Frm_SGK_XML_Olusturma p;
+    p.OgrencileriGoster();
+    ASSERT_EQ(p.SpHata()->maxRows(), 1);
+    p.TumunuSec();
+    const QStringList once = dokum(QStringLiteral("1"));
+
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    m_dialoglar.queueAnswer(ui::Answer::No);
+    const int onceki = static_cast<int>(mesajlar().size());
+    p.HataSil();
+    ASSERT_EQ(mesajlar().size(), onceki + 2);
+    EXPECT_TRUE(mesajlar().last().startsWith(QStringLiteral(
+        "0042 numaralı Ayşe Işık\n\nBu öğrencinin kilitli aylarda (Eylül 2023) bildirilmiş sigorta "
+        "kayıtları var.")))
+        << mesajlar().last().toStdString();
+    EXPECT_EQ(dokum(QStringLiteral("1")), once);
+    EXPECT_EQ(p.SpHata()->maxRows(), 1);
+
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    p.HataSil();
+    EXPECT_EQ(mesajlar().last(), QStringLiteral("1 öğrenci silindi:"));
+    EXPECT_EQ(
+        deger(QStringLiteral("1"), QStringLiteral("SELECT count(*) FROM Ogrenci_SGK")).toInt(), 0);
+}
+
+} // namespace nuvri::test
