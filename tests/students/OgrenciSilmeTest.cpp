@@ -612,12 +612,13 @@ TEST_F(OgrenciKaskadTesti, TopluSilmeKilitliAylariOgrencileriyleSorarHayirdaHicb
     EXPECT_EQ(hepsi(), once);
     ASSERT_EQ(m_diyalog.messages().size(), 2);
     // Ayşe's insurance month (November) is open and Deniz has no TC number: neither is named.
+    // The students are named by the number as the list shows it, and by their names.
     EXPECT_EQ(
         m_diyalog.lastMessage().message.text,
         QStringLiteral(
             "Şu öğrencilerin kilitli aylarda kayıtları var:\n\n"
             "42 - Ali Yılmaz: sigorta kayıtları (Eylül 2024)\n"
-            "0042 - Can Demir: sigorta kayıtları (Eylül 2024)\n\n"
+            "42 - Can Demir: sigorta kayıtları (Eylül 2024)\n\n"
             "Öğrenciler silinirse bu kayıtlar da silinir; o aylar için düzeltme bildirgesi yeniden "
             "hazırlanamaz.\n\nYine de silinsinler mi? (Hayır: hiçbir öğrenci silinmez.)"));
 
