@@ -1,5 +1,7 @@
 #include "core/lib/DosyaDenetimi.h"
 
+#include "core/lib/TextHelpers.h"
+
 namespace nuvri {
 
 QString DenetimKarakteri(const QString& deger)
@@ -29,14 +31,13 @@ QString YazilanMetin(const QStringList& satir, const YazilanHucre& hucre)
     QString metin = satir.value(hucre.kolon - 1);
     if (hucre.kirp)
         metin = metin.trimmed();
-    if (hucre.genislik > 0)
-        metin.truncate(hucre.genislik);
-    return metin;
+    return hucre.genislik > 0 ? IlkKarakterler(metin, hucre.genislik) : metin;
 }
 
 QString OgrenciSahibi(const QString& numara, const QString& adi, const QString& soyadi)
 {
-    return QStringLiteral("%1 numaralı %2 %3 öğrencisinin").arg(numara.trimmed(), adi.trimmed(), soyadi.trimmed());
+    return QStringLiteral("%1 numaralı %2 %3 öğrencisinin")
+        .arg(numara.trimmed(), adi.trimmed(), soyadi.trimmed());
 }
 
 DosyaDenetimi::DosyaDenetimi(TextEncoding kodlama)
@@ -52,15 +53,18 @@ void DosyaDenetimi::denetle(const QString& deger, const QString& kaynak)
     if (!m_red.isEmpty())
         return;
     if (const QString kod = DenetimKarakteri(deger); !kod.isEmpty()) {
-        m_red = QStringLiteral("%1 \"%2\" bilgisi dosyaya yazılamaz: dosyada bulunamayan bir denetim karakteri (%3) "
-                               "içeriyor.\nBilgiyi düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
-                    .arg(m_sahibi, kaynak, kod);
+        m_red =
+            QStringLiteral("%1 \"%2\" bilgisi dosyaya yazılamaz: dosyada bulunamayan bir denetim "
+                           "karakteri (%3) "
+                           "içeriyor.\nBilgiyi düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
+                .arg(m_sahibi, kaynak, kod);
         return;
     }
     if (!m_sayfa)
         return;
     if (const QString eksik = firstUnmappable(*m_sayfa, deger); !eksik.isEmpty()) {
-        const QString kayit = QStringLiteral("%1 \"%2\" bilgisi (\"%3\")").arg(m_sahibi, kaynak, eksik);
+        const QString kayit =
+            QStringLiteral("%1 \"%2\" bilgisi (\"%3\")").arg(m_sahibi, kaynak, eksik);
         if (!m_degisenler.contains(kayit))
             m_degisenler << kayit;
     }
@@ -77,9 +81,10 @@ QString DosyaDenetimi::degisenlerNotu() const
 {
     if (m_degisenler.isEmpty() || !m_sayfa)
         return QString();
-    const QString sayfa =
-        *m_sayfa == SingleByteCodePage::Iso88599 ? QStringLiteral("ISO-8859-9") : QStringLiteral("Windows-1254");
-    return QStringLiteral("Dosyanın karakter kümesinde (%1) bulunmayan karakterler \"?\" olarak yazıldı:\n\n- %2\n\n"
+    const QString sayfa = *m_sayfa == SingleByteCodePage::Iso88599 ? QStringLiteral("ISO-8859-9")
+                                                                   : QStringLiteral("Windows-1254");
+    return QStringLiteral("Dosyanın karakter kümesinde (%1) bulunmayan karakterler \"?\" olarak "
+                          "yazıldı:\n\n- %2\n\n"
                           "Bu bilgileri düzeltip dosyayı yeniden hazırlayabilirsiniz.")
         .arg(sayfa, m_degisenler.join(QStringLiteral("\n- ")));
 }

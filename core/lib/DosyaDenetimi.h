@@ -22,7 +22,7 @@ namespace nuvri {
 QString DenetimKarakteri(const QString& deger);
 
 // A cell of a grid row (column 1 at index 0) as a file writes it: trimmed or as it stands,
-// cut to a width or whole.
+// cut to a width (by whole characters, IlkKarakterler) or whole.
 struct YazilanHucre {
     int kolon;
     int genislik = 0; // 0: whole
@@ -44,7 +44,8 @@ public:
     // One value as it is written, from the column or box `kaynak`.
     void denetle(const QString& deger, const QString& kaynak);
     // The written cells of a row, named by the headings (`basliklar`, column 1 at index 0).
-    void satiriDenetle(const QStringList& satir, const QList<YazilanHucre>& hucreler, const QStringList& basliklar);
+    void satiriDenetle(const QStringList& satir, const QList<YazilanHucre>& hucreler,
+                       const QStringList& basliklar);
 
     bool reddedildi() const { return !m_red.isEmpty(); }
     // The refusal of the first value with a control character, ending with "dosya

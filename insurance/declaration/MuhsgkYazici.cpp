@@ -51,7 +51,8 @@ void doluysa(TextFileWriter& y, int sekme, const QString& ad, const QString& deg
         oge(y, sekme, ad, deger);
 }
 
-void tarafYaz(TextFileWriter& y, const QString& acilis, const QString& ad, const BeyannameMukellefi& m)
+void tarafYaz(TextFileWriter& y, const QString& acilis, const QString& ad,
+              const BeyannameMukellefi& m)
 {
     y.writeLine(u'<' + acilis + u'>', 2);
     doluysa(y, 3, QStringLiteral("vergiNo"), m.VergiSicilNo);
@@ -80,18 +81,17 @@ TextFileFormat bicim(TextEncoding kodlama)
 // them (the codes of the reasons and the document type are written as numbers or names).
 const QList<YazilanHucre>& xmlHucreleri()
 {
-    static const QList<YazilanHucre> h{{BelgeTuru},         {KanunNo},           {KurumSgkNo},
-                                       {SgkNo, 0, false},   {TcKimlikNo, 11},    {Adi, 18},
-                                       {Soyadi, 18},        {IseGiris, 5, false}, {IstenCikis, 5, false},
-                                       {MeslekKodu}};
+    static const QList<YazilanHucre> h{
+        {BelgeTuru}, {KanunNo},    {KurumSgkNo},         {SgkNo, 0, false},      {TcKimlikNo, 11},
+        {Adi, 18},   {Soyadi, 18}, {IseGiris, 5, false}, {IstenCikis, 5, false}, {MeslekKodu}};
     return h;
 }
 
 const QList<YazilanHucre>& txtHucreleri()
 {
-    static const QList<YazilanHucre> h{{KurumSgkNo},          {SgkNo, 0, false},     {TcKimlikNo, 11},
-                                       {Adi, 18},             {Soyadi, 18},          {IseGiris, 5, false},
-                                       {IstenCikis, 5, false}, {MeslekKodu}};
+    static const QList<YazilanHucre> h{
+        {KurumSgkNo}, {SgkNo, 0, false},    {TcKimlikNo, 11},       {Adi, 18},
+        {Soyadi, 18}, {IseGiris, 5, false}, {IstenCikis, 5, false}, {MeslekKodu}};
     return h;
 }
 
@@ -114,10 +114,12 @@ void MuhsgkBasligiDenetle(DosyaDenetimi& d, const BeyannameBilgisi& b)
     d.denetle(b.SubeNo, QStringLiteral("Şube No"));
     d.denetle(b.NaceFaaliyetKodu, QStringLiteral("Nace Faaliyet Kodu"));
     d.denetle(b.TahakkukNedeni, QStringLiteral("Tahakkuk Nedeni"));
-    static const char* const kTaraflar[] = {"VERGİ SORUMLUSU", "VERGİ SORUMLUSU (BEYANNAME)", "BEYANNAMEYİ DÜZENLEYEN"};
+    static const char* const kTaraflar[] = {"VERGİ SORUMLUSU", "VERGİ SORUMLUSU (BEYANNAME)",
+                                            "BEYANNAMEYİ DÜZENLEYEN"};
     for (std::size_t t = 0; t < b.Mukellefler.size(); ++t) {
         const BeyannameMukellefi& m = b.Mukellefler[t];
-        d.sahip(QStringLiteral("E-Beyanname Kurum Bilgileri'nde \"%1\" bölümündeki").arg(QString::fromUtf8(kTaraflar[t])));
+        d.sahip(QStringLiteral("E-Beyanname Kurum Bilgileri'nde \"%1\" bölümündeki")
+                    .arg(QString::fromUtf8(kTaraflar[t])));
         d.denetle(m.TcKimlikNo, QStringLiteral("TC. Kimlik No"));
         d.denetle(m.VergiSicilNo, QStringLiteral("Vergi Sicil No"));
         d.denetle(m.TicaretSicilNo, QStringLiteral("Ticaret Sicil No"));
@@ -147,8 +149,8 @@ MuhsgkIsyeriParcalari MuhsgkIsyeriParcalariAl(const QString& kurumSgkNo)
 {
     const QString no = TiresizKurumNumarasi(kurumSgkNo.trimmed());
     if (no.isEmpty())
-        return {QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("       "), QStringLiteral("   "),
-                QStringLiteral("   ")};
+        return {QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("       "),
+                QStringLiteral("   "), QStringLiteral("   ")};
     return {no.mid(5, 2), no.mid(7, 2), no.mid(9, 7), no.mid(16, 3), no.mid(23, 3)};
 }
 
@@ -167,20 +169,28 @@ void MuhsgkIsyeriKoduYaz(TextFileWriter& y, int sekme, const QString& kurumSgkNo
 QString MuhsgkBelgeMahiyeti(int sira)
 {
     switch (sira) {
-    case 0: return QStringLiteral("A");
-    case 1: return QStringLiteral("E");
-    case 2: return QStringLiteral("İ");
-    default: return QString();
+    case 0:
+        return QStringLiteral("A");
+    case 1:
+        return QStringLiteral("E");
+    case 2:
+        return QStringLiteral("İ");
+    default:
+        return QString();
     }
 }
 
 QString MuhsgkBelgeMahiyetiYazisi(int sira)
 {
     switch (sira) {
-    case 0: return QStringLiteral("Asıl");
-    case 1: return QStringLiteral("Ek");
-    case 2: return QStringLiteral("İptal");
-    default: return QString();
+    case 0:
+        return QStringLiteral("Asıl");
+    case 1:
+        return QStringLiteral("Ek");
+    case 2:
+        return QStringLiteral("İptal");
+    default:
+        return QString();
     }
 }
 
@@ -188,9 +198,13 @@ void MuhsgkGenelYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int a
 {
     const QString kodVer = b.BeyannameKodu + u'_' + b.EbynVersiyonNo;
     y.writeXmlDeclaration();
-    y.writeLine(QStringLiteral("<beyanname ") + y.xmlAttribute(QStringLiteral("kodVer"), kodVer) + u' ' +
-                y.xmlAttribute(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")) +
-                u' ' + y.xmlAttribute(QStringLiteral("xsi:noNamespaceSchemaLocation"), kodVer + QStringLiteral(".xsd")) +
+    y.writeLine(QStringLiteral("<beyanname ") + y.xmlAttribute(QStringLiteral("kodVer"), kodVer) +
+                u' ' +
+                y.xmlAttribute(QStringLiteral("xmlns:xsi"),
+                               QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")) +
+                u' ' +
+                y.xmlAttribute(QStringLiteral("xsi:noNamespaceSchemaLocation"),
+                               kodVer + QStringLiteral(".xsd")) +
                 u'>');
     y.writeLine(QStringLiteral("<genel>"), 1);
     y.writeLine(QStringLiteral("<idari>"), 2);
@@ -202,8 +216,9 @@ void MuhsgkGenelYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int a
     y.writeLine(QStringLiteral("</donem>"), 3);
     y.writeLine(QStringLiteral("</idari>"), 2);
     tarafYaz(y, QStringLiteral("mukellef"), QStringLiteral("mukellef"), b.Mukellefler[0]);
-    tarafYaz(y, QStringLiteral("hsv ") + y.xmlAttribute(QStringLiteral("sifat"), b.VergiSorumlusuYazisi),
-             QStringLiteral("hsv"), b.Mukellefler[1]);
+    tarafYaz(
+        y, QStringLiteral("hsv ") + y.xmlAttribute(QStringLiteral("sifat"), b.VergiSorumlusuYazisi),
+        QStringLiteral("hsv"), b.Mukellefler[1]);
     tarafYaz(y, QStringLiteral("duzenleyen"), QStringLiteral("duzenleyen"), b.Mukellefler[2]);
     y.writeLine(QStringLiteral("</genel>"), 1);
     y.writeLine(QStringLiteral("<ozel>"), 1);
@@ -233,8 +248,8 @@ void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIste
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, KurumSgkNo));
     doluysa(y, t, QStringLiteral("sigortaliSicil"), hucre(s, SgkNo));
     doluysa(y, t, QStringLiteral("tckno"), hucre(s, TcKimlikNo).trimmed().left(11));
-    doluysa(y, t, QStringLiteral("ad"), hucre(s, Adi).trimmed().left(18));
-    doluysa(y, t, QStringLiteral("soyad"), hucre(s, Soyadi).trimmed().left(18));
+    doluysa(y, t, QStringLiteral("ad"), IlkKarakterler(hucre(s, Adi).trimmed(), 18));
+    doluysa(y, t, QStringLiteral("soyad"), IlkKarakterler(hucre(s, Soyadi).trimmed(), 18));
     oge(y, t, QStringLiteral("gun"), QString::number(BastakiSayi(hucre(s, SgkGun))));
     oge(y, t, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"));
     const QString kazanc = XmlTutari(hucre(s, PrimeEsasKazanc));
@@ -264,7 +279,8 @@ void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIste
     // Decided on the amount itself: "0,004" is above 0 though it is written as 0.00.
     if (NullToZero(hucre(s, PrimeEsasKazanc)) > 0)
         oge(y, t, QStringLiteral("gvEngellilikOran"), QStringLiteral("0"));
-    for (const char16_t* ad : {u"hgv", u"aUIstisnaGV", u"gvKesinti", u"aUIstisnaDV", u"damgaVKesinti"})
+    for (const char16_t* ad :
+         {u"hgv", u"aUIstisnaGV", u"gvKesinti", u"aUIstisnaDV", u"damgaVKesinti"})
         oge(y, t, QString::fromUtf16(ad), QStringLiteral("0"));
     y.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
 }
@@ -311,8 +327,9 @@ TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* deneti
     return y;
 }
 
-QStringList MuhsgkTxtGirisCikisAlanlari(const QString& giris, const QString& cikis, const QString& cikisNedeni,
-                                        int eksikGun, const QString& eksikGunNedeni)
+QStringList MuhsgkTxtGirisCikisAlanlari(const QString& giris, const QString& cikis,
+                                        const QString& cikisNedeni, int eksikGun,
+                                        const QString& eksikGunNedeni)
 {
     return {
         giris.isEmpty() ? QString() : giris.mid(0, 2),
@@ -346,8 +363,8 @@ QString MuhsgkTxtSatiri(const QStringList& s, const MuhsgkIstegi& istek)
         p.araciNo,
         hucre(s, SgkNo),
         hucre(s, TcKimlikNo).trimmed().left(11),
-        hucre(s, Adi).trimmed().left(18),
-        hucre(s, Soyadi).trimmed().left(18),
+        IlkKarakterler(hucre(s, Adi).trimmed(), 18),
+        IlkKarakterler(hucre(s, Soyadi).trimmed(), 18),
         QString::number(BastakiSayi(hucre(s, SgkGun))),
         sifir,
         IthalatTutari(hucre(s, PrimeEsasKazanc)),
@@ -356,7 +373,8 @@ QString MuhsgkTxtSatiri(const QStringList& s, const MuhsgkIstegi& istek)
     alanlar << MuhsgkTxtGirisCikisAlanlari(giris, cikis, cikisNeden, eksik, eksikNeden);
     alanlar << QStringList{
         hucre(s, MeslekKodu).trimmed(),
-        hucre(s, IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("Evet") : QStringLiteral("Hayır"),
+        hucre(s, IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("Evet")
+                                                      : QStringLiteral("Hayır"),
         tahakkuk.isEmpty() ? QString() : TahakkukNedeniAdi(tahakkuk),
         ikiHane(istek.ay),
         dortHane(istek.yil),
@@ -401,7 +419,8 @@ std::optional<QString> MuhsgkKimligi(const BeyannameBilgisi& b)
     return kimlik;
 }
 
-QString MuhsgkDonemi(int pencereYili, int pencereAyi, int beyanYili, int beyanAyi, bool onbestenOnDorde)
+QString MuhsgkDonemi(int pencereYili, int pencereAyi, int beyanYili, int beyanAyi,
+                     bool onbestenOnDorde)
 {
     QDate ilk, son;
     if (onbestenOnDorde) {
@@ -418,15 +437,16 @@ QString MuhsgkDonemi(int pencereYili, int pencereAyi, int beyanYili, int beyanAy
 QString MuhsgkXmlYolu(const BeyannameBilgisi& b, const QString& kimlik, const QString& donem)
 {
     const QString klasor = QDir(b.DataYolu).filePath(QStringLiteral("beyannameler/") + kimlik);
-    return klasor + u'/' + b.VergiDairesiKodu + u'_' + kimlik + u'_' + b.BeyannameKodu + u'_' + b.EbynVersiyonNo +
-           u'_' + donem + QStringLiteral(".xml");
+    return klasor + u'/' + b.VergiDairesiKodu + u'_' + kimlik + u'_' + b.BeyannameKodu + u'_' +
+           b.EbynVersiyonNo + u'_' + donem + QStringLiteral(".xml");
 }
 
 namespace {
 
 BeyannameTaslagi reddet(const QString& metin)
 {
-    return BeyannameTaslagi::reddet(BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::Reddedildi, metin));
+    return BeyannameTaslagi::reddet(
+        BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::Reddedildi, metin));
 }
 
 // The header data into the request, or the failure for the general error box.
@@ -459,22 +479,28 @@ BeyannameTaslagi denetlenmis(TextFileWriter dosya, const DosyaDenetimi& denetim)
 
 BeyannameTaslagi MuhsgkXmlTaslagi(MuhsgkIstegi istek, int pencereYili, int pencereAyi)
 {
-    if (std::optional<BeyannameTaslagi> red = basligiOku(istek, QStringLiteral("XML Dosya Hazırla")))
+    if (std::optional<BeyannameTaslagi> red =
+            basligiOku(istek, QStringLiteral("XML Dosya Hazırla")))
         return std::move(*red);
     const BeyannameBilgisi& b = istek.beyanname;
     if (b.DataYolu.trimmed().isEmpty())
         return reddet(QStringLiteral("Lütfen Beyanname Programının Yerini Giriniz."));
     const std::optional<QString> kimlik = MuhsgkKimligi(b);
     if (!kimlik)
-        return reddet(QStringLiteral("Vergi sorumlusunun T.C. Kimlik No'su (o boşsa Vergi Sicil No'su) yalnız rakamlardan "
-                                     "oluşmalıdır; dosyanın klasörü ve adı bu numaradan oluşur.\n"
-                                     "E-Beyanname Kurum Bilgileri'nden düzeltiniz. Dosya oluşturulmadı."));
-    const QString onerilen = MuhsgkXmlYolu(
-        b, *kimlik, MuhsgkDonemi(pencereYili, pencereAyi, istek.yil, istek.ay, kurumAyarlari().gCalismaAraligi == 1));
+        return reddet(QStringLiteral(
+            "Vergi sorumlusunun T.C. Kimlik No'su (o boşsa Vergi Sicil No'su) yalnız rakamlardan "
+            "oluşmalıdır; dosyanın klasörü ve adı bu numaradan oluşur.\n"
+            "E-Beyanname Kurum Bilgileri'nden düzeltiniz. Dosya oluşturulmadı."));
+    const QString onerilen =
+        MuhsgkXmlYolu(b, *kimlik,
+                      MuhsgkDonemi(pencereYili, pencereAyi, istek.yil, istek.ay,
+                                   kurumAyarlari().gCalismaAraligi == 1));
     const QString klasor = QFileInfo(onerilen).absolutePath();
-    if (!DosyaKlasorunIcinde(QDir(b.DataYolu).filePath(QStringLiteral("beyannameler/") + *kimlik), onerilen))
-        return reddet(QStringLiteral("Vergi Dairesi Kodu, Beyanname Kodu ve E_Byn Vers.No dosya adına girer; \"/\" ya da "
-                                     "\"..\" içeremez.\nE-Beyanname Kurum Bilgileri'nden düzeltiniz. Dosya oluşturulmadı."));
+    if (!DosyaKlasorunIcinde(QDir(b.DataYolu).filePath(QStringLiteral("beyannameler/") + *kimlik),
+                             onerilen))
+        return reddet(QStringLiteral(
+            "Vergi Dairesi Kodu, Beyanname Kodu ve E_Byn Vers.No dosya adına girer; \"/\" ya da "
+            "\"..\" içeremez.\nE-Beyanname Kurum Bilgileri'nden düzeltiniz. Dosya oluşturulmadı."));
     if (!KlasorOlustur(klasor))
         return reddet(klasor + QStringLiteral(" klasörü oluşturulamadı. Dosya oluşturulmadı."));
     DosyaDenetimi denetim(TextEncoding::Iso88599);
@@ -489,7 +515,8 @@ BeyannameTaslagi MuhsgkXmlTaslagi(MuhsgkIstegi istek, int pencereYili, int pence
 
 BeyannameTaslagi MuhsgkTxtTaslagi(MuhsgkIstegi istek, int islemAyi)
 {
-    if (std::optional<BeyannameTaslagi> red = basligiOku(istek, QStringLiteral("TXT_BEYANNAME_HAZIRLA")))
+    if (std::optional<BeyannameTaslagi> red =
+            basligiOku(istek, QStringLiteral("TXT_BEYANNAME_HAZIRLA")))
         return std::move(*red);
     DosyaDenetimi denetim(TextEncoding::Cp1254);
     TextFileWriter dosya = MuhsgkTxtOlustur(istek, &denetim);
@@ -497,8 +524,9 @@ BeyannameTaslagi MuhsgkTxtTaslagi(MuhsgkIstegi istek, int islemAyi)
     t.kayitBasligi = QStringLiteral("TXT Dosyasını Kaydet");
     t.onerilenYol = MuhsgkTxtDosyaAdi(islemAyi);
     t.filtre = QStringLiteral("Metin Dosyaları (*.TXT *.txt)");
-    t.tamamMetni = QStringLiteral("%1\n İSİMLİ TXT DOSYASI HAZIRLANMIŞTIR.\n\n Beyanname Programından (ebyn "
-                                  "Programı)\n Excel'den Aktarım İşlemini Yapabilirsiniz.");
+    t.tamamMetni =
+        QStringLiteral("%1\n İSİMLİ TXT DOSYASI HAZIRLANMIŞTIR.\n\n Beyanname Programından (ebyn "
+                       "Programı)\n Excel'den Aktarım İşlemini Yapabilirsiniz.");
     return t;
 }
 

@@ -48,7 +48,7 @@ public:
     {
         m_metin += ad;
         m_metin += u"=\"";
-        m_metin += m_yazici.xml(genislik < 0 || deger.size() <= genislik ? deger : deger.left(genislik));
+        m_metin += m_yazici.xml(genislik < 0 ? deger : IlkKarakterler(deger, genislik));
         m_metin += u'"';
         return *this;
     }
@@ -68,11 +68,11 @@ void isyeriYaz(TextFileWriter& y, const EBildirgeIsyeri& isyeri, DosyaDenetimi* 
 {
     const QString no = TiresizKurumNumarasi(isyeri.kurumNumarasi);
     // The first line is cut to its width, the second follows it whole.
-    const QString adres = isyeri.adres1.left(50) + u' ' + isyeri.adres2;
+    const QString adres = IlkKarakterler(isyeri.adres1, 50) + u' ' + isyeri.adres2;
     if (d) {
         d->sahip(QStringLiteral("Okul bilgilerindeki"));
         d->denetle(no, QStringLiteral("SGK İşyeri Sicil No"));
-        d->denetle(isyeri.unvan.left(50), QStringLiteral("Okul Adı"));
+        d->denetle(IlkKarakterler(isyeri.unvan, 50), QStringLiteral("Okul Adı"));
         d->denetle(adres, QStringLiteral("Okul Adresi"));
         d->denetle(isyeri.vergiNo, QStringLiteral("Kurum Vergi No"));
     }
@@ -94,7 +94,9 @@ void bordroYaz(TextFileWriter& y, const EBildirgeIstegi& istek, EBildirgeDuzeni 
     const QString ay = ikiHane(istek.ay);
     const QString yil = QString::number(istek.yil);
     Nitelikler n(y);
-    n.ekle(QStringLiteral("<BORDRO ")).sade(QStringLiteral("DONEMAY"), ay).ekle(QStringLiteral(" "));
+    n.ekle(QStringLiteral("<BORDRO "))
+        .sade(QStringLiteral("DONEMAY"), ay)
+        .ekle(QStringLiteral(" "));
     n.sade(QStringLiteral("DONEMYIL"), yil).ekle(QStringLiteral(" "));
     if (duzen == EBildirgeDuzeni::V2) {
         n.sade(QStringLiteral("HIZMETDONEMAY"), ay).ekle(QStringLiteral(" "));
@@ -108,15 +110,20 @@ void bordroYaz(TextFileWriter& y, const EBildirgeIstegi& istek, EBildirgeDuzeni 
 // The cells a SIGORTALI element writes, as it writes them.
 const QList<YazilanHucre>& sigortaliHucreleri()
 {
-    static const QList<YazilanHucre> h{{TcKimlikNo, 11},          {Adi, 18},
-                                       {Soyadi, 18},              {IlkSoyadi, 18},
-                                       {IseGiris, 5, false},      {IstenCikis, 5, false},
-                                       {EksikGunNedeni, 2, false}, {IstenCikisNedeni, 2, false},
+    static const QList<YazilanHucre> h{{TcKimlikNo, 11},
+                                       {Adi, 18},
+                                       {Soyadi, 18},
+                                       {IlkSoyadi, 18},
+                                       {IseGiris, 5, false},
+                                       {IstenCikis, 5, false},
+                                       {EksikGunNedeni, 2, false},
+                                       {IstenCikisNedeni, 2, false},
                                        {MeslekKodu}};
     return h;
 }
 
-void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDuzeni duzen, DosyaDenetimi* d)
+void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDuzeni duzen,
+                  DosyaDenetimi* d)
 {
     const bool v2 = duzen == EBildirgeDuzeni::V2;
     if (d) {
@@ -207,11 +214,13 @@ void okulNedenleriniYaz(const QList<const NedenKaydi*>& kayitlar)
     db::Database& vt = ogrenciDb();
     db::Transaction islem(vt);
     for (const NedenKaydi* k : kayitlar)
-        vt.execute(QStringLiteral("UPDATE Ogrenci_SGK SET EKSIK_GUN_NEDENI = ?, ISTEN_CIKIS_NEDENI = ?, "
-                                  "ISTIRAHAT_SURESINDE_CALISMADI = ? WHERE TC_KIMLIK_NO = ? AND ISLETME_ADI = ? "
-                                  "AND ISE_GIRIS_TARIHI = ? AND YIL = ? AND AY = ?"),
-                   {k->eksikGunNedeni, k->istenCikisNedeni, k->istirahat, k->tc, k->isletmeAdi, k->iseGirisTarihi,
-                    yil, ay});
+        vt.execute(
+            QStringLiteral(
+                "UPDATE Ogrenci_SGK SET EKSIK_GUN_NEDENI = ?, ISTEN_CIKIS_NEDENI = ?, "
+                "ISTIRAHAT_SURESINDE_CALISMADI = ? WHERE TC_KIMLIK_NO = ? AND ISLETME_ADI = ? "
+                "AND ISE_GIRIS_TARIHI = ? AND YIL = ? AND AY = ?"),
+            {k->eksikGunNedeni, k->istenCikisNedeni, k->istirahat, k->tc, k->isletmeAdi,
+             k->iseGirisTarihi, yil, ay});
     islem.commit();
 }
 
@@ -317,7 +326,8 @@ QString EBildirgeDosyaAdi(int islemYili, int islemAyi, const QString& turKodu)
     return QStringLiteral("EBILDIRGE_%1%2_%3.XML").arg(islemYili).arg(ikiHane(islemAyi), turKodu);
 }
 
-TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, DosyaDenetimi* denetim)
+TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen,
+                                   DosyaDenetimi* denetim)
 {
     TextFileWriter y(bicim(duzen));
     qsizetype satirSayisi = 0;
@@ -332,10 +342,12 @@ TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni
     bordroYaz(y, istek, duzen);
     for (const EBildirgeBelgesi& b : istek.belgeler) {
         if (denetim) {
-            denetim->sahip(QStringLiteral("Belge türleri tablosunda %1 belge türünün").arg(b.belgeTuru));
+            denetim->sahip(
+                QStringLiteral("Belge türleri tablosunda %1 belge türünün").arg(b.belgeTuru));
             denetim->denetle(b.kanunNo, QStringLiteral("Kanun No"));
         }
-        y.writeLine(QStringLiteral("<BILDIRGELER ") + y.xmlAttribute(QStringLiteral("BELGETURU"), b.belgeTuru) + u' ' +
+        y.writeLine(QStringLiteral("<BILDIRGELER ") +
+                        y.xmlAttribute(QStringLiteral("BELGETURU"), b.belgeTuru) + u' ' +
                         y.xmlAttribute(QStringLiteral("KANUN"), b.kanunNo) + u'>',
                     1);
         y.writeLine(QStringLiteral("<SIGORTALILAR>"), 2);
@@ -356,7 +368,8 @@ QList<NedenKaydi> EBildirgeNedenleri(const EBildirgeIstegi& istek)
         for (const QStringList& s : b.satirlar) {
             if (!isaretli(s))
                 continue;
-            kayitlar.append({hucre(s, KurumKodu).trimmed(), bosDegil(hucre(s, TcKimlikNo).trimmed().left(11)),
+            kayitlar.append({hucre(s, KurumKodu).trimmed(),
+                             bosDegil(hucre(s, TcKimlikNo).trimmed().left(11)),
                              bosDegil(hucre(s, IsYeri)), bosDegil(hucre(s, IseGirisTam)),
                              bosDegil(hucre(s, EksikGunNedeni).left(2).trimmed()),
                              bosDegil(hucre(s, IstenCikisNedeni).left(2).trimmed()),
@@ -386,7 +399,9 @@ QString NedenleriKaydet(const QList<NedenKaydi>& kayitlar)
         // Every school's right first, so that a refusal leaves every school as it was.
         for (const auto& [okul, liste] : digerleri) {
             if (!gecis.OkulaGec(okul))
-                return QStringLiteral("%1 numaralı okulun bu ders yılına ait veri tabanı bulunamadı.").arg(okul);
+                return QStringLiteral(
+                           "%1 numaralı okulun bu ders yılına ait veri tabanı bulunamadı.")
+                    .arg(okul);
             if (!BeyannameYazmaHakki(okul, kendi))
                 return YetkisizOkulMesaji();
         }
@@ -400,13 +415,15 @@ QString NedenleriKaydet(const QList<NedenKaydi>& kayitlar)
     return QString();
 }
 
-BeyannameTaslagi EBildirgeTaslagi(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, const QString& turKodu)
+BeyannameTaslagi EBildirgeTaslagi(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen,
+                                  const QString& turKodu)
 {
     // A value the file cannot carry is told before the clerk chooses where the file goes.
     DosyaDenetimi denetim(bicim(duzen).encoding);
     TextFileWriter dosya = EBildirgeXmlOlustur(istek, duzen, &denetim);
     if (denetim.reddedildi())
-        return BeyannameTaslagi::reddet(BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::Reddedildi, denetim.red()));
+        return BeyannameTaslagi::reddet(
+            BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::Reddedildi, denetim.red()));
     const OturumBilgisi& o = oturum();
     BeyannameTaslagi t;
     t.dosya.emplace(std::move(dosya));
@@ -418,12 +435,14 @@ BeyannameTaslagi EBildirgeTaslagi(const EBildirgeIstegi& istek, EBildirgeDuzeni 
     return t;
 }
 
-BeyannameDosyaSonucu EBildirgeKaydet(const EBildirgeIstegi& istek, const BeyannameTaslagi& taslak, const QString& yol)
+BeyannameDosyaSonucu EBildirgeKaydet(const EBildirgeIstegi& istek, const BeyannameTaslagi& taslak,
+                                     const QString& yol)
 {
     const QString yazilmadi = QStringLiteral("\n\nXML dosyası yazılmadı.");
     try {
         if (const QString red = NedenleriKaydet(EBildirgeNedenleri(istek)); !red.isEmpty()) {
-            BeyannameDosyaSonucu s = BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::YetkiYok, red + yazilmadi);
+            BeyannameDosyaSonucu s =
+                BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::YetkiYok, red + yazilmadi);
             s.yol = yol;
             return s;
         }
@@ -431,8 +450,9 @@ BeyannameDosyaSonucu EBildirgeKaydet(const EBildirgeIstegi& istek, const Beyanna
         BeyannameDosyaSonucu s;
         s.durum = BeyannameDosyaDurumu::Yazilamadi;
         s.yol = yol;
-        s.hata = BeyannameVeritabaniHatasi{e.primaryCode(), QStringLiteral("Nedenler kaydedilemedi: ") + e.message() + yazilmadi,
-                                           QStringLiteral("XML Dosya Hazırla")};
+        s.hata = BeyannameVeritabaniHatasi{
+            e.primaryCode(), QStringLiteral("Nedenler kaydedilemedi: ") + e.message() + yazilmadi,
+            QStringLiteral("XML Dosya Hazırla")};
         return s;
     }
     return BeyannameDosyasiniKaydet(taslak, yol);

@@ -58,14 +58,16 @@ QString hucreDenetimi(const QList<TopluBeyanSatiri>& satirlar, const QList<Yazil
             const QString metin = YazilanMetin(satirlar.at(r), h);
             const QString baslik = kolon::Basliklar().value(h.kolon - 1);
             if (const QString kod = DenetimKarakteri(metin); !kod.isEmpty())
-                return QStringLiteral("%1. satır, \"%2\" sütunu: dosyada bulunamayan bir denetim karakteri (%3) "
+                return QStringLiteral("%1. satır, \"%2\" sütunu: dosyada bulunamayan bir denetim "
+                                      "karakteri (%3) "
                                       "var. Düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
                     .arg(r + 1)
                     .arg(baslik, kod);
             if (const QString eksik = firstUnmappable(sayfa, metin); !eksik.isEmpty())
-                return QStringLiteral(
-                           "%1. satır, \"%2\" sütunu: \"%3\" metninde %4 kod sayfasında bulunmayan bir "
-                           "karakter var (\"%5\"). Düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
+                return QStringLiteral("%1. satır, \"%2\" sütunu: \"%3\" metninde %4 kod sayfasında "
+                                      "bulunmayan bir "
+                                      "karakter var (\"%5\"). Düzeltip yeniden deneyiniz; dosya "
+                                      "oluşturulmadı.")
                     .arg(r + 1)
                     .arg(baslik, metin, sayfaAdi, eksik);
         }
@@ -155,8 +157,8 @@ void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const QString& mah
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, kolon::KurumSgkNo));
     MuhsgkDoluysa(y, t, QStringLiteral("sigortaliSicil"), hucre(s, kolon::CalisanSgkNo));
     MuhsgkDoluysa(y, t, QStringLiteral("tckno"), kirpik(s, kolon::TcKimlikNo).left(11));
-    MuhsgkDoluysa(y, t, QStringLiteral("ad"), kirpik(s, kolon::Adi).left(18));
-    MuhsgkDoluysa(y, t, QStringLiteral("soyad"), kirpik(s, kolon::Soyadi).left(18));
+    MuhsgkDoluysa(y, t, QStringLiteral("ad"), IlkKarakterler(kirpik(s, kolon::Adi), 18));
+    MuhsgkDoluysa(y, t, QStringLiteral("soyad"), IlkKarakterler(kirpik(s, kolon::Soyadi), 18));
     MuhsgkOgesi(y, t, QStringLiteral("gun"), QString::number(sayi(s, kolon::SgkGun)));
     MuhsgkOgesi(y, t, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"));
     MuhsgkOgesi(y, t, QStringLiteral("hakEdilenUcret"), hucreA(s, kolon::PrimeEsasKazanc));
@@ -337,8 +339,8 @@ QString TopluBeyanTxtSatiri(const TopluBeyanSatiri& s, const TopluBeyanDosyaIste
         isyeri.araciNo,
         hucre(s, kolon::CalisanSgkNo),
         kirpik(s, kolon::TcKimlikNo).left(11),
-        kirpik(s, kolon::Adi).left(18),
-        kirpik(s, kolon::Soyadi).left(18),
+        IlkKarakterler(kirpik(s, kolon::Adi), 18),
+        IlkKarakterler(kirpik(s, kolon::Soyadi), 18),
         QString::number(sayi(s, kolon::SgkGun)),
         QStringLiteral("0"),
         BordroTutarFormatla(HucreTutari(hucre(s, kolon::PrimeEsasKazanc))),

@@ -276,6 +276,9 @@ YenidenOlusturmaSonucu AsgariUcretBaslangicAyinaGoreDuzenle(const QString& basla
         db::Transaction islem(db);
         AsgariUcretTablosuOlustur(static_cast<quint8>(ay));
         AsgariUcretTutarlariYaz();
+        // The rebuilt rows get the standard contributions too, as the reload of the standard
+        // figures writes them: a month left without them would pay nothing.
+        AsgariUcretDevletKatkisiYaz();
         islem.commit();
     } catch (const std::exception& e) {
         OkulAyarHatasiGoster(QStringLiteral("Ayların yeniden oluşturulması"), e);

@@ -63,7 +63,8 @@ QString YenidenOlusturmaSorusu(const QString& dersYili, int ay);
 enum class YenidenOlusturmaSonucu { Yapildi, YetkiYok, AyGecersiz, Vazgecildi, Hata };
 
 // The rebuild from the start month typed in TXT_BASLAMA_AYI (its leading digits): asks first,
-// then rebuilds the fourteen months with the standard gross wages and reloads the settings.
+// then rebuilds the fourteen months with the standard gross wages, net wages and state
+// contributions (years without built-in figures get zeros) and reloads the settings.
 YenidenOlusturmaSonucu AsgariUcretBaslangicAyinaGoreDuzenle(const QString& baslamaAyi);
 
 } // namespace nuvri
