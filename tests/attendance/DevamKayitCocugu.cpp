@@ -27,7 +27,7 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -59,22 +59,30 @@ int main(int argc, char** argv)
         const int day = no % 28 + 1;
         QString outcome;
         try {
-            std::vector<OgrenciYiliAyi> year = OgrenciYiliniOku(key);
+            const std::vector<OgrenciYiliAyi> read = OgrenciYiliniOku(key);
+            std::vector<OgrenciYiliAyi> year = read;
             for (OgrenciYiliAyi& month : year)
                 month.isletme[day] = QStringLiteral("X");
             const int before = int(dialogs.messages().size());
-            if (OgrenciYiliniKaydet(key, QStringLiteral("Ad%1").arg(no), QStringLiteral("Soyad"), year, true)) {
+            if (OgrenciYiliniKaydet(key, QStringLiteral("Ad%1").arg(no), QStringLiteral("Soyad"),
+                                    read, year, true)
+                    .yazildi) {
                 outcome = QStringLiteral("tamam %1").arg(no);
             } else {
-                const QString text = int(dialogs.messages().size()) > before ? dialogs.lastMessage().message.text : QString();
-                outcome = QStringLiteral("%1 %2: %3")
-                              .arg(text.contains(QStringLiteral("kullanılıyor")) ? QStringLiteral("kilit") : QStringLiteral("hata"))
-                              .arg(no)
-                              .arg(QString(text).replace(u'\n', u' '));
+                const QString text = int(dialogs.messages().size()) > before
+                                         ? dialogs.lastMessage().message.text
+                                         : QString();
+                outcome =
+                    QStringLiteral("%1 %2: %3")
+                        .arg(text.contains(QStringLiteral("kullanılıyor")) ? QStringLiteral("kilit")
+                                                                           : QStringLiteral("hata"))
+                        .arg(no)
+                        .arg(QString(text).replace(u'\n', u' '));
             }
         } catch (const db::Error& e) {
             outcome = QStringLiteral("%1 %2: %3")
-                          .arg(e.kind() == db::ErrorKind::Locked ? QStringLiteral("kilit") : QStringLiteral("hata"))
+                          .arg(e.kind() == db::ErrorKind::Locked ? QStringLiteral("kilit")
+                                                                 : QStringLiteral("hata"))
                           .arg(no)
                           .arg(e.message());
         }
