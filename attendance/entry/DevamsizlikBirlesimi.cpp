@@ -50,7 +50,7 @@ QString kodMetni(const GunKodu& k)
         parcalar << QStringLiteral("\"%1\" işletme").arg(k.isletme);
     if (!k.okul.isEmpty())
         parcalar << QStringLiteral("\"%1\" okul").arg(k.okul);
-    return parcalar.isEmpty() ? QStringLiteral("boş") : parcalar.join(QStringLiteral(", "));
+    return parcalar.isEmpty() ? QStringLiteral("boş") : parcalar.join(QStringLiteral(" ve "));
 }
 
 } // namespace
@@ -58,20 +58,18 @@ QString kodMetni(const GunKodu& k)
 DevamYazimSonucu DevamGunleriniYaz(const DevamYazimi& yazim)
 {
     db::Transaction islem(ogrenciDb());
-    // The rows as stored now, read inside the transaction that writes them: no other save
-    // comes between.
+    // The rows the changed days lie in (with a rule, every month of the save) as stored now,
+    // read inside the transaction that writes them: no other save comes between.
     std::map<int, DevamsizlikAyKaydi> aylar;
-    std::vector<int> sira;
     const auto ay = [&](int aySirasi) -> DevamsizlikAyKaydi& {
         auto bulunan = aylar.find(aySirasi);
-        if (bulunan == aylar.end()) {
+        if (bulunan == aylar.end())
             bulunan = aylar.emplace(aySirasi, DevamsizlikAyiOku(aySirasi, yazim.anahtarNo)).first;
-            sira.push_back(aySirasi);
-        }
         return bulunan->second;
     };
-    for (int a : yazim.aylar)
-        ay(a);
+    if (yazim.birlesikKurali)
+        for (int a : yazim.aylar)
+            ay(a);
 
     DevamYazimSonucu sonuc;
     for (const DegisenGun& d : yazim.degisenler) {
@@ -92,8 +90,11 @@ DevamYazimSonucu DevamGunleriniYaz(const DevamYazimi& yazim)
         return sonuc;
     sonuc.bekleyenler.clear();
 
-    for (int a : sira) {
-        DevamsizlikAyKaydi& k = aylar.at(a);
+    const auto geldi = [&](int a) {
+        return yazim.geldi && yazim.geldi->first == a ? std::optional<bool>(yazim.geldi->second)
+                                                      : std::nullopt;
+    };
+    for (auto& [a, k] : aylar) {
         // A month rebuilt by the rule: its combined codes made anew, the days it lacks blank.
         if (yazim.birlesikKurali)
             for (int gun = 1; gun <= kDevamGunSayisi; ++gun) {
@@ -102,12 +103,15 @@ DevamYazimSonucu DevamGunleriniYaz(const DevamYazimi& yazim)
                     k.isletme[i] = k.okul[i] = u' ';
                 k.toplam[i] = yazim.birlesikKurali(k.isletme.at(i), k.okul.at(i));
             }
-        const std::optional<bool> geldi = yazim.geldi && yazim.geldi->first == a
-                                              ? std::optional<bool>(yazim.geldi->second)
-                                              : std::nullopt;
         AySatiriniYaz(a, yazim.anahtarNo, yazim.adi, yazim.soyadi, k.isletme, k.okul, k.toplam,
-                      geldi);
+                      geldi(a));
     }
+    // A month of the save without a changed day keeps its days: only made when it is missing,
+    // and its arrival flag set when it was changed.
+    for (int a : yazim.aylar)
+        if (!aylar.contains(a))
+            DevamsizlikAyiYaz(DonemParcasi{a, 1, 0}, yazim.anahtarNo, yazim.adi, yazim.soyadi,
+                              DonemKodlari{}, geldi(a));
     islem.commit();
     return sonuc;
 }
@@ -120,12 +124,12 @@ std::vector<DegisenGun> DonemDegisiklikleri(const DonemGunleri& gunler, const Do
         const DonemGunu& g = gunler[i];
         if (!g.tarih.isValid())
             continue;
+        // Both sides hold codes as the windows keep them: one capital letter or empty.
         const GunKodu& once = okunan.gunler[i];
-        const GunKodu simdi{KodHarfi(yeni[i].isletme), KodHarfi(yeni[i].okul),
-                            KodHarfi(yeni[i].toplam)};
+        const GunKodu& simdi = yeni[i];
         const bool degisti = olcu == DegisiklikOlcusu::BirlesikKod
-                                 ? simdi.toplam != KodHarfi(once.toplam)
-                                 : !ayniGirdi(simdi, once);
+                                 ? simdi.toplam != once.toplam
+                                 : simdi.isletme != once.isletme || simdi.okul != once.okul;
         if (degisti)
             degisenler.push_back({g.aySirasi, g.gunNo, once, simdi});
     }

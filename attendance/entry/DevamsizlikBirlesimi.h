@@ -63,18 +63,20 @@ struct DevamYazimSonucu {
     bool yazildi() const { return cakisanlar.empty(); }
 };
 
-// Reads the student's rows of the months of the save and of its changed days, puts each
-// changed day in and writes the rows, all in one transaction (a savepoint inside the
-// caller's). A changed day whose stored workplace or school code is no longer what this clerk
-// read, and is not what he put there either, was changed by someone else: then nothing is
-// written and the result names every such day. Throws db::Error; nothing is then written.
+// Reads the student's rows of the changed days (with a rule, of every month of the save), puts
+// each changed day in and writes the rows, and makes the save's other month rows where they
+// are missing, all in one transaction (a savepoint inside the caller's). A changed day whose stored
+// workplace or school code is no longer what this clerk read, and is not what he put there either,
+// was changed by someone else: then nothing is written and the result names every such day. Throws
+// db::Error; nothing is then written.
 DevamYazimSonucu DevamGunleriniYaz(const DevamYazimi& yazim);
 
 // How the grids tell a changed day: the student grids show one code a day (the combined code),
 // the teacher window's detail frame the workplace and the school code apart.
 enum class DegisiklikOlcusu { BirlesikKod, IsletmeVeOkul };
 // The days of the working period whose codes in `yeni` differ from those the window read
-// (`okunan`); positions that are no day of the period are never among them.
+// (`okunan`), both as the windows keep codes (KodHarfi); positions that are no day of the
+// period are never among them.
 std::vector<DegisenGun> DonemDegisiklikleri(const DonemGunleri& gunler, const DonemKaydi& okunan,
                                             const DonemKodlari& yeni, DegisiklikOlcusu olcu);
 // The save of a period: the period's month rows, the changed days, the arrival flag of the

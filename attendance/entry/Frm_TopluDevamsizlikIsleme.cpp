@@ -354,6 +354,25 @@ void Frm_TopluDevamsizlikIsleme::listele(const std::vector<DevamOgrencisi>* ayni
             HucreMetni(g, r, sutun, metin);
         if (g.cellNote(r, SgkGunSutunu) != s.sgk.neden)
             g.setCellNote(r, SgkGunSutunu, s.sgk.neden);
+        // The days as stored (a saved student's as his save and the engine left them), and a
+        // refused student's changes over them.
+        const DonemHucreleri hucreler =
+            reddedildi
+                ? DonemHucreleriniHazirla(gunler, BekleyenleriUygula(s.okunan, *bekleyen, gunler),
+                                          ogr.isletmeGunDeseni)
+                : s.hucreler;
+        // The same students in the same rows after a save: names, pattern and colours stay.
+        if (ayniOgrenciler) {
+            // A saved row's cells are known: only the days stored otherwise change.
+            const auto k = kaydedilenler.constFind(ogr.numara);
+            for (int i = 1; i <= kDevamGunSayisi; ++i) {
+                if (k == kaydedilenler.cend())
+                    HucreMetni(g, r, IlkGunSutunu + i - 1, hucreler.kodlar[i]);
+                else if (k->kodlar[i] != hucreler.kodlar[i])
+                    g.setText(r, IlkGunSutunu + i - 1, hucreler.kodlar[i]);
+            }
+            continue;
+        }
         const std::pair<int, QString> metinler[] = {
             {NoSutunu, ogr.numara},
             {AdSoyadSutunu, ogr.adi + u' ' + ogr.soyadi},
@@ -369,13 +388,7 @@ void Frm_TopluDevamsizlikIsleme::listele(const std::vector<DevamOgrencisi>* ayni
         };
         for (const auto& [sutun, metin] : metinler)
             HucreMetni(g, r, sutun, metin);
-        // The days as stored (a saved student's as his save and the engine left them), and a
-        // refused student's changes over them.
-        GunHucreleriniYaz(g, r, IlkGunSutunu,
-                          reddedildi ? DonemHucreleriniHazirla(
-                                           gunler, BekleyenleriUygula(s.okunan, *bekleyen, gunler),
-                                           ogr.isletmeGunDeseni)
-                                     : s.hucreler);
+        GunHucreleriniYaz(g, r, IlkGunSutunu, hucreler);
     }
 }
 
@@ -432,14 +445,15 @@ void Frm_TopluDevamsizlikIsleme::SeciliOgrencileriKaydet()
     QHash<QString, std::vector<DegisenGun>> bekleyenler;
     QStringList hatalar;
     QStringList yazilanlar;
+    const DonemGunleri gunler = DonemGunleriniHazirla();
     for (int r = 1; r <= m_ogrenciler->maxRows(); ++r) {
         const DevamOgrencisi* o = satirOgrencisi(r);
         if (!o || !m_ogrenciler->isChecked(r, IsaretSutunu))
             continue;
         const QString ad = o->numara + u' ' + o->adi + u' ' + o->soyadi;
+        const GunMetinleri kodlar = GunKodlariniOku(*m_ogrenciler, r, IlkGunSutunu);
         const TopluKayitSonucu sonuc =
-            TopluOgrenciyiKaydet(*o, m_okunanlar[static_cast<std::size_t>(r - 1)],
-                                 GunKodlariniOku(*m_ogrenciler, r, IlkGunSutunu),
+            TopluOgrenciyiKaydet(*o, gunler, m_okunanlar[static_cast<std::size_t>(r - 1)], kodlar,
                                  GunRenkleriniOku(*m_ogrenciler, r, IlkGunSutunu));
         if (!sonuc.birlesim.yazildi()) {
             hatalar << ad + QStringLiteral(": ") + CakismaNedeni(sonuc.birlesim.cakisanlar);
@@ -451,7 +465,7 @@ void Frm_TopluDevamsizlikIsleme::SeciliOgrencileriKaydet()
             continue;
         }
         SgkToplamlariniYaz(*m_ogrenciler, r, SgkSutunu, sonuc.sgk);
-        kaydedilenler.insert(o->numara, {sonuc.sgk});
+        kaydedilenler.insert(o->numara, {sonuc.sgk, kodlar});
         yazilanlar << ad;
     }
     // The same students are listed again from the stored rows; the saved ones with the totals

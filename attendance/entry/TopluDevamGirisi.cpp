@@ -113,16 +113,17 @@ QString GunAraligiHataMesaji()
         "Başlangıç Ve Bitiş Günleri İle İlgili Problem Var.\n\nLütfen Kontrol Ediniz...");
 }
 
-TopluKayitSonucu TopluOgrenciyiKaydet(const DevamOgrencisi& ogrenci, const DonemKaydi& okunan,
-                                      const GunMetinleri& kodlar, const GunRenkleri& renkler)
+TopluKayitSonucu TopluOgrenciyiKaydet(const DevamOgrencisi& ogrenci, const DonemGunleri& gunler,
+                                      const DonemKaydi& okunan, const GunMetinleri& kodlar,
+                                      const GunRenkleri& renkler)
 {
     TopluKayitSonucu sonuc;
     try {
         db::Transaction islem(ogrenciDb());
-        sonuc.birlesim = DevamGunleriniYaz(DonemYazimi(
-            DevamsizlikAnahtarNo(ogrenci.numara), ogrenci.adi, ogrenci.soyadi,
-            DonemDegisiklikleri(DonemGunleriniHazirla(), okunan, IzgaraKodlari(kodlar, renkler),
-                                DegisiklikOlcusu::BirlesikKod)));
+        sonuc.birlesim = DevamGunleriniYaz(
+            DonemYazimi(DevamsizlikAnahtarNo(ogrenci.numara), ogrenci.adi, ogrenci.soyadi,
+                        DonemDegisiklikleri(gunler, okunan, IzgaraKodlari(kodlar, renkler),
+                                            DegisiklikOlcusu::BirlesikKod)));
         if (!sonuc.birlesim.yazildi())
             return sonuc;
         sonuc.sgk = OgrenciSgkAyiniYenile(ogrenci, true);

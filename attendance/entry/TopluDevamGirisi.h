@@ -34,9 +34,10 @@ struct TopluOgrenciSatiri {
 void TopluKodlariSay(const GunMetinleri& kodlar, int& devamsiz, int& izin, int& rapor);
 
 // What a save of this window already knows of a student it stored: the totals of the refresh
-// that went with it.
+// that went with it, and the codes his row showed (the stored ones may differ from them).
 struct KaydedilenOgrenci {
     SgkAyToplamlari sgk;
+    GunMetinleri kodlar;
 };
 
 // The students of the classes (trimmed class among them), by number. Throws db::Error.
@@ -59,7 +60,7 @@ std::optional<std::pair<int, int>> GunAraligiPozisyonlari(const QString& ilkGun,
 // The message of a range that gives nothing.
 QString GunAraligiHataMesaji();
 
-// One student's save: of the period's days whose cell differs from what the list read
+// One student's save: of the period's days (`gunler`) whose cell differs from what the list read
 // (`okunan`), each code (to the workplace string on a light-green cell, else to the school
 // string) over the days stored now, and the recompute of the working month's insurance rows
 // from the strings so merged, in one transaction. A day another clerk changed meanwhile to
@@ -71,8 +72,9 @@ struct TopluKayitSonucu {
     DevamYazimSonucu birlesim;
     bool yazildi() const { return hata.isEmpty() && birlesim.yazildi(); }
 };
-TopluKayitSonucu TopluOgrenciyiKaydet(const DevamOgrencisi& ogrenci, const DonemKaydi& okunan,
-                                      const GunMetinleri& kodlar, const GunRenkleri& renkler);
+TopluKayitSonucu TopluOgrenciyiKaydet(const DevamOgrencisi& ogrenci, const DonemGunleri& gunler,
+                                      const DonemKaydi& okunan, const GunMetinleri& kodlar,
+                                      const GunRenkleri& renkler);
 
 // The message at the end of a save in which some students were not stored: the lines naming
 // them ("no name surname: reason"), whether some were refused for another clerk's days, and the
