@@ -1,6 +1,7 @@
 // Opening and closing a database file, running SQL with bound parameters, and transactions.
 #include "platform/db/Database.h"
 
+#include "platform/db/FileMode.h"
 #include "platform/db/Internal.h"
 #include "platform/db/RecordsetImpl.h"
 #include "platform/db/TurkishCollation.h"
@@ -85,15 +86,18 @@ void prepareConnection(DatabaseImpl& impl)
         impl.run(QStringLiteral("PRAGMA journal_mode = DELETE"));
         // Files made before the layer kept ignore-nulls as a flag of its own.
         const bool metaWithoutFlag =
-            !impl.selectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"),
+            !impl.selectValue(QStringLiteral(
+                                  "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"),
                               {QString::fromLatin1(kIndexMetaTable)})
                  .isNull() &&
-            impl.selectValue(QStringLiteral("SELECT 1 FROM pragma_table_info(?1) WHERE name = 'ignore_nulls'"),
+            impl.selectValue(QStringLiteral(
+                                 "SELECT 1 FROM pragma_table_info(?1) WHERE name = 'ignore_nulls'"),
                              {QString::fromLatin1(kIndexMetaTable)})
                 .isNull();
         if (metaWithoutFlag)
-            impl.run(QStringLiteral("ALTER TABLE %1 ADD COLUMN ignore_nulls INTEGER NOT NULL DEFAULT 0")
-                         .arg(QString::fromLatin1(kIndexMetaTable)));
+            impl.run(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN ignore_nulls INTEGER NOT NULL DEFAULT 0")
+                    .arg(QString::fromLatin1(kIndexMetaTable)));
     }
 }
 
@@ -111,7 +115,7 @@ std::unordered_set<DatabaseImpl*>& liveConnections()
     return connections;
 }
 
-}  // namespace
+} // namespace
 
 DatabaseImpl::DatabaseImpl()
 {
@@ -383,7 +387,7 @@ Database::OpenHook& openHook()
     return hook;
 }
 
-}  // namespace
+} // namespace
 
 void Database::setOpenHook(OpenHook hook)
 {
@@ -403,6 +407,9 @@ Database Database::open(const QString& path, OpenMode mode)
         flags = SQLITE_OPEN_READONLY;
     else if (mode == OpenMode::Create)
         flags |= SQLITE_OPEN_CREATE;
+    // A new file is made with the folder's mode before the engine makes it 0644.
+    if (mode == OpenMode::Create && !exists)
+        makeNewDatabaseFile(path);
     auto impl = std::make_unique<DatabaseImpl>();
     impl->path = path;
     impl->readOnly = mode == OpenMode::ReadOnly;
