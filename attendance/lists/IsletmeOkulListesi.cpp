@@ -273,9 +273,10 @@ QList<DevamIsletmesi> OgretmenIsletmeleri(const QString& ogretmenAdSoyad)
     QList<DevamIsletmesi> isletmeler;
     QSet<QString> gorulen;
     for (const QVariantList& s : ogrenciDb().rows(
-             QStringLiteral(
-                 "SELECT DISTINCT TRIM(o.ogr_calistigi_isyerinin_adi), i.K_Telefon, i.K_EMail "
-                 "FROM OgrenciBilgisi o LEFT JOIN isletme_bilgisi i ON ") +
+             QStringLiteral("SELECT DISTINCT ") +
+                 IsletmeAdiKirpik(u"o.ogr_calistigi_isyerinin_adi") +
+                 QStringLiteral(", i.K_Telefon, i.K_EMail FROM OgrenciBilgisi o LEFT JOIN "
+                                "isletme_bilgisi i ON ") +
                  IsletmeAdiEsit(u"i.K_Adi", u"o.ogr_calistigi_isyerinin_adi") +
                  QStringLiteral(
                      " WHERE TRIM(COALESCE(o.Ogr_Ogretmen_Adi, '') || ' ' || "
@@ -334,9 +335,11 @@ QList<IsletmeListesiOgrencisi> IsletmeListesiOgrencileri(const QList<DevamIsletm
             continue;
         int sayac = 0;
         for (const QVariantList& s : ogrenciDb().rows(
-                 QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_IsletmeGunKodu, "
-                                "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
-                                "WHERE TRIM(ogr_calistigi_isyerinin_adi) = ?1 ORDER BY ") + sira,
+                 QStringLiteral(
+                     "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_IsletmeGunKodu, "
+                     "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi WHERE ") +
+                     IsletmeAdiEsit(u"ogr_calistigi_isyerinin_adi", u"?1") +
+                     QStringLiteral(" ORDER BY ") + sira,
                  {i.ad.trimmed()})) {
             const QString numara = s.at(0).toString();
             if (IstenCikmisMi(numara, o.gIslemYili, o.gIslemAyi))

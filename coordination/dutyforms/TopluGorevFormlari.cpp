@@ -310,7 +310,7 @@ void TopluGorevListesi::devamsizlikBildirimi(const GorevFormuOgretmeni& o, repor
 {
     BildirimSecimleri secim;
     secim.listeTipi = static_cast<int>(secenekler.listeTipi);
-    QStringList adlar;
+    QVariantList adlar;
     for (const AylikRehberlikIsletmesi& i : gorev.isletmeler) {
         if (!i.isaretli)
             continue;
@@ -344,11 +344,12 @@ void TopluGorevListesi::devamsizlikBildirimi(const GorevFormuOgretmeni& o, repor
     for (const BildirimSatiri& s : liste.satirlar)
         if (!s.numara.isEmpty())
             numaralar.insert(s.numara);
-    for (const QVariantList& s : m_db.rows(QStringLiteral(
-             "SELECT trim(Ogr_Numarasi), Ogr_IsletmeGunKodu, trim(ogr_calistigi_isyerinin_adi) FROM OgrenciBilgisi "
-             "WHERE trim(coalesce(Ogr_Koordinator_Ogretmen, '')) = ?"),
-             {ogretmen.adSoyad}))
-        if (numaralar.contains(NullTrim(s.at(0))) && adlar.contains(NullTrim(s.at(2))))
+    for (const QVariantList& s : m_db.rows(
+             QStringLiteral("SELECT trim(Ogr_Numarasi), Ogr_IsletmeGunKodu FROM OgrenciBilgisi "
+                            "WHERE trim(coalesce(Ogr_Koordinator_Ogretmen, '')) = ? AND ") +
+                 IsletmeAdiListede(u"ogr_calistigi_isyerinin_adi", adlar.size()),
+             QVariantList{ogretmen.adSoyad} + adlar))
+        if (numaralar.contains(NullTrim(s.at(0))))
             girdi.isletmeGunKodlari.insert(NullTrim(s.at(0)), NullTrim(s.at(1)));
     const BildirimYerlesimi yerlesim = ListeTipiYerlesimi(secim.listeTipi);
     if (secenekler.listeTipi == TopluListeTipi::A5)

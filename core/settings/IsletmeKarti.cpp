@@ -8,6 +8,7 @@
 #include "platform/db/TurkishCollation.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace nuvri {
 
@@ -183,10 +184,20 @@ void isletmeBilgileriniOku(const QString& isletmeAdi, KartSayimi sayim)
 
 } // namespace
 
+QString IsletmeAdiKirpik(QStringView sol)
+{
+    return QStringLiteral("TRIM(%1) COLLATE ").arg(sol) + QLatin1StringView(db::kTurkishCollation);
+}
+
 QString IsletmeAdiEsit(QStringView sol, QStringView sag)
 {
-    return QStringLiteral("TRIM(%1) = TRIM(%2) COLLATE ").arg(sol, sag) +
-           QLatin1StringView(db::kTurkishCollation);
+    return IsletmeAdiKirpik(sol) + QStringLiteral(" = TRIM(%1)").arg(sag);
+}
+
+QString IsletmeAdiListede(QStringView sol, qsizetype adet)
+{
+    return IsletmeAdiKirpik(sol) + QStringLiteral(" IN (") +
+           QStringList(adet, QStringLiteral("TRIM(?)")).join(QStringLiteral(", ")) + u')';
 }
 
 bool IsletmeKartlari::TurkceSira::operator()(const QString& a, const QString& b) const

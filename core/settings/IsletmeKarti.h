@@ -77,10 +77,19 @@ public:
 // The SQL condition that two workplace names name one workplace, as the workplace names'
 // unique key compares them (the Turkish collation: "Yıldız oto" is "YILDIZ OTO", i/İ and ı/I
 // are case pairs), the blanks around either side aside: `sol` and `sag` are SQL expressions,
-// by default a column against a bound name ("TRIM(K_Adi) = TRIM(?) COLLATE TR"). trim() gives a
+// by default a column against a bound name ("TRIM(K_Adi) COLLATE TR = TRIM(?)"). trim() gives a
 // value without its column's collation, so the condition names the collation itself. It reads
 // no index; a lookup that compares the stored name exactly keeps `K_Adi = ?` and its index.
 QString IsletmeAdiEsit(QStringView sol, QStringView sag = u"?");
+
+// The same comparison against `adet` bound names ("TRIM(x) COLLATE TR IN (TRIM(?), ...)"): the
+// name of `sol` is one of them.
+QString IsletmeAdiListede(QStringView sol, qsizetype adet);
+
+// The workplace name of the SQL expression `sol`, trimmed, in the unique key's collation
+// ("TRIM(x) COLLATE TR"): what DISTINCT, GROUP BY, ORDER BY and COUNT(DISTINCT) take, so
+// "Yıldız oto" and "YILDIZ OTO" are one group, in Turkish order.
+QString IsletmeAdiKirpik(QStringView sol);
 
 // The card of the isletme_Bilgisi row the recordset stands on, from that row alone: the bank
 // and the student counts, which other tables give, stay empty. Lists of many workplaces read

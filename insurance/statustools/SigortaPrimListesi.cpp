@@ -150,7 +150,8 @@ QList<PrimListesiSatiri> SigortaPrimListesiHazirla(const PrimListesiIstegi& iste
         "Ogr_OKUL_SGK_BASLAMA_TARIHI, Ogr_OKUL_SGK_BITIS_TARIHI FROM OgrenciBilgisi");
     QVariantList parametreler;
     if (!istek.okulTarihleri) {
-        sorgu += QStringLiteral(" WHERE trim(coalesce(ogr_calistigi_isyerinin_adi, '')) = ?1");
+        sorgu += QStringLiteral(" WHERE ") +
+                 IsletmeAdiEsit(u"coalesce(ogr_calistigi_isyerinin_adi, '')", u"?1");
         parametreler.append(isletme);
     }
     sorgu += QStringLiteral(" ORDER BY Ogr_Adi");

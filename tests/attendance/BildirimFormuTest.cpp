@@ -4,11 +4,13 @@
 #include "attendance/forms/BildirimCalismasi.h"
 #include "attendance/forms/BildirimDosyalari.h"
 #include "attendance/forms/devamsizlik_bildirme_formu.h"
+#include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "tests/attendance/DevamTestOrtami.h"
 #include "tests/platform/office/XlsReadBack.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -295,6 +297,33 @@ TEST_F(BildirimFormuTesti, WindowDrivenUnseenGivesThePagesOfItsPrintRun)
         for (int i = 0; i < gorev.pageCount(); ++i)
             EXPECT_EQ(gorev.page(i).texts(), baski.page(i).texts()) << i;
     }
+}
+
+// A workplace typed in two letter cases is one row of the workplace grid, in Turkish order, and
+// the work-day codes the monthly layouts shade by are those of all its students.
+TEST_F(BildirimFormuTesti, AWorkplaceTypedInTwoLetterCasesIsOneTickedRowWithAllItsStudents)
+{
+    QStringList beklenen;
+    int no = 300;
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari)
+        for (const char* ad : {y.kayitli, y.yazilan}) {
+            OgrenciTanimi o =
+                kisi(QString::number(++no), QStringLiteral("A"), QStringLiteral("B"),
+                     QStringLiteral("1") + QString::number(no).rightJustified(10, u'0'));
+            o.isyeri = QString::fromUtf8(ad);
+            o.gunKodu = QStringLiteral("K%1").arg(no);
+            ogrenciEkle(o);
+        }
+    devamsizlik_bildirme_formu pencere;
+    QStringList satirlar;
+    for (int r = 1; r <= pencere.vaSprIsletme()->maxRows(); ++r)
+        satirlar << TurkceBuyukHarf(pencere.vaSprIsletme()->text(r, 2));
+    EXPECT_EQ(satirlar, (QStringList{QStringLiteral("IŞIK"), QStringLiteral("İPEK HALI"),
+                                     QStringLiteral("YILDIZ OTO")}));
+    const QHash<QString, QString> kodlar = pencere.Girdi().isletmeGunKodlari;
+    EXPECT_EQ(kodlar.size(), 6);
+    for (int n = 301; n <= no; ++n)
+        EXPECT_EQ(kodlar.value(QString::number(n)), QStringLiteral("K%1").arg(n)) << n;
 }
 
 TEST_F(BildirimFormuTesti, MonthChoiceMovesTheWorkingMonthAndItsWeeks)

@@ -15,6 +15,8 @@
 #include "settings/teachers/OgretmenFoto.h"
 #include "tests/coordination/dutyforms/RehberlikTestOrtami.h"
 #include "tests/platform/report/PdfTools.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
+#include <QMap>
 
 #include <QDir>
 #include <QFile>
@@ -451,6 +453,49 @@ TEST_F(RehberlikTesti, BulkRunsDailyGuidanceFormsWithItsOneReadAreEachTeachersOw
     ASSERT_TRUE(tekTek.contains(QStringLiteral("FLD_ADI_SOYADI1=Öğrenci0 Demir")));
     ASSERT_TRUE(tekTek.contains(QStringLiteral("FLD_KRD_OGRETMEN=ismail ışık")));
     EXPECT_EQ(metinler(calisma().ListeAl()), tekTek);
+}
+
+// The run's attendance notification form shades the days of every student of a workplace by his
+// work-day code, whichever letter case his copy of the workplace's name is typed in.
+TEST_F(TopluGorevTesti, Form10ShadesTheDaysOfAWorkplacesStudentsOfEverySpelling)
+{
+    int no = 20;
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari) {
+        haftalik(QStringLiteral("Ali"), QStringLiteral("Kaya"), QString::fromUtf8(y.kayitli),
+                 {maske({1, 2})});
+        for (const char* ad : {y.kayitli, y.yazilan}) {
+            Ogrenci o;
+            o.no = QString::number(++no);
+            o.ogretmenAdi = QStringLiteral("Ali");
+            o.ogretmenSoyadi = QStringLiteral("Kaya");
+            o.isletme = QString::fromUtf8(ad);
+            o.gunKodu = QStringLiteral("G1");
+            o.giris = QStringLiteral("02092024");
+            ogrenciYaz(o);
+        }
+    }
+    TopluGorevListesi l = calisma({QStringLiteral("Ali")});
+    for (TopluForm& f : l.formlar)
+        f.isaretli = &f == &l.formlar[3]; // Form 10 alone
+    const report::Document d = l.ListeAl();
+    // Each line's day colours, by the line's student number.
+    QMap<QString, QString> renkler;
+    for (const report::Page& p : d.pages()) {
+        if (p.reportName != kForm10)
+            continue;
+        const auto numaralar = p.findAll(QStringLiteral("FLD_NUMARA"));
+        for (int k = 1; k <= 31; ++k) {
+            const auto gunler = p.findAll(QStringLiteral("FLD_S_%1").arg(k));
+            for (size_t s = 0; s < numaralar.size() && s < gunler.size(); ++s)
+                renkler[numaralar[s]->text] += gunler[s]->backColor.name() + u' ';
+        }
+    }
+    // Alfa's, Zeta's and the three workplaces' students, all of code G1.
+    ASSERT_EQ(renkler.size(), 9);
+    const QString alfa = renkler.value(QStringLiteral("0001"));
+    EXPECT_TRUE(alfa.contains(QStringLiteral("#ffffff")));
+    for (auto it = renkler.cbegin(); it != renkler.cend(); ++it)
+        EXPECT_EQ(it.value(), alfa) << it.key().toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "core/settings/IsletmeKarti.h"
 
+#include "core/lib/TextHelpers.h"
 #include "platform/db/Database.h"
 #include "tests/core/settings/AyarTestOrtami.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 
 using namespace nuvri;
 
@@ -184,4 +186,39 @@ TEST_F(IsletmeKartiTest, NamesCompareAsTheUniqueKeyDoesWhateverTheLetterCaseAndB
                           IsletmeAdiEsit(u"i.K_Adi", u"o.Ogr_calistigi_isyerinin_adi"))
                   .toString(),
               s("IŞIK LTD"));
+}
+
+// Students of one workplace typed in two letter cases: a list of names finds both, and a
+// grouping counts the workplace once, in Turkish order; another workplace stays apart.
+TEST_F(IsletmeKartiTest, ListsAndGroupsTakeANameInAnyLetterCaseAsOneWorkplace)
+{
+    int no = 0;
+    QVariantList aranan;
+    for (const test::IsletmeAdiYazimi& y : test::kAyniIsletmeYazimlari) {
+        ogrenci(++no, s(y.kayitli), QStringLiteral("E"));
+        ogrenci(++no, s(y.yazilan) + QStringLiteral(" "), QStringLiteral("K"));
+        aranan << s(y.kayitli);
+    }
+    ogrenci(++no, s(test::kBaskaIsletme.yazilan), QStringLiteral("E"));
+    aranan << s(test::kBaskaIsletme.kayitli);
+
+    EXPECT_EQ(yil()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi WHERE ") +
+                              IsletmeAdiListede(u"Ogr_calistigi_isyerinin_adi", aranan.size()),
+                          aranan)
+                  .toInt(),
+              6);
+
+    QStringList gruplar;
+    for (const QVariantList& r :
+         yil().rows(QStringLiteral("SELECT %1, COUNT(*) FROM OgrenciBilgisi GROUP BY 1 ORDER BY 1")
+                        .arg(IsletmeAdiKirpik(u"Ogr_calistigi_isyerinin_adi"))))
+        gruplar << TurkceBuyukHarf(r.at(0).toString()) + QStringLiteral(":") + r.at(1).toString();
+    EXPECT_EQ(gruplar,
+              (QStringList{s("INCE USTA:1"), s("IŞIK:2"), s("İPEK HALI:2"), s("YILDIZ OTO:2")}));
+    EXPECT_EQ(yil()
+                  .scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM OgrenciBilgisi")
+                              .arg(IsletmeAdiKirpik(u"Ogr_calistigi_isyerinin_adi")))
+                  .toInt(),
+              4);
 }
