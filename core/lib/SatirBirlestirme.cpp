@@ -65,6 +65,11 @@ std::optional<KayitliSatir> SatirOku(db::Database& db, const QString& tablo, qin
                                         db::RecordsetType::Snapshot, {satir});
     if (rs.eof())
         return std::nullopt;
+    return KayitliSatirAl(rs);
+}
+
+KayitliSatir KayitliSatirAl(const db::Recordset& rs)
+{
     KayitliSatir s;
     const QStringList adlar = rs.fieldNames();
     for (int i = 0; i < adlar.size(); ++i)
@@ -121,14 +126,12 @@ SatirBirlestirmeSonucu SatirBirlestir(const std::optional<SatirAnligi>& anlik,
             continue;
         }
         if (benDegistirdim)
-            sonuc.yazilmayanlar.emplace_back(sutun, deger);
+            sonuc.degisiklikler.emplace_back(sutun, deger);
         sonuc.yazilacak.emplace_back(sutun, deger);
     }
     if (!sonuc.cakismalar.isEmpty()) {
         sonuc.durum = SatirBirlestirmeSonucu::Durum::Cakisti;
         sonuc.yazilacak.clear();
-    } else {
-        sonuc.yazilmayanlar.clear();
     }
     return sonuc;
 }
@@ -152,9 +155,9 @@ ui::Message CakismaMesaji(const QString& kim, const SatirBirlestirmeSonucu& sonu
                        "İkinizin de değiştirdiği alanlar:\n");
     for (const QString& satir : CakismaSatirlari(sonuc, adlar))
         metin += QStringLiteral("\n- ") + satir;
-    if (!sonuc.yazilmayanlar.empty()) {
+    if (!sonuc.degisiklikler.empty()) {
         metin += QStringLiteral("\n\nKaydedilmeyen diğer değişiklikleriniz:\n");
-        for (const auto& [sutun, deger] : sonuc.yazilmayanlar)
+        for (const auto& [sutun, deger] : sonuc.degisiklikler)
             metin += QStringLiteral("\n- ") + etiketi(adlar, sutun) + QStringLiteral(": ") +
                      metni(adlar, sutun, deger);
     }

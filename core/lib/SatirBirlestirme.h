@@ -22,6 +22,7 @@
 
 namespace nuvri::db {
 class Database;
+class Recordset;
 }
 
 namespace nuvri {
@@ -43,6 +44,9 @@ struct SatirAnligi {
 // The snapshot of a row just shown: `kayitli` as read (any letter case), `okunan` what the save
 // would write from the screen now.
 SatirAnligi SatirAnligiAl(const KayitliSatir& kayitli, const SutunDegerleri& okunan);
+
+// The recordset's current row, every column.
+KayitliSatir KayitliSatirAl(const db::Recordset& rs);
 
 // The row of `tablo` (a table name of the program, never a user's text) with that rowid, every
 // column; nothing when there is none. Failures are thrown (db::Error).
@@ -69,7 +73,8 @@ struct SatirBirlestirmeSonucu {
     SutunDegerleri yazilacak;        // the columns to write; every other keeps its stored value
     QStringList korunanlar;          // columns another clerk changed and this one did not
     QList<AlanCakismasi> cakismalar; // Cakisti
-    SutunDegerleri yazilmayanlar;    // Cakisti: this clerk's other changes, not written either
+    SutunDegerleri
+        degisiklikler; // this clerk's changes besides the conflicts (Cakisti: not written)
 
     bool yazilir() const { return durum == Durum::Yazilir; }
     // Whether the column is among those to write.

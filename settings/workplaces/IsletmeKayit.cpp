@@ -320,12 +320,8 @@ std::optional<IsletmeEkrani> IsletmeOku(const QString& ad, KayitliSatir* kayitli
     if (rs.eof())
         return std::nullopt;
     rs.moveFirst();
-    if (kayitli) {
-        kayitli->clear();
-        const QStringList adlar = rs.fieldNames();
-        for (int i = 0; i < adlar.size(); ++i)
-            kayitli->insert(adlar.at(i).toLower(), rs.field(i));
-    }
+    if (kayitli)
+        *kayitli = KayitliSatirAl(rs);
     IsletmeEkrani e;
     e.ad = NullTrim(rs.field(QStringLiteral("K_Adi")));
     e.tip = NullToZero(rs.field(QStringLiteral("K_isletme_Tipi"))) == 1 ? 1 : 0;

@@ -72,7 +72,11 @@ TEST(SatirBirlestirme, EachColumnIsWrittenKeptOrRefusedByWhoChangedIt)
         EXPECT_EQ(yazilan.yaziliyor(ad), d.beklenen == Sonuc::Yazilir);
         EXPECT_EQ(yazilan.korunanlar.contains(ad), d.beklenen == Sonuc::Korunur);
     }
-    EXPECT_TRUE(yazilan.yazilmayanlar.empty());
+    QStringList degisenler;
+    for (const auto& [ad, deger] : yazilan.degisiklikler)
+        degisenler << ad;
+    EXPECT_EQ(degisenler, (QStringList{QStringLiteral("B"), QStringLiteral("D"),
+                                       QStringLiteral("H"), QStringLiteral("I")}));
 
     // With "e" nothing is written, and the clerk's other changes are named.
     const SatirBirlestirmeSonucu cakisan = SatirBirlestir(anlik, yeni, simdi);
@@ -83,7 +87,7 @@ TEST(SatirBirlestirme, EachColumnIsWrittenKeptOrRefusedByWhoChangedIt)
     EXPECT_EQ(cakisan.cakismalar.front().kayitli.toString(), QStringLiteral("z"));
     EXPECT_EQ(cakisan.cakismalar.front().sizin.toString(), QStringLiteral("y"));
     QStringList digerleri;
-    for (const auto& [ad, deger] : cakisan.yazilmayanlar)
+    for (const auto& [ad, deger] : cakisan.degisiklikler)
         digerleri << ad;
     EXPECT_EQ(digerleri, (QStringList{QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("H"),
                                       QStringLiteral("I")}));
