@@ -34,12 +34,12 @@ QString karsilastirma(const QVariant& deger)
     }
 }
 
-QString etiketi(const AlanAdlari& adlar, const QString& sutun)
+QString etiketi(const AlanEtiketleri& adlar, const QString& sutun)
 {
     return adlar.etiket ? adlar.etiket(sutun) : sutun;
 }
 
-QString metni(const AlanAdlari& adlar, const QString& sutun, const QVariant& deger)
+QString metni(const AlanEtiketleri& adlar, const QString& sutun, const QVariant& deger)
 {
     const QString m = adlar.metin ? adlar.metin(sutun, deger) : NullTrim(deger);
     return m.trimmed().isEmpty() ? QStringLiteral("(boş)")
@@ -136,7 +136,7 @@ SatirBirlestirmeSonucu SatirBirlestir(const std::optional<SatirAnligi>& anlik,
     return sonuc;
 }
 
-QStringList CakismaSatirlari(const SatirBirlestirmeSonucu& sonuc, const AlanAdlari& adlar)
+QStringList CakismaSatirlari(const SatirBirlestirmeSonucu& sonuc, const AlanEtiketleri& adlar)
 {
     QStringList satirlar;
     for (const AlanCakismasi& c : sonuc.cakismalar)
@@ -147,7 +147,7 @@ QStringList CakismaSatirlari(const SatirBirlestirmeSonucu& sonuc, const AlanAdla
 }
 
 ui::Message CakismaMesaji(const QString& kim, const SatirBirlestirmeSonucu& sonuc,
-                          const AlanAdlari& adlar)
+                          const AlanEtiketleri& adlar)
 {
     QString metin =
         kYapilamadi + QStringLiteral("\n\n") + kim +

@@ -93,7 +93,7 @@ SatirBirlestirmeSonucu SatirBirlestir(const std::optional<SatirAnligi>& anlik,
                                       const std::optional<KayitliSatir>& simdiki);
 
 // How the message names the columns and shows their values.
-struct AlanAdlari {
+struct AlanEtiketleri {
     std::function<QString(const QString& sutun)> etiket; // default: the column
     std::function<QString(const QString& sutun, const QVariant& deger)>
         metin; // default: trimmed text
@@ -103,10 +103,10 @@ struct AlanAdlari {
 // columns both changed with the stored value and the clerk's, and the clerk's other changes that
 // were not written either, so nothing he typed is lost unseen; the window reloads the row.
 ui::Message CakismaMesaji(const QString& kim, const SatirBirlestirmeSonucu& sonuc,
-                          const AlanAdlari& adlar = {});
+                          const AlanEtiketleri& adlar = {});
 // One line per column both changed ("Cep Telefonu: kayıtlı değer "…", sizin girdiğiniz "…""), for
 // the bulk windows' reports.
-QStringList CakismaSatirlari(const SatirBirlestirmeSonucu& sonuc, const AlanAdlari& adlar = {});
+QStringList CakismaSatirlari(const SatirBirlestirmeSonucu& sonuc, const AlanEtiketleri& adlar = {});
 
 // A row deleted since the window showed it: nothing was written back. `anahtar` names what
 // another clerk may have changed instead ("numarasını ya da adını"), empty when nothing can.

@@ -82,9 +82,9 @@ void BaslikOnayYaz(const SutunDegerleri& sutunlar)
     rs.update();
 }
 
-AlanAdlari BaslikOnayAlanAdlari()
+AlanEtiketleri BaslikOnayAlanEtiketleri()
 {
-    AlanAdlari adlar;
+    AlanEtiketleri adlar;
     adlar.etiket = [](const QString& sutun) -> QString {
         const QString s = sutun.toLower();
         if (s == u"onay_okuladi")

@@ -34,7 +34,7 @@ void BaslikOnayYaz(const BaslikOnayFormu& form);
 void BaslikOnayYaz(const SutunDegerleri& sutunlar);
 
 // The headings' fields as the window labels them.
-AlanAdlari BaslikOnayAlanAdlari();
+AlanEtiketleri BaslikOnayAlanEtiketleri();
 
 // "T.C.", the province name followed by " VALİLİĞİ" and the school name followed by
 // " MÜDÜRLÜĞÜ" as lines 1 to 3; line 4 stays as it was.

@@ -38,10 +38,10 @@ bool tarihlerGecerli(const SabitBilgilerFormu& f)
 const QString kKim = QStringLiteral("Okulun Sabit Bilgileri");
 
 // The fields of both tables, each labelled by its own.
-AlanAdlari alanAdlari()
+AlanEtiketleri alanEtiketleri()
 {
-    const AlanAdlari ayar = SabitBilgilerAlanAdlari();
-    const AlanAdlari baslik = BaslikOnayAlanAdlari();
+    const AlanEtiketleri ayar = SabitBilgilerAlanEtiketleri();
+    const AlanEtiketleri baslik = BaslikOnayAlanEtiketleri();
     const auto baslikMi = [](const QString& sutun) {
         const QString s = sutun.toLower();
         return s.startsWith(u"baslik") || s.startsWith(u"onay");
@@ -110,7 +110,7 @@ bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayForm
                                        baslik.degisiklikler.end());
             if (birlesme)
                 *birlesme = SatirBirlestirmeSonucu::Durum::Cakisti;
-            ui::messageBox(CakismaMesaji(kKim, ikisi, alanAdlari()));
+            ui::messageBox(CakismaMesaji(kKim, ikisi, alanEtiketleri()));
             return false;
         }
         SabitBilgilerSatiriYaz(ayar.yazilacak);

@@ -192,9 +192,9 @@ void SabitBilgilerSatiriYaz(const SutunDegerleri& sutunlar)
     rs.update();
 }
 
-AlanAdlari SabitBilgilerAlanAdlari()
+AlanEtiketleri SabitBilgilerAlanEtiketleri()
 {
-    AlanAdlari adlar;
+    AlanEtiketleri adlar;
     adlar.etiket = [](const QString& sutun) -> QString {
         static const QHash<QString, QString> etiketler{
             {QStringLiteral("sb_mudur_adi"), QStringLiteral("Okul Müdürü")},

@@ -77,7 +77,7 @@ void SabitBilgilerSatiriYaz(const SabitBilgilerFormu& form);
 void SabitBilgilerSatiriYaz(const SutunDegerleri& sutunlar);
 
 // The settings' fields as the window labels them, their values as it shows them.
-AlanAdlari SabitBilgilerAlanAdlari();
+AlanEtiketleri SabitBilgilerAlanEtiketleri();
 
 // A stored "yyyymmdd" term date as the window shows it: "dd.mm.yyyy"; the school year's
 // fallback (14 September of its first year for the start, 25 January of its second year for

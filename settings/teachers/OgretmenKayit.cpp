@@ -33,9 +33,9 @@ SutunDegerleri ogretmenSutunlari(const OgretmenBilgisi& b)
             {QStringLiteral("KO_Ogretmen_EPosta"), b.eposta.trimmed()}};
 }
 
-AlanAdlari ogretmenAlanAdlari()
+AlanEtiketleri ogretmenAlanEtiketleri()
 {
-    AlanAdlari adlar;
+    AlanEtiketleri adlar;
     adlar.etiket = [](const QString& sutun) -> QString {
         static const QHash<QString, QString> etiketler{
             {QStringLiteral("ko_ogretmen_bolum_adi"), QStringLiteral("Alanı")},
@@ -171,7 +171,7 @@ OgretmenKaydi OgretmenKaydiYaz(db::Database& db, OgretmenBilgisi& bilgi,
                            : std::nullopt);
     sonuc.birlesme = birlesme.durum;
     if (birlesme.durum == SatirBirlestirmeSonucu::Durum::Cakisti) {
-        sonuc.mesaj = CakismaMesaji(ogretmenTanimi(bilgi), birlesme, ogretmenAlanAdlari());
+        sonuc.mesaj = CakismaMesaji(ogretmenTanimi(bilgi), birlesme, ogretmenAlanEtiketleri());
         return sonuc;
     }
     if (birlesme.durum == SatirBirlestirmeSonucu::Durum::Silinmis) {

@@ -290,8 +290,9 @@ IsletmeKaydi IsletmeKaydiYaz(const IsletmeEkrani& ekran, bool yeniKayit,
                 anlik, birlesecek,
                 SatirOku(db, QStringLiteral("isletme_Bilgisi"), satirNo.toLongLong()));
             if (birlesme.durum == SatirBirlestirmeSonucu::Durum::Cakisti)
-                return reddet(IsletmeKayitSonucu::Cakisti,
-                              CakismaMesaji(IsletmeKaydiTanimi(ad), birlesme, IsletmeAlanAdlari()));
+                return reddet(
+                    IsletmeKayitSonucu::Cakisti,
+                    CakismaMesaji(IsletmeKaydiTanimi(ad), birlesme, IsletmeAlanEtiketleri()));
             QStringList atamalar;
             QVariantList degerler;
             for (const SutunDegerleri* liste : {&birlesme.yazilacak, &std::as_const(sayimlar)})
@@ -347,9 +348,9 @@ QString IsletmeKaydiTanimi(const QString& ad)
     return QStringLiteral("İşletme: ") + kirp(ad);
 }
 
-AlanAdlari IsletmeAlanAdlari()
+AlanEtiketleri IsletmeAlanEtiketleri()
 {
-    AlanAdlari adlar;
+    AlanEtiketleri adlar;
     adlar.etiket = [](const QString& sutun) -> QString {
         static const QHash<QString, QString> ozel{
             {QStringLiteral("k_isletme_tipi"), QStringLiteral("İşletme Tipi")},

@@ -106,7 +106,7 @@ SatirAnligi IsletmeAnligi(const KayitliSatir& kayitli, const IsletmeEkrani& ekra
 // How a workplace is named to the clerk ("İşletme: ALFA LTD."), and its fields with their
 // labels and values as the window shows them.
 QString IsletmeKaydiTanimi(const QString& ad);
-AlanAdlari IsletmeAlanAdlari();
+AlanEtiketleri IsletmeAlanEtiketleri();
 
 struct IsletmeListeSatiri {
     QString ad;  // trimmed

@@ -124,14 +124,15 @@ TEST(SatirBirlestirme, TheMessagesNameTheRecordTheFieldsAndBothValues)
                        KayitliSatir{{QStringLiteral("tel"), QStringLiteral("0544")},
                                     {QStringLiteral("ev"), QString()},
                                     {QStringLiteral("tarih"), QStringLiteral("03092024")}});
-    const AlanAdlari adlar{[](const QString& s) {
-                               return s == u"tel"  ? QStringLiteral("Cep Telefonu")
-                                      : s == u"ev" ? QStringLiteral("Ev Telefonu")
-                                                   : QStringLiteral("İşe Giriş Tarihi");
-                           },
-                           [](const QString& s, const QVariant& v) {
-                               return s == u"tarih" ? Tarih_Noktala(v.toString()) : v.toString();
-                           }};
+    const AlanEtiketleri adlar{[](const QString& s) {
+                                   return s == u"tel"  ? QStringLiteral("Cep Telefonu")
+                                          : s == u"ev" ? QStringLiteral("Ev Telefonu")
+                                                       : QStringLiteral("İşe Giriş Tarihi");
+                               },
+                               [](const QString& s, const QVariant& v) {
+                                   return s == u"tarih" ? Tarih_Noktala(v.toString())
+                                                        : v.toString();
+                               }};
     const ui::Message m = CakismaMesaji(QStringLiteral("Öğrenci: 42 Ayşe IŞIK"), r, adlar);
     EXPECT_EQ(m.title, QStringLiteral("Kayıt Çakışması"));
     EXPECT_EQ(m.icon, ui::Icon::Warning);
