@@ -210,6 +210,31 @@ int alanSirasi(const QString& sutun)
     return once >= 0 ? static_cast<int>(once) : 2000;
 }
 
+// The screen with the workplace and the coordinator's names as the merge leaves them stored.
+OgrenciEkrani birlesmisEkran(const OgrenciEkrani& ekran, const SatirBirlestirmeSonucu& birlesme,
+                             const std::optional<KayitliSatir>& simdiki)
+{
+    OgrenciEkrani e = ekran;
+    if (!simdiki)
+        return e;
+    const auto korundu = [&](const char* sutun) {
+        return birlesme.korunanlar.contains(QString::fromLatin1(sutun), Qt::CaseInsensitive);
+    };
+    const auto kayitli = [&](const char* sutun) {
+        return NullTrim(simdiki->value(QString::fromLatin1(sutun).toLower()));
+    };
+    if (korundu("ogr_calistigi_isyerinin_adi")) {
+        e.isletme = kayitli("ogr_calistigi_isyerinin_adi");
+        e.isletmeAdresi.clear();
+        e.egitimSorumlusu.clear();
+    }
+    if (korundu("Ogr_Ogretmen_Adi"))
+        e.ogretmenAdi = kayitli("Ogr_Ogretmen_Adi");
+    if (korundu("Ogr_Ogretmen_Soyadi"))
+        e.ogretmenSoyadi = kayitli("Ogr_Ogretmen_Soyadi");
+    return e;
+}
+
 AlanEtiketleri ogrenciAlanEtiketleri()
 {
     using B = OgrenciAlanAdi::Bicim;
@@ -463,16 +488,16 @@ SatirAnligi OgrenciAnligi(const OgrenciKayitSatiri& satir, const OgrenciEkrani& 
     return SatirAnligiAl(kayitli, OgrenciKayitSutunlari(ekran));
 }
 
-SatirBirlestirmeSonucu OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& e,
+SatirBirlestirmeSonucu OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& ekran,
                                   const KayitDurumu& durum)
 {
-    const QString numara = e.numara.trimmed();
+    const QString numara = ekran.numara.trimmed();
     // The stored row is the one of this number and these names; other names under the same
     // number make a second row.
     YazilacakOgrenci ogrenci;
     ogrenci.numara = numara;
-    ogrenci.adi = e.kutu(QStringLiteral("wogrenci_adi")).trimmed();
-    ogrenci.soyadi = e.kutu(QStringLiteral("wogrenci_soyadi")).trimmed();
+    ogrenci.adi = ekran.kutu(QStringLiteral("wogrenci_adi")).trimmed();
+    ogrenci.soyadi = ekran.kutu(QStringLiteral("wogrenci_soyadi")).trimmed();
     OgrenciYazici yazici(yilDb, {.bulma = OgrenciBulma::NumaraVeAdlar,
                                  .kayitli = KayitliOgrenci::Guncellenir,
                                  .doluNumara = DoluNumara::IkinciSatir,
@@ -488,7 +513,7 @@ SatirBirlestirmeSonucu OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& e,
                             atananMetni(AtananKoordinatorleriOku(numara)));
     }
     const SatirBirlestirmeSonucu birlesme =
-        SatirBirlestir(durum.anlik, OgrenciKayitSutunlari(e), simdiki);
+        SatirBirlestir(durum.anlik, OgrenciKayitSutunlari(ekran), simdiki);
     if (!birlesme.yazilir())
         return birlesme;
     for (const auto& [sutun, deger] : birlesme.yazilacak)
@@ -498,7 +523,7 @@ SatirBirlestirmeSonucu OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& e,
 
     // The extra coordinators, unless only another clerk changed them.
     if (birlesme.yaziliyor(kAtananKoordinatorAlani)) {
-        const QStringList atananlar = atananKoordinatorler(e.atananKoordinatorler);
+        const QStringList atananlar = atananKoordinatorler(ekran.atananKoordinatorler);
         yilDb.execute(QStringLiteral("DELETE FROM TblAtananKoord WHERE TRIM(OgrNo) = ?"), {numara});
         if (atananlar.size() > 1)
             for (const QString& k : atananlar)
@@ -506,6 +531,10 @@ SatirBirlestirmeSonucu OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& e,
                     QStringLiteral("INSERT INTO TblAtananKoord (OgrNo, KoordAdSoy) VALUES (?, ?)"),
                     {numara, k});
     }
+
+    // The rows kept in step with the workplace and the coordinator follow the student as he is
+    // stored now: another clerk's workplace or teacher where only he changed them.
+    const OgrenciEkrani e = birlesmisEkran(ekran, birlesme, simdiki);
 
     // A workplace typed for the first time gets a row of its own.
     const QString isletme = e.isletme.trimmed();

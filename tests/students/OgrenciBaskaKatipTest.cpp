@@ -10,6 +10,7 @@
 #include "students/records/ogrenci_bilgi_kayit.h"
 #include "tests/students/OgrenciTestDestegi.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -90,6 +91,24 @@ TEST_F(AnotherClerkOgrenci, ChangesOfDifferentFieldsAreBothKept)
     // B's window shows the student as he is stored now.
     EXPECT_EQ(metin(*b, "txtCepTel"), QStringLiteral("0533 222 22 22"));
     EXPECT_EQ(kontrol<grid::SpreadGrid>(*b, "spKoord")->maxRows(), 2);
+}
+
+// What goes with the workplace follows the one stored: another clerk's new workplace keeps its
+// training officer in the student when this clerk saves only a phone number.
+TEST_F(AnotherClerkOgrenci, AnotherClerksWorkplaceKeepsItsTrainingOfficer)
+{
+    isletmeEkle(QStringLiteral("Beta Makine"), QStringLiteral("Sanayi Sit. 3"),
+                QStringLiteral("Ayşe Usta"));
+    const auto a = katip();
+    const auto b = katip();
+    kontrol<QComboBox>(*a, "Combo3")->setCurrentText(QStringLiteral("Beta Makine"));
+    kaydet(*a);
+    yaz(*b, "txtTelefon", QStringLiteral("0232 444 44 44"));
+    kaydet(*b);
+    EXPECT_EQ(mesajlar(), (QStringList{kBasarili, kBasarili}));
+    EXPECT_EQ(kayitli("ogr_calistigi_isyerinin_adi"), QStringLiteral("Beta Makine"));
+    EXPECT_EQ(kayitli("Ogr_EgitimSorumlusu"), QStringLiteral("Ayşe Usta"));
+    EXPECT_EQ(kayitli("Ogr_Telefon"), QStringLiteral("0232 444 44 44"));
 }
 
 TEST_F(AnotherClerkOgrenci, AFieldChangedByBothIsRefusedAndTheWindowReloaded)
