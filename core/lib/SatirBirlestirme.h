@@ -23,7 +23,7 @@
 namespace nuvri::db {
 class Database;
 class Recordset;
-}
+} // namespace nuvri::db
 
 namespace nuvri {
 
@@ -73,8 +73,8 @@ struct SatirBirlestirmeSonucu {
     SutunDegerleri yazilacak;        // the columns to write; every other keeps its stored value
     QStringList korunanlar;          // columns another clerk changed and this one did not
     QList<AlanCakismasi> cakismalar; // Cakisti
-    SutunDegerleri
-        degisiklikler; // this clerk's changes besides the conflicts (Cakisti: not written)
+    // This clerk's changes besides the conflicts (with Cakisti not written either).
+    SutunDegerleri degisiklikler;
 
     bool yazilir() const { return durum == Durum::Yazilir; }
     // Whether the column is among those to write.
@@ -94,9 +94,10 @@ SatirBirlestirmeSonucu SatirBirlestir(const std::optional<SatirAnligi>& anlik,
 
 // How the message names the columns and shows their values.
 struct AlanEtiketleri {
-    std::function<QString(const QString& sutun)> etiket; // default: the column
-    std::function<QString(const QString& sutun, const QVariant& deger)>
-        metin; // default: trimmed text
+    // The field's label; without one, the column's name.
+    std::function<QString(const QString& sutun)> etiket;
+    // The value as the window shows it; without one, the trimmed text.
+    std::function<QString(const QString& sutun, const QVariant& deger)> metin;
 };
 
 // The conflict told to the clerk: `kim` names the record ("Öğrenci: 42 Ayşe IŞIK"), then the
