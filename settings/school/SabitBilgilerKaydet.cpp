@@ -1,5 +1,6 @@
 #include "settings/school/SabitBilgilerKaydet.h"
 
+#include "core/lib/TextHelpers.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -34,11 +35,45 @@ bool tarihlerGecerli(const SabitBilgilerFormu& f)
     return true;
 }
 
+const QString kKim = QStringLiteral("Okulun Sabit Bilgileri");
+
+// The fields of both tables, each labelled by its own.
+AlanEtiketleri alanEtiketleri()
+{
+    const AlanEtiketleri ayar = SabitBilgilerAlanEtiketleri();
+    const AlanEtiketleri baslik = BaslikOnayAlanEtiketleri();
+    const auto baslikMi = [](const QString& sutun) {
+        const QString s = sutun.toLower();
+        return s.startsWith(u"baslik") || s.startsWith(u"onay");
+    };
+    return {[=](const QString& sutun) {
+                return baslikMi(sutun) ? baslik.etiket(sutun) : ayar.etiket(sutun);
+            },
+            [=](const QString& sutun, const QVariant& deger) {
+                return baslikMi(sutun) ? NullTrim(deger) : ayar.metin(sutun, deger);
+            }};
+}
+
 } // namespace
 
-bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayFormu& basliklar,
-                         const AsgariUcretIzgaralari& ucretler)
+SabitBilgilerAnligi SabitBilgilerAnligiAl(const SabitBilgilerFormu& ayarlar,
+                                          const BaslikOnayFormu& basliklar)
 {
+    SabitBilgilerAnligi a;
+    KayitliSatir satir;
+    if (SabitBilgilerOku(&satir))
+        a.ayarlar = SatirAnligiAl(satir, SabitBilgilerSutunlari(ayarlar));
+    if (const std::optional<KayitliSatir> b = BaslikOnaySatiri())
+        a.basliklar = SatirAnligiAl(*b, BaslikOnaySutunlari(basliklar));
+    return a;
+}
+
+bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayFormu& basliklar,
+                         const AsgariUcretIzgaralari& ucretler, const SabitBilgilerAnligi& anlik,
+                         SatirBirlestirmeSonucu::Durum* birlesme)
+{
+    if (birlesme)
+        *birlesme = SatirBirlestirmeSonucu::Durum::Yazilir;
     if (!YazmaHakkiKontrol())
         return false;
     if (!tarihlerGecerli(ayarlar))
@@ -55,8 +90,35 @@ bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayForm
         ui::BusyCursor kum;
         db::Database& db = ogrenciDb();
         db::Transaction islem(db);
-        SabitBilgilerSatiriYaz(ayarlar);
-        BaslikOnayYaz(basliklar);
+        const SatirBirlestirmeSonucu ayar = SatirBirlestir(
+            anlik.ayarlar, SabitBilgilerSutunlari(ayarlar), SabitBilgilerIlkSatiri());
+        // The headings' row is replaced whole; a school without one has nothing to keep.
+        const std::optional<KayitliSatir> kayitliBaslik = BaslikOnaySatiri();
+        const SatirBirlestirmeSonucu baslik =
+            SatirBirlestir(kayitliBaslik ? anlik.basliklar : std::nullopt,
+                           BaslikOnaySutunlari(basliklar), kayitliBaslik);
+        if (ayar.durum == SatirBirlestirmeSonucu::Durum::Silinmis) {
+            if (birlesme)
+                *birlesme = ayar.durum;
+            ui::messageBox(SilinmisKayitMesaji(kKim, QString()));
+            return false;
+        }
+        if (!ayar.yazilir() || !baslik.yazilir()) {
+            SatirBirlestirmeSonucu ikisi = ayar;
+            ikisi.cakismalar += baslik.cakismalar;
+            ikisi.degisiklikler.insert(ikisi.degisiklikler.end(), baslik.degisiklikler.begin(),
+                                       baslik.degisiklikler.end());
+            if (birlesme)
+                *birlesme = SatirBirlestirmeSonucu::Durum::Cakisti;
+            ui::messageBox(CakismaMesaji(kKim, ikisi, alanEtiketleri()));
+            return false;
+        }
+        SabitBilgilerSatiriYaz(ayar.yazilacak);
+        // What another clerk changed in the headings goes back into the row that replaces them.
+        SutunDegerleri baslikDegerleri = baslik.yazilacak;
+        for (const QString& sutun : baslik.korunanlar)
+            baslikDegerleri.emplace_back(sutun, kayitliBaslik->value(sutun.toLower()));
+        BaslikOnayYaz(baslikDegerleri);
         AsgariUcretIzgaralariYaz(ucretler);
         islem.commit();
     } catch (const std::exception& e) {

@@ -8,11 +8,26 @@
 
 namespace nuvri {
 
+// The settings row and the headings as the window showed them (none when there was no row).
+struct SabitBilgilerAnligi {
+    std::optional<SatirAnligi> ayarlar;
+    std::optional<SatirAnligi> basliklar;
+};
+// Takes it from the rows stored now and the window's values as it shows them.
+SabitBilgilerAnligi SabitBilgilerAnligiAl(const SabitBilgilerFormu& ayarlar,
+                                          const BaslikOnayFormu& basliklar);
+
 // Needs the write right. A term date that is not a date or an amount cell that is not a
 // number is reported and nothing is written; a database failure is reported and leaves every
-// table as it was. True when everything was stored and the settings were reloaded.
+// table as it was. With the snapshot of what the window showed, the settings row and the
+// headings are read again in the save's transaction and merged (SatirBirlestir): what another
+// clerk changed since and this one did not stays; a field both changed stores nothing and is
+// told, and so is a settings row deleted since (`birlesme` says which; the window reloads).
+// True when everything was stored and the settings were reloaded.
 bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayFormu& basliklar,
-                         const AsgariUcretIzgaralari& ucretler);
+                         const AsgariUcretIzgaralari& ucretler,
+                         const SabitBilgilerAnligi& anlik = {},
+                         SatirBirlestirmeSonucu::Durum* birlesme = nullptr);
 
 // A new school's settings row, made when the window opens with the write right so that the
 // deductions it starts with count before the first "&Kaydet": written from `ayarlar` only when

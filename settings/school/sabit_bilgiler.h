@@ -6,6 +6,7 @@
 
 #include "settings/school/AsgariUcretIzgarasi.h"
 #include "settings/school/BaslikOnayKaydi.h"
+#include "settings/school/SabitBilgilerKaydet.h"
 #include "settings/school/SabitBilgilerKaydi.h"
 
 #include <QDialog>
@@ -93,6 +94,9 @@ private:
 
     bool m_yuklendi = false;
     bool m_etkinlestirildi = false;
+    // The settings and headings as stored when shown, for the save to merge with what another
+    // clerk may have changed since.
+    SabitBilgilerAnligi m_anlik;
     bool m_ilceListesi = false;
 
     QWidget* m_ana = nullptr;

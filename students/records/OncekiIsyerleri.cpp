@@ -161,7 +161,10 @@ OgrenciKayitSonucu OncekiIsyerineAktar(const OgrenciEkrani& ogrenci, const Kayit
         db::Database& yilDb = ogrenciDb();
         db::Transaction islem(yilDb);
         OncekiIsyeriYaz(yilDb, ogrenci.numara, tc, satir);
-        OgrenciYaz(yilDb, sonra, sorusuz);
+        // Nothing of the move is stored when the student's own save is refused.
+        const SatirBirlestirmeSonucu birlesme = OgrenciYaz(yilDb, sonra, sorusuz);
+        if (!birlesme.yazilir())
+            return {OgrenciKayitBirlesmesiniBildir(sonra, birlesme), QString()};
         islem.commit();
     } catch (const db::Error& hata) {
         GenelHataMesaji(hata.primaryCode(), hata.message(), QStringLiteral("Öğrenci Kayıt"), true);

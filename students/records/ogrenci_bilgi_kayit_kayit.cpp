@@ -64,7 +64,11 @@ OgrenciEkrani ogrenci_bilgi_kayit::kayitEkrani()
         if (sira < 0)
             c->setEditText(QString());
     }
+    return ekranDegerleri();
+}
 
+OgrenciEkrani ogrenci_bilgi_kayit::ekranDegerleri() const
+{
     OgrenciEkrani e;
     e.numara = m_numara->text();
     for (auto it = m_kutular.cbegin(); it != m_kutular.cend(); ++it)
@@ -81,8 +85,10 @@ OgrenciEkrani ogrenci_bilgi_kayit::kayitEkrani()
     e.dal = m_dal->currentText();
     e.altDal = m_altDal->currentText();
     e.koordinator = m_koordinator->currentText();
-    e.ogretmenAdi = m_ogretmenAdi->currentText();
-    e.ogretmenSoyadi = m_ogretmenSoyadi->currentText();
+    // The hidden teacher combos as the save sets them: at the coordinator's position.
+    const int sira = koordinatorSirasi();
+    e.ogretmenAdi = sira < 0 ? QString() : m_ogretmenAdi->itemText(sira);
+    e.ogretmenSoyadi = sira < 0 ? QString() : m_ogretmenSoyadi->itemText(sira);
     e.isletme = m_isletme->currentText();
     e.isletmeAdresi = m_isyeriAdresi->text();
     e.egitimSorumlusu = m_egitimSorumlusu->text();
@@ -110,16 +116,47 @@ OgrenciEkrani ogrenci_bilgi_kayit::kayitEkrani()
     return e;
 }
 
+void ogrenci_bilgi_kayit::anligiAl(const OgrenciKayitSatiri& satir)
+{
+    try {
+        m_anlik = OgrenciAnligi(satir, ekranDegerleri());
+    } catch (const db::Error&) {
+        // Without the extra coordinators read the student is saved as the screen has him.
+        m_anlik.reset();
+    }
+}
+
+bool ogrenci_bilgi_kayit::kayitSonucunuUygula(const OgrenciKayitSonucu& sonuc)
+{
+    if (sonuc.sonuc == KayitSonucu::Cakisti) {
+        // The message listed what the clerk typed; the screen shows the stored student again.
+        QString anahtar = AnahtarNumara(m_numara->text().trimmed());
+        OgrencileriGoster(anahtar);
+        return false;
+    }
+    if (sonuc.sonuc == KayitSonucu::Silinmis) {
+        // The typing stays; saving it again records the student anew.
+        m_anlik.reset();
+        return false;
+    }
+    if (!sonuc.kaydedildi()) {
+        odakla(sonuc.odak);
+        return false;
+    }
+    return true;
+}
+
 void ogrenci_bilgi_kayit::OgrenciKaydet()
 {
     const OgrenciEkrani e = kayitEkrani();
-    const KayitDurumu durum{m_eksikBilgiSorulmasin, m_yukluIsletme, m_ogretmenAdiSakla->currentText(),
-                            m_ogretmenSoyadiSakla->currentText(), m_yukluTc};
-    const OgrenciKayitSonucu sonuc = nuvri::OgrenciKaydet(e, durum);
-    if (!sonuc.kaydedildi()) {
-        odakla(sonuc.odak);
+    const KayitDurumu durum{m_eksikBilgiSorulmasin,
+                            m_yukluIsletme,
+                            m_ogretmenAdiSakla->currentText(),
+                            m_ogretmenSoyadiSakla->currentText(),
+                            m_yukluTc,
+                            m_anlik};
+    if (!kayitSonucunuUygula(nuvri::OgrenciKaydet(e, durum)))
         return;
-    }
     m_yukluTc = e.kutu(QStringLiteral("wmernis_no")).trimmed();
     m_koordPaneli->hide();
     m_koordinator->setEnabled(e.atananKoordinatorler.size() < 2);
@@ -268,13 +305,14 @@ void ogrenci_bilgi_kayit::OncekiIsyerineAktar()
     sonra.ayrilisNedeni.clear();
     sonra.kutular.insert(QStringLiteral("wogrenci_ise_giris_tarihi"), QString());
     sonra.kutular.insert(QStringLiteral("wogrenci_isden_ayrilis_tarihi"), QString());
-    const KayitDurumu durum{true, m_yukluIsletme, m_ogretmenAdiSakla->currentText(),
-                            m_ogretmenSoyadiSakla->currentText(), m_yukluTc};
-    const OgrenciKayitSonucu sonuc = nuvri::OncekiIsyerineAktar(sonra, durum, satir);
-    if (!sonuc.kaydedildi()) {
-        odakla(sonuc.odak);
+    const KayitDurumu durum{true,
+                            m_yukluIsletme,
+                            m_ogretmenAdiSakla->currentText(),
+                            m_ogretmenSoyadiSakla->currentText(),
+                            m_yukluTc,
+                            m_anlik};
+    if (!kayitSonucunuUygula(nuvri::OncekiIsyerineAktar(sonra, durum, satir)))
         return;
-    }
     m_eksikBilgiSorulmasin = true;
     m_yukluTc = tc.trimmed();
     m_isletme->setCurrentIndex(0);
