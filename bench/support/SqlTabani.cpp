@@ -1,0 +1,75 @@
+#include "bench/support/SqlTabani.h"
+
+#include "core/startup/AcikVeritabanlari.h"
+#include "core/startup/OturumBilgisi.h"
+
+#include <QFile>
+
+#include <memory>
+#include <vector>
+
+namespace nuvri::bench {
+
+QStringList BaglamDosyalari()
+{
+    QStringList d;
+    for (const QString& yol : {YilVeritabaniYolu(), KurumVeritabaniYolu()})
+        if (QFile::exists(yol))
+            d << yol;
+    return d;
+}
+
+SqlTabani::SqlTabani(const QStringList& dosyalar) : m_dosyalar(dosyalar) {}
+
+void SqlTabani::programiGeriAl() const
+{
+    VeritabaniKapat();
+    m_dosyalar.programiGeriAl();
+    VeritabaniAc();
+}
+
+void SqlTabani::kaydet(const std::function<void()>& is)
+{
+    programiGeriAl();
+    AcikVeritabanlariniKaydet(m_kayit);
+    is();
+    m_kayit.durdur();
+    VeritabaniKapat();
+    VeritabaniAc();
+}
+
+double SqlTabani::oynat(const Saat& saat)
+{
+    m_dosyalar.tabaniHazirla();
+    const auto eslem = m_dosyalar.eslem();
+    std::vector<std::unique_ptr<HamBaglanti>> hamlar;
+    std::map<int, sqlite3*> acik;
+    for (const auto& [no, dosya] : m_kayit.dosyalar()) {
+        if (no >= 100)
+            continue; // opened by the work itself: the replay opens it in its time
+        const QString yol = eslem(dosya);
+        if (yol.isEmpty())
+            continue;
+        hamlar.push_back(std::make_unique<HamBaglanti>(yol));
+        acik[no] = hamlar.back()->get();
+    }
+    const double basla = saat();
+    m_oynandi = m_kayit.oynat(acik, eslem) && m_oynandi;
+    return saat() - basla;
+}
+
+bool SqlTabani::ayni(QString& fark, bool atlanabilir, const QStringList& haric) const
+{
+    if (!m_oynandi) {
+        fark = QStringLiteral("a recorded statement could not be replayed");
+        return false;
+    }
+    if (!atlanabilir && m_kayit.atlananKomutSayisi() != 0) {
+        fark = QStringLiteral("%1 statements on other files were left out")
+                   .arg(m_kayit.atlananKomutSayisi());
+        return false;
+    }
+    return m_dosyalar.ayni(fark, haric);
+}
+
+} // namespace nuvri::bench
