@@ -135,9 +135,10 @@ Okul& okul()
 // made: the work (`hazirla` readies the window, untimed), then the floor: the work's SQL,
 // recorded once, replayed on the bare engine on a copy of the same files, and the cells the
 // window's grid showed put into a bare QTableWidget. The iteration time is the window's; the
-// ratio is the median of the pairs'. The floor must leave the same rows as the window, and a
-// median ratio above 1.5 is reported as an error.
-void tabanaKarsiOlc(benchmark::State& state, const grid::SpreadGrid& izgara,
+// ratio is the median of the pairs'. The floor must leave the same rows as the window (which,
+// where it writes, `yazar`, must change some), and a median ratio above 1.5 is reported as an
+// error.
+void tabanaKarsiOlc(benchmark::State& state, bool yazar, const grid::SpreadGrid& izgara,
                     const std::function<void()>& hazirla, const std::function<void()>& pencere)
 {
     bench::SqlTabani taban(bench::BaglamDosyalari());
@@ -166,14 +167,9 @@ void tabanaKarsiOlc(benchmark::State& state, const grid::SpreadGrid& izgara,
             hucre += h;
             return s + h;
         });
-    state.counters["statements"] = double(taban.komutSayisi());
     state.counters["floor_sql_ms"] = 1000 * sql / double(state.iterations());
     state.counters["floor_cells_ms"] = 1000 * hucre / double(state.iterations());
-    QString fark;
-    if (!taban.ayni(fark))
-        state.SkipWithError(
-            ("the floor did not leave the window's rows: " + fark.toStdString()).c_str());
-    else
+    if (taban.denetle(state, yazar))
         bench::sinirDenetle(
             state, 1.5,
             "more than 1.5 times its SQL on the bare engine and its cells in a bare table");
@@ -189,7 +185,7 @@ void BM_TopluListeleme(benchmark::State& state)
     w.SiniflariIsaretle(true);
     // Each listing fills an empty grid, as the first listing of the classes does.
     tabanaKarsiOlc(
-        state, *w.sprOgrenci(), [&] { w.sprOgrenci()->setMaxRows(0); },
+        state, true, *w.sprOgrenci(), [&] { w.sprOgrenci()->setMaxRows(0); },
         [&] { w.OgrencileriGoster(); });
     state.counters["students"] = w.sprOgrenci()->maxRows();
     if (w.sprOgrenci()->maxRows() != kSinifSayisi * kSinifMevcudu)
@@ -206,7 +202,7 @@ void BM_TopluKayit(benchmark::State& state)
     w.SiniflariIsaretle(true);
     w.OgrencileriGoster();
     tabanaKarsiOlc(
-        state, *w.sprOgrenci(),
+        state, true, *w.sprOgrenci(),
         [&] {
             w.OgrencileriIsaretle(true);
             dialoglar.queueAnswer(ui::Answer::Yes);
@@ -223,8 +219,9 @@ void BM_OgretmenIsletmesi(benchmark::State& state)
     ui::ScopedDialogs kapsam(dialoglar);
     DevamsizlikGirisi w;
     w.show();
+    // The teacher's list writes nothing: the floor replays its reads.
     tabanaKarsiOlc(
-        state, *w.sprOgrenci(), [] {}, [&] { w.OgrencileriGoster(); });
+        state, false, *w.sprOgrenci(), [] {}, [&] { w.OgrencileriGoster(); });
     state.counters["students"] = w.sprOgrenci()->maxRows();
     if (w.sprOgrenci()->maxRows() != kIsletmeOgrencisi)
         state.SkipWithError("the workplace's students were not listed");

@@ -152,18 +152,13 @@ void BM_AyCalismasi(benchmark::State& state)
         },
         [&] { return taban.oynat(bench::IslemciZamani); });
     state.counters["rows"] = static_cast<double>(satir);
-    state.counters["statements"] = double(taban.komutSayisi());
-    QString fark;
     if (!dialoglar.messages().empty())
         state.SkipWithError(
             ("a message was shown: " + dialoglar.messages().front().message.text.toStdString())
                 .c_str());
     else if (satir != 2 * kOkulOgrencisi)
         state.SkipWithError("not every student was declared once");
-    else if (!taban.ayni(fark))
-        state.SkipWithError(
-            ("the floor did not leave the run's rows: " + fark.toStdString()).c_str());
-    else
+    else if (taban.denetle(state, true))
         bench::sinirDenetle(state, 1.5, "more than 1.5 times its SQL on the bare engine");
 }
 

@@ -10,7 +10,9 @@
 // import's reader works in a helper process and reads its private copy), then the import's SQL
 // on the school's files, recorded once, replayed on the bare engine on copies of them, which
 // must leave the same rows as the import. Wall time, since the Jet reader works in a helper
-// process. A median ratio above 1.5 is reported as an error.
+// process. A median ratio above 2 is reported as an error: twice the floor, as for every work that
+// reads an outside Jet file, which the program reads in a helper process under limits into a
+// private copy (the reader's own limit over libmdb, bench/imports/JetBench).
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/DuzJet.h"
@@ -181,20 +183,13 @@ void BM_DigerProgramdanAktarim(benchmark::State& state)
     state.counters["students"] = sonuc.ogrenci;
     state.counters["sgk_rows"] =
         ogrenciDb().scalar(QStringLiteral("SELECT count(*) FROM Ogrenci_SGK")).toDouble();
-    state.counters["statements"] = double(taban.komutSayisi());
-    state.counters["reader_statements"] = double(taban.atlananKomutSayisi());
     state.counters["source_rows"] = jetSatiri;
-    QString fark;
     if (!sonuc.tamam() || sonuc.ogrenci != kOgrenci)
         state.SkipWithError("the import did not finish");
     else if (jetSatiri < kOgrenci * 40)
         state.SkipWithError("libmdb did not read the source's rows");
-    else if (!taban.ayni(fark, true))
-        state.SkipWithError(
-            ("the floor did not leave the import's rows: " + fark.toStdString()).c_str());
-    else
-        bench::sinirDenetle(state, 1.5,
-                            "more than 1.5 times libmdb and its SQL on the bare engine");
+    else if (taban.denetle(state, true, true))
+        bench::sinirDenetle(state, 2, "more than twice libmdb and its SQL on the bare engine");
 }
 
 } // namespace

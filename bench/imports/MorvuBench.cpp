@@ -12,7 +12,9 @@
 // with, for the listing, Morvu's two tables read by libmdb in this process (where the window's
 // reader works in a helper process and reads its private copy) and the grid's cells put into a
 // bare QTableWidget. Wall time, since the Jet reader works in a helper process. A median ratio
-// above 1.5 is reported as an error.
+// above the limit is reported as an error: 1.5 for the save; twice the floor for the listing, as
+// for every work that reads an outside Jet file, which the program reads in a helper process
+// under limits into a private copy (the reader's own limit over libmdb, bench/imports/JetBench).
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/DuzIzgara.h"
@@ -190,18 +192,11 @@ void BM_MorvuListeleme(benchmark::State& state)
                 return jet + taban.oynat() + bench::DuzTabloyaYaz(tablo, hucreler);
             });
         state.counters["students"] = w.SPR_OGRENCILER()->maxRows();
-        state.counters["statements"] = double(taban.komutSayisi());
-        state.counters["reader_statements"] = double(taban.atlananKomutSayisi());
-        QString fark;
         if (w.SPR_OGRENCILER()->maxRows() != kOgrenci || jetSatiri != 2 * kOgrenci)
             state.SkipWithError("the students were not listed");
-        else if (!taban.ayni(fark, true))
-            state.SkipWithError(
-                ("the floor did not leave the listing's rows: " + fark.toStdString()).c_str());
-        else
+        else if (taban.denetle(state, false, true))
             bench::sinirDenetle(
-                state, 1.5,
-                "more than 1.5 times libmdb, its SQL on the bare engine and a bare table");
+                state, 2, "more than twice libmdb, its SQL on the bare engine and a bare table");
     });
 }
 
@@ -225,14 +220,9 @@ void BM_MorvuKayit(benchmark::State& state)
                 return bench::secondsOf(kaydet);
             },
             [&] { return taban.oynat(); });
-        state.counters["statements"] = double(taban.komutSayisi());
-        QString fark;
         if (!w.LBL_ACIKLAMA()->text().startsWith(QStringLiteral("Öğrencilerin Nuvri")))
             state.SkipWithError("the save did not finish");
-        else if (!taban.ayni(fark))
-            state.SkipWithError(
-                ("the floor did not leave the save's rows: " + fark.toStdString()).c_str());
-        else
+        else if (taban.denetle(state, true))
             bench::sinirDenetle(state, 1.5, "more than 1.5 times its SQL on the bare engine");
     });
 }

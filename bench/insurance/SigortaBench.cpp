@@ -207,8 +207,6 @@ void BM_YilYenileme(benchmark::State& state)
             return bench::secondsOf(yenile);
         },
         [&] { return taban.oynat(); });
-    QString fark;
-    state.counters["statements"] = double(taban.komutSayisi());
     state.counters["student_months"] = sonuc.yenilenenAy;
     state.counters["failures"] = static_cast<double>(sonuc.hatalar.size());
     if (motorYiliSuresi() > 0)
@@ -216,10 +214,7 @@ void BM_YilYenileme(benchmark::State& state)
             state.counters["subject_ms"] / 1000 / motorYiliSuresi();
     if (sonuc.yenilenenAy != kOgrenciSayisi * kAySayisi)
         state.SkipWithError("the rebuild did not cover every student-month");
-    else if (!taban.ayni(fark))
-        state.SkipWithError(
-            ("the replay did not leave the rebuild's rows: " + fark.toStdString()).c_str());
-    else
+    else if (taban.denetle(state, true))
         bench::sinirDenetle(
             state, 1.5,
             "the rebuild takes more than 1.5 times its SQL replayed on the bare engine");

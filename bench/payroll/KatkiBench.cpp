@@ -241,23 +241,19 @@ void BM_KatkiAyiSqlTabani(benchmark::State& state)
             return bench::secondsOf(calis);
         },
         [&] { return taban.oynat(); });
-    state.counters["statements"] = double(taban.komutSayisi());
-    QString fark;
     if (!sonuc.tamam || sonuc.isletmeler.size() != kIsletmeSayisi)
         state.SkipWithError("the run did not store every workplace of the month");
-    else if (!taban.ayni(fark))
-        state.SkipWithError(
-            ("the floor did not leave the run's rows: " + fark.toStdString()).c_str());
-    else
+    else if (taban.denetle(state, true))
         bench::sinirDenetle(state, 1.5,
                             "the full run takes more than 1.5 times its SQL on the bare engine");
 }
 
 } // namespace
 
+// The floor's benchmark first: its first state is the month as made, before any run stored it.
+BENCHMARK(BM_KatkiAyiSqlTabani)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_MotorBordroKipi)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KatkiAyiTamCalisma)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_KatkiAyiSqlTabani)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 int main(int argc, char** argv)
 {

@@ -238,6 +238,11 @@ bool SqlKaydi::oynat(const std::map<int, sqlite3*>& acik,
         std::vector<sqlite3_stmt*> hazir;
     };
     std::map<int, Hedef> hedefler;
+    // The files an ATTACH names are the floor's too: the replay must not reach the program's.
+    std::vector<bool> ekleme(m_sqller.size(), false);
+    if (dosyaEslemi)
+        for (std::size_t i = 0; i < m_sqller.size(); ++i)
+            ekleme[i] = m_sqller[i].trimmed().left(6).toUpper() == "ATTACH";
     bool tamam = true;
     for (const Komut& k : m_komutlar) {
         Hedef& hd = hedefler[k.baglanti];
@@ -298,7 +303,15 @@ bool SqlKaydi::oynat(const std::map<int, sqlite3*>& acik,
                 sqlite3_bind_double(st, i, d.ondalik);
                 break;
             case SQLITE_TEXT:
-                sqlite3_bind_text(st, i, metin.constData(), int(metin.size()), SQLITE_TRANSIENT);
+                if (ekleme[std::size_t(k.sql)]) {
+                    const QString yol = dosyaEslemi(QString::fromUtf8(metin));
+                    const QByteArray eslenen = yol.isEmpty() ? metin : QFile::encodeName(yol);
+                    sqlite3_bind_text(st, i, eslenen.constData(), int(eslenen.size()),
+                                      SQLITE_TRANSIENT);
+                } else {
+                    sqlite3_bind_text(st, i, metin.constData(), int(metin.size()),
+                                      SQLITE_TRANSIENT);
+                }
                 break;
             default:
                 sqlite3_bind_blob(st, i, metin.constData(), int(metin.size()), SQLITE_TRANSIENT);

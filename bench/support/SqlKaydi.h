@@ -53,7 +53,8 @@ public:
     // The same, the connections not in `acik` opened by the replay at their first statement (the
     // file `dosyaEslemi` gives for the recorded one, with the Turkish functions; read-only where
     // the recorded one was) and closed at its end, in the time it takes. A connection the map
-    // gives an empty name is left out with its statements (work the floor does another way).
+    // gives an empty name is left out with its statements (work the floor does another way). The
+    // file an ATTACH binds is mapped the same way (kept where the map gives no name).
     bool oynat(const std::map<int, sqlite3*>& acik,
                const std::function<QString(const QString& dosya)>& dosyaEslemi);
 
@@ -122,6 +123,8 @@ public:
     // The floor's file of each program file, for SqlKaydi::oynat.
     std::function<QString(const QString& dosya)> eslem() const;
     const QString& program(int i) const { return m_dosyalar.at(i); }
+    QString ilk(int i) const { return m_dosyalar.at(i) + QStringLiteral(".bas"); }
+    int sayi() const { return int(m_dosyalar.size()); }
     QString taban(int i) const { return m_dosyalar.at(i) + QStringLiteral(".taban"); }
     // Whether every program file holds the same rows as its floor file (the tables of `haric`
     // left out); `fark` names the first difference.

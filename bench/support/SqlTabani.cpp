@@ -1,5 +1,6 @@
 #include "bench/support/SqlTabani.h"
 
+#include "bench/support/VeriOzeti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 
@@ -70,6 +71,37 @@ bool SqlTabani::ayni(QString& fark, bool atlanabilir, const QStringList& haric) 
         return false;
     }
     return m_dosyalar.ayni(fark, haric);
+}
+
+bool SqlTabani::degisti(const QStringList& haric) const
+{
+    for (int i = 0; i < m_dosyalar.sayi(); ++i)
+        if (!(VeritabaniOzeti(m_dosyalar.program(i), false, haric) ==
+              VeritabaniOzeti(m_dosyalar.ilk(i), false, haric)))
+            return true;
+    return false;
+}
+
+bool SqlTabani::denetle(benchmark::State& state, bool yazar, bool atlanabilir,
+                        const QStringList& haric) const
+{
+    const bool degisen = degisti(haric);
+    state.counters["statements"] = double(komutSayisi());
+    state.counters["changed"] = degisen ? 1 : 0;
+    if (atlanabilir)
+        state.counters["reader_statements"] = double(atlananKomutSayisi());
+    QString fark;
+    if (!ayni(fark, atlanabilir, haric)) {
+        state.SkipWithError(
+            ("the floor did not leave the work's rows: " + fark.toStdString()).c_str());
+        return false;
+    }
+    if (yazar && !degisen) {
+        state.SkipWithError(
+            "the work changed no row from its first state: its floor cannot be checked");
+        return false;
+    }
+    return true;
 }
 
 } // namespace nuvri::bench

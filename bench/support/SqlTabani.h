@@ -45,6 +45,18 @@ public:
     // out); `fark` says what differs.
     bool ayni(QString& fark, bool atlanabilir = false, const QStringList& haric = {}) const;
 
+    // Whether the program's files hold other rows than in the first state (the tables of `haric`
+    // left out). A work that writes must: where its result equals the first state, a floor that
+    // left out the writes would pass for the same.
+    bool degisti(const QStringList& haric = {}) const;
+
+    // A benchmark's checks of its floor after the measure: the counters "statements" (recorded),
+    // "changed" and, with `atlanabilir`, "reader_statements" (left to the floor's other way);
+    // false, the benchmark ended with the reason, when ayni() fails or, for a work that writes
+    // (`yazar`), when the work changed nothing.
+    bool denetle(benchmark::State& state, bool yazar, bool atlanabilir = false,
+                 const QStringList& haric = {}) const;
+
     std::size_t komutSayisi() const { return m_kayit.komutSayisi(); }
     std::size_t atlananKomutSayisi() const { return m_kayit.atlananKomutSayisi(); }
     const TabanDosyalari& dosyalar() const { return m_dosyalar; }
