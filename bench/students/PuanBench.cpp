@@ -15,7 +15,6 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/TurkishCollation.h"
-#include "platform/report/PagePainter.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "settings/teachers/OgretmenFoto.h"
 #include "students/grades/PuanHesabi.h"

@@ -1,12 +1,11 @@
 #include "bench/support/SqlKaydi.h"
 
+#include "bench/support/VeriOzeti.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Internal.h" // the connection's handle: only the benchmarks reach in
 #include "platform/db/TurkishCollation.h"
 
 #include <benchmark/benchmark.h>
-
-#include "bench/support/VeriOzeti.h"
-#include "core/startup/AcikVeritabanlari.h"
 
 #include <QFile>
 #include <QFileInfo>
