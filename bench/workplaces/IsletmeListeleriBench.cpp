@@ -2,25 +2,27 @@
 // and 3,000 students, each against its reference taken in turn in the same run:
 // - the wide statistics' result grid (300 workplaces × 14 fields) against one grouped query
 //   that computes the same counts through the engine's C API: within 3x;
-// - the student distribution of the 300 workplaces against its 300 workplace-card loads alone:
-//   within 2x.
+// - the student distribution of the 300 workplaces against the same rows read the plain way (the
+//   workplaces in one SELECT, the counts in one grouped query) and the same cells put into a bare
+//   QTableWidget: within 1.5x.
 // A figure past its limit reports an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
+#include "bench/support/DuzIzgara.h"
 #include "bench/support/PairedRatio.h"
+#include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
-#include "core/settings/IsletmeKarti.h"
-#include "core/settings/SabitBilgiler.h"
 #include "platform/db/Database.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/grid/SpreadGrid.h"
-#include "settings/workplaces/IsletmeKayit.h"
 #include "workplaces/lists/DagilimFormlari.h"
 #include "workplaces/lists/IsletmeIstatistigi.h"
 
-#include <QRadioButton>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -56,15 +58,18 @@ public:
             db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Adresi1, K_Telefon, "
                                       "K_Personel_Sayisi, K_isletme_Tipi) VALUES (?, ?, ?, ?, ?)"),
                        {isletmeAdi(i), QStringLiteral("Sanayi Sitesi %1. Blok").arg(i),
-                        QStringLiteral("0312 444 %1").arg(1000 + i), 5 + i % 40, QString::number(i % 2)});
+                        QStringLiteral("0312 444 %1").arg(1000 + i), 5 + i % 40,
+                        QString::number(i % 2)});
         for (int o = 0; o < kOgrenciSayisi; ++o)
-            db.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
-                                      "ogr_calistigi_isyerinin_adi, ogr_bolum_adi, ogr_cinsiyeti, "
-                                      "ogr_calistigi_isden_ayrilis_tarihi) VALUES (?, 'Ad', 'Soyad', ?, ?, ?, ?)"),
-                       {QString::number(1000 + o), isletmeAdi(o % kIsletmeSayisi),
-                        QStringLiteral("ALAN %1").arg((o / 7) % kAlanSayisi, 2, 10, QLatin1Char('0')),
-                        o % 3 ? QStringLiteral("E") : QStringLiteral("K"),
-                        o % 10 == 0 ? QStringLiteral("01012025") : QString()});
+            db.execute(
+                QStringLiteral(
+                    "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
+                    "ogr_calistigi_isyerinin_adi, ogr_bolum_adi, ogr_cinsiyeti, "
+                    "ogr_calistigi_isden_ayrilis_tarihi) VALUES (?, 'Ad', 'Soyad', ?, ?, ?, ?)"),
+                {QString::number(1000 + o), isletmeAdi(o % kIsletmeSayisi),
+                 QStringLiteral("ALAN %1").arg((o / 7) % kAlanSayisi, 2, 10, QLatin1Char('0')),
+                 o % 3 ? QStringLiteral("E") : QStringLiteral("K"),
+                 o % 10 == 0 ? QStringLiteral("01012025") : QString()});
         islem.commit();
         SabitBilgileriYukle();
     }
@@ -87,16 +92,21 @@ struct HamSayim {
 
     HamSayim()
     {
-        sqlite3_open_v2(YilVeritabaniYolu().toUtf8().constData(), &baglanti, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(YilVeritabaniYolu().toUtf8().constData(), &baglanti, SQLITE_OPEN_READONLY,
+                        nullptr);
         db::registerTurkishFunctions(baglanti);
-        sqlite3_prepare_v2(baglanti,
-                           "SELECT trim(coalesce(ogr_calistigi_isyerinin_adi, '')), trim(coalesce(ogr_bolum_adi, '')), "
-                           "SUM(trim(coalesce(ogr_cinsiyeti, '')) = 'K'), SUM(trim(coalesce(ogr_cinsiyeti, '')) = 'E') "
-                           "FROM OgrenciBilgisi WHERE trim(coalesce(ogr_calistigi_isden_ayrilis_tarihi, '')) = '' OR "
-                           "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 5, 4) || "
-                           "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 3, 2) || "
-                           "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 1, 2) >= ? GROUP BY 1, 2",
-                           -1, &komut, nullptr);
+        sqlite3_prepare_v2(
+            baglanti,
+            "SELECT trim(coalesce(ogr_calistigi_isyerinin_adi, '')), trim(coalesce(ogr_bolum_adi, "
+            "'')), "
+            "SUM(trim(coalesce(ogr_cinsiyeti, '')) = 'K'), SUM(trim(coalesce(ogr_cinsiyeti, '')) = "
+            "'E') "
+            "FROM OgrenciBilgisi WHERE trim(coalesce(ogr_calistigi_isden_ayrilis_tarihi, '')) = '' "
+            "OR "
+            "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 5, 4) || "
+            "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 3, 2) || "
+            "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 1, 2) >= ? GROUP BY 1, 2",
+            -1, &komut, nullptr);
     }
     ~HamSayim()
     {
@@ -108,12 +118,16 @@ struct HamSayim {
     {
         sqlite3_reset(komut);
         const QByteArray gun = kGun.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-        sqlite3_bind_text(komut, 1, gun.constData(), static_cast<int>(gun.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(komut, 1, gun.constData(), static_cast<int>(gun.size()),
+                          SQLITE_TRANSIENT);
         int satir = 0;
         while (sqlite3_step(komut) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(komut, 0))));
-            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(komut, 1))));
-            benchmark::DoNotOptimize(sqlite3_column_int64(komut, 2) + sqlite3_column_int64(komut, 3));
+            benchmark::DoNotOptimize(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(komut, 0))));
+            benchmark::DoNotOptimize(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(komut, 1))));
+            benchmark::DoNotOptimize(sqlite3_column_int64(komut, 2) +
+                                     sqlite3_column_int64(komut, 3));
             ++satir;
         }
         return satir;
@@ -146,31 +160,106 @@ void BM_GenisIstatistikSonucIzgarasi(benchmark::State& state)
         state.SkipWithError("the result grid takes more than three times the grouped query");
 }
 
+// The student distribution's rows the plain way, prepared once on the bare engine: every
+// workplace's row (all its columns, as the card reads them) in one SELECT, and the students of
+// each workplace and field not left their workplace in the one grouped query the window runs too,
+// every row read.
+struct DuzDagilim {
+    sqlite3* baglanti = nullptr;
+    sqlite3_stmt* isletmeler = nullptr;
+    sqlite3_stmt* sayimlar = nullptr;
+
+    DuzDagilim()
+    {
+        sqlite3_open_v2(YilVeritabaniYolu().toUtf8().constData(), &baglanti, SQLITE_OPEN_READONLY,
+                        nullptr);
+        db::registerTurkishFunctions(baglanti);
+        sqlite3_prepare_v2(baglanti, "SELECT * FROM isletme_Bilgisi ORDER BY K_Adi", -1,
+                           &isletmeler, nullptr);
+        sqlite3_prepare_v2(
+            baglanti,
+            "SELECT trim(coalesce(ogr_calistigi_isyerinin_adi, '')), trim(coalesce(ogr_bolum_adi, "
+            "'')), "
+            "SUM(trim(coalesce(ogr_cinsiyeti, '')) = 'K'), SUM(trim(coalesce(ogr_cinsiyeti, '')) = "
+            "'E'), "
+            "COUNT(*) FROM OgrenciBilgisi WHERE 1 AND "
+            "trim(coalesce(ogr_calistigi_isden_ayrilis_tarihi, '')) = '' GROUP BY 1, 2",
+            -1, &sayimlar, nullptr);
+    }
+    ~DuzDagilim()
+    {
+        sqlite3_finalize(isletmeler);
+        sqlite3_finalize(sayimlar);
+        sqlite3_close(baglanti);
+    }
+    // The rows (workplace and field) of the workplaces there are, and their students.
+    std::pair<int, qint64> calistir()
+    {
+        QSet<QString> adlar;
+        sqlite3_reset(isletmeler);
+        while (sqlite3_step(isletmeler) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(isletmeler); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(isletmeler, c));
+            adlar.insert(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(isletmeler, 0)))
+                    .trimmed());
+        }
+        std::pair<int, qint64> sonuc{0, 0};
+        sqlite3_reset(sayimlar);
+        while (sqlite3_step(sayimlar) == SQLITE_ROW) {
+            const QString isletme =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sayimlar, 0)));
+            benchmark::DoNotOptimize(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sayimlar, 1))));
+            if (!adlar.contains(isletme))
+                continue;
+            ++sonuc.first;
+            sonuc.second += sqlite3_column_int64(sayimlar, 4);
+        }
+        return sonuc;
+    }
+};
+
+// The student distribution of the 300 workplaces against the same rows read the plain way
+// (DuzDagilim) and the cells the window's grid showed put into a bare QTableWidget; the floor
+// must have read the rows the grid shows (as many workplace-field rows, as many students).
 void BM_OgrenciDagilimi(benchmark::State& state)
 {
     okul();
     isletme_listesi_dagilim w;
     w.txt_sinirlama()->setText(QStringLiteral("0"));
     w.Opt1()->setChecked(true);
-    const QStringList adlar = IsletmeAdlari();
+    DuzDagilim duz;
+    QTableWidget tablo;
+    std::pair<int, qint64> okunan;
     bench::pairedRatio(
         state, [&] { return bench::secondsOf([&] { w.IsletmeGoster(); }); },
         [&] {
-            return bench::secondsOf([&] {
-                for (const QString& ad : adlar)
-                    IsletmeBilgileriYukle(ad);
-            });
+            const std::vector<QStringList> hucreler = bench::IzgaraMetinleri(*w.v1());
+            return bench::secondsOf([&] { okunan = duz.calistir(); }) +
+                   bench::DuzTabloyaYaz(tablo, hucreler);
         });
+    qint64 ogrenci = 0;
+    for (int r = 1; r <= w.v1()->maxRows(); ++r)
+        ogrenci += w.v1()->text(r, 5).toLongLong();
     state.counters["rows"] = w.v1()->maxRows();
+    state.counters["students"] = double(ogrenci);
     if (w.v1()->maxRows() < kIsletmeSayisi)
         state.SkipWithError("not every workplace is in the distribution");
-    else if (state.counters["ratio"] > 2)
-        state.SkipWithError("the distribution takes more than twice its workplace-card loads");
+    else if (okunan.first != w.v1()->maxRows() || okunan.second != ogrenci)
+        state.SkipWithError("the floor did not read the rows the distribution shows");
+    else
+        bench::sinirDenetle(
+            state, 1.5,
+            "the distribution takes more than 1.5 times its rows read plainly and a bare table");
 }
 
 } // namespace
 
-BENCHMARK(BM_GenisIstatistikSonucIzgarasi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_GenisIstatistikSonucIzgarasi)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(50);
 BENCHMARK(BM_OgrenciDagilimi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 
 int main(int argc, char** argv)
