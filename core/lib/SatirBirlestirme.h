@@ -73,7 +73,8 @@ struct SatirBirlestirmeSonucu {
     SutunDegerleri yazilacak;        // the columns to write; every other keeps its stored value
     QStringList korunanlar;          // columns another clerk changed and this one did not
     QList<AlanCakismasi> cakismalar; // Cakisti
-    // This clerk's changes besides the conflicts (with Cakisti not written either).
+    // This clerk's changes besides the conflicts (with Cakisti, and with Silinmis, not written
+    // either).
     SutunDegerleri degisiklikler;
 
     bool yazilir() const { return durum == Durum::Yazilir; }
@@ -86,8 +87,9 @@ struct SatirBirlestirmeSonucu {
 // every column is written. With one: a column this clerk changed is written unless another
 // clerk changed it too, to a different value (a conflict: nothing of the row is written); a
 // column only another clerk changed keeps its stored value; a column nobody changed is written
-// as the window has it. A snapshot whose row is no longer stored gives Silinmis. A column
-// missing from the snapshot counts as changed by this clerk.
+// as the window has it. A snapshot whose row is no longer stored gives Silinmis, with this
+// clerk's changes in `degisiklikler`. A column missing from the snapshot counts as changed by
+// this clerk.
 SatirBirlestirmeSonucu SatirBirlestir(const std::optional<SatirAnligi>& anlik,
                                       const SutunDegerleri& yeni,
                                       const std::optional<KayitliSatir>& simdiki);
@@ -108,6 +110,29 @@ ui::Message CakismaMesaji(const QString& kim, const SatirBirlestirmeSonucu& sonu
 // One line per column both changed ("Cep Telefonu: kayıtlı değer "…", sizin girdiğiniz "…""), for
 // the bulk windows' reports.
 QStringList CakismaSatirlari(const SatirBirlestirmeSonucu& sonuc, const AlanEtiketleri& adlar = {});
+
+// The merges of several rows saved together (a settings row with its headings, the months of a
+// grid), told as one: each line names its row and field. A save with a conflict in any row
+// writes none of them.
+struct BirlesmeOzeti {
+    QStringList cakismalar; // "2024/Eylül, Brüt Asgari Ücret: kayıtlı değer …, sizin girdiğiniz …"
+    QStringList degisiklikler; // this clerk's other changes ("2024/Eylül, Kilit: "1"")
+    // This clerk's changes of rows gone since the window showed them, which were not written.
+    QStringList yazilmayanlar;
+
+    // Adds the merge of one row; `satir` names it among the others (empty for the record
+    // itself).
+    void ekle(const SatirBirlestirmeSonucu& sonuc, const AlanEtiketleri& adlar = {},
+              const QString& satir = {});
+    bool cakisti() const { return !cakismalar.isEmpty(); }
+};
+
+// CakismaMesaji of several rows: `kim` names the record they belong to.
+ui::Message CakismaMesaji(const QString& kim, const BirlesmeOzeti& ozet);
+
+// After a save that wrote the rest: the rows gone since the window showed them and what this
+// clerk had changed in them, not written; nothing to say (an empty text) when he changed none.
+ui::Message YazilmayanSatirlarMesaji(const QString& kim, const BirlesmeOzeti& ozet);
 
 // A row deleted since the window showed it: nothing was written back. `anahtar` names what
 // another clerk may have changed instead ("numarasını ya da adını"), empty when nothing can.
