@@ -77,6 +77,37 @@ KayitliSatir KayitliSatirAl(const db::Recordset& rs)
     return s;
 }
 
+void SutunlariYaz(db::Database& db, const QString& tablo, const SutunDegerleri& sutunlar,
+                  const QString& kosul, const QVariantList& kosulDegerleri)
+{
+    if (sutunlar.empty())
+        return;
+    QStringList atamalar;
+    QVariantList degerler;
+    for (const auto& [sutun, deger] : sutunlar) {
+        atamalar << sutun + QStringLiteral(" = ?");
+        degerler << deger;
+    }
+    db.execute(QStringLiteral("UPDATE ") + tablo + QStringLiteral(" SET ") +
+                   atamalar.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + kosul,
+               degerler + kosulDegerleri);
+}
+
+void SatirEkle(db::Database& db, const QString& tablo, const SutunDegerleri& sutunlar)
+{
+    QStringList adlar;
+    QVariantList degerler;
+    for (const auto& [sutun, deger] : sutunlar) {
+        adlar << sutun;
+        degerler << deger;
+    }
+    db.execute(QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") +
+                   adlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                   QStringList(adlar.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                   QStringLiteral(")"),
+               degerler);
+}
+
 bool AyniDeger(const QVariant& a, const QVariant& b)
 {
     return karsilastirma(a) == karsilastirma(b);

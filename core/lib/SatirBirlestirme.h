@@ -52,6 +52,14 @@ KayitliSatir KayitliSatirAl(const db::Recordset& rs);
 // column; nothing when there is none. Failures are thrown (db::Error).
 std::optional<KayitliSatir> SatirOku(db::Database& db, const QString& tablo, qint64 satir);
 
+// Writes the columns (a merge's `yazilacak`) into the rows of `tablo` that `kosul` ("rowid = ?")
+// selects, its values in `kosulDegerleri`; nothing for no columns. Column and table names are the
+// program's own, the values go as parameters.
+void SutunlariYaz(db::Database& db, const QString& tablo, const SutunDegerleri& sutunlar,
+                  const QString& kosul, const QVariantList& kosulDegerleri);
+// Adds a row of `tablo` with the columns.
+void SatirEkle(db::Database& db, const QString& tablo, const SutunDegerleri& sutunlar);
+
 // Whether two values are the same to the clerk: Null and empty text alike, surrounding blanks
 // aside, a Yes/No as 1 or 0, a whole number however it is stored.
 bool AyniDeger(const QVariant& a, const QVariant& b);

@@ -104,33 +104,9 @@ SutunDegerleri aySutunlari(const AsgariUcretIzgaralari& iz, int i, bool yuvarla)
 
 void satirEkle(db::Database& db, int sira, const SutunDegerleri& degerler)
 {
-    QStringList adlar{kSiraSutunu};
-    QVariantList parametreler{sira};
-    for (const auto& [sutun, deger] : degerler) {
-        adlar << sutun;
-        parametreler << deger;
-    }
-    db.execute(QStringLiteral("INSERT INTO AsgariUcret (") + adlar.join(QStringLiteral(", ")) +
-                   QStringLiteral(") VALUES (") +
-                   QStringList(adlar.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                   QStringLiteral(")"),
-               parametreler);
-}
-
-void satirGuncelle(db::Database& db, qint64 satir, const SutunDegerleri& degerler)
-{
-    if (degerler.empty())
-        return;
-    QStringList atamalar;
-    QVariantList parametreler;
-    for (const auto& [sutun, deger] : degerler) {
-        atamalar << sutun + QStringLiteral(" = ?");
-        parametreler << deger;
-    }
-    parametreler << satir;
-    db.execute(QStringLiteral("UPDATE AsgariUcret SET ") + atamalar.join(QStringLiteral(", ")) +
-                   QStringLiteral(" WHERE rowid = ?"),
-               parametreler);
+    SutunDegerleri satir{{kSiraSutunu, sira}};
+    satir.insert(satir.end(), degerler.begin(), degerler.end());
+    SatirEkle(db, QStringLiteral("AsgariUcret"), satir);
 }
 
 // A stored month as the month table reads it: numbers with Null as 0, the lock a Yes/No.
@@ -377,7 +353,8 @@ void AsgariUcretBirlesmesiniYaz(const AsgariUcretBirlesmesi& b)
     db::Database& db = ogrenciDb();
     for (const AsgariUcretBirlesmesi::Yazim& y : b.yazimlar) {
         if (y.satir)
-            satirGuncelle(db, *y.satir, y.degerler);
+            SutunlariYaz(db, QStringLiteral("AsgariUcret"), y.degerler, QStringLiteral("rowid = ?"),
+                         {*y.satir});
         else
             satirEkle(db, y.sira, y.degerler);
     }
