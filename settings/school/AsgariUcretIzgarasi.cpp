@@ -11,6 +11,8 @@
 #include "platform/ui/Dialogs.h"
 #include "settings/school/OkulAyarHatasi.h"
 
+#include <algorithm>
+
 namespace nuvri {
 
 namespace {
@@ -159,8 +161,13 @@ void kilitlenmisAyaDokunma(SatirBirlestirmeSonucu& r, const SatirAnligi& anlik,
     for (const auto& [sutun, deger] : yeni)
         if (sutun.toLower() == kilit)
             sizinki = NullToFalse(deger);
-    if (NullToFalse(anlik.kayitli.value(kilit)) || !NullToFalse(simdi.value(kilit)) || sizinki ||
-        r.degisiklikler.empty())
+    if (NullToFalse(anlik.kayitli.value(kilit)) || !NullToFalse(simdi.value(kilit)) || sizinki)
+        return;
+    // Only a change that would store something other than what the locked month holds.
+    bool degistirir = false;
+    for (const auto& [sutun, deger] : r.degisiklikler)
+        degistirir |= !AyniDeger(deger, simdi.value(sutun.toLower()));
+    if (!degistirir)
         return;
     r.cakismalar.append({kKilitSutunu, false, true});
     r.durum = SatirBirlestirmeSonucu::Durum::Cakisti;
@@ -337,10 +344,16 @@ AsgariUcretBirlesmesi AsgariUcretBirlestir(const AsgariUcretIzgaralari& iz,
             // Gone since it was shown: another clerk rebuilt the months.
             b.ozet.ekle(SatirBirlestir(a.anlik, yeni, std::nullopt), etiketler, a.ad);
         } else {
-            // A row the table did not have when it was shown, and still has not: added.
-            const SatirBirlestirmeSonucu r = SatirBirlestir(a.anlik, yeni, a.anlik.kayitli);
+            // A row the table did not have when it was shown: added, unless another clerk's
+            // rebuild has put a month at its position since.
+            const bool yeriDolu =
+                std::any_of(kayitli.begin(), kayitli.end(),
+                            [&a](const KayitliAy& k) { return k.sira == a.sira; });
+            const SatirBirlestirmeSonucu r = SatirBirlestir(
+                a.anlik, yeni, yeriDolu ? std::nullopt : std::optional(a.anlik.kayitli));
             b.ozet.ekle(r, etiketler, a.ad);
-            b.yazimlar.push_back({std::nullopt, a.sira, yeni});
+            if (!yeriDolu)
+                b.yazimlar.push_back({std::nullopt, a.sira, yeni});
         }
     }
     return b;
