@@ -123,8 +123,10 @@ QStringList CakismaSatirlari(const SatirBirlestirmeSonucu& sonuc, const AlanEtik
 // grid), told as one: each line names its row and field. A save with a conflict in any row
 // writes none of them.
 struct BirlesmeOzeti {
-    QStringList cakismalar; // "2024/Eylül, Brüt Asgari Ücret: kayıtlı değer …, sizin girdiğiniz …"
-    QStringList degisiklikler; // this clerk's other changes ("2024/Eylül, Kilit: "1"")
+    // The fields both changed: "2024/Eylül, Brüt Asgari Ücret: kayıtlı değer …, sizin …".
+    QStringList cakismalar;
+    // This clerk's other changes: "2024/Eylül, Kilit: "1"".
+    QStringList degisiklikler;
     // This clerk's changes of rows gone since the window showed them, which were not written.
     QStringList yazilmayanlar;
 

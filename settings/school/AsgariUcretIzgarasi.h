@@ -62,9 +62,10 @@ AsgariUcretAnligi AsgariUcretAnligiAl(const AsgariUcretIzgaralari& gosterilen);
 // rebuild another clerk made from another start month moves nothing of this clerk's into
 // another month. Per cell as SatirBirlestir: a cell only another clerk changed keeps his value,
 // a cell both changed to different values is a conflict. A month another clerk locked since
-// is his: any change of this clerk's in it is a conflict on the lock. A month gone since is not
-// written back (this clerk's changes in it are told after the save); a row the grids showed
-// without a stored row is added.
+// is his: a change of this clerk's that would store something else in it is a conflict on the
+// lock. A month gone since is not written back (this clerk's changes in it are told after the
+// save); a row the grids showed without a stored row is added where no month has taken its
+// position since.
 struct AsgariUcretBirlesmesi {
     BirlesmeOzeti ozet;
     struct Yazim {
