@@ -259,10 +259,14 @@ office::RtfPage belgeSayfasi(const report::Page& sayfa)
         case report::ItemKind::Image:
             if (item.image.isNull())
                 break;
-            if (item.imageSizing == report::ImageSizing::Clip)
+            if (item.imageSizing == report::ImageSizing::Clip) {
                 p.addPicture(kutu.toRect(), ogeResmi(item));
-            else
-                p.addPicture(resimYeri(item).toRect(), item.image, item.imageData);
+            } else {
+                // A JPEG or PNG file goes in as it is; any other picture is decoded for it.
+                const QByteArray dosya =
+                    item.imageData.isEmpty() ? item.image.embeddableData() : item.imageData;
+                p.addPicture(resimYeri(item).toRect(), item.image.toImage(), dosya);
+            }
             break;
         case report::ItemKind::Barcode:
             p.addPicture(kutu.toRect(), ogeResmi(item));
@@ -467,7 +471,8 @@ office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
     };
     std::vector<std::vector<Metin>> sayfaMetinleri;
     std::vector<double> solKenarlar;
-    for (const report::Page& sayfa : sayfalar.pages()) {
+    for (int s = 0; s < sayfalar.pageCount(); ++s) {
+        const report::Page& sayfa = sayfalar.page(s);
         std::vector<Metin>& metinler = sayfaMetinleri.emplace_back();
         for (const report::PageItem& item : sayfa.items) {
             if (item.kind != report::ItemKind::Text && item.kind != report::ItemKind::RichText
@@ -546,9 +551,9 @@ office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
 office::RtfDocument RaporSayfalariBelgesi(const report::Document& sayfalar)
 {
     office::RtfDocument belge;
-    for (const report::Page& sayfa : sayfalar.pages()) {
-        const office::RtfPage p = belgeSayfasi(sayfa);
-        if (&sayfa == &sayfalar.pages().front())
+    for (int s = 0; s < sayfalar.pageCount(); ++s) {
+        const office::RtfPage p = belgeSayfasi(sayfalar.page(s));
+        if (s == 0)
             belge.setPageSetup(p.setup);
         belge.addPage(p);
     }

@@ -230,7 +230,7 @@ void RaporOnizleme::setKenarBosluklari(const report::Margins& twips)
 report::PaperSpec RaporOnizleme::kagit() const
 {
     if (!sayfalar().isEmpty())
-        return sayfalar().page(0).paper;
+        return sayfalar().paperOf(0);
     return m_rapor ? m_rapor->layout().paper() : report::PaperSpec{};
 }
 

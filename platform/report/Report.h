@@ -53,7 +53,7 @@ public:
     // The page being built: its printed number (restarts with groups that ask for it) and
     // its position in the report from 1.
     int pageNumber() const { return m_pageNumber; }
-    int pageIndex() const { return static_cast<int>(m_document.pages().size()); }
+    int pageIndex() const { return m_document.pageCount(); }
 
     // Stops the run after the current record; what was built so far is finished normally.
     void cancel() { m_cancelled = true; }

@@ -12,4 +12,6 @@ target_sources(nuvri_students_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AskerlikErtelemeTest.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.h
   ${PROJECT_SOURCE_DIR}/tests/platform/report/PdfTools.cpp
+  ${PROJECT_SOURCE_DIR}/tests/platform/report/PageDump.h
+  ${PROJECT_SOURCE_DIR}/tests/platform/report/PageDump.cpp
 )
