@@ -1,8 +1,12 @@
 #include "core/lib/ProgressHelpers.h"
 
+#include "platform/ui/Dialogs.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +72,126 @@ void IlerlemeGoster(QLabel* kutu, double oran, bool sifirOlabilir, int mod)
     kutu->setAccessibleName(yazi);
     kutu->repaint();
     QCoreApplication::processEvents();
+}
+
+// While a frame shows a run: the clicks, keys and closes of the program are not heard, but for
+// the frame's "İptal" and Escape, which stops the run.
+class UzunIslem::GirdiSuzgeci : public QObject {
+public:
+    explicit GirdiSuzgeci(QAbstractButton* iptal) : m_iptal(iptal)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~GirdiSuzgeci() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* hedef, QEvent* olay) override
+    {
+        switch (olay->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
+                ui::dialogs().stopRun();
+                return true;
+            }
+            [[fallthrough]];
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu: {
+            const auto* w = qobject_cast<const QWidget*>(hedef);
+            return !(m_iptal && w && (w == m_iptal || m_iptal->isAncestorOf(w)));
+        }
+        case QEvent::Close:
+            if (qobject_cast<QWidget*>(hedef) && static_cast<QWidget*>(hedef)->isWindow()) {
+                olay->ignore();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QAbstractButton> m_iptal;
+};
+
+UzunIslem::UzunIslem(const QString& baslik, int toplam) : m_toplam(std::max(0, toplam))
+{
+    ui::dialogs().startRun(baslik, m_toplam, true);
+}
+
+UzunIslem::UzunIslem(const Cerceve& cerceve, int toplam, const QString& baslik)
+    : m_cerceve(cerceve), m_cerceveNesnesi(cerceve.cerceve), m_toplam(std::max(0, toplam))
+{
+    ui::dialogs().startRun(baslik, m_toplam, false);
+    m_saat.start();
+    if (m_cerceve.cerceve) {
+        m_cerceve.cerceve->show();
+        m_cerceve.cerceve->raise();
+    }
+    if (m_cerceve.durum)
+        m_cerceve.durum->clear();
+    if (m_cerceve.iptal) {
+        m_cerceve.iptal->setEnabled(true);
+        m_cerceve.iptal->show();
+        QObject::connect(m_cerceve.iptal, &QAbstractButton::clicked, m_cerceve.iptal,
+                         [] { ui::dialogs().stopRun(); });
+    }
+    m_suzgec = std::make_unique<GirdiSuzgeci>(m_cerceve.iptal);
+    if (m_cerceve.cubuk)
+        IlerlemeGoster(m_cerceve.cubuk, 0, true);
+}
+
+UzunIslem::~UzunIslem()
+{
+    bitir();
+    if (m_cerceveNesnesi) {
+        if (m_cerceve.cubuk)
+            IlerlemeGoster(m_cerceve.cubuk, 0, true);
+        if (m_cerceve.durum)
+            m_cerceve.durum->clear();
+        m_cerceveNesnesi->hide();
+    }
+}
+
+void UzunIslem::bitir()
+{
+    if (m_bitti)
+        return;
+    m_bitti = true;
+    m_suzgec.reset();
+    if (m_cerceveNesnesi && m_cerceve.iptal)
+        QObject::disconnect(m_cerceve.iptal, &QAbstractButton::clicked, m_cerceve.iptal, nullptr);
+    m_durduruldu = ui::dialogs().runStopped();
+    ui::dialogs().endRun();
+}
+
+bool UzunIslem::adim(int yapilan, const QString& metin)
+{
+    if (m_bitti)
+        return !m_durduruldu;
+    if (m_cerceveNesnesi) {
+        // The frame is drawn a few times a second, not at every one of ten thousand steps.
+        const qint64 simdi = m_saat.elapsed();
+        if (simdi - m_sonCizim >= 50 || yapilan >= m_toplam) {
+            m_sonCizim = simdi;
+            if (m_cerceve.durum)
+                m_cerceve.durum->setText(metin);
+            if (m_cerceve.cubuk)
+                IlerlemeGoster(m_cerceve.cubuk,
+                               m_toplam > 0 ? static_cast<double>(yapilan) / m_toplam : 0);
+        }
+    }
+    return ui::dialogs().runProgress(yapilan, metin);
+}
+
+bool UzunIslem::durduruldu() const
+{
+    return m_bitti ? m_durduruldu : ui::dialogs().runStopped();
 }
 
 void EnterToTab(int tusKodu)

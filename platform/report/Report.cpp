@@ -274,6 +274,8 @@ Document Report::Engine::run()
         }
         emitSection(L.detail(), Role::Body);
         m_previous = snapshot();
+        if (r.m_progress && !r.m_progress(r.m_recordNumber))
+            r.cancel();
     }
     if (!any && L.printWhenEmpty()) {
         // One page of headers and footers around no detail at all.

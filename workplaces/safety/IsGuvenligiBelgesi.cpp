@@ -210,8 +210,9 @@ void IsGuvenligiBelgeleriniSil(const QList<BelgeKaydi>& belgeler)
     islem.commit();
 }
 
-OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
-                                        const std::function<void(int, int, const QString&)>& ilerleme)
+OncekiYilSonucu
+OncekiYilBelgeleriniAra(const QStringList& siniflar,
+                        const std::function<bool(int, int, const QString&)>& ilerleme)
 {
     OncekiYilSonucu sonuc;
     const int buYil = oturum().gDersYili.left(4).toInt();
@@ -281,8 +282,10 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
     const int ogrenciSayisi = static_cast<int>(ogrenciler.size());
     for (int k = 0; k < ogrenciSayisi; ++k) {
         const Simdiki& simdiki = ogrenciler[static_cast<size_t>(k)];
-        if (ilerleme)
-            ilerleme(k + 1, ogrenciSayisi, simdiki.adiSoyadi);
+        if (ilerleme && !ilerleme(k + 1, ogrenciSayisi, simdiki.adiSoyadi)) {
+            sonuc.durduruldu = true;
+            return sonuc;
+        }
         // A student without a TC number has nothing to be matched by.
         if (simdiki.tc.isEmpty())
             continue;

@@ -5,17 +5,21 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
+#include "platform/report/PreviewWindow.h"
 #include "students/documents/BelgeFotograflari.h"
 #include "students/documents/TanitimKartiRaporu.h"
 #include "students/documents/ogrenci_tanitim_karti.h"
 #include "students/records/OgrenciFoto.h"
+#include "tests/core/report/RaporTestDestegi.h"
 #include "tests/platform/report/PageDump.h"
 #include "tests/platform/report/PdfTools.h"
 #include "tests/students/documents/BelgeTesti.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -23,6 +27,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -440,6 +445,65 @@ TEST_F(TanitimKartiPenceresi, DevamEtIsaretliOgrencilereIzgaraSirasiylaKartBasar
 
     tikla(w(), "Command10");
     EXPECT_TRUE(w().Frame3()->isHidden());
+}
+
+// A print of every listed card shows the progress dialog with its count; the clerk's "İptal" there
+// shows no preview, and in the preview's PDF export leaves no file under the chosen name.
+TEST_F(TanitimKartiPenceresi, BaskiIlerlemesiniGosterirIptalDosyaBirakmaz)
+{
+    hepsiniIsaretle(*w().SpSinif());
+    hepsiniIsaretle(*w().SpAlan());
+    hepsiniIsaretle(*w().SpIsletme());
+    tikla(w(), "Command5");
+    hepsiniIsaretle(*w().SpOgrenci());
+    tikla(w(), "Command2");
+
+    // Stopped at the second card: no preview.
+    m_diyalog.queueRunStop(2);
+    EXPECT_TRUE(onizlemeler([&] { tikla(w(), "Command11"); }).isEmpty());
+    EXPECT_TRUE(m_diyalog.runWindow());
+    EXPECT_EQ(m_diyalog.runCaption(), QStringLiteral("Sayfalar hazırlanıyor..."));
+    EXPECT_EQ(m_diyalog.runTotal(), 3);
+    ASSERT_EQ(m_diyalog.runSteps().size(), 2);
+    EXPECT_EQ(m_diyalog.runSteps().at(1).value, 2);
+
+    // To its end, then the preview's PDF tool: the export stopped at its second page leaves the
+    // file the name held as it was.
+    AcilanDosyalar acilanlar;
+    const QString pdf = oturum().gProgramYolu + QStringLiteral("/Ogrenci Tanitim Karti.pdf");
+    QFile eski(pdf);
+    ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
+    eski.write("önceki kartlar");
+    eski.close();
+    const auto pdfeAktar = [&] {
+        QTimer bekci;
+        QObject::connect(&bekci, &QTimer::timeout, [] {
+            if (auto* p = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
+                p->tool(report::PreviewWindow::ToolPdf)->trigger();
+                p->close();
+            }
+        });
+        bekci.start(20);
+        tikla(w(), "Command11");
+    };
+    m_diyalog.queueRunStop(-1);
+    m_diyalog.queueRunStop(2);
+    m_diyalog.queueSaveFile(pdf);
+    pdfeAktar();
+    EXPECT_EQ(m_diyalog.runCaption(), QStringLiteral("Rapor dosyaya yazılıyor..."));
+    EXPECT_EQ(m_diyalog.runTotal(), 3);
+    ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eski.readAll(), QByteArray("önceki kartlar"));
+    eski.close();
+    EXPECT_TRUE(acilanlar.yollar().isEmpty());
+    EXPECT_TRUE(m_diyalog.messages().isEmpty());
+
+    // Not stopped: the cards in their file, which the desktop opens.
+    m_diyalog.queueSaveFile(pdf);
+    pdfeAktar();
+    EXPECT_EQ(acilanlar.yollar(), QStringList{pdf});
+    EXPECT_EQ(pdfLayout(pdf).pages.size(), 3u);
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Cem Kaya")));
 }
 
 } // namespace
