@@ -2,6 +2,7 @@
 #include "insurance/monthtools/SgkSatirYenileme.h"
 
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/ProgressHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/KurumAyarlari.h"
@@ -136,13 +137,19 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki, const std::functi
     QSet<int> yenilenen;
     QSet<int> kalan;
     bool ilkAy = true;
+    const int ogrenciSayisi = static_cast<int>(ogrenciler.size());
+    UzunIslem ilerleme(QStringLiteral("SGK kayıtları yeniden hesaplanıyor..."),
+                       sonuc.aySayisi * ogrenciSayisi);
+    int adim = 0;
     for (const auto& [yil, ay] : aylar) {
         ayAyarlariniOku(yil, ay, ilkAy);
         ilkAy = false;
         QSet<int> buAy;
         try {
             db::Transaction islem(db);
-            for (int i = 0; i < static_cast<int>(ogrenciler.size()); ++i) {
+            for (int i = 0; i < ogrenciSayisi; ++i) {
+                if (!ilerleme.adim(++adim, ayMetni(yil, ay)))
+                    break;
                 const QVariantList& r = ogrenciler[static_cast<std::size_t>(i)];
                 const QString ogrNo = AnahtarNumara(metin(r[0]));
                 if (!devamSatiriVar(db, ogrNo, yil, ay))
@@ -170,6 +177,11 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki, const std::functi
                 sonuc.hatalar.append(metin(r[0]) + u' ' + metin(r[2]) + u' ' + metin(r[3])
                                      + QStringLiteral(", ") + ayMetni(yil, ay) + QStringLiteral(": ")
                                      + neden);
+            }
+            if (ilerleme.durduruldu()) {
+                // The month at hand and the later ones stay as they were.
+                sonuc.durdurulanAy = ayMetni(yil, ay);
+                break;
             }
             islem.commit();
         } catch (const db::Error& e) {

@@ -16,6 +16,7 @@ struct SgkYenilemeSonucu {
     int yenilenenAy = 0;    // student-months recomputed and stored
     int ogrenciSayisi = 0;  // students with a month recomputed and none left as it was
     QStringList hatalar;    // student-months left as they were, with the reason
+    QString durdurulanAy;   // the month at which the clerk stopped the rebuild ("" when he did not)
 };
 
 // The question asked before the rebuild: what it changes and what it keeps.
@@ -27,7 +28,9 @@ QString SgkYenilemeSorusu();
 // transaction per month, one savepoint per student: a failing student-month is left as it
 // was and listed). No attendance row is created and no later month is touched. The working
 // month and its working period are the same afterwards. `basliyor` runs after the Yes, right
-// before the long work.
+// before the long work. The rebuild shows its count (UzunIslem) and the clerk may stop it: the
+// months done before stay rebuilt, the month at hand and the later ones are left as they were
+// (its transaction is not committed), and `durdurulanAy` names it.
 SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki,
                                              const std::function<void()>& basliyor = {});
 
