@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <memory>
 
 class QAbstractButton;
@@ -33,10 +34,11 @@ void IlerlemeGoster(QLabel* kutu, double oran, bool sifirOlabilir = false, int m
 // window of the dialogs seam (the caption, "1.234 / 10.000", what is worked on, "İptal"), or in
 // a frame of the window's own where its form draws the progress (the bar drawn by IlerlemeGoster,
 // the label naming what is worked on, the frame's "İptal" button). While a frame shows it, the
-// program hears nothing but that button and Escape; the please-wait window holds the rest of the
-// program itself. adim() shows where the run stands and tells whether to go on; the end of the
-// object ends the run, the frame reset (bar 0, label empty) and hidden. Tests script the clerk's
-// "İptal" through the seam (ScriptedDialogs::queueRunStop).
+// windows open when it started hear nothing but that button and Escape (a question the run asks
+// is heard); the please-wait window holds the rest of the program itself. adim() shows where the
+// run stands and tells whether to go on; the end of the object ends the run, the frame reset (bar
+// 0, label empty) and hidden. Tests script the clerk's "İptal" through the seam
+// (ScriptedDialogs::queueRunStop).
 class UzunIslem {
 public:
     UzunIslem(const QString& baslik, int toplam);
@@ -47,6 +49,7 @@ public:
         QAbstractButton* iptal = nullptr;
     };
     // The frame is shown (its bar at 0) as the run starts. `baslik` names the run for the seam.
+    // A window whose bar and button stand on it without a frame gives no `cerceve`.
     UzunIslem(const Cerceve& cerceve, int toplam, const QString& baslik = QString());
     ~UzunIslem();
     UzunIslem(const UzunIslem&) = delete;
@@ -65,13 +68,23 @@ public:
 private:
     class GirdiSuzgeci;
     Cerceve m_cerceve;
+    bool m_cercevede = false; // shown in the window's own frame, not the please-wait window
     QPointer<QWidget> m_cerceveNesnesi;
+    QPointer<QLabel> m_cubuk;
+    QPointer<QLabel> m_durum;
+    QPointer<QAbstractButton> m_iptal;
     int m_toplam = 0;
     QElapsedTimer m_saat;
     qint64 m_sonCizim = -1000;
     bool m_bitti = false;
     bool m_durduruldu = false;
     std::unique_ptr<GirdiSuzgeci> m_suzgec;
+};
+
+// Thrown by a step of a long run when the clerk stopped it (UzunIslem::durduruldu), so that the
+// transaction the step works in rolls back as it unwinds.
+struct IslemDurduruldu : std::exception {
+    const char* what() const noexcept override { return "İşlem durduruldu."; }
 };
 
 // The delivered program always runs as a built program.

@@ -233,9 +233,16 @@ TEST(UzunIslem, InAFrameOfTheWindowOnlyItsCancelButtonAndEscapeAreHeard)
         EXPECT_FALSE(d.runWindow());
         EXPECT_TRUE(islem.adim(1, QStringLiteral("11-A")));
         EXPECT_EQ(durum->text(), QStringLiteral("11-A"));
-        // The window's other buttons wait for the run.
+        // The window's other buttons wait for the run; a window the run opens (a question) is
+        // heard.
         tikla(*baska);
         EXPECT_EQ(baskaTiklama, 0);
+        QPushButton soru(QStringLiteral("Evet"));
+        soru.show();
+        int evet = 0;
+        QObject::connect(&soru, &QPushButton::clicked, [&] { ++evet; });
+        tikla(soru);
+        EXPECT_EQ(evet, 1);
         EXPECT_TRUE(islem.adim(2, QStringLiteral("11-B")));
         tikla(*iptal);
         EXPECT_FALSE(islem.adim(3, QStringLiteral("11-C")));
