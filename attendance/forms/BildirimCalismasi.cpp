@@ -1,6 +1,8 @@
 // The print and mailing runs of the attendance notification form.
 #include "attendance/forms/BildirimCalismasi.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "attendance/forms/BildirimDosyalari.h"
 #include "core/lib/FileHelpers.h"
 #include "core/report/BosListe.h"
@@ -139,7 +141,14 @@ BildirimGonderimSonucu BildirimPdfleriniYaz(const BildirimSecimleri& secim, std:
     // The teachers' forms of this run read each month of the attendance table and the
     // workplace cards once.
     const auto okumalar = std::make_shared<BildirimOkumalari>();
+    UzunIslem islem(QStringLiteral("E-posta dosyaları hazırlanıyor..."),
+                    static_cast<int>(secim.ogretmenler.size()));
+    int sira = 0;
     for (const BildirimOgretmeni& o : secim.ogretmenler) {
+        if (!islem.adim(++sira, o.adSoyad)) {
+            sonuc.durduruldu = true;
+            break;
+        }
         if (!OgretmenKatilir(o, secim.alanlar, true))
             continue;
         if (o.pdfYolu.isEmpty()) {

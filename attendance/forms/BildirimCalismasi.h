@@ -63,10 +63,12 @@ struct BildirimGonderimSonucu {
     bool calisti = false;
     QList<TopluEPostaSatiri> postalar;
     QStringList hatalar;
+    bool durduruldu = false; // the clerk stopped the run: no mail is to be sent
 };
 
 // The PDF mailing run: deletes every teacher row's earlier PDF, then writes one PDF per taking
-// part teacher with an address ("Devamsızlık Bildirme Formu").
+// part teacher with an address ("Devamsızlık Bildirme Formu"). It shows the teachers' count
+// (UzunIslem) and the clerk may stop it between two teachers: the files written stay whole.
 BildirimGonderimSonucu BildirimPdfleriniYaz(const BildirimSecimleri& secim, std::vector<BildirimSatiri>& satirlar);
 // The workbook mailing run: per teacher row the earlier workbook is deleted; a taking part
 // teacher with an address whose workplaces list students gets one workbook

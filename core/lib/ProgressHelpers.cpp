@@ -201,6 +201,8 @@ bool UzunIslem::adim(int yapilan, const QString& metin)
             if (m_cubuk)
                 IlerlemeGoster(m_cubuk, m_toplam > 0 ? static_cast<double>(yapilan) / m_toplam : 0);
         }
+        // The frame's button is heard at every step (the rest of the program is not).
+        QCoreApplication::processEvents();
     }
     return ui::dialogs().runProgress(yapilan, metin);
 }

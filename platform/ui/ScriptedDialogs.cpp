@@ -1,6 +1,5 @@
 #include "platform/ui/ScriptedDialogs.h"
 
-#include <QCoreApplication>
 #include <QPrinter>
 
 #include <algorithm>
@@ -132,9 +131,6 @@ bool ScriptedDialogs::runProgress(int done, const QString& text)
         return true;
     if (m_runDepth == 1)
         m_runSteps.append({done, text});
-    // As the real window does: the waiting events run (a test's timer is heard, a frame repaints).
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
     if (++m_runCalls == m_runStopAt) {
         m_calls.append(QStringLiteral("stopRun"));
         m_runStopped = true;

@@ -59,8 +59,7 @@ public:
     void queuePageSetup(const QPageLayout& layout) { m_pageSetups.enqueue(layout); }
     void queuePageSetupCancel() { m_pageSetups.enqueue(std::nullopt); }
     // The next long run (startRun outside any run) is stopped by its user at its `step`-th
-    // runProgress call (from 1), which gives false (each call lets the waiting events run, as the
-    // real window does); queued for the runs one after another, a
+    // runProgress call (from 1), which gives false; queued for the runs one after another, a
     // negative step lets that run go to its end. A run with nothing queued goes to its end.
     void queueRunStop(int step) { m_runStops.enqueue(step); }
     // Whether the scripted machine has a printer (it has one unless told otherwise).
