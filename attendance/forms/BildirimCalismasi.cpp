@@ -97,10 +97,23 @@ BildirimYazdirmaSonucu BildirimSayfalariniHazirla(const BildirimSecimleri& secim
     DevamsizlikBildirimListesi liste;
     liste.SAYFA_BOLUM = 1;
     liste.OgrencileriBirKezOku();
+    UzunIslem islem(QStringLiteral("Liste hazırlanıyor..."),
+                    static_cast<int>(secim.ogretmenler.size()));
+    int sira = 0;
+    const auto devam = [&](const BildirimOgretmeni& o) {
+        if (islem.adim(++sira, o.adSoyad))
+            return true;
+        sonuc.durduruldu = true;
+        satirlar.clear();
+        return false;
+    };
     if (!secim.ogretmenSayfasi) {
-        for (const BildirimOgretmeni& o : secim.ogretmenler)
+        for (const BildirimOgretmeni& o : secim.ogretmenler) {
+            if (!devam(o))
+                return sonuc;
             if (OgretmenKatilir(o, secim.alanlar, false))
                 OgretmenSatirlariniEkle(liste, o, secim);
+        }
         BildirimFormuGirdisi girdi = secim.girdi;
         girdi.satirlar = liste.satirlar;
         satirlar = liste.satirlar;
@@ -113,9 +126,12 @@ BildirimYazdirmaSonucu BildirimSayfalariniHazirla(const BildirimSecimleri& secim
     // The teachers' forms of this run read each month of the attendance table and the
     // workplace cards once.
     const auto okumalar = std::make_shared<BildirimOkumalari>();
-    for (const BildirimOgretmeni& o : secim.ogretmenler)
+    for (const BildirimOgretmeni& o : secim.ogretmenler) {
+        if (!devam(o))
+            return sonuc;
         if (OgretmenKatilir(o, secim.alanlar, false))
             toplayici.append(ogretmenSayfalari(liste, o, secim, satirlar, okumalar));
+    }
     sonuc.sayfalar = toplayici.take();
     return sonuc;
 }
@@ -182,7 +198,14 @@ BildirimGonderimSonucu BildirimExcelleriniYaz(const BildirimSecimleri& secim)
     }
     DevamsizlikBildirimListesi liste;
     liste.OgrencileriBirKezOku();
+    UzunIslem islem(QStringLiteral("E-posta dosyaları hazırlanıyor..."),
+                    static_cast<int>(secim.ogretmenler.size()));
+    int sira = 0;
     for (const BildirimOgretmeni& o : secim.ogretmenler) {
+        if (!islem.adim(++sira, o.adSoyad)) {
+            sonuc.durduruldu = true;
+            break;
+        }
         eskiDosyayiSil(o.excelYolu);
         if (!OgretmenKatilir(o, secim.alanlar, true))
             continue;

@@ -551,7 +551,7 @@ void devamsizlik_bildirme_formu::BildirimFormuYazdir(bool epostaGonder)
         }
         OgrenciListesiniTemizle();
         satirlariEkle(satirlar);
-        if (!sonuc.calisti)
+        if (!sonuc.calisti || sonuc.durduruldu)
             return;
         if (sonuc.birlesik) {
             report::Collector toplayici = AR_BosListe();

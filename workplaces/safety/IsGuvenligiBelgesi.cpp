@@ -127,8 +127,10 @@ QList<QStringList> IsGuvenligiOgrencileri(const IsGuvenligiListesi& liste)
     if (liste.siniflar.isEmpty())
         return satirlar;
     const QStringList yerler(liste.siniflar.size(), QStringLiteral("?"));
-    QString sql = QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%1) ")
-                      .arg(yerler.join(QStringLiteral(", ")));
+    // Only the columns the rows show: a whole record of each of ten thousand students held 34 MB.
+    QString sql =
+        QStringLiteral("SELECT %1 FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%2) ")
+            .arg(kHucreSutunlari, yerler.join(QStringLiteral(", ")));
     if (liste.alanlar) {
         sql += QStringLiteral("AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) > 0 "
                               "ORDER BY Ogr_Isguvenligi_Belge_Tarihi, Ogr_Isguvenligi_Belge_Sayi");
