@@ -13,6 +13,7 @@
 // BM_OncekiYilAramasi: the earlier-years search of the 2,000 students over eight year
 // databases (2015-2016 to 2022-2023) against one plain read of the same rows, one query per
 // year database. It must stay within three times the plain read, else it reports an error.
+#include "bench/support/Bellek.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/DuzSayfalar.h"
@@ -26,6 +27,7 @@
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Collector.h"
+#include "platform/report/PagePainter.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "workplaces/safety/IsGuvenligiBelgesi.h"
 #include "workplaces/safety/IsGuvenligiRaporlari.h"
@@ -137,34 +139,38 @@ void sinirAsildi(benchmark::State& state, const char* ileti)
     state.SkipWithError(metin.toStdString().c_str());
 }
 
-// The 2024 certificate and rules page of every student into the collector, then its PDF, as
-// the window's "A4 Dikey" print does, cold, and its floor.
-bench::IkiSure belgeSeti(int boyut, bool& farkli)
+// The 2024 certificate and rules page of every student into the collector, as the window's
+// "A4 Dikey" print gathers them.
+report::Document belgeler(const Okul& o)
 {
-    const Okul& o = okul(boyut);
     const grid::SpreadGrid& liste = o.liste();
     const IsGuvenligiPencereBilgileri bilgiler{QStringLiteral("8"),       QStringLiteral("Okul Atölyesi"),
                                                QStringLiteral("Ali Veli"), QStringLiteral("Ayşe Demir"),
                                                QStringLiteral("6543"),     true};
     constexpr auto yer = report::Collector::Placement::OntoCollectorPaper;
+    report::Collector toplayici = AR_BosListe();
+    toplayici.setPaper({static_cast<int>(report::PaperCode::A4), report::Orientation::Portrait});
+    BaskiDuzenleri duzenler(QStringLiteral("workplaces"));
+    for (int satir = 1; satir <= liste.maxRows(); ++satir) {
+        AR_IsGuvenligiBelgesi_Ek1_2024 belge(liste, bilgiler);
+        belge.setISLEM_ROW(satir);
+        toplayici.append(
+            duzenler.calistir(QStringLiteral("AR_IsGuvenligiBelgesi_Ek1_2024"), &belge), yer);
+        AR_IsGuvenligiTalimati_Ek2_1_2024 kurallar(liste, bilgiler);
+        kurallar.setISLEM_ROW(satir);
+        toplayici.append(
+            duzenler.calistir(QStringLiteral("AR_IsGuvenligiTalimati_Ek2_1_2024"), &kurallar), yer);
+    }
+    return toplayici.take();
+}
+
+// The set into its PDF, cold, and its floor.
+bench::IkiSure belgeSeti(int boyut, bool& farkli)
+{
+    const Okul& o = okul(boyut);
     int sayfa = 0;
     const bench::IkiSure s = bench::SogukBaskiyiOlc(
-        [&] {
-            report::Collector toplayici = AR_BosListe();
-            toplayici.setPaper({static_cast<int>(report::PaperCode::A4), report::Orientation::Portrait});
-            BaskiDuzenleri duzenler(QStringLiteral("workplaces"));
-            for (int satir = 1; satir <= liste.maxRows(); ++satir) {
-                AR_IsGuvenligiBelgesi_Ek1_2024 belge(liste, bilgiler);
-                belge.setISLEM_ROW(satir);
-                toplayici.append(duzenler.calistir(QStringLiteral("AR_IsGuvenligiBelgesi_Ek1_2024"), &belge), yer);
-                AR_IsGuvenligiTalimati_Ek2_1_2024 kurallar(liste, bilgiler);
-                kurallar.setISLEM_ROW(satir);
-                toplayici.append(duzenler.calistir(QStringLiteral("AR_IsGuvenligiTalimati_Ek2_1_2024"), &kurallar),
-                                 yer);
-            }
-            return toplayici.take();
-        },
-        o.dosya("belgeler.pdf"), o.dosya("duz.pdf"), sayfa);
+        [&] { return belgeler(o); }, o.dosya("belgeler.pdf"), o.dosya("duz.pdf"), sayfa);
     farkli = farkli || sayfa != 2 * kOgrenciSayisi * boyut; // a certificate and a rules page per student
     return s;
 }
@@ -182,6 +188,14 @@ void BM_IsGuvenligiBelgeleri2024(benchmark::State& state)
 void BM_IsGuvenligiBuyumesi(benchmark::State& state)
 {
     bench::besKatBuyume(state, belgeSeti, "not a certificate and a rules page per student");
+}
+
+// The peak memory of the set at 2,000 and 10,000 students (4,000 and 20,000 pages): gathered and
+// written to its PDF, in a process of its own, against the school and its working grid alone.
+void BM_IsGuvenligiBellegi(benchmark::State& state)
+{
+    bench::BellekOlc(state, "is_guvenligi", QStringLiteral("belgeler"),
+                     static_cast<int>(state.range(0)));
 }
 
 // The plain read of the same rows, straight through sqlite3 with one query per year database:
@@ -259,6 +273,7 @@ void BM_OncekiYilAramasi(benchmark::State& state)
 
 BENCHMARK(BM_IsGuvenligiBelgeleri2024)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_IsGuvenligiBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_IsGuvenligiBellegi)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OncekiYilAramasi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 int main(int argc, char** argv)
@@ -267,5 +282,16 @@ int main(int argc, char** argv)
     QApplication uygulama(argc, argv);
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
+    // The works of the measuring children: the school and its working grid, and the same with the
+    // set.
+    const std::map<std::string, bench::BellekIsi> isler{
+        {"kurulum", [](int boyut) { benchmark::DoNotOptimize(okul(boyut).liste().maxRows()); }},
+        {"belgeler", [](int boyut) {
+             const Okul& o = okul(boyut);
+             if (!report::writePdf(belgeler(o), o.dosya("belgeler.pdf")))
+                 std::exit(3);
+         }}};
+    if (const auto cocuk = bench::BellekCocuguysaCalistir(argc, argv, isler))
+        return *cocuk;
     return bench::benchmarklariCalistir(argc, argv);
 }

@@ -291,6 +291,8 @@ void puan_bildirim_formu::EPostaGonder()
         ui::messageBox(QStringLiteral("Şu dosyalar yazılamadı, e-posta listesine alınmadı:\n") +
                            sonuc.hatalar.join(QLatin1Char('\n')),
                        ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+    if (sonuc.durduruldu)
+        return;
     if (!TopluEMailGoster(this, sonuc.satirlar)) {
         QStringList dosyalar;
         for (const TopluEPostaSatiri& s : sonuc.satirlar)

@@ -127,8 +127,10 @@ QList<QStringList> IsGuvenligiOgrencileri(const IsGuvenligiListesi& liste)
     if (liste.siniflar.isEmpty())
         return satirlar;
     const QStringList yerler(liste.siniflar.size(), QStringLiteral("?"));
-    QString sql = QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%1) ")
-                      .arg(yerler.join(QStringLiteral(", ")));
+    // Only the columns the rows show: a whole record of each of ten thousand students held 34 MB.
+    QString sql =
+        QStringLiteral("SELECT %1 FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%2) ")
+            .arg(kHucreSutunlari, yerler.join(QStringLiteral(", ")));
     if (liste.alanlar) {
         sql += QStringLiteral("AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) > 0 "
                               "ORDER BY Ogr_Isguvenligi_Belge_Tarihi, Ogr_Isguvenligi_Belge_Sayi");
@@ -210,8 +212,9 @@ void IsGuvenligiBelgeleriniSil(const QList<BelgeKaydi>& belgeler)
     islem.commit();
 }
 
-OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
-                                        const std::function<void(int, int, const QString&)>& ilerleme)
+OncekiYilSonucu
+OncekiYilBelgeleriniAra(const QStringList& siniflar,
+                        const std::function<bool(int, int, const QString&)>& ilerleme)
 {
     OncekiYilSonucu sonuc;
     const int buYil = oturum().gDersYili.left(4).toInt();
@@ -281,8 +284,10 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
     const int ogrenciSayisi = static_cast<int>(ogrenciler.size());
     for (int k = 0; k < ogrenciSayisi; ++k) {
         const Simdiki& simdiki = ogrenciler[static_cast<size_t>(k)];
-        if (ilerleme)
-            ilerleme(k + 1, ogrenciSayisi, simdiki.adiSoyadi);
+        if (ilerleme && !ilerleme(k + 1, ogrenciSayisi, simdiki.adiSoyadi)) {
+            sonuc.durduruldu = true;
+            return sonuc;
+        }
         // A student without a TC number has nothing to be matched by.
         if (simdiki.tc.isEmpty())
             continue;
