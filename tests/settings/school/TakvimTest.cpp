@@ -6,6 +6,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
+#include "settings/school/AsgariUcretIzgarasi.h"
 #include "settings/school/Frm_Takvim.h"
 #include "settings/school/TakvimIzgarasi.h"
 
@@ -258,6 +259,30 @@ TEST_F(AnotherClerkTakvim, DaysOfEachClerkStayAndADayBothChangedIsRefused)
     EXPECT_EQ(kayitli("Takvim_Tatil", 2025, 1).left(3), QStringLiteral("T00"));
     EXPECT_EQ(hucre(a, ocak, 2), QString());
     EXPECT_EQ(hucre(a, kasim, 12), QStringLiteral("I"));
+}
+
+TEST_F(AnotherClerkTakvim, MonthsAnotherClerkRebuiltFromAnotherStartMonthStay)
+{
+    TakvimKaydet(TakvimOlustur(donemAyTablosu(), true));
+    Frm_Takvim b; // September 2024 to October 2025
+    m_dialogs.queueAnswer(ui::Answer::Yes);
+    ASSERT_EQ(AsgariUcretBaslangicAyinaGoreDuzenle(QStringLiteral("7")),
+              YenidenOlusturmaSonucu::Yapildi);
+    Frm_Takvim a; // July 2024 to August 2025
+    ASSERT_EQ(bul<grid::SpreadGrid>(a, "vaSpread1")->text(1, 1), QStringLiteral("2024-Temmuz"));
+    tus(a, 1, 10, Qt::Key_F8); // Wednesday 10 July
+    a.CMD_KAYIT_Click();
+    ASSERT_EQ(kayitli("Takvim_Tatil", 2024, 7).mid(9, 1), QStringLiteral("I"));
+    m_dialogs.clear();
+
+    // B's save writes his own months and leaves A's July and August alone.
+    tus(b, satir(2024, 11), 12, Qt::Key_F8);
+    b.CMD_KAYIT_Click();
+    EXPECT_TRUE(m_dialogs.messages().isEmpty());
+    EXPECT_EQ(kayitli("Takvim_Tatil", 2024, 7).mid(9, 1), QStringLiteral("I"));
+    EXPECT_EQ(kayitli("Takvim_Tatil", 2024, 8).size(), 31);
+    EXPECT_EQ(kayitli("Takvim_Tatil", 2024, 11).mid(11, 1), QStringLiteral("I"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Sb_Takvim")).toInt(), 16);
 }
 
 TEST(TakvimSonrakiGun, WrapsRowsAndTheTable)
