@@ -112,11 +112,11 @@ public:
         m_liste = std::make_unique<grid::SpreadGrid>();
         m_liste->setMaxCols(belge_sutunu::Sayi);
         int sayi = 1;
-        for (QStringList hucreler : IsGuvenligiOgrencileri({m_siniflar, false, false})) {
+        IsGuvenligiOgrencileri({m_siniflar, false, false}, [&](QStringList hucreler) {
             hucreler[belge_sutunu::BelgeTarihi - 1] = QStringLiteral("15.03.2024");
             hucreler[belge_sutunu::BelgeSayi - 1] = QString::number(sayi++);
             SatirEkle(*m_liste, hucreler);
-        }
+        });
     }
     const grid::SpreadGrid& liste() const { return *m_liste; }
     const QStringList& siniflar() const { return m_siniflar; }
@@ -178,7 +178,8 @@ bench::IkiSure belgeSeti(int boyut, bool& farkli)
     int sayfa = 0;
     const bench::IkiSure s = bench::SogukBaskiyiOlc(
         [&] { return belgeler(o); }, o.dosya("belgeler.pdf"), o.dosya("duz.pdf"), sayfa);
-    farkli = farkli || sayfa != 2 * kOgrenciSayisi * boyut; // a certificate and a rules page per student
+    farkli =
+        farkli || sayfa != 2 * kOgrenciSayisi * boyut; // a certificate and a rules page per student
     return s;
 }
 

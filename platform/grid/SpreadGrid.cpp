@@ -2,6 +2,7 @@
 // rows. Colours, sorting, files, printing and the spreadsheet export live in their own files.
 #include "platform/grid/SpreadGrid.h"
 
+#include "platform/grid/SpreadCell.h"
 #include "platform/grid/SpreadDelegate.h"
 #include "platform/grid/SpreadRoles.h"
 #include "platform/grid/SpreadValues.h"
@@ -40,6 +41,8 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWid
     layout->addWidget(m_table);
     setFocusProxy(m_table);
 
+    // Cells the table makes itself (the user writing into an empty cell) are the grid's cells too.
+    m_table->setItemPrototype(new SpreadCell);
     m_delegate = new SpreadDelegate(this, m_table);
     m_table->setItemDelegate(m_delegate);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -205,7 +208,7 @@ QTableWidgetItem* SpreadGrid::ensureItem(int row, int col)
 {
     QTableWidgetItem* it = item(row, col);
     if (!it && row >= 1 && row <= maxRows() && col >= 1 && col <= maxCols()) {
-        it = new QTableWidgetItem;
+        it = new SpreadCell;
         m_table->setItem(row - 1, col - 1, it);
     }
     return it;
@@ -260,8 +263,7 @@ bool SpreadGrid::setText(int row, int col, const QString& text)
     }
     // A new cell takes its text before it joins the table: the model tells the view of it once,
     // not once for the cell and again for its text (a grid filled cell by cell paid twice).
-    auto* it = new QTableWidgetItem;
-    it->setData(Qt::EditRole, normalised(row, col, text));
+    auto* it = new SpreadCell(normalised(row, col, text));
     m_table->setItem(row - 1, col - 1, it);
     return true;
 }

@@ -389,10 +389,13 @@ void Frm_IsGuvenligiEgitimBelgesi::BelgeListesiniYukle()
     if (m_isaretliSiniflar.isEmpty())
         return;
     IsGuvenligiListesi liste{m_isaretliSiniflar, alanlarSecili(), m_istenAyrilan->isChecked()};
-    oku([&] {
-        for (const QStringList& hucreler : IsGuvenligiOgrencileri(liste))
-            SatirEkle(*m_ogrenciler, hucreler);
+    // The rows go into the grid as they are read; a listing that fails lists nothing.
+    const bool okundu = oku([&] {
+        IsGuvenligiOgrencileri(
+            liste, [this](const QStringList& hucreler) { SatirEkle(*m_ogrenciler, hucreler); });
     });
+    if (!okundu)
+        m_ogrenciler->setMaxRows(0);
 }
 
 void Frm_IsGuvenligiEgitimBelgesi::BaslangicSayisiniBul()

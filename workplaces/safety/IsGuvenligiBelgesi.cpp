@@ -77,13 +77,12 @@ constexpr const char* kHucreAlanAdlari[hucre::AlanSayisi] = {"Ogr_Nufus_Dogum_Ye
                                                              "Ogr_Bolum_Adi",
                                                              "ogr_nufus_ana_adi"};
 
-// Where those fields stand in a recordset, found once for the set rather than by name on every
-// row of it; a field the set lacks is asked for by name, and fails as that would.
+// Where those fields stand among a row's columns, found once for the set rather than by name on
+// every row of it.
 class HucreAlanlari {
 public:
-    explicit HucreAlanlari(const db::Recordset& rs) : m_rs(rs)
+    explicit HucreAlanlari(const QStringList& adlar)
     {
-        const QStringList adlar = rs.fieldNames();
         for (int a = 0; a < hucre::AlanSayisi; ++a) {
             const QString ad = QString::fromLatin1(kHucreAlanAdlari[a]);
             m_yer[a] = -1;
@@ -92,22 +91,51 @@ public:
                     m_yer[a] = i;
         }
     }
-    QVariant deger(hucre::Alan a) const
-    {
-        return m_yer[a] >= 0 ? m_rs.field(m_yer[a])
-                             : m_rs.field(QString::fromLatin1(kHucreAlanAdlari[a]));
-    }
-    QString metin(hucre::Alan a) const { return NullTrim(deger(a)); }
+    int yer(hucre::Alan a) const { return m_yer[a]; }
 
 private:
-    const db::Recordset& m_rs;
     int m_yer[hucre::AlanSayisi];
 };
 
-QStringList hucreler(const HucreAlanlari& rs)
+// The fields of a recordset's current record; a field the set lacks is asked for by name, and
+// fails as that would.
+class KayitAlanlari {
+public:
+    explicit KayitAlanlari(const db::Recordset& rs) : m_rs(rs), m_alanlar(rs.fieldNames()) {}
+    QVariant deger(hucre::Alan a) const
+    {
+        const int yer = m_alanlar.yer(a);
+        return yer >= 0 ? m_rs.field(yer) : m_rs.field(QString::fromLatin1(kHucreAlanAdlari[a]));
+    }
+
+private:
+    const db::Recordset& m_rs;
+    HucreAlanlari m_alanlar;
+};
+
+// The fields of one row of a query that selects kHucreSutunlari.
+class SatirAlanlari {
+public:
+    SatirAlanlari(const HucreAlanlari& alanlar, const QVariantList& satir)
+        : m_alanlar(alanlar), m_satir(satir)
+    {
+    }
+    QVariant deger(hucre::Alan a) const { return m_satir.at(m_alanlar.yer(a)); }
+
+private:
+    const HucreAlanlari& m_alanlar;
+    const QVariantList& m_satir;
+};
+
+template <typename Alanlar> QString metin(const Alanlar& rs, hucre::Alan a)
 {
-    const QString yer = rs.metin(hucre::DogumYeri);
-    const QString dogum = rs.metin(hucre::DogumTarihi);
+    return NullTrim(rs.deger(a));
+}
+
+template <typename Alanlar> QStringList hucreler(const Alanlar& rs)
+{
+    const QString yer = metin(rs, hucre::DogumYeri);
+    const QString dogum = metin(rs, hucre::DogumTarihi);
     const QString dogumYili = dogum.size() == 8 ? dogum.right(4) : QString();
     const QVariant tarih = rs.deger(hucre::BelgeTarihi);
     const QDate belgeTarihi = tarih.isNull() ? QDate() : tarih.toDate();
@@ -117,17 +145,17 @@ QStringList hucreler(const HucreAlanlari& rs)
     const QVariant soyadi = rs.deger(hucre::Soyadi);
     return {QStringLiteral("1"),
             NullTrim(numara),
-            rs.metin(hucre::Mernis),
+            metin(rs, hucre::Mernis),
             birlestir(NullTrim(adi), NullTrim(soyadi)),
-            rs.metin(hucre::Sinif),
+            metin(rs, hucre::Sinif),
             yerVeTarih(yer, dogumYili),
-            rs.metin(hucre::BabaAdi),
-            birlestir(rs.metin(hucre::VeliAdi), rs.metin(hucre::VeliSoyadi)),
-            rs.metin(hucre::BolumAdi),
+            metin(rs, hucre::BabaAdi),
+            birlestir(metin(rs, hucre::VeliAdi), metin(rs, hucre::VeliSoyadi)),
+            metin(rs, hucre::BolumAdi),
             belgeTarihi.isValid() ? belgeTarihi.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
             sayi == 0 ? QString() : QString::number(sayi),
             yerVeTarih(yer, Tarih_Noktala(dogum)),
-            rs.metin(hucre::AnaAdi),
+            metin(rs, hucre::AnaAdi),
             numara.toString(),
             adi.toString(),
             soyadi.toString()};
@@ -137,7 +165,7 @@ QStringList hucreler(const HucreAlanlari& rs)
 
 QStringList IsGuvenligiOgrenciHucreleri(const db::Recordset& rs)
 {
-    return hucreler(HucreAlanlari(rs));
+    return hucreler(KayitAlanlari(rs));
 }
 
 QDate BelgeTarihi(const QString& metin)
@@ -188,11 +216,11 @@ std::optional<int> EgitimSuresiDegeri(const QString& metin)
     return deger;
 }
 
-QList<QStringList> IsGuvenligiOgrencileri(const IsGuvenligiListesi& liste)
+void IsGuvenligiOgrencileri(const IsGuvenligiListesi& liste,
+                            const std::function<void(const QStringList&)>& satir)
 {
-    QList<QStringList> satirlar;
     if (liste.siniflar.isEmpty())
-        return satirlar;
+        return;
     const QStringList yerler(liste.siniflar.size(), QStringLiteral("?"));
     // Only the columns the rows show: a whole record of each of ten thousand students held 34 MB.
     QString sql =
@@ -210,11 +238,15 @@ QList<QStringList> IsGuvenligiOgrencileri(const IsGuvenligiListesi& liste)
     QVariantList parametreler;
     for (const QString& sinif : liste.siniflar)
         parametreler << sinif;
-    db::Recordset rs = ogrenciDb().openRecordset(sql, db::RecordsetType::Snapshot, parametreler);
-    const HucreAlanlari alanlar(rs);
-    for (; !rs.eof(); rs.moveNext())
-        satirlar << hucreler(alanlar);
-    return satirlar;
+    // Row by row into the caller's grid: neither the records nor their cells are held for the
+    // whole list.
+    QStringList adlar;
+    for (const QString& ad : kHucreSutunlari.split(u','))
+        adlar << ad.trimmed();
+    const HucreAlanlari alanlar(adlar);
+    ogrenciDb().eachRow(sql, parametreler, [&](const QVariantList& degerler) {
+        satir(hucreler(SatirAlanlari(alanlar, degerler)));
+    });
 }
 
 BelgeKaydi BelgeKaydiOku(const QStringList& hucreler)
@@ -345,7 +377,7 @@ OncekiYilBelgeleriniAra(const QStringList& siniflar,
                                                 "IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) > 0")
                                      .arg(kHucreSutunlari),
                                  db::RecordsetType::Snapshot);
-            const HucreAlanlari alanlar(rs);
+            const KayitAlanlari alanlar(rs);
             for (; !rs.eof(); rs.moveNext()) {
                 const QString tc = alanlar.deger(hucre::Mernis).toString();
                 if (!okunan.belgeliler.contains(tc))

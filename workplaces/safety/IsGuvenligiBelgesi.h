@@ -18,7 +18,7 @@ namespace nuvri {
 // Columns of the student grid and of the working grid of the window.
 namespace belge_sutunu {
 inline constexpr int Isaret = 1;
-inline constexpr int Numara = 2;       // the stored number, trimmed
+inline constexpr int Numara = 2; // the stored number, trimmed
 inline constexpr int TcKimlik = 3;
 inline constexpr int AdiSoyadi = 4;
 inline constexpr int Sinif = 5;
@@ -61,11 +61,13 @@ std::optional<int> EgitimSuresiDegeri(const QString& metin);
 // What the window lists: the ticked classes (trimmed codes), the option and the leaving box.
 struct IsGuvenligiListesi {
     QStringList siniflar;
-    bool alanlar = false;          // "Alan Öğrenciler": the students with a certificate
+    bool alanlar = false;           // "Alan Öğrenciler": the students with a certificate
     bool istenAyrilanHaric = false; // "Almayan" only: leave out students who left their workplace
 };
-// The rows of the listed students (their cells), in the list's order.
-QList<QStringList> IsGuvenligiOgrencileri(const IsGuvenligiListesi& liste);
+// The rows of the listed students (their cells), one call of `satir` a row in the list's order,
+// as they are read.
+void IsGuvenligiOgrencileri(const IsGuvenligiListesi& liste,
+                            const std::function<void(const QStringList&)>& satir);
 
 // One certificate to store: the student as stored and the grid's date and number.
 struct BelgeKaydi {
