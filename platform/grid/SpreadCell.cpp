@@ -191,8 +191,9 @@ void SpreadCell::release()
 }
 
 // As the table's model tells of a changed item: a heading by its heading signal (which the
-// item's own flags call gives), a cell as a change of its display and edit roles.
-void SpreadCell::textChanged()
+// item's own flags call gives), a cell as a change of the role (the display and edit roles for
+// its text).
+void SpreadCell::changed(int role)
 {
     QTableWidget* table = tableWidget();
     if (!table)
@@ -207,7 +208,9 @@ void SpreadCell::textChanged()
         return;
     QAbstractItemModel* model = table->model();
     const QModelIndex index = model->index(row, column);
-    Q_EMIT model->dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    const QList<int> roles =
+        role == Qt::DisplayRole ? QList<int>{Qt::DisplayRole, Qt::EditRole} : QList<int>{role};
+    Q_EMIT model->dataChanged(index, index, roles);
 }
 
 QVariant SpreadCell::data(int role) const
@@ -220,9 +223,11 @@ QVariant SpreadCell::data(int role) const
 void SpreadCell::setData(int role, const QVariant& value)
 {
     if (role != Qt::DisplayRole && role != Qt::EditRole) {
-        // Clearing a role that was never set leaves nothing to keep.
-        if (!value.isValid() && !QTableWidgetItem::data(role).isValid())
+        // Clearing a role that was never set keeps nothing, but tells of it as the item would.
+        if (!value.isValid() && !QTableWidgetItem::data(role).isValid()) {
+            changed(role);
             return;
+        }
         QTableWidgetItem::setData(role, value);
         return;
     }
@@ -232,14 +237,12 @@ void SpreadCell::setData(int role, const QVariant& value)
             if (holdsText() && heldText() == text)
                 return;
             if (hold(text)) {
-                textChanged();
+                changed(Qt::DisplayRole);
                 return;
             }
         } else if (!value.isValid()) {
-            if (!holdsText())
-                return;
             release();
-            textChanged();
+            changed(Qt::DisplayRole);
             return;
         }
         // Any other display value, as the item keeps it; the text stays there from now on.

@@ -11,7 +11,7 @@
 //
 // It answers every role, through the virtual data()/setData(), exactly as a QTableWidgetItem
 // that was given the same values does, and tells the table of a change the same way (once, not
-// when the text is set to what it is). A display value that is no string (a number, a date) is
+// when a value is set to what it is). A display value that is no string (a number, a date) is
 // kept by the item itself, as before. clone() copies the cell, read() and write() stream the
 // same values as a plain item. Grids make these cells, and the table makes them too (its item
 // prototype) when the user writes into a cell that had none.
@@ -44,7 +44,8 @@ private:
     // False when the text is too long for a block; m_text is then empty.
     bool hold(const QString& text);
     void release();
-    void textChanged();
+    // Tells the table of a change of the role.
+    void changed(int role);
 
     // 0: no text of its own. Low bit set: a tag in the low byte (length, or no string, or the
     // text kept by the item's list) and up to seven one-byte letters above it. Otherwise the
