@@ -1,8 +1,10 @@
 #include "core/lib/DosyaDenetimi.h"
 
+#include <algorithm>
+
 namespace nuvri {
 
-QString DenetimKarakteri(const QString& deger)
+QString DenetimKarakteri(QStringView deger)
 {
     for (qsizetype i = 0; i < deger.size(); ++i) {
         const QChar c = deger.at(i);
@@ -24,19 +26,27 @@ QString DenetimKarakteri(const QString& deger)
     return QString();
 }
 
-QString YazilanMetin(const QStringList& satir, const YazilanHucre& hucre)
+QStringView YazilanGorunum(const QStringList& satir, const YazilanHucre& hucre)
 {
-    QString metin = satir.value(hucre.kolon - 1);
+    QStringView metin;
+    if (hucre.kolon >= 1 && hucre.kolon <= satir.size())
+        metin = satir.at(hucre.kolon - 1);
     if (hucre.kirp)
         metin = metin.trimmed();
-    if (hucre.genislik > 0)
-        metin.truncate(hucre.genislik);
+    if (hucre.genislik > 0 && metin.size() > hucre.genislik)
+        metin = metin.first(hucre.genislik);
     return metin;
+}
+
+QString YazilanMetin(const QStringList& satir, const YazilanHucre& hucre)
+{
+    return YazilanGorunum(satir, hucre).toString();
 }
 
 QString OgrenciSahibi(const QString& numara, const QString& adi, const QString& soyadi)
 {
-    return QStringLiteral("%1 numaralı %2 %3 öğrencisinin").arg(numara.trimmed(), adi.trimmed(), soyadi.trimmed());
+    return QStringLiteral("%1 numaralı %2 %3 öğrencisinin")
+        .arg(numara.trimmed(), adi.trimmed(), soyadi.trimmed());
 }
 
 DosyaDenetimi::DosyaDenetimi(TextEncoding kodlama)
@@ -47,39 +57,56 @@ DosyaDenetimi::DosyaDenetimi(TextEncoding kodlama)
         m_sayfa = SingleByteCodePage::Cp1254;
 }
 
-void DosyaDenetimi::denetle(const QString& deger, const QString& kaynak)
+QString DosyaDenetimi::sahibi() const
+{
+    return m_ogrenci ? OgrenciSahibi(m_ogrenci->numara, m_ogrenci->adi, m_ogrenci->soyadi)
+                     : m_sahibi;
+}
+
+void DosyaDenetimi::denetle(QStringView deger, const QString& kaynak)
 {
     if (!m_red.isEmpty())
         return;
+    // Printable ASCII, most of any value, holds no control character and is in both code pages.
+    if (std::all_of(deger.cbegin(), deger.cend(),
+                    [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; }))
+        return;
     if (const QString kod = DenetimKarakteri(deger); !kod.isEmpty()) {
-        m_red = QStringLiteral("%1 \"%2\" bilgisi dosyaya yazılamaz: dosyada bulunamayan bir denetim karakteri (%3) "
-                               "içeriyor.\nBilgiyi düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
-                    .arg(m_sahibi, kaynak, kod);
+        m_red =
+            QStringLiteral("%1 \"%2\" bilgisi dosyaya yazılamaz: dosyada bulunamayan bir denetim "
+                           "karakteri (%3) "
+                           "içeriyor.\nBilgiyi düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
+                .arg(sahibi(), kaynak, kod);
         return;
     }
     if (!m_sayfa)
         return;
     if (const QString eksik = firstUnmappable(*m_sayfa, deger); !eksik.isEmpty()) {
-        const QString kayit = QStringLiteral("%1 \"%2\" bilgisi (\"%3\")").arg(m_sahibi, kaynak, eksik);
-        if (!m_degisenler.contains(kayit))
+        const QString kayit =
+            QStringLiteral("%1 \"%2\" bilgisi (\"%3\")").arg(sahibi(), kaynak, eksik);
+        if (!m_degisenSet.contains(kayit)) {
+            m_degisenSet.insert(kayit);
             m_degisenler << kayit;
+        }
     }
 }
 
 void DosyaDenetimi::satiriDenetle(const QStringList& satir, const QList<YazilanHucre>& hucreler,
                                   const QStringList& basliklar)
 {
+    // The cells are looked at where they are: cutting them would copy each one.
     for (const YazilanHucre& h : hucreler)
-        denetle(YazilanMetin(satir, h), basliklar.value(h.kolon - 1));
+        denetle(YazilanGorunum(satir, h), basliklar.value(h.kolon - 1));
 }
 
 QString DosyaDenetimi::degisenlerNotu() const
 {
     if (m_degisenler.isEmpty() || !m_sayfa)
         return QString();
-    const QString sayfa =
-        *m_sayfa == SingleByteCodePage::Iso88599 ? QStringLiteral("ISO-8859-9") : QStringLiteral("Windows-1254");
-    return QStringLiteral("Dosyanın karakter kümesinde (%1) bulunmayan karakterler \"?\" olarak yazıldı:\n\n- %2\n\n"
+    const QString sayfa = *m_sayfa == SingleByteCodePage::Iso88599 ? QStringLiteral("ISO-8859-9")
+                                                                   : QStringLiteral("Windows-1254");
+    return QStringLiteral("Dosyanın karakter kümesinde (%1) bulunmayan karakterler \"?\" olarak "
+                          "yazıldı:\n\n- %2\n\n"
                           "Bu bilgileri düzeltip dosyayı yeniden hazırlayabilirsiniz.")
         .arg(sayfa, m_degisenler.join(QStringLiteral("\n- ")));
 }

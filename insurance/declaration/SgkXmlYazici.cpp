@@ -32,36 +32,38 @@ QString gunAy(const QString& metin)
     return metin.mid(0, 2) + metin.mid(3, 2);
 }
 
-// Builds one element's attributes: name="value" pieces, each value cut and escaped.
+// One element's line: its attributes as name="value" pieces, each value cut and escaped,
+// written straight into the file.
 class Nitelikler {
 public:
-    explicit Nitelikler(const TextFileWriter& yazici) : m_yazici(yazici) { m_metin.reserve(320); }
+    Nitelikler(TextFileWriter& yazici, int sekme) : m_yazici(yazici) { m_yazici.startLine(sekme); }
     // name="value" followed by one blank.
-    Nitelikler& bosluklu(QStringView ad, const QString& deger, int genislik = -1)
+    Nitelikler& bosluklu(const char* ad, QStringView deger, int genislik = -1)
     {
         sade(ad, deger, genislik);
-        m_metin += u' ';
+        m_yazici.writeAscii(" ");
         return *this;
     }
     // name="value"; the caller puts what separates it from the next.
-    Nitelikler& sade(QStringView ad, const QString& deger, int genislik = -1)
+    Nitelikler& sade(const char* ad, QStringView deger, int genislik = -1)
     {
-        m_metin += ad;
-        m_metin += u"=\"";
-        m_metin += m_yazici.xml(genislik < 0 || deger.size() <= genislik ? deger : deger.left(genislik));
-        m_metin += u'"';
+        m_yazici.writeAscii(ad);
+        m_yazici.writeAscii("=\"");
+        m_yazici.writeXml(genislik < 0 || deger.size() <= genislik ? deger : deger.first(genislik));
+        m_yazici.writeAscii("\"");
         return *this;
     }
-    Nitelikler& ekle(QStringView metin)
+    // Markup of ASCII characters.
+    Nitelikler& ekle(const char* metin)
     {
-        m_metin += metin;
+        m_yazici.writeAscii(metin);
         return *this;
     }
-    const QString& metin() const { return m_metin; }
+    // The line's end.
+    void bitir() { m_yazici.endLine(); }
 
 private:
-    const TextFileWriter& m_yazici;
-    QString m_metin;
+    TextFileWriter& m_yazici;
 };
 
 void isyeriYaz(TextFileWriter& y, const EBildirgeIsyeri& isyeri, DosyaDenetimi* d)
@@ -76,67 +78,72 @@ void isyeriYaz(TextFileWriter& y, const EBildirgeIsyeri& isyeri, DosyaDenetimi* 
         d->denetle(adres, QStringLiteral("Okul Adresi"));
         d->denetle(isyeri.vergiNo, QStringLiteral("Kurum Vergi No"));
     }
-    Nitelikler n(y);
-    n.ekle(QStringLiteral("<ISYERI "))
-        .bosluklu(QStringLiteral("ISYERISICIL"), no.left(21))
-        .bosluklu(QStringLiteral("KONTROLNO"), no.right(2))
-        .bosluklu(QStringLiteral("ISYERIARACINO"), QStringLiteral("000"))
-        .bosluklu(QStringLiteral("ISYERIUNVAN"), isyeri.unvan, 50)
-        .bosluklu(QStringLiteral("ISYERIADRES"), adres);
+    Nitelikler n(y, 1);
+    n.ekle("<ISYERI ")
+        .bosluklu("ISYERISICIL", no.left(21))
+        .bosluklu("KONTROLNO", no.right(2))
+        .bosluklu("ISYERIARACINO", QStringLiteral("000"))
+        .bosluklu("ISYERIUNVAN", isyeri.unvan, 50)
+        .bosluklu("ISYERIADRES", adres);
     if (!isyeri.vergiNo.isEmpty())
-        n.sade(QStringLiteral("ISYERIVERGINO"), isyeri.vergiNo);
-    n.ekle(QStringLiteral("/>"));
-    y.writeLine(n.metin(), 1);
+        n.sade("ISYERIVERGINO", isyeri.vergiNo);
+    n.ekle("/>");
+    n.bitir();
 }
 
 void bordroYaz(TextFileWriter& y, const EBildirgeIstegi& istek, EBildirgeDuzeni duzen)
 {
     const QString ay = ikiHane(istek.ay);
     const QString yil = QString::number(istek.yil);
-    Nitelikler n(y);
-    n.ekle(QStringLiteral("<BORDRO ")).sade(QStringLiteral("DONEMAY"), ay).ekle(QStringLiteral(" "));
-    n.sade(QStringLiteral("DONEMYIL"), yil).ekle(QStringLiteral(" "));
+    Nitelikler n(y, 1);
+    n.ekle("<BORDRO ").sade("DONEMAY", ay).ekle(" ");
+    n.sade("DONEMYIL", yil).ekle(" ");
     if (duzen == EBildirgeDuzeni::V2) {
-        n.sade(QStringLiteral("HIZMETDONEMAY"), ay).ekle(QStringLiteral(" "));
-        n.sade(QStringLiteral("HIZMETDONEMYIL"), yil).ekle(QStringLiteral(" "));
-        n.sade(QStringLiteral("TAHAKKUKNEDEN"), istek.tahakkukNedeni).ekle(QStringLiteral(" "));
+        n.sade("HIZMETDONEMAY", ay).ekle(" ");
+        n.sade("HIZMETDONEMYIL", yil).ekle(" ");
+        n.sade("TAHAKKUKNEDEN", istek.tahakkukNedeni).ekle(" ");
     }
-    n.sade(QStringLiteral("BELGEMAHIYET"), istek.belgeMahiyeti).ekle(QStringLiteral("/>"));
-    y.writeLine(n.metin(), 1);
+    n.sade("BELGEMAHIYET", istek.belgeMahiyeti).ekle("/>");
+    n.bitir();
 }
 
 // The cells a SIGORTALI element writes, as it writes them.
 const QList<YazilanHucre>& sigortaliHucreleri()
 {
-    static const QList<YazilanHucre> h{{TcKimlikNo, 11},          {Adi, 18},
-                                       {Soyadi, 18},              {IlkSoyadi, 18},
-                                       {IseGiris, 5, false},      {IstenCikis, 5, false},
-                                       {EksikGunNedeni, 2, false}, {IstenCikisNedeni, 2, false},
+    static const QList<YazilanHucre> h{{TcKimlikNo, 11},
+                                       {Adi, 18},
+                                       {Soyadi, 18},
+                                       {IlkSoyadi, 18},
+                                       {IseGiris, 5, false},
+                                       {IstenCikis, 5, false},
+                                       {EksikGunNedeni, 2, false},
+                                       {IstenCikisNedeni, 2, false},
                                        {MeslekKodu}};
     return h;
 }
 
-void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDuzeni duzen, DosyaDenetimi* d)
+void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDuzeni duzen,
+                  DosyaDenetimi* d)
 {
     const bool v2 = duzen == EBildirgeDuzeni::V2;
     if (d) {
-        d->sahip(OgrenciSahibi(hucre(s, OgrenciNo), hucre(s, Adi), hucre(s, Soyadi)));
+        d->ogrenciSahip(hucre(s, OgrenciNo), hucre(s, Adi), hucre(s, Soyadi));
         d->satiriDenetle(s, sigortaliHucreleri(), beyanname::kolon::Basliklar());
     }
-    Nitelikler n(y);
-    n.ekle(QStringLiteral("<SIGORTALI "))
-        .bosluklu(QStringLiteral("SIRA"), QString::number(sira))
-        .bosluklu(QStringLiteral("TCKNO"), hucre(s, TcKimlikNo).trimmed(), 11)
-        .bosluklu(QStringLiteral("AD"), hucre(s, Adi).trimmed(), 18)
-        .bosluklu(QStringLiteral("SOYAD"), hucre(s, Soyadi).trimmed(), 18);
+    Nitelikler n(y, 3);
+    n.ekle("<SIGORTALI ")
+        .bosluklu("SIRA", QString::number(sira))
+        .bosluklu("TCKNO", hucre(s, TcKimlikNo).trimmed(), 11)
+        .bosluklu("AD", hucre(s, Adi).trimmed(), 18)
+        .bosluklu("SOYAD", hucre(s, Soyadi).trimmed(), 18);
     if (const QString ilk = hucre(s, IlkSoyadi).trimmed(); !ilk.isEmpty())
-        n.bosluklu(QStringLiteral("ILKSOYAD"), ilk, 18);
-    n.bosluklu(QStringLiteral("PEK"), XmlTutari(hucre(s, PrimeEsasKazanc)))
-        .bosluklu(QStringLiteral("GUN"), QString::number(BastakiSayi(hucre(s, SgkGun))));
+        n.bosluklu("ILKSOYAD", ilk, 18);
+    n.bosluklu("PEK", XmlTutari(hucre(s, PrimeEsasKazanc)))
+        .bosluklu("GUN", QString::number(BastakiSayi(hucre(s, SgkGun))));
     if (const QString giris = hucre(s, IseGiris); !giris.isEmpty())
-        n.bosluklu(QStringLiteral("GIRISGUN"), gunAy(giris));
+        n.bosluklu("GIRISGUN", gunAy(giris));
     if (const QString cikis = hucre(s, IstenCikis); !cikis.isEmpty())
-        n.bosluklu(QStringLiteral("CIKISGUN"), gunAy(cikis));
+        n.bosluklu("CIKISGUN", gunAy(cikis));
 
     const int eksik = BastakiSayi(hucre(s, EksikGun));
     const QString eksikNeden = hucre(s, EksikGunNedeni);
@@ -146,11 +153,11 @@ void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDu
     };
     if (eksik > 0) {
         if (v2)
-            n.bosluklu(QStringLiteral("EKSIKGUNSAYISI"), QString::number(eksik));
+            n.bosluklu("EKSIKGUNSAYISI", QString::number(eksik));
         if (!eksikNeden.isEmpty())
-            n.bosluklu(QStringLiteral("EKSIKGUNNEDENI"), kod(eksikNeden));
+            n.bosluklu("EKSIKGUNNEDENI", kod(eksikNeden));
         if (!v2)
-            n.bosluklu(QStringLiteral("EKSIKGUNSAYISI"), QString::number(eksik));
+            n.bosluklu("EKSIKGUNSAYISI", QString::number(eksik));
     }
     QString rapor;
     if (BastakiSayi(hucre(s, Rapor)) > 0) {
@@ -161,14 +168,14 @@ void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDu
             rapor = QStringLiteral("2");
     }
     if (!v2 && !rapor.isEmpty())
-        n.bosluklu(QStringLiteral("RAPCALISTI"), rapor);
+        n.bosluklu("RAPCALISTI", rapor);
     if (!cikisNeden.isEmpty())
-        n.bosluklu(QStringLiteral("ISTENCIKISNEDENI"), kod(cikisNeden));
-    n.bosluklu(QStringLiteral("MESLEKKOD"), hucre(s, MeslekKodu).trimmed());
+        n.bosluklu("ISTENCIKISNEDENI", kod(cikisNeden));
+    n.bosluklu("MESLEKKOD", hucre(s, MeslekKodu).trimmed());
     if (v2 && !rapor.isEmpty())
-        n.bosluklu(QStringLiteral("RAPCALISTI"), rapor);
-    n.ekle(QStringLiteral("/>"));
-    y.writeLine(n.metin(), 3);
+        n.bosluklu("RAPCALISTI", rapor);
+    n.ekle("/>");
+    n.bitir();
 }
 
 TextFileFormat bicim(EBildirgeDuzeni duzen)
@@ -207,11 +214,13 @@ void okulNedenleriniYaz(const QList<const NedenKaydi*>& kayitlar)
     db::Database& vt = ogrenciDb();
     db::Transaction islem(vt);
     for (const NedenKaydi* k : kayitlar)
-        vt.execute(QStringLiteral("UPDATE Ogrenci_SGK SET EKSIK_GUN_NEDENI = ?, ISTEN_CIKIS_NEDENI = ?, "
-                                  "ISTIRAHAT_SURESINDE_CALISMADI = ? WHERE TC_KIMLIK_NO = ? AND ISLETME_ADI = ? "
-                                  "AND ISE_GIRIS_TARIHI = ? AND YIL = ? AND AY = ?"),
-                   {k->eksikGunNedeni, k->istenCikisNedeni, k->istirahat, k->tc, k->isletmeAdi, k->iseGirisTarihi,
-                    yil, ay});
+        vt.execute(
+            QStringLiteral(
+                "UPDATE Ogrenci_SGK SET EKSIK_GUN_NEDENI = ?, ISTEN_CIKIS_NEDENI = ?, "
+                "ISTIRAHAT_SURESINDE_CALISMADI = ? WHERE TC_KIMLIK_NO = ? AND ISLETME_ADI = ? "
+                "AND ISE_GIRIS_TARIHI = ? AND YIL = ? AND AY = ?"),
+            {k->eksikGunNedeni, k->istenCikisNedeni, k->istirahat, k->tc, k->isletmeAdi,
+             k->iseGirisTarihi, yil, ay});
     islem.commit();
 }
 
@@ -304,6 +313,14 @@ QString XmlTutari(const QString& hucre)
     return sonuc;
 }
 
+bool TutarSifirdanBuyuk(const QString& hucre)
+{
+    TutarParcalari p;
+    if (!tutarParcala(hucre, p))
+        return NullToZero(hucre) > 0;
+    return !p.negatif && !p.sifir;
+}
+
 QString IthalatTutari(const QString& hucre)
 {
     TutarParcalari p;
@@ -317,7 +334,8 @@ QString EBildirgeDosyaAdi(int islemYili, int islemAyi, const QString& turKodu)
     return QStringLiteral("EBILDIRGE_%1%2_%3.XML").arg(islemYili).arg(ikiHane(islemAyi), turKodu);
 }
 
-TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, DosyaDenetimi* denetim)
+TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen,
+                                   DosyaDenetimi* denetim)
 {
     TextFileWriter y(bicim(duzen));
     qsizetype satirSayisi = 0;
@@ -332,10 +350,12 @@ TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni
     bordroYaz(y, istek, duzen);
     for (const EBildirgeBelgesi& b : istek.belgeler) {
         if (denetim) {
-            denetim->sahip(QStringLiteral("Belge türleri tablosunda %1 belge türünün").arg(b.belgeTuru));
+            denetim->sahip(
+                QStringLiteral("Belge türleri tablosunda %1 belge türünün").arg(b.belgeTuru));
             denetim->denetle(b.kanunNo, QStringLiteral("Kanun No"));
         }
-        y.writeLine(QStringLiteral("<BILDIRGELER ") + y.xmlAttribute(QStringLiteral("BELGETURU"), b.belgeTuru) + u' ' +
+        y.writeLine(QStringLiteral("<BILDIRGELER ") +
+                        y.xmlAttribute(QStringLiteral("BELGETURU"), b.belgeTuru) + u' ' +
                         y.xmlAttribute(QStringLiteral("KANUN"), b.kanunNo) + u'>',
                     1);
         y.writeLine(QStringLiteral("<SIGORTALILAR>"), 2);
@@ -356,7 +376,8 @@ QList<NedenKaydi> EBildirgeNedenleri(const EBildirgeIstegi& istek)
         for (const QStringList& s : b.satirlar) {
             if (!isaretli(s))
                 continue;
-            kayitlar.append({hucre(s, KurumKodu).trimmed(), bosDegil(hucre(s, TcKimlikNo).trimmed().left(11)),
+            kayitlar.append({hucre(s, KurumKodu).trimmed(),
+                             bosDegil(hucre(s, TcKimlikNo).trimmed().left(11)),
                              bosDegil(hucre(s, IsYeri)), bosDegil(hucre(s, IseGirisTam)),
                              bosDegil(hucre(s, EksikGunNedeni).left(2).trimmed()),
                              bosDegil(hucre(s, IstenCikisNedeni).left(2).trimmed()),
@@ -386,7 +407,9 @@ QString NedenleriKaydet(const QList<NedenKaydi>& kayitlar)
         // Every school's right first, so that a refusal leaves every school as it was.
         for (const auto& [okul, liste] : digerleri) {
             if (!gecis.OkulaGec(okul))
-                return QStringLiteral("%1 numaralı okulun bu ders yılına ait veri tabanı bulunamadı.").arg(okul);
+                return QStringLiteral(
+                           "%1 numaralı okulun bu ders yılına ait veri tabanı bulunamadı.")
+                    .arg(okul);
             if (!BeyannameYazmaHakki(okul, kendi))
                 return YetkisizOkulMesaji();
         }
@@ -400,13 +423,15 @@ QString NedenleriKaydet(const QList<NedenKaydi>& kayitlar)
     return QString();
 }
 
-BeyannameTaslagi EBildirgeTaslagi(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, const QString& turKodu)
+BeyannameTaslagi EBildirgeTaslagi(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen,
+                                  const QString& turKodu)
 {
     // A value the file cannot carry is told before the clerk chooses where the file goes.
     DosyaDenetimi denetim(bicim(duzen).encoding);
     TextFileWriter dosya = EBildirgeXmlOlustur(istek, duzen, &denetim);
     if (denetim.reddedildi())
-        return BeyannameTaslagi::reddet(BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::Reddedildi, denetim.red()));
+        return BeyannameTaslagi::reddet(
+            BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::Reddedildi, denetim.red()));
     const OturumBilgisi& o = oturum();
     BeyannameTaslagi t;
     t.dosya.emplace(std::move(dosya));
@@ -418,12 +443,14 @@ BeyannameTaslagi EBildirgeTaslagi(const EBildirgeIstegi& istek, EBildirgeDuzeni 
     return t;
 }
 
-BeyannameDosyaSonucu EBildirgeKaydet(const EBildirgeIstegi& istek, const BeyannameTaslagi& taslak, const QString& yol)
+BeyannameDosyaSonucu EBildirgeKaydet(const EBildirgeIstegi& istek, const BeyannameTaslagi& taslak,
+                                     const QString& yol)
 {
     const QString yazilmadi = QStringLiteral("\n\nXML dosyası yazılmadı.");
     try {
         if (const QString red = NedenleriKaydet(EBildirgeNedenleri(istek)); !red.isEmpty()) {
-            BeyannameDosyaSonucu s = BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::YetkiYok, red + yazilmadi);
+            BeyannameDosyaSonucu s =
+                BeyannameDosyaSonucu::uyari(BeyannameDosyaDurumu::YetkiYok, red + yazilmadi);
             s.yol = yol;
             return s;
         }
@@ -431,8 +458,9 @@ BeyannameDosyaSonucu EBildirgeKaydet(const EBildirgeIstegi& istek, const Beyanna
         BeyannameDosyaSonucu s;
         s.durum = BeyannameDosyaDurumu::Yazilamadi;
         s.yol = yol;
-        s.hata = BeyannameVeritabaniHatasi{e.primaryCode(), QStringLiteral("Nedenler kaydedilemedi: ") + e.message() + yazilmadi,
-                                           QStringLiteral("XML Dosya Hazırla")};
+        s.hata = BeyannameVeritabaniHatasi{
+            e.primaryCode(), QStringLiteral("Nedenler kaydedilemedi: ") + e.message() + yazilmadi,
+            QStringLiteral("XML Dosya Hazırla")};
         return s;
     }
     return BeyannameDosyasiniKaydet(taslak, yol);
