@@ -32,6 +32,8 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <map>
 #include <unistd.h>
 
 namespace nuvri {
@@ -284,9 +286,13 @@ qsizetype hamOku(const Ortam& o)
         }
         sqlite3_close(vt);
     }
+    // Each school's file opened once for every document type.
+    std::map<QString, sqlite3*> okullar;
+    for (const TopluKurumSatiri& okul : o.secim.okullar)
+        okullar[okul.no] = hamAc(YilVeritabaniYolu(okul.no, kDersYili));
     for (const OgrenciBelgeTuru& t : o.secim.belgeTurleri) {
         for (const TopluKurumSatiri& okul : o.secim.okullar) {
-            sqlite3* vt = hamAc(YilVeritabaniYolu(okul.no, kDersYili));
+            sqlite3* vt = okullar.at(okul.no);
             {
                 HamSorgu(vt, "SELECT SB_Sgk_Tescil_Turu, SB_MeslekKodu FROM SABIT_BILGILER LIMIT 1")
                     .calistir({}, hucreler);
@@ -318,9 +324,10 @@ qsizetype hamOku(const Ortam& o)
                     sgk.calistir({ogrenciler.at(i).toString(), 2025, 1}, hucreler);
                 hucreler << ogrenciler;
             }
-            sqlite3_close(vt);
         }
     }
+    for (const auto& [no, vt] : okullar)
+        sqlite3_close(vt);
     return hucreler.size();
 }
 
