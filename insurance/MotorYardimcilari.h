@@ -18,9 +18,11 @@ qint64 sayiDegeri(const QString& metin);
 
 // Position 1 to 14 of the month in the month table; 1 when the month is not there.
 int aySirasi(int yil, int ay);
-// Why the engine cannot compute a month that is not in the month table (its wages, lock and
-// calendar are not there; position 1 belongs to another month); nothing for a month that is.
-std::optional<QString> ayTablodaYoksa(int yil, int ay);
+// Why the engine cannot compute the month: it is not in the month table (its wages, lock and
+// calendar are not there; position 1 belongs to another month), or, outside payroll mode, its
+// daily wage base is 0 (every period would be declared with no earnings). Nothing when it can.
+// The payroll checks its own figures (net wage and contributions) itself.
+std::optional<QString> ayHesaplanamazsa(int yil, int ay, bool bordro);
 
 // "yyyymmdd" of a day.
 QString yilAyGun(int yil, int ay, int gun);
@@ -38,8 +40,8 @@ TarihParcalari tarihParcala(const QString& tarih, bool enAzSekiz);
 // The engine's columns of a student row, found on (number, surname, first name) as index1
 // orders them.
 struct OgrenciKaydi {
-    QString isyeriAdi;          // Ogr_calistigi_isyerinin_adi
-    QString iseGirisTarihi;     // "ddmmyyyy" as stored
+    QString isyeriAdi;      // Ogr_calistigi_isyerinin_adi
+    QString iseGirisTarihi; // "ddmmyyyy" as stored
     QString istenCikisTarihi;
     QString okulSgkBaslama;
     QString okulSgkBitis;
@@ -48,7 +50,7 @@ struct OgrenciKaydi {
     QString isletmeGunKodu;
 };
 std::optional<OgrenciKaydi> ogrenciKaydiOku(db::Database& db, const QString& ogrNo,
-                                           const QString& soyadi, const QString& adi);
+                                            const QString& soyadi, const QString& adi);
 
 // The month's attendance row as the computation found or will add it, and what the finish
 // stores into it.
@@ -56,8 +58,8 @@ struct DevamSatiri {
     std::optional<qint64> rowid; // empty: the row does not exist yet and will be added
     QString yil;                 // "yyyy"
     int ay = 0;
-    QString birlesik;            // the merged day string
-    bool birlesikHazir = false;  // the merge was made (not after an invalid date)
+    QString birlesik;           // the merged day string
+    bool birlesikHazir = false; // the merge was made (not after an invalid date)
 };
 
 // Stores the derived columns of the attendance row (adding the row when needed). Throws
@@ -91,7 +93,7 @@ std::vector<QVariantList> sgkAySatirlari(db::Database& db, const QString& sutunl
                                          const QString& tcKimlikNo, int yil, int ay);
 // The rows that meet `kosul` (an expression over Ogrenci_SGK, with its parameters), read and
 // ordered as sgkAySatirlari reads one student's month.
-std::vector<QVariantList> sgkSatirlari(db::Database& db, const QString& sutunlar, const QString& kosul,
-                                       const QVariantList& parametreler);
+std::vector<QVariantList> sgkSatirlari(db::Database& db, const QString& sutunlar,
+                                       const QString& kosul, const QVariantList& parametreler);
 
 } // namespace nuvri::sigortamotoru

@@ -65,8 +65,10 @@ SGKOgrenciAySonucu OgrenciAyiniHesapla()
     h.gHesapIsletmeAdi.clear();
     h.gOncekiIsyeri = false;
 
-    // A month outside the month table is refused before anything is read or deleted.
-    if (const std::optional<QString> neden = sigortamotoru::ayTablodaYoksa(o.gIslemYili, o.gIslemAyi)) {
+    // A month outside the month table, or one whose wage is 0, is refused before anything is
+    // read or deleted.
+    if (const std::optional<QString> neden =
+            sigortamotoru::ayHesaplanamazsa(o.gIslemYili, o.gIslemAyi, h.gBordroHesabi)) {
         h.gHesapYapildi = false;
         h.gHesapHataMesaji = *neden;
         sonuc.donemHatasi = *neden;
@@ -117,8 +119,8 @@ SGKOgrenciAySonucu OgrenciAyiniHesapla()
             const std::size_t donemOncesi = h.gKayitHatalari.size();
             SigortaGunuHesapla();
             sonuc.donemler.push_back(SGKDonemSonucuAl());
-            sonuc.donemler.back().reddedildi = h.gKayitHatalari.size() > donemOncesi &&
-                                               h.gKayitHatalari.back().reddedildi;
+            sonuc.donemler.back().reddedildi =
+                h.gKayitHatalari.size() > donemOncesi && h.gKayitHatalari.back().reddedildi;
             basarili = !yeniHataVar(ilkHata);
         }
         if (basarili)

@@ -56,8 +56,9 @@ SGKDonemSonucu SGKDonemSonucuAl();
 
 // Runs the student set in the frame (number, names, class, TC number, gHesapYil, gHesapAy,
 // gHesapSurekliDevamsiz, gBordroHesabi) through the working month, after SGKAyarlariniOku:
-// - a working month that is not in the month table is refused: nothing is read or written,
-//   and `donemHatasi` names the month;
+// - a working month that is not in the month table, or (outside payroll mode) whose daily wage
+//   base is 0, is refused: nothing is read or written, and `donemHatasi` names the month and
+//   where its wages are typed;
 // - a locked month (outside payroll mode) reads the stored rows and writes nothing;
 // - payroll mode builds the periods from the records and computes each, writing nothing;
 // - otherwise the month's Ogrenci_SGK rows are deleted, the periods built and each period

@@ -50,22 +50,14 @@ void sonuclariSifirla(SigortaHesabi& h)
     h.gHesapYapildi = false;
     h.gHesapHataMesaji.clear();
     for (QString* m : {&h.gIseGirisTarihi, &h.gIseGirisYil, &h.gIseGirisAy, &h.gIseGirisGun,
-                       &h.gIstenCikisTarihi, &h.gIstenCikisYil, &h.gIstenCikisAy,
-                       &h.gIstenCikisGun, &h.gEksikGunNedeni, &h.gIstenCikisNedeni,
-                       &h.gIstirahatSuresindeCalismadi})
+                       &h.gIstenCikisTarihi, &h.gIstenCikisYil, &h.gIstenCikisAy, &h.gIstenCikisGun,
+                       &h.gEksikGunNedeni, &h.gIstenCikisNedeni, &h.gIstirahatSuresindeCalismadi})
         m->clear();
 }
 
-// Age in the computed month from a birth date "ddmmyyyy"; the day is not looked at.
 void yasHesapla(SigortaHesabi& h, const QString& dogumTarihi, int yil, int ay)
 {
-    QString d = dogumTarihi;
-    const bool rakam = std::all_of(d.cbegin(), d.cend(), [](QChar c) { return c.isDigit(); });
-    if (rakam && d.size() < 8)
-        d = d.rightJustified(8, u'0');
-    const auto dogumYili = static_cast<int>(sayiDegeri(d.mid(4, 4)));
-    const auto dogumAyi = static_cast<int>(sayiDegeri(d.mid(2, 2)));
-    h.gOgrenciYasi = yil - dogumYili - 1 + (dogumAyi <= ay ? 1 : 0);
+    h.gOgrenciYasi = OgrenciYasi(dogumTarihi, yil, ay);
     h.gOnAltiYasAlti = h.gOgrenciYasi < 16;
 }
 
@@ -92,18 +84,21 @@ struct DevamDizileri {
 std::optional<DevamDizileri> devamDizileriniOku(db::Database& db, const QString& yil, int ay,
                                                 const QString& ogrNo)
 {
-    std::vector<QVariantList> satirlar = db.rows(
-        QStringLiteral("SELECT _rowid_, d_isletme_devamsizlik, d_okul_devamsizlik "
-                       "FROM Ogrenci_Devamsizlik WHERE D_Yil = ?1 AND D_Ay_Kod = ?2 AND D_OgrNo = ?3 "
-                       "ORDER BY D_Yil, D_Ay_Kod, D_OgrNo, _rowid_ LIMIT 1"),
-        {yil, QString::number(ay), ogrNo});
+    std::vector<QVariantList> satirlar =
+        db.rows(QStringLiteral(
+                    "SELECT _rowid_, d_isletme_devamsizlik, d_okul_devamsizlik "
+                    "FROM Ogrenci_Devamsizlik WHERE D_Yil = ?1 AND D_Ay_Kod = ?2 AND D_OgrNo = ?3 "
+                    "ORDER BY D_Yil, D_Ay_Kod, D_OgrNo, _rowid_ LIMIT 1"),
+                {yil, QString::number(ay), ogrNo});
     // A month an older program keyed by the number read as a whole number, when it is plainly
     // this student's; it is then updated where it lies.
     if (satirlar.empty()) {
-        if (const std::optional<qint64> eski = schema::DevamEskiSatiri(db, yil, QString::number(ay), ogrNo))
-            satirlar = db.rows(QStringLiteral("SELECT _rowid_, d_isletme_devamsizlik, d_okul_devamsizlik "
-                                              "FROM Ogrenci_Devamsizlik WHERE _rowid_ = ?1"),
-                               {*eski});
+        if (const std::optional<qint64> eski =
+                schema::DevamEskiSatiri(db, yil, QString::number(ay), ogrNo))
+            satirlar =
+                db.rows(QStringLiteral("SELECT _rowid_, d_isletme_devamsizlik, d_okul_devamsizlik "
+                                       "FROM Ogrenci_Devamsizlik WHERE _rowid_ = ?1"),
+                        {*eski});
     }
     if (satirlar.empty())
         return std::nullopt;
@@ -164,6 +159,17 @@ QDate takvimGunu(const QString& tarih)
 
 } // namespace
 
+int OgrenciYasi(const QString& dogumTarihi, int yil, int ay)
+{
+    QString d = dogumTarihi;
+    const bool rakam = std::all_of(d.cbegin(), d.cend(), [](QChar c) { return c.isDigit(); });
+    if (rakam && d.size() < 8)
+        d = d.rightJustified(8, u'0');
+    const auto dogumYili = static_cast<int>(sayiDegeri(d.mid(4, 4)));
+    const auto dogumAyi = static_cast<int>(sayiDegeri(d.mid(2, 2)));
+    return yil - dogumYili - 1 + (dogumAyi <= ay ? 1 : 0);
+}
+
 bool KismiAyKurusKuraliVar(int yil, int ay)
 {
     return yil == 2021 || (yil == 2023 && ay >= 7) || yil == 2024 || yil == 2025;
@@ -182,9 +188,9 @@ void SigortaGunuHesapla()
     // Month position, daily wages and the month's own texts.
     const auto yil = static_cast<int>(sayiDegeri(h.gHesapYil));
     const auto ay = static_cast<int>(sayiDegeri(h.gHesapAy));
-    // Another month's wages, lock and calendar would be stored under this one: nothing is
-    // computed or written, and the message names the month.
-    if (const std::optional<QString> neden = ayTablodaYoksa(yil, ay)) {
+    // Another month's wages, lock and calendar would be stored under this one, or the month's
+    // wage is 0: nothing is computed or written, and the message names the month.
+    if (const std::optional<QString> neden = ayHesaplanamazsa(yil, ay, bordro)) {
         h.gHesapHataMesaji = *neden;
         return;
     }
@@ -238,7 +244,8 @@ void SigortaGunuHesapla()
     DevamSatiri satir;
     satir.yil = h.gHesapYil;
     satir.ay = ay;
-    if (const std::optional<DevamDizileri> bu = devamDizileriniOku(db, h.gHesapYil, ay, h.gHesapOgrNo)) {
+    if (const std::optional<DevamDizileri> bu =
+            devamDizileriniOku(db, h.gHesapYil, ay, h.gHesapOgrNo)) {
         satir.rowid = bu->rowid;
         gunleriAl(isletme, bu->isletme, 1, aralik ? 14 : kGunSayisi);
         gunleriAl(okul, bu->okul, 1, aralik ? 14 : kGunSayisi);
@@ -322,8 +329,9 @@ void SigortaGunuHesapla()
     if (ogrenci->sigortaYatmayacak == u"E")
         h.gHesapHataMesaji = QStringLiteral("Öğrenciye Sigorta Yatırılmayacağı İşaretlenmiş");
     else if (giris.tarih.isEmpty())
-        h.gHesapHataMesaji = h.gOncekiIsyeri ? QStringLiteral("Önceki İşyeri İşe Giriş Tarihi Girilmemiş")
-                                             : QStringLiteral("İşe Giriş Tarihi Girilmemiş");
+        h.gHesapHataMesaji = h.gOncekiIsyeri
+                                 ? QStringLiteral("Önceki İşyeri İşe Giriş Tarihi Girilmemiş")
+                                 : QStringLiteral("İşe Giriş Tarihi Girilmemiş");
     else if (!cikis.tarih.isEmpty() && cikis.tarih < p1)
         h.gHesapHataMesaji = QStringLiteral("İşten Çıkış Tarihi Hesap Yapılan Tarihten Küçük");
     else if (giris.tarih > p2)
@@ -347,16 +355,28 @@ void SigortaGunuHesapla()
     const auto say = [&](const QString& dizi, bool faaliyetIzin) {
         for (int n = std::max(ilk, 1); n <= std::min(son, kGunSayisi); ++n) {
             switch (dizi.at(n - 1).unicode()) {
-            case u'X': case u'C': ++h.gDevamsizlikSayisi; break;
-            case u'R': ++h.gRaporSayisi; break;
-            case u'\u0130': ++h.gIzinSayisi; break;
-            case u'K': ++h.gKarantinaSayisi; break;
-            case u'S': ++sevkSayisi; break;
+            case u'X':
+            case u'C':
+                ++h.gDevamsizlikSayisi;
+                break;
+            case u'R':
+                ++h.gRaporSayisi;
+                break;
+            case u'\u0130':
+                ++h.gIzinSayisi;
+                break;
+            case u'K':
+                ++h.gKarantinaSayisi;
+                break;
+            case u'S':
+                ++sevkSayisi;
+                break;
             case u'F':
                 if (faaliyetIzin)
                     ++h.gIzinSayisi;
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     };
@@ -410,8 +430,8 @@ void SigortaGunuHesapla()
         sevkDusumu = NullToFalse(k.gSevkDusumu) ? sevkSayisi : 0;
     }
 
-    h.gEksikGunSayisi = h.gDevamsizlikSayisi + h.gRaporSayisi + h.gIzinSayisi + sevkDusumu +
-                        h.gKarantinaSayisi;
+    h.gEksikGunSayisi =
+        h.gDevamsizlikSayisi + h.gRaporSayisi + h.gIzinSayisi + sevkDusumu + h.gKarantinaSayisi;
     if (isletmeGunleri && !surekliDevamsiz) {
         const int calisilan = h.gDonemGunSayisi - h.gGirisOncesiGun - h.gCikisSonrasiGun;
         const int isletmeDisi = calisilan - isletmeGunu;

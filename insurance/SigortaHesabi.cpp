@@ -49,11 +49,15 @@ int aySirasi(int yil, int ay)
     return AsgariUcretSiraBul(yil, static_cast<qint16>(ay));
 }
 
-std::optional<QString> ayTablodaYoksa(int yil, int ay)
+std::optional<QString> ayHesaplanamazsa(int yil, int ay, bool bordro)
 {
-    if (AyTablodaVarMi(yil, static_cast<qint16>(ay)))
-        return std::nullopt;
-    return AyTablodaYokMesaji(yil, static_cast<qint16>(ay));
+    const auto ayKodu = static_cast<qint16>(ay);
+    if (bordro) {
+        if (AyTablodaVarMi(yil, ayKodu))
+            return std::nullopt;
+        return AyTablodaYokMesaji(yil, ayKodu);
+    }
+    return AyHesaplanamazMesaji(yil, ayKodu, AyUcretKullanimi::SigortaGunu);
 }
 
 QString yilAyGun(int yil, int ay, int gun)
@@ -64,10 +68,10 @@ QString yilAyGun(int yil, int ay, int gun)
             .arg(ay, 2, 10, QLatin1Char('0'))
             .arg(gun, 2, 10, QLatin1Char('0'));
     // Every student's month asks for a few of these: digits written in place.
-    const char16_t metin[8] = {char16_t(u'0' + yil / 1000),      char16_t(u'0' + yil / 100 % 10),
-                               char16_t(u'0' + yil / 10 % 10),   char16_t(u'0' + yil % 10),
-                               char16_t(u'0' + ay / 10),         char16_t(u'0' + ay % 10),
-                               char16_t(u'0' + gun / 10),        char16_t(u'0' + gun % 10)};
+    const char16_t metin[8] = {char16_t(u'0' + yil / 1000),    char16_t(u'0' + yil / 100 % 10),
+                               char16_t(u'0' + yil / 10 % 10), char16_t(u'0' + yil % 10),
+                               char16_t(u'0' + ay / 10),       char16_t(u'0' + ay % 10),
+                               char16_t(u'0' + gun / 10),      char16_t(u'0' + gun % 10)};
     return QString(reinterpret_cast<const QChar*>(metin), 8);
 }
 
@@ -99,7 +103,7 @@ OgrenciOnbellegi& onbellek()
 }
 
 std::optional<OgrenciKaydi> ogrenciKaydiniSorgula(db::Database& db, const QString& ogrNo,
-                                                 const QString& soyadi, const QString& adi);
+                                                  const QString& soyadi, const QString& adi);
 
 } // namespace
 
@@ -120,7 +124,7 @@ bool OgrenciAyiKapsami::acik()
 }
 
 std::optional<OgrenciKaydi> ogrenciKaydiOku(db::Database& db, const QString& ogrNo,
-                                           const QString& soyadi, const QString& adi)
+                                            const QString& soyadi, const QString& adi)
 {
     OgrenciOnbellegi& o = onbellek();
     if (!o.acik)
@@ -138,23 +142,21 @@ std::optional<OgrenciKaydi> ogrenciKaydiOku(db::Database& db, const QString& ogr
 namespace {
 
 std::optional<OgrenciKaydi> ogrenciKaydiniSorgula(db::Database& db, const QString& ogrNo,
-                                                 const QString& soyadi, const QString& adi)
+                                                  const QString& soyadi, const QString& adi)
 {
     const std::vector<QVariantList> satirlar = db.rows(
-        QStringLiteral(
-            "SELECT Ogr_calistigi_isyerinin_adi, Ogr_calistigi_ise_giris_tarihi, "
-            "Ogr_calistigi_isden_ayrilis_tarihi, Ogr_OKUL_SGK_BASLAMA_TARIHI, "
-            "Ogr_OKUL_SGK_BITIS_TARIHI, ogr_dogum_tarihi, Ogr_SigortaYatmayacak, "
-            "Ogr_IsletmeGunKodu FROM OgrenciBilgisi "
-            "WHERE Ogr_Numarasi = ?1 AND Ogr_Soyadi = ?2 AND Ogr_Adi = ?3 "
-            "ORDER BY Ogr_Numarasi, Ogr_Soyadi, Ogr_Adi, _rowid_ LIMIT 1"),
+        QStringLiteral("SELECT Ogr_calistigi_isyerinin_adi, Ogr_calistigi_ise_giris_tarihi, "
+                       "Ogr_calistigi_isden_ayrilis_tarihi, Ogr_OKUL_SGK_BASLAMA_TARIHI, "
+                       "Ogr_OKUL_SGK_BITIS_TARIHI, ogr_dogum_tarihi, Ogr_SigortaYatmayacak, "
+                       "Ogr_IsletmeGunKodu FROM OgrenciBilgisi "
+                       "WHERE Ogr_Numarasi = ?1 AND Ogr_Soyadi = ?2 AND Ogr_Adi = ?3 "
+                       "ORDER BY Ogr_Numarasi, Ogr_Soyadi, Ogr_Adi, _rowid_ LIMIT 1"),
         {ogrNo, soyadi, adi});
     if (satirlar.empty())
         return std::nullopt;
     const QVariantList& s = satirlar.front();
-    return OgrenciKaydi{NullTrim(s.at(0)), NullTrim(s.at(1)), NullTrim(s.at(2)),
-                        NullTrim(s.at(3)), NullTrim(s.at(4)), NullTrim(s.at(5)),
-                        NullTrim(s.at(6)), NullTrim(s.at(7))};
+    return OgrenciKaydi{NullTrim(s.at(0)), NullTrim(s.at(1)), NullTrim(s.at(2)), NullTrim(s.at(3)),
+                        NullTrim(s.at(4)), NullTrim(s.at(5)), NullTrim(s.at(6)), NullTrim(s.at(7))};
 }
 
 } // namespace

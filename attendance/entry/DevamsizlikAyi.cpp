@@ -31,7 +31,8 @@ QChar gunHarfi(const QString& kod)
 
 QString harfMetni(QChar c)
 {
-    return KodHarfi(QString(c));
+    // Most days hold no code: no text is made for them.
+    return c == u' ' ? QString() : KodHarfi(QString(c));
 }
 
 struct AyAnahtari {
@@ -55,12 +56,15 @@ AyAnahtari ayAnahtari(int aySirasi)
 DevamsizlikAyKaydi DevamsizlikAyiOku(int aySirasi, const QString& anahtarNo)
 {
     const AyAnahtari a = ayAnahtari(aySirasi);
-    static const QString kSecim = QStringLiteral("SELECT d_isletme_devamsizlik, d_okul_devamsizlik, "
-                                                 "D_toplam_devamsizlik, D_Devamsizlik_Geldimi FROM Ogrenci_Devamsizlik ");
+    static const QString kSecim =
+        QStringLiteral("SELECT d_isletme_devamsizlik, d_okul_devamsizlik, "
+                       "D_toplam_devamsizlik, D_Devamsizlik_Geldimi FROM Ogrenci_Devamsizlik ");
     std::vector<QVariantList> satirlar = ogrenciDb().rows(
-        kSecim + QStringLiteral("WHERE D_Yil = ?1 AND D_Ay_Kod = ?2 AND D_OgrNo = ?3 LIMIT 1"), {a.yil, a.ay, anahtarNo});
+        kSecim + QStringLiteral("WHERE D_Yil = ?1 AND D_Ay_Kod = ?2 AND D_OgrNo = ?3 LIMIT 1"),
+        {a.yil, a.ay, anahtarNo});
     if (satirlar.empty()) {
-        if (const std::optional<qint64> eski = schema::DevamEskiSatiri(ogrenciDb(), a.yil, a.ay, anahtarNo))
+        if (const std::optional<qint64> eski =
+                schema::DevamEskiSatiri(ogrenciDb(), a.yil, a.ay, anahtarNo))
             satirlar = ogrenciDb().rows(kSecim + QStringLiteral("WHERE rowid = ?"), {*eski});
     }
     DevamsizlikAyKaydi k;
@@ -77,26 +81,32 @@ DevamsizlikAyKaydi DevamsizlikAyiOku(int aySirasi, const QString& anahtarNo)
     return k;
 }
 
-void AySatiriniYaz(int aySirasi, const QString& anahtarNo, const QString& adi, const QString& soyadi,
-                   const QString& isletme, const QString& okul, const QString& toplam, std::optional<bool> geldi)
+void AySatiriniYaz(int aySirasi, const QString& anahtarNo, const QString& adi,
+                   const QString& soyadi, const QString& isletme, const QString& okul,
+                   const QString& toplam, std::optional<bool> geldi)
 {
     const AyAnahtari a = ayAnahtari(aySirasi);
     db::Database& db = ogrenciDb();
-    const QVariant bayrak = geldi ? QVariant(*geldi ? QStringLiteral("E") : QStringLiteral("H")) : QVariant();
+    const QVariant bayrak =
+        geldi ? QVariant(*geldi ? QStringLiteral("E") : QStringLiteral("H")) : QVariant();
     // One statement changes the row; only when it found none is one added.
     const int degisen = db.execute(
-        QStringLiteral("UPDATE Ogrenci_Devamsizlik SET d_isletme_devamsizlik = ?1, d_okul_devamsizlik = ?2, "
-                       "D_toplam_devamsizlik = ?3, D_Devamsizlik_Geldimi = coalesce(?4, D_Devamsizlik_Geldimi) "
-                       "WHERE D_Yil = ?5 AND D_Ay_Kod = ?6 AND D_OgrNo = ?7"),
+        QStringLiteral(
+            "UPDATE Ogrenci_Devamsizlik SET d_isletme_devamsizlik = ?1, d_okul_devamsizlik = ?2, "
+            "D_toplam_devamsizlik = ?3, D_Devamsizlik_Geldimi = coalesce(?4, "
+            "D_Devamsizlik_Geldimi) "
+            "WHERE D_Yil = ?5 AND D_Ay_Kod = ?6 AND D_OgrNo = ?7"),
         {isletme, okul, toplam, bayrak, a.yil, a.ay, anahtarNo});
     if (degisen == 0 && schema::DevamEskiSatiriniAnahtarla(db, a.yil, a.ay, anahtarNo))
         return AySatiriniYaz(aySirasi, anahtarNo, adi, soyadi, isletme, okul, toplam, geldi);
     if (degisen == 0)
-        db.execute(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, D_Ogr_Adi, "
-                                  "D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik, "
-                                  "D_Devamsizlik_Geldimi) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"),
-                   {a.yil, a.ay, AyAdi(a.aySayi), anahtarNo, adi.trimmed(), soyadi.trimmed(), isletme, okul, toplam,
-                    bayrak});
+        db.execute(
+            QStringLiteral(
+                "INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, D_Ogr_Adi, "
+                "D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik, "
+                "D_Devamsizlik_Geldimi) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"),
+            {a.yil, a.ay, AyAdi(a.aySayi), anahtarNo, adi.trimmed(), soyadi.trimmed(), isletme,
+             okul, toplam, bayrak});
 }
 
 void DevamsizlikAyiYaz(const DonemParcasi& parca, const QString& anahtarNo, const QString& adi,
@@ -129,21 +139,27 @@ void DevamsizlikAyiYaz(const DonemParcasi& parca, const QString& anahtarNo, cons
         sonGun = 0;
     }
     const QString bos(kDevamGunSayisi, u' ');
-    const QVariant bayrak = geldi ? QVariant(*geldi ? QStringLiteral("E") : QStringLiteral("H")) : QVariant();
+    const QVariant bayrak =
+        geldi ? QVariant(*geldi ? QStringLiteral("E") : QStringLiteral("H")) : QVariant();
     // substr(x || blanks, 1, 31): a stored string as its 31 days. Built once: the statement
     // is prepared once for the run.
     static const QString kGuncelle = [] {
         const auto parcala = [](const QString& sutun, int n) {
-            const QString gunler = QStringLiteral("substr(coalesce(%1, '') || ?1, 1, 31)").arg(sutun);
-            return QStringLiteral("%1 = substr(%2, 1, ?2 - 1) || ?%3 || substr(%2, ?4 + 1)").arg(sutun, gunler).arg(n);
+            const QString gunler =
+                QStringLiteral("substr(coalesce(%1, '') || ?1, 1, 31)").arg(sutun);
+            return QStringLiteral("%1 = substr(%2, 1, ?2 - 1) || ?%3 || substr(%2, ?4 + 1)")
+                .arg(sutun, gunler)
+                .arg(n);
         };
-        return QStringLiteral("UPDATE Ogrenci_Devamsizlik SET ") + parcala(QStringLiteral("d_isletme_devamsizlik"), 5) +
-               QStringLiteral(", ") + parcala(QStringLiteral("d_okul_devamsizlik"), 6) + QStringLiteral(", ") +
+        return QStringLiteral("UPDATE Ogrenci_Devamsizlik SET ") +
+               parcala(QStringLiteral("d_isletme_devamsizlik"), 5) + QStringLiteral(", ") +
+               parcala(QStringLiteral("d_okul_devamsizlik"), 6) + QStringLiteral(", ") +
                parcala(QStringLiteral("D_toplam_devamsizlik"), 7) +
                QStringLiteral(", D_Devamsizlik_Geldimi = coalesce(?3, D_Devamsizlik_Geldimi) "
                               "WHERE D_Yil = ?8 AND D_Ay_Kod = ?9 AND D_OgrNo = ?10");
     }();
-    const QVariantList degerler{bos, ilkGun, bayrak, sonGun, isletme, okul, toplam, a.yil, a.ay, anahtarNo};
+    const QVariantList degerler{bos,  ilkGun, bayrak, sonGun, isletme,
+                                okul, toplam, a.yil,  a.ay,   anahtarNo};
     int degisen = ogrenciDb().execute(kGuncelle, degerler);
     // A month an older program keyed by the number read as a whole number is this row.
     if (degisen == 0 && schema::DevamEskiSatiriniAnahtarla(ogrenciDb(), a.yil, a.ay, anahtarNo))
@@ -153,7 +169,8 @@ void DevamsizlikAyiYaz(const DonemParcasi& parca, const QString& anahtarNo, cons
     const auto yeni = [&](const QString& gunler) {
         return bos.left(ilkGun - 1) + gunler + bos.mid(sonGun);
     };
-    AySatiriniYaz(parca.aySirasi, anahtarNo, adi, soyadi, yeni(isletme), yeni(okul), yeni(toplam), geldi);
+    AySatiriniYaz(parca.aySirasi, anahtarNo, adi, soyadi, yeni(isletme), yeni(okul), yeni(toplam),
+                  geldi);
 }
 
 DonemKaydi DonemiOku(const QString& anahtarNo)
@@ -184,12 +201,14 @@ QHash<QString, DonemKaydi> DonemleriOku(const QStringList& anahtarNolar, const D
                 parametreler << no;
                 yerler << QStringLiteral("?");
             }
-            const std::vector<QVariantList> satirlar = ogrenciDb().rows(
-                QStringLiteral("SELECT D_OgrNo, d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik, "
-                               "D_Devamsizlik_Geldimi FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ? "
-                               "AND D_OgrNo IN (")
-                    + yerler.join(u',') + u')',
-                parametreler);
+            const std::vector<QVariantList> satirlar =
+                ogrenciDb().rows(QStringLiteral("SELECT D_OgrNo, d_isletme_devamsizlik, "
+                                                "d_okul_devamsizlik, D_toplam_devamsizlik, "
+                                                "D_Devamsizlik_Geldimi FROM Ogrenci_Devamsizlik "
+                                                "WHERE D_Yil = ? AND D_Ay_Kod = ? "
+                                                "AND D_OgrNo IN (") +
+                                     yerler.join(u',') + u')',
+                                 parametreler);
             const auto isle = [&](const QString& no, const QVariantList& s) {
                 const auto bulunan = donemler.find(no);
                 if (bulunan == donemler.end())
@@ -204,7 +223,8 @@ QHash<QString, DonemKaydi> DonemleriOku(const QStringList& anahtarNolar, const D
                     if (!gunler[i].tarih.isValid())
                         continue;
                     const int gun = gunler[i].gunNo - 1;
-                    d.gunler[i] = {harfMetni(isletme.at(gun)), harfMetni(okul.at(gun)), harfMetni(toplam.at(gun))};
+                    d.gunler[i] = {harfMetni(isletme.at(gun)), harfMetni(okul.at(gun)),
+                                   harfMetni(toplam.at(gun))};
                 }
             };
             QSet<QString> bulunanlar;
@@ -216,11 +236,14 @@ QHash<QString, DonemKaydi> DonemleriOku(const QStringList& anahtarNolar, const D
             for (const QString& no : grup) {
                 if (bulunanlar.contains(no) || schema::DevamEskiAnahtari(no).isEmpty())
                     continue;
-                if (const std::optional<qint64> eski = schema::DevamEskiSatiri(ogrenciDb(), a.yil, a.ay, no))
+                if (const std::optional<qint64> eski =
+                        schema::DevamEskiSatiri(ogrenciDb(), a.yil, a.ay, no))
                     for (const QVariantList& s : ogrenciDb().rows(
-                             QStringLiteral("SELECT D_OgrNo, d_isletme_devamsizlik, d_okul_devamsizlik, "
-                                            "D_toplam_devamsizlik, D_Devamsizlik_Geldimi FROM Ogrenci_Devamsizlik "
-                                            "WHERE rowid = ?"),
+                             QStringLiteral(
+                                 "SELECT D_OgrNo, d_isletme_devamsizlik, d_okul_devamsizlik, "
+                                 "D_toplam_devamsizlik, D_Devamsizlik_Geldimi FROM "
+                                 "Ogrenci_Devamsizlik "
+                                 "WHERE rowid = ?"),
                              {*eski}))
                         isle(no, s);
             }

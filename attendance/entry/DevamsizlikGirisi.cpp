@@ -17,8 +17,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,8 +72,8 @@ void DevamsizlikGirisi::arayuzuKur()
     m_aySec = DugmeOlustur(this, QStringLiteral("AY SEÇ"), QStringLiteral("cmdAySec"));
 
     m_ogretmenler = ListeIzgarasi(m_anaCerceve, QStringLiteral("sprOgretmen"),
-                                  {QStringLiteral("Öğretmen Adı"), QStringLiteral("Öğretmen Soyadı"),
-                                   QStringLiteral("Öğr Say")});
+                                  {QStringLiteral("Öğretmen Adı"),
+                                   QStringLiteral("Öğretmen Soyadı"), QStringLiteral("Öğr Say")});
     m_ogretmenler->setColWidth(1, 14);
     m_ogretmenler->setColWidth(2, 14);
     m_ogretmenler->setColWidth(3, 6);
@@ -102,15 +102,17 @@ void DevamsizlikGirisi::arayuzuKur()
     secenekDuzeni->addStretch();
 
     QWidget* lejant = DevamLejandi(
-        m_anaCerceve, {QStringLiteral(" X = Devamsızlık"), QStringLiteral(" R = Raporlu"), QStringLiteral("  İ  = İzinli"),
-                       QStringLiteral(" S  = Sevkli"), QStringLiteral(" F  = Faaliyet"), QStringLiteral(" K  = Karantina"),
+        m_anaCerceve, {QStringLiteral(" X = Devamsızlık"), QStringLiteral(" R = Raporlu"),
+                       QStringLiteral("  İ  = İzinli"), QStringLiteral(" S  = Sevkli"),
+                       QStringLiteral(" F  = Faaliyet"), QStringLiteral(" K  = Karantina"),
                        QStringLiteral(" C  = Okuldan Uzaklaştırma")});
     auto* notlar = new QWidget(m_anaCerceve);
     auto* notDuzeni = new QVBoxLayout(notlar);
     notDuzeni->setContentsMargins(0, 0, 0, 0);
-    QLabel* kirmizi = DevamNotu(notlar, QStringLiteral("Yazılar kırmızı ise, tatillere ve öğrencinin işletmeye gittiği "
-                                                        "günlere göre hatalı giriş var demektir. Öğrenci No veya Ad "
-                                                        "Soyada çift tıklayarak düzeltebilirsiniz."));
+    QLabel* kirmizi = DevamNotu(
+        notlar, QStringLiteral("Yazılar kırmızı ise, tatillere ve öğrencinin işletmeye gittiği "
+                               "günlere göre hatalı giriş var demektir. Öğrenci No veya Ad "
+                               "Soyada çift tıklayarak düzeltebilirsiniz."));
     kirmizi->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     notDuzeni->addWidget(kirmizi);
     notDuzeni->addWidget(DevamNotu(notlar, SurekliDevamsizNotu()));
@@ -118,12 +120,14 @@ void DevamsizlikGirisi::arayuzuKur()
 
     m_ogrenciler = DevamOgrenciIzgarasi(
         m_anaCerceve,
-        {QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"), QStringLiteral("Sınıfı"),
-         QStringLiteral("İşletme Günleri"), QStringLiteral("İşlt Dvm Geldi"), QStringLiteral("Dv"), QStringLiteral("İz"),
+        {QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"),
+         QStringLiteral("Sınıfı"), QStringLiteral("İşletme Günleri"),
+         QStringLiteral("İşlt Dvm Geldi"), QStringLiteral("Dv"), QStringLiteral("İz"),
          QStringLiteral("Rp"), QStringLiteral("Tp Dv"), QStringLiteral("SGK Gün")},
         {8, 19, 6, 12, 5, 3, 3, 3, 4, 4},
-        {QStringLiteral("Öğrenci Adı"), QStringLiteral("Öğrenci Soyadı"), QStringLiteral("TC Kimlik No"),
-         QStringLiteral("Sürekli Devamsız"), QStringLiteral("İşletme Günleri Deseni")},
+        {QStringLiteral("Öğrenci Adı"), QStringLiteral("Öğrenci Soyadı"),
+         QStringLiteral("TC Kimlik No"), QStringLiteral("Sürekli Devamsız"),
+         QStringLiteral("İşletme Günleri Deseni")},
         NoSutunu);
     m_ogrenciler->setColumnType(GeldiSutunu, grid::CellType::Check);
     for (int c = NoSutunu; c < IlkGunSutunu; ++c)
@@ -185,7 +189,8 @@ QWidget* DevamsizlikGirisi::detayCercevesiniKur()
         m_detay->setColWidth(c2, 2.2);
     m_detay->setColumnType(1, grid::CellType::Static);
     m_detay->setText(0, 1, QStringLiteral(" "));
-    const QStringList satirlar{QStringLiteral("İŞLETME"), QStringLiteral("OKUL"), QStringLiteral("TOPLAM")};
+    const QStringList satirlar{QStringLiteral("İŞLETME"), QStringLiteral("OKUL"),
+                               QStringLiteral("TOPLAM")};
     for (int r = 1; r <= 3; ++r)
         m_detay->setText(r, 1, satirlar.at(r - 1));
     m_detay->setLocked(3, -1, true); // the total follows rows 1 and 2
@@ -194,9 +199,12 @@ QWidget* DevamsizlikGirisi::detayCercevesiniKur()
 
     m_kodListesi = KodListesi(c, DevamKodKumesi::Ogretmen);
     m_kodListesi->setCurrentIndex(-1);
-    QPushButton* aktar = DugmeOlustur(c, QStringLiteral("Tüm Günlere Aktar"), QStringLiteral("Cmd_Tum_Gunlere_Aktar"));
-    QPushButton* kaydet = DugmeOlustur(c, QStringLiteral("Kaydet"), QStringLiteral("Cmd_DevamDetay_Kaydet"));
-    QPushButton* kapat = DugmeOlustur(c, QStringLiteral("Kapat"), QStringLiteral("Cmd_DevamDetay_Kapat"));
+    QPushButton* aktar = DugmeOlustur(c, QStringLiteral("Tüm Günlere Aktar"),
+                                      QStringLiteral("Cmd_Tum_Gunlere_Aktar"));
+    QPushButton* kaydet =
+        DugmeOlustur(c, QStringLiteral("Kaydet"), QStringLiteral("Cmd_DevamDetay_Kaydet"));
+    QPushButton* kapat =
+        DugmeOlustur(c, QStringLiteral("Kapat"), QStringLiteral("Cmd_DevamDetay_Kapat"));
     connect(aktar, &QPushButton::clicked, this, [this] { TumGunlereAktar(); });
     connect(kaydet, &QPushButton::clicked, this, [this] { DetayiKaydet(); });
     connect(kapat, &QPushButton::clicked, this, [this] { DetayiKapat(); });
@@ -233,15 +241,19 @@ QWidget* DevamsizlikGirisi::detayCercevesiniKur()
 
 void DevamsizlikGirisi::baglantilariKur()
 {
-    connect(findChild<QPushButton*>(QStringLiteral("CMD_Cikis")), &QPushButton::clicked, this, [this] { Cikis(); });
-    connect(findChild<QPushButton*>(QStringLiteral("cmdAySec")), &QPushButton::clicked, this, [this] { AySec(); });
+    connect(findChild<QPushButton*>(QStringLiteral("CMD_Cikis")), &QPushButton::clicked, this,
+            [this] { Cikis(); });
+    connect(findChild<QPushButton*>(QStringLiteral("cmdAySec")), &QPushButton::clicked, this,
+            [this] { AySec(); });
     connect(m_sekmeler, &QTabBar::tabBarClicked, this, [this](int sekme) {
         if (sekme >= 0)
             SekmeSecildi(sekme);
     });
-    connect(m_ogretmenler->table(), &QTableWidget::cellClicked, this, [this] { IsletmeleriGoster(); });
+    connect(m_ogretmenler->table(), &QTableWidget::cellClicked, this,
+            [this] { IsletmeleriGoster(); });
     connect(m_ogretmenler, &grid::SpreadGrid::keyReleased, this, [this] { IsletmeleriGoster(); });
-    connect(m_isletmeler->table(), &QTableWidget::cellClicked, this, [this] { OgrencileriGoster(); });
+    connect(m_isletmeler->table(), &QTableWidget::cellClicked, this,
+            [this] { OgrencileriGoster(); });
     connect(m_isletmeler, &grid::SpreadGrid::keyReleased, this, [this] { OgrencileriGoster(); });
     for (QRadioButton* r : {m_isletmeGirisi, m_okulGirisi})
         connect(r, &QRadioButton::clicked, this, [this] { OgrencileriGoster(); });
@@ -278,19 +290,22 @@ GirisTuru DevamsizlikGirisi::girisTuru() const
 void DevamsizlikGirisi::gunSutunlariniHazirla()
 {
     m_gunler = DonemGunleriniHazirla();
-    GunSutunlariniHazirla(*m_ogrenciler, IlkGunSutunu, m_detay, kDetayIlkGun, m_yilAy, m_calismaAraligi);
+    GunSutunlariniHazirla(*m_ogrenciler, IlkGunSutunu, m_detay, kDetayIlkGun, m_yilAy,
+                          m_calismaAraligi);
 }
 
 const DevamOgrencisi* DevamsizlikGirisi::satirOgrencisi(int satir) const
 {
-    return satir >= 1 && satir <= static_cast<int>(m_satirlar.size()) ? &m_satirlar[satir - 1] : nullptr;
+    return satir >= 1 && satir <= static_cast<int>(m_satirlar.size()) ? &m_satirlar[satir - 1]
+                                                                      : nullptr;
 }
 
 void DevamsizlikGirisi::SekmeSecildi(int sekme)
 {
     m_ogretmenler->setMaxRows(0);
     try {
-        const std::vector<OgretmenSatiri> ogretmenler = OgretmenListesi(ogrenciDb(), OgretmenSekmeleri().value(sekme));
+        const std::vector<OgretmenSatiri> ogretmenler =
+            OgretmenListesi(ogrenciDb(), OgretmenSekmeleri().value(sekme));
         m_ogretmenler->setMaxRows(static_cast<int>(ogretmenler.size()));
         int satir = 0;
         for (const OgretmenSatiri& o : ogretmenler) {
@@ -312,6 +327,7 @@ void DevamsizlikGirisi::IsletmeleriGoster()
     m_isletmeler->setMaxRows(0);
     m_ogrenciler->setMaxRows(0);
     m_satirlar.clear();
+    m_okunanlar.clear();
     m_ogretmen.clear();
     m_isletme.clear();
     const int satir = AktifSatir(*m_ogretmenler);
@@ -322,7 +338,8 @@ void DevamsizlikGirisi::IsletmeleriGoster()
     m_ogretmen = OgretmenMetni(ad, soyad);
     try {
         if (OgretmenOku(ogrenciDb(), ad, soyad)) {
-            const std::vector<OgretmenIsletmesi> isletmeler = OgretmenIsletmeleri(ogrenciDb(), m_ogretmen);
+            const std::vector<OgretmenIsletmesi> isletmeler =
+                OgretmenIsletmeleri(ogrenciDb(), m_ogretmen);
             m_isletmeler->setMaxRows(static_cast<int>(isletmeler.size()));
             int r = 0;
             for (const OgretmenIsletmesi& i : isletmeler) {
@@ -343,6 +360,7 @@ void DevamsizlikGirisi::OgrencileriGoster()
 {
     m_ogrenciler->setMaxRows(0);
     m_satirlar.clear();
+    m_okunanlar.clear();
     m_isletme.clear();
     const int satir = AktifSatir(*m_isletmeler);
     if (satir == 0 || m_ogretmen.isEmpty())
@@ -358,13 +376,15 @@ void DevamsizlikGirisi::OgrencileriGoster()
     m_ogrenciler->setMaxRows(static_cast<int>(m_satirlar.size()));
     std::vector<OgretmenSatirSonucu> sonuclar;
     try {
-        sonuclar = OgretmenSatirlariniYenile(m_satirlar, girisTuru(), oturum().gYazmaHakki, m_gunler);
+        sonuclar =
+            OgretmenSatirlariniYenile(m_satirlar, girisTuru(), oturum().gYazmaHakki, m_gunler);
     } catch (const db::Error& e) {
         GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("OgrencileriGoster"), true);
         m_satirlar.clear();
         m_ogrenciler->setMaxRows(0);
         return;
     }
+    m_okunanlar.assign(m_satirlar.size(), DonemKaydi{});
     const IzgaraDolumu dolum(*m_ogrenciler);
     for (int r = 1; r <= static_cast<int>(m_satirlar.size()); ++r) {
         const DevamOgrencisi& o = m_satirlar[r - 1];
@@ -387,29 +407,54 @@ void DevamsizlikGirisi::ogrenciSatiriniYenile(int satir)
     if (!o)
         return;
     try {
-        satiriGoster(satir, OgretmenSatiriniYenile(*o, girisTuru(), oturum().gYazmaHakki, m_gunler));
+        satiriGoster(satir,
+                     OgretmenSatiriniYenile(*o, girisTuru(), oturum().gYazmaHakki, m_gunler));
     } catch (const db::Error& e) {
-        GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("OgrenciSatiriniYenile"), true);
+        GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("OgrenciSatiriniYenile"),
+                        true);
     }
 }
 
 void DevamsizlikGirisi::satiriGoster(int satir, const OgretmenSatirSonucu& s)
 {
+    if (satir >= 1 && satir <= static_cast<int>(m_okunanlar.size()))
+        m_okunanlar[static_cast<std::size_t>(satir - 1)] = s.okunan;
+    SgkToplamlariniYaz(*m_ogrenciler, satir, SgkSutunu, s.sgk);
+    gorunumuYaz(satir, s.gorunum);
+}
+
+void DevamsizlikGirisi::gorunumuYaz(int satir, const OgretmenSatirGorunumu& gorunum)
+{
     grid::SpreadGrid& g = *m_ogrenciler;
-    SgkToplamlariniYaz(g, satir, SgkSutunu, s.sgk);
-    if (g.isChecked(satir, GeldiSutunu) != s.gorunum.geldi)
-        g.setChecked(satir, GeldiSutunu, s.gorunum.geldi);
-    GunHucreleriniYaz(g, satir, IlkGunSutunu, s.gorunum.hucreler);
+    if (g.isChecked(satir, GeldiSutunu) != gorunum.geldi)
+        g.setChecked(satir, GeldiSutunu, gorunum.geldi);
+    GunHucreleriniYaz(g, satir, IlkGunSutunu, gorunum.hucreler);
     const QColor normal = palette().color(QPalette::Text);
     for (int i = 1; i <= kDevamGunSayisi; ++i) {
         const int c = IlkGunSutunu + i - 1;
-        HucreKilidi(g, satir, c, s.gorunum.kilitli[i]);
-        HucreYaziRengi(g, satir, c, s.gorunum.hataliGun[i] ? HataliKodRengi() : normal);
+        HucreKilidi(g, satir, c, gorunum.kilitli[i]);
+        HucreYaziRengi(g, satir, c, gorunum.hataliGun[i] ? HataliKodRengi() : normal);
     }
     // The number, names, class, days and totals are never typed into (locked by column).
-    HucreKilidi(g, satir, GeldiSutunu, s.gorunum.satirKilitli);
+    HucreKilidi(g, satir, GeldiSutunu, gorunum.satirKilitli);
     for (int c = NoSutunu; c <= GunleriSutunu; ++c)
-        HucreYaziRengi(g, satir, c, s.gorunum.hatali ? HataliKodRengi() : normal);
+        HucreYaziRengi(g, satir, c, gorunum.hatali ? HataliKodRengi() : normal);
+}
+
+void DevamsizlikGirisi::gunleriGoster(int satir, const DevamKayitSonucu& kayit)
+{
+    const DevamOgrencisi* o = satirOgrencisi(satir);
+    if (!o || !kayit.okundu)
+        return;
+    // The totals stay as listed; the days show what is stored now, another clerk's days among
+    // them, and where the save was refused this clerk's other changes over them.
+    m_okunanlar[static_cast<std::size_t>(satir - 1)] = kayit.kayitli;
+    OgretmenSatirGorunumu gorunum = OgretmenSatiriHazirla(
+        m_gunler, BekleyenleriUygula(kayit.kayitli, kayit.birlesim.bekleyenler, m_gunler),
+        o->isletmeGunDeseni, girisTuru(), CalismaAyiKilitliMi());
+    if (!kayit.yazildi)
+        gorunum.geldi = m_ogrenciler->isChecked(satir, GeldiSutunu);
+    gorunumuYaz(satir, gorunum);
 }
 
 void DevamsizlikGirisi::ogrenciSatiriniKaydet(int satir)
@@ -417,9 +462,11 @@ void DevamsizlikGirisi::ogrenciSatiriniKaydet(int satir)
     const DevamOgrencisi* o = satirOgrencisi(satir);
     if (!o)
         return;
-    OgretmenSatiriniKaydet(*o, GunKodlariniOku(*m_ogrenciler, satir, IlkGunSutunu),
-                           GunRenkleriniOku(*m_ogrenciler, satir, IlkGunSutunu),
-                           m_ogrenciler->isChecked(satir, GeldiSutunu), oturum().gYazmaHakki);
+    gunleriGoster(satir, OgretmenSatiriniKaydet(
+                             *o, m_okunanlar[static_cast<std::size_t>(satir - 1)],
+                             GunKodlariniOku(*m_ogrenciler, satir, IlkGunSutunu),
+                             GunRenkleriniOku(*m_ogrenciler, satir, IlkGunSutunu),
+                             m_ogrenciler->isChecked(satir, GeldiSutunu), oturum().gYazmaHakki));
 }
 
 void DevamsizlikGirisi::OgrenciHucresiDegisti(int satir, int sutun)
@@ -427,7 +474,8 @@ void DevamsizlikGirisi::OgrenciHucresiDegisti(int satir, int sutun)
     if (!satirOgrencisi(satir))
         return;
     if (sutun >= IlkGunSutunu && sutun <= SonGunSutunu) {
-        m_ogrenciler->setText(satir, sutun, YazilanKod(m_ogrenciler->text(satir, sutun), DevamKodKumesi::Ogretmen));
+        m_ogrenciler->setText(
+            satir, sutun, YazilanKod(m_ogrenciler->text(satir, sutun), DevamKodKumesi::Ogretmen));
         ogrenciSatiriniKaydet(satir);
     } else if (sutun == GeldiSutunu) {
         ogrenciSatiriniKaydet(satir);
@@ -457,18 +505,16 @@ void DevamsizlikGirisi::DetayiAc(int satir)
     m_detayGunleri->setText(o->isletmeGunAciklamasi);
     m_detayOgretmeni->setText(m_ogretmen);
     m_detayIsletmesi->setText(m_isletme);
-    DetaySatirlari d;
+    m_detayOkunan = DonemKaydi{};
     try {
-        d = DetaySatirlariniHazirla(DonemiOku(DevamsizlikAnahtarNo(o->numara)));
+        m_detayOkunan = DonemiOku(DevamsizlikAnahtarNo(o->numara));
     } catch (const db::Error& e) {
         GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("DetayiAc"), true);
     }
+    detayiGoster(m_detayOkunan);
     for (int i = 1; i <= kDevamGunSayisi; ++i) {
         const int c = kDetayIlkGun + i - 1;
         const int kaynak = IlkGunSutunu + i - 1;
-        m_detay->setText(1, c, d.isletme[i]);
-        m_detay->setText(2, c, d.okul[i]);
-        m_detay->setText(3, c, d.toplam[i]);
         for (int r = 1; r <= 2; ++r) {
             m_detay->setCellBackColor(r, c, m_ogrenciler->cellBackColor(satir, kaynak));
             m_detay->setCellForeColor(r, c, m_ogrenciler->cellForeColor(satir, kaynak));
@@ -481,26 +527,40 @@ void DevamsizlikGirisi::DetayiAc(int satir)
     m_detayCercevesi->show();
 }
 
+void DevamsizlikGirisi::detayiGoster(const DonemKaydi& kayit)
+{
+    const DetaySatirlari d = DetaySatirlariniHazirla(kayit);
+    for (int i = 1; i <= kDevamGunSayisi; ++i) {
+        const int c = kDetayIlkGun + i - 1;
+        m_detay->setText(1, c, d.isletme[i]);
+        m_detay->setText(2, c, d.okul[i]);
+        m_detay->setText(3, c, d.toplam[i]);
+    }
+}
+
 void DevamsizlikGirisi::DetayHucresiDegisti(int satir, int sutun)
 {
     if (sutun < kDetayIlkGun || satir < 1 || satir > 3)
         return;
-    m_detay->setText(satir, sutun, YazilanKod(m_detay->text(satir, sutun), DevamKodKumesi::Ogretmen));
+    m_detay->setText(satir, sutun,
+                     YazilanKod(m_detay->text(satir, sutun), DevamKodKumesi::Ogretmen));
     m_detay->setText(3, sutun, DetayToplamKodu(m_detay->text(1, sutun), m_detay->text(2, sutun)));
 }
 
 void DevamsizlikGirisi::TumGunlereAktar()
 {
-    if (ui::messageBox(QStringLiteral("Öprencinin Tüm Ayına Devamsızlık İşlenecektir.\n\nDevam Etmek İstiyormusunuz?"),
-                       ui::Buttons::YesNoCancel, ui::Icon::Question, QStringLiteral("DİKKAT"))
-        != ui::Answer::Yes)
+    if (ui::messageBox(
+            QStringLiteral(
+                "Öprencinin Tüm Ayına Devamsızlık İşlenecektir.\n\nDevam Etmek İstiyormusunuz?"),
+            ui::Buttons::YesNoCancel, ui::Icon::Question,
+            QStringLiteral("DİKKAT")) != ui::Answer::Yes)
         return;
     GunRenkleri renkler{};
     for (int i = 1; i <= kDevamGunSayisi; ++i)
         renkler[i] = RenktenGunRengi(m_detay->cellBackColor(1, kDetayIlkGun + i - 1));
-    const DetaySatirlari d =
-        nuvri::TumGunlereAktar(m_kodListesi->currentIndex() < 0 ? QString() : ListeKodu(m_kodListesi->currentText()),
-                               renkler);
+    const DetaySatirlari d = nuvri::TumGunlereAktar(
+        m_kodListesi->currentIndex() < 0 ? QString() : ListeKodu(m_kodListesi->currentText()),
+        renkler);
     for (int i = 1; i <= kDevamGunSayisi; ++i) {
         const int c = kDetayIlkGun + i - 1;
         m_detay->setText(1, c, d.isletme[i]);
@@ -517,7 +577,14 @@ void DevamsizlikGirisi::DetayiKaydet()
         d.isletme[i] = m_detay->text(1, c);
         d.okul[i] = m_detay->text(2, c);
     }
-    nuvri::DetayiKaydet(m_detayNo->text(), m_detayAdi->text(), m_detaySoyadi->text(), d, oturum().gYazmaHakki);
+    const DevamKayitSonucu kayit =
+        nuvri::DetayiKaydet(m_detayNo->text(), m_detayAdi->text(), m_detaySoyadi->text(),
+                            m_detayOkunan, d, oturum().gYazmaHakki);
+    if (!kayit.okundu)
+        return;
+    // The frame shows what is stored now; a refused save's other changes stay on it.
+    m_detayOkunan = kayit.kayitli;
+    detayiGoster(BekleyenleriUygula(kayit.kayitli, kayit.birlesim.bekleyenler, m_gunler));
 }
 
 void DevamsizlikGirisi::DetayiKapat()

@@ -54,17 +54,17 @@ public:
     grid::SpreadGrid* spr_DevamDetay() const { return m_detay; }
 
     // --- the window's actions -------------------------------------------------------------
-    void SekmeSecildi(int sekme);   // a letter tab: its teachers, the first one's workplaces
-    void IsletmeleriGoster();       // the workplaces of the active teacher
-    void OgrencileriGoster();       // the students of the active workplace
-    void AySec();                   // "AY SEÇ"
+    void SekmeSecildi(int sekme); // a letter tab: its teachers, the first one's workplaces
+    void IsletmeleriGoster();     // the workplaces of the active teacher
+    void OgrencileriGoster();     // the students of the active workplace
+    void AySec();                 // "AY SEÇ"
     void OgrenciHucresiDegisti(int satir, int sutun);
-    void DetayiAc(int satir);       // a double click on the number, names, class or days
+    void DetayiAc(int satir); // a double click on the number, names, class or days
     void DetayHucresiDegisti(int satir, int sutun);
-    void TumGunlereAktar();         // "Tüm Günlere Aktar"
-    void DetayiKaydet();            // "Kaydet" of the detail frame
-    void DetayiKapat();             // "Kapat" of the detail frame
-    void Cikis();                   // "ÇIKIŞ"
+    void TumGunlereAktar(); // "Tüm Günlere Aktar"
+    void DetayiKaydet();    // "Kaydet" of the detail frame
+    void DetayiKapat();     // "Kapat" of the detail frame
+    void Cikis();           // "ÇIKIŞ"
     void reject() override;
 
     const DevamOgrencisi* satirOgrencisi(int satir) const;
@@ -79,6 +79,10 @@ private:
     void gunSutunlariniHazirla();
     void ogrenciSatiriniYenile(int satir);
     void satiriGoster(int satir, const OgretmenSatirSonucu& sonuc);
+    void gorunumuYaz(int satir, const OgretmenSatirGorunumu& gorunum);
+    // The row's day cells and locks (not its totals) from the period as stored after a save.
+    void gunleriGoster(int satir, const DevamKayitSonucu& kayit);
+    void detayiGoster(const DonemKaydi& kayit);
     void ogrenciSatiriniKaydet(int satir);
     GirisTuru girisTuru() const;
 
@@ -103,10 +107,13 @@ private:
     QLineEdit* m_detayOgretmeni = nullptr;
     QLineEdit* m_detayIsletmesi = nullptr;
 
-    QString m_ogretmen; // "first name surname" of the chosen teacher
-    QString m_isletme;  // the chosen workplace
+    QString m_ogretmen;                     // "first name surname" of the chosen teacher
+    QString m_isletme;                      // the chosen workplace
     std::vector<DevamOgrencisi> m_satirlar; // the student of each grid row
-    DonemGunleri m_gunler{};                // the working period's positions
+    std::vector<DonemKaydi>
+        m_okunanlar;          // each row's period as last read: what a save compares with
+    DonemKaydi m_detayOkunan; // the detail frame's period as read
+    DonemGunleri m_gunler{};  // the working period's positions
     int m_detaySatiri = 0;
     bool m_yuklendi = false;
 };

@@ -33,8 +33,8 @@ namespace {
 
 // A pair of buttons in one place: the one shown ticks (or unticks) a whole column, then the
 // other one comes to the front.
-std::pair<QPushButton*, QPushButton*> isaretDugmeleri(QWidget* ust, const QString& secAdi, const QString& birakAdi,
-                                                      QHBoxLayout* duzen)
+std::pair<QPushButton*, QPushButton*> isaretDugmeleri(QWidget* ust, const QString& secAdi,
+                                                      const QString& birakAdi, QHBoxLayout* duzen)
 {
     QPushButton* sec = DugmeOlustur(ust, QStringLiteral("Tümünü İşaretle"), secAdi);
     QPushButton* birak = DugmeOlustur(ust, QStringLiteral("İşaretleri Kaldır"), birakAdi);
@@ -83,8 +83,8 @@ void Frm_TopluDevamsizlikIsleme::arayuzuKur()
     m_siniflar->setColWidth(2, 12);
     m_siniflar->setFixedSize(170, 190);
     auto* sinifDugmeleri = new QHBoxLayout;
-    std::tie(m_sinifSec, m_sinifBirak) =
-        isaretDugmeleri(this, QStringLiteral("picSelect1"), QStringLiteral("picDeselect1"), sinifDugmeleri);
+    std::tie(m_sinifSec, m_sinifBirak) = isaretDugmeleri(
+        this, QStringLiteral("picSelect1"), QStringLiteral("picDeselect1"), sinifDugmeleri);
 
     // The parameters of a day range.
     auto* parametreler = new QGroupBox(QStringLiteral(" Devamsızlık Parametreleri"), this);
@@ -96,9 +96,10 @@ void Frm_TopluDevamsizlikIsleme::arayuzuKur()
         k->setMaximumWidth(50);
         k->installEventFilter(this);
     }
-    QPushButton* aktar = DugmeOlustur(parametreler,
-                                      QStringLiteral("DEVAMSIZLIK KODUNU SEÇİLEN ÖĞRENCİLERİN SEÇİLEN GÜN ARALIĞINA AKTAR"),
-                                      QStringLiteral("Cmd_Tum_Gunlere_Aktar"));
+    QPushButton* aktar = DugmeOlustur(
+        parametreler,
+        QStringLiteral("DEVAMSIZLIK KODUNU SEÇİLEN ÖĞRENCİLERİN SEÇİLEN GÜN ARALIĞINA AKTAR"),
+        QStringLiteral("Cmd_Tum_Gunlere_Aktar"));
     auto* p = new QGridLayout(parametreler);
     p->addWidget(new QLabel(QStringLiteral(" Devamsızlık Kodu"), parametreler), 0, 0);
     p->addWidget(m_kodListesi, 0, 1, 1, 3);
@@ -109,8 +110,10 @@ void Frm_TopluDevamsizlikIsleme::arayuzuKur()
     p->addWidget(aktar, 2, 0, 1, 4);
     parametreler->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
-    QPushButton* goster = DugmeOlustur(this, QStringLiteral("ÖĞRENCİLERİ GÖSTER"), QStringLiteral("CMD_Goster"));
-    QPushButton* kaydet = DugmeOlustur(this, QStringLiteral("SEÇİLİ ÖĞRENCİLERİ KAYDET"), QStringLiteral("CMD_Kaydet"));
+    QPushButton* goster =
+        DugmeOlustur(this, QStringLiteral("ÖĞRENCİLERİ GÖSTER"), QStringLiteral("CMD_Goster"));
+    QPushButton* kaydet = DugmeOlustur(this, QStringLiteral("SEÇİLİ ÖĞRENCİLERİ KAYDET"),
+                                       QStringLiteral("CMD_Kaydet"));
     for (QPushButton* d : {goster, kaydet})
         d->setMinimumHeight(36);
     auto* komutlar = new QVBoxLayout;
@@ -123,19 +126,21 @@ void Frm_TopluDevamsizlikIsleme::arayuzuKur()
     dikkatDuzeni->addWidget(DevamNotu(dikkat, SurekliDevamsizNotu()));
     dikkatDuzeni->addWidget(DevamNotu(dikkat, SomestirNotu()));
     QWidget* lejant = DevamLejandi(
-        this, {QStringLiteral("  X = Devamsızlık"), QStringLiteral("  R = Raporlu"), QStringLiteral("  İ  = İzinli"),
-               QStringLiteral(" S  = Sevkli"), QStringLiteral(" F  = Faaliyet"), QStringLiteral(" C  = Okuldan Uzaklaştırma")});
+        this, {QStringLiteral("  X = Devamsızlık"), QStringLiteral("  R = Raporlu"),
+               QStringLiteral("  İ  = İzinli"), QStringLiteral(" S  = Sevkli"),
+               QStringLiteral(" F  = Faaliyet"), QStringLiteral(" C  = Okuldan Uzaklaştırma")});
 
     // The students.
     m_ogrenciler = DevamOgrenciIzgarasi(
         this,
-        {QStringLiteral("."), QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"), QStringLiteral("Sınıfı"),
-         QStringLiteral("İşletme Günleri"), QStringLiteral("Dv"), QStringLiteral("İz"), QStringLiteral("Rp"),
-         QStringLiteral("Tp Dv"), QStringLiteral("SGK Gün")},
+        {QStringLiteral("."), QStringLiteral("Öğrenci No"), QStringLiteral("Öğrenci Adı Soyadı"),
+         QStringLiteral("Sınıfı"), QStringLiteral("İşletme Günleri"), QStringLiteral("Dv"),
+         QStringLiteral("İz"), QStringLiteral("Rp"), QStringLiteral("Tp Dv"),
+         QStringLiteral("SGK Gün")},
         {3, 8, 19, 6, 12, 3, 3, 3, 4, 4},
         {QStringLiteral("Öğrenci Adı"), QStringLiteral("Öğrenci Soyadı"), QStringLiteral("İşletme"),
-         QStringLiteral("Öğretmen"), QStringLiteral("IsletmeGunleriOgrenci"), QStringLiteral("Sürekli Devamsız"),
-         QStringLiteral("TC Kimlik No")},
+         QStringLiteral("Öğretmen"), QStringLiteral("IsletmeGunleriOgrenci"),
+         QStringLiteral("Sürekli Devamsız"), QStringLiteral("TC Kimlik No")},
         NoSutunu);
     m_ogrenciler->setColumnType(IsaretSutunu, grid::CellType::Check);
     for (int c = NoSutunu; c <= SgkGunSutunu; ++c)
@@ -147,8 +152,8 @@ void Frm_TopluDevamsizlikIsleme::arayuzuKur()
     for (int c : {AdiSutunu, SoyadiSutunu, DesenSutunu, SurekliSutunu, TcSutunu})
         m_ogrenciler->setColHidden(c, true);
     auto* ogrenciDugmeleri = new QHBoxLayout;
-    std::tie(m_ogrenciSec, m_ogrenciBirak) =
-        isaretDugmeleri(this, QStringLiteral("picSelect2"), QStringLiteral("picDeselect2"), ogrenciDugmeleri);
+    std::tie(m_ogrenciSec, m_ogrenciBirak) = isaretDugmeleri(
+        this, QStringLiteral("picSelect2"), QStringLiteral("picDeselect2"), ogrenciDugmeleri);
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(m_yilAy);
@@ -241,13 +246,15 @@ void Frm_TopluDevamsizlikIsleme::siniflariYukle()
 
 const DevamOgrencisi* Frm_TopluDevamsizlikIsleme::satirOgrencisi(int satir) const
 {
-    return satir >= 1 && satir <= static_cast<int>(m_satirlar.size()) ? &m_satirlar[satir - 1] : nullptr;
+    return satir >= 1 && satir <= static_cast<int>(m_satirlar.size()) ? &m_satirlar[satir - 1]
+                                                                      : nullptr;
 }
 
 void Frm_TopluDevamsizlikIsleme::ogrenciGridiniBosalt()
 {
     m_ogrenciler->setMaxRows(0);
     m_satirlar.clear();
+    m_okunanlar.clear();
 }
 
 void Frm_TopluDevamsizlikIsleme::SiniflariIsaretle(bool isaretli)
@@ -270,21 +277,24 @@ void Frm_TopluDevamsizlikIsleme::OgrencileriGoster()
 }
 
 void Frm_TopluDevamsizlikIsleme::listele(const std::vector<DevamOgrencisi>* ayniOgrenciler,
-                                         const QHash<QString, KaydedilenOgrenci>& kaydedilenler)
+                                         const QHash<QString, KaydedilenOgrenci>& kaydedilenler,
+                                         const QHash<QString, std::vector<DegisenGun>>& bekleyenler)
 {
     // The rows on screen stay until the new list is read: every cell of it is written below
     // where it differs, so listing the same students again touches only what changed.
     m_satirlar.clear();
+    m_okunanlar.clear();
     const OturumBilgisi& o = oturum();
     if (!CalismaAyiTablodaMi()) {
         ogrenciGridiniBosalt();
-        ui::messageBox(AyTablodaYokMesaji(o.gIslemYili, static_cast<qint16>(o.gIslemAyi)), ui::Buttons::Ok,
-                       ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(AyTablodaYokMesaji(o.gIslemYili, static_cast<qint16>(o.gIslemAyi)),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         return;
     }
     if (CalismaAyiKilitliMi()) {
         ogrenciGridiniBosalt();
-        ui::messageBox(AyKilitliMesaji(), ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ui::messageBox(AyKilitliMesaji(), ui::Buttons::Ok, ui::Icon::Warning,
+                       QStringLiteral("Uyarı"));
         return;
     }
     QStringList siniflar;
@@ -307,8 +317,9 @@ void Frm_TopluDevamsizlikIsleme::listele(const std::vector<DevamOgrencisi>* ayni
     try {
         if (!ayniOgrenciler) // a save read the engine's settings for its run
             SGKAyarlariniOku(QString());
-        liste = TopluOgrencileriListele(ayniOgrenciler ? *ayniOgrenciler : SinifOgrencileri(siniflar), o.gYazmaHakki,
-                                        kaydedilenler);
+        liste =
+            TopluOgrencileriListele(ayniOgrenciler ? *ayniOgrenciler : SinifOgrencileri(siniflar),
+                                    o.gYazmaHakki, kaydedilenler);
     } catch (const db::Error& e) {
         dolum.reset();
         ogrenciGridiniBosalt();
@@ -319,12 +330,18 @@ void Frm_TopluDevamsizlikIsleme::listele(const std::vector<DevamOgrencisi>* ayni
     dolum.reset();
     g.setMaxRows(static_cast<int>(liste.size()));
     dolum.emplace(g);
+    const DonemGunleri gunler = DonemGunleriniHazirla();
     for (int r = 1; r <= static_cast<int>(liste.size()); ++r) {
         const TopluOgrenciSatiri& s = liste[r - 1];
         const DevamOgrencisi& ogr = s.ogrenci;
         m_satirlar.push_back(ogr);
-        if (g.isChecked(r, IsaretSutunu))
-            g.setChecked(r, IsaretSutunu, false);
+        m_okunanlar.push_back(s.okunan);
+        // A student whose save was refused keeps his tick and his other changes.
+        const auto bekleyen =
+            ayniOgrenciler ? bekleyenler.constFind(ogr.numara) : bekleyenler.cend();
+        const bool reddedildi = bekleyen != bekleyenler.cend();
+        if (g.isChecked(r, IsaretSutunu) != reddedildi)
+            g.setChecked(r, IsaretSutunu, reddedildi);
         const std::pair<int, QString> sayilar[] = {
             // The counts of the codes on screen stand beside the insured days of the engine.
             {SgkSutunu, BosSifir(s.devamsiz)},
@@ -337,12 +354,23 @@ void Frm_TopluDevamsizlikIsleme::listele(const std::vector<DevamOgrencisi>* ayni
             HucreMetni(g, r, sutun, metin);
         if (g.cellNote(r, SgkGunSutunu) != s.sgk.neden)
             g.setCellNote(r, SgkGunSutunu, s.sgk.neden);
-        // A student this row showed and a save just stored: his name, pattern and colours stay,
-        // and of his days only those the save could not store (no day of the period) change.
-        if (const auto k = kaydedilenler.constFind(ogr.numara); ayniOgrenciler && k != kaydedilenler.cend()) {
-            for (int i = 1; i <= kDevamGunSayisi; ++i)
-                if (s.hucreler.kodlar[i] != k->kodlar[i])
-                    g.setText(r, IlkGunSutunu + i - 1, s.hucreler.kodlar[i]);
+        // The days as stored (a saved student's as his save and the engine left them), and a
+        // refused student's changes over them.
+        const DonemHucreleri hucreler =
+            reddedildi
+                ? DonemHucreleriniHazirla(gunler, BekleyenleriUygula(s.okunan, *bekleyen, gunler),
+                                          ogr.isletmeGunDeseni)
+                : s.hucreler;
+        // The same students in the same rows after a save: names, pattern and colours stay.
+        if (ayniOgrenciler) {
+            // A saved row's cells are known: only the days stored otherwise change.
+            const auto k = kaydedilenler.constFind(ogr.numara);
+            for (int i = 1; i <= kDevamGunSayisi; ++i) {
+                if (k == kaydedilenler.cend())
+                    HucreMetni(g, r, IlkGunSutunu + i - 1, hucreler.kodlar[i]);
+                else if (k->kodlar[i] != hucreler.kodlar[i])
+                    g.setText(r, IlkGunSutunu + i - 1, hucreler.kodlar[i]);
+            }
             continue;
         }
         const std::pair<int, QString> metinler[] = {
@@ -360,25 +388,29 @@ void Frm_TopluDevamsizlikIsleme::listele(const std::vector<DevamOgrencisi>* ayni
         };
         for (const auto& [sutun, metin] : metinler)
             HucreMetni(g, r, sutun, metin);
-        GunHucreleriniYaz(g, r, IlkGunSutunu, s.hucreler);
+        GunHucreleriniYaz(g, r, IlkGunSutunu, hucreler);
     }
 }
 
 void Frm_TopluDevamsizlikIsleme::OgrenciHucresiDegisti(int satir, int sutun)
 {
     if (satirOgrencisi(satir) && sutun >= IlkGunSutunu && sutun <= SonGunSutunu)
-        m_ogrenciler->setText(satir, sutun, YazilanKod(m_ogrenciler->text(satir, sutun), DevamKodKumesi::Toplu));
+        m_ogrenciler->setText(satir, sutun,
+                              YazilanKod(m_ogrenciler->text(satir, sutun), DevamKodKumesi::Toplu));
 }
 
 void Frm_TopluDevamsizlikIsleme::GunAraliginaAktar()
 {
-    if (ui::messageBox(QStringLiteral("İşaretli Öğrencilere Aktarılacaktır.\n\nDevam Etmek İstiyormusunuz?"),
-                       ui::Buttons::YesNoCancel, ui::Icon::Question, QStringLiteral("DİKKAT"))
-        != ui::Answer::Yes)
+    if (ui::messageBox(
+            QStringLiteral("İşaretli Öğrencilere Aktarılacaktır.\n\nDevam Etmek İstiyormusunuz?"),
+            ui::Buttons::YesNoCancel, ui::Icon::Question,
+            QStringLiteral("DİKKAT")) != ui::Answer::Yes)
         return;
-    const std::optional<std::pair<int, int>> aralik = GunAraligiPozisyonlari(m_baslangic->text(), m_bitis->text());
+    const std::optional<std::pair<int, int>> aralik =
+        GunAraligiPozisyonlari(m_baslangic->text(), m_bitis->text());
     if (!aralik) {
-        ui::messageBox(GunAraligiHataMesaji(), ui::Buttons::Ok, ui::Icon::None, QStringLiteral("DİKKAT"));
+        ui::messageBox(GunAraligiHataMesaji(), ui::Buttons::Ok, ui::Icon::None,
+                       QStringLiteral("DİKKAT"));
         m_baslangic->setFocus();
         return;
     }
@@ -395,11 +427,13 @@ void Frm_TopluDevamsizlikIsleme::SeciliOgrencileriKaydet()
 {
     if (!DevamKaydiYapilabilir(oturum().gYazmaHakki))
         return;
-    if (ui::messageBox(QStringLiteral("İşaretli Öğrencilerin,\n\nBu Aya Ait Daha Önceden Aktarılan Devamsızlıklar "
-                                      "Silinecektir.\n\nYerine Ekranda Görülen Devamsızlıklar Aktarılacaktır.\n\n"
-                                      "Devam Etmek İstiyormusunuz?"),
-                       ui::Buttons::YesNoCancel, ui::Icon::Question, QStringLiteral("DİKKAT"))
-        != ui::Answer::Yes)
+    if (ui::messageBox(
+            QStringLiteral(
+                "İşaretli Öğrencilerin,\n\nBu Aya Ait Daha Önceden Aktarılan Devamsızlıklar "
+                "Silinecektir.\n\nYerine Ekranda Görülen Devamsızlıklar Aktarılacaktır.\n\n"
+                "Devam Etmek İstiyormusunuz?"),
+            ui::Buttons::YesNoCancel, ui::Icon::Question,
+            QStringLiteral("DİKKAT")) != ui::Answer::Yes)
         return;
     ui::BusyCursor bekle;
     // The grid shows the run's end, the list again: its cells change without a signal each.
@@ -408,28 +442,40 @@ void Frm_TopluDevamsizlikIsleme::SeciliOgrencileriKaydet()
         m_ogrenciler->setCellForeColor(-1, c, palette().color(QPalette::Text));
     SGKAyarlariniOku(QString());
     QHash<QString, KaydedilenOgrenci> kaydedilenler;
+    QHash<QString, std::vector<DegisenGun>> bekleyenler;
     QStringList hatalar;
+    QStringList yazilanlar;
+    const DonemGunleri gunler = DonemGunleriniHazirla();
     for (int r = 1; r <= m_ogrenciler->maxRows(); ++r) {
         const DevamOgrencisi* o = satirOgrencisi(r);
         if (!o || !m_ogrenciler->isChecked(r, IsaretSutunu))
             continue;
+        const QString ad = o->numara + u' ' + o->adi + u' ' + o->soyadi;
         const GunMetinleri kodlar = GunKodlariniOku(*m_ogrenciler, r, IlkGunSutunu);
         const TopluKayitSonucu sonuc =
-            TopluOgrenciyiKaydet(*o, kodlar, GunRenkleriniOku(*m_ogrenciler, r, IlkGunSutunu));
+            TopluOgrenciyiKaydet(*o, gunler, m_okunanlar[static_cast<std::size_t>(r - 1)], kodlar,
+                                 GunRenkleriniOku(*m_ogrenciler, r, IlkGunSutunu));
+        if (!sonuc.birlesim.yazildi()) {
+            hatalar << ad + QStringLiteral(": ") + CakismaNedeni(sonuc.birlesim.cakisanlar);
+            bekleyenler.insert(o->numara, sonuc.birlesim.bekleyenler);
+            continue;
+        }
         if (!sonuc.hata.isEmpty()) {
-            hatalar << o->numara + u' ' + o->adi + u' ' + o->soyadi + QStringLiteral(": ") + sonuc.hata;
+            hatalar << ad + QStringLiteral(": ") + sonuc.hata;
             continue;
         }
         SgkToplamlariniYaz(*m_ogrenciler, r, SgkSutunu, sonuc.sgk);
         kaydedilenler.insert(o->numara, {sonuc.sgk, kodlar});
+        yazilanlar << ad;
     }
-    // The same students are listed again; the saved ones as their save left them, the others
-    // refreshed and read as a listing does.
+    // The same students are listed again from the stored rows; the saved ones with the totals
+    // of their save, the others refreshed as a listing does.
     const std::vector<DevamOgrencisi> ogrenciler = m_satirlar;
     dolum.reset();
-    listele(&ogrenciler, kaydedilenler);
+    listele(&ogrenciler, kaydedilenler, bekleyenler);
     if (!hatalar.isEmpty())
-        ui::messageBox(TopluKayitHatalariMesaji(hatalar), ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
+        ui::messageBox(TopluKayitHatalariMesaji(hatalar, yazilanlar, !bekleyenler.isEmpty()),
+                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
 }
 
 void Frm_TopluDevamsizlikIsleme::AySec()

@@ -59,7 +59,7 @@ public:
     void SeciliOgrencileriKaydet();          // "SEÇİLİ ÖĞRENCİLERİ KAYDET"
     void AySec();                            // "Ay Seç"
     void OgrenciHucresiDegisti(int satir, int sutun);
-    void Cikis();                            // "ÇIKIŞ"
+    void Cikis(); // "ÇIKIŞ"
     void reject() override;
 
     const DevamOgrencisi* satirOgrencisi(int satir) const;
@@ -73,9 +73,11 @@ private:
     void baglantilariKur();
     void siniflariYukle();
     // Lists the ticked classes' students; after a save, the same students again (`kaydedilenler`
-    // holds what the save stored).
+    // holds what the save stored, `bekleyenler` the changes of the students it refused, which
+    // stay on their rows, ticked).
     void listele(const std::vector<DevamOgrencisi>* ayniOgrenciler = nullptr,
-                 const QHash<QString, KaydedilenOgrenci>& kaydedilenler = {});
+                 const QHash<QString, KaydedilenOgrenci>& kaydedilenler = {},
+                 const QHash<QString, std::vector<DegisenGun>>& bekleyenler = {});
     void ogrenciGridiniBosalt();
 
     grid::SpreadGrid* m_siniflar = nullptr;
@@ -91,6 +93,7 @@ private:
     QLabel* m_calismaAraligi = nullptr;
 
     std::vector<DevamOgrencisi> m_satirlar; // the student of each grid row
+    std::vector<DonemKaydi> m_okunanlar; // each row's period as listed: what a save compares with
     bool m_yuklendi = false;
 };
 

@@ -52,7 +52,8 @@ int TekOgrenciDevamSayisi(const AyGunleri& gunler)
     return sayi;
 }
 
-bool IsTarihleriDisinda(int yil, int ay, int gun, const QString& iseGiris, const QString& istenCikis)
+bool IsTarihleriDisinda(int yil, int ay, int gun, const QString& iseGiris,
+                        const QString& istenCikis)
 {
     const QDate giris = TarihOku(iseGiris);
     const QDate cikis = TarihOku(istenCikis);
@@ -67,41 +68,51 @@ bool IsTarihleriDisinda(int yil, int ay, int gun, const QString& iseGiris, const
     return tarih < giris.toString(format) || tarih > cikis.toString(format);
 }
 
-bool OgrenciYiliniKaydet(const QString& anahtarNo, const QString& adi, const QString& soyadi,
-                         const std::vector<OgrenciYiliAyi>& aylar, bool yazmaHakki)
+OgrenciYiliKayitSonucu OgrenciYiliniKaydet(const QString& anahtarNo, const QString& adi,
+                                           const QString& soyadi,
+                                           const std::vector<OgrenciYiliAyi>& okunan,
+                                           const std::vector<OgrenciYiliAyi>& ekrandaki,
+                                           bool yazmaHakki)
 {
+    OgrenciYiliKayitSonucu sonuc;
     if (!YazmaHakkiKontrol(yazmaHakki))
-        return false;
+        return sonuc;
     const DonemAyTablosu& t = donemAyTablosu();
-    try {
-        db::Database& db = ogrenciDb();
-        db::Transaction islem(db);
-        for (const OgrenciYiliAyi& a : aylar) {
-            // The month and its lock are those of the month table, whatever the grid holds.
-            if (a.sira < 1 || a.sira > DonemAyTablosu::kAySayisi || t.gAyKodu[a.sira] == 0 || AyKilitliMi(a.sira))
+    DevamYazimi yazim{anahtarNo, adi, soyadi, {}, {}, std::nullopt, &TekOgrenciBirlesikKodu};
+    const auto okunanAy = [&okunan](int sira) -> const OgrenciYiliAyi* {
+        for (const OgrenciYiliAyi& a : okunan)
+            if (a.sira == sira)
+                return &a;
+        return nullptr;
+    };
+    for (const OgrenciYiliAyi& a : ekrandaki) {
+        // The month and its lock are those of the month table, whatever the grid holds.
+        if (a.sira < 1 || a.sira > DonemAyTablosu::kAySayisi || t.gAyKodu[a.sira] == 0 ||
+            AyKilitliMi(a.sira))
+            continue;
+        yazim.aylar.push_back(a.sira);
+        const OgrenciYiliAyi* once = okunanAy(a.sira);
+        for (int gun = 1; gun <= kDevamGunSayisi; ++gun) {
+            if (!QDate(t.gYilKodu[a.sira], t.gAyKodu[a.sira], gun).isValid())
                 continue;
-            const int yil = t.gYilKodu[a.sira];
-            const int ay = t.gAyKodu[a.sira];
-            QString isletme(kDevamGunSayisi, u' ');
-            QString okul(kDevamGunSayisi, u' ');
-            QString toplam(kDevamGunSayisi, u' ');
-            for (int gun = 1; gun <= kDevamGunSayisi; ++gun) {
-                if (!QDate(yil, ay, gun).isValid())
-                    continue;
-                const QString i = a.isletme[gun].trimmed();
-                const QString o = a.okul[gun].trimmed();
-                isletme[gun - 1] = i.isEmpty() ? QChar(u' ') : i.at(0);
-                okul[gun - 1] = o.isEmpty() ? QChar(u' ') : o.at(0);
-                toplam[gun - 1] = TekOgrenciBirlesikKodu(isletme.at(gun - 1), okul.at(gun - 1));
-            }
-            AySatiriniYaz(a.sira, anahtarNo, adi, soyadi, isletme, okul, toplam);
+            const GunKodu okunanGun{once ? KodHarfi(once->isletme[gun]) : QString(),
+                                    once ? KodHarfi(once->okul[gun]) : QString(), QString()};
+            const GunKodu yeni{KodHarfi(a.isletme[gun]), KodHarfi(a.okul[gun]), QString()};
+            if (yeni.isletme != okunanGun.isletme || yeni.okul != okunanGun.okul)
+                yazim.degisenler.push_back({a.sira, gun, okunanGun, yeni});
         }
-        islem.commit();
+    }
+    try {
+        sonuc.birlesim = DevamGunleriniYaz(yazim);
     } catch (const db::Error& e) {
         DevamKayitHatasiGoster(e.message());
-        return false;
+        return sonuc;
     }
-    return true;
+    sonuc.yazildi = sonuc.birlesim.yazildi();
+    if (!sonuc.yazildi)
+        DevamCakismasiniGoster(anahtarNo.trimmed() + u' ' + adi.trimmed() + u' ' + soyadi.trimmed(),
+                               sonuc.birlesim.cakisanlar);
+    return sonuc;
 }
 
 } // namespace nuvri

@@ -4,7 +4,7 @@
 // workplace codes, and the save of every unlocked month.
 #pragma once
 
-#include "attendance/entry/DevamsizlikKurallari.h"
+#include "attendance/entry/DevamsizlikBirlesimi.h"
 
 #include <QString>
 
@@ -17,10 +17,10 @@ namespace nuvri {
 using AyGunleri = std::array<QString, kDevamGunSayisi + 1>;
 
 struct OgrenciYiliAyi {
-    int sira = 0;      // position in the month table
-    int yil = 0;       // 0 for a position that holds no month
+    int sira = 0; // position in the month table
+    int yil = 0;  // 0 for a position that holds no month
     int ay = 0;
-    QString adi;       // the month's name
+    QString adi; // the month's name
     bool kilitli = false;
     AyGunleri isletme; // the stored codes, trimmed
     AyGunleri okul;
@@ -36,14 +36,24 @@ int TekOgrenciDevamSayisi(const AyGunleri& gunler);
 
 // Whether a workplace code on that day lies outside the student's job: before the entry date or
 // after the exit date ("dd.mm.yyyy"); never when either date is missing or not a date.
-bool IsTarihleriDisinda(int yil, int ay, int gun, const QString& iseGiris, const QString& istenCikis);
+bool IsTarihleriDisinda(int yil, int ay, int gun, const QString& iseGiris,
+                        const QString& istenCikis);
 
-// Saves the months of `aylar` that hold a month and are not locked in the month table, in one
-// transaction: each month row gets its three strings built from 31 blanks (days the month does
-// not have stay blank) with the combined code of each day (TekOgrenciBirlesikKodu); a missing
-// row is added with the name copies. Refused without the write right; a failure is shown and
-// leaves every row as it was. True when stored.
-bool OgrenciYiliniKaydet(const QString& anahtarNo, const QString& adi, const QString& soyadi,
-                         const std::vector<OgrenciYiliAyi>& aylar, bool yazmaHakki);
+// Saves the months of the school year that hold a month and are not locked in the month table,
+// in one transaction: of the days whose workplace or school code on screen (`ekrandaki`)
+// differs from what the window read (`okunan`), each goes over the day stored now, and every
+// such month row is written whole with the combined code of each day (TekOgrenciBirlesikKodu;
+// days the month does not have stay blank); a missing row is added with the name copies. A day
+// another clerk changed meanwhile to other codes refuses the whole save with a message naming
+// it. Refused without the write right; a failure is shown and leaves every row as it was.
+struct OgrenciYiliKayitSonucu {
+    bool yazildi = false;
+    DevamYazimSonucu birlesim; // when refused for another clerk's days
+};
+OgrenciYiliKayitSonucu OgrenciYiliniKaydet(const QString& anahtarNo, const QString& adi,
+                                           const QString& soyadi,
+                                           const std::vector<OgrenciYiliAyi>& okunan,
+                                           const std::vector<OgrenciYiliAyi>& ekrandaki,
+                                           bool yazmaHakki);
 
 } // namespace nuvri

@@ -6,7 +6,8 @@
 
 namespace nuvri {
 
-std::vector<DevamOgrencisi> OgretmenIsletmeOgrencileri(const QString& ogretmen, const QString& isletme)
+std::vector<DevamOgrencisi> OgretmenIsletmeOgrencileri(const QString& ogretmen,
+                                                       const QString& isletme)
 {
     const QString t = ogretmen.trimmed();
     return DevamOgrencileriniOku(
@@ -17,7 +18,8 @@ std::vector<DevamOgrencisi> OgretmenIsletmeOgrencileri(const QString& ogretmen, 
         {t, isletme.trimmed()});
 }
 
-DonemHucreleri DonemHucreleriniHazirla(const DonemGunleri& gunler, const DonemKaydi& kayit, const QString& desen)
+DonemHucreleri DonemHucreleriniHazirla(const DonemGunleri& gunler, const DonemKaydi& kayit,
+                                       const QString& desen)
 {
     DonemHucreleri h;
     for (int i = 1; i <= kDevamGunSayisi; ++i) {
@@ -68,18 +70,20 @@ OgretmenSatirGorunumu OgretmenSatiriHazirla(const DonemGunleri& gunler, const Do
     return s;
 }
 
-OgretmenSatirSonucu OgretmenSatiriniYenile(const DevamOgrencisi& ogrenci, GirisTuru tur, bool yazmaHakki,
-                                           const DonemGunleri& gunler)
+OgretmenSatirSonucu OgretmenSatiriniYenile(const DevamOgrencisi& ogrenci, GirisTuru tur,
+                                           bool yazmaHakki, const DonemGunleri& gunler)
 {
     OgretmenSatirSonucu satir;
     satir.sgk = OgrenciSgkAyiniYenile(ogrenci, yazmaHakki);
-    satir.gorunum = OgretmenSatiriHazirla(gunler, DonemiOku(DevamsizlikAnahtarNo(ogrenci.numara), gunler),
-                                          ogrenci.isletmeGunDeseni, tur, CalismaAyiKilitliMi());
+    satir.okunan = DonemiOku(DevamsizlikAnahtarNo(ogrenci.numara), gunler);
+    satir.gorunum = OgretmenSatiriHazirla(gunler, satir.okunan, ogrenci.isletmeGunDeseni, tur,
+                                          CalismaAyiKilitliMi());
     return satir;
 }
 
-std::vector<OgretmenSatirSonucu> OgretmenSatirlariniYenile(const std::vector<DevamOgrencisi>& ogrenciler, GirisTuru tur,
-                                                           bool yazmaHakki, const DonemGunleri& gunler)
+std::vector<OgretmenSatirSonucu>
+OgretmenSatirlariniYenile(const std::vector<DevamOgrencisi>& ogrenciler, GirisTuru tur,
+                          bool yazmaHakki, const DonemGunleri& gunler)
 {
     std::vector<OgretmenSatirSonucu> satirlar(ogrenciler.size());
     QStringList anahtarlar;
@@ -89,25 +93,52 @@ std::vector<OgretmenSatirSonucu> OgretmenSatirlariniYenile(const std::vector<Dev
     }
     const QHash<QString, DonemKaydi> donemler = DonemleriOku(anahtarlar, gunler);
     const bool kilitli = CalismaAyiKilitliMi();
-    for (std::size_t i = 0; i < ogrenciler.size(); ++i)
-        satirlar[i].gorunum = OgretmenSatiriHazirla(gunler, donemler.value(anahtarlar.at(static_cast<qsizetype>(i))),
+    for (std::size_t i = 0; i < ogrenciler.size(); ++i) {
+        satirlar[i].okunan = donemler.value(anahtarlar.at(static_cast<qsizetype>(i)));
+        satirlar[i].gorunum = OgretmenSatiriHazirla(gunler, satirlar[i].okunan,
                                                     ogrenciler[i].isletmeGunDeseni, tur, kilitli);
+    }
     return satirlar;
 }
 
-bool OgretmenSatiriniKaydet(const DevamOgrencisi& ogrenci, const GunMetinleri& kodlar, const GunRenkleri& renkler,
-                            bool geldi, bool yazmaHakki)
+namespace {
+
+// The save of a student's period over what is stored now, and the period read again: stored,
+// or refused with the days another clerk changed (shown), or failed (shown, nothing read).
+DevamKayitSonucu donemiKaydet(const QString& numara, const DevamYazimi& yazim)
 {
-    if (!DevamKaydiYapilabilir(yazmaHakki))
-        return false;
+    DevamKayitSonucu sonuc;
     try {
-        DonemiYaz(DevamsizlikAnahtarNo(ogrenci.numara), ogrenci.adi, ogrenci.soyadi, IzgaraKodlari(kodlar, renkler),
-                  geldi);
+        sonuc.birlesim = DevamGunleriniYaz(yazim);
+        sonuc.yazildi = sonuc.birlesim.yazildi();
+        sonuc.kayitli = DonemiOku(yazim.anahtarNo);
+        sonuc.okundu = true;
     } catch (const db::Error& e) {
         DevamKayitHatasiGoster(e.message());
-        return false;
+        return sonuc;
     }
-    return true;
+    if (!sonuc.yazildi)
+        DevamCakismasiniGoster(numara.trimmed() + u' ' + yazim.adi.trimmed() + u' ' +
+                                   yazim.soyadi.trimmed(),
+                               sonuc.birlesim.cakisanlar);
+    return sonuc;
+}
+
+} // namespace
+
+DevamKayitSonucu OgretmenSatiriniKaydet(const DevamOgrencisi& ogrenci, const DonemKaydi& okunan,
+                                        const GunMetinleri& kodlar, const GunRenkleri& renkler,
+                                        bool geldi, bool yazmaHakki)
+{
+    if (!DevamKaydiYapilabilir(yazmaHakki))
+        return {};
+    const DonemGunleri gunler = DonemGunleriniHazirla();
+    return donemiKaydet(
+        ogrenci.numara,
+        DonemYazimi(DevamsizlikAnahtarNo(ogrenci.numara), ogrenci.adi, ogrenci.soyadi,
+                    DonemDegisiklikleri(gunler, okunan, IzgaraKodlari(kodlar, renkler),
+                                        DegisiklikOlcusu::BirlesikKod),
+                    geldi, okunan.geldi));
 }
 
 QString DetayToplamKodu(const QString& isletme, const QString& okul)
@@ -136,24 +167,22 @@ DetaySatirlari TumGunlereAktar(const QString& kod, const GunRenkleri& isletmeRen
     return d;
 }
 
-bool DetayiKaydet(const QString& numara, const QString& adi, const QString& soyadi, const DetaySatirlari& satirlar,
-                  bool yazmaHakki)
+DevamKayitSonucu DetayiKaydet(const QString& numara, const QString& adi, const QString& soyadi,
+                              const DonemKaydi& okunan, const DetaySatirlari& satirlar,
+                              bool yazmaHakki)
 {
     if (!DevamKaydiYapilabilir(yazmaHakki))
-        return false;
+        return {};
     DonemKodlari kodlar;
     for (int i = 1; i <= kDevamGunSayisi; ++i) {
         const QString isletme = KodHarfi(satirlar.isletme[i]);
         const QString okul = KodHarfi(satirlar.okul[i]);
         kodlar[i] = {isletme, okul, DetayToplamKodu(isletme, okul)};
     }
-    try {
-        DonemiYaz(DevamsizlikAnahtarNo(numara), adi, soyadi, kodlar);
-    } catch (const db::Error& e) {
-        DevamKayitHatasiGoster(e.message());
-        return false;
-    }
-    return true;
+    return donemiKaydet(numara,
+                        DonemYazimi(DevamsizlikAnahtarNo(numara), adi, soyadi,
+                                    DonemDegisiklikleri(DonemGunleriniHazirla(), okunan, kodlar,
+                                                        DegisiklikOlcusu::IsletmeVeOkul)));
 }
 
 } // namespace nuvri

@@ -33,9 +33,9 @@ int pozisyon(int gun)
 QStringList TopluSiniflar()
 {
     QStringList siniflar;
-    for (const QVariantList& s : ogrenciDb().rows(
-             QStringLiteral("SELECT DISTINCT trim(Ogr_Sinif) COLLATE TR AS sinif FROM OgrenciBilgisi "
-                            "WHERE trim(coalesce(Ogr_Sinif, '')) <> '' ORDER BY sinif")))
+    for (const QVariantList& s : ogrenciDb().rows(QStringLiteral(
+             "SELECT DISTINCT trim(Ogr_Sinif) COLLATE TR AS sinif FROM OgrenciBilgisi "
+             "WHERE trim(coalesce(Ogr_Sinif, '')) <> '' ORDER BY sinif")))
         siniflar << NullTrim(s.at(0));
     return siniflar;
 }
@@ -64,47 +64,41 @@ std::vector<DevamOgrencisi> SinifOgrencileri(const QStringList& siniflar)
         yerler << QStringLiteral("?");
         parametreler << s.trimmed();
     }
-    return DevamOgrencileriniOku(QStringLiteral("trim(o.Ogr_Sinif) COLLATE TR IN (") + yerler.join(u',') + u')',
+    return DevamOgrencileriniOku(QStringLiteral("trim(o.Ogr_Sinif) COLLATE TR IN (") +
+                                     yerler.join(u',') + u')',
                                  parametreler);
 }
 
-std::vector<TopluOgrenciSatiri> TopluOgrencileriListele(const std::vector<DevamOgrencisi>& ogrenciler, bool yazmaHakki,
-                                                         const QHash<QString, KaydedilenOgrenci>& kaydedilenler)
+std::vector<TopluOgrenciSatiri>
+TopluOgrencileriListele(const std::vector<DevamOgrencisi>& ogrenciler, bool yazmaHakki,
+                        const QHash<QString, KaydedilenOgrenci>& kaydedilenler)
 {
     std::vector<TopluOgrenciSatiri> liste;
     const DonemGunleri gunler = DonemGunleriniHazirla();
     liste.reserve(ogrenciler.size());
-    QStringList okunacaklar;
+    QStringList anahtarlar;
     for (const DevamOgrencisi& o : ogrenciler) {
         TopluOgrenciSatiri satir;
         satir.ogrenci = o;
-        if (const auto k = kaydedilenler.constFind(o.numara); k != kaydedilenler.cend()) {
-            satir.sgk = k->sgk;
-        } else {
-            satir.sgk = OgrenciSgkAyiniYenile(o, yazmaHakki);
-            okunacaklar << DevamsizlikAnahtarNo(o.numara);
-        }
+        const auto k = kaydedilenler.constFind(o.numara);
+        satir.sgk = k != kaydedilenler.cend() ? k->sgk : OgrenciSgkAyiniYenile(o, yazmaHakki);
+        anahtarlar << DevamsizlikAnahtarNo(o.numara);
         liste.push_back(std::move(satir));
     }
-    // The periods as the refresh left them, read together.
-    const QHash<QString, DonemKaydi> donemler = DonemleriOku(okunacaklar, gunler);
+    // The periods as stored, read together: a saved student's too, since the engine that went
+    // with his save may have changed its combined codes, and another clerk's days are in it.
+    const QHash<QString, DonemKaydi> donemler = DonemleriOku(anahtarlar, gunler);
     for (TopluOgrenciSatiri& satir : liste) {
-        DonemKaydi kayit;
-        if (const auto k = kaydedilenler.constFind(satir.ogrenci.numara); k != kaydedilenler.cend()) {
-            // Stored as typed; positions that are no day of the period were not stored.
-            for (int i = 1; i <= kDevamGunSayisi; ++i)
-                if (gunler[i].tarih.isValid())
-                    kayit.gunler[i].toplam = KodHarfi(k->kodlar[i]);
-        } else {
-            kayit = donemler.value(DevamsizlikAnahtarNo(satir.ogrenci.numara));
-        }
-        satir.hucreler = DonemHucreleriniHazirla(gunler, kayit, satir.ogrenci.isletmeGunDeseni);
+        satir.okunan = donemler.value(DevamsizlikAnahtarNo(satir.ogrenci.numara));
+        satir.hucreler =
+            DonemHucreleriniHazirla(gunler, satir.okunan, satir.ogrenci.isletmeGunDeseni);
         TopluKodlariSay(satir.hucreler.kodlar, satir.devamsiz, satir.izin, satir.rapor);
     }
     return liste;
 }
 
-std::optional<std::pair<int, int>> GunAraligiPozisyonlari(const QString& ilkGun, const QString& sonGun)
+std::optional<std::pair<int, int>> GunAraligiPozisyonlari(const QString& ilkGun,
+                                                          const QString& sonGun)
 {
     const int ilk = pozisyon(gunSayisi(ilkGun));
     const int son = pozisyon(gunSayisi(sonGun));
@@ -115,16 +109,23 @@ std::optional<std::pair<int, int>> GunAraligiPozisyonlari(const QString& ilkGun,
 
 QString GunAraligiHataMesaji()
 {
-    return QStringLiteral("Başlangıç Ve Bitiş Günleri İle İlgili Problem Var.\n\nLütfen Kontrol Ediniz...");
+    return QStringLiteral(
+        "Başlangıç Ve Bitiş Günleri İle İlgili Problem Var.\n\nLütfen Kontrol Ediniz...");
 }
 
-TopluKayitSonucu TopluOgrenciyiKaydet(const DevamOgrencisi& ogrenci, const GunMetinleri& kodlar,
+TopluKayitSonucu TopluOgrenciyiKaydet(const DevamOgrencisi& ogrenci, const DonemGunleri& gunler,
+                                      const DonemKaydi& okunan, const GunMetinleri& kodlar,
                                       const GunRenkleri& renkler)
 {
     TopluKayitSonucu sonuc;
     try {
         db::Transaction islem(ogrenciDb());
-        DonemiYaz(DevamsizlikAnahtarNo(ogrenci.numara), ogrenci.adi, ogrenci.soyadi, IzgaraKodlari(kodlar, renkler));
+        sonuc.birlesim = DevamGunleriniYaz(
+            DonemYazimi(DevamsizlikAnahtarNo(ogrenci.numara), ogrenci.adi, ogrenci.soyadi,
+                        DonemDegisiklikleri(gunler, okunan, IzgaraKodlari(kodlar, renkler),
+                                            DegisiklikOlcusu::BirlesikKod)));
+        if (!sonuc.birlesim.yazildi())
+            return sonuc;
         sonuc.sgk = OgrenciSgkAyiniYenile(ogrenci, true);
         if (sonuc.sgk.kayitHatasi) {
             sonuc.hata = sonuc.sgk.neden;
@@ -137,11 +138,22 @@ TopluKayitSonucu TopluOgrenciyiKaydet(const DevamOgrencisi& ogrenci, const GunMe
     return sonuc;
 }
 
-QString TopluKayitHatalariMesaji(const QStringList& satirlar)
+QString TopluKayitHatalariMesaji(const QStringList& satirlar, const QStringList& kaydedilenler,
+                                 bool cakismaVar)
 {
-    return QStringLiteral("Aşağıdaki öğrencilerin devamsızlıkları kaydedilemedi; bu öğrencilerin "
-                          "kayıtları değiştirilmedi:\n\n")
-        + satirlar.join(u'\n');
+    QString metin =
+        QStringLiteral("Aşağıdaki öğrencilerin devamsızlıkları kaydedilemedi; bu öğrencilerin "
+                       "kayıtları değiştirilmedi:\n\n") +
+        satirlar.join(u'\n');
+    if (cakismaVar)
+        metin += QStringLiteral(
+            "\n\nBaşka bir kullanıcının değiştirdiği günlerde ekranda kayıtlı kodlar gösteriliyor; "
+            "bu öğrencilere yaptığınız diğer değişiklikler ekranda ve işaretli duruyor. Kontrol "
+            "edip yeniden kaydediniz.");
+    if (!kaydedilenler.isEmpty())
+        metin += QStringLiteral("\n\nKaydedilen öğrenciler: ") +
+                 kaydedilenler.join(QStringLiteral(", "));
+    return metin;
 }
 
 } // namespace nuvri

@@ -96,9 +96,10 @@ void frmOgrenciDevamsizlikIsleme::arayuzuKur()
 
     m_kayit = DugmeOlustur(this, QStringLiteral("&Kaydet"), QStringLiteral("cmdKayit"));
     QPushButton* cikis = DugmeOlustur(this, QStringLiteral("Çıkış"), QStringLiteral("cmdCikis"));
-    m_tarihNotu = new QLabel(QStringLiteral("İşletme devamsızlığı , öğrencinin işe başlama ve bitirme tarihleri "
-                                            "dışında olmamalıdır."),
-                             this);
+    m_tarihNotu = new QLabel(
+        QStringLiteral("İşletme devamsızlığı , öğrencinin işe başlama ve bitirme tarihleri "
+                       "dışında olmamalıdır."),
+        this);
     m_tarihNotu->setObjectName(QStringLiteral("Label2"));
     m_tarihNotu->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
     m_tarihNotu->hide();
@@ -109,24 +110,27 @@ void frmOgrenciDevamsizlikIsleme::arayuzuKur()
     connect(m_zamanlayici, &QTimer::timeout, m_tarihNotu, &QWidget::hide);
 
     auto* kutular = new QGridLayout;
-    const QList<std::pair<QString, QLineEdit*>> satirlar{{QStringLiteral(" Numarası"), m_no},
-                                                         {QStringLiteral(" Adı"), m_adi},
-                                                         {QStringLiteral(" Soyadı"), m_soyadi},
-                                                         {QStringLiteral(" İşletmesi"), m_isletmesi}};
+    const QList<std::pair<QString, QLineEdit*>> satirlar{
+        {QStringLiteral(" Numarası"), m_no},
+        {QStringLiteral(" Adı"), m_adi},
+        {QStringLiteral(" Soyadı"), m_soyadi},
+        {QStringLiteral(" İşletmesi"), m_isletmesi}};
     for (int i = 0; i < satirlar.size(); ++i) {
         kutular->addWidget(new QLabel(satirlar[i].first, this), i, 0);
         kutular->addWidget(satirlar[i].second, i, 1);
     }
     kutular->setColumnStretch(1, 1);
     auto* notlar = new QVBoxLayout;
-    notlar->addWidget(DevamNotu(this, QStringLiteral("Devamsızlık için X,  Rapor için R,  İzin için İ,  Sevk için S,  "
-                                                     "Faaliyet için F,  Karantina için K, Yarım gün devamsızlık için "
-                                                     "Y, Okuldan Uzaklaştırma için C ,")));
+    notlar->addWidget(DevamNotu(
+        this, QStringLiteral("Devamsızlık için X,  Rapor için R,  İzin için İ,  Sevk için S,  "
+                             "Faaliyet için F,  Karantina için K, Yarım gün devamsızlık için "
+                             "Y, Okuldan Uzaklaştırma için C ,")));
     notlar->addWidget(DevamNotu(this, QStringLiteral("Ücretli İzin (MESEM) için U giriniz.")));
-    notlar->addWidget(DevamNotu(this, QStringLiteral("Devamsızlık Toplamları, SİGORTA hesabına göredir.  Rapor, İzin, "
-                                                     "Sevk ve Karantina, Sabitlerdeki parametrelere göre, Toplama dahil "
-                                                     "edilir. Faaliyet ve Yarım gün, Sigorta hesabında Toplama dahil "
-                                                     "edilmez.")));
+    notlar->addWidget(DevamNotu(
+        this, QStringLiteral("Devamsızlık Toplamları, SİGORTA hesabına göredir.  Rapor, İzin, "
+                             "Sevk ve Karantina, Sabitlerdeki parametrelere göre, Toplama dahil "
+                             "edilir. Faaliyet ve Yarım gün, Sigorta hesabında Toplama dahil "
+                             "edilmez.")));
     notlar->addStretch();
     auto* ust = new QHBoxLayout;
     ust->addLayout(kutular, 2);
@@ -144,7 +148,8 @@ void frmOgrenciDevamsizlikIsleme::arayuzuKur()
 
     connect(m_kayit, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(cikis, &QPushButton::clicked, this, [this] { Cikis(); });
-    connect(m_izgara, &grid::SpreadGrid::cellChanged, this, [this](int satir, int sutun) { HucreDegisti(satir, sutun); });
+    connect(m_izgara, &grid::SpreadGrid::cellChanged, this,
+            [this](int satir, int sutun) { HucreDegisti(satir, sutun); });
 }
 
 void frmOgrenciDevamsizlikIsleme::showEvent(QShowEvent* olay)
@@ -183,7 +188,8 @@ void frmOgrenciDevamsizlikIsleme::FormuDoldur()
     m_foto->clear();
     if (const QWidget* sahip = parentWidget())
         if (const auto* foto = sahip->findChild<QLabel*>(QStringLiteral("wfoto")))
-            m_foto->setPixmap(foto->pixmap().scaled(m_foto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            m_foto->setPixmap(foto->pixmap().scaled(m_foto->size(), Qt::KeepAspectRatio,
+                                                    Qt::SmoothTransformation));
     m_anahtarNo = DevamsizlikAnahtarNo(m_no->text());
 
     const DonemAyTablosu& t = donemAyTablosu();
@@ -192,8 +198,11 @@ void frmOgrenciDevamsizlikIsleme::FormuDoldur()
         const int r = aySatiri(sira);
         const bool ayVar = t.gAyKodu[sira] != 0;
         const QString kilit = AyKilitliMi(sira) ? QStringLiteral("1") : QStringLiteral("0");
-        m_izgara->setText(r, AySutunu, ayVar ? QString::number(t.gYilKodu[sira]) + u'/' + t.gAyAdi[sira] : QString());
-        m_izgara->setText(r + 1, AySutunu, kilit == u"1" ? QStringLiteral("(Ay Kilitli)") : QString());
+        m_izgara->setText(r, AySutunu,
+                          ayVar ? QString::number(t.gYilKodu[sira]) + u'/' + t.gAyAdi[sira]
+                                : QString());
+        m_izgara->setText(r + 1, AySutunu,
+                          kilit == u"1" ? QStringLiteral("(Ay Kilitli)") : QString());
         m_izgara->setText(r, TurSutunu, QStringLiteral("İşletme"));
         m_izgara->setText(r + 1, TurSutunu, QStringLiteral("Okul"));
         m_izgara->setCellBackColor(r, TurSutunu, GunRengiRenk(GunRengi::Isletme));
@@ -217,6 +226,7 @@ void frmOgrenciDevamsizlikIsleme::KodlariYukle()
         GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("KodlariYukle"), true);
         return;
     }
+    m_okunan = aylar;
     for (const OgrenciYiliAyi& a : aylar) {
         const int r = aySatiri(a.sira);
         // A locked month, and a position that holds no month, cannot be typed into.
@@ -227,7 +237,8 @@ void frmOgrenciDevamsizlikIsleme::KodlariYukle()
             m_izgara->setText(r + 1, c, a.okul[gun]);
             for (int satir : {r, r + 1}) {
                 m_izgara->setLocked(satir, c, kapali);
-                m_izgara->setCellBackColor(satir, c, GunRengiRenk(kapali ? GunRengi::Gri : GunRengi::Pencere));
+                m_izgara->setCellBackColor(
+                    satir, c, GunRengiRenk(kapali ? GunRengi::Gri : GunRengi::Pencere));
             }
         }
         const int isletme = TekOgrenciDevamSayisi(a.isletme);
@@ -259,8 +270,9 @@ void frmOgrenciDevamsizlikIsleme::HucreDegisti(int satir, int sutun)
         return;
     OgrenciIsTarihleriOku(m_anahtarNo, m_soyadi->text(), m_adi->text());
     const YardimciSonuclar& y = yardimciSonuclar();
-    if (IsTarihleriDisinda(m_izgara->text(satir, YilKoduSutunu).toInt(), m_izgara->text(satir, AyKoduSutunu).toInt(),
-                           sutun - IlkGunSutunu + 1, y.gOgrIseGirisTarihi, y.gOgrIstenCikisTarihi)) {
+    if (IsTarihleriDisinda(m_izgara->text(satir, YilKoduSutunu).toInt(),
+                           m_izgara->text(satir, AyKoduSutunu).toInt(), sutun - IlkGunSutunu + 1,
+                           y.gOgrIseGirisTarihi, y.gOgrIstenCikisTarihi)) {
         m_izgara->setText(satir, sutun, QString());
         m_tarihNotu->show();
         m_zamanlayici->start();
@@ -288,24 +300,36 @@ std::vector<OgrenciYiliAyi> frmOgrenciDevamsizlikIsleme::ekrandakiAylar() const
 
 bool frmOgrenciDevamsizlikIsleme::Kaydet()
 {
-    bool kaydedildi = false;
+    OgrenciYiliKayitSonucu sonuc;
     {
         ui::BusyCursor bekle;
-        kaydedildi = OgrenciYiliniKaydet(m_anahtarNo, m_adi->text(), m_soyadi->text(), ekrandakiAylar(),
-                                         oturum().gYazmaHakki);
+        sonuc = OgrenciYiliniKaydet(m_anahtarNo, m_adi->text(), m_soyadi->text(), m_okunan,
+                                    ekrandakiAylar(), oturum().gYazmaHakki);
     }
-    if (!kaydedildi)
-        return false;
-    m_kayit->setEnabled(false);
+    if (sonuc.yazildi) {
+        m_kayit->setEnabled(false);
+        KodlariYukle();
+        return true;
+    }
+    if (sonuc.birlesim.yazildi())
+        return false; // not stored for another reason, already told: the screen stays as it is
+    // Refused for another clerk's days: the year as stored now, this clerk's other changes on it.
     KodlariYukle();
-    return true;
+    for (const DegisenGun& d : sonuc.birlesim.bekleyenler) {
+        const int r = aySatiri(d.aySirasi);
+        const int c = IlkGunSutunu + d.gun - 1;
+        m_izgara->setText(r, c, d.yeni.isletme);
+        m_izgara->setText(r + 1, c, d.yeni.okul);
+    }
+    m_kayit->setEnabled(!sonuc.birlesim.bekleyenler.empty());
+    return false;
 }
 
 void frmOgrenciDevamsizlikIsleme::Cikis()
 {
     if (m_kayit->isEnabled() &&
-        ui::messageBox(QStringLiteral("Bilgileriniz kayıt edilsin mi?"), ui::Buttons::YesNo, ui::Icon::Question,
-                       UygulamaBasligi()) == ui::Answer::Yes &&
+        ui::messageBox(QStringLiteral("Bilgileriniz kayıt edilsin mi?"), ui::Buttons::YesNo,
+                       ui::Icon::Question, UygulamaBasligi()) == ui::Answer::Yes &&
         !Kaydet())
         return; // the changes stay on screen when they could not be stored
     m_yuklendi = false;

@@ -47,8 +47,8 @@ public:
     void FormuDoldur();
     void KodlariYukle();
     void HucreDegisti(int satir, int sutun);
-    bool Kaydet();   // "&Kaydet"
-    void Cikis();    // "Çıkış": asks to save unsaved changes first
+    bool Kaydet(); // "&Kaydet"
+    void Cikis();  // "Çıkış": asks to save unsaved changes first
     void reject() override;
 
 protected:
@@ -69,6 +69,7 @@ private:
     QLabel* m_tarihNotu = nullptr;
     QTimer* m_zamanlayici = nullptr;
     QString m_anahtarNo;
+    std::vector<OgrenciYiliAyi> m_okunan; // the year as last read: what a save compares with
     bool m_yuklendi = false;
 };
 

@@ -12,6 +12,7 @@
 #include "core/report/RaporOnizleme.h"
 #include "core/settings/Aramalar.h"
 #include "core/settings/DonemAyTablosu.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
@@ -297,8 +298,10 @@ void devamsizlik_bildirme_formu::yukle()
 
     try {
         // The workplaces of the students, all ticked (a row without a name is shown, never used).
-        const auto isletmeler = ogrenciDb().rows(QStringLiteral(
-            "SELECT DISTINCT TRIM(COALESCE(ogr_calistigi_isyerinin_adi, '')) AS ad FROM OgrenciBilgisi ORDER BY ad"));
+        const auto isletmeler =
+            ogrenciDb().rows(QStringLiteral("SELECT DISTINCT ") +
+                             IsletmeAdiKirpik(u"COALESCE(ogr_calistigi_isyerinin_adi, '')") +
+                             QStringLiteral(" AS ad FROM OgrenciBilgisi ORDER BY ad"));
         m_isletmeler->setMaxRows(static_cast<int>(isletmeler.size()));
         int r = 0;
         for (const QVariantList& i : isletmeler) {
@@ -347,17 +350,18 @@ void devamsizlik_bildirme_formu::ayIzgarasiniDoldur()
     // The work-day codes of the students of the ticked workplaces, which the monthly layouts
     // shade the days by.
     m_ayIzgarasi.clear();
-    QStringList adlar;
+    QVariantList adlar;
     for (int r = 1; r <= m_isletmeler->maxRows(); ++r)
         if (m_isletmeler->isChecked(r, 1) && !m_isletmeler->text(r, 2).trimmed().isEmpty())
             adlar << m_isletmeler->text(r, 2).trimmed();
     if (adlar.isEmpty())
         return;
-    const auto satirlar = ogrenciDb().rows(QStringLiteral(
-        "SELECT Ogr_Numarasi, Ogr_IsletmeGunKodu, TRIM(ogr_calistigi_isyerinin_adi) FROM OgrenciBilgisi"));
+    const auto satirlar = ogrenciDb().rows(
+        QStringLiteral("SELECT Ogr_Numarasi, Ogr_IsletmeGunKodu FROM OgrenciBilgisi WHERE ") +
+            IsletmeAdiListede(u"ogr_calistigi_isyerinin_adi", adlar.size()),
+        adlar);
     for (const QVariantList& s : satirlar)
-        if (adlar.contains(NullTrim(s.at(2))))
-            m_ayIzgarasi.insert(NullTrim(s.at(0)), NullTrim(s.at(1)));
+        m_ayIzgarasi.insert(NullTrim(s.at(0)), NullTrim(s.at(1)));
 }
 
 void devamsizlik_bildirme_formu::ayDegisti()
@@ -551,7 +555,7 @@ void devamsizlik_bildirme_formu::BildirimFormuYazdir(bool epostaGonder)
         }
         OgrenciListesiniTemizle();
         satirlariEkle(satirlar);
-        if (!sonuc.calisti)
+        if (!sonuc.calisti || sonuc.durduruldu)
             return;
         if (sonuc.birlesik) {
             report::Collector toplayici = AR_BosListe();
@@ -592,7 +596,7 @@ void devamsizlik_bildirme_formu::BildirimExcelGonder()
 
 void devamsizlik_bildirme_formu::postalariGoster(const BildirimGonderimSonucu& sonuc)
 {
-    if (!sonuc.calisti)
+    if (!sonuc.calisti || sonuc.durduruldu)
         return;
     if (!sonuc.hatalar.isEmpty())
         ui::messageBox(QStringLiteral("Aşağıdaki dosyalar yazılamadı; bu öğretmenlere e-posta gönderilmeyecek.\n\n") +

@@ -273,11 +273,15 @@ QList<DevamIsletmesi> OgretmenIsletmeleri(const QString& ogretmenAdSoyad)
     QList<DevamIsletmesi> isletmeler;
     QSet<QString> gorulen;
     for (const QVariantList& s : ogrenciDb().rows(
-             QStringLiteral("SELECT DISTINCT TRIM(o.ogr_calistigi_isyerinin_adi), i.K_Telefon, i.K_EMail "
-                            "FROM OgrenciBilgisi o LEFT JOIN isletme_bilgisi i "
-                            "ON TRIM(i.K_Adi) = TRIM(o.ogr_calistigi_isyerinin_adi) "
-                            "WHERE TRIM(COALESCE(o.Ogr_Ogretmen_Adi, '') || ' ' || COALESCE(o.Ogr_Ogretmen_Soyadi, '')) = ?1 "
-                            "AND TRIM(COALESCE(o.ogr_calistigi_isyerinin_adi, '')) <> '' ORDER BY 1"),
+             QStringLiteral("SELECT DISTINCT ") +
+                 IsletmeAdiKirpik(u"o.ogr_calistigi_isyerinin_adi") +
+                 QStringLiteral(", i.K_Telefon, i.K_EMail FROM OgrenciBilgisi o LEFT JOIN "
+                                "isletme_bilgisi i ON ") +
+                 IsletmeAdiEsit(u"i.K_Adi", u"o.ogr_calistigi_isyerinin_adi") +
+                 QStringLiteral(
+                     " WHERE TRIM(COALESCE(o.Ogr_Ogretmen_Adi, '') || ' ' || "
+                     "COALESCE(o.Ogr_Ogretmen_Soyadi, '')) = ?1 "
+                     "AND TRIM(COALESCE(o.ogr_calistigi_isyerinin_adi, '')) <> '' ORDER BY 1"),
              {ogretmenAdSoyad})) {
         const QString ad = NullTrim(s.at(0));
         if (gorulen.contains(ad))
@@ -331,9 +335,11 @@ QList<IsletmeListesiOgrencisi> IsletmeListesiOgrencileri(const QList<DevamIsletm
             continue;
         int sayac = 0;
         for (const QVariantList& s : ogrenciDb().rows(
-                 QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_IsletmeGunKodu, "
-                                "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
-                                "WHERE TRIM(ogr_calistigi_isyerinin_adi) = ?1 ORDER BY ") + sira,
+                 QStringLiteral(
+                     "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_IsletmeGunKodu, "
+                     "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi WHERE ") +
+                     IsletmeAdiEsit(u"ogr_calistigi_isyerinin_adi", u"?1") +
+                     QStringLiteral(" ORDER BY ") + sira,
                  {i.ad.trimmed()})) {
             const QString numara = s.at(0).toString();
             if (IstenCikmisMi(numara, o.gIslemYili, o.gIslemAyi))

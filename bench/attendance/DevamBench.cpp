@@ -1,4 +1,4 @@
-// The attendance entry windows against the insurance-day engine on the same students, in one
+// The attendance entry windows against the same work done the plain way, in one
 // run: five classes of 40 students, one teacher with 30 of them at one workplace, each with a
 // month of codes, on a school built once (in memory when /dev/shm is there, so that the
 // measure is the program's work and not the disk's).
@@ -7,19 +7,21 @@
 // - the bulk window saving all 200 ticked students (each student's period and insurance rows
 //   as one change) and showing the list again,
 // - the teacher window filling the workplace of 30 students,
-// each as a ratio to OgrenciAyiniHesapla alone on the same students (one transaction each, as
-// the windows do), measured in pairs within each iteration; a median ratio above 1.5 is
-// reported as an error. Times are the thread's processor time (the school is in memory: there
-// is no disk to wait for), so that other work on a shared machine does not decide them.
+// each against its plain-way floor in pairs within each iteration, every run from the school as
+// it was made: the same work's SQL, recorded once, replayed on the bare engine on a copy of the
+// same files (which must leave the same rows as the window), and the cells the window showed put
+// into a bare QTableWidget; a median ratio above 1.5 is reported as an error. Times are the
+// thread's processor time (the school is in memory: there is no disk to wait for), so that other
+// work on a shared machine does not decide them.
 #include "attendance/entry/DevamsizlikGirisi.h"
 #include "attendance/entry/Frm_TopluDevamsizlikIsleme.h"
 #include "bench/support/BenchOkulu.h"
+#include "bench/support/DuzIzgara.h"
+#include "bench/support/PairedRatio.h"
+#include "bench/support/SqlTabani.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
-#include "insurance/OgrenciAyHesabi.h"
-#include "insurance/SGKAyarlari.h"
-#include "insurance/SigortaHesabi.h"
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -29,12 +31,10 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <ctime>
 #include <functional>
-#include <string>
 #include <vector>
 
 using namespace nuvri;
@@ -85,30 +85,36 @@ private:
         db::Database& db = ogrenciDb();
         db::Transaction islem(db);
         bench::BenchOkulYiliniYaz(db);
-        db.execute(QStringLiteral("INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay) "
-                                  "VALUES ('PZT-SAL', 'Pazartesi Salı', '1100000')"));
-        db.execute(QStringLiteral("INSERT INTO KoordinatorBilgisi (KO_Ogretmen_Adi, KO_Ogretmen_Soyadi) "
-                                  "VALUES ('Ahmet', 'Yıldız')"));
+        db.execute(QStringLiteral(
+            "INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay) "
+            "VALUES ('PZT-SAL', 'Pazartesi Salı', '1100000')"));
+        db.execute(
+            QStringLiteral("INSERT INTO KoordinatorBilgisi (KO_Ogretmen_Adi, KO_Ogretmen_Soyadi) "
+                           "VALUES ('Ahmet', 'Yıldız')"));
         const QString kodlar = QStringLiteral("XRİSKCF");
         for (int i = 0; i < kSinifSayisi * kSinifMevcudu; ++i) {
-            const Ogrenci o{QString::number(1000 + i).rightJustified(10, u' '), QStringLiteral("Ad%1").arg(i),
-                            QStringLiteral("Soyad%1").arg(i), QStringLiteral("11-%1").arg(QChar(u'A' + i / kSinifMevcudu)),
+            const Ogrenci o{QString::number(1000 + i).rightJustified(10, u' '),
+                            QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i),
+                            QStringLiteral("11-%1").arg(QChar(u'A' + i / kSinifMevcudu)),
                             QStringLiteral("%1").arg(10000000000LL + i)};
             const bool isletmede = i < kIsletmeOgrencisi;
-            db.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
-                                      "Ogr_Mernis, ogr_calistigi_isyerinin_adi, ogr_calistigi_ise_giris_tarihi, "
-                                      "ogr_dogum_tarihi, Ogr_IsletmeGunKodu, Ogr_Koordinator_Ogretmen) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, '01092023', '15032007', 'PZT-SAL', ?)"),
-                       {o.no, o.adi, o.soyadi, o.sinif, o.tc,
-                        isletmede ? kIsletme : QStringLiteral("İŞLETME %1").arg(i % 20),
-                        isletmede ? kOgretmen : QStringLiteral("Başka Öğretmen")});
+            db.execute(
+                QStringLiteral(
+                    "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                    "Ogr_Mernis, ogr_calistigi_isyerinin_adi, ogr_calistigi_ise_giris_tarihi, "
+                    "ogr_dogum_tarihi, Ogr_IsletmeGunKodu, Ogr_Koordinator_Ogretmen) "
+                    "VALUES (?, ?, ?, ?, ?, ?, '01092023', '15032007', 'PZT-SAL', ?)"),
+                {o.no, o.adi, o.soyadi, o.sinif, o.tc,
+                 isletmede ? kIsletme : QStringLiteral("İŞLETME %1").arg(i % 20),
+                 isletmede ? kOgretmen : QStringLiteral("Başka Öğretmen")});
             QString isletme(31, u' ');
             QString okul(31, u' ');
             isletme[3 + i % 20] = kodlar.at(i % kodlar.size());
             okul[5 + i % 20] = kodlar.at((i + 3) % kodlar.size());
-            db.execute(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, "
-                                      "D_Ogr_Adi, D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik) "
-                                      "VALUES ('2024', '3', 'Mart', ?, ?, ?, ?, ?)"),
+            db.execute(QStringLiteral(
+                           "INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, "
+                           "D_Ogr_Adi, D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik) "
+                           "VALUES ('2024', '3', 'Mart', ?, ?, ?, ?, ?)"),
                        {o.no, o.adi, o.soyadi, isletme, okul});
             m_ogrenciler.push_back(o);
         }
@@ -125,65 +131,48 @@ Okul& okul()
     return o;
 }
 
-// The processor time of this thread, in seconds.
-double islemciZamani()
+// Measures a window's work against its floor in pairs, each iteration from the school as it was
+// made: the work (`hazirla` readies the window, untimed), then the floor: the work's SQL,
+// recorded once, replayed on the bare engine on a copy of the same files, and the cells the
+// window's grid showed put into a bare QTableWidget. The iteration time is the window's; the
+// ratio is the median of the pairs'. The floor must leave the same rows as the window (which,
+// where it writes, `yazar`, must change some), and a median ratio above 1.5 is reported as an
+// error.
+void tabanaKarsiOlc(benchmark::State& state, bool yazar, const grid::SpreadGrid& izgara,
+                    const std::function<void()>& hazirla, const std::function<void()>& pencere)
 {
-    return bench::IslemciZamani();
-}
-
-double saniye(double basla)
-{
-    return islemciZamani() - basla;
-}
-
-// The engine alone: the settings read, then every student's working month recomputed, each in
-// its own transaction.
-void motoruCalistir(const std::vector<Ogrenci>& ogrenciler)
-{
-    SGKAyarlariniOku(QString());
-    SigortaHesabi& h = sigortaHesabi();
-    h.gBordroHesabi = false;
-    for (const Ogrenci& o : ogrenciler) {
-        h.gHesapOgrNo = o.no;
-        h.gHesapOgrAdi = o.adi;
-        h.gHesapOgrSoyadi = o.soyadi;
-        h.gHesapOgrSinif = o.sinif;
-        h.gHesapTcKimlikNo = o.tc;
-        h.gHesapYil = QStringLiteral("2024");
-        h.gHesapAy = QStringLiteral("3");
-        h.gHesapSurekliDevamsiz = 0;
-        benchmark::DoNotOptimize(OgrenciAyiniHesapla());
-    }
-}
-
-// Measures a window's work against the engine alone on the same students, in pairs: each
-// iteration runs the window's work and then the engine's, so that both meet the same load of a
-// shared machine. The iteration time is the window's; the ratio is the median of the pairs'.
-void oranliOlcum(benchmark::State& state, const std::vector<Ogrenci>& ogrenciler, const std::function<void()>& hazirla,
-                 const std::function<void()>& pencere)
-{
-    std::vector<double> oranlar;
-    double motorToplam = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    bench::SqlTabani taban(bench::BaglamDosyalari());
+    taban.kaydet([&] {
         hazirla();
-        state.ResumeTiming();
-        double basla = islemciZamani();
         pencere();
-        const double pencereSuresi = saniye(basla);
-        basla = islemciZamani();
-        motoruCalistir(ogrenciler);
-        const double motorSuresi = saniye(basla);
-        state.SetIterationTime(pencereSuresi);
-        oranlar.push_back(pencereSuresi / motorSuresi);
-        motorToplam += motorSuresi;
-    }
-    std::sort(oranlar.begin(), oranlar.end());
-    const double oran = oranlar.empty() ? 0 : oranlar[oranlar.size() / 2];
-    state.counters["engine_ms"] = 1000 * motorToplam / static_cast<double>(std::max<std::size_t>(1, oranlar.size()));
-    state.counters["engine_ratio"] = oran;
-    if (oran > 1.5)
-        state.SkipWithError(("more than 1.5 times the engine alone on the same students: " + std::to_string(oran)).c_str());
+    });
+    QTableWidget tablo;
+    tablo.show();
+    double sql = 0;
+    double hucre = 0;
+    bench::pairedRatio(
+        state,
+        [&] {
+            taban.programiGeriAl();
+            hazirla();
+            const double basla = bench::IslemciZamani();
+            pencere();
+            return bench::IslemciZamani() - basla;
+        },
+        [&] {
+            const std::vector<QStringList> hucreler = bench::IzgaraMetinleri(izgara);
+            const double s = taban.oynat(bench::IslemciZamani);
+            const double h = bench::DuzTabloyaYaz(tablo, hucreler, bench::IslemciZamani);
+            sql += s;
+            hucre += h;
+            return s + h;
+        });
+    state.counters["floor_sql_ms"] = 1000 * sql / double(state.iterations());
+    state.counters["floor_cells_ms"] = 1000 * hucre / double(state.iterations());
+    if (taban.denetle(state, yazar))
+        bench::sinirDenetle(
+            state, 1.5,
+            "more than 1.5 times its SQL on the bare engine and its cells in a bare table");
 }
 
 void BM_TopluListeleme(benchmark::State& state)
@@ -195,7 +184,9 @@ void BM_TopluListeleme(benchmark::State& state)
     w.show();
     w.SiniflariIsaretle(true);
     // Each listing fills an empty grid, as the first listing of the classes does.
-    oranliOlcum(state, okul().ogrenciler(), [&] { w.sprOgrenci()->setMaxRows(0); }, [&] { w.OgrencileriGoster(); });
+    tabanaKarsiOlc(
+        state, true, *w.sprOgrenci(), [&] { w.sprOgrenci()->setMaxRows(0); },
+        [&] { w.OgrencileriGoster(); });
     state.counters["students"] = w.sprOgrenci()->maxRows();
     if (w.sprOgrenci()->maxRows() != kSinifSayisi * kSinifMevcudu)
         state.SkipWithError("the five classes were not listed");
@@ -210,8 +201,8 @@ void BM_TopluKayit(benchmark::State& state)
     w.show();
     w.SiniflariIsaretle(true);
     w.OgrencileriGoster();
-    oranliOlcum(
-        state, okul().ogrenciler(),
+    tabanaKarsiOlc(
+        state, true, *w.sprOgrenci(),
         [&] {
             w.OgrencileriIsaretle(true);
             dialoglar.queueAnswer(ui::Answer::Yes);
@@ -228,7 +219,9 @@ void BM_OgretmenIsletmesi(benchmark::State& state)
     ui::ScopedDialogs kapsam(dialoglar);
     DevamsizlikGirisi w;
     w.show();
-    oranliOlcum(state, okul().isletmeOgrencileri(), [] {}, [&] { w.OgrencileriGoster(); });
+    // The teacher's list writes nothing: the floor replays its reads.
+    tabanaKarsiOlc(
+        state, false, *w.sprOgrenci(), [] {}, [&] { w.OgrencileriGoster(); });
     state.counters["students"] = w.sprOgrenci()->maxRows();
     if (w.sprOgrenci()->maxRows() != kIsletmeOgrencisi)
         state.SkipWithError("the workplace's students were not listed");

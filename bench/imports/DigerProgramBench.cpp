@@ -1,35 +1,34 @@
 // The whole-year import from another program's folder on a school of 2,000 students, against
-// the bare work it stands on, in one run: a source year database with 2,000 students, each in
+// the same work done the plain way, in one run: a source year database with 2,000 students, each in
 // a class and at one of 40 workplaces, with a year of dated attendance records (about forty a
 // student), written with the test Jet writer; the school's year database in memory when
 // /dev/shm is there.
 //
-// The import (every step, the twelve months' insurance rows included, one transaction) is
-// measured against the reference of the Jet reader loading the same file plus
-// OgrenciAyiniHesapla called directly for the same students and months (one transaction), in
-// pairs within each iteration. Wall time, since the Jet reader works in a helper process. A
-// median ratio above 2 is reported as an error.
+// The import (every step, the twelve months' insurance rows included, one transaction), each
+// time from the school as it was made, is measured against the same work done the plain way, in
+// pairs within each iteration: the source's tables read by libmdb in this process (where the
+// import's reader works in a helper process and reads its private copy), then the import's SQL
+// on the school's files, recorded once, replayed on the bare engine on copies of them, which
+// must leave the same rows as the import. Wall time, since the Jet reader works in a helper
+// process. A median ratio above 2 is reported as an error: twice the floor, as for every work that
+// reads an outside Jet file, which the program reads in a helper process under limits into a
+// private copy (the reader's own limit over libmdb, bench/imports/JetBench).
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
+#include "bench/support/DuzJet.h"
 #include "bench/support/PairedRatio.h"
-#include "core/settings/AsgariUcret.h"
+#include "bench/support/SqlTabani.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
-#include "attendance/entry/DevamsizlikKurallari.h"
 #include "imports/digerprogram/DigerProgramAktarimi.h"
-#include "insurance/OgrenciAyHesabi.h"
-#include "insurance/SGKAyarlari.h"
-#include "insurance/SigortaHesabi.h"
 #include "platform/db/Database.h"
-#include "platform/jet/JetKaynagi.h"
 #include "tests/imports/digerprogram/DigerProgramTestVerisi.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QTemporaryDir>
 
-#include <string>
 #include <vector>
 
 using namespace nuvri;
@@ -38,17 +37,34 @@ using namespace nuvri::test;
 namespace {
 
 constexpr int kOgrenci = 2000;
-const QStringList kKaynakTablolari{
-    QStringLiteral("Sabitler"),       QStringLiteral("SigortaSabit"),   QStringLiteral("Ogretmenler"),
-    QStringLiteral("OgretmenAdres"),  QStringLiteral("OgretmenBrans"),  QStringLiteral("Branslar"),
-    QStringLiteral("OgretmenIsletme"), QStringLiteral("OgretmenIsletmeGunleri"), QStringLiteral("Isletmeler"),
-    QStringLiteral("IsletmeAdres"),   QStringLiteral("IsletmeEgitici"), QStringLiteral("IsletmeBanka"),
-    QStringLiteral("Bankalar"),       QStringLiteral("Siniflar"),       QStringLiteral("Alanlar"),
-    QStringLiteral("Dallar"),         QStringLiteral("Ogrenciler"),     QStringLiteral("OgrenciSinif"),
-    QStringLiteral("OgrenciAdres"),   QStringLiteral("OgrenciNufus"),   QStringLiteral("OgrenciVeli"),
-    QStringLiteral("OgrenciIsletme"), QStringLiteral("OgrenciAlan"),    QStringLiteral("OgrenciDal"),
-    QStringLiteral("OgrenciOgretmen"), QStringLiteral("OgrenciDevam"),  QStringLiteral("OgrenciEskiIsletme"),
-    QStringLiteral("OgrenciSigorta")};
+const QStringList kKaynakTablolari{QStringLiteral("Sabitler"),
+                                   QStringLiteral("SigortaSabit"),
+                                   QStringLiteral("Ogretmenler"),
+                                   QStringLiteral("OgretmenAdres"),
+                                   QStringLiteral("OgretmenBrans"),
+                                   QStringLiteral("Branslar"),
+                                   QStringLiteral("OgretmenIsletme"),
+                                   QStringLiteral("OgretmenIsletmeGunleri"),
+                                   QStringLiteral("Isletmeler"),
+                                   QStringLiteral("IsletmeAdres"),
+                                   QStringLiteral("IsletmeEgitici"),
+                                   QStringLiteral("IsletmeBanka"),
+                                   QStringLiteral("Bankalar"),
+                                   QStringLiteral("Siniflar"),
+                                   QStringLiteral("Alanlar"),
+                                   QStringLiteral("Dallar"),
+                                   QStringLiteral("Ogrenciler"),
+                                   QStringLiteral("OgrenciSinif"),
+                                   QStringLiteral("OgrenciAdres"),
+                                   QStringLiteral("OgrenciNufus"),
+                                   QStringLiteral("OgrenciVeli"),
+                                   QStringLiteral("OgrenciIsletme"),
+                                   QStringLiteral("OgrenciAlan"),
+                                   QStringLiteral("OgrenciDal"),
+                                   QStringLiteral("OgrenciOgretmen"),
+                                   QStringLiteral("OgrenciDevam"),
+                                   QStringLiteral("OgrenciEskiIsletme"),
+                                   QStringLiteral("OgrenciSigorta")};
 
 class Okul {
 public:
@@ -77,42 +93,51 @@ private:
     void kaynakYaz()
     {
         KaynakYil y;
-        y.ekle(QStringLiteral("SigortaSabit"), {{QStringLiteral("BaslamaTarihi"), QDate(2023, 9, 11)},
-                                                {QStringLiteral("BitisTarihi"), QDate(2024, 6, 21)}});
+        y.ekle(QStringLiteral("SigortaSabit"),
+               {{QStringLiteral("BaslamaTarihi"), QDate(2023, 9, 11)},
+                {QStringLiteral("BitisTarihi"), QDate(2024, 6, 21)}});
         for (int i = 0; i < 10; ++i)
-            y.ekle(QStringLiteral("Siniflar"), {{QStringLiteral("SinifKodu"), QStringLiteral("12-%1").arg(QChar(u'A' + i))},
-                                                {QStringLiteral("SeviyeNo"), 4},
-                                                {QStringLiteral("Gun03"), 1},
-                                                {QStringLiteral("Gun04"), 1},
-                                                {QStringLiteral("Gun05"), 1}});
+            y.ekle(QStringLiteral("Siniflar"),
+                   {{QStringLiteral("SinifKodu"), QStringLiteral("12-%1").arg(QChar(u'A' + i))},
+                    {QStringLiteral("SeviyeNo"), 4},
+                    {QStringLiteral("Gun03"), 1},
+                    {QStringLiteral("Gun04"), 1},
+                    {QStringLiteral("Gun05"), 1}});
         for (int i = 0; i < 40; ++i)
-            y.ekle(QStringLiteral("Isletmeler"), {{QStringLiteral("IsletmeGuid"), QStringLiteral("i%1").arg(i)},
-                                                  {QStringLiteral("IsletmeAdi"), QStringLiteral("İŞLETME %1").arg(i)}});
-        const QStringList kodlar{QStringLiteral("D"), QStringLiteral("SV"), QStringLiteral("İ"), QStringLiteral("ÖY"),
-                                 QStringLiteral("F")};
+            y.ekle(QStringLiteral("Isletmeler"),
+                   {{QStringLiteral("IsletmeGuid"), QStringLiteral("i%1").arg(i)},
+                    {QStringLiteral("IsletmeAdi"), QStringLiteral("İŞLETME %1").arg(i)}});
+        const QStringList kodlar{QStringLiteral("D"), QStringLiteral("SV"), QStringLiteral("İ"),
+                                 QStringLiteral("ÖY"), QStringLiteral("F")};
         for (int i = 0; i < kOgrenci; ++i) {
             const QString g = QStringLiteral("g%1").arg(i);
-            y.ekle(QStringLiteral("Ogrenciler"), {{QStringLiteral("OgrenciGuid"), g},
-                                                  {QStringLiteral("OgrenciNumarasi"), QString::number(1000 + i)},
-                                                  {QStringLiteral("OgrenciAdi"), QStringLiteral("Ad%1").arg(i)},
-                                                  {QStringLiteral("OgrenciSoyadi"), QStringLiteral("Soyad%1").arg(i)},
-                                                  {QStringLiteral("KimlikNumarasi"), QString::number(10000000000LL + i)},
-                                                  {QStringLiteral("DogumTarihi"), QDate(2007, 3, 15)},
-                                                  {QStringLiteral("Cinsiyeti"), i % 2},
-                                                  {QStringLiteral("SigortaGirisTarihi"), QDate(2023, 9, 11)}});
-            y.ekle(QStringLiteral("OgrenciSinif"), {{QStringLiteral("OgrenciGuid"), g},
-                                                    {QStringLiteral("SinifKodu"), QStringLiteral("12-%1").arg(QChar(u'A' + i % 10))}});
-            y.ekle(QStringLiteral("OgrenciIsletme"), {{QStringLiteral("OgrenciGuid"), g},
-                                                      {QStringLiteral("IsletmeGuid"), QStringLiteral("i%1").arg(i % 40)},
-                                                      {QStringLiteral("GirisTarihi"), QDate(2023, 9, 11)}});
+            y.ekle(QStringLiteral("Ogrenciler"),
+                   {{QStringLiteral("OgrenciGuid"), g},
+                    {QStringLiteral("OgrenciNumarasi"), QString::number(1000 + i)},
+                    {QStringLiteral("OgrenciAdi"), QStringLiteral("Ad%1").arg(i)},
+                    {QStringLiteral("OgrenciSoyadi"), QStringLiteral("Soyad%1").arg(i)},
+                    {QStringLiteral("KimlikNumarasi"), QString::number(10000000000LL + i)},
+                    {QStringLiteral("DogumTarihi"), QDate(2007, 3, 15)},
+                    {QStringLiteral("Cinsiyeti"), i % 2},
+                    {QStringLiteral("SigortaGirisTarihi"), QDate(2023, 9, 11)}});
+            y.ekle(
+                QStringLiteral("OgrenciSinif"),
+                {{QStringLiteral("OgrenciGuid"), g},
+                 {QStringLiteral("SinifKodu"), QStringLiteral("12-%1").arg(QChar(u'A' + i % 10))}});
+            y.ekle(QStringLiteral("OgrenciIsletme"),
+                   {{QStringLiteral("OgrenciGuid"), g},
+                    {QStringLiteral("IsletmeGuid"), QStringLiteral("i%1").arg(i % 40)},
+                    {QStringLiteral("GirisTarihi"), QDate(2023, 9, 11)}});
             // Four records a month, ten months, on weekdays; school and workplace records.
             for (int ay = 0; ay < 10; ++ay)
                 for (int k = 0; k < 4; ++k) {
                     const QDate gun = QDate(2023, 9, 1).addMonths(ay).addDays(2 + (i + k * 7) % 26);
-                    y.ekle(QStringLiteral("OgrenciDevam"), {{QStringLiteral("OgrenciGuid"), g},
-                                                            {QStringLiteral("DevamTarih"), gun},
-                                                            {QStringLiteral("DevamOkulIsletme"), k % 2 ? QStringLiteral("1") : QStringLiteral("0")},
-                                                            {QStringLiteral("DevamKodu"), kodlar.at((i + k) % kodlar.size())}});
+                    y.ekle(QStringLiteral("OgrenciDevam"),
+                           {{QStringLiteral("OgrenciGuid"), g},
+                            {QStringLiteral("DevamTarih"), gun},
+                            {QStringLiteral("DevamOkulIsletme"),
+                             k % 2 ? QStringLiteral("1") : QStringLiteral("0")},
+                            {QStringLiteral("DevamKodu"), kodlar.at((i + k) % kodlar.size())}});
                 }
         }
         digerSabitYaz(m_kaynak, {{QStringLiteral("2023-2024"), QStringLiteral("007")}},
@@ -130,74 +155,41 @@ Okul& okul()
     return o;
 }
 
-// The reference: the Jet reader loading the source, then the engine on every imported student
-// for each month of the school year the month table has unlocked, in one transaction.
-double referans()
-{
-    return bench::secondsOf([&] {
-        jet::JetKaynagi kaynak(okul().dosya());
-        benchmark::DoNotOptimize(&kaynak.yukle(kKaynakTablolari));
-        struct Ogrenci {
-            QString no, adi, soyadi, sinif, tc;
-        };
-        std::vector<Ogrenci> ogrenciler;
-        for (const QVariantList& r : ogrenciDb().rows(
-                 QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, ogr_sinif, ogr_mernis FROM OgrenciBilgisi")))
-            ogrenciler.push_back({r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
-                                  r.value(3).toString(), r.value(4).toString()});
-        OturumBilgisi& o = oturum();
-        const OturumBilgisi once = o;
-        db::Transaction islem(ogrenciDb());
-        SigortaHesabi& h = sigortaHesabi();
-        for (int ay = 1; ay <= 12; ++ay) {
-            const int yil = ay >= 9 ? 2023 : 2024;
-            if (!AyTablodaVarMi(yil, qint16(ay)) || AyKilitliMi(AsgariUcretSiraBul(yil, qint16(ay))))
-                continue;
-            o.gIslemYili = yil;
-            o.gIslemAyi = ay;
-            SGKAyarlariniOku(QString());
-            for (const Ogrenci& g : ogrenciler) {
-                h.gBordroHesabi = false;
-                h.gHesapOgrNo = g.no;
-                h.gHesapOgrAdi = g.adi;
-                h.gHesapOgrSoyadi = g.soyadi;
-                h.gHesapOgrSinif = g.sinif;
-                h.gHesapTcKimlikNo = g.tc;
-                h.gHesapYil = QString::number(yil);
-                h.gHesapAy = QString::number(ay);
-                h.gHesapSurekliDevamsiz = 0;
-                benchmark::DoNotOptimize(OgrenciAyiniHesapla());
-            }
-        }
-        islem.commit();
-        o.gIslemYili = once.gIslemYili;
-        o.gIslemAyi = once.gIslemAyi;
-        o.gIslemAySirasi = once.gIslemAySirasi;
-    });
-}
-
 void BM_DigerProgramdanAktarim(benchmark::State& state)
 {
     okul();
-    digerprogram::AktarimSonucu sonuc = digerprogram::DigerProgramdanAktar(okul().kaynak(), QStringLiteral("007"));
+    digerprogram::AktarimSonucu sonuc;
+    const auto aktar = [&] {
+        sonuc = digerprogram::DigerProgramdanAktar(okul().kaynak(), QStringLiteral("007"));
+    };
+    bench::SqlTabani taban(bench::BaglamDosyalari());
+    taban.kaydet(aktar);
     if (!sonuc.tamam()) {
         state.SkipWithError((sonuc.red + sonuc.hata).toStdString().c_str());
         return;
     }
+    int jetSatiri = 0;
     bench::pairedRatio(
         state,
         [&] {
-            return bench::secondsOf(
-                [&] { sonuc = digerprogram::DigerProgramdanAktar(okul().kaynak(), QStringLiteral("007")); });
+            taban.programiGeriAl();
+            return bench::secondsOf(aktar);
         },
-        [] { return referans(); });
+        [&] {
+            const double jet = bench::secondsOf(
+                [&] { jetSatiri = bench::JetTablolariniOku(okul().dosya(), kKaynakTablolari); });
+            return jet + taban.oynat();
+        });
     state.counters["students"] = sonuc.ogrenci;
-    state.counters["sgk_rows"] = ogrenciDb().scalar(QStringLiteral("SELECT count(*) FROM Ogrenci_SGK")).toDouble();
+    state.counters["sgk_rows"] =
+        ogrenciDb().scalar(QStringLiteral("SELECT count(*) FROM Ogrenci_SGK")).toDouble();
+    state.counters["source_rows"] = jetSatiri;
     if (!sonuc.tamam() || sonuc.ogrenci != kOgrenci)
         state.SkipWithError("the import did not finish");
-    const double oran = state.counters["ratio"];
-    if (oran > 2)
-        state.SkipWithError(("more than twice the Jet load and the engine alone: " + std::to_string(oran)).c_str());
+    else if (jetSatiri < kOgrenci * 40)
+        state.SkipWithError("libmdb did not read the source's rows");
+    else if (taban.denetle(state, true, true))
+        bench::sinirDenetle(state, 2, "more than twice libmdb and its SQL on the bare engine");
 }
 
 } // namespace

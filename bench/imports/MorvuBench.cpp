@@ -1,4 +1,4 @@
-// The Morvu absence window on a month of 2,000 students, against the bare work it stands on,
+// The Morvu absence window on a month of 2,000 students, against the same work the plain way,
 // in one run: a school of 2,000 students (in memory when /dev/shm is there) and a Morvu school
 // folder with the same 2,000 students and their half-day attendance, written with the test Jet
 // writer; an identity decoder.
@@ -6,34 +6,37 @@
 // - the listing: Morvu's rows read, every student's stored month computed (and rolled back),
 //   the grid filled;
 // - the save of the listed grid: each student's three strings and insurance rows;
-// each against the reference of the Jet reader loading the same file plus OgrenciAyiniHesapla
-// called directly on every student (in one transaction rolled back for the listing, one
-// transaction per student for the save), measured in pairs within each iteration. Wall time,
-// since the Jet reader works in a helper process. A median ratio above 2 is reported as an
-// error.
+// each against the same work done the plain way, measured in pairs within each iteration, every
+// run from the school as it was made: the work's SQL on the school's files, recorded once,
+// replayed on the bare engine on copies of them (which must leave the same rows as the window),
+// with, for the listing, Morvu's two tables read by libmdb in this process (where the window's
+// reader works in a helper process and reads its private copy) and the grid's cells put into a
+// bare QTableWidget. Wall time, since the Jet reader works in a helper process. A median ratio
+// above the limit is reported as an error: 1.5 for the save; twice the floor for the listing, as
+// for every work that reads an outside Jet file, which the program reads in a helper process
+// under limits into a private copy (the reader's own limit over libmdb, bench/imports/JetBench).
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
+#include "bench/support/DuzIzgara.h"
+#include "bench/support/DuzJet.h"
 #include "bench/support/PairedRatio.h"
+#include "bench/support/SqlTabani.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "imports/morvu/Frm_Morvu_Devamsizlik_Al.h"
 #include "imports/morvu/MorvuKaynagi.h"
-#include "insurance/OgrenciAyHesabi.h"
-#include "insurance/SGKAyarlari.h"
-#include "insurance/SigortaHesabi.h"
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
-#include "platform/jet/JetKaynagi.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/JetYazici.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 using namespace nuvri;
@@ -71,7 +74,6 @@ public:
         SabitBilgileriYukle();
         morvu::MorvuAlanCozucusunuKaydet(std::make_unique<KimlikCozucu>());
     }
-    const std::vector<Ogrenci>& ogrenciler() const { return m_ogrenciler; }
     const QString& morvuKlasoru() const { return m_morvu; }
     const QString& kaynak() const { return m_kaynak; }
 
@@ -125,7 +127,6 @@ private:
             sabah[mart + 4 + i % 3] = kodlar.at(i % kodlar.size());
             ogle[mart + 11 + i % 3] = kodlar.at((i + 1) % kodlar.size());
             devam.satirlar.push_back({no, sabah, ogle});
-            m_ogrenciler.push_back(o);
         }
         islem.commit();
         jet4DosyasiYaz(m_morvu + QStringLiteral("/STARTUP.MDB"),
@@ -141,48 +142,12 @@ private:
     QTemporaryDir m_klasor;
     QString m_morvu;
     QString m_kaynak;
-    std::vector<Ogrenci> m_ogrenciler;
 };
 
 Okul& okul()
 {
     static Okul o;
     return o;
-}
-
-// The reference: the Jet reader loading the source, then the engine on every student.
-double referans(bool geriAl)
-{
-    return bench::secondsOf([&] {
-        jet::JetKaynagi kaynak(okul().kaynak());
-        benchmark::DoNotOptimize(
-            &kaynak.yukle({QStringLiteral("OgrenciMAin"), QStringLiteral("OgrenciDevam")}));
-        SGKAyarlariniOku(QString());
-        SigortaHesabi& h = sigortaHesabi();
-        h.gBordroHesabi = false;
-        std::optional<db::Transaction> deneme;
-        if (geriAl)
-            deneme.emplace(ogrenciDb());
-        for (const Ogrenci& o : okul().ogrenciler()) {
-            h.gHesapOgrNo = o.no;
-            h.gHesapOgrAdi = o.adi;
-            h.gHesapOgrSoyadi = o.soyadi;
-            h.gHesapOgrSinif = o.sinif;
-            h.gHesapTcKimlikNo = o.tc;
-            h.gHesapYil = QStringLiteral("2024");
-            h.gHesapAy = QStringLiteral("3");
-            h.gHesapSurekliDevamsiz = 0;
-            benchmark::DoNotOptimize(OgrenciAyiniHesapla());
-        }
-    });
-}
-
-void oranSiniri(benchmark::State& state)
-{
-    const double oran = state.counters["ratio"];
-    if (oran > 2)
-        state.SkipWithError(
-            ("more than twice the Jet load and the engine alone: " + std::to_string(oran)).c_str());
 }
 
 // The window on the Morvu folder, its school chosen, with scripted dialogs; `olc` runs the
@@ -197,36 +162,68 @@ void penceredeOlc(benchmark::State& state,
     w.show();
     w.TxtPath_Change(okul().morvuKlasoru());
     olc(w, dialoglar);
-    oranSiniri(state);
 }
 
+// The listing against libmdb reading Morvu's two tables, the listing's SQL on the school's
+// files replayed on the bare engine (its reads of the reader's private copy left to libmdb) and
+// the grid's cells put into a bare QTableWidget.
 void BM_MorvuListeleme(benchmark::State& state)
 {
     penceredeOlc(state, [&](Frm_Morvu_Devamsizlik_Al& w, ui::ScriptedDialogs&) {
+        bench::SqlTabani taban(bench::BaglamDosyalari());
+        taban.kaydet([&] { w.CmdGoster_Click(); });
+        QTableWidget tablo;
+        tablo.show();
+        int jetSatiri = 0;
         bench::pairedRatio(
-            state, [&] { return bench::secondsOf([&] { w.CmdGoster_Click(); }); },
-            [] { return referans(true); });
+            state,
+            [&] {
+                taban.programiGeriAl();
+                return bench::secondsOf([&] { w.CmdGoster_Click(); });
+            },
+            [&] {
+                const std::vector<QStringList> hucreler =
+                    bench::IzgaraMetinleri(*w.SPR_OGRENCILER());
+                const double jet = bench::secondsOf([&] {
+                    jetSatiri =
+                        bench::JetTablolariniOku(okul().kaynak(), {QStringLiteral("OgrenciMAin"),
+                                                                   QStringLiteral("OgrenciDevam")});
+                });
+                return jet + taban.oynat() + bench::DuzTabloyaYaz(tablo, hucreler);
+            });
         state.counters["students"] = w.SPR_OGRENCILER()->maxRows();
-        if (w.SPR_OGRENCILER()->maxRows() != kOgrenci)
+        if (w.SPR_OGRENCILER()->maxRows() != kOgrenci || jetSatiri != 2 * kOgrenci)
             state.SkipWithError("the students were not listed");
+        else if (taban.denetle(state, false, true))
+            bench::sinirDenetle(
+                state, 2, "more than twice libmdb, its SQL on the bare engine and a bare table");
     });
 }
 
+// The save of the listed grid against its SQL replayed on the bare engine.
 void BM_MorvuKayit(benchmark::State& state)
 {
     penceredeOlc(state, [&](Frm_Morvu_Devamsizlik_Al& w, ui::ScriptedDialogs& dialoglar) {
         w.CmdGoster_Click();
         if (w.SPR_OGRENCILER()->maxRows() != kOgrenci)
             state.SkipWithError("the students were not listed");
+        const auto kaydet = [&] {
+            dialoglar.queueAnswer(ui::Answer::Yes);
+            w.CmdKaydet_Click();
+        };
+        bench::SqlTabani taban(bench::BaglamDosyalari());
+        taban.kaydet(kaydet);
         bench::pairedRatio(
             state,
             [&] {
-                dialoglar.queueAnswer(ui::Answer::Yes);
-                return bench::secondsOf([&] { w.CmdKaydet_Click(); });
+                taban.programiGeriAl();
+                return bench::secondsOf(kaydet);
             },
-            [] { return referans(false); });
+            [&] { return taban.oynat(); });
         if (!w.LBL_ACIKLAMA()->text().startsWith(QStringLiteral("Öğrencilerin Nuvri")))
             state.SkipWithError("the save did not finish");
+        else if (taban.denetle(state, true))
+            bench::sinirDenetle(state, 1.5, "more than 1.5 times its SQL on the bare engine");
     });
 }
 

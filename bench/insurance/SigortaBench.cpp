@@ -7,12 +7,15 @@
 // (each statement prepared once); both start from a copy of the same file.
 //
 // The whole-year rebuild of the insurance rows does the same work plus finding each
-// student's attendance rows; it must stay within twice the engine's year as measured in the
-// same run (the engine's benchmark runs first), else it reports an error.
+// student's attendance rows. Its floor is the same: its SQL recorded and replayed on the bare
+// engine on a copy of the same file, which must leave the same rows as the rebuild; it must stay
+// within 1.5 times that floor, else it reports an error. Beside it, the rebuild over the engine's
+// year as measured in the same run (the engine's benchmark runs first).
 #include "bench/support/BenchMain.h"
 #include "bench/support/OrnekOkul.h"
 #include "bench/support/PairedRatio.h"
 #include "bench/support/SqlKaydi.h"
+#include "bench/support/SqlTabani.h"
 #include "core/schema/Templates.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -159,9 +162,12 @@ void BM_OkulYiliHesabi(benchmark::State& state)
         [&] {
             okul().yenidenKur(false);
             sqlite3* yil = nullptr;
-            sqlite3_open_v2(YilVeritabaniYolu().toUtf8().constData(), &yil, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_open_v2(YilVeritabaniYolu().toUtf8().constData(), &yil, SQLITE_OPEN_READWRITE,
+                            nullptr);
             db::registerTurkishFunctions(yil);
-            const double saniye = bench::secondsOf([&] { oynandi = kayit.oynat({{0, yil}}) && oynandi; });
+            const double saniye = bench::secondsOf([&] {
+                oynandi = kayit.oynat({{0, yil}}) && oynandi;
+            });
             sqlite3_close(yil);
             return saniye;
         });
@@ -175,7 +181,10 @@ void BM_OkulYiliHesabi(benchmark::State& state)
 }
 
 // The rebuild window's work over the same school, working month August 2024: the twelve
-// months for every student.
+// months for every student, each time from the school as it was made, against the same
+// rebuild's SQL recorded and replayed on the bare engine from the same state (a copy of its own),
+// which must leave the same rows; beside it, the rebuild over the engine's year measured by the
+// first benchmark ("engine_year_ratio").
 void BM_YilYenileme(benchmark::State& state)
 {
     ui::ScriptedDialogs dialoglar;
@@ -184,28 +193,37 @@ void BM_YilYenileme(benchmark::State& state)
     oturum().gIslemYili = 2024;
     oturum().gIslemAyi = 8;
     SabitBilgileriYukle();
+    bench::SqlTabani taban(bench::BaglamDosyalari());
     SgkYenilemeSonucu sonuc;
-    double toplam = 0;
-    for (auto _ : state) {
+    const auto yenile = [&] {
         dialoglar.queueAnswer(ui::Answer::Yes);
-        toplam += bench::secondsOf([&] { sonuc = SgkSatirlariniMotorlaYenile(true); });
-    }
-    const double sure = toplam / static_cast<double>(state.iterations());
+        sonuc = SgkSatirlariniMotorlaYenile(true);
+    };
+    taban.kaydet(yenile);
+    bench::pairedRatio(
+        state,
+        [&] {
+            taban.programiGeriAl();
+            return bench::secondsOf(yenile);
+        },
+        [&] { return taban.oynat(); });
     state.counters["student_months"] = sonuc.yenilenenAy;
     state.counters["failures"] = static_cast<double>(sonuc.hatalar.size());
+    if (motorYiliSuresi() > 0)
+        state.counters["engine_year_ratio"] =
+            state.counters["subject_ms"] / 1000 / motorYiliSuresi();
     if (sonuc.yenilenenAy != kOgrenciSayisi * kAySayisi)
         state.SkipWithError("the rebuild did not cover every student-month");
-    if (motorYiliSuresi() > 0) {
-        state.counters["engine_year_ratio"] = sure / motorYiliSuresi();
-        if (sure > 2 * motorYiliSuresi())
-            state.SkipWithError("the rebuild takes more than twice the engine's year");
-    }
+    else if (taban.denetle(state, true))
+        bench::sinirDenetle(
+            state, 1.5,
+            "the rebuild takes more than 1.5 times its SQL replayed on the bare engine");
 }
 
 } // namespace
 
 BENCHMARK(BM_OkulYiliHesabi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_YilYenileme)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_YilYenileme)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {

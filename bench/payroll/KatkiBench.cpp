@@ -6,7 +6,10 @@
 // its schools loaded) does that and more: collecting the workplaces, the amounts, and
 // replacing the month's stored rows in both schools and Kurum.mdb in one change. It must stay
 // within twice the engine's part as measured in the same run (the engine's benchmark runs first),
-// else it reports an error.
+// else it reports an error. Its plain-way floor is the same run's SQL replayed on the bare engine
+// (BM_KatkiAyiSqlTabani).
+#include "bench/support/PairedRatio.h"
+#include "bench/support/SqlTabani.h"
 #include "core/schema/Templates.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -215,8 +218,40 @@ void BM_KatkiAyiTamCalisma(benchmark::State& state)
     }
 }
 
+// The same full run against its plain-way floor, each from the month as it was made: the run's
+// SQL over both schools and Kurum.mdb, recorded once, replayed on the bare engine on copies of
+// the same files, which must leave the same rows as the run; within 1.5 times that floor.
+void BM_KatkiAyiSqlTabani(benchmark::State& state)
+{
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    kurum();
+    const KatkiDonemi donem = KatkiDonemiOku();
+    const std::vector<KatkiOkulu> okullar = KatkiOkullariniOku(donem);
+    const QString dersYili = oturum().gDersYili;
+    bench::SqlTabani taban({YilVeritabaniYolu(okulNo(1), dersYili),
+                            YilVeritabaniYolu(okulNo(2), dersYili), KurumVeritabaniYolu()});
+    KatkiAyiSonucu sonuc;
+    const auto calis = [&] { sonuc = KatkiPaylariniHesapla(donem, okullar, KatkiSecenekleri{}); };
+    taban.kaydet(calis);
+    bench::pairedRatio(
+        state,
+        [&] {
+            taban.programiGeriAl();
+            return bench::secondsOf(calis);
+        },
+        [&] { return taban.oynat(); });
+    if (!sonuc.tamam || sonuc.isletmeler.size() != kIsletmeSayisi)
+        state.SkipWithError("the run did not store every workplace of the month");
+    else if (taban.denetle(state, true))
+        bench::sinirDenetle(state, 1.5,
+                            "the full run takes more than 1.5 times its SQL on the bare engine");
+}
+
 } // namespace
 
+// The floor's benchmark first: its first state is the month as made, before any run stored it.
+BENCHMARK(BM_KatkiAyiSqlTabani)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_MotorBordroKipi)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KatkiAyiTamCalisma)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -7,6 +7,7 @@
 #include "platform/report/TextMetrics.h"
 #include "platform/report/Units.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
@@ -45,8 +46,9 @@ void ogeCiz(QPainter& p, YaziTipi& yazi, const report::PageItem& o)
         p.drawRect(r);
         return;
     case ItemKind::Image:
+        // The plain way: the picture decoded whole and drawn into its box.
         if (!o.image.isNull())
-            p.drawImage(r, o.image);
+            p.drawImage(r, o.image.toImage());
         return;
     case ItemKind::Barcode: {
         int toplam = 0;
@@ -119,8 +121,8 @@ double DuzSayfalariYaz(const report::Document& belge, const QString& yol)
     });
 }
 
-IkiSure SogukBaskiyiOlc(const std::function<report::Document()>& baski, const QString& pdf, const QString& duz,
-                        int& sayfa)
+IkiSure SogukBaskiyiOlc(const std::function<report::Document()>& baski, const QString& pdf,
+                        const QString& duz, int& sayfa)
 {
     report::clearTextCaches();
     report::clearLayoutCache();
@@ -149,11 +151,29 @@ IkiSure SogukGonderimiOlc(const std::function<int()>& gonder, const std::functio
     return s;
 }
 
+int PdfSayfaSayisi(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = f.readAll();
+    const qsizetype agac = pdf.indexOf("/Type /Pages");
+    const qsizetype sayi = agac < 0 ? -1 : pdf.indexOf("/Count ", agac);
+    if (sayi < 0)
+        return -1;
+    qsizetype son = sayi + 7;
+    while (son < pdf.size() && pdf[son] >= '0' && pdf[son] <= '9')
+        ++son;
+    bool tamam = false;
+    const int n = pdf.mid(sayi + 7, son - sayi - 7).toInt(&tamam);
+    return tamam ? n : -1;
+}
+
 std::size_t OgeSayisi(const report::Document& belge)
 {
     std::size_t n = 0;
-    for (const report::Page& p : belge.pages())
-        n += p.items.size();
+    for (int i = 0; i < belge.pageCount(); ++i)
+        n += belge.page(i).items.size();
     return n;
 }
 

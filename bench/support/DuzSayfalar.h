@@ -24,8 +24,8 @@ double DuzSayfalariYaz(const report::Document& belge, const QString& yol);
 // layouts parsed as at a first print) and the program's writer putting its pages in `pdf` timed
 // as the subject, then the same pages drawn plainly to `duz` as the floor. `sayfa` is the pages
 // made, -1 when the PDF could not be written.
-IkiSure SogukBaskiyiOlc(const std::function<report::Document()>& baski, const QString& pdf, const QString& duz,
-                        int& sayfa);
+IkiSure SogukBaskiyiOlc(const std::function<report::Document()>& baski, const QString& pdf,
+                        const QString& duz, int& sayfa);
 
 // One mail run (a PDF per teacher) as a month's mailing meets it after its first one, against
 // its floor: `gonder` runs the mailing and gives the files it made. The first run at a size
@@ -35,6 +35,9 @@ IkiSure SogukBaskiyiOlc(const std::function<report::Document()>& baski, const QS
 // seconds of the same pages drawn plainly.
 IkiSure SogukGonderimiOlc(const std::function<int()>& gonder, const std::function<double()>& taban,
                           std::optional<int>& ilk, bool& farkli);
+
+// The pages of a PDF our writer made (its page tree's count), -1 when it cannot be read.
+int PdfSayfaSayisi(const QString& yol);
 
 // The items the pages hold.
 std::size_t OgeSayisi(const report::Document& belge);

@@ -24,6 +24,14 @@ inline double secondsOf(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A clock in seconds, for a figure that is not wall time (bench::IslemciZamani).
+using Saat = std::function<double()>;
+inline double DuvarSaati()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 inline double median(std::vector<double> values)
 {
     if (values.empty())
@@ -53,6 +61,17 @@ inline void pairedRatio(benchmark::State& state, const std::function<double()>& 
     state.counters["subject_ms"] = median(subjects) * 1000;
     state.counters["reference_ms"] = median(references) * 1000;
     state.counters["ratio"] = median(ratios);
+}
+
+// Ends the benchmark with `iletisi` and its figures when the median ratio is above `sinir`.
+inline void sinirDenetle(benchmark::State& state, double sinir, const std::string& iletisi)
+{
+    if (state.counters["ratio"] > sinir)
+        state.SkipWithError((iletisi + " (ratio " + std::to_string(state.counters["ratio"].value) +
+                             ": " + std::to_string(state.counters["subject_ms"].value) +
+                             " ms against " + std::to_string(state.counters["reference_ms"].value) +
+                             " ms)")
+                                .c_str());
 }
 
 // The seconds of one run of a subject and of its floor on the same work (the floor often drawing
@@ -128,8 +147,9 @@ inline bool boyuttaTabanaKarsi(benchmark::State& state, const BoyuttaOlcu& olc, 
     if (farkli)
         state.SkipWithError(hata);
     else if (sinir > 0 && state.counters["ratio"] > sinir)
-        state.SkipWithError((std::string(sinirIletisi) + " (ratio " + std::to_string(state.counters["ratio"].value) +
-                             ": " + std::to_string(state.counters["subject_ms"].value) + " ms against " +
+        state.SkipWithError((std::string(sinirIletisi) + " (ratio " +
+                             std::to_string(state.counters["ratio"].value) + ": " +
+                             std::to_string(state.counters["subject_ms"].value) + " ms against " +
                              std::to_string(state.counters["reference_ms"].value) + " ms)")
                                 .c_str());
     return !farkli;

@@ -2,6 +2,13 @@
 // and replays them on the bare engine: the same SQL, prepared once each, bound with the same
 // values, every row stepped and every column read. The replay is the floor the layer's own work
 // is measured against.
+//
+// A run that opens connections of its own (a visit of other schools, a file opened for one
+// action) is recorded whole with yeniBaglantilariIzle(): every connection the process opens
+// until durdur() is recorded under a number of its own, with its file. A recorded connection
+// may be closed by the run itself, so durdur() leaves the engine's hook on each (silent from
+// then on); a benchmark closes and reopens its databases after recording so that its timed runs
+// have none.
 #pragma once
 
 #include "platform/db/Database.h"
@@ -10,9 +17,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <QHash>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -20,20 +29,41 @@ namespace nuvri::bench {
 
 class SqlKaydi {
 public:
-    // Starts recording what `db` runs (statements of triggers are part of the statement that
-    // fired them and are not recorded on their own).
+    SqlKaydi() = default;
+    ~SqlKaydi();
+    SqlKaydi(const SqlKaydi&) = delete;
+    SqlKaydi& operator=(const SqlKaydi&) = delete;
+
+    // Starts recording what `db` runs under the number `baglanti` (below 100; statements of
+    // triggers are part of the statement that fired them and are not recorded on their own).
     void baslat(db::Database& db, int baglanti);
+    // Records as well every connection opened from now on, numbered from 100 in their order.
+    void yeniBaglantilariIzle();
     // Stops recording on every connection.
     void durdur();
     std::size_t komutSayisi() const { return m_komutlar.size(); }
+    // The statements of the last replay left out (on connections it was told to skip).
+    std::size_t atlananKomutSayisi() const { return m_atlanan; }
+    // The recorded connections and their files (":memory:" for one in memory).
+    const std::map<int, QString>& dosyalar() const { return m_dosyalar; }
 
     // Replays the recorded statements, each on the raw connection of its number. False when a
     // statement fails or cannot be read back from the record.
     bool oynat(const std::map<int, sqlite3*>& baglantilar);
+    // The same, the connections not in `acik` opened by the replay at their first statement (the
+    // file `dosyaEslemi` gives for the recorded one, with the Turkish functions; read-only where
+    // the recorded one was) and closed at its end, in the time it takes. A connection the map
+    // gives an empty name is left out with its statements (work the floor does another way). The
+    // file an ATTACH binds is mapped the same way (kept where the map gives no name).
+    bool oynat(const std::map<int, sqlite3*>& acik,
+               const std::function<QString(const QString& dosya)>& dosyaEslemi);
+
+    // Called by the engine for each connection opened while new ones are watched.
+    void yeniBaglanti(sqlite3* h);
 
 private:
     struct Deger {
-        int indeks;    // 0: a named parameter, found by `ad` in the prepared statement
+        int indeks; // 0: a named parameter, found by `ad` in the prepared statement
         QByteArray ad;
         int tur; // SQLITE_NULL, SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB
         qint64 tamsayi = 0;
@@ -50,12 +80,72 @@ private:
     static int izle(unsigned tur, void* baglam, void* p, void* x);
     bool ayristir(const char* sql, const char* acik, Komut& komut);
     int sqlNumarasi(const char* sql);
+    void izlemeyeAl(sqlite3* h, int baglanti);
 
     std::vector<QByteArray> m_sqller;
     QHash<QByteArray, int> m_sqlNumaralari;
     std::vector<Komut> m_komutlar;
-    std::vector<std::pair<sqlite3*, int>> m_izlenen;
+    std::map<int, QString> m_dosyalar;
+    std::map<int, bool> m_saltOkunur;
+    int m_sonrakiBaglanti = 100;
+    bool m_yeniler = false;
     bool m_hata = false;
+    std::size_t m_atlanan = 0;
+};
+
+// Records the context's open databases (the year database as connection 0, Kurum.mdb as 1,
+// those open) and every connection opened from now on.
+void AcikVeritabanlariniKaydet(SqlKaydi& kayit);
+
+// The map of a replay from the recorded files to the files the floor works on: each file of
+// `dosyalar` (recorded name, whatever the path's spelling, to the floor's) and ":memory:" to
+// itself; any other file is left out.
+std::function<QString(const QString& dosya)>
+DosyaEslemi(const std::map<QString, QString>& dosyalar);
+
+// The files a run works on, and the floor's own copies of them: the state before the run is kept
+// (`<file>.bas`), the floor starts each replay from a copy of it (`<file>.taban`), so the replay
+// starts where the run started and leaves the program's files alone, and after both the two
+// results can be compared row by row.
+class TabanDosyalari {
+public:
+    // The program's files as they stand now (no transaction pending on them).
+    explicit TabanDosyalari(const QStringList& dosyalar);
+    ~TabanDosyalari();
+    TabanDosyalari(const TabanDosyalari&) = delete;
+    TabanDosyalari& operator=(const TabanDosyalari&) = delete;
+
+    // The state before the run copied back over the program's files (their connections closed
+    // by the caller).
+    void programiGeriAl() const;
+    // The state before the run copied to the floor's files.
+    void tabaniHazirla() const;
+    // The floor's file of each program file, for SqlKaydi::oynat.
+    std::function<QString(const QString& dosya)> eslem() const;
+    const QString& program(int i) const { return m_dosyalar.at(i); }
+    QString ilk(int i) const { return m_dosyalar.at(i) + QStringLiteral(".bas"); }
+    int sayi() const { return int(m_dosyalar.size()); }
+    QString taban(int i) const { return m_dosyalar.at(i) + QStringLiteral(".taban"); }
+    // Whether every program file holds the same rows as its floor file (the tables of `haric`
+    // left out); `fark` names the first difference.
+    bool ayni(QString& fark, const QStringList& haric = {}) const;
+
+private:
+    QStringList m_dosyalar;
+};
+
+// A raw connection for a replay, as the layer sets its own up (the Turkish functions, its page
+// cache), closed with the object.
+class HamBaglanti {
+public:
+    explicit HamBaglanti(const QString& yol);
+    ~HamBaglanti();
+    HamBaglanti(const HamBaglanti&) = delete;
+    HamBaglanti& operator=(const HamBaglanti&) = delete;
+    sqlite3* get() const { return m_h; }
+
+private:
+    sqlite3* m_h = nullptr;
 };
 
 } // namespace nuvri::bench

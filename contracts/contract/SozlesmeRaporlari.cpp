@@ -99,9 +99,10 @@ void Ar_Sozlesme_OnYuz::satiriDoldur(report::Report& rapor, const IsaretliSatirO
     BelgeAlaniYaz(rapor, QStringLiteral("TXT_OKUL_NUMARASI"), satir.hucre(2));
     const QString isyeri = o.metin(QStringLiteral("ogr_calistigi_isyerinin_adi"));
     {
-        db::Recordset rs = ogrenciDb().openRecordset(
-            QStringLiteral("SELECT * FROM isletme_Bilgisi WHERE trim(K_Adi) = ? LIMIT 1"),
-            db::RecordsetType::Snapshot, {isyeri});
+        db::Recordset rs =
+            ogrenciDb().openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi WHERE ") +
+                                          IsletmeAdiEsit(u"K_Adi") + QStringLiteral(" LIMIT 1"),
+                                      db::RecordsetType::Snapshot, {isyeri});
         if (!rs.eof()) {
             rs.moveFirst();
             const IsletmeKarti satirKarti = IsletmeKartiOku(rs);

@@ -3,6 +3,7 @@
 
 #include "core/lib/TextHelpers.h"
 #include "core/settings/EvrakBarkodu.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/startup/OturumBilgisi.h"
 #include "settings/teachers/OgretmenFoto.h"
 
@@ -148,26 +149,27 @@ void AylikRehberlikListesi::isletmeyi_yukle()
                                                 "ORDER BY KG_Isletme_Adi"),
                                  {m_ad, m_soyad});
     const bool adlarla = sayim == IsletmeSayimi::OgretmenAdlari;
-    // The teacher's students per trimmed workplace, counted in one pass.
+    // The teacher's students per trimmed workplace, counted in one pass; a workplace typed in
+    // another letter case is the same workplace, as the names' key compares them.
     QHash<QString, int> sayilar;
     if (!adlar.empty()) {
         const QString ogretmen =
             adlarla ? QStringLiteral("trim(coalesce(Ogr_Ogretmen_Adi, '')) || ' ' || "
                                      "trim(coalesce(Ogr_Ogretmen_Soyadi, '')) = ? COLLATE TR")
                     : QStringLiteral("trim(Ogr_Koordinator_Ogretmen) = ?");
-        for (const QVariantList& r :
-             m_db.rows(QStringLiteral("SELECT trim(Ogr_calistigi_isyerinin_adi), count(*) FROM "
-                                      "OgrenciBilgisi WHERE ") +
-                           ogretmen + QStringLiteral(" GROUP BY trim(Ogr_calistigi_isyerinin_adi)"),
-                       {Secilen_Ogretmen}))
+        for (const QVariantList& r : m_db.rows(
+                 QStringLiteral("SELECT ") + IsletmeAdiKirpik(u"Ogr_calistigi_isyerinin_adi") +
+                     QStringLiteral(", count(*) FROM OgrenciBilgisi WHERE ") + ogretmen +
+                     QStringLiteral(" GROUP BY 1"),
+                 {Secilen_Ogretmen}))
             if (!r.at(0).isNull())
-                sayilar.insert(r.at(0).toString(), r.at(1).toInt());
+                sayilar.insert(TurkceBuyukHarf(r.at(0).toString()), r.at(1).toInt());
     }
     for (const QVariantList& r : adlar) {
         const QString isletme = NullTrim(r.at(0));
         if (isletme.isEmpty())
             continue;
-        const int n = sayilar.value(isletme);
+        const int n = sayilar.value(TurkceBuyukHarf(isletme));
         const QString ad = adlarla ? TemizleMetin(isletme) : isletme;
         if (n > 0)
             isletmeler.push_back({true, ad, barkod(ad), QString::number(n)});

@@ -4,6 +4,7 @@
 #include "coordination/dutyforms/GorevFormuOrtak.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/EvrakBarkodu.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/settings/SabitBilgiler.h"
 #include "platform/db/Error.h"
@@ -93,9 +94,10 @@ int CirakGorevListesi::isletmeKolonu() const
 void CirakGorevListesi::read_records()
 {
     isletmeSecenekleri = QStringList{kTumu};
-    const auto satirlar = m_db.rows(QStringLiteral(
-        "SELECT DISTINCT trim(ogr_calistigi_isyerinin_adi) AS ad FROM OgrenciBilgisi "
-        "WHERE trim(coalesce(ogr_calistigi_isyerinin_adi, '')) <> '' ORDER BY ad COLLATE TR"));
+    const auto satirlar = m_db.rows(
+        QStringLiteral("SELECT DISTINCT ") + IsletmeAdiKirpik(u"ogr_calistigi_isyerinin_adi") +
+        QStringLiteral(" AS ad FROM OgrenciBilgisi "
+                       "WHERE trim(coalesce(ogr_calistigi_isyerinin_adi, '')) <> '' ORDER BY ad"));
     for (const QVariantList& s : satirlar)
         isletmeSecenekleri << NullTrim(s.at(0));
     OgretmenleriYukle(kTumu);
@@ -107,7 +109,8 @@ void CirakGorevListesi::OgretmenleriYukle(const QString& isletme)
     QString kosul;
     QVariantList p;
     if (!isletme.isEmpty() && isletme != kTumu) {
-        kosul = QStringLiteral(" WHERE trim(coalesce(ogr_calistigi_isyerinin_adi, '')) = ?");
+        kosul = QStringLiteral(" WHERE ") +
+                IsletmeAdiEsit(u"coalesce(ogr_calistigi_isyerinin_adi, '')");
         p << isletme.trimmed();
     } else if (m_tur == CirakFormTuru::IsletmeFormu) {
         kosul = QStringLiteral(" WHERE trim(coalesce(Ogr_Ogretmen_Adi, '')) <> '' "
@@ -136,13 +139,18 @@ void CirakGorevListesi::Hesapla()
 {
     for (CirakOgretmeni& o : SpKoor) {
         const auto s = m_db.rows(
-            QStringLiteral("SELECT COUNT(DISTINCT CASE WHEN trim(coalesce(ogr_bolum_adi, '')) <> '' "
-                           "THEN trim(ogr_bolum_adi) END), "
-                           "COUNT(DISTINCT CASE WHEN trim(coalesce(ogr_calistigi_isyerinin_adi, '')) <> '' "
-                           "THEN trim(ogr_calistigi_isyerinin_adi) END), COUNT(*), "
-                           "SUM(CASE WHEN trim(coalesce(ogr_calistigi_isyerinin_adi, '')) = '' THEN 1 ELSE 0 END) "
-                           "FROM OgrenciBilgisi WHERE trim(coalesce(Ogr_Koordinator_Ogretmen, '')) = ? "
-                           "AND trim(coalesce(ogr_calistigi_isden_ayrilis_tarihi, '')) = ''"),
+            QStringLiteral(
+                "SELECT COUNT(DISTINCT CASE WHEN trim(coalesce(ogr_bolum_adi, '')) <> '' "
+                "THEN trim(ogr_bolum_adi) END), "
+                "COUNT(DISTINCT CASE WHEN trim(coalesce(ogr_calistigi_isyerinin_adi, '')) <> '' "
+                "THEN ") +
+                IsletmeAdiKirpik(u"ogr_calistigi_isyerinin_adi") +
+                QStringLiteral(
+                    " END), COUNT(*), "
+                    "SUM(CASE WHEN trim(coalesce(ogr_calistigi_isyerinin_adi, '')) = '' THEN 1 "
+                    "ELSE 0 END) "
+                    "FROM OgrenciBilgisi WHERE trim(coalesce(Ogr_Koordinator_Ogretmen, '')) = ? "
+                    "AND trim(coalesce(ogr_calistigi_isden_ayrilis_tarihi, '')) = ''"),
             {o.metin()});
         const QVariantList& r = s.front();
         o.alanSayisi = QString::number(r.at(0).toLongLong());

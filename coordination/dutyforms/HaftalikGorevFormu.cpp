@@ -82,8 +82,8 @@ void HaftalikGorevListesi::ogrencileriEkle(size_t ziyaret, const QString& ad, co
     IsletmeBilgileriYukle(isletme);
     v1[ziyaret].adres = isletmeKarti().gIsletmeAdresi;
     v1[ziyaret].egitimSorumlusu = isletmeKarti().gEgitimSorumlusu;
-    QString sql = QStringLiteral("SELECT Ogr_Adi, Ogr_Soyadi FROM OgrenciBilgisi "
-                                 "WHERE trim(Ogr_calistigi_isyerinin_adi) = ?");
+    QString sql = QStringLiteral("SELECT Ogr_Adi, Ogr_Soyadi FROM OgrenciBilgisi WHERE ") +
+                  IsletmeAdiEsit(u"Ogr_calistigi_isyerinin_adi");
     QVariantList p{isletme};
     if (!tarihli) {
         sql += QStringLiteral(" AND trim(Ogr_Koordinator_Ogretmen) = ?");

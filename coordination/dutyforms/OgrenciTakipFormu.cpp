@@ -8,6 +8,7 @@
 #include "core/settings/Aramalar.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/EvrakBarkodu.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/report/Report.h"
@@ -70,9 +71,11 @@ void OgrenciTakipListesi::ListeleriYukle()
              "SELECT DISTINCT trim(Ogr_Koordinator_Ogretmen) AS o FROM OgrenciBilgisi "
              "WHERE trim(coalesce(Ogr_Koordinator_Ogretmen, '')) <> '' ORDER BY o")))
         ogretmenler.push_back({true, NullTrim(r.at(0))});
-    for (const QVariantList& r : m_db.rows(QStringLiteral(
-             "SELECT DISTINCT trim(Ogr_calistigi_isyerinin_adi) AS i FROM OgrenciBilgisi "
-             "WHERE trim(coalesce(Ogr_calistigi_isyerinin_adi, '')) <> '' ORDER BY i")))
+    for (const QVariantList& r : m_db.rows(
+             QStringLiteral("SELECT DISTINCT ") + IsletmeAdiKirpik(u"Ogr_calistigi_isyerinin_adi") +
+             QStringLiteral(
+                 " AS i FROM OgrenciBilgisi "
+                 "WHERE trim(coalesce(Ogr_calistigi_isyerinin_adi, '')) <> '' ORDER BY i")))
         isletmeler.push_back({true, NullTrim(r.at(0))});
     for (const QVariantList& r : m_db.rows(QStringLiteral(
              "SELECT IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay FROM IsletmeGunleri ORDER BY IsletmeGunKodu"))) {
@@ -166,11 +169,12 @@ void OgrenciTakipListesi::OGRENCI_GOSTER()
                 "ogr_calistigi_ise_giris_tarihi, "
                 "ogr_calistigi_isden_ayrilis_tarihi, Ogr_Ogretmen_Adi, Ogr_Ogretmen_Soyadi FROM "
                 "OgrenciBilgisi "
-                "WHERE trim(Ogr_Koordinator_Ogretmen) IN (%1) AND "
-                "trim(Ogr_calistigi_isyerinin_adi) IN (%2) "
+                "WHERE trim(Ogr_Koordinator_Ogretmen) IN (%1) AND %2 "
                 "AND trim(Ogr_IsletmeGunKodu) IN (%3) ORDER BY Ogr_Koordinator_Ogretmen, "
                 "Ogr_calistigi_isyerinin_adi, Ogr_IsletmeGunKodu, Ogr_Bolum_Adi, Ogr_Numarasi")
-                .arg(yerTutucular(o.size()), yerTutucular(i.size()), yerTutucular(g.size())),
+                .arg(yerTutucular(o.size()),
+                     IsletmeAdiListede(u"Ogr_calistigi_isyerinin_adi", i.size()),
+                     yerTutucular(g.size())),
             p);
         m_sonSecim = p;
     }

@@ -207,8 +207,8 @@ void TopluGorevListesi::OgretmeninFormlari(int satir, bool birdenFazla, report::
     if (satir < 1 || satir > static_cast<int>(gorev.ogretmenler.size()))
         return;
     const GorevFormuOgretmeni o = gorev.ogretmenler[static_cast<size_t>(satir - 1)];
-    if (ilerleme)
-        ilerleme(o.adi + u' ' + o.soyadi, QString());
+    if (ilerleme && !ilerleme(o.adi + u' ' + o.soyadi, QString()))
+        return;
     gorev.guncelOgretmen = satir;
     if (birdenFazla)
         gorev.isletmeyi_yukle();
@@ -225,8 +225,8 @@ void TopluGorevListesi::OgretmeninFormlari(int satir, bool birdenFazla, report::
         // Without a workplace row only the apprentice form can give pages.
         if (r != 6 && gorev.isletmeler.empty())
             continue;
-        if (ilerleme)
-            ilerleme(o.adi + u' ' + o.soyadi, f.ad);
+        if (ilerleme && !ilerleme(o.adi + u' ' + o.soyadi, f.ad))
+            return;
         m_tarih1 = f.baslangic;
         m_tarih2 = f.bitis;
         report::Collector::PaperRestorer kagidiKoru(toplayici);
@@ -310,7 +310,7 @@ void TopluGorevListesi::devamsizlikBildirimi(const GorevFormuOgretmeni& o, repor
 {
     BildirimSecimleri secim;
     secim.listeTipi = static_cast<int>(secenekler.listeTipi);
-    QStringList adlar;
+    QVariantList adlar;
     for (const AylikRehberlikIsletmesi& i : gorev.isletmeler) {
         if (!i.isaretli)
             continue;
@@ -344,11 +344,12 @@ void TopluGorevListesi::devamsizlikBildirimi(const GorevFormuOgretmeni& o, repor
     for (const BildirimSatiri& s : liste.satirlar)
         if (!s.numara.isEmpty())
             numaralar.insert(s.numara);
-    for (const QVariantList& s : m_db.rows(QStringLiteral(
-             "SELECT trim(Ogr_Numarasi), Ogr_IsletmeGunKodu, trim(ogr_calistigi_isyerinin_adi) FROM OgrenciBilgisi "
-             "WHERE trim(coalesce(Ogr_Koordinator_Ogretmen, '')) = ?"),
-             {ogretmen.adSoyad}))
-        if (numaralar.contains(NullTrim(s.at(0))) && adlar.contains(NullTrim(s.at(2))))
+    for (const QVariantList& s : m_db.rows(
+             QStringLiteral("SELECT trim(Ogr_Numarasi), Ogr_IsletmeGunKodu FROM OgrenciBilgisi "
+                            "WHERE trim(coalesce(Ogr_Koordinator_Ogretmen, '')) = ? AND ") +
+                 IsletmeAdiListede(u"ogr_calistigi_isyerinin_adi", adlar.size()),
+             QVariantList{ogretmen.adSoyad} + adlar))
+        if (numaralar.contains(NullTrim(s.at(0))))
             girdi.isletmeGunKodlari.insert(NullTrim(s.at(0)), NullTrim(s.at(1)));
     const BildirimYerlesimi yerlesim = ListeTipiYerlesimi(secim.listeTipi);
     if (secenekler.listeTipi == TopluListeTipi::A5)

@@ -1,5 +1,7 @@
 #include "core/lib/DosyaDenetimi.h"
 
+#include "core/lib/TextHelpers.h"
+
 #include <algorithm>
 
 namespace nuvri {
@@ -33,8 +35,10 @@ QStringView YazilanGorunum(const QStringList& satir, const YazilanHucre& hucre)
         metin = satir.at(hucre.kolon - 1);
     if (hucre.kirp)
         metin = metin.trimmed();
+    // Cut as the files cut it (IlkKarakterler), which is a beginning of the text; a text that
+    // fits is not copied.
     if (hucre.genislik > 0 && metin.size() > hucre.genislik)
-        metin = metin.first(hucre.genislik);
+        metin = metin.first(IlkKarakterler(metin.toString(), hucre.genislik).size());
     return metin;
 }
 

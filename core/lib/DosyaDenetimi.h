@@ -23,7 +23,7 @@ namespace nuvri {
 QString DenetimKarakteri(QStringView deger);
 
 // A cell of a grid row (column 1 at index 0) as a file writes it: trimmed or as it stands,
-// cut to a width or whole.
+// cut to a width (by whole characters, IlkKarakterler) or whole.
 struct YazilanHucre {
     int kolon;
     int genislik = 0; // 0: whole

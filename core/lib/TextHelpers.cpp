@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QTextBoundaryFinder>
 #include <QTime>
 
 #include <algorithm>
@@ -427,6 +428,35 @@ QString MetniSigdir(const QFontMetricsF& olcu, const QString& metin, qreal genis
 {
     return MetniSigdir([&olcu](const QString& s) { return olcu.horizontalAdvance(s); }, metin,
                        genislik);
+}
+
+QString IlkKarakterler(const QString& metin, int enCok)
+{
+    if (enCok < 1)
+        return QString();
+    if (metin.size() <= enCok)
+        return metin;
+    // Printable characters below the combining marks never join with their neighbours: the
+    // units are the characters.
+    const bool duz = std::all_of(metin.cbegin(), metin.cbegin() + enCok + 1, [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x300;
+    });
+    if (duz)
+        return metin.left(enCok);
+    QTextBoundaryFinder sinir(QTextBoundaryFinder::Grapheme, metin);
+    qsizetype kesim = 0;
+    qsizetype karakter = 0; // code points up to `kesim`
+    for (qsizetype son = sinir.toNextBoundary(); son > 0; son = sinir.toNextBoundary()) {
+        qsizetype sayi = karakter;
+        for (qsizetype i = kesim; i < son; ++i)
+            if (!metin.at(i).isLowSurrogate() || i == kesim || !metin.at(i - 1).isHighSurrogate())
+                ++sayi;
+        if (sayi > enCok)
+            break;
+        kesim = son;
+        karakter = sayi;
+    }
+    return metin.left(kesim);
 }
 
 } // namespace nuvri

@@ -102,6 +102,13 @@ QString AnahtarNumara(const QString& numara);
 // "12A" → 12, "A12" → 0). Used only to order and step through students, never as a key.
 double NumaraDegeri(const QString& numara);
 
+// The text's first `enCok` characters, as a field of that width in a declaration or bank file
+// takes them: at most `enCok` code points (each one character of a single-byte file), cut
+// only where one user-perceived character ends, so that no half of an emoji's surrogate pair
+// and no letter without its combining accent is left at the end (the cut may then be
+// shorter). The text comes back whole when it fits; `enCok` below 1 gives empty text.
+QString IlkKarakterler(const QString& metin, int enCok);
+
 // The text cut with "..." so that it fits into `genislik`, measured by `olc`. The text comes
 // back whole when it fits; a blank text gives empty text. The kept part includes the one
 // character whose addition first reached the width, so the result may pass the width by up

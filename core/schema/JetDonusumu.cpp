@@ -11,6 +11,7 @@
 #include "core/schema/IlIlceVerisi.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileMode.h"
 #include "platform/db/FileUse.h"
 #include "platform/jet/JetKaynagi.h"
 
@@ -23,7 +24,6 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <system_error>
 
 namespace nuvri::schema {
@@ -68,8 +68,9 @@ void dosyayiKaldir(const QString& yol)
     QFile::remove(yol);
     QFile::remove(yol + QStringLiteral("-journal"));
     const QFileInfo fi(yol);
-    for (const QString& ad : QDir(fi.absolutePath()).entryList({fi.fileName() + QStringLiteral("-mj*")},
-                                                                 QDir::Files | QDir::Hidden))
+    for (const QString& ad :
+         QDir(fi.absolutePath())
+             .entryList({fi.fileName() + QStringLiteral("-mj*")}, QDir::Files | QDir::Hidden))
         QFile::remove(fi.absolutePath() + QLatin1Char('/') + ad);
 }
 
@@ -78,8 +79,9 @@ void diskeYaz(const QString& yol)
 {
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly) || ::fsync(f.handle()) != 0)
-        throw db::Error(db::ErrorKind::ReadOnly, QStringLiteral("Dönüştürülen dosya diske yazılamadı: %1")
-                                                     .arg(QDir::toNativeSeparators(yol)));
+        throw db::Error(db::ErrorKind::ReadOnly,
+                        QStringLiteral("Dönüştürülen dosya diske yazılamadı: %1")
+                            .arg(QDir::toNativeSeparators(yol)));
 }
 
 // Beside the file, under a hidden name that no open of the program's own files matches.
@@ -91,8 +93,8 @@ QString geciciYol(const QString& yol)
 
 // The column of the new file: the file's type and size, the rest from the catalogue where the
 // rows allow it. A setting the rows do not allow is left off and noted.
-db::FieldDef yeniAlan(db::Database& kopya, const QString& tablo, db::FieldDef f, const db::FieldDef* katalogda,
-                      QStringList& notlar)
+db::FieldDef yeniAlan(db::Database& kopya, const QString& tablo, db::FieldDef f,
+                      const db::FieldDef* katalogda, QStringList& notlar)
 {
     f.required = false;
     f.autoIncrement = false;
@@ -102,7 +104,10 @@ db::FieldDef yeniAlan(db::Database& kopya, const QString& tablo, db::FieldDef f,
         return f;
     f.allowZeroLength = katalogda->allowZeroLength;
     const auto varMi = [&](const QString& kosul) {
-        return !kopya.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(tirnakli(tablo), kosul)).isNull();
+        return !kopya
+                    .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                                .arg(tirnakli(tablo), kosul))
+                    .isNull();
     };
     const QString q = tirnakli(f.name);
     const QString yer = QStringLiteral("%1 tablosunun %2 alanı").arg(tablo, f.name);
@@ -118,12 +123,15 @@ db::FieldDef yeniAlan(db::Database& kopya, const QString& tablo, db::FieldDef f,
     }
     if (katalogda->autoIncrement && f.type == FieldType::Long) {
         const QVariantList sayilar =
-            kopya.rows(QStringLiteral("SELECT count(*), count(%1), count(DISTINCT %1) FROM %2").arg(q, tirnakli(tablo)))
+            kopya
+                .rows(QStringLiteral("SELECT count(*), count(%1), count(DISTINCT %1) FROM %2")
+                          .arg(q, tirnakli(tablo)))
                 .front();
         if (sayilar[0] == sayilar[1] && sayilar[1] == sayilar[2])
             f.autoIncrement = true;
         else
-            notlar << yer + QStringLiteral(" boş ya da tekrarlanan numaralar içerdiği için sayaç yapılmadı.");
+            notlar << yer + QStringLiteral(
+                                " boş ya da tekrarlanan numaralar içerdiği için sayaç yapılmadı.");
     }
     if (katalogda->type == f.type && !f.autoIncrement && !katalogda->defaultValue.isNull())
         f.defaultValue = katalogda->defaultValue;
@@ -152,7 +160,8 @@ void indeksleriKur(db::Database& yeni, const db::TableDef& tablo, const db::Tabl
             db::Transaction t(yeni);
             yeni.createIndex(tablo.name, ix);
             t.commit();
-            notlar << QStringLiteral("%1 tablosunun %2 dizini aynı değeri birden çok kez içerdiği için tekil yapılmadı.")
+            notlar << QStringLiteral("%1 tablosunun %2 dizini aynı değeri birden çok kez içerdiği "
+                                     "için tekil yapılmadı.")
                           .arg(tablo.name, ix.name);
         }
     }
@@ -169,10 +178,15 @@ void yeniDosyayiYaz(jet::JetKaynagi& kaynak, db::Database& kopya, const QString&
         db::Transaction t(yeni);
         for (const jet::JetTablosu& jt : kaynak.tablolar()) {
             for (const QString& a : jt.kopyalanmayanlar)
-                notlar << QStringLiteral("%1 tablosunun %2 alanı (ikili ya da OLE verisi) aktarılmadı.").arg(jt.ad, a);
+                notlar << QStringLiteral(
+                              "%1 tablosunun %2 alanı (ikili ya da OLE verisi) aktarılmadı.")
+                              .arg(jt.ad, a);
             const std::optional<db::TableDef> okunan = kopya.table(jt.ad);
             if (!okunan) {
-                notlar << QStringLiteral("%1 tablosunun aktarılabilecek alanı olmadığı için tablo aktarılmadı.").arg(jt.ad);
+                notlar
+                    << QStringLiteral(
+                           "%1 tablosunun aktarılabilecek alanı olmadığı için tablo aktarılmadı.")
+                           .arg(jt.ad);
                 continue;
             }
             const db::TableDef* katalogda = katalogTablosu(bilgi.katalog, jt.ad);
@@ -180,7 +194,8 @@ void yeniDosyayiYaz(jet::JetKaynagi& kaynak, db::Database& kopya, const QString&
             tanim.name = okunan->name;
             for (const db::FieldDef& f : okunan->fields)
                 tanim.fields.push_back(
-                    yeniAlan(kopya, tanim.name, f, katalogda ? tanimdakiAlan(*katalogda, f.name) : nullptr, notlar));
+                    yeniAlan(kopya, tanim.name, f,
+                             katalogda ? tanimdakiAlan(*katalogda, f.name) : nullptr, notlar));
             yeni.createTable(tanim);
             tablolar.push_back(std::move(tanim));
         }
@@ -197,7 +212,8 @@ void yeniDosyayiYaz(jet::JetKaynagi& kaynak, db::Database& kopya, const QString&
             for (const db::FieldDef& f : tanim.fields)
                 alanlar << tirnakli(f.name);
             const QString liste = alanlar.join(QLatin1Char(','));
-            yeni.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM jet.%1").arg(tirnakli(tanim.name), liste));
+            yeni.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM jet.%1")
+                             .arg(tirnakli(tanim.name), liste));
         }
     } catch (...) {
         yeni.execute(QStringLiteral("DETACH DATABASE jet"));
@@ -224,22 +240,24 @@ QString orijinaliSakla(const QString& yol, const QDateTime& zaman)
     const QString klasor = JetOncesiKlasoru();
     if (!QDir().mkpath(klasor))
         throw db::Error(db::ErrorKind::ReadOnly,
-                        QStringLiteral("Özgün dosyaların klasörü oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor)));
+                        QStringLiteral("Özgün dosyaların klasörü oluşturulamadı: %1")
+                            .arg(QDir::toNativeSeparators(klasor)));
     const QFileInfo fi(yol);
     const QString damga = zaman.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString hedef;
     for (int n = 0; hedef.isEmpty() || QFileInfo::exists(hedef); ++n)
         hedef = QStringLiteral("%1/%2_%3%4.%5")
-                    .arg(klasor, fi.completeBaseName(), damga, n == 0 ? QString() : QStringLiteral("_%1").arg(n),
-                         fi.suffix());
+                    .arg(klasor, fi.completeBaseName(), damga,
+                         n == 0 ? QString() : QStringLiteral("_%1").arg(n), fi.suffix());
     const QString gecici = klasor + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".kopya");
     QFile::remove(gecici);
 
     const auto hata = [&](const QString& neden) {
         QFile::remove(gecici);
-        return db::Error(db::ErrorKind::ReadOnly, QStringLiteral("%1 dosyasının kopyası %2 klasörüne yazılamadı: %3")
-                                                      .arg(QDir::toNativeSeparators(yol),
-                                                           QDir::toNativeSeparators(klasor), neden));
+        return db::Error(
+            db::ErrorKind::ReadOnly,
+            QStringLiteral("%1 dosyasının kopyası %2 klasörüne yazılamadı: %3")
+                .arg(QDir::toNativeSeparators(yol), QDir::toNativeSeparators(klasor), neden));
     };
     QFile kaynak(yol);
     QFile kopya(gecici);
@@ -257,23 +275,29 @@ QString orijinaliSakla(const QString& yol, const QDateTime& zaman)
     if (!kopya.flush() || ::fsync(kopya.handle()) != 0)
         throw hata(kopya.errorString());
     kopya.close();
+    // The copy keeps the original's mode: the clerks who shared the file may read it.
+    if (!db::giveModeOf(gecici, yol))
+        throw hata(QStringLiteral("dosyanın izinleri verilemedi"));
     if (!QFile::rename(gecici, hedef))
         throw hata(QStringLiteral("dosya adı verilemedi"));
     return hedef;
 }
 
-void notuYaz(const QString& kopyaYolu, const QString& yol, const QDateTime& zaman, const QStringList& notlar)
+void notuYaz(const QString& kopyaYolu, const QString& yol, const QDateTime& zaman,
+             const QStringList& notlar)
 {
     const QFileInfo fi(kopyaYolu);
-    QSaveFile f(fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".txt"));
+    QSaveFile f(fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() +
+                QStringLiteral(".txt"));
     QString metin = QStringLiteral("%1 dosyası %2 tarihinde dönüştürüldü; özgün dosya: %3\n")
-                        .arg(QDir::toNativeSeparators(yol), zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-                             fi.fileName());
+                        .arg(QDir::toNativeSeparators(yol),
+                             zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")), fi.fileName());
     for (const QString& n : notlar)
         metin += QStringLiteral("- ") + n + QLatin1Char('\n');
     if (!f.open(QIODevice::WriteOnly) || f.write(metin.toUtf8()) < 0 || !f.commit())
-        throw db::Error(db::ErrorKind::ReadOnly, QStringLiteral("Dönüştürme notu yazılamadı (%1): %2")
-                                                     .arg(QDir::toNativeSeparators(f.fileName()), f.errorString()));
+        throw db::Error(db::ErrorKind::ReadOnly,
+                        QStringLiteral("Dönüştürme notu yazılamadı (%1): %2")
+                            .arg(QDir::toNativeSeparators(f.fileName()), f.errorString()));
 }
 
 // The names of the program's own files; matching is only a first test, the folder decides.
@@ -289,7 +313,8 @@ bool kendiDosyaAdiMi(const QString& yol)
     const QString ad = QFileInfo(yol).fileName();
     return ad.compare(QStringLiteral("Kurum.mdb"), Qt::CaseInsensitive) == 0 ||
            ad.compare(IlIlceGuncellemeDosyasiAdi(), Qt::CaseInsensitive) == 0 ||
-           ad.compare(QStringLiteral("SABIT.MDB"), Qt::CaseInsensitive) == 0 || yilDosyasiAdi().match(ad).hasMatch();
+           ad.compare(QStringLiteral("SABIT.MDB"), Qt::CaseInsensitive) == 0 ||
+           yilDosyasiAdi().match(ad).hasMatch();
 }
 
 bool donusturuyor = false;
@@ -322,7 +347,8 @@ bool JetDosyasiMi(const QString& yol)
         return false;
     const QByteArray bas = f.read(19);
     return bas.size() == 19 && bas[0] == 0 &&
-           (bas.mid(4) == QByteArrayLiteral("Standard Jet DB") || bas.mid(4) == QByteArrayLiteral("Standard ACE DB"));
+           (bas.mid(4) == QByteArrayLiteral("Standard Jet DB") ||
+            bas.mid(4) == QByteArrayLiteral("Standard ACE DB"));
 }
 
 QString JetOncesiKlasoru()
@@ -342,10 +368,12 @@ bool JetIseDonustur(const QString& yol, const JetDonusumBilgisi& bilgi)
     } catch (const db::Error& e) {
         if (e.kind() != db::ErrorKind::Locked)
             throw;
-        throw db::Error(db::ErrorKind::Locked,
-                        QStringLiteral("%1 şu anda başka bir bilgisayarda ya da programda açık ya da dönüştürülüyor; "
-                                       "%2 Lütfen biraz sonra yeniden deneyiniz.")
-                            .arg(QDir::toNativeSeparators(yol), bosBirakildi()));
+        throw db::Error(
+            db::ErrorKind::Locked,
+            QStringLiteral(
+                "%1 şu anda başka bir bilgisayarda ya da programda açık ya da dönüştürülüyor; "
+                "%2 Lütfen biraz sonra yeniden deneyiniz.")
+                .arg(QDir::toNativeSeparators(yol), bosBirakildi()));
     }
     // Converted by another copy while this one came to it.
     if (!JetDosyasiMi(yol))
@@ -364,11 +392,13 @@ bool JetIseDonustur(const QString& yol, const JetDonusumBilgisi& bilgi)
         dosyayiKaldir(gecici);
         const bool okunamadi = e.mesaj() == jet::okunamadiMesaji(yol);
         throw db::Error(okunamadi ? db::ErrorKind::FormatCorrupt : db::ErrorKind::Other,
-                        bilgi.aciklama.isEmpty() ? e.mesaj() : e.mesaj() + QLatin1Char('\n') + bilgi.aciklama);
+                        bilgi.aciklama.isEmpty() ? e.mesaj()
+                                                 : e.mesaj() + QLatin1Char('\n') + bilgi.aciklama);
     } catch (const db::Error& e) {
         dosyayiKaldir(gecici);
-        throw db::Error(e.kind(), QStringLiteral("%1 dönüştürülemedi; %2\n%3")
-                                      .arg(QDir::toNativeSeparators(yol), bosBirakildi(), e.message()));
+        throw db::Error(e.kind(),
+                        QStringLiteral("%1 dönüştürülemedi; %2\n%3")
+                            .arg(QDir::toNativeSeparators(yol), bosBirakildi(), e.message()));
     }
 
     try {
@@ -376,16 +406,17 @@ bool JetIseDonustur(const QString& yol, const JetDonusumBilgisi& bilgi)
         const QString kopyaYolu = orijinaliSakla(yol, zaman);
         if (!notlar.isEmpty())
             notuYaz(kopyaYolu, yol, zaman, notlar);
-        // One step: the original's name now names the finished file.
-        std::error_code hata;
-        std::filesystem::rename(QFile::encodeName(gecici).toStdString(), QFile::encodeName(yol).toStdString(), hata);
+        // One step: the original's name now names the finished file, with the original's mode.
+        const std::error_code hata = db::placeFile(gecici, yol);
         if (hata)
-            throw db::Error(db::ErrorKind::ReadOnly, QStringLiteral("Dönüştürülen dosya yerine konulamadı: %1")
-                                                         .arg(QString::fromStdString(hata.message())));
+            throw db::Error(db::ErrorKind::ReadOnly,
+                            QStringLiteral("Dönüştürülen dosya yerine konulamadı: %1")
+                                .arg(QString::fromStdString(hata.message())));
     } catch (const db::Error& e) {
         dosyayiKaldir(gecici);
-        throw db::Error(e.kind(), QStringLiteral("%1 dönüştürülemedi; %2\n%3")
-                                      .arg(QDir::toNativeSeparators(yol), bosBirakildi(), e.message()));
+        throw db::Error(e.kind(),
+                        QStringLiteral("%1 dönüştürülemedi; %2\n%3")
+                            .arg(QDir::toNativeSeparators(yol), bosBirakildi(), e.message()));
     }
     return true;
 }
@@ -401,26 +432,33 @@ std::optional<JetDonusumBilgisi> KendiJetDosyasi(const QString& yol)
     const QString birakildi = QStringLiteral("; ") + bosBirakildi();
     if (klasor == kok) {
         if (ad.compare(QStringLiteral("Kurum.mdb"), Qt::CaseInsensitive) == 0)
-            return JetDonusumBilgisi{kurumVeritabaniKatalogu(), {},
+            return JetDonusumBilgisi{kurumVeritabaniKatalogu(),
+                                     {},
                                      QStringLiteral("Kurum veri tabanı açılmadı") + birakildi};
         if (ad.compare(IlIlceGuncellemeDosyasiAdi(), Qt::CaseInsensitive) == 0)
-            return JetDonusumBilgisi{yilVeritabaniKatalogu(), {},
-                                     QStringLiteral("İl ve ilçe güncelleme dosyası açılmadı") + birakildi};
+            return JetDonusumBilgisi{yilVeritabaniKatalogu(),
+                                     {},
+                                     QStringLiteral("İl ve ilçe güncelleme dosyası açılmadı") +
+                                         birakildi};
         return std::nullopt;
     }
     if (klasor != QDir(VeriKlasoru()).canonicalPath())
         return std::nullopt;
     if (ad.compare(QStringLiteral("SABIT.MDB"), Qt::CaseInsensitive) == 0)
-        return JetDonusumBilgisi{sabitVeritabaniKatalogu(), {},
-                                 QStringLiteral("İşe giriş ve işten çıkış bildirimlerinin sabit bilgileri açılmadı") +
-                                     birakildi};
+        return JetDonusumBilgisi{
+            sabitVeritabaniKatalogu(),
+            {},
+            QStringLiteral("İşe giriş ve işten çıkış bildirimlerinin sabit bilgileri açılmadı") +
+                birakildi};
     const QRegularExpressionMatch m = yilDosyasiAdi().match(ad);
     if (!m.hasMatch())
         return std::nullopt;
     const int ilkYil = m.captured(3).toInt();
     return JetDonusumBilgisi{
-        yilVeritabaniKatalogu(), {},
-        QStringLiteral("Bu dosya %1 numaralı okulun %2-%3 ders yılına ait. O yılın veri tabanı açılmadı")
+        yilVeritabaniKatalogu(),
+        {},
+        QStringLiteral(
+            "Bu dosya %1 numaralı okulun %2-%3 ders yılına ait. O yılın veri tabanı açılmadı")
                 .arg(m.captured(2).toInt())
                 .arg(ilkYil)
                 .arg(ilkYil + 1) +
@@ -432,11 +470,13 @@ void JetDonusumunuKur()
     db::Database::setOpenHook(&acilisKancasi);
 }
 
-std::optional<QString> OkulYiliJetDosyalariniDonustur(const QString& okulNo, const QString& dersYili)
+std::optional<QString> OkulYiliJetDosyalariniDonustur(const QString& okulNo,
+                                                      const QString& dersYili)
 {
     for (const char* onEk : {"OG", "IS", "KO", "SB"}) {
         const QString yol = DosyaYoluHarfDuyarsiz(
-            VeriKlasoru(), QLatin1String(onEk) + okulNo.trimmed() + dersYili.trimmed().left(4) + QStringLiteral(".MDB"));
+            VeriKlasoru(), QLatin1String(onEk) + okulNo.trimmed() + dersYili.trimmed().left(4) +
+                               QStringLiteral(".MDB"));
         if (!JetDosyasiMi(yol))
             continue;
         const std::optional<JetDonusumBilgisi> bilgi = KendiJetDosyasi(yol);

@@ -1,11 +1,17 @@
 // The student delete and renumbering cascades.
 #include "core/schema/OgrenciSilmeDegistirme.h"
 
+#include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
+#include "core/settings/KatkiPayiAyi.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OgrenciFotoDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <cmath>
 
 namespace nuvri {
@@ -59,6 +65,55 @@ QString bosDegil(const QString& metin)
     return metin.isNull() ? QStringLiteral("") : metin;
 }
 
+// The student rows a delete is about, with their TC numbers: rowid, Ogr_Mernis.
+std::vector<QVariantList> ogrenciSatirlari(db::Database& db, const OgrenciAnahtari& ogrenci,
+                                           OgrenciEslesmesi eslesme)
+{
+    if (eslesme == OgrenciEslesmesi::Kirpilmis)
+        return db.rows(QStringLiteral("SELECT _rowid_, Ogr_Mernis FROM OgrenciBilgisi WHERE ") +
+                           kirpik("Ogr_Numarasi") + QStringLiteral(" AND ") + kirpik("Ogr_Adi") +
+                           QStringLiteral(" AND ") + kirpik("Ogr_Soyadi"),
+                       {ogrenci.numara.trimmed(), ogrenci.adi.trimmed(), ogrenci.soyadi.trimmed()});
+    return db.rows(
+        QStringLiteral("SELECT _rowid_, Ogr_Mernis FROM OgrenciBilgisi WHERE Ogr_Numarasi = ? "
+                       "AND coalesce(Ogr_Adi, '') = ? AND coalesce(Ogr_Soyadi, '') = ?"),
+        {ogrenci.numara, bosDegil(ogrenci.adi), bosDegil(ogrenci.soyadi)});
+}
+
+// Whether a student other than the rows given holds the TC number.
+bool tcBaskasinda(db::Database& db, const QString& tc, const std::vector<QVariantList>& satirlar)
+{
+    QVariantList p{tc};
+    for (const QVariantList& s : satirlar)
+        p << s.at(0);
+    return db
+        .scalar(QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Mernis") +
+                    QStringLiteral(" AND _rowid_ NOT IN (") +
+                    QStringList(static_cast<int>(satirlar.size()), QStringLiteral("?")).join(u',') +
+                    QStringLiteral(") LIMIT 1"),
+                p)
+        .isValid();
+}
+
+// The payroll periods (yyyymm) locked in Kurum.mdb.
+QSet<int> kilitliKatkiDonemleri()
+{
+    QSet<int> donemler;
+    for (const QVariantList& r : kurumDb().rows(
+             QStringLiteral("SELECT IslemYili, IslemAyi, KurumKodlari FROM KatkiPaylariKurumlari")))
+        if (KatkiKodlariKilitli(NullTrim(r.at(2), kirpmadan).toString()))
+            donemler.insert(static_cast<int>(NullToZero(r.at(0))) * 100 +
+                            static_cast<int>(NullToZero(r.at(1))));
+    return donemler;
+}
+
+QList<int> sirali(const QSet<int>& aylar)
+{
+    QList<int> liste(aylar.cbegin(), aylar.cend());
+    std::sort(liste.begin(), liste.end());
+    return liste;
+}
+
 QString duzSayi(double deger)
 {
     if (deger == std::floor(deger) && std::fabs(deger) < 1e15)
@@ -69,7 +124,7 @@ QString duzSayi(double deger)
 } // namespace
 
 OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi eslesme,
-                              bool oncekiIsyerleriKalsin)
+                              OgrenciSilmeAyari ayar)
 {
     OgrenciSilmeSonucu sonuc;
     const QString numara = ogrenci.numara.trimmed();
@@ -78,17 +133,7 @@ OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi e
     db::Database& db = ogrenciDb();
     try {
         db::Transaction islem(db);
-        const std::vector<QVariantList> satirlar =
-            eslesme == OgrenciEslesmesi::Kirpilmis
-                ? db.rows(QStringLiteral("SELECT _rowid_, Ogr_Mernis FROM OgrenciBilgisi WHERE ") +
-                              kirpik("Ogr_Numarasi") + QStringLiteral(" AND ") + kirpik("Ogr_Adi") +
-                              QStringLiteral(" AND ") + kirpik("Ogr_Soyadi"),
-                          {numara, adi, soyadi})
-                : db.rows(
-                      QStringLiteral(
-                          "SELECT _rowid_, Ogr_Mernis FROM OgrenciBilgisi WHERE Ogr_Numarasi = ? "
-                          "AND coalesce(Ogr_Adi, '') = ? AND coalesce(Ogr_Soyadi, '') = ?"),
-                      {ogrenci.numara, bosDegil(ogrenci.adi), bosDegil(ogrenci.soyadi)});
+        const std::vector<QVariantList> satirlar = ogrenciSatirlari(db, ogrenci, eslesme);
         if (satirlar.empty())
             return sonuc;
 
@@ -99,18 +144,23 @@ OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi e
             if (!tc.isEmpty() && !tcler.contains(tc))
                 tcler << tc;
         }
-        db.execute(QStringLiteral("DELETE FROM Ogrenci_Devamsizlik WHERE ") + kirpik("D_OgrNo") +
-                       QStringLiteral(" AND ") + kirpik("D_Ogr_Adi") + QStringLiteral(" AND ") +
-                       kirpik("D_Ogr_Soyadi"),
-                   {numara, adi, soyadi});
+        const bool numaraKaldi = numaraTutuluyor(db, numara);
+        if (ayar.devamNumarayla && !numaraKaldi)
+            db.execute(QStringLiteral("DELETE FROM Ogrenci_Devamsizlik WHERE ") + kirpik("D_OgrNo"),
+                       {numara});
+        else
+            db.execute(QStringLiteral("DELETE FROM Ogrenci_Devamsizlik WHERE ") +
+                           kirpik("D_OgrNo") + QStringLiteral(" AND ") + kirpik("D_Ogr_Adi") +
+                           QStringLiteral(" AND ") + kirpik("D_Ogr_Soyadi"),
+                       {numara, adi, soyadi});
         // Another record of the same person keeps his insurance rows and photo.
         for (const QString& tc : std::as_const(tcler)) {
             if (tcTutuluyor(db, tc))
                 continue;
-            tcSatirlariniSil(db, tc, oncekiIsyerleriKalsin);
+            tcSatirlariniSil(db, tc, ayar.oncekiIsyerleriKalsin);
             sonuc.silinenTcler << tc;
         }
-        if (!numaraTutuluyor(db, numara))
+        if (!numaraKaldi)
             numaraSatirlariniSil(db, numara);
         islem.commit();
     } catch (const db::Error& e) {
@@ -122,6 +172,113 @@ OgrenciSilmeSonucu OgrenciSil(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi e
     for (const QString& tc : std::as_const(sonuc.silinenTcler))
         OgrenciFotoDosyasiniSil(tc);
     return sonuc;
+}
+
+SilmeKilitleri OgrenciSilmeKilitleri(const OgrenciAnahtari& ogrenci, OgrenciEslesmesi eslesme)
+{
+    db::Database& db = ogrenciDb();
+    const std::vector<QVariantList> satirlar = ogrenciSatirlari(db, ogrenci, eslesme);
+    QStringList tcler;
+    for (const QVariantList& s : satirlar) {
+        const QString tc = NullTrim(s.at(1));
+        if (!tc.isEmpty() && !tcler.contains(tc) && !tcBaskasinda(db, tc, satirlar))
+            tcler << tc;
+    }
+    QSet<int> sigorta;
+    QSet<int> katki;
+    const QSet<int> kilitliDonemler = tcler.isEmpty() ? QSet<int>() : kilitliKatkiDonemleri();
+    for (const QString& tc : std::as_const(tcler)) {
+        for (const QVariantList& r : db.rows(
+                 QStringLiteral(
+                     "SELECT DISTINCT s.YIL, s.AY FROM Ogrenci_SGK s "
+                     "WHERE trim(s.TC_KIMLIK_NO) = ? AND EXISTS (SELECT 1 FROM AsgariUcret a "
+                     "WHERE a.AsgariUcret_YilKodu = s.YIL AND a.AsgariUcret_AyKodu = s.AY "
+                     "AND a.AsgariUcret_Sira BETWEEN 1 AND 14 "
+                     "AND coalesce(a.AsgariUcret_Kilit, 0) <> 0)"),
+                 {tc}))
+            sigorta.insert(static_cast<int>(NullToZero(r.at(0))) * 100 +
+                           static_cast<int>(NullToZero(r.at(1))));
+        for (const QVariantList& r :
+             db.rows(QStringLiteral("SELECT DISTINCT IslemYili, IslemAyi FROM OgrenciKatkiPaylari "
+                                    "WHERE trim(TCKimlikNo) = ?"),
+                     {tc})) {
+            const int donem =
+                static_cast<int>(NullToZero(r.at(0))) * 100 + static_cast<int>(NullToZero(r.at(1)));
+            if (kilitliDonemler.contains(donem))
+                katki.insert(donem);
+        }
+    }
+    return {sirali(sigorta), sirali(katki)};
+}
+
+QString KilitliAyMetni(const QList<int>& aylar)
+{
+    QStringList metinler;
+    for (int a : aylar)
+        metinler << AyAdi(a % 100) + u' ' + QString::number(a / 100);
+    return metinler.join(QStringLiteral(", "));
+}
+
+QString KilitliSilmeSorusu(const QList<KilitliSilme>& silinecekler)
+{
+    QList<const KilitliSilme*> kilitliler;
+    for (const KilitliSilme& k : silinecekler)
+        if (!k.kilitler.bos())
+            kilitliler << &k;
+    if (kilitliler.isEmpty())
+        return {};
+    const QString sonuc = QStringLiteral(
+        " silinirse bu kayıtlar da silinir; o aylar için düzeltme bildirgesi yeniden "
+        "hazırlanamaz.\n\n");
+    if (kilitliler.size() == 1) {
+        const KilitliSilme& k = *kilitliler.front();
+        QString metin = k.ogrenci.isEmpty() ? QString() : k.ogrenci + QStringLiteral("\n\n");
+        if (!k.kilitler.sigortaAylari.isEmpty())
+            metin += QStringLiteral("Bu öğrencinin kilitli aylarda (") +
+                     KilitliAyMetni(k.kilitler.sigortaAylari) +
+                     QStringLiteral(") bildirilmiş sigorta kayıtları var.\n");
+        if (!k.kilitler.katkiAylari.isEmpty())
+            metin += QStringLiteral("Bu öğrencinin kilitli katkı payı dönemlerinde (") +
+                     KilitliAyMetni(k.kilitler.katkiAylari) +
+                     QStringLiteral(") katkı payı kayıtları var.\n");
+        return metin + QStringLiteral("\nÖğrenci") + sonuc + QStringLiteral("Yine de silinsin mi?");
+    }
+    // A whole class of leavers may have declared months: the box names the first ones.
+    constexpr int kEnCok = 15;
+    QString metin = QStringLiteral("Şu öğrencilerin kilitli aylarda kayıtları var:\n\n");
+    for (int i = 0; i < kilitliler.size() && i < kEnCok; ++i) {
+        const SilmeKilitleri& k = kilitliler.at(i)->kilitler;
+        QStringList parcalar;
+        if (!k.sigortaAylari.isEmpty())
+            parcalar << QStringLiteral("sigorta kayıtları (") + KilitliAyMetni(k.sigortaAylari) +
+                            u')';
+        if (!k.katkiAylari.isEmpty())
+            parcalar << QStringLiteral("katkı payı kayıtları (") + KilitliAyMetni(k.katkiAylari) +
+                            u')';
+        metin += kilitliler.at(i)->ogrenci + QStringLiteral(": ") +
+                 parcalar.join(QStringLiteral(", ")) + u'\n';
+    }
+    if (kilitliler.size() > kEnCok)
+        metin += QStringLiteral("... ve %1 öğrenci daha\n").arg(kilitliler.size() - kEnCok);
+    return metin + QStringLiteral("\nÖğrenciler") + sonuc +
+           QStringLiteral("Yine de silinsinler mi? (Hayır: hiçbir öğrenci silinmez.)");
+}
+
+bool KilitliAylarSilinsinMi(const std::function<QList<KilitliSilme>()>& oku)
+{
+    QList<KilitliSilme> silinecekler;
+    try {
+        ui::BusyCursor kum;
+        silinecekler = oku();
+    } catch (const db::Error& e) {
+        ui::messageBox(QStringLiteral("Öğrencilerin kilitli aylardaki kayıtları okunamadı:\n") +
+                           e.message() + QStringLiteral("\nHiçbir kayıt silinmedi."),
+                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
+        return false;
+    }
+    const QString soru = KilitliSilmeSorusu(silinecekler);
+    return soru.isEmpty() || ui::messageBox(soru, ui::Buttons::YesNo, ui::Icon::Warning,
+                                            QStringLiteral("Uyarı"), 2) == ui::Answer::Yes;
 }
 
 NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski,
@@ -185,13 +342,18 @@ NumaraDegisimiSonucu OgrenciBilgileriniDegistir(const OgrenciAnahtari& eski,
     return sonuc;
 }
 
-bool NumaraBaskaOgrencide(const QString& numara, const OgrenciAnahtari& kendisi)
+QStringList NumaraKarsiliklari(const QString& numara)
 {
     const QString metin = numara.trimmed();
-    QVariantList adaylar{metin};
+    QStringList adaylar{metin};
     if (!metin.isEmpty() && metin.front().isDigit())
         adaylar << duzSayi(NumaraDegeri(metin));
-    for (const QVariant& aday : std::as_const(adaylar)) {
+    return adaylar;
+}
+
+bool NumaraBaskaOgrencide(const QString& numara, const OgrenciAnahtari& kendisi)
+{
+    for (const QString& aday : NumaraKarsiliklari(numara)) {
         const QVariant var = ogrenciDb().scalar(
             QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE ") + kirpik("Ogr_Numarasi") +
                 QStringLiteral(" AND NOT (") + kirpik("Ogr_Numarasi") + QStringLiteral(" AND ") +

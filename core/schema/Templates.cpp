@@ -3,6 +3,7 @@
 
 #include "core/schema/Catalogue.h"
 #include "core/schema/IlIlceVerisi.h"
+#include "platform/db/FileMode.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +60,7 @@ void dosyaOlustur(const QString& hedef, const Doldurucu& doldur, bool uzerineYaz
     const std::filesystem::path kaynak(gecici.toStdU16String());
     const std::filesystem::path yer(fi.absoluteFilePath().toStdU16String());
     if (uzerineYazma)
-        std::filesystem::rename(kaynak, yer, hata);
+        hata = db::placeFile(gecici, fi.absoluteFilePath());
     else {
         // A link fails when the target appeared in the meantime, so nothing is replaced.
         // Where the file system has no links, a plain rename is the next best thing.
@@ -77,7 +78,6 @@ void dosyaOlustur(const QString& hedef, const Doldurucu& doldur, bool uzerineYaz
     }
     geciciyiSil(gecici);
 }
-
 
 void yilDoldur(db::Database& vt)
 {
@@ -141,7 +141,8 @@ QString KurumSablonuOlustur(const QString& programYolu)
 QString SabitSablonuOlustur(const QString& programYolu)
 {
     const QString yol = sablonYolu(programYolu, QStringLiteral("SABIT.MDX"));
-    dosyaOlustur(yol, [](db::Database& vt) { SablonOlustur(vt, sabitVeritabaniKatalogu()); }, true);
+    dosyaOlustur(
+        yol, [](db::Database& vt) { SablonOlustur(vt, sabitVeritabaniKatalogu()); }, true);
     return yol;
 }
 

@@ -249,6 +249,36 @@ QString AyTablodaYokMesaji(qint32 yil, qint16 ay)
         .arg(oturum().gDersYili);
 }
 
+std::optional<QString> AyHesaplanamazMesaji(qint32 yil, qint16 ay, AyUcretKullanimi kullanim,
+                                            const DonemAyTablosu& tablo)
+{
+    const std::optional<qint16> sira = aySirasi(yil, ay, tablo);
+    if (!sira)
+        return AyTablodaYokMesaji(yil, ay);
+    const int i = *sira;
+    const QString ayMetni = QStringLiteral("%1 %2").arg(AyAdi(ay)).arg(yil);
+    if (kullanim == AyUcretKullanimi::SigortaGunu) {
+        if (tablo.gAsgariUcretGunluk[i] > 0)
+            return std::nullopt;
+        return QStringLiteral("%1 ayının günlük asgari ücreti 0 görünüyor; bu ay için SGK hesabı "
+                              "yapılamaz.\nLütfen ayın asgari ücretlerini Sabit Bilgiler'in "
+                              "\"Sigorta Bilgileri\" sekmesindeki asgari ücret tablosuna giriniz.")
+            .arg(ayMetni);
+    }
+    // The payroll pays from the amounts of both size classes (the net wage itself enters no
+    // computation).
+    const bool tam =
+        tablo.gKucukIsletmeOdenecekUcret[i] > 0 && tablo.gKucukIsletmeDevletKatkisi[i] > 0 &&
+        tablo.gBuyukIsletmeOdenecekUcret[i] > 0 && tablo.gBuyukIsletmeDevletKatkisi[i] > 0;
+    if (tam)
+        return std::nullopt;
+    return QStringLiteral("%1 ayının öğrenciye ödenecek ücret veya devlet katkısı tutarları 0 "
+                          "görünüyor; bu ay için devlet katkısı hesaplanamaz.\nLütfen ayın net "
+                          "asgari ücretini, ödeme ve katkı tutarlarını Sabit Bilgiler'in \"Asgari "
+                          "Ücret Ödeme Ve Devlet Katkıları\" sekmesindeki tabloya giriniz.")
+        .arg(ayMetni);
+}
+
 std::optional<qint16> AsgariUcretSirasiGerekli(qint32 yil, qint16 ay)
 {
     const std::optional<qint16> sira = aySirasi(yil, ay, donemAyTablosu());

@@ -91,6 +91,19 @@ bool AyTablodaVarMi(qint32 yil, qint16 ay, const DonemAyTablosu& tablo = donemAy
 // The message shown when a month is not one of the school year's months; it names the month.
 QString AyTablodaYokMesaji(qint32 yil, qint16 ay);
 
+// What a computation takes from a month's row: the daily wage base of the insured days (the
+// insurance-day engine), or the paid amounts and state contributions of small and large
+// workplaces (the state-contribution payroll).
+enum class AyUcretKullanimi { SigortaGunu, DevletKatkisi };
+
+// Why the month cannot be computed from the loaded month table: it is not one of the school
+// year's months (AyTablodaYokMesaji), or the figures `kullanim` takes are 0 (a year after the
+// built-in figures, or a row typed as zeros), which would declare or pay nothing. The message
+// names the month and the tab of the settings window where its figures are typed. Nothing when
+// the month can be computed.
+std::optional<QString> AyHesaplanamazMesaji(qint32 yil, qint16 ay, AyUcretKullanimi kullanim,
+                                            const DonemAyTablosu& tablo = donemAyTablosu());
+
 // The month's position for windows that need the month itself: when the month is not in the
 // table, shows AyTablodaYokMesaji (title "Uyarı") and gives nothing, so the caller stops.
 std::optional<qint16> AsgariUcretSirasiGerekli(qint32 yil, qint16 ay);

@@ -8,6 +8,7 @@
 #include "platform/db/TurkishCollation.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace nuvri {
 
@@ -18,7 +19,13 @@ QString sayiMetni(const QVariant& deger)
     return QString::number(NullToZero(deger));
 }
 
-QString isletmeAdresi(const db::Recordset& rs)
+} // namespace
+
+const QString kIsletmeAdresSutunlari = QStringLiteral(
+    "K_Adresi1, K_Adresi2, K_Cadde, K_Bulvar, K_Sokak, K_DisKapi, K_icKapi, K_Semt, K_Koy, "
+    "K_PostaKodu, K_ilce, K_il");
+
+QString IsletmeKartiAdresi(const db::Recordset& rs)
 {
     const auto alan = [&rs](const char* ad) { return NullTrim(rs.field(QString::fromLatin1(ad))); };
     QString adres = alan("K_Adresi1");
@@ -41,8 +48,6 @@ QString isletmeAdresi(const db::Recordset& rs)
     }
     return adres.trimmed();
 }
-
-} // namespace
 
 IsletmeKarti& isletmeKarti()
 {
@@ -76,7 +81,7 @@ IsletmeKarti IsletmeKartiOku(const db::Recordset& rs)
     k.gIsletmeSgkSicilNo = metin("K_SGK_Sicil_No");
     k.gIsletmeTcKimlikNo = metin("K_TC_KimlikNo");
     k.gIsletmeIbanNo = metin("K_BankaIbanNo");
-    k.gIsletmeAdresi = isletmeAdresi(rs);
+    k.gIsletmeAdresi = IsletmeKartiAdresi(rs);
     return k;
 }
 
@@ -160,7 +165,8 @@ void isletmeBilgileriniOku(const QString& isletmeAdi, KartSayimi sayim)
         if (!rs.eof()) {
             rs.moveFirst();
             k = IsletmeKartiOku(rs);
-            const auto bankaId = static_cast<qint32>(NullToZero(rs.field(QStringLiteral("K_BankaID"))));
+            const auto bankaId =
+                static_cast<qint32>(NullToZero(rs.field(QStringLiteral("K_BankaID"))));
             rs.close();
             Banka_Bul(bankaId);
         }
@@ -183,6 +189,22 @@ void isletmeBilgileriniOku(const QString& isletmeAdi, KartSayimi sayim)
 
 } // namespace
 
+QString IsletmeAdiKirpik(QStringView sol)
+{
+    return QStringLiteral("TRIM(%1) COLLATE ").arg(sol) + QLatin1StringView(db::kTurkishCollation);
+}
+
+QString IsletmeAdiEsit(QStringView sol, QStringView sag)
+{
+    return IsletmeAdiKirpik(sol) + QStringLiteral(" = TRIM(%1)").arg(sag);
+}
+
+QString IsletmeAdiListede(QStringView sol, qsizetype adet)
+{
+    return IsletmeAdiKirpik(sol) + QStringLiteral(" IN (") +
+           QStringList(adet, QStringLiteral("TRIM(?)")).join(QStringLiteral(", ")) + u')';
+}
+
 bool IsletmeKartlari::TurkceSira::operator()(const QString& a, const QString& b) const
 {
     return db::compareTurkish(a, b) < 0;
@@ -191,7 +213,8 @@ bool IsletmeKartlari::TurkceSira::operator()(const QString& a, const QString& b)
 IsletmeKartlari::IsletmeKartlari(db::Database& db, Ad ad) : m_ad(ad)
 {
     db::Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi ORDER BY rowid"), db::RecordsetType::Snapshot);
+        db.openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi ORDER BY rowid"),
+                         db::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext()) {
         if (ad == Ad::Kirpilmis) {
             IsletmeKarti kart = IsletmeKartiOku(rs);

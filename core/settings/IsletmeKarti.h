@@ -9,7 +9,7 @@
 namespace nuvri::db {
 class Database;
 class Recordset;
-}
+} // namespace nuvri::db
 
 namespace nuvri {
 
@@ -74,10 +74,34 @@ public:
     IsletmeKartiCalismasi& operator=(const IsletmeKartiCalismasi&) = delete;
 };
 
+// The SQL condition that two workplace names name one workplace, as the workplace names'
+// unique key compares them (the Turkish collation: "Yıldız oto" is "YILDIZ OTO", i/İ and ı/I
+// are case pairs), the blanks around either side aside: `sol` and `sag` are SQL expressions,
+// by default a column against a bound name ("TRIM(K_Adi) COLLATE TR = TRIM(?)"). trim() gives a
+// value without its column's collation, so the condition names the collation itself. It reads
+// no index; a lookup that compares the stored name exactly keeps `K_Adi = ?` and its index.
+QString IsletmeAdiEsit(QStringView sol, QStringView sag = u"?");
+
+// The same comparison against `adet` bound names ("TRIM(x) COLLATE TR IN (TRIM(?), ...)"): the
+// name of `sol` is one of them.
+QString IsletmeAdiListede(QStringView sol, qsizetype adet);
+
+// The workplace name of the SQL expression `sol`, trimmed, in the unique key's collation
+// ("TRIM(x) COLLATE TR"): what DISTINCT, GROUP BY, ORDER BY and COUNT(DISTINCT) take, so
+// "Yıldız oto" and "YILDIZ OTO" are one group, in Turkish order.
+QString IsletmeAdiKirpik(QStringView sol);
+
 // The card of the isletme_Bilgisi row the recordset stands on, from that row alone: the bank
 // and the student counts, which other tables give, stay empty. Lists of many workplaces read
 // their cards so in one pass.
 IsletmeKarti IsletmeKartiOku(const db::Recordset& rs);
+
+// The columns of isletme_Bilgisi the card's address is composed of, for a read that wants the
+// address without the rest of the card.
+extern const QString kIsletmeAdresSutunlari;
+// The composed address (gIsletmeAdresi) of the row the recordset stands on; its fields must
+// include kIsletmeAdresSutunlari.
+QString IsletmeKartiAdresi(const db::Recordset& rs);
 
 // Every workplace card of a database, read in one pass (IsletmeKartiOku) and looked up by name
 // as the database compares names (Turkish, letter case ignored). Of two rows of one name the
@@ -86,8 +110,8 @@ IsletmeKarti IsletmeKartiOku(const db::Recordset& rs);
 class IsletmeKartlari {
 public:
     enum class Ad {
-        Kirpilmis,   // names trimmed on both sides of the look-up
-        Saklandigi,  // names as stored (K_Adi = the name); a row without a name is left out
+        Kirpilmis,  // names trimmed on both sides of the look-up
+        Saklandigi, // names as stored (K_Adi = the name); a row without a name is left out
     };
     explicit IsletmeKartlari(db::Database& db, Ad ad = Ad::Kirpilmis);
     // The card of the workplace, or null when no workplace has that name.

@@ -38,7 +38,8 @@ std::optional<db::Database> tryOpen(const QString& path, std::optional<db::Error
     }
 }
 
-void tryOpenTable(std::optional<db::Recordset>& member, db::Database& database, const QString& table)
+void tryOpenTable(std::optional<db::Recordset>& member, db::Database& database,
+                  const QString& table)
 {
     try {
         member.emplace(database.openRecordset(table, db::RecordsetType::Table));
@@ -66,10 +67,12 @@ void closeDatabase(std::optional<db::Database>& member)
 // A connection is kept only on the very file `yol` names, with nothing of its own still pending
 // (closing and opening would give the same); any other is closed, rolling back what it had
 // pending, and `yol` opens afresh. An empty `yol` wants no connection.
-void baglantiyiYenile(std::optional<db::Database>& vt, const QString& yol, std::optional<db::Error>& kilit)
+void baglantiyiYenile(std::optional<db::Database>& vt, const QString& yol,
+                      std::optional<db::Error>& kilit)
 {
     const bool dosyaVar = !yol.isEmpty() && QFileInfo::exists(yol);
-    const bool kalir = dosyaVar ? vt && vt->isOpen() && vt->path() == yol && vt->transactionDepth() == 0 : !vt;
+    const bool kalir =
+        dosyaVar ? vt && vt->isOpen() && vt->path() == yol && vt->transactionDepth() == 0 : !vt;
     if (kalir) {
         kilit.reset();
         return;
@@ -102,13 +105,13 @@ void acikTablolariAc(AcikVeritabanlari& a)
 // Every shared recordset, the login's own included.
 void tablolariKapat(AcikVeritabanlari& a)
 {
-    for (auto* rs : {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci,
-                     &a.gRsDevamsizlik, &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl,
-                     &a.gRsIlce, &a.gRsKullaniciListesi})
+    for (auto* rs :
+         {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci, &a.gRsDevamsizlik,
+          &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl, &a.gRsIlce, &a.gRsKullaniciListesi})
         closeRecordset(*rs);
 }
 
-}  // namespace
+} // namespace
 
 AcikVeritabanlari& acikVeritabanlari()
 {
@@ -131,15 +134,19 @@ void VeritabaniAc()
     acikTablolariAc(a);
 }
 
-void VeritabaniYenidenAc()
+void VeritabaniYenidenAc(OrtakKayitKumeleri kumeler)
 {
     AcikVeritabanlari& a = acikVeritabanlari();
     const OturumBilgisi& o = oturum();
-    const QString yil = !o.gOkulNo.isEmpty() && !o.gDersYili.isEmpty() ? YilVeritabaniYolu() : QString();
+    const QString yil =
+        !o.gOkulNo.isEmpty() && !o.gDersYili.isEmpty() ? YilVeritabaniYolu() : QString();
     tablolariKapat(a);
     baglantiyiYenile(a.gOgrenciDb, yil, kilitler().yil);
     baglantiyiYenile(a.gKurumDb, KurumVeritabaniYolu(), kilitler().kurum);
-    acikTablolariAc(a);
+    if (kumeler == OrtakKayitKumeleri::Acilir)
+        acikTablolariAc(a);
+    else
+        a.gVeritabaniAcik = true;
 }
 
 void VeritabaniKapat()
@@ -187,8 +194,9 @@ void WorkspaceKapat()
 
 QString BaskaYerdeAcikDosyaMetni()
 {
-    return QStringLiteral("Veri dosyalarınız düzenlenirken bir hata oluştu. Dosyaların access'den yada visdata'dan "
-                          "açılıp açılmadığını kontrol ediniz. Açıksa kapatıp tekrar deneyiniz.");
+    return QStringLiteral(
+        "Veri dosyalarınız düzenlenirken bir hata oluştu. Dosyaların access'den yada visdata'dan "
+        "açılıp açılmadığını kontrol ediniz. Açıksa kapatıp tekrar deneyiniz.");
 }
 
 void RecordsetKapat()
@@ -215,8 +223,9 @@ db::Database& ogrenciDb()
     if (!a.gOgrenciDb && kilitler().yil)
         throw *kilitler().yil;
     if (!a.gOgrenciDb)
-        throw db::Error(db::ErrorKind::NotFound,
-                        QStringLiteral("Okulun yıl veri tabanı açık değil: %1").arg(YilVeritabaniYolu()));
+        throw db::Error(
+            db::ErrorKind::NotFound,
+            QStringLiteral("Okulun yıl veri tabanı açık değil: %1").arg(YilVeritabaniYolu()));
     return *a.gOgrenciDb;
 }
 
@@ -226,9 +235,10 @@ db::Database& kurumDb()
     if (!a.gKurumDb && kilitler().kurum)
         throw *kilitler().kurum;
     if (!a.gKurumDb)
-        throw db::Error(db::ErrorKind::NotFound,
-                        QStringLiteral("Kurum veri tabanı açık değil: %1").arg(KurumVeritabaniYolu()));
+        throw db::Error(
+            db::ErrorKind::NotFound,
+            QStringLiteral("Kurum veri tabanı açık değil: %1").arg(KurumVeritabaniYolu()));
     return *a.gKurumDb;
 }
 
-}  // namespace nuvri
+} // namespace nuvri

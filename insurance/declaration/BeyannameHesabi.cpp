@@ -13,6 +13,7 @@
 #include "insurance/OgrenciAyHesabi.h"
 #include "insurance/SGKAyarlari.h"
 #include "insurance/SgkKodlari.h"
+#include "insurance/SigortaGunu.h"
 #include "platform/db/Database.h"
 
 #include <QCoreApplication>
@@ -96,18 +97,38 @@ QString gunAy(const QString& yyyymmdd)
 
 // The columns of OgrenciBilgisi the run reads.
 enum Sutun {
-    sNo, sAdi, sSoyadi, sSinif, sMernis, sSurekli, sSigortaYok, sOkulBaslama, sOkulBitis, sAyrilis,
-    sAyrilisNedeni, sUyruk, sIlkSoyadi, sSskNo
+    sNo,
+    sAdi,
+    sSoyadi,
+    sSinif,
+    sMernis,
+    sSurekli,
+    sSigortaYok,
+    sOkulBaslama,
+    sOkulBitis,
+    sAyrilis,
+    sAyrilisNedeni,
+    sUyruk,
+    sIlkSoyadi,
+    sSskNo,
+    sDogum
 };
 const QString kOgrenciSutunlari = QStringLiteral(
-    "Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Mernis, Ogr_SurekliDevamsiz, Ogr_SigortaYatmayacak, "
+    "Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Mernis, Ogr_SurekliDevamsiz, "
+    "Ogr_SigortaYatmayacak, "
     "Ogr_OKUL_SGK_BASLAMA_TARIHI, Ogr_OKUL_SGK_BITIS_TARIHI, ogr_calistigi_isden_ayrilis_tarihi, "
-    "ogr_istenayrilis_nedeni, ogr_nufus_uyrugu, Ogr_ilk_soyadi, ogr_ssk_no");
+    "ogr_istenayrilis_nedeni, ogr_nufus_uyrugu, Ogr_ilk_soyadi, ogr_ssk_no, ogr_dogum_tarihi");
 
 QStringList hataSatiri(const QVariantList& o, const QString& aciklama)
 {
-    return {NullTrim(o.at(sNo)), NullTrim(o.at(sAdi)), NullTrim(o.at(sSoyadi)), NullTrim(o.at(sSinif)), aciklama,
-            noktaliTarih(NullTrim(o.at(sAyrilis))), noktaliTarih(NullTrim(o.at(sOkulBitis))), QStringLiteral("0")};
+    return {NullTrim(o.at(sNo)),
+            NullTrim(o.at(sAdi)),
+            NullTrim(o.at(sSoyadi)),
+            NullTrim(o.at(sSinif)),
+            aciklama,
+            noktaliTarih(NullTrim(o.at(sAyrilis))),
+            noktaliTarih(NullTrim(o.at(sOkulBitis))),
+            QStringLiteral("0")};
 }
 
 // One student's part of the run: his rows, his error rows and his share of the totals, kept
@@ -121,7 +142,8 @@ struct OgrenciPayi {
 class OkulCalismasi {
 public:
     OkulCalismasi(const BeyannameSecimi& secim, const SgkBelgeToplamlari& belgeler, bool kilitli)
-        : m_secim(secim), m_belgeler(belgeler), m_kilitli(kilitli), m_k(kurumAyarlari()), m_o(oturum())
+        : m_secim(secim), m_belgeler(belgeler), m_kilitli(kilitli), m_k(kurumAyarlari()),
+          m_o(oturum())
     {
     }
 
@@ -171,8 +193,8 @@ public:
             const QString okulBitis = NullTrim(o.at(sOkulBitis));
             if (!m_kilitli && d.isletmeAdi.trimmed() == m_o.gOkulAdi.trimmed() &&
                 (!okulBaslama.isEmpty() || !okulBitis.isEmpty()))
-                sgkGunu = OkulDonemiSgkGunu(m_o.gIslemYili, m_o.gIslemAyi, okulBaslama, okulBitis, d.eksikGunSayisi,
-                                            m_o.gOkulAdi, donemler);
+                sgkGunu = OkulDonemiSgkGunu(m_o.gIslemYili, m_o.gIslemAyi, okulBaslama, okulBitis,
+                                            d.eksikGunSayisi, m_o.gOkulAdi, donemler);
             if (!sayildi) {
                 sayildi = true;
                 ++pay.toplam.ToplamOgrenciSayisi;
@@ -190,7 +212,8 @@ public:
     }
 
 private:
-    QStringList satir(const QVariantList& o, const SGKDonemSonucu& d, int sgkGunu, BelgeToplami& toplam)
+    QStringList satir(const QVariantList& o, const SGKDonemSonucu& d, int sgkGunu,
+                      BelgeToplami& toplam)
     {
         using namespace beyanname::kolon;
         QStringList s(Sayi);
@@ -199,7 +222,11 @@ private:
         yaz(TcKimlikNo, NullTrim(o.at(sMernis)));
         yaz(Adi, NullTrim(o.at(sAdi)));
         yaz(Soyadi, NullTrim(o.at(sSoyadi)));
-        yaz(Yas, m_kilitli ? QString() : QString::number(d.ogrenciYasi));
+        // A stored row holds no age: a month read back counts it from the birth date as the
+        // engine does, so the premium list's age groups stay right after the lock.
+        yaz(Yas, QString::number(
+                     m_kilitli ? OgrenciYasi(NullTrim(o.at(sDogum)), m_o.gIslemYili, m_o.gIslemAyi)
+                               : d.ogrenciYasi));
         if (donemIcinde(d.iseGirisTarihi, m_k)) {
             yaz(IseGiris, gunAy(d.iseGirisTarihi));
             ++toplam.IseGirenSayisi;
@@ -220,14 +247,16 @@ private:
         yaz(PrimeEsasKazanc, TutarFormatla(d.aylikUcret));
         yaz(KisaVadeli, tutarPozitif(d.meslekPrimi));
         yaz(GenelSaglik, tutarPozitif(d.saglikPrimi));
-        yaz(ToplamPrim, tutarPozitif(static_cast<double>(d.meslekPrimi) + static_cast<double>(d.saglikPrimi)));
+        yaz(ToplamPrim,
+            tutarPozitif(static_cast<double>(d.meslekPrimi) + static_cast<double>(d.saglikPrimi)));
         yaz(UcretsizIzin, QString());
         if (m_kilitli) {
             yaz(EksikGunNedeni, KodluGiris(EksikGunNedenleri(), d.eksikGunNedeni));
             yaz(IstenCikisNedeni, KodluGiris(IstenCikisNedenleri(), d.istenCikisNedeni));
             const QString e = d.istirahatSuresindeCalismadi.trimmed();
-            yaz(IstirahatCalismadi, e == u"E" ? IstirahatSecenekleri().at(1)
-                                    : e == u"H" ? IstirahatSecenekleri().at(2) : QString());
+            yaz(IstirahatCalismadi, e == u"E"   ? IstirahatSecenekleri().at(1)
+                                    : e == u"H" ? IstirahatSecenekleri().at(2)
+                                                : QString());
         } else {
             EksikGunGirdisi g;
             g.eksikGun = d.eksikGunSayisi;
@@ -241,11 +270,11 @@ private:
             g.secilenSira = m_secim.eksikGunNedeniSirasi;
             g.yabanci = NullToZero(o.at(sUyruk)) != 0;
             yaz(EksikGunNedeni, EksikGunNedenleri().value(VarsayilanEksikGunNedeniSirasi(g)));
-            yaz(IstenCikisNedeni,
-                VarsayilanIstenCikisNedeni(!s.at(IstenCikis - 1).isEmpty(),
-                                           IstenCikisNedenleri().value(m_secim.istenCikisNedeniSirasi),
-                                           NullTrim(o.at(sAyrilis)), NullTrim(o.at(sAyrilisNedeni)),
-                                           m_o.gIslemYili, m_o.gIslemAyi));
+            yaz(IstenCikisNedeni, VarsayilanIstenCikisNedeni(
+                                      !s.at(IstenCikis - 1).isEmpty(),
+                                      IstenCikisNedenleri().value(m_secim.istenCikisNedeniSirasi),
+                                      NullTrim(o.at(sAyrilis)), NullTrim(o.at(sAyrilisNedeni)),
+                                      m_o.gIslemYili, m_o.gIslemAyi));
             yaz(IstirahatCalismadi, d.raporSayisi > 0 ? IstirahatSecenekleri().at(1) : QString());
             nedenleriYaz(d, s);
         }
@@ -267,12 +296,14 @@ private:
         const DonemAyTablosu& t = donemAyTablosu();
         const int sira = m_o.gIslemAySirasi;
         ogrenciDb().execute(
-            QStringLiteral("UPDATE Ogrenci_SGK SET EKSIK_GUN_NEDENI = ?, ISTEN_CIKIS_NEDENI = ?, "
-                           "ISTIRAHAT_SURESINDE_CALISMADI = ? WHERE TC_KIMLIK_NO = ? AND ISLETME_ADI = ? "
-                           "AND ISE_GIRIS_TARIHI = ? AND YIL = ? AND AY = ?"),
-            {bosDegil(s.at(EksikGunNedeni - 1).left(2)), bosDegil(s.at(IstenCikisNedeni - 1).left(2)),
-             bosDegil(s.at(IstirahatCalismadi - 1).left(1)), sigortaHesabi().gHesapTcKimlikNo, d.isletmeAdi,
-             d.iseGirisTarihi, t.gYilKodu[sira], t.gAyKodu[sira]});
+            QStringLiteral(
+                "UPDATE Ogrenci_SGK SET EKSIK_GUN_NEDENI = ?, ISTEN_CIKIS_NEDENI = ?, "
+                "ISTIRAHAT_SURESINDE_CALISMADI = ? WHERE TC_KIMLIK_NO = ? AND ISLETME_ADI = ? "
+                "AND ISE_GIRIS_TARIHI = ? AND YIL = ? AND AY = ?"),
+            {bosDegil(s.at(EksikGunNedeni - 1).left(2)),
+             bosDegil(s.at(IstenCikisNedeni - 1).left(2)),
+             bosDegil(s.at(IstirahatCalismadi - 1).left(1)), sigortaHesabi().gHesapTcKimlikNo,
+             d.isletmeAdi, d.iseGirisTarihi, t.gYilKodu[sira], t.gAyKodu[sira]});
     }
 
     const BeyannameSecimi& m_secim;
@@ -295,8 +326,8 @@ bool BeyannameYazmaHakki(const QString& okulNo, const QString& kendiOkulu)
 QString YetkisizOkulMesaji()
 {
     const OturumBilgisi& o = oturum();
-    return QStringLiteral("%1 (%2 numaralı okul): ").arg(o.gOkulAdi, OkulNumarasi(o.gOkulNo)) + YazmaYetkisiYokMesaji() +
-           QStringLiteral(" Bu okulda hiçbir kayıt değiştirilmedi.");
+    return QStringLiteral("%1 (%2 numaralı okul): ").arg(o.gOkulAdi, OkulNumarasi(o.gOkulNo)) +
+           YazmaYetkisiYokMesaji() + QStringLiteral(" Bu okulda hiçbir kayıt değiştirilmedi.");
 }
 
 QStringList SinifKosulu(const QList<SigortaSinifSatiri>& siniflar, const QString& belgeTuru)
@@ -317,9 +348,12 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
     const bool yazStaji = YazStajiBelgesiMi(tur);
     const QStringList siniflar = SinifKosulu(secim.siniflar, tur);
 
-    QString sorgu = QStringLiteral("SELECT ") + kOgrenciSutunlari +
-                    QStringLiteral(" FROM OgrenciBilgisi WHERE check_ktr = ? AND coalesce(trim(Ogr_Sinif), '') IN (");
-    QVariantList parametreler{BakmaklaYukumluBelgesiMi(tur) ? QStringLiteral("1") : QStringLiteral("0")};
+    QString sorgu =
+        QStringLiteral("SELECT ") + kOgrenciSutunlari +
+        QStringLiteral(
+            " FROM OgrenciBilgisi WHERE check_ktr = ? AND coalesce(trim(Ogr_Sinif), '') IN (");
+    QVariantList parametreler{BakmaklaYukumluBelgesiMi(tur) ? QStringLiteral("1")
+                                                            : QStringLiteral("0")};
     for (qsizetype i = 0; i < siniflar.size(); ++i) {
         sorgu += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
         parametreler << siniflar.at(i);
@@ -334,7 +368,8 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
                 continue;
             OturumBilgisi& o = oturum();
             DonemAyTablosu& aylar = donemAyTablosu();
-            if (secim.kayitliOku && o.gIslemAySirasi >= 1 && o.gIslemAySirasi <= DonemAyTablosu::kAySayisi)
+            if (secim.kayitliOku && o.gIslemAySirasi >= 1 &&
+                o.gIslemAySirasi <= DonemAyTablosu::kAySayisi)
                 aylar.gAyKilit[o.gIslemAySirasi] = -1;
             if ((kurumAyarlari().gSgkTescilTuru == 1) != yazStaji)
                 continue;
@@ -342,7 +377,8 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
             sonuc.oranVar = true;
             sonuc.kisaVadeliOrani = kurumAyarlari().gSgkMeslekOrani;
             sonuc.saglikOrani = kurumAyarlari().gSgkSaglikOrani;
-            const bool kilitli = o.gIslemAySirasi >= 1 && o.gIslemAySirasi <= DonemAyTablosu::kAySayisi &&
+            const bool kilitli = o.gIslemAySirasi >= 1 &&
+                                 o.gIslemAySirasi <= DonemAyTablosu::kAySayisi &&
                                  aylar.gAyKilit[o.gIslemAySirasi] != 0;
             if (!kilitli && !BeyannameYazmaHakki(no, kendiOkulu)) {
                 sonuc.atlananOkullar << YetkisizOkulMesaji();
@@ -370,8 +406,10 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
                     } catch (const db::Error& e) {
                         pay = OgrenciPayi{};
                         ++pay.toplam.ToplamOgrenciSayisi;
-                        pay.hatalar << hataSatiri(ogrenci, QStringLiteral("SGK hesabı kaydedilemedi: ") + e.message() +
-                                                               QStringLiteral(" Öğrencinin bu ayki kayıtları değiştirilmedi."));
+                        pay.hatalar << hataSatiri(
+                            ogrenci,
+                            QStringLiteral("SGK hesabı kaydedilemedi: ") + e.message() +
+                                QStringLiteral(" Öğrencinin bu ayki kayıtları değiştirilmedi."));
                     }
                 }
                 sonuc.satirlar << pay.satirlar;
@@ -391,7 +429,8 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
 
     if (sonuc.oranVar) {
         toplam.SaglikPrimToplami = IkiHaneYuvarla(toplam.PekToplami * sonuc.saglikOrani / 100.0);
-        toplam.KisaVadeliPrimToplami = IkiHaneYuvarla(toplam.KisaVadeliMatrahi * sonuc.kisaVadeliOrani / 100.0);
+        toplam.KisaVadeliPrimToplami =
+            IkiHaneYuvarla(toplam.KisaVadeliMatrahi * sonuc.kisaVadeliOrani / 100.0);
     }
     if (t != 0)
         belgeler.BelgeToplamlari[0].ekle(toplam);
@@ -403,9 +442,11 @@ QList<QStringList> SinifsizOgrenciler()
     QList<QStringList> satirlar;
     const std::vector<QVariantList> ogrenciler = ogrenciDb().rows(
         QStringLiteral("SELECT ") + kOgrenciSutunlari +
-        QStringLiteral(" FROM OgrenciBilgisi WHERE trim(Ogr_Sinif) = '' ORDER BY Ogr_Adi, Ogr_Soyadi"));
+        QStringLiteral(
+            " FROM OgrenciBilgisi WHERE trim(Ogr_Sinif) = '' ORDER BY Ogr_Adi, Ogr_Soyadi"));
     for (const QVariantList& o : ogrenciler) {
-        QStringList s = hataSatiri(o, QStringLiteral("Sınıf Bilgisi Yok! (Bildirgede Öğrenci Yer Almaktadır.)"));
+        QStringList s = hataSatiri(
+            o, QStringLiteral("Sınıf Bilgisi Yok! (Bildirgede Öğrenci Yer Almaktadır.)"));
         s[hesaplanamayan::kolon::Sinif - 1].clear();
         s[hesaplanamayan::kolon::IstenCikis - 1].clear();
         s[hesaplanamayan::kolon::SgkBitis - 1].clear();
@@ -433,8 +474,9 @@ int VarsayilanEksikGunNedeniSirasi(const EksikGunGirdisi& g)
     return sira;
 }
 
-QString VarsayilanIstenCikisNedeni(bool isiDonemdeBitiyor, const QString& secilenNeden, const QString& ayrilisTarihi,
-                                   const QString& kayitliNeden, int yil, int ay)
+QString VarsayilanIstenCikisNedeni(bool isiDonemdeBitiyor, const QString& secilenNeden,
+                                   const QString& ayrilisTarihi, const QString& kayitliNeden,
+                                   int yil, int ay)
 {
     QString neden = isiDonemdeBitiyor ? secilenNeden : QString();
     const QString tarih = ayrilisTarihi.trimmed();
@@ -445,8 +487,8 @@ QString VarsayilanIstenCikisNedeni(bool isiDonemdeBitiyor, const QString& secile
     return neden;
 }
 
-int OkulDonemiSgkGunu(int yil, int ay, const QString& okulSgkBaslama, const QString& okulSgkBitis, int eksikGun,
-                      const QString& okulAdi, const QList<OkulDonemi>& donemler)
+int OkulDonemiSgkGunu(int yil, int ay, const QString& okulSgkBaslama, const QString& okulSgkBitis,
+                      int eksikGun, const QString& okulAdi, const QList<OkulDonemi>& donemler)
 {
     const QDate m1(yil, ay, 1);
     const QDate m2(yil, ay, m1.daysInMonth());

@@ -282,6 +282,17 @@ KontrolIslemSonucu IsaretlileriKaydet(const QList<BeyannameKontrolSatiri>& satir
 
 namespace {
 
+// The student of a ticked row of the error grid (number and names trimmed); nothing for a row
+// that is not ticked or has no number.
+std::optional<BeyannameKontrolSatiri> isaretliHataSatiri(const QStringList& s)
+{
+    const QString no = s.value(0).trimmed();
+    if (no.isEmpty() || s.value(7).trimmed().toUpper() != u"1")
+        return std::nullopt;
+    return BeyannameKontrolSatiri{
+        true, QString(), no, QString(), s.value(1).trimmed(), s.value(2).trimmed(), QString()};
+}
+
 void silmeSonucunuEkle(KontrolIslemSonucu& sonuc, const OgrenciSilmeSonucu& s, const QString& ad, int satir)
 {
     if (!s.hata.isEmpty())
@@ -300,11 +311,29 @@ KontrolIslemSonucu SinifsizlariSil(const QList<BeyannameKontrolSatiri>& satirlar
     okullardaIsle(satirlar, sonuc, [&](const QString&, const QList<int>& satirNolari) {
         for (int i : satirNolari) {
             const BeyannameKontrolSatiri& s = satirlar.at(i);
-            silmeSonucunuEkle(sonuc, OgrenciSil({s.ogrNo, s.adi, s.soyadi}, OgrenciEslesmesi::Kirpilmis, true),
+            silmeSonucunuEkle(sonuc,
+                              OgrenciSil({s.ogrNo, s.adi, s.soyadi}, OgrenciEslesmesi::Kirpilmis,
+                                         {.oncekiIsyerleriKalsin = true, .devamNumarayla = true}),
                               satirAdi(s), i);
         }
     });
     return sonuc;
+}
+
+QList<KilitliSilme> SinifsizSilmeKilitleri(const QList<BeyannameKontrolSatiri>& satirlar)
+{
+    QList<KilitliSilme> kilitliler;
+    KontrolIslemSonucu atlananlar; // the deletion names the schools it passes over
+    okullardaIsle(satirlar, atlananlar, [&](const QString&, const QList<int>& satirNolari) {
+        for (int i : satirNolari) {
+            const BeyannameKontrolSatiri& s = satirlar.at(i);
+            SilmeKilitleri k =
+                OgrenciSilmeKilitleri({s.ogrNo, s.adi, s.soyadi}, OgrenciEslesmesi::Kirpilmis);
+            if (!k.bos())
+                kilitliler.append({satirAdi(s), std::move(k)});
+        }
+    });
+    return kilitliler;
 }
 
 KontrolIslemSonucu HesaplanamayanlariSil(const QList<QStringList>& hataSatirlari)
@@ -314,15 +343,28 @@ KontrolIslemSonucu HesaplanamayanlariSil(const QList<QStringList>& hataSatirlari
         sonuc.reddedilen << YazmaYetkisiYokMesaji();
         return sonuc;
     }
-    for (int i = static_cast<int>(hataSatirlari.size()) - 1; i >= 0; --i) {
-        const QStringList& s = hataSatirlari.at(i);
-        const QString no = s.value(0).trimmed();
-        if (no.isEmpty() || s.value(7).trimmed().toUpper() != u"1")
-            continue;
-        const BeyannameKontrolSatiri ad{true, QString(), no, QString(), s.value(1).trimmed(), s.value(2).trimmed(), QString()};
-        silmeSonucunuEkle(sonuc, OgrenciSil({no, ad.adi, ad.soyadi}, OgrenciEslesmesi::Kirpilmis), satirAdi(ad), i);
-    }
+    for (int i = static_cast<int>(hataSatirlari.size()) - 1; i >= 0; --i)
+        if (const std::optional<BeyannameKontrolSatiri> ad =
+                isaretliHataSatiri(hataSatirlari.at(i)))
+            silmeSonucunuEkle(
+                sonuc, OgrenciSil({ad->ogrNo, ad->adi, ad->soyadi}, OgrenciEslesmesi::Kirpilmis),
+                satirAdi(*ad), i);
     return sonuc;
+}
+
+QList<KilitliSilme> HesaplanamayanSilmeKilitleri(const QList<QStringList>& hataSatirlari)
+{
+    QList<KilitliSilme> kilitliler;
+    for (int i = static_cast<int>(hataSatirlari.size()) - 1; i >= 0; --i) {
+        const std::optional<BeyannameKontrolSatiri> ad = isaretliHataSatiri(hataSatirlari.at(i));
+        if (!ad)
+            continue;
+        SilmeKilitleri k =
+            OgrenciSilmeKilitleri({ad->ogrNo, ad->adi, ad->soyadi}, OgrenciEslesmesi::Kirpilmis);
+        if (!k.bos())
+            kilitliler.append({satirAdi(*ad), std::move(k)});
+    }
+    return kilitliler;
 }
 
 } // namespace nuvri

@@ -10,6 +10,8 @@
 // user's school is back after every action, whatever happened.
 #pragma once
 
+#include "core/schema/OgrenciSilmeDegistirme.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,13 +70,21 @@ struct KontrolIslemSonucu {
 KontrolIslemSonucu IsaretlileriKaydet(const QList<BeyannameKontrolSatiri>& satirlar, int kontrolTuru, bool katkiPayiIcin);
 
 // Deletes the marked students of the check list (students without a class) with their rows,
-// each in one transaction; their earlier workplaces stay.
+// each in one transaction; their earlier workplaces stay, and his attendance rows go by his
+// number alone once nobody else keeps it (a row under an old spelling of his name would pass to
+// the next student given the number).
 KontrolIslemSonucu SinifsizlariSil(const QList<BeyannameKontrolSatiri>& satirlar);
 
 // Deletes, in the working school, the students of the ticked rows of the error grid (8
 // columns), visited from the last row to the first; a row whose student (trimmed number and
 // names) the working school does not hold stays and deletes nothing.
 KontrolIslemSonucu HesaplanamayanlariSil(const QList<QStringList>& hataSatirlari);
+
+// The students either deletion would delete whose rows of locked months would go with them,
+// each named as the results name him, for the question before the deletion; the schools are
+// visited as the deletion visits them. Throws db::Error.
+QList<KilitliSilme> SinifsizSilmeKilitleri(const QList<BeyannameKontrolSatiri>& satirlar);
+QList<KilitliSilme> HesaplanamayanSilmeKilitleri(const QList<QStringList>& hataSatirlari);
 
 // A date check's stored text from the value column: "12.03.2024" → "12032024", "" → "";
 // nothing when the value is not such a date.

@@ -438,6 +438,8 @@ void Frm_SGK_XML_Olusturma::HataSil()
     if (!YazmaHakkiKontrol(oturum().gYazmaHakki))
         return;
     const QList<QStringList> satirlar = izgaraSatirlari(*m_hata, hesaplanamayan::kolon::Sayi);
+    if (!KilitliAylarSilinsinMi([&] { return HesaplanamayanSilmeKilitleri(satirlar); }))
+        return;
     int isaretli = 0;
     for (const QStringList& s : satirlar)
         if (!s.value(0).trimmed().isEmpty() && s.value(hesaplanamayan::kolon::Sec - 1).trimmed().toUpper() == u"1")
@@ -621,10 +623,13 @@ void Frm_SGK_XML_Olusturma::SinifsizlariSil()
     if (ui::messageBox(QStringLiteral("İŞARETLİ ÖĞRENCİLER,\r\n\r\nİPTAL EDİLECEKTİR.\r\n\r\n\r\nDevam Etmek İstiyormusunuz?"),
                        ui::Buttons::YesNoCancel, ui::Icon::None, QStringLiteral("DİKKAT")) != ui::Answer::Yes)
         return;
+    const QList<BeyannameKontrolSatiri> satirlar = kontrolSatirlari();
+    if (!KilitliAylarSilinsinMi([&] { return SinifsizSilmeKilitleri(satirlar); }))
+        return;
     KontrolIslemSonucu sonuc;
     {
         ui::BusyCursor kum;
-        sonuc = nuvri::SinifsizlariSil(kontrolSatirlari());
+        sonuc = nuvri::SinifsizlariSil(satirlar);
     }
     if (sonuc.islenen > 0)
         OgrencilerSilindiBildir();

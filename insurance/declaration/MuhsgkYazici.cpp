@@ -289,8 +289,8 @@ void calisanYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& ist
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, KurumSgkNo));
     doluysa(y, t, "sigortaliSicil", hucre(s, SgkNo));
     doluysa(y, t, "tckno", hucre(s, TcKimlikNo).trimmed().left(11));
-    doluysa(y, t, "ad", hucre(s, Adi).trimmed().left(18));
-    doluysa(y, t, "soyad", hucre(s, Soyadi).trimmed().left(18));
+    doluysa(y, t, "ad", IlkKarakterler(hucre(s, Adi).trimmed(), 18));
+    doluysa(y, t, "soyad", IlkKarakterler(hucre(s, Soyadi).trimmed(), 18));
     oge(y, t, "gun", QString::number(BastakiSayi(hucre(s, SgkGun))));
     oge(y, t, "uzakCalismaGun", QStringLiteral("0"));
     const QString kazanc = XmlTutari(hucre(s, PrimeEsasKazanc));
@@ -407,7 +407,8 @@ QStringList txtAlanlari(const QStringList& s, const IstekSabitleri& sabit,
     alanlar << sabit.mahiyetYazisi << BelgeTuruAdi(hucre(s, BelgeTuru).trimmed())
             << QStringLiteral("Kanun türü yoktur") << p.yeniSube << p.eskiSube << p.siraNo
             << p.ilKod << p.araciNo << hucre(s, SgkNo) << hucre(s, TcKimlikNo).trimmed().left(11)
-            << hucre(s, Adi).trimmed().left(18) << hucre(s, Soyadi).trimmed().left(18)
+            << IlkKarakterler(hucre(s, Adi).trimmed(), 18)
+            << IlkKarakterler(hucre(s, Soyadi).trimmed(), 18)
             << QString::number(BastakiSayi(hucre(s, SgkGun))) << sifir
             << IthalatTutari(hucre(s, PrimeEsasKazanc)) << QString();
     alanlar << MuhsgkTxtGirisCikisAlanlari(giris, cikis, cikisNeden, eksik, eksikNeden);

@@ -49,7 +49,10 @@ public:
     {
         m_yazici.writeAscii(ad);
         m_yazici.writeAscii("=\"");
-        m_yazici.writeXml(genislik < 0 || deger.size() <= genislik ? deger : deger.first(genislik));
+        // Cut as the files cut (IlkKarakterler), a beginning of the value; one that fits stays.
+        m_yazici.writeXml(genislik < 0 || deger.size() <= genislik
+                              ? deger
+                              : deger.first(IlkKarakterler(deger.toString(), genislik).size()));
         m_yazici.writeAscii("\"");
         return *this;
     }
@@ -70,11 +73,11 @@ void isyeriYaz(TextFileWriter& y, const EBildirgeIsyeri& isyeri, DosyaDenetimi* 
 {
     const QString no = TiresizKurumNumarasi(isyeri.kurumNumarasi);
     // The first line is cut to its width, the second follows it whole.
-    const QString adres = isyeri.adres1.left(50) + u' ' + isyeri.adres2;
+    const QString adres = IlkKarakterler(isyeri.adres1, 50) + u' ' + isyeri.adres2;
     if (d) {
         d->sahip(QStringLiteral("Okul bilgilerindeki"));
         d->denetle(no, QStringLiteral("SGK İşyeri Sicil No"));
-        d->denetle(isyeri.unvan.left(50), QStringLiteral("Okul Adı"));
+        d->denetle(IlkKarakterler(isyeri.unvan, 50), QStringLiteral("Okul Adı"));
         d->denetle(adres, QStringLiteral("Okul Adresi"));
         d->denetle(isyeri.vergiNo, QStringLiteral("Kurum Vergi No"));
     }

@@ -2,7 +2,9 @@
 #include "insurance/monthtools/SgkSatirYenileme.h"
 
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/ProgressHelpers.h"
 #include "core/lib/TextHelpers.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -16,6 +18,7 @@
 
 #include <QSet>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -58,8 +61,8 @@ std::vector<std::pair<int, int>> yenilenecekAylar()
     std::vector<std::pair<int, int>> aylar;
     const DonemAyTablosu& t = donemAyTablosu();
     for (int i = 1; i <= DonemAyTablosu::kAySayisi; ++i)
-        if (t.gYilKodu[i] != 0 && t.gAyKodu[i] != 0 && t.gAyKilit[i] == 0
-            && t.gYilKodu[i] * 12 + t.gAyKodu[i] <= calismaAyi)
+        if (t.gYilKodu[i] != 0 && t.gAyKodu[i] != 0 && t.gAyKilit[i] == 0 &&
+            t.gYilKodu[i] * 12 + t.gAyKodu[i] <= calismaAyi)
             aylar.emplace_back(t.gYilKodu[i], t.gAyKodu[i]);
     return aylar;
 }
@@ -80,15 +83,47 @@ void ayAyarlariniOku(int yil, int ay, bool uyar)
 // without one is not the student's, and the engine would add a blank row for it.
 bool devamSatiriVar(db::Database& db, const QString& ogrNo, int yil, int ay)
 {
-    return db.scalar(QStringLiteral("SELECT 1 FROM Ogrenci_Devamsizlik WHERE D_Yil = ?1 AND "
-                                    "D_Ay_Kod = ?2 AND D_OgrNo = ?3 LIMIT 1"),
-                     {QString::number(yil), QString::number(ay), ogrNo})
+    return db
+        .scalar(QStringLiteral("SELECT 1 FROM Ogrenci_Devamsizlik WHERE D_Yil = ?1 AND "
+                               "D_Ay_Kod = ?2 AND D_OgrNo = ?3 LIMIT 1"),
+                {QString::number(yil), QString::number(ay), ogrNo})
         .isValid();
 }
 
 QString ayMetni(int yil, int ay)
 {
     return QString::number(yil) + u' ' + AyAdi(ay);
+}
+
+QString degismediNotu()
+{
+    return QStringLiteral("Öğrencinin bu ayki SGK ve devamsızlık kayıtları değiştirilmedi.");
+}
+
+// Why the engine's run of a student-month does not rebuild it: a store failure, no period at
+// all, or a period that ended in an engine error (its rows would be gone and none written).
+// Empty when every period was computed and stored.
+QString yenilenmemeNedeni(const SGKOgrenciAySonucu& s)
+{
+    if (!s.yazildi) {
+        for (const SGKKayitHatasi& k : s.kayitHatalari)
+            if (!k.reddedildi)
+                return k.mesaj;
+        return s.donemHatasi;
+    }
+    if (s.donemler.empty())
+        return s.donemHatasi.isEmpty() ? QStringLiteral("Öğrenci kaydı bulunamadı.")
+                                       : s.donemHatasi;
+    for (const SGKDonemSonucu& d : s.donemler) {
+        if (d.hesapYapildi)
+            continue;
+        if (d.reddedildi)
+            for (const SGKKayitHatasi& k : s.kayitHatalari)
+                if (k.reddedildi)
+                    return k.mesaj;
+        return d.hataMesaji.isEmpty() ? QStringLiteral("SGK hesabı yapılamadı.") : d.hataMesaji;
+    }
+    return QString();
 }
 
 } // namespace
@@ -103,14 +138,14 @@ QString SgkYenilemeSorusu()
         "DEVAM ETMEK İSTİYORMUSUNUZ???\n\n");
 }
 
-SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki, const std::function<void()>& basliyor)
+SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki,
+                                              const std::function<void()>& basliyor)
 {
     SgkYenilemeSonucu sonuc;
     if (!YazmaHakkiKontrol(yazmaHakki))
         return sonuc;
     if (ui::messageBox(SgkYenilemeSorusu(), ui::Buttons::YesNo, ui::Icon::Question,
-                       QStringLiteral("UYARI"), 2)
-        != ui::Answer::Yes)
+                       QStringLiteral("UYARI"), 2) != ui::Answer::Yes)
         return sonuc;
     sonuc.yapildi = true;
     if (basliyor)
@@ -136,13 +171,36 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki, const std::functi
     QSet<int> yenilenen;
     QSet<int> kalan;
     bool ilkAy = true;
+    const int ogrenciSayisi = static_cast<int>(ogrenciler.size());
+    UzunIslem ilerleme(QStringLiteral("SGK kayıtları yeniden hesaplanıyor..."),
+                       sonuc.aySayisi * ogrenciSayisi);
+    int adim = 0;
     for (const auto& [yil, ay] : aylar) {
+        // A month without wages is not computed at all: named once, its rows kept.
+        const std::optional<QString> ayHatasi =
+            AyHesaplanamazMesaji(yil, static_cast<qint16>(ay), AyUcretKullanimi::SigortaGunu);
+        if (ayHatasi) {
+            sonuc.hatalar.append(ayMetni(yil, ay) + QStringLiteral(": ") + *ayHatasi +
+                                 QStringLiteral(" (bu ayın SGK kayıtları değiştirilmedi)"));
+            try {
+                for (int i = 0; i < static_cast<int>(ogrenciler.size()); ++i)
+                    if (devamSatiriVar(
+                            db, AnahtarNumara(metin(ogrenciler[static_cast<std::size_t>(i)][0])),
+                            yil, ay))
+                        kalan.insert(i);
+            } catch (const db::Error&) {
+                // Only the count of rebuilt students depends on it.
+            }
+            continue;
+        }
         ayAyarlariniOku(yil, ay, ilkAy);
         ilkAy = false;
         QSet<int> buAy;
         try {
             db::Transaction islem(db);
-            for (int i = 0; i < static_cast<int>(ogrenciler.size()); ++i) {
+            for (int i = 0; i < ogrenciSayisi; ++i) {
+                if (!ilerleme.adim(++adim, ayMetni(yil, ay)))
+                    break;
                 const QVariantList& r = ogrenciler[static_cast<std::size_t>(i)];
                 const QString ogrNo = AnahtarNumara(metin(r[0]));
                 if (!devamSatiriVar(db, ogrNo, yil, ay))
@@ -155,27 +213,33 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki, const std::functi
                 h.gHesapYil = QString::number(yil);
                 h.gHesapAy = QString::number(ay);
                 h.gHesapSurekliDevamsiz = r[5].isNull() ? 0 : static_cast<quint8>(r[5].toInt());
+                // The student-month stands only when every period was computed and stored;
+                // otherwise it is taken back whole and listed.
+                db::Transaction ogrenciIslemi(db);
                 const SGKOgrenciAySonucu s = OgrenciAyiniHesapla();
-                if (s.yazildi) {
+                QString neden = yenilenmemeNedeni(s);
+                if (neden.isEmpty()) {
+                    ogrenciIslemi.commit();
                     buAy.insert(i);
                     continue;
                 }
-                QString neden;
-                for (const SGKKayitHatasi& k : s.kayitHatalari)
-                    if (!k.reddedildi) {
-                        neden = k.mesaj;
-                        break;
-                    }
+                if (!neden.contains(degismediNotu()))
+                    neden += u'\n' + degismediNotu();
                 kalan.insert(i);
-                sonuc.hatalar.append(metin(r[0]) + u' ' + metin(r[2]) + u' ' + metin(r[3])
-                                     + QStringLiteral(", ") + ayMetni(yil, ay) + QStringLiteral(": ")
-                                     + neden);
+                sonuc.hatalar.append(metin(r[0]) + u' ' + metin(r[2]) + u' ' + metin(r[3]) +
+                                     QStringLiteral(", ") + ayMetni(yil, ay) +
+                                     QStringLiteral(": ") + neden);
+            }
+            if (ilerleme.durduruldu()) {
+                // The month at hand and the later ones stay as they were.
+                sonuc.durdurulanAy = ayMetni(yil, ay);
+                break;
             }
             islem.commit();
         } catch (const db::Error& e) {
             // The month's transaction could not be finished: none of its changes stand.
-            sonuc.hatalar.append(ayMetni(yil, ay) + QStringLiteral(": ") + e.message()
-                                 + QStringLiteral(" (bu ayın SGK kayıtları değiştirilmedi)"));
+            sonuc.hatalar.append(ayMetni(yil, ay) + QStringLiteral(": ") + e.message() +
+                                 QStringLiteral(" (bu ayın SGK kayıtları değiştirilmedi)"));
             kalan.unite(buAy);
             continue;
         }

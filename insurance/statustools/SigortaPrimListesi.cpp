@@ -3,6 +3,7 @@
 
 #include "core/lib/DateHelpers.h"
 #include "core/lib/TextHelpers.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
@@ -149,7 +150,8 @@ QList<PrimListesiSatiri> SigortaPrimListesiHazirla(const PrimListesiIstegi& iste
         "Ogr_OKUL_SGK_BASLAMA_TARIHI, Ogr_OKUL_SGK_BITIS_TARIHI FROM OgrenciBilgisi");
     QVariantList parametreler;
     if (!istek.okulTarihleri) {
-        sorgu += QStringLiteral(" WHERE trim(coalesce(ogr_calistigi_isyerinin_adi, '')) = ?1");
+        sorgu += QStringLiteral(" WHERE ") +
+                 IsletmeAdiEsit(u"coalesce(ogr_calistigi_isyerinin_adi, '')", u"?1");
         parametreler.append(isletme);
     }
     sorgu += QStringLiteral(" ORDER BY Ogr_Adi");
@@ -158,10 +160,12 @@ QList<PrimListesiSatiri> SigortaPrimListesiHazirla(const PrimListesiIstegi& iste
     // The student's row of the month: the listed workplace's row when there is one; otherwise
     // (the school stands for the workplace, or the rows were stored under the workplace's name
     // before a rename, which leaves them as they are) the first row of the month.
-    const QString aySorgusu = QStringLiteral(
-        "SELECT SGK_GUNU, IZIN_SAYISI, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, AYLIK_UCRET "
-        "FROM Ogrenci_SGK WHERE trim(ORENCI_NUMARASI) = ?1 AND AY = ?2 AND YIL = ?3 "
-        "ORDER BY trim(coalesce(ISLETME_ADI, '')) = ?4 DESC, ISE_GIRIS_TARIHI, _rowid_ LIMIT 1");
+    const QString aySorgusu =
+        QStringLiteral("SELECT SGK_GUNU, IZIN_SAYISI, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, AYLIK_UCRET "
+                       "FROM Ogrenci_SGK WHERE trim(ORENCI_NUMARASI) = ?1 AND AY = ?2 AND YIL = ?3 "
+                       "ORDER BY ") +
+        IsletmeAdiEsit(u"coalesce(ISLETME_ADI, '')", u"?4") +
+        QStringLiteral(" DESC, ISE_GIRIS_TARIHI, _rowid_ LIMIT 1");
 
     const double r = istek.gunlukUcret;
     QList<PrimListesiSatiri> liste;

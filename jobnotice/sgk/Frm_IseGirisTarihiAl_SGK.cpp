@@ -39,14 +39,41 @@ namespace {
 const QColor kMavi(173, 216, 230);
 const QColor kKirmizi(255, 77, 77);
 
+// The student grid as its spreadsheet gets it, as the program's other exports write them: the
+// three date columns as dates, every text without the blanks around it (the student number
+// is padded in front for the key); headings, tick, colours, widths and hidden columns as
+// shown. Numbers that are identities (student, TC and registration numbers) stay texts.
+void aktarimIzgarasiniDoldur(const grid::SpreadGrid& kaynak, grid::SpreadGrid& hedef)
+{
+    hedef.setMaxCols(kaynak.maxCols());
+    hedef.setMaxRows(kaynak.maxRows());
+    for (int k = 1; k <= kaynak.maxCols(); ++k) {
+        hedef.setText(0, k, kaynak.text(0, k));
+        hedef.setColWidth(k, kaynak.colWidth(k));
+        hedef.setColHidden(k, kaynak.isColHidden(k));
+    }
+    const auto tarihKolonu = [](int k) {
+        return k == geri::KayitliTarih || k == geri::SgkTarih || k == geri::EvrakTarihi;
+    };
+    for (int r = 1; r <= kaynak.maxRows(); ++r) {
+        for (int k = 1; k <= kaynak.maxCols(); ++k) {
+            hedef.setCellType(r, k, tarihKolonu(k) ? grid::CellType::Date : kaynak.cellType(r, k));
+            hedef.setText(r, k, kaynak.text(r, k).trimmed());
+            hedef.setCellBackColor(r, k, kaynak.cellBackColor(r, k));
+            hedef.setCellForeColor(r, k, kaynak.cellForeColor(r, k));
+        }
+    }
+}
+
 void hataGoster(const QString& islem, const std::exception& e)
 {
     const auto* vt = dynamic_cast<const db::Error*>(&e);
-    ui::messageBox(islem + QStringLiteral(": ") + (vt ? vt->message() : QString::fromUtf8(e.what())), ui::Buttons::Ok,
-                   ui::Icon::Critical, QStringLiteral("Hata"));
+    ui::messageBox(islem + QStringLiteral(": ") +
+                       (vt ? vt->message() : QString::fromUtf8(e.what())),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
 }
 
-}  // namespace
+} // namespace
 
 Frm_IseGirisTarihiAl_SGK::Frm_IseGirisTarihiAl_SGK(QWidget* parent, std::optional<KitOrtami> ortam)
     : QDialog(parent), m_ortam(std::move(ortam))
@@ -62,20 +89,22 @@ Frm_IseGirisTarihiAl_SGK::Frm_IseGirisTarihiAl_SGK(QWidget* parent, std::optiona
         return sgkGiris().gSgkGirisTamam;
     };
 
-    m_kurum = SutunluListeIzgarasi(this, QStringLiteral("SPR_KURUM"),
-                                   {QStringLiteral("."), QStringLiteral("Kurumlar"), QStringLiteral("No")}, {3, 40, 8},
-                                   true);
+    m_kurum = SutunluListeIzgarasi(
+        this, QStringLiteral("SPR_KURUM"),
+        {QStringLiteral("."), QStringLiteral("Kurumlar"), QStringLiteral("No")}, {3, 40, 8}, true);
     m_sinif = SutunluListeIzgarasi(this, QStringLiteral("SPR_SINIF"),
-                                   {QStringLiteral("."), QStringLiteral("Sınıflar"), QStringLiteral("S. Kolu"),
-                                    QStringLiteral("Sigorta Kolu kod")},
+                                   {QStringLiteral("."), QStringLiteral("Sınıflar"),
+                                    QStringLiteral("S. Kolu"), QStringLiteral("Sigorta Kolu kod")},
                                    {3, 14, 24, 20}, true);
     m_ogrenci = SutunluListeIzgarasi(
         this, QStringLiteral("SPR_OGRENCI"),
-        {QStringLiteral("."), QStringLiteral("Öğrenci No"), QStringLiteral("TC Kimlik No"), QStringLiteral("Adı"),
-         QStringLiteral("Soyadı"), QStringLiteral("Sınıfı"), QStringLiteral("Nuvri Kayıtlı SGK Sicil No"),
-         QStringLiteral("SGK Kayıtlı SGK Sicil No"), QStringLiteral("Nuvri Kayıtlı İşe Giriş Tarihi"),
+        {QStringLiteral("."), QStringLiteral("Öğrenci No"), QStringLiteral("TC Kimlik No"),
+         QStringLiteral("Adı"), QStringLiteral("Soyadı"), QStringLiteral("Sınıfı"),
+         QStringLiteral("Nuvri Kayıtlı SGK Sicil No"), QStringLiteral("SGK Kayıtlı SGK Sicil No"),
+         QStringLiteral("Nuvri Kayıtlı İşe Giriş Tarihi"),
          QStringLiteral("SGK Kayıtlı İşe Giriş Tarihi"), QStringLiteral("SGK Evrak Tarihi"),
-         QStringLiteral("SGK Evrak Sayısı"), QStringLiteral("Kurum Kodu"), QStringLiteral("Renk Sırala")},
+         QStringLiteral("SGK Evrak Sayısı"), QStringLiteral("Kurum Kodu"),
+         QStringLiteral("Renk Sırala")},
         {3, 13, 15, 16, 16, 9, 32, 30, 38, 36, 20, 20, 13, 14}, true);
 
     m_giris = new QRadioButton(QStringLiteral("İşe Giriş"), this);
@@ -84,18 +113,26 @@ Frm_IseGirisTarihiAl_SGK::Frm_IseGirisTarihiAl_SGK(QWidget* parent, std::optiona
     m_cikis = new QRadioButton(QStringLiteral("İşten Çıkış"), this);
     m_cikis->setObjectName(QStringLiteral("OPT_CIKIS"));
     m_goster = DugmeOlustur(this, QStringLiteral("ÖĞRENCİ GÖSTER"), QStringLiteral("CMD_GOSTER"));
-    m_baslat = DugmeOlustur(this, QStringLiteral("SGK TARİH VE SİCİL NO  BUL"), QStringLiteral("CMD_BASLAT"));
-    m_kaydet = DugmeOlustur(this, QStringLiteral("İŞE GİRİŞ TARİH VE SİCİL NO  KAYDET"), QStringLiteral("CMD_KAYDET"));
-    m_excel = DugmeOlustur(this, QStringLiteral("EXCEL DOSYASI OLUŞTUR"), QStringLiteral("CMD_EXCEL"));
-    auto* anaSayfa = DugmeOlustur(this, QStringLiteral("SGK ANA SAYFA"), QStringLiteral("CmdAnaSayfa"));
-    auto* ogrenciSayfasi = DugmeOlustur(this, QStringLiteral("ÖĞRENCİ ANA SAYFA"), QStringLiteral("Command1"));
+    m_baslat = DugmeOlustur(this, QStringLiteral("SGK TARİH VE SİCİL NO  BUL"),
+                            QStringLiteral("CMD_BASLAT"));
+    m_kaydet = DugmeOlustur(this, QStringLiteral("İŞE GİRİŞ TARİH VE SİCİL NO  KAYDET"),
+                            QStringLiteral("CMD_KAYDET"));
+    m_excel =
+        DugmeOlustur(this, QStringLiteral("EXCEL DOSYASI OLUŞTUR"), QStringLiteral("CMD_EXCEL"));
+    auto* anaSayfa =
+        DugmeOlustur(this, QStringLiteral("SGK ANA SAYFA"), QStringLiteral("CmdAnaSayfa"));
+    auto* ogrenciSayfasi =
+        DugmeOlustur(this, QStringLiteral("ÖĞRENCİ ANA SAYFA"), QStringLiteral("Command1"));
     auto* cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("CmdCikis"));
     m_cikisDugmesi = cikis;
 
-    const auto ciftDugme = [this](const char* isaretAdi, const char* kaldirAdi, grid::SpreadGrid* g) {
+    const auto ciftDugme = [this](const char* isaretAdi, const char* kaldirAdi,
+                                  grid::SpreadGrid* g) {
         auto* satir = new QHBoxLayout;
-        auto* isaretle = DugmeOlustur(this, QStringLiteral("Tümünü İşaretle"), QString::fromLatin1(isaretAdi));
-        auto* kaldir = DugmeOlustur(this, QStringLiteral("İşaretleri Kaldır"), QString::fromLatin1(kaldirAdi));
+        auto* isaretle =
+            DugmeOlustur(this, QStringLiteral("Tümünü İşaretle"), QString::fromLatin1(isaretAdi));
+        auto* kaldir =
+            DugmeOlustur(this, QStringLiteral("İşaretleri Kaldır"), QString::fromLatin1(kaldirAdi));
         connect(isaretle, &QPushButton::clicked, this, [this, g] { tumunu(g, true); });
         connect(kaldir, &QPushButton::clicked, this, [this, g] { tumunu(g, false); });
         satir->addWidget(isaretle);
@@ -113,9 +150,10 @@ Frm_IseGirisTarihiAl_SGK::Frm_IseGirisTarihiAl_SGK(QWidget* parent, std::optiona
     QFont kalin = m_aciklama3->font();
     kalin.setBold(true);
     m_aciklama3->setFont(kalin);
-    auto* uyari = new QLabel(QStringLiteral("İŞTEN ÇIKIŞ İŞLEMLERİNDE, İŞTEN ÇIKIŞ TARİHLERİNİN, KAYDEDİLMESİ TAVSİYE "
-                                            "EDİLMEZ. KAYIT EDECEKSENİZ, KONTROLLERİNİZİ İYİ YAPMALISINIZ."),
-                             this);
+    auto* uyari = new QLabel(
+        QStringLiteral("İŞTEN ÇIKIŞ İŞLEMLERİNDE, İŞTEN ÇIKIŞ TARİHLERİNİN, KAYDEDİLMESİ TAVSİYE "
+                       "EDİLMEZ. KAYIT EDECEKSENİZ, KONTROLLERİNİZİ İYİ YAPMALISINIZ."),
+        this);
     uyari->setObjectName(QStringLiteral("Label1"));
     uyari->setWordWrap(true);
 
@@ -205,9 +243,11 @@ void Frm_IseGirisTarihiAl_SGK::FormLoad()
     if (kitModu) {
         const SorguKanali kanal(ortam());
         if (!QFileInfo(kanal.sorguProgrami()).isFile()) {
-            ui::messageBox(QStringLiteral("quenvira.exe bulunamadı.\r\n\r\nLütfen gerekli kurulumu yaptıktan sonra "
-                                          "programı tekrar çalıştırın."),
-                           ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Eksik Dosya"));
+            ui::messageBox(
+                QStringLiteral(
+                    "quenvira.exe bulunamadı.\r\n\r\nLütfen gerekli kurulumu yaptıktan sonra "
+                    "programı tekrar çalıştırın."),
+                ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Eksik Dosya"));
             m_baslat->setEnabled(false);
             return;
         }
@@ -310,9 +350,9 @@ void Frm_IseGirisTarihiAl_SGK::CmdAnaSayfa_Click()
     }
     sgkGiris().gSgkGirisTamam = false;
     if (!girisGoster || !girisGoster(*this))
-        return;  // not confirmed: SGK's login form is left alone
+        return; // not confirmed: SGK's login form is left alone
     if (!m_gomulu)
-        return;  // the kit got the login through its channel
+        return; // the kit got the login through its channel
     SgkGirisFormunuDoldur();
     m_web->WaitUntilNotBusy();
 }
@@ -334,7 +374,8 @@ std::vector<KurumSatiri> Frm_IseGirisTarihiAl_SGK::kurumlar() const
 {
     std::vector<KurumSatiri> liste;
     for (int satir = 1; satir <= m_kurum->maxRows(); ++satir)
-        liste.push_back({m_kurum->isChecked(satir, 1), m_kurum->text(satir, 2), m_kurum->text(satir, 3)});
+        liste.push_back(
+            {m_kurum->isChecked(satir, 1), m_kurum->text(satir, 2), m_kurum->text(satir, 3)});
     return liste;
 }
 
@@ -371,12 +412,13 @@ void Frm_IseGirisTarihiAl_SGK::yonMetinleri()
 {
     const bool giris = yon() == Yon::Giris;
     const QString tur = giris ? QStringLiteral("İşe Giriş") : QStringLiteral("İşten Çıkış");
-    m_aciklama1->setText(QStringLiteral("Adı ve Soyadı Kolonları Kırmızı Renkte İse, %1 Tarihi veya Sicil No "
-                                        "Sistemdeki İle Farklı Veya İşlem Yapılamadı Demektir.")
-                             .arg(tur));
-    m_aciklama2->setText(
-        QStringLiteral("Adı ve Soyadı Kolonları Mavi Renkte İse, %1 Tarihi veya Sicil No ilk Defa Alınıyor Demektir.")
+    m_aciklama1->setText(
+        QStringLiteral("Adı ve Soyadı Kolonları Kırmızı Renkte İse, %1 Tarihi veya Sicil No "
+                       "Sistemdeki İle Farklı Veya İşlem Yapılamadı Demektir.")
             .arg(tur));
+    m_aciklama2->setText(QStringLiteral("Adı ve Soyadı Kolonları Mavi Renkte İse, %1 Tarihi veya "
+                                        "Sicil No ilk Defa Alınıyor Demektir.")
+                             .arg(tur));
     m_aciklama3->setText(giris ? QStringLiteral("İŞE GİRİŞ") : QStringLiteral("İŞTEN ÇIKIŞ"));
     m_kaydet->setText(giris ? QStringLiteral("İŞE GİRİŞ TARİH VE SİCİL NO  KAYDET")
                             : QStringLiteral("İŞTEN ÇIKIŞ TARİH VE SİCİL NO  KAYDET"));
@@ -421,7 +463,8 @@ std::vector<OgrenciSatiri> Frm_IseGirisTarihiAl_SGK::ogrenciSatirlari() const
     liste.reserve(static_cast<size_t>(m_ogrenci->maxRows()));
     for (int satir = 1; satir <= m_ogrenci->maxRows(); ++satir) {
         OgrenciSatiri s;
-        s.setHucre(geri::Isaret, m_ogrenci->isChecked(satir, 1) ? QStringLiteral("1") : QStringLiteral("0"));
+        s.setHucre(geri::Isaret,
+                   m_ogrenci->isChecked(satir, 1) ? QStringLiteral("1") : QStringLiteral("0"));
         for (int kolon = 2; kolon <= geri::KolonSayisi; ++kolon)
             s.setHucre(kolon, m_ogrenci->text(satir, kolon));
         liste.push_back(std::move(s));
@@ -469,17 +512,19 @@ void Frm_IseGirisTarihiAl_SGK::sorgula()
     const SorguYonu sorguYonu = yon() == Yon::Giris ? SorguYonu::Giris : SorguYonu::Cikis;
     if (sorguYonu == SorguYonu::Giris) {
         if (const std::optional<int> hatali = GecersizTcSatiri(satirlar)) {
-            ui::messageBox(QStringLiteral("Geçersiz TC Kimlik Numarası bulundu!\r\nSatır: %1\r\nGirilen: %2\r\n\r\n"
-                                          "Tüm işlem iptal edildi.")
-                               .arg(*hatali + 1)
-                               .arg(satirlar[static_cast<size_t>(*hatali)].tc.trimmed()),
-                           ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hatalı TC"));
+            ui::messageBox(
+                QStringLiteral(
+                    "Geçersiz TC Kimlik Numarası bulundu!\r\nSatır: %1\r\nGirilen: %2\r\n\r\n"
+                    "Tüm işlem iptal edildi.")
+                    .arg(*hatali + 1)
+                    .arg(satirlar[static_cast<size_t>(*hatali)].tc.trimmed()),
+                ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hatalı TC"));
             return;
         }
     }
     if (!kanal.SorguYaz(sorguYonu, tcler)) {
-        ui::messageBox(QStringLiteral("Sorgu komutu SGK yardımcı programına yazılamadı."), ui::Buttons::Ok,
-                       ui::Icon::Critical, QStringLiteral("Hata"));
+        ui::messageBox(QStringLiteral("Sorgu komutu SGK yardımcı programına yazılamadı."),
+                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
         return;
     }
     std::optional<QString> metin;
@@ -502,17 +547,20 @@ void Frm_IseGirisTarihiAl_SGK::sorgula()
             bekleyen.bekle = GirdiyleBekle;
         m_birakildi = false;
         ui::BusyCursor imlec;
-        metin = SorguKanali(bekleyen).SonucBekle(SorguBeklemeSiniriMs(), [this] { return m_birakildi; });
+        metin = SorguKanali(bekleyen).SonucBekle(SorguBeklemeSiniriMs(),
+                                                 [this] { return m_birakildi; });
         for (QWidget* w : kapatilanlar)
             w->setEnabled(true);
     }
     if (m_birakildi)
         return;
     if (!metin) {
-        ui::messageBox(QStringLiteral("SGK yardımcı programı %1 saniye içinde yanıt vermedi; liste değiştirilmedi. "
-                                      "Lütfen daha sonra tekrar deneyiniz.")
-                           .arg(SorguBeklemeSiniriMs() / 1000),
-                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("UYARI"));
+        ui::messageBox(
+            QStringLiteral(
+                "SGK yardımcı programı %1 saniye içinde yanıt vermedi; liste değiştirilmedi. "
+                "Lütfen daha sonra tekrar deneyiniz.")
+                .arg(SorguBeklemeSiniriMs() / 1000),
+            ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("UYARI"));
         return;
     }
     const auto cevaplar = SorguCevaplariniOku(*metin, sorguYonu, satirlar);
@@ -533,7 +581,9 @@ void Frm_IseGirisTarihiAl_SGK::sorgula()
     for (int satir = 1; satir <= m_ogrenci->maxRows(); ++satir) {
         const QColor renk = m_ogrenci->cellBackColor(satir, geri::Tc);
         m_ogrenci->setText(satir, geri::RenkSirasi,
-                           renk == kMavi ? QStringLiteral("1") : renk == kKirmizi ? QStringLiteral("2") : QStringLiteral("3"));
+                           renk == kMavi      ? QStringLiteral("1")
+                           : renk == kKirmizi ? QStringLiteral("2")
+                                              : QStringLiteral("3"));
     }
     QFile::remove(kanal.sonucDosyasi());
 }
@@ -546,7 +596,8 @@ void Frm_IseGirisTarihiAl_SGK::gomuluSorgula()
         return;
     ui::BusyCursor kum;
     for (int satir = 1; satir <= m_ogrenci->maxRows(); ++satir)
-        for (const int kolon : {geri::SgkSicil, geri::SgkTarih, geri::EvrakTarihi, geri::EvrakSayisi})
+        for (const int kolon :
+             {geri::SgkSicil, geri::SgkTarih, geri::EvrakTarihi, geri::EvrakSayisi})
             m_ogrenci->setText(satir, kolon, QString());
     const bool giris = yon() == Yon::Giris;
     browser::WebBrowser* web = WebBrowser1();
@@ -563,7 +614,8 @@ void Frm_IseGirisTarihiAl_SGK::gomuluSorgula()
             baglantiHatasi();
             return;
         }
-        const GomuluCevap cevap = GomuluCevabiOku(*metin, CevapSatirSiniri(giris), m_ogrenci->text(satir, geri::KayitliTarih),
+        const GomuluCevap cevap = GomuluCevabiOku(*metin, CevapSatirSiniri(giris),
+                                                  m_ogrenci->text(satir, geri::KayitliTarih),
                                                   m_ogrenci->text(satir, geri::KayitliSicil));
         if (cevap.okundu) {
             m_ogrenci->setText(satir, geri::SgkSicil, cevap.sicilNo);
@@ -581,9 +633,11 @@ void Frm_IseGirisTarihiAl_SGK::CMD_KAYDET_Click()
 {
     const QString tur = yon() == Yon::Giris ? QStringLiteral("GİRİŞ TARİHİ VE SGK SİCİL NO")
                                             : QStringLiteral("ÇIKIŞ TARİHİ VE SGK SİCİL NO");
-    if (ui::messageBox(QStringLiteral("İŞARETLİ ÖĞRENCİLERE,\r\n\r\n") + tur +
-                           QStringLiteral("\r\n\r\nKAYDEDİLECEKTİR...\r\n\r\nDEVAM EDİLSİN Mİ ?\r\n\r\n"),
-                       ui::Buttons::YesNoCancel, ui::Icon::Question, QStringLiteral("DİKKAT")) != ui::Answer::Yes)
+    if (ui::messageBox(
+            QStringLiteral("İŞARETLİ ÖĞRENCİLERE,\r\n\r\n") + tur +
+                QStringLiteral("\r\n\r\nKAYDEDİLECEKTİR...\r\n\r\nDEVAM EDİLSİN Mİ ?\r\n\r\n"),
+            ui::Buttons::YesNoCancel, ui::Icon::Question,
+            QStringLiteral("DİKKAT")) != ui::Answer::Yes)
         return;
     KayitSonucu sonuc;
     {
@@ -598,14 +652,18 @@ void Frm_IseGirisTarihiAl_SGK::CMD_KAYDET_Click()
     if (m_ogrenci->maxRows() > 0)
         m_ogrenci->goToCell(1, geri::Tc);
     ui::messageBox(KayitMesaji(sonuc), ui::Buttons::Ok,
-                   sonuc.hatalar.isEmpty() && sonuc.kaydedilmeyenler.isEmpty() ? ui::Icon::None : ui::Icon::Warning,
+                   sonuc.hatalar.isEmpty() && sonuc.kaydedilmeyenler.isEmpty() ? ui::Icon::None
+                                                                               : ui::Icon::Warning,
                    QStringLiteral("UYARI"));
 }
 
 void Frm_IseGirisTarihiAl_SGK::CMD_EXCEL_Click()
 {
-    SpreadExcelAktar(*m_ogrenci,
-                     yon() == Yon::Giris ? QStringLiteral("ISE_GIRIS_TARIHLERI.xls") : QStringLiteral("ISTEN_CIKIS_TARIHLERI.xls"),
+    grid::SpreadGrid aktarim;
+    aktarimIzgarasiniDoldur(*m_ogrenci, aktarim);
+    SpreadExcelAktar(aktarim,
+                     yon() == Yon::Giris ? QStringLiteral("ISE_GIRIS_TARIHLERI.xls")
+                                         : QStringLiteral("ISTEN_CIKIS_TARIHLERI.xls"),
                      true, 0xFF0000L, 0xFFFFFFL);
 }
 
@@ -623,4 +681,4 @@ void Frm_IseGirisTarihiAl_SGK::reject()
     CmdCikis_Click();
 }
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -3,6 +3,7 @@
 
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/KatkiPayiAyi.h"
 #include "core/settings/KurumAyarlari.h"
@@ -87,13 +88,18 @@ struct HesaplananOgrenci {
 };
 
 // Goes through the students of the school whose databases are open, each once through the
-// engine in payroll mode.
+// engine in payroll mode. A month the school's table cannot pay computes none of them: each is
+// listed with the reason, and the school is named in `odenemeyenOkullar`.
 void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOgrenci>& sonuc,
-                                const KatkiIlerlemesi& ilerleme)
+                                QStringList& odenemeyenOkullar, const KatkiIlerlemesi& ilerleme)
 {
     const OturumBilgisi& o = oturum();
     SigortaHesabi& h = sigortaHesabi();
     ilerleme.metinYaz(okul.kurumAdi());
+    const std::optional<QString> ayHatasi = AyHesaplanamazMesaji(
+        o.gIslemYili, static_cast<qint16>(o.gIslemAyi), AyUcretKullanimi::DevletKatkisi);
+    if (ayHatasi)
+        odenemeyenOkullar << okul.kurumAdi() + QStringLiteral(": ") + *ayHatasi;
     SGKAyarlariniOku(QString());
     bordroDoneminiKur();
     const DonemAyTablosu& t = donemAyTablosu();
@@ -137,6 +143,12 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOg
         h.gHesapYil = QString::number(o.gIslemYili);
         h.gHesapAy = QString::number(o.gIslemAyi);
         h.gHesapSurekliDevamsiz = static_cast<quint8>(og.surekliDevamsiz);
+        if (ayHatasi) {
+            og.donemYok = true;
+            og.donemHatasi = *ayHatasi;
+            sonuc.push_back(std::move(og));
+            continue;
+        }
         h.gHesapHataMesaji.clear();
         const SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
         ilerleme.nefes();
@@ -264,14 +276,17 @@ KatkiHesapSonucu KatkiOgrencileriniHesapla(const std::vector<KatkiIsletmesi>& is
     if (isletmeler.empty())
         return sonuclandir(isletmeler, {});
     std::vector<HesaplananOgrenci> ogrenciler;
+    QStringList odenemeyenOkullar;
     {
         const BordroKipi kip(secenekler);
         OkulGecisi gecis;
         for (const KatkiOkulu& okul : okullar)
             if (okul.katilir() && gecis.OkulaGec(QString::number(okul.okulNo)))
-                okulunOgrencileriniHesapla(okul, ogrenciler, ilerleme);
+                okulunOgrencileriniHesapla(okul, ogrenciler, odenemeyenOkullar, ilerleme);
     }
-    return sonuclandir(isletmeler, ogrenciler);
+    KatkiHesapSonucu sonuc = sonuclandir(isletmeler, ogrenciler);
+    sonuc.odenemeyenOkullar = odenemeyenOkullar;
+    return sonuc;
 }
 
 KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
@@ -279,6 +294,7 @@ KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
 {
     KatkiIsletmeListesi liste;
     std::vector<HesaplananOgrenci> ogrenciler;
+    QStringList odenemeyenOkullar;
     {
         const BordroKipi kip(secenekler);
         OkulGecisi gecis;
@@ -287,10 +303,12 @@ KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                 continue;
             ilerleme.etiketYaz(QStringLiteral("İŞLETMELER BULUNUYOR"));
             liste.okulunIsletmeleriniEkle(okul, false, ilerleme);
-            okulunOgrencileriniHesapla(okul, ogrenciler, ilerleme);
+            okulunOgrencileriniHesapla(okul, ogrenciler, odenemeyenOkullar, ilerleme);
         }
     }
-    return {liste.isletmeler(), sonuclandir(liste.isletmeler(), ogrenciler)};
+    KatkiAyHesabi hesap{liste.isletmeler(), sonuclandir(liste.isletmeler(), ogrenciler)};
+    hesap.sonuc.odenemeyenOkullar = odenemeyenOkullar;
+    return hesap;
 }
 
 } // namespace nuvri

@@ -6,6 +6,8 @@
 
 #include "payroll/contribution/KatkiPayi.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace nuvri {
@@ -31,6 +33,10 @@ struct KatkiHesapSonucu {
     // Students that could not be paid, workplace by workplace; a student whose employment
     // periods could not be built at all is listed once, with the period builder's reason.
     std::vector<HesaplanamayanOgrenci> hatalar;
+    // The schools whose working month cannot be paid (not in their month table, or its net wage
+    // or contribution figures are 0), each as "<school>: <why>"; their students go through no
+    // computation and are listed once with the reason.
+    QStringList odenemeyenOkullar;
 };
 
 // The students of the given workplaces over the schools that take part (KatkiOkulu::katilir),
@@ -38,8 +44,9 @@ struct KatkiHesapSonucu {
 // once). Every school is visited once and every student with a TC number goes through the
 // engine once (OgrenciAyiniHesapla in payroll mode, the school's working period the calendar
 // month and every day insured); a student with several periods at one workplace is paid on
-// the last of them. The engine's errors while reading reach the caller as db::Error; the
-// working school is back afterwards in any case.
+// the last of them. A school whose month cannot be paid (AyHesaplanamazMesaji) computes
+// nothing and is named in `odenemeyenOkullar`. The engine's errors while reading reach the
+// caller as db::Error; the working school is back afterwards in any case.
 KatkiHesapSonucu KatkiOgrencileriniHesapla(const std::vector<KatkiIsletmesi>& isletmeler,
                                            const std::vector<KatkiOkulu>& okullar,
                                            const KatkiSecenekleri& secenekler,

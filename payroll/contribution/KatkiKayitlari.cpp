@@ -149,8 +149,9 @@ KatkiIsletmeSonucu kilitliOgrenciler(const KatkiIsletmesi& isletme, OkulDosyalar
         if (!d)
             continue;
         const KatkiOkulu* okul = dosyalar.okul(okulNo);
-        for (KatkiOgrenciSatiri& r : OkulunKatkiOgrencileri(*d, okulNo, okul ? okul->okulAdi : QString(),
-                                                             isletme.ad, isletme.personelSayisi)) {
+        for (KatkiOgrenciSatiri& r :
+             OkulunKatkiOgrencileri(*d, okulNo, okul ? okul->okulAdi : QString(), isletme.ad,
+                                    isletme.personelSayisi)) {
             s.ucretToplami = IkiHaneYuvarla(s.ucretToplami + r.ucret);
             s.katkiToplami = IkiHaneYuvarla(s.katkiToplami + r.katki);
             s.ogrenciler.push_back(std::move(r));
@@ -221,6 +222,13 @@ KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
             return sonuc;
         }
         KatkiAyHesabi hesap = KatkiAyiniHesapla(okullar, secenekler, ilerleme);
+        // A school whose month has no wages would store a month that pays nothing: the run is
+        // refused whole and the month's stored rows stay as they were.
+        if (!hesap.sonuc.odenemeyenOkullar.isEmpty()) {
+            hataGoster(QStringLiteral("KATKI PAYLARI HESAPLANAMADI."), QString(),
+                       hesap.sonuc.odenemeyenOkullar.join(QStringLiteral("\n\n")));
+            return KatkiAyiSonucu{};
+        }
         for (KatkiIsletmeSonucu& is : hesap.sonuc.isletmeler)
             if (!is.ogrenciler.empty())
                 sonuc.isletmeler.push_back(std::move(is));

@@ -29,7 +29,9 @@ struct KatkiAyiSonucu {
 // The full run of the working month (KatkiPaylariniHesapla). A locked month collects its
 // workplaces by the locked rule and reads them back (KilitliIsletmeleriOku). An open month
 // needs the write right; its workplaces are collected, computed, and the month's stored rows
-// in every school (1 to 9, ticked or not) and in Kurum.mdb are replaced by the new ones.
+// in every school (1 to 9, ticked or not) and in Kurum.mdb are replaced by the new ones. When a
+// taking-part school's month cannot be paid (no net wage or contribution figures in its month
+// table) the user is told which and why, and nothing is stored.
 KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
                                      const std::vector<KatkiOkulu>& okullar,
                                      const KatkiSecenekleri& secenekler,

@@ -2,14 +2,16 @@
 #include "payroll/contribution/ZiraatDosyalari.h"
 
 #include "core/lib/DateHelpers.h"
+#include "core/lib/DosyaDenetimi.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/MoneyHelpers.h"
 #include "core/lib/SingleByteCodec.h"
 #include "core/lib/TextFileWriter.h"
+#include "core/lib/TextHelpers.h"
 #include "core/startup/OturumBilgisi.h"
-#include "platform/office/FileWrite.h"
 #include "payroll/contribution/KatkiKayitlari.h"
 #include "platform/db/TurkishCollation.h"
+#include "platform/office/FileWrite.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -134,7 +136,9 @@ std::optional<QString> numaraAlani(const QString& numara)
 
 QString satirKolonu(int satir, int kolon)
 {
-    return QStringLiteral("%1. satır, \"%2\" sütunu").arg(satir).arg(ZiraatBasliklari().value(kolon - 1));
+    return QStringLiteral("%1. satır, \"%2\" sütunu")
+        .arg(satir)
+        .arg(ZiraatBasliklari().value(kolon - 1));
 }
 
 // The first character of the text that Windows-1254 cannot hold, if any.
@@ -151,6 +155,18 @@ QString kodSayfasiHatasi(const QString& yer, const QString& metin)
         .arg(yer, eksikKarakter(metin).value_or(QString()), metin.trimmed());
 }
 
+// A control character (a line feed brought in with a name) would split the fixed-width record
+// it stands in: the file is refused, naming the row and the column.
+std::optional<QString> denetimHatasi(const QString& yer, const QString& yazilan)
+{
+    const QString kod = DenetimKarakteri(yazilan);
+    if (kod.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("%1: dosyada bulunamayan bir denetim karakteri (%2) var; kaydı iki "
+                          "satıra bölerdi. Bilgiyi düzeltip yeniden deneyiniz.")
+        .arg(yer, kod);
+}
+
 // An amount too large for its field: the field is never widened, the file is refused.
 QString sigmayanTutar(const QString& yer, qint64 kurus)
 {
@@ -158,11 +174,12 @@ QString sigmayanTutar(const QString& yer, qint64 kurus)
         .arg(yer, TutarFormatla(kurus / 100.0), TutarFormatla(kEnBuyukKurus / 100.0));
 }
 
-QString dosyaAdi(const ZiraatBankaBilgileri& banka, qint64 kod, qint64 altKod, const QDateTime& saat)
+QString dosyaAdi(const ZiraatBankaBilgileri& banka, qint64 kod, qint64 altKod,
+                 const QDateTime& saat)
 {
     return QStringLiteral("Ziraat_") + saat.date().toString(QStringLiteral("yyMMdd")) +
-           saat.time().toString(QStringLiteral("hhmmss")) + u'_' +
-           sifirli(kod, 5) + sifirli(altKod, 3) + u'_' + GuvenliDosyaAdiParcasi(banka.kurumAdi) +
+           saat.time().toString(QStringLiteral("hhmmss")) + u'_' + sifirli(kod, 5) +
+           sifirli(altKod, 3) + u'_' + GuvenliDosyaAdiParcasi(banka.kurumAdi) +
            QStringLiteral(".Txt");
 }
 
@@ -184,9 +201,15 @@ QStringList ZiraatBasliklari()
 
 QStringList ZiraatIzgaraSatiri(const ZiraatSatiri& s)
 {
-    return {QString::number(s.sira), s.ad,           s.numara,
-            s.iban,                  s.calisanSayisi, s.ogrenciSayisi,
-            s.okulGunu,              TutarFormatla(s.tutar), s.adAlani,
+    return {QString::number(s.sira),
+            s.ad,
+            s.numara,
+            s.iban,
+            s.calisanSayisi,
+            s.ogrenciSayisi,
+            s.okulGunu,
+            TutarFormatla(s.tutar),
+            s.adAlani,
             s.soyadAlani};
 }
 
@@ -254,8 +277,7 @@ QString ZiraatBordroAciklamasi(int yil, const QString& ayAdi)
 
 ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgileri& banka,
                                    const ZiraatOdemeBilgileri& odeme,
-                                   const std::vector<ZiraatSatiri>& satirlar,
-                                   const QDateTime& saat)
+                                   const std::vector<ZiraatSatiri>& satirlar, const QDateTime& saat)
 {
     ZiraatDosyasi dosya;
     const std::optional<qint64> kod = kodDegeri(banka.kurumKodu, 5);
@@ -270,6 +292,10 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
     dosya.yol = oturum().gProgramYolu + u'/' + dosyaAdi(banka, *kod, *altKod, saat);
 
     const QString aciklama = odeme.bordroAciklamasi;
+    if (const auto hata = denetimHatasi(QStringLiteral("\"Bordro Açıklaması\""), aciklama)) {
+        dosya.hata = *hata;
+        return dosya;
+    }
     if (eksikKarakter(aciklama)) {
         dosya.hata = kodSayfasiHatasi(QStringLiteral("\"Bordro Açıklaması\""), aciklama);
         return dosya;
@@ -295,6 +321,17 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
     alanEkle(aciklamaAlani, aciklama, 100);
     qint64 toplam = 0; // kuruş
     for (const ZiraatSatiri& s : satirlar) {
+        // What of each text goes into the record.
+        const std::pair<int, QString> yazilanlar[] = {{9, IlkKarakterler(s.adAlani, 30)},
+                                                      {10, IlkKarakterler(s.soyadAlani, 60)},
+                                                      {4, IlkKarakterler(s.iban, 26)},
+                                                      {3, IlkKarakterler(s.numara, 11)}};
+        for (const auto& [kolon, yazilan] : yazilanlar) {
+            if (const auto hata = denetimHatasi(satirKolonu(s.sira, kolon), yazilan)) {
+                dosya.hata = *hata;
+                return dosya;
+            }
+        }
         const std::optional<QString> numara = numaraAlani(s.numara);
         if (!numara) {
             dosya.hata = satirKolonu(s.sira, 3) +
@@ -385,7 +422,8 @@ std::optional<QString> ZiraatDosyasiOlustur(ZiraatDosyaTipi tip, const ZiraatBan
                        ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         return std::nullopt;
     }
-    ui::messageBox(QDir::toNativeSeparators(dosya.yol) + QStringLiteral(" İsimli Dosya Hazırlanmıştır."),
+    ui::messageBox(QDir::toNativeSeparators(dosya.yol) +
+                       QStringLiteral(" İsimli Dosya Hazırlanmıştır."),
                    ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Açıklama"));
     return dosya.yol;
 }
@@ -405,17 +443,17 @@ ZiraatTablosu ZiraatExcelTablosu(int tip, const std::vector<ZiraatSatiri>& satir
     t.dosyaAdi = QStringLiteral("ZIRAAT_IBAN.xls");
     const QString tutarBasligi = QStringLiteral("TUTAR");
     if (tip == 2)
-        t.basliklar = {QStringLiteral("Sıra No"),      QStringLiteral("Ödeme Tipi"),
+        t.basliklar = {QStringLiteral("Sıra No"),        QStringLiteral("Ödeme Tipi"),
                        QStringLiteral("Ödeme Niteliği"), QStringLiteral("IBAN"),
-                       QStringLiteral("ADI/UNVANI"),   QStringLiteral("SOYADI/UNVANI"),
-                       QStringLiteral("TCKN/VKN"),     tutarBasligi,
-                       QStringLiteral("AÇIKLAMA")};
-    else
-        t.basliklar = {QStringLiteral("Sıra No"),        QStringLiteral("İşlem Türü"),
-                       QStringLiteral("Ödeme Aracı"),    QStringLiteral("Banka Kodu"),
-                       QStringLiteral("Şube Kodu"),      QStringLiteral("Hesap No /IBAN"),
                        QStringLiteral("ADI/UNVANI"),     QStringLiteral("SOYADI/UNVANI"),
                        QStringLiteral("TCKN/VKN"),       tutarBasligi,
+                       QStringLiteral("AÇIKLAMA")};
+    else
+        t.basliklar = {QStringLiteral("Sıra No"),     QStringLiteral("İşlem Türü"),
+                       QStringLiteral("Ödeme Aracı"), QStringLiteral("Banka Kodu"),
+                       QStringLiteral("Şube Kodu"),   QStringLiteral("Hesap No /IBAN"),
+                       QStringLiteral("ADI/UNVANI"),  QStringLiteral("SOYADI/UNVANI"),
+                       QStringLiteral("TCKN/VKN"),    tutarBasligi,
                        QStringLiteral("AÇIKLAMA")};
     // The sequence number and the amount; the bank and branch codes stay as written.
     t.sayiKolonlari = {{static_cast<int>(t.basliklar.indexOf(tutarBasligi)) + 1}, {1}};

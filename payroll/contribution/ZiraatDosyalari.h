@@ -5,8 +5,9 @@
 //
 // The text files are Windows-1254 with CR LF line ends and always a "." before the kuruş. A
 // field the bank reads by position must keep its width, so a file is refused whole, naming the
-// row and the column, when the part of a text that goes into a record holds a character the
-// code page lacks, a number shorter than ten characters is empty or not all digits, or an amount
+// row and the column, when the part of a text that goes into a record holds a control
+// character (a line feed would split the record) or a character the code page lacks, a number
+// shorter than ten characters is empty or not all digits, or an amount
 // or the total does not fit its 16 characters (9.999.999.999.999,99 at most). A file is
 // written whole through a temporary file: a failure leaves any earlier file of that name as it
 // was.
@@ -82,9 +83,9 @@ enum class ZiraatDosyaTipi { Tip2Iban = 2, Tip3HesapNo = 3 };
 
 // A text file as it will be written, or why it cannot be.
 struct ZiraatDosyasi {
-    QString yol;       // <data root>/Ziraat_yymmddhhmmss_<code><sub-code>_<name>.Txt
+    QString yol; // <data root>/Ziraat_yymmddhhmmss_<code><sub-code>_<name>.Txt
     QByteArray baytlar;
-    QString hata;      // not empty: refused, nothing is written
+    QString hata; // not empty: refused, nothing is written
 };
 
 // The file of the bank rows, all dates and times from the one clock reading `saat`.

@@ -163,8 +163,8 @@ void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const QString& mah
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, kolon::KurumSgkNo));
     MuhsgkDoluysa(y, t, "sigortaliSicil", hucre(s, kolon::CalisanSgkNo));
     MuhsgkDoluysa(y, t, "tckno", kirpik(s, kolon::TcKimlikNo).left(11));
-    MuhsgkDoluysa(y, t, "ad", kirpik(s, kolon::Adi).left(18));
-    MuhsgkDoluysa(y, t, "soyad", kirpik(s, kolon::Soyadi).left(18));
+    MuhsgkDoluysa(y, t, "ad", IlkKarakterler(kirpik(s, kolon::Adi), 18));
+    MuhsgkDoluysa(y, t, "soyad", IlkKarakterler(kirpik(s, kolon::Soyadi), 18));
     MuhsgkOgesi(y, t, "gun", QString::number(sayi(s, kolon::SgkGun)));
     MuhsgkOgesi(y, t, "uzakCalismaGun", QStringLiteral("0"));
     MuhsgkOgesi(y, t, "hakEdilenUcret", hucreA(s, kolon::PrimeEsasKazanc));
@@ -349,8 +349,8 @@ QStringList TopluBeyanTxtAlanlari(const TopluBeyanSatiri& s, const TopluBeyanDos
         isyeri.araciNo,
         hucre(s, kolon::CalisanSgkNo),
         kirpik(s, kolon::TcKimlikNo).left(11),
-        kirpik(s, kolon::Adi).left(18),
-        kirpik(s, kolon::Soyadi).left(18),
+        IlkKarakterler(kirpik(s, kolon::Adi), 18),
+        IlkKarakterler(kirpik(s, kolon::Soyadi), 18),
         QString::number(sayi(s, kolon::SgkGun)),
         QStringLiteral("0"),
         BordroTutarFormatla(HucreTutari(hucre(s, kolon::PrimeEsasKazanc))),

@@ -30,9 +30,10 @@ QVariantList ay()
 void hataGoster(const QString& baslik, const db::Error& e)
 {
     ui::dialogs().resetBusy();
-    ui::messageBox(baslik + QStringLiteral("\n\n") + e.message() +
-                       QStringLiteral("\n\nKurum.mdb'deki ödeme kayıtlarının hiçbiri değiştirilmedi."),
-                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
+    ui::messageBox(
+        baslik + QStringLiteral("\n\n") + e.message() +
+            QStringLiteral("\n\nKurum.mdb'deki ödeme kayıtlarının hiçbiri değiştirilmedi."),
+        ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
 }
 
 // Sets the month's payment lock; the month's lock row must be there.
@@ -41,8 +42,9 @@ void odemeKilidiYaz(db::Database& kurum, bool kilitli)
     if (kurum.execute(QStringLiteral("UPDATE KatkiPaylariKurumlari SET OdemeYapildi = ? WHERE ") +
                           kAyKosulu,
                       QVariantList{kilitli ? 1 : 0} + ay()) == 0)
-        throw db::Error(db::ErrorKind::NotFound,
-                        QStringLiteral("Dönemin katkı payı kaydı (KatkiPaylariKurumlari) bulunamadı."));
+        throw db::Error(
+            db::ErrorKind::NotFound,
+            QStringLiteral("Dönemin katkı payı kaydı (KatkiPaylariKurumlari) bulunamadı."));
 }
 
 } // namespace
@@ -83,7 +85,8 @@ QString DonemKaydedilmemisMesaji()
 std::vector<KatkiOdemeSatiri> KatkiOdemeleriniOku(const std::vector<KatkiOkulu>& okullar,
                                                   const KatkiIlerlemesi& ilerleme)
 {
-    const std::vector<KatkiIsletmesi> isletmeler = KatkiIsletmeleriniTopla(okullar, false, ilerleme);
+    const std::vector<KatkiIsletmesi> isletmeler =
+        KatkiIsletmeleriniTopla(okullar, false, ilerleme);
     std::vector<KatkiOdemeSatiri> satirlar;
     const int n = static_cast<int>(isletmeler.size());
     for (int i = 0; i < n; ++i) {
@@ -177,7 +180,9 @@ std::optional<double> HakedilenKatki(double odenenUcret, const KatkiOranlari& or
 {
     if (oranlar.payda == 0)
         return std::nullopt;
-    return IkiHaneYuvarla(odenenUcret * oranlar.pay / oranlar.payda);
+    // Rounded once, straight to cents: taking the product to four decimals first would carry
+    // a product just below half a kuruş up to it (1000.00497 → 1000.0050 → 1000.01).
+    return OndalikYuvarla(odenenUcret * oranlar.pay / oranlar.payda, 2);
 }
 
 bool OdemeleriKaydet(const std::vector<OdemeKaydi>& odemeler, bool kilitle)
@@ -191,8 +196,8 @@ bool OdemeleriKaydet(const std::vector<OdemeKaydi>& odemeler, bool kilitle)
             kurum.execute(QStringLiteral("UPDATE IsletmeKatkiPaylari SET OgrenciyeOdenenUcret = ?, "
                                          "OdenenKatkiPayi = ?, OdemeYapildi = ? WHERE ") +
                               kAyKosulu + QStringLiteral(" AND IsletmeAdi = ?"),
-                          QVariantList{IkiHaneYuvarla(o.odenenUcret), IkiHaneYuvarla(o.hakedilenKatki),
-                                       o.odemeYapildi} +
+                          QVariantList{IkiHaneYuvarla(o.odenenUcret),
+                                       IkiHaneYuvarla(o.hakedilenKatki), o.odemeYapildi} +
                               ay() + QVariantList{o.isletmeAdi});
         if (kilitle)
             odemeKilidiYaz(kurum, true);
@@ -235,8 +240,8 @@ OdemeOgrencileri OdemeOgrencileriniOku(const QString& isletmeAdi, const QString&
         if (!gecis.OkulaGec(QString::number(okulNo)))
             continue;
         // Each school's students under that school's own name.
-        for (KatkiOgrenciSatiri& o : OkulunKatkiOgrencileri(ogrenciDb(), okulNo, oturum().gOkulAdi,
-                                                            isletmeAdi, 0)) {
+        for (KatkiOgrenciSatiri& o :
+             OkulunKatkiOgrencileri(ogrenciDb(), okulNo, oturum().gOkulAdi, isletmeAdi, 0)) {
             sonuc.ucretToplami = IkiHaneYuvarla(sonuc.ucretToplami + o.ucret);
             sonuc.katkiToplami = IkiHaneYuvarla(sonuc.katkiToplami + o.katki);
             sonuc.ogrenciler.push_back(std::move(o));

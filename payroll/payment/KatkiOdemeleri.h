@@ -36,9 +36,9 @@ struct KatkiOdemeSatiri {
     KatkiIsletmesi isletme;
     int ogrenciSayisi = 0;
     double enAzUcret = 0;
-    double odenenUcret = 0;     // what the workplace paid its trainees
-    double katkiPayi = 0;       // the contribution to pay
-    double hakedilenKatki = 0;  // the contribution earned by the payment
+    double odenenUcret = 0;    // what the workplace paid its trainees
+    double katkiPayi = 0;      // the contribution to pay
+    double hakedilenKatki = 0; // the contribution earned by the payment
     int odemeYapildi = 0;
     QString kurumKodlari;
 };
@@ -66,8 +66,8 @@ struct KatkiOranlari {
     int payda = 0; // rate 2
 };
 KatkiOranlari OdemeOranlari(qint64 personelSayisi);
-// The contribution a payment earns: paid × rate 1 ÷ rate 2, rounded to cents; nothing when
-// rate 2 is 0 (the month's rates are not known).
+// The contribution a payment earns: paid × rate 1 ÷ rate 2, rounded once to cents (half away
+// from zero); nothing when rate 2 is 0 (the month's rates are not known).
 std::optional<double> HakedilenKatki(double odenenUcret, const KatkiOranlari& oranlar);
 
 // One workplace's payment as the grid holds it.

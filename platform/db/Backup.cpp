@@ -1,6 +1,7 @@
 #include "platform/db/Backup.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/FileMode.h"
 
 #include <QFile>
 
@@ -26,7 +27,7 @@ Baglanti ac(const QString& yol, int bayraklar, int* rc)
     return Baglanti(db);
 }
 
-}  // namespace
+} // namespace
 
 void backupFile(const QString& source, const QString& target)
 {
@@ -36,20 +37,27 @@ void backupFile(const QString& source, const QString& target)
         throw Error(ErrorKind::NotFound, QStringLiteral("%1 açılamadı.").arg(source), rc);
     sqlite3_busy_timeout(kaynak.get(), kBeklemeMs);
     // Reading the catalogue tells a database from any other file.
-    rc = sqlite3_exec(kaynak.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    rc =
+        sqlite3_exec(kaynak.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
-        throw Error(ErrorKind::FormatCorrupt, QStringLiteral("%1 bu programın veritabanı değil.").arg(source), rc);
+        throw Error(ErrorKind::FormatCorrupt,
+                    QStringLiteral("%1 bu programın veritabanı değil.").arg(source), rc);
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-        throw Error(ErrorKind::Locked, QStringLiteral("%1 başka bir işlemde kilitli.").arg(source), rc);
+        throw Error(ErrorKind::Locked, QStringLiteral("%1 başka bir işlemde kilitli.").arg(source),
+                    rc);
     if (rc != SQLITE_OK)
         throw Error(ErrorKind::FormatCorrupt, QStringLiteral("%1 okunamadı.").arg(source), rc);
 
+    // The copy has the database's mode, so that a restore from it gives the file back as it was.
+    makeNewDatabaseFile(target);
+    giveModeOf(target, source);
     Baglanti hedef = ac(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &rc);
     if (rc != SQLITE_OK)
         throw Error(ErrorKind::ReadOnly, QStringLiteral("%1 yazılamadı.").arg(target), rc);
     sqlite3_backup* kopya = sqlite3_backup_init(hedef.get(), "main", kaynak.get(), "main");
     if (!kopya)
-        throw Error(ErrorKind::ReadOnly, QStringLiteral("%1 yazılamadı.").arg(target), sqlite3_errcode(hedef.get()));
+        throw Error(ErrorKind::ReadOnly, QStringLiteral("%1 yazılamadı.").arg(target),
+                    sqlite3_errcode(hedef.get()));
     int beklenen = 0;
     do {
         rc = sqlite3_backup_step(kopya, -1);
@@ -62,9 +70,10 @@ void backupFile(const QString& source, const QString& target)
     } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
     sqlite3_backup_finish(kopya);
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-        throw Error(ErrorKind::Locked, QStringLiteral("%1 başka bir işlemde kilitli.").arg(source), rc);
+        throw Error(ErrorKind::Locked, QStringLiteral("%1 başka bir işlemde kilitli.").arg(source),
+                    rc);
     if (rc != SQLITE_DONE)
         throw Error(ErrorKind::ReadOnly, QStringLiteral("%1 yazılamadı.").arg(target), rc);
 }
 
-}  // namespace nuvri::db
+} // namespace nuvri::db

@@ -1,6 +1,7 @@
 // Opening and closing a database file, running SQL with bound parameters, and transactions.
 #include "platform/db/Database.h"
 
+#include "platform/db/FileMode.h"
 #include "platform/db/Internal.h"
 #include "platform/db/RecordsetImpl.h"
 #include "platform/db/TurkishCollation.h"
@@ -85,15 +86,18 @@ void prepareConnection(DatabaseImpl& impl)
         impl.run(QStringLiteral("PRAGMA journal_mode = DELETE"));
         // Files made before the layer kept ignore-nulls as a flag of its own.
         const bool metaWithoutFlag =
-            !impl.selectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"),
+            !impl.selectValue(QStringLiteral(
+                                  "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"),
                               {QString::fromLatin1(kIndexMetaTable)})
                  .isNull() &&
-            impl.selectValue(QStringLiteral("SELECT 1 FROM pragma_table_info(?1) WHERE name = 'ignore_nulls'"),
+            impl.selectValue(QStringLiteral(
+                                 "SELECT 1 FROM pragma_table_info(?1) WHERE name = 'ignore_nulls'"),
                              {QString::fromLatin1(kIndexMetaTable)})
                 .isNull();
         if (metaWithoutFlag)
-            impl.run(QStringLiteral("ALTER TABLE %1 ADD COLUMN ignore_nulls INTEGER NOT NULL DEFAULT 0")
-                         .arg(QString::fromLatin1(kIndexMetaTable)));
+            impl.run(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN ignore_nulls INTEGER NOT NULL DEFAULT 0")
+                    .arg(QString::fromLatin1(kIndexMetaTable)));
     }
 }
 
@@ -111,7 +115,7 @@ std::unordered_set<DatabaseImpl*>& liveConnections()
     return connections;
 }
 
-}  // namespace
+} // namespace
 
 DatabaseImpl::DatabaseImpl()
 {
@@ -228,6 +232,28 @@ std::vector<QVariantList> DatabaseImpl::select(const QString& sql, const QVarian
         throw e;
     }
     return result;
+}
+
+void DatabaseImpl::eachRow(const QString& sql, const QVariantList& params,
+                           const std::function<void(const QVariantList&)>& each)
+{
+    StatementUse use(prepare(sql));
+    bindAll(db.get(), use.get(), params);
+    ensureColumnTypes(use.statement());
+    const std::vector<TypeCode>& types = use.statement().columnTypes;
+    // One list for every row: its values are replaced row by row.
+    QVariantList row(qsizetype(types.size()));
+    int rc;
+    while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
+        for (int i = 0; i < int(types.size()); ++i)
+            row[i] = readColumn(use.get(), i, types[i]);
+        each(row);
+    }
+    if (rc != SQLITE_DONE) {
+        Error e = errorFromEngine(db.get(), rc);
+        afterError();
+        throw e;
+    }
 }
 
 void DatabaseImpl::run(const QString& sql)
@@ -383,7 +409,7 @@ Database::OpenHook& openHook()
     return hook;
 }
 
-}  // namespace
+} // namespace
 
 void Database::setOpenHook(OpenHook hook)
 {
@@ -403,6 +429,9 @@ Database Database::open(const QString& path, OpenMode mode)
         flags = SQLITE_OPEN_READONLY;
     else if (mode == OpenMode::Create)
         flags |= SQLITE_OPEN_CREATE;
+    // A new file is made with the folder's mode before the engine makes it 0644.
+    if (mode == OpenMode::Create && !exists)
+        makeNewDatabaseFile(path);
     auto impl = std::make_unique<DatabaseImpl>();
     impl->path = path;
     impl->readOnly = mode == OpenMode::ReadOnly;
@@ -510,6 +539,14 @@ std::vector<QVariantList> Database::rows(const QString& sql, const QVariantList&
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     return m_impl->select(sql, params);
+}
+
+void Database::eachRow(const QString& sql, const QVariantList& params,
+                       const std::function<void(const QVariantList&)>& each)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    m_impl->eachRow(sql, params, each);
 }
 
 qint64 Database::lastInsertId() const

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileMode.h"
 #include "platform/db/FileUse.h"
 #include "platform/db/Internal.h"
 
@@ -9,9 +10,6 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
-
-#include <filesystem>
-#include <system_error>
 
 namespace nuvri::db {
 
@@ -32,14 +30,13 @@ Database openAlone(const QString& path)
     return db;
 }
 
-// Moves `from` over `to` in one step (the engine's files are closed).
+// Moves `from` over `to` in one step (the engine's files are closed), with the mode of `to`.
 void replaceFile(const QString& from, const QString& to)
 {
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
-    if (ec) {
+    if (placeFile(from, to)) {
         QFile::remove(from);
-        throw Error(ErrorKind::ReadOnly, QStringLiteral("%1 yerine yeni dosya konulamadı.").arg(to));
+        throw Error(ErrorKind::ReadOnly,
+                    QStringLiteral("%1 yerine yeni dosya konulamadı.").arg(to));
     }
 }
 
@@ -71,14 +68,16 @@ void copyRows(sqlite3* from, sqlite3* to, const QString& table)
         names << quoted(QString::fromUtf8(sqlite3_column_name(read, i)));
         marks << QStringLiteral("?");
     }
-    const QByteArray ins = QStringLiteral("INSERT OR IGNORE INTO %1(%2) VALUES(%3)")
-                               .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
-                               .toUtf8();
+    const QByteArray ins =
+        QStringLiteral("INSERT OR IGNORE INTO %1(%2) VALUES(%3)")
+            .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
+            .toUtf8();
     sqlite3_stmt* write = nullptr;
     if (sqlite3_prepare_v2(to, ins.constData(), -1, &write, nullptr) != SQLITE_OK) {
         sqlite3_finalize(read);
         sqlite3_finalize(write);
-        throw Error(ErrorKind::FormatCorrupt, QStringLiteral("%1 tablosu yeniden kurulamadı.").arg(table));
+        throw Error(ErrorKind::FormatCorrupt,
+                    QStringLiteral("%1 tablosu yeniden kurulamadı.").arg(table));
     }
     int rc = SQLITE_DONE;
     while (sqlite3_step(read) == SQLITE_ROW) {
@@ -95,19 +94,21 @@ void copyRows(sqlite3* from, sqlite3* to, const QString& table)
     // A row the fresh file could not take (a full disk) makes the whole rebuild fail: the
     // damaged file then stays as it is rather than be replaced by one with rows missing.
     if (rc != SQLITE_DONE)
-        throw Error(ErrorKind::ReadOnly, QStringLiteral("%1 tablosu yeni dosyaya yazılamadı.").arg(table), rc);
+        throw Error(ErrorKind::ReadOnly,
+                    QStringLiteral("%1 tablosu yeni dosyaya yazılamadı.").arg(table), rc);
 }
 
 void rebuild(Database& source, const QString& target)
 {
     std::vector<QVariantList> objects;
     try {
-        objects = source.impl()->select(QStringLiteral(
-            "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
-            "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+        objects = source.impl()->select(
+            QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+                           "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
     } catch (const Error&) {
         throw Error(ErrorKind::FormatCorrupt,
-                    QStringLiteral("%1 onarılamadı: dosyanın tablo listesi okunamıyor.").arg(source.path()));
+                    QStringLiteral("%1 onarılamadı: dosyanın tablo listesi okunamıyor.")
+                        .arg(source.path()));
     }
     QFile::remove(target);
     Database fresh = Database::open(target, OpenMode::Create);
@@ -126,10 +127,12 @@ void rebuild(Database& source, const QString& target)
             fresh.impl()->run(o.value(2).toString());
     // The counters' high-water marks and the file's version number.
     try {
-        const auto counters = source.impl()->select(QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
+        const auto counters =
+            source.impl()->select(QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
         for (const auto& c : counters)
-            fresh.impl()->runWithParams(QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"),
-                                        {c.value(1), c.value(0)});
+            fresh.impl()->runWithParams(
+                QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"),
+                {c.value(1), c.value(0)});
     } catch (const Error&) {
         // no counters, or their table is unreadable: the copied rows set them
     }
@@ -142,7 +145,7 @@ void rebuild(Database& source, const QString& target)
     fresh.close();
 }
 
-}  // namespace
+} // namespace
 
 QString compactionTempPath(const QString& path)
 {
@@ -185,4 +188,4 @@ void compactFile(const QString& path)
     replaceFile(temp, path);
 }
 
-}  // namespace nuvri::db
+} // namespace nuvri::db

@@ -4,9 +4,11 @@
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 #include <QLocale>
+#include <QSet>
 
 namespace nuvri {
 
@@ -61,7 +63,7 @@ bool SabitBilgilerSatiriVar()
     return !ogrenciDb().rows(QStringLiteral("SELECT 1 FROM SABIT_BILGILER LIMIT 1")).empty();
 }
 
-std::optional<SabitBilgilerFormu> SabitBilgilerOku()
+std::optional<SabitBilgilerFormu> SabitBilgilerOku(KayitliSatir* kayitli)
 {
     db::Recordset rs = ogrenciDb().openRecordset(
         QStringLiteral("SELECT * FROM SABIT_BILGILER WHERE SB_Okul_Kodu = ? LIMIT 1"),
@@ -69,6 +71,8 @@ std::optional<SabitBilgilerFormu> SabitBilgilerOku()
     if (rs.eof())
         return std::nullopt;
     rs.moveFirst();
+    if (kayitli)
+        *kayitli = KayitliSatirAl(rs);
     const auto alan = [&rs](const char* ad) { return rs.field(QString::fromLatin1(ad)); };
     const auto metin = [&alan](const char* ad) { return NullTrim(alan(ad)); };
     const auto kutu = [&alan](const char* ad) { return NullToZero(alan(ad)) != 0; };
@@ -112,18 +116,11 @@ std::optional<SabitBilgilerFormu> SabitBilgilerOku()
     return f;
 }
 
-void SabitBilgilerSatiriYaz(const SabitBilgilerFormu& f)
+SutunDegerleri SabitBilgilerSutunlari(const SabitBilgilerFormu& f)
 {
-    db::Recordset rs = ogrenciDb().openRecordset(QStringLiteral("SELECT * FROM SABIT_BILGILER"),
-                                                 db::RecordsetType::Dynaset);
-    if (rs.eof()) {
-        rs.addNew();
-    } else {
-        rs.moveFirst();
-        rs.edit();
-    }
-    const auto yaz = [&rs](const char* ad, const QVariant& deger) {
-        rs.setField(QString::fromLatin1(ad), deger);
+    SutunDegerleri d;
+    const auto yaz = [&d](const char* ad, const QVariant& deger) {
+        d.emplace_back(QString::fromLatin1(ad), deger);
     };
     const auto kutu = [](bool isaretli) { return QVariant(isaretli ? 1 : 0); };
 
@@ -147,7 +144,7 @@ void SabitBilgilerSatiriYaz(const SabitBilgilerFormu& f)
     yaz("SB_IsletmeGunleriTarihBazinda", kutu(f.isletmeGunleriTarihBazinda));
     yaz("SB_Sgk_Tescil_Turu", kutu(f.sgkTescilTuru));
     for (int i = 0; i < 4; ++i)
-        rs.setField(QStringLiteral("SB_StajSuresi%1").arg(i + 1), basSayi(f.stajSuresi[i]));
+        d.emplace_back(QStringLiteral("SB_StajSuresi%1").arg(i + 1), basSayi(f.stajSuresi[i]));
     yaz("SB_Kurum_Numarasi", KurumNumarasiBirlestir(f.numara));
     yaz("SB_IsyeriAraciNo", f.araciNo.trimmed());
     yaz("SB_MeslekKodu", f.meslekKodu.trimmed());
@@ -162,7 +159,112 @@ void SabitBilgilerSatiriYaz(const SabitBilgilerFormu& f)
     yaz("SB_ISLETME_GUNLERINDE_SIGORTA_VAR", kutu(f.isletmeGunlerindeSigortaVar));
     yaz("SB_SGK_Meslek_Orani", SgkOraniOku(f.meslekOrani).value_or(0));
     yaz("SB_SGK_Saglik_Orani", SgkOraniOku(f.saglikOrani).value_or(0));
+    return d;
+}
+
+std::optional<KayitliSatir> SabitBilgilerIlkSatiri()
+{
+    db::Database& db = ogrenciDb();
+    const QVariant satir =
+        db.scalar(QStringLiteral("SELECT rowid FROM SABIT_BILGILER ORDER BY rowid LIMIT 1"));
+    if (NullMu(satir))
+        return std::nullopt;
+    return SatirOku(db, QStringLiteral("SABIT_BILGILER"), satir.toLongLong());
+}
+
+void SabitBilgilerSatiriYaz(const SabitBilgilerFormu& f)
+{
+    SabitBilgilerSatiriYaz(SabitBilgilerSutunlari(f));
+}
+
+void SabitBilgilerSatiriYaz(const SutunDegerleri& sutunlar)
+{
+    db::Recordset rs = ogrenciDb().openRecordset(
+        QStringLiteral("SELECT * FROM SABIT_BILGILER ORDER BY rowid"), db::RecordsetType::Dynaset);
+    if (rs.eof()) {
+        rs.addNew();
+    } else {
+        rs.moveFirst();
+        rs.edit();
+    }
+    for (const auto& [ad, deger] : sutunlar)
+        rs.setField(ad, deger);
     rs.update();
+}
+
+AlanEtiketleri SabitBilgilerAlanEtiketleri()
+{
+    AlanEtiketleri adlar;
+    adlar.etiket = [](const QString& sutun) -> QString {
+        static const QHash<QString, QString> etiketler{
+            {QStringLiteral("sb_mudur_adi"), QStringLiteral("Okul Müdürü")},
+            {QStringLiteral("sb_okul_adres1"), QStringLiteral("Okul Adresi")},
+            {QStringLiteral("sb_okul_adres2"), QStringLiteral("Okul Adresi (2. satır)")},
+            {QStringLiteral("sb_pkodu"), QStringLiteral("Posta Kodu")},
+            {QStringLiteral("sb_il_kodu"), QStringLiteral("İli (kodu)")},
+            {QStringLiteral("sb_il_adi"), QStringLiteral("İli")},
+            {QStringLiteral("sb_ilce_kodu"), QStringLiteral("İlçesi (kodu)")},
+            {QStringLiteral("sb_ilce_adi"), QStringLiteral("İlçesi")},
+            {QStringLiteral("sb_donem_baslama_tarihi"), QStringLiteral("Okul Başlangıç Tarihi")},
+            {QStringLiteral("sb_donem_bitis_tarihi"), QStringLiteral("Okul Bitiş Tarihi")},
+            {QStringLiteral("sb_kurum_tel"), QStringLiteral("Telefon")},
+            {QStringLiteral("sb_kurum_faks"), QStringLiteral("Faks")},
+            {QStringLiteral("sb_vergino"), QStringLiteral("Kurum Vergi No")},
+            {QStringLiteral("sb_email"), QStringLiteral("e- Posta")},
+            {QStringLiteral("sb_koord_mudur"), QStringLiteral("Koordinatör Md. Yard.")},
+            {QStringLiteral("sb_koord_mudur_ceptel"), QStringLiteral("Koor. Md.Yard. Cep Tel")},
+            {QStringLiteral("sb_isletmegunleritarihbazinda"),
+             QStringLiteral("Öğretmen Görev Günleri Tarih Tarih Girilsin")},
+            {QStringLiteral("sb_sgk_tescil_turu"),
+             QStringLiteral("Yaz Stajı (Belge Türü 22-43 için)")},
+            {QStringLiteral("sb_stajsuresi1"), QStringLiteral("Staj Süresi (9. sınıf)")},
+            {QStringLiteral("sb_stajsuresi2"), QStringLiteral("Staj Süresi (10. sınıf)")},
+            {QStringLiteral("sb_stajsuresi3"), QStringLiteral("Staj Süresi (11. sınıf)")},
+            {QStringLiteral("sb_stajsuresi4"), QStringLiteral("Staj Süresi (12. sınıf)")},
+            {QStringLiteral("sb_kurum_numarasi"), QStringLiteral("SGK İşyeri Sicil No")},
+            {QStringLiteral("sb_isyeriaracino"), QStringLiteral("SGK Aracı No")},
+            {QStringLiteral("sb_meslekkodu"), QStringLiteral("SGK Meslek Kodu")},
+            {QStringLiteral("sb_csgb_iskolu"), QStringLiteral("CSGB İş Kolu")},
+            {QStringLiteral("sb_sgk_ogrenim_kodu"), QStringLiteral("SGK Ogrenim Kodu")},
+            {QStringLiteral("sb_calisma_araligi"), QStringLiteral("Çalışma Aralığı")},
+            {QStringLiteral("sb_sgk_isletme_okul"),
+             QStringLiteral("SGK Hesabında Giriş Çıkış Tarihlerini Okul SGK Tarihlerinden Alsın")},
+            {QStringLiteral("sb_rapor_dusumu"), QStringLiteral("Rapor Düşülsün")},
+            {QStringLiteral("sb_izin_dusumu"), QStringLiteral("İzin Düşülsün")},
+            {QStringLiteral("sb_sevk_dusumu"), QStringLiteral("Sevk Düşülsün")},
+            {QStringLiteral("sb_karantina_dusumu"), QStringLiteral("Karantina Düşülsün")},
+            {QStringLiteral("sb_isletme_gunlerinde_sigorta_var"),
+             QStringLiteral("Sadece İşletmeye Gittiği Günlerde Sigorta Yatırılsın")},
+            {QStringLiteral("sb_sgk_meslek_orani"),
+             QStringLiteral("Kısa Vadeli Sigorta Kolları Primi")},
+            {QStringLiteral("sb_sgk_saglik_orani"), QStringLiteral("Genel Sağlık Sigortası Primi")},
+        };
+        return etiketler.value(sutun.toLower(), sutun);
+    };
+    adlar.metin = [](const QString& sutun, const QVariant& deger) -> QString {
+        static const QSet<QString> isaretler{
+            QStringLiteral("sb_isletmegunleritarihbazinda"),
+            QStringLiteral("sb_sgk_tescil_turu"),
+            QStringLiteral("sb_sgk_isletme_okul"),
+            QStringLiteral("sb_rapor_dusumu"),
+            QStringLiteral("sb_izin_dusumu"),
+            QStringLiteral("sb_sevk_dusumu"),
+            QStringLiteral("sb_karantina_dusumu"),
+            QStringLiteral("sb_isletme_gunlerinde_sigorta_var"),
+        };
+        const QString s = sutun.toLower();
+        if (isaretler.contains(s))
+            return NullToZero(deger) != 0 ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+        if (s == u"sb_donem_baslama_tarihi" || s == u"sb_donem_bitis_tarihi")
+            return NullTrim(deger).isEmpty() ? QString() : YilAyGunTarih(NullTrim(deger));
+        if (s == u"sb_calisma_araligi")
+            return NullToZero(deger) == 0 ? QStringLiteral("Ayın Başı İle Ayın Sonu Arasında")
+                                          : QStringLiteral("Önceki Ayın 15 İle Ayın 14 Arasında");
+        if (s == u"sb_sgk_meslek_orani" || s == u"sb_sgk_saglik_orani")
+            return SgkOraniGosterim(deger);
+        return NullTrim(deger);
+    };
+    return adlar;
 }
 
 QString DonemTarihiGosterim(const QString& kayitli, const QString& dersYili, bool baslangic)

@@ -3,6 +3,8 @@
 // the conversions of the term dates and the SGK registration number.
 #pragma once
 
+#include "core/lib/SatirBirlestirme.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -59,13 +61,23 @@ const std::array<QString, 8>& SgkOgrenimKodlari();
 bool SabitBilgilerSatiriVar();
 
 // The row of the selected school (SB_Okul_Kodu = gOkulNo); nothing when there is none, and
-// the window then keeps its controls as they are.
-std::optional<SabitBilgilerFormu> SabitBilgilerOku();
+// the window then keeps its controls as they are. `kayitli` receives the row as stored.
+std::optional<SabitBilgilerFormu> SabitBilgilerOku(KayitliSatir* kayitli = nullptr);
+
+// Every column the save writes from the values, SB_Okul_Kodu = gOkulNo among them.
+SutunDegerleri SabitBilgilerSutunlari(const SabitBilgilerFormu& form);
+// The row the save writes: the first of SABIT_BILGILER; nothing when the table is empty.
+std::optional<KayitliSatir> SabitBilgilerIlkSatiri();
 
 // Writes the values into the first row of SABIT_BILGILER (a new row when the table is empty)
 // with SB_Okul_Kodu = gOkulNo. Runs inside the caller's transaction; database errors (a
 // value out of a column's range) reach the caller.
 void SabitBilgilerSatiriYaz(const SabitBilgilerFormu& form);
+// The same with the columns given (a merged save writes only some; a new row gets them all).
+void SabitBilgilerSatiriYaz(const SutunDegerleri& sutunlar);
+
+// The settings' fields as the window labels them, their values as it shows them.
+AlanEtiketleri SabitBilgilerAlanEtiketleri();
 
 // A stored "yyyymmdd" term date as the window shows it: "dd.mm.yyyy"; the school year's
 // fallback (14 September of its first year for the start, 25 January of its second year for

@@ -462,11 +462,37 @@ void sabit_bilgiler::goster()
     if (const std::optional<SabitBilgilerFormu> f = SabitBilgilerOku())
         formuYaz(*f);
     basliklariYaz(BaslikOnayOku());
+    anligiAl();
+}
+
+void sabit_bilgiler::anligiAl()
+{
+    // The grids' snapshot is taken at each of their fills.
+    const std::optional<AsgariUcretAnligi> ucretler = std::move(m_anlik.ucretler);
+    m_anlik = SabitBilgilerAnligiAl(formuOku(), basliklariOku());
+    m_anlik.ucretler = ucretler;
 }
 
 bool sabit_bilgiler::kayit()
 {
-    return SabitBilgilerKaydet(formuOku(), basliklariOku(), izgaralariOku());
+    SatirBirlestirmeSonucu::Durum birlesme = SatirBirlestirmeSonucu::Durum::Yazilir;
+    const bool kaydedildi =
+        SabitBilgilerKaydet(formuOku(), basliklariOku(), izgaralariOku(), m_anlik, &birlesme);
+    if (birlesme == SatirBirlestirmeSonucu::Durum::Silinmis) {
+        // The screen stays; saving it again makes the settings row anew.
+        m_anlik.ayarlar.reset();
+        return false;
+    }
+    if (kaydedildi || birlesme == SatirBirlestirmeSonucu::Durum::Cakisti) {
+        // The stored settings on screen: what another clerk kept there shows, and the next save
+        // compares with them.
+        const bool yuklendi = m_yuklendi;
+        m_yuklendi = false;
+        goster();
+        izgaralariDoldur();
+        m_yuklendi = yuklendi;
+    }
+    return kaydedildi;
 }
 
 void sabit_bilgiler::cikis()

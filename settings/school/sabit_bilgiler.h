@@ -6,6 +6,7 @@
 
 #include "settings/school/AsgariUcretIzgarasi.h"
 #include "settings/school/BaslikOnayKaydi.h"
+#include "settings/school/SabitBilgilerKaydet.h"
 #include "settings/school/SabitBilgilerKaydi.h"
 
 #include <QDialog>
@@ -70,7 +71,10 @@ private:
     BaslikOnayFormu basliklariOku() const;
     void basliklariYaz(const BaslikOnayFormu& f);
     AsgariUcretIzgaralari izgaralariOku() const;
+    // Fills the grids from the month table and takes their snapshot.
     void izgaralariDoldur();
+    // The snapshot of the settings row and the headings as shown.
+    void anligiAl();
     void stajToplaminiGoster();
 
     // events
@@ -93,6 +97,9 @@ private:
 
     bool m_yuklendi = false;
     bool m_etkinlestirildi = false;
+    // The settings, headings and wage months as stored when shown, for the save to merge with
+    // what another clerk may have changed since.
+    SabitBilgilerAnligi m_anlik;
     bool m_ilceListesi = false;
 
     QWidget* m_ana = nullptr;

@@ -49,7 +49,8 @@ void sabit_bilgiler::etkinlestir()
     if (!SabitBilgilerSatiriVar()) {
         for (QCheckBox* k : {m_rapor, m_izin, m_sevk, m_karantina})
             k->setChecked(true);
-        YeniOkulAyarSatiriniOlustur(formuOku());
+        if (YeniOkulAyarSatiriniOlustur(formuOku()))
+            anligiAl();
     }
 }
 

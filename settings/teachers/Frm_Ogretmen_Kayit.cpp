@@ -267,6 +267,7 @@ void Frm_Ogretmen_Kayit::OgretmenEkraniTemizle()
     m_ogrenciler->setMaxRows(0);
     m_ogretmenMetni.clear();
     m_degisiklik.clear();
+    m_anlik.reset();
 }
 
 void Frm_Ogretmen_Kayit::OgretmenGoster()
@@ -281,7 +282,8 @@ void Frm_Ogretmen_Kayit::OgretmenGoster()
     m_soyad->setText(soyad);
     m_ogretmenMetni = OgretmenMetni(ad, soyad);
     try {
-        const std::optional<OgretmenBilgisi> b = OgretmenOku(ogrenciDb(), ad, soyad);
+        KayitliSatir kayitli;
+        const std::optional<OgretmenBilgisi> b = OgretmenOku(ogrenciDb(), ad, soyad, &kayitli);
         if (b && b->ad == ad && b->soyad == soyad) {
             m_ad->setReadOnly(true);
             m_soyad->setReadOnly(true);
@@ -291,6 +293,7 @@ void Frm_Ogretmen_Kayit::OgretmenGoster()
             listedeSec(m_semt, b->semt);
             m_telefon->setText(b->telefon);
             m_eposta->setText(b->eposta);
+            m_anlik = OgretmenAnligi(kayitli, ekrandakiBilgi());
             const std::vector<OgretmenIsletmesi> isletmeler = OgretmenIsletmeleri(ogrenciDb(), m_ogretmenMetni);
             m_isletmeler->setMaxRows(static_cast<int>(isletmeler.size()));
             for (int r = 1; r <= static_cast<int>(isletmeler.size()); ++r) {
@@ -341,20 +344,33 @@ void Frm_Ogretmen_Kayit::yeniKayit()
     m_ad->setFocus();
 }
 
+OgretmenBilgisi Frm_Ogretmen_Kayit::ekrandakiBilgi() const
+{
+    return {m_ad->text(),          m_soyad->text(),   m_alan->currentText(), m_dal->currentText(),
+            m_semt->currentText(), m_telefon->text(), m_eposta->text()};
+}
+
 void Frm_Ogretmen_Kayit::OgretmenKaydet()
 {
     if (!YazmaHakkiKontrol())
         return;
     ui::BusyCursor kum;
-    OgretmenBilgisi b{m_ad->text(),
-                      m_soyad->text(),
-                      m_alan->currentText(),
-                      m_dal->currentText(),
-                      m_semt->currentText(),
-                      m_telefon->text(),
-                      m_eposta->text()};
+    OgretmenBilgisi b = ekrandakiBilgi();
     try {
-        const KayitSonucu sonuc = nuvri::OgretmenKaydet(ogrenciDb(), b);
+        const OgretmenKaydi kayit = OgretmenKaydiYaz(ogrenciDb(), b, m_anlik);
+        if (kayit.birlesme == SatirBirlestirmeSonucu::Durum::Cakisti) {
+            // What the clerk typed is in the message; the screen shows the stored teacher.
+            ui::messageBox(kayit.mesaj);
+            OgretmenGoster();
+            return;
+        }
+        if (kayit.birlesme == SatirBirlestirmeSonucu::Durum::Silinmis) {
+            // The typing stays; saving it again records the teacher anew.
+            ui::messageBox(kayit.mesaj);
+            m_anlik.reset();
+            return;
+        }
+        const KayitSonucu sonuc = kayit.sonuc;
         if (sonuc != KayitSonucu::Bos) {
             m_ad->setText(b.ad);
             m_soyad->setText(b.soyad);

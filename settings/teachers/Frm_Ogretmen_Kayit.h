@@ -4,11 +4,13 @@
 #pragma once
 
 #include "core/lib/KayitPenceresi.h"
+#include "core/lib/SatirBirlestirme.h"
 
 #include <QDialog>
 #include <QImage>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +26,8 @@ class SpreadGrid;
 }
 
 namespace nuvri {
+
+struct OgretmenBilgisi;
 
 class Frm_Ogretmen_Kayit : public QDialog {
     Q_OBJECT
@@ -76,8 +80,13 @@ private:
     void degistiIsaretle();
     void gridSatiriniYaz(int satir);
     void listeSecimi(QCheckBox* secilen);
+    // The teacher as the boxes hold him.
+    OgretmenBilgisi ekrandakiBilgi() const;
 
     QString m_degisiklik;
+    // The teacher on screen as stored when shown, for the save to merge with what another
+    // clerk may have changed since; none while a new teacher is typed.
+    std::optional<SatirAnligi> m_anlik;
     QString m_ogretmenMetni;
     QImage m_foto;
     int m_sekme = 0;

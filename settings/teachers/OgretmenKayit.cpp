@@ -23,6 +23,37 @@ const QString kAlanlar = QStringLiteral(
     "KO_Ogretmen_Adi, KO_Ogretmen_Soyadi, KO_ogretmen_bolum_adi, KO_ogretmen_dal_adi, KO_ogretmen_semt, "
     "KO_Ogretmen_CepTelefon, KO_Ogretmen_EPosta");
 
+// The columns a save writes besides the names (the key) and the student count (reckoned).
+SutunDegerleri ogretmenSutunlari(const OgretmenBilgisi& b)
+{
+    return {{QStringLiteral("KO_ogretmen_bolum_adi"), b.bolum.trimmed()},
+            {QStringLiteral("KO_ogretmen_dal_adi"), b.dal.trimmed()},
+            {QStringLiteral("KO_ogretmen_semt"), b.semt.trimmed()},
+            {QStringLiteral("KO_Ogretmen_CepTelefon"), b.telefon.trimmed()},
+            {QStringLiteral("KO_Ogretmen_EPosta"), b.eposta.trimmed()}};
+}
+
+AlanEtiketleri ogretmenAlanEtiketleri()
+{
+    AlanEtiketleri adlar;
+    adlar.etiket = [](const QString& sutun) -> QString {
+        static const QHash<QString, QString> etiketler{
+            {QStringLiteral("ko_ogretmen_bolum_adi"), QStringLiteral("Alanı")},
+            {QStringLiteral("ko_ogretmen_dal_adi"), QStringLiteral("Dalı")},
+            {QStringLiteral("ko_ogretmen_semt"), QStringLiteral("Semti")},
+            {QStringLiteral("ko_ogretmen_ceptelefon"), QStringLiteral("Cep Telefon")},
+            {QStringLiteral("ko_ogretmen_eposta"), QStringLiteral("E-Posta Adresi")},
+        };
+        return etiketler.value(sutun.toLower(), sutun);
+    };
+    return adlar;
+}
+
+QString ogretmenTanimi(const OgretmenBilgisi& b)
+{
+    return QStringLiteral("Koordinatör Öğretmen: ") + OgretmenMetni(b.ad, b.soyad);
+}
+
 }  // namespace
 
 QStringList OgretmenSekmeleri()
@@ -96,47 +127,86 @@ std::vector<IsletmeOgrencisi> IsletmeOgrencileri(db::Database& db, const QString
     return liste;
 }
 
-std::optional<OgretmenBilgisi> OgretmenOku(db::Database& db, const QString& ad, const QString& soyad)
+std::optional<OgretmenBilgisi> OgretmenOku(db::Database& db, const QString& ad,
+                                           const QString& soyad, KayitliSatir* kayitli)
 {
-    const auto satirlar = db.rows(QStringLiteral("SELECT %1 FROM KoordinatorBilgisi WHERE "
+    const auto satirlar = db.rows(QStringLiteral("SELECT %1, rowid FROM KoordinatorBilgisi WHERE "
                                                  "trim(KO_Ogretmen_Adi) COLLATE TR = ? AND "
                                                  "trim(KO_Ogretmen_Soyadi) COLLATE TR = ?")
                                       .arg(kAlanlar),
                                   {ad.trimmed(), soyad.trimmed()});
     if (satirlar.empty())
         return std::nullopt;
+    if (kayitli) {
+        const std::optional<KayitliSatir> satir = SatirOku(db, QStringLiteral("KoordinatorBilgisi"),
+                                                           satirlar.front().value(7).toLongLong());
+        *kayitli = satir.value_or(KayitliSatir());
+    }
     return bilgiOku(satirlar.front());
+}
+
+SatirAnligi OgretmenAnligi(const KayitliSatir& kayitli, const OgretmenBilgisi& ekran)
+{
+    return SatirAnligiAl(kayitli, ogretmenSutunlari(ekran));
+}
+
+OgretmenKaydi OgretmenKaydiYaz(db::Database& db, OgretmenBilgisi& bilgi,
+                               const std::optional<SatirAnligi>& anlik)
+{
+    OgretmenKaydi sonuc;
+    bilgi.ad = TemizleMetin(bilgi.ad.trimmed());
+    bilgi.soyad = TemizleMetin(bilgi.soyad.trimmed());
+    if (bilgi.ad.isEmpty() || bilgi.soyad.isEmpty())
+        return sonuc;
+    db::Transaction islem(db);
+    const QVariant satir =
+        db.scalar(QStringLiteral("SELECT rowid FROM KoordinatorBilgisi WHERE "
+                                 "trim(KO_Ogretmen_Adi) COLLATE TR = ? AND "
+                                 "trim(KO_Ogretmen_Soyadi) COLLATE TR = ? ORDER BY rowid LIMIT 1"),
+                  {bilgi.ad, bilgi.soyad});
+    const bool var = !NullMu(satir);
+    const SatirBirlestirmeSonucu birlesme =
+        SatirBirlestir(anlik, ogretmenSutunlari(bilgi),
+                       var ? SatirOku(db, QStringLiteral("KoordinatorBilgisi"), satir.toLongLong())
+                           : std::nullopt);
+    sonuc.birlesme = birlesme.durum;
+    if (birlesme.durum == SatirBirlestirmeSonucu::Durum::Cakisti) {
+        sonuc.mesaj = CakismaMesaji(ogretmenTanimi(bilgi), birlesme, ogretmenAlanEtiketleri());
+        return sonuc;
+    }
+    if (birlesme.durum == SatirBirlestirmeSonucu::Durum::Silinmis) {
+        sonuc.mesaj = SilinmisKayitMesaji(ogretmenTanimi(bilgi), QStringLiteral("adını, soyadını"));
+        return sonuc;
+    }
+    QStringList sutunlar{QStringLiteral("KO_Ogretmen_Adi"), QStringLiteral("KO_Ogretmen_Soyadi")};
+    QVariantList degerler{bilgi.ad, bilgi.soyad};
+    for (const auto& [sutun, deger] : birlesme.yazilacak) {
+        sutunlar << sutun;
+        degerler << deger;
+    }
+    sutunlar << QStringLiteral("KO_Toplam_Ogrenci");
+    degerler << OgretmenOgrenciSayisi(db, OgretmenMetni(bilgi.ad, bilgi.soyad));
+    if (var) {
+        db.execute(QStringLiteral("UPDATE KoordinatorBilgisi SET ") +
+                       sutunlar.join(QStringLiteral(" = ?, ")) +
+                       QStringLiteral(" = ? WHERE trim(KO_Ogretmen_Adi) COLLATE TR = ? AND "
+                                      "trim(KO_Ogretmen_Soyadi) COLLATE TR = ?"),
+                   degerler << bilgi.ad << bilgi.soyad);
+    } else {
+        db.execute(QStringLiteral("INSERT INTO KoordinatorBilgisi (") +
+                       sutunlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                       QStringList(sutunlar.size(), QStringLiteral("?")).join(u',') +
+                       QLatin1Char(')'),
+                   degerler);
+    }
+    islem.commit();
+    sonuc.sonuc = var ? KayitSonucu::Guncellendi : KayitSonucu::Yeni;
+    return sonuc;
 }
 
 KayitSonucu OgretmenKaydet(db::Database& db, OgretmenBilgisi& bilgi)
 {
-    bilgi.ad = TemizleMetin(bilgi.ad.trimmed());
-    bilgi.soyad = TemizleMetin(bilgi.soyad.trimmed());
-    if (bilgi.ad.isEmpty() || bilgi.soyad.isEmpty())
-        return KayitSonucu::Bos;
-    const QVariantList degerler{bilgi.bolum.trimmed(), bilgi.dal.trimmed(), bilgi.semt.trimmed(),
-                                bilgi.telefon.trimmed(), bilgi.eposta.trimmed(),
-                                OgretmenOgrenciSayisi(db, OgretmenMetni(bilgi.ad, bilgi.soyad))};
-    db::Transaction islem(db);
-    const bool var = db.scalar(QStringLiteral("SELECT COUNT(*) FROM KoordinatorBilgisi WHERE "
-                                              "trim(KO_Ogretmen_Adi) COLLATE TR = ? AND "
-                                              "trim(KO_Ogretmen_Soyadi) COLLATE TR = ?"),
-                               {bilgi.ad, bilgi.soyad})
-                         .toInt() > 0;
-    if (var) {
-        db.execute(QStringLiteral("UPDATE KoordinatorBilgisi SET KO_Ogretmen_Adi = ?, KO_Ogretmen_Soyadi = ?, "
-                                  "KO_ogretmen_bolum_adi = ?, KO_ogretmen_dal_adi = ?, KO_ogretmen_semt = ?, "
-                                  "KO_Ogretmen_CepTelefon = ?, KO_Ogretmen_EPosta = ?, KO_Toplam_Ogrenci = ? "
-                                  "WHERE trim(KO_Ogretmen_Adi) COLLATE TR = ? AND trim(KO_Ogretmen_Soyadi) COLLATE TR = ?"),
-                   QVariantList{bilgi.ad, bilgi.soyad} + degerler + QVariantList{bilgi.ad, bilgi.soyad});
-    } else {
-        db.execute(QStringLiteral("INSERT INTO KoordinatorBilgisi (KO_Ogretmen_Adi, KO_Ogretmen_Soyadi, "
-                                  "KO_ogretmen_bolum_adi, KO_ogretmen_dal_adi, KO_ogretmen_semt, KO_Ogretmen_CepTelefon, "
-                                  "KO_Ogretmen_EPosta, KO_Toplam_Ogrenci) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   QVariantList{bilgi.ad, bilgi.soyad} + degerler);
-    }
-    islem.commit();
-    return var ? KayitSonucu::Guncellendi : KayitSonucu::Yeni;
+    return OgretmenKaydiYaz(db, bilgi, std::nullopt).sonuc;
 }
 
 }  // namespace nuvri

@@ -6,7 +6,9 @@
 // student are rows of TblAtananKoord holding the same text.
 #pragma once
 
+#include "core/lib/SatirBirlestirme.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Message.h"
 #include "settings/definitions/KayitOrtak.h"
 
 #include <QString>
@@ -62,13 +64,33 @@ struct IsletmeOgrencisi {
 std::vector<IsletmeOgrencisi> IsletmeOgrencileri(db::Database& db, const QString& ogretmenMetni,
                                                  const QString& isletme);
 
-// The stored teacher of these names (trimmed, letter case ignored).
-std::optional<OgretmenBilgisi> OgretmenOku(db::Database& db, const QString& ad, const QString& soyad);
+// The stored teacher of these names (trimmed, letter case ignored). `kayitli` receives the row
+// as stored.
+std::optional<OgretmenBilgisi> OgretmenOku(db::Database& db, const QString& ad,
+                                           const QString& soyad, KayitliSatir* kayitli = nullptr);
+
+// The snapshot of the teacher row the window shows (`kayitli` from OgretmenOku, `ekran` the
+// values as shown).
+SatirAnligi OgretmenAnligi(const KayitliSatir& kayitli, const OgretmenBilgisi& ekran);
+
+// What a save stored, or why it stored nothing.
+struct OgretmenKaydi {
+    KayitSonucu sonuc = KayitSonucu::Bos; // Bos also when the merge refused
+    SatirBirlestirmeSonucu::Durum birlesme = SatirBirlestirmeSonucu::Durum::Yazilir;
+    ui::Message mesaj; // Cakisti or Silinmis: what the clerk is told
+};
 
 // Stores the teacher: the names are trimmed and cleaned (left in `bilgi`), the other texts
 // trimmed; an empty first name or surname stores nothing. An existing teacher of the same
 // names is changed, otherwise one is added. The stored student count is the teacher's number
-// of students now. Throws db::Error when refused (nothing stored then).
+// of students now. With the snapshot of the teacher the window showed, the stored row is read
+// again in the save's transaction and merged (SatirBirlestir): what another clerk changed since
+// and this one did not stays, a field both changed stores nothing (Cakisti), a teacher deleted
+// or renamed since is not written back (Silinmis). Throws db::Error when refused (nothing
+// stored then).
+OgretmenKaydi OgretmenKaydiYaz(db::Database& db, OgretmenBilgisi& bilgi,
+                               const std::optional<SatirAnligi>& anlik);
+// The same without a snapshot.
 KayitSonucu OgretmenKaydet(db::Database& db, OgretmenBilgisi& bilgi);
 
 }  // namespace nuvri

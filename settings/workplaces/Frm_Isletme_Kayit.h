@@ -6,9 +6,13 @@
 // (edited); leaving a changed workplace asks whether to save it first.
 #pragma once
 
+#include "core/lib/SatirBirlestirme.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QString>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -124,6 +128,9 @@ private:
 
     QString m_mevcutIsletme;
     int m_mevcutSatir = 0;
+    // The workplace on screen as it was stored when shown, for the save to merge with the row
+    // another clerk may have changed since; none while a new workplace is typed.
+    std::optional<SatirAnligi> m_anlik;
     QString m_bayrak;
     int m_sonSekme = 0;
     bool m_yukleniyor = false;

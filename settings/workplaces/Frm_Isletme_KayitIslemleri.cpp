@@ -161,6 +161,7 @@ void Frm_Isletme_Kayit::IsletmeEkraniTemizle()
     m_katkiPayi->setChecked(false);
     m_yukleniyor = false;
     m_bayrak.clear();
+    m_anlik.reset();
 }
 
 bool Frm_Isletme_Kayit::kayitliIsletmeVar() const
@@ -219,8 +220,11 @@ void Frm_Isletme_Kayit::IsletmeGoster()
     m_ad->setText(ad);
     m_mevcutIsletme = ad;
     m_mevcutSatir = satir;
+    std::optional<KayitliSatir> kayitli;
     try {
-        if (std::optional<IsletmeEkrani> e = IsletmeOku(ad)) {
+        KayitliSatir satirDegerleri;
+        if (std::optional<IsletmeEkrani> e = IsletmeOku(ad, &satirDegerleri)) {
+            kayitli = std::move(satirDegerleri);
             Banka_Bul(static_cast<qint32>(e->kutular.value(QStringLiteral("K_BankaID")).toLongLong()));
             e->bankaAdiSubesi = isletmeKarti().gBankaAdiSubesi;
             m_ad->setReadOnly(true);
@@ -230,6 +234,9 @@ void Frm_Isletme_Kayit::IsletmeGoster()
         // A workplace that cannot be read is shown empty; the grids below still come.
     }
     koordinatorleriDoldur();
+    // Taken once the counts are shown: the save compares with the screen as it then stood.
+    if (kayitli)
+        m_anlik = IsletmeAnligi(*kayitli, ekraniOku());
     m_bayrak.clear();
 }
 
@@ -296,9 +303,19 @@ bool Frm_Isletme_Kayit::IsletmeKaydet()
     ui::BusyCursor kum;
     const bool yeni = m_bayrak == QStringLiteral("Y") || !kayitliIsletmeVar();
     bool satirEklendi = false;
-    switch (nuvri::IsletmeKaydet(ekraniOku(), yeni, &satirEklendi)) {
+    switch (nuvri::IsletmeKaydet(ekraniOku(), yeni, &satirEklendi,
+                                 yeni ? std::optional<SatirAnligi>() : m_anlik)) {
     case IsletmeKayitSonucu::Kaydedildi:
         break;
+    case IsletmeKayitSonucu::Cakisti:
+        // The message listed what the clerk typed; the screen shows the stored workplace again.
+        m_bayrak.clear();
+        IsletmeGoster();
+        return false;
+    case IsletmeKayitSonucu::Silinmis:
+        // The typing stays; saving it again records the workplace anew.
+        m_anlik.reset();
+        return false;
     case IsletmeKayitSonucu::Mukerrer:
     case IsletmeKayitSonucu::AdUzun:
         m_ad->setFocus();

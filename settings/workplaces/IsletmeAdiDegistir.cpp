@@ -3,6 +3,7 @@
 
 #include "core/lib/TextHelpers.h"
 #include "core/schema/IsletmeAdiDegistir.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
@@ -40,9 +41,10 @@ ui::Message yeniAdRedMesaji(const QString& eskiAd, const QString& yeniAd)
     if (eskiSatir.isNull())
         return uyari(QStringLiteral("\"") + eskiAd + QStringLiteral("\" adlı işletme bulunamadı. İşletme adı değiştirilmedi."),
                      QStringLiteral("İŞLETME ADI DEĞİŞTİRME"));
-    const QVariant baskasi = db.scalar(
-        QStringLiteral("SELECT 1 FROM isletme_Bilgisi WHERE TRIM(K_Adi) = ? COLLATE TR AND rowid <> ? LIMIT 1"),
-        {IsletmeAdiAnahtari(yeniAd), eskiSatir});
+    const QVariant baskasi =
+        db.scalar(QStringLiteral("SELECT 1 FROM isletme_Bilgisi WHERE ") +
+                      IsletmeAdiEsit(u"K_Adi") + QStringLiteral(" AND rowid <> ? LIMIT 1"),
+                  {IsletmeAdiAnahtari(yeniAd), eskiSatir});
     if (!baskasi.isNull())
         return uyari(QStringLiteral("\"") + yeniAd +
                          QStringLiteral("\" adıyla kayıtlı başka bir işletme var. İşletme adı değiştirilmedi."),

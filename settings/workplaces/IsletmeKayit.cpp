@@ -4,6 +4,7 @@
 
 #include "core/lib/DateHelpers.h"
 #include "core/lib/TextHelpers.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Yetkiler.h"
 #include "platform/db/Database.h"
@@ -81,9 +82,34 @@ QString gosterilecekMetin(const IsletmeAlani& alan, const QVariant& deger)
     }
 }
 
+// The columns the save writes besides the name, as the screen gives them; `dogumTarihi` is the
+// training officer's birth date as stored.
+SutunDegerleri isletmeSutunlari(const IsletmeEkrani& ekran, const QString& dogumTarihi)
+{
+    SutunDegerleri d{{QStringLiteral("K_isletme_Tipi"), QString::number(ekran.tip == 1 ? 1 : 0)},
+                     {QStringLiteral("K_Semt"), temiz(ekran.semt)},
+                     {QStringLiteral("K_il"), kirp(ekran.il)},
+                     {QStringLiteral("K_ilce"), kirp(ekran.ilce)},
+                     {QStringLiteral("K_HesapSecimi"), ekran.hesapSecimi ? 1 : 0},
+                     {QStringLiteral("K_KatkiPayiIstemiyor"), ekran.katkiPayiIstemiyor ? 1 : 0}};
+    for (const IsletmeAlani& alan : IsletmeMetinAlanlari())
+        d.emplace_back(alan.sutun,
+                       saklanacakDeger(alan, ekran.kutular.value(alan.sutun), dogumTarihi));
+    return d;
+}
+
+bool sayimSutunu(const QString& sutun)
+{
+    for (const IsletmeAlani& alan : IsletmeMetinAlanlari())
+        if (alan.sutun == sutun)
+            return alan.bicim == IsletmeAlanBicimi::OgrenciSayisi;
+    return false;
+}
+
 }  // namespace
 
 const std::vector<IsletmeAlani>& IsletmeMetinAlanlari()
+
 {
     using B = IsletmeAlanBicimi;
     static const std::vector<IsletmeAlani> alanlar = {
@@ -148,7 +174,8 @@ bool IsletmeAdiVarmi(const QString& ad)
         return false;
     // The Turkish collation compares without regard to case, as the upper-cased key asks.
     return !ogrenciDb()
-                .rows(QStringLiteral("SELECT 1 FROM isletme_Bilgisi WHERE TRIM(K_Adi) = ? COLLATE TR LIMIT 1"),
+                .rows(QStringLiteral("SELECT 1 FROM isletme_Bilgisi WHERE ") +
+                          IsletmeAdiEsit(u"K_Adi") + QStringLiteral(" LIMIT 1"),
                       {anahtar})
                 .empty();
 }
@@ -195,7 +222,8 @@ ui::Message IsletmeAdiUzunlukMesaji(const QString& ad, const QString& sonuc)
                            ui::Icon::Warning, QStringLiteral("İşletme Adı Uzun"));
 }
 
-IsletmeKaydi IsletmeKaydiYaz(const IsletmeEkrani& ekran, bool yeniKayit)
+IsletmeKaydi IsletmeKaydiYaz(const IsletmeEkrani& ekran, bool yeniKayit,
+                             const std::optional<SatirAnligi>& anlik)
 {
     IsletmeKaydi sonuc;
     const auto reddet = [&sonuc](IsletmeKayitSonucu neden, ui::Message mesaj) {
@@ -222,40 +250,62 @@ IsletmeKaydi IsletmeKaydiYaz(const IsletmeEkrani& ekran, bool yeniKayit)
                                           ui::Icon::Warning, QStringLiteral("Tarih Hatası")));
 
         db::Database& db = ogrenciDb();
+        db::Transaction islem(db);
         const QVariant satirNo =
             db.scalar(QStringLiteral("SELECT rowid FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"), {ad});
         const bool yeni = satirNo.isNull();
         const QString temizAd = temiz(ad);
+        // The workplace the window showed is gone (deleted, or renamed by another clerk): it is
+        // not made again under its old name behind the clerk's back.
+        if (yeni && anlik)
+            return reddet(IsletmeKayitSonucu::Silinmis,
+                          SilinmisKayitMesaji(IsletmeKaydiTanimi(ad), QStringLiteral("adını")));
         if (yeni) {
             if (ui::Message uzun = IsletmeAdiUzunlukMesaji(temizAd, QStringLiteral("Yeni kayıt eklenmedi."));
                 !uzun.isEmpty())
                 return reddet(IsletmeKayitSonucu::AdUzun, std::move(uzun));
         }
 
-        QStringList sutunlar = {QStringLiteral("K_isletme_Tipi"), QStringLiteral("K_Semt"), QStringLiteral("K_il"),
-                                QStringLiteral("K_ilce"), QStringLiteral("K_HesapSecimi"),
-                                QStringLiteral("K_KatkiPayiIstemiyor")};
-        QVariantList degerler = {QString::number(ekran.tip == 1 ? 1 : 0), temiz(ekran.semt), kirp(ekran.il),
-                                 kirp(ekran.ilce), ekran.hesapSecimi ? 1 : 0, ekran.katkiPayiIstemiyor ? 1 : 0};
-        for (const IsletmeAlani& alan : IsletmeMetinAlanlari()) {
-            sutunlar << alan.sutun;
-            degerler << saklanacakDeger(alan, ekran.kutular.value(alan.sutun), *dogumTarihi);
-        }
+        // The student counts are reckoned by the window from the students: written as it has
+        // them, never a clerk's change to weigh.
+        SutunDegerleri birlesecek;
+        SutunDegerleri sayimlar;
+        for (auto& sutun : isletmeSutunlari(ekran, *dogumTarihi))
+            (sayimSutunu(sutun.first) ? sayimlar : birlesecek).push_back(std::move(sutun));
 
-        db::Transaction islem(db);
         if (yeni) {
-            sutunlar.prepend(QStringLiteral("K_Adi"));
-            degerler.prepend(temizAd);
-            QStringList yerler;
-            for (qsizetype i = 0; i < sutunlar.size(); ++i)
-                yerler << QStringLiteral("?");
-            db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (") + sutunlar.join(QStringLiteral(", ")) +
-                           QStringLiteral(") VALUES (") + yerler.join(QStringLiteral(", ")) + QStringLiteral(")"),
+            QStringList sutunlar{QStringLiteral("K_Adi")};
+            QVariantList degerler{temizAd};
+            for (const SutunDegerleri* liste :
+                 {&std::as_const(birlesecek), &std::as_const(sayimlar)})
+                for (const auto& [sutun, deger] : *liste) {
+                    sutunlar << sutun;
+                    degerler << deger;
+                }
+            db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (") +
+                           sutunlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                           QStringList(sutunlar.size(), QStringLiteral("?")).join(u',') +
+                           QStringLiteral(")"),
                        degerler);
         } else {
-            db.execute(QStringLiteral("UPDATE isletme_Bilgisi SET ") + sutunlar.join(QStringLiteral(" = ?, ")) +
-                           QStringLiteral(" = ? WHERE rowid = ?"),
-                       degerler << satirNo);
+            const SatirBirlestirmeSonucu birlesme = SatirBirlestir(
+                anlik, birlesecek,
+                SatirOku(db, QStringLiteral("isletme_Bilgisi"), satirNo.toLongLong()));
+            if (birlesme.durum == SatirBirlestirmeSonucu::Durum::Cakisti)
+                return reddet(
+                    IsletmeKayitSonucu::Cakisti,
+                    CakismaMesaji(IsletmeKaydiTanimi(ad), birlesme, IsletmeAlanEtiketleri()));
+            QStringList atamalar;
+            QVariantList degerler;
+            for (const SutunDegerleri* liste : {&birlesme.yazilacak, &std::as_const(sayimlar)})
+                for (const auto& [sutun, deger] : *liste) {
+                    atamalar << sutun + QStringLiteral(" = ?");
+                    degerler << deger;
+                }
+            degerler << satirNo;
+            db.execute(QStringLiteral("UPDATE isletme_Bilgisi SET ") +
+                           atamalar.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
+                       degerler);
         }
         islem.commit();
         sonuc.sonuc = IsletmeKayitSonucu::Kaydedildi;
@@ -266,13 +316,15 @@ IsletmeKaydi IsletmeKaydiYaz(const IsletmeEkrani& ekran, bool yeniKayit)
     }
 }
 
-std::optional<IsletmeEkrani> IsletmeOku(const QString& ad)
+std::optional<IsletmeEkrani> IsletmeOku(const QString& ad, KayitliSatir* kayitli)
 {
     db::Recordset rs = ogrenciDb().openRecordset(
         QStringLiteral("SELECT * FROM isletme_Bilgisi WHERE K_Adi = ?"), db::RecordsetType::Snapshot, {ad});
     if (rs.eof())
         return std::nullopt;
     rs.moveFirst();
+    if (kayitli)
+        *kayitli = KayitliSatirAl(rs);
     IsletmeEkrani e;
     e.ad = NullTrim(rs.field(QStringLiteral("K_Adi")));
     e.tip = NullToZero(rs.field(QStringLiteral("K_isletme_Tipi"))) == 1 ? 1 : 0;
@@ -284,6 +336,52 @@ std::optional<IsletmeEkrani> IsletmeOku(const QString& ad)
     for (const IsletmeAlani& alan : IsletmeMetinAlanlari())
         e.kutular.insert(alan.sutun, gosterilecekMetin(alan, rs.field(alan.sutun)));
     return e;
+}
+
+SatirAnligi IsletmeAnligi(const KayitliSatir& kayitli, const IsletmeEkrani& ekran)
+{
+    // A stored birth date the save would refuse stands as it is shown.
+    const QString kutu = ekran.kutular.value(QStringLiteral("K_egitim_sorumlu_dogumtarih"));
+    return SatirAnligiAl(kayitli, isletmeSutunlari(ekran, DogumTarihiDuzenle(kutu).value_or(kutu)));
+}
+
+QString IsletmeKaydiTanimi(const QString& ad)
+{
+    return QStringLiteral("İşletme: ") + kirp(ad);
+}
+
+AlanEtiketleri IsletmeAlanEtiketleri()
+{
+    AlanEtiketleri adlar;
+    adlar.etiket = [](const QString& sutun) -> QString {
+        static const QHash<QString, QString> ozel{
+            {QStringLiteral("k_isletme_tipi"), QStringLiteral("İşletme Tipi")},
+            {QStringLiteral("k_semt"), QStringLiteral("Semt")},
+            {QStringLiteral("k_il"), QStringLiteral("İl")},
+            {QStringLiteral("k_ilce"), QStringLiteral("İlçe")},
+            {QStringLiteral("k_hesapsecimi"),
+             QStringLiteral("Banka İşlemlerinde Hesap Sahibi Çıksın")},
+            {QStringLiteral("k_katkipayiistemiyor"), QStringLiteral("Devlet Katkısı İstemiyor")},
+            {QStringLiteral("k_adresi2"), QStringLiteral("Adresi (2. satır)")},
+            {QStringLiteral("k_bankaid"), QStringLiteral("Banka Ve Şubesi")},
+        };
+        if (const auto it = ozel.constFind(sutun.toLower()); it != ozel.cend())
+            return *it;
+        for (const IsletmeAlani& alan : IsletmeMetinAlanlari())
+            if (alan.sutun.compare(sutun, Qt::CaseInsensitive) == 0 &&
+                !alan.etiket.trimmed().isEmpty())
+                return alan.etiket.trimmed();
+        return sutun;
+    };
+    adlar.metin = [](const QString& sutun, const QVariant& deger) -> QString {
+        const QString s = sutun.toLower();
+        if (s == u"k_isletme_tipi")
+            return NullToZero(deger) == 1 ? QStringLiteral("Kamu") : QStringLiteral("Özel");
+        if (s == u"k_hesapsecimi" || s == u"k_katkipayiistemiyor")
+            return NullToZero(deger) == 1 ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+        return NullTrim(deger);
+    };
+    return adlar;
 }
 
 QList<IsletmeListeSatiri> IsletmeListesi(const QString& sekme, bool ogrencisizleriAtla)

@@ -4,6 +4,7 @@
 // user: a save returns what the window tells (IsletmeKayitDugmeleri shows it).
 #pragma once
 
+#include "core/lib/SatirBirlestirme.h"
 #include "platform/ui/Message.h"
 
 #include <QHash>
@@ -66,7 +67,17 @@ int IsletmeAdiSiniri();
 // `sonuc`, "Yeni kayıt eklenmedi."); an empty message when it fits.
 ui::Message IsletmeAdiUzunlukMesaji(const QString& ad, const QString& sonuc);
 
-enum class IsletmeKayitSonucu { Kaydedildi, YetkiYok, AdBos, Mukerrer, AdUzun, TarihHatali, Hata };
+enum class IsletmeKayitSonucu {
+    Kaydedildi,
+    YetkiYok,
+    AdBos,
+    Mukerrer,
+    AdUzun,
+    TarihHatali,
+    Cakisti,  // another clerk changed a field this one changed too: nothing written, reload
+    Silinmis, // the workplace shown was deleted or renamed since: nothing written
+    Hata
+};
 
 // What a save did and what the user is to be told about it (empty when nothing).
 struct IsletmeKaydi {
@@ -77,12 +88,25 @@ struct IsletmeKaydi {
 
 // Saves the screen: the write right, the name, the duplicate test when `yeniKayit` (a new
 // workplace is being typed or none is on screen), the birth date; then one row is created or
-// updated in one transaction. A refusal or failure comes back with its message.
-IsletmeKaydi IsletmeKaydiYaz(const IsletmeEkrani& ekran, bool yeniKayit);
+// updated in one transaction. With the snapshot of the workplace the window showed, the stored
+// row is read again in that transaction and merged (SatirBirlestir): what another clerk changed
+// since and this one did not stays; a field both changed refuses the save (Cakisti), a row gone
+// since is not written back (Silinmis). The student counts are the window's own reckoning and
+// are written as it has them. A refusal or failure comes back with its message.
+IsletmeKaydi IsletmeKaydiYaz(const IsletmeEkrani& ekran, bool yeniKayit,
+                             const std::optional<SatirAnligi>& anlik = std::nullopt);
 
 // The stored workplace of that name as the window shows it (the counts left empty); nothing
-// when no row has the name.
-std::optional<IsletmeEkrani> IsletmeOku(const QString& ad);
+// when no row has the name. `kayitli` receives the row as stored.
+std::optional<IsletmeEkrani> IsletmeOku(const QString& ad, KayitliSatir* kayitli = nullptr);
+
+// The snapshot of a workplace row the window shows (`kayitli` from IsletmeOku, the screen as
+// it stands after the showing).
+SatirAnligi IsletmeAnligi(const KayitliSatir& kayitli, const IsletmeEkrani& ekran);
+// How a workplace is named to the clerk ("İşletme: ALFA LTD."), and its fields with their
+// labels and values as the window shows them.
+QString IsletmeKaydiTanimi(const QString& ad);
+AlanEtiketleri IsletmeAlanEtiketleri();
 
 struct IsletmeListeSatiri {
     QString ad;  // trimmed

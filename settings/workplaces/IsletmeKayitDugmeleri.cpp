@@ -17,9 +17,10 @@ bool soruOnaylandi(const QString& metin, const QString& baslik)
 
 }  // namespace
 
-IsletmeKayitSonucu IsletmeKaydet(const IsletmeEkrani& ekran, bool yeniKayit, bool* satirEklendi)
+IsletmeKayitSonucu IsletmeKaydet(const IsletmeEkrani& ekran, bool yeniKayit, bool* satirEklendi,
+                                 const std::optional<SatirAnligi>& anlik)
 {
-    const IsletmeKaydi kayit = IsletmeKaydiYaz(ekran, yeniKayit);
+    const IsletmeKaydi kayit = IsletmeKaydiYaz(ekran, yeniKayit, anlik);
     if (satirEklendi)
         *satirEklendi = kayit.satirEklendi;
     ui::messageBox(kayit.mesaj);

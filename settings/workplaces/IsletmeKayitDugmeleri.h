@@ -9,9 +9,12 @@
 
 namespace nuvri {
 
-// "Kayıt": IsletmeKaydiYaz, the user told why a save was refused. `satirEklendi` says whether a
+// "Kayıt": IsletmeKaydiYaz (merged with the row stored now when `anlik` holds the workplace as
+// the window showed it), the user told why a save was refused. `satirEklendi` says whether a
 // new row was made.
-IsletmeKayitSonucu IsletmeKaydet(const IsletmeEkrani& ekran, bool yeniKayit, bool* satirEklendi = nullptr);
+IsletmeKayitSonucu IsletmeKaydet(const IsletmeEkrani& ekran, bool yeniKayit,
+                                 bool* satirEklendi = nullptr,
+                                 const std::optional<SatirAnligi>& anlik = std::nullopt);
 
 // The rename cascade (IsletmeAdiniDegistir), the user told why it was refused or failed (naming
 // a column too narrow); true when it happened (also for equal names).

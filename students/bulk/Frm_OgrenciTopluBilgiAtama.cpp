@@ -4,6 +4,7 @@
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
+#include "core/lib/TextHelpers.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -150,12 +151,13 @@ Frm_OgrenciTopluBilgiAtama::Frm_OgrenciTopluBilgiAtama(QWidget* parent) : QDialo
          QStringLiteral("Koordinatör Öğretmeni"), QStringLiteral("İşletmesi"),
          QStringLiteral("Alanı"), QStringLiteral("Dalı"), QStringLiteral("Bilgi Türü"),
          QStringLiteral("Yeni Değer"), QStringLiteral("Yeni Değer"), QStringLiteral("Yeni Değer"),
-         QString(), QString(), QString()},
-        {3, 9, 14, 22, 7, 20, 24, 16, 16, 20, 22, 12, 26, 1, 1, 1}, true);
+         QString(), QString(), QString(), QString()},
+        {3, 9, 14, 22, 7, 20, 24, 16, 16, 20, 22, 12, 26, 1, 1, 1, 1}, true);
     m_ogrenciler->setColumnType(YeniMetin, grid::CellType::Text);
     m_ogrenciler->setColumnType(YeniTarih, grid::CellType::Date);
     m_ogrenciler->setColumnType(YeniSecim, grid::CellType::Combo);
-    for (int k : {YeniMetin, YeniTarih, YeniSecim, KayitliNo, KayitliAdi, KayitliSoyadi})
+    for (int k :
+         {YeniMetin, YeniTarih, YeniSecim, KayitliNo, KayitliAdi, KayitliSoyadi, KayitliDeger})
         m_ogrenciler->setColHidden(k, true);
     m_ogrenciler->setColumnSortsAsNumber(Numara, true);
     m_ogrenciler->setColumnSortsAsNumber(Tc, true);
@@ -329,6 +331,8 @@ void Frm_OgrenciTopluBilgiAtama::Cmd_Goster_Click()
         m_ogrenciler->setText(r, KayitliNo, a.kayitli.numara);
         m_ogrenciler->setText(r, KayitliAdi, a.kayitli.adi);
         m_ogrenciler->setText(r, KayitliSoyadi, a.kayitli.soyadi);
+        m_ogrenciler->setText(r, KayitliDeger,
+                              NullMu(a.kayitliDeger) ? QString() : a.kayitliDeger.toString());
     }
 }
 
@@ -360,19 +364,52 @@ void Frm_OgrenciTopluBilgiAtama::Kaydet()
     istek.tur = *t;
     istek.devamsizlikAktar = m_devamsizlikAktar->isChecked();
     istek.surekliDevamsiz = m_surekliDevamsiz->isChecked();
+    istek.isletmeGunleri = m_tanimlar.isletmeGunleri;
     for (int s = 1; s <= m_ogrenciler->maxRows(); ++s)
         if (m_ogrenciler->text(s, Isaret).trimmed() == u"1")
-            istek.satirlar.append(
-                {{m_ogrenciler->text(s, KayitliNo), m_ogrenciler->text(s, KayitliAdi),
-                  m_ogrenciler->text(s, KayitliSoyadi)},
-                 m_ogrenciler->text(s, yeniDegerSutunu())});
+            istek.satirlar.append({satirAnahtari(s), m_ogrenciler->text(s, yeniDegerSutunu()),
+                                   m_ogrenciler->text(s, KayitliDeger)});
     TopluBilgiKayitSonucu sonuc;
     {
         ui::BusyCursor kum;
         VeritabaniAcikTut();
         sonuc = TopluAtamaKaydet(istek);
     }
+    kayitliDegerleriGoster(*t, sonuc);
     TopluKayitSorunlariniBildir(sonuc);
+}
+
+OgrenciAnahtari Frm_OgrenciTopluBilgiAtama::satirAnahtari(int satir) const
+{
+    return {m_ogrenciler->text(satir, KayitliNo), m_ogrenciler->text(satir, KayitliAdi),
+            m_ogrenciler->text(satir, KayitliSoyadi)};
+}
+
+void Frm_OgrenciTopluBilgiAtama::kayitliDegerleriGoster(const BilgiTuru& tur,
+                                                        const TopluBilgiKayitSonucu& sonuc)
+{
+    const auto ayni = [](const OgrenciAnahtari& a, const OgrenciAnahtari& b) {
+        return a.numara == b.numara && a.adi == b.adi && a.soyadi == b.soyadi;
+    };
+    for (const KayitliDegerler& g : sonuc.guncel) {
+        const QVariant kayitli = g.degerler.value(tur.sutun.toLower());
+        for (int s = 1; s <= m_ogrenciler->maxRows(); ++s) {
+            if (!ayni(satirAnahtari(s), g.kayitli))
+                continue;
+            // The next save compares with the value stored now.
+            m_ogrenciler->setText(s, KayitliDeger,
+                                  NullMu(kayitli) ? QString() : kayitli.toString());
+            // Where the clerk's value is not the one stored (another clerk's was kept, or the row
+            // was refused), the row shows the stored value again.
+            const SaklanacakDeger sizin =
+                SaklamaBicimi(tur, m_ogrenciler->text(s, yeniDegerSutunu()));
+            if (sizin.hata.isEmpty() && AyniDeger(sizin.deger, kayitli))
+                continue;
+            const QString metin = MevcutDegerMetni(tur, kayitli, m_tanimlar.isletmeGunleri);
+            m_ogrenciler->setText(s, Mevcut, metin);
+            m_ogrenciler->setText(s, yeniDegerSutunu(), metin);
+        }
+    }
 }
 
 void Frm_OgrenciTopluBilgiAtama::surekliDevamsizDegisti(bool isaretli)

@@ -25,7 +25,8 @@ namespace nuvri {
 class Frm_OgrenciTopluBilgiAtama : public QDialog {
     Q_OBJECT
 public:
-    // Columns of the student grid; 14 to 16 hold the number and names as stored, hidden.
+    // Columns of the student grid; 14 to 16 hold the number and names as stored, 17 the kind's
+    // column as stored when listed, hidden.
     enum Sutun {
         Isaret = 1,
         Numara,
@@ -43,7 +44,8 @@ public:
         KayitliNo,
         KayitliAdi,
         KayitliSoyadi,
-        SutunSayisi = KayitliSoyadi
+        KayitliDeger,
+        SutunSayisi = KayitliDeger
     };
 
     explicit Frm_OgrenciTopluBilgiAtama(QWidget* parent = nullptr);
@@ -69,6 +71,11 @@ private:
     void surekliDevamsizDegisti(bool isaretli);
     std::optional<BilgiTuru> seciliTur() const;
     int yeniDegerSutunu() const;
+    // The student of a grid row, by the number and names stored when listed.
+    OgrenciAnahtari satirAnahtari(int satir) const;
+    // After a save: each saved row compares next time with the value stored now, and a row
+    // whose value was not stored (another clerk's kept, or both changed) shows the stored one.
+    void kayitliDegerleriGoster(const BilgiTuru& tur, const TopluBilgiKayitSonucu& sonuc);
 
     grid::SpreadGrid* m_siniflar = nullptr;
     grid::SpreadGrid* m_ogretmenler = nullptr;

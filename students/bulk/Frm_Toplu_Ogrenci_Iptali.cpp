@@ -169,11 +169,17 @@ void Frm_Toplu_Ogrenci_Iptali::IsaretliOgrencileriSil()
                 "Seçili Öğrenciler İptal Edilecektir.\n\nİşleme devam etmek istiyor musunuz?"),
             ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("UYARI"), 2) != ui::Answer::Yes)
         return;
+    const QList<IptalSatiri> satirlar = ogrenciSatirlari();
+    if (!KilitliAylarSilinsinMi([&] {
+            VeritabaniAcikTut();
+            return IptalKilitleri(satirlar);
+        }))
+        return;
     TopluIptalSonucu sonuc;
     {
         ui::BusyCursor kum;
         VeritabaniAcikTut();
-        sonuc = nuvri::IsaretliOgrencileriSil(ogrenciSatirlari());
+        sonuc = nuvri::IsaretliOgrencileriSil(satirlar);
     }
     if (!sonuc.silinemeyenler.isEmpty())
         ui::messageBox(

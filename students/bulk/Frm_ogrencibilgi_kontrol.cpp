@@ -173,7 +173,7 @@ void Frm_ogrencibilgi_kontrol::Kaydet()
         for (int kolon = 1; kolon <= kontrol::SutunSayisi; ++kolon)
             simdiki.hucreler[kolon - 1] = m_izgara->text(s + 1, kolon);
         duzeltmeler.append({m_okunan.at(s).kayitli, KontrolDegerleriniAl(m_okunan.at(s)),
-                            KontrolDegerleriniAl(simdiki)});
+                            KontrolDegerleriniAl(simdiki), m_okunan.at(s).degerler});
     }
     m_ilerleme->setRange(0, static_cast<int>(duzeltmeler.size()));
     m_ilerleme->setValue(0);

@@ -6,6 +6,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 
+#include <QHash>
+
 namespace nuvri {
 
 QList<AdresSatiri> IsletmeOgrencileriAdresleri(const QStringList& isletmeler)
@@ -34,25 +36,66 @@ QList<AdresSatiri> IsletmeOgrencileriAdresleri(const QStringList& isletmeler)
     return liste;
 }
 
+const std::array<QString, 4>& AdresSutunlari()
+{
+    static const std::array<QString, 4> sutunlar{
+        QStringLiteral("Ogr_Adresi1"), QStringLiteral("Ogr_Adresi2"), QStringLiteral("Ogr_Semt"),
+        QStringLiteral("Ogr_Ili")};
+    return sutunlar;
+}
+
 TopluBilgiKayitSonucu AdresleriKaydet(const QList<AdresKaydi>& satirlar)
 {
     TopluBilgiKayitSonucu sonuc;
     db::Database& db = ogrenciDb();
+    const std::array<QString, 4>& sutunlar = AdresSutunlari();
+    const QStringList sutunListesi(sutunlar.begin(), sutunlar.end());
+    // The grid's headings name the columns in a message.
+    static const QHash<QString, QString> basliklar{
+        {QStringLiteral("ogr_adresi1"), QStringLiteral("Adres1")},
+        {QStringLiteral("ogr_adresi2"), QStringLiteral("Adres2")},
+        {QStringLiteral("ogr_semt"), QStringLiteral("Semti")},
+        {QStringLiteral("ogr_ili"), QStringLiteral("İli")}};
+    const AlanEtiketleri etiketler{
+        [](const QString& sutun) { return basliklar.value(sutun.toLower(), sutun); }, {}};
     for (const AdresKaydi& s : satirlar) {
         if (OgrenciTanimi(s.kayitli).isEmpty())
             continue;
         try {
+            db::Transaction islem(db);
             const std::optional<qint64> satir = KayitliOgrenciSatiri(db, s.kayitli);
             if (!satir) {
                 sonuc.bulunamayanlar << OgrenciTanimi(s.kayitli);
                 continue;
             }
-            db.execute(
-                QStringLiteral(
-                    "UPDATE OgrenciBilgisi SET Ogr_Adresi1 = ?, Ogr_Adresi2 = ?, Ogr_Semt = ?, "
-                    "Ogr_Ili = ? WHERE _rowid_ = ?"),
-                {s.adres[0], s.adres[1], s.adres[2], s.adres[3], *satir});
-            ++sonuc.kaydedilen;
+            SutunDegerleri yeni;
+            KayitliSatir listelenen;
+            SutunDegerleri listelenenBicim;
+            for (size_t i = 0; i < sutunlar.size(); ++i) {
+                yeni.emplace_back(sutunlar[i], s.adres[i]);
+                if (s.listelenen) {
+                    listelenen.insert(sutunlar[i].toLower(), s.listelenen->at(i));
+                    listelenenBicim.emplace_back(sutunlar[i], s.listelenen->at(i));
+                }
+            }
+            // A row the clerk added himself has no listing: it is written as he typed it.
+            const SatirBirlestirmeSonucu birlesme = TopluSatirBirlestir(
+                db, *satir, s.kayitli, listelenen, listelenenBicim, yeni, etiketler, sonuc);
+            if (birlesme.yazilir() && !birlesme.yazilacak.empty()) {
+                QStringList atamalar;
+                QVariantList degerler;
+                for (const auto& [sutun, deger] : birlesme.yazilacak) {
+                    atamalar << sutun + QStringLiteral(" = ?");
+                    degerler << deger;
+                }
+                db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") +
+                               atamalar.join(QStringLiteral(", ")) +
+                               QStringLiteral(" WHERE _rowid_ = ?"),
+                           degerler << *satir);
+                ++sonuc.kaydedilen;
+            }
+            islem.commit();
+            TopluSatiriTamamla(db, *satir, s.kayitli, sutunListesi, sonuc);
         } catch (const db::Error& hata) {
             sonuc.kaydedilemeyenler
                 << OgrenciTanimi(s.kayitli) + QStringLiteral(": ") + hata.message();

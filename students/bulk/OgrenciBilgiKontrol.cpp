@@ -30,6 +30,26 @@ TarihSutunlari tarihSutunlari(bool okulSgkTarihleri)
             QStringLiteral("İşe Giriş Tarihi"), QStringLiteral("İşten Çıkış Tarihi")};
 }
 
+// The columns as the grid heads them, their values as it shows them.
+AlanEtiketleri kontrolEtiketleri(const TarihSutunlari& tarih)
+{
+    const QHash<QString, QString> basliklar{
+        {QStringLiteral("ogr_yasi"), QStringLiteral("Yaş")},
+        {QStringLiteral("ogr_bolum_adi"), QStringLiteral("Alanı")},
+        {QStringLiteral("ogr_dali"), QStringLiteral("Dalı")},
+        {QStringLiteral("ogr_sinif"), QStringLiteral("Sınıf")},
+        {QStringLiteral("ogr_calistigi_isyerinin_adi"), QStringLiteral("Çalıştığı İşletme")},
+        {tarih.giris.toLower(), tarih.girisBasligi},
+        {tarih.cikis.toLower(), tarih.cikisBasligi}};
+    const QString giris = tarih.giris.toLower();
+    const QString cikis = tarih.cikis.toLower();
+    return {[basliklar](const QString& sutun) { return basliklar.value(sutun.toLower(), sutun); },
+            [giris, cikis](const QString& sutun, const QVariant& deger) {
+                const QString s = sutun.toLower();
+                return s == giris || s == cikis ? KayitliTarihMetni(deger) : NullTrim(deger);
+            }};
+}
+
 QStringList ilkSutun(db::Database& db, const QString& sql)
 {
     QStringList l;
@@ -126,6 +146,13 @@ QList<KontrolSatiri> OgrencileriKontrolEt(const KontrolTanimlari& t, bool okulSg
         if (giris.isEmpty())
             s.hatalar.insert(Giris);
 
+        for (const auto& [sutun, sira] :
+             {std::pair{QStringLiteral("ogr_yasi"), 3},
+              std::pair{QStringLiteral("ogr_bolum_adi"), 5},
+              std::pair{QStringLiteral("ogr_dali"), 6}, std::pair{QStringLiteral("ogr_sinif"), 7},
+              std::pair{QStringLiteral("ogr_calistigi_isyerinin_adi"), 8},
+              std::pair{tarih.giris.toLower(), 9}, std::pair{tarih.cikis.toLower(), 10}})
+            s.degerler.insert(sutun, r.value(sira));
         s.hucreler = {NullTrim(r.value(0)),
                       adi + u' ' + soyadi,
                       adi,
@@ -163,28 +190,31 @@ TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>
         if (s.okunan == s.duzelti)
             continue;
         const QString kim = OgrenciTanimi(s.kayitli);
-        QStringList atamalar;
-        QVariantList parametreler;
+        SutunDegerleri yeni;
+        SutunDegerleri listelenenBicim;
         QStringList hatalar;
-        const auto metin = [&](const QString& sutun, const QString& eski, const QString& yeni) {
-            if (eski == yeni)
+        const auto metin = [&](const QString& sutun, const QString& eski,
+                               const QString& yeniMetin) {
+            if (eski == yeniMetin)
                 return;
-            atamalar << sutun + QStringLiteral(" = ?");
-            parametreler << yeni.trimmed();
+            yeni.emplace_back(sutun, yeniMetin.trimmed());
+            listelenenBicim.emplace_back(sutun, eski.trimmed());
         };
         const auto tarihi = [&](const QString& sutun, const QString& baslik, const QString& eski,
-                                const QString& yeni) {
-            if (eski == yeni)
+                                const QString& yeniMetin) {
+            if (eski == yeniMetin)
                 return;
-            const std::optional<QVariant> deger = HucreTarihi(yeni);
+            const std::optional<QVariant> deger = HucreTarihi(yeniMetin);
             if (!deger) {
                 hatalar << QStringLiteral(
                                "%1 geçersiz: \"%2\" (gün.ay.yıl biçiminde bir tarih olmalı)")
-                               .arg(baslik, yeni.trimmed());
+                               .arg(baslik, yeniMetin.trimmed());
                 return;
             }
-            atamalar << sutun + QStringLiteral(" = ?");
-            parametreler << *deger;
+            yeni.emplace_back(sutun, *deger);
+            // A stored date of another form is shown as it stands.
+            listelenenBicim.emplace_back(
+                sutun, HucreTarihi(eski).value_or(s.kayitliDegerler.value(sutun.toLower())));
         };
         const KontrolDegerleri& o = s.okunan;
         const KontrolDegerleri& d = s.duzelti;
@@ -201,16 +231,29 @@ TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>
             continue;
         }
         try {
+            db::Transaction islem(db);
             const std::optional<qint64> satir = KayitliOgrenciSatiri(db, s.kayitli);
             if (!satir) {
                 sonuc.bulunamayanlar << kim;
                 continue;
+            }
+            const SatirBirlestirmeSonucu birlesme =
+                TopluSatirBirlestir(db, *satir, s.kayitli, s.kayitliDegerler, listelenenBicim, yeni,
+                                    kontrolEtiketleri(tarih), sonuc);
+            if (!birlesme.yazilir())
+                continue;
+            QStringList atamalar;
+            QVariantList parametreler;
+            for (const auto& [sutun, deger] : birlesme.yazilacak) {
+                atamalar << sutun + QStringLiteral(" = ?");
+                parametreler << deger;
             }
             parametreler << *satir;
             db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") +
                            atamalar.join(QStringLiteral(", ")) +
                            QStringLiteral(" WHERE _rowid_ = ?"),
                        parametreler);
+            islem.commit();
             ++sonuc.kaydedilen;
         } catch (const db::Error& hata) {
             sonuc.kaydedilemeyenler << kim + QStringLiteral(": ") + hata.message();

@@ -4,8 +4,10 @@
 //
 // The definitions are read once per check and compared in memory, in the database's text
 // order (letter case ignored, trimmed). The save writes only the cells the clerk changed, each
-// student found by his number and names exactly as the check read them, in a statement of his
-// own; a changed date that is no day.month.year date is refused with the row named.
+// student found by his number and names exactly as the check read them, in a transaction of his
+// own; a changed date that is no day.month.year date is refused with the row named, and a cell
+// another clerk changed too since the check leaves the row whole and is named
+// (TopluSatirBirlestir).
 #pragma once
 
 #include "students/bulk/TopluOrtak.h"
@@ -75,6 +77,7 @@ struct KontrolSatiri {
     OgrenciAnahtari kayitli; // number and names as stored
     QStringList hucreler;    // the 15 cells, column 1 at index 0
     QSet<int> hatalar;       // the columns whose check failed
+    KayitliSatir degerler;   // the columns the save writes, as stored when checked
 
     QString hucre(int sutun) const { return hucreler.value(sutun - 1); }
 };
@@ -101,6 +104,7 @@ struct KontrolDuzeltmesi {
     OgrenciAnahtari kayitli;
     KontrolDegerleri okunan;  // as the check filled them
     KontrolDegerleri duzelti; // as the grid holds them now
+    KayitliSatir kayitliDegerler; // KontrolSatiri::degerler
 };
 
 // Writes the changed cells of each row; unchanged rows are not touched. The caller has checked

@@ -315,6 +315,7 @@ QList<AtamaSatiri> TopluAtamaListesi(const AtamaOlcutleri& o, const BilgiTuru& t
         s.alan = NullTrim(r.value(7));
         s.dal = NullTrim(r.value(8));
         s.mevcut = MevcutDegerMetni(tur, r.value(9), isletmeGunleri);
+        s.kayitliDeger = r.value(9);
         liste.append(s);
     }
     return liste;
@@ -375,6 +376,32 @@ TopluBilgiKayitSonucu TopluAtamaKaydet(const AtamaIstegi& istek)
             parametreler << ogrenci->satir;
 
             db::Transaction islem(db);
+            // The value as listed against the one stored now: a row left as listed keeps what
+            // another clerk stored since, a row both changed is left whole.
+            const SaklanacakDeger listelenenBicim =
+                SaklamaBicimi(tur, MevcutDegerMetni(tur, satir.listelenen, istek.isletmeGunleri));
+            const SatirBirlestirmeSonucu birlesme = TopluSatirBirlestir(
+                db, ogrenci->satir, satir.kayitli, {{tur.sutun.toLower(), satir.listelenen}},
+                {{tur.sutun,
+                  listelenenBicim.hata.isEmpty() ? listelenenBicim.deger : satir.listelenen}},
+                {{tur.sutun, yeni.deger}}, {[&tur](const QString&) { return tur.baslik; }, {}},
+                sonuc);
+            const QStringList guncelSutunlar{tur.sutun};
+            if (birlesme.durum == SatirBirlestirmeSonucu::Durum::Cakisti) {
+                TopluSatiriTamamla(db, ogrenci->satir, satir.kayitli, guncelSutunlar, sonuc);
+                continue;
+            }
+            if (!birlesme.yaziliyor(tur.sutun)) {
+                // Only the continuously-absent flag, which the clerk sets for every checked row.
+                if (istek.devamsizlikAktar)
+                    db.execute(
+                        QStringLiteral(
+                            "UPDATE OgrenciBilgisi SET Ogr_SurekliDevamsiz = ? WHERE _rowid_ = ?"),
+                        {istek.surekliDevamsiz ? 1 : 0, ogrenci->satir});
+                islem.commit();
+                TopluSatiriTamamla(db, ogrenci->satir, satir.kayitli, guncelSutunlar, sonuc);
+                continue;
+            }
             db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") +
                            atamalar.join(QStringLiteral(", ")) +
                            QStringLiteral(" WHERE _rowid_ = ?"),
@@ -384,6 +411,7 @@ TopluBilgiKayitSonucu TopluAtamaKaydet(const AtamaIstegi& istek)
                                         isletmeTuru ? yeniMetin : ogrenci->isletme);
             islem.commit();
             ++sonuc.kaydedilen;
+            TopluSatiriTamamla(db, ogrenci->satir, satir.kayitli, guncelSutunlar, sonuc);
             // The photo is named after the TC number: it follows the number.
             if (tur.bicim == BilgiBicimi::TcKimlik)
                 FotografAdiniGuncelle(ogrenci->tc, yeni.deger.toString());

@@ -4,7 +4,10 @@
 //
 // The save finds each student by his number and names exactly as the listing read them, and
 // writes him in a transaction of his own: his column (and the continuously-absent flag when
-// asked), and for a new workplace or coordinator the duty rows of the coordinators. The old
+// asked), and for a new workplace or coordinator the duty rows of the coordinators. The column
+// is merged with what is stored now (TopluSatirBirlestir): a value another clerk stored since
+// the listing stays when this clerk left the row's value as listed, and a row both changed is
+// left whole and named. The old
 // pair's duty row goes only when no student keeps that pair (its hours belong to the others
 // too); the new pair gets a row with seven unmarked weeks when it has none, also when its teacher
 // or workplace is empty, as the record window's save does. A date that is no
@@ -117,7 +120,8 @@ struct AtamaSatiri {
     QString isletme;
     QString alan;
     QString dal;
-    QString mevcut; // the kind's current value, as MevcutDegerMetni shows it
+    QString mevcut;        // the kind's current value, as MevcutDegerMetni shows it
+    QVariant kayitliDeger; // the kind's column as stored when listed
 };
 
 // The students that meet every criterion (trimmed values, letter case ignored), by workplace.
@@ -126,7 +130,8 @@ QList<AtamaSatiri> TopluAtamaListesi(const AtamaOlcutleri& olcutler, const Bilgi
 
 struct AtamaKaydi {
     OgrenciAnahtari kayitli;
-    QString yeniDeger; // the new-value cell as it stands
+    QString yeniDeger;   // the new-value cell as it stands
+    QVariant listelenen; // the kind's column as stored when listed (AtamaSatiri::kayitliDeger)
 };
 
 struct AtamaIstegi {
@@ -134,6 +139,7 @@ struct AtamaIstegi {
     QList<AtamaKaydi> satirlar;    // the checked rows, in grid order
     bool devamsizlikAktar = false; // "Sürekli Devamsız Aktarılsın"
     bool surekliDevamsiz = false;  // "Sürekli Devamsız"
+    QStringList isletmeGunleri;    // the day-pattern entries, as the listing showed them
 };
 
 // Writes the rows one student at a time. The caller has checked the write right.

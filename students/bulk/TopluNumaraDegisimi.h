@@ -48,9 +48,12 @@ struct TopluDegisimSonucu {
 QString NumaraKayitliMesaji(const QString& numara);
 
 // Carries every changed row; a row that cannot be carried (its student no longer found, a new
-// number that another student already holds under any names, as the record window's rule
-// reads it, a database failure) is left unchanged with all its tables and the save goes on.
-// Rows are carried in order, so of two rows given one new number the second is refused.
+// number that another student would still hold once the save is done, under any names, as the
+// record window's rule reads it, a database failure) is left unchanged with all its tables and
+// the save goes on. Of two rows given one new number the first takes it. A number whose holder
+// gives it up in the same save is free: two students may trade numbers (several in a cycle or a
+// chain), and rows that so depend on each other are carried together in one transaction, all or
+// none of them. The reasons come in the order of the rows.
 TopluDegisimSonucu TopluBilgiDegistir(const QList<NumaraSatiri>& satirlar);
 
 } // namespace nuvri

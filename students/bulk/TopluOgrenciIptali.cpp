@@ -47,6 +47,21 @@ QList<IptalSatiri> IptalOgrencileri(const QStringList& siniflar)
     return liste;
 }
 
+QList<KilitliSilme> IptalKilitleri(const QList<IptalSatiri>& satirlar)
+{
+    QList<KilitliSilme> kilitliler;
+    for (const IptalSatiri& s : satirlar) {
+        if (s.isaret.trimmed() != u"1")
+            continue;
+        SilmeKilitleri k = OgrenciSilmeKilitleri({s.kayitliNo, s.kayitliAdi, s.kayitliSoyadi},
+                                                 OgrenciEslesmesi::Kayitli);
+        if (!k.bos())
+            kilitliler.append(
+                {s.numara + QStringLiteral(" - ") + s.adi + u' ' + s.soyadi, std::move(k)});
+    }
+    return kilitliler;
+}
+
 TopluIptalSonucu IsaretliOgrencileriSil(const QList<IptalSatiri>& satirlar)
 {
     TopluIptalSonucu sonuc;

@@ -4,6 +4,8 @@
 // so that the student row is found whatever his number looks like (0042 stays 0042).
 #pragma once
 
+#include "core/schema/OgrenciSilmeDegistirme.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,10 @@ struct TopluIptalSonucu {
     int silinen = 0;
     QStringList silinemeyenler; // "number first-name surname: reason" of a student left whole
 };
+
+// The marked students whose deletion would take rows of locked months, named "42 - Ali Yılmaz",
+// for the question before the deletion. Throws db::Error.
+QList<KilitliSilme> IptalKilitleri(const QList<IptalSatiri>& satirlar);
 
 // Deletes the students of the marked rows, one after the other. A student no longer found is
 // passed over without a word; a failure leaves that student whole and the run goes on.

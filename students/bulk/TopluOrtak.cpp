@@ -64,6 +64,51 @@ QString KayitliTarihMetni(const QVariant& deger)
     return kayitli;
 }
 
+namespace {
+
+KayitliSatir sutunlariOku(db::Database& yilDb, qint64 satir, const QStringList& sutunlar)
+{
+    KayitliSatir degerler;
+    const std::vector<QVariantList> r =
+        yilDb.rows(QStringLiteral("SELECT ") + sutunlar.join(QStringLiteral(", ")) +
+                       QStringLiteral(" FROM OgrenciBilgisi WHERE _rowid_ = ?"),
+                   {satir});
+    if (r.empty())
+        return degerler;
+    for (qsizetype i = 0; i < sutunlar.size(); ++i)
+        degerler.insert(sutunlar.at(i).toLower(), r.front().value(i));
+    return degerler;
+}
+
+} // namespace
+
+SatirBirlestirmeSonucu
+TopluSatirBirlestir(db::Database& yilDb, qint64 satir, const OgrenciAnahtari& ogrenci,
+                    const KayitliSatir& listelenen, const SutunDegerleri& listelenenBicim,
+                    const SutunDegerleri& yeni, const AlanEtiketleri& etiketler,
+                    TopluBilgiKayitSonucu& sonuc)
+{
+    QStringList sutunlar;
+    for (const auto& [sutun, deger] : yeni)
+        sutunlar << sutun;
+    // A row the list did not read has nothing to compare with: it is written as it stands.
+    const std::optional<SatirAnligi> anlik =
+        listelenen.isEmpty() ? std::nullopt
+                             : std::optional(SatirAnligiAl(listelenen, listelenenBicim));
+    const SatirBirlestirmeSonucu birlesme =
+        SatirBirlestir(anlik, yeni, sutunlariOku(yilDb, satir, sutunlar));
+    if (birlesme.durum == SatirBirlestirmeSonucu::Durum::Cakisti)
+        for (const QString& c : CakismaSatirlari(birlesme, etiketler))
+            sonuc.cakisanlar << OgrenciTanimi(ogrenci) + QStringLiteral(": ") + c;
+    return birlesme;
+}
+
+void TopluSatiriTamamla(db::Database& yilDb, qint64 satir, const OgrenciAnahtari& ogrenci,
+                        const QStringList& sutunlar, TopluBilgiKayitSonucu& sonuc)
+{
+    sonuc.guncel.append({ogrenci, sutunlariOku(yilDb, satir, sutunlar)});
+}
+
 QString TopluKayitSorunlari(const TopluBilgiKayitSonucu& sonuc)
 {
     QStringList bolumler;
@@ -74,6 +119,12 @@ QString TopluKayitSorunlari(const TopluBilgiKayitSonucu& sonuc)
         bolumler << QStringLiteral(
                         "Şu öğrencilerin bilgileri kaydedilmedi; kayıtları olduğu gibi kaldı:\n") +
                         sonuc.kaydedilemeyenler.join(u'\n');
+    if (!sonuc.cakisanlar.isEmpty())
+        bolumler << QStringLiteral(
+                        "Şu öğrencilerin bilgilerini siz listeledikten sonra başka bir kullanıcı "
+                        "değiştirdi; hiçbiri kaydedilmedi, satırları kayıtlı bilgileriyle "
+                        "yenilendi:\n") +
+                        sonuc.cakisanlar.join(u'\n');
     return bolumler.join(QStringLiteral("\n\n"));
 }
 

@@ -4,6 +4,7 @@
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
+#include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
@@ -52,12 +53,14 @@ toplu_bilgi_duzenleme::toplu_bilgi_duzenleme(QWidget* parent) : QDialog(parent)
          QStringLiteral("SOYADI"), QStringLiteral("SINIFI"), QStringLiteral("SEVİYE"), QString(),
          QStringLiteral("BÖLÜMÜ"), QStringLiteral("İŞYERİ ADI"), QStringLiteral("cinsiyet"),
          QStringLiteral("Adres1"), QStringLiteral("Adres2"), QStringLiteral("Semti"),
-         QStringLiteral("İli")},
-        {4, 11, 14, 14, 7, 7, 2, 18, 24, 6, 26, 26, 14, 12}, true);
+         QStringLiteral("İli"), QString(), QString(), QString(), QString(), QString()},
+        {4, 11, 14, 14, 7, 7, 2, 18, 24, 6, 26, 26, 14, 12, 1, 1, 1, 1, 1}, true);
     for (int k = Adres1; k <= Il; ++k)
         m_ogrenciler->setColumnType(k, grid::CellType::Text);
     // Columns the list never fills.
     for (int k : {Seviye, Bos, Cinsiyet})
+        m_ogrenciler->setColHidden(k, true);
+    for (int k = ListelenenAdres1; k <= Listelendi; ++k)
         m_ogrenciler->setColHidden(k, true);
     m_ogrenciler->setColumnSortsAsNumber(Numara, true);
 
@@ -159,8 +162,11 @@ void toplu_bilgi_duzenleme::OgrencileriListele()
         m_ogrenciler->setText(r, Sinif, a.sinif);
         m_ogrenciler->setText(r, Bolum, a.bolum);
         m_ogrenciler->setText(r, Isyeri, a.isletme);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             m_ogrenciler->setText(r, Adres1 + i, a.adres[i]);
+            m_ogrenciler->setText(r, ListelenenAdres1 + i, a.adres[i]);
+        }
+        m_ogrenciler->setText(r, Listelendi, QStringLiteral("1"));
     }
 }
 
@@ -177,6 +183,12 @@ void toplu_bilgi_duzenleme::AdresKayit()
                      m_ogrenciler->text(s, Soyadi)};
         for (int i = 0; i < 4; ++i)
             k.adres[i] = m_ogrenciler->text(s, Adres1 + i);
+        if (m_ogrenciler->text(s, Listelendi) == u"1") {
+            std::array<QString, 4> listelenen;
+            for (int i = 0; i < 4; ++i)
+                listelenen[i] = m_ogrenciler->text(s, ListelenenAdres1 + i);
+            k.listelenen = listelenen;
+        }
         satirlar.append(k);
     }
     TopluBilgiKayitSonucu sonuc;
@@ -186,7 +198,29 @@ void toplu_bilgi_duzenleme::AdresKayit()
         sonuc = AdresleriKaydet(satirlar);
     }
     m_kaydet->setEnabled(false);
+    kayitliAdresleriGoster(sonuc);
     TopluKayitSorunlariniBildir(sonuc);
+}
+
+void toplu_bilgi_duzenleme::kayitliAdresleriGoster(const TopluBilgiKayitSonucu& sonuc)
+{
+    const std::array<QString, 4>& sutunlar = AdresSutunlari();
+    for (const KayitliDegerler& g : sonuc.guncel) {
+        for (int s = 1; s <= m_ogrenciler->maxRows(); ++s) {
+            if (m_ogrenciler->text(s, Numara) != g.kayitli.numara ||
+                m_ogrenciler->text(s, Adi) != g.kayitli.adi ||
+                m_ogrenciler->text(s, Soyadi) != g.kayitli.soyadi)
+                continue;
+            for (int i = 0; i < 4; ++i) {
+                const QString kayitli =
+                    NullTrim(g.degerler.value(sutunlar[static_cast<size_t>(i)].toLower()));
+                m_ogrenciler->setText(s, ListelenenAdres1 + i, kayitli);
+                if (!AyniDeger(m_ogrenciler->text(s, Adres1 + i), kayitli))
+                    m_ogrenciler->setText(s, Adres1 + i, kayitli);
+            }
+            m_ogrenciler->setText(s, Listelendi, QStringLiteral("1"));
+        }
+    }
 }
 
 void toplu_bilgi_duzenleme::sirala(int kolon)

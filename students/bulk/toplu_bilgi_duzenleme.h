@@ -12,10 +12,13 @@ class SpreadGrid;
 
 namespace nuvri {
 
+struct TopluBilgiKayitSonucu;
+
 class toplu_bilgi_duzenleme : public QDialog {
     Q_OBJECT
 public:
-    // Columns of the student grid.
+    // Columns of the student grid; 15 to 18 hold the four address columns as listed, 19 "1" on a
+    // listed row, hidden.
     enum Sutun {
         Sec = 1,
         Numara,
@@ -31,7 +34,10 @@ public:
         Adres2,
         Semt,
         Il,
-        SutunSayisi = Il
+        ListelenenAdres1,
+        ListelenenIl = ListelenenAdres1 + 3,
+        Listelendi,
+        SutunSayisi = Listelendi
     };
 
     explicit toplu_bilgi_duzenleme(QWidget* parent = nullptr);
@@ -46,6 +52,10 @@ public:
 
 private:
     void sirala(int kolon);
+    // After a save: each saved row compares next time with the addresses stored now, and what
+    // was not stored as the clerk typed it (another clerk's kept, or both changed) shows the
+    // stored address.
+    void kayitliAdresleriGoster(const TopluBilgiKayitSonucu& sonuc);
 
     grid::SpreadGrid* m_isletmeler = nullptr;
     grid::SpreadGrid* m_ogrenciler = nullptr;

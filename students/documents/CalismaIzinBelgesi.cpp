@@ -51,8 +51,7 @@ QList<QStringList> CalismaIzniOgrencileri(const QStringList& siniflar,
             parametreler << s;
     }
     if (!isletmeler.isEmpty()) {
-        kosullar << QStringLiteral("trim(ogr_calistigi_isyerinin_adi) IN (%1)")
-                        .arg(yerTutucular(isletmeler.size()));
+        kosullar << IsletmeAdiListede(u"ogr_calistigi_isyerinin_adi", isletmeler.size());
         for (const QString& i : isletmeler)
             parametreler << i;
     }

@@ -57,8 +57,9 @@ QList<AlanCinsiyetSayisi> IsletmeAlanSayilari(const QString& isletme)
     for (const QVariantList& s : ogrenciDb().rows(
              QStringLiteral("SELECT trim(coalesce(ogr_bolum_adi, '')), "
                             "SUM(trim(coalesce(ogr_cinsiyeti, '')) = 'K'), "
-                            "SUM(coalesce(ogr_cinsiyeti, '') = 'E') FROM OgrenciBilgisi "
-                            "WHERE trim(ogr_calistigi_isyerinin_adi) = ? GROUP BY 1 ORDER BY 1"),
+                            "SUM(coalesce(ogr_cinsiyeti, '') = 'E') FROM OgrenciBilgisi WHERE ") +
+                 IsletmeAdiEsit(u"ogr_calistigi_isyerinin_adi") +
+                 QStringLiteral(" GROUP BY 1 ORDER BY 1"),
              {isletme.trimmed()}))
         sayilar << AlanCinsiyetSayisi{s.value(0).toString(), s.value(1).toInt(), s.value(2).toInt()};
     return sayilar;

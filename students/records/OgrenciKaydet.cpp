@@ -4,6 +4,7 @@
 #include "core/lib/DateHelpers.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/TextHelpers.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
@@ -13,6 +14,8 @@
 #include "students/records/OgrenciFoto.h"
 #include "students/records/OgrenciListeleri.h"
 #include "students/records/OgrenciYazici.h"
+
+#include <algorithm>
 
 namespace nuvri {
 
@@ -78,8 +81,10 @@ QString tarihSakla(const QString& metin)
 void egitimSorumlusunuKopyala(db::Database& yilDb, qint64 satirNo, const QString& isletme)
 {
     const std::vector<QVariantList> isletmeSatiri = yilDb.rows(
-        QStringLiteral("SELECT K_egitim_Sorumlusu, K_CepTel, K_TC_KimlikNo, K_egitim_sorumlu_dogumtarih "
-                       "FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"),
+        QStringLiteral(
+            "SELECT K_egitim_Sorumlusu, K_CepTel, K_TC_KimlikNo, K_egitim_sorumlu_dogumtarih "
+            "FROM isletme_Bilgisi WHERE ") +
+            IsletmeAdiEsit(u"K_Adi") + QStringLiteral(" LIMIT 1"),
         {isletme});
     if (isletmeSatiri.empty())
         return;
@@ -95,6 +100,180 @@ void egitimSorumlusunuKopyala(db::Database& yilDb, qint64 satirNo, const QString
         ui::messageBox(QStringLiteral("SQL HATASI: ") + hata.message() + QLatin1Char('\n') + sql, ui::Buttons::Ok,
                        ui::Icon::Critical, QStringLiteral("Hata"));
     }
+}
+
+// The extra coordinators of the panel's grid, trimmed, the empty rows left out.
+QStringList atananKoordinatorler(const QStringList& izgara)
+{
+    QStringList atananlar;
+    for (const QString& k : izgara)
+        if (!k.trimmed().isEmpty())
+            atananlar << k.trimmed();
+    return atananlar;
+}
+
+// The extra coordinators as one field: several one per line; one or none are no list.
+QString atananMetni(const QStringList& atananlar)
+{
+    QStringList liste;
+    for (const QString& k : atananlar)
+        if (!k.trimmed().isEmpty())
+            liste << k.trimmed();
+    return liste.size() > 1 ? liste.join(u'\n') : QString();
+}
+
+// A field's label as the window shows it, and how its stored value reads.
+struct OgrenciAlanAdi {
+    QString etiket;
+    enum class Bicim { Metin, Tarih, EvetHayir, Liste } bicim = Bicim::Metin;
+    const QStringList* liste = nullptr; // Liste: the fixed list of the positions
+    QHash<QString, QString> kodlar;     // Metin: codes shown as words ("E" Erkek)
+};
+
+const QHash<QString, OgrenciAlanAdi>& ozelAlanAdlari()
+{
+    using B = OgrenciAlanAdi::Bicim;
+    static const QHash<QString, OgrenciAlanAdi> adlar = [] {
+        QHash<QString, OgrenciAlanAdi> a;
+        const auto ekle = [&a](const char* sutun, const QString& etiket, B bicim = B::Metin,
+                               const QStringList* liste = nullptr,
+                               QHash<QString, QString> kodlar = {}) {
+            a.insert(QString::fromLatin1(sutun).toLower(),
+                     {etiket, bicim, liste, std::move(kodlar)});
+        };
+        ekle("Ogr_Numarasi", QStringLiteral("Numarası"));
+        ekle("ogr_dogum_tarihi", QStringLiteral("Doğum Tarihi"), B::Tarih);
+        ekle("ogr_nufus_dogum_tarihi", QStringLiteral("Doğum Tarihi (Nüfus Bilgileri)"), B::Tarih);
+        ekle("ogr_sinif", QStringLiteral("Sınıfı"));
+        ekle("ogr_bolum_adi", QStringLiteral("Alanı"));
+        ekle("ogr_dali", QStringLiteral("Dalı"));
+        ekle("ogr_altbolum", QStringLiteral("DAL Adı"));
+        ekle("check_ktr", QStringLiteral("Çırak-öğrenci bakılmakla yükümlü"), B::EvetHayir);
+        ekle("ogr_cinsiyeti", QStringLiteral("Cinsiyeti"), B::Metin, nullptr,
+             {{QStringLiteral("K"), QStringLiteral("Kız")},
+              {QStringLiteral("E"), QStringLiteral("Erkek")}});
+        ekle("ogr_ise_baslama_durumu", QStringLiteral("İşe Başlama Durumu"), B::Metin, nullptr,
+             {{QStringLiteral("İ"), QStringLiteral("İlk defa")},
+              {QStringLiteral("T"), QStringLiteral("Tekrar")}});
+        ekle("Ogr_SurekliDevamsiz", QStringLiteral("Öğrenci Sürekli Devamsız"), B::EvetHayir);
+        ekle("Ogr_Isguvenligi_Egitimi_Var", QStringLiteral("İş Güvenliği Eğitimi Var"),
+             B::EvetHayir);
+        ekle("Ogr_OzurluKodu", QStringLiteral("Özürlü (SGK Açısından)"), B::EvetHayir);
+        ekle("Ogr_SigortaYatmayacak", QStringLiteral("Sigorta Yatırılmayacak."), B::Metin, nullptr,
+             {{QStringLiteral("E"), QStringLiteral("Evet")},
+              {QStringLiteral("H"), QStringLiteral("Hayır")}});
+        ekle("ogr_ssk_no", QStringLiteral("S.S.K. No"));
+        ekle("Ogr_IsletmeGunKodu", QStringLiteral("İşletmeye Gittiği Günler"));
+        ekle("Ogr_Isletme_Saatleri", QStringLiteral("İşletmeye Gittiği Saatler"));
+        ekle("ogr_calistigi_isyerinin_adi", QStringLiteral("İşyeri Adı"));
+        ekle("Ogr_istenayrilis_nedeni", QStringLiteral("İşten Ayrılış Nedeni"));
+        ekle("Ogr_Semt", QStringLiteral("Semt"));
+        ekle("Ogr_ili", QStringLiteral("İli"));
+        ekle("Ogr_ilce", QStringLiteral("İlçe"));
+        ekle("ogr_Dusunceler", QStringLiteral("Düşünceler"));
+        ekle("ogr_nufus_cinsiyeti", QStringLiteral("Cinsiyeti (Nüfus Bilgileri)"), B::Liste,
+             &CinsiyetListesi());
+        ekle("ogr_nufus_medeni_hali", QStringLiteral("Medeni Hali"), B::Liste, &MedeniHalListesi());
+        ekle("ogr_nufus_kangrubu", QStringLiteral("Kan Grubu"), B::Liste, &KanGrubuListesi());
+        ekle("ogr_nufus_uyrugu", QStringLiteral("Uyruğu"), B::Liste, &UyrukListesi());
+        ekle("ogr_nufus_dini", QStringLiteral("Dini"), B::Liste, &DinListesi());
+        ekle("Ogr_onceki_isyeri", QStringLiteral("Önceki İşyeri"));
+        ekle("Ogr_onceki_ise_giris_tarihi", QStringLiteral("Önceki İşyerine Giriş Tarihi"),
+             B::Tarih);
+        ekle("Ogr_onceki_isden_ayrilis_tarihi", QStringLiteral("Önceki İşyerinden Ayrılış Tarihi"),
+             B::Tarih);
+        ekle("Ogr_Koordinator_Ogretmen", QStringLiteral("Koordinatör Öğretmen"));
+        ekle("Ogr_Ogretmen_Adi", QStringLiteral("Koordinatör Öğretmenin Adı"));
+        ekle("Ogr_Ogretmen_Soyadi", QStringLiteral("Koordinatör Öğretmenin Soyadı"));
+        ekle("TblAtananKoord", QStringLiteral("Öğrenciye Atanan Koordinatör Öğretmenler"));
+        return a;
+    }();
+    return adlar;
+}
+
+const OgrenciMetinAlani* metinAlani(const QString& sutun)
+{
+    for (const OgrenciMetinAlani& a : OgrenciMetinAlanlari())
+        if (a.sutun.compare(sutun, Qt::CaseInsensitive) == 0)
+            return &a;
+    return nullptr;
+}
+
+// Where a field stands in the window: the text boxes in their order, then the others.
+int alanSirasi(const QString& sutun)
+{
+    const std::vector<OgrenciMetinAlani>& kutular = OgrenciMetinAlanlari();
+    for (size_t i = 0; i < kutular.size(); ++i)
+        if (kutular[i].sutun.compare(sutun, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i) + 1000;
+    static const QStringList onceler{QStringLiteral("ogr_numarasi"), QStringLiteral("ogr_sinif"),
+                                     QStringLiteral("ogr_bolum_adi"), QStringLiteral("ogr_dali"),
+                                     QStringLiteral("ogr_koordinator_ogretmen")};
+    const qsizetype once = onceler.indexOf(sutun.toLower());
+    return once >= 0 ? static_cast<int>(once) : 2000;
+}
+
+// The screen with the workplace and the coordinator's names as the merge leaves them stored.
+OgrenciEkrani birlesmisEkran(const OgrenciEkrani& ekran, const SatirBirlestirmeSonucu& birlesme,
+                             const std::optional<KayitliSatir>& simdiki)
+{
+    OgrenciEkrani e = ekran;
+    if (!simdiki)
+        return e;
+    const auto korundu = [&](const char* sutun) {
+        return birlesme.korunanlar.contains(QString::fromLatin1(sutun), Qt::CaseInsensitive);
+    };
+    const auto kayitli = [&](const char* sutun) {
+        return NullTrim(simdiki->value(QString::fromLatin1(sutun).toLower()));
+    };
+    if (korundu("ogr_calistigi_isyerinin_adi")) {
+        e.isletme = kayitli("ogr_calistigi_isyerinin_adi");
+        e.isletmeAdresi.clear();
+        e.egitimSorumlusu.clear();
+    }
+    if (korundu("Ogr_Ogretmen_Adi"))
+        e.ogretmenAdi = kayitli("Ogr_Ogretmen_Adi");
+    if (korundu("Ogr_Ogretmen_Soyadi"))
+        e.ogretmenSoyadi = kayitli("Ogr_Ogretmen_Soyadi");
+    return e;
+}
+
+AlanEtiketleri ogrenciAlanEtiketleri()
+{
+    using B = OgrenciAlanAdi::Bicim;
+    AlanEtiketleri adlar;
+    adlar.etiket = [](const QString& sutun) -> QString {
+        if (const OgrenciMetinAlani* a = metinAlani(sutun))
+            return a->etiket.trimmed();
+        return ozelAlanAdlari().value(sutun.toLower(), {sutun}).etiket;
+    };
+    adlar.metin = [](const QString& sutun, const QVariant& deger) -> QString {
+        const QString metin = NullTrim(deger);
+        if (const OgrenciMetinAlani* a = metinAlani(sutun))
+            return a->saklama == AlanSaklama::Tarih ? Tarih_Noktala(metin) : metin;
+        const auto it = ozelAlanAdlari().constFind(sutun.toLower());
+        if (it == ozelAlanAdlari().cend())
+            return metin;
+        switch (it->bicim) {
+        case B::Tarih:
+            return Tarih_Noktala(metin);
+        case B::EvetHayir:
+            return metin.isEmpty()          ? QString()
+                   : NullToZero(deger) != 0 ? QStringLiteral("Evet")
+                                            : QStringLiteral("Hayır");
+        case B::Liste: {
+            bool sayi = false;
+            const int sira = metin.toInt(&sayi);
+            return sayi && sira >= 0 && sira < it->liste->size() ? it->liste->at(sira) : metin;
+        }
+        case B::Metin:
+            break;
+        }
+        return sutun == kAtananKoordinatorAlani
+                   ? QString(metin).replace(u'\n', QStringLiteral(", "))
+                   : it->kodlar.value(metin, metin);
+    };
+    return adlar;
 }
 
 }  // namespace
@@ -275,51 +454,98 @@ QHash<QString, QVariant> OgrenciSutunDegerleri(const OgrenciEkrani& e)
     return d;
 }
 
-void OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& e, const KayitDurumu& durum)
+SutunDegerleri OgrenciKayitSutunlari(const OgrenciEkrani& e)
 {
     QHash<QString, QVariant> degerler = OgrenciSutunDegerleri(e);
-    const QString numara = e.numara.trimmed();
-
-    // The extra coordinators: rewritten only when there are several; one assigned teacher is
-    // the student's own coordinator.
-    QStringList atananlar;
-    for (const QString& k : e.atananKoordinatorler)
-        if (!k.trimmed().isEmpty())
-            atananlar << k.trimmed();
-    yilDb.execute(QStringLiteral("DELETE FROM TblAtananKoord WHERE TRIM(OgrNo) = ?"), {numara});
+    // The extra coordinators: kept only when there are several; one assigned teacher is the
+    // student's own coordinator.
+    const QStringList atananlar = atananKoordinatorler(e.atananKoordinatorler);
     if (atananlar.size() == 1) {
         degerler.insert(QStringLiteral("Ogr_Koordinator_Ogretmen"), atananlar.first());
     } else if (atananlar.size() > 1) {
         degerler.insert(QStringLiteral("Ogr_Koordinator_Ogretmen"), QString());
         degerler.insert(QStringLiteral("Ogr_Ogretmen_Adi"), QString());
         degerler.insert(QStringLiteral("Ogr_Ogretmen_Soyadi"), QString());
-        for (const QString& k : atananlar)
-            yilDb.execute(QStringLiteral("INSERT INTO TblAtananKoord (OgrNo, KoordAdSoy) VALUES (?, ?)"), {numara, k});
     } else {
         degerler.insert(QStringLiteral("Ogr_Koordinator_Ogretmen"), e.koordinator.trimmed());
         degerler.insert(QStringLiteral("Ogr_Ogretmen_Adi"), e.ogretmenAdi.trimmed());
         degerler.insert(QStringLiteral("Ogr_Ogretmen_Soyadi"), e.ogretmenSoyadi.trimmed());
     }
+    SutunDegerleri sutunlar;
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
+        sutunlar.emplace_back(it.key(), it.value());
+    // The window's order, so that a message names the fields as the clerk meets them.
+    std::sort(sutunlar.begin(), sutunlar.end(), [](const auto& a, const auto& b) {
+        return alanSirasi(a.first) < alanSirasi(b.first);
+    });
+    sutunlar.emplace_back(kAtananKoordinatorAlani, atananMetni(atananlar));
+    return sutunlar;
+}
 
+SatirAnligi OgrenciAnligi(const OgrenciKayitSatiri& satir, const OgrenciEkrani& ekran)
+{
+    OgrenciKayitSatiri kayitli = satir;
+    kayitli.insert(kAtananKoordinatorAlani.toLower(),
+                   atananMetni(AtananKoordinatorleriOku(
+                       NullTrim(satir.value(QStringLiteral("ogr_numarasi"))))));
+    return SatirAnligiAl(kayitli, OgrenciKayitSutunlari(ekran));
+}
+
+SatirBirlestirmeSonucu OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& ekran,
+                                  const KayitDurumu& durum)
+{
+    const QString numara = ekran.numara.trimmed();
     // The stored row is the one of this number and these names; other names under the same
     // number make a second row.
     YazilacakOgrenci ogrenci;
     ogrenci.numara = numara;
-    ogrenci.adi = e.kutu(QStringLiteral("wogrenci_adi")).trimmed();
-    ogrenci.soyadi = e.kutu(QStringLiteral("wogrenci_soyadi")).trimmed();
-    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
-        ogrenci.sutunlar.emplace_back(it.key(), it.value());
+    ogrenci.adi = ekran.kutu(QStringLiteral("wogrenci_adi")).trimmed();
+    ogrenci.soyadi = ekran.kutu(QStringLiteral("wogrenci_soyadi")).trimmed();
     OgrenciYazici yazici(yilDb, {.bulma = OgrenciBulma::NumaraVeAdlar,
                                  .kayitli = KayitliOgrenci::Guncellenir,
                                  .doluNumara = DoluNumara::IkinciSatir,
                                  .numara = NumaraBicimi::Yazildigi,
                                  .fotografKlasoru = QString()});
+
+    // The row stored now, read in this transaction, merged with the one the window showed.
+    std::optional<KayitliSatir> simdiki;
+    if (const std::optional<qint64> satir = yazici.kayitliSatir(ogrenci)) {
+        simdiki = SatirOku(yilDb, QStringLiteral("OgrenciBilgisi"), *satir);
+        if (simdiki)
+            simdiki->insert(kAtananKoordinatorAlani.toLower(),
+                            atananMetni(AtananKoordinatorleriOku(numara)));
+    }
+    const SatirBirlestirmeSonucu birlesme =
+        SatirBirlestir(durum.anlik, OgrenciKayitSutunlari(ekran), simdiki);
+    if (!birlesme.yazilir())
+        return birlesme;
+    for (const auto& [sutun, deger] : birlesme.yazilacak)
+        if (sutun != kAtananKoordinatorAlani)
+            ogrenci.sutunlar.emplace_back(sutun, deger);
     const qint64 satirNo = yazici.yaz(ogrenci).satir;
+
+    // The extra coordinators, unless only another clerk changed them.
+    if (birlesme.yaziliyor(kAtananKoordinatorAlani)) {
+        const QStringList atananlar = atananKoordinatorler(ekran.atananKoordinatorler);
+        yilDb.execute(QStringLiteral("DELETE FROM TblAtananKoord WHERE TRIM(OgrNo) = ?"), {numara});
+        if (atananlar.size() > 1)
+            for (const QString& k : atananlar)
+                yilDb.execute(
+                    QStringLiteral("INSERT INTO TblAtananKoord (OgrNo, KoordAdSoy) VALUES (?, ?)"),
+                    {numara, k});
+    }
+
+    // The rows kept in step with the workplace and the coordinator follow the student as he is
+    // stored now: another clerk's workplace or teacher where only he changed them.
+    const OgrenciEkrani e = birlesmisEkran(ekran, birlesme, simdiki);
 
     // A workplace typed for the first time gets a row of its own.
     const QString isletme = e.isletme.trimmed();
     if (!isletme.isEmpty()) {
-        if (yilDb.scalar(QStringLiteral("SELECT COUNT(*) FROM isletme_Bilgisi WHERE TRIM(K_Adi) = ?"), {isletme})
+        if (yilDb
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM isletme_Bilgisi WHERE ") +
+                            IsletmeAdiEsit(u"K_Adi"),
+                        {isletme})
                 .toInt() == 0)
             yilDb.execute(
                 QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_egitim_Sorumlusu, K_Adresi1) VALUES (?, ?, ?)"),
@@ -333,6 +559,28 @@ void OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& e, const KayitDurumu& 
                          durum.saklananOgretmenSoyadi != e.ogretmenSoyadi || durum.yukluIsletmeAdi != e.isletme;
     if (degisti)
         GorevSatiriYoksaEkle(yilDb, e.ogretmenAdi, e.ogretmenSoyadi, isletme);
+    return birlesme;
+}
+
+QString OgrenciKaydiTanimi(const OgrenciEkrani& e)
+{
+    return QStringLiteral("Öğrenci: ") +
+           QStringList{e.numara.trimmed(), e.kutu(QStringLiteral("wogrenci_adi")).trimmed(),
+                       e.kutu(QStringLiteral("wogrenci_soyadi")).trimmed()}
+               .join(u' ');
+}
+
+KayitSonucu OgrenciKayitBirlesmesiniBildir(const OgrenciEkrani& e,
+                                           const SatirBirlestirmeSonucu& birlesme)
+{
+    const QString kim = OgrenciKaydiTanimi(e);
+    if (birlesme.durum == SatirBirlestirmeSonucu::Durum::Silinmis) {
+        ui::messageBox(
+            SilinmisKayitMesaji(kim, QStringLiteral("numarasını, adını ya da soyadını")));
+        return KayitSonucu::Silinmis;
+    }
+    ui::messageBox(CakismaMesaji(kim, birlesme, ogrenciAlanEtiketleri()));
+    return KayitSonucu::Cakisti;
 }
 
 bool GorevSatiriYoksaEkle(db::Database& yilDb, const QString& adi, const QString& soyadi, const QString& isletme)
@@ -373,7 +621,9 @@ OgrenciKayitSonucu OgrenciKaydet(const OgrenciEkrani& e, const KayitDurumu& duru
         VeritabaniAcikTut();
         db::Database& yilDb = ogrenciDb();
         db::Transaction islem(yilDb);
-        OgrenciYaz(yilDb, e, durum);
+        const SatirBirlestirmeSonucu birlesme = OgrenciYaz(yilDb, e, durum);
+        if (!birlesme.yazilir())
+            return ret(OgrenciKayitBirlesmesiniBildir(e, birlesme));
         islem.commit();
     } catch (const db::Error& hata) {
         GenelHataMesaji(hata.primaryCode(), hata.message(), QStringLiteral("Öğrenci Kayıt"), true);

@@ -4,9 +4,18 @@
 // workplace, and a duty row for a new pair of coordinator and workplace. The success message
 // comes after the commit; a failure rolls everything back and says so. The save never
 // touches Ogrenci_SGK: insurance rows change only through attendance and the month tools.
+//
+// Several clerks may have the same student on screen: the window keeps the student as it
+// showed him (OgrenciAnligi), and the save reads the stored row again in its transaction and
+// merges (SatirBirlestir): a field another clerk changed since and this one did not keeps the
+// stored value; a field both changed writes nothing and is told (the window reloads the
+// student); a student deleted or renamed since is not written back.
 #pragma once
 
+#include "core/lib/SatirBirlestirme.h"
 #include "students/records/OgrenciKaydi.h"
+
+#include <optional>
 
 #include <QString>
 
@@ -23,16 +32,23 @@ struct KayitDurumu {
     QString saklananOgretmenAdi;        // CMB_OGRETMEN_ADI_SAKLA
     QString saklananOgretmenSoyadi;     // CMB_OGRETMEN_SOYADI_SAKLA
     QString yukluTcKimlikNo;            // YukluTcKimlikNo
+    // The student on screen as stored when the window showed him; none for a new student.
+    std::optional<SatirAnligi> anlik;
 };
 
 enum class KayitSonucu {
     Kaydedildi,
     YetkiYok,
-    Vazgecildi,  // "No" to the missing-information question
-    Eksik,       // number, names or class empty
+    Vazgecildi, // "No" to the missing-information question
+    Eksik,      // number, names or class empty
     TcHatali,
     TarihHatali,
-    Hata,        // a database failure: nothing was stored
+    Cakisti,  // another clerk changed a field this one changed too: nothing was stored
+    Silinmis, // the student shown was deleted or renamed since: nothing was stored
+    // the previous-workplace row of a move was changed or deleted by another clerk since:
+    // nothing was stored
+    OncekiIsyeriReddedildi,
+    Hata, // a database failure: nothing was stored
 };
 
 struct OgrenciKayitSonucu {
@@ -64,10 +80,24 @@ bool TcKimlikNoKontrol(const QString& tc, const QString& numara, const QString& 
 // question, number, names and class, the TC number, every date box. Nothing is written.
 OgrenciKayitSonucu OgrenciKaydiDenetle(const OgrenciEkrani& ekran, const KayitDurumu& durum);
 
-// Writes the student and what goes with it inside the caller's transaction; no checks, no
-// success message. The training-officer copy reports its own failure and the save goes on;
-// any other failure is thrown (db::Error).
-void OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& ekran, const KayitDurumu& durum);
+// Writes the student and what goes with it inside the caller's transaction, merged with the
+// stored row when `durum` holds the snapshot of the student shown; no checks, no message. When
+// the merge refuses (Cakisti, Silinmis) nothing is written and the caller rolls back and tells
+// it (OgrenciKayitBirlesmesiniBildir). The training-officer copy reports its own failure and
+// the save goes on; any other failure is thrown (db::Error).
+SatirBirlestirmeSonucu OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& ekran,
+                                  const KayitDurumu& durum);
+
+// How the messages name the student: "Öğrenci: 42 Ali Veli".
+QString OgrenciKaydiTanimi(const OgrenciEkrani& ekran);
+
+// Tells the clerk why the merge stored nothing; the outcome to return.
+KayitSonucu OgrenciKayitBirlesmesiniBildir(const OgrenciEkrani& ekran,
+                                           const SatirBirlestirmeSonucu& birlesme);
+
+// The snapshot of the student the window shows: `satir` the row as read, `ekran` the screen as
+// it stands once shown. The extra coordinators stored for his number count as one field.
+SatirAnligi OgrenciAnligi(const OgrenciKayitSatiri& satir, const OgrenciEkrani& ekran);
 
 // The save as "&Kaydet" runs it: the checks, the writes in one transaction, the message after
 // the commit, then the photo follows a changed TC number. A failure is shown in the general
@@ -86,6 +116,12 @@ void KayitBasariliMesaji();
 // The student row's stored values, by column, as the save writes them (without the
 // coordinator columns, which depend on the assigned list).
 QHash<QString, QVariant> OgrenciSutunDegerleri(const OgrenciEkrani& ekran);
+// Every value the save writes for the student: the row's columns with the coordinator columns,
+// and the extra coordinators as the field kAtananKoordinatorAlani.
+SutunDegerleri OgrenciKayitSutunlari(const OgrenciEkrani& ekran);
+// The field of the extra coordinators (rows of TblAtananKoord, not a column of the row): the
+// teachers one per line when there are several, else empty.
+inline const QString kAtananKoordinatorAlani = QStringLiteral("TblAtananKoord");
 
 // The latest previous workplace of the grid rows (column 3 the exit date; a later row wins a
 // tie); -1 when no row has a usable exit date.

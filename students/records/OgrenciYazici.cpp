@@ -92,6 +92,11 @@ QString OgrenciYazici::anahtar(const QString& numara) const
     return AnahtarNumara(m_ayar.numara == NumaraBicimi::Sayi ? SayiOlarakNumara(t) : t);
 }
 
+std::optional<qint64> OgrenciYazici::kayitliSatir(const YazilacakOgrenci& o)
+{
+    return bul(o, anahtar(o.numara));
+}
+
 std::optional<qint64> OgrenciYazici::bul(const YazilacakOgrenci& o, const QString& anahtar)
 {
     const QVariantList numara{anahtar, anahtar.trimmed()};

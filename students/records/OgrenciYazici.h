@@ -152,6 +152,9 @@ public:
     // Writes one student in its own transaction; a failure throws db::Error with nothing of
     // this student written.
     OgrenciYazimSonucu yaz(const YazilacakOgrenci& ogrenci);
+    // The stored row (its rowid) a write of the student would update; nothing when it would add
+    // one. The record window's save reads it to merge with the student it showed.
+    std::optional<qint64> kayitliSatir(const YazilacakOgrenci& ogrenci);
 
     // The stored key of a number under the options ("  0123" → "      0123", or "       123").
     QString anahtar(const QString& numara) const;

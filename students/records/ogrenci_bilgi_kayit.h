@@ -10,14 +10,18 @@
 // data work is in the logic files beside them and in students/extras.
 #pragma once
 
+#include "core/lib/SatirBirlestirme.h"
+#include "students/records/OgrenciKaydet.h"
 #include "students/records/OgrenciKaydi.h"
 #include "students/records/OgrenciListeleri.h"
+#include "students/records/OncekiIsyerleri.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QImage>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -39,7 +43,6 @@ namespace nuvri {
 
 class Frm_AdSoyadSec;
 class OgrenciListePaneli;
-struct OncekiIsyeri;
 
 class ogrenci_bilgi_kayit : public QDialog {
     Q_OBJECT
@@ -136,6 +139,8 @@ public:
     // The screen as the save reads it (the hidden teacher combos take the coordinator's
     // position first, as the save does).
     OgrenciEkrani kayitEkrani();
+    // The same without moving the hidden combos.
+    OgrenciEkrani ekranDegerleri() const;
 
 protected:
     bool eventFilter(QObject* izlenen, QEvent* olay) override;
@@ -307,6 +312,18 @@ private:
     bool m_tarihDenetleniyor = false;
     QList<KoordinatorAdi> m_koordinatorler;
     QStringList m_isletmeGunuGirdileri;
+    // The student on screen as stored when shown, for the save to merge with what another
+    // clerk may have changed since; none for a new student.
+    std::optional<SatirAnligi> m_anlik;
+    // The previous workplaces listed, one per grid row, as read or last saved: what a save of
+    // one of them merges with.
+    QList<OncekiIsyeri> m_oncekiler;
+
+    // The snapshot of the stored row just shown.
+    void anligiAl(const OgrenciKayitSatiri& satir);
+    // What the save's outcome asks of the screen: the stored student again after a conflict,
+    // no snapshot any more after a deletion. True when the save went through.
+    bool kayitSonucunuUygula(const OgrenciKayitSonucu& sonuc);
 };
 
 }  // namespace nuvri

@@ -119,7 +119,12 @@ void ogrenci_bilgi_kayit::OgrenciKaydiniSil()
     const QString soru = ogrenci.numara + QStringLiteral(" - ") + ogrenci.adi + u' ' +
                          ogrenci.soyadi + QStringLiteral("\n\nSilmek İstediğinize Emin misiniz?");
     if (ui::messageBox(soru, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Uyarı"), 2) ==
-        ui::Answer::Yes) {
+            ui::Answer::Yes &&
+        KilitliAylarSilinsinMi([&] {
+            VeritabaniAcikTut();
+            return QList<KilitliSilme>{
+                {QString(), OgrenciSilmeKilitleri(ogrenci, OgrenciEslesmesi::Kirpilmis)}};
+        })) {
         VeritabaniAcikTut();
         OgrenciSilmeSonucu sonuc;
         {

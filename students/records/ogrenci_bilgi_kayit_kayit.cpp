@@ -64,7 +64,11 @@ OgrenciEkrani ogrenci_bilgi_kayit::kayitEkrani()
         if (sira < 0)
             c->setEditText(QString());
     }
+    return ekranDegerleri();
+}
 
+OgrenciEkrani ogrenci_bilgi_kayit::ekranDegerleri() const
+{
     OgrenciEkrani e;
     e.numara = m_numara->text();
     for (auto it = m_kutular.cbegin(); it != m_kutular.cend(); ++it)
@@ -81,8 +85,10 @@ OgrenciEkrani ogrenci_bilgi_kayit::kayitEkrani()
     e.dal = m_dal->currentText();
     e.altDal = m_altDal->currentText();
     e.koordinator = m_koordinator->currentText();
-    e.ogretmenAdi = m_ogretmenAdi->currentText();
-    e.ogretmenSoyadi = m_ogretmenSoyadi->currentText();
+    // The hidden teacher combos as the save sets them: at the coordinator's position.
+    const int sira = koordinatorSirasi();
+    e.ogretmenAdi = sira < 0 ? QString() : m_ogretmenAdi->itemText(sira);
+    e.ogretmenSoyadi = sira < 0 ? QString() : m_ogretmenSoyadi->itemText(sira);
     e.isletme = m_isletme->currentText();
     e.isletmeAdresi = m_isyeriAdresi->text();
     e.egitimSorumlusu = m_egitimSorumlusu->text();
@@ -110,16 +116,47 @@ OgrenciEkrani ogrenci_bilgi_kayit::kayitEkrani()
     return e;
 }
 
+void ogrenci_bilgi_kayit::anligiAl(const OgrenciKayitSatiri& satir)
+{
+    try {
+        m_anlik = OgrenciAnligi(satir, ekranDegerleri());
+    } catch (const db::Error&) {
+        // Without the extra coordinators read the student is saved as the screen has him.
+        m_anlik.reset();
+    }
+}
+
+bool ogrenci_bilgi_kayit::kayitSonucunuUygula(const OgrenciKayitSonucu& sonuc)
+{
+    if (sonuc.sonuc == KayitSonucu::Cakisti) {
+        // The message listed what the clerk typed; the screen shows the stored student again.
+        QString anahtar = AnahtarNumara(m_numara->text().trimmed());
+        OgrencileriGoster(anahtar);
+        return false;
+    }
+    if (sonuc.sonuc == KayitSonucu::Silinmis) {
+        // The typing stays; saving it again records the student anew.
+        m_anlik.reset();
+        return false;
+    }
+    if (!sonuc.kaydedildi()) {
+        odakla(sonuc.odak);
+        return false;
+    }
+    return true;
+}
+
 void ogrenci_bilgi_kayit::OgrenciKaydet()
 {
     const OgrenciEkrani e = kayitEkrani();
-    const KayitDurumu durum{m_eksikBilgiSorulmasin, m_yukluIsletme, m_ogretmenAdiSakla->currentText(),
-                            m_ogretmenSoyadiSakla->currentText(), m_yukluTc};
-    const OgrenciKayitSonucu sonuc = nuvri::OgrenciKaydet(e, durum);
-    if (!sonuc.kaydedildi()) {
-        odakla(sonuc.odak);
+    const KayitDurumu durum{m_eksikBilgiSorulmasin,
+                            m_yukluIsletme,
+                            m_ogretmenAdiSakla->currentText(),
+                            m_ogretmenSoyadiSakla->currentText(),
+                            m_yukluTc,
+                            m_anlik};
+    if (!kayitSonucunuUygula(nuvri::OgrenciKaydet(e, durum)))
         return;
-    }
     m_yukluTc = e.kutu(QStringLiteral("wmernis_no")).trimmed();
     m_koordPaneli->hide();
     m_koordinator->setEnabled(e.atananKoordinatorler.size() < 2);
@@ -161,6 +198,7 @@ void ogrenci_bilgi_kayit::oncekiSatiriYaz(int satir, const OncekiIsyeri& s)
 void ogrenci_bilgi_kayit::OncekiIsyerleriYukle()
 {
     m_oncekiIzgara->setMaxRows(0);
+    m_oncekiler.clear();
     QList<OncekiIsyeri> satirlar;
     try {
         satirlar = OncekiIsyerleriOku(m_kutular.value(QStringLiteral("wmernis_no"))->text());
@@ -168,6 +206,7 @@ void ogrenci_bilgi_kayit::OncekiIsyerleriYukle()
         GenelHataMesaji(hata.primaryCode(), hata.message(), QStringLiteral("ONCEKI_ISLETME_YUKLE"), true);
         return;
     }
+    m_oncekiler = satirlar;
     m_oncekiIzgara->setMaxRows(static_cast<int>(satirlar.size()));
     for (int i = 0; i < satirlar.size(); ++i)
         oncekiSatiriYaz(i + 1, satirlar.at(i));
@@ -210,23 +249,46 @@ void ogrenci_bilgi_kayit::OncekiIsyeriYeni()
 void ogrenci_bilgi_kayit::OncekiIsyeriKaydet()
 {
     const OncekiIsyeri s = oncekiAlanlari();
-    const OncekiIsyeriSonucu sonuc =
-        nuvri::OncekiIsyeriKaydet(m_numara->text(), m_kutular.value(QStringLiteral("wmernis_no"))->text(), s);
-    if (sonuc == OncekiIsyeriSonucu::Eklendi) {
-        const int satir = m_oncekiIzgara->maxRows() + 1;
-        m_oncekiIzgara->setMaxRows(satir);
-        oncekiSatiriYaz(satir, s);
-        m_oncekiIzgara->goToCell(satir, 1);
-    } else if (sonuc == OncekiIsyeriSonucu::Guncellendi) {
-        int satir = m_oncekiIzgara->activeRow();
-        for (int r = 1; r <= m_oncekiIzgara->maxRows(); ++r)
-            if (m_oncekiIzgara->text(r, 1).trimmed() == s.isletme.trimmed() &&
-                m_oncekiIzgara->text(r, 2).trimmed() == s.giris.trimmed())
-                satir = r;
-        if (satir >= 1) {
-            oncekiSatiriYaz(satir, s);
-            m_oncekiIzgara->goToCell(satir, 1);
+    const QString tc = m_kutular.value(QStringLiteral("wmernis_no"))->text();
+    const OncekiIsyeriKaydi kayit = nuvri::OncekiIsyeriKaydet(m_numara->text(), tc, s, m_oncekiler,
+                                                              OgrenciKaydiTanimi(kayitEkrani()));
+    const qsizetype sira = OncekiIsyeriSirasi(m_oncekiler, tc, s);
+    switch (kayit.sonuc) {
+    case OncekiIsyeriSonucu::Eklendi:
+    case OncekiIsyeriSonucu::Guncellendi: {
+        // The grid row shows the row as stored: another clerk's columns kept with this clerk's.
+        int satir = static_cast<int>(sira) + 1;
+        if (sira < 0) {
+            satir = m_oncekiIzgara->maxRows() + 1;
+            m_oncekiIzgara->setMaxRows(satir);
+            m_oncekiler.append(*kayit.kayitli);
+        } else {
+            m_oncekiler[sira] = *kayit.kayitli;
         }
+        oncekiSatiriYaz(satir, *kayit.kayitli);
+        m_oncekiIzgara->goToCell(satir, 1);
+        break;
+    }
+    case OncekiIsyeriSonucu::Cakisti: {
+        // The row as stored, in the list and the edit fields.
+        OncekiIsyerleriYukle();
+        const qsizetype yeniSira = OncekiIsyeriSirasi(m_oncekiler, tc, s);
+        if (yeniSira >= 0) {
+            m_oncekiIzgara->goToCell(static_cast<int>(yeniSira) + 1, 1);
+            OncekiIsyeriSatiriniGoster();
+        }
+        break;
+    }
+    case OncekiIsyeriSonucu::Silinmis:
+        // The typing stays in the edit fields; saving it again records the row anew.
+        if (sira >= 0) {
+            const QSignalBlocker dur(m_oncekiIzgara);
+            m_oncekiler.removeAt(sira);
+            m_oncekiIzgara->deleteRows(static_cast<int>(sira) + 1);
+        }
+        break;
+    default:
+        break;
     }
     m_oncekiIsyeri->setFocus();
 }
@@ -268,13 +330,17 @@ void ogrenci_bilgi_kayit::OncekiIsyerineAktar()
     sonra.ayrilisNedeni.clear();
     sonra.kutular.insert(QStringLiteral("wogrenci_ise_giris_tarihi"), QString());
     sonra.kutular.insert(QStringLiteral("wogrenci_isden_ayrilis_tarihi"), QString());
-    const KayitDurumu durum{true, m_yukluIsletme, m_ogretmenAdiSakla->currentText(),
-                            m_ogretmenSoyadiSakla->currentText(), m_yukluTc};
-    const OgrenciKayitSonucu sonuc = nuvri::OncekiIsyerineAktar(sonra, durum, satir);
-    if (!sonuc.kaydedildi()) {
-        odakla(sonuc.odak);
+    const KayitDurumu durum{true,
+                            m_yukluIsletme,
+                            m_ogretmenAdiSakla->currentText(),
+                            m_ogretmenSoyadiSakla->currentText(),
+                            m_yukluTc,
+                            m_anlik};
+    const OgrenciKayitSonucu sonuc = nuvri::OncekiIsyerineAktar(sonra, durum, satir, m_oncekiler);
+    if (sonuc.sonuc == KayitSonucu::OncekiIsyeriReddedildi)
+        OncekiIsyerleriYukle(); // the previous workplaces as stored; the student stays as typed
+    if (!kayitSonucunuUygula(sonuc))
         return;
-    }
     m_eksikBilgiSorulmasin = true;
     m_yukluTc = tc.trimmed();
     m_isletme->setCurrentIndex(0);

@@ -235,6 +235,7 @@ void ogrenci_bilgi_kayit::OgrencileriGoster(QString& numara)
     }
     if (satir) {
         gorunumuUygula(OgrenciGorunumuHazirla(*satir, YuklemeTuru::Numara, m_isletmeGunuGirdileri));
+        anligiAl(*satir);
     } else {
         const std::array<QString, 3> ssk = VarsayilanSskParcalari();
         m_ssk[0]->setText(ssk[0]);
@@ -268,6 +269,7 @@ void ogrenci_bilgi_kayit::goster(const QString& adi, const QString& soyadi)
     g.ekran.kutular.insert(QStringLiteral("wogrenci_adi"), adi);
     g.ekran.kutular.insert(QStringLiteral("wogrenci_soyadi"), soyadi);
     gorunumuUygula(g);
+    anligiAl(*satir);
 }
 
 void ogrenci_bilgi_kayit::gorunumuUygula(const OgrenciGorunumu& g)
@@ -446,6 +448,7 @@ void ogrenci_bilgi_kayit::ogrenci_temizle()
     m_oncekiIzgara->setMaxRows(0);
     m_yukluTc.clear();
     m_yukluIsletme.clear();
+    m_anlik.reset();
 }
 
 void ogrenci_bilgi_kayit::ogrenci_temizle1()

@@ -4,11 +4,13 @@
 #include "attendance/forms/BildirimCalismasi.h"
 #include "attendance/forms/BildirimDosyalari.h"
 #include "attendance/forms/devamsizlik_bildirme_formu.h"
+#include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "tests/attendance/DevamTestOrtami.h"
 #include "tests/platform/office/XlsReadBack.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace nuvri::test {
 namespace {
@@ -297,6 +301,33 @@ TEST_F(BildirimFormuTesti, WindowDrivenUnseenGivesThePagesOfItsPrintRun)
     }
 }
 
+// A workplace typed in two letter cases is one row of the workplace grid, in Turkish order, and
+// the work-day codes the monthly layouts shade by are those of all its students.
+TEST_F(BildirimFormuTesti, AWorkplaceTypedInTwoLetterCasesIsOneTickedRowWithAllItsStudents)
+{
+    QStringList beklenen;
+    int no = 300;
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari)
+        for (const char* ad : {y.kayitli, y.yazilan}) {
+            OgrenciTanimi o =
+                kisi(QString::number(++no), QStringLiteral("A"), QStringLiteral("B"),
+                     QStringLiteral("1") + QString::number(no).rightJustified(10, u'0'));
+            o.isyeri = QString::fromUtf8(ad);
+            o.gunKodu = QStringLiteral("K%1").arg(no);
+            ogrenciEkle(o);
+        }
+    devamsizlik_bildirme_formu pencere;
+    QStringList satirlar;
+    for (int r = 1; r <= pencere.vaSprIsletme()->maxRows(); ++r)
+        satirlar << TurkceBuyukHarf(pencere.vaSprIsletme()->text(r, 2));
+    EXPECT_EQ(satirlar, (QStringList{QStringLiteral("IŞIK"), QStringLiteral("İPEK HALI"),
+                                     QStringLiteral("YILDIZ OTO")}));
+    const QHash<QString, QString> kodlar = pencere.Girdi().isletmeGunKodlari;
+    EXPECT_EQ(kodlar.size(), 6);
+    for (int n = 301; n <= no; ++n)
+        EXPECT_EQ(kodlar.value(QString::number(n)), QStringLiteral("K%1").arg(n)) << n;
+}
+
 TEST_F(BildirimFormuTesti, MonthChoiceMovesTheWorkingMonthAndItsWeeks)
 {
     devamsizlik_bildirme_formu pencere;
@@ -397,6 +428,61 @@ TEST_F(BildirimFormuTesti, AFileThatCannotBeWrittenIsNamedAndNotMailed)
         EXPECT_TRUE(sonuc.postalar.isEmpty());
         ASSERT_EQ(sonuc.hatalar.size(), 1);
         EXPECT_TRUE(sonuc.hatalar[0].startsWith(EPostaKlasoru())) << sonuc.hatalar[0].toStdString();
+    }
+}
+
+// Each run counts the teachers and stops between two: the teacher at hand gets no file, pages
+// or lines; a mailing keeps the files written before it (the window then opens no mail window).
+TEST_F(BildirimFormuTesti, AStoppedRunStopsBetweenTwoTeachers)
+{
+    ogrenci(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("ALFA"));
+    ogrenci(QStringLiteral("2"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("ALFA"),
+            QStringLiteral("Veli Can"));
+    BildirimSecimleri s = secim(0, {QStringLiteral("ALFA")});
+    s.ogretmenler.push_back(
+        ogretmen(QStringLiteral("Veli"), QStringLiteral("Can"), QStringLiteral("veli@okul.tr")));
+    const BildirimOgretmeni ali = s.ogretmenler[0];
+    const BildirimOgretmeni veli = s.ogretmenler[1];
+
+    for (const bool ogretmenSayfasi : {false, true}) {
+        SCOPED_TRACE(ogretmenSayfasi ? "print, a teacher a page" : "print");
+        s.ogretmenSayfasi = ogretmenSayfasi;
+        std::vector<BildirimSatiri> satirlar;
+        m_dialoglar.queueRunStop(2);
+        const BildirimYazdirmaSonucu sonuc = BildirimSayfalariniHazirla(s, satirlar);
+        EXPECT_TRUE(sonuc.durduruldu);
+        EXPECT_EQ(sonuc.sayfalar.pageCount(), 0);
+        EXPECT_TRUE(satirlar.empty());
+        EXPECT_EQ(m_dialoglar.runTotal(), 2);
+        // Not stopped, the same run prints both teachers.
+        EXPECT_FALSE(BildirimSayfalariniHazirla(s, satirlar).durduruldu);
+        EXPECT_FALSE(satirlar.empty());
+    }
+
+    struct Posta {
+        const char* ad;
+        std::function<BildirimGonderimSonucu()> calistir;
+        QString BildirimOgretmeni::*yol;
+    };
+    const Posta postalar[] = {
+        {"PDF",
+         [&] {
+             std::vector<BildirimSatiri> satirlar;
+             return BildirimPdfleriniYaz(s, satirlar);
+         },
+         &BildirimOgretmeni::pdfYolu},
+        {"workbook", [&] { return BildirimExcelleriniYaz(s); }, &BildirimOgretmeni::excelYolu},
+    };
+    for (const Posta& p : postalar) {
+        SCOPED_TRACE(p.ad);
+        m_dialoglar.queueRunStop(2);
+        const BildirimGonderimSonucu sonuc = p.calistir();
+        EXPECT_TRUE(sonuc.durduruldu);
+        EXPECT_EQ(m_dialoglar.runTotal(), 2);
+        ASSERT_EQ(sonuc.postalar.size(), 1);
+        EXPECT_EQ(sonuc.postalar[0].dosya, ali.*p.yol);
+        EXPECT_TRUE(QFile::exists(ali.*p.yol));
+        EXPECT_FALSE(QFile::exists(veli.*p.yol));
     }
 }
 

@@ -28,15 +28,18 @@ TEST_F(DevamsizlikAyiTest, OnlyThePeriodsDaysChangeAndTheNameCopiesStay)
 {
     // 15th to 14th in March 2024: February's days 15 to 29 and March's days 1 to 14.
     onbestenOnDorde(true);
-    const OgrenciTanimi o = kisi(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), QString());
+    const OgrenciTanimi o =
+        kisi(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), QString());
     const QString dolu(31, u'F');
     for (int ay : {2, 3})
-        sql(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, D_Ogr_Adi, "
-                           "D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik) "
-                           "VALUES ('2024', ?, 'eski', ?, 'Eski', 'Ad', ?, ?, ?)"),
+        sql(QStringLiteral(
+                "INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, D_Ogr_Adi, "
+                "D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik) "
+                "VALUES ('2024', ?, 'eski', ?, 'Eski', 'Ad', ?, ?, ?)"),
             {QString::number(ay), noktasiz(o.no), dolu, dolu, dolu});
 
-    DonemiYaz(DevamsizlikAnahtarNo(o.no), QStringLiteral("Yeni"), QStringLiteral("Soyad"), hepsi(QStringLiteral("x"), {}));
+    DonemiYaz(DevamsizlikAnahtarNo(o.no), QStringLiteral("Yeni"), QStringLiteral("Soyad"),
+              hepsi(QStringLiteral("x"), {}));
 
     const DevamSatiri subat = *devamSatiri(o.no, 2024, 2);
     const DevamSatiri mart = *devamSatiri(o.no, 2024, 3);
@@ -59,9 +62,11 @@ TEST_F(DevamsizlikAyiTest, AFirstSaveAddsTheRowWithBlanksAndTheNames)
     DonemKodlari kodlar;
     kodlar[3] = {QStringLiteral("R"), QString(), QStringLiteral("R")};
     kodlar[5] = {QString(), QStringLiteral("i"), QStringLiteral("i")};
-    DonemiYaz(DevamsizlikAnahtarNo(QStringLiteral("123")), QStringLiteral(" Ali "), QStringLiteral("Veli"), kodlar);
+    DonemiYaz(DevamsizlikAnahtarNo(QStringLiteral("123")), QStringLiteral(" Ali "),
+              QStringLiteral("Veli"), kodlar);
 
-    EXPECT_EQ(deger(QStringLiteral("SELECT D_OgrNo FROM Ogrenci_Devamsizlik")).toString(), QStringLiteral("       123"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT D_OgrNo FROM Ogrenci_Devamsizlik")).toString(),
+              QStringLiteral("       123"));
     const DevamSatiri s = *devamSatiri(QStringLiteral("123"), 2024, 3);
     EXPECT_EQ(s.isletme, QStringLiteral("  R") + QString(28, u' '));
     EXPECT_EQ(s.okul, QStringLiteral("    İ") + QString(26, u' '));
@@ -70,27 +75,36 @@ TEST_F(DevamsizlikAyiTest, AFirstSaveAddsTheRowWithBlanksAndTheNames)
     EXPECT_EQ(s.ayAdi, QStringLiteral("Mart"));
     EXPECT_TRUE(s.geldimi.isEmpty());
 
-    DonemiYaz(DevamsizlikAnahtarNo(QStringLiteral("123")), QStringLiteral("Başka"), QStringLiteral("Ad"), kodlar);
+    DonemiYaz(DevamsizlikAnahtarNo(QStringLiteral("123")), QStringLiteral("Başka"),
+              QStringLiteral("Ad"), kodlar);
     EXPECT_EQ(devamSatiriSayisi(), 1);
     EXPECT_EQ(devamSatiri(QStringLiteral("123"), 2024, 3)->adi, QStringLiteral("Ali"));
 }
 
 TEST_F(DevamsizlikAyiTest, NumberWithLeadingZerosHasOneRowWhoeverWritesIt)
 {
-    const OgrenciTanimi o = kisi(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"),
-                                 QStringLiteral("12345678901"));
+    const OgrenciTanimi o = kisi(QStringLiteral("0042"), QStringLiteral("Ayşe"),
+                                 QStringLiteral("Işık"), QStringLiteral("12345678901"));
     ogrenciEkle(o);
     // The teacher and bulk windows, the one-student window (from the record window's box) and
     // the insurance engine.
-    DonemiYaz(DevamsizlikAnahtarNo(QStringLiteral("0042")), o.adi, o.soyadi, hepsi(QString(), QString()));
-    std::vector<OgrenciYiliAyi> yil = OgrenciYiliniOku(DevamsizlikAnahtarNo(QStringLiteral(" 0042")));
+    DonemiYaz(DevamsizlikAnahtarNo(QStringLiteral("0042")), o.adi, o.soyadi,
+              hepsi(QString(), QString()));
+    const std::vector<OgrenciYiliAyi> okunan =
+        OgrenciYiliniOku(DevamsizlikAnahtarNo(QStringLiteral(" 0042")));
+    std::vector<OgrenciYiliAyi> yil = okunan;
     yil[6].isletme[4] = QStringLiteral("X");
-    ASSERT_TRUE(OgrenciYiliniKaydet(DevamsizlikAnahtarNo(QStringLiteral(" 0042")), o.adi, o.soyadi, yil, true));
+    ASSERT_TRUE(OgrenciYiliniKaydet(DevamsizlikAnahtarNo(QStringLiteral(" 0042")), o.adi, o.soyadi,
+                                    okunan, yil, true)
+                    .yazildi);
     hesapla(o);
 
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_Devamsizlik WHERE D_Yil = '2024' AND D_Ay_Kod = '3'"))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        deger(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM Ogrenci_Devamsizlik WHERE D_Yil = '2024' AND D_Ay_Kod = '3'"))
+            .toInt(),
+        1);
     EXPECT_EQ(devamSatiri(o.no, 2024, 3)->isletme.at(3), u'X');
 }
 
@@ -99,18 +113,19 @@ TEST_F(DevamsizlikAyiTest, NumberWithLeadingZerosHasOneRowWhoeverWritesIt)
 // moves it to his key: one row a month, whoever writes. Student 42's own row stays his.
 TEST_F(DevamsizlikAyiTest, AMonthUnderTheOlderNumericKeyIsTheStudentsAndASaveKeepsItOne)
 {
-    const OgrenciTanimi o = kisi(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"),
-                                 QStringLiteral("12345678901"));
-    const OgrenciTanimi kirkIki = kisi(QStringLiteral("42"), QStringLiteral("Cem"), QStringLiteral("Ak"),
-                                       QStringLiteral("22222222222"));
+    const OgrenciTanimi o = kisi(QStringLiteral("0042"), QStringLiteral("Ayşe"),
+                                 QStringLiteral("Işık"), QStringLiteral("12345678901"));
+    const OgrenciTanimi kirkIki = kisi(QStringLiteral("42"), QStringLiteral("Cem"),
+                                       QStringLiteral("Ak"), QStringLiteral("22222222222"));
     ogrenciEkle(o);
     ogrenciEkle(kirkIki);
     const auto eskiAy = [&](int ay, const QString& adi, const QString& soyadi) {
-        sql(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, D_Ogr_Adi, "
-                           "D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik) "
-                           "VALUES ('2024', ?, 'eski', '        42', ?, ?, ?, ?, ?)"),
-            {QString::number(ay), adi, soyadi, gunler({{4, QStringLiteral("X")}}), QString(31, u' '),
-             gunler({{4, QStringLiteral("X")}})});
+        sql(QStringLiteral(
+                "INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, D_Ogr_Adi, "
+                "D_Ogr_Soyadi, d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik) "
+                "VALUES ('2024', ?, 'eski', '        42', ?, ?, ?, ?, ?)"),
+            {QString::number(ay), adi, soyadi, gunler({{4, QStringLiteral("X")}}),
+             QString(31, u' '), gunler({{4, QStringLiteral("X")}})});
     };
     eskiAy(3, o.adi, o.soyadi);
     eskiAy(1, o.adi, o.soyadi);
@@ -129,16 +144,21 @@ TEST_F(DevamsizlikAyiTest, AMonthUnderTheOlderNumericKeyIsTheStudentsAndASaveKee
     EXPECT_EQ(devamSatiriSayisi(), 3);
 
     DonemiYaz(anahtar, o.adi, o.soyadi, hepsi(QString(), QString()));
-    std::vector<OgrenciYiliAyi> yil = OgrenciYiliniOku(anahtar);
+    const std::vector<OgrenciYiliAyi> okunan = OgrenciYiliniOku(anahtar);
+    std::vector<OgrenciYiliAyi> yil = okunan;
     yil[4].isletme[5] = QStringLiteral("R");
-    ASSERT_TRUE(OgrenciYiliniKaydet(anahtar, o.adi, o.soyadi, yil, true));
+    ASSERT_TRUE(OgrenciYiliniKaydet(anahtar, o.adi, o.soyadi, okunan, yil, true).yazildi);
     for (int ay : {1, 3})
-        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_Devamsizlik WHERE D_Yil = '2024' AND "
-                                       "D_Ay_Kod = ? AND trim(D_OgrNo) IN ('42', '0042')"),
+        EXPECT_EQ(deger(QStringLiteral(
+                            "SELECT COUNT(*) FROM Ogrenci_Devamsizlik WHERE D_Yil = '2024' AND "
+                            "D_Ay_Kod = ? AND trim(D_OgrNo) IN ('42', '0042')"),
                         {QString::number(ay)})
                       .toInt(),
                   1);
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_Devamsizlik WHERE D_OgrNo = '        42'")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral(
+                        "SELECT COUNT(*) FROM Ogrenci_Devamsizlik WHERE D_OgrNo = '        42'"))
+                  .toInt(),
+              1);
     EXPECT_EQ(devamSatiri(o.no, 2024, 3)->isletme, QString(31, u' '));
     EXPECT_EQ(devamSatiri(o.no, 2024, 1)->isletme.left(5), QStringLiteral("   XR"));
     EXPECT_EQ(devamSatiri(o.no, 2024, 3)->adi, o.adi);
@@ -158,7 +178,8 @@ TEST_F(DevamsizlikAyiTest, ArrivalFlagGoesWithTheWorkingMonthOnly)
     DonemiYaz(no, QStringLiteral("Can"), QStringLiteral("Er"), hepsi(QString(), QString()), false);
     EXPECT_EQ(devamSatiri(QStringLiteral("7"), 2024, 3)->geldimi, QStringLiteral("H"));
     DonemiYaz(no, QStringLiteral("Can"), QStringLiteral("Er"), hepsi(QString(), QString()));
-    EXPECT_EQ(devamSatiri(QStringLiteral("7"), 2024, 3)->geldimi, QStringLiteral("H")) << "no flag given: kept";
+    EXPECT_EQ(devamSatiri(QStringLiteral("7"), 2024, 3)->geldimi, QStringLiteral("H"))
+        << "no flag given: kept";
     EXPECT_FALSE(DonemiOku(no).geldi);
 }
 
@@ -175,7 +196,8 @@ TEST_F(DevamsizlikAyiTest, AMonthWithoutARowReadsBlankAndIsNotCreated)
 TEST_F(DevamsizlikAyiTest, ReadingAPeriodPlacesEachDayAtItsPosition)
 {
     onbestenOnDorde(true);
-    const OgrenciTanimi o = kisi(QStringLiteral("8"), QStringLiteral("Ece"), QStringLiteral("Su"), QString());
+    const OgrenciTanimi o =
+        kisi(QStringLiteral("8"), QStringLiteral("Ece"), QStringLiteral("Su"), QString());
     devamYaz(o, 2024, 2, gunler({{15, QStringLiteral("R")}, {29, QStringLiteral("x")}}),
              gunler({{16, QStringLiteral("İ")}}));
     devamYaz(o, 2024, 3, gunler({{1, QStringLiteral("X")}, {15, QStringLiteral("K")}}));

@@ -27,9 +27,12 @@ protected:
         ogretmenEkle(QStringLiteral("Ahmet"), QStringLiteral("Yıldız"));
         ogretmenEkle(QStringLiteral("Çağla"), QStringLiteral("Kaya"));
         isletmeGunuEkle(QStringLiteral("PZT-SAL"), QStringLiteral("1100000"));
-        m_ayse = kisi(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), QStringLiteral("12345678901"));
-        m_can = kisi(QStringLiteral("0007"), QStringLiteral("Can"), QStringLiteral("Er"), QStringLiteral("22222222222"));
-        m_deniz = kisi(QStringLiteral("0055"), QStringLiteral("Deniz"), QStringLiteral("Öz"), QStringLiteral("33333333333"));
+        m_ayse = kisi(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"),
+                      QStringLiteral("12345678901"));
+        m_can = kisi(QStringLiteral("0007"), QStringLiteral("Can"), QStringLiteral("Er"),
+                     QStringLiteral("22222222222"));
+        m_deniz = kisi(QStringLiteral("0055"), QStringLiteral("Deniz"), QStringLiteral("Öz"),
+                       QStringLiteral("33333333333"));
         m_deniz.isyeri = QStringLiteral("GAMA GIDA");
         for (OgrenciTanimi* o : {&m_ayse, &m_can, &m_deniz}) {
             o->gunKodu = QStringLiteral("PZT-SAL");
@@ -83,7 +86,8 @@ TEST_F(DevamsizlikGirisiTest, TeachersWorkplacesAndStudentsEachStudentOnce)
     EXPECT_EQ(w.sprIsletme()->text(1, 2), QStringLiteral("2"));
     EXPECT_EQ(w.sprOgrenci()->text(1, DevamsizlikGirisi::NoSutunu), QStringLiteral("0007"));
     EXPECT_EQ(w.sprOgrenci()->text(2, DevamsizlikGirisi::NoSutunu), QStringLiteral("0042"));
-    EXPECT_EQ(w.sprOgrenci()->text(2, DevamsizlikGirisi::AdSoyadSutunu), QStringLiteral("Ayşe Işık"));
+    EXPECT_EQ(w.sprOgrenci()->text(2, DevamsizlikGirisi::AdSoyadSutunu),
+              QStringLiteral("Ayşe Işık"));
     EXPECT_EQ(w.sprOgrenci()->text(2, DevamsizlikGirisi::GunleriSutunu), QStringLiteral("PZT-SAL"));
     EXPECT_EQ(w.sprOgrenci()->text(2, DevamsizlikGirisi::TcSutunu), QStringLiteral("12345678901"));
 
@@ -179,7 +183,8 @@ TEST_F(DevamsizlikGirisiTest, DetailFillsEveryDayAndItsCloseRefreshesTheRow)
     w.DetayiAc(2);
     ASSERT_TRUE(w.findChild<QGroupBox*>(QStringLiteral("Fra_DevamDetay"))->isVisible());
     EXPECT_FALSE(w.findChild<QGroupBox*>(QStringLiteral("Fra_AnaForm"))->isEnabled());
-    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("TXT_OGRENCI_NO"))->text(), QStringLiteral("0042"));
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("TXT_OGRENCI_NO"))->text(),
+              QStringLiteral("0042"));
 
     auto* liste = w.findChild<QComboBox*>(QStringLiteral("CMB_DEVAMSIZLIK_KODU"));
     liste->setCurrentIndex(1); // X-Devamsızlık
@@ -246,16 +251,18 @@ TEST_F(DevamsizlikGirisiTest, ALockedMonthIsClosedAndItsDetailCannotBeSaved)
 
 TEST_F(DevamsizlikGirisiTest, WithoutTheWriteRightListingWritesNothingAndSavesAreRefused)
 {
-    sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
-                       "ISE_GIRIS_TARIHI, SGK_GUNU) VALUES ('x', '22222222222', 2024, 3, 'BETA MAKİNA LTD', "
-                       "'20230901', 17)"));
+    sql(QStringLiteral(
+        "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+        "ISE_GIRIS_TARIHI, SGK_GUNU) VALUES ('x', '22222222222', 2024, 3, 'BETA MAKİNA LTD', "
+        "'20230901', 17)"));
     oturum().gYazmaHakki = false;
     const QStringList sgk = sgkSatirlari();
     DevamsizlikGirisi w;
     ahmetBeta(w);
     EXPECT_EQ(sgkSatirlari(), sgk);
     EXPECT_EQ(devamSatiriSayisi(), 0);
-    EXPECT_EQ(w.sprOgrenci()->text(1, DevamsizlikGirisi::SgkSutunu + 4), QStringLiteral("17")) << "the stored result";
+    EXPECT_EQ(w.sprOgrenci()->text(1, DevamsizlikGirisi::SgkSutunu + 4), QStringLiteral("17"))
+        << "the stored result";
 
     m_dialoglar.clear();
     yaz(w, 1, 4, QStringLiteral("x"));
@@ -266,12 +273,14 @@ TEST_F(DevamsizlikGirisiTest, WithoutTheWriteRightListingWritesNothingAndSavesAr
 
 TEST_F(DevamsizlikGirisiTest, ARowWithoutAResultSaysWhyOnItsInsuredDays)
 {
-    sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Mernis = NULL WHERE Ogr_Numarasi = ?"), {noktasiz(m_can.no)});
+    sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Mernis = NULL WHERE Ogr_Numarasi = ?"),
+        {noktasiz(m_can.no)});
     DevamsizlikGirisi w;
     ahmetBeta(w);
     grid::SpreadGrid& g = *w.sprOgrenci();
     EXPECT_EQ(g.text(1, DevamsizlikGirisi::SgkSutunu + 4), QStringLiteral("0"));
-    EXPECT_EQ(g.cellNote(1, DevamsizlikGirisi::SgkSutunu + 4), QStringLiteral("TC Kimlik Numarası Girilmemiş"));
+    EXPECT_EQ(g.cellNote(1, DevamsizlikGirisi::SgkSutunu + 4),
+              QStringLiteral("TC Kimlik Numarası Girilmemiş"));
     EXPECT_TRUE(g.cellNote(2, DevamsizlikGirisi::SgkSutunu + 4).isEmpty());
     EXPECT_EQ(g.text(2, DevamsizlikGirisi::SgkSutunu + 4), QStringLiteral("30"));
 }
@@ -280,7 +289,8 @@ TEST_F(DevamsizlikGirisiTest, ARowWithoutAResultSaysWhyOnItsInsuredDays)
 // shows it, and a save keeps it one row, now under her own key.
 TEST_F(DevamsizlikGirisiTest, AMonthUnderTheOlderNumericKeyIsShownAndASaveKeepsItOneRow)
 {
-    sql(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, D_Ogr_Adi, D_Ogr_Soyadi, "
+    sql(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, D_OgrNo, "
+                       "D_Ogr_Adi, D_Ogr_Soyadi, "
                        "d_isletme_devamsizlik, d_okul_devamsizlik, D_toplam_devamsizlik) "
                        "VALUES ('2024', '3', 'Mart', '        42', ?, ?, ?, ?, ?)"),
         {m_ayse.adi, m_ayse.soyadi, gunler({{4, QStringLiteral("X")}}), QString(31, u' '),
@@ -289,12 +299,95 @@ TEST_F(DevamsizlikGirisiTest, AMonthUnderTheOlderNumericKeyIsShownAndASaveKeepsI
     ahmetBeta(w);
     grid::SpreadGrid& g = *w.sprOgrenci();
     EXPECT_EQ(g.text(2, kIlkGun + 3), QStringLiteral("X"));
-    EXPECT_EQ(g.text(2, DevamsizlikGirisi::SgkSutunu), QStringLiteral("1")) << "the insurance days count it";
+    EXPECT_EQ(g.text(2, DevamsizlikGirisi::SgkSutunu), QStringLiteral("1"))
+        << "the insurance days count it";
 
     yaz(w, 2, 5, QStringLiteral("f"));
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_Devamsizlik WHERE D_Yil = '2024' AND D_Ay_Kod = '3' "
-                                   "AND trim(D_OgrNo) IN ('42', '0042')"))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        deger(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM Ogrenci_Devamsizlik WHERE D_Yil = '2024' AND D_Ay_Kod = '3' "
+                "AND trim(D_OgrNo) IN ('42', '0042')"))
+            .toInt(),
+        1);
     EXPECT_EQ(devamSatiri(m_ayse.no, 2024, 3)->isletme.mid(3, 2), QStringLiteral("XF"));
+}
+
+// Two clerks with the same students on screen, B's window listed before A's save: in April 2024
+// clerk A types a school absence on Friday the 19th, clerk B, whose row still shows no 19th, a
+// workplace absence on Tuesday the 23rd, then a report on the 22nd in the detail frame while a
+// third change comes in meanwhile. Each save writes only its own days over what is stored.
+TEST_F(DevamsizlikGirisiTest, AnotherClerksDaySavedMeanwhileStaysAndTheInsuredDaysCountBoth)
+{
+    calismaAyi(2024, 4);
+    DevamsizlikGirisi b;
+    ahmetBeta(b);
+    DevamsizlikGirisi a;
+    ahmetBeta(a);
+    a.findChild<QRadioButton*>(QStringLiteral("OPT_OKUL"))->click();
+    yaz(a, 2, 19, QStringLiteral("x"));
+    yaz(b, 2, 23, QStringLiteral("x"));
+
+    DevamSatiri s = *devamSatiri(m_ayse.no, 2024, 4);
+    EXPECT_EQ(s.okul, gunler({{19, QStringLiteral("X")}}));
+    EXPECT_EQ(s.isletme, gunler({{23, QStringLiteral("X")}}));
+    EXPECT_EQ(s.toplam, gunler({{19, QStringLiteral("X")}, {23, QStringLiteral("X")}}));
+    EXPECT_EQ(b.sprOgrenci()->text(2, kIlkGun + 18), QStringLiteral("X"))
+        << "B's row shows what is stored now";
+
+    // A report on the 25th comes in while B's detail frame is open; B's 22nd keeps it.
+    b.DetayiAc(2);
+    sql(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET d_okul_devamsizlik = ? WHERE D_OgrNo = ?"),
+        {gunler({{19, QStringLiteral("X")}, {25, QStringLiteral("R")}}), noktasiz(m_ayse.no)});
+    b.spr_DevamDetay()->setText(1, 1 + 22, QStringLiteral("R"));
+    b.DetayHucresiDegisti(1, 1 + 22);
+    b.DetayiKaydet();
+    s = *devamSatiri(m_ayse.no, 2024, 4);
+    EXPECT_EQ(s.isletme, gunler({{22, QStringLiteral("R")}, {23, QStringLiteral("X")}}));
+    EXPECT_EQ(s.okul, gunler({{19, QStringLiteral("X")}, {25, QStringLiteral("R")}}));
+    EXPECT_EQ(b.spr_DevamDetay()->text(2, 1 + 25), QStringLiteral("R"))
+        << "the frame shows what is stored now";
+    b.DetayiKapat();
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+
+    // The insured days of the refreshed row come from the merged strings: both absences (the
+    // reports are not deducted in this school).
+    grid::SpreadGrid& g = *b.sprOgrenci();
+    EXPECT_EQ(g.text(2, DevamsizlikGirisi::SgkSutunu), QStringLiteral("2"));
+    EXPECT_EQ(g.text(2, DevamsizlikGirisi::SgkSutunu + 4), QStringLiteral("28"));
+}
+
+// A day both clerks changed, to different codes: the later save is refused with a message that
+// names the student, the day and both codes; nothing of the student is written and the row
+// shows the stored code.
+TEST_F(DevamsizlikGirisiTest, ADayAnotherClerkChangedToAnotherCodeIsRefusedAndNothingIsWritten)
+{
+    DevamsizlikGirisi b;
+    ahmetBeta(b);
+    DevamsizlikGirisi a;
+    ahmetBeta(a);
+    yaz(a, 2, 4, QStringLiteral("x"));
+    const QStringList once = dokum(QStringLiteral("Ogrenci_Devamsizlik"));
+    m_dialoglar.clear();
+    yaz(b, 2, 4, QStringLiteral("r"));
+
+    EXPECT_EQ(dokum(QStringLiteral("Ogrenci_Devamsizlik")), once);
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    const ui::Message& m = m_dialoglar.lastMessage().message;
+    EXPECT_EQ(m.title, QStringLiteral("Uyarı"));
+    EXPECT_EQ(
+        m.text,
+        QStringLiteral(
+            "0042 Ayşe Işık öğrencisinin devamsızlıkları kaydedilmedi; siz ekrana aldıktan "
+            "sonra başka bir kullanıcı bu günü değiştirmiş: 04.03.2024 (kayıtlı \"X\" işletme, "
+            "sizin girdiğiniz \"R\" işletme).\n\nEkranda bu günlerin kayıtlı kodları "
+            "gösteriliyor, öğrenciye yaptığınız diğer değişiklikler ekranda duruyor. Kontrol "
+            "edip yeniden kaydediniz."));
+    EXPECT_EQ(b.sprOgrenci()->text(2, kIlkGun + 3), QStringLiteral("X"));
+
+    // Typed again over the stored code, it is the clerk's own change of what he now sees.
+    m_dialoglar.clear();
+    yaz(b, 2, 4, QStringLiteral("r"));
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+    EXPECT_EQ(devamSatiri(m_ayse.no, 2024, 3)->isletme.at(3), u'R');
 }

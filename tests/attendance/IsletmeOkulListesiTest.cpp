@@ -4,6 +4,7 @@
 // tool sending one workplace its own pages only.
 #include "attendance/lists/IsletmeOkulListesi.h"
 #include "attendance/lists/devamsizlik_bildirme_formu1.h"
+#include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/OturumBilgisi.h"
@@ -17,6 +18,7 @@
 #include "tests/core/report/OnizlemeYakalama.h"
 #include "tests/platform/office/XlsReadBack.h"
 #include "tests/platform/report/PdfTools.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -437,6 +439,56 @@ TEST_F(IsletmeOkulListesiTesti, ListByWorkplaceGivesEachWorkplaceItsPagesOnThePa
     w.Check2()->setChecked(true);
     EXPECT_EQ(metinler(GosterilenOnizlemeler([&] { w.ListeAl(); }).value(0), "Field43"),
               (L({"Can Işık", "Zeki Işık"})));
+}
+
+// A student's copy of the workplace typed in another letter case names the recorded workplace:
+// the teacher's workplaces list it once, with the record's phone, and its list by either
+// spelling takes both students; "INCE USTA" is not "İNCE USTA".
+TEST_F(IsletmeOkulListesiTesti, AWorkplaceTypedInAnotherLetterCaseIsListedOnceWithAllItsStudents)
+{
+    struct Isletme {
+        QString kayitli, yazilan, telefon;
+        QStringList numaralar;
+    };
+    QList<Isletme> isletmeler;
+    int no = 110;
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari) {
+        Isletme i{QString::fromUtf8(y.kayitli),
+                  QString::fromUtf8(y.yazilan),
+                  QStringLiteral("0312 %1").arg(no),
+                  {}};
+        isletme(i.kayitli, i.telefon, QString());
+        for (const QString& ad : {i.kayitli, i.yazilan + u' '}) {
+            i.numaralar << QString::number(++no);
+            ogrenci(i.numaralar.back(), QStringLiteral("Öğr"), ad);
+        }
+        isletmeler << i;
+    }
+    isletme(QString::fromUtf8(kBaskaIsletme.kayitli), QStringLiteral("0312 999"), QString());
+    ogrenci(QString::number(++no), QStringLiteral("Başka"),
+            QString::fromUtf8(kBaskaIsletme.yazilan));
+
+    QStringList listelenen;
+    for (const DevamIsletmesi& i : OgretmenIsletmeleri(QStringLiteral("Ali Kaya")))
+        listelenen << TurkceBuyukHarf(i.ad) + u'|' + i.telefon;
+    EXPECT_EQ(listelenen,
+              (L({"INCE USTA|", "IŞIK|0312 114", "İPEK HALI|0312 112", "YILDIZ OTO|0312 110"})));
+
+    DevamListesiSecimi secim;
+    secim.olmayanlar = true;
+    for (const Isletme& i : isletmeler)
+        for (const QString& ad : {i.kayitli, i.yazilan}) {
+            SCOPED_TRACE(ad.toStdString());
+            QStringList numaralar;
+            for (const IsletmeListesiOgrencisi& o :
+                 IsletmeListesiOgrencileri({DevamIsletmesi{true, ad, {}, {}, {}}}, secim))
+                numaralar << o.numara.trimmed();
+            EXPECT_EQ(numaralar, i.numaralar);
+        }
+    EXPECT_TRUE(
+        IsletmeListesiOgrencileri(
+            {DevamIsletmesi{true, QString::fromUtf8(kBaskaIsletme.kayitli), {}, {}, {}}}, secim)
+            .isEmpty());
 }
 
 TEST_F(IsletmeOkulListesiTesti, ListOfTheMonthPrintsEveryRowOfTheMonth)

@@ -27,7 +27,8 @@ using F = frmOgrenciDevamsizlikIsleme;
 // What the window reads of the student record window: the boxes under their names.
 class KayitPenceresi : public QWidget {
 public:
-    KayitPenceresi(const QString& no, const QString& adi, const QString& soyadi, const QString& isletme)
+    KayitPenceresi(const QString& no, const QString& adi, const QString& soyadi,
+                   const QString& isletme)
     {
         kutu(QStringLiteral("wogrenci_numarasi"), no);
         kutu(QStringLiteral("wogrenci_adi"), adi);
@@ -56,11 +57,13 @@ protected:
     void SetUp() override
     {
         DevamTestOrtami::SetUp();
-        m_ayse = kisi(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), QStringLiteral("12345678901"));
+        m_ayse = kisi(QStringLiteral("0042"), QStringLiteral("Ayşe"), QStringLiteral("Işık"),
+                      QStringLiteral("12345678901"));
         m_ayse.giris = QStringLiteral("05032024");
         m_ayse.cikis = QStringLiteral("20052024");
         ogrenciEkle(m_ayse);
-        m_kayit = std::make_unique<KayitPenceresi>(QStringLiteral("0042"), m_ayse.adi, m_ayse.soyadi, m_ayse.isyeri);
+        m_kayit = std::make_unique<KayitPenceresi>(QStringLiteral("0042"), m_ayse.adi,
+                                                   m_ayse.soyadi, m_ayse.isyeri);
     }
 
     // Types into the cell of month position `sira` (its workplace or school row) on day `gun`.
@@ -125,7 +128,8 @@ TEST_F(OgrenciDevamsizlikIslemeTest, TypedCodesAreCheckedAgainstTheCodesThePartn
     auto* not_ = w.findChild<QLabel*>(QStringLiteral("Label2"));
     auto* zamanlayici = w.findChild<QTimer*>(QStringLiteral("Timer1"));
 
-    const std::pair<const char*, const char*> kodlar[] = {{"x", "X"}, {"i", "İ"}, {"I", ""}, {"ı", ""}, {"u", "U"}, {"q", ""}};
+    const std::pair<const char*, const char*> kodlar[] = {{"x", "X"}, {"i", "İ"}, {"I", ""},
+                                                          {"ı", ""},  {"u", "U"}, {"q", ""}};
     for (const auto& [yazi, kod] : kodlar) {
         yaz(w, kMart, false, 12, QString::fromUtf8(yazi));
         EXPECT_EQ(hucre(w, kMart, false, 12), QString::fromUtf8(kod)) << yazi;
@@ -160,15 +164,18 @@ TEST_F(OgrenciDevamsizlikIslemeTest, TypedCodesAreCheckedAgainstTheCodesThePartn
 TEST_F(OgrenciDevamsizlikIslemeTest, SavingWritesWholeUnlockedMonthsWithTheCombinedCodes)
 {
     // Stored by another window: workplace X and school F on the 3rd.
-    devamYaz(m_ayse, 2024, 3, gunler({{3, QStringLiteral("X")}}), gunler({{3, QStringLiteral("F")}}));
-    sql(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_Devamsizlik_Geldimi = 'E', D_Ogr_Adi = 'İlk'"));
+    devamYaz(m_ayse, 2024, 3, gunler({{3, QStringLiteral("X")}}),
+             gunler({{3, QStringLiteral("F")}}));
+    sql(QStringLiteral(
+        "UPDATE Ogrenci_Devamsizlik SET D_Devamsizlik_Geldimi = 'E', D_Ogr_Adi = 'İlk'"));
     devamYaz(m_ayse, 2024, 4, gunler({{8, QStringLiteral("R")}}));
     ayiKilitle(2024, 4);
     F w(m_kayit.get());
     w.show();
     yaz(w, kMart, false, 6, QStringLiteral("s"));
     yaz(w, kMart, true, 7, QStringLiteral("y"));
-    w.v1()->setText(2 * kNisan - 1, F::IlkGunSutunu + 8, QStringLiteral("X")); // a locked month on screen
+    w.v1()->setText(2 * kNisan - 1, F::IlkGunSutunu + 8,
+                    QStringLiteral("X")); // a locked month on screen
     ASSERT_TRUE(w.Kaydet());
 
     const DevamSatiri mart = *devamSatiri(m_ayse.no, 2024, 3);
@@ -177,12 +184,14 @@ TEST_F(OgrenciDevamsizlikIslemeTest, SavingWritesWholeUnlockedMonthsWithTheCombi
     EXPECT_EQ(mart.toplam.left(7), QStringLiteral("  X  SY"));
     EXPECT_EQ(mart.geldimi, QStringLiteral("E"));
     EXPECT_EQ(mart.adi, QStringLiteral("İlk"));
-    EXPECT_EQ(devamSatiri(m_ayse.no, 2024, 4)->isletme, gunler({{8, QStringLiteral("R")}})) << "locked: skipped";
+    EXPECT_EQ(devamSatiri(m_ayse.no, 2024, 4)->isletme, gunler({{8, QStringLiteral("R")}}))
+        << "locked: skipped";
     // Every unlocked month of the year has its row now; 31 February does not exist.
     EXPECT_EQ(devamSatiriSayisi(), 14);
     EXPECT_EQ(devamSatiri(m_ayse.no, 2023, 9)->adi, QStringLiteral("Ayşe"));
     EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("cmdKayit"))->isEnabled());
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toInt(), 0) << "insurance rows are left alone";
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toInt(), 0)
+        << "insurance rows are left alone";
 
     // Codes on days the month does not have are not saved.
     w.v1()->setText(2 * 6 - 1, F::IlkGunSutunu + 30, QStringLiteral("X")); // 31 February
@@ -200,7 +209,8 @@ TEST_F(OgrenciDevamsizlikIslemeTest, ClosingAsksAboutUnsavedChangesAndNoKeepsThe
     m_dialoglar.queueAnswer(ui::Answer::No);
     w.findChild<QPushButton*>(QStringLiteral("cmdCikis"))->click();
     ASSERT_EQ(m_dialoglar.messages().size(), 1);
-    EXPECT_EQ(m_dialoglar.lastMessage().message.text, QStringLiteral("Bilgileriniz kayıt edilsin mi?"));
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text,
+              QStringLiteral("Bilgileriniz kayıt edilsin mi?"));
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(devamSatiriSayisi(), 0);
 
@@ -222,13 +232,15 @@ TEST_F(OgrenciDevamsizlikIslemeTest, TheRecordWindowOpensItForTheStudentOnScreen
 {
     PencereKayitlariniTemizle();
     DevamsizlikPencereleriniKaydet();
-    for (const char* ad : {"DevamsizlikGirisi", "Frm_TopluDevamsizlikIsleme", "frmOgrenciDevamsizlikIsleme"})
+    for (const char* ad :
+         {"DevamsizlikGirisi", "Frm_TopluDevamsizlikIsleme", "frmOgrenciDevamsizlikIsleme"})
         EXPECT_TRUE(PencereKayitliMi(QString::fromLatin1(ad))) << ad;
     ogrenci_bilgi_kayit kayit;
     auto* dugme = kayit.findChild<QPushButton*>(QStringLiteral("cmdDevamsizlik"));
     ASSERT_TRUE(dugme->isEnabled());
     kayit.show();
-    kayit.findChild<QLineEdit*>(QStringLiteral("wogrenci_numarasi"))->setText(QStringLiteral("0042"));
+    kayit.findChild<QLineEdit*>(QStringLiteral("wogrenci_numarasi"))
+        ->setText(QStringLiteral("0042"));
     QString no = QStringLiteral("0042");
     kayit.OgrencileriGoster(no);
     ASSERT_EQ(kayit.findChild<QLineEdit*>(QStringLiteral("wogrenci_adi"))->text(), m_ayse.adi);
@@ -243,6 +255,71 @@ TEST_F(OgrenciDevamsizlikIslemeTest, TheRecordWindowOpensItForTheStudentOnScreen
     });
     dugme->click();
     EXPECT_EQ(acilanNo, QStringLiteral("0042"));
-    EXPECT_EQ(kayit.findChild<QLineEdit*>(QStringLiteral("wogrenci_adi"))->text(), m_ayse.adi) << "loaded again";
+    EXPECT_EQ(kayit.findChild<QLineEdit*>(QStringLiteral("wogrenci_adi"))->text(), m_ayse.adi)
+        << "loaded again";
     PencereKayitlariniTemizle();
+}
+
+// Two clerks with the student's year open, B's window opened before A's save. A saves a
+// workplace absence on 12 March; B, whose grid does not show it, a school report on the 13th
+// and a referral in April: the whole months are written again from what is stored now, so A's
+// day stays and the combined codes cover both.
+TEST_F(OgrenciDevamsizlikIslemeTest, AnotherClerksDaySavedMeanwhileStays)
+{
+    F b(m_kayit.get());
+    b.show();
+    F a(m_kayit.get());
+    a.show();
+    yaz(a, kMart, false, 12, QStringLiteral("x"));
+    ASSERT_TRUE(a.Kaydet());
+    yaz(b, kMart, true, 13, QStringLiteral("r"));
+    yaz(b, kNisan, false, 2, QStringLiteral("s"));
+    ASSERT_TRUE(b.Kaydet());
+
+    const DevamSatiri mart = *devamSatiri(m_ayse.no, 2024, 3);
+    EXPECT_EQ(mart.isletme, gunler({{12, QStringLiteral("X")}}));
+    EXPECT_EQ(mart.okul, gunler({{13, QStringLiteral("R")}}));
+    EXPECT_EQ(mart.toplam, gunler({{12, QStringLiteral("X")}, {13, QStringLiteral("R")}}));
+    EXPECT_EQ(devamSatiri(m_ayse.no, 2024, 4)->isletme, gunler({{2, QStringLiteral("S")}}));
+    EXPECT_EQ(hucre(b, kMart, false, 12), QStringLiteral("X"))
+        << "B's grid shows what is stored now";
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+}
+
+// A day both changed to different codes refuses B's whole save with the message; the stored
+// rows stay as A left them, B's grid shows A's code on that day and keeps his other change,
+// and saving again stores that one.
+TEST_F(OgrenciDevamsizlikIslemeTest, ADayAnotherClerkChangedToAnotherCodeRefusesTheSave)
+{
+    F b(m_kayit.get());
+    b.show();
+    F a(m_kayit.get());
+    a.show();
+    yaz(a, kMart, false, 14, QStringLiteral("x"));
+    ASSERT_TRUE(a.Kaydet());
+    const QStringList once = dokum(QStringLiteral("Ogrenci_Devamsizlik"));
+
+    yaz(b, kMart, false, 14, QStringLiteral("r"));
+    yaz(b, kNisan, true, 2, QStringLiteral("f"));
+    m_dialoglar.clear();
+    EXPECT_FALSE(b.Kaydet());
+    EXPECT_EQ(dokum(QStringLiteral("Ogrenci_Devamsizlik")), once);
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    EXPECT_EQ(
+        m_dialoglar.lastMessage().message.text,
+        QStringLiteral(
+            "0042 Ayşe Işık öğrencisinin devamsızlıkları kaydedilmedi; siz ekrana aldıktan sonra "
+            "başka bir kullanıcı bu günü değiştirmiş: 14.03.2024 (kayıtlı \"X\" işletme, sizin "
+            "girdiğiniz \"R\" işletme).\n\nEkranda bu günlerin kayıtlı kodları gösteriliyor, "
+            "öğrenciye "
+            "yaptığınız diğer değişiklikler ekranda duruyor. Kontrol edip yeniden kaydediniz."));
+    EXPECT_EQ(hucre(b, kMart, false, 14), QStringLiteral("X"));
+    EXPECT_EQ(hucre(b, kNisan, true, 2), QStringLiteral("F"));
+    EXPECT_TRUE(b.findChild<QPushButton*>(QStringLiteral("cmdKayit"))->isEnabled());
+
+    m_dialoglar.clear();
+    ASSERT_TRUE(b.Kaydet());
+    EXPECT_TRUE(m_dialoglar.messages().isEmpty());
+    EXPECT_EQ(devamSatiri(m_ayse.no, 2024, 3)->isletme, gunler({{14, QStringLiteral("X")}}));
+    EXPECT_EQ(devamSatiri(m_ayse.no, 2024, 4)->okul, gunler({{2, QStringLiteral("F")}}));
 }

@@ -126,6 +126,19 @@ TEST_F(Sayfalar, OnYuzOgrenciVeliVeIsletmeIleDolar)
     EXPECT_EQ(ibanKutulari(s), kIban);
 }
 
+TEST_F(Sayfalar, OnYuzIsletmeyiAdininBaskaYazilisiylaBulur)
+{
+    // "ALFA YAPI" is "Alfa Yapı" in Turkish letter case (ı/I), as the workplace names' key reads
+    // it.
+    ogrenci(QStringLiteral("101"), QStringLiteral("Ali"),
+            {{QStringLiteral("ogr_calistigi_isyerinin_adi"), QStringLiteral(" ALFA YAPI")}});
+    auto g = izgara();
+    const report::Page s = onYuz(*g, 1).page(0);
+    EXPECT_EQ(alan(s, "Field24"), QStringLiteral("Usta Rıza/11111111110"));
+    EXPECT_EQ(alan(s, "Label282"), QStringLiteral("25"));
+    EXPECT_TRUE(isaretli(s, "ChkKamu"));
+}
+
 TEST_F(Sayfalar, OnYuzKisaIbanDalsizAlanVeBulunamayanOgrenci)
 {
     ogrenci(QStringLiteral("101"), QStringLiteral("Ali"),

@@ -1,10 +1,12 @@
 // The computation of one period: month lengths, job dates, the 15th-to-14th period, the
 // deduction switches, continuous absence, workplace days, calendar break days, the wage rules
 // and the error texts, one table of hand-worked cases.
+#include "insurance/SigortaGunu.h"
+#include "core/lib/MoneyHelpers.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/settings/KatkiPayiAyi.h"
 #include "core/startup/OturumBilgisi.h"
 #include "insurance/SGKAyarlari.h"
-#include "insurance/SigortaGunu.h"
 #include "insurance/SigortaHesabi.h"
 #include "tests/insurance/SigortaTestOrtami.h"
 
@@ -94,109 +96,367 @@ const std::vector<GunVakasi>& vakalar()
 {
     static const std::vector<GunVakasi> liste{
         // Whole months count 30 whatever their length.
-        {.ad = "28-day February", .yil = 2023, .ay = 2, .sgk = 30, .eksik = 0, .donemGun = 28, .aylik = 3000},
-        {.ad = "29-day February of a leap year", .yil = 2024, .ay = 2, .sgk = 30, .eksik = 0, .donemGun = 29},
+        {.ad = "28-day February",
+         .yil = 2023,
+         .ay = 2,
+         .sgk = 30,
+         .eksik = 0,
+         .donemGun = 28,
+         .aylik = 3000},
+        {.ad = "29-day February of a leap year",
+         .yil = 2024,
+         .ay = 2,
+         .sgk = 30,
+         .eksik = 0,
+         .donemGun = 29},
         {.ad = "30-day April", .yil = 2024, .ay = 4, .sgk = 30, .eksik = 0, .donemGun = 30},
-        {.ad = "31-day March", .yil = 2024, .ay = 3, .sgk = 30, .eksik = 0, .donemGun = 31, .aylik = 3000},
-        {.ad = "payroll keeps 31 days without the 30-day option", .yil = 2024, .ay = 3, .bordro = true,
-         .sgk = 31, .eksik = 0, .donemGun = 31},
-        {.ad = "payroll with the 30-day option", .yil = 2024, .ay = 3, .bordro = true, .katki30 = 1,
-         .sgk = 30, .donemGun = 30},
+        {.ad = "31-day March",
+         .yil = 2024,
+         .ay = 3,
+         .sgk = 30,
+         .eksik = 0,
+         .donemGun = 31,
+         .aylik = 3000},
+        {.ad = "payroll keeps 31 days without the 30-day option",
+         .yil = 2024,
+         .ay = 3,
+         .bordro = true,
+         .sgk = 31,
+         .eksik = 0,
+         .donemGun = 31},
+        {.ad = "payroll with the 30-day option",
+         .yil = 2024,
+         .ay = 3,
+         .bordro = true,
+         .katki30 = 1,
+         .sgk = 30,
+         .donemGun = 30},
         // Job entry and exit inside the month.
-        {.ad = "entry on the 10th of a 30-day month", .yil = 2024, .ay = 6, .giris = QStringLiteral("10062024"),
-         .sgk = 21, .eksik = 0, .girisOncesi = 9},
-        {.ad = "counting starts at the entry day", .yil = 2024, .ay = 6, .giris = QStringLiteral("10062024"),
-         .isletme = g({{5, X}, {12, X}}), .sgk = 20, .eksik = 1, .girisOncesi = 9, .devamsiz = 1},
-        {.ad = "exit on the 20th of a 31-day month", .yil = 2024, .ay = 3, .cikis = QStringLiteral("20032024"),
-         .sgk = 20, .cikisSonrasi = 11},
-        {.ad = "counting stops at the exit day", .yil = 2024, .ay = 3, .ayar = dusumlu(true, false, false, false),
-         .cikis = QStringLiteral("20032024"), .isletme = g({{19, R}, {25, X}}), .sgk = 19,
-         .eksik = 1, .cikisSonrasi = 11, .devamsiz = 0, .rapor = 1},
+        {.ad = "entry on the 10th of a 30-day month",
+         .yil = 2024,
+         .ay = 6,
+         .giris = QStringLiteral("10062024"),
+         .sgk = 21,
+         .eksik = 0,
+         .girisOncesi = 9},
+        {.ad = "counting starts at the entry day",
+         .yil = 2024,
+         .ay = 6,
+         .giris = QStringLiteral("10062024"),
+         .isletme = g({{5, X}, {12, X}}),
+         .sgk = 20,
+         .eksik = 1,
+         .girisOncesi = 9,
+         .devamsiz = 1},
+        {.ad = "exit on the 20th of a 31-day month",
+         .yil = 2024,
+         .ay = 3,
+         .cikis = QStringLiteral("20032024"),
+         .sgk = 20,
+         .cikisSonrasi = 11},
+        {.ad = "counting stops at the exit day",
+         .yil = 2024,
+         .ay = 3,
+         .ayar = dusumlu(true, false, false, false),
+         .cikis = QStringLiteral("20032024"),
+         .isletme = g({{19, R}, {25, X}}),
+         .sgk = 19,
+         .eksik = 1,
+         .cikisSonrasi = 11,
+         .devamsiz = 0,
+         .rapor = 1},
         // The 15th-to-14th period.
-        {.ad = "15th-to-14th January, entry on 3 January", .yil = 2024, .ay = 1, .ayar = aralikli(),
-         .giris = QStringLiteral("03012024"), .sgk = 12, .girisOncesi = 19, .donemGun = 31},
-        {.ad = "15th-to-14th January takes the monthly wage", .yil = 2024, .ay = 1, .ayar = aralikli(),
-         .tutar = 3100, .sgk = 30, .donemGun = 31, .aylik = 3100},
-        {.ad = "15th-to-14th days from the 15th are the previous month's", .yil = 2024, .ay = 3,
-         .ayar = aralikli(), .isletme = g({{14, X}, {15, X}}), .oncekiAyIsletme = g({{15, X}, {30, X}}),
-         .sgk = 27, .eksik = 2, .devamsiz = 2, .donemGun = 29},
-        {.ad = "15th-to-14th exit in the previous month", .yil = 2024, .ay = 3, .ayar = aralikli(),
-         .cikis = QStringLiteral("20022024"), .sgk = 6, .cikisSonrasi = 23, .donemGun = 29},
+        {.ad = "15th-to-14th January, entry on 3 January",
+         .yil = 2024,
+         .ay = 1,
+         .ayar = aralikli(),
+         .giris = QStringLiteral("03012024"),
+         .sgk = 12,
+         .girisOncesi = 19,
+         .donemGun = 31},
+        {.ad = "15th-to-14th January takes the monthly wage",
+         .yil = 2024,
+         .ay = 1,
+         .ayar = aralikli(),
+         .tutar = 3100,
+         .sgk = 30,
+         .donemGun = 31,
+         .aylik = 3100},
+        {.ad = "15th-to-14th days from the 15th are the previous month's",
+         .yil = 2024,
+         .ay = 3,
+         .ayar = aralikli(),
+         .isletme = g({{14, X}, {15, X}}),
+         .oncekiAyIsletme = g({{15, X}, {30, X}}),
+         .sgk = 27,
+         .eksik = 2,
+         .devamsiz = 2,
+         .donemGun = 29},
+        {.ad = "15th-to-14th exit in the previous month",
+         .yil = 2024,
+         .ay = 3,
+         .ayar = aralikli(),
+         .cikis = QStringLiteral("20022024"),
+         .sgk = 6,
+         .cikisSonrasi = 23,
+         .donemGun = 29},
         // Deduction switches.
-        {.ad = "report days kept", .yil = 2024, .ay = 4, .isletme = g({{3, R}, {4, R}}),
-         .sgk = 30, .eksik = 0, .rapor = 0},
-        {.ad = "report days deducted", .yil = 2024, .ay = 4, .ayar = dusumlu(true, false, false, false),
-         .isletme = g({{3, R}, {4, R}}), .sgk = 28, .eksik = 2, .rapor = 2},
-        {.ad = "leave days kept", .yil = 2024, .ay = 4, .isletme = g({{3, QStringLiteral("i")}}),
-         .okul = g({{4, QStringLiteral("ı")}}), .sgk = 30, .eksik = 0, .izin = 0},
-        {.ad = "leave days deducted, any case of the letter", .yil = 2024, .ay = 4,
-         .ayar = dusumlu(false, true, false, false), .isletme = g({{3, QStringLiteral("i")}, {5, QStringLiteral("I")}}),
-         .okul = g({{4, QStringLiteral("ı")}}), .sgk = 27, .eksik = 3, .izin = 3},
-        {.ad = "quarantine days kept", .yil = 2024, .ay = 4, .isletme = g({{8, K}, {9, K}}),
-         .sgk = 30, .eksik = 0, .karantina = 0},
-        {.ad = "quarantine days deducted", .yil = 2024, .ay = 4, .ayar = dusumlu(false, false, false, true),
-         .isletme = g({{8, K}, {9, K}}), .sgk = 28, .eksik = 2, .karantina = 2},
-        {.ad = "referral days kept", .yil = 2024, .ay = 4, .isletme = g({{8, S}, {9, S}, {10, S}}),
-         .sgk = 30, .eksik = 0, .rapor = 0},
-        {.ad = "referral days deducted", .yil = 2024, .ay = 4, .ayar = dusumlu(false, false, true, false),
-         .isletme = g({{8, S}, {9, S}, {10, S}}), .sgk = 27, .eksik = 3, .rapor = 0},
-        {.ad = "payroll counts referrals as reports, switches off", .yil = 2024, .ay = 4,
-         .isletme = g({{8, S}, {9, S}, {10, S}, {11, R}}), .bordro = true, .sgk = 26, .eksik = 4, .rapor = 4},
-        {.ad = "school absence under a workplace report is a report", .yil = 2024, .ay = 4,
-         .ayar = dusumlu(true, false, false, false), .isletme = g({{3, R}}), .okul = g({{3, X}, {4, X}}),
-         .sgk = 28, .eksik = 2, .devamsiz = 1, .rapor = 1},
-        {.ad = "suspension outranks quarantine", .yil = 2024, .ay = 4, .ayar = dusumlu(false, false, false, true),
-         .isletme = g({{3, K}}), .okul = g({{3, QStringLiteral("C")}}), .sgk = 29, .devamsiz = 1, .karantina = 0},
-        {.ad = "payroll without school absences ignores the school string", .yil = 2024, .ay = 4,
-         .okul = g({{3, X}, {4, X}}), .bordro = true, .sgk = 30, .devamsiz = 0},
-        {.ad = "payroll counts activities as leave when asked", .yil = 2024, .ay = 4,
-         .isletme = g({{3, QStringLiteral("F")}, {4, QStringLiteral("f")}}), .bordro = true, .faaliyet = 1,
-         .sgk = 28, .izin = 2},
+        {.ad = "report days kept",
+         .yil = 2024,
+         .ay = 4,
+         .isletme = g({{3, R}, {4, R}}),
+         .sgk = 30,
+         .eksik = 0,
+         .rapor = 0},
+        {.ad = "report days deducted",
+         .yil = 2024,
+         .ay = 4,
+         .ayar = dusumlu(true, false, false, false),
+         .isletme = g({{3, R}, {4, R}}),
+         .sgk = 28,
+         .eksik = 2,
+         .rapor = 2},
+        {.ad = "leave days kept",
+         .yil = 2024,
+         .ay = 4,
+         .isletme = g({{3, QStringLiteral("i")}}),
+         .okul = g({{4, QStringLiteral("ı")}}),
+         .sgk = 30,
+         .eksik = 0,
+         .izin = 0},
+        {.ad = "leave days deducted, any case of the letter",
+         .yil = 2024,
+         .ay = 4,
+         .ayar = dusumlu(false, true, false, false),
+         .isletme = g({{3, QStringLiteral("i")}, {5, QStringLiteral("I")}}),
+         .okul = g({{4, QStringLiteral("ı")}}),
+         .sgk = 27,
+         .eksik = 3,
+         .izin = 3},
+        {.ad = "quarantine days kept",
+         .yil = 2024,
+         .ay = 4,
+         .isletme = g({{8, K}, {9, K}}),
+         .sgk = 30,
+         .eksik = 0,
+         .karantina = 0},
+        {.ad = "quarantine days deducted",
+         .yil = 2024,
+         .ay = 4,
+         .ayar = dusumlu(false, false, false, true),
+         .isletme = g({{8, K}, {9, K}}),
+         .sgk = 28,
+         .eksik = 2,
+         .karantina = 2},
+        {.ad = "referral days kept",
+         .yil = 2024,
+         .ay = 4,
+         .isletme = g({{8, S}, {9, S}, {10, S}}),
+         .sgk = 30,
+         .eksik = 0,
+         .rapor = 0},
+        {.ad = "referral days deducted",
+         .yil = 2024,
+         .ay = 4,
+         .ayar = dusumlu(false, false, true, false),
+         .isletme = g({{8, S}, {9, S}, {10, S}}),
+         .sgk = 27,
+         .eksik = 3,
+         .rapor = 0},
+        {.ad = "payroll counts referrals as reports, switches off",
+         .yil = 2024,
+         .ay = 4,
+         .isletme = g({{8, S}, {9, S}, {10, S}, {11, R}}),
+         .bordro = true,
+         .sgk = 26,
+         .eksik = 4,
+         .rapor = 4},
+        {.ad = "school absence under a workplace report is a report",
+         .yil = 2024,
+         .ay = 4,
+         .ayar = dusumlu(true, false, false, false),
+         .isletme = g({{3, R}}),
+         .okul = g({{3, X}, {4, X}}),
+         .sgk = 28,
+         .eksik = 2,
+         .devamsiz = 1,
+         .rapor = 1},
+        {.ad = "suspension outranks quarantine",
+         .yil = 2024,
+         .ay = 4,
+         .ayar = dusumlu(false, false, false, true),
+         .isletme = g({{3, K}}),
+         .okul = g({{3, QStringLiteral("C")}}),
+         .sgk = 29,
+         .devamsiz = 1,
+         .karantina = 0},
+        {.ad = "payroll without school absences ignores the school string",
+         .yil = 2024,
+         .ay = 4,
+         .okul = g({{3, X}, {4, X}}),
+         .bordro = true,
+         .sgk = 30,
+         .devamsiz = 0},
+        {.ad = "payroll counts activities as leave when asked",
+         .yil = 2024,
+         .ay = 4,
+         .isletme = g({{3, QStringLiteral("F")}, {4, QStringLiteral("f")}}),
+         .bordro = true,
+         .faaliyet = 1,
+         .sgk = 28,
+         .izin = 2},
         // Continuous absence, workplace days, calendar break days.
-        {.ad = "continuously absent, entry on the 5th", .yil = 2024, .ay = 3, .giris = QStringLiteral("05032024"),
-         .isletme = g({{10, R}}), .surekli = 1, .sgk = 0, .eksik = 27, .girisOncesi = 4, .devamsiz = 27, .rapor = 0},
-        {.ad = "workplace days 1110000 in April 2024", .yil = 2024, .ay = 4, .ayar = isletmeGunlerinde(),
-         .desen = QStringLiteral("1110000"), .sgk = 14, .eksik = 16, .devamsiz = 16, .takvimS = 0},
-        {.ad = "calendar break days count as absences", .yil = 2024, .ay = 4, .sGunleri = {15, 16, 17, 18, 19},
-         .sgk = 25, .eksik = 5, .devamsiz = 5, .takvimS = 5},
-        {.ad = "break days outside the employment are not counted", .yil = 2024, .ay = 4,
-         .sGunleri = {15, 16, 17, 18, 19}, .giris = QStringLiteral("18042024"), .sgk = 11, .eksik = 2,
-         .girisOncesi = 17, .devamsiz = 2, .takvimS = 2},
-        {.ad = "workplace days skip break days", .yil = 2024, .ay = 4, .ayar = isletmeGunlerinde(),
-         .sGunleri = {15, 16, 17, 18, 19}, .desen = QStringLiteral("1110000"), .sgk = 11, .eksik = 19,
-         .devamsiz = 19, .takvimS = 0},
+        {.ad = "continuously absent, entry on the 5th",
+         .yil = 2024,
+         .ay = 3,
+         .giris = QStringLiteral("05032024"),
+         .isletme = g({{10, R}}),
+         .surekli = 1,
+         .sgk = 0,
+         .eksik = 27,
+         .girisOncesi = 4,
+         .devamsiz = 27,
+         .rapor = 0},
+        {.ad = "workplace days 1110000 in April 2024",
+         .yil = 2024,
+         .ay = 4,
+         .ayar = isletmeGunlerinde(),
+         .desen = QStringLiteral("1110000"),
+         .sgk = 14,
+         .eksik = 16,
+         .devamsiz = 16,
+         .takvimS = 0},
+        {.ad = "calendar break days count as absences",
+         .yil = 2024,
+         .ay = 4,
+         .sGunleri = {15, 16, 17, 18, 19},
+         .sgk = 25,
+         .eksik = 5,
+         .devamsiz = 5,
+         .takvimS = 5},
+        {.ad = "break days outside the employment are not counted",
+         .yil = 2024,
+         .ay = 4,
+         .sGunleri = {15, 16, 17, 18, 19},
+         .giris = QStringLiteral("18042024"),
+         .sgk = 11,
+         .eksik = 2,
+         .girisOncesi = 17,
+         .devamsiz = 2,
+         .takvimS = 2},
+        {.ad = "workplace days skip break days",
+         .yil = 2024,
+         .ay = 4,
+         .ayar = isletmeGunlerinde(),
+         .sGunleri = {15, 16, 17, 18, 19},
+         .desen = QStringLiteral("1110000"),
+         .sgk = 11,
+         .eksik = 19,
+         .devamsiz = 19,
+         .takvimS = 0},
         // Wages.
-        {.ad = "2024, 20 days at 666.75 take the extra kuruş", .yil = 2024, .ay = 4, .gunluk = 666.75,
-         .giris = QStringLiteral("11042024"), .sgk = 20, .aylik = 13335.20},
-        {.ad = "summer internship takes no extra kuruş", .yil = 2024, .ay = 4, .ayar = yazStaji(),
-         .gunluk = 666.75, .giris = QStringLiteral("11042024"), .sgk = 20, .aylik = 13335.00},
-        {.ad = "2024, 20 days at 333.375: rounded daily wage, no extra kuruş", .yil = 2024, .ay = 4,
-         .gunluk = 333.375, .giris = QStringLiteral("11042024"), .sgk = 20, .aylik = 6667.60},
-        {.ad = "447.15 is not exact in single precision", .yil = 2024, .ay = 4, .gunluk = 447.15,
-         .giris = QStringLiteral("11042024"), .sgk = 20, .aylik = 8943.00},
-        {.ad = "866.85 is not exact in single precision", .yil = 2025, .ay = 4, .gunluk = 866.85,
-         .giris = QStringLiteral("11042025"), .sgk = 20, .aylik = 17337.00},
-        {.ad = "2021 raises 119.25", .yil = 2021, .ay = 5, .gunluk = 119.25, .giris = QStringLiteral("11052021"),
-         .sgk = 21, .aylik = 2504.46},
-        {.ad = "June 2023 has no partial-month rule", .yil = 2023, .ay = 6, .gunluk = 666.75,
-         .giris = QStringLiteral("11062023"), .sgk = 20, .aylik = 13335.00},
-        {.ad = "July 2023 has the partial-month rule", .yil = 2023, .ay = 7, .gunluk = 666.75,
-         .giris = QStringLiteral("12072023"), .sgk = 20, .aylik = 13335.20},
-        {.ad = "2022 has no partial-month rule", .yil = 2022, .ay = 11, .gunluk = 666.75,
-         .giris = QStringLiteral("11112022"), .sgk = 20, .aylik = 13335.00},
-        {.ad = "a full month takes no extra kuruş", .yil = 2024, .ay = 4, .gunluk = 666.75, .sgk = 30,
+        {.ad = "2024, 20 days at 666.75 take the extra kuruş",
+         .yil = 2024,
+         .ay = 4,
+         .gunluk = 666.75,
+         .giris = QStringLiteral("11042024"),
+         .sgk = 20,
+         .aylik = 13335.20},
+        {.ad = "summer internship takes no extra kuruş",
+         .yil = 2024,
+         .ay = 4,
+         .ayar = yazStaji(),
+         .gunluk = 666.75,
+         .giris = QStringLiteral("11042024"),
+         .sgk = 20,
+         .aylik = 13335.00},
+        {.ad = "2024, 20 days at 333.375: rounded daily wage, no extra kuruş",
+         .yil = 2024,
+         .ay = 4,
+         .gunluk = 333.375,
+         .giris = QStringLiteral("11042024"),
+         .sgk = 20,
+         .aylik = 6667.60},
+        {.ad = "447.15 is not exact in single precision",
+         .yil = 2024,
+         .ay = 4,
+         .gunluk = 447.15,
+         .giris = QStringLiteral("11042024"),
+         .sgk = 20,
+         .aylik = 8943.00},
+        {.ad = "866.85 is not exact in single precision",
+         .yil = 2025,
+         .ay = 4,
+         .gunluk = 866.85,
+         .giris = QStringLiteral("11042025"),
+         .sgk = 20,
+         .aylik = 17337.00},
+        {.ad = "2021 raises 119.25",
+         .yil = 2021,
+         .ay = 5,
+         .gunluk = 119.25,
+         .giris = QStringLiteral("11052021"),
+         .sgk = 21,
+         .aylik = 2504.46},
+        {.ad = "June 2023 has no partial-month rule",
+         .yil = 2023,
+         .ay = 6,
+         .gunluk = 666.75,
+         .giris = QStringLiteral("11062023"),
+         .sgk = 20,
+         .aylik = 13335.00},
+        {.ad = "July 2023 has the partial-month rule",
+         .yil = 2023,
+         .ay = 7,
+         .gunluk = 666.75,
+         .giris = QStringLiteral("12072023"),
+         .sgk = 20,
+         .aylik = 13335.20},
+        {.ad = "2022 has no partial-month rule",
+         .yil = 2022,
+         .ay = 11,
+         .gunluk = 666.75,
+         .giris = QStringLiteral("11112022"),
+         .sgk = 20,
+         .aylik = 13335.00},
+        {.ad = "a full month takes no extra kuruş",
+         .yil = 2024,
+         .ay = 4,
+         .gunluk = 666.75,
+         .sgk = 30,
          .aylik = 20002.50},
         // Error texts.
-        {.ad = "no insurance to be paid", .yil = 2024, .ay = 4, .sigortaYatmayacak = QStringLiteral("E"),
-         .sgk = 0, .hata = QStringLiteral("Öğrenciye Sigorta Yatırılmayacağı İşaretlenmiş")},
-        {.ad = "entry date with month 13", .yil = 2025, .ay = 1, .giris = QStringLiteral("01132024"),
-         .sgk = 0, .hata = QStringLiteral("İşe Giriş Tarihi Hatalı (01.13.2024)")},
-        {.ad = "exit date that does not exist", .yil = 2024, .ay = 4, .cikis = QStringLiteral("31042024"),
-         .sgk = 0, .hata = QStringLiteral("İşten Çıkış Tarihi Hatalı (31.04.2024)")},
-        {.ad = "no entry date", .yil = 2024, .ay = 4, .giris = QString(), .sgk = 0,
+        {.ad = "no insurance to be paid",
+         .yil = 2024,
+         .ay = 4,
+         .sigortaYatmayacak = QStringLiteral("E"),
+         .sgk = 0,
+         .hata = QStringLiteral("Öğrenciye Sigorta Yatırılmayacağı İşaretlenmiş")},
+        {.ad = "entry date with month 13",
+         .yil = 2025,
+         .ay = 1,
+         .giris = QStringLiteral("01132024"),
+         .sgk = 0,
+         .hata = QStringLiteral("İşe Giriş Tarihi Hatalı (01.13.2024)")},
+        {.ad = "exit date that does not exist",
+         .yil = 2024,
+         .ay = 4,
+         .cikis = QStringLiteral("31042024"),
+         .sgk = 0,
+         .hata = QStringLiteral("İşten Çıkış Tarihi Hatalı (31.04.2024)")},
+        {.ad = "no entry date",
+         .yil = 2024,
+         .ay = 4,
+         .giris = QString(),
+         .sgk = 0,
          .hata = QStringLiteral("İşe Giriş Tarihi Girilmemiş")},
-        {.ad = "exit before entry", .yil = 2024, .ay = 4, .giris = QStringLiteral("15042024"),
-         .cikis = QStringLiteral("10042024"), .sgk = 0, .hata = QStringLiteral("İşe Giriş Tarihi İşten Çıkış Tarihinden Büyük")},
+        {.ad = "exit before entry",
+         .yil = 2024,
+         .ay = 4,
+         .giris = QStringLiteral("15042024"),
+         .cikis = QStringLiteral("10042024"),
+         .sgk = 0,
+         .hata = QStringLiteral("İşe Giriş Tarihi İşten Çıkış Tarihinden Büyük")},
     };
     return liste;
 }
@@ -209,7 +469,8 @@ TEST_F(SigortaGunuTest, HandWorkedCases)
 {
     for (const GunVakasi& v : vakalar()) {
         SCOPED_TRACE(v.ad);
-        for (const char* tablo : {"OgrenciBilgisi", "Ogrenci_Devamsizlik", "Ogrenci_SGK", "IsletmeGunleri"})
+        for (const char* tablo :
+             {"OgrenciBilgisi", "Ogrenci_Devamsizlik", "Ogrenci_SGK", "IsletmeGunleri"})
             sql(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tablo));
         ayarlariYaz(v.ayar);
         const int oncekiYil = v.ay == 1 ? v.yil - 1 : v.yil;
@@ -262,8 +523,8 @@ TEST_F(SigortaGunuTest, HandWorkedCases)
         // A row is stored exactly when the period was computed without error outside payroll.
         const bool satirBekleniyor = v.hata.isEmpty() && !v.bordro;
         EXPECT_EQ(h.gHesapYapildi, v.hata.isEmpty());
-        const std::vector<QVariantList> satirlar_ =
-            satirlar(QStringLiteral("SELECT SGK_GUNU, EKSIK_GUN_SAYISI, AYLIK_UCRET FROM Ogrenci_SGK"));
+        const std::vector<QVariantList> satirlar_ = satirlar(
+            QStringLiteral("SELECT SGK_GUNU, EKSIK_GUN_SAYISI, AYLIK_UCRET FROM Ogrenci_SGK"));
         ASSERT_EQ(satirlar_.size(), satirBekleniyor ? 1u : 0u);
         if (satirBekleniyor) {
             EXPECT_EQ(satirlar_[0][0].toInt(), h.gSgkGunu);
@@ -316,8 +577,9 @@ TEST_F(SigortaGunuTest, LockedMonthChangesNothing)
     OgrenciTanimi o;
     ogrenciEkle(o);
     devamYaz(o, 2024, 4, gunler({{3, QStringLiteral("X")}}));
-    sql(QStringLiteral("UPDATE AsgariUcret SET AsgariUcret_Kilit = 1 WHERE AsgariUcret_YilKodu = 2024 "
-                       "AND AsgariUcret_AyKodu = 4"));
+    sql(QStringLiteral(
+        "UPDATE AsgariUcret SET AsgariUcret_Kilit = 1 WHERE AsgariUcret_YilKodu = 2024 "
+        "AND AsgariUcret_AyKodu = 4"));
     calismaAyi(2024, 4);
     SGKAyarlariniOku(QString());
     cerceveyeKoy(o, 2024, 4);
@@ -330,8 +592,9 @@ TEST_F(SigortaGunuTest, LockedMonthChangesNothing)
     EXPECT_EQ(h.gSgkGunu, 0);
     EXPECT_EQ(h.gDevamsizlikSayisi, 0);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toInt(), 0);
-    EXPECT_EQ(deger(QStringLiteral("SELECT D_toplam_devamsizlik FROM Ogrenci_Devamsizlik")).toString(),
-              QString());
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT D_toplam_devamsizlik FROM Ogrenci_Devamsizlik")).toString(),
+        QString());
 }
 
 TEST_F(SigortaGunuTest, PeriodChecksAgainstTheWorkingPeriod)
@@ -356,7 +619,8 @@ TEST_F(SigortaGunuTest, PeriodChecksAgainstTheWorkingPeriod)
         SCOPED_TRACE(k.hata);
         cerceveyeKoy(o, 2024, 4);
         SigortaHesabi& h = sigortaHesabi();
-        h.gCalismaDonemleri = {{o.isyeri, QString::fromLatin1(k.giris), QString::fromLatin1(k.cikis), 1}};
+        h.gCalismaDonemleri = {
+            {o.isyeri, QString::fromLatin1(k.giris), QString::fromLatin1(k.cikis), 1}};
         h.gDonemSirasi = 1;
         h.gHesapIsletmeAdi = o.isyeri;
         h.gOncekiIsyeri = k.onceki;
@@ -379,10 +643,13 @@ TEST_F(SigortaGunuTest, AWorkingMonthOutsideTheMonthTableIsRefusedAndNothingStor
     devamYaz(o, 2023, 8, gunler({{3, QStringLiteral("X")}}));
     devamYaz(o, 2023, 9, gunler({{4, QStringLiteral("X")}}));
     // A row an earlier year's run left for August stays as it is.
-    sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, ISE_GIRIS_TARIHI, "
+    sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, "
+                       "ISLETME_ADI, ISE_GIRIS_TARIHI, "
                        "SGK_GUNU) VALUES (?, ?, 2023, 8, ?, '20230801', 17)"),
         {noktasiz(o.no), o.tc, o.isyeri});
-    const auto dokum = [this] { return satirlar(QStringLiteral("SELECT * FROM Ogrenci_SGK ORDER BY rowid")); };
+    const auto dokum = [this] {
+        return satirlar(QStringLiteral("SELECT * FROM Ogrenci_SGK ORDER BY rowid"));
+    };
     const auto devam = [this] {
         return satirlar(QStringLiteral("SELECT * FROM Ogrenci_Devamsizlik ORDER BY rowid"));
     };
@@ -394,7 +661,8 @@ TEST_F(SigortaGunuTest, AWorkingMonthOutsideTheMonthTableIsRefusedAndNothingStor
     const SGKOgrenciAySonucu sonuc = hesapla(o);
     EXPECT_TRUE(sonuc.donemler.empty());
     EXPECT_FALSE(sonuc.yazildi);
-    EXPECT_TRUE(sonuc.donemHatasi.contains(QStringLiteral("Ağustos 2023"))) << qPrintable(sonuc.donemHatasi);
+    EXPECT_TRUE(sonuc.donemHatasi.contains(QStringLiteral("Ağustos 2023")))
+        << qPrintable(sonuc.donemHatasi);
     EXPECT_FALSE(sigortaHesabi().gHesapYapildi);
     EXPECT_EQ(dokum(), sgkOnce);
     EXPECT_EQ(devam(), devamOnce);
@@ -407,7 +675,8 @@ TEST_F(SigortaGunuTest, AWorkingMonthOutsideTheMonthTableIsRefusedAndNothingStor
     h.gHesapIsletmeAdi = o.isyeri;
     SigortaGunuHesapla();
     EXPECT_FALSE(h.gHesapYapildi);
-    EXPECT_TRUE(h.gHesapHataMesaji.contains(QStringLiteral("Ağustos 2023"))) << qPrintable(h.gHesapHataMesaji);
+    EXPECT_TRUE(h.gHesapHataMesaji.contains(QStringLiteral("Ağustos 2023")))
+        << qPrintable(h.gHesapHataMesaji);
     EXPECT_EQ(dokum(), sgkOnce);
     EXPECT_EQ(devam(), devamOnce);
 
@@ -420,7 +689,86 @@ TEST_F(SigortaGunuTest, AWorkingMonthOutsideTheMonthTableIsRefusedAndNothingStor
         ASSERT_EQ(s.donemler.size(), 1u) << qPrintable(s.donemHatasi);
         EXPECT_TRUE(s.yazildi);
         EXPECT_TRUE(s.donemler.front().hesapYapildi);
-        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = ?"), {ay}).toInt(), 1);
+        EXPECT_EQ(
+            deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = ?"),
+                  {ay})
+                .toInt(),
+            1);
     }
-    EXPECT_EQ(deger(QStringLiteral("SELECT SGK_GUNU FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = 8")).toInt(), 17);
+    EXPECT_EQ(deger(QStringLiteral("SELECT SGK_GUNU FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = 8"))
+                  .toInt(),
+              17);
+}
+
+// A school year past the built-in figures (2026-2027) starts with zeros for its 2027 months;
+// a month declared at a daily wage of 0 would go to SGK with no earnings. Such a month is
+// refused as a month missing from the table is, also when it is locked or typed as zeros, and
+// the message says where the wages are typed. The payroll takes only the days from the engine
+// and checks its own figures.
+TEST_F(SigortaGunuTest, AMonthWithAZeroDailyWageIsRefusedAndNothingStored)
+{
+    ayTablosuYaz({{2026, 12, 550.5, 33030},
+                  {2027, 1, 0, 0},
+                  {2027, 2, 0, 33030, true},
+                  {2027, 3, 600, 36000}});
+    OgrenciTanimi o;
+    o.giris = QStringLiteral("01092026");
+    ogrenciEkle(o);
+    for (const int ay : {1, 2, 3})
+        devamYaz(o, 2027, ay, gunler({{4, QStringLiteral("X")}}));
+    // What an earlier run left for January and the locked February stays as it is.
+    for (const int ay : {1, 2})
+        sql(QStringLiteral(
+                "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+                "ISE_GIRIS_TARIHI, SGK_GUNU, AYLIK_UCRET) VALUES (?, ?, 2027, ?, ?, '20260901', "
+                "29, 0)"),
+            {noktasiz(o.no), o.tc, ay, o.isyeri});
+    const auto dokum = [this] {
+        return std::pair{
+            satirlar(QStringLiteral("SELECT * FROM Ogrenci_SGK ORDER BY rowid")),
+            satirlar(QStringLiteral("SELECT * FROM Ogrenci_Devamsizlik ORDER BY rowid"))};
+    };
+    const auto once = dokum();
+
+    for (const int ay : {1, 2}) {
+        SCOPED_TRACE(ay);
+        calismaAyi(2027, ay);
+        const QString mesaj = *AyHesaplanamazMesaji(2027, ay, AyUcretKullanimi::SigortaGunu);
+        EXPECT_TRUE(
+            mesaj.startsWith(AyAdi(ay) + QStringLiteral(" 2027 ayının günlük asgari ücreti 0")))
+            << qPrintable(mesaj);
+        EXPECT_TRUE(mesaj.contains(QStringLiteral("\"Sigorta Bilgileri\" sekmesindeki")));
+        const SGKOgrenciAySonucu sonuc = hesapla(o);
+        EXPECT_TRUE(sonuc.donemler.empty());
+        EXPECT_FALSE(sonuc.yazildi);
+        EXPECT_FALSE(sonuc.kilitli);
+        EXPECT_EQ(sonuc.donemHatasi, mesaj);
+        EXPECT_EQ(dokum(), once);
+
+        cerceveyeKoy(o, 2027, ay);
+        SigortaHesabi& h = sigortaHesabi();
+        h.gCalismaDonemleri = {{o.isyeri, QStringLiteral("20260901"), QString(), 1}};
+        h.gDonemSirasi = 1;
+        h.gHesapIsletmeAdi = o.isyeri;
+        SigortaGunuHesapla();
+        EXPECT_FALSE(h.gHesapYapildi);
+        EXPECT_EQ(h.gHesapHataMesaji, mesaj);
+        EXPECT_EQ(dokum(), once);
+    }
+
+    // The payroll's day count is not refused by the daily wage.
+    calismaAyi(2027, 1);
+    const SGKOgrenciAySonucu bordro = hesapla(o, QString(), true);
+    ASSERT_EQ(bordro.donemler.size(), 1u) << qPrintable(bordro.donemHatasi);
+    EXPECT_TRUE(bordro.donemler.front().hesapYapildi);
+    EXPECT_EQ(bordro.donemler.front().sgkGunu, 30);
+    EXPECT_EQ(dokum(), once);
+
+    // Once the wage is typed the month computes at it.
+    calismaAyi(2027, 3);
+    const SGKOgrenciAySonucu mart = hesapla(o);
+    ASSERT_EQ(mart.donemler.size(), 1u) << qPrintable(mart.donemHatasi);
+    EXPECT_TRUE(mart.yazildi);
+    EXPECT_GT(mart.donemler.front().sgkGunu, 0);
+    EXPECT_DOUBLE_EQ(mart.donemler.front().aylikUcret, mart.donemler.front().sgkGunu * 600.0);
 }

@@ -44,7 +44,8 @@ void doldur(const QString& yol, int satir, bool sil)
     d.execute(QStringLiteral("CREATE TABLE Deneme (No INTEGER, Ad TEXT)"));
     d.beginTransaction();
     for (int i = 0; i < satir; ++i)
-        d.execute(QStringLiteral("INSERT INTO Deneme VALUES (?, ?)"), {i, QString(200, QChar(u'a' + i % 26))});
+        d.execute(QStringLiteral("INSERT INTO Deneme VALUES (?, ?)"),
+                  {i, QString(200, QChar(u'a' + i % 26))});
     d.commit();
     if (sil)
         d.execute(QStringLiteral("DELETE FROM Deneme WHERE No >= 100"));
@@ -52,10 +53,13 @@ void doldur(const QString& yol, int satir, bool sil)
 
 class DosyaBakimiTesti : public YedekTesti {
 protected:
-    QString veritabani() const { return YilVeritabaniYolu(QStringLiteral("1"), QStringLiteral("2024-2025")); }
+    QString veritabani() const
+    {
+        return YilVeritabaniYolu(QStringLiteral("1"), QStringLiteral("2024-2025"));
+    }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DosyaBakimiTesti, SuccessfulRunKeepsTheOldStateInMdtAndShrinksTheDatabase)
 {
@@ -82,6 +86,22 @@ TEST_F(DosyaBakimiTesti, SuccessfulRunKeepsTheOldStateInMdtAndShrinksTheDatabase
     EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT count(*) FROM Deneme")).toInt(), 100);
 }
 
+// The year database of a group of clerks (0660), repaired and compacted by "Dosya Bakım İşlemi"
+// under a umask that makes new files 0644: it and the copy of its state before stay 0660.
+TEST_F(DosyaBakimiTesti, AnotherClerkOfTheGroupKeepsWritingTheDatabaseAfterItsMaintenance)
+{
+    doldur(veritabani(), 3000, true);
+    ASSERT_TRUE(QFile::setPermissions(veritabani(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ReadUser | QFile::WriteUser |
+                                                        QFile::ReadGroup | QFile::WriteGroup));
+    const UmaskKapsami maske(022);
+    Frm_Bakim w;
+    w.Command2->click();
+    ASSERT_EQ(isaretler(w), QStringLiteral("XX--"));
+    EXPECT_EQ(DosyaKipi(veritabani()), 0660);
+    EXPECT_EQ(DosyaKipi(BakimDosyalariniBul(QStringLiteral("2024-2025")).mdt), 0660);
+}
+
 TEST_F(DosyaBakimiTesti, FailuresNameTheirCauseAndOpenTheDatabasesAgain)
 {
     enum class Tutan { Yok, BaskaProgram, BaskaKopya };
@@ -93,12 +113,18 @@ TEST_F(DosyaBakimiTesti, FailuresNameTheirCauseAndOpenTheDatabasesAgain)
         QString mesajBasi;
         QString isaret;
     };
-    const QString kilitMetni = QStringLiteral("Veri dosyalarınız düzenlenirken bir hata oluştu. Dosyaların access'den yada visdata'dan açılıp açılmadığını kontrol ediniz. Açıksa kapatıp tekrar deneyiniz.");
+    const QString kilitMetni = QStringLiteral(
+        "Veri dosyalarınız düzenlenirken bir hata oluştu. Dosyaların access'den yada visdata'dan "
+        "açılıp açılmadığını kontrol ediniz. Açıksa kapatıp tekrar deneyiniz.");
     const std::vector<Durum> durumlar{
-        {"no database for the year", QStringLiteral("2019-2020"), Tutan::Yok, false, QStringLiteral("Bu yıla ait Veri Dosyalarınız Bulunamadı."), QStringLiteral("--XX")},
-        {"written by another program", QStringLiteral("2024-2025"), Tutan::BaskaProgram, false, kilitMetni, QStringLiteral("---X")},
-        {"open in another copy (another computer)", QStringLiteral("2024-2025"), Tutan::BaskaKopya, false, kilitMetni, QStringLiteral("---X")},
-        {"compaction cannot write", QStringLiteral("2024-2025"), Tutan::Yok, true, QStringLiteral("Bakım işlemi tamamlanamadı: "), QStringLiteral("X---")},
+        {"no database for the year", QStringLiteral("2019-2020"), Tutan::Yok, false,
+         QStringLiteral("Bu yıla ait Veri Dosyalarınız Bulunamadı."), QStringLiteral("--XX")},
+        {"written by another program", QStringLiteral("2024-2025"), Tutan::BaskaProgram, false,
+         kilitMetni, QStringLiteral("---X")},
+        {"open in another copy (another computer)", QStringLiteral("2024-2025"), Tutan::BaskaKopya,
+         false, kilitMetni, QStringLiteral("---X")},
+        {"compaction cannot write", QStringLiteral("2024-2025"), Tutan::Yok, true,
+         QStringLiteral("Bakım işlemi tamamlanamadı: "), QStringLiteral("X---")},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -113,7 +139,7 @@ TEST_F(DosyaBakimiTesti, FailuresNameTheirCauseAndOpenTheDatabasesAgain)
             kopya.emplace(QStringLiteral("acik"), veritabani());
             ASSERT_EQ(kopya->satir(), QStringLiteral("acik"));
         }
-        if (d.sikistirmaBozuk)  // a folder where the compacted copy must go
+        if (d.sikistirmaBozuk) // a folder where the compacted copy must go
             QDir().mkpath(db::compactionTempPath(veritabani()));
 
         Frm_Bakim w;

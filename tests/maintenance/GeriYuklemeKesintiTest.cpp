@@ -76,9 +76,33 @@ protected:
         return cocukBaslat(cocuk, QStringLiteral(NUVRI_GERI_YUKLEME_COCUGU), QStringList{veriKoku, m_arsiv} + kip);
     }
 
+    // Waits until no process has a file below the data root open: a killed program's helper
+    // caught between its fork and its exec still holds the program's descriptors (and the lock
+    // of its work folder) for a moment, which a real next start, minutes later, never meets.
+    static void sahipsizKalsin(const QString& veriKoku)
+    {
+        const QString kok = QFileInfo(veriKoku).canonicalFilePath() + u'/';
+        QElapsedTimer saat;
+        saat.start();
+        while (saat.elapsed() < 10000) {
+            bool tutan = false;
+            QDirIterator surecler(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+            while (!tutan && surecler.hasNext()) {
+                QDirIterator fd(surecler.next() + QStringLiteral("/fd"), QDir::System | QDir::Files);
+                while (!tutan && fd.hasNext())
+                    tutan = QFile::symLinkTarget(fd.next()).startsWith(kok);
+            }
+            if (!tutan)
+                return;
+            QThread::msleep(20);
+        }
+        ADD_FAILURE() << "a process still holds a file of " << veriKoku.toStdString();
+    }
+
     // The next start, then what the data root holds: the files as they were, or restored.
     void sonrakiAcilis(const QString& veriKoku, int* eski, int* yeni)
     {
+        sahipsizKalsin(veriKoku);
         for (const YarimGeriYukleme& y : YarimKalanGeriYuklemeleriBitir(veriKoku))
             EXPECT_NE(y.sonuc, YarimGeriYukleme::Sonuc::Basarisiz) << y.mesaj.toStdString();
         const QMap<QString, QByteArray> simdi = icerik(veriKoku);

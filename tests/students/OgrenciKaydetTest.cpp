@@ -322,6 +322,45 @@ TEST_F(OgrenciKayitTesti, YeniIsyeriSatiriVeDegisenIsyeriIcinGorevSatiri)
               1);
 }
 
+TEST_F(OgrenciKayitTesti, YazilanIsyeriKayitliIsletmeyiTurkceHarfBuyukluguGozetmedenBulur)
+{
+    // The workplace names' unique key compares in Turkish without regard to letter case: a name
+    // typed so must find the recorded workplace (a second row would break the key and the save).
+    const struct {
+        const char* kayitli;
+        const char* yazilan;
+        int satir; // workplace rows of the two spellings afterwards
+    } durumlar[] = {
+        {"YILDIZ OTO", "Yıldız oto", 1},
+        {"İNCE USTA", "ince usta", 1},  // i and İ are a pair
+        {"IŞIK LTD", "  ışık ltd ", 1}, // ı and I are a pair; blanks around do not count
+        {"İPEK HALI", "Ipek halı", 2},  // I is not İ: another workplace
+    };
+    int no = 20;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        const QString kayitli = QString::fromUtf8(d.kayitli);
+        const QString yazilan = QString::fromUtf8(d.yazilan);
+        isletmeEkle(kayitli, QStringLiteral("Liman Cd. 1"), QStringLiteral("Kayıtlı Usta"));
+        m_diyalog.clear();
+        const QString numara = QString::number(++no);
+        ogrenci_bilgi_kayit w;
+        yeniOgrenciYaz(w, numara, QStringLiteral("Ali"), QStringLiteral("Veli"),
+                       QStringLiteral("123456789%1").arg(no));
+        kontrol<QComboBox>(w, "Combo3")->setCurrentText(yazilan);
+        w.IsletmeSecildi(true);
+        yaz(w, "Txt_Egitim_Sorumlusu", QStringLiteral("Yazılan Usta"));
+        kaydet(w);
+        EXPECT_EQ(mesajlar(), QStringList{kBasarili});
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM isletme_Bilgisi WHERE K_Adi IN (?, ?)"),
+                       {kayitli, yazilan.trimmed()}),
+                  d.satir);
+        EXPECT_EQ(sutun("ogr_calistigi_isyerinin_adi", numara), yazilan.trimmed());
+        EXPECT_EQ(sutun("Ogr_EgitimSorumlusu", numara),
+                  d.satir == 1 ? QStringLiteral("Kayıtlı Usta") : QStringLiteral("Yazılan Usta"));
+    }
+}
+
 TEST_F(OgrenciKayitTesti, SonAdimdakiHataHicbirSeyBirakmazBasariMesajiGostermez)
 {
     atananKoordinatorEkle(QStringLiteral("15"), QStringLiteral("Eski Öğretmen"));

@@ -133,6 +133,25 @@ protected:
     }
     static bool fotoVar(const QString& tc) { return QFile::exists(OgrenciFotoYolu(tc)); }
 
+    // The months September to November 2024 in the month table, those given locked; and the
+    // payroll periods given locked in Kurum.mdb.
+    static void kilitliAylar(const QList<int>& sigortaAylari, const QList<int>& katkiAylari = {})
+    {
+        sql(QStringLiteral("DELETE FROM AsgariUcret"));
+        for (int ay = 9; ay <= 11; ++ay)
+            sql(QStringLiteral("INSERT INTO AsgariUcret (AsgariUcret_Sira, AsgariUcret_YilKodu, "
+                               "AsgariUcret_AyKodu, "
+                               "AsgariUcret_Kilit) VALUES (?, 2024, ?, ?)"),
+                {ay - 8, ay, sigortaAylari.contains(ay) ? 1 : 0});
+        kurumDb().execute(QStringLiteral("DELETE FROM KatkiPaylariKurumlari"));
+        for (int ay : katkiAylari)
+            kurumDb().execute(
+                QStringLiteral(
+                    "INSERT INTO KatkiPaylariKurumlari (IslemYili, IslemAyi, KurumKodlari, "
+                    "OdemeYapildi) VALUES (2024, ?, '1        ', 0)"),
+                {ay});
+    }
+
     // A trigger that makes every change of a table fail, as a full disk or a lock would.
     static void bozulsun(const char* tablo, const char* islem)
     {
@@ -330,7 +349,110 @@ TEST_F(OgrenciKaskadTesti, YeniNumaraBaskaOgrencideMi)
     EXPECT_FALSE(NumaraBaskaOgrencide(QStringLiteral("7"), anahtar("7", "Deniz", "Ak")));
 }
 
+TEST_F(OgrenciKaskadTesti, SilmeKilitleriSilinecekSatirlarinKilitliAylariniVerir)
+{
+    kilitliAylar({9, 10}, {9});
+    // A payroll period whose lock row holds no school is open.
+    kurumDb().execute(
+        QStringLiteral("INSERT INTO KatkiPaylariKurumlari (IslemYili, IslemAyi, KurumKodlari) "
+                       "VALUES (2024, 10, '         ')"));
+    sql(QStringLiteral(
+            "INSERT INTO OgrenciKatkiPaylari (IslemYili, IslemAyi, IsletmeAdi, TCKimlikNo) "
+            "VALUES (2024, 10, 'Alfa Yapı', ?)"),
+        {kTcAli});
+    const struct {
+        OgrenciAnahtari ogrenci;
+        QList<int> sigorta;
+        QList<int> katki;
+    } durumlar[] = {
+        {anahtar(" 42 ", "ali", "YILMAZ"), {202409, 202410}, {202409}},
+        {anahtar("42", "Ayşe", "Kaya"), {}, {202409}}, // November is open
+        {anahtar("0042", "Can", "Demir"), {202409}, {202409}},
+        {anahtar("7", "Deniz", "Ak"), {}, {}},    // no TC number, no such rows
+        {anahtar("42", "Ali", "Yıldız"), {}, {}}, // no such student
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ogrenci.adi.toStdString());
+        const SilmeKilitleri k = OgrenciSilmeKilitleri(d.ogrenci, OgrenciEslesmesi::Kirpilmis);
+        EXPECT_EQ(k.sigortaAylari, d.sigorta);
+        EXPECT_EQ(k.katkiAylari, d.katki);
+    }
+    EXPECT_EQ(KilitliAyMetni({202409, 202410}), QStringLiteral("Eylül 2024, Ekim 2024"));
+
+    // Another record of the same person keeps the rows: his deletion takes nothing locked.
+    ogrenciEkle(nuvri::test::ogrenci::ogrenci(QStringLiteral("        99"), QStringLiteral("Ali"),
+                                              QStringLiteral("Yılmaz"), kTcAli));
+    EXPECT_TRUE(
+        OgrenciSilmeKilitleri(anahtar("42", "Ali", "Yılmaz"), OgrenciEslesmesi::Kirpilmis).bos());
+}
+
+TEST_F(OgrenciKaskadTesti, KilitliSilmeSorusuOgrenciyiVeAylariniAdlandirir)
+{
+    const SilmeKilitleri ali{{202409, 202410}, {202409}};
+    EXPECT_EQ(
+        KilitliSilmeSorusu({{QString(), ali}}),
+        QStringLiteral(
+            "Bu öğrencinin kilitli aylarda (Eylül 2024, Ekim 2024) bildirilmiş sigorta kayıtları "
+            "var.\n"
+            "Bu öğrencinin kilitli katkı payı dönemlerinde (Eylül 2024) katkı payı kayıtları "
+            "var.\n\n"
+            "Öğrenci silinirse bu kayıtlar da silinir; o aylar için düzeltme bildirgesi yeniden "
+            "hazırlanamaz.\n\nYine de silinsin mi?"));
+    // Several students: each with his months; those without locked rows are left out, and a
+    // long list names the first fifteen.
+    QList<KilitliSilme> liste{{QStringLiteral("42 - Ali Yılmaz"), ali},
+                              {QStringLiteral("7 - Deniz Ak"), {}},
+                              {QStringLiteral("43 - Can Demir"), {{}, {202411}}}};
+    QString soru = KilitliSilmeSorusu(liste);
+    EXPECT_TRUE(soru.startsWith(QStringLiteral(
+        "Şu öğrencilerin kilitli aylarda kayıtları var:\n\n"
+        "42 - Ali Yılmaz: sigorta kayıtları (Eylül 2024, Ekim 2024), katkı payı kayıtları (Eylül "
+        "2024)\n"
+        "43 - Can Demir: katkı payı kayıtları (Kasım 2024)\n\nÖğrenciler silinirse")))
+        << soru.toStdString();
+    EXPECT_TRUE(
+        soru.endsWith(QStringLiteral("Yine de silinsinler mi? (Hayır: hiçbir öğrenci silinmez.)")));
+    for (int i = 0; i < 20; ++i)
+        liste.append({QStringLiteral("%1 - Öğrenci").arg(100 + i), ali});
+    soru = KilitliSilmeSorusu(liste);
+    EXPECT_TRUE(soru.contains(QStringLiteral("112 - Öğrenci")));
+    EXPECT_FALSE(soru.contains(QStringLiteral("113 - Öğrenci")));
+    EXPECT_TRUE(soru.contains(QStringLiteral("... ve 7 öğrenci daha\n")));
+    EXPECT_TRUE(KilitliSilmeSorusu({{QStringLiteral("7 - Deniz Ak"), {}}}).isEmpty());
+}
+
 // --- the record window ------------------------------------------------------------------------
+
+TEST_F(OgrenciKaskadTesti, KayitPenceresiKilitliAyiOlanOgrenciyiSilmedenOnceSorar)
+{
+    kilitliAylar({10}, {9});
+    ogrenci_bilgi_kayit w;
+    yukle(w, QStringLiteral("42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"));
+    m_diyalog.clear(); // the opening's word on the shared number 42
+    const QStringList once = hepsi();
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::No);
+    kontrol<QPushButton>(w, "Command1_8")->click();
+    EXPECT_EQ(hepsi(), once);
+    EXPECT_TRUE(fotoVar(kTcAli));
+    ASSERT_EQ(m_diyalog.messages().size(), 2);
+    const ui::Message& soru = m_diyalog.lastMessage().message;
+    EXPECT_TRUE(soru.text.startsWith(QStringLiteral(
+        "Bu öğrencinin kilitli aylarda (Ekim 2024) bildirilmiş sigorta kayıtları var.\n"
+        "Bu öğrencinin kilitli katkı payı dönemlerinde (Eylül 2024) katkı payı kayıtları var.")))
+        << soru.text.toStdString();
+    EXPECT_EQ(soru.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(soru.defaultButton, 2);
+
+    yukle(w, QStringLiteral("42"), QStringLiteral("Ali"), QStringLiteral("Yılmaz"));
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    kontrol<QPushButton>(w, "Command1_8")->click();
+    EXPECT_FALSE(satirlar("OgrenciBilgisi").contains(QStringLiteral("        42|Ali|Yılmaz")));
+    EXPECT_TRUE(satirlar("Ogrenci_SGK").filter(kTcAli).isEmpty());
+    EXPECT_FALSE(satirlar("OgrenciKatkiPaylari").contains(kTcAli));
+    EXPECT_FALSE(fotoVar(kTcAli));
+}
 
 TEST_F(OgrenciKaskadTesti, KayitPenceresiKayitSilSorarSilerVePencereyiBosaltir)
 {
@@ -474,6 +596,39 @@ TEST_F(OgrenciKaskadTesti, TopluSilmePenceresi)
     EXPECT_EQ(satirlar("OgrenciBilgisi").size(), 3);
 }
 
+TEST_F(OgrenciKaskadTesti, TopluSilmeKilitliAylariOgrencileriyleSorarHayirdaHicbirSeySilmez)
+{
+    kilitliAylar({9});
+    Frm_Toplu_Ogrenci_Iptali w;
+    kontrol<QPushButton>(w, "CMD_GOSTER")->click();
+    grid::SpreadGrid* g = w.SPR_OGRENCI();
+    ASSERT_EQ(g->maxRows(), 4);
+    for (int r = 1; r <= g->maxRows(); ++r)
+        g->setText(r, 1, QStringLiteral("1"));
+    const QStringList once = hepsi();
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::No);
+    kontrol<QPushButton>(w, "CMD_KAYIT")->click();
+    EXPECT_EQ(hepsi(), once);
+    ASSERT_EQ(m_diyalog.messages().size(), 2);
+    // Ayşe's insurance month (November) is open and Deniz has no TC number: neither is named.
+    // The students are named by the number as the list shows it, and by their names.
+    EXPECT_EQ(
+        m_diyalog.lastMessage().message.text,
+        QStringLiteral(
+            "Şu öğrencilerin kilitli aylarda kayıtları var:\n\n"
+            "42 - Ali Yılmaz: sigorta kayıtları (Eylül 2024)\n"
+            "42 - Can Demir: sigorta kayıtları (Eylül 2024)\n\n"
+            "Öğrenciler silinirse bu kayıtlar da silinir; o aylar için düzeltme bildirgesi yeniden "
+            "hazırlanamaz.\n\nYine de silinsinler mi? (Hayır: hiçbir öğrenci silinmez.)"));
+
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    kontrol<QPushButton>(w, "CMD_KAYIT")->click();
+    EXPECT_TRUE(satirlar("OgrenciBilgisi").isEmpty());
+    EXPECT_TRUE(satirlar("Ogrenci_SGK").isEmpty());
+}
+
 // --- bulk renaming ------------------------------------------------------------------------------
 
 TEST_F(OgrenciKaskadTesti, TopluDegisimListesiSiraBaslangicBitisSinif)
@@ -606,6 +761,131 @@ TEST_F(OgrenciKaskadTesti, TopluDegisimBaskaOgrencininNumarasiniHangiAdlaOlursaO
                 QStringLiteral("      0042|Can|Demir"), QStringLiteral("         9|Deniz|Ak")}));
     EXPECT_EQ(satirlar("Puanlar").filter(QStringLiteral("0042")),
               QStringList{QStringLiteral("      0042|90")});
+}
+
+// Elif 15, Emre 16 and Ece 17, each with every kind of row and a grade of his own.
+class NumaraTakasTesti : public OgrenciKaskadTesti {
+protected:
+    void SetUp() override
+    {
+        OgrenciKaskadTesti::SetUp();
+        const char* adlar[] = {"Elif", "Emre", "Ece"};
+        for (int i = 0; i < 3; ++i) {
+            const QString no = QString::number(15 + i);
+            ogrenci(AnahtarNo(no), QString::fromUtf8(adlar[i]), QStringLiteral("Su"),
+                    QStringLiteral("4444444444%1").arg(i), {9});
+            sql(QStringLiteral("UPDATE Puanlar SET Beceri_Puani = ? WHERE trim(Ogr_Numarasi) = ?"),
+                {QString::number(70 + i), no});
+        }
+    }
+    static QString AnahtarNo(const QString& no) { return no.rightJustified(10, u' '); }
+
+    // What each of the three has in every table, keyed by his number there.
+    static QStringList takasDokumu()
+    {
+        QStringList d;
+        for (const char* tablo : {"OgrenciBilgisi", "Ogrenci_Devamsizlik", "Ogrenci_SGK",
+                                  "Ogrenci_OncekiIsyerleri", "Puanlar", "TblAtananKoord"})
+            for (const QString& r : satirlar(tablo))
+                if (r.contains(QStringLiteral("Su")) || r.contains(QStringLiteral("4444444444")) ||
+                    r.contains(QRegularExpression(QStringLiteral("(^|\\s)1[567]\\|"))))
+                    d << QString::fromLatin1(tablo) + QStringLiteral(": ") + r;
+        d.sort();
+        return d;
+    }
+    static NumaraSatiri satiri(const char* adi, const char* yeniNo)
+    {
+        for (NumaraSatiri s : NumaraDegisimListesi({}))
+            if (s.eskiAdi == QString::fromUtf8(adi)) {
+                s.yeniNo = QString::fromUtf8(yeniNo);
+                return s;
+            }
+        ADD_FAILURE() << adi;
+        return {};
+    }
+};
+
+TEST_F(NumaraTakasTesti, IkiOgrenciNumaralariniBirKayittaDegistirir)
+{
+    Ogr_Numara_AdSoyad_Degistir w;
+    grid::SpreadGrid* g = w.vaSpread1();
+    for (int r = 1; r <= g->maxRows(); ++r) {
+        if (g->text(r, 2) == u"Elif")
+            g->setText(r, 4, QStringLiteral("16"));
+        if (g->text(r, 2) == u"Emre")
+            g->setText(r, 4, QStringLiteral("15"));
+    }
+    kontrol<QPushButton>(w, "kaydet")->click();
+    EXPECT_TRUE(m_diyalog.messages().isEmpty()) << mesajlar().join(u'\n').toStdString();
+    // Every table follows: the attendance months, the number copies, the grades and the extra
+    // coordinators trade places with the students.
+    EXPECT_EQ(
+        takasDokumu(),
+        sirali({QStringLiteral("OgrenciBilgisi:         16|Elif|Su"),
+                QStringLiteral("OgrenciBilgisi:         15|Emre|Su"),
+                QStringLiteral("OgrenciBilgisi:         17|Ece|Su"),
+                QStringLiteral("Ogrenci_Devamsizlik: 9|        16|Elif|Su"),
+                QStringLiteral("Ogrenci_Devamsizlik: 9|        15|Emre|Su"),
+                QStringLiteral("Ogrenci_Devamsizlik: 9|        17|Ece|Su"),
+                QStringLiteral("Ogrenci_SGK: 44444444440|9|        16"),
+                QStringLiteral("Ogrenci_SGK: 44444444441|9|        15"),
+                QStringLiteral("Ogrenci_SGK: 44444444442|9|        17"),
+                QStringLiteral("Ogrenci_OncekiIsyerleri: 44444444440|        16"),
+                QStringLiteral("Ogrenci_OncekiIsyerleri: 44444444441|        15"),
+                QStringLiteral("Ogrenci_OncekiIsyerleri: 44444444442|        17"),
+                QStringLiteral("Puanlar:         16|70"), QStringLiteral("Puanlar:         15|71"),
+                QStringLiteral("Puanlar:         17|72"),
+                QStringLiteral("TblAtananKoord: 16|Elif Hoca"),
+                QStringLiteral("TblAtananKoord: 15|Emre Hoca"),
+                QStringLiteral("TblAtananKoord: 17|Ece Hoca")}))
+        << takasDokumu().join(u'\n').toStdString();
+}
+
+TEST_F(NumaraTakasTesti, DonguGecerAlinmisNumaraZincirleBirlikteReddedilir)
+{
+    // A cycle of three, with a name change on the way.
+    NumaraSatiri ece = satiri("Ece", "15");
+    ece.yeniSoyadi = QStringLiteral("Sular");
+    TopluDegisimSonucu sonuc =
+        TopluBilgiDegistir({satiri("Elif", "16"), satiri("Emre", "17"), ece});
+    EXPECT_EQ(sonuc.degisen, 3);
+    EXPECT_TRUE(sonuc.kaydedilemeyenler.isEmpty())
+        << sonuc.kaydedilemeyenler.join(u'\n').toStdString();
+    EXPECT_EQ(satirlar("OgrenciBilgisi").filter(QStringLiteral("|Su")),
+              sirali({QStringLiteral("        16|Elif|Su"), QStringLiteral("        17|Emre|Su"),
+                      QStringLiteral("        15|Ece|Sular")}));
+    EXPECT_TRUE(satirlar("Puanlar").contains(QStringLiteral("        15|72")));
+
+    // Elif (now 16) onto 17 while Emre (17) goes to 42, which Ali and Ayşe keep: Emre is
+    // refused, so 17 stays his and Elif is refused too; Deniz onto 15, which Ece keeps.
+    const QStringList once = hepsi();
+    sonuc =
+        TopluBilgiDegistir({satiri("Elif", "17"), satiri("Emre", "42"), satiri("Deniz", "015")});
+    EXPECT_EQ(sonuc.degisen, 0);
+    const QString kayitli =
+        QStringLiteral(" No'lu Kayıtlı Bir Öğrenci Var. Lütfen Başka Bir Numara Giriniz.");
+    EXPECT_EQ(sonuc.kaydedilemeyenler, (QStringList{QStringLiteral("16 Elif Su: 17") + kayitli,
+                                                    QStringLiteral("17 Emre Su: 42") + kayitli,
+                                                    QStringLiteral("7 Deniz Ak: 015") + kayitli}));
+    EXPECT_EQ(hepsi(), once);
+}
+
+TEST_F(NumaraTakasTesti, YarimKalanTakasIkisiniDeOlduguGibiBirakir)
+{
+    // The grades are the last table a change reaches.
+    bozulsun("Puanlar", "UPDATE");
+    const QStringList once = hepsi();
+    const TopluDegisimSonucu sonuc =
+        TopluBilgiDegistir({satiri("Elif", "16"), satiri("Emre", "15")});
+    EXPECT_EQ(sonuc.degisen, 0);
+    ASSERT_EQ(sonuc.kaydedilemeyenler.size(), 2);
+    EXPECT_TRUE(sonuc.kaydedilemeyenler.at(0).contains(QStringLiteral("disk dolu")))
+        << sonuc.kaydedilemeyenler.at(0).toStdString();
+    EXPECT_EQ(sonuc.kaydedilemeyenler.at(1),
+              QStringLiteral(
+                  "16 Emre Su: numarasını birlikte değiştirdiği 15 Elif Su değiştirilemediği için "
+                  "değiştirilmedi"));
+    EXPECT_EQ(hepsi(), once);
 }
 
 TEST_F(OgrenciKaskadTesti, TopluPencerelerYazmaHakkiOlmadanDegistirmez)

@@ -5,8 +5,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -15,6 +15,7 @@
 #include <csignal>
 #include <iconv.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace nuvri::test {
 
@@ -57,7 +58,8 @@ QString runTool(const QString& tool, const QStringList& arguments)
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty()) {
-        ADD_FAILURE() << tool.toStdString() << " is not installed (scripts/setup installs poppler-utils)";
+        ADD_FAILURE() << tool.toStdString()
+                      << " is not installed (scripts/setup installs poppler-utils)";
         return {};
     }
     QProcess process;
@@ -70,10 +72,12 @@ QString runTool(const QString& tool, const QStringList& arguments)
 QString wordProcessor()
 {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    return office.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("libreoffice")) : office;
+    return office.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("libreoffice"))
+                            : office;
 }
 
-OrtamDegiskenleri::OrtamDegiskenleri(std::initializer_list<std::pair<const char*, QString>> degerler)
+OrtamDegiskenleri::OrtamDegiskenleri(
+    std::initializer_list<std::pair<const char*, QString>> degerler)
 {
     for (const auto& [ad, deger] : degerler) {
         m_eski.push_back({ad, qgetenv(ad), qEnvironmentVariableIsSet(ad)});
@@ -82,6 +86,21 @@ OrtamDegiskenleri::OrtamDegiskenleri(std::initializer_list<std::pair<const char*
         else
             qputenv(ad, QFile::encodeName(deger));
     }
+}
+
+UmaskKapsami::UmaskKapsami(unsigned int maske) : m_once(::umask(static_cast<mode_t>(maske))) {}
+
+UmaskKapsami::~UmaskKapsami()
+{
+    ::umask(static_cast<mode_t>(m_once));
+}
+
+int DosyaKipi(const QString& yol)
+{
+    struct stat durum {};
+    if (::stat(QFile::encodeName(yol).constData(), &durum) != 0)
+        return -1;
+    return static_cast<int>(durum.st_mode & 07777);
 }
 
 OrtamDegiskenleri::~OrtamDegiskenleri()
@@ -163,8 +182,10 @@ QByteArray ImageBytes(const QColor& colour, const QSize& size, const char* forma
 QString XmlHatasi(const QByteArray& baytlar)
 {
     const QRegularExpressionMatch bildirim =
-        QRegularExpression(QStringLiteral("^<\\?xml[^>]*encoding=\"([^\"]+)\"")).match(QString::fromLatin1(baytlar.left(200)));
-    const QByteArray kodlama = bildirim.hasMatch() ? bildirim.captured(1).toLatin1().toUpper() : QByteArray("UTF-8");
+        QRegularExpression(QStringLiteral("^<\\?xml[^>]*encoding=\"([^\"]+)\""))
+            .match(QString::fromLatin1(baytlar.left(200)));
+    const QByteArray kodlama =
+        bildirim.hasMatch() ? bildirim.captured(1).toLatin1().toUpper() : QByteArray("UTF-8");
     iconv_t cd = iconv_open("UTF-8", kodlama.constData());
     if (cd == reinterpret_cast<iconv_t>(-1))
         return QStringLiteral("bilinmeyen kodlama: ") + QString::fromLatin1(kodlama);
@@ -176,14 +197,19 @@ QString XmlHatasi(const QByteArray& baytlar)
     const size_t sonuc = iconv(cd, &giris, &girisKalan, &cikis, &cikisKalan);
     iconv_close(cd);
     if (sonuc == static_cast<size_t>(-1))
-        return QStringLiteral("%1 olarak çözülemeyen bayt, konum %2").arg(QString::fromLatin1(kodlama)).arg(baytlar.size() - qsizetype(girisKalan));
+        return QStringLiteral("%1 olarak çözülemeyen bayt, konum %2")
+            .arg(QString::fromLatin1(kodlama))
+            .arg(baytlar.size() - qsizetype(girisKalan));
     utf8.truncate(utf8.size() - qsizetype(cikisKalan));
     QXmlStreamReader r(QString::fromUtf8(utf8));
     while (!r.atEnd())
         r.readNext();
     if (r.hasError())
-        return QStringLiteral("%1. satır, %2. sütun: %3").arg(r.lineNumber()).arg(r.columnNumber()).arg(r.errorString());
+        return QStringLiteral("%1. satır, %2. sütun: %3")
+            .arg(r.lineNumber())
+            .arg(r.columnNumber())
+            .arg(r.errorString());
     return QString();
 }
 
-}  // namespace nuvri::test
+} // namespace nuvri::test

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QProcess>
 #include <QColor>
+#include <QProcess>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -104,6 +104,22 @@ private:
     void (*m_signal)(int) = nullptr;
 };
 
+// While it lives the process makes its files with this umask; the one before is put back
+// afterwards.
+class UmaskKapsami {
+public:
+    explicit UmaskKapsami(unsigned int maske);
+    ~UmaskKapsami();
+    UmaskKapsami(const UmaskKapsami&) = delete;
+    UmaskKapsami& operator=(const UmaskKapsami&) = delete;
+
+private:
+    unsigned int m_once = 0;
+};
+
+// The permission bits of a file (07777 of its mode); -1 when it cannot be read.
+int DosyaKipi(const QString& yol);
+
 // A picture of one colour in the format given ("PNG", "JPG", "BMP"), as a file or a page
 // would hold it.
 QByteArray ImageBytes(const QColor& colour, const QSize& size, const char* format);
@@ -114,4 +130,4 @@ QByteArray ImageBytes(const QColor& colour, const QSize& size, const char* forma
 // an error. Empty text for a well-formed document.
 QString XmlHatasi(const QByteArray& baytlar);
 
-}  // namespace nuvri::test
+} // namespace nuvri::test

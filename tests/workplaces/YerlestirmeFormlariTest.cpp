@@ -4,6 +4,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "tests/core/report/OnizlemeYakalama.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 #include "tests/workplaces/ResmiFormTestOrtami.h"
 #include "workplaces/official/ResmiFormlar.h"
 #include "workplaces/official/frmIsletmeTalepFormu.h"
@@ -53,6 +54,45 @@ protected:
         return s;
     }
 };
+
+// A student whose copy of the workplace's name is typed in another letter case is the
+// workplace's student in the letters, the board minutes and the request form, chosen by either
+// spelling; "INCE USTA" is another workplace than "İNCE USTA".
+TEST_F(YerlestirmeFormlari, BaskaHarfleYazilanIsletmeAdiKayitliIsletmeninOgrencisidir)
+{
+    const QVariantMap koordinator{
+        {QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral("Ayşe Er")}};
+    const auto numaralar = [](const auto& ogrenciler) {
+        QStringList n;
+        for (const auto& o : ogrenciler)
+            n << o.numara;
+        return n;
+    };
+    int no = 0;
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari) {
+        const QStringList adlar{QString::fromUtf8(y.kayitli), QString::fromUtf8(y.yazilan)};
+        const QStringList beklenen{QString::number(no + 1), QString::number(no + 2)};
+        yerlesen(QString::number(++no), QStringLiteral("Ali"), QStringLiteral("Kaya"), adlar[0],
+                 koordinator);
+        yerlesen(QString::number(++no), QStringLiteral("Can"), QStringLiteral("Kaya"),
+                 adlar[1] + u' ', koordinator);
+        for (const QString& ad : adlar) {
+            SCOPED_TRACE(ad.toStdString());
+            EXPECT_EQ(numaralar(GonderilenOgrenciler({ad}, true)), beklenen);
+            EXPECT_EQ(numaralar(ZumreOgrencileri({ad}, {}, true)), beklenen);
+            EXPECT_EQ(TalepFormuSatirlari({QStringLiteral("Ayşe Er")}, {TalepIsletmesi{ad, {}, {}}})
+                          .size(),
+                      1u);
+        }
+    }
+    yerlesen(QString::number(++no), QStringLiteral("Nur"), QStringLiteral("Ak"),
+             QString::fromUtf8(kBaskaIsletme.yazilan), koordinator);
+    const QString baska = QString::fromUtf8(kBaskaIsletme.kayitli);
+    EXPECT_TRUE(GonderilenOgrenciler({baska}, true).empty());
+    EXPECT_TRUE(ZumreOgrencileri({baska}, {}, true).empty());
+    EXPECT_TRUE(
+        TalepFormuSatirlari({QStringLiteral("Ayşe Er")}, {TalepIsletmesi{baska, {}, {}}}).empty());
+}
 
 // --- Form 4 ----------------------------------------------------------------------------------
 

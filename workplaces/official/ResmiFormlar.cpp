@@ -2,6 +2,7 @@
 #include "workplaces/official/ResmiFormlar.h"
 
 #include "core/lib/TextHelpers.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 
@@ -130,8 +131,8 @@ std::vector<ZumreOgrencisi> ZumreOgrencileri(const QStringList& isletmeler,
         "WHERE trim(coalesce(Ogr_calistigi_isyerinin_adi, '')) <> ''");
     QVariantList parametreler;
     if (!isl.isEmpty()) {
-        sql += QStringLiteral(" AND trim(Ogr_calistigi_isyerinin_adi) IN (%1)")
-                   .arg(yerTutucular(isl.size()));
+        sql +=
+            QStringLiteral(" AND ") + IsletmeAdiListede(u"Ogr_calistigi_isyerinin_adi", isl.size());
         parametreler << degerler(isl);
     }
     if (!cft.isEmpty()) {
@@ -159,7 +160,8 @@ std::vector<GonderilenOgrenci> GonderilenOgrenciler(const QStringList& isletmele
 {
     const QString sql =
         QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Koordinator_Ogretmen "
-                       "FROM OgrenciBilgisi WHERE trim(Ogr_calistigi_isyerinin_adi) = ?") +
+                       "FROM OgrenciBilgisi WHERE ") +
+        IsletmeAdiEsit(u"Ogr_calistigi_isyerinin_adi") +
         (ayrilanlarDahil ? QString() : kAyrilmamis) + QStringLiteral(" ORDER BY Ogr_Numarasi");
     std::vector<GonderilenOgrenci> sonuc;
     for (const QString& isletme : isletmeler)
@@ -194,8 +196,9 @@ std::vector<TalepSatiri> TalepFormuSatirlari(const QStringList& ogretmenler,
             sonuc.push_back({{}, i.ad, i.adres, i.telefon});
     } else {
         const QString sql =
-            QStringLiteral("SELECT 1 FROM OgrenciBilgisi WHERE trim(Ogr_Koordinator_Ogretmen) = ? "
-                           "AND trim(Ogr_calistigi_isyerinin_adi) = ? LIMIT 1");
+            QStringLiteral(
+                "SELECT 1 FROM OgrenciBilgisi WHERE trim(Ogr_Koordinator_Ogretmen) = ? AND ") +
+            IsletmeAdiEsit(u"Ogr_calistigi_isyerinin_adi") + QStringLiteral(" LIMIT 1");
         for (const QString& ogretmen : ogretmenler)
             for (const TalepIsletmesi& i : isletmeler)
                 if (!ogrenciDb().rows(sql, {ogretmen.trimmed(), i.ad.trimmed()}).empty())

@@ -12,6 +12,7 @@
 #include "settings/teachers/OgretmenFoto.h"
 #include "tests/coordination/dutyforms/RehberlikTestOrtami.h"
 #include "tests/platform/report/PdfTools.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 
 #include <QDir>
 #include <QFile>
@@ -261,6 +262,49 @@ TEST_F(AylikRehberlikTesti, WindowLoadsTheFirstTeacherAndFollowsClicks)
     w.OgretmenTiklandi(2);  // Can: no duty rows
     EXPECT_EQ(isletmeler->maxRows(), 0);
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Secilen_Ogretmen"))->text(), QStringLiteral("Can Demir"));
+}
+
+// The teacher's students at a workplace of his duty rows are counted whichever letter case their
+// copy of its name is typed in, by either way of finding his students; a student at "INCE USTA"
+// is not one of "İNCE USTA".
+TEST_F(AylikRehberlikTesti, StudentsOfAWorkplaceTypedInAnotherLetterCaseAreCounted)
+{
+    int no = 10;
+    const auto ogrenci = [&](const char* isletme) {
+        Ogrenci o;
+        o.no = QString::number(++no);
+        o.ogretmenAdi = QStringLiteral("Ali");
+        o.ogretmenSoyadi = QStringLiteral("Kaya");
+        o.isletme = QString::fromUtf8(isletme);
+        ogrenciYaz(o);
+    };
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari) {
+        ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QString::fromUtf8(y.kayitli),
+                gun(m_ay1, 6));
+        ogrenci(y.kayitli);
+        ogrenci(y.yazilan);
+        ogrenci(y.yazilan);
+    }
+    ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QString::fromUtf8(kBaskaIsletme.kayitli),
+            gun(m_ay1, 6));
+    ogrenci(kBaskaIsletme.yazilan);
+
+    for (const IsletmeSayimi sayim :
+         {IsletmeSayimi::KoordinatorMetni, IsletmeSayimi::OgretmenAdlari}) {
+        SCOPED_TRACE(static_cast<int>(sayim));
+        AylikRehberlikListesi l(db());
+        l.sayim = sayim;
+        l.AlanlariYukle();
+        l.OgretmenleriYukle();
+        l.isletmeyi_yukle();
+        QStringList sayilar;
+        for (const AylikRehberlikIsletmesi& i : l.isletmeler)
+            sayilar << i.ad + u':' + i.ogrenciSayisi;
+        EXPECT_EQ(sayilar,
+                  (QStringList{QStringLiteral("Alfa:2"), QStringLiteral("Beta:1"),
+                               QStringLiteral("Delta:1"), QStringLiteral("ışık:3"),
+                               QStringLiteral("İPEK HALI:3"), QStringLiteral("YILDIZ OTO:3")}));
+    }
 }
 
 }  // namespace

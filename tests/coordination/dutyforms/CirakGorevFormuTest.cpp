@@ -4,12 +4,14 @@
 #include "coordination/dutyforms/CirakGorevFormu.h"
 #include "coordination/dutyforms/Frm_OgretmenGorevFormu.h"
 
+#include "core/lib/TextHelpers.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Collector.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/Report.h"
 #include "tests/coordination/dutyforms/RehberlikTestOrtami.h"
 #include "tests/platform/report/PdfTools.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -432,6 +434,51 @@ TEST(CirakOnizlemeTest, ExcelToolOfTheWorkplaceListDoesNothing)
     report::PreviewWindow onizleme;
     EXPECT_TRUE(isleyici.previewToolClicked(rapor, onizleme, report::PreviewWindow::ToolExcel));
     EXPECT_FALSE(isleyici.previewToolClicked(rapor, onizleme, report::PreviewWindow::ToolPrint));
+}
+
+// A workplace typed in two letter cases is one choice of the workplace list, in Turkish order;
+// choosing it by either spelling gives the teachers of both spellings' students, and a teacher's
+// workplace count takes it once.
+TEST_F(CirakGorevFormuTesti, AWorkplaceTypedInTwoLetterCasesIsOneChoiceAndCountsOnce)
+{
+    int no = 0;
+    const auto ogrenci = [&](const QString& ad, const QString& soyad, const char* isletme) {
+        Ogrenci o;
+        o.no = QString::number(++no);
+        o.ogretmenAdi = ad;
+        o.ogretmenSoyadi = soyad;
+        o.isletme = QString::fromUtf8(isletme);
+        ogrenciYaz(o);
+    };
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari) {
+        ogrenci(QStringLiteral("Ali"), QStringLiteral("Kaya"), y.kayitli);
+        ogrenci(QStringLiteral("Ali"), QStringLiteral("Kaya"), y.yazilan);
+    }
+    ogrenci(QStringLiteral("Ali"), QStringLiteral("Kaya"), kBaskaIsletme.yazilan);
+    ogrenci(QStringLiteral("Can"), QStringLiteral("Demir"), kAyniIsletmeYazimlari[0].yazilan);
+
+    CirakGorevListesi l = liste(CirakFormTuru::GorevFormu, {});
+    QStringList secenekler;
+    for (const QString& s : l.isletmeSecenekleri.mid(1))
+        secenekler << TurkceBuyukHarf(s);
+    EXPECT_EQ(secenekler, (QStringList{QStringLiteral("INCE USTA"), QStringLiteral("IŞIK"),
+                                       QStringLiteral("İPEK HALI"), QStringLiteral("YILDIZ OTO")}));
+
+    l.Hesapla();
+    ASSERT_EQ(l.SpKoor.size(), 2u);
+    EXPECT_EQ(l.SpKoor[0].metin(), QStringLiteral("Ali Kaya"));
+    EXPECT_EQ(l.SpKoor[0].isletmeSayisi, QStringLiteral("4"));
+    EXPECT_EQ(l.SpKoor[0].ogrenciSayisi, QStringLiteral("7"));
+
+    for (const char* ad : {kAyniIsletmeYazimlari[0].kayitli, kAyniIsletmeYazimlari[0].yazilan}) {
+        l.OgretmenleriYukle(QString::fromUtf8(ad));
+        QStringList ogretmenler;
+        for (const CirakOgretmeni& o : l.SpKoor)
+            ogretmenler << o.metin();
+        EXPECT_EQ(ogretmenler,
+                  (QStringList{QStringLiteral("Ali Kaya"), QStringLiteral("Can Demir")}))
+            << ad;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "settings/teachers/OgretmenFoto.h"
 #include "tests/coordination/dutyforms/RehberlikTestOrtami.h"
 #include "tests/platform/report/PdfTools.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
+#include <QMap>
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +187,48 @@ TEST_F(HaftalikGorevFormuTesti, WindowShowsTheListFrameAfterPreparing)
     EXPECT_EQ(v1->maxRows(), 3);
     EXPECT_EQ(v1->text(1, 4), QStringLiteral("Alfa"));
     EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("FRA_LISTE"))->isVisibleTo(&w));
+}
+
+// A dated visit lists every student of the workplace, whichever letter case his copy of its name
+// is typed in; a visit to "İNCE USTA" finds no student at "INCE USTA" and gives no line.
+TEST_F(HaftalikGorevFormuTesti, AVisitListsTheStudentsOfEverySpellingOfTheWorkplace)
+{
+    int no = 10;
+    int gun = 5;
+    QMap<QString, QStringList> beklenen;
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari) {
+        const QString isletme = QString::fromUtf8(y.kayitli);
+        ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), isletme,
+                QStringLiteral("%1.03.2024").arg(gun++, 2, 10, QLatin1Char('0')));
+        const std::pair<QString, const char*> kopyalar[] = {
+            {QStringLiteral("Ali Kaya"), y.kayitli}, {QStringLiteral("Can Demir"), y.yazilan}};
+        for (const auto& [ogretmen, kopya] : kopyalar) {
+            Ogrenci o;
+            o.no = QString::number(++no);
+            o.ogretmenAdi = ogretmen.section(u' ', 0, 0);
+            o.ogretmenSoyadi = ogretmen.section(u' ', 1, 1);
+            o.isletme = QString::fromUtf8(kopya);
+            ogrenciYaz(o);
+            beklenen[isletme] << o.adi + o.no + QStringLiteral(" Demir");
+        }
+    }
+    ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QString::fromUtf8(kBaskaIsletme.kayitli),
+            QStringLiteral("08.03.2024"));
+    ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"),
+               QString::fromUtf8(kBaskaIsletme.yazilan), 1, 20);
+
+    HaftalikGorevListesi l = liste(QDate(2024, 3, 4));
+    sadece(l, QStringLiteral("Ali"));
+    l.LISTE_HAZIRLA();
+    // A visit's first line names the workplace; the lines of its further students follow it.
+    QMap<QString, QStringList> listelenen;
+    QString isletme;
+    for (const HaftalikFormSatiri& s : l.v1) {
+        if (!s.isletme.isEmpty())
+            isletme = s.isletme;
+        listelenen[isletme] << s.ogrenci;
+    }
+    EXPECT_EQ(listelenen, beklenen);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "coordination/dutyforms/OgrenciTakipFormu.h"
 #include "coordination/dutyforms/Frm_OgretmenIsletmeOgrenciTakipFormu.h"
 
+#include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Collector.h"
 #include "tests/coordination/dutyforms/RehberlikTestOrtami.h"
 #include "tests/platform/report/PdfTools.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -196,6 +198,35 @@ TEST_F(OgrenciTakipTesti, WindowOpensWithTheWeeksAndListsOnRequest)
     ASSERT_NE(ogrenciler, nullptr);
     EXPECT_EQ(ogrenciler->maxRows(), 1);
     EXPECT_EQ(ogrenciler->text(1, 9), QStringLiteral("06.01.2025\nPAZARTESİ"));
+}
+
+// A workplace typed in two letter cases is one row of the workplace list, in Turkish order, and
+// ticking it lists the students of both spellings; "INCE USTA" is another workplace.
+TEST_F(OgrenciTakipTesti, AWorkplaceTypedInTwoLetterCasesIsOneRowWithAllItsStudents)
+{
+    int no = 0;
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari)
+        for (const char* ad : {y.kayitli, y.yazilan})
+            ogrenci(QString::number(++no), QString::fromUtf8(ad), QStringLiteral("K1"),
+                    QStringLiteral("01092024"));
+    ogrenci(QString::number(++no), QString::fromUtf8(kBaskaIsletme.yazilan), QStringLiteral("K1"),
+            QStringLiteral("01092024"));
+    OgrenciTakipListesi l(db());
+    l.ListeleriYukle();
+    l.HaftaSec(1);
+    QStringList satirlar;
+    for (size_t i = 0; i < l.isletmeler.size(); ++i) {
+        for (size_t j = 0; j < l.isletmeler.size(); ++j)
+            l.isletmeler[j].isaretli = j == i;
+        l.OGRENCI_GOSTER();
+        QStringList numaralar;
+        for (const TakipOgrencisi& o : l.ogrenciler)
+            numaralar << o.numara;
+        satirlar << TurkceBuyukHarf(l.isletmeler[i].ad) + u':' + numaralar.join(u',');
+    }
+    EXPECT_EQ(satirlar,
+              (QStringList{QStringLiteral("INCE USTA:7"), QStringLiteral("IŞIK:5,6"),
+                           QStringLiteral("İPEK HALI:3,4"), QStringLiteral("YILDIZ OTO:1,2")}));
 }
 
 }  // namespace

@@ -326,6 +326,53 @@ TEST(TextHelpers, SayiOlarakNumara)
     EXPECT_EQ(SayiOlarakNumaraSifirli(QStringLiteral("12A")), QStringLiteral("12A"));
 }
 
+// The first n characters of a file's field: whole code points, never half an emoji's surrogate
+// pair (a lone surrogate is a control character every declaration file refuses) nor a letter
+// without its combining mark or a flag or family emoji in pieces.
+TEST(TextHelpers, IlkKarakterlerCutsByWholeCharacters)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, two units
+    const QString aile =
+        QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA7");        // man ZWJ girl
+    const QString bayrak = QString::fromUtf8("\xF0\x9F\x87\xB9\xF0\x9F\x87\xB7"); // TR flag
+    const QString sCedilla = QStringLiteral("s\u0327");                           // ş decomposed
+    const QString onYedi = QStringLiteral("Gülşen Nurcihan A");                   // 17 characters
+    ASSERT_EQ(onYedi.size(), 17);
+    const struct {
+        const char* ad;
+        QString metin;
+        int enCok;
+        QString beklenen;
+    } durumlar[] = {
+        {"short text whole", QStringLiteral("Ayşe"), 18, QStringLiteral("Ayşe")},
+        {"Turkish letters are one unit each", QStringLiteral("ÇĞİÖŞÜçğıöşü ABCDEFG"), 18,
+         QStringLiteral("ÇĞİÖŞÜçğıöşü ABCDE")},
+        // The 18th character is an emoji whose second half is the 19th unit: a cut at 18 units
+        // left its first half alone.
+        {"emoji as the 18th character is kept whole", onYedi + emoji + QStringLiteral("yşe"), 18,
+         onYedi + emoji},
+        {"emoji as the 19th character is left out", onYedi + QStringLiteral("x") + emoji, 18,
+         onYedi + QStringLiteral("x")},
+        {"emoji first: 18 code points in 19 units", emoji + onYedi + QStringLiteral("x"), 18,
+         emoji + onYedi},
+        {"combining mark stays with its letter", onYedi + sCedilla, 18, onYedi},
+        {"decomposed letter inside", sCedilla + QStringLiteral("ABCDEFGHIJKLMNOPQR"), 18,
+         sCedilla + QStringLiteral("ABCDEFGHIJKLMNOP")},
+        {"a family emoji whole or not at all", QStringLiteral("ABCDEFGHIJKLMNOP") + aile, 18,
+         QStringLiteral("ABCDEFGHIJKLMNOP")},
+        {"a flag whole or not at all", QStringLiteral("ABCDEFGHIJKLMNOPQ") + bayrak, 18,
+         QStringLiteral("ABCDEFGHIJKLMNOPQ")},
+        {"a lone surrogate counts as a character",
+         QStringLiteral("AB") + QChar(0xD83D) + QStringLiteral("CD"), 3,
+         QStringLiteral("AB") + QChar(0xD83D)},
+        {"no width", QStringLiteral("Ayşe"), 0, QString()},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(IlkKarakterler(d.metin, d.enCok), d.beklenen);
+    }
+}
+
 TEST(TextHelpers, MetniSigdir)
 {
     // Every character, the dots too, is 10 wide: "..." is 30.

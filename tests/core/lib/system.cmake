@@ -1,4 +1,4 @@
-# Tests of the files, INI, system, error box, progress and Base64 helpers.
+# Tests of the files, INI, system, error box, progress and Base64 helpers, and of the row merge.
 target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IniFilesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileHelpersTest.cpp
@@ -7,4 +7,5 @@ target_sources(nuvri_core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Base64Test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextFileWriterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemHelpersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SatirBirlestirmeTest.cpp
 )

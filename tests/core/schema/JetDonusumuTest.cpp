@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QTime>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <map>
 
@@ -52,8 +54,9 @@ QStringList baslat(const QString& kok, ui::ScriptedDialogs& dialoglar)
     CalismaBaglamiKur(kok);
     const int once = int(dialoglar.messages().size());
     schema::KurumVeritabaniGuncelle();
-    const KurumSecimiSonucu sonuc = KurumSecimiTamamla(kDersYili, 1, QStringLiteral("Deneme MTAL"),
-                                                       {QStringLiteral("1"), QStringLiteral("2")}, QDate(2016, 3, 15));
+    const KurumSecimiSonucu sonuc =
+        KurumSecimiTamamla(kDersYili, 1, QStringLiteral("Deneme MTAL"),
+                           {QStringLiteral("1"), QStringLiteral("2")}, QDate(2016, 3, 15));
     QStringList mesajlar;
     if (!sonuc.tamam())
         mesajlar << sonuc.mesaj;
@@ -94,6 +97,17 @@ protected:
         db::Database vt = db::Database::open(yol);
         return jet4Dosyasi(jetIkizi(vt));
     }
+    // School 1's year database of the year replaced by its Jet file, the databases closed: what
+    // the earlier installation left. The Jet file's bytes.
+    QByteArray yilDosyasiniJetYap()
+    {
+        TumVeritabanlariniKapat();
+        const QString yol = YilVeritabaniYolu(QStringLiteral("1"), kDersYili);
+        const QByteArray jet = jetHali(yol);
+        EXPECT_TRUE(QFile::remove(yol));
+        dosyayaYaz(yol, jet);
+        return jet;
+    }
     // Writes `icerik` as the whole file at `yol`.
     static void dosyayaYaz(const QString& yol, const QByteArray& icerik)
     {
@@ -113,7 +127,8 @@ protected:
             kurum.dropTable(QString::fromLatin1(t));
         // The bank list with gaps: the counter goes on after the highest number.
         kurum.execute(QStringLiteral("DELETE FROM Bankalar WHERE Banka_ID IN (3, 4)"));
-        kurum.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES ('1', 'Deneme MTAL', ?), "
+        kurum.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES "
+                                     "('1', 'Deneme MTAL', ?), "
                                      "('2', 'İkinci Okul', ?)"),
                       {kDersYili, kDersYili});
         TumVeritabanlariniKapat();
@@ -122,27 +137,34 @@ protected:
         schema::YeniYilVeritabani(ikinci);
         db::Database vt = db::Database::open(ikinci);
         vt.execute(QStringLiteral(
-            "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, ogr_dogum_tarihi, ogr_ili, Ogr_Adresi2, "
-            "Ogr_Isguvenligi_Belge_Tarihi, Ogr_Isguvenligi_Belge_Sayi, Ogr_Isguvenligi_Egitimi_Var, "
+            "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, ogr_dogum_tarihi, "
+            "ogr_ili, Ogr_Adresi2, "
+            "Ogr_Isguvenligi_Belge_Tarihi, Ogr_Isguvenligi_Belge_Sayi, "
+            "Ogr_Isguvenligi_Egitimi_Var, "
             "Ogr_calistigi_isyerinin_adi) VALUES "
             "('101', 'Çağla', 'Işık', '01022000', 'İZMİR', '', '2015-09-14', 12, 1, 'ACME'), "
             "('102', 'Ömer', 'Ünal', '31121999', NULL, NULL, NULL, 0, 0, 'BETA')"));
-        vt.execute(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
-                                  "ISE_GIRIS_TARIHI, AYLIK_UCRET, GUNLUK_UCRET, SGK_GUNU) VALUES "
-                                  "('101', '12345678901', 2015, 10, 'ACME', '20150914', 1234.5678, 54.9, 21), "
-                                  "('102', '12345678902', 2015, 10, 'BETA', '', 0, NULL, 0)"));
-        vt.execute(QStringLiteral("INSERT INTO Ogrenci_OncekiIsyerleri (OGRENCI_NUMARASI, TC_KIMLIK_NO, ISLETME_ADI, "
-                                  "ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, ISTEN_CIKIS, KOORDINATOR_OGRETMEN) VALUES "
-                                  "('101', '12345678901', 'ESKİ İŞYERİ', '20140901', '20150601', 1, ''), "
-                                  "('102', '12345678902', 'DİĞER', '20140901', NULL, 0, NULL)"));
-        vt.execute(QStringLiteral("INSERT INTO EvrakTakibi (Barkod_Kodu, Belge_Turu, Belge_Adi, Ogretmen_Adi, "
-                                  "Ogretmen_Soyadi, Belge_Tarihi, Belge_Ayi, Belge_Durumu) VALUES "
-                                  "('0120000001', '01', 'Görev Formu', 'AYŞE', 'KAYA', '2015-10-05 10:30:15', 10, 1)"));
-        vt.execute(QStringLiteral("INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_il_adi, SB_Rapor_Dusumu, "
-                                  "SB_SGK_Saglik_Orani, SB_SGK_Meslek_Orani, SB_Sevk_Dusumu) VALUES "
-                                  "(2, 'İZMİR', 1, 5.5, 1.25, 0)"));
-        vt.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Telefon, K_HesapSecimi) VALUES "
-                                  "('ACME', '111', 1), ('BETA', NULL, 0)"));
+        vt.execute(QStringLiteral(
+            "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+            "ISE_GIRIS_TARIHI, AYLIK_UCRET, GUNLUK_UCRET, SGK_GUNU) VALUES "
+            "('101', '12345678901', 2015, 10, 'ACME', '20150914', 1234.5678, 54.9, 21), "
+            "('102', '12345678902', 2015, 10, 'BETA', '', 0, NULL, 0)"));
+        vt.execute(QStringLiteral(
+            "INSERT INTO Ogrenci_OncekiIsyerleri (OGRENCI_NUMARASI, TC_KIMLIK_NO, ISLETME_ADI, "
+            "ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, ISTEN_CIKIS, KOORDINATOR_OGRETMEN) VALUES "
+            "('101', '12345678901', 'ESKİ İŞYERİ', '20140901', '20150601', 1, ''), "
+            "('102', '12345678902', 'DİĞER', '20140901', NULL, 0, NULL)"));
+        vt.execute(QStringLiteral(
+            "INSERT INTO EvrakTakibi (Barkod_Kodu, Belge_Turu, Belge_Adi, Ogretmen_Adi, "
+            "Ogretmen_Soyadi, Belge_Tarihi, Belge_Ayi, Belge_Durumu) VALUES "
+            "('0120000001', '01', 'Görev Formu', 'AYŞE', 'KAYA', '2015-10-05 10:30:15', 10, 1)"));
+        vt.execute(
+            QStringLiteral("INSERT INTO SABIT_BILGILER (SB_Okul_Kodu, SB_il_adi, SB_Rapor_Dusumu, "
+                           "SB_SGK_Saglik_Orani, SB_SGK_Meslek_Orani, SB_Sevk_Dusumu) VALUES "
+                           "(2, 'İZMİR', 1, 5.5, 1.25, 0)"));
+        vt.execute(
+            QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Telefon, K_HesapSecimi) VALUES "
+                           "('ACME', '111', 1), ('BETA', NULL, 0)"));
         vt.close();
     }
 
@@ -207,52 +229,65 @@ TEST_F(JetDonusumuTest, EarlierInstallationsJetFolderEndsAsTheSameDataInTodaysFi
     }
     // The older files were merged into the year database in both.
     for (const char* onEk : {"IS", "KO", "SB"}) {
-        EXPECT_FALSE(QFileInfo::exists(jetKok.file(QStringLiteral("Data/%112015.MDB").arg(QLatin1String(onEk)))));
-        EXPECT_FALSE(QFileInfo::exists(m_klasor.file(QStringLiteral("Data/%112015.MDB").arg(QLatin1String(onEk)))));
+        EXPECT_FALSE(QFileInfo::exists(
+            jetKok.file(QStringLiteral("Data/%112015.MDB").arg(QLatin1String(onEk)))));
+        EXPECT_FALSE(QFileInfo::exists(
+            m_klasor.file(QStringLiteral("Data/%112015.MDB").arg(QLatin1String(onEk)))));
     }
 
     // Values of every kind as the layer keeps them, Null apart from the empty text.
     {
-        db::Database vt = db::Database::open(jetKok.file(QStringLiteral("Data/OG22015.MDB")), db::OpenMode::ReadOnly);
-        const auto satir = vt.rows(QStringLiteral(
-            "SELECT Ogr_Isguvenligi_Belge_Tarihi, ogr_ili, Ogr_Adresi2, typeof(Ogr_Adresi2) FROM OgrenciBilgisi "
-            "ORDER BY Ogr_Numarasi"));
+        db::Database vt = db::Database::open(jetKok.file(QStringLiteral("Data/OG22015.MDB")),
+                                             db::OpenMode::ReadOnly);
+        const auto satir =
+            vt.rows(QStringLiteral("SELECT Ogr_Isguvenligi_Belge_Tarihi, ogr_ili, Ogr_Adresi2, "
+                                   "typeof(Ogr_Adresi2) FROM OgrenciBilgisi "
+                                   "ORDER BY Ogr_Numarasi"));
         ASSERT_EQ(satir.size(), 2u);
         EXPECT_EQ(satir[0][0].toDateTime(), QDateTime(QDate(2015, 9, 14), QTime(0, 0)));
         EXPECT_TRUE(satir[1][0].isNull());
         EXPECT_TRUE(satir[1][1].isNull());
         EXPECT_EQ(satir[0][3].toString(), QStringLiteral("text"));
         EXPECT_EQ(satir[1][3].toString(), QStringLiteral("null"));
-        EXPECT_DOUBLE_EQ(vt.scalar(QStringLiteral("SELECT AYLIK_UCRET FROM Ogrenci_SGK WHERE ORENCI_NUMARASI = '101'"))
-                             .toDouble(),
-                         1234.5678);
-        EXPECT_EQ(vt.scalar(QStringLiteral("SELECT Belge_Tarihi || '' FROM EvrakTakibi")).toString(),
-                  QStringLiteral("2015-10-05 10:30:15"));
-        EXPECT_EQ(vt.scalar(QStringLiteral("SELECT group_concat(ISTEN_CIKIS) FROM Ogrenci_OncekiIsyerleri")).toString(),
+        EXPECT_DOUBLE_EQ(
+            vt.scalar(QStringLiteral(
+                          "SELECT AYLIK_UCRET FROM Ogrenci_SGK WHERE ORENCI_NUMARASI = '101'"))
+                .toDouble(),
+            1234.5678);
+        EXPECT_EQ(
+            vt.scalar(QStringLiteral("SELECT Belge_Tarihi || '' FROM EvrakTakibi")).toString(),
+            QStringLiteral("2015-10-05 10:30:15"));
+        EXPECT_EQ(vt.scalar(QStringLiteral(
+                                "SELECT group_concat(ISTEN_CIKIS) FROM Ogrenci_OncekiIsyerleri"))
+                      .toString(),
                   QStringLiteral("1,0"));
     }
 
     // The originals, byte for byte, in Data/JetOncesi; the workplace file's note names the logo.
     const QDir oncesi(jetKok.file(QStringLiteral("Data/JetOncesi")));
-    const QStringList kopyalar = oncesi.entryList({QStringLiteral("*.mdb"), QStringLiteral("*.MDB")}, QDir::Files);
+    const QStringList kopyalar =
+        oncesi.entryList({QStringLiteral("*.mdb"), QStringLiteral("*.MDB")}, QDir::Files);
     ASSERT_EQ(kopyalar.size(), 6) << kopyalar.join(QLatin1Char(' ')).toStdString();
     for (const auto& [goreli, icerik] : jetler) {
         const QString ad = QFileInfo(goreli).completeBaseName() + QLatin1Char('_');
-        const auto kopya = std::find_if(kopyalar.begin(), kopyalar.end(), [&](const QString& k) { return k.startsWith(ad); });
+        const auto kopya = std::find_if(kopyalar.begin(), kopyalar.end(),
+                                        [&](const QString& k) { return k.startsWith(ad); });
         ASSERT_NE(kopya, kopyalar.end()) << goreli.toStdString();
         EXPECT_EQ(dosyaIcerigi(oncesi.filePath(*kopya)), icerik) << goreli.toStdString();
     }
     const QStringList notlar = oncesi.entryList({QStringLiteral("*.txt")}, QDir::Files);
     ASSERT_EQ(notlar.size(), 1) << notlar.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(notlar.front().startsWith(QStringLiteral("IS12015_")));
-    EXPECT_TRUE(QString::fromUtf8(dosyaIcerigi(oncesi.filePath(notlar.front()))).contains(QStringLiteral("K_Logo")));
+    EXPECT_TRUE(QString::fromUtf8(dosyaIcerigi(oncesi.filePath(notlar.front())))
+                    .contains(QStringLiteral("K_Logo")));
     EXPECT_TRUE(oncesi.entryList(QDir::Files | QDir::Hidden).size() == 7);
     EXPECT_FALSE(QFileInfo::exists(m_klasor.file(QStringLiteral("Data/JetOncesi"))));
 
     // The counter of the bank list goes on after its highest number.
     for (const QString& kok : {m_klasor.path(), jetKok.path()}) {
         db::Database kurum = db::Database::open(kok + QStringLiteral("/Kurum.mdb"));
-        kurum.execute(QStringLiteral("INSERT INTO Bankalar (Banka_Adi, Banka_Subesi) VALUES ('Yeni Banka', '')"));
+        kurum.execute(QStringLiteral(
+            "INSERT INTO Bankalar (Banka_Adi, Banka_Subesi) VALUES ('Yeni Banka', '')"));
         EXPECT_EQ(kurum.lastInsertId(), 8);
     }
 
@@ -274,15 +309,17 @@ TEST_F(JetDonusumuTest, AYearFileTheReaderRefusesKeepsTheYearClosedAndIsLeftAsIt
     const QByteArray kesik = dosyaIcerigi(yol);
     CalismaBaglamiKur(m_klasor.path());
     schema::KurumVeritabaniGuncelle();
-    const KurumSecimiSonucu sonuc =
-        KurumSecimiTamamla(kDersYili, 1, QStringLiteral("Deneme MTAL"), {QStringLiteral("1")}, QDate(2016, 3, 15));
+    const KurumSecimiSonucu sonuc = KurumSecimiTamamla(kDersYili, 1, QStringLiteral("Deneme MTAL"),
+                                                       {QStringLiteral("1")}, QDate(2016, 3, 15));
     EXPECT_FALSE(sonuc.tamam());
     EXPECT_TRUE(sonuc.mesaj.startsWith(jet::okunamadiMesaji(yol))) << sonuc.mesaj.toStdString();
-    EXPECT_TRUE(sonuc.mesaj.contains(QStringLiteral("1 numaralı okulun 2015-2016 ders yılına ait"))) << sonuc.mesaj.toStdString();
+    EXPECT_TRUE(sonuc.mesaj.contains(QStringLiteral("1 numaralı okulun 2015-2016 ders yılına ait")))
+        << sonuc.mesaj.toStdString();
     EXPECT_FALSE(acikVeritabanlari().gOgrenciDb.has_value());
     EXPECT_EQ(dosyaIcerigi(yol), kesik);
     EXPECT_FALSE(QFileInfo::exists(schema::JetOncesiKlasoru()));
-    EXPECT_EQ(QDir(VeriKlasoru()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(yol).fileName()});
+    EXPECT_EQ(QDir(VeriKlasoru()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(yol).fileName()});
 
     // Opened anywhere else, it fails with the same message and stays as it is.
     try {
@@ -297,32 +334,53 @@ TEST_F(JetDonusumuTest, AYearFileTheReaderRefusesKeepsTheYearClosedAndIsLeftAsIt
 
 TEST_F(JetDonusumuTest, AJetFileAnotherCopyHoldsIsLeftAsItWasUntilItLetsGo)
 {
-    TumVeritabanlariniKapat();
+    const QByteArray jet = yilDosyasiniJetYap();
     const QString yol = YilVeritabaniYolu(QStringLiteral("1"), kDersYili);
-    const QByteArray jet = jetHali(yol);
-    ASSERT_TRUE(QFile::remove(yol));
-    dosyayaYaz(yol, jet);
     CalismaBaglamiKur(m_klasor.path());
     schema::KurumVeritabaniGuncelle();
     // Another computer holds the file alone (it is converting it, or repairing it).
     {
         BaskaKopya kopya(QStringLiteral("tek"), yol);
         ASSERT_EQ(kopya.satir(), QStringLiteral("tek"));
-        const KurumSecimiSonucu sonuc =
-            KurumSecimiTamamla(kDersYili, 1, QStringLiteral("Deneme MTAL"), {QStringLiteral("1")}, QDate(2016, 3, 15));
+        const KurumSecimiSonucu sonuc = KurumSecimiTamamla(
+            kDersYili, 1, QStringLiteral("Deneme MTAL"), {QStringLiteral("1")}, QDate(2016, 3, 15));
         EXPECT_FALSE(sonuc.tamam());
-        EXPECT_TRUE(sonuc.mesaj.contains(QStringLiteral("başka bir bilgisayarda ya da programda açık ya da dönüştürülüyor")))
+        EXPECT_TRUE(sonuc.mesaj.contains(
+            QStringLiteral("başka bir bilgisayarda ya da programda açık ya da dönüştürülüyor")))
             << sonuc.mesaj.toStdString();
         EXPECT_EQ(dosyaIcerigi(yol), jet);
         EXPECT_FALSE(QFileInfo::exists(schema::JetOncesiKlasoru()));
         EXPECT_FALSE(acikVeritabanlari().gOgrenciDb.has_value());
     }
     // Let go, the next selection converts it.
-    const KurumSecimiSonucu sonuc =
-        KurumSecimiTamamla(kDersYili, 1, QStringLiteral("Deneme MTAL"), {QStringLiteral("1")}, QDate(2016, 3, 15));
+    const KurumSecimiSonucu sonuc = KurumSecimiTamamla(kDersYili, 1, QStringLiteral("Deneme MTAL"),
+                                                       {QStringLiteral("1")}, QDate(2016, 3, 15));
     EXPECT_TRUE(sonuc.tamam()) << sonuc.mesaj.toStdString();
     EXPECT_TRUE(sqliteDosyasi(yol));
     EXPECT_EQ(QDir(schema::JetOncesiKlasoru()).entryList(QDir::Files).size(), 1);
+}
+
+// A year database a group of clerks shares (0660) comes from the earlier installation as a Jet
+// file: converted under a umask that makes new files 0644, it and the original kept in
+// Data/JetOncesi stay 0660, so every clerk of the group still reads and writes them.
+TEST_F(JetDonusumuTest, AnotherClerkOfTheGroupKeepsReadAndWriteOnTheConvertedFileAndItsOriginal)
+{
+    const QByteArray jet = yilDosyasiniJetYap();
+    const QString yol = YilVeritabaniYolu(QStringLiteral("1"), kDersYili);
+    ASSERT_EQ(::chmod(QFile::encodeName(yol).constData(), 0660), 0);
+    const UmaskKapsami maske(022);
+    CalismaBaglamiKur(m_klasor.path());
+    schema::KurumVeritabaniGuncelle();
+    const KurumSecimiSonucu sonuc = KurumSecimiTamamla(kDersYili, 1, QStringLiteral("Deneme MTAL"),
+                                                       {QStringLiteral("1")}, QDate(2016, 3, 15));
+    ASSERT_TRUE(sonuc.tamam()) << sonuc.mesaj.toStdString();
+    ASSERT_TRUE(sqliteDosyasi(yol));
+    EXPECT_EQ(DosyaKipi(yol), 0660);
+    const QDir oncesi(schema::JetOncesiKlasoru());
+    const QStringList kopyalar = oncesi.entryList({QStringLiteral("*.MDB")}, QDir::Files);
+    ASSERT_EQ(kopyalar.size(), 1);
+    EXPECT_EQ(dosyaIcerigi(oncesi.filePath(kopyalar.front())), jet);
+    EXPECT_EQ(DosyaKipi(oncesi.filePath(kopyalar.front())), 0660);
 }
 
 TEST_F(JetDonusumuTest, AnInstitutionFileTheReaderRefusesIsReportedWithItsName)
@@ -338,7 +396,8 @@ TEST_F(JetDonusumuTest, AnInstitutionFileTheReaderRefusesIsReportedWithItsName)
     ASSERT_FALSE(m_dialoglar.messages().empty());
     const QString mesaj = m_dialoglar.lastMessage().message.text;
     EXPECT_TRUE(mesaj.contains(jet::okunamadiMesaji(yol))) << mesaj.toStdString();
-    EXPECT_TRUE(mesaj.contains(QStringLiteral("Kurum veri tabanı açılmadı"))) << mesaj.toStdString();
+    EXPECT_TRUE(mesaj.contains(QStringLiteral("Kurum veri tabanı açılmadı")))
+        << mesaj.toStdString();
     EXPECT_EQ(dosyaIcerigi(yol), jet);
 }
 
@@ -364,15 +423,16 @@ TEST_F(JetDonusumuTest, SettingsTheRowsDoNotAllowAreLeftOffAndNoted)
     bilgi.tamamla = [](db::Database& d) { d.execute(QStringLiteral("CREATE TABLE Eklenen (a)")); };
 
     const QString yol = VeriKlasoru() + QStringLiteral("/Deneme.mdb");
-    jet4DosyasiYaz(yol, {{QStringLiteral("Liste"),
-                          {{QStringLiteral("No"), JetTuru::Uzun},
-                           {QStringLiteral("Ad"), JetTuru::Metin, 20},
-                           {QStringLiteral("Kod"), JetTuru::Metin, 5},
-                           {QStringLiteral("Resim"), JetTuru::Ole}},
-                          {{1, QStringLiteral("Işık"), QStringLiteral(""), QByteArray("GIF89a")},
-                           {5, QStringLiteral("ışık"), QStringLiteral("A"), QVariant()},
-                           {7, QStringLiteral("Ali"), QVariant(), QVariant()}}},
-                         {QStringLiteral("Sayac"), {{QStringLiteral("Id"), JetTuru::Uzun}}, {{1}, {1}}}});
+    jet4DosyasiYaz(
+        yol, {{QStringLiteral("Liste"),
+               {{QStringLiteral("No"), JetTuru::Uzun},
+                {QStringLiteral("Ad"), JetTuru::Metin, 20},
+                {QStringLiteral("Kod"), JetTuru::Metin, 5},
+                {QStringLiteral("Resim"), JetTuru::Ole}},
+               {{1, QStringLiteral("Işık"), QStringLiteral(""), QByteArray("GIF89a")},
+                {5, QStringLiteral("ışık"), QStringLiteral("A"), QVariant()},
+                {7, QStringLiteral("Ali"), QVariant(), QVariant()}}},
+              {QStringLiteral("Sayac"), {{QStringLiteral("Id"), JetTuru::Uzun}}, {{1}, {1}}}});
     ASSERT_TRUE(schema::JetIseDonustur(yol, bilgi));
     EXPECT_FALSE(schema::JetIseDonustur(yol, bilgi)); // once converted, never again
 
@@ -391,8 +451,10 @@ TEST_F(JetDonusumuTest, SettingsTheRowsDoNotAllowAreLeftOffAndNoted)
     vt.execute(QStringLiteral("INSERT INTO Liste (Ad) VALUES ('Veli')"));
     EXPECT_EQ(vt.lastInsertId(), 8);
     EXPECT_THROW(vt.execute(QStringLiteral("INSERT INTO Liste (Ad) VALUES ('')")), db::Error);
-    EXPECT_EQ(vt.scalar(QStringLiteral("SELECT group_concat(coalesce(Kod, '<null>'), '|') FROM Liste")).toString(),
-              QStringLiteral("|A|<null>|<null>"));
+    EXPECT_EQ(
+        vt.scalar(QStringLiteral("SELECT group_concat(coalesce(Kod, '<null>'), '|') FROM Liste"))
+            .toString(),
+        QStringLiteral("|A|<null>|<null>"));
     vt.close();
 
     const QDir oncesi(schema::JetOncesiKlasoru());
@@ -410,7 +472,9 @@ TEST_F(JetDonusumuTest, OtherProgramsFilesAreNotConverted)
 {
     TempFolder baska;
     const QString yol = baska.file(QStringLiteral("Data/OG12015.MDB"));
-    jet4DosyasiYaz(yol, {{QStringLiteral("Ogrenci"), {{QStringLiteral("No"), JetTuru::Metin, 10}}, {{QStringLiteral("1")}}}});
+    jet4DosyasiYaz(yol, {{QStringLiteral("Ogrenci"),
+                          {{QStringLiteral("No"), JetTuru::Metin, 10}},
+                          {{QStringLiteral("1")}}}});
     const QByteArray once = dosyaIcerigi(yol);
     EXPECT_FALSE(schema::KendiJetDosyasi(yol).has_value());
     EXPECT_THROW(db::Database::open(yol, db::OpenMode::ReadOnly), db::Error);

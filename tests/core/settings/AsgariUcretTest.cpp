@@ -240,13 +240,8 @@ TEST_F(AsgariUcretTest, SiraBulFindsTheMonthAndAnswersOneOutsideTheTable)
         qint16 sira;
         bool tabloda;
     } durumlar[] = {
-        {2024, 9, 1, true},
-        {2024, 12, 4, true},
-        {2025, 1, 5, true},
-        {2025, 10, 14, true},
-        {2025, 11, 1, false},
-        {2024, 8, 1, false},
-        {2023, 9, 1, false},
+        {2024, 9, 1, true},   {2024, 12, 4, true}, {2025, 1, 5, true},  {2025, 10, 14, true},
+        {2025, 11, 1, false}, {2024, 8, 1, false}, {2023, 9, 1, false},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ay);
@@ -300,3 +295,53 @@ TEST_F(AsgariUcretTest, NewSchoolYearGetsEveryFigureThroughTheLoader)
 }
 
 } // namespace
+
+// A month whose figures are 0 cannot be computed: a school year past the built-in figures (the
+// 2027 months of 2026-2027), or a row typed as zeros in a built-in year. The engine needs the
+// daily base, the payroll the paid amounts and contributions of both size classes.
+TEST_F(AsgariUcretTest, HesaplanamazMesajiNamesAMonthWithoutItsFigures)
+{
+    oturum().gDersYili = QStringLiteral("2026-2027");
+    AsgariUcretTablosuOlustur(9);
+    AsgariUcretTutarlariYaz();
+    AsgariUcretDevletKatkisiYaz();
+    // October 2026 typed as zeros on the first tab, the large contribution of November on the
+    // second.
+    yilSql(QStringLiteral("UPDATE AsgariUcret SET AsgariUcret_Tutar = 0, AsgariUcret_Gunluk = 0 "
+                          "WHERE AsgariUcret_Sira = 2"));
+    yilSql(QStringLiteral(
+        "UPDATE AsgariUcret SET BuyukIsletme_DevletKatkisi = 0 WHERE AsgariUcret_Sira = 3"));
+    SabitBilgileriYukle();
+
+    const QString sigorta =
+        QStringLiteral("ayının günlük asgari ücreti 0 görünüyor; bu ay için SGK hesabı "
+                       "yapılamaz.\nLütfen ayın asgari ücretlerini Sabit Bilgiler'in "
+                       "\"Sigorta Bilgileri\" sekmesindeki asgari ücret tablosuna giriniz.");
+    const QString katki =
+        QStringLiteral("ayının öğrenciye ödenecek ücret veya devlet katkısı tutarları 0 "
+                       "görünüyor; bu ay için devlet katkısı hesaplanamaz.\nLütfen ayın net "
+                       "asgari ücretini, ödeme ve katkı tutarlarını Sabit Bilgiler'in \"Asgari "
+                       "Ücret Ödeme Ve Devlet Katkıları\" sekmesindeki tabloya giriniz.");
+    const struct {
+        int yil, ay;
+        QString sigortaGunu; // empty: can be computed
+        QString devletKatkisi;
+    } durumlar[] = {
+        {2026, 9, {}, {}},
+        {2026, 12, {}, {}},
+        {2026, 10, QStringLiteral("Ekim 2026 ") + sigorta, {}},
+        {2026, 11, {}, QStringLiteral("Kasım 2026 ") + katki},
+        {2027, 1, QStringLiteral("Ocak 2027 ") + sigorta, QStringLiteral("Ocak 2027 ") + katki},
+        {2027, 10, QStringLiteral("Ekim 2027 ") + sigorta, QStringLiteral("Ekim 2027 ") + katki},
+        {2027, 11, AyTablodaYokMesaji(2027, 11), AyTablodaYokMesaji(2027, 11)},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(::testing::Message() << d.yil << "/" << d.ay);
+        EXPECT_EQ(
+            AyHesaplanamazMesaji(d.yil, d.ay, AyUcretKullanimi::SigortaGunu).value_or(QString()),
+            d.sigortaGunu);
+        EXPECT_EQ(
+            AyHesaplanamazMesaji(d.yil, d.ay, AyUcretKullanimi::DevletKatkisi).value_or(QString()),
+            d.devletKatkisi);
+    }
+}

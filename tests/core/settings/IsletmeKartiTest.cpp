@@ -1,7 +1,9 @@
 #include "core/settings/IsletmeKarti.h"
 
+#include "core/lib/TextHelpers.h"
 #include "platform/db/Database.h"
 #include "tests/core/settings/AyarTestOrtami.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 
 using namespace nuvri;
 
@@ -152,3 +154,71 @@ TEST_F(IsletmeKartiTest, ACardLoadedWithoutCountsNeverStandsInForAWholeOne)
 }
 
 } // namespace
+
+TEST_F(IsletmeKartiTest, NamesCompareAsTheUniqueKeyDoesWhateverTheLetterCaseAndBlanks)
+{
+    isletme(s("YILDIZ OTO"));
+    isletme(s(" İNCE USTA "));
+    isletme(s("IŞIK LTD"));
+    const std::pair<const char*, const char*> durumlar[] = {
+        {"Yıldız oto", "YILDIZ OTO"}, {"  yıldız OTO", "YILDIZ OTO"},
+        {"ince usta", " İNCE USTA "}, // i/İ, and the stored blanks do not count
+        {"ışık ltd", "IŞIK LTD"},     // ı/I
+        {"INCE USTA", nullptr},       // I is the capital of ı, not of i
+        {"isik ltd", nullptr},        {"YILDIZ", nullptr},
+    };
+    for (const auto& [aranan, bulunan] : durumlar) {
+        SCOPED_TRACE(aranan);
+        const std::vector<QVariantList> satirlar = yil().rows(
+            QStringLiteral("SELECT K_Adi FROM isletme_Bilgisi WHERE ") + IsletmeAdiEsit(u"K_Adi"),
+            {s(aranan)});
+        ASSERT_EQ(satirlar.size(), bulunan ? 1u : 0u);
+        if (bulunan) {
+            EXPECT_EQ(satirlar.front().front().toString(), s(bulunan));
+        }
+    }
+
+    // Two columns: a student's copy of the name meets the workplace in a join.
+    ogrenci(1, s("ışık ltd "), QStringLiteral("E"));
+    EXPECT_EQ(yil()
+                  .scalar(QStringLiteral(
+                              "SELECT i.K_Adi FROM OgrenciBilgisi o JOIN isletme_Bilgisi i ON ") +
+                          IsletmeAdiEsit(u"i.K_Adi", u"o.Ogr_calistigi_isyerinin_adi"))
+                  .toString(),
+              s("IŞIK LTD"));
+}
+
+// Students of one workplace typed in two letter cases: a list of names finds both, and a
+// grouping counts the workplace once, in Turkish order; another workplace stays apart.
+TEST_F(IsletmeKartiTest, ListsAndGroupsTakeANameInAnyLetterCaseAsOneWorkplace)
+{
+    int no = 0;
+    QVariantList aranan;
+    for (const test::IsletmeAdiYazimi& y : test::kAyniIsletmeYazimlari) {
+        ogrenci(++no, s(y.kayitli), QStringLiteral("E"));
+        ogrenci(++no, s(y.yazilan) + QStringLiteral(" "), QStringLiteral("K"));
+        aranan << s(y.kayitli);
+    }
+    ogrenci(++no, s(test::kBaskaIsletme.yazilan), QStringLiteral("E"));
+    aranan << s(test::kBaskaIsletme.kayitli);
+
+    EXPECT_EQ(yil()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi WHERE ") +
+                              IsletmeAdiListede(u"Ogr_calistigi_isyerinin_adi", aranan.size()),
+                          aranan)
+                  .toInt(),
+              6);
+
+    QStringList gruplar;
+    for (const QVariantList& r :
+         yil().rows(QStringLiteral("SELECT %1, COUNT(*) FROM OgrenciBilgisi GROUP BY 1 ORDER BY 1")
+                        .arg(IsletmeAdiKirpik(u"Ogr_calistigi_isyerinin_adi"))))
+        gruplar << TurkceBuyukHarf(r.at(0).toString()) + QStringLiteral(":") + r.at(1).toString();
+    EXPECT_EQ(gruplar,
+              (QStringList{s("INCE USTA:1"), s("IŞIK:2"), s("İPEK HALI:2"), s("YILDIZ OTO:2")}));
+    EXPECT_EQ(yil()
+                  .scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM OgrenciBilgisi")
+                              .arg(IsletmeAdiKirpik(u"Ogr_calistigi_isyerinin_adi")))
+                  .toInt(),
+              4);
+}

@@ -1,7 +1,7 @@
+#include "core/startup/KurumSecimi.h"
 #include "core/schema/KurumGuncelle.h"
 #include "core/schema/Templates.h"
 #include "core/startup/Form_Kurum_Secimi1.h"
-#include "core/startup/KurumSecimi.h"
 #include "platform/db/Error.h"
 #include "platform/grid/SpreadGrid.h"
 #include "tests/core/shell/ShellFixture.h"
@@ -31,12 +31,13 @@ protected:
 
     void okulEkle(const QString& no, const QString& ad, const QString& yil)
     {
-        kurumDb().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES (?, ?, ?)"),
-                          {no, ad, yil});
+        kurumDb().execute(
+            QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES (?, ?, ?)"),
+            {no, ad, yil});
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ShellKurumSecimi, TheActiveYearFileIsCreatedWithTheYearOfToday)
 {
@@ -66,7 +67,7 @@ TEST_F(ShellKurumSecimi, TheYearListReachesTheYearAfterTheCurrentSchoolYear)
         {QDate(2026, 12, 17), "2027-2028"},
         {QDate(2027, 8, 31), "2027-2028"},
         {QDate(2027, 9, 1), "2028-2029"},
-        {QDate(2024, 3, 1), "2026-2027"},  // older dates keep the entries the list always had
+        {QDate(2024, 3, 1), "2026-2027"}, // older dates keep the entries the list always had
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.bugun.toString(Qt::ISODate).toStdString());
@@ -105,9 +106,12 @@ TEST_F(ShellKurumSecimi, DeletingASchoolKeepsItsYearDatabaseInTheBackupFolder)
     EXPECT_TRUE(QFileInfo::exists(eskiYil));
     ASSERT_TRUE(sonuc.yedekDosyasi.startsWith(SilinenOkullarKlasoru()));
     db::Database yedek = db::Database::open(sonuc.yedekDosyasi);
-    EXPECT_EQ(yedek.scalar(QStringLiteral("SELECT kullanici_adi FROM kullanici")).toString(), QStringLiteral("iz"));
-    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")), (QMap<int, QString>{{2, QStringLiteral("İkinci")}}));
-    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2023-2024")).value(1), QStringLiteral("Birinci"));
+    EXPECT_EQ(yedek.scalar(QStringLiteral("SELECT kullanici_adi FROM kullanici")).toString(),
+              QStringLiteral("iz"));
+    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")),
+              (QMap<int, QString>{{2, QStringLiteral("İkinci")}}));
+    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2023-2024")).value(1),
+              QStringLiteral("Birinci"));
 
     // The same school deleted again in the same second does not replace the first backup.
     okulEkle(QStringLiteral("1"), QStringLiteral("Yeni"), QStringLiteral("2024-2025"));
@@ -140,9 +144,10 @@ TEST_F(ShellKurumSecimi, TheDeleteButtonAsksWithNoAsDefaultAndNoChangesNothing)
     m_dialogs.queueAnswer(ui::Answer::No);
     pencere.cmdSil_Click();
     ASSERT_EQ(m_dialogs.messages().size(), 1);
-    EXPECT_EQ(m_dialogs.lastMessage().message.text,
-              QStringLiteral("Birinci İle İlgili\n\n2024-2025 Yılına Ait Tüm Kayıtlar Silinecektir!\n\n"
-                             "Devam Etmek İstiyor musunuz?"));
+    EXPECT_EQ(
+        m_dialogs.lastMessage().message.text,
+        QStringLiteral("Birinci İle İlgili\n\n2024-2025 Yılına Ait Tüm Kayıtlar Silinecektir!\n\n"
+                       "Devam Etmek İstiyor musunuz?"));
     EXPECT_EQ(m_dialogs.lastMessage().message.defaultButton, 2);
     EXPECT_TRUE(QFileInfo::exists(yil));
     EXPECT_EQ(pencere.spOkul()->text(1, 1), QStringLiteral("Birinci"));
@@ -156,7 +161,8 @@ TEST_F(ShellKurumSecimi, TheDeleteButtonAsksWithNoAsDefaultAndNoChangesNothing)
     // The question spoke of deleting all records: the user is told where the file went.
     ASSERT_EQ(m_dialogs.messages().size(), 3);
     const QString bilgi = m_dialogs.lastMessage().message.text;
-    EXPECT_TRUE(bilgi.contains(QDir::toNativeSeparators(SilinenOkullarKlasoru()))) << bilgi.toStdString();
+    EXPECT_TRUE(bilgi.contains(QDir::toNativeSeparators(SilinenOkullarKlasoru())))
+        << bilgi.toStdString();
     EXPECT_TRUE(bilgi.contains(yedekler.first())) << bilgi.toStdString();
     EXPECT_TRUE(bilgi.contains(QStringLiteral("taşındı")));
 }
@@ -189,10 +195,13 @@ TEST_F(ShellKurumSecimi, AFailedDeleteThatCannotPutTheFileBackSaysWhereItIs)
     EXPECT_FALSE(sonuc.tamam);
     ASSERT_FALSE(sonuc.yedekDosyasi.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(sonuc.yedekDosyasi));
-    EXPECT_TRUE(sonuc.hata.contains(QDir::toNativeSeparators(sonuc.yedekDosyasi))) << sonuc.hata.toStdString();
-    EXPECT_FALSE(sonuc.hata.contains(QStringLiteral("Hiçbir şey silinmedi"))) << "the file is not where it was";
+    EXPECT_TRUE(sonuc.hata.contains(QDir::toNativeSeparators(sonuc.yedekDosyasi)))
+        << sonuc.hata.toStdString();
+    EXPECT_FALSE(sonuc.hata.contains(QStringLiteral("Hiçbir şey silinmedi")))
+        << "the file is not where it was";
     EXPECT_TRUE(OkulSilindiMesaji(sonuc).isEmpty());
-    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")).value(1), QStringLiteral("Birinci"));
+    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")).value(1),
+              QStringLiteral("Birinci"));
 
     // Put back when nothing is in its way: all as it was.
     QFile::remove(yil);
@@ -213,7 +222,8 @@ TEST_F(ShellKurumSecimi, OkOnAnEmptyRowAsksForASchoolAndStays)
     pencere.spOkul()->goToCell(2, 1);
     pencere.cmdTamam_Click();
     ASSERT_EQ(m_dialogs.messages().size(), 1);
-    EXPECT_EQ(m_dialogs.lastMessage().message.text, QStringLiteral("Programa Girebilmek İçin Lütfen Bir Kurum Seçiniz"));
+    EXPECT_EQ(m_dialogs.lastMessage().message.text,
+              QStringLiteral("Programa Girebilmek İçin Lütfen Bir Kurum Seçiniz"));
     EXPECT_EQ(m_dialogs.lastMessage().message.title, QStringLiteral("AÇIKLAMA"));
     EXPECT_EQ(pencere.result(), 0);
     EXPECT_TRUE(oturum().gOkulNo.isEmpty());
@@ -228,20 +238,22 @@ TEST_F(ShellKurumSecimi, AYearDatabaseInAnUnknownFormatIsReportedAndNotEntered)
     bozuk.write(QByteArray(4096, 'x'));
     bozuk.close();
 
-    const KurumSecimiSonucu sonuc =
-        KurumSecimiTamamla(QStringLiteral("2024-2025"), 1, QStringLiteral("Okul"), {QStringLiteral("1")});
+    const KurumSecimiSonucu sonuc = KurumSecimiTamamla(
+        QStringLiteral("2024-2025"), 1, QStringLiteral("Okul"), {QStringLiteral("1")});
     EXPECT_EQ(sonuc.durum, KurumSecimiSonucu::Durum::FormatHatasi);
     EXPECT_EQ(sonuc.mesaj, VeritabaniFormatHatasiMesaji());
     EXPECT_FALSE(acikVeritabanlari().gOgrenciDb.has_value());
     QFile kalan(yol);
     ASSERT_TRUE(kalan.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kalan.readAll(), QByteArray(4096, 'x')) << "the file is left for the maintenance window";
+    EXPECT_EQ(kalan.readAll(), QByteArray(4096, 'x'))
+        << "the file is left for the maintenance window";
 }
 
 TEST_F(ShellKurumSecimi, AcceptingANewSchoolCreatesItsYearWithWagesAndCalendar)
 {
-    const KurumSecimiSonucu sonuc = KurumSecimiTamamla(QStringLiteral("2024-2025"), 3, QStringLiteral(" Üçüncü "),
-                                                       {QStringLiteral("3")}, QDate(2025, 1, 10));
+    const KurumSecimiSonucu sonuc =
+        KurumSecimiTamamla(QStringLiteral("2024-2025"), 3, QStringLiteral(" Üçüncü "),
+                           {QStringLiteral("3")}, QDate(2025, 1, 10));
     ASSERT_TRUE(sonuc.tamam()) << sonuc.mesaj.toStdString();
     EXPECT_EQ(oturum().gOkulNo, QStringLiteral("3"));
     EXPECT_EQ(oturum().gOkulAdi, QStringLiteral("Üçüncü"));
@@ -249,22 +261,49 @@ TEST_F(ShellKurumSecimi, AcceptingANewSchoolCreatesItsYearWithWagesAndCalendar)
     EXPECT_EQ(oturum().gIslemAyi, 12);
     EXPECT_TRUE(QFileInfo::exists(m_tmp.file(QStringLiteral("Data/OG32024.MDB"))));
     ASSERT_TRUE(acikVeritabanlari().gOgrenciDb.has_value());
-    const auto ilk = ogrenciDb().rows(QStringLiteral(
-        "SELECT AsgariUcret_YilKodu, AsgariUcret_AyKodu, AsgariUcret_Tutar FROM AsgariUcret ORDER BY AsgariUcret_Sira"));
+    const auto ilk = ogrenciDb().rows(
+        QStringLiteral("SELECT AsgariUcret_YilKodu, AsgariUcret_AyKodu, AsgariUcret_Tutar FROM "
+                       "AsgariUcret ORDER BY AsgariUcret_Sira"));
     ASSERT_EQ(ilk.size(), 14u);
     EXPECT_EQ(ilk[0].value(0).toInt(), 2024);
     EXPECT_EQ(ilk[0].value(1).toInt(), 9);
     EXPECT_GT(ilk[0].value(2).toDouble(), 0);
     EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Sb_Takvim")).toInt(), 14);
-    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")).value(3), QStringLiteral("Üçüncü"));
+    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")).value(3),
+              QStringLiteral("Üçüncü"));
 
     // OK again with a new name renames the school for that year; the database stays.
     VeritabaniKapat();
     schema::KurumVeritabaniGuncelle();
-    ASSERT_TRUE(KurumSecimiTamamla(QStringLiteral("2024-2025"), 3, QStringLiteral("Yeni Ad"), {QStringLiteral("3")},
-                                   QDate(2025, 1, 10))
+    ASSERT_TRUE(KurumSecimiTamamla(QStringLiteral("2024-2025"), 3, QStringLiteral("Yeni Ad"),
+                                   {QStringLiteral("3")}, QDate(2025, 1, 10))
                     .tamam());
-    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")), (QMap<int, QString>{{3, QStringLiteral("Yeni Ad")}}));
+    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")),
+              (QMap<int, QString>{{3, QStringLiteral("Yeni Ad")}}));
+}
+
+// A new school's year database on a folder a group of clerks shares gets the mode of any new
+// file there, 0666 less the umask (the engine alone made it 0644 whatever the umask).
+TEST_F(ShellKurumSecimi, AnotherClerkOfTheGroupCanWriteANewYearDatabase)
+{
+    const struct {
+        int okul;
+        unsigned int maske;
+        int kip;
+    } durumlar[] = {{3, 002, 0664}, {4, 027, 0640}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.okul);
+        VeritabaniKapat();
+        schema::KurumVeritabaniGuncelle();
+        const test::UmaskKapsami maske(d.maske);
+        const KurumSecimiSonucu sonuc =
+            KurumSecimiTamamla(QStringLiteral("2024-2025"), d.okul, QStringLiteral("Okul"),
+                               {QString::number(d.okul)}, QDate(2025, 1, 10));
+        ASSERT_TRUE(sonuc.tamam()) << sonuc.mesaj.toStdString();
+        EXPECT_EQ(test::DosyaKipi(m_tmp.file(QStringLiteral("Data/OG") + QString::number(d.okul) +
+                                             QStringLiteral("2024.MDB"))),
+                  d.kip);
+    }
 }
 
 // Two computers on one shared data root: a new school year another computer is making is left
@@ -285,16 +324,19 @@ TEST_F(ShellKurumSecimi, AnotherComputersNewYearAndOpenDatabaseAreLeftAlone)
     {
         test::BaskaKopya yapan(QStringLiteral("tek"), gecici);
         ASSERT_EQ(yapan.satir(), QStringLiteral("tek"));
-        const KurumSecimiSonucu sonuc = KurumSecimiTamamla(QStringLiteral("2024-2025"), 3, QStringLiteral("Üçüncü"),
-                                                           {QStringLiteral("3")}, QDate(2025, 1, 10));
+        const KurumSecimiSonucu sonuc =
+            KurumSecimiTamamla(QStringLiteral("2024-2025"), 3, QStringLiteral("Üçüncü"),
+                               {QStringLiteral("3")}, QDate(2025, 1, 10));
         EXPECT_FALSE(sonuc.tamam());
-        EXPECT_TRUE(sonuc.mesaj.contains(QStringLiteral("başka bir bilgisayarda hazırlanıyor"))) << sonuc.mesaj.toStdString();
+        EXPECT_TRUE(sonuc.mesaj.contains(QStringLiteral("başka bir bilgisayarda hazırlanıyor")))
+            << sonuc.mesaj.toStdString();
         EXPECT_EQ(icerik(gecici), yarim);
         EXPECT_FALSE(QFileInfo::exists(yol));
     }
     // That computer went off: the next selection makes the year from a clean start.
-    const KurumSecimiSonucu yeniden = KurumSecimiTamamla(QStringLiteral("2024-2025"), 3, QStringLiteral("Üçüncü"),
-                                                         {QStringLiteral("3")}, QDate(2025, 1, 10));
+    const KurumSecimiSonucu yeniden =
+        KurumSecimiTamamla(QStringLiteral("2024-2025"), 3, QStringLiteral("Üçüncü"),
+                           {QStringLiteral("3")}, QDate(2025, 1, 10));
     ASSERT_TRUE(yeniden.tamam()) << yeniden.mesaj.toStdString();
     EXPECT_TRUE(QFileInfo::exists(yol));
     EXPECT_FALSE(QFileInfo::exists(gecici));
@@ -305,17 +347,20 @@ TEST_F(ShellKurumSecimi, AnotherComputersNewYearAndOpenDatabaseAreLeftAlone)
     ASSERT_EQ(acan.satir(), QStringLiteral("acik"));
     const OkulSilmeSonucu silme = OkulSil(kurumDb(), 3, QStringLiteral("2024-2025"));
     EXPECT_FALSE(silme.tamam);
-    EXPECT_TRUE(silme.hata.contains(QStringLiteral("başka bir bilgisayarda ya da programda açık"))) << silme.hata.toStdString();
+    EXPECT_TRUE(silme.hata.contains(QStringLiteral("başka bir bilgisayarda ya da programda açık")))
+        << silme.hata.toStdString();
     EXPECT_TRUE(QFileInfo::exists(yol));
-    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")).value(3), QStringLiteral("Üçüncü"));
+    EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")).value(3),
+              QStringLiteral("Üçüncü"));
 }
 
 // The working month of a selection in September is August, before the month table: its
 // position is 1, as every reader of the month table expects.
 TEST_F(ShellKurumSecimi, ASeptemberSelectionGivesTheFirstMonthPosition)
 {
-    const KurumSecimiSonucu sonuc = KurumSecimiTamamla(QStringLiteral("2025-2026"), 1, QStringLiteral("Okul"),
-                                                       {QStringLiteral("1")}, QDate(2025, 9, 15));
+    const KurumSecimiSonucu sonuc =
+        KurumSecimiTamamla(QStringLiteral("2025-2026"), 1, QStringLiteral("Okul"),
+                           {QStringLiteral("1")}, QDate(2025, 9, 15));
     ASSERT_TRUE(sonuc.tamam()) << sonuc.mesaj.toStdString();
     EXPECT_EQ(oturum().gIslemYili, 2025);
     EXPECT_EQ(oturum().gIslemAyi, 8);
@@ -333,9 +378,13 @@ void yilDosyasiTamamMi(const QString& yol, bool* tamam)
     try {
         // Opened as the next selection opens it (a hot journal is rolled back).
         db::Database vt = db::Database::open(yol);
-        const auto sayi = [&vt](const char* sql) { return vt.scalar(QString::fromLatin1(sql)).toInt(); };
+        const auto sayi = [&vt](const char* sql) {
+            return vt.scalar(QString::fromLatin1(sql)).toInt();
+        };
         EXPECT_EQ(sayi("SELECT COUNT(*) FROM AsgariUcret"), 14);
-        EXPECT_EQ(sayi("SELECT COUNT(*) FROM AsgariUcret WHERE AsgariUcret_Tutar > 0 AND AsgariUcret_Net > 0"), 14);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM AsgariUcret WHERE AsgariUcret_Tutar > 0 AND "
+                       "AsgariUcret_Net > 0"),
+                  14);
         EXPECT_EQ(sayi("SELECT COUNT(*) FROM Sb_Takvim"), 14);
         EXPECT_EQ(sayi("SELECT COUNT(*) FROM Sb_Takvim WHERE Takvim_AyKodu = 0"), 0);
         EXPECT_EQ(sayi("SELECT COUNT(*) FROM Meb_Il_Tablo"), 81);
@@ -348,10 +397,11 @@ void yilDosyasiTamamMi(const QString& yol, bool* tamam)
 // Starts the child on a data root and waits until it has begun the creation.
 bool cocukBaslat(QProcess& cocuk, const QString& kok)
 {
-    return test::cocukBaslat(cocuk, QStringLiteral(NUVRI_YIL_OLUSTURMA_COCUGU), {kok, QStringLiteral("2025-2026")});
+    return test::cocukBaslat(cocuk, QStringLiteral(NUVRI_YIL_OLUSTURMA_COCUGU),
+                             {kok, QStringLiteral("2025-2026")});
 }
 
-}  // namespace
+} // namespace
 
 // Cut off at any moment, the creation of a new school year leaves no year database or a
 // complete one, and the next selection finishes the job from a clean start.
@@ -359,7 +409,8 @@ TEST_F(ShellKurumSecimi, AKillAtAnyMomentOfANewYearLeavesNoYearFileOrACompleteOn
 {
     // How long a whole creation takes here, to spread the kills over it.
     const test::TempFolder ilk;
-    const qint64 sure = test::cocukSuresi([&](QProcess& cocuk) { return cocukBaslat(cocuk, ilk.path()); });
+    const qint64 sure =
+        test::cocukSuresi([&](QProcess& cocuk) { return cocukBaslat(cocuk, ilk.path()); });
     ASSERT_FALSE(HasFailure());
 
     constexpr int kOldurmeSayisi = 24;

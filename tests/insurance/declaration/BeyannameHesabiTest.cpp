@@ -1,13 +1,14 @@
 // The month run of the declaration desk over two schools: which students each document type
 // takes, the default reasons and the totals, the school-period adjustment, the write right of
 // each school, and the user's school coming back after every run.
+#include "insurance/declaration/BeyannameHesabi.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "insurance/SgkKodlari.h"
-#include "insurance/declaration/BeyannameHesabi.h"
 #include "insurance/declaration/SgkBelgeleri.h"
 #include "insurance/declaration/SgkXmlYazici.h"
+#include "insurance/declaration/SigortaPrimleriDetay.h"
 #include "tests/insurance/declaration/BeyannameTestOrtami.h"
 
 namespace nuvri::test {
@@ -22,7 +23,7 @@ struct TurBeklentisi {
     QStringList numaralar;
 };
 
-}  // namespace
+} // namespace
 
 class BeyannameHesabiTest : public BeyannameTesti {
 protected:
@@ -30,13 +31,14 @@ protected:
     // with 10-A (7) and 12-C (37). check_ktr '1' dependants, '0' not, '2' neither.
     void ikiOkul()
     {
-        sql(QStringLiteral("2"), QStringLiteral("UPDATE SABIT_BILGILER SET SB_Sgk_Tescil_Turu = 1"));
+        sql(QStringLiteral("2"),
+            QStringLiteral("UPDATE SABIT_BILGILER SET SB_Sgk_Tescil_Turu = 1"));
         sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
         sinif(QStringLiteral("1"), QStringLiteral("11-B"), 19);
         sinif(QStringLiteral("2"), QStringLiteral("10-A"), 7);
         sinif(QStringLiteral("2"), QStringLiteral("12-C"), 37);
-        const auto ekle = [this](const QString& okul, const QString& no, const QString& sinifKodu, const QString& ktr,
-                                 const QString& sigortaYok = QString()) {
+        const auto ekle = [this](const QString& okul, const QString& no, const QString& sinifKodu,
+                                 const QString& ktr, const QString& sigortaYok = QString()) {
             BeyannameOgrencisi o;
             o.no = no;
             o.adi = QStringLiteral("Ad") + no;
@@ -46,15 +48,24 @@ protected:
             o.sigortaYok = sigortaYok;
             ogrenci(okul, o);
         };
-        ekle(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10-A"), QStringLiteral("1"));
-        ekle(QStringLiteral("1"), QStringLiteral("102"), QStringLiteral("10-A"), QStringLiteral("0"));
-        ekle(QStringLiteral("1"), QStringLiteral("103"), QStringLiteral("11-B"), QStringLiteral("1"));
-        ekle(QStringLiteral("1"), QStringLiteral("104"), QStringLiteral("11-B"), QStringLiteral("0"));
-        ekle(QStringLiteral("1"), QStringLiteral("105"), QStringLiteral("10-A"), QStringLiteral("2"));
-        ekle(QStringLiteral("1"), QStringLiteral("106"), QStringLiteral("10-A"), QStringLiteral("1"), QStringLiteral("E"));
-        ekle(QStringLiteral("2"), QStringLiteral("201"), QStringLiteral("12-C"), QStringLiteral("1"));
-        ekle(QStringLiteral("2"), QStringLiteral("202"), QStringLiteral("12-C"), QStringLiteral("0"));
-        ekle(QStringLiteral("2"), QStringLiteral("203"), QStringLiteral("10-A"), QStringLiteral("1"));
+        ekle(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10-A"),
+             QStringLiteral("1"));
+        ekle(QStringLiteral("1"), QStringLiteral("102"), QStringLiteral("10-A"),
+             QStringLiteral("0"));
+        ekle(QStringLiteral("1"), QStringLiteral("103"), QStringLiteral("11-B"),
+             QStringLiteral("1"));
+        ekle(QStringLiteral("1"), QStringLiteral("104"), QStringLiteral("11-B"),
+             QStringLiteral("0"));
+        ekle(QStringLiteral("1"), QStringLiteral("105"), QStringLiteral("10-A"),
+             QStringLiteral("2"));
+        ekle(QStringLiteral("1"), QStringLiteral("106"), QStringLiteral("10-A"),
+             QStringLiteral("1"), QStringLiteral("E"));
+        ekle(QStringLiteral("2"), QStringLiteral("201"), QStringLiteral("12-C"),
+             QStringLiteral("1"));
+        ekle(QStringLiteral("2"), QStringLiteral("202"), QStringLiteral("12-C"),
+             QStringLiteral("0"));
+        ekle(QStringLiteral("2"), QStringLiteral("203"), QStringLiteral("10-A"),
+             QStringLiteral("1"));
     }
 };
 
@@ -77,7 +88,8 @@ TEST_F(BeyannameHesabiTest, TurTablosuBakmaKoluVeTescilTuruneGore)
         EXPECT_EQ(t.SigortaliOgrenciSayisi, b.numaralar.size());
         EXPECT_EQ(t, sgkBelgeler().BelgeToplamlari[0]);
         for (const QStringList& satir : s.satirlar) {
-            EXPECT_EQ(satir.value(BelgeTuru - 1), BelgeTurleri().at(static_cast<std::size_t>(b.sira - 1)).kod);
+            EXPECT_EQ(satir.value(BelgeTuru - 1),
+                      BelgeTurleri().at(static_cast<std::size_t>(b.sira - 1)).kod);
             EXPECT_EQ(satir.value(SgkGun - 1), QStringLiteral("30"));
             EXPECT_EQ(satir.value(Isaret - 1), QStringLiteral("1"));
             EXPECT_EQ(satir.value(KurumSgkNo - 1).left(7), QStringLiteral("1234567"));
@@ -87,7 +99,10 @@ TEST_F(BeyannameHesabiTest, TurTablosuBakmaKoluVeTescilTuruneGore)
     EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
     EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT count(*) FROM OgrenciBilgisi")).toInt(), 6);
     // Only the computed students of school 1 have rows; 105 and 106 none.
-    EXPECT_EQ(deger(QStringLiteral("1"), QStringLiteral("SELECT count(*) FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = 10")).toInt(), 4);
+    EXPECT_EQ(deger(QStringLiteral("1"),
+                    QStringLiteral("SELECT count(*) FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = 10"))
+                  .toInt(),
+              4);
 }
 
 TEST_F(BeyannameHesabiTest, IsaretsizSinifYalnizSinifsizlariAlir)
@@ -134,7 +149,8 @@ TEST_F(BeyannameHesabiTest, HataOlsaDaKullanicininOkuluGeriGelir)
 {
     ikiOkul();
     sql(QStringLiteral("2"), QStringLiteral("UPDATE SABIT_BILGILER SET SB_Sgk_Tescil_Turu = 0"));
-    sql(QStringLiteral("2"), QStringLiteral("ALTER TABLE OgrenciBilgisi RENAME COLUMN check_ktr TO eski_ktr"));
+    sql(QStringLiteral("2"),
+        QStringLiteral("ALTER TABLE OgrenciBilgisi RENAME COLUMN check_ktr TO eski_ktr"));
     EXPECT_THROW(calistir(1), db::Error);
     EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
     EXPECT_EQ(oturum().gOkulAdi, QStringLiteral("ATATÜRK MTAL"));
@@ -246,19 +262,24 @@ TEST_F(BeyannameHesabiTest, VarsayilanNedenlerKaydaYazilir)
     };
     EXPECT_EQ(satir(QStringLiteral("1")).value(EksikGunNedeni - 1), QStringLiteral("01-İstirahat"));
     EXPECT_EQ(satir(QStringLiteral("1")).value(IstirahatCalismadi - 1), QStringLiteral("E-Evet"));
-    EXPECT_EQ(satir(QStringLiteral("2")).value(EksikGunNedeni - 1), QStringLiteral("10-Genel hayatı etkileyen olaylar"));
+    EXPECT_EQ(satir(QStringLiteral("2")).value(EksikGunNedeni - 1),
+              QStringLiteral("10-Genel hayatı etkileyen olaylar"));
     EXPECT_EQ(satir(QStringLiteral("3")).value(IstenCikis - 1), QStringLiteral("20.10"));
-    EXPECT_EQ(satir(QStringLiteral("3")).value(IstenCikisNedeni - 1), QStringLiteral("05-Belirli iş süresinin sona ermesi"));
+    EXPECT_EQ(satir(QStringLiteral("3")).value(IstenCikisNedeni - 1),
+              QStringLiteral("05-Belirli iş süresinin sona ermesi"));
     const auto kayit = [this](const QString& tc) {
         return okulDb(QStringLiteral("1"))
-            .rows(QStringLiteral("SELECT EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI, ISTIRAHAT_SURESINDE_CALISMADI "
-                                 "FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ? AND YIL = 2023 AND AY = 10"),
+            .rows(QStringLiteral(
+                      "SELECT EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI, ISTIRAHAT_SURESINDE_CALISMADI "
+                      "FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ? AND YIL = 2023 AND AY = 10"),
                   {tc})
             .at(0);
     };
-    EXPECT_EQ(kayit(QStringLiteral("10000000001")), (QVariantList{QStringLiteral("01"), QString(), QStringLiteral("E")}));
+    EXPECT_EQ(kayit(QStringLiteral("10000000001")),
+              (QVariantList{QStringLiteral("01"), QString(), QStringLiteral("E")}));
     EXPECT_EQ(kayit(QStringLiteral("10000000002")).at(0), QStringLiteral("10"));
-    EXPECT_EQ(kayit(QStringLiteral("10000000003")), (QVariantList{QString(), QStringLiteral("05"), QString()}));
+    EXPECT_EQ(kayit(QStringLiteral("10000000003")),
+              (QVariantList{QString(), QStringLiteral("05"), QString()}));
     const BelgeToplami& t = b.BelgeToplamlari[1];
     EXPECT_EQ(t.IstenCikanSayisi, 1);
     EXPECT_EQ(t.IseGirenSayisi, 0);
@@ -309,8 +330,10 @@ TEST(BeyannameKurallari, EksikGunNedeni)
         EksikGunGirdisi g;
         int sira;
     };
-    const auto g = [](int eksik, int r, int i, int d, int k, int s, int sgk, bool sadece = false, int secilen = 12,
-                      bool yabanci = false) { return EksikGunGirdisi{eksik, r, i, d, k, s, sgk, sadece, secilen, yabanci}; };
+    const auto g = [](int eksik, int r, int i, int d, int k, int s, int sgk, bool sadece = false,
+                      int secilen = 12, bool yabanci = false) {
+        return EksikGunGirdisi{eksik, r, i, d, k, s, sgk, sadece, secilen, yabanci};
+    };
     const Durum tablo[] = {
         {"eksik yok", g(0, 2, 0, 0, 0, 0, 31), 0},
         {"yalnız rapor", g(2, 2, 0, 0, 0, 0, 29), 1},
@@ -353,8 +376,8 @@ TEST(BeyannameKurallari, IstenCikisNedeniAyVeYilKarsilastirir)
     };
     for (const Durum& d : tablo) {
         SCOPED_TRACE(d.tarih);
-        EXPECT_EQ(VarsayilanIstenCikisNedeni(d.donemde, secilen, QString::fromUtf8(d.tarih), QString::fromUtf8(d.neden),
-                                             2023, 10),
+        EXPECT_EQ(VarsayilanIstenCikisNedeni(d.donemde, secilen, QString::fromUtf8(d.tarih),
+                                             QString::fromUtf8(d.neden), 2023, 10),
                   QString::fromUtf8(d.beklenen));
     }
 }
@@ -377,19 +400,28 @@ TEST(BeyannameKurallari, OkulDonemiSgkGunu)
         {"ayın ortasından", "16102023", "", 0, sadeceOkul, 16},
         {"ayın ortasına kadar", "", "10102023", 1, sadeceOkul, 9},
         {"bitiş başlangıçtan önce", "20102023", "10102023", 0, sadeceOkul, 0},
-        {"işletme dönemi düşülür", "01092023", "", 0,
-         {{QStringLiteral("20231025"), QString(), QStringLiteral("BETA")}, sadeceOkul.front()}, 23},
-        {"önceden biten işletme düşülmez", "15102023", "", 0,
-         {{QStringLiteral("20231001"), QStringLiteral("20231010"), QStringLiteral("BETA")}, sadeceOkul.front()}, 17},
+        {"işletme dönemi düşülür",
+         "01092023",
+         "",
+         0,
+         {{QStringLiteral("20231025"), QString(), QStringLiteral("BETA")}, sadeceOkul.front()},
+         23},
+        {"önceden biten işletme düşülmez",
+         "15102023",
+         "",
+         0,
+         {{QStringLiteral("20231001"), QStringLiteral("20231010"), QStringLiteral("BETA")},
+          sadeceOkul.front()},
+         17},
         {"eksik gün sıfırın altına inmez", "30102023", "", 5, sadeceOkul, 0},
     };
     for (const Durum& d : tablo) {
         SCOPED_TRACE(d.ad);
-        EXPECT_EQ(OkulDonemiSgkGunu(2023, 10, QString::fromUtf8(d.bas), QString::fromUtf8(d.bit), d.eksik, okul, d.donemler),
+        EXPECT_EQ(OkulDonemiSgkGunu(2023, 10, QString::fromUtf8(d.bas), QString::fromUtf8(d.bit),
+                                    d.eksik, okul, d.donemler),
                   d.gun);
     }
 }
-
 
 // A workplace named with all 150 characters a workplace name takes: the month run stores the
 // student's insured days under the whole name, the SGK file declares him, and the reasons the
@@ -407,15 +439,16 @@ TEST_F(BeyannameHesabiTest, AStudentAtAWorkplaceWithAFullLengthNameIsComputedAnd
     EXPECT_TRUE(s.hatalar.isEmpty());
     EXPECT_EQ(s.satirlar.front().value(SgkGun - 1), QStringLiteral("30"));
     EXPECT_EQ(s.satirlar.front().value(IsYeri - 1), o.isyeri);
-    EXPECT_EQ(deger(QStringLiteral("1"), QStringLiteral("SELECT SGK_GUNU FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ? AND "
-                                                       "YIL = 2023 AND AY = 10 AND ISLETME_ADI = ?"),
+    EXPECT_EQ(deger(QStringLiteral("1"),
+                    QStringLiteral("SELECT SGK_GUNU FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ? AND "
+                                   "YIL = 2023 AND AY = 10 AND ISLETME_ADI = ?"),
                     {o.tc, o.isyeri})
                   .toInt(),
               30);
 
     EBildirgeIstegi istek;
-    istek.isyeri = {QStringLiteral("28520010112345670341245"), QStringLiteral("ATATÜRK MTAL"), QString(), QString(),
-                    QString()};
+    istek.isyeri = {QStringLiteral("28520010112345670341245"), QStringLiteral("ATATÜRK MTAL"),
+                    QString(), QString(), QString()};
     istek.yil = 2023;
     istek.ay = 10;
     istek.belgeMahiyeti = QStringLiteral("A");
@@ -428,4 +461,49 @@ TEST_F(BeyannameHesabiTest, AStudentAtAWorkplaceWithAFullLengthNameIsComputedAnd
     EXPECT_EQ(nedenler.front().isletmeAdi, o.isyeri);
 }
 
-}  // namespace nuvri::test
+// A stored row holds no age, and the premium list counts an empty age under "16 K": after the
+// lock every student would print as 16 K on the list attached to the declaration. A month read
+// back (locked, or the count control's reading) counts the age from the birth date as the
+// engine does, so the age column and the list's groups are those of the computed month.
+TEST_F(BeyannameHesabiTest, OkunanAydaYasDogumTarihindenHesaplanir)
+{
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    // October 2023: born March 2007 is 16, December 2006 still 16, May 2006 17.
+    const struct {
+        const char* no;
+        const char* dogum;
+        const char* yas;
+    } ogrenciler[] = {{"1", "15032007", "16"}, {"2", "01122006", "16"}, {"3", "20052006", "17"}};
+    for (const auto& d : ogrenciler) {
+        BeyannameOgrencisi o;
+        o.no = QString::fromLatin1(d.no);
+        o.adi = QStringLiteral("Ad") + o.no;
+        o.tc = QStringLiteral("1000000000") + o.no;
+        o.dogum = QString::fromLatin1(d.dogum);
+        ogrenci(QStringLiteral("1"), o);
+    }
+    const auto yaslar = [](const BelgeTuruSonucu& s) {
+        QStringList l;
+        for (const QStringList& r : s.satirlar)
+            l << r.value(OgrenciNo - 1) + u':' + r.value(Yas - 1);
+        l.sort();
+        return l;
+    };
+    const QStringList beklenen{QStringLiteral("1:16"), QStringLiteral("2:16"),
+                               QStringLiteral("3:17")};
+    ASSERT_EQ(yaslar(calistir(1, {QStringLiteral("1")})), beklenen);
+
+    const BelgeTuruSonucu sayim = calistir(1, {QStringLiteral("1")}, true);
+    EXPECT_EQ(yaslar(sayim), beklenen);
+    kilitle(QStringLiteral("1"), 2023, 10);
+    const BelgeTuruSonucu kilitli = calistir(1, {QStringLiteral("1")});
+    EXPECT_EQ(yaslar(kilitli), beklenen);
+
+    SigortaPrimleriToplami t;
+    for (const QStringList& r : kilitli.satirlar)
+        t.ekle(r);
+    EXPECT_EQ(t.onAltiK, 2);
+    EXPECT_EQ(t.onAltiB, 1);
+}
+
+} // namespace nuvri::test

@@ -239,6 +239,76 @@ TEST_F(BeyannameKontrolleriTest, SilmelerPaylasilanNumarayiKorur)
     EXPECT_EQ(dokum(QStringLiteral("1")), once);
 }
 
+TEST_F(BeyannameKontrolleriTest, SinifsizSilmeDevamSatirlariniNumarayaGoreSiler)
+{
+    ogrenciler();
+    // Deniz has no class; one of his months carries an old spelling of his name, which the
+    // months read by number would hand to the next student given 55.
+    BeyannameOgrencisi deniz;
+    deniz.no = QStringLiteral("55");
+    deniz.adi = QStringLiteral("Deniz");
+    deniz.soyadi = QStringLiteral("Ak");
+    deniz.sinif.clear();
+    deniz.tc = QStringLiteral("33333333330");
+    ogrenci(QStringLiteral("1"), deniz);
+    devam(QStringLiteral("1"), deniz, 2023, 10, QString(31, u'X'));
+    BeyannameOgrencisi eskiAdi = deniz;
+    eskiAdi.adi = QStringLiteral("Denız");
+    devam(QStringLiteral("1"), eskiAdi, 2023, 11, QString(31, u'X'));
+    // Ayşe keeps 0042 after Mehmet (no class) goes: her month stays.
+    BeyannameOgrencisi ayse;
+    devam(QStringLiteral("1"), ayse, 2023, 10, QString(31, u'X'));
+    sgk(QStringLiteral("1"), deniz.tc, 2023, 10, 20);
+    kilitle(QStringLiteral("1"), 2023, 10);
+
+    QList<BeyannameKontrolSatiri> liste = EksikBilgileriListele({QStringLiteral("1")}, 1, false);
+    ASSERT_EQ(adlar(liste), (QStringList{QStringLiteral("1:Deniz"), QStringLiteral("1:Mehmet")}));
+    for (BeyannameKontrolSatiri& s : liste)
+        s.isaretli = true;
+    // The question before the deletion names Deniz and his declared month.
+    const QList<KilitliSilme> kilitli = SinifsizSilmeKilitleri(liste);
+    ASSERT_EQ(kilitli.size(), 1);
+    EXPECT_EQ(kilitli.front().ogrenci, QStringLiteral("55 numaralı Deniz Ak"));
+    EXPECT_EQ(kilitli.front().kilitler.sigortaAylari, QList<int>{202310});
+
+    EXPECT_EQ(SinifsizlariSil(liste).islenen, 2);
+    const auto say = [this](const QString& sorgu) {
+        return deger(QStringLiteral("1"), sorgu).toInt();
+    };
+    EXPECT_EQ(
+        say(QStringLiteral("SELECT count(*) FROM Ogrenci_Devamsizlik WHERE trim(D_OgrNo) = '55'")),
+        0);
+    EXPECT_EQ(say(QStringLiteral(
+                  "SELECT count(*) FROM Ogrenci_Devamsizlik WHERE trim(D_OgrNo) = '0042'")),
+              1);
+    EXPECT_EQ(
+        say(QStringLiteral("SELECT count(*) FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = '33333333330'")),
+        0);
+
+    // The next student given 55 starts with an empty month.
+    BeyannameOgrencisi yeni = deniz;
+    yeni.adi = QStringLiteral("Elif");
+    yeni.sinif = QStringLiteral("10-A");
+    ogrenci(QStringLiteral("1"), yeni);
+    EXPECT_TRUE(deger(QStringLiteral("1"),
+                      QStringLiteral("SELECT 1 FROM Ogrenci_Devamsizlik WHERE D_Yil = '2023' AND "
+                                     "D_Ay_Kod = '11' AND D_OgrNo = '        55'"))
+                    .isNull());
+
+    // The error list's deletion keeps matching the attendance rows by number and names.
+    devam(QStringLiteral("1"), yeni, 2023, 10, QString(31, u'X'));
+    BeyannameOgrencisi elifEski = yeni;
+    elifEski.soyadi = QStringLiteral("Akk");
+    devam(QStringLiteral("1"), elifEski, 2023, 11, QString(31, u'X'));
+    const KontrolIslemSonucu h =
+        HesaplanamayanlariSil({{QStringLiteral("55"), QStringLiteral("Elif"), QStringLiteral("Ak"),
+                                QString(), QString(), QString(), QString(), QStringLiteral("1")}});
+    EXPECT_EQ(h.islenen, 1);
+    EXPECT_EQ(
+        say(QStringLiteral("SELECT count(*) FROM Ogrenci_Devamsizlik WHERE trim(D_OgrNo) = '55'")),
+        1);
+}
+
 TEST_F(BeyannameKontrolleriTest, EksikBilgiRaporuSecenegiBaslikYapar)
 {
     ogrenciler();

@@ -1,6 +1,8 @@
 // The declaration desk's window on two schools: the class conflict refusals, a listing and the
 // count control after it, the settings files it keeps, and the user's school after each action.
 #include "core/lib/IniFiles.h"
+#include "core/settings/AsgariUcret.h"
+#include "core/settings/SabitBilgiler.h"
 #include "core/startup/OturumBilgisi.h"
 #include "insurance/SgkKodlari.h"
 #include "insurance/declaration/BeyannameAyarlari.h"
@@ -10,9 +12,11 @@
 #include "tests/insurance/declaration/BeyannameTestOrtami.h"
 
 #include <QComboBox>
-#include <QGroupBox>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace nuvri::test {
@@ -80,7 +84,8 @@ TEST_F(BeyannamePenceresiTest, ListeVeArdindanSayimKontrolu)
     // The student without a class is added to the error list after the run; the list alone
     // does not open its frame.
     ASSERT_EQ(p.SpHata()->maxRows(), 1);
-    EXPECT_EQ(p.SpHata()->text(1, 5), QStringLiteral("Sınıf Bilgisi Yok! (Bildirgede Öğrenci Yer Almaktadır.)"));
+    EXPECT_EQ(p.SpHata()->text(1, 5),
+              QStringLiteral("Sınıf Bilgisi Yok! (Bildirgede Öğrenci Yer Almaktadır.)"));
     EXPECT_TRUE(p.FraHata()->isHidden());
 
     // The count control after a listing shows the working month again, read back.
@@ -89,10 +94,10 @@ TEST_F(BeyannamePenceresiTest, ListeVeArdindanSayimKontrolu)
     EXPECT_EQ(tumDokum(), once);
     EXPECT_EQ(p.HesapModu(), QStringLiteral("S"));
     EXPECT_EQ(p.SprOgrenci(1)->maxRows(), 1);
-    EXPECT_EQ(p.SPR_KONTROL()->text(4, 4), QStringLiteral("1"));   // October: insured in 07
-    EXPECT_EQ(p.SPR_KONTROL()->text(16, 4), QStringLiteral("1"));  // in 49
-    EXPECT_EQ(p.SPR_KONTROL()->text(40, 4), QStringLiteral("2"));  // and 2 in "Toplam"
-    EXPECT_EQ(p.SPR_KONTROL()->text(4, 3), QStringLiteral("0"));   // nothing stored for September
+    EXPECT_EQ(p.SPR_KONTROL()->text(4, 4), QStringLiteral("1"));  // October: insured in 07
+    EXPECT_EQ(p.SPR_KONTROL()->text(16, 4), QStringLiteral("1")); // in 49
+    EXPECT_EQ(p.SPR_KONTROL()->text(40, 4), QStringLiteral("2")); // and 2 in "Toplam"
+    EXPECT_EQ(p.SPR_KONTROL()->text(4, 3), QStringLiteral("0"));  // nothing stored for September
     EXPECT_EQ(p.SPR_KONTROL()->text(0, 3), QStringLiteral("2023 Eylül"));
     EXPECT_TRUE(p.FraHata()->isHidden());
     EXPECT_EQ(oturum().gIslemAyi, 10);
@@ -184,8 +189,97 @@ TEST_F(BeyannamePenceresiTest, HesaplanamayanSilinirVeKayitPenceresiTemizlenir)
     p.HataSil();
     EXPECT_EQ(mesajlar().last(), QStringLiteral("1 öğrenci silindi:"));
     EXPECT_EQ(p.SpHata()->maxRows(), 0);
-    EXPECT_EQ(deger(QStringLiteral("1"), QStringLiteral("SELECT count(*) FROM OgrenciBilgisi")).toInt(), 0);
+    EXPECT_EQ(
+        deger(QStringLiteral("1"), QStringLiteral("SELECT count(*) FROM OgrenciBilgisi")).toInt(),
+        0);
     EXPECT_TRUE(numara->text().isEmpty());
 }
 
-}  // namespace nuvri::test
+TEST_F(BeyannamePenceresiTest, HesaplanamayanKilitliAyiOlanOgrenciSilinmedenOnceSorulur)
+{
+    BeyannameOgrencisi isyerisiz;
+    isyerisiz.isyeri.clear();
+    ogrenci(QStringLiteral("1"), isyerisiz);
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    sgk(QStringLiteral("1"), isyerisiz.tc, 2023, 9, 30);
+    kilitle(QStringLiteral("1"), 2023, 9);
+    Frm_SGK_XML_Olusturma p;
+    p.OgrencileriGoster();
+    ASSERT_EQ(p.SpHata()->maxRows(), 1);
+    p.TumunuSec();
+    const QStringList once = dokum(QStringLiteral("1"));
+
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    m_dialoglar.queueAnswer(ui::Answer::No);
+    const int onceki = static_cast<int>(mesajlar().size());
+    p.HataSil();
+    ASSERT_EQ(mesajlar().size(), onceki + 2);
+    EXPECT_TRUE(mesajlar().last().startsWith(QStringLiteral(
+        "0042 numaralı Ayşe Işık\n\nBu öğrencinin kilitli aylarda (Eylül 2023) bildirilmiş sigorta "
+        "kayıtları var.")))
+        << mesajlar().last().toStdString();
+    EXPECT_EQ(dokum(QStringLiteral("1")), once);
+    EXPECT_EQ(p.SpHata()->maxRows(), 1);
+
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    p.HataSil();
+    EXPECT_EQ(mesajlar().last(), QStringLiteral("1 öğrenci silindi:"));
+    EXPECT_EQ(
+        deger(QStringLiteral("1"), QStringLiteral("SELECT count(*) FROM Ogrenci_SGK")).toInt(), 0);
+}
+
+// The school year 2026-2027 starts with zeros in its 2027 months (the built-in figures end with
+// 2026). January 2027 is refused as a month missing from the table is: every student in the
+// error grid with the message that names the month and the wage grid, no row to declare, and
+// the file buttons write nothing and tell nothing of a finished file.
+TEST_F(BeyannamePenceresiTest, SifirUcretliAyHesaplanmazDosyaYazilmaz)
+{
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    BeyannameOgrencisi a;
+    ogrenci(QStringLiteral("1"), a);
+    BeyannameOgrencisi b = a;
+    b.no = QStringLiteral("43");
+    b.adi = QStringLiteral("Can");
+    b.tc = QStringLiteral("10000000043");
+    ogrenci(QStringLiteral("1"), b);
+    OturumBilgisi& o = oturum();
+    o.gDersYili = QStringLiteral("2026-2027");
+    AsgariUcretTablosuOlustur(9);
+    AsgariUcretTutarlariYaz();
+    AsgariUcretDevletKatkisiYaz();
+    o.gDersYili = QStringLiteral("2023-2024");
+    o.gIslemYili = 2027;
+    o.gIslemAyi = 1;
+    SabitBilgileriYukle();
+    const QString mesaj =
+        AyHesaplanamazMesaji(2027, 1, AyUcretKullanimi::SigortaGunu).value_or(QString());
+    ASSERT_TRUE(mesaj.startsWith(QStringLiteral("Ocak 2027 ayının günlük asgari ücreti 0")))
+        << mesaj.toStdString();
+    const QStringList once = tumDokum();
+
+    Frm_SGK_XML_Olusturma p;
+    p.OgrencileriGoster();
+    EXPECT_EQ(p.SprOgrenci(0)->maxRows(), 0);
+    EXPECT_EQ(p.SprOgrenci(1)->maxRows(), 0);
+    ASSERT_EQ(p.SpHata()->maxRows(), 2);
+    for (int r = 1; r <= 2; ++r)
+        EXPECT_EQ(p.SpHata()->text(r, 5), mesaj);
+    EXPECT_FALSE(p.FraHata()->isHidden());
+    EXPECT_EQ(tumDokum(), once);
+
+    const int cagri = static_cast<int>(m_dialoglar.calls().size());
+    const int mesajSayisi = static_cast<int>(mesajlar().size());
+    for (const QString& ad : {QStringLiteral("cmdXML_0"), QStringLiteral("cmdXML_V2_0"),
+                              QStringLiteral("cmdXML_1"), QStringLiteral("cmdXML_V2_1")})
+        p.findChild<QPushButton*>(ad)->click();
+    const QStringList cagrilar = m_dialoglar.calls().mid(cagri);
+    EXPECT_FALSE(std::any_of(cagrilar.begin(), cagrilar.end(), [](const QString& c) {
+        return c.contains(u"save", Qt::CaseInsensitive);
+    }));
+    EXPECT_EQ(mesajlar().size(), mesajSayisi);
+    EXPECT_TRUE(QDir(m_klasor.path()).entryList({QStringLiteral("*.XML")}, QDir::Files).isEmpty());
+    EXPECT_EQ(tumDokum(), once);
+}
+
+} // namespace nuvri::test

@@ -10,15 +10,16 @@
 #include "core/settings/KurumAyarlari.h"
 #include "platform/grid/SpreadGrid.h"
 
+#include "platform/db/Database.h"
+#include "platform/report/Report.h"
+#include "tests/core/pickers/SecimTestDestegi.h"
+#include "tests/insurance/SigortaTestOrtami.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include "platform/db/Database.h"
-#include "platform/report/Report.h"
-#include "tests/core/pickers/SecimTestDestegi.h"
-#include "tests/insurance/SigortaTestOrtami.h"
 
 #include "core/startup/OturumBilgisi.h"
 
@@ -182,6 +183,35 @@ TEST_F(PrimListesiTesti, IsletmeAdiDegisinceOncekiAylarAyniListelenir)
     PrimListesiIstegi i = istek(2024, 3);
     i.isletme = yeniAd;
     EXPECT_EQ(ozet(SigortaPrimListesiHazirla(i)), once);
+}
+
+// The chosen workplace's students are those whose copy of its name is typed in any letter case,
+// as the workplace names' key compares them; "INCE USTA" is another workplace than "İNCE USTA".
+TEST_F(PrimListesiTesti, IsletmeninBaskaHarfleYazilmisOgrencileriDeListelenir)
+{
+    int no = 200;
+    const auto ekle = [&](const char* isletme) {
+        OgrenciTanimi o;
+        o.no = QString::number(++no);
+        o.adi = QStringLiteral("Öğr%1").arg(no);
+        o.isyeri = QString::fromUtf8(isletme);
+        ogrenciEkle(o);
+        ayYaz(o.no, 2024, 3, o.isyeri, QStringLiteral("01092023"), 20, 0, 0, 0, 2000);
+        return o.adi;
+    };
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari) {
+        SCOPED_TRACE(y.kayitli);
+        const QStringList beklenen{ekle(y.kayitli), ekle(y.yazilan)};
+        PrimListesiIstegi i = istek(2024, 3);
+        for (const char* ad : {y.kayitli, y.yazilan}) {
+            i.isletme = QString::fromUtf8(ad);
+            EXPECT_EQ(listelenenler(i), beklenen) << ad;
+        }
+    }
+    ekle(kBaskaIsletme.yazilan);
+    PrimListesiIstegi i = istek(2024, 3);
+    i.isletme = QString::fromUtf8(kBaskaIsletme.kayitli);
+    EXPECT_TRUE(listelenenler(i).isEmpty());
 }
 
 TEST_F(PrimListesiTesti, GunuOlmayanVeDonemDisindakilerListelenmez)

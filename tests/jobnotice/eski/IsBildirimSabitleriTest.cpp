@@ -1,12 +1,13 @@
 // The job-notification constants: the database made from its template, the readers' defaults,
 // the code lists by stored position, the all-or-nothing save and the constants window.
+#include "jobnotice/eski/IsBildirimSabitleri.h"
 #include "core/startup/OturumBilgisi.h"
 #include "jobnotice/eski/Frm_IseGirisCikisSabitler.h"
-#include "jobnotice/eski/IsBildirimSabitleri.h"
 #include "tests/jobnotice/BildirimTestOrtami.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,8 +32,10 @@ protected:
     static void satirYaz(int kodu, const QString& deger)
     {
         db::Database db = SabitVeritabaniAc();
-        if (db.execute(QStringLiteral("UPDATE Sabit SET Deger = ? WHERE Kodu = ?"), {deger, kodu}) == 0)
-            db.execute(QStringLiteral("INSERT INTO Sabit (Kodu, Deger) VALUES (?, ?)"), {kodu, deger});
+        if (db.execute(QStringLiteral("UPDATE Sabit SET Deger = ? WHERE Kodu = ?"),
+                       {deger, kodu}) == 0)
+            db.execute(QStringLiteral("INSERT INTO Sabit (Kodu, Deger) VALUES (?, ?)"),
+                       {kodu, deger});
     }
 
     static std::map<int, QString> tablo()
@@ -57,8 +60,7 @@ protected:
         return p;
     }
 
-    template <typename T>
-    static T* c(const Frm_IseGirisCikisSabitler& p, const char* ad)
+    template <typename T> static T* c(const Frm_IseGirisCikisSabitler& p, const char* ad)
     {
         T* w = p.findChild<T*>(QString::fromLatin1(ad));
         EXPECT_NE(w, nullptr) << ad;
@@ -80,6 +82,18 @@ TEST_F(SabitTesti, TheDatabaseComesFromItsTemplateWithRoomForEveryValueAndDescri
     db.close();
     ASSERT_TRUE(SabitVeritabaniHazirla(nullptr));
     EXPECT_EQ(oku().gorev, QStringLiteral("Çırak"));
+}
+
+// Copied from a read-only template, the new database gets the mode of any new file of the data
+// folder (0666 less the umask), so that the other clerks of the group write it too.
+TEST_F(SabitTesti, AnotherClerkOfTheGroupCanWriteTheNewDatabase)
+{
+    ASSERT_TRUE(QFile::remove(SabitVeritabaniYolu()));
+    ASSERT_TRUE(QFile::setPermissions(SabitSablonYolu(),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const test::UmaskKapsami maske(002);
+    ASSERT_TRUE(SabitVeritabaniHazirla(nullptr));
+    EXPECT_EQ(test::DosyaKipi(SabitVeritabaniYolu()), 0664);
 }
 
 TEST_F(SabitTesti, AnEmptyTableOpensTheWindowWithEveryDefaultAndTheFirstSaveWritesEveryRow)
@@ -122,7 +136,7 @@ TEST_F(SabitTesti, AnEmptyTableOpensTheWindowWithEveryDefaultAndTheFirstSaveWrit
     EXPECT_EQ(t.at(2), QStringLiteral("0"));
     EXPECT_EQ(t.at(11), QStringLiteral("0"));
     EXPECT_EQ(t.at(99), QStringLiteral("Usta Yardımcısı"));
-    EXPECT_EQ(t.at(201), QStringLiteral("<null>"));  // description only
+    EXPECT_EQ(t.at(201), QStringLiteral("<null>")); // description only
 }
 
 TEST_F(SabitTesti, FlagsAreOnlyOneAndListPositionsOutsideTheirListShowTheEmptyRow)
@@ -130,7 +144,8 @@ TEST_F(SabitTesti, FlagsAreOnlyOneAndListPositionsOutsideTheirListShowTheEmptyRo
     const struct {
         const char* deger;
         bool isaretli;
-    } bayraklar[] = {{"1", true}, {" 1 ", true}, {"0", false}, {"2", false}, {"evet", false}, {"", false}, {"-1", false}};
+    } bayraklar[] = {{"1", true},     {" 1 ", true}, {"0", false}, {"2", false},
+                     {"evet", false}, {"", false},   {"-1", false}};
     for (const auto& b : bayraklar) {
         satirYaz(51, QString::fromUtf8(b.deger));
         satirYaz(305, QString::fromUtf8(b.deger));
@@ -149,14 +164,15 @@ TEST_F(SabitTesti, FlagsAreOnlyOneAndListPositionsOutsideTheirListShowTheEmptyRo
         const char* liste;
         const char* deger;
         int gosterilen;
-    } konumlar[] = {{301, "CmbBelgeTuru", "-1", 0},         {301, "CmbBelgeTuru", "34", 0},
-                    {301, "CmbBelgeTuru", "33", 33},        {304, "CmbSigortaTuru", "11", 0},
-                    {304, "CmbSigortaTuru", "10", 10},      {302, "CmbCikisNedeni", "33", 0},
-                    {303, "cmbEksikGunNedeni", "-5", 0},    {303, "cmbEksikGunNedeni", "17", 17}};
+    } konumlar[] = {{301, "CmbBelgeTuru", "-1", 0},      {301, "CmbBelgeTuru", "34", 0},
+                    {301, "CmbBelgeTuru", "33", 33},     {304, "CmbSigortaTuru", "11", 0},
+                    {304, "CmbSigortaTuru", "10", 10},   {302, "CmbCikisNedeni", "33", 0},
+                    {303, "cmbEksikGunNedeni", "-5", 0}, {303, "cmbEksikGunNedeni", "17", 17}};
     for (const auto& k : konumlar) {
         satirYaz(k.kodu, QString::fromLatin1(k.deger));
         auto p = pencere();
-        EXPECT_EQ(c<QComboBox>(*p, k.liste)->currentIndex(), k.gosterilen) << k.kodu << " " << k.deger;
+        EXPECT_EQ(c<QComboBox>(*p, k.liste)->currentIndex(), k.gosterilen)
+            << k.kodu << " " << k.deger;
     }
     satirYaz(301, QStringLiteral("-1"));
     satirYaz(304, QStringLiteral("11"));
@@ -171,22 +187,26 @@ TEST_F(SabitTesti, StoredPositionsGiveTheirSgkCodes)
         int konum;
         const char* kod;
     } durumlar[] = {
-        {KodListesi::BelgeTuru, 0, "7"},      {KodListesi::BelgeTuru, 6, "7"},     {KodListesi::BelgeTuru, 1, "1"},
-        {KodListesi::BelgeTuru, 7, "12"},     {KodListesi::BelgeTuru, 33, "50"},   {KodListesi::BelgeTuru, 34, ""},
-        {KodListesi::BelgeTuru, -1, ""},      {KodListesi::SigortaTuru, 0, "7"},   {KodListesi::SigortaTuru, 2, "7"},
-        {KodListesi::SigortaTuru, 1, "0"},    {KodListesi::SigortaTuru, 10, "19"}, {KodListesi::SigortaTuru, 11, ""},
-        {KodListesi::CikisNedeni, 0, ""},     {KodListesi::CikisNedeni, 1, "01"},  {KodListesi::CikisNedeni, 6, "08"},
-        {KodListesi::CikisNedeni, 32, "34"},  {KodListesi::EksikGunNedeni, 0, "07"},
-        {KodListesi::EksikGunNedeni, 13, "14"}, {KodListesi::EksikGunNedeni, 17, "18"},
-        {KodListesi::EksikGunNedeni, 18, ""},
+        {KodListesi::BelgeTuru, 0, "7"},        {KodListesi::BelgeTuru, 6, "7"},
+        {KodListesi::BelgeTuru, 1, "1"},        {KodListesi::BelgeTuru, 7, "12"},
+        {KodListesi::BelgeTuru, 33, "50"},      {KodListesi::BelgeTuru, 34, ""},
+        {KodListesi::BelgeTuru, -1, ""},        {KodListesi::SigortaTuru, 0, "7"},
+        {KodListesi::SigortaTuru, 2, "7"},      {KodListesi::SigortaTuru, 1, "0"},
+        {KodListesi::SigortaTuru, 10, "19"},    {KodListesi::SigortaTuru, 11, ""},
+        {KodListesi::CikisNedeni, 0, ""},       {KodListesi::CikisNedeni, 1, "01"},
+        {KodListesi::CikisNedeni, 6, "08"},     {KodListesi::CikisNedeni, 32, "34"},
+        {KodListesi::EksikGunNedeni, 0, "07"},  {KodListesi::EksikGunNedeni, 13, "14"},
+        {KodListesi::EksikGunNedeni, 17, "18"}, {KodListesi::EksikGunNedeni, 18, ""},
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(KodListesiKodu(d.liste, d.konum), QString::fromLatin1(d.kod)) << static_cast<int>(d.liste) << " " << d.konum;
+        EXPECT_EQ(KodListesiKodu(d.liste, d.konum), QString::fromLatin1(d.kod))
+            << static_cast<int>(d.liste) << " " << d.konum;
     // The leading number of each exit and missing-day text is its code.
     for (KodListesi l : {KodListesi::CikisNedeni, KodListesi::EksikGunNedeni})
         for (const KodSatiri& s : KodListesiSatirlari(l))
             if (s.konum > 0)
-                EXPECT_EQ(s.kod.toInt(), s.metin.section(u'-', 0, 0).trimmed().toInt()) << s.metin.toStdString();
+                EXPECT_EQ(s.kod.toInt(), s.metin.section(u'-', 0, 0).trimmed().toInt())
+                    << s.metin.toStdString();
 }
 
 TEST_F(SabitTesti, WhatTheWindowSavesItShowsAgain)
@@ -254,8 +274,9 @@ TEST_F(SabitTesti, AFailureDuringTheSaveLeavesEveryRowAsItWas)
     {
         // The profession row, written late in the save, is refused by the database.
         db::Database db = SabitVeritabaniAc();
-        db.execute(QStringLiteral("CREATE TRIGGER meslek_reddi BEFORE UPDATE ON Sabit WHEN NEW.Kodu = 99 "
-                                  "BEGIN SELECT RAISE(ABORT, 'diskte yer yok'); END"));
+        db.execute(
+            QStringLiteral("CREATE TRIGGER meslek_reddi BEFORE UPDATE ON Sabit WHEN NEW.Kodu = 99 "
+                           "BEGIN SELECT RAISE(ABORT, 'diskte yer yok'); END"));
     }
     auto q = pencere();
     c<QLineEdit>(*q, "TxtBulvar")->setText(QStringLiteral("Gazi Blv."));
@@ -269,10 +290,12 @@ TEST_F(SabitTesti, AFailureDuringTheSaveLeavesEveryRowAsItWas)
 
 TEST_F(SabitTesti, RefusalsWriteNothingAndYesAtClosingKeepsTheWindowOpen)
 {
-    const QString ilMesaji = QStringLiteral("'İl Bilgisi İçin, Burada Yazılanlar Kabul Edilsin.'\n"
-                                            "İşaretli Olmasına Rağmen İl Seçimi Yapılmamış.\n\nKayıt İşlemi Yapılamadı.");
-    const QString ilceMesaji = QStringLiteral("'İlçe Bilgisi İçin, Burada Yazılanlar Kabul Edilsin.'\n"
-                                              "İşaretli Olmasına Rağmen İlçe Bilgisi Yazılmamış.\n\nKayıt İşlemi Yapılamadı.");
+    const QString ilMesaji = QStringLiteral(
+        "'İl Bilgisi İçin, Burada Yazılanlar Kabul Edilsin.'\n"
+        "İşaretli Olmasına Rağmen İl Seçimi Yapılmamış.\n\nKayıt İşlemi Yapılamadı.");
+    const QString ilceMesaji = QStringLiteral(
+        "'İlçe Bilgisi İçin, Burada Yazılanlar Kabul Edilsin.'\n"
+        "İşaretli Olmasına Rağmen İlçe Bilgisi Yazılmamış.\n\nKayıt İşlemi Yapılamadı.");
     auto p = pencere();
     c<QCheckBox>(*p, "ChkHazirDoldur")->click();
     c<QCheckBox>(*p, "ChkIller")->click();
@@ -299,7 +322,9 @@ TEST_F(SabitTesti, RefusalsWriteNothingAndYesAtClosingKeepsTheWindowOpen)
     EXPECT_EQ(m_dialoglar.lastMessage().message.text, ilceMesaji);
     EXPECT_EQ(c<QLineEdit>(*p, "TxtIlce")->text(), QStringLiteral("   "));
     const auto soru = m_dialoglar.messages().at(m_dialoglar.messages().size() - 2);
-    EXPECT_EQ(soru.message.text, QStringLiteral("Kayıt İşlemi Yapılmamış!\nBilgilerinizi Şimdi Kaydetmek İstiyor musunuz?"));
+    EXPECT_EQ(
+        soru.message.text,
+        QStringLiteral("Kayıt İşlemi Yapılmamış!\nBilgilerinizi Şimdi Kaydetmek İstiyor musunuz?"));
     m_dialoglar.queueAnswer(ui::Answer::Cancel);
     p->reject();
     EXPECT_TRUE(p->isVisible());
@@ -325,4 +350,4 @@ TEST_F(SabitTesti, RefusalsWriteNothingAndYesAtClosingKeepsTheWindowOpen)
     EXPECT_EQ(tablo().at(64), QStringLiteral("Yeniköy"));
 }
 
-}  // namespace
+} // namespace

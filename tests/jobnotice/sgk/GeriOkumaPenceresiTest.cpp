@@ -3,6 +3,7 @@
 #include "jobnotice/sgk/Frm_IseGirisTarihiAl_SGK.h"
 #include "jobnotice/sgk/KitKanali.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/office/SheetReader.h"
 #include "tests/jobnotice/BildirimTestOrtami.h"
 #include "tests/platform/office/XlsReadBack.h"
 
@@ -92,7 +93,8 @@ TEST_F(GeriOkumaPenceresiTesti, QueryColourSaveAndExportOverTwoSchools)
 
     // The fake kit's answer appears while the window polls.
     const QByteArray cevap =
-        "[{\"tc\":\"11111111110\",\"giris_tarihi\":\"02.09.2024\",\"evrak_tarihi\":\"01.09.2024\",\"kod\":\"7\","
+        "[{\"tc\":\"11111111110\",\"giris_tarihi\":\"02.09.2024\",\"evrak_tarihi\":\"01.09.2024\","
+        "\"kod\":\"7\","
         "\"sicil_no\":\"1234567890123\"},{\"tc\":\"33333333330\",\"sicil_no\":\"\"}]\"end\"";
     const QString hazir = kanal.sonucDosyasi() + QStringLiteral(".hazir");
     ASSERT_TRUE(KanalDosyasiYaz(hazir, cevap));
@@ -127,8 +129,9 @@ TEST_F(GeriOkumaPenceresiTesti, QueryColourSaveAndExportOverTwoSchools)
     EXPECT_TRUE(mesaj.startsWith(QStringLiteral("KAYIT İŞLEMİ TAMAMLANDI.")));
     EXPECT_TRUE(mesaj.contains(QStringLiteral("0101")));
     EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
-    EXPECT_EQ(deger(QStringLiteral("1"), QStringLiteral("SELECT Ogr_calistigi_ise_giris_tarihi || '/' || Ogr_SSK_No "
-                                                        "FROM OgrenciBilgisi WHERE Ogr_Mernis = '11111111110'"))
+    EXPECT_EQ(deger(QStringLiteral("1"),
+                    QStringLiteral("SELECT Ogr_calistigi_ise_giris_tarihi || '/' || Ogr_SSK_No "
+                                   "FROM OgrenciBilgisi WHERE Ogr_Mernis = '11111111110'"))
                   .toString(),
               QStringLiteral("02092024/0123123456789"));
 
@@ -143,6 +146,38 @@ TEST_F(GeriOkumaPenceresiTesti, QueryColourSaveAndExportOverTwoSchools)
     const XlsCellColours renk = xlsCellColours(xlsRecords(xls), 0, 2);
     EXPECT_EQ(renk.font, 9);
     EXPECT_EQ(renk.fill, 12);
+    // Cell for cell what the earlier export of this grid held (the fixture), but the three date
+    // columns as dates and every text without the blanks that padded the student number.
+    const office::SheetData yeni = office::readSheet(xls);
+    const office::SheetData eski = office::readSheet(
+        sourceDir() +
+        QStringLiteral("/tests/fixtures/jobnotice/ise_giris_tarihleri_dates_as_text.xls"));
+    ASSERT_EQ(yeni.error, 0) << yeni.errorText.toStdString();
+    ASSERT_EQ(eski.error, 0) << eski.errorText.toStdString();
+    ASSERT_EQ(yeni.lastUsedRow(), 3);
+    ASSERT_EQ(eski.lastUsedRow(), 3);
+    int tarihler = 0;
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= geri::KolonSayisi; ++c) {
+            SCOPED_TRACE(::testing::Message() << r << "/" << c);
+            const QString once = eski.cell(r, c);
+            EXPECT_EQ(yeni.cell(r, c), once.trimmed());
+            const bool tarih =
+                r > 1 && !once.isEmpty() &&
+                (c == geri::KayitliTarih || c == geri::SgkTarih || c == geri::EvrakTarihi);
+            if (tarih) {
+                ++tarihler;
+                EXPECT_EQ(eski.kind(r, c), office::SheetCellKind::Text);
+                EXPECT_EQ(yeni.kind(r, c), office::SheetCellKind::Date);
+            } else {
+                EXPECT_EQ(yeni.kind(r, c), eski.kind(r, c));
+            }
+        }
+    }
+    EXPECT_EQ(tarihler, 4);
+    EXPECT_EQ(eski.cell(2, geri::OgrenciNo), QStringLiteral("      0042"));
+    EXPECT_EQ(yeni.cell(2, geri::OgrenciNo), QStringLiteral("0042"));
+    EXPECT_EQ(g->text(1, geri::OgrenciNo), QStringLiteral("      0042")); // the grid keeps its key
 
     // Closing writes the close command.
     q->CmdCikis_Click();
@@ -169,7 +204,8 @@ TEST_F(GeriOkumaPenceresiTesti, AKitThatNeverAnswersLeavesTheWindowClosableAtOnc
     // While it waits only ÇIKIŞ is offered; the clerk presses it.
     bool beklerkenKapaliydi = false;
     QTimer::singleShot(700, cikis, [&] {
-        beklerkenKapaliydi = !goster->isEnabled() && !kaydet->isEnabled() && !g->isEnabled() && cikis->isEnabled();
+        beklerkenKapaliydi =
+            !goster->isEnabled() && !kaydet->isEnabled() && !g->isEnabled() && cikis->isEnabled();
         cikis->click();
     });
     m_dialoglar.queueAnswer(ui::Answer::Ok);
@@ -188,7 +224,8 @@ TEST_F(GeriOkumaPenceresiTesti, AKitThatNeverAnswersLeavesTheWindowClosableAtOnc
     QFile komut(kanal.komutDosyasi());
     ASSERT_TRUE(komut.open(QIODevice::ReadOnly));
     EXPECT_EQ(komut.readAll(), altinDosya(QStringLiteral("kit_close.json")));
-    EXPECT_EQ(deger(QStringLiteral("1"), QStringLiteral("SELECT count(*) FROM OgrenciBilgisi WHERE Ogr_SSK_No <> ''"))
+    EXPECT_EQ(deger(QStringLiteral("1"),
+                    QStringLiteral("SELECT count(*) FROM OgrenciBilgisi WHERE Ogr_SSK_No <> ''"))
                   .toInt(),
               0);
 }
@@ -206,8 +243,10 @@ TEST_F(GeriOkumaPenceresiTesti, AnEntryQueryWithAShortTcWritesNothing)
     m_dialoglar.queueAnswer(ui::Answer::Ok);
     p->CMD_BASLAT_Click();
     EXPECT_EQ(m_dialoglar.messages().back().message.title, QStringLiteral("Hatalı TC"));
-    EXPECT_EQ(mesajlar().last(), QStringLiteral("Geçersiz TC Kimlik Numarası bulundu!\r\nSatır: 1\r\nGirilen: 1234567890"
-                                                "\r\n\r\nTüm işlem iptal edildi."));
+    EXPECT_EQ(
+        mesajlar().last(),
+        QStringLiteral("Geçersiz TC Kimlik Numarası bulundu!\r\nSatır: 1\r\nGirilen: 1234567890"
+                       "\r\n\r\nTüm işlem iptal edildi."));
     QFile komut(kanal.komutDosyasi());
     ASSERT_TRUE(komut.open(QIODevice::ReadOnly));
     EXPECT_EQ(komut.readAll(), altinDosya(QStringLiteral("kit_open.json")));

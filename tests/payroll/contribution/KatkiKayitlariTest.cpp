@@ -332,3 +332,69 @@ TEST_F(KatkiKayitlariTest, WithoutTheWriteRightNothingIsWritten)
 }
 
 } // namespace
+
+// A school year past the built-in figures starts with zeros in its 2027 months: a payroll run
+// would store a month that pays nothing. The run is refused whole, naming the school, the
+// month and where its amounts are typed, and what was stored for the month stays; the
+// computation for the lists lists that school's students with the reason and pays the others.
+TEST_F(KatkiKayitlariTest, AMonthWithoutContributionFiguresIsRefusedAndStoresNothing)
+{
+    // Both schools' tables moved to the school year 2026-2027, March 2027 the working month.
+    for (const int okul : {1, 3}) {
+        okulSql(okul, QStringLiteral(
+                          "UPDATE AsgariUcret SET AsgariUcret_YilKodu = AsgariUcret_YilKodu + 4"));
+        okulSql(okul, QStringLiteral("UPDATE Sb_Takvim SET Takvim_YilKodu = Takvim_YilKodu + 4"));
+    }
+    for (const KatkiOgrencisi* o : {&ikiGunYok, &hicGitmedi})
+        okulSql(1,
+                QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_Yil = '2027' WHERE D_OgrNo = ?"),
+                {o->no.rightJustified(10, u' ')});
+    calismaAyi(2027, 3);
+    ASSERT_TRUE(ayiHesapla().tamam);
+    const QString once = katkiDokumu();
+    ASSERT_NE(once, QString());
+
+    // School 3's 2027 figures as the standard writer leaves a year it has none for.
+    okulSql(3, QStringLiteral(
+                   "UPDATE AsgariUcret SET AsgariUcret_Net = 0, KucukIsletme_OdenecekUcret = 0, "
+                   "KucukIsletme_DevletKatkisi = 0, BuyukIsletme_OdenecekUcret = 0, "
+                   "BuyukIsletme_DevletKatkisi = 0 WHERE AsgariUcret_YilKodu = 2027"));
+    m_dialoglar.clear();
+    const KatkiAyiSonucu s = ayiHesapla();
+    EXPECT_FALSE(s.tamam);
+    EXPECT_TRUE(s.isletmeler.empty());
+    EXPECT_EQ(katkiDokumu(), once);
+    ASSERT_EQ(m_dialoglar.messages().size(), 1);
+    const QString mesaj = m_dialoglar.lastMessage().message.text;
+    EXPECT_TRUE(mesaj.startsWith(
+        QStringLiteral("KATKI PAYLARI HESAPLANAMADI.\n\n3-CUMHURİYET MESLEKİ EĞİTİM "
+                       "MERKEZİ: Mart 2027 ayının öğrenciye ödenecek ücret veya devlet "
+                       "katkısı tutarları 0 görünüyor")))
+        << mesaj.toStdString();
+    EXPECT_TRUE(
+        mesaj.contains(QStringLiteral("\"Asgari Ücret Ödeme Ve Devlet Katkıları\" sekmesindeki")));
+    EXPECT_FALSE(mesaj.contains(QStringLiteral("ATATÜRK"))) << mesaj.toStdString();
+    EXPECT_TRUE(mesaj.contains(QStringLiteral("hiçbiri değiştirilmedi")));
+    EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+
+    // The lists' computation: school 3's students with the reason, school 1's paid.
+    const KatkiHesapSonucu h = hesapla();
+    ASSERT_EQ(h.odenemeyenOkullar.size(), 1);
+    EXPECT_TRUE(h.odenemeyenOkullar.first().startsWith(QStringLiteral("3-CUMHURİYET")));
+    const QString neden = h.odenemeyenOkullar.first().section(QStringLiteral(": "), 1);
+    EXPECT_TRUE(neden.startsWith(QStringLiteral("Mart 2027 ayının"))) << neden.toStdString();
+    QStringList nedenler;
+    for (const HesaplanamayanOgrenci& e : h.hatalar)
+        if (e.kurumAdi.startsWith(u'3'))
+            nedenler << e.ogrNo + u':' + e.aciklama;
+    nedenler.sort();
+    EXPECT_EQ(nedenler,
+              (QStringList{QStringLiteral("0042:") + neden, QStringLiteral("301:") + neden}));
+    int odenen = 0;
+    for (const KatkiIsletmeSonucu& is : h.isletmeler)
+        for (const KatkiOgrenciSatiri& o : is.ogrenciler) {
+            EXPECT_EQ(o.okulNo, 1);
+            ++odenen;
+        }
+    EXPECT_GT(odenen, 0);
+}

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 
-
 using namespace nuvri;
 using namespace nuvri::test;
 
@@ -131,14 +130,12 @@ QByteArray altin(const QString& ad)
 
 class ZiraatDosyalariTest : public ::testing::Test {
 protected:
-    std::vector<ZiraatSatiri> satirlar(HesapSahibiSecimi secim = HesapSahibiSecimi::IsletmedeSecilen)
+    std::vector<ZiraatSatiri>
+    satirlar(HesapSahibiSecimi secim = HesapSahibiSecimi::IsletmedeSecilen)
     {
         return ZiraatSatirlari(altiIsletme(), secim, {});
     }
-    QStringList dosyalar() const
-    {
-        return QDir(m_kok.yol()).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList dosyalar() const { return QDir(m_kok.yol()).entryList(QDir::Files, QDir::Name); }
 
     GeciciVeriKoku m_kok;
     ui::ScriptedDialogs m_dialoglar;
@@ -177,8 +174,8 @@ TEST_F(ZiraatDosyalariTest, NameFieldsFollowTheAccountHolderChoice)
         QString soyadAlani;
     } durumlar[] = {
         // Option 0: the workplace whole in the first-name field, the surname field blank.
-        {HesapSahibiSecimi::IsletmeAdi, 1, "KÜÇÜK ATÖLYE", "9999999999", QStringLiteral("KÜÇÜK ATÖLYE"),
-         bos60},
+        {HesapSahibiSecimi::IsletmeAdi, 1, "KÜÇÜK ATÖLYE", "9999999999",
+         QStringLiteral("KÜÇÜK ATÖLYE"), bos60},
         // Option 1: a three-word holder, two words and one.
         {HesapSahibiSecimi::HesapSahibi, 1, "AHMET CAN YILMAZ", "12345678901",
          QStringLiteral("AHMET CAN").leftJustified(30), QStringLiteral("YILMAZ").leftJustified(60)},
@@ -207,7 +204,8 @@ TEST_F(ZiraatDosyalariTest, NameFieldsFollowTheAccountHolderChoice)
     }
     EXPECT_EQ(AdSoyadAyir(QStringLiteral("ALİ VELİ KAYA")),
               std::make_pair(QStringLiteral("ALİ VELİ"), QStringLiteral("KAYA")));
-    EXPECT_EQ(AdSoyadAyir(QStringLiteral("KAYA")), std::make_pair(QStringLiteral("KAYA"), QString()));
+    EXPECT_EQ(AdSoyadAyir(QStringLiteral("KAYA")),
+              std::make_pair(QStringLiteral("KAYA"), QString()));
 }
 
 TEST_F(ZiraatDosyalariTest, BothTextFilesEqualTheGoldenFilesByteForByte)
@@ -220,9 +218,11 @@ TEST_F(ZiraatDosyalariTest, BothTextFilesEqualTheGoldenFilesByteForByte)
                   {ZiraatDosyaTipi::Tip3HesapNo, "tip3_hesap_no.txt", 315}};
     for (const auto& t : tipler) {
         SCOPED_TRACE(t.altin);
-        const std::optional<QString> yol = ZiraatDosyasiOlustur(t.tip, banka(), odeme(), satirlar(), saat());
+        const std::optional<QString> yol =
+            ZiraatDosyasiOlustur(t.tip, banka(), odeme(), satirlar(), saat());
         ASSERT_TRUE(yol.has_value()) << m_dialoglar.lastMessage().message.text.toStdString();
-        EXPECT_EQ(*yol, m_kok.dosya(QStringLiteral("Ziraat_230405140709_00123007_ATATÜRK MTAL.Txt")));
+        EXPECT_EQ(*yol,
+                  m_kok.dosya(QStringLiteral("Ziraat_230405140709_00123007_ATATÜRK MTAL.Txt")));
         const QByteArray yazilan = dosyaIcerigi(*yol);
         EXPECT_EQ(yazilan, altin(QString::fromLatin1(t.altin)));
         // Every detail record has the type's width (the code page writes one byte a letter).
@@ -262,7 +262,7 @@ TEST_F(ZiraatDosyalariTest, AFieldThatWouldBreakTheLayoutRefusesTheFileNamingRow
     const struct {
         const char* neden;
         int isletme; // of the six workplaces; the bank rows are KÜÇÜK ATÖLYE (1), ÇİFTÇİ GIDA (5)
-        int kolon;   // workplace-grid column, from 1
+        int kolon; // workplace-grid column, from 1
         const char* deger;
         const char* beklenen;
     } durumlar[] = {
@@ -274,6 +274,17 @@ TEST_F(ZiraatDosyalariTest, AFieldThatWouldBreakTheLayoutRefusesTheFileNamingRow
          "bulunmayan bir karakter var (\"Ə\")"},
         {"an IBAN the code page lacks", 5, 5, "TR33ABCDE0F5197864578413✓",
          "2. satır, \"İŞLETME IBAN NUMARASI\" sütunu"},
+        // A line feed from an import used to go into the record and split it in two.
+        {"a line feed in a name", 1, 2, "BETA O\nBrien",
+         "1. satır, \"ADI\" sütunu: dosyada bulunamayan bir denetim karakteri (U+000A) var; kaydı "
+         "iki "
+         "satıra bölerdi."},
+        {"a tab in an IBAN", 5, 5, "TR33\t0006100519786457841326",
+         "2. satır, \"İŞLETME IBAN NUMARASI\" "
+         "sütunu: dosyada bulunamayan bir denetim karakteri (U+0009)"},
+        {"a carriage return in a number", 1, 10, "12345\r67890",
+         "1. satır, \"VERGİ NO/TC KİMLİK NO\" sütunu: "
+         "dosyada bulunamayan bir denetim karakteri (U+000D)"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.neden);
@@ -284,15 +295,41 @@ TEST_F(ZiraatDosyalariTest, AFieldThatWouldBreakTheLayoutRefusesTheFileNamingRow
         for (ZiraatDosyaTipi tip : {ZiraatDosyaTipi::Tip2Iban, ZiraatDosyaTipi::Tip3HesapNo}) {
             EXPECT_FALSE(ZiraatDosyasiOlustur(tip, banka(), odeme(), bankaSatirlari, saat()));
             const ui::Message& m = m_dialoglar.lastMessage().message;
-            EXPECT_TRUE(m.text.startsWith(QStringLiteral("ZİRAAT BANKASI DOSYASI OLUŞTURULAMADI.")));
+            EXPECT_TRUE(
+                m.text.startsWith(QStringLiteral("ZİRAAT BANKASI DOSYASI OLUŞTURULAMADI.")));
             EXPECT_TRUE(m.text.contains(QString::fromUtf8(d.beklenen))) << m.text.toStdString();
         }
+    }
+    // An account holder's surname the same; a control character past what the field takes
+    // never reaches the file.
+    for (const auto& [sahip, beklenen] :
+         {std::pair{QStringLiteral("Ayşe O\nBrien"),
+                    QStringLiteral("1. satır, \"SOYADI\" sütunu: dosyada bulunamayan "
+                                   "bir denetim karakteri (U+000A)")},
+          std::pair{QStringLiteral("Ayşe Kaya") + QString(60, u'A') + QStringLiteral("\n"),
+                    QString()}}) {
+        QList<IsletmeIzgaraSatiri> isletmeler = {altiIsletme().at(1)};
+        isletmeler[0].hucreler[15] = sahip;
+        isletmeler[0].hucreler[16] = QStringLiteral("12345678901");
+        const ZiraatDosyasi d = ZiraatDosyasiHazirla(
+            ZiraatDosyaTipi::Tip2Iban, banka(), odeme(),
+            ZiraatSatirlari(isletmeler, HesapSahibiSecimi::HesapSahibi, {}), saat());
+        EXPECT_EQ(d.hata.left(beklenen.size()), beklenen) << d.hata.toStdString();
+        if (beklenen.isEmpty())
+            for (const QByteArray& kayit : d.baytlar.split('\n'))
+                EXPECT_TRUE(kayit.isEmpty() || kayit.endsWith('\r'));
     }
     // The description and the institution codes are checked the same way.
     ZiraatOdemeBilgileri o = odeme();
     o.bordroAciklamasi = QStringLiteral("2023 Mart ✓ İADE");
     EXPECT_TRUE(ZiraatDosyasiHazirla(ZiraatDosyaTipi::Tip2Iban, banka(), o, satirlar(), saat())
                     .hata.contains(QStringLiteral("\"Bordro Açıklaması\"")));
+    o.bordroAciklamasi = QStringLiteral("2023 Mart\nDEVLET KATKISI İADE");
+    EXPECT_EQ(
+        ZiraatDosyasiHazirla(ZiraatDosyaTipi::Tip2Iban, banka(), o, satirlar(), saat()).hata,
+        QStringLiteral(
+            "\"Bordro Açıklaması\": dosyada bulunamayan bir denetim karakteri (U+000A) var; kaydı "
+            "iki satıra bölerdi. Bilgiyi düzeltip yeniden deneyiniz."));
     ZiraatBankaBilgileri b = banka();
     b.kurumKodu = QStringLiteral("123456");
     EXPECT_TRUE(ZiraatDosyasiHazirla(ZiraatDosyaTipi::Tip2Iban, b, odeme(), satirlar(), saat())
@@ -316,8 +353,9 @@ TEST_F(ZiraatDosyalariTest, AnAmountOrATotalLargerThanItsFieldRefusesTheFileNami
                                         .gun = QStringLiteral("20")});
         return ZiraatSatirlari(isletmeler, HesapSahibiSecimi::IsletmeAdi, {});
     };
-    const ZiraatDosyasi tavan = ZiraatDosyasiHazirla(ZiraatDosyaTipi::Tip2Iban, banka(), odeme(),
-                                                     bankaSatirlari({"9.999.999.999.999,99"}), saat());
+    const ZiraatDosyasi tavan =
+        ZiraatDosyasiHazirla(ZiraatDosyaTipi::Tip2Iban, banka(), odeme(),
+                             bankaSatirlari({"9.999.999.999.999,99"}), saat());
     ASSERT_TRUE(tavan.hata.isEmpty()) << tavan.hata.toStdString();
     EXPECT_EQ(tavan.baytlar, altin(QStringLiteral("tip2_en_buyuk_tutar.txt")));
 
@@ -326,16 +364,20 @@ TEST_F(ZiraatDosyalariTest, AnAmountOrATotalLargerThanItsFieldRefusesTheFileNami
         std::vector<const char*> tutarlar;
         const char* beklenen;
     } durumlar[] = {
-        {"an amount to pay", {"1,00", "10.000.000.000.000,00"},
-         "2. satır, \"ÖDENMESİ GEREKEN\" sütunu: 10.000.000.000.000,00 tutarı 16 karakterlik tutar alanına "
+        {"an amount to pay",
+         {"1,00", "10.000.000.000.000,00"},
+         "2. satır, \"ÖDENMESİ GEREKEN\" sütunu: 10.000.000.000.000,00 tutarı 16 karakterlik tutar "
+         "alanına "
          "sığmıyor (en çok 9.999.999.999.999,99)."},
-        {"the total", {"5.000.000.000.000,00", "5.000.000.000.000,00"},
+        {"the total",
+         {"5.000.000.000.000,00", "5.000.000.000.000,00"},
          "\"Toplam Tutar\": 10.000.000.000.000,00 tutarı 16 karakterlik tutar alanına sığmıyor"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.neden);
         for (ZiraatDosyaTipi tip : {ZiraatDosyaTipi::Tip2Iban, ZiraatDosyaTipi::Tip3HesapNo}) {
-            EXPECT_FALSE(ZiraatDosyasiOlustur(tip, banka(), odeme(), bankaSatirlari(d.tutarlar), saat()));
+            EXPECT_FALSE(
+                ZiraatDosyasiOlustur(tip, banka(), odeme(), bankaSatirlari(d.tutarlar), saat()));
             const QString metin = m_dialoglar.lastMessage().message.text;
             EXPECT_TRUE(metin.startsWith(QStringLiteral("ZİRAAT BANKASI DOSYASI OLUŞTURULAMADI.")));
             EXPECT_TRUE(metin.contains(QString::fromUtf8(d.beklenen))) << metin.toStdString();
@@ -380,15 +422,16 @@ TEST_F(ZiraatDosyalariTest, AFailedWriteLeavesTheEarlierFileAndSaysSo)
     {
         // The same clock reading, a longer file: the disk fills up half-way.
         FileSizeLimit sinir(600);
-        EXPECT_FALSE(
-            ZiraatDosyasiOlustur(ZiraatDosyaTipi::Tip3HesapNo, banka(), odeme(), satirlar(), saat()));
+        EXPECT_FALSE(ZiraatDosyasiOlustur(ZiraatDosyaTipi::Tip3HesapNo, banka(), odeme(),
+                                          satirlar(), saat()));
     }
     const ui::Message& m = m_dialoglar.lastMessage().message;
     EXPECT_EQ(m.icon, ui::Icon::Warning);
     EXPECT_TRUE(m.text.contains(QStringLiteral("yazılamadı"))) << m.text.toStdString();
     EXPECT_TRUE(m.text.contains(QStringLiteral("eski bir dosya varsa olduğu gibi kaldı")));
     EXPECT_EQ(dosyaIcerigi(*yol), once);
-    EXPECT_EQ(dosyalar(), QStringList{QFileInfo(*yol).fileName()}) << "no half-written file is left";
+    EXPECT_EQ(dosyalar(), QStringList{QFileInfo(*yol).fileName()})
+        << "no half-written file is left";
 }
 
 TEST_F(ZiraatDosyalariTest, SpreadsheetTablesCarryTheBanksImportColumns)

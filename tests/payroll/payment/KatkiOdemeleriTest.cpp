@@ -30,10 +30,11 @@ TEST_F(KatkiOdemeleriTest, AMonthTheWorkplacePayrollDidNotStoreHasNoPayments)
     const OdemeDonemi nisan = OdemeDonemiOku();
     EXPECT_FALSE(nisan.kayitli);
     EXPECT_TRUE(nisan.okullar.empty());
-    EXPECT_EQ(DonemKaydedilmemisMesaji(),
-              QStringLiteral("İŞLETME KATKI PAYI BORDROSU\n\nDÖNEM AYI KİLİTLENEREK ÇEKİLMEMİŞ.\n\n"
-                             "BU YÜZDEN İŞLETME KATKI PAYLARI KAYDEDİLMEMİŞ.\n\n\n\n"
-                             "İŞLETME KATKI PAYI BORDROSUNU\n\nDÖNEM AYINI KİLİTLEYEREK ÇEKİNİZ.\n\n"));
+    EXPECT_EQ(
+        DonemKaydedilmemisMesaji(),
+        QStringLiteral("İŞLETME KATKI PAYI BORDROSU\n\nDÖNEM AYI KİLİTLENEREK ÇEKİLMEMİŞ.\n\n"
+                       "BU YÜZDEN İŞLETME KATKI PAYLARI KAYDEDİLMEMİŞ.\n\n\n\n"
+                       "İŞLETME KATKI PAYI BORDROSUNU\n\nDÖNEM AYINI KİLİTLEYEREK ÇEKİNİZ.\n\n"));
 }
 
 TEST_F(KatkiOdemeleriTest, WorkplacesAreThoseOfTheTickedSchoolsWithAStoredRow)
@@ -75,8 +76,8 @@ TEST_F(KatkiOdemeleriTest, EarnedContributionFollowsTheSizeClassRates)
         double odenen;
         qint64 personel;
         double hakedilen;
-    } durumlar[] = {{3000, 19, 2000}, {3000, 20, 1000}, {1000, 5, 666.67}, {1000, 50, 333.33},
-                    {0, 5, 0}};
+    } durumlar[] = {
+        {3000, 19, 2000}, {3000, 20, 1000}, {1000, 5, 666.67}, {1000, 50, 333.33}, {0, 5, 0}};
     for (const auto& d : durumlar) {
         SCOPED_TRACE(::testing::Message() << d.odenen << " / " << d.personel);
         const std::optional<double> h = HakedilenKatki(d.odenen, OdemeOranlari(d.personel));
@@ -84,14 +85,34 @@ TEST_F(KatkiOdemeleriTest, EarnedContributionFollowsTheSizeClassRates)
         EXPECT_DOUBLE_EQ(*h, d.hakedilen);
     }
     EXPECT_FALSE(HakedilenKatki(3000, KatkiOranlari{2, 0}).has_value());
+
+    // Rounded once to cents: a product in [0.495, 0.5) of a kuruş goes down, where rounding it
+    // to four decimals first carried it up to half a kuruş and then to a whole one.
+    const struct {
+        double odenen;
+        KatkiOranlari oranlar;
+        double hakedilen;
+    } yarimKurus[] = {
+        {3000.0149, {1, 3}, 1000.00}, // 1000.004966…
+        {1.00, {1, 201}, 0.00},       // 0.004975…
+        {2.00, {199, 201}, 1.98},     // 1.980099…: far from a half, unchanged
+        {100.00, {99, 200}, 49.50},   // exactly 49.50
+        {0.01, {1, 2}, 0.01},         // exactly half a kuruş goes up
+    };
+    for (const auto& d : yarimKurus) {
+        SCOPED_TRACE(::testing::Message()
+                     << d.odenen << " × " << d.oranlar.pay << "/" << d.oranlar.payda);
+        const std::optional<double> h = HakedilenKatki(d.odenen, d.oranlar);
+        ASSERT_TRUE(h.has_value());
+        EXPECT_DOUBLE_EQ(*h, d.hakedilen);
+    }
 }
 
 TEST_F(KatkiOdemeleriTest, PaymentsAreStoredTogetherWithTheLockOrNotAtAll)
 {
-    const std::vector<OdemeKaydi> odemeler = {
-        {QStringLiteral("ORTAK OTOMOTİV"), 3000, 1000, 2},
-        {QStringLiteral("KÜÇÜK ATÖLYE"), 3000, 2000, 1},
-        {QStringLiteral("BÜYÜK FABRİKA"), 0, 0, 0}};
+    const std::vector<OdemeKaydi> odemeler = {{QStringLiteral("ORTAK OTOMOTİV"), 3000, 1000, 2},
+                                              {QStringLiteral("KÜÇÜK ATÖLYE"), 3000, 2000, 1},
+                                              {QStringLiteral("BÜYÜK FABRİKA"), 0, 0, 0}};
 
     // A row the database refuses: nothing of the change stays, the month is not locked.
     const QString once = katkiDokumu();
@@ -126,8 +147,9 @@ TEST_F(KatkiOdemeleriTest, PaymentsAreStoredTogetherWithTheLockOrNotAtAll)
     // Opening asks first; only Yes opens.
     m_dialoglar.queueAnswer(ui::Answer::No);
     EXPECT_FALSE(OdemeKilidiniAc());
-    EXPECT_EQ(m_dialoglar.lastMessage().message.text,
-              QStringLiteral("ÖDEMELER İÇİN DÖNEMİN KİLİTİ AÇILACAKTIR.\n\nDEVAM EDİLSİN Mİ ?\n\n"));
+    EXPECT_EQ(
+        m_dialoglar.lastMessage().message.text,
+        QStringLiteral("ÖDEMELER İÇİN DÖNEMİN KİLİTİ AÇILACAKTIR.\n\nDEVAM EDİLSİN Mİ ?\n\n"));
     EXPECT_EQ(m_dialoglar.lastMessage().message.title, QStringLiteral("DİKKAT"));
     EXPECT_TRUE(OdemeDonemiOku().kilitli);
     m_dialoglar.queueAnswer(ui::Answer::Yes);
@@ -144,7 +166,8 @@ TEST_F(KatkiOdemeleriTest, StudentsAreReadInTheirOwnSchoolsUnderEachSchoolsName)
     const OdemeOgrencileri o =
         OdemeOgrencileriniOku(QStringLiteral("ORTAK OTOMOTİV"), QStringLiteral("1 3      "));
     ASSERT_EQ(o.ogrenciler.size(), 4u);
-    EXPECT_EQ(o.ogrenciler[0].kurumAdi, QStringLiteral("1-ATATÜRK MESLEKİ VE TEKNİK ANADOLU LİSESİ"));
+    EXPECT_EQ(o.ogrenciler[0].kurumAdi,
+              QStringLiteral("1-ATATÜRK MESLEKİ VE TEKNİK ANADOLU LİSESİ"));
     EXPECT_EQ(o.ogrenciler[0].ogrNo, QStringLiteral("101"));
     EXPECT_EQ(o.ogrenciler[0].adSoyad, QStringLiteral("Öğrenci101 Işık"));
     const KatkiOgrenciSatiri& ucuncu = o.ogrenciler[3];

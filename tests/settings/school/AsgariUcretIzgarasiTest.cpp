@@ -55,6 +55,18 @@ TEST_F(AsgariUcretIzgarasiTesti, TypedWageIsStoredAndShownInTheAmountForm)
     EXPECT_DOUBLE_EQ(tutar("AsgariUcret_Gunluk", 1), 333.375);
 }
 
+TEST_F(AsgariUcretIzgarasiTesti, AnEmptyTableGetsTheFourteenRowsOfTheWindow)
+{
+    ogrenciDb().execute(QStringLiteral("DELETE FROM AsgariUcret"));
+    SabitBilgileriYukle();
+    sabit_bilgiler pencere;
+    bul<grid::SpreadGrid>(pencere, "sprAsgariUcretler")->setText(2, 4, QStringLiteral("20002,5"));
+    ASSERT_TRUE(pencere.kayit());
+    EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM AsgariUcret")).toInt(), 14);
+    EXPECT_DOUBLE_EQ(tutar("AsgariUcret_Tutar", 2), 20002.5);
+    EXPECT_TRUE(m_dialogs.messages().isEmpty());
+}
+
 TEST_F(AsgariUcretIzgarasiTesti, LockCellShowsOneAndLocksOnlyWhenItReadsOne)
 {
     ogrenciDb().execute(QStringLiteral(
@@ -172,7 +184,27 @@ TEST_F(AsgariUcretIzgarasiTesti, RebuildFromSeptemberAsksAndRebuildsWithStandard
     EXPECT_EQ(t.gYilKodu[14], 2026);
     EXPECT_EQ(t.gAyKodu[14], 10);
     EXPECT_DOUBLE_EQ(t.gAsgariUcretTutar[1], 26005.5);
-    EXPECT_DOUBLE_EQ(t.gAsgariUcretNet[1], 0);
+    // The rebuilt months carry the standard contributions at once, as the reload writes them
+    // (they used to stay 0 until the window's next activation, which no longer writes).
+    struct Ay {
+        int sira;
+        double net, odenecek, kucukKatki, buyukKatki;
+    };
+    for (const Ay& a :
+         {Ay{1, 22104.67, 6631.4, 4420.93, 2210.47}, Ay{5, 28075.5, 8422.65, 5615.1, 2807.55}}) {
+        SCOPED_TRACE(a.sira);
+        EXPECT_DOUBLE_EQ(t.gAsgariUcretNet[a.sira], a.net);
+        EXPECT_EQ(t.gKucukIsletmeOdenecekUcretOrani[a.sira], 30);
+        EXPECT_DOUBLE_EQ(t.gKucukIsletmeOdenecekUcret[a.sira], a.odenecek);
+        EXPECT_DOUBLE_EQ(t.gBuyukIsletmeOdenecekUcret[a.sira], a.odenecek);
+        EXPECT_EQ(t.gKucukIsletmeDevletKatkisiOrani1[a.sira], 2);
+        EXPECT_EQ(t.gKucukIsletmeDevletKatkisiOrani2[a.sira], 3);
+        EXPECT_DOUBLE_EQ(t.gKucukIsletmeDevletKatkisi[a.sira], a.kucukKatki);
+        EXPECT_EQ(t.gBuyukIsletmeDevletKatkisiOrani1[a.sira], 1);
+        EXPECT_EQ(t.gBuyukIsletmeDevletKatkisiOrani2[a.sira], 3);
+        EXPECT_DOUBLE_EQ(t.gBuyukIsletmeDevletKatkisi[a.sira], a.buyukKatki);
+    }
+    EXPECT_EQ(tutar("KucukIsletme_DevletKatkisi", 14), 5615.1);
 }
 
 TEST_F(AsgariUcretIzgarasiTesti, RebuildRefusedOrDeclinedChangesNothing)

@@ -6,4 +6,5 @@ target_sources(nuvri_settings_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IsletmeListesiRaporuTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TopluSemtKoduTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IsletmePencereTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IsletmeBaskaKatipTest.cpp
 )

@@ -9,6 +9,7 @@
 #include "students/documents/Frm_OgrenciCalismaIzinBelgesi.h"
 #include "tests/platform/report/PdfTools.h"
 #include "tests/students/documents/BelgeTesti.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -126,6 +127,31 @@ TEST_F(CalismaIzinBelgesi, SuzgeclerBirlikteDaraltirHicIsaretYoksaHerkesAdaGore)
         EXPECT_EQ(sutun(izin_sutunu::AdSoyad), d.adlar)
             << d.siniflar.join(u',').toStdString() << d.isletmeler.join(u',').toStdString();
     }
+}
+
+// A ticked workplace takes the students whose copy of its name is typed in another letter case
+// too; "INCE USTA" is another workplace than "İNCE USTA".
+TEST_F(CalismaIzinBelgesi, IsaretliIsletmeBaskaHarfleYazilmisOgrencileriDeAlir)
+{
+    const auto numaralar = [](const QString& isletme) {
+        QStringList n;
+        for (const QStringList& satir : CalismaIzniOgrencileri({}, {isletme}, true))
+            n << satir.value(izin_sutunu::Numara - 1);
+        return n;
+    };
+    int no = 100;
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari) {
+        const QStringList beklenen{QString::number(no + 1), QString::number(no + 2)};
+        yaz(QString::number(++no), QStringLiteral("Ali"), QStringLiteral("11A"),
+            QString::fromUtf8(y.kayitli));
+        yaz(QString::number(++no), QStringLiteral("Can"), QStringLiteral("11A"),
+            QString::fromUtf8(y.yazilan) + u' ');
+        for (const char* ad : {y.kayitli, y.yazilan})
+            EXPECT_EQ(numaralar(QString::fromUtf8(ad)), beklenen) << ad;
+    }
+    yaz(QStringLiteral("200"), QStringLiteral("Nur"), QStringLiteral("11A"),
+        QString::fromUtf8(kBaskaIsletme.yazilan));
+    EXPECT_TRUE(numaralar(QString::fromUtf8(kBaskaIsletme.kayitli)).isEmpty());
 }
 
 TEST_F(CalismaIzinBelgesi, SatirSaklananMetinleriVeTelefonlariTasir)

@@ -1,14 +1,15 @@
 // The lists by workplace: the window's listing and sort table, a page group per workplace
 // numbered from 1, the footer summary by field (totals in row 9, or row 10 from nine fields
 // on) and the blank list.
+#include "students/lists/IsletmeBazListe.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
-#include "students/lists/IsletmeBazListe.h"
 #include "tests/platform/report/PdfTools.h"
 #include "tests/students/documents/BelgeTesti.h"
 #include "tests/students/lists/ListeTesti.h"
+#include "tests/support/IsletmeAdiYazimlari.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,29 @@ TEST_F(IsletmeBazListe, DokuzVeUzeriAlandaToplamlarOnuncuSatirda)
         EXPECT_EQ(alan(sayfa, "K10"), QStringLiteral("TOPL.KIZ:%1").arg(alanSayisi));
         EXPECT_EQ(alan(sayfa, "T10"), QStringLiteral("GENEL TOPL:%1").arg(alanSayisi));
     }
+}
+
+// The footer's fields count every student of the workplace, whichever letter case his copy of
+// its name is typed in, the workplace chosen by either spelling; "INCE USTA" is not "İNCE USTA".
+TEST_F(IsletmeBazListe, BaskaHarfleYazilanIsletmeninOgrencileriDeSayilir)
+{
+    const auto ozet = [](const QString& isletme) {
+        QStringList s;
+        for (const AlanCinsiyetSayisi& a : IsletmeAlanSayilari(isletme))
+            s << QStringLiteral("%1 %2/%3").arg(a.alan).arg(a.kiz).arg(a.erkek);
+        return s;
+    };
+    int no = 100;
+    for (const IsletmeAdiYazimi& y : kAyniIsletmeYazimlari) {
+        yaz(QByteArray::number(++no).constData(), "Ali", "Kaya", y.kayitli, "Bilişim", "K", "");
+        yaz(QByteArray::number(++no).constData(), "Can", "Kaya", y.yazilan, "Bilişim", "E", "");
+        yaz(QByteArray::number(++no).constData(), "Ece", "Kaya", y.yazilan, "Elektrik", "K", "");
+        for (const char* ad : {y.kayitli, y.yazilan})
+            EXPECT_EQ(ozet(QString::fromUtf8(ad)), (metinler({"Bilişim 1/1", "Elektrik 1/0"})))
+                << ad;
+    }
+    yaz("200", "Nur", "Er", kBaskaIsletme.yazilan, "Bilişim", "K", "");
+    EXPECT_TRUE(ozet(QString::fromUtf8(kBaskaIsletme.kayitli)).isEmpty());
 }
 
 TEST_F(IsletmeBazListe, BosListeOnDokuzSatirVeDokuzSatirlikOzet)
