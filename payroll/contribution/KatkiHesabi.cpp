@@ -116,6 +116,8 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOg
         "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Mernis, Ogr_SurekliDevamsiz, "
         "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi ORDER BY _rowid_"));
     const int ogrenciSayisi = static_cast<int>(ogrenciler.size());
+    const QString hesapYili = QString::number(o.gIslemYili);
+    const QString hesapAyi = QString::number(o.gIslemAyi);
     int siradaki = 0;
     for (const QVariantList& s : ogrenciler) {
         ++siradaki;
@@ -140,8 +142,8 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOg
         h.gHesapOgrSoyadi = og.soyadi;
         h.gHesapOgrSinif = og.sinif;
         h.gHesapTcKimlikNo = og.tc;
-        h.gHesapYil = QString::number(o.gIslemYili);
-        h.gHesapAy = QString::number(o.gIslemAyi);
+        h.gHesapYil = hesapYili;
+        h.gHesapAy = hesapAyi;
         h.gHesapSurekliDevamsiz = static_cast<quint8>(og.surekliDevamsiz);
         if (ayHatasi) {
             og.donemYok = true;
@@ -187,8 +189,13 @@ KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
         return sonuc;
 
     std::vector<SiraliHata> hatalar;
+    // Each school's name made once, not once a student.
+    std::map<const KatkiOkulu*, QString> kurumAdlari;
     for (const HesaplananOgrenci& og : ogrenciler) {
-        const QString kurumAdi = og.okul->kurumAdi();
+        auto ad = kurumAdlari.find(og.okul);
+        if (ad == kurumAdlari.end())
+            ad = kurumAdlari.emplace(og.okul, og.okul->kurumAdi()).first;
+        const QString& kurumAdi = ad->second;
         const auto hata = [&](std::size_t isletme, const QString& neden) {
             if (listelenir(neden))
                 hatalar.push_back(
@@ -230,7 +237,7 @@ KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
             satir.eksikGun = d->eksikGun;
             satir.personelSayisi = is.isletme.personelSayisi;
             satir.koordinator = og.koordinator;
-            is.ogrenciler.push_back(satir);
+            is.ogrenciler.push_back(std::move(satir));
             is.ucretToplami = IkiHaneYuvarla(is.ucretToplami + tutar.ucret);
             is.katkiToplami = IkiHaneYuvarla(is.katkiToplami + tutar.katki);
             is.kurumKodlari[satir.okulNo - 1] = QChar(u'0' + satir.okulNo);
@@ -281,7 +288,8 @@ KatkiHesapSonucu KatkiOgrencileriniHesapla(const std::vector<KatkiIsletmesi>& is
         const BordroKipi kip(secenekler);
         OkulGecisi gecis;
         for (const KatkiOkulu& okul : okullar)
-            if (okul.katilir() && gecis.OkulaGec(QString::number(okul.okulNo)))
+            if (okul.katilir() &&
+                gecis.OkulaGec(QString::number(okul.okulNo), {}, OkulGecisi::Acilis::Ayarlar))
                 okulunOgrencileriniHesapla(okul, ogrenciler, odenemeyenOkullar, ilerleme);
     }
     KatkiHesapSonucu sonuc = sonuclandir(isletmeler, ogrenciler);
@@ -292,14 +300,22 @@ KatkiHesapSonucu KatkiOgrencileriniHesapla(const std::vector<KatkiIsletmesi>& is
 KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                                 const KatkiSecenekleri& secenekler, const KatkiIlerlemesi& ilerleme)
 {
+    OkulGecisi gecis;
+    return KatkiAyiniHesapla(okullar, secenekler, ilerleme, gecis);
+}
+
+KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
+                                const KatkiSecenekleri& secenekler, const KatkiIlerlemesi& ilerleme,
+                                OkulGecisi& gecis)
+{
     KatkiIsletmeListesi liste;
     std::vector<HesaplananOgrenci> ogrenciler;
     QStringList odenemeyenOkullar;
     {
         const BordroKipi kip(secenekler);
-        OkulGecisi gecis;
         for (const KatkiOkulu& okul : okullar) {
-            if (!okul.katilir() || !gecis.OkulaGec(QString::number(okul.okulNo)))
+            if (!okul.katilir() ||
+                !gecis.OkulaGec(QString::number(okul.okulNo), {}, OkulGecisi::Acilis::Ayarlar))
                 continue;
             ilerleme.etiketYaz(QStringLiteral("İŞLETMELER BULUNUYOR"));
             liste.okulunIsletmeleriniEkle(okul, false, ilerleme);

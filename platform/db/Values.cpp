@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace nuvri::db::detail {
@@ -247,7 +248,9 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v, QByteArray& scrat
                         SQLITE_STATIC, SQLITE_UTF8);
 }
 
-void bindAll(sqlite3* db, sqlite3_stmt* st, const QVariantList& params)
+namespace {
+
+int expectedParams(sqlite3_stmt* st, const QVariantList& params)
 {
     const int expected = sqlite3_bind_parameter_count(st);
     if (expected != params.size())
@@ -255,9 +258,48 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const QVariantList& params)
               QStringLiteral("SQL cümlesi %1 parametre bekliyor, %2 değer verildi.")
                   .arg(expected)
                   .arg(params.size()));
+    return expected;
+}
+
+} // namespace
+
+void bindAll(sqlite3* db, sqlite3_stmt* st, const QVariantList& params)
+{
+    const int expected = expectedParams(st, params);
     for (int i = 0; i < expected; ++i)
         bindValue(st, i + 1, params[i]);
     (void)db;
+}
+
+void ParamText::bindAll(sqlite3_stmt* st, const QVariantList& params)
+{
+    const int expected = expectedParams(st, params);
+    qsizetype room = 0;
+    for (const QVariant& v : params)
+        if (v.typeId() == QMetaType::QString)
+            room += static_cast<const QString*>(v.constData())->size() * 3;
+    m_bytes.resize(room);
+    char* next = m_bytes.data();
+    for (int i = 0; i < expected; ++i) {
+        const QVariant& v = params[i];
+        if (v.typeId() != QMetaType::QString || isNullValue(v)) {
+            bindValue(st, i + 1, v);
+            continue;
+        }
+        // Each text on its own, as toUtf8() encodes it.
+        const QString& value = *static_cast<const QString*>(v.constData());
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        char* text = next;
+        next = encoder.appendToBuffer(next, value);
+        if (encoder.hasError()) {
+            // An unpaired surrogate: toUtf8() writes '?' where the encoder writes U+FFFD.
+            const QByteArray bytes = value.toUtf8();
+            std::memcpy(text, bytes.constData(), std::size_t(bytes.size()));
+            next = text + bytes.size();
+        }
+        sqlite3_bind_text64(st, i + 1, text, sqlite3_uint64(next - text), SQLITE_STATIC,
+                            SQLITE_UTF8);
+    }
 }
 
 QVariant toStored(const QVariant& v, FieldType type, const QString& field)
