@@ -369,9 +369,9 @@ void SigortaGunuHesapla()
     int ilk = 1;
     int son = kGunSayisi;
     if (!aralik) {
-        if (giris.tarih.left(6) == buAy)
+        if (QStringView(giris.tarih).left(6) == buAy)
             ilk = girisGunu.day();
-        if (!cikis.tarih.isEmpty() && cikis.tarih.left(6) == buAy)
+        if (!cikis.tarih.isEmpty() && QStringView(cikis.tarih).left(6) == buAy)
             son = cikisGunu.day();
     }
 
@@ -414,20 +414,20 @@ void SigortaGunuHesapla()
     h.gDevamsizlikSayisi += h.gTakvimSGunSayisi;
 
     if (aralik) {
-        if (giris.tarih.left(6) == kaynakAyi && girisGunu.day() > 15)
+        if (QStringView(giris.tarih).left(6) == kaynakAyi && girisGunu.day() > 15)
             h.gGirisOncesiGun = girisGunu.day() - 15;
-        else if (giris.tarih.left(6) == buAy)
+        else if (QStringView(giris.tarih).left(6) == buAy)
             h.gGirisOncesiGun = h.gDonemGunSayisi - 15 + girisGunu.day();
         if (!cikis.tarih.isEmpty()) {
-            if (cikis.tarih.left(6) == buAy && cikisGunu.day() < 14)
+            if (QStringView(cikis.tarih).left(6) == buAy && cikisGunu.day() < 14)
                 h.gCikisSonrasiGun = 14 - cikisGunu.day();
-            else if (cikis.tarih.left(6) == kaynakAyi && cikisGunu.day() > 14)
+            else if (QStringView(cikis.tarih).left(6) == kaynakAyi && cikisGunu.day() > 14)
                 h.gCikisSonrasiGun = h.gDonemGunSayisi - cikisGunu.day() + 14;
         }
     } else {
-        if (giris.tarih.left(6) == buAy && girisGunu.day() > 1)
+        if (QStringView(giris.tarih).left(6) == buAy && girisGunu.day() > 1)
             h.gGirisOncesiGun = girisGunu.day() - 1;
-        if (!cikis.tarih.isEmpty() && cikis.tarih.left(6) == buAy &&
+        if (!cikis.tarih.isEmpty() && QStringView(cikis.tarih).left(6) == buAy &&
             cikisGunu.day() < h.gDonemGunSayisi)
             h.gCikisSonrasiGun = h.gDonemGunSayisi - cikisGunu.day();
     }

@@ -7,8 +7,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace nuvri {
@@ -168,7 +170,9 @@ double OndalikYuvarla(double deger, int hane)
     if (olcekli < 1e14) {
         const double taban = std::floor(olcekli);
         const double kesir = olcekli - taban; // exact
-        const double pay = 8 * (std::nextafter(olcekli, HUGE_VAL) - olcekli);
+        // The next double up: for a finite value not below 0, the next bit pattern.
+        const double sonraki = std::bit_cast<double>(std::bit_cast<std::uint64_t>(olcekli) + 1);
+        const double pay = 8 * (sonraki - olcekli);
         if (std::fabs(kesir - 0.5) > pay) {
             const double tamsayi = kesir > 0.5 ? taban + 1 : taban;
             if (tamsayi == 0)

@@ -402,22 +402,24 @@ QVariant toPresented(const QVariant& stored, FieldType type)
 
 namespace {
 
-// A column of the statement's current row, for readValue.
+// A column of the statement's current row, for readValue: one call into the statement for the
+// column, whose value's own readers take no lock (the statement's readers take the
+// connection's for each call).
 struct StatementColumn {
-    sqlite3_stmt* st;
-    int column;
-    int storage() const { return sqlite3_column_type(st, column); }
-    qint64 integer() const { return sqlite3_column_int64(st, column); }
-    double real() const { return sqlite3_column_double(st, column); }
+    StatementColumn(sqlite3_stmt* st, int column) : v(sqlite3_column_value(st, column)) {}
+    sqlite3_value* v;
+    int storage() const { return sqlite3_value_type(v); }
+    qint64 integer() const { return sqlite3_value_int64(v); }
+    double real() const { return sqlite3_value_double(v); }
     QByteArray blob() const
     {
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, column)),
-                          sqlite3_column_bytes(st, column));
+        const char* p = static_cast<const char*>(sqlite3_value_blob(v));
+        return QByteArray(p, sqlite3_value_bytes(v));
     }
     QString text() const
     {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
-                                 sqlite3_column_bytes(st, column));
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return QString::fromUtf8(p, sqlite3_value_bytes(v));
     }
 };
 
@@ -491,7 +493,7 @@ template <typename Source> QVariant readValue(const Source& source, TypeCode typ
 
 QVariant readColumn(sqlite3_stmt* st, int column, TypeCode type)
 {
-    return readValue(StatementColumn{st, column}, type);
+    return readValue(StatementColumn(st, column), type);
 }
 
 void RawRow::capture(sqlite3_stmt* st, int first, int count)
