@@ -346,14 +346,20 @@ QString TopluKopya::anahtarIzi(const QVariantList& anahtar) const
     return iz;
 }
 
-bool TopluKopya::yazilmali(const Satir& satir) const
+bool TopluKopya::yazilmali(Satir& satir) const
 {
-    return m_bekleyenler.size() >= kTopluParti || m_izler.contains(anahtarIzi(satir.anahtar));
+    if (m_bekleyenler.size() >= kTopluParti)
+        return true;
+    if (satir.iz.isNull())
+        satir.iz = anahtarIzi(satir.anahtar);
+    return m_izler.contains(satir.iz);
 }
 
 void TopluKopya::ekle(Satir satir)
 {
-    m_izler.insert(anahtarIzi(satir.anahtar));
+    if (satir.iz.isNull())
+        satir.iz = anahtarIzi(satir.anahtar);
+    m_izler.insert(satir.iz);
     m_bekleyenler.push_back(std::move(satir));
 }
 

@@ -125,6 +125,7 @@ public:
         qint64 kaynak = 0;    // the source row's id
         QVariantList anahtar; // the key fields' values
         QVariant ek;          // the value of `ekAlan`, when there is one
+        QString iz;           // the key's trace, made once (by yazilmali or ekle)
     };
 
     // Where the statements take the key from: the values given (Satir::anahtar), the source
@@ -141,7 +142,7 @@ public:
     bool bos() const { return m_alanlar.isEmpty() && m_ekAlan.isEmpty(); }
     // Queues the row; true when the batch holds a row whose key may be this one's, or is full,
     // and must be written first (yaz) before the row is queued again.
-    bool yazilmali(const Satir& satir) const;
+    bool yazilmali(Satir& satir) const;
     void ekle(Satir satir);
     const std::vector<Satir>& bekleyenler() const { return m_bekleyenler; }
     void bosalt();

@@ -235,7 +235,11 @@ private:
 
     QVariant deger(const QVariantList& s, const QString& alan) const
     {
-        return s.value(m_okunanSira.value(alan.toUpper(), -1));
+        // The names asked for are few and asked for every student: each upper-cased once.
+        auto it = m_sorulanSira.constFind(alan);
+        if (it == m_sorulanSira.cend())
+            it = m_sorulanSira.insert(alan, m_okunanSira.value(alan.toUpper(), -1));
+        return s.value(*it);
     }
 
     bool ayrildi(const QVariantList& s) const
@@ -367,7 +371,7 @@ private:
                         anahtarDegerleri);
             return;
         }
-        TopluKopya::Satir satir{kaynakSatir, anahtarDegerleri, numara};
+        TopluKopya::Satir satir{kaynakSatir, anahtarDegerleri, numara, {}};
         if (t.toplu->yazilmali(satir))
             partiyiYaz(t);
         t.toplu->ekle(std::move(satir));
@@ -421,6 +425,7 @@ private:
     bool m_tanimlarSigar = false;
     QStringList m_okunanlar; // the fields read of every source student
     QHash<QString, int> m_okunanSira;
+    mutable QHash<QString, int> m_sorulanSira; // a name as asked for -> its position
     QSet<QString> m_isaretliSiniflar;
     std::optional<OgrenciSatirlari> m_oncekiIsyerleri;
     std::optional<OgrenciSatirlari> m_puanlar;

@@ -67,7 +67,7 @@ void ekleVeyaGuncelle(const AlanKopyasi& kopya, const QString& kaynakSemasi,
             else
                 kopya.guncelle(satirNo, kopya.degerler(degerler));
         } else {
-            TopluKopya::Satir t{kaynakSatir, anahtarDegerleri, {}};
+            TopluKopya::Satir t{kaynakSatir, anahtarDegerleri, {}, {}};
             if (toplu.yazilmali(t))
                 toplu.yaz();
             toplu.ekle(std::move(t));
