@@ -205,6 +205,27 @@ TEST(Database, TextParametersReachTheEngineAsTheirUtf8Bytes)
     }
 }
 
+// A run refused for its count of values binds nothing, and no run leaves its texts bound to the
+// statement the next run of the same SQL finds: a value left out reads as Null.
+TEST(Database, TextParametersAreNeitherKeptNorHalfBound)
+{
+    Database db = Database::memory();
+    const QString sec = QStringLiteral("SELECT ?1, ?2");
+    const QString uzun = QStringLiteral("İşletme ").repeated(300);
+    for (int tur = 0; tur < 2; ++tur) {
+        EXPECT_EQ(errorOf([&] { db.rows(sec, {uzun}); }).kind(), ErrorKind::Misuse);
+        EXPECT_EQ(errorOf([&] { db.scalar(sec, {uzun, uzun, uzun}); }).kind(), ErrorKind::Misuse);
+        EXPECT_EQ(errorOf([&] { db.eachRow(sec, {uzun}, [](const QVariantList&) {}); }).kind(),
+                  ErrorKind::Misuse);
+        EXPECT_EQ(db.rows(sec, {uzun, QStringLiteral("b")}),
+                  (std::vector<QVariantList>{{uzun, QStringLiteral("b")}}));
+        const auto bos = db.rows(sec, {QVariant(), 3});
+        ASSERT_EQ(bos.size(), 1u);
+        EXPECT_TRUE(bos[0][0].isNull());
+        EXPECT_EQ(bos[0][1], QVariant(3));
+    }
+}
+
 // Each failing statement touches several rows and must leave all of them as they were.
 TEST(Database, FailingStatementChangesNothing)
 {
