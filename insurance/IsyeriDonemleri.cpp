@@ -42,8 +42,8 @@ std::vector<OncekiIsyeri> oncekiIsyerleriniOku(db::Database& db, const QString& 
     std::vector<OncekiIsyeri> liste;
     liste.reserve(satirlar.size());
     for (const QVariantList& s : satirlar)
-        liste.push_back({NullTrim(s.at(0)), NullTrim(s.at(1)), NullTrim(s.at(2)),
-                         NullToFalse(s.at(3))});
+        liste.push_back(
+            {NullTrim(s.at(0)), NullTrim(s.at(1)), NullTrim(s.at(2)), NullToFalse(s.at(3))});
     return liste;
 }
 
@@ -60,7 +60,9 @@ QString NoktasizTarihYilAyGun(const QVariant& tarih)
     const QString metin = NullTrim(tarih);
     if (metin.size() != 8)
         return QString();
-    return metin.right(4) + metin.mid(2, 2) + metin.left(2);
+    const QChar* c = metin.constData();
+    const QChar yilAyGun[8] = {c[4], c[5], c[6], c[7], c[2], c[3], c[0], c[1]};
+    return QString(yilAyGun, 8);
 }
 
 void IsyeriDonemleriniHazirla()
@@ -73,7 +75,8 @@ void IsyeriDonemleriniHazirla()
     db::Database& db = ogrenciDb();
     const std::optional<sigortamotoru::OgrenciKaydi> ogrenci =
         sigortamotoru::ogrenciKaydiOku(db, h.gHesapOgrNo, h.gHesapOgrSoyadi, h.gHesapOgrAdi);
-    const QString okulBaslangic = ogrenci ? NoktasizTarihYilAyGun(ogrenci->okulSgkBaslama) : QString();
+    const QString okulBaslangic =
+        ogrenci ? NoktasizTarihYilAyGun(ogrenci->okulSgkBaslama) : QString();
     const QString& p1 = k.gIslemDonemiBaslangic;
     const QString& p2 = k.gIslemDonemiBitis;
 

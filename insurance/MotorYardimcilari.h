@@ -26,6 +26,8 @@ std::optional<QString> ayHesaplanamazsa(int yil, int ay, bool bordro);
 
 // "yyyymmdd" of a day.
 QString yilAyGun(int yil, int ay, int gun);
+// The number in at least `genislik` digits, zeros in front, as QString::arg with '0' pads it.
+QString sifirDolgulu(int sayi, int genislik);
 
 // A date text "yyyymmdd" and its parts (4, 2, 2 characters). With `enAzSekiz` a text shorter
 // than 8 characters gives empty parts; in any case all four are empty when one part reads 0.

@@ -115,15 +115,30 @@ void gunleriAl(QString& hedef, const QString& kaynak, int ilk, int son)
         hedef[n - 1] = n <= kaynak.size() ? kaynak.at(n - 1) : QChar(u' ');
 }
 
-// The working calendar's letter of a day, from the month table entry of that day's month.
-QChar takvimHarfi(const QDate& gun)
+// Each day from `bas` to `son` in turn with its working-calendar letter (from the month table
+// entry of that day's month) and its weekday (1 Monday to 7 Sunday). The entry is looked up
+// once a month and the days counted on, not converted from the calendar one by one.
+template <typename Islem> void takvimGunleri(const QDate& bas, const QDate& son, const Islem& islem)
 {
     int yil = 0;
     int ay = 0;
-    int ayinGunu = 0;
-    gun.getDate(&yil, &ay, &ayinGunu); // one calendar conversion for the three
-    const QString& takvim = donemAyTablosu().gTakvimTatil[aySirasi(yil, ay)];
-    return ayinGunu <= takvim.size() ? takvim.at(ayinGunu - 1) : QChar(u' ');
+    int gun = 0;
+    bas.getDate(&yil, &ay, &gun);
+    int haftaGunu = bas.dayOfWeek();
+    const DonemAyTablosu& tablo = donemAyTablosu();
+    for (qint64 kalan = bas.daysTo(son) + 1; kalan > 0;) {
+        const QString& takvim = tablo.gTakvimTatil[aySirasi(yil, ay)];
+        const int ayinSonu = QDate(yil, ay, 1).daysInMonth();
+        for (; gun <= ayinSonu && kalan > 0; ++gun, --kalan) {
+            islem(gun <= takvim.size() ? takvim.at(gun - 1) : QChar(u' '), haftaGunu);
+            haftaGunu = haftaGunu % 7 + 1;
+        }
+        gun = 1;
+        if (++ay > 12) {
+            ay = 1;
+            yil = yil == -1 ? 1 : yil + 1; // the calendar has no year 0
+        }
+    }
 }
 
 // Writes the attendance row and the period's insurance row as one change (inside a student's
@@ -152,9 +167,20 @@ void sonucuYaz(db::Database& db, const DevamSatiri& satir)
 }
 
 // "yyyymmdd" as a calendar date (invalid for anything else).
-QDate takvimGunu(const QString& tarih)
+QDate takvimGunu(QStringView tarih)
 {
-    return QDate(tarih.left(4).toInt(), tarih.mid(4, 2).toInt(), tarih.mid(6, 2).toInt());
+    if (tarih.size() == 8 &&
+        std::all_of(tarih.begin(), tarih.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        // The usual case, read digit by digit.
+        const auto sayi = [&](int ilk, int adet) {
+            int deger = 0;
+            for (int i = ilk; i < ilk + adet; ++i)
+                deger = deger * 10 + (tarih[i].unicode() - u'0');
+            return deger;
+        };
+        return QDate(sayi(0, 4), sayi(4, 2), sayi(6, 2));
+    }
+    return QDate(tarih.mid(0, 4).toInt(), tarih.mid(4, 2).toInt(), tarih.mid(6, 2).toInt());
 }
 
 } // namespace
@@ -198,8 +224,8 @@ void SigortaGunuHesapla()
     oturum().gIslemAySirasi = sira;
     h.gGunlukUcret16Alti = static_cast<float>(tablo.gAsgariUcretGunluk[sira]);
     h.gGunlukUcret16Ustu = h.gGunlukUcret16Alti;
-    h.gHesapYil = QStringLiteral("%1").arg(yil, 4, 10, QLatin1Char('0'));
-    h.gHesapAy = QStringLiteral("%1").arg(ay, 2, 10, QLatin1Char('0'));
+    h.gHesapYil = sifirDolgulu(yil, 4);
+    h.gHesapAy = sifirDolgulu(ay, 2);
     // Outside the payroll school absences always count.
     if (!bordro)
         katki.gKatkiOkulDevamDahil = 1;
@@ -251,7 +277,7 @@ void SigortaGunuHesapla()
         gunleriAl(okul, bu->okul, 1, aralik ? 14 : kGunSayisi);
     }
     if (aralik) {
-        const QString yilMetni = QStringLiteral("%1").arg(kaynakYil, 4, 10, QLatin1Char('0'));
+        const QString yilMetni = sifirDolgulu(kaynakYil, 4);
         if (const std::optional<DevamDizileri> onceki =
                 devamDizileriniOku(db, yilMetni, kaynakAy, h.gHesapOgrNo)) {
             gunleriAl(isletme, onceki->isletme, 15, h.gDonemGunSayisi);
@@ -299,8 +325,7 @@ void SigortaGunuHesapla()
     const auto pencereGunleri = [&](const auto& islem) {
         if (pencereBos || !pencereBasi.isValid() || !pencereSonu.isValid())
             return;
-        for (QDate gun = pencereBasi; gun <= pencereSonu; gun = gun.addDays(1))
-            islem(gun);
+        takvimGunleri(pencereBasi, pencereSonu, islem);
     };
 
     const bool isletmeGunleri = k.gIsletmeGunlerindeSigortaVar != 0;
@@ -310,16 +335,15 @@ void SigortaGunuHesapla()
         birlesik = GunDizileriniBirlestir(QString(), isletme);
         IsletmeGunKoduOku(ogrenci->isletmeGunKodu);
         const QString desen = yardimciSonuclar().gIsletmeGunDetayi;
-        pencereGunleri([&](const QDate& gun) {
-            const int hafta = HaftaGunNo(gun);
-            if (!TatilGunuMu(QString(takvimHarfi(gun)), false) && desen.mid(hafta - 1, 1) == u"1")
+        pencereGunleri([&](QChar harf, int hafta) {
+            if (!TatilGunuMu(QString(harf), false) && desen.mid(hafta - 1, 1) == u"1")
                 ++isletmeGunu;
         });
     } else {
         birlesik = katki.gKatkiOkulDevamDahil == 1 ? GunDizileriniBirlestir(okul, isletme)
                                                    : GunDizileriniBirlestir(QString(), isletme);
-        pencereGunleri([&](const QDate& gun) {
-            if (takvimHarfi(gun) == u'S')
+        pencereGunleri([&](QChar harf, int) {
+            if (harf == u'S')
                 ++h.gTakvimSGunSayisi;
         });
     }
@@ -345,9 +369,9 @@ void SigortaGunuHesapla()
     int ilk = 1;
     int son = kGunSayisi;
     if (!aralik) {
-        if (giris.tarih.left(6) == buAy)
+        if (QStringView(giris.tarih).left(6) == buAy)
             ilk = girisGunu.day();
-        if (!cikis.tarih.isEmpty() && cikis.tarih.left(6) == buAy)
+        if (!cikis.tarih.isEmpty() && QStringView(cikis.tarih).left(6) == buAy)
             son = cikisGunu.day();
     }
 
@@ -390,20 +414,20 @@ void SigortaGunuHesapla()
     h.gDevamsizlikSayisi += h.gTakvimSGunSayisi;
 
     if (aralik) {
-        if (giris.tarih.left(6) == kaynakAyi && girisGunu.day() > 15)
+        if (QStringView(giris.tarih).left(6) == kaynakAyi && girisGunu.day() > 15)
             h.gGirisOncesiGun = girisGunu.day() - 15;
-        else if (giris.tarih.left(6) == buAy)
+        else if (QStringView(giris.tarih).left(6) == buAy)
             h.gGirisOncesiGun = h.gDonemGunSayisi - 15 + girisGunu.day();
         if (!cikis.tarih.isEmpty()) {
-            if (cikis.tarih.left(6) == buAy && cikisGunu.day() < 14)
+            if (QStringView(cikis.tarih).left(6) == buAy && cikisGunu.day() < 14)
                 h.gCikisSonrasiGun = 14 - cikisGunu.day();
-            else if (cikis.tarih.left(6) == kaynakAyi && cikisGunu.day() > 14)
+            else if (QStringView(cikis.tarih).left(6) == kaynakAyi && cikisGunu.day() > 14)
                 h.gCikisSonrasiGun = h.gDonemGunSayisi - cikisGunu.day() + 14;
         }
     } else {
-        if (giris.tarih.left(6) == buAy && girisGunu.day() > 1)
+        if (QStringView(giris.tarih).left(6) == buAy && girisGunu.day() > 1)
             h.gGirisOncesiGun = girisGunu.day() - 1;
-        if (!cikis.tarih.isEmpty() && cikis.tarih.left(6) == buAy &&
+        if (!cikis.tarih.isEmpty() && QStringView(cikis.tarih).left(6) == buAy &&
             cikisGunu.day() < h.gDonemGunSayisi)
             h.gCikisSonrasiGun = h.gDonemGunSayisi - cikisGunu.day();
     }

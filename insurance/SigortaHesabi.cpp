@@ -75,6 +75,21 @@ QString yilAyGun(int yil, int ay, int gun)
     return QString(reinterpret_cast<const QChar*>(metin), 8);
 }
 
+QString sifirDolgulu(int sayi, int genislik)
+{
+    if (sayi < 0 || genislik > 10)
+        return QStringLiteral("%1").arg(sayi, genislik, 10, QLatin1Char('0'));
+    char16_t metin[10];
+    int ilk = 10;
+    do {
+        metin[--ilk] = char16_t(u'0' + sayi % 10);
+        sayi /= 10;
+    } while (sayi > 0);
+    while (10 - ilk < genislik)
+        metin[--ilk] = u'0';
+    return QString(reinterpret_cast<const QChar*>(metin + ilk), 10 - ilk);
+}
+
 TarihParcalari tarihParcala(const QString& tarih, bool enAzSekiz)
 {
     if (enAzSekiz && tarih.size() < 8)

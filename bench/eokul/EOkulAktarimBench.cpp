@@ -1,29 +1,44 @@
-// e-Okul's staged data on a school of 2,000 students (in memory when /dev/shm is there), in
-// one run each:
+// e-Okul's staged data on a school of 2,000 students (1x) and 10,000 (5x), in memory where
+// /dev/shm is there, each a staged row and a staged photo per student whose photo the student
+// folder holds already (a transfer made again: no photo is copied, every one is looked for):
 //
-// - the transfer of 2,000 ticked staged students (one transaction per student, the staged
-//   row read for each, the photo folder looked at) against the same UPDATE statements of the
-//   same values run in one transaction; within 3 times;
-// - the attendance listing of the working month (e-Okul's strings merged, every student's
-//   month computed and rolled back) against OgrenciAyiniHesapla called directly on every
-//   student in one transaction rolled back; within 1.5 times.
+// - BM_OgrenciAktarimi/1 and /5: the transfer of every staged student (one transaction per
+//   student) against the floor: the staged rows and the students' identity numbers read once,
+//   the same values written by one prepared UPDATE per student, each in its own transaction
+//   as the program's, on the bare engine, and the same photo files looked for; within 1.5
+//   times. BM_OgrenciAktarimiBuyumesi: 1x and 5x in turn, "growth" pair by pair;
+// - BM_DevamListesi (1x): the attendance listing of the working month (e-Okul's strings
+//   merged, every student's month computed and rolled back) against OgrenciAyiniHesapla called
+//   directly on every student in one transaction rolled back; within 1.5 times.
 //
 // Measured in pairs within each iteration (PairedRatio.h).
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
+#include "core/lib/DateHelpers.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "eokul/aktarim/DevamsizlikAktarimi.h"
 #include "eokul/aktarim/OgrenciAktarimi.h"
+#include "eokul/aktarim/WebModule.h"
 #include "insurance/OgrenciAyHesabi.h"
 #include "insurance/SGKAyarlari.h"
 #include "insurance/SigortaHesabi.h"
 #include "platform/db/Database.h"
+#include "platform/db/Internal.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -32,7 +47,7 @@ using namespace nuvri;
 
 namespace {
 
-constexpr int kOgrenci = 2000;
+constexpr int kOgrenci = 2000; // at 1x
 
 struct Ogrenci {
     QString no;
@@ -44,21 +59,34 @@ struct Ogrenci {
 
 class Okul {
 public:
-    Okul() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("eokul")))
+    explicit Okul(int boyut)
+        : m_boyut(boyut), m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("eokul")))
     {
         bench::BenchOkuluAc(m_klasor.path());
+        baglam();
+        QDir().mkpath(resimKlasoru());
+        QDir().mkpath(oturum().gOgrenciResimYolu);
+        doldur();
+        SabitBilgileriYukle();
+        m_liste = eokul::EOkulOgrencileriniListele(ogrenciDb(), {});
+    }
+    void etkinlestir()
+    {
+        bench::BenchOkulunaGec(m_klasor.path());
+        baglam();
+    }
+    void baglam()
+    {
         OturumBilgisi& o = oturum();
         o.gYazmaHakki = true;
         o.gOgrenciResimYolu = m_klasor.path() + QStringLiteral("/Resimler/");
-        doldur();
         o.gIslemYili = 2024;
         o.gIslemAyi = 3;
-        SabitBilgileriYukle();
-        m_liste = eokul::EOkulOgrencileriniListele(ogrenciDb(), {});
     }
     const std::vector<Ogrenci>& ogrenciler() const { return m_ogrenciler; }
     const std::vector<eokul::EOkulOgrenciSatiri>& liste() const { return m_liste; }
     QString resimKlasoru() const { return m_klasor.path() + QStringLiteral("/ResimEOkul/"); }
+    int sayi() const { return kOgrenci * m_boyut; }
 
 private:
     void doldur()
@@ -71,7 +99,7 @@ private:
             "VALUES ('ÇCP', 'Çarşamba Perşembe Cuma', '0011100')"));
         db.execute(QStringLiteral("INSERT INTO EOkulKurum (EOKUL_KURUM_KODU, EOKUL_KURUM_ADI) "
                                   "VALUES (1, 'Atatürk MTAL')"));
-        for (int i = 0; i < kOgrenci; ++i) {
+        for (int i = 0; i < sayi(); ++i) {
             const Ogrenci o{QString::number(1000 + i).rightJustified(10, u' '),
                             QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i),
                             QStringLiteral("11-%1").arg(QChar(u'A' + i % 10)),
@@ -108,11 +136,23 @@ private:
                                       "D_OGR_SOYADI, D_Sabah, D_Ogle, D_YIL, D_AY, "
                                       "D_Ogr_MernisNo) VALUES (?, ?, ?, ?, ?, 2024, 3, ?)"),
                        {o.no.trimmed(), o.adi, o.soyadi, sabah, ogle, o.tc});
+            // The staged photo, and the student's own from the transfer made before.
+            for (const QString& klasor : {resimKlasoru(), oturum().gOgrenciResimYolu}) {
+                QFile f(klasor + o.tc + QStringLiteral(".jpg"));
+                f.open(QIODevice::WriteOnly);
+                f.write("\xFF\xD8\xFF\xE0 resim");
+            }
             m_ogrenciler.push_back(o);
         }
         islem.commit();
+        // The photos were staged, and the students' own copied, well before this transfer.
+        namespace fs = std::filesystem;
+        for (const QString& klasor : {resimKlasoru(), oturum().gOgrenciResimYolu})
+            fs::last_write_time(fs::path(QFile::encodeName(klasor).toStdString()),
+                                fs::file_time_type::clock::now() - std::chrono::minutes(10));
     }
 
+    int m_boyut;
     QTemporaryDir m_klasor;
     std::vector<Ogrenci> m_ogrenciler;
     std::vector<eokul::EOkulOgrenciSatiri> m_liste;
@@ -120,8 +160,7 @@ private:
 
 Okul& okul()
 {
-    static Okul o;
-    return o;
+    return const_cast<Okul&>(bench::BoyuttakiOkul<Okul>(1));
 }
 
 void sinir(benchmark::State& state, double en, const char* ne)
@@ -131,47 +170,158 @@ void sinir(benchmark::State& state, double en, const char* ne)
         state.SkipWithError((std::string(ne) + std::to_string(oran)).c_str());
 }
 
-// The same values the transfer writes, as plain updates of the students' rows.
-double dogrudanGuncelleme()
+// A statement of the bare engine, prepared once.
+class HamKomut {
+public:
+    HamKomut(sqlite3* vt, const char* sql) { sqlite3_prepare_v2(vt, sql, -1, &m_s, nullptr); }
+    ~HamKomut() { sqlite3_finalize(m_s); }
+    HamKomut(const HamKomut&) = delete;
+    HamKomut& operator=(const HamKomut&) = delete;
+    sqlite3_stmt* operator*() const { return m_s; }
+    bool adim()
+    {
+        const int rc = sqlite3_step(m_s);
+        return rc == SQLITE_ROW;
+    }
+    void bitir() { sqlite3_reset(m_s); }
+    void metin(int i, const QString& s)
+    {
+        const QByteArray b = s.toUtf8();
+        sqlite3_bind_text(m_s, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+    }
+    QString sutun(int i) const
+    {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_s, i)),
+                                 sqlite3_column_bytes(m_s, i));
+    }
+
+private:
+    sqlite3_stmt* m_s = nullptr;
+};
+
+// The floor of the transfer: the staged values and the students' rows read once, the same values
+// written by one UPDATE per student in its own transaction, the same photos looked for.
+double dogrudanGuncelleme(const Okul& o, bool& yazildi)
 {
-    return bench::secondsOf([] {
-        db::Database& db = ogrenciDb();
-        db::Transaction islem(db);
-        for (const eokul::EOkulOgrenciSatiri& s : okul().liste())
-            db.execute(
-                QStringLiteral(
-                    "UPDATE OgrenciBilgisi SET Ogr_Numarasi = ?, Ogr_Adi = ?, ogr_soyadi = ?, "
-                    "ogr_sinif = ?, ogr_bolum_adi = ?, ogr_cinsiyeti = ?, ogr_dogum_tarihi = ?, "
-                    "ogr_ise_baslama_durumu = 'İ', Ogr_dali = ?, Ogr_AktifOkulAdi = ?, "
-                    "Ogr_Veli_Adi = 'Veli', ogr_veli_ev_tel = '0312 555 12 34', "
-                    "ogr_veli_is_tel = '', Ogr_VeliEMail = '', ogr_nufus_dogum_tarihi = "
-                    "'15032007', ogr_nufus_cinsiyeti = '1', ogr_nufus_kangrubu = '1', "
-                    "ogr_nufus_uyrugu = '0', ogr_nufus_dini = '1', Ogr_Mernis = ? "
-                    "WHERE Ogr_Mernis = ?"),
-                {s.numara, s.adi, s.soyadi, s.sinif, s.alan, s.cinsiyet, QStringLiteral("15032007"),
-                 s.dal, s.okulAdi, s.tcKimlikNo, s.tcKimlikNo});
-        islem.commit();
+    return bench::secondsOf([&] {
+        sqlite3* vt = ogrenciDb().impl()->handle();
+        struct Asama {
+            QString veli, evTel, isTel, eposta, dogum, cinsiyet, kan, uyruk, din;
+        };
+        QHash<QString, Asama> asamalar;
+        {
+            HamKomut oku(
+                vt,
+                "SELECT trim(Ogr_MernisNo), Ogr_Veli_Adi, Ogr_Veli_Ev_Telefon, "
+                "Ogr_Veli_Is_Telefon, "
+                "Ogr_Veli_Email, Ogr_Nufus_Dogum_Tarih, ogr_nufus_cinsiyet, ogr_nufus_kan_grubu, "
+                "ogr_nufus_uyrugu, Ogr_Nufus_Dini FROM EOkulOgrenci ORDER BY rowid");
+            while (oku.adim()) {
+                const QString d = oku.sutun(5).trimmed();
+                asamalar.insert(
+                    oku.sutun(0),
+                    {oku.sutun(1).trimmed().left(20), oku.sutun(2).trimmed().left(15),
+                     oku.sutun(3).trimmed().left(15), oku.sutun(4).trimmed(),
+                     d.mid(6, 2) + d.mid(4, 2) + d.left(4),
+                     oku.sutun(6).trimmed() == u"E" ? QStringLiteral("1") : QStringLiteral("2"),
+                     eokul::KanGrubuKodu(oku.sutun(7).trimmed()), QStringLiteral("0"),
+                     eokul::DinKodu(oku.sutun(9).trimmed())});
+            }
+        }
+        QHash<QString, qint64> satirlar;
+        {
+            HamKomut oku(vt, "SELECT rowid, Ogr_Mernis FROM OgrenciBilgisi ORDER BY rowid");
+            while (oku.adim())
+                if (!satirlar.contains(oku.sutun(1)))
+                    satirlar.insert(oku.sutun(1), sqlite3_column_int64(*oku, 0));
+        }
+        HamKomut basla(vt, "BEGIN");
+        HamKomut bitir(vt, "COMMIT");
+        HamKomut guncelle(vt, "UPDATE OgrenciBilgisi SET Ogr_Numarasi = ?, Ogr_Adi = ?, ogr_soyadi "
+                              "= ?, ogr_sinif = ?, "
+                              "ogr_bolum_adi = ?, ogr_cinsiyeti = ?, ogr_dogum_tarihi = ?, "
+                              "ogr_ise_baslama_durumu = ?, Ogr_dali = ?, "
+                              "Ogr_AktifOkulAdi = ?, Ogr_Veli_Adi = ?, ogr_veli_ev_tel = ?, "
+                              "ogr_veli_is_tel = ?, Ogr_VeliEMail = ?, "
+                              "ogr_nufus_dogum_tarihi = ?, ogr_nufus_cinsiyeti = ?, "
+                              "ogr_nufus_kangrubu = ?, ogr_nufus_uyrugu = ?, "
+                              "ogr_nufus_dini = ?, Ogr_Mernis = ? WHERE rowid = ?");
+        const QString asamaResimleri = o.resimKlasoru();
+        const QString resimler = oturum().gOgrenciResimYolu;
+        int yazilan = 0;
+        for (const eokul::EOkulOgrenciSatiri& s : o.liste()) {
+            const Asama a = asamalar.value(s.tcKimlikNo);
+            const QString degerler[] = {s.numara,
+                                        s.adi.left(50),
+                                        s.soyadi.left(50),
+                                        s.sinif,
+                                        s.alan,
+                                        s.cinsiyet,
+                                        Noktasiz_Tarih(s.dogumTarihi),
+                                        QStringLiteral("İ"),
+                                        s.dal,
+                                        s.okulAdi,
+                                        a.veli,
+                                        a.evTel,
+                                        a.isTel,
+                                        a.eposta,
+                                        a.dogum,
+                                        a.cinsiyet,
+                                        a.kan,
+                                        a.uyruk,
+                                        a.din,
+                                        s.tcKimlikNo};
+            basla.adim();
+            basla.bitir();
+            for (int i = 0; i < 20; ++i)
+                guncelle.metin(i + 1, degerler[i]);
+            sqlite3_bind_int64(*guncelle, 21, satirlar.value(s.tcKimlikNo));
+            guncelle.adim();
+            guncelle.bitir();
+            bitir.adim();
+            bitir.bitir();
+            yazilan += sqlite3_changes(vt);
+            // The staged .bmp, else the .jpg, copied only where the student has no photo.
+            const QString bmp = asamaResimleri + s.tcKimlikNo + QStringLiteral(".bmp");
+            const QString jpg = asamaResimleri + s.tcKimlikNo + QStringLiteral(".jpg");
+            const QString kaynak = QFileInfo(bmp).isFile()   ? bmp
+                                   : QFileInfo(jpg).isFile() ? jpg
+                                                             : QString();
+            const QString hedef = resimler + s.tcKimlikNo + QStringLiteral(".jpg");
+            if (!kaynak.isEmpty() && !QFileInfo::exists(hedef))
+                QFile::copy(kaynak, hedef);
+        }
+        yazildi = yazilan == o.sayi();
     });
+}
+
+bench::IkiSure aktarimOlc(int boyut, bool& farkli)
+{
+    const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
+    eokul::EOkulAktarimSonucu sonuc;
+    bool tabanYazdi = false;
+    bench::IkiSure sure;
+    sure.konu = bench::secondsOf([&] {
+        sonuc = eokul::EOkulOgrencileriniAktar(ogrenciDb(), o.liste(), o.resimKlasoru(),
+                                               oturum().gOgrenciResimYolu);
+    });
+    sure.taban = dogrudanGuncelleme(o, tabanYazdi);
+    farkli |= sonuc.aktarilan != o.sayi() || sonuc.fotograf != 0 || !tabanYazdi;
+    return sure;
 }
 
 void BM_OgrenciAktarimi(benchmark::State& state)
 {
-    okul();
-    eokul::EOkulAktarimSonucu sonuc;
-    bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf([&] {
-                sonuc = eokul::EOkulOgrencileriniAktar(ogrenciDb(), okul().liste(),
-                                                      okul().resimKlasoru(),
-                                                      oturum().gOgrenciResimYolu);
-            });
-        },
-        [] { return dogrudanGuncelleme(); });
-    state.counters["students"] = sonuc.aktarilan;
-    if (sonuc.aktarilan != kOgrenci)
-        state.SkipWithError("the students were not transferred");
-    sinir(state, 3, "more than three times the plain updates: ");
+    bench::boyuttaTabanaKarsi(state, aktarimOlc,
+                              "the students were not transferred, or a photo was copied", 1.5,
+                              "more than 1.5 times the plain updates");
+    state.counters["students"] = kOgrenci * static_cast<double>(state.range(0));
+}
+
+void BM_OgrenciAktarimiBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, aktarimOlc,
+                        "the students were not transferred, or a photo was copied");
 }
 
 double motorDogrudan()
@@ -202,9 +352,8 @@ void BM_DevamListesi(benchmark::State& state)
     bench::pairedRatio(
         state,
         [&] {
-            return bench::secondsOf([&] {
-                adet = eokul::EOkulDevamsizliklariniListele(false).satirlar.size();
-            });
+            return bench::secondsOf(
+                [&] { adet = eokul::EOkulDevamsizliklariniListele(false).satirlar.size(); });
         },
         [] { return motorDogrudan(); });
     state.counters["students"] = double(adet);
@@ -215,7 +364,16 @@ void BM_DevamListesi(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OgrenciAktarimi)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_OgrenciAktarimi)
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK(BM_OgrenciAktarimiBuyumesi)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 BENCHMARK(BM_DevamListesi)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 int main(int argc, char** argv)

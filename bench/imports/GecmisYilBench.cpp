@@ -1,12 +1,18 @@
-// Carrying an earlier year into a new, empty one: 2,000 students with every group of fields
-// (grades and an earlier workplace each), and every base step over a school's worth of base
-// data, on year databases built once in a temporary folder. Each iteration starts from a copy
-// of the empty new year.
+// Carrying an earlier year into a new, empty one: 2,000 students (1x) and 10,000 (5x) with every
+// group of fields (grades and an earlier workplace each), and every base step over a school's
+// worth of base data (five times as much at 5x), on year databases built once per size in a
+// folder in memory where the machine has one (each step of the carry-over commits on its own,
+// and the disk's syncs would otherwise be measured rather than the work). Each run starts from a
+// copy of the empty new year.
 //
-// The reference is the plain copy of the same rows by INSERT ... SELECT through ATTACH, in
-// one transaction, measured first in the same run; the carry-over must stay within four
-// times it, else it reports an error. The databases live in memory (/dev/shm) where the
-// machine has it, so the two are compared on their work rather than on the disk's syncs.
+// - BM_GecmisYilAktarimi/1 and /5: the carry-over against its floor, the plain copy of the same
+//   rows by INSERT ... SELECT through ATTACH, each step's tables in a transaction of their own as
+//   the carry-over's steps are (the floor leaves out what is no copy: the wage table the settings
+//   step rebuilds, the look-ups by identity number and the renumbering); within 1.5 times;
+// - BM_GecmisYilAktarimiBuyumesi: 1x and 5x in turn, "growth" pair by pair.
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchOkulu.h"
+#include "bench/support/PairedRatio.h"
 #include "core/schema/Templates.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -22,15 +28,13 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include <chrono>
-#include <cstdio>
 #include <functional>
 
 using namespace nuvri;
 
 namespace {
 
-constexpr int kOgrenciSayisi = 2000;
+constexpr int kOgrenciSayisi = 2000; // at 1x
 constexpr int kSinifSayisi = 20;
 
 QString sinifKodu(int i)
@@ -71,8 +75,9 @@ void tabloDoldur(db::Database& db, const QString& tablo, int sayi, const Ozel& o
         adlar << f.name;
         yerler << QStringLiteral("?");
     }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(tablo, adlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", ")));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(tablo, adlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", ")));
     for (int i = 0; i < sayi; ++i) {
         QVariantMap degerler;
         for (const db::FieldDef& f : tanim.fields)
@@ -86,32 +91,41 @@ void tabloDoldur(db::Database& db, const QString& tablo, int sayi, const Ozel& o
     }
 }
 
-// The tables a full carry-over writes, with the rows the source has of each.
+// The tables a full carry-over writes, with the rows the source has of each at 1x (each but the
+// single settings rows and the calendar five times as many at 5x), and the step of the
+// carry-over that writes each (14: the students' step).
 struct Tablo {
     const char* ad;
     int sayi;
+    int adim;
+    bool buyur = true;
 };
 const Tablo kTablolar[] = {
-    {"SABIT_BILGILER", 1},    {"BaslikOnay", 1},       {"Siniflar", kSinifSayisi},
-    {"Alanlar", 30},          {"Dallar", 50},          {"Alan_Dallari", 50},
-    {"Gelisim_Tablosu", 100}, {"Semtler", 50},         {"isletme_Bilgisi", 200},
-    {"KoordinatorBilgisi", 60}, {"Koord_GorevGiris_Cizelgesi", 300}, {"OgretmenHaftalikZaman", 60},
-    {"Sb_Takvim", 12},        {"EOkulSinif", kSinifSayisi}, {"EOkulOgrenci", kOgrenciSayisi},
-    {"OgrenciBilgisi", kOgrenciSayisi}, {"Puanlar", kOgrenciSayisi}, {"Ogrenci_OncekiIsyerleri", kOgrenciSayisi},
+    {"SABIT_BILGILER", 1, 1, false},
+    {"BaslikOnay", 1, 1, false},
+    {"Siniflar", kSinifSayisi, 2},
+    {"Alanlar", 30, 3},
+    {"Dallar", 50, 4},
+    {"Alan_Dallari", 50, 5},
+    {"Gelisim_Tablosu", 100, 6},
+    {"Semtler", 50, 7},
+    {"isletme_Bilgisi", 200, 8},
+    {"KoordinatorBilgisi", 60, 9},
+    {"Koord_GorevGiris_Cizelgesi", 300, 10},
+    {"OgretmenHaftalikZaman", 60, 10},
+    {"Sb_Takvim", 12, 11, false},
+    {"EOkulSinif", kSinifSayisi, 12},
+    {"EOkulOgrenci", kOgrenciSayisi, 13},
+    {"OgrenciBilgisi", kOgrenciSayisi, 14},
+    {"Puanlar", kOgrenciSayisi, 14},
+    {"Ogrenci_OncekiIsyerleri", kOgrenciSayisi, 14},
 };
 
 class Yillar {
 public:
-    Yillar()
+    explicit Yillar(int boyut) : m_boyut(boyut)
     {
-        CalismaBaglamiKur(m_klasor.path());
-        OturumBilgisi& o = oturum();
-        o.gOkulNo = QStringLiteral("1");
-        o.gOkulAdi = QStringLiteral("ATATÜRK MTAL");
-        o.gDersYili = QStringLiteral("2025-2026");
-        o.gIslemYili = 2025;
-        o.gIslemAyi = 10;
-        o.gYazmaHakki = true;
+        etkinlestir();
         schema::YeniKurumVeritabani(KurumVeritabaniYolu());
         m_bosYil = m_klasor.filePath(QStringLiteral("bos.MDB"));
         schema::YeniYilVeritabani(m_bosYil);
@@ -120,10 +134,25 @@ public:
         kaynakDoldur();
     }
 
+    void etkinlestir()
+    {
+        TumVeritabanlariniKapat();
+        CalismaBaglamiKur(m_klasor.path());
+        OturumBilgisi& o = oturum();
+        o.gOkulNo = QStringLiteral("1");
+        o.gOkulAdi = QStringLiteral("ATATÜRK MTAL");
+        o.gDersYili = QStringLiteral("2025-2026");
+        o.gIslemYili = 2025;
+        o.gIslemAyi = 10;
+        o.gYazmaHakki = true;
+    }
+
     const QString& kaynak() const { return m_kaynak; }
+    int sinifSayisi() const { return kSinifSayisi * m_boyut; }
+    int sayi(const Tablo& t) const { return t.buyur ? t.sayi * m_boyut : t.sayi; }
 
     // The new year empty again, its databases open.
-    void bosYil()
+    void bosYil() const
     {
         TumVeritabanlariniKapat();
         QFile::remove(YilVeritabaniYolu());
@@ -136,15 +165,20 @@ private:
     {
         db::Database db = db::Database::open(m_kaynak);
         db::Transaction islem(db);
-        const auto ogrenciNo = [](int i) { return QString::number(1000 + i).rightJustified(10, u' '); };
+        const auto ogrenciNo = [](int i) {
+            return QString::number(1000 + i).rightJustified(10, u' ');
+        };
         const auto kimlikNo = [](int i) { return QString::number(10000000000LL + i); };
+        const int siniflar = sinifSayisi();
         for (const Tablo& t : kTablolar) {
             const QString ad = QString::fromLatin1(t.ad);
             Ozel ozel;
             if (ad == QStringLiteral("SABIT_BILGILER"))
                 ozel = [](int, QVariantMap& d) { d[QStringLiteral("SB_Okul_Kodu")] = 1; };
             else if (ad == QStringLiteral("Siniflar"))
-                ozel = [](int i, QVariantMap& d) { d[QStringLiteral("Sinif_Kodu")] = sinifKodu(i); };
+                ozel = [](int i, QVariantMap& d) {
+                    d[QStringLiteral("Sinif_Kodu")] = sinifKodu(i);
+                };
             else if (ad == QStringLiteral("Sb_Takvim"))
                 ozel = [](int i, QVariantMap& d) {
                     d[QStringLiteral("Takvim_YilKodu")] = 2024 + (8 + i) / 12;
@@ -154,69 +188,53 @@ private:
                 ozel = [&](int i, QVariantMap& d) {
                     d[QStringLiteral("Ogr_Numarasi")] = ogrenciNo(i);
                     d[QStringLiteral("Ogr_Mernis")] = kimlikNo(i);
-                    d[QStringLiteral("Ogr_Sinif")] = sinifKodu(i % kSinifSayisi);
+                    d[QStringLiteral("Ogr_Sinif")] = sinifKodu(i % siniflar);
                     d[QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi")] = QString();
                     d[QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI")] = QString();
                 };
             else if (ad == QStringLiteral("Puanlar"))
-                ozel = [&](int i, QVariantMap& d) { d[QStringLiteral("Ogr_Numarasi")] = ogrenciNo(i); };
+                ozel = [&](int i, QVariantMap& d) {
+                    d[QStringLiteral("Ogr_Numarasi")] = ogrenciNo(i);
+                };
             else if (ad == QStringLiteral("Ogrenci_OncekiIsyerleri"))
                 ozel = [&](int i, QVariantMap& d) {
                     d[QStringLiteral("OGRENCI_NUMARASI")] = ogrenciNo(i);
                     d[QStringLiteral("TC_KIMLIK_NO")] = kimlikNo(i);
                 };
-            tabloDoldur(db, ad, t.sayi, ozel);
+            tabloDoldur(db, ad, sayi(t), ozel);
         }
         islem.commit();
     }
 
-    // In memory where the machine offers it: each step of the carry-over commits on its own,
-    // fourteen times where the plain copy commits once, and the disk's sync latency would
-    // otherwise be measured rather than the work.
-    QTemporaryDir m_klasor{QDir(QStringLiteral("/dev/shm")).exists()
-                               ? QStringLiteral("/dev/shm/nuvri-bench-XXXXXX")
-                               : QDir::tempPath() + QStringLiteral("/nuvri-bench-XXXXXX")};
+    int m_boyut;
+    QTemporaryDir m_klasor{bench::BellekKlasoruSablonu(QStringLiteral("gecmis-yil"))};
     QString m_bosYil;
     QString m_kaynak;
 };
 
-Yillar& yillar()
-{
-    static Yillar y;
-    return y;
-}
-
-gecmisyil::GecmisYilAktarimIstegi tamAktarim()
+gecmisyil::GecmisYilAktarimIstegi tamAktarim(int siniflar)
 {
     gecmisyil::GecmisYilAktarimIstegi istek;
     istek.kaynakOkulNo = QStringLiteral("1");
     istek.kaynakDersYili = QStringLiteral("2024-2025");
     istek.temelAdimlar.fill(true);
     istek.ogrenci.gruplar.fill(true);
-    for (int i = 0; i < kSinifSayisi; ++i)
+    for (int i = 0; i < siniflar; ++i)
         istek.ogrenci.isaretliSiniflar << sinifKodu(i);
     return istek;
 }
 
-// Seconds per iteration of the reference copy, as last measured.
-double& referansSuresi()
+// The plain copy of the same rows, each step's tables in a transaction of their own.
+double attachIleKopya(const Yillar& y)
 {
-    static double saniye = 0;
-    return saniye;
-}
-
-void BM_AttachIleKopya(benchmark::State& state)
-{
-    Yillar& y = yillar();
-    double toplam = 0;
-    for (auto _ : state) {
-        y.bosYil();
-        db::Database& db = ogrenciDb();
-        const auto basla = std::chrono::steady_clock::now();
+    db::Database& db = ogrenciDb();
+    return bench::secondsOf([&] {
         db.execute(QStringLiteral("ATTACH DATABASE ? AS kaynak"), {y.kaynak()});
-        {
+        for (int adim = 1; adim <= 14; ++adim) {
             db::Transaction islem(db);
             for (const Tablo& t : kTablolar) {
+                if (t.adim != adim)
+                    continue;
                 const QString ad = QString::fromLatin1(t.ad);
                 QStringList alanlar;
                 const db::TableDef tanim = *db.table(ad);
@@ -224,63 +242,70 @@ void BM_AttachIleKopya(benchmark::State& state)
                     alanlar << f.name;
                 const QString liste = alanlar.join(QStringLiteral(", "));
                 db.execute(QStringLiteral("DELETE FROM main.%1").arg(ad));
-                db.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM kaynak.%1").arg(ad, liste));
+                db.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM kaynak.%1")
+                               .arg(ad, liste));
             }
             islem.commit();
         }
         db.execute(QStringLiteral("DETACH DATABASE kaynak"));
-        toplam += std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
-        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi")).toInt() != kOgrenciSayisi) {
-            state.SkipWithError("the reference copy did not copy every student");
-            return;
-        }
-    }
-    referansSuresi() = toplam / static_cast<double>(state.iterations());
+    });
+}
+
+bench::IkiSure olc(int boyut, bool& farkli)
+{
+    const Yillar& y = bench::BoyuttakiOkul<Yillar>(boyut);
+    ui::ScriptedDialogs dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    const gecmisyil::GecmisYilAktarimIstegi istek = tamAktarim(y.sinifSayisi());
+    const int ogrenci = kOgrenciSayisi * boyut;
+    const auto sayi = [](const char* tablo) {
+        return ogrenciDb()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tablo))
+            .toInt();
+    };
+    bench::IkiSure sure;
+    y.bosYil();
+    sure.taban = attachIleKopya(y);
+    farkli |= sayi("OgrenciBilgisi") != ogrenci;
+    y.bosYil();
+    dialoglar.queueAnswer(ui::Answer::Yes);
+    gecmisyil::GecmisYilAktarimSonucu sonuc;
+    sure.konu = bench::secondsOf([&] { sonuc = gecmisyil::GecmisYilVerileriniAktar(istek); });
+    farkli |= sonuc.yapilanAdimlar.size() != gecmisyil::kTemelAdimSayisi ||
+              !sonuc.ogrenciAdimiYapildi || sonuc.ogrenciler.eklenen != ogrenci ||
+              sayi("Puanlar") != ogrenci || sayi("Ogrenci_OncekiIsyerleri") != ogrenci ||
+              sayi("isletme_Bilgisi") != 200 * boyut;
+    return sure;
 }
 
 void BM_GecmisYilAktarimi(benchmark::State& state)
 {
-    Yillar& y = yillar();
-    ui::ScriptedDialogs dialoglar;
-    ui::ScopedDialogs kapsam(dialoglar);
-    const gecmisyil::GecmisYilAktarimIstegi istek = tamAktarim();
-    double toplam = 0;
-    for (auto _ : state) {
-        y.bosYil();
-        dialoglar.clear();
-        dialoglar.queueAnswer(ui::Answer::Yes);
-        const auto basla = std::chrono::steady_clock::now();
-        const gecmisyil::GecmisYilAktarimSonucu sonuc = gecmisyil::GecmisYilVerileriniAktar(istek);
-        toplam += std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
-        if (sonuc.yapilanAdimlar.size() != gecmisyil::kTemelAdimSayisi || !sonuc.ogrenciAdimiYapildi ||
-            sonuc.ogrenciler.eklenen != kOgrenciSayisi ||
-            ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Puanlar")).toInt() != kOgrenciSayisi ||
-            ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_OncekiIsyerleri")).toInt() != kOgrenciSayisi) {
-            state.SkipWithError("the carry-over did not carry everything");
-            return;
-        }
-    }
-    const double sure = toplam / static_cast<double>(state.iterations());
-    if (referansSuresi() > 0) {
-        state.counters["attach_ratio"] = sure / referansSuresi();
-        std::printf("carry-over %.1f ms, plain copy %.1f ms, ratio %.2f (limit 4)\n", sure * 1000,
-                    referansSuresi() * 1000, sure / referansSuresi());
-        if (sure > 4 * referansSuresi())
-            state.SkipWithError("the carry-over takes more than four times the plain copy");
-    }
+    bench::boyuttaTabanaKarsi(state, olc,
+                              "the carry-over or the plain copy did not carry everything", 1.5,
+                              "more than 1.5 times the plain copy");
+    state.counters["students"] = kOgrenciSayisi * static_cast<double>(state.range(0));
 }
 
-}  // namespace
+void BM_GecmisYilAktarimiBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, olc, "the carry-over or the plain copy did not carry everything");
+}
 
-BENCHMARK(BM_AttachIleKopya)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_GecmisYilAktarimi)->Unit(benchmark::kMillisecond)->Iterations(5);
+} // namespace
+
+BENCHMARK(BM_GecmisYilAktarimi)
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK(BM_GecmisYilAktarimiBuyumesi)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 
 int main(int argc, char** argv)
 {
     QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TumVeritabanlariniKapat();
-    return 0;
+    return bench::benchmarklariCalistir(argc, argv);
 }

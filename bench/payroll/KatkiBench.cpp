@@ -1,5 +1,6 @@
 // The state contribution of a month over two schools of 1,000 students each, trained at 200
-// workplaces that both schools list, on year databases built once in a temporary folder.
+// workplaces that both schools list (1x; 5,000 students at 1,000 workplaces each at 5x), on year
+// databases built once per size in a temporary folder.
 //
 // The engine's part is every student through the insurance-day engine in payroll mode once
 // (each school visited once). The full run (the window's "KATKI PAYI HESAPLA", the month and
@@ -7,7 +8,8 @@
 // replacing the month's stored rows in both schools and Kurum.mdb in one change. It must stay
 // within twice the engine's part as measured in the same run (the engine's benchmark runs first),
 // else it reports an error. Its plain-way floor is the same run's SQL replayed on the bare engine
-// (BM_KatkiAyiSqlTabani).
+// (BM_KatkiAyiSqlTabani, at 1x and 5x).
+#include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
 #include "bench/support/SqlTabani.h"
 #include "core/schema/Templates.h"
@@ -37,8 +39,8 @@ using namespace nuvri;
 namespace {
 
 constexpr int kOkulSayisi = 2;
-constexpr int kOgrenciSayisi = 1000; // per school
-constexpr int kIsletmeSayisi = 200;
+constexpr int kOgrenciSayisi = 1000; // per school, at 1x
+constexpr int kIsletmeSayisi = 200;  // at 1x
 
 struct Ogrenci {
     QString no;
@@ -54,14 +56,10 @@ QString okulNo(int okul)
 
 class Kurum {
 public:
-    Kurum()
+    explicit Kurum(int boyut) : m_boyut(boyut)
     {
-        CalismaBaglamiKur(m_klasor.path());
+        baglam();
         OturumBilgisi& o = oturum();
-        o.gOkulNo = QStringLiteral("1");
-        o.gOkulAdi = QStringLiteral("OKUL 1");
-        o.gDersYili = QStringLiteral("2023-2024");
-        o.gYazmaHakki = true;
         schema::YeniKurumVeritabani(KurumVeritabaniYolu());
         db::Database kurum = db::Database::open(KurumVeritabaniYolu());
         for (int okul = 1; okul <= kOkulSayisi; ++okul) {
@@ -75,13 +73,33 @@ public:
         }
         kurum.close();
         VeritabaniAc();
-        o.gIslemYili = 2024;
-        o.gIslemAyi = 3;
+        SabitBilgileriYukle();
+    }
+    // Makes this size's schools the working ones again.
+    void etkinlestir()
+    {
+        VeritabaniKapat();
+        baglam();
+        VeritabaniAc();
         SabitBilgileriYukle();
     }
     const std::vector<Ogrenci>& ogrenciler(int okul) const { return m_ogrenciler[okul - 1]; }
+    int ogrenciSayisi() const { return kOgrenciSayisi * m_boyut; }
+    int isletmeSayisi() const { return kIsletmeSayisi * m_boyut; }
 
 private:
+    void baglam()
+    {
+        CalismaBaglamiKur(m_klasor.path());
+        OturumBilgisi& o = oturum();
+        o.gOkulNo = QStringLiteral("1");
+        o.gOkulAdi = QStringLiteral("OKUL 1");
+        o.gDersYili = QStringLiteral("2023-2024");
+        o.gYazmaHakki = true;
+        o.gIslemYili = 2024;
+        o.gIslemAyi = 3;
+    }
+
     void doldur(db::Database& db, int okul)
     {
         db::Transaction islem(db);
@@ -100,7 +118,7 @@ private:
                                "BuyukIsletme_OdenecekUcret, BuyukIsletme_DevletKatkisi) "
                                "VALUES (?, ?, ?, 20002.5, 666.75, 5000, 1500, 8500, 2550)"),
                 {sira, ay.year(), ay.month()});
-        for (int i = 0; i < kIsletmeSayisi; ++i)
+        for (int i = 0; i < isletmeSayisi(); ++i)
             db.execute(
                 QStringLiteral(
                     "INSERT INTO isletme_Bilgisi (K_Adi, K_isletme_Tipi, K_KatkiPayiIstemiyor, "
@@ -108,7 +126,7 @@ private:
                 {QStringLiteral("İŞLETME %1").arg(i), 5 + (i % 40)});
         const QString kodlar = QStringLiteral("XRİSKCFUY");
         std::vector<Ogrenci>& liste = m_ogrenciler[okul - 1];
-        for (int i = 0; i < kOgrenciSayisi; ++i) {
+        for (int i = 0; i < ogrenciSayisi(); ++i) {
             Ogrenci o{QString::number(1000 + i).rightJustified(10, u' '),
                       QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i),
                       QStringLiteral("%1").arg(10000000000LL + okul * 100000 + i)};
@@ -118,7 +136,7 @@ private:
                     "Ogr_Mernis, ogr_calistigi_isyerinin_adi, ogr_calistigi_ise_giris_tarihi, "
                     "ogr_dogum_tarihi) VALUES (?, ?, ?, '11-A', ?, ?, '01092023', '15032007')"),
                 {o.no, o.adi, o.soyadi, o.tc,
-                 QStringLiteral("İŞLETME %1").arg(i % kIsletmeSayisi)});
+                 QStringLiteral("İŞLETME %1").arg(i % isletmeSayisi())});
             QString isletme(31, u' ');
             QString okulDizisi(31, u' ');
             isletme[i % 28] = kodlar.at(i % kodlar.size());
@@ -133,14 +151,14 @@ private:
         islem.commit();
     }
 
+    int m_boyut;
     QTemporaryDir m_klasor;
     std::vector<Ogrenci> m_ogrenciler[kOkulSayisi];
 };
 
-Kurum& kurum()
+const Kurum& kurum(int boyut = 1)
 {
-    static Kurum k;
-    return k;
+    return bench::BoyuttakiOkul<Kurum>(boyut);
 }
 
 // Seconds per iteration of the engine's part, as last measured.
@@ -209,7 +227,7 @@ void BM_KatkiAyiTamCalisma(benchmark::State& state)
     state.counters["workplaces"] = static_cast<double>(sonuc.isletmeler.size());
     state.counters["paid_students"] = static_cast<double>(ogrenci);
     state.counters["unpaid"] = static_cast<double>(sonuc.hatalar.size());
-    if (!sonuc.tamam || sonuc.isletmeler.size() != kIsletmeSayisi)
+    if (!sonuc.tamam || sonuc.isletmeler.size() != std::size_t(kurum().isletmeSayisi()))
         state.SkipWithError("the run did not store every workplace of the month");
     if (motorSuresi() > 0) {
         state.counters["engine_ratio"] = sure / motorSuresi();
@@ -220,12 +238,13 @@ void BM_KatkiAyiTamCalisma(benchmark::State& state)
 
 // The same full run against its plain-way floor, each from the month as it was made: the run's
 // SQL over both schools and Kurum.mdb, recorded once, replayed on the bare engine on copies of
-// the same files, which must leave the same rows as the run; within 1.5 times that floor.
+// the same files, which must leave the same rows as the run; within 1.5 times that floor, at 1x
+// and at 5x.
 void BM_KatkiAyiSqlTabani(benchmark::State& state)
 {
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
-    kurum();
+    const Kurum& k = kurum(static_cast<int>(state.range(0)));
     const KatkiDonemi donem = KatkiDonemiOku();
     const std::vector<KatkiOkulu> okullar = KatkiOkullariniOku(donem);
     const QString dersYili = oturum().gDersYili;
@@ -241,7 +260,8 @@ void BM_KatkiAyiSqlTabani(benchmark::State& state)
             return bench::secondsOf(calis);
         },
         [&] { return taban.oynat(); });
-    if (!sonuc.tamam || sonuc.isletmeler.size() != kIsletmeSayisi)
+    state.counters["size"] = static_cast<double>(state.range(0));
+    if (!sonuc.tamam || sonuc.isletmeler.size() != std::size_t(k.isletmeSayisi()))
         state.SkipWithError("the run did not store every workplace of the month");
     else if (taban.denetle(state, true))
         bench::sinirDenetle(state, 1.5,
@@ -251,7 +271,12 @@ void BM_KatkiAyiSqlTabani(benchmark::State& state)
 } // namespace
 
 // The floor's benchmark first: its first state is the month as made, before any run stored it.
-BENCHMARK(BM_KatkiAyiSqlTabani)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_KatkiAyiSqlTabani)
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 BENCHMARK(BM_MotorBordroKipi)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KatkiAyiTamCalisma)->Unit(benchmark::kMillisecond)->Iterations(3);
 

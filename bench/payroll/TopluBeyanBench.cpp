@@ -1,10 +1,18 @@
-// The combined e-declaration. The gathering over 2 schools × 1,000 students and 2 payroll units ×
-// 300 staff with every payment kind ticked, against reading the same rows with the same queries
-// through the bare engine (statements prepared once, values read into variants) in the same run.
-// Both files for 2,600 rows, against writing the same bytes line by line with a QFile (synced to
-// the disk, as the program's temporary file is before its rename) in the same run. A median ratio
-// above 3 is reported as an error, as are files whose bytes differ from the plain write's.
+// The combined e-declaration, at 1x and 5x, in a folder in memory where the machine has one (so
+// the figures are the work's and not the disk's syncs):
+// - BM_TopluBeyanToplama/1 and /5: the gathering over 2 schools × 1,000 students and 2 payroll
+//   units × 300 staff (5x: 5,000 and 1,500) with every payment kind ticked, against reading the
+//   same rows with the same queries through the bare engine (statements prepared once, values
+//   read into variants);
+// - BM_TopluBeyanDosyalari/1 and /5: both files for 2,600 rows (5x: 13,000) as the window writes
+//   them, against writing the same bytes line by line with a QFile, synced before it is closed as
+//   the program's temporary file is before its rename;
+// - BM_TopluBeyanToplamaBuyumesi and BM_TopluBeyanDosyalariBuyumesi: 1x and 5x in turn, "growth"
+//   5x over 1x pair by pair, "floor_growth" the floor's.
+// A median ratio above 1.5 is reported as an error, as are a gathering that misses rows and files
+// whose bytes differ from the plain write's.
 #include "bench/support/BenchMain.h"
+#include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
 #include "core/lib/Cp1254.h"
 #include "core/lib/Iso88599.h"
@@ -24,18 +32,21 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <map>
 #include <unistd.h>
 
 namespace nuvri {
 namespace {
 
-constexpr int kOgrenci = 1000;
-constexpr int kPersonel = 300;
+constexpr int kOgrenci = 1000;     // per school at 1x
+constexpr int kPersonel = 300;     // per unit at 1x
+constexpr int kDosyaSatiri = 2600; // at 1x, the first 600 staff
 const QString kDersYili = QStringLiteral("2024-2025");
 
 // --- the fixture -------------------------------------------------------------------------------
 
-void okulKur(const QString& no)
+void okulKur(const QString& no, int ogrenci)
 {
     db::Database::open(KurumVeritabaniYolu())
         .execute(
@@ -55,7 +66,7 @@ void okulKur(const QString& no)
         "INSERT INTO Siniflar (Sinif_Kodu, Sinif_Sigorta_Kolu) VALUES ('11-A', 19)"));
     vt.execute(
         QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Sigorta_Kolu) VALUES ('12-B', 7)"));
-    for (int i = 0; i < kOgrenci; ++i) {
+    for (int i = 0; i < ogrenci; ++i) {
         const QString tc = QString::number(10000000000LL + no.toInt() * 100000LL + i * 7LL);
         const QString numara = QString::number(i + 1);
         vt.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
@@ -81,7 +92,7 @@ void okulKur(const QString& no)
     vt.commit();
 }
 
-void birimKur(test::BordroProgrami& bordro, const QString& no)
+void birimKur(test::BordroProgrami& bordro, const QString& no, int personel)
 {
     bordro.birimEkle(no, QStringLiteral("BİRİM ") + no, 2025);
     db::Database vt = bordro.baglanti(no, 2025);
@@ -93,7 +104,7 @@ void birimKur(test::BordroProgrami& bordro, const QString& no)
     vt.execute(QStringLiteral("INSERT INTO Sabit_Fark_Bilgileri VALUES (1, 4, 'Nisan')"));
     const QString odeme =
         QStringLiteral(" VALUES (?, ?, 1000, 1000, 7.59, 0, 150, 1000, 1000, ?, 0, '', '', '')");
-    for (int sira = 1; sira <= kPersonel; ++sira) {
+    for (int sira = 1; sira <= personel; ++sira) {
         vt.execute(
             QStringLiteral(
                 "INSERT INTO Personel_Genel VALUES (1, ?, ?, '01-Kadrolu', '2015-09-01', NULL, ?, "
@@ -114,22 +125,23 @@ void birimKur(test::BordroProgrami& bordro, const QString& no)
     vt.commit();
 }
 
+// The two schools and the two payroll units at a size.
 struct Ortam {
-    QTemporaryDir klasor;
+    QTemporaryDir klasor{bench::BellekKlasoruSablonu(QStringLiteral("toplu-beyan"))};
     test::BordroProgrami bordro{QString()};
     TopluBeyanSecimi secim;
+    int boyut;
 
-    Ortam()
+    explicit Ortam(int b) : boyut(b)
     {
-        CalismaBaglamiKur(klasor.filePath(QStringLiteral("nuvri")));
-        oturum().gDersYili = kDersYili;
+        etkinlestir();
         schema::YeniKurumVeritabani(KurumVeritabaniYolu());
-        okulKur(QStringLiteral("1"));
-        okulKur(QStringLiteral("2"));
+        okulKur(QStringLiteral("1"), kOgrenci * boyut);
+        okulKur(QStringLiteral("2"), kOgrenci * boyut);
         bordro = test::BordroProgrami(klasor.filePath(QStringLiteral("bordro")));
         bordro.sabitYaz();
-        birimKur(bordro, QStringLiteral("1"));
-        birimKur(bordro, QStringLiteral("2"));
+        birimKur(bordro, QStringLiteral("1"), kPersonel * boyut);
+        birimKur(bordro, QStringLiteral("2"), kPersonel * boyut);
 
         secim.nuvri = secim.bordro = true;
         secim.nuvriDizini = oturum().gProgramYolu;
@@ -146,6 +158,12 @@ struct Ortam {
         secim.odemeler = {true, true, true, true, true, true};
         secim.yil = 2025;
         secim.ay = 1;
+    }
+    void etkinlestir()
+    {
+        TumVeritabanlariniKapat();
+        CalismaBaglamiKur(klasor.filePath(QStringLiteral("nuvri")));
+        oturum().gDersYili = kDersYili;
     }
 };
 
@@ -268,9 +286,13 @@ qsizetype hamOku(const Ortam& o)
         }
         sqlite3_close(vt);
     }
+    // Each school's file opened once for every document type.
+    std::map<QString, sqlite3*> okullar;
+    for (const TopluKurumSatiri& okul : o.secim.okullar)
+        okullar[okul.no] = hamAc(YilVeritabaniYolu(okul.no, kDersYili));
     for (const OgrenciBelgeTuru& t : o.secim.belgeTurleri) {
         for (const TopluKurumSatiri& okul : o.secim.okullar) {
-            sqlite3* vt = hamAc(YilVeritabaniYolu(okul.no, kDersYili));
+            sqlite3* vt = okullar.at(okul.no);
             {
                 HamSorgu(vt, "SELECT SB_Sgk_Tescil_Turu, SB_MeslekKodu FROM SABIT_BILGILER LIMIT 1")
                     .calistir({}, hucreler);
@@ -302,36 +324,40 @@ qsizetype hamOku(const Ortam& o)
                     sgk.calistir({ogrenciler.at(i).toString(), 2025, 1}, hucreler);
                 hucreler << ogrenciler;
             }
-            sqlite3_close(vt);
         }
     }
+    for (const auto& [no, vt] : okullar)
+        sqlite3_close(vt);
     return hucreler.size();
+}
+
+bench::IkiSure toplamaOlc(int boyut, bool& farkli)
+{
+    const Ortam& o = bench::BoyuttakiOkul<Ortam>(boyut);
+    qsizetype satir = 0;
+    bench::IkiSure sure;
+    sure.konu =
+        bench::secondsOf([&] { satir = BeyannameVerileriniTopla(o.secim).satirlar.size(); });
+    sure.taban = bench::secondsOf([&] { benchmark::DoNotOptimize(hamOku(o)); });
+    farkli |= satir != boyut * (2 * kPersonel + 2 * (kOgrenci + kOgrenci / 10));
+    return sure;
 }
 
 void BM_TopluBeyanToplama(benchmark::State& state)
 {
-    Ortam o;
-    qsizetype satir = 0;
-    bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf(
-                [&] { satir = BeyannameVerileriniTopla(o.secim).satirlar.size(); });
-        },
-        [&] { return bench::secondsOf([&] { benchmark::DoNotOptimize(hamOku(o)); }); });
-    state.counters["rows"] = static_cast<double>(satir);
-    if (satir != 2 * kPersonel + 2 * (kOgrenci + kOgrenci / 10))
-        state.SkipWithError("the gathering did not give every row");
-    else if (state.counters["ratio"] > 3)
-        state.SkipWithError(("more than 3 times the bare engine: " +
-                             std::to_string(static_cast<double>(state.counters["ratio"])))
-                                .c_str());
+    bench::boyuttaTabanaKarsi(state, toplamaOlc, "the gathering did not give every row", 1.5,
+                              "more than 1.5 times the bare engine");
+}
+
+void BM_TopluBeyanToplamaBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, toplamaOlc, "the gathering did not give every row");
 }
 
 // --- the files
 // ---------------------------------------------------------------------------------------
 
-TopluBeyanDosyaIstegi dosyaIstegi(const QString& klasor)
+TopluBeyanDosyaIstegi dosyaIstegi(const QString& klasor, int satirSayisi)
 {
     TopluBeyanDosyaIstegi istek;
     BeyannameBilgisi& b = istek.beyanname;
@@ -356,7 +382,7 @@ TopluBeyanDosyaIstegi dosyaIstegi(const QString& klasor)
     istek.ay = 1;
     istek.baslama = QDate(2025, 1, 1);
     istek.bitis = QDate(2025, 1, 31);
-    for (int i = 0; i < 2600; ++i) {
+    for (int i = 0; i < satirSayisi; ++i) {
         const bool personel = i < 600;
         istek.satirlar << TopluBeyanSatiri{
             QStringLiteral("1"),
@@ -397,78 +423,106 @@ void veriyeYaz(QFile& f)
     ::fdatasync(f.handle());
 }
 
-void BM_TopluBeyanDosyalari(benchmark::State& state)
+// Both files at a size: the request, the plain lines of each, the paths.
+struct Dosyalar {
+    QTemporaryDir klasor{bench::BellekKlasoruSablonu(QStringLiteral("toplu-beyan-dosya"))};
+    TopluBeyanDosyaIstegi istek;
+    QString xmlYolu;
+    QString txtYolu;
+    QStringList xmlSatirlari;
+    QStringList txtSatirlari;
+    QString duzXml;
+    QString duzTxt;
+
+    explicit Dosyalar(int boyut)
+    {
+        etkinlestir();
+        istek = dosyaIstegi(klasor.filePath(QStringLiteral("ebyn")), kDosyaSatiri * boyut);
+        xmlYolu = *TopluBeyanXmlYolu(istek, nullptr);
+        QDir().mkpath(QFileInfo(xmlYolu).absolutePath());
+        txtYolu = QDir(oturum().gProgramYolu).filePath(TopluBeyanTxtDosyaAdi(istek.baslama));
+        const auto ayir = [](const QString& metin) {
+            QStringList s = metin.split(QStringLiteral("\r\n"));
+            s.removeLast();
+            return s;
+        };
+        xmlSatirlari = ayir(fromIso88599(TopluBeyanXmlOlustur(istek).baytlar));
+        txtSatirlari = ayir(fromCp1254(TopluBeyanTxtOlustur(istek).baytlar));
+        duzXml = klasor.filePath(QStringLiteral("duz.xml"));
+        duzTxt = klasor.filePath(QStringLiteral("duz.txt"));
+    }
+    void etkinlestir() { CalismaBaglamiKur(klasor.filePath(QStringLiteral("nuvri"))); }
+};
+
+bench::IkiSure dosyaOlc(int boyut, bool& farkli)
 {
-    QTemporaryDir klasor;
-    CalismaBaglamiKur(klasor.filePath(QStringLiteral("nuvri")));
     // The success messages are answered by script, as a clerk would close them.
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
-    const TopluBeyanDosyaIstegi istek = dosyaIstegi(klasor.filePath(QStringLiteral("ebyn")));
-    const QString xmlYolu = *TopluBeyanXmlYolu(istek, nullptr);
-    QDir().mkpath(QFileInfo(xmlYolu).absolutePath());
-    const QString txtYolu =
-        QDir(oturum().gProgramYolu).filePath(TopluBeyanTxtDosyaAdi(istek.baslama));
-    const auto ayir = [](const QString& metin) {
-        QStringList s = metin.split(QStringLiteral("\r\n"));
-        s.removeLast();
-        return s;
-    };
-    const QByteArray xml = TopluBeyanXmlOlustur(istek).baytlar;
-    const QByteArray txt = TopluBeyanTxtOlustur(istek).baytlar;
-    const QStringList xmlSatirlari = ayir(fromIso88599(xml));
-    const QStringList txtSatirlari = ayir(fromCp1254(txt));
-    const QString duzXml = klasor.filePath(QStringLiteral("duz.xml"));
-    const QString duzTxt = klasor.filePath(QStringLiteral("duz.txt"));
+    const Dosyalar& d = bench::BoyuttakiOkul<Dosyalar>(boyut);
     bool yazildi = true;
-    bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf([&] {
-                yazildi &= BeyannameXmlYaz(istek);
-                yazildi &= BeyannameTxtYaz(istek);
-            });
-        },
-        [&] {
-            return bench::secondsOf([&] {
-                QFile a(duzXml);
-                a.open(QIODevice::WriteOnly | QIODevice::Truncate);
-                for (const QString& s : xmlSatirlari)
-                    a.write(toIso88599(s + QStringLiteral("\r\n")));
-                veriyeYaz(a);
-                QFile b(duzTxt);
-                b.open(QIODevice::WriteOnly | QIODevice::Truncate);
-                for (const QString& s : txtSatirlari)
-                    b.write(toCp1254(s + QStringLiteral("\r\n")));
-                veriyeYaz(b);
-            });
-        });
+    bench::IkiSure sure;
+    sure.konu = bench::secondsOf([&] {
+        yazildi &= BeyannameXmlYaz(d.istek);
+        yazildi &= BeyannameTxtYaz(d.istek);
+    });
+    sure.taban = bench::secondsOf([&] {
+        QFile a(d.duzXml);
+        a.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (const QString& s : d.xmlSatirlari)
+            a.write(toIso88599(s + QStringLiteral("\r\n")));
+        veriyeYaz(a);
+        QFile b(d.duzTxt);
+        b.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (const QString& s : d.txtSatirlari)
+            b.write(toCp1254(s + QStringLiteral("\r\n")));
+        veriyeYaz(b);
+    });
     const auto oku = [](const QString& yol) {
         QFile f(yol);
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     };
-    state.counters["rows"] = static_cast<double>(istek.satirlar.size());
-    if (!yazildi)
-        state.SkipWithError("a file could not be written");
-    else if (oku(xmlYolu) != oku(duzXml) || oku(txtYolu) != oku(duzTxt))
-        state.SkipWithError("the program's files differ from the plain writer's");
-    else if (state.counters["ratio"] > 3)
-        state.SkipWithError(("more than 3 times the plain line-by-line write: " +
-                             std::to_string(static_cast<double>(state.counters["ratio"])))
-                                .c_str());
+    farkli |= !yazildi || oku(d.xmlYolu) != oku(d.duzXml) || oku(d.txtYolu) != oku(d.duzTxt);
+    return sure;
+}
+
+void BM_TopluBeyanDosyalari(benchmark::State& state)
+{
+    bench::boyuttaTabanaKarsi(state, dosyaOlc,
+                              "a file was not written or differs from the plain writer's", 1.5,
+                              "more than 1.5 times the plain line-by-line write");
+    state.counters["rows"] = kDosyaSatiri * static_cast<double>(state.range(0));
+}
+
+void BM_TopluBeyanDosyalariBuyumesi(benchmark::State& state)
+{
+    bench::besKatBuyume(state, dosyaOlc,
+                        "a file was not written or differs from the plain writer's");
 }
 
 } // namespace
 } // namespace nuvri
 
 BENCHMARK(nuvri::BM_TopluBeyanToplama)
+    ->Arg(1)
+    ->Arg(5)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
     ->UseManualTime();
+BENCHMARK(nuvri::BM_TopluBeyanToplamaBuyumesi)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 BENCHMARK(nuvri::BM_TopluBeyanDosyalari)
+    ->Arg(1)
+    ->Arg(5)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
+    ->UseManualTime();
+BENCHMARK(nuvri::BM_TopluBeyanDosyalariBuyumesi)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
     ->UseManualTime();
 
 int main(int argc, char** argv)

@@ -2,9 +2,11 @@
 
 #include "core/lib/TextHelpers.h"
 
+#include <algorithm>
+
 namespace nuvri {
 
-QString DenetimKarakteri(const QString& deger)
+QString DenetimKarakteri(QStringView deger)
 {
     for (qsizetype i = 0; i < deger.size(); ++i) {
         const QChar c = deger.at(i);
@@ -26,12 +28,23 @@ QString DenetimKarakteri(const QString& deger)
     return QString();
 }
 
-QString YazilanMetin(const QStringList& satir, const YazilanHucre& hucre)
+QStringView YazilanGorunum(const QStringList& satir, const YazilanHucre& hucre)
 {
-    QString metin = satir.value(hucre.kolon - 1);
+    QStringView metin;
+    if (hucre.kolon >= 1 && hucre.kolon <= satir.size())
+        metin = satir.at(hucre.kolon - 1);
     if (hucre.kirp)
         metin = metin.trimmed();
-    return hucre.genislik > 0 ? IlkKarakterler(metin, hucre.genislik) : metin;
+    // Cut as the files cut it (IlkKarakterler), which is a beginning of the text; a text that
+    // fits is not copied.
+    if (hucre.genislik > 0 && metin.size() > hucre.genislik)
+        metin = metin.first(IlkKarakterler(metin.toString(), hucre.genislik).size());
+    return metin;
+}
+
+QString YazilanMetin(const QStringList& satir, const YazilanHucre& hucre)
+{
+    return YazilanGorunum(satir, hucre).toString();
 }
 
 QString OgrenciSahibi(const QString& numara, const QString& adi, const QString& soyadi)
@@ -48,33 +61,46 @@ DosyaDenetimi::DosyaDenetimi(TextEncoding kodlama)
         m_sayfa = SingleByteCodePage::Cp1254;
 }
 
-void DosyaDenetimi::denetle(const QString& deger, const QString& kaynak)
+QString DosyaDenetimi::sahibi() const
+{
+    return m_ogrenci ? OgrenciSahibi(m_ogrenci->numara, m_ogrenci->adi, m_ogrenci->soyadi)
+                     : m_sahibi;
+}
+
+void DosyaDenetimi::denetle(QStringView deger, const QString& kaynak)
 {
     if (!m_red.isEmpty())
+        return;
+    // Printable ASCII, most of any value, holds no control character and is in both code pages.
+    if (std::all_of(deger.cbegin(), deger.cend(),
+                    [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; }))
         return;
     if (const QString kod = DenetimKarakteri(deger); !kod.isEmpty()) {
         m_red =
             QStringLiteral("%1 \"%2\" bilgisi dosyaya yazılamaz: dosyada bulunamayan bir denetim "
                            "karakteri (%3) "
                            "içeriyor.\nBilgiyi düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
-                .arg(m_sahibi, kaynak, kod);
+                .arg(sahibi(), kaynak, kod);
         return;
     }
     if (!m_sayfa)
         return;
     if (const QString eksik = firstUnmappable(*m_sayfa, deger); !eksik.isEmpty()) {
         const QString kayit =
-            QStringLiteral("%1 \"%2\" bilgisi (\"%3\")").arg(m_sahibi, kaynak, eksik);
-        if (!m_degisenler.contains(kayit))
+            QStringLiteral("%1 \"%2\" bilgisi (\"%3\")").arg(sahibi(), kaynak, eksik);
+        if (!m_degisenSet.contains(kayit)) {
+            m_degisenSet.insert(kayit);
             m_degisenler << kayit;
+        }
     }
 }
 
 void DosyaDenetimi::satiriDenetle(const QStringList& satir, const QList<YazilanHucre>& hucreler,
                                   const QStringList& basliklar)
 {
+    // The cells are looked at where they are: cutting them would copy each one.
     for (const YazilanHucre& h : hucreler)
-        denetle(YazilanMetin(satir, h), basliklar.value(h.kolon - 1));
+        denetle(YazilanGorunum(satir, h), basliklar.value(h.kolon - 1));
 }
 
 QString DosyaDenetimi::degisenlerNotu() const

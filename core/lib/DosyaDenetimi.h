@@ -9,6 +9,7 @@
 #include "core/lib/SingleByteCodec.h"
 #include "core/lib/TextFileWriter.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,7 @@ namespace nuvri {
 // The code ("U+0001") of the first character that no such file may carry: U+0000 to U+001F
 // (TAB and line ends included: no name, address or code holds them), U+007F, a lone surrogate
 // and the non-characters U+FFFE and U+FFFF. Empty text when the value holds none.
-QString DenetimKarakteri(const QString& deger);
+QString DenetimKarakteri(QStringView deger);
 
 // A cell of a grid row (column 1 at index 0) as a file writes it: trimmed or as it stands,
 // cut to a width (by whole characters, IlkKarakterler) or whole.
@@ -29,6 +30,8 @@ struct YazilanHucre {
     bool kirp = true;
 };
 QString YazilanMetin(const QStringList& satir, const YazilanHucre& hucre);
+// The same text where it stands in the row, for a check that needs no copy of it.
+QStringView YazilanGorunum(const QStringList& satir, const YazilanHucre& hucre);
 
 // "42 numaralı Ayşe Işık öğrencisinin": whose values a student's row holds.
 QString OgrenciSahibi(const QString& numara, const QString& adi, const QString& soyadi);
@@ -40,9 +43,19 @@ public:
 
     // Whose the values checked next are: "42 numaralı Ayşe Işık öğrencisinin",
     // "E-Beyanname Kurum Bilgileri'nde vergi sorumlusunun".
-    void sahip(const QString& sahibi) { m_sahibi = sahibi; }
+    void sahip(const QString& sahibi)
+    {
+        m_sahibi = sahibi;
+        m_ogrenci.reset();
+    }
+    // The same for a student (OgrenciSahibi), its text made only when a value names it: a file
+    // checks thousands of students and names few or none.
+    void ogrenciSahip(const QString& numara, const QString& adi, const QString& soyadi)
+    {
+        m_ogrenci = {numara, adi, soyadi};
+    }
     // One value as it is written, from the column or box `kaynak`.
-    void denetle(const QString& deger, const QString& kaynak);
+    void denetle(QStringView deger, const QString& kaynak);
     // The written cells of a row, named by the headings (`basliklar`, column 1 at index 0).
     void satiriDenetle(const QStringList& satir, const QList<YazilanHucre>& hucreler,
                        const QStringList& basliklar);
@@ -57,10 +70,17 @@ public:
     QString degisenlerNotu() const;
 
 private:
+    QString sahibi() const;
+
+    struct Ogrenci {
+        QString numara, adi, soyadi;
+    };
     std::optional<SingleByteCodePage> m_sayfa;
     QString m_sahibi;
+    std::optional<Ogrenci> m_ogrenci;
     QString m_red;
     QStringList m_degisenler;
+    QSet<QString> m_degisenSet; // the same, to find one again
 };
 
 } // namespace nuvri

@@ -7,8 +7,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace nuvri {
@@ -24,7 +26,8 @@ struct OndalikParcalar {
     QString kesir; // exactly the requested number of digits
 };
 
-// The pieces of OndalikMetin, so the formatters can group the whole part.
+// The pieces of OndalikMetin, so the formatters can group the whole part. (Worked on the digits
+// in place: a payroll formats every amount of thousands of rows.)
 bool ondalikParcala(double deger, int hane, OndalikParcalar& sonuc)
 {
     if (!std::isfinite(deger))
@@ -38,42 +41,49 @@ bool ondalikParcala(double deger, int hane, OndalikParcalar& sonuc)
         std::to_chars(tampon, tampon + sizeof tampon, deger, std::chars_format::fixed);
     if (hata != std::errc())
         return false;
-    std::string metin(tampon, son);
 
-    bool negatif = false;
-    if (!metin.empty() && metin.front() == '-') {
-        negatif = true;
-        metin.erase(0, 1);
-    }
-    const std::size_t nokta = metin.find('.');
-    const std::string tam = nokta == std::string::npos ? metin : metin.substr(0, nokta);
-    std::string kesir = nokta == std::string::npos ? std::string() : metin.substr(nokta + 1);
+    const char* bas = tampon;
+    const bool negatif = bas < son && *bas == '-';
+    if (negatif)
+        ++bas;
+    const char* nokta = std::find(bas, static_cast<const char*>(son), '.');
+    const std::size_t tamUzunlugu = static_cast<std::size_t>(nokta - bas);
+    const char* kesir = nokta == son ? son : nokta + 1;
+    const auto kesirUzunlugu = static_cast<std::size_t>(son - kesir);
 
     const auto haneSayisi = static_cast<std::size_t>(hane);
-    const bool yukari = kesir.size() > haneSayisi && kesir[haneSayisi] >= '5';
-    kesir.resize(haneSayisi, '0');
+    const bool yukari = kesirUzunlugu > haneSayisi && kesir[haneSayisi] >= '5';
 
-    std::string rakamlar = tam + kesir;
+    // The whole digits and `hane` decimals, one place kept in front for a carry.
+    char rakamlar[1 + sizeof tampon + 16];
+    char* ilk = rakamlar + 1;
+    std::copy(bas, nokta, ilk);
+    const std::size_t alinan = std::min(kesirUzunlugu, haneSayisi);
+    std::copy(kesir, kesir + alinan, ilk + tamUzunlugu);
+    std::fill(ilk + tamUzunlugu + alinan, ilk + tamUzunlugu + haneSayisi, '0');
+    std::size_t uzunluk = tamUzunlugu + haneSayisi;
     if (yukari) {
         // Half away from zero: the magnitude goes up, the sign is put back afterwards.
-        std::size_t i = rakamlar.size();
+        std::size_t i = uzunluk;
         while (i > 0) {
             --i;
-            if (rakamlar[i] == '9') {
-                rakamlar[i] = '0';
-                if (i == 0)
-                    rakamlar.insert(rakamlar.begin(), '1');
+            if (ilk[i] == '9') {
+                ilk[i] = '0';
+                if (i == 0) {
+                    *--ilk = '1';
+                    ++uzunluk;
+                }
             } else {
-                ++rakamlar[i];
+                ++ilk[i];
                 break;
             }
         }
     }
-    const std::size_t tamUzunluk = rakamlar.size() - haneSayisi;
-    sonuc.negatif = negatif && rakamlar.find_first_not_of('0') != std::string::npos;
-    sonuc.tam = tamUzunluk == 0 ? QStringLiteral("0")
-                                : QString::fromLatin1(rakamlar.data(), qsizetype(tamUzunluk));
-    sonuc.kesir = QString::fromLatin1(rakamlar.data() + tamUzunluk, qsizetype(haneSayisi));
+    const std::size_t tamUzunluk = uzunluk - haneSayisi;
+    sonuc.negatif = negatif && std::any_of(ilk, ilk + uzunluk, [](char c) { return c != '0'; });
+    sonuc.tam =
+        tamUzunluk == 0 ? QStringLiteral("0") : QString::fromLatin1(ilk, qsizetype(tamUzunluk));
+    sonuc.kesir = QString::fromLatin1(ilk + tamUzunluk, qsizetype(haneSayisi));
     return true;
 }
 
@@ -86,14 +96,19 @@ QString turkceTutar(double tutar, bool ucuncuHane)
     if (ucuncuHane && p.kesir.endsWith(u'0'))
         p.kesir.chop(1);
 
-    QString tam;
     const qsizetype n = p.tam.size();
+    QString metin;
+    metin.reserve(1 + n + n / 3 + 1 + p.kesir.size());
+    if (p.negatif)
+        metin += u'-';
     for (qsizetype i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
-            tam += u'.';
-        tam += p.tam.at(i);
+            metin += u'.';
+        metin += p.tam.at(i);
     }
-    return (p.negatif ? QStringLiteral("-") : QString()) + tam + u',' + p.kesir;
+    metin += u',';
+    metin += p.kesir;
+    return metin;
 }
 
 } // namespace
@@ -118,7 +133,8 @@ double metindenYuvarla(double deger, int hane)
     // that text reads back as the same double.
     if (std::isfinite(deger) && hane >= 0 && hane <= 15) {
         char tampon[400];
-        const auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, deger, std::chars_format::fixed);
+        const auto [son, hata] =
+            std::to_chars(tampon, tampon + sizeof tampon, deger, std::chars_format::fixed);
         if (hata == std::errc()) {
             const char* nokta = std::find(tampon, son, '.');
             if (nokta == son || son - nokta - 1 <= hane)
@@ -154,7 +170,9 @@ double OndalikYuvarla(double deger, int hane)
     if (olcekli < 1e14) {
         const double taban = std::floor(olcekli);
         const double kesir = olcekli - taban; // exact
-        const double pay = 8 * (std::nextafter(olcekli, HUGE_VAL) - olcekli);
+        // The next double up: for a finite value not below 0, the next bit pattern.
+        const double sonraki = std::bit_cast<double>(std::bit_cast<std::uint64_t>(olcekli) + 1);
+        const double pay = 8 * (sonraki - olcekli);
         if (std::fabs(kesir - 0.5) > pay) {
             const double tamsayi = kesir > 0.5 ? taban + 1 : taban;
             if (tamsayi == 0)

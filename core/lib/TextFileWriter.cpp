@@ -4,7 +4,9 @@
 #include "platform/office/FileWrite.h"
 
 #include <algorithm>
-
+#include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace nuvri {
 
@@ -13,46 +15,57 @@ namespace {
 QString standardName(TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Iso88599: return QStringLiteral("ISO-8859-9");
-    case TextEncoding::Cp1254: return QStringLiteral("windows-1254");
-    case TextEncoding::Utf8: break;
+    case TextEncoding::Iso88599:
+        return QStringLiteral("ISO-8859-9");
+    case TextEncoding::Cp1254:
+        return QStringLiteral("windows-1254");
+    case TextEncoding::Utf8:
+        break;
     }
     return QStringLiteral("UTF-8");
 }
 
-}  // namespace
+} // namespace
+
+namespace {
+
+// The entity reference the set writes for the character; empty when it stays as it is.
+std::string_view entityOf(char16_t c, XmlEscapes escapes)
+{
+    switch (c) {
+    case u'&':
+        return escapes.testFlag(XmlEscape::Ampersand) ? "&amp;" : "";
+    case u'<':
+        return escapes.testFlag(XmlEscape::LessThan) ? "&lt;" : "";
+    case u'>':
+        return escapes.testFlag(XmlEscape::GreaterThan) ? "&gt;" : "";
+    case u'"':
+        return escapes.testFlag(XmlEscape::Quote) ? "&quot;" : "";
+    case u'\'':
+        return escapes.testFlag(XmlEscape::Apostrophe) ? "&apos;" : "";
+    default:
+        return {};
+    }
+}
+
+} // namespace
 
 QString xmlEscaped(const QString& value, XmlEscapes escapes)
 {
     // Most values hold none of the five characters: they stay the same string.
-    const bool plain = std::none_of(value.cbegin(), value.cend(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\'';
+    const bool plain = std::none_of(value.cbegin(), value.cend(), [escapes](QChar c) {
+        return !entityOf(c.unicode(), escapes).empty();
     });
     if (plain)
         return value;
     QString out;
     out.reserve(value.size());
     for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'&':
-            out += escapes.testFlag(XmlEscape::Ampersand) ? QStringLiteral("&amp;") : QString(c);
-            break;
-        case u'<':
-            out += escapes.testFlag(XmlEscape::LessThan) ? QStringLiteral("&lt;") : QString(c);
-            break;
-        case u'>':
-            out += escapes.testFlag(XmlEscape::GreaterThan) ? QStringLiteral("&gt;") : QString(c);
-            break;
-        case u'"':
-            out += escapes.testFlag(XmlEscape::Quote) ? QStringLiteral("&quot;") : QString(c);
-            break;
-        case u'\'':
-            out += escapes.testFlag(XmlEscape::Apostrophe) ? QStringLiteral("&apos;") : QString(c);
-            break;
-        default:
+        const std::string_view entity = entityOf(c.unicode(), escapes);
+        if (entity.empty())
             out += c;
-        }
+        else
+            out += QLatin1String(entity.data(), static_cast<qsizetype>(entity.size()));
     }
     return out;
 }
@@ -69,42 +82,166 @@ QString fixedRight(const QString& text, int width, QChar fill)
 
 TextFileWriter::TextFileWriter(TextFileFormat format) : m_format(std::move(format))
 {
-    if (m_format.byteOrderMark && m_format.encoding == TextEncoding::Utf8)
-        m_bytes = QByteArrayLiteral("\xEF\xBB\xBF");
-}
-
-void TextFileWriter::append(const QString& text)
-{
     switch (m_format.encoding) {
-    case TextEncoding::Utf8:
-        m_bytes += text.toUtf8();
-        break;
     case TextEncoding::Iso88599:
-        m_unmappable += appendSingleByte(SingleByteCodePage::Iso88599, text, m_bytes);
+        m_encoder.emplace(SingleByteCodePage::Iso88599);
         break;
     case TextEncoding::Cp1254:
-        m_unmappable += appendSingleByte(SingleByteCodePage::Cp1254, text, m_bytes);
+        m_encoder.emplace(SingleByteCodePage::Cp1254);
+        break;
+    case TextEncoding::Utf8:
+        if (m_format.byteOrderMark)
+            m_used = putAscii(room(3), "\xEF\xBB\xBF", 3) - m_bytes.data();
         break;
     }
+    m_lineEnd = m_format.lineEnd == LineEnd::CrLf ? 2 : 1;
+}
+
+void TextFileWriter::reserve(qsizetype bytes)
+{
+    if (bytes > m_bytes.size())
+        m_bytes.resize(bytes);
+}
+
+void TextFileWriter::grow(qsizetype n)
+{
+    // The array's size runs ahead of the file's bytes, so a piece costs no resize of its own.
+    m_bytes.resize(std::max(m_used + n, 2 * m_bytes.size() + 256));
+}
+
+char* TextFileWriter::putText(char* out, QStringView text)
+{
+    if (m_encoder)
+        return out + m_encoder->encode(text, out, m_unmappable);
+    // UTF-8. Most of such a file is ASCII, whose characters are their own bytes.
+    const char16_t* u = text.utf16();
+    const qsizetype n = text.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        any |= u[i];
+    if (any < 0x80) {
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = static_cast<char>(u[i]);
+        return out + n;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    return putAscii(out, utf8.constData(), utf8.size());
+}
+
+char* TextFileWriter::putXml(char* out, QStringView value)
+{
+    // The entities are ASCII, the same bytes in every encoding the writer knows; the runs
+    // between them are encoded as they stand.
+    const XmlEscapes escapes = m_format.xmlEscapes;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
+        if (c > u'>')
+            continue;
+        const std::string_view entity = entityOf(c, escapes);
+        if (entity.empty())
+            continue;
+        out = putText(out, value.sliced(run, i - run));
+        out = putAscii(out, entity.data(), static_cast<qsizetype>(entity.size()));
+        run = i + 1;
+    }
+    return putText(out, value.sliced(run));
+}
+
+char* TextFileWriter::putLineEnd(char* out) const
+{
+    if (m_lineEnd == 2)
+        return putAscii(out, "\r\n", 2);
+    *out = '\n';
+    return out + 1;
+}
+
+qsizetype TextFileWriter::roomFor(QStringView text) const
+{
+    // One byte per UTF-16 unit in a single-byte page, at most three in UTF-8.
+    return m_encoder ? text.size() : 3 * text.size();
 }
 
 void TextFileWriter::write(const QString& text)
 {
-    append(text);
+    writeText(text);
 }
 
 void TextFileWriter::writeLine(const QString& text, int tabs)
 {
-    if (tabs > 0)
-        m_bytes.append(tabs, '\t');
-    append(text);
-    m_bytes += m_format.lineEnd == LineEnd::CrLf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+    char* p = room(tabs + roomFor(text) + 2);
+    std::memset(p, '\t', static_cast<std::size_t>(std::max(tabs, 0)));
+    p = putLineEnd(putText(p + std::max(tabs, 0), text));
+    m_used = p - m_bytes.constData();
+}
+
+void TextFileWriter::startLine(int tabs)
+{
+    if (tabs > 0) {
+        std::memset(room(tabs), '\t', static_cast<std::size_t>(tabs));
+        m_used += tabs;
+    }
+}
+
+void TextFileWriter::writeText(QStringView text)
+{
+    m_used = putText(room(roomFor(text)), text) - m_bytes.constData();
+}
+
+void TextFileWriter::writeXml(QStringView value)
+{
+    // An entity is at most six bytes for one unit.
+    m_used = putXml(room(std::max(roomFor(value), 6 * value.size())), value) - m_bytes.constData();
+}
+
+void TextFileWriter::endLine()
+{
+    m_used = putLineEnd(room(2)) - m_bytes.constData();
+}
+
+void TextFileWriter::writeAscii(const char* markup)
+{
+    const auto n = static_cast<qsizetype>(std::strlen(markup));
+    m_used = putAscii(room(n), markup, n) - m_bytes.constData();
+}
+
+void TextFileWriter::writeElement(const char* name, QStringView value, int tabs)
+{
+    const qsizetype t = std::max(tabs, 0);
+    const auto n = static_cast<qsizetype>(std::strlen(name));
+    char* p = room(t + 2 * n + std::max(roomFor(value), 6 * value.size()) + 7);
+    std::memset(p, '\t', static_cast<std::size_t>(t));
+    p += t;
+    *p++ = '<';
+    p = putAscii(p, name, n);
+    *p++ = '>';
+    p = putXml(p, value);
+    *p++ = '<';
+    *p++ = '/';
+    p = putAscii(p, name, n);
+    *p++ = '>';
+    m_used = putLineEnd(p) - m_bytes.constData();
+}
+
+void TextFileWriter::writeSeparated(const QStringList& fields, QChar separator)
+{
+    const char16_t sep[1] = {separator.unicode()};
+    qsizetype n = fields.size() * roomFor(QStringView(sep, 1)) + 2;
+    for (const QString& f : fields)
+        n += roomFor(f);
+    char* p = room(n);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            p = putText(p, QStringView(sep, 1));
+        p = putText(p, fields.at(i));
+    }
+    m_used = putLineEnd(p) - m_bytes.constData();
 }
 
 void TextFileWriter::writeXmlDeclaration()
 {
-    const QString name =
-        m_format.declaredEncoding.isEmpty() ? standardName(m_format.encoding) : m_format.declaredEncoding;
+    const QString name = m_format.declaredEncoding.isEmpty() ? standardName(m_format.encoding)
+                                                             : m_format.declaredEncoding;
     writeLine(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(name));
 }
 
@@ -120,12 +257,20 @@ QString TextFileWriter::xmlElement(const QString& name, const QString& value) co
 
 QByteArray TextFileWriter::bytes() const
 {
-    return m_bytes;
+    return m_bytes.first(m_used);
+}
+
+QByteArray TextFileWriter::takeBytes()
+{
+    m_bytes.truncate(m_used);
+    m_used = 0;
+    m_unmappable = 0;
+    return std::exchange(m_bytes, QByteArray());
 }
 
 bool TextFileWriter::save(const QString& path, QString* error) const
 {
-    return office::writeFileAtomically(path, m_bytes, error);
+    return office::writeFileAtomically(path, QByteArrayView(m_bytes.constData(), m_used), error);
 }
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -6,9 +6,15 @@
 // temporary file renamed into place, so a failed write never leaves half a file behind.
 #pragma once
 
+#include "core/lib/SingleByteCodec.h"
+
 #include <QByteArray>
 #include <QFlags>
 #include <QString>
+#include <QStringList>
+
+#include <cstring>
+#include <optional>
 
 namespace nuvri {
 
@@ -18,11 +24,11 @@ enum class LineEnd { CrLf, Lf };
 // The characters a file replaces by XML entity references inside values. The receiving
 // parties differ: some files escape all five, some leave the apostrophe as it is.
 enum class XmlEscape {
-    Ampersand = 0x01,    // &  → &amp;
-    LessThan = 0x02,     // <  → &lt;
-    GreaterThan = 0x04,  // >  → &gt;
-    Quote = 0x08,        // "  → &quot;
-    Apostrophe = 0x10,   // '  → &apos;
+    Ampersand = 0x01,   // &  → &amp;
+    LessThan = 0x02,    // <  → &lt;
+    GreaterThan = 0x04, // >  → &gt;
+    Quote = 0x08,       // "  → &quot;
+    Apostrophe = 0x10,  // '  → &apos;
 };
 Q_DECLARE_FLAGS(XmlEscapes, XmlEscape)
 Q_DECLARE_OPERATORS_FOR_FLAGS(XmlEscapes)
@@ -33,7 +39,7 @@ inline constexpr XmlEscapes kXmlEscapeNoApostrophe = XmlEscapes(0x0F);
 struct TextFileFormat {
     TextEncoding encoding = TextEncoding::Utf8;
     LineEnd lineEnd = LineEnd::CrLf;
-    bool byteOrderMark = false;  // UTF-8 files only; single-byte files never carry one
+    bool byteOrderMark = false; // UTF-8 files only; single-byte files never carry one
     XmlEscapes xmlEscapes = kXmlEscapeAll;
     // The name the XML declaration gives; empty: the encoding's standard name ("UTF-8",
     // "ISO-8859-9", "windows-1254"). Files whose receiver expects another spelling set it.
@@ -55,12 +61,29 @@ public:
     const TextFileFormat& format() const { return m_format; }
 
     // Room for a file of about that many bytes, so a long file is not moved as it grows.
-    void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
+    void reserve(qsizetype bytes);
 
     // `tabs` TAB characters, the text as it stands, then the line end.
     void writeLine(const QString& text, int tabs = 0);
     // The text as it stands, without a line end.
     void write(const QString& text);
+
+    // A line composed piece by piece straight into the file's bytes, so no text of the whole
+    // line is made first: startLine, then the pieces (writeText as they stand, writeXml
+    // escaped), then endLine. The bytes are those of writeLine over the pieces joined.
+    void startLine(int tabs = 0);
+    void writeText(QStringView text);
+    void writeXml(QStringView value);
+    void endLine();
+    // Markup of ASCII characters only (names of elements and attributes, brackets): its bytes
+    // are the same in every encoding the writer knows, so they are copied as they stand.
+    void writeAscii(const char* markup);
+    // <name>value</name> on a line of its own after `tabs` TABs, the value escaped by the
+    // format's set: the bytes of writeLine(xmlElement(name, value), tabs). The name is ASCII.
+    void writeElement(const char* name, QStringView value, int tabs = 0);
+    // The fields joined by the separator as a line of their own: the bytes of
+    // writeLine(fields.join(separator)).
+    void writeSeparated(const QStringList& fields, QChar separator);
 
     // `<?xml version="1.0" encoding="..."?>` as a line of its own.
     void writeXmlDeclaration();
@@ -73,6 +96,8 @@ public:
 
     // The file's bytes so far: byte-order mark, lines, line ends, in the file's encoding.
     QByteArray bytes() const;
+    // The same bytes handed over without a copy; the writer is empty after it.
+    QByteArray takeBytes();
     // How many characters the file's code page could not hold; each was written as "?".
     int unmappableCharacters() const { return m_unmappable; }
 
@@ -81,11 +106,32 @@ public:
     bool save(const QString& path, QString* error = nullptr) const;
 
 private:
-    void append(const QString& text);
+    // Room for `n` more bytes after the file's bytes; the caller moves m_used past what it wrote.
+    char* room(qsizetype n)
+    {
+        if (m_used + n > m_bytes.size())
+            grow(n);
+        return m_bytes.data() + m_used;
+    }
+    void grow(qsizetype n);
+    // The most bytes the text can take in the file's encoding.
+    qsizetype roomFor(QStringView text) const;
+    // Each writes at `out` (room made before) and returns the end of what it wrote.
+    static char* putAscii(char* out, const char* text, qsizetype n)
+    {
+        std::memcpy(out, text, static_cast<std::size_t>(n));
+        return out + n;
+    }
+    char* putText(char* out, QStringView text);
+    char* putXml(char* out, QStringView value);
+    char* putLineEnd(char* out) const;
 
     TextFileFormat m_format;
-    QByteArray m_bytes;
+    std::optional<SingleByteEncoder> m_encoder; // the single-byte files' code page
+    int m_lineEnd = 2;                          // its length in bytes
+    QByteArray m_bytes; // the file's bytes in its first m_used bytes, room after them
+    qsizetype m_used = 0;
     int m_unmappable = 0;
 };
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -366,11 +366,11 @@ QString Parca_Getir(const QString& metin, int n, QChar ayrac)
 
 int BastakiSayi(const QString& metin)
 {
-    const QString t = metin.trimmed();
-    qsizetype n = 0;
-    while (n < t.size() && n < 9 && t.at(n).isDigit() && t.at(n).unicode() < 128)
-        ++n;
-    return n == 0 ? 0 : t.left(n).toInt();
+    const QStringView t = QStringView(metin).trimmed();
+    int sayi = 0;
+    for (qsizetype n = 0; n < t.size() && n < 9 && t.at(n) >= u'0' && t.at(n) <= u'9'; ++n)
+        sayi = sayi * 10 + (t.at(n).unicode() - u'0');
+    return sayi;
 }
 
 QString SayiOlarakNumara(const QString& numara)

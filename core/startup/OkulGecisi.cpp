@@ -83,7 +83,7 @@ bool OkulGecisi::OkulaGec(const QString& okulNo, const QString& dersYili, Acilis
         if (!ad.isEmpty())
             o.gOkulAdi = ad;
     }
-    if (acilis == Acilis::Hepsi)
+    if (acilis != Acilis::YilTablolari)
         SabitBilgileriYukle();
     return true;
 }

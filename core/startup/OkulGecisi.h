@@ -32,15 +32,18 @@ public:
     static bool YilVeritabaniVar(const QString& okulNo, const QString& dersYili);
 
     // What a switch opens. Hepsi: the school's databases with the shared recordsets, and its
-    // settings records, for work that may use any of them. YilTablolari: the databases alone,
-    // for work that only reads the school's year tables through its own statements (the search
-    // across schools); the settings records stay the user's until GeriDon.
-    enum class Acilis { Hepsi, YilTablolari };
+    // settings records, for work that may use any of them. Ayarlar: the databases and the
+    // settings records without the shared recordsets, for work that follows the school's
+    // settings but reads and writes through its own statements (the payroll's computation over
+    // the schools). YilTablolari: the databases alone, for work that only reads the school's
+    // year tables through its own statements (the search across schools); the settings records
+    // stay the user's until GeriDon.
+    enum class Acilis { Hepsi, Ayarlar, YilTablolari };
 
     // Makes the school (and, when given, the school year) the working one: sets the context,
     // opens that school's databases (VeritabaniYenidenAc: the idle connection on Kurum.mdb is
-    // kept) and, with Acilis::Hepsi, reloads its settings records (SabitBilgileriYukle). The
-    // school number may come as the school list holds it (" 2", "02"): a number is used as its
+    // kept) and, unless Acilis::YilTablolari, reloads its settings records (SabitBilgileriYukle).
+    // The school number may come as the school list holds it (" 2", "02"): a number is used as its
     // decimal digits. Returns false and changes nothing when that school has no year database.
     // A settings row that cannot be read throws db::Error; the context then points at the new
     // school until restored.

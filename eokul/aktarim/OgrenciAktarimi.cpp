@@ -3,6 +3,7 @@
 #include "core/lib/DateHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/Aramalar.h"
+#include "core/startup/HarfDuyarsizKlasor.h"
 #include "core/startup/OturumBilgisi.h"
 #include "eokul/aktarim/WebModule.h"
 #include "platform/db/Error.h"
@@ -12,6 +13,8 @@
 #include <QHash>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace nuvri::eokul {
 
@@ -39,63 +42,72 @@ QString gunAyYil(const QString& t)
     return t.mid(6, 2) + t.mid(4, 2) + t.left(4);
 }
 
+// The position of a staged column in kAsamaAlanlari (and in a row read by them), found when
+// the program is built: a name not in the list does not compile.
+consteval std::size_t asamaSirasi(std::string_view ad)
+{
+    for (std::size_t i = 0; i < kAsamaAlanlari.size(); ++i)
+        if (std::string_view(kAsamaAlanlari[i]) == ad)
+            return i;
+    throw "not a staged column";
+}
+
 // What the staged row writes into OgrenciBilgisi, every value judged on this row alone.
 Atamalar asamaAtamalari(const QVariantList& satir)
 {
-    QHash<QString, QString> d;
-    for (size_t i = 0; i < kAsamaAlanlari.size(); ++i)
-        d.insert(QString::fromLatin1(kAsamaAlanlari[i]).toLower(), NullTrim(satir.value(int(i))));
-    auto v = [&](const char* ad) { return d.value(QString::fromLatin1(ad).toLower()); };
-
+    auto v = [&](std::size_t sira) { return NullTrim(satir.value(static_cast<qsizetype>(sira))); };
     Atamalar a;
-    auto doluysa = [&](const char* kaynak, const char* hedef, int uzunluk = -1) {
+    auto doluysa = [&](std::size_t kaynak, const char* hedef, int uzunluk = -1) {
         const QString deger = v(kaynak);
         if (!deger.isEmpty())
             a.emplace_back(QString::fromLatin1(hedef), uzunluk < 0 ? deger : deger.left(uzunluk));
     };
-    doluysa("Ogr_Veli_Adi", "Ogr_Veli_Adi", 20);
-    if (const QString y = v("Ogr_Veli_Yakinlik"); !y.isEmpty())
+    doluysa(asamaSirasi("Ogr_Veli_Adi"), "Ogr_Veli_Adi", 20);
+    if (const QString y = v(asamaSirasi("Ogr_Veli_Yakinlik")); !y.isEmpty())
         a.emplace_back(QStringLiteral("Ogr_Veli_Yakinlik"), TurkceBuyukHarf(y).left(20));
-    a.emplace_back(QStringLiteral("ogr_veli_ev_tel"), v("Ogr_Veli_Ev_Telefon").left(15));
-    a.emplace_back(QStringLiteral("ogr_veli_is_tel"), v("Ogr_Veli_Is_Telefon").left(15));
-    a.emplace_back(QStringLiteral("Ogr_VeliEMail"), v("Ogr_Veli_Email"));
-    doluysa("Ogr_Veli_Soyadi", "Ogr_Veli_Soyadi", 20);
-    doluysa("Ogr_Baba_Soyadi", "Ogr_Baba_Soyadi", 20);
-    doluysa("Ogr_Anne_Soyadi", "Ogr_Anne_Soyadi", 20);
-    doluysa("Ogr_Baba_Adi", "ogr_nufus_baba_adi", 20);
-    doluysa("Ogr_Anne_Adi", "ogr_nufus_ana_adi", 20);
-    doluysa("Ogr_Nufus_Dogum_Yeri", "ogr_nufus_dogum_yeri");
-    if (const QString t = v("Ogr_Nufus_Dogum_Tarih"); !t.isEmpty())
+    a.emplace_back(QStringLiteral("ogr_veli_ev_tel"),
+                   v(asamaSirasi("Ogr_Veli_Ev_Telefon")).left(15));
+    a.emplace_back(QStringLiteral("ogr_veli_is_tel"),
+                   v(asamaSirasi("Ogr_Veli_Is_Telefon")).left(15));
+    a.emplace_back(QStringLiteral("Ogr_VeliEMail"), v(asamaSirasi("Ogr_Veli_Email")));
+    doluysa(asamaSirasi("Ogr_Veli_Soyadi"), "Ogr_Veli_Soyadi", 20);
+    doluysa(asamaSirasi("Ogr_Baba_Soyadi"), "Ogr_Baba_Soyadi", 20);
+    doluysa(asamaSirasi("Ogr_Anne_Soyadi"), "Ogr_Anne_Soyadi", 20);
+    doluysa(asamaSirasi("Ogr_Baba_Adi"), "ogr_nufus_baba_adi", 20);
+    doluysa(asamaSirasi("Ogr_Anne_Adi"), "ogr_nufus_ana_adi", 20);
+    doluysa(asamaSirasi("Ogr_Nufus_Dogum_Yeri"), "ogr_nufus_dogum_yeri");
+    if (const QString t = v(asamaSirasi("Ogr_Nufus_Dogum_Tarih")); !t.isEmpty())
         a.emplace_back(QStringLiteral("ogr_nufus_dogum_tarihi"), gunAyYil(t));
-    const QString cinsiyet = v("ogr_nufus_cinsiyet");
+    const QString cinsiyet = v(asamaSirasi("ogr_nufus_cinsiyet"));
     if (cinsiyet == QLatin1String("E") || cinsiyet == QLatin1String("K"))
         a.emplace_back(QStringLiteral("ogr_nufus_cinsiyeti"),
                        cinsiyet == QLatin1String("E") ? QStringLiteral("1") : QStringLiteral("2"));
-    const QString medeni = v("ogr_nufus_medeni_hali");
+    const QString medeni = v(asamaSirasi("ogr_nufus_medeni_hali"));
     if (medeni == QLatin1String("B") || medeni == QLatin1String("E"))
         a.emplace_back(QStringLiteral("ogr_nufus_medeni_hali"),
                        medeni == QLatin1String("B") ? QStringLiteral("2") : QStringLiteral("1"));
-    a.emplace_back(QStringLiteral("ogr_nufus_kangrubu"), KanGrubuKodu(v("ogr_nufus_kan_grubu")));
-    const QString uyruk = v("ogr_nufus_uyrugu");
+    a.emplace_back(QStringLiteral("ogr_nufus_kangrubu"),
+                   KanGrubuKodu(v(asamaSirasi("ogr_nufus_kan_grubu"))));
+    const QString uyruk = v(asamaSirasi("ogr_nufus_uyrugu"));
     QString uyrukKodu = uyruk == QLatin1String("T.C.") ? QStringLiteral("0") : UyrukKodu(uyruk);
     if (uyrukKodu.isEmpty())
         uyrukKodu = QStringLiteral("0");
     a.emplace_back(QStringLiteral("ogr_nufus_uyrugu"), uyrukKodu);
-    doluysa("ogr_nufus_ili", "ogr_nufus_ili");
-    doluysa("ogr_nufus_ilce", "ogr_nufus_ilcesi");
-    doluysa("ogr_nufus_mahalle_koy", "ogr_nufus_mahalle_koy");
-    doluysa("ogr_nufus_cilt", "ogr_nufus_cilt_no");
-    doluysa("ogr_nufus_aile_sira_no", "ogr_nufus_sayfa");
-    doluysa("ogr_nufus_sira_no", "ogr_nufus_hane");
-    doluysa("ogr_nufus_kayit_no", "ogr_nufus_kayit_no");
-    if (const QString t = v("ogr_nufus_veris_tarihi"); !t.isEmpty())
+    doluysa(asamaSirasi("ogr_nufus_ili"), "ogr_nufus_ili");
+    doluysa(asamaSirasi("ogr_nufus_ilce"), "ogr_nufus_ilcesi");
+    doluysa(asamaSirasi("ogr_nufus_mahalle_koy"), "ogr_nufus_mahalle_koy");
+    doluysa(asamaSirasi("ogr_nufus_cilt"), "ogr_nufus_cilt_no");
+    doluysa(asamaSirasi("ogr_nufus_aile_sira_no"), "ogr_nufus_sayfa");
+    doluysa(asamaSirasi("ogr_nufus_sira_no"), "ogr_nufus_hane");
+    doluysa(asamaSirasi("ogr_nufus_kayit_no"), "ogr_nufus_kayit_no");
+    if (const QString t = v(asamaSirasi("ogr_nufus_veris_tarihi")); !t.isEmpty())
         a.emplace_back(QStringLiteral("ogr_nufus_verilis_tarihi"), gunAyYil(t));
-    if (const QString din = v("Ogr_Nufus_Dini"); !din.isEmpty())
+    if (const QString din = v(asamaSirasi("Ogr_Nufus_Dini")); !din.isEmpty())
         a.emplace_back(QStringLiteral("ogr_nufus_dini"), DinKodu(din));
-    doluysa("Ogr_MernisNo", "Ogr_Mernis");
-    doluysa("Ogr_Veli_CepTelefon", "Ogr_Veli_CepTelefon");
-    doluysa("Ogr_Anne_Cep_Telefon", "Ogr_Anne_Cep_Telefon");
-    doluysa("Ogr_Baba_Cep_Telefon", "Ogr_Baba_Cep_Telefon");
+    doluysa(asamaSirasi("Ogr_MernisNo"), "Ogr_Mernis");
+    doluysa(asamaSirasi("Ogr_Veli_CepTelefon"), "Ogr_Veli_CepTelefon");
+    doluysa(asamaSirasi("Ogr_Anne_Cep_Telefon"), "Ogr_Anne_Cep_Telefon");
+    doluysa(asamaSirasi("Ogr_Baba_Cep_Telefon"), "Ogr_Baba_Cep_Telefon");
     return a;
 }
 
@@ -132,12 +144,12 @@ QString OgrenciNumarasi10(const QString& numara)
 }
 
 std::vector<EOkulOgrenciSatiri> EOkulOgrencileriniListele(db::Database& yil,
-                                                         const EOkulAraligi& aralik)
+                                                          const EOkulAraligi& aralik)
 {
     const bool sinifVar =
         !aralik.baslSinif.trimmed().isEmpty() && !aralik.bitisSinif.trimmed().isEmpty();
-    const bool sinifYarim =
-        !sinifVar && (!aralik.baslSinif.trimmed().isEmpty() || !aralik.bitisSinif.trimmed().isEmpty());
+    const bool sinifYarim = !sinifVar && (!aralik.baslSinif.trimmed().isEmpty() ||
+                                          !aralik.bitisSinif.trimmed().isEmpty());
     const bool noVar = !aralik.baslOgr.trimmed().isEmpty() && !aralik.bitisOgr.trimmed().isEmpty();
     const bool noYarim =
         !noVar && (!aralik.baslOgr.trimmed().isEmpty() || !aralik.bitisOgr.trimmed().isEmpty());
@@ -206,8 +218,8 @@ void EOkulSiniflariniAktar(db::Database& yil, bool yazStaji)
 QString EOkulResimKlasoru()
 {
     const OturumBilgisi& o = oturum();
-    return QDir(o.gProgramYolu).filePath(QStringLiteral("Data/ResimEOkul/%1/%2/")
-                                             .arg(o.gOkulNo, o.gDersYili));
+    return QDir(o.gProgramYolu)
+        .filePath(QStringLiteral("Data/ResimEOkul/%1/%2/").arg(o.gOkulNo, o.gDersYili));
 }
 
 EOkulAktarimSonucu EOkulOgrencileriniAktar(db::Database& yil,
@@ -220,10 +232,24 @@ EOkulAktarimSonucu EOkulOgrencileriniAktar(db::Database& yil,
     QStringList asamaAlanlari;
     for (const char* a : kAsamaAlanlari)
         asamaAlanlari << QString::fromLatin1(a);
-    const QString asamaSorgusu =
-        QStringLiteral("SELECT %1 FROM EOkulOgrenci WHERE trim(Ogr_MernisNo) = ? ORDER BY rowid "
-                       "LIMIT 1")
-            .arg(asamaAlanlari.join(QStringLiteral(", ")));
+    // The staged rows read once, the first of each trimmed identity number (the staging table is
+    // not changed by the transfer): a look-up per student would read the whole table each time.
+    QHash<QString, QVariantList> asamalar;
+    std::optional<db::Error>
+        asamaHatasi; // each student is told, as its own look-up would have told it
+    try {
+        for (QVariantList& r :
+             yil.rows(QStringLiteral("SELECT trim(Ogr_MernisNo), %1 FROM EOkulOgrenci WHERE "
+                                     "Ogr_MernisNo IS NOT NULL ORDER BY rowid")
+                          .arg(asamaAlanlari.join(QStringLiteral(", "))))) {
+            const QString tc = r.takeFirst().toString();
+            if (!asamalar.contains(tc))
+                asamalar.insert(tc, std::move(r));
+        }
+    } catch (const db::Error& e) {
+        asamaHatasi = e;
+    }
+    HarfDuyarsizKlasor asamaResimleri(asamaResimKlasoru);
     // Matched by identity number alone: a stored student takes over the e-Okul number, names
     // and class.
     OgrenciYazici yazici(yil, {.bulma = OgrenciBulma::KimlikNo,
@@ -266,15 +292,17 @@ EOkulAktarimSonucu EOkulOgrencileriniAktar(db::Database& yil,
         OgrenciYazimSonucu yazim;
         bool asamaVar = false;
         try {
-            const std::vector<QVariantList> asama = yil.rows(asamaSorgusu, {tc});
-            asamaVar = !asama.empty();
+            if (asamaHatasi)
+                throw *asamaHatasi;
+            const auto asama = asamalar.constFind(tc);
+            asamaVar = asama != asamalar.cend();
             if (asamaVar) {
-                for (auto& a : asamaAtamalari(asama.front()))
+                for (auto& a : asamaAtamalari(*asama))
                     ogrenci.sutunlar.push_back(std::move(a));
                 // The staged photo: the .bmp wins over the .jpg; either is kept as TC.jpg.
                 for (const QString& uzanti : {QStringLiteral(".bmp"), QStringLiteral(".jpg")})
                     ogrenci.fotograflar.push_back(
-                        {DosyaYoluHarfDuyarsiz(asamaResimKlasoru, tc + uzanti), QStringLiteral(".jpg")});
+                        {asamaResimleri.yol(tc + uzanti), QStringLiteral(".jpg")});
             }
             yazim = yazici.yaz(ogrenci);
         } catch (const db::Error& e) {
@@ -288,9 +316,9 @@ EOkulAktarimSonucu EOkulOgrencileriniAktar(db::Database& yil,
         sonuc.durduruldu = ilerleme && !ilerleme(sonuc.sayilan);
 
         if (yazim.fotografDurumu == FotografDurumu::AdGecersiz) {
-            sonuc.fotografHatalari << ogrenciAdi(s) +
-                                          QStringLiteral(": T.C. Kimlik No 11 haneli bir numara "
-                                                         "değil, resim aktarılmadı");
+            sonuc.fotografHatalari
+                << ogrenciAdi(s) + QStringLiteral(": T.C. Kimlik No 11 haneli bir numara "
+                                                  "değil, resim aktarılmadı");
             continue;
         }
         if (yazim.fotografDurumu == FotografDurumu::Hazir &&

@@ -2,6 +2,7 @@
 #include "imports/pastyear/AlanKopyasi.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/TurkishCollation.h"
 
 #include <optional>
 
@@ -30,7 +31,7 @@ bool degerSigar(const db::FieldDef& alan, const QVariant& deger)
     return alan.type == db::FieldType::Memo || alan.size <= 0 || metin.size() <= alan.size;
 }
 
-}  // namespace
+} // namespace
 
 // Appends the name quoted for SQL (rows are written by the thousand: no temporaries).
 void sqlAdiEkle(QString& sql, const QString& ad)
@@ -53,7 +54,8 @@ QString sqlAdi(const QString& ad)
 AlanKopyasi::AlanKopyasi(db::Database& kaynak, db::Database& hedef, const QString& tablo)
     : m_kaynak(&kaynak), m_hedef(&hedef), m_tablo(tablo)
 {
-    const db::TableDef kaynakTanimi = tabloTanimi(kaynak, tablo, QStringLiteral("Bilgi alınacak yılın"));
+    const db::TableDef kaynakTanimi =
+        tabloTanimi(kaynak, tablo, QStringLiteral("Bilgi alınacak yılın"));
     const db::TableDef hedefTanimi = tabloTanimi(hedef, tablo, QStringLiteral("Bu yılın"));
     m_tablo = hedefTanimi.name;
     QHash<QString, const db::FieldDef*> kaynakta;
@@ -88,7 +90,8 @@ std::vector<QVariantList> AlanKopyasi::kaynakSatirlari() const
 {
     if (m_alanlar.isEmpty()) {
         // No field in common: the rows still count, each with nothing to copy.
-        const int sayi = m_kaynak->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sqlAdi(m_tablo)).toInt();
+        const int sayi =
+            m_kaynak->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sqlAdi(m_tablo)).toInt();
         return std::vector<QVariantList>(static_cast<std::size_t>(sayi));
     }
     QStringList secim;
@@ -117,9 +120,10 @@ QVariantList AlanKopyasi::kaynakSatiri(qint64 satirNo) const
         secim << sqlAdi(ad);
     if (secim.isEmpty())
         return {};
-    const auto satirlar = m_kaynak->rows(
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(secim.join(QStringLiteral(", ")), sqlAdi(m_tablo)),
-        {satirNo});
+    const auto satirlar =
+        m_kaynak->rows(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                           .arg(secim.join(QStringLiteral(", ")), sqlAdi(m_tablo)),
+                       {satirNo});
     return satirlar.empty() ? QVariantList() : satirlar.front();
 }
 
@@ -153,7 +157,8 @@ QVariant AlanKopyasi::deger(const QVariantList& satir, const QString& alan) cons
     return sira < 0 || sira >= satir.size() ? QVariant() : satir.at(sira);
 }
 
-AlanDegerleri AlanKopyasi::degerler(const QVariantList& satir, const QSet<QString>& haric, bool sigmayaniAt) const
+AlanDegerleri AlanKopyasi::degerler(const QVariantList& satir, const QSet<QString>& haric,
+                                    bool sigmayaniAt) const
 {
     AlanDegerleri sonuc;
     sonuc.reserve(m_alanlar.size() + 4);
@@ -190,12 +195,14 @@ bool AlanKopyasi::sigar(const QString& alan, const QVariant& deger) const
 bool AlanKopyasi::sigar(const QVariantList& satir, const QList<int>& siralar) const
 {
     for (int sira : siralar)
-        if (sira < 0 || sira >= satir.size() || !degerSigar(m_tanimlar[static_cast<std::size_t>(sira)], satir.at(sira)))
+        if (sira < 0 || sira >= satir.size() ||
+            !degerSigar(m_tanimlar[static_cast<std::size_t>(sira)], satir.at(sira)))
             return false;
     return true;
 }
 
-qint64 AlanKopyasi::bul(const QStringList& anahtarAlanlari, const QVariantList& anahtarDegerleri) const
+qint64 AlanKopyasi::bul(const QStringList& anahtarAlanlari,
+                        const QVariantList& anahtarDegerleri) const
 {
     QStringList kosul;
     for (const QString& ad : anahtarAlanlari)
@@ -257,4 +264,227 @@ void AlanKopyasi::guncelle(qint64 satirNo, const AlanDegerleri& degerler) const
     m_hedef->execute(sql, parametreler);
 }
 
-}  // namespace nuvri::gecmisyil
+namespace {
+
+constexpr qsizetype kTopluParti = 200;
+
+} // namespace
+
+PartiTablosu::PartiTablosu(db::Database& db, const QStringList& sutunlar, const QStringList& dizin)
+    : m_db(db)
+{
+    static int sayac = 0;
+    m_ad = QStringLiteral("gecmis_yil_parti_%1").arg(++sayac);
+    for (const QString& s : sutunlar)
+        m_sutunlar << s.section(u' ', 0, 0);
+    m_db.execute(QStringLiteral("CREATE TEMP TABLE %1 (sira INTEGER PRIMARY KEY, %2)")
+                     .arg(m_ad, sutunlar.join(QStringLiteral(", "))));
+    if (!dizin.isEmpty())
+        m_db.execute(QStringLiteral("CREATE INDEX temp.%1_dizin ON %1 (%2)")
+                         .arg(m_ad, dizin.join(QStringLiteral(", "))));
+}
+
+PartiTablosu::~PartiTablosu()
+{
+    try {
+        m_db.execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + m_ad);
+    } catch (const db::Error&) {
+        // A connection that failed leaves the temporary table to its end.
+    }
+}
+
+void PartiTablosu::doldur(const std::vector<QVariantList>& satirlar)
+{
+    m_db.execute(QStringLiteral("DELETE FROM temp.") + m_ad);
+    if (satirlar.empty())
+        return;
+    const QString yer =
+        QStringLiteral("(?") + QStringLiteral(", ?").repeated(m_sutunlar.size()) + u')';
+    QVariantList degerler;
+    for (std::size_t i = 0; i < satirlar.size(); ++i)
+        degerler << static_cast<qlonglong>(i) << satirlar[i];
+    m_db.execute(QStringLiteral("INSERT INTO temp.%1 (sira, %2) VALUES %3")
+                     .arg(m_ad, m_sutunlar.join(QStringLiteral(", ")),
+                          QStringList(static_cast<qsizetype>(satirlar.size()), yer)
+                              .join(QStringLiteral(", "))),
+                 degerler);
+}
+
+TopluKopya::TopluKopya(const AlanKopyasi& kopya, QString kaynakSemasi, QStringList anahtar,
+                       QString ekAlan, AnahtarKaynagi anahtarKaynagi)
+    : m_kopya(kopya), m_kaynakSemasi(std::move(kaynakSemasi)), m_anahtar(std::move(anahtar)),
+      m_ekAlan(std::move(ekAlan)), m_anahtarKaynagi(anahtarKaynagi)
+{
+    for (const QString& alan : kopya.alanlar())
+        if (alan.compare(m_ekAlan, Qt::CaseInsensitive) != 0)
+            m_alanlar << alan;
+    // An index whose first fields are the key's serves the look-up of a key.
+    QSet<QString> anahtarAlanlari;
+    for (const QString& alan : m_anahtar)
+        anahtarAlanlari.insert(alan.toUpper());
+    if (const std::optional<db::TableDef> tanim = kopya.hedef()->table(kopya.tablo()))
+        for (const db::IndexDef& dizin : tanim->indexes) {
+            QSet<QString> bas;
+            for (qsizetype i = 0; i < dizin.fields.size() && i < m_anahtar.size(); ++i)
+                bas.insert(dizin.fields.at(i).toUpper());
+            m_dizinli =
+                m_dizinli || (dizin.fields.size() >= m_anahtar.size() && bas == anahtarAlanlari);
+        }
+}
+
+QString TopluKopya::anahtarIzi(const QVariantList& anahtar) const
+{
+    // Two keys the Turkish comparison finds equal have the same letters but for their case (with
+    // I/ı and İ/i as pairs): the trace is every character in lower case, the Turkish way.
+    QString iz;
+    for (const QVariant& deger : anahtar) {
+        QString metin = deger.toString();
+        metin.replace(u'I', u'ı').replace(u'İ', u'i');
+        iz += deger.isNull() ? u'\x01' : u'\x02';
+        iz += metin.toLower();
+    }
+    return iz;
+}
+
+bool TopluKopya::yazilmali(Satir& satir) const
+{
+    if (m_bekleyenler.size() >= kTopluParti)
+        return true;
+    if (satir.iz.isNull())
+        satir.iz = anahtarIzi(satir.anahtar);
+    return m_izler.contains(satir.iz);
+}
+
+void TopluKopya::ekle(Satir satir)
+{
+    if (satir.iz.isNull())
+        satir.iz = anahtarIzi(satir.anahtar);
+    m_izler.insert(satir.iz);
+    m_bekleyenler.push_back(std::move(satir));
+}
+
+void TopluKopya::yaz()
+{
+    if (m_bekleyenler.empty())
+        return;
+    db::Database& db = *m_kopya.hedef();
+    const QString tablo = sqlAdi(m_kopya.tablo());
+    // The key as the statements read it: the batch's values, or the source row's fields (joined
+    // as `k`), or the row's own value.
+    const bool degerli = m_anahtarKaynagi == AnahtarKaynagi::Degerler;
+    QStringList sutunlar{QStringLiteral("kaynak"), QStringLiteral("ek"), QStringLiteral("hedef")};
+    QStringList anahtarIfadeleri;
+    for (qsizetype i = 0; i < m_anahtar.size(); ++i) {
+        if (degerli)
+            sutunlar << QStringLiteral("a%1").arg(i);
+        anahtarIfadeleri << (degerli ? QStringLiteral("p.a%1").arg(i)
+                             : m_anahtarKaynagi == AnahtarKaynagi::KaynakSatiri
+                                 ? QStringLiteral("k.") + sqlAdi(m_anahtar.at(i))
+                                 : QStringLiteral("p.ek"));
+    }
+    // The source row joined for its key fields.
+    const QString kaynakEki = m_anahtarKaynagi == AnahtarKaynagi::KaynakSatiri
+                                  ? QStringLiteral(" %1.%2 AS k,").arg(m_kaynakSemasi, tablo)
+                                  : QString();
+    const QString kaynakKosulu = m_anahtarKaynagi == AnahtarKaynagi::KaynakSatiri
+                                     ? QStringLiteral("k.rowid = p.kaynak AND ")
+                                     : QString();
+    QStringList esit;
+    for (qsizetype i = 0; i < m_anahtar.size(); ++i)
+        esit << QStringLiteral("h.%1 = %2").arg(sqlAdi(m_anahtar.at(i)), anahtarIfadeleri.at(i));
+    if (!m_parti)
+        m_parti = std::make_unique<PartiTablosu>(db, sutunlar);
+    const QString parti = m_parti->ad();
+
+    QStringList atamalar;
+    QStringList alanlar;
+    QStringList secim;
+    for (const QString& alan : m_alanlar) {
+        atamalar << QStringLiteral("%1 = k.%1").arg(sqlAdi(alan));
+        alanlar << sqlAdi(alan);
+        secim << QStringLiteral("k.") + sqlAdi(alan);
+    }
+    if (!m_ekAlan.isEmpty()) {
+        atamalar << QStringLiteral("%1 = p.ek").arg(sqlAdi(m_ekAlan));
+        alanlar << sqlAdi(m_ekAlan);
+        secim << QStringLiteral("p.ek");
+    }
+
+    db::Transaction islem(db);
+    // The keys' table: the key fields of every current row, as the current year compares them.
+    QStringList anahtarSutunlari;
+    QStringList anahtarAlanlari;
+    for (qsizetype i = 0; i < m_anahtar.size(); ++i) {
+        anahtarSutunlari << QStringLiteral("k%1").arg(i);
+        anahtarAlanlari << sqlAdi(m_anahtar.at(i));
+    }
+    const auto anahtarlariEkle = [&](const QString& kosul) {
+        db.execute(QStringLiteral("INSERT INTO %1 (%2, satir) SELECT %3, rowid FROM main.%4 %5")
+                       .arg(m_anahtarlar->ad(), anahtarSutunlari.join(QStringLiteral(", ")),
+                            anahtarAlanlari.join(QStringLiteral(", ")), tablo, kosul));
+    };
+    if (!m_dizinli && !m_anahtarlar) {
+        QStringList tanimlar;
+        for (const QString& s : anahtarSutunlari)
+            tanimlar << s + QStringLiteral(" COLLATE ") + QLatin1String(db::kTurkishCollation);
+        m_anahtarlar = std::make_unique<PartiTablosu>(
+            db, tanimlar + QStringList{QStringLiteral("satir")}, anahtarSutunlari);
+        anahtarlariEkle(QString());
+    }
+    std::vector<QVariantList> satirlar;
+    satirlar.reserve(m_bekleyenler.size());
+    for (const Satir& s : m_bekleyenler)
+        satirlar.push_back(degerli ? QVariantList{s.kaynak, s.ek, QVariant()} + s.anahtar
+                                   : QVariantList{s.kaynak, s.ek, QVariant()});
+    m_parti->doldur(satirlar);
+    // The first row holding each key, among the rows there before the batch (its keys are
+    // apart: none of its rows is another's match).
+    if (m_dizinli) {
+        db.execute(
+            QStringLiteral(
+                "UPDATE %1 AS p SET hedef = (SELECT min(h.rowid) FROM%2 main.%3 AS h WHERE %4%5)")
+                .arg(parti, kaynakEki, tablo, kaynakKosulu, esit.join(QStringLiteral(" AND "))));
+    } else {
+        QStringList anahtarEsit;
+        for (qsizetype i = 0; i < m_anahtar.size(); ++i)
+            anahtarEsit << QStringLiteral("h.k%1 = %2").arg(i).arg(anahtarIfadeleri.at(i));
+        db.execute(QStringLiteral(
+                       "UPDATE %1 AS p SET hedef = (SELECT min(h.satir) FROM%2 %3 AS h WHERE %4%5)")
+                       .arg(parti, kaynakEki, m_anahtarlar->ad(), kaynakKosulu,
+                            anahtarEsit.join(QStringLiteral(" AND "))));
+    }
+    const qint64 enSon =
+        db.scalar(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM main.") + tablo).toLongLong();
+    db.execute(
+        QStringLiteral(
+            "INSERT INTO main.%1 (%2) SELECT %3 FROM %4 AS p CROSS JOIN %5.%1 AS k ON k.rowid = "
+            "p.kaynak WHERE p.hedef IS NULL ORDER BY p.sira")
+            .arg(tablo, alanlar.join(QStringLiteral(", ")), secim.join(QStringLiteral(", ")), parti,
+                 m_kaynakSemasi));
+    const int guncellenen = db.execute(
+        QStringLiteral(
+            "UPDATE main.%1 AS h SET %2 FROM %3 AS p CROSS JOIN %4.%1 AS k ON k.rowid = p.kaynak "
+            "WHERE h.rowid = p.hedef")
+            .arg(tablo, atamalar.join(QStringLiteral(", ")), parti, m_kaynakSemasi));
+    if (m_anahtarlar) {
+        // The rows added, and the keys of the rows overwritten as they stand now.
+        anahtarlariEkle(QStringLiteral("WHERE rowid > %1").arg(enSon));
+        if (guncellenen > 0) {
+            const QString hedefler =
+                QStringLiteral("(SELECT hedef FROM %1 WHERE hedef IS NOT NULL)").arg(parti);
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE satir IN %2")
+                           .arg(m_anahtarlar->ad(), hedefler));
+            anahtarlariEkle(QStringLiteral("WHERE rowid IN ") + hedefler);
+        }
+    }
+    islem.commit();
+    bosalt();
+}
+
+void TopluKopya::bosalt()
+{
+    m_bekleyenler.clear();
+    m_izler.clear();
+}
+
+} // namespace nuvri::gecmisyil

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
 #include <vector>
 
 namespace nuvri::gecmisyil {
@@ -29,6 +30,7 @@ public:
     AlanKopyasi(db::Database& kaynak, db::Database& hedef, const QString& tablo);
 
     const QString& tablo() const { return m_tablo; }
+    db::Database* hedef() const { return m_hedef; }
     // The shared fields in the current year's order and spelling.
     const QStringList& alanlar() const { return m_alanlar; }
     bool kaynaktaVar(const QString& alan) const;
@@ -78,15 +80,95 @@ private:
     db::Database* m_hedef;
     QString m_tablo;
     QStringList m_alanlar;
-    QStringList m_buyukAdlar;  // m_alanlar in upper case
-    std::vector<db::FieldDef> m_tanimlar;        // the current year's fields of m_alanlar
-    std::vector<db::FieldDef> m_kaynakTanimlar;  // the source year's fields of m_alanlar
+    QStringList m_buyukAdlar;                   // m_alanlar in upper case
+    std::vector<db::FieldDef> m_tanimlar;       // the current year's fields of m_alanlar
+    std::vector<db::FieldDef> m_kaynakTanimlar; // the source year's fields of m_alanlar
     QStringList m_kaynakAdlari;
-    QHash<QString, int> m_sira;                    // upper-case name -> position in m_alanlar
-    QHash<QString, db::FieldDef> m_hedefAlanlari;  // name as spelled and in upper case -> field
+    QHash<QString, int> m_sira;                   // upper-case name -> position in m_alanlar
+    QHash<QString, db::FieldDef> m_hedefAlanlari; // name as spelled and in upper case -> field
+};
+
+// The rows of a batch in a table of the connection's temporary database, numbered in their
+// order (`sira`, the table's row id): the statements of every batch keep one text, parsed once,
+// and read the rows in their order without sorting what they copy. Dropped with the object.
+class PartiTablosu {
+public:
+    // `sutunlar`: each column's name, with its collation when it has one ("a0 COLLATE TR");
+    // `dizin`: the columns of an index the table gets, or none.
+    PartiTablosu(db::Database& db, const QStringList& sutunlar, const QStringList& dizin = {});
+    ~PartiTablosu();
+    PartiTablosu(const PartiTablosu&) = delete;
+    PartiTablosu& operator=(const PartiTablosu&) = delete;
+
+    // "temp.<name>", for the statements.
+    QString ad() const { return QStringLiteral("temp.") + m_ad; }
+    // The table holds these rows (each the columns' values), numbered from 0 in their order:
+    // one statement, whose text a batch of the same size uses again.
+    void doldur(const std::vector<QVariantList>& satirlar);
+
+private:
+    db::Database& m_db;
+    QString m_ad;
+    QStringList m_sutunlar;
+};
+
+// Source rows written into the current year by a key, a batch of them in two statements through
+// the attached source instead of a look-up and a write per row (the rows of a school come by
+// the thousand): the rows whose key the current year holds nowhere are added in their order
+// (INSERT ... SELECT), the others overwrite the first row that holds it (UPDATE ... FROM). The key
+// values are the caller's and compare as the current year's columns compare them; a row whose key
+// may be one the batch holds already writes the batch first, so the batch writes what the rows one
+// by one would. The whole batch or nothing: a statement that fails leaves none of it written.
+class TopluKopya {
+public:
+    struct Satir {
+        qint64 kaynak = 0;    // the source row's id
+        QVariantList anahtar; // the key fields' values
+        QVariant ek;          // the value of `ekAlan`, when there is one
+        QString iz;           // the key's trace, made once (by yazilmali or ekle)
+    };
+
+    // Where the statements take the key from: the values given (Satir::anahtar), the source
+    // row's own key fields as they stand (the values given are then those), or the value of
+    // `ekAlan` (the only key field).
+    enum class AnahtarKaynagi { Degerler, KaynakSatiri, EkAlan };
+
+    // `anahtar`: the key fields; `ekAlan`: a field written with each row's own value instead of
+    // the source's (the student's number), or empty.
+    TopluKopya(const AlanKopyasi& kopya, QString kaynakSemasi, QStringList anahtar,
+               QString ekAlan = {}, AnahtarKaynagi anahtarKaynagi = AnahtarKaynagi::Degerler);
+
+    // Whether the batch is of no use for the table: no field to copy.
+    bool bos() const { return m_alanlar.isEmpty() && m_ekAlan.isEmpty(); }
+    // Queues the row; true when the batch holds a row whose key may be this one's, or is full,
+    // and must be written first (yaz) before the row is queued again.
+    bool yazilmali(Satir& satir) const;
+    void ekle(Satir satir);
+    const std::vector<Satir>& bekleyenler() const { return m_bekleyenler; }
+    void bosalt();
+    // Writes the queued rows and empties the queue; throws db::Error as a statement fails, the
+    // queue then kept (bekleyenler) and nothing of it written.
+    void yaz();
+
+private:
+    QString anahtarIzi(const QVariantList& anahtar) const;
+
+    const AlanKopyasi& m_kopya;
+    QString m_kaynakSemasi;
+    QStringList m_anahtar;
+    QString m_ekAlan;
+    AnahtarKaynagi m_anahtarKaynagi;
+    QStringList m_alanlar;                 // the copied fields: the shared ones but `ekAlan`
+    bool m_dizinli = false;                // an index of the current year serves the key
+    std::unique_ptr<PartiTablosu> m_parti; // made at the first batch
+    // Without such an index: the keys of every current row with its id, indexed, kept as the
+    // batches write (a look-up in the table itself would read it whole for every row).
+    std::unique_ptr<PartiTablosu> m_anahtarlar;
+    std::vector<Satir> m_bekleyenler;
+    QSet<QString> m_izler; // the queued keys as their case-insensitive trace
 };
 
 // A table or field name quoted for SQL.
 QString sqlAdi(const QString& ad);
 
-}  // namespace nuvri::gecmisyil
+} // namespace nuvri::gecmisyil

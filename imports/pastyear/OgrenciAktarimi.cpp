@@ -47,7 +47,8 @@ QStringList grubunAlanlari(OgrenciGrubu grup)
 {
     switch (grup) {
     case OgrenciGrubu::Isletme:
-        return {QStringLiteral("ogr_calistigi_isyerinin_adi"), QStringLiteral("ogr_calistigi_ise_giris_tarihi"),
+        return {QStringLiteral("ogr_calistigi_isyerinin_adi"),
+                QStringLiteral("ogr_calistigi_ise_giris_tarihi"),
                 QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi")};
     case OgrenciGrubu::Ogretmen:
         return {QStringLiteral("Ogr_Koordinator_Ogretmen"), QStringLiteral("Ogr_Ogretmen_Adi"),
@@ -80,12 +81,19 @@ QString metin(const QVariant& deger)
 }
 
 // A table of the source that the student step copies rows of, keyed by the student number
-// the rows carry; nothing when either year lacks the table.
+// the rows carry; nothing when either year lacks the table. Its rows are read as their number,
+// the key fields and their row id; a row is copied by its id (TopluKopya, in batches, when no
+// value of the source can be refused by the current year; else each on its own).
 struct OgrenciSatirlari {
     std::optional<AlanKopyasi> kopya;
+    QString numaraAlani;
+    QStringList anahtar; // the key fields; empty: the number the row gets
     QHash<QString, std::vector<QVariantList>> numarayaGore;
+    std::optional<TopluKopya> toplu;
 
-    OgrenciSatirlari(db::Database& kaynak, const QString& tablo, const QString& numaraAlani)
+    OgrenciSatirlari(db::Database& kaynak, const QString& kaynakSemasi, const QString& tablo,
+                     QString numara, QStringList anahtarAlanlari)
+        : numaraAlani(std::move(numara)), anahtar(std::move(anahtarAlanlari))
     {
         try {
             kopya.emplace(kaynak, ogrenciDb(), tablo);
@@ -96,10 +104,18 @@ struct OgrenciSatirlari {
         }
         if (!kopya->kaynaktaVar(numaraAlani))
             return;
-        for (QVariantList& satir : kopya->kaynakSatirlari()) {
-            const QString numara = metin(kopya->deger(satir, numaraAlani));
+        for (QVariantList& satir : kopya->kaynakSatirlari(QStringList{numaraAlani} + anahtar)) {
+            const QString numara = metin(satir.value(0));
             numarayaGore[numara].push_back(std::move(satir));
         }
+        QStringList alanlar = kopya->alanlar();
+        alanlar.removeIf(
+            [&](const QString& a) { return a.compare(numaraAlani, Qt::CaseInsensitive) == 0; });
+        if (kopya->tanimlarSigar(alanlar, false))
+            toplu.emplace(*kopya, kaynakSemasi,
+                          anahtar.isEmpty() ? QStringList{numaraAlani} : anahtar, numaraAlani,
+                          anahtar.isEmpty() ? TopluKopya::AnahtarKaynagi::EkAlan
+                                            : TopluKopya::AnahtarKaynagi::KaynakSatiri);
     }
 
     const std::vector<QVariantList>* satirlar(const QString& numara) const
@@ -111,9 +127,11 @@ struct OgrenciSatirlari {
 
 class OgrenciAktarici {
 public:
-    OgrenciAktarici(db::Database& kaynak, const QString& kaynakSemasi, const OgrenciAktarimSecenekleri& secenekler)
-        : m_hedef(ogrenciDb()), m_s(secenekler), m_ogrenciler(kaynak, m_hedef, QStringLiteral("OgrenciBilgisi")),
-          m_numaralar(m_hedef), m_yazici(m_ogrenciler, kaynakSemasi, genelAlanlar(), kirpilanAlanlar())
+    OgrenciAktarici(db::Database& kaynak, const QString& kaynakSemasi,
+                    const OgrenciAktarimSecenekleri& secenekler)
+        : m_hedef(ogrenciDb()), m_s(secenekler),
+          m_ogrenciler(kaynak, m_hedef, QStringLiteral("OgrenciBilgisi")), m_numaralar(m_hedef),
+          m_yazici(m_ogrenciler, kaynakSemasi, genelAlanlar(), kirpilanAlanlar())
     {
         for (const QString& alan : genelAlanlar())
             m_genelSiralar << m_ogrenciler.sira(alan);
@@ -122,10 +140,14 @@ public:
         // When the source year's fields can hold nothing the current year's refuse, the rows
         // are copied without looking at their values, and only the fields the step decides
         // by are read.
-        m_tanimlarSigar =
-            m_ogrenciler.tanimlarSigar(genelAlanlar(), false) && m_ogrenciler.tanimlarSigar(kirpilanAlanlar(), true);
+        m_tanimlarSigar = m_ogrenciler.tanimlarSigar(genelAlanlar(), false) &&
+                          m_ogrenciler.tanimlarSigar(kirpilanAlanlar(), true);
         m_okunanlar = m_tanimlarSigar
-                          ? QStringList{kNumara, kKimlik, kSinif, QStringLiteral("Ogr_Adi"), QStringLiteral("Ogr_Soyadi"),
+                          ? QStringList{kNumara,
+                                        kKimlik,
+                                        kSinif,
+                                        QStringLiteral("Ogr_Adi"),
+                                        QStringLiteral("Ogr_Soyadi"),
                                         QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"),
                                         QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi")}
                           : m_ogrenciler.alanlar();
@@ -135,14 +157,18 @@ public:
         for (const QString& kod : m_s.isaretliSiniflar)
             m_isaretliSiniflar.insert(SinifAnahtari(kod));
         if (m_s.grup(OgrenciGrubu::Isletme))
-            m_oncekiIsyerleri.emplace(kaynak, QStringLiteral("Ogrenci_OncekiIsyerleri"),
-                                      QStringLiteral("OGRENCI_NUMARASI"));
+            m_oncekiIsyerleri.emplace(
+                kaynak, kaynakSemasi, QStringLiteral("Ogrenci_OncekiIsyerleri"),
+                QStringLiteral("OGRENCI_NUMARASI"),
+                QStringList{QStringLiteral("TC_KIMLIK_NO"), QStringLiteral("ISLETME_ADI"),
+                            QStringLiteral("ISE_GIRIS_TARIHI")});
         if (m_s.grup(OgrenciGrubu::BeceriPuanlari))
-            m_puanlar.emplace(kaynak, QStringLiteral("Puanlar"), kNumara);
+            m_puanlar.emplace(kaynak, kaynakSemasi, QStringLiteral("Puanlar"), kNumara,
+                              QStringList{});
         // The current year's students: by identity number the first row of each, and the
         // number of every row.
-        for (const QVariantList& s : m_hedef.rows(
-                 QStringLiteral("SELECT rowid, Ogr_Numarasi, Ogr_Mernis FROM OgrenciBilgisi ORDER BY rowid"))) {
+        for (const QVariantList& s : m_hedef.rows(QStringLiteral(
+                 "SELECT rowid, Ogr_Numarasi, Ogr_Mernis FROM OgrenciBilgisi ORDER BY rowid"))) {
             const OgrenciAnahtari satir = s.value(0).toLongLong();
             const QString kimlik = NullTrim(s.value(2));
             m_satirNumaralari.insert(satir, metin(s.value(1)));
@@ -173,6 +199,9 @@ public:
             ogrenciyiAktar(s);
             sayac.ilerle();
         }
+        for (std::optional<OgrenciSatirlari>* tablo : {&m_oncekiIsyerleri, &m_puanlar})
+            if (*tablo)
+                partiyiYaz(**tablo);
         m_yazici.yaz();
         return m_sonuc;
     }
@@ -195,8 +224,8 @@ private:
     QStringList kirpilanAlanlar() const
     {
         QStringList alanlar;
-        for (OgrenciGrubu grup : {OgrenciGrubu::Isletme, OgrenciGrubu::Ogretmen, OgrenciGrubu::IsletmeGunleri,
-                                  OgrenciGrubu::GelisimDali})
+        for (OgrenciGrubu grup : {OgrenciGrubu::Isletme, OgrenciGrubu::Ogretmen,
+                                  OgrenciGrubu::IsletmeGunleri, OgrenciGrubu::GelisimDali})
             if (m_s.grup(grup))
                 for (const QString& alan : grubunAlanlari(grup))
                     if (m_ogrenciler.kaynaktaVar(alan))
@@ -206,22 +235,28 @@ private:
 
     QVariant deger(const QVariantList& s, const QString& alan) const
     {
-        return s.value(m_okunanSira.value(alan.toUpper(), -1));
+        // The names asked for are few and asked for every student: each upper-cased once.
+        auto it = m_sorulanSira.constFind(alan);
+        if (it == m_sorulanSira.cend())
+            it = m_sorulanSira.insert(alan, m_okunanSira.value(alan.toUpper(), -1));
+        return s.value(*it);
     }
 
     bool ayrildi(const QVariantList& s) const
     {
         if (!m_s.ayrilanlarAktarilmasin)
             return false;
-        const QString alan = m_s.sgkIsletmeOkul != 0 ? QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI")
-                                                     : QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi");
+        const QString alan = m_s.sgkIsletmeOkul != 0
+                                 ? QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI")
+                                 : QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi");
         return AyrilisTarihiVar(NullTrim(deger(s, alan)));
     }
 
     QString kimliksizOgrenci(const QVariantList& s) const
     {
         QStringList parcalar;
-        for (const QString& alan : {kNumara, QStringLiteral("Ogr_Adi"), QStringLiteral("Ogr_Soyadi")}) {
+        for (const QString& alan :
+             {kNumara, QStringLiteral("Ogr_Adi"), QStringLiteral("Ogr_Soyadi")}) {
             const QString d = NullTrim(deger(s, alan));
             if (!d.isEmpty())
                 parcalar << d;
@@ -243,7 +278,7 @@ private:
         const QString kaynakNumara = metin(deger(s, kNumara));
         OgrenciYazimi yazim;
         yazim.kaynakSatir = s.last().toLongLong();
-        QString numara;  // the student's number in the current year after this write
+        QString numara; // the student's number in the current year after this write
         if (genel) {
             numara = kaynakNumara;
             if (m_numaralar.BosOgrenciNumarasiBul(numara, kimlik))
@@ -278,7 +313,8 @@ private:
     }
 
     // Queues the student's row, or writes it at once when a value may be refused; its key.
-    OgrenciAnahtari ogrenciyiYaz(const QVariantList& s, OgrenciAnahtari hedef, const OgrenciYazimi& yazim)
+    OgrenciAnahtari ogrenciyiYaz(const QVariantList& s, OgrenciAnahtari hedef,
+                                 const OgrenciYazimi& yazim)
     {
         bool sigar = (!yazim.numara || m_ogrenciler.sigar(kNumara, *yazim.numara)) &&
                      (!yazim.sinif || m_ogrenciler.sigar(kSinif, *yazim.sinif));
@@ -295,7 +331,8 @@ private:
             return hedef;
         }
         // The values of every field: read already, or read now for this student.
-        const QVariantList degerler = m_tanimlarSigar ? m_ogrenciler.kaynakSatiri(yazim.kaynakSatir) : s;
+        const QVariantList degerler =
+            m_tanimlarSigar ? m_ogrenciler.kaynakSatiri(yazim.kaynakSatir) : s;
         return m_yazici.hemenYaz(hedef, yazim, degerler);
     }
 
@@ -303,8 +340,9 @@ private:
     // write is one statement, so a row the current year refuses (a key it holds already, a
     // value it cannot take) leaves nothing behind and is skipped; the rest of the step goes
     // on. A failure that ends the step's transaction is not skipped.
-    static void satiriAktar(const AlanKopyasi& kopya, const QVariantList& satir, const QString& numaraAlani,
-                            const QString& numara, const QStringList& anahtar, const QVariantList& anahtarDegerleri)
+    static void satiriAktar(const AlanKopyasi& kopya, const QVariantList& satir,
+                            const QString& numaraAlani, const QString& numara,
+                            const QStringList& anahtar, const QVariantList& anahtarDegerleri)
     {
         db::Database& hedef = ogrenciDb();
         AlanDegerleri degerler = kopya.degerler(satir, {numaraAlani.toUpper()}, true);
@@ -322,20 +360,51 @@ private:
         }
     }
 
+    // A row of the table under the number, batched when the table is; a row of its key queued
+    // already writes the batch first.
+    void satiriKoy(OgrenciSatirlari& t, qint64 kaynakSatir, const QString& numara,
+                   const QVariantList& anahtarDegerleri)
+    {
+        if (!t.toplu) {
+            satiriAktar(*t.kopya, t.kopya->kaynakSatiri(kaynakSatir), t.numaraAlani, numara,
+                        t.anahtar.isEmpty() ? QStringList{t.numaraAlani} : t.anahtar,
+                        anahtarDegerleri);
+            return;
+        }
+        TopluKopya::Satir satir{kaynakSatir, anahtarDegerleri, numara, {}};
+        if (t.toplu->yazilmali(satir))
+            partiyiYaz(t);
+        t.toplu->ekle(std::move(satir));
+    }
+
+    // The batch written; when the current year refuses one of its rows, none of it is written and
+    // its rows go one by one, each refused row skipped on its own.
+    void partiyiYaz(OgrenciSatirlari& t)
+    {
+        if (!t.toplu)
+            return;
+        try {
+            t.toplu->yaz();
+        } catch (const db::Error& e) {
+            if (!satirReddi(e) || m_hedef.transactionDepth() == 0)
+                throw;
+            const QStringList anahtar =
+                t.anahtar.isEmpty() ? QStringList{t.numaraAlani} : t.anahtar;
+            for (const TopluKopya::Satir& s : t.toplu->bekleyenler())
+                satiriAktar(*t.kopya, t.kopya->kaynakSatiri(s.kaynak), t.numaraAlani,
+                            s.ek.toString(), anahtar, s.anahtar);
+            t.toplu->bosalt();
+        }
+    }
+
     void OncekiIsyerleriniAktar(const QString& kaynakNumara, const QString& numara)
     {
         const std::vector<QVariantList>* satirlar = m_oncekiIsyerleri->satirlar(kaynakNumara);
         if (!satirlar)
             return;
-        const AlanKopyasi& kopya = *m_oncekiIsyerleri->kopya;
-        const QStringList anahtar{QStringLiteral("TC_KIMLIK_NO"), QStringLiteral("ISLETME_ADI"),
-                                  QStringLiteral("ISE_GIRIS_TARIHI")};
-        for (const QVariantList& satir : *satirlar) {
-            QVariantList anahtarDegerleri;
-            for (const QString& alan : anahtar)
-                anahtarDegerleri << kopya.deger(satir, alan);
-            satiriAktar(kopya, satir, QStringLiteral("OGRENCI_NUMARASI"), numara, anahtar, anahtarDegerleri);
-        }
+        // A row: the number, the three key fields, the row id.
+        for (const QVariantList& satir : *satirlar)
+            satiriKoy(*m_oncekiIsyerleri, satir.last().toLongLong(), numara, satir.mid(1, 3));
     }
 
     void PuanlariAktar(const QString& kaynakNumara, const QString& numara)
@@ -343,7 +412,7 @@ private:
         const std::vector<QVariantList>* satirlar = m_puanlar->satirlar(kaynakNumara);
         if (!satirlar || satirlar->empty())
             return;
-        satiriAktar(*m_puanlar->kopya, satirlar->front(), kNumara, numara, {kNumara}, {numara});
+        satiriKoy(*m_puanlar, satirlar->front().last().toLongLong(), numara, {numara});
     }
 
     db::Database& m_hedef;
@@ -351,27 +420,28 @@ private:
     AlanKopyasi m_ogrenciler;
     OgrenciNumaralari m_numaralar;
     OgrenciYazici m_yazici;
-    QList<int> m_genelSiralar;    // positions of the copied fields in alanlar()
+    QList<int> m_genelSiralar; // positions of the copied fields in alanlar()
     QList<int> m_kirpilanSiralar;
     bool m_tanimlarSigar = false;
-    QStringList m_okunanlar;      // the fields read of every source student
+    QStringList m_okunanlar; // the fields read of every source student
     QHash<QString, int> m_okunanSira;
+    mutable QHash<QString, int> m_sorulanSira; // a name as asked for -> its position
     QSet<QString> m_isaretliSiniflar;
     std::optional<OgrenciSatirlari> m_oncekiIsyerleri;
     std::optional<OgrenciSatirlari> m_puanlar;
-    QHash<QString, OgrenciAnahtari> m_kimlikler;        // identity number -> the row it matches
-    QHash<OgrenciAnahtari, QString> m_satirNumaralari;  // row -> its number as the run leaves it
+    QHash<QString, OgrenciAnahtari> m_kimlikler;       // identity number -> the row it matches
+    QHash<OgrenciAnahtari, QString> m_satirNumaralari; // row -> its number as the run leaves it
     OgrenciAktarimSonucu m_sonuc;
 };
 
-}  // namespace
+} // namespace
 
 const std::array<QString, kOgrenciGrubuSayisi>& OgrenciGrubuBasliklari()
 {
     static const std::array<QString, kOgrenciGrubuSayisi> basliklar{
-        QStringLiteral("ÖĞRENCİ GENEL BİLGİLERİ"),  QStringLiteral("ÖĞRENCİ SINIF BİLGİSİ"),
-        QStringLiteral("ÖĞRENCİ İŞLETME BİLGİSİ"),  QStringLiteral("ÖĞRENCİ ÖĞRETMEN BİLGİSİ"),
-        QStringLiteral("ÖĞRENCİ İŞLETME GÜNLERİ"),  QStringLiteral("ÖĞRENCİ GELİŞİM DALI"),
+        QStringLiteral("ÖĞRENCİ GENEL BİLGİLERİ"), QStringLiteral("ÖĞRENCİ SINIF BİLGİSİ"),
+        QStringLiteral("ÖĞRENCİ İŞLETME BİLGİSİ"), QStringLiteral("ÖĞRENCİ ÖĞRETMEN BİLGİSİ"),
+        QStringLiteral("ÖĞRENCİ İŞLETME GÜNLERİ"), QStringLiteral("ÖĞRENCİ GELİŞİM DALI"),
         QStringLiteral("ÖĞRENCİ BECERİ PUANLARI"),
     };
     return basliklar;
@@ -404,7 +474,8 @@ bool OgrenciAktarimSecenekleri::herhangiBirGrup() const
 
 OgrenciNumaralari::OgrenciNumaralari(db::Database& hedef)
 {
-    for (const QVariantList& s : hedef.rows(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis FROM OgrenciBilgisi")))
+    for (const QVariantList& s :
+         hedef.rows(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis FROM OgrenciBilgisi")))
         aldi(metin(s.value(0)), NullTrim(s.value(1)));
 }
 
@@ -450,4 +521,4 @@ OgrenciAktarimSonucu OGRENCI_BILGILERI_AKTAR(db::Database& kaynak, const QString
     return aktarici.calistir(ilerleme);
 }
 
-}  // namespace nuvri::gecmisyil
+} // namespace nuvri::gecmisyil

@@ -28,7 +28,7 @@ QString ayrac(const QString& metin)
     return metin.isEmpty() ? QString() : QStringLiteral(", ");
 }
 
-}  // namespace
+} // namespace
 
 OgrenciYazici::OgrenciYazici(const AlanKopyasi& ogrenciler, QString kaynakSemasi, QStringList aynen,
                              QStringList kirpilmis)
@@ -87,6 +87,15 @@ OgrenciAnahtari OgrenciYazici::hemenYaz(OgrenciAnahtari satir, const OgrenciYazi
     return -m_yeniler.size();
 }
 
+PartiTablosu& OgrenciYazici::partiTablosu()
+{
+    if (!m_parti)
+        m_parti = std::make_unique<PartiTablosu>(
+            ogrenciDb(), QStringList{QStringLiteral("kaynak"), QStringLiteral("numara"),
+                                     QStringLiteral("sinif"), QStringLiteral("hedef")});
+    return *m_parti;
+}
+
 void OgrenciYazici::yaz()
 {
     guncellemeleriYaz();
@@ -112,27 +121,34 @@ void OgrenciYazici::yenileriYaz()
     hedefler += ayrac(hedefler) + sqlAdi(kNumara) + QStringLiteral(", ") + sqlAdi(kSinif);
     secim += ayrac(secim) + QStringLiteral("y.numara, y.sinif");
 
+    PartiTablosu& parti = partiTablosu();
+    // The batch's rows are read in their order from the batch table: the wide rows copied are not
+    // sorted again.
+    const QString ekleme =
+        QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4 AS y CROSS JOIN %5.%1 AS k ON "
+                       "k.rowid = y.kaynak ORDER BY y.sira")
+            .arg(tablo, hedefler, secim, parti.ad(), m_kaynakSemasi);
     while (m_yazilanYeni < m_yeniler.size()) {
         const qsizetype adet = std::min(kParti, m_yeniler.size() - m_yazilanYeni);
-        QStringList satirlar;
-        QVariantList degerler;
+        std::vector<QVariantList> satirlar;
         for (qsizetype i = 0; i < adet; ++i) {
             const OgrenciYazimi& y = m_yeniler.at(m_yazilanYeni + i);
-            satirlar << QStringLiteral("(?, ?, ?, ?)");
-            degerler << static_cast<qlonglong>(i) << y.kaynakSatir << y.numara.value_or(QString()) << y.sinif.value_or(QString());
+            satirlar.push_back({y.kaynakSatir, y.numara.value_or(QString()),
+                                y.sinif.value_or(QString()), QVariant()});
         }
-        const qint64 enSon = db.scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM main.") + tablo).toLongLong();
-        const int eklenen = db.execute(
-            QStringLiteral("WITH y(sira, kaynak, numara, sinif) AS (VALUES %1) "
-                           "INSERT INTO main.%2 (%3) SELECT %4 FROM y JOIN %5.%2 AS k ON k.rowid = y.kaynak "
-                           "ORDER BY y.sira")
-                .arg(satirlar.join(QStringLiteral(", ")), tablo, hedefler, secim, m_kaynakSemasi),
-            degerler);
+        parti.doldur(satirlar);
+        const qint64 enSon =
+            db.scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM main.") + tablo)
+                .toLongLong();
+        const int eklenen = db.execute(ekleme);
         if (eklenen != adet)
-            throw db::Error(db::ErrorKind::Other,
-                            QStringLiteral("Öğrencilerden %1 tanesi yazılamadı.").arg(adet - eklenen));
+            throw db::Error(
+                db::ErrorKind::Other,
+                QStringLiteral("Öğrencilerden %1 tanesi yazılamadı.").arg(adet - eklenen));
         for (const QVariantList& s :
-             db.rows(QStringLiteral("SELECT rowid FROM main.%1 WHERE rowid > ? ORDER BY rowid").arg(tablo), {enSon}))
+             db.rows(QStringLiteral("SELECT rowid FROM main.%1 WHERE rowid > ? ORDER BY rowid")
+                         .arg(tablo),
+                     {enSon}))
             m_yeniSatirNolari << s.value(0).toLongLong();
         m_yazilanYeni += adet;
     }
@@ -154,33 +170,35 @@ void OgrenciYazici::guncellemeleriYaz()
     for (const QString& alan : m_aynen)
         atamalar += ayrac(atamalar) + QStringLiteral("%1 = k.%1").arg(sqlAdi(alan));
     for (const QString& alan : m_kirpilmis)
-        atamalar += ayrac(atamalar) + QStringLiteral("%1 = TRIM(COALESCE(k.%1, ''))").arg(sqlAdi(alan));
+        atamalar +=
+            ayrac(atamalar) + QStringLiteral("%1 = TRIM(COALESCE(k.%1, ''))").arg(sqlAdi(alan));
     // A write that does not give the number or the class keeps the row's own.
     if (numaraVar)
-        atamalar += ayrac(atamalar) + QStringLiteral("%1 = COALESCE(y.numara, h.%1)").arg(sqlAdi(kNumara));
+        atamalar +=
+            ayrac(atamalar) + QStringLiteral("%1 = COALESCE(y.numara, h.%1)").arg(sqlAdi(kNumara));
     if (sinifVar)
-        atamalar += ayrac(atamalar) + QStringLiteral("%1 = COALESCE(y.sinif, h.%1)").arg(sqlAdi(kSinif));
+        atamalar +=
+            ayrac(atamalar) + QStringLiteral("%1 = COALESCE(y.sinif, h.%1)").arg(sqlAdi(kSinif));
     if (atamalar.isEmpty()) {
         m_guncellemeler.clear();
         return;
     }
 
+    PartiTablosu& parti = partiTablosu();
+    const QString guncelleme =
+        QStringLiteral("UPDATE main.%1 AS h SET %2 FROM %3 AS y CROSS JOIN %4.%1 AS k ON "
+                       "k.rowid = y.kaynak WHERE h.rowid = y.hedef")
+            .arg(tablo, atamalar, parti.ad(), m_kaynakSemasi);
     auto it = m_guncellemeler.cbegin();
     while (it != m_guncellemeler.cend()) {
-        QStringList satirlar;
-        QVariantList degerler;
-        for (qsizetype i = 0; i < kParti && it != m_guncellemeler.cend(); ++i, ++it) {
-            satirlar << QStringLiteral("(?, ?, ?, ?)");
-            degerler << it.key() << it->kaynakSatir << (it->numara ? QVariant(*it->numara) : QVariant())
-                     << (it->sinif ? QVariant(*it->sinif) : QVariant());
-        }
-        db.execute(QStringLiteral("WITH y(hedef, kaynak, numara, sinif) AS (VALUES %1) "
-                                  "UPDATE main.%2 AS h SET %3 FROM y JOIN %4.%2 AS k ON k.rowid = y.kaynak "
-                                  "WHERE h.rowid = y.hedef")
-                       .arg(satirlar.join(QStringLiteral(", ")), tablo, atamalar, m_kaynakSemasi),
-                   degerler);
+        std::vector<QVariantList> satirlar;
+        for (qsizetype i = 0; i < kParti && it != m_guncellemeler.cend(); ++i, ++it)
+            satirlar.push_back({it->kaynakSatir, it->numara ? QVariant(*it->numara) : QVariant(),
+                                it->sinif ? QVariant(*it->sinif) : QVariant(), it.key()});
+        parti.doldur(satirlar);
+        db.execute(guncelleme);
     }
     m_guncellemeler.clear();
 }
 
-}  // namespace nuvri::gecmisyil
+} // namespace nuvri::gecmisyil

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace nuvri::gecmisyil {
@@ -32,7 +33,8 @@ class OgrenciYazici {
 public:
     // `aynen`: the fields copied as they are; `kirpilmis`: those copied trimmed (Null as the
     // empty text). The number and the class come from the writes.
-    OgrenciYazici(const AlanKopyasi& ogrenciler, QString kaynakSemasi, QStringList aynen, QStringList kirpilmis);
+    OgrenciYazici(const AlanKopyasi& ogrenciler, QString kaynakSemasi, QStringList aynen,
+                  QStringList kirpilmis);
 
     // A new row; its handle.
     OgrenciAnahtari ekle(const OgrenciYazimi& yazim);
@@ -42,7 +44,8 @@ public:
     // Writes every collected row, then this one at once from its source values (`degerler`,
     // in the order of the copy's fields), leaving out the values the current year refuses.
     // The row's handle (a new one when `satir` is 0).
-    OgrenciAnahtari hemenYaz(OgrenciAnahtari satir, const OgrenciYazimi& yazim, const QVariantList& degerler);
+    OgrenciAnahtari hemenYaz(OgrenciAnahtari satir, const OgrenciYazimi& yazim,
+                             const QVariantList& degerler);
     // Writes every collected row.
     void yaz();
 
@@ -50,15 +53,18 @@ private:
     qint64 satirNo(OgrenciAnahtari satir) const;
     void yenileriYaz();
     void guncellemeleriYaz();
+    // The batch table of both: a row's source, number, class and (for an update) row id.
+    PartiTablosu& partiTablosu();
 
     const AlanKopyasi& m_ogrenciler;
     QString m_kaynakSemasi;
     QStringList m_aynen;
     QStringList m_kirpilmis;
-    QList<OgrenciYazimi> m_yeniler;                  // by handle, the unwritten ones from m_yazilanYeni
+    QList<OgrenciYazimi> m_yeniler; // by handle, the unwritten ones from m_yazilanYeni
     qsizetype m_yazilanYeni = 0;
-    QList<qint64> m_yeniSatirNolari;                 // the row ids of the new rows written
-    QMap<qint64, OgrenciYazimi> m_guncellemeler;     // by row id
+    QList<qint64> m_yeniSatirNolari;             // the row ids of the new rows written
+    QMap<qint64, OgrenciYazimi> m_guncellemeler; // by row id
+    std::unique_ptr<PartiTablosu> m_parti;       // the batch being written
 };
 
-}  // namespace nuvri::gecmisyil
+} // namespace nuvri::gecmisyil

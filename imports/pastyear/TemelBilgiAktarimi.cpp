@@ -32,34 +32,49 @@ void hepsiniDegistir(const AlanKopyasi& kopya, const QString& kaynakSemasi)
     }
     // With no field in common the rows still come, with their defaults.
     if (alanlar.isEmpty())
-        db.execute(QStringLiteral("INSERT INTO main.%1 (rowid) SELECT NULL FROM %2.%1 ORDER BY rowid")
-                       .arg(tablo, kaynakSemasi));
+        db.execute(
+            QStringLiteral("INSERT INTO main.%1 (rowid) SELECT NULL FROM %2.%1 ORDER BY rowid")
+                .arg(tablo, kaynakSemasi));
     else
         db.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 ORDER BY rowid")
                        .arg(tablo, alanlar, kaynakSemasi));
 }
 
 // Each source row overwrites the current row with the same key (the source's values,
-// trimmed) or is added.
-void ekleVeyaGuncelle(const AlanKopyasi& kopya, const std::vector<QVariantList>& satirlar,
-                      const QStringList& anahtar, IlerlemeSayaci& sayac)
+// trimmed) or is added; the rows are the key fields' values and the source row's id
+// (AlanKopyasi::kaynakSatirlari(anahtar)), written in batches.
+void ekleVeyaGuncelle(const AlanKopyasi& kopya, const QString& kaynakSemasi,
+                      const std::vector<QVariantList>& satirlar, const QStringList& anahtar,
+                      IlerlemeSayaci& sayac)
 {
     for (const QString& alan : anahtar)
         if (!kopya.kaynaktaVar(alan))
-            throw db::Error(db::ErrorKind::NotFound,
-                            QStringLiteral("Bilgi alınacak yılın \"%1\" tablosunda \"%2\" alanı yok.")
-                                .arg(kopya.tablo(), alan));
+            throw db::Error(
+                db::ErrorKind::NotFound,
+                QStringLiteral("Bilgi alınacak yılın \"%1\" tablosunda \"%2\" alanı yok.")
+                    .arg(kopya.tablo(), alan));
+    TopluKopya toplu(kopya, kaynakSemasi, anahtar);
     for (const QVariantList& satir : satirlar) {
         QVariantList anahtarDegerleri;
-        for (const QString& alan : anahtar)
-            anahtarDegerleri << NullTrim(kopya.deger(satir, alan));
-        const qint64 satirNo = kopya.bul(anahtar, anahtarDegerleri);
-        if (satirNo < 0)
-            kopya.ekle(kopya.degerler(satir));
-        else
-            kopya.guncelle(satirNo, kopya.degerler(satir));
+        for (qsizetype i = 0; i < anahtar.size(); ++i)
+            anahtarDegerleri << NullTrim(satir.value(i));
+        const qint64 kaynakSatir = satir.last().toLongLong();
+        if (toplu.bos()) {
+            const qint64 satirNo = kopya.bul(anahtar, anahtarDegerleri);
+            const QVariantList degerler = kopya.kaynakSatiri(kaynakSatir);
+            if (satirNo < 0)
+                kopya.ekle(kopya.degerler(degerler));
+            else
+                kopya.guncelle(satirNo, kopya.degerler(degerler));
+        } else {
+            TopluKopya::Satir t{kaynakSatir, anahtarDegerleri, {}, {}};
+            if (toplu.yazilmali(t))
+                toplu.yaz();
+            toplu.ekle(std::move(t));
+        }
         sayac.ilerle();
     }
+    toplu.yaz();
 }
 
 void hepsiniDegistirAdimi(const TemelAktarimOrtami& o, const QString& tablo)
@@ -69,12 +84,13 @@ void hepsiniDegistirAdimi(const TemelAktarimOrtami& o, const QString& tablo)
     sayac.ilerle();
 }
 
-void ekleVeyaGuncelleAdimi(const TemelAktarimOrtami& o, const QString& tablo, const QStringList& anahtar)
+void ekleVeyaGuncelleAdimi(const TemelAktarimOrtami& o, const QString& tablo,
+                           const QStringList& anahtar)
 {
     const AlanKopyasi kopya(o.kaynak, ogrenciDb(), tablo);
-    const std::vector<QVariantList> satirlar = kopya.kaynakSatirlari();
+    const std::vector<QVariantList> satirlar = kopya.kaynakSatirlari(anahtar);
     IlerlemeSayaci sayac(o.ilerleme, static_cast<qsizetype>(satirlar.size()));
-    ekleVeyaGuncelle(kopya, satirlar, anahtar, sayac);
+    ekleVeyaGuncelle(kopya, o.kaynakSemasi, satirlar, anahtar, sayac);
 }
 
 // The current table's one row becomes the source's first row; the other current rows go.
@@ -86,7 +102,8 @@ bool tekSatiriDegistir(const AlanKopyasi& kopya)
         return false;
     db::Database& db = ogrenciDb();
     const QString tablo = sqlAdi(kopya.tablo());
-    const QVariant ilk = db.scalar(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1").arg(tablo));
+    const QVariant ilk =
+        db.scalar(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1").arg(tablo));
     if (ilk.isNull()) {
         kopya.ekle(kopya.degerler(satirlar.front()));
         return true;
@@ -102,12 +119,13 @@ void SINIF_BILGI_AKTARIMI(const TemelAktarimOrtami& o)
     QSet<QString> isaretli;
     for (const QString& kod : o.isaretliSiniflar)
         isaretli.insert(SinifAnahtari(kod));
+    const QStringList anahtar{QStringLiteral("Sinif_Kodu")};
     std::vector<QVariantList> satirlar;
-    for (QVariantList& satir : kopya.kaynakSatirlari())
-        if (isaretli.contains(SinifAnahtari(NullTrim(kopya.deger(satir, QStringLiteral("Sinif_Kodu"))))))
+    for (QVariantList& satir : kopya.kaynakSatirlari(anahtar))
+        if (isaretli.contains(SinifAnahtari(NullTrim(satir.value(0)))))
             satirlar.push_back(std::move(satir));
     IlerlemeSayaci sayac(o.ilerleme, static_cast<qsizetype>(satirlar.size()));
-    ekleVeyaGuncelle(kopya, satirlar, {QStringLiteral("Sinif_Kodu")}, sayac);
+    ekleVeyaGuncelle(kopya, o.kaynakSemasi, satirlar, anahtar, sayac);
 }
 
 void OGRETMEN_ISLETMELERI_AKTARIMI(const TemelAktarimOrtami& o)
@@ -115,16 +133,17 @@ void OGRETMEN_ISLETMELERI_AKTARIMI(const TemelAktarimOrtami& o)
     // Both plans first: a source without the weekly hours changes no duty row either.
     const AlanKopyasi gorevler(o.kaynak, ogrenciDb(), QStringLiteral("Koord_GorevGiris_Cizelgesi"));
     const AlanKopyasi haftalik(o.kaynak, ogrenciDb(), QStringLiteral("OgretmenHaftalikZaman"));
-    const std::vector<QVariantList> gorevSatirlari = gorevler.kaynakSatirlari();
+    const QStringList anahtar{QStringLiteral("KG_Adi"), QStringLiteral("KG_Soyadi"),
+                              QStringLiteral("KG_Isletme_Adi")};
+    const std::vector<QVariantList> gorevSatirlari = gorevler.kaynakSatirlari(anahtar);
     // One bar for both tables; the weekly hours are the last step of it.
     IlerlemeSayaci sayac(o.ilerleme, static_cast<qsizetype>(gorevSatirlari.size()) + 1);
-    ekleVeyaGuncelle(gorevler, gorevSatirlari,
-                     {QStringLiteral("KG_Adi"), QStringLiteral("KG_Soyadi"), QStringLiteral("KG_Isletme_Adi")}, sayac);
+    ekleVeyaGuncelle(gorevler, o.kaynakSemasi, gorevSatirlari, anahtar, sayac);
     hepsiniDegistir(haftalik, o.kaynakSemasi);
     sayac.ilerle();
 }
 
-}  // namespace
+} // namespace
 
 IlerlemeSayaci::IlerlemeSayaci(const IlerlemeBildirimi& bildirim, qsizetype toplam)
     : m_bildirim(&bildirim), m_toplam(toplam)
@@ -159,7 +178,8 @@ const std::array<TemelAdim, kTemelAdimSayisi>& TemelAdimlar()
         {QStringLiteral("SEMT BİLGİLERİ"), QStringLiteral("SEMT_BILGI_AKTARIMI")},
         {QStringLiteral("İŞLETME BİLGİLERİ"), QStringLiteral("ISLETME_BILGI_AKTARIMI")},
         {QStringLiteral("ÖĞRETMEN BİLGİLERİ"), QStringLiteral("OGRETMEN_BILGI_AKTARIMI")},
-        {QStringLiteral("ÖĞRETMEN İŞLETMELERİ VE GÜNLERİ"), QStringLiteral("OGRETMEN_ISLETMELERI_AKTARIMI")},
+        {QStringLiteral("ÖĞRETMEN İŞLETMELERİ VE GÜNLERİ"),
+         QStringLiteral("OGRETMEN_ISLETMELERI_AKTARIMI")},
         {QStringLiteral("ÇALIŞMA TAKVİMİ"), QStringLiteral("CALISMA_TAKVIMI_AKTARIMI")},
         {QStringLiteral("EOKUL SINIF ARA TABLOSU"), QStringLiteral("EOKUL_SINIF_AKTARIMI")},
         {QStringLiteral("EOKUL ÖĞRENCİ ARA TABLOSU"), QStringLiteral("EOKUL_OGRENCI_AKTARIMI")},
@@ -186,7 +206,8 @@ void SABIT_BILGI_AKTARIMI(const TemelAktarimOrtami& o)
     sayac.ilerle();
 
     if (tekSatiriDegistir(basliklar))
-        db.execute(QStringLiteral("UPDATE BaslikOnay SET OkulKodu = ?, Baslik3 = ?"), {okulNo, oturumu.gOkulAdi});
+        db.execute(QStringLiteral("UPDATE BaslikOnay SET OkulKodu = ?, Baslik3 = ?"),
+                   {okulNo, oturumu.gOkulAdi});
     sayac.ilerle();
 
     // Both writers read the registration kind of the settings row copied above.
@@ -217,10 +238,12 @@ void TemelAdimiCalistir(int satir, const TemelAktarimOrtami& o)
     case 7:
         return ekleVeyaGuncelleAdimi(o, QStringLiteral("Semtler"), {QStringLiteral("Semt_Adi")});
     case 8:
-        return ekleVeyaGuncelleAdimi(o, QStringLiteral("isletme_Bilgisi"), {QStringLiteral("K_Adi")});
+        return ekleVeyaGuncelleAdimi(o, QStringLiteral("isletme_Bilgisi"),
+                                     {QStringLiteral("K_Adi")});
     case 9:
-        return ekleVeyaGuncelleAdimi(o, QStringLiteral("KoordinatorBilgisi"),
-                                     {QStringLiteral("KO_Ogretmen_Adi"), QStringLiteral("KO_Ogretmen_Soyadi")});
+        return ekleVeyaGuncelleAdimi(
+            o, QStringLiteral("KoordinatorBilgisi"),
+            {QStringLiteral("KO_Ogretmen_Adi"), QStringLiteral("KO_Ogretmen_Soyadi")});
     case 10:
         return OGRETMEN_ISLETMELERI_AKTARIMI(o);
     case 11:
@@ -234,4 +257,4 @@ void TemelAdimiCalistir(int satir, const TemelAktarimOrtami& o)
     }
 }
 
-}  // namespace nuvri::gecmisyil
+} // namespace nuvri::gecmisyil

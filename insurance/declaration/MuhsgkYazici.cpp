@@ -30,22 +30,13 @@ QString dortHane(int sayi)
 }
 
 // <name>value</name> on its tabs.
-void oge(TextFileWriter& y, int sekme, const QString& ad, const QString& deger)
+void oge(TextFileWriter& y, int sekme, const char* ad, QStringView deger)
 {
-    QString satir;
-    satir.reserve(2 * ad.size() + deger.size() + 8);
-    satir += u'<';
-    satir += ad;
-    satir += u'>';
-    satir += y.xml(deger);
-    satir += u"</";
-    satir += ad;
-    satir += u'>';
-    y.writeLine(satir, sekme);
+    y.writeElement(ad, deger, sekme);
 }
 
 // The same, only when the value is not empty.
-void doluysa(TextFileWriter& y, int sekme, const QString& ad, const QString& deger)
+void doluysa(TextFileWriter& y, int sekme, const char* ad, QStringView deger)
 {
     if (!deger.isEmpty())
         oge(y, sekme, ad, deger);
@@ -55,14 +46,14 @@ void tarafYaz(TextFileWriter& y, const QString& acilis, const QString& ad,
               const BeyannameMukellefi& m)
 {
     y.writeLine(u'<' + acilis + u'>', 2);
-    doluysa(y, 3, QStringLiteral("vergiNo"), m.VergiSicilNo);
-    doluysa(y, 3, QStringLiteral("soyadi"), m.Soyadi);
-    doluysa(y, 3, QStringLiteral("adi"), m.Adi);
-    doluysa(y, 3, QStringLiteral("tcKimlikNo"), m.TcKimlikNo);
-    doluysa(y, 3, QStringLiteral("ticSicilNo"), m.TicaretSicilNo);
-    doluysa(y, 3, QStringLiteral("eposta"), m.EpostaAdresi);
-    doluysa(y, 3, QStringLiteral("alanKodu"), m.TelefonAlanKodu);
-    doluysa(y, 3, QStringLiteral("telNo"), m.TelefonNo);
+    doluysa(y, 3, "vergiNo", m.VergiSicilNo);
+    doluysa(y, 3, "soyadi", m.Soyadi);
+    doluysa(y, 3, "adi", m.Adi);
+    doluysa(y, 3, "tcKimlikNo", m.TcKimlikNo);
+    doluysa(y, 3, "ticSicilNo", m.TicaretSicilNo);
+    doluysa(y, 3, "eposta", m.EpostaAdresi);
+    doluysa(y, 3, "alanKodu", m.TelefonAlanKodu);
+    doluysa(y, 3, "telNo", m.TelefonNo);
     y.writeLine(QStringLiteral("</") + ad + u'>', 2);
 }
 
@@ -95,11 +86,30 @@ const QList<YazilanHucre>& txtHucreleri()
     return h;
 }
 
+// What every entry of a request writes alike, made once per file.
+struct IstekSabitleri {
+    QString mahiyet;       // "A", "E" or "İ"
+    QString mahiyetYazisi; // "Asıl", "Ek" or "İptal"
+    QString tahakkukAdi;   // the text file's name of the accrual reason
+    QString hizmetAy;
+    QString hizmetYil;
+
+    explicit IstekSabitleri(const MuhsgkIstegi& istek)
+        : mahiyet(MuhsgkBelgeMahiyeti(istek.belgeMahiyetiSirasi)),
+          mahiyetYazisi(MuhsgkBelgeMahiyetiYazisi(istek.belgeMahiyetiSirasi)),
+          tahakkukAdi(istek.beyanname.TahakkukNedeni.isEmpty()
+                          ? QString()
+                          : TahakkukNedeniAdi(istek.beyanname.TahakkukNedeni)),
+          hizmetAy(ikiHane(istek.ay)), hizmetYil(dortHane(istek.yil))
+    {
+    }
+};
+
 void satirDenetle(DosyaDenetimi* d, const QStringList& s, const QList<YazilanHucre>& hucreler)
 {
     if (!d)
         return;
-    d->sahip(OgrenciSahibi(hucre(s, OgrenciNo), hucre(s, Adi), hucre(s, Soyadi)));
+    d->ogrenciSahip(hucre(s, OgrenciNo), hucre(s, Adi), hucre(s, Soyadi));
     d->satiriDenetle(s, hucreler, beyanname::kolon::Basliklar());
 }
 
@@ -135,12 +145,12 @@ TextFileFormat MuhsgkDosyaBicimi(TextEncoding kodlama)
     return bicim(kodlama);
 }
 
-void MuhsgkOgesi(TextFileWriter& y, int sekme, const QString& ad, const QString& deger)
+void MuhsgkOgesi(TextFileWriter& y, int sekme, const char* ad, const QString& deger)
 {
     oge(y, sekme, ad, deger);
 }
 
-void MuhsgkDoluysa(TextFileWriter& y, int sekme, const QString& ad, const QString& deger)
+void MuhsgkDoluysa(TextFileWriter& y, int sekme, const char* ad, const QString& deger)
 {
     doluysa(y, sekme, ad, deger);
 }
@@ -154,16 +164,44 @@ MuhsgkIsyeriParcalari MuhsgkIsyeriParcalariAl(const QString& kurumSgkNo)
     return {no.mid(5, 2), no.mid(7, 2), no.mid(9, 7), no.mid(16, 3), no.mid(23, 3)};
 }
 
+const MuhsgkIsyeriParcalari& MuhsgkIsyeriParcalayici::al(const QString& kurumSgkNo)
+{
+    if (!m_no || *m_no != kurumSgkNo) {
+        m_parcalar = MuhsgkIsyeriParcalariAl(kurumSgkNo);
+        m_no = kurumSgkNo;
+    }
+    return m_parcalar;
+}
+
+namespace {
+
+void isyeriOgeleri(TextFileWriter& y, int sekme, QStringView yeniSube, QStringView eskiSube,
+                   QStringView siraNo, QStringView ilKod, QStringView araciNo)
+{
+    oge(y, sekme, "isyeriYeniSubeKod", yeniSube);
+    oge(y, sekme, "isyeriEskiSubeKod", eskiSube);
+    oge(y, sekme, "isyeriSiraNo", siraNo);
+    oge(y, sekme, "isyeriIlKod", ilKod);
+    oge(y, sekme, "isyeriAraciSiraNo", araciNo);
+}
+
+} // namespace
+
 void MuhsgkIsyeriKoduYaz(TextFileWriter& y, int sekme, const QString& kurumSgkNo)
 {
-    if (kurumSgkNo.trimmed().isEmpty())
+    const QString kirpik = kurumSgkNo.trimmed();
+    if (kirpik.isEmpty())
         return;
-    const MuhsgkIsyeriParcalari p = MuhsgkIsyeriParcalariAl(kurumSgkNo);
-    oge(y, sekme, QStringLiteral("isyeriYeniSubeKod"), p.yeniSube);
-    oge(y, sekme, QStringLiteral("isyeriEskiSubeKod"), p.eskiSube);
-    oge(y, sekme, QStringLiteral("isyeriSiraNo"), p.siraNo);
-    oge(y, sekme, QStringLiteral("isyeriIlKod"), p.ilKod);
-    oge(y, sekme, QStringLiteral("isyeriAraciSiraNo"), p.araciNo);
+    // The pieces of MuhsgkIsyeriParcalariAl, looked at where they stand in the number; a number
+    // of dashes alone gives the pieces' blanks.
+    const QString no = TiresizKurumNumarasi(kirpik);
+    if (no.isEmpty()) {
+        const MuhsgkIsyeriParcalari p = MuhsgkIsyeriParcalariAl(no);
+        isyeriOgeleri(y, sekme, p.yeniSube, p.eskiSube, p.siraNo, p.ilKod, p.araciNo);
+        return;
+    }
+    const QStringView v(no);
+    isyeriOgeleri(y, sekme, v.mid(5, 2), v.mid(7, 2), v.mid(9, 7), v.mid(16, 3), v.mid(23, 3));
 }
 
 QString MuhsgkBelgeMahiyeti(int sira)
@@ -208,11 +246,11 @@ void MuhsgkGenelYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int a
                 u'>');
     y.writeLine(QStringLiteral("<genel>"), 1);
     y.writeLine(QStringLiteral("<idari>"), 2);
-    oge(y, 3, QStringLiteral("vdKodu"), b.VergiDairesiKodu);
+    oge(y, 3, "vdKodu", b.VergiDairesiKodu);
     y.writeLine(QStringLiteral("<donem>"), 3);
-    oge(y, 4, QStringLiteral("tip"), b.DonemTipiYazisi);
-    oge(y, 4, QStringLiteral("yil"), QString::number(yil));
-    oge(y, 4, QStringLiteral("ay"), QString::number(ay));
+    oge(y, 4, "tip", b.DonemTipiYazisi);
+    oge(y, 4, "yil", QString::number(yil));
+    oge(y, 4, "ay", QString::number(ay));
     y.writeLine(QStringLiteral("</donem>"), 3);
     y.writeLine(QStringLiteral("</idari>"), 2);
     tarafYaz(y, QStringLiteral("mukellef"), QStringLiteral("mukellef"), b.Mukellefler[0]);
@@ -222,8 +260,8 @@ void MuhsgkGenelYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int a
     tarafYaz(y, QStringLiteral("duzenleyen"), QStringLiteral("duzenleyen"), b.Mukellefler[2]);
     y.writeLine(QStringLiteral("</genel>"), 1);
     y.writeLine(QStringLiteral("<ozel>"), 1);
-    doluysa(y, 3, QStringLiteral("subeNo"), b.SubeNo);
-    oge(y, 3, QStringLiteral("beyanimVarYok"), QString::number(b.SonrakiAyBeyanVar));
+    doluysa(y, 3, "subeNo", b.SubeNo);
+    oge(y, 3, "beyanimVarYok", QString::number(b.SonrakiAyBeyanVar));
 }
 
 void MuhsgkSgkBasiYaz(TextFileWriter& y)
@@ -238,51 +276,60 @@ void MuhsgkBasiniYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int 
     MuhsgkSgkBasiYaz(y);
 }
 
-void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& istek)
+namespace {
+
+void calisanYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& istek,
+                const IstekSabitleri& sabit)
 {
     constexpr int t = 4;
     y.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
-    doluysa(y, t, QStringLiteral("belgeMahiyet"), MuhsgkBelgeMahiyeti(istek.belgeMahiyetiSirasi));
-    doluysa(y, t, QStringLiteral("belgeTuru"), hucre(s, BelgeTuru).trimmed());
-    doluysa(y, t, QStringLiteral("kanun"), hucre(s, KanunNo).trimmed());
+    doluysa(y, t, "belgeMahiyet", sabit.mahiyet);
+    doluysa(y, t, "belgeTuru", hucre(s, BelgeTuru).trimmed());
+    doluysa(y, t, "kanun", hucre(s, KanunNo).trimmed());
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, KurumSgkNo));
-    doluysa(y, t, QStringLiteral("sigortaliSicil"), hucre(s, SgkNo));
-    doluysa(y, t, QStringLiteral("tckno"), hucre(s, TcKimlikNo).trimmed().left(11));
-    doluysa(y, t, QStringLiteral("ad"), IlkKarakterler(hucre(s, Adi).trimmed(), 18));
-    doluysa(y, t, QStringLiteral("soyad"), IlkKarakterler(hucre(s, Soyadi).trimmed(), 18));
-    oge(y, t, QStringLiteral("gun"), QString::number(BastakiSayi(hucre(s, SgkGun))));
-    oge(y, t, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"));
+    doluysa(y, t, "sigortaliSicil", hucre(s, SgkNo));
+    doluysa(y, t, "tckno", hucre(s, TcKimlikNo).trimmed().left(11));
+    doluysa(y, t, "ad", IlkKarakterler(hucre(s, Adi).trimmed(), 18));
+    doluysa(y, t, "soyad", IlkKarakterler(hucre(s, Soyadi).trimmed(), 18));
+    oge(y, t, "gun", QString::number(BastakiSayi(hucre(s, SgkGun))));
+    oge(y, t, "uzakCalismaGun", QStringLiteral("0"));
     const QString kazanc = XmlTutari(hucre(s, PrimeEsasKazanc));
-    oge(y, t, QStringLiteral("hakEdilenUcret"), kazanc);
+    oge(y, t, "hakEdilenUcret", kazanc);
     if (const QString giris = hucre(s, IseGiris); !giris.isEmpty()) {
-        oge(y, t, QStringLiteral("iseGirisGun"), giris.mid(0, 2));
-        oge(y, t, QStringLiteral("iseGirisAy"), giris.mid(3, 2));
+        oge(y, t, "iseGirisGun", giris.mid(0, 2));
+        oge(y, t, "iseGirisAy", giris.mid(3, 2));
     }
     if (const QString cikis = hucre(s, IstenCikis); !cikis.isEmpty()) {
-        oge(y, t, QStringLiteral("istenCikisGun"), cikis.mid(0, 2));
-        oge(y, t, QStringLiteral("istenCikisAy"), cikis.mid(3, 2));
+        oge(y, t, "istenCikisGun", cikis.mid(0, 2));
+        oge(y, t, "istenCikisAy", cikis.mid(3, 2));
     }
     if (const QString neden = hucre(s, IstenCikisNedeni); !neden.isEmpty())
-        oge(y, t, QStringLiteral("istenCikisNedeni"), QString::number(BastakiSayi(neden.left(2))));
+        oge(y, t, "istenCikisNedeni", QString::number(BastakiSayi(neden.left(2))));
     if (const int eksik = BastakiSayi(hucre(s, EksikGun)); eksik > 0)
-        oge(y, t, QStringLiteral("eksikGunSayisi"), QString::number(eksik));
+        oge(y, t, "eksikGunSayisi", QString::number(eksik));
     if (const QString neden = hucre(s, EksikGunNedeni); !neden.isEmpty())
-        oge(y, t, QStringLiteral("eksikGunNedeni"), QString::number(BastakiSayi(neden.left(2))));
-    oge(y, t, QStringLiteral("meslekKod"), hucre(s, MeslekKodu).trimmed());
-    oge(y, t, QStringLiteral("rapCalisti"),
+        oge(y, t, "eksikGunNedeni", QString::number(BastakiSayi(neden.left(2))));
+    oge(y, t, "meslekKod", hucre(s, MeslekKodu).trimmed());
+    oge(y, t, "rapCalisti",
         hucre(s, IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("2") : QStringLiteral("0"));
-    doluysa(y, t, QStringLiteral("tahakkukNeden"), istek.beyanname.TahakkukNedeni);
-    oge(y, t, QStringLiteral("hizmetAy"), ikiHane(istek.ay));
-    oge(y, t, QStringLiteral("hizmetYil"), dortHane(istek.yil));
-    oge(y, t, QStringLiteral("gvMuafMi"), QStringLiteral("1"));
-    oge(y, t, QStringLiteral("ilgiliDonemGvMatrah"), QStringLiteral("0"));
+    doluysa(y, t, "tahakkukNeden", istek.beyanname.TahakkukNedeni);
+    oge(y, t, "hizmetAy", sabit.hizmetAy);
+    oge(y, t, "hizmetYil", sabit.hizmetYil);
+    oge(y, t, "gvMuafMi", QStringLiteral("1"));
+    oge(y, t, "ilgiliDonemGvMatrah", QStringLiteral("0"));
     // Decided on the amount itself: "0,004" is above 0 though it is written as 0.00.
-    if (NullToZero(hucre(s, PrimeEsasKazanc)) > 0)
-        oge(y, t, QStringLiteral("gvEngellilikOran"), QStringLiteral("0"));
-    for (const char16_t* ad :
-         {u"hgv", u"aUIstisnaGV", u"gvKesinti", u"aUIstisnaDV", u"damgaVKesinti"})
-        oge(y, t, QString::fromUtf16(ad), QStringLiteral("0"));
+    if (TutarSifirdanBuyuk(hucre(s, PrimeEsasKazanc)))
+        oge(y, t, "gvEngellilikOran", QStringLiteral("0"));
+    for (const char* ad : {"hgv", "aUIstisnaGV", "gvKesinti", "aUIstisnaDV", "damgaVKesinti"})
+        oge(y, t, ad, u"0");
     y.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+}
+
+} // namespace
+
+void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& istek)
+{
+    calisanYaz(y, s, istek, IstekSabitleri(istek));
 }
 
 void MuhsgkSonunuYaz(TextFileWriter& y, const BeyannameBilgisi& b)
@@ -294,15 +341,15 @@ void MuhsgkSonunuYaz(TextFileWriter& y, const BeyannameBilgisi& b)
     y.writeLine(QStringLiteral("<isyeriCalisanSGKBilgileri>"), 3);
     y.writeLine(QStringLiteral("<calisanlarinIsyeriBilgileri>"), 4);
     y.writeLine(QStringLiteral("<calisanlarinIsyeriBilgisi>"), 5);
-    oge(y, 6, QStringLiteral("isyeriTur"), QStringLiteral("1"));
-    doluysa(y, 6, QStringLiteral("isyeriKod"), b.SubeNo);
-    doluysa(y, 6, QStringLiteral("ticaretSicilNo"), m.TicaretSicilNo);
-    oge(y, 6, QStringLiteral("ticaretSicilMudurluk"), QStringLiteral("9999"));
-    doluysa(y, 6, QStringLiteral("isyeriFaaliyetKod"), b.NaceFaaliyetKodu);
+    oge(y, 6, "isyeriTur", QStringLiteral("1"));
+    doluysa(y, 6, "isyeriKod", b.SubeNo);
+    doluysa(y, 6, "ticaretSicilNo", m.TicaretSicilNo);
+    oge(y, 6, "ticaretSicilMudurluk", QStringLiteral("9999"));
+    doluysa(y, 6, "isyeriFaaliyetKod", b.NaceFaaliyetKodu);
     if (!m.Soyadi.isEmpty() || !m.Adi.isEmpty())
-        oge(y, 6, QStringLiteral("isyeriAdi"), m.Soyadi + u' ' + m.Adi);
-    oge(y, 6, QStringLiteral("isyeriAdresNo"), QStringLiteral("0000000000"));
-    oge(y, 6, QStringLiteral("isyeriMulkiyetDurum"), QStringLiteral("2"));
+        oge(y, 6, "isyeriAdi", QString(m.Soyadi + u' ' + m.Adi));
+    oge(y, 6, "isyeriAdresNo", QStringLiteral("0000000000"));
+    oge(y, 6, "isyeriMulkiyetDurum", QStringLiteral("2"));
     y.writeLine(QStringLiteral("</calisanlarinIsyeriBilgisi>"), 5);
     y.writeLine(QStringLiteral("</calisanlarinIsyeriBilgileri>"), 4);
     y.writeLine(QStringLiteral("</isyeriCalisanSGKBilgileri>"), 3);
@@ -318,10 +365,11 @@ TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* deneti
     if (denetim)
         MuhsgkBasligiDenetle(*denetim, istek.beyanname);
     MuhsgkBasiniYaz(y, istek.beyanname, istek.yil, istek.ay);
+    const IstekSabitleri sabit(istek);
     for (const QStringList& s : istek.satirlar)
         if (isaretli(s)) {
             satirDenetle(denetim, s, xmlHucreleri());
-            MuhsgkCalisaniYaz(y, s, istek);
+            calisanYaz(y, s, istek, sabit);
         }
     MuhsgkSonunuYaz(y, istek.beyanname);
     return y;
@@ -342,62 +390,60 @@ QStringList MuhsgkTxtGirisCikisAlanlari(const QString& giris, const QString& cik
     };
 }
 
-QString MuhsgkTxtSatiri(const QStringList& s, const MuhsgkIstegi& istek)
+namespace {
+
+QStringList txtAlanlari(const QStringList& s, const IstekSabitleri& sabit,
+                        MuhsgkIsyeriParcalayici& isyeri)
 {
-    const MuhsgkIsyeriParcalari p = MuhsgkIsyeriParcalariAl(hucre(s, KurumSgkNo));
+    const MuhsgkIsyeriParcalari& p = isyeri.al(hucre(s, KurumSgkNo));
     const QString giris = hucre(s, IseGiris);
     const QString cikis = hucre(s, IstenCikis);
     const QString cikisNeden = hucre(s, IstenCikisNedeni);
     const QString eksikNeden = hucre(s, EksikGunNedeni);
     const int eksik = BastakiSayi(hucre(s, EksikGun));
-    const QString tahakkuk = istek.beyanname.TahakkukNedeni;
     const QString sifir = QStringLiteral("0");
-    QStringList alanlar{
-        MuhsgkBelgeMahiyetiYazisi(istek.belgeMahiyetiSirasi),
-        BelgeTuruAdi(hucre(s, BelgeTuru).trimmed()),
-        QStringLiteral("Kanun türü yoktur"),
-        p.yeniSube,
-        p.eskiSube,
-        p.siraNo,
-        p.ilKod,
-        p.araciNo,
-        hucre(s, SgkNo),
-        hucre(s, TcKimlikNo).trimmed().left(11),
-        IlkKarakterler(hucre(s, Adi).trimmed(), 18),
-        IlkKarakterler(hucre(s, Soyadi).trimmed(), 18),
-        QString::number(BastakiSayi(hucre(s, SgkGun))),
-        sifir,
-        IthalatTutari(hucre(s, PrimeEsasKazanc)),
-        QString(),
-    };
+    QStringList alanlar;
+    alanlar.reserve(36);
+    alanlar << sabit.mahiyetYazisi << BelgeTuruAdi(hucre(s, BelgeTuru).trimmed())
+            << QStringLiteral("Kanun türü yoktur") << p.yeniSube << p.eskiSube << p.siraNo
+            << p.ilKod << p.araciNo << hucre(s, SgkNo) << hucre(s, TcKimlikNo).trimmed().left(11)
+            << IlkKarakterler(hucre(s, Adi).trimmed(), 18)
+            << IlkKarakterler(hucre(s, Soyadi).trimmed(), 18)
+            << QString::number(BastakiSayi(hucre(s, SgkGun))) << sifir
+            << IthalatTutari(hucre(s, PrimeEsasKazanc)) << QString();
     alanlar << MuhsgkTxtGirisCikisAlanlari(giris, cikis, cikisNeden, eksik, eksikNeden);
-    alanlar << QStringList{
-        hucre(s, MeslekKodu).trimmed(),
-        hucre(s, IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("Evet")
-                                                      : QStringLiteral("Hayır"),
-        tahakkuk.isEmpty() ? QString() : TahakkukNedeniAdi(tahakkuk),
-        ikiHane(istek.ay),
-        dortHane(istek.yil),
-        QStringLiteral("Evet"),
-        sifir,
-        QString(),
-        sifir,
-        sifir,
-        sifir,
-        sifir,
-        sifir,
-    };
-    return alanlar.join(u'\t');
+    alanlar << hucre(s, MeslekKodu).trimmed()
+            << (hucre(s, IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("Evet")
+                                                              : QStringLiteral("Hayır"))
+            << sabit.tahakkukAdi << sabit.hizmetAy << sabit.hizmetYil << QStringLiteral("Evet")
+            << sifir << QString() << sifir << sifir << sifir << sifir << sifir;
+    return alanlar;
+}
+
+} // namespace
+
+QStringList MuhsgkTxtAlanlari(const QStringList& s, const MuhsgkIstegi& istek)
+{
+    MuhsgkIsyeriParcalayici isyeri;
+    return MuhsgkTxtAlanlari(s, istek, isyeri);
+}
+
+QStringList MuhsgkTxtAlanlari(const QStringList& s, const MuhsgkIstegi& istek,
+                              MuhsgkIsyeriParcalayici& isyeri)
+{
+    return txtAlanlari(s, IstekSabitleri(istek), isyeri);
 }
 
 TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* denetim)
 {
     TextFileWriter y(bicim(TextEncoding::Cp1254));
     y.reserve(istek.satirlar.size() * 260);
+    const IstekSabitleri sabit(istek);
+    MuhsgkIsyeriParcalayici isyeri;
     for (const QStringList& s : istek.satirlar)
         if (isaretli(s)) {
             satirDenetle(denetim, s, txtHucreleri());
-            y.writeLine(MuhsgkTxtSatiri(s, istek));
+            y.writeSeparated(txtAlanlari(s, sabit, isyeri), u'\t');
         }
     return y;
 }

@@ -51,15 +51,26 @@ void MuhsgkGenelYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int a
 void MuhsgkSgkBasiYaz(TextFileWriter& y);
 // The files' bytes: CR LF, all five XML entities, "iSO-8859-9" declared for ISO-8859-9.
 TextFileFormat MuhsgkDosyaBicimi(TextEncoding kodlama);
-// <ad>value</ad> on its tabs, the value escaped; the second only when the value is not empty.
-void MuhsgkOgesi(TextFileWriter& y, int sekme, const QString& ad, const QString& deger);
-void MuhsgkDoluysa(TextFileWriter& y, int sekme, const QString& ad, const QString& deger);
+// <ad>value</ad> on its tabs (the name ASCII), the value escaped; the second only when the
+// value is not empty.
+void MuhsgkOgesi(TextFileWriter& y, int sekme, const char* ad, const QString& deger);
+void MuhsgkDoluysa(TextFileWriter& y, int sekme, const char* ad, const QString& deger);
 // The pieces of the 26-character workplace registration number at positions 6-7, 8-9, 10-16,
 // 17-19 and 24-26, its dashes dropped first; blanks of those widths for an empty number.
 struct MuhsgkIsyeriParcalari {
     QString yeniSube, eskiSube, siraNo, ilKod, araciNo;
 };
 MuhsgkIsyeriParcalari MuhsgkIsyeriParcalariAl(const QString& kurumSgkNo);
+// The same for the rows of one file, which mostly share their school's number: the pieces of the
+// last number asked are kept.
+class MuhsgkIsyeriParcalayici {
+public:
+    const MuhsgkIsyeriParcalari& al(const QString& kurumSgkNo);
+
+private:
+    std::optional<QString> m_no;
+    MuhsgkIsyeriParcalari m_parcalar;
+};
 // The five workplace elements of an employee entry; nothing for an empty number.
 void MuhsgkIsyeriKoduYaz(TextFileWriter& y, int sekme, const QString& kurumSgkNo);
 // One "sgkCalisanBilgisi" of a student row.
@@ -77,10 +88,13 @@ TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* deneti
 // and month, exit day and month (empty without a date, "dd.mm" otherwise), the exit reason's text,
 // the missing days when above 0 and the missing-day reason's text (each code in the first two
 // characters).
-QStringList MuhsgkTxtGirisCikisAlanlari(const QString& giris, const QString& cikis, const QString& cikisNedeni,
-                                        int eksikGun, const QString& eksikGunNedeni);
-// The 36 fields of a student row, without the line end.
-QString MuhsgkTxtSatiri(const QStringList& satir, const MuhsgkIstegi& istek);
+QStringList MuhsgkTxtGirisCikisAlanlari(const QString& giris, const QString& cikis,
+                                        const QString& cikisNedeni, int eksikGun,
+                                        const QString& eksikGunNedeni);
+// The 36 fields of a student row; the line holds them separated by TABs.
+QStringList MuhsgkTxtAlanlari(const QStringList& satir, const MuhsgkIstegi& istek);
+QStringList MuhsgkTxtAlanlari(const QStringList& satir, const MuhsgkIstegi& istek,
+                              MuhsgkIsyeriParcalayici& isyeri);
 TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* denetim = nullptr);
 // "EBYANNAME__05.TXT" for the working month 5.
 QString MuhsgkTxtDosyaAdi(int islemAyi);

@@ -32,36 +32,41 @@ QString gunAy(const QString& metin)
     return metin.mid(0, 2) + metin.mid(3, 2);
 }
 
-// Builds one element's attributes: name="value" pieces, each value cut and escaped.
+// One element's line: its attributes as name="value" pieces, each value cut and escaped,
+// written straight into the file.
 class Nitelikler {
 public:
-    explicit Nitelikler(const TextFileWriter& yazici) : m_yazici(yazici) { m_metin.reserve(320); }
+    Nitelikler(TextFileWriter& yazici, int sekme) : m_yazici(yazici) { m_yazici.startLine(sekme); }
     // name="value" followed by one blank.
-    Nitelikler& bosluklu(QStringView ad, const QString& deger, int genislik = -1)
+    Nitelikler& bosluklu(const char* ad, QStringView deger, int genislik = -1)
     {
         sade(ad, deger, genislik);
-        m_metin += u' ';
+        m_yazici.writeAscii(" ");
         return *this;
     }
     // name="value"; the caller puts what separates it from the next.
-    Nitelikler& sade(QStringView ad, const QString& deger, int genislik = -1)
+    Nitelikler& sade(const char* ad, QStringView deger, int genislik = -1)
     {
-        m_metin += ad;
-        m_metin += u"=\"";
-        m_metin += m_yazici.xml(genislik < 0 ? deger : IlkKarakterler(deger, genislik));
-        m_metin += u'"';
+        m_yazici.writeAscii(ad);
+        m_yazici.writeAscii("=\"");
+        // Cut as the files cut (IlkKarakterler), a beginning of the value; one that fits stays.
+        m_yazici.writeXml(genislik < 0 || deger.size() <= genislik
+                              ? deger
+                              : deger.first(IlkKarakterler(deger.toString(), genislik).size()));
+        m_yazici.writeAscii("\"");
         return *this;
     }
-    Nitelikler& ekle(QStringView metin)
+    // Markup of ASCII characters.
+    Nitelikler& ekle(const char* metin)
     {
-        m_metin += metin;
+        m_yazici.writeAscii(metin);
         return *this;
     }
-    const QString& metin() const { return m_metin; }
+    // The line's end.
+    void bitir() { m_yazici.endLine(); }
 
 private:
-    const TextFileWriter& m_yazici;
-    QString m_metin;
+    TextFileWriter& m_yazici;
 };
 
 void isyeriYaz(TextFileWriter& y, const EBildirgeIsyeri& isyeri, DosyaDenetimi* d)
@@ -76,35 +81,33 @@ void isyeriYaz(TextFileWriter& y, const EBildirgeIsyeri& isyeri, DosyaDenetimi* 
         d->denetle(adres, QStringLiteral("Okul Adresi"));
         d->denetle(isyeri.vergiNo, QStringLiteral("Kurum Vergi No"));
     }
-    Nitelikler n(y);
-    n.ekle(QStringLiteral("<ISYERI "))
-        .bosluklu(QStringLiteral("ISYERISICIL"), no.left(21))
-        .bosluklu(QStringLiteral("KONTROLNO"), no.right(2))
-        .bosluklu(QStringLiteral("ISYERIARACINO"), QStringLiteral("000"))
-        .bosluklu(QStringLiteral("ISYERIUNVAN"), isyeri.unvan, 50)
-        .bosluklu(QStringLiteral("ISYERIADRES"), adres);
+    Nitelikler n(y, 1);
+    n.ekle("<ISYERI ")
+        .bosluklu("ISYERISICIL", no.left(21))
+        .bosluklu("KONTROLNO", no.right(2))
+        .bosluklu("ISYERIARACINO", QStringLiteral("000"))
+        .bosluklu("ISYERIUNVAN", isyeri.unvan, 50)
+        .bosluklu("ISYERIADRES", adres);
     if (!isyeri.vergiNo.isEmpty())
-        n.sade(QStringLiteral("ISYERIVERGINO"), isyeri.vergiNo);
-    n.ekle(QStringLiteral("/>"));
-    y.writeLine(n.metin(), 1);
+        n.sade("ISYERIVERGINO", isyeri.vergiNo);
+    n.ekle("/>");
+    n.bitir();
 }
 
 void bordroYaz(TextFileWriter& y, const EBildirgeIstegi& istek, EBildirgeDuzeni duzen)
 {
     const QString ay = ikiHane(istek.ay);
     const QString yil = QString::number(istek.yil);
-    Nitelikler n(y);
-    n.ekle(QStringLiteral("<BORDRO "))
-        .sade(QStringLiteral("DONEMAY"), ay)
-        .ekle(QStringLiteral(" "));
-    n.sade(QStringLiteral("DONEMYIL"), yil).ekle(QStringLiteral(" "));
+    Nitelikler n(y, 1);
+    n.ekle("<BORDRO ").sade("DONEMAY", ay).ekle(" ");
+    n.sade("DONEMYIL", yil).ekle(" ");
     if (duzen == EBildirgeDuzeni::V2) {
-        n.sade(QStringLiteral("HIZMETDONEMAY"), ay).ekle(QStringLiteral(" "));
-        n.sade(QStringLiteral("HIZMETDONEMYIL"), yil).ekle(QStringLiteral(" "));
-        n.sade(QStringLiteral("TAHAKKUKNEDEN"), istek.tahakkukNedeni).ekle(QStringLiteral(" "));
+        n.sade("HIZMETDONEMAY", ay).ekle(" ");
+        n.sade("HIZMETDONEMYIL", yil).ekle(" ");
+        n.sade("TAHAKKUKNEDEN", istek.tahakkukNedeni).ekle(" ");
     }
-    n.sade(QStringLiteral("BELGEMAHIYET"), istek.belgeMahiyeti).ekle(QStringLiteral("/>"));
-    y.writeLine(n.metin(), 1);
+    n.sade("BELGEMAHIYET", istek.belgeMahiyeti).ekle("/>");
+    n.bitir();
 }
 
 // The cells a SIGORTALI element writes, as it writes them.
@@ -127,23 +130,23 @@ void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDu
 {
     const bool v2 = duzen == EBildirgeDuzeni::V2;
     if (d) {
-        d->sahip(OgrenciSahibi(hucre(s, OgrenciNo), hucre(s, Adi), hucre(s, Soyadi)));
+        d->ogrenciSahip(hucre(s, OgrenciNo), hucre(s, Adi), hucre(s, Soyadi));
         d->satiriDenetle(s, sigortaliHucreleri(), beyanname::kolon::Basliklar());
     }
-    Nitelikler n(y);
-    n.ekle(QStringLiteral("<SIGORTALI "))
-        .bosluklu(QStringLiteral("SIRA"), QString::number(sira))
-        .bosluklu(QStringLiteral("TCKNO"), hucre(s, TcKimlikNo).trimmed(), 11)
-        .bosluklu(QStringLiteral("AD"), hucre(s, Adi).trimmed(), 18)
-        .bosluklu(QStringLiteral("SOYAD"), hucre(s, Soyadi).trimmed(), 18);
+    Nitelikler n(y, 3);
+    n.ekle("<SIGORTALI ")
+        .bosluklu("SIRA", QString::number(sira))
+        .bosluklu("TCKNO", hucre(s, TcKimlikNo).trimmed(), 11)
+        .bosluklu("AD", hucre(s, Adi).trimmed(), 18)
+        .bosluklu("SOYAD", hucre(s, Soyadi).trimmed(), 18);
     if (const QString ilk = hucre(s, IlkSoyadi).trimmed(); !ilk.isEmpty())
-        n.bosluklu(QStringLiteral("ILKSOYAD"), ilk, 18);
-    n.bosluklu(QStringLiteral("PEK"), XmlTutari(hucre(s, PrimeEsasKazanc)))
-        .bosluklu(QStringLiteral("GUN"), QString::number(BastakiSayi(hucre(s, SgkGun))));
+        n.bosluklu("ILKSOYAD", ilk, 18);
+    n.bosluklu("PEK", XmlTutari(hucre(s, PrimeEsasKazanc)))
+        .bosluklu("GUN", QString::number(BastakiSayi(hucre(s, SgkGun))));
     if (const QString giris = hucre(s, IseGiris); !giris.isEmpty())
-        n.bosluklu(QStringLiteral("GIRISGUN"), gunAy(giris));
+        n.bosluklu("GIRISGUN", gunAy(giris));
     if (const QString cikis = hucre(s, IstenCikis); !cikis.isEmpty())
-        n.bosluklu(QStringLiteral("CIKISGUN"), gunAy(cikis));
+        n.bosluklu("CIKISGUN", gunAy(cikis));
 
     const int eksik = BastakiSayi(hucre(s, EksikGun));
     const QString eksikNeden = hucre(s, EksikGunNedeni);
@@ -153,11 +156,11 @@ void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDu
     };
     if (eksik > 0) {
         if (v2)
-            n.bosluklu(QStringLiteral("EKSIKGUNSAYISI"), QString::number(eksik));
+            n.bosluklu("EKSIKGUNSAYISI", QString::number(eksik));
         if (!eksikNeden.isEmpty())
-            n.bosluklu(QStringLiteral("EKSIKGUNNEDENI"), kod(eksikNeden));
+            n.bosluklu("EKSIKGUNNEDENI", kod(eksikNeden));
         if (!v2)
-            n.bosluklu(QStringLiteral("EKSIKGUNSAYISI"), QString::number(eksik));
+            n.bosluklu("EKSIKGUNSAYISI", QString::number(eksik));
     }
     QString rapor;
     if (BastakiSayi(hucre(s, Rapor)) > 0) {
@@ -168,14 +171,14 @@ void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDu
             rapor = QStringLiteral("2");
     }
     if (!v2 && !rapor.isEmpty())
-        n.bosluklu(QStringLiteral("RAPCALISTI"), rapor);
+        n.bosluklu("RAPCALISTI", rapor);
     if (!cikisNeden.isEmpty())
-        n.bosluklu(QStringLiteral("ISTENCIKISNEDENI"), kod(cikisNeden));
-    n.bosluklu(QStringLiteral("MESLEKKOD"), hucre(s, MeslekKodu).trimmed());
+        n.bosluklu("ISTENCIKISNEDENI", kod(cikisNeden));
+    n.bosluklu("MESLEKKOD", hucre(s, MeslekKodu).trimmed());
     if (v2 && !rapor.isEmpty())
-        n.bosluklu(QStringLiteral("RAPCALISTI"), rapor);
-    n.ekle(QStringLiteral("/>"));
-    y.writeLine(n.metin(), 3);
+        n.bosluklu("RAPCALISTI", rapor);
+    n.ekle("/>");
+    n.bitir();
 }
 
 TextFileFormat bicim(EBildirgeDuzeni duzen)
@@ -311,6 +314,14 @@ QString XmlTutari(const QString& hucre)
     sonuc += u'.';
     sonuc += p.kesir;
     return sonuc;
+}
+
+bool TutarSifirdanBuyuk(const QString& hucre)
+{
+    TutarParcalari p;
+    if (!tutarParcala(hucre, p))
+        return NullToZero(hucre) > 0;
+    return !p.negatif && !p.sifir;
 }
 
 QString IthalatTutari(const QString& hucre)

@@ -12,12 +12,12 @@
 // The school's registration number may be stored with dashes: they are dropped before its
 // pieces are cut, so a dashed number gives the undashed one's file.
 //
-// Writing (EBildirgeTaslagi, then EBildirgeKaydet): the whole file is composed first; the user's write right is
-// checked in every school a written row comes from (the working context's in his own school,
-// the stored right elsewhere) and the action is refused, writing nothing, when one lacks it;
-// the reasons are stored, one transaction per school, in each row's own school (column 8);
-// only then is the file written through a temporary file renamed into place. A failure leaves
-// no new file and any earlier file of that name untouched.
+// Writing (EBildirgeTaslagi, then EBildirgeKaydet): the whole file is composed first; the user's
+// write right is checked in every school a written row comes from (the working context's in his own
+// school, the stored right elsewhere) and the action is refused, writing nothing, when one lacks
+// it; the reasons are stored, one transaction per school, in each row's own school (column 8); only
+// then is the file written through a temporary file renamed into place. A failure leaves no new
+// file and any earlier file of that name untouched.
 #pragma once
 
 #include "core/lib/TextFileWriter.h"
@@ -50,7 +50,7 @@ struct EBildirgeBelgesi {
 
 struct EBildirgeIstegi {
     EBildirgeIsyeri isyeri;
-    int yil = 0;            // the declared month (BeyanAyi)
+    int yil = 0; // the declared month (BeyanAyi)
     int ay = 0;
     QString belgeMahiyeti;  // first character of the document-nature combo: "A", "E" or "İ"
     QString tahakkukNedeni; // version 2: the accrual letter, or empty
@@ -72,6 +72,9 @@ QString TiresizKurumNumarasi(const QString& kurumNumarasi);
 // decimals after a point, no thousands separator ("1234.56"). A cell in another form is read
 // through its value (Null, empty or non-numeric as 0).
 QString XmlTutari(const QString& hucre);
+// Whether the cell's amount is above 0, read as NullToZero reads it ("0,004" is; "0,00" and
+// "-1,00" are not), without reading a cell of the desk's form through the locale.
+bool TutarSifirdanBuyuk(const QString& hucre);
 // The same cell as the e-declaration import shows it (BordroTutarFormatla): "0" for zero, else
 // thousands "." and two decimals after ",". A cell already in that form is taken as it stands.
 QString IthalatTutari(const QString& hucre);
@@ -89,13 +92,13 @@ TextFileWriter EBildirgeXmlOlustur(const EBildirgeIstegi& istek, EBildirgeDuzeni
 
 // The reasons of one written row, as they are stored back.
 struct NedenKaydi {
-    QString okulNo;          // column 8: the school whose insurance row it is (empty: the user's)
-    QString tc;              // as written: trimmed, first 11 characters
-    QString isletmeAdi;      // column 26
-    QString iseGirisTarihi;  // column 29, "yyyymmdd"
-    QString eksikGunNedeni;  // first two characters of column 23, trimmed
-    QString istenCikisNedeni;// first two characters of column 24, trimmed
-    QString istirahat;       // first character of column 25
+    QString okulNo;           // column 8: the school whose insurance row it is (empty: the user's)
+    QString tc;               // as written: trimmed, first 11 characters
+    QString isletmeAdi;       // column 26
+    QString iseGirisTarihi;   // column 29, "yyyymmdd"
+    QString eksikGunNedeni;   // first two characters of column 23, trimmed
+    QString istenCikisNedeni; // first two characters of column 24, trimmed
+    QString istirahat;        // first character of column 25
 };
 QList<NedenKaydi> EBildirgeNedenleri(const EBildirgeIstegi& istek);
 
@@ -109,9 +112,11 @@ QString NedenleriKaydet(const QList<NedenKaydi>& kayitlar);
 // The buttons' action after the rows are chosen, in two steps around the save dialog (the desk
 // shows the dialog and the messages). First the whole file is composed and checked, proposing
 // EBildirgeDosyaAdi of the working month.
-BeyannameTaslagi EBildirgeTaslagi(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen, const QString& turKodu);
+BeyannameTaslagi EBildirgeTaslagi(const EBildirgeIstegi& istek, EBildirgeDuzeni duzen,
+                                  const QString& turKodu);
 // Then, for the path chosen: the rights checked and the reasons stored (NedenleriKaydet), then
 // the file written.
-BeyannameDosyaSonucu EBildirgeKaydet(const EBildirgeIstegi& istek, const BeyannameTaslagi& taslak, const QString& yol);
+BeyannameDosyaSonucu EBildirgeKaydet(const EBildirgeIstegi& istek, const BeyannameTaslagi& taslak,
+                                     const QString& yol);
 
 } // namespace nuvri

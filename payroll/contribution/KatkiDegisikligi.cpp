@@ -7,7 +7,19 @@
 namespace nuvri {
 
 KatkiDegisikligi::KatkiDegisikligi(const std::vector<int>& okulNolari)
+    : KatkiDegisikligi(okulNolari, nullptr)
 {
+}
+
+KatkiDegisikligi::KatkiDegisikligi(const std::vector<int>& okulNolari, OkulGecisi& gecis)
+    : KatkiDegisikligi(okulNolari, &gecis)
+{
+}
+
+KatkiDegisikligi::KatkiDegisikligi(const std::vector<int>& okulNolari, OkulGecisi* gecis)
+{
+    if (!gecis)
+        m_gecis.emplace();
     // Nothing else of the program holds the files while they change.
     VeritabaniKapat();
     m_db.emplace(db::Database::open(KurumVeritabaniYolu()));

@@ -26,6 +26,10 @@ public:
     // the schools (of the working school year) that has one, then begins the transaction.
     // Throws db::Error; the working databases are reopened all the same.
     explicit KatkiDegisikligi(const std::vector<int>& okulNolari);
+    // The same within a run that switched schools itself (KatkiPaylariniHesapla): the files
+    // close and the change is made wherever `gecis` left the working school; the change brings
+    // nothing back, `gecis` does when the run ends.
+    KatkiDegisikligi(const std::vector<int>& okulNolari, OkulGecisi& gecis);
     ~KatkiDegisikligi();
     KatkiDegisikligi(const KatkiDegisikligi&) = delete;
     KatkiDegisikligi& operator=(const KatkiDegisikligi&) = delete;
@@ -38,7 +42,11 @@ public:
     void commit();
 
 private:
-    OkulGecisi m_gecis; // first in, last out: the working school comes back after the file closes
+    KatkiDegisikligi(const std::vector<int>& okulNolari, OkulGecisi* gecis);
+
+    // First in, last out: the working school comes back after the file closes. Empty when the
+    // run's own switch does it.
+    std::optional<OkulGecisi> m_gecis;
     std::optional<db::Database> m_db;
     std::map<int, QString> m_semalar;
     bool m_islemAcik = false;

@@ -112,62 +112,71 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOg
     // One read of the school's file for all its students: the same state throughout, and no
     // lock taken and given back for every statement. Payroll mode writes nothing.
     db::Transaction okuma(ogrenciDb());
-    const std::vector<QVariantList> ogrenciler = ogrenciDb().rows(QStringLiteral(
-        "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Mernis, Ogr_SurekliDevamsiz, "
-        "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi ORDER BY _rowid_"));
-    const int ogrenciSayisi = static_cast<int>(ogrenciler.size());
+    // The students are taken as the roster is read, each while its row is at hand, rather than
+    // all rows kept first and walked again.
+    const int ogrenciSayisi =
+        ilerleme.etiket
+            ? ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi")).toInt()
+            : 0;
+    const QString hesapYili = QString::number(o.gIslemYili);
+    const QString hesapAyi = QString::number(o.gIslemAyi);
     int siradaki = 0;
-    for (const QVariantList& s : ogrenciler) {
-        ++siradaki;
-        if (ilerleme.etiket)
-            ilerleme.etiketYaz(
-                QStringLiteral("KATKI PAYI HESAPLANIYOR (%1/%2)").arg(siradaki).arg(ogrenciSayisi));
-        HesaplananOgrenci og;
-        og.tc = NullTrim(s.at(4));
-        if (og.tc.isEmpty())
-            continue;
-        og.okul = &okul;
-        og.kucuk = kucuk;
-        og.buyuk = buyuk;
-        og.ogrNo = NullTrim(s.at(0));
-        og.adi = NullTrim(s.at(1));
-        og.soyadi = NullTrim(s.at(2));
-        og.sinif = NullTrim(s.at(3));
-        og.surekliDevamsiz = static_cast<int>(NullToZero(s.at(5)));
-        og.koordinator = NullTrim(s.at(6));
-        h.gHesapOgrNo = AnahtarNumara(og.ogrNo);
-        h.gHesapOgrAdi = og.adi;
-        h.gHesapOgrSoyadi = og.soyadi;
-        h.gHesapOgrSinif = og.sinif;
-        h.gHesapTcKimlikNo = og.tc;
-        h.gHesapYil = QString::number(o.gIslemYili);
-        h.gHesapAy = QString::number(o.gIslemAyi);
-        h.gHesapSurekliDevamsiz = static_cast<quint8>(og.surekliDevamsiz);
-        if (ayHatasi) {
-            og.donemYok = true;
-            og.donemHatasi = *ayHatasi;
-            sonuc.push_back(std::move(og));
-            continue;
-        }
-        h.gHesapHataMesaji.clear();
-        const SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
-        ilerleme.nefes();
+    ogrenciDb().eachRow(
+        QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                       "Ogr_Mernis, Ogr_SurekliDevamsiz, Ogr_Koordinator_Ogretmen "
+                       "FROM OgrenciBilgisi ORDER BY _rowid_"),
+        {}, [&](const QVariantList& s) {
+            ++siradaki;
+            if (ilerleme.etiket)
+                ilerleme.etiketYaz(QStringLiteral("KATKI PAYI HESAPLANIYOR (%1/%2)")
+                                       .arg(siradaki)
+                                       .arg(ogrenciSayisi));
+            HesaplananOgrenci og;
+            og.tc = NullTrim(s.at(4));
+            if (og.tc.isEmpty())
+                return;
+            og.okul = &okul;
+            og.kucuk = kucuk;
+            og.buyuk = buyuk;
+            og.ogrNo = NullTrim(s.at(0));
+            og.adi = NullTrim(s.at(1));
+            og.soyadi = NullTrim(s.at(2));
+            og.sinif = NullTrim(s.at(3));
+            og.surekliDevamsiz = static_cast<int>(NullToZero(s.at(5)));
+            og.koordinator = NullTrim(s.at(6));
+            h.gHesapOgrNo = AnahtarNumara(og.ogrNo);
+            h.gHesapOgrAdi = og.adi;
+            h.gHesapOgrSoyadi = og.soyadi;
+            h.gHesapOgrSinif = og.sinif;
+            h.gHesapTcKimlikNo = og.tc;
+            h.gHesapYil = hesapYili;
+            h.gHesapAy = hesapAyi;
+            h.gHesapSurekliDevamsiz = static_cast<quint8>(og.surekliDevamsiz);
+            if (ayHatasi) {
+                og.donemYok = true;
+                og.donemHatasi = *ayHatasi;
+                sonuc.push_back(std::move(og));
+                return;
+            }
+            h.gHesapHataMesaji.clear();
+            const SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
+            ilerleme.nefes();
 
-        og.donemYok = ay.donemler.empty();
-        og.donemHatasi = ay.donemHatasi;
-        for (const SGKDonemSonucu& d : ay.donemler) {
-            const IsletmeDonemi donem{d.isletmeAdi, d.hesapYapildi, d.sgkGunu, d.eksikGunSayisi,
-                                      d.hataMesaji};
-            const auto ayni =
-                std::find_if(og.donemler.begin(), og.donemler.end(),
-                             [&](const IsletmeDonemi& x) { return x.isletmeAdi == d.isletmeAdi; });
-            if (ayni == og.donemler.end())
-                og.donemler.push_back(donem);
-            else
-                *ayni = donem; // several periods at one workplace: the last one counts
-        }
-        sonuc.push_back(std::move(og));
-    }
+            og.donemYok = ay.donemler.empty();
+            og.donemHatasi = ay.donemHatasi;
+            for (const SGKDonemSonucu& d : ay.donemler) {
+                const IsletmeDonemi donem{d.isletmeAdi, d.hesapYapildi, d.sgkGunu, d.eksikGunSayisi,
+                                          d.hataMesaji};
+                const auto ayni = std::find_if(
+                    og.donemler.begin(), og.donemler.end(),
+                    [&](const IsletmeDonemi& x) { return x.isletmeAdi == d.isletmeAdi; });
+                if (ayni == og.donemler.end())
+                    og.donemler.push_back(donem);
+                else
+                    *ayni = donem; // several periods at one workplace: the last one counts
+            }
+            sonuc.push_back(std::move(og));
+        });
 }
 
 // The paid and unpaid students of the given workplaces.
@@ -187,8 +196,13 @@ KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
         return sonuc;
 
     std::vector<SiraliHata> hatalar;
+    // Each school's name made once, not once a student.
+    std::map<const KatkiOkulu*, QString> kurumAdlari;
     for (const HesaplananOgrenci& og : ogrenciler) {
-        const QString kurumAdi = og.okul->kurumAdi();
+        auto ad = kurumAdlari.find(og.okul);
+        if (ad == kurumAdlari.end())
+            ad = kurumAdlari.emplace(og.okul, og.okul->kurumAdi()).first;
+        const QString& kurumAdi = ad->second;
         const auto hata = [&](std::size_t isletme, const QString& neden) {
             if (listelenir(neden))
                 hatalar.push_back(
@@ -230,7 +244,7 @@ KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
             satir.eksikGun = d->eksikGun;
             satir.personelSayisi = is.isletme.personelSayisi;
             satir.koordinator = og.koordinator;
-            is.ogrenciler.push_back(satir);
+            is.ogrenciler.push_back(std::move(satir));
             is.ucretToplami = IkiHaneYuvarla(is.ucretToplami + tutar.ucret);
             is.katkiToplami = IkiHaneYuvarla(is.katkiToplami + tutar.katki);
             is.kurumKodlari[satir.okulNo - 1] = QChar(u'0' + satir.okulNo);
@@ -281,7 +295,8 @@ KatkiHesapSonucu KatkiOgrencileriniHesapla(const std::vector<KatkiIsletmesi>& is
         const BordroKipi kip(secenekler);
         OkulGecisi gecis;
         for (const KatkiOkulu& okul : okullar)
-            if (okul.katilir() && gecis.OkulaGec(QString::number(okul.okulNo)))
+            if (okul.katilir() &&
+                gecis.OkulaGec(QString::number(okul.okulNo), {}, OkulGecisi::Acilis::Ayarlar))
                 okulunOgrencileriniHesapla(okul, ogrenciler, odenemeyenOkullar, ilerleme);
     }
     KatkiHesapSonucu sonuc = sonuclandir(isletmeler, ogrenciler);
@@ -292,14 +307,22 @@ KatkiHesapSonucu KatkiOgrencileriniHesapla(const std::vector<KatkiIsletmesi>& is
 KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                                 const KatkiSecenekleri& secenekler, const KatkiIlerlemesi& ilerleme)
 {
+    OkulGecisi gecis;
+    return KatkiAyiniHesapla(okullar, secenekler, ilerleme, gecis);
+}
+
+KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
+                                const KatkiSecenekleri& secenekler, const KatkiIlerlemesi& ilerleme,
+                                OkulGecisi& gecis)
+{
     KatkiIsletmeListesi liste;
     std::vector<HesaplananOgrenci> ogrenciler;
     QStringList odenemeyenOkullar;
     {
         const BordroKipi kip(secenekler);
-        OkulGecisi gecis;
         for (const KatkiOkulu& okul : okullar) {
-            if (!okul.katilir() || !gecis.OkulaGec(QString::number(okul.okulNo)))
+            if (!okul.katilir() ||
+                !gecis.OkulaGec(QString::number(okul.okulNo), {}, OkulGecisi::Acilis::Ayarlar))
                 continue;
             ilerleme.etiketYaz(QStringLiteral("İŞLETMELER BULUNUYOR"));
             liste.okulunIsletmeleriniEkle(okul, false, ilerleme);

@@ -12,6 +12,8 @@
 
 namespace nuvri {
 
+class OkulGecisi;
+
 // Reasons a student is not paid.
 QString SurekliDevamsizNedeni(); // "Öğrenci Sürekli Devamsız"
 QString HicGitmemisNedeni();     // "İşletmeye Hiç Gitmemiş"
@@ -61,5 +63,11 @@ struct KatkiAyHesabi {
 KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                                 const KatkiSecenekleri& secenekler,
                                 const KatkiIlerlemesi& ilerleme = {});
+// The same through the caller's switch, which is left at the last school visited: for a run
+// that goes on to store the month (KatkiPaylariniHesapla) and brings the working school back
+// once, at its end.
+KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
+                                const KatkiSecenekleri& secenekler, const KatkiIlerlemesi& ilerleme,
+                                OkulGecisi& gecis);
 
 } // namespace nuvri

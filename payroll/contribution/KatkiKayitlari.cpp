@@ -40,21 +40,32 @@ void hataGoster(const QString& baslik, const QString& adim, const QString& neden
 
 // Runs `yap` as one change over Kurum.mdb and the schools' files; on a failure the user hears
 // what failed (the step `yap` was at) and nothing of it stays.
+// Within a run that switched schools itself, `gecis` is that run's switch: the working school
+// is brought back before the user hears of a failure, as the change's own switch would.
 template <typename Yap>
-bool degisiklikYap(const QString& baslik, const std::vector<int>& okullar, Yap&& yap)
+bool degisiklikYap(const QString& baslik, const std::vector<int>& okullar, Yap&& yap,
+                   std::optional<OkulGecisi>* gecis = nullptr)
 {
     QString adim = QStringLiteral("Kurum.mdb ve okulların yıl veri tabanları açılırken");
     try {
-        KatkiDegisikligi d(okullar);
-        yap(d, adim);
+        std::optional<KatkiDegisikligi> d;
+        if (gecis)
+            d.emplace(okullar, **gecis);
+        else
+            d.emplace(okullar);
+        yap(*d, adim);
         adim = QStringLiteral("Değişiklikler kaydedilirken");
-        d.commit();
+        d->commit();
         return true;
     } catch (const db::Error& e) {
+        if (gecis)
+            gecis->reset();
         hataGoster(baslik, adim, e.message());
     }
     return false;
 }
+
+bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<OkulGecisi>* gecis);
 
 QString okulDosyasiAdi(int okulNo)
 {
@@ -213,6 +224,7 @@ KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
     sonuc.kilitli = donem.kilitli;
     if (!donem.kilitli && !YazmaHakkiKontrol())
         return sonuc;
+    std::optional<OkulGecisi> gecis;
     try {
         if (donem.kilitli) {
             const std::vector<KatkiIsletmesi> isletmeler =
@@ -221,10 +233,14 @@ KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
             sonuc.tamam = true;
             return sonuc;
         }
-        KatkiAyHesabi hesap = KatkiAyiniHesapla(okullar, secenekler, ilerleme);
+        // One switch of schools for the computation and the store that follows: the working
+        // school comes back once, when the run ends (or before the user hears of a failure).
+        gecis.emplace();
+        KatkiAyHesabi hesap = KatkiAyiniHesapla(okullar, secenekler, ilerleme, *gecis);
         // A school whose month has no wages would store a month that pays nothing: the run is
         // refused whole and the month's stored rows stay as they were.
         if (!hesap.sonuc.odenemeyenOkullar.isEmpty()) {
+            gecis.reset();
             hataGoster(QStringLiteral("KATKI PAYLARI HESAPLANAMADI."), QString(),
                        hesap.sonuc.odenemeyenOkullar.join(QStringLiteral("\n\n")));
             return KatkiAyiSonucu{};
@@ -234,16 +250,24 @@ KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
                 sonuc.isletmeler.push_back(std::move(is));
         sonuc.hatalar = std::move(hesap.sonuc.hatalar);
     } catch (const db::Error& e) {
+        gecis.reset();
         hataGoster(QStringLiteral("KATKI PAYLARI HESAPLANAMADI."), QString(), e.message());
         return KatkiAyiSonucu{};
     }
-    if (!KatkiAyiniKaydet(sonuc.isletmeler))
+    if (!ayiKaydet(sonuc.isletmeler, &gecis))
         return KatkiAyiSonucu{};
     sonuc.tamam = true;
     return sonuc;
 }
 
 bool KatkiAyiniKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler)
+{
+    return ayiKaydet(isletmeler, nullptr);
+}
+
+namespace {
+
+bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<OkulGecisi>* gecis)
 {
     const QVariantList buAy = ay();
     return degisiklikYap(
@@ -263,23 +287,47 @@ bool KatkiAyiniKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler)
             d.db().execute(
                 QStringLiteral("DELETE FROM main.IsletmeKatkiPaylari WHERE ") + kAyKosulu, buAy);
 
+            // Each school's statement made once; the step a failure names is written out
+            // only when it is needed.
+            std::map<int, QString> ogrenciKomutlari;
+            const auto ogrenciKomutu = [&](int okulNo) -> const QString& {
+                auto it = ogrenciKomutlari.find(okulNo);
+                if (it == ogrenciKomutlari.end())
+                    it = ogrenciKomutlari
+                             .emplace(
+                                 okulNo,
+                                 QStringLiteral(
+                                     "INSERT INTO %1 (IslemYili, IslemAyi, IsletmeAdi, "
+                                     "TCKimlikNo, IslemGunSayisi, EksikGunSayisi, EnAzUcret, "
+                                     "KatkiPayi, OdemeYapildi) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)")
+                                     .arg(d.tablo(okulNo, QStringLiteral("OgrenciKatkiPaylari"))))
+                             .first;
+                return it->second;
+            };
+            QVariantList degerler = buAy;
             int sira = 0;
             for (const KatkiIsletmeSonucu& is : isletmeler) {
                 for (const KatkiOgrenciSatiri& o : is.ogrenciler) {
-                    adim =
-                        okulDosyasiAdi(o.okulNo) +
-                        QStringLiteral(" (%1, %2 %3)").arg(is.isletme.ad, o.tcKimlikNo, o.adSoyad);
-                    if (!d.okulVar(o.okulNo))
+                    const auto adimYaz = [&] {
+                        adim = okulDosyasiAdi(o.okulNo) +
+                               QStringLiteral(" (%1, %2 %3)")
+                                   .arg(is.isletme.ad, o.tcKimlikNo, o.adSoyad);
+                    };
+                    if (!d.okulVar(o.okulNo)) {
+                        adimYaz();
                         throw db::Error(db::ErrorKind::NotFound,
                                         QStringLiteral("Okulun yıl veri tabanı bulunamadı."));
-                    d.db().execute(
-                        QStringLiteral(
-                            "INSERT INTO %1 (IslemYili, IslemAyi, IsletmeAdi, TCKimlikNo, "
-                            "IslemGunSayisi, EksikGunSayisi, EnAzUcret, KatkiPayi, OdemeYapildi) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)")
-                            .arg(d.tablo(o.okulNo, QStringLiteral("OgrenciKatkiPaylari"))),
-                        buAy + QVariantList{is.isletme.ad, o.tcKimlikNo, o.gun, o.eksikGun, o.ucret,
-                                            o.katki});
+                    }
+                    degerler.resize(2);
+                    degerler << is.isletme.ad << o.tcKimlikNo << o.gun << o.eksikGun << o.ucret
+                             << o.katki;
+                    try {
+                        d.db().execute(ogrenciKomutu(o.okulNo), degerler);
+                    } catch (const db::Error&) {
+                        adimYaz();
+                        throw;
+                    }
                 }
                 adim = QStringLiteral("Kurum.mdb (%1)").arg(is.isletme.ad);
                 d.db().execute(
@@ -293,8 +341,11 @@ bool KatkiAyiniKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler)
                                         static_cast<int>(is.ogrenciler.size()), is.ucretToplami,
                                         is.katkiToplami, is.kurumKodlari, ++sira});
             }
-        });
+        },
+        gecis);
 }
+
+} // namespace
 
 std::vector<KatkiIsletmeSonucu> KilitliIsletmeleriOku(const std::vector<KatkiIsletmesi>& isletmeler,
                                                       const std::vector<KatkiOkulu>& okullar,

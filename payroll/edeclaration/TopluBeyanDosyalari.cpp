@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace nuvri {
 
 namespace {
@@ -55,7 +57,11 @@ QString hucreDenetimi(const QList<TopluBeyanSatiri>& satirlar, const QList<Yazil
                                                                  : QStringLiteral("ISO-8859-9");
     for (int r = 0; r < satirlar.size(); ++r) {
         for (const YazilanHucre& h : hucreler) {
-            const QString metin = YazilanMetin(satirlar.at(r), h);
+            const QStringView metin = YazilanGorunum(satirlar.at(r), h);
+            // Printable ASCII, most of any cell, is in both code pages and holds no control.
+            if (std::all_of(metin.cbegin(), metin.cend(),
+                            [](QChar c) { return c >= u' ' && c < u'\x7F'; }))
+                continue;
             const QString baslik = kolon::Basliklar().value(h.kolon - 1);
             if (const QString kod = DenetimKarakteri(metin); !kod.isEmpty())
                 return QStringLiteral("%1. satır, \"%2\" sütunu: dosyada bulunamayan bir denetim "
@@ -69,7 +75,7 @@ QString hucreDenetimi(const QList<TopluBeyanSatiri>& satirlar, const QList<Yazil
                                       "karakter var (\"%5\"). Düzeltip yeniden deneyiniz; dosya "
                                       "oluşturulmadı.")
                     .arg(r + 1)
-                    .arg(baslik, metin, sayfaAdi, eksik);
+                    .arg(baslik, metin.toString(), sayfaAdi, eksik);
         }
     }
     return QString();
@@ -95,9 +101,9 @@ QString belgeMahiyeti(int sira)
 void matrahBildirimi(TextFileWriter& y, const QString& tur, double gayrisafi, double kesinti)
 {
     y.writeLine(QStringLiteral("<matrahBildirimi>"), 3);
-    MuhsgkOgesi(y, 4, QStringLiteral("turKodu"), tur);
-    MuhsgkOgesi(y, 4, QStringLiteral("gayrisafiTutar"), A(gayrisafi));
-    MuhsgkOgesi(y, 4, QStringLiteral("kesintiTutari"), A(kesinti));
+    MuhsgkOgesi(y, 4, "turKodu", tur);
+    MuhsgkOgesi(y, 4, "gayrisafiTutar", A(gayrisafi));
+    MuhsgkOgesi(y, 4, "kesintiTutari", A(kesinti));
     y.writeLine(QStringLiteral("</matrahBildirimi>"), 3);
 }
 
@@ -119,31 +125,31 @@ void vergiKismi(TextFileWriter& y, const std::array<BeyanToplami, 3>& t)
     matrahBildirimi(y, QStringLiteral("302"), t0.BrutUcret, t0.DamgaVergisi);
     y.writeLine(QStringLiteral("</matrahBildirimleri>"), 2);
     const QString kesinti = A(t0.GelirVergisi + t0.AsgariGecimIndirimi);
-    MuhsgkOgesi(y, 2, QStringLiteral("toplamGayrisafiTutar"), A(t0.BrutUcret));
-    MuhsgkOgesi(y, 2, QStringLiteral("toplamKesintiTutari"), kesinti);
-    MuhsgkOgesi(y, 2, QStringLiteral("terkinSonrasiTutar"), kesinti);
+    MuhsgkOgesi(y, 2, "toplamGayrisafiTutar", A(t0.BrutUcret));
+    MuhsgkOgesi(y, 2, "toplamKesintiTutari", kesinti);
+    MuhsgkOgesi(y, 2, "terkinSonrasiTutar", kesinti);
     y.writeLine(QStringLiteral("<mahsuplar>"), 2);
-    MuhsgkOgesi(y, 3, QStringLiteral("gelirVergisi"), A(t0.AsgariGecimIndirimi));
-    MuhsgkOgesi(y, 3, QStringLiteral("mahsupToplami"), A(t0.AsgariGecimIndirimi));
+    MuhsgkOgesi(y, 3, "gelirVergisi", A(t0.AsgariGecimIndirimi));
+    MuhsgkOgesi(y, 3, "mahsupToplami", A(t0.AsgariGecimIndirimi));
     y.writeLine(QStringLiteral("</mahsuplar>"), 2);
     y.writeLine(QStringLiteral("<damgaVergileri>"), 2);
-    MuhsgkOgesi(y, 3, QStringLiteral("tevkifatDamgaVergisi"), A(t0.DamgaVergisi));
+    MuhsgkOgesi(y, 3, "tevkifatDamgaVergisi", A(t0.DamgaVergisi));
     y.writeLine(QStringLiteral("</damgaVergileri>"), 2);
     if (t0.Sayi > 0) {
         y.writeLine(QStringLiteral("<calisanIsciler>"), 2);
         if (t1.Sayi > 0)
-            MuhsgkOgesi(y, 3, QStringLiteral("asgariUcretli"), QString::number(t1.Sayi));
+            MuhsgkOgesi(y, 3, "asgariUcretli", QString::number(t1.Sayi));
         if (t2.Sayi > 0)
-            MuhsgkOgesi(y, 3, QStringLiteral("digerUcretli"), QString::number(t2.Sayi));
-        MuhsgkOgesi(y, 3, QStringLiteral("toplam"), QString::number(t0.Sayi));
+            MuhsgkOgesi(y, 3, "digerUcretli", QString::number(t2.Sayi));
+        MuhsgkOgesi(y, 3, "toplam", QString::number(t0.Sayi));
         y.writeLine(QStringLiteral("</calisanIsciler>"), 2);
     }
-    MuhsgkOgesi(y, 2, QStringLiteral("matrah"), A(t0.BrutUcret));
-    MuhsgkOgesi(y, 2, QStringLiteral("tahakkukEden"), kesinti);
-    MuhsgkOgesi(y, 2, QStringLiteral("mahsup"), A(t0.AsgariGecimIndirimi));
-    MuhsgkOgesi(y, 2, QStringLiteral("odenecek"), A(t0.GelirVergisi));
-    MuhsgkOgesi(y, 2, QStringLiteral("iadeEdilecek"), QStringLiteral("0.00"));
-    MuhsgkOgesi(y, 2, QStringLiteral("odenecekDamgaVergisi"), A(t0.DamgaVergisi));
+    MuhsgkOgesi(y, 2, "matrah", A(t0.BrutUcret));
+    MuhsgkOgesi(y, 2, "tahakkukEden", kesinti);
+    MuhsgkOgesi(y, 2, "mahsup", A(t0.AsgariGecimIndirimi));
+    MuhsgkOgesi(y, 2, "odenecek", A(t0.GelirVergisi));
+    MuhsgkOgesi(y, 2, "iadeEdilecek", QStringLiteral("0.00"));
+    MuhsgkOgesi(y, 2, "odenecekDamgaVergisi", A(t0.DamgaVergisi));
 }
 
 void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const QString& mahiyet,
@@ -151,51 +157,48 @@ void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const QString& mah
 {
     constexpr int t = 4;
     y.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
-    MuhsgkOgesi(y, t, QStringLiteral("belgeMahiyet"), mahiyet);
-    MuhsgkDoluysa(y, t, QStringLiteral("belgeTuru"), kirpik(s, kolon::BelgeTuru));
-    MuhsgkDoluysa(y, t, QStringLiteral("kanun"), kirpik(s, kolon::KanunNo));
+    MuhsgkOgesi(y, t, "belgeMahiyet", mahiyet);
+    MuhsgkDoluysa(y, t, "belgeTuru", kirpik(s, kolon::BelgeTuru));
+    MuhsgkDoluysa(y, t, "kanun", kirpik(s, kolon::KanunNo));
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, kolon::KurumSgkNo));
-    MuhsgkDoluysa(y, t, QStringLiteral("sigortaliSicil"), hucre(s, kolon::CalisanSgkNo));
-    MuhsgkDoluysa(y, t, QStringLiteral("tckno"), kirpik(s, kolon::TcKimlikNo).left(11));
-    MuhsgkDoluysa(y, t, QStringLiteral("ad"), IlkKarakterler(kirpik(s, kolon::Adi), 18));
-    MuhsgkDoluysa(y, t, QStringLiteral("soyad"), IlkKarakterler(kirpik(s, kolon::Soyadi), 18));
-    MuhsgkOgesi(y, t, QStringLiteral("gun"), QString::number(sayi(s, kolon::SgkGun)));
-    MuhsgkOgesi(y, t, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"));
-    MuhsgkOgesi(y, t, QStringLiteral("hakEdilenUcret"), hucreA(s, kolon::PrimeEsasKazanc));
+    MuhsgkDoluysa(y, t, "sigortaliSicil", hucre(s, kolon::CalisanSgkNo));
+    MuhsgkDoluysa(y, t, "tckno", kirpik(s, kolon::TcKimlikNo).left(11));
+    MuhsgkDoluysa(y, t, "ad", IlkKarakterler(kirpik(s, kolon::Adi), 18));
+    MuhsgkDoluysa(y, t, "soyad", IlkKarakterler(kirpik(s, kolon::Soyadi), 18));
+    MuhsgkOgesi(y, t, "gun", QString::number(sayi(s, kolon::SgkGun)));
+    MuhsgkOgesi(y, t, "uzakCalismaGun", QStringLiteral("0"));
+    MuhsgkOgesi(y, t, "hakEdilenUcret", hucreA(s, kolon::PrimeEsasKazanc));
     if (const QString giris = kirpik(s, kolon::IseGiris); !giris.isEmpty()) {
-        MuhsgkOgesi(y, t, QStringLiteral("iseGirisGun"), giris.mid(0, 2));
-        MuhsgkOgesi(y, t, QStringLiteral("iseGirisAy"), giris.mid(3, 2));
+        MuhsgkOgesi(y, t, "iseGirisGun", giris.mid(0, 2));
+        MuhsgkOgesi(y, t, "iseGirisAy", giris.mid(3, 2));
     }
     if (const QString cikis = kirpik(s, kolon::IstenCikis); !cikis.isEmpty()) {
-        MuhsgkOgesi(y, t, QStringLiteral("istenCikisGun"), cikis.mid(0, 2));
-        MuhsgkOgesi(y, t, QStringLiteral("istenCikisAy"), cikis.mid(3, 2));
+        MuhsgkOgesi(y, t, "istenCikisGun", cikis.mid(0, 2));
+        MuhsgkOgesi(y, t, "istenCikisAy", cikis.mid(3, 2));
     }
     if (const QString neden = kirpik(s, kolon::IstenCikisNedeni); !neden.isEmpty())
-        MuhsgkOgesi(y, t, QStringLiteral("istenCikisNedeni"),
-                    QString::number(BastakiSayi(neden.left(2))));
+        MuhsgkOgesi(y, t, "istenCikisNedeni", QString::number(BastakiSayi(neden.left(2))));
     if (const int eksik = sayi(s, kolon::EksikGun); eksik > 0)
-        MuhsgkOgesi(y, t, QStringLiteral("eksikGunSayisi"), QString::number(eksik));
+        MuhsgkOgesi(y, t, "eksikGunSayisi", QString::number(eksik));
     if (const QString neden = kirpik(s, kolon::EksikGunNedeni); !neden.isEmpty())
-        MuhsgkOgesi(y, t, QStringLiteral("eksikGunNedeni"),
-                    QString::number(BastakiSayi(neden.left(2))));
-    MuhsgkDoluysa(y, t, QStringLiteral("meslekKod"), hucre(s, kolon::MeslekKodu));
-    MuhsgkOgesi(y, t, QStringLiteral("rapCalisti"),
+        MuhsgkOgesi(y, t, "eksikGunNedeni", QString::number(BastakiSayi(neden.left(2))));
+    MuhsgkDoluysa(y, t, "meslekKod", hucre(s, kolon::MeslekKodu));
+    MuhsgkOgesi(y, t, "rapCalisti",
                 kirpik(s, kolon::IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("2")
                                                                       : QStringLiteral("0"));
-    MuhsgkDoluysa(y, t, QStringLiteral("tahakkukNeden"), tahakkuk);
-    MuhsgkOgesi(y, t, QStringLiteral("hizmetAy"), hucre(s, kolon::HizmetAy));
-    MuhsgkOgesi(y, t, QStringLiteral("hizmetYil"), hucre(s, kolon::HizmetYil));
+    MuhsgkDoluysa(y, t, "tahakkukNeden", tahakkuk);
+    MuhsgkOgesi(y, t, "hizmetAy", hucre(s, kolon::HizmetAy));
+    MuhsgkOgesi(y, t, "hizmetYil", hucre(s, kolon::HizmetYil));
     const bool ogrenci = kirpik(s, kolon::CalisanTuru) == u"Öğrenci";
-    MuhsgkOgesi(y, t, QStringLiteral("gvMuafMi"),
-                ogrenci ? QStringLiteral("1") : QStringLiteral("2"));
+    MuhsgkOgesi(y, t, "gvMuafMi", ogrenci ? QStringLiteral("1") : QStringLiteral("2"));
     if (HucreTutari(hucre(s, kolon::Agi)) > 0)
-        MuhsgkOgesi(y, t, QStringLiteral("agi"), hucreA(s, kolon::Agi));
+        MuhsgkOgesi(y, t, "agi", hucreA(s, kolon::Agi));
     if (HucreTutari(hucre(s, kolon::VergiMatrahi)) > 0)
-        MuhsgkOgesi(y, t, QStringLiteral("ilgiliDonemGvMatrah"), hucreA(s, kolon::VergiMatrahi));
+        MuhsgkOgesi(y, t, "ilgiliDonemGvMatrah", hucreA(s, kolon::VergiMatrahi));
     if (const QString oran = kirpik(s, kolon::EngellilikOrani); !oran.isEmpty())
-        MuhsgkOgesi(y, t, QStringLiteral("gvEngellilikOran"), oran.left(1));
+        MuhsgkOgesi(y, t, "gvEngellilikOran", oran.left(1));
     if (HucreTutari(hucre(s, kolon::GelirVergisi)) > 0)
-        MuhsgkOgesi(y, t, QStringLiteral("gvKesinti"), hucreA(s, kolon::GelirVergisi));
+        MuhsgkOgesi(y, t, "gvKesinti", hucreA(s, kolon::GelirVergisi));
     y.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
 }
 
@@ -313,14 +316,21 @@ TopluBeyanDosyasi TopluBeyanXmlOlustur(const TopluBeyanDosyaIstegi& istek)
             "var. Düzeltip yeniden deneyiniz; dosya oluşturulmadı.");
         return dosya;
     }
-    dosya.baytlar = y.bytes();
+    dosya.baytlar = y.takeBytes();
     return dosya;
 }
 
-QString TopluBeyanTxtSatiri(const TopluBeyanSatiri& s, const TopluBeyanDosyaIstegi& istek)
+QStringList TopluBeyanTxtAlanlari(const TopluBeyanSatiri& s, const TopluBeyanDosyaIstegi& istek)
+{
+    MuhsgkIsyeriParcalayici parcalayici;
+    return TopluBeyanTxtAlanlari(s, istek, parcalayici);
+}
+
+QStringList TopluBeyanTxtAlanlari(const TopluBeyanSatiri& s, const TopluBeyanDosyaIstegi& istek,
+                                  MuhsgkIsyeriParcalayici& parcalayici)
 {
     // An empty number gives blanks of the pieces' widths.
-    const MuhsgkIsyeriParcalari isyeri = MuhsgkIsyeriParcalariAl(kirpik(s, kolon::KurumSgkNo));
+    const MuhsgkIsyeriParcalari& isyeri = parcalayici.al(hucre(s, kolon::KurumSgkNo));
     const QString giris = kirpik(s, kolon::IseGiris);
     const QString cikis = kirpik(s, kolon::IstenCikis);
     const QString cikisNeden = kirpik(s, kolon::IstenCikisNedeni);
@@ -352,8 +362,9 @@ QString TopluBeyanTxtSatiri(const TopluBeyanSatiri& s, const TopluBeyanDosyaIste
         kirpik(s, kolon::IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("Evet")
                                                               : QStringLiteral("Hayır"),
         tahakkuk.isEmpty() ? QString() : TahakkukNedeniAdi(tahakkuk),
-        QStringLiteral("%1").arg(sayi(s, kolon::HizmetAy), 2, 10, QLatin1Char('0')),
-        QStringLiteral("%1").arg(sayi(s, kolon::HizmetYil), 4, 10, QLatin1Char('0')),
+        // Leading numbers are never negative: padding them in front is what a field width gives.
+        QString::number(sayi(s, kolon::HizmetAy)).rightJustified(2, u'0'),
+        QString::number(sayi(s, kolon::HizmetYil)).rightJustified(4, u'0'),
         kirpik(s, kolon::CalisanTuru) == u"Öğrenci" ? QStringLiteral("Evet")
                                                     : QStringLiteral("Hayır"),
         TutarFormatlaBos(HucreTutari(hucre(s, kolon::Agi))),
@@ -361,7 +372,7 @@ QString TopluBeyanTxtSatiri(const TopluBeyanSatiri& s, const TopluBeyanDosyaIste
         oran.left(1),
         TutarFormatlaBos(HucreTutari(hucre(s, kolon::GelirVergisi))),
     };
-    return alanlar.join(u'\t');
+    return alanlar;
 }
 
 TopluBeyanDosyasi TopluBeyanTxtOlustur(const TopluBeyanDosyaIstegi& istek)
@@ -369,8 +380,9 @@ TopluBeyanDosyasi TopluBeyanTxtOlustur(const TopluBeyanDosyaIstegi& istek)
     TopluBeyanDosyasi dosya;
     TextFileWriter y(MuhsgkDosyaBicimi(TextEncoding::Cp1254));
     y.reserve(istek.satirlar.size() * 240);
+    MuhsgkIsyeriParcalayici isyeri;
     for (const TopluBeyanSatiri& s : istek.satirlar)
-        y.writeLine(TopluBeyanTxtSatiri(s, istek));
+        y.writeSeparated(TopluBeyanTxtAlanlari(s, istek, isyeri), u'\t');
     dosya.hata = hucreDenetimi(istek.satirlar, txtHucreleri(), SingleByteCodePage::Cp1254);
     if (!dosya.hata.isEmpty())
         return dosya;
@@ -380,7 +392,7 @@ TopluBeyanDosyasi TopluBeyanTxtOlustur(const TopluBeyanDosyaIstegi& istek)
             "yeniden deneyiniz; dosya oluşturulmadı.");
         return dosya;
     }
-    dosya.baytlar = y.bytes();
+    dosya.baytlar = y.takeBytes();
     return dosya;
 }
 

@@ -6,8 +6,9 @@
 //
 // Values are escaped with the five XML entities and cut before escaping, as the declaration
 // desk's file does. A control character, or a character the code page lacks, refuses the file,
-// naming the row and the column (or the header box). Both files are composed whole and written through a temporary file renamed into place,
-// so a failure leaves an earlier file of the same name whole.
+// naming the row and the column (or the header box). Both files are composed whole and written
+// through a temporary file renamed into place, so a failure leaves an earlier file of the same name
+// whole.
 #pragma once
 
 #include "insurance/BeyannameSabitleri.h"
@@ -17,6 +18,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -42,8 +44,13 @@ struct TopluBeyanDosyasi {
 
 TopluBeyanDosyasi TopluBeyanXmlOlustur(const TopluBeyanDosyaIstegi& istek);
 TopluBeyanDosyasi TopluBeyanTxtOlustur(const TopluBeyanDosyaIstegi& istek);
-// The 33 fields of a row, without the line end.
-QString TopluBeyanTxtSatiri(const TopluBeyanSatiri& satir, const TopluBeyanDosyaIstegi& istek);
+// The 33 fields of a row; the line holds them separated by TABs.
+QStringList TopluBeyanTxtAlanlari(const TopluBeyanSatiri& satir,
+                                  const TopluBeyanDosyaIstegi& istek);
+class MuhsgkIsyeriParcalayici;
+// The same over the rows of one file, the pieces of their workplace numbers kept as they repeat.
+QStringList TopluBeyanTxtAlanlari(const TopluBeyanSatiri& satir, const TopluBeyanDosyaIstegi& istek,
+                                  MuhsgkIsyeriParcalayici& isyeri);
 
 // "<DATA_YOLU>/beyannameler/<identity>/<tax office>_<identity>_<code>_<version>_<start>-<end>.xml";
 // nothing, with the reason naming the box to correct, when the identity is not all digits or

@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
+
 namespace nuvri {
 
 const QStringList& toplubeyan::kolon::Basliklar()
@@ -88,9 +91,54 @@ QString IzgaraTutari(double tutar)
     return metin;
 }
 
+namespace {
+
+// The cell's amount read without the locale when it is a plain form: an optional "-", digits,
+// with a comma then the digits of the fraction ("1.234,56" with its dots dropped). The whole
+// digits over ten to the fraction's length, both exact in a double, give by one division the
+// double nearest the decimal, which is what reading its text gives. Nothing for another form.
+std::optional<double> sadeTutar(QStringView metin)
+{
+    const bool virgullu = metin.contains(u',');
+    qsizetype i = 0;
+    const bool eksi = i < metin.size() && metin.at(i) == u'-';
+    if (eksi)
+        ++i;
+    quint64 sayi = 0;
+    int hane = 0;
+    int kesir = -1; // digits after the comma; -1 before it
+    for (; i < metin.size(); ++i) {
+        const char16_t c = metin.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            sayi = sayi * 10 + (c - u'0');
+            if (++hane > 15)
+                return std::nullopt;
+            if (kesir >= 0)
+                ++kesir;
+        } else if (c == u'.' && virgullu) {
+            continue;
+        } else if (c == u',' && kesir < 0 && hane > 0) {
+            kesir = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (hane == 0 || kesir == 0)
+        return std::nullopt;
+    static constexpr double kOnunKuvveti[] = {1,   10,  100,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double deger = static_cast<double>(sayi) / kOnunKuvveti[std::max(kesir, 0)];
+    return eksi ? -deger : deger;
+}
+
+} // namespace
+
 double HucreTutari(const QString& hucre)
 {
-    QString metin = hucre.trimmed();
+    const QString kirpik = hucre.trimmed();
+    if (const std::optional<double> sade = sadeTutar(kirpik))
+        return *sade;
+    QString metin = kirpik;
     if (metin.isEmpty())
         return 0;
     if (metin.contains(u',')) {

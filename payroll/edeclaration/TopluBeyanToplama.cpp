@@ -9,6 +9,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <map>
 
 namespace nuvri {
 
@@ -227,11 +228,22 @@ private:
     bool PersonelTutarlariniTopla(qint64 seriNo, PersonelTutarlari& t);
     void OdemeTuruTutariniEkle(qint64 seriNo, const QString& tur, int ay, PersonelTutarlari& t);
     bool tabloVar(const QString& tablo);
+    // The kind's statement, made once per kind: a payroll unit reads thousands of amounts.
+    const QString& sorgu(const OdemeTuruTanimi& tanim);
 
     db::Database& m_vt;
     Baglam& m_b;
     QHash<QString, bool> m_tablolar;
+    QHash<const OdemeTuruTanimi*, QString> m_sorgular;
 };
+
+const QString& PersonelOkuyucu::sorgu(const OdemeTuruTanimi& tanim)
+{
+    auto it = m_sorgular.constFind(&tanim);
+    if (it == m_sorgular.constEnd())
+        it = m_sorgular.insert(&tanim, odemeSorgusu(tanim));
+    return *it;
+}
 
 bool PersonelOkuyucu::tabloVar(const QString& tablo)
 {
@@ -256,7 +268,7 @@ void PersonelOkuyucu::OdemeTuruTutariniEkle(qint64 seriNo, const QString& tur, i
         QVariantList parametreler{seriNo};
         if (tanim.ayli)
             parametreler << aylar.at(i);
-        const std::vector<QVariantList> satirlar = m_vt.rows(odemeSorgusu(tanim), parametreler);
+        const std::vector<QVariantList> satirlar = m_vt.rows(sorgu(tanim), parametreler);
         if (satirlar.empty())
             continue;
         const QVariantList& s = satirlar.front();
@@ -543,6 +555,14 @@ void ogrenciTarafi(Baglam& b)
 {
     const TopluBeyanSecimi& s = b.secim;
     const int okulYili = s.dersYili.left(4).toInt();
+    // Each school's year database opened once for all the document types.
+    std::map<QString, std::optional<db::Database>> acik;
+    const auto veritabani = [&](const QString& yol) -> std::optional<db::Database>& {
+        auto it = acik.find(yol);
+        if (it == acik.end())
+            it = acik.emplace(yol, SaltOkunurAc(yol)).first;
+        return it->second;
+    };
     for (const OgrenciBelgeTuru& tur : s.belgeTurleri) {
         if (!tur.isaretli)
             continue;
@@ -555,7 +575,8 @@ void ogrenciTarafi(Baglam& b)
             b.sgkNo = okul.sgkNo;
             b.kurumNo = okul.no;
             const std::optional<QString> yol = OkulVeritabaniYolu(s.nuvriDizini, okul.no, okulYili);
-            std::optional<db::Database> vt = yol ? SaltOkunurAc(*yol) : std::nullopt;
+            std::optional<db::Database> yok;
+            std::optional<db::Database>& vt = yol ? veritabani(*yol) : yok;
             if (!vt) {
                 eksikEkle(b.sonuc,
                           QStringLiteral("Okul %1: %2 eğitim öğretim yılı veri tabanı bulunamadı.")

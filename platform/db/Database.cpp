@@ -181,8 +181,9 @@ int DatabaseImpl::runStatement(const StatementRef& st, const QVariantList& param
     std::optional<ReadPause> pause;
     if (readTxn && !sqlite3_stmt_readonly(st->get()))
         pause.emplace(*this);
+    ParamText text;
     StatementUse use(st);
-    bindAll(db.get(), use.get(), params);
+    text.bindAll(use.get(), params);
     int rc;
     while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
     }
@@ -196,8 +197,9 @@ int DatabaseImpl::runStatement(const StatementRef& st, const QVariantList& param
 
 QVariant DatabaseImpl::selectValue(const QString& sql, const QVariantList& params)
 {
+    ParamText text;
     StatementUse use(prepare(sql));
-    bindAll(db.get(), use.get(), params);
+    text.bindAll(use.get(), params);
     const int rc = sqlite3_step(use.get());
     if (rc == SQLITE_ROW) {
         ensureColumnTypes(use.statement());
@@ -213,8 +215,9 @@ QVariant DatabaseImpl::selectValue(const QString& sql, const QVariantList& param
 
 std::vector<QVariantList> DatabaseImpl::select(const QString& sql, const QVariantList& params)
 {
+    ParamText text;
     StatementUse use(prepare(sql));
-    bindAll(db.get(), use.get(), params);
+    text.bindAll(use.get(), params);
     ensureColumnTypes(use.statement());
     const std::vector<TypeCode>& types = use.statement().columnTypes;
     std::vector<QVariantList> result;
@@ -237,8 +240,9 @@ std::vector<QVariantList> DatabaseImpl::select(const QString& sql, const QVarian
 void DatabaseImpl::eachRow(const QString& sql, const QVariantList& params,
                            const std::function<void(const QVariantList&)>& each)
 {
+    ParamText text;
     StatementUse use(prepare(sql));
-    bindAll(db.get(), use.get(), params);
+    text.bindAll(use.get(), params);
     ensureColumnTypes(use.statement());
     const std::vector<TypeCode>& types = use.statement().columnTypes;
     // One list for every row: its values are replaced row by row.

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <exception>
 #include <functional>
@@ -79,6 +80,18 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& value);
 // spares the engine a copy on paths that run once per row.
 void bindValue(sqlite3_stmt* st, int index, const QVariant& value, QByteArray& scratch);
 void bindAll(sqlite3* db, sqlite3_stmt* st, const QVariantList& params);
+
+// The texts of one run's parameters, encoded into one buffer that the engine reads in place
+// instead of copying each. Declared before the run's StatementUse, it outlives the bindings
+// (the use clears them when it ends).
+class ParamText {
+public:
+    // As bindAll(): the same values bound, the same refusal of a wrong count.
+    void bindAll(sqlite3_stmt* st, const QVariantList& params);
+
+private:
+    QVarLengthArray<char, 1024> m_bytes;
+};
 QVariant readColumn(sqlite3_stmt* st, int column, TypeCode type);
 
 // The columns of one result row as the engine stored them, copied out before the statement

@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace nuvri::db::detail {
@@ -247,7 +248,9 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v, QByteArray& scrat
                         SQLITE_STATIC, SQLITE_UTF8);
 }
 
-void bindAll(sqlite3* db, sqlite3_stmt* st, const QVariantList& params)
+namespace {
+
+int expectedParams(sqlite3_stmt* st, const QVariantList& params)
 {
     const int expected = sqlite3_bind_parameter_count(st);
     if (expected != params.size())
@@ -255,9 +258,48 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const QVariantList& params)
               QStringLiteral("SQL cümlesi %1 parametre bekliyor, %2 değer verildi.")
                   .arg(expected)
                   .arg(params.size()));
+    return expected;
+}
+
+} // namespace
+
+void bindAll(sqlite3* db, sqlite3_stmt* st, const QVariantList& params)
+{
+    const int expected = expectedParams(st, params);
     for (int i = 0; i < expected; ++i)
         bindValue(st, i + 1, params[i]);
     (void)db;
+}
+
+void ParamText::bindAll(sqlite3_stmt* st, const QVariantList& params)
+{
+    const int expected = expectedParams(st, params);
+    qsizetype room = 0;
+    for (const QVariant& v : params)
+        if (v.typeId() == QMetaType::QString)
+            room += static_cast<const QString*>(v.constData())->size() * 3;
+    m_bytes.resize(room);
+    char* next = m_bytes.data();
+    for (int i = 0; i < expected; ++i) {
+        const QVariant& v = params[i];
+        if (v.typeId() != QMetaType::QString || isNullValue(v)) {
+            bindValue(st, i + 1, v);
+            continue;
+        }
+        // Each text on its own, as toUtf8() encodes it.
+        const QString& value = *static_cast<const QString*>(v.constData());
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        char* text = next;
+        next = encoder.appendToBuffer(next, value);
+        if (encoder.hasError()) {
+            // An unpaired surrogate: toUtf8() writes '?' where the encoder writes U+FFFD.
+            const QByteArray bytes = value.toUtf8();
+            std::memcpy(text, bytes.constData(), std::size_t(bytes.size()));
+            next = text + bytes.size();
+        }
+        sqlite3_bind_text64(st, i + 1, text, sqlite3_uint64(next - text), SQLITE_STATIC,
+                            SQLITE_UTF8);
+    }
 }
 
 QVariant toStored(const QVariant& v, FieldType type, const QString& field)
@@ -360,22 +402,24 @@ QVariant toPresented(const QVariant& stored, FieldType type)
 
 namespace {
 
-// A column of the statement's current row, for readValue.
+// A column of the statement's current row, for readValue: one call into the statement for the
+// column, whose value's own readers take no lock (the statement's readers take the
+// connection's for each call).
 struct StatementColumn {
-    sqlite3_stmt* st;
-    int column;
-    int storage() const { return sqlite3_column_type(st, column); }
-    qint64 integer() const { return sqlite3_column_int64(st, column); }
-    double real() const { return sqlite3_column_double(st, column); }
+    StatementColumn(sqlite3_stmt* st, int column) : v(sqlite3_column_value(st, column)) {}
+    sqlite3_value* v;
+    int storage() const { return sqlite3_value_type(v); }
+    qint64 integer() const { return sqlite3_value_int64(v); }
+    double real() const { return sqlite3_value_double(v); }
     QByteArray blob() const
     {
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, column)),
-                          sqlite3_column_bytes(st, column));
+        const char* p = static_cast<const char*>(sqlite3_value_blob(v));
+        return QByteArray(p, sqlite3_value_bytes(v));
     }
     QString text() const
     {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
-                                 sqlite3_column_bytes(st, column));
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return QString::fromUtf8(p, sqlite3_value_bytes(v));
     }
 };
 
@@ -449,7 +493,7 @@ template <typename Source> QVariant readValue(const Source& source, TypeCode typ
 
 QVariant readColumn(sqlite3_stmt* st, int column, TypeCode type)
 {
-    return readValue(StatementColumn{st, column}, type);
+    return readValue(StatementColumn(st, column), type);
 }
 
 void RawRow::capture(sqlite3_stmt* st, int first, int count)

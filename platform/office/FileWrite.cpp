@@ -6,7 +6,7 @@
 
 namespace nuvri::office {
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error)
 {
     QSaveFile file(path);
     const auto fail = [&](const QString& reason) {
@@ -18,7 +18,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     };
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes.data(), bytes.size()) != bytes.size())
         return fail(file.errorString());
     // A disk that fills up part-way takes only some of the bytes, and the write may report them
     // all; the flush tells, and the temporary file is then dropped instead of renamed into place.
@@ -29,4 +29,4 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return true;
 }
 
-}  // namespace nuvri::office
+} // namespace nuvri::office

@@ -2,13 +2,13 @@
 // the bytes go to a temporary file beside the target, which is then renamed into place.
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace nuvri::office {
 
 // On failure returns false, leaves any existing file as it was and, when `error` is given,
 // sets a Turkish message naming the file.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error);
 
-}  // namespace nuvri::office
+} // namespace nuvri::office

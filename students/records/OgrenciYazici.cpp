@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace nuvri {
 
 namespace {
@@ -18,9 +20,11 @@ namespace {
 const QString kNumaraSutunu = QStringLiteral("Ogr_Numarasi");
 
 // The first row (by rowid) the condition finds.
-std::optional<qint64> ilkSatir(db::Database& yil, const QString& kosul, const QVariantList& parametreler)
+std::optional<qint64> ilkSatir(db::Database& yil, const QString& kosul,
+                               const QVariantList& parametreler)
 {
-    const QVariant no = yil.scalar(QStringLiteral("SELECT min(rowid) FROM OgrenciBilgisi WHERE ") + kosul, parametreler);
+    const QVariant no = yil.scalar(
+        QStringLiteral("SELECT min(rowid) FROM OgrenciBilgisi WHERE ") + kosul, parametreler);
     if (!no.isValid() || no.isNull())
         return std::nullopt;
     return no.toLongLong();
@@ -30,9 +34,51 @@ std::optional<qint64> ilkSatir(db::Database& yil, const QString& kosul, const QV
 // forms are looked up through the number's index.
 const QString kNumaraKosulu = QStringLiteral("Ogr_Numarasi IN (?, ?)");
 
-}  // namespace
+const QString kKimlikSutunu = QStringLiteral("Ogr_Mernis");
 
-OgrenciYazici::OgrenciYazici(db::Database& yil, OgrenciYazimAyari ayar) : m_yil(yil), m_ayar(std::move(ayar))
+} // namespace
+
+bool KimlikDizini::tutulur(const QString& kimlik)
+{
+    return !kimlik.isEmpty() && std::all_of(kimlik.cbegin(), kimlik.cend(),
+                                            [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+void KimlikDizini::oku(db::Database& yil)
+{
+    m_satirlar.clear();
+    m_kimlikler.clear();
+    for (const QVariantList& r :
+         yil.rows(QStringLiteral("SELECT rowid, Ogr_Mernis FROM OgrenciBilgisi ORDER BY rowid")))
+        yazildi(r.value(0).toLongLong(), r.value(1));
+    m_okundu = true;
+}
+
+std::optional<qint64> KimlikDizini::ilk(const QString& kimlik) const
+{
+    const auto it = m_satirlar.constFind(kimlik);
+    if (it == m_satirlar.cend() || it->empty())
+        return std::nullopt;
+    return it->front();
+}
+
+void KimlikDizini::yazildi(qint64 satir, const QVariant& kimlik)
+{
+    if (const auto eski = m_kimlikler.constFind(satir); eski != m_kimlikler.cend()) {
+        std::vector<qint64>& satirlar = m_satirlar[*eski];
+        satirlar.erase(std::remove(satirlar.begin(), satirlar.end(), satir), satirlar.end());
+        m_kimlikler.erase(eski);
+    }
+    const QString metin = kimlik.isNull() ? QString() : kimlik.toString();
+    if (!tutulur(metin))
+        return;
+    std::vector<qint64>& satirlar = m_satirlar[metin];
+    satirlar.insert(std::lower_bound(satirlar.begin(), satirlar.end(), satir), satir);
+    m_kimlikler.insert(satir, metin);
+}
+
+OgrenciYazici::OgrenciYazici(db::Database& yil, OgrenciYazimAyari ayar)
+    : m_yil(yil), m_ayar(std::move(ayar))
 {
     // Only the columns the table has are written: a year of an older layout lacks some.
     if (const std::optional<db::TableDef> tablo = yil.table(QStringLiteral("OgrenciBilgisi")))
@@ -62,19 +108,55 @@ std::optional<qint64> OgrenciYazici::bul(const YazilacakOgrenci& o, const QStrin
                         numara + QVariantList{o.adi.trimmed(), o.soyadi.trimmed()});
     case OgrenciBulma::Numara:
         return ilkSatir(m_yil, kNumaraKosulu, numara);
-    case OgrenciBulma::KimlikNo:
-        return ilkSatir(m_yil, QStringLiteral("Ogr_Mernis = ?"), {o.tcKimlikNo.trimmed()});
+    case OgrenciBulma::KimlikNo: {
+        const QString kimlik = o.tcKimlikNo.trimmed();
+        if (!KimlikDizini::tutulur(kimlik))
+            return ilkSatir(m_yil, QStringLiteral("Ogr_Mernis = ?"), {kimlik});
+        if (!m_kimlikler.okundu())
+            m_kimlikler.oku(m_yil);
+        return m_kimlikler.ilk(kimlik);
+    }
     }
     return std::nullopt;
 }
 
-qint64 OgrenciYazici::satiriYaz(std::optional<qint64> satir, const QString& anahtar, const YazilacakOgrenci& o)
+const QString& OgrenciYazici::kucukAd(const QString& ad)
 {
+    auto it = m_kucukAdlar.constFind(ad);
+    if (it == m_kucukAdlar.cend())
+        it = m_kucukAdlar.insert(ad, ad.toLower());
+    return *it;
+}
+
+const QString& OgrenciYazici::komut(Komut& k, const QStringList& adlar, bool yeni)
+{
+    // A run writes the same columns student after student: its statement is made once.
+    if (k.sql.isEmpty() || k.adlar != adlar) {
+        k.adlar = adlar;
+        if (yeni) {
+            k.sql = QStringLiteral("INSERT INTO OgrenciBilgisi (") +
+                    adlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                    QStringList(adlar.size(), QStringLiteral("?")).join(u',') + QLatin1Char(')');
+        } else {
+            QStringList atamalar;
+            for (const QString& ad : adlar)
+                atamalar << ad + QStringLiteral(" = ?");
+            k.sql = QStringLiteral("UPDATE OgrenciBilgisi SET ") +
+                    atamalar.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
+        }
+    }
+    return k.sql;
+}
+
+qint64 OgrenciYazici::satiriYaz(std::optional<qint64> satir, const QString& anahtar,
+                                const YazilacakOgrenci& o, std::optional<QVariant>& kimlik)
+{
+    static const QString numara = kNumaraSutunu.toLower();
+    static const QString kimlikAdi = kKimlikSutunu.toLower();
     QStringList adlar;
     QVariantList degerler;
-    QHash<QString, qsizetype> sira;  // lower-case name → position in adlar
-    const auto ekle = [&](const QString& ad, const QVariant& deger) {
-        const QString kucuk = ad.toLower();
+    QHash<QString, qsizetype> sira; // lower-case name → position in adlar
+    const auto ekle = [&](const QString& ad, const QString& kucuk, const QVariant& deger) {
         if (!m_sutunlar.isEmpty() && !m_sutunlar.contains(kucuk))
             return;
         if (const auto it = sira.constFind(kucuk); it != sira.cend()) {
@@ -85,26 +167,27 @@ qint64 OgrenciYazici::satiriYaz(std::optional<qint64> satir, const QString& anah
         adlar << ad;
         degerler << deger;
     };
-    ekle(kNumaraSutunu, anahtar);
+    ekle(kNumaraSutunu, numara, anahtar);
     for (const auto& [ad, deger] : o.sutunlar)
-        if (ad.compare(kNumaraSutunu, Qt::CaseInsensitive) != 0)
-            ekle(ad, deger);
+        if (const QString& kucuk = kucukAd(ad); kucuk != numara)
+            ekle(ad, kucuk, deger);
+    const auto yazilanKimlik = [&] {
+        if (const auto it = sira.constFind(kimlikAdi); it != sira.cend())
+            kimlik = degerler.at(*it);
+    };
     if (satir) {
-        QStringList atamalar;
-        for (const QString& ad : adlar)
-            atamalar << ad + QStringLiteral(" = ?");
-        m_yil.execute(QStringLiteral("UPDATE OgrenciBilgisi SET ") + atamalar.join(QStringLiteral(", ")) +
-                          QStringLiteral(" WHERE rowid = ?"),
-                      degerler + QVariantList{*satir});
+        yazilanKimlik();
+        degerler << *satir;
+        m_yil.execute(komut(m_guncelleme, adlar, false), degerler);
         return *satir;
     }
     for (const auto& [ad, deger] : o.yeniyse)
-        if (ad.compare(kNumaraSutunu, Qt::CaseInsensitive) != 0)
-            ekle(ad, deger);
-    m_yil.execute(QStringLiteral("INSERT INTO OgrenciBilgisi (") + adlar.join(QStringLiteral(", ")) +
-                      QStringLiteral(") VALUES (") + QStringList(adlar.size(), QStringLiteral("?")).join(u',') +
-                      QLatin1Char(')'),
-                  degerler);
+        if (const QString& kucuk = kucukAd(ad); kucuk != numara)
+            ekle(ad, kucuk, deger);
+    // A new row without the column holds Null.
+    kimlik = QVariant();
+    yazilanKimlik();
+    m_yil.execute(komut(m_ekleme, adlar, true), degerler);
     return m_yil.lastInsertId();
 }
 
@@ -112,15 +195,17 @@ void OgrenciYazici::sinifYoksaEkle(const EksikSinif& sinif)
 {
     const QString kod = sinif.kod.trimmed();
     if (kod.isEmpty() ||
-        m_yil.scalar(QStringLiteral("SELECT count(*) FROM Siniflar WHERE Sinif_Kodu = ?"), {kod}).toInt() > 0)
+        m_yil.scalar(QStringLiteral("SELECT count(*) FROM Siniflar WHERE Sinif_Kodu = ?"), {kod})
+                .toInt() > 0)
         return;
     if (sinif.sigortaKolu)
-        m_yil.execute(
-            QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye, Sinif_Sigorta_Kolu) VALUES (?, ?, ?)"),
-            {kod, sinif.seviye, *sinif.sigortaKolu});
+        m_yil.execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye, "
+                                     "Sinif_Sigorta_Kolu) VALUES (?, ?, ?)"),
+                      {kod, sinif.seviye, *sinif.sigortaKolu});
     else
-        m_yil.execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES (?, ?)"),
-                      {kod, sinif.seviye});
+        m_yil.execute(
+            QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye) VALUES (?, ?)"),
+            {kod, sinif.seviye});
 }
 
 void OgrenciYazici::fotografiSec(const YazilacakOgrenci& o, OgrenciYazimSonucu& sonuc) const
@@ -138,7 +223,8 @@ void OgrenciYazici::fotografiSec(const YazilacakOgrenci& o, OgrenciYazimSonucu& 
         if (aday.kaynak.isEmpty() || !QFileInfo(aday.kaynak).isFile())
             continue;
         sonuc.fotografDurumu = FotografDurumu::Hazir;
-        sonuc.fotograf = {aday.kaynak, DosyaYoluHarfDuyarsiz(m_ayar.fotografKlasoru, tc + aday.uzanti)};
+        sonuc.fotograf = {aday.kaynak,
+                          DosyaYoluHarfDuyarsiz(m_ayar.fotografKlasoru, tc + aday.uzanti)};
         return;
     }
 }
@@ -154,18 +240,29 @@ OgrenciYazimSonucu OgrenciYazici::yaz(const YazilacakOgrenci& o)
         sonuc.satir = *satir;
         return sonuc;
     }
-    if (!satir && m_ayar.bulma != OgrenciBulma::Numara && m_ayar.doluNumara == DoluNumara::Reddedilir) {
-        if (const std::optional<qint64> baskasi = ilkSatir(m_yil, kNumaraKosulu, {anahtarNo, anahtarNo.trimmed()})) {
+    if (!satir && m_ayar.bulma != OgrenciBulma::Numara &&
+        m_ayar.doluNumara == DoluNumara::Reddedilir) {
+        if (const std::optional<qint64> baskasi =
+                ilkSatir(m_yil, kNumaraKosulu, {anahtarNo, anahtarNo.trimmed()})) {
             sonuc.durum = OgrenciYazimDurumu::NumaraDolu;
             sonuc.satir = *baskasi;
             return sonuc;
         }
     }
     sonuc.durum = satir ? OgrenciYazimDurumu::Guncellendi : OgrenciYazimDurumu::Eklendi;
-    sonuc.satir = satiriYaz(satir, anahtarNo, o);
+    std::optional<QVariant> kimlik;
+    sonuc.satir = satiriYaz(satir, anahtarNo, o, kimlik);
     if (o.sinif)
         sinifYoksaEkle(*o.sinif);
     islem.commit();
+    if (kimlik && m_kimlikler.okundu()) {
+        // A value of another kind is stored as the column's text makes it.
+        if (!kimlik->isNull() && kimlik->typeId() != QMetaType::QString)
+            kimlik = m_yil.scalar(
+                QStringLiteral("SELECT Ogr_Mernis FROM OgrenciBilgisi WHERE rowid = ?"),
+                {sonuc.satir});
+        m_kimlikler.yazildi(sonuc.satir, *kimlik);
+    }
     fotografiSec(o, sonuc);
     return sonuc;
 }
@@ -185,4 +282,4 @@ int YeniSinifSigortaKolu(const QString& seviye, bool yazStaji)
     return seviye.trimmed() == QLatin1String("L4") ? 7 : (yazStaji ? 19 : 37);
 }
 
-}  // namespace nuvri
+} // namespace nuvri

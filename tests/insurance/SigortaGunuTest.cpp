@@ -75,6 +75,13 @@ OkulAyarlari isletmeGunlerinde()
     return a;
 }
 
+OkulAyarlari aralikliIsletmeGunlerinde()
+{
+    OkulAyarlari a = aralikli();
+    a.isletmeGunlerinde = 1;
+    return a;
+}
+
 OkulAyarlari yazStaji()
 {
     OkulAyarlari a;
@@ -354,6 +361,28 @@ const std::vector<GunVakasi>& vakalar()
          .eksik = 19,
          .devamsiz = 19,
          .takvimS = 0},
+        // The calendar of each month the 15th-to-14th period crosses, here into a new year.
+        {.ad = "15th-to-14th break days of December and January",
+         .yil = 2024,
+         .ay = 1,
+         .ayar = aralikli(),
+         .sGunleri = {5, 20, 29},
+         .sgk = 28,
+         .eksik = 3,
+         .devamsiz = 3,
+         .takvimS = 3,
+         .donemGun = 31},
+        {.ad = "15th-to-14th workplace days of December and January skip the break day",
+         .yil = 2024,
+         .ay = 1,
+         .ayar = aralikliIsletmeGunlerinde(),
+         .sGunleri = {20},
+         .desen = QStringLiteral("1110000"),
+         .sgk = 11,
+         .eksik = 20,
+         .devamsiz = 20,
+         .takvimS = 0,
+         .donemGun = 31},
         // Wages.
         {.ad = "2024, 20 days at 666.75 take the extra kuruş",
          .yil = 2024,

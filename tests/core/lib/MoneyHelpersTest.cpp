@@ -5,10 +5,13 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace nuvri;
 
@@ -149,6 +152,82 @@ TEST(MoneyHelpers, Formatters)
         EXPECT_EQ(TutarFormatlaBos(d.tutar), s(d.bos));
         EXPECT_EQ(TutarFormatlaBos3(d.tutar), s(d.bos3));
     }
+}
+
+// The amount's text is the rounding of its shortest decimal text, worked digit by digit: the
+// same text as that decimal text rounded through strings, for whole amounts, halves at every
+// decimal, carries through nines, negatives and their zeros, the largest amounts and amounts
+// drawn at random.
+TEST(MoneyHelpers, OndalikMetinRoundsTheShortestDecimalTextDigitByDigit)
+{
+    const auto metinle = [](double deger, int hane) -> QString {
+        char tampon[400];
+        const auto [son, hata] =
+            std::to_chars(tampon, tampon + sizeof tampon, deger, std::chars_format::fixed);
+        std::string metin(tampon, son);
+        const bool negatif = metin.front() == '-';
+        if (negatif)
+            metin.erase(0, 1);
+        const std::size_t nokta = metin.find('.');
+        std::string tam = metin.substr(0, nokta);
+        std::string kesir = nokta == std::string::npos ? std::string() : metin.substr(nokta + 1);
+        const auto h = static_cast<std::size_t>(hane);
+        const bool yukari = kesir.size() > h && kesir[h] >= '5';
+        kesir.resize(h, '0');
+        std::string rakamlar = tam + kesir;
+        for (std::size_t i = rakamlar.size(); yukari && i-- > 0;) {
+            if (rakamlar[i] != '9') {
+                ++rakamlar[i];
+                break;
+            }
+            rakamlar[i] = '0';
+            if (i == 0)
+                rakamlar.insert(rakamlar.begin(), '1');
+        }
+        const std::size_t t = rakamlar.size() - h;
+        QString sonuc = negatif && rakamlar.find_first_not_of('0') != std::string::npos
+                            ? QStringLiteral("-")
+                            : QString();
+        sonuc += QString::fromStdString(rakamlar.substr(0, t));
+        if (h > 0)
+            sonuc += u'.' + QString::fromStdString(rakamlar.substr(t));
+        return sonuc;
+    };
+    std::vector<double> degerler{0.0,
+                                 -0.0,
+                                 1.0,
+                                 -1.0,
+                                 0.5,
+                                 -0.5,
+                                 1.005,
+                                 -1.005,
+                                 2.675,
+                                 9.995,
+                                 99.995,
+                                 999999.995,
+                                 0.004,
+                                 -0.004,
+                                 0.0049,
+                                 12345.6789,
+                                 17000.0,
+                                 1234567.891,
+                                 922337203685477.5807,
+                                 1e-7,
+                                 123456789012345.0,
+                                 0.125,
+                                 10.125,
+                                 -10.125};
+    std::mt19937_64 rastgele(104);
+    std::uniform_int_distribution<long long> sent(-1'000'000'000LL, 1'000'000'000LL);
+    for (int i = 0; i < 20000; ++i)
+        degerler.push_back(static_cast<double>(sent(rastgele)) / std::pow(10.0, i % 6));
+    for (const double d : degerler)
+        for (int hane : {0, 1, 2, 3, 4, 15})
+            ASSERT_EQ(OndalikMetin(d, hane), metinle(d, hane))
+                << std::setprecision(17) << d << " " << hane;
+    EXPECT_EQ(TutarFormatla(1234567.895), s("1.234.567,90"));
+    EXPECT_EQ(TutarFormatla(-999.995), s("-1.000,00"));
+    EXPECT_EQ(TutarFormatlaBos3(-0.0004), s("0,00"));
 }
 
 TEST(MoneyHelpers, AyAdi)

@@ -1,10 +1,10 @@
 // The writer of the files for the authorities and the banks, against golden files written by
 // hand byte by byte, and the two Turkish single-byte code pages under it.
+#include "core/lib/TextFileWriter.h"
 #include "core/lib/Cp1254.h"
 #include "core/lib/DosyaDenetimi.h"
 #include "core/lib/Iso88599.h"
 #include "core/lib/SingleByteCodec.h"
-#include "core/lib/TextFileWriter.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +53,10 @@ TEST(TextFileWriter, BytesMatchTheGoldenFileOfEachFormat)
     } cases[] = {
         {"utf8_crlf.xml", TextEncoding::Utf8, LineEnd::CrLf, false, kXmlEscapeAll, "", 0},
         {"utf8_bom_lf.xml", TextEncoding::Utf8, LineEnd::Lf, true, kXmlEscapeAll, "", 0},
-        {"latin5_crlf.xml", TextEncoding::Iso88599, LineEnd::CrLf, false, kXmlEscapeNoApostrophe, "iSO-8859-9", 1},
-        {"latin5_lf.xml", TextEncoding::Iso88599, LineEnd::Lf, false, kXmlEscapeNoApostrophe, "iSO-8859-9", 1},
+        {"latin5_crlf.xml", TextEncoding::Iso88599, LineEnd::CrLf, false, kXmlEscapeNoApostrophe,
+         "iSO-8859-9", 1},
+        {"latin5_lf.xml", TextEncoding::Iso88599, LineEnd::Lf, false, kXmlEscapeNoApostrophe,
+         "iSO-8859-9", 1},
         {"cp1254_crlf.txt", TextEncoding::Cp1254, LineEnd::CrLf, false, kXmlEscapeAll, "", 0},
         // A byte-order mark is never written into a single-byte file.
         {"cp1254_lf.txt", TextEncoding::Cp1254, LineEnd::Lf, true, XmlEscapes(), "", 0},
@@ -120,10 +122,75 @@ TEST(TextFileWriter, FailedSaveNamesTheFileAndLeavesTheOldOne)
 TEST(TextFileWriter, EscapingTouchesOnlyTheNamedCharacters)
 {
     const QString value = QStringLiteral("a&b<c>d\"e'f&amp;");
-    EXPECT_EQ(xmlEscaped(value, kXmlEscapeAll), QStringLiteral("a&amp;b&lt;c&gt;d&quot;e&apos;f&amp;amp;"));
-    EXPECT_EQ(xmlEscaped(value, kXmlEscapeNoApostrophe), QStringLiteral("a&amp;b&lt;c&gt;d&quot;e'f&amp;amp;"));
+    EXPECT_EQ(xmlEscaped(value, kXmlEscapeAll),
+              QStringLiteral("a&amp;b&lt;c&gt;d&quot;e&apos;f&amp;amp;"));
+    EXPECT_EQ(xmlEscaped(value, kXmlEscapeNoApostrophe),
+              QStringLiteral("a&amp;b&lt;c&gt;d&quot;e'f&amp;amp;"));
     EXPECT_EQ(xmlEscaped(value, XmlEscape::Ampersand), QStringLiteral("a&amp;b<c>d\"e'f&amp;amp;"));
     EXPECT_EQ(xmlEscaped(value, XmlEscapes()), value);
+}
+
+// A line composed piece by piece (the declaration writers' way) holds the bytes of the same
+// line composed as one text and written whole: in every encoding and escape set, for values
+// with every character XML reserves, Turkish letters, signs and surrogate pairs a page lacks,
+// lone surrogates, runs of ASCII longer and shorter than a block, and nothing at all.
+TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
+{
+    const QString lone = QString(QChar(0xD83D));
+    const QString values[] = {
+        QString(),
+        QStringLiteral("7"),
+        QStringLiteral("Abdurrahman Muhammed Emin"),
+        QStringLiteral("D'Ağ & Kızıl <\"Okul\">"),
+        QStringLiteral("&&<<>>\"\"''"),
+        QStringLiteral("ĞÜŞİÖÇ ğüşıöç âîû"),
+        QStringLiteral("ə€‘’中😀x"),
+        QStringLiteral("a") + lone + QStringLiteral("&b"),
+        lone + QStringLiteral("<"),
+        QStringLiteral("z") + lone,
+        QString(QChar(0xDE00)) + QStringLiteral("'q"),
+        QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz&0123456789ABCDEFGHIJ")};
+    for (const TextEncoding encoding :
+         {TextEncoding::Utf8, TextEncoding::Iso88599, TextEncoding::Cp1254}) {
+        for (const XmlEscapes escapes : {kXmlEscapeAll, kXmlEscapeNoApostrophe, XmlEscapes()}) {
+            for (const LineEnd lineEnd : {LineEnd::CrLf, LineEnd::Lf}) {
+                TextFileFormat format;
+                format.encoding = encoding;
+                format.xmlEscapes = escapes;
+                format.lineEnd = lineEnd;
+                format.byteOrderMark = true;
+                TextFileWriter whole(format);
+                TextFileWriter pieces(format);
+                for (int tabs = 0; tabs < 3; ++tabs) {
+                    for (const QString& value : values) {
+                        SCOPED_TRACE(::testing::Message() << int(encoding) << " " << int(escapes)
+                                                          << " " << value.toStdString());
+                        whole.writeLine(whole.xmlElement(QStringLiteral("hakEdilenUcret"), value),
+                                        tabs);
+                        pieces.writeElement("hakEdilenUcret", value, tabs);
+
+                        whole.writeLine(QStringLiteral("<SIGORTALI ") +
+                                            whole.xmlAttribute(QStringLiteral("AD"), value) + u' ' +
+                                            value + QStringLiteral(" />"),
+                                        tabs);
+                        pieces.startLine(tabs);
+                        pieces.writeAscii("<SIGORTALI AD=\"");
+                        pieces.writeXml(value);
+                        pieces.writeAscii("\" ");
+                        pieces.writeText(value);
+                        pieces.writeAscii(" />");
+                        pieces.endLine();
+
+                        const QStringList fields{value, QString(), QStringLiteral("Hayır"), value};
+                        whole.writeLine(fields.join(u'\t'));
+                        pieces.writeSeparated(fields, u'\t');
+                        ASSERT_EQ(pieces.bytes(), whole.bytes());
+                        ASSERT_EQ(pieces.unmappableCharacters(), whole.unmappableCharacters());
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(SingleByteCodePages, TurkishLettersRoundTripAndTheUpperHalfDiffers)
@@ -147,14 +214,18 @@ TEST(SingleByteCodePages, TurkishLettersRoundTripAndTheUpperHalfDiffers)
 }
 
 // Long runs of ASCII are copied a block at a time: a letter, a sign the page lacks or a surrogate
-// pair at any place in or between blocks is met where it stands, and appending adds to what is there.
+// pair at any place in or between blocks is met where it stands, and appending adds to what is
+// there.
 TEST(SingleByteCodePages, RunsOfAsciiAroundOtherCharactersEncodeAsCharacterByCharacter)
 {
-    for (const SingleByteCodePage page : {SingleByteCodePage::Cp1254, SingleByteCodePage::Iso88599}) {
-        for (const QString& ozel : {QStringLiteral("Ş"), QStringLiteral("✓"), QStringLiteral("😀")}) {
+    for (const SingleByteCodePage page :
+         {SingleByteCodePage::Cp1254, SingleByteCodePage::Iso88599}) {
+        for (const QString& ozel :
+             {QStringLiteral("Ş"), QStringLiteral("✓"), QStringLiteral("😀")}) {
             for (int yer = 0; yer < 20; ++yer) {
                 SCOPED_TRACE(::testing::Message() << ozel.toStdString() << " at " << yer);
-                const QString metin = QString(yer, u'a') + ozel + QStringLiteral("0123456789 ABCDEFG") + ozel;
+                const QString metin =
+                    QString(yer, u'a') + ozel + QStringLiteral("0123456789 ABCDEFG") + ozel;
                 QByteArray beklenen = "on";
                 int beklenenEksik = 0;
                 for (int i = 0; i < metin.size(); ++i) {
@@ -172,7 +243,7 @@ TEST(SingleByteCodePages, RunsOfAsciiAroundOtherCharactersEncodeAsCharacterByCha
     }
 }
 
-}  // namespace
+} // namespace
 
 // What a value may not bring into a file for the authorities, and which of its characters a
 // code page lacks, as the writers name them.
@@ -182,7 +253,7 @@ TEST(DosyaDenetimi, ControlCharactersAndCharactersACodePageLacks)
         const char16_t* deger;
         const char* kod;
     } denetim[] = {
-        {u"Ayşe Işık", ""},        {u"Ay\u0001şe", "U+0001"},  {u"\u001B[0m", "U+001B"},
+        {u"Ayşe Işık", ""},        {u"Ay\u0001şe", "U+0001"}, {u"\u001B[0m", "U+001B"},
         {u"Ay\tşe", "U+0009"},     {u"Ayşe\r\n", "U+000D"},   {u"Ay\u007Fşe", "U+007F"},
         {u"Ayşe\uFFFE", "U+FFFE"}, {u"\U0001F600 gül", ""},   {u"", ""},
     };
@@ -208,24 +279,54 @@ TEST(DosyaDenetimi, ControlCharactersAndCharactersACodePageLacks)
     for (const auto& e : eksik) {
         const QString metin = QString::fromUtf16(e.metin);
         SCOPED_TRACE(metin.toStdString());
-        EXPECT_EQ(firstUnmappable(SingleByteCodePage::Iso88599, metin), QString::fromUtf16(e.latin5));
-        EXPECT_EQ(firstUnmappable(SingleByteCodePage::Cp1254, metin), QString::fromUtf16(e.windows));
+        EXPECT_EQ(firstUnmappable(SingleByteCodePage::Iso88599, metin),
+                  QString::fromUtf16(e.latin5));
+        EXPECT_EQ(firstUnmappable(SingleByteCodePage::Cp1254, metin),
+                  QString::fromUtf16(e.windows));
     }
 
     // The first control character refuses; every changed value is named once.
     DosyaDenetimi d(TextEncoding::Iso88599);
-    d.sahip(OgrenciSahibi(QStringLiteral(" 42 "), QStringLiteral("Aysel"), QStringLiteral("Əliyeva")));
+    d.sahip(
+        OgrenciSahibi(QStringLiteral(" 42 "), QStringLiteral("Aysel"), QStringLiteral("Əliyeva")));
     d.denetle(QStringLiteral("Əliyeva"), QStringLiteral("Soyadı"));
     d.denetle(QStringLiteral("Əliyeva"), QStringLiteral("Soyadı"));
     EXPECT_FALSE(d.reddedildi());
-    EXPECT_EQ(d.degisenler(), QStringList{QStringLiteral("42 numaralı Aysel Əliyeva öğrencisinin \"Soyadı\" bilgisi (\"Ə\")")});
-    EXPECT_TRUE(d.degisenlerNotu().startsWith(
-        QStringLiteral("Dosyanın karakter kümesinde (ISO-8859-9) bulunmayan karakterler \"?\" olarak yazıldı:")));
+    EXPECT_EQ(d.degisenler(),
+              QStringList{QStringLiteral(
+                  "42 numaralı Aysel Əliyeva öğrencisinin \"Soyadı\" bilgisi (\"Ə\")")});
+    EXPECT_TRUE(d.degisenlerNotu().startsWith(QStringLiteral(
+        "Dosyanın karakter kümesinde (ISO-8859-9) bulunmayan karakterler \"?\" olarak yazıldı:")));
     d.denetle(QStringLiteral("Ali\u0001"), QStringLiteral("Adı"));
     d.denetle(QStringLiteral("Veli\u0002"), QStringLiteral("Soyadı"));
-    EXPECT_EQ(d.red(), QStringLiteral("42 numaralı Aysel Əliyeva öğrencisinin \"Adı\" bilgisi dosyaya yazılamaz: dosyada "
-                                      "bulunamayan bir denetim karakteri (U+0001) içeriyor.\nBilgiyi düzeltip yeniden "
-                                      "deneyiniz; dosya oluşturulmadı."));
+    EXPECT_EQ(
+        d.red(),
+        QStringLiteral(
+            "42 numaralı Aysel Əliyeva öğrencisinin \"Adı\" bilgisi dosyaya yazılamaz: dosyada "
+            "bulunamayan bir denetim karakteri (U+0001) içeriyor.\nBilgiyi düzeltip yeniden "
+            "deneyiniz; dosya oluşturulmadı."));
+
+    // A student named by his parts gets the same texts; a later owner replaces him. A row's
+    // cells are checked as written: trimmed and cut first, so what lies past the width or in
+    // the blanks around a value refuses nothing.
+    DosyaDenetimi satir(TextEncoding::Iso88599);
+    satir.ogrenciSahip(QStringLiteral(" 42 "), QStringLiteral("Aysel"), QStringLiteral("Əliyeva"));
+    const QStringList hucreler{QStringLiteral("  Əliyeva  "), QStringLiteral("Ali\u0001"),
+                               QStringLiteral("Veli ")};
+    const QStringList basliklar{QStringLiteral("Soyadı"), QStringLiteral("Adı"),
+                                QStringLiteral("Baba Adı")};
+    satir.satiriDenetle(hucreler, {{1}, {2, 3}, {3, 0, false}, {9}}, basliklar);
+    EXPECT_FALSE(satir.reddedildi());
+    EXPECT_EQ(satir.degisenler(), d.degisenler());
+    satir.satiriDenetle(hucreler, {{2, 4}}, basliklar);
+    EXPECT_EQ(satir.red(), d.red());
+    DosyaDenetimi okul(TextEncoding::Cp1254);
+    okul.ogrenciSahip(QStringLiteral("42"), QStringLiteral("Aysel"), QStringLiteral("Əliyeva"));
+    okul.sahip(QStringLiteral("Okul bilgilerindeki"));
+    okul.denetle(QStringLiteral("Ə"), QStringLiteral("Okul Adı"));
+    EXPECT_EQ(okul.degisenler(),
+              QStringList{QStringLiteral("Okul bilgilerindeki \"Okul Adı\" bilgisi (\"Ə\")")});
+
     DosyaDenetimi utf8(TextEncoding::Utf8);
     utf8.denetle(QStringLiteral("Əliyeva"), QStringLiteral("Soyadı"));
     EXPECT_TRUE(utf8.degisenler().isEmpty());
@@ -235,8 +336,13 @@ TEST(DosyaDenetimi, ControlCharactersAndCharactersACodePageLacks)
 // The test suite's own check of the XML files: an XML parser that refuses a control character.
 TEST(DosyaDenetimi, TheSuitesXmlCheckRefusesControlCharacters)
 {
-    EXPECT_EQ(test::XmlHatasi("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>\r\n<A B=\"\xDE\xFD\"/>\r\n"), QString());
-    EXPECT_FALSE(test::XmlHatasi("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>\r\n<A B=\"A\x01\"/>\r\n").isEmpty());
-    EXPECT_FALSE(test::XmlHatasi("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<A>\x1B</A>\r\n").isEmpty());
+    EXPECT_EQ(test::XmlHatasi(
+                  "<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>\r\n<A B=\"\xDE\xFD\"/>\r\n"),
+              QString());
+    EXPECT_FALSE(
+        test::XmlHatasi("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>\r\n<A B=\"A\x01\"/>\r\n")
+            .isEmpty());
+    EXPECT_FALSE(
+        test::XmlHatasi("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<A>\x1B</A>\r\n").isEmpty());
     EXPECT_FALSE(test::XmlHatasi("<A>").isEmpty());
 }

@@ -123,7 +123,7 @@ TEST_F(OkulGecisiTest, SchoolsAndYearsInTurnThenBack)
     EXPECT_EQ(oturum().gIslemAyi, 11);
 }
 
-TEST_F(OkulGecisiTest, AYearTablesSwitchOpensTheSchoolsDatabasesAloneThenAllComesBack)
+TEST_F(OkulGecisiTest, YearTablesAndSettingsSwitchesOpenNoRecordsetsThenAllComesBack)
 {
     {
         OkulGecisi gecis;
@@ -138,6 +138,14 @@ TEST_F(OkulGecisiTest, AYearTablesSwitchOpensTheSchoolsDatabasesAloneThenAllCome
         EXPECT_FALSE(acikVeritabanlari().gRsOgrenci.has_value());
         // The settings records are the user's until the guard brings his school back.
         EXPECT_EQ(kurumAyarlari().gMudurAdi, QStringLiteral("Birinci Müdür"));
+
+        // A settings switch reads that school's settings records, still without the recordsets.
+        ASSERT_TRUE(gecis.OkulaGec(QStringLiteral("2"), QString(), OkulGecisi::Acilis::Ayarlar));
+        EXPECT_EQ(QFileInfo(ogrenciDb().path()).fileName(), QStringLiteral("OG22024.MDB"));
+        EXPECT_FALSE(acikVeritabanlari().gRsOgrenci.has_value());
+        EXPECT_FALSE(acikVeritabanlari().gRsIsletme.has_value());
+        EXPECT_EQ(kurumAyarlari().gMudurAdi, QStringLiteral("İkinci Müdür"));
+        EXPECT_EQ(onayBasliklari().gBaslik[1], QStringLiteral("İkinci Müdür Okulu"));
 
         // A full switch after it opens everything of that school.
         ASSERT_TRUE(gecis.OkulaGec(QStringLiteral("1"), QStringLiteral("2023-2024")));

@@ -62,7 +62,9 @@ QStringList sirali(QStringList satirlar)
 
 QStringList oku(db::Database& db, const TabloDurumu& t)
 {
-    return sirali(satirlar(db, QStringLiteral("SELECT %1 FROM %2").arg(t.alanlar.join(QStringLiteral(", ")), t.tablo)));
+    return sirali(satirlar(
+        db,
+        QStringLiteral("SELECT %1 FROM %2").arg(t.alanlar.join(QStringLiteral(", ")), t.tablo)));
 }
 
 const QString kTamamlandi = QStringLiteral(
@@ -74,60 +76,90 @@ QList<AdimDurumu> adimDurumlari()
     const QStringList sinif{QStringLiteral("Sinif_Kodu"), QStringLiteral("Sinif_Seviye")};
     const QStringList koord{QStringLiteral("KO_Ogretmen_Adi"), QStringLiteral("KO_Ogretmen_Soyadi"),
                             QStringLiteral("KO_Ogretmen_CepTelefon")};
-    const QStringList gorev{QStringLiteral("KG_Adi"), QStringLiteral("KG_Soyadi"), QStringLiteral("KG_Isletme_Adi"),
-                            QStringLiteral("KG_Gittigi_Saat")};
+    const QStringList gorev{QStringLiteral("KG_Adi"), QStringLiteral("KG_Soyadi"),
+                            QStringLiteral("KG_Isletme_Adi"), QStringLiteral("KG_Gittigi_Saat")};
     const QStringList haftalik{QStringLiteral("Ogretmen_Adi"), QStringLiteral("Ogretmen_Soyadi"),
                                QStringLiteral("Program_Saati1")};
     return {
         // Insert or update by class code, only the ticked classes (9A and 9B).
         {2,
-         {{QStringLiteral("Siniflar"), sinif, s({{"9A", "9"}, {"9B", "9"}, {"12C", "12"}}), s({{"9A", "X"}, {"11A", "11"}}),
-           m({"11A|11", "9A|9", "9B|9"})}}},
+         {{QStringLiteral("Siniflar"), sinif, s({{"9A", "9"}, {"9B", "9"}, {"12C", "12"}}),
+           s({{"9A", "X"}, {"11A", "11"}}), m({"11A|11", "9A|9", "9B|9"})}}},
         // Replace all.
         {3,
-         {{QStringLiteral("Alanlar"), {QStringLiteral("Alan_Adi")}, s({{"Bilişim"}, {"Elektrik"}}), s({{"Muhasebe"}}),
+         {{QStringLiteral("Alanlar"),
+           {QStringLiteral("Alan_Adi")},
+           s({{"Bilişim"}, {"Elektrik"}}),
+           s({{"Muhasebe"}}),
            m({"Bilişim", "Elektrik"})}}},
-        {4, {{QStringLiteral("Dallar"), {QStringLiteral("Dal_Adi")}, s({{"Yazılım"}}), s({{"Ağ"}, {"Web"}}), m({"Yazılım"})}}},
+        {4,
+         {{QStringLiteral("Dallar"),
+           {QStringLiteral("Dal_Adi")},
+           s({{"Yazılım"}}),
+           s({{"Ağ"}, {"Web"}}),
+           m({"Yazılım"})}}},
         {5,
-         {{QStringLiteral("Alan_Dallari"), {QStringLiteral("Alan_Adi"), QStringLiteral("Dal_Adi")},
-           s({{"Bilişim", "Yazılım"}}), s({{"Muhasebe", "Finans"}}), m({"Bilişim|Yazılım"})}}},
+         {{QStringLiteral("Alan_Dallari"),
+           {QStringLiteral("Alan_Adi"), QStringLiteral("Dal_Adi")},
+           s({{"Bilişim", "Yazılım"}}),
+           s({{"Muhasebe", "Finans"}}),
+           m({"Bilişim|Yazılım"})}}},
         {6,
          {{QStringLiteral("Gelisim_Tablosu"),
-           {QStringLiteral("Alan_Adi"), QStringLiteral("Dal_Adi"), QStringLiteral("Gelisim_Calismasi")},
-           s({{"Bilişim", "Yazılım", "Proje"}}), s({{"Muhasebe", "Finans", "Bordro"}}), m({"Bilişim|Yazılım|Proje"})}}},
+           {QStringLiteral("Alan_Adi"), QStringLiteral("Dal_Adi"),
+            QStringLiteral("Gelisim_Calismasi")},
+           s({{"Bilişim", "Yazılım", "Proje"}}),
+           s({{"Muhasebe", "Finans", "Bordro"}}),
+           m({"Bilişim|Yazılım|Proje"})}}},
         // Insert or update by name.
         {7,
-         {{QStringLiteral("Semtler"), {QStringLiteral("Semt_Adi")}, s({{"Konak"}, {"Bornova"}}), s({{"Konak"}, {"Buca"}}),
+         {{QStringLiteral("Semtler"),
+           {QStringLiteral("Semt_Adi")},
+           s({{"Konak"}, {"Bornova"}}),
+           s({{"Konak"}, {"Buca"}}),
            m({"Bornova", "Buca", "Konak"})}}},
         {8,
-         {{QStringLiteral("isletme_Bilgisi"), {QStringLiteral("K_Adi"), QStringLiteral("K_Telefon")},
-           s({{"Alfa Yapı", "111"}, {"Beta Makine", "222"}}), s({{"Alfa Yapı", "999"}, {"Gama Ltd", "333"}}),
+         {{QStringLiteral("isletme_Bilgisi"),
+           {QStringLiteral("K_Adi"), QStringLiteral("K_Telefon")},
+           s({{"Alfa Yapı", "111"}, {"Beta Makine", "222"}}),
+           s({{"Alfa Yapı", "999"}, {"Gama Ltd", "333"}}),
            m({"Alfa Yapı|111", "Beta Makine|222", "Gama Ltd|333"})}}},
         // Insert or update by first name and surname together.
         {9,
-         {{QStringLiteral("KoordinatorBilgisi"), koord, s({{"Mehmet", "Yılmaz", "555"}, {"Ayşe", "Kaya", "444"}}),
+         {{QStringLiteral("KoordinatorBilgisi"), koord,
+           s({{"Mehmet", "Yılmaz", "555"}, {"Ayşe", "Kaya", "444"}}),
            s({{"Mehmet", "Yılmaz", "000"}, {"Mehmet", "Demir", "777"}}),
            m({"Ayşe|Kaya|444", "Mehmet|Demir|777", "Mehmet|Yılmaz|555"})}}},
         // Duty rows by teacher and workplace, then the weekly hours replaced.
         {10,
          {{QStringLiteral("Koord_GorevGiris_Cizelgesi"), gorev,
-           s({{"Mehmet", "Yılmaz", "Alfa Yapı", "09:00"}, {"Mehmet", "Yılmaz", "Beta Makine", "10:00"}}),
+           s({{"Mehmet", "Yılmaz", "Alfa Yapı", "09:00"},
+              {"Mehmet", "Yılmaz", "Beta Makine", "10:00"}}),
            s({{"Mehmet", "Yılmaz", "Alfa Yapı", "08:00"}, {"Ayşe", "Kaya", "Gama Ltd", "13:00"}}),
-           m({"Ayşe|Kaya|Gama Ltd|13:00", "Mehmet|Yılmaz|Alfa Yapı|09:00", "Mehmet|Yılmaz|Beta Makine|10:00"})},
-          {QStringLiteral("OgretmenHaftalikZaman"), haftalik, s({{"Mehmet", "Yılmaz", "111000000000000"}}),
-           s({{"Ayşe", "Kaya", "000111000000000"}}), m({"Mehmet|Yılmaz|111000000000000"})}}},
+           m({"Ayşe|Kaya|Gama Ltd|13:00", "Mehmet|Yılmaz|Alfa Yapı|09:00",
+              "Mehmet|Yılmaz|Beta Makine|10:00"})},
+          {QStringLiteral("OgretmenHaftalikZaman"), haftalik,
+           s({{"Mehmet", "Yılmaz", "111000000000000"}}), s({{"Ayşe", "Kaya", "000111000000000"}}),
+           m({"Mehmet|Yılmaz|111000000000000"})}}},
         {11,
          {{QStringLiteral("Sb_Takvim"),
-           {QStringLiteral("Takvim_YilKodu"), QStringLiteral("Takvim_AyKodu"), QStringLiteral("Takvim_Tatil")},
-           s({{"2024", "9", "PC"}, {"2024", "10", "PT"}}), s({{"2025", "9", "CC"}}), m({"2024|10|PT", "2024|9|PC"})}}},
+           {QStringLiteral("Takvim_YilKodu"), QStringLiteral("Takvim_AyKodu"),
+            QStringLiteral("Takvim_Tatil")},
+           s({{"2024", "9", "PC"}, {"2024", "10", "PT"}}),
+           s({{"2025", "9", "CC"}}),
+           m({"2024|10|PT", "2024|9|PC"})}}},
         {12,
-         {{QStringLiteral("EOkulSinif"), {QStringLiteral("SinifSube"), QStringLiteral("SinifKodu")},
-           s({{"9. Sınıf / A Şubesi", "9A"}}), s({{"10. Sınıf / B Şubesi", "10B"}}), m({"9. Sınıf / A Şubesi|9A"})}}},
+         {{QStringLiteral("EOkulSinif"),
+           {QStringLiteral("SinifSube"), QStringLiteral("SinifKodu")},
+           s({{"9. Sınıf / A Şubesi", "9A"}}),
+           s({{"10. Sınıf / B Şubesi", "10B"}}),
+           m({"9. Sınıf / A Şubesi|9A"})}}},
         {13,
          {{QStringLiteral("EOkulOgrenci"),
            {QStringLiteral("Ogr_Numarasi"), QStringLiteral("Ogr_Adi"), QStringLiteral("Ogr_Soyadi"),
             QStringLiteral("Ogr_MernisNo")},
-           s({{"105", "Ali", "Can", "10000000146"}}), s({{"7", "Eda", "Su", "10000000078"}}),
+           s({{"105", "Ali", "Can", "10000000146"}}),
+           s({{"7", "Eda", "Su", "10000000078"}}),
            m({"105|Ali|Can|10000000146"})}}},
     };
 }
@@ -164,17 +196,90 @@ TEST_F(TemelBilgiAktarimiTesti, HerAdimKuraliVeAnahtariyla)
     }
 }
 
+// Many rows are written in batches: a key is found the Turkish way (letters in either case, I/ı
+// and İ/i as pairs, the source's blanks around it left out) whether an index serves it (the
+// workplaces) or none does (the duty rows), a key met twice is written twice in its order, and
+// the rows a batch adds are found by the batches after it.
+TEST_F(TemelBilgiAktarimiTesti, CokSatirPartilerleTekTekYazilmisGibi)
+{
+    struct Durum {
+        int satir;
+        QString tablo;
+        QStringList alanlar; // the key fields, then one more
+    };
+    for (const Durum& d :
+         {Durum{10,
+                QStringLiteral("Koord_GorevGiris_Cizelgesi"),
+                {QStringLiteral("KG_Adi"), QStringLiteral("KG_Soyadi"),
+                 QStringLiteral("KG_Isletme_Adi"), QStringLiteral("KG_Gittigi_Saat")}},
+          Durum{8,
+                QStringLiteral("isletme_Bilgisi"),
+                {QStringLiteral("K_Adi"), QStringLiteral("K_Telefon")}}}) {
+        SCOPED_TRACE(d.tablo.toStdString());
+        const qsizetype anahtar = d.alanlar.size() - 1;
+        const auto satir = [&](const QString& ad, const QString& deger) {
+            QStringList alanlar;
+            for (qsizetype i = 0; i < anahtar; ++i)
+                alanlar << (i == 0 ? ad : QStringLiteral("Yılmaz"));
+            return alanlar << deger;
+        };
+        const TabloDurumu t{d.tablo, d.alanlar, {}, {}, {}};
+        db::Database& hedef = ogrenciDb();
+        hedef.execute(QStringLiteral("DELETE FROM ") + d.tablo);
+        yaz(hedef, t,
+            {satir(QStringLiteral("ALFA YAPI"), QStringLiteral("eski")),
+             satir(QStringLiteral("İZMİR ÇELİK"), QStringLiteral("eski"))});
+        QList<QStringList> kaynakSatirlari{
+            satir(QStringLiteral("  Alfa Yapı "), QStringLiteral("1")),
+            satir(QStringLiteral("izmir çelik"), QStringLiteral("2"))};
+        for (int i = 3; i <= 450; ++i) {
+            kaynakSatirlari << satir(QStringLiteral("Öğretmen %1").arg(i), QString::number(i));
+            if (i == 310) // in the batch of the row it writes over
+                kaynakSatirlari << satir(QStringLiteral("ÖĞRETMEN 300"), QStringLiteral("son"));
+        }
+        {
+            db::Database k = kaynak();
+            k.execute(QStringLiteral("DELETE FROM ") + d.tablo);
+            if (d.tablo == QStringLiteral("isletme_Bilgisi"))
+                k.dropIndex(d.tablo, QStringLiteral("PK_K_Adi"));
+            db::Transaction islem(k);
+            yaz(k, t, kaynakSatirlari);
+            islem.commit();
+        }
+        GecmisYilAktarimIstegi i = istek();
+        i.temelAdimlar[static_cast<std::size_t>(d.satir - 1)] = true;
+        m_diyalog.clear();
+        ASSERT_EQ(aktar(i).yapilanAdimlar, QList<int>{d.satir});
+        const QString okunan = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                   .arg(d.alanlar.join(QStringLiteral(", ")), d.tablo);
+        const QStringList sonra = satirlar(hedef, okunan);
+        ASSERT_EQ(sonra.size(), 450);
+        // The two rows there before take the source's rows, its blanks with them.
+        EXPECT_EQ(sonra.at(0),
+                  satir(QStringLiteral("  Alfa Yapı "), QStringLiteral("1")).join(u'|'));
+        EXPECT_EQ(sonra.at(1),
+                  satir(QStringLiteral("izmir çelik"), QStringLiteral("2")).join(u'|'));
+        // New rows in the source's order; the key met again overwrites the row its first made.
+        EXPECT_EQ(sonra.at(2), satir(QStringLiteral("Öğretmen 3"), QStringLiteral("3")).join(u'|'));
+        EXPECT_EQ(sonra.at(299),
+                  satir(QStringLiteral("ÖĞRETMEN 300"), QStringLiteral("son")).join(u'|'));
+        EXPECT_EQ(sonra.at(449),
+                  satir(QStringLiteral("Öğretmen 450"), QStringLiteral("450")).join(u'|'));
+    }
+}
+
 // What the settings step writes, for a source of the previous year and one of the same year.
 TEST_F(TemelBilgiAktarimiTesti, AyarlarKopyalanirUcretTablosuYenidenKurulur)
 {
     struct Durum {
         QString okulNo;
         QString dersYili;
-        QString baslama;  // the term dates expected afterwards
+        QString baslama; // the term dates expected afterwards
         QString bitis;
     };
     for (const Durum& d : {Durum{QStringLiteral("12"), kEskiYil, QString(), QString()},
-                           Durum{QStringLiteral("3"), kYeniYil, QStringLiteral("20240916"), QStringLiteral("20250620")}}) {
+                           Durum{QStringLiteral("3"), kYeniYil, QStringLiteral("20240916"),
+                                 QStringLiteral("20250620")}}) {
         SCOPED_TRACE((d.okulNo + QLatin1Char(' ') + d.dersYili).toStdString());
         db::Database& hedef = ogrenciDb();
         hedef.execute(QStringLiteral("DELETE FROM SABIT_BILGILER"));
@@ -185,8 +290,10 @@ TEST_F(TemelBilgiAktarimiTesti, AyarlarKopyalanirUcretTablosuYenidenKurulur)
                    {QStringLiteral("SB_Karantina_Dusumu"), 1},
                    {QStringLiteral("SB_Donem_Baslama_Tarihi"), QStringLiteral("20250915")}});
         satirEkle(hedef, QStringLiteral("BaslikOnay"),
-                  {{QStringLiteral("OkulKodu"), 12}, {QStringLiteral("Baslik1"), QStringLiteral("ESKİ BAŞLIK")}});
-        const QString yol = d.okulNo == QStringLiteral("12") ? kaynakYolu() : kaynakOlustur(d.okulNo, d.dersYili);
+                  {{QStringLiteral("OkulKodu"), 12},
+                   {QStringLiteral("Baslik1"), QStringLiteral("ESKİ BAŞLIK")}});
+        const QString yol =
+            d.okulNo == QStringLiteral("12") ? kaynakYolu() : kaynakOlustur(d.okulNo, d.dersYili);
         {
             db::Database k = db::Database::open(yol);
             satirEkle(k, QStringLiteral("SABIT_BILGILER"),
@@ -210,17 +317,20 @@ TEST_F(TemelBilgiAktarimiTesti, AyarlarKopyalanirUcretTablosuYenidenKurulur)
 
         // One row, this school's number, the source's values, the quarantine flag that the
         // old year does not have left as it was.
-        EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT SB_Okul_Kodu, SB_Mudur_Adi, SB_Sgk_Tescil_Turu, "
-                                                 "SB_Karantina_Dusumu, SB_Donem_Baslama_Tarihi, "
-                                                 "SB_Donem_Bitis_Tarihi FROM SABIT_BILGILER")),
-                  QStringList{QStringLiteral("12|Yeni Müdür|1|1|%1|%2").arg(d.baslama, d.bitis)});
-        EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT OkulKodu, Baslik1, Baslik3 FROM BaslikOnay")),
-                  QStringList{QStringLiteral("12|T.C.|") + kOkulAdi});
+        EXPECT_EQ(
+            satirlar(hedef, QStringLiteral("SELECT SB_Okul_Kodu, SB_Mudur_Adi, SB_Sgk_Tescil_Turu, "
+                                           "SB_Karantina_Dusumu, SB_Donem_Baslama_Tarihi, "
+                                           "SB_Donem_Bitis_Tarihi FROM SABIT_BILGILER")),
+            QStringList{QStringLiteral("12|Yeni Müdür|1|1|%1|%2").arg(d.baslama, d.bitis)});
+        EXPECT_EQ(
+            satirlar(hedef, QStringLiteral("SELECT OkulKodu, Baslik1, Baslik3 FROM BaslikOnay")),
+            QStringList{QStringLiteral("12|T.C.|") + kOkulAdi});
 
         // Fourteen months from September of the current year, with the summer-internship
         // wages of the copied registration kind; the settings records reloaded.
-        const auto ucretler = hedef.rows(QStringLiteral(
-            "SELECT AsgariUcret_YilKodu, AsgariUcret_AyKodu, AsgariUcret_Tutar FROM AsgariUcret ORDER BY AsgariUcret_Sira"));
+        const auto ucretler = hedef.rows(
+            QStringLiteral("SELECT AsgariUcret_YilKodu, AsgariUcret_AyKodu, AsgariUcret_Tutar FROM "
+                           "AsgariUcret ORDER BY AsgariUcret_Sira"));
         ASSERT_EQ(ucretler.size(), 14u);
         EXPECT_EQ(ucretler.front().value(0).toInt(), 2025);
         EXPECT_EQ(ucretler.front().value(1).toInt(), 9);
@@ -237,15 +347,18 @@ TEST_F(TemelBilgiAktarimiTesti, AyarSatiriOlmayanKaynakBuYilinSatiriniBirakir)
 {
     db::Database& hedef = ogrenciDb();
     satirEkle(hedef, QStringLiteral("SABIT_BILGILER"),
-              {{QStringLiteral("SB_Okul_Kodu"), 12}, {QStringLiteral("SB_Mudur_Adi"), QStringLiteral("Müdür")}});
-    satirEkle(hedef, QStringLiteral("BaslikOnay"),
-              {{QStringLiteral("OkulKodu"), 12}, {QStringLiteral("Baslik1"), QStringLiteral("BAŞLIK")}});
+              {{QStringLiteral("SB_Okul_Kodu"), 12},
+               {QStringLiteral("SB_Mudur_Adi"), QStringLiteral("Müdür")}});
+    satirEkle(
+        hedef, QStringLiteral("BaslikOnay"),
+        {{QStringLiteral("OkulKodu"), 12}, {QStringLiteral("Baslik1"), QStringLiteral("BAŞLIK")}});
     hedef.execute(QStringLiteral("DELETE FROM AsgariUcret"));
     GecmisYilAktarimIstegi i = istek();
     i.temelAdimlar[0] = true;
     EXPECT_EQ(aktar(i).yapilanAdimlar, QList<int>{1});
-    EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT SB_Okul_Kodu, SB_Mudur_Adi FROM SABIT_BILGILER")),
-              QStringList{QStringLiteral("12|Müdür")});
+    EXPECT_EQ(
+        satirlar(hedef, QStringLiteral("SELECT SB_Okul_Kodu, SB_Mudur_Adi FROM SABIT_BILGILER")),
+        QStringList{QStringLiteral("12|Müdür")});
     EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT OkulKodu, Baslik1 FROM BaslikOnay")),
               QStringList{QStringLiteral("12|BAŞLIK")});
     EXPECT_EQ(hedef.scalar(QStringLiteral("SELECT COUNT(*) FROM AsgariUcret")).toInt(), 14);
@@ -290,15 +403,22 @@ TEST_P(HataliAdimTesti, TablosunuOlduguGibiBirakir)
     const HataDurumu& d = GetParam();
     db::Database& hedef = ogrenciDb();
     for (const char* ad : {"Ağ", "Web"})
-        satirEkle(hedef, QStringLiteral("Dallar"), {{QStringLiteral("Dal_Adi"), QString::fromUtf8(ad)}});
-    satirEkle(hedef, QStringLiteral("Gelisim_Tablosu"), {{QStringLiteral("Gelisim_Calismasi"), QStringLiteral("Proje")}});
-    satirEkle(hedef, QStringLiteral("Alanlar"), {{QStringLiteral("Alan_Adi"), QStringLiteral("Muhasebe")}});
-    satirEkle(hedef, QStringLiteral("Semtler"), {{QStringLiteral("Semt_Adi"), QStringLiteral("Buca")}});
+        satirEkle(hedef, QStringLiteral("Dallar"),
+                  {{QStringLiteral("Dal_Adi"), QString::fromUtf8(ad)}});
+    satirEkle(hedef, QStringLiteral("Gelisim_Tablosu"),
+              {{QStringLiteral("Gelisim_Calismasi"), QStringLiteral("Proje")}});
+    satirEkle(hedef, QStringLiteral("Alanlar"),
+              {{QStringLiteral("Alan_Adi"), QStringLiteral("Muhasebe")}});
+    satirEkle(hedef, QStringLiteral("Semtler"),
+              {{QStringLiteral("Semt_Adi"), QStringLiteral("Buca")}});
     {
         db::Database k = kaynak();
-        satirEkle(k, QStringLiteral("Dallar"), {{QStringLiteral("Dal_Adi"), QStringLiteral("Yazılım")}});
-        satirEkle(k, QStringLiteral("Alanlar"), {{QStringLiteral("Alan_Adi"), QStringLiteral("Bilişim")}});
-        satirEkle(k, QStringLiteral("Semtler"), {{QStringLiteral("Semt_Adi"), QStringLiteral("Konak")}});
+        satirEkle(k, QStringLiteral("Dallar"),
+                  {{QStringLiteral("Dal_Adi"), QStringLiteral("Yazılım")}});
+        satirEkle(k, QStringLiteral("Alanlar"),
+                  {{QStringLiteral("Alan_Adi"), QStringLiteral("Bilişim")}});
+        satirEkle(k, QStringLiteral("Semtler"),
+                  {{QStringLiteral("Semt_Adi"), QStringLiteral("Konak")}});
         d.bozan(k);
     }
     const QStringList once = satirlar(hedef, QStringLiteral("SELECT * FROM ") + d.tablo);
@@ -310,11 +430,13 @@ TEST_P(HataliAdimTesti, TablosunuOlduguGibiBirakir)
 
     EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT * FROM ") + d.tablo), once);
     EXPECT_EQ(sonuc.basarisizAdimlar, QList<int>{d.satir});
-    EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT Alan_Adi FROM Alanlar")), QStringList{QStringLiteral("Bilişim")});
+    EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT Alan_Adi FROM Alanlar")),
+              QStringList{QStringLiteral("Bilişim")});
     ASSERT_EQ(m_diyalog.messages().size(), 3);
     const ui::Message& hata = m_diyalog.messages().at(1).message;
-    EXPECT_TRUE(hata.text.startsWith(QStringLiteral(" DİKKAT HATA OLUSTU... \n\n Hata Veren Yer   : ") + d.rutin +
-                                     QStringLiteral("\n Hata Kodu        : ")))
+    EXPECT_TRUE(
+        hata.text.startsWith(QStringLiteral(" DİKKAT HATA OLUSTU... \n\n Hata Veren Yer   : ") +
+                             d.rutin + QStringLiteral("\n Hata Kodu        : ")))
         << hata.text.toStdString();
     EXPECT_TRUE(hata.text.endsWith(QStringLiteral("\n\nDEVAM ETMEK İSTİYORMUSUNUZ???\n\n\n")));
     EXPECT_EQ(hata.title, QStringLiteral("UYARI"));
@@ -322,8 +444,10 @@ TEST_P(HataliAdimTesti, TablosunuOlduguGibiBirakir)
     EXPECT_EQ(hata.defaultButton, 2);
 
     const QString kapanis = m_diyalog.lastMessage().message.text;
-    EXPECT_TRUE(kapanis.startsWith(QStringLiteral("AKTARMA İŞLEMİ TAMAMLANAMADI..."))) << kapanis.toStdString();
-    EXPECT_TRUE(kapanis.contains(QStringLiteral("(BİLGİLERİ DEĞİŞMEDİ):\n   - ") + d.baslik + u'\n'));
+    EXPECT_TRUE(kapanis.startsWith(QStringLiteral("AKTARMA İŞLEMİ TAMAMLANAMADI...")))
+        << kapanis.toStdString();
+    EXPECT_TRUE(
+        kapanis.contains(QStringLiteral("(BİLGİLERİ DEĞİŞMEDİ):\n   - ") + d.baslik + u'\n'));
     if (d.cevap == ui::Answer::Yes) {
         EXPECT_EQ(sonuc.durum, GecmisYilAktarimSonucu::Durum::Bitti);
         EXPECT_EQ(sonuc.yapilanAdimlar, (QList<int>{3, 7}));
@@ -332,24 +456,30 @@ TEST_P(HataliAdimTesti, TablosunuOlduguGibiBirakir)
     } else {
         EXPECT_EQ(sonuc.durum, GecmisYilAktarimSonucu::Durum::Durduruldu);
         EXPECT_EQ(sonuc.yapilanAdimlar, QList<int>{3});
-        EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT Semt_Adi FROM Semtler")), QStringList{QStringLiteral("Buca")});
-        EXPECT_TRUE(kapanis.contains(QStringLiteral("İŞLEM DURDURULDUĞU İÇİN AKTARILMAYAN BÖLÜMLER:\n   - SEMT BİLGİLERİ\n")));
+        EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT Semt_Adi FROM Semtler")),
+                  QStringList{QStringLiteral("Buca")});
+        EXPECT_TRUE(kapanis.contains(QStringLiteral(
+            "İŞLEM DURDURULDUĞU İÇİN AKTARILMAYAN BÖLÜMLER:\n   - SEMT BİLGİLERİ\n")));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Adimlar, HataliAdimTesti,
-    ::testing::Values(HataDurumu{"UzunDalAdiDevam", 4, QStringLiteral("Dallar"), QStringLiteral("DAL_BILGI_AKTARIMI"),
+    ::testing::Values(HataDurumu{"UzunDalAdiDevam", 4, QStringLiteral("Dallar"),
+                                 QStringLiteral("DAL_BILGI_AKTARIMI"),
                                  QStringLiteral("DAL BİLGİLERİ"), dalAdiniUzat, ui::Answer::Yes},
-                      HataDurumu{"UzunDalAdiDur", 4, QStringLiteral("Dallar"), QStringLiteral("DAL_BILGI_AKTARIMI"),
+                      HataDurumu{"UzunDalAdiDur", 4, QStringLiteral("Dallar"),
+                                 QStringLiteral("DAL_BILGI_AKTARIMI"),
                                  QStringLiteral("DAL BİLGİLERİ"), dalAdiniUzat, ui::Answer::No},
                       HataDurumu{"TabloYokDevam", 6, QStringLiteral("Gelisim_Tablosu"),
-                                 QStringLiteral("GELISIM_TABLOSU_AKTARIMI"), QStringLiteral("GELİŞİM TABLOSU"),
-                                 gelisimTablosunuSil, ui::Answer::Yes},
+                                 QStringLiteral("GELISIM_TABLOSU_AKTARIMI"),
+                                 QStringLiteral("GELİŞİM TABLOSU"), gelisimTablosunuSil,
+                                 ui::Answer::Yes},
                       HataDurumu{"TabloYokDur", 6, QStringLiteral("Gelisim_Tablosu"),
-                                 QStringLiteral("GELISIM_TABLOSU_AKTARIMI"), QStringLiteral("GELİŞİM TABLOSU"),
-                                 gelisimTablosunuSil, ui::Answer::No}),
+                                 QStringLiteral("GELISIM_TABLOSU_AKTARIMI"),
+                                 QStringLiteral("GELİŞİM TABLOSU"), gelisimTablosunuSil,
+                                 ui::Answer::No}),
     [](const ::testing::TestParamInfo<HataDurumu>& bilgi) { return std::string(bilgi.param.ad); });
 
-}  // namespace
-}  // namespace nuvri::test::gecmisyil
+} // namespace
+} // namespace nuvri::test::gecmisyil

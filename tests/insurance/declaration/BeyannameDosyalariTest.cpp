@@ -3,6 +3,7 @@
 #include "core/lib/Cp1254.h"
 #include "core/lib/DosyaDenetimi.h"
 #include "core/lib/Iso88599.h"
+#include "core/lib/TextHelpers.h"
 #include "insurance/declaration/MuhsgkYazici.h"
 #include "insurance/declaration/SgkBelgeleri.h"
 #include "insurance/declaration/SgkKodTablolari.h"
@@ -47,30 +48,56 @@ QStringList satir(std::map<int, QString> hucreler)
 QList<QStringList> mayisSatirlari()
 {
     return {
-        satir({{TcKimlikNo, QStringLiteral("12345678901")}, {Adi, QStringLiteral("Ayşe")}, {Soyadi, QStringLiteral("Işık")},
-               {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("1.234,56")},
-               {IsYeri, QStringLiteral("BETA MAKİNA LTD")}, {IseGirisTam, QStringLiteral("20230901")}}),
-        satir({{TcKimlikNo, QStringLiteral(" 34567890123 ")}, {Adi, QStringLiteral("Abdurrahman Muhammed Emin")},
-               {Soyadi, QStringLiteral("D'Ağ & Kızıl")}, {IlkSoyadi, QStringLiteral("Öztürk")}, {IseGiris, QStringLiteral("06.05")},
-               {Rapor, QStringLiteral("5")}, {EksikGun, QStringLiteral("5")}, {SgkGun, QStringLiteral("25")},
-               {PrimeEsasKazanc, QStringLiteral("1.028,80")}, {EksikGunNedeni, QStringLiteral("01-İstirahat")},
-               {IstirahatCalismadi, QStringLiteral("E-Evet")}, {IsYeri, QStringLiteral("KUZEY'İN FIRINI")},
+        satir({{TcKimlikNo, QStringLiteral("12345678901")},
+               {Adi, QStringLiteral("Ayşe")},
+               {Soyadi, QStringLiteral("Işık")},
+               {SgkGun, QStringLiteral("30")},
+               {PrimeEsasKazanc, QStringLiteral("1.234,56")},
+               {IsYeri, QStringLiteral("BETA MAKİNA LTD")},
+               {IseGirisTam, QStringLiteral("20230901")}}),
+        satir({{TcKimlikNo, QStringLiteral(" 34567890123 ")},
+               {Adi, QStringLiteral("Abdurrahman Muhammed Emin")},
+               {Soyadi, QStringLiteral("D'Ağ & Kızıl")},
+               {IlkSoyadi, QStringLiteral("Öztürk")},
+               {IseGiris, QStringLiteral("06.05")},
+               {Rapor, QStringLiteral("5")},
+               {EksikGun, QStringLiteral("5")},
+               {SgkGun, QStringLiteral("25")},
+               {PrimeEsasKazanc, QStringLiteral("1.028,80")},
+               {EksikGunNedeni, QStringLiteral("01-İstirahat")},
+               {IstirahatCalismadi, QStringLiteral("E-Evet")},
+               {IsYeri, QStringLiteral("KUZEY'İN FIRINI")},
                {IseGirisTam, QStringLiteral("20240506")}}),
-        satir({{Isaret, QStringLiteral("0")}, {TcKimlikNo, QStringLiteral("45678901234")}, {Adi, QStringLiteral("Yazılmaz")},
-               {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("1.234,56")}}),
-        satir({{TcKimlikNo, QStringLiteral("56789012345")}, {Adi, QStringLiteral("Can")}, {Soyadi, QStringLiteral("Güneş")},
-               {IstenCikis, QStringLiteral("20.05")}, {Rapor, QStringLiteral("3")}, {EksikGun, QStringLiteral("10")},
-               {SgkGun, QStringLiteral("20")}, {PrimeEsasKazanc, QStringLiteral("822,40")},
+        satir({{Isaret, QStringLiteral("0")},
+               {TcKimlikNo, QStringLiteral("45678901234")},
+               {Adi, QStringLiteral("Yazılmaz")},
+               {SgkGun, QStringLiteral("30")},
+               {PrimeEsasKazanc, QStringLiteral("1.234,56")}}),
+        satir({{TcKimlikNo, QStringLiteral("56789012345")},
+               {Adi, QStringLiteral("Can")},
+               {Soyadi, QStringLiteral("Güneş")},
+               {IstenCikis, QStringLiteral("20.05")},
+               {Rapor, QStringLiteral("3")},
+               {EksikGun, QStringLiteral("10")},
+               {SgkGun, QStringLiteral("20")},
+               {PrimeEsasKazanc, QStringLiteral("822,40")},
                {EksikGunNedeni, QStringLiteral("13-Diğer nedenler")},
-               {IstenCikisNedeni, QStringLiteral("04-Belirsiz süreli iş sözleşmesinin işveren tarafından feshi")},
-               {IstirahatCalismadi, QStringLiteral("H-Hayır")}, {MeslekKodu, QStringLiteral(" 7233.04 ")}}),
-        satir({{TcKimlikNo, QStringLiteral("67890123456")}, {Adi, QStringLiteral("Şule")}, {Soyadi, QStringLiteral("Çelik")},
-               {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("617,04")},
-               {EksikGunNedeni, QStringLiteral("13-Diğer nedenler")}, {IstirahatCalismadi, QStringLiteral("E-Evet")}}),
+               {IstenCikisNedeni,
+                QStringLiteral("04-Belirsiz süreli iş sözleşmesinin işveren tarafından feshi")},
+               {IstirahatCalismadi, QStringLiteral("H-Hayır")},
+               {MeslekKodu, QStringLiteral(" 7233.04 ")}}),
+        satir({{TcKimlikNo, QStringLiteral("67890123456")},
+               {Adi, QStringLiteral("Şule")},
+               {Soyadi, QStringLiteral("Çelik")},
+               {SgkGun, QStringLiteral("30")},
+               {PrimeEsasKazanc, QStringLiteral("617,04")},
+               {EksikGunNedeni, QStringLiteral("13-Diğer nedenler")},
+               {IstirahatCalismadi, QStringLiteral("E-Evet")}}),
     };
 }
 
-EBildirgeIstegi mayisIstegi(const QString& kurumNumarasi = QStringLiteral("28520010112345670341245"))
+EBildirgeIstegi
+mayisIstegi(const QString& kurumNumarasi = QStringLiteral("28520010112345670341245"))
 {
     EBildirgeIstegi i;
     // The first address line longer than its 50 characters: the second follows it whole.
@@ -122,8 +149,10 @@ TEST(EBildirgeXml, EskiVeV2DuzeniAltinDosyalaraEsit)
 TEST(EBildirgeXml, TireliKurumNumarasiTiresizinDosyasiniVerir)
 {
     for (const auto duzen : {EBildirgeDuzeni::Eski, EBildirgeDuzeni::V2})
-        EXPECT_EQ(EBildirgeXmlOlustur(mayisIstegi(QStringLiteral("2-8520-01-011234567-034-12-45")), duzen).bytes(),
-                  EBildirgeXmlOlustur(mayisIstegi(), duzen).bytes());
+        EXPECT_EQ(
+            EBildirgeXmlOlustur(mayisIstegi(QStringLiteral("2-8520-01-011234567-034-12-45")), duzen)
+                .bytes(),
+            EBildirgeXmlOlustur(mayisIstegi(), duzen).bytes());
 }
 
 TEST(EBildirgeXml, TumTurlerOncekiAyVergiNosuzVeIkiDonemliOgrenci)
@@ -137,25 +166,43 @@ TEST(EBildirgeXml, TumTurlerOncekiAyVergiNosuzVeIkiDonemliOgrenci)
     EXPECT_EQ(EBildirgeDosyaAdi(2025, 1, QStringLiteral("TUMU")), u"EBILDIRGE_202501_TUMU.XML");
 
     EBildirgeIstegi i;
-    i.isyeri = {QStringLiteral("28520010112345670341245"), QStringLiteral("ATATÜRK MTAL"), QString(), QString(), QString()};
+    i.isyeri = {QStringLiteral("28520010112345670341245"), QStringLiteral("ATATÜRK MTAL"),
+                QString(), QString(), QString()};
     i.yil = ay.yil;
     i.ay = ay.ay;
     i.belgeMahiyeti = QStringLiteral("E");
     i.belgeler = {
-        {QStringLiteral("07"), QStringLiteral("00000"),
-         {satir({{TcKimlikNo, QStringLiteral("23456789012")}, {Adi, QStringLiteral("Mehmet")}, {Soyadi, QStringLiteral("Kaya")},
-                 {IstenCikis, QStringLiteral("14.12")}, {SgkGun, QStringLiteral("14")}, {PrimeEsasKazanc, QStringLiteral("575,68")},
-                 {IstenCikisNedeni, QStringLiteral("05-Belirli süreli iş sözleşmesinin sona ermesi")},
-                 {IsYeri, QStringLiteral("ALFA OTO")}, {IseGirisTam, QStringLiteral("20240901")}}),
-          satir({{TcKimlikNo, QStringLiteral("23456789012")}, {Adi, QStringLiteral("Mehmet")}, {Soyadi, QStringLiteral("Kaya")},
-                 {IseGiris, QStringLiteral("16.12")}, {SgkGun, QStringLiteral("16")}, {PrimeEsasKazanc, QStringLiteral("657,92")},
-                 {IsYeri, QStringLiteral("GAMA ELEKTRİK")}, {IseGirisTam, QStringLiteral("20241216")}})}},
-        {QStringLiteral("49"), QStringLiteral("05510"),
-         {satir({{TcKimlikNo, QStringLiteral("45678901234")}, {Adi, QStringLiteral("Elif")}, {Soyadi, QStringLiteral("Demir")},
-                 {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("2.467,20")}})}},
+        {QStringLiteral("07"),
+         QStringLiteral("00000"),
+         {satir(
+              {{TcKimlikNo, QStringLiteral("23456789012")},
+               {Adi, QStringLiteral("Mehmet")},
+               {Soyadi, QStringLiteral("Kaya")},
+               {IstenCikis, QStringLiteral("14.12")},
+               {SgkGun, QStringLiteral("14")},
+               {PrimeEsasKazanc, QStringLiteral("575,68")},
+               {IstenCikisNedeni, QStringLiteral("05-Belirli süreli iş sözleşmesinin sona ermesi")},
+               {IsYeri, QStringLiteral("ALFA OTO")},
+               {IseGirisTam, QStringLiteral("20240901")}}),
+          satir({{TcKimlikNo, QStringLiteral("23456789012")},
+                 {Adi, QStringLiteral("Mehmet")},
+                 {Soyadi, QStringLiteral("Kaya")},
+                 {IseGiris, QStringLiteral("16.12")},
+                 {SgkGun, QStringLiteral("16")},
+                 {PrimeEsasKazanc, QStringLiteral("657,92")},
+                 {IsYeri, QStringLiteral("GAMA ELEKTRİK")},
+                 {IseGirisTam, QStringLiteral("20241216")}})}},
+        {QStringLiteral("49"),
+         QStringLiteral("05510"),
+         {satir({{TcKimlikNo, QStringLiteral("45678901234")},
+                 {Adi, QStringLiteral("Elif")},
+                 {Soyadi, QStringLiteral("Demir")},
+                 {SgkGun, QStringLiteral("30")},
+                 {PrimeEsasKazanc, QStringLiteral("2.467,20")}})}},
     };
     const QByteArray tumu = EBildirgeXmlOlustur(i, EBildirgeDuzeni::Eski).bytes();
-    EXPECT_EQ(tumu, altin(QStringLiteral("ebildirge_tum_turler_onceki_ay_iki_donemli_ogrenci.XML")));
+    EXPECT_EQ(tumu,
+              altin(QStringLiteral("ebildirge_tum_turler_onceki_ay_iki_donemli_ogrenci.XML")));
     EXPECT_EQ(XmlHatasi(tumu), QString());
 }
 
@@ -188,12 +235,17 @@ BeyannameBilgisi baslik()
     b.TahakkukNedeni = QStringLiteral("A");
     b.NaceFaaliyetKodu = QStringLiteral("841211");
     b.DataYolu = QStringLiteral("/ebyn");
-    b.Mukellefler[0] = {QStringLiteral("11111111110"), QString(), QString(), QStringLiteral("MÜDÜRLÜĞÜ"),
-                        QStringLiteral("ATATÜRK MTAL"), QStringLiteral("okul@meb.gov.tr"), QStringLiteral("312"),
+    b.Mukellefler[0] = {QStringLiteral("11111111110"),
+                        QString(),
+                        QString(),
+                        QStringLiteral("MÜDÜRLÜĞÜ"),
+                        QStringLiteral("ATATÜRK MTAL"),
+                        QStringLiteral("okul@meb.gov.tr"),
+                        QStringLiteral("312"),
                         QStringLiteral("1234567")};
     b.Mukellefler[1] = b.Mukellefler[0];
-    b.Mukellefler[2] = {QStringLiteral("22222222220"), QString(), QString(), QStringLiteral("Ali"), QStringLiteral("Yılmaz"),
-                        QString(), QString(), QString()};
+    b.Mukellefler[2] = {QStringLiteral("22222222220"), QString(), QString(), QStringLiteral("Ali"),
+                        QStringLiteral("Yılmaz"),      QString(), QString(), QString()};
     return b;
 }
 
@@ -210,14 +262,26 @@ MuhsgkIstegi muhsgkIstegi(int yil, int ay)
         return satir(std::move(h));
     };
     i.satirlar = {
-        ortak({{TcKimlikNo, QStringLiteral("12345678901")}, {Adi, QStringLiteral("Ayşe")}, {Soyadi, QStringLiteral("Işık")},
-               {IseGiris, QStringLiteral("02.01")}, {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("1.234,56")},
-               {KurumSgkNo, QStringLiteral("28520010112345670341245007")}, {SgkNo, QStringLiteral("1234567890123")}}),
-        ortak({{Isaret, QStringLiteral("0")}, {TcKimlikNo, QStringLiteral("45678901234")}, {Adi, QStringLiteral("Yazılmaz")}}),
-        ortak({{TcKimlikNo, QStringLiteral("34567890123")}, {Adi, QStringLiteral("Abdurrahman Muhammed Emin")},
-               {Soyadi, QStringLiteral("D'Ağ & Kızıl")}, {IstenCikis, QStringLiteral("10.01")}, {SgkGun, QStringLiteral("0")},
-               {PrimeEsasKazanc, QStringLiteral("0,00")}, {EksikGunNedeni, QStringLiteral("13-Diğer nedenler")},
-               {IstenCikisNedeni, QStringLiteral("03-Belirsiz süreli iş sözleşmesinin işçi tarafından feshi")},
+        ortak({{TcKimlikNo, QStringLiteral("12345678901")},
+               {Adi, QStringLiteral("Ayşe")},
+               {Soyadi, QStringLiteral("Işık")},
+               {IseGiris, QStringLiteral("02.01")},
+               {SgkGun, QStringLiteral("30")},
+               {PrimeEsasKazanc, QStringLiteral("1.234,56")},
+               {KurumSgkNo, QStringLiteral("28520010112345670341245007")},
+               {SgkNo, QStringLiteral("1234567890123")}}),
+        ortak({{Isaret, QStringLiteral("0")},
+               {TcKimlikNo, QStringLiteral("45678901234")},
+               {Adi, QStringLiteral("Yazılmaz")}}),
+        ortak({{TcKimlikNo, QStringLiteral("34567890123")},
+               {Adi, QStringLiteral("Abdurrahman Muhammed Emin")},
+               {Soyadi, QStringLiteral("D'Ağ & Kızıl")},
+               {IstenCikis, QStringLiteral("10.01")},
+               {SgkGun, QStringLiteral("0")},
+               {PrimeEsasKazanc, QStringLiteral("0,00")},
+               {EksikGunNedeni, QStringLiteral("13-Diğer nedenler")},
+               {IstenCikisNedeni,
+                QStringLiteral("03-Belirsiz süreli iş sözleşmesinin işçi tarafından feshi")},
                {IstirahatCalismadi, QStringLiteral("E-Evet")}}),
     };
     return i;
@@ -238,9 +302,12 @@ TEST(MuhsgkDosyalari, XmlAltinDosyayaEsitAdiVeDonemiyle)
     // Earnings of a fraction of a kuruş are above 0, though written as 0.00: the disability ratio
     // is written.
     MuhsgkIstegi kusurlu = istek;
-    kusurlu.satirlar << satir({{BelgeTuru, QStringLiteral("07")}, {KanunNo, QStringLiteral("00000")},
-                               {TcKimlikNo, QStringLiteral("56789012345")}, {Adi, QStringLiteral("Can")},
-                               {Soyadi, QStringLiteral("Güneş")}, {SgkGun, QStringLiteral("1")},
+    kusurlu.satirlar << satir({{BelgeTuru, QStringLiteral("07")},
+                               {KanunNo, QStringLiteral("00000")},
+                               {TcKimlikNo, QStringLiteral("56789012345")},
+                               {Adi, QStringLiteral("Can")},
+                               {Soyadi, QStringLiteral("Güneş")},
+                               {SgkGun, QStringLiteral("1")},
                                {PrimeEsasKazanc, QStringLiteral("0,004")}});
     const QByteArray xml = MuhsgkXmlOlustur(kusurlu).bytes();
     EXPECT_EQ(xml, altin(QStringLiteral("muhsgk_15ten_14e_donem_kurus_alti_kazanc.xml")));
@@ -248,11 +315,14 @@ TEST(MuhsgkDosyalari, XmlAltinDosyayaEsitAdiVeDonemiyle)
     QXmlStreamReader r(fromIso88599(xml));
     QStringList adlar;
     while (!r.atEnd())
-        if (r.readNext() == QXmlStreamReader::StartElement && (r.name() == u"ad" || r.name() == u"soyad"))
+        if (r.readNext() == QXmlStreamReader::StartElement &&
+            (r.name() == u"ad" || r.name() == u"soyad"))
             adlar << r.readElementText();
     EXPECT_FALSE(r.hasError());
-    EXPECT_EQ(adlar, (QStringList{QStringLiteral("Ayşe"), QStringLiteral("Işık"), QStringLiteral("Abdurrahman Muhamm"),
-                                   QStringLiteral("D'Ağ & Kızıl"), QStringLiteral("Can"), QStringLiteral("Güneş")}));
+    EXPECT_EQ(adlar,
+              (QStringList{QStringLiteral("Ayşe"), QStringLiteral("Işık"),
+                           QStringLiteral("Abdurrahman Muhamm"), QStringLiteral("D'Ağ & Kızıl"),
+                           QStringLiteral("Can"), QStringLiteral("Güneş")}));
 }
 
 TEST(MuhsgkDosyalari, KimlikYalnizRakamlarla)
@@ -263,7 +333,8 @@ TEST(MuhsgkDosyalari, KimlikYalnizRakamlarla)
     EXPECT_FALSE(MuhsgkKimligi(b)); // nor a tax number
     b.Mukellefler[0].VergiSicilNo = QStringLiteral("1234567890");
     EXPECT_EQ(MuhsgkKimligi(b), QStringLiteral("1234567890"));
-    for (const QString& kotu : {QStringLiteral("../../etc"), QStringLiteral("12/34"), QStringLiteral("123 45")}) {
+    for (const QString& kotu :
+         {QStringLiteral("../../etc"), QStringLiteral("12/34"), QStringLiteral("123 45")}) {
         b.Mukellefler[0].TcKimlikNo = kotu;
         EXPECT_FALSE(MuhsgkKimligi(b)) << kotu.toStdString();
     }
@@ -291,12 +362,15 @@ TEST(BeyannameDegerleri, DenetimKarakteriDosyayiReddederKodSayfasindaOlmayanAdla
         if (d == EBildirgeEski || d == EBildirgeV2) {
             EBildirgeIstegi i = mayisIstegi();
             i.belgeler.first().satirlar = satirlar;
-            return EBildirgeXmlOlustur(i, d == EBildirgeEski ? EBildirgeDuzeni::Eski : EBildirgeDuzeni::V2, &denetim)
+            return EBildirgeXmlOlustur(
+                       i, d == EBildirgeEski ? EBildirgeDuzeni::Eski : EBildirgeDuzeni::V2,
+                       &denetim)
                 .bytes();
         }
         MuhsgkIstegi i = muhsgkIstegi(2025, 1);
         i.satirlar = satirlar;
-        return (d == MuhsgkXml ? MuhsgkXmlOlustur(i, &denetim) : MuhsgkTxtOlustur(i, &denetim)).bytes();
+        return (d == MuhsgkXml ? MuhsgkXmlOlustur(i, &denetim) : MuhsgkTxtOlustur(i, &denetim))
+            .bytes();
     };
     const struct {
         Dosya dosya;
@@ -306,33 +380,47 @@ TEST(BeyannameDegerleri, DenetimKarakteriDosyayiReddederKodSayfasindaOlmayanAdla
                     {MuhsgkXml, TextEncoding::Iso88599},
                     {MuhsgkTxt, TextEncoding::Cp1254}};
     const auto ogrenci = [](const QString& adi, const QString& soyadi) {
-        return satir({{OgrenciNo, QStringLiteral("42")}, {TcKimlikNo, QStringLiteral("12345678901")}, {Adi, adi},
-                      {Soyadi, soyadi}, {SgkGun, QStringLiteral("30")}, {PrimeEsasKazanc, QStringLiteral("1.234,56")},
-                      {BelgeTuru, QStringLiteral("07")}, {KanunNo, QStringLiteral("00000")}});
+        return satir({{OgrenciNo, QStringLiteral("42")},
+                      {TcKimlikNo, QStringLiteral("12345678901")},
+                      {Adi, adi},
+                      {Soyadi, soyadi},
+                      {SgkGun, QStringLiteral("30")},
+                      {PrimeEsasKazanc, QStringLiteral("1.234,56")},
+                      {BelgeTuru, QStringLiteral("07")},
+                      {KanunNo, QStringLiteral("00000")}});
     };
     for (const auto& f : dosyalar) {
         SCOPED_TRACE(static_cast<int>(f.dosya));
-        for (const QString& kotu : {QStringLiteral("Ay\u0001şe"), QStringLiteral("\u001B[0mAyşe"), QStringLiteral("Ay\tşe")}) {
+        for (const QString& kotu : {QStringLiteral("Ay\u0001şe"), QStringLiteral("\u001B[0mAyşe"),
+                                    QStringLiteral("Ay\tşe")}) {
             DosyaDenetimi d(f.kodlama);
-            olustur(f.dosya, {ogrenci(QStringLiteral("Can"), QStringLiteral("Güneş")), ogrenci(kotu, QStringLiteral("Işık"))},
+            olustur(f.dosya,
+                    {ogrenci(QStringLiteral("Can"), QStringLiteral("Güneş")),
+                     ogrenci(kotu, QStringLiteral("Işık"))},
                     d);
             ASSERT_TRUE(d.reddedildi());
-            EXPECT_TRUE(d.red().startsWith(QStringLiteral("42 numaralı %1 Işık öğrencisinin \"Adı\" bilgisi dosyaya "
-                                                          "yazılamaz").arg(kotu)))
+            EXPECT_TRUE(d.red().startsWith(
+                QStringLiteral("42 numaralı %1 Işık öğrencisinin \"Adı\" bilgisi dosyaya "
+                               "yazılamaz")
+                    .arg(kotu)))
                 << d.red().toStdString();
             EXPECT_TRUE(d.red().endsWith(QStringLiteral("dosya oluşturulmadı.")));
         }
         // "ə" is in no Turkish code page; the typographic apostrophe is in Windows-1254 only.
         DosyaDenetimi d(f.kodlama);
-        const QByteArray baytlar = olustur(
-            f.dosya, {ogrenci(QStringLiteral("Aysel"), QStringLiteral("Əliyeva")), ogrenci(QStringLiteral("Nur"), QStringLiteral("O’Neil"))},
-            d);
+        const QByteArray baytlar =
+            olustur(f.dosya,
+                    {ogrenci(QStringLiteral("Aysel"), QStringLiteral("Əliyeva")),
+                     ogrenci(QStringLiteral("Nur"), QStringLiteral("O’Neil"))},
+                    d);
         EXPECT_FALSE(d.reddedildi());
         QStringList beklenen;
         if (f.kodlama != TextEncoding::Utf8)
-            beklenen << QStringLiteral("42 numaralı Aysel Əliyeva öğrencisinin \"Soyadı\" bilgisi (\"Ə\")");
+            beklenen << QStringLiteral(
+                "42 numaralı Aysel Əliyeva öğrencisinin \"Soyadı\" bilgisi (\"Ə\")");
         if (f.kodlama == TextEncoding::Iso88599)
-            beklenen << QStringLiteral("42 numaralı Nur O’Neil öğrencisinin \"Soyadı\" bilgisi (\"’\")");
+            beklenen << QStringLiteral(
+                "42 numaralı Nur O’Neil öğrencisinin \"Soyadı\" bilgisi (\"’\")");
         EXPECT_EQ(d.degisenler(), beklenen);
         EXPECT_EQ(d.degisenlerNotu().isEmpty(), beklenen.isEmpty());
         if (f.dosya != MuhsgkTxt)
@@ -344,14 +432,16 @@ TEST(BeyannameDegerleri, DenetimKarakteriDosyayiReddederKodSayfasindaOlmayanAdla
     i.isyeri.adres2 = QStringLiteral("Çankaya\u001FANKARA");
     DosyaDenetimi okul(TextEncoding::Iso88599);
     EBildirgeXmlOlustur(i, EBildirgeDuzeni::Eski, &okul);
-    EXPECT_TRUE(okul.red().startsWith(QStringLiteral("Okul bilgilerindeki \"Okul Adresi\" bilgisi dosyaya yazılamaz: "
-                                                     "dosyada bulunamayan bir denetim karakteri (U+001F)")))
+    EXPECT_TRUE(okul.red().startsWith(
+        QStringLiteral("Okul bilgilerindeki \"Okul Adresi\" bilgisi dosyaya yazılamaz: "
+                       "dosyada bulunamayan bir denetim karakteri (U+001F)")))
         << okul.red().toStdString();
     MuhsgkIstegi m = muhsgkIstegi(2025, 1);
     m.beyanname.Mukellefler[2].Adi = QStringLiteral("Ali\u0002");
     DosyaDenetimi beyan(TextEncoding::Iso88599);
     MuhsgkXmlOlustur(m, &beyan);
-    EXPECT_TRUE(beyan.red().contains(QStringLiteral("\"BEYANNAMEYİ DÜZENLEYEN\" bölümündeki \"Adı (Ünvanın devamı)\"")))
+    EXPECT_TRUE(beyan.red().contains(
+        QStringLiteral("\"BEYANNAMEYİ DÜZENLEYEN\" bölümündeki \"Adı (Ünvanın devamı)\"")))
         << beyan.red().toStdString();
 }
 
@@ -371,8 +461,10 @@ TEST(SgkKodTablolari, TablolarVeTutarBicimi)
         {BelgeTuruAdi, QStringLiteral("abc"), QString()},
         {IstenCikisNedeniAdi, QStringLiteral("06"), QString()},
         {IstenCikisNedeniAdi, QStringLiteral("07"), QString()},
-        {IstenCikisNedeniAdi, QStringLiteral("35"), QStringLiteral("6495SK NEDENIYLE DEVLET MEMURLUĞUNA GEÇIŞ")},
-        {IstenCikisNedeniAdi, QStringLiteral("40"), QStringLiteral("696 KHK İLE KAMU İŞÇİLİĞİNE GEÇİLMEMESİ")},
+        {IstenCikisNedeniAdi, QStringLiteral("35"),
+         QStringLiteral("6495SK NEDENIYLE DEVLET MEMURLUĞUNA GEÇIŞ")},
+        {IstenCikisNedeniAdi, QStringLiteral("40"),
+         QStringLiteral("696 KHK İLE KAMU İŞÇİLİĞİNE GEÇİLMEMESİ")},
         {IstenCikisNedeniAdi, QStringLiteral("41"), QString()},
         {IstenCikisNedeniAdi, QStringLiteral("300"), QString()},
         {IstenCikisNedeniAdi, QStringLiteral("-1"), QString()},
@@ -389,8 +481,9 @@ TEST(SgkKodTablolari, TablolarVeTutarBicimi)
     };
     for (const Durum& d : durumlar)
         EXPECT_EQ(d.islev(d.kod), d.beklenen) << d.kod.toStdString();
-    EXPECT_TRUE(TahakkukNedeniAdi(QStringLiteral("H")).startsWith(u"Toplu iş sözleşmesi akdedilen işyerlerinde iş "
-                                                                   u"sözleşmesinin mahkemelerce"));
+    EXPECT_TRUE(TahakkukNedeniAdi(QStringLiteral("H"))
+                    .startsWith(u"Toplu iş sözleşmesi akdedilen işyerlerinde iş "
+                                u"sözleşmesinin mahkemelerce"));
     EXPECT_TRUE(TahakkukNedeniAdi(QStringLiteral("I")).startsWith(u"Kamu kurum ve kuruluşlarında"));
 
     // The desk's money cells as the files write them.
@@ -406,6 +499,32 @@ TEST(SgkKodTablolari, TablolarVeTutarBicimi)
         EXPECT_EQ(XmlTutari(hucre), beklenen.first) << hucre.toStdString();
         EXPECT_EQ(IthalatTutari(hucre), beklenen.second) << hucre.toStdString();
     }
+    // The five workplace elements hold the pieces MuhsgkIsyeriParcalariAl cuts, whatever the
+    // number: dashed, short, blanks around it, dashes alone; nothing for a blank number.
+    for (const char* no : {"28520010112345670341245007", "2-8520-010112345670341245-007",
+                           " 2852001011234 ", "1234", "---", "-", "   ", ""}) {
+        const QString numara = QString::fromLatin1(no);
+        TextFileWriter yazilan(MuhsgkDosyaBicimi(TextEncoding::Iso88599));
+        MuhsgkIsyeriKoduYaz(yazilan, 4, numara);
+        TextFileWriter beklenen(MuhsgkDosyaBicimi(TextEncoding::Iso88599));
+        if (!numara.trimmed().isEmpty()) {
+            const MuhsgkIsyeriParcalari p = MuhsgkIsyeriParcalariAl(numara);
+            MuhsgkOgesi(beklenen, 4, "isyeriYeniSubeKod", p.yeniSube);
+            MuhsgkOgesi(beklenen, 4, "isyeriEskiSubeKod", p.eskiSube);
+            MuhsgkOgesi(beklenen, 4, "isyeriSiraNo", p.siraNo);
+            MuhsgkOgesi(beklenen, 4, "isyeriIlKod", p.ilKod);
+            MuhsgkOgesi(beklenen, 4, "isyeriAraciSiraNo", p.araciNo);
+        }
+        EXPECT_EQ(yazilan.bytes(), beklenen.bytes()) << no;
+    }
+
+    // Whether an amount is above 0 is read from the cell's own form as the locale reads it.
+    for (const char* hucre :
+         {"1.234,56", "0,00", "-0,00", "0,01", "-0,01", "-1.822,40", "0,004", "", " 5,00 ", "5",
+          "0", "abc", "12.34,56", "1.234.567,89", "1234,5", "00,50", "1.000.000,00"}) {
+        const QString metin = QString::fromLatin1(hucre);
+        EXPECT_EQ(TutarSifirdanBuyuk(metin), NullToZero(metin) > 0) << hucre;
+    }
 
     EXPECT_EQ(BordroTutarFormatla(QVariant()), u"0");
     EXPECT_EQ(BordroTutarFormatla(QString()), u"0");
@@ -417,5 +536,5 @@ TEST(SgkKodTablolari, TablolarVeTutarBicimi)
     EXPECT_EQ(BordroTutarFormatla(QStringLiteral("1.234,5")), u"1.234,50");
 }
 
-}  // namespace
-}  // namespace nuvri::test
+} // namespace
+} // namespace nuvri::test

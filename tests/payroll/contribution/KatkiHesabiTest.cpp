@@ -139,6 +139,27 @@ TEST_F(KatkiAyiTest, StudentsPaidFromTheirOwnSchoolsAmountsAtTheMergedSizeClass)
     EXPECT_EQ(s.hatalar[0].sinif, QStringLiteral("11-A"));
 }
 
+// The label counts each school's students as its roster lists them, one without an identity
+// number too (it is not computed).
+TEST_F(KatkiAyiTest, TheLabelCountsEverySchoolsStudentsInTurn)
+{
+    QStringList etiketler;
+    KatkiIlerlemesi ilerleme;
+    ilerleme.etiket = [&](const QString& e) {
+        if (e.startsWith(QStringLiteral("KATKI PAYI HESAPLANIYOR")))
+            etiketler << e.mid(24);
+    };
+    const std::vector<KatkiOkulu> o = okullar();
+    const KatkiHesapSonucu s =
+        KatkiOgrencileriniHesapla(KatkiIsletmeleriniTopla(o, false), o, {}, ilerleme);
+    QStringList beklenen;
+    for (int i = 1; i <= 10; ++i)
+        beklenen << QStringLiteral("(%1/10)").arg(i);
+    beklenen << QStringLiteral("(1/2)") << QStringLiteral("(2/2)");
+    EXPECT_EQ(etiketler, beklenen);
+    EXPECT_EQ(s.isletmeler.size(), 3u);
+}
+
 TEST_F(KatkiAyiTest, OptionsOfTheComputation)
 {
     KatkiSecenekleri okulDevam;
@@ -280,7 +301,8 @@ TEST_F(KatkiAyiTest, AnEarlierWorkplaceWithAFullLengthNameIsPaidItsOwnDays)
     const QString uzun = QStringLiteral("ÇOK UZUN ADLI ") + QString(136, u'Ş');
     ASSERT_EQ(uzun.size(), 150);
     isletmeEkle(1, uzun, 3);
-    KatkiOgrencisi o = ogrenci(QStringLiteral("120"), QStringLiteral("10000000120"), QStringLiteral("KÜÇÜK ATÖLYE"));
+    KatkiOgrencisi o = ogrenci(QStringLiteral("120"), QStringLiteral("10000000120"),
+                               QStringLiteral("KÜÇÜK ATÖLYE"));
     o.giris = QStringLiteral("16032023");
     ogrenciEkle(1, o);
     oncekiIsyeriEkle(1, o, uzun, QStringLiteral("20220901"), QStringLiteral("20230315"));
@@ -297,10 +319,13 @@ TEST_F(KatkiAyiTest, AnEarlierWorkplaceWithAFullLengthNameIsPaidItsOwnDays)
     };
     EXPECT_EQ(gunu(uzun), 15);
     EXPECT_EQ(gunu(QStringLiteral("KÜÇÜK ATÖLYE")), 16);
-    EXPECT_EQ(okulSatirlari(1, QStringLiteral("SELECT IslemGunSayisi FROM OgrenciKatkiPaylari WHERE IsletmeAdi = ? "
-                                              "AND TCKimlikNo = ?"),
-                            {uzun, o.tc}),
-              (std::vector<QVariantList>{{15}}));
+    EXPECT_EQ(
+        okulSatirlari(
+            1,
+            QStringLiteral("SELECT IslemGunSayisi FROM OgrenciKatkiPaylari WHERE IsletmeAdi = ? "
+                           "AND TCKimlikNo = ?"),
+            {uzun, o.tc}),
+        (std::vector<QVariantList>{{15}}));
 }
 
 TEST_F(KatkiAyiTest, SchoolNumberedTenOrMoreIsListedButNeverTicked)

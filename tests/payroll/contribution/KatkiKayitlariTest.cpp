@@ -296,6 +296,56 @@ TEST_F(KatkiKayitlariTest, FailureInOneSchoolLeavesEverySchoolAndKurumAsTheyWere
     EXPECT_EQ(katkiDokumu(), kilitliHali);
 }
 
+// The working school as a message of the run finds it: the run switches schools for the
+// computation and the store and brings the user's school back before it tells of a failure.
+class OkuluGorenDialoglar : public ui::ScriptedDialogs {
+public:
+    ui::Answer message(const ui::Message& m) override
+    {
+        gorulen << durum();
+        return ScriptedDialogs::message(m);
+    }
+    static QString durum()
+    {
+        const AcikVeritabanlari& a = acikVeritabanlari();
+        return oturum().gOkulNo + u'|' + oturum().gOkulAdi + u'|' +
+               (a.gOgrenciDb ? a.gOgrenciDb->path() : QString()) + u'|' +
+               (a.gKurumDb ? QStringLiteral("kurum") : QString()) + u'|' +
+               (a.gRsIsletme && a.gRsOgrenci ? QStringLiteral("kayit kumeleri") : QString());
+    }
+    QStringList gorulen;
+};
+
+TEST_F(KatkiKayitlariTest, TheWorkingSchoolIsBackBeforeAFailureIsToldAndWhenTheRunEnds)
+{
+    OkuluGorenDialoglar dialoglar;
+    ui::ScopedDialogs kapsam(dialoglar);
+    const QString calisilan = OkuluGorenDialoglar::durum();
+    ASSERT_TRUE(calisilan.endsWith(QStringLiteral("|kurum|kayit kumeleri")))
+        << calisilan.toStdString();
+
+    ASSERT_TRUE(ayiHesapla().tamam);
+    EXPECT_EQ(OkuluGorenDialoglar::durum(), calisilan);
+    // A store that fails in the last school visited.
+    okulSql(3, QStringLiteral("CREATE TRIGGER ariza BEFORE INSERT ON OgrenciKatkiPaylari "
+                              "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+    EXPECT_FALSE(ayiHesapla().tamam);
+    EXPECT_EQ(OkuluGorenDialoglar::durum(), calisilan);
+    okulSql(3, QStringLiteral("DROP TRIGGER ariza"));
+    // A month the last school cannot pay.
+    okulSql(3, QStringLiteral("UPDATE AsgariUcret SET AsgariUcret_Net = 0, "
+                              "KucukIsletme_OdenecekUcret = 0, KucukIsletme_DevletKatkisi = 0, "
+                              "BuyukIsletme_OdenecekUcret = 0, BuyukIsletme_DevletKatkisi = 0"));
+    EXPECT_FALSE(ayiHesapla().tamam);
+    EXPECT_EQ(OkuluGorenDialoglar::durum(), calisilan);
+    ASSERT_EQ(dialoglar.gorulen.size(), 2);
+    EXPECT_EQ(dialoglar.gorulen, (QStringList{calisilan, calisilan}));
+    EXPECT_TRUE(dialoglar.messages().at(0).message.text.startsWith(
+        QStringLiteral("KATKI PAYLARI KAYDEDİLEMEDİ.")));
+    EXPECT_TRUE(dialoglar.messages().at(1).message.text.startsWith(
+        QStringLiteral("KATKI PAYLARI HESAPLANAMADI.")));
+}
+
 TEST_F(KatkiKayitlariTest, WithoutTheWriteRightNothingIsWritten)
 {
     ASSERT_TRUE(ayiHesapla().tamam);

@@ -7,6 +7,9 @@
 #include "core/startup/OturumBilgisi.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <cstring>
 
 namespace nuvri::test {
 
@@ -519,6 +522,70 @@ TEST(TopluBeyanSatiriTest, DropDownsAreChosenByTheFirstTwoCharacters)
     EXPECT_EQ(HucreTutari(QStringLiteral("abc")), 0);
     EXPECT_EQ(IzgaraTutari(0), QStringLiteral("0,00"));
     EXPECT_EQ(IzgaraTutari(1234.505), QStringLiteral("1234,51"));
+}
+
+// A money cell is read to the very double its text gives when read by C's rules (the dots of a
+// comma form dropped, grouped thousands without a comma taken as thousands): the plain forms are
+// read by hand, every other form by the text, bit for bit the same, sign of a zero included.
+TEST(TopluBeyanSatiriTest, MoneyCellsReadToTheDoubleTheirTextGives)
+{
+    const auto metinden = [](const QString& hucre) {
+        QString metin = hucre.trimmed();
+        if (metin.contains(u',')) {
+            metin.remove(u'.');
+            metin.replace(u',', u'.');
+        } else if (QRegularExpression(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"))
+                       .match(metin)
+                       .hasMatch()) {
+            metin.remove(u'.');
+        }
+        bool tamam = false;
+        const double deger = metin.toDouble(&tamam);
+        return tamam ? deger : 0.0;
+    };
+    for (const char* hucre : {"0",
+                              "-0",
+                              "0,00",
+                              "-0,00",
+                              "20000,00",
+                              "17000,5",
+                              "1.234,56",
+                              "-1.822,40",
+                              "0,1",
+                              "0,3",
+                              "0,7",
+                              "2,675",
+                              "1.005,015",
+                              "123456789012345",
+                              "1234567890123456",
+                              "999999999999999,9",
+                              "0,000000000000001",
+                              "1,2.3",
+                              ".5,0",
+                              "-.5,0",
+                              "5,",
+                              ",5",
+                              "5,5,5",
+                              "--5",
+                              "+5",
+                              "1e5",
+                              "1.234",
+                              "12.5",
+                              "1.234.567",
+                              " 7 ",
+                              "abc",
+                              "",
+                              "٣",
+                              "1 234,56",
+                              "00012,30",
+                              "4503599627370497,5",
+                              "9007199254740993"}) {
+        const QString metin = QString::fromUtf8(hucre);
+        const double beklenen = metinden(metin);
+        const double okunan = HucreTutari(metin);
+        EXPECT_EQ(std::memcmp(&okunan, &beklenen, sizeof okunan), 0)
+            << hucre << ": " << okunan << " " << beklenen;
+    }
 }
 
 } // namespace

@@ -163,6 +163,69 @@ TEST(Database, ParametersBindEveryKindOfValue)
               ErrorKind::NotFound);
 }
 
+// Texts reach the engine as toUtf8() encodes each of them, whatever way the statement runs:
+// a null text as an empty one, an unpaired surrogate replaced on its own (not joined with the
+// next text's), texts longer than any buffer kept for them, and each value in its own place.
+TEST(Database, TextParametersReachTheEngineAsTheirUtf8Bytes)
+{
+    Database db = Database::memory();
+    db.execute(QStringLiteral("CREATE TABLE t (a, b, c, d)"));
+    const QChar yuksek(char16_t(0xD800));
+    const QChar alcak(char16_t(0xDC00));
+    const QString uzun = QStringLiteral("Çağrı İşık ").repeated(600);
+    const std::vector<std::pair<QString, QString>> ciftler{
+        {QString(), QStringLiteral("x")},
+        {QStringLiteral(""), QString()},
+        {QStringLiteral("Şükrü İĞÜÖÇ ığüöç"), QStringLiteral("\U0001F600 gülen")},
+        {QStringLiteral("a") + yuksek, alcak + QStringLiteral("b")},
+        {alcak, yuksek},
+        {QStringLiteral("sıfır") + QChar(u'\0') + QStringLiteral("sonra"), uzun},
+        {uzun, uzun + QStringLiteral("ş")},
+    };
+    const auto hex = [](const QString& t) {
+        return QString::fromLatin1(t.toUtf8().toHex().toUpper());
+    };
+    for (const auto& [ilk, ikinci] : ciftler) {
+        SCOPED_TRACE(ilk.left(20).toStdString());
+        const QVariantList degerler{7, ilk, 2.5, ikinci};
+        const QString sec = QStringLiteral("SELECT ?1, hex(?2), typeof(?2), ?3, hex(?4)");
+        const QVariantList beklenen{7, hex(ilk), QStringLiteral("text"), 2.5, hex(ikinci)};
+        const auto rows = db.rows(sec, degerler);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0], beklenen);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT hex(?1) || '/' || hex(?2)"), {ilk, ikinci}),
+                  QVariant(hex(ilk) + u'/' + hex(ikinci)));
+        std::vector<QVariantList> gorulen;
+        db.eachRow(sec, degerler, [&](const QVariantList& r) { gorulen.push_back(r); });
+        EXPECT_EQ(gorulen, rows);
+        db.execute(QStringLiteral("DELETE FROM t"));
+        db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?)"), degerler);
+        EXPECT_EQ(db.rows(QStringLiteral("SELECT a, hex(b), typeof(b), c, hex(d) FROM t")),
+                  (std::vector<QVariantList>{beklenen}));
+    }
+}
+
+// A run refused for its count of values binds nothing, and no run leaves its texts bound to the
+// statement the next run of the same SQL finds: a value left out reads as Null.
+TEST(Database, TextParametersAreNeitherKeptNorHalfBound)
+{
+    Database db = Database::memory();
+    const QString sec = QStringLiteral("SELECT ?1, ?2");
+    const QString uzun = QStringLiteral("İşletme ").repeated(300);
+    for (int tur = 0; tur < 2; ++tur) {
+        EXPECT_EQ(errorOf([&] { db.rows(sec, {uzun}); }).kind(), ErrorKind::Misuse);
+        EXPECT_EQ(errorOf([&] { db.scalar(sec, {uzun, uzun, uzun}); }).kind(), ErrorKind::Misuse);
+        EXPECT_EQ(errorOf([&] { db.eachRow(sec, {uzun}, [](const QVariantList&) {}); }).kind(),
+                  ErrorKind::Misuse);
+        EXPECT_EQ(db.rows(sec, {uzun, QStringLiteral("b")}),
+                  (std::vector<QVariantList>{{uzun, QStringLiteral("b")}}));
+        const auto bos = db.rows(sec, {QVariant(), 3});
+        ASSERT_EQ(bos.size(), 1u);
+        EXPECT_TRUE(bos[0][0].isNull());
+        EXPECT_EQ(bos[0][1], QVariant(3));
+    }
+}
+
 // Each failing statement touches several rows and must leave all of them as they were.
 TEST(Database, FailingStatementChangesNothing)
 {
