@@ -2,9 +2,9 @@
 // and 3,000 students, each against its reference taken in turn in the same run:
 // - the wide statistics' result grid (300 workplaces × 14 fields) against one grouped query
 //   that computes the same counts through the engine's C API: within 3x;
-// - the student distribution of the 300 workplaces against the same rows read the plain way (the
-//   workplaces in one SELECT, the counts in one grouped query) and the same cells put into a bare
-//   QTableWidget: within 1.5x.
+// - the student distribution of the 300 workplaces (1x) and of 1,500 with 15,000 students (5x)
+//   against the same rows read the plain way (the workplaces in one SELECT, the counts in one
+//   grouped query) and the same cells put into a bare QTableWidget: within 1.5x at both sizes.
 // A figure past its limit reports an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
@@ -43,9 +43,11 @@ QString isletmeAdi(int i)
     return QStringLiteral("İŞLETME %1").arg(i, 3, 10, QLatin1Char('0'));
 }
 
+// The school at a size: 1x is 300 workplaces and 3,000 students, 5x five times both.
 class Okul {
 public:
-    Okul() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("isletme-listeleri")))
+    explicit Okul(int boyut)
+        : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("isletme-listeleri")))
     {
         bench::BenchOkuluAc(m_klasor.path());
         db::Database& db = ogrenciDb();
@@ -54,19 +56,20 @@ public:
         for (int a = 0; a < kAlanSayisi; ++a)
             db.execute(QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES (?)"),
                        {QStringLiteral("ALAN %1").arg(a, 2, 10, QLatin1Char('0'))});
-        for (int i = 0; i < kIsletmeSayisi; ++i)
+        const int isletmeler = kIsletmeSayisi * boyut;
+        for (int i = 0; i < isletmeler; ++i)
             db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Adresi1, K_Telefon, "
                                       "K_Personel_Sayisi, K_isletme_Tipi) VALUES (?, ?, ?, ?, ?)"),
                        {isletmeAdi(i), QStringLiteral("Sanayi Sitesi %1. Blok").arg(i),
                         QStringLiteral("0312 444 %1").arg(1000 + i), 5 + i % 40,
                         QString::number(i % 2)});
-        for (int o = 0; o < kOgrenciSayisi; ++o)
+        for (int o = 0; o < kOgrenciSayisi * boyut; ++o)
             db.execute(
                 QStringLiteral(
                     "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
                     "ogr_calistigi_isyerinin_adi, ogr_bolum_adi, ogr_cinsiyeti, "
                     "ogr_calistigi_isden_ayrilis_tarihi) VALUES (?, 'Ad', 'Soyad', ?, ?, ?, ?)"),
-                {QString::number(1000 + o), isletmeAdi(o % kIsletmeSayisi),
+                {QString::number(1000 + o), isletmeAdi(o % isletmeler),
                  QStringLiteral("ALAN %1").arg((o / 7) % kAlanSayisi, 2, 10, QLatin1Char('0')),
                  o % 3 ? QStringLiteral("E") : QStringLiteral("K"),
                  o % 10 == 0 ? QStringLiteral("01012025") : QString()});
@@ -74,15 +77,15 @@ public:
         SabitBilgileriYukle();
     }
     QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+    void etkinlestir() const { bench::BenchOkulunaGec(m_klasor.path()); }
 
 private:
     QTemporaryDir m_klasor;
 };
 
-Okul& okul()
+const Okul& okul(int boyut = 1)
 {
-    static Okul o;
-    return o;
+    return bench::BoyuttakiOkul<Okul>(boyut);
 }
 
 // The same counts as one grouped query through the C API, every row read.
@@ -220,12 +223,14 @@ struct DuzDagilim {
     }
 };
 
-// The student distribution of the 300 workplaces against the same rows read the plain way
-// (DuzDagilim) and the cells the window's grid showed put into a bare QTableWidget; the floor
-// must have read the rows the grid shows (as many workplace-field rows, as many students).
+// The student distribution of every workplace (300 at 1x, 1,500 at 5x) against the same rows
+// read the plain way (DuzDagilim) and the cells the window's grid showed put into a bare
+// QTableWidget; the floor must have read the rows the grid shows (as many workplace-field rows,
+// as many students).
 void BM_OgrenciDagilimi(benchmark::State& state)
 {
-    okul();
+    const int boyut = static_cast<int>(state.range(0));
+    okul(boyut);
     isletme_listesi_dagilim w;
     w.txt_sinirlama()->setText(QStringLiteral("0"));
     w.Opt1()->setChecked(true);
@@ -242,9 +247,10 @@ void BM_OgrenciDagilimi(benchmark::State& state)
     qint64 ogrenci = 0;
     for (int r = 1; r <= w.v1()->maxRows(); ++r)
         ogrenci += w.v1()->text(r, 5).toLongLong();
+    state.counters["size"] = boyut;
     state.counters["rows"] = w.v1()->maxRows();
     state.counters["students"] = double(ogrenci);
-    if (w.v1()->maxRows() < kIsletmeSayisi)
+    if (w.v1()->maxRows() < kIsletmeSayisi * boyut)
         state.SkipWithError("not every workplace is in the distribution");
     else if (okunan.first != w.v1()->maxRows() || okunan.second != ogrenci)
         state.SkipWithError("the floor did not read the rows the distribution shows");
@@ -260,7 +266,12 @@ BENCHMARK(BM_GenisIstatistikSonucIzgarasi)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(50);
-BENCHMARK(BM_OgrenciDagilimi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_OgrenciDagilimi)
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(50);
 
 int main(int argc, char** argv)
 {

@@ -253,7 +253,14 @@ bool SpreadGrid::setText(int row, int col, const QString& text)
         m_table->setVerticalHeaderItem(row - 1, new QTableWidgetItem(text));
         return true;
     }
-    ensureItem(row, col)->setData(Qt::EditRole, normalised(row, col, text));
+    if (QTableWidgetItem* it = item(row, col)) {
+        it->setData(Qt::EditRole, normalised(row, col, text));
+        return true;
+    }
+    // A new cell takes its text before it joins the table: one change for the table's model.
+    auto* it = new QTableWidgetItem;
+    it->setData(Qt::EditRole, normalised(row, col, text));
+    m_table->setItem(row - 1, col - 1, it);
     return true;
 }
 
