@@ -37,34 +37,6 @@ using namespace nuvri::test;
 namespace {
 
 constexpr int kOgrenci = 2000;
-const QStringList kKaynakTablolari{QStringLiteral("Sabitler"),
-                                   QStringLiteral("SigortaSabit"),
-                                   QStringLiteral("Ogretmenler"),
-                                   QStringLiteral("OgretmenAdres"),
-                                   QStringLiteral("OgretmenBrans"),
-                                   QStringLiteral("Branslar"),
-                                   QStringLiteral("OgretmenIsletme"),
-                                   QStringLiteral("OgretmenIsletmeGunleri"),
-                                   QStringLiteral("Isletmeler"),
-                                   QStringLiteral("IsletmeAdres"),
-                                   QStringLiteral("IsletmeEgitici"),
-                                   QStringLiteral("IsletmeBanka"),
-                                   QStringLiteral("Bankalar"),
-                                   QStringLiteral("Siniflar"),
-                                   QStringLiteral("Alanlar"),
-                                   QStringLiteral("Dallar"),
-                                   QStringLiteral("Ogrenciler"),
-                                   QStringLiteral("OgrenciSinif"),
-                                   QStringLiteral("OgrenciAdres"),
-                                   QStringLiteral("OgrenciNufus"),
-                                   QStringLiteral("OgrenciVeli"),
-                                   QStringLiteral("OgrenciIsletme"),
-                                   QStringLiteral("OgrenciAlan"),
-                                   QStringLiteral("OgrenciDal"),
-                                   QStringLiteral("OgrenciOgretmen"),
-                                   QStringLiteral("OgrenciDevam"),
-                                   QStringLiteral("OgrenciEskiIsletme"),
-                                   QStringLiteral("OgrenciSigorta")};
 
 class Okul {
 public:
@@ -176,8 +148,10 @@ void BM_DigerProgramdanAktarim(benchmark::State& state)
             return bench::secondsOf(aktar);
         },
         [&] {
-            const double jet = bench::secondsOf(
-                [&] { jetSatiri = bench::JetTablolariniOku(okul().dosya(), kKaynakTablolari); });
+            const double jet = bench::secondsOf([&] {
+                jetSatiri =
+                    bench::JetTablolariniOku(okul().dosya(), digerprogram::KaynakTablolari());
+            });
             return jet + taban.oynat();
         });
     state.counters["students"] = sonuc.ogrenci;

@@ -236,11 +236,10 @@ bool MorvuSuzgeci::sinifAraligi() const
     return !basSinif.trimmed().isEmpty() && !bitSinif.trimmed().isEmpty();
 }
 
+// Both tables are read whole (a list or a transfer wants most of their rows): no index.
 MorvuKaynagi::MorvuKaynagi(const QString& dosya, MorvuAlanCozucu& cozucu)
-    : m_jet(dosya), m_cozucu(cozucu)
+    : m_jet(dosya, {kOgrenciTablosu, kDevamTablosu}, {}), m_cozucu(cozucu)
 {
-    // Both tables are read whole (a list or a transfer wants most of their rows): no index.
-    m_jet.yukle({kOgrenciTablosu, kDevamTablosu});
 }
 
 const MorvuKaynagi::Sutunlar& MorvuKaynagi::sutunlar(const QString& tablo)
