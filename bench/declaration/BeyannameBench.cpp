@@ -116,9 +116,11 @@ Okullar& okullar()
     return o;
 }
 
-// The month run over the six types; the rows it gave.
+// The month run over the six types, the schools' connections kept for the run as the window
+// keeps them; the rows it gave.
 long beyannameCalistir()
 {
+    const ZiyaretBaglantilari ziyaretler;
     long satir = 0;
     SgkBelgeToplamlari& b = sgkBelgeler();
     b.sifirla();

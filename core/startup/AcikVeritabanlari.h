@@ -35,10 +35,30 @@ AcikVeritabanlari& acikVeritabanlari();
 // institution database and the shared recordsets. Failures leave the member unset; nothing
 // is reported, the action's own statements then fail with a clear message.
 void VeritabaniAc();
+// Whether the databases opened again open the shared recordsets too. A visit of another school
+// by an action that works across schools (OkulGecisi) leaves them closed: what it reads it reads
+// by its own statements, and the one reader of a shared recordset opens it when it is closed
+// (OgrenciIsTarihleriOku).
+enum class PaylasilanKayitlar { Acilir, Acilmaz };
 // VeritabaniKapat followed by VeritabaniAc, where the databases of the context are open
 // already: each connection to the same file with no transaction pending is kept (with the
-// catalogue it has read), any other opens afresh, and the shared recordsets open afresh.
-void VeritabaniYenidenAc();
+// catalogue it has read), any other opens afresh, and the shared recordsets open afresh (or
+// stay closed).
+void VeritabaniYenidenAc(PaylasilanKayitlar kayitlar = PaylasilanKayitlar::Acilir);
+
+// While one lives (a run that visits the same schools again and again through its school
+// switches: the declaration's month run over its document types, its student counts over the
+// months), a year database VeritabaniYenidenAc leaves with nothing pending stays open and a
+// later reopening of that file goes on with it, where closing and opening it again would parse
+// its catalogue anew; the connections left close when the last one ends. Runs inside another
+// share the outer one's connections.
+class ZiyaretBaglantilari {
+public:
+    ZiyaretBaglantilari();
+    ~ZiyaretBaglantilari();
+    ZiyaretBaglantilari(const ZiyaretBaglantilari&) = delete;
+    ZiyaretBaglantilari& operator=(const ZiyaretBaglantilari&) = delete;
+};
 // Closes the recordsets and both databases (rolling back an unfinished transaction).
 void VeritabaniKapat();
 // Opens only the year database of gOkulNo and gDersYili; failures ignored.

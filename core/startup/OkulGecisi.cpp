@@ -70,12 +70,11 @@ bool OkulGecisi::OkulaGec(const QString& okulNo, const QString& dersYili)
     if (no.isEmpty() || !YilVeritabaniVar(no, yil))
         return false;
 
-    VeritabaniKapat();
     OturumBilgisi& o = oturum();
     o.gOkulNo = no;
     o.gDersYili = yil;
     o.gOgrenciResimYolu = OgrenciResimYolu(no, yil);
-    VeritabaniAc();
+    VeritabaniYenidenAc(PaylasilanKayitlar::Acilmaz);
     if (acikVeritabanlari().gKurumDb) {
         const QString ad = OkulListesi(kurumDb(), yil).value(no.toInt());
         if (!ad.isEmpty())
@@ -90,7 +89,6 @@ void OkulGecisi::GeriDon()
     if (m_geriDonuldu)
         return;
     m_geriDonuldu = true;
-    VeritabaniKapat();
     OturumBilgisi& o = oturum();
     o.gOkulNo = m_okulNo;
     o.gOkulAdi = m_okulAdi;
@@ -99,7 +97,7 @@ void OkulGecisi::GeriDon()
     o.gIslemYili = m_islemYili;
     o.gIslemAyi = m_islemAyi;
     o.gIslemAySirasi = m_islemAySirasi;
-    VeritabaniAc();
+    VeritabaniYenidenAc();
     if (!acikVeritabanlari().gOgrenciDb)
         return;
     try {
