@@ -58,8 +58,19 @@ int sayi(const QVariant& v)
 }
 
 // The rows INX holds, and the others.
-const QString kAnahtarli = QStringLiteral(" AND ISLETME_ADI IS NOT NULL AND ISE_GIRIS_TARIHI IS NOT NULL");
-const QString kAnahtarsiz = QStringLiteral(" AND (ISLETME_ADI IS NULL OR ISE_GIRIS_TARIHI IS NULL)");
+const QString kAnahtarli =
+    QStringLiteral(" AND ISLETME_ADI IS NOT NULL AND ISE_GIRIS_TARIHI IS NOT NULL");
+const QString kAnahtarsiz =
+    QStringLiteral(" AND (ISLETME_ADI IS NULL OR ISE_GIRIS_TARIHI IS NULL)");
+// The order the rows of a student's month are read in.
+const QString kSgkSirasi = QStringLiteral(" ORDER BY ISE_GIRIS_TARIHI, _rowid_");
+
+// The SELECT of sgkSatirlari up to its condition: the columns, then the entry date and rowid.
+QString sgkSorgusu(const QString& sutunlar, const QString& kosul)
+{
+    return QStringLiteral("SELECT ") + sutunlar +
+           QStringLiteral(", ISE_GIRIS_TARIHI, _rowid_ FROM Ogrenci_SGK WHERE ") + kosul;
+}
 
 struct AnahtarsizSatirlar {
     quint64 calisma = 0;
@@ -81,7 +92,8 @@ bool anahtarsizSatirVar(db::Database& db)
     static AnahtarsizSatirlar durum;
     if (!durum.bilinir || durum.calisma != calismaSayaci() || durum.veritabani != db.path()) {
         durum.var = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Ogrenci_SGK WHERE 1") +
-                              kAnahtarsiz + u')').toBool();
+                              kAnahtarsiz + u')')
+                        .toBool();
         durum.calisma = calismaSayaci();
         durum.veritabani = db.path();
         durum.bilinir = true;
@@ -91,7 +103,8 @@ bool anahtarsizSatirVar(db::Database& db)
 
 // The columns a month's sums read, in the order ayToplaminaEkle takes them.
 const QString kToplamSutunlari = QStringLiteral(
-    "SGK_GUNU, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, IZIN_SAYISI, KARANTINA_SAYISI, EKSIK_GUN_SAYISI, AYLIK_UCRET, "
+    "SGK_GUNU, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, IZIN_SAYISI, KARANTINA_SAYISI, EKSIK_GUN_SAYISI, "
+    "AYLIK_UCRET, "
     "GUNLUK_UCRET, EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI, ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI");
 constexpr int kToplamSutunSayisi = 12;
 
@@ -154,16 +167,18 @@ bool SGKSatiriYaz()
                 "ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, AYLIK_UCRET, GUNLUK_UCRET, "
                 "DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, IZIN_SAYISI, SGK_GUNU, EKSIK_GUN_SAYISI, "
                 "EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI, KARANTINA_SAYISI) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, '', '', ?15)"),
-            {AnahtarNumara(h.gHesapOgrNo.trimmed()), h.gHesapTcKimlikNo, o.gIslemYili,
-             o.gIslemAyi, h.gHesapIsletmeAdi, tarih(h.gIseGirisTarihi), tarih(h.gIstenCikisTarihi),
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, '', '', "
+                "?15)"),
+            {AnahtarNumara(h.gHesapOgrNo.trimmed()), h.gHesapTcKimlikNo, o.gIslemYili, o.gIslemAyi,
+             h.gHesapIsletmeAdi, tarih(h.gIseGirisTarihi), tarih(h.gIstenCikisTarihi),
              h.gAylikUcret, static_cast<double>(h.gGunlukUcret), h.gDevamsizlikSayisi,
              h.gRaporSayisi, h.gIzinSayisi, h.gSgkGunu, h.gEksikGunSayisi, h.gKarantinaSayisi});
     } catch (const db::Error& e) {
         h.gHesapYapildi = false;
         if (e.kind() == db::ErrorKind::DuplicateKey) {
             // Only this period is refused; what the computation stored so far stands.
-            const QString mesaj = AyniIsyeriMesaji(h.gHesapOgrNo, h.gHesapOgrAdi, h.gHesapOgrSoyadi);
+            const QString mesaj =
+                AyniIsyeriMesaji(h.gHesapOgrNo, h.gHesapOgrAdi, h.gHesapOgrSoyadi);
             ui::messageBox(mesaj, ui::Buttons::Ok, ui::Icon::None,
                            QCoreApplication::applicationName());
             kayitHatasiEkle(mesaj, true);
@@ -240,8 +255,8 @@ void SGKAyToplamlariniOku()
     SigortaHesabi& h = sigortaHesabi();
     const OturumBilgisi& o = oturum();
     SGKAyToplami t;
-    for (const QVariantList& s : sgkAySatirlari(ogrenciDb(), kToplamSutunlari, h.gHesapTcKimlikNo, o.gIslemYili,
-                                                o.gIslemAyi))
+    for (const QVariantList& s : sgkAySatirlari(ogrenciDb(), kToplamSutunlari, h.gHesapTcKimlikNo,
+                                                o.gIslemYili, o.gIslemAyi))
         ayToplaminaEkle(t, s);
     tarihleriSifirla(h);
     h.gSgkGunu = t.sgkGunu;
@@ -263,9 +278,20 @@ QHash<QString, SGKAyToplami> SGKAyToplamlariniTopluOku(int yil, int ay)
     // The month's rows of every student come in entry-date order, so each student's rows are
     // added in the order a lookup of that student reads them.
     QHash<QString, SGKAyToplami> toplamlar;
-    for (const QVariantList& s : sgkSatirlari(ogrenciDb(), kToplamSutunlari + QStringLiteral(", TC_KIMLIK_NO"),
-                                              QStringLiteral("YIL = ?1 AND AY = ?2"), {yil, ay}))
+    const auto ekle = [&toplamlar](const QVariantList& s) {
         ayToplaminaEkle(toplamlar[NullTrim(s.at(kToplamSutunSayisi), kirpmadan).toString()], s);
+    };
+    const QString sutunlar = kToplamSutunlari + QStringLiteral(", TC_KIMLIK_NO");
+    const QString kosul = QStringLiteral("YIL = ?1 AND AY = ?2");
+    db::Database& db = ogrenciDb();
+    // A school's month holds a row per student: they are added up as they come, none kept,
+    // unless rows outside INX must be merged into their order first.
+    if (anahtarsizSatirVar(db)) {
+        for (const QVariantList& s : sgkSatirlari(db, sutunlar, kosul, {yil, ay}))
+            ekle(s);
+    } else {
+        db.eachRow(sgkSorgusu(sutunlar, kosul) + kAnahtarli + kSgkSirasi, {yil, ay}, ekle);
+    }
     return toplamlar;
 }
 
@@ -273,11 +299,13 @@ int SGKAySatirlariniSil(const QString& tcKimlikNo, int yil, int ay)
 {
     db::Database& db = ogrenciDb();
     int silinen = db.execute(QStringLiteral("DELETE FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ?1 AND "
-                                            "YIL = ?2 AND AY = ?3") + kAnahtarli,
+                                            "YIL = ?2 AND AY = ?3") +
+                                 kAnahtarli,
                              {tcKimlikNo, yil, ay});
     if (anahtarsizSatirVar(db))
         silinen += db.execute(QStringLiteral("DELETE FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ?1 AND "
-                                             "YIL = ?2 AND AY = ?3") + kAnahtarsiz,
+                                             "YIL = ?2 AND AY = ?3") +
+                                  kAnahtarsiz,
                               {tcKimlikNo, yil, ay});
     return silinen;
 }
@@ -291,35 +319,35 @@ void yeniCalisma()
     ++calismaSayaci();
 }
 
-std::vector<QVariantList> sgkSatirlari(db::Database& db, const QString& sutunlar, const QString& kosul,
-                                       const QVariantList& parametreler)
+std::vector<QVariantList> sgkSatirlari(db::Database& db, const QString& sutunlar,
+                                       const QString& kosul, const QVariantList& parametreler)
 {
-    const QString sorgu = QStringLiteral("SELECT ") + sutunlar +
-                          QStringLiteral(", ISE_GIRIS_TARIHI, _rowid_ FROM Ogrenci_SGK WHERE ") + kosul;
-    const QString sira = QStringLiteral(" ORDER BY ISE_GIRIS_TARIHI, _rowid_");
-    std::vector<QVariantList> satirlar = db.rows(sorgu + kAnahtarli + sira, parametreler);
+    const QString sorgu = sgkSorgusu(sutunlar, kosul);
+    std::vector<QVariantList> satirlar = db.rows(sorgu + kAnahtarli + kSgkSirasi, parametreler);
     if (anahtarsizSatirVar(db)) {
-        std::vector<QVariantList> digerleri = db.rows(sorgu + kAnahtarsiz + sira, parametreler);
+        std::vector<QVariantList> digerleri =
+            db.rows(sorgu + kAnahtarsiz + kSgkSirasi, parametreler);
         satirlar.insert(satirlar.end(), digerleri.begin(), digerleri.end());
         // Null entry dates first, as the database orders them; then by the stored order.
-        std::stable_sort(satirlar.begin(), satirlar.end(), [](const QVariantList& a, const QVariantList& b) {
-            const qsizetype n = a.size();
-            const bool aBos = a.at(n - 2).isNull();
-            const bool bBos = b.at(n - 2).isNull();
-            if (aBos != bBos)
-                return aBos;
-            const QString ta = a.at(n - 2).toString();
-            const QString tb = b.at(n - 2).toString();
-            if (ta != tb)
-                return ta < tb;
-            return a.at(n - 1).toLongLong() < b.at(n - 1).toLongLong();
-        });
+        std::stable_sort(satirlar.begin(), satirlar.end(),
+                         [](const QVariantList& a, const QVariantList& b) {
+                             const qsizetype n = a.size();
+                             const bool aBos = a.at(n - 2).isNull();
+                             const bool bBos = b.at(n - 2).isNull();
+                             if (aBos != bBos)
+                                 return aBos;
+                             const QString ta = a.at(n - 2).toString();
+                             const QString tb = b.at(n - 2).toString();
+                             if (ta != tb)
+                                 return ta < tb;
+                             return a.at(n - 1).toLongLong() < b.at(n - 1).toLongLong();
+                         });
     }
     return satirlar;
 }
 
-std::vector<QVariantList> sgkAySatirlari(db::Database& db, const QString& sutunlar, const QString& tcKimlikNo,
-                                         int yil, int ay)
+std::vector<QVariantList> sgkAySatirlari(db::Database& db, const QString& sutunlar,
+                                         const QString& tcKimlikNo, int yil, int ay)
 {
     return sgkSatirlari(db, sutunlar, QStringLiteral("TC_KIMLIK_NO = ?1 AND YIL = ?2 AND AY = ?3"),
                         {tcKimlikNo, yil, ay});
@@ -332,14 +360,16 @@ void devamsizlikSatiriniYaz(db::Database& db, const DevamSatiri& satir)
         satir.birlesikHazir ? DevamKodlariniSay(satir.birlesik) : DevamKodSayilari{};
     if (satir.rowid) {
         if (satir.birlesikHazir)
-            db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_toplam_devamsizlik = ?1, "
-                                      "D_Rapor_Sayisi = ?2, D_izin_sayisi = ?3, "
-                                      "D_Devamsiz_Sayisi = ?4 WHERE _rowid_ = ?5"),
-                       {satir.birlesik, sayilar.rapor, sayilar.izin, sayilar.devamsiz, *satir.rowid});
+            db.execute(
+                QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_toplam_devamsizlik = ?1, "
+                               "D_Rapor_Sayisi = ?2, D_izin_sayisi = ?3, "
+                               "D_Devamsiz_Sayisi = ?4 WHERE _rowid_ = ?5"),
+                {satir.birlesik, sayilar.rapor, sayilar.izin, sayilar.devamsiz, *satir.rowid});
         else
-            db.execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_Rapor_Sayisi = ?1, "
-                                      "D_izin_sayisi = ?2, D_Devamsiz_Sayisi = ?3 WHERE _rowid_ = ?4"),
-                       {sayilar.rapor, sayilar.izin, sayilar.devamsiz, *satir.rowid});
+            db.execute(
+                QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_Rapor_Sayisi = ?1, "
+                               "D_izin_sayisi = ?2, D_Devamsiz_Sayisi = ?3 WHERE _rowid_ = ?4"),
+                {sayilar.rapor, sayilar.izin, sayilar.devamsiz, *satir.rowid});
         return;
     }
     const QString bos(31, u' ');

@@ -1,6 +1,8 @@
 // The print and mailing runs of the attendance notification form.
 #include "attendance/forms/BildirimCalismasi.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "attendance/forms/BildirimDosyalari.h"
 #include "core/lib/FileHelpers.h"
 #include "core/report/BosListe.h"
@@ -95,10 +97,23 @@ BildirimYazdirmaSonucu BildirimSayfalariniHazirla(const BildirimSecimleri& secim
     DevamsizlikBildirimListesi liste;
     liste.SAYFA_BOLUM = 1;
     liste.OgrencileriBirKezOku();
+    UzunIslem islem(QStringLiteral("Liste hazırlanıyor..."),
+                    static_cast<int>(secim.ogretmenler.size()));
+    int sira = 0;
+    const auto devam = [&](const BildirimOgretmeni& o) {
+        if (islem.adim(++sira, o.adSoyad))
+            return true;
+        sonuc.durduruldu = true;
+        satirlar.clear();
+        return false;
+    };
     if (!secim.ogretmenSayfasi) {
-        for (const BildirimOgretmeni& o : secim.ogretmenler)
+        for (const BildirimOgretmeni& o : secim.ogretmenler) {
+            if (!devam(o))
+                return sonuc;
             if (OgretmenKatilir(o, secim.alanlar, false))
                 OgretmenSatirlariniEkle(liste, o, secim);
+        }
         BildirimFormuGirdisi girdi = secim.girdi;
         girdi.satirlar = liste.satirlar;
         satirlar = liste.satirlar;
@@ -111,9 +126,12 @@ BildirimYazdirmaSonucu BildirimSayfalariniHazirla(const BildirimSecimleri& secim
     // The teachers' forms of this run read each month of the attendance table and the
     // workplace cards once.
     const auto okumalar = std::make_shared<BildirimOkumalari>();
-    for (const BildirimOgretmeni& o : secim.ogretmenler)
+    for (const BildirimOgretmeni& o : secim.ogretmenler) {
+        if (!devam(o))
+            return sonuc;
         if (OgretmenKatilir(o, secim.alanlar, false))
             toplayici.append(ogretmenSayfalari(liste, o, secim, satirlar, okumalar));
+    }
     sonuc.sayfalar = toplayici.take();
     return sonuc;
 }
@@ -139,7 +157,14 @@ BildirimGonderimSonucu BildirimPdfleriniYaz(const BildirimSecimleri& secim, std:
     // The teachers' forms of this run read each month of the attendance table and the
     // workplace cards once.
     const auto okumalar = std::make_shared<BildirimOkumalari>();
+    UzunIslem islem(QStringLiteral("E-posta dosyaları hazırlanıyor..."),
+                    static_cast<int>(secim.ogretmenler.size()));
+    int sira = 0;
     for (const BildirimOgretmeni& o : secim.ogretmenler) {
+        if (!islem.adim(++sira, o.adSoyad)) {
+            sonuc.durduruldu = true;
+            break;
+        }
         if (!OgretmenKatilir(o, secim.alanlar, true))
             continue;
         if (o.pdfYolu.isEmpty()) {
@@ -173,7 +198,14 @@ BildirimGonderimSonucu BildirimExcelleriniYaz(const BildirimSecimleri& secim)
     }
     DevamsizlikBildirimListesi liste;
     liste.OgrencileriBirKezOku();
+    UzunIslem islem(QStringLiteral("E-posta dosyaları hazırlanıyor..."),
+                    static_cast<int>(secim.ogretmenler.size()));
+    int sira = 0;
     for (const BildirimOgretmeni& o : secim.ogretmenler) {
+        if (!islem.adim(++sira, o.adSoyad)) {
+            sonuc.durduruldu = true;
+            break;
+        }
         eskiDosyayiSil(o.excelYolu);
         if (!OgretmenKatilir(o, secim.alanlar, true))
             continue;

@@ -50,9 +50,11 @@ void OgretmenSatirlariniEkle(DevamsizlikBildirimListesi& liste, const BildirimOg
 // The print run. `satirlar` receives the lines of the last listing (the student grid).
 // Without the teacher-page box the layout runs once over all teachers' lines; with it each
 // teacher's run is merged into one collector. Empty when no field or no workplace is chosen.
+// It shows the teachers' count (UzunIslem); stopped by the clerk, it gives no lines and no pages.
 struct BildirimYazdirmaSonucu {
     bool calisti = false;    // false: no field or no workplace chosen, nothing to do
     bool birlesik = false;   // pages gathered per teacher (the teacher-page box)
+    bool durduruldu = false; // the clerk stopped the run: nothing to show
     report::Document sayfalar;
 };
 BildirimYazdirmaSonucu BildirimSayfalariniHazirla(const BildirimSecimleri& secim, std::vector<BildirimSatiri>& satirlar);
@@ -63,14 +65,17 @@ struct BildirimGonderimSonucu {
     bool calisti = false;
     QList<TopluEPostaSatiri> postalar;
     QStringList hatalar;
+    bool durduruldu = false; // the clerk stopped the run: no mail is to be sent
 };
 
 // The PDF mailing run: deletes every teacher row's earlier PDF, then writes one PDF per taking
-// part teacher with an address ("Devamsızlık Bildirme Formu").
+// part teacher with an address ("Devamsızlık Bildirme Formu"). It shows the teachers' count
+// (UzunIslem) and the clerk may stop it between two teachers: the files written stay whole.
 BildirimGonderimSonucu BildirimPdfleriniYaz(const BildirimSecimleri& secim, std::vector<BildirimSatiri>& satirlar);
 // The workbook mailing run: per teacher row the earlier workbook is deleted; a taking part
 // teacher with an address whose workplaces list students gets one workbook
-// ("Devamsızlık Bildirme (Excel)").
+// ("Devamsızlık Bildirme (Excel)"). It shows the teachers' count and the clerk may stop it between
+// two teachers: the workbooks written stay whole.
 BildirimGonderimSonucu BildirimExcelleriniYaz(const BildirimSecimleri& secim);
 
 } // namespace nuvri

@@ -555,7 +555,7 @@ void devamsizlik_bildirme_formu::BildirimFormuYazdir(bool epostaGonder)
         }
         OgrenciListesiniTemizle();
         satirlariEkle(satirlar);
-        if (!sonuc.calisti)
+        if (!sonuc.calisti || sonuc.durduruldu)
             return;
         if (sonuc.birlesik) {
             report::Collector toplayici = AR_BosListe();
@@ -596,7 +596,7 @@ void devamsizlik_bildirme_formu::BildirimExcelGonder()
 
 void devamsizlik_bildirme_formu::postalariGoster(const BildirimGonderimSonucu& sonuc)
 {
-    if (!sonuc.calisti)
+    if (!sonuc.calisti || sonuc.durduruldu)
         return;
     if (!sonuc.hatalar.isEmpty())
         ui::messageBox(QStringLiteral("Aşağıdaki dosyalar yazılamadı; bu öğretmenlere e-posta gönderilmeyecek.\n\n") +

@@ -3,6 +3,7 @@
 // 4000 × 3000 picture, against a bare QImage copy of the same rectangle saved as JPEG. Each
 // pair is taken in turn in the same run; a figure above 1.5 times its reference is reported
 // as an error.
+#include "bench/support/Bellek.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
@@ -154,12 +155,72 @@ void BM_KesTonlaKaydet(benchmark::State& state)
         state.SkipWithError("crop, tone and save take more than 1.5 times a bare copy and save");
 }
 
+// The sheets of a school at a size (2,000 students a size), every student with a photo of his
+// own and four copies of it, sixteen photos a page (the window's choices when it opens).
+constexpr int kBellekKopya = 4;
+constexpr int kBellekN = 4;
+
+class SayfaOkulu {
+public:
+    explicit SayfaOkulu(int boyut)
+    {
+        bench::BenchOkuluAc(m_klasor.path());
+        QDir().mkpath(OgrenciResimKlasoru());
+        m_izgara = std::make_unique<grid::SpreadGrid>();
+        m_izgara->setMaxCols(5);
+        for (int i = 0; i < 2000 * boyut; ++i) {
+            const QString tc = QString::number(30000000000LL + i);
+            QImage foto(240, 320, QImage::Format_RGB32);
+            foto.fill(QColor::fromHsv(i % 360, 120, 200));
+            foto.save(OgrenciFotoYolu(tc), "JPG");
+            m_yollar << OgrenciFotoYolu(tc);
+            SatirEkle(*m_izgara, {tc, QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad"),
+                                  QStringLiteral("11A"), QString::number(kBellekKopya)});
+        }
+    }
+    const grid::SpreadGrid& izgara() const { return *m_izgara; }
+    const QStringList& yollar() const { return m_yollar; }
+    QString dosya(const char* ad) const { return m_klasor.filePath(QString::fromLatin1(ad)); }
+    void etkinlestir() const { bench::BenchOkulunaGec(m_klasor.path()); }
+
+private:
+    QTemporaryDir m_klasor;
+    std::unique_ptr<grid::SpreadGrid> m_izgara;
+    QStringList m_yollar;
+};
+
+// The peak memory of the sheets at 2,000 and 10,000 students (8,000 and 40,000 photos): laid
+// out and written to their PDF, in a process of its own, against the school and its grid alone.
+void BM_FotografSayfasiBellegi(benchmark::State& state)
+{
+    bench::BellekOlc(state, "fotograf_sayfasi", QStringLiteral("sayfalar"),
+                     static_cast<int>(state.range(0)));
+}
+
 } // namespace
 
+BENCHMARK(BM_FotografSayfasiBellegi)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FotografSayfasi64)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_KesTonlaKaydet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 int main(int argc, char** argv)
 {
-    return bench::pencereliBenchmarklariCalistir(argc, argv);
+    // The works of the measuring children: the school and its grid, and the same with the sheets.
+    const std::map<std::string, bench::BellekIsi> isler{
+        {"kurulum",
+         [](int boyut) {
+             benchmark::DoNotOptimize(bench::BoyuttakiOkul<SayfaOkulu>(boyut).izgara().maxRows());
+         }},
+        {"sayfalar", [](int boyut) {
+             const SayfaOkulu& o = bench::BoyuttakiOkul<SayfaOkulu>(boyut);
+             FotografBasimiIsleyicisi isleyici(
+                 o.izgara(), kBellekN, [&](int satir) { return o.yollar().at(satir - 1); },
+                 QStringLiteral("FOTOGRAFBASIMI"));
+             report::Report rapor(GomuluRaporDuzeni(QStringLiteral("students"),
+                                                    QStringLiteral("act_FotografBasimi")),
+                                  &isleyici);
+             if (!report::writePdf(rapor.run(), o.dosya("sayfa.pdf")))
+                 std::exit(3);
+         }}};
+    return bench::pencereliBenchmarklariCalistir(argc, argv, isler);
 }

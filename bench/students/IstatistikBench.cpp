@@ -1,8 +1,10 @@
 // Two figures of the statistics forms, each a ratio taken in one run (pairedRatio), on a year
 // database built once in memory:
-// - Form 14 for 300 ticked workplaces and 13 ticked field/branch pairs over 3,000 students (the
-//   pivot and both count rows), against one GROUP BY computing the same counts, stepped through
-//   the bare engine. Target 3x.
+// - Form 14 for 300 ticked workplaces and 13 ticked field/branch pairs over 3,000 students (1x)
+//   and 1,500 workplaces over 15,000 (5x): the pivot with each workplace's address and both
+//   count rows, against their plain way stepped through the bare engine: one GROUP BY
+//   computing the pivot's counts, the workplaces' kind, staff and address columns, and the
+//   students counted by workplace. Target 1.5x at either size.
 // - Form 15 for 100 ticked workplaces of 300 with 3,000 students (1x) and 500 of 1,500 with
 //   15,000 (5x): the sets read, laid out with the layout read as a first print reads it,
 //   collected and written as one PDF by the program's writer, its text caches empty as at the
@@ -27,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <map>
@@ -36,7 +39,7 @@ using namespace nuvri;
 
 namespace {
 
-constexpr int kIsletme = 300;  // at 1x, as the students and the ticked workplaces of Form 15
+constexpr int kIsletme = 300; // at 1x, as the students and the ticked workplaces of Form 15
 constexpr int kCift = 13;
 constexpr int kOgrenci = 3000;
 constexpr int kGelisimIsletmesi = 100;
@@ -120,14 +123,28 @@ void hataVer(benchmark::State& state, double hedef)
     }
 }
 
-// The reference: the counts by workplace, field, branch, level and sex of the students who have
-// not left, in one GROUP BY stepped through the bare engine.
-double hamSayim(const QString& yol, const QString& bugun)
+// The reference, stepped through the bare engine: the counts by workplace, field, branch, level
+// and sex of the students who have not left in one GROUP BY, the workplaces' kind, staff and
+// address columns, and the students counted by workplace; then the same pivot (a row per ticked
+// workplace on record with its address, three cells per ticked pair) and count rows made from
+// them with exact keys.
+struct HamForm14 {
+    int satirlar = 0;
+    int isletmeler = 0; // the count rows' totals
+    int ogrenciler = 0;
+};
+
+HamForm14 hamSayim(const Okul& o, const QString& bugun, double& sure)
 {
+    HamForm14 sonuc;
     sqlite3* db = nullptr;
-    sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(o.yol().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     db::registerTurkishFunctions(db);
-    const double sure = bench::secondsOf([&] {
+    const auto metin = [](sqlite3_stmt* st, int sutun) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, sutun)));
+    };
+    sure = bench::secondsOf([&] {
+        const QChar ayrac(0x1f);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(
             db,
@@ -142,41 +159,108 @@ double hamSayim(const QString& yol, const QString& bugun)
             -1, &st, nullptr);
         const QByteArray b = bugun.toUtf8();
         sqlite3_bind_text(st, 1, b.constData(), -1, SQLITE_TRANSIENT);
-        std::vector<std::pair<QString, int>> sonuc;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            sonuc.emplace_back(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
-                sqlite3_column_int(st, 5));
+        QHash<QString, std::pair<int, int>> sayilar; // boys, girls
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            auto& hucre = sayilar[metin(st, 0) + ayrac + metin(st, 1) + ayrac + metin(st, 2) +
+                                  ayrac + metin(st, 3)];
+            (metin(st, 4) == u"E" ? hucre.first : hucre.second) += sqlite3_column_int(st, 5);
+        }
         sqlite3_finalize(st);
-        benchmark::DoNotOptimize(sonuc);
+        sqlite3_prepare_v2(
+            db,
+            "SELECT K_Adi, K_isletme_Tipi, K_Personel_Sayisi, K_Adresi1, K_Adresi2, K_Cadde, "
+            "K_Bulvar, K_Sokak, K_DisKapi, K_icKapi, K_Semt, K_Koy, K_PostaKodu, K_ilce, K_il FROM "
+            "isletme_Bilgisi ORDER BY rowid",
+            -1, &st, nullptr);
+        struct Isletme {
+            bool kamu = false;
+            int personel = 0;
+            QString adres;
+        };
+        QHash<QString, Isletme> isletmeler;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString ad = metin(st, 0).trimmed();
+            if (isletmeler.contains(ad))
+                continue;
+            // The card's composition: the address lines, else the parts.
+            QString adres = metin(st, 3).trimmed();
+            if (const QString ikinci = metin(st, 4).trimmed(); !ikinci.isEmpty())
+                adres += u' ' + ikinci;
+            if (adres.size() < 6)
+                for (int sutun = 5; sutun < 15; ++sutun)
+                    adres += u' ' + metin(st, sutun).trimmed();
+            isletmeler.insert(ad,
+                              {sqlite3_column_int(st, 1) == 1, sqlite3_column_int(st, 2), adres});
+        }
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(
+            db,
+            "SELECT ogr_calistigi_isyerinin_adi, COUNT(*) FROM OgrenciBilgisi WHERE Ogr_Numarasi "
+            "IS NOT NULL GROUP BY ogr_calistigi_isyerinin_adi",
+            -1, &st, nullptr);
+        QHash<QString, int> ogrenciSayilari;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            ogrenciSayilari[metin(st, 0).trimmed()] += sqlite3_column_int(st, 1);
+        sqlite3_finalize(st);
+
+        const QString seviyeler[] = {QStringLiteral("L2"), QStringLiteral("L3"),
+                                     QStringLiteral("L4")};
+        std::vector<std::pair<QString, std::vector<std::pair<int, int>>>> pivot;
+        for (const QString& ad : o.m_isletmeler) {
+            const auto is = isletmeler.constFind(ad.trimmed());
+            if (is == isletmeler.cend())
+                continue;
+            std::vector<std::pair<int, int>> hucreler;
+            for (const AlanDalCifti& cift : o.m_ciftler)
+                for (const QString& seviye : seviyeler)
+                    hucreler.push_back(sayilar.value(ad.trimmed() + ayrac + cift.alan + ayrac +
+                                                     cift.dal + ayrac + seviye));
+            pivot.emplace_back(is->adres, std::move(hucreler));
+            if (is->personel > 0) {
+                ++sonuc.isletmeler;
+                sonuc.ogrenciler += ogrenciSayilari.value(ad.trimmed());
+            }
+        }
+        sonuc.satirlar = static_cast<int>(pivot.size());
+        benchmark::DoNotOptimize(pivot);
     });
     sqlite3_close(db);
-    return sure;
+    return sonuc;
+}
+
+bench::IkiSure form14(int boyut, bool& farkli)
+{
+    const Okul& o = okul(boyut);
+    const QDate bugun = QDate::currentDate();
+    bench::IkiSure s;
+    int satir = 0;
+    Form14Sayilari sayilar;
+    s.konu = bench::secondsOf([&] {
+        sayilar = Form14SayilariniHesapla(o.m_isletmeler);
+        const Form14Pivotu pivot = Form14PivotuOlustur(o.m_isletmeler, o.m_ciftler, bugun);
+        satir = static_cast<int>(pivot.satirlar.size());
+        benchmark::DoNotOptimize(pivot);
+    });
+    const HamForm14 ham = hamSayim(o, bugun.toString(QStringLiteral("yyyyMMdd")), s.taban);
+    farkli = farkli || satir != kIsletme * boyut || ham.satirlar != satir ||
+             sayilar.isletme[4] != ham.isletmeler || sayilar.ogrenci[4] != ham.ogrenciler ||
+             ham.isletmeler == 0;
+    return s;
 }
 
 void BM_Form14(benchmark::State& state)
 {
-    const Okul& o = okul();
-    const QDate bugun = QDate::currentDate();
-    int satir = 0;
-    bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf([&] {
-                const Form14Sayilari sayilar = Form14SayilariniHesapla(o.m_isletmeler);
-                const Form14Pivotu pivot = Form14PivotuOlustur(o.m_isletmeler, o.m_ciftler, bugun);
-                satir = static_cast<int>(pivot.satirlar.size());
-                benchmark::DoNotOptimize(sayilar);
-            });
-        },
-        [&] { return hamSayim(o.yol(), bugun.toString(QStringLiteral("yyyyMMdd"))); });
-    state.counters["rows"] = satir;
-    if (satir != kIsletme)
-        state.SkipWithError("not one pivot row per workplace");
-    else
-        hataVer(state, 3);
+    if (bench::boyuttaTabanaKarsi(state, form14,
+                                  "not one pivot row per workplace, or other counts"))
+        hataVer(state, 1.5);
+    state.counters["rows"] = kIsletme * state.range(0);
 }
-BENCHMARK(BM_Form14)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Form14)
+    ->Arg(1)
+    ->Arg(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // The pages of Form 15 at each size and the reads of its sets in each run.
 std::map<int, int> sayfalar;
@@ -192,7 +276,8 @@ bench::IkiSure form15(int boyut, bool& farkli)
         [&] {
             report::Collector toplayici = AR_BosListe();
             QList<GelisimGrubu> gruplar;
-            okumalar[boyut].push_back(bench::secondsOf([&] { gruplar = GelisimGruplari(isletmeler); }));
+            okumalar[boyut].push_back(
+                bench::secondsOf([&] { gruplar = GelisimGruplari(isletmeler); }));
             GelisimSayfalariniTopla(gruplar, true, toplayici);
             return toplayici.take();
         },
@@ -211,7 +296,8 @@ void BM_Form15(benchmark::State& state)
         hataVer(state, 2);
     state.counters["pages"] = sayfalar[boyut];
     // The reads of the sets, per page, apart from the layout and the PDF.
-    state.counters["read_ms_per_page"] = bench::median(okumalar[boyut]) * 1000 / std::max(sayfalar[boyut], 1);
+    state.counters["read_ms_per_page"] =
+        bench::median(okumalar[boyut]) * 1000 / std::max(sayfalar[boyut], 1);
 }
 BENCHMARK(BM_Form15)->Arg(1)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -8,6 +8,7 @@
 //   floor is reported as an error;
 // - BM_OgrenciBelgesiBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x
 //   time pair by pair, "floor_growth" the floor's.
+#include "bench/support/Bellek.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/DuzSayfalar.h"
@@ -68,19 +69,22 @@ private:
     std::unique_ptr<grid::SpreadGrid> m_izgara;
 };
 
+// The certificates of every ticked student, as the window's print lays them out.
+report::Document belgeler(const Okul& o)
+{
+    Ar_OgrenciBelgesi isleyici(o.izgara());
+    report::Report rapor(
+        GomuluRaporDuzeni(QStringLiteral("students"), Ar_OgrenciBelgesi::raporAdi()), &isleyici);
+    return rapor.run();
+}
+
 // One run of the certificates at the size, cold, and its floor.
 bench::IkiSure olc(int boyut, bool& farkli)
 {
     const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
     int sayfa = 0;
     const bench::IkiSure s = bench::SogukBaskiyiOlc(
-        [&] {
-            Ar_OgrenciBelgesi isleyici(o.izgara());
-            report::Report rapor(GomuluRaporDuzeni(QStringLiteral("students"), Ar_OgrenciBelgesi::raporAdi()),
-                                 &isleyici);
-            return rapor.run();
-        },
-        o.dosya("belge.pdf"), o.dosya("duz.pdf"), sayfa);
+        [&] { return belgeler(o); }, o.dosya("belge.pdf"), o.dosya("duz.pdf"), sayfa);
     farkli = farkli || sayfa != kOgrenciSayisi * boyut;
     return s;
 }
@@ -98,12 +102,33 @@ void BM_OgrenciBelgesiBuyumesi(benchmark::State& state)
     bench::besKatBuyume(state, olc, "not one certificate per ticked student");
 }
 
+// The peak memory of the print at 2,000 and 10,000 students (sizes 2 and 10): the certificates
+// laid out and written to their PDF, in a process of its own, against the school and its grid
+// alone.
+void BM_OgrenciBelgesiBellegi(benchmark::State& state)
+{
+    bench::BellekOlc(state, "ogrenci_belgesi", QStringLiteral("belgeler"),
+                     static_cast<int>(state.range(0)));
+}
+
 } // namespace
 
 BENCHMARK(BM_OgrenciBelgesi)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_OgrenciBelgesiBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_OgrenciBelgesiBellegi)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    return bench::pencereliBenchmarklariCalistir(argc, argv);
+    // The works of the measuring children: the school and its grid, and the same with the print.
+    const std::map<std::string, bench::BellekIsi> isler{
+        {"kurulum",
+         [](int boyut) {
+             benchmark::DoNotOptimize(bench::BoyuttakiOkul<Okul>(boyut).izgara().maxRows());
+         }},
+        {"belgeler", [](int boyut) {
+             const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
+             if (!report::writePdf(belgeler(o), o.dosya("belge.pdf")))
+                 std::exit(3);
+         }}};
+    return bench::pencereliBenchmarklariCalistir(argc, argv, isler);
 }

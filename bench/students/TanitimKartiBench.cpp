@@ -11,6 +11,7 @@
 //   reported as an error;
 // - BM_TanitimKartiBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x
 //   time pair by pair, "floor_growth" the floor's.
+#include "bench/support/Bellek.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/DuzSayfalar.h"
@@ -101,20 +102,25 @@ private:
     std::unique_ptr<grid::SpreadGrid> m_izgara;
 };
 
+// The cards of every ticked student, as the window's print lays them out.
+report::Document kartlar(const Okul& o)
+{
+    Act_OgrenciTanitim_Karti isleyici(
+        o.izgara(),
+        {QStringLiteral("Mehmet Yılmaz"), QStringLiteral("01.10.2024"), {QStringLiteral("Not")}});
+    report::Report rapor(
+        GomuluRaporDuzeni(QStringLiteral("students"), Act_OgrenciTanitim_Karti::raporAdi()),
+        &isleyici);
+    return rapor.run();
+}
+
 // One run of the cards at the size, cold, and its floor.
 bench::IkiSure olc(int boyut, bool& farkli)
 {
     const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
     int sayfa = 0;
-    const bench::IkiSure s = bench::SogukBaskiyiOlc(
-        [&] {
-            Act_OgrenciTanitim_Karti isleyici(
-                o.izgara(), {QStringLiteral("Mehmet Yılmaz"), QStringLiteral("01.10.2024"), {QStringLiteral("Not")}});
-            report::Report rapor(
-                GomuluRaporDuzeni(QStringLiteral("students"), Act_OgrenciTanitim_Karti::raporAdi()), &isleyici);
-            return rapor.run();
-        },
-        o.pdf("kart.pdf"), o.pdf("duz.pdf"), sayfa);
+    const bench::IkiSure s = bench::SogukBaskiyiOlc([&] { return kartlar(o); }, o.pdf("kart.pdf"),
+                                                    o.pdf("duz.pdf"), sayfa);
     farkli = farkli || sayfa != kOgrenciSayisi * boyut; // one card per ticked student
     return s;
 }
@@ -132,10 +138,19 @@ void BM_TanitimKartiBuyumesi(benchmark::State& state)
     bench::besKatBuyume(state, olc, "not one card per ticked student");
 }
 
+// The peak memory of the print at 2,000 and 10,000 students: the cards laid out and written to
+// their PDF, in a process of its own, against the school and its grid alone.
+void BM_TanitimKartiBellegi(benchmark::State& state)
+{
+    bench::BellekOlc(state, "tanitim_karti", QStringLiteral("kartlar"),
+                     static_cast<int>(state.range(0)));
+}
+
 } // namespace
 
 BENCHMARK(BM_TanitimKarti)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_TanitimKartiBuyumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_TanitimKartiBellegi)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
@@ -143,5 +158,18 @@ int main(int argc, char** argv)
     QApplication uygulama(argc, argv);
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
+    // The works of the measuring children: the school and its grid, and the same with the print.
+    const std::map<std::string, bench::BellekIsi> isler{
+        {"kurulum",
+         [](int boyut) {
+             benchmark::DoNotOptimize(bench::BoyuttakiOkul<Okul>(boyut).izgara().maxRows());
+         }},
+        {"kartlar", [](int boyut) {
+             const Okul& o = bench::BoyuttakiOkul<Okul>(boyut);
+             if (!report::writePdf(kartlar(o), o.pdf("kart.pdf")))
+                 std::exit(3);
+         }}};
+    if (const auto cocuk = bench::BellekCocuguysaCalistir(argc, argv, isler))
+        return *cocuk;
     return bench::benchmarklariCalistir(argc, argv);
 }

@@ -12,9 +12,16 @@ namespace nuvri::bench {
 
 namespace {
 
-std::map<std::string, double>& birKatlar()
+// The first (smallest) size measured under a name in this run: its size, own share and peak.
+struct IlkOlcu {
+    int boyut = 0;
+    double kendi = 0;
+    double tepe = 0;
+};
+
+std::map<std::string, IlkOlcu>& ilkOlculer()
 {
-    static std::map<std::string, double> m;
+    static std::map<std::string, IlkOlcu> m;
     return m;
 }
 
@@ -78,10 +85,15 @@ void BellekOlc(benchmark::State& state, const std::string& ad, const QString& is
     state.counters["peak_mb"] = toplam;
     state.counters["own_mb"] = kendi;
     state.counters["size"] = boyut;
-    if (boyut == 1)
-        birKatlar()[ad] = kendi;
-    else if (const auto b = birKatlar().find(ad); b != birKatlar().end() && b->second > 0)
-        state.counters["growth"] = kendi / b->second;
+    const auto ilk = ilkOlculer().find(ad);
+    if (ilk == ilkOlculer().end() || boyut <= ilk->second.boyut) {
+        ilkOlculer()[ad] = {boyut, kendi, toplam};
+        return;
+    }
+    if (ilk->second.kendi > 0)
+        state.counters["growth"] = kendi / ilk->second.kendi;
+    if (ilk->second.tepe > 0)
+        state.counters["peak_growth"] = toplam / ilk->second.tepe;
 }
 
 } // namespace nuvri::bench

@@ -33,8 +33,9 @@ std::optional<int> BellekCocuguysaCalistir(int argc, char** argv,
 double CocukTepesiMb(const QString& is, int boyut);
 
 // The counters of a memory benchmark: the set-up's peak, the peak with the work, the work's
-// own share, and at a size above 1 its growth over the 1x share measured before in this run
-// under the same name.
+// own share, and at a size above the first one measured under the same name in this run the
+// growth over that one: of the work's own share ("growth") and of the whole peak
+// ("peak_growth").
 void BellekOlc(benchmark::State& state, const std::string& ad, const QString& is, int boyut);
 
 } // namespace nuvri::bench

@@ -3,6 +3,7 @@
 // pencereliBenchmarklariCalistir make a Widgets one.
 #pragma once
 
+#include "bench/support/Bellek.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/browser/WebBrowser.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -28,7 +29,10 @@ inline int benchmarklariCalistir(int argc, char** argv)
 // The whole main() of a benchmark program with windows: offscreen unless the environment says
 // otherwise, a Qt Widgets application in Turkish, scripted dialogs (no message may stop a
 // benchmark; one that counts messages scopes its own), then the benchmarks.
-inline int pencereliBenchmarklariCalistir(int argc, char** argv)
+// With `bellekIsleri`, a program started as a measuring child (bench/support/Bellek.h) runs
+// its work instead of the benchmarks.
+inline int pencereliBenchmarklariCalistir(int argc, char** argv,
+                                          const std::map<std::string, BellekIsi>& bellekIsleri = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -37,6 +41,8 @@ inline int pencereliBenchmarklariCalistir(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
+    if (const auto cocuk = BellekCocuguysaCalistir(argc, argv, bellekIsleri))
+        return *cocuk;
     return benchmarklariCalistir(argc, argv);
 }
 

@@ -46,8 +46,9 @@ void ogeCiz(QPainter& p, YaziTipi& yazi, const report::PageItem& o)
         p.drawRect(r);
         return;
     case ItemKind::Image:
+        // The plain way: the picture decoded whole and drawn into its box.
         if (!o.image.isNull())
-            p.drawImage(r, o.image);
+            p.drawImage(r, o.image.toImage());
         return;
     case ItemKind::Barcode: {
         int toplam = 0;
@@ -171,8 +172,8 @@ int PdfSayfaSayisi(const QString& yol)
 std::size_t OgeSayisi(const report::Document& belge)
 {
     std::size_t n = 0;
-    for (const report::Page& p : belge.pages())
-        n += p.items.size();
+    for (int i = 0; i < belge.pageCount(); ++i)
+        n += belge.page(i).items.size();
     return n;
 }
 

@@ -1,7 +1,10 @@
 // The workplace statistics and the student distribution on a school of 300 workplaces, 14 fields
 // and 3,000 students, each against its reference taken in turn in the same run:
-// - the wide statistics' result grid (300 workplaces × 14 fields) against one grouped query
-//   that computes the same counts through the engine's C API: within 3x;
+// - the wide statistics' result grid (300 workplaces × 14 fields, 1x; 1,500 workplaces and
+//   15,000 students, 5x) against its plain way: one grouped query that computes the same
+//   counts through the engine's C API, and the same texts (workplace, kind, staff and a
+//   girls:boys count per field) set into a bare QTableWidget of the same size, emptied first:
+//   within 1.5x at either size;
 // - the student distribution of the 300 workplaces (1x) and of 1,500 with 15,000 students (5x)
 //   against the same rows read the plain way (the workplaces in one SELECT, the counts in one
 //   grouped query) and the same cells put into a bare QTableWidget: within 1.5x at both sizes.
@@ -10,6 +13,7 @@
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/DuzIzgara.h"
 #include "bench/support/PairedRatio.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -56,8 +60,8 @@ public:
         for (int a = 0; a < kAlanSayisi; ++a)
             db.execute(QStringLiteral("INSERT INTO Alanlar (Alan_Adi) VALUES (?)"),
                        {QStringLiteral("ALAN %1").arg(a, 2, 10, QLatin1Char('0'))});
-        const int isletmeler = kIsletmeSayisi * boyut;
-        for (int i = 0; i < isletmeler; ++i)
+        const int isletmeSayisi = kIsletmeSayisi * boyut;
+        for (int i = 0; i < isletmeSayisi; ++i)
             db.execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Adresi1, K_Telefon, "
                                       "K_Personel_Sayisi, K_isletme_Tipi) VALUES (?, ?, ?, ?, ?)"),
                        {isletmeAdi(i), QStringLiteral("Sanayi Sitesi %1. Blok").arg(i),
@@ -69,7 +73,7 @@ public:
                     "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
                     "ogr_calistigi_isyerinin_adi, ogr_bolum_adi, ogr_cinsiyeti, "
                     "ogr_calistigi_isden_ayrilis_tarihi) VALUES (?, 'Ad', 'Soyad', ?, ?, ?, ?)"),
-                {QString::number(1000 + o), isletmeAdi(o % isletmeler),
+                {QString::number(1000 + o), isletmeAdi(o % isletmeSayisi),
                  QStringLiteral("ALAN %1").arg((o / 7) % kAlanSayisi, 2, 10, QLatin1Char('0')),
                  o % 3 ? QStringLiteral("E") : QStringLiteral("K"),
                  o % 10 == 0 ? QStringLiteral("01012025") : QString()});
@@ -116,24 +120,59 @@ struct HamSayim {
         sqlite3_finalize(komut);
         sqlite3_close(baglanti);
     }
-    // The number of (workplace, field) rows.
-    int calistir()
+    // The counts by workplace and field: girls and boys.
+    QHash<QString, std::pair<qint64, qint64>> calistir()
     {
         sqlite3_reset(komut);
         const QByteArray gun = kGun.toString(QStringLiteral("yyyyMMdd")).toLatin1();
         sqlite3_bind_text(komut, 1, gun.constData(), static_cast<int>(gun.size()),
                           SQLITE_TRANSIENT);
-        int satir = 0;
-        while (sqlite3_step(komut) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(komut, 0))));
-            benchmark::DoNotOptimize(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(komut, 1))));
-            benchmark::DoNotOptimize(sqlite3_column_int64(komut, 2) +
-                                     sqlite3_column_int64(komut, 3));
+        QHash<QString, std::pair<qint64, qint64>> sayilar;
+        while (sqlite3_step(komut) == SQLITE_ROW)
+            sayilar.insert(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(komut, 0))) +
+                    QChar(0x1f) +
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(komut, 1))),
+                {sqlite3_column_int64(komut, 2), sqlite3_column_int64(komut, 3)});
+        return sayilar;
+    }
+};
+
+// The result grid the plain way: the grouped counts, then the same texts set into a bare
+// QTableWidget emptied first, a cell at a time. The workplaces (name, kind letter, staff) and
+// fields come as the window's grids show them.
+struct DuzIzgara {
+    struct Isletme {
+        QString ad;
+        QString tur;
+        QString personel;
+    };
+    HamSayim ham;
+    QTableWidget tablo;
+    std::vector<Isletme> isletmeler;
+    QStringList alanlar;
+
+    void doldur()
+    {
+        const QHash<QString, std::pair<qint64, qint64>> sayilar = ham.calistir();
+        tablo.setRowCount(0);
+        tablo.setColumnCount(3 + static_cast<int>(alanlar.size()));
+        tablo.setRowCount(1 + static_cast<int>(isletmeler.size()));
+        for (int k = 0; k < alanlar.size(); ++k)
+            tablo.setItem(0, 3 + k, new QTableWidgetItem(alanlar.at(k)));
+        int satir = 1;
+        for (const Isletme& is : isletmeler) {
+            tablo.setItem(satir, 0, new QTableWidgetItem(is.ad));
+            tablo.setItem(satir, 1, new QTableWidgetItem(is.tur));
+            tablo.setItem(satir, 2, new QTableWidgetItem(is.personel));
+            for (int k = 0; k < alanlar.size(); ++k) {
+                const auto s = sayilar.value(is.ad + QChar(0x1f) + alanlar.at(k));
+                tablo.setItem(satir, 3 + k,
+                              new QTableWidgetItem(QString::number(s.first) + u':' +
+                                                   QString::number(s.second)));
+            }
             ++satir;
         }
-        return satir;
     }
 };
 
@@ -143,24 +182,50 @@ void hepsiniIsaretle(grid::SpreadGrid& g)
         g.setText(satir, 1, QStringLiteral("1"));
 }
 
+// Whether the result grid and the plain table hold the same texts (the grid's first row and
+// columns 1 to 3 of it aside: the window writes its headings there).
+bool ayniHucreler(const grid::SpreadGrid& izgara, const QTableWidget& tablo)
+{
+    if (izgara.maxRows() != tablo.rowCount() || izgara.maxCols() != tablo.columnCount())
+        return false;
+    for (int satir = 1; satir <= izgara.maxRows(); ++satir)
+        for (int sutun = satir == 1 ? 4 : 1; sutun <= izgara.maxCols(); ++sutun) {
+            const QTableWidgetItem* it = tablo.item(satir - 1, sutun - 1);
+            if (!it || it->text() != izgara.text(satir, sutun))
+                return false;
+        }
+    return true;
+}
+
 void BM_GenisIstatistikSonucIzgarasi(benchmark::State& state)
 {
-    okul();
+    const int boyut = static_cast<int>(state.range(0));
+    okul(boyut);
     isletme_ogrenci_istatistik2 w;
     hepsiniIsaretle(*w.v3());
     hepsiniIsaretle(*w.v1());
-    HamSayim ham;
-    int hamSatir = 0;
-    bench::pairedRatio(
-        state, [&] { return bench::secondsOf([&] { w.SonucuDoldur(kGun); }); },
-        [&] { return bench::secondsOf([&] { hamSatir = ham.calistir(); }); });
+    DuzIzgara duz;
+    for (int satir = 1; satir <= w.v1()->maxRows(); ++satir)
+        duz.isletmeler.push_back({w.v1()->text(satir, 2), IsletmeTuruHarfi(w.v1()->text(satir, 3)),
+                                  w.v1()->text(satir, 4)});
+    for (int satir = 1; satir <= w.v3()->maxRows(); ++satir)
+        duz.alanlar << w.v3()->text(satir, 3);
+    const bool ayni = bench::boyuttaTabanaKarsi(
+        state,
+        [&](int, bool& farkli) {
+            bench::IkiSure s;
+            s.konu = bench::secondsOf([&] { w.SonucuDoldur(kGun); });
+            s.taban = bench::secondsOf([&] { duz.doldur(); });
+            farkli = farkli || !ayniHucreler(*w.Spr1(), duz.tablo);
+            return s;
+        },
+        "the result grid and its plain table differ", 1.5,
+        "the result grid takes more than 1.5 times its plain way");
     state.counters["rows"] = w.Spr1()->maxRows() - 1;
     state.counters["cells"] = (w.Spr1()->maxRows() - 1) * (w.Spr1()->maxCols() - 3);
-    if (w.Spr1()->maxRows() - 1 != kIsletmeSayisi || w.Spr1()->maxCols() - 3 != kAlanSayisi ||
-        hamSatir == 0)
-        state.SkipWithError("the result grid is not 300 workplaces by 14 fields");
-    else if (state.counters["ratio"] > 3)
-        state.SkipWithError("the result grid takes more than three times the grouped query");
+    if (ayni && (w.Spr1()->maxRows() - 1 != kIsletmeSayisi * boyut ||
+                 w.Spr1()->maxCols() - 3 != kAlanSayisi))
+        state.SkipWithError("the result grid is not every workplace by 14 fields");
 }
 
 // The student distribution's rows the plain way, prepared once on the bare engine: every
@@ -263,9 +328,11 @@ void BM_OgrenciDagilimi(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_GenisIstatistikSonucIzgarasi)
+    ->Arg(1)
+    ->Arg(5)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(50);
+    ->Iterations(30);
 BENCHMARK(BM_OgrenciDagilimi)
     ->Arg(1)
     ->Arg(5)

@@ -201,18 +201,14 @@ void Frm_OgrenciStajGunleri::StajSuresiBasliklariniYaz()
         m_ogrenciler->setText(0, sg::Yeni1 + i, basliklar.at(i));
 }
 
-void Frm_OgrenciStajGunleri::ilerle(int k, int n, const QString& ad)
+bool Frm_OgrenciStajGunleri::ilerle(std::unique_ptr<UzunIslem>& islem, int k, int n,
+                                    const QString& ad)
 {
-    m_gosterge.cerceve->show();
-    IlerlemeGoster(m_gosterge.cubuk, n > 0 ? static_cast<double>(k) / n : 0);
-    m_gosterge.durum->setText(ad);
-}
-
-void Frm_OgrenciStajGunleri::gostergeyiKapat()
-{
-    IlerlemeGoster(m_gosterge.cubuk, 0, true);
-    m_gosterge.durum->clear();
-    m_gosterge.cerceve->hide();
+    if (!islem)
+        islem = std::make_unique<UzunIslem>(UzunIslem::Cerceve{m_gosterge.cerceve, m_gosterge.cubuk,
+                                                               m_gosterge.durum, m_gosterge.iptal},
+                                            n);
+    return islem->adim(k, ad);
 }
 
 void Frm_OgrenciStajGunleri::StajOgrencileriniListele()
@@ -226,16 +222,23 @@ void Frm_OgrenciStajGunleri::StajOgrencileriniListele()
     if (secili.isEmpty())
         return;
     m_yukleniyor = true;
-    m_gosterge.cerceve->show();
-    oku([&] {
-        StajGunuOgrencileriniOku(secili, [&](const QStringList& h) {
-            SatirEkle(*m_ogrenciler, h);
-            m_gosterge.durum->setText(h.at(sg::AdSoyad - 1));
-            QCoreApplication::processEvents();
-        });
-    });
+    {
+        // The frame names each student listed; a listing the clerk stops leaves the list empty.
+        UzunIslem islem({m_gosterge.cerceve, nullptr, m_gosterge.durum, m_gosterge.iptal}, 0);
+        int n = 0;
+        try {
+            oku([&] {
+                StajGunuOgrencileriniOku(secili, [&](const QStringList& h) {
+                    SatirEkle(*m_ogrenciler, h);
+                    if (!islem.adim(++n, h.at(sg::AdSoyad - 1)))
+                        throw IslemDurduruldu();
+                });
+            });
+        } catch (const IslemDurduruldu&) {
+            m_ogrenciler->setMaxRows(0);
+        }
+    }
     m_yukleniyor = false;
-    gostergeyiKapat();
     m_ogrenciResimleri->eslestir(QStringLiteral("1"));
 }
 
@@ -264,18 +267,20 @@ void Frm_OgrenciStajGunleri::StajSureleriniKaydet()
     }
     ui::BusyCursor bekle;
     StajKayitSonucu sonuc;
+    std::unique_ptr<UzunIslem> islem;
     try {
-        sonuc = nuvri::StajSureleriniKaydet(
-            *m_ogrenciler, [this](int k, int n, const QString& ad) { ilerle(k, n, ad); });
+        sonuc = nuvri::StajSureleriniKaydet(*m_ogrenciler, [&](int k, int n, const QString& ad) {
+            return ilerle(islem, k, n, ad);
+        });
     } catch (const db::Error& hata) {
-        gostergeyiKapat();
+        islem.reset();
         ui::messageBox(QStringLiteral("Staj süreleri kaydedilemedi; hiçbir değişiklik "
                                       "yazılmadı.\n") +
                            hata.message(),
                        ui::Buttons::Ok, ui::Icon::Critical, kUyari);
         return;
     }
-    gostergeyiKapat();
+    islem.reset();
     if (!sonuc.kaydedilmeyen.isEmpty())
         ui::messageBox(QStringLiteral("Şu satırların öğrencisi bulunamadı, staj süreleri "
                                       "kaydedilmedi:\n") +
@@ -292,16 +297,19 @@ void Frm_OgrenciStajGunleri::OncekiYildanGuncelle()
         return;
     ui::BusyCursor bekle;
     m_yukleniyor = true;
+    std::unique_ptr<UzunIslem> islem;
     try {
-        nuvri::OncekiYildanGuncelle(*m_ogrenciler, yol,
-                                    [this](int k, int n, const QString& ad) { ilerle(k, n, ad); });
+        nuvri::OncekiYildanGuncelle(*m_ogrenciler, yol, [&](int k, int n, const QString& ad) {
+            return ilerle(islem, k, n, ad);
+        });
+        islem.reset();
     } catch (const db::Error& hata) {
+        islem.reset();
         ui::messageBox(QStringLiteral("Bir önceki yılın veritabanı okunamadı:\n") + yol +
                            QLatin1Char('\n') + hata.message(),
                        ui::Buttons::Ok, ui::Icon::Critical, kUyari);
     }
     m_yukleniyor = false;
-    gostergeyiKapat();
 }
 
 void Frm_OgrenciStajGunleri::Yazdir()

@@ -4,12 +4,15 @@
 
 #include "core/documents/BelgePenceresi.h"
 
+#include <memory>
+
 class QResizeEvent;
 class QShowEvent;
 
 namespace nuvri {
 
 class IsaretResimCifti;
+class UzunIslem;
 
 class Frm_OgrenciStajGunleri : public BelgePenceresi {
     Q_OBJECT
@@ -40,9 +43,9 @@ private:
     // Places the two group captions over their columns.
     void grupBasliklariniYerlestir();
     void hucreDegisti(int satir, int sutun);
-    // Shows the progress of the k-th of n rows for the student named.
-    void ilerle(int k, int n, const QString& ad);
-    void gostergeyiKapat();
+    // The progress of a run over the ticked rows in the window's frame, started at its first row:
+    // the k-th of n rows for the student named; false once the clerk stopped it.
+    bool ilerle(std::unique_ptr<UzunIslem>& islem, int k, int n, const QString& ad);
 
     grid::SpreadGrid* m_siniflar = nullptr;
     grid::SpreadGrid* m_ogrenciler = nullptr;

@@ -186,9 +186,13 @@ StajKayitSonucu StajSureleriniKaydet(grid::SpreadGrid& izgara, const StajIlerlem
         "Ogr_StajSuresi3 = ?, Ogr_StajSuresi4 = ? WHERE rowid = ? AND trim(Ogr_Numarasi) = ?");
     for (qsizetype k = 0; k < satirlar.size(); ++k) {
         const int r = satirlar.at(k);
-        if (ilerleme)
-            ilerleme(static_cast<int>(k + 1), static_cast<int>(satirlar.size()),
-                     izgara.text(r, sg::AdSoyad));
+        if (ilerleme && !ilerleme(static_cast<int>(k + 1), static_cast<int>(satirlar.size()),
+                                  izgara.text(r, sg::AdSoyad))) {
+            // The transaction rolls back as it goes.
+            sonuc = {};
+            sonuc.durduruldu = true;
+            return sonuc;
+        }
         bool kimlikVar = false;
         const qint64 kayit = izgara.text(r, sg::Kayit).toLongLong(&kimlikVar);
         QVariantList p;
@@ -219,7 +223,7 @@ QString OncekiYilVeritabani()
     return QFileInfo(yol).isFile() ? yol : QString();
 }
 
-void OncekiYildanGuncelle(grid::SpreadGrid& izgara, const QString& yol,
+bool OncekiYildanGuncelle(grid::SpreadGrid& izgara, const QString& yol,
                           const StajIlerleme& ilerleme)
 {
     db::Database onceki = db::Database::open(yol, db::OpenMode::ReadOnly);
@@ -228,11 +232,18 @@ void OncekiYildanGuncelle(grid::SpreadGrid& izgara, const QString& yol,
         QStringLiteral("SELECT Ogr_StajSuresi1, Ogr_StajSuresi2, Ogr_StajSuresi3, Ogr_StajSuresi4 "
                        "FROM OgrenciBilgisi WHERE Ogr_Mernis = ? ORDER BY rowid LIMIT 1");
     const QList<int> satirlar = isaretliSatirlar(izgara);
+    // What each row takes, put into the grid once every row was read.
+    struct Bulgu {
+        int satir;
+        bool alindi;
+        QList<int> gunler;
+    };
+    QList<Bulgu> bulgular;
     for (qsizetype k = 0; k < satirlar.size(); ++k) {
         const int r = satirlar.at(k);
-        if (ilerleme)
-            ilerleme(static_cast<int>(k + 1), static_cast<int>(satirlar.size()),
-                     izgara.text(r, sg::AdSoyad));
+        if (ilerleme && !ilerleme(static_cast<int>(k + 1), static_cast<int>(satirlar.size()),
+                                  izgara.text(r, sg::AdSoyad)))
+            return false;
         // The level's last character d (1 to 4, as in "L3", "3" or "L 3") is year d of the
         // programme: years 1 .. d-1 lie before it. Any other level leaves its row alone.
         const QString seviye = izgara.text(r, sg::Seviye).trimmed();
@@ -245,19 +256,26 @@ void OncekiYildanGuncelle(grid::SpreadGrid& izgara, const QString& yol,
         const QString tc = izgara.text(r, sg::Tc).trimmed();
         const std::vector<QVariantList> bulunan =
             tc.isEmpty() ? std::vector<QVariantList>{} : onceki.rows(sql, {tc});
-        bool alindi = false;
+        Bulgu b{r, false, {}};
         if (!bulunan.empty()) {
             const QVariantList& gunler = bulunan.front();
-            for (int i = 0; i < oncekiYillar && !alindi; ++i)
-                alindi = gunDegeri(gunler.at(i)) > 0;
-            if (alindi) {
+            for (int i = 0; i < oncekiYillar && !b.alindi; ++i)
+                b.alindi = gunDegeri(gunler.at(i)) > 0;
+            if (b.alindi)
                 for (int i = 0; i < oncekiYillar; ++i)
-                    izgara.setText(r, sg::Yeni1 + i, QString::number(gunDegeri(gunler.at(i))));
-                izgara.setText(r, sg::YeniToplam, QString::number(YeniStajToplami(izgara, r)));
-            }
+                    b.gunler << gunDegeri(gunler.at(i));
         }
-        izgara.setText(r, sg::Tamam, alindi ? QStringLiteral("1") : QStringLiteral("0"));
+        bulgular << b;
     }
+    for (const Bulgu& b : bulgular) {
+        for (int i = 0; i < b.gunler.size(); ++i)
+            izgara.setText(b.satir, sg::Yeni1 + i, QString::number(b.gunler.at(i)));
+        if (b.alindi)
+            izgara.setText(b.satir, sg::YeniToplam,
+                           QString::number(YeniStajToplami(izgara, b.satir)));
+        izgara.setText(b.satir, sg::Tamam, b.alindi ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return true;
 }
 
 void IsaretlileriKopyala(const grid::SpreadGrid& ogrenciler, grid::SpreadGrid& liste)

@@ -63,26 +63,29 @@ int YeniStajToplami(const grid::SpreadGrid& izgara, int satir);
 // from 0 to 32767, as lines naming the row and the value; empty when every value is sound.
 QStringList GecersizStajGunleri(const grid::SpreadGrid& izgara);
 
-// Progress of a run over the ticked rows: the k-th of n rows begins, for the student named.
-using StajIlerleme = std::function<void(int k, int n, const QString& ad)>;
+// Progress of a run over the ticked rows: the k-th of n rows begins, for the student named;
+// false stops the run there.
+using StajIlerleme = std::function<bool(int k, int n, const QString& ad)>;
 
 struct StajKayitSonucu {
     int kaydedilen = 0;
     QStringList kaydedilmeyen; // the rows whose record is gone, named
+    bool durduruldu = false;   // stopped by the clerk: nothing was stored, no row marked
 };
 // Writes columns 12 .. 15 of every ticked row into the very record listed on that row (an
 // empty cell as 0), in one transaction, and marks the saved rows "Ok" = "1". A database error
 // rolls everything back and reaches the caller. The values must have passed
-// GecersizStajGunleri.
+// GecersizStajGunleri. A stopped save stores nothing.
 StajKayitSonucu StajSureleriniKaydet(grid::SpreadGrid& izgara, const StajIlerleme& ilerleme = {});
 
 // The previous school year's database of the working school; empty when the school year
 // begins before 2016 or the file does not exist.
 QString OncekiYilVeritabani();
 // Takes the earlier years' days of every ticked row from the database at `yol` (opened read
-// only for the run), students matched by TC number; changes the grid only. Database errors
-// reach the caller.
-void OncekiYildanGuncelle(grid::SpreadGrid& izgara, const QString& yol,
+// only for the run), students matched by TC number; changes the grid only, once every row was
+// read (a stopped or failed update leaves the grid as it was). Database errors reach the caller.
+// False when the clerk stopped it.
+bool OncekiYildanGuncelle(grid::SpreadGrid& izgara, const QString& yol,
                           const StajIlerleme& ilerleme = {});
 
 // The printed list: one line per row of the work grid (the ticked rows copied), numbered from

@@ -1,6 +1,8 @@
 // The bulk duty-forms window.
 #include "coordination/dutyforms/Frm_TopluGorevFormlari.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "coordination/dutyforms/GorevFormuDenetimleri.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
@@ -98,10 +100,12 @@ Frm_TopluGorevFormlari::Frm_TopluGorevFormlari(QWidget* parent)
     m_mesajOgretmen->setObjectName(QStringLiteral("TXT_MESAJ_O"));
     m_mesajForm = new QLabel(m_mesaj);
     m_mesajForm->setObjectName(QStringLiteral("TXT_MESAJ_F"));
+    m_mesajIptal = DugmeOlustur(m_mesaj, QStringLiteral("İptal"), QStringLiteral("CMD_IPTAL"));
     auto* mesajDuzeni = new QVBoxLayout(m_mesaj);
     mesajDuzeni->addWidget(m_mesajBaslik);
     mesajDuzeni->addWidget(m_mesajOgretmen);
     mesajDuzeni->addWidget(m_mesajForm);
+    mesajDuzeni->addWidget(m_mesajIptal, 0, Qt::AlignCenter);
     m_mesaj->hide();
 
     QPushButton* liste = DugmeOlustur(this, QStringLiteral("LİSTE AL"), QStringLiteral("CMD_LISTE"));
@@ -298,48 +302,62 @@ void Frm_TopluGorevFormlari::GorevFormlariniHazirla(bool eposta)
     m_mesajBaslik->setText(QStringLiteral("GÖNDERİLECEK LİSTELER HAZIRLANIYOR"));
     m_mesajOgretmen->clear();
     m_mesajForm->clear();
-    m_mesaj->show();
     m_mesaj->raise();
-    const auto ilerleme = [this](const QString& ogretmen, const QString& form) {
-        m_mesajOgretmen->setText(ogretmen);
-        m_mesajForm->setText(form);
-        // Repaint between the forms; the buttons are disabled, so no second run can start.
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
     struct Bitir {
         Frm_TopluGorevFormlari* p;
         ~Bitir()
         {
-            p->m_mesaj->hide();
             for (QPushButton* d : p->m_dugmeler)
                 d->setEnabled(true);
             p->m_calisiyor = false;
         }
+    } bitir{this};
+    // The frame shows the teacher and the form at hand, and its "İptal" stops the run between
+    // two forms: a stopped list shows no preview, a stopped mailing opens no mail window (the
+    // teachers' files written before stay whole, the teacher at hand gets none).
+    int ogretmenSayisi = 0;
+    for (int satir = 1; satir <= m_ogretmenler->maxRows(); ++satir)
+        ogretmenSayisi += m_ogretmenler->text(satir, 1).trimmed() == QLatin1String("1");
+    auto islem =
+        std::make_unique<UzunIslem>(UzunIslem::Cerceve{m_mesaj, nullptr, nullptr, m_mesajIptal},
+                                    ogretmenSayisi, m_mesajBaslik->text());
+    auto bekle = std::make_unique<ui::BusyCursor>();
+    int sira = 0;
+    QString sonOgretmen;
+    const auto ilerleme = [&](const QString& ogretmen, const QString& form) {
+        if (ogretmen != sonOgretmen) {
+            sonOgretmen = ogretmen;
+            ++sira;
+        }
+        m_mesajOgretmen->setText(ogretmen);
+        m_mesajForm->setText(form);
+        return islem->adim(sira, ogretmen);
     };
     try {
         if (eposta) {
-            GorevFormuPostaSonucu sonuc;
-            {
-                Bitir bitir{this};
-                ui::BusyCursor bekle;
-                sonuc = m_liste.EPostaGonder(ilerleme);
-                m_mesajBaslik->setText(QStringLiteral("GÖNDERİLECEK E-POSTALAR HAZIRLANIYOR"));
-            }
+            const GorevFormuPostaSonucu sonuc = m_liste.EPostaGonder(ilerleme);
+            m_mesajBaslik->setText(QStringLiteral("GÖNDERİLECEK E-POSTALAR HAZIRLANIYOR"));
+            islem.reset();
+            bekle.reset();
             isletmeleriGoster();
             GorevFormuPostalariniGoster(this, sonuc);
         } else {
             report::Collector toplayici = AR_BosListe();
-            {
-                Bitir bitir{this};
-                ui::BusyCursor bekle;
-                toplayici.append(m_liste.ListeAl(ilerleme));
-            }
+            toplayici.append(m_liste.ListeAl(ilerleme));
+            const bool durduruldu = islem->durduruldu();
+            islem.reset();
+            bekle.reset();
             isletmeleriGoster();
-            AR_BosListeGoster(toplayici, this);
+            if (!durduruldu)
+                AR_BosListeGoster(toplayici, this);
         }
     } catch (const db::Error& hata) {
+        islem.reset();
+        bekle.reset();
         GenelHataMesaji2(hata.primaryCode(), hata.message(), QStringLiteral("GorevFormlariniHazirla"), true);
     } catch (const report::LayoutError& hata) {
+        islem.reset();
+        bekle.reset();
         RaporDuzeniHatasiGoster(hata.text());
     }
 }

@@ -60,6 +60,7 @@ private:
     QLabel* m_mesajBaslik = nullptr;
     QLabel* m_mesajOgretmen = nullptr;
     QLabel* m_mesajForm = nullptr;
+    QPushButton* m_mesajIptal = nullptr;
     QList<QPushButton*> m_dugmeler;
     int m_form = 0;  // the form row the date pickers show (0 none)
     bool m_yukleniyor = false;

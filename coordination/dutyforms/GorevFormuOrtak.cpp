@@ -1,6 +1,8 @@
 // The shared conventions of the duty and guidance form windows.
 #include "coordination/dutyforms/GorevFormuOrtak.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "coordination/charts/CizelgeOrtak.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
@@ -208,14 +210,28 @@ GorevFormuPostaSonucu GorevFormuPostaDongusu(const std::vector<GorevFormuOgretme
         sonuc.hatalar << EPostaKlasoru() + QStringLiteral(": klasör oluşturulamadı.");
         return sonuc;
     }
+    const int isaretli =
+        static_cast<int>(std::count_if(ogretmenler.begin(), ogretmenler.end(),
+                                       [](const GorevFormuOgretmeni& o) { return o.isaretli; }));
+    UzunIslem islem(QStringLiteral("E-posta dosyaları hazırlanıyor..."), isaretli);
     int satir = 0;
+    int sira = 0;
     for (const GorevFormuOgretmeni& o : ogretmenler) {
         ++satir;
+        if (o.isaretli && !islem.adim(++sira, o.metin())) {
+            sonuc.durduruldu = true;
+            break;
+        }
         if (o.isaretli || ayarlar.isaretsizEskisiSilinir)
             EskiPdfSil(o.pdfYolu);
         if (!o.isaretli || (ayarlar.epostaGerekli && o.eposta.trimmed().isEmpty()))
             continue;
         std::optional<report::Document> belge = sayfalar(o, satir);
+        // Stopped while the teacher's pages were made: he gets no file.
+        if (islem.durduruldu()) {
+            sonuc.durduruldu = true;
+            break;
+        }
         if (!belge || belge->isEmpty())
             continue;
         if (o.pdfYolu.isEmpty()) {
@@ -237,6 +253,8 @@ GorevFormuPostaSonucu GorevFormuPostaDongusu(const std::vector<GorevFormuOgretme
 
 void GorevFormuPostalariniGoster(QWidget* sahip, const GorevFormuPostaSonucu& sonuc)
 {
+    if (sonuc.durduruldu)
+        return;
     if (!sonuc.hatalar.isEmpty())
         ui::messageBox(QStringLiteral("Aşağıdaki dosyalar yazılamadı; bu öğretmenlere e-posta gönderilmeyecek.\n\n") +
                            sonuc.hatalar.join(u'\n'),

@@ -184,6 +184,7 @@ struct GorevFormuPostaAyarlari {
 struct GorevFormuPostaSonucu {
     QList<TopluEPostaSatiri> postalar;
     QStringList hatalar;
+    bool durduruldu = false; // the clerk stopped the cycle: no mail is to be sent
 };
 
 // The teacher's pages: none (or no page) when the teacher's list is empty and no file is made.
@@ -192,7 +193,9 @@ using OgretmenSayfalari = std::function<std::optional<report::Document>(const Go
 // Goes through the teacher rows top to bottom (`satir` from 1): deletes the old PDF (of ticked
 // rows, or of every row), skips unticked rows and, where required, rows without an address,
 // asks for the teacher's pages and writes them as the teacher's PDF. Makes "e_mail" when it is
-// missing; when it cannot, nothing is written and that is the one error.
+// missing; when it cannot, nothing is written and that is the one error. The cycle shows the
+// ticked teachers' count (UzunIslem) and the clerk may stop it between two teachers: the files
+// written so far stay whole, the teacher at hand gets none, and `durduruldu` is set.
 GorevFormuPostaSonucu GorevFormuPostaDongusu(const std::vector<GorevFormuOgretmeni>& ogretmenler,
                                              const GorevFormuPostaAyarlari& ayarlar,
                                              const OgretmenSayfalari& sayfalar);

@@ -207,8 +207,8 @@ void TopluGorevListesi::OgretmeninFormlari(int satir, bool birdenFazla, report::
     if (satir < 1 || satir > static_cast<int>(gorev.ogretmenler.size()))
         return;
     const GorevFormuOgretmeni o = gorev.ogretmenler[static_cast<size_t>(satir - 1)];
-    if (ilerleme)
-        ilerleme(o.adi + u' ' + o.soyadi, QString());
+    if (ilerleme && !ilerleme(o.adi + u' ' + o.soyadi, QString()))
+        return;
     gorev.guncelOgretmen = satir;
     if (birdenFazla)
         gorev.isletmeyi_yukle();
@@ -225,8 +225,8 @@ void TopluGorevListesi::OgretmeninFormlari(int satir, bool birdenFazla, report::
         // Without a workplace row only the apprentice form can give pages.
         if (r != 6 && gorev.isletmeler.empty())
             continue;
-        if (ilerleme)
-            ilerleme(o.adi + u' ' + o.soyadi, f.ad);
+        if (ilerleme && !ilerleme(o.adi + u' ' + o.soyadi, f.ad))
+            return;
         m_tarih1 = f.baslangic;
         m_tarih2 = f.bitis;
         report::Collector::PaperRestorer kagidiKoru(toplayici);

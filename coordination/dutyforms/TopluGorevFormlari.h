@@ -84,8 +84,9 @@ public:
     // the listed workplaces keep their rows and ticks and get the new month's barcodes.
     void AySec(int konum, const QString& metin = QString());
 
-    // What the window shows while the run goes on: the current teacher and form.
-    using Ilerleme = std::function<void(const QString& ogretmen, const QString& form)>;
+    // What the window shows while the run goes on: the current teacher and form; false stops the
+    // run (the clerk's "İptal") before the next form.
+    using Ilerleme = std::function<bool(const QString& ogretmen, const QString& form)>;
 
     // "LİSTE AL": every ticked form of every ticked teacher, in one collector (its paper as it
     // was before the run).

@@ -1,6 +1,8 @@
 // The distribution letter's mail step.
 #include "coordination/letters/DagilimPostasi.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "coordination/teacherlists/KoordinatorRaporlari.h"
 #include "platform/report/Collector.h"
 #include "platform/report/LayoutLoader.h"
@@ -16,8 +18,16 @@ DagilimPostalari DagilimPdfleriniYaz(const QList<int>& okullar, const std::vecto
                                      const std::function<void(const std::vector<DagilimSatiri>&)>& listelendi)
 {
     DagilimPostalari sonuc;
+    // The teachers' count shows; the clerk may stop between two teachers.
+    UzunIslem islem(QStringLiteral("E-posta dosyaları hazırlanıyor..."),
+                    static_cast<int>(ogretmenler.size()));
+    int sira = 0;
     for (const PdfOgretmeni& p : ogretmenler) {
         const DagilimOgretmeni& o = p.ogretmen;
+        if (!islem.adim(++sira, o.metin())) {
+            sonuc.durduruldu = true;
+            break;
+        }
         std::vector<DagilimSatiri> satirlar = DagilimOgrencileri(okullar, {o}, secenekler);
         if (listelendi)
             listelendi(satirlar);

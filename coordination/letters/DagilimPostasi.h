@@ -24,6 +24,7 @@ struct PdfOgretmeni {
 struct DagilimPostalari {
     QList<TopluEPostaSatiri> postalar;
     QStringList yazilamayanlar;  // teachers whose PDF could not be written, with the reason
+    bool durduruldu = false;     // the clerk stopped the run (between two teachers): no mail
 };
 
 // Writes the PDFs with the layout `duzen` (an A4 member of the letter family). `listelendi` sees

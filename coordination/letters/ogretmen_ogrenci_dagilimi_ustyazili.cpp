@@ -353,6 +353,10 @@ void ogretmen_ogrenci_dagilimi_ustyazili::EPostaGonder()
     } catch (const db::Error& hata) {
         hataGoster(QStringLiteral("Öğrenciler listelenemedi."), hata);
     }
+    if (sonuc.durduruldu) {
+        DagilimOgrencileriniListele();
+        return;
+    }
     const QList<TopluEPostaSatiri>& postalar = sonuc.postalar;
     const QStringList& yazilamayanlar = sonuc.yazilamayanlar;
     if (!yazilamayanlar.isEmpty())

@@ -110,12 +110,15 @@ BaskiGostergesi BelgePenceresi::baskiGostergesi(const QString& baslik, const QSt
     cubuk->setFrameShadow(QFrame::Sunken);
     auto* durum = new QLabel(cerceve);
     durum->setObjectName(QStringLiteral("LBL_OGRENCI"));
+    QPushButton* iptal =
+        DugmeOlustur(cerceve, QStringLiteral("İptal"), QStringLiteral("CMD_IPTAL"));
     auto* duzen = new QVBoxLayout(cerceve);
     duzen->addWidget(cubuk);
     duzen->addWidget(durum);
+    duzen->addWidget(iptal, 0, Qt::AlignCenter);
     cerceve->setAutoFillBackground(true);
     cerceve->hide();
-    return {cerceve, cubuk, durum};
+    return {cerceve, cubuk, durum, iptal};
 }
 
 bool BelgePenceresi::oku(const std::function<void()>& okuma)

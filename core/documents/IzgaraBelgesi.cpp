@@ -48,6 +48,16 @@ bool IsaretliSatirOkuyucu::satiraGit(int satir)
     return false;
 }
 
+int IsaretliSatirOkuyucu::isaretliSayisi() const
+{
+    if (!m_model)
+        return 0;
+    int n = 0;
+    for (int satir = 0; satir < m_model->rowCount(); ++satir)
+        n += m_model->data(m_model->index(satir, 0)).toString() == QLatin1String("1");
+    return n;
+}
+
 QString IsaretliSatirOkuyucu::hamHucre(int sutun) const
 {
     const int satir = m_kaynak.currentRow();
@@ -85,6 +95,11 @@ BelgeOgrencisi IzgaraBelgeIsleyicisi::belgeOgrencisi(const QString& numara)
 {
     const BelgeOgrencisiDizini* dizin = ogrenciDizini();
     return dizin ? dizin->bul(numara) : BelgeOgrencisiBul(numara);
+}
+
+int IzgaraBelgeIsleyicisi::recordCount(report::Report&)
+{
+    return m_islemRow > 0 ? 1 : m_okuyucu.isaretliSayisi();
 }
 
 bool IzgaraBelgeIsleyicisi::fetchData(report::Report& rapor)
@@ -151,39 +166,28 @@ bool IsaretliSatirlaraBas(
     if (satirlar.isEmpty())
         return false;
 
-    // The progress is put back however the print ends (a database error half-way included).
-    struct Sifirla {
-        const BaskiGostergesi& g;
-        ~Sifirla()
-        {
-            if (g.cubuk)
-                IlerlemeGoster(g.cubuk, 0, true);
-            if (g.durum)
-                g.durum->clear();
-            if (g.cerceve)
-                g.cerceve->hide();
-        }
-    } sifirla{gosterge};
-
     report::Collector toplayici = AR_BosListe();
+    // The progress is put back however the print ends (a database error half-way included); the
+    // frame shows the finished print behind its preview.
+    std::unique_ptr<UzunIslem> islem;
     {
-        ui::BusyCursor bekle;
         if (gosterge.cerceve)
-            gosterge.cerceve->show();
-        if (gosterge.cubuk)
-            IlerlemeGoster(gosterge.cubuk, 0, true);
+            islem = std::make_unique<UzunIslem>(UzunIslem::Cerceve{gosterge.cerceve, gosterge.cubuk,
+                                                                   gosterge.durum, gosterge.iptal},
+                                                static_cast<int>(satirlar.size()));
+        else
+            islem = std::make_unique<UzunIslem>(QStringLiteral("Belgeler hazırlanıyor..."),
+                                                static_cast<int>(satirlar.size()));
         if (ortakSayfalar)
             ortakSayfalar();
-        const double n = static_cast<double>(satirlar.size());
         for (qsizetype k = 0; k < satirlar.size(); ++k) {
             const int satir = satirlar.at(k);
-            if (gosterge.cubuk)
-                IlerlemeGoster(gosterge.cubuk, static_cast<double>(k + 1) / n);
-            if (gosterge.durum)
-                gosterge.durum->setText(izgara.text(satir, numaraSutunu).trimmed());
+            if (!islem->adim(static_cast<int>(k + 1), izgara.text(satir, numaraSutunu).trimmed()))
+                return false;
             ogrenciSayfalari(satir, toplayici);
         }
     }
+    islem->bitir();
     AR_BosListeGoster(toplayici, ust);
     return true;
 }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 
+class QAbstractButton;
 class QLabel;
 class QWidget;
 
@@ -45,6 +46,8 @@ public:
     bool sonraki();
     // To the given row (from 1), ticked or not; false when the grid has no such row.
     bool satiraGit(int satir);
+    // How many rows are ticked (column 1 exactly "1").
+    int isaretliSayisi() const;
     // The current row from 1; 0 before the first.
     int satir() const { return m_kaynak.currentRow() + 1; }
     // A cell of the current row, trimmed, and as it stands.
@@ -72,6 +75,8 @@ public:
 
     void reportStart(report::Report& rapor) override;
     bool fetchData(report::Report& rapor) override;
+    // The ticked rows (one for ISLEM_ROW).
+    int recordCount(report::Report& rapor) override;
 
 protected:
     // Fills the layout's fields for the row the reader stands on.
@@ -110,19 +115,22 @@ void BelgeyiOnizle(const QString& klasor, const QString& ad, report::ReportHandl
                    const QString& disaAktarmaAdi, QWidget* ust);
 
 // The progress a per-student print shows: the frame shown during the run, the picture box of
-// the bar and the status label that names the student being printed.
+// the bar, the status label that names the student being printed and the button that stops the
+// print. Without a frame the print shows its progress in the please-wait window.
 struct BaskiGostergesi {
     QWidget* cerceve = nullptr;
     QLabel* cubuk = nullptr;
     QLabel* durum = nullptr;
+    QAbstractButton* iptal = nullptr;
 };
 
 // Per-student printing: for every ticked row of the grid (column 1 exactly "1"), in grid
 // order, the bar shows the share of ticked rows begun (the k-th of n: k/n), the status label
 // the number in `numaraSutunu`, and `ogrenciSayfalari(satir, toplayici)` appends that
 // student's pages (layouts run with ISLEM_ROW = satir, pages the same for everyone copied
-// in). Then one preview shows the collector's pages over `ust`, and the progress is reset
-// and hidden. With no ticked row nothing happens and false is returned.
+// in). Then one preview shows the collector's pages over `ust`, and the progress is reset and
+// hidden. A print the clerk stops (the frame's "İptal") shows nothing. With no ticked row, or a
+// stopped print, false is returned.
 bool IsaretliSatirlaraBas(
     const grid::SpreadGrid& izgara, int numaraSutunu,
     const std::function<void(int satir, report::Collector& toplayici)>& ogrenciSayfalari,

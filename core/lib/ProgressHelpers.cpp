@@ -1,8 +1,12 @@
 #include "core/lib/ProgressHelpers.h"
 
+#include "platform/ui/Dialogs.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +72,144 @@ void IlerlemeGoster(QLabel* kutu, double oran, bool sifirOlabilir, int mod)
     kutu->setAccessibleName(yazi);
     kutu->repaint();
     QCoreApplication::processEvents();
+}
+
+// While a frame shows a run: the clicks, keys and closes of the windows open when it started are
+// not heard, but for the frame's "İptal" and Escape, which stops the run. A window the run opens
+// itself (a question it asks, a preview) is heard as ever.
+class UzunIslem::GirdiSuzgeci : public QObject {
+public:
+    explicit GirdiSuzgeci(QAbstractButton* iptal) : m_iptal(iptal)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                m_acik.append(w);
+        qApp->installEventFilter(this);
+    }
+    ~GirdiSuzgeci() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* hedef, QEvent* olay) override
+    {
+        const auto* w = qobject_cast<const QWidget*>(hedef);
+        if (!w || !acikti(w->window()))
+            return false;
+        switch (olay->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
+                ui::dialogs().stopRun();
+                return true;
+            }
+            [[fallthrough]];
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+            return !(m_iptal && (w == m_iptal || m_iptal->isAncestorOf(w)));
+        case QEvent::Close:
+            if (w->isWindow()) {
+                olay->ignore();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool acikti(const QWidget* pencere) const
+    {
+        for (const QPointer<QWidget>& a : m_acik)
+            if (a == pencere)
+                return true;
+        return false;
+    }
+
+    QPointer<QAbstractButton> m_iptal;
+    QList<QPointer<QWidget>> m_acik; // the windows shown when the run started
+};
+
+UzunIslem::UzunIslem(const QString& baslik, int toplam) : m_toplam(std::max(0, toplam))
+{
+    ui::dialogs().startRun(baslik, m_toplam, true);
+}
+
+UzunIslem::UzunIslem(const Cerceve& cerceve, int toplam, const QString& baslik)
+    : m_cerceve(cerceve), m_cercevede(true), m_cerceveNesnesi(cerceve.cerceve),
+      m_cubuk(cerceve.cubuk), m_durum(cerceve.durum), m_iptal(cerceve.iptal),
+      m_toplam(std::max(0, toplam))
+{
+    ui::dialogs().startRun(baslik, m_toplam, false);
+    m_saat.start();
+    if (m_cerceveNesnesi) {
+        m_cerceveNesnesi->show();
+        m_cerceveNesnesi->raise();
+    }
+    if (m_durum)
+        m_durum->clear();
+    if (m_iptal) {
+        m_iptal->setEnabled(true);
+        m_iptal->show();
+        QObject::connect(m_iptal, &QAbstractButton::clicked, m_iptal,
+                         [] { ui::dialogs().stopRun(); });
+    }
+    m_suzgec = std::make_unique<GirdiSuzgeci>(m_iptal);
+    if (m_cubuk)
+        IlerlemeGoster(m_cubuk, 0, true);
+}
+
+UzunIslem::~UzunIslem()
+{
+    bitir();
+    if (!m_cercevede)
+        return;
+    if (m_cubuk)
+        IlerlemeGoster(m_cubuk, 0, true);
+    if (m_durum)
+        m_durum->clear();
+    if (m_cerceveNesnesi)
+        m_cerceveNesnesi->hide();
+}
+
+void UzunIslem::bitir()
+{
+    if (m_bitti)
+        return;
+    m_bitti = true;
+    m_suzgec.reset();
+    if (m_iptal)
+        QObject::disconnect(m_iptal, &QAbstractButton::clicked, m_iptal, nullptr);
+    m_durduruldu = ui::dialogs().runStopped();
+    ui::dialogs().endRun();
+}
+
+bool UzunIslem::adim(int yapilan, const QString& metin)
+{
+    if (m_bitti)
+        return !m_durduruldu;
+    if (m_cercevede) {
+        // The frame is drawn a few times a second, not at every one of ten thousand steps.
+        const qint64 simdi = m_saat.elapsed();
+        if (simdi - m_sonCizim >= 50 || yapilan >= m_toplam) {
+            m_sonCizim = simdi;
+            if (m_durum)
+                m_durum->setText(metin);
+            if (m_cubuk)
+                IlerlemeGoster(m_cubuk, m_toplam > 0 ? static_cast<double>(yapilan) / m_toplam : 0);
+        }
+        // The frame's button is heard at every step (the rest of the program is not).
+        QCoreApplication::processEvents();
+    }
+    return ui::dialogs().runProgress(yapilan, metin);
+}
+
+bool UzunIslem::durduruldu() const
+{
+    return m_bitti ? m_durduruldu : ui::dialogs().runStopped();
 }
 
 void EnterToTab(int tusKodu)

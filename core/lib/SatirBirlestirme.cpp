@@ -77,6 +77,37 @@ KayitliSatir KayitliSatirAl(const db::Recordset& rs)
     return s;
 }
 
+void SutunlariYaz(db::Database& db, const QString& tablo, const SutunDegerleri& sutunlar,
+                  const QString& kosul, const QVariantList& kosulDegerleri)
+{
+    if (sutunlar.empty())
+        return;
+    QStringList atamalar;
+    QVariantList degerler;
+    for (const auto& [sutun, deger] : sutunlar) {
+        atamalar << sutun + QStringLiteral(" = ?");
+        degerler << deger;
+    }
+    db.execute(QStringLiteral("UPDATE ") + tablo + QStringLiteral(" SET ") +
+                   atamalar.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + kosul,
+               degerler + kosulDegerleri);
+}
+
+void SatirEkle(db::Database& db, const QString& tablo, const SutunDegerleri& sutunlar)
+{
+    QStringList adlar;
+    QVariantList degerler;
+    for (const auto& [sutun, deger] : sutunlar) {
+        adlar << sutun;
+        degerler << deger;
+    }
+    db.execute(QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") +
+                   adlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                   QStringList(adlar.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                   QStringLiteral(")"),
+               degerler);
+}
+
 bool AyniDeger(const QVariant& a, const QVariant& b)
 {
     return karsilastirma(a) == karsilastirma(b);
@@ -101,6 +132,13 @@ SatirBirlestirmeSonucu SatirBirlestir(const std::optional<SatirAnligi>& anlik,
     }
     if (!simdiki) {
         sonuc.durum = SatirBirlestirmeSonucu::Durum::Silinmis;
+        for (const auto& [sutun, deger] : yeni) {
+            const QString ad = sutun.toLower();
+            const auto okunan = anlik->okunan.constFind(ad);
+            if (!AyniDeger(deger,
+                           okunan != anlik->okunan.cend() ? *okunan : anlik->kayitli.value(ad)))
+                sonuc.degisiklikler.emplace_back(sutun, deger);
+        }
         return sonuc;
     }
     KayitliSatir kayitliSimdi;
@@ -146,24 +184,62 @@ QStringList CakismaSatirlari(const SatirBirlestirmeSonucu& sonuc, const AlanEtik
     return satirlar;
 }
 
-ui::Message CakismaMesaji(const QString& kim, const SatirBirlestirmeSonucu& sonuc,
-                          const AlanEtiketleri& adlar)
+void BirlesmeOzeti::ekle(const SatirBirlestirmeSonucu& sonuc, const AlanEtiketleri& adlar,
+                         const QString& satir)
+{
+    AlanEtiketleri satirinAdlari = adlar;
+    if (!satir.isEmpty())
+        satirinAdlari.etiket = [&adlar, &satir](const QString& sutun) {
+            return satir + QStringLiteral(", ") + etiketi(adlar, sutun);
+        };
+    cakismalar += CakismaSatirlari(sonuc, satirinAdlari);
+    QStringList& hedef =
+        sonuc.durum == SatirBirlestirmeSonucu::Durum::Silinmis ? yazilmayanlar : degisiklikler;
+    for (const auto& [sutun, deger] : sonuc.degisiklikler)
+        hedef << etiketi(satirinAdlari, sutun) + QStringLiteral(": ") +
+                     metni(satirinAdlari, sutun, deger);
+}
+
+ui::Message CakismaMesaji(const QString& kim, const BirlesmeOzeti& ozet)
 {
     QString metin =
         kYapilamadi + QStringLiteral("\n\n") + kim +
         QStringLiteral("\n\nBu kaydı siz ekrana getirdikten sonra başka bir kullanıcı değiştirdi. "
                        "İkinizin de değiştirdiği alanlar:\n");
-    for (const QString& satir : CakismaSatirlari(sonuc, adlar))
+    for (const QString& satir : ozet.cakismalar)
         metin += QStringLiteral("\n- ") + satir;
-    if (!sonuc.degisiklikler.empty()) {
+    const QStringList digerleri = ozet.degisiklikler + ozet.yazilmayanlar;
+    if (!digerleri.isEmpty()) {
         metin += QStringLiteral("\n\nKaydedilmeyen diğer değişiklikleriniz:\n");
-        for (const auto& [sutun, deger] : sonuc.degisiklikler)
-            metin += QStringLiteral("\n- ") + etiketi(adlar, sutun) + QStringLiteral(": ") +
-                     metni(adlar, sutun, deger);
+        for (const QString& satir : digerleri)
+            metin += QStringLiteral("\n- ") + satir;
     }
     metin +=
         QStringLiteral("\n\nHiçbir bilgi kaydedilmedi. Kayıtlı bilgiler ekrana yeniden getirildi; "
                        "değişikliklerinizi kontrol edip yeniden kaydediniz.");
+    return ui::Message::ok(metin, ui::Icon::Warning, kBaslik);
+}
+
+ui::Message CakismaMesaji(const QString& kim, const SatirBirlestirmeSonucu& sonuc,
+                          const AlanEtiketleri& adlar)
+{
+    BirlesmeOzeti ozet;
+    ozet.ekle(sonuc, adlar);
+    return CakismaMesaji(kim, ozet);
+}
+
+ui::Message YazilmayanSatirlarMesaji(const QString& kim, const BirlesmeOzeti& ozet)
+{
+    if (ozet.yazilmayanlar.isEmpty())
+        return ui::Message::ok(QString(), ui::Icon::Warning, kBaslik);
+    QString metin =
+        kim + QStringLiteral("\n\nBilgiler kaydedildi; ancak şu satırları siz ekrana "
+                             "getirdikten sonra başka bir kullanıcı sildi ya da yeniden "
+                             "oluşturdu. Bu satırlarda yaptığınız şu değişiklikler "
+                             "kaydedilmedi:\n");
+    for (const QString& satir : ozet.yazilmayanlar)
+        metin += QStringLiteral("\n- ") + satir;
+    metin += QStringLiteral("\n\nKayıtlı bilgiler ekrana yeniden getirildi.");
     return ui::Message::ok(metin, ui::Icon::Warning, kBaslik);
 }
 

@@ -52,6 +52,14 @@ KayitliSatir KayitliSatirAl(const db::Recordset& rs);
 // column; nothing when there is none. Failures are thrown (db::Error).
 std::optional<KayitliSatir> SatirOku(db::Database& db, const QString& tablo, qint64 satir);
 
+// Writes the columns (a merge's `yazilacak`) into the rows of `tablo` that `kosul` ("rowid = ?")
+// selects, its values in `kosulDegerleri`; nothing for no columns. Column and table names are the
+// program's own, the values go as parameters.
+void SutunlariYaz(db::Database& db, const QString& tablo, const SutunDegerleri& sutunlar,
+                  const QString& kosul, const QVariantList& kosulDegerleri);
+// Adds a row of `tablo` with the columns.
+void SatirEkle(db::Database& db, const QString& tablo, const SutunDegerleri& sutunlar);
+
 // Whether two values are the same to the clerk: Null and empty text alike, surrounding blanks
 // aside, a Yes/No as 1 or 0, a whole number however it is stored.
 bool AyniDeger(const QVariant& a, const QVariant& b);
@@ -73,7 +81,8 @@ struct SatirBirlestirmeSonucu {
     SutunDegerleri yazilacak;        // the columns to write; every other keeps its stored value
     QStringList korunanlar;          // columns another clerk changed and this one did not
     QList<AlanCakismasi> cakismalar; // Cakisti
-    // This clerk's changes besides the conflicts (with Cakisti not written either).
+    // This clerk's changes besides the conflicts (with Cakisti, and with Silinmis, not written
+    // either).
     SutunDegerleri degisiklikler;
 
     bool yazilir() const { return durum == Durum::Yazilir; }
@@ -86,8 +95,9 @@ struct SatirBirlestirmeSonucu {
 // every column is written. With one: a column this clerk changed is written unless another
 // clerk changed it too, to a different value (a conflict: nothing of the row is written); a
 // column only another clerk changed keeps its stored value; a column nobody changed is written
-// as the window has it. A snapshot whose row is no longer stored gives Silinmis. A column
-// missing from the snapshot counts as changed by this clerk.
+// as the window has it. A snapshot whose row is no longer stored gives Silinmis, with this
+// clerk's changes in `degisiklikler`. A column missing from the snapshot counts as changed by
+// this clerk.
 SatirBirlestirmeSonucu SatirBirlestir(const std::optional<SatirAnligi>& anlik,
                                       const SutunDegerleri& yeni,
                                       const std::optional<KayitliSatir>& simdiki);
@@ -108,6 +118,31 @@ ui::Message CakismaMesaji(const QString& kim, const SatirBirlestirmeSonucu& sonu
 // One line per column both changed ("Cep Telefonu: kayıtlı değer "…", sizin girdiğiniz "…""), for
 // the bulk windows' reports.
 QStringList CakismaSatirlari(const SatirBirlestirmeSonucu& sonuc, const AlanEtiketleri& adlar = {});
+
+// The merges of several rows saved together (a settings row with its headings, the months of a
+// grid), told as one: each line names its row and field. A save with a conflict in any row
+// writes none of them.
+struct BirlesmeOzeti {
+    // The fields both changed: "2024/Eylül, Brüt Asgari Ücret: kayıtlı değer …, sizin …".
+    QStringList cakismalar;
+    // This clerk's other changes: "2024/Eylül, Kilit: "1"".
+    QStringList degisiklikler;
+    // This clerk's changes of rows gone since the window showed them, which were not written.
+    QStringList yazilmayanlar;
+
+    // Adds the merge of one row; `satir` names it among the others (empty for the record
+    // itself).
+    void ekle(const SatirBirlestirmeSonucu& sonuc, const AlanEtiketleri& adlar = {},
+              const QString& satir = {});
+    bool cakisti() const { return !cakismalar.isEmpty(); }
+};
+
+// CakismaMesaji of several rows: `kim` names the record they belong to.
+ui::Message CakismaMesaji(const QString& kim, const BirlesmeOzeti& ozet);
+
+// After a save that wrote the rest: the rows gone since the window showed them and what this
+// clerk had changed in them, not written; nothing to say (an empty text) when he changed none.
+ui::Message YazilmayanSatirlarMesaji(const QString& kim, const BirlesmeOzeti& ozet);
 
 // A row deleted since the window showed it: nothing was written back. `anahtar` names what
 // another clerk may have changed instead ("numarasını ya da adını"), empty when nothing can.

@@ -1,6 +1,8 @@
 // Exports of a previewed report.
 #include "core/report/RaporAktarim.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/lib/FileHelpers.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/office/XlsWriter.h"
@@ -259,10 +261,14 @@ office::RtfPage belgeSayfasi(const report::Page& sayfa)
         case report::ItemKind::Image:
             if (item.image.isNull())
                 break;
-            if (item.imageSizing == report::ImageSizing::Clip)
+            if (item.imageSizing == report::ImageSizing::Clip) {
                 p.addPicture(kutu.toRect(), ogeResmi(item));
-            else
-                p.addPicture(resimYeri(item).toRect(), item.image, item.imageData);
+            } else {
+                // A JPEG or PNG file goes in as it is; any other picture is decoded for it.
+                const QByteArray dosya =
+                    item.imageData.isEmpty() ? item.image.embeddableData() : item.imageData;
+                p.addPicture(resimYeri(item).toRect(), item.image.toImage(), dosya);
+            }
             break;
         case report::ItemKind::Barcode:
             p.addPicture(kutu.toRect(), ogeResmi(item));
@@ -339,17 +345,29 @@ HucreDegeri hucreDegeri(const QString& metin, bool sayiAlani)
     return d;
 }
 
-bool dosyayaYaz(AktarimTuru tur, const report::Document& sayfalar, const QString& yol, QString* hata)
+// The file of the export, each page told to `ilerleme`; a stop writes nothing.
+report::WriteOutcome dosyayaYaz(AktarimTuru tur, const report::Document& sayfalar,
+                                const QString& yol, const report::PageProgress& ilerleme,
+                                QString* hata)
 {
-    switch (tur) {
-    case AktarimTuru::Word:
-        return RaporSayfalariBelgesi(sayfalar).save(yol, hata);
-    case AktarimTuru::Excel:
-        return RaporExcelDosyasiYaz(sayfalar, yol, hata);
-    case AktarimTuru::Pdf:
-        return report::writePdf(sayfalar, yol, hata);
+    if (tur == AktarimTuru::Pdf)
+        return report::writePdf(sayfalar, yol, ilerleme, hata);
+    bool durdu = false;
+    const report::PageProgress sayfaSayfa = [&](int yapilan, int toplam) {
+        durdu = !ilerleme(yapilan, toplam);
+        return !durdu;
+    };
+    bool yazildi = false;
+    if (tur == AktarimTuru::Word) {
+        const office::RtfDocument belge = RaporSayfalariBelgesi(sayfalar, sayfaSayfa);
+        yazildi = !durdu && belge.save(yol, hata);
+    } else {
+        const office::Workbook tablo = RaporSayfalariTablosu(sayfalar, sayfaSayfa);
+        yazildi = !durdu && office::writeXls(tablo, yol, hata);
     }
-    return false;
+    if (durdu)
+        return report::WriteOutcome::Stopped;
+    return yazildi ? report::WriteOutcome::Written : report::WriteOutcome::Failed;
 }
 
 }  // namespace
@@ -431,12 +449,18 @@ bool AR_DisariAktar(const QString& aracBasligi, const report::Document& sayfalar
         return false;
 
     QString hata;
-    bool yazildi = false;
+    report::WriteOutcome sonuc = report::WriteOutcome::Failed;
     {
-        ui::BusyCursor bekle;
-        yazildi = dosyayaYaz(tanim->tur, sayfalar, yol, &hata);
+        // A long export shows its pages and may be stopped; a stopped one leaves no file (an
+        // older one of the name stays as it was).
+        UzunIslem islem(QStringLiteral("Rapor dosyaya yazılıyor..."), sayfalar.pageCount());
+        sonuc = dosyayaYaz(
+            tanim->tur, sayfalar, yol, [&islem](int yapilan, int) { return islem.adim(yapilan); },
+            &hata);
     }
-    if (!yazildi) {
+    if (sonuc == report::WriteOutcome::Stopped)
+        return false;
+    if (sonuc != report::WriteOutcome::Written) {
         ui::messageBox(QStringLiteral("Rapor %1 dosyasına yazılamadı; dosya değiştirilmedi.\n%2").arg(yol, hata),
                        ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Rapor Kayıt"));
         return false;
@@ -457,7 +481,8 @@ bool RaporExcelDosyasiYaz(const report::Document& sayfalar, const QString& yol, 
     return office::writeXls(RaporSayfalariTablosu(sayfalar), yol, hata);
 }
 
-office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
+office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar,
+                                       const report::PageProgress& ilerleme)
 {
     struct Metin {
         QRectF rect;
@@ -467,7 +492,10 @@ office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
     };
     std::vector<std::vector<Metin>> sayfaMetinleri;
     std::vector<double> solKenarlar;
-    for (const report::Page& sayfa : sayfalar.pages()) {
+    for (int s = 0; s < sayfalar.pageCount(); ++s) {
+        if (ilerleme && s > 0 && !ilerleme(s, sayfalar.pageCount()))
+            return {};
+        const report::Page& sayfa = sayfalar.page(s);
         std::vector<Metin>& metinler = sayfaMetinleri.emplace_back();
         for (const report::PageItem& item : sayfa.items) {
             if (item.kind != report::ItemKind::Text && item.kind != report::ItemKind::RichText
@@ -543,12 +571,15 @@ office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar)
     return book;
 }
 
-office::RtfDocument RaporSayfalariBelgesi(const report::Document& sayfalar)
+office::RtfDocument RaporSayfalariBelgesi(const report::Document& sayfalar,
+                                          const report::PageProgress& ilerleme)
 {
     office::RtfDocument belge;
-    for (const report::Page& sayfa : sayfalar.pages()) {
-        const office::RtfPage p = belgeSayfasi(sayfa);
-        if (&sayfa == &sayfalar.pages().front())
+    for (int s = 0; s < sayfalar.pageCount(); ++s) {
+        if (ilerleme && s > 0 && !ilerleme(s, sayfalar.pageCount()))
+            return {};
+        const office::RtfPage p = belgeSayfasi(sayfalar.page(s));
+        if (s == 0)
             belge.setPageSetup(p.setup);
         belge.addPage(p);
     }

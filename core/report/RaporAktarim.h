@@ -31,8 +31,9 @@ bool AR_KayitYeriSor(const QString& onerilenYol, const QString& filtre, QString&
 
 // Exports the pages for the tool caption "&Word", "&Excel" or "&Pdf" under the file name
 // `dosyaAdi` (proposed in the user's documents folder, else the data root), then opens the
-// file. A cancelled dialog does nothing and says nothing. True when a file was written. The
-// preview's tools call it with the pages they show.
+// file. A cancelled dialog does nothing and says nothing; the writing shows its progress, and a
+// write the clerk stops leaves no file. True when a file was written. The preview's tools call
+// it with the pages they show.
 bool AR_DisariAktar(const QString& aracBasligi, const report::Document& sayfalar, const QString& dosyaAdi);
 
 // Writes the pages into a spreadsheet file at `yol`, as the "&Excel" tool writes them, without
@@ -45,10 +46,13 @@ bool RaporExcelDosyasiYaz(const report::Document& sayfalar, const QString& yol, 
 // row, top to bottom; texts starting at the same left edge share a column, left to right. A
 // cell of one text holds a number where the text is an amount ("1.234,50") or a field's number,
 // and a date where it is "dd.MM.yyyy", each shown as the page shows it; all else stays text.
-office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar);
+// `ilerleme` is told each page before it is read; when it asks to stop, nothing is given.
+office::Workbook RaporSayfalariTablosu(const report::Document& sayfalar,
+                                       const report::PageProgress& ilerleme = {});
 
 // The pages as a document of the same pages: each text an editable text box at its place, rules
 // and boxes as drawing objects, pictures and bar codes as pictures; each page keeps its paper.
-office::RtfDocument RaporSayfalariBelgesi(const report::Document& sayfalar);
+office::RtfDocument RaporSayfalariBelgesi(const report::Document& sayfalar,
+                                          const report::PageProgress& ilerleme = {});
 
 }  // namespace nuvri

@@ -1,6 +1,8 @@
 // The preview of a report, its common set-up and its toolbar handler.
 #include "core/report/RaporOnizleme.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/lib/SystemHelpers.h"
 #include "core/report/KenarBosluklari.h"
 #include "core/report/RaporAktarim.h"
@@ -52,6 +54,7 @@ public:
     {
         return m_asil ? m_asil->groupKey(r, g) : ReportHandler::groupKey(r, g);
     }
+    int recordCount(report::Report& r) override { return m_asil ? m_asil->recordCount(r) : -1; }
     void format(report::Report& r, report::Section& s) override
     {
         if (m_asil)
@@ -230,7 +233,7 @@ void RaporOnizleme::setKenarBosluklari(const report::Margins& twips)
 report::PaperSpec RaporOnizleme::kagit() const
 {
     if (!sayfalar().isEmpty())
-        return sayfalar().page(0).paper;
+        return sayfalar().paperOf(0);
     return m_rapor ? m_rapor->layout().paper() : report::PaperSpec{};
 }
 
@@ -243,14 +246,25 @@ void RaporOnizleme::calistir()
         bildirimleriGoster();
         return;
     }
+    // The pages are laid out with the run's progress shown; a run the clerk stops shows nothing
+    // (the pages of an earlier run, if any, stay).
+    const int kayitlar = m_isleyici ? m_isleyici->recordCount(*m_rapor) : -1;
+    UzunIslem islem(QStringLiteral("Sayfalar hazırlanıyor..."), std::max(0, kayitlar));
+    m_rapor->setProgress([&islem](int kayit) { return islem.adim(kayit); });
+    report::Document sayfalar;
     if (m_bosluklar) {
         BoslukluIsleyici isleyici(m_isleyici, *m_bosluklar);
         m_rapor->setHandler(&isleyici);
-        m_pencere->setDocument(m_rapor->run());
+        sayfalar = m_rapor->run();
         m_rapor->setHandler(m_isleyici);
     } else {
-        m_pencere->setDocument(m_rapor->run());
+        sayfalar = m_rapor->run();
     }
+    m_rapor->setProgress({});
+    m_durduruldu = islem.durduruldu();
+    if (m_durduruldu)
+        return;
+    m_pencere->setDocument(std::move(sayfalar));
     m_pencere->setReportFinished();
     bildirimleriGoster();
 }
@@ -273,6 +287,8 @@ int RaporOnizleme::goster()
 {
     if (!m_calisti)
         calistir();
+    if (m_durduruldu)
+        return QDialog::Rejected;
     return m_pencere->exec();
 }
 

@@ -59,11 +59,15 @@ public:
     int yaziciKalitesi() const { return m_yaziciKalitesi; }
     void setYaziciKalitesi(int kalite) { m_yaziciKalitesi = kalite; }
 
-    // Runs the report (again) and shows its pages; afterwards the stop tool is the close tool.
+    // Runs the report (again), its progress shown, and shows its pages; afterwards the stop tool
+    // is the close tool. A run the clerk stops changes nothing the window shows.
     void calistir();
+    // Whether the clerk stopped the last run.
+    bool durduruldu() const { return m_durduruldu; }
     // Stops the report's data run.
     void durdur();
-    // Runs the report when it has not run yet and shows the window modally.
+    // Runs the report when it has not run yet and shows the window modally; a run the clerk
+    // stopped shows no window (Rejected).
     int goster();
 
     // A caption of the report's own for the window (one its Part names); without one the
@@ -87,6 +91,7 @@ private:
     QString m_dosyaAdiMetni;
     int m_yaziciKalitesi = -3;
     bool m_calisti = false;
+    bool m_durduruldu = false;
 };
 
 // The common set-up of every preview: fit zoom, maximised window, print quality -3, the

@@ -101,7 +101,8 @@ std::vector<YerlesikTatil> YilinTatilleri(qint32 yil)
             t.push_back(tatil);
     if (yil > kSonTabloYili) {
         for (const BayramGunu& b : DiniBayramGunleri(yil))
-            t.push_back({yil, static_cast<qint16>(b.tarih.month()), static_cast<qint16>(b.tarih.day()), b.yarimGun});
+            t.push_back({yil, static_cast<qint16>(b.tarih.month()),
+                         static_cast<qint16>(b.tarih.day()), b.yarimGun});
     }
     return t;
 }
@@ -214,11 +215,16 @@ void TakvimKaydet(const TakvimTablosu& takvim)
     db::Database& db = ogrenciDb();
     {
         db::Transaction islem(db);
-        db.execute(QStringLiteral("DELETE FROM Sb_Takvim"));
+        // Only the months written are replaced: another clerk's months (a month table rebuilt
+        // from another start month) keep their rows.
         std::set<std::pair<qint32, qint16>> yazilan;
         for (int i = 1; i <= DonemAyTablosu::kAySayisi; ++i) {
-            if (yazilan.insert({takvim[i].yil, takvim[i].ay}).second)
-                takvimSatiriEkle(db, takvim[i]);
+            if (!yazilan.insert({takvim[i].yil, takvim[i].ay}).second)
+                continue;
+            db.execute(QStringLiteral("DELETE FROM Sb_Takvim WHERE Takvim_YilKodu = ? AND "
+                                      "Takvim_AyKodu = ?"),
+                       {takvim[i].yil, takvim[i].ay});
+            takvimSatiriEkle(db, takvim[i]);
         }
         islem.commit();
     }
@@ -234,7 +240,8 @@ int TakvimKontrol()
     // A working month outside the month table has no row to test (its position points at the
     // first month): the year's missing months are added then.
     if (AyTablodaVarMi(o.gIslemYili, static_cast<qint16>(o.gIslemAyi), aylar) && sira >= 1 &&
-        sira <= DonemAyTablosu::kAySayisi && takvimSatiriVar(db, aylar.gYilKodu[sira], aylar.gAyKodu[sira]))
+        sira <= DonemAyTablosu::kAySayisi &&
+        takvimSatiriVar(db, aylar.gYilKodu[sira], aylar.gAyKodu[sira]))
         return 0;
 
     const TakvimTablosu yeni = TakvimOlustur(aylar, true);

@@ -60,8 +60,10 @@ QString TakvimTatilMetni(const TakvimAyi& ay);
 // Days of the month marked as a day off ("C", "P", "T", "Y", "I" or "S").
 int ToplamTatil(const TakvimAyi& ay);
 
-// Replaces every stored calendar row with the fourteen months, in one transaction, then
-// reloads the settings. A month that appears twice in the month table is stored once.
+// Stores the fourteen months in one transaction, each replacing the stored row of its year and
+// month, then reloads the settings; the rows of other months stay (those of a month table
+// another clerk rebuilt from another start month). A month that appears twice in the month
+// table is stored once.
 void TakvimKaydet(const TakvimTablosu& takvim);
 
 // At school selection: when the working month (or, when the working month is not one of the

@@ -19,7 +19,13 @@ QString sayiMetni(const QVariant& deger)
     return QString::number(NullToZero(deger));
 }
 
-QString isletmeAdresi(const db::Recordset& rs)
+} // namespace
+
+const QString kIsletmeAdresSutunlari = QStringLiteral(
+    "K_Adresi1, K_Adresi2, K_Cadde, K_Bulvar, K_Sokak, K_DisKapi, K_icKapi, K_Semt, K_Koy, "
+    "K_PostaKodu, K_ilce, K_il");
+
+QString IsletmeKartiAdresi(const db::Recordset& rs)
 {
     const auto alan = [&rs](const char* ad) { return NullTrim(rs.field(QString::fromLatin1(ad))); };
     QString adres = alan("K_Adresi1");
@@ -42,8 +48,6 @@ QString isletmeAdresi(const db::Recordset& rs)
     }
     return adres.trimmed();
 }
-
-} // namespace
 
 IsletmeKarti& isletmeKarti()
 {
@@ -77,7 +81,7 @@ IsletmeKarti IsletmeKartiOku(const db::Recordset& rs)
     k.gIsletmeSgkSicilNo = metin("K_SGK_Sicil_No");
     k.gIsletmeTcKimlikNo = metin("K_TC_KimlikNo");
     k.gIsletmeIbanNo = metin("K_BankaIbanNo");
-    k.gIsletmeAdresi = isletmeAdresi(rs);
+    k.gIsletmeAdresi = IsletmeKartiAdresi(rs);
     return k;
 }
 
@@ -161,7 +165,8 @@ void isletmeBilgileriniOku(const QString& isletmeAdi, KartSayimi sayim)
         if (!rs.eof()) {
             rs.moveFirst();
             k = IsletmeKartiOku(rs);
-            const auto bankaId = static_cast<qint32>(NullToZero(rs.field(QStringLiteral("K_BankaID"))));
+            const auto bankaId =
+                static_cast<qint32>(NullToZero(rs.field(QStringLiteral("K_BankaID"))));
             rs.close();
             Banka_Bul(bankaId);
         }
@@ -208,7 +213,8 @@ bool IsletmeKartlari::TurkceSira::operator()(const QString& a, const QString& b)
 IsletmeKartlari::IsletmeKartlari(db::Database& db, Ad ad) : m_ad(ad)
 {
     db::Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi ORDER BY rowid"), db::RecordsetType::Snapshot);
+        db.openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi ORDER BY rowid"),
+                         db::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext()) {
         if (ad == Ad::Kirpilmis) {
             IsletmeKarti kart = IsletmeKartiOku(rs);

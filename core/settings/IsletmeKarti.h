@@ -9,7 +9,7 @@
 namespace nuvri::db {
 class Database;
 class Recordset;
-}
+} // namespace nuvri::db
 
 namespace nuvri {
 
@@ -96,6 +96,13 @@ QString IsletmeAdiKirpik(QStringView sol);
 // their cards so in one pass.
 IsletmeKarti IsletmeKartiOku(const db::Recordset& rs);
 
+// The columns of isletme_Bilgisi the card's address is composed of, for a read that wants the
+// address without the rest of the card.
+extern const QString kIsletmeAdresSutunlari;
+// The composed address (gIsletmeAdresi) of the row the recordset stands on; its fields must
+// include kIsletmeAdresSutunlari.
+QString IsletmeKartiAdresi(const db::Recordset& rs);
+
 // Every workplace card of a database, read in one pass (IsletmeKartiOku) and looked up by name
 // as the database compares names (Turkish, letter case ignored). Of two rows of one name the
 // first is kept, as a look-up by name finds it. Lists and forms that need many cards read them
@@ -103,8 +110,8 @@ IsletmeKarti IsletmeKartiOku(const db::Recordset& rs);
 class IsletmeKartlari {
 public:
     enum class Ad {
-        Kirpilmis,   // names trimmed on both sides of the look-up
-        Saklandigi,  // names as stored (K_Adi = the name); a row without a name is left out
+        Kirpilmis,  // names trimmed on both sides of the look-up
+        Saklandigi, // names as stored (K_Adi = the name); a row without a name is left out
     };
     explicit IsletmeKartlari(db::Database& db, Ad ad = Ad::Kirpilmis);
     // The card of the workplace, or null when no workplace has that name.

@@ -40,7 +40,8 @@ std::optional<db::Database> tryOpen(const QString& path, std::optional<db::Error
     }
 }
 
-void tryOpenTable(std::optional<db::Recordset>& member, db::Database& database, const QString& table)
+void tryOpenTable(std::optional<db::Recordset>& member, db::Database& database,
+                  const QString& table)
 {
     try {
         member.emplace(database.openRecordset(table, db::RecordsetType::Table));
@@ -131,10 +132,10 @@ void baglantiyiYenile(std::optional<db::Database>& vt, const QString& yol,
     vt = tryOpen(yol, kilit);
 }
 
-// The shared recordsets of the year database, when it is open (and they are wanted).
-void acikTablolariAc(AcikVeritabanlari& a, PaylasilanKayitlar kayitlar = PaylasilanKayitlar::Acilir)
+// The shared recordsets of the year database, when it is open.
+void acikTablolariAc(AcikVeritabanlari& a)
 {
-    if (a.gOgrenciDb && kayitlar == PaylasilanKayitlar::Acilir) {
+    if (a.gOgrenciDb) {
         db::Database& y = *a.gOgrenciDb;
         tryOpenTable(a.gRsIsletme, y, QStringLiteral("isletme_bilgisi"));
         tryOpenTable(a.gRsKoordinator, y, QStringLiteral("koordinatorbilgisi"));
@@ -152,13 +153,13 @@ void acikTablolariAc(AcikVeritabanlari& a, PaylasilanKayitlar kayitlar = Paylasi
 // Every shared recordset, the login's own included.
 void tablolariKapat(AcikVeritabanlari& a)
 {
-    for (auto* rs : {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci,
-                     &a.gRsDevamsizlik, &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl,
-                     &a.gRsIlce, &a.gRsKullaniciListesi})
+    for (auto* rs :
+         {&a.gRsIsletme, &a.gRsKoordinator, &a.gRsKoordGorev, &a.gRsOgrenci, &a.gRsDevamsizlik,
+          &a.gRsOgrenciSayilari, &a.gRsKullanici, &a.gRsIl, &a.gRsIlce, &a.gRsKullaniciListesi})
         closeRecordset(*rs);
 }
 
-}  // namespace
+} // namespace
 
 AcikVeritabanlari& acikVeritabanlari()
 {
@@ -181,15 +182,19 @@ void VeritabaniAc()
     acikTablolariAc(a);
 }
 
-void VeritabaniYenidenAc(PaylasilanKayitlar kayitlar)
+void VeritabaniYenidenAc(OrtakKayitKumeleri kumeler)
 {
     AcikVeritabanlari& a = acikVeritabanlari();
     const OturumBilgisi& o = oturum();
-    const QString yil = !o.gOkulNo.isEmpty() && !o.gDersYili.isEmpty() ? YilVeritabaniYolu() : QString();
+    const QString yil =
+        !o.gOkulNo.isEmpty() && !o.gDersYili.isEmpty() ? YilVeritabaniYolu() : QString();
     tablolariKapat(a);
     baglantiyiYenile(a.gOgrenciDb, yil, kilitler().yil, true);
     baglantiyiYenile(a.gKurumDb, KurumVeritabaniYolu(), kilitler().kurum);
-    acikTablolariAc(a, kayitlar);
+    if (kumeler == OrtakKayitKumeleri::Acilir)
+        acikTablolariAc(a);
+    else
+        a.gVeritabaniAcik = true;
 }
 
 ZiyaretBaglantilari::ZiyaretBaglantilari()
@@ -252,8 +257,9 @@ void WorkspaceKapat()
 
 QString BaskaYerdeAcikDosyaMetni()
 {
-    return QStringLiteral("Veri dosyalarınız düzenlenirken bir hata oluştu. Dosyaların access'den yada visdata'dan "
-                          "açılıp açılmadığını kontrol ediniz. Açıksa kapatıp tekrar deneyiniz.");
+    return QStringLiteral(
+        "Veri dosyalarınız düzenlenirken bir hata oluştu. Dosyaların access'den yada visdata'dan "
+        "açılıp açılmadığını kontrol ediniz. Açıksa kapatıp tekrar deneyiniz.");
 }
 
 void RecordsetKapat()
@@ -280,8 +286,9 @@ db::Database& ogrenciDb()
     if (!a.gOgrenciDb && kilitler().yil)
         throw *kilitler().yil;
     if (!a.gOgrenciDb)
-        throw db::Error(db::ErrorKind::NotFound,
-                        QStringLiteral("Okulun yıl veri tabanı açık değil: %1").arg(YilVeritabaniYolu()));
+        throw db::Error(
+            db::ErrorKind::NotFound,
+            QStringLiteral("Okulun yıl veri tabanı açık değil: %1").arg(YilVeritabaniYolu()));
     return *a.gOgrenciDb;
 }
 
@@ -291,9 +298,10 @@ db::Database& kurumDb()
     if (!a.gKurumDb && kilitler().kurum)
         throw *kilitler().kurum;
     if (!a.gKurumDb)
-        throw db::Error(db::ErrorKind::NotFound,
-                        QStringLiteral("Kurum veri tabanı açık değil: %1").arg(KurumVeritabaniYolu()));
+        throw db::Error(
+            db::ErrorKind::NotFound,
+            QStringLiteral("Kurum veri tabanı açık değil: %1").arg(KurumVeritabaniYolu()));
     return *a.gKurumDb;
 }
 
-}  // namespace nuvri
+} // namespace nuvri

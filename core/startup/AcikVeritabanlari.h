@@ -10,8 +10,8 @@
 namespace nuvri {
 
 struct AcikVeritabanlari {
-    std::optional<db::Database> gOgrenciDb;  // the year database of the context
-    std::optional<db::Database> gKurumDb;    // Kurum.mdb
+    std::optional<db::Database> gOgrenciDb; // the year database of the context
+    std::optional<db::Database> gKurumDb;   // Kurum.mdb
 
     // The shared recordsets (table recordsets, no index set).
     std::optional<db::Recordset> gRsIsletme;
@@ -35,16 +35,15 @@ AcikVeritabanlari& acikVeritabanlari();
 // institution database and the shared recordsets. Failures leave the member unset; nothing
 // is reported, the action's own statements then fail with a clear message.
 void VeritabaniAc();
-// Whether the databases opened again open the shared recordsets too. A visit of another school
-// by an action that works across schools (OkulGecisi) leaves them closed: what it reads it reads
-// by its own statements, and the one reader of a shared recordset opens it when it is closed
-// (OgrenciIsTarihleriOku).
-enum class PaylasilanKayitlar { Acilir, Acilmaz };
+// Whether a reopening opens the shared recordsets of the year database.
+enum class OrtakKayitKumeleri { Acilir, Acilmaz };
 // VeritabaniKapat followed by VeritabaniAc, where the databases of the context are open
 // already: each connection to the same file with no transaction pending is kept (with the
-// catalogue it has read), any other opens afresh, and the shared recordsets open afresh (or
-// stay closed).
-void VeritabaniYenidenAc(PaylasilanKayitlar kayitlar = PaylasilanKayitlar::Acilir);
+// catalogue it has read), any other opens afresh, and the shared recordsets open afresh.
+// With OrtakKayitKumeleri::Acilmaz they stay closed: for work that reads the year's tables
+// through its own statements only, a switch of school then costs the year database's opening
+// alone.
+void VeritabaniYenidenAc(OrtakKayitKumeleri kumeler = OrtakKayitKumeleri::Acilir);
 
 // While one lives (a run that visits the same schools again and again through its school
 // switches: the declaration's month run over its document types, its student counts over the
@@ -84,4 +83,4 @@ void CalismaBaglamiKur(const QString& programYolu);
 db::Database& ogrenciDb();
 db::Database& kurumDb();
 
-}  // namespace nuvri
+} // namespace nuvri

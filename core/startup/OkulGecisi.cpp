@@ -25,7 +25,7 @@ QString okulNumarasi(const QString& okulNo)
     return sayi ? QString::number(deger) : no;
 }
 
-}  // namespace
+} // namespace
 
 OkulGecisi::OkulGecisi()
 {
@@ -52,10 +52,11 @@ OkulGecisi::~OkulGecisi()
     } catch (const std::exception& e) {
         neden = QString::fromLocal8Bit(e.what());
     }
-    ui::messageBox(QStringLiteral("Çalışılan okulun ayarları yeniden okunamadı. İşleme devam etmeden "
-                                  "önce okulu yeniden seçiniz.\n%1")
-                       .arg(neden),
-                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
+    ui::messageBox(
+        QStringLiteral("Çalışılan okulun ayarları yeniden okunamadı. İşleme devam etmeden "
+                       "önce okulu yeniden seçiniz.\n%1")
+            .arg(neden),
+        ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
 }
 
 bool OkulGecisi::YilVeritabaniVar(const QString& okulNo, const QString& dersYili)
@@ -63,7 +64,7 @@ bool OkulGecisi::YilVeritabaniVar(const QString& okulNo, const QString& dersYili
     return QFileInfo::exists(YilVeritabaniYolu(okulNumarasi(okulNo), dersYili.trimmed()));
 }
 
-bool OkulGecisi::OkulaGec(const QString& okulNo, const QString& dersYili)
+bool OkulGecisi::OkulaGec(const QString& okulNo, const QString& dersYili, Acilis acilis)
 {
     const QString no = okulNumarasi(okulNo);
     const QString yil = dersYili.trimmed().isEmpty() ? oturum().gDersYili : dersYili.trimmed();
@@ -74,13 +75,16 @@ bool OkulGecisi::OkulaGec(const QString& okulNo, const QString& dersYili)
     o.gOkulNo = no;
     o.gDersYili = yil;
     o.gOgrenciResimYolu = OgrenciResimYolu(no, yil);
-    VeritabaniYenidenAc(PaylasilanKayitlar::Acilmaz);
+    // Kurum.mdb is the same file for every school: its idle connection stays open.
+    VeritabaniYenidenAc(acilis == Acilis::Hepsi ? OrtakKayitKumeleri::Acilir
+                                                : OrtakKayitKumeleri::Acilmaz);
     if (acikVeritabanlari().gKurumDb) {
         const QString ad = OkulListesi(kurumDb(), yil).value(no.toInt());
         if (!ad.isEmpty())
             o.gOkulAdi = ad;
     }
-    SabitBilgileriYukle();
+    if (acilis == Acilis::Hepsi)
+        SabitBilgileriYukle();
     return true;
 }
 
@@ -111,4 +115,4 @@ void OkulGecisi::GeriDon()
     }
 }
 
-}  // namespace nuvri
+} // namespace nuvri

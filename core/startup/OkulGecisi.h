@@ -31,16 +31,24 @@ public:
     // Whether the year database of that school and school year exists.
     static bool YilVeritabaniVar(const QString& okulNo, const QString& dersYili);
 
-    // Makes the school (and, when given, the school year) the working one: closes the open
-    // databases, sets the context, opens that school's databases (VeritabaniAc) and reloads
-    // its settings records (SabitBilgileriYukle). The school number may come as the school
-    // list holds it (" 2", "02"): a number is used as its decimal digits. Returns false and
-    // changes nothing when that school has no year database. A settings row that cannot be
-    // read throws db::Error; the context then points at the new school until restored.
-    bool OkulaGec(const QString& okulNo, const QString& dersYili = QString());
+    // What a switch opens. Hepsi: the school's databases with the shared recordsets, and its
+    // settings records, for work that may use any of them. YilTablolari: the databases alone,
+    // for work that only reads the school's year tables through its own statements (the search
+    // across schools); the settings records stay the user's until GeriDon.
+    enum class Acilis { Hepsi, YilTablolari };
 
-    // Brings the user's school back now: closes the databases, restores the remembered
-    // context, reopens its databases and reloads its settings. Later calls and the destructor
+    // Makes the school (and, when given, the school year) the working one: sets the context,
+    // opens that school's databases (VeritabaniYenidenAc: the idle connection on Kurum.mdb is
+    // kept) and, with Acilis::Hepsi, reloads its settings records (SabitBilgileriYukle). The
+    // school number may come as the school list holds it (" 2", "02"): a number is used as its
+    // decimal digits. Returns false and changes nothing when that school has no year database.
+    // A settings row that cannot be read throws db::Error; the context then points at the new
+    // school until restored.
+    bool OkulaGec(const QString& okulNo, const QString& dersYili = QString(),
+                  Acilis acilis = Acilis::Hepsi);
+
+    // Brings the user's school back now: restores the remembered context, reopens its
+    // databases with the shared recordsets and reloads its settings. Later calls and the destructor
     // do nothing. Throws db::Error when the settings cannot be reloaded (the context and the
     // databases are restored all the same).
     void GeriDon();
@@ -54,4 +62,4 @@ private:
     bool m_geriDonuldu = false;
 };
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -174,7 +174,8 @@ EOkulDevamListesi EOkulDevamsizliklariniListele(bool eskiSil)
 }
 
 EOkulDevamKayitSonucu EOkulDevamsizliklariniKaydet(const std::vector<EOkulKayitSatiri>& satirlar,
-                                                  bool isIsletme)
+                                                   bool isIsletme,
+                                                   const std::function<bool(int, int)>& ilerleme)
 {
     EOkulDevamKayitSonucu sonuc;
     if (!CalismaAyiTablodaMi()) {
@@ -188,7 +189,12 @@ EOkulDevamKayitSonucu EOkulDevamsizliklariniKaydet(const std::vector<EOkulKayitS
     }
     const std::vector<DonemParcasi> parcalar = DonemParcalari();
     SGKAyarlariniOku(QString());
+    int sira = 0;
     for (const EOkulKayitSatiri& r : satirlar) {
+        if (ilerleme && !ilerleme(++sira, static_cast<int>(satirlar.size()))) {
+            sonuc.durduruldu = true;
+            return sonuc;
+        }
         DonemKodlari kodlar;
         for (int i = 1; i <= kDevamGunSayisi; ++i) {
             const QString kod = r.kodlar[i].trimmed().toUpper();

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace nuvri::eokul {
@@ -55,13 +56,16 @@ struct EOkulDevamKayitSonucu {
     QString hata; // the failure that stopped the save, naming the student
     int kaydedilen = 0;
     std::vector<SgkAyToplamlari> toplamlar; // of the saved rows, in order
+    bool durduruldu = false; // stopped by the clerk: the students before the one at hand stay saved
 };
 
 // Writes each row's period strings (every code into the workplace string when `isIsletme`,
 // else by the cell's colour) and recomputes the working month's insurance rows, both in one
 // transaction per student; stops at the first failure (the students before it stay saved).
-// A month not in the table or locked is refused.
-EOkulDevamKayitSonucu EOkulDevamsizliklariniKaydet(const std::vector<EOkulKayitSatiri>& satirlar,
-                                                  bool isIsletme);
+// A month not in the table or locked is refused. `ilerleme(i, n)` is told before the i-th of n
+// students; false stops the save there (the students before stay saved, `durduruldu`).
+EOkulDevamKayitSonucu
+EOkulDevamsizliklariniKaydet(const std::vector<EOkulKayitSatiri>& satirlar, bool isIsletme,
+                             const std::function<bool(int, int)>& ilerleme = {});
 
 } // namespace nuvri::eokul

@@ -233,6 +233,9 @@ EOkulAktarimSonucu EOkulOgrencileriniAktar(db::Database& yil,
                                .fotografKlasoru = ogrenciResimKlasoru});
 
     for (const EOkulOgrenciSatiri& s : isaretliler) {
+        // Stopped after the student before, who is whole (his photo included).
+        if (sonuc.durduruldu)
+            break;
         const QString tc = s.tcKimlikNo.trimmed();
         if (tc.isEmpty()) {
             sonuc.yazilmayanlar << ogrenciAdi(s) + QStringLiteral(": T.C. Kimlik No boş");
@@ -282,8 +285,7 @@ EOkulAktarimSonucu EOkulOgrencileriniAktar(db::Database& yil,
         if (!asamaVar)
             continue;
         ++sonuc.sayilan;
-        if (ilerleme)
-            ilerleme(sonuc.sayilan);
+        sonuc.durduruldu = ilerleme && !ilerleme(sonuc.sayilan);
 
         if (yazim.fotografDurumu == FotografDurumu::AdGecersiz) {
             sonuc.fotografHatalari << ogrenciAdi(s) +

@@ -54,13 +54,16 @@ struct EOkulAktarimSonucu {
     int aktarilan = 0;             // students written
     int sayilan = 0;               // of those, the ones with a staged row
     int fotograf = 0;              // photos copied
+    bool durduruldu =
+        false; // stopped by the clerk: the ticked rows after `aktarilan` were not written
     QStringList yazilmayanlar;     // ticked rows not written, each with its reason
     QStringList hatalar;           // students whose writing failed, named, with the error
     QStringList fotografHatalari;  // photos not copied, named, with the reason
 };
 
-// Called after each student with a staged row: (selected count, running count).
-using EOkulIlerleme = std::function<void(int sayilan)>;
+// Called after each student with a staged row: (selected count, running count). False stops the
+// transfer once that student is done (his photo included): the students written stay.
+using EOkulIlerleme = std::function<bool(int sayilan)>;
 
 // Writes the ticked rows into OgrenciBilgisi, each student in its own transaction: matched by
 // identity number (a new student gets check_ktr "1"), the grid's columns, then the staged

@@ -1,5 +1,7 @@
 #include "eokul/aktarim/frmInternetBilgileriAktar.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
@@ -302,11 +304,14 @@ void frmInternetBilgileriAktar::Aktar()
         const QString adim = QStringLiteral("Öğrenciler Aktarılıyor.Lütfen Bekleyin...");
         durum(adim);
         const int secilen = m_secilen->text().trimmed().toInt();
+        // Each student is written on his own: the clerk's "İptal" keeps those written before.
+        UzunIslem islem(adim, static_cast<int>(isaretliler.size()));
         sonuc = eokul::EOkulOgrencileriniAktar(
             ogrenciDb(), isaretliler, m_resimKlasoru, oturum().gOgrenciResimYolu,
             [&](int sayilan) {
                 durum(adim + u'\n' + QString::number(secilen) + QStringLiteral(" / ") +
                       QString::number(sayilan));
+                return islem.adim(sayilan);
             });
         try {
             eokul::EOkulAlanlariniEkle(ogrenciDb());
@@ -316,9 +321,14 @@ void frmInternetBilgileriAktar::Aktar()
         }
     }
     m_durum->setStyleSheet(QStringLiteral("color: black"));
-    durum(QStringLiteral("Öğrenci Aktarımı Tamamlandı..."));
+    durum(sonuc.durduruldu ? QStringLiteral("Öğrenci Aktarımı Durduruldu...")
+                           : QStringLiteral("Öğrenci Aktarımı Tamamlandı..."));
 
     QStringList notlar;
+    if (sonuc.durduruldu)
+        notlar << QStringLiteral(
+                      "İşlem durduruldu. %1 öğrenci aktarıldı; sonraki öğrenciler aktarılmadı.")
+                      .arg(sonuc.aktarilan);
     if (!sonuc.yazilmayanlar.isEmpty())
         notlar << QStringLiteral("Aktarılmayan öğrenciler:\n") +
                       sonuc.yazilmayanlar.join(u'\n');

@@ -1,5 +1,7 @@
 #include "eokul/aktarim/frmInternetDevamsizlikAktar.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "attendance/entry/DevamIzgarasi.h"
 #include "attendance/entry/DevamsizlikKurallari.h"
 #include "core/lib/ErrorBox.h"
@@ -169,13 +171,25 @@ void frmInternetDevamsizlikAktar::Kaydet()
     eokul::EOkulDevamKayitSonucu sonuc;
     {
         ui::BusyCursor kum;
-        sonuc = eokul::EOkulDevamsizliklariniKaydet(satirlar, isIsletme);
+        // Each student is saved on his own: the clerk's "İptal" keeps those saved before.
+        UzunIslem islem(QStringLiteral("Devamsızlıklar kaydediliyor..."),
+                        static_cast<int>(satirlar.size()));
+        sonuc = eokul::EOkulDevamsizliklariniKaydet(satirlar, isIsletme,
+                                                    [&islem](int i, int) { return islem.adim(i); });
     }
     if (!sonuc.red.isEmpty()) {
         ui::messageBox(sonuc.red, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         return;
     }
     AktarilanToplamlariYaz(g, sonuc.toplamlar, sonuc.kaydedilen);
+    if (sonuc.durduruldu) {
+        ui::messageBox(
+            QStringLiteral("İşlem durduruldu. Önceki %1 öğrencinin devamsızlıkları aktarıldı; bu "
+                           "öğrenci ve sonrakiler aktarılmadı.")
+                .arg(sonuc.kaydedilen),
+            ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return;
+    }
     if (!sonuc.hata.isEmpty())
         GenelHataMesaji(
             0,

@@ -275,7 +275,8 @@ std::vector<QStringList> AcikLiseOgrencileri(const QString& ogrenciDosyasi, cons
     return sonuc;
 }
 
-KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStringList>& satirlar)
+KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStringList>& satirlar,
+                                      const std::function<bool(int, int)>& ilerleme)
 {
     KayitSonucu sonuc;
     // New students only: one the year holds by number and names is refused, and so is a
@@ -286,7 +287,13 @@ KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStri
                                .numara = NumaraBicimi::Yazildigi,
                                .fotografKlasoru = QString()});
     db::Transaction islem(yil);
+    int sira = 0;
     for (const QStringList& s : satirlar) {
+        if (ilerleme && !ilerleme(++sira, static_cast<int>(satirlar.size()))) {
+            KayitSonucu durdu;
+            durdu.durduruldu = true;
+            return durdu;
+        }
         if (s.value(0) != QLatin1String("1"))
             continue;
         auto sutun = [&](int no) { return s.value(no - 1).trimmed(); };

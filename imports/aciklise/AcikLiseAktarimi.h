@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace nuvri::aciklise {
@@ -40,11 +41,15 @@ struct KayitSonucu {
     std::vector<KayitSatiri> aktarilanlar; // green lines
     std::vector<KayitSatiri> hatalar;      // red lines
     QString hata;                          // a row that could not be stored; nothing was saved then
+    bool durduruldu = false;               // the clerk stopped the save: nothing was saved
 };
 
 // Adds each ticked row (column 1 = "1") as a new student, in one transaction: a number the
 // year holds already is refused (same names: "Sistemde zaten bulunmakta"; other names too),
 // the others are added. When a row cannot be stored, nothing is saved and `hata` names it.
-KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStringList>& satirlar);
+// `ilerleme(i, n)` is told before the i-th of n rows; false stops the save, which stores nothing
+// (`durduruldu`).
+KayitSonucu AcikLiseOgrencileriKaydet(db::Database& yil, const std::vector<QStringList>& satirlar,
+                                      const std::function<bool(int, int)>& ilerleme = {});
 
 } // namespace nuvri::aciklise

@@ -1,5 +1,7 @@
 #include "imports/aciklise/Frm_AcikLisedenOgrenciAl.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
@@ -314,9 +316,17 @@ void Frm_AcikLisedenOgrenciAl::AcikLiseOgrencileriKaydet()
     }
     aciklise::KayitSonucu sonuc;
     try {
-        sonuc = aciklise::AcikLiseOgrencileriKaydet(*acikVeritabanlari().gOgrenciDb, satirlar);
+        // One transaction: the clerk's "İptal" stores nothing.
+        UzunIslem islem(QStringLiteral("Öğrenciler aktarılıyor..."),
+                        static_cast<int>(satirlar.size()));
+        sonuc = aciklise::AcikLiseOgrencileriKaydet(*acikVeritabanlari().gOgrenciDb, satirlar,
+                                                    [&islem](int i, int) { return islem.adim(i); });
     } catch (const std::exception& e) {
         sonuc.hata = QString::fromUtf8(e.what());
+    }
+    if (sonuc.durduruldu) {
+        mesaj(QStringLiteral("Aktarım durduruldu; hiçbir öğrenci aktarılmadı."), ui::Icon::Warning);
+        return;
     }
     if (!sonuc.hata.isEmpty()) {
         mesaj(sonuc.hata, ui::Icon::Critical);

@@ -1,5 +1,7 @@
 #include "imports/digerprogram/DigerProgramAktarimi.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "attendance/entry/DevamsizlikKurallari.h"
 #include "core/lib/DateHelpers.h"
 #include "core/lib/FileHelpers.h"
@@ -1314,6 +1316,11 @@ AktarimSonucu DigerProgramdanAktar(const QString& klasor, const QString& okulKod
         return basarisiz(h);
     } catch (const db::Error& e) {
         return basarisiz({konum, e.message()});
+    } catch (const IslemDurduruldu&) {
+        oturumuGeriAl();
+        AktarimSonucu r;
+        r.durduruldu = true;
+        return r;
     }
     oturumuGeriAl();
     kurumAyarlari().gSgkIsletmeOkul = 1;

@@ -64,13 +64,15 @@ struct YeniNumara {
 struct AktarimSonucu {
     QString red;  // refused before anything was changed (no write right, unreadable source)
     QString hata; // the failure that rolled everything back, naming step, table and row
+    bool durduruldu =
+        false; // the clerk stopped the run (IslemDurduruldu from `ilerleme`): nothing changed
     int ogrenci = 0;
     int isletme = 0;
     int ogretmen = 0;
     int fotograf = 0;
     std::vector<YeniNumara> yeniNumaralar;
     std::vector<AtlananKayit> atlananlar;
-    bool tamam() const { return red.isEmpty() && hata.isEmpty(); }
+    bool tamam() const { return red.isEmpty() && hata.isEmpty() && !durduruldu; }
 };
 
 // Runs the migration from the school's source year database on the open year database and

@@ -1,5 +1,7 @@
 #include "imports/digerprogram/Frm_Diger_Program_Al.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/lib/GridHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -9,7 +11,6 @@
 #include "platform/jet/JetKaynagi.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -166,11 +167,23 @@ void Frm_Diger_Program_Al::CmdKaydet_Click()
     digerprogram::AktarimSonucu sonuc;
     {
         ui::BusyCursor kum;
-        sonuc = digerprogram::DigerProgramdanAktar(m_yol->text().trimmed(), okul.left(3), [this](const QString& ogrenci) {
-            m_aktarilan->setText(ogrenci);
-            m_aktarilan->repaint();
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        // The students written so far are counted; the clerk's "İptal" rolls the whole run back.
+        UzunIslem islem(QStringLiteral("Öğrenciler aktarılıyor..."), 0);
+        int sira = 0;
+        sonuc = digerprogram::DigerProgramdanAktar(m_yol->text().trimmed(), okul.left(3),
+                                                   [&](const QString& ogrenci) {
+                                                       m_aktarilan->setText(ogrenci);
+                                                       m_aktarilan->repaint();
+                                                       if (!islem.adim(++sira, ogrenci))
+                                                           throw IslemDurduruldu();
+                                                   });
+    }
+    if (sonuc.durduruldu) {
+        m_aktarilan->clear();
+        ui::messageBox(
+            QStringLiteral("Aktarım durduruldu; bu ders yılının bilgileri olduğu gibi bırakıldı."),
+            ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return;
     }
     sonucuGoster(sonuc);
 }

@@ -1,5 +1,7 @@
 #include "imports/morvu/Frm_Morvu_Devamsizlik_Al.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "attendance/entry/DevamIzgarasi.h"
 #include "attendance/entry/DevamsizlikKurallari.h"
 #include "core/lib/ErrorBox.h"
@@ -179,6 +181,9 @@ void Frm_Morvu_Devamsizlik_Al::CmdGoster_Click()
             ilerlemeDurumu(
                 QStringLiteral("Devamsızlıklar Morvu Programından Alınıyor. Lütfen Bekleyin..."),
                 QStringLiteral("\n")));
+    } catch (const IslemDurduruldu&) {
+        durum(QStringLiteral("Aktarım İşlemi"));
+        return;
     } catch (const jet::JetHatasi& h) {
         durum(QStringLiteral("Aktarım İşlemi"));
         GenelHataMesaji(0, h.mesaj(), QStringLiteral("OGRENCI_GOSTER"), true);
@@ -250,7 +255,7 @@ void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
 
     VeritabanlariniHazirla();
     morvu::MorvuKayitSonucu sonuc;
-    {
+    try {
         ui::BusyCursor kum;
         durum(QStringLiteral("Devamsızlıklar Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."));
         sonuc = morvu::MorvuDevamsizliklariniKaydet(
@@ -258,6 +263,15 @@ void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
             ilerlemeDurumu(
                 QStringLiteral("Devamsızlıklar Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."),
                 QStringLiteral("\n")));
+    } catch (const IslemDurduruldu&) {
+        // Each student is saved on his own: those before the one at hand stay saved.
+        durum(QStringLiteral("Aktarım İşlemi"));
+        ui::messageBox(
+            QStringLiteral("İşlem durduruldu. Önceki %1 öğrencinin devamsızlıkları aktarıldı; bu "
+                           "öğrenci ve sonrakiler aktarılmadı.")
+                .arg(durdurulanSira() - 1),
+            ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return;
     }
     if (!sonuc.red.isEmpty()) {
         durum(QStringLiteral("Aktarım İşlemi"));

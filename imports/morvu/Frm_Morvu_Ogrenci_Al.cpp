@@ -1,5 +1,7 @@
 #include "imports/morvu/Frm_Morvu_Ogrenci_Al.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
@@ -138,6 +140,9 @@ void Frm_Morvu_Ogrenci_Al::CmdGoster_Click()
             ilerlemeDurumu(
                 QStringLiteral("Öğrenciler Morvu Programından Alınıyor. Lütfen Bekleyin..."),
                 QStringLiteral("\n\n")));
+    } catch (const IslemDurduruldu&) {
+        durum(QStringLiteral("Aktarım İşlemi"));
+        return;
     } catch (const jet::JetHatasi& h) {
         durum(QStringLiteral("Aktarım İşlemi"));
         GenelHataMesaji(0, h.mesaj(), QStringLiteral("OGRENCI_GOSTER"), true);
@@ -196,6 +201,11 @@ void Frm_Morvu_Ogrenci_Al::CmdKaydet_Click()
             ilerlemeDurumu(
                 QStringLiteral("Öğrenciler Nuvri Programına Aktarılıyor. Lütfen Bekleyin..."),
                 QStringLiteral("\n\n")));
+    } catch (const IslemDurduruldu&) {
+        durum(QStringLiteral("Aktarım İşlemi"));
+        ui::messageBox(QStringLiteral("İşlem durduruldu. Hiçbir öğrenci aktarılmadı."),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return;
     } catch (const jet::JetHatasi& h) {
         durum(QStringLiteral("Aktarım İşlemi"));
         GenelHataMesaji(0, h.mesaj(), QStringLiteral("OGRENCI_KAYDET"), true);

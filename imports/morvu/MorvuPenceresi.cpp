@@ -1,5 +1,7 @@
 #include "imports/morvu/MorvuPenceresi.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/lib/ErrorBox.h"
 #include "core/lib/FileHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -193,13 +195,24 @@ void MorvuPenceresi::durum(const QString& metin)
 std::function<void(int, int)> MorvuPenceresi::ilerlemeDurumu(const QString& metin,
                                                              const QString& ayrac)
 {
+    // The run shows its count in the please-wait window too, from its first step to the end of
+    // the call it is given to, and the clerk's "İptal" there stops it before the next step
+    // (IslemDurduruldu: a transaction at hand rolls back as it unwinds).
     auto saat = std::make_shared<QElapsedTimer>();
-    return [this, metin, ayrac, saat](int sira, int toplam) {
+    auto islem = std::make_shared<std::unique_ptr<UzunIslem>>();
+    m_durdurulanSira = 0;
+    return [this, metin, ayrac, saat, islem](int sira, int toplam) {
         m_aciklama->setText(metin + ayrac + QString::number(toplam) + QStringLiteral(" / ") +
                             QString::number(sira));
         if (!saat->isValid() || saat->elapsed() >= 100) {
             m_aciklama->repaint();
             saat->start();
+        }
+        if (!*islem)
+            *islem = std::make_unique<UzunIslem>(metin, toplam);
+        if (!(*islem)->adim(sira)) {
+            m_durdurulanSira = sira;
+            throw IslemDurduruldu();
         }
     };
 }

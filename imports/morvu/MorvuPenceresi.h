@@ -59,8 +59,11 @@ protected:
     // The status "<metin><ayrac><count> / <position>" for each row; the label is painted again
     // at most every tenth of a second, so a long list is not slowed by it.
     std::function<void(int, int)> ilerlemeDurumu(const QString& metin, const QString& ayrac);
+    // Where the clerk stopped the last run shown by ilerlemeDurumu: the step at hand (from 1).
+    int durdurulanSira() const { return m_durdurulanSira; }
 
 private:
+    int m_durdurulanSira = 0;
     QString m_yolEtiketi;
     QLineEdit* m_yol = nullptr;
     QPushButton* m_yolSec = nullptr;

@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace nuvri {
 
 using namespace gecmisyil;
@@ -164,6 +166,8 @@ Frm_Gecmis_Yildan_Veri_Aktarimi::Frm_Gecmis_Yildan_Veri_Aktarimi(QWidget* parent
     m_aciklama->setObjectName(QStringLiteral("LBL_ACIKLAMA"));
     m_aciklama->setMinimumWidth(420);
     QPushButton* aktar = DugmeOlustur(this, QStringLiteral("AKTAR"), QStringLiteral("Cmd_Aktar"));
+    m_iptal = DugmeOlustur(this, QStringLiteral("İptal"), QStringLiteral("Cmd_Iptal"));
+    m_iptal->setEnabled(false);
     QPushButton* cikis = DugmeOlustur(this, QStringLiteral("ÇIKIŞ"), QStringLiteral("Cmd_Cikis"));
     aktar->setDefault(true);
     aktar->setMinimumWidth(110);
@@ -171,6 +175,7 @@ Frm_Gecmis_Yildan_Veri_Aktarimi::Frm_Gecmis_Yildan_Veri_Aktarimi(QWidget* parent
     auto* altSatir = new QHBoxLayout;
     altSatir->addWidget(m_aciklama, 1);
     altSatir->addWidget(aktar);
+    altSatir->addWidget(m_iptal);
     altSatir->addWidget(cikis);
 
     auto* ustSatir = new QHBoxLayout;
@@ -193,7 +198,8 @@ Frm_Gecmis_Yildan_Veri_Aktarimi::Frm_Gecmis_Yildan_Veri_Aktarimi(QWidget* parent
     setTabOrder(m_sinifDugmesi, m_ogrenci->table());
     setTabOrder(m_ogrenci->table(), m_ogrenciDugmesi);
     setTabOrder(m_ogrenciDugmesi, aktar);
-    setTabOrder(aktar, cikis);
+    setTabOrder(aktar, m_iptal);
+    setTabOrder(m_iptal, cikis);
 
     connect(m_yillar, &QComboBox::currentIndexChanged, this, [this] { CMB_ESKI_OGRETIM_YILI_Click(); });
     connect(m_okullar, &QComboBox::currentIndexChanged, this, [this] { CMB_ESKI_KURUM_Click(); });
@@ -339,9 +345,13 @@ void Frm_Gecmis_Yildan_Veri_Aktarimi::Cmd_Aktar_Click()
         VeritabaniAc();
     const GecmisYilAktarimIstegi istek = aktarimIstegi();
     AktarimGozlemcisi g;
-    g.basliyor = [this] {
+    // Once the clerk has confirmed, the run shows its bar and its "İptal" beside it.
+    std::unique_ptr<UzunIslem> islem;
+    g.basliyor = [this, &islem] {
         for (int satir = 1; satir <= m_temel->maxRows(); ++satir)
             m_temel->setText(satir, 3, QStringLiteral("0"));
+        islem = std::make_unique<UzunIslem>(UzunIslem::Cerceve{nullptr, nullptr, nullptr, m_iptal},
+                                            100, windowTitle());
     };
     g.temelAdimBasliyor = [this](int satir) { hucreRengi(*m_temel, satir, kCalisanArka, Qt::blue); };
     g.temelAdimBitti = [this](int satir, bool basarili) {
@@ -360,10 +370,16 @@ void Frm_Gecmis_Yildan_Veri_Aktarimi::Cmd_Aktar_Click()
             hucreRengi(*m_ogrenci, satir, kBitenArka,
                        basarili || !isaretli(*m_ogrenci, satir) ? QColor(Qt::black) : QColor(Qt::red));
     };
-    g.ilerleme = [this](double oran) { IlerlemeGoster(m_ilerleme, oran, oran <= 0.0); };
+    g.ilerleme = [this, &islem](double oran) {
+        IlerlemeGoster(m_ilerleme, oran, oran <= 0.0);
+        if (islem)
+            islem->adim(static_cast<int>(oran * 100), m_aciklama->text());
+    };
     g.durum = [this](const QString& metin) { durumYaz(metin); };
 
     const GecmisYilAktarimSonucu sonuc = GecmisYilVerileriniAktar(istek, g);
+    islem.reset();
+    m_iptal->setEnabled(false);
     if (sonuc.durum == GecmisYilAktarimSonucu::Durum::Durduruldu)
         reject();
 }

@@ -68,6 +68,7 @@ private:
     QPushButton* m_ogrenciDugmesi = nullptr;
     QLabel* m_ilerleme = nullptr;
     QLabel* m_aciklama = nullptr;
+    QPushButton* m_iptal = nullptr;
     QIcon m_isaret;
     // The toggle state of each grid's button: false while it shows the check picture.
     bool m_temelIsaretli = false;

@@ -1,6 +1,8 @@
 // The carry-over run: checks, one transaction per step, messages.
 #include "imports/pastyear/GecmisYilAktarimi.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Yetkiler.h"
@@ -45,7 +47,7 @@ bool onaylandi()
     return sor(m) == ui::Answer::Yes;
 }
 
-enum class AdimSonucu { Tamam, HataDevam, HataDur };
+enum class AdimSonucu { Tamam, HataDevam, HataDur, Iptal };
 
 // Runs one step in one transaction of the current year; a failure rolls it back and asks
 // whether to go on.
@@ -59,6 +61,14 @@ AdimSonucu adimCalistir(const std::function<void()>& adim, const QString& rutin,
         adim();
         islem.commit();
         return AdimSonucu::Tamam;
+    } catch (const IslemDurduruldu&) {
+        if (ayarAdimi) {
+            try {
+                SabitBilgileriYukle();
+            } catch (const std::exception&) {
+            }
+        }
+        return AdimSonucu::Iptal;
     } catch (const db::Error& e) {
         kod = e.primaryCode();
         aciklama = e.message();
@@ -105,7 +115,8 @@ void kapanisMesaji(const GecmisYilAktarimIstegi& istek, const GecmisYilAktarimSo
 {
     const QString kontrol =
         QStringLiteral("LÜTFEN BAŞLANGIÇ VE BİTİŞ DÖNEM TARİHLERİ İLE\n\nBAŞLIK VE ONAY BİLGİLERİNİ KONTROL EDİNİZ...\n");
-    const bool hata = !sonuc.basarisizAdimlar.isEmpty() || sonuc.ogrenciAdimiBasarisiz;
+    const bool hata = !sonuc.basarisizAdimlar.isEmpty() || sonuc.ogrenciAdimiBasarisiz ||
+                      sonuc.durum == GecmisYilAktarimSonucu::Durum::IptalEdildi;
     if (!hata) {
         ui::Message m;
         m.text = QStringLiteral("AKTARMA İŞLEMİ TAMAMLANMIŞTIR...\n\n") + kontrol + QStringLiteral("\n\n") +
@@ -120,7 +131,15 @@ void kapanisMesaji(const GecmisYilAktarimIstegi& istek, const GecmisYilAktarimSo
     if (sonuc.ogrenciAdimiBasarisiz)
         basarisiz << kOgrenciAdimi;
     QStringList yapilmayan;
-    if (sonuc.durum == GecmisYilAktarimSonucu::Durum::Durduruldu) {
+    if (sonuc.durum == GecmisYilAktarimSonucu::Durum::IptalEdildi) {
+        // The step at hand and every later one.
+        if (sonuc.iptalEdilenAdim > 0)
+            for (int satir = sonuc.iptalEdilenAdim; satir <= kTemelAdimSayisi; ++satir)
+                if (istek.temelAdim(satir))
+                    yapilmayan << TemelAdimlar()[static_cast<std::size_t>(satir - 1)].baslik;
+        if (istek.ogrenci.herhangiBirGrup())
+            yapilmayan << kOgrenciAdimi;
+    } else if (sonuc.durum == GecmisYilAktarimSonucu::Durum::Durduruldu) {
         const int son = sonuc.basarisizAdimlar.isEmpty() ? 0 : sonuc.basarisizAdimlar.last();
         for (int satir = son + 1; satir <= kTemelAdimSayisi; ++satir)
             if (istek.temelAdim(satir))
@@ -129,11 +148,15 @@ void kapanisMesaji(const GecmisYilAktarimIstegi& istek, const GecmisYilAktarimSo
             yapilmayan << kOgrenciAdimi;
     }
 
-    QString metin = QStringLiteral("AKTARMA İŞLEMİ TAMAMLANAMADI...\n\n"
-                                   "HATA VERDİĞİ İÇİN AKTARILAMAYAN BÖLÜMLER (BİLGİLERİ DEĞİŞMEDİ):\n") +
-                    maddeler(basarisiz);
+    QString metin = QStringLiteral("AKTARMA İŞLEMİ TAMAMLANAMADI...\n\n");
+    if (!basarisiz.isEmpty())
+        metin +=
+            QStringLiteral("HATA VERDİĞİ İÇİN AKTARILAMAYAN BÖLÜMLER (BİLGİLERİ DEĞİŞMEDİ):\n") +
+            maddeler(basarisiz);
     if (!yapilmayan.isEmpty())
-        metin += QStringLiteral("\nİŞLEM DURDURULDUĞU İÇİN AKTARILMAYAN BÖLÜMLER:\n") + maddeler(yapilmayan);
+        metin += (basarisiz.isEmpty() ? QString() : QStringLiteral("\n")) +
+                 QStringLiteral("İŞLEM DURDURULDUĞU İÇİN AKTARILMAYAN BÖLÜMLER:\n") +
+                 maddeler(yapilmayan);
     if (!sonuc.yapilanAdimlar.isEmpty() || sonuc.ogrenciAdimiYapildi)
         metin += QLatin1Char('\n') + kontrol;
     metin += kimliksizlerMetni(sonuc.ogrenciler.kimlikNumarasiOlmayanlar);
@@ -212,8 +235,15 @@ GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& is
     };
     durum(QString());
     sonuc.durum = GecmisYilAktarimSonucu::Durum::Bitti;
-    const TemelAktarimOrtami ortam{*kaynak, KaynakEki::ad(), istek.kaynakDersYili, istek.ogrenci.isaretliSiniflar,
-                                   g.ilerleme};
+    // Every report of a step's progress hears the user's "İptal": the step then rolls back.
+    const IlerlemeBildirimi ilerleme = [&g](double oran) {
+        if (g.ilerleme)
+            g.ilerleme(oran);
+        if (ui::dialogs().runStopped())
+            throw IslemDurduruldu();
+    };
+    const TemelAktarimOrtami ortam{*kaynak, KaynakEki::ad(), istek.kaynakDersYili,
+                                   istek.ogrenci.isaretliSiniflar, ilerleme};
     for (int satir = 1; satir <= kTemelAdimSayisi; ++satir) {
         if (!istek.temelAdim(satir))
             continue;
@@ -222,6 +252,13 @@ GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& is
             g.temelAdimBasliyor(satir);
         durum(adim.baslik + QStringLiteral(" AKTARILIYOR"));
         const AdimSonucu s = adimCalistir([&] { TemelAdimiCalistir(satir, ortam); }, adim.rutin, satir == 1);
+        if (s == AdimSonucu::Iptal) {
+            if (g.temelAdimBitti)
+                g.temelAdimBitti(satir, false);
+            sonuc.durum = GecmisYilAktarimSonucu::Durum::IptalEdildi;
+            sonuc.iptalEdilenAdim = satir;
+            break;
+        }
         (s == AdimSonucu::Tamam ? sonuc.yapilanAdimlar : sonuc.basarisizAdimlar) << satir;
         if (g.temelAdimBitti)
             g.temelAdimBitti(satir, s == AdimSonucu::Tamam);
@@ -237,9 +274,15 @@ GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& is
         durum(QStringLiteral("ÖĞRENCİLERİN SEÇİLEN BİLGİLERİ AKTARILIYOR"));
         OgrenciAktarimSonucu ogrenciler;
         const AdimSonucu s = adimCalistir(
-            [&] { ogrenciler = OGRENCI_BILGILERI_AKTAR(*kaynak, KaynakEki::ad(), istek.ogrenci, g.ilerleme); },
+            [&] {
+                ogrenciler =
+                    OGRENCI_BILGILERI_AKTAR(*kaynak, KaynakEki::ad(), istek.ogrenci, ilerleme);
+            },
             QStringLiteral("OGRENCI_BILGILERI_AKTAR"), false);
-        if (s == AdimSonucu::Tamam) {
+        if (s == AdimSonucu::Iptal) {
+            sonuc.durum = GecmisYilAktarimSonucu::Durum::IptalEdildi;
+            sonuc.iptalEdilenAdim = 0;
+        } else if (s == AdimSonucu::Tamam) {
             sonuc.ogrenciAdimiYapildi = true;
             sonuc.ogrenciler = ogrenciler;
         } else {

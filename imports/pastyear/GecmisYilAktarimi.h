@@ -7,6 +7,10 @@
 // step failed and why and chooses to go on (Yes) or to stop (No, the window then closes).
 // The closing message says the run was complete only when every ticked step succeeded;
 // otherwise it names the steps that failed and those never reached.
+//
+// The run shows its progress (the window's bar, an UzunIslem of the window) and the user may
+// stop it: the step at hand rolls back as a failed one does, the later ones are not run, the
+// steps done before stay, and the closing message names the steps not carried over.
 #pragma once
 
 #include "imports/pastyear/OgrenciAktarimi.h"
@@ -46,8 +50,11 @@ struct GecmisYilAktarimSonucu {
         Baslamadi,   // refused or not confirmed: nothing was written
         Bitti,       // every ticked step was tried
         Durduruldu,  // the user stopped after a failed step: the window closes
+        IptalEdildi, // the user stopped the run ("İptal"): the step at hand rolled back
     };
     Durum durum = Durum::Baslamadi;
+    // The step at hand when the run was stopped: a base row, or 0 for the student step.
+    int iptalEdilenAdim = -1;
     QList<int> yapilanAdimlar;     // base rows written
     QList<int> basarisizAdimlar;   // base rows that failed and were rolled back
     bool ogrenciAdimiYapildi = false;

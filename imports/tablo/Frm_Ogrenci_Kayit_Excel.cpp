@@ -1,5 +1,7 @@
 #include "imports/tablo/Frm_Ogrenci_Kayit_Excel.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
@@ -245,14 +247,23 @@ void Frm_Ogrenci_Kayit_Excel::OgrencileriKaydet()
         }
         m_aciklama->setVisible(true);
         m_aciklama->setText(QStringLiteral("Öğrenciler Kaydediliyor. (%1)").arg(satirlar.size()));
-        sonuc = tablo::OgrencileriKaydet(ogrenciDb(), kolonlar, satirlar,
-                                         kurumAyarlari().gSgkTescilTuru);
+        // The save is one transaction: the clerk's "İptal" stores nothing.
+        UzunIslem islem(QStringLiteral("Öğrenciler kaydediliyor..."),
+                        static_cast<int>(satirlar.size()));
+        sonuc = tablo::OgrencileriKaydet(
+            ogrenciDb(), kolonlar, satirlar, kurumAyarlari().gSgkTescilTuru,
+            [&](int i, int) { return islem.adim(i, satirlar[i - 1].value(1)); });
     } catch (const std::exception& e) {
         sonuc = {};
         sonuc.hata = QStringLiteral("Öğrenciler kaydedilemedi: %1\nHiçbir öğrenci kaydedilmedi.")
                          .arg(QString::fromUtf8(e.what()));
     }
     m_aciklama->setVisible(false);
+    if (sonuc.durduruldu) {
+        ui::messageBox(QStringLiteral("Kayıt işlemi iptal edildi. Hiçbir veri kaydedilmedi."),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("İşlem Durduruldu"));
+        return;
+    }
     if (!sonuc.hata.isEmpty()) {
         ui::messageBox(sonuc.hata, ui::Buttons::Ok, ui::Icon::Critical);
         return;

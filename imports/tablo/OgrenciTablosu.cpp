@@ -229,8 +229,8 @@ std::pair<QString, QString> adres40(const QString& t)
 } // namespace
 
 OgrenciKayitSonucu OgrencileriKaydet(db::Database& yil, const std::vector<int>& k,
-                                     const std::vector<QStringList>& satirlar,
-                                     int sgkTescilTuru)
+                                     const std::vector<QStringList>& satirlar, int sgkTescilTuru,
+                                     const std::function<bool(int, int)>& ilerleme)
 {
     OgrenciKayitSonucu sonuc;
     auto esle = [&](int ayar) { return kolon(k, ayar) >= 1; };
@@ -243,6 +243,11 @@ OgrenciKayitSonucu OgrencileriKaydet(db::Database& yil, const std::vector<int>& 
                                .fotografKlasoru = QString()});
     db::Transaction islem(yil);
     for (size_t i = 0; i < satirlar.size(); ++i) {
+        if (ilerleme && !ilerleme(static_cast<int>(i) + 1, static_cast<int>(satirlar.size()))) {
+            OgrenciKayitSonucu durdu;
+            durdu.durduruldu = true;
+            return durdu;
+        }
         const QStringList& s = satirlar[i];
         auto hucre = [&](int sutun) { return s.value(sutun - 1).trimmed(); };
         const QString numara = hucre(2);

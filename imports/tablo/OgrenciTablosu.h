@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace nuvri::tablo {
@@ -44,13 +45,15 @@ struct OgrenciKayitSonucu {
     int kaydedilen = 0;
     QStringList atlananlar; // "Satır i: ..." for rows without a usable number
     QString hata;           // a row the year could not store: nothing was saved
+    bool durduruldu = false; // the clerk stopped the save: nothing was saved
 };
 // One transaction: a student per new number (the number as a number, "0123" is 123, padded
 // to 10), the mapped fields of an existing one overwritten; the definitions the rows name
 // added once. A cell that is not all digits, or longer than 10 digits once its leading zeros
-// are dropped, skips the row.
+// are dropped, skips the row. `ilerleme(i, n)` is told before the i-th of n rows; false stops
+// the save, which then stores nothing.
 OgrenciKayitSonucu OgrencileriKaydet(db::Database& yil, const std::vector<int>& kolonlar,
-                                     const std::vector<QStringList>& satirlar,
-                                     int sgkTescilTuru);
+                                     const std::vector<QStringList>& satirlar, int sgkTescilTuru,
+                                     const std::function<bool(int, int)>& ilerleme = {});
 
 } // namespace nuvri::tablo

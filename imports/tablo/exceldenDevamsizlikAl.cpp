@@ -1,5 +1,7 @@
 #include "imports/tablo/exceldenDevamsizlikAl.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/PencereAraclari.h"
@@ -146,6 +148,8 @@ exceldenDevamsizlikAl::exceldenDevamsizlikAl(QWidget* parent) : QDialog(parent)
     auto* kaydetDugmesi = DugmeOlustur(m_ikinciAdim, QStringLiteral("KAYDET"), QStringLiteral("veriTabaninaKaydet"));
     m_ilerleme = new QProgressBar(m_ikinciAdim);
     m_ilerleme->setVisible(false);
+    m_iptal = DugmeOlustur(m_ikinciAdim, QStringLiteral("İptal"), QStringLiteral("CMD_IPTAL"));
+    m_iptal->setVisible(false);
     m_tamamlandi = new QLabel(QStringLiteral("İşlem tamamlandı."), m_ikinciAdim);
     m_tamamlandi->setVisible(false);
     auto* kapatIkinci = DugmeOlustur(m_ikinciAdim, QStringLiteral("Kapat"), QStringLiteral("Command4"));
@@ -162,6 +166,7 @@ exceldenDevamsizlikAl::exceldenDevamsizlikAl(QWidget* parent) : QDialog(parent)
     ikinciDugmeler->addStretch();
     ikinciDugmeler->addWidget(m_tamamlandi);
     ikinciDugmeler->addWidget(m_ilerleme);
+    ikinciDugmeler->addWidget(m_iptal);
     ikinciDugmeler->addWidget(kaydetDugmesi);
     ikinciDugmeler->addWidget(kapatIkinci);
     auto* ikinci = new QVBoxLayout(m_ikinciAdim);
@@ -452,6 +457,7 @@ void exceldenDevamsizlikAl::CMD_KAYDET_DEVAM_Click()
         return;
     const std::vector<DevamsizlikSatiri> satirlar = satirlariAl();
     DevamKayitSonucu sonuc;
+    bool durduruldu = false;
     {
         ui::BusyCursor kum;
         m_ilerleme->setRange(0, int(satirlar.size()));
@@ -459,16 +465,31 @@ void exceldenDevamsizlikAl::CMD_KAYDET_DEVAM_Click()
         m_ilerleme->setVisible(true);
         VeritabaniAc();
         VeritabaniKapatici kapat;
+        // The save is one transaction: the clerk's "İptal" beside the bar stores nothing.
+        UzunIslem islem(UzunIslem::Cerceve{nullptr, nullptr, nullptr, m_iptal},
+                        int(satirlar.size()), QStringLiteral("Devamsızlıklar kaydediliyor..."));
         try {
-            sonuc = DevamsizliklariKaydet(ogrenciDb(), satirlar, m_eskileriSil->isChecked(), [this](int satir) {
-                SprHucreyeGit(*m_satirlar, satir, kDvSec);
-                m_ilerleme->setValue(satir);
-            });
+            sonuc = DevamsizliklariKaydet(ogrenciDb(), satirlar, m_eskileriSil->isChecked(),
+                                          [&](int satir) {
+                                              SprHucreyeGit(*m_satirlar, satir, kDvSec);
+                                              m_ilerleme->setValue(satir);
+                                              if (!islem.adim(satir))
+                                                  throw IslemDurduruldu();
+                                          });
+        } catch (const IslemDurduruldu&) {
+            durduruldu = true;
         } catch (const std::exception& e) {
             sonuc = {0, {}, QString::fromUtf8(e.what())};
         }
+        m_iptal->setVisible(false);
         m_ilerleme->setValue(int(satirlar.size()));
         m_ilerleme->setVisible(false);
+    }
+    if (durduruldu) {
+        ui::messageBox(
+            QStringLiteral("Kayıt işlemi iptal edildi. Hiçbir devamsızlık kaydedilmedi."),
+            ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("İşlem Durduruldu"));
+        return;
     }
     if (!sonuc.hata.isEmpty()) {
         ui::messageBox(QStringLiteral("Devamsızlıklar kaydedilemedi.\n%1\n\nHiçbir devamsızlık kaydedilmedi.")

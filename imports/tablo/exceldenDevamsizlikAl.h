@@ -76,6 +76,7 @@ private:
     QCheckBox* m_eskileriSil = nullptr;
     QPushButton* m_bosGoster = nullptr;
     QProgressBar* m_ilerleme = nullptr;
+    QPushButton* m_iptal = nullptr;
     QLabel* m_tamamlandi = nullptr;
     std::vector<tablo::AktarimOgrencisi> m_ogrenciler;
     bool m_sadeceBoslar = false;

@@ -2,6 +2,7 @@
 #include "insurance/monthtools/SgkSatirYenileme.h"
 
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/ProgressHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
@@ -170,6 +171,10 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki,
     QSet<int> yenilenen;
     QSet<int> kalan;
     bool ilkAy = true;
+    const int ogrenciSayisi = static_cast<int>(ogrenciler.size());
+    UzunIslem ilerleme(QStringLiteral("SGK kayıtları yeniden hesaplanıyor..."),
+                       sonuc.aySayisi * ogrenciSayisi);
+    int adim = 0;
     for (const auto& [yil, ay] : aylar) {
         // A month without wages is not computed at all: named once, its rows kept.
         const std::optional<QString> ayHatasi =
@@ -193,7 +198,9 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki,
         QSet<int> buAy;
         try {
             db::Transaction islem(db);
-            for (int i = 0; i < static_cast<int>(ogrenciler.size()); ++i) {
+            for (int i = 0; i < ogrenciSayisi; ++i) {
+                if (!ilerleme.adim(++adim, ayMetni(yil, ay)))
+                    break;
                 const QVariantList& r = ogrenciler[static_cast<std::size_t>(i)];
                 const QString ogrNo = AnahtarNumara(metin(r[0]));
                 if (!devamSatiriVar(db, ogrNo, yil, ay))
@@ -222,6 +229,11 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki,
                 sonuc.hatalar.append(metin(r[0]) + u' ' + metin(r[2]) + u' ' + metin(r[3]) +
                                      QStringLiteral(", ") + ayMetni(yil, ay) +
                                      QStringLiteral(": ") + neden);
+            }
+            if (ilerleme.durduruldu()) {
+                // The month at hand and the later ones stay as they were.
+                sonuc.durdurulanAy = ayMetni(yil, ay);
+                break;
             }
             islem.commit();
         } catch (const db::Error& e) {

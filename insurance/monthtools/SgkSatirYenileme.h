@@ -11,11 +11,12 @@
 namespace nuvri {
 
 struct SgkYenilemeSonucu {
-    bool yapildi = false;  // false: refused or declined, nothing changed
-    int aySayisi = 0;      // months in reach: unlocked, up to the working month
-    int yenilenenAy = 0;   // student-months recomputed and stored, every period computed
-    int ogrenciSayisi = 0; // students with a month recomputed and none left as it was
-    QStringList hatalar;   // student-months (and months) left as they were, with the reason
+    bool yapildi = false;   // false: refused or declined, nothing changed
+    int aySayisi = 0;       // months in reach: unlocked, up to the working month
+    int yenilenenAy = 0;    // student-months recomputed and stored, every period computed
+    int ogrenciSayisi = 0;  // students with a month recomputed and none left as it was
+    QStringList hatalar;    // student-months (and months) left as they were, with the reason
+    QString durdurulanAy;   // the month at which the clerk stopped the rebuild ("" when he did not)
 };
 
 // The question asked before the rebuild: what it changes and what it keeps.
@@ -31,7 +32,9 @@ QString SgkYenilemeSorusu();
 // is 0) is named once and left as it was. No attendance row is created and no later month is
 // touched. The working
 // month and its working period are the same afterwards. `basliyor` runs after the Yes, right
-// before the long work.
+// before the long work. The rebuild shows its count (UzunIslem) and the clerk may stop it: the
+// months done before stay rebuilt, the month at hand and the later ones are left as they were
+// (its transaction is not committed), and `durdurulanAy` names it.
 SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki,
                                               const std::function<void()>& basliyor = {});
 

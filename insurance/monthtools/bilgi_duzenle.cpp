@@ -70,6 +70,15 @@ void bilgi_duzenle::Command1_Click()
     });
     if (!s.yapildi)
         return;
+    if (!s.durdurulanAy.isEmpty()) {
+        durum(QStringLiteral("İşlem durduruldu."), Qt::white, Qt::red);
+        ui::messageBox(
+            QStringLiteral("İşlem durduruldu. %1 ve sonraki ayların SGK kayıtları değiştirilmedi; "
+                           "önceki aylarınki yeniden hesaplandı.")
+                .arg(s.durdurulanAy),
+            ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Uyarı"));
+        return;
+    }
     if (s.hatalar.isEmpty()) {
         durum(QStringLiteral("Bilgiler Düzenlendi."), Qt::black, QColor(255, 255, 0));
         return;

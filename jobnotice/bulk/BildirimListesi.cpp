@@ -30,7 +30,8 @@ QString tarihMetni(const QDate& tarih)
     if (!tarih.isValid())
         return QString();
     const auto iki = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
-    return iki(tarih.day()) + u'.' + iki(tarih.month()) + u'.' + QString::number(tarih.year()).rightJustified(4, u'0');
+    return iki(tarih.day()) + u'.' + iki(tarih.month()) + u'.' +
+           QString::number(tarih.year()).rightJustified(4, u'0');
 }
 
 // A stored job date "ddmmyyyy": its date, or the diagnostic line of a value that is no date.
@@ -39,7 +40,8 @@ struct OgrenciTarihi {
     QString hata;
 };
 
-OgrenciTarihi ogrenciTarihi(const QVariant& deger, const QString& tur, const QString& ogrNo, const QString& mernis)
+OgrenciTarihi ogrenciTarihi(const QVariant& deger, const QString& tur, const QString& ogrNo,
+                            const QString& mernis)
 {
     OgrenciTarihi t;
     const QString metin = NullTrim(deger);
@@ -48,7 +50,8 @@ OgrenciTarihi ogrenciTarihi(const QVariant& deger, const QString& tur, const QSt
     QString ek;
     if (metin.size() == 8) {
         const QString noktali = metin.mid(0, 2) + u'.' + metin.mid(2, 2) + u'.' + metin.mid(4, 4);
-        t.tarih = TarihParcalari(QStringView(metin).mid(0, 2), QStringView(metin).mid(2, 2), QStringView(metin).mid(4, 4));
+        t.tarih = TarihParcalari(QStringView(metin).mid(0, 2), QStringView(metin).mid(2, 2),
+                                 QStringView(metin).mid(4, 4));
         if (t.tarih.isValid())
             return t;
         ek = QStringLiteral("  Deger=") + noktali;
@@ -70,9 +73,18 @@ std::pair<int, int> oncekiAy(int yil, int ay)
 // times, so each is made once.
 class Metinler {
 public:
-    const QString& tutar(double deger) { return bul(m_tutarlar, deger, [deger] { return TutarFormatla(deger); }); }
-    const QString& sayi(int deger) { return bul(m_sayilar, deger, [deger] { return QString::number(deger); }); }
-    const QString& tarih(const QDate& deger) { return bul(m_tarihler, deger, [deger] { return tarihMetni(deger); }); }
+    const QString& tutar(double deger)
+    {
+        return bul(m_tutarlar, deger, [deger] { return TutarFormatla(deger); });
+    }
+    const QString& sayi(int deger)
+    {
+        return bul(m_sayilar, deger, [deger] { return QString::number(deger); });
+    }
+    const QString& tarih(const QDate& deger)
+    {
+        return bul(m_tarihler, deger, [deger] { return tarihMetni(deger); });
+    }
 
 private:
     template <typename Anahtar, typename Yap>
@@ -145,7 +157,16 @@ void okulOgrencileriniListele(const ListeIstegi& istek, const QString& okulNo, L
         yerler += yerler.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
         parametreler << sinif;
     }
-    const std::vector<QVariantList> ogrenciler = ogrenciDb().rows(
+    // The insurance rows of the working month and the month before, as the engine sums them
+    // for each student, read once for the whole school.
+    const OturumBilgisi& o = oturum();
+    const QHash<QString, SGKAyToplami> buAy = SGKAyToplamlariniTopluOku(o.gIslemYili, o.gIslemAyi);
+    const auto [oncekiYil, oncekiAyi] = oncekiAy(o.gIslemYili, o.gIslemAyi);
+    const QHash<QString, SGKAyToplami> gecenAy = SGKAyToplamlariniTopluOku(oncekiYil, oncekiAyi);
+    QHash<QString, int> sinifKollari;
+    QHash<QString, QString> uyruklar;
+    Metinler metinler;
+    const QString sorgu =
         QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
                        "Ogr_calistigi_ise_giris_tarihi, Ogr_calistigi_isden_ayrilis_tarihi, "
                        "Ogr_OKUL_SGK_BASLAMA_TARIHI, Ogr_OKUL_SGK_BITIS_TARIHI, check_ktr, "
@@ -156,35 +177,43 @@ void okulOgrencileriniListele(const ListeIstegi& istek, const QString& okulNo, L
                        "WHERE trim(coalesce(Ogr_calistigi_isyerinin_adi, '')) <> '' "
                        "AND coalesce(Ogr_SigortaYatmayacak, '') <> 'E' "
                        "AND Ogr_Sinif IN (%1) ORDER BY Ogr_Numarasi")
-            .arg(yerler),
-        parametreler);
-
-    // The insurance rows of the working month and the month before, as the engine sums them
-    // for each student, read once for the whole school.
-    const OturumBilgisi& o = oturum();
-    const QHash<QString, SGKAyToplami> buAy = SGKAyToplamlariniTopluOku(o.gIslemYili, o.gIslemAyi);
-    const auto [oncekiYil, oncekiAyi] = oncekiAy(o.gIslemYili, o.gIslemAyi);
-    const QHash<QString, SGKAyToplami> gecenAy = SGKAyToplamlariniTopluOku(oncekiYil, oncekiAyi);
-    QHash<QString, int> sinifKollari;
-    QHash<QString, QString> uyruklar;
-    Metinler metinler;
-    for (const QVariantList& v : ogrenciler) {
-        enum { No, Mernis, Adi, Soyadi, Sinif, Giris, Cikis, OkulGiris, OkulCikis, Ktr, Neden, Uyruk,
-               Ozurlu, GirisVar, CikisVar, GirisTarihi, CikisTarihi };
-        if (!istek.islemGorenleriGoster && NullToZero(v.at(istek.iseGiris ? GirisVar : CikisVar)) == 1)
-            continue;
+            .arg(yerler);
+    // Each student as he comes, none kept: a large school's rows are many.
+    ogrenciDb().eachRow(sorgu, parametreler, [&](const QVariantList& v) {
+        enum {
+            No,
+            Mernis,
+            Adi,
+            Soyadi,
+            Sinif,
+            Giris,
+            Cikis,
+            OkulGiris,
+            OkulCikis,
+            Ktr,
+            Neden,
+            Uyruk,
+            Ozurlu,
+            GirisVar,
+            CikisVar,
+            GirisTarihi,
+            CikisTarihi
+        };
+        if (!istek.islemGorenleriGoster &&
+            NullToZero(v.at(istek.iseGiris ? GirisVar : CikisVar)) == 1)
+            return;
 
         const QString ogrNo = NullTrim(v.at(No));
         const QString mernis = NullTrim(v.at(Mernis));
-        const OgrenciTarihi giris =
-            ogrenciTarihi(v.at(ayar.okulTarihleri ? OkulGiris : Giris), QStringLiteral("GIRIS"), ogrNo, mernis);
-        const OgrenciTarihi cikis =
-            ogrenciTarihi(v.at(ayar.okulTarihleri ? OkulCikis : Cikis), QStringLiteral("CIKIS"), ogrNo, mernis);
+        const OgrenciTarihi giris = ogrenciTarihi(v.at(ayar.okulTarihleri ? OkulGiris : Giris),
+                                                  QStringLiteral("GIRIS"), ogrNo, mernis);
+        const OgrenciTarihi cikis = ogrenciTarihi(v.at(ayar.okulTarihleri ? OkulCikis : Cikis),
+                                                  QStringLiteral("CIKIS"), ogrNo, mernis);
         sonuc.tarihHatalari += giris.hata + cikis.hata;
 
         const QDate tarih = istek.iseGiris ? giris.tarih : cikis.tarih;
         if (!tarih.isValid() || tarih < istek.baslangic || tarih > istek.bitis)
-            continue;
+            return;
 
         const QString sinif = NullTrim(v.at(Sinif), kirpmadan).toString();
         auto kol = sinifKollari.constFind(sinif);
@@ -192,7 +221,7 @@ void okulOgrencileriniListele(const ListeIstegi& istek, const QString& okulNo, L
             kol = sinifKollari.insert(sinif, SinifSigortaKolu(sinif));
         const QString belgeTuru = BelgeTuru(ayar.yazStaji, *kol, NullTrim(v.at(Ktr)) == u"1");
         if (CirakBelgeTuruMu(belgeTuru) ? !istek.cirakKutusu : !istek.digerKutusu)
-            continue;
+            return;
 
         BildirimSatiri s;
         s.okulNo = okulNo;
@@ -229,26 +258,29 @@ void okulOgrencileriniListele(const ListeIstegi& istek, const QString& okulNo, L
             // working month itself: that month's year as well as its number.
             const QString kayitliNeden = NullTrim(v.at(Neden));
             const QString ayrilis = NullTrim(v.at(Cikis));
-            if (!kayitliNeden.isEmpty() && ayrilis.size() == 8 && ayrilis.mid(2, 2).toInt() == o.gIslemAyi &&
+            if (!kayitliNeden.isEmpty() && ayrilis.size() == 8 &&
+                ayrilis.mid(2, 2).toInt() == o.gIslemAyi &&
                 ayrilis.mid(4, 4).toInt() == o.gIslemYili)
                 neden = kayitliNeden;
         }
         s.setHucre(kolon::IstenCikisNedeni, neden);
 
         const auto gecenBulunan = gecenAy.constFind(mernis);
-        ayRakamlariniYaz(s, kolon::OncekiUcret, gecenBulunan == gecenAy.constEnd() ? kSatirsiz : *gecenBulunan,
-                         metinler);
+        ayRakamlariniYaz(s, kolon::OncekiUcret,
+                         gecenBulunan == gecenAy.constEnd() ? kSatirsiz : *gecenBulunan, metinler);
 
-        const QString onceki = NullTrim(v.at(istek.iseGiris ? GirisTarihi : CikisTarihi), kirpmadan).toString();
+        const QString onceki =
+            NullTrim(v.at(istek.iseGiris ? GirisTarihi : CikisTarihi), kirpmadan).toString();
         if (onceki.size() == 10)
             s.setHucre(kolon::OncekiIslemTarihi,
-                       metinler.tarih(TarihParcalari(QStringView(onceki).mid(8, 2), QStringView(onceki).mid(5, 2),
-                                                 QStringView(onceki).mid(0, 4))));
+                       metinler.tarih(TarihParcalari(QStringView(onceki).mid(8, 2),
+                                                     QStringView(onceki).mid(5, 2),
+                                                     QStringView(onceki).mid(0, 4))));
         sonuc.satirlar.append(s);
-    }
+    });
 }
 
-}  // namespace
+} // namespace
 
 ListeSonucu BildirimOgrencileriniListele(const ListeIstegi& istek)
 {
@@ -299,4 +331,4 @@ QString OncekiDonemEtiketi()
     return QString::number(yil) + u'/' + AyAdi(ay);
 }
 
-}  // namespace nuvri::isegiris
+} // namespace nuvri::isegiris

@@ -234,6 +234,28 @@ std::vector<QVariantList> DatabaseImpl::select(const QString& sql, const QVarian
     return result;
 }
 
+void DatabaseImpl::eachRow(const QString& sql, const QVariantList& params,
+                           const std::function<void(const QVariantList&)>& each)
+{
+    StatementUse use(prepare(sql));
+    bindAll(db.get(), use.get(), params);
+    ensureColumnTypes(use.statement());
+    const std::vector<TypeCode>& types = use.statement().columnTypes;
+    // One list for every row: its values are replaced row by row.
+    QVariantList row(qsizetype(types.size()));
+    int rc;
+    while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
+        for (int i = 0; i < int(types.size()); ++i)
+            row[i] = readColumn(use.get(), i, types[i]);
+        each(row);
+    }
+    if (rc != SQLITE_DONE) {
+        Error e = errorFromEngine(db.get(), rc);
+        afterError();
+        throw e;
+    }
+}
+
 void DatabaseImpl::run(const QString& sql)
 {
     runWithParams(sql, {});
@@ -517,6 +539,14 @@ std::vector<QVariantList> Database::rows(const QString& sql, const QVariantList&
     if (!m_impl)
         raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
     return m_impl->select(sql, params);
+}
+
+void Database::eachRow(const QString& sql, const QVariantList& params,
+                       const std::function<void(const QVariantList&)>& each)
+{
+    if (!m_impl)
+        raise(ErrorKind::Misuse, QStringLiteral("Veri tabanı kapalı."));
+    m_impl->eachRow(sql, params, each);
 }
 
 qint64 Database::lastInsertId() const

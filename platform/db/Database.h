@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,9 +25,9 @@ enum class OpenMode { ReadWrite, ReadOnly, Create /* read-write, creating a miss
 
 // Kinds of recordset, as the old engine had them.
 enum class RecordsetType {
-    Table,     // one table, all rows; setIndex()/seek() work on its named indexes
-    Dynaset,   // a query's rows, updatable when the query reads one table
-    Snapshot,  // a query's rows, read-only
+    Table,    // one table, all rows; setIndex()/seek() work on its named indexes
+    Dynaset,  // a query's rows, updatable when the query reads one table
+    Snapshot, // a query's rows, read-only
 };
 
 class Database {
@@ -68,6 +69,11 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     // All rows of a query, each as the values of its columns in order.
     std::vector<QVariantList> rows(const QString& sql, const QVariantList& params = {});
+    // The same rows given to `each` one at a time, none kept: for a pass that folds many rows
+    // into a few results. The row is valid during the call only; what `each` throws ends the
+    // query and reaches the caller.
+    void eachRow(const QString& sql, const QVariantList& params,
+                 const std::function<void(const QVariantList&)>& each);
     qint64 lastInsertId() const;
 
     // --- recordsets ----------------------------------------------------------------------
@@ -84,18 +90,18 @@ public:
 
     // --- definitions -----------------------------------------------------------------------
     // Names are matched without regard to letter case.
-    QStringList tableNames() const;  // the program's tables, never the layer's own
+    QStringList tableNames() const; // the program's tables, never the layer's own
     bool tableExists(const QString& table) const;
-    std::optional<TableDef> table(const QString& table) const;  // fields in position order
+    std::optional<TableDef> table(const QString& table) const; // fields in position order
     bool fieldExists(const QString& table, const QString& field) const;
     std::optional<FieldDef> field(const QString& table, const QString& field) const;
     bool indexExists(const QString& table, const QString& index) const;
     std::optional<IndexDef> index(const QString& table, const QString& index) const;
 
-    void createTable(const TableDef& def);           // with its fields and indexes
+    void createTable(const TableDef& def); // with its fields and indexes
     void dropTable(const QString& table);
     void renameTable(const QString& table, const QString& newName);
-    void addField(const QString& table, const FieldDef& field);   // appended at the end
+    void addField(const QString& table, const FieldDef& field); // appended at the end
     // Appends several fields as one change of the table (all or none).
     void addFields(const QString& table, const std::vector<FieldDef>& fields);
     // Changes several tables as one change (all or none): in each, the fields of `altered` (found
@@ -126,8 +132,8 @@ public:
     void dropIndex(const QString& table, const QString& index);
 
     // --- maintenance -----------------------------------------------------------------------
-    void compact();      // VACUUM
-    bool integrityOk();  // PRAGMA integrity_check
+    void compact();     // VACUUM
+    bool integrityOk(); // PRAGMA integrity_check
 
     DatabaseImpl* impl() const { return m_impl.get(); }
 
@@ -165,7 +171,7 @@ public:
 private:
     Database* m_db;
     bool m_done = false;
-    int m_level = 0;  // the nesting depth this guard opened
+    int m_level = 0; // the nesting depth this guard opened
 };
 
-}  // namespace nuvri::db
+} // namespace nuvri::db

@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -67,7 +68,7 @@ void check(sqlite3* db, int rc);
 [[noreturn]] void raise(ErrorKind kind, const QString& message);
 Error errorFromEngine(sqlite3* db, int rc);
 QString formatCorruptMessage();
-QString lockedMessage();  // another connection or process holds the file
+QString lockedMessage(); // another connection or process holds the file
 QString noCurrentRecordMessage();
 
 // --- values ----------------------------------------------------------------------------------
@@ -79,6 +80,29 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& value);
 void bindValue(sqlite3_stmt* st, int index, const QVariant& value, QByteArray& scratch);
 void bindAll(sqlite3* db, sqlite3_stmt* st, const QVariantList& params);
 QVariant readColumn(sqlite3_stmt* st, int column, TypeCode type);
+
+// The columns of one result row as the engine stored them, copied out before the statement
+// moves on, and turned into values (readColumn's) only when a field is asked for: a seek that
+// reads one field of a wide record converts that field alone.
+class RawRow {
+public:
+    // Copies columns first .. first + count - 1 of the statement's current row.
+    void capture(sqlite3_stmt* st, int first, int count);
+    int size() const { return static_cast<int>(m_columns.size()); }
+    // What readColumn gives for the column (0-based among those captured) read as `type`.
+    QVariant value(int column, TypeCode type) const;
+
+private:
+    struct Column {
+        int storage = 0; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
+        qint64 integer = 0;
+        double real = 0;
+        qsizetype offset = 0; // text or blob: its bytes in m_bytes
+        int length = 0;
+    };
+    std::vector<Column> m_columns;
+    QByteArray m_bytes;
+};
 // The value as it is stored in a field of that type; throws when it cannot be converted.
 QVariant toStored(const QVariant& value, FieldType type, const QString& fieldName);
 // A stored value as a reader sees it (bool for Yes/No, QDateTime for dates, ...).
@@ -140,7 +164,7 @@ namespace nuvri::db {
 struct RecordsetImpl;
 
 struct DatabaseImpl {
-    DatabaseImpl();   // registers the connection among the program's open ones
+    DatabaseImpl(); // registers the connection among the program's open ones
     ~DatabaseImpl();
     DatabaseImpl(const DatabaseImpl&) = delete;
     DatabaseImpl& operator=(const DatabaseImpl&) = delete;
@@ -168,6 +192,8 @@ struct DatabaseImpl {
     int runWithParams(const QString& sql, const QVariantList& params);
     int runStatement(const detail::StatementRef& st, const QVariantList& params);
     std::vector<QVariantList> select(const QString& sql, const QVariantList& params = {});
+    void eachRow(const QString& sql, const QVariantList& params,
+                 const std::function<void(const QVariantList&)>& each);
     QVariant selectValue(const QString& sql, const QVariantList& params = {});
     qint64 schemaVersion(); // the engine's schema cookie
     // Forgets every prepared statement and definition: the schema changed in a way the layer

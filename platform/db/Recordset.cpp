@@ -487,11 +487,7 @@ bool Recordset::seek(SeekOp op, const QVariantList& keys)
     const int rc = sqlite3_step(use.get());
     if (rc == SQLITE_ROW) {
         rs.rowid = sqlite3_column_int64(use.get(), 0);
-        const int n = int(rs.types.size());
-        rs.row.resize(n);
-        for (int i = 0; i < n; ++i)
-            rs.row[i] = readColumn(use.get(), i + 1, rs.types[i]);
-        rs.rowLoaded = true;
+        rs.takeRow(use.get(), 1);
         rs.cursor = Cursor::Row;
         rs.pos = -1;
         rs.noMatch = false;

@@ -367,10 +367,15 @@ void RecordsetImpl::loadRow()
         recordDeleted();
     if (rc != SQLITE_ROW)
         throw errorFromEngine(db->handle(), rc);
+    takeRow(use.get(), 0);
+}
+
+void RecordsetImpl::takeRow(sqlite3_stmt* st, int first)
+{
     const int n = int(types.size());
+    rawRow.capture(st, first, n);
     row.resize(n);
-    for (int i = 0; i < n; ++i)
-        row[i] = readColumn(use.get(), i, types[i]);
+    rowDecoded.assign(n, 0);
     rowLoaded = true;
 }
 
@@ -390,6 +395,10 @@ const QVariant& RecordsetImpl::value(int field)
     if (!keyed)
         return data[pos][field];
     loadRow();
+    if (!rowDecoded[field]) {
+        row[field] = rawRow.value(field, types[field]);
+        rowDecoded[field] = 1;
+    }
     return row[field];
 }
 

@@ -63,7 +63,11 @@ struct RecordsetImpl {
     int pos = -1;     // Row: position (a hint for keyed sets); Deleted: position of the next row
     qint64 rowid = 0; // Row, keyed sets
     bool noMatch = false;
+    // The current record of a keyed set: its columns as stored (rawRow), each turned into a
+    // value in `row` when first asked for (rowDecoded).
+    detail::RawRow rawRow;
     std::vector<QVariant> row;
+    std::vector<char> rowDecoded;
     bool rowLoaded = false;
     QVariant scratch; // a pending value of the edit buffer, as field() returns it
 
@@ -93,6 +97,8 @@ struct RecordsetImpl {
     void setRow(int position);
     const QVariant& value(int field); // the field of the current record (or edit buffer)
     void loadRow();
+    // The current keyed record taken from the statement's row (its columns from `first` on).
+    void takeRow(sqlite3_stmt* st, int first);
     void indexNames();
     int fieldIndex(const QString& name) const; // throws NotFound
     int findField(const QString& name) const;  // -1 when the set has no such field

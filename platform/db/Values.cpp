@@ -384,58 +384,78 @@ QVariant toPresented(const QVariant& stored, FieldType type)
     return stored;
 }
 
-QVariant readColumn(sqlite3_stmt* st, int column, TypeCode type)
+namespace {
+
+// A column of the statement's current row, for readValue.
+struct StatementColumn {
+    sqlite3_stmt* st;
+    int column;
+    int storage() const { return sqlite3_column_type(st, column); }
+    qint64 integer() const { return sqlite3_column_int64(st, column); }
+    double real() const { return sqlite3_column_double(st, column); }
+    QByteArray blob() const
+    {
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, column)),
+                          sqlite3_column_bytes(st, column));
+    }
+    QString text() const
+    {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
+                                 sqlite3_column_bytes(st, column));
+    }
+};
+
+// The value a stored column presents in a field of that type, from any source of the column's
+// storage class and contents (the statement itself, or a row copied out of it).
+template <typename Source> QVariant readValue(const Source& source, TypeCode type)
 {
-    const int storage = sqlite3_column_type(st, column);
+    const int storage = source.storage();
     if (storage == SQLITE_NULL)
         return {};
-    if (storage == SQLITE_BLOB) {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, column));
-        return QVariant(QByteArray(p, sqlite3_column_bytes(st, column)));
-    }
+    if (storage == SQLITE_BLOB)
+        return QVariant(source.blob());
     switch (type) {
     case int(FieldType::Boolean):
         if (storage != SQLITE_TEXT)
-            return QVariant(sqlite3_column_double(st, column) != 0.0);
+            return QVariant(source.real() != 0.0);
         break;
     case int(FieldType::Byte):
     case int(FieldType::Integer):
     case int(FieldType::Long):
         if (storage == SQLITE_INTEGER) {
-            const qint64 v = sqlite3_column_int64(st, column);
+            const qint64 v = source.integer();
             if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
                 return QVariant(int(v));
             return QVariant(v);
         }
         if (storage == SQLITE_FLOAT)
-            return toPresented(QVariant(sqlite3_column_double(st, column)), FieldType(type));
+            return toPresented(QVariant(source.real()), FieldType(type));
         break;
     case int(FieldType::Currency):
         if (storage != SQLITE_TEXT)
-            return QVariant(roundCurrency(sqlite3_column_double(st, column)));
+            return QVariant(roundCurrency(source.real()));
         break;
     case int(FieldType::Single):
     case int(FieldType::Double):
         if (storage != SQLITE_TEXT)
-            return QVariant(sqlite3_column_double(st, column));
+            return QVariant(source.real());
         break;
     default:
         break;
     }
     if (storage == SQLITE_INTEGER) {
-        const qint64 v = sqlite3_column_int64(st, column);
+        const qint64 v = source.integer();
         return type == int(FieldType::Text) || type == int(FieldType::Memo)
                    ? QVariant(QString::number(v))
                    : QVariant(v);
     }
     if (storage == SQLITE_FLOAT) {
-        const double v = sqlite3_column_double(st, column);
+        const double v = source.real();
         return type == int(FieldType::Text) || type == int(FieldType::Memo)
                    ? QVariant(QString::number(v))
                    : QVariant(v);
     }
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-    QString text = QString::fromUtf8(p, sqlite3_column_bytes(st, column));
+    QString text = source.text();
     if (type == int(FieldType::Date)) {
         const QDateTime dt = parseIso(text);
         if (dt.isValid())
@@ -449,6 +469,61 @@ QVariant readColumn(sqlite3_stmt* st, int column, TypeCode type)
     if (parseNumber(text, d))
         return toPresented(QVariant(d), FieldType(type));
     return QVariant(text);
+}
+
+} // namespace
+
+QVariant readColumn(sqlite3_stmt* st, int column, TypeCode type)
+{
+    return readValue(StatementColumn{st, column}, type);
+}
+
+void RawRow::capture(sqlite3_stmt* st, int first, int count)
+{
+    m_columns.resize(static_cast<size_t>(count));
+    m_bytes.resize(0);
+    for (int i = 0; i < count; ++i) {
+        Column& c = m_columns[static_cast<size_t>(i)];
+        // One call into the statement per column; the value's own readers take no lock.
+        sqlite3_value* v = sqlite3_column_value(st, first + i);
+        c.storage = sqlite3_value_type(v);
+        switch (c.storage) {
+        case SQLITE_INTEGER:
+            c.integer = sqlite3_value_int64(v);
+            // As the engine turns a whole number into a real one.
+            c.real = static_cast<double>(c.integer);
+            break;
+        case SQLITE_FLOAT:
+            c.real = sqlite3_value_double(v);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const char* p = c.storage == SQLITE_TEXT
+                                ? reinterpret_cast<const char*>(sqlite3_value_text(v))
+                                : static_cast<const char*>(sqlite3_value_blob(v));
+            c.length = sqlite3_value_bytes(v);
+            c.offset = m_bytes.size();
+            m_bytes.append(p, c.length);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+QVariant RawRow::value(int column, TypeCode type) const
+{
+    struct Copied {
+        const Column& c;
+        const QByteArray& bytes;
+        int storage() const { return c.storage; }
+        qint64 integer() const { return c.integer; }
+        double real() const { return c.real; }
+        QByteArray blob() const { return bytes.mid(c.offset, c.length); }
+        QString text() const { return QString::fromUtf8(bytes.constData() + c.offset, c.length); }
+    };
+    return readValue(Copied{m_columns[static_cast<size_t>(column)], m_bytes}, type);
 }
 
 TypeCode typeFromDeclaration(const QString& declared, int* size)

@@ -10,11 +10,11 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QImageReader>
-#include <QStyle>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -31,7 +31,7 @@ QString columnLetters(int col)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 SpreadGrid::SpreadGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWidget(this))
 {
@@ -42,8 +42,8 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWid
 
     m_delegate = new SpreadDelegate(this, m_table);
     m_table->setItemDelegate(m_delegate);
-    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                             | QAbstractItemView::AnyKeyPressed);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
     m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_table->installEventFilter(this);
     m_table->horizontalHeader()->viewport()->installEventFilter(this);
@@ -163,9 +163,9 @@ void SpreadGrid::setEditMode(bool edit)
     }
     if (QWidget* editor = m_table->indexWidget(current)) {
         QMetaObject::invokeMethod(m_table, "commitData", Q_ARG(QWidget*, editor));
-        QMetaObject::invokeMethod(m_table, "closeEditor", Q_ARG(QWidget*, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint,
-                                        QAbstractItemDelegate::NoHint));
+        QMetaObject::invokeMethod(
+            m_table, "closeEditor", Q_ARG(QWidget*, editor),
+            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
     }
 }
 
@@ -245,7 +245,8 @@ bool SpreadGrid::setText(int row, int col, const QString& text)
         m_table->setHorizontalHeaderItem(col - 1, header);
         if (m_colWidthChars.contains(col))
             setColWidth(col, m_colWidthChars.value(col));
-        else if (!m_table->isColumnHidden(col - 1) && m_table->columnWidth(col - 1) < headingWidth(col))
+        else if (!m_table->isColumnHidden(col - 1) &&
+                 m_table->columnWidth(col - 1) < headingWidth(col))
             m_table->setColumnWidth(col - 1, headingWidth(col));
         return true;
     }
@@ -257,7 +258,8 @@ bool SpreadGrid::setText(int row, int col, const QString& text)
         it->setData(Qt::EditRole, normalised(row, col, text));
         return true;
     }
-    // A new cell takes its text before it joins the table: one change for the table's model.
+    // A new cell takes its text before it joins the table: the model tells the view of it once,
+    // not once for the cell and again for its text (a grid filled cell by cell paid twice).
     auto* it = new QTableWidgetItem;
     it->setData(Qt::EditRole, normalised(row, col, text));
     m_table->setItem(row - 1, col - 1, it);
@@ -270,14 +272,13 @@ void SpreadGrid::setPictures(const QList<QPixmap>& pictures)
     m_table->viewport()->update();
 }
 
-
 QString SpreadGrid::normalised(int row, int col, const QString& text) const
 {
     switch (cellType(row, col)) {
     case CellType::Number:
         if (const auto v = values::parseNumber(text))
             return values::formatNumber(*v, decimals(row, col));
-        return text;  // kept as typed so that nothing is lost; number() is then empty
+        return text; // kept as typed so that nothing is lost; number() is then empty
     case CellType::Date:
         if (const QDate d = values::parseDate(text); d.isValid())
             return values::formatDate(d);
@@ -365,7 +366,9 @@ QImage SpreadGrid::picture(int row, int col) const
     if (cellType(row, col) == CellType::Picture) {
         bool ok = false;
         const int number = text(row, col).trimmed().toInt(&ok);
-        return ok && number >= 1 && number <= m_pictures.size() ? m_pictures.at(number - 1).toImage() : QImage();
+        return ok && number >= 1 && number <= m_pictures.size()
+                   ? m_pictures.at(number - 1).toImage()
+                   : QImage();
     }
     const QTableWidgetItem* it = item(row, col);
     return it ? it->data(roles::Picture).value<QImage>() : QImage();
@@ -485,8 +488,8 @@ bool SpreadGrid::isEditable(int row, int col) const
     if (row < 1 || col < 1 || isLocked(row, col))
         return false;
     const CellType type = cellType(row, col);
-    return type != CellType::Static && type != CellType::Button && type != CellType::Check
-           && type != CellType::Picture;
+    return type != CellType::Static && type != CellType::Button && type != CellType::Check &&
+           type != CellType::Picture;
 }
 
 // --- columns and rows ---------------------------------------------------------------------------
@@ -525,8 +528,8 @@ double SpreadGrid::colWidth(int col) const
         return m_colWidthChars.value(col);
     if (col < 1 || col > maxCols())
         return 0;
-    return double(m_table->columnWidth(col - 1) - 8)
-           / std::max(1, m_table->fontMetrics().averageCharWidth());
+    return double(m_table->columnWidth(col - 1) - 8) /
+           std::max(1, m_table->fontMetrics().averageCharWidth());
 }
 
 void SpreadGrid::setColHidden(int col, bool hidden)
@@ -619,7 +622,8 @@ void SpreadGrid::fillBlock(int row, int col, int row2, int col2, const QString& 
             setText(r, c, text);
 }
 
-// --- what the user does -----------------------------------------------------------------------------
+// --- what the user does
+// -----------------------------------------------------------------------------
 
 void SpreadGrid::userEdit(int row, int col, const QString& text)
 {
@@ -632,8 +636,9 @@ void SpreadGrid::userEdit(int row, int col, const QString& text)
             problem = QStringLiteral("Geçerli bir tarih giriniz (gg.aa.yyyy).");
         if (!problem.isEmpty()) {
             const QRect cell = m_table->visualItemRect(ensureItem(row, col));
-            QToolTip::showText(m_table->viewport()->mapToGlobal(cell.bottomLeft()), problem, m_table);
-            return;  // the cell keeps its value
+            QToolTip::showText(m_table->viewport()->mapToGlobal(cell.bottomLeft()), problem,
+                               m_table);
+            return; // the cell keeps its value
         }
     }
     if (text == this->text(row, col))
@@ -687,12 +692,13 @@ bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         const QString typed = key->text();
-        const bool printable = !typed.isEmpty() && typed.at(0).unicode() > 32 && !typed.at(0).isSpace()
-                               && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool printable = !typed.isEmpty() && typed.at(0).unicode() > 32 &&
+                               !typed.at(0).isSpace() &&
+                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         // A window that does its own type-ahead takes the key; otherwise the view's own
         // search goes on with it.
-        if (printable && activeRow() >= 1 && !isEditable(activeRow(), activeCol())
-            && isSignalConnected(QMetaMethod::fromSignal(&SpreadGrid::characterTyped))) {
+        if (printable && activeRow() >= 1 && !isEditable(activeRow(), activeCol()) &&
+            isSignalConnected(QMetaMethod::fromSignal(&SpreadGrid::characterTyped))) {
             Q_EMIT characterTyped(activeRow(), activeCol(), typed);
             return true;
         }
@@ -724,7 +730,8 @@ void SpreadGrid::requestContextMenu(const QPoint& viewportPos)
         m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     else
         m_table->setCurrentCell(index.row(), index.column());
-    Q_EMIT contextMenuRequested(index.row() + 1, index.column() + 1, m_table->viewport()->mapToGlobal(viewportPos));
+    Q_EMIT contextMenuRequested(index.row() + 1, index.column() + 1,
+                                m_table->viewport()->mapToGlobal(viewportPos));
 }
 
-}  // namespace nuvri::grid
+} // namespace nuvri::grid

@@ -19,8 +19,8 @@ int Collector::append(Report& report, Placement placement)
 void Collector::append(Document&& pages, Placement placement)
 {
     if (placement == Placement::OntoCollectorPaper) {
-        for (Page& page : pages.pages())
-            page.paper = m_paper;
+        for (int i = 0; i < pages.pageCount(); ++i)
+            pages.setPaperOf(i, m_paper);
     }
     m_document.append(std::move(pages));
 }
@@ -29,10 +29,10 @@ void Collector::append(const Document& pages, Placement placement)
 {
     if (m_document.title().isEmpty())
         m_document.setTitle(pages.title());
-    for (const Page& page : pages.pages()) {
-        m_document.appendPage(page);
+    for (int i = 0; i < pages.pageCount(); ++i) {
+        m_document.appendPageOf(pages, i);
         if (placement == Placement::OntoCollectorPaper)
-            m_document.pages().back().paper = m_paper;
+            m_document.setPaperOf(m_document.pageCount() - 1, m_paper);
     }
 }
 
@@ -44,7 +44,7 @@ void Collector::addBlankPage()
 void Collector::addBlankPage(const PaperSpec& paper)
 {
     m_document.appendBlankPage(paper, collectorMargins());
-    m_document.pages().back().reportName = m_name;
+    m_document.setReportNameOf(m_document.pageCount() - 1, m_name);
 }
 
 Document Collector::take()

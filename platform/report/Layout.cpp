@@ -1,9 +1,6 @@
 // The layout model: sections, groups and controls.
 #include "platform/report/Layout.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 namespace nuvri::report {
 
 QString defaultFontFamily()
@@ -23,38 +20,41 @@ void Control::setImageData(const QByteArray& bytes)
 {
     m_imageData = bytes;
     m_imageFile.clear();
-    m_imageLoaded = false;
+    m_pictureMade = false;
 }
 
 void Control::setImageFile(const QString& path)
 {
     m_imageFile = path;
     m_imageData.clear();
-    m_imageLoaded = false;
+    m_pictureMade = false;
 }
 
 void Control::clearImage()
 {
     m_imageData.clear();
     m_imageFile.clear();
-    m_imageCache = QImage();
-    m_imageLoaded = true;
+    m_picture = Picture();
+    m_pictureMade = true;
+}
+
+Picture Control::picture() const
+{
+    if (!m_pictureMade) {
+        m_pictureMade = true;
+        if (!m_imageData.isEmpty())
+            m_picture = Picture::fromData(m_imageData);
+        else if (!m_imageFile.isEmpty())
+            m_picture = Picture::fromFile(m_imageFile);
+        else
+            m_picture = Picture();
+    }
+    return m_picture;
 }
 
 QImage Control::image() const
 {
-    if (!m_imageLoaded) {
-        m_imageLoaded = true;
-        m_imageCache = QImage();
-        if (!m_imageData.isEmpty()) {
-            m_imageCache.loadFromData(m_imageData);
-        } else if (!m_imageFile.isEmpty()) {
-            QImageReader reader(m_imageFile);
-            reader.setAutoTransform(true);
-            m_imageCache = reader.read();
-        }
-    }
-    return m_imageCache;
+    return picture().toImage();
 }
 
 std::unique_ptr<Control> Control::clone() const

@@ -4,6 +4,7 @@
 // visibility, positions, fonts, pictures) from its handler, record by record.
 #pragma once
 
+#include "platform/report/Picture.h"
 #include "platform/report/Units.h"
 
 #include <QByteArray>
@@ -141,7 +142,10 @@ public:
     const QString& imageFile() const { return m_imageFile; }
     void setImageFile(const QString& path);
     void clearImage();
-    // The decoded picture (cached), null when there is none or it cannot be read.
+    // The picture as a page holds it (a file read, and any picture decoded, only where it is
+    // drawn); null when there is none or it holds no picture.
+    Picture picture() const;
+    // The decoded picture, null when there is none or it cannot be read.
     QImage image() const;
     ImageSizing imageSizing() const { return m_sizing; }
     void setImageSizing(ImageSizing s) { m_sizing = s; }
@@ -188,8 +192,8 @@ private:
     bool m_visible = true;
     QByteArray m_imageData;
     QString m_imageFile;
-    mutable QImage m_imageCache;
-    mutable bool m_imageLoaded = false;
+    mutable Picture m_picture;
+    mutable bool m_pictureMade = false;
     ImageSizing m_sizing = ImageSizing::Zoom;
     BarcodeSymbology m_symbology = BarcodeSymbology::Code128;
     bool m_showBarcodeText = false;

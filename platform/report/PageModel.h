@@ -12,11 +12,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace nuvri::report {
+
+// What a run over a document's pages (a writer, a print) tells after each page: the pages done
+// and the page count. Returning false stops the run.
+using PageProgress = std::function<bool(int done, int total)>;
 
 enum class ItemKind { Text, RichText, Line, Box, Image, Barcode, CheckBox };
 
@@ -33,9 +38,9 @@ struct PageItem {
     QColor foreColor = Qt::black;
     QColor backColor = Qt::transparent;
     Border border;
-    int lineWidth = 15;  // twips
-    QImage image;  // pictures
-    QByteArray imageData;  // the picture's file bytes when it came as bytes
+    int lineWidth = 15;   // twips
+    Picture image;        // pictures (a file's is read where it is drawn)
+    QByteArray imageData; // the picture's file bytes when it came as bytes
     ImageSizing imageSizing = ImageSizing::Zoom;
     BarcodeSymbology symbology = BarcodeSymbology::Code128;
     std::vector<int> barcodeModules;  // bar/space widths in modules
@@ -76,9 +81,18 @@ struct Page {
     QString heading(const QStringList& sections = {}, bool boldOnly = false) const;
 };
 
+class PageFile;
+
 // A finished set of pages, from one report or several (the collector). Copies share their
 // pages until one of them is changed (a report keeps the pages it returns, and the forms pass
 // them on by value).
+//
+// A large document keeps only its last pages in memory: once more than residentPageLimit()
+// pages are held, the items of the earlier ones go into a temporary file of the document
+// (PageFile) and page(i) reads a page back when it is asked for, keeping the last few read. So
+// ten thousand cards take the memory of a few dozen, however they are laid out, previewed,
+// printed or written. Whole-vector access (pages()) reads every page back into memory: it is for
+// small documents and tests.
 class Document {
 public:
     Document() = default;
@@ -98,12 +112,9 @@ public:
         return *this;
     }
 
-    std::vector<Page>& pages()
-    {
-        detach();
-        return *m_pages;
-    }
-    const std::vector<Page>& pages() const { return *m_pages; }
+    // Every page in memory (pages kept in the document's file are read back for good).
+    std::vector<Page>& pages();
+    const std::vector<Page>& pages() const;
     // The title of the report the pages came from (of the first one for a collector's
     // pages); empty when unknown.
     const QString& title() const { return m_title; }
@@ -122,16 +133,33 @@ public:
             m_notices.append(notice);
     }
 
-    int pageCount() const { return static_cast<int>(m_pages->size()); }
-    bool isEmpty() const { return m_pages->empty(); }
-    const Page& page(int index) const { return m_pages->at(static_cast<size_t>(index)); }
+    int pageCount() const;
+    bool isEmpty() const { return pageCount() == 0; }
+    // A page with its items (read back from the document's file when it was kept there). The
+    // reference stays good while no more than a dozen other kept pages are read.
+    const Page& page(int index) const;
+    // A page's paper and size without reading its items.
+    const PaperSpec& paperOf(int index) const;
+    QSizeF sizeTwipsOf(int index) const { return pageSizeTwips(paperOf(index)); }
 
     // Appends the other's pages and notices; its title becomes this one's when this has none.
     void append(const Document& other);
     void append(Document&& other);
     void appendPage(const Page& page);
+    // The other's page `index`, as it is held there (a kept page is not read back).
+    void appendPageOf(const Document& other, int index);
     // An empty page of the given paper.
     void appendBlankPage(const PaperSpec& paper, const Margins& margins = {});
+    // A new last page for the report engine to fill: it stays in memory until a page after it
+    // is added.
+    Page& appendNewPage();
+    // The paper and the report name of a page, changed without reading its items.
+    void setPaperOf(int index, const PaperSpec& paper);
+    void setReportNameOf(int index, const QString& name);
+    // The printed number and the numbering run's count of every page, in order (the engine,
+    // once all pages are known): "[Page]" and "[Pages]" in the items are replaced now, or where
+    // a kept page is read back.
+    void setPageNumbers(const std::vector<std::pair<int, int>>& numberAndCount);
     void clear()
     {
         m_pages = noPages();
@@ -143,17 +171,20 @@ public:
     // ignored by Turkish rules), -1 when none.
     int findText(const QString& needle, int from = 0) const;
 
+    // How many pages a document holds in memory before it keeps the items of the earlier ones
+    // in its file (64); tests make it smaller. 0 never keeps any.
+    static int residentPageLimit();
+    static void setResidentPageLimit(int pages);
+
+    struct Pages;
+
 private:
     void appendNotices(const QStringList& notices);
     // A page set shared with another document is copied before it is changed.
-    void detach()
-    {
-        if (m_pages.use_count() > 1)
-            m_pages = std::make_shared<std::vector<Page>>(*m_pages);
-    }
+    void detach();
     // The empty page set every empty document shares.
-    static const std::shared_ptr<std::vector<Page>>& noPages();
-    std::shared_ptr<std::vector<Page>> m_pages = noPages();
+    static const std::shared_ptr<Pages>& noPages();
+    std::shared_ptr<Pages> m_pages = noPages();
     QString m_title;
     QStringList m_notices;
 };

@@ -6,18 +6,20 @@
 #include "platform/report/TextMetrics.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QSaveFile>
-#include <QBuffer>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -179,28 +181,39 @@ void drawImage(QPainter& p, const PageItem& item)
     if (item.image.isNull())
         return;
     const QRectF box = item.rect;
+    QRectF target = box;
+    bool clipped = false;
     switch (item.imageSizing) {
     case ImageSizing::Stretch:
-        p.drawImage(box, item.image);
         break;
     case ImageSizing::Zoom: {
         QSizeF size = QSizeF(item.image.size());
         size.scale(box.size(), Qt::KeepAspectRatio);
-        const QRectF target(box.left() + (box.width() - size.width()) / 2,
-                            box.top() + (box.height() - size.height()) / 2, size.width(), size.height());
-        p.drawImage(target, item.image);
+        target =
+            QRectF(box.left() + (box.width() - size.width()) / 2,
+                   box.top() + (box.height() - size.height()) / 2, size.width(), size.height());
         break;
     }
-    case ImageSizing::Clip: {
+    case ImageSizing::Clip:
         // The picture at its own size (taken at 96 dots per inch), cut at the box.
-        const double scale = kTwipsPerInch / 96.0;
+        target = QRectF(box.topLeft(), QSizeF(item.image.size()) * (kTwipsPerInch / 96.0));
+        clipped = true;
+        break;
+    }
+    // Decoded at the size it covers on the device (a photo of the preview at a fraction of its
+    // pixels, a printer's at its own), and let go once drawn.
+    const QRectF onDevice = p.combinedTransform().mapRect(target);
+    const QImage picture =
+        item.image.toImage(QSize(qCeil(onDevice.width()), qCeil(onDevice.height())));
+    if (picture.isNull())
+        return;
+    if (clipped) {
         p.save();
         p.setClipRect(box, Qt::IntersectClip);
-        p.drawImage(QRectF(box.topLeft(), QSizeF(item.image.size()) * scale), item.image);
+    }
+    p.drawImage(target, picture);
+    if (clipped)
         p.restore();
-        break;
-    }
-    }
 }
 
 void drawRichText(QPainter& p, const PageItem& item)
@@ -723,18 +736,24 @@ QImage renderPage(const Page& page, double dpi, bool whiteBackground)
 
 namespace {
 
-bool saveFile(const QByteArray& bytes, const QString& path, QString* error)
+void cannotWrite(const QString& path, QString* error)
+{
+    if (error)
+        *error = QStringLiteral("PDF dosyası yazılamadı: %1").arg(QFileInfo(path).fileName());
+}
+
+WriteOutcome saveFile(const QByteArray& bytes, const QString& path, QString* error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("PDF dosyası yazılamadı: %1").arg(QFileInfo(path).fileName());
-        return false;
+        cannotWrite(path, error);
+        return WriteOutcome::Failed;
     }
-    return true;
+    return WriteOutcome::Written;
 }
 
-bool qtPdfBytes(const Document& document, QByteArray& bytes)
+bool qtPdfBytes(const Document& document, QByteArray& bytes, const PageProgress& progress,
+                bool& stopped)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -748,7 +767,8 @@ bool qtPdfBytes(const Document& document, QByteArray& bytes)
     if (!painter.begin(&writer))
         return false;
     FontCache fonts;
-    for (int i = 0; i < document.pageCount(); ++i) {
+    const int total = document.pageCount();
+    for (int i = 0; i < total; ++i) {
         const Page& page = document.page(i);
         if (i > 0) {
             writer.setPageLayout(toQPageLayout(page.paper));
@@ -757,6 +777,11 @@ bool qtPdfBytes(const Document& document, QByteArray& bytes)
         painter.save();
         BatchedPainter(painter, fonts).paint(page);
         painter.restore();
+        if (progress && !progress(i + 1, total)) {
+            stopped = true;
+            painter.end();
+            return false;
+        }
     }
     painter.end();
     mendPdfBlankMapping(bytes);
@@ -767,24 +792,63 @@ bool qtPdfBytes(const Document& document, QByteArray& bytes)
 
 bool writePdf(const Document& document, const QString& path, QString* error)
 {
-    QByteArray bytes;
-    if (!pdfYaz(document, bytes))
-        return writeQtPdf(document, path, error);
-    return saveFile(bytes, path, error);
+    return writePdf(document, path, PageProgress(), error) == WriteOutcome::Written;
+}
+
+WriteOutcome writePdf(const Document& document, const QString& path, const PageProgress& progress,
+                      QString* error)
+{
+    if (document.isEmpty())
+        return writeQtPdf(document, path, progress, error);
+    // Written straight into the file beside the target, renamed into place only when whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        cannotWrite(path, error);
+        return WriteOutcome::Failed;
+    }
+    switch (pdfYaz(document, file, progress)) {
+    case PdfSonucu::Yazildi:
+        if (!file.commit()) {
+            cannotWrite(path, error);
+            return WriteOutcome::Failed;
+        }
+        return WriteOutcome::Written;
+    case PdfSonucu::Durduruldu:
+        file.cancelWriting();
+        return WriteOutcome::Stopped;
+    case PdfSonucu::Yazilamadi:
+        file.cancelWriting();
+        cannotWrite(path, error);
+        return WriteOutcome::Failed;
+    case PdfSonucu::QtYazsin:
+        break;
+    }
+    file.cancelWriting();
+    return writeQtPdf(document, path, progress, error);
 }
 
 bool writeQtPdf(const Document& document, const QString& path, QString* error)
 {
+    return writeQtPdf(document, path, PageProgress(), error) == WriteOutcome::Written;
+}
+
+WriteOutcome writeQtPdf(const Document& document, const QString& path, const PageProgress& progress,
+                        QString* error)
+{
     if (document.isEmpty()) {
         if (error)
             *error = QStringLiteral("Yazdırılacak sayfa yok.");
-        return false;
+        return WriteOutcome::Failed;
     }
     QByteArray bytes;
-    if (!qtPdfBytes(document, bytes)) {
+    bool stopped = false;
+    if (!qtPdfBytes(document, bytes, progress, stopped)) {
+        if (stopped)
+            return WriteOutcome::Stopped;
         if (error)
-            *error = QStringLiteral("PDF dosyası oluşturulamadı: %1").arg(QFileInfo(path).fileName());
-        return false;
+            *error =
+                QStringLiteral("PDF dosyası oluşturulamadı: %1").arg(QFileInfo(path).fileName());
+        return WriteOutcome::Failed;
     }
     return saveFile(bytes, path, error);
 }
@@ -801,23 +865,32 @@ Document pagesToPrint(const Document& document, const QPrinter& printer, int cur
         else if (printer.printRange() == QPrinter::CurrentPage)
             wanted = i == currentPage;
         if (wanted)
-            chosen.appendPage(document.page(i - 1));
+            chosen.appendPageOf(document, i - 1);
     }
     return chosen;
 }
 
 bool printDocument(const Document& document, QPrinter& printer, QString* error, int currentPage)
 {
+    return printDocument(document, printer, PageProgress(), error, currentPage) ==
+           WriteOutcome::Written;
+}
+
+WriteOutcome printDocument(const Document& document, QPrinter& printer,
+                           const PageProgress& progress, QString* error, int currentPage)
+{
     if (document.isEmpty()) {
         if (error)
             *error = QStringLiteral("Yazdırılacak sayfa yok.");
-        return false;
+        return WriteOutcome::Failed;
     }
     const Document chosen = pagesToPrint(document, printer, currentPage);
     if (chosen.isEmpty()) {
         if (error)
-            *error = QStringLiteral("Seçilen sayfa aralığında yazdırılacak sayfa yok; belge %1 sayfadır.").arg(document.pageCount());
-        return false;
+            *error = QStringLiteral(
+                         "Seçilen sayfa aralığında yazdırılacak sayfa yok; belge %1 sayfadır.")
+                         .arg(document.pageCount());
+        return WriteOutcome::Failed;
     }
     // A print system makes the copies itself; for a file they are pages of the file.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
@@ -830,10 +903,12 @@ bool printDocument(const Document& document, QPrinter& printer, QString* error, 
     if (!painter.begin(&printer)) {
         if (error)
             *error = QStringLiteral("Yazıcı başlatılamadı.");
-        return false;
+        return WriteOutcome::Failed;
     }
     FontCache fonts;
     bool first = true;
+    const int total = documentCopies * chosen.pageCount() * pageCopies;
+    int done = 0;
     for (int d = 0; d < documentCopies; ++d) {
         for (int i = 0; i < chosen.pageCount(); ++i) {
             const Page& page = chosen.page(i);
@@ -848,11 +923,21 @@ bool printDocument(const Document& document, QPrinter& printer, QString* error, 
                 painter.scale(scale, scale);
                 paintItems(page, painter, fonts);
                 painter.restore();
+                if (progress && !progress(++done, total)) {
+                    printer.abort();
+                    painter.end();
+                    // Qt's print engines cannot drop a job they began: a file is removed
+                    // here, a print queue's job by the caller that knows it (Printing.cpp).
+                    if (printer.outputFormat() == QPrinter::PdfFormat &&
+                        !printer.outputFileName().isEmpty())
+                        QFile::remove(printer.outputFileName());
+                    return WriteOutcome::Stopped;
+                }
             }
         }
     }
     painter.end();
-    return true;
+    return WriteOutcome::Written;
 }
 
 }  // namespace nuvri::report

@@ -26,8 +26,22 @@ QImage renderPage(const Page& page, double dpi, bool whiteBackground = true);
 // that it does not draw as Qt draws them go through writeQtPdf.
 bool writePdf(const Document& document, const QString& path, QString* error = nullptr);
 
+// How a write the user may stop ended.
+enum class WriteOutcome {
+    Written,
+    Failed,  // `error` says why; the target is left as it was
+    Stopped, // the progress asked to stop; the target is left as it was
+};
+
+// writePdf telling `progress` each page written; a stop leaves no file under the target's name
+// (an older one stays as it was).
+WriteOutcome writePdf(const Document& document, const QString& path, const PageProgress& progress,
+                      QString* error = nullptr);
+
 // The same through Qt's PDF writer (the painter drawing the pages in batches).
 bool writeQtPdf(const Document& document, const QString& path, QString* error = nullptr);
+WriteOutcome writeQtPdf(const Document& document, const QString& path, const PageProgress& progress,
+                        QString* error = nullptr);
 
 // Qt's PDF writer maps the blank glyph to a tab in the text layer of the file; this puts
 // the blank back in every text value of the file's ToUnicode tables ("<0009>" becomes
@@ -42,6 +56,12 @@ Document pagesToPrint(const Document& document, const QPrinter& printer, int cur
 // already (printer name, range, copies); each page goes out with its own paper and
 // orientation. Copies the printer cannot make itself (a PDF file) are printed here, collated
 // or not as the printer says. Fails, saying why, when the range holds no page.
-bool printDocument(const Document& document, QPrinter& printer, QString* error = nullptr, int currentPage = 0);
+bool printDocument(const Document& document, QPrinter& printer, QString* error = nullptr,
+                   int currentPage = 0);
+// The same telling `progress` each page sent; a stop aborts the job, so the printer gets none of
+// it, and gives Stopped.
+WriteOutcome printDocument(const Document& document, QPrinter& printer,
+                           const PageProgress& progress, QString* error = nullptr,
+                           int currentPage = 0);
 
 }  // namespace nuvri::report

@@ -243,9 +243,17 @@ std::shared_ptr<const LaidText> PdfTextCache::laidOut(int id, QPainter& p, const
     const auto it = m_layouts.constFind(key);
     if (it != m_layouts.cend())
         return *it;
-    if (m_layouts.size() > 50000)
-        m_layouts.clear();
-    auto laid = layOutText(resolved(id, p), text, lineWidth, justify);
+    // Two generations: what the pages of a run repeat (captions, headings) stays, one page's
+    // values of ten thousand go, so the kept layouts do not grow with the pages.
+    std::shared_ptr<const LaidText> laid;
+    if (const auto old = m_older.constFind(key); old != m_older.cend())
+        laid = *old;
+    else
+        laid = layOutText(resolved(id, p), text, lineWidth, justify);
+    if (m_layouts.size() >= kGeneration) {
+        m_older = std::move(m_layouts);
+        m_layouts = {};
+    }
     m_layouts.insert(std::move(key), laid);
     return laid;
 }
@@ -256,6 +264,7 @@ void PdfTextCache::useDevice(int dpi)
         return;
     m_dpi = dpi;
     m_layouts.clear();
+    m_older.clear();
     for (Face& f : m_fonts)
         f.hasResolved = false;
 }

@@ -99,7 +99,9 @@ private:
     std::map<QString, int> m_ids;
     std::vector<std::pair<FontSpec, int>> m_seen;  // the faces met first, found without a key
     std::vector<Face> m_fonts;
+    static constexpr qsizetype kGeneration = 4096;
     QHash<LayoutKey, std::shared_ptr<const LaidText>> m_layouts;
+    QHash<LayoutKey, std::shared_ptr<const LaidText>> m_older; // the generation before
     FontSpec m_lastSpec;
     int m_lastId = -1;
     int m_dpi = -1;

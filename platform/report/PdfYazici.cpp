@@ -14,6 +14,7 @@
 #include "platform/report/PdfYaziTipi.h"
 #include "platform/report/TextMetrics.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QMutex>
 #include <QMutexLocker>
@@ -267,12 +268,17 @@ bool jpegFrame(const QByteArray& data, int& width, int& height, int& components)
     return false;
 }
 
-std::shared_ptr<const KodlanmisResim> encodeImage(const QImage& image, const QByteArray& fileBytes)
+// A picture's image object: the bytes of a JPEG file as they are (nothing decoded), any other
+// picture decoded once and packed. Packed pictures are kept per process by their cache key (a
+// school's logo of a run that writes one file per teacher is packed once), a few megabytes at
+// most; the photos of a large document pass through one at a time.
+std::shared_ptr<const KodlanmisResim> encodeImage(const Picture& picture,
+                                                  const QByteArray& givenBytes)
 {
     static QMutex mutex;
     static std::map<qint64, std::shared_ptr<const KodlanmisResim>> cache;
     static qsizetype cached = 0;
-    const qint64 key = image.cacheKey();
+    const qint64 key = picture.cacheKey();
     {
         QMutexLocker lock(&mutex);
         const auto it = cache.find(key);
@@ -283,59 +289,75 @@ std::shared_ptr<const KodlanmisResim> encodeImage(const QImage& image, const QBy
     int w = 0;
     int h = 0;
     int comps = 0;
+    const QSize own = picture.size();
+    const QByteArray fileBytes = givenBytes.isEmpty() ? picture.embeddableData() : givenBytes;
+    if (jpegFrame(fileBytes, w, h, comps) && w == own.width() && h == own.height() &&
+        (comps == 1 || comps == 3)) {
+        // The file's own JPEG data, as it is.
+        QByteArray size("/Width ");
+        appendInt(size, w);
+        size.append(" /Height ");
+        appendInt(size, h);
+        r->sozluk = size + (comps == 1 ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB") +
+                    " /BitsPerComponent 8 /Filter /DCTDecode";
+        r->veri = fileBytes;
+        return r;
+    }
+    const QImage image = picture.toImage();
+    if (image.isNull())
+        return nullptr;
     QByteArray size("/Width ");
     appendInt(size, image.width());
     size.append(" /Height ");
     appendInt(size, image.height());
-    if (!image.hasAlphaChannel() && jpegFrame(fileBytes, w, h, comps) && w == image.width() && h == image.height()
-        && (comps == 1 || comps == 3)) {
-        // The file's own JPEG data, as it is.
-        r->sozluk = size + (comps == 1 ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB")
-            + " /BitsPerComponent 8 /Filter /DCTDecode";
-        r->veri = fileBytes;
+    const bool gray = image.isGrayscale() && !image.hasAlphaChannel();
+    QByteArray samples;
+    QByteArray alpha;
+    if (gray) {
+        const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
+        samples.reserve(g.width() * g.height());
+        for (int y = 0; y < g.height(); ++y)
+            samples.append(reinterpret_cast<const char*>(g.constScanLine(y)), g.width());
     } else {
-        const bool gray = image.isGrayscale() && !image.hasAlphaChannel();
-        QByteArray samples;
-        QByteArray alpha;
-        if (gray) {
-            const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
-            samples.reserve(g.width() * g.height());
-            for (int y = 0; y < g.height(); ++y)
-                samples.append(reinterpret_cast<const char*>(g.constScanLine(y)), g.width());
-        } else {
-            const QImage c = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
-                                                                           : QImage::Format_RGB888);
-            const int bpp = image.hasAlphaChannel() ? 4 : 3;
-            samples.reserve(c.width() * c.height() * 3);
-            bool seeThrough = false;
-            for (int y = 0; y < c.height(); ++y) {
-                const auto* line = reinterpret_cast<const char*>(c.constScanLine(y));
-                if (bpp == 3) {
-                    samples.append(line, c.width() * 3);
-                    continue;
-                }
-                for (int x = 0; x < c.width(); ++x) {
-                    samples.append(line + x * 4, 3);
-                    alpha.append(line[x * 4 + 3]);
-                    seeThrough = seeThrough || static_cast<uchar>(line[x * 4 + 3]) != 255;
-                }
+        const QImage c = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
+                                                                       : QImage::Format_RGB888);
+        const int bpp = image.hasAlphaChannel() ? 4 : 3;
+        samples.reserve(c.width() * c.height() * 3);
+        bool seeThrough = false;
+        for (int y = 0; y < c.height(); ++y) {
+            const auto* line = reinterpret_cast<const char*>(c.constScanLine(y));
+            if (bpp == 3) {
+                samples.append(line, c.width() * 3);
+                continue;
             }
-            if (!seeThrough)
-                alpha.clear();
+            for (int x = 0; x < c.width(); ++x) {
+                samples.append(line + x * 4, 3);
+                alpha.append(line[x * 4 + 3]);
+                seeThrough = seeThrough || static_cast<uchar>(line[x * 4 + 3]) != 255;
+            }
         }
-        r->sozluk = size + (gray ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB")
-            + " /BitsPerComponent 8 /Filter /FlateDecode";
-        r->veri = deflate(samples);
-        if (!alpha.isEmpty()) {
-            r->maskeSozlugu = size + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode";
-            r->maskeVerisi = deflate(alpha);
-        }
+        if (!seeThrough)
+            alpha.clear();
     }
+    r->sozluk = size + (gray ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB") +
+                " /BitsPerComponent 8 /Filter /FlateDecode";
+    r->veri = deflate(samples);
+    r->veri.squeeze();
+    if (!alpha.isEmpty()) {
+        r->maskeSozlugu =
+            size + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode";
+        r->maskeVerisi = deflate(alpha);
+        r->maskeVerisi.squeeze();
+    }
+    constexpr qsizetype kLimit = 8 * 1024 * 1024;
+    const qsizetype bytes = r->veri.size() + r->maskeVerisi.size();
+    if (bytes > kLimit / 4)
+        return r;
     QMutexLocker lock(&mutex);
-    cached += r->veri.size() + r->maskeVerisi.size();
-    if (cached > 64 * 1024 * 1024) {
+    cached += bytes;
+    if (cached > kLimit) {
         cache.clear();
-        cached = r->veri.size() + r->maskeVerisi.size();
+        cached = bytes;
     }
     cache.emplace(key, r);
     return r;
@@ -347,11 +369,6 @@ struct BelgeYazisi {
     std::shared_ptr<PdfYaziTipi> yuz;
     std::vector<bool> kullanilan;
     int nesne = 0;  // the Type0 font's object
-};
-
-struct BelgeResmi {
-    std::shared_ptr<const KodlanmisResim> resim;
-    int nesne = 0;
 };
 
 // What the content stream has set of the graphics state (PDF's defaults at a page's head).
@@ -367,16 +384,16 @@ struct State {
 
 class Yazici {
 public:
-    Yazici() : m_text(pdfTextCache())
+    explicit Yazici(QIODevice& device) : m_text(pdfTextCache()), m_device(device)
     {
         // Texts are laid out for a 1440-dpi device, as on Qt's PDF writer set to twips.
-        m_device = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        m_layoutDevice = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
         const int dpm = qRound(kTwipsPerInch / 0.0254);
-        m_device.setDotsPerMeterX(dpm);
-        m_device.setDotsPerMeterY(dpm);
-        m_painter.begin(&m_device);
-        m_text.useDevice(m_device.logicalDpiY());
-        m_out.reserve(1 << 16);
+        m_layoutDevice.setDotsPerMeterX(dpm);
+        m_layoutDevice.setDotsPerMeterY(dpm);
+        m_painter.begin(&m_layoutDevice);
+        m_text.useDevice(m_layoutDevice.logicalDpiY());
+        m_out.reserve(kFlushAt + (1 << 16));
         m_out.append("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
         m_offsets.push_back(0);
         m_catalog = reserve();
@@ -385,14 +402,24 @@ public:
         m_resources = reserve();
     }
 
-    bool write(const Document& document, QByteArray& out)
+    PdfSonucu write(const Document& document, const PageProgress& progress)
     {
         std::vector<int> pages;
-        for (const Page& page : document.pages()) {
-            const int obj = writePage(page);
+        const int total = document.pageCount();
+        pages.reserve(static_cast<size_t>(total));
+        for (int i = 0; i < total; ++i) {
+            const int obj = writePage(document.page(i));
             if (obj < 0)
-                return false;
+                return PdfSonucu::QtYazsin;
             pages.push_back(obj);
+            // The pages' streams go out packed a few megabytes at a time, and what is written
+            // goes to the device as it comes: nothing of the file grows with its pages here.
+            if (m_pendingBytes >= kPackAt)
+                writeContents();
+            if (!flush())
+                return PdfSonucu::Yazilamadi;
+            if (progress && !progress(i + 1, total))
+                return PdfSonucu::Durduruldu;
         }
         writeContents();
         begin(m_catalog);
@@ -405,6 +432,7 @@ public:
         for (int p : pages) {
             ref(p);
             m_out.append(' ');
+            flush();
         }
         m_out.append("] /Count ");
         appendInt(m_out, static_cast<long long>(pages.size()));
@@ -424,8 +452,7 @@ public:
         end();
         writeResources();
         writeFonts();
-        writeImages();
-        const qsizetype xref = m_out.size();
+        const qint64 xref = offset();
         m_out.append("xref\n0 ");
         appendInt(m_out, static_cast<long long>(m_offsets.size()));
         m_out.append("\n0000000000 65535 f \n");
@@ -433,6 +460,8 @@ public:
         for (size_t i = 1; i < m_offsets.size(); ++i) {
             std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(m_offsets[i]));
             m_out.append(entry, 20);
+            if (!flush())
+                return PdfSonucu::Yazilamadi;
         }
         m_out.append("trailer\n<< /Size ");
         appendInt(m_out, static_cast<long long>(m_offsets.size()));
@@ -443,8 +472,7 @@ public:
         m_out.append(" >>\nstartxref\n");
         appendInt(m_out, xref);
         m_out.append("\n%%EOF\n");
-        out = std::move(m_out);
-        return true;
+        return flush(true) ? PdfSonucu::Yazildi : PdfSonucu::Yazilamadi;
     }
 
 private:
@@ -453,9 +481,20 @@ private:
         m_offsets.push_back(-1);
         return static_cast<int>(m_offsets.size()) - 1;
     }
+    qint64 offset() const { return m_written + m_out.size(); }
+    // What is written so far to the device, once there is enough of it (or now).
+    bool flush(bool now = false)
+    {
+        if (m_out.isEmpty() || (!now && m_out.size() < kFlushAt))
+            return true;
+        const bool ok = m_device.write(m_out) == m_out.size();
+        m_written += m_out.size();
+        m_out.resize(0); // keeps its room
+        return ok;
+    }
     void begin(int obj)
     {
-        m_offsets[static_cast<size_t>(obj)] = m_out.size();
+        m_offsets[static_cast<size_t>(obj)] = offset();
         appendInt(m_out, obj);
         m_out.append(" 0 obj\n");
     }
@@ -900,7 +939,11 @@ private:
         const qint64 key = item.image.cacheKey();
         auto it = m_imageIds.find(key);
         if (it == m_imageIds.end()) {
-            m_images.push_back(BelgeResmi{encodeImage(item.image, item.imageData), 0});
+            // Written as soon as a page shows it, so no picture waits for the end of the file.
+            const auto encoded = encodeImage(item.image, item.imageData);
+            if (!encoded)
+                return;
+            m_images.push_back(writeImage(*encoded));
             it = m_imageIds.emplace(key, static_cast<int>(m_images.size())).first;
         }
         const QRectF box = item.rect;
@@ -955,6 +998,7 @@ private:
         }
         endText();
         const int content = reserve();
+        m_pendingBytes += m_c.size();
         m_contents.push_back(Content{content, std::move(m_c), {}});
         m_c = std::string();
         m_c.reserve(m_contents.back().text.size() + 1024);
@@ -1003,27 +1047,25 @@ private:
         pack();
         for (auto& h : helpers)
             h.get();
-        for (const Content& c : m_contents)
+        for (const Content& c : m_contents) {
             stream(c.object, "/Filter /FlateDecode", c.packed);
+            flush();
+        }
         m_contents.clear();
+        m_pendingBytes = 0;
     }
 
     void writeResources()
     {
         for (BelgeYazisi& f : m_fonts)
             f.nesne = reserve();
-        for (BelgeResmi& r : m_images)
-            r.nesne = reserve();
         begin(m_resources);
         m_out.append("<< /ProcSet [/PDF /Text /ImageB /ImageC]");
         std::vector<int> objects;
         for (const BelgeYazisi& f : m_fonts)
             objects.push_back(f.nesne);
         resourceList(" /Font <<", " /F", objects);
-        objects.clear();
-        for (const BelgeResmi& r : m_images)
-            objects.push_back(r.nesne);
-        resourceList(" /XObject <<", " /Im", objects);
+        resourceList(" /XObject <<", " /Im", m_images);
         m_out.append(" >>\n");
         end();
     }
@@ -1039,6 +1081,7 @@ private:
             appendInt(m_out, static_cast<long long>(i) + 1);
             m_out.append(' ');
             ref(objects[i]);
+            flush();
         }
         m_out.append(" >>");
     }
@@ -1097,28 +1140,35 @@ private:
         }
     }
 
-    void writeImages()
+    // An image object (with its soft mask), written now; its object number.
+    int writeImage(const KodlanmisResim& r)
     {
-        for (BelgeResmi& r : m_images) {
-            int mask = 0;
-            if (!r.resim->maskeVerisi.isEmpty()) {
-                mask = reserve();
-                stream(mask, "/Type /XObject /Subtype /Image " + r.resim->maskeSozlugu, r.resim->maskeVerisi);
-            }
-            QByteArray entries = "/Type /XObject /Subtype /Image " + r.resim->sozluk;
-            if (mask) {
-                entries.append(" /SMask ");
-                appendInt(entries, mask);
-                entries.append(" 0 R");
-            }
-            stream(r.nesne, entries, r.resim->veri);
+        int mask = 0;
+        if (!r.maskeVerisi.isEmpty()) {
+            mask = reserve();
+            stream(mask, "/Type /XObject /Subtype /Image " + r.maskeSozlugu, r.maskeVerisi);
         }
+        QByteArray entries = "/Type /XObject /Subtype /Image " + r.sozluk;
+        if (mask) {
+            entries.append(" /SMask ");
+            appendInt(entries, mask);
+            entries.append(" 0 R");
+        }
+        const int obj = reserve();
+        stream(obj, entries, r.veri);
+        flush();
+        return obj;
     }
 
+    static constexpr qsizetype kFlushAt = 1 << 20;
+    static constexpr size_t kPackAt = 4u << 20;
+
     PdfTextCache& m_text;
-    QImage m_device;
+    QIODevice& m_device;
+    QImage m_layoutDevice;
     QPainter m_painter;
     QByteArray m_out;
+    qint64 m_written = 0; // bytes already on the device
     std::vector<qint64> m_offsets;
     int m_catalog = 0;
     int m_pages = 0;
@@ -1126,8 +1176,8 @@ private:
     int m_resources = 0;
     std::vector<BelgeYazisi> m_fonts;
     std::vector<std::pair<QRawFont, int>> m_rawFonts;
-    std::vector<BelgeResmi> m_images;
-    std::map<qint64, int> m_imageIds;  // picture's cache key -> its number (from 1)
+    std::vector<int> m_images;        // the image objects, /Im1 first
+    std::map<qint64, int> m_imageIds; // picture's cache key -> its number (from 1)
 
     // The pages' streams, packed when every page is drawn.
     struct Content {
@@ -1136,6 +1186,7 @@ private:
         QByteArray packed;
     };
     std::vector<Content> m_contents;
+    size_t m_pendingBytes = 0;
     // The page being written and the state its stream has set.
     std::string m_c;
     State m_g;
@@ -1148,12 +1199,23 @@ private:
 
 }  // namespace
 
-bool pdfYaz(const Document& document, QByteArray& out)
+PdfSonucu pdfYaz(const Document& document, QIODevice& out, const PageProgress& ilerleme)
 {
     if (document.isEmpty())
+        return PdfSonucu::QtYazsin;
+    Yazici writer(out);
+    return writer.write(document, ilerleme);
+}
+
+bool pdfYaz(const Document& document, QByteArray& out)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (pdfYaz(document, buffer) != PdfSonucu::Yazildi)
         return false;
-    Yazici writer;
-    return writer.write(document, out);
+    out = std::move(bytes);
+    return true;
 }
 
 }  // namespace nuvri::report

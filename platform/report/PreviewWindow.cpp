@@ -29,7 +29,7 @@ public:
         m_scale = scale;
         QSize size(kGap, kGap);
         for (int i = first; doc && i < first + count && i < doc->pageCount(); ++i) {
-            const QSizeF twips = doc->page(i).sizeTwips();
+            const QSizeF twips = doc->sizeTwipsOf(i);
             size.rwidth() += qRound(twips.width() * scale) + kGap;
             size.setHeight(std::max(size.height(), qRound(twips.height() * scale) + 2 * kGap));
         }
@@ -307,7 +307,7 @@ void PreviewWindow::showPage()
         scale = (m_zoom > 0 ? m_zoom : 1.0) * dpi / kTwipsPerInch;
     } else {
         // Fit: the shown pages fill the window's width or height, whichever is smaller.
-        const QSizeF page = m_document.page(m_current).sizeTwips();
+        const QSizeF page = m_document.sizeTwipsOf(m_current);
         const QSize room = m_scroll->viewport()->size() - QSize(24 * shown + 12, 24);
         scale = std::min(room.width() / (page.width() * shown), room.height() / page.height());
         scale = std::max(scale, 0.01);

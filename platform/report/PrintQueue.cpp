@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <vector>
 
 namespace nuvri::report {
 
@@ -76,6 +77,21 @@ std::optional<QueuedJob> jobAfter(const QString& queue, int after)
         newest = QueuedJob{job.id, job.state == IPP_JSTATE_CANCELED || job.state == IPP_JSTATE_ABORTED};
     });
     return newest;
+}
+
+bool cancelJobsAfter(const QString& queue, int after)
+{
+    std::vector<int> ids;
+    if (!forEachJob(queue, [&](const cups_job_t& job) {
+            if (job.id > after && job.state < IPP_JSTATE_CANCELED)
+                ids.push_back(job.id);
+        }))
+        return false;
+    const QByteArray name = split(queue).name;
+    bool all = true;
+    for (const int id : ids)
+        all = cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), id, 0) == IPP_STATUS_OK && all;
+    return all;
 }
 
 }  // namespace nuvri::report

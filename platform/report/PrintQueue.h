@@ -30,4 +30,9 @@ struct QueuedJob {
 // The newest of the user's jobs on the queue numbered above `after`, if any.
 std::optional<QueuedJob> jobAfter(const QString& queue, int after);
 
+// Cancels every one of the user's jobs on the queue numbered above `after` that is not done yet
+// (a print the user stopped, which Qt's print support has handed over all the same); false when
+// the print system refused or did not answer.
+bool cancelJobsAfter(const QString& queue, int after);
+
 }  // namespace nuvri::report

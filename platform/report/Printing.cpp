@@ -53,7 +53,22 @@ bool printWithDialog(QPrinter& printer, const PrintRequest& request)
     }
 
     QString error;
-    if (!printDocument(request.pages(printer), printer, &error, request.currentPage)) {
+    WriteOutcome outcome = WriteOutcome::Failed;
+    {
+        // A long print shows its pages and may be stopped.
+        const Document pages = request.pages(printer);
+        ui::LongRun run(QStringLiteral("Yazıcıya gönderiliyor..."), pages.pageCount());
+        outcome = printDocument(
+            pages, printer, [&run](int done, int) { return run.progress(done); }, &error,
+            request.currentPage);
+    }
+    if (outcome == WriteOutcome::Stopped) {
+        // Qt's print support hands the pages it drew to the queue all the same: that job goes.
+        if (lastJob >= 0)
+            cancelJobsAfter(queue, lastJob);
+        return false;
+    }
+    if (outcome != WriteOutcome::Written) {
         ui::messageBox(QStringLiteral("Yazdırılamadı: ") + error, ui::Buttons::Ok, ui::Icon::Warning,
                        QStringLiteral("Uyarı"));
         return false;

@@ -85,9 +85,6 @@ struct SummaryEntry {
     Accumulator acc;
 };
 
-const QString kPageToken = QStringLiteral("[Page]");
-const QString kPagesToken = QStringLiteral("[Pages]");
-
 QRectF normalizedLineRect(const QRect& r)
 {
     return QRectF(QPointF(r.left(), r.top()), QPointF(r.left() + r.width(), r.top() + r.height())).normalized();
@@ -277,6 +274,8 @@ Document Report::Engine::run()
         }
         emitSection(L.detail(), Role::Body);
         m_previous = snapshot();
+        if (r.m_progress && !r.m_progress(r.m_recordNumber))
+            r.cancel();
     }
     if (!any && L.printWhenEmpty()) {
         // One page of headers and footers around no detail at all.
@@ -315,9 +314,8 @@ QString Report::Engine::reportTitle() const
 void Report::Engine::beginPage(bool restart)
 {
     // Pages of a report draw about as many items as the one before.
-    const size_t itemsBefore = m_doc.isEmpty() ? 0 : m_doc.pages().back().items.size();
-    m_doc.pages().emplace_back();
-    m_page = &m_doc.pages().back();
+    const size_t itemsBefore = m_page ? m_page->items.size() : 0;
+    m_page = &m_doc.appendNewPage();
     m_page->items.reserve(itemsBefore);
     m_page->paper = L.paper();
     m_page->margins = L.margins();
@@ -737,7 +735,7 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
             break;
         case ControlKind::Image:
             item.kind = ItemKind::Image;
-            item.image = c.image();
+            item.image = c.picture();
             item.imageData = c.imageData();
             item.imageSizing = c.imageSizing();
             break;
@@ -764,21 +762,11 @@ void Report::Engine::capture(Section& s, const Band& band, double top, const std
 void Report::Engine::finishNumbering()
 {
     const std::vector<PageNumbering> numbers = numberPages(m_restarts);
-    auto& pages = m_doc.pages();
-    for (size_t i = 0; i < pages.size() && i < numbers.size(); ++i) {
-        Page& p = pages[i];
-        p.number = numbers[i].number;
-        p.count = numbers[i].count;
-        const QString number = QString::number(p.number);
-        const QString count = QString::number(p.count);
-        for (PageItem& item : p.items) {
-            if (!item.pageTokens)
-                continue;
-            item.text.replace(kPagesToken, count);
-            item.text.replace(kPageToken, number);
-            item.pageTokens = false;
-        }
-    }
+    std::vector<std::pair<int, int>> numberAndCount;
+    numberAndCount.reserve(numbers.size());
+    for (const PageNumbering& n : numbers)
+        numberAndCount.emplace_back(n.number, n.count);
+    m_doc.setPageNumbers(numberAndCount);
 }
 
 Report::Report(Layout layout, ReportHandler* handler) : m_layout(std::move(layout)), m_handler(handler) {}

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace nuvri::report {
@@ -53,7 +54,13 @@ public:
     // The page being built: its printed number (restarts with groups that ask for it) and
     // its position in the report from 1.
     int pageNumber() const { return m_pageNumber; }
-    int pageIndex() const { return static_cast<int>(m_document.pages().size()); }
+    int pageIndex() const { return m_document.pageCount(); }
+
+    // Told the records printed so far after each one; false stops the run there (cancel).
+    void setProgress(std::function<bool(int records)> progress)
+    {
+        m_progress = std::move(progress);
+    }
 
     // Stops the run after the current record; what was built so far is finished normally.
     void cancel() { m_cancelled = true; }
@@ -83,6 +90,7 @@ private:
     int m_pageNumber = 0;
     bool m_cancelled = false;
     bool m_running = false;
+    std::function<bool(int)> m_progress;
     Document m_document;
 };
 

@@ -36,6 +36,10 @@ public:
     // After the last page is built.
     virtual void reportEnd(Report& report) {}
 
+    // How many records the run will print, where the handler knows it before the run (the ticked
+    // rows of a grid); -1 where it does not. A long run's progress counts against it.
+    virtual int recordCount(Report& report) { return -1; }
+
     // The report's preview, once the program's common set-up of its toolbar is done: a layout
     // adds tools of its own here (PreviewWindow::addCustomTool, such as a "Mail" tool), or
     // hides or disables tools.

@@ -56,6 +56,22 @@ public:
     virtual void setProgress(int value, const QString& text = QString()) = 0;
     virtual void hideProgress() = 0;
 
+    // A long run the user may stop ("İptal"). startRun begins it: with `window` the please-wait
+    // window shows the caption, the count of `total` (0: the count alone) and the "İptal" button,
+    // a moment after the start so that a short run shows nothing, and holds the rest of the
+    // program while it shows; without `window` the run shows its progress in a frame of the
+    // window's own, whose "İptal" button calls stopRun(). A run started inside a run is part of it.
+    virtual void startRun(const QString& caption, int total, bool window = true) = 0;
+    // Shows `done` of the total and what is being done (`text`, may be empty), lets the waiting
+    // events run (so the button is heard) and tells whether to go on: false once the user
+    // pressed "İptal".
+    virtual bool runProgress(int done, const QString& text = QString()) = 0;
+    // The user's "İptal".
+    virtual void stopRun() = 0;
+    // Whether the run was asked to stop (true after the run too, until the next one starts).
+    virtual bool runStopped() const = 0;
+    virtual void endRun() = 0;
+
     // How many beginBusy calls are still open, and closing all of them at once (the old
     // "normal pointer" did not count: one call restored the arrow whatever came before).
     virtual int busyDepth() const { return 0; }
@@ -93,6 +109,23 @@ public:
 
 private:
     Dialogs* m_previous;
+};
+
+// A run of startRun, ended however the scope is left.
+class LongRun {
+public:
+    LongRun(const QString& caption, int total, bool window = true)
+    {
+        dialogs().startRun(caption, total, window);
+    }
+    ~LongRun() { dialogs().endRun(); }
+    LongRun(const LongRun&) = delete;
+    LongRun& operator=(const LongRun&) = delete;
+    bool progress(int done, const QString& text = QString())
+    {
+        return dialogs().runProgress(done, text);
+    }
+    bool stopped() const { return dialogs().runStopped(); }
 };
 
 // RAII hourglass.

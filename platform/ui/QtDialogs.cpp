@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -13,6 +14,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace nuvri::ui {
 
@@ -188,9 +192,34 @@ void QtDialogs::endBusy()
     --m_busyDepth;
 }
 
+namespace {
+
+// The please-wait window: closing it (Escape) is the run's "İptal" and hides nothing.
+class WaitWindow : public QDialog {
+public:
+    explicit WaitWindow(std::function<void()> stop)
+        : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+          m_stop(std::move(stop))
+    {
+    }
+    void reject() override
+    {
+        if (m_stop)
+            m_stop();
+    }
+
+private:
+    std::function<void()> m_stop;
+};
+
+} // namespace
+
 void QtDialogs::buildWaitWindow()
 {
-    auto* wait = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* wait = new WaitWindow([this] {
+        if (m_runDepth > 0)
+            stopRun();
+    });
     wait->setObjectName(QStringLiteral("frmBekle"));
     wait->setModal(false);
     wait->setWindowTitle(QCoreApplication::applicationName());
@@ -202,8 +231,26 @@ void QtDialogs::buildWaitWindow()
     m_waitCaption->setMinimumWidth(320);
     m_waitBar = new QProgressBar(wait);
     m_waitBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_waitBar->setTextVisible(false);
+    m_waitCount = new QLabel(wait);
+    m_waitCount->setObjectName(QStringLiteral("LblSayi"));
+    m_waitCount->setAlignment(Qt::AlignCenter);
+    m_waitText = new QLabel(wait);
+    m_waitText->setObjectName(QStringLiteral("LblIslem"));
+    m_waitText->setTextFormat(Qt::PlainText);
+    m_waitText->setAlignment(Qt::AlignCenter);
+    m_waitStop = new QPushButton(QStringLiteral("İptal"), wait);
+    m_waitStop->setObjectName(QStringLiteral("cmdIptal"));
+    m_waitStop->setAutoDefault(false);
+    QObject::connect(m_waitStop, &QPushButton::clicked, wait, [this] { stopRun(); });
     layout->addWidget(m_waitCaption);
     layout->addWidget(m_waitBar);
+    layout->addWidget(m_waitCount);
+    layout->addWidget(m_waitText);
+    layout->addWidget(m_waitStop, 0, Qt::AlignCenter);
+    m_waitCount->hide();
+    m_waitText->hide();
+    m_waitStop->hide();
     m_wait = wait;
 }
 
@@ -211,6 +258,10 @@ void QtDialogs::showProgress(const QString& caption, int maximum)
 {
     if (!m_wait)
         buildWaitWindow();
+    m_waitCount->hide();
+    m_waitText->hide();
+    m_waitStop->hide();
+    m_wait->setWindowModality(Qt::NonModal);
     m_waitCaption->setText(caption);
     m_waitBar->setRange(0, maximum > 0 ? maximum : 0);
     m_waitBar->setValue(0);
@@ -235,6 +286,76 @@ void QtDialogs::hideProgress()
 {
     if (m_wait)
         m_wait->hide();
+}
+
+void QtDialogs::startRun(const QString& caption, int total, bool window)
+{
+    if (m_runDepth++ > 0)
+        return;
+    m_runStopped = false;
+    m_runWindow = window;
+    m_runShown = false;
+    m_runCaption = caption;
+    m_runTotal = std::max(0, total);
+    m_runClock.start();
+    m_runLastShown = -1000;
+}
+
+void QtDialogs::showRunWindow()
+{
+    if (!m_wait)
+        buildWaitWindow();
+    m_waitCaption->setText(m_runCaption);
+    m_waitBar->setRange(0, m_runTotal);
+    m_waitBar->setValue(0);
+    m_waitCount->show();
+    m_waitText->show();
+    m_waitStop->show();
+    m_waitStop->setFocus();
+    // The rest of the program waits while the run shows: only "İptal" is heard.
+    m_wait->setWindowModality(Qt::ApplicationModal);
+    m_wait->show();
+    m_wait->raise();
+    m_runShown = true;
+}
+
+bool QtDialogs::runProgress(int done, const QString& text)
+{
+    if (m_runDepth == 0)
+        return true;
+    const qint64 now = m_runClock.elapsed();
+    // A run inside a run only asks; and the window is drawn a few times a second, not at every
+    // step of ten thousand.
+    if (m_runDepth == 1 && now - m_runLastShown >= 100) {
+        m_runLastShown = now;
+        if (m_runWindow && !m_runShown && now >= 400)
+            showRunWindow();
+        if (m_runShown) {
+            const QLocale locale;
+            if (m_runTotal > 0)
+                m_waitBar->setValue(std::clamp(done, 0, m_runTotal));
+            m_waitCount->setText(m_runTotal > 0 ? locale.toString(done) + QStringLiteral(" / ") +
+                                                      locale.toString(m_runTotal)
+                                                : locale.toString(done));
+            m_waitText->setText(text);
+        }
+    }
+    if (!m_runWindow || m_runShown)
+        QCoreApplication::processEvents();
+    else
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return !m_runStopped;
+}
+
+void QtDialogs::endRun()
+{
+    if (m_runDepth == 0 || --m_runDepth > 0)
+        return;
+    if (m_runShown && m_wait) {
+        m_wait->hide();
+        m_wait->setWindowModality(Qt::NonModal);
+    }
+    m_runShown = false;
 }
 
 }  // namespace nuvri::ui

@@ -4,11 +4,13 @@
 
 #include "platform/ui/Dialogs.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 class QDialog;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QWidget;
 
 namespace nuvri::ui {
@@ -39,14 +41,33 @@ public:
     void setProgress(int value, const QString& text = QString()) override;
     void hideProgress() override;
 
+    void startRun(const QString& caption, int total, bool window = true) override;
+    bool runProgress(int done, const QString& text = QString()) override;
+    void stopRun() override { m_runStopped = true; }
+    bool runStopped() const override { return m_runStopped; }
+    void endRun() override;
+
 private:
     static QWidget* owner();
     void buildWaitWindow();
+    void showRunWindow();
 
     int m_busyDepth = 0;
     QPointer<QDialog> m_wait;  // frmBekle
     QLabel* m_waitCaption = nullptr;
     QProgressBar* m_waitBar = nullptr;
+    QLabel* m_waitCount = nullptr;
+    QLabel* m_waitText = nullptr;
+    QPushButton* m_waitStop = nullptr;
+
+    int m_runDepth = 0;
+    bool m_runStopped = false;
+    bool m_runWindow = false;
+    bool m_runShown = false;
+    QString m_runCaption;
+    int m_runTotal = 0;
+    QElapsedTimer m_runClock;
+    qint64 m_runLastShown = 0;
 };
 
 }  // namespace nuvri::ui

@@ -110,6 +110,48 @@ void ScriptedDialogs::hideProgress()
     m_progressVisible = false;
 }
 
+void ScriptedDialogs::startRun(const QString& caption, int total, bool window)
+{
+    m_calls.append(QStringLiteral("startRun: ") + caption);
+    if (m_runDepth++ > 0)
+        return;
+    ++m_runsStarted;
+    m_runCaption = caption;
+    m_runTotal = total;
+    m_runWindow = window;
+    m_runSteps.clear();
+    m_runCalls = 0;
+    m_runStopped = false;
+    m_runStopAt = m_runStops.isEmpty() ? -1 : m_runStops.dequeue();
+}
+
+bool ScriptedDialogs::runProgress(int done, const QString& text)
+{
+    if (m_runDepth == 0)
+        return true;
+    if (m_runDepth == 1)
+        m_runSteps.append({done, text});
+    if (++m_runCalls == m_runStopAt) {
+        m_calls.append(QStringLiteral("stopRun"));
+        m_runStopped = true;
+    }
+    return !m_runStopped;
+}
+
+void ScriptedDialogs::stopRun()
+{
+    m_calls.append(QStringLiteral("stopRun"));
+    m_runStopped = true;
+}
+
+void ScriptedDialogs::endRun()
+{
+    if (m_runDepth == 0)
+        return;
+    m_calls.append(QStringLiteral("endRun"));
+    --m_runDepth;
+}
+
 bool ScriptedDialogs::choosePrinter(QPrinter& printer, const QString& title, const PrintPages& pages)
 {
     m_calls.append(QStringLiteral("choosePrinter: ") + title);

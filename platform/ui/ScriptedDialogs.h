@@ -58,6 +58,10 @@ public:
     // The page set-up dialog answers with this layout (or is cancelled).
     void queuePageSetup(const QPageLayout& layout) { m_pageSetups.enqueue(layout); }
     void queuePageSetupCancel() { m_pageSetups.enqueue(std::nullopt); }
+    // The next long run (startRun outside any run) is stopped by its user at its `step`-th
+    // runProgress call (from 1), which gives false; queued for the runs one after another, a
+    // negative step lets that run go to its end. A run with nothing queued goes to its end.
+    void queueRunStop(int step) { m_runStops.enqueue(step); }
     // Whether the scripted machine has a printer (it has one unless told otherwise).
     void setHasPrinter(bool has) { m_hasPrinter = has; }
     int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
@@ -76,6 +80,14 @@ public:
     QString progressCaption() const { return m_progressCaption; }
     int progressMaximum() const { return m_progressMaximum; }
     const QList<RecordedProgress>& progressSteps() const { return m_progressSteps; }
+    // The long runs: whether one is on, the caption, total and face of the last one, its steps
+    // (done, text) and whether it was stopped; how many runs started.
+    bool runActive() const { return m_runDepth > 0; }
+    QString runCaption() const { return m_runCaption; }
+    int runTotal() const { return m_runTotal; }
+    bool runWindow() const { return m_runWindow; }
+    const QList<RecordedProgress>& runSteps() const { return m_runSteps; }
+    int runsStarted() const { return m_runsStarted; }
 
     // Forgets the records and the queues.
     void clear();
@@ -100,6 +112,12 @@ public:
     void setProgress(int value, const QString& text = QString()) override;
     void hideProgress() override;
 
+    void startRun(const QString& caption, int total, bool window = true) override;
+    bool runProgress(int done, const QString& text = QString()) override;
+    void stopRun() override;
+    bool runStopped() const override { return m_runStopped; }
+    void endRun() override;
+
 private:
     QQueue<Answer> m_answers;
     QQueue<std::optional<QString>> m_inputs;
@@ -120,6 +138,16 @@ private:
     QString m_progressCaption;
     int m_progressMaximum = 0;
     QList<RecordedProgress> m_progressSteps;
+    QQueue<int> m_runStops;
+    int m_runDepth = 0;
+    int m_runStopAt = -1;
+    int m_runCalls = 0;
+    int m_runsStarted = 0;
+    bool m_runStopped = false;
+    bool m_runWindow = true;
+    QString m_runCaption;
+    int m_runTotal = 0;
+    QList<RecordedProgress> m_runSteps;
 };
 
 }  // namespace nuvri::ui

@@ -28,9 +28,10 @@ Frm_Isletme_Gunleri_Tanimlama::Frm_Isletme_Gunleri_Tanimlama(QWidget* parent) : 
 
     m_izgara = new grid::SpreadGrid(this);
     m_izgara->setObjectName(QStringLiteral("SPR_DETAY"));
-    IzgaraBasliklari(*m_izgara, {QStringLiteral("Kodu"), QStringLiteral("Açıklama"), QStringLiteral("Pzts"),
-                                 QStringLiteral("Salı"), QStringLiteral("Çrş"), QStringLiteral("Prş"),
-                                 QStringLiteral("Cuma"), QStringLiteral("Cmts"), QStringLiteral("Pzr")});
+    IzgaraBasliklari(*m_izgara,
+                     {QStringLiteral("Kodu"), QStringLiteral("Açıklama"), QStringLiteral("Pzts"),
+                      QStringLiteral("Salı"), QStringLiteral("Çrş"), QStringLiteral("Prş"),
+                      QStringLiteral("Cuma"), QStringLiteral("Cmts"), QStringLiteral("Pzr")});
     m_izgara->setMaxRows(0);
     IzgarayiKilitle(*m_izgara);
     m_izgara->setColWidth(2, 30);
@@ -41,8 +42,9 @@ Frm_Isletme_Gunleri_Tanimlama::Frm_Isletme_Gunleri_Tanimlama(QWidget* parent) : 
     m_gunler = new grid::SpreadGrid(this);
     m_gunler->setObjectName(QStringLiteral("SPR_GUNLER"));
     IzgaraBasliklari(*m_gunler, {QString(), QStringLiteral("Pazartesi"), QStringLiteral("Salı"),
-                                 QStringLiteral("Çarşamba"), QStringLiteral("Perşembe"), QStringLiteral("Cuma"),
-                                 QStringLiteral("Cumartesi"), QStringLiteral("Pazar")});
+                                 QStringLiteral("Çarşamba"), QStringLiteral("Perşembe"),
+                                 QStringLiteral("Cuma"), QStringLiteral("Cumartesi"),
+                                 QStringLiteral("Pazar")});
     m_gunler->setMaxRows(1);
     m_gunler->setColumnType(1, grid::CellType::Static);
     m_gunler->setText(1, 1, QStringLiteral("İşletmeye Gidilen Günler"));
@@ -64,15 +66,19 @@ Frm_Isletme_Gunleri_Tanimlama::Frm_Isletme_Gunleri_Tanimlama(QWidget* parent) : 
     giris->addWidget(m_aciklama, 1, 1);
     giris->addWidget(m_gunler, 2, 0, 1, 2);
 
-    const QString basliklar[] = {QStringLiteral("&Yeni Kayıt"), QString(), QStringLiteral("Kayıt &Sil"),
-                                 QStringLiteral("&Kaydet"), QStringLiteral("&Çıkış (Esc)")};
+    const QString basliklar[] = {QStringLiteral("&Yeni Kayıt"), QString(),
+                                 QStringLiteral("Kayıt &Sil"), QStringLiteral("&Kaydet"),
+                                 QStringLiteral("&Çıkış (Esc)")};
     auto* dugmeler = new QHBoxLayout;
     for (int i : {0, 2, 3, 4}) {
-        m_komut[static_cast<size_t>(i)] = DugmeOlustur(this, basliklar[i], QStringLiteral("Command2_%1").arg(i));
+        m_komut[static_cast<size_t>(i)] =
+            DugmeOlustur(this, basliklar[i], QStringLiteral("Command2_%1").arg(i));
         dugmeler->addWidget(m_komut[static_cast<size_t>(i)]);
     }
-    auto* standart = DugmeOlustur(this, QStringLiteral("Standart Yükle"), QStringLiteral("CMD_STANDART_YUKLE"));
-    auto* kodDegistir = DugmeOlustur(this, QStringLiteral("Kod Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR"));
+    auto* standart =
+        DugmeOlustur(this, QStringLiteral("Standart Yükle"), QStringLiteral("CMD_STANDART_YUKLE"));
+    auto* kodDegistir =
+        DugmeOlustur(this, QStringLiteral("Kod Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR"));
     auto* yan = new QVBoxLayout;
     yan->addWidget(kodDegistir);
     yan->addWidget(standart);
@@ -87,10 +93,10 @@ Frm_Isletme_Gunleri_Tanimlama::Frm_Isletme_Gunleri_Tanimlama(QWidget* parent) : 
 
     m_panel = DegistirmePaneliKur(
         this, QStringLiteral("İŞLETME GÜNLERİ KOD DEĞİŞTİRME"), QStringLiteral("Command12"),
-        {{QStringLiteral(" Eski Kod"), QStringLiteral("Eski_kodu"), QStringLiteral(" Yeni Kod"), QStringLiteral("Yeni_Kodu"),
-          10, 10},
-         {QStringLiteral(" Eski Açıklama"), QStringLiteral("Eski_Aciklama"), QStringLiteral(" Yeni Açıklama"),
-          QStringLiteral("Yeni_Aciklama"), 100, 100}});
+        {{QStringLiteral(" Eski Kod"), QStringLiteral("Eski_kodu"), QStringLiteral(" Yeni Kod"),
+          QStringLiteral("Yeni_Kodu"), 10, 10},
+         {QStringLiteral(" Eski Açıklama"), QStringLiteral("Eski_Aciklama"),
+          QStringLiteral(" Yeni Açıklama"), QStringLiteral("Yeni_Aciklama"), 100, 100}});
     m_panel.kutu->setMinimumWidth(460);
 
     connect(m_komut[0], &QPushButton::clicked, this, [this] { yeniKayit(); });
@@ -109,7 +115,8 @@ Frm_Isletme_Gunleri_Tanimlama::Frm_Isletme_Gunleri_Tanimlama(QWidget* parent) : 
         if (m_degisiklik.isEmpty())
             m_degisiklik = QStringLiteral("E");
     });
-    m_secim.bagla(*m_izgara, [this] { return DegisiklikSor(); }, [this] { GunGoster(); });
+    m_secim.bagla(
+        *m_izgara, [this] { return DegisiklikSor(); }, [this] { GunGoster(); });
 
     resize(820, 560);
     FormuEkranaOrtala(this);
@@ -133,21 +140,25 @@ void Frm_Isletme_Gunleri_Tanimlama::GunListesiDoldur()
     try {
         const std::vector<GunDeseni> liste = GunListesi(ogrenciDb());
         m_izgara->setMaxRows(static_cast<int>(liste.size()));
-        for (int r = 1; r <= static_cast<int>(liste.size()); ++r) {
-            const GunDeseni& d = liste[static_cast<size_t>(r - 1)];
-            m_izgara->setText(r, 1, d.kod);
-            m_izgara->setText(r, 2, d.aciklama);
-            if (const std::optional<QStringList> isaretler = GunIsaretleri(d.detay))
-                for (int i = 0; i < 7; ++i)
-                    m_izgara->setText(r, 3 + i, isaretler->at(i));
-        }
+        for (int r = 1; r <= static_cast<int>(liste.size()); ++r)
+            satiriYaz(r, liste[static_cast<size_t>(r - 1)]);
     } catch (const db::Error&) {
         // The list stays as far as it came.
     }
 }
 
+void Frm_Isletme_Gunleri_Tanimlama::satiriYaz(int satir, const GunDeseni& d)
+{
+    m_izgara->setText(satir, 1, d.kod);
+    m_izgara->setText(satir, 2, d.aciklama);
+    if (const std::optional<QStringList> isaretler = GunIsaretleri(d.detay))
+        for (int i = 0; i < 7; ++i)
+            m_izgara->setText(satir, 3 + i, isaretler->at(i));
+}
+
 void Frm_Isletme_Gunleri_Tanimlama::girisiTemizle()
 {
+    m_anlik.reset();
     m_kod->setReadOnly(false);
     m_kod->clear();
     m_aciklama->clear();
@@ -172,6 +183,7 @@ void Frm_Isletme_Gunleri_Tanimlama::GunGoster()
             if (const std::optional<QStringList> isaretler = GunIsaretleri(d->detay))
                 for (int i = 0; i < 7; ++i)
                     m_gunler->setText(1, 2 + i, isaretler->at(i));
+            m_anlik = GunAnligi(ogrenciDb(), d->kod, m_aciklama->text(), ekrandakiDesen());
         }
     } catch (const db::Error&) {
         return;
@@ -181,7 +193,8 @@ void Frm_Isletme_Gunleri_Tanimlama::GunGoster()
 
 bool Frm_Isletme_Gunleri_Tanimlama::DegisiklikSor()
 {
-    return DegisiklikSorusu(m_degisiklik, [this] { GunKaydet(); }, m_kod);
+    return DegisiklikSorusu(
+        m_degisiklik, [this] { GunKaydet(); }, m_kod);
 }
 
 void Frm_Isletme_Gunleri_Tanimlama::yeniKayit()
@@ -200,29 +213,40 @@ void Frm_Isletme_Gunleri_Tanimlama::GunKaydet()
     ui::BusyCursor kum;
     const QString kod = m_kod->text().trimmed();
     const QString aciklama = m_aciklama->text().trimmed();
-    QStringList isaretler;
-    for (int c = 2; c <= 8; ++c)
-        isaretler << m_gunler->text(1, c);
-    const QString desen = GunDeseniOlustur(isaretler);
+    const QString desen = ekrandakiDesen();
+    SatirBirlestirmeSonucu birlesme;
+    KayitSonucu sonuc = KayitSonucu::Bos;
     try {
-        const KayitSonucu sonuc = nuvri::GunKaydet(ogrenciDb(), kod, aciklama, desen);
+        sonuc = nuvri::GunKaydet(ogrenciDb(), kod, aciklama, desen, m_anlik, &birlesme);
         int satir = 0;
         if (sonuc == KayitSonucu::Yeni)
             satir = IzgarayaSatirEkle(*m_izgara);
-        else if (sonuc == KayitSonucu::Guncellendi)
+        else if (sonuc == KayitSonucu::Guncellendi || sonuc == KayitSonucu::Cakisti)
             satir = IzgaraSatiriBul(*m_izgara, kod);
-        if (satir > 0) {
-            m_izgara->setText(satir, 1, kod);
-            m_izgara->setText(satir, 2, aciklama);
-            for (int i = 0; i < 7; ++i)
-                m_izgara->setText(satir, 3 + i, QString(desen.at(i)));
-        }
+        // The row as stored: what another clerk kept in it shows.
+        if (satir > 0)
+            if (const std::optional<GunDeseni> d = GunOku(ogrenciDb(), kod))
+                satiriYaz(satir, *d);
     } catch (const db::Error& e) {
         DegisiklikHatasiGoster(QStringLiteral("\"%1\" kodu kaydedilemedi.").arg(kod), e);
         return;
     }
+    // A row deleted meanwhile: the boxes keep the typing, and saving again records it anew.
+    if (!TanimKaydiniBildir(sonuc, QStringLiteral("İşletme Günleri: ") + kod, birlesme,
+                            GunAlanEtiketleri())) {
+        m_anlik.reset();
+        return;
+    }
     m_degisiklik.clear();
     GunGoster();
+}
+
+QString Frm_Isletme_Gunleri_Tanimlama::ekrandakiDesen() const
+{
+    QStringList isaretler;
+    for (int c = 2; c <= 8; ++c)
+        isaretler << m_gunler->text(1, c);
+    return GunDeseniOlustur(isaretler);
 }
 
 void Frm_Isletme_Gunleri_Tanimlama::GunSil()
@@ -232,7 +256,8 @@ void Frm_Isletme_Gunleri_Tanimlama::GunSil()
     const QString kod = m_kod->text().trimmed();
     const QString soru = (kod + QStringLiteral(" ") + m_aciklama->text()).trimmed() +
                          QStringLiteral("\n\nSilmek İstediğinize Emin misiniz?");
-    if (ui::messageBox(soru, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("DİKKAT"), 2) != ui::Answer::Yes)
+    if (ui::messageBox(soru, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("DİKKAT"), 2) !=
+        ui::Answer::Yes)
         return;
     try {
         nuvri::GunSil(ogrenciDb(), kod);
@@ -253,8 +278,8 @@ void Frm_Isletme_Gunleri_Tanimlama::StandartYukle()
         "Standart Tanımlar Yüklenecektir.\n\nDaha Önceden Olan Tanımlar Silinecektir.\n\n"
         "Öğrencilere Yeni Tanımlara Göre Atama Yapmanız Gerekecektir.\n\n\n"
         "Standart Tanımları Yüklemek İstediğinize Emin misiniz?");
-    if (ui::messageBox(soru, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("İŞLETME GÜNLERİ STANDART YÜKLEME"),
-                       2) != ui::Answer::Yes)
+    if (ui::messageBox(soru, ui::Buttons::YesNo, ui::Icon::Question,
+                       QStringLiteral("İŞLETME GÜNLERİ STANDART YÜKLEME"), 2) != ui::Answer::Yes)
         return;
     try {
         nuvri::StandartYukle(ogrenciDb());
@@ -281,11 +306,13 @@ void Frm_Isletme_Gunleri_Tanimlama::Detay_Degistir()
         return;
     QString yeniKod = m_panel.yeni.at(0)->text();
     QString yeniAciklama = m_panel.yeni.at(1)->text();
-    const std::optional<DegistirmeSonucu> sonuc = BekleyerekDegistir(QStringLiteral("Kod değiştirilemedi."), [&] {
-        return GunKoduDegistir(ogrenciDb(), m_panel.eski.at(0)->text(), yeniKod, yeniAciklama);
-    });
+    const std::optional<DegistirmeSonucu> sonuc =
+        BekleyerekDegistir(QStringLiteral("Kod değiştirilemedi."), [&] {
+            return GunKoduDegistir(ogrenciDb(), m_panel.eski.at(0)->text(), yeniKod, yeniAciklama);
+        });
     if (!sonuc ||
-        !m_panel.sonucuBildir(*sonuc, QStringLiteral("\"%1\" kodu zaten kayıtlı. Kod değiştirilmedi.").arg(yeniKod)))
+        !m_panel.sonucuBildir(
+            *sonuc, QStringLiteral("\"%1\" kodu zaten kayıtlı. Kod değiştirilmedi.").arg(yeniKod)))
         return;
     m_kod->setText(yeniKod);
     m_aciklama->setText(yeniAciklama);
@@ -304,7 +331,8 @@ bool Frm_Isletme_Gunleri_Tanimlama::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(event)->key();
-        if (watched == m_kod && (tus == Qt::Key_Return || tus == Qt::Key_Enter || tus == Qt::Key_Down)) {
+        if (watched == m_kod &&
+            (tus == Qt::Key_Return || tus == Qt::Key_Enter || tus == Qt::Key_Down)) {
             m_aciklama->setFocus();
             return true;
         }
@@ -316,4 +344,4 @@ bool Frm_Isletme_Gunleri_Tanimlama::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace nuvri
+} // namespace nuvri

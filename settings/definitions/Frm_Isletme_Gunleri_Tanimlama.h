@@ -3,10 +3,13 @@
 #pragma once
 
 #include "core/lib/KayitPenceresi.h"
+#include "core/lib/SatirBirlestirme.h"
+#include "settings/definitions/IsletmeGunleri.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -43,10 +46,17 @@ protected:
 
 private:
     void girisiTemizle();
+    // A pattern into a row of the list.
+    void satiriYaz(int satir, const GunDeseni& d);
+    // The day marks of the boxes as the pattern the save stores.
+    QString ekrandakiDesen() const;
     void yeniKayit();
     void kodDegistirPaneli();
 
     QString m_degisiklik;
+    // The row shown, for the save to merge with what another clerk stores meanwhile; none for a
+    // new entry.
+    std::optional<SatirAnligi> m_anlik;
     grid::SpreadGrid* m_izgara = nullptr;
     grid::SpreadGrid* m_gunler = nullptr;
     QLineEdit* m_kod = nullptr;
@@ -56,4 +66,4 @@ private:
     KayitListesiSecimi m_secim;
 };
 
-}  // namespace nuvri
+} // namespace nuvri

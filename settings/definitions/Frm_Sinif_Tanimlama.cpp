@@ -10,7 +10,6 @@
 #include "settings/definitions/Siniflar.h"
 
 #include <QButtonGroup>
-#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace nuvri {
 
@@ -27,7 +27,8 @@ namespace {
 
 constexpr int kKolular[3] = {7, 19, 37};
 
-QGroupBox* koluSecenekleri(QWidget* ust, const QString& baslik, const QString& ad, std::array<QRadioButton*, 3>& hedef)
+QGroupBox* koluSecenekleri(QWidget* ust, const QString& baslik, const QString& ad,
+                           std::array<QRadioButton*, 3>& hedef)
 {
     auto* kutu = new QGroupBox(baslik, ust);
     auto* d = new QHBoxLayout(kutu);
@@ -42,7 +43,7 @@ QGroupBox* koluSecenekleri(QWidget* ust, const QString& baslik, const QString& a
     return kutu;
 }
 
-}  // namespace
+} // namespace
 
 Frm_Sinif_Tanimlama::Frm_Sinif_Tanimlama(QWidget* parent) : QDialog(parent)
 {
@@ -51,8 +52,9 @@ Frm_Sinif_Tanimlama::Frm_Sinif_Tanimlama(QWidget* parent) : QDialog(parent)
 
     m_izgara = new grid::SpreadGrid(this);
     m_izgara->setObjectName(QStringLiteral("SPR_DETAY"));
-    IzgaraBasliklari(*m_izgara, {QStringLiteral("Sınıf"), QStringLiteral("Seviye"), QStringLiteral("Sigorta Kolu"),
-                                 QStringLiteral("Öğrenci Sayısı"), QString()});
+    IzgaraBasliklari(*m_izgara,
+                     {QStringLiteral("Sınıf"), QStringLiteral("Seviye"),
+                      QStringLiteral("Sigorta Kolu"), QStringLiteral("Öğrenci Sayısı"), QString()});
     m_izgara->setMaxRows(0);
     IzgarayiKilitle(*m_izgara);
     // The fifth column marks the classes of the bulk delete.
@@ -69,7 +71,8 @@ Frm_Sinif_Tanimlama::Frm_Sinif_Tanimlama(QWidget* parent) : QDialog(parent)
     m_seviye = new QComboBox(this);
     m_seviye->setObjectName(QStringLiteral("CMB_SEVIYE"));
     m_seviye->addItems(SinifSeviyeleri());
-    QGroupBox* kolu = koluSecenekleri(this, QStringLiteral(" Sigorta Kolu"), QStringLiteral("OPT_SIGORTA_KOLU"), m_kolu);
+    QGroupBox* kolu = koluSecenekleri(this, QStringLiteral(" Sigorta Kolu"),
+                                      QStringLiteral("OPT_SIGORTA_KOLU"), m_kolu);
 
     auto* giris = new QGridLayout;
     giris->addWidget(new QLabel(QStringLiteral(" Sınıf Kodu"), this), 0, 0);
@@ -78,16 +81,21 @@ Frm_Sinif_Tanimlama::Frm_Sinif_Tanimlama(QWidget* parent) : QDialog(parent)
     giris->addWidget(m_seviye, 1, 1);
     giris->addWidget(kolu, 2, 0, 1, 2);
 
-    const QString basliklar[] = {QStringLiteral("&Yeni Kayıt"), QString(), QStringLiteral("Kayıt &Sil"),
-                                 QStringLiteral("&Kaydet"), QStringLiteral("&Çıkış (Esc)")};
+    const QString basliklar[] = {QStringLiteral("&Yeni Kayıt"), QString(),
+                                 QStringLiteral("Kayıt &Sil"), QStringLiteral("&Kaydet"),
+                                 QStringLiteral("&Çıkış (Esc)")};
     auto* dugmeler = new QHBoxLayout;
     for (int i : {0, 2, 3, 4}) {
-        m_komut[static_cast<size_t>(i)] = DugmeOlustur(this, basliklar[i], QStringLiteral("Command2_%1").arg(i));
+        m_komut[static_cast<size_t>(i)] =
+            DugmeOlustur(this, basliklar[i], QStringLiteral("Command2_%1").arg(i));
         dugmeler->addWidget(m_komut[static_cast<size_t>(i)]);
     }
-    auto* kodDegistir = DugmeOlustur(this, QStringLiteral("Kod Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR"));
-    auto* seciliSil = DugmeOlustur(this, QStringLiteral("Seçili Sınıfları Sil"), QStringLiteral("cmd_sinifsil"));
-    auto* sgk = DugmeOlustur(this, QStringLiteral("Toplu Sigorta Kolu Değiştirme"), QStringLiteral("CMD_SGK_KOLU_DEGISTIR"));
+    auto* kodDegistir =
+        DugmeOlustur(this, QStringLiteral("Kod Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR"));
+    auto* seciliSil =
+        DugmeOlustur(this, QStringLiteral("Seçili Sınıfları Sil"), QStringLiteral("cmd_sinifsil"));
+    auto* sgk = DugmeOlustur(this, QStringLiteral("Toplu Sigorta Kolu Değiştirme"),
+                             QStringLiteral("CMD_SGK_KOLU_DEGISTIR"));
     auto* yan = new QVBoxLayout;
     yan->addWidget(kodDegistir);
     yan->addWidget(seciliSil);
@@ -102,9 +110,10 @@ Frm_Sinif_Tanimlama::Frm_Sinif_Tanimlama(QWidget* parent) : QDialog(parent)
     duzen->addWidget(m_izgara, 1);
     duzen->addLayout(dugmeler);
 
-    m_kodPaneli = DegistirmePaneliKur(this, QStringLiteral("SINIF KODU DEĞİŞTİRME"), QStringLiteral("Command12"),
-                                      {{QStringLiteral(" Eski Sınıfi Kodu"), QStringLiteral("Eski_kodu"),
-                                        QStringLiteral(" Yeni Sınıfi Kodu"), QStringLiteral("Yeni_Kodu"), 0, 20}});
+    m_kodPaneli = DegistirmePaneliKur(
+        this, QStringLiteral("SINIF KODU DEĞİŞTİRME"), QStringLiteral("Command12"),
+        {{QStringLiteral(" Eski Sınıfi Kodu"), QStringLiteral("Eski_kodu"),
+          QStringLiteral(" Yeni Sınıfi Kodu"), QStringLiteral("Yeni_Kodu"), 0, 20}});
 
     m_sgkPaneli = new QGroupBox(QStringLiteral("Toplu Sigorta Kolu Değiştirme"), this);
     m_sgkPaneli->setObjectName(QStringLiteral("FRA_SGK_KOLU"));
@@ -112,11 +121,13 @@ Frm_Sinif_Tanimlama::Frm_Sinif_Tanimlama(QWidget* parent) : QDialog(parent)
     m_sgkSeviye = new QComboBox(m_sgkPaneli);
     m_sgkSeviye->setObjectName(QStringLiteral("CMB_SEVIYE1"));
     m_sgkSeviye->addItems(SinifSeviyeleri());
-    QGroupBox* sgkKolu =
-        koluSecenekleri(m_sgkPaneli, QStringLiteral("Sigorta Kolu Seçimi"), QStringLiteral("OPT_SGK_KOLU"), m_sgkKolu);
+    QGroupBox* sgkKolu = koluSecenekleri(m_sgkPaneli, QStringLiteral("Sigorta Kolu Seçimi"),
+                                         QStringLiteral("OPT_SGK_KOLU"), m_sgkKolu);
     koluSec(m_sgkKolu, 19);
-    auto* sgkKaydet = DugmeOlustur(m_sgkPaneli, QStringLiteral("KAYDET"), QStringLiteral("CMD_SGK_KOLU_KAYDET"));
-    auto* sgkKapat = DugmeOlustur(m_sgkPaneli, QStringLiteral("KAPAT"), QStringLiteral("CMD_SGK_KOLU_KAPAT"));
+    auto* sgkKaydet =
+        DugmeOlustur(m_sgkPaneli, QStringLiteral("KAYDET"), QStringLiteral("CMD_SGK_KOLU_KAYDET"));
+    auto* sgkKapat =
+        DugmeOlustur(m_sgkPaneli, QStringLiteral("KAPAT"), QStringLiteral("CMD_SGK_KOLU_KAPAT"));
     auto* sp = new QGridLayout(m_sgkPaneli);
     sp->addWidget(new QLabel(QStringLiteral(" Seviye"), m_sgkPaneli), 0, 0);
     sp->addWidget(m_sgkSeviye, 0, 1);
@@ -135,7 +146,8 @@ Frm_Sinif_Tanimlama::Frm_Sinif_Tanimlama(QWidget* parent) : QDialog(parent)
     connect(sgk, &QPushButton::clicked, this, [this] { PaneliAcKapa(m_sgkPaneli, 60, 3720); });
     connect(sgkKaydet, &QPushButton::clicked, this, [this] { TopluSigortaKoluDegistir(); });
     connect(sgkKapat, &QPushButton::clicked, m_sgkPaneli, &QWidget::hide);
-    m_secim.bagla(*m_izgara, [this] { return DegisiklikSor(); }, [this] { SinifGoster(); });
+    m_secim.bagla(
+        *m_izgara, [this] { return DegisiklikSor(); }, [this] { SinifGoster(); });
 
     resize(760, 560);
     FormuEkranaOrtala(this);
@@ -194,6 +206,7 @@ void Frm_Sinif_Tanimlama::satiriYaz(int satir, const QString& kod, const QString
 
 void Frm_Sinif_Tanimlama::girisiTemizle()
 {
+    m_anlik.reset();
     m_kod->setReadOnly(false);
     m_kod->clear();
     m_seviye->setCurrentIndex(0);
@@ -215,6 +228,7 @@ void Frm_Sinif_Tanimlama::SinifGoster()
             m_kod->setReadOnly(true);
             m_seviye->setCurrentIndex(std::max(0, m_seviye->findText(s->seviye)));
             koluSec(m_kolu, s->sigortaKolu);
+            m_anlik = SinifAnligi(ogrenciDb(), s->kod, m_seviye->currentText(), seciliKolu(m_kolu));
         }
     } catch (const db::Error&) {
         return;
@@ -224,7 +238,8 @@ void Frm_Sinif_Tanimlama::SinifGoster()
 
 bool Frm_Sinif_Tanimlama::DegisiklikSor()
 {
-    return DegisiklikSorusu(m_degisiklik, [this] { SinifKaydet(); }, m_kod);
+    return DegisiklikSorusu(
+        m_degisiklik, [this] { SinifKaydet(); }, m_kod);
 }
 
 void Frm_Sinif_Tanimlama::yeniKayit()
@@ -244,20 +259,30 @@ void Frm_Sinif_Tanimlama::SinifKaydet()
     const QString kod = m_kod->text().trimmed();
     const QString seviye = m_seviye->currentText().trimmed();
     const int kolu = seciliKolu(m_kolu);
+    SatirBirlestirmeSonucu birlesme;
+    KayitSonucu sonuc = KayitSonucu::Bos;
     try {
-        const KayitSonucu sonuc = nuvri::SinifKaydet(ogrenciDb(), kod, seviye, kolu);
+        sonuc = nuvri::SinifKaydet(ogrenciDb(), kod, seviye, kolu, m_anlik, &birlesme);
         int satir = 0;
         if (sonuc == KayitSonucu::Yeni) {
             satir = IzgarayaSatirEkle(*m_izgara);
             m_izgara->setText(satir, 4, QStringLiteral("0"));
             m_izgara->setChecked(satir, 5, false);
-        } else if (sonuc == KayitSonucu::Guncellendi) {
+        } else if (sonuc == KayitSonucu::Guncellendi || sonuc == KayitSonucu::Cakisti) {
             satir = IzgaraSatiriBul(*m_izgara, kod);
         }
+        // The row as stored: what another clerk kept in it shows.
         if (satir > 0)
-            satiriYaz(satir, kod, seviye, kolu);
+            if (const std::optional<SinifSatiri> s = SinifOku(ogrenciDb(), kod))
+                satiriYaz(satir, s->kod, s->seviye, s->sigortaKolu);
     } catch (const db::Error& e) {
         DegisiklikHatasiGoster(QStringLiteral("\"%1\" sınıfı kaydedilemedi.").arg(kod), e);
+        return;
+    }
+    // A row deleted meanwhile: the boxes keep the typing, and saving again records it anew.
+    if (!TanimKaydiniBildir(sonuc, QStringLiteral("Sınıf: ") + kod, birlesme,
+                            SinifAlanEtiketleri())) {
+        m_anlik.reset();
         return;
     }
     m_degisiklik.clear();
@@ -271,16 +296,20 @@ void Frm_Sinif_Tanimlama::SinifKaydiSil()
     const QString kod = m_kod->text().trimmed();
     try {
         if (SinifOgrenciVarmi(ogrenciDb(), kod) &&
-            ui::messageBox(kod + QStringLiteral("\nSınıfında Öğrenciler Var...\n\nSilmek İstediğinize Emin misiniz?"),
-                           ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("DİKKAT"), 2) != ui::Answer::Yes)
+            ui::messageBox(
+                kod + QStringLiteral(
+                          "\nSınıfında Öğrenciler Var...\n\nSilmek İstediğinize Emin misiniz?"),
+                ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("DİKKAT"),
+                2) != ui::Answer::Yes)
             return;
-        if (ui::messageBox(kod + QStringLiteral(" Sınıfını\n\nSilmek İstediğinize Emin misiniz?"), ui::Buttons::YesNo,
-                           ui::Icon::Question, QStringLiteral("DİKKAT"), 2) != ui::Answer::Yes)
+        if (ui::messageBox(kod + QStringLiteral(" Sınıfını\n\nSilmek İstediğinize Emin misiniz?"),
+                           ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("DİKKAT"),
+                           2) != ui::Answer::Yes)
             return;
         SinifSilDB(ogrenciDb(), kod);
     } catch (const db::Error& e) {
-        ui::messageBox(QStringLiteral("Sınıf silinirken hata oluştu: ") + e.message(), ui::Buttons::Ok,
-                       ui::Icon::Critical, QStringLiteral("Hata"));
+        ui::messageBox(QStringLiteral("Sınıf silinirken hata oluştu: ") + e.message(),
+                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
         return;
     }
     AktifSatiriSil(*m_izgara);
@@ -295,12 +324,13 @@ void Frm_Sinif_Tanimlama::SeciliSiniflariSil()
     if (m_izgara->maxCols() < 1)
         return;
     if (m_izgara->maxRows() < 1) {
-        ui::messageBox(QStringLiteral("Silinecek sınıf bulunamadı."), ui::Buttons::Ok, ui::Icon::Information,
-                       QStringLiteral("Bilgi"));
+        ui::messageBox(QStringLiteral("Silinecek sınıf bulunamadı."), ui::Buttons::Ok,
+                       ui::Icon::Information, QStringLiteral("Bilgi"));
         return;
     }
-    if (ui::messageBox(QStringLiteral("Seçili sınıflar silinecek. Emin misiniz?"), ui::Buttons::YesNo,
-                       ui::Icon::Question, QStringLiteral("Uyarı"), 2) != ui::Answer::Yes)
+    if (ui::messageBox(QStringLiteral("Seçili sınıflar silinecek. Emin misiniz?"),
+                       ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Uyarı"),
+                       2) != ui::Answer::Yes)
         return;
     QStringList kodlar;
     for (int r = m_izgara->maxRows(); r >= 1; --r)
@@ -308,13 +338,15 @@ void Frm_Sinif_Tanimlama::SeciliSiniflariSil()
             kodlar << m_izgara->text(r, 1).trimmed();
     int silinen = 0;
     try {
-        silinen = nuvri::SeciliSiniflariSil(ogrenciDb(), kodlar, [](const QString& kod, const db::Error& e) {
-            ui::messageBox(QStringLiteral("Sınıf silinirken hata oluştu: ") + kod + QStringLiteral(": ") + e.message(),
-                           ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
-        });
+        silinen = nuvri::SeciliSiniflariSil(
+            ogrenciDb(), kodlar, [](const QString& kod, const db::Error& e) {
+                ui::messageBox(QStringLiteral("Sınıf silinirken hata oluştu: ") + kod +
+                                   QStringLiteral(": ") + e.message(),
+                               ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
+            });
     } catch (const db::Error& e) {
-        ui::messageBox(QStringLiteral("Sınıf silinirken hata oluştu: ") + e.message(), ui::Buttons::Ok,
-                       ui::Icon::Critical, QStringLiteral("Hata"));
+        ui::messageBox(QStringLiteral("Sınıf silinirken hata oluştu: ") + e.message(),
+                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Hata"));
     }
     ui::messageBox(SinifSilmeSonucuMetni(silinen), ui::Buttons::Ok, ui::Icon::Information,
                    silinen == 0 ? QStringLiteral("Bilgi") : QStringLiteral("Tamam"));
@@ -335,11 +367,14 @@ void Frm_Sinif_Tanimlama::Detay_Degistir()
     if (!YazmaHakkiKontrol())
         return;
     QString yeni = m_kodPaneli.yeni.first()->text();
-    const std::optional<DegistirmeSonucu> sonuc = BekleyerekDegistir(QStringLiteral("Sınıf kodu değiştirilemedi."), [&] {
-        return SinifKoduDegistir(ogrenciDb(), m_kodPaneli.eski.first()->text(), yeni);
-    });
-    if (!sonuc || !m_kodPaneli.sonucuBildir(
-                      *sonuc, QStringLiteral("\"%1\" sınıfı zaten kayıtlı. Sınıf kodu değiştirilmedi.").arg(yeni)))
+    const std::optional<DegistirmeSonucu> sonuc =
+        BekleyerekDegistir(QStringLiteral("Sınıf kodu değiştirilemedi."), [&] {
+            return SinifKoduDegistir(ogrenciDb(), m_kodPaneli.eski.first()->text(), yeni);
+        });
+    if (!sonuc ||
+        !m_kodPaneli.sonucuBildir(
+            *sonuc,
+            QStringLiteral("\"%1\" sınıfı zaten kayıtlı. Sınıf kodu değiştirilmedi.").arg(yeni)))
         return;
     m_kod->setText(yeni);
     AktifSatiraYaz(*m_izgara, {yeni});
@@ -373,4 +408,4 @@ void Frm_Sinif_Tanimlama::reject()
     QDialog::reject();
 }
 
-}  // namespace nuvri
+} // namespace nuvri

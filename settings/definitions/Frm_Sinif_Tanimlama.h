@@ -3,10 +3,12 @@
 #pragma once
 
 #include "core/lib/KayitPenceresi.h"
+#include "core/lib/SatirBirlestirme.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -53,6 +55,9 @@ private:
     void yeniKayit();
 
     QString m_degisiklik;
+    // The row shown, for the save to merge with what another clerk stores meanwhile; none for a
+    // new entry.
+    std::optional<SatirAnligi> m_anlik;
     grid::SpreadGrid* m_izgara = nullptr;
     QLineEdit* m_kod = nullptr;
     QComboBox* m_seviye = nullptr;
@@ -65,4 +70,4 @@ private:
     KayitListesiSecimi m_secim;
 };
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -29,39 +29,65 @@ QString GunDeseniOlustur(const QStringList& isaretler)
 std::vector<GunDeseni> GunListesi(db::Database& db)
 {
     std::vector<GunDeseni> liste;
-    for (const QVariantList& s : db.rows(QStringLiteral(
-             "SELECT IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay FROM IsletmeGunleri ORDER BY IsletmeGunKodu")))
+    for (const QVariantList& s :
+         db.rows(QStringLiteral("SELECT IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay FROM "
+                                "IsletmeGunleri ORDER BY IsletmeGunKodu")))
         liste.push_back({NullTrim(s.value(0)), NullTrim(s.value(1)), NullTrim(s.value(2))});
     return liste;
 }
 
 std::optional<GunDeseni> GunOku(db::Database& db, const QString& kod)
 {
-    const auto satirlar = db.rows(QStringLiteral("SELECT IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay "
-                                                 "FROM IsletmeGunleri WHERE IsletmeGunKodu = ?"),
-                                  {kod.trimmed()});
+    const auto satirlar =
+        db.rows(QStringLiteral("SELECT IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay "
+                               "FROM IsletmeGunleri WHERE IsletmeGunKodu = ?"),
+                {kod.trimmed()});
     if (satirlar.empty())
         return std::nullopt;
     const QVariantList& s = satirlar.front();
     return GunDeseni{NullTrim(s.value(0)), NullTrim(s.value(1)), NullTrim(s.value(2))};
 }
 
-KayitSonucu GunKaydet(db::Database& db, const QString& kod, const QString& aciklama, const QString& detay)
+namespace {
+
+SutunDegerleri gunSutunlari(const QString& aciklama, const QString& detay)
+{
+    return {{QStringLiteral("IsletmeGunAciklama"), aciklama.trimmed()},
+            {QStringLiteral("IsletmeGunDetay"), detay}};
+}
+
+} // namespace
+
+std::optional<SatirAnligi> GunAnligi(db::Database& db, const QString& kod, const QString& aciklama,
+                                     const QString& detay)
+{
+    const std::optional<KayitliSatir> kayitli = TanimSatiriOku(
+        db, QStringLiteral("IsletmeGunleri"), QStringLiteral("IsletmeGunKodu"), kod.trimmed());
+    if (!kayitli)
+        return std::nullopt;
+    return SatirAnligiAl(*kayitli, gunSutunlari(aciklama, detay));
+}
+
+KayitSonucu GunKaydet(db::Database& db, const QString& kod, const QString& aciklama,
+                      const QString& detay, const std::optional<SatirAnligi>& anlik,
+                      SatirBirlestirmeSonucu* birlesme)
 {
     const QString k = kod.trimmed();
     if (k.isEmpty())
         return KayitSonucu::Bos;
-    const QString a = aciklama.trimmed();
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM IsletmeGunleri WHERE IsletmeGunKodu = ?"), {k}).toInt() > 0) {
-        db.execute(QStringLiteral("UPDATE IsletmeGunleri SET IsletmeGunKodu = ?, IsletmeGunAciklama = ?, "
-                                  "IsletmeGunDetay = ? WHERE IsletmeGunKodu = ?"),
-                   {k, a, detay, k});
-        return KayitSonucu::Guncellendi;
-    }
-    db.execute(QStringLiteral("INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay) "
-                              "VALUES (?, ?, ?)"),
-               {k, a, detay});
-    return KayitSonucu::Yeni;
+    return TanimSatiriniKaydet(db, QStringLiteral("IsletmeGunleri"),
+                               QStringLiteral("IsletmeGunKodu"), k, gunSutunlari(aciklama, detay),
+                               anlik, birlesme);
+}
+
+AlanEtiketleri GunAlanEtiketleri()
+{
+    return {[](const QString& sutun) {
+                return sutun.compare(QStringLiteral("IsletmeGunAciklama"), Qt::CaseInsensitive) == 0
+                           ? QStringLiteral("Açıklama")
+                           : QStringLiteral("İşletme Günleri");
+            },
+            {}};
 }
 
 void GunSil(db::Database& db, const QString& kod)
@@ -71,11 +97,14 @@ void GunSil(db::Database& db, const QString& kod)
     db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_IsletmeGunKodu = '' "
                               "WHERE trim(Ogr_IsletmeGunKodu) COLLATE TR = ?"),
                {k});
-    db.execute(QStringLiteral("DELETE FROM IsletmeGunleri WHERE trim(IsletmeGunKodu) COLLATE TR = ?"), {k});
+    db.execute(
+        QStringLiteral("DELETE FROM IsletmeGunleri WHERE trim(IsletmeGunKodu) COLLATE TR = ?"),
+        {k});
     islem.commit();
 }
 
-DegistirmeSonucu GunKoduDegistir(db::Database& db, const QString& eskiKod, QString& yeniKod, QString& yeniAciklama)
+DegistirmeSonucu GunKoduDegistir(db::Database& db, const QString& eskiKod, QString& yeniKod,
+                                 QString& yeniAciklama)
 {
     yeniKod = TemizleMetin(yeniKod.trimmed());
     yeniAciklama = TemizleMetin(yeniAciklama.trimmed());
@@ -84,14 +113,18 @@ DegistirmeSonucu GunKoduDegistir(db::Database& db, const QString& eskiKod, QStri
         return DegistirmeSonucu::YeniAdBos;
     if (yeniAciklama.isEmpty())
         return DegistirmeSonucu::YeniAciklamaBos;
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM IsletmeGunleri WHERE trim(IsletmeGunKodu) COLLATE TR = ? "
-                                 "AND NOT (trim(IsletmeGunKodu) COLLATE TR = ?)"),
-                  {yeniKod, eski}).toInt() > 0)
+    if (db.scalar(
+              QStringLiteral(
+                  "SELECT COUNT(*) FROM IsletmeGunleri WHERE trim(IsletmeGunKodu) COLLATE TR = ? "
+                  "AND NOT (trim(IsletmeGunKodu) COLLATE TR = ?)"),
+              {yeniKod, eski})
+            .toInt() > 0)
         return DegistirmeSonucu::YeniAdVar;
     db::Transaction islem(db);
-    db.execute(QStringLiteral("UPDATE IsletmeGunleri SET IsletmeGunKodu = ?, IsletmeGunAciklama = ? "
-                              "WHERE trim(IsletmeGunKodu) COLLATE TR = ?"),
-               {yeniKod, yeniAciklama, eski});
+    db.execute(
+        QStringLiteral("UPDATE IsletmeGunleri SET IsletmeGunKodu = ?, IsletmeGunAciklama = ? "
+                       "WHERE trim(IsletmeGunKodu) COLLATE TR = ?"),
+        {yeniKod, yeniAciklama, eski});
     db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_IsletmeGunKodu = ? "
                               "WHERE trim(Ogr_IsletmeGunKodu) COLLATE TR = ?"),
                {yeniKod, eski});
@@ -102,8 +135,10 @@ DegistirmeSonucu GunKoduDegistir(db::Database& db, const QString& eskiKod, QStri
 std::vector<GunDeseni> StandartGunDesenleri()
 {
     return {
-        {QStringLiteral("PSÇ"), QStringLiteral("Pazartesi Salı Çarşamba"), QStringLiteral("1110000")},
-        {QStringLiteral("ÇPC"), QStringLiteral("Çarşamba Perşembe Cuma"), QStringLiteral("0011100")},
+        {QStringLiteral("PSÇ"), QStringLiteral("Pazartesi Salı Çarşamba"),
+         QStringLiteral("1110000")},
+        {QStringLiteral("ÇPC"), QStringLiteral("Çarşamba Perşembe Cuma"),
+         QStringLiteral("0011100")},
     };
 }
 
@@ -112,10 +147,12 @@ void StandartYukle(db::Database& db)
     db::Transaction islem(db);
     db.execute(QStringLiteral("DELETE FROM IsletmeGunleri"));
     for (const GunDeseni& d : StandartGunDesenleri())
-        db.execute(QStringLiteral("INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay) "
-                                  "VALUES (?, ?, ?)"),
-                   {d.kod, d.aciklama, d.detay});
+        db.execute(
+            QStringLiteral(
+                "INSERT INTO IsletmeGunleri (IsletmeGunKodu, IsletmeGunAciklama, IsletmeGunDetay) "
+                "VALUES (?, ?, ?)"),
+            {d.kod, d.aciklama, d.detay});
     islem.commit();
 }
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -18,7 +18,7 @@ namespace nuvri {
 struct GunDeseni {
     QString kod;
     QString aciklama;
-    QString detay;  // as stored; only a 7-character pattern has day marks
+    QString detay; // as stored; only a 7-character pattern has day marks
 };
 
 // The seven day marks of a stored pattern ("1"/"0"), or nothing when it is not 7 long.
@@ -30,9 +30,19 @@ QString GunDeseniOlustur(const QStringList& isaretler);
 std::vector<GunDeseni> GunListesi(db::Database& db);
 std::optional<GunDeseni> GunOku(db::Database& db, const QString& kod);
 
-// Stores the pattern (code and description trimmed; an empty code stores nothing). Throws
-// db::Error when refused.
-KayitSonucu GunKaydet(db::Database& db, const QString& kod, const QString& aciklama, const QString& detay);
+// The pattern as the window shows it (description and day marks as the boxes hold them), for
+// the save to merge with what another clerk stores meanwhile; nothing when it is not stored.
+std::optional<SatirAnligi> GunAnligi(db::Database& db, const QString& kod, const QString& aciklama,
+                                     const QString& detay);
+
+// Stores the pattern (code and description trimmed; an empty code stores nothing), merged with
+// the stored pattern when `anlik` is the snapshot of the one shown (TanimSatiriniKaydet:
+// Cakisti and Silinmis write nothing, `birlesme` tells why). Throws db::Error when refused.
+KayitSonucu GunKaydet(db::Database& db, const QString& kod, const QString& aciklama,
+                      const QString& detay, const std::optional<SatirAnligi>& anlik = std::nullopt,
+                      SatirBirlestirmeSonucu* birlesme = nullptr);
+// The pattern's fields as the merge's messages name them.
+AlanEtiketleri GunAlanEtiketleri();
 
 // Clears the code from the students whose trimmed code equals it and deletes the pattern;
 // one transaction.
@@ -41,11 +51,12 @@ void GunSil(db::Database& db, const QString& kod);
 // Renames the code (and sets the description) in IsletmeGunleri and in the students; one
 // transaction, refused before any change when the new code or description is empty or the
 // new code belongs to another pattern.
-DegistirmeSonucu GunKoduDegistir(db::Database& db, const QString& eskiKod, QString& yeniKod, QString& yeniAciklama);
+DegistirmeSonucu GunKoduDegistir(db::Database& db, const QString& eskiKod, QString& yeniKod,
+                                 QString& yeniAciklama);
 
 // The two standard patterns.
 std::vector<GunDeseni> StandartGunDesenleri();
 // Replaces every pattern by the standard ones; one transaction. Students keep their codes.
 void StandartYukle(db::Database& db);
 
-}  // namespace nuvri
+} // namespace nuvri

@@ -25,7 +25,8 @@ QString SigortaKoluBasligi(int kolu)
 
 QStringList SinifSeviyeleri()
 {
-    return {QString(), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("L4")};
+    return {QString(), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"),
+            QStringLiteral("L4")};
 }
 
 std::vector<SinifSatiri> SinifListesi(db::Database& db)
@@ -36,37 +37,63 @@ std::vector<SinifSatiri> SinifListesi(db::Database& db)
         "(SELECT COUNT(o.Ogr_Numarasi) FROM OgrenciBilgisi o WHERE o.Ogr_Sinif = s.Sinif_Kodu) "
         "FROM Siniflar s ORDER BY s.Sinif_Kodu"));
     for (const QVariantList& s : satirlar)
-        liste.push_back({NullTrim(s.value(0)), NullTrim(s.value(1)), SigortaKoluNormal(s.value(2)), s.value(3).toInt()});
+        liste.push_back({NullTrim(s.value(0)), NullTrim(s.value(1)), SigortaKoluNormal(s.value(2)),
+                         s.value(3).toInt()});
     return liste;
 }
 
 std::optional<SinifSatiri> SinifOku(db::Database& db, const QString& kod)
 {
-    const auto satirlar = db.rows(
-        QStringLiteral("SELECT Sinif_Kodu, Sinif_Seviye, Sinif_Sigorta_Kolu FROM Siniflar WHERE Sinif_Kodu = ?"),
-        {kod.trimmed()});
+    const auto satirlar =
+        db.rows(QStringLiteral("SELECT Sinif_Kodu, Sinif_Seviye, Sinif_Sigorta_Kolu FROM Siniflar "
+                               "WHERE Sinif_Kodu = ?"),
+                {kod.trimmed()});
     if (satirlar.empty())
         return std::nullopt;
     const QVariantList& s = satirlar.front();
-    return SinifSatiri{NullTrim(s.value(0)), NullTrim(s.value(1)), SigortaKoluNormal(s.value(2)), 0};
+    return SinifSatiri{NullTrim(s.value(0)), NullTrim(s.value(1)), SigortaKoluNormal(s.value(2)),
+                       0};
 }
 
-KayitSonucu SinifKaydet(db::Database& db, const QString& kod, const QString& seviye, int sigortaKolu)
+SutunDegerleri SinifSutunlari(const QString& seviye, int sigortaKolu)
+{
+    return {{QStringLiteral("Sinif_Seviye"), seviye.trimmed()},
+            {QStringLiteral("Sinif_Sigorta_Kolu"), SigortaKoluNormal(sigortaKolu)}};
+}
+
+std::optional<SatirAnligi> SinifAnligi(db::Database& db, const QString& kod, const QString& seviye,
+                                       int sigortaKolu)
+{
+    const std::optional<KayitliSatir> kayitli =
+        TanimSatiriOku(db, QStringLiteral("Siniflar"), QStringLiteral("Sinif_Kodu"), kod.trimmed());
+    if (!kayitli)
+        return std::nullopt;
+    return SatirAnligiAl(*kayitli, SinifSutunlari(seviye, sigortaKolu));
+}
+
+KayitSonucu SinifKaydet(db::Database& db, const QString& kod, const QString& seviye,
+                        int sigortaKolu, const std::optional<SatirAnligi>& anlik,
+                        SatirBirlestirmeSonucu* birlesme)
 {
     const QString k = kod.trimmed();
     if (k.isEmpty())
         return KayitSonucu::Bos;
-    const int kolu = SigortaKoluNormal(sigortaKolu);
-    const QString sv = seviye.trimmed();
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Siniflar WHERE Sinif_Kodu = ?"), {k}).toInt() > 0) {
-        db.execute(QStringLiteral("UPDATE Siniflar SET Sinif_Kodu = ?, Sinif_Seviye = ?, Sinif_Sigorta_Kolu = ? "
-                                  "WHERE Sinif_Kodu = ?"),
-                   {k, sv, kolu, k});
-        return KayitSonucu::Guncellendi;
-    }
-    db.execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye, Sinif_Sigorta_Kolu) VALUES (?, ?, ?)"),
-               {k, sv, kolu});
-    return KayitSonucu::Yeni;
+    return TanimSatiriniKaydet(db, QStringLiteral("Siniflar"), QStringLiteral("Sinif_Kodu"), k,
+                               SinifSutunlari(seviye, sigortaKolu), anlik, birlesme);
+}
+
+AlanEtiketleri SinifAlanEtiketleri()
+{
+    return {[](const QString& sutun) {
+                return sutun.compare(QStringLiteral("Sinif_Seviye"), Qt::CaseInsensitive) == 0
+                           ? QStringLiteral("Seviye")
+                           : QStringLiteral("Sigorta Kolu");
+            },
+            [](const QString& sutun, const QVariant& deger) {
+                return sutun.compare(QStringLiteral("Sinif_Seviye"), Qt::CaseInsensitive) == 0
+                           ? NullTrim(deger)
+                           : SigortaKoluBasligi(SigortaKoluNormal(deger));
+            }};
 }
 
 bool SinifOgrenciVarmi(db::Database& db, const QString& kod)
@@ -74,14 +101,19 @@ bool SinifOgrenciVarmi(db::Database& db, const QString& kod)
     const QString k = kod.trimmed();
     if (k.isEmpty())
         return false;
-    return db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM OgrenciBilgisi WHERE Ogr_Sinif = ?)"), {k}).toInt() != 0;
+    return db.scalar(
+                 QStringLiteral("SELECT EXISTS (SELECT 1 FROM OgrenciBilgisi WHERE Ogr_Sinif = ?)"),
+                 {k})
+               .toInt() != 0;
 }
 
 void SinifSilDB(db::Database& db, const QString& kod)
 {
     const QString k = kod.trimmed();
     db::Transaction islem(db);
-    db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Sinif = '' WHERE trim(Ogr_Sinif) COLLATE TR = ?"), {k});
+    db.execute(QStringLiteral(
+                   "UPDATE OgrenciBilgisi SET Ogr_Sinif = '' WHERE trim(Ogr_Sinif) COLLATE TR = ?"),
+               {k});
     db.execute(QStringLiteral("DELETE FROM Siniflar WHERE Sinif_Kodu = ?"), {k});
     islem.commit();
 }
@@ -117,12 +149,17 @@ DegistirmeSonucu SinifKoduDegistir(db::Database& db, const QString& eski, QStrin
     const QString e = eski.trimmed();
     if (yeni.isEmpty())
         return DegistirmeSonucu::YeniAdBos;
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Siniflar WHERE Sinif_Kodu = ? AND NOT (Sinif_Kodu = ?)"),
-                  {yeni, e}).toInt() > 0)
+    if (db.scalar(
+              QStringLiteral(
+                  "SELECT COUNT(*) FROM Siniflar WHERE Sinif_Kodu = ? AND NOT (Sinif_Kodu = ?)"),
+              {yeni, e})
+            .toInt() > 0)
         return DegistirmeSonucu::YeniAdVar;
     db::Transaction islem(db);
-    db.execute(QStringLiteral("UPDATE Siniflar SET Sinif_Kodu = ? WHERE Sinif_Kodu = ?"), {yeni, e});
-    db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Sinif = ? WHERE Ogr_Sinif = ?"), {yeni, e});
+    db.execute(QStringLiteral("UPDATE Siniflar SET Sinif_Kodu = ? WHERE Sinif_Kodu = ?"),
+               {yeni, e});
+    db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Sinif = ? WHERE Ogr_Sinif = ?"),
+               {yeni, e});
     islem.commit();
     return DegistirmeSonucu::Tamam;
 }
@@ -132,8 +169,9 @@ int TopluSigortaKoluDegistir(db::Database& db, const QString& seviye, int sigort
     const QString sv = seviye.trimmed();
     if (sv.isEmpty())
         return 0;
-    return db.execute(QStringLiteral("UPDATE Siniflar SET Sinif_Sigorta_Kolu = ? WHERE Sinif_Seviye = ?"),
-                      {SigortaKoluNormal(sigortaKolu), sv});
+    return db.execute(
+        QStringLiteral("UPDATE Siniflar SET Sinif_Sigorta_Kolu = ? WHERE Sinif_Seviye = ?"),
+        {SigortaKoluNormal(sigortaKolu), sv});
 }
 
-}  // namespace nuvri
+} // namespace nuvri

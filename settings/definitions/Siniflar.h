@@ -27,14 +27,25 @@ struct SinifSatiri {
     QString kod;
     QString seviye;
     int sigortaKolu = 19;
-    int ogrenciSayisi = 0;  // students whose Ogr_Sinif equals the code
+    int ogrenciSayisi = 0; // students whose Ogr_Sinif equals the code
 };
 
 std::vector<SinifSatiri> SinifListesi(db::Database& db);
 std::optional<SinifSatiri> SinifOku(db::Database& db, const QString& kod);
 
-// Stores the class (code trimmed; empty stores nothing). Throws db::Error when refused.
-KayitSonucu SinifKaydet(db::Database& db, const QString& kod, const QString& seviye, int sigortaKolu);
+// The class as the window shows it (its level and branch as the boxes hold them), for the save
+// to merge with what another clerk stores meanwhile; nothing when the class is not stored.
+std::optional<SatirAnligi> SinifAnligi(db::Database& db, const QString& kod, const QString& seviye,
+                                       int sigortaKolu);
+
+// Stores the class (code trimmed; empty stores nothing), merged with the stored class when
+// `anlik` is the snapshot of the class shown (TanimSatiriniKaydet: Cakisti and Silinmis write
+// nothing, `birlesme` tells why). Throws db::Error when refused.
+KayitSonucu SinifKaydet(db::Database& db, const QString& kod, const QString& seviye,
+                        int sigortaKolu, const std::optional<SatirAnligi>& anlik = std::nullopt,
+                        SatirBirlestirmeSonucu* birlesme = nullptr);
+// The class's fields as the merge's messages name them.
+AlanEtiketleri SinifAlanEtiketleri();
 
 // A student whose Ogr_Sinif equals the code; false for an empty code.
 bool SinifOgrenciVarmi(db::Database& db, const QString& kod);
@@ -58,4 +69,4 @@ DegistirmeSonucu SinifKoduDegistir(db::Database& db, const QString& eski, QStrin
 // Returns the number of classes changed.
 int TopluSigortaKoluDegistir(db::Database& db, const QString& seviye, int sigortaKolu);
 
-}  // namespace nuvri
+} // namespace nuvri

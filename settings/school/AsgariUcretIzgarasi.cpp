@@ -7,9 +7,11 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/school/OkulAyarHatasi.h"
+
+#include <algorithm>
 
 namespace nuvri {
 
@@ -67,6 +69,109 @@ std::optional<double> tutar(const QString& hucre)
 bool rakamMi(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+const QString kSiraSutunu = QStringLiteral("AsgariUcret_Sira");
+const QString kYilSutunu = QStringLiteral("AsgariUcret_YilKodu");
+const QString kAySutunu = QStringLiteral("AsgariUcret_AyKodu");
+const QString kTutarSutunu = QStringLiteral("AsgariUcret_Tutar");
+const QString kGunlukSutunu = QStringLiteral("AsgariUcret_Gunluk");
+const QString kKilitSutunu = QStringLiteral("AsgariUcret_Kilit");
+
+// The columns a row of the grids stores, in the order they are written: the cells as an amount
+// (empty = 0), rounded as the table keeps them when `yuvarla` is set, or as the cells read.
+SutunDegerleri aySutunlari(const AsgariUcretIzgaralari& iz, int i, bool yuvarla)
+{
+    const auto& u = iz.ucret[i];
+    const auto& k = iz.katki[i];
+    const auto yuvarlanmis = [yuvarla](double deger, int hane) {
+        return yuvarla ? OndalikYuvarla(deger, hane) : deger;
+    };
+    SutunDegerleri s{
+        {kYilSutunu, basSayi(u[1])},
+        {kAySutunu, basSayi(u[2])},
+        {kTutarSutunu, yuvarlanmis(tutar(u[4]).value_or(0), 2)},
+        {kGunlukSutunu, yuvarlanmis(tutar(u[5]).value_or(0), 5)},
+        {kKilitSutunu, u[6].trimmed() == QStringLiteral("1")},
+    };
+    for (int kolon = 4; kolon <= kOgrenciUcretKolonSayisi; ++kolon) {
+        if (!kKatkiAlanlari[kolon])
+            continue;
+        const double deger = tutar(k[kolon]).value_or(0);
+        s.emplace_back(QString::fromLatin1(kKatkiAlanlari[kolon]),
+                       kolon == 4 ? yuvarlanmis(deger, 2) : deger);
+    }
+    return s;
+}
+
+void satirEkle(db::Database& db, int sira, const SutunDegerleri& degerler)
+{
+    SutunDegerleri satir{{kSiraSutunu, sira}};
+    satir.insert(satir.end(), degerler.begin(), degerler.end());
+    SatirEkle(db, QStringLiteral("AsgariUcret"), satir);
+}
+
+// A stored month as the month table reads it: numbers with Null as 0, the lock a Yes/No.
+struct KayitliAy {
+    qint64 satir = 0;
+    int sira = 0;
+    qint32 yil = 0;
+    qint16 ay = 0;
+    KayitliSatir degerler;
+};
+
+std::vector<KayitliAy> kayitliAylar(db::Database& db)
+{
+    QStringList sutunlar; // those a row of the grids stores
+    for (const auto& [sutun, deger] : aySutunlari(AsgariUcretIzgaralari{}, 1, false))
+        sutunlar << sutun;
+    std::vector<KayitliAy> aylar;
+    for (const QVariantList& r : db.rows(
+             QStringLiteral("SELECT rowid, ") + kSiraSutunu + QStringLiteral(", ") +
+             sutunlar.join(QStringLiteral(", ")) + QStringLiteral(" FROM AsgariUcret ORDER BY ") +
+             kSiraSutunu + QStringLiteral(", rowid"))) {
+        KayitliAy a;
+        a.satir = r.value(0).toLongLong();
+        a.sira = static_cast<int>(NullToZero(r.value(1)));
+        for (qsizetype i = 0; i < sutunlar.size(); ++i) {
+            const QString ad = sutunlar.at(i).toLower();
+            const QVariant& deger = r.at(i + 2);
+            a.degerler.insert(ad, ad == kKilitSutunu.toLower() ? QVariant(NullToFalse(deger))
+                                                               : QVariant(NullToZero(deger)));
+        }
+        a.yil = static_cast<qint32>(a.degerler.value(kYilSutunu.toLower()).toDouble());
+        a.ay = static_cast<qint16>(a.degerler.value(kAySutunu.toLower()).toDouble());
+        aylar.push_back(std::move(a));
+    }
+    return aylar;
+}
+
+bool ayiVar(qint32 yil, qint16 ay)
+{
+    return yil != 0 && ay != 0;
+}
+
+// A month another clerk locked since the grids showed it open is his: a change of this clerk's
+// in it, made while he saw it open, stores nothing. Locking it himself is his own change.
+void kilitlenmisAyaDokunma(SatirBirlestirmeSonucu& r, const SatirAnligi& anlik,
+                           const SutunDegerleri& yeni, const KayitliSatir& simdi)
+{
+    const QString kilit = kKilitSutunu.toLower();
+    bool sizinki = false;
+    for (const auto& [sutun, deger] : yeni)
+        if (sutun.toLower() == kilit)
+            sizinki = NullToFalse(deger);
+    if (NullToFalse(anlik.kayitli.value(kilit)) || !NullToFalse(simdi.value(kilit)) || sizinki)
+        return;
+    // Only a change that would store something other than what the locked month holds.
+    bool degistirir = false;
+    for (const auto& [sutun, deger] : r.degisiklikler)
+        degistirir |= !AyniDeger(deger, simdi.value(sutun.toLower()));
+    if (!degistirir)
+        return;
+    r.cakismalar.append({kKilitSutunu, false, true});
+    r.durum = SatirBirlestirmeSonucu::Durum::Cakisti;
+    r.yazilacak.clear();
 }
 
 QString hucreHatasi(int satir, const QString& baslik, const QString& deger)
@@ -165,30 +270,152 @@ void AsgariUcretIzgaralariYaz(const AsgariUcretIzgaralari& iz)
 {
     db::Database& db = ogrenciDb();
     db.execute(QStringLiteral("DELETE FROM AsgariUcret"));
-    db::Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT * FROM AsgariUcret"), db::RecordsetType::Dynaset);
+    for (int i = 1; i <= kSatir; ++i)
+        satirEkle(db, i, aySutunlari(iz, i, true));
+}
+
+AsgariUcretAnligi AsgariUcretAnligiAl(const AsgariUcretIzgaralari& gosterilen)
+{
+    AsgariUcretAnligi anlik;
     for (int i = 1; i <= kSatir; ++i) {
-        const auto& u = iz.ucret[i];
-        const auto& k = iz.katki[i];
-        rs.addNew();
-        rs.setField(QStringLiteral("AsgariUcret_Sira"), i);
-        rs.setField(QStringLiteral("AsgariUcret_YilKodu"), basSayi(u[1]));
-        rs.setField(QStringLiteral("AsgariUcret_AyKodu"), basSayi(u[2]));
-        rs.setField(QStringLiteral("AsgariUcret_Tutar"),
-                    OndalikYuvarla(tutar(u[4]).value_or(0), 2));
-        rs.setField(QStringLiteral("AsgariUcret_Gunluk"),
-                    OndalikYuvarla(tutar(u[5]).value_or(0), 5));
-        rs.setField(QStringLiteral("AsgariUcret_Kilit"), u[6].trimmed() == QStringLiteral("1"));
-        for (int kolon = 4; kolon <= kOgrenciUcretKolonSayisi; ++kolon) {
-            if (!kKatkiAlanlari[kolon])
-                continue;
-            double deger = tutar(k[kolon]).value_or(0);
-            if (kolon == 4)
-                deger = OndalikYuvarla(deger, 2);
-            rs.setField(QString::fromLatin1(kKatkiAlanlari[kolon]), deger);
-        }
-        rs.update();
+        const SutunDegerleri okunan = aySutunlari(gosterilen, i, false);
+        KayitliSatir kayitli;
+        for (const auto& [sutun, deger] : okunan)
+            kayitli.insert(sutun, deger);
+        anlik.push_back({i, static_cast<qint32>(basSayi(gosterilen.ucret[i][1])),
+                         static_cast<qint16>(basSayi(gosterilen.ucret[i][2])),
+                         gosterilen.ucret[i][3].trimmed(),
+                         SatirAnligiAl(kayitli, aySutunlari(gosterilen, i, true))});
     }
+    return anlik;
+}
+
+AsgariUcretBirlesmesi AsgariUcretBirlestir(const AsgariUcretIzgaralari& iz,
+                                           const AsgariUcretAnligi& anlik)
+{
+    AsgariUcretBirlesmesi b;
+    std::vector<KayitliAy> kayitli = kayitliAylar(ogrenciDb());
+    std::vector<bool> alindi(kayitli.size(), false);
+    // The first stored row not taken yet that the test accepts, the one at the row's own
+    // position first.
+    const auto bul = [&](int sira, const auto& uyar) {
+        int ilk = -1;
+        for (size_t j = 0; j < kayitli.size(); ++j) {
+            if (alindi[j] || !uyar(kayitli[j]))
+                continue;
+            if (kayitli[j].sira == sira)
+                return static_cast<int>(j);
+            if (ilk < 0)
+                ilk = static_cast<int>(j);
+        }
+        return ilk;
+    };
+    std::vector<int> eslesen(anlik.size(), -1);
+    for (size_t i = 0; i < anlik.size(); ++i) {
+        const AsgariUcretAyAnligi& a = anlik[i];
+        if (!ayiVar(a.yil, a.ay))
+            continue;
+        eslesen[i] =
+            bul(a.sira, [&a](const KayitliAy& k) { return k.yil == a.yil && k.ay == a.ay; });
+        if (eslesen[i] >= 0)
+            alindi[static_cast<size_t>(eslesen[i])] = true;
+    }
+    for (size_t i = 0; i < anlik.size(); ++i) {
+        const AsgariUcretAyAnligi& a = anlik[i];
+        if (ayiVar(a.yil, a.ay))
+            continue;
+        eslesen[i] = bul(a.sira, [&a](const KayitliAy& k) { return k.sira == a.sira; });
+        if (eslesen[i] >= 0)
+            alindi[static_cast<size_t>(eslesen[i])] = true;
+    }
+
+    const AlanEtiketleri etiketler = AsgariUcretAlanEtiketleri();
+    for (size_t i = 0; i < anlik.size(); ++i) {
+        const AsgariUcretAyAnligi& a = anlik[i];
+        const SutunDegerleri yeni = aySutunlari(iz, a.sira, true);
+        if (eslesen[i] >= 0) {
+            const KayitliAy& k = kayitli[static_cast<size_t>(eslesen[i])];
+            SatirBirlestirmeSonucu r = SatirBirlestir(a.anlik, yeni, k.degerler);
+            kilitlenmisAyaDokunma(r, a.anlik, yeni, k.degerler);
+            b.ozet.ekle(r, etiketler, a.ad);
+            if (r.yazilir())
+                b.yazimlar.push_back({k.satir, a.sira, r.yazilacak});
+        } else if (ayiVar(a.yil, a.ay)) {
+            // Gone since it was shown: another clerk rebuilt the months.
+            b.ozet.ekle(SatirBirlestir(a.anlik, yeni, std::nullopt), etiketler, a.ad);
+        } else {
+            // A row the table did not have when it was shown: added, unless another clerk's
+            // rebuild has put a month at its position since.
+            const bool yeriDolu =
+                std::any_of(kayitli.begin(), kayitli.end(),
+                            [&a](const KayitliAy& k) { return k.sira == a.sira; });
+            const SatirBirlestirmeSonucu r = SatirBirlestir(
+                a.anlik, yeni, yeriDolu ? std::nullopt : std::optional(a.anlik.kayitli));
+            b.ozet.ekle(r, etiketler, a.ad);
+            if (!yeriDolu)
+                b.yazimlar.push_back({std::nullopt, a.sira, yeni});
+        }
+    }
+    return b;
+}
+
+void AsgariUcretBirlesmesiniYaz(const AsgariUcretBirlesmesi& b)
+{
+    if (b.ozet.cakisti())
+        return;
+    db::Database& db = ogrenciDb();
+    for (const AsgariUcretBirlesmesi::Yazim& y : b.yazimlar) {
+        if (y.satir)
+            SutunlariYaz(db, QStringLiteral("AsgariUcret"), y.degerler, QStringLiteral("rowid = ?"),
+                         {*y.satir});
+        else
+            satirEkle(db, y.sira, y.degerler);
+    }
+}
+
+AlanEtiketleri AsgariUcretAlanEtiketleri()
+{
+    AlanEtiketleri adlar;
+    adlar.etiket = [](const QString& sutun) -> QString {
+        static const QHash<QString, QString> etiketler{
+            {QStringLiteral("asgariucret_yilkodu"), QStringLiteral("Yıl Kodu")},
+            {QStringLiteral("asgariucret_aykodu"), QStringLiteral("Ay Kodu")},
+            {QStringLiteral("asgariucret_tutar"), QStringLiteral("Brüt Asgari Ücret")},
+            {QStringLiteral("asgariucret_gunluk"), QStringLiteral("Günlük Asgari Ücret")},
+            {QStringLiteral("asgariucret_kilit"), QStringLiteral("Kilit")},
+            {QStringLiteral("asgariucret_net"), QStringLiteral("Net Asgari Ücret")},
+            {QStringLiteral("kucukisletme_odenecekucretorani"),
+             QStringLiteral("Yirmiden Az Personelli İşletme Ödeme Oranı")},
+            {QStringLiteral("kucukisletme_odenecekucret"),
+             QStringLiteral("Yirmiden Az Personelli İşletme Ödeme Tutarı")},
+            {QStringLiteral("kucukisletme_devletkatkisiorani1"),
+             QStringLiteral("Yirmiden Az Personelli İşletme Katkı Oranı (pay)")},
+            {QStringLiteral("kucukisletme_devletkatkisiorani2"),
+             QStringLiteral("Yirmiden Az Personelli İşletme Katkı Oranı (payda)")},
+            {QStringLiteral("kucukisletme_devletkatkisi"),
+             QStringLiteral("Yirmiden Az Personelli İşletme Katkı Tutarı")},
+            {QStringLiteral("buyukisletme_odenecekucretorani"),
+             QStringLiteral("Yirmi Ve Üzeri Personelli İşletme Ödeme Oranı")},
+            {QStringLiteral("buyukisletme_odenecekucret"),
+             QStringLiteral("Yirmi Ve Üzeri Personelli İşletme Ödeme Tutarı")},
+            {QStringLiteral("buyukisletme_devletkatkisiorani1"),
+             QStringLiteral("Yirmi Ve Üzeri Personelli İşletme Katkı Oranı (pay)")},
+            {QStringLiteral("buyukisletme_devletkatkisiorani2"),
+             QStringLiteral("Yirmi Ve Üzeri Personelli İşletme Katkı Oranı (payda)")},
+            {QStringLiteral("buyukisletme_devletkatkisi"),
+             QStringLiteral("Yirmi Ve Üzeri Personelli İşletme Katkı Tutarı")},
+        };
+        return etiketler.value(sutun.toLower(), sutun);
+    };
+    adlar.metin = [](const QString& sutun, const QVariant& deger) -> QString {
+        const QString ad = sutun.toLower();
+        if (ad == kKilitSutunu.toLower())
+            return NullToFalse(deger) ? QStringLiteral("1") : QStringLiteral("0");
+        if (ad == kTutarSutunu.toLower() && NullToZero(deger) != 0)
+            return TutarFormatlaBos(deger);
+        return DegerMetni(QVariant(NullToZero(deger)));
+    };
+    return adlar;
 }
 
 TusKarari AsgariUcretTusKarari(int kolon, QChar tus)

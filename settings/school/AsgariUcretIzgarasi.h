@@ -4,12 +4,15 @@
 // month.
 #pragma once
 
+#include "core/lib/SatirBirlestirme.h"
 #include "core/settings/DonemAyTablosu.h"
 
 #include <QChar>
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace nuvri {
 
@@ -38,6 +41,48 @@ QString AsgariUcretIzgaraHatasi(const AsgariUcretIzgaralari& izgaralar);
 // Replaces every row of AsgariUcret with the fourteen rows of the grids. Runs inside the
 // caller's transaction; check the cells with AsgariUcretIzgaraHatasi first.
 void AsgariUcretIzgaralariYaz(const AsgariUcretIzgaralari& izgaralar);
+
+// One month as the grids showed it: its row, the month it was (none for a row without a month)
+// and its columns as shown, so that the save tells the cells this clerk changed from those
+// another clerk stored since.
+struct AsgariUcretAyAnligi {
+    int sira = 0;
+    qint32 yil = 0;
+    qint16 ay = 0;
+    QString ad; // "2024/Eylül", the grids' "Yılı / Ayı"
+    SatirAnligi anlik;
+};
+using AsgariUcretAnligi = std::vector<AsgariUcretAyAnligi>;
+
+// The snapshot of the grids just filled.
+AsgariUcretAnligi AsgariUcretAnligiAl(const AsgariUcretIzgaralari& gosterilen);
+
+// The save of the grids merged with the months stored now, read inside the save's transaction.
+// A month is found again by its year and month (a row without a month by its position), so a
+// rebuild another clerk made from another start month moves nothing of this clerk's into
+// another month. Per cell as SatirBirlestir: a cell only another clerk changed keeps his value,
+// a cell both changed to different values is a conflict. A month another clerk locked since
+// is his: a change of this clerk's that would store something else in it is a conflict on the
+// lock. A month gone since is not written back (this clerk's changes in it are told after the
+// save); a row the grids showed without a stored row is added where no month has taken its
+// position since.
+struct AsgariUcretBirlesmesi {
+    BirlesmeOzeti ozet;
+    struct Yazim {
+        std::optional<qint64> satir; // the stored row to update; none: a row to add
+        int sira = 0;
+        SutunDegerleri degerler;
+    };
+    std::vector<Yazim> yazimlar;
+};
+AsgariUcretBirlesmesi AsgariUcretBirlestir(const AsgariUcretIzgaralari& izgaralar,
+                                           const AsgariUcretAnligi& anlik);
+// Writes what the merge left to write (nothing when it had a conflict). Inside the caller's
+// transaction.
+void AsgariUcretBirlesmesiniYaz(const AsgariUcretBirlesmesi& birlesme);
+
+// The grids' column labels and values as the messages show them.
+AlanEtiketleri AsgariUcretAlanEtiketleri();
 
 // What a grid does with a typed character.
 enum class TusKarari { Kabul, Sessiz, Bip };

@@ -145,8 +145,14 @@ void Frm_Takvim::yukle()
     ui::BusyCursor kum;
     VeritabaniAc();
     m_baslik->setText(TakvimBasligi(oturum().gDersYili));
+    takvimiGoster();
+}
+
+void Frm_Takvim::takvimiGoster()
+{
     int bulunan = 0;
     m_takvim = TakvimOku(donemAyTablosu(), &bulunan);
+    m_gosterilen = m_takvim;
     if (bulunan == 0)
         m_takvim = TakvimOlustur(donemAyTablosu(), m_tatilOlustur->isChecked());
     izgarayiDoldur();
@@ -160,7 +166,10 @@ void Frm_Takvim::cmd_Takvim_Click()
 
 void Frm_Takvim::CMD_KAYIT_Click()
 {
-    TakvimKaydetYetkili(m_takvim);
+    // After a save or a conflict the grid shows the calendar as stored, days another clerk
+    // kept there included, and the next save compares with it.
+    if (TakvimKaydetYetkili(m_takvim, m_gosterilen) != TakvimKayitSonucu::Yapilmadi)
+        takvimiGoster();
 }
 
 void Frm_Takvim::izgarayiDoldur()

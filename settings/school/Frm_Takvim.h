@@ -37,6 +37,8 @@ protected:
 
 private:
     void yukle();
+    // The stored calendar in the grid (a new one when no month has a row).
+    void takvimiGoster();
     void izgarayiDoldur();
     void hucreyiGoster(int satir, int gun);
     void toplamiGoster(int satir);
@@ -51,6 +53,9 @@ private:
     QPushButton* m_kayit = nullptr;
     QPushButton* m_cikis = nullptr;
     TakvimTablosu m_takvim{};
+    // The calendar as stored when the grid was filled, for the save to merge with what another
+    // clerk stores meanwhile.
+    TakvimTablosu m_gosterilen{};
     bool m_geriDonuyor = false;
 };
 

@@ -86,6 +86,8 @@ bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayForm
         uyar(hata);
         return false;
     }
+    BirlesmeOzeti ozet;
+    bool silinmis = false;
     try {
         ui::BusyCursor kum;
         db::Database& db = ogrenciDb();
@@ -98,34 +100,55 @@ bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayForm
             SatirBirlestir(kayitliBaslik ? anlik.basliklar : std::nullopt,
                            BaslikOnaySutunlari(basliklar), kayitliBaslik);
         if (ayar.durum == SatirBirlestirmeSonucu::Durum::Silinmis) {
+            silinmis = true;
             if (birlesme)
                 *birlesme = ayar.durum;
-            ui::messageBox(SilinmisKayitMesaji(kKim, QString()));
-            return false;
+        } else {
+            const AlanEtiketleri etiketler = alanEtiketleri();
+            ozet.ekle(ayar, etiketler);
+            ozet.ekle(baslik, etiketler);
+            std::optional<AsgariUcretBirlesmesi> ucret;
+            if (anlik.ucretler) {
+                ucret = AsgariUcretBirlestir(ucretler, *anlik.ucretler);
+                ozet.cakismalar += ucret->ozet.cakismalar;
+                ozet.degisiklikler += ucret->ozet.degisiklikler;
+                ozet.yazilmayanlar += ucret->ozet.yazilmayanlar;
+            }
+            if (ozet.cakisti()) {
+                if (birlesme)
+                    *birlesme = SatirBirlestirmeSonucu::Durum::Cakisti;
+            } else {
+                SabitBilgilerSatiriYaz(ayar.yazilacak);
+                // What another clerk changed in the headings goes back into the row that
+                // replaces them.
+                SutunDegerleri baslikDegerleri = baslik.yazilacak;
+                for (const QString& sutun : baslik.korunanlar)
+                    baslikDegerleri.emplace_back(sutun, kayitliBaslik->value(sutun.toLower()));
+                BaslikOnayYaz(baslikDegerleri);
+                if (ucret)
+                    AsgariUcretBirlesmesiniYaz(*ucret);
+                else
+                    AsgariUcretIzgaralariYaz(ucretler);
+                islem.commit();
+            }
         }
-        if (!ayar.yazilir() || !baslik.yazilir()) {
-            SatirBirlestirmeSonucu ikisi = ayar;
-            ikisi.cakismalar += baslik.cakismalar;
-            ikisi.degisiklikler.insert(ikisi.degisiklikler.end(), baslik.degisiklikler.begin(),
-                                       baslik.degisiklikler.end());
-            if (birlesme)
-                *birlesme = SatirBirlestirmeSonucu::Durum::Cakisti;
-            ui::messageBox(CakismaMesaji(kKim, ikisi, alanEtiketleri()));
-            return false;
-        }
-        SabitBilgilerSatiriYaz(ayar.yazilacak);
-        // What another clerk changed in the headings goes back into the row that replaces them.
-        SutunDegerleri baslikDegerleri = baslik.yazilacak;
-        for (const QString& sutun : baslik.korunanlar)
-            baslikDegerleri.emplace_back(sutun, kayitliBaslik->value(sutun.toLower()));
-        BaslikOnayYaz(baslikDegerleri);
-        AsgariUcretIzgaralariYaz(ucretler);
-        islem.commit();
     } catch (const std::exception& e) {
         OkulAyarHatasiGoster(QStringLiteral("Sabit bilgilerin kaydı"), e);
         return false;
     }
+    // The messages wait until the transaction has ended, so no other clerk waits on them.
+    if (silinmis) {
+        ui::messageBox(SilinmisKayitMesaji(kKim, QString()));
+        return false;
+    }
+    // Either way the settings in memory are those stored now, which the window shows again.
     SabitBilgileriYukle();
+    if (ozet.cakisti()) {
+        ui::messageBox(CakismaMesaji(kKim, ozet));
+        return false;
+    }
+    if (const ui::Message m = YazilmayanSatirlarMesaji(kKim, ozet); !m.isEmpty())
+        ui::messageBox(m);
     return true;
 }
 

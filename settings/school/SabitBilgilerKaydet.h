@@ -8,22 +8,28 @@
 
 namespace nuvri {
 
-// The settings row and the headings as the window showed them (none when there was no row).
+// The settings row, the headings and the wage grids as the window showed them (none when there
+// was no row, or for grids never filled).
 struct SabitBilgilerAnligi {
     std::optional<SatirAnligi> ayarlar;
     std::optional<SatirAnligi> basliklar;
+    std::optional<AsgariUcretAnligi> ucretler; // AsgariUcretAnligiAl, at each fill of the grids
 };
-// Takes it from the rows stored now and the window's values as it shows them.
+// Takes the settings row and the headings from the rows stored now and the window's values as
+// it shows them (`ucretler` stays empty).
 SabitBilgilerAnligi SabitBilgilerAnligiAl(const SabitBilgilerFormu& ayarlar,
                                           const BaslikOnayFormu& basliklar);
 
 // Needs the write right. A term date that is not a date or an amount cell that is not a
 // number is reported and nothing is written; a database failure is reported and leaves every
-// table as it was. With the snapshot of what the window showed, the settings row and the
-// headings are read again in the save's transaction and merged (SatirBirlestir): what another
-// clerk changed since and this one did not stays; a field both changed stores nothing and is
-// told, and so is a settings row deleted since (`birlesme` says which; the window reloads).
-// True when everything was stored and the settings were reloaded.
+// table as it was. With the snapshot of what the window showed, the settings row, the headings
+// and the wage months are read again in the save's transaction and merged (SatirBirlestir,
+// AsgariUcretBirlestir): what another clerk changed since and this one did not stays; a field
+// or cell both changed stores nothing of the three tables and is told, and so is a settings row
+// deleted since (`birlesme` says which). After a conflict the settings are reloaded, so that
+// the window shows what is stored; a wage month gone since is not written back, and what this
+// clerk changed in it is told after the save. True when everything was stored and the settings
+// were reloaded.
 bool SabitBilgilerKaydet(const SabitBilgilerFormu& ayarlar, const BaslikOnayFormu& basliklar,
                          const AsgariUcretIzgaralari& ucretler,
                          const SabitBilgilerAnligi& anlik = {},

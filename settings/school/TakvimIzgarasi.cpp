@@ -1,7 +1,10 @@
 #include "settings/school/TakvimIzgarasi.h"
 
 #include "core/lib/MoneyHelpers.h"
+#include "core/lib/SatirBirlestirme.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Yetkiler.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/school/OkulAyarHatasi.h"
 
@@ -183,18 +186,104 @@ QString TakvimAyEtiketi(const DonemAyTablosu& aylar, int satir)
     return QString::number(aylar.gYilKodu[satir]) + QStringLiteral("-") + aylar.gAyAdi[satir];
 }
 
-bool TakvimKaydetYetkili(const TakvimTablosu& takvim)
+namespace {
+
+// A month's days as columns "1" to "31", each holding its code (empty for an empty day).
+SutunDegerleri gunSutunlari(const TakvimAyi& ay)
+{
+    SutunDegerleri gunler;
+    for (int g = 1; g <= 31; ++g)
+        gunler.emplace_back(QString::number(g),
+                            ay.kod[g].isNull() ? QString() : QString(ay.kod[g]));
+    return gunler;
+}
+
+KayitliSatir kayitliGunler(const TakvimAyi& ay)
+{
+    KayitliSatir gunler;
+    for (const auto& [gun, kod] : gunSutunlari(ay))
+        gunler.insert(gun, kod);
+    return gunler;
+}
+
+AlanEtiketleri gunEtiketleri()
+{
+    return {[](const QString& gun) { return gun + QStringLiteral(". gün"); },
+            [](const QString&, const QVariant& deger) -> QString {
+                static const QHash<QString, QString> adlar{
+                    {QStringLiteral("C"), QStringLiteral("Cumartesi")},
+                    {QStringLiteral("P"), QStringLiteral("Pazar")},
+                    {QStringLiteral("T"), QStringLiteral("Tatil")},
+                    {QStringLiteral("Y"), QStringLiteral("Yarım Gün Tatil")},
+                    {QStringLiteral("I"), QStringLiteral("İdari Tatil")},
+                    {QStringLiteral("S"), QStringLiteral("Sömestir ve Yaz Tatili")},
+                    {QStringLiteral("X"), QStringLiteral("ayda olmayan gün")},
+                };
+                const QString kod = deger.toString().trimmed();
+                return kod.isEmpty() ? QString()
+                                     : kod + QStringLiteral(" (") + adlar.value(kod, kod) +
+                                           QStringLiteral(")");
+            }};
+}
+
+// The calendar to store: `takvim` with every day another clerk changed since `gosterilen` and
+// this clerk did not taken from the calendar stored now; a conflict goes into `ozet`.
+TakvimTablosu takvimiBirlestir(const TakvimTablosu& takvim, const TakvimTablosu& gosterilen,
+                               BirlesmeOzeti& ozet)
+{
+    DonemAyTablosu aylar;
+    for (int i = 1; i <= DonemAyTablosu::kAySayisi; ++i) {
+        aylar.gYilKodu[i] = gosterilen[i].yil;
+        aylar.gAyKodu[i] = gosterilen[i].ay;
+        aylar.gAyAdi[i] = AyAdi(gosterilen[i].ay);
+    }
+    const TakvimTablosu simdi = TakvimOku(aylar);
+    const AlanEtiketleri etiketler = gunEtiketleri();
+    TakvimTablosu birlesik = takvim;
+    for (int i = 1; i <= DonemAyTablosu::kAySayisi; ++i) {
+        // A month the grid holds anew (another month table since) has nothing to compare with.
+        if (takvim[i].yil != gosterilen[i].yil || takvim[i].ay != gosterilen[i].ay)
+            continue;
+        const SatirBirlestirmeSonucu r =
+            SatirBirlestir(SatirAnligiAl(kayitliGunler(gosterilen[i]), gunSutunlari(gosterilen[i])),
+                           gunSutunlari(takvim[i]), kayitliGunler(simdi[i]));
+        ozet.ekle(r, etiketler, TakvimAyEtiketi(aylar, i));
+        for (const QString& gun : r.korunanlar) {
+            const int g = gun.toInt();
+            birlesik[i].kod[g] = simdi[i].kod[g];
+            birlesik[i].kilitli[g] = simdi[i].kilitli[g];
+        }
+    }
+    return birlesik;
+}
+
+} // namespace
+
+TakvimKayitSonucu TakvimKaydetYetkili(const TakvimTablosu& takvim,
+                                      const std::optional<TakvimTablosu>& gosterilen)
 {
     if (!YazmaHakkiKontrol())
-        return false;
+        return TakvimKayitSonucu::Yapilmadi;
+    BirlesmeOzeti ozet;
     try {
         ui::BusyCursor kum;
-        TakvimKaydet(takvim);
+        db::Database& db = ogrenciDb();
+        db::Transaction islem(db);
+        const TakvimTablosu birlesik =
+            gosterilen ? takvimiBirlestir(takvim, *gosterilen, ozet) : takvim;
+        if (!ozet.cakisti()) {
+            TakvimKaydet(birlesik);
+            islem.commit();
+        }
     } catch (const std::exception& e) {
         OkulAyarHatasiGoster(QStringLiteral("Çalışma takviminin kaydı"), e);
-        return false;
+        return TakvimKayitSonucu::Yapilmadi;
     }
-    return true;
+    if (ozet.cakisti()) {
+        ui::messageBox(CakismaMesaji(QStringLiteral("Çalışma Takvimi"), ozet));
+        return TakvimKayitSonucu::Cakisti;
+    }
+    return TakvimKayitSonucu::Kaydedildi;
 }
 
 } // namespace nuvri

@@ -56,8 +56,16 @@ QString TakvimBasligi(const QString& dersYili);
 // The month label of column 1 ("2024-Eylül").
 QString TakvimAyEtiketi(const DonemAyTablosu& aylar, int satir);
 
+enum class TakvimKayitSonucu { Kaydedildi, Cakisti, Yapilmadi };
+
 // Stores the calendar (TakvimKaydet, which reloads the settings). Needs the write right; a
-// failure is reported and leaves the stored calendar as it was. True when stored.
-bool TakvimKaydetYetkili(const TakvimTablosu& takvim);
+// failure is reported and leaves the stored calendar as it was. With `gosterilen`, the calendar
+// as stored when the window showed it (TakvimOku), every month is merged day by day with the
+// calendar stored now, read in the save's transaction: a day another clerk changed since and
+// this one did not keeps his code, and a day both changed to different codes stores nothing of
+// the calendar and is told (Cakisti: the month, the day and both codes; the window shows the
+// stored calendar again). "&Takvim Oluştur" is this clerk's change of every day it sets anew.
+TakvimKayitSonucu TakvimKaydetYetkili(const TakvimTablosu& takvim,
+                                      const std::optional<TakvimTablosu>& gosterilen = {});
 
 } // namespace nuvri

@@ -462,7 +462,15 @@ void sabit_bilgiler::goster()
     if (const std::optional<SabitBilgilerFormu> f = SabitBilgilerOku())
         formuYaz(*f);
     basliklariYaz(BaslikOnayOku());
+    anligiAl();
+}
+
+void sabit_bilgiler::anligiAl()
+{
+    // The grids' snapshot is taken at each of their fills.
+    const std::optional<AsgariUcretAnligi> ucretler = std::move(m_anlik.ucretler);
     m_anlik = SabitBilgilerAnligiAl(formuOku(), basliklariOku());
+    m_anlik.ucretler = ucretler;
 }
 
 bool sabit_bilgiler::kayit()
@@ -481,6 +489,7 @@ bool sabit_bilgiler::kayit()
         const bool yuklendi = m_yuklendi;
         m_yuklendi = false;
         goster();
+        izgaralariDoldur();
         m_yuklendi = yuklendi;
     }
     return kaydedildi;

@@ -71,7 +71,10 @@ private:
     BaslikOnayFormu basliklariOku() const;
     void basliklariYaz(const BaslikOnayFormu& f);
     AsgariUcretIzgaralari izgaralariOku() const;
+    // Fills the grids from the month table and takes their snapshot.
     void izgaralariDoldur();
+    // The snapshot of the settings row and the headings as shown.
+    void anligiAl();
     void stajToplaminiGoster();
 
     // events
@@ -94,8 +97,8 @@ private:
 
     bool m_yuklendi = false;
     bool m_etkinlestirildi = false;
-    // The settings and headings as stored when shown, for the save to merge with what another
-    // clerk may have changed since.
+    // The settings, headings and wage months as stored when shown, for the save to merge with
+    // what another clerk may have changed since.
     SabitBilgilerAnligi m_anlik;
     bool m_ilceListesi = false;
 

@@ -50,7 +50,7 @@ void sabit_bilgiler::etkinlestir()
         for (QCheckBox* k : {m_rapor, m_izin, m_sevk, m_karantina})
             k->setChecked(true);
         if (YeniOkulAyarSatiriniOlustur(formuOku()))
-            m_anlik = SabitBilgilerAnligiAl(formuOku(), basliklariOku());
+            anligiAl();
     }
 }
 

@@ -11,8 +11,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,9 +56,10 @@ QWidget* sabit_bilgiler::asgariUcretAlaniKur(QWidget* ust)
     m_asgariUcretler->table()->viewport()->installEventFilter(this);
     // The heading and five months at least; the window shows more when it is taller.
     QTableWidget* tablo = m_asgariUcretler->table();
-    m_asgariUcretler->setMinimumHeight(tablo->horizontalHeader()->sizeHint().height()
-                                       + 5 * tablo->verticalHeader()->defaultSectionSize()
-                                       + tablo->horizontalScrollBar()->sizeHint().height() + 2 * tablo->frameWidth());
+    m_asgariUcretler->setMinimumHeight(tablo->horizontalHeader()->sizeHint().height() +
+                                       5 * tablo->verticalHeader()->defaultSectionSize() +
+                                       tablo->horizontalScrollBar()->sizeHint().height() +
+                                       2 * tablo->frameWidth());
     duzen->addWidget(m_asgariUcretler, 1);
 
     auto* getir = new QPushButton(QStringLiteral("Standart Asgari Ücretleri Yükle"), alan);
@@ -279,6 +280,8 @@ void sabit_bilgiler::izgaralariDoldur()
         for (int k = 1; k <= kOgrenciUcretKolonSayisi; ++k)
             m_ogrenciUcretleri->setText(r, k, iz.katki[r][k]);
     }
+    // The months as shown, for the save to merge with what another clerk stores meanwhile.
+    m_anlik.ucretler = AsgariUcretAnligiAl(iz);
     m_yuklendi = yuklendi;
 }
 

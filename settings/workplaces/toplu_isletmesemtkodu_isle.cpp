@@ -22,7 +22,8 @@ namespace {
 constexpr int kIsletmeYeniSemt = 4;
 constexpr int kOgretmenYeniSemt = 5;
 
-grid::SpreadGrid* izgaraKur(QWidget* ust, const QString& ad, const QStringList& basliklar, const QList<double>& genislik)
+grid::SpreadGrid* izgaraKur(QWidget* ust, const QString& ad, const QStringList& basliklar,
+                            const QList<double>& genislik)
 {
     grid::SpreadGrid* g = SutunluListeIzgarasi(ust, ad, basliklar, genislik, true);
     g->setColumnType(static_cast<int>(basliklar.size()), grid::CellType::Combo);
@@ -34,7 +35,7 @@ bool isaretli(const grid::SpreadGrid& g, int satir)
     return NullTrim(g.text(satir, 1)) == QStringLiteral("1");
 }
 
-}  // namespace
+} // namespace
 
 toplu_isletmesemtkodu_isle::toplu_isletmesemtkodu_isle(QWidget* parent) : QDialog(parent)
 {
@@ -51,19 +52,25 @@ toplu_isletmesemtkodu_isle::toplu_isletmesemtkodu_isle(QWidget* parent) : QDialo
     baslik->setAlignment(Qt::AlignCenter);
 
     m_isletmeler = izgaraKur(this, QStringLiteral("v1"),
-                             {QStringLiteral("Seç"), QStringLiteral("İŞLETME ADI"), QStringLiteral("SEMT"),
-                              QStringLiteral("YENİ SEMT")},
+                             {QStringLiteral("Seç"), QStringLiteral("İŞLETME ADI"),
+                              QStringLiteral("SEMT"), QStringLiteral("YENİ SEMT")},
                              {4, 40, 14, 16});
     m_ogretmenler = izgaraKur(this, QStringLiteral("v2"),
-                              {QStringLiteral("Seç"), QStringLiteral("KOORD. ADI"), QStringLiteral("KOORD. SOYADI"),
-                               QStringLiteral("SEMT"), QStringLiteral("YENİ SEMT")},
+                              {QStringLiteral("Seç"), QStringLiteral("KOORD. ADI"),
+                               QStringLiteral("KOORD. SOYADI"), QStringLiteral("SEMT"),
+                               QStringLiteral("YENİ SEMT")},
                               {4, 14, 14, 14, 16});
 
-    m_isletmeIsaret = DugmeOlustur(this, QStringLiteral("&Tümü İşaretli"), QStringLiteral("Command2"));
-    m_ogretmenIsaret = DugmeOlustur(this, QStringLiteral("&Tümü İşaretli"), QStringLiteral("Command4"));
-    QPushButton* isletmeKayit = DugmeOlustur(this, QStringLiteral("&İşletme Kayıt"), QStringLiteral("Command3"));
-    QPushButton* koordinatorKayit = DugmeOlustur(this, QStringLiteral("&Koordinatör Kayıt"), QStringLiteral("devam"));
-    QPushButton* cikisDugmesi = DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("Command1_0"));
+    m_isletmeIsaret =
+        DugmeOlustur(this, QStringLiteral("&Tümü İşaretli"), QStringLiteral("Command2"));
+    m_ogretmenIsaret =
+        DugmeOlustur(this, QStringLiteral("&Tümü İşaretli"), QStringLiteral("Command4"));
+    QPushButton* isletmeKayit =
+        DugmeOlustur(this, QStringLiteral("&İşletme Kayıt"), QStringLiteral("Command3"));
+    QPushButton* koordinatorKayit =
+        DugmeOlustur(this, QStringLiteral("&Koordinatör Kayıt"), QStringLiteral("devam"));
+    QPushButton* cikisDugmesi =
+        DugmeOlustur(this, QStringLiteral("Ç&ıkış (Esc)"), QStringLiteral("Command1_0"));
 
     auto* solDugmeler = new QHBoxLayout;
     solDugmeler->addWidget(m_isletmeIsaret);
@@ -93,7 +100,8 @@ toplu_isletmesemtkodu_isle::toplu_isletmesemtkodu_isle(QWidget* parent) : QDialo
     connect(m_ogretmenIsaret, &QPushButton::clicked, this,
             [this] { IsaretleriDegistir(*m_ogretmenler, *m_ogretmenIsaret); });
     connect(isletmeKayit, &QPushButton::clicked, this, &toplu_isletmesemtkodu_isle::IsletmeKayit);
-    connect(koordinatorKayit, &QPushButton::clicked, this, &toplu_isletmesemtkodu_isle::KoordinatorKayit);
+    connect(koordinatorKayit, &QPushButton::clicked, this,
+            &toplu_isletmesemtkodu_isle::KoordinatorKayit);
     connect(cikisDugmesi, &QPushButton::clicked, this, &toplu_isletmesemtkodu_isle::cikis);
     // Enter in the workplace grid adds an empty, unticked row at its end.
     connect(m_isletmeler, &grid::SpreadGrid::enterPressed, this,
@@ -174,7 +182,8 @@ QList<IsletmeSemtSatiri> toplu_isletmesemtkodu_isle::isletmeSatirlari() const
 {
     QList<IsletmeSemtSatiri> satirlar;
     for (int satir = 1; satir <= m_isletmeler->maxRows(); ++satir)
-        satirlar.append({isaretli(*m_isletmeler, satir), m_isletmeler->text(satir, 2), m_isletmeler->text(satir, 3),
+        satirlar.append({isaretli(*m_isletmeler, satir), m_isletmeler->text(satir, 2),
+                         m_isletmeler->text(satir, 3),
                          m_isletmeler->text(satir, kIsletmeYeniSemt)});
     return satirlar;
 }
@@ -189,14 +198,24 @@ QList<OgretmenSemtSatiri> toplu_isletmesemtkodu_isle::ogretmenSatirlari() const
     return satirlar;
 }
 
+// After a save each row's "SEMT" shows the district stored now: the one written, another
+// clerk's that was kept, or his that refused the row; the next save compares with it.
 void toplu_isletmesemtkodu_isle::IsletmeKayit()
 {
-    IsletmeSemtleriniKaydet(isletmeSatirlari());
+    QList<IsletmeSemtSatiri> satirlar = isletmeSatirlari();
+    if (!IsletmeSemtleriniKaydet(satirlar))
+        return;
+    for (int satir = 1; satir <= satirlar.size(); ++satir)
+        m_isletmeler->setText(satir, 3, satirlar.at(satir - 1).semt);
 }
 
 void toplu_isletmesemtkodu_isle::KoordinatorKayit()
 {
-    OgretmenSemtleriniKaydet(ogretmenSatirlari());
+    QList<OgretmenSemtSatiri> satirlar = ogretmenSatirlari();
+    if (!OgretmenSemtleriniKaydet(satirlar))
+        return;
+    for (int satir = 1; satir <= satirlar.size(); ++satir)
+        m_ogretmenler->setText(satir, 4, satirlar.at(satir - 1).semt);
 }
 
 void toplu_isletmesemtkodu_isle::cikis()
@@ -210,4 +229,4 @@ void toplu_isletmesemtkodu_isle::reject()
     QDialog::reject();
 }
 
-}  // namespace nuvri
+} // namespace nuvri

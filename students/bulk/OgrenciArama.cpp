@@ -149,7 +149,9 @@ AramaSonucu OgrenciAra(const AramaIstegi& istek)
     OkulGecisi gecis;
     for (const OkulSatiri& okul : okullar) {
         try {
-            if (!gecis.OkulaGec(okul.no, okul.dersYili))
+            // The search reads each school's student table alone: neither the shared
+            // recordsets nor the settings of the schools it passes are needed.
+            if (!gecis.OkulaGec(okul.no, okul.dersYili, OkulGecisi::Acilis::YilTablolari))
                 continue;
             okuldaAra(istek, okul.ad, oturum().gOkulNo, okul.dersYili.left(4), sonuc.ogrenciler);
         } catch (const db::Error& hata) {

@@ -214,7 +214,8 @@ void OgrenciListesiniSirala(ListeSatirlari& liste, int mod)
     });
 }
 
-ListeSatirlari PuanTablosunuDoldur(const ListeSatirlari& liste)
+ListeSatirlari PuanTablosunuDoldur(const ListeSatirlari& liste,
+                                   QHash<QString, PuanDegerleri>* okunan)
 {
     using namespace puan_liste_sutunu;
     ListeSatirlari satirlar;
@@ -230,8 +231,12 @@ ListeSatirlari PuanTablosunuDoldur(const ListeSatirlari& liste)
             alan.isEmpty() ? l.value(Dal - 1) : alan + QLatin1Char('/') + l.value(Dal - 1);
         satirlar << s;
     }
-    if (!satirlar.isEmpty())
-        PuanlariYerlestir(satirlar, PuanlariOku());
+    if (satirlar.isEmpty())
+        return satirlar;
+    const QHash<QString, PuanDegerleri> kayitli = PuanlariOku();
+    PuanlariYerlestir(satirlar, kayitli);
+    if (okunan)
+        *okunan = kayitli;
     return satirlar;
 }
 

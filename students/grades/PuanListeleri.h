@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
+
 namespace nuvri {
 
 // Columns of the student list v3.
@@ -70,8 +72,10 @@ QList<KoordinatorUclusu> KoordinatorUcluleri(const PuanSuzgeci& suzgec);
 QList<int> SiralamaSutunlari(int mod);
 void OgrenciListesiniSirala(ListeSatirlari& liste, int mod);
 
-// The grade grid's rows for the list, one per list row in list order, with the stored grades.
-ListeSatirlari PuanTablosunuDoldur(const ListeSatirlari& liste);
+// The grade grid's rows for the list, one per list row in list order, with the stored grades;
+// `okunan` gets the stored grades as read (the grid's snapshot for the save).
+ListeSatirlari PuanTablosunuDoldur(const ListeSatirlari& liste,
+                                   QHash<QString, std::array<QString, 9>>* okunan = nullptr);
 
 // The choices the working lists take from the print frame.
 struct PuanBaskiSecenekleri {

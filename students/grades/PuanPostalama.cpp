@@ -1,6 +1,8 @@
 // The PDF mailing run of the Form 8/a term sheets.
 #include "students/grades/PuanPostalama.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/lib/FileHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -72,7 +74,15 @@ PuanPostaSonucu DonemNotFisleriniYaz(const PuanSuzgeci& suzgec, bool a5, const P
         ogretmenListeleri[l.value(puan_liste_sutunu::Ogretmen - 1)] << l;
     DonemNotFisiKaynagi kaynak(tumu, secenek);
     const report::Layout duzen = PuanBelgesiDuzeni(belge);
+    // The teachers' count shows; the clerk may stop between two teachers.
+    UzunIslem islem(QStringLiteral("E-posta dosyaları hazırlanıyor..."),
+                    static_cast<int>(ogretmenler.size()));
+    int sira = 0;
     for (PuanPostaOgretmeni& o : ogretmenler) {
+        if (!islem.adim(++sira, o.koordinator)) {
+            sonuc.durduruldu = true;
+            break;
+        }
         if (o.yol.isEmpty()) {
             sonuc.hatalar << o.koordinator + QStringLiteral(": öğretmenin adından dosya adı yapılamadı.");
             continue;

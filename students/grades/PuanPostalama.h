@@ -30,6 +30,7 @@ QString DonemNotFisiPdfYolu(const QString& adi, const QString& soyadi);
 struct PuanPostaSonucu {
     QList<TopluEPostaSatiri> satirlar; // the bulk mail window's rows, one per file made
     QStringList hatalar;               // files that could not be written, with the reason
+    bool durduruldu = false;           // the clerk stopped the run (between two teachers): no mail
 };
 
 // Steps 2 to 6 of the mailing: for each teacher the earlier file is deleted, his students are

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/documents/BelgePenceresi.h"
+#include "students/grades/PuanKayitlari.h"
 #include "students/grades/PuanRaporlari.h"
 
 #include <QList>
@@ -82,6 +83,8 @@ private:
     void PuanTablosunuDoldur();
     ListeSatirlari puanSatirlari() const;
     void satiriYaz(int satir, const QStringList& hucreler);
+    // The grades as stored after a save, into the rows of their students.
+    void kayitliPuanlariGoster(const PuanAnligi& kayitli);
     bool puanTusu(int tus, const QString& metin);
     void hucredenAyrildi(int satir, int sutun, int yeniSatir, int yeniSutun);
     void yerlestir();
@@ -101,6 +104,7 @@ private:
     QList<QCheckBox*> m_puanKutulari;
     QList<int> m_acikSutunlar;
     bool m_degisti = false;
+    PuanAnligi m_anlik; // the grades as read or saved, for the merge of the next save
 
     QGroupBox* m_rapor = nullptr;
     QList<QRadioButton*> m_belgeler;

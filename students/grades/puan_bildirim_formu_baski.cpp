@@ -50,7 +50,8 @@ void puan_bildirim_formu::PuanTablosunuDoldur()
 {
     ui::BusyCursor kumSaati;
     ListeSatirlari satirlar;
-    oku([&] { satirlar = nuvri::PuanTablosunuDoldur(m_liste); });
+    m_anlik.clear();
+    oku([&] { satirlar = nuvri::PuanTablosunuDoldur(m_liste, &m_anlik); });
     m_puanIzgarasi->setMaxRows(0);
     m_puanIzgarasi->setMaxRows(static_cast<int>(satirlar.size()));
     for (int r = 0; r < satirlar.size(); ++r)
@@ -96,12 +97,32 @@ void puan_bildirim_formu::BeceriKapat()
         m_beceri->hide();
 }
 
+void puan_bildirim_formu::kayitliPuanlariGoster(const PuanAnligi& kayitli)
+{
+    for (int r = 1; r <= m_puanIzgarasi->maxRows(); ++r) {
+        const QString numara = m_puanIzgarasi->text(r, puan_sutunu::Numara);
+        const auto it = kayitli.constFind(numara);
+        if (it == kayitli.constEnd())
+            continue; // a student gone since keeps the clerk's typing on screen
+        for (int i = 0; i < 9; ++i)
+            if (m_puanIzgarasi->text(r, puan_sutunu::IlkPuan + i) != it->at(static_cast<size_t>(i)))
+                m_puanIzgarasi->setText(r, puan_sutunu::IlkPuan + i,
+                                        it->at(static_cast<size_t>(i)));
+        m_anlik.insert(numara, *it);
+    }
+}
+
 bool puan_bildirim_formu::PUANLARI_KAYDET()
 {
-    if (nuvri::PUANLARI_KAYDET(puanSatirlari()) != PuanKaydiSonucu::Kaydedildi)
+    PuanAnligi kayitli;
+    const PuanKaydiSonucu sonuc = nuvri::PUANLARI_KAYDET(puanSatirlari(), m_anlik, &kayitli);
+    if (sonuc != PuanKaydiSonucu::Kaydedildi && sonuc != PuanKaydiSonucu::Cakisti)
         return false;
+    // The grid shows what is stored now: the other clerk's grades kept, and the rows left as
+    // stored, for the clerk to type again what he still wants.
+    kayitliPuanlariGoster(kayitli);
     m_degisti = false;
-    return true;
+    return sonuc == PuanKaydiSonucu::Kaydedildi;
 }
 
 void puan_bildirim_formu::BeceriYazdir()
@@ -291,6 +312,8 @@ void puan_bildirim_formu::EPostaGonder()
         ui::messageBox(QStringLiteral("Şu dosyalar yazılamadı, e-posta listesine alınmadı:\n") +
                            sonuc.hatalar.join(QLatin1Char('\n')),
                        ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+    if (sonuc.durduruldu)
+        return;
     if (!TopluEMailGoster(this, sonuc.satirlar)) {
         QStringList dosyalar;
         for (const TopluEPostaSatiri& s : sonuc.satirlar)

@@ -1,6 +1,8 @@
 // The photo sheet windows.
 #include "students/photos/FotografBasimi.h"
 
+#include "core/lib/ProgressHelpers.h"
+
 #include "core/documents/BelgeIzgaralari.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -22,6 +24,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace nuvri {
 
@@ -239,20 +242,32 @@ void FotografBasimiPenceresi::Uygula()
     Basimi_Uygula();
 }
 
-QImage FotografBasimiPenceresi::fotograf(const QString& anahtar)
+bool FotografBasimiPenceresi::okunur(const QString& anahtar)
 {
-    const auto bulunan = m_resimler.constFind(anahtar);
-    if (bulunan != m_resimler.cend())
+    const auto bulunan = m_okunurlar.constFind(anahtar);
+    if (bulunan != m_okunurlar.cend())
         return *bulunan;
+    // Read through, at a few pixels only (a JPEG is decoded straight at an eighth): whether it
+    // loads as a picture, without keeping ten thousand photos for a list of ten thousand.
     QImageReader okuyucu(m_yollar.value(anahtar));
     okuyucu.setDecideFormatFromContent(true);
-    // Small in the preview: read at a size fitting its largest cell.
     const QSize boy = okuyucu.size();
-    if (boy.isValid() && boy.width() > 200)
-        okuyucu.setScaledSize(boy.scaled(QSize(120, 160), Qt::KeepAspectRatio));
-    const QImage resim = okuyucu.read();
-    m_resimler.insert(anahtar, resim);
-    return resim;
+    if (boy.isValid() && (boy.width() > 8 || boy.height() > 8))
+        okuyucu.setScaledSize(boy.scaled(QSize(8, 8), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const bool okundu = !okuyucu.read().isNull();
+    m_okunurlar.insert(anahtar, okundu);
+    return okundu;
+}
+
+QImage FotografBasimiPenceresi::fotograf(const QString& anahtar, const QSize& piksel)
+{
+    QImageReader okuyucu(m_yollar.value(anahtar));
+    okuyucu.setDecideFormatFromContent(true);
+    // At the size of its cell in the preview.
+    const QSize boy = okuyucu.size();
+    if (boy.isValid() && (boy.width() > piksel.width() || boy.height() > piksel.height()))
+        okuyucu.setScaledSize(boy.scaled(piksel, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return okuyucu.read();
 }
 
 void FotografBasimiPenceresi::Basimi_Uygula()
@@ -260,20 +275,31 @@ void FotografBasimiPenceresi::Basimi_Uygula()
     m_liste.clear();
     m_onizleme->clear();
     m_gosterilen.clear();
-    m_resimler.clear();
+    m_okunurlar.clear();
     m_yollar.clear();
+    int istenen = 0;
+    for (int satir = 1; satir <= m_izgara->maxRows(); ++satir)
+        istenen += AdetDegeri(m_izgara->text(satir, 5)) > 0;
+    // Every photo of the list is read through once; the clerk may stop it, which leaves the
+    // list empty.
+    UzunIslem islem(QStringLiteral("Fotoğraflar okunuyor..."), istenen);
+    int sira = 0;
     for (int satir = 1; satir <= m_izgara->maxRows(); ++satir) {
         const int n = AdetDegeri(m_izgara->text(satir, 5));
         if (n <= 0)
             continue;
         const QString anahtar = SatirAnahtari(satir);
+        if (!islem.adim(++sira, m_izgara->text(satir, MesajSutunu()))) {
+            m_liste.clear();
+            break;
+        }
         const QString yol = SatirFotografi(satir);
-        QImage resim;
+        bool var = false;
         if (!yol.isEmpty()) {
             m_yollar.insert(anahtar, yol);
-            resim = fotograf(anahtar);
+            var = okunur(anahtar);
         }
-        if (resim.isNull()) {
+        if (!var) {
             ui::messageBox(m_izgara->text(satir, MesajSutunu()) +
                            QStringLiteral(" 'nolu Öğrencinin Fotoğrafı Bulunamadı Veya Yüklenemiyor."));
             m_dolduruluyor = true;
@@ -304,6 +330,9 @@ void FotografBasimiPenceresi::sayfaCiz(const SayfaAraligi& aralik)
     double x = 0;
     double y = 0;
     int sutun = 1;
+    // The page's photos decoded at their cells' size, each once however many copies it has.
+    QHash<QString, QImage> sayfadakiler;
+    const QSize hucre(qCeil(g.genislik * kPikselMm), qCeil(g.yukseklik * kPikselMm));
     for (int i = std::max(1, aralik.ilk); i <= aralik.son && i <= Toplam(); ++i) {
         if (sutun > n) {
             x = 0;
@@ -311,7 +340,10 @@ void FotografBasimiPenceresi::sayfaCiz(const SayfaAraligi& aralik)
             sutun = 1;
         }
         const QString& anahtar = m_liste.at(i - 1);
-        const QImage resim = fotograf(anahtar);
+        auto bulunan = sayfadakiler.find(anahtar);
+        if (bulunan == sayfadakiler.end())
+            bulunan = sayfadakiler.insert(anahtar, fotograf(anahtar, hucre));
+        const QImage& resim = *bulunan;
         if (!resim.isNull())
             p.drawImage(QRectF(x + 1.5, y + 2, g.genislik, g.yukseklik), resim);
         m_gosterilen << anahtar;

@@ -94,7 +94,10 @@ protected:
 
 private:
     void sayfaCiz(const SayfaAraligi& aralik);
-    QImage fotograf(const QString& anahtar);
+    // Whether the key's photo file loads as a picture (read through once per list).
+    bool okunur(const QString& anahtar);
+    // The key's photo decoded to fit `piksel`.
+    QImage fotograf(const QString& anahtar, const QSize& piksel);
 
     grid::SpreadGrid* m_izgara = nullptr;
     QLineEdit* m_adet = nullptr;
@@ -109,7 +112,7 @@ private:
     QPushButton* m_bas = nullptr;
     QStringList m_liste;
     QHash<QString, QString> m_yollar;
-    QHash<QString, QImage> m_resimler;
+    QHash<QString, bool> m_okunurlar;
     QStringList m_gosterilen;
     FotoSayfalari m_sayfalar;
     bool m_dolduruluyor = false;

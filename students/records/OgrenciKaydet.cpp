@@ -562,14 +562,18 @@ SatirBirlestirmeSonucu OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& ekra
     return birlesme;
 }
 
+QString OgrenciKaydiTanimi(const OgrenciEkrani& e)
+{
+    return QStringLiteral("Öğrenci: ") +
+           QStringList{e.numara.trimmed(), e.kutu(QStringLiteral("wogrenci_adi")).trimmed(),
+                       e.kutu(QStringLiteral("wogrenci_soyadi")).trimmed()}
+               .join(u' ');
+}
+
 KayitSonucu OgrenciKayitBirlesmesiniBildir(const OgrenciEkrani& e,
                                            const SatirBirlestirmeSonucu& birlesme)
 {
-    const QString kim =
-        QStringLiteral("Öğrenci: ") +
-        QStringList{e.numara.trimmed(), e.kutu(QStringLiteral("wogrenci_adi")).trimmed(),
-                    e.kutu(QStringLiteral("wogrenci_soyadi")).trimmed()}
-            .join(u' ');
+    const QString kim = OgrenciKaydiTanimi(e);
     if (birlesme.durum == SatirBirlestirmeSonucu::Durum::Silinmis) {
         ui::messageBox(
             SilinmisKayitMesaji(kim, QStringLiteral("numarasını, adını ya da soyadını")));

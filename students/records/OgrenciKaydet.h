@@ -45,7 +45,10 @@ enum class KayitSonucu {
     TarihHatali,
     Cakisti,  // another clerk changed a field this one changed too: nothing was stored
     Silinmis, // the student shown was deleted or renamed since: nothing was stored
-    Hata,     // a database failure: nothing was stored
+    // the previous-workplace row of a move was changed or deleted by another clerk since:
+    // nothing was stored
+    OncekiIsyeriReddedildi,
+    Hata, // a database failure: nothing was stored
 };
 
 struct OgrenciKayitSonucu {
@@ -84,6 +87,9 @@ OgrenciKayitSonucu OgrenciKaydiDenetle(const OgrenciEkrani& ekran, const KayitDu
 // the save goes on; any other failure is thrown (db::Error).
 SatirBirlestirmeSonucu OgrenciYaz(db::Database& yilDb, const OgrenciEkrani& ekran,
                                   const KayitDurumu& durum);
+
+// How the messages name the student: "Öğrenci: 42 Ali Veli".
+QString OgrenciKaydiTanimi(const OgrenciEkrani& ekran);
 
 // Tells the clerk why the merge stored nothing; the outcome to return.
 KayitSonucu OgrenciKayitBirlesmesiniBildir(const OgrenciEkrani& ekran,

@@ -14,6 +14,7 @@
 #include "students/records/OgrenciKaydet.h"
 #include "students/records/OgrenciKaydi.h"
 #include "students/records/OgrenciListeleri.h"
+#include "students/records/OncekiIsyerleri.h"
 
 #include <QDialog>
 #include <QHash>
@@ -42,7 +43,6 @@ namespace nuvri {
 
 class Frm_AdSoyadSec;
 class OgrenciListePaneli;
-struct OncekiIsyeri;
 
 class ogrenci_bilgi_kayit : public QDialog {
     Q_OBJECT
@@ -315,6 +315,9 @@ private:
     // The student on screen as stored when shown, for the save to merge with what another
     // clerk may have changed since; none for a new student.
     std::optional<SatirAnligi> m_anlik;
+    // The previous workplaces listed, one per grid row, as read or last saved: what a save of
+    // one of them merges with.
+    QList<OncekiIsyeri> m_oncekiler;
 
     // The snapshot of the stored row just shown.
     void anligiAl(const OgrenciKayitSatiri& satir);

@@ -198,6 +198,7 @@ void ogrenci_bilgi_kayit::oncekiSatiriYaz(int satir, const OncekiIsyeri& s)
 void ogrenci_bilgi_kayit::OncekiIsyerleriYukle()
 {
     m_oncekiIzgara->setMaxRows(0);
+    m_oncekiler.clear();
     QList<OncekiIsyeri> satirlar;
     try {
         satirlar = OncekiIsyerleriOku(m_kutular.value(QStringLiteral("wmernis_no"))->text());
@@ -205,6 +206,7 @@ void ogrenci_bilgi_kayit::OncekiIsyerleriYukle()
         GenelHataMesaji(hata.primaryCode(), hata.message(), QStringLiteral("ONCEKI_ISLETME_YUKLE"), true);
         return;
     }
+    m_oncekiler = satirlar;
     m_oncekiIzgara->setMaxRows(static_cast<int>(satirlar.size()));
     for (int i = 0; i < satirlar.size(); ++i)
         oncekiSatiriYaz(i + 1, satirlar.at(i));
@@ -247,23 +249,46 @@ void ogrenci_bilgi_kayit::OncekiIsyeriYeni()
 void ogrenci_bilgi_kayit::OncekiIsyeriKaydet()
 {
     const OncekiIsyeri s = oncekiAlanlari();
-    const OncekiIsyeriSonucu sonuc =
-        nuvri::OncekiIsyeriKaydet(m_numara->text(), m_kutular.value(QStringLiteral("wmernis_no"))->text(), s);
-    if (sonuc == OncekiIsyeriSonucu::Eklendi) {
-        const int satir = m_oncekiIzgara->maxRows() + 1;
-        m_oncekiIzgara->setMaxRows(satir);
-        oncekiSatiriYaz(satir, s);
-        m_oncekiIzgara->goToCell(satir, 1);
-    } else if (sonuc == OncekiIsyeriSonucu::Guncellendi) {
-        int satir = m_oncekiIzgara->activeRow();
-        for (int r = 1; r <= m_oncekiIzgara->maxRows(); ++r)
-            if (m_oncekiIzgara->text(r, 1).trimmed() == s.isletme.trimmed() &&
-                m_oncekiIzgara->text(r, 2).trimmed() == s.giris.trimmed())
-                satir = r;
-        if (satir >= 1) {
-            oncekiSatiriYaz(satir, s);
-            m_oncekiIzgara->goToCell(satir, 1);
+    const QString tc = m_kutular.value(QStringLiteral("wmernis_no"))->text();
+    const OncekiIsyeriKaydi kayit = nuvri::OncekiIsyeriKaydet(m_numara->text(), tc, s, m_oncekiler,
+                                                              OgrenciKaydiTanimi(kayitEkrani()));
+    const qsizetype sira = OncekiIsyeriSirasi(m_oncekiler, tc, s);
+    switch (kayit.sonuc) {
+    case OncekiIsyeriSonucu::Eklendi:
+    case OncekiIsyeriSonucu::Guncellendi: {
+        // The grid row shows the row as stored: another clerk's columns kept with this clerk's.
+        int satir = static_cast<int>(sira) + 1;
+        if (sira < 0) {
+            satir = m_oncekiIzgara->maxRows() + 1;
+            m_oncekiIzgara->setMaxRows(satir);
+            m_oncekiler.append(*kayit.kayitli);
+        } else {
+            m_oncekiler[sira] = *kayit.kayitli;
         }
+        oncekiSatiriYaz(satir, *kayit.kayitli);
+        m_oncekiIzgara->goToCell(satir, 1);
+        break;
+    }
+    case OncekiIsyeriSonucu::Cakisti: {
+        // The row as stored, in the list and the edit fields.
+        OncekiIsyerleriYukle();
+        const qsizetype yeniSira = OncekiIsyeriSirasi(m_oncekiler, tc, s);
+        if (yeniSira >= 0) {
+            m_oncekiIzgara->goToCell(static_cast<int>(yeniSira) + 1, 1);
+            OncekiIsyeriSatiriniGoster();
+        }
+        break;
+    }
+    case OncekiIsyeriSonucu::Silinmis:
+        // The typing stays in the edit fields; saving it again records the row anew.
+        if (sira >= 0) {
+            const QSignalBlocker dur(m_oncekiIzgara);
+            m_oncekiler.removeAt(sira);
+            m_oncekiIzgara->deleteRows(static_cast<int>(sira) + 1);
+        }
+        break;
+    default:
+        break;
     }
     m_oncekiIsyeri->setFocus();
 }
@@ -311,7 +336,10 @@ void ogrenci_bilgi_kayit::OncekiIsyerineAktar()
                             m_ogretmenSoyadiSakla->currentText(),
                             m_yukluTc,
                             m_anlik};
-    if (!kayitSonucunuUygula(nuvri::OncekiIsyerineAktar(sonra, durum, satir)))
+    const OgrenciKayitSonucu sonuc = nuvri::OncekiIsyerineAktar(sonra, durum, satir, m_oncekiler);
+    if (sonuc.sonuc == KayitSonucu::OncekiIsyeriReddedildi)
+        OncekiIsyerleriYukle(); // the previous workplaces as stored; the student stays as typed
+    if (!kayitSonucunuUygula(sonuc))
         return;
     m_eksikBilgiSorulmasin = true;
     m_yukluTc = tc.trimmed();

@@ -26,6 +26,23 @@ QString katla(const QString& metin)
     return TurkceBuyukHarf(metin.trimmed());
 }
 
+// katla over the rows of one pass: the few names of workplaces, fields, branches and levels
+// come back on row after row, and each is folded once.
+class Katlayici {
+public:
+    // A copy (shared, not duplicated): a later insert may move what the hash holds.
+    QString operator()(const QString& metin)
+    {
+        auto it = m_anahtarlar.constFind(metin);
+        if (it == m_anahtarlar.cend())
+            it = m_anahtarlar.insert(metin, katla(metin));
+        return *it;
+    }
+
+private:
+    QHash<QString, QString> m_anahtarlar;
+};
+
 QString bugunMetni(const QDate& bugun)
 {
     return bugun.toString(QStringLiteral("yyyyMMdd"));
@@ -47,21 +64,23 @@ struct KayitliIsletme {
     QString adres;
 };
 
-// Every workplace on record by its folded name (the first of equal names).
+// Every workplace on record by its folded name (the first of equal names): its kind, staff and
+// the address its card composes, read without the rest of the card.
 QHash<QString, KayitliIsletme> kayitliIsletmeler()
 {
     QHash<QString, KayitliIsletme> sonuc;
-    db::Recordset rs = ogrenciDb().openRecordset(QStringLiteral("SELECT * FROM isletme_Bilgisi"),
-                                                 db::RecordsetType::Snapshot);
+    db::Recordset rs =
+        ogrenciDb().openRecordset(QStringLiteral("SELECT K_Adi, K_isletme_Tipi, K_Personel_Sayisi, "
+                                                 "%1 FROM isletme_Bilgisi ORDER BY rowid")
+                                      .arg(kIsletmeAdresSutunlari),
+                                  db::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext()) {
-        const QString ad = katla(NullTrim(rs.field(QStringLiteral("K_Adi"))));
+        const QString ad = katla(NullTrim(rs.field(0)));
         if (sonuc.contains(ad))
             continue;
-        const IsletmeKarti kart = IsletmeKartiOku(rs);
-        sonuc.insert(ad,
-                     {kart.gIsletmeTipi == QStringLiteral("1"),
-                      static_cast<int>(NullToZero(rs.field(QStringLiteral("K_Personel_Sayisi")))),
-                      kart.gIsletmeAdresi});
+        // The card's type text: "1" for a public workplace.
+        sonuc.insert(ad, {QString::number(NullToZero(rs.field(1))) == QLatin1String("1"),
+                          static_cast<int>(NullToZero(rs.field(2))), IsletmeKartiAdresi(rs)});
     }
     return sonuc;
 }
@@ -138,11 +157,12 @@ QList<Form14Ogrencisi> Form14Ogrencileri(const QStringList& isletmeler,
 
 Form14Sayilari Form14SayilariniHesapla(const QStringList& isletmeler)
 {
+    Katlayici katlanmis;
     QHash<QString, std::pair<bool, int>> kayitli;
     for (const QVariantList& s :
          ogrenciDb().rows(QStringLiteral("SELECT K_Adi, K_isletme_Tipi, K_Personel_Sayisi FROM "
                                          "isletme_Bilgisi ORDER BY rowid"))) {
-        const QString ad = katla(NullTrim(s.value(0)));
+        const QString ad = katlanmis(NullTrim(s.value(0)));
         if (!kayitli.contains(ad))
             kayitli.insert(ad,
                            {NullToZero(s.value(1)) == 1, static_cast<int>(NullToZero(s.value(2)))});
@@ -151,11 +171,12 @@ Form14Sayilari Form14SayilariniHesapla(const QStringList& isletmeler)
     for (const QVariantList& s : ogrenciDb().rows(
              QStringLiteral("SELECT ogr_calistigi_isyerinin_adi, COUNT(*) FROM OgrenciBilgisi "
                             "WHERE Ogr_Numarasi IS NOT NULL GROUP BY ogr_calistigi_isyerinin_adi")))
-        ogrenciSayilari[katla(NullTrim(s.value(0)))] += static_cast<int>(NullToZero(s.value(1)));
+        ogrenciSayilari[katlanmis(NullTrim(s.value(0)))] +=
+            static_cast<int>(NullToZero(s.value(1)));
 
     Form14Sayilari sonuc;
     for (const QString& isletme : isletmeler) {
-        const QString ad = katla(isletme);
+        const QString ad = katlanmis(isletme);
         const auto bulunan = kayitli.constFind(ad);
         if (bulunan == kayitli.constEnd())
             continue;
@@ -196,8 +217,9 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
     const QHash<QString, KayitliIsletme> kayitli = kayitliIsletmeler();
 
     // Every count in one pass: workplace, field, branch and level of the students who have
-    // not left.
-    QHash<QString, CinsiyetSayisi> sayilar;
+    // not left; by workplace, then by field, branch and level (each folded).
+    Katlayici katlanmis;
+    QHash<QString, QHash<QString, CinsiyetSayisi>> sayilar;
     const QChar ayrac(0x1f);
     const QString sql =
         QStringLiteral("SELECT trim(ifnull(o.ogr_calistigi_isyerinin_adi, '')), "
@@ -210,8 +232,9 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
         QStringLiteral(" AND c IN ('E', 'K') GROUP BY 1, 2, 3, 4, 5");
     for (const QVariantList& s : ogrenciDb().rows(sql, {bugunMetni(bugun)})) {
         CinsiyetSayisi& hucre =
-            sayilar[katla(NullTrim(s.value(0))) + ayrac + katla(NullTrim(s.value(1))) + ayrac +
-                    katla(NullTrim(s.value(2))) + ayrac + katla(NullTrim(s.value(3)))];
+            sayilar[katlanmis(NullTrim(s.value(0)))]
+                   [ayrac + katlanmis(NullTrim(s.value(1))) + ayrac +
+                    katlanmis(NullTrim(s.value(2))) + ayrac + katlanmis(NullTrim(s.value(3)))];
         const int adet = static_cast<int>(NullToZero(s.value(5)));
         if (s.value(4).toString() == QStringLiteral("E"))
             hucre.erkek += adet;
@@ -219,14 +242,22 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
             hucre.kiz += adet;
     }
 
-    // The keys of the pairs and levels, folded once.
-    QStringList ciftAnahtarlari;
+    // The folded key of each pair's level cell, and whether each level has a class: the same
+    // for every workplace, made once.
+    const int seviyeSayisi = static_cast<int>(seviyeler().size());
+    QStringList hucreAnahtarlari;
     for (const AlanDalCifti& cift : ciftler)
-        ciftAnahtarlari << ayrac + katla(cift.alan) + ayrac + katla(cift.dal) + ayrac;
-    QStringList seviyeAnahtarlari;
+        for (const QString& seviye : seviyeler())
+            hucreAnahtarlari << ayrac + katla(cift.alan) + ayrac + katla(cift.dal) + ayrac +
+                                    katla(seviye);
+    std::vector<bool> sinifliSeviye;
     for (const QString& seviye : seviyeler())
-        seviyeAnahtarlari << katla(seviye);
+        sinifliSeviye.push_back(sinifliSeviyeler.contains(seviye));
+    // Each pair's block, as the first workplace on record meets the pairs in grid order (every
+    // later one meets them in the same order).
+    std::vector<int> bloklar;
 
+    const QHash<QString, CinsiyetSayisi> sayisiz;
     QString sonYazilan;
     bool satirVar = false;
     for (const QString& isletmeAdi : isletmeler) {
@@ -235,20 +266,27 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
         const auto kayit = kayitli.constFind(isletmeAnahtari);
         if (kayit == kayitli.constEnd())
             continue;
-        for (int c = 0; c < ciftler.size(); ++c) {
-            const AlanDalCifti& cift = ciftler.at(c);
-            int blok = static_cast<int>(pivot.anahtarlar.indexOf(cift.anahtar()));
-            if (blok < 0) {
-                pivot.anahtarlar << cift.anahtar();
-                blok = pivot.blokSayisi() - 1;
+        if (bloklar.empty()) {
+            for (const AlanDalCifti& cift : ciftler) {
+                int blok = static_cast<int>(pivot.anahtarlar.indexOf(cift.anahtar()));
+                if (blok < 0) {
+                    pivot.anahtarlar << cift.anahtar();
+                    blok = pivot.blokSayisi() - 1;
+                }
+                bloklar.push_back(blok);
             }
-            const QString onEk = isletmeAnahtari + ciftAnahtarlari.at(c);
-            for (int j = 0; j < seviyeler().size(); ++j) {
-                const QString& seviye = seviyeler().at(j);
-                if (!sinifliSeviyeler.contains(seviye))
+        }
+        const auto bulunan = sayilar.constFind(isletmeAnahtari);
+        const QHash<QString, CinsiyetSayisi>& isletmeninSayilari =
+            bulunan == sayilar.cend() ? sayisiz : *bulunan;
+        for (int c = 0; c < ciftler.size(); ++c) {
+            const int blok = bloklar[static_cast<size_t>(c)];
+            for (int j = 0; j < seviyeSayisi; ++j) {
+                if (!sinifliSeviye[static_cast<size_t>(j)])
                     continue;
                 if (!satirVar || isletme != sonYazilan) {
                     pivot.satirlar.push_back({isletme, kayit->adres, QString(), {}});
+                    pivot.satirlar.last().hucreler.reserve(3 * ciftler.size());
                     sonYazilan = isletme;
                     satirVar = true;
                 }
@@ -256,8 +294,9 @@ Form14Pivotu Form14PivotuOlustur(const QStringList& isletmeler, const QList<Alan
                 const int hucre = 3 * blok + j;
                 while (satir.hucreler.size() <= hucre)
                     satir.hucreler.push_back(std::nullopt);
-                satir.sonSeviye = seviye;
-                satir.hucreler[hucre] = sayilar.value(onEk + seviyeAnahtarlari.at(j));
+                satir.sonSeviye = seviyeler().at(j);
+                satir.hucreler[hucre] =
+                    isletmeninSayilari.value(hucreAnahtarlari.at(c * seviyeSayisi + j));
             }
         }
     }

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nuvri {
 
 namespace {
@@ -134,13 +136,23 @@ void Frm_GelisimTablosuBilgileri::calismalariYukle()
 {
     const QSignalBlocker dur(m_gelisim);
     m_gelisim->setMaxRows(0);
+    m_okunanlar.clear();
+    m_silinenler.clear();
     if (m_dallar->maxRows() == 0)
         return; // a field without branches has no items to edit
     QStringList calismalar;
     oku([&] { calismalar = GelisimCalismalari(gecerliAlan(), gecerliDal()); });
-    if (calismalar.isEmpty())
-        calismalar << QString();
-    doldur(*m_gelisim, calismalar);
+    calismalariGoster(calismalar);
+}
+
+void Frm_GelisimTablosuBilgileri::calismalariGoster(const QStringList& calismalar, int etkinSatir)
+{
+    const QSignalBlocker dur(m_gelisim);
+    m_okunanlar = calismalar;
+    m_silinenler.clear();
+    doldur(*m_gelisim, calismalar.isEmpty() ? QStringList{QString()} : calismalar);
+    if (m_gelisim->maxRows() > 0)
+        m_gelisim->goToCell(std::clamp(etkinSatir, 1, m_gelisim->maxRows()), 1);
 }
 
 bool Frm_GelisimTablosuBilgileri::Kaydet()
@@ -151,15 +163,32 @@ bool Frm_GelisimTablosuBilgileri::Kaydet()
     }
     if (m_dallar->maxRows() == 0)
         return false;
-    QStringList satirlar;
+    QList<GelisimSatiri> satirlar;
     for (int satir = 1; satir <= m_gelisim->maxRows(); ++satir)
-        satirlar << m_gelisim->text(satir, 1);
+        satirlar.append({m_okunanlar.value(satir - 1), m_gelisim->text(satir, 1)});
+    for (const QString& silinen : m_silinenler)
+        satirlar.append({silinen, QString()});
     try {
-        const GelisimKayitHatasi hata =
+        const GelisimKayitSonucu sonuc =
             GelisimCalismalariniKaydet(gecerliAlan(), gecerliDal(), satirlar);
-        if (hata.bos())
+        switch (sonuc.durum) {
+        case GelisimKayitSonucu::Durum::Kaydedildi:
+            if (sonuc.baskaKayitlar) {
+                calismalariGoster(sonuc.kayitli, m_gelisim->activeRow());
+            } else {
+                m_okunanlar = sonuc.okunanlar.mid(0, m_gelisim->maxRows());
+                m_silinenler.clear();
+            }
             return true;
-        ui::messageBox(hata.mesaj, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        case GelisimKayitSonucu::Durum::Cakisti:
+            ui::messageBox(sonuc.mesaj);
+            calismalariGoster(sonuc.kayitli, m_gelisim->activeRow());
+            return false;
+        case GelisimKayitSonucu::Durum::Reddedildi:
+            ui::messageBox(sonuc.hata.mesaj, ui::Buttons::Ok, ui::Icon::Warning,
+                           QStringLiteral("Uyarı"));
+            break;
+        }
     } catch (const db::Error& e) {
         ui::messageBox(
             QStringLiteral("Gelişim çalışmaları kaydedilemedi; kayıtlı çalışmalar değişmedi.\n%1")
@@ -175,8 +204,14 @@ void Frm_GelisimTablosuBilgileri::SatirSil()
     if (!YazmaHakkiKontrol(oturum().gYazmaHakki))
         return;
     const int satir = m_gelisim->activeRow();
-    if (satir >= 1 && satir <= m_gelisim->maxRows())
+    if (satir >= 1 && satir <= m_gelisim->maxRows()) {
+        const QString okunan = m_okunanlar.value(satir - 1);
+        if (!okunan.isEmpty())
+            m_silinenler << okunan;
+        if (satir <= m_okunanlar.size())
+            m_okunanlar.removeAt(satir - 1);
         m_gelisim->deleteRows(satir);
+    }
     Kaydet();
 }
 

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace nuvri::test {
 namespace {
 
@@ -426,6 +428,61 @@ TEST_F(BildirimFormuTesti, AFileThatCannotBeWrittenIsNamedAndNotMailed)
         EXPECT_TRUE(sonuc.postalar.isEmpty());
         ASSERT_EQ(sonuc.hatalar.size(), 1);
         EXPECT_TRUE(sonuc.hatalar[0].startsWith(EPostaKlasoru())) << sonuc.hatalar[0].toStdString();
+    }
+}
+
+// Each run counts the teachers and stops between two: the teacher at hand gets no file, pages
+// or lines; a mailing keeps the files written before it (the window then opens no mail window).
+TEST_F(BildirimFormuTesti, AStoppedRunStopsBetweenTwoTeachers)
+{
+    ogrenci(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("ALFA"));
+    ogrenci(QStringLiteral("2"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("ALFA"),
+            QStringLiteral("Veli Can"));
+    BildirimSecimleri s = secim(0, {QStringLiteral("ALFA")});
+    s.ogretmenler.push_back(
+        ogretmen(QStringLiteral("Veli"), QStringLiteral("Can"), QStringLiteral("veli@okul.tr")));
+    const BildirimOgretmeni ali = s.ogretmenler[0];
+    const BildirimOgretmeni veli = s.ogretmenler[1];
+
+    for (const bool ogretmenSayfasi : {false, true}) {
+        SCOPED_TRACE(ogretmenSayfasi ? "print, a teacher a page" : "print");
+        s.ogretmenSayfasi = ogretmenSayfasi;
+        std::vector<BildirimSatiri> satirlar;
+        m_dialoglar.queueRunStop(2);
+        const BildirimYazdirmaSonucu sonuc = BildirimSayfalariniHazirla(s, satirlar);
+        EXPECT_TRUE(sonuc.durduruldu);
+        EXPECT_EQ(sonuc.sayfalar.pageCount(), 0);
+        EXPECT_TRUE(satirlar.empty());
+        EXPECT_EQ(m_dialoglar.runTotal(), 2);
+        // Not stopped, the same run prints both teachers.
+        EXPECT_FALSE(BildirimSayfalariniHazirla(s, satirlar).durduruldu);
+        EXPECT_FALSE(satirlar.empty());
+    }
+
+    struct Posta {
+        const char* ad;
+        std::function<BildirimGonderimSonucu()> calistir;
+        QString BildirimOgretmeni::*yol;
+    };
+    const Posta postalar[] = {
+        {"PDF",
+         [&] {
+             std::vector<BildirimSatiri> satirlar;
+             return BildirimPdfleriniYaz(s, satirlar);
+         },
+         &BildirimOgretmeni::pdfYolu},
+        {"workbook", [&] { return BildirimExcelleriniYaz(s); }, &BildirimOgretmeni::excelYolu},
+    };
+    for (const Posta& p : postalar) {
+        SCOPED_TRACE(p.ad);
+        m_dialoglar.queueRunStop(2);
+        const BildirimGonderimSonucu sonuc = p.calistir();
+        EXPECT_TRUE(sonuc.durduruldu);
+        EXPECT_EQ(m_dialoglar.runTotal(), 2);
+        ASSERT_EQ(sonuc.postalar.size(), 1);
+        EXPECT_EQ(sonuc.postalar[0].dosya, ali.*p.yol);
+        EXPECT_TRUE(QFile::exists(ali.*p.yol));
+        EXPECT_FALSE(QFile::exists(veli.*p.yol));
     }
 }
 

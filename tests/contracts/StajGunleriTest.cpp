@@ -329,6 +329,43 @@ TEST_F(StajGunleri, OncekiYilSeviyeyiSonKarakterindenOkur)
     }
 }
 
+// The clerk stops each run at its third student: a listing leaves the list empty, a save stores
+// nothing, an update from the previous year leaves the grid as it was.
+TEST_F(StajGunleri, DurdurulanIslemHicbirSeyDegistirmez)
+{
+    oncekiYil({{QStringLiteral("11111111110"), {0, 25, 7, 0}}});
+    m_dialoglar.queueRunStop(3);
+    auto w = listele({QStringLiteral("11A")});
+    EXPECT_EQ(w->ogrenciler()->maxRows(), 0);
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("FRA_YAZDIR"))->isHidden());
+
+    w = listele({QStringLiteral("11A")});
+    grid::SpreadGrid& g = *w->ogrenciler();
+    ASSERT_EQ(g.maxRows(), 4);
+    for (int r = 1; r <= 4; ++r)
+        yaz(g, r, sg::Yeni1 + 3, QStringLiteral("12"));
+    const QList<QStringList> once = [&] {
+        QList<QStringList> satirlar;
+        for (int r = 1; r <= 4; ++r)
+            satirlar << satir(g, r, 12, 17);
+        return satirlar;
+    }();
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    m_dialoglar.queueRunStop(3);
+    tikla(*w, "CMD_BILGILERI_KAYDET");
+    EXPECT_EQ(m_dialoglar.runTotal(), 4);
+    EXPECT_EQ(kayitli(s("Ece")), (QList<int>{0, 0, 0, 0}));
+    EXPECT_EQ(kayitli(s("Can")), (QList<int>{10, 0, 5, 0}));
+    EXPECT_EQ(sutun(g, sg::Tamam), QStringList(4, QStringLiteral("0")));
+
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    m_dialoglar.queueRunStop(3);
+    tikla(*w, "CMD_ESKI_BILGILERI_GETIR");
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(satir(g, r, 12, 17), once.at(r - 1)) << r;
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("FRA_YAZDIR"))->isHidden());
+}
+
 TEST_F(StajGunleri, OncekiYil2016OncesiVeDosyasizHicbirSeyYapmaz)
 {
     auto w = listele({QStringLiteral("11A")});

@@ -1,9 +1,10 @@
 // The monthly insurance rows: what a student's month stores, the readers, the duplicate-key
 // refusal, and that a failed store leaves the month exactly as it was.
+#include "insurance/SGKSatirlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "insurance/IsyeriDonemleri.h"
+#include "insurance/MotorYardimcilari.h"
 #include "insurance/SGKAyarlari.h"
-#include "insurance/SGKSatirlari.h"
 #include "insurance/SigortaHesabi.h"
 #include "tests/insurance/SigortaTestOrtami.h"
 
@@ -21,11 +22,12 @@ protected:
     QStringList ayinDurumu()
     {
         QStringList durum;
-        for (const QVariantList& s :
-             satirlar(QStringLiteral("SELECT * FROM Ogrenci_SGK ORDER BY ISE_GIRIS_TARIHI, ISLETME_ADI")))
+        for (const QVariantList& s : satirlar(QStringLiteral(
+                 "SELECT * FROM Ogrenci_SGK ORDER BY ISE_GIRIS_TARIHI, ISLETME_ADI")))
             durum << QVariant(s).toStringList().join(u'|');
         for (const QVariantList& s : satirlar(QStringLiteral(
-                 "SELECT D_Yil, D_Ay_Kod, D_OgrNo, D_toplam_devamsizlik, D_Rapor_Sayisi, D_izin_sayisi, "
+                 "SELECT D_Yil, D_Ay_Kod, D_OgrNo, D_toplam_devamsizlik, D_Rapor_Sayisi, "
+                 "D_izin_sayisi, "
                  "D_Devamsiz_Sayisi FROM Ogrenci_Devamsizlik ORDER BY D_Yil, D_Ay_Kod")))
             durum << QVariant(s).toStringList().join(u'|');
         return durum;
@@ -59,14 +61,45 @@ TEST_F(SGKSatirlariTest, EarlierAndCurrentWorkplaceGiveTwoRows)
         "SELECT ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, ISE_GIRIS_TARIHI, "
         "ISTEN_CIKIS_TARIHI, AYLIK_UCRET, GUNLUK_UCRET, DEVAMSIZLIK_SAYISI, RAPOR_SAYISI, "
         "IZIN_SAYISI, SGK_GUNU, EKSIK_GUN_SAYISI, EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI, "
-        "ISTIRAHAT_SURESINDE_CALISMADI, KARANTINA_SAYISI FROM Ogrenci_SGK ORDER BY ISE_GIRIS_TARIHI"));
+        "ISTIRAHAT_SURESINDE_CALISMADI, KARANTINA_SAYISI FROM Ogrenci_SGK ORDER BY "
+        "ISE_GIRIS_TARIHI"));
     ASSERT_EQ(s.size(), 2u);
-    const QVariantList alfa{QStringLiteral("      0042"), o.tc, 2024, 4, QStringLiteral("ALFA OTOMOTİV"),
-                            QStringLiteral("20230901"), QStringLiteral("20240410"), 6667.6, 666.75, 0, 0,
-                            0, 10, 0, QString(), QString(), QVariant(), 0};
-    const QVariantList beta{QStringLiteral("      0042"), o.tc, 2024, 4, o.isyeri,
-                            QStringLiteral("20240411"), QString(), 13335.2, 666.75, 0, 0,
-                            0, 20, 0, QString(), QString(), QVariant(), 0};
+    const QVariantList alfa{QStringLiteral("      0042"),
+                            o.tc,
+                            2024,
+                            4,
+                            QStringLiteral("ALFA OTOMOTİV"),
+                            QStringLiteral("20230901"),
+                            QStringLiteral("20240410"),
+                            6667.6,
+                            666.75,
+                            0,
+                            0,
+                            0,
+                            10,
+                            0,
+                            QString(),
+                            QString(),
+                            QVariant(),
+                            0};
+    const QVariantList beta{QStringLiteral("      0042"),
+                            o.tc,
+                            2024,
+                            4,
+                            o.isyeri,
+                            QStringLiteral("20240411"),
+                            QString(),
+                            13335.2,
+                            666.75,
+                            0,
+                            0,
+                            0,
+                            20,
+                            0,
+                            QString(),
+                            QString(),
+                            QVariant(),
+                            0};
     for (int i = 0; i < alfa.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(s[0][i].toString(), alfa[i].toString());
@@ -81,10 +114,11 @@ TEST_F(SGKSatirlariTest, EarlierAndCurrentWorkplaceGiveTwoRows)
         "D_Rapor_Sayisi, D_izin_sayisi, D_Devamsiz_Sayisi FROM Ogrenci_Devamsizlik"));
     ASSERT_EQ(d.size(), 1u);
     const QString bos(31, u' ');
-    EXPECT_EQ(QVariant(d[0]).toStringList(),
-              (QStringList{QStringLiteral("2024"), QStringLiteral("4"), QStringLiteral("Nisan"),
-                           QStringLiteral("      0042"), o.adi, o.soyadi, bos, bos, bos, bos, QString(),
-                           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(
+        QVariant(d[0]).toStringList(),
+        (QStringList{QStringLiteral("2024"), QStringLiteral("4"), QStringLiteral("Nisan"),
+                     QStringLiteral("      0042"), o.adi, o.soyadi, bos, bos, bos, bos, QString(),
+                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
 
     // The month summed up: the later row's dates.
     SigortaHesabi& h = sigortaHesabi();
@@ -106,13 +140,15 @@ TEST_F(SGKSatirlariTest, RecomputingReplacesTheMonthsRows)
     hesapla(o);
     devamYaz(o, 2024, 4, gunler({{20, QStringLiteral("X")}}));
     hesapla(o);
-    const std::vector<QVariantList> s = satirlar(QStringLiteral(
-        "SELECT ISLETME_ADI, SGK_GUNU, DEVAMSIZLIK_SAYISI FROM Ogrenci_SGK ORDER BY ISE_GIRIS_TARIHI"));
+    const std::vector<QVariantList> s =
+        satirlar(QStringLiteral("SELECT ISLETME_ADI, SGK_GUNU, DEVAMSIZLIK_SAYISI FROM Ogrenci_SGK "
+                                "ORDER BY ISE_GIRIS_TARIHI"));
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0][1].toInt(), 10);
     EXPECT_EQ(s[1][1].toInt(), 19);
     EXPECT_EQ(s[1][2].toInt(), 1);
-    EXPECT_EQ(deger(QStringLiteral("SELECT D_Devamsiz_Sayisi FROM Ogrenci_Devamsizlik")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT D_Devamsiz_Sayisi FROM Ogrenci_Devamsizlik")).toInt(),
+              1);
 }
 
 TEST_F(SGKSatirlariTest, SameWorkplaceAndEntryTwiceStoresTheFirstAndRefusesTheSecond)
@@ -166,7 +202,8 @@ TEST_F(SGKSatirlariTest, SameWorkplaceAndEntryTwiceStoresTheFirstAndRefusesTheSe
     EXPECT_EQ(sonuc.donemler[0].istenCikisTarihi, QStringLiteral("20240410"));
     EXPECT_LT(sonuc.donemler[0].sgkGunu, 10);
     EXPECT_EQ(deger(QStringLiteral("SELECT D_Rapor_Sayisi || '|' || D_Devamsiz_Sayisi "
-                                   "FROM Ogrenci_Devamsizlik")).toString(),
+                                   "FROM Ogrenci_Devamsizlik"))
+                  .toString(),
               QStringLiteral("1|1"));
     EXPECT_NE(ayinDurumu(), eskiCalisma);
 }
@@ -191,7 +228,8 @@ TEST_F(SGKSatirlariTest, AFailedInsertLeavesTheMonthUnchangedAndIsListed)
     EXPECT_FALSE(sonuc.donemler[0].hesapYapildi);
     EXPECT_FALSE(sonuc.donemler[1].hesapYapildi);
     ASSERT_EQ(sonuc.kayitHatalari.size(), 1u);
-    EXPECT_TRUE(sonuc.kayitHatalari[0].mesaj.startsWith(QStringLiteral("SGK satırı kaydedilemedi: ")));
+    EXPECT_TRUE(
+        sonuc.kayitHatalari[0].mesaj.startsWith(QStringLiteral("SGK satırı kaydedilemedi: ")));
     EXPECT_TRUE(sonuc.kayitHatalari[0].mesaj.contains(QStringLiteral("disk dolu")));
     EXPECT_EQ(sonuc.kayitHatalari[0].isletmeAdi, o.isyeri);
     EXPECT_EQ(sonuc.kayitHatalari[0].tcKimlikNo, o.tc);
@@ -220,7 +258,8 @@ TEST_F(SGKSatirlariTest, AFailedAttendanceStoreIsListedToo)
     const SGKOgrenciAySonucu sonuc = hesapla(o);
     EXPECT_FALSE(sonuc.yazildi);
     ASSERT_EQ(sonuc.kayitHatalari.size(), 1u);
-    EXPECT_TRUE(sonuc.kayitHatalari[0].mesaj.startsWith(QStringLiteral("Devamsızlık satırı kaydedilemedi: ")));
+    EXPECT_TRUE(sonuc.kayitHatalari[0].mesaj.startsWith(
+        QStringLiteral("Devamsızlık satırı kaydedilemedi: ")));
     // The first period failed; the deletion of the month's rows was undone with it.
     EXPECT_EQ(sonuc.donemler.size(), 1u);
     EXPECT_EQ(ayinDurumu(), degismis);
@@ -235,10 +274,12 @@ TEST_F(SGKSatirlariTest, AnErrorTextStillStoresTheAttendanceColumns)
     devamYaz(o, 2024, 4, QStringLiteral("RRS  x i"), QStringLiteral("      C"));
     calismaAyi(2024, 4);
     hesapla(o);
-    EXPECT_EQ(sigortaHesabi().gHesapHataMesaji, QStringLiteral("Öğrenciye Sigorta Yatırılmayacağı İşaretlenmiş"));
+    EXPECT_EQ(sigortaHesabi().gHesapHataMesaji,
+              QStringLiteral("Öğrenciye Sigorta Yatırılmayacağı İşaretlenmiş"));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Ogrenci_SGK")).toInt(), 0);
-    const std::vector<QVariantList> d = satirlar(QStringLiteral(
-        "SELECT D_toplam_devamsizlik, D_Rapor_Sayisi, D_izin_sayisi, D_Devamsiz_Sayisi FROM Ogrenci_Devamsizlik"));
+    const std::vector<QVariantList> d =
+        satirlar(QStringLiteral("SELECT D_toplam_devamsizlik, D_Rapor_Sayisi, D_izin_sayisi, "
+                                "D_Devamsiz_Sayisi FROM Ogrenci_Devamsizlik"));
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0][0].toString(), QStringLiteral("RRS  XCİ").leftJustified(31, u' '));
     EXPECT_EQ(d[0][1].toInt(), 3);
@@ -249,9 +290,11 @@ TEST_F(SGKSatirlariTest, AnErrorTextStillStoresTheAttendanceColumns)
     sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_SigortaYatmayacak = '', "
                        "ogr_calistigi_isden_ayrilis_tarihi = '31042024'"));
     hesapla(o);
-    EXPECT_EQ(sigortaHesabi().gHesapHataMesaji, QStringLiteral("İşten Çıkış Tarihi Hatalı (31.04.2024)"));
-    const std::vector<QVariantList> e = satirlar(QStringLiteral(
-        "SELECT D_toplam_devamsizlik, D_Rapor_Sayisi, D_izin_sayisi, D_Devamsiz_Sayisi FROM Ogrenci_Devamsizlik"));
+    EXPECT_EQ(sigortaHesabi().gHesapHataMesaji,
+              QStringLiteral("İşten Çıkış Tarihi Hatalı (31.04.2024)"));
+    const std::vector<QVariantList> e =
+        satirlar(QStringLiteral("SELECT D_toplam_devamsizlik, D_Rapor_Sayisi, D_izin_sayisi, "
+                                "D_Devamsiz_Sayisi FROM Ogrenci_Devamsizlik"));
     EXPECT_EQ(e[0][0].toString(), d[0][0].toString());
     EXPECT_EQ(e[0][1].toInt(), 0);
     EXPECT_EQ(e[0][2].toInt(), 0);
@@ -274,12 +317,13 @@ TEST_F(SGKSatirlariTest, PeriodWithoutTcNumberIsNotReportedAsStored)
 TEST_F(SGKSatirlariTest, StoredResultsOfALockedMonth)
 {
     const QString tc = QStringLiteral("12345678901");
-    sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
-                       "ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, AYLIK_UCRET, GUNLUK_UCRET, DEVAMSIZLIK_SAYISI, "
-                       "RAPOR_SAYISI, IZIN_SAYISI, SGK_GUNU, EKSIK_GUN_SAYISI, EKSIK_GUN_NEDENI, "
-                       "ISTEN_CIKIS_NEDENI, ISTIRAHAT_SURESINDE_CALISMADI, KARANTINA_SAYISI) VALUES "
-                       "('      0042', ?, 2024, 4, 'ALFA', '2024', '20240410', 6000, 600, 2, 1, NULL, 10, 3, "
-                       "'15', '04', 'E', 1)"),
+    sql(QStringLiteral(
+            "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+            "ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, AYLIK_UCRET, GUNLUK_UCRET, DEVAMSIZLIK_SAYISI, "
+            "RAPOR_SAYISI, IZIN_SAYISI, SGK_GUNU, EKSIK_GUN_SAYISI, EKSIK_GUN_NEDENI, "
+            "ISTEN_CIKIS_NEDENI, ISTIRAHAT_SURESINDE_CALISMADI, KARANTINA_SAYISI) VALUES "
+            "('      0042', ?, 2024, 4, 'ALFA', '2024', '20240410', 6000, 600, 2, 1, NULL, 10, 3, "
+            "'15', '04', 'E', 1)"),
         {tc});
     OkulAyarlari a;
     a.saglikOrani = 5;
@@ -288,8 +332,9 @@ TEST_F(SGKSatirlariTest, StoredResultsOfALockedMonth)
     SGKAyarlariniOku(QStringLiteral("43"));
     SigortaHesabi& h = sigortaHesabi();
     h.gHesapTcKimlikNo = tc;
-    h.gCalismaDonemleri = {{QStringLiteral("ALFA"), QStringLiteral("2024"), QStringLiteral("20240410"), 0},
-                           {QStringLiteral("BETA"), QStringLiteral("20240411"), QString(), 1}};
+    h.gCalismaDonemleri = {
+        {QStringLiteral("ALFA"), QStringLiteral("2024"), QStringLiteral("20240410"), 0},
+        {QStringLiteral("BETA"), QStringLiteral("20240411"), QString(), 1}};
     h.gDonemSirasi = 1;
     KayitliSGKSonucuOku();
     EXPECT_TRUE(h.gHesapYapildi);
@@ -324,8 +369,10 @@ TEST_F(SGKSatirlariTest, RowsWithANullEntryDateAreReadAndDeletedToo)
     // Old data may hold rows whose entry date is Null; the index leaves them out.
     const QString tc = QStringLiteral("12345678901");
     const auto ekle = [&](int ay, const QString& isletme, const QVariant& giris, int gun) {
-        sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
-                           "ISE_GIRIS_TARIHI, SGK_GUNU, AYLIK_UCRET) VALUES ('      0042', ?, 2024, ?, ?, ?, ?, 100)"),
+        sql(QStringLiteral(
+                "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+                "ISE_GIRIS_TARIHI, SGK_GUNU, AYLIK_UCRET) VALUES ('      0042', ?, 2024, ?, ?, ?, "
+                "?, 100)"),
             {tc, ay, isletme, giris, gun});
     };
     ekle(4, QStringLiteral("BETA"), QStringLiteral("20240411"), 20);
@@ -362,8 +409,8 @@ TEST_F(SGKSatirlariTest, TheMonthReadForAListGivesWhatEachStudentsLookupGives)
     struct Satir {
         const char* tc;
         int ay;
-        const char* isletme;  // nullptr: Null
-        const char* giris;    // nullptr: Null
+        const char* isletme; // nullptr: Null
+        const char* giris;   // nullptr: Null
         int gun;
         int eksik;
         double ucret;
@@ -376,42 +423,59 @@ TEST_F(SGKSatirlariTest, TheMonthReadForAListGivesWhatEachStudentsLookupGives)
         {"11111111110", 4, nullptr, "20240301", 1, 0, 0.1, "01", "22"},
         {"22222222220", 4, "ESKİ", nullptr, 5, 1, 100.0001, "13", "05"},
         {"22222222220", 4, "YENİ", "20240415", 15, 0, 1000, "", ""},
-        {"22222222220", 3, "YENİ", "20240301", 31, 0, 9999, "", ""},  // another month
-        {"33333333330", 5, "YENİ", "20240501", 31, 0, 9999, "", ""},   // no row in April
+        {"22222222220", 3, "YENİ", "20240301", 31, 0, 9999, "", ""}, // another month
+        {"33333333330", 5, "YENİ", "20240501", 31, 0, 9999, "", ""}, // no row in April
     };
     for (const Satir& s : satirlar)
-        sql(QStringLiteral("INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
-                           "ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, SGK_GUNU, EKSIK_GUN_SAYISI, AYLIK_UCRET, "
-                           "GUNLUK_UCRET, EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI) "
-                           "VALUES ('0', ?, 2024, ?, ?, ?, ?, ?, ?, ?, 10.25, ?, ?)"),
-            {QString::fromLatin1(s.tc), s.ay, s.isletme ? QVariant(QString::fromUtf8(s.isletme)) : QVariant(),
+        sql(QStringLiteral(
+                "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+                "ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, SGK_GUNU, EKSIK_GUN_SAYISI, AYLIK_UCRET, "
+                "GUNLUK_UCRET, EKSIK_GUN_NEDENI, ISTEN_CIKIS_NEDENI) "
+                "VALUES ('0', ?, 2024, ?, ?, ?, ?, ?, ?, ?, 10.25, ?, ?)"),
+            {QString::fromLatin1(s.tc), s.ay,
+             s.isletme ? QVariant(QString::fromUtf8(s.isletme)) : QVariant(),
              s.giris ? QVariant(QString::fromLatin1(s.giris)) : QVariant(),
              s.giris ? QVariant(QStringLiteral("20240430")) : QVariant(), s.gun, s.eksik, s.ucret,
              QString::fromLatin1(s.eksikNeden), QString::fromLatin1(s.cikisNeden)});
     calismaAyi(2024, 4);
     SGKAyarlariniOku(QString());
 
+    SigortaHesabi& h = sigortaHesabi();
+    const auto herOgrenciIcinAyni = [&h](const QHash<QString, SGKAyToplami>& liste) {
+        for (const char* tc : {"11111111110", "22222222220", "33333333330"}) {
+            SCOPED_TRACE(tc);
+            h.gHesapTcKimlikNo = QString::fromLatin1(tc);
+            SGKAyToplamlariniOku();
+            const SGKAyToplami t = liste.value(h.gHesapTcKimlikNo);
+            EXPECT_EQ(t.sgkGunu, h.gSgkGunu);
+            EXPECT_EQ(t.eksikGunSayisi, h.gEksikGunSayisi);
+            EXPECT_DOUBLE_EQ(t.aylikUcret, h.gAylikUcret);
+            EXPECT_FLOAT_EQ(static_cast<float>(t.gunlukUcret), h.gGunlukUcret16Alti);
+            EXPECT_EQ(t.eksikGunNedeni, h.gEksikGunNedeni);
+            EXPECT_EQ(t.istenCikisNedeni, h.gIstenCikisNedeni);
+        }
+    };
     const QHash<QString, SGKAyToplami> liste = SGKAyToplamlariniTopluOku(2024, 4);
     EXPECT_EQ(liste.size(), 2);
     EXPECT_FALSE(liste.contains(QStringLiteral("33333333330")));
-    SigortaHesabi& h = sigortaHesabi();
-    for (const char* tc : {"11111111110", "22222222220", "33333333330"}) {
-        SCOPED_TRACE(tc);
-        h.gHesapTcKimlikNo = QString::fromLatin1(tc);
-        SGKAyToplamlariniOku();
-        const SGKAyToplami t = liste.value(h.gHesapTcKimlikNo);
-        EXPECT_EQ(t.sgkGunu, h.gSgkGunu);
-        EXPECT_EQ(t.eksikGunSayisi, h.gEksikGunSayisi);
-        EXPECT_DOUBLE_EQ(t.aylikUcret, h.gAylikUcret);
-        EXPECT_FLOAT_EQ(static_cast<float>(t.gunlukUcret), h.gGunlukUcret16Alti);
-        EXPECT_EQ(t.eksikGunNedeni, h.gEksikGunNedeni);
-        EXPECT_EQ(t.istenCikisNedeni, h.gIstenCikisNedeni);
-    }
+    herOgrenciIcinAyni(liste);
     // The rows in entry-date order: the unindexed row without a date first, BETA last.
     h.gHesapTcKimlikNo = QStringLiteral("11111111110");
     SGKAyToplamlariniOku();
     EXPECT_EQ(h.gSgkGunu, 31);
     EXPECT_EQ(h.gIstenCikisNedeni, QStringLiteral("04"));
-    EXPECT_EQ(liste.value(QStringLiteral("22222222220")).istenCikisNedeni, QString()) << "YENİ comes after the Null date";
+    EXPECT_EQ(liste.value(QStringLiteral("22222222220")).istenCikisNedeni, QString())
+        << "YENİ comes after the Null date";
     EXPECT_DOUBLE_EQ(liste.value(QStringLiteral("22222222220")).aylikUcret, 1100.0001);
+
+    // Without rows outside the index the month's rows are added up as they are read.
+    sql(QStringLiteral(
+        "DELETE FROM Ogrenci_SGK WHERE ISLETME_ADI IS NULL OR ISE_GIRIS_TARIHI IS NULL"));
+    sigortamotoru::yeniCalisma();
+    const QHash<QString, SGKAyToplami> akanListe = SGKAyToplamlariniTopluOku(2024, 4);
+    EXPECT_EQ(akanListe.size(), 2);
+    herOgrenciIcinAyni(akanListe);
+    EXPECT_EQ(akanListe.value(QStringLiteral("11111111110")).istenCikisNedeni,
+              QStringLiteral("04"));
+    EXPECT_DOUBLE_EQ(akanListe.value(QStringLiteral("22222222220")).aylikUcret, 1000);
 }

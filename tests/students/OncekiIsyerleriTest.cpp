@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace nuvri::test::ogrenci {
 namespace {
 
@@ -192,6 +194,131 @@ TEST_F(OncekiIsyeriTesti, AktarmaCikisTarihsizReddedilirOgrenciKaydiBasarisizsaI
     // The window still shows the workplace that was not moved.
     EXPECT_EQ(metin(*m_pencere, "Combo3"), QStringLiteral("Beta Ltd"));
     EXPECT_FALSE(m_pencere->EksikBilgiSorulmasin());
+}
+
+// Two clerks with the student's previous workplaces on screen, each in a record window of his
+// own on one data root: a save of a listed row merges it column by column with the row stored.
+class AnotherClerkOncekiIsyeri : public OncekiIsyeriTesti {
+protected:
+    void SetUp() override
+    {
+        OncekiIsyeriTesti::SetUp();
+        ogrenciDb().execute(
+            QStringLiteral(
+                "INSERT INTO Ogrenci_OncekiIsyerleri (OGRENCI_NUMARASI, TC_KIMLIK_NO, "
+                "ISLETME_ADI, ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, ISTEN_CIKIS, "
+                "KOORDINATOR_OGRETMEN) VALUES ('        21', ?, 'Alfa Yapı', '20230901', "
+                "'20240131', 1, 'Mehmet Yılmaz')"),
+            {kTc});
+        m_pencere->OncekiIsyerleriYukle();
+        m_b = std::make_unique<ogrenci_bilgi_kayit>();
+        yaz(*m_b, "wogrenci_numarasi", QStringLiteral("21"));
+        QString numara = QStringLiteral("21");
+        m_b->OgrencileriGoster(numara);
+        EXPECT_EQ(metin(*m_b, "onceki_isden_ayrilis_tarihi"), QStringLiteral("31.01.2024"));
+        m_diyalog.clear();
+    }
+    void TearDown() override
+    {
+        m_b.reset();
+        OncekiIsyeriTesti::TearDown();
+    }
+    static QString kayitliSatir()
+    {
+        return deger(QStringLiteral("SELECT ISLETME_ADI || '|' || ISE_GIRIS_TARIHI || '|' || "
+                                    "ISTEN_CIKIS_TARIHI || '|' || ISTEN_CIKIS || '|' || "
+                                    "KOORDINATOR_OGRETMEN FROM Ogrenci_OncekiIsyerleri"))
+            .toString();
+    }
+    std::unique_ptr<ogrenci_bilgi_kayit> m_b;
+};
+
+TEST_F(AnotherClerkOncekiIsyeri, ColumnsEachClerkChangedAreBothKept)
+{
+    yaz(*m_pencere, "onceki_isden_ayrilis_tarihi", QStringLiteral("15.01.2024"));
+    m_pencere->OncekiIsyeriKaydet();
+    yaz(*m_b, "OncekiKoordinatorOgretmen", QStringLiteral("Ayşe Kaya"));
+    m_b->OncekiIsyeriKaydet();
+    EXPECT_TRUE(m_diyalog.messages().isEmpty()) << mesajlar().join(u'\n').toStdString();
+    EXPECT_EQ(satirSayisi(), 1);
+    EXPECT_EQ(kayitliSatir(), QStringLiteral("Alfa Yapı|20230901|20240115|1|Ayşe Kaya"));
+    // B's list shows the row as stored.
+    EXPECT_EQ(kontrol<grid::SpreadGrid>(*m_b, "SPR_ONCEKI_ISYERI")->text(1, 3),
+              QStringLiteral("15.01.2024"));
+}
+
+TEST_F(AnotherClerkOncekiIsyeri, AColumnBothChangedIsRefusedAndTheRowShownAsStored)
+{
+    yaz(*m_pencere, "onceki_isden_ayrilis_tarihi", QStringLiteral("15.01.2024"));
+    m_pencere->OncekiIsyeriKaydet();
+    const QStringList once = dokum();
+    yaz(*m_b, "onceki_isden_ayrilis_tarihi", QStringLiteral("20.01.2024"));
+    kontrol<QRadioButton>(*m_b, "opt_no")->setChecked(true);
+    m_b->OncekiIsyeriKaydet();
+
+    EXPECT_EQ(dokum(), once);
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    const ui::Message& m = m_diyalog.lastMessage().message;
+    EXPECT_EQ(m.title, QStringLiteral("Kayıt Çakışması"));
+    for (const QString& parca :
+         {QStringLiteral("Öğrenci: 21 Ali Veli\nÖnceki İşyeri: Alfa Yapı, Giriş Tarihi 01.09.2023"),
+          QStringLiteral("- Çıkış Tarihi: kayıtlı değer \"15.01.2024\", sizin girdiğiniz "
+                         "\"20.01.2024\""),
+          QStringLiteral("- İşten Çıkış: \"Hayır\"")})
+        EXPECT_TRUE(m.text.contains(parca)) << m.text.toStdString();
+    EXPECT_EQ(metin(*m_b, "onceki_isden_ayrilis_tarihi"), QStringLiteral("15.01.2024"));
+    EXPECT_TRUE(kontrol<QRadioButton>(*m_b, "opt_yes")->isChecked());
+}
+
+TEST_F(AnotherClerkOncekiIsyeri, ARowDeletedMeanwhileIsNotWrittenBack)
+{
+    m_pencere->OncekiIsyeriSil();
+    ASSERT_EQ(satirSayisi(), 0);
+    yaz(*m_b, "onceki_isden_ayrilis_tarihi", QStringLiteral("20.01.2024"));
+    m_b->OncekiIsyeriKaydet();
+    EXPECT_EQ(satirSayisi(), 0);
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.contains(
+        QStringLiteral("Önceki İşyeri: Alfa Yapı, Giriş Tarihi 01.09.2023\n\nBu kaydı siz ekrana "
+                       "getirdikten sonra başka bir kullanıcı sildi")))
+        << m_diyalog.lastMessage().message.text.toStdString();
+    EXPECT_EQ(metin(*m_b, "onceki_isden_ayrilis_tarihi"), QStringLiteral("20.01.2024"));
+
+    // Saved again, the typing is recorded as a new row.
+    m_diyalog.clear();
+    m_b->OncekiIsyeriKaydet();
+    EXPECT_TRUE(m_diyalog.messages().isEmpty()) << mesajlar().join(u'\n').toStdString();
+    EXPECT_EQ(kayitliSatir(), QStringLiteral("Alfa Yapı|20230901|20240120|1|Mehmet Yılmaz"));
+}
+
+TEST_F(AnotherClerkOncekiIsyeri, AMoveOntoARowAnotherClerkChangedStoresNothing)
+{
+    // B lists a row of the current workplace's period, which another clerk then changes.
+    ogrenciDb().execute(
+        QStringLiteral("INSERT INTO Ogrenci_OncekiIsyerleri (OGRENCI_NUMARASI, TC_KIMLIK_NO, "
+                       "ISLETME_ADI, ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, ISTEN_CIKIS) VALUES "
+                       "('        21', ?, 'Beta Ltd', '20240201', '20240315', 0)"),
+        {kTc});
+    m_b->OncekiIsyerleriYukle();
+    ogrenciDb().execute(QStringLiteral("UPDATE Ogrenci_OncekiIsyerleri SET ISTEN_CIKIS_TARIHI = "
+                                       "'20240401' WHERE ISLETME_ADI = 'Beta Ltd'"));
+    const QStringList once = dokum();
+    m_diyalog.queueAnswer(ui::Answer::Yes); // go on
+    m_diyalog.queueAnswer(ui::Answer::No);  // not taken out of the job
+    m_b->OncekiIsyerineAktar();
+
+    EXPECT_EQ(dokum(), once);
+    ASSERT_FALSE(m_diyalog.messages().isEmpty());
+    const ui::Message& m = m_diyalog.lastMessage().message;
+    EXPECT_EQ(m.title, QStringLiteral("Kayıt Çakışması"));
+    EXPECT_TRUE(m.text.contains(QStringLiteral(
+        "- Çıkış Tarihi: kayıtlı değer \"01.04.2024\", sizin girdiğiniz \"30.06.2024\"")))
+        << m.text.toStdString();
+    // The student keeps his current workplace on screen; the list shows the row as stored.
+    EXPECT_EQ(metin(*m_b, "Combo3"), QStringLiteral("Beta Ltd"));
+    EXPECT_FALSE(m_b->EksikBilgiSorulmasin());
+    EXPECT_EQ(kontrol<grid::SpreadGrid>(*m_b, "SPR_ONCEKI_ISYERI")->text(1, 3),
+              QStringLiteral("01.04.2024"));
 }
 
 }  // namespace

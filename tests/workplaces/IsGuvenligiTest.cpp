@@ -491,6 +491,28 @@ TEST_F(Yazdirma, SayfadaIkiBesOgrenciUcSayfaSonYarisiOgrencisiz)
     kapat(w);
 }
 
+TEST_F(Yazdirma, DurdurulanBaskiHicbirBelgeyiSaklamazVeGostermez)
+{
+    W w;
+    hazirla(w);
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    // The clerk presses the frame's "İptal" at the third student.
+    m_dialoglar.queueRunStop(3);
+    EXPECT_TRUE(yazdir(w, 0).isEmpty());
+    EXPECT_FALSE(m_dialoglar.runWindow());
+    EXPECT_EQ(m_dialoglar.runCaption(), QStringLiteral("LİSTE ÇEKİLİYOR"));
+    EXPECT_FALSE(k<QWidget>(w, "FRA_YAZDIR")->isVisible());
+    for (const char* no : {"9", "0042", "12A"})
+        EXPECT_EQ(belge(QString::fromLatin1(no)), QStringLiteral("  Null ")) << no;
+    EXPECT_EQ(w.toplayici().pageCount(), 0);
+
+    // The next print goes to its end and stores the certificates it printed.
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    ASSERT_EQ(yazdir(w, 0).size(), 1);
+    EXPECT_EQ(belge(QStringLiteral("12A")), QStringLiteral("1 8 15.03.2024 3"));
+    kapat(w);
+}
+
 TEST_F(Yazdirma, AlanlarSormadanBasarYetkisizVeSilinmisOgrenciHicbirSeyYazmaz)
 {
     {

@@ -46,7 +46,8 @@ qint64 tamSayi(const QString& metin)
 
 QString KizErkek::metin() const
 {
-    return QStringLiteral("%1:%2").arg(kiz).arg(erkek);
+    // Written out rather than through arg(): a grid of workplaces by fields makes one per cell.
+    return QString::number(kiz) + u':' + QString::number(erkek);
 }
 
 KizErkek KizErkek::oku(const QString& metin)
@@ -67,24 +68,26 @@ AlanSayimi& AlanSayimi::operator+=(const AlanSayimi& o)
 
 IsletmeAlanSayimlari IsletmeAlanSayimlari::say(const SayimKosulu& kosul)
 {
-    QString sql = QStringLiteral(
-        "SELECT trim(coalesce(ogr_calistigi_isyerinin_adi, '')), trim(coalesce(ogr_bolum_adi, '')), "
-        "SUM(trim(coalesce(ogr_cinsiyeti, '')) = 'K'), SUM(trim(coalesce(ogr_cinsiyeti, '')) = 'E'), "
-        "COUNT(*) FROM OgrenciBilgisi WHERE 1");
+    QString sql = QStringLiteral("SELECT trim(coalesce(ogr_calistigi_isyerinin_adi, '')), "
+                                 "trim(coalesce(ogr_bolum_adi, '')), "
+                                 "SUM(trim(coalesce(ogr_cinsiyeti, '')) = 'K'), "
+                                 "SUM(trim(coalesce(ogr_cinsiyeti, '')) = 'E'), "
+                                 "COUNT(*) FROM OgrenciBilgisi WHERE 1");
     QVariantList parametreler;
     if (!kosul.dallar.isEmpty()) {
         sql += QStringLiteral(" AND trim(coalesce(ogr_dali, '')) COLLATE TR IN (%1)")
-                   .arg(QStringList(kosul.dallar.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+                   .arg(QStringList(kosul.dallar.size(), QStringLiteral("?"))
+                            .join(QStringLiteral(", ")));
         for (const QString& dal : kosul.dallar)
             parametreler << dal.trimmed();
     }
     if (kosul.gun) {
         // ddmmyyyy turned round to yyyymmdd compares as the day it names.
-        sql += QStringLiteral(
-            " AND (trim(coalesce(ogr_calistigi_isden_ayrilis_tarihi, '')) = '' OR "
-            "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 5, 4) || "
-            "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 3, 2) || "
-            "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 1, 2) >= ?)");
+        sql +=
+            QStringLiteral(" AND (trim(coalesce(ogr_calistigi_isden_ayrilis_tarihi, '')) = '' OR "
+                           "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 5, 4) || "
+                           "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 3, 2) || "
+                           "substr(trim(ogr_calistigi_isden_ayrilis_tarihi), 1, 2) >= ?)");
         parametreler << kosul.gun->toString(QStringLiteral("yyyyMMdd"));
     }
     if (kosul.ayrilmamis)
@@ -116,7 +119,8 @@ QString IsletmeAlanSayimlari::anahtar(const QString& ad)
     return TurkceBuyukHarf(ad.trimmed());
 }
 
-AlanSayimi IsletmeAlanSayimlari::sayim(const QString& isletme, const QString& alan, bool herAlan) const
+AlanSayimi IsletmeAlanSayimlari::sayim(const QString& isletme, const QString& alan,
+                                       bool herAlan) const
 {
     return anahtarlaSayim(anahtar(isletme), anahtar(alan), herAlan);
 }
@@ -137,7 +141,8 @@ AlanSayimi IsletmeAlanSayimlari::anahtarlaSayim(const QString& isletmeAnahtari,
     return toplam;
 }
 
-std::vector<std::pair<QString, AlanSayimi>> IsletmeAlanSayimlari::alanlar(const QString& isletme) const
+std::vector<std::pair<QString, AlanSayimi>>
+IsletmeAlanSayimlari::alanlar(const QString& isletme) const
 {
     std::vector<std::pair<QString, AlanSayimi>> sonuc;
     const auto i = m_isletmeler.constFind(anahtar(isletme));
@@ -145,8 +150,9 @@ std::vector<std::pair<QString, AlanSayimi>> IsletmeAlanSayimlari::alanlar(const 
         return sonuc;
     for (const AlanKaydi& k : *i)
         sonuc.emplace_back(k.ad, k.sayim);
-    std::sort(sonuc.begin(), sonuc.end(),
-              [](const auto& a, const auto& b) { return db::compareTurkish(a.first, b.first) < 0; });
+    std::sort(sonuc.begin(), sonuc.end(), [](const auto& a, const auto& b) {
+        return db::compareTurkish(a.first, b.first) < 0;
+    });
     return sonuc;
 }
 
@@ -166,13 +172,14 @@ IsletmeIstatistikPenceresi::IsletmeIstatistikPenceresi(const QString& ad, Istati
     : BelgePenceresi(ad, ust), m_bicim(bicim)
 {
     const bool dar = bicim == IstatistikBicimi::Dar;
-    QLabel* baslik = baslikEtiketi(
-        dar ? QStringLiteral("İşletme ve Öğrenci İstatistiği -1       (Dar Form)")
-            : QStringLiteral("İşletme ve Öğrenci İstatistiği -2      (Geniş Form)"));
+    QLabel* baslik =
+        baslikEtiketi(dar ? QStringLiteral("İşletme ve Öğrenci İstatistiği -1       (Dar Form)")
+                          : QStringLiteral("İşletme ve Öğrenci İstatistiği -2      (Geniş Form)"));
     baslik->setObjectName(QStringLiteral("Label1"));
 
-    m_alanlar = IsaretIzgarasi(this, QStringLiteral("v3"), {QStringLiteral("."), QString(), QStringLiteral("ALAN")},
-                               {3, 0, 26});
+    m_alanlar =
+        IsaretIzgarasi(this, QStringLiteral("v3"),
+                       {QStringLiteral("."), QString(), QStringLiteral("ALAN")}, {3, 0, 26});
     m_dallar = IsaretIzgarasi(this, QStringLiteral("vaSprDal"),
                               {QStringLiteral("."), QString(), QStringLiteral("DAL")}, {3, 0, 26});
     m_isletmeler = IsaretIzgarasi(this, QStringLiteral("v1"),
@@ -246,8 +253,9 @@ IsletmeIstatistikPenceresi::IsletmeIstatistikPenceresi(const QString& ad, Istati
             if (satir < 1 || satir > m_alanlar->maxRows())
                 return;
             m_alanlar->setText(satir, 1,
-                               m_alanlar->text(satir, 1) == QLatin1String("0") ? QStringLiteral("1")
-                                                                               : QStringLiteral("0"));
+                               m_alanlar->text(satir, 1) == QLatin1String("0")
+                                   ? QStringLiteral("1")
+                                   : QStringLiteral("0"));
         });
         connect(m_alanlar, &grid::SpreadGrid::characterTyped, this,
                 [this](int, int sutun, const QString& metin) {
@@ -301,8 +309,8 @@ void IsletmeIstatistikPenceresi::doldur()
         IsaretIzgarasiDoldur(*m_alanlar, AlanAdlari(), 3);
         m_isletmeler->setMaxRows(0);
         for (const IsletmeKarti& k : IsletmeKartlari())
-            SatirEkle(*m_isletmeler,
-                      {QStringLiteral("0"), k.gIsletmeAdi, k.gIsletmeTipi, SifirsizSayi(k.gIsletmePersonelSayisi)});
+            SatirEkle(*m_isletmeler, {QStringLiteral("0"), k.gIsletmeAdi, k.gIsletmeTipi,
+                                      SifirsizSayi(k.gIsletmePersonelSayisi)});
         IsaretIzgarasiDoldur(*m_dallar, DalAdlari(), 3);
     });
 }
@@ -361,13 +369,16 @@ bool IsletmeIstatistikPenceresi::SonucuDoldur(const QDate& bugun)
             const QString isletme = m_isletmeler->text(satir, 2);
             ++yeni;
             m_sonuc->setText(yeni, istatistik_sutunu::Isletme, isletme);
-            m_sonuc->setText(yeni, istatistik_sutunu::Tur, IsletmeTuruHarfi(m_isletmeler->text(satir, 3)));
+            m_sonuc->setText(yeni, istatistik_sutunu::Tur,
+                             IsletmeTuruHarfi(m_isletmeler->text(satir, 3)));
             m_sonuc->setText(yeni, istatistik_sutunu::Personel, m_isletmeler->text(satir, 4));
             const QString isletmeAnahtari = IsletmeAlanSayimlari::anahtar(isletme);
             for (int k = 0; k < alanlar.size(); ++k) {
-                const AlanSayimi s = sayimlar.anahtarlaSayim(isletmeAnahtari, alanAnahtarlari.at(k),
-                                                             bosHerAlan && alanAnahtarlari.at(k).isEmpty());
-                m_sonuc->setText(yeni, istatistik_sutunu::IlkAlan + k, KizErkek{s.kiz, s.erkek}.metin());
+                const AlanSayimi s =
+                    sayimlar.anahtarlaSayim(isletmeAnahtari, alanAnahtarlari.at(k),
+                                            bosHerAlan && alanAnahtarlari.at(k).isEmpty());
+                m_sonuc->setText(yeni, istatistik_sutunu::IlkAlan + k,
+                                 KizErkek{s.kiz, s.erkek}.metin());
             }
         }
     } catch (const db::Error& hata) {
@@ -433,12 +444,14 @@ void IsletmeIstatistikPenceresi::Toplamlar()
 }
 
 isletme_ogrenci_istatistik1::isletme_ogrenci_istatistik1(QWidget* ust)
-    : IsletmeIstatistikPenceresi(QStringLiteral("isletme_ogrenci_istatistik1"), IstatistikBicimi::Dar, ust)
+    : IsletmeIstatistikPenceresi(QStringLiteral("isletme_ogrenci_istatistik1"),
+                                 IstatistikBicimi::Dar, ust)
 {
 }
 
 isletme_ogrenci_istatistik2::isletme_ogrenci_istatistik2(QWidget* ust)
-    : IsletmeIstatistikPenceresi(QStringLiteral("isletme_ogrenci_istatistik2"), IstatistikBicimi::Genis, ust)
+    : IsletmeIstatistikPenceresi(QStringLiteral("isletme_ogrenci_istatistik2"),
+                                 IstatistikBicimi::Genis, ust)
 {
 }
 
@@ -472,9 +485,11 @@ bool IstatistikRaporu::fetchData(report::Report& rapor)
     if (m_satir > m_sonuc.maxRows())
         return true;
     const QString tur = m_sonuc.text(m_satir, istatistik_sutunu::Tur);
-    BelgeAlaniYaz(rapor, QStringLiteral("Field1"), m_sonuc.text(m_satir, istatistik_sutunu::Isletme));
+    BelgeAlaniYaz(rapor, QStringLiteral("Field1"),
+                  m_sonuc.text(m_satir, istatistik_sutunu::Isletme));
     BelgeAlaniYaz(rapor, QStringLiteral("Field2"), tur);
-    BelgeAlaniYaz(rapor, QStringLiteral("Field3"), m_sonuc.text(m_satir, istatistik_sutunu::Personel));
+    BelgeAlaniYaz(rapor, QStringLiteral("Field3"),
+                  m_sonuc.text(m_satir, istatistik_sutunu::Personel));
     // The footer line the workplace adds to besides the line of all: none for "?".
     const int altSatir = tur == QStringLiteral("Ö") ? 0 : tur == QLatin1String("K") ? 1 : -1;
     if (altSatir == 0)
@@ -512,8 +527,10 @@ void IstatistikRaporu::format(report::Report& rapor, report::Section& bolum)
 {
     if (bolum.kind() != report::SectionKind::ReportFooter)
         return;
-    BelgeAlaniYaz(rapor, QStringLiteral("ozel"), QStringLiteral("Özel İşl. Sayısı : %1").arg(m_ozelSayisi));
-    BelgeAlaniYaz(rapor, QStringLiteral("kurum"), QStringLiteral("Kamu İşl. Sayısı : %1").arg(m_kamuSayisi));
+    BelgeAlaniYaz(rapor, QStringLiteral("ozel"),
+                  QStringLiteral("Özel İşl. Sayısı : %1").arg(m_ozelSayisi));
+    BelgeAlaniYaz(rapor, QStringLiteral("kurum"),
+                  QStringLiteral("Kamu İşl. Sayısı : %1").arg(m_kamuSayisi));
     BelgeAlaniYaz(rapor, QStringLiteral("toplam"),
                   QStringLiteral("Topl İşl. Sayısı : %1").arg(m_ozelSayisi + m_kamuSayisi));
     const QString onekler[3] = {QStringLiteral("tp"), QStringLiteral("tpK"), QStringLiteral("tpT")};
@@ -528,7 +545,8 @@ void IstatistikRaporu::format(report::Report& rapor, report::Section& bolum)
         }
         BelgeAlaniYaz(rapor, onekler[satir] + QString::number(t), SifirsizSayi(grup[0]));
         BelgeAlaniYaz(rapor, onekler[satir] + QString::number(t + 1), SifirsizSayi(grup[1]));
-        BelgeAlaniYaz(rapor, onekler[satir] + QString::number(t + 2), SifirsizSayi(grup[0] + grup[1]));
+        BelgeAlaniYaz(rapor, onekler[satir] + QString::number(t + 2),
+                      SifirsizSayi(grup[0] + grup[1]));
     }
 }
 

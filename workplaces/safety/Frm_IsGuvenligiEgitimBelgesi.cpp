@@ -315,21 +315,20 @@ void Frm_IsGuvenligiEgitimBelgesi::dugmeDurumlari(bool almayanlar)
 void Frm_IsGuvenligiEgitimBelgesi::OncekiYilBelgeleriniGetir()
 {
     m_ogrenciler->setMaxRows(0);
-    const GostergeSifirla sifirla{m_gosterge};
     OncekiYilSonucu sonuc;
     const bool okundu = oku([&] {
-        ui::BusyCursor bekle;
-        sonuc = OncekiYilBelgeleriniAra(m_isaretliSiniflar, [this](int k, int n, const QString& ad) {
-            if (m_gosterge.cerceve->isHidden()) {
-                m_gosterge.cerceve->show();
-                IlerlemeGoster(m_gosterge.cubuk, 0, true);
-            }
-            m_gosterge.durum->setText(ad);
-            IlerlemeGoster(m_gosterge.cubuk, static_cast<double>(k) / n);
-            m_gosterge.cerceve->repaint();
+        std::unique_ptr<UzunIslem> islem;
+        sonuc = OncekiYilBelgeleriniAra(m_isaretliSiniflar, [&](int k, int n, const QString& ad) {
+            if (!islem)
+                islem = std::make_unique<UzunIslem>(
+                    UzunIslem::Cerceve{m_gosterge.cerceve, m_gosterge.cubuk, m_gosterge.durum,
+                                       m_gosterge.iptal},
+                    n, QStringLiteral("LİSTE ÇEKİLİYOR"));
+            return islem->adim(k, ad);
         });
     });
-    if (!okundu)
+    // A search the clerk stopped lists nothing.
+    if (!okundu || sonuc.durduruldu)
         return;
     const QColor koyuKirmizi(192, 0, 0);
     for (const OncekiYilBulgusu& bulgu : sonuc.bulgular) {
@@ -496,39 +495,55 @@ void Frm_IsGuvenligiEgitimBelgesi::belgeBas(bool katilim, const SinifSayfalari& 
     if (sakla && !belgeKaydiOnayi())
         return;
     const QStringList siniflar = isaretliSinifKodlari();
+
+    // The pages first, class by class, the frame showing the class and its rows: the clerk may
+    // stop the print there, and a stopped print stores nothing.
+    const IsGuvenligiPencereBilgileri bilgiler{m_egitimSuresi->text(), m_egitimYeri->text(),
+                                               m_egitimVeren->text(), m_alanSefi->currentText(),
+                                               m_guvenlikNo->text(), m_okulAdi->isChecked()};
+    BaskiDuzenleri duzenler(QStringLiteral("workplaces"));
+    const GostergeSifirla sifirla{m_gosterge};
+    UzunIslem islem({m_gosterge.cerceve, nullptr, nullptr, m_gosterge.iptal}, 0,
+                    QStringLiteral("LİSTE ÇEKİLİYOR"));
+    m_islem = &islem;
+    IlerlemeGoster(m_gosterge.cubuk, 0, true);
+    const bool yapildi = oku([&] {
+        for (const QString& sinif : siniflar) {
+            const int n = SinifSatirlariniKopyala(sinif);
+            m_gosterge.durum->setText(sinif);
+            m_gosterge.cerceve->repaint();
+            if (n > 0)
+                sinifSayfalari(sinif, n, duzenler, bilgiler);
+            if (islem.durduruldu())
+                return;
+        }
+    });
+    m_islem = nullptr;
+    islem.bitir();
+    if (!yapildi || islem.durduruldu()) {
+        m_toplayici.clear();
+        return;
+    }
     if (sakla) {
-        // Every certificate of the print is stored at once, before any page is built.
+        // Every certificate of the print is stored at once, the pages' rows as they were printed.
         QList<BelgeKaydi> belgeler;
         for (const QString& sinif : siniflar) {
             const int n = SinifSatirlariniKopyala(sinif);
             for (int satir = 1; satir <= n; ++satir)
                 belgeler << BelgeKaydiOku(satirHucreleri(*m_liste, satir));
         }
-        if (!kaydet(belgeler))
+        if (!kaydet(belgeler)) {
+            m_toplayici.clear();
             return;
-    }
-
-    const IsGuvenligiPencereBilgileri bilgiler{m_egitimSuresi->text(), m_egitimYeri->text(),
-                                               m_egitimVeren->text(), m_alanSefi->currentText(),
-                                               m_guvenlikNo->text(), m_okulAdi->isChecked()};
-    BaskiDuzenleri duzenler(QStringLiteral("workplaces"));
-    const GostergeSifirla sifirla{m_gosterge};
-    m_gosterge.cerceve->show();
-    IlerlemeGoster(m_gosterge.cubuk, 0, true);
-    const bool yapildi = oku([&] {
-        ui::BusyCursor bekle;
-        for (const QString& sinif : siniflar) {
-            const int n = SinifSatirlariniKopyala(sinif);
-            m_gosterge.durum->setText(sinif);
-            if (n > 0)
-                sinifSayfalari(sinif, n, duzenler, bilgiler);
         }
-    });
-    if (!yapildi) {
-        m_toplayici.clear();
-        return;
     }
     AR_BosListeGoster(m_toplayici, this);
+}
+
+bool Frm_IsGuvenligiEgitimBelgesi::satirAdimi(int satir, int n)
+{
+    IlerlemeGoster(m_gosterge.cubuk, static_cast<double>(satir) / n);
+    return !m_islem || m_islem->adim(satir, m_gosterge.durum->text());
 }
 
 void Frm_IsGuvenligiEgitimBelgesi::ekle(BaskiDuzenleri& duzenler, const QString& ad,
@@ -559,7 +574,8 @@ void Frm_IsGuvenligiEgitimBelgesi::BelgeleriYazdir2024()
     belgeBas(katilim, [&](const QString&, int n, BaskiDuzenleri& duzenler,
                           const IsGuvenligiPencereBilgileri& bilgiler) {
         for (int satir = 1; satir <= n; ++satir) {
-            IlerlemeGoster(m_gosterge.cubuk, static_cast<double>(satir) / n);
+            if (!satirAdimi(satir, n))
+                return;
             if (tip == IkiTane) {
                 if (katilim && satir % 2 == 1) {
                     AR_IsGuvenligiBelgesi_Ek1_2024_2Tane iki(*m_liste, bilgiler);
@@ -595,7 +611,8 @@ void Frm_IsGuvenligiEgitimBelgesi::BelgeleriYazdirEski()
     belgeBas(katilim, [&](const QString& sinif, int n, BaskiDuzenleri& duzenler,
                           const IsGuvenligiPencereBilgileri& bilgiler) {
         for (int satir = 1; satir <= n; ++satir) {
-            IlerlemeGoster(m_gosterge.cubuk, static_cast<double>(satir) / n);
+            if (!satirAdimi(satir, n))
+                return;
             if (katilim) {
                 AR_IsGuvenligiBelgesi_Ek1 belge(*m_liste, bilgiler);
                 belge.setISLEM_ROW(satir);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/documents/BelgePenceresi.h"
+#include "core/lib/ProgressHelpers.h"
 #include "platform/report/Collector.h"
 #include "workplaces/safety/IsGuvenligiRaporlari.h"
 
@@ -78,10 +79,13 @@ private:
     using SinifSayfalari = std::function<void(const QString& sinif, int satirSayisi,
                                               BaskiDuzenleri& duzenler,
                                               const IsGuvenligiPencereBilgileri& bilgiler)>;
-    // One document print after the right was checked: the question and the store when the
-    // certificates of students without one are printed, then the pages of every ticked class
-    // (its rows copied into SPR_LISTE) in one preview.
+    // One document print after the right was checked: the question when the certificates of
+    // students without one are printed, the pages of every ticked class (its rows copied into
+    // SPR_LISTE), which the clerk may stop in the progress frame, then the store of those
+    // certificates and one preview; a stopped print stores and shows nothing.
     void belgeBas(bool katilim, const SinifSayfalari& sinifSayfalari);
+    // The bar at row `satir` of `n` of the class; false once the clerk stopped the print.
+    bool satirAdimi(int satir, int n);
     void ekle(BaskiDuzenleri& duzenler, const QString& ad, report::ReportHandler& isleyici,
               bool kendiKagidi);
     bool kaydet(const QList<BelgeKaydi>& belgeler);
@@ -121,6 +125,7 @@ private:
     QCheckBox* m_okulAdi = nullptr;
     QPushButton* m_belgeYazdir = nullptr;
     BaskiGostergesi m_gosterge;
+    UzunIslem* m_islem = nullptr; // the print being built, which the clerk may stop
     report::Collector m_toplayici;
 
     QPushButton* m_eskiGetir = nullptr;

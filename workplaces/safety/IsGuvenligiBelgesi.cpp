@@ -17,11 +17,6 @@ namespace nuvri {
 
 namespace {
 
-QString alan(const db::Recordset& rs, const char* ad)
-{
-    return NullTrim(rs.field(QString::fromLatin1(ad)));
-}
-
 // The birth place followed by " / " and the birth text, or either alone.
 QString yerVeTarih(const QString& yer, const QString& tarih)
 {
@@ -40,37 +35,109 @@ QString birlestir(const QString& a, const QString& b)
 // The columns IsGuvenligiOgrenciHucreleri reads: what the searches select, so that a year's
 // rows load without the rest of the record.
 const QString kHucreSutunlari = QStringLiteral(
-    "Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, Ogr_Sinif, Ogr_Nufus_Dogum_Yeri, Ogr_Dogum_Tarihi, "
+    "Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis, Ogr_Sinif, Ogr_Nufus_Dogum_Yeri, "
+    "Ogr_Dogum_Tarihi, "
     "Ogr_Nufus_Baba_Adi, ogr_nufus_ana_adi, Ogr_Veli_Adi, Ogr_Veli_Soyadi, Ogr_Bolum_Adi, "
     "Ogr_Isguvenligi_Belge_Tarihi, Ogr_Isguvenligi_Belge_Sayi");
 
-QStringList IsGuvenligiOgrenciHucreleri(const db::Recordset& rs)
+namespace {
+
+// The fields the cells are made of, in the order of kHucreAlanAdlari.
+namespace hucre {
+enum Alan {
+    DogumYeri,
+    DogumTarihi,
+    BelgeTarihi,
+    BelgeSayisi,
+    Numara,
+    Adi,
+    Soyadi,
+    Mernis,
+    Sinif,
+    BabaAdi,
+    VeliAdi,
+    VeliSoyadi,
+    BolumAdi,
+    AnaAdi,
+    AlanSayisi
+};
+} // namespace hucre
+constexpr const char* kHucreAlanAdlari[hucre::AlanSayisi] = {"Ogr_Nufus_Dogum_Yeri",
+                                                             "Ogr_Dogum_Tarihi",
+                                                             "Ogr_Isguvenligi_Belge_Tarihi",
+                                                             "Ogr_Isguvenligi_Belge_Sayi",
+                                                             "Ogr_Numarasi",
+                                                             "Ogr_Adi",
+                                                             "Ogr_Soyadi",
+                                                             "Ogr_Mernis",
+                                                             "Ogr_Sinif",
+                                                             "Ogr_Nufus_Baba_Adi",
+                                                             "Ogr_Veli_Adi",
+                                                             "Ogr_Veli_Soyadi",
+                                                             "Ogr_Bolum_Adi",
+                                                             "ogr_nufus_ana_adi"};
+
+// Where those fields stand in a recordset, found once for the set rather than by name on every
+// row of it; a field the set lacks is asked for by name, and fails as that would.
+class HucreAlanlari {
+public:
+    explicit HucreAlanlari(const db::Recordset& rs) : m_rs(rs)
+    {
+        const QStringList adlar = rs.fieldNames();
+        for (int a = 0; a < hucre::AlanSayisi; ++a) {
+            const QString ad = QString::fromLatin1(kHucreAlanAdlari[a]);
+            m_yer[a] = -1;
+            for (int i = 0; i < adlar.size() && m_yer[a] < 0; ++i)
+                if (adlar.at(i).compare(ad, Qt::CaseInsensitive) == 0)
+                    m_yer[a] = i;
+        }
+    }
+    QVariant deger(hucre::Alan a) const
+    {
+        return m_yer[a] >= 0 ? m_rs.field(m_yer[a])
+                             : m_rs.field(QString::fromLatin1(kHucreAlanAdlari[a]));
+    }
+    QString metin(hucre::Alan a) const { return NullTrim(deger(a)); }
+
+private:
+    const db::Recordset& m_rs;
+    int m_yer[hucre::AlanSayisi];
+};
+
+QStringList hucreler(const HucreAlanlari& rs)
 {
-    const QString yer = alan(rs, "Ogr_Nufus_Dogum_Yeri");
-    const QString dogum = alan(rs, "Ogr_Dogum_Tarihi");
+    const QString yer = rs.metin(hucre::DogumYeri);
+    const QString dogum = rs.metin(hucre::DogumTarihi);
     const QString dogumYili = dogum.size() == 8 ? dogum.right(4) : QString();
-    const QVariant tarih = rs.field(QStringLiteral("Ogr_Isguvenligi_Belge_Tarihi"));
+    const QVariant tarih = rs.deger(hucre::BelgeTarihi);
     const QDate belgeTarihi = tarih.isNull() ? QDate() : tarih.toDate();
-    const auto sayi = static_cast<qint64>(NullToZero(rs.field(QStringLiteral("Ogr_Isguvenligi_Belge_Sayi"))));
-    const QVariant numara = rs.field(QStringLiteral("Ogr_Numarasi"));
-    const QVariant adi = rs.field(QStringLiteral("Ogr_Adi"));
-    const QVariant soyadi = rs.field(QStringLiteral("Ogr_Soyadi"));
+    const auto sayi = static_cast<qint64>(NullToZero(rs.deger(hucre::BelgeSayisi)));
+    const QVariant numara = rs.deger(hucre::Numara);
+    const QVariant adi = rs.deger(hucre::Adi);
+    const QVariant soyadi = rs.deger(hucre::Soyadi);
     return {QStringLiteral("1"),
             NullTrim(numara),
-            alan(rs, "Ogr_Mernis"),
+            rs.metin(hucre::Mernis),
             birlestir(NullTrim(adi), NullTrim(soyadi)),
-            alan(rs, "Ogr_Sinif"),
+            rs.metin(hucre::Sinif),
             yerVeTarih(yer, dogumYili),
-            alan(rs, "Ogr_Nufus_Baba_Adi"),
-            birlestir(alan(rs, "Ogr_Veli_Adi"), alan(rs, "Ogr_Veli_Soyadi")),
-            alan(rs, "Ogr_Bolum_Adi"),
+            rs.metin(hucre::BabaAdi),
+            birlestir(rs.metin(hucre::VeliAdi), rs.metin(hucre::VeliSoyadi)),
+            rs.metin(hucre::BolumAdi),
             belgeTarihi.isValid() ? belgeTarihi.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
             sayi == 0 ? QString() : QString::number(sayi),
             yerVeTarih(yer, Tarih_Noktala(dogum)),
-            alan(rs, "ogr_nufus_ana_adi"),
+            rs.metin(hucre::AnaAdi),
             numara.toString(),
             adi.toString(),
             soyadi.toString()};
+}
+
+} // namespace
+
+QStringList IsGuvenligiOgrenciHucreleri(const db::Recordset& rs)
+{
+    return hucreler(HucreAlanlari(rs));
 }
 
 QDate BelgeTarihi(const QString& metin)
@@ -127,8 +194,10 @@ QList<QStringList> IsGuvenligiOgrencileri(const IsGuvenligiListesi& liste)
     if (liste.siniflar.isEmpty())
         return satirlar;
     const QStringList yerler(liste.siniflar.size(), QStringLiteral("?"));
-    QString sql = QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%1) ")
-                      .arg(yerler.join(QStringLiteral(", ")));
+    // Only the columns the rows show: a whole record of each of ten thousand students held 34 MB.
+    QString sql =
+        QStringLiteral("SELECT %1 FROM OgrenciBilgisi WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%2) ")
+            .arg(kHucreSutunlari, yerler.join(QStringLiteral(", ")));
     if (liste.alanlar) {
         sql += QStringLiteral("AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) > 0 "
                               "ORDER BY Ogr_Isguvenligi_Belge_Tarihi, Ogr_Isguvenligi_Belge_Sayi");
@@ -142,8 +211,9 @@ QList<QStringList> IsGuvenligiOgrencileri(const IsGuvenligiListesi& liste)
     for (const QString& sinif : liste.siniflar)
         parametreler << sinif;
     db::Recordset rs = ogrenciDb().openRecordset(sql, db::RecordsetType::Snapshot, parametreler);
+    const HucreAlanlari alanlar(rs);
     for (; !rs.eof(); rs.moveNext())
-        satirlar << IsGuvenligiOgrenciHucreleri(rs);
+        satirlar << hucreler(alanlar);
     return satirlar;
 }
 
@@ -158,8 +228,9 @@ BelgeKaydi BelgeKaydiOku(const QStringList& hucreler)
 namespace {
 
 // The condition that finds the student a row stands for, as stored.
-const QString kOgrenciKosulu = QStringLiteral(
-    "WHERE IFNULL(Ogr_Numarasi, '') = ? AND IFNULL(Ogr_Adi, '') = ? AND IFNULL(Ogr_Soyadi, '') = ?");
+const QString kOgrenciKosulu =
+    QStringLiteral("WHERE IFNULL(Ogr_Numarasi, '') = ? AND IFNULL(Ogr_Adi, '') = ? AND "
+                   "IFNULL(Ogr_Soyadi, '') = ?");
 
 QVariantList anahtar(const BelgeKaydi& b)
 {
@@ -182,7 +253,8 @@ QString IsGuvenligiBelgeleriniYaz(const QList<BelgeKaydi>& belgeler, int egitimS
         const QDate tarih = BelgeTarihi(b.tarih);
         const qint64 sayi = b.sayi.trimmed().toLongLong();
         QVariantList degerler{egitimSuresi};
-        QString set = QStringLiteral("Ogr_Isguvenligi_Egitimi_Var = 1, Ogr_Isguvenligi_Egitim_Suresi = ?, ");
+        QString set =
+            QStringLiteral("Ogr_Isguvenligi_Egitimi_Var = 1, Ogr_Isguvenligi_Egitim_Suresi = ?, ");
         if (tarih.isValid()) {
             set += QStringLiteral("Ogr_Isguvenligi_Belge_Tarihi = ?, ");
             degerler << tarih;
@@ -201,17 +273,19 @@ void IsGuvenligiBelgeleriniSil(const QList<BelgeKaydi>& belgeler)
     db::Database& db = ogrenciDb();
     db::Transaction islem(db);
     for (const BelgeKaydi& b : belgeler) {
-        db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Isguvenligi_Egitimi_Var = 0, "
-                                  "Ogr_Isguvenligi_Egitim_Suresi = 0, Ogr_Isguvenligi_Belge_Tarihi = NULL, "
-                                  "Ogr_Isguvenligi_Belge_Sayi = 0 ") +
+        db.execute(QStringLiteral(
+                       "UPDATE OgrenciBilgisi SET Ogr_Isguvenligi_Egitimi_Var = 0, "
+                       "Ogr_Isguvenligi_Egitim_Suresi = 0, Ogr_Isguvenligi_Belge_Tarihi = NULL, "
+                       "Ogr_Isguvenligi_Belge_Sayi = 0 ") +
                        kOgrenciKosulu,
                    anahtar(b));
     }
     islem.commit();
 }
 
-OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
-                                        const std::function<void(int, int, const QString&)>& ilerleme)
+OncekiYilSonucu
+OncekiYilBelgeleriniAra(const QStringList& siniflar,
+                        const std::function<bool(int, int, const QString&)>& ilerleme)
 {
     OncekiYilSonucu sonuc;
     const int buYil = oturum().gDersYili.left(4).toInt();
@@ -228,15 +302,16 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
     struct Simdiki {
         QString tc;
         QString adiSoyadi;
-        QString numara; // trimmed
+        QString numara;   // trimmed
         QString kayit[3]; // number, first name and surname as stored
     };
     std::vector<Simdiki> ogrenciler;
     {
         db::Recordset rs = ogrenciDb().openRecordset(
-            QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis FROM OgrenciBilgisi "
-                           "WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%1) "
-                           "AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) = 0 ORDER BY Ogr_Numarasi")
+            QStringLiteral(
+                "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Mernis FROM OgrenciBilgisi "
+                "WHERE TRIM(IFNULL(Ogr_Sinif, '')) IN (%1) "
+                "AND IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) = 0 ORDER BY Ogr_Numarasi")
                 .arg(yerler.join(QStringLiteral(", "))),
             db::RecordsetType::Snapshot, parametreler);
         ogrenciler.reserve(static_cast<size_t>(rs.recordCount()));
@@ -244,8 +319,10 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
             const QVariant numara = rs.field(0);
             const QVariant adi = rs.field(1);
             const QVariant soyadi = rs.field(2);
-            ogrenciler.push_back({NullTrim(rs.field(3)), birlestir(NullTrim(adi), NullTrim(soyadi)),
-                                  NullTrim(numara), {numara.toString(), adi.toString(), soyadi.toString()}});
+            ogrenciler.push_back({NullTrim(rs.field(3)),
+                                  birlestir(NullTrim(adi), NullTrim(soyadi)),
+                                  NullTrim(numara),
+                                  {numara.toString(), adi.toString(), soyadi.toString()}});
         }
     }
 
@@ -263,14 +340,16 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
         try {
             db::Database db = db::Database::open(yol, db::OpenMode::ReadOnly);
             Yil okunan;
-            db::Recordset rs = db.openRecordset(
-                QStringLiteral("SELECT %1 FROM OgrenciBilgisi WHERE IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) > 0")
-                    .arg(kHucreSutunlari),
-                db::RecordsetType::Snapshot);
+            db::Recordset rs =
+                db.openRecordset(QStringLiteral("SELECT %1 FROM OgrenciBilgisi WHERE "
+                                                "IFNULL(Ogr_Isguvenligi_Egitimi_Var, 0) > 0")
+                                     .arg(kHucreSutunlari),
+                                 db::RecordsetType::Snapshot);
+            const HucreAlanlari alanlar(rs);
             for (; !rs.eof(); rs.moveNext()) {
-                const QString tc = rs.field(QStringLiteral("Ogr_Mernis")).toString();
+                const QString tc = alanlar.deger(hucre::Mernis).toString();
                 if (!okunan.belgeliler.contains(tc))
-                    okunan.belgeliler.insert(tc, IsGuvenligiOgrenciHucreleri(rs));
+                    okunan.belgeliler.insert(tc, hucreler(alanlar));
             }
             yillar.push_back(std::move(okunan));
         } catch (const db::Error&) {
@@ -281,8 +360,10 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
     const int ogrenciSayisi = static_cast<int>(ogrenciler.size());
     for (int k = 0; k < ogrenciSayisi; ++k) {
         const Simdiki& simdiki = ogrenciler[static_cast<size_t>(k)];
-        if (ilerleme)
-            ilerleme(k + 1, ogrenciSayisi, simdiki.adiSoyadi);
+        if (ilerleme && !ilerleme(k + 1, ogrenciSayisi, simdiki.adiSoyadi)) {
+            sonuc.durduruldu = true;
+            return sonuc;
+        }
         // A student without a TC number has nothing to be matched by.
         if (simdiki.tc.isEmpty())
             continue;
@@ -292,10 +373,12 @@ OncekiYilSonucu OncekiYilBelgeleriniAra(const QStringList& siniflar,
                 continue;
             QStringList eski = *bulunan;
             OncekiYilBulgusu bulgu;
-            bulgu.ayniOgrenci = eski[belge_sutunu::Numara - 1] == simdiki.numara &&
-                                NullTrim(eski[belge_sutunu::KayitAdi - 1]) == NullTrim(simdiki.kayit[1]) &&
-                                NullTrim(eski[belge_sutunu::KayitSoyadi - 1]) == NullTrim(simdiki.kayit[2]);
-            eski[belge_sutunu::Isaret - 1] = bulgu.ayniOgrenci ? QStringLiteral("1") : QStringLiteral("0");
+            bulgu.ayniOgrenci =
+                eski[belge_sutunu::Numara - 1] == simdiki.numara &&
+                NullTrim(eski[belge_sutunu::KayitAdi - 1]) == NullTrim(simdiki.kayit[1]) &&
+                NullTrim(eski[belge_sutunu::KayitSoyadi - 1]) == NullTrim(simdiki.kayit[2]);
+            eski[belge_sutunu::Isaret - 1] =
+                bulgu.ayniOgrenci ? QStringLiteral("1") : QStringLiteral("0");
             eski[belge_sutunu::DogumYeriTarihi - 1].clear();
             eski[belge_sutunu::AnaAdi - 1].clear();
             // The finding is saved to the current student it was searched for.

@@ -102,11 +102,13 @@ struct OncekiYilSonucu {
     QList<OncekiYilBulgusu> bulgular;
     // The year databases that exist but could not be read (damaged, locked).
     QStringList okunamayanlar;
+    bool durduruldu = false;
 };
-// `ilerleme(k, n, name)` is called before the k-th of n students is searched.
-OncekiYilSonucu OncekiYilBelgeleriniAra(
-    const QStringList& siniflar,
-    const std::function<void(int, int, const QString&)>& ilerleme = {});
+// `ilerleme(k, n, name)` is called before the k-th of n students is searched; false stops the
+// search, which then gives what it found so far and `durduruldu`.
+OncekiYilSonucu
+OncekiYilBelgeleriniAra(const QStringList& siniflar,
+                        const std::function<bool(int, int, const QString&)>& ilerleme = {});
 
 // IS_GUVENLIGI.INI in the program folder: one line, the school's certificate security number.
 QString IsGuvenligiAyarDosyasi();

@@ -1,6 +1,7 @@
 // The duty-form conventions: duty days in both models, PDF names, the field filter, the month
 // choice and the per-teacher mail cycle.
 #include "coordination/dutyforms/GorevFormuOrtak.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/EvrakBarkodu.h"
@@ -255,6 +256,46 @@ TEST_F(GorevFormuOrtakTesti, MailCycleGivesRowsOnlyForFilesMadeInThisCycle)
     EXPECT_EQ(istenen, (std::vector<int>{1, 3}));
     EXPECT_FALSE(QFileInfo::exists(ogretmenler[1].pdfYolu));
     EXPECT_FALSE(QFileInfo::exists(ogretmenler[3].pdfYolu));
+}
+
+TEST_F(GorevFormuOrtakTesti, AStoppedMailCycleKeepsTheFilesItWroteAndMailsNone)
+{
+    std::vector<GorevFormuOgretmeni> ogretmenler(3);
+    for (size_t i = 0; i < ogretmenler.size(); ++i) {
+        GorevFormuOgretmeni& o = ogretmenler[i];
+        o.adi = QStringList{QStringLiteral("Ali"), QStringLiteral("Can"), QStringLiteral("Ece")}.at(
+            int(i));
+        o.soyadi = QStringLiteral("Kaya");
+        o.isaretli = true;
+        o.eposta = o.adi.toLower() + QStringLiteral("@okul");
+        o.pdfYolu = GorevFormuPdfYolu(GorevFormuTuru::AylikGorev, o.adi, o.soyadi);
+        QFile::remove(o.pdfYolu);
+    }
+    ASSERT_TRUE(QDir().mkpath(EPostaKlasoru()));
+    // Can's file of an earlier run: the stop comes before him, so it is neither deleted nor mailed.
+    QFile eski(ogretmenler[1].pdfYolu);
+    ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
+    eski.write("eski");
+    eski.close();
+    ui::ScriptedDialogs d;
+    ui::ScopedDialogs kapsam(d);
+    d.queueRunStop(2);
+    const GorevFormuPostaSonucu sonuc =
+        GorevFormuPostaDongusu(ogretmenler, {QStringLiteral("Aylık Görev Formu"), false, true},
+                               [](const GorevFormuOgretmeni&,
+                                  int) -> std::optional<report::Document> { return birSayfa(); });
+    EXPECT_TRUE(sonuc.durduruldu);
+    EXPECT_EQ(d.runTotal(), 3);
+    EXPECT_TRUE(QFileInfo::exists(ogretmenler[0].pdfYolu));
+    EXPECT_EQ(sonuc.postalar.size(), 1);
+    ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eski.readAll(), QByteArray("eski"));
+    EXPECT_FALSE(QFileInfo::exists(ogretmenler[2].pdfYolu));
+    // The mail window is not opened for a stopped cycle.
+    GorevFormuPostalariniGoster(nullptr, sonuc);
+    EXPECT_TRUE(d.messages().isEmpty());
+    for (const GorevFormuOgretmeni& o : ogretmenler)
+        QFile::remove(o.pdfYolu);
 }
 
 TEST_F(GorevFormuOrtakTesti, MailCycleNamesTheTeachersWhosePdfWasNotWritten)

@@ -1,10 +1,11 @@
 // The bulk duty-forms run: the order of the pages (teacher by teacher, forms 1 to 7), which
 // workplaces each teacher's forms use, the layouts of the page options, the per-teacher PDFs and
 // mail rows, the cleaning of the teachers' names and the month change.
+#include "coordination/dutyforms/TopluGorevFormlari.h"
 #include "coordination/dutyforms/Frm_TopluGorevFormlari.h"
 #include "coordination/dutyforms/HaftalikGorevFormu.h"
 #include "coordination/dutyforms/OgrenciTakipFormu.h"
-#include "coordination/dutyforms/TopluGorevFormlari.h"
+#include "tests/core/report/OnizlemeYakalama.h"
 
 #include "core/report/BosListe.h"
 #include "core/settings/DonemAyTablosu.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -121,8 +123,10 @@ TEST_F(TopluGorevTesti, ListRunGoesTeacherByTeacherFormsOneToSeven)
 {
     TopluGorevListesi l = calisma({QStringLiteral("Ali"), QStringLiteral("Can"), QStringLiteral("Deniz")});
     QStringList ilerleme;
-    const report::Document d =
-        l.ListeAl([&](const QString& o, const QString& f) { ilerleme << o + QStringLiteral(" / ") + f; });
+    const report::Document d = l.ListeAl([&](const QString& o, const QString& f) {
+        ilerleme << o + QStringLiteral(" / ") + f;
+        return true;
+    });
     const QStringList hepsi{kGunluk, kAylikRehberlik, kForm12, kForm10, kTakip, kHaftalik, kCirakA4};
     // Ali and Can in grid order, every form. Deniz's workplace row comes from the teacher fields:
     // the monthly guidance report prints it and the apprentice form finds his student; the other
@@ -409,6 +413,49 @@ TEST_F(TopluGorevTesti, WindowDisablesItsButtonsWhileItRuns)
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("ÇIRAK ÖĞRENCİLER İÇİN ÖĞRETMEN GÖREV FORMU")));
     QFile::remove(pdf);
+}
+
+TEST_F(TopluGorevTesti, WindowsFrameStopsTheRunBetweenTwoTeachersAndSendsNothing)
+{
+    Frm_TopluGorevFormlari pencere;
+    pencere.show();
+    auto* ogretmenler = pencere.findChild<grid::SpreadGrid*>(QStringLiteral("SPR_OGRETMEN"));
+    auto* formlar = pencere.findChild<grid::SpreadGrid*>(QStringLiteral("SPR_FORMLAR"));
+    auto* cerceve = pencere.findChild<QWidget*>(QStringLiteral("FRA_MESAJ"));
+    auto* ogretmen = pencere.findChild<QLabel*>(QStringLiteral("TXT_MESAJ_O"));
+    auto* iptal = cerceve ? cerceve->findChild<QPushButton*>(QStringLiteral("CMD_IPTAL")) : nullptr;
+    ASSERT_TRUE(ogretmenler && formlar && ogretmen && iptal);
+    const int ali = satir(pencere.liste(), QStringLiteral("Ali"));
+    const int can = satir(pencere.liste(), QStringLiteral("Can"));
+    ogretmenler->setChecked(ali, 1, true);
+    ogretmenler->setChecked(can, 1, true);
+    formlar->setChecked(7, 1, true);
+    const QString aliPdf = pencere.liste().gorev.ogretmenler[static_cast<size_t>(ali - 1)].pdfYolu;
+    const QString canPdf = pencere.liste().gorev.ogretmenler[static_cast<size_t>(can - 1)].pdfYolu;
+    QFile::remove(aliPdf);
+    QFile::remove(canPdf);
+    // The clerk presses the frame's "İptal" once the second teacher is at hand.
+    QTimer bekci;
+    QObject::connect(&bekci, &QTimer::timeout, [&] {
+        if (ogretmen->text().startsWith(QStringLiteral("Can")) && iptal->isVisible())
+            iptal->click();
+    });
+    bekci.start(0);
+    QList<report::Document> onizlemeler =
+        GosterilenOnizlemeler([&] { pencere.GorevFormlariniHazirla(false); });
+    EXPECT_TRUE(onizlemeler.isEmpty());
+    EXPECT_FALSE(m_diyalog.runWindow());
+    EXPECT_EQ(m_diyalog.runTotal(), 2);
+    EXPECT_FALSE(cerceve->isVisible());
+    EXPECT_FALSE(pencere.calisiyor());
+
+    // The mailing: Ali's file is whole, Can has none, and no mail is asked for.
+    onizlemeler = GosterilenOnizlemeler([&] { pencere.GorevFormlariniHazirla(true); });
+    EXPECT_TRUE(QFileInfo::exists(aliPdf));
+    EXPECT_TRUE(pdfText(aliPdf).contains(QStringLiteral("Ali Kaya")));
+    EXPECT_FALSE(QFileInfo::exists(canPdf));
+    EXPECT_TRUE(m_diyalog.messages().isEmpty());
+    QFile::remove(aliPdf);
 }
 
 }  // namespace

@@ -396,6 +396,35 @@ TEST_F(DagilimTesti, MailStepWritesAPdfPerTickedTeacherWithAnAddressAndHandsOnly
     w.reject();
 }
 
+TEST_F(DagilimTesti, AStoppedMailStepKeepsTheFilesWrittenAndOpensNoMailWindow)
+{
+    ogretmenEkle(db(), QStringLiteral("Ali"), QStringLiteral("Yılmaz"), QStringLiteral("Elektrik"),
+                 QStringLiteral("ali@okul"));
+    ogretmenEkle(db(), QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Adalet"),
+                 QStringLiteral("can@okul"));
+    ogrenciYaz(db(), QStringLiteral("1"), QStringLiteral("Birinci"), QStringLiteral("Ali Yılmaz"),
+               QStringLiteral("Alfa"));
+    ogrenciYaz(db(), QStringLiteral("3"), QStringLiteral("Üçüncü"), QStringLiteral("Can Demir"),
+               QStringLiteral("Gama"));
+    int acilan = 0;
+    PencereKaydet(QStringLiteral("Frm_TopluEMail"), [&acilan](QWidget* ust) {
+        ++acilan;
+        auto* d = new QDialog(ust);
+        QTimer::singleShot(0, d, &QDialog::reject);
+        return d;
+    });
+    ogretmen_ogrenci_dagilimi_ustyazili w;
+    m_diyalog.queueRunStop(2);
+    w.EPostaGonder();
+    EXPECT_EQ(m_diyalog.runTotal(), 2);
+    EXPECT_EQ(acilan, 0);
+    // The first teacher's file is whole, the second's never begun; the whole list is back.
+    EXPECT_EQ(QDir(EPostaKlasoru()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(w.v1()->maxRows(), 2);
+    PencereKayitlariniTemizle();
+    w.reject();
+}
+
 // --- single-school windows -----------------------------------------------------------------
 
 TEST_F(DagilimTesti, DistributionListPrintsAPageGroupPerTeacherAndSkipsARenamedStudent)

@@ -1,12 +1,16 @@
 #include "core/lib/ProgressHelpers.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -163,3 +167,102 @@ TEST(TumunuSec, SelectsTheWholeText)
 
 }  // namespace
 }  // namespace nuvri
+
+namespace nuvri {
+namespace {
+
+// A press and release of the left button in the middle of the widget, as the user clicks it.
+void tikla(QWidget& w)
+{
+    const QPointF orta = QRectF(w.rect()).center();
+    QMouseEvent basma(QEvent::MouseButtonPress, orta, w.mapToGlobal(orta), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent birakma(QEvent::MouseButtonRelease, orta, w.mapToGlobal(orta), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &basma);
+    QApplication::sendEvent(&w, &birakma);
+}
+
+TEST(UzunIslem, InThePleaseWaitWindowItCountsAndStopsWhenTheClerkSays)
+{
+    ui::ScriptedDialogs d;
+    ui::ScopedDialogs kapsam(d);
+    d.queueRunStop(3);
+    int yapilan = 0;
+    {
+        UzunIslem islem(QStringLiteral("Sayfalar hazırlanıyor..."), 10);
+        for (yapilan = 1; islem.adim(yapilan, QStringLiteral("Öğrenci %1").arg(yapilan));
+             ++yapilan) {
+        }
+        EXPECT_TRUE(islem.durduruldu());
+    }
+    EXPECT_EQ(yapilan, 3);
+    EXPECT_FALSE(d.runActive());
+    EXPECT_TRUE(d.runWindow());
+    EXPECT_EQ(d.runTotal(), 10);
+    EXPECT_EQ(d.runSteps().last().text, QStringLiteral("Öğrenci 3"));
+}
+
+TEST(UzunIslem, InAFrameOfTheWindowOnlyItsCancelButtonAndEscapeAreHeard)
+{
+    ui::ScriptedDialogs d;
+    ui::ScopedDialogs kapsam(d);
+    QWidget pencere;
+    auto* baska = new QPushButton(QStringLiteral("Yazdır"), &pencere);
+    auto* cerceve = new QWidget(&pencere);
+    auto* cubuk = new QLabel(cerceve);
+    auto* durum = new QLabel(cerceve);
+    auto* iptal = new QPushButton(QStringLiteral("İptal"), cerceve);
+    auto* duzen = new QVBoxLayout(&pencere);
+    duzen->addWidget(baska);
+    duzen->addWidget(cerceve);
+    auto* ic = new QVBoxLayout(cerceve);
+    ic->addWidget(cubuk);
+    ic->addWidget(durum);
+    ic->addWidget(iptal);
+    cubuk->setMinimumSize(200, 20);
+    cerceve->hide();
+    pencere.show();
+    int baskaTiklama = 0;
+    QObject::connect(baska, &QPushButton::clicked, [&] { ++baskaTiklama; });
+
+    {
+        UzunIslem islem({cerceve, cubuk, durum, iptal}, 4, QStringLiteral("LİSTE ÇEKİLİYOR"));
+        EXPECT_TRUE(cerceve->isVisible());
+        EXPECT_EQ(cubuk->accessibleName(), QStringLiteral("0%"));
+        EXPECT_FALSE(d.runWindow());
+        EXPECT_TRUE(islem.adim(1, QStringLiteral("11-A")));
+        EXPECT_EQ(durum->text(), QStringLiteral("11-A"));
+        // The window's other buttons wait for the run; a window the run opens (a question) is
+        // heard.
+        tikla(*baska);
+        EXPECT_EQ(baskaTiklama, 0);
+        QPushButton soru(QStringLiteral("Evet"));
+        soru.show();
+        int evet = 0;
+        QObject::connect(&soru, &QPushButton::clicked, [&] { ++evet; });
+        tikla(soru);
+        EXPECT_EQ(evet, 1);
+        EXPECT_TRUE(islem.adim(2, QStringLiteral("11-B")));
+        tikla(*iptal);
+        EXPECT_FALSE(islem.adim(3, QStringLiteral("11-C")));
+    }
+    EXPECT_FALSE(cerceve->isVisible());
+    EXPECT_TRUE(durum->text().isEmpty());
+    EXPECT_EQ(cubuk->accessibleName(), QStringLiteral("0%"));
+    tikla(*baska);
+    EXPECT_EQ(baskaTiklama, 1);
+
+    {
+        UzunIslem islem({cerceve, cubuk, durum, iptal}, 4);
+        EXPECT_TRUE(islem.adim(4, QStringLiteral("12-A")));
+        // At the last step the bar shows the whole run.
+        EXPECT_EQ(cubuk->accessibleName(), QStringLiteral("100%"));
+        QKeyEvent kacis(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(baska, &kacis);
+        EXPECT_TRUE(islem.durduruldu());
+    }
+}
+
+} // namespace
+} // namespace nuvri

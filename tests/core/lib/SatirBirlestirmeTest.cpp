@@ -155,5 +155,44 @@ TEST(SatirBirlestirme, TheMessagesNameTheRecordTheFieldsAndBothValues)
         << s.text.toStdString();
 }
 
+TEST(SatirBirlestirme, SeveralRowsAreToldUnderTheirNames)
+{
+    const KayitliSatir okunan{{QStringLiteral("tutar"), 100}, {QStringLiteral("kilit"), false}};
+    const SatirAnligi anlik = SatirAnligiAl(okunan, {});
+    const AlanEtiketleri adlar{[](const QString& s) {
+                                   return s == u"tutar" ? QStringLiteral("Tutar")
+                                                        : QStringLiteral("Kilit");
+                               },
+                               {}};
+    const SutunDegerleri yeni{{QStringLiteral("tutar"), 120}, {QStringLiteral("kilit"), false}};
+
+    BirlesmeOzeti yazilan;
+    yazilan.ekle(SatirBirlestir(anlik, yeni, okunan), adlar, QStringLiteral("2024/Eylül"));
+    yazilan.ekle(SatirBirlestir(anlik, {{QStringLiteral("kilit"), false}}, okunan), adlar,
+                 QStringLiteral("2024/Ekim"));
+    EXPECT_FALSE(yazilan.cakisti());
+    EXPECT_EQ(yazilan.degisiklikler, QStringList{QStringLiteral("2024/Eylül, Tutar: \"120\"")});
+    EXPECT_TRUE(YazilmayanSatirlarMesaji(QStringLiteral("Ayarlar"), yazilan).isEmpty());
+
+    // A conflict in one row, and a row gone with this clerk's change in it.
+    BirlesmeOzeti ozet = yazilan;
+    ozet.ekle(SatirBirlestir(
+                  anlik, yeni,
+                  KayitliSatir{{QStringLiteral("tutar"), 110}, {QStringLiteral("kilit"), false}}),
+              adlar, QStringLiteral("2024/Kasım"));
+    ozet.ekle(SatirBirlestir(anlik, yeni, std::nullopt), adlar, QStringLiteral("2025/Ekim"));
+    ASSERT_TRUE(ozet.cakisti());
+    EXPECT_EQ(ozet.yazilmayanlar, QStringList{QStringLiteral("2025/Ekim, Tutar: \"120\"")});
+    const QString metin = CakismaMesaji(QStringLiteral("Ayarlar"), ozet).text;
+    for (const QString& parca :
+         {QStringLiteral("\n- 2024/Kasım, Tutar: kayıtlı değer \"110\", sizin girdiğiniz "
+                         "\"120\"\n\nKaydedilmeyen diğer değişiklikleriniz:\n\n- 2024/Eylül, "
+                         "Tutar: \"120\"\n- 2025/Ekim, Tutar: \"120\"\n\nHiçbir bilgi"),
+          QStringLiteral("Ayarlar")})
+        EXPECT_TRUE(metin.contains(parca)) << metin.toStdString();
+    EXPECT_TRUE(YazilmayanSatirlarMesaji(QStringLiteral("Ayarlar"), ozet)
+                    .text.contains(QStringLiteral("- 2025/Ekim, Tutar: \"120\"")));
+}
+
 } // namespace
 } // namespace nuvri

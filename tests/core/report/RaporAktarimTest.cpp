@@ -364,8 +364,9 @@ TEST(RaporSayfaBelgesi, TextsStayTextAtTheirPlacesRulesBecomeDrawingsPicturesSta
     report::PageItem resim;
     resim.kind = report::ItemKind::Image;
     resim.rect = QRectF(7000, 1000, 2000, 1000);
-    resim.image = QImage(40, 40, QImage::Format_RGB32);
-    resim.image.fill(Qt::red);
+    QImage kirmizi(40, 40, QImage::Format_RGB32);
+    kirmizi.fill(Qt::red);
+    resim.image = kirmizi;
     report::PageItem barkod;
     barkod.kind = report::ItemKind::Barcode;
     barkod.rect = QRectF(7000, 2200, 2000, 500);

@@ -93,13 +93,13 @@ TEST(YerlesikTatiller, FeastsOfLaterYearsComeFromTheHijriCalendar)
         int yil, ay;
         const char* tatil;
     } durumlar[] = {
-        {2026, 3, "P00000CP00000CP000YTTT00000CP00"},  // eve 19 March, feast 20-22 March
-        {2026, 5, "TCP00000CP00000CP0T000CP0YTTTTP"},  // 1 and 19 May, eve 26, feast 27-30 May
+        {2026, 3, "P00000CP00000CP000YTTT00000CP00"}, // eve 19 March, feast 20-22 March
+        {2026, 5, "TCP00000CP00000CP0T000CP0YTTTTP"}, // 1 and 19 May, eve 26, feast 27-30 May
         {2027, 3, "00000CPYTTT0CP00000CP00000CP000"},
-        {2033, 1, "TPTTT00CP00000CP00000CP00000CP0"},  // the eve on a Sunday stays a Sunday
+        {2033, 1, "TPTTT00CP00000CP00000CP00000CP0"}, // the eve on a Sunday stays a Sunday
         {2033, 12, "00CP00000CP00000CP000YTTT00000C"},
-        {2025, 6, "P000YTTTT0000CP00000CP00000CP0X"},  // the table's own year stays as listed
-        {2010, 9, "000CP00000CP00000CP00000CP0000X"},  // before the table: every-year days only
+        {2025, 6, "P000YTTTT0000CP00000CP00000CP0X"}, // the table's own year stays as listed
+        {2010, 9, "000CP00000CP00000CP00000CP0000X"}, // before the table: every-year days only
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(d.ay).arg(d.yil).toStdString());
@@ -136,14 +136,16 @@ TEST(TakvimMetinleri, StoredStringsAndHolidayCount)
     EXPECT_EQ(ToplamTatil(haziran), 13);
 }
 
-TEST_F(CalismaTakvimiTest, SaveReplacesEveryMonthAndReloads)
+TEST_F(CalismaTakvimiTest, SaveReplacesItsMonthsKeepsOthersAndReloads)
 {
+    // A month of another month table, and an earlier row of one of the year's months.
     yilSql(QStringLiteral("INSERT INTO Sb_Takvim (Takvim_YilKodu, Takvim_AyKodu, Takvim_Gun, "
-                          "Takvim_Tatil) VALUES (2019, 1, 'x', 'x')"));
+                          "Takvim_Tatil) VALUES (2019, 1, 'x', 'x'), (2024, 11, 'y', 'y')"));
     TakvimTablosu t = TakvimOlustur(donemAyTablosu(), true);
     t[sira(2024, 11)].kod[4] = u'I';
     TakvimKaydet(t);
-    EXPECT_EQ(takvimSatirlari(), 14);
+    EXPECT_EQ(takvimSatirlari(), 15);
+    EXPECT_EQ(tatilMetni(2019, 1), QStringLiteral("x"));
     EXPECT_EQ(tatilMetni(2024, 11), QStringLiteral("0CPI0000CP00000CP00000CP00000CX"));
     EXPECT_EQ(donemAyTablosu().gTakvimTatil[sira(2024, 11)], tatilMetni(2024, 11));
     EXPECT_EQ(donemAyTablosu().gTakvimTatil[sira(2025, 1)].at(0), u'T');

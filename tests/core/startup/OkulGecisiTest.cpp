@@ -25,12 +25,17 @@ protected:
     void SetUp() override
     {
         test::AyarTestOrtami::SetUp();
-        oturum().gOgrenciResimYolu = OgrenciResimYolu(QStringLiteral("1"), QStringLiteral("2024-2025"));
-        okulHazirla(QStringLiteral("1"), QStringLiteral("2024-2025"), QStringLiteral("Birinci Müdür"));
-        okulHazirla(QStringLiteral("2"), QStringLiteral("2024-2025"), QStringLiteral("İkinci Müdür"));
-        okulHazirla(QStringLiteral("1"), QStringLiteral("2023-2024"), QStringLiteral("Geçen Yılın Müdürü"));
-        kurum().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES "
-                                       "('1', 'Birinci Okul', '2024-2025'), ('2', 'İkinci Okul', '2024-2025')"));
+        oturum().gOgrenciResimYolu =
+            OgrenciResimYolu(QStringLiteral("1"), QStringLiteral("2024-2025"));
+        okulHazirla(QStringLiteral("1"), QStringLiteral("2024-2025"),
+                    QStringLiteral("Birinci Müdür"));
+        okulHazirla(QStringLiteral("2"), QStringLiteral("2024-2025"),
+                    QStringLiteral("İkinci Müdür"));
+        okulHazirla(QStringLiteral("1"), QStringLiteral("2023-2024"),
+                    QStringLiteral("Geçen Yılın Müdürü"));
+        kurum().execute(QStringLiteral(
+            "INSERT INTO Okullar (OkulNo, OkulAdi, OkulDersYili) VALUES "
+            "('1', 'Birinci Okul', '2024-2025'), ('2', 'İkinci Okul', '2024-2025')"));
         calismaAyi(2024, 10);
         ASSERT_EQ(kurumAyarlari().gMudurAdi, QStringLiteral("Birinci Müdür"));
     }
@@ -43,10 +48,13 @@ protected:
             schema::YeniYilVeritabani(yol);
         db::Database vt = db::Database::open(yol);
         vt.execute(QStringLiteral("DELETE FROM SABIT_BILGILER"));
-        vt.execute(QStringLiteral("INSERT INTO SABIT_BILGILER (SB_Mudur_Adi, SB_CALISMA_ARALIGI) VALUES (?, 0)"),
-                   {mudur});
+        vt.execute(
+            QStringLiteral(
+                "INSERT INTO SABIT_BILGILER (SB_Mudur_Adi, SB_CALISMA_ARALIGI) VALUES (?, 0)"),
+            {mudur});
         vt.execute(QStringLiteral("DELETE FROM BaslikOnay"));
-        vt.execute(QStringLiteral("INSERT INTO BaslikOnay (Baslik1) VALUES (?)"), {mudur + QStringLiteral(" Okulu")});
+        vt.execute(QStringLiteral("INSERT INTO BaslikOnay (Baslik1) VALUES (?)"),
+                   {mudur + QStringLiteral(" Okulu")});
     }
 
     // Everything the guard must have put back: context, open databases and settings.
@@ -56,7 +64,8 @@ protected:
         EXPECT_EQ(o.gOkulNo, QStringLiteral("1"));
         EXPECT_EQ(o.gDersYili, QStringLiteral("2024-2025"));
         EXPECT_EQ(o.gOkulAdi, QStringLiteral("Deneme Mesleki ve Teknik Anadolu Lisesi"));
-        EXPECT_EQ(o.gOgrenciResimYolu, OgrenciResimYolu(QStringLiteral("1"), QStringLiteral("2024-2025")));
+        EXPECT_EQ(o.gOgrenciResimYolu,
+                  OgrenciResimYolu(QStringLiteral("1"), QStringLiteral("2024-2025")));
         EXPECT_EQ(o.gIslemYili, 2024);
         EXPECT_EQ(o.gIslemAyi, 10);
         ASSERT_TRUE(acikVeritabanlari().gOgrenciDb.has_value());
@@ -74,10 +83,11 @@ TEST_F(OkulGecisiTest, AnErrorInsideBringsTheUsersSchoolBack)
         ASSERT_TRUE(gecis.OkulaGec(QStringLiteral("2")));
         EXPECT_EQ(oturum().gOkulNo, QStringLiteral("2"));
         EXPECT_EQ(oturum().gOkulAdi, QStringLiteral("İkinci Okul"));
-        EXPECT_EQ(oturum().gOgrenciResimYolu, OgrenciResimYolu(QStringLiteral("2"), QStringLiteral("2024-2025")));
+        EXPECT_EQ(oturum().gOgrenciResimYolu,
+                  OgrenciResimYolu(QStringLiteral("2"), QStringLiteral("2024-2025")));
         EXPECT_EQ(QFileInfo(ogrenciDb().path()).fileName(), QStringLiteral("OG22024.MDB"));
         EXPECT_EQ(kurumAyarlari().gMudurAdi, QStringLiteral("İkinci Müdür"));
-        oturum().gIslemAyi = 3;  // an action may move the working month on its way
+        oturum().gIslemAyi = 3; // an action may move the working month on its way
         throw std::runtime_error("okul 2 işlenirken hata");
     } catch (const std::runtime_error&) {
     }
@@ -114,6 +124,32 @@ TEST_F(OkulGecisiTest, SchoolsAndYearsInTurnThenBack)
     EXPECT_EQ(oturum().gIslemAyi, 11);
 }
 
+TEST_F(OkulGecisiTest, AYearTablesSwitchOpensTheSchoolsDatabasesAloneThenAllComesBack)
+{
+    {
+        OkulGecisi gecis;
+        ASSERT_TRUE(
+            gecis.OkulaGec(QStringLiteral("2"), QString(), OkulGecisi::Acilis::YilTablolari));
+        EXPECT_EQ(oturum().gOkulNo, QStringLiteral("2"));
+        EXPECT_EQ(oturum().gOkulAdi, QStringLiteral("İkinci Okul"));
+        EXPECT_EQ(oturum().gOgrenciResimYolu,
+                  OgrenciResimYolu(QStringLiteral("2"), QStringLiteral("2024-2025")));
+        EXPECT_EQ(QFileInfo(ogrenciDb().path()).fileName(), QStringLiteral("OG22024.MDB"));
+        EXPECT_TRUE(acikVeritabanlari().gKurumDb.has_value());
+        EXPECT_FALSE(acikVeritabanlari().gRsOgrenci.has_value());
+        // The settings records are the user's until the guard brings his school back.
+        EXPECT_EQ(kurumAyarlari().gMudurAdi, QStringLiteral("Birinci Müdür"));
+
+        // A full switch after it opens everything of that school.
+        ASSERT_TRUE(gecis.OkulaGec(QStringLiteral("1"), QStringLiteral("2023-2024")));
+        EXPECT_TRUE(acikVeritabanlari().gRsOgrenci.has_value());
+        EXPECT_EQ(kurumAyarlari().gMudurAdi, QStringLiteral("Geçen Yılın Müdürü"));
+    }
+    birinciOkulda();
+    EXPECT_TRUE(acikVeritabanlari().gRsOgrenci.has_value());
+    EXPECT_TRUE(acikVeritabanlari().gVeritabaniAcik);
+}
+
 TEST_F(OkulGecisiTest, UnreadableSettingsOfTheUsersSchoolLeaveNoOtherSchoolsSettings)
 {
     {
@@ -121,7 +157,8 @@ TEST_F(OkulGecisiTest, UnreadableSettingsOfTheUsersSchoolLeaveNoOtherSchoolsSett
         ASSERT_TRUE(gecis.OkulaGec(QStringLiteral("2")));
         ASSERT_EQ(onayBasliklari().gBaslik[1], QStringLiteral("İkinci Müdür Okulu"));
         // Meanwhile the user's own school loses its settings table.
-        db::Database vt = db::Database::open(YilVeritabaniYolu(QStringLiteral("1"), QStringLiteral("2024-2025")));
+        db::Database vt =
+            db::Database::open(YilVeritabaniYolu(QStringLiteral("1"), QStringLiteral("2024-2025")));
         vt.execute(QStringLiteral("DROP TABLE SABIT_BILGILER"));
     }
     EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
@@ -131,35 +168,6 @@ TEST_F(OkulGecisiTest, UnreadableSettingsOfTheUsersSchoolLeaveNoOtherSchoolsSett
     ASSERT_EQ(m_dialoglar.messages().size(), 1);
     EXPECT_TRUE(m_dialoglar.lastMessage().message.text.startsWith(
         QStringLiteral("Çalışılan okulun ayarları yeniden okunamadı.")));
-}
-
-// A visit opens the school's year database without the nine shared recordsets and keeps the
-// connection to Kurum.mdb; going back opens the user's school as VeritabaniAc leaves it.
-TEST_F(OkulGecisiTest, AVisitOpensNoSharedRecordsetAndTheReturnOpensThemAll)
-{
-    AcikVeritabanlari& a = acikVeritabanlari();
-    const auto paylasilanlar = [&a] {
-        return std::vector<std::optional<db::Recordset>*>{
-            &a.gRsIsletme,   &a.gRsKoordinator, &a.gRsKoordGorev,
-            &a.gRsOgrenci,   &a.gRsDevamsizlik, &a.gRsOgrenciSayilari,
-            &a.gRsKullanici, &a.gRsIl,          &a.gRsIlce};
-    };
-    VeritabaniAc();
-    const db::DatabaseImpl* kurumBaglantisi = a.gKurumDb->impl();
-    {
-        OkulGecisi gecis;
-        ASSERT_TRUE(gecis.OkulaGec(QStringLiteral("2")));
-        EXPECT_EQ(QFileInfo(ogrenciDb().path()).fileName(), QStringLiteral("OG22024.MDB"));
-        EXPECT_TRUE(a.gVeritabaniAcik);
-        EXPECT_EQ(a.gKurumDb->impl(), kurumBaglantisi);
-        for (const auto* rs : paylasilanlar())
-            EXPECT_FALSE(rs->has_value());
-        EXPECT_EQ(kurumAyarlari().gMudurAdi, QStringLiteral("İkinci Müdür"));
-    }
-    birinciOkulda();
-    EXPECT_EQ(a.gKurumDb->impl(), kurumBaglantisi);
-    for (const auto* rs : paylasilanlar())
-        EXPECT_TRUE(rs->has_value());
 }
 
 // While a run keeps its visits' connections, a school visited again goes on with the
@@ -220,4 +228,4 @@ TEST_F(OkulGecisiTest, ARunKeepsItsVisitsConnectionsUntilItEnds)
     birinciOkulda();
 }
 
-}  // namespace
+} // namespace

@@ -202,6 +202,27 @@ TEST_F(EOkulDevamTesti, KayitRenkleGoreYazarVeMotorlaAyniSonucuVerir)
     EXPECT_EQ(isl->okul, QString(31, u' '));
 }
 
+TEST_F(EOkulDevamTesti, DurdurulanKayitOncekiOgrencileriTutarSonrakileriYazmaz)
+{
+    const EOkulDevamListesi l = EOkulDevamsizliklariniListele(false);
+    const std::vector<EOkulKayitSatiri> satirlar = kayitSatirlari(l);
+    ASSERT_EQ(satirlar.size(), 2u);
+    const QString ikinci = satirlar[1].ogrenci.numara.trimmed();
+    const auto dokum = [](const std::optional<DevamSatiri>& d) {
+        return d ? d->okul + u'|' + d->isletme + u'|' + d->toplam : QString();
+    };
+    const QString ikincininOncesi = dokum(devamSatiri(ikinci, 2024, 3));
+    const EOkulDevamKayitSonucu sonuc =
+        EOkulDevamsizliklariniKaydet(satirlar, false, [](int sira, int toplam) {
+            EXPECT_EQ(toplam, 2);
+            return sira < 2;
+        });
+    EXPECT_TRUE(sonuc.durduruldu);
+    EXPECT_EQ(sonuc.kaydedilen, 1);
+    EXPECT_TRUE(devamSatiri(satirlar[0].ogrenci.numara.trimmed(), 2024, 3));
+    EXPECT_EQ(dokum(devamSatiri(ikinci, 2024, 3)), ikincininOncesi);
+}
+
 TEST_F(EOkulDevamTesti, KilitliAyReddedilir)
 {
     ayiKilitle(2024, 3);

@@ -318,6 +318,28 @@ TEST_F(EOkulOgrenciTesti, Fotograflar)
     EXPECT_TRUE(sonuc.fotografHatalari[0].contains(QStringLiteral("400")));
 }
 
+// Stopped after the first student: he is whole, his photo included, and the others are not
+// written.
+TEST_F(EOkulOgrenciTesti, DurdurulanAktarimdaYazilanOgrenciFotografiylaTamKalir)
+{
+    const QString asama = EOkulResimKlasoru();
+    const QString hedef = oturum().gOgrenciResimYolu;
+    dosyaYaz(asama + QStringLiteral("11111111110.jpg"), "jpg-1");
+    dosyaYaz(asama + QStringLiteral("33333333330.jpg"), "jpg-3");
+    const std::vector<EOkulOgrenciSatiri> liste = EOkulOgrencileriniListele(ogrenciDb(), {});
+    ASSERT_GE(liste.size(), 2u);
+    const int once =
+        ogrenciDb().scalar(QStringLiteral("SELECT count(*) FROM OgrenciBilgisi")).toInt();
+    const EOkulAktarimSonucu sonuc = EOkulOgrencileriniAktar(
+        ogrenciDb(), liste, asama, hedef, [](int sayilan) { return sayilan < 1; });
+    EXPECT_TRUE(sonuc.durduruldu);
+    EXPECT_EQ(sonuc.aktarilan, 1);
+    EXPECT_EQ(dosyaOku(hedef + QStringLiteral("11111111110.jpg")), "jpg-1");
+    EXPECT_FALSE(QFileInfo::exists(hedef + QStringLiteral("33333333330.jpg")));
+    EXPECT_LE(ogrenciDb().scalar(QStringLiteral("SELECT count(*) FROM OgrenciBilgisi")).toInt(),
+              once + 1);
+}
+
 TEST_F(EOkulOgrenciTesti, SiniflarVeTanimlar)
 {
     db::Database& yil = ogrenciDb();

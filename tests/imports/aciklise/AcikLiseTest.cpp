@@ -314,6 +314,19 @@ TEST_F(AcikLiseTesti, KaydetIsaretliOlanlariEklerIkinciKezHepsiniReddeder)
     EXPECT_EQ(ogrenciler().size(), 4);
 }
 
+TEST_F(AcikLiseTesti, DurdurulanAktarimHicbirOgrenciyiKaydetmez)
+{
+    const int once = int(ogrenciler().size());
+    auto p = gosterilmis();
+    p->picSelect_Click();
+    m_diyalog.queueRunStop(2);
+    p->AcikLiseOgrencileriKaydet();
+    EXPECT_EQ(m_diyalog.lastMessage().message.text,
+              QStringLiteral("Aktarım durduruldu; hiçbir öğrenci aktarılmadı."));
+    EXPECT_EQ(int(ogrenciler().size()), once);
+    EXPECT_EQ(p->SpSonuclar()->maxRows(), 0);
+}
+
 TEST_F(AcikLiseTesti, BaskasininNumarasiReddedilirKaydedilemeyenSatirHicbirSeyKaydetmez)
 {
     satirEkle(yil(), QStringLiteral("OgrenciBilgisi"),

@@ -179,6 +179,32 @@ TEST_F(DigerProgramTesti, PencereBosListedeVeHayirdaHicbirSeyYapmazEvetteBirKezS
     EXPECT_EQ(p.TXT_AKTARILAN()->text(), QStringLiteral("101-Ali Soyg1"));
 }
 
+TEST_F(DigerProgramTesti, DurdurulanAktarimHicbirSeyiDegistirmez)
+{
+    for (const char* g : {"g1", "g2"})
+        m_yil.ekle(QStringLiteral("Ogrenciler"),
+                   ogrenci(QString::fromLatin1(g), QStringLiteral("10") + QLatin1Char(g[1]),
+                           QStringLiteral("Ali"),
+                           QStringLiteral("1111111111") + QLatin1Char(g[1])));
+    m_yil.yaz(yilDosyasi());
+    sql(QStringLiteral(
+        "INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi) VALUES ('       555', 'Eski')"));
+    const QStringList once = dokum();
+    const int ay = oturum().gIslemAyi;
+    Frm_Diger_Program_Al p;
+    p.TxtPath_Change(m_kaynak);
+    p.CmbOkul()->setCurrentIndex(0);
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    // The clerk's "İptal" at the second student.
+    m_dialoglar.queueRunStop(2);
+    p.CmdKaydet_Click();
+    EXPECT_EQ(
+        m_dialoglar.lastMessage().message.text,
+        QStringLiteral("Aktarım durduruldu; bu ders yılının bilgileri olduğu gibi bırakıldı."));
+    EXPECT_EQ(dokum(), once);
+    EXPECT_EQ(oturum().gIslemAyi, ay);
+}
+
 TEST_F(DigerProgramTesti, OkunamayanKaynakVeYazmaHakkiYokkenHicbirSeyDegismez)
 {
     sql(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi) VALUES ('       555', 'Eski')"));

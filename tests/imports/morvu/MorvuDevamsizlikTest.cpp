@@ -331,6 +331,24 @@ TEST_F(MorvuDevamsizlikTesti, KayitIlkHatadaDururVeOgrenciyiAdlandirir)
     EXPECT_FALSE(devamSatiri(m_c.no, 2024, 3));
 }
 
+// The clerk's "İptal" at the second student: each student is saved on his own, so the first
+// stays saved and the others are left as they were.
+TEST_F(MorvuDevamsizlikTesti, DurdurulanKayitOncekiOgrencileriTutarSonrakileriYazmaz)
+{
+    auto p = pencere();
+    p->CmdGoster_Click();
+    m_dialoglar.queueRunStop(2);
+    kaydet(*p);
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text,
+              QStringLiteral(
+                  "İşlem durduruldu. Önceki 1 öğrencinin devamsızlıkları aktarıldı; bu öğrenci ve "
+                  "sonrakiler aktarılmadı."));
+    EXPECT_TRUE(m_dialoglar.runWindow());
+    EXPECT_TRUE(devamSatiri(m_a.no, 2024, 3));
+    EXPECT_FALSE(devamSatiri(m_b.no, 2024, 3));
+    EXPECT_FALSE(devamSatiri(m_c.no, 2024, 3));
+}
+
 TEST_F(MorvuDevamsizlikTesti, CozucuYokkenHicbirSeyOkunmazYazilmaz)
 {
     auto p = pencere();

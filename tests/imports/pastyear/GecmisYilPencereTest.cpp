@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -188,6 +189,58 @@ TEST_F(GecmisYilPencereTesti, HataliAdiminIsaretiSifirKalir)
         EXPECT_EQ(kapandi, cevap == ui::Answer::No);
         EXPECT_EQ(acikVeritabanlari().gVeritabaniAcik, cevap == ui::Answer::Yes);
     }
+}
+
+// The clerk's "İptal" once the first step is done: that step stays, the step at hand rolls back
+// and the later ones are not run; the window stays open and says what was not carried over.
+TEST_F(GecmisYilPencereTesti, IptalEdilenAktarimdaYapilanAdimKalirGerisiDegismez)
+{
+    {
+        db::Database k = kaynak();
+        satirEkle(k, QStringLiteral("Dallar"),
+                  {{QStringLiteral("Dal_Adi"), QStringLiteral("Yazılım")}});
+        satirEkle(k, QStringLiteral("Semtler"),
+                  {{QStringLiteral("Semt_Adi"), QStringLiteral("Konak")}});
+    }
+    satirEkle(ogrenciDb(), QStringLiteral("Dallar"),
+              {{QStringLiteral("Dal_Adi"), QStringLiteral("Ağ")}});
+    const QStringList dallar = satirlar(ogrenciDb(), QStringLiteral("SELECT Dal_Adi FROM Dallar"));
+    const QStringList semtler =
+        satirlar(ogrenciDb(), QStringLiteral("SELECT Semt_Adi FROM Semtler"));
+    VeritabaniAc();
+    Frm_Gecmis_Yildan_Veri_Aktarimi w;
+    w.show();
+    w.CMB_ESKI_OGRETIM_YILI()->setCurrentText(kEskiYil);
+    for (int satir : {3, 4, 7})
+        w.SPR_TEMEL_BILGILER()->setText(satir, 1, QStringLiteral("1"));
+    auto* iptal = w.findChild<QPushButton*>(QStringLiteral("Cmd_Iptal"));
+    ASSERT_NE(iptal, nullptr);
+    EXPECT_FALSE(iptal->isEnabled());
+    bool kapandi = false;
+    QObject::connect(&w, &QDialog::rejected, [&kapandi] { kapandi = true; });
+    QTimer bekci;
+    QObject::connect(&bekci, &QTimer::timeout, [&] {
+        if (w.SPR_TEMEL_BILGILER()->text(3, 3) == QLatin1String("1") && iptal->isEnabled())
+            iptal->click();
+    });
+    bekci.start(0);
+    m_diyalog.clear();
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    w.Cmd_Aktar_Click();
+
+    EXPECT_EQ(sutun(*w.SPR_TEMEL_BILGILER(), 3).mid(2, 5),
+              (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(satirlar(ogrenciDb(), QStringLiteral("SELECT Dal_Adi FROM Dallar")), dallar);
+    EXPECT_EQ(satirlar(ogrenciDb(), QStringLiteral("SELECT Semt_Adi FROM Semtler")), semtler);
+    const QString kapanis = m_diyalog.lastMessage().message.text;
+    EXPECT_TRUE(kapanis.startsWith(
+        QStringLiteral("AKTARMA İŞLEMİ TAMAMLANAMADI...\n\nİŞLEM DURDURULDUĞU İÇİN "
+                       "AKTARILMAYAN BÖLÜMLER:\n   - DAL BİLGİLERİ\n   - ")))
+        << kapanis.toStdString();
+    EXPECT_FALSE(kapandi);
+    EXPECT_FALSE(iptal->isEnabled());
+    EXPECT_FALSE(m_diyalog.runWindow());
 }
 
 TEST_F(GecmisYilPencereTesti, SecilenYilPenceresiYalnizListeler)

@@ -544,5 +544,30 @@ TEST_F(DevamsizlikTablosuTesti, AFailingRowOrNoWriteRightLeavesTheYearFileAsItWa
     EXPECT_EQ(dosya(), once);
 }
 
+TEST_F(DevamsizlikTablosuTesti, AStoppedSaveLeavesTheYearFileAsItWas)
+{
+    auto p = oku({
+        {QStringLiteral("43"), QStringLiteral("Mehmet Kaya"), QDate(2023, 11, 13),
+         QStringLiteral("D"), QStringLiteral("1")},
+        {QStringLiteral("50"), QStringLiteral("Ali Can"), QDate(2023, 11, 14), QStringLiteral("D"),
+         QStringLiteral("1")},
+    });
+    TumVeritabanlariniKapat();
+    const auto dosya = [] {
+        QFile f(YilVeritabaniYolu());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray once = dosya();
+    // The clerk presses "İptal" beside the bar at the second line.
+    m_diyalog.queueRunStop(2);
+    kaydet(*p);
+    EXPECT_EQ(sonMesaj(),
+              QStringLiteral("Kayıt işlemi iptal edildi. Hiçbir devamsızlık kaydedilmedi."));
+    EXPECT_FALSE(m_diyalog.runWindow());
+    EXPECT_EQ(m_diyalog.runTotal(), 2);
+    TumVeritabanlariniKapat();
+    EXPECT_EQ(dosya(), once);
+}
+
 } // namespace
 } // namespace nuvri::test

@@ -105,6 +105,15 @@ TEST_F(OgrenciTablosuTesti, ReadsSplitsAndSavesEachRule)
     satirEkle(yil(), QStringLiteral("OgrenciBilgisi"),
               {{QStringLiteral("Ogr_Numarasi"), QStringLiteral("       123")},
                {QStringLiteral("Ogr_Adi"), QStringLiteral("Eski")}});
+    // A save the clerk stops at the second row stores nothing.
+    m_diyalog.queueAnswer(Answer::Yes);
+    m_diyalog.queueRunStop(2);
+    p->OgrencileriKaydet();
+    EXPECT_EQ(m_diyalog.lastMessage().message.text,
+              QStringLiteral("Kayıt işlemi iptal edildi. Hiçbir veri kaydedilmedi."));
+    EXPECT_EQ(m_diyalog.runTotal(), g.maxRows());
+    EXPECT_EQ(satirlar(yil(), QStringLiteral("SELECT Ogr_Adi FROM OgrenciBilgisi")),
+              QStringList{QStringLiteral("Eski")});
     m_diyalog.queueAnswer(Answer::Yes);
     p->OgrencileriKaydet();
     const QString son = m_diyalog.lastMessage().message.text;

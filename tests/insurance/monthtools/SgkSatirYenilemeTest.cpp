@@ -228,6 +228,29 @@ TEST_F(SgkSatirYenilemeTest, EngineErrorsAndAMonthWithoutWagesAreListedAndKept)
               3);
 }
 
+TEST_F(SgkSatirYenilemeTest, AStoppedRebuildLeavesTheMonthAtHandAndTheLaterOnesAsTheyWere)
+{
+    tazeHesapla();
+    const QStringList eylulEkim = sgkSatirlari(QStringLiteral("YIL = 2023 AND AY IN (9, 10)"));
+    sql(QStringLiteral("UPDATE Ogrenci_SGK SET SGK_GUNU = 1"));
+    const QStringList sonrakiler =
+        sgkSatirlari(QStringLiteral("NOT (YIL = 2023 AND AY IN (9, 10))"));
+    calismaAyi(2024, 5);
+    // The clerk stops at the second student of November, the third month.
+    const int ogrenciler =
+        satirlar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi")).front().front().toInt();
+    m_dialoglar.queueRunStop(2 * ogrenciler + 2);
+
+    const SgkYenilemeSonucu s = yenile();
+    EXPECT_TRUE(s.yapildi);
+    EXPECT_EQ(s.durdurulanAy, QStringLiteral("2023 Kasım"));
+    EXPECT_EQ(m_dialoglar.runTotal(), 9 * ogrenciler);
+    EXPECT_EQ(sgkSatirlari(QStringLiteral("YIL = 2023 AND AY IN (9, 10)")), eylulEkim);
+    EXPECT_EQ(sgkSatirlari(QStringLiteral("NOT (YIL = 2023 AND AY IN (9, 10))")), sonrakiler);
+    EXPECT_EQ(oturum().gIslemYili, 2024);
+    EXPECT_EQ(oturum().gIslemAyi, 5);
+}
+
 TEST_F(SgkSatirYenilemeTest, WindowShowsStatusOnlyAfterYes)
 {
     bilgi_duzenle w;

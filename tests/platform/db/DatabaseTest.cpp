@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace nuvri::db;
 using nuvri::db::test::errorOf;
 
@@ -335,7 +337,9 @@ TEST(Database, ReadTransactionLeavesEveryWriteCommittedAtOnce)
     }
     Database db = Database::open(path);
     Database other = Database::open(path);
-    auto seen = [&] { return column(other, QStringLiteral("SELECT OgrNo FROM ogrenci ORDER BY OgrNo")); };
+    auto seen = [&] {
+        return column(other, QStringLiteral("SELECT OgrNo FROM ogrenci ORDER BY OgrNo"));
+    };
     {
         ReadTransaction read(db);
         db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('1')"));
@@ -345,7 +349,8 @@ TEST(Database, ReadTransactionLeavesEveryWriteCommittedAtOnce)
             db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('2')"));
             t.commit();
         }
-        EXPECT_EQ(seen(), (QStringList{QStringLiteral("1"), QStringLiteral("2")})) << "a transaction";
+        EXPECT_EQ(seen(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}))
+            << "a transaction";
         {
             Transaction t(db);
             db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES ('x')"));
@@ -354,11 +359,13 @@ TEST(Database, ReadTransactionLeavesEveryWriteCommittedAtOnce)
         rs.addNew();
         rs.setField(QStringLiteral("OgrNo"), QStringLiteral("3"));
         rs.update();
-        EXPECT_EQ(seen(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}))
+        EXPECT_EQ(seen(),
+                  (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}))
             << "a recordset, after a rolled-back transaction";
         FieldDef f = makeField(QStringLiteral("Sinif"), FieldType::Text, 5);
         db.addField(QStringLiteral("ogrenci"), f);
-        EXPECT_TRUE(other.fieldExists(QStringLiteral("ogrenci"), QStringLiteral("Sinif"))) << "a change of a table";
+        EXPECT_TRUE(other.fieldExists(QStringLiteral("ogrenci"), QStringLiteral("Sinif")))
+            << "a change of a table";
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci")).toInt(), 3);
     }
     // Once it has ended, other connections write again.
@@ -416,4 +423,38 @@ TEST(Database, YesNoIsZeroOrOne)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Aktif FROM ogrenci WHERE OgrNo = '2'")),
               QVariant(true));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci WHERE Aktif = 1")).toInt(), 3);
+}
+
+// The rows one at a time: the same values as rows(), a row kept by the caller stays as it was
+// read, and what the caller throws ends the query and leaves the connection usable.
+TEST(Database, EachRowGivesTheRowsOneAtATime)
+{
+    Database db = studentDb();
+    for (int i = 1; i <= 3; ++i)
+        db.execute(
+            QStringLiteral(
+                "INSERT INTO ogrenci (OgrNo, Adi, Aktif, Tarih, Sayi) VALUES (?, ?, ?, ?, ?)"),
+            {QString::number(i), i == 2 ? QVariant() : QVariant(QStringLiteral("Şükrü %1").arg(i)),
+             i % 2 == 1, QDate(2024, 3, i), i});
+    const QString sql =
+        QStringLiteral("SELECT OgrNo, Adi, Aktif, Tarih, Sayi FROM ogrenci ORDER BY OgrNo");
+    std::vector<QVariantList> kept;
+    db.eachRow(sql, {}, [&](const QVariantList& row) { kept.push_back(row); });
+    EXPECT_EQ(kept, db.rows(sql));
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_TRUE(kept[1][1].isNull());
+
+    int seen = 0;
+    EXPECT_THROW(db.eachRow(sql, {},
+                            [&](const QVariantList&) {
+                                if (++seen == 2)
+                                    throw std::runtime_error("dur");
+                            }),
+                 std::runtime_error);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(db.rows(sql).size(), 3u);
+    EXPECT_EQ(errorOf([&] {
+                  db.eachRow(QStringLiteral("SELECT * FROM yok"), {}, [](const QVariantList&) {});
+              }).kind(),
+              ErrorKind::NotFound);
 }

@@ -409,17 +409,17 @@ TEST_F(RecordsetTest, FieldsByNameIgnoreCaseAndTheFirstOfTwinsWins)
     for (int i = 0; i < 40; ++i)
         columns << QStringLiteral("%1 AS Alan%1").arg(i);
     columns << QStringLiteral("'ilk' AS Ad") << QStringLiteral("'ikinci' AS AD")
-            << QStringLiteral("'öğe' AS \"Öğrenci_Adı\"") << QStringLiteral("'kelvin' AS \"\u212A\"")
-            << QStringLiteral("'ascii' AS k");
+            << QStringLiteral("'öğe' AS \"Öğrenci_Adı\"")
+            << QStringLiteral("'kelvin' AS \"\u212A\"") << QStringLiteral("'ascii' AS k");
     Recordset rs = db.openRecordset(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")),
                                     RecordsetType::Snapshot);
     const struct {
         const char16_t* name;
         const char* value;
-    } cases[] = {{u"alan0", "0"},         {u"ALAN39", "39"}, {u"aLaN17", "17"},
-                 {u"ad", "ilk"},          {u"AD", "ilk"},    {u"Öğrenci_Ad", nullptr},
-                 {u"Öğrenci_Adı", "öğe"}, {u"ÖĞRENCi_ADı", "öğe"},
-                 {u"K", "kelvin"},        {u"k", "kelvin"},  {u"\u212A", "kelvin"}};
+    } cases[] = {{u"alan0", "0"},         {u"ALAN39", "39"},       {u"aLaN17", "17"},
+                 {u"ad", "ilk"},          {u"AD", "ilk"},          {u"Öğrenci_Ad", nullptr},
+                 {u"Öğrenci_Adı", "öğe"}, {u"ÖĞRENCi_ADı", "öğe"}, {u"K", "kelvin"},
+                 {u"k", "kelvin"},        {u"\u212A", "kelvin"}};
     for (const auto& c : cases) {
         const QString name = QString::fromUtf16(c.name);
         SCOPED_TRACE(name.toStdString());
@@ -431,4 +431,61 @@ TEST_F(RecordsetTest, FieldsByNameIgnoreCaseAndTheFirstOfTwinsWins)
     }
     EXPECT_FALSE(rs.hasField(QStringLiteral("Alan40")));
     EXPECT_THROW(rs.field(QStringLiteral("Alan40")), Error);
+}
+
+// A found record's fields are turned into values only when asked for: each must be the value the
+// engine's rows give for that column, whatever its type or what is stored in it.
+TEST(RecordsetFields, ASeekOrAWalkReadsEveryFieldAsTheRowsGiveIt)
+{
+    Database db = Database::memory();
+    TableDef t;
+    t.name = QStringLiteral("karisik");
+    t.fields = {makeField(QStringLiteral("No"), FieldType::Text, 10),
+                makeField(QStringLiteral("Ad"), FieldType::Text, 30),
+                makeField(QStringLiteral("Aciklama"), FieldType::Memo),
+                makeField(QStringLiteral("Bayt"), FieldType::Byte),
+                makeField(QStringLiteral("Kisa"), FieldType::Integer),
+                makeField(QStringLiteral("Uzun"), FieldType::Long),
+                makeField(QStringLiteral("Para"), FieldType::Currency),
+                makeField(QStringLiteral("Tek"), FieldType::Single),
+                makeField(QStringLiteral("Cift"), FieldType::Double),
+                makeField(QStringLiteral("Evet"), FieldType::Boolean),
+                makeField(QStringLiteral("Gun"), FieldType::Date)};
+    t.indexes = {{QStringLiteral("PrimaryKey"), {QStringLiteral("No")}, true, true, false}};
+    db.createTable(t);
+    db.execute(
+        QStringLiteral("INSERT INTO karisik VALUES ('1', 'İŞÇİ Ağaçlı', 'Çok satırlı\nnot', 7, -3, "
+                       "3000000000, 12.34567, 1.5, 2.25, 1, '2024-02-29')"));
+    db.execute(QStringLiteral("INSERT INTO karisik (No, Ad, Aciklama) VALUES ('2', '', '')"));
+    db.execute(QStringLiteral("INSERT INTO karisik (No) VALUES ('3')"));
+    // What other programs leave: numbers as text in numeric columns, a number in a text column,
+    // a date that is no date, bytes in a text column.
+    db.execute(
+        QStringLiteral("INSERT INTO karisik (No, Ad, Bayt, Para, Evet, Gun, Aciklama) VALUES "
+                       "('4', 42, '12', ' 3,5 ', 'yes', '31.12.2024', x'00ff41')"));
+    db.execute(QStringLiteral(
+        "INSERT INTO karisik (No, Ad, Uzun, Cift, Gun) VALUES ('5', 2.5, 7.0, '1e3', "
+        "'2024-01-02 10:20:30')"));
+
+    const std::vector<QVariantList> satirlar =
+        db.rows(QStringLiteral("SELECT * FROM karisik ORDER BY No"));
+    ASSERT_EQ(satirlar.size(), 5u);
+    Recordset rs = db.openRecordset(QStringLiteral("karisik"), RecordsetType::Table);
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    for (const QVariantList& satir : satirlar) {
+        SCOPED_TRACE(satir.at(0).toString().toStdString());
+        ASSERT_TRUE(rs.seek(SeekOp::Equal, {satir.at(0)}));
+        // Backwards, and each field twice: the order and the second reading change nothing.
+        for (int i = rs.fieldCount() - 1; i >= 0; --i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rs.field(i), satir.at(i));
+            EXPECT_EQ(rs.field(i).typeId(), satir.at(i).typeId());
+            EXPECT_EQ(rs.field(i), satir.at(i));
+        }
+    }
+    int k = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++k)
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            EXPECT_EQ(rs.field(i), satirlar.at(static_cast<size_t>(k)).at(i)) << k << ' ' << i;
+    EXPECT_EQ(k, 5);
 }

@@ -4,6 +4,9 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace nuvri::test {
@@ -62,6 +65,37 @@ PdfLayout pdfLayout(const QString& pdf)
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return layout;
+}
+
+QImage pdfPageImage(const QString& pdf, int page, int dpi)
+{
+    const QString stem = pdf + QStringLiteral("-%1-%2").arg(page).arg(dpi);
+    runPdfTool(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"),
+                QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                QString::number(page), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf,
+                stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+qint64 differingPixels(const QImage& a, const QImage& b, int tolerance)
+{
+    if (a.size() != b.size())
+        return static_cast<qint64>(std::max(a.width(), b.width())) *
+               std::max(a.height(), b.height());
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            differing += std::abs(qRed(p[col]) - qRed(q[col])) > tolerance ||
+                         std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance ||
+                         std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance;
+    }
+    return differing;
 }
 
 }  // namespace nuvri::test

@@ -2,6 +2,7 @@
 // boxes they stand in, so that tests check what a reader of the file gets.
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -32,5 +33,12 @@ struct PdfLayout {
 
 // Every word with its box (pdftotext -bbox).
 PdfLayout pdfLayout(const QString& pdf);
+
+// A page of the file (from 1) as pdftoppm draws it at `dpi`, without smoothing; the picture is
+// left beside the file.
+QImage pdfPageImage(const QString& pdf, int page, int dpi = 100);
+// The pixels of two pictures of one size whose colours lie further apart than `tolerance` in a
+// channel.
+qint64 differingPixels(const QImage& a, const QImage& b, int tolerance);
 
 }  // namespace nuvri::test

@@ -115,6 +115,21 @@ TEST(Printing, OnlyTheChosenPagesAndCopiesReachTheFile)
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("bos.pdf"))));
 }
 
+TEST(Printing, AStoppedPrintIntoAFileLeavesNoFile)
+{
+    ui::ScriptedDialogs dialogs;
+    ui::ScopedDialogs scope{dialogs};
+    test::TempFolder dir;
+    const QString pdf = dir.file(QStringLiteral("yazdirilan.pdf"));
+    dialogs.queuePrinterPdf(pdf);
+    dialogs.queueRunStop(3);
+    QPrinter printer(QPrinter::HighResolution);
+    EXPECT_FALSE(printWithDialog(printer, requestFor(numberedPages(6), QStringLiteral("Liste"))));
+    EXPECT_EQ(dialogs.runSteps().size(), 3);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
 TEST(Printing, TheDialogOffersThePagesThereAreAndTheJobCarriesItsName)
 {
     ui::ScriptedDialogs dialogs;
@@ -248,4 +263,19 @@ TEST_F(PrintingThroughCups, APausedQueueKeepsTheJobAndSaysItWaits)
     const QList<test::LocalPrintServer::Job> jobs = server.jobs(kQueue);
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_EQ(jobs[0].state, 3);  // pending
+}
+TEST_F(PrintingThroughCups, AStoppedPrintLeavesNoJobToPrint)
+{
+    // The queue holds its jobs, so the test sees what became of the one the stop left.
+    ASSERT_TRUE(server.pause(kQueue));
+    dialogs.queueRunStop(2);
+    EXPECT_FALSE(print(numberedPages(5), 0, 0, 1));
+    EXPECT_EQ(dialogs.runTotal(), 5);
+    EXPECT_TRUE(dialogs.runWindow());
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.lastMessage().message.text.toStdString();
+    // Qt's print support handed over what it drew; that job is cancelled before it prints.
+    const QList<test::LocalPrintServer::Job> jobs = server.jobs(kQueue);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs[0].state, 7); // cancelled
+    EXPECT_FALSE(QFile::exists(output));
 }

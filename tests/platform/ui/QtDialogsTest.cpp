@@ -8,18 +8,20 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -217,6 +219,59 @@ TEST(QtDialogs, PleaseWaitWindowShowsCaptionAndProgress)
     EXPECT_EQ(bar->maximum(), 0);
     d.hideProgress();
     EXPECT_FALSE(wait->isVisible());
+}
+
+TEST(QtDialogs, ALongRunShowsItsCountAfterAMomentAndStopsAtItsCancelButton)
+{
+    QtDialogs d;
+    ScopedDialogs scope(d);
+    const auto waitWindow = [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("frmBekle") && w->isVisible())
+                return qobject_cast<QDialog*>(w);
+        }
+        return static_cast<QDialog*>(nullptr);
+    };
+    {
+        LongRun run(QStringLiteral("Sayfalar hazırlanıyor..."), 10000);
+        // A short run shows nothing.
+        EXPECT_TRUE(run.progress(1));
+        EXPECT_EQ(waitWindow(), nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        int done = 1;
+        while (clock.elapsed() < 600)
+            EXPECT_TRUE(run.progress(++done % 10000, QStringLiteral("Öğrenci 1042")));
+        QDialog* wait = waitWindow();
+        ASSERT_NE(wait, nullptr);
+        EXPECT_EQ(wait->windowModality(), Qt::ApplicationModal);
+        auto* count = wait->findChild<QLabel*>(QStringLiteral("LblSayi"));
+        auto* stop = wait->findChild<QPushButton*>(QStringLiteral("cmdIptal"));
+        ASSERT_NE(count, nullptr);
+        ASSERT_NE(stop, nullptr);
+        EXPECT_TRUE(stop->isVisible());
+        EXPECT_EQ(stop->text(), QStringLiteral("İptal"));
+        run.progress(1234);
+        QThread::msleep(120);
+        run.progress(1234);
+        EXPECT_EQ(count->text(), QStringLiteral("1.234 / 10.000"));
+        // Its button (or Escape, which closes it) stops the run.
+        EXPECT_TRUE(run.progress(1235));
+        stop->click();
+        EXPECT_FALSE(run.progress(1236));
+        EXPECT_TRUE(run.stopped());
+    }
+    EXPECT_EQ(waitWindow(), nullptr);
+    EXPECT_TRUE(d.runStopped());
+    // The next run starts afresh; the plain please-wait window has no button.
+    d.startRun(QStringLiteral("Yeniden"), 3);
+    EXPECT_FALSE(d.runStopped());
+    d.endRun();
+    d.showProgress(QStringLiteral("Lütfen bekleyiniz..."), 20);
+    ASSERT_NE(waitWindow(), nullptr);
+    EXPECT_FALSE(waitWindow()->findChild<QPushButton*>(QStringLiteral("cmdIptal"))->isVisible());
+    EXPECT_FALSE(waitWindow()->isModal());
+    d.hideProgress();
 }
 
 TEST(QtDialogs, PrinterDialogOffersThePagesThereAreAndHandsBackTheChoice)

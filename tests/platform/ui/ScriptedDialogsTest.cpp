@@ -153,5 +153,43 @@ TEST(ScriptedDialogs, RecordsTheProgressWindow)
     EXPECT_FALSE(d.progressVisible());
 }
 
+TEST(ScriptedDialogs, StopsTheRunsItIsToldToAtTheirStep)
+{
+    ScriptedDialogs d;
+    ScopedDialogs scope(d);
+    d.queueRunStop(3);
+    d.queueRunStop(-1);
+    {
+        LongRun first(QStringLiteral("Birinci"), 10);
+        EXPECT_TRUE(first.progress(1));
+        {
+            // A run inside the run is part of it: it counts towards the step, and is not recorded.
+            LongRun inner(QStringLiteral("İç"), 4);
+            EXPECT_TRUE(inner.progress(1));
+        }
+        EXPECT_FALSE(first.progress(2, QStringLiteral("Öğrenci 12")));
+        EXPECT_TRUE(first.stopped());
+    }
+    EXPECT_EQ(d.runCaption(), QStringLiteral("Birinci"));
+    EXPECT_EQ(d.runTotal(), 10);
+    ASSERT_EQ(d.runSteps().size(), 2);
+    EXPECT_EQ(d.runSteps().at(1).text, QStringLiteral("Öğrenci 12"));
+    {
+        LongRun second(QStringLiteral("İkinci"), 0, false);
+        for (int i = 1; i <= 20; ++i)
+            EXPECT_TRUE(second.progress(i));
+        EXPECT_FALSE(d.runWindow());
+        // The frame's button.
+        d.stopRun();
+        EXPECT_FALSE(second.progress(21));
+    }
+    {
+        LongRun third(QStringLiteral("Üçüncü"), 5);
+        EXPECT_TRUE(third.progress(5));
+    }
+    EXPECT_EQ(d.runsStarted(), 3);
+    EXPECT_FALSE(d.runActive());
+}
+
 }  // namespace
 }  // namespace nuvri::ui

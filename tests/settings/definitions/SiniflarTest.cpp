@@ -1,9 +1,10 @@
 // Classes: insurance branches, the cascades into the students and the bulk delete.
+#include "settings/definitions/Siniflar.h"
 #include "platform/grid/SpreadGrid.h"
 #include "settings/definitions/Frm_Sinif_Tanimlama.h"
-#include "settings/definitions/Siniflar.h"
 #include "tests/settings/definitions/TanimTestVerisi.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -14,7 +15,8 @@ class SiniflarTest : public TanimTesti {
 protected:
     static void sinif(const QString& kod, const QString& seviye, const QVariant& kolu)
     {
-        db().execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye, Sinif_Sigorta_Kolu) VALUES (?, ?, ?)"),
+        db().execute(QStringLiteral("INSERT INTO Siniflar (Sinif_Kodu, Sinif_Seviye, "
+                                    "Sinif_Sigorta_Kolu) VALUES (?, ?, ?)"),
                      {kod, seviye, kolu});
     }
 };
@@ -64,7 +66,8 @@ TEST_F(SiniflarTest, BulkDeleteReportsHowManyClassesWereDeleted)
     m_dialogs.queueAnswer(ui::Answer::Yes);
     denetim<QPushButton>(w, "cmd_sinifsil")->click();
     ASSERT_EQ(m_dialogs.messages().size(), 2);
-    EXPECT_EQ(m_dialogs.messages().first().message.text, QStringLiteral("Seçili sınıflar silinecek. Emin misiniz?"));
+    EXPECT_EQ(m_dialogs.messages().first().message.text,
+              QStringLiteral("Seçili sınıflar silinecek. Emin misiniz?"));
     EXPECT_EQ(m_dialogs.lastMessage().message.text, QStringLiteral("2 sınıf silindi."));
     EXPECT_EQ(m_dialogs.lastMessage().message.title, QStringLiteral("Tamam"));
     EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Siniflar")), 1);
@@ -76,11 +79,13 @@ TEST_F(SiniflarTest, BulkDeleteCountsOnlyTheClassesActuallyDeleted)
 {
     sinif(QStringLiteral("10-A"), QString(), 19);
     sinif(QStringLiteral("10-B"), QString(), 19);
-    db().execute(QStringLiteral("CREATE TRIGGER engel BEFORE DELETE ON Siniflar WHEN old.Sinif_Kodu = '10-B' BEGIN "
-                                "SELECT RAISE(ABORT, 'engellendi'); END"));
+    db().execute(QStringLiteral(
+        "CREATE TRIGGER engel BEFORE DELETE ON Siniflar WHEN old.Sinif_Kodu = '10-B' BEGIN "
+        "SELECT RAISE(ABORT, 'engellendi'); END"));
     QStringList hatalar;
-    const int silinen = SeciliSiniflariSil(db(), {QStringLiteral("10-A"), QStringLiteral("10-B")},
-                                           [&](const QString& kod, const db::Error&) { hatalar << kod; });
+    const int silinen =
+        SeciliSiniflariSil(db(), {QStringLiteral("10-A"), QStringLiteral("10-B")},
+                           [&](const QString& kod, const db::Error&) { hatalar << kod; });
     EXPECT_EQ(silinen, 1);
     EXPECT_EQ(hatalar, QStringList{QStringLiteral("10-B")});
     EXPECT_EQ(SinifSilmeSonucuMetni(silinen), QStringLiteral("1 sınıf silindi."));
@@ -95,12 +100,15 @@ TEST_F(SiniflarTest, RenameCarriesTheCodeToExactlyMatchingStudents)
 
     QString yeni = QStringLiteral("10-b");
     EXPECT_EQ(SinifKoduDegistir(db(), QStringLiteral("10-A"), yeni), DegistirmeSonucu::YeniAdVar);
-    EXPECT_EQ(ogrenciAlani(QStringLiteral("1"), QStringLiteral("Ogr_Sinif")), QStringLiteral("10-A"));
+    EXPECT_EQ(ogrenciAlani(QStringLiteral("1"), QStringLiteral("Ogr_Sinif")),
+              QStringLiteral("10-A"));
 
     yeni = QStringLiteral(" 12-C ");
     ASSERT_EQ(SinifKoduDegistir(db(), QStringLiteral("10-A"), yeni), DegistirmeSonucu::Tamam);
-    EXPECT_EQ(ogrenciAlani(QStringLiteral("1"), QStringLiteral("Ogr_Sinif")), QStringLiteral("12-C"));
-    EXPECT_EQ(ogrenciAlani(QStringLiteral("2"), QStringLiteral("Ogr_Sinif")), QStringLiteral("10-A "));
+    EXPECT_EQ(ogrenciAlani(QStringLiteral("1"), QStringLiteral("Ogr_Sinif")),
+              QStringLiteral("12-C"));
+    EXPECT_EQ(ogrenciAlani(QStringLiteral("2"), QStringLiteral("Ogr_Sinif")),
+              QStringLiteral("10-A "));
     EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Siniflar WHERE Sinif_Kodu = '12-C'")), 1);
 }
 
@@ -112,8 +120,62 @@ TEST_F(SiniflarTest, BulkBranchChangeTouchesOnlyTheChosenLevel)
     EXPECT_EQ(TopluSigortaKoluDegistir(db(), QStringLiteral("L4"), 7), 1);
     EXPECT_EQ(TopluSigortaKoluDegistir(db(), QString(), 7), 0);
     EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Siniflar WHERE Sinif_Sigorta_Kolu = 7")), 1);
-    EXPECT_EQ(say(QStringLiteral("SELECT Sinif_Sigorta_Kolu FROM Siniflar WHERE Sinif_Kodu = '12-A'")), 7);
+    EXPECT_EQ(
+        say(QStringLiteral("SELECT Sinif_Sigorta_Kolu FROM Siniflar WHERE Sinif_Kodu = '12-A'")),
+        7);
 }
 
-}  // namespace
-}  // namespace nuvri::test
+// Two clerks with the class window open on one data root.
+using AnotherClerkSinif = SiniflarTest;
+
+TEST_F(AnotherClerkSinif, AFieldOnlyTheOtherChangedStaysAndOneBothChangedIsRefused)
+{
+    sinif(QStringLiteral("10-A"), QStringLiteral("L1"), 19);
+    Frm_Sinif_Tanimlama a;
+    Frm_Sinif_Tanimlama b;
+    const auto kaydet = [this](Frm_Sinif_Tanimlama& w) {
+        denetim<QPushButton>(w, "Command2_3")->click();
+    };
+    const auto seviye = [this](Frm_Sinif_Tanimlama& w) {
+        return denetim<QComboBox>(w, "CMB_SEVIYE");
+    };
+    denetim<QRadioButton>(a, "OPT_SIGORTA_KOLU_0")->setChecked(true); // 7
+    kaydet(a);
+    seviye(b)->setCurrentText(QStringLiteral("L2"));
+    kaydet(b);
+    EXPECT_TRUE(m_dialogs.messages().isEmpty());
+    EXPECT_EQ(metin(QStringLiteral("SELECT Sinif_Seviye FROM Siniflar")), QStringLiteral("L2"));
+    EXPECT_EQ(say(QStringLiteral("SELECT Sinif_Sigorta_Kolu FROM Siniflar")), 7);
+    EXPECT_TRUE(denetim<QRadioButton>(b, "OPT_SIGORTA_KOLU_0")->isChecked());
+    EXPECT_EQ(b.SPR_DETAY()->text(1, 3), QStringLiteral("7-Çırak"));
+
+    // A still shows L1 and changes it otherwise: refused, named, shown as stored.
+    seviye(a)->setCurrentText(QStringLiteral("L3"));
+    kaydet(a);
+    ASSERT_EQ(m_dialogs.messages().size(), 1);
+    const ui::Message& m = m_dialogs.lastMessage().message;
+    EXPECT_EQ(m.title, QStringLiteral("Kayıt Çakışması"));
+    EXPECT_TRUE(m.text.contains(QStringLiteral(
+        "Sınıf: 10-A\n\nBu kaydı siz ekrana getirdikten sonra başka bir kullanıcı değiştirdi. "
+        "İkinizin de değiştirdiği alanlar:\n\n- Seviye: kayıtlı değer \"L2\", sizin girdiğiniz "
+        "\"L3\"")))
+        << m.text.toStdString();
+    EXPECT_EQ(metin(QStringLiteral("SELECT Sinif_Seviye FROM Siniflar")), QStringLiteral("L2"));
+    EXPECT_EQ(seviye(a)->currentText(), QStringLiteral("L2"));
+
+    // Deleted by another program meanwhile: not written back until saved again.
+    db().execute(QStringLiteral("DELETE FROM Siniflar"));
+    denetim<QRadioButton>(a, "OPT_SIGORTA_KOLU_1")->setChecked(true);
+    kaydet(a);
+    EXPECT_TRUE(m_dialogs.lastMessage().message.text.contains(QStringLiteral(
+        "Sınıf: 10-A\n\nBu kaydı siz ekrana getirdikten sonra başka bir kullanıcı sildi ya da "
+        "kodunu değiştirdi; kayıt geri yazılmadı.")));
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Siniflar")), 0);
+    kaydet(a);
+    EXPECT_EQ(
+        say(QStringLiteral("SELECT Sinif_Sigorta_Kolu FROM Siniflar WHERE Sinif_Kodu = '10-A'")),
+        19);
+}
+
+} // namespace
+} // namespace nuvri::test

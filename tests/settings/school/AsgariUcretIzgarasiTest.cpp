@@ -55,6 +55,18 @@ TEST_F(AsgariUcretIzgarasiTesti, TypedWageIsStoredAndShownInTheAmountForm)
     EXPECT_DOUBLE_EQ(tutar("AsgariUcret_Gunluk", 1), 333.375);
 }
 
+TEST_F(AsgariUcretIzgarasiTesti, AnEmptyTableGetsTheFourteenRowsOfTheWindow)
+{
+    ogrenciDb().execute(QStringLiteral("DELETE FROM AsgariUcret"));
+    SabitBilgileriYukle();
+    sabit_bilgiler pencere;
+    bul<grid::SpreadGrid>(pencere, "sprAsgariUcretler")->setText(2, 4, QStringLiteral("20002,5"));
+    ASSERT_TRUE(pencere.kayit());
+    EXPECT_EQ(ogrenciDb().scalar(QStringLiteral("SELECT COUNT(*) FROM AsgariUcret")).toInt(), 14);
+    EXPECT_DOUBLE_EQ(tutar("AsgariUcret_Tutar", 2), 20002.5);
+    EXPECT_TRUE(m_dialogs.messages().isEmpty());
+}
+
 TEST_F(AsgariUcretIzgarasiTesti, LockCellShowsOneAndLocksOnlyWhenItReadsOne)
 {
     ogrenciDb().execute(QStringLiteral(

@@ -6,6 +6,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
+#include "settings/school/AsgariUcretIzgarasi.h"
 #include "settings/school/Frm_Takvim.h"
 #include "settings/school/TakvimIzgarasi.h"
 
@@ -214,6 +215,74 @@ TEST_F(TakvimTesti, EmptiedMonthStoresZerosAndWithoutTheRightNothing)
     pencere.CMD_KAYIT_Click();
     EXPECT_EQ(kayitli("Takvim_Tatil", 2025, 2), QString(28, u'0') + QStringLiteral("XXX"));
     EXPECT_EQ(kayitli("Takvim_Gun", 2025, 2), QStringLiteral("6712345671234567123456712345XXX"));
+}
+
+// Two clerks with the calendar open on one data root, each from a grid filled before the other
+// saved: each day is merged on its own.
+using AnotherClerkTakvim = TakvimTesti;
+
+TEST_F(AnotherClerkTakvim, DaysOfEachClerkStayAndADayBothChangedIsRefused)
+{
+    TakvimKaydet(TakvimOlustur(donemAyTablosu(), true));
+    Frm_Takvim a;
+    Frm_Takvim b;
+    const int kasim = satir(2024, 11);
+    const int ocak = satir(2025, 1);
+    tus(a, kasim, 11, Qt::Key_Return); // Monday 11 November
+    tus(a, ocak, 2, Qt::Key_Return);
+    a.CMD_KAYIT_Click();
+    tus(b, kasim, 12, Qt::Key_F8);
+    b.CMD_KAYIT_Click();
+    EXPECT_TRUE(m_dialogs.messages().isEmpty());
+    EXPECT_EQ(kayitli("Takvim_Tatil", 2024, 11).mid(10, 3), QStringLiteral("TI0"));
+    EXPECT_EQ(hucre(b, kasim, 11), QStringLiteral("T"));
+
+    // B's grid now shows A's days; A, still on his old grid, marks 2 January otherwise.
+    tus(b, ocak, 2, Qt::Key_Space, QStringLiteral(" "));
+    b.CMD_KAYIT_Click();
+    const std::vector<QVariantList> once =
+        ogrenciDb().rows(QStringLiteral("SELECT * FROM Sb_Takvim ORDER BY 1, 2"));
+    tus(a, ocak, 2, Qt::Key_Space, QStringLiteral(" ")); // A's "T" there becomes "I"
+    tus(a, ocak, 2, Qt::Key_F8);
+    tus(a, ocak, 3, Qt::Key_F9);
+    a.CMD_KAYIT_Click();
+    ASSERT_EQ(m_dialogs.messages().size(), 1);
+    const ui::Message& m = m_dialogs.lastMessage().message;
+    EXPECT_EQ(m.title, QStringLiteral("Kayıt Çakışması"));
+    for (const QString& parca :
+         {QStringLiteral("Çalışma Takvimi"),
+          QStringLiteral("- 2025-Ocak, 2. gün: kayıtlı değer (boş), sizin girdiğiniz \"I (İdari "
+                         "Tatil)\""),
+          QStringLiteral("- 2025-Ocak, 3. gün: \"S (Sömestir ve Yaz Tatili)\"")})
+        EXPECT_TRUE(m.text.contains(parca)) << m.text.toStdString();
+    EXPECT_EQ(ogrenciDb().rows(QStringLiteral("SELECT * FROM Sb_Takvim ORDER BY 1, 2")), once);
+    EXPECT_EQ(kayitli("Takvim_Tatil", 2025, 1).left(3), QStringLiteral("T00"));
+    EXPECT_EQ(hucre(a, ocak, 2), QString());
+    EXPECT_EQ(hucre(a, kasim, 12), QStringLiteral("I"));
+}
+
+TEST_F(AnotherClerkTakvim, MonthsAnotherClerkRebuiltFromAnotherStartMonthStay)
+{
+    TakvimKaydet(TakvimOlustur(donemAyTablosu(), true));
+    Frm_Takvim b; // September 2024 to October 2025
+    m_dialogs.queueAnswer(ui::Answer::Yes);
+    ASSERT_EQ(AsgariUcretBaslangicAyinaGoreDuzenle(QStringLiteral("7")),
+              YenidenOlusturmaSonucu::Yapildi);
+    Frm_Takvim a; // July 2024 to August 2025
+    ASSERT_EQ(bul<grid::SpreadGrid>(a, "vaSpread1")->text(1, 1), QStringLiteral("2024-Temmuz"));
+    tus(a, 1, 10, Qt::Key_F8); // Wednesday 10 July
+    a.CMD_KAYIT_Click();
+    ASSERT_EQ(kayitli("Takvim_Tatil", 2024, 7).mid(9, 1), QStringLiteral("I"));
+    m_dialogs.clear();
+
+    // B's save writes his own months and leaves A's July and August alone.
+    tus(b, satir(2024, 11), 12, Qt::Key_F8);
+    b.CMD_KAYIT_Click();
+    EXPECT_TRUE(m_dialogs.messages().isEmpty());
+    EXPECT_EQ(kayitli("Takvim_Tatil", 2024, 7).mid(9, 1), QStringLiteral("I"));
+    EXPECT_EQ(kayitli("Takvim_Tatil", 2024, 8).size(), 31);
+    EXPECT_EQ(kayitli("Takvim_Tatil", 2024, 11).mid(11, 1), QStringLiteral("I"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM Sb_Takvim")).toInt(), 16);
 }
 
 TEST(TakvimSonrakiGun, WrapsRowsAndTheTable)

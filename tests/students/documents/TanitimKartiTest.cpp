@@ -5,21 +5,29 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
+#include "platform/report/PreviewWindow.h"
 #include "students/documents/BelgeFotograflari.h"
 #include "students/documents/TanitimKartiRaporu.h"
 #include "students/documents/ogrenci_tanitim_karti.h"
 #include "students/records/OgrenciFoto.h"
+#include "tests/core/report/RaporTestDestegi.h"
+#include "tests/platform/report/PageDump.h"
 #include "tests/platform/report/PdfTools.h"
 #include "tests/students/documents/BelgeTesti.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +171,88 @@ TEST_F(TanitimKarti, KartinAlanlariOgrencininSatirindanDolar)
         EXPECT_EQ(sayfa.paper.code, 1);
         EXPECT_EQ(sayfa.margins, (report::Margins{700, 100, 0, 500}));
     }
+}
+
+// The cards with photos of several kinds, laid out and written as a large print does it (the
+// pages kept in the document's file, each photo read from its file only where it is drawn),
+// hold and show what they held and showed when every photo was decoded as the card was laid
+// out and kept with its page.
+TEST_F(TanitimKarti, FotografliKartlarOncekiGibiBasilir)
+{
+    struct Ogrenci {
+        const char* tc;
+        const char* uzanti;
+        const char* bicim;
+        QColor renk;
+    };
+    const Ogrenci ogrenciler[] = {{"20000000001", "jpg", "JPEG", Qt::darkCyan},
+                                  {"20000000002", "png", "PNG", Qt::darkRed},
+                                  {"20000000003", "bmp", "BMP", Qt::darkGreen},
+                                  {"20000000004", nullptr, nullptr, {}},
+                                  {"20000000005", "jpg", "JPEG", Qt::darkMagenta}};
+    auto g = izgara({});
+    int i = 0;
+    for (const Ogrenci& o : ogrenciler) {
+        const QString no = QString::number(201 + i++);
+        ogrenciYaz(no, QStringLiteral("Öğrenci%1").arg(no),
+                   {{QStringLiteral("ogr_mernis"), QString::fromLatin1(o.tc)}});
+        SatirEkle(*g, satir(QStringLiteral("1"), no, QStringLiteral("Öğrenci%1").arg(no)));
+        if (!o.uzanti)
+            continue;
+        QImage foto(240, 320, QImage::Format_RGB32);
+        QPainter boya(&foto);
+        QLinearGradient renkler(0, 0, 240, 320);
+        renkler.setColorAt(0, o.renk);
+        renkler.setColorAt(1, Qt::white);
+        boya.fillRect(foto.rect(), renkler);
+        boya.fillRect(20, 20, 60, 40, Qt::black);
+        boya.end();
+        QDir().mkpath(OgrenciResimKlasoru());
+        ASSERT_TRUE(foto.save(OgrenciResimKlasoru() + QLatin1Char('/') + QString::fromLatin1(o.tc) +
+                                  QLatin1Char('.') + QString::fromLatin1(o.uzanti),
+                              o.bicim));
+    }
+
+    // As the cards were held before: each photo decoded whole, as the layout read it, in its page.
+    report::Document onceki = kartlar(*g);
+    ASSERT_EQ(onceki.pageCount(), 5);
+    int fotograf = 0;
+    for (report::Page& sayfa : onceki.pages()) {
+        for (report::PageItem& oge : sayfa.items) {
+            if (oge.kind != report::ItemKind::Image || oge.image.filePath().isEmpty())
+                continue;
+            QImageReader okuyucu(oge.image.filePath());
+            okuyucu.setAutoTransform(true);
+            oge.image = okuyucu.read();
+            ASSERT_FALSE(oge.image.isNull());
+            ++fotograf;
+        }
+    }
+    EXPECT_EQ(fotograf, 4);
+
+    const int sinir = report::Document::residentPageLimit();
+    report::Document::setResidentPageLimit(1);
+    const report::Document simdiki = kartlar(*g);
+    report::Document::setResidentPageLimit(sinir);
+    EXPECT_EQ(test::documentDump(simdiki), test::documentDump(onceki));
+
+    const QString yeni = QDir(OgrenciResimKlasoru()).filePath(QStringLiteral("../yeni.pdf"));
+    const QString eski = QDir(OgrenciResimKlasoru()).filePath(QStringLiteral("../eski.pdf"));
+    ASSERT_TRUE(report::writePdf(simdiki, yeni));
+    ASSERT_TRUE(report::writePdf(onceki, eski));
+    EXPECT_EQ(test::pdfText(yeni), test::pdfText(eski));
+    for (int sayfa = 1; sayfa <= 5; ++sayfa) {
+        SCOPED_TRACE(sayfa);
+        const QImage a = test::pdfPageImage(yeni, sayfa, 100);
+        const QImage b = test::pdfPageImage(eski, sayfa, 100);
+        ASSERT_FALSE(a.isNull());
+        EXPECT_LE(test::differingPixels(a, b, 2),
+                  static_cast<qint64>(a.width()) * a.height() / 10000);
+    }
+    // The JPEG photos go in as their files are, the others packed from their pixels.
+    const QString resimler =
+        test::runPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), yeni});
+    EXPECT_EQ(resimler.count(QStringLiteral(" jpeg ")), 2) << resimler.toStdString();
 }
 
 TEST_F(TanitimKarti, SilinenOgrenciOncekininAlanlariylaDegilBosBasilir)
@@ -355,6 +445,65 @@ TEST_F(TanitimKartiPenceresi, DevamEtIsaretliOgrencilereIzgaraSirasiylaKartBasar
 
     tikla(w(), "Command10");
     EXPECT_TRUE(w().Frame3()->isHidden());
+}
+
+// A print of every listed card shows the progress dialog with its count; the clerk's "İptal" there
+// shows no preview, and in the preview's PDF export leaves no file under the chosen name.
+TEST_F(TanitimKartiPenceresi, BaskiIlerlemesiniGosterirIptalDosyaBirakmaz)
+{
+    hepsiniIsaretle(*w().SpSinif());
+    hepsiniIsaretle(*w().SpAlan());
+    hepsiniIsaretle(*w().SpIsletme());
+    tikla(w(), "Command5");
+    hepsiniIsaretle(*w().SpOgrenci());
+    tikla(w(), "Command2");
+
+    // Stopped at the second card: no preview.
+    m_diyalog.queueRunStop(2);
+    EXPECT_TRUE(onizlemeler([&] { tikla(w(), "Command11"); }).isEmpty());
+    EXPECT_TRUE(m_diyalog.runWindow());
+    EXPECT_EQ(m_diyalog.runCaption(), QStringLiteral("Sayfalar hazırlanıyor..."));
+    EXPECT_EQ(m_diyalog.runTotal(), 3);
+    ASSERT_EQ(m_diyalog.runSteps().size(), 2);
+    EXPECT_EQ(m_diyalog.runSteps().at(1).value, 2);
+
+    // To its end, then the preview's PDF tool: the export stopped at its second page leaves the
+    // file the name held as it was.
+    AcilanDosyalar acilanlar;
+    const QString pdf = oturum().gProgramYolu + QStringLiteral("/Ogrenci Tanitim Karti.pdf");
+    QFile eski(pdf);
+    ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
+    eski.write("önceki kartlar");
+    eski.close();
+    const auto pdfeAktar = [&] {
+        QTimer bekci;
+        QObject::connect(&bekci, &QTimer::timeout, [] {
+            if (auto* p = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
+                p->tool(report::PreviewWindow::ToolPdf)->trigger();
+                p->close();
+            }
+        });
+        bekci.start(20);
+        tikla(w(), "Command11");
+    };
+    m_diyalog.queueRunStop(-1);
+    m_diyalog.queueRunStop(2);
+    m_diyalog.queueSaveFile(pdf);
+    pdfeAktar();
+    EXPECT_EQ(m_diyalog.runCaption(), QStringLiteral("Rapor dosyaya yazılıyor..."));
+    EXPECT_EQ(m_diyalog.runTotal(), 3);
+    ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eski.readAll(), QByteArray("önceki kartlar"));
+    eski.close();
+    EXPECT_TRUE(acilanlar.yollar().isEmpty());
+    EXPECT_TRUE(m_diyalog.messages().isEmpty());
+
+    // Not stopped: the cards in their file, which the desktop opens.
+    m_diyalog.queueSaveFile(pdf);
+    pdfeAktar();
+    EXPECT_EQ(acilanlar.yollar(), QStringList{pdf});
+    EXPECT_EQ(pdfLayout(pdf).pages.size(), 3u);
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Cem Kaya")));
 }
 
 } // namespace

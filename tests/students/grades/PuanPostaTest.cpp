@@ -126,6 +126,30 @@ TEST_F(PuanPostasi, EachTeacherWithAnAddressAndSheetsGetsOnePdfAndOneRow)
     EXPECT_EQ(sonra, sorgu);
 }
 
+TEST_F(PuanPostasi, AStoppedMailingKeepsTheFilesWrittenAndOpensNoMailWindow)
+{
+    ogrenciEkle({"1", "Ali", "Ak", "11A", "Alfa", "Elektrik", "Pano", "Veli Can"});
+    ogrenciEkle({"2", "Ece", "Öz", "12B", "Beta", "Bilişim", "Ağ", "Ali Kaya"});
+    ogretmen("Veli", "Can", "veli@okul.com.tr");
+    ogretmen("Ali", "Kaya", "ali@okul.com.tr");
+    VeritabaniAc();
+    puan_bildirim_formu w;
+    for (int r = 1; r <= w.v2()->maxRows(); ++r)
+        w.v2()->setChecked(r, 1, true);
+    w.IsaretDegisti(w.v2());
+    w.findChild<QRadioButton*>(QStringLiteral("op8a"))->click();
+    m_diyalog.queueRunStop(2);
+    w.EPostaGonder();
+    EXPECT_EQ(m_diyalog.runTotal(), 2);
+    EXPECT_EQ(SahtePostaPenceresi::gosterim, 0);
+    // The first teacher's file is whole, the second's never begun.
+    const bool veli =
+        QFile::exists(DonemNotFisiPdfYolu(QStringLiteral("Veli"), QStringLiteral("Can")));
+    const bool ali =
+        QFile::exists(DonemNotFisiPdfYolu(QStringLiteral("Ali"), QStringLiteral("Kaya")));
+    EXPECT_NE(veli, ali);
+}
+
 TEST_F(PuanPostasi, WithoutTheBulkMailWindowTheFilesAreMadeAndTheClerkTold)
 {
     PencereKayitlariniTemizle();

@@ -145,6 +145,23 @@ TEST_F(FotografBasimi, BesOgrenciDorderAdet16likSayfa)
     EXPECT_EQ(y.satirlar.at(1), (std::set<int>{1}));
 }
 
+TEST_F(FotografBasimi, DurdurulanListeBosKalirBaskiKapanir)
+{
+    ogrencilerVeFotograflar(5);
+    ogrenci_Fotograf_Basimi w;
+    // Every photo of the list is read through, its count shown; the clerk stops at the third.
+    m_diyalog.queueRunStop(3);
+    adetYaz(w, QStringLiteral("4"));
+    EXPECT_EQ(m_diyalog.runCaption(), QStringLiteral("Fotoğraflar okunuyor..."));
+    EXPECT_EQ(m_diyalog.runTotal(), 5);
+    EXPECT_EQ(w.Toplam(), 0);
+    EXPECT_FALSE(w.Command2()->isEnabled());
+    EXPECT_EQ(w.Label4()->text(), QStringLiteral("0"));
+    // Applied again, the whole list.
+    adetYaz(w, QStringLiteral("4"));
+    EXPECT_EQ(w.Toplam(), 20);
+}
+
 TEST_F(FotografBasimi, SayfaSiniriVeBosHucreler)
 {
     struct Durum {

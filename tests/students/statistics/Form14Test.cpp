@@ -1,5 +1,6 @@
 // Form 14: the pivot and the count rows over a small school, the pages of both layouts, the
 // windows' listing, limits and grid keys.
+#include "core/settings/IsletmeKarti.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PagePainter.h"
 #include "students/statistics/istatistik.h"
@@ -125,6 +126,44 @@ TEST_F(Form14, PivotCountsByLevelAndSexWithSharedBlocks)
 
     EXPECT_TRUE(Form14PivotuOlustur({}, ciftler(), Bugun).satirlar.isEmpty());
     EXPECT_TRUE(Form14PivotuOlustur({QStringLiteral("Alfa")}, {}, Bugun).satirlar.isEmpty());
+}
+
+// The pivot reads the workplaces' kind, staff and address without their whole cards: what it
+// gives must be what the cards give, for names in other letter cases, an address made of its
+// parts and a row of Nulls.
+TEST_F(Form14, PivotAddressesAndKindsAreTheCardsForTurkishNamesAndNulls)
+{
+    ogrenciDb().execute(
+        QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi, K_Cadde, K_DisKapi, K_ilce, K_il) "
+                       "VALUES ('Çağ Elektrik', 'Atatürk', '5', 'Merkez', 'Çorum')"));
+    ogrenciDb().execute(QStringLiteral(
+        "INSERT INTO isletme_Bilgisi (K_Adi, K_isletme_Tipi, K_Personel_Sayisi, "
+        "K_Adresi1, K_Adresi2) VALUES ('IŞIK Ltd', '1', 25, 'Sanayi Sitesi', 'B Blok')"));
+    ogrenciDb().execute(QStringLiteral("INSERT INTO isletme_Bilgisi (K_Adi) VALUES ('Boş')"));
+    ogr(QStringLiteral("20"), QStringLiteral("10A"), QStringLiteral("IŞIK LTD"),
+        QStringLiteral("BİLİŞİM"), QStringLiteral("yazılım"), QStringLiteral("E"));
+
+    const QStringList isaretli{QStringLiteral("Çağ Elektrik "), QStringLiteral("ışık ltd"),
+                               QStringLiteral("Boş")};
+    const Form14Pivotu p = Form14PivotuOlustur(
+        isaretli, {{QStringLiteral("Bilişim"), QStringLiteral("Yazılım")}}, Bugun);
+    const IsletmeKartlari kartlar(ogrenciDb());
+    ASSERT_EQ(p.satirlar.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(isaretli.at(i).toStdString());
+        const IsletmeKarti* kart = kartlar.bul(isaretli.at(i));
+        ASSERT_NE(kart, nullptr);
+        EXPECT_EQ(p.satirlar.at(i).isletme, isaretli.at(i).trimmed());
+        EXPECT_EQ(p.satirlar.at(i).adres, kart->gIsletmeAdresi);
+    }
+    EXPECT_EQ(p.satirlar.at(1).adres, QStringLiteral("Sanayi Sitesi B Blok"));
+    EXPECT_FALSE(p.satirlar.at(0).adres.isEmpty());
+    EXPECT_EQ(hucre(p.satirlar.at(1).hucreler.at(0)), QStringLiteral("1:0"));
+
+    // A public workplace of 25 staff and its one student; the others have no staff count.
+    const Form14Sayilari s = Form14SayilariniHesapla(isaretli);
+    EXPECT_EQ(s.isletme, (Form14Sayisi{0, 1, 0, 0, 1}));
+    EXPECT_EQ(s.ogrenci, (Form14Sayisi{0, 1, 0, 0, 1}));
 }
 
 TEST_F(Form14, CountRowsByKindAndStaffCountEveryStudent)

@@ -151,5 +151,56 @@ TEST_F(GelisimTablosu, RefusedOrFailedSavesLeaveTheStoredItems)
     EXPECT_EQ(satirlar(*w.SPR_GELISIM()), metinler({"Yeni", "Birim testi", "Bozuk"}));
 }
 
+// Two clerks with the same field and branch in the window, on one data root: a save writes
+// the items its clerk changed and keeps every other as stored.
+using AnotherClerkGelisim = GelisimTablosu;
+
+TEST_F(AnotherClerkGelisim, ItemsOnlyTheOtherClerkAddedOrDeletedStayThatWay)
+{
+    Frm_GelisimTablosuBilgileri a;
+    Frm_GelisimTablosuBilgileri b;
+    yazilimaGit(a);
+    yazilimaGit(b);
+    yaz(*a.SPR_GELISIM(), 3, QStringLiteral("Kod okuma"));
+    a.SPR_GELISIM()->goToCell(2, 1);
+    tikla(a, "CMD_SIL");
+    ASSERT_EQ(kayitli(), metinler({"Sürüm kontrolü", "Kod okuma"}));
+
+    // B, on his grid of before, rewords the first item: A's new item stays, the item A deleted
+    // is not written back, and the reworded one keeps its place.
+    yaz(*b.SPR_GELISIM(), 1, QStringLiteral("Sürüm denetimi"));
+    EXPECT_TRUE(mesajlar().isEmpty()) << mesajlar().join(u'\n').toStdString();
+    EXPECT_EQ(kayitli(), metinler({"Sürüm denetimi", "Kod okuma"}));
+    EXPECT_EQ(satirlar(*b.SPR_GELISIM()), metinler({"Sürüm denetimi", "Kod okuma"}));
+    // The other branch is nobody's change.
+    EXPECT_EQ(GelisimCalismalari(QStringLiteral("Bilişim"), QStringLiteral("Ağ")),
+              metinler({"Kablo çekme"}));
+}
+
+TEST_F(AnotherClerkGelisim, AnItemBothChangedIsRefusedAndTheGridShowsTheStoredItems)
+{
+    Frm_GelisimTablosuBilgileri a;
+    Frm_GelisimTablosuBilgileri b;
+    yazilimaGit(a);
+    yazilimaGit(b);
+    yaz(*a.SPR_GELISIM(), 2, QStringLiteral("Birim sınaması"));
+    ASSERT_EQ(kayitli(), metinler({"Sürüm kontrolü", "Birim sınaması"}));
+
+    // B, on his grid of before, rewords the same item otherwise: nothing is stored.
+    const QStringList once = kayitli();
+    yaz(*b.SPR_GELISIM(), 2, QStringLiteral("Birim denemesi"));
+    EXPECT_EQ(kayitli(), once);
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    const ui::Message& m = m_diyalog.lastMessage().message;
+    EXPECT_EQ(m.title, QStringLiteral("Kayıt Çakışması"));
+    for (const QString& parca :
+         {QStringLiteral("Gelişim Tablosu Bilgileri: Bilişim / Yazılım"),
+          QStringLiteral("- \"Birim testi\" satırı: kayıtlı değer (boş), sizin girdiğiniz "
+                         "\"Birim denemesi\""),
+          QStringLiteral("Hiçbir bilgi kaydedilmedi.")})
+        EXPECT_TRUE(m.text.contains(parca)) << m.text.toStdString();
+    EXPECT_EQ(satirlar(*b.SPR_GELISIM()), once);
+}
+
 } // namespace
 } // namespace nuvri::test::ogrenci
