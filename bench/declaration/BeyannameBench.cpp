@@ -1,11 +1,11 @@
-// The declaration desk's month run against the same work done the plain way, in
-// one run: two schools of 1,000 students each (the second a summer-internship school), every
-// student with a month of codes, run over the six document types, each time from the schools as
-// they were made. Its floor is the same work the plain way: the run's SQL over both schools and
-// Kurum.mdb, recorded once, replayed on the bare engine on copies of the same files, which must
-// leave the same rows as the run. Each iteration times both in turn on the thread's processor
-// time (the schools are in /dev/shm when it is there); a median ratio above 1.5 is reported as
-// an error.
+// The declaration desk's month run against the same work done the plain way, in one run: two
+// schools of 1,000 students each (1x; 5,000 each at 5x), the second a summer-internship school,
+// every student with a month of codes, run over the six document types, each time from the
+// schools as they were made. Its floor is the same work the plain way: the run's SQL over both
+// schools and Kurum.mdb, recorded once, replayed on the bare engine on copies of the same files,
+// which must leave the same rows as the run. Each iteration times both in turn on the thread's
+// processor time (the schools are in /dev/shm when it is there); a median ratio above 1.5 is
+// reported as an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
@@ -39,7 +39,8 @@ struct Ogrenci {
 
 class Okullar {
 public:
-    Okullar() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("beyanname")))
+    explicit Okullar(int boyut)
+        : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("beyanname"))), m_boyut(boyut)
     {
         bench::BenchOkuluAc(m_klasor.path());
         OturumBilgisi& o = oturum();
@@ -64,6 +65,16 @@ public:
         m_secim.siniflar = SigortaKoluSiniflariniListele(m_secim.okulNolari, true, true).satirlar;
     }
     const BeyannameSecimi& secim() const { return m_secim; }
+    int ogrenciSayisi() const { return 2 * kOkulOgrencisi * m_boyut; }
+    // The working context on this size's schools again (school 1, March 2024).
+    void etkinlestir() const
+    {
+        bench::BenchOkulunaGec(m_klasor.path());
+        OturumBilgisi& o = oturum();
+        o.gIslemYili = 2024;
+        o.gIslemAyi = 3;
+        SabitBilgileriYukle();
+    }
 
 private:
     void doldur(db::Database& db, int okul, bool yazStaji)
@@ -79,7 +90,7 @@ private:
                            "INSERT INTO Siniflar (Sinif_Kodu, Sinif_Sigorta_Kolu) VALUES (?, ?)"),
                        {kod, kol});
         const QString kodlar = QStringLiteral("XRİSKCF");
-        for (int i = 0; i < kOkulOgrencisi; ++i) {
+        for (int i = 0; i < kOkulOgrencisi * m_boyut; ++i) {
             const bool cirak = !yazStaji && i % 2 == 0;
             const bool yukumlu = i % 4 < 2;
             const Ogrenci o{QString::number(okul * 10000 + i).rightJustified(10, u' '),
@@ -107,18 +118,20 @@ private:
     }
 
     QTemporaryDir m_klasor;
+    int m_boyut;
     BeyannameSecimi m_secim;
 };
 
-Okullar& okullar()
+const Okullar& okullar(int boyut)
 {
-    static Okullar o;
-    return o;
+    return bench::BoyuttakiOkul<Okullar>(boyut);
 }
 
-// The month run over the six types; the rows it gave.
-long beyannameCalistir()
+// The month run over the six types, the schools' connections kept for the run as the window
+// keeps them; the rows it gave.
+long beyannameCalistir(const Okullar& okullar)
 {
+    const ZiyaretBaglantilari ziyaretler;
     long satir = 0;
     SgkBelgeToplamlari& b = sgkBelgeler();
     b.sifirla();
@@ -126,7 +139,7 @@ long beyannameCalistir()
         b.SeciliBelgeSirasi = static_cast<quint8>(t);
         b.SeciliBelgeTuru = BelgeTurleri().at(static_cast<std::size_t>(t - 1)).kod;
         b.SeciliKanunNo = QStringLiteral("00000");
-        satir += static_cast<long>(BelgeTuruHesapla(okullar().secim(), b).satirlar.size());
+        satir += static_cast<long>(BelgeTuruHesapla(okullar.secim(), b).satirlar.size());
     }
     return satir;
 }
@@ -135,28 +148,30 @@ void BM_AyCalismasi(benchmark::State& state)
 {
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
-    okullar();
+    const int boyut = static_cast<int>(state.range(0));
+    const Okullar& okul = okullar(boyut);
     const OturumBilgisi& o = oturum();
     bench::SqlTabani taban({YilVeritabaniYolu(QStringLiteral("1"), o.gDersYili),
                             YilVeritabaniYolu(QStringLiteral("2"), o.gDersYili),
                             KurumVeritabaniYolu()});
     long satir = 0;
-    taban.kaydet([&] { satir = beyannameCalistir(); });
+    taban.kaydet([&] { satir = beyannameCalistir(okul); });
     bench::pairedRatio(
         state,
         [&] {
             taban.programiGeriAl();
             const double basla = bench::IslemciZamani();
-            satir = beyannameCalistir();
+            satir = beyannameCalistir(okul);
             return bench::IslemciZamani() - basla;
         },
         [&] { return taban.oynat(bench::IslemciZamani); });
+    state.counters["size"] = boyut;
     state.counters["rows"] = static_cast<double>(satir);
     if (!dialoglar.messages().empty())
         state.SkipWithError(
             ("a message was shown: " + dialoglar.messages().front().message.text.toStdString())
                 .c_str());
-    else if (satir != 2 * kOkulOgrencisi)
+    else if (satir != okul.ogrenciSayisi())
         state.SkipWithError("not every student was declared once");
     else if (taban.denetle(state, true))
         bench::sinirDenetle(state, 1.5, "more than 1.5 times its SQL on the bare engine");
@@ -164,7 +179,12 @@ void BM_AyCalismasi(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_AyCalismasi)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_AyCalismasi)
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
-// The whole-year import from another program's folder on a school of 2,000 students, against
-// the same work done the plain way, in one run: a source year database with 2,000 students, each in
-// a class and at one of 40 workplaces, with a year of dated attendance records (about forty a
-// student), written with the test Jet writer; the school's year database in memory when
-// /dev/shm is there.
+// The whole-year import from another program's folder on a school of 2,000 students (1x) and of
+// 10,000 (5x), against the same work done the plain way, in one run: a source year database with
+// as many students, each in a class and at one of 40 workplaces, with a year of dated attendance
+// records (about forty a student), written with the test Jet writer; the school's year database in
+// memory when /dev/shm is there.
 //
 // The import (every step, the twelve months' insurance rows included, one transaction), each
 // time from the school as it was made, is measured against the same work done the plain way, in
@@ -37,55 +37,36 @@ using namespace nuvri::test;
 namespace {
 
 constexpr int kOgrenci = 2000;
-const QStringList kKaynakTablolari{QStringLiteral("Sabitler"),
-                                   QStringLiteral("SigortaSabit"),
-                                   QStringLiteral("Ogretmenler"),
-                                   QStringLiteral("OgretmenAdres"),
-                                   QStringLiteral("OgretmenBrans"),
-                                   QStringLiteral("Branslar"),
-                                   QStringLiteral("OgretmenIsletme"),
-                                   QStringLiteral("OgretmenIsletmeGunleri"),
-                                   QStringLiteral("Isletmeler"),
-                                   QStringLiteral("IsletmeAdres"),
-                                   QStringLiteral("IsletmeEgitici"),
-                                   QStringLiteral("IsletmeBanka"),
-                                   QStringLiteral("Bankalar"),
-                                   QStringLiteral("Siniflar"),
-                                   QStringLiteral("Alanlar"),
-                                   QStringLiteral("Dallar"),
-                                   QStringLiteral("Ogrenciler"),
-                                   QStringLiteral("OgrenciSinif"),
-                                   QStringLiteral("OgrenciAdres"),
-                                   QStringLiteral("OgrenciNufus"),
-                                   QStringLiteral("OgrenciVeli"),
-                                   QStringLiteral("OgrenciIsletme"),
-                                   QStringLiteral("OgrenciAlan"),
-                                   QStringLiteral("OgrenciDal"),
-                                   QStringLiteral("OgrenciOgretmen"),
-                                   QStringLiteral("OgrenciDevam"),
-                                   QStringLiteral("OgrenciEskiIsletme"),
-                                   QStringLiteral("OgrenciSigorta")};
 
+// The school and the other program's folder at a size: 1x is 2,000 students, 5x five times as many.
 class Okul {
 public:
-    Okul() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("digerprogram")))
+    explicit Okul(int boyut)
+        : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("digerprogram"))),
+          m_ogrenci(kOgrenci * boyut)
     {
         bench::BenchOkuluAc(m_klasor.path());
-        OturumBilgisi& o = oturum();
-        o.gYazmaHakki = true;
-        o.gOgrenciResimYolu = m_klasor.path() + QStringLiteral("/Resimler");
         {
             db::Database& db = ogrenciDb();
             db::Transaction islem(db);
             bench::BenchOkulYiliniYaz(db);
             islem.commit();
         }
-        o.gIslemYili = 2023;
-        o.gIslemAyi = 10;
-        SabitBilgileriYukle();
+        etkinlestir();
         m_kaynak = m_klasor.path() + QStringLiteral("/Diger");
         kaynakYaz();
     }
+    void etkinlestir() const
+    {
+        bench::BenchOkulunaGec(m_klasor.path());
+        OturumBilgisi& o = oturum();
+        o.gYazmaHakki = true;
+        o.gOgrenciResimYolu = m_klasor.path() + QStringLiteral("/Resimler");
+        o.gIslemYili = 2023;
+        o.gIslemAyi = 10;
+        SabitBilgileriYukle();
+    }
+    int ogrenci() const { return m_ogrenci; }
     const QString& kaynak() const { return m_kaynak; }
     QString dosya() const { return m_kaynak + QStringLiteral("/D0072324.MDB"); }
 
@@ -109,7 +90,7 @@ private:
                     {QStringLiteral("IsletmeAdi"), QStringLiteral("İŞLETME %1").arg(i)}});
         const QStringList kodlar{QStringLiteral("D"), QStringLiteral("SV"), QStringLiteral("İ"),
                                  QStringLiteral("ÖY"), QStringLiteral("F")};
-        for (int i = 0; i < kOgrenci; ++i) {
+        for (int i = 0; i < m_ogrenci; ++i) {
             const QString g = QStringLiteral("g%1").arg(i);
             y.ekle(QStringLiteral("Ogrenciler"),
                    {{QStringLiteral("OgrenciGuid"), g},
@@ -146,21 +127,22 @@ private:
     }
 
     QTemporaryDir m_klasor;
+    int m_ogrenci;
     QString m_kaynak;
 };
 
-Okul& okul()
+const Okul& okul(int boyut)
 {
-    static Okul o;
-    return o;
+    return bench::BoyuttakiOkul<Okul>(boyut);
 }
 
 void BM_DigerProgramdanAktarim(benchmark::State& state)
 {
-    okul();
+    const int boyut = static_cast<int>(state.range(0));
+    const Okul& o = okul(boyut);
     digerprogram::AktarimSonucu sonuc;
     const auto aktar = [&] {
-        sonuc = digerprogram::DigerProgramdanAktar(okul().kaynak(), QStringLiteral("007"));
+        sonuc = digerprogram::DigerProgramdanAktar(o.kaynak(), QStringLiteral("007"));
     };
     bench::SqlTabani taban(bench::BaglamDosyalari());
     taban.kaydet(aktar);
@@ -176,17 +158,19 @@ void BM_DigerProgramdanAktarim(benchmark::State& state)
             return bench::secondsOf(aktar);
         },
         [&] {
-            const double jet = bench::secondsOf(
-                [&] { jetSatiri = bench::JetTablolariniOku(okul().dosya(), kKaynakTablolari); });
+            const double jet = bench::secondsOf([&] {
+                jetSatiri = bench::JetTablolariniOku(o.dosya(), digerprogram::KaynakTablolari());
+            });
             return jet + taban.oynat();
         });
+    state.counters["size"] = boyut;
     state.counters["students"] = sonuc.ogrenci;
     state.counters["sgk_rows"] =
         ogrenciDb().scalar(QStringLiteral("SELECT count(*) FROM Ogrenci_SGK")).toDouble();
     state.counters["source_rows"] = jetSatiri;
-    if (!sonuc.tamam() || sonuc.ogrenci != kOgrenci)
+    if (!sonuc.tamam() || sonuc.ogrenci != o.ogrenci())
         state.SkipWithError("the import did not finish");
-    else if (jetSatiri < kOgrenci * 40)
+    else if (jetSatiri < o.ogrenci() * 40)
         state.SkipWithError("libmdb did not read the source's rows");
     else if (taban.denetle(state, true, true))
         bench::sinirDenetle(state, 2, "more than twice libmdb and its SQL on the bare engine");
@@ -194,7 +178,12 @@ void BM_DigerProgramdanAktarim(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_DigerProgramdanAktarim)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_DigerProgramdanAktarim)
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 
 int main(int argc, char** argv)
 {

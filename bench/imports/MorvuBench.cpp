@@ -1,7 +1,7 @@
-// The Morvu absence window on a month of 2,000 students, against the same work the plain way,
-// in one run: a school of 2,000 students (in memory when /dev/shm is there) and a Morvu school
-// folder with the same 2,000 students and their half-day attendance, written with the test Jet
-// writer; an identity decoder.
+// The Morvu absence window on a month of 2,000 students (1x) and of 10,000 (5x), against the same
+// work the plain way, in one run: a school of as many students (in memory when /dev/shm is there)
+// and a Morvu school folder with the same students and their half-day attendance, written with the
+// test Jet writer; an identity decoder.
 //
 // - the listing: Morvu's rows read, every student's stored month computed (and rolled back),
 //   the grid filled;
@@ -60,22 +60,31 @@ struct Ogrenci {
     QString tc;
 };
 
+// The school and its Morvu folder at a size: 1x is 2,000 students, 5x five times as many.
 class Okul {
 public:
-    Okul() : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("morvu")))
+    explicit Okul(int boyut)
+        : m_klasor(bench::BellekKlasoruSablonu(QStringLiteral("morvu"))),
+          m_ogrenci(kOgrenci * boyut)
     {
         bench::BenchOkuluAc(m_klasor.path());
-        OturumBilgisi& o = oturum();
-        o.gYazmaHakki = true;
         m_morvu = m_klasor.path() + QStringLiteral("/Morvu");
         doldur();
-        o.gIslemYili = 2024;
-        o.gIslemAyi = 3;
-        SabitBilgileriYukle();
+        etkinlestir();
         morvu::MorvuAlanCozucusunuKaydet(std::make_unique<KimlikCozucu>());
     }
     const QString& morvuKlasoru() const { return m_morvu; }
     const QString& kaynak() const { return m_kaynak; }
+    int ogrenci() const { return m_ogrenci; }
+    void etkinlestir() const
+    {
+        bench::BenchOkulunaGec(m_klasor.path());
+        OturumBilgisi& o = oturum();
+        o.gYazmaHakki = true;
+        o.gIslemYili = 2024;
+        o.gIslemAyi = 3;
+        SabitBilgileriYukle();
+    }
 
 private:
     void doldur()
@@ -99,7 +108,7 @@ private:
                           {QStringLiteral("D_Sabah"), JetTuru::Not},
                           {QStringLiteral("D_Ogle"), JetTuru::Not}};
         const QString kodlar = QStringLiteral("DdRİSFKY");
-        for (int i = 0; i < kOgrenci; ++i) {
+        for (int i = 0; i < m_ogrenci; ++i) {
             const int no = 1000 + i;
             const Ogrenci o{QString::number(no).rightJustified(10, u' '),
                             QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i),
@@ -140,27 +149,26 @@ private:
     }
 
     QTemporaryDir m_klasor;
+    int m_ogrenci;
     QString m_morvu;
     QString m_kaynak;
 };
 
-Okul& okul()
+const Okul& okul(int boyut)
 {
-    static Okul o;
-    return o;
+    return bench::BoyuttakiOkul<Okul>(boyut);
 }
 
 // The window on the Morvu folder, its school chosen, with scripted dialogs; `olc` runs the
 // paired measure on it.
-void penceredeOlc(benchmark::State& state,
+void penceredeOlc(benchmark::State& state, const Okul& okul,
                   const std::function<void(Frm_Morvu_Devamsizlik_Al&, ui::ScriptedDialogs&)>& olc)
 {
-    okul();
     ui::ScriptedDialogs dialoglar;
     ui::ScopedDialogs kapsam(dialoglar);
     Frm_Morvu_Devamsizlik_Al w;
     w.show();
-    w.TxtPath_Change(okul().morvuKlasoru());
+    w.TxtPath_Change(okul.morvuKlasoru());
     olc(w, dialoglar);
 }
 
@@ -169,7 +177,9 @@ void penceredeOlc(benchmark::State& state,
 // the grid's cells put into a bare QTableWidget.
 void BM_MorvuListeleme(benchmark::State& state)
 {
-    penceredeOlc(state, [&](Frm_Morvu_Devamsizlik_Al& w, ui::ScriptedDialogs&) {
+    const int boyut = static_cast<int>(state.range(0));
+    const Okul& o = okul(boyut);
+    penceredeOlc(state, o, [&](Frm_Morvu_Devamsizlik_Al& w, ui::ScriptedDialogs&) {
         bench::SqlTabani taban(bench::BaglamDosyalari());
         taban.kaydet([&] { w.CmdGoster_Click(); });
         QTableWidget tablo;
@@ -186,13 +196,14 @@ void BM_MorvuListeleme(benchmark::State& state)
                     bench::IzgaraMetinleri(*w.SPR_OGRENCILER());
                 const double jet = bench::secondsOf([&] {
                     jetSatiri =
-                        bench::JetTablolariniOku(okul().kaynak(), {QStringLiteral("OgrenciMAin"),
-                                                                   QStringLiteral("OgrenciDevam")});
+                        bench::JetTablolariniOku(o.kaynak(), {QStringLiteral("OgrenciMAin"),
+                                                              QStringLiteral("OgrenciDevam")});
                 });
                 return jet + taban.oynat() + bench::DuzTabloyaYaz(tablo, hucreler);
             });
+        state.counters["size"] = boyut;
         state.counters["students"] = w.SPR_OGRENCILER()->maxRows();
-        if (w.SPR_OGRENCILER()->maxRows() != kOgrenci || jetSatiri != 2 * kOgrenci)
+        if (w.SPR_OGRENCILER()->maxRows() != o.ogrenci() || jetSatiri != 2 * o.ogrenci())
             state.SkipWithError("the students were not listed");
         else if (taban.denetle(state, false, true))
             bench::sinirDenetle(
@@ -203,9 +214,11 @@ void BM_MorvuListeleme(benchmark::State& state)
 // The save of the listed grid against its SQL replayed on the bare engine.
 void BM_MorvuKayit(benchmark::State& state)
 {
-    penceredeOlc(state, [&](Frm_Morvu_Devamsizlik_Al& w, ui::ScriptedDialogs& dialoglar) {
+    const int boyut = static_cast<int>(state.range(0));
+    const Okul& o = okul(boyut);
+    penceredeOlc(state, o, [&](Frm_Morvu_Devamsizlik_Al& w, ui::ScriptedDialogs& dialoglar) {
         w.CmdGoster_Click();
-        if (w.SPR_OGRENCILER()->maxRows() != kOgrenci)
+        if (w.SPR_OGRENCILER()->maxRows() != o.ogrenci())
             state.SkipWithError("the students were not listed");
         const auto kaydet = [&] {
             dialoglar.queueAnswer(ui::Answer::Yes);
@@ -220,6 +233,7 @@ void BM_MorvuKayit(benchmark::State& state)
                 return bench::secondsOf(kaydet);
             },
             [&] { return taban.oynat(); });
+        state.counters["size"] = boyut;
         if (!w.LBL_ACIKLAMA()->text().startsWith(QStringLiteral("Öğrencilerin Nuvri")))
             state.SkipWithError("the save did not finish");
         else if (taban.denetle(state, true))
@@ -229,8 +243,18 @@ void BM_MorvuKayit(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_MorvuListeleme)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_MorvuKayit)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_MorvuListeleme)
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK(BM_MorvuKayit)
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 int main(int argc, char** argv)
 {

@@ -5,9 +5,9 @@
 //   counts through the engine's C API, and the same texts (workplace, kind, staff and a
 //   girls:boys count per field) set into a bare QTableWidget of the same size, emptied first:
 //   within 1.5x at either size;
-// - the student distribution of the 300 workplaces against the same rows read the plain way (the
-//   workplaces in one SELECT, the counts in one grouped query) and the same cells put into a bare
-//   QTableWidget: within 1.5x.
+// - the student distribution of the 300 workplaces (1x) and of 1,500 with 15,000 students (5x)
+//   against the same rows read the plain way (the workplaces in one SELECT, the counts in one
+//   grouped query) and the same cells put into a bare QTableWidget: within 1.5x at both sizes.
 // A figure past its limit reports an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
@@ -47,6 +47,7 @@ QString isletmeAdi(int i)
     return QStringLiteral("İŞLETME %1").arg(i, 3, 10, QLatin1Char('0'));
 }
 
+// The school at a size: 1x is 300 workplaces and 3,000 students, 5x five times both.
 class Okul {
 public:
     explicit Okul(int boyut)
@@ -287,12 +288,14 @@ struct DuzDagilim {
     }
 };
 
-// The student distribution of the 300 workplaces against the same rows read the plain way
-// (DuzDagilim) and the cells the window's grid showed put into a bare QTableWidget; the floor
-// must have read the rows the grid shows (as many workplace-field rows, as many students).
+// The student distribution of every workplace (300 at 1x, 1,500 at 5x) against the same rows
+// read the plain way (DuzDagilim) and the cells the window's grid showed put into a bare
+// QTableWidget; the floor must have read the rows the grid shows (as many workplace-field rows,
+// as many students).
 void BM_OgrenciDagilimi(benchmark::State& state)
 {
-    okul(1);
+    const int boyut = static_cast<int>(state.range(0));
+    okul(boyut);
     isletme_listesi_dagilim w;
     w.txt_sinirlama()->setText(QStringLiteral("0"));
     w.Opt1()->setChecked(true);
@@ -309,9 +312,10 @@ void BM_OgrenciDagilimi(benchmark::State& state)
     qint64 ogrenci = 0;
     for (int r = 1; r <= w.v1()->maxRows(); ++r)
         ogrenci += w.v1()->text(r, 5).toLongLong();
+    state.counters["size"] = boyut;
     state.counters["rows"] = w.v1()->maxRows();
     state.counters["students"] = double(ogrenci);
-    if (w.v1()->maxRows() < kIsletmeSayisi)
+    if (w.v1()->maxRows() < kIsletmeSayisi * boyut)
         state.SkipWithError("not every workplace is in the distribution");
     else if (okunan.first != w.v1()->maxRows() || okunan.second != ogrenci)
         state.SkipWithError("the floor did not read the rows the distribution shows");
@@ -329,7 +333,12 @@ BENCHMARK(BM_GenisIstatistikSonucIzgarasi)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(30);
-BENCHMARK(BM_OgrenciDagilimi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_OgrenciDagilimi)
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(50);
 
 int main(int argc, char** argv)
 {

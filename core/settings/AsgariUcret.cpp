@@ -256,14 +256,15 @@ std::optional<QString> AyHesaplanamazMesaji(qint32 yil, qint16 ay, AyUcretKullan
     if (!sira)
         return AyTablodaYokMesaji(yil, ay);
     const int i = *sira;
-    const QString ayMetni = QStringLiteral("%1 %2").arg(AyAdi(ay)).arg(yil);
+    // Every student's month asks: the month's name is made only for a message.
+    const auto ayMetni = [&] { return QStringLiteral("%1 %2").arg(AyAdi(ay)).arg(yil); };
     if (kullanim == AyUcretKullanimi::SigortaGunu) {
         if (tablo.gAsgariUcretGunluk[i] > 0)
             return std::nullopt;
         return QStringLiteral("%1 ayının günlük asgari ücreti 0 görünüyor; bu ay için SGK hesabı "
                               "yapılamaz.\nLütfen ayın asgari ücretlerini Sabit Bilgiler'in "
                               "\"Sigorta Bilgileri\" sekmesindeki asgari ücret tablosuna giriniz.")
-            .arg(ayMetni);
+            .arg(ayMetni());
     }
     // The payroll pays from the amounts of both size classes (the net wage itself enters no
     // computation).
@@ -276,7 +277,7 @@ std::optional<QString> AyHesaplanamazMesaji(qint32 yil, qint16 ay, AyUcretKullan
                           "görünüyor; bu ay için devlet katkısı hesaplanamaz.\nLütfen ayın net "
                           "asgari ücretini, ödeme ve katkı tutarlarını Sabit Bilgiler'in \"Asgari "
                           "Ücret Ödeme Ve Devlet Katkıları\" sekmesindeki tabloya giriniz.")
-        .arg(ayMetni);
+        .arg(ayMetni());
 }
 
 std::optional<qint16> AsgariUcretSirasiGerekli(qint32 yil, qint16 ay)

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace nuvri {
 
 namespace {
@@ -64,24 +66,70 @@ void closeDatabase(std::optional<db::Database>& member)
     }
 }
 
+bool bosta(const std::optional<db::Database>& vt)
+{
+    return vt && vt->isOpen() && vt->transactionDepth() == 0;
+}
+
+// The year databases school switches left while a ZiyaretBaglantilari lives, idle, by file.
+struct BekleyenBaglantilar {
+    int derinlik = 0;
+    std::vector<db::Database> baglantilar;
+
+    // The connection to `yol` when one waits (and is still open), taken out.
+    std::optional<db::Database> al(const QString& yol)
+    {
+        for (auto it = baglantilar.begin(); it != baglantilar.end(); ++it) {
+            if (it->path() != yol)
+                continue;
+            std::optional<db::Database> vt(std::move(*it));
+            baglantilar.erase(it);
+            if (bosta(vt))
+                return vt;
+            closeDatabase(vt);
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+};
+
+BekleyenBaglantilar& bekleyenler()
+{
+    static BekleyenBaglantilar b;
+    return b;
+}
+
 // A connection is kept only on the very file `yol` names, with nothing of its own still pending
 // (closing and opening would give the same); any other is closed, rolling back what it had
-// pending, and `yol` opens afresh. An empty `yol` wants no connection.
+// pending, and `yol` opens afresh. An empty `yol` wants no connection. With `bekletilir` (the
+// year database while a ZiyaretBaglantilari lives) an idle connection left waits instead of
+// closing, and `yol` goes on with the one waiting for it.
 void baglantiyiYenile(std::optional<db::Database>& vt, const QString& yol,
-                      std::optional<db::Error>& kilit)
+                      std::optional<db::Error>& kilit, bool bekletilir = false)
 {
     const bool dosyaVar = !yol.isEmpty() && QFileInfo::exists(yol);
-    const bool kalir =
-        dosyaVar ? vt && vt->isOpen() && vt->path() == yol && vt->transactionDepth() == 0 : !vt;
+    const bool kalir = dosyaVar ? bosta(vt) && vt->path() == yol : !vt;
     if (kalir) {
         kilit.reset();
         return;
     }
+    BekleyenBaglantilar& b = bekleyenler();
+    bekletilir = bekletilir && b.derinlik > 0;
+    if (bekletilir && bosta(vt))
+        b.baglantilar.push_back(std::move(*vt));
     closeDatabase(vt);
-    if (yol.isEmpty())
+    if (yol.isEmpty()) {
         kilit.reset();
-    else
-        vt = tryOpen(yol, kilit);
+        return;
+    }
+    if (bekletilir && dosyaVar) {
+        vt = b.al(yol);
+        if (vt) {
+            kilit.reset();
+            return;
+        }
+    }
+    vt = tryOpen(yol, kilit);
 }
 
 // The shared recordsets of the year database, when it is open.
@@ -141,12 +189,27 @@ void VeritabaniYenidenAc(OrtakKayitKumeleri kumeler)
     const QString yil =
         !o.gOkulNo.isEmpty() && !o.gDersYili.isEmpty() ? YilVeritabaniYolu() : QString();
     tablolariKapat(a);
-    baglantiyiYenile(a.gOgrenciDb, yil, kilitler().yil);
+    baglantiyiYenile(a.gOgrenciDb, yil, kilitler().yil, true);
     baglantiyiYenile(a.gKurumDb, KurumVeritabaniYolu(), kilitler().kurum);
     if (kumeler == OrtakKayitKumeleri::Acilir)
         acikTablolariAc(a);
     else
         a.gVeritabaniAcik = true;
+}
+
+ZiyaretBaglantilari::ZiyaretBaglantilari()
+{
+    ++bekleyenler().derinlik;
+}
+
+ZiyaretBaglantilari::~ZiyaretBaglantilari()
+{
+    BekleyenBaglantilar& b = bekleyenler();
+    if (--b.derinlik > 0)
+        return;
+    for (db::Database& vt : b.baglantilar)
+        vt.close();
+    b.baglantilar.clear();
 }
 
 void VeritabaniKapat()

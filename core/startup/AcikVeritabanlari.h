@@ -44,6 +44,20 @@ enum class OrtakKayitKumeleri { Acilir, Acilmaz };
 // through its own statements only, a switch of school then costs the year database's opening
 // alone.
 void VeritabaniYenidenAc(OrtakKayitKumeleri kumeler = OrtakKayitKumeleri::Acilir);
+
+// While one lives (a run that visits the same schools again and again through its school
+// switches: the declaration's month run over its document types, its student counts over the
+// months), a year database VeritabaniYenidenAc leaves with nothing pending stays open and a
+// later reopening of that file goes on with it, where closing and opening it again would parse
+// its catalogue anew; the connections left close when the last one ends. Runs inside another
+// share the outer one's connections.
+class ZiyaretBaglantilari {
+public:
+    ZiyaretBaglantilari();
+    ~ZiyaretBaglantilari();
+    ZiyaretBaglantilari(const ZiyaretBaglantilari&) = delete;
+    ZiyaretBaglantilari& operator=(const ZiyaretBaglantilari&) = delete;
+};
 // Closes the recordsets and both databases (rolling back an unfinished transaction).
 void VeritabaniKapat();
 // Opens only the year database of gOkulNo and gDersYili; failures ignored.

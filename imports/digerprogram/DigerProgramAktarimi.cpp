@@ -85,44 +85,49 @@ QString yilAyGun(const Satir& s, const QString& alan)
     return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
+} // namespace
+
+QStringList KaynakTablolari()
+{
+    return {QStringLiteral("Sabitler"),
+            QStringLiteral("SigortaSabit"),
+            QStringLiteral("Ogretmenler"),
+            QStringLiteral("OgretmenAdres"),
+            QStringLiteral("OgretmenBrans"),
+            QStringLiteral("Branslar"),
+            QStringLiteral("OgretmenIsletme"),
+            QStringLiteral("OgretmenIsletmeGunleri"),
+            QStringLiteral("Isletmeler"),
+            QStringLiteral("IsletmeAdres"),
+            QStringLiteral("IsletmeEgitici"),
+            QStringLiteral("IsletmeBanka"),
+            QStringLiteral("Bankalar"),
+            QStringLiteral("Siniflar"),
+            QStringLiteral("Alanlar"),
+            QStringLiteral("Dallar"),
+            QStringLiteral("Ogrenciler"),
+            QStringLiteral("OgrenciSinif"),
+            QStringLiteral("OgrenciAdres"),
+            QStringLiteral("OgrenciNufus"),
+            QStringLiteral("OgrenciVeli"),
+            QStringLiteral("OgrenciIsletme"),
+            QStringLiteral("OgrenciAlan"),
+            QStringLiteral("OgrenciDal"),
+            QStringLiteral("OgrenciOgretmen"),
+            QStringLiteral("OgrenciDevam"),
+            QStringLiteral("OgrenciEskiIsletme"),
+            QStringLiteral("OgrenciSigorta")};
+}
+
+namespace {
+
 // The source year database as the Jet reader copied it.
 class Kaynak {
 public:
-    explicit Kaynak(const QString& dosya) : m_jet(dosya)
+    // The tables and their indexes, copied in one run of the Jet reader.
+    explicit Kaynak(const QString& dosya)
+        : m_jet(dosya, KaynakTablolari(), indeksler()), m_db(&m_jet.veritabani())
     {
-        const auto i = [](const char* tablo, const char* ad, const char* alan) {
-            return jet::JetIndeksi{QLatin1String(tablo), QLatin1String(ad), {QLatin1String(alan)}, false};
-        };
-        m_db = &m_jet.yukle(
-            {QStringLiteral("Sabitler"), QStringLiteral("SigortaSabit"), QStringLiteral("Ogretmenler"),
-             QStringLiteral("OgretmenAdres"), QStringLiteral("OgretmenBrans"), QStringLiteral("Branslar"),
-             QStringLiteral("OgretmenIsletme"), QStringLiteral("OgretmenIsletmeGunleri"),
-             QStringLiteral("Isletmeler"), QStringLiteral("IsletmeAdres"), QStringLiteral("IsletmeEgitici"),
-             QStringLiteral("IsletmeBanka"), QStringLiteral("Bankalar"), QStringLiteral("Siniflar"),
-             QStringLiteral("Alanlar"), QStringLiteral("Dallar"), QStringLiteral("Ogrenciler"),
-             QStringLiteral("OgrenciSinif"), QStringLiteral("OgrenciAdres"), QStringLiteral("OgrenciNufus"),
-             QStringLiteral("OgrenciVeli"), QStringLiteral("OgrenciIsletme"), QStringLiteral("OgrenciAlan"),
-             QStringLiteral("OgrenciDal"), QStringLiteral("OgrenciOgretmen"), QStringLiteral("OgrenciDevam"),
-             QStringLiteral("OgrenciEskiIsletme"), QStringLiteral("OgrenciSigorta")},
-            {
-                i("OgretmenAdres", "OAIndex", "OgretmenGuid"),
-                i("OgretmenBrans", "OBIndex", "OgretmenGuid"),
-                i("Branslar", "BIndex", "BransKodu"),
-                i("Isletmeler", "IIndex", "IsletmeGuid"),
-                i("IsletmeAdres", "IAIndex", "IsletmeGuid"),
-                i("Bankalar", "BIndex", "BankaGuid"),
-                i("Alanlar", "AIndex", "AlanGuid"),
-                i("Dallar", "DIndex", "DalGuid"),
-                i("Ogretmenler", "OIndex", "OgretmenGuid"),
-                i("OgrenciSinif", "OSIndex", "OgrenciGuid"),
-                i("OgrenciAdres", "OAIndex", "OgrenciGuid"),
-                i("OgrenciNufus", "ONIndex", "OgrenciGuid"),
-                i("OgrenciVeli", "OVIndex", "OgrenciGuid"),
-                i("OgrenciIsletme", "OIIndex", "OgrenciGuid"),
-                i("OgrenciAlan", "OAIndex", "OgrenciGuid"),
-                i("OgrenciDal", "ODIndex", "OgrenciGuid"),
-                i("OgrenciOgretmen", "OOIndex", "OgrenciGuid"),
-            });
     }
 
     bool alanVar(const QString& tablo, const QString& alan) { return m_db->fieldExists(tablo, alan); }
@@ -235,6 +240,33 @@ private:
             it = m_sutunlar.insert(k, adlar);
         }
         return it->isEmpty() ? nullptr : &*it;
+    }
+
+    static std::vector<jet::JetIndeksi> indeksler()
+    {
+        const auto i = [](const char* tablo, const char* ad, const char* alan) {
+            return jet::JetIndeksi{
+                QLatin1String(tablo), QLatin1String(ad), {QLatin1String(alan)}, false};
+        };
+        return {
+            i("OgretmenAdres", "OAIndex", "OgretmenGuid"),
+            i("OgretmenBrans", "OBIndex", "OgretmenGuid"),
+            i("Branslar", "BIndex", "BransKodu"),
+            i("Isletmeler", "IIndex", "IsletmeGuid"),
+            i("IsletmeAdres", "IAIndex", "IsletmeGuid"),
+            i("Bankalar", "BIndex", "BankaGuid"),
+            i("Alanlar", "AIndex", "AlanGuid"),
+            i("Dallar", "DIndex", "DalGuid"),
+            i("Ogretmenler", "OIndex", "OgretmenGuid"),
+            i("OgrenciSinif", "OSIndex", "OgrenciGuid"),
+            i("OgrenciAdres", "OAIndex", "OgrenciGuid"),
+            i("OgrenciNufus", "ONIndex", "OgrenciGuid"),
+            i("OgrenciVeli", "OVIndex", "OgrenciGuid"),
+            i("OgrenciIsletme", "OIIndex", "OgrenciGuid"),
+            i("OgrenciAlan", "OAIndex", "OgrenciGuid"),
+            i("OgrenciDal", "ODIndex", "OgrenciGuid"),
+            i("OgrenciOgretmen", "OOIndex", "OgrenciGuid"),
+        };
     }
 
     jet::JetKaynagi m_jet;

@@ -36,6 +36,8 @@ std::vector<DigerOkul> DigerProgramOkullari(const QString& klasor, const QString
 QString KaynakYilDosyasi(const QString& klasor, const QString& okulKodu, const QString& dersYili);
 QString KaynakResimKlasoru(const QString& klasor, const QString& okulKodu,
                            const QString& dersYili);
+// The tables of the source year database the migration reads (copied from it at once).
+QStringList KaynakTablolari();
 
 // --- the migration ---------------------------------------------------------------------------
 

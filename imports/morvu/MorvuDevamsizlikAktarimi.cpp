@@ -46,7 +46,9 @@ QString MorvuGunKodlari(int m, const QString& sabah, const QString& ogle)
         const int sira = (m - 1) * kDevamGunSayisi + i - 1;
         const QChar a = karakter(sabah, sira);
         const QChar b = karakter(ogle, sira);
-        auto herhangi = [&](std::u16string_view h) { return HarflerdenBiri(a, h) || HarflerdenBiri(b, h); };
+        auto herhangi = [&](std::u16string_view h) {
+            return HarflerdenBiri(a, h) || HarflerdenBiri(b, h);
+        };
         QChar kod = u' ';
         if (herhangi(u"DC"))
             kod = u'X';
@@ -138,9 +140,11 @@ std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak
     // Morvu's attendance and the arrival flags of the month, each read once for the list.
     const std::vector<MorvuSatiri> devamlar = kaynak.devamlar();
     QHash<qint64, const MorvuSatiri*> devamlarNo;
-    for (const MorvuSatiri& d : devamlar)
-        if (!devamlarNo.contains(d.numara()))
-            devamlarNo.insert(d.numara(), &d);
+    for (const MorvuSatiri& d : devamlar) {
+        const qint64 numara = d.numara();
+        if (!devamlarNo.contains(numara))
+            devamlarNo.insert(numara, &d);
+    }
     // D_Yil and D_Ay_Kod hold the month's year and number as text.
     QSet<QString> gelenler;
     for (const QVariantList& r : ogrenciDb().rows(
@@ -161,7 +165,8 @@ std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak
     for (const MorvuSatiri& s : morvu) {
         if (ilerleme)
             ilerleme(++sira, int(morvu.size()));
-        const auto bulunan = yilinOgrencileri.constFind(QString::number(s.numara()));
+        const qint64 numara = s.numara();
+        const auto bulunan = yilinOgrencileri.constFind(QString::number(numara));
         if (bulunan == yilinOgrencileri.cend())
             continue;
         MorvuDevamSatiri r;
@@ -169,7 +174,7 @@ std::vector<MorvuDevamSatiri> MorvuDevamsizliklariniListele(MorvuKaynagi& kaynak
         r.sgk = OgrenciSgkAyiniYenile(r.ogrenci, true);
         r.geldi = gelenler.contains(r.ogrenci.numara);
         QString dizi(kDevamGunSayisi, u' ');
-        if (const MorvuSatiri* devam = devamlarNo.value(s.numara())) {
+        if (const MorvuSatiri* devam = devamlarNo.value(numara)) {
             auto ham = [&](const char* alan) {
                 const QVariant v = devam->deger(QLatin1String(alan));
                 return v.isNull() ? QString() : v.toString();

@@ -168,6 +168,11 @@ MorvuSatiri::MorvuSatiri(QString tablo, QStringList alanlar, QVariantList degerl
 
 int MorvuSatiri::sira(const QString& alan) const
 {
+    // The program asks by the names as Morvu writes them: the exact name is found by a plain
+    // comparison, and only a name in other letter case pays the case-blind one.
+    const qsizetype tam = m_alanlar.indexOf(alan);
+    if (tam >= 0)
+        return int(tam);
     for (int i = 0; i < m_alanlar.size(); ++i)
         if (m_alanlar.at(i).compare(alan, Qt::CaseInsensitive) == 0)
             return i;
@@ -236,11 +241,10 @@ bool MorvuSuzgeci::sinifAraligi() const
     return !basSinif.trimmed().isEmpty() && !bitSinif.trimmed().isEmpty();
 }
 
+// Both tables are read whole (a list or a transfer wants most of their rows): no index.
 MorvuKaynagi::MorvuKaynagi(const QString& dosya, MorvuAlanCozucu& cozucu)
-    : m_jet(dosya), m_cozucu(cozucu)
+    : m_jet(dosya, {kOgrenciTablosu, kDevamTablosu}, {}), m_cozucu(cozucu)
 {
-    // Both tables are read whole (a list or a transfer wants most of their rows): no index.
-    m_jet.yukle({kOgrenciTablosu, kDevamTablosu});
 }
 
 const MorvuKaynagi::Sutunlar& MorvuKaynagi::sutunlar(const QString& tablo)
@@ -302,26 +306,36 @@ std::vector<MorvuSatiri> MorvuKaynagi::ogrenciler(const MorvuSuzgeci& suzgec)
     }
     std::vector<MorvuSatiri> satirlar = oku(kOgrenciTablosu, kosul, parametreler);
     const QString sinif = QStringLiteral("ogr_sinif");
-    if (suzgec.sinifAraligi()) {
+    const bool sinifla = suzgec.sinifAraligi();
+    if (sinifla) {
         const QString bas = suzgec.basSinif.trimmed();
         const QString bit = suzgec.bitSinif.trimmed();
         std::erase_if(satirlar, [&](const MorvuSatiri& s) {
-            const QString deger = s.deger(sinif).isNull() ? QString() : s.deger(sinif).toString();
-            return s.deger(sinif).isNull() || db::compareTurkish(deger, bas) < 0 ||
-                   db::compareTurkish(deger, bit) > 0;
+            const QVariant deger = s.deger(sinif);
+            return deger.isNull() || db::compareTurkish(deger.toString(), bas) < 0 ||
+                   db::compareTurkish(deger.toString(), bit) > 0;
         });
-        std::stable_sort(
-            satirlar.begin(), satirlar.end(), [&](const MorvuSatiri& a, const MorvuSatiri& b) {
-                const int k =
-                    db::compareTurkish(a.deger(sinif).toString(), b.deger(sinif).toString());
-                return k != 0 ? k < 0 : a.numara() < b.numara();
-            });
-    } else {
-        std::stable_sort(
-            satirlar.begin(), satirlar.end(),
-            [](const MorvuSatiri& a, const MorvuSatiri& b) { return a.numara() < b.numara(); });
     }
-    return satirlar;
+    // Each row's class and number are taken once, not again in every comparison of the sort.
+    struct Anahtar {
+        QString sinif;
+        qint64 numara;
+        std::size_t sira;
+    };
+    std::vector<Anahtar> anahtarlar;
+    anahtarlar.reserve(satirlar.size());
+    for (std::size_t i = 0; i < satirlar.size(); ++i)
+        anahtarlar.push_back(
+            {sinifla ? satirlar[i].deger(sinif).toString() : QString(), satirlar[i].numara(), i});
+    std::stable_sort(anahtarlar.begin(), anahtarlar.end(), [&](const Anahtar& a, const Anahtar& b) {
+        const int k = sinifla ? db::compareTurkish(a.sinif, b.sinif) : 0;
+        return k != 0 ? k < 0 : a.numara < b.numara;
+    });
+    std::vector<MorvuSatiri> sirali;
+    sirali.reserve(satirlar.size());
+    for (const Anahtar& a : anahtarlar)
+        sirali.push_back(std::move(satirlar[a.sira]));
+    return sirali;
 }
 
 std::vector<MorvuSatiri> MorvuKaynagi::devamlar()

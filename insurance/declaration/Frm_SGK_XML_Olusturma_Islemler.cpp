@@ -288,6 +288,8 @@ void Frm_SGK_XML_Olusturma::OgrencileriGoster()
         m_hesapModu = kayitli ? QStringLiteral("ÖS") : QStringLiteral("S");
         SekmeleriTemizle();
         try {
+            // Each type visits the schools again: their databases stay open for the run.
+            const ZiyaretBaglantilari ziyaretler;
             for (int i = 1; i <= 6; ++i) {
                 if (m_belgeTuru->text(i, 1).trimmed() != u"1")
                     continue;

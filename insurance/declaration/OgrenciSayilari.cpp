@@ -1,6 +1,7 @@
 #include "insurance/declaration/OgrenciSayilari.h"
 
 #include "core/settings/DonemAyTablosu.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 
 #include <algorithm>
@@ -58,6 +59,8 @@ OgrenciSayilariSonucu OgrenciSayilariniHesapla(const BeyannameSecimi& secim, con
     BeyannameSecimi okuma = secim;
     okuma.kayitliOku = true;
     const CalismaAyiKoruyucu koruyucu;
+    // Every type and month visits the schools again: their databases stay open for the count.
+    const ZiyaretBaglantilari ziyaretler;
     const int sonAy = std::clamp(koruyucu.sira(), 0, DonemAyTablosu::kAySayisi);
     for (int j = 1; j <= 6; ++j) {
         const SayimBelgesi& tur = turler.at(static_cast<std::size_t>(j - 1));

@@ -30,9 +30,26 @@ StatementUse::~StatementUse()
 
 // --- values ----------------------------------------------------------------------------------
 
+// `width` digits of `value` at `out`, zeros in front.
+void putDigits(char16_t* out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        out[i] = char16_t(u'0' + value % 10);
+}
+
+// Written digit by digit where QDate::toString's format would do (every bound date goes through
+// here): the same text for the years 1 to 9999, the format itself for any other.
 QString isoText(const QDate& date)
 {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1 || year > 9999)
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    char16_t text[10] = {0, 0, 0, 0, u'-', 0, 0, u'-', 0, 0};
+    putDigits(text, year, 4);
+    putDigits(text + 5, month, 2);
+    putDigits(text + 8, day, 2);
+    return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
 QString isoText(const QDateTime& dateTime)
@@ -40,7 +57,16 @@ QString isoText(const QDateTime& dateTime)
     const QTime t = dateTime.time();
     if (t.hour() == 0 && t.minute() == 0 && t.second() == 0 && t.msec() == 0)
         return isoText(dateTime.date());
-    return dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (!t.isValid())
+        return dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QString text = isoText(dateTime.date());
+    if (text.size() != 10)
+        return dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    char16_t time[9] = {u' ', 0, 0, u':', 0, 0, u':', 0, 0};
+    putDigits(time + 1, t.hour(), 2);
+    putDigits(time + 4, t.minute(), 2);
+    putDigits(time + 7, t.second(), 2);
+    return text.append(reinterpret_cast<const QChar*>(time), 9);
 }
 
 double roundCurrency(double value)

@@ -5,6 +5,19 @@
 
 namespace nuvri::grid {
 
+void SpreadGrid::cellRole(int row, int col, int role, const QColor& colour)
+{
+    if (QTableWidgetItem* it = item(row, col)) {
+        it->setData(role, colour);
+    } else if (row >= 1 && row <= maxRows() && col >= 1 && col <= maxCols()) {
+        // A new cell takes its colour before it joins the table, as a new cell takes its text:
+        // the table's model hears of it once (a day grid colours most of its cells).
+        auto* it = new QTableWidgetItem;
+        it->setData(role, colour);
+        m_table->setItem(row - 1, col - 1, it);
+    }
+}
+
 void SpreadGrid::setCellBackColor(int row, int col, const QColor& colour)
 {
     if (col == -1) {
@@ -15,8 +28,8 @@ void SpreadGrid::setCellBackColor(int row, int col, const QColor& colour)
         for (int r = 1; r <= maxRows(); ++r)
             if (QTableWidgetItem* it = item(r, col))
                 it->setData(Qt::BackgroundRole, QVariant());
-    } else if (QTableWidgetItem* it = ensureItem(row, col)) {
-        it->setData(Qt::BackgroundRole, colour);
+    } else {
+        cellRole(row, col, Qt::BackgroundRole, colour);
     }
 }
 
@@ -30,8 +43,8 @@ void SpreadGrid::setCellForeColor(int row, int col, const QColor& colour)
         for (int r = 1; r <= maxRows(); ++r)
             if (QTableWidgetItem* it = item(r, col))
                 it->setData(Qt::ForegroundRole, QVariant());
-    } else if (QTableWidgetItem* it = ensureItem(row, col)) {
-        it->setData(Qt::ForegroundRole, colour);
+    } else {
+        cellRole(row, col, Qt::ForegroundRole, colour);
     }
 }
 
@@ -100,7 +113,8 @@ void SpreadGrid::updateStyle()
     if (!selection.isEmpty())
         sheet += QStringLiteral(" QTableView {%1 }").arg(selection);
     // Cell notes show as tips, black on light yellow.
-    sheet += QStringLiteral(" QToolTip { color: black; background-color: #ffffc0; border: 1px solid black; }");
+    sheet += QStringLiteral(
+        " QToolTip { color: black; background-color: #ffffc0; border: 1px solid black; }");
     // A grid inside a window takes its sheet when it is first shown: one on a page or panel
     // that is not on screen costs nothing to style until then.
     if (parentWidget() && !m_shown) {
@@ -111,4 +125,4 @@ void SpreadGrid::updateStyle()
     m_table->setStyleSheet(sheet);
 }
 
-}  // namespace nuvri::grid
+} // namespace nuvri::grid

@@ -65,7 +65,7 @@ public:
     QString text() const { return text(m_row, m_col); }
     void setText(const QString& text) { setText(m_row, m_col, text); }
 
-    int activeRow() const;  // 0 when there is no active cell
+    int activeRow() const; // 0 when there is no active cell
     int activeCol() const;
     // The addressed cell becomes the active cell and is scrolled into view.
     void activateCell();
@@ -94,7 +94,7 @@ public:
     QStringList comboItems(int row, int col) const;
     void setComboItems(int row, int col, const QStringList& items);
     void setColumnComboItems(int col, const QStringList& items);
-    int comboIndex(int row, int col) const;  // -1 when the text is no item
+    int comboIndex(int row, int col) const; // -1 when the text is no item
     void setComboIndex(int row, int col, int index);
 
     // --- pictures and notes ------------------------------------------------------------------
@@ -127,13 +127,19 @@ public:
 
     // --- colours (row -1: the whole column; col -1: the whole row) ---------------------------
     void setCellBackColor(int row, int col, const QColor& colour);
-    void setCellBackColor(int row, int col, long winColour) { setCellBackColor(row, col, colorFromWin(winColour)); }
+    void setCellBackColor(int row, int col, long winColour)
+    {
+        setCellBackColor(row, col, colorFromWin(winColour));
+    }
     void setCellForeColor(int row, int col, const QColor& colour);
-    void setCellForeColor(int row, int col, long winColour) { setCellForeColor(row, col, colorFromWin(winColour)); }
-    QColor cellBackColor(int row, int col) const;  // invalid: the grid's own
+    void setCellForeColor(int row, int col, long winColour)
+    {
+        setCellForeColor(row, col, colorFromWin(winColour));
+    }
+    QColor cellBackColor(int row, int col) const; // invalid: the grid's own
     QColor cellForeColor(int row, int col) const;
 
-    QColor shadowColor() const { return m_shadow; }  // headers and the corner cell
+    QColor shadowColor() const { return m_shadow; } // headers and the corner cell
     void setShadowColor(const QColor& c);
     QColor selBackColor() const { return m_selBack; }
     void setSelBackColor(const QColor& c);
@@ -214,7 +220,8 @@ public:
     report::Document printPagesFor(const QPrinter& printer, const QString& title = QString()) const;
     // Prints on a printer that is set up already; only the printer's page range when it has
     // one. False with a Turkish message when nothing could be printed.
-    bool printTo(QPrinter& printer, const QString& title = QString(), QString* error = nullptr) const;
+    bool printTo(QPrinter& printer, const QString& title = QString(),
+                 QString* error = nullptr) const;
     // The printer dialog (through the program's dialogs; it offers the pages 1 to the page
     // count), then the print (report::printWithDialog). The job is named after the title
     // ("Liste" without one). False when the machine has no printer (the user is told), the
@@ -228,7 +235,8 @@ public:
     void printPreview(const QString& title = QString());
     // The grid as a .xls spreadsheet; with the header flag the first row is a copy of the
     // column headers in the given colours. The grid itself is not changed.
-    bool exportToSpreadsheet(const QString& path, const QString& sheetName = QStringLiteral("Sayfa1"),
+    bool exportToSpreadsheet(const QString& path,
+                             const QString& sheetName = QStringLiteral("Sayfa1"),
                              bool includeHeaderRow = false, const QColor& headerBack = QColor(),
                              const QColor& headerFore = QColor(), QString* error = nullptr) const;
 
@@ -269,6 +277,8 @@ private:
     bool inside(int row, int col) const;
     QTableWidgetItem* item(int row, int col) const;
     QTableWidgetItem* ensureItem(int row, int col);
+    // Sets a colour role of the cell; a new cell gets it before it joins the table.
+    void cellRole(int row, int col, int role, const QColor& colour);
     QString normalised(int row, int col, const QString& text) const;
     void userEdit(int row, int col, const QString& text);
     void userToggle(int row, int col);
@@ -300,4 +310,4 @@ private:
     PrintSetup m_printSetup;
 };
 
-}  // namespace nuvri::grid
+} // namespace nuvri::grid

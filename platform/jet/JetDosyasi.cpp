@@ -92,7 +92,9 @@ bool alanTanimi(const MdbColumn* c, bool jet3, db::FieldDef& a)
 }
 
 // Days since 30 December 1899, the time of day as the fraction (of its absolute value for
-// days before that date), to the second.
+// days before that date), to the second. The value names a day and time as written, in no
+// zone: it is kept so (UTC, no offset to look up and no hour moved where the local clock
+// skipped one), and written to the copy as the same text.
 QDateTime jetZamani(double deger)
 {
     if (!std::isfinite(deger) || std::fabs(deger) > 3.0e6)
@@ -103,7 +105,8 @@ QDateTime jetZamani(double deger)
         saniye -= 86400;
         gun += deger < 0 ? -1 : 1;
     }
-    return QDateTime(QDate(1899, 12, 30).addDays(qint64(gun)), QTime(0, 0).addSecs(int(saniye)));
+    return QDateTime(QDate(1899, 12, 30).addDays(qint64(gun)), QTime(0, 0).addSecs(int(saniye)),
+                     Qt::UTC);
 }
 
 template <typename T> T oku(const unsigned char* p)
@@ -289,6 +292,9 @@ std::vector<JetTablosu> JetDosyasi::katalog()
 void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
 {
     db::Database db = db::Database::open(hedef, db::OpenMode::Create);
+    // The copy is a private scratch file, deleted with its folder: its writes need not wait for
+    // the disk (a run cut short still rolls back by its journal).
+    db.execute(QStringLiteral("PRAGMA synchronous = OFF"));
     db::Transaction islem(db);
     for (MdbCatalogEntry* e : m->tablolar) {
         const QString ad = QString::fromUtf8(e->object_name);

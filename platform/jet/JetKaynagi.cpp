@@ -39,14 +39,28 @@ QString okunamadiMesaji(const QString& dosya)
 }
 
 JetKaynagi::JetKaynagi(const QString& dosya, JetSinirlari sinirlar)
+    : JetKaynagi(dosya, QStringList(), {}, sinirlar)
+{
+}
+
+JetKaynagi::JetKaynagi(const QString& dosya, const QStringList& tablolar,
+                       const std::vector<JetIndeksi>& indeksler, JetSinirlari sinirlar)
     : m_dosya(dosya), m_sinirlar(sinirlar)
 {
     if (!QFileInfo(dosya).isFile())
         throw JetHatasi(okunamadiMesaji(dosya));
     if (m_sinirlar.sureMs <= 0)
         m_sinirlar.sureMs = 30000 + int(std::min<qint64>(QFileInfo(dosya).size() / 2048, 600000));
+    const QString kaynak = QFileInfo(dosya).absoluteFilePath();
+    if (tablolar.isEmpty()) {
+        m_tablolar = detail::katalogOku(calistir({QStringLiteral("katalog"), kaynak}));
+        return;
+    }
+    // The helper matches the names as `yukle` does (letter case aside, the tables it has).
+    const QString kopya = kopyaDosyasi();
     m_tablolar = detail::katalogOku(
-        calistir({QStringLiteral("katalog"), QFileInfo(dosya).absoluteFilePath()}));
+        calistir(QStringList{QStringLiteral("katalogyukle"), kaynak, kopya} + tablolar));
+    kopyayiAc(kopya, indeksler);
 }
 
 JetKaynagi::~JetKaynagi()
@@ -67,8 +81,7 @@ const JetTablosu* JetKaynagi::tablo(const QString& ad) const
     return nullptr;
 }
 
-db::Database& JetKaynagi::yukle(const QStringList& tablolar,
-                                const std::vector<JetIndeksi>& indeksler)
+QString JetKaynagi::kopyaDosyasi()
 {
     if (!m_klasor) {
         m_klasor = std::make_unique<QTemporaryDir>();
@@ -76,7 +89,13 @@ db::Database& JetKaynagi::yukle(const QStringList& tablolar,
             throw JetHatasi(
                 QStringLiteral("Geçici klasör oluşturulamadı: %1").arg(m_klasor->errorString()));
     }
-    const QString kopya = m_klasor->filePath(QStringLiteral("kopya.db"));
+    return m_klasor->filePath(QStringLiteral("kopya.db"));
+}
+
+db::Database& JetKaynagi::yukle(const QStringList& tablolar,
+                                const std::vector<JetIndeksi>& indeksler)
+{
+    const QString kopya = kopyaDosyasi();
     if (m_db)
         m_db->close();
     m_db.reset();
@@ -97,8 +116,14 @@ db::Database& JetKaynagi::yukle(const QStringList& tablolar,
         calistir(
             QStringList{QStringLiteral("yukle"), QFileInfo(m_dosya).absoluteFilePath(), kopya} +
             istenen);
+    return kopyayiAc(kopya, indeksler);
+}
 
+db::Database& JetKaynagi::kopyayiAc(const QString& kopya, const std::vector<JetIndeksi>& indeksler)
+{
     m_db.emplace(db::Database::open(kopya, db::OpenMode::Create));
+    // A private scratch file, deleted with its folder: nothing written to it waits for the disk.
+    m_db->execute(QStringLiteral("PRAGMA synchronous = OFF"));
     for (const JetIndeksi& i : indeksler) {
         if (!m_db->tableExists(i.tablo) || m_db->indexExists(i.tablo, i.ad))
             continue;

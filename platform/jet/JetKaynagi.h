@@ -57,6 +57,11 @@ public:
     // Checks the file and reads its catalogue: the page size and length, every table's
     // definition, usage map and data pages lying inside the file. Throws JetHatasi.
     explicit JetKaynagi(const QString& dosya, JetSinirlari sinirlar = {});
+    // The same, with the named tables copied at once as `yukle` copies them (and the indexes
+    // built): one run of the helper for the catalogue and the copy, where the catalogue and a
+    // `yukle` after it take two. No table named: the same as the first form.
+    JetKaynagi(const QString& dosya, const QStringList& tablolar,
+               const std::vector<JetIndeksi>& indeksler, JetSinirlari sinirlar = {});
     ~JetKaynagi();
     JetKaynagi(JetKaynagi&&) noexcept;
     JetKaynagi& operator=(JetKaynagi&&) noexcept;
@@ -80,6 +85,10 @@ public:
 
 private:
     QByteArray calistir(const QStringList& arguman) const;
+    // The private database's file, its folder made at the first call.
+    QString kopyaDosyasi();
+    // The private database opened again, with the indexes asked for built.
+    db::Database& kopyayiAc(const QString& kopya, const std::vector<JetIndeksi>& indeksler);
 
     QString m_dosya;
     JetSinirlari m_sinirlar;

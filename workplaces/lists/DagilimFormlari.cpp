@@ -33,6 +33,24 @@ qint64 personelSayisi(const IsletmeKarti& k)
     return static_cast<qint64>(NullToZero(k.gIsletmePersonelSayisi));
 }
 
+// The cards of every workplace read in one pass, each found as a load by name finds it
+// (K_Adi = the name, so a name with blanks the stored one lacks finds none); the bank and the
+// student counts, which neither form shows, are not read.
+class Kartlar {
+public:
+    Kartlar() : m_kartlar(ogrenciDb(), IsletmeKartlari::Ad::Saklandigi) {}
+    // The card of the workplace, empty when none has that name.
+    const IsletmeKarti& operator[](const QString& ad) const
+    {
+        const IsletmeKarti* k = m_kartlar.bul(ad);
+        return k ? *k : m_bos;
+    }
+
+private:
+    class IsletmeKartlari m_kartlar;
+    IsletmeKarti m_bos;
+};
+
 } // namespace
 
 DagilimPenceresi::DagilimPenceresi(const QString& ad, DagilimTuru tur, QWidget* ust)
@@ -123,8 +141,17 @@ void DagilimPenceresi::IsletmeGoster()
         return;
     }
     ui::BusyCursor bekle;
+    // Every row is read before the grid is emptied and filled, so the reads do not run over the
+    // freed cells of the last search.
+    std::vector<QStringList> satirlar;
+    oku([&] { satirlar = ara(sinir); });
     m_sonuc->setMaxRows(0);
-    oku([this, sinir] { ara(sinir); });
+    m_sonuc->setMaxRows(static_cast<int>(satirlar.size()));
+    for (int satir = 1; satir <= m_sonuc->maxRows(); ++satir) {
+        const QStringList& hucreler = satirlar[static_cast<std::size_t>(satir - 1)];
+        for (int sutun = 1; sutun <= hucreler.size(); ++sutun)
+            m_sonuc->setText(satir, sutun, hucreler.at(sutun - 1));
+    }
     if (m_sonuc->maxRows() == 0)
         m_sonuc->setMaxRows(1);
 }
@@ -150,24 +177,26 @@ isletme_listesi_dagilim::isletme_listesi_dagilim(QWidget* ust)
     ac();
 }
 
-void isletme_listesi_dagilim::ara(qint64 sinir)
+std::vector<QStringList> isletme_listesi_dagilim::ara(qint64 sinir)
 {
     SayimKosulu kosul;
     kosul.ayrilmamis = true;
     const IsletmeAlanSayimlari sayimlar = IsletmeAlanSayimlari::say(kosul);
+    const Kartlar kartlar;
+    std::vector<QStringList> satirlar;
     for (const QString& ad : IsletmeAdlari()) {
-        IsletmeBilgileriYukle(ad);
-        const IsletmeKarti& k = isletmeKarti();
+        const IsletmeKarti& k = kartlar[ad];
         if (!alinir(personelSayisi(k), sinir) || ad.trimmed().isEmpty())
             continue;
         bool ilk = true;
         for (const auto& [alan, s] : sayimlar.alanlar(ad)) {
-            SatirEkle(*m_sonuc, {ilk ? ad : QString(), ilk ? k.gIsletmeAdresi : QString(),
-                                 ilk ? k.gIsletmeTelefon : QString(), alan, QString::number(s.hepsi),
-                                 QString::number(s.kiz), QString::number(s.erkek)});
+            satirlar.push_back({ilk ? ad : QString(), ilk ? k.gIsletmeAdresi : QString(),
+                                ilk ? k.gIsletmeTelefon : QString(), alan, QString::number(s.hepsi),
+                                QString::number(s.kiz), QString::number(s.erkek)});
             ilk = false;
         }
     }
+    return satirlar;
 }
 
 isletme_listesi_dagilim_personel::isletme_listesi_dagilim_personel(QWidget* ust)
@@ -184,21 +213,23 @@ isletme_listesi_dagilim_personel::isletme_listesi_dagilim_personel(QWidget* ust)
     });
 }
 
-void isletme_listesi_dagilim_personel::ara(qint64 sinir)
+std::vector<QStringList> isletme_listesi_dagilim_personel::ara(qint64 sinir)
 {
+    const Kartlar kartlar;
+    std::vector<QStringList> satirlar;
     QString onceki;
     for (int satir = 1; satir <= m_isletmeler->maxRows(); ++satir) {
         const QString ad = m_isletmeler->text(satir, 1);
-        IsletmeBilgileriYukle(ad);
-        const IsletmeKarti& k = isletmeKarti();
+        const IsletmeKarti& k = kartlar[ad];
         if (!alinir(personelSayisi(k), sinir))
             continue;
         const bool ayni = ad.trimmed() == onceki;
-        SatirEkle(*m_sonuc, {ayni ? QString() : ad, ayni ? QString() : k.gIsletmeAdresi,
-                             ayni ? QString() : k.gIsletmeTelefon, QString(),
-                             SifirsizSayi(k.gIsletmePersonelSayisi)});
+        satirlar.push_back({ayni ? QString() : ad, ayni ? QString() : k.gIsletmeAdresi,
+                            ayni ? QString() : k.gIsletmeTelefon, QString(),
+                            SifirsizSayi(k.gIsletmePersonelSayisi)});
         onceki = ad.trimmed();
     }
+    return satirlar;
 }
 
 DagilimFormuRaporu::DagilimFormuRaporu(const grid::SpreadGrid& sonuc, DagilimTuru tur, QString baslik)

@@ -6,7 +6,10 @@
 #include "core/documents/BelgePenceresi.h"
 #include "platform/report/ReportHandler.h"
 
+#include <QStringList>
+
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 class QRadioButton;
@@ -37,8 +40,8 @@ protected:
     DagilimPenceresi(const QString& ad, DagilimTuru tur, QWidget* ust);
     // Whether a workplace with this staff is taken under the chosen option.
     bool alinir(qint64 personel, qint64 sinir) const;
-    // Fills the result grid for the limit.
-    virtual void ara(qint64 sinir) = 0;
+    // The result grid's rows for the limit.
+    virtual std::vector<QStringList> ara(qint64 sinir) = 0;
 
     grid::SpreadGrid* m_sonuc = nullptr;
 
@@ -56,7 +59,7 @@ public:
     explicit isletme_listesi_dagilim(QWidget* ust = nullptr);
 
 protected:
-    void ara(qint64 sinir) override;
+    std::vector<QStringList> ara(qint64 sinir) override;
 };
 
 class isletme_listesi_dagilim_personel : public DagilimPenceresi {
@@ -68,7 +71,7 @@ public:
     void baslik_yaz() {}
 
 protected:
-    void ara(qint64 sinir) override;
+    std::vector<QStringList> ara(qint64 sinir) override;
 
 private:
     grid::SpreadGrid* m_isletmeler = nullptr;

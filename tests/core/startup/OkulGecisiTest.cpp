@@ -9,6 +9,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/ResimKlasorleri.h"
 #include "platform/db/Database.h"
+#include "platform/db/FileUse.h"
 #include "tests/core/settings/AyarTestOrtami.h"
 
 #include <QFileInfo>
@@ -175,6 +176,64 @@ TEST_F(OkulGecisiTest, UnreadableSettingsOfTheUsersSchoolLeaveNoOtherSchoolsSett
     ASSERT_EQ(m_dialoglar.messages().size(), 1);
     EXPECT_TRUE(m_dialoglar.lastMessage().message.text.startsWith(
         QStringLiteral("Çalışılan okulun ayarları yeniden okunamadı.")));
+}
+
+// While a run keeps its visits' connections, a school visited again goes on with the
+// connection it had (seeing what others wrote meanwhile), one left with a transaction pending
+// is rolled back and opened afresh, the user's school comes back on its own connection, and
+// the end of the run closes what it kept.
+TEST_F(OkulGecisiTest, ARunKeepsItsVisitsConnectionsUntilItEnds)
+{
+    const QString ikinci = YilVeritabaniYolu(QStringLiteral("2"), QStringLiteral("2024-2025"));
+    const auto kullanicilar = [] {
+        return ogrenciDb().scalar(QStringLiteral("SELECT count(*) FROM kullanici")).toInt();
+    };
+    VeritabaniAc();
+    const db::DatabaseImpl* kullanicinin = acikVeritabanlari().gOgrenciDb->impl();
+    {
+        const ZiyaretBaglantilari ziyaretler;
+        const db::DatabaseImpl* ilkZiyaret = nullptr;
+        {
+            OkulGecisi gecis;
+            ASSERT_TRUE(gecis.OkulaGec(QStringLiteral("2")));
+            ilkZiyaret = acikVeritabanlari().gOgrenciDb->impl();
+            EXPECT_EQ(kullanicilar(), 0);
+        }
+        birinciOkulda();
+        EXPECT_EQ(acikVeritabanlari().gOgrenciDb->impl(), kullanicinin);
+        EXPECT_TRUE(QFileInfo::exists(db::useLockPath(ikinci)));
+        {
+            db::Database baska = db::Database::open(ikinci);
+            baska.execute(QStringLiteral("INSERT INTO kullanici (kullanici_adi) VALUES ('ayse')"));
+        }
+        {
+            OkulGecisi gecis;
+            ASSERT_TRUE(gecis.OkulaGec(QStringLiteral("2")));
+            EXPECT_EQ(acikVeritabanlari().gOgrenciDb->impl(), ilkZiyaret);
+            EXPECT_EQ(kullanicilar(), 1);
+            ogrenciDb().beginTransaction();
+            ogrenciDb().execute(
+                QStringLiteral("INSERT INTO kullanici (kullanici_adi) VALUES ('ali')"));
+        }
+        birinciOkulda();
+        {
+            OkulGecisi gecis;
+            ASSERT_TRUE(gecis.OkulaGec(QStringLiteral("2")));
+            EXPECT_EQ(ogrenciDb().transactionDepth(), 0);
+            EXPECT_EQ(kullanicilar(), 1);
+        }
+        birinciOkulda();
+    }
+    EXPECT_FALSE(QFileInfo::exists(db::useLockPath(ikinci)));
+    EXPECT_EQ(acikVeritabanlari().gOgrenciDb->impl(), kullanicinin);
+    EXPECT_TRUE(acikVeritabanlari().gRsOgrenci.has_value());
+    // Without a run a visit's connection closes as it is left.
+    {
+        OkulGecisi gecis;
+        ASSERT_TRUE(gecis.OkulaGec(QStringLiteral("2")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(db::useLockPath(ikinci)));
+    birinciOkulda();
 }
 
 } // namespace

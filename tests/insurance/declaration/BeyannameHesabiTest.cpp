@@ -105,6 +105,65 @@ TEST_F(BeyannameHesabiTest, TurTablosuBakmaKoluVeTescilTuruneGore)
               4);
 }
 
+// The six types over both schools while the run keeps the schools' databases open (as the
+// window runs them) give the rows, reasons, totals and stored months of the same run with every
+// visit opening its school afresh: students with absence codes and a leaving date in both
+// schools, a school whose write right is read from its own users table.
+TEST_F(BeyannameHesabiTest, AcikKalanOkullarlaAyCalismasiAyniSonucuVerir)
+{
+    ikiOkul();
+    sql(QStringLiteral("1"), QStringLiteral("UPDATE SABIT_BILGILER SET SB_Rapor_Dusumu = 1"));
+    const auto kisi = [](const char* no, const char* adi, const char* sinifKodu) {
+        BeyannameOgrencisi k;
+        k.no = QLatin1String(no);
+        k.adi = QLatin1String(adi);
+        k.sinif = QLatin1String(sinifKodu);
+        k.tc = QStringLiteral("10000000") + k.no;
+        return k;
+    };
+    devam(QStringLiteral("1"), kisi("101", "Ad101", "10-A"), 2023, 10, gunler({2, 3}, u'R'));
+    BeyannameOgrencisi cikan = kisi("107", "Can", "11-B");
+    cikan.cikis = QStringLiteral("20102023");
+    ogrenci(QStringLiteral("1"), cikan);
+    ogrenci(QStringLiteral("2"), kisi("204", "Ece", "12-C"));
+    devam(QStringLiteral("2"), kisi("204", "Ece", "12-C"), 2023, 10, gunler({4, 5, 6}, u'F'));
+    hakYaz(QStringLiteral("2"), true);
+
+    struct Sonuc {
+        QStringList satirlar;
+        std::vector<BelgeToplami> toplamlar;
+        QStringList dokum;
+    };
+    const auto ayCalismasi = [this] {
+        Sonuc r;
+        sgkBelgeler() = SgkBelgeToplamlari{};
+        for (int sira = 1; sira <= 6; ++sira) {
+            const BelgeTuruSonucu s = calistir(sira);
+            for (const QList<QStringList>* liste : {&s.satirlar, &s.hatalar})
+                for (const QStringList& satir : *liste)
+                    r.satirlar << QString::number(sira) + u':' + satir.join(u'|');
+            r.satirlar << s.atlananOkullar;
+        }
+        for (const BelgeToplami& t : sgkBelgeler().BelgeToplamlari)
+            r.toplamlar.push_back(t);
+        r.dokum = tumDokum();
+        return r;
+    };
+    const Sonuc tekTek = ayCalismasi();
+    ASSERT_GE(tekTek.satirlar.size(), 8);
+    Sonuc acikKalan;
+    {
+        const ZiyaretBaglantilari ziyaretler;
+        acikKalan = ayCalismasi();
+        EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
+        EXPECT_TRUE(acikVeritabanlari().gRsOgrenci.has_value());
+    }
+    EXPECT_EQ(acikKalan.satirlar, tekTek.satirlar);
+    EXPECT_TRUE(acikKalan.toplamlar == tekTek.toplamlar);
+    EXPECT_EQ(acikKalan.dokum, tekTek.dokum);
+    EXPECT_EQ(ayCalismasi().dokum, tekTek.dokum);
+}
+
 TEST_F(BeyannameHesabiTest, IsaretsizSinifYalnizSinifsizlariAlir)
 {
     ikiOkul();

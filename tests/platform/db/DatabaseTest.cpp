@@ -226,6 +226,34 @@ TEST(Database, TextParametersAreNeitherKeptNorHalfBound)
     }
 }
 
+// A bound date or date and time is the text Qt's "yyyy-MM-dd" and "yyyy-MM-dd hh:mm:ss" make of
+// it, the time left out at midnight, whatever the year.
+TEST(Database, DatesBindAsTheirIsoText)
+{
+    Database db = Database::memory();
+    const auto bagli = [&](const QVariant& v) {
+        return db.scalar(QStringLiteral("SELECT ? || ''"), {v}).toString();
+    };
+    for (const QDate& d :
+         {QDate(1, 1, 1), QDate(9, 12, 31), QDate(99, 2, 3), QDate(999, 10, 10), QDate(1000, 1, 1),
+          QDate(1899, 12, 30), QDate(2024, 2, 29), QDate(9999, 12, 31), QDate(10000, 1, 1),
+          QDate(123456, 7, 8), QDate(-44, 3, 15), QDate(-1, 1, 1)}) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(bagli(d), d.toString(QStringLiteral("yyyy-MM-dd")));
+        for (const QTime& t : {QTime(0, 0), QTime(0, 0, 0, 1), QTime(0, 0, 1), QTime(9, 5, 7),
+                               QTime(13, 45, 10, 999), QTime(23, 59, 59)}) {
+            const QDateTime dt(d, t);
+            const QString beklenen = t == QTime(0, 0)
+                                         ? d.toString(QStringLiteral("yyyy-MM-dd"))
+                                         : dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+            EXPECT_EQ(bagli(dt), beklenen) << t.toString(Qt::ISODateWithMs).toStdString();
+            EXPECT_EQ(bagli(QDateTime(d, t, Qt::UTC)), beklenen);
+        }
+    }
+    EXPECT_TRUE(db.scalar(QStringLiteral("SELECT ?"), {QDate()}).isNull());
+    EXPECT_TRUE(db.scalar(QStringLiteral("SELECT ?"), {QDateTime()}).isNull());
+}
+
 // Each failing statement touches several rows and must leave all of them as they were.
 TEST(Database, FailingStatementChangesNothing)
 {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <cstring>
@@ -320,6 +321,116 @@ TEST(JetKaynagi, KesikKopyalarMesajVerirYaDaHepsiniOkur)
             EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Alanlar")).toInt(), 2);
         } catch (const JetHatasi& h) {
             EXPECT_EQ(h.mesaj(), yol + QStringLiteral(" okunamadı: dosya bozuk ya da şifreli."));
+        }
+    }
+}
+
+// Every table of the private copy as stored: its columns and each row's values as SQL quotes
+// them (a date as the text the copy holds), and its indexes.
+QStringList kopyaOzeti(db::Database& db)
+{
+    QStringList ozet;
+    for (const QString& tablo : db.tableNames()) {
+        const std::optional<db::TableDef> tanim = db.table(tablo);
+        QStringList alanlar;
+        QStringList secim;
+        for (const db::FieldDef& a : tanim->fields) {
+            alanlar << a.name + u':' + QString::number(int(a.type)) + u':' +
+                           QString::number(a.size);
+            secim << QStringLiteral("quote(\"%1\")").arg(a.name);
+        }
+        ozet << tablo + QStringLiteral(" (") + alanlar.join(u',') + u')';
+        for (const db::IndexDef& i : tanim->indexes)
+            ozet << QStringLiteral("  indeks ") + i.name + u' ' + i.fields.join(u',');
+        for (const QVariantList& satir :
+             db.rows(QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
+                         .arg(secim.join(u','), tablo))) {
+            QStringList degerler;
+            for (const QVariant& d : satir)
+                degerler << d.toString();
+            ozet << QStringLiteral("  ") + degerler.join(u'|');
+        }
+    }
+    return ozet;
+}
+
+QStringList katalogOzeti(const JetKaynagi& k)
+{
+    QStringList ozet;
+    for (const jet::JetTablosu& t : k.tablolar()) {
+        QStringList alanlar;
+        for (const db::FieldDef& a : t.alanlar)
+            alanlar << a.name + u':' + QString::number(int(a.type));
+        ozet << t.ad + u' ' + QString::number(t.satirSayisi) + u' ' + alanlar.join(u',') + u' ' +
+                    t.kopyalanmayanlar.join(u',');
+    }
+    return ozet;
+}
+
+// The catalogue and the copy made in one run of the helper are those of the catalogue read and
+// then the tables copied: every kind of value (dates with and without a time, before 1900), names
+// in another letter case, a table the source lacks, the indexes asked for; an unreadable file
+// gives the same message, a cut one the message or every row.
+TEST(JetKaynagi, TekCalistirmaKatalogVeKopyayiAyniVerir)
+{
+    TempFolder tmp;
+    const QStringList istenen{QStringLiteral("kayıtlar"), QStringLiteral("ALANLAR"),
+                              QStringLiteral("Nufus"), QStringLiteral("Ogrenci")};
+    const std::vector<jet::JetIndeksi> indeksler{
+        {QStringLiteral("Alanlar"), QStringLiteral("AlanKodu"), {QStringLiteral("AlanKodu")}},
+        {QStringLiteral("Ogrenci"),
+         QStringLiteral("NumaraDonem"),
+         {QStringLiteral("Numara"), QStringLiteral("Donem")},
+         true},
+        {QStringLiteral("Nufus"), QStringLiteral("Yok"), {QStringLiteral("TC")}}};
+    for (const Secenek& s :
+         {Secenek{"duz", {}}, Secenek{"parolali", parolali()}, Secenek{"kodlanmis", kodlanmis()}}) {
+        SCOPED_TRACE(s.ad);
+        std::vector<JetTablosuYazimi> tablolar = ogrenciTablolari(120);
+        tablolar.push_back(herTurdenTablo());
+        const QString yol = tmp.file(QStringLiteral("Kaynak-%1.mdb").arg(QLatin1String(s.ad)));
+        jet4DosyasiYaz(yol, tablolar, s.secenek);
+
+        JetKaynagi ikiCalistirma(yol);
+        db::Database& once = ikiCalistirma.yukle(istenen, indeksler);
+        JetKaynagi tekCalistirma(yol, istenen, indeksler);
+        EXPECT_EQ(katalogOzeti(tekCalistirma), katalogOzeti(ikiCalistirma));
+        const QStringList beklenen = kopyaOzeti(once);
+        ASSERT_GT(beklenen.size(), 120);
+        EXPECT_EQ(kopyaOzeti(tekCalistirma.veritabani()), beklenen);
+        EXPECT_TRUE(beklenen.contains(QStringLiteral("  indeks NumaraDonem Numara,Donem")));
+        EXPECT_TRUE(std::any_of(beklenen.begin(), beklenen.end(), [](const QString& satir) {
+            return satir.contains(QStringLiteral("'2024-02-29 13:45:10'")) &&
+                   satir.contains(QStringLiteral("'0123'"));
+        }));
+        EXPECT_TRUE(std::any_of(beklenen.begin(), beklenen.end(), [](const QString& satir) {
+            return satir.contains(QStringLiteral("'1899-12-29'"));
+        }));
+    }
+
+    const QString metin = tmp.file(QStringLiteral("Metin.mdb"));
+    QFile f(metin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("Bu bir veritabanı değil.\n").repeated(2000));
+    f.close();
+    const QByteArray tam = jet4Dosyasi(ogrenciTablolari(300));
+    const QString kesik = tmp.file(QStringLiteral("Kesik.mdb"));
+    for (qsizetype boy : {qsizetype(4096), tam.size() / 2 + 100, tam.size() - 4096}) {
+        SCOPED_TRACE(boy);
+        QFile k(kesik);
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        k.write(tam.left(boy));
+        k.close();
+        for (const QString& yol : {metin, kesik}) {
+            try {
+                JetKaynagi j(yol, {QStringLiteral("Ogrenci")}, {});
+                EXPECT_EQ(
+                    j.veritabani().scalar(QStringLiteral("SELECT count(*) FROM Ogrenci")).toInt(),
+                    300);
+            } catch (const JetHatasi& h) {
+                EXPECT_EQ(h.mesaj(),
+                          yol + QStringLiteral(" okunamadı: dosya bozuk ya da şifreli."));
+            }
         }
     }
 }

@@ -1,8 +1,13 @@
 // The workplace list, the general information list (Form 2A) and the two distribution forms.
+#include "core/lib/TextHelpers.h"
+#include "core/settings/IsletmeKarti.h"
 #include "core/settings/KurumAyarlari.h"
+#include "settings/workplaces/IsletmeKayit.h"
 #include "workplaces/lists/DagilimFormlari.h"
 #include "workplaces/lists/GenelBilgiListesi.h"
+#include "workplaces/lists/IsletmeIstatistigi.h"
 #include "workplaces/lists/IsletmeListesi.h"
+#include "workplaces/lists/ListeYardimcilari.h"
 
 #include "tests/workplaces/lists/ListeTestOrtami.h"
 
@@ -312,6 +317,131 @@ TEST_F(DagilimFormlari, PersonelFormu)
     const QString metin = pdfMetni(belge, &yol);
     EXPECT_TRUE(metin.contains(QStringLiteral("PERSONEL DURUMU")));
     EXPECT_TRUE(pdfBilgisi(yol).contains(QStringLiteral("792 x 612 pts")));
+}
+
+// The rows as the windows made them while each workplace was loaded by name on its own
+// (IsletmeBilgileriYukle), every column of every row.
+std::vector<QStringList> tekTekYuklenmisSatirlar(DagilimTuru tur, qint64 sinir, bool opt1)
+{
+    const bool ogrenci = tur == DagilimTuru::Ogrenci;
+    const auto alinir = [&](qint64 personel) {
+        if (opt1)
+            return ogrenci ? personel >= sinir : personel > sinir;
+        return personel < sinir;
+    };
+    SayimKosulu kosul;
+    kosul.ayrilmamis = true;
+    const IsletmeAlanSayimlari sayimlar = IsletmeAlanSayimlari::say(kosul);
+    std::vector<QStringList> satirlar;
+    QString onceki;
+    for (const QString& ad : IsletmeAdlari()) {
+        IsletmeBilgileriYukle(ad);
+        const IsletmeKarti& k = isletmeKarti();
+        if (!alinir(static_cast<qint64>(NullToZero(k.gIsletmePersonelSayisi))))
+            continue;
+        if (!ogrenci) {
+            const bool ayni = ad.trimmed() == onceki;
+            satirlar.push_back({ayni ? QString() : ad, ayni ? QString() : k.gIsletmeAdresi,
+                                ayni ? QString() : k.gIsletmeTelefon, QString(),
+                                SifirsizSayi(k.gIsletmePersonelSayisi)});
+            onceki = ad.trimmed();
+            continue;
+        }
+        if (ad.trimmed().isEmpty())
+            continue;
+        bool ilk = true;
+        for (const auto& [alan, say] : sayimlar.alanlar(ad)) {
+            satirlar.push_back({ilk ? ad : QString(), ilk ? k.gIsletmeAdresi : QString(),
+                                ilk ? k.gIsletmeTelefon : QString(), alan,
+                                QString::number(say.hepsi), QString::number(say.kiz),
+                                QString::number(say.erkek)});
+            ilk = false;
+        }
+    }
+    return satirlar;
+}
+
+std::vector<QStringList> izgaraSatirlari(const grid::SpreadGrid& g)
+{
+    std::vector<QStringList> satirlar;
+    for (int satir = 1; satir <= g.maxRows(); ++satir) {
+        QStringList s;
+        for (int sutun = 1; sutun <= g.maxCols(); ++sutun)
+            s << g.text(satir, sutun);
+        satirlar.push_back(s);
+    }
+    return satirlar;
+}
+
+// Both windows read every card in one pass and find each as a load by name did: letter case
+// and Turkish i's in the students' copies of a name, a stored name with blanks (which the load
+// by its trimmed name never found: staff 0, no address), an address made of its parts, a name
+// that differs only by its case from another's students, a search that finds nothing.
+TEST_F(DagilimFormlari, TekOkumaTekTekYuklemeninSatirlariniVerir)
+{
+    isletme(QStringLiteral("Yıldız Oto"), QStringLiteral("0"), 25,
+            {{QStringLiteral("K_Adresi1"), QStringLiteral("Sanayi Sitesi 4. Blok")},
+             {QStringLiteral("K_Telefon"), QStringLiteral("0312 444 10 10")}});
+    isletme(QStringLiteral("  Boşluklu Ltd  "), QStringLiteral("0"), 30,
+            {{QStringLiteral("K_Adresi1"), QStringLiteral("Boşluk Sokak 1")}});
+    isletme(QStringLiteral("İnci Ltd"), QStringLiteral("1"), QVariant(),
+            {{QStringLiteral("K_Cadde"), QStringLiteral("Gazi")},
+             {QStringLiteral("K_DisKapi"), QStringLiteral("12")},
+             {QStringLiteral("K_ilce"), QStringLiteral("Çankaya")}});
+    ogrenci(QStringLiteral("YILDIZ OTO"), QStringLiteral("Bilişim"), QStringLiteral("K"));
+    ogrenci(QStringLiteral(" yıldız oto "), QStringLiteral("bilişim "), QStringLiteral("E"));
+    ogrenci(QStringLiteral("Yıldız Oto"), QStringLiteral("Makine"), QStringLiteral("k"));
+    ogrenci(QStringLiteral("Boşluklu Ltd"), QStringLiteral("Muhasebe"), QStringLiteral("E"));
+    ogrenci(QStringLiteral("İNCİ LTD"), QStringLiteral("Bilişim"), QStringLiteral("K"));
+    ogrenci(QStringLiteral("inci ltd"), QStringLiteral("Bilişim"), QStringLiteral("E"));
+
+    for (const DagilimTuru tur : {DagilimTuru::Ogrenci, DagilimTuru::Personel}) {
+        for (const char* sinir : {"20", "0", "1000"}) {
+            for (const bool opt1 : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << (tur == DagilimTuru::Ogrenci ? "öğrenci " : "personel ") << sinir
+                             << ' ' << opt1);
+                std::unique_ptr<DagilimPenceresi> w;
+                if (tur == DagilimTuru::Ogrenci)
+                    w = std::make_unique<isletme_listesi_dagilim>();
+                else
+                    w = std::make_unique<isletme_listesi_dagilim_personel>();
+                w->txt_sinirlama()->setText(QString::fromLatin1(sinir));
+                (opt1 ? w->Opt1() : w->Opt2())->setChecked(true);
+                // Twice: a second search replaces the rows of the first.
+                tikla(*w, "Command2");
+                tikla(*w, "Command2");
+                std::vector<QStringList> beklenen =
+                    tekTekYuklenmisSatirlar(tur, QByteArray(sinir).toLongLong(), opt1);
+                if (beklenen.empty())
+                    beklenen.push_back(QStringList(w->v1()->maxCols(), QString()));
+                EXPECT_EQ(izgaraSatirlari(*w->v1()), beklenen);
+            }
+        }
+    }
+
+    // What the old loads gave, written out: the blanks-named workplace has no card (staff 0).
+    isletme_listesi_dagilim w;
+    w.Opt2()->setChecked(true);
+    tikla(w, "Command2");
+    const std::vector<QStringList> satirlar = izgaraSatirlari(*w.v1());
+    const auto satir = [&](const QString& ad) {
+        for (const QStringList& s : satirlar)
+            if (s.at(0) == ad)
+                return s;
+        return QStringList();
+    };
+    EXPECT_EQ(satir(QStringLiteral("Boşluklu Ltd")),
+              L({"Boşluklu Ltd", "", "", "Muhasebe", "1", "0", "1"}));
+    EXPECT_EQ(satir(QStringLiteral("İnci Ltd")).mid(0, 2),
+              L({"İnci Ltd", "Cd:Gazi DKNo:12 Çankaya"}));
+    EXPECT_EQ(satir(QStringLiteral("İnci Ltd")).mid(3), L({"Bilişim", "2", "1", "1"}));
+    w.Opt1()->setChecked(true);
+    tikla(w, "Command2");
+    EXPECT_EQ(izgaraSatirlari(*w.v1()).front(), L({"P20", "", "", "Bilişim", "2", "1", "1"}));
+    const QStringList adlar = isletmeler(*w.v1());
+    EXPECT_TRUE(adlar.contains(QStringLiteral("Yıldız Oto")));
+    EXPECT_FALSE(adlar.contains(QStringLiteral("Boşluklu Ltd")));
 }
 
 } // namespace
