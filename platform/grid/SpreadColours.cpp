@@ -1,4 +1,5 @@
 // Cell colours and the grid's colour presets (header, selection).
+#include "platform/grid/SpreadCell.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QTableWidget>
@@ -12,7 +13,7 @@ void SpreadGrid::cellRole(int row, int col, int role, const QColor& colour)
     } else if (row >= 1 && row <= maxRows() && col >= 1 && col <= maxCols()) {
         // A new cell takes its colour before it joins the table, as a new cell takes its text:
         // the table's model hears of it once (a day grid colours most of its cells).
-        auto* it = new QTableWidgetItem;
+        auto* it = new SpreadCell;
         it->setData(role, colour);
         m_table->setItem(row - 1, col - 1, it);
     }
