@@ -364,7 +364,9 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
         OkulGecisi gecis;
         const QString kendiOkulu = OkulNumarasi(gecis.kayitliOkulNo());
         for (const QString& no : secim.okulNolari) {
-            if (!gecis.OkulaGec(no))
+            // The run reads the school's settings and its own statements' rows, no shared
+            // recordset.
+            if (!gecis.OkulaGec(no, {}, OkulGecisi::Acilis::Ayarlar))
                 continue;
             OturumBilgisi& o = oturum();
             DonemAyTablosu& aylar = donemAyTablosu();
@@ -388,13 +390,14 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
             OkulCalismasi calisma(secim, belgeler, kilitli);
             QElapsedTimer bekleyen;
             bekleyen.start();
-            const std::vector<QVariantList> ogrenciler = ogrenciDb().rows(sorgu, parametreler);
             std::optional<db::Transaction> okulIslemi;
             if (!kilitli)
                 okulIslemi.emplace(ogrenciDb());
-            for (const QVariantList& ogrenci : ogrenciler) {
+            // Each student is computed as the list reads him, none of the school's rows kept
+            // beside the run's own (the sort is the engine's, done before the first row comes).
+            ogrenciDb().eachRow(sorgu, parametreler, [&](const QVariantList& ogrenci) {
                 if (NullTrim(ogrenci.at(sSigortaYok)) == u"E")
-                    continue;
+                    return;
                 OgrenciPayi pay;
                 if (kilitli) {
                     pay = calisma.ogrenci(ogrenci);
@@ -420,7 +423,7 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
                     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                     bekleyen.restart();
                 }
-            }
+            });
             if (okulIslemi)
                 okulIslemi->commit();
         }

@@ -565,4 +565,47 @@ TEST_F(BeyannameHesabiTest, OkunanAydaYasDogumTarihindenHesaplanir)
     EXPECT_EQ(t.onAltiB, 1);
 }
 
+// A student whose month cannot be stored is listed with the reason and keeps his rows as they
+// were; the students read after him are computed and stored all the same.
+TEST_F(BeyannameHesabiTest, KaydedilemeyenOgrenciListelenirSonrakilerYazilir)
+{
+    ikiOkul();
+    for (const char* no : {"107", "108", "109"}) {
+        BeyannameOgrencisi o;
+        o.no = QLatin1String(no);
+        o.adi = QStringLiteral("Ad") + o.no;
+        o.sinif = QStringLiteral("10-A");
+        o.ktr = QStringLiteral("1");
+        o.tc = QStringLiteral("1000000%1").arg(o.no.toInt(), 4, 10, QLatin1Char('0'));
+        ogrenci(QStringLiteral("1"), o);
+    }
+    sgk(QStringLiteral("1"), QStringLiteral("10000000107"), 2023, 10, 12);
+    // 107's row cannot be stored by the engine; 108's reasons cannot be written by the run.
+    sql(QStringLiteral("1"),
+        QStringLiteral("CREATE TRIGGER deneme_engeli BEFORE INSERT ON Ogrenci_SGK "
+                       "WHEN NEW.TC_KIMLIK_NO = '10000000107' "
+                       "BEGIN SELECT RAISE(ABORT, 'deneme engeli'); END"));
+    sql(QStringLiteral("1"),
+        QStringLiteral("CREATE TRIGGER neden_engeli BEFORE UPDATE ON Ogrenci_SGK "
+                       "WHEN NEW.TC_KIMLIK_NO = '10000000108' "
+                       "BEGIN SELECT RAISE(ABORT, 'neden engeli'); END"));
+    const BelgeTuruSonucu s = calistir(1);
+    EXPECT_EQ(numaralar(s.satirlar), (QStringList{QStringLiteral("101"), QStringLiteral("109")}));
+    ASSERT_EQ(s.hatalar.size(), 2);
+    for (const auto& [satir, metin] :
+         {std::pair{0, QStringLiteral("SGK satırı kaydedilemedi")},
+          std::pair{1, QStringLiteral("SGK hesabı kaydedilemedi")}}) {
+        const QString hata = s.hatalar.at(satir).join(u'|');
+        EXPECT_TRUE(hata.startsWith(satir == 0 ? QStringLiteral("107") : QStringLiteral("108")))
+            << hata.toStdString();
+        EXPECT_TRUE(hata.contains(metin)) << hata.toStdString();
+    }
+    EXPECT_EQ(deger(QStringLiteral("1"),
+                    QStringLiteral("SELECT group_concat(TC_KIMLIK_NO || ':' || SGK_GUNU) "
+                                   "FROM (SELECT * FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = 10 "
+                                   "ORDER BY TC_KIMLIK_NO)"))
+                  .toString(),
+              QStringLiteral("10000000101:30,10000000107:12,10000000109:30"));
+}
+
 } // namespace nuvri::test
