@@ -112,7 +112,10 @@ EOkulDevamListesi EOkulDevamsizliklariniListele(bool eskiSil)
     // The totals come from recomputing the month as stored; rolled back, so the listing
     // leaves the year database as it found it.
     db::Transaction deneme(yil);
-    for (DevamOgrencisi& ogr : DevamOgrencileriniOku(QStringLiteral("1 = 1"), {})) {
+    std::vector<DevamOgrencisi> ogrenciler = DevamOgrencileriniOku(QStringLiteral("1 = 1"), {});
+    // A row holds the month's day codes and colours: made in place, never moved.
+    sonuc.satirlar.reserve(ogrenciler.size());
+    for (DevamOgrencisi& ogr : ogrenciler) {
         EOkulDevamSatiri r;
         r.ogrenci = std::move(ogr);
         r.sgk = OgrenciSgkAyiniYenile(r.ogrenci, true);
