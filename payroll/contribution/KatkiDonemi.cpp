@@ -129,6 +129,8 @@ void KatkiIsletmeListesi::okulunIsletmeleriniEkle(const KatkiOkulu& okul, bool k
     if (!kilitli)
         sorgu += QStringLiteral(" AND coalesce(K_KatkiPayiIstemiyor, 0) <> 1");
     sorgu += QStringLiteral(" ORDER BY K_Adi");
+    // Many workplaces keep their account at one bank: each bank's name and branch read once.
+    QHash<qint32, QString> bankaMetinleri;
     for (const QVariantList& s : ogrenciDb().rows(sorgu)) {
         KatkiIsletmesi i;
         i.ad = NullTrim(s.at(0));
@@ -137,8 +139,13 @@ void KatkiIsletmeListesi::okulunIsletmeleriniEkle(const KatkiOkulu& okul, bool k
             continue;
         i.sgkNo = NullTrim(s.at(1));
         i.vergiNo = NullTrim(s.at(2));
-        Banka_Bul(static_cast<qint32>(NullToZero(s.at(3))));
-        i.bankaMetni = isletmeKarti().gBankaAdiSubesi.trimmed();
+        const auto bankaId = static_cast<qint32>(NullToZero(s.at(3)));
+        auto banka = bankaMetinleri.constFind(bankaId);
+        if (banka == bankaMetinleri.cend()) {
+            Banka_Bul(bankaId);
+            banka = bankaMetinleri.insert(bankaId, isletmeKarti().gBankaAdiSubesi.trimmed());
+        }
+        i.bankaMetni = *banka;
         i.iban = NullTrim(s.at(4));
         i.personelSayisi = static_cast<qint64>(NullToZero(s.at(5)));
         i.hesapSahibi = NullTrim(s.at(6));

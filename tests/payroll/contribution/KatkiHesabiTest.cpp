@@ -6,6 +6,8 @@
 #include "payroll/contribution/KatkiKayitlari.h"
 #include "tests/payroll/contribution/KatkiAyiOrtami.h"
 
+#include <algorithm>
+
 using namespace nuvri;
 using namespace nuvri::test;
 
@@ -96,6 +98,47 @@ TEST_F(KatkiAyiTest, WorkplacesOfTheTickedSchoolsMergedByNameWithoutPublicAndDec
     // The working school is back, with its own settings.
     EXPECT_EQ(oturum().gOkulNo, QStringLiteral("1"));
     EXPECT_EQ(oturum().gIslemAyi, 3);
+}
+
+// Each workplace carries its own bank's name and branch, however many share a bank and in
+// whichever order they come: two at one bank, one at another, one at none and one at a bank
+// the table does not hold.
+TEST_F(KatkiAyiTest, EachWorkplaceCarriesItsOwnBank)
+{
+    db::Database kurum = kurumBaglantisi();
+    kurum.execute(QStringLiteral("DELETE FROM Bankalar"));
+    kurum.execute(QStringLiteral("INSERT INTO Bankalar (Banka_ID, Banka_Adi, Banka_Subesi) VALUES "
+                                 "(1, 'Ziraat Bankası', 'Kızılay'), (2, 'Halkbank', ' Ulus ')"));
+    isletmeEkle(1, QStringLiteral("AYNI BANKA LTD"), 7);
+    isletmeEkle(1, QStringLiteral("BANKASIZ LTD"), 7);
+    isletmeEkle(3, QStringLiteral("KAYITSIZ BANKA LTD"), 7);
+    const struct {
+        int okul;
+        const char* ad;
+        int banka;
+        const char* metin;
+    } durumlar[] = {
+        {1, "ORTAK OTOMOTİV", 1, "Ziraat Bankası Kızılay"},
+        {1, "KÜÇÜK ATÖLYE", 2, "Halkbank Ulus"},
+        {1, "AYNI BANKA LTD", 1, "Ziraat Bankası Kızılay"},
+        {1, "BANKASIZ LTD", 0, ""},
+        {3, "BÜYÜK FABRİKA", 2, "Halkbank Ulus"},
+        {3, "KAYITSIZ BANKA LTD", 9, ""},
+    };
+    for (const auto& d : durumlar)
+        okulSql(d.okul, QStringLiteral("UPDATE isletme_Bilgisi SET K_BankaID = ? WHERE K_Adi = ?"),
+                {d.banka, QString::fromUtf8(d.ad)});
+
+    const std::vector<KatkiIsletmesi> isletmeler = KatkiIsletmeleriniTopla(okullar(), false);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto bulunan =
+            std::find_if(isletmeler.cbegin(), isletmeler.cend(), [&](const KatkiIsletmesi& i) {
+                return i.ad == QString::fromUtf8(d.ad);
+            });
+        ASSERT_NE(bulunan, isletmeler.cend());
+        EXPECT_EQ(bulunan->bankaMetni, QString::fromUtf8(d.metin));
+    }
 }
 
 TEST_F(KatkiAyiTest, StudentsPaidFromTheirOwnSchoolsAmountsAtTheMergedSizeClass)
