@@ -267,6 +267,7 @@ void AlanKopyasi::guncelle(qint64 satirNo, const AlanDegerleri& degerler) const
 namespace {
 
 constexpr qsizetype kTopluParti = 200;
+constexpr std::size_t kDoldurmaParcasi = 200; // rows of a batch table in one statement
 
 } // namespace
 
@@ -296,18 +297,24 @@ PartiTablosu::~PartiTablosu()
 void PartiTablosu::doldur(const std::vector<QVariantList>& satirlar)
 {
     m_db.execute(QStringLiteral("DELETE FROM temp.") + m_ad);
-    if (satirlar.empty())
-        return;
+    // Rows by the hundred in a statement: every full statement has one text, and no statement
+    // binds more values than the engine takes.
     const QString yer =
         QStringLiteral("(?") + QStringLiteral(", ?").repeated(m_sutunlar.size()) + u')';
-    QVariantList degerler;
-    for (std::size_t i = 0; i < satirlar.size(); ++i)
-        degerler << static_cast<qlonglong>(i) << satirlar[i];
-    m_db.execute(QStringLiteral("INSERT INTO temp.%1 (sira, %2) VALUES %3")
-                     .arg(m_ad, m_sutunlar.join(QStringLiteral(", ")),
-                          QStringList(static_cast<qsizetype>(satirlar.size()), yer)
-                              .join(QStringLiteral(", "))),
-                 degerler);
+    const std::size_t parca = kDoldurmaParcasi;
+    for (std::size_t bas = 0; bas < satirlar.size(); bas += parca) {
+        const std::size_t son = std::min(satirlar.size(), bas + parca);
+        QVariantList degerler;
+        degerler.reserve(static_cast<qsizetype>((son - bas) * (m_sutunlar.size() + 1)));
+        for (std::size_t i = bas; i < son; ++i)
+            degerler << static_cast<qlonglong>(i) << satirlar[i];
+        m_db.execute(
+            QStringLiteral("INSERT INTO temp.%1 (sira, %2) VALUES %3")
+                .arg(
+                    m_ad, m_sutunlar.join(QStringLiteral(", ")),
+                    QStringList(static_cast<qsizetype>(son - bas), yer).join(QStringLiteral(", "))),
+            degerler);
+    }
 }
 
 TopluKopya::TopluKopya(const AlanKopyasi& kopya, QString kaynakSemasi, QStringList anahtar,
