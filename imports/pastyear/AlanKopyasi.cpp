@@ -101,7 +101,7 @@ std::vector<QVariantList> AlanKopyasi::kaynakSatirlari() const
                               .arg(secim.join(QStringLiteral(", ")), sqlAdi(m_tablo)));
 }
 
-std::vector<QVariantList> AlanKopyasi::kaynakSatirlari(const QStringList& alanlar) const
+QString AlanKopyasi::kaynakSorgusu(const QStringList& alanlar) const
 {
     QStringList secim;
     for (const QString& alan : alanlar) {
@@ -109,8 +109,19 @@ std::vector<QVariantList> AlanKopyasi::kaynakSatirlari(const QStringList& alanla
         secim << (sira < 0 ? QStringLiteral("NULL") : sqlAdi(m_kaynakAdlari.at(sira)));
     }
     secim << QStringLiteral("rowid");
-    return m_kaynak->rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                              .arg(secim.join(QStringLiteral(", ")), sqlAdi(m_tablo)));
+    return QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+        .arg(secim.join(QStringLiteral(", ")), sqlAdi(m_tablo));
+}
+
+std::vector<QVariantList> AlanKopyasi::kaynakSatirlari(const QStringList& alanlar) const
+{
+    return m_kaynak->rows(kaynakSorgusu(alanlar));
+}
+
+void AlanKopyasi::kaynakSatirlariniGez(const QStringList& alanlar,
+                                       const std::function<void(const QVariantList&)>& her) const
+{
+    m_kaynak->eachRow(kaynakSorgusu(alanlar), {}, her);
 }
 
 QVariantList AlanKopyasi::kaynakSatiri(qint64 satirNo) const

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     // Every source row as the values of the fields named (Null for one the source lacks),
     // followed by the source row's id.
     std::vector<QVariantList> kaynakSatirlari(const QStringList& alanlar) const;
+    // The same rows given to `her` one at a time, none kept (the row is valid during the call).
+    void kaynakSatirlariniGez(const QStringList& alanlar,
+                              const std::function<void(const QVariantList&)>& her) const;
     // The source row of that id as the values of alanlar(); empty when there is none.
     QVariantList kaynakSatiri(qint64 satirNo) const;
 
@@ -76,6 +80,8 @@ public:
     void guncelle(qint64 satirNo, const AlanDegerleri& degerler) const;
 
 private:
+    QString kaynakSorgusu(const QStringList& alanlar) const;
+
     db::Database* m_kaynak;
     db::Database* m_hedef;
     QString m_tablo;
