@@ -455,14 +455,25 @@ void TopluKopya::yaz()
         satirlar.push_back(degerli ? QVariantList{s.kaynak, s.ek, QVariant()} + s.anahtar
                                    : QVariantList{s.kaynak, s.ek, QVariant()});
     m_parti->doldur(satirlar);
+    // A key can be held only by a row there before the first batch or by a row of an earlier
+    // batch: in a table that was empty, a batch none of whose keys came before finds nothing.
+    if (!m_bastaBakildi) {
+        m_bastaBos =
+            db.scalar(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM main.") + tablo + u')')
+                .toBool();
+        m_bastaBakildi = true;
+    }
+    bool arama = !m_bastaBos;
+    for (auto s = m_bekleyenler.cbegin(); !arama && s != m_bekleyenler.cend(); ++s)
+        arama = m_yazilanIzler.contains(s->iz);
     // The first row holding each key, among the rows there before the batch (its keys are
     // apart: none of its rows is another's match).
-    if (m_dizinli) {
+    if (arama && m_dizinli) {
         db.execute(
             QStringLiteral(
                 "UPDATE %1 AS p SET hedef = (SELECT min(h.rowid) FROM%2 main.%3 AS h WHERE %4%5)")
                 .arg(parti, kaynakEki, tablo, kaynakKosulu, esit.join(QStringLiteral(" AND "))));
-    } else {
+    } else if (arama) {
         QStringList anahtarEsit;
         for (qsizetype i = 0; i < m_anahtar.size(); ++i)
             anahtarEsit << QStringLiteral("h.k%1 = %2").arg(i).arg(anahtarIfadeleri.at(i));
@@ -471,19 +482,24 @@ void TopluKopya::yaz()
                        .arg(parti, kaynakEki, m_anahtarlar->ad(), kaynakKosulu,
                             anahtarEsit.join(QStringLiteral(" AND "))));
     }
+    // The rows added, for the keys' table.
     const qint64 enSon =
-        db.scalar(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM main.") + tablo).toLongLong();
+        m_anahtarlar
+            ? db.scalar(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM main.") + tablo)
+                  .toLongLong()
+            : 0;
     db.execute(
         QStringLiteral(
             "INSERT INTO main.%1 (%2) SELECT %3 FROM %4 AS p CROSS JOIN %5.%1 AS k ON k.rowid = "
             "p.kaynak WHERE p.hedef IS NULL ORDER BY p.sira")
             .arg(tablo, alanlar.join(QStringLiteral(", ")), secim.join(QStringLiteral(", ")), parti,
                  m_kaynakSemasi));
-    const int guncellenen = db.execute(
-        QStringLiteral(
-            "UPDATE main.%1 AS h SET %2 FROM %3 AS p CROSS JOIN %4.%1 AS k ON k.rowid = p.kaynak "
-            "WHERE h.rowid = p.hedef")
-            .arg(tablo, atamalar.join(QStringLiteral(", ")), parti, m_kaynakSemasi));
+    const int guncellenen =
+        !arama ? 0
+               : db.execute(
+                     QStringLiteral("UPDATE main.%1 AS h SET %2 FROM %3 AS p CROSS JOIN "
+                                    "%4.%1 AS k ON k.rowid = p.kaynak WHERE h.rowid = p.hedef")
+                         .arg(tablo, atamalar.join(QStringLiteral(", ")), parti, m_kaynakSemasi));
     if (m_anahtarlar) {
         // The rows added, and the keys of the rows overwritten as they stand now.
         anahtarlariEkle(QStringLiteral("WHERE rowid > %1").arg(enSon));
@@ -501,6 +517,8 @@ void TopluKopya::yaz()
 
 void TopluKopya::bosalt()
 {
+    for (const Satir& s : m_bekleyenler)
+        m_yazilanIzler.insert(s.iz);
     m_bekleyenler.clear();
     m_izler.clear();
 }

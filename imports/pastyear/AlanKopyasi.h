@@ -124,7 +124,8 @@ private:
 // (INSERT ... SELECT), the others overwrite the first row that holds it (UPDATE ... FROM). The key
 // values are the caller's and compare as the current year's columns compare them; a row whose key
 // may be one the batch holds already writes the batch first, so the batch writes what the rows one
-// by one would. The whole batch or nothing: a statement that fails leaves none of it written.
+// by one would. A table that held no row at the first batch is searched only for the keys earlier
+// batches wrote. The whole batch or nothing: a statement that fails leaves none of it written.
 class TopluKopya {
 public:
     struct Satir {
@@ -151,6 +152,7 @@ public:
     bool yazilmali(Satir& satir) const;
     void ekle(Satir satir);
     const std::vector<Satir>& bekleyenler() const { return m_bekleyenler; }
+    // Empties the queue; its rows count as written (by yaz, or one by one by the caller).
     void bosalt();
     // Writes the queued rows and empties the queue; throws db::Error as a statement fails, the
     // queue then kept (bekleyenler) and nothing of it written.
@@ -172,6 +174,11 @@ private:
     std::unique_ptr<PartiTablosu> m_anahtarlar;
     std::vector<Satir> m_bekleyenler;
     QSet<QString> m_izler; // the queued keys as their case-insensitive trace
+    // The keys of the rows written (or given back by bosalt), and whether the table held no row
+    // when the first batch was written.
+    QSet<QString> m_yazilanIzler;
+    bool m_bastaBakildi = false;
+    bool m_bastaBos = false;
 };
 
 // A table or field name quoted for SQL.
