@@ -353,15 +353,16 @@ TopluKopya::TopluKopya(const AlanKopyasi& kopya, QString kaynakSemasi, QStringLi
 QString TopluKopya::anahtarIzi(const QVariantList& anahtar) const
 {
     // Two keys the Turkish comparison finds equal have the same letters but for their case (with
-    // I/ı and İ/i as pairs): the trace is every character in lower case, the Turkish way.
+    // I/ı and İ/i as pairs): the trace is every character in lower case, the Turkish way. Each
+    // value follows a mark of its own, which lower case leaves alone, so the values are put
+    // together first and lowered at once.
     QString iz;
     for (const QVariant& deger : anahtar) {
-        QString metin = deger.toString();
-        metin.replace(u'I', u'ı').replace(u'İ', u'i');
         iz += deger.isNull() ? u'\x01' : u'\x02';
-        iz += metin.toLower();
+        iz += deger.toString();
     }
-    return iz;
+    iz.replace(u'I', u'ı').replace(u'İ', u'i');
+    return iz.toLower();
 }
 
 bool TopluKopya::yazilmali(Satir& satir) const
