@@ -10,12 +10,19 @@ namespace nuvri::gecmisyil {
 
 namespace {
 
+const QString kKaynakYili = QStringLiteral("Bilgi alınacak yılın");
+
+db::Error tabloYok(const QString& hangi, const QString& tablo)
+{
+    return db::Error(db::ErrorKind::NotFound,
+                     QStringLiteral("%1 veritabanında \"%2\" tablosu yok.").arg(hangi, tablo));
+}
+
 db::TableDef tabloTanimi(db::Database& db, const QString& tablo, const QString& hangi)
 {
     std::optional<db::TableDef> tanim = db.table(tablo);
     if (!tanim)
-        throw db::Error(db::ErrorKind::NotFound,
-                        QStringLiteral("%1 veritabanında \"%2\" tablosu yok.").arg(hangi, tablo));
+        throw tabloYok(hangi, tablo);
     return *tanim;
 }
 
@@ -54,13 +61,16 @@ QString sqlAdi(const QString& ad)
 AlanKopyasi::AlanKopyasi(db::Database& kaynak, db::Database& hedef, const QString& tablo)
     : m_kaynak(&kaynak), m_hedef(&hedef), m_tablo(tablo)
 {
-    const db::TableDef kaynakTanimi =
-        tabloTanimi(kaynak, tablo, QStringLiteral("Bilgi alınacak yılın"));
+    // Of the source only the fields' names are read here, its definitions when they are asked
+    // for (tanimlarSigar): most tables are copied as they stand.
+    if (!kaynak.tableExists(tablo))
+        throw tabloYok(kKaynakYili, tablo);
+    QHash<QString, QString> kaynakta; // upper-case name -> the name as the source spells it
+    for (const QVariantList& satir : kaynak.rows(
+             QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"), {tablo}))
+        kaynakta.insert(satir.value(0).toString().toUpper(), satir.value(0).toString());
     const db::TableDef hedefTanimi = tabloTanimi(hedef, tablo, QStringLiteral("Bu yılın"));
     m_tablo = hedefTanimi.name;
-    QHash<QString, const db::FieldDef*> kaynakta;
-    for (const db::FieldDef& alan : kaynakTanimi.fields)
-        kaynakta.insert(alan.name.toUpper(), &alan);
     for (const db::FieldDef& alan : hedefTanimi.fields) {
         const QString buyuk = alan.name.toUpper();
         m_hedefAlanlari.insert(buyuk, alan);
@@ -71,8 +81,7 @@ AlanKopyasi::AlanKopyasi(db::Database& kaynak, db::Database& hedef, const QStrin
         m_alanlar << alan.name;
         m_buyukAdlar << buyuk;
         m_tanimlar.push_back(alan);
-        m_kaynakTanimlar.push_back(*kaynakta.value(buyuk));
-        m_kaynakAdlari << kaynakta.value(buyuk)->name;
+        m_kaynakAdlari << kaynakta.value(buyuk);
     }
 }
 
@@ -138,6 +147,28 @@ QVariantList AlanKopyasi::kaynakSatiri(qint64 satirNo) const
     return satirlar.empty() ? QVariantList() : satirlar.front();
 }
 
+const std::vector<db::FieldDef>& AlanKopyasi::kaynakTanimlari() const
+{
+    if (m_kaynakTanimlar.size() != static_cast<std::size_t>(m_alanlar.size())) {
+        const db::TableDef tanim = tabloTanimi(*m_kaynak, m_tablo, kKaynakYili);
+        QHash<QString, const db::FieldDef*> kaynakta;
+        for (const db::FieldDef& alan : tanim.fields)
+            kaynakta.insert(alan.name.toUpper(), &alan);
+        std::vector<db::FieldDef> tanimlar;
+        tanimlar.reserve(static_cast<std::size_t>(m_alanlar.size()));
+        for (const QString& buyuk : m_buyukAdlar) {
+            const db::FieldDef* alan = kaynakta.value(buyuk);
+            if (!alan)
+                throw db::Error(db::ErrorKind::NotFound,
+                                QStringLiteral("%1 \"%2\" tablosunda \"%3\" alanı yok.")
+                                    .arg(kKaynakYili, m_tablo, buyuk));
+            tanimlar.push_back(*alan);
+        }
+        m_kaynakTanimlar = std::move(tanimlar);
+    }
+    return m_kaynakTanimlar;
+}
+
 bool AlanKopyasi::tanimlarSigar(const QStringList& alanlar, bool kirpilmis) const
 {
     const auto metinMi = [](const db::FieldDef& f) {
@@ -148,7 +179,7 @@ bool AlanKopyasi::tanimlarSigar(const QStringList& alanlar, bool kirpilmis) cons
         if (sira < 0)
             return false;
         const db::FieldDef& hedef = m_tanimlar[static_cast<std::size_t>(sira)];
-        const db::FieldDef& kaynak = m_kaynakTanimlar[static_cast<std::size_t>(sira)];
+        const db::FieldDef& kaynak = kaynakTanimlari()[static_cast<std::size_t>(sira)];
         if (hedef.required && !kaynak.required)
             return false;
         if (!metinMi(hedef))

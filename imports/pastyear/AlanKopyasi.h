@@ -81,14 +81,16 @@ public:
 
 private:
     QString kaynakSorgusu(const QStringList& alanlar) const;
+    // The source year's fields of m_alanlar, read the first time they are needed.
+    const std::vector<db::FieldDef>& kaynakTanimlari() const;
 
     db::Database* m_kaynak;
     db::Database* m_hedef;
     QString m_tablo;
     QStringList m_alanlar;
-    QStringList m_buyukAdlar;                   // m_alanlar in upper case
-    std::vector<db::FieldDef> m_tanimlar;       // the current year's fields of m_alanlar
-    std::vector<db::FieldDef> m_kaynakTanimlar; // the source year's fields of m_alanlar
+    QStringList m_buyukAdlar;                           // m_alanlar in upper case
+    std::vector<db::FieldDef> m_tanimlar;               // the current year's fields of m_alanlar
+    mutable std::vector<db::FieldDef> m_kaynakTanimlar; // kaynakTanimlari(), once read
     QStringList m_kaynakAdlari;
     QHash<QString, int> m_sira;                   // upper-case name -> position in m_alanlar
     QHash<QString, db::FieldDef> m_hedefAlanlari; // name as spelled and in upper case -> field
