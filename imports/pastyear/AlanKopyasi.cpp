@@ -460,7 +460,6 @@ void TopluKopya::yaz()
         secim << QStringLiteral("p.ek");
     }
 
-    db::Transaction islem(db);
     // The keys' table: the key fields of every current row, as the current year compares them.
     QStringList anahtarSutunlari;
     QStringList anahtarAlanlari;
@@ -473,20 +472,6 @@ void TopluKopya::yaz()
                        .arg(m_anahtarlar->ad(), anahtarSutunlari.join(QStringLiteral(", ")),
                             anahtarAlanlari.join(QStringLiteral(", ")), tablo, kosul));
     };
-    if (!m_dizinli && !m_anahtarlar) {
-        QStringList tanimlar;
-        for (const QString& s : anahtarSutunlari)
-            tanimlar << s + QStringLiteral(" COLLATE ") + QLatin1String(db::kTurkishCollation);
-        m_anahtarlar = std::make_unique<PartiTablosu>(
-            db, tanimlar + QStringList{QStringLiteral("satir")}, anahtarSutunlari);
-        anahtarlariEkle(QString());
-    }
-    std::vector<QVariantList> satirlar;
-    satirlar.reserve(m_bekleyenler.size());
-    for (const Satir& s : m_bekleyenler)
-        satirlar.push_back(degerli ? QVariantList{s.kaynak, s.ek, QVariant()} + s.anahtar
-                                   : QVariantList{s.kaynak, s.ek, QVariant()});
-    m_parti->doldur(satirlar);
     // A key can be held only by a row there before the first batch or by a row of an earlier
     // batch: in a table that was empty, a batch none of whose keys came before finds nothing.
     if (!m_bastaBakildi) {
@@ -498,6 +483,24 @@ void TopluKopya::yaz()
     bool arama = !m_bastaBos;
     for (auto s = m_bekleyenler.cbegin(); !arama && s != m_bekleyenler.cend(); ++s)
         arama = m_yazilanIzler.contains(s->iz);
+    // Made at the first batch that looks a key up, from the rows the table holds by then, and
+    // before the batch's own savepoint, which a refused row rolls back.
+    if (arama && !m_dizinli && !m_anahtarlar) {
+        QStringList tanimlar;
+        for (const QString& s : anahtarSutunlari)
+            tanimlar << s + QStringLiteral(" COLLATE ") + QLatin1String(db::kTurkishCollation);
+        m_anahtarlar = std::make_unique<PartiTablosu>(
+            db, tanimlar + QStringList{QStringLiteral("satir")}, anahtarSutunlari);
+        anahtarlariEkle(QString());
+    }
+
+    db::Transaction islem(db);
+    std::vector<QVariantList> satirlar;
+    satirlar.reserve(m_bekleyenler.size());
+    for (const Satir& s : m_bekleyenler)
+        satirlar.push_back(degerli ? QVariantList{s.kaynak, s.ek, QVariant()} + s.anahtar
+                                   : QVariantList{s.kaynak, s.ek, QVariant()});
+    m_parti->doldur(satirlar);
     // The first row holding each key, among the rows there before the batch (its keys are
     // apart: none of its rows is another's match).
     if (arama && m_dizinli) {
