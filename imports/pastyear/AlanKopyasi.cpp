@@ -402,14 +402,18 @@ bool TopluKopya::yazilmali(Satir& satir) const
         return true;
     if (satir.iz.isNull())
         satir.iz = anahtarIzi(satir.anahtar);
-    return m_izler.contains(satir.iz);
+    const auto iz = m_izler.constFind(satir.iz);
+    return iz != m_izler.cend() && *iz == m_partiSirasi;
 }
 
 void TopluKopya::ekle(Satir satir)
 {
     if (satir.iz.isNull())
         satir.iz = anahtarIzi(satir.anahtar);
-    m_izler.insert(satir.iz);
+    // A key an earlier batch held: this batch looks its keys up.
+    qsizetype& parti = m_izler[satir.iz];
+    m_eskiAnahtar = m_eskiAnahtar || parti > 0;
+    parti = m_partiSirasi;
     m_bekleyenler.push_back(std::move(satir));
 }
 
@@ -480,9 +484,7 @@ void TopluKopya::yaz()
                 .toBool();
         m_bastaBakildi = true;
     }
-    bool arama = !m_bastaBos;
-    for (auto s = m_bekleyenler.cbegin(); !arama && s != m_bekleyenler.cend(); ++s)
-        arama = m_yazilanIzler.contains(s->iz);
+    const bool arama = !m_bastaBos || m_eskiAnahtar;
     // Made at the first batch that looks a key up, from the rows the table holds by then, and
     // before the batch's own savepoint, which a refused row rolls back.
     if (arama && !m_dizinli && !m_anahtarlar) {
@@ -552,10 +554,9 @@ void TopluKopya::yaz()
 
 void TopluKopya::bosalt()
 {
-    for (const Satir& s : m_bekleyenler)
-        m_yazilanIzler.insert(s.iz);
     m_bekleyenler.clear();
-    m_izler.clear();
+    ++m_partiSirasi;
+    m_eskiAnahtar = false;
 }
 
 } // namespace nuvri::gecmisyil

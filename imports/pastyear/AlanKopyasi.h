@@ -175,10 +175,13 @@ private:
     // batches write (a look-up in the table itself would read it whole for every row).
     std::unique_ptr<PartiTablosu> m_anahtarlar;
     std::vector<Satir> m_bekleyenler;
-    QSet<QString> m_izler; // the queued keys as their case-insensitive trace
-    // The keys of the rows written (or given back by bosalt), and whether the table held no row
-    // when the first batch was written.
-    QSet<QString> m_yazilanIzler;
+    // Every key queued as its case-insensitive trace, with the batch that held it last (1 for
+    // the first); the rows of the batches before m_partiSirasi count as written (by yaz, or one by
+    // one by the caller).
+    QHash<QString, qsizetype> m_izler;
+    qsizetype m_partiSirasi = 1;
+    bool m_eskiAnahtar = false; // the batch holds a key an earlier batch held
+    // Whether the table held no row when the first batch was written.
     bool m_bastaBakildi = false;
     bool m_bastaBos = false;
 };
