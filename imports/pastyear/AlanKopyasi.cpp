@@ -381,7 +381,7 @@ TopluKopya::TopluKopya(const AlanKopyasi& kopya, QString kaynakSemasi, QStringLi
         }
 }
 
-QString TopluKopya::anahtarIzi(const QVariantList& anahtar) const
+std::size_t TopluKopya::anahtarIzi(const QVariantList& anahtar) const
 {
     // Two keys the Turkish comparison finds equal have the same letters but for their case (with
     // I/ı and İ/i as pairs): the trace is every character in lower case, the Turkish way. Each
@@ -393,25 +393,25 @@ QString TopluKopya::anahtarIzi(const QVariantList& anahtar) const
         iz += deger.toString();
     }
     iz.replace(u'I', u'ı').replace(u'İ', u'i');
-    return iz.toLower();
+    return qHash(iz.toLower());
 }
 
 bool TopluKopya::yazilmali(Satir& satir) const
 {
     if (m_bekleyenler.size() >= kTopluParti)
         return true;
-    if (satir.iz.isNull())
+    if (!satir.iz)
         satir.iz = anahtarIzi(satir.anahtar);
-    const auto iz = m_izler.constFind(satir.iz);
+    const auto iz = m_izler.constFind(*satir.iz);
     return iz != m_izler.cend() && *iz == m_partiSirasi;
 }
 
 void TopluKopya::ekle(Satir satir)
 {
-    if (satir.iz.isNull())
+    if (!satir.iz)
         satir.iz = anahtarIzi(satir.anahtar);
     // A key an earlier batch held: this batch looks its keys up.
-    qsizetype& parti = m_izler[satir.iz];
+    qsizetype& parti = m_izler[*satir.iz];
     m_eskiAnahtar = m_eskiAnahtar || parti > 0;
     parti = m_partiSirasi;
     m_bekleyenler.push_back(std::move(satir));

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace nuvri::gecmisyil {
@@ -134,7 +135,10 @@ public:
         qint64 kaynak = 0;    // the source row's id
         QVariantList anahtar; // the key fields' values
         QVariant ek;          // the value of `ekAlan`, when there is one
-        QString iz;           // the key's trace, made once (by yazilmali or ekle)
+        // The hash of the key's trace, made once (by yazilmali or ekle): keys the Turkish
+        // comparison finds equal have the same, and two others sharing one only write a batch
+        // earlier or look a key up that is not there.
+        std::optional<std::size_t> iz;
     };
 
     // Where the statements take the key from: the values given (Satir::anahtar), the source
@@ -161,7 +165,7 @@ public:
     void yaz();
 
 private:
-    QString anahtarIzi(const QVariantList& anahtar) const;
+    std::size_t anahtarIzi(const QVariantList& anahtar) const;
 
     const AlanKopyasi& m_kopya;
     QString m_kaynakSemasi;
@@ -175,10 +179,10 @@ private:
     // batches write (a look-up in the table itself would read it whole for every row).
     std::unique_ptr<PartiTablosu> m_anahtarlar;
     std::vector<Satir> m_bekleyenler;
-    // Every key queued as its case-insensitive trace, with the batch that held it last (1 for
+    // Every key queued as the hash of its trace, with the batch that held it last (1 for
     // the first); the rows of the batches before m_partiSirasi count as written (by yaz, or one by
     // one by the caller).
-    QHash<QString, qsizetype> m_izler;
+    QHash<std::size_t, qsizetype> m_izler;
     qsizetype m_partiSirasi = 1;
     bool m_eskiAnahtar = false; // the batch holds a key an earlier batch held
     // Whether the table held no row when the first batch was written.
