@@ -5,6 +5,8 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Error.h"
 
+#include <limits>
+
 namespace nuvri::gecmisyil {
 
 namespace {
@@ -143,10 +145,18 @@ void OgrenciYazici::yenileriYaz()
         throw db::Error(db::ErrorKind::Other,
                         QStringLiteral("Öğrencilerden %1 tanesi yazılamadı.").arg(adet - eklenen));
     m_yeniSatirNolari.reserve(m_yeniSatirNolari.size() + adet);
-    for (const QVariantList& s : db.rows(
-             QStringLiteral("SELECT rowid FROM main.%1 WHERE rowid > ? ORDER BY rowid").arg(tablo),
-             {enSon}))
-        m_yeniSatirNolari << s.value(0).toLongLong();
+    // The rows added take the ids after the last one in their order; when the last added is not
+    // the one that makes them so, the ids are read.
+    if (enSon <= std::numeric_limits<qint64>::max() - adet && db.lastInsertId() == enSon + adet) {
+        for (qint64 i = 1; i <= adet; ++i)
+            m_yeniSatirNolari << enSon + i;
+    } else {
+        for (const QVariantList& s :
+             db.rows(QStringLiteral("SELECT rowid FROM main.%1 WHERE rowid > ? ORDER BY rowid")
+                         .arg(tablo),
+                     {enSon}))
+            m_yeniSatirNolari << s.value(0).toLongLong();
+    }
     m_yazilanYeni = m_yeniler.size();
 }
 
