@@ -309,7 +309,7 @@ void AlanKopyasi::guncelle(qint64 satirNo, const AlanDegerleri& degerler) const
 namespace {
 
 constexpr qsizetype kTopluParti = 200;
-constexpr std::size_t kDoldurmaParcasi = 200; // rows of a batch table in one statement
+constexpr std::size_t kDoldurmaParcasi = 50; // rows of a batch table in one statement
 
 } // namespace
 
@@ -339,8 +339,9 @@ PartiTablosu::~PartiTablosu()
 void PartiTablosu::doldur(const std::vector<QVariantList>& satirlar)
 {
     m_db.execute(QStringLiteral("DELETE FROM temp.") + m_ad);
-    // Rows by the hundred in a statement: every full statement has one text, and no statement
-    // binds more values than the engine takes.
+    // Fifty rows a statement: every full statement has one text, short enough to be prepared
+    // quickly (each batch table has its own), and no statement binds more values than the engine
+    // takes.
     const QString yer =
         QStringLiteral("(?") + QStringLiteral(", ?").repeated(m_sutunlar.size()) + u')';
     const std::size_t parca = kDoldurmaParcasi;

@@ -112,7 +112,7 @@ public:
     // "temp.<name>", for the statements.
     QString ad() const { return QStringLiteral("temp.") + m_ad; }
     // The table holds these rows (each the columns' values), numbered from 0 in their order:
-    // a statement per two hundred rows, whose text every full one of them uses again.
+    // a statement per fifty rows, whose text every full one of them uses again.
     void doldur(const std::vector<QVariantList>& satirlar);
 
 private:
