@@ -339,22 +339,26 @@ PartiTablosu::~PartiTablosu()
 void PartiTablosu::doldur(const std::vector<QVariantList>& satirlar)
 {
     m_db.execute(QStringLiteral("DELETE FROM temp.") + m_ad);
-    // Fifty rows a statement: every full statement has one text, short enough to be prepared
-    // quickly (each batch table has its own), and no statement binds more values than the engine
-    // takes.
-    const QString yer =
-        QStringLiteral("(?") + QStringLiteral(", ?").repeated(m_sutunlar.size()) + u')';
+    if (satirlar.empty())
+        return;
+    // The rows are numbered by the table itself, in the order they come; the columns they leave
+    // out are Null. Fifty rows a statement: every full statement has one text, short enough to be
+    // prepared quickly (each batch table has its own), and no statement binds more values than
+    // the engine takes.
+    const qsizetype dolu = satirlar.front().size();
+    const QString sutunlar = m_sutunlar.mid(0, dolu).join(QStringLiteral(", "));
+    const QString yer = QStringLiteral("(?") + QStringLiteral(", ?").repeated(dolu - 1) + u')';
     const std::size_t parca = kDoldurmaParcasi;
     for (std::size_t bas = 0; bas < satirlar.size(); bas += parca) {
         const std::size_t son = std::min(satirlar.size(), bas + parca);
         QVariantList degerler;
-        degerler.reserve(static_cast<qsizetype>((son - bas) * (m_sutunlar.size() + 1)));
+        degerler.reserve(static_cast<qsizetype>(son - bas) * dolu);
         for (std::size_t i = bas; i < son; ++i)
-            degerler << static_cast<qlonglong>(i) << satirlar[i];
+            degerler << satirlar[i];
         m_db.execute(
-            QStringLiteral("INSERT INTO temp.%1 (sira, %2) VALUES %3")
+            QStringLiteral("INSERT INTO temp.%1 (%2) VALUES %3")
                 .arg(
-                    m_ad, m_sutunlar.join(QStringLiteral(", ")),
+                    m_ad, sutunlar,
                     QStringList(static_cast<qsizetype>(son - bas), yer).join(QStringLiteral(", "))),
             degerler);
     }
@@ -427,7 +431,8 @@ void TopluKopya::yaz()
     // The key as the statements read it: the batch's values, or the source row's fields (joined
     // as `k`), or the row's own value.
     const bool degerli = m_anahtarKaynagi == AnahtarKaynagi::Degerler;
-    QStringList sutunlar{QStringLiteral("kaynak"), QStringLiteral("ek"), QStringLiteral("hedef")};
+    // The target found for a row (hedef) last: the batch's rows leave it out.
+    QStringList sutunlar{QStringLiteral("kaynak"), QStringLiteral("ek")};
     QStringList anahtarIfadeleri;
     for (qsizetype i = 0; i < m_anahtar.size(); ++i) {
         if (degerli)
@@ -437,6 +442,7 @@ void TopluKopya::yaz()
                                  ? QStringLiteral("k.") + sqlAdi(m_anahtar.at(i))
                                  : QStringLiteral("p.ek"));
     }
+    sutunlar << QStringLiteral("hedef");
     // The source row joined for its key fields.
     const QString kaynakEki = m_anahtarKaynagi == AnahtarKaynagi::KaynakSatiri
                                   ? QStringLiteral(" %1.%2 AS k,").arg(m_kaynakSemasi, tablo)
@@ -501,8 +507,8 @@ void TopluKopya::yaz()
     std::vector<QVariantList> satirlar;
     satirlar.reserve(m_bekleyenler.size());
     for (const Satir& s : m_bekleyenler)
-        satirlar.push_back(degerli ? QVariantList{s.kaynak, s.ek, QVariant()} + s.anahtar
-                                   : QVariantList{s.kaynak, s.ek, QVariant()});
+        satirlar.push_back(degerli ? QVariantList{s.kaynak, s.ek} + s.anahtar
+                                   : QVariantList{s.kaynak, s.ek});
     m_parti->doldur(satirlar);
     // The first row holding each key, among the rows there before the batch (its keys are
     // apart: none of its rows is another's match).

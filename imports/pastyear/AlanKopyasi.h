@@ -111,8 +111,9 @@ public:
 
     // "temp.<name>", for the statements.
     QString ad() const { return QStringLiteral("temp.") + m_ad; }
-    // The table holds these rows (each the columns' values), numbered from 0 in their order:
-    // a statement per fifty rows, whose text every full one of them uses again.
+    // The table holds these rows, numbered from 1 in their order: each row the values of the
+    // first columns, as many as the first row has (the others Null); a statement per fifty rows,
+    // whose text every full one of them uses again.
     void doldur(const std::vector<QVariantList>& satirlar);
 
 private:

@@ -135,7 +135,7 @@ void OgrenciYazici::yenileriYaz()
     for (qsizetype i = m_yazilanYeni; i < m_yeniler.size(); ++i) {
         const OgrenciYazimi& y = m_yeniler.at(i);
         satirlar.push_back(
-            {y.kaynakSatir, y.numara.value_or(QString()), y.sinif.value_or(QString()), QVariant()});
+            {y.kaynakSatir, y.numara.value_or(QString()), y.sinif.value_or(QString())});
     }
     parti.doldur(satirlar);
     const qint64 enSon =
