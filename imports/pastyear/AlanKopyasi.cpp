@@ -10,12 +10,19 @@ namespace nuvri::gecmisyil {
 
 namespace {
 
+const QString kKaynakYili = QStringLiteral("Bilgi alınacak yılın");
+
+db::Error tabloYok(const QString& hangi, const QString& tablo)
+{
+    return db::Error(db::ErrorKind::NotFound,
+                     QStringLiteral("%1 veritabanında \"%2\" tablosu yok.").arg(hangi, tablo));
+}
+
 db::TableDef tabloTanimi(db::Database& db, const QString& tablo, const QString& hangi)
 {
     std::optional<db::TableDef> tanim = db.table(tablo);
     if (!tanim)
-        throw db::Error(db::ErrorKind::NotFound,
-                        QStringLiteral("%1 veritabanında \"%2\" tablosu yok.").arg(hangi, tablo));
+        throw tabloYok(hangi, tablo);
     return *tanim;
 }
 
@@ -54,13 +61,16 @@ QString sqlAdi(const QString& ad)
 AlanKopyasi::AlanKopyasi(db::Database& kaynak, db::Database& hedef, const QString& tablo)
     : m_kaynak(&kaynak), m_hedef(&hedef), m_tablo(tablo)
 {
-    const db::TableDef kaynakTanimi =
-        tabloTanimi(kaynak, tablo, QStringLiteral("Bilgi alınacak yılın"));
+    // Of the source only the fields' names are read here, its definitions when they are asked
+    // for (tanimlarSigar): most tables are copied as they stand.
+    if (!kaynak.tableExists(tablo))
+        throw tabloYok(kKaynakYili, tablo);
+    QHash<QString, QString> kaynakta; // upper-case name -> the name as the source spells it
+    for (const QVariantList& satir : kaynak.rows(
+             QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"), {tablo}))
+        kaynakta.insert(satir.value(0).toString().toUpper(), satir.value(0).toString());
     const db::TableDef hedefTanimi = tabloTanimi(hedef, tablo, QStringLiteral("Bu yılın"));
     m_tablo = hedefTanimi.name;
-    QHash<QString, const db::FieldDef*> kaynakta;
-    for (const db::FieldDef& alan : kaynakTanimi.fields)
-        kaynakta.insert(alan.name.toUpper(), &alan);
     for (const db::FieldDef& alan : hedefTanimi.fields) {
         const QString buyuk = alan.name.toUpper();
         m_hedefAlanlari.insert(buyuk, alan);
@@ -71,8 +81,7 @@ AlanKopyasi::AlanKopyasi(db::Database& kaynak, db::Database& hedef, const QStrin
         m_alanlar << alan.name;
         m_buyukAdlar << buyuk;
         m_tanimlar.push_back(alan);
-        m_kaynakTanimlar.push_back(*kaynakta.value(buyuk));
-        m_kaynakAdlari << kaynakta.value(buyuk)->name;
+        m_kaynakAdlari << kaynakta.value(buyuk);
     }
 }
 
@@ -101,7 +110,7 @@ std::vector<QVariantList> AlanKopyasi::kaynakSatirlari() const
                               .arg(secim.join(QStringLiteral(", ")), sqlAdi(m_tablo)));
 }
 
-std::vector<QVariantList> AlanKopyasi::kaynakSatirlari(const QStringList& alanlar) const
+QString AlanKopyasi::kaynakSorgusu(const QStringList& alanlar) const
 {
     QStringList secim;
     for (const QString& alan : alanlar) {
@@ -109,8 +118,19 @@ std::vector<QVariantList> AlanKopyasi::kaynakSatirlari(const QStringList& alanla
         secim << (sira < 0 ? QStringLiteral("NULL") : sqlAdi(m_kaynakAdlari.at(sira)));
     }
     secim << QStringLiteral("rowid");
-    return m_kaynak->rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                              .arg(secim.join(QStringLiteral(", ")), sqlAdi(m_tablo)));
+    return QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+        .arg(secim.join(QStringLiteral(", ")), sqlAdi(m_tablo));
+}
+
+std::vector<QVariantList> AlanKopyasi::kaynakSatirlari(const QStringList& alanlar) const
+{
+    return m_kaynak->rows(kaynakSorgusu(alanlar));
+}
+
+void AlanKopyasi::kaynakSatirlariniGez(const QStringList& alanlar,
+                                       const std::function<void(const QVariantList&)>& her) const
+{
+    m_kaynak->eachRow(kaynakSorgusu(alanlar), {}, her);
 }
 
 QVariantList AlanKopyasi::kaynakSatiri(qint64 satirNo) const
@@ -127,6 +147,28 @@ QVariantList AlanKopyasi::kaynakSatiri(qint64 satirNo) const
     return satirlar.empty() ? QVariantList() : satirlar.front();
 }
 
+const std::vector<db::FieldDef>& AlanKopyasi::kaynakTanimlari() const
+{
+    if (m_kaynakTanimlar.size() != static_cast<std::size_t>(m_alanlar.size())) {
+        const db::TableDef tanim = tabloTanimi(*m_kaynak, m_tablo, kKaynakYili);
+        QHash<QString, const db::FieldDef*> kaynakta;
+        for (const db::FieldDef& alan : tanim.fields)
+            kaynakta.insert(alan.name.toUpper(), &alan);
+        std::vector<db::FieldDef> tanimlar;
+        tanimlar.reserve(static_cast<std::size_t>(m_alanlar.size()));
+        for (const QString& buyuk : m_buyukAdlar) {
+            const db::FieldDef* alan = kaynakta.value(buyuk);
+            if (!alan)
+                throw db::Error(db::ErrorKind::NotFound,
+                                QStringLiteral("%1 \"%2\" tablosunda \"%3\" alanı yok.")
+                                    .arg(kKaynakYili, m_tablo, buyuk));
+            tanimlar.push_back(*alan);
+        }
+        m_kaynakTanimlar = std::move(tanimlar);
+    }
+    return m_kaynakTanimlar;
+}
+
 bool AlanKopyasi::tanimlarSigar(const QStringList& alanlar, bool kirpilmis) const
 {
     const auto metinMi = [](const db::FieldDef& f) {
@@ -137,7 +179,7 @@ bool AlanKopyasi::tanimlarSigar(const QStringList& alanlar, bool kirpilmis) cons
         if (sira < 0)
             return false;
         const db::FieldDef& hedef = m_tanimlar[static_cast<std::size_t>(sira)];
-        const db::FieldDef& kaynak = m_kaynakTanimlar[static_cast<std::size_t>(sira)];
+        const db::FieldDef& kaynak = kaynakTanimlari()[static_cast<std::size_t>(sira)];
         if (hedef.required && !kaynak.required)
             return false;
         if (!metinMi(hedef))
@@ -267,6 +309,7 @@ void AlanKopyasi::guncelle(qint64 satirNo, const AlanDegerleri& degerler) const
 namespace {
 
 constexpr qsizetype kTopluParti = 200;
+constexpr std::size_t kDoldurmaParcasi = 50; // rows of a batch table in one statement
 
 } // namespace
 
@@ -298,16 +341,27 @@ void PartiTablosu::doldur(const std::vector<QVariantList>& satirlar)
     m_db.execute(QStringLiteral("DELETE FROM temp.") + m_ad);
     if (satirlar.empty())
         return;
-    const QString yer =
-        QStringLiteral("(?") + QStringLiteral(", ?").repeated(m_sutunlar.size()) + u')';
-    QVariantList degerler;
-    for (std::size_t i = 0; i < satirlar.size(); ++i)
-        degerler << static_cast<qlonglong>(i) << satirlar[i];
-    m_db.execute(QStringLiteral("INSERT INTO temp.%1 (sira, %2) VALUES %3")
-                     .arg(m_ad, m_sutunlar.join(QStringLiteral(", ")),
-                          QStringList(static_cast<qsizetype>(satirlar.size()), yer)
-                              .join(QStringLiteral(", "))),
-                 degerler);
+    // The rows are numbered by the table itself, in the order they come; the columns they leave
+    // out are Null. Fifty rows a statement: every full statement has one text, short enough to be
+    // prepared quickly (each batch table has its own), and no statement binds more values than
+    // the engine takes.
+    const qsizetype dolu = satirlar.front().size();
+    const QString sutunlar = m_sutunlar.mid(0, dolu).join(QStringLiteral(", "));
+    const QString yer = QStringLiteral("(?") + QStringLiteral(", ?").repeated(dolu - 1) + u')';
+    const std::size_t parca = kDoldurmaParcasi;
+    for (std::size_t bas = 0; bas < satirlar.size(); bas += parca) {
+        const std::size_t son = std::min(satirlar.size(), bas + parca);
+        QVariantList degerler;
+        degerler.reserve(static_cast<qsizetype>(son - bas) * dolu);
+        for (std::size_t i = bas; i < son; ++i)
+            degerler << satirlar[i];
+        m_db.execute(
+            QStringLiteral("INSERT INTO temp.%1 (%2) VALUES %3")
+                .arg(
+                    m_ad, sutunlar,
+                    QStringList(static_cast<qsizetype>(son - bas), yer).join(QStringLiteral(", "))),
+            degerler);
+    }
 }
 
 TopluKopya::TopluKopya(const AlanKopyasi& kopya, QString kaynakSemasi, QStringList anahtar,
@@ -332,34 +386,39 @@ TopluKopya::TopluKopya(const AlanKopyasi& kopya, QString kaynakSemasi, QStringLi
         }
 }
 
-QString TopluKopya::anahtarIzi(const QVariantList& anahtar) const
+std::size_t TopluKopya::anahtarIzi(const QVariantList& anahtar) const
 {
     // Two keys the Turkish comparison finds equal have the same letters but for their case (with
-    // I/ı and İ/i as pairs): the trace is every character in lower case, the Turkish way.
+    // I/ı and İ/i as pairs): the trace is every character in lower case, the Turkish way. Each
+    // value follows a mark of its own, which lower case leaves alone, so the values are put
+    // together first and lowered at once.
     QString iz;
     for (const QVariant& deger : anahtar) {
-        QString metin = deger.toString();
-        metin.replace(u'I', u'ı').replace(u'İ', u'i');
         iz += deger.isNull() ? u'\x01' : u'\x02';
-        iz += metin.toLower();
+        iz += deger.toString();
     }
-    return iz;
+    iz.replace(u'I', u'ı').replace(u'İ', u'i');
+    return qHash(iz.toLower());
 }
 
 bool TopluKopya::yazilmali(Satir& satir) const
 {
     if (m_bekleyenler.size() >= kTopluParti)
         return true;
-    if (satir.iz.isNull())
+    if (!satir.iz)
         satir.iz = anahtarIzi(satir.anahtar);
-    return m_izler.contains(satir.iz);
+    const auto iz = m_izler.constFind(*satir.iz);
+    return iz != m_izler.cend() && *iz == m_partiSirasi;
 }
 
 void TopluKopya::ekle(Satir satir)
 {
-    if (satir.iz.isNull())
+    if (!satir.iz)
         satir.iz = anahtarIzi(satir.anahtar);
-    m_izler.insert(satir.iz);
+    // A key an earlier batch held: this batch looks its keys up.
+    qsizetype& parti = m_izler[*satir.iz];
+    m_eskiAnahtar = m_eskiAnahtar || parti > 0;
+    parti = m_partiSirasi;
     m_bekleyenler.push_back(std::move(satir));
 }
 
@@ -372,7 +431,8 @@ void TopluKopya::yaz()
     // The key as the statements read it: the batch's values, or the source row's fields (joined
     // as `k`), or the row's own value.
     const bool degerli = m_anahtarKaynagi == AnahtarKaynagi::Degerler;
-    QStringList sutunlar{QStringLiteral("kaynak"), QStringLiteral("ek"), QStringLiteral("hedef")};
+    // The target found for a row (hedef) last: the batch's rows leave it out.
+    QStringList sutunlar{QStringLiteral("kaynak"), QStringLiteral("ek")};
     QStringList anahtarIfadeleri;
     for (qsizetype i = 0; i < m_anahtar.size(); ++i) {
         if (degerli)
@@ -382,6 +442,7 @@ void TopluKopya::yaz()
                                  ? QStringLiteral("k.") + sqlAdi(m_anahtar.at(i))
                                  : QStringLiteral("p.ek"));
     }
+    sutunlar << QStringLiteral("hedef");
     // The source row joined for its key fields.
     const QString kaynakEki = m_anahtarKaynagi == AnahtarKaynagi::KaynakSatiri
                                   ? QStringLiteral(" %1.%2 AS k,").arg(m_kaynakSemasi, tablo)
@@ -410,7 +471,6 @@ void TopluKopya::yaz()
         secim << QStringLiteral("p.ek");
     }
 
-    db::Transaction islem(db);
     // The keys' table: the key fields of every current row, as the current year compares them.
     QStringList anahtarSutunlari;
     QStringList anahtarAlanlari;
@@ -423,7 +483,18 @@ void TopluKopya::yaz()
                        .arg(m_anahtarlar->ad(), anahtarSutunlari.join(QStringLiteral(", ")),
                             anahtarAlanlari.join(QStringLiteral(", ")), tablo, kosul));
     };
-    if (!m_dizinli && !m_anahtarlar) {
+    // A key can be held only by a row there before the first batch or by a row of an earlier
+    // batch: in a table that was empty, a batch none of whose keys came before finds nothing.
+    if (!m_bastaBakildi) {
+        m_bastaBos =
+            db.scalar(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM main.") + tablo + u')')
+                .toBool();
+        m_bastaBakildi = true;
+    }
+    const bool arama = !m_bastaBos || m_eskiAnahtar;
+    // Made at the first batch that looks a key up, from the rows the table holds by then, and
+    // before the batch's own savepoint, which a refused row rolls back.
+    if (arama && !m_dizinli && !m_anahtarlar) {
         QStringList tanimlar;
         for (const QString& s : anahtarSutunlari)
             tanimlar << s + QStringLiteral(" COLLATE ") + QLatin1String(db::kTurkishCollation);
@@ -431,20 +502,22 @@ void TopluKopya::yaz()
             db, tanimlar + QStringList{QStringLiteral("satir")}, anahtarSutunlari);
         anahtarlariEkle(QString());
     }
+
+    db::Transaction islem(db);
     std::vector<QVariantList> satirlar;
     satirlar.reserve(m_bekleyenler.size());
     for (const Satir& s : m_bekleyenler)
-        satirlar.push_back(degerli ? QVariantList{s.kaynak, s.ek, QVariant()} + s.anahtar
-                                   : QVariantList{s.kaynak, s.ek, QVariant()});
+        satirlar.push_back(degerli ? QVariantList{s.kaynak, s.ek} + s.anahtar
+                                   : QVariantList{s.kaynak, s.ek});
     m_parti->doldur(satirlar);
     // The first row holding each key, among the rows there before the batch (its keys are
     // apart: none of its rows is another's match).
-    if (m_dizinli) {
+    if (arama && m_dizinli) {
         db.execute(
             QStringLiteral(
                 "UPDATE %1 AS p SET hedef = (SELECT min(h.rowid) FROM%2 main.%3 AS h WHERE %4%5)")
                 .arg(parti, kaynakEki, tablo, kaynakKosulu, esit.join(QStringLiteral(" AND "))));
-    } else {
+    } else if (arama) {
         QStringList anahtarEsit;
         for (qsizetype i = 0; i < m_anahtar.size(); ++i)
             anahtarEsit << QStringLiteral("h.k%1 = %2").arg(i).arg(anahtarIfadeleri.at(i));
@@ -453,19 +526,24 @@ void TopluKopya::yaz()
                        .arg(parti, kaynakEki, m_anahtarlar->ad(), kaynakKosulu,
                             anahtarEsit.join(QStringLiteral(" AND "))));
     }
+    // The rows added, for the keys' table.
     const qint64 enSon =
-        db.scalar(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM main.") + tablo).toLongLong();
+        m_anahtarlar
+            ? db.scalar(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM main.") + tablo)
+                  .toLongLong()
+            : 0;
     db.execute(
         QStringLiteral(
             "INSERT INTO main.%1 (%2) SELECT %3 FROM %4 AS p CROSS JOIN %5.%1 AS k ON k.rowid = "
             "p.kaynak WHERE p.hedef IS NULL ORDER BY p.sira")
             .arg(tablo, alanlar.join(QStringLiteral(", ")), secim.join(QStringLiteral(", ")), parti,
                  m_kaynakSemasi));
-    const int guncellenen = db.execute(
-        QStringLiteral(
-            "UPDATE main.%1 AS h SET %2 FROM %3 AS p CROSS JOIN %4.%1 AS k ON k.rowid = p.kaynak "
-            "WHERE h.rowid = p.hedef")
-            .arg(tablo, atamalar.join(QStringLiteral(", ")), parti, m_kaynakSemasi));
+    const int guncellenen =
+        !arama ? 0
+               : db.execute(
+                     QStringLiteral("UPDATE main.%1 AS h SET %2 FROM %3 AS p CROSS JOIN "
+                                    "%4.%1 AS k ON k.rowid = p.kaynak WHERE h.rowid = p.hedef")
+                         .arg(tablo, atamalar.join(QStringLiteral(", ")), parti, m_kaynakSemasi));
     if (m_anahtarlar) {
         // The rows added, and the keys of the rows overwritten as they stand now.
         anahtarlariEkle(QStringLiteral("WHERE rowid > %1").arg(enSon));
@@ -484,7 +562,8 @@ void TopluKopya::yaz()
 void TopluKopya::bosalt()
 {
     m_bekleyenler.clear();
-    m_izler.clear();
+    ++m_partiSirasi;
+    m_eskiAnahtar = false;
 }
 
 } // namespace nuvri::gecmisyil

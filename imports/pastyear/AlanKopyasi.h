@@ -14,7 +14,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace nuvri::gecmisyil {
@@ -42,6 +44,9 @@ public:
     // Every source row as the values of the fields named (Null for one the source lacks),
     // followed by the source row's id.
     std::vector<QVariantList> kaynakSatirlari(const QStringList& alanlar) const;
+    // The same rows given to `her` one at a time, none kept (the row is valid during the call).
+    void kaynakSatirlariniGez(const QStringList& alanlar,
+                              const std::function<void(const QVariantList&)>& her) const;
     // The source row of that id as the values of alanlar(); empty when there is none.
     QVariantList kaynakSatiri(qint64 satirNo) const;
 
@@ -76,13 +81,17 @@ public:
     void guncelle(qint64 satirNo, const AlanDegerleri& degerler) const;
 
 private:
+    QString kaynakSorgusu(const QStringList& alanlar) const;
+    // The source year's fields of m_alanlar, read the first time they are needed.
+    const std::vector<db::FieldDef>& kaynakTanimlari() const;
+
     db::Database* m_kaynak;
     db::Database* m_hedef;
     QString m_tablo;
     QStringList m_alanlar;
-    QStringList m_buyukAdlar;                   // m_alanlar in upper case
-    std::vector<db::FieldDef> m_tanimlar;       // the current year's fields of m_alanlar
-    std::vector<db::FieldDef> m_kaynakTanimlar; // the source year's fields of m_alanlar
+    QStringList m_buyukAdlar;                           // m_alanlar in upper case
+    std::vector<db::FieldDef> m_tanimlar;               // the current year's fields of m_alanlar
+    mutable std::vector<db::FieldDef> m_kaynakTanimlar; // kaynakTanimlari(), once read
     QStringList m_kaynakAdlari;
     QHash<QString, int> m_sira;                   // upper-case name -> position in m_alanlar
     QHash<QString, db::FieldDef> m_hedefAlanlari; // name as spelled and in upper case -> field
@@ -102,8 +111,9 @@ public:
 
     // "temp.<name>", for the statements.
     QString ad() const { return QStringLiteral("temp.") + m_ad; }
-    // The table holds these rows (each the columns' values), numbered from 0 in their order:
-    // one statement, whose text a batch of the same size uses again.
+    // The table holds these rows, numbered from 1 in their order: each row the values of the
+    // first columns, as many as the first row has (the others Null); a statement per fifty rows,
+    // whose text every full one of them uses again.
     void doldur(const std::vector<QVariantList>& satirlar);
 
 private:
@@ -118,14 +128,18 @@ private:
 // (INSERT ... SELECT), the others overwrite the first row that holds it (UPDATE ... FROM). The key
 // values are the caller's and compare as the current year's columns compare them; a row whose key
 // may be one the batch holds already writes the batch first, so the batch writes what the rows one
-// by one would. The whole batch or nothing: a statement that fails leaves none of it written.
+// by one would. A table that held no row at the first batch is searched only for the keys earlier
+// batches wrote. The whole batch or nothing: a statement that fails leaves none of it written.
 class TopluKopya {
 public:
     struct Satir {
         qint64 kaynak = 0;    // the source row's id
         QVariantList anahtar; // the key fields' values
         QVariant ek;          // the value of `ekAlan`, when there is one
-        QString iz;           // the key's trace, made once (by yazilmali or ekle)
+        // The hash of the key's trace, made once (by yazilmali or ekle): keys the Turkish
+        // comparison finds equal have the same, and two others sharing one only write a batch
+        // earlier or look a key up that is not there.
+        std::optional<std::size_t> iz;
     };
 
     // Where the statements take the key from: the values given (Satir::anahtar), the source
@@ -145,13 +159,14 @@ public:
     bool yazilmali(Satir& satir) const;
     void ekle(Satir satir);
     const std::vector<Satir>& bekleyenler() const { return m_bekleyenler; }
+    // Empties the queue; its rows count as written (by yaz, or one by one by the caller).
     void bosalt();
     // Writes the queued rows and empties the queue; throws db::Error as a statement fails, the
     // queue then kept (bekleyenler) and nothing of it written.
     void yaz();
 
 private:
-    QString anahtarIzi(const QVariantList& anahtar) const;
+    std::size_t anahtarIzi(const QVariantList& anahtar) const;
 
     const AlanKopyasi& m_kopya;
     QString m_kaynakSemasi;
@@ -165,7 +180,15 @@ private:
     // batches write (a look-up in the table itself would read it whole for every row).
     std::unique_ptr<PartiTablosu> m_anahtarlar;
     std::vector<Satir> m_bekleyenler;
-    QSet<QString> m_izler; // the queued keys as their case-insensitive trace
+    // Every key queued as the hash of its trace, with the batch that held it last (1 for
+    // the first); the rows of the batches before m_partiSirasi count as written (by yaz, or one by
+    // one by the caller).
+    QHash<std::size_t, qsizetype> m_izler;
+    qsizetype m_partiSirasi = 1;
+    bool m_eskiAnahtar = false; // the batch holds a key an earlier batch held
+    // Whether the table held no row when the first batch was written.
+    bool m_bastaBakildi = false;
+    bool m_bastaBos = false;
 };
 
 // A table or field name quoted for SQL.

@@ -81,14 +81,27 @@ QString metin(const QVariant& deger)
 }
 
 // A table of the source that the student step copies rows of, keyed by the student number
-// the rows carry; nothing when either year lacks the table. Its rows are read as their number,
-// the key fields and their row id; a row is copied by its id (TopluKopya, in batches, when no
-// value of the source can be refused by the current year; else each on its own).
+// the rows carry; nothing when either year lacks the table. Its rows are read once as their
+// number, the key fields and their row id, and kept as the id and the key fields' values, the
+// rows of a number chained in the source's order; a row is copied by its id (TopluKopya, in
+// batches, when no value of the source can be refused by the current year; else each on its
+// own).
 struct OgrenciSatirlari {
+    struct Kayit {
+        qint64 satir = 0;       // the source row's id
+        QVariantList anahtar;   // the key fields' values
+        qsizetype sonraki = -1; // the next row of the same number
+    };
+    struct Uclar {
+        qsizetype ilk = -1;
+        qsizetype son = -1;
+    };
+
     std::optional<AlanKopyasi> kopya;
     QString numaraAlani;
     QStringList anahtar; // the key fields; empty: the number the row gets
-    QHash<QString, std::vector<QVariantList>> numarayaGore;
+    std::vector<Kayit> kayitlar;
+    QHash<QString, Uclar> numarayaGore; // a number's first and last row
     std::optional<TopluKopya> toplu;
 
     OgrenciSatirlari(db::Database& kaynak, const QString& kaynakSemasi, const QString& tablo,
@@ -104,10 +117,18 @@ struct OgrenciSatirlari {
         }
         if (!kopya->kaynaktaVar(numaraAlani))
             return;
-        for (QVariantList& satir : kopya->kaynakSatirlari(QStringList{numaraAlani} + anahtar)) {
-            const QString numara = metin(satir.value(0));
-            numarayaGore[numara].push_back(std::move(satir));
-        }
+        const qsizetype anahtarSayisi = anahtar.size();
+        kopya->kaynakSatirlariniGez(
+            QStringList{numaraAlani} + anahtar, [&](const QVariantList& satir) {
+                const qsizetype sira = static_cast<qsizetype>(kayitlar.size());
+                kayitlar.push_back({satir.last().toLongLong(), satir.mid(1, anahtarSayisi)});
+                Uclar& uclar = numarayaGore[metin(satir.value(0))];
+                if (uclar.son >= 0)
+                    kayitlar[static_cast<std::size_t>(uclar.son)].sonraki = sira;
+                else
+                    uclar.ilk = sira;
+                uclar.son = sira;
+            });
         QStringList alanlar = kopya->alanlar();
         alanlar.removeIf(
             [&](const QString& a) { return a.compare(numaraAlani, Qt::CaseInsensitive) == 0; });
@@ -118,11 +139,13 @@ struct OgrenciSatirlari {
                                             : TopluKopya::AnahtarKaynagi::KaynakSatiri);
     }
 
-    const std::vector<QVariantList>* satirlar(const QString& numara) const
+    // The first row of the number; -1 when there is none.
+    qsizetype ilk(const QString& numara) const
     {
         const auto it = numarayaGore.constFind(numara);
-        return it == numarayaGore.cend() ? nullptr : &*it;
+        return it == numarayaGore.cend() ? -1 : it->ilk;
     }
+    const Kayit& kayit(qsizetype sira) const { return kayitlar[static_cast<std::size_t>(sira)]; }
 };
 
 class OgrenciAktarici {
@@ -153,6 +176,9 @@ public:
                           : m_ogrenciler.alanlar();
         for (int i = 0; i < m_okunanlar.size(); ++i)
             m_okunanSira.insert(m_okunanlar.at(i).toUpper(), i);
+        m_numaraSira = m_okunanSira.value(kNumara.toUpper(), -1);
+        m_kimlikSira = m_okunanSira.value(kKimlik.toUpper(), -1);
+        m_sinifSira = m_okunanSira.value(kSinif.toUpper(), -1);
 
         for (const QString& kod : m_s.isaretliSiniflar)
             m_isaretliSiniflar.insert(SinifAnahtari(kod));
@@ -182,21 +208,26 @@ public:
         std::vector<QVariantList> ogrenciler;
         qsizetype kimlikli = 0;
         for (QVariantList& s : m_ogrenciler.kaynakSatirlari(m_okunanlar)) {
-            if (!m_isaretliSiniflar.contains(SinifAnahtari(NullTrim(deger(s, kSinif)))))
+            if (!m_isaretliSiniflar.contains(SinifAnahtari(NullTrim(s.value(m_sinifSira)))))
                 continue;
-            if (!NullTrim(deger(s, kKimlik)).isEmpty())
+            if (!NullTrim(s.value(m_kimlikSira)).isEmpty())
                 ++kimlikli;
             ogrenciler.push_back(std::move(s));
         }
+        // Each student read adds one row at the most.
+        m_kimlikler.reserve(m_kimlikler.size() + static_cast<qsizetype>(ogrenciler.size()));
+        m_satirNumaralari.reserve(m_satirNumaralari.size() +
+                                  static_cast<qsizetype>(ogrenciler.size()));
         IlerlemeSayaci sayac(ilerleme, kimlikli);
         for (const QVariantList& s : ogrenciler) {
             if (ayrildi(s))
                 continue;
-            if (NullTrim(deger(s, kKimlik)).isEmpty()) {
+            const QString kimlik = NullTrim(s.value(m_kimlikSira));
+            if (kimlik.isEmpty()) {
                 m_sonuc.kimlikNumarasiOlmayanlar << kimliksizOgrenci(s);
                 continue;
             }
-            ogrenciyiAktar(s);
+            ogrenciyiAktar(s, kimlik);
             sayac.ilerle();
         }
         for (std::optional<OgrenciSatirlari>* tablo : {&m_oncekiIsyerleri, &m_puanlar})
@@ -267,15 +298,14 @@ private:
         return parcalar.join(QLatin1Char(' '));
     }
 
-    void ogrenciyiAktar(const QVariantList& s)
+    void ogrenciyiAktar(const QVariantList& s, const QString& kimlik)
     {
-        const QString kimlik = NullTrim(deger(s, kKimlik));
         const OgrenciAnahtari hedef = m_kimlikler.value(kimlik, 0);
         const bool genel = m_s.grup(OgrenciGrubu::Genel);
         if (!genel && hedef == 0)
             return;
 
-        const QString kaynakNumara = metin(deger(s, kNumara));
+        const QString kaynakNumara = metin(s.value(m_numaraSira));
         OgrenciYazimi yazim;
         yazim.kaynakSatir = s.last().toLongLong();
         QString numara; // the student's number in the current year after this write
@@ -293,7 +323,7 @@ private:
         // A student already in the current year keeps his class unless the class group is
         // ticked; a new one without it starts without a class.
         if (m_s.grup(OgrenciGrubu::Sinif))
-            yazim.sinif = YeniSinifBul(m_s.siniflar, NullTrim(deger(s, kSinif)));
+            yazim.sinif = YeniSinifBul(m_s.siniflar, NullTrim(s.value(m_sinifSira)));
         else if (hedef == 0)
             yazim.sinif = QString();
 
@@ -399,20 +429,20 @@ private:
 
     void OncekiIsyerleriniAktar(const QString& kaynakNumara, const QString& numara)
     {
-        const std::vector<QVariantList>* satirlar = m_oncekiIsyerleri->satirlar(kaynakNumara);
-        if (!satirlar)
-            return;
-        // A row: the number, the three key fields, the row id.
-        for (const QVariantList& satir : *satirlar)
-            satiriKoy(*m_oncekiIsyerleri, satir.last().toLongLong(), numara, satir.mid(1, 3));
+        // A row: its three key fields.
+        for (qsizetype i = m_oncekiIsyerleri->ilk(kaynakNumara); i >= 0;) {
+            const OgrenciSatirlari::Kayit& k = m_oncekiIsyerleri->kayit(i);
+            satiriKoy(*m_oncekiIsyerleri, k.satir, numara, k.anahtar);
+            i = k.sonraki;
+        }
     }
 
     void PuanlariAktar(const QString& kaynakNumara, const QString& numara)
     {
-        const std::vector<QVariantList>* satirlar = m_puanlar->satirlar(kaynakNumara);
-        if (!satirlar || satirlar->empty())
+        const qsizetype ilk = m_puanlar->ilk(kaynakNumara);
+        if (ilk < 0)
             return;
-        satiriKoy(*m_puanlar, satirlar->front().last().toLongLong(), numara, {numara});
+        satiriKoy(*m_puanlar, m_puanlar->kayit(ilk).satir, numara, {numara});
     }
 
     db::Database& m_hedef;
@@ -425,6 +455,9 @@ private:
     bool m_tanimlarSigar = false;
     QStringList m_okunanlar; // the fields read of every source student
     QHash<QString, int> m_okunanSira;
+    int m_numaraSira = -1; // positions in a row read of the fields read for every student
+    int m_kimlikSira = -1;
+    int m_sinifSira = -1;
     mutable QHash<QString, int> m_sorulanSira; // a name as asked for -> its position
     QSet<QString> m_isaretliSiniflar;
     std::optional<OgrenciSatirlari> m_oncekiIsyerleri;

@@ -5,13 +5,14 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Error.h"
 
+#include <limits>
+
 namespace nuvri::gecmisyil {
 
 namespace {
 
 const QString kNumara = QStringLiteral("Ogr_Numarasi");
 const QString kSinif = QStringLiteral("Ogr_Sinif");
-constexpr qsizetype kParti = 200;
 
 // A later write over an earlier one: what it does not give stays as the earlier one gave it.
 OgrenciYazimi birlestir(const OgrenciYazimi& eski, OgrenciYazimi yeni)
@@ -122,36 +123,41 @@ void OgrenciYazici::yenileriYaz()
     secim += ayrac(secim) + QStringLiteral("y.numara, y.sinif");
 
     PartiTablosu& parti = partiTablosu();
-    // The batch's rows are read in their order from the batch table: the wide rows copied are not
-    // sorted again.
+    // Every row collected is copied by one statement, in the order of the batch table: the wide
+    // rows copied are not sorted again.
     const QString ekleme =
         QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4 AS y CROSS JOIN %5.%1 AS k ON "
                        "k.rowid = y.kaynak ORDER BY y.sira")
             .arg(tablo, hedefler, secim, parti.ad(), m_kaynakSemasi);
-    while (m_yazilanYeni < m_yeniler.size()) {
-        const qsizetype adet = std::min(kParti, m_yeniler.size() - m_yazilanYeni);
-        std::vector<QVariantList> satirlar;
-        for (qsizetype i = 0; i < adet; ++i) {
-            const OgrenciYazimi& y = m_yeniler.at(m_yazilanYeni + i);
-            satirlar.push_back({y.kaynakSatir, y.numara.value_or(QString()),
-                                y.sinif.value_or(QString()), QVariant()});
-        }
-        parti.doldur(satirlar);
-        const qint64 enSon =
-            db.scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM main.") + tablo)
-                .toLongLong();
-        const int eklenen = db.execute(ekleme);
-        if (eklenen != adet)
-            throw db::Error(
-                db::ErrorKind::Other,
-                QStringLiteral("Öğrencilerden %1 tanesi yazılamadı.").arg(adet - eklenen));
+    const qsizetype adet = m_yeniler.size() - m_yazilanYeni;
+    std::vector<QVariantList> satirlar;
+    satirlar.reserve(static_cast<std::size_t>(adet));
+    for (qsizetype i = m_yazilanYeni; i < m_yeniler.size(); ++i) {
+        const OgrenciYazimi& y = m_yeniler.at(i);
+        satirlar.push_back(
+            {y.kaynakSatir, y.numara.value_or(QString()), y.sinif.value_or(QString())});
+    }
+    parti.doldur(satirlar);
+    const qint64 enSon =
+        db.scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM main.") + tablo).toLongLong();
+    const int eklenen = db.execute(ekleme);
+    if (eklenen != adet)
+        throw db::Error(db::ErrorKind::Other,
+                        QStringLiteral("Öğrencilerden %1 tanesi yazılamadı.").arg(adet - eklenen));
+    m_yeniSatirNolari.reserve(m_yeniSatirNolari.size() + adet);
+    // The rows added take the ids after the last one in their order; when the last added is not
+    // the one that makes them so, the ids are read.
+    if (enSon <= std::numeric_limits<qint64>::max() - adet && db.lastInsertId() == enSon + adet) {
+        for (qint64 i = 1; i <= adet; ++i)
+            m_yeniSatirNolari << enSon + i;
+    } else {
         for (const QVariantList& s :
              db.rows(QStringLiteral("SELECT rowid FROM main.%1 WHERE rowid > ? ORDER BY rowid")
                          .arg(tablo),
                      {enSon}))
             m_yeniSatirNolari << s.value(0).toLongLong();
-        m_yazilanYeni += adet;
     }
+    m_yazilanYeni = m_yeniler.size();
 }
 
 void OgrenciYazici::guncellemeleriYaz()
@@ -189,15 +195,13 @@ void OgrenciYazici::guncellemeleriYaz()
         QStringLiteral("UPDATE main.%1 AS h SET %2 FROM %3 AS y CROSS JOIN %4.%1 AS k ON "
                        "k.rowid = y.kaynak WHERE h.rowid = y.hedef")
             .arg(tablo, atamalar, parti.ad(), m_kaynakSemasi);
-    auto it = m_guncellemeler.cbegin();
-    while (it != m_guncellemeler.cend()) {
-        std::vector<QVariantList> satirlar;
-        for (qsizetype i = 0; i < kParti && it != m_guncellemeler.cend(); ++i, ++it)
-            satirlar.push_back({it->kaynakSatir, it->numara ? QVariant(*it->numara) : QVariant(),
-                                it->sinif ? QVariant(*it->sinif) : QVariant(), it.key()});
-        parti.doldur(satirlar);
-        db.execute(guncelleme);
-    }
+    std::vector<QVariantList> satirlar;
+    satirlar.reserve(static_cast<std::size_t>(m_guncellemeler.size()));
+    for (auto it = m_guncellemeler.cbegin(); it != m_guncellemeler.cend(); ++it)
+        satirlar.push_back({it->kaynakSatir, it->numara ? QVariant(*it->numara) : QVariant(),
+                            it->sinif ? QVariant(*it->sinif) : QVariant(), it.key()});
+    parti.doldur(satirlar);
+    db.execute(guncelleme);
     m_guncellemeler.clear();
 }
 

@@ -1,8 +1,9 @@
-// The student rows of one carry-over, collected and then written together: each batch of
-// rows is one statement that copies them inside the database from the attached source. A row
-// statement costs more than the row itself inside a transaction, so a school's students are
-// written by the hundred, not one by one. A row whose values the current year may refuse is
-// written on its own from its values instead, leaving out what is refused.
+// The student rows of one carry-over, collected and then written together: the new rows
+// collected are one statement that copies them inside the database from the attached source,
+// the rows written over another. A row statement costs more than the row itself inside a
+// transaction, so a school's students are written together, not one by one. A row whose values
+// the current year may refuse is written on its own from its values instead, leaving out what
+// is refused.
 #pragma once
 
 #include "imports/pastyear/AlanKopyasi.h"

@@ -300,9 +300,10 @@ TEST_F(OgrenciAktarimiTesti, GenelGrupOrtakAlanlariYazar)
         QStringList{QStringLiteral("Kayalı|Konak|5550000|TR120000|10A")});
 }
 
-// A school's worth of students: rows are written in batches; a row whose class the current
-// year refuses is written on its own (without the class), and a later student with the same
-// identity number as a row added before it overwrites that row.
+// A school's worth of students: rows are written together; a row whose class the current
+// year refuses is written on its own (without the class), the rows collected before it first,
+// and a later student with the same identity number as a row added before it overwrites that
+// row. The new rows follow the source's order.
 TEST_F(OgrenciAktarimiTesti, CokOgrenciPartilerleYazilir)
 {
     db::Database& hedef = ogrenciDb();
@@ -324,19 +325,19 @@ TEST_F(OgrenciAktarimiTesti, CokOgrenciPartilerleYazilir)
     {
         db::Database k = kaynak();
         db::Transaction islem(k);
-        for (int i = 1; i <= 451; ++i)
+        for (int i = 1; i <= 701; ++i)
             satirEkle(k, QStringLiteral("OgrenciBilgisi"),
                       ogrenci(numara(i), QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad"),
-                              kimlik(i == 451 ? 260 : i),
+                              kimlik(i == 701 ? 260 : i),
                               i == 300 ? QStringLiteral("9B") : QStringLiteral("9A")));
         islem.commit();
     }
     m_siniflar = {{QStringLiteral("9A"), QString()},
                   {QStringLiteral("9B"), QStringLiteral("11-B")}};
     const GecmisYilAktarimSonucu sonuc = ogrencileriAktar({1, 2});
-    EXPECT_EQ(sonuc.ogrenciler.yazilan, 451);
-    EXPECT_EQ(sonuc.ogrenciler.eklenen, 200);
-    EXPECT_EQ(hedef.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi")).toInt(), 450);
+    EXPECT_EQ(sonuc.ogrenciler.yazilan, 701);
+    EXPECT_EQ(sonuc.ogrenciler.eklenen, 450);
+    EXPECT_EQ(hedef.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi")).toInt(), 700);
     const auto ogrenciSatiri = [&](int i) {
         return satirlar(
             hedef,
@@ -347,12 +348,18 @@ TEST_F(OgrenciAktarimiTesti, CokOgrenciPartilerleYazilir)
     EXPECT_EQ(ogrenciSatiri(10), QStringList{numara(10) + QStringLiteral("|Ad10|9A")});
     EXPECT_EQ(ogrenciSatiri(299), QStringList{numara(299) + QStringLiteral("|Ad299|9A")});
     EXPECT_EQ(ogrenciSatiri(300), QStringList{numara(300) + QStringLiteral("|Ad300|")});
-    EXPECT_EQ(ogrenciSatiri(260), QStringList{numara(451) + QStringLiteral("|Ad451|9A")});
-    EXPECT_EQ(ogrenciSatiri(450), QStringList{numara(450) + QStringLiteral("|Ad450|9A")});
+    EXPECT_EQ(ogrenciSatiri(260), QStringList{numara(701) + QStringLiteral("|Ad701|9A")});
+    EXPECT_EQ(ogrenciSatiri(700), QStringList{numara(700) + QStringLiteral("|Ad700|9A")});
     EXPECT_EQ(
         hedef.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciBilgisi WHERE Ogr_Sinif = '9A'"))
             .toInt(),
-        449);
+        699);
+    QStringList yeniler;
+    for (int i = 251; i <= 700; ++i)
+        yeniler << kimlik(i);
+    EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT Ogr_Mernis FROM OgrenciBilgisi WHERE rowid > "
+                                             "250 ORDER BY rowid")),
+              yeniler);
 }
 
 // Earlier workplaces and grades of many students, written in batches as one by one: a row the

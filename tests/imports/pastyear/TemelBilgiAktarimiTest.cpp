@@ -268,6 +268,59 @@ TEST_F(TemelBilgiAktarimiTesti, CokSatirPartilerleTekTekYazilmisGibi)
     }
 }
 
+// Into an empty table: a key an earlier batch wrote is found by a later one, in either case, and
+// a key met again in its own batch writes that batch first.
+TEST_F(TemelBilgiAktarimiTesti, BosTablodaSonrakiPartiOncekininAnahtariniBulur)
+{
+    for (const auto& [satirNo, tablo, alanlar] :
+         {std::tuple{10, QStringLiteral("Koord_GorevGiris_Cizelgesi"),
+                     QStringList{QStringLiteral("KG_Adi"), QStringLiteral("KG_Soyadi"),
+                                 QStringLiteral("KG_Isletme_Adi"),
+                                 QStringLiteral("KG_Gittigi_Saat")}},
+          std::tuple{8, QStringLiteral("isletme_Bilgisi"),
+                     QStringList{QStringLiteral("K_Adi"), QStringLiteral("K_Telefon")}}}) {
+        SCOPED_TRACE(tablo.toStdString());
+        const auto satir = [&](const QString& ad, const QString& deger) {
+            QStringList degerler;
+            for (qsizetype i = 0; i + 1 < alanlar.size(); ++i)
+                degerler << (i == 0 ? ad : QStringLiteral("Yılmaz"));
+            return degerler << deger;
+        };
+        const TabloDurumu t{tablo, alanlar, {}, {}, {}};
+        db::Database& hedef = ogrenciDb();
+        hedef.execute(QStringLiteral("DELETE FROM ") + tablo);
+        QList<QStringList> kaynakSatirlari;
+        for (int i = 1; i <= 250; ++i)
+            kaynakSatirlari << satir(QStringLiteral("Öğretmen %1").arg(i), QString::number(i));
+        kaynakSatirlari << satir(QStringLiteral("ÖĞRETMEN 5"), QStringLiteral("son"))
+                        << satir(QStringLiteral("öğretmen 230"), QStringLiteral("son"));
+        {
+            db::Database k = kaynak();
+            k.execute(QStringLiteral("DELETE FROM ") + tablo);
+            if (tablo == QStringLiteral("isletme_Bilgisi"))
+                k.dropIndex(tablo, QStringLiteral("PK_K_Adi"));
+            db::Transaction islem(k);
+            yaz(k, t, kaynakSatirlari);
+            islem.commit();
+        }
+        GecmisYilAktarimIstegi i = istek();
+        i.temelAdimlar[static_cast<std::size_t>(satirNo - 1)] = true;
+        m_diyalog.clear();
+        ASSERT_EQ(aktar(i).yapilanAdimlar, QList<int>{satirNo});
+        const QStringList sonra =
+            satirlar(hedef, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                .arg(alanlar.join(QStringLiteral(", ")), tablo));
+        ASSERT_EQ(sonra.size(), 250);
+        EXPECT_EQ(sonra.at(0), satir(QStringLiteral("Öğretmen 1"), QStringLiteral("1")).join(u'|'));
+        EXPECT_EQ(sonra.at(4),
+                  satir(QStringLiteral("ÖĞRETMEN 5"), QStringLiteral("son")).join(u'|'));
+        EXPECT_EQ(sonra.at(229),
+                  satir(QStringLiteral("öğretmen 230"), QStringLiteral("son")).join(u'|'));
+        EXPECT_EQ(sonra.at(249),
+                  satir(QStringLiteral("Öğretmen 250"), QStringLiteral("250")).join(u'|'));
+    }
+}
+
 // What the settings step writes, for a source of the previous year and one of the same year.
 TEST_F(TemelBilgiAktarimiTesti, AyarlarKopyalanirUcretTablosuYenidenKurulur)
 {
