@@ -485,13 +485,11 @@ void TopluKopya::yaz()
     };
     // A key can be held only by a row there before the first batch or by a row of an earlier
     // batch: in a table that was empty, a batch none of whose keys came before finds nothing.
-    if (!m_bastaBakildi) {
+    if (!m_bastaBos)
         m_bastaBos =
             db.scalar(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM main.") + tablo + u')')
                 .toBool();
-        m_bastaBakildi = true;
-    }
-    const bool arama = !m_bastaBos || m_eskiAnahtar;
+    const bool arama = !*m_bastaBos || m_eskiAnahtar;
     // Made at the first batch that looks a key up, from the rows the table holds by then, and
     // before the batch's own savepoint, which a refused row rolls back.
     if (arama && !m_dizinli && !m_anahtarlar) {

@@ -186,9 +186,8 @@ private:
     QHash<std::size_t, qsizetype> m_izler;
     qsizetype m_partiSirasi = 1;
     bool m_eskiAnahtar = false; // the batch holds a key an earlier batch held
-    // Whether the table held no row when the first batch was written.
-    bool m_bastaBakildi = false;
-    bool m_bastaBos = false;
+    // Whether the table held no row when the first batch was written; unset before it.
+    std::optional<bool> m_bastaBos;
 };
 
 // A table or field name quoted for SQL.

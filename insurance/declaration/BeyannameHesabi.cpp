@@ -394,7 +394,7 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
             if (!kilitli)
                 okulIslemi.emplace(ogrenciDb());
             // Each student is computed as the list reads him, none of the school's rows kept
-            // beside the run's own (the sort is the engine's, done before the first row comes).
+            // beside the run's own; the run writes no student row, so the list stays as it began.
             ogrenciDb().eachRow(sorgu, parametreler, [&](const QVariantList& ogrenci) {
                 if (NullTrim(ogrenci.at(sSigortaYok)) == u"E")
                     return;
