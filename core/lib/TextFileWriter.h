@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 namespace nuvri {
 
@@ -77,10 +78,10 @@ public:
     void endLine();
     // Markup of ASCII characters only (names of elements and attributes, brackets): its bytes
     // are the same in every encoding the writer knows, so they are copied as they stand.
-    void writeAscii(const char* markup);
+    void writeAscii(std::string_view markup);
     // <name>value</name> on a line of its own after `tabs` TABs, the value escaped by the
     // format's set: the bytes of writeLine(xmlElement(name, value), tabs). The name is ASCII.
-    void writeElement(const char* name, QStringView value, int tabs = 0);
+    void writeElement(std::string_view name, QStringView value, int tabs = 0);
     // The fields joined by the separator as a line of their own: the bytes of
     // writeLine(fields.join(separator)).
     void writeSeparated(const QStringList& fields, QChar separator);
@@ -125,8 +126,15 @@ private:
     char* putText(char* out, QStringView text);
     char* putXml(char* out, QStringView value);
     char* putLineEnd(char* out) const;
+    // The ASCII units at the start of `text` as their own bytes, the format's set escaped when
+    // `escape`; moves `text` past them.
+    char* putAsciiStart(char* out, QStringView& text, bool escape) const;
 
     TextFileFormat m_format;
+    // The characters of the format's set, all below '@', one bit each.
+    quint64 m_entityBits = 0;
+    // The bytes 0x00 to 0x7F are the ASCII characters in the file's encoding.
+    bool m_asciiAsItIs = true;
     std::optional<SingleByteEncoder> m_encoder; // the single-byte files' code page
     int m_lineEnd = 2;                          // its length in bytes
     QByteArray m_bytes; // the file's bytes in its first m_used bytes, room after them

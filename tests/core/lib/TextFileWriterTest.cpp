@@ -133,7 +133,8 @@ TEST(TextFileWriter, EscapingTouchesOnlyTheNamedCharacters)
 // A line composed piece by piece (the declaration writers' way) holds the bytes of the same
 // line composed as one text and written whole: in every encoding and escape set, for values
 // with every character XML reserves, Turkish letters, signs and surrogate pairs a page lacks,
-// lone surrogates, runs of ASCII longer and shorter than a block, and nothing at all.
+// lone surrogates, runs of ASCII longer and shorter than a block, control characters, the letters
+// where UTF-8 goes from two bytes to three, and nothing at all.
 TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
 {
     const QString lone = QString(QChar(0xD83D));
@@ -149,7 +150,8 @@ TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
         lone + QStringLiteral("<"),
         QStringLiteral("z") + lone,
         QString(QChar(0xDE00)) + QStringLiteral("'q"),
-        QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz&0123456789ABCDEFGHIJ")};
+        QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz&0123456789ABCDEFGHIJ"),
+        QString::fromUtf16(u"a\tb\x7F\u00FF\u07FF\u0800\uFFFD&\u00E7")};
     for (const TextEncoding encoding :
          {TextEncoding::Utf8, TextEncoding::Iso88599, TextEncoding::Cp1254}) {
         for (const XmlEscapes escapes : {kXmlEscapeAll, kXmlEscapeNoApostrophe, XmlEscapes()}) {
