@@ -242,6 +242,48 @@ void TextFileWriter::writeXml(QStringView value)
 void TextFileWriter::endLine()
 {
     m_used = putLineEnd(room(2)) - m_bytes.constData();
+    m_fieldWritten = false;
+}
+
+void TextFileWriter::startFields(char separator)
+{
+    m_separator = separator;
+    m_fieldWritten = false;
+}
+
+void TextFileWriter::writeField(QStringView text)
+{
+    char* p = room(1 + roomFor(text));
+    if (m_fieldWritten)
+        *p++ = m_separator;
+    m_fieldWritten = true;
+    m_used = putText(p, text) - m_bytes.constData();
+}
+
+void TextFileWriter::writeField(qint64 number)
+{
+    if (m_fieldWritten) {
+        *room(1) = m_separator;
+        ++m_used;
+    }
+    m_fieldWritten = true;
+    writeNumber(number);
+}
+
+void TextFileWriter::writeNumber(qint64 number)
+{
+    // The digits from the last one back, then the sign: ASCII, their own bytes in every encoding.
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    quint64 rest = number < 0 ? 0 - static_cast<quint64>(number) : static_cast<quint64>(number);
+    do {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (number < 0)
+        *--p = '-';
+    m_used = putAscii(room(end - p), p, end - p) - m_bytes.constData();
 }
 
 void TextFileWriter::writeAscii(std::string_view markup)
@@ -266,6 +308,19 @@ void TextFileWriter::writeElement(std::string_view name, QStringView value, int 
     p = putAscii(p, name.data(), n);
     *p++ = '>';
     m_used = putLineEnd(p) - m_bytes.constData();
+}
+
+void TextFileWriter::writeElement(std::string_view name, qint64 number, int tabs)
+{
+    startLine(tabs);
+    writeAscii("<");
+    writeAscii(name);
+    writeAscii(">");
+    writeNumber(number);
+    writeAscii("</");
+    writeAscii(name);
+    writeAscii(">");
+    endLine();
 }
 
 void TextFileWriter::writeSeparated(const QStringList& fields, QChar separator)

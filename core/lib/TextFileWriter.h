@@ -82,9 +82,21 @@ public:
     // <name>value</name> on a line of its own after `tabs` TABs, the value escaped by the
     // format's set: the bytes of writeLine(xmlElement(name, value), tabs). The name is ASCII.
     void writeElement(std::string_view name, QStringView value, int tabs = 0);
+    // The same with a whole number as the value: the bytes of
+    // writeElement(name, QString::number(number), tabs).
+    void writeElement(std::string_view name, qint64 number, int tabs = 0);
     // The fields joined by the separator as a line of their own: the bytes of
     // writeLine(fields.join(separator)).
     void writeSeparated(const QStringList& fields, QChar separator);
+    // The same line composed field by field, so no list of its fields is made: startFields with
+    // the separator (an ASCII character), each field as it stands (writeField), then endLine.
+    void startFields(char separator);
+    void writeField(QStringView text);
+    // A whole number as a field: the bytes of writeField(QString::number(number)).
+    void writeField(qint64 number);
+    // The number's digits as they stand, without a line end: the bytes of
+    // writeText(QString::number(number)).
+    void writeNumber(qint64 number);
 
     // `<?xml version="1.0" encoding="..."?>` as a line of its own.
     void writeXmlDeclaration();
@@ -140,6 +152,8 @@ private:
     QByteArray m_bytes; // the file's bytes in its first m_used bytes, room after them
     qsizetype m_used = 0;
     int m_unmappable = 0;
+    char m_separator = 0;        // between the fields of a line (startFields)
+    bool m_fieldWritten = false; // the line has a field, the next one starts with the separator
 };
 
 } // namespace nuvri

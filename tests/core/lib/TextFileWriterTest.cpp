@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QDir>
 #include <QFile>
 
@@ -186,6 +188,14 @@ TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
                         const QStringList fields{value, QString(), QStringLiteral("Hayır"), value};
                         whole.writeLine(fields.join(u'\t'));
                         pieces.writeSeparated(fields, u'\t');
+                        whole.writeLine(fields.join(u'\t') + u'\t' + QString::number(-42) + u'\t' +
+                                        value);
+                        pieces.startFields('\t');
+                        for (const QString& field : fields)
+                            pieces.writeField(field);
+                        pieces.writeField(qint64(-42));
+                        pieces.writeField(value);
+                        pieces.endLine();
                         ASSERT_EQ(pieces.bytes(), whole.bytes());
                         ASSERT_EQ(pieces.unmappableCharacters(), whole.unmappableCharacters());
                     }
@@ -193,6 +203,24 @@ TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
             }
         }
     }
+}
+
+// Numbers, alone and as an element's value, are written digit by digit as QString::number writes
+// them, at both ends of the range.
+TEST(TextFileWriter, NumbersHoldTheDigitsOfTheirText)
+{
+    TextFileWriter pieces(TextFileFormat{TextEncoding::Iso88599});
+    QString whole;
+    for (const qint64 number :
+         {qint64(0), qint64(7), qint64(-5), qint64(10), qint64(1234567890123),
+          std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}) {
+        pieces.writeNumber(number);
+        pieces.writeAscii(" ");
+        pieces.writeElement("gun", number, 2);
+        whole += QString::number(number) + QStringLiteral(" \t\t<gun>") + QString::number(number) +
+                 QStringLiteral("</gun>\r\n");
+    }
+    EXPECT_EQ(pieces.bytes(), whole.toLatin1());
 }
 
 TEST(SingleByteCodePages, TurkishLettersRoundTripAndTheUpperHalfDiffers)
