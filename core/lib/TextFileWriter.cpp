@@ -338,6 +338,16 @@ void TextFileWriter::writeSeparated(const QStringList& fields, QChar separator)
     m_used = putLineEnd(p) - m_bytes.constData();
 }
 
+void TextFileWriter::append(const TextFileWriter& piece)
+{
+    const TextFileFormat& f = piece.m_format;
+    const qsizetype start = f.encoding == TextEncoding::Utf8 && f.byteOrderMark ? 3 : 0;
+    const qsizetype n = piece.m_used - start;
+    std::memcpy(room(n), piece.m_bytes.constData() + start, static_cast<std::size_t>(n));
+    m_used += n;
+    m_unmappable += piece.m_unmappable;
+}
+
 void TextFileWriter::writeXmlDeclaration()
 {
     const QString name = m_format.declaredEncoding.isEmpty() ? standardName(m_format.encoding)

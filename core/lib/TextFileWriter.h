@@ -98,6 +98,11 @@ public:
     // writeText(QString::number(number)).
     void writeNumber(qint64 number);
 
+    // What another writer of the same format composed (its lines, without its byte-order mark)
+    // as if written here, its unmappable characters counted again: lines that many entries of a
+    // file write alike are composed once and copied into each.
+    void append(const TextFileWriter& piece);
+
     // `<?xml version="1.0" encoding="..."?>` as a line of its own.
     void writeXmlDeclaration();
     // The value escaped by the format's set.

@@ -304,12 +304,41 @@ void MuhsgkBasiniYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int 
 
 namespace {
 
-void calisanYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& istek,
-                const IstekSabitleri& sabit)
+constexpr int kCalisanSekmesi = 4;
+
+// The lines every employee entry of a request writes alike, composed once per file and copied
+// into each entry.
+struct CalisanSatirlari {
+    TextFileWriter bas;         // the opening tag and the document nature
+    TextFileWriter uzakCalisma; // the remote-work days, always 0
+    TextFileWriter donem;       // the accrual reason, the service month and the tax exemption
+    TextFileWriter engellilik;  // the disability ratio of an entry earning above 0
+    TextFileWriter son;         // the tax amounts, all 0, and the closing tag
+
+    CalisanSatirlari(const TextFileFormat& bicim, const MuhsgkIstegi& istek,
+                     const IstekSabitleri& sabit)
+        : bas(bicim), uzakCalisma(bicim), donem(bicim), engellilik(bicim), son(bicim)
+    {
+        constexpr int t = kCalisanSekmesi;
+        bas.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
+        doluysa(bas, t, "belgeMahiyet", sabit.mahiyet);
+        oge(uzakCalisma, t, "uzakCalismaGun", u"0");
+        doluysa(donem, t, "tahakkukNeden", istek.beyanname.TahakkukNedeni);
+        oge(donem, t, "hizmetAy", sabit.hizmetAy);
+        oge(donem, t, "hizmetYil", sabit.hizmetYil);
+        oge(donem, t, "gvMuafMi", u"1");
+        oge(donem, t, "ilgiliDonemGvMatrah", u"0");
+        oge(engellilik, t, "gvEngellilikOran", u"0");
+        for (const char* ad : {"hgv", "aUIstisnaGV", "gvKesinti", "aUIstisnaDV", "damgaVKesinti"})
+            oge(son, t, ad, u"0");
+        son.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+    }
+};
+
+void calisanYaz(TextFileWriter& y, const QStringList& s, const CalisanSatirlari& sabit)
 {
-    constexpr int t = 4;
-    y.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
-    doluysa(y, t, "belgeMahiyet", sabit.mahiyet);
+    constexpr int t = kCalisanSekmesi;
+    y.append(sabit.bas);
     doluysa(y, t, "belgeTuru", kirpik(s, BelgeTuru));
     doluysa(y, t, "kanun", kirpik(s, KanunNo));
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, KurumSgkNo));
@@ -318,7 +347,7 @@ void calisanYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& ist
     doluysa(y, t, "ad", kesik(s, Adi, 18));
     doluysa(y, t, "soyad", kesik(s, Soyadi, 18));
     y.writeElement("gun", BastakiSayi(hucre(s, SgkGun)), t);
-    oge(y, t, "uzakCalismaGun", u"0");
+    y.append(sabit.uzakCalisma);
     oge(y, t, "hakEdilenUcret", XmlTutari(hucre(s, PrimeEsasKazanc)));
     if (const QStringView giris = hucre(s, IseGiris); !giris.isEmpty()) {
         oge(y, t, "iseGirisGun", giris.mid(0, 2));
@@ -336,24 +365,18 @@ void calisanYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& ist
         y.writeElement("eksikGunNedeni", BastakiSayi(neden.left(2)), t);
     oge(y, t, "meslekKod", kirpik(s, MeslekKodu));
     oge(y, t, "rapCalisti", hucre(s, IstirahatCalismadi).startsWith(u'E') ? u"2" : u"0");
-    doluysa(y, t, "tahakkukNeden", istek.beyanname.TahakkukNedeni);
-    oge(y, t, "hizmetAy", sabit.hizmetAy);
-    oge(y, t, "hizmetYil", sabit.hizmetYil);
-    oge(y, t, "gvMuafMi", QStringLiteral("1"));
-    oge(y, t, "ilgiliDonemGvMatrah", QStringLiteral("0"));
+    y.append(sabit.donem);
     // Decided on the amount itself: "0,004" is above 0 though it is written as 0.00.
     if (TutarSifirdanBuyuk(hucre(s, PrimeEsasKazanc)))
-        oge(y, t, "gvEngellilikOran", QStringLiteral("0"));
-    for (const char* ad : {"hgv", "aUIstisnaGV", "gvKesinti", "aUIstisnaDV", "damgaVKesinti"})
-        oge(y, t, ad, u"0");
-    y.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+        y.append(sabit.engellilik);
+    y.append(sabit.son);
 }
 
 } // namespace
 
 void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& istek)
 {
-    calisanYaz(y, s, istek, IstekSabitleri(istek));
+    calisanYaz(y, s, CalisanSatirlari(y.format(), istek, IstekSabitleri(istek)));
 }
 
 void MuhsgkSonunuYaz(TextFileWriter& y, const BeyannameBilgisi& b)
@@ -389,11 +412,11 @@ TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* deneti
     if (denetim)
         MuhsgkBasligiDenetle(*denetim, istek.beyanname);
     MuhsgkBasiniYaz(y, istek.beyanname, istek.yil, istek.ay);
-    const IstekSabitleri sabit(istek);
+    const CalisanSatirlari sabit(y.format(), istek, IstekSabitleri(istek));
     for (const QStringList& s : istek.satirlar)
         if (isaretli(s)) {
             satirDenetle(denetim, s, xmlHucreleri());
-            calisanYaz(y, s, istek, sabit);
+            calisanYaz(y, s, sabit);
         }
     MuhsgkSonunuYaz(y, istek.beyanname);
     return y;

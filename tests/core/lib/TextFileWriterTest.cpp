@@ -196,6 +196,11 @@ TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
                         pieces.writeField(qint64(-42));
                         pieces.writeField(value);
                         pieces.endLine();
+                        // A line composed by a writer of its own, copied in.
+                        TextFileWriter piece(format);
+                        piece.writeElement("ad", value, tabs);
+                        whole.writeLine(whole.xmlElement(QStringLiteral("ad"), value), tabs);
+                        pieces.append(piece);
                         ASSERT_EQ(pieces.bytes(), whole.bytes());
                         ASSERT_EQ(pieces.unmappableCharacters(), whole.unmappableCharacters());
                     }
@@ -209,7 +214,9 @@ TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
 // them, at both ends of the range.
 TEST(TextFileWriter, NumbersHoldTheDigitsOfTheirText)
 {
-    TextFileWriter pieces(TextFileFormat{TextEncoding::Iso88599});
+    TextFileFormat format;
+    format.encoding = TextEncoding::Iso88599;
+    TextFileWriter pieces(format);
     QString whole;
     for (const qint64 number :
          {qint64(0), qint64(7), qint64(-5), qint64(10), qint64(1234567890123),
