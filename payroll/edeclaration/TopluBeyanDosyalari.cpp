@@ -150,12 +150,32 @@ void vergiKismi(TextFileWriter& y, const std::array<BeyanToplami, 3>& t)
     MuhsgkOgesi(y, 2, "odenecekDamgaVergisi", A(t0.DamgaVergisi));
 }
 
-void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const QString& mahiyet,
-                const QString& tahakkuk)
+constexpr int kCalisanSekmesi = 4;
+
+// The lines every entry of a request writes alike, composed once per file and copied into each.
+struct CalisanSatirlari {
+    TextFileWriter bas;         // the opening tag and the document nature
+    TextFileWriter uzakCalisma; // the remote-work days, always 0
+    TextFileWriter tahakkuk;    // the accrual reason, when there is one
+    TextFileWriter son;         // the closing tag
+
+    CalisanSatirlari(const TextFileFormat& bicim, const QString& mahiyet,
+                     const QString& tahakkukNedeni)
+        : bas(bicim), uzakCalisma(bicim), tahakkuk(bicim), son(bicim)
+    {
+        constexpr int t = kCalisanSekmesi;
+        bas.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
+        MuhsgkOgesi(bas, t, "belgeMahiyet", mahiyet);
+        MuhsgkOgesi(uzakCalisma, t, "uzakCalismaGun", u"0");
+        MuhsgkDoluysa(tahakkuk, t, "tahakkukNeden", tahakkukNedeni);
+        son.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+    }
+};
+
+void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const CalisanSatirlari& sabit)
 {
-    constexpr int t = 4;
-    y.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
-    MuhsgkOgesi(y, t, "belgeMahiyet", mahiyet);
+    constexpr int t = kCalisanSekmesi;
+    y.append(sabit.bas);
     MuhsgkDoluysa(y, t, "belgeTuru", kirpik(s, kolon::BelgeTuru));
     MuhsgkDoluysa(y, t, "kanun", kirpik(s, kolon::KanunNo));
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, kolon::KurumSgkNo));
@@ -164,7 +184,7 @@ void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const QString& mah
     MuhsgkDoluysa(y, t, "ad", YazilanGorunum(s, {kolon::Adi, 18}));
     MuhsgkDoluysa(y, t, "soyad", YazilanGorunum(s, {kolon::Soyadi, 18}));
     MuhsgkSayiOgesi(y, t, "gun", sayi(s, kolon::SgkGun));
-    MuhsgkOgesi(y, t, "uzakCalismaGun", u"0");
+    y.append(sabit.uzakCalisma);
     MuhsgkOgesi(y, t, "hakEdilenUcret", XmlDosyaTutari(hucre(s, kolon::PrimeEsasKazanc)));
     if (const QStringView giris = kirpik(s, kolon::IseGiris); !giris.isEmpty()) {
         MuhsgkOgesi(y, t, "iseGirisGun", giris.mid(0, 2));
@@ -183,7 +203,7 @@ void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const QString& mah
     MuhsgkDoluysa(y, t, "meslekKod", hucre(s, kolon::MeslekKodu));
     MuhsgkOgesi(y, t, "rapCalisti",
                 kirpik(s, kolon::IstirahatCalismadi).startsWith(u'E') ? u"2" : u"0");
-    MuhsgkDoluysa(y, t, "tahakkukNeden", tahakkuk);
+    y.append(sabit.tahakkuk);
     MuhsgkOgesi(y, t, "hizmetAy", hucre(s, kolon::HizmetAy));
     MuhsgkOgesi(y, t, "hizmetYil", hucre(s, kolon::HizmetYil));
     const bool ogrenci = kirpik(s, kolon::CalisanTuru) == u"Öğrenci";
@@ -196,7 +216,7 @@ void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const QString& mah
         MuhsgkOgesi(y, t, "gvEngellilikOran", oran.left(1));
     if (HucreTutari(hucre(s, kolon::GelirVergisi)) > 0)
         MuhsgkOgesi(y, t, "gvKesinti", XmlDosyaTutari(hucre(s, kolon::GelirVergisi)));
-    y.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+    y.append(sabit.son);
 }
 
 const QList<YazilanHucre>& xmlHucreleri()
@@ -292,7 +312,8 @@ TopluBeyanDosyasi TopluBeyanXmlOlustur(const TopluBeyanDosyaIstegi& istek)
     MuhsgkGenelYaz(y, b, yil, ay);
     vergiKismi(y, b.BelgeToplamlari);
     MuhsgkSgkBasiYaz(y);
-    const QString mahiyet = belgeMahiyeti(istek.belgeMahiyetiSirasi);
+    const CalisanSatirlari sabit(y.format(), belgeMahiyeti(istek.belgeMahiyetiSirasi),
+                                 b.TahakkukNedeni);
     // A control character or a character the code page lacks refuses the file, naming the cell
     // or the header box that holds it.
     for (int r = 0; r < istek.satirlar.size(); ++r) {
@@ -300,7 +321,7 @@ TopluBeyanDosyasi TopluBeyanXmlOlustur(const TopluBeyanDosyaIstegi& istek)
         dosya.hata = hucreDenetimi(r, s, xmlHucreleri(), SingleByteCodePage::Iso88599);
         if (!dosya.hata.isEmpty())
             return dosya;
-        calisanYaz(y, s, mahiyet, b.TahakkukNedeni);
+        calisanYaz(y, s, sabit);
     }
     MuhsgkSonunuYaz(y, b);
     DosyaDenetimi baslik(TextEncoding::Iso88599);
