@@ -98,9 +98,12 @@ void DosyaDenetimi::denetle(QStringView deger, const QString& kaynak)
 void DosyaDenetimi::satiriDenetle(const QStringList& satir, const QList<YazilanHucre>& hucreler,
                                   const QStringList& basliklar)
 {
-    // The cells are looked at where they are: cutting them would copy each one.
+    // The cells are looked at where they are: cutting them would copy each one, as would
+    // taking each heading out of the list.
+    static const QString bos;
     for (const YazilanHucre& h : hucreler)
-        denetle(YazilanGorunum(satir, h), basliklar.value(h.kolon - 1));
+        denetle(YazilanGorunum(satir, h),
+                h.kolon >= 1 && h.kolon <= basliklar.size() ? basliklar.at(h.kolon - 1) : bos);
 }
 
 QString DosyaDenetimi::degisenlerNotu() const

@@ -78,6 +78,11 @@ const SingleByteTable& table(SingleByteCodePage page)
 
 SingleByteEncoder::SingleByteEncoder(SingleByteCodePage page) : m_table(&table(page)) {}
 
+bool SingleByteEncoder::asciiAsItIs() const
+{
+    return m_table->asciiAsItIs;
+}
+
 qsizetype SingleByteEncoder::encode(QStringView text, char* bayt, int& replaced) const
 {
     const SingleByteTable& t = *m_table;

@@ -22,6 +22,8 @@ public:
     // more are needed); returns how many were written. Characters the page cannot hold become
     // "?", each counted in `replaced` (a surrogate pair once).
     qsizetype encode(QStringView text, char* out, int& replaced) const;
+    // Whether the bytes 0x00 to 0x7F are the ASCII characters, as in both Turkish pages.
+    bool asciiAsItIs() const;
 
 private:
     const SingleByteTable* m_table;

@@ -95,6 +95,10 @@ TextFileWriter::TextFileWriter(TextFileFormat format) : m_format(std::move(forma
         break;
     }
     m_lineEnd = m_format.lineEnd == LineEnd::CrLf ? 2 : 1;
+    m_asciiAsItIs = !m_encoder || m_encoder->asciiAsItIs();
+    for (const char16_t c : {u'&', u'<', u'>', u'"', u'\''})
+        if (!entityOf(c, m_format.xmlEscapes).empty())
+            m_entityBits |= quint64(1) << c;
 }
 
 void TextFileWriter::reserve(qsizetype bytes)
@@ -109,27 +113,68 @@ void TextFileWriter::grow(qsizetype n)
     m_bytes.resize(std::max(m_used + n, 2 * m_bytes.size() + 256));
 }
 
-char* TextFileWriter::putText(char* out, QStringView text)
+char* TextFileWriter::putAsciiStart(char* out, QStringView& text, bool escape) const
 {
-    if (m_encoder)
-        return out + m_encoder->encode(text, out, m_unmappable);
-    // UTF-8. Most of such a file is ASCII, whose characters are their own bytes.
     const char16_t* u = text.utf16();
     const qsizetype n = text.size();
-    char16_t any = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        any |= u[i];
-    if (any < 0x80) {
-        for (qsizetype i = 0; i < n; ++i)
-            out[i] = static_cast<char>(u[i]);
-        return out + n;
+    const quint64 entities = escape ? m_entityBits : 0;
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c >= 0x80)
+            break;
+        if (c < 64 && (entities >> c & 1)) {
+            const std::string_view entity = entityOf(c, m_format.xmlEscapes);
+            out = putAscii(out, entity.data(), static_cast<qsizetype>(entity.size()));
+        } else {
+            *out++ = static_cast<char>(c);
+        }
     }
-    const QByteArray utf8 = text.toUtf8();
-    return putAscii(out, utf8.constData(), utf8.size());
+    text = text.sliced(i);
+    return out;
+}
+
+char* TextFileWriter::putText(char* out, QStringView text)
+{
+    // Most values are short and ASCII: their characters are their own bytes, in one pass.
+    if (m_asciiAsItIs) {
+        out = putAsciiStart(out, text, false);
+        if (text.isEmpty())
+            return out;
+    }
+    if (m_encoder)
+        return out + m_encoder->encode(text, out, m_unmappable);
+    // UTF-8: the letters of the Basic Multilingual Plane by hand; from a surrogate on, Qt's
+    // encoder says what a pair and a lone one become.
+    const char16_t* u = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c < 0x80) {
+            *out++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | c >> 6);
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *out++ = static_cast<char>(0xE0 | c >> 12);
+            *out++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            const QByteArray utf8 = text.sliced(i).toUtf8();
+            return putAscii(out, utf8.constData(), utf8.size());
+        }
+    }
+    return out;
 }
 
 char* TextFileWriter::putXml(char* out, QStringView value)
 {
+    // ASCII, most of any value, goes in one pass with its entities.
+    if (m_asciiAsItIs) {
+        out = putAsciiStart(out, value, true);
+        if (value.isEmpty())
+            return out;
+    }
     // The entities are ASCII, the same bytes in every encoding the writer knows; the runs
     // between them are encoded as they stand.
     const XmlEscapes escapes = m_format.xmlEscapes;
@@ -197,30 +242,85 @@ void TextFileWriter::writeXml(QStringView value)
 void TextFileWriter::endLine()
 {
     m_used = putLineEnd(room(2)) - m_bytes.constData();
+    m_fieldWritten = false;
 }
 
-void TextFileWriter::writeAscii(const char* markup)
+void TextFileWriter::startFields(char separator)
 {
-    const auto n = static_cast<qsizetype>(std::strlen(markup));
-    m_used = putAscii(room(n), markup, n) - m_bytes.constData();
+    m_separator = separator;
+    m_fieldWritten = false;
 }
 
-void TextFileWriter::writeElement(const char* name, QStringView value, int tabs)
+void TextFileWriter::writeField(QStringView text)
+{
+    char* p = room(1 + roomFor(text));
+    if (m_fieldWritten)
+        *p++ = m_separator;
+    m_fieldWritten = true;
+    m_used = putText(p, text) - m_bytes.constData();
+}
+
+void TextFileWriter::writeField(qint64 number)
+{
+    if (m_fieldWritten) {
+        *room(1) = m_separator;
+        ++m_used;
+    }
+    m_fieldWritten = true;
+    writeNumber(number);
+}
+
+void TextFileWriter::writeNumber(qint64 number)
+{
+    // The digits from the last one back, then the sign: ASCII, their own bytes in every encoding.
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    quint64 rest = number < 0 ? 0 - static_cast<quint64>(number) : static_cast<quint64>(number);
+    do {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (number < 0)
+        *--p = '-';
+    m_used = putAscii(room(end - p), p, end - p) - m_bytes.constData();
+}
+
+void TextFileWriter::writeAscii(std::string_view markup)
+{
+    const auto n = static_cast<qsizetype>(markup.size());
+    m_used = putAscii(room(n), markup.data(), n) - m_bytes.constData();
+}
+
+void TextFileWriter::writeElement(std::string_view name, QStringView value, int tabs)
 {
     const qsizetype t = std::max(tabs, 0);
-    const auto n = static_cast<qsizetype>(std::strlen(name));
+    const auto n = static_cast<qsizetype>(name.size());
     char* p = room(t + 2 * n + std::max(roomFor(value), 6 * value.size()) + 7);
     std::memset(p, '\t', static_cast<std::size_t>(t));
     p += t;
     *p++ = '<';
-    p = putAscii(p, name, n);
+    p = putAscii(p, name.data(), n);
     *p++ = '>';
     p = putXml(p, value);
     *p++ = '<';
     *p++ = '/';
-    p = putAscii(p, name, n);
+    p = putAscii(p, name.data(), n);
     *p++ = '>';
     m_used = putLineEnd(p) - m_bytes.constData();
+}
+
+void TextFileWriter::writeElement(std::string_view name, qint64 number, int tabs)
+{
+    startLine(tabs);
+    writeAscii("<");
+    writeAscii(name);
+    writeAscii(">");
+    writeNumber(number);
+    writeAscii("</");
+    writeAscii(name);
+    writeAscii(">");
+    endLine();
 }
 
 void TextFileWriter::writeSeparated(const QStringList& fields, QChar separator)
@@ -236,6 +336,16 @@ void TextFileWriter::writeSeparated(const QStringList& fields, QChar separator)
         p = putText(p, fields.at(i));
     }
     m_used = putLineEnd(p) - m_bytes.constData();
+}
+
+void TextFileWriter::append(const TextFileWriter& piece)
+{
+    const TextFileFormat& f = piece.m_format;
+    const qsizetype start = f.encoding == TextEncoding::Utf8 && f.byteOrderMark ? 3 : 0;
+    const qsizetype n = piece.m_used - start;
+    std::memcpy(room(n), piece.m_bytes.constData() + start, static_cast<std::size_t>(n));
+    m_used += n;
+    m_unmappable += piece.m_unmappable;
 }
 
 void TextFileWriter::writeXmlDeclaration()

@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 namespace nuvri {
 
@@ -77,13 +78,30 @@ public:
     void endLine();
     // Markup of ASCII characters only (names of elements and attributes, brackets): its bytes
     // are the same in every encoding the writer knows, so they are copied as they stand.
-    void writeAscii(const char* markup);
+    void writeAscii(std::string_view markup);
     // <name>value</name> on a line of its own after `tabs` TABs, the value escaped by the
     // format's set: the bytes of writeLine(xmlElement(name, value), tabs). The name is ASCII.
-    void writeElement(const char* name, QStringView value, int tabs = 0);
+    void writeElement(std::string_view name, QStringView value, int tabs = 0);
+    // The same with a whole number as the value: the bytes of
+    // writeElement(name, QString::number(number), tabs).
+    void writeElement(std::string_view name, qint64 number, int tabs = 0);
     // The fields joined by the separator as a line of their own: the bytes of
     // writeLine(fields.join(separator)).
     void writeSeparated(const QStringList& fields, QChar separator);
+    // The same line composed field by field, so no list of its fields is made: startFields with
+    // the separator (an ASCII character), each field as it stands (writeField), then endLine.
+    void startFields(char separator);
+    void writeField(QStringView text);
+    // A whole number as a field: the bytes of writeField(QString::number(number)).
+    void writeField(qint64 number);
+    // The number's digits as they stand, without a line end: the bytes of
+    // writeText(QString::number(number)).
+    void writeNumber(qint64 number);
+
+    // What another writer of the same format composed (its lines, without its byte-order mark)
+    // as if written here, its unmappable characters counted again: lines that many entries of a
+    // file write alike are composed once and copied into each.
+    void append(const TextFileWriter& piece);
 
     // `<?xml version="1.0" encoding="..."?>` as a line of its own.
     void writeXmlDeclaration();
@@ -125,13 +143,22 @@ private:
     char* putText(char* out, QStringView text);
     char* putXml(char* out, QStringView value);
     char* putLineEnd(char* out) const;
+    // The ASCII units at the start of `text` as their own bytes, the format's set escaped when
+    // `escape`; moves `text` past them.
+    char* putAsciiStart(char* out, QStringView& text, bool escape) const;
 
     TextFileFormat m_format;
+    // The characters of the format's set, all below '@', one bit each.
+    quint64 m_entityBits = 0;
+    // The bytes 0x00 to 0x7F are the ASCII characters in the file's encoding.
+    bool m_asciiAsItIs = true;
     std::optional<SingleByteEncoder> m_encoder; // the single-byte files' code page
     int m_lineEnd = 2;                          // its length in bytes
     QByteArray m_bytes; // the file's bytes in its first m_used bytes, room after them
     qsizetype m_used = 0;
     int m_unmappable = 0;
+    char m_separator = 0;        // between the fields of a line (startFields)
+    bool m_fieldWritten = false; // the line has a field, the next one starts with the separator
 };
 
 } // namespace nuvri

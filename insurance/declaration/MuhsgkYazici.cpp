@@ -29,6 +29,18 @@ QString dortHane(int sayi)
     return QStringLiteral("%1").arg(sayi, 4, 10, QLatin1Char('0'));
 }
 
+// A cell trimmed, where it stands in the row.
+QStringView kirpik(const QStringList& s, int kolonNo)
+{
+    return QStringView(hucre(s, kolonNo)).trimmed();
+}
+
+// A name cell as the files write it: trimmed, cut to `genislik` characters (IlkKarakterler).
+QStringView kesik(const QStringList& s, int kolonNo, int genislik)
+{
+    return YazilanGorunum(s, {kolonNo, genislik});
+}
+
 // <name>value</name> on its tabs.
 void oge(TextFileWriter& y, int sekme, const char* ad, QStringView deger)
 {
@@ -145,14 +157,28 @@ TextFileFormat MuhsgkDosyaBicimi(TextEncoding kodlama)
     return bicim(kodlama);
 }
 
-void MuhsgkOgesi(TextFileWriter& y, int sekme, const char* ad, const QString& deger)
+void MuhsgkOgesi(TextFileWriter& y, int sekme, const char* ad, QStringView deger)
 {
     oge(y, sekme, ad, deger);
 }
 
-void MuhsgkDoluysa(TextFileWriter& y, int sekme, const char* ad, const QString& deger)
+void MuhsgkDoluysa(TextFileWriter& y, int sekme, const char* ad, QStringView deger)
 {
     doluysa(y, sekme, ad, deger);
+}
+
+void MuhsgkSayiOgesi(TextFileWriter& y, int sekme, const char* ad, qint64 sayi)
+{
+    y.writeElement(ad, sayi, sekme);
+}
+
+const QString& MuhsgkKodAdi::al(QStringView kod)
+{
+    if (!m_kod || *m_kod != kod) {
+        m_kod = kod.toString();
+        m_ad = m_adi(*m_kod);
+    }
+    return m_ad;
 }
 
 MuhsgkIsyeriParcalari MuhsgkIsyeriParcalariAl(const QString& kurumSgkNo)
@@ -278,58 +304,79 @@ void MuhsgkBasiniYaz(TextFileWriter& y, const BeyannameBilgisi& b, int yil, int 
 
 namespace {
 
-void calisanYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& istek,
-                const IstekSabitleri& sabit)
+constexpr int kCalisanSekmesi = 4;
+
+// The lines every employee entry of a request writes alike, composed once per file and copied
+// into each entry.
+struct CalisanSatirlari {
+    TextFileWriter bas;         // the opening tag and the document nature
+    TextFileWriter uzakCalisma; // the remote-work days, always 0
+    TextFileWriter donem;       // the accrual reason, the service month and the tax exemption
+    TextFileWriter engellilik;  // the disability ratio of an entry earning above 0
+    TextFileWriter son;         // the tax amounts, all 0, and the closing tag
+
+    CalisanSatirlari(const TextFileFormat& bicim, const MuhsgkIstegi& istek,
+                     const IstekSabitleri& sabit)
+        : bas(bicim), uzakCalisma(bicim), donem(bicim), engellilik(bicim), son(bicim)
+    {
+        constexpr int t = kCalisanSekmesi;
+        bas.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
+        doluysa(bas, t, "belgeMahiyet", sabit.mahiyet);
+        oge(uzakCalisma, t, "uzakCalismaGun", u"0");
+        doluysa(donem, t, "tahakkukNeden", istek.beyanname.TahakkukNedeni);
+        oge(donem, t, "hizmetAy", sabit.hizmetAy);
+        oge(donem, t, "hizmetYil", sabit.hizmetYil);
+        oge(donem, t, "gvMuafMi", u"1");
+        oge(donem, t, "ilgiliDonemGvMatrah", u"0");
+        oge(engellilik, t, "gvEngellilikOran", u"0");
+        for (const char* ad : {"hgv", "aUIstisnaGV", "gvKesinti", "aUIstisnaDV", "damgaVKesinti"})
+            oge(son, t, ad, u"0");
+        son.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+    }
+};
+
+void calisanYaz(TextFileWriter& y, const QStringList& s, const CalisanSatirlari& sabit)
 {
-    constexpr int t = 4;
-    y.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
-    doluysa(y, t, "belgeMahiyet", sabit.mahiyet);
-    doluysa(y, t, "belgeTuru", hucre(s, BelgeTuru).trimmed());
-    doluysa(y, t, "kanun", hucre(s, KanunNo).trimmed());
+    constexpr int t = kCalisanSekmesi;
+    y.append(sabit.bas);
+    doluysa(y, t, "belgeTuru", kirpik(s, BelgeTuru));
+    doluysa(y, t, "kanun", kirpik(s, KanunNo));
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, KurumSgkNo));
     doluysa(y, t, "sigortaliSicil", hucre(s, SgkNo));
-    doluysa(y, t, "tckno", hucre(s, TcKimlikNo).trimmed().left(11));
-    doluysa(y, t, "ad", IlkKarakterler(hucre(s, Adi).trimmed(), 18));
-    doluysa(y, t, "soyad", IlkKarakterler(hucre(s, Soyadi).trimmed(), 18));
-    oge(y, t, "gun", QString::number(BastakiSayi(hucre(s, SgkGun))));
-    oge(y, t, "uzakCalismaGun", QStringLiteral("0"));
-    const QString kazanc = XmlTutari(hucre(s, PrimeEsasKazanc));
-    oge(y, t, "hakEdilenUcret", kazanc);
-    if (const QString giris = hucre(s, IseGiris); !giris.isEmpty()) {
+    doluysa(y, t, "tckno", kirpik(s, TcKimlikNo).left(11));
+    doluysa(y, t, "ad", kesik(s, Adi, 18));
+    doluysa(y, t, "soyad", kesik(s, Soyadi, 18));
+    y.writeElement("gun", BastakiSayi(hucre(s, SgkGun)), t);
+    y.append(sabit.uzakCalisma);
+    oge(y, t, "hakEdilenUcret", XmlTutari(hucre(s, PrimeEsasKazanc)));
+    if (const QStringView giris = hucre(s, IseGiris); !giris.isEmpty()) {
         oge(y, t, "iseGirisGun", giris.mid(0, 2));
         oge(y, t, "iseGirisAy", giris.mid(3, 2));
     }
-    if (const QString cikis = hucre(s, IstenCikis); !cikis.isEmpty()) {
+    if (const QStringView cikis = hucre(s, IstenCikis); !cikis.isEmpty()) {
         oge(y, t, "istenCikisGun", cikis.mid(0, 2));
         oge(y, t, "istenCikisAy", cikis.mid(3, 2));
     }
-    if (const QString neden = hucre(s, IstenCikisNedeni); !neden.isEmpty())
-        oge(y, t, "istenCikisNedeni", QString::number(BastakiSayi(neden.left(2))));
+    if (const QString& neden = hucre(s, IstenCikisNedeni); !neden.isEmpty())
+        y.writeElement("istenCikisNedeni", BastakiSayi(neden.left(2)), t);
     if (const int eksik = BastakiSayi(hucre(s, EksikGun)); eksik > 0)
-        oge(y, t, "eksikGunSayisi", QString::number(eksik));
-    if (const QString neden = hucre(s, EksikGunNedeni); !neden.isEmpty())
-        oge(y, t, "eksikGunNedeni", QString::number(BastakiSayi(neden.left(2))));
-    oge(y, t, "meslekKod", hucre(s, MeslekKodu).trimmed());
-    oge(y, t, "rapCalisti",
-        hucre(s, IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("2") : QStringLiteral("0"));
-    doluysa(y, t, "tahakkukNeden", istek.beyanname.TahakkukNedeni);
-    oge(y, t, "hizmetAy", sabit.hizmetAy);
-    oge(y, t, "hizmetYil", sabit.hizmetYil);
-    oge(y, t, "gvMuafMi", QStringLiteral("1"));
-    oge(y, t, "ilgiliDonemGvMatrah", QStringLiteral("0"));
+        y.writeElement("eksikGunSayisi", eksik, t);
+    if (const QString& neden = hucre(s, EksikGunNedeni); !neden.isEmpty())
+        y.writeElement("eksikGunNedeni", BastakiSayi(neden.left(2)), t);
+    oge(y, t, "meslekKod", kirpik(s, MeslekKodu));
+    oge(y, t, "rapCalisti", hucre(s, IstirahatCalismadi).startsWith(u'E') ? u"2" : u"0");
+    y.append(sabit.donem);
     // Decided on the amount itself: "0,004" is above 0 though it is written as 0.00.
     if (TutarSifirdanBuyuk(hucre(s, PrimeEsasKazanc)))
-        oge(y, t, "gvEngellilikOran", QStringLiteral("0"));
-    for (const char* ad : {"hgv", "aUIstisnaGV", "gvKesinti", "aUIstisnaDV", "damgaVKesinti"})
-        oge(y, t, ad, u"0");
-    y.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+        y.append(sabit.engellilik);
+    y.append(sabit.son);
 }
 
 } // namespace
 
 void MuhsgkCalisaniYaz(TextFileWriter& y, const QStringList& s, const MuhsgkIstegi& istek)
 {
-    calisanYaz(y, s, istek, IstekSabitleri(istek));
+    calisanYaz(y, s, CalisanSatirlari(y.format(), istek, IstekSabitleri(istek)));
 }
 
 void MuhsgkSonunuYaz(TextFileWriter& y, const BeyannameBilgisi& b)
@@ -365,74 +412,67 @@ TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* deneti
     if (denetim)
         MuhsgkBasligiDenetle(*denetim, istek.beyanname);
     MuhsgkBasiniYaz(y, istek.beyanname, istek.yil, istek.ay);
-    const IstekSabitleri sabit(istek);
+    const CalisanSatirlari sabit(y.format(), istek, IstekSabitleri(istek));
     for (const QStringList& s : istek.satirlar)
         if (isaretli(s)) {
             satirDenetle(denetim, s, xmlHucreleri());
-            calisanYaz(y, s, istek, sabit);
+            calisanYaz(y, s, sabit);
         }
     MuhsgkSonunuYaz(y, istek.beyanname);
     return y;
 }
 
-QStringList MuhsgkTxtGirisCikisAlanlari(const QString& giris, const QString& cikis,
-                                        const QString& cikisNedeni, int eksikGun,
-                                        const QString& eksikGunNedeni)
+void MuhsgkTxtGirisCikisYaz(TextFileWriter& y, QStringView giris, QStringView cikis,
+                            QStringView cikisNedeni, int eksikGun, QStringView eksikGunNedeni)
 {
-    return {
-        giris.isEmpty() ? QString() : giris.mid(0, 2),
-        giris.isEmpty() ? QString() : giris.mid(3, 2),
-        cikis.isEmpty() ? QString() : cikis.mid(0, 2),
-        cikis.isEmpty() ? QString() : cikis.mid(3, 2),
-        cikisNedeni.isEmpty() ? QString() : IstenCikisNedeniAdi(cikisNedeni.left(2)),
-        eksikGun > 0 ? QString::number(eksikGun) : QString(),
-        eksikGunNedeni.isEmpty() ? QString() : EksikGunNedeniAdi(eksikGunNedeni.left(2)),
-    };
+    y.writeField(giris.mid(0, 2));
+    y.writeField(giris.mid(3, 2));
+    y.writeField(cikis.mid(0, 2));
+    y.writeField(cikis.mid(3, 2));
+    y.writeField(cikisNedeni.isEmpty() ? QString()
+                                       : IstenCikisNedeniAdi(cikisNedeni.left(2).toString()));
+    if (eksikGun > 0)
+        y.writeField(qint64(eksikGun));
+    else
+        y.writeField(QStringView());
+    y.writeField(eksikGunNedeni.isEmpty() ? QString()
+                                          : EksikGunNedeniAdi(eksikGunNedeni.left(2).toString()));
 }
 
 namespace {
 
-QStringList txtAlanlari(const QStringList& s, const IstekSabitleri& sabit,
-                        MuhsgkIsyeriParcalayici& isyeri)
+// The 36 fields of a student row as a line, each written as it is made.
+void txtSatiriYaz(TextFileWriter& y, const QStringList& s, const IstekSabitleri& sabit,
+                  MuhsgkIsyeriParcalayici& isyeri, MuhsgkKodAdi& belgeTuru)
 {
     const MuhsgkIsyeriParcalari& p = isyeri.al(hucre(s, KurumSgkNo));
-    const QString giris = hucre(s, IseGiris);
-    const QString cikis = hucre(s, IstenCikis);
-    const QString cikisNeden = hucre(s, IstenCikisNedeni);
-    const QString eksikNeden = hucre(s, EksikGunNedeni);
-    const int eksik = BastakiSayi(hucre(s, EksikGun));
-    const QString sifir = QStringLiteral("0");
-    QStringList alanlar;
-    alanlar.reserve(36);
-    alanlar << sabit.mahiyetYazisi << BelgeTuruAdi(hucre(s, BelgeTuru).trimmed())
-            << QStringLiteral("Kanun türü yoktur") << p.yeniSube << p.eskiSube << p.siraNo
-            << p.ilKod << p.araciNo << hucre(s, SgkNo) << hucre(s, TcKimlikNo).trimmed().left(11)
-            << IlkKarakterler(hucre(s, Adi).trimmed(), 18)
-            << IlkKarakterler(hucre(s, Soyadi).trimmed(), 18)
-            << QString::number(BastakiSayi(hucre(s, SgkGun))) << sifir
-            << IthalatTutari(hucre(s, PrimeEsasKazanc)) << QString();
-    alanlar << MuhsgkTxtGirisCikisAlanlari(giris, cikis, cikisNeden, eksik, eksikNeden);
-    alanlar << hucre(s, MeslekKodu).trimmed()
-            << (hucre(s, IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("Evet")
-                                                              : QStringLiteral("Hayır"))
-            << sabit.tahakkukAdi << sabit.hizmetAy << sabit.hizmetYil << QStringLiteral("Evet")
-            << sifir << QString() << sifir << sifir << sifir << sifir << sifir;
-    return alanlar;
+    y.startFields('\t');
+    y.writeField(sabit.mahiyetYazisi);
+    y.writeField(belgeTuru.al(kirpik(s, BelgeTuru)));
+    y.writeField(u"Kanun türü yoktur");
+    for (const QString* parca : {&p.yeniSube, &p.eskiSube, &p.siraNo, &p.ilKod, &p.araciNo})
+        y.writeField(*parca);
+    y.writeField(hucre(s, SgkNo));
+    y.writeField(kirpik(s, TcKimlikNo).left(11));
+    y.writeField(kesik(s, Adi, 18));
+    y.writeField(kesik(s, Soyadi, 18));
+    y.writeField(qint64(BastakiSayi(hucre(s, SgkGun))));
+    y.writeField(u"0");
+    y.writeField(IthalatTutari(hucre(s, PrimeEsasKazanc)));
+    y.writeField(QStringView());
+    MuhsgkTxtGirisCikisYaz(y, hucre(s, IseGiris), hucre(s, IstenCikis), hucre(s, IstenCikisNedeni),
+                           BastakiSayi(hucre(s, EksikGun)), hucre(s, EksikGunNedeni));
+    y.writeField(kirpik(s, MeslekKodu));
+    y.writeField(hucre(s, IstirahatCalismadi).startsWith(u'E') ? QStringView(u"Evet")
+                                                               : QStringView(u"Hayır"));
+    for (const QString* alan : {&sabit.tahakkukAdi, &sabit.hizmetAy, &sabit.hizmetYil})
+        y.writeField(*alan);
+    for (const char16_t* alan : {u"Evet", u"0", u"", u"0", u"0", u"0", u"0", u"0"})
+        y.writeField(QStringView(alan));
+    y.endLine();
 }
 
 } // namespace
-
-QStringList MuhsgkTxtAlanlari(const QStringList& s, const MuhsgkIstegi& istek)
-{
-    MuhsgkIsyeriParcalayici isyeri;
-    return MuhsgkTxtAlanlari(s, istek, isyeri);
-}
-
-QStringList MuhsgkTxtAlanlari(const QStringList& s, const MuhsgkIstegi& istek,
-                              MuhsgkIsyeriParcalayici& isyeri)
-{
-    return txtAlanlari(s, IstekSabitleri(istek), isyeri);
-}
 
 TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* denetim)
 {
@@ -440,10 +480,11 @@ TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* deneti
     y.reserve(istek.satirlar.size() * 260);
     const IstekSabitleri sabit(istek);
     MuhsgkIsyeriParcalayici isyeri;
+    MuhsgkKodAdi belgeTuru(BelgeTuruAdi);
     for (const QStringList& s : istek.satirlar)
         if (isaretli(s)) {
             satirDenetle(denetim, s, txtHucreleri());
-            y.writeSeparated(txtAlanlari(s, sabit, isyeri), u'\t');
+            txtSatiriYaz(y, s, sabit, isyeri, belgeTuru);
         }
     return y;
 }

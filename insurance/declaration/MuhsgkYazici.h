@@ -53,8 +53,10 @@ void MuhsgkSgkBasiYaz(TextFileWriter& y);
 TextFileFormat MuhsgkDosyaBicimi(TextEncoding kodlama);
 // <ad>value</ad> on its tabs (the name ASCII), the value escaped; the second only when the
 // value is not empty.
-void MuhsgkOgesi(TextFileWriter& y, int sekme, const char* ad, const QString& deger);
-void MuhsgkDoluysa(TextFileWriter& y, int sekme, const char* ad, const QString& deger);
+void MuhsgkOgesi(TextFileWriter& y, int sekme, const char* ad, QStringView deger);
+void MuhsgkDoluysa(TextFileWriter& y, int sekme, const char* ad, QStringView deger);
+// <ad>number</ad> on its tabs.
+void MuhsgkSayiOgesi(TextFileWriter& y, int sekme, const char* ad, qint64 sayi);
 // The pieces of the 26-character workplace registration number at positions 6-7, 8-9, 10-16,
 // 17-19 and 24-26, its dashes dropped first; blanks of those widths for an empty number.
 struct MuhsgkIsyeriParcalari {
@@ -71,6 +73,18 @@ private:
     std::optional<QString> m_no;
     MuhsgkIsyeriParcalari m_parcalar;
 };
+// The name of a code (BelgeTuruAdi and the like) for the rows of one file, which mostly share
+// their codes: the name of the last code asked is kept.
+class MuhsgkKodAdi {
+public:
+    explicit MuhsgkKodAdi(QString (*adi)(const QString& kod)) : m_adi(adi) {}
+    const QString& al(QStringView kod);
+
+private:
+    QString (*m_adi)(const QString&);
+    std::optional<QString> m_kod;
+    QString m_ad;
+};
 // The five workplace elements of an employee entry; nothing for an empty number.
 void MuhsgkIsyeriKoduYaz(TextFileWriter& y, int sekme, const QString& kurumSgkNo);
 // One "sgkCalisanBilgisi" of a student row.
@@ -84,17 +98,13 @@ void MuhsgkBasligiDenetle(DosyaDenetimi& denetim, const BeyannameBilgisi& b);
 TextFileWriter MuhsgkXmlOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* denetim = nullptr);
 
 // --- the text file ---------------------------------------------------------------------------
-// The fields of the job entry and exit and of the missing days shared by the text files: entry day
-// and month, exit day and month (empty without a date, "dd.mm" otherwise), the exit reason's text,
-// the missing days when above 0 and the missing-day reason's text (each code in the first two
-// characters).
-QStringList MuhsgkTxtGirisCikisAlanlari(const QString& giris, const QString& cikis,
-                                        const QString& cikisNedeni, int eksikGun,
-                                        const QString& eksikGunNedeni);
-// The 36 fields of a student row; the line holds them separated by TABs.
-QStringList MuhsgkTxtAlanlari(const QStringList& satir, const MuhsgkIstegi& istek);
-QStringList MuhsgkTxtAlanlari(const QStringList& satir, const MuhsgkIstegi& istek,
-                              MuhsgkIsyeriParcalayici& isyeri);
+// The fields of the job entry and exit and of the missing days shared by the text files, written
+// as the next fields of the line (TextFileWriter::writeField): entry day and month, exit day and
+// month (empty without a date, "dd.mm" otherwise), the exit reason's text, the missing days when
+// above 0 and the missing-day reason's text (each code in the first two characters).
+void MuhsgkTxtGirisCikisYaz(TextFileWriter& y, QStringView giris, QStringView cikis,
+                            QStringView cikisNedeni, int eksikGun, QStringView eksikGunNedeni);
+// One line of 36 TAB-separated fields per marked student row.
 TextFileWriter MuhsgkTxtOlustur(const MuhsgkIstegi& istek, DosyaDenetimi* denetim = nullptr);
 // "EBYANNAME__05.TXT" for the working month 5.
 QString MuhsgkTxtDosyaAdi(int islemAyi);

@@ -77,15 +77,17 @@ const QStringList& Basliklar(); // the headings of columns 1 to 33
 }
 
 namespace beyanname {
-// A cell of a student grid row by its column number (column 1 at index 0).
-inline QString hucre(const QStringList& satir, int kolonNo)
+// A cell of a student grid row by its column number (column 1 at index 0), where it stands in
+// the row; empty past the row's end.
+inline const QString& hucre(const QStringList& satir, int kolonNo)
 {
-    return satir.value(kolonNo - 1);
+    static const QString bos;
+    return kolonNo >= 1 && kolonNo <= satir.size() ? satir.at(kolonNo - 1) : bos;
 }
 // Whether the clerk marked the row for the declaration.
 inline bool isaretli(const QStringList& satir)
 {
-    return hucre(satir, kolon::Isaret).trimmed() == u"1";
+    return QStringView(hucre(satir, kolon::Isaret)).trimmed() == u"1";
 }
 // A number with at least two digits ("05").
 inline QString ikiHane(int sayi)

@@ -44,6 +44,15 @@ public:
         m_yazici.writeAscii(" ");
         return *this;
     }
+    // name="number" followed by one blank.
+    Nitelikler& sayili(const char* ad, qint64 sayi)
+    {
+        m_yazici.writeAscii(ad);
+        m_yazici.writeAscii("=\"");
+        m_yazici.writeNumber(sayi);
+        m_yazici.writeAscii("\" ");
+        return *this;
+    }
     // name="value"; the caller puts what separates it from the next.
     Nitelikler& sade(const char* ad, QStringView deger, int genislik = -1)
     {
@@ -133,48 +142,49 @@ void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDu
         d->ogrenciSahip(hucre(s, OgrenciNo), hucre(s, Adi), hucre(s, Soyadi));
         d->satiriDenetle(s, sigortaliHucreleri(), beyanname::kolon::Basliklar());
     }
+    const auto kirpik = [&s](int kolonNo) { return QStringView(hucre(s, kolonNo)).trimmed(); };
     Nitelikler n(y, 3);
     n.ekle("<SIGORTALI ")
-        .bosluklu("SIRA", QString::number(sira))
-        .bosluklu("TCKNO", hucre(s, TcKimlikNo).trimmed(), 11)
-        .bosluklu("AD", hucre(s, Adi).trimmed(), 18)
-        .bosluklu("SOYAD", hucre(s, Soyadi).trimmed(), 18);
-    if (const QString ilk = hucre(s, IlkSoyadi).trimmed(); !ilk.isEmpty())
+        .sayili("SIRA", sira)
+        .bosluklu("TCKNO", kirpik(TcKimlikNo), 11)
+        .bosluklu("AD", kirpik(Adi), 18)
+        .bosluklu("SOYAD", kirpik(Soyadi), 18);
+    if (const QStringView ilk = kirpik(IlkSoyadi); !ilk.isEmpty())
         n.bosluklu("ILKSOYAD", ilk, 18);
     n.bosluklu("PEK", XmlTutari(hucre(s, PrimeEsasKazanc)))
-        .bosluklu("GUN", QString::number(BastakiSayi(hucre(s, SgkGun))));
-    if (const QString giris = hucre(s, IseGiris); !giris.isEmpty())
+        .sayili("GUN", BastakiSayi(hucre(s, SgkGun)));
+    if (const QString& giris = hucre(s, IseGiris); !giris.isEmpty())
         n.bosluklu("GIRISGUN", gunAy(giris));
-    if (const QString cikis = hucre(s, IstenCikis); !cikis.isEmpty())
+    if (const QString& cikis = hucre(s, IstenCikis); !cikis.isEmpty())
         n.bosluklu("CIKISGUN", gunAy(cikis));
 
     const int eksik = BastakiSayi(hucre(s, EksikGun));
-    const QString eksikNeden = hucre(s, EksikGunNedeni);
-    const QString cikisNeden = hucre(s, IstenCikisNedeni);
+    const QString& eksikNeden = hucre(s, EksikGunNedeni);
+    const QString& cikisNeden = hucre(s, IstenCikisNedeni);
     const auto kod = [v2](const QString& neden) {
         return v2 ? neden.left(2) : QString::number(BastakiSayi(neden));
     };
     if (eksik > 0) {
         if (v2)
-            n.bosluklu("EKSIKGUNSAYISI", QString::number(eksik));
+            n.sayili("EKSIKGUNSAYISI", eksik);
         if (!eksikNeden.isEmpty())
             n.bosluklu("EKSIKGUNNEDENI", kod(eksikNeden));
         if (!v2)
-            n.bosluklu("EKSIKGUNSAYISI", QString::number(eksik));
+            n.sayili("EKSIKGUNSAYISI", eksik);
     }
-    QString rapor;
+    QStringView rapor;
     if (BastakiSayi(hucre(s, Rapor)) > 0) {
-        const QString bayrak = hucre(s, IstirahatCalismadi);
+        const QString& bayrak = hucre(s, IstirahatCalismadi);
         if (bayrak.startsWith(u'H'))
-            rapor = QStringLiteral("0");
+            rapor = u"0";
         else if (bayrak.startsWith(u'E'))
-            rapor = QStringLiteral("2");
+            rapor = u"2";
     }
     if (!v2 && !rapor.isEmpty())
         n.bosluklu("RAPCALISTI", rapor);
     if (!cikisNeden.isEmpty())
         n.bosluklu("ISTENCIKISNEDENI", kod(cikisNeden));
-    n.bosluklu("MESLEKKOD", hucre(s, MeslekKodu).trimmed());
+    n.bosluklu("MESLEKKOD", kirpik(MeslekKodu));
     if (v2 && !rapor.isEmpty())
         n.bosluklu("RAPCALISTI", rapor);
     n.ekle("/>");
@@ -231,7 +241,7 @@ void okulNedenleriniYaz(const QList<const NedenKaydi*>& kayitlar)
 // in threes without a leading zero, "," and two decimals.
 struct TutarParcalari {
     bool negatif = false;
-    QString tam; // digits only
+    QStringView tam; // as written, its dots among the digits
     QStringView kesir;
     bool sifir = true;
 };
@@ -249,7 +259,7 @@ bool tutarParcala(const QString& metin, TutarParcalari& p)
     const auto rakam = [](QChar c) { return c >= u'0' && c <= u'9'; };
     if (!rakam(metin.at(virgul + 1)) || !rakam(metin.at(virgul + 2)))
         return false;
-    p.tam.reserve(virgul - i);
+    qsizetype rakamlar = 0;
     qsizetype grup = 0;
     bool ilkGrup = true;
     for (qsizetype k = i; k < virgul; ++k) {
@@ -263,13 +273,15 @@ bool tutarParcala(const QString& metin, TutarParcalari& p)
         }
         if (!rakam(c))
             return false;
-        p.tam += c;
+        ++rakamlar;
         ++grup;
     }
     if (grup == 0 || (!ilkGrup && grup != 3) || (ilkGrup && grup > 15))
         return false;
-    if (p.tam.size() > 1 && p.tam.at(0) == u'0')
+    // The whole part begins with a digit: a dot before the first group is refused above.
+    if (rakamlar > 1 && metin.at(i) == u'0')
         return false;
+    p.tam = QStringView(metin).sliced(i, virgul - i);
     p.kesir = QStringView(metin).mid(virgul + 1, 2);
     p.sifir = p.tam == u"0" && p.kesir == u"00";
     return true;
@@ -310,7 +322,9 @@ QString XmlTutari(const QString& hucre)
     sonuc.reserve(p.tam.size() + 4);
     if (p.negatif)
         sonuc += u'-';
-    sonuc += p.tam;
+    for (const QChar c : p.tam)
+        if (c != u'.')
+            sonuc += c;
     sonuc += u'.';
     sonuc += p.kesir;
     return sonuc;

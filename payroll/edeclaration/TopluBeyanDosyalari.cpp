@@ -30,52 +30,50 @@ QString A(double x)
     return metin.isEmpty() ? QStringLiteral("0.00") : metin;
 }
 
-QString hucreA(const TopluBeyanSatiri& s, int kolonNo)
-{
-    return A(HucreTutari(hucre(s, kolonNo)));
-}
-
 int sayi(const TopluBeyanSatiri& s, int kolonNo)
 {
-    return BastakiSayi(hucre(s, kolonNo).trimmed());
+    return BastakiSayi(hucre(s, kolonNo));
 }
 
-QString kirpik(const TopluBeyanSatiri& s, int kolonNo)
+// A cell trimmed, where it stands in the row.
+QStringView kirpik(const TopluBeyanSatiri& s, int kolonNo)
 {
-    return hucre(s, kolonNo).trimmed();
+    return QStringView(hucre(s, kolonNo)).trimmed();
 }
 
 // --- refusing what the files cannot carry
 // ------------------------------------------------------
 
-// The first written cell holding a control character or a character the code page lacks (it
-// would be written as "?"), as the refusal's text; empty when every cell can be written.
-QString hucreDenetimi(const QList<TopluBeyanSatiri>& satirlar, const QList<YazilanHucre>& hucreler,
+// The first written cell of row `r` (numbered from 0) holding a control character or a character
+// the code page lacks (it would be written as "?"), as the refusal's text; empty when every cell
+// can be written. Each row is checked as it is composed, so the refusal names the first such cell
+// of the file.
+QString hucreDenetimi(int r, const TopluBeyanSatiri& satir, const QList<YazilanHucre>& hucreler,
                       SingleByteCodePage sayfa)
 {
-    const QString sayfaAdi = sayfa == SingleByteCodePage::Cp1254 ? QStringLiteral("Windows-1254")
-                                                                 : QStringLiteral("ISO-8859-9");
-    for (int r = 0; r < satirlar.size(); ++r) {
-        for (const YazilanHucre& h : hucreler) {
-            const QStringView metin = YazilanGorunum(satirlar.at(r), h);
-            // Printable ASCII, most of any cell, is in both code pages and holds no control.
-            if (std::all_of(metin.cbegin(), metin.cend(),
-                            [](QChar c) { return c >= u' ' && c < u'\x7F'; }))
-                continue;
-            const QString baslik = kolon::Basliklar().value(h.kolon - 1);
-            if (const QString kod = DenetimKarakteri(metin); !kod.isEmpty())
-                return QStringLiteral("%1. satır, \"%2\" sütunu: dosyada bulunamayan bir denetim "
-                                      "karakteri (%3) "
-                                      "var. Düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
-                    .arg(r + 1)
-                    .arg(baslik, kod);
-            if (const QString eksik = firstUnmappable(sayfa, metin); !eksik.isEmpty())
-                return QStringLiteral("%1. satır, \"%2\" sütunu: \"%3\" metninde %4 kod sayfasında "
-                                      "bulunmayan bir "
-                                      "karakter var (\"%5\"). Düzeltip yeniden deneyiniz; dosya "
-                                      "oluşturulmadı.")
-                    .arg(r + 1)
-                    .arg(baslik, metin.toString(), sayfaAdi, eksik);
+    for (const YazilanHucre& h : hucreler) {
+        const QStringView metin = YazilanGorunum(satir, h);
+        // Printable ASCII, most of any cell, is in both code pages and holds no control.
+        if (std::all_of(metin.cbegin(), metin.cend(),
+                        [](QChar c) { return c >= u' ' && c < u'\x7F'; }))
+            continue;
+        const QString baslik = kolon::Basliklar().value(h.kolon - 1);
+        if (const QString kod = DenetimKarakteri(metin); !kod.isEmpty())
+            return QStringLiteral("%1. satır, \"%2\" sütunu: dosyada bulunamayan bir denetim "
+                                  "karakteri (%3) "
+                                  "var. Düzeltip yeniden deneyiniz; dosya oluşturulmadı.")
+                .arg(r + 1)
+                .arg(baslik, kod);
+        if (const QString eksik = firstUnmappable(sayfa, metin); !eksik.isEmpty()) {
+            const QString sayfaAdi = sayfa == SingleByteCodePage::Cp1254
+                                         ? QStringLiteral("Windows-1254")
+                                         : QStringLiteral("ISO-8859-9");
+            return QStringLiteral("%1. satır, \"%2\" sütunu: \"%3\" metninde %4 kod sayfasında "
+                                  "bulunmayan bir "
+                                  "karakter var (\"%5\"). Düzeltip yeniden deneyiniz; dosya "
+                                  "oluşturulmadı.")
+                .arg(r + 1)
+                .arg(baslik, metin.toString(), sayfaAdi, eksik);
         }
     }
     return QString();
@@ -152,54 +150,73 @@ void vergiKismi(TextFileWriter& y, const std::array<BeyanToplami, 3>& t)
     MuhsgkOgesi(y, 2, "odenecekDamgaVergisi", A(t0.DamgaVergisi));
 }
 
-void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const QString& mahiyet,
-                const QString& tahakkuk)
+constexpr int kCalisanSekmesi = 4;
+
+// The lines every entry of a request writes alike, composed once per file and copied into each.
+struct CalisanSatirlari {
+    TextFileWriter bas;         // the opening tag and the document nature
+    TextFileWriter uzakCalisma; // the remote-work days, always 0
+    TextFileWriter tahakkuk;    // the accrual reason, when there is one
+    TextFileWriter son;         // the closing tag
+
+    CalisanSatirlari(const TextFileFormat& bicim, const QString& mahiyet,
+                     const QString& tahakkukNedeni)
+        : bas(bicim), uzakCalisma(bicim), tahakkuk(bicim), son(bicim)
+    {
+        constexpr int t = kCalisanSekmesi;
+        bas.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
+        MuhsgkOgesi(bas, t, "belgeMahiyet", mahiyet);
+        MuhsgkOgesi(uzakCalisma, t, "uzakCalismaGun", u"0");
+        MuhsgkDoluysa(tahakkuk, t, "tahakkukNeden", tahakkukNedeni);
+        son.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+    }
+};
+
+void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const CalisanSatirlari& sabit)
 {
-    constexpr int t = 4;
-    y.writeLine(QStringLiteral("<sgkCalisanBilgisi>"), 3);
-    MuhsgkOgesi(y, t, "belgeMahiyet", mahiyet);
+    constexpr int t = kCalisanSekmesi;
+    y.append(sabit.bas);
     MuhsgkDoluysa(y, t, "belgeTuru", kirpik(s, kolon::BelgeTuru));
     MuhsgkDoluysa(y, t, "kanun", kirpik(s, kolon::KanunNo));
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, kolon::KurumSgkNo));
     MuhsgkDoluysa(y, t, "sigortaliSicil", hucre(s, kolon::CalisanSgkNo));
     MuhsgkDoluysa(y, t, "tckno", kirpik(s, kolon::TcKimlikNo).left(11));
-    MuhsgkDoluysa(y, t, "ad", IlkKarakterler(kirpik(s, kolon::Adi), 18));
-    MuhsgkDoluysa(y, t, "soyad", IlkKarakterler(kirpik(s, kolon::Soyadi), 18));
-    MuhsgkOgesi(y, t, "gun", QString::number(sayi(s, kolon::SgkGun)));
-    MuhsgkOgesi(y, t, "uzakCalismaGun", QStringLiteral("0"));
-    MuhsgkOgesi(y, t, "hakEdilenUcret", hucreA(s, kolon::PrimeEsasKazanc));
-    if (const QString giris = kirpik(s, kolon::IseGiris); !giris.isEmpty()) {
+    MuhsgkDoluysa(y, t, "ad", YazilanGorunum(s, {kolon::Adi, 18}));
+    MuhsgkDoluysa(y, t, "soyad", YazilanGorunum(s, {kolon::Soyadi, 18}));
+    MuhsgkSayiOgesi(y, t, "gun", sayi(s, kolon::SgkGun));
+    y.append(sabit.uzakCalisma);
+    MuhsgkOgesi(y, t, "hakEdilenUcret", XmlDosyaTutari(hucre(s, kolon::PrimeEsasKazanc)));
+    if (const QStringView giris = kirpik(s, kolon::IseGiris); !giris.isEmpty()) {
         MuhsgkOgesi(y, t, "iseGirisGun", giris.mid(0, 2));
         MuhsgkOgesi(y, t, "iseGirisAy", giris.mid(3, 2));
     }
-    if (const QString cikis = kirpik(s, kolon::IstenCikis); !cikis.isEmpty()) {
+    if (const QStringView cikis = kirpik(s, kolon::IstenCikis); !cikis.isEmpty()) {
         MuhsgkOgesi(y, t, "istenCikisGun", cikis.mid(0, 2));
         MuhsgkOgesi(y, t, "istenCikisAy", cikis.mid(3, 2));
     }
-    if (const QString neden = kirpik(s, kolon::IstenCikisNedeni); !neden.isEmpty())
-        MuhsgkOgesi(y, t, "istenCikisNedeni", QString::number(BastakiSayi(neden.left(2))));
+    if (const QStringView neden = kirpik(s, kolon::IstenCikisNedeni); !neden.isEmpty())
+        MuhsgkSayiOgesi(y, t, "istenCikisNedeni", BastakiSayi(neden.left(2).toString()));
     if (const int eksik = sayi(s, kolon::EksikGun); eksik > 0)
-        MuhsgkOgesi(y, t, "eksikGunSayisi", QString::number(eksik));
-    if (const QString neden = kirpik(s, kolon::EksikGunNedeni); !neden.isEmpty())
-        MuhsgkOgesi(y, t, "eksikGunNedeni", QString::number(BastakiSayi(neden.left(2))));
+        MuhsgkSayiOgesi(y, t, "eksikGunSayisi", eksik);
+    if (const QStringView neden = kirpik(s, kolon::EksikGunNedeni); !neden.isEmpty())
+        MuhsgkSayiOgesi(y, t, "eksikGunNedeni", BastakiSayi(neden.left(2).toString()));
     MuhsgkDoluysa(y, t, "meslekKod", hucre(s, kolon::MeslekKodu));
     MuhsgkOgesi(y, t, "rapCalisti",
-                kirpik(s, kolon::IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("2")
-                                                                      : QStringLiteral("0"));
-    MuhsgkDoluysa(y, t, "tahakkukNeden", tahakkuk);
+                kirpik(s, kolon::IstirahatCalismadi).startsWith(u'E') ? u"2" : u"0");
+    y.append(sabit.tahakkuk);
     MuhsgkOgesi(y, t, "hizmetAy", hucre(s, kolon::HizmetAy));
     MuhsgkOgesi(y, t, "hizmetYil", hucre(s, kolon::HizmetYil));
     const bool ogrenci = kirpik(s, kolon::CalisanTuru) == u"Öğrenci";
-    MuhsgkOgesi(y, t, "gvMuafMi", ogrenci ? QStringLiteral("1") : QStringLiteral("2"));
+    MuhsgkOgesi(y, t, "gvMuafMi", ogrenci ? u"1" : u"2");
     if (HucreTutari(hucre(s, kolon::Agi)) > 0)
-        MuhsgkOgesi(y, t, "agi", hucreA(s, kolon::Agi));
+        MuhsgkOgesi(y, t, "agi", XmlDosyaTutari(hucre(s, kolon::Agi)));
     if (HucreTutari(hucre(s, kolon::VergiMatrahi)) > 0)
-        MuhsgkOgesi(y, t, "ilgiliDonemGvMatrah", hucreA(s, kolon::VergiMatrahi));
-    if (const QString oran = kirpik(s, kolon::EngellilikOrani); !oran.isEmpty())
+        MuhsgkOgesi(y, t, "ilgiliDonemGvMatrah", XmlDosyaTutari(hucre(s, kolon::VergiMatrahi)));
+    if (const QStringView oran = kirpik(s, kolon::EngellilikOrani); !oran.isEmpty())
         MuhsgkOgesi(y, t, "gvEngellilikOran", oran.left(1));
     if (HucreTutari(hucre(s, kolon::GelirVergisi)) > 0)
-        MuhsgkOgesi(y, t, "gvKesinti", hucreA(s, kolon::GelirVergisi));
-    y.writeLine(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+        MuhsgkOgesi(y, t, "gvKesinti", XmlDosyaTutari(hucre(s, kolon::GelirVergisi)));
+    y.append(sabit.son);
 }
 
 const QList<YazilanHucre>& xmlHucreleri()
@@ -295,15 +312,18 @@ TopluBeyanDosyasi TopluBeyanXmlOlustur(const TopluBeyanDosyaIstegi& istek)
     MuhsgkGenelYaz(y, b, yil, ay);
     vergiKismi(y, b.BelgeToplamlari);
     MuhsgkSgkBasiYaz(y);
-    const QString mahiyet = belgeMahiyeti(istek.belgeMahiyetiSirasi);
-    for (const TopluBeyanSatiri& s : istek.satirlar)
-        calisanYaz(y, s, mahiyet, b.TahakkukNedeni);
-    MuhsgkSonunuYaz(y, b);
+    const CalisanSatirlari sabit(y.format(), belgeMahiyeti(istek.belgeMahiyetiSirasi),
+                                 b.TahakkukNedeni);
     // A control character or a character the code page lacks refuses the file, naming the cell
     // or the header box that holds it.
-    dosya.hata = hucreDenetimi(istek.satirlar, xmlHucreleri(), SingleByteCodePage::Iso88599);
-    if (!dosya.hata.isEmpty())
-        return dosya;
+    for (int r = 0; r < istek.satirlar.size(); ++r) {
+        const TopluBeyanSatiri& s = istek.satirlar.at(r);
+        dosya.hata = hucreDenetimi(r, s, xmlHucreleri(), SingleByteCodePage::Iso88599);
+        if (!dosya.hata.isEmpty())
+            return dosya;
+        calisanYaz(y, s, sabit);
+    }
+    MuhsgkSonunuYaz(y, b);
     DosyaDenetimi baslik(TextEncoding::Iso88599);
     MuhsgkBasligiDenetle(baslik, b);
     if (baslik.reddedildi()) {
@@ -320,72 +340,85 @@ TopluBeyanDosyasi TopluBeyanXmlOlustur(const TopluBeyanDosyaIstegi& istek)
     return dosya;
 }
 
-QStringList TopluBeyanTxtAlanlari(const TopluBeyanSatiri& s, const TopluBeyanDosyaIstegi& istek)
+namespace {
+
+// What every line of a request writes alike, made once per file.
+struct TxtSabitleri {
+    QString mahiyet;
+    QString tahakkuk;
+    MuhsgkIsyeriParcalayici isyeri;
+    MuhsgkKodAdi belgeTuru{BelgeTuruAdi};
+
+    explicit TxtSabitleri(const TopluBeyanDosyaIstegi& istek)
+        : mahiyet(MuhsgkBelgeMahiyetiYazisi(istek.belgeMahiyetiSirasi)),
+          tahakkuk(istek.beyanname.TahakkukNedeni.isEmpty()
+                       ? QString()
+                       : TahakkukNedeniAdi(istek.beyanname.TahakkukNedeni))
+    {
+    }
+};
+
+// A leading number padded in front with zeros to `genislik` digits (leading numbers are never
+// negative: padding them in front is what a field width gives).
+void sifirliSayi(TextFileWriter& y, int sayi, int genislik)
 {
-    MuhsgkIsyeriParcalayici parcalayici;
-    return TopluBeyanTxtAlanlari(s, istek, parcalayici);
+    y.writeField(QString::number(sayi).rightJustified(genislik, u'0'));
 }
 
-QStringList TopluBeyanTxtAlanlari(const TopluBeyanSatiri& s, const TopluBeyanDosyaIstegi& istek,
-                                  MuhsgkIsyeriParcalayici& parcalayici)
+// The 33 fields of a row as a line, each written as it is made.
+void txtSatiriYaz(TextFileWriter& y, const TopluBeyanSatiri& s, TxtSabitleri& sabit)
 {
     // An empty number gives blanks of the pieces' widths.
-    const MuhsgkIsyeriParcalari& isyeri = parcalayici.al(hucre(s, kolon::KurumSgkNo));
-    const QString giris = kirpik(s, kolon::IseGiris);
-    const QString cikis = kirpik(s, kolon::IstenCikis);
-    const QString cikisNeden = kirpik(s, kolon::IstenCikisNedeni);
-    const QString eksikNeden = kirpik(s, kolon::EksikGunNedeni);
-    const int eksik = sayi(s, kolon::EksikGun);
-    const QString& tahakkuk = istek.beyanname.TahakkukNedeni;
-    const QString oran = kirpik(s, kolon::EngellilikOrani);
-    QStringList alanlar{
-        MuhsgkBelgeMahiyetiYazisi(istek.belgeMahiyetiSirasi),
-        BelgeTuruAdi(kirpik(s, kolon::BelgeTuru)),
-        QStringLiteral("Kanun türü yoktur"),
-        isyeri.yeniSube,
-        isyeri.eskiSube,
-        isyeri.siraNo,
-        isyeri.ilKod,
-        isyeri.araciNo,
-        hucre(s, kolon::CalisanSgkNo),
-        kirpik(s, kolon::TcKimlikNo).left(11),
-        IlkKarakterler(kirpik(s, kolon::Adi), 18),
-        IlkKarakterler(kirpik(s, kolon::Soyadi), 18),
-        QString::number(sayi(s, kolon::SgkGun)),
-        QStringLiteral("0"),
-        BordroTutarFormatla(HucreTutari(hucre(s, kolon::PrimeEsasKazanc))),
-        QString(),
+    const MuhsgkIsyeriParcalari& isyeri = sabit.isyeri.al(hucre(s, kolon::KurumSgkNo));
+    y.startFields('\t');
+    y.writeField(sabit.mahiyet);
+    y.writeField(sabit.belgeTuru.al(kirpik(s, kolon::BelgeTuru)));
+    y.writeField(u"Kanun türü yoktur");
+    for (const QString* parca :
+         {&isyeri.yeniSube, &isyeri.eskiSube, &isyeri.siraNo, &isyeri.ilKod, &isyeri.araciNo})
+        y.writeField(*parca);
+    y.writeField(hucre(s, kolon::CalisanSgkNo));
+    y.writeField(kirpik(s, kolon::TcKimlikNo).left(11));
+    y.writeField(YazilanGorunum(s, {kolon::Adi, 18}));
+    y.writeField(YazilanGorunum(s, {kolon::Soyadi, 18}));
+    y.writeField(qint64(sayi(s, kolon::SgkGun)));
+    y.writeField(u"0");
+    y.writeField(TxtDosyaTutari(hucre(s, kolon::PrimeEsasKazanc), QStringLiteral("0")));
+    y.writeField(QStringView());
+    MuhsgkTxtGirisCikisYaz(y, kirpik(s, kolon::IseGiris), kirpik(s, kolon::IstenCikis),
+                           kirpik(s, kolon::IstenCikisNedeni), sayi(s, kolon::EksikGun),
+                           kirpik(s, kolon::EksikGunNedeni));
+    y.writeField(kirpik(s, kolon::MeslekKodu));
+    const auto evetHayir = [](bool evet) {
+        return evet ? QStringView(u"Evet") : QStringView(u"Hayır");
     };
-    alanlar << MuhsgkTxtGirisCikisAlanlari(giris, cikis, cikisNeden, eksik, eksikNeden);
-    alanlar << QStringList{
-        kirpik(s, kolon::MeslekKodu),
-        kirpik(s, kolon::IstirahatCalismadi).startsWith(u'E') ? QStringLiteral("Evet")
-                                                              : QStringLiteral("Hayır"),
-        tahakkuk.isEmpty() ? QString() : TahakkukNedeniAdi(tahakkuk),
-        // Leading numbers are never negative: padding them in front is what a field width gives.
-        QString::number(sayi(s, kolon::HizmetAy)).rightJustified(2, u'0'),
-        QString::number(sayi(s, kolon::HizmetYil)).rightJustified(4, u'0'),
-        kirpik(s, kolon::CalisanTuru) == u"Öğrenci" ? QStringLiteral("Evet")
-                                                    : QStringLiteral("Hayır"),
-        TutarFormatlaBos(HucreTutari(hucre(s, kolon::Agi))),
-        TutarFormatlaBos(HucreTutari(hucre(s, kolon::VergiMatrahi))),
-        oran.left(1),
-        TutarFormatlaBos(HucreTutari(hucre(s, kolon::GelirVergisi))),
-    };
-    return alanlar;
+    y.writeField(evetHayir(kirpik(s, kolon::IstirahatCalismadi).startsWith(u'E')));
+    y.writeField(sabit.tahakkuk);
+    sifirliSayi(y, sayi(s, kolon::HizmetAy), 2);
+    sifirliSayi(y, sayi(s, kolon::HizmetYil), 4);
+    y.writeField(evetHayir(kirpik(s, kolon::CalisanTuru) == u"Öğrenci"));
+    y.writeField(TxtDosyaTutari(hucre(s, kolon::Agi), QString()));
+    y.writeField(TxtDosyaTutari(hucre(s, kolon::VergiMatrahi), QString()));
+    y.writeField(kirpik(s, kolon::EngellilikOrani).left(1));
+    y.writeField(TxtDosyaTutari(hucre(s, kolon::GelirVergisi), QString()));
+    y.endLine();
 }
+
+} // namespace
 
 TopluBeyanDosyasi TopluBeyanTxtOlustur(const TopluBeyanDosyaIstegi& istek)
 {
     TopluBeyanDosyasi dosya;
     TextFileWriter y(MuhsgkDosyaBicimi(TextEncoding::Cp1254));
     y.reserve(istek.satirlar.size() * 240);
-    MuhsgkIsyeriParcalayici isyeri;
-    for (const TopluBeyanSatiri& s : istek.satirlar)
-        y.writeSeparated(TopluBeyanTxtAlanlari(s, istek, isyeri), u'\t');
-    dosya.hata = hucreDenetimi(istek.satirlar, txtHucreleri(), SingleByteCodePage::Cp1254);
-    if (!dosya.hata.isEmpty())
-        return dosya;
+    TxtSabitleri sabit(istek);
+    for (int r = 0; r < istek.satirlar.size(); ++r) {
+        const TopluBeyanSatiri& s = istek.satirlar.at(r);
+        dosya.hata = hucreDenetimi(r, s, txtHucreleri(), SingleByteCodePage::Cp1254);
+        if (!dosya.hata.isEmpty())
+            return dosya;
+        txtSatiriYaz(y, s, sabit);
+    }
     if (y.unmappableCharacters() > 0) {
         dosya.hata = QStringLiteral(
             "Satırlarda Windows-1254 kod sayfasında bulunmayan bir karakter var. Düzeltip "

@@ -43,14 +43,8 @@ struct TopluBeyanDosyasi {
 };
 
 TopluBeyanDosyasi TopluBeyanXmlOlustur(const TopluBeyanDosyaIstegi& istek);
+// One line of 33 TAB-separated fields per row.
 TopluBeyanDosyasi TopluBeyanTxtOlustur(const TopluBeyanDosyaIstegi& istek);
-// The 33 fields of a row; the line holds them separated by TABs.
-QStringList TopluBeyanTxtAlanlari(const TopluBeyanSatiri& satir,
-                                  const TopluBeyanDosyaIstegi& istek);
-class MuhsgkIsyeriParcalayici;
-// The same over the rows of one file, the pieces of their workplace numbers kept as they repeat.
-QStringList TopluBeyanTxtAlanlari(const TopluBeyanSatiri& satir, const TopluBeyanDosyaIstegi& istek,
-                                  MuhsgkIsyeriParcalayici& isyeri);
 
 // "<DATA_YOLU>/beyannameler/<identity>/<tax office>_<identity>_<code>_<version>_<start>-<end>.xml";
 // nothing, with the reason naming the box to correct, when the identity is not all digits or

@@ -93,11 +93,17 @@ QString IzgaraTutari(double tutar)
 
 namespace {
 
+// A plain amount's digits: `sayi` over ten to `kesir` (the digits after the comma, 0 without one).
+struct SadeTutar {
+    bool eksi = false;
+    quint64 sayi = 0;
+    int kesir = 0;
+};
+
 // The cell's amount read without the locale when it is a plain form: an optional "-", digits,
-// with a comma then the digits of the fraction ("1.234,56" with its dots dropped). The whole
-// digits over ten to the fraction's length, both exact in a double, give by one division the
-// double nearest the decimal, which is what reading its text gives. Nothing for another form.
-std::optional<double> sadeTutar(QStringView metin)
+// with a comma then the digits of the fraction ("1.234,56" with its dots dropped). Nothing for
+// another form.
+std::optional<SadeTutar> sadeParcalar(QStringView metin)
 {
     const bool virgullu = metin.contains(u',');
     qsizetype i = 0;
@@ -125,10 +131,52 @@ std::optional<double> sadeTutar(QStringView metin)
     }
     if (hane == 0 || kesir == 0)
         return std::nullopt;
+    return SadeTutar{eksi, sayi, std::max(kesir, 0)};
+}
+
+// The whole digits over ten to the fraction's length, both exact in a double, give by one
+// division the double nearest the decimal, which is what reading its text gives.
+std::optional<double> sadeTutar(QStringView metin)
+{
+    const std::optional<SadeTutar> p = sadeParcalar(metin);
+    if (!p)
+        return std::nullopt;
     static constexpr double kOnunKuvveti[] = {1,   10,  100,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double deger = static_cast<double>(sayi) / kOnunKuvveti[std::max(kesir, 0)];
-    return eksi ? -deger : deger;
+    const double deger = static_cast<double>(p->sayi) / kOnunKuvveti[p->kesir];
+    return p->eksi ? -deger : deger;
+}
+
+// A plain cell of at most two decimals in hundredths: its decimal has at most fifteen digits, so
+// the double read from it writes back as that decimal, and rounding it to two decimals leaves it.
+std::optional<SadeTutar> kurusu(const QString& hucre)
+{
+    std::optional<SadeTutar> p = sadeParcalar(QStringView(hucre).trimmed());
+    if (!p || p->kesir > 2)
+        return std::nullopt;
+    for (; p->kesir < 2; ++p->kesir)
+        p->sayi *= 10;
+    return p;
+}
+
+// The whole part's digits, with a "." before each group of three when `binlik`, then the
+// separator and the two decimals; "-" in front of an amount that is not 0.
+QString kurusMetni(const SadeTutar& t, bool binlik, QChar ayirici)
+{
+    const QString tam = QString::number(t.sayi / 100);
+    QString metin;
+    metin.reserve(tam.size() + tam.size() / 3 + 4);
+    if (t.eksi && t.sayi != 0)
+        metin += u'-';
+    for (qsizetype i = 0; i < tam.size(); ++i) {
+        if (binlik && i > 0 && (tam.size() - i) % 3 == 0)
+            metin += u'.';
+        metin += tam.at(i);
+    }
+    metin += ayirici;
+    metin += QChar(u'0' + static_cast<char16_t>(t.sayi / 10 % 10));
+    metin += QChar(u'0' + static_cast<char16_t>(t.sayi % 10));
+    return metin;
 }
 
 } // namespace
@@ -152,6 +200,25 @@ double HucreTutari(const QString& hucre)
     bool tamam = false;
     const double deger = metin.toDouble(&tamam);
     return tamam ? deger : 0;
+}
+
+QString XmlDosyaTutari(const QString& hucre)
+{
+    if (const std::optional<SadeTutar> t = kurusu(hucre))
+        return kurusMetni(*t, false, u'.');
+    const QString metin = OndalikMetin(HucreTutari(hucre), 2);
+    return metin.isEmpty() ? QStringLiteral("0.00") : metin;
+}
+
+QString TxtDosyaTutari(const QString& hucre, const QString& sifir)
+{
+    // Read as a money value is read (NullToZero), an amount past the Currency range is 0: amounts
+    // near it go the long way.
+    constexpr quint64 kKurusSiniri = 90'000'000'000'000'000;
+    if (const std::optional<SadeTutar> t = kurusu(hucre); t && t->sayi <= kKurusSiniri)
+        return t->sayi == 0 ? sifir : kurusMetni(*t, true, u',');
+    const QString metin = TutarFormatlaBos(HucreTutari(hucre));
+    return metin.isEmpty() ? sifir : metin;
 }
 
 int HucreSayisi(const QString& hucre)

@@ -48,10 +48,11 @@ using TopluBeyanSatiri = QStringList;
 
 namespace toplubeyan {
 
-// A cell by its column number; empty past the row's end.
-inline QString hucre(const TopluBeyanSatiri& satir, int kolonNo)
+// A cell by its column number, where it stands in the row; empty past the row's end.
+inline const QString& hucre(const TopluBeyanSatiri& satir, int kolonNo)
 {
-    return satir.value(kolonNo - 1);
+    static const QString bos;
+    return kolonNo >= 1 && kolonNo <= satir.size() ? satir.at(kolonNo - 1) : bos;
 }
 
 // The exit reasons of column 10: the empty entry, then "01-…" to "37-…".
@@ -71,6 +72,13 @@ QString IzgaraTutari(double tutar);
 double HucreTutari(const QString& hucre);
 // A whole-number cell ("30", " 7 "); empty or non-numeric text is 0.
 int HucreSayisi(const QString& hucre);
+// A money cell as the files write it, what its amount (HucreTutari) gives rounded to two
+// decimals: after a point with no thousands separator for the XML file ("1234.50", "0.00"),
+// with Turkish separators for the text file ("1.234,50", and `sifir` for 0 and for an amount past
+// the Currency range, as money values are read). A cell of the plain forms with at most two
+// decimals is written from its digits, without a number made of it.
+QString XmlDosyaTutari(const QString& hucre);
+QString TxtDosyaTutari(const QString& hucre, const QString& sifir);
 
 } // namespace toplubeyan
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QDir>
 #include <QFile>
 
@@ -133,7 +135,8 @@ TEST(TextFileWriter, EscapingTouchesOnlyTheNamedCharacters)
 // A line composed piece by piece (the declaration writers' way) holds the bytes of the same
 // line composed as one text and written whole: in every encoding and escape set, for values
 // with every character XML reserves, Turkish letters, signs and surrogate pairs a page lacks,
-// lone surrogates, runs of ASCII longer and shorter than a block, and nothing at all.
+// lone surrogates, runs of ASCII longer and shorter than a block, control characters, the letters
+// where UTF-8 goes from two bytes to three, and nothing at all.
 TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
 {
     const QString lone = QString(QChar(0xD83D));
@@ -149,7 +152,8 @@ TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
         lone + QStringLiteral("<"),
         QStringLiteral("z") + lone,
         QString(QChar(0xDE00)) + QStringLiteral("'q"),
-        QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz&0123456789ABCDEFGHIJ")};
+        QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz&0123456789ABCDEFGHIJ"),
+        QString::fromUtf16(u"a\tb\x7F\u00FF\u07FF\u0800\uFFFD&\u00E7")};
     for (const TextEncoding encoding :
          {TextEncoding::Utf8, TextEncoding::Iso88599, TextEncoding::Cp1254}) {
         for (const XmlEscapes escapes : {kXmlEscapeAll, kXmlEscapeNoApostrophe, XmlEscapes()}) {
@@ -184,6 +188,19 @@ TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
                         const QStringList fields{value, QString(), QStringLiteral("Hayır"), value};
                         whole.writeLine(fields.join(u'\t'));
                         pieces.writeSeparated(fields, u'\t');
+                        whole.writeLine(fields.join(u'\t') + u'\t' + QString::number(-42) + u'\t' +
+                                        value);
+                        pieces.startFields('\t');
+                        for (const QString& field : fields)
+                            pieces.writeField(field);
+                        pieces.writeField(qint64(-42));
+                        pieces.writeField(value);
+                        pieces.endLine();
+                        // A line composed by a writer of its own, copied in.
+                        TextFileWriter piece(format);
+                        piece.writeElement("ad", value, tabs);
+                        whole.writeLine(whole.xmlElement(QStringLiteral("ad"), value), tabs);
+                        pieces.append(piece);
                         ASSERT_EQ(pieces.bytes(), whole.bytes());
                         ASSERT_EQ(pieces.unmappableCharacters(), whole.unmappableCharacters());
                     }
@@ -191,6 +208,26 @@ TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
             }
         }
     }
+}
+
+// Numbers, alone and as an element's value, are written digit by digit as QString::number writes
+// them, at both ends of the range.
+TEST(TextFileWriter, NumbersHoldTheDigitsOfTheirText)
+{
+    TextFileFormat format;
+    format.encoding = TextEncoding::Iso88599;
+    TextFileWriter pieces(format);
+    QString whole;
+    for (const qint64 number :
+         {qint64(0), qint64(7), qint64(-5), qint64(10), qint64(1234567890123),
+          std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}) {
+        pieces.writeNumber(number);
+        pieces.writeAscii(" ");
+        pieces.writeElement("gun", number, 2);
+        whole += QString::number(number) + QStringLiteral(" \t\t<gun>") + QString::number(number) +
+                 QStringLiteral("</gun>\r\n");
+    }
+    EXPECT_EQ(pieces.bytes(), whole.toLatin1());
 }
 
 TEST(SingleByteCodePages, TurkishLettersRoundTripAndTheUpperHalfDiffers)

@@ -350,6 +350,24 @@ TEST(MuhsgkDosyalari, MetinDosyasiAltinDosyayaEsit)
     for (const QString& s : satirlar)
         EXPECT_EQ(s.split(u'\t').size(), 36);
     EXPECT_EQ(satirlar[1].split(u'\t').at(11), u"D'Ağ & Kızıl");
+
+    // The name of the document type is kept from row to row only while the type stays the same.
+    MuhsgkIstegi karisik = muhsgkIstegi(2024, 5);
+    karisik.satirlar << karisik.satirlar.first() << karisik.satirlar.first();
+    const QStringList turler{QStringLiteral("07"), QStringLiteral("07"), QStringLiteral("42"),
+                             QStringLiteral("07"), QStringLiteral("42")};
+    for (qsizetype i = 0; i < karisik.satirlar.size(); ++i)
+        karisik.satirlar[i][BelgeTuru - 1] = turler.at(i % turler.size());
+    QStringList beklenen;
+    for (qsizetype i = 0; i < karisik.satirlar.size(); ++i)
+        if (karisik.satirlar.at(i).at(Isaret - 1) == u"1")
+            beklenen << BelgeTuruAdi(turler.at(i % turler.size()));
+    QStringList yazilan;
+    for (const QString& s : fromCp1254(MuhsgkTxtOlustur(karisik).bytes())
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        yazilan << s.split(u'\t').at(1);
+    EXPECT_EQ(yazilan, beklenen);
+    EXPECT_NE(BelgeTuruAdi(QStringLiteral("07")), BelgeTuruAdi(QStringLiteral("42")));
 }
 
 // What a pasted or imported value brings along: a control character refuses every declaration

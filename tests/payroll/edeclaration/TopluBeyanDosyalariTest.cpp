@@ -2,8 +2,10 @@
 // file rules, and the ways a file is refused or fails without harm.
 #include "payroll/edeclaration/TopluBeyanDosyalari.h"
 
+#include "core/lib/MoneyHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "insurance/declaration/SgkKodTablolari.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
@@ -418,6 +420,9 @@ TEST_F(TopluBeyanDosyalariTest, AControlCharacterRefusesTheFilesNamingRowAndColu
 {
     m_istek.satirlar = ogrenciSatirlari();
     m_istek.satirlar[1][toplubeyan::kolon::Soyadi - 1] = QStringLiteral("Kaya\u001B");
+    // Each row is checked as it is written: the first refused cell of the file is named, not a
+    // later one.
+    m_istek.satirlar[2][toplubeyan::kolon::Adi - 1] = QStringLiteral("De\u0002niz");
     EXPECT_FALSE(BeyannameXmlYaz(m_istek));
     EXPECT_TRUE(m_dialoglar.lastMessage().message.text.startsWith(
         QStringLiteral("2. satır, \"Soyadı\" sütunu: dosyada bulunamayan bir denetim karakteri (U+001B)")))
@@ -434,6 +439,51 @@ TEST_F(TopluBeyanDosyalariTest, AControlCharacterRefusesTheFilesNamingRowAndColu
     EXPECT_FALSE(QFile::exists(
         QDir(oturum().gProgramYolu).filePath(QStringLiteral("EBYANNAME_EXCEL_01.TXT"))));
     EXPECT_FALSE(QFile::exists(xmlYolu()));
+}
+
+// The amounts are written from the cell's digits where it is plain; each form gives the text that
+// reading the cell as a number and writing that number gives, the negative zero, leading zeros,
+// fifteen digits, amounts about the end of the money range and cells of other forms (three decimals, a point as the decimal separator, dots
+// without a comma, no number at all) among them.
+TEST(TopluBeyanTutarlari, DigitsOfAPlainCellGiveTheTextOfItsNumber)
+{
+    const QStringList hucreler{QString(),
+                               QStringLiteral("0"),
+                               QStringLiteral("0,00"),
+                               QStringLiteral("-0,00"),
+                               QStringLiteral("-0"),
+                               QStringLiteral("20000,00"),
+                               QStringLiteral("17000"),
+                               QStringLiteral("1.234,56"),
+                               QStringLiteral("-1.234,5"),
+                               QStringLiteral("0012,5"),
+                               QStringLiteral(" 7 "),
+                               QStringLiteral("12,"),
+                               QStringLiteral(",5"),
+                               QStringLiteral("12,345"),
+                               QStringLiteral("0,995"),
+                               QStringLiteral("1,005"),
+                               QStringLiteral("1234.50"),
+                               QStringLiteral("1.234"),
+                               QStringLiteral("999999999999999"),
+                               QStringLiteral("900000000000000"),
+                               QStringLiteral("-900000000000000,01"),
+                               QStringLiteral("922337203685477"),
+                               QStringLiteral("922337203685478"),
+                               QStringLiteral("9999999999999,99"),
+                               QStringLiteral("1234567890123456"),
+                               QStringLiteral("-12.345.678,9"),
+                               QStringLiteral("abc"),
+                               QStringLiteral("1,2,3")};
+    for (const QString& hucre : hucreler) {
+        SCOPED_TRACE(hucre.toStdString());
+        const double tutar = toplubeyan::HucreTutari(hucre);
+        const QString xml = OndalikMetin(tutar, 2);
+        EXPECT_EQ(toplubeyan::XmlDosyaTutari(hucre), xml.isEmpty() ? QStringLiteral("0.00") : xml);
+        EXPECT_EQ(toplubeyan::TxtDosyaTutari(hucre, QStringLiteral("0")),
+                  BordroTutarFormatla(tutar));
+        EXPECT_EQ(toplubeyan::TxtDosyaTutari(hucre, QString()), TutarFormatlaBos(tutar));
+    }
 }
 
 TEST_F(TopluBeyanDosyalariTest, AFailedWriteLeavesTheEarlierFileWholeAndTheProgramRunning)
