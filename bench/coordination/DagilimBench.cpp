@@ -1,7 +1,9 @@
 // The distribution letter's mail step for 60 teachers with 25 students each: a PDF per teacher
 // (each teacher's list read on its own, as the window does), its text caches and layouts cold as
 // at the first print of a session, against its floor: every teacher's same pages drawn the
-// plainest way onto Qt's PDF writer, a file each (DuzSayfalar), in the same run. The mail step
+// plainest way onto Qt's PDF writer, a file each (DuzSayfalar), in the same run. The school (and
+// the mail folder the step writes into) lives in the memory folder, as the floor's files do, so
+// the step's syncs of each file are not the disk's figure. The mail step
 // must stay within 1.5 times the floor; the benchmark reports an error when it does not write 60
 // files or the floor drew other pages than it wrote.
 #include "bench/support/BenchMain.h"
@@ -70,7 +72,7 @@ public:
     }
 
     std::vector<PdfOgretmeni> m_ogretmenler;
-    QTemporaryDir m_klasor;
+    QTemporaryDir m_klasor{bench::BellekKlasoruSablonu(QStringLiteral("dagilim"))};
 };
 
 Okul& okul()
