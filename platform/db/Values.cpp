@@ -235,6 +235,24 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v)
         return;
     }
     const int id = v.typeId();
+    // The kinds most parameters are, read in place: toLongLong() and toDouble() take the
+    // general conversion for every value.
+    switch (id) {
+    case QMetaType::Int:
+        sqlite3_bind_int64(st, index, *static_cast<const int*>(v.constData()));
+        return;
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(st, index, *static_cast<const qlonglong*>(v.constData()));
+        return;
+    case QMetaType::UInt:
+        sqlite3_bind_int64(st, index, *static_cast<const uint*>(v.constData()));
+        return;
+    case QMetaType::Double:
+        sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData()));
+        return;
+    default:
+        break;
+    }
     if (id == QMetaType::Bool) {
         sqlite3_bind_int64(st, index, v.toBool() ? 1 : 0);
     } else if (isIntegral(id)) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <stdexcept>
 
 using namespace nuvri::db;
@@ -161,6 +163,36 @@ TEST(Database, ParametersBindEveryKindOfValue)
               ErrorKind::Misuse);
     EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("SELECT * FROM yok")); }).kind(),
               ErrorKind::NotFound);
+}
+
+// Numbers reach the engine as they are, whatever their kind: the widest and the signed edges
+// kept exactly, a whole number as an integer and a fraction as a real.
+TEST(Database, NumberParametersBindTheirExactValue)
+{
+    Database db = Database::memory();
+    const struct {
+        QVariant deger;
+        const char* tur;
+        const char* metin;
+    } durumlar[] = {
+        {QVariant(std::numeric_limits<int>::min()), "integer", "-2147483648"},
+        {QVariant(std::numeric_limits<uint>::max()), "integer", "4294967295"},
+        {QVariant(std::numeric_limits<qlonglong>::min()), "integer", "-9223372036854775808"},
+        {QVariant(std::numeric_limits<qlonglong>::max()), "integer", "9223372036854775807"},
+        {QVariant(qulonglong(42)), "integer", "42"},
+        {QVariant(short(-7)), "integer", "-7"},
+        {QVariant(true), "integer", "1"},
+        {QVariant(-0.125), "real", "-0.125"},
+        {QVariant(2.5f), "real", "2.5"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        const auto satir =
+            db.rows(QStringLiteral("SELECT typeof(?1), CAST(?1 AS TEXT)"), {d.deger});
+        ASSERT_EQ(satir.size(), 1u);
+        EXPECT_EQ(satir[0][0].toString().toStdString(), d.tur);
+        EXPECT_EQ(satir[0][1].toString().toStdString(), d.metin);
+    }
 }
 
 // Texts reach the engine as toUtf8() encodes each of them, whatever way the statement runs:
