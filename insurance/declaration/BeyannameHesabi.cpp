@@ -111,13 +111,25 @@ enum Sutun {
     sUyruk,
     sIlkSoyadi,
     sSskNo,
-    sDogum
+    sDogum,
+    sIsyeri,
+    sIseGiris,
+    sIsletmeGunKodu
 };
 const QString kOgrenciSutunlari = QStringLiteral(
     "Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Mernis, Ogr_SurekliDevamsiz, "
     "Ogr_SigortaYatmayacak, "
     "Ogr_OKUL_SGK_BASLAMA_TARIHI, Ogr_OKUL_SGK_BITIS_TARIHI, ogr_calistigi_isden_ayrilis_tarihi, "
-    "ogr_istenayrilis_nedeni, ogr_nufus_uyrugu, Ogr_ilk_soyadi, ogr_ssk_no, ogr_dogum_tarihi");
+    "ogr_istenayrilis_nedeni, ogr_nufus_uyrugu, Ogr_ilk_soyadi, ogr_ssk_no, ogr_dogum_tarihi, "
+    "ogr_calistigi_isyerinin_adi, ogr_calistigi_ise_giris_tarihi, Ogr_IsletmeGunKodu");
+
+// The student's row as the list read it, for the engine (which need not read it again).
+OkunanOgrenciSatiri okunanSatir(const QVariantList& o)
+{
+    return {o.at(sNo),       o.at(sSoyadi),     o.at(sAdi),           o.at(sIsyeri),
+            o.at(sIseGiris), o.at(sAyrilis),    o.at(sOkulBaslama),   o.at(sOkulBitis),
+            o.at(sDogum),    o.at(sSigortaYok), o.at(sIsletmeGunKodu)};
+}
 
 QStringList hataSatiri(const QVariantList& o, const QString& aciklama)
 {
@@ -161,7 +173,7 @@ public:
         h.gHesapAy = QString::number(m_o.gIslemAyi);
         h.gBordroHesabi = false;
 
-        const SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
+        const SGKOgrenciAySonucu ay = OgrenciAyiniHesapla(okunanSatir(o));
         // A student of the type without any period is one of the month's students all the
         // same: counted among those not computed, listed only when the month is computed.
         if (ay.donemler.empty()) {
