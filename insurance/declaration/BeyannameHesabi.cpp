@@ -21,6 +21,8 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <optional>
 
 namespace nuvri {
@@ -70,15 +72,53 @@ QString bosDegil(const QString& metin)
     return metin.isNull() ? QStringLiteral("") : metin;
 }
 
+// The text of a count of days or of an age. Every row repeats the same few, so those are made
+// once and shared.
+QString sayiMetni(int n)
+{
+    constexpr int kSayi = 100;
+    static const std::array<QString, kSayi> metinler = [] {
+        std::array<QString, kSayi> m;
+        for (int i = 0; i < kSayi; ++i)
+            m[static_cast<std::size_t>(i)] = QString::number(i);
+        return m;
+    }();
+    return n >= 0 && n < kSayi ? metinler[static_cast<std::size_t>(n)] : QString::number(n);
+}
+
 QString sayiBos(int n)
 {
-    return n == 0 ? QString() : QString::number(n);
+    return n == 0 ? QString() : sayiMetni(n);
 }
 
 QString tutarPozitif(double tutar)
 {
     return tutar > 0 ? TutarFormatlaBos(tutar) : QString();
 }
+
+// One amount column of the grid: the text of its last amount is kept with it, since a run's rows
+// mostly repeat the same wages and premiums. Amounts are told apart by their bits, so that the
+// text is always the one its own amount gives.
+class TutarMetni {
+public:
+    explicit TutarMetni(QString (*bicim)(double)) : m_bicim(bicim) {}
+    const QString& operator()(double tutar)
+    {
+        const auto bitler = std::bit_cast<quint64>(tutar);
+        if (!m_dolu || bitler != m_bitler) {
+            m_metin = m_bicim(tutar);
+            m_bitler = bitler;
+            m_dolu = true;
+        }
+        return m_metin;
+    }
+
+private:
+    QString (*m_bicim)(double);
+    bool m_dolu = false;
+    quint64 m_bitler = 0;
+    QString m_metin;
+};
 
 // Whether a "yyyymmdd" date lies in the working period, compared as eight-digit numbers.
 bool donemIcinde(const QString& tarih, const KurumAyarlari& k)
@@ -236,9 +276,9 @@ private:
         yaz(Soyadi, NullTrim(o.at(sSoyadi)));
         // A stored row holds no age: a month read back counts it from the birth date as the
         // engine does, so the premium list's age groups stay right after the lock.
-        yaz(Yas, QString::number(
-                     m_kilitli ? OgrenciYasi(NullTrim(o.at(sDogum)), m_o.gIslemYili, m_o.gIslemAyi)
-                               : d.ogrenciYasi));
+        yaz(Yas,
+            sayiMetni(m_kilitli ? OgrenciYasi(NullTrim(o.at(sDogum)), m_o.gIslemYili, m_o.gIslemAyi)
+                                : d.ogrenciYasi));
         if (donemIcinde(d.iseGirisTarihi, m_k)) {
             yaz(IseGiris, gunAy(d.iseGirisTarihi));
             ++toplam.IseGirenSayisi;
@@ -254,13 +294,13 @@ private:
         yaz(Devamsizlik, sayiBos(d.devamsizlikSayisi));
         yaz(Rapor, sayiBos(d.raporSayisi));
         yaz(EksikGun, sayiBos(d.eksikGunSayisi));
-        yaz(SgkGun, QString::number(sgkGunu));
-        yaz(GunlukUcret, TutarFormatlaBos3(static_cast<double>(d.gunlukUcret)));
-        yaz(PrimeEsasKazanc, TutarFormatla(d.aylikUcret));
-        yaz(KisaVadeli, tutarPozitif(d.meslekPrimi));
-        yaz(GenelSaglik, tutarPozitif(d.saglikPrimi));
+        yaz(SgkGun, sayiMetni(sgkGunu));
+        yaz(GunlukUcret, m_gunlukUcret(static_cast<double>(d.gunlukUcret)));
+        yaz(PrimeEsasKazanc, m_primeEsas(d.aylikUcret));
+        yaz(KisaVadeli, m_kisaVadeli(d.meslekPrimi));
+        yaz(GenelSaglik, m_genelSaglik(d.saglikPrimi));
         yaz(ToplamPrim,
-            tutarPozitif(static_cast<double>(d.meslekPrimi) + static_cast<double>(d.saglikPrimi)));
+            m_toplamPrim(static_cast<double>(d.meslekPrimi) + static_cast<double>(d.saglikPrimi)));
         yaz(UcretsizIzin, QString());
         if (m_kilitli) {
             yaz(EksikGunNedeni, KodluGiris(EksikGunNedenleri(), d.eksikGunNedeni));
@@ -323,6 +363,11 @@ private:
     bool m_kilitli;
     const KurumAyarlari& m_k;
     const OturumBilgisi& m_o;
+    TutarMetni m_gunlukUcret{[](double t) { return TutarFormatlaBos3(t); }};
+    TutarMetni m_primeEsas{[](double t) { return TutarFormatla(t); }};
+    TutarMetni m_kisaVadeli{tutarPozitif};
+    TutarMetni m_genelSaglik{tutarPozitif};
+    TutarMetni m_toplamPrim{tutarPozitif};
 };
 
 } // namespace
@@ -427,8 +472,8 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
                                 QStringLiteral(" Öğrencinin bu ayki kayıtları değiştirilmedi."));
                     }
                 }
-                sonuc.satirlar << pay.satirlar;
-                sonuc.hatalar << pay.hatalar;
+                sonuc.satirlar.append(std::move(pay.satirlar));
+                sonuc.hatalar.append(std::move(pay.hatalar));
                 toplam.ekle(pay.toplam);
                 // The window repaints while the run goes on (a few times a second is enough).
                 if (bekleyen.elapsed() > 100) {
