@@ -183,6 +183,14 @@ QStringList hataSatiri(const QVariantList& o, const QString& aciklama)
             QStringLiteral("0")};
 }
 
+// The texts of a student's list row that the run uses more than once.
+struct OgrenciMetinleri {
+    QString no;
+    QString adi;
+    QString soyadi;
+    QString mernis;
+};
+
 // One student's part of the run: his rows, his error rows and his share of the totals, kept
 // apart until his month is stored.
 struct OgrenciPayi {
@@ -203,11 +211,14 @@ public:
     {
         OgrenciPayi pay;
         SigortaHesabi& h = sigortaHesabi();
-        h.gHesapOgrNo = AnahtarNumara(NullTrim(o.at(sNo)));
-        h.gHesapOgrAdi = NullTrim(o.at(sAdi));
-        h.gHesapOgrSoyadi = NullTrim(o.at(sSoyadi));
+        // The texts his rows repeat, trimmed once.
+        const OgrenciMetinleri metin{NullTrim(o.at(sNo)), NullTrim(o.at(sAdi)),
+                                     NullTrim(o.at(sSoyadi)), NullTrim(o.at(sMernis))};
+        h.gHesapOgrNo = AnahtarNumara(metin.no);
+        h.gHesapOgrAdi = metin.adi;
+        h.gHesapOgrSoyadi = metin.soyadi;
         h.gHesapOgrSinif = NullTrim(o.at(sSinif));
-        h.gHesapTcKimlikNo = NullTrim(o.at(sMernis)).left(11);
+        h.gHesapTcKimlikNo = metin.mernis.left(11);
         h.gHesapSurekliDevamsiz = static_cast<quint8>(NullToZero(o.at(sSurekli)));
         h.gHesapYil = QString::number(m_o.gIslemYili);
         h.gHesapAy = QString::number(m_o.gIslemAyi);
@@ -226,6 +237,8 @@ public:
         for (const SigortaHesabi::CalismaDonemi& d : h.gCalismaDonemleri)
             donemler << OkulDonemi{d.IseGirisTarihi, d.IstenCikisTarihi, d.IsletmeAdi};
 
+        const QString okulBaslama = NullTrim(o.at(sOkulBaslama));
+        const QString okulBitis = NullTrim(o.at(sOkulBitis));
         bool sayildi = false;
         for (const SGKDonemSonucu& d : ay.donemler) {
             if (!d.hesapYapildi) {
@@ -241,8 +254,6 @@ public:
                 continue;
             }
             int sgkGunu = d.sgkGunu;
-            const QString okulBaslama = NullTrim(o.at(sOkulBaslama));
-            const QString okulBitis = NullTrim(o.at(sOkulBitis));
             if (!m_kilitli && d.isletmeAdi.trimmed() == m_o.gOkulAdi.trimmed() &&
                 (!okulBaslama.isEmpty() || !okulBitis.isEmpty()))
                 sgkGunu = OkulDonemiSgkGunu(m_o.gIslemYili, m_o.gIslemAyi, okulBaslama, okulBitis,
@@ -254,7 +265,7 @@ public:
                 if (d.izinSayisi + d.karantinaSayisi > 0)
                     ++pay.toplam.IzinliOgrenciSayisi;
             }
-            pay.satirlar << satir(o, d, sgkGunu, pay.toplam);
+            pay.satirlar << satir(o, metin, d, sgkGunu, pay.toplam);
             pay.toplam.SgkGunToplami += sgkGunu;
             pay.toplam.IzinGunToplami += d.izinSayisi + d.karantinaSayisi;
             pay.toplam.PekToplami += d.aylikUcret;
@@ -264,16 +275,16 @@ public:
     }
 
 private:
-    QStringList satir(const QVariantList& o, const SGKDonemSonucu& d, int sgkGunu,
-                      BelgeToplami& toplam)
+    QStringList satir(const QVariantList& o, const OgrenciMetinleri& metin, const SGKDonemSonucu& d,
+                      int sgkGunu, BelgeToplami& toplam)
     {
         using namespace beyanname::kolon;
         QStringList s(Sayi);
         const auto yaz = [&s](int k, const QString& metin) { s[k - 1] = metin; };
-        yaz(OgrenciNo, NullTrim(o.at(sNo)));
-        yaz(TcKimlikNo, NullTrim(o.at(sMernis)));
-        yaz(Adi, NullTrim(o.at(sAdi)));
-        yaz(Soyadi, NullTrim(o.at(sSoyadi)));
+        yaz(OgrenciNo, metin.no);
+        yaz(TcKimlikNo, metin.mernis);
+        yaz(Adi, metin.adi);
+        yaz(Soyadi, metin.soyadi);
         // A stored row holds no age: a month read back counts it from the birth date as the
         // engine does, so the premium list's age groups stay right after the lock.
         yaz(Yas,
