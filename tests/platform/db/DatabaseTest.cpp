@@ -197,7 +197,8 @@ TEST(Database, NumberParametersBindTheirExactValue)
 
 // Texts reach the engine as toUtf8() encodes each of them, whatever way the statement runs:
 // a null text as an empty one, an unpaired surrogate replaced on its own (not joined with the
-// next text's), texts longer than any buffer kept for them, and each value in its own place.
+// next text's), texts longer than any buffer kept for them, ASCII and the first characters
+// past it, and each value in its own place.
 TEST(Database, TextParametersReachTheEngineAsTheirUtf8Bytes)
 {
     Database db = Database::memory();
@@ -213,6 +214,8 @@ TEST(Database, TextParametersReachTheEngineAsTheirUtf8Bytes)
         {alcak, yuksek},
         {QStringLiteral("sıfır") + QChar(u'\0') + QStringLiteral("sonra"), uzun},
         {uzun, uzun + QStringLiteral("ş")},
+        {QStringLiteral("20240401 ~") + QChar(u'\x7f'), QStringLiteral("ab") + QChar(u'\x80')},
+        {QStringLiteral("ş") + QStringLiteral("12345").repeated(300), QStringLiteral("12345")},
     };
     const auto hex = [](const QString& t) {
         return QString::fromLatin1(t.toUtf8().toHex().toUpper());
