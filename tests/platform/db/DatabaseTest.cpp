@@ -371,6 +371,38 @@ TEST(Database, ScriptIsAllOrNothing)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci")).toInt(), 0);
 }
 
+// Savepoints as deep as a run nests them, each released or undone on its own, the same depth
+// reached again and again.
+TEST(Database, DeepSavepointsEachKeepOrUndoTheirOwnWork)
+{
+    Database db = studentDb();
+    const auto add = [&](int no) {
+        db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES (?)"), {QString::number(no)});
+    };
+    for (int tur = 0; tur < 3; ++tur) {
+        Transaction dis(db);
+        add(tur * 10 + 1);
+        {
+            Transaction orta(db);
+            add(tur * 10 + 2);
+            {
+                Transaction ic(db);
+                add(tur * 10 + 3);
+                EXPECT_EQ(db.transactionDepth(), 3);
+                if (tur != 1)
+                    ic.commit();
+            }
+            if (tur != 2)
+                orta.commit();
+        }
+        dis.commit();
+    }
+    EXPECT_EQ(db.transactionDepth(), 0);
+    EXPECT_EQ(column(db, QStringLiteral("SELECT OgrNo FROM ogrenci ORDER BY OgrNo + 0")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("21")}));
+}
+
 TEST(Database, TransactionsAndSavepoints)
 {
     Database db = studentDb();
