@@ -53,6 +53,13 @@ struct OgrenciKaydi {
 };
 std::optional<OgrenciKaydi> ogrenciKaydiOku(db::Database& db, const QString& ogrNo,
                                             const QString& soyadi, const QString& adi);
+// While a student's month runs (OgrenciAyiKapsami below), `kayit` is what ogrenciKaydiOku gives
+// for this key: the row the caller's list read, the lookup's own row.
+void ogrenciKaydiniVer(const QString& ogrNo, const QString& soyadi, const QString& adi,
+                       const OgrenciKaydi& kayit);
+// Whether OgrenciBilgisi keeps (number, surname, first name) unique: a unique index over them
+// or over some of them. Looked up once a run.
+bool ogrenciAnahtariTek(db::Database& db);
 
 // The month's attendance row as the computation found or will add it, and what the finish
 // stores into it.
@@ -86,6 +93,29 @@ void kayitHatasiEkle(const QString& mesaj, bool reddedildi = false);
 
 // Starts a new engine run (SGKAyarlariniOku): facts cached for a run are looked up again.
 void yeniCalisma();
+
+// A yes-or-no fact of a database that no run of the engine changes: looked up at its first
+// question in a run, for the database the question names.
+class CalismaGercegi {
+public:
+    template <typename Bul> bool al(db::Database& db, Bul bul)
+    {
+        if (!m_bilinir || m_calisma != calismaNumarasi() || m_veritabani != db.path()) {
+            m_deger = bul();
+            m_calisma = calismaNumarasi();
+            m_veritabani = db.path();
+            m_bilinir = true;
+        }
+        return m_deger;
+    }
+
+private:
+    static quint64 calismaNumarasi();
+    quint64 m_calisma = 0;
+    QString m_veritabani;
+    bool m_bilinir = false;
+    bool m_deger = false;
+};
 
 // The student's Ogrenci_SGK rows of a month: `sutunlar` (a column list) of each row, in
 // entry-date order. The index INX leaves out rows with a Null workplace name or entry date,

@@ -1,6 +1,7 @@
 // One student's month through the engine, written all or nothing.
 #include "insurance/OgrenciAyHesabi.h"
 
+#include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -22,7 +23,39 @@ void donemiSec(SigortaHesabi& h, int sira)
     h.gOncekiIsyeri = d.SonDonem == 0;
 }
 
+// Hands the caller's read of the student's row to the month's scope when it is surely the row
+// the engine's own lookup finds.
+void okunaniVer(const OkunanOgrenciSatiri& o)
+{
+    const SigortaHesabi& h = sigortaHesabi();
+    if (o.numara.isNull() || o.soyadi.isNull() || o.adi.isNull())
+        return;
+    const QString no = o.numara.toString();
+    const QString soyadi = o.soyadi.toString();
+    const QString adi = o.adi.toString();
+    if (no != h.gHesapOgrNo || soyadi != h.gHesapOgrSoyadi || adi != h.gHesapOgrAdi ||
+        !sigortamotoru::ogrenciAnahtariTek(ogrenciDb()))
+        return;
+    sigortamotoru::ogrenciKaydiniVer(no, soyadi, adi,
+                                     {NullTrim(o.isyeriAdi), NullTrim(o.iseGiris),
+                                      NullTrim(o.istenCikis), NullTrim(o.okulSgkBaslama),
+                                      NullTrim(o.okulSgkBitis), NullTrim(o.dogum),
+                                      NullTrim(o.sigortaYatmayacak), NullTrim(o.isletmeGunKodu)});
+}
+
+SGKOgrenciAySonucu ayiHesapla(const OkunanOgrenciSatiri* okunan);
+
 } // namespace
+
+SGKOgrenciAySonucu OgrenciAyiniHesapla()
+{
+    return ayiHesapla(nullptr);
+}
+
+SGKOgrenciAySonucu OgrenciAyiniHesapla(const OkunanOgrenciSatiri& okunan)
+{
+    return ayiHesapla(&okunan);
+}
 
 SGKDonemSonucu SGKDonemSonucuAl()
 {
@@ -56,7 +89,9 @@ SGKDonemSonucu SGKDonemSonucuAl()
     return s;
 }
 
-SGKOgrenciAySonucu OgrenciAyiniHesapla()
+namespace {
+
+SGKOgrenciAySonucu ayiHesapla(const OkunanOgrenciSatiri* okunan)
 {
     SigortaHesabi& h = sigortaHesabi();
     const OturumBilgisi& o = oturum();
@@ -88,6 +123,8 @@ SGKOgrenciAySonucu OgrenciAyiniHesapla()
     }
     if (h.gBordroHesabi) {
         const sigortamotoru::OgrenciAyiKapsami kapsam;
+        if (okunan)
+            okunaniVer(*okunan);
         IsyeriDonemleriniHazirla();
         sonuc.donemHatasi = h.gHesapHataMesaji;
         for (int i = 1; i <= h.donemSayisi(); ++i) {
@@ -110,6 +147,8 @@ SGKOgrenciAySonucu OgrenciAyiniHesapla()
     bool basarili = true;
     const sigortamotoru::OgrenciAyiKapsami kapsam;
     try {
+        if (okunan)
+            okunaniVer(*okunan);
         db::Transaction islem(ogrenciDb());
         SGKAySatirlariniSil(h.gHesapTcKimlikNo, o.gIslemYili, o.gIslemAyi);
         IsyeriDonemleriniHazirla();
@@ -143,5 +182,7 @@ SGKOgrenciAySonucu OgrenciAyiniHesapla()
                                h.gKayitHatalari.end());
     return sonuc;
 }
+
+} // namespace
 
 } // namespace nuvri

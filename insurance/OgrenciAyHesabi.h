@@ -6,6 +6,7 @@
 #include "insurance/SigortaHesabi.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <vector>
 
@@ -54,6 +55,22 @@ struct SGKOgrenciAySonucu {
 // The results of the frame's current period.
 SGKDonemSonucu SGKDonemSonucuAl();
 
+// A student's row as the caller's own list has just read it from the working school's
+// OgrenciBilgisi: his key columns as stored and the columns the engine reads of him.
+struct OkunanOgrenciSatiri {
+    QVariant numara;            // Ogr_Numarasi
+    QVariant soyadi;            // Ogr_Soyadi
+    QVariant adi;               // Ogr_Adi
+    QVariant isyeriAdi;         // ogr_calistigi_isyerinin_adi
+    QVariant iseGiris;          // ogr_calistigi_ise_giris_tarihi
+    QVariant istenCikis;        // ogr_calistigi_isden_ayrilis_tarihi
+    QVariant okulSgkBaslama;    // Ogr_OKUL_SGK_BASLAMA_TARIHI
+    QVariant okulSgkBitis;      // Ogr_OKUL_SGK_BITIS_TARIHI
+    QVariant dogum;             // ogr_dogum_tarihi
+    QVariant sigortaYatmayacak; // Ogr_SigortaYatmayacak
+    QVariant isletmeGunKodu;    // Ogr_IsletmeGunKodu
+};
+
 // Runs the student set in the frame (number, names, class, TC number, gHesapYil, gHesapAy,
 // gHesapSurekliDevamsiz, gBordroHesabi) through the working month, after SGKAyarlariniOku:
 // - a working month that is not in the month table, or (outside payroll mode) whose daily wage
@@ -71,5 +88,11 @@ SGKDonemSonucu SGKDonemSonucuAl();
 // reach the caller as db::Error only in the locked and payroll modes; in a computed month they
 // are store failures like any other.
 SGKOgrenciAySonucu OgrenciAyiniHesapla();
+// The same, the engine taking `okunan` for the student's row instead of reading it again when
+// it is surely the row its own lookup finds: its stored key is exactly the frame's number,
+// surname and first name (none Null) and the table keeps that key unique. Anything else, and
+// whatever the call does not use, is read as OgrenciAyiniHesapla() reads it; nothing of the row
+// is kept after the call.
+SGKOgrenciAySonucu OgrenciAyiniHesapla(const OkunanOgrenciSatiri& okunan);
 
 } // namespace nuvri

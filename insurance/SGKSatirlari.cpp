@@ -72,13 +72,6 @@ QString sgkSorgusu(const QString& sutunlar, const QString& kosul)
            QStringLiteral(", ISE_GIRIS_TARIHI, _rowid_ FROM Ogrenci_SGK WHERE ") + kosul;
 }
 
-struct AnahtarsizSatirlar {
-    quint64 calisma = 0;
-    QString veritabani;
-    bool bilinir = false;
-    bool var = false;
-};
-
 quint64& calismaSayaci()
 {
     static quint64 sayac = 0;
@@ -89,16 +82,13 @@ quint64& calismaSayaci()
 // so the answer is looked up once a run.
 bool anahtarsizSatirVar(db::Database& db)
 {
-    static AnahtarsizSatirlar durum;
-    if (!durum.bilinir || durum.calisma != calismaSayaci() || durum.veritabani != db.path()) {
-        durum.var = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Ogrenci_SGK WHERE 1") +
-                              kAnahtarsiz + u')')
-                        .toBool();
-        durum.calisma = calismaSayaci();
-        durum.veritabani = db.path();
-        durum.bilinir = true;
-    }
-    return durum.var;
+    static CalismaGercegi var;
+    return var.al(db, [&db] {
+        return db
+            .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Ogrenci_SGK WHERE 1") +
+                    kAnahtarsiz + u')')
+            .toBool();
+    });
 }
 
 // The columns a month's sums read, in the order ayToplaminaEkle takes them.
@@ -317,6 +307,11 @@ namespace nuvri::sigortamotoru {
 void yeniCalisma()
 {
     ++calismaSayaci();
+}
+
+quint64 CalismaGercegi::calismaNumarasi()
+{
+    return calismaSayaci();
 }
 
 std::vector<QVariantList> sgkSatirlari(db::Database& db, const QString& sutunlar,

@@ -183,6 +183,39 @@ QDate takvimGunu(QStringView tarih)
     return QDate(tarih.mid(0, 4).toInt(), tarih.mid(4, 2).toInt(), tarih.mid(6, 2).toInt());
 }
 
+// The texts of a working month: its year and month as the frame keeps them, its working period
+// P1..P2 and the "yyyymm" of the month and of the month days 15 on come from. Every student of
+// the month has the same, so the last month's are kept.
+struct AyMetinleri {
+    int yil = -1;
+    int ay = -1;
+    bool aralik = false;
+    QString yilMetni; // "yyyy"
+    QString ayMetni;  // "mm"
+    QString p1;
+    QString p2;
+    QString buAy;
+    QString kaynakAyi;
+};
+
+const AyMetinleri& ayMetinleri(int yil, int ay, bool aralik, int kaynakYil, int kaynakAy)
+{
+    static AyMetinleri m;
+    if (m.yil != yil || m.ay != ay || m.aralik != aralik) {
+        m.yilMetni = sifirDolgulu(yil, 4);
+        m.ayMetni = sifirDolgulu(ay, 2);
+        m.p1 = aralik ? yilAyGun(kaynakYil, kaynakAy, 15) : yilAyGun(yil, ay, 1);
+        m.p2 = aralik ? yilAyGun(yil, ay, 14)
+                      : yilAyGun(yil, ay, AyGunSayisi(yil, static_cast<qint16>(ay)));
+        m.buAy = m.p2.left(6);
+        m.kaynakAyi = yilAyGun(kaynakYil, kaynakAy, 1).left(6);
+        m.yil = yil;
+        m.ay = ay;
+        m.aralik = aralik;
+    }
+    return m;
+}
+
 } // namespace
 
 int OgrenciYasi(const QString& dogumTarihi, int yil, int ay)
@@ -224,24 +257,24 @@ void SigortaGunuHesapla()
     oturum().gIslemAySirasi = sira;
     h.gGunlukUcret16Alti = static_cast<float>(tablo.gAsgariUcretGunluk[sira]);
     h.gGunlukUcret16Ustu = h.gGunlukUcret16Alti;
-    h.gHesapYil = sifirDolgulu(yil, 4);
-    h.gHesapAy = sifirDolgulu(ay, 2);
-    // Outside the payroll school absences always count.
-    if (!bordro)
-        katki.gKatkiOkulDevamDahil = 1;
-
     // The source month of days 15 and later, the day count and the working period P1..P2.
     const bool aralik = k.gCalismaAraligi != 0;
     const int kaynakYil = aralik && ay == 1 ? yil - 1 : yil;
     const int kaynakAy = aralik ? (ay == 1 ? 12 : ay - 1) : ay;
+    const AyMetinleri& metinler = ayMetinleri(yil, ay, aralik, kaynakYil, kaynakAy);
+    h.gHesapYil = metinler.yilMetni;
+    h.gHesapAy = metinler.ayMetni;
+    // Outside the payroll school absences always count.
+    if (!bordro)
+        katki.gKatkiOkulDevamDahil = 1;
+
     h.gDonemGunSayisi = AyGunSayisi(kaynakYil, static_cast<qint16>(kaynakAy));
     if (bordro && katki.gKatkiAyi30Gun == 1)
         h.gDonemGunSayisi = 30;
-    const QString p1 = aralik ? yilAyGun(kaynakYil, kaynakAy, 15) : yilAyGun(yil, ay, 1);
-    const QString p2 = aralik ? yilAyGun(yil, ay, 14)
-                              : yilAyGun(yil, ay, AyGunSayisi(yil, static_cast<qint16>(ay)));
-    const QString buAy = p2.left(6);
-    const QString kaynakAyi = yilAyGun(kaynakYil, kaynakAy, 1).left(6);
+    const QString p1 = metinler.p1;
+    const QString p2 = metinler.p2;
+    const QString buAy = metinler.buAy;
+    const QString kaynakAyi = metinler.kaynakAyi;
 
     db::Database& db = ogrenciDb();
     const std::optional<OgrenciKaydi> ogrenci =

@@ -5,6 +5,8 @@
 #include "core/settings/AsgariUcret.h"
 #include "insurance/MotorYardimcilari.h"
 
+#include <algorithm>
+
 namespace nuvri {
 
 const SigortaHesabi::CalismaDonemi& SigortaHesabi::donem(int sira) const
@@ -152,6 +154,40 @@ std::optional<OgrenciKaydi> ogrenciKaydiOku(db::Database& db, const QString& ogr
         o.dolu = true;
     }
     return o.kayit;
+}
+
+void ogrenciKaydiniVer(const QString& ogrNo, const QString& soyadi, const QString& adi,
+                       const OgrenciKaydi& kayit)
+{
+    OgrenciOnbellegi& o = onbellek();
+    if (!o.acik)
+        return;
+    o.kayit = kayit;
+    o.ogrNo = ogrNo;
+    o.soyadi = soyadi;
+    o.adi = adi;
+    o.dolu = true;
+}
+
+bool ogrenciAnahtariTek(db::Database& db)
+{
+    static CalismaGercegi tek;
+    return tek.al(db, [&db] {
+        const std::optional<db::TableDef> tablo = db.table(QStringLiteral("OgrenciBilgisi"));
+        if (!tablo)
+            return false;
+        const QStringList anahtar{QStringLiteral("Ogr_Numarasi"), QStringLiteral("Ogr_Soyadi"),
+                                  QStringLiteral("Ogr_Adi")};
+        return std::any_of(
+            tablo->indexes.begin(), tablo->indexes.end(), [&anahtar](const db::IndexDef& d) {
+                if (!(d.unique || d.primary) || d.fields.isEmpty())
+                    return false;
+                return std::all_of(d.fields.begin(), d.fields.end(),
+                                   [&anahtar](const QString& alan) {
+                                       return anahtar.contains(alan.trimmed(), Qt::CaseInsensitive);
+                                   });
+            });
+    });
 }
 
 namespace {

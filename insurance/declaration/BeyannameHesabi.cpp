@@ -21,6 +21,8 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <optional>
 
 namespace nuvri {
@@ -70,15 +72,53 @@ QString bosDegil(const QString& metin)
     return metin.isNull() ? QStringLiteral("") : metin;
 }
 
+// The text of a count of days or of an age. Every row repeats the same few, so those are made
+// once and shared.
+QString sayiMetni(int n)
+{
+    constexpr int kSayi = 100;
+    static const std::array<QString, kSayi> metinler = [] {
+        std::array<QString, kSayi> m;
+        for (int i = 0; i < kSayi; ++i)
+            m[static_cast<std::size_t>(i)] = QString::number(i);
+        return m;
+    }();
+    return n >= 0 && n < kSayi ? metinler[static_cast<std::size_t>(n)] : QString::number(n);
+}
+
 QString sayiBos(int n)
 {
-    return n == 0 ? QString() : QString::number(n);
+    return n == 0 ? QString() : sayiMetni(n);
 }
 
 QString tutarPozitif(double tutar)
 {
     return tutar > 0 ? TutarFormatlaBos(tutar) : QString();
 }
+
+// One amount column of the grid: the text of its last amount is kept with it, since a run's rows
+// mostly repeat the same wages and premiums. Amounts are told apart by their bits, so that the
+// text is always the one its own amount gives.
+class TutarMetni {
+public:
+    explicit TutarMetni(QString (*bicim)(double)) : m_bicim(bicim) {}
+    const QString& operator()(double tutar)
+    {
+        const auto bitler = std::bit_cast<quint64>(tutar);
+        if (!m_dolu || bitler != m_bitler) {
+            m_metin = m_bicim(tutar);
+            m_bitler = bitler;
+            m_dolu = true;
+        }
+        return m_metin;
+    }
+
+private:
+    QString (*m_bicim)(double);
+    bool m_dolu = false;
+    quint64 m_bitler = 0;
+    QString m_metin;
+};
 
 // Whether a "yyyymmdd" date lies in the working period, compared as eight-digit numbers.
 bool donemIcinde(const QString& tarih, const KurumAyarlari& k)
@@ -111,13 +151,25 @@ enum Sutun {
     sUyruk,
     sIlkSoyadi,
     sSskNo,
-    sDogum
+    sDogum,
+    sIsyeri,
+    sIseGiris,
+    sIsletmeGunKodu
 };
 const QString kOgrenciSutunlari = QStringLiteral(
     "Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Mernis, Ogr_SurekliDevamsiz, "
     "Ogr_SigortaYatmayacak, "
     "Ogr_OKUL_SGK_BASLAMA_TARIHI, Ogr_OKUL_SGK_BITIS_TARIHI, ogr_calistigi_isden_ayrilis_tarihi, "
-    "ogr_istenayrilis_nedeni, ogr_nufus_uyrugu, Ogr_ilk_soyadi, ogr_ssk_no, ogr_dogum_tarihi");
+    "ogr_istenayrilis_nedeni, ogr_nufus_uyrugu, Ogr_ilk_soyadi, ogr_ssk_no, ogr_dogum_tarihi, "
+    "ogr_calistigi_isyerinin_adi, ogr_calistigi_ise_giris_tarihi, Ogr_IsletmeGunKodu");
+
+// The student's row as the list read it, for the engine (which need not read it again).
+OkunanOgrenciSatiri okunanSatir(const QVariantList& o)
+{
+    return {o.at(sNo),       o.at(sSoyadi),     o.at(sAdi),           o.at(sIsyeri),
+            o.at(sIseGiris), o.at(sAyrilis),    o.at(sOkulBaslama),   o.at(sOkulBitis),
+            o.at(sDogum),    o.at(sSigortaYok), o.at(sIsletmeGunKodu)};
+}
 
 QStringList hataSatiri(const QVariantList& o, const QString& aciklama)
 {
@@ -130,6 +182,14 @@ QStringList hataSatiri(const QVariantList& o, const QString& aciklama)
             noktaliTarih(NullTrim(o.at(sOkulBitis))),
             QStringLiteral("0")};
 }
+
+// The texts of a student's list row that the run uses more than once.
+struct OgrenciMetinleri {
+    QString no;
+    QString adi;
+    QString soyadi;
+    QString mernis;
+};
 
 // One student's part of the run: his rows, his error rows and his share of the totals, kept
 // apart until his month is stored.
@@ -151,17 +211,20 @@ public:
     {
         OgrenciPayi pay;
         SigortaHesabi& h = sigortaHesabi();
-        h.gHesapOgrNo = AnahtarNumara(NullTrim(o.at(sNo)));
-        h.gHesapOgrAdi = NullTrim(o.at(sAdi));
-        h.gHesapOgrSoyadi = NullTrim(o.at(sSoyadi));
+        // The texts his rows repeat, trimmed once.
+        const OgrenciMetinleri metin{NullTrim(o.at(sNo)), NullTrim(o.at(sAdi)),
+                                     NullTrim(o.at(sSoyadi)), NullTrim(o.at(sMernis))};
+        h.gHesapOgrNo = AnahtarNumara(metin.no);
+        h.gHesapOgrAdi = metin.adi;
+        h.gHesapOgrSoyadi = metin.soyadi;
         h.gHesapOgrSinif = NullTrim(o.at(sSinif));
-        h.gHesapTcKimlikNo = NullTrim(o.at(sMernis)).left(11);
+        h.gHesapTcKimlikNo = metin.mernis.left(11);
         h.gHesapSurekliDevamsiz = static_cast<quint8>(NullToZero(o.at(sSurekli)));
         h.gHesapYil = QString::number(m_o.gIslemYili);
         h.gHesapAy = QString::number(m_o.gIslemAyi);
         h.gBordroHesabi = false;
 
-        const SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
+        const SGKOgrenciAySonucu ay = OgrenciAyiniHesapla(okunanSatir(o));
         // A student of the type without any period is one of the month's students all the
         // same: counted among those not computed, listed only when the month is computed.
         if (ay.donemler.empty()) {
@@ -174,6 +237,8 @@ public:
         for (const SigortaHesabi::CalismaDonemi& d : h.gCalismaDonemleri)
             donemler << OkulDonemi{d.IseGirisTarihi, d.IstenCikisTarihi, d.IsletmeAdi};
 
+        const QString okulBaslama = NullTrim(o.at(sOkulBaslama));
+        const QString okulBitis = NullTrim(o.at(sOkulBitis));
         bool sayildi = false;
         for (const SGKDonemSonucu& d : ay.donemler) {
             if (!d.hesapYapildi) {
@@ -189,8 +254,6 @@ public:
                 continue;
             }
             int sgkGunu = d.sgkGunu;
-            const QString okulBaslama = NullTrim(o.at(sOkulBaslama));
-            const QString okulBitis = NullTrim(o.at(sOkulBitis));
             if (!m_kilitli && d.isletmeAdi.trimmed() == m_o.gOkulAdi.trimmed() &&
                 (!okulBaslama.isEmpty() || !okulBitis.isEmpty()))
                 sgkGunu = OkulDonemiSgkGunu(m_o.gIslemYili, m_o.gIslemAyi, okulBaslama, okulBitis,
@@ -202,7 +265,7 @@ public:
                 if (d.izinSayisi + d.karantinaSayisi > 0)
                     ++pay.toplam.IzinliOgrenciSayisi;
             }
-            pay.satirlar << satir(o, d, sgkGunu, pay.toplam);
+            pay.satirlar << satir(o, metin, d, sgkGunu, pay.toplam);
             pay.toplam.SgkGunToplami += sgkGunu;
             pay.toplam.IzinGunToplami += d.izinSayisi + d.karantinaSayisi;
             pay.toplam.PekToplami += d.aylikUcret;
@@ -212,21 +275,21 @@ public:
     }
 
 private:
-    QStringList satir(const QVariantList& o, const SGKDonemSonucu& d, int sgkGunu,
-                      BelgeToplami& toplam)
+    QStringList satir(const QVariantList& o, const OgrenciMetinleri& metin, const SGKDonemSonucu& d,
+                      int sgkGunu, BelgeToplami& toplam)
     {
         using namespace beyanname::kolon;
         QStringList s(Sayi);
         const auto yaz = [&s](int k, const QString& metin) { s[k - 1] = metin; };
-        yaz(OgrenciNo, NullTrim(o.at(sNo)));
-        yaz(TcKimlikNo, NullTrim(o.at(sMernis)));
-        yaz(Adi, NullTrim(o.at(sAdi)));
-        yaz(Soyadi, NullTrim(o.at(sSoyadi)));
+        yaz(OgrenciNo, metin.no);
+        yaz(TcKimlikNo, metin.mernis);
+        yaz(Adi, metin.adi);
+        yaz(Soyadi, metin.soyadi);
         // A stored row holds no age: a month read back counts it from the birth date as the
         // engine does, so the premium list's age groups stay right after the lock.
-        yaz(Yas, QString::number(
-                     m_kilitli ? OgrenciYasi(NullTrim(o.at(sDogum)), m_o.gIslemYili, m_o.gIslemAyi)
-                               : d.ogrenciYasi));
+        yaz(Yas,
+            sayiMetni(m_kilitli ? OgrenciYasi(NullTrim(o.at(sDogum)), m_o.gIslemYili, m_o.gIslemAyi)
+                                : d.ogrenciYasi));
         if (donemIcinde(d.iseGirisTarihi, m_k)) {
             yaz(IseGiris, gunAy(d.iseGirisTarihi));
             ++toplam.IseGirenSayisi;
@@ -242,13 +305,13 @@ private:
         yaz(Devamsizlik, sayiBos(d.devamsizlikSayisi));
         yaz(Rapor, sayiBos(d.raporSayisi));
         yaz(EksikGun, sayiBos(d.eksikGunSayisi));
-        yaz(SgkGun, QString::number(sgkGunu));
-        yaz(GunlukUcret, TutarFormatlaBos3(static_cast<double>(d.gunlukUcret)));
-        yaz(PrimeEsasKazanc, TutarFormatla(d.aylikUcret));
-        yaz(KisaVadeli, tutarPozitif(d.meslekPrimi));
-        yaz(GenelSaglik, tutarPozitif(d.saglikPrimi));
+        yaz(SgkGun, sayiMetni(sgkGunu));
+        yaz(GunlukUcret, m_gunlukUcret(static_cast<double>(d.gunlukUcret)));
+        yaz(PrimeEsasKazanc, m_primeEsas(d.aylikUcret));
+        yaz(KisaVadeli, m_kisaVadeli(d.meslekPrimi));
+        yaz(GenelSaglik, m_genelSaglik(d.saglikPrimi));
         yaz(ToplamPrim,
-            tutarPozitif(static_cast<double>(d.meslekPrimi) + static_cast<double>(d.saglikPrimi)));
+            m_toplamPrim(static_cast<double>(d.meslekPrimi) + static_cast<double>(d.saglikPrimi)));
         yaz(UcretsizIzin, QString());
         if (m_kilitli) {
             yaz(EksikGunNedeni, KodluGiris(EksikGunNedenleri(), d.eksikGunNedeni));
@@ -311,6 +374,11 @@ private:
     bool m_kilitli;
     const KurumAyarlari& m_k;
     const OturumBilgisi& m_o;
+    TutarMetni m_gunlukUcret{[](double t) { return TutarFormatlaBos3(t); }};
+    TutarMetni m_primeEsas{[](double t) { return TutarFormatla(t); }};
+    TutarMetni m_kisaVadeli{tutarPozitif};
+    TutarMetni m_genelSaglik{tutarPozitif};
+    TutarMetni m_toplamPrim{tutarPozitif};
 };
 
 } // namespace
@@ -415,8 +483,8 @@ BelgeTuruSonucu BelgeTuruHesapla(const BeyannameSecimi& secim, SgkBelgeToplamlar
                                 QStringLiteral(" Öğrencinin bu ayki kayıtları değiştirilmedi."));
                     }
                 }
-                sonuc.satirlar << pay.satirlar;
-                sonuc.hatalar << pay.hatalar;
+                sonuc.satirlar.append(std::move(pay.satirlar));
+                sonuc.hatalar.append(std::move(pay.hatalar));
                 toplam.ekle(pay.toplam);
                 // The window repaints while the run goes on (a few times a second is enough).
                 if (bekleyen.elapsed() > 100) {

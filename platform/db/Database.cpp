@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 
+#include <deque>
 #include <optional>
 
 namespace nuvri::db {
@@ -567,6 +568,29 @@ Recordset Database::openRecordset(const QString& source, RecordsetType type,
     return Recordset(RecordsetImpl::open(*m_impl, source, type, params));
 }
 
+namespace {
+
+// The statements of the savepoint a transaction opens at `depth`, made once per depth: every
+// nested transaction (one a student, in the month runs) runs them.
+struct SavepointSql {
+    QString begin;
+    QString release;
+    QString rollbackTo;
+};
+
+const SavepointSql& savepointSql(int depth)
+{
+    static std::deque<SavepointSql> made; // what it gave stays where it is
+    while (made.size() <= std::size_t(depth)) {
+        const QString name = QStringLiteral("nuvri_tx") + QString::number(made.size());
+        made.push_back({QStringLiteral("SAVEPOINT ") + name, QStringLiteral("RELEASE ") + name,
+                        QStringLiteral("ROLLBACK TO ") + name});
+    }
+    return made[std::size_t(depth)];
+}
+
+} // namespace
+
 void Database::beginTransaction()
 {
     if (!m_impl)
@@ -578,7 +602,7 @@ void Database::beginTransaction()
             m_impl->run(QStringLiteral("COMMIT"));
         m_impl->run(m_impl->readOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     } else {
-        m_impl->run(QStringLiteral("SAVEPOINT nuvri_tx") + QString::number(m_impl->depth));
+        m_impl->run(savepointSql(m_impl->depth).begin);
     }
     ++m_impl->depth;
 }
@@ -590,7 +614,7 @@ void Database::commit()
     if (m_impl->depth == 1)
         m_impl->run(QStringLiteral("COMMIT"));
     else
-        m_impl->run(QStringLiteral("RELEASE nuvri_tx") + QString::number(m_impl->depth - 1));
+        m_impl->run(savepointSql(m_impl->depth - 1).release);
     --m_impl->depth;
     resumeRead(*m_impl);
 }
@@ -608,9 +632,9 @@ void Database::rollback()
     if (m_impl->depth == 1) {
         m_impl->run(QStringLiteral("ROLLBACK"));
     } else {
-        const QString name = QStringLiteral("nuvri_tx") + QString::number(m_impl->depth - 1);
-        m_impl->run(QStringLiteral("ROLLBACK TO ") + name);
-        m_impl->run(QStringLiteral("RELEASE ") + name);
+        const SavepointSql& sql = savepointSql(m_impl->depth - 1);
+        m_impl->run(sql.rollbackTo);
+        m_impl->run(sql.release);
     }
     --m_impl->depth;
     resumeRead(*m_impl);

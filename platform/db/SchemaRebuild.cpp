@@ -56,8 +56,11 @@ void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vecto
     dropNormalisers(db, table);
     QStringList when;
     QStringList set;
+    QStringList columns;
     for (const FieldDef& f : fields) {
         const QString q = quoted(f.name);
+        if (f.type == FieldType::Boolean || f.type == FieldType::Currency)
+            columns << q;
         if (f.type == FieldType::Boolean) {
             when << QStringLiteral(
                         "(typeof(NEW.%1) IN ('integer', 'real') AND NEW.%1 NOT IN (0, 1))")
@@ -75,8 +78,12 @@ void refreshNormalisers(DatabaseImpl& db, const QString& table, const std::vecto
     }
     if (when.isEmpty())
         return;
-    for (const QString& event : {QStringLiteral("INSERT"), QStringLiteral("UPDATE")}) {
-        const QString name = kNormaliserPrefix + event.toLower() + u'_' + table;
+    // An update that sets none of these columns leaves them as they were: the update's trigger
+    // names them, so that the engine leaves it out of every other update (which then needs
+    // neither the trigger's frame nor a list of the rows it changes).
+    const QString onUpdate = QStringLiteral("UPDATE OF ") + columns.join(QStringLiteral(", "));
+    for (const QString& event : {QStringLiteral("INSERT"), onUpdate}) {
+        const QString name = kNormaliserPrefix + event.section(u' ', 0, 0).toLower() + u'_' + table;
         db.run(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 BEGIN "
                               "UPDATE %3 SET %5 WHERE _rowid_ = NEW._rowid_; END")
                    .arg(quoted(name), event, quoted(table), when.join(QStringLiteral(" OR ")),

@@ -235,6 +235,24 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v)
         return;
     }
     const int id = v.typeId();
+    // The kinds most parameters are, read in place: toLongLong() and toDouble() take the
+    // general conversion for every value.
+    switch (id) {
+    case QMetaType::Int:
+        sqlite3_bind_int64(st, index, *static_cast<const int*>(v.constData()));
+        return;
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(st, index, *static_cast<const qlonglong*>(v.constData()));
+        return;
+    case QMetaType::UInt:
+        sqlite3_bind_int64(st, index, *static_cast<const uint*>(v.constData()));
+        return;
+    case QMetaType::Double:
+        sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData()));
+        return;
+    default:
+        break;
+    }
     if (id == QMetaType::Bool) {
         sqlite3_bind_int64(st, index, v.toBool() ? 1 : 0);
     } else if (isIntegral(id)) {
@@ -312,11 +330,24 @@ void ParamText::bindAll(sqlite3_stmt* st, const QVariantList& params)
             bindValue(st, i + 1, v);
             continue;
         }
-        // Each text on its own, as toUtf8() encodes it.
+        // Each text on its own, as toUtf8() encodes it; a text of ASCII alone (numbers, dates,
+        // codes) is its own UTF-8.
         const QString& value = *static_cast<const QString*>(v.constData());
-        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
         char* text = next;
-        next = encoder.appendToBuffer(next, value);
+        const auto* u = reinterpret_cast<const char16_t*>(value.constData());
+        const qsizetype n = value.size();
+        qsizetype ascii = 0;
+        while (ascii < n && u[ascii] < 0x80) {
+            text[ascii] = char(u[ascii]);
+            ++ascii;
+        }
+        if (ascii == n) {
+            next = text + n;
+            sqlite3_bind_text64(st, i + 1, text, sqlite3_uint64(n), SQLITE_STATIC, SQLITE_UTF8);
+            continue;
+        }
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        next = encoder.appendToBuffer(text, value);
         if (encoder.hasError()) {
             // An unpaired surrogate: toUtf8() writes '?' where the encoder writes U+FFFD.
             const QByteArray bytes = value.toUtf8();

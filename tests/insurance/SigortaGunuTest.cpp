@@ -801,3 +801,30 @@ TEST_F(SigortaGunuTest, AMonthWithAZeroDailyWageIsRefusedAndNothingStored)
     EXPECT_GT(mart.donemler.front().sgkGunu, 0);
     EXPECT_DOUBLE_EQ(mart.donemler.front().aylikUcret, mart.donemler.front().sgkGunu * 600.0);
 }
+
+// The month's working period follows the setting of each run: the 15th-to-14th period and the
+// calendar month, one after the other in the same month, give each their own days.
+TEST_F(SigortaGunuTest, EachRunTakesTheWorkingPeriodOfItsSetting)
+{
+    OgrenciTanimi o;
+    o.giris = QStringLiteral("20032024");
+    ogrenciEkle(o);
+    const auto ay = [this, &o](int aralik) {
+        OkulAyarlari a;
+        a.calismaAraligi = aralik;
+        ayarlariYaz(a);
+        calismaAyi(2024, 4);
+        const SGKOgrenciAySonucu s = hesapla(o);
+        EXPECT_EQ(s.donemler.size(), 1u);
+        return s.donemler.empty() ? SGKDonemSonucu{} : s.donemler.front();
+    };
+    const SGKDonemSonucu takvim = ay(0);
+    const SGKDonemSonucu aralikli = ay(1);
+    const SGKDonemSonucu yine = ay(0);
+    EXPECT_EQ(takvim.sgkGunu, 30);
+    EXPECT_EQ(takvim.girisOncesiGun, 0);
+    EXPECT_EQ(aralikli.sgkGunu, 26);
+    EXPECT_EQ(aralikli.girisOncesiGun, 5);
+    EXPECT_EQ(yine.sgkGunu, takvim.sgkGunu);
+    EXPECT_EQ(yine.girisOncesiGun, takvim.girisOncesiGun);
+}

@@ -2,6 +2,7 @@
 // takes, the default reasons and the totals, the school-period adjustment, the write right of
 // each school, and the user's school coming back after every run.
 #include "insurance/declaration/BeyannameHesabi.h"
+#include "core/lib/MoneyHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -380,6 +381,53 @@ TEST_F(BeyannameHesabiTest, ToplamlarVePrimYuvarlamasi)
     EXPECT_NEAR(t.SaglikPrimToplami, std::round(t.PekToplami * 7.5) / 100.0, 1e-9);
     EXPECT_NEAR(t.KisaVadeliPrimToplami, std::round(t.KisaVadeliMatrahi * 2) / 100.0, 1e-9);
     EXPECT_EQ(sgkBelgeler().BelgeToplamlari[0], t);
+}
+
+// Each row's counts and amounts are its own period's, however the rows before it ran: the same
+// figures over and over, a change, and the first figures again.
+TEST_F(BeyannameHesabiTest, HerSatirinSayilariVeTutarlariKendiDonemininkidir)
+{
+    sinif(QStringLiteral("1"), QStringLiteral("10-A"), 7);
+    const QList<QList<int>> devamsizliklar{{}, {}, {2, 3, 4}, {}, {9, 10}, {2, 3, 4}};
+    for (int i = 0; i < devamsizliklar.size(); ++i) {
+        BeyannameOgrencisi o;
+        o.no = QString::number(i + 1);
+        o.adi = QStringLiteral("Ad%1").arg(i + 1);
+        o.ktr = QStringLiteral("0");
+        o.tc = QStringLiteral("1000000000%1").arg(i + 1);
+        o.dogum = i % 2 ? QStringLiteral("15032007") : QStringLiteral("15032008");
+        ogrenci(QStringLiteral("1"), o);
+        if (!devamsizliklar[i].isEmpty())
+            devam(QStringLiteral("1"), o, 2023, 10, gunler(devamsizliklar[i], u'X'));
+    }
+    const BelgeTuruSonucu s = calistir(2, {QStringLiteral("1")});
+    ASSERT_EQ(s.satirlar.size(), devamsizliklar.size());
+    QStringList gunler;
+    for (const QStringList& r : s.satirlar) {
+        SCOPED_TRACE(r.value(OgrenciNo - 1).toStdString());
+        const QString tc = r.value(TcKimlikNo - 1);
+        const auto sayi = [&](const char* sutun) {
+            return deger(QStringLiteral("1"),
+                         QStringLiteral("SELECT %1 FROM Ogrenci_SGK WHERE TC_KIMLIK_NO = ?")
+                             .arg(QString::fromLatin1(sutun)),
+                         {tc});
+        };
+        const double aylik = sayi("AYLIK_UCRET").toDouble();
+        const double gunluk = sayi("GUNLUK_UCRET").toDouble();
+        EXPECT_EQ(r.value(SgkGun - 1), sayi("SGK_GUNU").toString());
+        EXPECT_EQ(r.value(EksikGun - 1), sayi("EKSIK_GUN_SAYISI").toInt()
+                                             ? sayi("EKSIK_GUN_SAYISI").toString()
+                                             : QString());
+        EXPECT_EQ(r.value(Yas - 1),
+                  r.value(OgrenciNo - 1).toInt() % 2 ? QStringLiteral("15") : QStringLiteral("16"));
+        EXPECT_EQ(r.value(PrimeEsasKazanc - 1), TutarFormatla(aylik));
+        EXPECT_EQ(r.value(GunlukUcret - 1), TutarFormatlaBos3(gunluk));
+        EXPECT_EQ(r.value(GenelSaglik - 1), TutarFormatlaBos(IkiHaneYuvarla(aylik * 7.5 / 100.0)));
+        gunler << r.value(SgkGun - 1);
+    }
+    EXPECT_EQ(gunler,
+              (QStringList{QStringLiteral("30"), QStringLiteral("30"), QStringLiteral("28"),
+                           QStringLiteral("30"), QStringLiteral("29"), QStringLiteral("28")}));
 }
 
 TEST(BeyannameKurallari, EksikGunNedeni)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <stdexcept>
 
 using namespace nuvri::db;
@@ -163,9 +165,40 @@ TEST(Database, ParametersBindEveryKindOfValue)
               ErrorKind::NotFound);
 }
 
+// Numbers reach the engine as they are, whatever their kind: the widest and the signed edges
+// kept exactly, a whole number as an integer and a fraction as a real.
+TEST(Database, NumberParametersBindTheirExactValue)
+{
+    Database db = Database::memory();
+    const struct {
+        QVariant deger;
+        const char* tur;
+        const char* metin;
+    } durumlar[] = {
+        {QVariant(std::numeric_limits<int>::min()), "integer", "-2147483648"},
+        {QVariant(std::numeric_limits<uint>::max()), "integer", "4294967295"},
+        {QVariant(std::numeric_limits<qlonglong>::min()), "integer", "-9223372036854775808"},
+        {QVariant(std::numeric_limits<qlonglong>::max()), "integer", "9223372036854775807"},
+        {QVariant(qulonglong(42)), "integer", "42"},
+        {QVariant(short(-7)), "integer", "-7"},
+        {QVariant(true), "integer", "1"},
+        {QVariant(-0.125), "real", "-0.125"},
+        {QVariant(2.5f), "real", "2.5"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        const auto satir =
+            db.rows(QStringLiteral("SELECT typeof(?1), CAST(?1 AS TEXT)"), {d.deger});
+        ASSERT_EQ(satir.size(), 1u);
+        EXPECT_EQ(satir[0][0].toString().toStdString(), d.tur);
+        EXPECT_EQ(satir[0][1].toString().toStdString(), d.metin);
+    }
+}
+
 // Texts reach the engine as toUtf8() encodes each of them, whatever way the statement runs:
 // a null text as an empty one, an unpaired surrogate replaced on its own (not joined with the
-// next text's), texts longer than any buffer kept for them, and each value in its own place.
+// next text's), texts longer than any buffer kept for them, ASCII and the first characters
+// past it, and each value in its own place.
 TEST(Database, TextParametersReachTheEngineAsTheirUtf8Bytes)
 {
     Database db = Database::memory();
@@ -181,6 +214,8 @@ TEST(Database, TextParametersReachTheEngineAsTheirUtf8Bytes)
         {alcak, yuksek},
         {QStringLiteral("sıfır") + QChar(u'\0') + QStringLiteral("sonra"), uzun},
         {uzun, uzun + QStringLiteral("ş")},
+        {QStringLiteral("20240401 ~") + QChar(u'\x7f'), QStringLiteral("ab") + QChar(u'\x80')},
+        {QStringLiteral("ş") + QStringLiteral("12345").repeated(300), QStringLiteral("12345")},
     };
     const auto hex = [](const QString& t) {
         return QString::fromLatin1(t.toUtf8().toHex().toUpper());
@@ -334,6 +369,38 @@ TEST(Database, ScriptIsAllOrNothing)
                                                  "INSERT INTO ogrenci (OgrNo) VALUES ('1');")),
                  Error);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ogrenci")).toInt(), 0);
+}
+
+// Savepoints as deep as a run nests them, each released or undone on its own, the same depth
+// reached again and again.
+TEST(Database, DeepSavepointsEachKeepOrUndoTheirOwnWork)
+{
+    Database db = studentDb();
+    const auto add = [&](int no) {
+        db.execute(QStringLiteral("INSERT INTO ogrenci (OgrNo) VALUES (?)"), {QString::number(no)});
+    };
+    for (int tur = 0; tur < 3; ++tur) {
+        Transaction dis(db);
+        add(tur * 10 + 1);
+        {
+            Transaction orta(db);
+            add(tur * 10 + 2);
+            {
+                Transaction ic(db);
+                add(tur * 10 + 3);
+                EXPECT_EQ(db.transactionDepth(), 3);
+                if (tur != 1)
+                    ic.commit();
+            }
+            if (tur != 2)
+                orta.commit();
+        }
+        dis.commit();
+    }
+    EXPECT_EQ(db.transactionDepth(), 0);
+    EXPECT_EQ(column(db, QStringLiteral("SELECT OgrNo FROM ogrenci ORDER BY OgrNo + 0")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("21")}));
 }
 
 TEST(Database, TransactionsAndSavepoints)

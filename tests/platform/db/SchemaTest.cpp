@@ -147,6 +147,36 @@ TEST(Schema, DefinitionsReadBackExactly)
     EXPECT_EQ(row[0][7].toDateTime().date(), QDate::currentDate());
 }
 
+// The normalising triggers keep Yes/No and Currency values in their stored form: an update that
+// sets one of those columns runs them, one that sets only other columns leaves them out (the
+// engine then updates each row in one pass), and an added normalised field joins them.
+TEST(Schema, OnlyUpdatesOfNormalisedColumnsRunTheirTrigger)
+{
+    Database db = withEveryKind();
+    const QString t = everyKind().name;
+    const auto runsTrigger = [&db, &t](const QString& set) {
+        for (const QVariantList& op :
+             db.rows(QStringLiteral("EXPLAIN UPDATE \"%1\" SET %2 WHERE Sira = 1").arg(t, set)))
+            if (op.at(1).toString() == u"Program")
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(runsTrigger(QStringLiteral("Adi = 'x', Gun = 4")));
+    EXPECT_TRUE(runsTrigger(QStringLiteral("Ucret = 1.5")));
+    EXPECT_TRUE(runsTrigger(QStringLiteral("Adi = 'x', Aktif = 3")));
+    db.execute(QStringLiteral("INSERT INTO \"%1\" (OgrNo, Gun, Yil) VALUES ('1', 1, 2024)").arg(t));
+    db.execute(
+        QStringLiteral("UPDATE \"%1\" SET Adi = 'Ayşe', Ucret = 1.234567, Aktif = 7").arg(t));
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT Adi, Ucret, Aktif FROM \"%1\"").arg(t)).front(),
+              (QVariantList{QStringLiteral("Ayşe"), 1.2346, true}));
+
+    db.addField(t, field("Prim", FieldType::Currency));
+    EXPECT_TRUE(runsTrigger(QStringLiteral("Prim = 2")));
+    EXPECT_FALSE(runsTrigger(QStringLiteral("Adi = 'y'")));
+    db.execute(QStringLiteral("UPDATE \"%1\" SET Prim = 2.345678").arg(t));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Prim FROM \"%1\"").arg(t)).toDouble(), 2.3457);
+}
+
 TEST(Schema, IndexNamesBelongToTheirTable)
 {
     Database db = Database::memory();
