@@ -104,8 +104,8 @@ struct OgrenciSatirlari {
     QHash<QString, Uclar> numarayaGore; // a number's first and last row
     std::optional<TopluKopya> toplu;
 
-    OgrenciSatirlari(db::Database& kaynak, const QString& kaynakSemasi, const QString& tablo,
-                     QString numara, QStringList anahtarAlanlari)
+    OgrenciSatirlari(db::Database& kaynak, const QString& kaynakSemasi, PartiTablosu& parti,
+                     const QString& tablo, QString numara, QStringList anahtarAlanlari)
         : numaraAlani(std::move(numara)), anahtar(std::move(anahtarAlanlari))
     {
         try {
@@ -133,7 +133,7 @@ struct OgrenciSatirlari {
         alanlar.removeIf(
             [&](const QString& a) { return a.compare(numaraAlani, Qt::CaseInsensitive) == 0; });
         if (kopya->tanimlarSigar(alanlar, false))
-            toplu.emplace(*kopya, kaynakSemasi,
+            toplu.emplace(*kopya, parti, kaynakSemasi,
                           anahtar.isEmpty() ? QStringList{numaraAlani} : anahtar, numaraAlani,
                           anahtar.isEmpty() ? TopluKopya::AnahtarKaynagi::EkAlan
                                             : TopluKopya::AnahtarKaynagi::KaynakSatiri);
@@ -150,11 +150,12 @@ struct OgrenciSatirlari {
 
 class OgrenciAktarici {
 public:
-    OgrenciAktarici(db::Database& kaynak, const QString& kaynakSemasi,
+    OgrenciAktarici(db::Database& kaynak, const QString& kaynakSemasi, PartiTablolari& partiler,
                     const OgrenciAktarimSecenekleri& secenekler)
         : m_hedef(ogrenciDb()), m_s(secenekler),
           m_ogrenciler(kaynak, m_hedef, QStringLiteral("OgrenciBilgisi")), m_numaralar(m_hedef),
-          m_yazici(m_ogrenciler, kaynakSemasi, genelAlanlar(), kirpilanAlanlar())
+          m_yazici(m_ogrenciler, partiler.ogrenci(), kaynakSemasi, genelAlanlar(),
+                   kirpilanAlanlar())
     {
         for (const QString& alan : genelAlanlar())
             m_genelSiralar << m_ogrenciler.sira(alan);
@@ -184,13 +185,13 @@ public:
             m_isaretliSiniflar.insert(SinifAnahtari(kod));
         if (m_s.grup(OgrenciGrubu::Isletme))
             m_oncekiIsyerleri.emplace(
-                kaynak, kaynakSemasi, QStringLiteral("Ogrenci_OncekiIsyerleri"),
+                kaynak, kaynakSemasi, partiler.kopya(), QStringLiteral("Ogrenci_OncekiIsyerleri"),
                 QStringLiteral("OGRENCI_NUMARASI"),
                 QStringList{QStringLiteral("TC_KIMLIK_NO"), QStringLiteral("ISLETME_ADI"),
                             QStringLiteral("ISE_GIRIS_TARIHI")});
         if (m_s.grup(OgrenciGrubu::BeceriPuanlari))
-            m_puanlar.emplace(kaynak, kaynakSemasi, QStringLiteral("Puanlar"), kNumara,
-                              QStringList{});
+            m_puanlar.emplace(kaynak, kaynakSemasi, partiler.kopya(), QStringLiteral("Puanlar"),
+                              kNumara, QStringList{});
         // The current year's students: by identity number the first row of each, and the
         // number of every row.
         for (const QVariantList& s : m_hedef.rows(QStringLiteral(
@@ -547,10 +548,11 @@ void OgrenciNumaralari::birakti(const QString& numara, const QString& kimlikNo)
 }
 
 OgrenciAktarimSonucu OGRENCI_BILGILERI_AKTAR(db::Database& kaynak, const QString& kaynakSemasi,
+                                             PartiTablolari& partiler,
                                              const OgrenciAktarimSecenekleri& secenekler,
                                              const IlerlemeBildirimi& ilerleme)
 {
-    OgrenciAktarici aktarici(kaynak, kaynakSemasi, secenekler);
+    OgrenciAktarici aktarici(kaynak, kaynakSemasi, partiler, secenekler);
     return aktarici.calistir(ilerleme);
 }
 

@@ -92,8 +92,9 @@ private:
 };
 
 // `kaynak` is the source opened read-only, also attached to the current year's connection
-// under `kaynakSemasi` (KaynakEki).
+// under `kaynakSemasi` (KaynakEki); `partiler` the run's batch tables.
 OgrenciAktarimSonucu OGRENCI_BILGILERI_AKTAR(db::Database& kaynak, const QString& kaynakSemasi,
+                                             PartiTablolari& partiler,
                                              const OgrenciAktarimSecenekleri& secenekler,
                                              const IlerlemeBildirimi& ilerleme = {});
 

@@ -321,6 +321,81 @@ TEST_F(TemelBilgiAktarimiTesti, BosTablodaSonrakiPartiOncekininAnahtariniBulur)
     }
 }
 
+// The batch tables serve the whole run: a batched step that fails after its first batch (a
+// district name too long for the current year in its second) is rolled back whole, and the
+// batched steps after it, of one key and of three, still write every row; a second run writes
+// them over again.
+TEST_F(TemelBilgiAktarimiTesti, PartiTablolariGeriAlinanAdimdanSonraDaYazar)
+{
+    db::Database& hedef = ogrenciDb();
+    satirEkle(hedef, QStringLiteral("Semtler"),
+              {{QStringLiteral("Semt_Adi"), QStringLiteral("Buca")}});
+    const TabloDurumu semtler{QStringLiteral("Semtler"), {QStringLiteral("Semt_Adi")}, {}, {}, {}};
+    const TabloDurumu isletmeler{QStringLiteral("isletme_Bilgisi"),
+                                 {QStringLiteral("K_Adi"), QStringLiteral("K_Telefon")},
+                                 {},
+                                 {},
+                                 {}};
+    const TabloDurumu gorevler{QStringLiteral("Koord_GorevGiris_Cizelgesi"),
+                               {QStringLiteral("KG_Adi"), QStringLiteral("KG_Soyadi"),
+                                QStringLiteral("KG_Isletme_Adi"),
+                                QStringLiteral("KG_Gittigi_Saat")},
+                               {},
+                               {},
+                               {}};
+    QList<QStringList> semtSatirlari;
+    QList<QStringList> isletmeSatirlari;
+    QList<QStringList> gorevSatirlari;
+    for (int i = 1; i <= 250; ++i) {
+        semtSatirlari << QStringList{i == 230 ? QString(150, u'S')
+                                              : QStringLiteral("Semt %1").arg(i)};
+        isletmeSatirlari << QStringList{QStringLiteral("İşletme %1").arg(i), QString::number(i)};
+        gorevSatirlari << QStringList{QStringLiteral("Öğretmen %1").arg(i),
+                                      QStringLiteral("Yılmaz"), QStringLiteral("İşletme %1").arg(i),
+                                      QString::number(i)};
+    }
+    {
+        db::Database k = kaynak();
+        db::FieldDef genis;
+        genis.name = QStringLiteral("Semt_Adi");
+        genis.size = 200;
+        k.alterField(QStringLiteral("Semtler"), genis.name, genis);
+        db::Transaction islem(k);
+        for (const auto& [t, satirlar] :
+             {std::pair{semtler, semtSatirlari}, std::pair{isletmeler, isletmeSatirlari},
+              std::pair{gorevler, gorevSatirlari}}) {
+            k.execute(QStringLiteral("DELETE FROM ") + t.tablo);
+            yaz(k, t, satirlar);
+        }
+        islem.commit();
+    }
+    hedef.execute(QStringLiteral("DELETE FROM isletme_Bilgisi"));
+    hedef.execute(QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi"));
+    GecmisYilAktarimIstegi i = istek();
+    for (int satir : {7, 8, 10})
+        i.temelAdimlar[static_cast<std::size_t>(satir - 1)] = true;
+    const auto okunan = [&](const TabloDurumu& t) {
+        return satirlar(hedef, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                   .arg(t.alanlar.join(QStringLiteral(", ")), t.tablo));
+    };
+    const auto beklenen = [](const QList<QStringList>& satirlar) {
+        QStringList metinler;
+        for (const QStringList& s : satirlar)
+            metinler << s.join(u'|');
+        return metinler;
+    };
+    for (int calisma = 1; calisma <= 2; ++calisma) {
+        SCOPED_TRACE(calisma);
+        m_diyalog.clear();
+        const GecmisYilAktarimSonucu sonuc = aktar(i, {ui::Answer::Yes});
+        EXPECT_EQ(sonuc.basarisizAdimlar, QList<int>{7});
+        EXPECT_EQ(sonuc.yapilanAdimlar, (QList<int>{8, 10}));
+        EXPECT_EQ(okunan(semtler), QStringList{QStringLiteral("Buca")});
+        EXPECT_EQ(okunan(isletmeler), beklenen(isletmeSatirlari));
+        EXPECT_EQ(okunan(gorevler), beklenen(gorevSatirlari));
+    }
+}
+
 // What the settings step writes, for a source of the previous year and one of the same year.
 TEST_F(TemelBilgiAktarimiTesti, AyarlarKopyalanirUcretTablosuYenidenKurulur)
 {
