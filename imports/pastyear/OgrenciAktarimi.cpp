@@ -153,7 +153,7 @@ public:
     OgrenciAktarici(db::Database& kaynak, const QString& kaynakSemasi, PartiTablolari& partiler,
                     const OgrenciAktarimSecenekleri& secenekler)
         : m_hedef(ogrenciDb()), m_s(secenekler),
-          m_ogrenciler(kaynak, m_hedef, QStringLiteral("OgrenciBilgisi")), m_numaralar(m_hedef),
+          m_ogrenciler(kaynak, m_hedef, QStringLiteral("OgrenciBilgisi")),
           m_yazici(m_ogrenciler, partiler.ogrenci(), kaynakSemasi, genelAlanlar(),
                    kirpilanAlanlar())
     {
@@ -192,13 +192,15 @@ public:
         if (m_s.grup(OgrenciGrubu::BeceriPuanlari))
             m_puanlar.emplace(kaynak, kaynakSemasi, partiler.kopya(), QStringLiteral("Puanlar"),
                               kNumara, QStringList{});
-        // The current year's students: by identity number the first row of each, and the
-        // number of every row.
+        // The current year's students, read once: by identity number the first row of each, the
+        // number of every row, and who holds which number.
         for (const QVariantList& s : m_hedef.rows(QStringLiteral(
                  "SELECT rowid, Ogr_Numarasi, Ogr_Mernis FROM OgrenciBilgisi ORDER BY rowid"))) {
             const OgrenciAnahtari satir = s.value(0).toLongLong();
+            const QString numara = metin(s.value(1));
             const QString kimlik = NullTrim(s.value(2));
-            m_satirNumaralari.insert(satir, metin(s.value(1)));
+            m_satirNumaralari.insert(satir, numara);
+            m_numaralar.aldi(numara, kimlik);
             if (!kimlik.isEmpty() && !m_kimlikler.contains(kimlik))
                 m_kimlikler.insert(kimlik, satir);
         }
@@ -504,13 +506,6 @@ bool OgrenciAktarimSecenekleri::herhangiBirGrup() const
         if (g)
             return true;
     return false;
-}
-
-OgrenciNumaralari::OgrenciNumaralari(db::Database& hedef)
-{
-    for (const QVariantList& s :
-         hedef.rows(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis FROM OgrenciBilgisi")))
-        aldi(metin(s.value(0)), NullTrim(s.value(1)));
 }
 
 bool OgrenciNumaralari::tutuluyor(const QString& numara, const QString& kimlikNo) const

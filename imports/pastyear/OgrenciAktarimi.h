@@ -76,8 +76,7 @@ struct OgrenciAktarimSonucu {
 // number is. One instance per run; the run tells it every number it writes.
 class OgrenciNumaralari {
 public:
-    // The numbers and identity numbers of the current year's students.
-    explicit OgrenciNumaralari(db::Database& hedef);
+    // Told first the number and identity number of every current student (aldi).
     // True when the number had to change; `numara` then holds the new number.
     bool BosOgrenciNumarasiBul(QString& numara, const QString& kimlikNo);
     // A student (by identity number) takes a number, or leaves one.
