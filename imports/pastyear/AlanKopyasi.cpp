@@ -409,8 +409,18 @@ std::size_t TopluKopya::anahtarIzi(const QVariantList& anahtar) const
         iz += deger.isNull() ? u'\x01' : u'\x02';
         iz += deger.toString();
     }
-    iz.replace(u'I', u'ı').replace(u'İ', u'i');
-    return qHash(iz.toLower());
+    // Most keys are ASCII (numbers, names typed without Turkish letters): lowered here in one pass,
+    // I to ı; once another letter comes, the rest the Turkish way.
+    for (QChar& c : iz) {
+        const char16_t harf = c.unicode();
+        if (harf >= 0x80) {
+            iz.replace(u'I', u'ı').replace(u'İ', u'i');
+            return qHash(iz.toLower());
+        }
+        if (harf >= u'A' && harf <= u'Z')
+            c = harf == u'I' ? QChar(u'ı') : QChar(harf + (u'a' - u'A'));
+    }
+    return qHash(iz);
 }
 
 bool TopluKopya::yazilmali(Satir& satir) const

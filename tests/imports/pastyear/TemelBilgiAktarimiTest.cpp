@@ -269,7 +269,8 @@ TEST_F(TemelBilgiAktarimiTesti, CokSatirPartilerleTekTekYazilmisGibi)
 }
 
 // Into an empty table: a key an earlier batch wrote is found by a later one, in either case, and
-// a key met again in its own batch writes that batch first.
+// a key met again in its own batch writes that batch first (a key of ASCII letters too, whose I
+// is the ı of the same key typed in Turkish).
 TEST_F(TemelBilgiAktarimiTesti, BosTablodaSonrakiPartiOncekininAnahtariniBulur)
 {
     for (const auto& [satirNo, tablo, alanlar] :
@@ -292,7 +293,9 @@ TEST_F(TemelBilgiAktarimiTesti, BosTablodaSonrakiPartiOncekininAnahtariniBulur)
         QList<QStringList> kaynakSatirlari;
         for (int i = 1; i <= 250; ++i)
             kaynakSatirlari << satir(QStringLiteral("Öğretmen %1").arg(i), QString::number(i));
-        kaynakSatirlari << satir(QStringLiteral("ÖĞRETMEN 5"), QStringLiteral("son"))
+        kaynakSatirlari << satir(QStringLiteral("ISIK"), QStringLiteral("1"))
+                        << satir(QStringLiteral("ısık"), QStringLiteral("son"))
+                        << satir(QStringLiteral("ÖĞRETMEN 5"), QStringLiteral("son"))
                         << satir(QStringLiteral("öğretmen 230"), QStringLiteral("son"));
         {
             db::Database k = kaynak();
@@ -310,8 +313,9 @@ TEST_F(TemelBilgiAktarimiTesti, BosTablodaSonrakiPartiOncekininAnahtariniBulur)
         const QStringList sonra =
             satirlar(hedef, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                 .arg(alanlar.join(QStringLiteral(", ")), tablo));
-        ASSERT_EQ(sonra.size(), 250);
+        ASSERT_EQ(sonra.size(), 251);
         EXPECT_EQ(sonra.at(0), satir(QStringLiteral("Öğretmen 1"), QStringLiteral("1")).join(u'|'));
+        EXPECT_EQ(sonra.at(250), satir(QStringLiteral("ısık"), QStringLiteral("son")).join(u'|'));
         EXPECT_EQ(sonra.at(4),
                   satir(QStringLiteral("ÖĞRETMEN 5"), QStringLiteral("son")).join(u'|'));
         EXPECT_EQ(sonra.at(229),
