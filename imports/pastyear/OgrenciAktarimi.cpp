@@ -163,18 +163,15 @@ public:
             m_kirpilanSiralar << m_ogrenciler.sira(alan);
         // When the source year's fields can hold nothing the current year's refuse, the rows
         // are copied without looking at their values, and only the fields the step decides
-        // by are read.
+        // by are read of every student: the number, the identity number, the class and the
+        // exit date the leavers' filter looks at (the name only of a student without an
+        // identity number, who is listed).
         m_tanimlarSigar = m_ogrenciler.tanimlarSigar(genelAlanlar(), false) &&
                           m_ogrenciler.tanimlarSigar(kirpilanAlanlar(), true);
-        m_okunanlar = m_tanimlarSigar
-                          ? QStringList{kNumara,
-                                        kKimlik,
-                                        kSinif,
-                                        QStringLiteral("Ogr_Adi"),
-                                        QStringLiteral("Ogr_Soyadi"),
-                                        QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"),
-                                        QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi")}
-                          : m_ogrenciler.alanlar();
+        m_okunanlar =
+            m_tanimlarSigar ? QStringList{kNumara, kKimlik, kSinif} : m_ogrenciler.alanlar();
+        if (m_tanimlarSigar && m_s.ayrilanlarAktarilmasin)
+            m_okunanlar << ayrilisAlani();
         for (int i = 0; i < m_okunanlar.size(); ++i)
             m_okunanSira.insert(m_okunanlar.at(i).toUpper(), i);
         m_numaraSira = m_okunanSira.value(kNumara.toUpper(), -1);
@@ -221,6 +218,7 @@ public:
         m_kimlikler.reserve(m_kimlikler.size() + static_cast<qsizetype>(ogrenciler.size()));
         m_satirNumaralari.reserve(m_satirNumaralari.size() +
                                   static_cast<qsizetype>(ogrenciler.size()));
+        m_numaralar.yerAyir(static_cast<qsizetype>(ogrenciler.size()));
         IlerlemeSayaci sayac(ilerleme, kimlikli);
         for (const QVariantList& s : ogrenciler) {
             if (ayrildi(s))
@@ -276,26 +274,33 @@ private:
         return s.value(*it);
     }
 
+    // The exit date the leavers' filter looks at, by the source's switch.
+    QString ayrilisAlani() const
+    {
+        return m_s.sgkIsletmeOkul != 0 ? QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI")
+                                       : QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi");
+    }
+
     bool ayrildi(const QVariantList& s) const
     {
         if (!m_s.ayrilanlarAktarilmasin)
             return false;
-        const QString alan = m_s.sgkIsletmeOkul != 0
-                                 ? QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI")
-                                 : QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi");
-        return AyrilisTarihiVar(NullTrim(deger(s, alan)));
+        return AyrilisTarihiVar(NullTrim(deger(s, ayrilisAlani())));
     }
 
     QString kimliksizOgrenci(const QVariantList& s) const
     {
+        // Every field of the student: read already, or read now for him.
+        const QVariantList satir =
+            m_tanimlarSigar ? m_ogrenciler.kaynakSatiri(s.last().toLongLong()) : s;
         QStringList parcalar;
         for (const QString& alan :
              {kNumara, QStringLiteral("Ogr_Adi"), QStringLiteral("Ogr_Soyadi")}) {
-            const QString d = NullTrim(deger(s, alan));
+            const QString d = NullTrim(m_ogrenciler.deger(satir, alan));
             if (!d.isEmpty())
                 parcalar << d;
         }
-        const QString sinif = NullTrim(deger(s, kSinif));
+        const QString sinif = NullTrim(m_ogrenciler.deger(satir, kSinif));
         if (!sinif.isEmpty())
             parcalar << QStringLiteral("(%1)").arg(sinif);
         return parcalar.join(QLatin1Char(' '));

@@ -82,6 +82,8 @@ public:
     // A student (by identity number) takes a number, or leaves one.
     void aldi(const QString& numara, const QString& kimlikNo);
     void birakti(const QString& numara, const QString& kimlikNo);
+    // Room for `sayi` more numbers taken.
+    void yerAyir(qsizetype sayi) { m_tutanlar.reserve(m_tutanlar.size() + sayi); }
 
 private:
     bool tutuluyor(const QString& numara, const QString& kimlikNo) const;
