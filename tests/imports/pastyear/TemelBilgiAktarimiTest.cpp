@@ -400,6 +400,53 @@ TEST_F(TemelBilgiAktarimiTesti, PartiTablolariGeriAlinanAdimdanSonraDaYazar)
     }
 }
 
+// A field of the current year that the source lacks takes its default in every row the run adds,
+// wherever it stands among the fields copied: in a replace-all step, a batched step and the
+// students.
+TEST_F(TemelBilgiAktarimiTesti, KaynaktaOlmayanAlanVarsayilaniniAlir)
+{
+    struct Durum {
+        int satir; // 0: the students
+        QString tablo;
+        QVariantMap kaynakSatiri;
+    };
+    const QList<Durum> durumlar{
+        {4, QStringLiteral("Dallar"), {{QStringLiteral("Dal_Adi"), QStringLiteral("Yazılım")}}},
+        {7, QStringLiteral("Semtler"), {{QStringLiteral("Semt_Adi"), QStringLiteral("Konak")}}},
+        {0, QStringLiteral("OgrenciBilgisi"),
+         ogrenci(QStringLiteral("       105"), QStringLiteral("Veli"), QStringLiteral("Kaya"),
+                 QStringLiteral("22222222220"), QStringLiteral("9A"))},
+    };
+    db::Database& hedef = ogrenciDb();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.tablo.toStdString());
+        db::FieldDef evet;
+        evet.name = QStringLiteral("Yeni_Evet");
+        evet.type = db::FieldType::Boolean;
+        evet.defaultValue = 0;
+        hedef.addField(d.tablo, evet);
+        hedef.moveField(d.tablo, evet.name, 0); // before every field copied
+        hedef.execute(QStringLiteral("DELETE FROM ") + d.tablo);
+        {
+            db::Database k = kaynak();
+            k.execute(QStringLiteral("DELETE FROM ") + d.tablo);
+            satirEkle(k, d.tablo, d.kaynakSatiri);
+        }
+        GecmisYilAktarimIstegi i = istek();
+        if (d.satir > 0) {
+            i.temelAdimlar[static_cast<std::size_t>(d.satir - 1)] = true;
+        } else {
+            i.ogrenci.gruplar.fill(true);
+            i.ogrenci.isaretliSiniflar = {QStringLiteral("9A")};
+        }
+        m_diyalog.clear();
+        const GecmisYilAktarimSonucu sonuc = aktar(i);
+        EXPECT_TRUE(sonuc.basarisizAdimlar.isEmpty() && !sonuc.ogrenciAdimiBasarisiz);
+        EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT Yeni_Evet FROM ") + d.tablo),
+                  QStringList{QStringLiteral("0")});
+    }
+}
+
 // What the settings step writes, for a source of the previous year and one of the same year.
 TEST_F(TemelBilgiAktarimiTesti, AyarlarKopyalanirUcretTablosuYenidenKurulur)
 {
