@@ -364,11 +364,23 @@ void PartiTablosu::doldur(const std::vector<QVariantList>& satirlar)
     }
 }
 
-TopluKopya::TopluKopya(const AlanKopyasi& kopya, QString kaynakSemasi, QStringList anahtar,
-                       QString ekAlan, AnahtarKaynagi anahtarKaynagi)
-    : m_kopya(kopya), m_kaynakSemasi(std::move(kaynakSemasi)), m_anahtar(std::move(anahtar)),
-      m_ekAlan(std::move(ekAlan)), m_anahtarKaynagi(anahtarKaynagi)
+PartiTablolari::PartiTablolari(db::Database& db)
+    : m_kopya(db, {QStringLiteral("kaynak"), QStringLiteral("ek"), QStringLiteral("a0"),
+                   QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("hedef")}),
+      m_ogrenci(db, {QStringLiteral("kaynak"), QStringLiteral("numara"), QStringLiteral("sinif"),
+                     QStringLiteral("hedef")})
 {
+}
+
+TopluKopya::TopluKopya(const AlanKopyasi& kopya, PartiTablosu& parti, QString kaynakSemasi,
+                       QStringList anahtar, QString ekAlan, AnahtarKaynagi anahtarKaynagi)
+    : m_kopya(kopya), m_kaynakSemasi(std::move(kaynakSemasi)), m_anahtar(std::move(anahtar)),
+      m_ekAlan(std::move(ekAlan)), m_anahtarKaynagi(anahtarKaynagi), m_parti(parti)
+{
+    if (m_anahtar.size() > PartiTablolari::kEnFazlaAnahtar)
+        throw db::Error(db::ErrorKind::Misuse,
+                        QStringLiteral("Toplu kopyanın en fazla %1 anahtar alanı olabilir.")
+                            .arg(PartiTablolari::kEnFazlaAnahtar));
     for (const QString& alan : kopya.alanlar())
         if (alan.compare(m_ekAlan, Qt::CaseInsensitive) != 0)
             m_alanlar << alan;
@@ -397,8 +409,18 @@ std::size_t TopluKopya::anahtarIzi(const QVariantList& anahtar) const
         iz += deger.isNull() ? u'\x01' : u'\x02';
         iz += deger.toString();
     }
-    iz.replace(u'I', u'ı').replace(u'İ', u'i');
-    return qHash(iz.toLower());
+    // Most keys are ASCII (numbers, names typed without Turkish letters): lowered here in one pass,
+    // I to ı; once another letter comes, the rest the Turkish way.
+    for (QChar& c : iz) {
+        const char16_t harf = c.unicode();
+        if (harf >= 0x80) {
+            iz.replace(u'I', u'ı').replace(u'İ', u'i');
+            return qHash(iz.toLower());
+        }
+        if (harf >= u'A' && harf <= u'Z')
+            c = harf == u'I' ? QChar(u'ı') : QChar(harf + (u'a' - u'A'));
+    }
+    return qHash(iz);
 }
 
 bool TopluKopya::yazilmali(Satir& satir) const
@@ -431,18 +453,13 @@ void TopluKopya::yaz()
     // The key as the statements read it: the batch's values, or the source row's fields (joined
     // as `k`), or the row's own value.
     const bool degerli = m_anahtarKaynagi == AnahtarKaynagi::Degerler;
-    // The target found for a row (hedef) last: the batch's rows leave it out.
-    QStringList sutunlar{QStringLiteral("kaynak"), QStringLiteral("ek")};
     QStringList anahtarIfadeleri;
     for (qsizetype i = 0; i < m_anahtar.size(); ++i) {
-        if (degerli)
-            sutunlar << QStringLiteral("a%1").arg(i);
         anahtarIfadeleri << (degerli ? QStringLiteral("p.a%1").arg(i)
                              : m_anahtarKaynagi == AnahtarKaynagi::KaynakSatiri
                                  ? QStringLiteral("k.") + sqlAdi(m_anahtar.at(i))
                                  : QStringLiteral("p.ek"));
     }
-    sutunlar << QStringLiteral("hedef");
     // The source row joined for its key fields.
     const QString kaynakEki = m_anahtarKaynagi == AnahtarKaynagi::KaynakSatiri
                                   ? QStringLiteral(" %1.%2 AS k,").arg(m_kaynakSemasi, tablo)
@@ -453,9 +470,7 @@ void TopluKopya::yaz()
     QStringList esit;
     for (qsizetype i = 0; i < m_anahtar.size(); ++i)
         esit << QStringLiteral("h.%1 = %2").arg(sqlAdi(m_anahtar.at(i)), anahtarIfadeleri.at(i));
-    if (!m_parti)
-        m_parti = std::make_unique<PartiTablosu>(db, sutunlar);
-    const QString parti = m_parti->ad();
+    const QString parti = m_parti.ad();
 
     QStringList atamalar;
     QStringList alanlar;
@@ -507,7 +522,8 @@ void TopluKopya::yaz()
     for (const Satir& s : m_bekleyenler)
         satirlar.push_back(degerli ? QVariantList{s.kaynak, s.ek} + s.anahtar
                                    : QVariantList{s.kaynak, s.ek});
-    m_parti->doldur(satirlar);
+    // The target found for a row (hedef) comes after the key's values: the rows leave it out.
+    m_parti.doldur(satirlar);
     // The first row holding each key, among the rows there before the batch (its keys are
     // apart: none of its rows is another's match).
     if (arama && m_dizinli) {

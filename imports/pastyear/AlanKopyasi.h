@@ -122,6 +122,29 @@ private:
     QStringList m_sutunlar;
 };
 
+// The batch tables of one carry-over, made before its first step and dropped after its last: a
+// table made or dropped makes the layer forget every statement it has prepared and every table
+// definition it has read, so tables made for each step had the statements of every later batch
+// prepared and the definitions read again. Made outside the steps' transactions, they outlive a
+// step that is rolled back. Each batch empties its table first, so the copies share them.
+class PartiTablolari {
+public:
+    // The most key fields of a batched copy (TopluKopya).
+    static constexpr qsizetype kEnFazlaAnahtar = 3;
+
+    explicit PartiTablolari(db::Database& db);
+
+    // A batched copy's rows: the source row, the value of its own field, the key's values (a0 to
+    // a2, as many as it has) and the target found for it.
+    PartiTablosu& kopya() { return m_kopya; }
+    // The students': the source row, the number and class given, the row written over.
+    PartiTablosu& ogrenci() { return m_ogrenci; }
+
+private:
+    PartiTablosu m_kopya;
+    PartiTablosu m_ogrenci;
+};
+
 // Source rows written into the current year by a key, a batch of them in two statements through
 // the attached source instead of a look-up and a write per row (the rows of a school come by
 // the thousand): the rows whose key the current year holds nowhere are added in their order
@@ -147,10 +170,12 @@ public:
     // `ekAlan` (the only key field).
     enum class AnahtarKaynagi { Degerler, KaynakSatiri, EkAlan };
 
-    // `anahtar`: the key fields; `ekAlan`: a field written with each row's own value instead of
-    // the source's (the student's number), or empty.
-    TopluKopya(const AlanKopyasi& kopya, QString kaynakSemasi, QStringList anahtar,
-               QString ekAlan = {}, AnahtarKaynagi anahtarKaynagi = AnahtarKaynagi::Degerler);
+    // `parti`: the run's batch table of copies (PartiTablolari::kopya); `anahtar`: the key fields
+    // (at most PartiTablolari::kEnFazlaAnahtar); `ekAlan`: a field written with each row's own
+    // value instead of the source's (the student's number), or empty.
+    TopluKopya(const AlanKopyasi& kopya, PartiTablosu& parti, QString kaynakSemasi,
+               QStringList anahtar, QString ekAlan = {},
+               AnahtarKaynagi anahtarKaynagi = AnahtarKaynagi::Degerler);
 
     // Whether the batch is of no use for the table: no field to copy.
     bool bos() const { return m_alanlar.isEmpty() && m_ekAlan.isEmpty(); }
@@ -175,7 +200,7 @@ private:
     AnahtarKaynagi m_anahtarKaynagi;
     QStringList m_alanlar;                 // the copied fields: the shared ones but `ekAlan`
     bool m_dizinli = false;                // an index of the current year serves the key
-    std::unique_ptr<PartiTablosu> m_parti; // made at the first batch
+    PartiTablosu& m_parti;
     // Without such an index: the keys of every current row with its id, indexed, kept as the
     // batches write (a look-up in the table itself would read it whole for every row).
     std::unique_ptr<PartiTablosu> m_anahtarlar;

@@ -226,6 +226,15 @@ GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& is
         return sonuc;
     }
 
+    // Made before the first step's transaction, so a step that is rolled back keeps them.
+    std::optional<PartiTablolari> partiler;
+    try {
+        partiler.emplace(ogrenciDb());
+    } catch (const db::Error& e) {
+        ui::messageBox(e.message(), ui::Buttons::Ok, ui::Icon::Warning, kUyari);
+        return sonuc;
+    }
+
     ui::BusyCursor kum;
     if (g.basliyor)
         g.basliyor();
@@ -242,8 +251,9 @@ GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& is
         if (ui::dialogs().runStopped())
             throw IslemDurduruldu();
     };
-    const TemelAktarimOrtami ortam{*kaynak, KaynakEki::ad(), istek.kaynakDersYili,
-                                   istek.ogrenci.isaretliSiniflar, ilerleme};
+    const TemelAktarimOrtami ortam{
+        *kaynak, KaynakEki::ad(), *partiler, istek.kaynakDersYili, istek.ogrenci.isaretliSiniflar,
+        ilerleme};
     for (int satir = 1; satir <= kTemelAdimSayisi; ++satir) {
         if (!istek.temelAdim(satir))
             continue;
@@ -275,8 +285,8 @@ GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& is
         OgrenciAktarimSonucu ogrenciler;
         const AdimSonucu s = adimCalistir(
             [&] {
-                ogrenciler =
-                    OGRENCI_BILGILERI_AKTAR(*kaynak, KaynakEki::ad(), istek.ogrenci, ilerleme);
+                ogrenciler = OGRENCI_BILGILERI_AKTAR(*kaynak, KaynakEki::ad(), *partiler,
+                                                     istek.ogrenci, ilerleme);
             },
             QStringLiteral("OGRENCI_BILGILERI_AKTAR"), false);
         if (s == AdimSonucu::Iptal) {
@@ -297,6 +307,7 @@ GecmisYilAktarimSonucu GecmisYilVerileriniAktar(const GecmisYilAktarimIstegi& is
     if (g.ilerleme)
         g.ilerleme(0);
     durum(QString());
+    partiler.reset();
     ek.reset();
     kaynak.reset();
     if (istek.herhangiBirAdim())

@@ -104,8 +104,8 @@ struct OgrenciSatirlari {
     QHash<QString, Uclar> numarayaGore; // a number's first and last row
     std::optional<TopluKopya> toplu;
 
-    OgrenciSatirlari(db::Database& kaynak, const QString& kaynakSemasi, const QString& tablo,
-                     QString numara, QStringList anahtarAlanlari)
+    OgrenciSatirlari(db::Database& kaynak, const QString& kaynakSemasi, PartiTablosu& parti,
+                     const QString& tablo, QString numara, QStringList anahtarAlanlari)
         : numaraAlani(std::move(numara)), anahtar(std::move(anahtarAlanlari))
     {
         try {
@@ -133,7 +133,7 @@ struct OgrenciSatirlari {
         alanlar.removeIf(
             [&](const QString& a) { return a.compare(numaraAlani, Qt::CaseInsensitive) == 0; });
         if (kopya->tanimlarSigar(alanlar, false))
-            toplu.emplace(*kopya, kaynakSemasi,
+            toplu.emplace(*kopya, parti, kaynakSemasi,
                           anahtar.isEmpty() ? QStringList{numaraAlani} : anahtar, numaraAlani,
                           anahtar.isEmpty() ? TopluKopya::AnahtarKaynagi::EkAlan
                                             : TopluKopya::AnahtarKaynagi::KaynakSatiri);
@@ -150,11 +150,12 @@ struct OgrenciSatirlari {
 
 class OgrenciAktarici {
 public:
-    OgrenciAktarici(db::Database& kaynak, const QString& kaynakSemasi,
+    OgrenciAktarici(db::Database& kaynak, const QString& kaynakSemasi, PartiTablolari& partiler,
                     const OgrenciAktarimSecenekleri& secenekler)
         : m_hedef(ogrenciDb()), m_s(secenekler),
-          m_ogrenciler(kaynak, m_hedef, QStringLiteral("OgrenciBilgisi")), m_numaralar(m_hedef),
-          m_yazici(m_ogrenciler, kaynakSemasi, genelAlanlar(), kirpilanAlanlar())
+          m_ogrenciler(kaynak, m_hedef, QStringLiteral("OgrenciBilgisi")),
+          m_yazici(m_ogrenciler, partiler.ogrenci(), kaynakSemasi, genelAlanlar(),
+                   kirpilanAlanlar())
     {
         for (const QString& alan : genelAlanlar())
             m_genelSiralar << m_ogrenciler.sira(alan);
@@ -162,18 +163,15 @@ public:
             m_kirpilanSiralar << m_ogrenciler.sira(alan);
         // When the source year's fields can hold nothing the current year's refuse, the rows
         // are copied without looking at their values, and only the fields the step decides
-        // by are read.
+        // by are read of every student: the number, the identity number, the class and the
+        // exit date the leavers' filter looks at (the name only of a student without an
+        // identity number, who is listed).
         m_tanimlarSigar = m_ogrenciler.tanimlarSigar(genelAlanlar(), false) &&
                           m_ogrenciler.tanimlarSigar(kirpilanAlanlar(), true);
-        m_okunanlar = m_tanimlarSigar
-                          ? QStringList{kNumara,
-                                        kKimlik,
-                                        kSinif,
-                                        QStringLiteral("Ogr_Adi"),
-                                        QStringLiteral("Ogr_Soyadi"),
-                                        QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI"),
-                                        QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi")}
-                          : m_ogrenciler.alanlar();
+        m_okunanlar =
+            m_tanimlarSigar ? QStringList{kNumara, kKimlik, kSinif} : m_ogrenciler.alanlar();
+        if (m_tanimlarSigar && m_s.ayrilanlarAktarilmasin)
+            m_okunanlar << ayrilisAlani();
         for (int i = 0; i < m_okunanlar.size(); ++i)
             m_okunanSira.insert(m_okunanlar.at(i).toUpper(), i);
         m_numaraSira = m_okunanSira.value(kNumara.toUpper(), -1);
@@ -184,20 +182,22 @@ public:
             m_isaretliSiniflar.insert(SinifAnahtari(kod));
         if (m_s.grup(OgrenciGrubu::Isletme))
             m_oncekiIsyerleri.emplace(
-                kaynak, kaynakSemasi, QStringLiteral("Ogrenci_OncekiIsyerleri"),
+                kaynak, kaynakSemasi, partiler.kopya(), QStringLiteral("Ogrenci_OncekiIsyerleri"),
                 QStringLiteral("OGRENCI_NUMARASI"),
                 QStringList{QStringLiteral("TC_KIMLIK_NO"), QStringLiteral("ISLETME_ADI"),
                             QStringLiteral("ISE_GIRIS_TARIHI")});
         if (m_s.grup(OgrenciGrubu::BeceriPuanlari))
-            m_puanlar.emplace(kaynak, kaynakSemasi, QStringLiteral("Puanlar"), kNumara,
-                              QStringList{});
-        // The current year's students: by identity number the first row of each, and the
-        // number of every row.
+            m_puanlar.emplace(kaynak, kaynakSemasi, partiler.kopya(), QStringLiteral("Puanlar"),
+                              kNumara, QStringList{});
+        // The current year's students, read once: by identity number the first row of each, the
+        // number of every row, and who holds which number.
         for (const QVariantList& s : m_hedef.rows(QStringLiteral(
                  "SELECT rowid, Ogr_Numarasi, Ogr_Mernis FROM OgrenciBilgisi ORDER BY rowid"))) {
             const OgrenciAnahtari satir = s.value(0).toLongLong();
+            const QString numara = metin(s.value(1));
             const QString kimlik = NullTrim(s.value(2));
-            m_satirNumaralari.insert(satir, metin(s.value(1)));
+            m_satirNumaralari.insert(satir, numara);
+            m_numaralar.aldi(numara, kimlik);
             if (!kimlik.isEmpty() && !m_kimlikler.contains(kimlik))
                 m_kimlikler.insert(kimlik, satir);
         }
@@ -218,6 +218,7 @@ public:
         m_kimlikler.reserve(m_kimlikler.size() + static_cast<qsizetype>(ogrenciler.size()));
         m_satirNumaralari.reserve(m_satirNumaralari.size() +
                                   static_cast<qsizetype>(ogrenciler.size()));
+        m_numaralar.yerAyir(static_cast<qsizetype>(ogrenciler.size()));
         IlerlemeSayaci sayac(ilerleme, kimlikli);
         for (const QVariantList& s : ogrenciler) {
             if (ayrildi(s))
@@ -273,26 +274,33 @@ private:
         return s.value(*it);
     }
 
+    // The exit date the leavers' filter looks at, by the source's switch.
+    QString ayrilisAlani() const
+    {
+        return m_s.sgkIsletmeOkul != 0 ? QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI")
+                                       : QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi");
+    }
+
     bool ayrildi(const QVariantList& s) const
     {
         if (!m_s.ayrilanlarAktarilmasin)
             return false;
-        const QString alan = m_s.sgkIsletmeOkul != 0
-                                 ? QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI")
-                                 : QStringLiteral("ogr_calistigi_isden_ayrilis_tarihi");
-        return AyrilisTarihiVar(NullTrim(deger(s, alan)));
+        return AyrilisTarihiVar(NullTrim(deger(s, ayrilisAlani())));
     }
 
     QString kimliksizOgrenci(const QVariantList& s) const
     {
+        // Every field of the student: read already, or read now for him.
+        const QVariantList satir =
+            m_tanimlarSigar ? m_ogrenciler.kaynakSatiri(s.last().toLongLong()) : s;
         QStringList parcalar;
         for (const QString& alan :
              {kNumara, QStringLiteral("Ogr_Adi"), QStringLiteral("Ogr_Soyadi")}) {
-            const QString d = NullTrim(deger(s, alan));
+            const QString d = NullTrim(m_ogrenciler.deger(satir, alan));
             if (!d.isEmpty())
                 parcalar << d;
         }
-        const QString sinif = NullTrim(deger(s, kSinif));
+        const QString sinif = NullTrim(m_ogrenciler.deger(satir, kSinif));
         if (!sinif.isEmpty())
             parcalar << QStringLiteral("(%1)").arg(sinif);
         return parcalar.join(QLatin1Char(' '));
@@ -505,13 +513,6 @@ bool OgrenciAktarimSecenekleri::herhangiBirGrup() const
     return false;
 }
 
-OgrenciNumaralari::OgrenciNumaralari(db::Database& hedef)
-{
-    for (const QVariantList& s :
-         hedef.rows(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis FROM OgrenciBilgisi")))
-        aldi(metin(s.value(0)), NullTrim(s.value(1)));
-}
-
 bool OgrenciNumaralari::tutuluyor(const QString& numara, const QString& kimlikNo) const
 {
     const auto tutanlar = m_tutanlar.constFind(numara);
@@ -547,10 +548,11 @@ void OgrenciNumaralari::birakti(const QString& numara, const QString& kimlikNo)
 }
 
 OgrenciAktarimSonucu OGRENCI_BILGILERI_AKTAR(db::Database& kaynak, const QString& kaynakSemasi,
+                                             PartiTablolari& partiler,
                                              const OgrenciAktarimSecenekleri& secenekler,
                                              const IlerlemeBildirimi& ilerleme)
 {
-    OgrenciAktarici aktarici(kaynak, kaynakSemasi, secenekler);
+    OgrenciAktarici aktarici(kaynak, kaynakSemasi, partiler, secenekler);
     return aktarici.calistir(ilerleme);
 }
 

@@ -76,13 +76,14 @@ struct OgrenciAktarimSonucu {
 // number is. One instance per run; the run tells it every number it writes.
 class OgrenciNumaralari {
 public:
-    // The numbers and identity numbers of the current year's students.
-    explicit OgrenciNumaralari(db::Database& hedef);
+    // Told first the number and identity number of every current student (aldi).
     // True when the number had to change; `numara` then holds the new number.
     bool BosOgrenciNumarasiBul(QString& numara, const QString& kimlikNo);
     // A student (by identity number) takes a number, or leaves one.
     void aldi(const QString& numara, const QString& kimlikNo);
     void birakti(const QString& numara, const QString& kimlikNo);
+    // Room for `sayi` more numbers taken.
+    void yerAyir(qsizetype sayi) { m_tutanlar.reserve(m_tutanlar.size() + sayi); }
 
 private:
     bool tutuluyor(const QString& numara, const QString& kimlikNo) const;
@@ -92,8 +93,9 @@ private:
 };
 
 // `kaynak` is the source opened read-only, also attached to the current year's connection
-// under `kaynakSemasi` (KaynakEki).
+// under `kaynakSemasi` (KaynakEki); `partiler` the run's batch tables.
 OgrenciAktarimSonucu OGRENCI_BILGILERI_AKTAR(db::Database& kaynak, const QString& kaynakSemasi,
+                                             PartiTablolari& partiler,
                                              const OgrenciAktarimSecenekleri& secenekler,
                                              const IlerlemeBildirimi& ilerleme = {});
 

@@ -31,10 +31,10 @@ QString ayrac(const QString& metin)
 
 } // namespace
 
-OgrenciYazici::OgrenciYazici(const AlanKopyasi& ogrenciler, QString kaynakSemasi, QStringList aynen,
-                             QStringList kirpilmis)
+OgrenciYazici::OgrenciYazici(const AlanKopyasi& ogrenciler, PartiTablosu& parti,
+                             QString kaynakSemasi, QStringList aynen, QStringList kirpilmis)
     : m_ogrenciler(ogrenciler), m_kaynakSemasi(std::move(kaynakSemasi)), m_aynen(std::move(aynen)),
-      m_kirpilmis(std::move(kirpilmis))
+      m_kirpilmis(std::move(kirpilmis)), m_parti(parti)
 {
 }
 
@@ -88,15 +88,6 @@ OgrenciAnahtari OgrenciYazici::hemenYaz(OgrenciAnahtari satir, const OgrenciYazi
     return -m_yeniler.size();
 }
 
-PartiTablosu& OgrenciYazici::partiTablosu()
-{
-    if (!m_parti)
-        m_parti = std::make_unique<PartiTablosu>(
-            ogrenciDb(), QStringList{QStringLiteral("kaynak"), QStringLiteral("numara"),
-                                     QStringLiteral("sinif"), QStringLiteral("hedef")});
-    return *m_parti;
-}
-
 void OgrenciYazici::yaz()
 {
     guncellemeleriYaz();
@@ -122,7 +113,7 @@ void OgrenciYazici::yenileriYaz()
     hedefler += ayrac(hedefler) + sqlAdi(kNumara) + QStringLiteral(", ") + sqlAdi(kSinif);
     secim += ayrac(secim) + QStringLiteral("y.numara, y.sinif");
 
-    PartiTablosu& parti = partiTablosu();
+    PartiTablosu& parti = m_parti;
     // Every row collected is copied by one statement, in the order of the batch table: the wide
     // rows copied are not sorted again.
     const QString ekleme =
@@ -190,7 +181,7 @@ void OgrenciYazici::guncellemeleriYaz()
         return;
     }
 
-    PartiTablosu& parti = partiTablosu();
+    PartiTablosu& parti = m_parti;
     const QString guncelleme =
         QStringLiteral("UPDATE main.%1 AS h SET %2 FROM %3 AS y CROSS JOIN %4.%1 AS k ON "
                        "k.rowid = y.kaynak WHERE h.rowid = y.hedef")

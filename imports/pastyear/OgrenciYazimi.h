@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 
 namespace nuvri::gecmisyil {
@@ -32,10 +31,11 @@ using OgrenciAnahtari = qint64;
 
 class OgrenciYazici {
 public:
-    // `aynen`: the fields copied as they are; `kirpilmis`: those copied trimmed (Null as the
-    // empty text). The number and the class come from the writes.
-    OgrenciYazici(const AlanKopyasi& ogrenciler, QString kaynakSemasi, QStringList aynen,
-                  QStringList kirpilmis);
+    // `parti`: the run's students' batch table (PartiTablolari::ogrenci); `aynen`: the fields
+    // copied as they are; `kirpilmis`: those copied trimmed (Null as the empty text). The number
+    // and the class come from the writes.
+    OgrenciYazici(const AlanKopyasi& ogrenciler, PartiTablosu& parti, QString kaynakSemasi,
+                  QStringList aynen, QStringList kirpilmis);
 
     // A new row; its handle.
     OgrenciAnahtari ekle(const OgrenciYazimi& yazim);
@@ -54,9 +54,6 @@ private:
     qint64 satirNo(OgrenciAnahtari satir) const;
     void yenileriYaz();
     void guncellemeleriYaz();
-    // The batch table of both: a row's source, number, class and (for an update) row id.
-    PartiTablosu& partiTablosu();
-
     const AlanKopyasi& m_ogrenciler;
     QString m_kaynakSemasi;
     QStringList m_aynen;
@@ -65,7 +62,8 @@ private:
     qsizetype m_yazilanYeni = 0;
     QList<qint64> m_yeniSatirNolari;             // the row ids of the new rows written
     QMap<qint64, OgrenciYazimi> m_guncellemeler; // by row id
-    std::unique_ptr<PartiTablosu> m_parti;       // the batch being written
+    // The batch table of both: a row's source, number, class and (for an update) row id.
+    PartiTablosu& m_parti;
 };
 
 } // namespace nuvri::gecmisyil

@@ -43,7 +43,7 @@ void hepsiniDegistir(const AlanKopyasi& kopya, const QString& kaynakSemasi)
 // Each source row overwrites the current row with the same key (the source's values,
 // trimmed) or is added; the rows are the key fields' values and the source row's id
 // (AlanKopyasi::kaynakSatirlari(anahtar)), written in batches.
-void ekleVeyaGuncelle(const AlanKopyasi& kopya, const QString& kaynakSemasi,
+void ekleVeyaGuncelle(const AlanKopyasi& kopya, const TemelAktarimOrtami& o,
                       const std::vector<QVariantList>& satirlar, const QStringList& anahtar,
                       IlerlemeSayaci& sayac)
 {
@@ -53,7 +53,7 @@ void ekleVeyaGuncelle(const AlanKopyasi& kopya, const QString& kaynakSemasi,
                 db::ErrorKind::NotFound,
                 QStringLiteral("Bilgi alınacak yılın \"%1\" tablosunda \"%2\" alanı yok.")
                     .arg(kopya.tablo(), alan));
-    TopluKopya toplu(kopya, kaynakSemasi, anahtar);
+    TopluKopya toplu(kopya, o.partiler.kopya(), o.kaynakSemasi, anahtar);
     for (const QVariantList& satir : satirlar) {
         QVariantList anahtarDegerleri;
         for (qsizetype i = 0; i < anahtar.size(); ++i)
@@ -90,7 +90,7 @@ void ekleVeyaGuncelleAdimi(const TemelAktarimOrtami& o, const QString& tablo,
     const AlanKopyasi kopya(o.kaynak, ogrenciDb(), tablo);
     const std::vector<QVariantList> satirlar = kopya.kaynakSatirlari(anahtar);
     IlerlemeSayaci sayac(o.ilerleme, static_cast<qsizetype>(satirlar.size()));
-    ekleVeyaGuncelle(kopya, o.kaynakSemasi, satirlar, anahtar, sayac);
+    ekleVeyaGuncelle(kopya, o, satirlar, anahtar, sayac);
 }
 
 // The current table's one row becomes the source's first row; the other current rows go.
@@ -125,7 +125,7 @@ void SINIF_BILGI_AKTARIMI(const TemelAktarimOrtami& o)
         if (isaretli.contains(SinifAnahtari(NullTrim(satir.value(0)))))
             satirlar.push_back(std::move(satir));
     IlerlemeSayaci sayac(o.ilerleme, static_cast<qsizetype>(satirlar.size()));
-    ekleVeyaGuncelle(kopya, o.kaynakSemasi, satirlar, anahtar, sayac);
+    ekleVeyaGuncelle(kopya, o, satirlar, anahtar, sayac);
 }
 
 void OGRETMEN_ISLETMELERI_AKTARIMI(const TemelAktarimOrtami& o)
@@ -138,7 +138,7 @@ void OGRETMEN_ISLETMELERI_AKTARIMI(const TemelAktarimOrtami& o)
     const std::vector<QVariantList> gorevSatirlari = gorevler.kaynakSatirlari(anahtar);
     // One bar for both tables; the weekly hours are the last step of it.
     IlerlemeSayaci sayac(o.ilerleme, static_cast<qsizetype>(gorevSatirlari.size()) + 1);
-    ekleVeyaGuncelle(gorevler, o.kaynakSemasi, gorevSatirlari, anahtar, sayac);
+    ekleVeyaGuncelle(gorevler, o, gorevSatirlari, anahtar, sayac);
     hepsiniDegistir(haftalik, o.kaynakSemasi);
     sayac.ilerle();
 }

@@ -9,6 +9,7 @@
 // its tables it throws before it changes anything.
 #pragma once
 
+#include "imports/pastyear/AlanKopyasi.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -50,6 +51,8 @@ struct TemelAktarimOrtami {
     // The schema name under which the source is attached to the current year's connection
     // (KaynakEki): whole tables are copied through it.
     QString kaynakSemasi;
+    // The run's batch tables (made before its first step).
+    PartiTablolari& partiler;
     QString kaynakDersYili;
     // The ticked source class codes (the class step carries only these classes).
     QStringList isaretliSiniflar;

@@ -1,10 +1,13 @@
 // The checks before a run writes anything: the write right, the current year as its own
-// source, a missing source, and the user's No; and a run with nothing ticked.
+// source, a missing source, one that is no database, and the user's No; and a run with nothing
+// ticked.
 #include "tests/imports/pastyear/GecmisYilTestVerisi.h"
 
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
+
+#include <QFile>
 
 namespace nuvri::test::gecmisyil {
 namespace {
@@ -90,6 +93,30 @@ TEST_F(GecmisYilAktarimiTesti, YazmadanOnceReddedilenler)
     // The question defaults to No.
     EXPECT_EQ(m_diyalog.lastMessage().message.title, QStringLiteral("UYARI"));
     EXPECT_EQ(m_diyalog.lastMessage().message.defaultButton, 2);
+}
+
+// A source file that is no database is refused before the question, as it is opened: nothing
+// written, nothing left attached.
+TEST_F(GecmisYilAktarimiTesti, VeritabaniOlmayanKaynakSorudanOnceReddedilir)
+{
+    {
+        QFile dosya(kaynakYolu());
+        ASSERT_TRUE(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dosya.write(QByteArray(8192, 'x'));
+    }
+    const QString once = dokum();
+    m_diyalog.queueAnswer(ui::Answer::Yes);
+    const GecmisYilAktarimSonucu sonuc = GecmisYilVerileriniAktar(hepsi());
+    EXPECT_EQ(sonuc.durum, GecmisYilAktarimSonucu::Durum::Baslamadi);
+    ASSERT_EQ(m_diyalog.messages().size(), 1);
+    EXPECT_TRUE(m_diyalog.lastMessage().message.text.startsWith(
+        QStringLiteral("VERİ DOSYASI AÇILAMADI...\n\n") + kaynakYolu()))
+        << m_diyalog.lastMessage().message.text.toStdString();
+    EXPECT_EQ(dokum(), once);
+    EXPECT_EQ(
+        satirlar(ogrenciDb(),
+                 QStringLiteral("SELECT name FROM pragma_database_list WHERE name <> 'temp'")),
+        QStringList{QStringLiteral("main")});
 }
 
 TEST_F(GecmisYilAktarimiTesti, HicbirSeyIsaretlenmedenMesajsizBiter)

@@ -269,7 +269,8 @@ TEST_F(TemelBilgiAktarimiTesti, CokSatirPartilerleTekTekYazilmisGibi)
 }
 
 // Into an empty table: a key an earlier batch wrote is found by a later one, in either case, and
-// a key met again in its own batch writes that batch first.
+// a key met again in its own batch writes that batch first (a key of ASCII letters too, whose I
+// is the ı of the same key typed in Turkish).
 TEST_F(TemelBilgiAktarimiTesti, BosTablodaSonrakiPartiOncekininAnahtariniBulur)
 {
     for (const auto& [satirNo, tablo, alanlar] :
@@ -292,7 +293,9 @@ TEST_F(TemelBilgiAktarimiTesti, BosTablodaSonrakiPartiOncekininAnahtariniBulur)
         QList<QStringList> kaynakSatirlari;
         for (int i = 1; i <= 250; ++i)
             kaynakSatirlari << satir(QStringLiteral("Öğretmen %1").arg(i), QString::number(i));
-        kaynakSatirlari << satir(QStringLiteral("ÖĞRETMEN 5"), QStringLiteral("son"))
+        kaynakSatirlari << satir(QStringLiteral("ISIK"), QStringLiteral("1"))
+                        << satir(QStringLiteral("ısık"), QStringLiteral("son"))
+                        << satir(QStringLiteral("ÖĞRETMEN 5"), QStringLiteral("son"))
                         << satir(QStringLiteral("öğretmen 230"), QStringLiteral("son"));
         {
             db::Database k = kaynak();
@@ -310,14 +313,137 @@ TEST_F(TemelBilgiAktarimiTesti, BosTablodaSonrakiPartiOncekininAnahtariniBulur)
         const QStringList sonra =
             satirlar(hedef, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                 .arg(alanlar.join(QStringLiteral(", ")), tablo));
-        ASSERT_EQ(sonra.size(), 250);
+        ASSERT_EQ(sonra.size(), 251);
         EXPECT_EQ(sonra.at(0), satir(QStringLiteral("Öğretmen 1"), QStringLiteral("1")).join(u'|'));
+        EXPECT_EQ(sonra.at(250), satir(QStringLiteral("ısık"), QStringLiteral("son")).join(u'|'));
         EXPECT_EQ(sonra.at(4),
                   satir(QStringLiteral("ÖĞRETMEN 5"), QStringLiteral("son")).join(u'|'));
         EXPECT_EQ(sonra.at(229),
                   satir(QStringLiteral("öğretmen 230"), QStringLiteral("son")).join(u'|'));
         EXPECT_EQ(sonra.at(249),
                   satir(QStringLiteral("Öğretmen 250"), QStringLiteral("250")).join(u'|'));
+    }
+}
+
+// The batch tables serve the whole run: a batched step that fails after its first batch (a
+// district name too long for the current year in its second) is rolled back whole, and the
+// batched steps after it, of one key and of three, still write every row; a second run writes
+// them over again.
+TEST_F(TemelBilgiAktarimiTesti, PartiTablolariGeriAlinanAdimdanSonraDaYazar)
+{
+    db::Database& hedef = ogrenciDb();
+    satirEkle(hedef, QStringLiteral("Semtler"),
+              {{QStringLiteral("Semt_Adi"), QStringLiteral("Buca")}});
+    const TabloDurumu semtler{QStringLiteral("Semtler"), {QStringLiteral("Semt_Adi")}, {}, {}, {}};
+    const TabloDurumu isletmeler{QStringLiteral("isletme_Bilgisi"),
+                                 {QStringLiteral("K_Adi"), QStringLiteral("K_Telefon")},
+                                 {},
+                                 {},
+                                 {}};
+    const TabloDurumu gorevler{QStringLiteral("Koord_GorevGiris_Cizelgesi"),
+                               {QStringLiteral("KG_Adi"), QStringLiteral("KG_Soyadi"),
+                                QStringLiteral("KG_Isletme_Adi"),
+                                QStringLiteral("KG_Gittigi_Saat")},
+                               {},
+                               {},
+                               {}};
+    QList<QStringList> semtSatirlari;
+    QList<QStringList> isletmeSatirlari;
+    QList<QStringList> gorevSatirlari;
+    for (int i = 1; i <= 250; ++i) {
+        semtSatirlari << QStringList{i == 230 ? QString(150, u'S')
+                                              : QStringLiteral("Semt %1").arg(i)};
+        isletmeSatirlari << QStringList{QStringLiteral("İşletme %1").arg(i), QString::number(i)};
+        gorevSatirlari << QStringList{QStringLiteral("Öğretmen %1").arg(i),
+                                      QStringLiteral("Yılmaz"), QStringLiteral("İşletme %1").arg(i),
+                                      QString::number(i)};
+    }
+    {
+        db::Database k = kaynak();
+        db::FieldDef genis;
+        genis.name = QStringLiteral("Semt_Adi");
+        genis.size = 200;
+        k.alterField(QStringLiteral("Semtler"), genis.name, genis);
+        db::Transaction islem(k);
+        for (const auto& [t, satirlar] :
+             {std::pair{semtler, semtSatirlari}, std::pair{isletmeler, isletmeSatirlari},
+              std::pair{gorevler, gorevSatirlari}}) {
+            k.execute(QStringLiteral("DELETE FROM ") + t.tablo);
+            yaz(k, t, satirlar);
+        }
+        islem.commit();
+    }
+    hedef.execute(QStringLiteral("DELETE FROM isletme_Bilgisi"));
+    hedef.execute(QStringLiteral("DELETE FROM Koord_GorevGiris_Cizelgesi"));
+    GecmisYilAktarimIstegi i = istek();
+    for (int satir : {7, 8, 10})
+        i.temelAdimlar[static_cast<std::size_t>(satir - 1)] = true;
+    const auto okunan = [&](const TabloDurumu& t) {
+        return satirlar(hedef, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                   .arg(t.alanlar.join(QStringLiteral(", ")), t.tablo));
+    };
+    const auto beklenen = [](const QList<QStringList>& satirlar) {
+        QStringList metinler;
+        for (const QStringList& s : satirlar)
+            metinler << s.join(u'|');
+        return metinler;
+    };
+    for (int calisma = 1; calisma <= 2; ++calisma) {
+        SCOPED_TRACE(calisma);
+        m_diyalog.clear();
+        const GecmisYilAktarimSonucu sonuc = aktar(i, {ui::Answer::Yes});
+        EXPECT_EQ(sonuc.basarisizAdimlar, QList<int>{7});
+        EXPECT_EQ(sonuc.yapilanAdimlar, (QList<int>{8, 10}));
+        EXPECT_EQ(okunan(semtler), QStringList{QStringLiteral("Buca")});
+        EXPECT_EQ(okunan(isletmeler), beklenen(isletmeSatirlari));
+        EXPECT_EQ(okunan(gorevler), beklenen(gorevSatirlari));
+    }
+}
+
+// A field of the current year that the source lacks takes its default in every row the run adds,
+// wherever it stands among the fields copied: in a replace-all step, a batched step and the
+// students.
+TEST_F(TemelBilgiAktarimiTesti, KaynaktaOlmayanAlanVarsayilaniniAlir)
+{
+    struct Durum {
+        int satir; // 0: the students
+        QString tablo;
+        QVariantMap kaynakSatiri;
+    };
+    const QList<Durum> durumlar{
+        {4, QStringLiteral("Dallar"), {{QStringLiteral("Dal_Adi"), QStringLiteral("Yazılım")}}},
+        {7, QStringLiteral("Semtler"), {{QStringLiteral("Semt_Adi"), QStringLiteral("Konak")}}},
+        {0, QStringLiteral("OgrenciBilgisi"),
+         ogrenci(QStringLiteral("       105"), QStringLiteral("Veli"), QStringLiteral("Kaya"),
+                 QStringLiteral("22222222220"), QStringLiteral("9A"))},
+    };
+    db::Database& hedef = ogrenciDb();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.tablo.toStdString());
+        db::FieldDef evet;
+        evet.name = QStringLiteral("Yeni_Evet");
+        evet.type = db::FieldType::Boolean;
+        evet.defaultValue = 0;
+        hedef.addField(d.tablo, evet);
+        hedef.moveField(d.tablo, evet.name, 0); // before every field copied
+        hedef.execute(QStringLiteral("DELETE FROM ") + d.tablo);
+        {
+            db::Database k = kaynak();
+            k.execute(QStringLiteral("DELETE FROM ") + d.tablo);
+            satirEkle(k, d.tablo, d.kaynakSatiri);
+        }
+        GecmisYilAktarimIstegi i = istek();
+        if (d.satir > 0) {
+            i.temelAdimlar[static_cast<std::size_t>(d.satir - 1)] = true;
+        } else {
+            i.ogrenci.gruplar.fill(true);
+            i.ogrenci.isaretliSiniflar = {QStringLiteral("9A")};
+        }
+        m_diyalog.clear();
+        const GecmisYilAktarimSonucu sonuc = aktar(i);
+        EXPECT_TRUE(sonuc.basarisizAdimlar.isEmpty() && !sonuc.ogrenciAdimiBasarisiz);
+        EXPECT_EQ(satirlar(hedef, QStringLiteral("SELECT Yeni_Evet FROM ") + d.tablo),
+                  QStringList{QStringLiteral("0")});
     }
 }
 
