@@ -19,7 +19,8 @@
 #include <QHash>
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <optional>
 
 namespace nuvri {
 
@@ -75,11 +76,41 @@ struct IsletmeDonemi {
     QString hataMesaji;
 };
 
+// A school as its students are paid: its name in the rows and its monthly amounts for small and
+// large workplaces, with the amounts of each number of payment days worked out once for all
+// the school's students that share it.
+class HesaplananOkul {
+public:
+    HesaplananOkul(const KatkiOkulu& okul, const KatkiTutari& kucuk, const KatkiTutari& buyuk)
+        : m_okul(&okul), m_kurumAdi(okul.kurumAdi()), m_aylik{kucuk, buyuk}
+    {
+    }
+    const KatkiOkulu& okul() const { return *m_okul; }
+    const QString& kurumAdi() const { return m_kurumAdi; }
+
+    // KatkiTutariHesapla of `gun` (at least 1) days at a workplace of that size class.
+    const KatkiTutari& tutar(bool buyuk, int gun)
+    {
+        // From 30 days on the month is paid whole: one entry serves them all.
+        const std::size_t sira = static_cast<std::size_t>(std::min(gun, 30));
+        std::optional<KatkiTutari>& t = m_tutarlar[buyuk ? 1 : 0][sira];
+        if (!t) {
+            const KatkiTutari& aylik = m_aylik[buyuk ? 1 : 0];
+            t = KatkiTutariHesapla(gun, aylik.ucret, aylik.katki);
+        }
+        return *t;
+    }
+
+private:
+    const KatkiOkulu* m_okul;
+    QString m_kurumAdi;
+    KatkiTutari m_aylik[2];
+    std::array<std::optional<KatkiTutari>, 31> m_tutarlar[2];
+};
+
 // A student of a school with what the engine made of the month.
 struct HesaplananOgrenci {
-    const KatkiOkulu* okul = nullptr;
-    KatkiTutari kucuk; // the school's monthly amounts for small and large workplaces
-    KatkiTutari buyuk;
+    std::size_t okul = 0; // in OgrenciHesaplari::okullar
     QString ogrNo, adi, soyadi, sinif, tc, koordinator;
     int surekliDevamsiz = 0;
     bool donemYok = false; // no period could be built; `donemHatasi` says why
@@ -87,11 +118,30 @@ struct HesaplananOgrenci {
     std::vector<IsletmeDonemi> donemler; // the last period per workplace name
 };
 
+// The students of the schools visited, in the order visited, with their schools.
+struct OgrenciHesaplari {
+    std::vector<HesaplananOkul> okullar;
+    std::vector<HesaplananOgrenci> ogrenciler;
+    QStringList odenemeyenOkullar;
+};
+
+// The roster keeps a student's number as its key already ("      1000"): then it serves as it
+// stands, else the key is made from the trimmed number.
+QString anahtarNumarasi(const QVariant& ham, const QString& kirpilmis)
+{
+    if (ham.typeId() == QMetaType::QString) {
+        const QString& metin = *static_cast<const QString*>(ham.constData());
+        if (metin.size() == std::max<qsizetype>(10, kirpilmis.size()) && metin.endsWith(kirpilmis))
+            return metin;
+    }
+    return AnahtarNumara(kirpilmis);
+}
+
 // Goes through the students of the school whose databases are open, each once through the
 // engine in payroll mode. A month the school's table cannot pay computes none of them: each is
 // listed with the reason, and the school is named in `odenemeyenOkullar`.
-void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOgrenci>& sonuc,
-                                QStringList& odenemeyenOkullar, const KatkiIlerlemesi& ilerleme)
+void okulunOgrencileriniHesapla(const KatkiOkulu& okul, OgrenciHesaplari& sonuc,
+                                const KatkiIlerlemesi& ilerleme)
 {
     const OturumBilgisi& o = oturum();
     SigortaHesabi& h = sigortaHesabi();
@@ -99,15 +149,17 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOg
     const std::optional<QString> ayHatasi = AyHesaplanamazMesaji(
         o.gIslemYili, static_cast<qint16>(o.gIslemAyi), AyUcretKullanimi::DevletKatkisi);
     if (ayHatasi)
-        odenemeyenOkullar << okul.kurumAdi() + QStringLiteral(": ") + *ayHatasi;
+        sonuc.odenemeyenOkullar << okul.kurumAdi() + QStringLiteral(": ") + *ayHatasi;
     SGKAyarlariniOku(QString());
     bordroDoneminiKur();
     const DonemAyTablosu& t = donemAyTablosu();
     const int aySirasi = o.gIslemAySirasi;
-    const KatkiTutari kucuk{t.gKucukIsletmeOdenecekUcret[aySirasi],
-                            t.gKucukIsletmeDevletKatkisi[aySirasi]};
-    const KatkiTutari buyuk{t.gBuyukIsletmeOdenecekUcret[aySirasi],
-                            t.gBuyukIsletmeDevletKatkisi[aySirasi]};
+    const std::size_t okulSirasi = sonuc.okullar.size();
+    sonuc.okullar.emplace_back(
+        okul,
+        KatkiTutari{t.gKucukIsletmeOdenecekUcret[aySirasi], t.gKucukIsletmeDevletKatkisi[aySirasi]},
+        KatkiTutari{t.gBuyukIsletmeOdenecekUcret[aySirasi],
+                    t.gBuyukIsletmeDevletKatkisi[aySirasi]});
 
     // One read of the school's file for all its students: the same state throughout, and no
     // lock taken and given back for every statement. Payroll mode writes nothing.
@@ -135,16 +187,14 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOg
             og.tc = NullTrim(s.at(4));
             if (og.tc.isEmpty())
                 return;
-            og.okul = &okul;
-            og.kucuk = kucuk;
-            og.buyuk = buyuk;
+            og.okul = okulSirasi;
             og.ogrNo = NullTrim(s.at(0));
             og.adi = NullTrim(s.at(1));
             og.soyadi = NullTrim(s.at(2));
             og.sinif = NullTrim(s.at(3));
             og.surekliDevamsiz = static_cast<int>(NullToZero(s.at(5)));
             og.koordinator = NullTrim(s.at(6));
-            h.gHesapOgrNo = AnahtarNumara(og.ogrNo);
+            h.gHesapOgrNo = anahtarNumarasi(s.at(0), og.ogrNo);
             h.gHesapOgrAdi = og.adi;
             h.gHesapOgrSoyadi = og.soyadi;
             h.gHesapOgrSinif = og.sinif;
@@ -155,36 +205,41 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOg
             if (ayHatasi) {
                 og.donemYok = true;
                 og.donemHatasi = *ayHatasi;
-                sonuc.push_back(std::move(og));
+                sonuc.ogrenciler.push_back(std::move(og));
                 return;
             }
             h.gHesapHataMesaji.clear();
-            const SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
+            SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
             ilerleme.nefes();
 
             og.donemYok = ay.donemler.empty();
-            og.donemHatasi = ay.donemHatasi;
-            for (const SGKDonemSonucu& d : ay.donemler) {
-                const IsletmeDonemi donem{d.isletmeAdi, d.hesapYapildi, d.sgkGunu, d.eksikGunSayisi,
-                                          d.hataMesaji};
+            og.donemHatasi = std::move(ay.donemHatasi);
+            og.donemler.reserve(ay.donemler.size());
+            for (SGKDonemSonucu& d : ay.donemler) {
+                IsletmeDonemi donem{std::move(d.isletmeAdi), d.hesapYapildi, d.sgkGunu,
+                                    d.eksikGunSayisi, std::move(d.hataMesaji)};
                 const auto ayni = std::find_if(
                     og.donemler.begin(), og.donemler.end(),
-                    [&](const IsletmeDonemi& x) { return x.isletmeAdi == d.isletmeAdi; });
+                    [&](const IsletmeDonemi& x) { return x.isletmeAdi == donem.isletmeAdi; });
                 if (ayni == og.donemler.end())
-                    og.donemler.push_back(donem);
+                    og.donemler.push_back(std::move(donem));
                 else
-                    *ayni = donem; // several periods at one workplace: the last one counts
+                    *ayni =
+                        std::move(donem); // several periods at one workplace: the last one counts
             }
-            sonuc.push_back(std::move(og));
+            sonuc.ogrenciler.push_back(std::move(og));
         });
 }
 
 // The paid and unpaid students of the given workplaces.
 KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
-                             const std::vector<HesaplananOgrenci>& ogrenciler)
+                             OgrenciHesaplari& hesaplar)
 {
     KatkiHesapSonucu sonuc;
+    sonuc.odenemeyenOkullar = hesaplar.odenemeyenOkullar;
     QHash<QString, std::size_t> sira;
+    sira.reserve(static_cast<qsizetype>(isletmeler.size()));
+    sonuc.isletmeler.reserve(isletmeler.size());
     for (const KatkiIsletmesi& i : isletmeler) {
         KatkiIsletmeSonucu s;
         s.isletme = i;
@@ -196,29 +251,28 @@ KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
         return sonuc;
 
     std::vector<SiraliHata> hatalar;
-    // Each school's name made once, not once a student.
-    std::map<const KatkiOkulu*, QString> kurumAdlari;
-    for (const HesaplananOgrenci& og : ogrenciler) {
-        auto ad = kurumAdlari.find(og.okul);
-        if (ad == kurumAdlari.end())
-            ad = kurumAdlari.emplace(og.okul, og.okul->kurumAdi()).first;
-        const QString& kurumAdi = ad->second;
+    // A student's periods at the workplaces asked for, in their order (each workplace name has
+    // its own place): made again for every student, its room kept.
+    std::vector<std::pair<std::size_t, const IsletmeDonemi*>> donemler;
+    for (HesaplananOgrenci& og : hesaplar.ogrenciler) {
+        HesaplananOkul& okul = hesaplar.okullar[og.okul];
         const auto hata = [&](std::size_t isletme, const QString& neden) {
             if (listelenir(neden))
                 hatalar.push_back(
-                    {isletme, {kurumAdi, og.ogrNo, og.adi, og.soyadi, og.sinif, neden}});
+                    {isletme, {okul.kurumAdi(), og.ogrNo, og.adi, og.soyadi, og.sinif, neden}});
         };
-        // The student's periods at the workplaces asked for, in their order.
-        std::map<std::size_t, const IsletmeDonemi*> donemler;
+        donemler.clear();
         for (const IsletmeDonemi& d : og.donemler)
             if (const auto it = sira.constFind(d.isletmeAdi); it != sira.cend())
-                donemler[*it] = &d;
+                donemler.emplace_back(*it, &d);
         if (donemler.empty()) {
             // No period at all: the builder's reason, once for the run.
             if (og.donemYok)
                 hata(0, og.donemHatasi);
             continue;
         }
+        std::sort(donemler.begin(), donemler.end());
+        QString adSoyad;
         for (const auto& [isletmeSirasi, d] : donemler) {
             if (og.surekliDevamsiz == 1) {
                 hata(isletmeSirasi, SurekliDevamsizNedeni());
@@ -229,25 +283,26 @@ KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
                 continue;
             }
             KatkiIsletmeSonucu& is = sonuc.isletmeler[isletmeSirasi];
-            const KatkiTutari& aylik = is.isletme.buyuk() ? og.buyuk : og.kucuk;
-            const KatkiTutari tutar = KatkiTutariHesapla(d->gun, aylik.ucret, aylik.katki);
+            const KatkiTutari& tutar = okul.tutar(is.isletme.buyuk(), d->gun);
+            if (adSoyad.isNull())
+                adSoyad = og.adi + u' ' + og.soyadi;
             KatkiOgrenciSatiri satir;
-            satir.okulNo = og.okul->okulNo;
-            satir.kurumAdi = kurumAdi;
+            satir.okulNo = okul.okul().okulNo;
+            satir.kurumAdi = okul.kurumAdi();
             satir.sinif = og.sinif;
             satir.tcKimlikNo = og.tc;
             satir.ogrNo = og.ogrNo;
-            satir.adSoyad = og.adi + u' ' + og.soyadi;
+            satir.adSoyad = adSoyad;
             satir.gun = d->gun;
             satir.ucret = tutar.ucret;
             satir.katki = tutar.katki;
             satir.eksikGun = d->eksikGun;
             satir.personelSayisi = is.isletme.personelSayisi;
             satir.koordinator = og.koordinator;
-            is.ogrenciler.push_back(std::move(satir));
             is.ucretToplami = IkiHaneYuvarla(is.ucretToplami + tutar.ucret);
             is.katkiToplami = IkiHaneYuvarla(is.katkiToplami + tutar.katki);
             is.kurumKodlari[satir.okulNo - 1] = QChar(u'0' + satir.okulNo);
+            is.ogrenciler.push_back(std::move(satir));
         }
     }
     for (KatkiIsletmeSonucu& is : sonuc.isletmeler)
@@ -256,6 +311,7 @@ KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
     std::stable_sort(hatalar.begin(), hatalar.end(), [](const SiraliHata& a, const SiraliHata& b) {
         return a.isletme < b.isletme;
     });
+    sonuc.hatalar.reserve(hatalar.size());
     for (SiraliHata& s : hatalar)
         sonuc.hatalar.push_back(std::move(s.hata));
     return sonuc;
@@ -287,26 +343,25 @@ KatkiHesapSonucu KatkiOgrencileriniHesapla(const std::vector<KatkiIsletmesi>& is
                                            const KatkiSecenekleri& secenekler,
                                            const KatkiIlerlemesi& ilerleme)
 {
+    OgrenciHesaplari hesaplar;
     if (isletmeler.empty())
-        return sonuclandir(isletmeler, {});
-    std::vector<HesaplananOgrenci> ogrenciler;
-    QStringList odenemeyenOkullar;
+        return sonuclandir(isletmeler, hesaplar);
     {
         const BordroKipi kip(secenekler);
+        const ZiyaretBaglantilari ziyaretler;
         OkulGecisi gecis;
         for (const KatkiOkulu& okul : okullar)
             if (okul.katilir() &&
                 gecis.OkulaGec(QString::number(okul.okulNo), {}, OkulGecisi::Acilis::Ayarlar))
-                okulunOgrencileriniHesapla(okul, ogrenciler, odenemeyenOkullar, ilerleme);
+                okulunOgrencileriniHesapla(okul, hesaplar, ilerleme);
     }
-    KatkiHesapSonucu sonuc = sonuclandir(isletmeler, ogrenciler);
-    sonuc.odenemeyenOkullar = odenemeyenOkullar;
-    return sonuc;
+    return sonuclandir(isletmeler, hesaplar);
 }
 
 KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                                 const KatkiSecenekleri& secenekler, const KatkiIlerlemesi& ilerleme)
 {
+    const ZiyaretBaglantilari ziyaretler;
     OkulGecisi gecis;
     return KatkiAyiniHesapla(okullar, secenekler, ilerleme, gecis);
 }
@@ -316,8 +371,7 @@ KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                                 OkulGecisi& gecis)
 {
     KatkiIsletmeListesi liste;
-    std::vector<HesaplananOgrenci> ogrenciler;
-    QStringList odenemeyenOkullar;
+    OgrenciHesaplari hesaplar;
     {
         const BordroKipi kip(secenekler);
         for (const KatkiOkulu& okul : okullar) {
@@ -326,11 +380,12 @@ KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                 continue;
             ilerleme.etiketYaz(QStringLiteral("İŞLETMELER BULUNUYOR"));
             liste.okulunIsletmeleriniEkle(okul, false, ilerleme);
-            okulunOgrencileriniHesapla(okul, ogrenciler, odenemeyenOkullar, ilerleme);
+            okulunOgrencileriniHesapla(okul, hesaplar, ilerleme);
         }
     }
-    KatkiAyHesabi hesap{liste.isletmeler(), sonuclandir(liste.isletmeler(), ogrenciler)};
-    hesap.sonuc.odenemeyenOkullar = odenemeyenOkullar;
+    KatkiAyHesabi hesap;
+    hesap.sonuc = sonuclandir(liste.isletmeler(), hesaplar);
+    hesap.isletmeler = liste.isletmeler();
     return hesap;
 }
 
