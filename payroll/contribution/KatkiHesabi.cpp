@@ -274,6 +274,9 @@ KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
         std::sort(donemler.begin(), donemler.end());
         QString adSoyad;
         for (const auto& [isletmeSirasi, d] : donemler) {
+            // The student's texts go to its last row as they are; earlier rows share them.
+            const bool sonDonem = d == donemler.back().second;
+            const auto metin = [sonDonem](QString& s) { return sonDonem ? std::move(s) : s; };
             if (og.surekliDevamsiz == 1) {
                 hata(isletmeSirasi, SurekliDevamsizNedeni());
                 continue;
@@ -284,21 +287,23 @@ KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
             }
             KatkiIsletmeSonucu& is = sonuc.isletmeler[isletmeSirasi];
             const KatkiTutari& tutar = okul.tutar(is.isletme.buyuk(), d->gun);
-            if (adSoyad.isNull())
-                adSoyad = og.adi + u' ' + og.soyadi;
+            if (adSoyad.isNull()) {
+                adSoyad.reserve(og.adi.size() + 1 + og.soyadi.size());
+                adSoyad.append(og.adi).append(u' ').append(og.soyadi);
+            }
             KatkiOgrenciSatiri satir;
             satir.okulNo = okul.okul().okulNo;
             satir.kurumAdi = okul.kurumAdi();
-            satir.sinif = og.sinif;
-            satir.tcKimlikNo = og.tc;
-            satir.ogrNo = og.ogrNo;
-            satir.adSoyad = adSoyad;
+            satir.sinif = metin(og.sinif);
+            satir.tcKimlikNo = metin(og.tc);
+            satir.ogrNo = metin(og.ogrNo);
+            satir.adSoyad = metin(adSoyad);
             satir.gun = d->gun;
             satir.ucret = tutar.ucret;
             satir.katki = tutar.katki;
             satir.eksikGun = d->eksikGun;
             satir.personelSayisi = is.isletme.personelSayisi;
-            satir.koordinator = og.koordinator;
+            satir.koordinator = metin(og.koordinator);
             is.ucretToplami = IkiHaneYuvarla(is.ucretToplami + tutar.ucret);
             is.katkiToplami = IkiHaneYuvarla(is.katkiToplami + tutar.katki);
             is.kurumKodlari[satir.okulNo - 1] = QChar(u'0' + satir.okulNo);

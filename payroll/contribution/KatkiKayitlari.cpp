@@ -14,6 +14,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 #include <map>
 
 namespace nuvri {
@@ -249,6 +251,9 @@ KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
                        hesap.sonuc.odenemeyenOkullar.join(QStringLiteral("\n\n")));
             return KatkiAyiSonucu{};
         }
+        sonuc.isletmeler.reserve(static_cast<std::size_t>(
+            std::count_if(hesap.sonuc.isletmeler.begin(), hesap.sonuc.isletmeler.end(),
+                          [](const KatkiIsletmeSonucu& is) { return !is.ogrenciler.empty(); })));
         for (KatkiIsletmeSonucu& is : hesap.sonuc.isletmeler)
             if (!is.ogrenciler.empty())
                 sonuc.isletmeler.push_back(std::move(is));
