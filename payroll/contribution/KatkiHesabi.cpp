@@ -15,12 +15,9 @@
 #include "insurance/SGKAyarlari.h"
 #include "insurance/SigortaHesabi.h"
 #include "payroll/contribution/KatkiDonemi.h"
-
-#include <QHash>
+#include "payroll/contribution/KatkiToplami.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
 
 namespace nuvri {
 
@@ -57,74 +54,6 @@ void bordroDoneminiKur()
     k.gGunSirasi = donem.gunSirasi;
 }
 
-bool listelenir(const QString& neden)
-{
-    return !neden.isEmpty() && neden != u"HATA YOK";
-}
-
-struct SiraliHata {
-    std::size_t isletme = 0;
-    HesaplanamayanOgrenci hata;
-};
-
-// The last period of a student at one workplace, as the engine gave it.
-struct IsletmeDonemi {
-    QString isletmeAdi;
-    bool hesapYapildi = false;
-    int gun = 0;
-    int eksikGun = 0;
-    QString hataMesaji;
-};
-
-// A school as its students are paid: its name in the rows and its monthly amounts for small and
-// large workplaces, with the amounts of each number of payment days worked out once for all
-// the school's students that share it.
-class HesaplananOkul {
-public:
-    HesaplananOkul(const KatkiOkulu& okul, const KatkiTutari& kucuk, const KatkiTutari& buyuk)
-        : m_okul(&okul), m_kurumAdi(okul.kurumAdi()), m_aylik{kucuk, buyuk}
-    {
-    }
-    const KatkiOkulu& okul() const { return *m_okul; }
-    const QString& kurumAdi() const { return m_kurumAdi; }
-
-    // KatkiTutariHesapla of `gun` (at least 1) days at a workplace of that size class.
-    const KatkiTutari& tutar(bool buyuk, int gun)
-    {
-        // From 30 days on the month is paid whole: one entry serves them all.
-        const std::size_t sira = static_cast<std::size_t>(std::min(gun, 30));
-        std::optional<KatkiTutari>& t = m_tutarlar[buyuk ? 1 : 0][sira];
-        if (!t) {
-            const KatkiTutari& aylik = m_aylik[buyuk ? 1 : 0];
-            t = KatkiTutariHesapla(gun, aylik.ucret, aylik.katki);
-        }
-        return *t;
-    }
-
-private:
-    const KatkiOkulu* m_okul;
-    QString m_kurumAdi;
-    KatkiTutari m_aylik[2];
-    std::array<std::optional<KatkiTutari>, 31> m_tutarlar[2];
-};
-
-// A student of a school with what the engine made of the month.
-struct HesaplananOgrenci {
-    std::size_t okul = 0; // in OgrenciHesaplari::okullar
-    QString ogrNo, adi, soyadi, sinif, tc, koordinator;
-    int surekliDevamsiz = 0;
-    bool donemYok = false; // no period could be built; `donemHatasi` says why
-    QString donemHatasi;
-    std::vector<IsletmeDonemi> donemler; // the last period per workplace name
-};
-
-// The students of the schools visited, in the order visited, with their schools.
-struct OgrenciHesaplari {
-    std::vector<HesaplananOkul> okullar;
-    std::vector<HesaplananOgrenci> ogrenciler;
-    QStringList odenemeyenOkullar;
-};
-
 // The roster keeps a student's number as its key already ("      1000"): then it serves as it
 // stands, else the key is made from the trimmed number.
 QString anahtarNumarasi(const QVariant& ham, const QString& kirpilmis)
@@ -140,8 +69,8 @@ QString anahtarNumarasi(const QVariant& ham, const QString& kirpilmis)
 // Goes through the students of the school whose databases are open, each once through the
 // engine in payroll mode. A month the school's table cannot pay computes none of them: each is
 // listed with the reason, and the school is named in `odenemeyenOkullar`.
-void okulunOgrencileriniHesapla(const KatkiOkulu& okul, OgrenciHesaplari& sonuc,
-                                const KatkiIlerlemesi& ilerleme)
+void okulunOgrencileriniHesapla(const KatkiOkulu& okul, KatkiToplami& toplam,
+                                QStringList& odenemeyenOkullar, const KatkiIlerlemesi& ilerleme)
 {
     const OturumBilgisi& o = oturum();
     SigortaHesabi& h = sigortaHesabi();
@@ -149,13 +78,12 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, OgrenciHesaplari& sonuc,
     const std::optional<QString> ayHatasi = AyHesaplanamazMesaji(
         o.gIslemYili, static_cast<qint16>(o.gIslemAyi), AyUcretKullanimi::DevletKatkisi);
     if (ayHatasi)
-        sonuc.odenemeyenOkullar << okul.kurumAdi() + QStringLiteral(": ") + *ayHatasi;
+        odenemeyenOkullar << okul.kurumAdi() + QStringLiteral(": ") + *ayHatasi;
     SGKAyarlariniOku(QString());
     bordroDoneminiKur();
     const DonemAyTablosu& t = donemAyTablosu();
     const int aySirasi = o.gIslemAySirasi;
-    const std::size_t okulSirasi = sonuc.okullar.size();
-    sonuc.okullar.emplace_back(
+    toplam.okulaGec(
         okul,
         KatkiTutari{t.gKucukIsletmeOdenecekUcret[aySirasi], t.gKucukIsletmeDevletKatkisi[aySirasi]},
         KatkiTutari{t.gBuyukIsletmeOdenecekUcret[aySirasi],
@@ -183,11 +111,10 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, OgrenciHesaplari& sonuc,
                 ilerleme.etiketYaz(QStringLiteral("KATKI PAYI HESAPLANIYOR (%1/%2)")
                                        .arg(siradaki)
                                        .arg(ogrenciSayisi));
-            HesaplananOgrenci og;
+            KatkiOgrencisi og;
             og.tc = NullTrim(s.at(4));
             if (og.tc.isEmpty())
                 return;
-            og.okul = okulSirasi;
             og.ogrNo = NullTrim(s.at(0));
             og.adi = NullTrim(s.at(1));
             og.soyadi = NullTrim(s.at(2));
@@ -203,123 +130,30 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, OgrenciHesaplari& sonuc,
             h.gHesapAy = hesapAyi;
             h.gHesapSurekliDevamsiz = static_cast<quint8>(og.surekliDevamsiz);
             if (ayHatasi) {
-                og.donemYok = true;
-                og.donemHatasi = *ayHatasi;
-                sonuc.ogrenciler.push_back(std::move(og));
+                toplam.ogrenciEkle(og, {}, *ayHatasi);
                 return;
             }
             h.gHesapHataMesaji.clear();
             SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
             ilerleme.nefes();
 
-            og.donemYok = ay.donemler.empty();
-            og.donemHatasi = std::move(ay.donemHatasi);
-            og.donemler.reserve(ay.donemler.size());
+            std::vector<IsletmeDonemi> donemler;
+            donemler.reserve(ay.donemler.size());
             for (SGKDonemSonucu& d : ay.donemler) {
                 IsletmeDonemi donem{std::move(d.isletmeAdi), d.hesapYapildi, d.sgkGunu,
                                     d.eksikGunSayisi, std::move(d.hataMesaji)};
-                const auto ayni = std::find_if(
-                    og.donemler.begin(), og.donemler.end(),
-                    [&](const IsletmeDonemi& x) { return x.isletmeAdi == donem.isletmeAdi; });
-                if (ayni == og.donemler.end())
-                    og.donemler.push_back(std::move(donem));
+                const auto ayni =
+                    std::find_if(donemler.begin(), donemler.end(), [&](const IsletmeDonemi& x) {
+                        return x.isletmeAdi == donem.isletmeAdi;
+                    });
+                if (ayni == donemler.end())
+                    donemler.push_back(std::move(donem));
                 else
                     *ayni =
                         std::move(donem); // several periods at one workplace: the last one counts
             }
-            sonuc.ogrenciler.push_back(std::move(og));
+            toplam.ogrenciEkle(og, std::move(donemler), ay.donemHatasi);
         });
-}
-
-// The paid and unpaid students of the given workplaces.
-KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
-                             OgrenciHesaplari& hesaplar)
-{
-    KatkiHesapSonucu sonuc;
-    sonuc.odenemeyenOkullar = hesaplar.odenemeyenOkullar;
-    QHash<QString, std::size_t> sira;
-    sira.reserve(static_cast<qsizetype>(isletmeler.size()));
-    sonuc.isletmeler.reserve(isletmeler.size());
-    for (const KatkiIsletmesi& i : isletmeler) {
-        KatkiIsletmeSonucu s;
-        s.isletme = i;
-        if (!sira.contains(i.ad))
-            sira.insert(i.ad, sonuc.isletmeler.size());
-        sonuc.isletmeler.push_back(std::move(s));
-    }
-    if (isletmeler.empty())
-        return sonuc;
-
-    std::vector<SiraliHata> hatalar;
-    // A student's periods at the workplaces asked for, in their order (each workplace name has
-    // its own place): made again for every student, its room kept.
-    std::vector<std::pair<std::size_t, const IsletmeDonemi*>> donemler;
-    for (HesaplananOgrenci& og : hesaplar.ogrenciler) {
-        HesaplananOkul& okul = hesaplar.okullar[og.okul];
-        const auto hata = [&](std::size_t isletme, const QString& neden) {
-            if (listelenir(neden))
-                hatalar.push_back(
-                    {isletme, {okul.kurumAdi(), og.ogrNo, og.adi, og.soyadi, og.sinif, neden}});
-        };
-        donemler.clear();
-        for (const IsletmeDonemi& d : og.donemler)
-            if (const auto it = sira.constFind(d.isletmeAdi); it != sira.cend())
-                donemler.emplace_back(*it, &d);
-        if (donemler.empty()) {
-            // No period at all: the builder's reason, once for the run.
-            if (og.donemYok)
-                hata(0, og.donemHatasi);
-            continue;
-        }
-        std::sort(donemler.begin(), donemler.end());
-        QString adSoyad;
-        for (const auto& [isletmeSirasi, d] : donemler) {
-            // The student's texts go to its last row as they are; earlier rows share them.
-            const bool sonDonem = d == donemler.back().second;
-            const auto metin = [sonDonem](QString& s) { return sonDonem ? std::move(s) : s; };
-            if (og.surekliDevamsiz == 1) {
-                hata(isletmeSirasi, SurekliDevamsizNedeni());
-                continue;
-            }
-            if (!d->hesapYapildi || d->gun <= 0) {
-                hata(isletmeSirasi, d->gun <= 0 ? HicGitmemisNedeni() : d->hataMesaji);
-                continue;
-            }
-            KatkiIsletmeSonucu& is = sonuc.isletmeler[isletmeSirasi];
-            const KatkiTutari& tutar = okul.tutar(is.isletme.buyuk(), d->gun);
-            if (adSoyad.isNull()) {
-                adSoyad.reserve(og.adi.size() + 1 + og.soyadi.size());
-                adSoyad.append(og.adi).append(u' ').append(og.soyadi);
-            }
-            KatkiOgrenciSatiri satir;
-            satir.okulNo = okul.okul().okulNo;
-            satir.kurumAdi = okul.kurumAdi();
-            satir.sinif = metin(og.sinif);
-            satir.tcKimlikNo = metin(og.tc);
-            satir.ogrNo = metin(og.ogrNo);
-            satir.adSoyad = metin(adSoyad);
-            satir.gun = d->gun;
-            satir.ucret = tutar.ucret;
-            satir.katki = tutar.katki;
-            satir.eksikGun = d->eksikGun;
-            satir.personelSayisi = is.isletme.personelSayisi;
-            satir.koordinator = metin(og.koordinator);
-            is.ucretToplami = IkiHaneYuvarla(is.ucretToplami + tutar.ucret);
-            is.katkiToplami = IkiHaneYuvarla(is.katkiToplami + tutar.katki);
-            is.kurumKodlari[satir.okulNo - 1] = QChar(u'0' + satir.okulNo);
-            is.ogrenciler.push_back(std::move(satir));
-        }
-    }
-    for (KatkiIsletmeSonucu& is : sonuc.isletmeler)
-        is.ogrenciSayisi = static_cast<int>(is.ogrenciler.size());
-
-    std::stable_sort(hatalar.begin(), hatalar.end(), [](const SiraliHata& a, const SiraliHata& b) {
-        return a.isletme < b.isletme;
-    });
-    sonuc.hatalar.reserve(hatalar.size());
-    for (SiraliHata& s : hatalar)
-        sonuc.hatalar.push_back(std::move(s.hata));
-    return sonuc;
 }
 
 } // namespace
@@ -348,9 +182,11 @@ KatkiHesapSonucu KatkiOgrencileriniHesapla(const std::vector<KatkiIsletmesi>& is
                                            const KatkiSecenekleri& secenekler,
                                            const KatkiIlerlemesi& ilerleme)
 {
-    OgrenciHesaplari hesaplar;
+    KatkiToplami toplam;
+    toplam.isletmeleriEkle(isletmeler);
+    QStringList odenemeyenOkullar;
     if (isletmeler.empty())
-        return sonuclandir(isletmeler, hesaplar);
+        return toplam.bitir(isletmeler, odenemeyenOkullar);
     {
         const BordroKipi kip(secenekler);
         const ZiyaretBaglantilari ziyaretler;
@@ -358,9 +194,9 @@ KatkiHesapSonucu KatkiOgrencileriniHesapla(const std::vector<KatkiIsletmesi>& is
         for (const KatkiOkulu& okul : okullar)
             if (okul.katilir() &&
                 gecis.OkulaGec(QString::number(okul.okulNo), {}, OkulGecisi::Acilis::Ayarlar))
-                okulunOgrencileriniHesapla(okul, hesaplar, ilerleme);
+                okulunOgrencileriniHesapla(okul, toplam, odenemeyenOkullar, ilerleme);
     }
-    return sonuclandir(isletmeler, hesaplar);
+    return toplam.bitir(isletmeler, odenemeyenOkullar);
 }
 
 KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
@@ -376,7 +212,8 @@ KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                                 OkulGecisi& gecis)
 {
     KatkiIsletmeListesi liste;
-    OgrenciHesaplari hesaplar;
+    KatkiToplami toplam;
+    QStringList odenemeyenOkullar;
     {
         const BordroKipi kip(secenekler);
         for (const KatkiOkulu& okul : okullar) {
@@ -385,11 +222,12 @@ KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                 continue;
             ilerleme.etiketYaz(QStringLiteral("İŞLETMELER BULUNUYOR"));
             liste.okulunIsletmeleriniEkle(okul, false, ilerleme);
-            okulunOgrencileriniHesapla(okul, hesaplar, ilerleme);
+            toplam.isletmeleriEkle(liste.isletmeler());
+            okulunOgrencileriniHesapla(okul, toplam, odenemeyenOkullar, ilerleme);
         }
     }
     KatkiAyHesabi hesap;
-    hesap.sonuc = sonuclandir(liste.isletmeler(), hesaplar);
+    hesap.sonuc = toplam.bitir(liste.isletmeler(), odenemeyenOkullar);
     hesap.isletmeler = liste.isletmeler();
     return hesap;
 }
