@@ -279,10 +279,12 @@ namespace {
 bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<OkulGecisi>* gecis)
 {
     const QVariantList buAy = ay();
+    // The schools' files looked up once for the whole change.
+    const std::vector<int> okulNolari = KatkiOkulNolari();
     return degisiklikYap(
-        QStringLiteral("KATKI PAYLARI KAYDEDİLEMEDİ."), KatkiOkulNolari(),
+        QStringLiteral("KATKI PAYLARI KAYDEDİLEMEDİ."), okulNolari,
         [&](KatkiDegisikligi& d, QString& adim) {
-            for (int okulNo : KatkiOkulNolari()) {
+            for (int okulNo : okulNolari) {
                 if (!d.okulVar(okulNo))
                     continue;
                 adim = okulDosyasiAdi(okulNo) + QStringLiteral(" (ayın eski kayıtları silinirken)");
