@@ -90,8 +90,10 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, KatkiToplami& toplam,
                     t.gBuyukIsletmeDevletKatkisi[aySirasi]});
 
     // One read of the school's file for all its students: the same state throughout, and no
-    // lock taken and given back for every statement. Payroll mode writes nothing.
-    db::Transaction okuma(ogrenciDb());
+    // lock taken and given back for every statement. Payroll mode writes nothing, so the read
+    // ends as a read does: a rolled-back transaction would make the connection forget its
+    // statements and table definitions, which the user's school uses again when it comes back.
+    const db::ReadTransaction okuma(ogrenciDb());
     // The students are taken as the roster is read, each while its row is at hand, rather than
     // all rows kept first and walked again.
     const int ogrenciSayisi =
