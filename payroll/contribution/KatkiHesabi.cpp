@@ -18,6 +18,8 @@
 #include "payroll/contribution/KatkiToplami.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace nuvri {
 
