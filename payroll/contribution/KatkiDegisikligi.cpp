@@ -16,13 +16,33 @@ KatkiDegisikligi::KatkiDegisikligi(const std::vector<int>& okulNolari, OkulGecis
 {
 }
 
+namespace {
+
+bool bostaKurumBaglantisi(const std::optional<db::Database>& vt)
+{
+    return vt && vt->isOpen() && vt->transactionDepth() == 0 && vt->path() == KurumVeritabaniYolu();
+}
+
+} // namespace
+
 KatkiDegisikligi::KatkiDegisikligi(const std::vector<int>& okulNolari, OkulGecisi* gecis)
 {
     if (!gecis)
         m_gecis.emplace();
-    // Nothing else of the program holds the files while they change.
+    // Nothing else of the program holds the files while they change. The working connection on
+    // Kurum.mdb, when idle, makes the change and is given back afterwards: closing and opening
+    // it again would read its catalogue anew.
+    AcikVeritabanlari& a = acikVeritabanlari();
+    std::optional<db::Database> kurum;
+    kurum.swap(a.gKurumDb);
     VeritabaniKapat();
-    m_db.emplace(db::Database::open(KurumVeritabaniYolu()));
+    if (bostaKurumBaglantisi(kurum)) {
+        m_db = std::move(kurum);
+        m_calisanBaglanti = true;
+    } else {
+        kurum.reset();
+        m_db.emplace(db::Database::open(KurumVeritabaniYolu()));
+    }
     const QString dersYili = oturum().gDersYili;
     for (int no : okulNolari) {
         if (m_semalar.count(no) || !OkulGecisi::YilVeritabaniVar(QString::number(no), dersYili))
@@ -43,8 +63,18 @@ KatkiDegisikligi::~KatkiDegisikligi()
     try {
         if (m_islemAcik)
             m_db->rollback();
+        // The working connection goes back as it was taken: with no school's file attached.
+        if (m_calisanBaglanti) {
+            for (const auto& [no, sema] : m_semalar)
+                m_db->execute(QStringLiteral("DETACH DATABASE %1").arg(sema));
+            AcikVeritabanlari& a = acikVeritabanlari();
+            if (!a.gKurumDb && m_db->transactionDepth() == 0) {
+                a.gKurumDb = std::move(m_db);
+                return;
+            }
+        }
     } catch (...) {
-        // Closing rolls back what is left.
+        // Closing rolls back what is left and lets the files go.
     }
     m_db->close();
 }

@@ -24,6 +24,8 @@ class KatkiDegisikligi {
 public:
     // Closes the working databases, opens Kurum.mdb and attaches the year database of each of
     // the schools (of the working school year) that has one, then begins the transaction.
+    // The working connection on Kurum.mdb, when it has nothing pending, is the one opened: it
+    // makes the change and is given back, its schools' files detached, when the change ends.
     // Throws db::Error; the working databases are reopened all the same.
     explicit KatkiDegisikligi(const std::vector<int>& okulNolari);
     // The same within a run that switched schools itself (KatkiPaylariniHesapla): the files
@@ -48,6 +50,7 @@ private:
     // run's own switch does it.
     std::optional<OkulGecisi> m_gecis;
     std::optional<db::Database> m_db;
+    bool m_calisanBaglanti = false; // m_db is the working connection, to be given back
     std::map<int, QString> m_semalar;
     bool m_islemAcik = false;
 };

@@ -134,7 +134,8 @@ void KatkiIsletmeListesi::okulunIsletmeleriniEkle(const KatkiOkulu& okul, bool k
     for (const QVariantList& s : ogrenciDb().rows(sorgu)) {
         KatkiIsletmesi i;
         i.ad = NullTrim(s.at(0));
-        ilerleme.metinYaz(okul.kurumAdi() + QStringLiteral(" (") + i.ad + QStringLiteral(") "));
+        if (ilerleme.metin)
+            ilerleme.metinYaz(okul.kurumAdi() + QStringLiteral(" (") + i.ad + QStringLiteral(") "));
         if (kilitli && NullToZero(s.at(9)) == 1 && IsletmeKatkiKaydiYok(i.ad))
             continue;
         i.sgkNo = NullTrim(s.at(1));

@@ -15,11 +15,11 @@
 #include "insurance/SGKAyarlari.h"
 #include "insurance/SigortaHesabi.h"
 #include "payroll/contribution/KatkiDonemi.h"
-
-#include <QHash>
+#include "payroll/contribution/KatkiToplami.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
+#include <vector>
 
 namespace nuvri {
 
@@ -56,41 +56,22 @@ void bordroDoneminiKur()
     k.gGunSirasi = donem.gunSirasi;
 }
 
-bool listelenir(const QString& neden)
+// The roster keeps a student's number as its key already ("      1000"): then it serves as it
+// stands, else the key is made from the trimmed number.
+QString anahtarNumarasi(const QVariant& ham, const QString& kirpilmis)
 {
-    return !neden.isEmpty() && neden != u"HATA YOK";
+    if (ham.typeId() == QMetaType::QString) {
+        const QString& metin = *static_cast<const QString*>(ham.constData());
+        if (metin.size() == std::max<qsizetype>(10, kirpilmis.size()) && metin.endsWith(kirpilmis))
+            return metin;
+    }
+    return AnahtarNumara(kirpilmis);
 }
-
-struct SiraliHata {
-    std::size_t isletme = 0;
-    HesaplanamayanOgrenci hata;
-};
-
-// The last period of a student at one workplace, as the engine gave it.
-struct IsletmeDonemi {
-    QString isletmeAdi;
-    bool hesapYapildi = false;
-    int gun = 0;
-    int eksikGun = 0;
-    QString hataMesaji;
-};
-
-// A student of a school with what the engine made of the month.
-struct HesaplananOgrenci {
-    const KatkiOkulu* okul = nullptr;
-    KatkiTutari kucuk; // the school's monthly amounts for small and large workplaces
-    KatkiTutari buyuk;
-    QString ogrNo, adi, soyadi, sinif, tc, koordinator;
-    int surekliDevamsiz = 0;
-    bool donemYok = false; // no period could be built; `donemHatasi` says why
-    QString donemHatasi;
-    std::vector<IsletmeDonemi> donemler; // the last period per workplace name
-};
 
 // Goes through the students of the school whose databases are open, each once through the
 // engine in payroll mode. A month the school's table cannot pay computes none of them: each is
 // listed with the reason, and the school is named in `odenemeyenOkullar`.
-void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOgrenci>& sonuc,
+void okulunOgrencileriniHesapla(const KatkiOkulu& okul, KatkiToplami& toplam,
                                 QStringList& odenemeyenOkullar, const KatkiIlerlemesi& ilerleme)
 {
     const OturumBilgisi& o = oturum();
@@ -104,14 +85,17 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOg
     bordroDoneminiKur();
     const DonemAyTablosu& t = donemAyTablosu();
     const int aySirasi = o.gIslemAySirasi;
-    const KatkiTutari kucuk{t.gKucukIsletmeOdenecekUcret[aySirasi],
-                            t.gKucukIsletmeDevletKatkisi[aySirasi]};
-    const KatkiTutari buyuk{t.gBuyukIsletmeOdenecekUcret[aySirasi],
-                            t.gBuyukIsletmeDevletKatkisi[aySirasi]};
+    toplam.okulaGec(
+        okul,
+        KatkiTutari{t.gKucukIsletmeOdenecekUcret[aySirasi], t.gKucukIsletmeDevletKatkisi[aySirasi]},
+        KatkiTutari{t.gBuyukIsletmeOdenecekUcret[aySirasi],
+                    t.gBuyukIsletmeDevletKatkisi[aySirasi]});
 
     // One read of the school's file for all its students: the same state throughout, and no
-    // lock taken and given back for every statement. Payroll mode writes nothing.
-    db::Transaction okuma(ogrenciDb());
+    // lock taken and given back for every statement. Payroll mode writes nothing, so the read
+    // ends as a read does: a rolled-back transaction would make the connection forget its
+    // statements and table definitions, which the user's school uses again when it comes back.
+    const db::ReadTransaction okuma(ogrenciDb());
     // The students are taken as the roster is read, each while its row is at hand, rather than
     // all rows kept first and walked again.
     const int ogrenciSayisi =
@@ -131,20 +115,17 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOg
                 ilerleme.etiketYaz(QStringLiteral("KATKI PAYI HESAPLANIYOR (%1/%2)")
                                        .arg(siradaki)
                                        .arg(ogrenciSayisi));
-            HesaplananOgrenci og;
+            KatkiOgrencisi og;
             og.tc = NullTrim(s.at(4));
             if (og.tc.isEmpty())
                 return;
-            og.okul = &okul;
-            og.kucuk = kucuk;
-            og.buyuk = buyuk;
             og.ogrNo = NullTrim(s.at(0));
             og.adi = NullTrim(s.at(1));
             og.soyadi = NullTrim(s.at(2));
             og.sinif = NullTrim(s.at(3));
             og.surekliDevamsiz = static_cast<int>(NullToZero(s.at(5)));
             og.koordinator = NullTrim(s.at(6));
-            h.gHesapOgrNo = AnahtarNumara(og.ogrNo);
+            h.gHesapOgrNo = anahtarNumarasi(s.at(0), og.ogrNo);
             h.gHesapOgrAdi = og.adi;
             h.gHesapOgrSoyadi = og.soyadi;
             h.gHesapOgrSinif = og.sinif;
@@ -153,112 +134,30 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, std::vector<HesaplananOg
             h.gHesapAy = hesapAyi;
             h.gHesapSurekliDevamsiz = static_cast<quint8>(og.surekliDevamsiz);
             if (ayHatasi) {
-                og.donemYok = true;
-                og.donemHatasi = *ayHatasi;
-                sonuc.push_back(std::move(og));
+                toplam.ogrenciEkle(og, {}, *ayHatasi);
                 return;
             }
             h.gHesapHataMesaji.clear();
-            const SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
+            SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
             ilerleme.nefes();
 
-            og.donemYok = ay.donemler.empty();
-            og.donemHatasi = ay.donemHatasi;
-            for (const SGKDonemSonucu& d : ay.donemler) {
-                const IsletmeDonemi donem{d.isletmeAdi, d.hesapYapildi, d.sgkGunu, d.eksikGunSayisi,
-                                          d.hataMesaji};
-                const auto ayni = std::find_if(
-                    og.donemler.begin(), og.donemler.end(),
-                    [&](const IsletmeDonemi& x) { return x.isletmeAdi == d.isletmeAdi; });
-                if (ayni == og.donemler.end())
-                    og.donemler.push_back(donem);
+            std::vector<IsletmeDonemi> donemler;
+            donemler.reserve(ay.donemler.size());
+            for (SGKDonemSonucu& d : ay.donemler) {
+                IsletmeDonemi donem{std::move(d.isletmeAdi), d.hesapYapildi, d.sgkGunu,
+                                    d.eksikGunSayisi, std::move(d.hataMesaji)};
+                const auto ayni =
+                    std::find_if(donemler.begin(), donemler.end(), [&](const IsletmeDonemi& x) {
+                        return x.isletmeAdi == donem.isletmeAdi;
+                    });
+                if (ayni == donemler.end())
+                    donemler.push_back(std::move(donem));
                 else
-                    *ayni = donem; // several periods at one workplace: the last one counts
+                    *ayni =
+                        std::move(donem); // several periods at one workplace: the last one counts
             }
-            sonuc.push_back(std::move(og));
+            toplam.ogrenciEkle(og, std::move(donemler), ay.donemHatasi);
         });
-}
-
-// The paid and unpaid students of the given workplaces.
-KatkiHesapSonucu sonuclandir(const std::vector<KatkiIsletmesi>& isletmeler,
-                             const std::vector<HesaplananOgrenci>& ogrenciler)
-{
-    KatkiHesapSonucu sonuc;
-    QHash<QString, std::size_t> sira;
-    for (const KatkiIsletmesi& i : isletmeler) {
-        KatkiIsletmeSonucu s;
-        s.isletme = i;
-        if (!sira.contains(i.ad))
-            sira.insert(i.ad, sonuc.isletmeler.size());
-        sonuc.isletmeler.push_back(std::move(s));
-    }
-    if (isletmeler.empty())
-        return sonuc;
-
-    std::vector<SiraliHata> hatalar;
-    // Each school's name made once, not once a student.
-    std::map<const KatkiOkulu*, QString> kurumAdlari;
-    for (const HesaplananOgrenci& og : ogrenciler) {
-        auto ad = kurumAdlari.find(og.okul);
-        if (ad == kurumAdlari.end())
-            ad = kurumAdlari.emplace(og.okul, og.okul->kurumAdi()).first;
-        const QString& kurumAdi = ad->second;
-        const auto hata = [&](std::size_t isletme, const QString& neden) {
-            if (listelenir(neden))
-                hatalar.push_back(
-                    {isletme, {kurumAdi, og.ogrNo, og.adi, og.soyadi, og.sinif, neden}});
-        };
-        // The student's periods at the workplaces asked for, in their order.
-        std::map<std::size_t, const IsletmeDonemi*> donemler;
-        for (const IsletmeDonemi& d : og.donemler)
-            if (const auto it = sira.constFind(d.isletmeAdi); it != sira.cend())
-                donemler[*it] = &d;
-        if (donemler.empty()) {
-            // No period at all: the builder's reason, once for the run.
-            if (og.donemYok)
-                hata(0, og.donemHatasi);
-            continue;
-        }
-        for (const auto& [isletmeSirasi, d] : donemler) {
-            if (og.surekliDevamsiz == 1) {
-                hata(isletmeSirasi, SurekliDevamsizNedeni());
-                continue;
-            }
-            if (!d->hesapYapildi || d->gun <= 0) {
-                hata(isletmeSirasi, d->gun <= 0 ? HicGitmemisNedeni() : d->hataMesaji);
-                continue;
-            }
-            KatkiIsletmeSonucu& is = sonuc.isletmeler[isletmeSirasi];
-            const KatkiTutari& aylik = is.isletme.buyuk() ? og.buyuk : og.kucuk;
-            const KatkiTutari tutar = KatkiTutariHesapla(d->gun, aylik.ucret, aylik.katki);
-            KatkiOgrenciSatiri satir;
-            satir.okulNo = og.okul->okulNo;
-            satir.kurumAdi = kurumAdi;
-            satir.sinif = og.sinif;
-            satir.tcKimlikNo = og.tc;
-            satir.ogrNo = og.ogrNo;
-            satir.adSoyad = og.adi + u' ' + og.soyadi;
-            satir.gun = d->gun;
-            satir.ucret = tutar.ucret;
-            satir.katki = tutar.katki;
-            satir.eksikGun = d->eksikGun;
-            satir.personelSayisi = is.isletme.personelSayisi;
-            satir.koordinator = og.koordinator;
-            is.ogrenciler.push_back(std::move(satir));
-            is.ucretToplami = IkiHaneYuvarla(is.ucretToplami + tutar.ucret);
-            is.katkiToplami = IkiHaneYuvarla(is.katkiToplami + tutar.katki);
-            is.kurumKodlari[satir.okulNo - 1] = QChar(u'0' + satir.okulNo);
-        }
-    }
-    for (KatkiIsletmeSonucu& is : sonuc.isletmeler)
-        is.ogrenciSayisi = static_cast<int>(is.ogrenciler.size());
-
-    std::stable_sort(hatalar.begin(), hatalar.end(), [](const SiraliHata& a, const SiraliHata& b) {
-        return a.isletme < b.isletme;
-    });
-    for (SiraliHata& s : hatalar)
-        sonuc.hatalar.push_back(std::move(s.hata));
-    return sonuc;
 }
 
 } // namespace
@@ -287,26 +186,27 @@ KatkiHesapSonucu KatkiOgrencileriniHesapla(const std::vector<KatkiIsletmesi>& is
                                            const KatkiSecenekleri& secenekler,
                                            const KatkiIlerlemesi& ilerleme)
 {
-    if (isletmeler.empty())
-        return sonuclandir(isletmeler, {});
-    std::vector<HesaplananOgrenci> ogrenciler;
+    KatkiToplami toplam;
+    toplam.isletmeleriEkle(isletmeler);
     QStringList odenemeyenOkullar;
+    if (isletmeler.empty())
+        return toplam.bitir(isletmeler, odenemeyenOkullar);
     {
         const BordroKipi kip(secenekler);
+        const ZiyaretBaglantilari ziyaretler;
         OkulGecisi gecis;
         for (const KatkiOkulu& okul : okullar)
             if (okul.katilir() &&
                 gecis.OkulaGec(QString::number(okul.okulNo), {}, OkulGecisi::Acilis::Ayarlar))
-                okulunOgrencileriniHesapla(okul, ogrenciler, odenemeyenOkullar, ilerleme);
+                okulunOgrencileriniHesapla(okul, toplam, odenemeyenOkullar, ilerleme);
     }
-    KatkiHesapSonucu sonuc = sonuclandir(isletmeler, ogrenciler);
-    sonuc.odenemeyenOkullar = odenemeyenOkullar;
-    return sonuc;
+    return toplam.bitir(isletmeler, odenemeyenOkullar);
 }
 
 KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                                 const KatkiSecenekleri& secenekler, const KatkiIlerlemesi& ilerleme)
 {
+    const ZiyaretBaglantilari ziyaretler;
     OkulGecisi gecis;
     return KatkiAyiniHesapla(okullar, secenekler, ilerleme, gecis);
 }
@@ -316,7 +216,7 @@ KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                                 OkulGecisi& gecis)
 {
     KatkiIsletmeListesi liste;
-    std::vector<HesaplananOgrenci> ogrenciler;
+    KatkiToplami toplam;
     QStringList odenemeyenOkullar;
     {
         const BordroKipi kip(secenekler);
@@ -326,11 +226,13 @@ KatkiAyHesabi KatkiAyiniHesapla(const std::vector<KatkiOkulu>& okullar,
                 continue;
             ilerleme.etiketYaz(QStringLiteral("İŞLETMELER BULUNUYOR"));
             liste.okulunIsletmeleriniEkle(okul, false, ilerleme);
-            okulunOgrencileriniHesapla(okul, ogrenciler, odenemeyenOkullar, ilerleme);
+            toplam.isletmeleriEkle(liste.isletmeler());
+            okulunOgrencileriniHesapla(okul, toplam, odenemeyenOkullar, ilerleme);
         }
     }
-    KatkiAyHesabi hesap{liste.isletmeler(), sonuclandir(liste.isletmeler(), ogrenciler)};
-    hesap.sonuc.odenemeyenOkullar = odenemeyenOkullar;
+    KatkiAyHesabi hesap;
+    hesap.sonuc = toplam.bitir(liste.isletmeler(), odenemeyenOkullar);
+    hesap.isletmeler = liste.isletmeler();
     return hesap;
 }
 

@@ -14,6 +14,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 #include <map>
 
 namespace nuvri {
@@ -22,9 +24,10 @@ namespace {
 
 const QString kAyKosulu = QStringLiteral("IslemYili = ? AND IslemAyi = ?");
 
+// Whole numbers go to the engine as 64-bit values, which it binds without a conversion.
 QVariantList ay()
 {
-    return {oturum().gIslemYili, oturum().gIslemAyi};
+    return {qint64(oturum().gIslemYili), qint64(oturum().gIslemAyi)};
 }
 
 void hataGoster(const QString& baslik, const QString& adim, const QString& neden)
@@ -224,6 +227,9 @@ KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
     sonuc.kilitli = donem.kilitli;
     if (!donem.kilitli && !YazmaHakkiKontrol())
         return sonuc;
+    // The user's school's connection waits while the others are visited and serves again
+    // when the run brings it back, its catalogue and statements ready.
+    const ZiyaretBaglantilari ziyaretler;
     std::optional<OkulGecisi> gecis;
     try {
         if (donem.kilitli) {
@@ -245,6 +251,9 @@ KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
                        hesap.sonuc.odenemeyenOkullar.join(QStringLiteral("\n\n")));
             return KatkiAyiSonucu{};
         }
+        sonuc.isletmeler.reserve(static_cast<std::size_t>(
+            std::count_if(hesap.sonuc.isletmeler.begin(), hesap.sonuc.isletmeler.end(),
+                          [](const KatkiIsletmeSonucu& is) { return !is.ogrenciler.empty(); })));
         for (KatkiIsletmeSonucu& is : hesap.sonuc.isletmeler)
             if (!is.ogrenciler.empty())
                 sonuc.isletmeler.push_back(std::move(is));
@@ -270,10 +279,12 @@ namespace {
 bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<OkulGecisi>* gecis)
 {
     const QVariantList buAy = ay();
+    // The schools' files looked up once for the whole change.
+    const std::vector<int> okulNolari = KatkiOkulNolari();
     return degisiklikYap(
-        QStringLiteral("KATKI PAYLARI KAYDEDİLEMEDİ."), KatkiOkulNolari(),
+        QStringLiteral("KATKI PAYLARI KAYDEDİLEMEDİ."), okulNolari,
         [&](KatkiDegisikligi& d, QString& adim) {
-            for (int okulNo : KatkiOkulNolari()) {
+            for (int okulNo : okulNolari) {
                 if (!d.okulVar(okulNo))
                     continue;
                 adim = okulDosyasiAdi(okulNo) + QStringLiteral(" (ayın eski kayıtları silinirken)");
@@ -306,7 +317,8 @@ bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<
                 return it->second;
             };
             QVariantList degerler = buAy;
-            int sira = 0;
+            QVariantList isletmeDegerleri = buAy;
+            qint64 sira = 0;
             for (const KatkiIsletmeSonucu& is : isletmeler) {
                 for (const KatkiOgrenciSatiri& o : is.ogrenciler) {
                     const auto adimYaz = [&] {
@@ -320,8 +332,8 @@ bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<
                                         QStringLiteral("Okulun yıl veri tabanı bulunamadı."));
                     }
                     degerler.resize(2);
-                    degerler << is.isletme.ad << o.tcKimlikNo << o.gun << o.eksikGun << o.ucret
-                             << o.katki;
+                    degerler << is.isletme.ad << o.tcKimlikNo << qint64(o.gun) << qint64(o.eksikGun)
+                             << o.ucret << o.katki;
                     try {
                         d.db().execute(ogrenciKomutu(o.okulNo), degerler);
                     } catch (const db::Error&) {
@@ -329,17 +341,23 @@ bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<
                         throw;
                     }
                 }
-                adim = QStringLiteral("Kurum.mdb (%1)").arg(is.isletme.ad);
-                d.db().execute(
-                    QStringLiteral(
-                        "INSERT INTO main.IsletmeKatkiPaylari (IslemYili, IslemAyi, IsletmeAdi, "
-                        "PersonelSayisi, OgrenciSayisi, EnAzUcret, KatkiPayi, KurumKodlari, Sira, "
-                        "OgrenciyeOdenenUcret, OdenenKatkiPayi, OdemeYapildi, "
-                        "AgiHaricUcretVeriyor) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0)"),
-                    buAy + QVariantList{is.isletme.ad, is.isletme.personelSayisi,
-                                        static_cast<int>(is.ogrenciler.size()), is.ucretToplami,
-                                        is.katkiToplami, is.kurumKodlari, ++sira});
+                isletmeDegerleri.resize(2);
+                isletmeDegerleri << is.isletme.ad << is.isletme.personelSayisi
+                                 << qint64(is.ogrenciler.size()) << is.ucretToplami
+                                 << is.katkiToplami << is.kurumKodlari << ++sira;
+                try {
+                    d.db().execute(
+                        QStringLiteral(
+                            "INSERT INTO main.IsletmeKatkiPaylari (IslemYili, IslemAyi, "
+                            "IsletmeAdi, PersonelSayisi, OgrenciSayisi, EnAzUcret, KatkiPayi, "
+                            "KurumKodlari, Sira, OgrenciyeOdenenUcret, OdenenKatkiPayi, "
+                            "OdemeYapildi, AgiHaricUcretVeriyor) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0)"),
+                        isletmeDegerleri);
+                } catch (const db::Error&) {
+                    adim = QStringLiteral("Kurum.mdb (%1)").arg(is.isletme.ad);
+                    throw;
+                }
             }
         },
         gecis);

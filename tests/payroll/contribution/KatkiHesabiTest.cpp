@@ -1,6 +1,7 @@
 // The month's contribution computed over two schools, worked by hand, and what the full run
 // stores.
 #include "payroll/contribution/KatkiHesabi.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "payroll/contribution/KatkiDonemi.h"
 #include "payroll/contribution/KatkiKayitlari.h"
@@ -118,12 +119,9 @@ TEST_F(KatkiAyiTest, EachWorkplaceCarriesItsOwnBank)
         int banka;
         const char* metin;
     } durumlar[] = {
-        {1, "ORTAK OTOMOTİV", 1, "Ziraat Bankası Kızılay"},
-        {1, "KÜÇÜK ATÖLYE", 2, "Halkbank Ulus"},
-        {1, "AYNI BANKA LTD", 1, "Ziraat Bankası Kızılay"},
-        {1, "BANKASIZ LTD", 0, ""},
-        {3, "BÜYÜK FABRİKA", 2, "Halkbank Ulus"},
-        {3, "KAYITSIZ BANKA LTD", 9, ""},
+        {1, "ORTAK OTOMOTİV", 1, "Ziraat Bankası Kızılay"}, {1, "KÜÇÜK ATÖLYE", 2, "Halkbank Ulus"},
+        {1, "AYNI BANKA LTD", 1, "Ziraat Bankası Kızılay"}, {1, "BANKASIZ LTD", 0, ""},
+        {3, "BÜYÜK FABRİKA", 2, "Halkbank Ulus"},           {3, "KAYITSIZ BANKA LTD", 9, ""},
     };
     for (const auto& d : durumlar)
         okulSql(d.okul, QStringLiteral("UPDATE isletme_Bilgisi SET K_BankaID = ? WHERE K_Adi = ?"),
@@ -133,9 +131,8 @@ TEST_F(KatkiAyiTest, EachWorkplaceCarriesItsOwnBank)
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
         const auto bulunan =
-            std::find_if(isletmeler.cbegin(), isletmeler.cend(), [&](const KatkiIsletmesi& i) {
-                return i.ad == QString::fromUtf8(d.ad);
-            });
+            std::find_if(isletmeler.cbegin(), isletmeler.cend(),
+                         [&](const KatkiIsletmesi& i) { return i.ad == QString::fromUtf8(d.ad); });
         ASSERT_NE(bulunan, isletmeler.cend());
         EXPECT_EQ(bulunan->bankaMetni, QString::fromUtf8(d.metin));
     }
@@ -201,6 +198,34 @@ TEST_F(KatkiAyiTest, TheLabelCountsEverySchoolsStudentsInTurn)
     beklenen << QStringLiteral("(1/2)") << QStringLiteral("(2/2)");
     EXPECT_EQ(etiketler, beklenen);
     EXPECT_EQ(s.isletmeler.size(), 3u);
+}
+
+// The computation reads: the engine's own rows of the month stay as they were in every school,
+// and no school's file is left in a transaction or locked once it is done.
+TEST_F(KatkiAyiTest, TheComputationWritesNothingAndLetsTheSchoolsFilesGo)
+{
+    const auto motorSatirlari = [this] {
+        QStringList s;
+        for (int no : {1, 3})
+            for (const char* tablo : {"Ogrenci_SGK", "Ogrenci_Devamsizlik"})
+                for (const QVariantList& r :
+                     okulSatirlari(no, QStringLiteral("SELECT * FROM %1 ORDER BY _rowid_")
+                                           .arg(QString::fromLatin1(tablo))))
+                    for (const QVariant& v : r)
+                        s << v.toString();
+        return s;
+    };
+    const QStringList once = motorSatirlari();
+    ASSERT_FALSE(once.isEmpty());
+    ASSERT_EQ(hesapla().isletmeler.size(), 3u);
+    EXPECT_EQ(motorSatirlari(), once);
+    EXPECT_EQ(ogrenciDb().transactionDepth(), 0);
+    for (int no : {1, 3}) {
+        SCOPED_TRACE(no);
+        db::Database baska = okulDb(no);
+        EXPECT_NO_THROW(baska.beginTransaction());
+        baska.rollback();
+    }
 }
 
 TEST_F(KatkiAyiTest, OptionsOfTheComputation)

@@ -5,7 +5,10 @@
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "platform/db/FileUse.h"
 #include "tests/payroll/contribution/KatkiAyiOrtami.h"
+
+#include <QFileInfo>
 
 using namespace nuvri;
 using namespace nuvri::test;
@@ -344,6 +347,63 @@ TEST_F(KatkiKayitlariTest, TheWorkingSchoolIsBackBeforeAFailureIsToldAndWhenTheR
         QStringLiteral("KATKI PAYLARI KAYDEDİLEMEDİ.")));
     EXPECT_TRUE(dialoglar.messages().at(1).message.text.startsWith(
         QStringLiteral("KATKI PAYLARI HESAPLANAMADI.")));
+}
+
+// The run and the mark saves make their change on the working connection to Kurum.mdb and give
+// it back with no school's file attached, after a store that failed too; the schools visited
+// are let go when the run ends, and a later run stores again.
+TEST_F(KatkiKayitlariTest, TheChangeGivesTheWorkingKurumConnectionBackAsItWasTaken)
+{
+    const auto ekliDosyalar = [] {
+        QStringList adlar;
+        for (const QVariantList& r :
+             kurumDb().rows(QStringLiteral("SELECT name FROM pragma_database_list ORDER BY seq")))
+            adlar << r.at(0).toString();
+        return adlar;
+    };
+    const auto okulAcik = [](int no) {
+        return QFileInfo::exists(
+            db::useLockPath(YilVeritabaniYolu(QString::number(no), dersYili())));
+    };
+    const db::DatabaseImpl* kurum = acikVeritabanlari().gKurumDb->impl();
+    const QStringList yalnizKurum{QStringLiteral("main")};
+    ASSERT_EQ(ekliDosyalar(), yalnizKurum);
+
+    ASSERT_TRUE(ayiHesapla().tamam);
+    EXPECT_EQ(acikVeritabanlari().gKurumDb->impl(), kurum);
+    EXPECT_EQ(ekliDosyalar(), yalnizKurum);
+    EXPECT_TRUE(okulAcik(1));
+    EXPECT_FALSE(okulAcik(3));
+
+    okulSql(3, QStringLiteral("CREATE TRIGGER ariza BEFORE INSERT ON OgrenciKatkiPaylari "
+                              "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+    m_dialoglar.clear();
+    EXPECT_FALSE(ayiHesapla().tamam);
+    EXPECT_EQ(acikVeritabanlari().gKurumDb->impl(), kurum);
+    EXPECT_EQ(kurumDb().transactionDepth(), 0);
+    EXPECT_EQ(ekliDosyalar(), yalnizKurum);
+    EXPECT_FALSE(okulAcik(3));
+    okulSql(3, QStringLiteral("DROP TRIGGER ariza"));
+
+    const KatkiAyiSonucu s = ayiHesapla();
+    ASSERT_TRUE(s.tamam);
+    std::size_t ogrenci = 0;
+    for (const KatkiIsletmeSonucu& is : s.isletmeler)
+        ogrenci += is.ogrenciler.size();
+    EXPECT_EQ(
+        kurumSatirlari(QStringLiteral("SELECT sum(OgrenciSayisi) FROM IsletmeKatkiPaylari WHERE "
+                                      "IslemAyi = 3"))
+            .at(0)
+            .at(0)
+            .toInt(),
+        static_cast<int>(ogrenci));
+
+    ASSERT_TRUE(kilitle());
+    EXPECT_TRUE(IsletmeDekontlariniKaydet(
+        {{QStringLiteral("ORTAK OTOMOTİV"), 1, 10200, QStringLiteral("1 3      ")}}));
+    EXPECT_EQ(acikVeritabanlari().gKurumDb->impl(), kurum);
+    EXPECT_EQ(ekliDosyalar(), yalnizKurum);
+    EXPECT_EQ(isletmeIsareti(QStringLiteral("ORTAK OTOMOTİV")), (QVariantList{1, 10200}));
 }
 
 TEST_F(KatkiKayitlariTest, WithoutTheWriteRightNothingIsWritten)
