@@ -18,12 +18,14 @@
 #include "platform/jet/JetKaynagi.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QSet>
+#include <QTime>
 
 #include <array>
 #include <optional>
@@ -37,8 +39,66 @@ QString kes(const QString& metin, int n)
     return metin.size() > n ? metin.left(n) : metin;
 }
 
-// The columns of a source table: position by name as the table has it and in lower case.
-using Sutunlar = QHash<QString, int>;
+// The digits at metin[bas, bas + n), or -1.
+int rakamlar(const QString& metin, int bas, int n)
+{
+    int v = 0;
+    for (int i = bas; i < bas + n; ++i) {
+        const char16_t c = metin.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// The day a Date column's text begins with ("yyyy-MM-dd"); invalid when it has none.
+QDate isoGunu(const QString& metin)
+{
+    if (metin.size() < 10 || metin.at(4) != u'-' || metin.at(7) != u'-')
+        return {};
+    return QDate(rakamlar(metin, 0, 4), rakamlar(metin, 5, 2), rakamlar(metin, 8, 2));
+}
+
+// "yyyy-MM-dd", "yyyy-MM-dd hh:mm[:ss]" (or with 'T'): the value the database layer reads from
+// a Date column, a QDateTime; any other text stays text.
+QVariant tarihSutunuDegeri(const QString& metin)
+{
+    const QDate gun = isoGunu(metin);
+    if (!gun.isValid())
+        return metin;
+    const qsizetype n = metin.size();
+    if (n == 10)
+        return QDateTime(gun, QTime(0, 0));
+    if (n < 16 || (metin.at(10) != u' ' && metin.at(10) != u'T') || metin.at(13) != u':')
+        return metin;
+    const int saniye = n >= 19 && metin.at(16) == u':' ? rakamlar(metin, 17, 2) : 0;
+    const QTime saat(rakamlar(metin, 11, 2), rakamlar(metin, 14, 2), saniye);
+    if (!saat.isValid())
+        return metin;
+    return QDateTime(gun, saat);
+}
+
+// The day TarihDegeri gives of the value read from a Date column's text. A plain day is taken
+// as it stands: a QDateTime in local time would ask the C library for the zone each time.
+QDate tarihSutunuGunu(const QString& metin)
+{
+    if (metin.size() == 10) {
+        const QDate gun = isoGunu(metin);
+        if (gun.isValid())
+            return gun;
+    }
+    return TarihDegeri(tarihSutunuDegeri(metin));
+}
+
+// The columns of a source table: position by name as the table has it and in lower case, and
+// which of them are dates (read as their text, see Satir::tarih).
+struct Sutunlar {
+    QHash<QString, int> yer;
+    std::vector<bool> tarihMi;
+    QString secim; // the select list: the columns in order, dates as text
+    bool isEmpty() const { return yer.isEmpty(); }
+};
 
 // One source row, its columns by name (letter case ignored).
 class Satir {
@@ -49,18 +109,40 @@ public:
     // Null when the row lacks the column.
     QVariant deger(const QString& alan) const
     {
-        if (!m_adlar)
+        const int i = sira(alan);
+        if (i < 0)
             return {};
-        auto it = m_adlar->constFind(alan);
-        if (it == m_adlar->cend())
-            it = m_adlar->constFind(alan.toLower());
-        return it == m_adlar->cend() ? QVariant() : m_degerler.value(*it);
+        const QVariant& v = m_degerler.value(i);
+        return m_adlar->tarihMi[size_t(i)] && v.typeId() == QMetaType::QString
+                   ? tarihSutunuDegeri(v.toString())
+                   : v;
     }
     QString metin(const QString& alan) const { return NullTrim(deger(alan)); }
     double sayi(const QString& alan) const { return NullToZero(deger(alan)); }
+    // A date of the source: the value itself or a date text; invalid for Null and anything else.
+    QDate tarih(const QString& alan) const
+    {
+        const int i = sira(alan);
+        if (i < 0)
+            return {};
+        const QVariant& v = m_degerler.value(i);
+        if (m_adlar->tarihMi[size_t(i)] && v.typeId() == QMetaType::QString)
+            return tarihSutunuGunu(v.toString());
+        return TarihDegeri(v);
+    }
     bool var() const { return m_adlar != nullptr; }
 
 private:
+    int sira(const QString& alan) const
+    {
+        if (!m_adlar)
+            return -1;
+        auto it = m_adlar->yer.constFind(alan);
+        if (it == m_adlar->yer.cend())
+            it = m_adlar->yer.constFind(alan.toLower());
+        return it == m_adlar->yer.cend() || *it >= m_degerler.size() ? -1 : *it;
+    }
+
     const Sutunlar* m_adlar = nullptr;
     QVariantList m_degerler;
 };
@@ -68,7 +150,7 @@ private:
 // A date of the source: the value itself or a date text; invalid for Null and anything else.
 QDate tarih(const Satir& s, const QString& alan)
 {
-    return TarihDegeri(s.deger(alan));
+    return s.tarih(alan);
 }
 
 // "ddmmyyyy", the year database's date text; empty for no date.
@@ -141,7 +223,8 @@ public:
         const Sutunlar* adlar = sutunlar(tablo);
         if (!adlar)
             return sonuc;
-        QString sql = QStringLiteral("SELECT * FROM \"%1\"").arg(m_gercekAd.value(tablo.toLower()));
+        // Dates come as their text, turned into days only where a step asks (Satir::tarih).
+        QString sql = QStringLiteral("SELECT %1 FROM \"%2\"").arg(adlar->secim, m_gercekAd.value(tablo.toLower()));
         if (!kosul.isEmpty())
             sql += QStringLiteral(" WHERE ") + kosul;
         sql += QStringLiteral(" ORDER BY ") + (sira.isEmpty() ? QStringLiteral("rowid") : sira + QStringLiteral(", rowid"));
@@ -231,10 +314,17 @@ private:
             Sutunlar adlar;
             if (const auto tanim = m_db->table(tablo)) {
                 int i = 0;
+                QStringList secilen;
                 for (const db::FieldDef& f : tanim->fields) {
-                    adlar.insert(f.name.toLower(), i);
-                    adlar.insert(f.name, i++);
+                    adlar.yer.insert(f.name.toLower(), i);
+                    adlar.yer.insert(f.name, i++);
+                    const bool tarihMi = f.type == db::FieldType::Date;
+                    adlar.tarihMi.push_back(tarihMi);
+                    QString ad = f.name;
+                    ad = QLatin1Char('"') + ad.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+                    secilen << (tarihMi ? QStringLiteral("CAST(%1 AS TEXT)").arg(ad) : ad);
                 }
+                adlar.secim = secilen.join(QStringLiteral(", "));
                 m_gercekAd.insert(k, tanim->name);
             }
             it = m_sutunlar.insert(k, adlar);

@@ -21,12 +21,14 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTime>
 
 #include <map>
 #include <memory>
@@ -500,6 +502,53 @@ TEST_F(DigerProgramTesti, NumaralarAdlarKodlarVeYeniNumaraListesi)
     EXPECT_EQ(s.yeniNumaralar[1].yeniNo, QStringLiteral(" 990000002"));
     EXPECT_EQ(s.yeniNumaralar[2].adi, QStringLiteral("G"));
     EXPECT_EQ(s.yeniNumaralar[2].eskiNo, QStringLiteral("42"));
+}
+
+// The source's dates are read as their days whatever their form: a time of day, a day before
+// the Jet calendar's zero (a negative value with a time), a year past 9999 (no date), Null.
+TEST_F(DigerProgramTesti, TarihlerSaatliVeUcDegerlerdeGunleriyleAlinir)
+{
+    struct Durum {
+        QVariant dogum;
+        const char* beklenen;
+    };
+    const std::vector<Durum> durumlar{
+        {QDate(2007, 3, 15), "15032007"},
+        {QDateTime(QDate(2007, 3, 16), QTime(23, 59, 59), Qt::UTC), "16032007"},
+        {QDateTime(QDate(1899, 12, 29), QTime(12, 0), Qt::UTC), "29121899"},
+        {QDate(1753, 1, 1), "01011753"},
+        {QDate(2024, 2, 29), "29022024"},
+        {QDate(10000, 1, 1), ""},
+        {QVariant(), ""},
+    };
+    QStringList beklenen;
+    for (size_t i = 0; i < durumlar.size(); ++i) {
+        const QString g = QStringLiteral("t%1").arg(i);
+        m_yil.ekle(QStringLiteral("Ogrenciler"),
+                   ogrenci(g, QString::number(i + 1), g, QStringLiteral("2222222222") + QString::number(i),
+                           {{QStringLiteral("DogumTarihi"), durumlar[i].dogum}}));
+        beklenen << QString::number(i + 1) + u'|' + QLatin1String(durumlar[i].beklenen);
+    }
+    // Attendance records at a time of day count for their day.
+    const auto devam = [&](const QDateTime& t, const char* kod) {
+        m_yil.ekle(QStringLiteral("OgrenciDevam"), {{QStringLiteral("OgrenciGuid"), QStringLiteral("t0")},
+                                                    {QStringLiteral("DevamTarih"), t},
+                                                    {QStringLiteral("DevamOkulIsletme"), QStringLiteral("0")},
+                                                    {QStringLiteral("DevamKodu"), QLatin1String(kod)}});
+    };
+    devam(QDateTime(QDate(2023, 10, 13), QTime(8, 30), Qt::UTC), "D");
+    devam(QDateTime(QDate(2023, 10, 16), QTime(23, 59, 59), Qt::UTC), "F");
+    devam(QDateTime(QDate(2023, 10, 17), QTime(0, 0, 1), Qt::UTC), "SV");
+    aktarTamam();
+    EXPECT_EQ(metinler(QStringLiteral("SELECT trim(Ogr_Numarasi), ogr_dogum_tarihi FROM OgrenciBilgisi ORDER BY rowid")),
+              beklenen);
+    QString okul(31, u' ');
+    okul[12] = u'X';
+    okul[15] = u'F';
+    okul[16] = u'R';
+    EXPECT_EQ(metinler(QStringLiteral("SELECT D_okul_devamsizlik FROM Ogrenci_Devamsizlik "
+                                      "WHERE trim(D_OgrNo) = '1' AND D_Ay_Kod = '10'")),
+              QStringList{okul});
 }
 
 TEST_F(DigerProgramTesti, KodTablolari)
