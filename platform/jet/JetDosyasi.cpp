@@ -14,6 +14,7 @@
 
 #include <mdbtools.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,10 @@ namespace {
 
 constexpr size_t kBaglamaBoyu = 256 * 1024; // longest memo text, in UTF-8 bytes
 constexpr int kSatirYeriMaskesi = 0x1fff;
+// The copy's rows a statement, and its values at most (well inside the engine's limit).
+constexpr qsizetype kTopluSatir = 64;
+constexpr qsizetype kTopluDeger = 900;
+constexpr qsizetype kTopluMetin = 512 * 1024; // characters of text a batch holds at most
 
 [[noreturn]] void bozuk(const char* neden)
 {
@@ -316,24 +321,49 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
             continue;
         db.createTable(tanim);
 
+        // Rows go in a few dozen a statement: a statement per row cost the copy more than its
+        // values. The rows keep the table's order (and so their rowids).
         QStringList adlar;
         QStringList yerler;
         for (const db::FieldDef& a : tanim.fields) {
             adlar << tirnakli(a.name);
             yerler << QStringLiteral("?");
         }
-        const QString ekle =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(tirnakli(ad), adlar.join(QLatin1Char(',')), yerler.join(QLatin1Char(',')));
+        const QString bas = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                                .arg(tirnakli(ad), adlar.join(QLatin1Char(',')));
+        const QString yer = QLatin1Char('(') + yerler.join(QLatin1Char(',')) + QLatin1Char(')');
+        const auto ekleme = [&](qsizetype satir) {
+            QString sql = bas;
+            for (qsizetype i = 0; i < satir; ++i)
+                sql += (i ? QStringLiteral(",") : QString()) + yer;
+            return sql;
+        };
+        const qsizetype sutun = qsizetype(sutunlar.size());
+        const qsizetype satirBasi = std::max<qsizetype>(1, std::min<qsizetype>(kTopluSatir, kTopluDeger / sutun));
+        const QString tamEkleme = ekleme(satirBasi);
         mdb_rewind_table(t.get());
         QVariantList degerler;
-        degerler.reserve(qsizetype(sutunlar.size()));
-        while (mdb_fetch_row(t.get())) {
+        degerler.reserve(satirBasi * sutun);
+        const auto yaz = [&] {
+            const qsizetype satir = degerler.size() / sutun;
+            if (satir > 0)
+                db.execute(satir == satirBasi ? tamEkleme : ekleme(satir), degerler);
             degerler.clear();
-            for (MdbColumn* c : sutunlar)
+        };
+        qsizetype metinBoyu = 0;
+        while (mdb_fetch_row(t.get())) {
+            for (MdbColumn* c : sutunlar) {
                 degerler.append(m->deger(t.get(), c));
-            db.execute(ekle, degerler);
+                if (degerler.constLast().typeId() == QMetaType::QString)
+                    metinBoyu += degerler.constLast().toString().size();
+            }
+            // Long memos are written a few at a time, so the batch never holds much text.
+            if (degerler.size() == satirBasi * sutun || metinBoyu > kTopluMetin) {
+                yaz();
+                metinBoyu = 0;
+            }
         }
+        yaz();
     }
     islem.commit();
 }
