@@ -28,7 +28,10 @@
 #include <QTime>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace nuvri::digerprogram {
 
@@ -220,21 +223,41 @@ public:
                                 const QVariantList& parametreler = {}, const QString& sira = {})
     {
         std::vector<Satir> sonuc;
-        const Sutunlar* adlar = sutunlar(tablo);
-        if (!adlar)
-            return sonuc;
-        // Dates come as their text, turned into days only where a step asks (Satir::tarih).
-        QString sql = QStringLiteral("SELECT %1 FROM \"%2\"").arg(adlar->secim, m_gercekAd.value(tablo.toLower()));
-        if (!kosul.isEmpty())
-            sql += QStringLiteral(" WHERE ") + kosul;
-        sql += QStringLiteral(" ORDER BY ") + (sira.isEmpty() ? QStringLiteral("rowid") : sira + QStringLiteral(", rowid"));
-        for (QVariantList& r : m_db->rows(sql, parametreler))
-            sonuc.emplace_back(adlar, std::move(r));
+        if (const Sutunlar* adlar = sutunlar(tablo))
+            for (QVariantList& r : m_db->rows(sorgu(tablo, *adlar, kosul, sira), parametreler))
+                sonuc.emplace_back(adlar, std::move(r));
         return sonuc;
     }
 
-    // The first row whose key column equals the key (a seek on the table's index). The table
-    // is read once and kept by key, so a student's detail rows cost no query each.
+    // The same rows, each handed to `islem` in turn and none kept.
+    void her(const QString& tablo, const std::function<void(const Satir&)>& islem)
+    {
+        if (const Sutunlar* adlar = sutunlar(tablo))
+            m_db->eachRow(sorgu(tablo, *adlar, {}, {}), {},
+                          [&](const QVariantList& r) { islem(Satir(adlar, r)); });
+    }
+
+    // The rows of a table by the text of their key column (trimmed), in the table's order or by
+    // `sira`; read once per key column and order.
+    using Gruplar = QHash<QString, std::vector<Satir>>;
+    const Gruplar& gruplar(const QString& tablo, const QString& anahtarAlani, const QString& sira = {})
+    {
+        const QString k = tablo.toLower() + u'\x1f' + anahtarAlani.toLower() + u'\x1f' + sira;
+        auto it = m_gruplar.find(k);
+        if (it == m_gruplar.end()) {
+            Gruplar g;
+            if (alanVar(tablo, anahtarAlani))
+                for (Satir& r : satirlar(tablo, {}, {}, sira)) {
+                    const QString a = r.metin(anahtarAlani);
+                    g[a].push_back(std::move(r));
+                }
+            it = m_gruplar.emplace(k, std::move(g)).first;
+        }
+        return it->second;
+    }
+
+    // The first row whose key column equals the key. The table is read once and kept by key, so
+    // a student's detail rows cost no query each.
     Satir bul(const QString& tablo, const QString& anahtarAlani, const QString& anahtar)
     {
         const std::vector<Satir>* r = grup(tablo, anahtarAlani, anahtar, {});
@@ -242,23 +265,17 @@ public:
     }
 
     // The rows whose key column equals the key, in the table's order or by `sira`; nullptr for
-    // none. The table is read once per key column and order.
+    // none.
     const std::vector<Satir>* grup(const QString& tablo, const QString& anahtarAlani, const QString& anahtar,
                                    const QString& sira)
     {
-        const QString k = tablo.toLower() + u'\x1f' + anahtarAlani.toLower() + u'\x1f' + sira;
-        auto it = m_gruplar.find(k);
-        if (it == m_gruplar.end()) {
-            QHash<QString, std::vector<Satir>> g;
-            if (alanVar(tablo, anahtarAlani))
-                for (Satir& r : satirlar(tablo, {}, {}, sira)) {
-                    const QString a = r.metin(anahtarAlani);
-                    g[a].push_back(std::move(r));
-                }
-            it = m_gruplar.insert(k, std::move(g));
-        }
-        const auto bulunan = it->constFind(anahtar.trimmed());
-        return bulunan == it->cend() ? nullptr : &*bulunan;
+        return bulunan(gruplar(tablo, anahtarAlani, sira), anahtar);
+    }
+
+    static const std::vector<Satir>* bulunan(const Gruplar& g, const QString& anahtar)
+    {
+        const auto it = g.constFind(anahtar.trimmed());
+        return it == g.cend() ? nullptr : &*it;
     }
 
     // The rows of the key (a copy-free empty list for none).
@@ -306,6 +323,16 @@ public:
     }
 
 private:
+    // Dates come as their text, turned into days only where a step asks (Satir::tarih).
+    QString sorgu(const QString& tablo, const Sutunlar& adlar, const QString& kosul, const QString& sira) const
+    {
+        QString sql = QStringLiteral("SELECT %1 FROM \"%2\"").arg(adlar.secim, m_gercekAd.value(tablo.toLower()));
+        if (!kosul.isEmpty())
+            sql += QStringLiteral(" WHERE ") + kosul;
+        sql += QStringLiteral(" ORDER BY ") + (sira.isEmpty() ? QStringLiteral("rowid") : sira + QStringLiteral(", rowid"));
+        return sql;
+    }
+
     const Sutunlar* sutunlar(const QString& tablo)
     {
         const QString k = tablo.toLower();
@@ -364,7 +391,9 @@ private:
     QHash<QString, Sutunlar> m_sutunlar;
     QHash<QString, QString> m_gercekAd;
     QHash<QString, QString> m_adlar;
-    QHash<QString, QHash<QString, std::vector<Satir>>> m_gruplar;
+    // By table, key column and order; a node map, so what `gruplar` returned stays where it is
+    // while later tables are added.
+    std::unordered_map<QString, Gruplar> m_gruplar;
 };
 
 using Degerler = std::vector<std::pair<QString, QVariant>>;
@@ -762,12 +791,14 @@ QChar gunHarfi(const QString& kod)
 
 QChar toplamHarfi(QChar isletme, QChar okul)
 {
-    const auto biri = [&](const QString& kume) { return kume.contains(isletme) || kume.contains(okul); };
-    if (biri(QStringLiteral("YyXx")))
+    const auto biri = [&](std::u16string_view kume) {
+        return kume.find(isletme.unicode()) != kume.npos || kume.find(okul.unicode()) != kume.npos;
+    };
+    if (biri(u"YyXx"))
         return u'X';
-    if (biri(QStringLiteral("Rr")))
+    if (biri(u"Rr"))
         return u'R';
-    if (biri(QStringLiteral("IİıiI")))
+    if (biri(u"IİıiI"))
         return QChar(0x130);
     return u' ';
 }
@@ -806,6 +837,9 @@ public:
             m_h.ekle(QStringLiteral("Dallar"), s.metin(QStringLiteral("DalAdi")),
                      {{QStringLiteral("Dal_Adi"), kes(s.metin(QStringLiteral("DalAdi")), 100)}}, false);
         gunDesenleri();
+        devamKayitlari();
+        for (size_t d = 0; d < kDetayTablolari.size(); ++d)
+            m_detaylar[d] = &m_k.gruplar(QLatin1String(kDetayTablolari[d]), QStringLiteral("OgrenciGuid"));
         const bool sifirGun = m_k.alanVar(QStringLiteral("Ogrenciler"), QStringLiteral("SigortaSifirGun"));
         for (const Satir& s : m_k.satirlar(QStringLiteral("Ogrenciler"), {}, {}, QStringLiteral("OgrenciNumarasi")))
             ogrenci(s, sifirGun);
@@ -922,11 +956,12 @@ private:
                                 "Ogr_VergiNo", "Ogr_Anne_Cep_Telefon", "Ogr_Baba_Cep_Telefon", "ogr_altbolum"})
             d.push_back({QLatin1String(bos), QString()});
 
-        const auto detay = [&](const char* tablo) {
-            return m_k.bul(QLatin1String(tablo), QStringLiteral("OgrenciGuid"), guid);
+        const auto detay = [&](Detay d) {
+            const std::vector<Satir>* r = Kaynak::bulunan(*m_detaylar[d], guid);
+            return r ? r->front() : Satir();
         };
         QString sinifKodu;
-        if (const Satir r = detay("OgrenciSinif"); r.var()) {
+        if (const Satir r = detay(SinifSatiri); r.var()) {
             sinifKodu = r.metin(QStringLiteral("SinifKodu"));
             d.push_back({QStringLiteral("ogr_sinif"), kes(sinifKodu, 20)});
             for (const Sinif& c : m_siniflar) {
@@ -937,7 +972,7 @@ private:
                 }
             }
         }
-        if (const Satir r = detay("OgrenciAdres"); r.var()) {
+        if (const Satir r = detay(AdresSatiri); r.var()) {
             const QString koy = r.metin(QStringLiteral("AdresKoy"));
             d.insert(d.end(), {
                 {QStringLiteral("Ogr_Adresi1"), kes(r.metin(QStringLiteral("AdresBir")), 40)},
@@ -957,7 +992,7 @@ private:
             });
         }
         QString din;
-        if (const Satir r = detay("OgrenciNufus"); r.var()) {
+        if (const Satir r = detay(NufusSatiri); r.var()) {
             din = r.metin(QStringLiteral("Dini"));
             const QDate verilis = tarih(r, QStringLiteral("VerilisTarihi"));
             d.insert(d.end(), {
@@ -983,7 +1018,7 @@ private:
             });
         }
         d.push_back({QStringLiteral("ogr_nufus_dini"), DinKodu(din)});
-        if (const Satir r = detay("OgrenciVeli"); r.var()) {
+        if (const Satir r = detay(VeliSatiri); r.var()) {
             d.insert(d.end(), {
                 {QStringLiteral("ogr_veli_adi"), kes(r.metin(QStringLiteral("VeliAdi")), 20)},
                 {QStringLiteral("Ogr_Veli_Soyadi"), kes(r.metin(QStringLiteral("VeliSoyadi")), 20)},
@@ -996,18 +1031,18 @@ private:
                 {QStringLiteral("Ogr_VeliEmail"), kes(r.metin(QStringLiteral("VeliEMail")), 50)},
             });
         }
-        if (const Satir r = detay("OgrenciIsletme"); r.var()) {
+        if (const Satir r = detay(IsletmeSatiri); r.var()) {
             d.insert(d.end(), {
                 {QStringLiteral("ogr_calistigi_isyerinin_adi"), m_k.isletmeAdiBul(r.metin(QStringLiteral("IsletmeGuid")))},
                 {QStringLiteral("ogr_calistigi_ise_giris_tarihi"), tarihMetni(r, QStringLiteral("GirisTarihi"))},
                 {QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"), tarihMetni(r, QStringLiteral("BitisTarihi"))},
             });
         }
-        if (const Satir r = detay("OgrenciAlan"); r.var())
+        if (const Satir r = detay(AlanSatiri); r.var())
             d.push_back({QStringLiteral("ogr_bolum_adi"), m_k.alanAdiBul(r.metin(QStringLiteral("AlanGuid")))});
-        if (const Satir r = detay("OgrenciDal"); r.var())
+        if (const Satir r = detay(DalSatiri); r.var())
             d.push_back({QStringLiteral("ogr_dali"), m_k.dalAdiBul(r.metin(QStringLiteral("DalGuid")))});
-        if (const Satir r = detay("OgrenciOgretmen"); r.var())
+        if (const Satir r = detay(OgretmenSatiri); r.var())
             d.push_back({QStringLiteral("ogr_koordinator_ogretmen"),
                          m_k.ogretmenAdSoyadBul(r.metin(QStringLiteral("OgretmenGuid")))});
 
@@ -1054,26 +1089,39 @@ private:
         kopyalar.push_back({kaynak, tc + QStringLiteral(".JPG")});
     }
 
+    // The source's attendance records that mark a day of the school year, by student, in the
+    // table's order: read once, each taken as its day, letter and kind as it is read.
+    void devamKayitlari()
+    {
+        if (!m_k.alanVar(QStringLiteral("OgrenciDevam"), QStringLiteral("OgrenciGuid")))
+            return;
+        m_konum.tablo = QStringLiteral("OgrenciDevam");
+        m_konum.satir.clear();
+        const QDate bas(m_yil1, 9, 1);
+        const QDate son(m_yil2, 8, 31);
+        m_k.her(QStringLiteral("OgrenciDevam"), [&](const Satir& r) {
+            const QDate t = r.tarih(QStringLiteral("DevamTarih"));
+            if (!t.isValid() || t < bas || t > son)
+                return;
+            const QChar harf = gunHarfi(r.metin(QStringLiteral("DevamKodu")));
+            if (harf.isNull())
+                return;
+            const bool okulKaydi = r.metin(QStringLiteral("DevamOkulIsletme")) == QLatin1String("0");
+            m_devam[r.metin(QStringLiteral("OgrenciGuid"))].push_back({t, harf, okulKaydi});
+        });
+    }
+
     void aylar(const AktarilanOgrenci& o)
     {
         std::array<QString, 13> isletme, okul;
         isletme.fill(QString(kDevamGunSayisi, u' '));
         okul.fill(QString(kDevamGunSayisi, u' '));
         m_konum.tablo = QStringLiteral("OgrenciDevam");
-        const QDate bas(m_yil1, 9, 1);
-        const QDate son(m_yil2, 8, 31);
         // In the table's order: of two records of one kind and day the later one stays, as
         // ordering them by kind and date would leave it.
-        for (const Satir& r : m_k.hepsi(QStringLiteral("OgrenciDevam"), QStringLiteral("OgrenciGuid"), o.guid)) {
-            const QDate t = tarih(r, QStringLiteral("DevamTarih"));
-            if (!t.isValid() || t < bas || t > son)
-                continue;
-            const QChar harf = gunHarfi(r.metin(QStringLiteral("DevamKodu")));
-            if (harf.isNull())
-                continue;
-            const bool okulKaydi = r.metin(QStringLiteral("DevamOkulIsletme")) == QLatin1String("0");
-            (okulKaydi ? okul : isletme)[size_t(t.month())][t.day() - 1] = harf;
-        }
+        if (const auto it = m_devam.constFind(o.guid.trimmed()); it != m_devam.cend())
+            for (const DevamKaydi& r : *it)
+                (r.okul ? okul : isletme)[size_t(r.gun.month())][r.gun.day() - 1] = r.harf;
         for (int ay = 1; ay <= 12; ++ay) {
             QString toplam(kDevamGunSayisi, u' ');
             for (int g = 0; g < kDevamGunSayisi; ++g)
@@ -1122,6 +1170,18 @@ private:
     int m_yil1 = 0;
     int m_yil2 = 0;
     std::vector<Sinif> m_siniflar;
+    struct DevamKaydi {
+        QDate gun;
+        QChar harf;
+        bool okul = false; // a school record ("0"), else the workplace's
+    };
+    QHash<QString, std::vector<DevamKaydi>> m_devam;
+    // The student's detail tables by their key, taken once for every student.
+    enum Detay { SinifSatiri, AdresSatiri, NufusSatiri, VeliSatiri, IsletmeSatiri, AlanSatiri, DalSatiri, OgretmenSatiri };
+    static constexpr std::array<const char*, 8> kDetayTablolari{
+        "OgrenciSinif", "OgrenciAdres", "OgrenciNufus", "OgrenciVeli",
+        "OgrenciIsletme", "OgrenciAlan", "OgrenciDal", "OgrenciOgretmen"};
+    std::array<const Kaynak::Gruplar*, kDetayTablolari.size()> m_detaylar{};
     QHash<QString, QString> m_resimler;
     QSet<QString> m_kullanilan;
     qint64 m_yedekSayac = 990000000;
@@ -1147,20 +1207,33 @@ void sigortaAylari(const std::vector<AktarilanOgrenci>& ogrenciler, Konum& konum
         o.gIslemAyi = ay;
         o.gIslemAySirasi = AsgariUcretSiraBul(yil, qint16(ay));
         SGKAyarlariniOku(QString());
+        const QString ayMetni = QString::number(ay);
+        const QString yilMetni = QString::number(yil);
         for (const AktarilanOgrenci& g : ogrenciler) {
             if (g.tcKimlikNo.isEmpty())
                 continue;
-            konum.satir = g.numara.trimmed() + u'-' + g.adi + u' ' + g.soyadi + QStringLiteral(" / ") + AyAdi(ay);
+            // The row is named only when something is reported of it.
+            const auto satiriAdlandir = [&] {
+                konum.satir = g.numara.trimmed() + u'-' + g.adi + u' ' + g.soyadi + QStringLiteral(" / ") + AyAdi(ay);
+            };
             h.gBordroHesabi = false;
-            h.gHesapAy = QString::number(ay);
-            h.gHesapYil = QString::number(yil);
+            h.gHesapAy = ayMetni;
+            h.gHesapYil = yilMetni;
             h.gHesapOgrNo = g.numara;
             h.gHesapOgrAdi = g.adi;
             h.gHesapOgrSoyadi = g.soyadi;
             h.gHesapOgrSinif = g.sinif;
             h.gHesapTcKimlikNo = g.tcKimlikNo;
             h.gHesapSurekliDevamsiz = g.surekliDevamsiz;
-            const SGKOgrenciAySonucu r = OgrenciAyiniHesapla();
+            SGKOgrenciAySonucu r;
+            try {
+                r = OgrenciAyiniHesapla();
+            } catch (...) {
+                satiriAdlandir();
+                throw;
+            }
+            if (!r.kayitHatalari.empty())
+                satiriAdlandir();
             for (const SGKKayitHatasi& e : r.kayitHatalari) {
                 if (!e.reddedildi)
                     throw AktarimHatasi{konum, e.mesaj};

@@ -708,6 +708,41 @@ TEST_F(DigerProgramAylari, OnikiAySatiriGunHarfleriToplamVeNedenler)
               QStringList{QStringLiteral("PSÇ|BETA MAKİNA LTD|01092023|15032007")});
 }
 
+// Records of several students interleaved in the table go each to its own student, in the
+// table's order; a student without records gets empty months, a record of no student is lost.
+TEST_F(DigerProgramAylari, OgrencilerinKayitlariKendilerineKalir)
+{
+    m_yil.ekle(QStringLiteral("Ogrenciler"), ogrenci(QStringLiteral("g2"), QStringLiteral("43"), QStringLiteral("Can"),
+                                                     QStringLiteral("12345678902")));
+    m_yil.ekle(QStringLiteral("Ogrenciler"), ogrenci(QStringLiteral("g3"), QStringLiteral("44"), QStringLiteral("Efe"),
+                                                     QStringLiteral("12345678903")));
+    const auto devam = [&](const char* guid, QDate t, const char* tur, const QString& kod) {
+        m_yil.ekle(QStringLiteral("OgrenciDevam"), {{QStringLiteral("OgrenciGuid"), QLatin1String(guid)},
+                                                    {QStringLiteral("DevamTarih"), t},
+                                                    {QStringLiteral("DevamOkulIsletme"), QLatin1String(tur)},
+                                                    {QStringLiteral("DevamKodu"), kod}});
+    };
+    devam("g2", QDate(2023, 10, 5), "1", QStringLiteral("SV")); // g1 has a school X that day
+    devam("g9", QDate(2023, 10, 6), "1", QStringLiteral("D"));
+    devam("g2", QDate(2023, 10, 9), "0", QStringLiteral("F"));
+    devam("g2", QDate(2023, 10, 9), "0", QStringLiteral("D")); // the later one stays
+    devam("g2", QDate(2024, 3, 1), "1", QStringLiteral("İ"));
+    aktarTamam();
+    const QString sorgu = QStringLiteral("SELECT D_isletme_devamsizlik, D_okul_devamsizlik, D_toplam_devamsizlik "
+                                         "FROM Ogrenci_Devamsizlik WHERE trim(D_OgrNo) = ? AND D_Ay_Kod = ?");
+    EXPECT_EQ(metinler(sorgu, {QStringLiteral("42"), QStringLiteral("10")}),
+              QStringList{gun({{9, u'R'}, {10, u'R'}, {11, u'F'}}) + u'|' +
+                          gun({{5, u'X'}, {9, QChar(0x130)}, {10, u'Y'}}) + u'|' +
+                          gun({{5, u'X'}, {9, u'R'}, {10, u'X'}})});
+    EXPECT_EQ(metinler(sorgu, {QStringLiteral("43"), QStringLiteral("10")}),
+              QStringList{gun({{5, u'R'}}) + u'|' + gun({{9, u'X'}}) + u'|' + gun({{5, u'R'}, {9, u'X'}})});
+    EXPECT_EQ(metinler(sorgu, {QStringLiteral("43"), QStringLiteral("3")}),
+              QStringList{gun({{1, QChar(0x130)}}) + u'|' + gun({}) + u'|' + gun({{1, QChar(0x130)}})});
+    EXPECT_EQ(metinler(QStringLiteral("SELECT DISTINCT D_isletme_devamsizlik || D_okul_devamsizlik || "
+                                      "D_toplam_devamsizlik FROM Ogrenci_Devamsizlik WHERE trim(D_OgrNo) = '44'")),
+              QStringList{gun({}) + gun({}) + gun({})});
+}
+
 TEST_F(DigerProgramAylari, OncekiIsyerleriBirKezSigortaSatirlariDogrudanMotorHesabinaEsit)
 {
     aktarTamam();
