@@ -434,16 +434,17 @@ public:
     {
         m_konum.tablo = tablo;
         m_konum.satir = anahtar;
-        const Tanim& t = tanim(tablo);
-        QStringList adlar;
-        QStringList yerler;
+        Tanim& t = tanim(tablo);
+        // The row's columns by position: the statement of a set of columns is made once.
+        QByteArray sutunlar;
         QVariantList parametreler;
+        parametreler.reserve(qsizetype(degerler.size()));
         for (const auto& [alan, deger] : degerler) {
-            const auto boy = t.find(alan.toLower());
-            if (boy == t.end())
+            const Sutun& c = t.sutun(alan);
+            if (c.sira < 0)
                 continue;
             // A number column takes no text: an empty one leaves it unset, another is listed.
-            if (gecilebilir && *boy < 0 && deger.typeId() == QMetaType::QString) {
+            if (gecilebilir && c.boy < 0 && deger.typeId() == QMetaType::QString) {
                 bool sayi = false;
                 deger.toString().toDouble(&sayi);
                 if (deger.toString().isEmpty())
@@ -455,20 +456,18 @@ public:
                     continue;
                 }
             }
-            if (gecilebilir && *boy > 0 && deger.typeId() == QMetaType::QString &&
-                deger.toString().size() > *boy) {
+            if (gecilebilir && c.boy > 0 && deger.typeId() == QMetaType::QString &&
+                deger.toString().size() > c.boy) {
                 m_atlananlar.push_back({tablo, anahtar,
                                         QStringLiteral("%1 en çok %2 karakter olabilir; boş bırakıldı.")
                                             .arg(alan)
-                                            .arg(*boy)});
+                                            .arg(c.boy)});
                 continue;
             }
-            adlar << QLatin1Char('"') + alan + QLatin1Char('"');
-            yerler << QStringLiteral("?");
+            sutunlar.append(char(c.sira >> 8)).append(char(c.sira & 0xff));
             parametreler << deger;
         }
-        const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                .arg(tablo, adlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", ")));
+        const QString& sql = t.ekleme(tablo, sutunlar);
         if (!gecilebilir) {
             m_db.execute(sql, parametreler);
             return true;
@@ -482,19 +481,56 @@ public:
         }
     }
 
+    // The position of the table's column of that name (letter case aside); -1 for none.
+    int sutunSirasi(const QString& tablo, const QString& alan) { return tanim(tablo).sutun(alan).sira; }
+
 private:
-    // column (lower case) -> text size; 0 for memos, -1 for the other types
-    using Tanim = QHash<QString, int>;
-    const Tanim& tanim(const QString& tablo)
+    struct Sutun {
+        int sira = -1; // position in the table; -1: the table has no such column
+        int boy = -1;  // text size; 0 for memos, -1 for the other types
+    };
+    struct Tanim {
+        QStringList adlar;              // the table's columns in order
+        QHash<QString, Sutun> kucukAd;  // by the name in lower case
+        QHash<QString, Sutun> verilen;  // by the name as a step gives it, found once
+        QHash<QByteArray, QString> eklemeler; // INSERT by its columns' positions
+
+        const Sutun& sutun(const QString& alan)
+        {
+            auto it = verilen.constFind(alan);
+            if (it == verilen.cend())
+                it = verilen.insert(alan, kucukAd.value(alan.toLower()));
+            return *it;
+        }
+        const QString& ekleme(const QString& tablo, const QByteArray& sutunlar)
+        {
+            auto it = eklemeler.constFind(sutunlar);
+            if (it == eklemeler.cend()) {
+                QStringList adlar_;
+                QStringList yerler;
+                for (qsizetype i = 0; i + 1 < sutunlar.size(); i += 2) {
+                    const int sira = (uchar(sutunlar[i]) << 8) | uchar(sutunlar[i + 1]);
+                    adlar_ << QLatin1Char('"') + adlar.at(sira) + QLatin1Char('"');
+                    yerler << QStringLiteral("?");
+                }
+                it = eklemeler.insert(sutunlar, QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                                    .arg(tablo, adlar_.join(QStringLiteral(", ")),
+                                                         yerler.join(QStringLiteral(", "))));
+            }
+            return *it;
+        }
+    };
+    Tanim& tanim(const QString& tablo)
     {
         auto it = m_tanimlar.find(tablo);
         if (it == m_tanimlar.end()) {
             Tanim t;
             if (const auto d = m_db.table(tablo))
-                for (const db::FieldDef& f : d->fields)
-                    t.insert(f.name.toLower(), f.type == db::FieldType::Text   ? f.size
-                                              : f.type == db::FieldType::Memo ? 0
-                                                                               : -1);
+                for (const db::FieldDef& f : d->fields) {
+                    const int boy = f.type == db::FieldType::Text ? f.size : f.type == db::FieldType::Memo ? 0 : -1;
+                    t.kucukAd.insert(f.name.toLower(), {int(t.adlar.size()), boy});
+                    t.adlar << f.name;
+                }
             it = m_tanimlar.insert(tablo, t);
         }
         return *it;
@@ -1046,17 +1082,21 @@ private:
             d.push_back({QStringLiteral("ogr_koordinator_ogretmen"),
                          m_k.ogretmenAdSoyadBul(r.metin(QStringLiteral("OgretmenGuid")))});
 
-        // Later values of a column win, as the row's fields were set one after another.
+        // Later values of a column win, as the row's fields were set one after another; a column
+        // the year's table lacks is left out here as the insert would leave it.
         Degerler tekil;
-        QHash<QString, size_t> yer;
+        std::vector<int> yer;
         for (auto& [alan, deger] : d) {
-            const QString k = alan.toLower();
-            const auto it = yer.constFind(k);
-            if (it == yer.cend()) {
-                yer.insert(k, tekil.size());
+            const int sira = m_h.sutunSirasi(QStringLiteral("OgrenciBilgisi"), alan);
+            if (sira < 0)
+                continue;
+            if (size_t(sira) >= yer.size())
+                yer.resize(size_t(sira) + 1, -1);
+            if (yer[size_t(sira)] < 0) {
+                yer[size_t(sira)] = int(tekil.size());
                 tekil.push_back({alan, deger});
             } else {
-                tekil[*it].second = deger;
+                tekil[size_t(yer[size_t(sira)])].second = deger;
             }
         }
         fotograf(guid, tc, numara);
