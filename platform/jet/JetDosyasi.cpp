@@ -99,8 +99,9 @@ bool alanTanimi(const MdbColumn* c, bool jet3, db::FieldDef& a)
 // Days since 30 December 1899, the time of day as the fraction (of its absolute value for
 // days before that date), to the second. The value names a day and time as written, in no
 // zone: it is kept so (UTC, no offset to look up and no hour moved where the local clock
-// skipped one), and written to the copy as the same text.
-QDateTime jetZamani(double deger)
+// skipped one), and written to the copy as the same text. A day at midnight is its date alone,
+// which the copy writes as the same text.
+QVariant jetZamani(double deger)
 {
     if (!std::isfinite(deger) || std::fabs(deger) > 3.0e6)
         bozuk("tarih aralık dışında");
@@ -110,8 +111,10 @@ QDateTime jetZamani(double deger)
         saniye -= 86400;
         gun += deger < 0 ? -1 : 1;
     }
-    return QDateTime(QDate(1899, 12, 30).addDays(qint64(gun)), QTime(0, 0).addSecs(int(saniye)),
-                     Qt::UTC);
+    const QDate tarih = QDate(1899, 12, 30).addDays(qint64(gun));
+    if (saniye == 0)
+        return tarih;
+    return QDateTime(tarih, QTime(0, 0).addSecs(int(saniye)), Qt::UTC);
 }
 
 template <typename T> T oku(const unsigned char* p)
@@ -219,7 +222,7 @@ struct JetDosyasi::Ic {
         case MDB_DOUBLE:
             return QVariant(oku<double>(p));
         case MDB_DATETIME:
-            return QVariant(jetZamani(oku<double>(p)));
+            return jetZamani(oku<double>(p));
         case MDB_TEXT:
             return metinDegeri(p, boy);
         default:
@@ -354,8 +357,9 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
         while (mdb_fetch_row(t.get())) {
             for (MdbColumn* c : sutunlar) {
                 degerler.append(m->deger(t.get(), c));
-                if (degerler.constLast().typeId() == QMetaType::QString)
-                    metinBoyu += degerler.constLast().toString().size();
+                const QVariant& v = degerler.constLast();
+                if (v.typeId() == QMetaType::QString)
+                    metinBoyu += static_cast<const QString*>(v.constData())->size();
             }
             // Long memos are written a few at a time, so the batch never holds much text.
             if (degerler.size() == satirBasi * sutun || metinBoyu > kTopluMetin) {
