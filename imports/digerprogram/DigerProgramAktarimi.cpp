@@ -825,17 +825,17 @@ QChar gunHarfi(const QString& kod)
     return {};
 }
 
-QChar toplamHarfi(QChar isletme, QChar okul)
+char16_t toplamHarfi(char16_t isletme, char16_t okul)
 {
     const auto biri = [&](std::u16string_view kume) {
-        return kume.find(isletme.unicode()) != kume.npos || kume.find(okul.unicode()) != kume.npos;
+        return kume.find(isletme) != kume.npos || kume.find(okul) != kume.npos;
     };
     if (biri(u"YyXx"))
         return u'X';
     if (biri(u"Rr"))
         return u'R';
     if (biri(u"IİıiI"))
-        return QChar(0x130);
+        return 0x130;
     return u' ';
 }
 
@@ -849,6 +849,11 @@ public:
         const QString ders = oturum().gDersYili;
         m_yil1 = ders.left(4).toInt();
         m_yil2 = ders.right(4).toInt();
+        for (int ay = 1; ay <= 12; ++ay) {
+            m_ayKodlari[size_t(ay)] = QString::number(ay);
+            m_ayAdlari[size_t(ay)] = AyAdi(ay);
+            m_ayYillari[size_t(ay)] = QString::number(ay >= 9 ? m_yil1 : m_yil2);
+        }
         // The source's photos, listed once: a name is found whatever its letter case.
         if (!m_resimKlasoru.isEmpty())
             for (const QFileInfo& f : QDir(m_resimKlasoru).entryInfoList(QDir::Files))
@@ -1147,32 +1152,36 @@ private:
             if (harf.isNull())
                 return;
             const bool okulKaydi = r.metin(QStringLiteral("DevamOkulIsletme")) == QLatin1String("0");
-            m_devam[r.metin(QStringLiteral("OgrenciGuid"))].push_back({t, harf, okulKaydi});
+            m_devam[r.metin(QStringLiteral("OgrenciGuid"))].push_back(
+                {quint8(t.month()), quint8(t.day()), harf.unicode(), okulKaydi});
         });
     }
 
     void aylar(const AktarilanOgrenci& o)
     {
-        std::array<QString, 13> isletme, okul;
-        isletme.fill(QString(kDevamGunSayisi, u' '));
-        okul.fill(QString(kDevamGunSayisi, u' '));
-        m_konum.tablo = QStringLiteral("OgrenciDevam");
+        using Gunler = std::array<char16_t, kDevamGunSayisi>;
+        std::array<Gunler, 13> isletme, okul;
+        Gunler bos;
+        bos.fill(u' ');
+        isletme.fill(bos);
+        okul.fill(bos);
         // In the table's order: of two records of one kind and day the later one stays, as
         // ordering them by kind and date would leave it.
         if (const auto it = m_devam.constFind(o.guid.trimmed()); it != m_devam.cend())
             for (const DevamKaydi& r : *it)
-                (r.okul ? okul : isletme)[size_t(r.gun.month())][r.gun.day() - 1] = r.harf;
+                (r.okul ? okul : isletme)[r.ay][r.gun - 1] = r.harf;
+        const auto metin = [](const Gunler& g) { return QString(reinterpret_cast<const QChar*>(g.data()), qsizetype(g.size())); };
         for (int ay = 1; ay <= 12; ++ay) {
-            QString toplam(kDevamGunSayisi, u' ');
-            for (int g = 0; g < kDevamGunSayisi; ++g)
-                toplam[g] = toplamHarfi(isletme[size_t(ay)][g], okul[size_t(ay)][g]);
-            const int yil = ay >= 9 ? m_yil1 : m_yil2;
+            const size_t a = size_t(ay);
+            Gunler toplam;
+            for (size_t g = 0; g < toplam.size(); ++g)
+                toplam[g] = toplamHarfi(isletme[a][g], okul[a][g]);
             m_konum.tablo = QStringLiteral("Ogrenci_Devamsizlik");
             m_yil.execute(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_OgrNo, D_Ogr_Adi, D_Ogr_Soyadi, D_Ay_Kod, "
                                          "D_Ay_Adi, D_Yil, D_isletme_devamsizlik, D_okul_devamsizlik, "
                                          "D_toplam_devamsizlik) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {o.numara, o.adi, o.soyadi, QString::number(ay), AyAdi(ay), QString::number(yil),
-                           isletme[size_t(ay)], okul[size_t(ay)], toplam});
+                          {o.numara, o.adi, o.soyadi, m_ayKodlari[a], m_ayAdlari[a], m_ayYillari[a],
+                           metin(isletme[a]), metin(okul[a]), metin(toplam)});
             if (ay == 1)
                 oncekiIsyerleri(o);
         }
@@ -1211,10 +1220,13 @@ private:
     int m_yil2 = 0;
     std::vector<Sinif> m_siniflar;
     struct DevamKaydi {
-        QDate gun;
-        QChar harf;
+        quint8 ay = 0;
+        quint8 gun = 0;
+        char16_t harf = 0;
         bool okul = false; // a school record ("0"), else the workplace's
     };
+    // The month rows' month code, name and calendar year, by month.
+    std::array<QString, 13> m_ayKodlari, m_ayAdlari, m_ayYillari;
     QHash<QString, std::vector<DevamKaydi>> m_devam;
     // The student's detail tables by their key, taken once for every student.
     enum Detay { SinifSatiri, AdresSatiri, NufusSatiri, VeliSatiri, IsletmeSatiri, AlanSatiri, DalSatiri, OgretmenSatiri };
