@@ -506,15 +506,15 @@ private:
         {
             auto it = eklemeler.constFind(sutunlar);
             if (it == eklemeler.cend()) {
-                QStringList adlar_;
+                QStringList sutunAdlari;
                 QStringList yerler;
                 for (qsizetype i = 0; i + 1 < sutunlar.size(); i += 2) {
                     const int sira = (uchar(sutunlar[i]) << 8) | uchar(sutunlar[i + 1]);
-                    adlar_ << QLatin1Char('"') + adlar.at(sira) + QLatin1Char('"');
+                    sutunAdlari << QLatin1Char('"') + adlar.at(sira) + QLatin1Char('"');
                     yerler << QStringLiteral("?");
                 }
                 it = eklemeler.insert(sutunlar, QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                                    .arg(tablo, adlar_.join(QStringLiteral(", ")),
+                                                    .arg(tablo, sutunAdlari.join(QStringLiteral(", ")),
                                                          yerler.join(QStringLiteral(", "))));
             }
             return *it;
