@@ -115,27 +115,37 @@ public:
         const int i = sira(alan);
         if (i < 0)
             return {};
-        const QVariant& v = m_degerler.value(i);
-        return m_adlar->tarihMi[size_t(i)] && v.typeId() == QMetaType::QString
-                   ? tarihSutunuDegeri(v.toString())
-                   : v;
+        return tarihMetni(i) ? tarihSutunuDegeri(m_degerler.at(i).toString()) : m_degerler.at(i);
     }
-    QString metin(const QString& alan) const { return NullTrim(deger(alan)); }
-    double sayi(const QString& alan) const { return NullToZero(deger(alan)); }
+    // The value's text, trimmed (NullTrim); the stored value is read where it is.
+    QString metin(const QString& alan) const
+    {
+        const int i = sira(alan);
+        return i < 0 || tarihMetni(i) ? NullTrim(deger(alan)) : NullTrim(m_degerler.at(i));
+    }
+    double sayi(const QString& alan) const
+    {
+        const int i = sira(alan);
+        return i < 0 || tarihMetni(i) ? NullToZero(deger(alan)) : NullToZero(m_degerler.at(i));
+    }
     // A date of the source: the value itself or a date text; invalid for Null and anything else.
     QDate tarih(const QString& alan) const
     {
         const int i = sira(alan);
         if (i < 0)
             return {};
-        const QVariant& v = m_degerler.value(i);
-        if (m_adlar->tarihMi[size_t(i)] && v.typeId() == QMetaType::QString)
-            return tarihSutunuGunu(v.toString());
-        return TarihDegeri(v);
+        if (tarihMetni(i))
+            return tarihSutunuGunu(m_degerler.at(i).toString());
+        return TarihDegeri(m_degerler.at(i));
     }
     bool var() const { return m_adlar != nullptr; }
 
 private:
+    // Whether the column is a date read as its text.
+    bool tarihMetni(int i) const
+    {
+        return m_adlar->tarihMi[size_t(i)] && m_degerler.at(i).typeId() == QMetaType::QString;
+    }
     int sira(const QString& alan) const
     {
         if (!m_adlar)
