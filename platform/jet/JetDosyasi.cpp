@@ -26,9 +26,12 @@ namespace {
 
 constexpr size_t kBaglamaBoyu = 256 * 1024; // longest memo text, in UTF-8 bytes
 constexpr int kSatirYeriMaskesi = 0x1fff;
-// The copy's rows a statement, and its values at most (well inside the engine's limit).
+// The copy's rows a statement, and its values at most (well inside the engine's limit). A
+// table of more columns goes a row a statement: beside so many values the statement's own cost
+// is small, and the engine's form of several rows copies each value once more.
 constexpr qsizetype kTopluSatir = 64;
 constexpr qsizetype kTopluDeger = 900;
+constexpr qsizetype kTopluSutun = 32;
 constexpr qsizetype kTopluMetin = 512 * 1024; // characters of text a batch holds at most
 
 [[noreturn]] void bozuk(const char* neden)
@@ -324,8 +327,8 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
             continue;
         db.createTable(tanim);
 
-        // Rows go in a few dozen a statement: a statement per row cost the copy more than its
-        // values. The rows keep the table's order (and so their rowids).
+        // Rows go in a few dozen a statement: a statement per row cost the copy of a narrow
+        // table more than its values. The rows keep the table's order (and so their rowids).
         QStringList adlar;
         QStringList yerler;
         for (const db::FieldDef& a : tanim.fields) {
@@ -342,19 +345,28 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
             return sql;
         };
         const qsizetype sutun = qsizetype(sutunlar.size());
-        const qsizetype satirBasi = std::max<qsizetype>(1, std::min<qsizetype>(kTopluSatir, kTopluDeger / sutun));
+        const qsizetype satirBasi =
+            sutun > kTopluSutun ? 1 : std::min<qsizetype>(kTopluSatir, kTopluDeger / sutun);
         const QString tamEkleme = ekleme(satirBasi);
         mdb_rewind_table(t.get());
         QVariantList degerler;
         degerler.reserve(satirBasi * sutun);
+        qsizetype metinBoyu = 0;
+        bool yazildi = false;
         const auto yaz = [&] {
             const qsizetype satir = degerler.size() / sutun;
             if (satir > 0)
                 db.execute(satir == satirBasi ? tamEkleme : ekleme(satir), degerler);
-            degerler.clear();
+            yazildi = true;
+            metinBoyu = 0;
         };
-        qsizetype metinBoyu = 0;
         while (mdb_fetch_row(t.get())) {
+            // A written batch's values go once the next row is read, as libmdb's own memory of
+            // the row is taken before them.
+            if (yazildi) {
+                degerler.clear();
+                yazildi = false;
+            }
             for (MdbColumn* c : sutunlar) {
                 degerler.append(m->deger(t.get(), c));
                 const QVariant& v = degerler.constLast();
@@ -362,12 +374,11 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
                     metinBoyu += static_cast<const QString*>(v.constData())->size();
             }
             // Long memos are written a few at a time, so the batch never holds much text.
-            if (degerler.size() == satirBasi * sutun || metinBoyu > kTopluMetin) {
+            if (degerler.size() == satirBasi * sutun || metinBoyu > kTopluMetin)
                 yaz();
-                metinBoyu = 0;
-            }
         }
-        yaz();
+        if (!yazildi)
+            yaz();
     }
     islem.commit();
 }

@@ -267,9 +267,9 @@ TEST(JetKaynagi, UzunTabloTanimiVeCokTabloOkunur)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Deger FROM Tablo39")).toInt(), 39);
 }
 
-// The copy writes its rows several at a time: every row arrives, in the table's order, whether
-// a table fills its batches exactly, ends in a part of one, is wide (fewer rows a batch) or
-// holds long memos (a batch cut short by its text).
+// The copy writes a narrow table's rows several at a time: every row arrives, in the table's
+// order, whether a table fills its batches exactly, ends in a part of one, is wide (a row at a
+// time) or holds long memos (a batch cut short by its text).
 TEST(JetKaynagi, SatirlarTablonunSirasiylaHepsiKopyalanir)
 {
     std::vector<JetTablosuYazimi> tablolar;
@@ -299,9 +299,15 @@ TEST(JetKaynagi, SatirlarTablonunSirasiylaHepsiKopyalanir)
     tablolar.push_back(genis);
     JetTablosuYazimi notlar;
     notlar.ad = QStringLiteral("Notlar");
-    notlar.sutunlar = {{QStringLiteral("Sira"), JetTuru::Uzun}, {QStringLiteral("Notu"), JetTuru::Not}};
-    for (int i = 0; i < 400; ++i)
-        notlar.satirlar.push_back({i, QString::number(i) + kUzunNot});
+    notlar.sutunlar = {{QStringLiteral("Sira"), JetTuru::Uzun}};
+    for (int n = 0; n < 10; ++n)
+        notlar.sutunlar.push_back({QStringLiteral("Not%1").arg(n), JetTuru::Not});
+    for (int i = 0; i < 150; ++i) {
+        QVariantList satir{i};
+        for (int n = 0; n < 10; ++n)
+            satir << QStringLiteral("%1/%2 ").arg(i).arg(n) + kUzunNot;
+        notlar.satirlar.push_back(satir);
+    }
     tablolar.push_back(notlar);
 
     TempFolder tmp;
