@@ -18,15 +18,20 @@
 #include "platform/jet/JetKaynagi.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QSet>
+#include <QTime>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace nuvri::digerprogram {
 
@@ -37,8 +42,66 @@ QString kes(const QString& metin, int n)
     return metin.size() > n ? metin.left(n) : metin;
 }
 
-// The columns of a source table: position by name as the table has it and in lower case.
-using Sutunlar = QHash<QString, int>;
+// The digits at metin[bas, bas + n), or -1.
+int rakamlar(const QString& metin, int bas, int n)
+{
+    int v = 0;
+    for (int i = bas; i < bas + n; ++i) {
+        const char16_t c = metin.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// The day a Date column's text begins with ("yyyy-MM-dd"); invalid when it has none.
+QDate isoGunu(const QString& metin)
+{
+    if (metin.size() < 10 || metin.at(4) != u'-' || metin.at(7) != u'-')
+        return {};
+    return QDate(rakamlar(metin, 0, 4), rakamlar(metin, 5, 2), rakamlar(metin, 8, 2));
+}
+
+// "yyyy-MM-dd", "yyyy-MM-dd hh:mm[:ss]" (or with 'T'): the value the database layer reads from
+// a Date column, a QDateTime; any other text stays text.
+QVariant tarihSutunuDegeri(const QString& metin)
+{
+    const QDate gun = isoGunu(metin);
+    if (!gun.isValid())
+        return metin;
+    const qsizetype n = metin.size();
+    if (n == 10)
+        return QDateTime(gun, QTime(0, 0));
+    if (n < 16 || (metin.at(10) != u' ' && metin.at(10) != u'T') || metin.at(13) != u':')
+        return metin;
+    const int saniye = n >= 19 && metin.at(16) == u':' ? rakamlar(metin, 17, 2) : 0;
+    const QTime saat(rakamlar(metin, 11, 2), rakamlar(metin, 14, 2), saniye);
+    if (!saat.isValid())
+        return metin;
+    return QDateTime(gun, saat);
+}
+
+// The day TarihDegeri gives of the value read from a Date column's text. A plain day is taken
+// as it stands: a QDateTime in local time would ask the C library for the zone each time.
+QDate tarihSutunuGunu(const QString& metin)
+{
+    if (metin.size() == 10) {
+        const QDate gun = isoGunu(metin);
+        if (gun.isValid())
+            return gun;
+    }
+    return TarihDegeri(tarihSutunuDegeri(metin));
+}
+
+// The columns of a source table: position by name as the table has it and in lower case, and
+// which of them are dates (read as their text, see Satir::tarih).
+struct Sutunlar {
+    QHash<QString, int> yer;
+    std::vector<bool> tarihMi;
+    QString secim; // the select list: the columns in order, dates as text
+    bool isEmpty() const { return yer.isEmpty(); }
+};
 
 // One source row, its columns by name (letter case ignored).
 class Satir {
@@ -49,18 +112,50 @@ public:
     // Null when the row lacks the column.
     QVariant deger(const QString& alan) const
     {
-        if (!m_adlar)
+        const int i = sira(alan);
+        if (i < 0)
             return {};
-        auto it = m_adlar->constFind(alan);
-        if (it == m_adlar->cend())
-            it = m_adlar->constFind(alan.toLower());
-        return it == m_adlar->cend() ? QVariant() : m_degerler.value(*it);
+        return tarihMetni(i) ? tarihSutunuDegeri(m_degerler.at(i).toString()) : m_degerler.at(i);
     }
-    QString metin(const QString& alan) const { return NullTrim(deger(alan)); }
-    double sayi(const QString& alan) const { return NullToZero(deger(alan)); }
+    // The value's text, trimmed (NullTrim); the stored value is read where it is.
+    QString metin(const QString& alan) const
+    {
+        const int i = sira(alan);
+        return i < 0 || tarihMetni(i) ? NullTrim(deger(alan)) : NullTrim(m_degerler.at(i));
+    }
+    double sayi(const QString& alan) const
+    {
+        const int i = sira(alan);
+        return i < 0 || tarihMetni(i) ? NullToZero(deger(alan)) : NullToZero(m_degerler.at(i));
+    }
+    // A date of the source: the value itself or a date text; invalid for Null and anything else.
+    QDate tarih(const QString& alan) const
+    {
+        const int i = sira(alan);
+        if (i < 0)
+            return {};
+        if (tarihMetni(i))
+            return tarihSutunuGunu(m_degerler.at(i).toString());
+        return TarihDegeri(m_degerler.at(i));
+    }
     bool var() const { return m_adlar != nullptr; }
 
 private:
+    // Whether the column is a date read as its text.
+    bool tarihMetni(int i) const
+    {
+        return m_adlar->tarihMi[size_t(i)] && m_degerler.at(i).typeId() == QMetaType::QString;
+    }
+    int sira(const QString& alan) const
+    {
+        if (!m_adlar)
+            return -1;
+        auto it = m_adlar->yer.constFind(alan);
+        if (it == m_adlar->yer.cend())
+            it = m_adlar->yer.constFind(alan.toLower());
+        return it == m_adlar->yer.cend() || *it >= m_degerler.size() ? -1 : *it;
+    }
+
     const Sutunlar* m_adlar = nullptr;
     QVariantList m_degerler;
 };
@@ -68,7 +163,7 @@ private:
 // A date of the source: the value itself or a date text; invalid for Null and anything else.
 QDate tarih(const Satir& s, const QString& alan)
 {
-    return TarihDegeri(s.deger(alan));
+    return s.tarih(alan);
 }
 
 // "ddmmyyyy", the year database's date text; empty for no date.
@@ -138,20 +233,41 @@ public:
                                 const QVariantList& parametreler = {}, const QString& sira = {})
     {
         std::vector<Satir> sonuc;
-        const Sutunlar* adlar = sutunlar(tablo);
-        if (!adlar)
-            return sonuc;
-        QString sql = QStringLiteral("SELECT * FROM \"%1\"").arg(m_gercekAd.value(tablo.toLower()));
-        if (!kosul.isEmpty())
-            sql += QStringLiteral(" WHERE ") + kosul;
-        sql += QStringLiteral(" ORDER BY ") + (sira.isEmpty() ? QStringLiteral("rowid") : sira + QStringLiteral(", rowid"));
-        for (QVariantList& r : m_db->rows(sql, parametreler))
-            sonuc.emplace_back(adlar, std::move(r));
+        if (const Sutunlar* adlar = sutunlar(tablo))
+            for (QVariantList& r : m_db->rows(sorgu(tablo, *adlar, kosul, sira), parametreler))
+                sonuc.emplace_back(adlar, std::move(r));
         return sonuc;
     }
 
-    // The first row whose key column equals the key (a seek on the table's index). The table
-    // is read once and kept by key, so a student's detail rows cost no query each.
+    // The same rows, each handed to `islem` in turn and none kept.
+    void her(const QString& tablo, const std::function<void(const Satir&)>& islem)
+    {
+        if (const Sutunlar* adlar = sutunlar(tablo))
+            m_db->eachRow(sorgu(tablo, *adlar, {}, {}), {},
+                          [&](const QVariantList& r) { islem(Satir(adlar, r)); });
+    }
+
+    // The rows of a table by the text of their key column (trimmed), in the table's order or by
+    // `sira`; read once per key column and order.
+    using Gruplar = QHash<QString, std::vector<Satir>>;
+    const Gruplar& gruplar(const QString& tablo, const QString& anahtarAlani, const QString& sira = {})
+    {
+        const QString k = tablo.toLower() + u'\x1f' + anahtarAlani.toLower() + u'\x1f' + sira;
+        auto it = m_gruplar.find(k);
+        if (it == m_gruplar.end()) {
+            Gruplar g;
+            if (alanVar(tablo, anahtarAlani))
+                for (Satir& r : satirlar(tablo, {}, {}, sira)) {
+                    const QString a = r.metin(anahtarAlani);
+                    g[a].push_back(std::move(r));
+                }
+            it = m_gruplar.emplace(k, std::move(g)).first;
+        }
+        return it->second;
+    }
+
+    // The first row whose key column equals the key. The table is read once and kept by key, so
+    // a student's detail rows cost no query each.
     Satir bul(const QString& tablo, const QString& anahtarAlani, const QString& anahtar)
     {
         const std::vector<Satir>* r = grup(tablo, anahtarAlani, anahtar, {});
@@ -159,23 +275,17 @@ public:
     }
 
     // The rows whose key column equals the key, in the table's order or by `sira`; nullptr for
-    // none. The table is read once per key column and order.
+    // none.
     const std::vector<Satir>* grup(const QString& tablo, const QString& anahtarAlani, const QString& anahtar,
                                    const QString& sira)
     {
-        const QString k = tablo.toLower() + u'\x1f' + anahtarAlani.toLower() + u'\x1f' + sira;
-        auto it = m_gruplar.find(k);
-        if (it == m_gruplar.end()) {
-            QHash<QString, std::vector<Satir>> g;
-            if (alanVar(tablo, anahtarAlani))
-                for (Satir& r : satirlar(tablo, {}, {}, sira)) {
-                    const QString a = r.metin(anahtarAlani);
-                    g[a].push_back(std::move(r));
-                }
-            it = m_gruplar.insert(k, std::move(g));
-        }
-        const auto bulunan = it->constFind(anahtar.trimmed());
-        return bulunan == it->cend() ? nullptr : &*bulunan;
+        return bulunan(gruplar(tablo, anahtarAlani, sira), anahtar);
+    }
+
+    static const std::vector<Satir>* bulunan(const Gruplar& g, const QString& anahtar)
+    {
+        const auto it = g.constFind(anahtar.trimmed());
+        return it == g.cend() ? nullptr : &*it;
     }
 
     // The rows of the key (a copy-free empty list for none).
@@ -223,6 +333,16 @@ public:
     }
 
 private:
+    // Dates come as their text, turned into days only where a step asks (Satir::tarih).
+    QString sorgu(const QString& tablo, const Sutunlar& adlar, const QString& kosul, const QString& sira) const
+    {
+        QString sql = QStringLiteral("SELECT %1 FROM \"%2\"").arg(adlar.secim, m_gercekAd.value(tablo.toLower()));
+        if (!kosul.isEmpty())
+            sql += QStringLiteral(" WHERE ") + kosul;
+        sql += QStringLiteral(" ORDER BY ") + (sira.isEmpty() ? QStringLiteral("rowid") : sira + QStringLiteral(", rowid"));
+        return sql;
+    }
+
     const Sutunlar* sutunlar(const QString& tablo)
     {
         const QString k = tablo.toLower();
@@ -231,10 +351,17 @@ private:
             Sutunlar adlar;
             if (const auto tanim = m_db->table(tablo)) {
                 int i = 0;
+                QStringList secilen;
                 for (const db::FieldDef& f : tanim->fields) {
-                    adlar.insert(f.name.toLower(), i);
-                    adlar.insert(f.name, i++);
+                    adlar.yer.insert(f.name.toLower(), i);
+                    adlar.yer.insert(f.name, i++);
+                    const bool tarihMi = f.type == db::FieldType::Date;
+                    adlar.tarihMi.push_back(tarihMi);
+                    QString ad = f.name;
+                    ad = QLatin1Char('"') + ad.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+                    secilen << (tarihMi ? QStringLiteral("CAST(%1 AS TEXT)").arg(ad) : ad);
                 }
+                adlar.secim = secilen.join(QStringLiteral(", "));
                 m_gercekAd.insert(k, tanim->name);
             }
             it = m_sutunlar.insert(k, adlar);
@@ -274,7 +401,9 @@ private:
     QHash<QString, Sutunlar> m_sutunlar;
     QHash<QString, QString> m_gercekAd;
     QHash<QString, QString> m_adlar;
-    QHash<QString, QHash<QString, std::vector<Satir>>> m_gruplar;
+    // By table, key column and order; a node map, so what `gruplar` returned stays where it is
+    // while later tables are added.
+    std::unordered_map<QString, Gruplar> m_gruplar;
 };
 
 using Degerler = std::vector<std::pair<QString, QVariant>>;
@@ -315,16 +444,17 @@ public:
     {
         m_konum.tablo = tablo;
         m_konum.satir = anahtar;
-        const Tanim& t = tanim(tablo);
-        QStringList adlar;
-        QStringList yerler;
+        Tanim& t = tanim(tablo);
+        // The row's columns by position: the statement of a set of columns is made once.
+        QByteArray sutunlar;
         QVariantList parametreler;
+        parametreler.reserve(qsizetype(degerler.size()));
         for (const auto& [alan, deger] : degerler) {
-            const auto boy = t.find(alan.toLower());
-            if (boy == t.end())
+            const Sutun& c = t.sutun(alan);
+            if (c.sira < 0)
                 continue;
             // A number column takes no text: an empty one leaves it unset, another is listed.
-            if (gecilebilir && *boy < 0 && deger.typeId() == QMetaType::QString) {
+            if (gecilebilir && c.boy < 0 && deger.typeId() == QMetaType::QString) {
                 bool sayi = false;
                 deger.toString().toDouble(&sayi);
                 if (deger.toString().isEmpty())
@@ -336,20 +466,18 @@ public:
                     continue;
                 }
             }
-            if (gecilebilir && *boy > 0 && deger.typeId() == QMetaType::QString &&
-                deger.toString().size() > *boy) {
+            if (gecilebilir && c.boy > 0 && deger.typeId() == QMetaType::QString &&
+                deger.toString().size() > c.boy) {
                 m_atlananlar.push_back({tablo, anahtar,
                                         QStringLiteral("%1 en çok %2 karakter olabilir; boş bırakıldı.")
                                             .arg(alan)
-                                            .arg(*boy)});
+                                            .arg(c.boy)});
                 continue;
             }
-            adlar << QLatin1Char('"') + alan + QLatin1Char('"');
-            yerler << QStringLiteral("?");
+            sutunlar.append(char(c.sira >> 8)).append(char(c.sira & 0xff));
             parametreler << deger;
         }
-        const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                .arg(tablo, adlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", ")));
+        const QString& sql = t.ekleme(tablo, sutunlar);
         if (!gecilebilir) {
             m_db.execute(sql, parametreler);
             return true;
@@ -363,19 +491,56 @@ public:
         }
     }
 
+    // The position of the table's column of that name (letter case aside); -1 for none.
+    int sutunSirasi(const QString& tablo, const QString& alan) { return tanim(tablo).sutun(alan).sira; }
+
 private:
-    // column (lower case) -> text size; 0 for memos, -1 for the other types
-    using Tanim = QHash<QString, int>;
-    const Tanim& tanim(const QString& tablo)
+    struct Sutun {
+        int sira = -1; // position in the table; -1: the table has no such column
+        int boy = -1;  // text size; 0 for memos, -1 for the other types
+    };
+    struct Tanim {
+        QStringList adlar;              // the table's columns in order
+        QHash<QString, Sutun> kucukAd;  // by the name in lower case
+        QHash<QString, Sutun> verilen;  // by the name as a step gives it, found once
+        QHash<QByteArray, QString> eklemeler; // INSERT by its columns' positions
+
+        const Sutun& sutun(const QString& alan)
+        {
+            auto it = verilen.constFind(alan);
+            if (it == verilen.cend())
+                it = verilen.insert(alan, kucukAd.value(alan.toLower()));
+            return *it;
+        }
+        const QString& ekleme(const QString& tablo, const QByteArray& sutunlar)
+        {
+            auto it = eklemeler.constFind(sutunlar);
+            if (it == eklemeler.cend()) {
+                QStringList sutunAdlari;
+                QStringList yerler;
+                for (qsizetype i = 0; i + 1 < sutunlar.size(); i += 2) {
+                    const int sira = (uchar(sutunlar[i]) << 8) | uchar(sutunlar[i + 1]);
+                    sutunAdlari << QLatin1Char('"') + adlar.at(sira) + QLatin1Char('"');
+                    yerler << QStringLiteral("?");
+                }
+                it = eklemeler.insert(sutunlar, QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                                    .arg(tablo, sutunAdlari.join(QStringLiteral(", ")),
+                                                         yerler.join(QStringLiteral(", "))));
+            }
+            return *it;
+        }
+    };
+    Tanim& tanim(const QString& tablo)
     {
         auto it = m_tanimlar.find(tablo);
         if (it == m_tanimlar.end()) {
             Tanim t;
             if (const auto d = m_db.table(tablo))
-                for (const db::FieldDef& f : d->fields)
-                    t.insert(f.name.toLower(), f.type == db::FieldType::Text   ? f.size
-                                              : f.type == db::FieldType::Memo ? 0
-                                                                               : -1);
+                for (const db::FieldDef& f : d->fields) {
+                    const int boy = f.type == db::FieldType::Text ? f.size : f.type == db::FieldType::Memo ? 0 : -1;
+                    t.kucukAd.insert(f.name.toLower(), {int(t.adlar.size()), boy});
+                    t.adlar << f.name;
+                }
             it = m_tanimlar.insert(tablo, t);
         }
         return *it;
@@ -670,15 +835,17 @@ QChar gunHarfi(const QString& kod)
     return {};
 }
 
-QChar toplamHarfi(QChar isletme, QChar okul)
+char16_t toplamHarfi(char16_t isletme, char16_t okul)
 {
-    const auto biri = [&](const QString& kume) { return kume.contains(isletme) || kume.contains(okul); };
-    if (biri(QStringLiteral("YyXx")))
+    const auto biri = [&](std::u16string_view kume) {
+        return kume.find(isletme) != kume.npos || kume.find(okul) != kume.npos;
+    };
+    if (biri(u"YyXx"))
         return u'X';
-    if (biri(QStringLiteral("Rr")))
+    if (biri(u"Rr"))
         return u'R';
-    if (biri(QStringLiteral("IİıiI")))
-        return QChar(0x130);
+    if (biri(u"IİıiI"))
+        return 0x130;
     return u' ';
 }
 
@@ -692,6 +859,11 @@ public:
         const QString ders = oturum().gDersYili;
         m_yil1 = ders.left(4).toInt();
         m_yil2 = ders.right(4).toInt();
+        for (int ay = 1; ay <= 12; ++ay) {
+            m_ayKodlari[size_t(ay)] = QString::number(ay);
+            m_ayAdlari[size_t(ay)] = AyAdi(ay);
+            m_ayYillari[size_t(ay)] = QString::number(ay >= 9 ? m_yil1 : m_yil2);
+        }
         // The source's photos, listed once: a name is found whatever its letter case.
         if (!m_resimKlasoru.isEmpty())
             for (const QFileInfo& f : QDir(m_resimKlasoru).entryInfoList(QDir::Files))
@@ -716,6 +888,9 @@ public:
             m_h.ekle(QStringLiteral("Dallar"), s.metin(QStringLiteral("DalAdi")),
                      {{QStringLiteral("Dal_Adi"), kes(s.metin(QStringLiteral("DalAdi")), 100)}}, false);
         gunDesenleri();
+        devamKayitlari();
+        for (size_t d = 0; d < kDetayTablolari.size(); ++d)
+            m_detaylar[d] = &m_k.gruplar(QLatin1String(kDetayTablolari[d]), QStringLiteral("OgrenciGuid"));
         const bool sifirGun = m_k.alanVar(QStringLiteral("Ogrenciler"), QStringLiteral("SigortaSifirGun"));
         for (const Satir& s : m_k.satirlar(QStringLiteral("Ogrenciler"), {}, {}, QStringLiteral("OgrenciNumarasi")))
             ogrenci(s, sifirGun);
@@ -832,11 +1007,12 @@ private:
                                 "Ogr_VergiNo", "Ogr_Anne_Cep_Telefon", "Ogr_Baba_Cep_Telefon", "ogr_altbolum"})
             d.push_back({QLatin1String(bos), QString()});
 
-        const auto detay = [&](const char* tablo) {
-            return m_k.bul(QLatin1String(tablo), QStringLiteral("OgrenciGuid"), guid);
+        const auto detay = [&](Detay d) {
+            const std::vector<Satir>* r = Kaynak::bulunan(*m_detaylar[d], guid);
+            return r ? r->front() : Satir();
         };
         QString sinifKodu;
-        if (const Satir r = detay("OgrenciSinif"); r.var()) {
+        if (const Satir r = detay(SinifSatiri); r.var()) {
             sinifKodu = r.metin(QStringLiteral("SinifKodu"));
             d.push_back({QStringLiteral("ogr_sinif"), kes(sinifKodu, 20)});
             for (const Sinif& c : m_siniflar) {
@@ -847,7 +1023,7 @@ private:
                 }
             }
         }
-        if (const Satir r = detay("OgrenciAdres"); r.var()) {
+        if (const Satir r = detay(AdresSatiri); r.var()) {
             const QString koy = r.metin(QStringLiteral("AdresKoy"));
             d.insert(d.end(), {
                 {QStringLiteral("Ogr_Adresi1"), kes(r.metin(QStringLiteral("AdresBir")), 40)},
@@ -867,7 +1043,7 @@ private:
             });
         }
         QString din;
-        if (const Satir r = detay("OgrenciNufus"); r.var()) {
+        if (const Satir r = detay(NufusSatiri); r.var()) {
             din = r.metin(QStringLiteral("Dini"));
             const QDate verilis = tarih(r, QStringLiteral("VerilisTarihi"));
             d.insert(d.end(), {
@@ -893,7 +1069,7 @@ private:
             });
         }
         d.push_back({QStringLiteral("ogr_nufus_dini"), DinKodu(din)});
-        if (const Satir r = detay("OgrenciVeli"); r.var()) {
+        if (const Satir r = detay(VeliSatiri); r.var()) {
             d.insert(d.end(), {
                 {QStringLiteral("ogr_veli_adi"), kes(r.metin(QStringLiteral("VeliAdi")), 20)},
                 {QStringLiteral("Ogr_Veli_Soyadi"), kes(r.metin(QStringLiteral("VeliSoyadi")), 20)},
@@ -906,32 +1082,36 @@ private:
                 {QStringLiteral("Ogr_VeliEmail"), kes(r.metin(QStringLiteral("VeliEMail")), 50)},
             });
         }
-        if (const Satir r = detay("OgrenciIsletme"); r.var()) {
+        if (const Satir r = detay(IsletmeSatiri); r.var()) {
             d.insert(d.end(), {
                 {QStringLiteral("ogr_calistigi_isyerinin_adi"), m_k.isletmeAdiBul(r.metin(QStringLiteral("IsletmeGuid")))},
                 {QStringLiteral("ogr_calistigi_ise_giris_tarihi"), tarihMetni(r, QStringLiteral("GirisTarihi"))},
                 {QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"), tarihMetni(r, QStringLiteral("BitisTarihi"))},
             });
         }
-        if (const Satir r = detay("OgrenciAlan"); r.var())
+        if (const Satir r = detay(AlanSatiri); r.var())
             d.push_back({QStringLiteral("ogr_bolum_adi"), m_k.alanAdiBul(r.metin(QStringLiteral("AlanGuid")))});
-        if (const Satir r = detay("OgrenciDal"); r.var())
+        if (const Satir r = detay(DalSatiri); r.var())
             d.push_back({QStringLiteral("ogr_dali"), m_k.dalAdiBul(r.metin(QStringLiteral("DalGuid")))});
-        if (const Satir r = detay("OgrenciOgretmen"); r.var())
+        if (const Satir r = detay(OgretmenSatiri); r.var())
             d.push_back({QStringLiteral("ogr_koordinator_ogretmen"),
                          m_k.ogretmenAdSoyadBul(r.metin(QStringLiteral("OgretmenGuid")))});
 
-        // Later values of a column win, as the row's fields were set one after another.
+        // Later values of a column win, as the row's fields were set one after another; a column
+        // the year's table lacks is left out here as the insert would leave it.
         Degerler tekil;
-        QHash<QString, size_t> yer;
+        std::vector<int> yer;
         for (auto& [alan, deger] : d) {
-            const QString k = alan.toLower();
-            const auto it = yer.constFind(k);
-            if (it == yer.cend()) {
-                yer.insert(k, tekil.size());
+            const int sira = m_h.sutunSirasi(QStringLiteral("OgrenciBilgisi"), alan);
+            if (sira < 0)
+                continue;
+            if (size_t(sira) >= yer.size())
+                yer.resize(size_t(sira) + 1, -1);
+            if (yer[size_t(sira)] < 0) {
+                yer[size_t(sira)] = int(tekil.size());
                 tekil.push_back({alan, deger});
             } else {
-                tekil[*it].second = deger;
+                tekil[size_t(yer[size_t(sira)])].second = deger;
             }
         }
         fotograf(guid, tc, numara);
@@ -964,37 +1144,54 @@ private:
         kopyalar.push_back({kaynak, tc + QStringLiteral(".JPG")});
     }
 
-    void aylar(const AktarilanOgrenci& o)
+    // The source's attendance records that mark a day of the school year, by student, in the
+    // table's order: read once, each taken as its day, letter and kind as it is read.
+    void devamKayitlari()
     {
-        std::array<QString, 13> isletme, okul;
-        isletme.fill(QString(kDevamGunSayisi, u' '));
-        okul.fill(QString(kDevamGunSayisi, u' '));
+        if (!m_k.alanVar(QStringLiteral("OgrenciDevam"), QStringLiteral("OgrenciGuid")))
+            return;
         m_konum.tablo = QStringLiteral("OgrenciDevam");
+        m_konum.satir.clear();
         const QDate bas(m_yil1, 9, 1);
         const QDate son(m_yil2, 8, 31);
-        // In the table's order: of two records of one kind and day the later one stays, as
-        // ordering them by kind and date would leave it.
-        for (const Satir& r : m_k.hepsi(QStringLiteral("OgrenciDevam"), QStringLiteral("OgrenciGuid"), o.guid)) {
-            const QDate t = tarih(r, QStringLiteral("DevamTarih"));
+        m_k.her(QStringLiteral("OgrenciDevam"), [&](const Satir& r) {
+            const QDate t = r.tarih(QStringLiteral("DevamTarih"));
             if (!t.isValid() || t < bas || t > son)
-                continue;
+                return;
             const QChar harf = gunHarfi(r.metin(QStringLiteral("DevamKodu")));
             if (harf.isNull())
-                continue;
+                return;
             const bool okulKaydi = r.metin(QStringLiteral("DevamOkulIsletme")) == QLatin1String("0");
-            (okulKaydi ? okul : isletme)[size_t(t.month())][t.day() - 1] = harf;
-        }
+            m_devam[r.metin(QStringLiteral("OgrenciGuid"))].push_back(
+                {quint8(t.month()), quint8(t.day()), harf.unicode(), okulKaydi});
+        });
+    }
+
+    void aylar(const AktarilanOgrenci& o)
+    {
+        using Gunler = std::array<char16_t, kDevamGunSayisi>;
+        std::array<Gunler, 13> isletme, okul;
+        Gunler bos;
+        bos.fill(u' ');
+        isletme.fill(bos);
+        okul.fill(bos);
+        // In the table's order: of two records of one kind and day the later one stays, as
+        // ordering them by kind and date would leave it.
+        if (const auto it = m_devam.constFind(o.guid.trimmed()); it != m_devam.cend())
+            for (const DevamKaydi& r : *it)
+                (r.okul ? okul : isletme)[r.ay][r.gun - 1] = r.harf;
+        const auto metin = [](const Gunler& g) { return QString(reinterpret_cast<const QChar*>(g.data()), qsizetype(g.size())); };
         for (int ay = 1; ay <= 12; ++ay) {
-            QString toplam(kDevamGunSayisi, u' ');
-            for (int g = 0; g < kDevamGunSayisi; ++g)
-                toplam[g] = toplamHarfi(isletme[size_t(ay)][g], okul[size_t(ay)][g]);
-            const int yil = ay >= 9 ? m_yil1 : m_yil2;
+            const size_t a = size_t(ay);
+            Gunler toplam;
+            for (size_t g = 0; g < toplam.size(); ++g)
+                toplam[g] = toplamHarfi(isletme[a][g], okul[a][g]);
             m_konum.tablo = QStringLiteral("Ogrenci_Devamsizlik");
             m_yil.execute(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_OgrNo, D_Ogr_Adi, D_Ogr_Soyadi, D_Ay_Kod, "
                                          "D_Ay_Adi, D_Yil, D_isletme_devamsizlik, D_okul_devamsizlik, "
                                          "D_toplam_devamsizlik) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {o.numara, o.adi, o.soyadi, QString::number(ay), AyAdi(ay), QString::number(yil),
-                           isletme[size_t(ay)], okul[size_t(ay)], toplam});
+                          {o.numara, o.adi, o.soyadi, m_ayKodlari[a], m_ayAdlari[a], m_ayYillari[a],
+                           metin(isletme[a]), metin(okul[a]), metin(toplam)});
             if (ay == 1)
                 oncekiIsyerleri(o);
         }
@@ -1032,6 +1229,21 @@ private:
     int m_yil1 = 0;
     int m_yil2 = 0;
     std::vector<Sinif> m_siniflar;
+    struct DevamKaydi {
+        quint8 ay = 0;
+        quint8 gun = 0;
+        char16_t harf = 0;
+        bool okul = false; // a school record ("0"), else the workplace's
+    };
+    // The month rows' month code, name and calendar year, by month.
+    std::array<QString, 13> m_ayKodlari, m_ayAdlari, m_ayYillari;
+    QHash<QString, std::vector<DevamKaydi>> m_devam;
+    // The student's detail tables by their key, taken once for every student.
+    enum Detay { SinifSatiri, AdresSatiri, NufusSatiri, VeliSatiri, IsletmeSatiri, AlanSatiri, DalSatiri, OgretmenSatiri };
+    static constexpr std::array<const char*, 8> kDetayTablolari{
+        "OgrenciSinif", "OgrenciAdres", "OgrenciNufus", "OgrenciVeli",
+        "OgrenciIsletme", "OgrenciAlan", "OgrenciDal", "OgrenciOgretmen"};
+    std::array<const Kaynak::Gruplar*, kDetayTablolari.size()> m_detaylar{};
     QHash<QString, QString> m_resimler;
     QSet<QString> m_kullanilan;
     qint64 m_yedekSayac = 990000000;
@@ -1057,20 +1269,33 @@ void sigortaAylari(const std::vector<AktarilanOgrenci>& ogrenciler, Konum& konum
         o.gIslemAyi = ay;
         o.gIslemAySirasi = AsgariUcretSiraBul(yil, qint16(ay));
         SGKAyarlariniOku(QString());
+        const QString ayMetni = QString::number(ay);
+        const QString yilMetni = QString::number(yil);
         for (const AktarilanOgrenci& g : ogrenciler) {
             if (g.tcKimlikNo.isEmpty())
                 continue;
-            konum.satir = g.numara.trimmed() + u'-' + g.adi + u' ' + g.soyadi + QStringLiteral(" / ") + AyAdi(ay);
+            // The row is named only when something is reported of it.
+            const auto satiriAdlandir = [&] {
+                konum.satir = g.numara.trimmed() + u'-' + g.adi + u' ' + g.soyadi + QStringLiteral(" / ") + AyAdi(ay);
+            };
             h.gBordroHesabi = false;
-            h.gHesapAy = QString::number(ay);
-            h.gHesapYil = QString::number(yil);
+            h.gHesapAy = ayMetni;
+            h.gHesapYil = yilMetni;
             h.gHesapOgrNo = g.numara;
             h.gHesapOgrAdi = g.adi;
             h.gHesapOgrSoyadi = g.soyadi;
             h.gHesapOgrSinif = g.sinif;
             h.gHesapTcKimlikNo = g.tcKimlikNo;
             h.gHesapSurekliDevamsiz = g.surekliDevamsiz;
-            const SGKOgrenciAySonucu r = OgrenciAyiniHesapla();
+            SGKOgrenciAySonucu r;
+            try {
+                r = OgrenciAyiniHesapla();
+            } catch (...) {
+                satiriAdlandir();
+                throw;
+            }
+            if (!r.kayitHatalari.empty())
+                satiriAdlandir();
             for (const SGKKayitHatasi& e : r.kayitHatalari) {
                 if (!e.reddedildi)
                     throw AktarimHatasi{konum, e.mesaj};

@@ -14,6 +14,7 @@
 
 #include <mdbtools.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,13 @@ namespace {
 
 constexpr size_t kBaglamaBoyu = 256 * 1024; // longest memo text, in UTF-8 bytes
 constexpr int kSatirYeriMaskesi = 0x1fff;
+// The copy's rows a statement, and its values at most (well inside the engine's limit). A
+// table of more columns goes a row a statement: beside so many values the statement's own cost
+// is small, and the engine's form of several rows copies each value once more.
+constexpr qsizetype kTopluSatir = 64;
+constexpr qsizetype kTopluDeger = 900;
+constexpr qsizetype kTopluSutun = 32;
+constexpr qsizetype kTopluMetin = 512 * 1024; // characters of text a batch holds at most
 
 [[noreturn]] void bozuk(const char* neden)
 {
@@ -94,8 +102,9 @@ bool alanTanimi(const MdbColumn* c, bool jet3, db::FieldDef& a)
 // Days since 30 December 1899, the time of day as the fraction (of its absolute value for
 // days before that date), to the second. The value names a day and time as written, in no
 // zone: it is kept so (UTC, no offset to look up and no hour moved where the local clock
-// skipped one), and written to the copy as the same text.
-QDateTime jetZamani(double deger)
+// skipped one), and written to the copy as the same text. A day at midnight is its date alone,
+// which the copy writes as the same text.
+QVariant jetZamani(double deger)
 {
     if (!std::isfinite(deger) || std::fabs(deger) > 3.0e6)
         bozuk("tarih aralık dışında");
@@ -105,8 +114,10 @@ QDateTime jetZamani(double deger)
         saniye -= 86400;
         gun += deger < 0 ? -1 : 1;
     }
-    return QDateTime(QDate(1899, 12, 30).addDays(qint64(gun)), QTime(0, 0).addSecs(int(saniye)),
-                     Qt::UTC);
+    const QDate tarih = QDate(1899, 12, 30).addDays(qint64(gun));
+    if (saniye == 0)
+        return tarih;
+    return QDateTime(tarih, QTime(0, 0).addSecs(int(saniye)), Qt::UTC);
 }
 
 template <typename T> T oku(const unsigned char* p)
@@ -214,7 +225,7 @@ struct JetDosyasi::Ic {
         case MDB_DOUBLE:
             return QVariant(oku<double>(p));
         case MDB_DATETIME:
-            return QVariant(jetZamani(oku<double>(p)));
+            return jetZamani(oku<double>(p));
         case MDB_TEXT:
             return metinDegeri(p, boy);
         default:
@@ -316,24 +327,58 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
             continue;
         db.createTable(tanim);
 
+        // Rows go in a few dozen a statement: a statement per row cost the copy of a narrow
+        // table more than its values. The rows keep the table's order (and so their rowids).
         QStringList adlar;
         QStringList yerler;
         for (const db::FieldDef& a : tanim.fields) {
             adlar << tirnakli(a.name);
             yerler << QStringLiteral("?");
         }
-        const QString ekle =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(tirnakli(ad), adlar.join(QLatin1Char(',')), yerler.join(QLatin1Char(',')));
+        const QString bas = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                                .arg(tirnakli(ad), adlar.join(QLatin1Char(',')));
+        const QString yer = QLatin1Char('(') + yerler.join(QLatin1Char(',')) + QLatin1Char(')');
+        const auto ekleme = [&](qsizetype satir) {
+            QString sql = bas;
+            for (qsizetype i = 0; i < satir; ++i)
+                sql += (i ? QStringLiteral(",") : QString()) + yer;
+            return sql;
+        };
+        const qsizetype sutun = qsizetype(sutunlar.size());
+        const qsizetype satirBasi =
+            sutun > kTopluSutun ? 1 : std::min<qsizetype>(kTopluSatir, kTopluDeger / sutun);
+        const QString tamEkleme = ekleme(satirBasi);
         mdb_rewind_table(t.get());
         QVariantList degerler;
-        degerler.reserve(qsizetype(sutunlar.size()));
+        degerler.reserve(satirBasi * sutun);
+        qsizetype metinBoyu = 0;
+        bool yazildi = false;
+        const auto yaz = [&] {
+            const qsizetype satir = degerler.size() / sutun;
+            if (satir > 0)
+                db.execute(satir == satirBasi ? tamEkleme : ekleme(satir), degerler);
+            yazildi = true;
+            metinBoyu = 0;
+        };
         while (mdb_fetch_row(t.get())) {
-            degerler.clear();
-            for (MdbColumn* c : sutunlar)
+            // A written batch's values go once the next row is read, as libmdb's own memory of
+            // the row is taken before them.
+            if (yazildi) {
+                degerler.clear();
+                yazildi = false;
+            }
+            for (MdbColumn* c : sutunlar) {
                 degerler.append(m->deger(t.get(), c));
-            db.execute(ekle, degerler);
+                const QVariant& v = degerler.constLast();
+                if (v.typeId() == QMetaType::QString)
+                    metinBoyu += static_cast<const QString*>(v.constData())->size();
+            }
+            // Long memos are written a few at a time, so the batch never holds much text.
+            if (degerler.size() == satirBasi * sutun || metinBoyu > kTopluMetin)
+                yaz();
         }
+        if (!yazildi)
+            yaz();
     }
     islem.commit();
 }

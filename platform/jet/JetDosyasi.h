@@ -28,7 +28,8 @@ public:
 
     // Every user table, each checked (definition, usage map and data pages inside the file).
     std::vector<JetTablosu> katalog();
-    // Copies the named tables the file has into the SQLite file `hedef` in one transaction.
+    // Copies the named tables the file has into the SQLite file `hedef` in one transaction,
+    // each table's rows in its order, several rows a statement.
     void yukle(const QStringList& tablolar, const QString& hedef);
 
 private:

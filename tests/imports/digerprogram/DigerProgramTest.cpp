@@ -21,12 +21,14 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTime>
 
 #include <map>
 #include <memory>
@@ -502,6 +504,53 @@ TEST_F(DigerProgramTesti, NumaralarAdlarKodlarVeYeniNumaraListesi)
     EXPECT_EQ(s.yeniNumaralar[2].eskiNo, QStringLiteral("42"));
 }
 
+// The source's dates are read as their days whatever their form: a time of day, a day before
+// the Jet calendar's zero (a negative value with a time), a year past 9999 (no date), Null.
+TEST_F(DigerProgramTesti, TarihlerSaatliVeUcDegerlerdeGunleriyleAlinir)
+{
+    struct Durum {
+        QVariant dogum;
+        const char* beklenen;
+    };
+    const std::vector<Durum> durumlar{
+        {QDate(2007, 3, 15), "15032007"},
+        {QDateTime(QDate(2007, 3, 16), QTime(23, 59, 59), Qt::UTC), "16032007"},
+        {QDateTime(QDate(1899, 12, 29), QTime(12, 0), Qt::UTC), "29121899"},
+        {QDate(1753, 1, 1), "01011753"},
+        {QDate(2024, 2, 29), "29022024"},
+        {QDate(10000, 1, 1), ""},
+        {QVariant(), ""},
+    };
+    QStringList beklenen;
+    for (size_t i = 0; i < durumlar.size(); ++i) {
+        const QString g = QStringLiteral("t%1").arg(i);
+        m_yil.ekle(QStringLiteral("Ogrenciler"),
+                   ogrenci(g, QString::number(i + 1), g, QStringLiteral("2222222222") + QString::number(i),
+                           {{QStringLiteral("DogumTarihi"), durumlar[i].dogum}}));
+        beklenen << QString::number(i + 1) + u'|' + QLatin1String(durumlar[i].beklenen);
+    }
+    // Attendance records at a time of day count for their day.
+    const auto devam = [&](const QDateTime& t, const char* kod) {
+        m_yil.ekle(QStringLiteral("OgrenciDevam"), {{QStringLiteral("OgrenciGuid"), QStringLiteral("t0")},
+                                                    {QStringLiteral("DevamTarih"), t},
+                                                    {QStringLiteral("DevamOkulIsletme"), QStringLiteral("0")},
+                                                    {QStringLiteral("DevamKodu"), QLatin1String(kod)}});
+    };
+    devam(QDateTime(QDate(2023, 10, 13), QTime(8, 30), Qt::UTC), "D");
+    devam(QDateTime(QDate(2023, 10, 16), QTime(23, 59, 59), Qt::UTC), "F");
+    devam(QDateTime(QDate(2023, 10, 17), QTime(0, 0, 1), Qt::UTC), "SV");
+    aktarTamam();
+    EXPECT_EQ(metinler(QStringLiteral("SELECT trim(Ogr_Numarasi), ogr_dogum_tarihi FROM OgrenciBilgisi ORDER BY rowid")),
+              beklenen);
+    QString okul(31, u' ');
+    okul[12] = u'X';
+    okul[15] = u'F';
+    okul[16] = u'R';
+    EXPECT_EQ(metinler(QStringLiteral("SELECT D_okul_devamsizlik FROM Ogrenci_Devamsizlik "
+                                      "WHERE trim(D_OgrNo) = '1' AND D_Ay_Kod = '10'")),
+              QStringList{okul});
+}
+
 TEST_F(DigerProgramTesti, KodTablolari)
 {
     const std::vector<std::pair<const char*, const char*>> kanlar{
@@ -657,6 +706,41 @@ TEST_F(DigerProgramAylari, OnikiAySatiriGunHarfleriToplamVeNedenler)
     EXPECT_EQ(metinler(QStringLiteral("SELECT Ogr_IsletmeGunKodu, ogr_calistigi_isyerinin_adi, "
                                       "ogr_calistigi_ise_giris_tarihi, ogr_dogum_tarihi FROM OgrenciBilgisi")),
               QStringList{QStringLiteral("PSÇ|BETA MAKİNA LTD|01092023|15032007")});
+}
+
+// Records of several students interleaved in the table go each to its own student, in the
+// table's order; a student without records gets empty months, a record of no student is lost.
+TEST_F(DigerProgramAylari, OgrencilerinKayitlariKendilerineKalir)
+{
+    m_yil.ekle(QStringLiteral("Ogrenciler"), ogrenci(QStringLiteral("g2"), QStringLiteral("43"), QStringLiteral("Can"),
+                                                     QStringLiteral("12345678902")));
+    m_yil.ekle(QStringLiteral("Ogrenciler"), ogrenci(QStringLiteral("g3"), QStringLiteral("44"), QStringLiteral("Efe"),
+                                                     QStringLiteral("12345678903")));
+    const auto devam = [&](const char* guid, QDate t, const char* tur, const QString& kod) {
+        m_yil.ekle(QStringLiteral("OgrenciDevam"), {{QStringLiteral("OgrenciGuid"), QLatin1String(guid)},
+                                                    {QStringLiteral("DevamTarih"), t},
+                                                    {QStringLiteral("DevamOkulIsletme"), QLatin1String(tur)},
+                                                    {QStringLiteral("DevamKodu"), kod}});
+    };
+    devam("g2", QDate(2023, 10, 5), "1", QStringLiteral("SV")); // g1 has a school X that day
+    devam("g9", QDate(2023, 10, 6), "1", QStringLiteral("D"));
+    devam("g2", QDate(2023, 10, 9), "0", QStringLiteral("F"));
+    devam("g2", QDate(2023, 10, 9), "0", QStringLiteral("D")); // the later one stays
+    devam("g2", QDate(2024, 3, 1), "1", QStringLiteral("İ"));
+    aktarTamam();
+    const QString sorgu = QStringLiteral("SELECT D_isletme_devamsizlik, D_okul_devamsizlik, D_toplam_devamsizlik "
+                                         "FROM Ogrenci_Devamsizlik WHERE trim(D_OgrNo) = ? AND D_Ay_Kod = ?");
+    EXPECT_EQ(metinler(sorgu, {QStringLiteral("42"), QStringLiteral("10")}),
+              QStringList{gun({{9, u'R'}, {10, u'R'}, {11, u'F'}}) + u'|' +
+                          gun({{5, u'X'}, {9, QChar(0x130)}, {10, u'Y'}}) + u'|' +
+                          gun({{5, u'X'}, {9, u'R'}, {10, u'X'}})});
+    EXPECT_EQ(metinler(sorgu, {QStringLiteral("43"), QStringLiteral("10")}),
+              QStringList{gun({{5, u'R'}}) + u'|' + gun({{9, u'X'}}) + u'|' + gun({{5, u'R'}, {9, u'X'}})});
+    EXPECT_EQ(metinler(sorgu, {QStringLiteral("43"), QStringLiteral("3")}),
+              QStringList{gun({{1, QChar(0x130)}}) + u'|' + gun({}) + u'|' + gun({{1, QChar(0x130)}})});
+    EXPECT_EQ(metinler(QStringLiteral("SELECT DISTINCT D_isletme_devamsizlik || D_okul_devamsizlik || "
+                                      "D_toplam_devamsizlik FROM Ogrenci_Devamsizlik WHERE trim(D_OgrNo) = '44'")),
+              QStringList{gun({}) + gun({}) + gun({})});
 }
 
 TEST_F(DigerProgramAylari, OncekiIsyerleriBirKezSigortaSatirlariDogrudanMotorHesabinaEsit)

@@ -267,6 +267,73 @@ TEST(JetKaynagi, UzunTabloTanimiVeCokTabloOkunur)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Deger FROM Tablo39")).toInt(), 39);
 }
 
+// The copy writes a narrow table's rows several at a time: every row arrives, in the table's
+// order, whether a table fills its batches exactly, ends in a part of one, is wide (a row at a
+// time) or holds long memos (a batch cut short by its text).
+TEST(JetKaynagi, SatirlarTablonunSirasiylaHepsiKopyalanir)
+{
+    std::vector<JetTablosuYazimi> tablolar;
+    const auto satirli = [&](const QString& ad, int satir) {
+        JetTablosuYazimi t;
+        t.ad = ad;
+        t.sutunlar = {{QStringLiteral("Numara"), JetTuru::Metin, 10},
+                      {QStringLiteral("Sira"), JetTuru::Uzun},
+                      {QStringLiteral("Adi"), JetTuru::Metin, 40}};
+        for (int i = 0; i < satir; ++i)
+            t.satirlar.push_back({QString::number(9000 - i), i,
+                                  i % 7 == 3 ? QVariant() : QVariant(QStringLiteral("Öğe %1 ış").arg(i))});
+        tablolar.push_back(t);
+    };
+    for (int n : {0, 1, 63, 64, 65, 129, 1000})
+        satirli(QStringLiteral("Satir%1").arg(n), n);
+    JetTablosuYazimi genis;
+    genis.ad = QStringLiteral("Genis");
+    for (int i = 0; i < 160; ++i)
+        genis.sutunlar.push_back({QStringLiteral("S%1").arg(i), i % 2 ? JetTuru::Uzun : JetTuru::Metin, 20});
+    for (int r = 0; r < 23; ++r) {
+        QVariantList satir;
+        for (int i = 0; i < 160; ++i)
+            satir << (i % 2 ? QVariant(r * 1000 + i) : QVariant(QStringLiteral("ş%1-%2").arg(r).arg(i)));
+        genis.satirlar.push_back(satir);
+    }
+    tablolar.push_back(genis);
+    JetTablosuYazimi notlar;
+    notlar.ad = QStringLiteral("Notlar");
+    notlar.sutunlar = {{QStringLiteral("Sira"), JetTuru::Uzun}};
+    for (int n = 0; n < 10; ++n)
+        notlar.sutunlar.push_back({QStringLiteral("Not%1").arg(n), JetTuru::Not});
+    for (int i = 0; i < 150; ++i) {
+        QVariantList satir{i};
+        for (int n = 0; n < 10; ++n)
+            satir << QStringLiteral("%1/%2 ").arg(i).arg(n) + kUzunNot;
+        notlar.satirlar.push_back(satir);
+    }
+    tablolar.push_back(notlar);
+
+    TempFolder tmp;
+    const QString yol = tmp.file(QStringLiteral("Satirlar.mdb"));
+    jet4DosyasiYaz(yol, tablolar);
+    QStringList adlar;
+    for (const JetTablosuYazimi& t : tablolar)
+        adlar << t.ad;
+    JetKaynagi kaynak(yol, adlar, {});
+    db::Database& db = kaynak.veritabani();
+    for (const JetTablosuYazimi& t : tablolar) {
+        SCOPED_TRACE(t.ad.toStdString());
+        const std::vector<QVariantList> okunan =
+            db.rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t.ad));
+        ASSERT_EQ(okunan.size(), t.satirlar.size());
+        for (size_t r = 0; r < okunan.size(); ++r) {
+            ASSERT_EQ(okunan[r].size(), t.satirlar[r].size()) << r;
+            for (qsizetype c = 0; c < okunan[r].size(); ++c) {
+                const QVariant& yazilan = t.satirlar[r][c];
+                EXPECT_EQ(okunan[r][c].isNull(), yazilan.isNull()) << r << "/" << c;
+                EXPECT_EQ(okunan[r][c].toString(), yazilan.toString()) << r << "/" << c;
+            }
+        }
+    }
+}
+
 TEST(JetKaynagi, JetOlmayanDosyaMesajlaReddedilir)
 {
     TempFolder tmp;
