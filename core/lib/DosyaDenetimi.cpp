@@ -28,11 +28,15 @@ QString DenetimKarakteri(QStringView deger)
     return QString();
 }
 
+const QString& SatirHucresi(const QStringList& satir, int kolon)
+{
+    static const QString bos;
+    return kolon >= 1 && kolon <= satir.size() ? satir.at(kolon - 1) : bos;
+}
+
 QStringView YazilanGorunum(const QStringList& satir, const YazilanHucre& hucre)
 {
-    QStringView metin;
-    if (hucre.kolon >= 1 && hucre.kolon <= satir.size())
-        metin = satir.at(hucre.kolon - 1);
+    QStringView metin = SatirHucresi(satir, hucre.kolon);
     if (hucre.kirp)
         metin = metin.trimmed();
     // Cut as the files cut it (IlkKarakterler), which is a beginning of the text; a text that
@@ -100,10 +104,8 @@ void DosyaDenetimi::satiriDenetle(const QStringList& satir, const QList<YazilanH
 {
     // The cells are looked at where they are: cutting them would copy each one, as would
     // taking each heading out of the list.
-    static const QString bos;
     for (const YazilanHucre& h : hucreler)
-        denetle(YazilanGorunum(satir, h),
-                h.kolon >= 1 && h.kolon <= basliklar.size() ? basliklar.at(h.kolon - 1) : bos);
+        denetle(YazilanGorunum(satir, h), SatirHucresi(basliklar, h.kolon));
 }
 
 QString DosyaDenetimi::degisenlerNotu() const

@@ -22,6 +22,9 @@ namespace nuvri {
 // and the non-characters U+FFFE and U+FFFF. Empty text when the value holds none.
 QString DenetimKarakteri(QStringView deger);
 
+// A cell of a grid row by its column number (column 1 at index 0), where it stands in the row;
+// empty past the row's end.
+const QString& SatirHucresi(const QStringList& satir, int kolon);
 // A cell of a grid row (column 1 at index 0) as a file writes it: trimmed or as it stands,
 // cut to a width (by whole characters, IlkKarakterler) or whole.
 struct YazilanHucre {

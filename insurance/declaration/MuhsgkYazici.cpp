@@ -32,13 +32,7 @@ QString dortHane(int sayi)
 // A cell trimmed, where it stands in the row.
 QStringView kirpik(const QStringList& s, int kolonNo)
 {
-    return QStringView(hucre(s, kolonNo)).trimmed();
-}
-
-// A name cell as the files write it: trimmed, cut to `genislik` characters (IlkKarakterler).
-QStringView kesik(const QStringList& s, int kolonNo, int genislik)
-{
-    return YazilanGorunum(s, {kolonNo, genislik});
+    return YazilanGorunum(s, {kolonNo});
 }
 
 // <name>value</name> on its tabs.
@@ -344,8 +338,8 @@ void calisanYaz(TextFileWriter& y, const QStringList& s, const CalisanSatirlari&
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, KurumSgkNo));
     doluysa(y, t, "sigortaliSicil", hucre(s, SgkNo));
     doluysa(y, t, "tckno", kirpik(s, TcKimlikNo).left(11));
-    doluysa(y, t, "ad", kesik(s, Adi, 18));
-    doluysa(y, t, "soyad", kesik(s, Soyadi, 18));
+    doluysa(y, t, "ad", YazilanGorunum(s, {Adi, 18}));
+    doluysa(y, t, "soyad", YazilanGorunum(s, {Soyadi, 18}));
     y.writeElement("gun", BastakiSayi(hucre(s, SgkGun)), t);
     y.append(sabit.uzakCalisma);
     oge(y, t, "hakEdilenUcret", XmlTutari(hucre(s, PrimeEsasKazanc)));
@@ -454,8 +448,8 @@ void txtSatiriYaz(TextFileWriter& y, const QStringList& s, const IstekSabitleri&
         y.writeField(*parca);
     y.writeField(hucre(s, SgkNo));
     y.writeField(kirpik(s, TcKimlikNo).left(11));
-    y.writeField(kesik(s, Adi, 18));
-    y.writeField(kesik(s, Soyadi, 18));
+    y.writeField(YazilanGorunum(s, {Adi, 18}));
+    y.writeField(YazilanGorunum(s, {Soyadi, 18}));
     y.writeField(qint64(BastakiSayi(hucre(s, SgkGun))));
     y.writeField(u"0");
     y.writeField(IthalatTutari(hucre(s, PrimeEsasKazanc)));

@@ -5,6 +5,8 @@
 // rows of the type grid in their fixed order.
 #pragma once
 
+#include "core/lib/DosyaDenetimi.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -81,8 +83,7 @@ namespace beyanname {
 // the row; empty past the row's end.
 inline const QString& hucre(const QStringList& satir, int kolonNo)
 {
-    static const QString bos;
-    return kolonNo >= 1 && kolonNo <= satir.size() ? satir.at(kolonNo - 1) : bos;
+    return SatirHucresi(satir, kolonNo);
 }
 // Whether the clerk marked the row for the declaration.
 inline bool isaretli(const QStringList& satir)

@@ -142,7 +142,7 @@ void sigortaliYaz(TextFileWriter& y, const QStringList& s, int sira, EBildirgeDu
         d->ogrenciSahip(hucre(s, OgrenciNo), hucre(s, Adi), hucre(s, Soyadi));
         d->satiriDenetle(s, sigortaliHucreleri(), beyanname::kolon::Basliklar());
     }
-    const auto kirpik = [&s](int kolonNo) { return QStringView(hucre(s, kolonNo)).trimmed(); };
+    const auto kirpik = [&s](int kolonNo) { return YazilanGorunum(s, {kolonNo}); };
     Nitelikler n(y, 3);
     n.ekle("<SIGORTALI ")
         .sayili("SIRA", sira)

@@ -38,7 +38,7 @@ int sayi(const TopluBeyanSatiri& s, int kolonNo)
 // A cell trimmed, where it stands in the row.
 QStringView kirpik(const TopluBeyanSatiri& s, int kolonNo)
 {
-    return QStringView(hucre(s, kolonNo)).trimmed();
+    return YazilanGorunum(s, {kolonNo});
 }
 
 // --- refusing what the files cannot carry

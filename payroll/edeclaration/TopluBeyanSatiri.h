@@ -3,6 +3,8 @@
 // clerk's corrections. Also the drop-down lists of the grid and the cell formats.
 #pragma once
 
+#include "core/lib/DosyaDenetimi.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,8 +53,7 @@ namespace toplubeyan {
 // A cell by its column number, where it stands in the row; empty past the row's end.
 inline const QString& hucre(const TopluBeyanSatiri& satir, int kolonNo)
 {
-    static const QString bos;
-    return kolonNo >= 1 && kolonNo <= satir.size() ? satir.at(kolonNo - 1) : bos;
+    return SatirHucresi(satir, kolonNo);
 }
 
 // The exit reasons of column 10: the empty entry, then "01-…" to "37-…".
