@@ -56,18 +56,6 @@ void bordroDoneminiKur()
     k.gGunSirasi = donem.gunSirasi;
 }
 
-// The roster keeps a student's number as its key already ("      1000"): then it serves as it
-// stands, else the key is made from the trimmed number.
-QString anahtarNumarasi(const QVariant& ham, const QString& kirpilmis)
-{
-    if (ham.typeId() == QMetaType::QString) {
-        const QString& metin = *static_cast<const QString*>(ham.constData());
-        if (metin.size() == std::max<qsizetype>(10, kirpilmis.size()) && metin.endsWith(kirpilmis))
-            return metin;
-    }
-    return AnahtarNumara(kirpilmis);
-}
-
 // Goes through the students of the school whose databases are open, each once through the
 // engine in payroll mode. A month the school's table cannot pay computes none of them: each is
 // listed with the reason, and the school is named in `odenemeyenOkullar`.
@@ -125,7 +113,7 @@ void okulunOgrencileriniHesapla(const KatkiOkulu& okul, KatkiToplami& toplam,
             og.sinif = NullTrim(s.at(3));
             og.surekliDevamsiz = static_cast<int>(NullToZero(s.at(5)));
             og.koordinator = NullTrim(s.at(6));
-            h.gHesapOgrNo = anahtarNumarasi(s.at(0), og.ogrNo);
+            h.gHesapOgrNo = AnahtarNumara(og.ogrNo);
             h.gHesapOgrAdi = og.adi;
             h.gHesapOgrSoyadi = og.soyadi;
             h.gHesapOgrSinif = og.sinif;

@@ -24,10 +24,9 @@ namespace {
 
 const QString kAyKosulu = QStringLiteral("IslemYili = ? AND IslemAyi = ?");
 
-// Whole numbers go to the engine as 64-bit values, which it binds without a conversion.
 QVariantList ay()
 {
-    return {qint64(oturum().gIslemYili), qint64(oturum().gIslemAyi)};
+    return {oturum().gIslemYili, oturum().gIslemAyi};
 }
 
 void hataGoster(const QString& baslik, const QString& adim, const QString& neden)
@@ -318,7 +317,7 @@ bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<
             };
             QVariantList degerler = buAy;
             QVariantList isletmeDegerleri = buAy;
-            qint64 sira = 0;
+            int sira = 0;
             for (const KatkiIsletmeSonucu& is : isletmeler) {
                 for (const KatkiOgrenciSatiri& o : is.ogrenciler) {
                     const auto adimYaz = [&] {
@@ -332,8 +331,8 @@ bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<
                                         QStringLiteral("Okulun yıl veri tabanı bulunamadı."));
                     }
                     degerler.resize(2);
-                    degerler << is.isletme.ad << o.tcKimlikNo << qint64(o.gun) << qint64(o.eksikGun)
-                             << o.ucret << o.katki;
+                    degerler << is.isletme.ad << o.tcKimlikNo << o.gun << o.eksikGun << o.ucret
+                             << o.katki;
                     try {
                         d.db().execute(ogrenciKomutu(o.okulNo), degerler);
                     } catch (const db::Error&) {
@@ -343,7 +342,7 @@ bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<
                 }
                 isletmeDegerleri.resize(2);
                 isletmeDegerleri << is.isletme.ad << is.isletme.personelSayisi
-                                 << qint64(is.ogrenciler.size()) << is.ucretToplami
+                                 << static_cast<int>(is.ogrenciler.size()) << is.ucretToplami
                                  << is.katkiToplami << is.kurumKodlari << ++sira;
                 try {
                     d.db().execute(
