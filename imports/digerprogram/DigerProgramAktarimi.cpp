@@ -14,18 +14,17 @@
 #include "core/startup/Yetkiler.h"
 #include "insurance/OgrenciAyHesabi.h"
 #include "insurance/SGKAyarlari.h"
+#include "platform/db/Definitions.h"
 #include "platform/db/Error.h"
 #include "platform/jet/JetKaynagi.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QSet>
-#include <QTime>
 
 #include <array>
 #include <functional>
@@ -42,56 +41,16 @@ QString kes(const QString& metin, int n)
     return metin.size() > n ? metin.left(n) : metin;
 }
 
-// The digits at metin[bas, bas + n), or -1.
-int rakamlar(const QString& metin, int bas, int n)
-{
-    int v = 0;
-    for (int i = bas; i < bas + n; ++i) {
-        const char16_t c = metin.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        v = v * 10 + (c - u'0');
-    }
-    return v;
-}
-
-// The day a Date column's text begins with ("yyyy-MM-dd"); invalid when it has none.
-QDate isoGunu(const QString& metin)
-{
-    if (metin.size() < 10 || metin.at(4) != u'-' || metin.at(7) != u'-')
-        return {};
-    return QDate(rakamlar(metin, 0, 4), rakamlar(metin, 5, 2), rakamlar(metin, 8, 2));
-}
-
-// "yyyy-MM-dd", "yyyy-MM-dd hh:mm[:ss]" (or with 'T'): the value the database layer reads from
-// a Date column, a QDateTime; any other text stays text.
-QVariant tarihSutunuDegeri(const QString& metin)
-{
-    const QDate gun = isoGunu(metin);
-    if (!gun.isValid())
-        return metin;
-    const qsizetype n = metin.size();
-    if (n == 10)
-        return QDateTime(gun, QTime(0, 0));
-    if (n < 16 || (metin.at(10) != u' ' && metin.at(10) != u'T') || metin.at(13) != u':')
-        return metin;
-    const int saniye = n >= 19 && metin.at(16) == u':' ? rakamlar(metin, 17, 2) : 0;
-    const QTime saat(rakamlar(metin, 11, 2), rakamlar(metin, 14, 2), saniye);
-    if (!saat.isValid())
-        return metin;
-    return QDateTime(gun, saat);
-}
-
 // The day TarihDegeri gives of the value read from a Date column's text. A plain day is taken
 // as it stands: a QDateTime in local time would ask the C library for the zone each time.
 QDate tarihSutunuGunu(const QString& metin)
 {
     if (metin.size() == 10) {
-        const QDate gun = isoGunu(metin);
+        const QDate gun = db::isoDay(metin);
         if (gun.isValid())
             return gun;
     }
-    return TarihDegeri(tarihSutunuDegeri(metin));
+    return TarihDegeri(db::dateColumnValue(metin));
 }
 
 // The columns of a source table: position by name as the table has it and in lower case, and
@@ -115,7 +74,7 @@ public:
         const int i = sira(alan);
         if (i < 0)
             return {};
-        return tarihMetni(i) ? tarihSutunuDegeri(m_degerler.at(i).toString()) : m_degerler.at(i);
+        return tarihMetni(i) ? db::dateColumnValue(m_degerler.at(i).toString()) : m_degerler.at(i);
     }
     // The value's text, trimmed (NullTrim); the stored value is read where it is.
     QString metin(const QString& alan) const

@@ -2,6 +2,7 @@
 // and what the database catalogues are written in.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -9,6 +10,13 @@
 #include <vector>
 
 namespace nuvri::db {
+
+// The day a Date column's stored text begins with ("yyyy-MM-dd"); an invalid date when it has
+// none.
+QDate isoDay(QStringView text);
+// The value the layer reads from a Date column that stores `text`: the local date and time of
+// "yyyy-MM-dd" and "yyyy-MM-dd hh:mm[:ss]" (or with 'T'), the text itself otherwise.
+QVariant dateColumnValue(const QString& text);
 
 // The field type codes the program has always used for its columns; the numbers are the
 // codes callers pass around (type 10 with a size is a text column, and so on).

@@ -130,14 +130,20 @@ int digitsAt(const char16_t* s, int pos, int count)
     return v;
 }
 
+QDate dayAt(QStringView text)
+{
+    const auto* s = text.utf16();
+    if (text.size() < 10 || s[4] != u'-' || s[7] != u'-')
+        return {};
+    return QDate(digitsAt(s, 0, 4), digitsAt(s, 5, 2), digitsAt(s, 8, 2));
+}
+
 // "yyyy-MM-dd", "yyyy-MM-dd hh:mm[:ss]" (or with 'T'); an invalid QDateTime otherwise.
 QDateTime parseIso(QStringView text)
 {
     const auto* s = text.utf16();
     const int n = int(text.size());
-    if (n < 10 || s[4] != u'-' || s[7] != u'-')
-        return {};
-    const QDate date(digitsAt(s, 0, 4), digitsAt(s, 5, 2), digitsAt(s, 8, 2));
+    const QDate date = dayAt(text);
     if (!date.isValid())
         return {};
     if (n == 10)
@@ -531,12 +537,8 @@ template <typename Source> QVariant readValue(const Source& source, TypeCode typ
                    : QVariant(v);
     }
     QString text = source.text();
-    if (type == int(FieldType::Date)) {
-        const QDateTime dt = parseIso(text);
-        if (dt.isValid())
-            return QVariant(dt);
-        return QVariant(text);
-    }
+    if (type == int(FieldType::Date))
+        return dateColumnValue(text);
     if (type == 0 || type == int(FieldType::Text) || type == int(FieldType::Memo))
         return QVariant(text);
     // A number kept as text in a numeric column: present it in the column's type if it parses.
@@ -675,3 +677,18 @@ void ensureColumnTypes(Statement& st)
 }
 
 } // namespace nuvri::db::detail
+
+namespace nuvri::db {
+
+QDate isoDay(QStringView text)
+{
+    return detail::dayAt(text);
+}
+
+QVariant dateColumnValue(const QString& text)
+{
+    const QDateTime dt = detail::parseIso(text);
+    return dt.isValid() ? QVariant(dt) : QVariant(text);
+}
+
+} // namespace nuvri::db
