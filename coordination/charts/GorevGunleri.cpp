@@ -38,12 +38,11 @@ std::vector<GorevGunuSatiri> gosterilenSatirlar(db::Database& db, const QString&
             const auto i = static_cast<size_t>(gun);
             if (!gosterilen[i] || g.gunBayragi[i] != u"X")
                 continue;
-            const ZiyaretSaatleri saatler =
-                model == GorevModeli::Tarihli ? g.tarihliSaatler() : g.haftalikSaatler(gun, dersSaatleri);
-            if (model == GorevModeli::Haftalik && saatler.bos())
+            if (model == GorevModeli::Haftalik && !g.gunuIsaretli(gun))
                 continue;
             s.gunler[i] = true;
-            s.saatler = saatler;
+            s.saatler = model == GorevModeli::Tarihli ? g.tarihliSaatler()
+                                                      : g.haftalikSaatler(gun, dersSaatleri);
             dolu = true;
         }
         if (!dolu)

@@ -100,7 +100,7 @@ CizelgeSatirlari SemtListesiSatirlari(db::Database& db, const DersSaatiTablosu& 
         ogretmenSaat += satirSaati;
         int ilkGun = 0;
         for (int gun = 1; gun <= kHaftaGunSayisi && ilkGun == 0; ++gun)
-            if (!g.haftalikSaatler(gun, dersSaatleri).bos())
+            if (g.gunuIsaretli(gun))
                 ilkGun = gun;
         HucreYaz(satir, kIsletmeSaat, SifirsizSayi(satirSaati));
         if (ilkGun > 0) {

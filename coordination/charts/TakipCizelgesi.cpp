@@ -94,9 +94,9 @@ CizelgeSatirlari TakipCizelgesiSatirlari(db::Database& db, const TakipSecenekler
                 const auto i = static_cast<size_t>(gun);
                 if (!secenek.gunler[i] || g.gunBayragi[i] != u"X")
                     continue;
-                const ZiyaretSaatleri saatler = g.haftalikSaatler(gun, dersSaatleri);
-                if (!saatler.bos())
-                    izgara << gezi(g, HaftaGunuAdi(gun), saatler, alan);
+                if (g.gunuIsaretli(gun))
+                    izgara << gezi(g, HaftaGunuAdi(gun), g.haftalikSaatler(gun, dersSaatleri),
+                                   alan);
             }
             continue;
         }

@@ -222,6 +222,12 @@ int GorevSatiri::haftalikSaat() const
     return toplam;
 }
 
+bool GorevSatiri::gunuIsaretli(int gun) const
+{
+    return gun >= 1 && gun <= kHaftaGunSayisi &&
+           DersSaatiSay(programSaati[static_cast<size_t>(gun)]) > 0;
+}
+
 ZiyaretSaatleri GorevSatiri::haftalikSaatler(int gun, const DersSaatiTablosu& dersSaatleri) const
 {
     if (gun < 1 || gun > kHaftaGunSayisi)

@@ -126,6 +126,9 @@ struct GorevSatiri {
 
     // Lesson hours of the week: DersSaatiSay summed over the seven masks.
     int haftalikSaat() const;
+    // Whether the weekday's mask marks a lesson period: a weekly visit that day, with or without
+    // the periods' clock times (a missing lesson-hour file leaves them empty).
+    bool gunuIsaretli(int gun) const;
     // Weekly visit times on a weekday (rule of HaftalikZiyaretSaatleri).
     ZiyaretSaatleri haftalikSaatler(int gun, const DersSaatiTablosu& dersSaatleri = dersSaatiTablosu()) const;
     // Dated visit times: departure and return as stored.

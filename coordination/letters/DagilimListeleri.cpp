@@ -139,9 +139,10 @@ GunVeSaat OgretmenZiyaretGunu(db::Database& db, const QString& ad, const QString
             continue;
         sonuc.gun += (sonuc.gun.isEmpty() ? QString() : QStringLiteral("-")) + HaftaGunuAdi(gun);
         // A later day's hours replace an earlier day's: the column shows the last listed day.
-        const ZiyaretSaatleri z = satir->haftalikSaatler(gun);
-        if (!z.bos())
+        if (satir->gunuIsaretli(gun)) {
+            const ZiyaretSaatleri z = satir->haftalikSaatler(gun);
             sonuc.saat = z.gidis + QStringLiteral("-") + z.donus;
+        }
     }
     return sonuc;
 }

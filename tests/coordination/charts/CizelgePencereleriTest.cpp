@@ -1,6 +1,6 @@
-// The chart and list windows offscreen: registration, what their buttons fill, the print
-// options, the sort orders, the collector of the charts with student detail, and the previews
-// they open.
+// The chart and list windows offscreen: registration, what their buttons fill (also without the
+// lesson-hour file), the print options, the sort orders, the collector of the charts with student
+// detail, and the previews they open.
 #include "coordination/charts/CizelgePencereleri.h"
 #include "coordination/charts/Frm_KoordinatorOgretmenGorevCizelgesi.h"
 #include "coordination/charts/Frm_KoordinatorOgretmenGorevCizelgesi_Ogrenci.h"
@@ -12,6 +12,7 @@
 #include "coordination/charts/koordinator_ogretmenler.h"
 #include "coordination/charts/ogretmengorev_gunlerini_gosterir_form.h"
 #include "coordination/duty/GorevPencereleri.h"
+#include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -375,6 +377,108 @@ TEST_F(CizelgePencereleriTest, SignatureWindowClearsAColumnForHandwriting)
     d = onizlemeSayfalari([&] { tikla(w, "Command7"); });
     EXPECT_EQ(metinler(d, QStringLiteral("FLD_ADSOYAD")),
               (QStringList{QStringLiteral("Ayşe Kaya"), QStringLiteral("Cem Ak")}));
+}
+
+// Without the lesson-hour file the periods have no clock times: every chart still lists the days
+// its masks mark, with empty times, on screen and in print.
+TEST_F(CizelgePencereleriTest, WithoutTheLessonHourFileTheChartsListTheMarkedDaysWithEmptyTimes)
+{
+    ASSERT_TRUE(QFile::remove(oturum().gProgramYolu + QStringLiteral("/") +
+                              QString::fromUtf16(kGorevSaatleriDosyasi)));
+    SabitBilgileriYukle();
+    ASSERT_TRUE(dersSaatiTablosu().gDersBaslamaSaati[1].isEmpty());
+
+    // A grid's rows as "day|times": the day cell and the time cells run together, trimmed.
+    const auto satirlar = [](const grid::SpreadGrid& g, const std::function<QString(int)>& gun,
+                             std::initializer_list<int> saatler) {
+        QStringList l;
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            QString zaman;
+            for (int k : saatler)
+                zaman += g.text(r, k);
+            l << gun(r) + u'|' + zaman.trimmed();
+        }
+        return l;
+    };
+    const QStringList gunAdlari{QStringLiteral("Pazartesi"), QStringLiteral("Salı"),
+                                QStringLiteral("Çarşamba"),  QStringLiteral("Perşembe"),
+                                QStringLiteral("Cuma"),      QStringLiteral("Cumartesi"),
+                                QStringLiteral("Pazar")};
+    struct Cizelge {
+        const char* ad;
+        std::function<QStringList()> oku;
+        QStringList beklenen;
+    };
+    const Cizelge cizelgeler[] = {
+        {"takip, Haftalık",
+         [&] {
+             koordinator_ogretmen_takip_cizelgesi w;
+             w.Tarih1()->setDate(QDate(2025, 3, 3));
+             w.Tarih2()->setDate(QDate(2025, 3, 9));
+             tikla(w, "Command5");
+             return satirlar(*w.v1(), [&](int r) { return w.v1()->text(r, 6); }, {7, 8, 9, 10});
+         },
+         {QStringLiteral("Pazartesi|"), QStringLiteral("Pazar|"), QStringLiteral("Salı|"),
+          QStringLiteral("Perşembe|")}},
+        {"takip, Tarih Aralığı",
+         [&] {
+             koordinator_ogretmen_takip_cizelgesi w;
+             w.Tarih1()->setDate(QDate(2025, 3, 3));
+             w.Tarih2()->setDate(QDate(2025, 3, 9));
+             bul<QRadioButton>(w, "OpTarih")->click();
+             tikla(w, "Command5");
+             return satirlar(*w.v1(), [&](int r) { return w.v1()->text(r, 6); }, {7, 8, 9, 10});
+         },
+         {QStringLiteral("03.03.2025|"), QStringLiteral("06.03.2025|")}},
+        {"imza",
+         [&] {
+             koordinator_ogretmen_takip_cizelgesi_A w;
+             w.txtTarih()->setDate(QDate(2025, 3, 3));
+             tikla(w, "Command5");
+             return satirlar(*w.v1(), [&](int r) { return w.v1()->text(r, 6); }, {7, 8, 9, 10});
+         },
+         {QStringLiteral("03.03.2025|")}},
+        {"semt listesi",
+         [&] {
+             Frm_OgretmenIsletmeSemtListesi w;
+             return satirlar(*w.SPR_OGRETMENLER(),
+                             [&](int r) { return w.SPR_OGRETMENLER()->text(r, 9); }, {10});
+         },
+         {QStringLiteral("Salı|"), QStringLiteral("Pazartesi|"), QStringLiteral("Perşembe|")}},
+        {"Form 11",
+         [&] {
+             ogretmengorev_gunlerini_gosterir_form w;
+             tikla(w, "picSelect2");
+             tikla(w, "Command2");
+             const auto gunler = [&](int r) {
+                 QStringList g;
+                 for (int d = 1; d <= 7; ++d)
+                     if (!w.v2()->text(r, d + 2).isEmpty())
+                         g << gunAdlari.at(d - 1);
+                 return g.join(u'-');
+             };
+             return satirlar(*w.v2(), gunler, {10, 11});
+         },
+         {QStringLiteral("Pazartesi-Pazar|"), QStringLiteral("Perşembe|"),
+          QStringLiteral("Salı|")}},
+    };
+    for (const Cizelge& c : cizelgeler) {
+        SCOPED_TRACE(c.ad);
+        EXPECT_EQ(c.oku(), c.beklenen);
+    }
+
+    // The follow-up chart prints its rows, the planned and departure times empty.
+    koordinator_ogretmen_takip_cizelgesi w;
+    w.Tarih1()->setDate(QDate(2025, 3, 3));
+    w.Tarih2()->setDate(QDate(2025, 3, 9));
+    tikla(w, "Command5");
+    tikla(w, "devam");
+    const report::Document d = onizlemeSayfalari([&] { tikla(w, "Command3"); });
+    EXPECT_EQ(metinler(d, QStringLiteral("TXT_GUN_TARIH")),
+              (QStringList{QStringLiteral("Pazartesi"), QStringLiteral("Pazar"),
+                           QStringLiteral("Salı"), QStringLiteral("Perşembe")}));
+    EXPECT_EQ(metinler(d, QStringLiteral("TXT_PRG1")), QStringList(4, QString()));
+    EXPECT_EQ(metinler(d, QStringLiteral("TXT_GIDIS_SAATI")), QStringList(4, QString()));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace nuvri::test {
 namespace {
 
@@ -245,6 +247,57 @@ TEST_F(DagilimTesti, DayAndHoursColumnsInBothModels)
     satirlar = OgretmeninDagilimi(db(), ali, s);
     EXPECT_EQ(satirlar[2].gun, QStringLiteral("Perşembe"));
     EXPECT_EQ(satirlar[2].saat, QStringLiteral("09:00-12:00"));
+}
+
+// Without the lesson-hour file a marked day still sets the hours column, with empty times: the
+// column is the last listed day's, never an earlier day's times under a later day's name.
+TEST_F(DagilimTesti, WithoutTheLessonHourFileTheLastMarkedDayGivesEmptyHours)
+{
+    gunKodu(db(), QStringLiteral("PC"), QStringLiteral("Pazartesi-Çarşamba"),
+            QStringLiteral("1010000"));
+    ogretmenEkle(db(), QStringLiteral("Ali"), QStringLiteral("Yılmaz"), QStringLiteral("Elektrik"));
+    ogrenciYaz(db(), QStringLiteral("1"), QStringLiteral("Can"), QStringLiteral("Ali Yılmaz"),
+               QStringLiteral("Alfa"), QStringLiteral("Elektrik"), {}, QStringLiteral("PC"));
+    haftalik(QStringLiteral("Ali"), QStringLiteral("Yılmaz"), QStringLiteral("Alfa"),
+             {maske({1, 2}), QString(), maske({12, 13})});
+    db().execute(QStringLiteral(
+        "UPDATE Koord_GorevGiris_Cizelgesi SET KG_Pazartesi = 'X', KG_Carsamba = 'X'"));
+    const DagilimOgretmeni ali{
+        QStringLiteral("Ali"), QStringLiteral("Yılmaz"), QStringLiteral("Elektrik"), {}};
+    DagilimSecenekleri s;
+    s.gun = GunKaynagi::Ogretmen;
+    const QString dosya = QDir(oturum().gProgramYolu).filePath(QStringLiteral("GorevSaatleri.txt"));
+    const auto donemler = [](int sayi) {
+        QString t;
+        for (int p = 1; p <= sayi; ++p)
+            t += QStringLiteral("%1:00\t%1:40\r\n").arg(7 + p, 2, 10, QLatin1Char('0'));
+        return t;
+    };
+    struct Durum {
+        const char* ad;
+        std::optional<QString> dosya; // the file's content; none: no file
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {"fifteen periods", donemler(15), QStringLiteral("19:00-20:40")},
+        // Wednesday's periods 12 and 13 have no line: Monday's times do not stand for Wednesday.
+        {"ten periods", donemler(10), QStringLiteral("-")},
+        {"no file", std::nullopt, QStringLiteral("-")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QFile::remove(dosya);
+        if (d.dosya) {
+            QFile f(dosya);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(d.dosya->toUtf8());
+        }
+        SabitBilgileriYukle();
+        const std::vector<DagilimSatiri> satirlar = OgretmeninDagilimi(db(), ali, s);
+        ASSERT_EQ(satirlar.size(), 1u);
+        EXPECT_EQ(satirlar[0].gun, QStringLiteral("Pazartesi-Çarşamba"));
+        EXPECT_EQ(satirlar[0].saat, d.beklenen);
+    }
 }
 
 TEST_F(DagilimTesti, HeadingSortsKeepTheTeacherFirst)
