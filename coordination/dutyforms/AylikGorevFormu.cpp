@@ -132,7 +132,7 @@ void AylikGorevListesi::Dolu_Liste()
         if (!o.isaretli)
             continue;
         const QString ogretmen = o.metin();
-        const QString kod = barkod(o);
+        const size_t ilkSatir = Spr.size();
         // Whether the teacher has a student at a workplace is asked once per workplace.
         QHash<QString, bool> ogrencisiVar;
         const auto sayilir = [&](const QString& isletme) {
@@ -143,7 +143,8 @@ void AylikGorevListesi::Dolu_Liste()
         };
         const auto ekle = [&](const QString& tarih, const QString& isletme, const QString& gidis,
                               const QString& donus) {
-            Spr.push_back({ogretmen, tarih, isletme, gidis, donus, secenekler.yardimci, kod, QString()});
+            Spr.push_back({ogretmen, tarih, isletme, gidis, donus, secenekler.yardimci, QString(),
+                           QString()});
         };
         if (model == GorevModeli::Tarihli) {
             const std::vector<GorevSatiri> ziyaretler =
@@ -164,6 +165,13 @@ void AylikGorevListesi::Dolu_Liste()
                     if (const std::optional<GorevGunu> v = HaftalikGorevGunu(g, gun))
                         ekle(gun.toString(kTarihBicimi), isletme, v->gidis, v->donus);
             }
+        }
+        // Only a teacher whose form has lines takes the month's tracked form: without a visit the
+        // form is not printed and must not be waited for.
+        if (Spr.size() > ilkSatir) {
+            const QString kod = barkod(o);
+            for (size_t i = ilkSatir; i < Spr.size(); ++i)
+                Spr[i].barkod = kod;
         }
     }
     // Teacher, date text, workplace, names in Turkish order as the other teacher lists sort them

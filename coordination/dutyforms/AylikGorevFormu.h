@@ -5,7 +5,9 @@
 // narrows BAS_ROW..BIT_ROW to one teacher and calls Dolu_Liste or BosListeHazirla itself.
 //
 // The only write is the tracked-form row (type "03", per teacher and month) that EvrakBarkodAl
-// adds the first time a teacher's form is listed. Database errors reach the caller as db::Error.
+// adds the first time a teacher's form is listed with lines (a filled form without visits is
+// not printed and takes none; an empty form for handwriting always does). Database errors reach the
+// caller as db::Error.
 #pragma once
 
 #include "coordination/dutyforms/GorevFormuOrtak.h"

@@ -9,6 +9,7 @@
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/report/Report.h"
 
 #include <algorithm>
@@ -39,8 +40,20 @@ void HaftalikGorevListesi::LISTE_HAZIRLA()
 
 void HaftalikGorevListesi::GorevSatirlariniEkle(const QString& ad, const QString& soyad)
 {
+    const size_t ilkSatir = v1.size();
+    satirlariEkle(ad, soyad);
+    if (v1.size() == ilkSatir)
+        return;
+    // The tracked form is taken only for a teacher whose form has lines: a teacher without a visit
+    // that week would otherwise be waited for with a form that was never printed.
     const QString barkod =
         EvrakBarkodAl(QString::fromUtf16(evrakturu::kHaftalikGorev), ad, soyad, QString(), Tarih1);
+    for (size_t i = ilkSatir; i < v1.size(); ++i)
+        v1[i].barkod = barkod;
+}
+
+void HaftalikGorevListesi::satirlariEkle(const QString& ad, const QString& soyad)
+{
     const bool tarihli = GecerliGorevModeli() == GorevModeli::Tarihli;
     const auto ziyaret = [&](const QString& kgAd, const QString& kgSoyad, const QString& isletme, const QString& tarih,
                              const QString& gidis, const QString& donus) {
@@ -51,18 +64,18 @@ void HaftalikGorevListesi::GorevSatirlariniEkle(const QString& ad, const QString
         s.tarih = tarih;
         s.gidis = gidis;
         s.donus = donus;
-        s.barkod = barkod;
         v1.push_back(s);
         ogrencileriEkle(v1.size() - 1, tarihli ? kgAd.trimmed() : ad, tarihli ? kgSoyad.trimmed() : soyad, tarihli);
     };
     if (tarihli) {
-        // By workplace, then by visit day.
+        // By workplace in Turkish order (Çınar after Cem, Öztürk before Pınar), then by visit day.
         std::vector<GorevSatiri> satirlar = AraliktakiZiyaretler(m_db, Tarih1, Tarih2, {ad, soyad});
-        std::stable_sort(satirlar.begin(), satirlar.end(), [](const GorevSatiri& a, const GorevSatiri& b) {
-            if (a.isletme != b.isletme)
-                return a.isletme < b.isletme;
-            return ZiyaretTarihAnahtari(a.gittigiTarih) < ZiyaretTarihAnahtari(b.gittigiTarih);
-        });
+        std::stable_sort(
+            satirlar.begin(), satirlar.end(), [](const GorevSatiri& a, const GorevSatiri& b) {
+                if (const int k = db::compareTurkish(a.isletme, b.isletme))
+                    return k < 0;
+                return ZiyaretTarihAnahtari(a.gittigiTarih) < ZiyaretTarihAnahtari(b.gittigiTarih);
+            });
         for (const GorevSatiri& g : satirlar)
             ziyaret(g.ad, g.soyad, g.isletme, g.gittigiTarih.trimmed(), g.gittigiSaat.trimmed(),
                     g.donduguSaat.trimmed());
@@ -102,7 +115,6 @@ void HaftalikGorevListesi::ogrencileriEkle(size_t ziyaret, const QString& ad, co
         s.ogrenci = NullTrim(o.at(0)) + u' ' + NullTrim(o.at(1));
         s.ogretmenAdi = ad;
         s.ogretmenSoyadi = soyad;
-        s.barkod = v1[ziyaret].barkod;
         if (!ilk)
             v1.push_back(devam);
         ilk = false;

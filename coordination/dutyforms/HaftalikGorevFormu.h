@@ -6,7 +6,8 @@
 // LISTE_HAZIRLA or GorevSatirlariniEkle itself.
 //
 // The only write is the tracked-form row (type "06", per teacher and range start) that
-// EvrakBarkodAl adds the first time. Database errors reach the caller as db::Error.
+// EvrakBarkodAl adds the first time, for a teacher whose form has lines. Database errors reach the
+// caller as db::Error.
 #pragma once
 
 #include "coordination/dutyforms/GorevFormuOrtak.h"
@@ -58,10 +59,12 @@ public:
     void OgretmenleriYukle();
     // Empties v1 and adds the lines of every ticked teacher.
     void LISTE_HAZIRLA();
-    // Adds the lines of one teacher (trimmed names).
+    // Adds the lines of one teacher (trimmed names); the teacher's tracked form is taken only
+    // when he has at least one line.
     void GorevSatirlariniEkle(const QString& ad, const QString& soyad);
 
 private:
+    void satirlariEkle(const QString& ad, const QString& soyad);
     void ogrencileriEkle(size_t ziyaret, const QString& ad, const QString& soyad, bool tarihli);
     db::Database& m_db;
 };

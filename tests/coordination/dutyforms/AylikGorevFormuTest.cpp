@@ -1,5 +1,6 @@
 // The monthly duty form (Form 12): the filled and the empty list, its page groups, both duty
-// models, the two layouts as printed, the mail run and the window's refusal without a teacher.
+// models, the tracked forms of printed forms only, the two layouts as printed, the mail run and
+// the window's refusal without a teacher.
 #include "tests/support/TestSupport.h"
 #include "coordination/dutyforms/AylikGorevFormu.h"
 #include "coordination/dutyforms/koordinator_ogretmen_aylik_form.h"
@@ -191,6 +192,38 @@ TEST_F(AylikGorevFormuTesti, EmptyFormHasTwentyLinesPerTeacherInOneGroup)
     AylikGorevListesi bos = liste({});
     bos.BosListeHazirla();
     EXPECT_TRUE(bos.Spr.empty());
+}
+
+// The filled form takes a teacher's tracked form only when it lists a visit (Ece has none this
+// month): a form that is not printed is not waited for. The empty form for handwriting prints for
+// every ticked teacher and takes a form for each.
+TEST_F(AylikGorevFormuTesti, OnlyAPrintedFormTakesTheMonthsTrackedForm)
+{
+    kirkZiyaret();
+    struct Durum {
+        const char* ad;
+        bool bos;
+        QStringList ogretmenler;
+    };
+    const Durum durumlar[] = {
+        {"Dolu Liste", false, {QStringLiteral("Ali|Kaya"), QStringLiteral("Can|Demir")}},
+        {"Boş Liste",
+         true,
+         {QStringLiteral("Ali|Kaya"), QStringLiteral("Can|Demir"), QStringLiteral("Ece|Tan")}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        db().execute(QStringLiteral("DELETE FROM EvrakTakibi"));
+        AylikGorevListesi l = liste({"Ali", "Can", "Ece"});
+        l.secenekler.bosListe = d.bos;
+        l.ListeHazirla();
+        QStringList ogretmenler;
+        for (const QString& f : evrakKodlari())
+            ogretmenler << f.section(u'|', 1, 2);
+        EXPECT_EQ(ogretmenler, d.ogretmenler);
+        for (const AylikGorevSatiri& s : l.Spr)
+            EXPECT_EQ(s.barkod.size(), 10) << s.ogretmen.toStdString();
+    }
 }
 
 TEST_F(AylikGorevFormuTesti, WeeklyModelListsEachDutyDayWithItsPeriods)

@@ -1,5 +1,6 @@
-// The weekly duty form: the default week, the lines per student in both models, the layout as
-// printed, and the mail run that offers only the files it wrote.
+// The weekly duty form: the default week, the lines per student in both models, the workplaces'
+// order, the tracked form of a teacher with lines only, the layout as printed, and the mail run
+// that offers only the files it wrote.
 #include "tests/support/TestSupport.h"
 #include "coordination/dutyforms/HaftalikGorevFormu.h"
 #include "coordination/dutyforms/koordinator_ogretmen_haftalik_cizelgesi.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace nuvri::test {
 namespace {
@@ -43,6 +46,13 @@ protected:
         l.Tarih1 = baslangic;
         l.Tarih2 = baslangic.addDays(6);
         return l;
+    }
+    // The window's date pickers set to the week of 4 March 2024, then "HAZIRLA".
+    static void hazirla(koordinator_ogretmen_haftalik_cizelgesi& w)
+    {
+        w.findChild<QDateEdit*>(QStringLiteral("Tarih1"))->setDate(QDate(2024, 3, 4));
+        w.findChild<QDateEdit*>(QStringLiteral("Tarih2"))->setDate(QDate(2024, 3, 10));
+        w.LISTE_HAZIRLA();
     }
     static void sadece(HaftalikGorevListesi& l, const QString& ad)
     {
@@ -229,6 +239,61 @@ TEST_F(HaftalikGorevFormuTesti, AVisitListsTheStudentsOfEverySpellingOfTheWorkpl
         listelenen[isletme] << s.ogrenci;
     }
     EXPECT_EQ(listelenen, beklenen);
+}
+
+// A teacher takes the week's tracked form only when his form has lines: a teacher without a visit
+// that week, or whose only visit has no student to list, is not waited for with a form that was
+// never printed.
+TEST_F(HaftalikGorevFormuTesti, OnlyATeacherWithLinesTakesTheWeeksTrackedForm)
+{
+    koordinator(QStringLiteral("Ece"), QStringLiteral("Tan"), QStringLiteral("Bilişim"));
+    ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"),
+            QStringLiteral("06.03.2024"));
+    ziyaret(QStringLiteral("Can"), QStringLiteral("Demir"), QStringLiteral("Alfa"),
+            QStringLiteral("12.03.2024"));
+    ziyaret(QStringLiteral("Ece"), QStringLiteral("Tan"), QStringLiteral("Beta"),
+            QStringLiteral("05.03.2024"));
+    koordinator_ogretmen_haftalik_cizelgesi w;
+    hazirla(w);
+    ASSERT_EQ(w.liste().v1.size(), 3u);
+    const QStringList formlar = evrakKodlari();
+    ASSERT_EQ(formlar.size(), 1);
+    EXPECT_EQ(formlar[0].section(u'|', 1, 3), QStringLiteral("Ali|Kaya|"));
+    EXPECT_EQ(formlar[0].section(u'|', 0, 0), w.liste().v1.front().barkod);
+    for (const HaftalikFormSatiri& s : w.liste().v1)
+        EXPECT_EQ(s.barkod, w.liste().v1.front().barkod);
+    // Preparing again takes no further form.
+    w.LISTE_HAZIRLA();
+    EXPECT_EQ(evrakKodlari(), formlar);
+}
+
+// The dated model lists a teacher's workplaces in Turkish order, as the table orders them: Ç after
+// C, I before İ, Ö after O, Ş after S, Ü after U, whatever order the visits were stored in.
+TEST_F(HaftalikGorevFormuTesti, DatedVisitsListTheWorkplacesInTurkishOrder)
+{
+    const QStringList sirali{
+        QStringLiteral("Cem Oto"), QStringLiteral("Çınar Ltd"), QStringLiteral("Ilgaz"),
+        QStringLiteral("Irmak"),   QStringLiteral("İnci Kuru"), QStringLiteral("Ordu Un"),
+        QStringLiteral("Öztürk"),  QStringLiteral("Sarı Boya"), QStringLiteral("Şahin"),
+        QStringLiteral("Uysal"),   QStringLiteral("Ülker"),     QStringLiteral("Zeki Usta")};
+    // Stored in the order of their code points, which puts Ç, İ, Ö, Ş and Ü after Z.
+    QStringList kayit = sirali;
+    std::sort(kayit.begin(), kayit.end());
+    ASSERT_NE(kayit, sirali);
+    int no = 100;
+    for (const QString& isletme : kayit) {
+        ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), isletme,
+                QStringLiteral("06.03.2024"));
+        ogrenciler(QStringLiteral("Ali"), QStringLiteral("Kaya"), isletme, 1, ++no);
+    }
+    koordinator_ogretmen_haftalik_cizelgesi w;
+    hazirla(w);
+    auto* v1 = w.findChild<grid::SpreadGrid*>(QStringLiteral("v1"));
+    ASSERT_NE(v1, nullptr);
+    QStringList listelenen;
+    for (int r = 1; r <= v1->maxRows(); ++r)
+        listelenen << v1->text(r, 4);
+    EXPECT_EQ(listelenen, sirali);
 }
 
 }  // namespace
