@@ -3,6 +3,7 @@
 
 #include "core/documents/BelgeSorgulari.h"
 #include "core/lib/AmountWords.h"
+#include "core/lib/MoneyHelpers.h"
 #include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/IsletmeKarti.h"
@@ -12,8 +13,6 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
-
-#include <QLocale>
 
 #include <utility>
 
@@ -91,10 +90,9 @@ QString OnerilenOgrenciUcreti(const QDate& bugun, const DonemAyTablosu& aylar)
     for (int sira = 1; sira <= DonemAyTablosu::kAySayisi; ++sira) {
         if (aylar.gYilKodu.at(sira) != bugun.year() || aylar.gAyKodu.at(sira) != bugun.month())
             continue;
-        QLocale tr(QLocale::Turkish, QLocale::Turkey);
-        tr.setNumberOptions(QLocale::OmitGroupSeparator);
-        ucret = tr.toString(60 * aylar.gAsgariUcretTutar.at(sira) / 100, 'f',
-                            QLocale::FloatingPointShortest);
+        // To the kuruş, as the back page prints it beside its words: 60 per cent of 17002,12
+        // is 10201,27, not the binary 10201,271999999999.
+        ucret = OndalikMetinVirgullu(ParaDegeri(60 * aylar.gAsgariUcretTutar.at(sira) / 100), 2);
     }
     return ucret;
 }

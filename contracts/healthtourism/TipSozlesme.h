@@ -31,8 +31,8 @@ QStringList TipSozlesmeSutunBasliklari();
 // One row of the student grid for the record: unticked, the job entry date as dd/mm/yyyy.
 QStringList TipSozlesmeOgrenciHucreleri(const db::Recordset& rs);
 
-// 60 per cent of the gross minimum wage of the school-year month that is `bugun`'s month,
-// with a decimal comma; empty when that month is not in the table.
+// 60 per cent of the gross minimum wage of the school-year month that is `bugun`'s month, to
+// the kuruş with a decimal comma ("10201,27"); empty when that month is not in the table.
 QString OnerilenOgrenciUcreti(const QDate& bugun, const DonemAyTablosu& aylar);
 
 // The four layouts.

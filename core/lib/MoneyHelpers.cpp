@@ -124,6 +124,11 @@ QString OndalikMetin(double deger, int hane)
     return sonuc;
 }
 
+QString OndalikMetinVirgullu(double deger, int hane)
+{
+    return OndalikMetin(deger, hane).replace(u'.', u',');
+}
+
 namespace {
 
 // The rounding done on the decimal text, for the few values the numbers cannot decide.

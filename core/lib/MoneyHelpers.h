@@ -15,6 +15,9 @@ namespace nuvri {
 // ("-1234.57": point, no thousands separator, exactly `hane` decimals, no "-" for a zero
 // result). Empty text for NaN and infinities.
 QString OndalikMetin(double deger, int hane);
+// As OndalikMetin with a decimal comma: an amount as a clerk types it into a box and as the
+// forms print it beside its words ("10201,27").
+QString OndalikMetinVirgullu(double deger, int hane);
 
 // The amount rounded to `hane` decimals, half away from zero on its decimal value. NaN and
 // infinities give 0.

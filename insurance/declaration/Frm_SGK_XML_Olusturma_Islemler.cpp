@@ -258,6 +258,9 @@ void Frm_SGK_XML_Olusturma::hatalariEkle(const QList<QStringList>& satirlar)
         ++r;
         for (int k = 1; k <= Sayi; ++k)
             m_hata->setText(r, k, s.value(k - 1));
+        // The reason is often longer than its column (the wage grid to fill comes last): the
+        // cell's tip holds it whole.
+        m_hata->setCellNote(r, Aciklama, s.value(Aciklama - 1));
         if (s.value(Sinif - 1).trimmed().isEmpty())
             m_hata->setCellForeColor(r, Aciklama, kKirmizi);
     }

@@ -72,7 +72,7 @@ OgrenciPrimOzeti OgrenciPrimleriniOku(const QString& tcKimlikNo, QList<PrimAySat
 
 QString ToplamUcretMetni(double toplam)
 {
-    return OndalikMetin(toplam, 2).replace(u'.', u',');
+    return OndalikMetinVirgullu(toplam, 2);
 }
 
 } // namespace nuvri

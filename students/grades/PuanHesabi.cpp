@@ -34,9 +34,7 @@ std::optional<double> puan(const QString& metin)
 
 QString PuanBicimle(double deger)
 {
-    QString metin = OndalikMetin(deger, 2);
-    metin.replace(QLatin1Char('.'), QLatin1Char(','));
-    return metin;
+    return OndalikMetinVirgullu(deger, 2);
 }
 
 void SatirPuanlariniHesapla(QStringList& satir)

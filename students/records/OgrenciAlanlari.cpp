@@ -156,7 +156,7 @@ QString AlanSakla(const QString& metin, AlanSaklama saklama)
     return {};
 }
 
-QString OgrenciTarihTamamla(const QString& metin)
+QString OgrenciTarihTamamla(const QString& metin, TarihAilesi aile)
 {
     const QString t = metin.trimmed();
     if (t.isEmpty() || t.size() >= 10)
@@ -165,7 +165,11 @@ QString OgrenciTarihTamamla(const QString& metin)
     // as it stands. Two-digit years stand for the century they name.
     const QString duzenli = TarihDuzenle(t);
     const QDate tarih = TarihOku(duzenli.isEmpty() ? t : duzenli);
-    return tarih.isValid() ? tarih.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    if (tarih.isValid())
+        return tarih.toString(QStringLiteral("dd.MM.yyyy"));
+    // A checked box keeps the typing for its check to refuse: emptied, a mistyped exit date
+    // was lost without a word and the next save stored no exit.
+    return aile == TarihAilesi::TamamlamaDenetim ? metin : QString();
 }
 
 bool OgrenciTarihiGecerliMi(const QString& metin)

@@ -68,9 +68,10 @@ QString AlanSakla(const QString& metin, AlanSaklama saklama);
 // Date completion on Enter and when a date box is left: a trimmed text of 1 to 9 characters
 // becomes "dd.mm.yyyy" when it reads as a date (eight digits as ddmmyyyy, otherwise two
 // digits of day and month and the rest as year; a date typed with separators as it stands;
-// a two-digit year completed as 00–29 → 2000s, 30–99 → 1900s), else empty; empty texts and
+// a two-digit year completed as 00–29 → 2000s, 30–99 → 1900s), else empty in a box that is
+// only completed and unchanged in a checked one (its check then refuses it); empty texts and
 // texts of 10 or more characters stay.
-QString OgrenciTarihTamamla(const QString& metin);
+QString OgrenciTarihTamamla(const QString& metin, TarihAilesi aile = TarihAilesi::Tamamlama);
 // True for an empty (blank) box and for a valid "dd.mm.yyyy" date.
 bool OgrenciTarihiGecerliMi(const QString& metin);
 

@@ -189,7 +189,8 @@ void ogrenci_bilgi_kayit::odakZinciri(const QString& kontrol, int tus)
 
 bool ogrenci_bilgi_kayit::tarihKutusuBitti(QLineEdit* kutu, bool denetle)
 {
-    const QString tamam = OgrenciTarihTamamla(kutu->text());
+    const QString tamam = OgrenciTarihTamamla(kutu->text(), denetle ? TarihAilesi::TamamlamaDenetim
+                                                                    : TarihAilesi::Tamamlama);
     if (tamam != kutu->text())
         kutu->setText(tamam);
     if (!denetle || OgrenciTarihiGecerliMi(kutu->text()))

@@ -70,12 +70,30 @@ TEST_F(TipSozlesme, OnerilenUcretOkulYilininAyindan)
     DonemAyTablosu aylar;
     aylar.gYilKodu[1] = 2024;
     aylar.gAyKodu[1] = 9;
-    aylar.gAsgariUcretTutar[1] = 20002.5;
     aylar.gYilKodu[5] = 2025;
     aylar.gAyKodu[5] = 1;
     aylar.gAsgariUcretTutar[5] = 26005.5;
-    EXPECT_EQ(OnerilenOgrenciUcreti(QDate(2024, 9, 30), aylar), QStringLiteral("12001,5"));
-    EXPECT_EQ(OnerilenOgrenciUcreti(QDate(2025, 1, 2), aylar), QStringLiteral("15603,3"));
+    // The proposal is written to the kuruş, rounded half away from zero on the amount's
+    // decimal value, whatever binary digits 60 × wage / 100 leaves behind.
+    const struct {
+        double brut;
+        const char* onerilen;
+    } durumlar[] = {
+        {17002.12, "10201,27"},   // 10201.271999999999 as a double
+        {20002.5, "12001,50"},
+        {22104.67, "13262,80"},   // 13262.802
+        {20002.525, "12001,52"},  // 12001.515: a half kuruş goes up
+        {17002.125, "10201,28"},  // 10201.275
+        {33030, "19818,00"},
+        {0.01, "0,01"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.brut);
+        aylar.gAsgariUcretTutar[1] = d.brut;
+        EXPECT_EQ(OnerilenOgrenciUcreti(QDate(2024, 9, 30), aylar),
+                  QString::fromLatin1(d.onerilen));
+    }
+    EXPECT_EQ(OnerilenOgrenciUcreti(QDate(2025, 1, 2), aylar), QStringLiteral("15603,30"));
     // A month outside the school year (or the same month of another year) proposes nothing.
     EXPECT_EQ(OnerilenOgrenciUcreti(QDate(2025, 7, 1), aylar), QString());
     EXPECT_EQ(OnerilenOgrenciUcreti(QDate(2023, 9, 1), aylar), QString());
@@ -83,6 +101,27 @@ TEST_F(TipSozlesme, OnerilenUcretOkulYilininAyindan)
     EXPECT_EQ(UcretYazisi(QStringLiteral("12001,5")), YaziyaCevir(QStringLiteral("12001,5")));
     for (const char* bos : {"", "0", "-5", "abc"})
         EXPECT_EQ(UcretYazisi(QString::fromLatin1(bos)), QString()) << bos;
+}
+
+// The window proposes this month's wage in its box, and the tourism back page prints that
+// amount and its words as the clerk left them.
+TEST_F(TipSozlesme, OnerilenUcretKurusunaKadarBasilir)
+{
+    const QDate bugun = QDate::currentDate();
+    DonemAyTablosu& aylar = donemAyTablosu();
+    aylar.gYilKodu[3] = bugun.year();
+    aylar.gAyKodu[3] = static_cast<qint16>(bugun.month());
+    aylar.gAsgariUcretTutar[3] = 17002.12;
+    auto w = pencere();
+    auto* ucret = kontrol<QLineEdit>(*w, "txtOgrenciUcret");
+    EXPECT_EQ(ucret->text(), QStringLiteral("10201,27"));
+
+    w->v1()->setText(1, 1, QStringLiteral("0"));
+    const report::Document belge = bas(*w, "CmdTip3");
+    ASSERT_EQ(belge.pages().size(), 2u);
+    const report::Page& arka = belge.pages().at(1);
+    EXPECT_EQ(alan(arka, "FldBrutUcret"), QStringLiteral("10201,27"));
+    EXPECT_EQ(alan(arka, "fldBrutUcretYazi"), s("onbinikiyüzbir TL.yirmiyedi KR."));
 }
 
 TEST_F(TipSozlesme, SiniflarTopluIsaretlenirOgrencilerAdaGore)

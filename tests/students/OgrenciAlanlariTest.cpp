@@ -28,6 +28,14 @@ TEST(OgrenciAlanlari, KisaTarihlerTamamlanir)
         SCOPED_TRACE(d.yazilan);
         EXPECT_EQ(OgrenciTarihTamamla(QString::fromUtf8(d.yazilan)), QString::fromUtf8(d.sonuc));
     }
+    // A checked box keeps what reads as no date, for its check to refuse.
+    for (const char* hatali : {"3102", "31022023", "29022027", "ab"}) {
+        SCOPED_TRACE(hatali);
+        EXPECT_EQ(OgrenciTarihTamamla(QString::fromLatin1(hatali), TarihAilesi::TamamlamaDenetim),
+                  QString::fromLatin1(hatali));
+    }
+    EXPECT_EQ(OgrenciTarihTamamla(QStringLiteral("29022028"), TarihAilesi::TamamlamaDenetim),
+              QStringLiteral("29.02.2028"));
 }
 
 TEST(OgrenciAlanlari, KaydedilenTarihGercekBirTarihOlmali)

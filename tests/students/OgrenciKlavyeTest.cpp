@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -109,10 +110,15 @@ TEST_F(OgrenciKlavyeTesti, TarihKutulari)
         {"wogrenci_dogum_tarihi", "01092008", "01.09.2008", false},
         {"wogrenci_dogum_tarihi", "010908", "01.09.2008", false},
         {"wogrenci_dogum_tarihi", "31.02.2008", "31.02.2008", false},  // no check here; the save refuses it
+        {"wogrenci_dogum_tarihi", "29022027", "", false},  // no date, no check: emptied
         {"wogrenci_ise_giris_tarihi", "150924", "15.09.2024", false},
-        {"wogrenci_ise_giris_tarihi", "3102", "", false},
         {"onceki_ise_giris_tarihi", "150923", "15.09.2023", false},
+        {"onceki_isden_ayrilis_tarihi", "3102", "", false},
         {"wogrenci_ise_giris_tarihi", "31.02.2024", "31.02.2024", true},
+        // A checked box keeps a typed text that completes into no date, and says so.
+        {"wogrenci_ise_giris_tarihi", "3102", "3102", true},
+        {"wogrenci_isden_ayrilis_tarihi", "29022027", "29022027", true},
+        {"TXT_OKUL_SGK_TARIHI_1", "310424", "310424", true},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(std::string(d.kutu) + " " + d.yazilan);
@@ -123,6 +129,7 @@ TEST_F(OgrenciKlavyeTesti, TarihKutulari)
         if (d.uyari) {
             EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Uyarı: HATALI TARİH GİRİŞİ YAPTINIZ.")});
             EXPECT_EQ(odak(), QString::fromLatin1(d.kutu));
+            yaz(*m_pencere, d.kutu, QString());  // emptied, the box may be left
         } else {
             EXPECT_TRUE(m_diyalog.messages().isEmpty());
         }
@@ -134,6 +141,40 @@ TEST_F(OgrenciKlavyeTesti, TarihKutulari)
     bul("wogrenci_isden_ayrilis_tarihi")->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_diyalog.messages().isEmpty());
+}
+
+// A mistyped exit date and Tab: the typing stays with the message and the focus comes back,
+// and the save refuses the box instead of storing no exit.
+TEST_F(OgrenciKlavyeTesti, HataliCikisTarihiKutudanCikmaz)
+{
+    QVariantMap ali = ogrenci(QStringLiteral("21"), QStringLiteral("Ali"), QStringLiteral("Veli"),
+                              QStringLiteral("12345678901"));
+    ali.insert(QStringLiteral("ogr_calistigi_isyerinin_adi"), QStringLiteral("Alfa"));
+    ali.insert(QStringLiteral("Ogr_calistigi_ise_giris_tarihi"), QStringLiteral("16092024"));
+    ogrenciEkle(ali);
+    static_cast<QLineEdit*>(bul("wogrenci_numarasi"))->setText(QStringLiteral("21"));
+    tus("wogrenci_numarasi", Qt::Key_Return);
+    ASSERT_EQ(metin(*m_pencere, "wogrenci_adi"), QStringLiteral("Ali"));
+    const QStringList once = dokum();
+
+    m_diyalog.clear();
+    bul("wogrenci_isden_ayrilis_tarihi")->setFocus(Qt::OtherFocusReason);
+    yaz(*m_pencere, "wogrenci_isden_ayrilis_tarihi", QStringLiteral("29022027"));
+    bul("wogrenci_adresi1")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(metin(*m_pencere, "wogrenci_isden_ayrilis_tarihi"), QStringLiteral("29022027"));
+    EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Uyarı: HATALI TARİH GİRİŞİ YAPTINIZ.")});
+    EXPECT_EQ(odak(), QStringLiteral("wogrenci_isden_ayrilis_tarihi"));
+
+    m_diyalog.clear();
+    kontrol<QPushButton>(*m_pencere, "Command1_9")->click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(m_diyalog.messages().isEmpty());
+    EXPECT_TRUE(m_diyalog.messages().first().message.text.contains(
+        QStringLiteral("\"İşten Ayrılış Tarihi\" alanındaki tarih geçersiz: 29022027")))
+        << mesajlar().join(u'\n').toStdString();
+    EXPECT_EQ(metin(*m_pencere, "wogrenci_isden_ayrilis_tarihi"), QStringLiteral("29022027"));
+    EXPECT_EQ(dokum(), once);
 }
 
 TEST_F(OgrenciKlavyeTesti, DogumTarihleriBirbirineYansir)

@@ -12,12 +12,14 @@
 #include "tests/insurance/declaration/BeyannameTestOrtami.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace nuvri::test {
 
@@ -263,9 +265,23 @@ TEST_F(BeyannamePenceresiTest, SifirUcretliAyHesaplanmazDosyaYazilmaz)
     EXPECT_EQ(p.SprOgrenci(0)->maxRows(), 0);
     EXPECT_EQ(p.SprOgrenci(1)->maxRows(), 0);
     ASSERT_EQ(p.SpHata()->maxRows(), 2);
-    for (int r = 1; r <= 2; ++r)
+    // The reason is longer than its column; the cell's tip, which the pointer shows, holds
+    // it whole, down to the wage grid to fill.
+    ASSERT_TRUE(mesaj.endsWith(QStringLiteral("\"Sigorta Bilgileri\" sekmesindeki asgari ücret "
+                                              "tablosuna giriniz.")))
+        << mesaj.toStdString();
+    for (int r = 1; r <= 2; ++r) {
         EXPECT_EQ(p.SpHata()->text(r, 5), mesaj);
+        EXPECT_EQ(p.SpHata()->table()->item(r - 1, 4)->toolTip(), mesaj);
+    }
     EXPECT_FALSE(p.FraHata()->isHidden());
+    // NUVRI_EKRAN_GORUNTUSU=<png> keeps a picture of the desk with its error grid.
+    if (const QString resim = qEnvironmentVariable("NUVRI_EKRAN_GORUNTUSU"); !resim.isEmpty()) {
+        p.resize(1366, 768);
+        p.show();
+        QCoreApplication::processEvents();
+        p.grab().save(resim);
+    }
     EXPECT_EQ(tumDokum(), once);
 
     const int cagri = static_cast<int>(m_dialoglar.calls().size());
