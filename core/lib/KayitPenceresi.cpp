@@ -1,6 +1,7 @@
 // The record windows' save question, record list and key-change panel.
 #include "core/lib/KayitPenceresi.h"
 
+#include "core/lib/EskiAdDenetimi.h"
 #include "core/lib/PencereAraclari.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -82,6 +83,14 @@ bool DegistirmePaneli::sonucuBildir(DegistirmeSonucu sonuc, const QString& zaten
     case DegistirmeSonucu::YeniAdVar:
         ui::messageBox(zatenKayitli, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         yeni.at(0)->setFocus();
+        return false;
+    case DegistirmeSonucu::EskiAdBos:
+    case DegistirmeSonucu::EskiAdYok:
+        kutu->hide();
+        ui::messageBox(EskiAdRedMetni(sonuc == DegistirmeSonucu::EskiAdBos ? EskiAdDurumu::Bos
+                                                                           : EskiAdDurumu::Kayitsiz,
+                                      eski.at(0)->text()),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         return false;
     case DegistirmeSonucu::Tamam:
         break;

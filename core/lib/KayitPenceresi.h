@@ -21,8 +21,9 @@ class SpreadGrid;
 
 namespace nuvri {
 
-// The outcome of a rename that is checked before anything changes.
-enum class DegistirmeSonucu { Tamam, YeniAdBos, YeniAciklamaBos, YeniAdVar };
+// The outcome of a rename that is checked before anything changes. EskiAdBos and EskiAdYok: the
+// old name is empty, or no entry of the list (EskiAdDenetimi).
+enum class DegistirmeSonucu { Tamam, YeniAdBos, YeniAciklamaBos, YeniAdVar, EskiAdBos, EskiAdYok };
 
 // The save question of a record window before its record is left. With nothing changed it is
 // not asked. Yes saves through `kaydet`; Yes and No forget the change and let the caller go on.
@@ -73,7 +74,9 @@ struct DegistirmePaneli {
     bool acKapa(const QStringList& degerler, int solTwip, int ustTwip) const;
     // Answers a checked key change: an empty new code (first box) or description (last box)
     // is refused with its warning, a code already taken with `zatenKayitli`, each leaving the
-    // panel open; a done change hides the panel and gives true.
+    // panel open; an old code that is empty or no entry of the list is refused with its warning
+    // and hides the panel (its old boxes cannot be edited: the clerk picks a record first); a
+    // done change hides the panel and gives true.
     bool sonucuBildir(DegistirmeSonucu sonuc, const QString& zatenKayitli) const;
 };
 // The panel's frame is "Frame14" and its "&Tamam" "Command11"; `iptalAdi` names "&İptal".

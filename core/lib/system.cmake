@@ -1,5 +1,5 @@
 # Files, folders, INI, system helpers, the error box and clean shutdown, progress, Base64, and
-# the snapshot of a row a window showed with the merge at its save.
+# the snapshot of a row a window showed with the merge at its save, the old name of a rename.
 target_sources(nuvri_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SingleByteCodec.h ${CMAKE_CURRENT_LIST_DIR}/SingleByteCodec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cp1254.h ${CMAKE_CURRENT_LIST_DIR}/Iso88599.h ${CMAKE_CURRENT_LIST_DIR}/Cp1254.cpp
@@ -16,4 +16,5 @@ target_sources(nuvri_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/YardimciSonuclar.h ${CMAKE_CURRENT_LIST_DIR}/YardimciSonuclar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Base64.h ${CMAKE_CURRENT_LIST_DIR}/Base64.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SatirBirlestirme.h ${CMAKE_CURRENT_LIST_DIR}/SatirBirlestirme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EskiAdDenetimi.h ${CMAKE_CURRENT_LIST_DIR}/EskiAdDenetimi.cpp
 )

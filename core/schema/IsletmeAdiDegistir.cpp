@@ -1,6 +1,8 @@
 // The workplace rename cascade over the year database.
 #include "core/schema/IsletmeAdiDegistir.h"
 
+#include "core/lib/EskiAdDenetimi.h"
+
 namespace nuvri::schema {
 
 namespace {
@@ -57,12 +59,13 @@ void IsletmeAdiniTablolardaDegistir(db::Database& db, const QString& eskiAd, con
                         QStringLiteral("İşletmenin yeni adı boş olamaz. \"%1\" adlı işletmenin adı "
                                        "değiştirilmedi.")
                             .arg(eskiAd));
-    const QVariant satir =
-        db.scalar(QStringLiteral("SELECT rowid FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"), {eskiAd});
-    if (satir.isNull())
-        throw db::Error(db::ErrorKind::NotFound,
-                        QStringLiteral("\"%1\" adlı işletme bulunamadı; hiçbir kayıt değiştirilmedi.")
-                            .arg(eskiAd));
+    db::Transaction islem(db);
+    QVariant satir;
+    if (const EskiAdDurumu durum = EskiAdDenetle(
+            db, {eskiAd},
+            QStringLiteral("SELECT rowid FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"), &satir);
+        durum != EskiAdDurumu::Kayitli)
+        throw db::Error(db::ErrorKind::NotFound, EskiAdRedMetni(durum, eskiAd));
     const QVariant baskasi = db.scalar(
         QStringLiteral("SELECT 1 FROM isletme_Bilgisi WHERE K_Adi = ? AND rowid <> ? LIMIT 1"),
         {yeniAd, satir});
@@ -75,7 +78,6 @@ void IsletmeAdiniTablolardaDegistir(db::Database& db, const QString& eskiAd, con
     if (const std::optional<DarIsletmeAdiSutunu> dar = IsletmeAdiSigmayanSutun(db, eskiAd, yeniAd))
         throw db::Error(db::ErrorKind::TooLong, IsletmeAdiSigmiyorMesaji(*dar, yeniAd));
 
-    db::Transaction islem(db);
     for (const IsletmeAdiSutunu& s : kSutunlar) {
         // A table of an older layout that lacks the column holds no name to follow.
         if (!db.fieldExists(ad(s.tablo), ad(s.sutun)))

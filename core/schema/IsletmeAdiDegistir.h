@@ -36,10 +36,11 @@ QString IsletmeAdiSigmiyorMesaji(const DarIsletmeAdiSutunu& sutun, const QString
 
 // The cascade, as one transaction (a savepoint inside the caller's): all of it or nothing.
 // Every comparison is an exact equality with the stored text under the database's Turkish
-// collation; names go to the database as parameters. Throws db::Error: NotFound when no
-// workplace has `eskiAd`, DuplicateKey when another workplace has `yeniAd`, Required for an
-// empty new name, TooLong (naming the column) when a row to rewrite lies in a column too
-// narrow for it; nothing is changed then.
+// collation; names go to the database as parameters. Throws db::Error: NotFound when
+// `eskiAd` is empty (every row without a workplace would take the name) or no workplace has
+// it, DuplicateKey when another workplace has `yeniAd`, Required for an empty new name,
+// TooLong (naming the column) when a row to rewrite lies in a column too narrow for it;
+// nothing is changed then.
 void IsletmeAdiniTablolardaDegistir(db::Database& db, const QString& eskiAd, const QString& yeniAd);
 
 } // namespace nuvri::schema

@@ -1,6 +1,7 @@
 // Banks and branches.
 #include "settings/banks/Bankalar.h"
 
+#include "core/lib/EskiAdDenetimi.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/Yetkiler.h"
@@ -88,13 +89,39 @@ bool BankaAdiDegistir(const QString& eskiAd, const QString& yeniAd)
     const QString yeni = NullTrim(yeniAd);
     if (yeni.isEmpty())
         return false;
-    if (!evetDendi(eskiAd + QStringLiteral(" (Kayıtlı Olan Tüm Şubeleri)\r\n\r\n") + yeniAd +
-                   QStringLiteral(" Olacaktır. Değiştirirseniz,\r\n\r\n"
-                                  "İşletmelerde Kayıtlı İse, Bu Bilgilerde Değişecektir.\r\n\r\n"
-                                  "Devam Etmek İstiyormusunuz?\r\n")))
+    const QString eski = NullTrim(eskiAd);
+    const QString islem = QStringLiteral("Banka adı değişikliği");
+    const QString eskiBankaSorgusu =
+        QStringLiteral("SELECT 1 FROM Bankalar WHERE Banka_Adi = ? LIMIT 1");
+    // Checked before the question, and again in the change's transaction: another clerk may
+    // have renamed or deleted the bank meanwhile, and nothing would be renamed.
+    EskiAdDurumu durum = EskiAdDurumu::Kayitli;
+    try {
+        durum = EskiAdDenetle(kurumDb(), {eski}, eskiBankaSorgusu);
+        if (durum == EskiAdDurumu::Kayitli) {
+            if (!evetDendi(
+                    eskiAd + QStringLiteral(" (Kayıtlı Olan Tüm Şubeleri)\r\n\r\n") + yeniAd +
+                    QStringLiteral(" Olacaktır. Değiştirirseniz,\r\n\r\n"
+                                   "İşletmelerde Kayıtlı İse, Bu Bilgilerde Değişecektir.\r\n\r\n"
+                                   "Devam Etmek İstiyormusunuz?\r\n")))
+                return false;
+            db::Database& db = kurumDb();
+            db::Transaction t(db);
+            durum = EskiAdDenetle(db, {eski}, eskiBankaSorgusu);
+            if (durum == EskiAdDurumu::Kayitli) {
+                db.execute(QStringLiteral("UPDATE Bankalar SET Banka_Adi = ? WHERE Banka_Adi = ?"),
+                           {yeni, eski});
+                t.commit();
+                return true;
+            }
+        }
+    } catch (const std::exception& hata) {
+        KayitHatasiGoster(islem, hata);
         return false;
-    return degistir(QStringLiteral("UPDATE Bankalar SET Banka_Adi = ? WHERE Banka_Adi = ?"), {yeni, NullTrim(eskiAd)},
-                    QStringLiteral("Banka adı değişikliği"));
+    }
+    ui::messageBox(EskiAdRedMetni(durum, eski), ui::Buttons::Ok, ui::Icon::Warning,
+                   QStringLiteral("Uyarı"));
+    return false;
 }
 
 bool BankaSil(const QString& bankaAdi)

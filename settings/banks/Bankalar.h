@@ -27,7 +27,8 @@ QList<BankaSubesi> BankaSubeleri(const QString& bankaAdi);
 // A new bank: one row with the name and an empty branch. Its Banka_ID, or nothing.
 std::optional<qint64> BankaEkle(const QString& bankaAdi);
 // After the user's confirmation, every row of `eskiAd` gets `yeniAd` (workplaces keep their
-// Banka_ID and so show the new name). True when renamed.
+// Banka_ID and so show the new name). An empty old name, or one no row has (any more), is
+// refused with a warning before anything changes. True when renamed.
 bool BankaAdiDegistir(const QString& eskiAd, const QString& yeniAd);
 // After the user's confirmation, every row of the bank is deleted. True when deleted.
 bool BankaSil(const QString& bankaAdi);

@@ -138,7 +138,9 @@ void Frm_BankaTanimlari::BankalariDoldur()
 
 QString Frm_BankaTanimlari::seciliBanka() const
 {
-    return NullTrim(m_bankalar->text(m_bankalar->activeRow(), 1));
+    // An empty list has no current bank: its heading is no bank's name.
+    const int satir = AktifSatir(*m_bankalar);
+    return satir < 1 ? QString() : NullTrim(m_bankalar->text(satir, 1));
 }
 
 void Frm_BankaTanimlari::SubeleriDoldur()
@@ -210,7 +212,8 @@ void Frm_BankaTanimlari::BankaKaydet()
         hedef = m_bankalar->maxRows() + 1;
         m_bankalar->setMaxRows(hedef);
     } else {
-        if (m_bankalar->activeRow() < 1 || !nuvri::BankaAdiDegistir(m_eskiAd->text(), m_yeniAd->text()))
+        // Without a bank row the old name is empty, and the rename refuses it.
+        if (!nuvri::BankaAdiDegistir(m_eskiAd->text(), m_yeniAd->text()))
             return;
         hedef = m_bankalar->activeRow();
     }

@@ -113,6 +113,12 @@ DegistirmeSonucu GunKoduDegistir(db::Database& db, const QString& eskiKod, QStri
         return DegistirmeSonucu::YeniAdBos;
     if (yeniAciklama.isEmpty())
         return DegistirmeSonucu::YeniAciklamaBos;
+    db::Transaction islem(db);
+    if (const std::optional<DegistirmeSonucu> red = EskiTanimReddi(
+            db, eski,
+            QStringLiteral(
+                "SELECT 1 FROM IsletmeGunleri WHERE trim(IsletmeGunKodu) COLLATE TR = ? LIMIT 1")))
+        return *red;
     if (db.scalar(
               QStringLiteral(
                   "SELECT COUNT(*) FROM IsletmeGunleri WHERE trim(IsletmeGunKodu) COLLATE TR = ? "
@@ -120,7 +126,6 @@ DegistirmeSonucu GunKoduDegistir(db::Database& db, const QString& eskiKod, QStri
               {yeniKod, eski})
             .toInt() > 0)
         return DegistirmeSonucu::YeniAdVar;
-    db::Transaction islem(db);
     db.execute(
         QStringLiteral("UPDATE IsletmeGunleri SET IsletmeGunKodu = ?, IsletmeGunAciklama = ? "
                        "WHERE trim(IsletmeGunKodu) COLLATE TR = ?"),

@@ -49,8 +49,8 @@ AlanEtiketleri GunAlanEtiketleri();
 void GunSil(db::Database& db, const QString& kod);
 
 // Renames the code (and sets the description) in IsletmeGunleri and in the students; one
-// transaction, refused before any change when the new code or description is empty or the
-// new code belongs to another pattern.
+// transaction, refused before any change when the new code or description is empty, the old
+// code is empty or no pattern of the list, or the new code belongs to another pattern.
 DegistirmeSonucu GunKoduDegistir(db::Database& db, const QString& eskiKod, QString& yeniKod,
                                  QString& yeniAciklama);
 

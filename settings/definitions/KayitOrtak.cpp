@@ -1,6 +1,7 @@
 // The save of a definition row merged with the row stored now.
 #include "settings/definitions/KayitOrtak.h"
 
+#include "core/lib/EskiAdDenetimi.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -56,6 +57,13 @@ bool TanimKaydiniBildir(KayitSonucu sonuc, const QString& kim,
     if (sonuc == KayitSonucu::Cakisti)
         ui::messageBox(CakismaMesaji(kim, birlesme, adlar));
     return true;
+}
+
+std::optional<DegistirmeSonucu> EskiTanimReddi(db::Database& db, const QString& eski,
+                                               const QString& kayitSorgusu)
+{
+    return EskiAdReddi(EskiAdDenetle(db, {eski}, kayitSorgusu), DegistirmeSonucu::EskiAdBos,
+                       DegistirmeSonucu::EskiAdYok);
 }
 
 } // namespace nuvri

@@ -1,7 +1,8 @@
-// What the definition windows share: the outcome of a save, and the save of a definition row
-// the window showed merged with what another clerk stored since.
+// What the definition windows share: the outcome of a save, the save of a definition row the
+// window showed merged with what another clerk stored since, and the old code of a rename.
 #pragma once
 
+#include "core/lib/KayitPenceresi.h"
 #include "core/lib/SatirBirlestirme.h"
 
 #include <QString>
@@ -41,5 +42,11 @@ KayitSonucu TanimSatiriniKaydet(db::Database& db, const QString& tablo,
 // snapshot, so a second save records the row anew). False for the deleted row.
 bool TanimKaydiniBildir(KayitSonucu sonuc, const QString& kim,
                         const SatirBirlestirmeSonucu& birlesme, const AlanEtiketleri& adlar);
+
+// The old code of a rename (`eski`, as the cascade compares it) checked against `kayitSorgusu`
+// (EskiAdDenetle; run it in the rename's transaction): EskiAdBos or EskiAdYok when it is
+// refused, nothing when it is an entry of the list.
+std::optional<DegistirmeSonucu> EskiTanimReddi(db::Database& db, const QString& eski,
+                                               const QString& kayitSorgusu);
 
 } // namespace nuvri

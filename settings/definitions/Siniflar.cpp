@@ -149,13 +149,16 @@ DegistirmeSonucu SinifKoduDegistir(db::Database& db, const QString& eski, QStrin
     const QString e = eski.trimmed();
     if (yeni.isEmpty())
         return DegistirmeSonucu::YeniAdBos;
+    db::Transaction islem(db);
+    if (const std::optional<DegistirmeSonucu> red = EskiTanimReddi(
+            db, e, QStringLiteral("SELECT 1 FROM Siniflar WHERE Sinif_Kodu = ? LIMIT 1")))
+        return *red;
     if (db.scalar(
               QStringLiteral(
                   "SELECT COUNT(*) FROM Siniflar WHERE Sinif_Kodu = ? AND NOT (Sinif_Kodu = ?)"),
               {yeni, e})
             .toInt() > 0)
         return DegistirmeSonucu::YeniAdVar;
-    db::Transaction islem(db);
     db.execute(QStringLiteral("UPDATE Siniflar SET Sinif_Kodu = ? WHERE Sinif_Kodu = ?"),
                {yeni, e});
     db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Sinif = ? WHERE Ogr_Sinif = ?"),

@@ -62,7 +62,9 @@ int SeciliSiniflariSil(db::Database& db, const QStringList& kodlar,
 QString SinifSilmeSonucuMetni(int silinen);
 
 // Renames the class code in Siniflar and in the students (exact comparison); one
-// transaction, refused before any change when the new code is empty or already used.
+// transaction, refused before any change when the new code is empty or already used, or the
+// old code is empty or no class of the list (it would give the code to every student without
+// a class, or to students of a class the list does not hold).
 DegistirmeSonucu SinifKoduDegistir(db::Database& db, const QString& eski, QString& yeni);
 
 // Sets the insurance branch of every class of the level; an empty level changes nothing.

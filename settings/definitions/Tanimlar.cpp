@@ -80,6 +80,11 @@ DegistirmeSonucu Detay_Degistir(db::Database& db, const TanimTuru& tur, const QS
     const QString eskiAd = eski.trimmed();
     if (yeni.isEmpty())
         return DegistirmeSonucu::YeniAdBos;
+    db::Transaction islem(db);
+    if (const std::optional<DegistirmeSonucu> red = EskiTanimReddi(
+            db, eskiAd,
+            QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(tur.tablo, tur.adAlani)))
+        return *red;
     // Another entry with the new name would leave two entries that cannot be told apart.
     const QVariant baska = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND NOT (%2 = ?)")
                                          .arg(tur.tablo, tur.adAlani),
@@ -87,7 +92,6 @@ DegistirmeSonucu Detay_Degistir(db::Database& db, const TanimTuru& tur, const QS
     if (baska.toInt() > 0)
         return DegistirmeSonucu::YeniAdVar;
 
-    db::Transaction islem(db);
     db.execute(QStringLiteral("UPDATE KoordinatorBilgisi SET %1 = ? WHERE %1 = ?").arg(tur.ogretmenAlani),
                {yeni, eskiAd});
     db.execute(QStringLiteral("UPDATE OgrenciBilgisi SET %1 = ? WHERE %1 = ?").arg(tur.ogrenciAlani), {yeni, eskiAd});

@@ -43,7 +43,9 @@ void TanimSil(db::Database& db, const TanimTuru& tur, const QString& ad);
 
 // Renames `eski` to `yeni` (trimmed and cleaned, left in `yeni`) in the list, the teachers,
 // the students and (districts only) the workplaces; one transaction. Refused before any
-// change when the new name is empty or another entry of the list already has it.
+// change when the new name is empty, when the old name is empty or no entry of the list (it
+// would rename every row without the kind, or rows the list does not hold), or when another
+// entry of the list already has the new name.
 DegistirmeSonucu Detay_Degistir(db::Database& db, const TanimTuru& tur, const QString& eski, QString& yeni);
 
 }  // namespace nuvri

@@ -3,6 +3,7 @@
 // panel, the delete, the printed lists and the two teacher imports.
 #pragma once
 
+#include "core/lib/EskiAdDenetimi.h"
 #include "core/lib/KayitPenceresi.h"
 #include "core/lib/SatirBirlestirme.h"
 
@@ -73,6 +74,8 @@ private:
     void sekmeDegisti(int sekme);
     void yeniKayit();
     void adSoyadPaneli();
+    // A rename refused for its old names: the panel is hidden and the clerk told why.
+    void eskiOgretmenReddi(EskiAdDurumu durum, const QString& eskiAd, const QString& eskiSoyad);
     void listeDevam();
     void aktarimAc(const QString& pencereAdi);
     void fotoMenusu(const QPoint& yer);

@@ -122,6 +122,15 @@ void Frm_Ogretmen_Kayit::adSoyadPaneli()
     m_adPaneli.acKapa({m_ad->text(), m_soyad->text()}, 2520, 3510);
 }
 
+void Frm_Ogretmen_Kayit::eskiOgretmenReddi(EskiAdDurumu durum, const QString& eskiAd,
+                                           const QString& eskiSoyad)
+{
+    // The old boxes cannot be edited: the clerk picks a teacher from the list first.
+    m_adPaneli.kutu->hide();
+    ui::messageBox(EskiAdRedMetni(durum, OgretmenMetni(eskiAd, eskiSoyad)), ui::Buttons::Ok,
+                   ui::Icon::Warning, QStringLiteral("Uyarı"));
+}
+
 void Frm_Ogretmen_Kayit::Ogretmen_Bilgileri_Degistir()
 {
     if (!YazmaHakkiKontrol())
@@ -136,6 +145,18 @@ void Frm_Ogretmen_Kayit::Ogretmen_Bilgileri_Degistir()
         BosSahaUyarisi(yeniSoyadKutusu, QStringLiteral("Soyad Sahası Boş Geçilemez!"));
         return;
     }
+    const QString eskiAd = m_adPaneli.eski.at(0)->text();
+    const QString eskiSoyad = m_adPaneli.eski.at(1)->text();
+    // The old names are refused before the question: nothing could be confirmed.
+    const std::optional<EskiAdDurumu> eski =
+        BekleyerekDegistir(QStringLiteral("Öğretmenin adı, soyadı değiştirilemedi."),
+                           [&] { return EskiOgretmeniDenetle(ogrenciDb(), eskiAd, eskiSoyad); });
+    if (!eski)
+        return;
+    if (*eski != EskiAdDurumu::Kayitli) {
+        eskiOgretmenReddi(*eski, eskiAd, eskiSoyad);
+        return;
+    }
     const QString soru = QStringLiteral(
         "Öğretmen Adı Soyadı Değiştirilecektir.\n\nYeni Bilgi, Eskisinin Geçtiği Tüm Yerlere Atanacaktır.\n\n\n"
         "Değiştirmek İstediğinize Emin misiniz?");
@@ -146,12 +167,19 @@ void Frm_Ogretmen_Kayit::Ogretmen_Bilgileri_Degistir()
     QString yeniSoyad = yeniSoyadKutusu->text();
     const std::optional<OgretmenDegistirmeSonucu> degisim =
         BekleyerekDegistir(QStringLiteral("Öğretmenin adı, soyadı değiştirilemedi."), [&] {
-            return nuvri::Ogretmen_Bilgileri_Degistir(ogrenciDb(), m_adPaneli.eski.at(0)->text(),
-                                                      m_adPaneli.eski.at(1)->text(), yeniAd, yeniSoyad);
+            return nuvri::Ogretmen_Bilgileri_Degistir(ogrenciDb(), eskiAd, eskiSoyad, yeniAd,
+                                                      yeniSoyad);
         });
     if (!degisim)
         return;
     const OgretmenDegistirmeSonucu sonuc = *degisim;
+    if (sonuc == OgretmenDegistirmeSonucu::EskiAdBos ||
+        sonuc == OgretmenDegistirmeSonucu::EskiOgretmenYok) {
+        eskiOgretmenReddi(sonuc == OgretmenDegistirmeSonucu::EskiAdBos ? EskiAdDurumu::Bos
+                                                                       : EskiAdDurumu::Kayitsiz,
+                          eskiAd, eskiSoyad);
+        return;
+    }
     if (sonuc == OgretmenDegistirmeSonucu::BaskaOgretmenVar) {
         ui::messageBox(QStringLiteral("%1 adıyla kayıtlı başka bir öğretmen var.\nAd, soyad değiştirilmedi.")
                            .arg(OgretmenMetni(yeniAd, yeniSoyad)),

@@ -17,6 +17,15 @@ QString ayniAd(const QString& adAlani, const QString& soyadAlani)
 
 }  // namespace
 
+EskiAdDurumu EskiOgretmeniDenetle(db::Database& db, const QString& eskiAd, const QString& eskiSoyad)
+{
+    return EskiAdDenetle(
+        db, {eskiAd.trimmed(), eskiSoyad.trimmed()},
+        QStringLiteral("SELECT 1 FROM KoordinatorBilgisi WHERE ") +
+            ayniAd(QStringLiteral("KO_Ogretmen_Adi"), QStringLiteral("KO_Ogretmen_Soyadi")) +
+            QStringLiteral(" LIMIT 1"));
+}
+
 OgretmenDegistirmeSonucu Ogretmen_Bilgileri_Degistir(db::Database& db, const QString& eskiAd,
                                                      const QString& eskiSoyad, QString& yeniAd, QString& yeniSoyad)
 {
@@ -31,18 +40,23 @@ OgretmenDegistirmeSonucu Ogretmen_Bilgileri_Degistir(db::Database& db, const QSt
     const QString eskiMetin = OgretmenMetni(ad, soyad);
     const QString yeniMetin = OgretmenMetni(yeniAd, yeniSoyad);
 
-    // Renaming onto another stored teacher would merge two teachers for good.
-    const bool ayniOgretmen =
-        TurkceBuyukHarf(ad) == TurkceBuyukHarf(yeniAd) && TurkceBuyukHarf(soyad) == TurkceBuyukHarf(yeniSoyad);
-    if (!ayniOgretmen &&
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM KoordinatorBilgisi WHERE ") +
-                      ayniAd(QStringLiteral("KO_Ogretmen_Adi"), QStringLiteral("KO_Ogretmen_Soyadi")),
-                  {yeniAd, yeniSoyad})
-                .toInt() > 0)
-        return OgretmenDegistirmeSonucu::BaskaOgretmenVar;
-
     {
         db::Transaction islem(db);
+        if (const std::optional<OgretmenDegistirmeSonucu> red =
+                EskiAdReddi(EskiOgretmeniDenetle(db, ad, soyad), OgretmenDegistirmeSonucu::EskiAdBos,
+                            OgretmenDegistirmeSonucu::EskiOgretmenYok))
+            return *red;
+        // Renaming onto another stored teacher would merge two teachers for good.
+        const bool ayniOgretmen = TurkceBuyukHarf(ad) == TurkceBuyukHarf(yeniAd) &&
+                                  TurkceBuyukHarf(soyad) == TurkceBuyukHarf(yeniSoyad);
+        if (!ayniOgretmen &&
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM KoordinatorBilgisi WHERE ") +
+                          ayniAd(QStringLiteral("KO_Ogretmen_Adi"),
+                                 QStringLiteral("KO_Ogretmen_Soyadi")),
+                      {yeniAd, yeniSoyad})
+                    .toInt() > 0)
+            return OgretmenDegistirmeSonucu::BaskaOgretmenVar;
+
         const QVariantList adlar{yeniAd, yeniSoyad, ad, soyad};
         db.execute(QStringLiteral("UPDATE KoordinatorBilgisi SET KO_Ogretmen_Adi = ?, KO_Ogretmen_Soyadi = ? WHERE ") +
                        ayniAd(QStringLiteral("KO_Ogretmen_Adi"), QStringLiteral("KO_Ogretmen_Soyadi")),

@@ -1,5 +1,4 @@
 // The workplace record window: its two panels (rename, list) and the windows it opens.
-#include "core/startup/Yetkiler.h"
 #include "settings/workplaces/Frm_Isletme_Kayit.h"
 
 #include "core/lib/TextHelpers.h"
@@ -52,17 +51,19 @@ void Frm_Isletme_Kayit::AdDegistirPaneli()
 
 void Frm_Isletme_Kayit::AdDegistirTamam()
 {
-    if (!kayitliIsletmeVar() || m_mevcutIsletme.isEmpty()) {
-        YazmaHakkiKontrol();
-        return;
-    }
+    // A workplace being typed anew has no stored name yet: the rename refuses the empty one.
+    const QString eskiAd = kayitliIsletmeVar() ? m_mevcutIsletme : QString();
     QString yeniAd;
-    switch (IsletmeAdiDegistirTamam(m_mevcutIsletme, m_yeniAdi->text(), &yeniAd)) {
+    switch (IsletmeAdiDegistirTamam(eskiAd, m_yeniAdi->text(), &yeniAd)) {
     case AdDegistirmeSonucu::Degisti:
         break;
     case AdDegistirmeSonucu::AdBos:
         m_yeniAdi->clear();
         m_yeniAdi->setFocus();
+        return;
+    case AdDegistirmeSonucu::EskiAdYok:
+        // The old-name box cannot be edited: the clerk picks a workplace from the list first.
+        m_adPaneli->hide();
         return;
     default:
         return;

@@ -1,6 +1,7 @@
 // The workplace rename and delete cascades.
 #include "settings/workplaces/IsletmeAdiDegistir.h"
 
+#include "core/lib/EskiAdDenetimi.h"
 #include "core/lib/TextHelpers.h"
 #include "core/schema/IsletmeAdiDegistir.h"
 #include "core/settings/IsletmeKarti.h"
@@ -26,21 +27,31 @@ ui::Message uyari(const QString& metin, const QString& baslik)
     return ui::Message::ok(metin, ui::Icon::Warning, baslik);
 }
 
-// Why the workplace cannot take the new name, or an empty message: it does not fit every
-// column, the workplace is gone, or another workplace has the name already.
-ui::Message yeniAdRedMesaji(const QString& eskiAd, const QString& yeniAd)
+// The refusal of a rename from `eskiAd` (EskiAdYok, with the warning) when the name is empty
+// (no stored workplace on screen) or no workplace has it; otherwise one that may go on, and
+// the workplace's row is left in `satir`.
+AdDegisikligi eskiAdReddi(const QString& eskiAd, QVariant& satir)
+{
+    const EskiAdDurumu durum = EskiAdDenetle(
+        ogrenciDb(), {eskiAd},
+        QStringLiteral("SELECT rowid FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"), &satir);
+    if (durum == EskiAdDurumu::Kayitli)
+        return {};
+    return reddet(AdDegistirmeSonucu::EskiAdYok, QString(),
+                  uyari(EskiAdRedMetni(durum, eskiAd), QStringLiteral("İŞLETME ADI DEĞİŞTİRME")));
+}
+
+// Why the workplace of row `eskiSatir` cannot take the new name, or an empty message: it does
+// not fit every column, or another workplace has the name already.
+ui::Message yeniAdRedMesaji(const QString& eskiAd, const QString& yeniAd, const QVariant& eskiSatir)
 {
     if (ui::Message uzun = IsletmeAdiUzunlukMesaji(yeniAd, QStringLiteral("İşletme adı değiştirilmedi."));
         !uzun.isEmpty())
         return uzun;
     db::Database& db = ogrenciDb();
     if (const std::optional<schema::DarIsletmeAdiSutunu> dar = schema::IsletmeAdiSigmayanSutun(db, eskiAd, yeniAd))
-        return uyari(schema::IsletmeAdiSigmiyorMesaji(*dar, yeniAd), QStringLiteral("İşletme Adı Uzun"));
-    const QVariant eskiSatir =
-        db.scalar(QStringLiteral("SELECT rowid FROM isletme_Bilgisi WHERE K_Adi = ? LIMIT 1"), {eskiAd});
-    if (eskiSatir.isNull())
-        return uyari(QStringLiteral("\"") + eskiAd + QStringLiteral("\" adlı işletme bulunamadı. İşletme adı değiştirilmedi."),
-                     QStringLiteral("İŞLETME ADI DEĞİŞTİRME"));
+        return uyari(schema::IsletmeAdiSigmiyorMesaji(*dar, yeniAd),
+                     QStringLiteral("İşletme Adı Uzun"));
     const QVariant baskasi =
         db.scalar(QStringLiteral("SELECT 1 FROM isletme_Bilgisi WHERE ") +
                       IsletmeAdiEsit(u"K_Adi") + QStringLiteral(" AND rowid <> ? LIMIT 1"),
@@ -67,12 +78,18 @@ AdDegisikligi YeniIsletmeAdiniDenetle(const QString& eskiAd, const QString& yeni
     if (std::optional<ui::Message> red = YazmaHakkiReddi())
         return reddet(AdDegistirmeSonucu::YetkiYok, QString(), std::move(*red));
     const QString ad = TemizleMetin(NullTrim(yeniAdKutusu));
-    if (ad.isEmpty())
-        return reddet(AdDegistirmeSonucu::AdBos, ad, ui::Message::ok(QStringLiteral("Ad Sahası Boş Geçilemez!")));
-    if (ad == eskiAd)
-        return reddet(AdDegistirmeSonucu::Degisti, ad);
     try {
-        if (ui::Message red = yeniAdRedMesaji(eskiAd, ad); !red.isEmpty())
+        QVariant satir;
+        if (AdDegisikligi red = eskiAdReddi(eskiAd, satir); !red.olur()) {
+            red.yeniAd = ad;
+            return red;
+        }
+        if (ad.isEmpty())
+            return reddet(AdDegistirmeSonucu::AdBos, ad,
+                          ui::Message::ok(QStringLiteral("Ad Sahası Boş Geçilemez!")));
+        if (ad == eskiAd)
+            return reddet(AdDegistirmeSonucu::Degisti, ad);
+        if (ui::Message red = yeniAdRedMesaji(eskiAd, ad, satir); !red.isEmpty())
             return reddet(AdDegistirmeSonucu::Reddedildi, ad, std::move(red));
     } catch (const std::exception& hata) {
         return reddet(AdDegistirmeSonucu::Hata, ad, KayitHatasiMesaji(kDegisiklikIslemi, hata));
@@ -84,12 +101,22 @@ AdDegisikligi IsletmeAdiniDegistir(const QString& eskiAd, const QString& yeniAd)
 {
     if (std::optional<ui::Message> red = YazmaHakkiReddi())
         return reddet(AdDegistirmeSonucu::YetkiYok, yeniAd, std::move(*red));
-    if (yeniAd == eskiAd)
-        return reddet(AdDegistirmeSonucu::Degisti, yeniAd);
     try {
-        if (ui::Message red = yeniAdRedMesaji(eskiAd, yeniAd); !red.isEmpty())
+        db::Database& db = ogrenciDb();
+        // The checks and the cascade see the same rows: another clerk's rename or delete in
+        // between waits for the end of this one.
+        db::Transaction islem(db);
+        QVariant satir;
+        if (AdDegisikligi red = eskiAdReddi(eskiAd, satir); !red.olur()) {
+            red.yeniAd = yeniAd;
+            return red;
+        }
+        if (yeniAd == eskiAd)
+            return reddet(AdDegistirmeSonucu::Degisti, yeniAd);
+        if (ui::Message red = yeniAdRedMesaji(eskiAd, yeniAd, satir); !red.isEmpty())
             return reddet(AdDegistirmeSonucu::Reddedildi, yeniAd, std::move(red));
-        schema::IsletmeAdiniTablolardaDegistir(ogrenciDb(), eskiAd, yeniAd);
+        schema::IsletmeAdiniTablolardaDegistir(db, eskiAd, yeniAd);
+        islem.commit();
         return reddet(AdDegistirmeSonucu::Degisti, yeniAd);
     } catch (const std::exception& hata) {
         return reddet(AdDegistirmeSonucu::Hata, yeniAd, KayitHatasiMesaji(kDegisiklikIslemi, hata));

@@ -12,7 +12,8 @@
 
 namespace nuvri {
 
-enum class AdDegistirmeSonucu { Degisti, YetkiYok, AdBos, Reddedildi, Vazgecildi, Hata };
+// EskiAdYok: the old name is empty (no stored workplace on screen) or no workplace has it.
+enum class AdDegistirmeSonucu { Degisti, YetkiYok, AdBos, EskiAdYok, Reddedildi, Vazgecildi, Hata };
 
 // A rename's check or its cascade: Degisti when it may go on or went through; otherwise why
 // not, with the message for the user (the write gate's refusal for a missing write right).
@@ -24,14 +25,17 @@ struct AdDegisikligi {
 };
 
 // The check of the rename panel's new-name box for the workplace on screen, before the user is
-// asked to confirm: the write right, a name left after trimming and cleaning, and (for another
-// name) that the workplace can take it. Writes nothing.
+// asked to confirm: the write right, a stored workplace of the old name (an empty old name is
+// refused: the rename would name every student without a workplace), a name left after
+// trimming and cleaning, and (for another name) that the workplace can take it. Writes
+// nothing.
 AdDegisikligi YeniIsletmeAdiniDenetle(const QString& eskiAd, const QString& yeniAdKutusu);
 
 // The rename cascade from `eskiAd` to `yeniAd` (already cleaned): checks the write right, that
-// the new name fits K_Adi and every column whose rows of the workplace it must rewrite, and
-// that no other workplace has it, then rewrites every table in one transaction. Equal names
-// change nothing and succeed. A name is never cut.
+// a workplace has the old name, that the new name fits K_Adi and every column whose rows of
+// the workplace it must rewrite, and that no other workplace has it, then rewrites every table;
+// checks and cascade in one transaction. Equal names of a stored workplace change nothing and
+// succeed. A name is never cut.
 AdDegisikligi IsletmeAdiniDegistir(const QString& eskiAd, const QString& yeniAd);
 
 // A workplace delete's steps: Silinebilir after the first when it may go on (kurumKatkisi asks

@@ -20,8 +20,9 @@ IsletmeKayitSonucu IsletmeKaydet(const IsletmeEkrani& ekran, bool yeniKayit,
 // a column too narrow); true when it happened (also for equal names).
 bool IsletmeAdiDegistir(const QString& eskiAd, const QString& yeniAd);
 
-// "&Tamam" of the rename panel for the workplace on screen: the new-name box is checked, the
-// rename confirmed by the user and carried out. `yeniAd` receives the cleaned name.
+// "&Tamam" of the rename panel for the workplace on screen (`eskiAd` empty when none is): the
+// old name and the new-name box are checked, the rename confirmed by the user and carried out.
+// `yeniAd` receives the cleaned name.
 AdDegistirmeSonucu IsletmeAdiDegistirTamam(const QString& eskiAd, const QString& yeniAdKutusu, QString* yeniAd);
 
 // The delete of the workplace on screen, with its questions: a workplace in the institution's

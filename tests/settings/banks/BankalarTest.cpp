@@ -1,4 +1,6 @@
 // Banks and branches in Kurum.mdb, their definitions window and the bank picker.
+#include "settings/banks/Bankalar.h"
+#include "core/lib/EskiAdDenetimi.h"
 #include "core/settings/Aramalar.h"
 #include "core/settings/IsletmeKarti.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -7,7 +9,6 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "settings/banks/BankaPencereleri.h"
-#include "settings/banks/Bankalar.h"
 #include "settings/banks/Frm_BankaSec.h"
 #include "settings/banks/Frm_BankaTanimlari.h"
 #include "tests/settings/SettingsTestSupport.h"
@@ -183,6 +184,52 @@ TEST_F(BankaTesti, SeciciPencereSecimiIsletmeKartinaBirakir)
     EXPECT_EQ(k.gBankaAdiSubesi, QStringLiteral("Türkiye İş Bankası "));
     EXPECT_EQ(k.gBankaId, izgara->text(izgara->activeRow(), 1).toInt());
     EXPECT_GT(k.gBankaId, 0);
+}
+
+TEST_F(BankaTesti, BosVeyaKayitsizEskiAdaDegisiklikSorulmadanReddedilir)
+{
+    // A branch row without a bank name, listed as a bank of its own (older data): a rename from
+    // the empty name is refused too.
+    kurumDb().execute(
+        QStringLiteral("INSERT INTO Bankalar (Banka_Adi, Banka_Subesi) VALUES ('', 'Sahipsiz')"));
+    enum class Nasil { BaskasiSildi, AdsizBanka, BosListe };
+    const struct {
+        const char* ad;
+        Nasil nasil;
+    } durumlar[] = {
+        {"the bank on screen deleted by another clerk since", Nasil::BaskasiSildi},
+        {"the bank without a name", Nasil::AdsizBanka},
+        {"an empty list", Nasil::BosListe},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (d.nasil == Nasil::BosListe)
+            kurumDb().execute(QStringLiteral("DELETE FROM Bankalar"));
+        Frm_BankaTanimlari w;
+        w.show();
+        if (d.nasil == Nasil::BaskasiSildi)
+            w.SPR_BANKA()->goToCell(w.SPR_BANKA()->maxRows(), 1);
+        w.SubeleriDoldur();
+        w.BankaAdiDegistir();
+        const QString eski = w.TXT_ESKI_BANKA()->text();
+        if (d.nasil == Nasil::BaskasiSildi) {
+            ASSERT_EQ(eski, QStringLiteral("Ziraat Bankası"));
+            kurumDb().execute(QStringLiteral("DELETE FROM Bankalar WHERE Banka_Adi = ?"), {eski});
+        }
+        w.TXT_YENI_BANKA()->setText(QStringLiteral("Yeni Banka"));
+        const QStringList once = dokum();
+        const qsizetype mesajlar = m_diyalog.messages().size();
+
+        w.BankaKaydet();
+
+        // Told at once, without the question.
+        ASSERT_EQ(m_diyalog.messages().size(), mesajlar + 1);
+        EXPECT_EQ(
+            m_diyalog.lastMessage().message.text,
+            EskiAdRedMetni(eski.isEmpty() ? EskiAdDurumu::Bos : EskiAdDurumu::Kayitsiz, eski));
+        EXPECT_EQ(dokum(), once);
+        EXPECT_NE(w.SPR_BANKA()->text(w.SPR_BANKA()->activeRow(), 1), QStringLiteral("Yeni Banka"));
+    }
 }
 
 TEST_F(BankaTesti, TanimPenceresiBankalariVeSubeleriListelerPencerelerKaydedilir)

@@ -80,22 +80,44 @@ TEST_F(OgretmenKaskadTest, RenameToTheSameNamesChangesNothing)
 
 TEST_F(OgretmenKaskadTest, RenameIsRefusedBeforeAnyChange)
 {
+    // A duty row without a teacher, and one of a teacher the list does not hold.
+    db().execute(
+        QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, KG_Isletme_Adi) "
+                       "VALUES ('', '', 'Usta Ltd'), ('Kimse', 'Yok', 'Usta Ltd')"));
     struct Durum {
-        QString ad, soyad;
+        QString eskiAd, eskiSoyad, ad, soyad;
         OgretmenDegistirmeSonucu beklenen;
     };
+    const QString ayse = QStringLiteral("Ayşe");
+    const QString yilmaz = QStringLiteral("Yılmaz");
     const Durum durumlar[] = {
-        {QStringLiteral("  "), QStringLiteral("Kaya"), OgretmenDegistirmeSonucu::AdBos},
-        {QStringLiteral("Ayşe"), QStringLiteral("\t"), OgretmenDegistirmeSonucu::SoyadBos},
+        {ayse, yilmaz, QStringLiteral("  "), QStringLiteral("Kaya"),
+         OgretmenDegistirmeSonucu::AdBos},
+        {ayse, yilmaz, QStringLiteral("Ayşe"), QStringLiteral("\t"),
+         OgretmenDegistirmeSonucu::SoyadBos},
         // Another stored teacher, in other letters' case.
-        {QStringLiteral("mehmet"), QStringLiteral("ÖZ"), OgretmenDegistirmeSonucu::BaskaOgretmenVar},
+        {ayse, yilmaz, QStringLiteral("mehmet"), QStringLiteral("ÖZ"),
+         OgretmenDegistirmeSonucu::BaskaOgretmenVar},
+        // No teacher on screen, or one whose names the list does not hold.
+        {QString(), QString(), QStringLiteral("Zeynep"), QStringLiteral("Ak"),
+         OgretmenDegistirmeSonucu::EskiAdBos},
+        {QStringLiteral(" "), yilmaz, QStringLiteral("Zeynep"), QStringLiteral("Ak"),
+         OgretmenDegistirmeSonucu::EskiAdBos},
+        {QStringLiteral("Kimse"), QStringLiteral("Yok"), QStringLiteral("Zeynep"),
+         QStringLiteral("Ak"), OgretmenDegistirmeSonucu::EskiOgretmenYok},
     };
     for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.ad.toStdString() + " " + d.soyad.toStdString());
+        SCOPED_TRACE(d.eskiAd.toStdString() + " " + d.eskiSoyad.toStdString() + " -> " +
+                     d.ad.toStdString() + " " + d.soyad.toStdString());
         QString ad = d.ad;
         QString soyad = d.soyad;
-        EXPECT_EQ(Ogretmen_Bilgileri_Degistir(db(), QStringLiteral("Ayşe"), QStringLiteral("Yılmaz"), ad, soyad),
-                  d.beklenen);
+        EXPECT_EQ(Ogretmen_Bilgileri_Degistir(db(), d.eskiAd, d.eskiSoyad, ad, soyad), d.beklenen);
+        EXPECT_EQ(say(QStringLiteral(
+                      "SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi WHERE KG_Adi = 'Zeynep'")),
+                  0);
+        EXPECT_EQ(say(QStringLiteral(
+                      "SELECT COUNT(*) FROM KoordinatorBilgisi WHERE KO_Ogretmen_Adi = 'Zeynep'")),
+                  0);
         EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM KoordinatorBilgisi WHERE KO_Ogretmen_Adi = 'Ayşe' "
                                      "AND KO_Ogretmen_Soyadi = 'Yılmaz'")),
                   1);

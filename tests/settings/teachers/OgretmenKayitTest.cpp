@@ -1,19 +1,22 @@
 // Coordinator teacher records: student counts, workplaces, the save, and the record window's
 // change flag and write right.
+#include "settings/teachers/OgretmenKayit.h"
+#include "core/lib/EskiAdDenetimi.h"
 #include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "settings/teachers/Frm_Ogretmen_Kayit.h"
-#include "settings/teachers/OgretmenKayit.h"
 #include "settings/teachers/OgretmenPencereleri.h"
+#include "tests/core/schema/VeritabaniDokumu.h"
 #include "tests/settings/teachers/OgretmenTestVerisi.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QCoreApplication>
-#include <QKeyEvent>
 
 namespace nuvri::test {
 namespace {
@@ -117,6 +120,17 @@ protected:
         EXPECT_NE(d, nullptr) << ad;
         return d;
     }
+    // The rows a rename from empty names, or from those of a teacher the list does not hold,
+    // would give the new teacher: a duty row and a student without a teacher, and a duty row
+    // and a student that name "Kimse Yok".
+    static void ogretmensizSatirlar()
+    {
+        db().execute(QStringLiteral(
+            "INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, KG_Isletme_Adi) "
+            "VALUES ('', '', 'Usta Ltd'), ('Kimse', 'Yok', 'Usta Ltd')"));
+        ogrenci(QStringLiteral("9"), QStringLiteral(""));
+        ogrenci(QStringLiteral("10"), QStringLiteral("Kimse Yok"));
+    }
     static void satiraTikla(Frm_Ogretmen_Kayit& w, int satir)
     {
         w.sprOgretmen()->goToCell(satir, 1);
@@ -193,6 +207,86 @@ TEST_F(OgretmenPenceresiTest, NewTeacherIsAppendedAndImportsWaitForTheirWindows)
     EXPECT_TRUE(denetim<QPushButton>(ikinci, "Command2_5")->isEnabled());
     EXPECT_FALSE(denetim<QPushButton>(ikinci, "Command2_6")->isEnabled());
     PencereKayitlariniTemizle();
+}
+
+// "Ad,Soyad Değiştirme", the new names typed, "&Tamam".
+void yeniAdlarlaTamam(QWidget& w, const char* ad, const char* soyad)
+{
+    w.findChild<QPushButton*>(QStringLiteral("Command15"))->click();
+    w.findChild<QLineEdit*>(QStringLiteral("Yeni_Ogretmen_Adi"))->setText(QString::fromUtf8(ad));
+    w.findChild<QLineEdit*>(QStringLiteral("Yeni_Ogretmen_Soyadi"))
+        ->setText(QString::fromUtf8(soyad));
+    w.findChild<QPushButton*>(QStringLiteral("Command11"))->click();
+}
+
+TEST_F(OgretmenPenceresiTest, RenameFromEmptyOrUnknownNamesIsRefusedBeforeTheQuestion)
+{
+    ogretmensizSatirlar();
+    const struct {
+        const char* ad;
+        const char* eskiAd; // typed after "&Yeni Kayıt"; nullptr: the list is emptied first
+        const char* eskiSoyad;
+    } durumlar[] = {
+        {"after New", "", ""},
+        {"only a first name after New", "Ayşe", ""},
+        {"a teacher the list does not hold", "Kimse", "Yok"},
+        {"an empty list", nullptr, nullptr},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (!d.eskiAd)
+            db().execute(QStringLiteral("DELETE FROM KoordinatorBilgisi"));
+        Frm_Ogretmen_Kayit w;
+        w.show();
+        QString eski;
+        if (d.eskiAd) {
+            denetim<QPushButton>(w, "Command2_0")->click();
+            yaz(denetim<QLineEdit>(w, "wogretmen_adi"), QString::fromUtf8(d.eskiAd));
+            yaz(denetim<QLineEdit>(w, "wogretmen_soyadi"), QString::fromUtf8(d.eskiSoyad));
+            eski = OgretmenMetni(QString::fromUtf8(d.eskiAd), QString::fromUtf8(d.eskiSoyad));
+        }
+        const QString once = veritabaniDokumu(db());
+        const qsizetype mesajlar = m_dialogs.messages().size();
+
+        yeniAdlarlaTamam(w, "Zeynep", "Ak");
+
+        // Told at once, without the question "Öğretmen Adı Soyadı Değiştirilecektir.".
+        ASSERT_EQ(m_dialogs.messages().size(), mesajlar + 1);
+        const bool bos = !d.eskiAd || !*d.eskiAd || !*d.eskiSoyad;
+        EXPECT_EQ(m_dialogs.lastMessage().message.text,
+                  EskiAdRedMetni(bos ? EskiAdDurumu::Bos : EskiAdDurumu::Kayitsiz, eski));
+        EXPECT_EQ(veritabaniDokumu(db()), once);
+        EXPECT_FALSE(denetim<QGroupBox>(w, "Frame14")->isVisible());
+    }
+}
+
+TEST_F(OgretmenPenceresiTest, RenameOfTheTeacherOnScreenLeavesRowsWithoutATeacher)
+{
+    ogretmensizSatirlar();
+    gorevSatirlari(QStringLiteral("Ayşe"), QStringLiteral("Yılmaz"), QStringLiteral("0110000001"));
+    Frm_Ogretmen_Kayit w;
+    w.show();
+    ASSERT_EQ(denetim<QLineEdit>(w, "wogretmen_adi")->text(), QStringLiteral("Ayşe"));
+    m_dialogs.queueAnswer(ui::Answer::Yes);
+
+    yeniAdlarlaTamam(w, "Ayşe", "Kaya");
+
+    EXPECT_EQ(m_dialogs.messages().size(), 1); // the question
+    EXPECT_EQ(denetim<QLineEdit>(w, "wogretmen_soyadi")->text(), QStringLiteral("Kaya"));
+    EXPECT_EQ(say(QStringLiteral(
+                  "SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi WHERE KG_Soyadi = 'Kaya'")),
+              1);
+    EXPECT_EQ(
+        say(QStringLiteral("SELECT COUNT(*) FROM EvrakTakibi WHERE Ogretmen_Soyadi = 'Kaya'")), 1);
+    EXPECT_EQ(say(QStringLiteral(
+                  "SELECT COUNT(*) FROM OgretmenHaftalikZaman WHERE Ogretmen_Soyadi = 'Kaya'")),
+              1);
+    EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Koord_GorevGiris_Cizelgesi WHERE KG_Adi = "
+                                 "'' AND KG_Soyadi = ''")),
+              1);
+    EXPECT_EQ(metin(QStringLiteral(
+                  "SELECT Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi WHERE Ogr_Numarasi = '9'")),
+              QString());
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // that a failure in the middle leaves every table as it was.
 #include "tests/settings/workplaces/IsletmeTestVerisi.h"
 
+#include "core/lib/EskiAdDenetimi.h"
+#include "core/lib/TextHelpers.h"
+#include "core/schema/IsletmeAdiDegistir.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "settings/workplaces/IsletmeKayitDugmeleri.h"
-#include "core/lib/TextHelpers.h"
+#include "tests/core/schema/VeritabaniDokumu.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,49 @@ TEST_F(IsletmeKaskadTesti, BosYeniAdReddedilir)
     ASSERT_EQ(m_diyalog.messages().size(), 1);
     EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("Ad Sahası Boş Geçilemez!"));
     EXPECT_EQ(dokum(), once);
+}
+
+TEST_F(IsletmeKaskadTesti, BosVeyaKayitsizEskiAdHerAdimdaReddedilir)
+{
+    // A stored workplace without a name, and a student, counts and a duty row without one: a
+    // rename from the empty name would have given the new name to every one of them.
+    isletmeEkle(QStringLiteral(""));
+    ogrenciEkle(QStringLiteral("0300"), QStringLiteral("Deniz"), QStringLiteral("Ak"),
+                QStringLiteral(""));
+    ogrenciDb().execute(
+        QStringLiteral("INSERT INTO Ogrenci_Sayilari (Ogr_Isletme_Adi, Ogr_Bolum_Adi, Ogr_Sayi) "
+                       "VALUES ('', 'Bilişim', 1)"));
+    ogrenciDb().execute(
+        QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, KG_Isletme_Adi) "
+                       "VALUES ('Mehmet', 'Yılmaz', '')"));
+    const QString once = veritabaniDokumu(ogrenciDb());
+    for (const QString& eski :
+         {QString(), QStringLiteral("  "), QStringLiteral("Olmayan İşletme")}) {
+        SCOPED_TRACE(eski.toStdString());
+        const EskiAdDurumu durum =
+            eski.trimmed().isEmpty() ? EskiAdDurumu::Bos : EskiAdDurumu::Kayitsiz;
+        const QString metin = EskiAdRedMetni(durum, eski);
+
+        const AdDegisikligi denetim = YeniIsletmeAdiniDenetle(eski, kYeni);
+        EXPECT_EQ(denetim.sonuc, AdDegistirmeSonucu::EskiAdYok);
+        EXPECT_EQ(denetim.mesaj.text, metin);
+        const AdDegisikligi degisim = IsletmeAdiniDegistir(eski, kYeni);
+        EXPECT_EQ(degisim.sonuc, AdDegistirmeSonucu::EskiAdYok);
+        EXPECT_EQ(degisim.mesaj.text, metin);
+        try {
+            schema::IsletmeAdiniTablolardaDegistir(ogrenciDb(), eski, kYeni);
+            ADD_FAILURE() << "the cascade ran";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.kind(), db::ErrorKind::NotFound);
+            EXPECT_EQ(e.message(), metin);
+        }
+        // The window's step asks nothing and tells the refusal.
+        const qsizetype mesajlar = m_diyalog.messages().size();
+        EXPECT_EQ(IsletmeAdiDegistirTamam(eski, kYeni, nullptr), AdDegistirmeSonucu::EskiAdYok);
+        ASSERT_EQ(m_diyalog.messages().size(), mesajlar + 1);
+        EXPECT_EQ(m_diyalog.lastMessage().message.text, metin);
+        EXPECT_EQ(veritabaniDokumu(ogrenciDb()), once);
+    }
 }
 
 TEST_F(IsletmeKaskadTesti, BaskaIsletmeninAdinaVeSigmayanAdaDegisiklikSorulmadanReddedilir)

@@ -2,6 +2,8 @@
 // and the bulk district window's grids.
 #include "tests/settings/workplaces/IsletmeTestVerisi.h"
 
+#include "core/lib/EskiAdDenetimi.h"
+#include "core/lib/GridHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/PencereKaydi.h"
 #include "platform/grid/SpreadGrid.h"
@@ -9,10 +11,12 @@
 #include "settings/workplaces/IsletmePencereleri.h"
 #include "settings/workplaces/isletme_genel_liste.h"
 #include "settings/workplaces/toplu_isletmesemtkodu_isle.h"
+#include "tests/core/schema/VeritabaniDokumu.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -208,6 +212,59 @@ TEST_F(IsletmePencereTesti, AdDegistirmeVeSilmeIzgarayiGunceller)
     w.KayitSil();
     EXPECT_EQ(isletmeler->maxRows(), 1);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM isletme_Bilgisi")).toInt(), 1);
+}
+
+TEST_F(IsletmePencereTesti, BosVeyaKayitsizEskiAdlaDegisiklikSorulmadanReddedilirHicbirSeyDegismez)
+{
+    // Students without a workplace, and a stored workplace without a name: a rename from an
+    // empty name would have given the new name to all of them.
+    ogrenciEkle(QStringLiteral("0126"), QStringLiteral("Deniz"), QStringLiteral("Ak"),
+                QStringLiteral(""));
+    isletmeEkle(QStringLiteral(""));
+    enum class Nasil { YeniKayittan, BaskasiDegistirdi, BosListeden };
+    const struct {
+        const char* ad;
+        Nasil nasil;
+    } durumlar[] = {
+        {"after New", Nasil::YeniKayittan},
+        {"renamed by another clerk since it was shown", Nasil::BaskasiDegistirdi},
+        {"an empty list", Nasil::BosListeden},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (d.nasil == Nasil::BosListeden)
+            ogrenciDb().execute(QStringLiteral("DELETE FROM isletme_Bilgisi"));
+        Frm_Isletme_Kayit w;
+        w.show();
+        QString eskiAd;
+        if (d.nasil == Nasil::YeniKayittan) {
+            w.YeniKayit();
+        } else if (d.nasil == Nasil::BaskasiDegistirdi) {
+            auto* isletmeler = kontrol<grid::SpreadGrid>(w, "SPR_ISLETME");
+            const int satir = IzgaraSatiriBul(*isletmeler, QStringLiteral("Beta Makine"));
+            ASSERT_GE(satir, 1);
+            isletmeler->goToCell(satir, 1);
+            w.IsletmeGoster();
+            eskiAd = QStringLiteral("Beta Makine");
+            ogrenciDb().execute(
+                QStringLiteral("UPDATE isletme_Bilgisi SET K_Adi = 'Beta Makine AŞ' "
+                               "WHERE K_Adi = 'Beta Makine'"));
+        }
+        w.AdDegistirPaneli();
+        kontrol<QLineEdit>(w, "TXT_YENI_ADI")->setText(QStringLiteral("Gama"));
+        const QString once = veritabaniDokumu(ogrenciDb());
+        const qsizetype mesajlar = m_diyalog.messages().size();
+
+        w.AdDegistirTamam();
+
+        ASSERT_EQ(m_diyalog.messages().size(), mesajlar + 1);
+        EXPECT_EQ(
+            m_diyalog.lastMessage().message.text,
+            EskiAdRedMetni(eskiAd.isEmpty() ? EskiAdDurumu::Bos : EskiAdDurumu::Kayitsiz, eskiAd));
+        EXPECT_EQ(m_diyalog.lastMessage().message.title, QStringLiteral("İŞLETME ADI DEĞİŞTİRME"));
+        EXPECT_EQ(veritabaniDokumu(ogrenciDb()), once);
+        EXPECT_FALSE(kontrol<QGroupBox>(w, "FRA_ISLETME_ADI_DEGISTIR")->isVisible());
+    }
 }
 
 TEST_F(IsletmePencereTesti, KayitliOgrenciPencereleriDugmeleriAcar)
