@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,12 +21,15 @@
 #include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace nuvri::freelists {
 
 namespace {
 
 constexpr double kTwipsPerMm = 56.7;
+// One step of the zoom buttons and of Ctrl and the wheel, as in the report preview.
+constexpr double kYakinlikAdimi = 1.25;
 // MS Sans Serif, 14 points, bold, kept as font 1 and taken.
 const QString kBaslikYazisi = QStringLiteral("/fn\"MS Sans Serif\"/fz\"14\"/fb1/fi0/fu0/fs1/f1");
 
@@ -59,6 +63,28 @@ Frm_Serbest_Liste_Preview::Frm_Serbest_Liste_Preview(QWidget* parent) : QDialog(
         }
     }
     connect(m_sayfaKutusu, &QLineEdit::returnPressed, this, [this] { SayfayaGit(m_sayfaKutusu->text()); });
+    // The zoom of the pages, kept for every new layout, offered as the report preview offers
+    // it: two buttons around the zoom in per cent, before "Kapat".
+    QAction* kapat = arac->actions().last();
+    arac->insertSeparator(kapat);
+    const std::pair<const char*, const char*> yakinlastirma[] = {{"Uzaklastir", "Uzaklaştır"},
+                                                                 {"Yakinlastir", "Yakınlaştır"}};
+    for (const auto& [ad, yazi] : yakinlastirma) {
+        const bool yakin = QLatin1String(ad) == QLatin1String("Yakinlastir");
+        if (yakin) {
+            m_yakinlikYazisi = new QLabel(this);
+            m_yakinlikYazisi->setObjectName(QStringLiteral("Lbl_Yakinlik"));
+            m_yakinlikYazisi->setMinimumWidth(48);
+            m_yakinlikYazisi->setAlignment(Qt::AlignCenter);
+            arac->insertWidget(kapat, m_yakinlikYazisi);
+        }
+        auto* eylem = new QAction(QString::fromUtf8(yazi), arac);
+        eylem->setObjectName(QString::fromLatin1(ad));
+        eylem->setShortcuts(yakin ? QKeySequence::ZoomIn : QKeySequence::ZoomOut);
+        arac->insertAction(kapat, eylem);
+        connect(eylem, &QAction::triggered, this, [this, yakin] { yakinlastir(yakin); });
+    }
+    arac->insertSeparator(kapat);
 
     m_panel = new QGroupBox(QStringLiteral("Ayarlar"), this);
     m_panel->setObjectName(QStringLiteral("Fra_Ayarlar"));
@@ -129,8 +155,10 @@ Frm_Serbest_Liste_Preview::Frm_Serbest_Liste_Preview(QWidget* parent) : QDialog(
     m_sayfaResmi = new QLabel(this);
     m_sayfaResmi->setAlignment(Qt::AlignCenter);
     auto* kaydirma = new QScrollArea(this);
+    kaydirma->setObjectName(QStringLiteral("Spr_Preview"));
     kaydirma->setWidget(m_sayfaResmi);
     kaydirma->setWidgetResizable(true);
+    kaydirma->viewport()->installEventFilter(this);
 
     auto* orta = new QHBoxLayout;
     orta->addWidget(kaydirma, 1);
@@ -185,6 +213,7 @@ void Frm_Serbest_Liste_Preview::goster()
 {
     const report::Document belge = m_kopya->printDocument();
     m_sayfaKutusu->setText(sayfaMetni());
+    m_yakinlikYazisi->setText(QStringLiteral("%") + QString::number(qRound(m_yakinlik * 100)));
     if (belge.isEmpty()) {
         m_sayfaResmi->clear();
         return;
@@ -220,6 +249,25 @@ void Frm_Serbest_Liste_Preview::setYakinlik(double oran)
 {
     m_yakinlik = std::clamp(oran, 0.1, 4.0);
     goster();
+}
+
+void Frm_Serbest_Liste_Preview::yakinlastir(bool yakin)
+{
+    setYakinlik(yakin ? m_yakinlik * kYakinlikAdimi : m_yakinlik / kYakinlikAdimi);
+}
+
+bool Frm_Serbest_Liste_Preview::eventFilter(QObject* nesne, QEvent* olay)
+{
+    // Ctrl and the wheel over the pages zoom them.
+    if (olay->type() == QEvent::Wheel) {
+        const auto* teker = static_cast<QWheelEvent*>(olay);
+        if (teker->modifiers() & Qt::ControlModifier) {
+            if (teker->angleDelta().y() != 0)
+                yakinlastir(teker->angleDelta().y() > 0);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(nesne, olay);
 }
 
 double Frm_Serbest_Liste_Preview::kenarTwips(int kutu) const

@@ -1,6 +1,6 @@
 // "Serbest Liste Önizleme": a free list's result grid as printed pages, with a settings panel
 // (header, footer, page number, lines, row numbers, headings, margins) and a toolbar carrying
-// the window's commands.
+// the window's commands and the zoom of the pages.
 #pragma once
 
 #include <QDialog>
@@ -38,11 +38,17 @@ public:
     int sayfa() const { return m_sayfa; }
     int sayfaSayisi() const;
     QString sayfaMetni() const;  // Txt_Sayfa
+    // The zoom of the pages (1 = real size at 72 dpi), kept for every new layout; the clerk
+    // changes it with "Yakınlaştır" / "Uzaklaştır" (Ctrl + / Ctrl -) or Ctrl and the wheel.
     double yakinlik() const { return m_yakinlik; }
     void setYakinlik(double oran);
+    void yakinlastir(bool yakin);  // one step in (true) or out
     bool cokSayfa() const { return m_cokSayfa; }
     double kenarTwips(int kutu) const;  // the applied margin of box 0..3 in twips
     QGroupBox* ayarPaneli() const { return m_panel; }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void duzenle();
@@ -51,6 +57,7 @@ private:
     grid::SpreadGrid* m_kopya = nullptr;
     QLabel* m_sayfaResmi = nullptr;
     QLineEdit* m_sayfaKutusu = nullptr;
+    QLabel* m_yakinlikYazisi = nullptr;
     QGroupBox* m_panel = nullptr;
     QLineEdit* m_ustBaslik = nullptr;
     QLineEdit* m_altBaslik = nullptr;

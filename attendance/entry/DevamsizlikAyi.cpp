@@ -56,15 +56,21 @@ AyAnahtari ayAnahtari(int aySirasi)
 DevamsizlikAyKaydi DevamsizlikAyiOku(int aySirasi, const QString& anahtarNo)
 {
     const AyAnahtari a = ayAnahtari(aySirasi);
+    return DevamsizlikAyiOku(a.yil, a.ay, anahtarNo);
+}
+
+DevamsizlikAyKaydi DevamsizlikAyiOku(const QString& yil, const QString& ay,
+                                     const QString& anahtarNo)
+{
     static const QString kSecim =
         QStringLiteral("SELECT d_isletme_devamsizlik, d_okul_devamsizlik, "
                        "D_toplam_devamsizlik, D_Devamsizlik_Geldimi FROM Ogrenci_Devamsizlik ");
     std::vector<QVariantList> satirlar = ogrenciDb().rows(
         kSecim + QStringLiteral("WHERE D_Yil = ?1 AND D_Ay_Kod = ?2 AND D_OgrNo = ?3 LIMIT 1"),
-        {a.yil, a.ay, anahtarNo});
+        {yil, ay, anahtarNo});
     if (satirlar.empty()) {
         if (const std::optional<qint64> eski =
-                schema::DevamEskiSatiri(ogrenciDb(), a.yil, a.ay, anahtarNo))
+                schema::DevamEskiSatiri(ogrenciDb(), yil, ay, anahtarNo))
             satirlar = ogrenciDb().rows(kSecim + QStringLiteral("WHERE rowid = ?"), {*eski});
     }
     DevamsizlikAyKaydi k;

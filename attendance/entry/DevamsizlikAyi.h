@@ -33,6 +33,9 @@ struct DevamsizlikAyKaydi {
     QString geldimi;
 };
 DevamsizlikAyKaydi DevamsizlikAyiOku(int aySirasi, const QString& anahtarNo);
+// The same by the year and month as the row keeps them ("2024", "3").
+DevamsizlikAyKaydi DevamsizlikAyiOku(const QString& yil, const QString& ay,
+                                     const QString& anahtarNo);
 
 // The codes of one day position: workplace, school and combined (each empty or one letter).
 struct GunKodu {

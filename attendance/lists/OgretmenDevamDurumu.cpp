@@ -1,6 +1,7 @@
 // The arrival status of the workplaces' notifications by coordinator teacher.
 #include "attendance/lists/OgretmenDevamDurumu.h"
 
+#include "attendance/entry/DevamsizlikAyi.h"
 #include "core/documents/IzgaraBelgesi.h"
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
@@ -16,15 +17,16 @@ namespace nuvri {
 
 namespace {
 
-// The working month's arrival flag of the student, keyed by his number as stored.
+// The working month's arrival flag of the student, keyed by his number as stored; a month an
+// older program keyed by the number read as a whole number is read as the entry window reads it.
 QVariant bildirimBayragi(const QVariant& numara)
 {
+    if (numara.isNull())
+        return {};
     const OturumBilgisi& o = oturum();
-    const std::vector<QVariantList> s = ogrenciDb().rows(
-        QStringLiteral("SELECT D_Devamsizlik_Geldimi FROM Ogrenci_Devamsizlik "
-                       "WHERE D_Yil = ?1 AND D_Ay_Kod = ?2 AND D_OgrNo = ?3 LIMIT 1"),
-        {QString::number(o.gIslemYili), QString::number(o.gIslemAyi), numara});
-    return s.empty() ? QVariant() : s.front().at(0);
+    return DevamsizlikAyiOku(QString::number(o.gIslemYili), QString::number(o.gIslemAyi),
+                             numara.toString())
+        .geldimi;
 }
 
 template <typename F>

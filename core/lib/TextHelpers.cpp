@@ -304,7 +304,9 @@ QString IsletmeAdiTemizle(const QVariant& deger)
     QString metin = DegerMetni(deger);
     if (metin.endsWith(QStringLiteral("_Old")))
         metin.chop(4);
-    // Trailing blanks go before the group test too, so "ABC (2) " and "ABC (2)" meet.
+    // Trailing blanks go before the group test too, so "ABC (2) " and "ABC (2)" meet: the
+    // repair's "ABC (2)" of a name that ended in a blank would be a duplicate by this rule at
+    // the next selection, and renamed again.
     metin = sagBlankKirp(karakterleriAyikla(metin));
 
     if (metin.size() > 3 && metin.back() == u')') {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <vector>
 
@@ -189,30 +190,39 @@ void TemizleOgrencibilgisiIsletmeTablo()
 
         // Within a group, a workplace that already carries one of the group's names keeps it;
         // the others take the free names in reading order. So a clean list never changes and
-        // no name moves from one workplace to another between two selections.
+        // no name moves from one workplace to another between two selections. A name another
+        // group's workplace keeps or is given is not free ("ABC (2) (3)" is a group of its own
+        // whose first name the second "ABC" holds), so no two workplaces end under one name.
+        QSet<QString> alinan; // as the unique key tells names apart
+        QHash<QString, QSet<int>> doluSiralar;
         for (const QString& anahtar : anahtarSirasi) {
             const std::vector<std::size_t>& grup = gruplar[anahtar];
             const int n = static_cast<int>(grup.size());
-            std::vector<bool> dolu(n + 1, false);
+            QSet<int>& dolu = doluSiralar[anahtar];
             for (std::size_t i : grup) {
                 Isletme& w = isletmeler[i];
                 for (int k = 1; k <= n; ++k) {
-                    if (!dolu[k] && w.ad == sirali(w.temiz, k)) {
-                        dolu[k] = true;
+                    if (!dolu.contains(k) && w.ad == sirali(w.temiz, k)) {
+                        dolu.insert(k);
                         w.yeni = w.ad;
+                        alinan.insert(TurkceBuyukHarf(w.ad));
                         break;
                     }
                 }
             }
+        }
+        for (const QString& anahtar : anahtarSirasi) {
+            QSet<int>& dolu = doluSiralar[anahtar];
             int k = 1;
-            for (std::size_t i : grup) {
+            for (std::size_t i : gruplar[anahtar]) {
                 Isletme& w = isletmeler[i];
                 if (!w.yeni.isNull())
                     continue;
-                while (dolu[k])
+                while (dolu.contains(k) || alinan.contains(TurkceBuyukHarf(sirali(w.temiz, k))))
                     ++k;
-                dolu[k] = true;
+                dolu.insert(k);
                 w.yeni = sirali(w.temiz, k);
+                alinan.insert(TurkceBuyukHarf(w.yeni));
             }
         }
 

@@ -40,11 +40,12 @@ void TemizleOgrencibilgisiIsletme(); // ogr_calistigi_isyerinin_adi of the stude
 
 // The workplace list: every name is cleaned (TemizleMetin, a trailing "_Old" and " (n)"
 // removed). Workplaces whose clean names are the same apart from letter case and blanks form a
-// group whose names are the clean name and the clean name followed by " (2)", " (3)" ...; a
-// workplace that carries one of these already keeps it, the others take the free ones in name
-// order. A workplace whose name changes is renamed with the cascade of a rename by the user
-// (IsletmeAdiniTablolardaDegistir), so students, counts, documents and duty rows follow it.
-// A clean list is left unchanged.
+// group whose names are the clean name and the
+// clean name followed by " (2)", " (3)" ...; a workplace that carries one of these already
+// keeps it, the others take the free ones in name order (a name a workplace of another group
+// keeps or takes is not free). A workplace whose name changes is renamed with the cascade of a
+// rename by the user (IsletmeAdiniTablolardaDegistir), so students, counts, documents and duty
+// rows follow it. A clean list is left unchanged.
 void TemizleOgrencibilgisiIsletmeTablo();
 
 // K_Adi of isletme_Bilgisi as Text(150) with the primary unique index PK_K_Adi.

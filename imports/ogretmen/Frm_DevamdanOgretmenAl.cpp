@@ -105,10 +105,8 @@ void Frm_DevamdanOgretmenAl::Dir1_Change(const QString& klasor)
     m_veri->setText(ogretmen::DevamVeriKlasoru(k));
     for (const ogretmen::DevamDonemi& d : ogretmen::DevamDonemleri(k))
         m_donem->addItem(d.ad, d.klasor);
-    if (m_donem->count() > 0) {
-        m_donem->setCurrentIndex(0);
-        Combo1_Click();
-    }
+    // The periods are offered; the clerk's choice lists one.
+    m_donem->setCurrentIndex(-1);
 }
 
 void Frm_DevamdanOgretmenAl::CMD_YOL_SEC_Click()

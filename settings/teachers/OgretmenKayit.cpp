@@ -122,8 +122,10 @@ std::vector<IsletmeOgrencisi> IsletmeOgrencileri(db::Database& db, const QString
                                    "ORDER BY o.Ogr_Sinif, o.Ogr_Numarasi"),
                 {m, m, isletme.trimmed()});
     for (const QVariantList& s : satirlar)
-        liste.push_back({NullTrim(s.value(1)), (NullTrim(s.value(2)) + QStringLiteral(" ") + NullTrim(s.value(3))).trimmed(),
-                         NullTrim(s.value(4))});
+        liste.push_back(
+            {SayiOlarakNumaraSifirli(NullTrim(s.value(1))),
+             (NullTrim(s.value(2)) + QStringLiteral(" ") + NullTrim(s.value(3))).trimmed(),
+             NullTrim(s.value(4))});
     return liste;
 }
 

@@ -56,7 +56,7 @@ struct OgretmenIsletmesi {
 std::vector<OgretmenIsletmesi> OgretmenIsletmeleri(db::Database& db, const QString& ogretmenMetni);
 
 struct IsletmeOgrencisi {
-    QString numara;  // as stored (a student number is text)
+    QString numara; // as the grid shows it, a number: "0042" shows 42 (SayiOlarakNumaraSifirli)
     QString adSoyad;
     QString sinif;
 };

@@ -71,7 +71,9 @@ QList<QStringList> CalismaIzniOgrencileri(const QStringList& siniflar,
         const IsletmeKarti& kart = isletmeKarti();
         satirlar << QStringList{
             QStringLiteral("0"),
-            metin("Ogr_Numarasi"),
+            // The number as a number ("00123" is 123); a number that is not all digits, or
+            // none, is not made into another student's or into 0.
+            SayiOlarakNumara(metin("Ogr_Numarasi")),
             metin("Ogr_Mernis"),
             metin("Ogr_Adi") + QLatin1Char(' ') + metin("ogr_soyadi"),
             metin("ogr_sinif"),

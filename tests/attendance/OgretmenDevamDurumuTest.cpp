@@ -105,6 +105,65 @@ TEST_F(OgretmenDevamDurumuTesti, OgretmeninKendiOgrencileriDurumlarıylaListelen
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca;
 }
 
+// An older program kept the months of "0042" under "        42": the flag of such a row counts
+// as it does in the entry window, while it is plainly the student's and no row of his own key
+// stands beside it.
+TEST_F(OgretmenDevamDurumuTesti, EskiAnahtarliAySatirininBayragiGirisPenceresindekiGibiOkunur)
+{
+    sql(QStringLiteral("DELETE FROM OgrenciBilgisi"));
+    sql(QStringLiteral("DELETE FROM Ogrenci_Devamsizlik"));
+    const struct {
+        const char* no;
+        const char* adi;
+        const char* eskiBayrak;   // the flag of the row under the older key, nullptr: none
+        const char* satirinAdi;   // the name copy on that row
+        const char* kendiBayragi; // the flag under his own key, nullptr: no such row
+        bool geldi;
+    } durumlar[] = {
+        {"0042", "Ali", "E", "Ali", nullptr, true},
+        {"0043", "Can", "E", "Başkası", nullptr, false}, // names of someone else: not his
+        {"0044", "Ece", "E", "Ece", "H", false},         // his own key's row holds
+        {"0045", "Oya", "H", "Oya", nullptr, false},
+        {"0046", "Tan", nullptr, nullptr, "E", true},
+    };
+    int i = 0;
+    for (const auto& d : durumlar) {
+        OgrenciTanimi t = kisi(QString::fromLatin1(d.no), QString::fromUtf8(d.adi),
+                               QStringLiteral("Su"), QStringLiteral("2234567890%1").arg(i++));
+        ogrenciEkle(t);
+        koordinatorYap(t, QStringLiteral("Ahmet Yıldız"));
+        const auto satir = [&](const QString& anahtar, const char* ad, const char* bayrak) {
+            sql(QStringLiteral("INSERT INTO Ogrenci_Devamsizlik (D_Yil, D_Ay_Kod, D_Ay_Adi, "
+                               "D_OgrNo, D_Ogr_Adi, D_Ogr_Soyadi, D_Devamsizlik_Geldimi) "
+                               "VALUES ('2024', '3', 'Mart', ?, ?, 'Su', ?)"),
+                {anahtar, QString::fromUtf8(ad), QString::fromLatin1(bayrak)});
+        };
+        if (d.eskiBayrak)
+            satir(noktasiz(QString::number(QString::fromLatin1(d.no).toInt())), d.satirinAdi,
+                  d.eskiBayrak);
+        if (d.kendiBayragi)
+            satir(noktasiz(t.no), d.adi, d.kendiBayragi);
+    }
+    const QStringList once = dokum(QStringLiteral("Ogrenci_Devamsizlik"));
+
+    ogretmen_ogrenci_devamsizlik w;
+    w.v2()->setText(1, 1, QStringLiteral("1"));
+    w.OgrenciGoster();
+    ASSERT_EQ(w.v1()->maxRows(), static_cast<int>(std::size(durumlar)));
+    for (int r = 1; r <= w.v1()->maxRows(); ++r) {
+        const auto& d = durumlar[r - 1];
+        SCOPED_TRACE(d.no);
+        EXPECT_EQ(w.v1()->text(r, 2), QString::fromUtf8(d.adi));
+        EXPECT_EQ(w.v1()->text(r, 9), d.geldi ? kBildirimGeldi : kBildirimGelmedi);
+    }
+    QStringList gelenler;
+    for (const DurumListesiSatiri& s :
+         DurumListesi({{QStringLiteral("Ahmet"), QStringLiteral("Yıldız")}}, true))
+        gelenler << s.adi;
+    EXPECT_EQ(gelenler, (QStringList{QStringLiteral("Ali"), QStringLiteral("Tan")}));
+    EXPECT_EQ(dokum(QStringLiteral("Ogrenci_Devamsizlik")), once) << "listing moves no row";
+}
+
 TEST_F(OgretmenDevamDurumuTesti, AyniSayfadaGruplarArkaArkayaGelenYoksaHicbirSeyGosterilmez)
 {
     const QList<KoordinatorOgretmen> ikisi{{QStringLiteral("Ahmet"), QStringLiteral("Yıldız")},

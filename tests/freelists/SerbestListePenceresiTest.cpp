@@ -16,17 +16,24 @@
 #include "tests/platform/office/XlsReadBack.h"
 #include "tests/platform/report/PdfTools.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace nuvri::test {
@@ -377,7 +384,8 @@ TEST_F(SerbestListePenceresi, ThePreviewShowsPagesAppliesItsSettingsAndPrints)
 
     onizleme.OnizlemeKomutu(QStringLiteral("Cmd_Properties"));
     EXPECT_FALSE(onizleme.ayarPaneli()->isHidden());
-    onizleme.setYakinlik(0.7);
+    // The clerk zooms out one step: the zoom outlives the new layout.
+    onizleme.findChild<QAction*>(QStringLiteral("Uzaklastir"))->trigger();
     onizleme.findChild<QLineEdit*>(QStringLiteral("Txt_PageMargin_0"))->setText(QStringLiteral("25"));
     onizleme.findChild<QCheckBox*>(QStringLiteral("Chk_Baslik"))->setChecked(false);
     onizleme.findChild<QLineEdit*>(QStringLiteral("Txt_Header"))->setText(QStringLiteral("Sınıf Listesi"));
@@ -385,7 +393,7 @@ TEST_F(SerbestListePenceresi, ThePreviewShowsPagesAppliesItsSettingsAndPrints)
     onizleme.Tamam();
     EXPECT_TRUE(onizleme.ayarPaneli()->isHidden());
     EXPECT_DOUBLE_EQ(onizleme.kenarTwips(0), 1417.5);
-    EXPECT_DOUBLE_EQ(onizleme.yakinlik(), 0.7);
+    EXPECT_DOUBLE_EQ(onizleme.yakinlik(), 0.8);
     const auto& ayar = onizleme.Spr_Temp()->printSetup();
     EXPECT_FALSE(ayar.columnHeadings);
     EXPECT_FALSE(ayar.header.contains(QStringLiteral("/p")));
@@ -399,6 +407,91 @@ TEST_F(SerbestListePenceresi, ThePreviewShowsPagesAppliesItsSettingsAndPrints)
     EXPECT_TRUE(metin.contains(QStringLiteral("Sınıf Listesi"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("Şükrü"))) << metin.toStdString();
     EXPECT_FALSE(metin.contains(QStringLiteral("Sınıfı"))) << "headings are off";
+}
+
+// The zoom is the clerk's: the toolbar's two buttons and their keys, and Ctrl with the wheel
+// over the pages, each a step of a quarter, between a tenth and four times the size; the page
+// is drawn at it and it stays across every new layout.
+TEST_F(SerbestListePenceresi, ThePreviewsZoomIsTheClerksAndStaysAcrossLayouts)
+{
+    grid::SpreadGrid sonuc;
+    sonuc.setMaxCols(1);
+    sonuc.setMaxRows(1);
+    sonuc.setText(0, 1, QStringLiteral("Adı"));
+    sonuc.setText(1, 1, QStringLiteral("Şükrü"));
+    Frm_Serbest_Liste_Preview onizleme;
+    onizleme.resize(1366, 768);
+    onizleme.show();
+    QApplication::setActiveWindow(&onizleme);
+    QCoreApplication::processEvents();
+    onizleme.setMySpread(&sonuc);
+    auto* sayfa = onizleme.findChild<QScrollArea*>(QStringLiteral("Spr_Preview"));
+    ASSERT_NE(sayfa, nullptr);
+    auto* resim = qobject_cast<QLabel*>(sayfa->widget());
+    ASSERT_NE(resim, nullptr);
+    const int tamGenislik = resim->pixmap().width();
+    ASSERT_GT(tamGenislik, 0);
+    auto* yazi = onizleme.findChild<QLabel*>(QStringLiteral("Lbl_Yakinlik"));
+    ASSERT_NE(yazi, nullptr);
+    EXPECT_EQ(yazi->text(), QStringLiteral("%100"));
+
+    const auto dugme = [&](const char* ad) {
+        onizleme.findChild<QAction*>(QString::fromLatin1(ad))->trigger();
+    };
+    const auto tus = [&](QKeySequence::StandardKey k) {
+        const QKeySequence dizi(k);
+        QKeyEvent bas(QEvent::KeyPress, dizi[0].key(), dizi[0].keyboardModifiers());
+        QKeyEvent birak(QEvent::KeyRelease, dizi[0].key(), dizi[0].keyboardModifiers());
+        sayfa->setFocus();
+        QApplication::sendEvent(sayfa, &bas);
+        QApplication::sendEvent(sayfa, &birak);
+    };
+    const auto teker = [&](int derece, Qt::KeyboardModifiers tuslar) {
+        QWheelEvent olay(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, derece),
+                         Qt::NoButton, tuslar, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sayfa->viewport(), &olay);
+    };
+    const struct {
+        const char* ne;
+        std::function<void()> eylem;
+        double yakinlik;
+    } adimlar[] = {
+        {"Yakınlaştır", [&] { dugme("Yakinlastir"); }, 1.25},
+        {"Yakınlaştır", [&] { dugme("Yakinlastir"); }, 1.5625},
+        {"Uzaklaştır", [&] { dugme("Uzaklastir"); }, 1.25},
+        {"Ctrl ve tekerlek ileri", [&] { teker(120, Qt::ControlModifier); }, 1.5625},
+        {"Ctrl ve tekerlek geri", [&] { teker(-120, Qt::ControlModifier); }, 1.25},
+        {"tekerlek yalnız", [&] { teker(-120, Qt::NoModifier); }, 1.25},
+        {"Ctrl -", [&] { tus(QKeySequence::ZoomOut); }, 1.0},
+        {"Ctrl +", [&] { tus(QKeySequence::ZoomIn); }, 1.25},
+        {"on iki kez uzak",
+         [&] {
+             for (int i = 0; i < 12; ++i)
+                 dugme("Uzaklastir");
+         },
+         0.1},
+        {"yirmi kez yakın",
+         [&] {
+             for (int i = 0; i < 20; ++i)
+                 dugme("Yakinlastir");
+         },
+         4.0},
+        {"Uzaklaştır", [&] { dugme("Uzaklastir"); }, 3.2},
+    };
+    for (const auto& a : adimlar) {
+        SCOPED_TRACE(a.ne);
+        a.eylem();
+        EXPECT_NEAR(onizleme.yakinlik(), a.yakinlik, 1e-9);
+        EXPECT_EQ(yazi->text(), QStringLiteral("%") + QString::number(qRound(a.yakinlik * 100)));
+        EXPECT_NEAR(resim->pixmap().width(), tamGenislik * a.yakinlik, 2);
+    }
+
+    // A new layout and the view modes keep it.
+    onizleme.OnizlemeKomutu(QStringLiteral("Cmd_MultiPage"));
+    onizleme.OnizlemeKomutu(QStringLiteral("Cmd_SinglePage"));
+    onizleme.Tamam();
+    EXPECT_DOUBLE_EQ(onizleme.yakinlik(), 3.2);
+    EXPECT_NEAR(resim->pixmap().width(), tamGenislik * 3.2, 2);
 }
 
 TEST_F(SerbestListePenceresi, ThePageSetupStoresItsSettingsAndFitsAWideList)

@@ -505,6 +505,41 @@ TEST_F(OgrenciBelgeleriTesti, ViziteKagidiUyrukCinsiyetVeKisaSicil)
     EXPECT_EQ(alan(p2, "TXT_SICIL1"), QStringLiteral("2"));
 }
 
+// Two students share a number: the paper is of the one whose names the record window shows.
+TEST_F(OgrenciBelgeleriTesti, ViziteKagidiNumarayiPaylasanlardanEkrandakiniBasar)
+{
+    ekle({{"Ogr_Numarasi", "        12"},
+          {"Ogr_Adi", "Mehmet"},
+          {"Ogr_Soyadi", "Kara"},
+          {"Ogr_Mernis", "22222222222"},
+          {"Ogr_Nufus_Cinsiyeti", "1"}});
+    const struct {
+        const char* numara;
+        const char* adi;
+        const char* soyadi;
+        const char* basilan;
+        const char* tc;
+    } durumlar[] = {
+        {"12", "Mehmet", "Kara", "Mehmet Kara", "22222222222"},
+        {" 12 ", "MEHMET", "kara", "Mehmet Kara", "22222222222"}, // letter case and blanks
+        {"12", "Ayşe", "Işık", "Ayşe Işık", "12345678901"},
+        {"12", "", "", "Ayşe Işık", "12345678901"},       // no names: by the number, the first
+        {"12", "Mehmet", "", "Ayşe Işık", "12345678901"}, // one name only: likewise
+        {"12", "Mehmet", "Işık", "", ""},                 // names of nobody with that number
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.numara) + " " + d.adi + " " + d.soyadi);
+        ViziteGirdileri g;
+        g.numara = QString::fromUtf8(d.numara);
+        g.adi = QString::fromUtf8(d.adi);
+        g.soyadi = QString::fromUtf8(d.soyadi);
+        Act_ViziteKagidiYeni isleyici(g);
+        const report::Page p = calistir("Act_ViziteKagidiYeni", isleyici).page(0);
+        EXPECT_EQ(alan(p, "FldAdiveSoyadi"), QString::fromUtf8(d.basilan));
+        EXPECT_EQ(alan(p, "FldTcKimlikNo"), QString::fromUtf8(d.tc));
+    }
+}
+
 TEST_F(OgrenciBelgeleriTesti, KayitPenceresiVizitePrimTablosunuBasar)
 {
     okulYiliAylariniDoldur();

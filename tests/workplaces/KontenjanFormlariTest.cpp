@@ -304,7 +304,7 @@ TEST_F(ProtokolFormu, SifirOlmayanIlkSekizKontenjanAdresKayittanOnaylarSirasiyla
     grid::SpreadGrid& g = *w.v1();
     ASSERT_EQ(g.maxRows(), 2);
     EXPECT_EQ(g.text(1, 5), QStringLiteral("Sanayi Cd. No 5 Ankara"));
-    EXPECT_EQ(g.text(1, 4), QString()) << "no staff count entered";
+    EXPECT_EQ(g.text(1, 4), QStringLiteral("0")) << "none entered: the card's 0";
     EXPECT_EQ(g.text(2, 4), QStringLiteral("12"));
 
     // Nothing ticked: the warning, nothing printed.
@@ -383,6 +383,41 @@ TEST_F(ProtokolFormu, SifirOlmayanIlkSekizKontenjanAdresKayittanOnaylarSirasiyla
         EXPECT_TRUE(pdf.contains(parca)) << parca.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("ALAN İ")));
     EXPECT_FALSE(pdf.contains(QStringLiteral("ALAN 0")));
+    w.reject();
+}
+
+// The staff count is the card's as it stands, shown and printed: 0 as 0.
+TEST_F(ProtokolFormu, PersonelSayisiSifirDahilOlduguGibiBasilir)
+{
+    const struct {
+        const char* ad;
+        QVariant personel;
+        const char* basilan;
+    } durumlar[] = {
+        {"ALFA", QVariant(0), "0"},
+        {"BETA", QVariant(12), "12"},
+        {"DELTA", QVariant(), "0"},
+        {"GAMA", QVariant(250), "250"},
+    };
+    for (const auto& d : durumlar)
+        isletme(QString::fromLatin1(d.ad), {{QStringLiteral("K_Personel_Sayisi"), d.personel}});
+    isletme_protokol w;
+    grid::SpreadGrid& g = *w.v1();
+    ASSERT_EQ(g.maxRows(), static_cast<int>(std::size(durumlar)));
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        SCOPED_TRACE(durumlar[r - 1].ad);
+        EXPECT_EQ(g.text(r, 2), QString::fromLatin1(durumlar[r - 1].ad));
+        EXPECT_EQ(g.text(r, 4), QString::fromLatin1(durumlar[r - 1].basilan));
+        g.setText(r, 1, QStringLiteral("1"));
+    }
+    const auto belgeler =
+        GosterilenOnizlemeler([&w] { k<QPushButton>(w, QStringLiteral("cmdYazdir"))->click(); });
+    ASSERT_EQ(belgeler.size(), 1);
+    ASSERT_EQ(belgeler.front().pageCount(), static_cast<int>(std::size(durumlar)));
+    for (int i = 0; i < belgeler.front().pageCount(); ++i)
+        EXPECT_EQ(metin(belgeler.front().page(i), QStringLiteral("fldPersonelSayisi")),
+                  QString::fromLatin1(durumlar[i].basilan))
+            << durumlar[i].ad;
     w.reject();
 }
 

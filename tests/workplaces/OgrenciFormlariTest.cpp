@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,6 +320,44 @@ TEST_F(SaglikRaporu, OgrenciAramasiOncekiOgrenciyiVeFotoyuBirakmaz)
     EXPECT_EQ(w.fotoYolu(), QString());
     EXPECT_TRUE(k<QLabel>(w, QStringLiteral("wfoto"))->pixmap().isNull());
     w.reject();
+}
+
+// The photo is the TC number's file under any extension, the program's own ones first.
+TEST_F(SaglikRaporu, FotoHerUzantiylaBulunur)
+{
+    const QString tc = QStringLiteral("12345678901");
+    ogrenci(QStringLiteral("123"), QStringLiteral("Ali"), QStringLiteral("Kaya"),
+            {{QStringLiteral("Ogr_Mernis"), tc}});
+    const QDir klasor(oturum().gOgrenciResimYolu);
+    const struct {
+        QStringList dosyalar;
+        const char* bulunan; // empty: no photo
+    } durumlar[] = {
+        {{QStringLiteral("png")}, "png"},
+        {{QStringLiteral("PNG")}, "PNG"},
+        {{QStringLiteral("jpeg")}, "jpeg"},
+        {{QStringLiteral("png"), QStringLiteral("bmp")}, "bmp"},
+        {{QStringLiteral("jpg"), QStringLiteral("png")}, "jpg"},
+        {{}, ""},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.dosyalar.join(u',').toStdString());
+        for (const QString& f : klasor.entryList(QDir::Files))
+            QFile::remove(klasor.filePath(f));
+        for (const QString& uzanti : d.dosyalar) {
+            QImage resim(30, 40, QImage::Format_RGB32);
+            resim.fill(Qt::green);
+            ASSERT_TRUE(resim.save(klasor.filePath(tc + u'.' + uzanti)));
+        }
+        Frm_SaglikRaporu w;
+        k<QLineEdit>(w, QStringLiteral("TXT_OGRENCI_NO"))->setText(QStringLiteral("123"));
+        w.RaporOgrenciBul();
+        const QString bulunan = QString::fromLatin1(d.bulunan);
+        EXPECT_EQ(w.fotoYolu(),
+                  bulunan.isEmpty() ? QString() : klasor.filePath(tc + u'.' + bulunan));
+        EXPECT_EQ(k<QLabel>(w, QStringLiteral("wfoto"))->pixmap().isNull(), bulunan.isEmpty());
+        w.reject();
+    }
 }
 
 TEST_F(SaglikRaporu, EnterAsagiVeYukariZincirleri)

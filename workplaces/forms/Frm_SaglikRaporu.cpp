@@ -2,7 +2,7 @@
 #include "workplaces/forms/Frm_SaglikRaporu.h"
 
 #include "core/settings/OgrenciAramalari.h"
-#include "students/records/OgrenciFoto.h"
+#include "students/documents/BelgeFotograflari.h"
 #include "workplaces/forms/FormYardimcilari.h"
 #include "workplaces/forms/HatirlananMetinler.h"
 
@@ -98,7 +98,7 @@ void Frm_SaglikRaporu::RaporOgrenciBul()
         const BelgeOgrencisi o = BelgeOgrencisiBul(m_no->text());
         if (!o.bulundu())
             return;
-        fotoGoster(OgrenciFotoBul(o.metin(QStringLiteral("Ogr_Mernis"))));
+        fotoGoster(OgrenciFotoHerUzanti(o.metin(QStringLiteral("Ogr_Mernis"))));
         m_adiSoyadi->setText(o.metin(QStringLiteral("Ogr_Adi")) + QLatin1Char(' ') +
                              o.metin(QStringLiteral("ogr_Soyadi")));
         m_dogumYeri->setText(o.metin(QStringLiteral("ogr_nufus_dogum_yeri")) + QStringLiteral(" / ") +

@@ -81,8 +81,9 @@ void isletme_listesi_genelbilgi::doldur()
         for (const IsletmeKarti& k : IsletmeKartlari(true))
             SatirEkle(*m_isletmeler,
                       {QStringLiteral("1"), k.gIsletmeAdi, k.gIsletmeAdresi, k.gIsverenVekili,
-                       k.gIsletmeUretimAlani, k.gIsletmeTelefon, SifirsizSayi(k.gIsletmePersonelSayisi),
-                       k.gIsletmeTipi == QLatin1String("1") ? QStringLiteral("Kamu") : QStringLiteral("Özel")});
+                       k.gIsletmeUretimAlani, k.gIsletmeTelefon, k.gIsletmePersonelSayisi,
+                       k.gIsletmeTipi == QLatin1String("1") ? QStringLiteral("Kamu")
+                                                            : QStringLiteral("Özel")});
     });
     if (m_isletmeler->maxRows() == 0)
         m_isletmeler->setMaxRows(1);
@@ -141,7 +142,7 @@ bool Act_EK2A::fetchData(report::Report& rapor)
     BelgeAlaniYaz(rapor, QStringLiteral("TXT_VEKIL"), k.gIsverenVekili);
     BelgeAlaniYaz(rapor, QStringLiteral("TXT_URETIM_ALANI"), k.gIsletmeUretimAlani);
     BelgeAlaniYaz(rapor, QStringLiteral("TXT_TEL"), k.gIsletmeTelefon);
-    BelgeAlaniYaz(rapor, QStringLiteral("TXT_PERSONELSAYI"), SifirsizSayi(k.gIsletmePersonelSayisi));
+    BelgeAlaniYaz(rapor, QStringLiteral("TXT_PERSONELSAYI"), k.gIsletmePersonelSayisi);
     BelgeAlaniYaz(rapor, QStringLiteral("TXT_KAMU"), kamu ? QStringLiteral("X") : QString());
     BelgeAlaniYaz(rapor, QStringLiteral("TXT_OZEL"), kamu ? QString() : QStringLiteral("X"));
     sabitleriYaz(rapor);

@@ -99,13 +99,10 @@ isletme_protokol::isletme_protokol(QWidget* parent)
     ImlecBekle();
     oku([this] {
         IsletmeKartlariniListele(*m_isletmeler, [](const QString& ad, const IsletmeKarti& k) {
-            // A staff count of 0 is one nobody entered: the protocol leaves it blank.
-            const QString personel = k.gIsletmePersonelSayisi == QLatin1String("0")
-                                         ? QString()
-                                         : k.gIsletmePersonelSayisi;
-            return QStringList{
-                QStringLiteral("0"),   ad,        QString(), personel, k.gIsletmeAdresi,
-                k.gIsletmeUretimAlani, QString(), QString()};
+            return QStringList{QStringLiteral("0"), ad,
+                               QString(),           k.gIsletmePersonelSayisi,
+                               k.gIsletmeAdresi,    k.gIsletmeUretimAlani,
+                               QString(),           QString()};
         });
     });
     ImlecNormal();

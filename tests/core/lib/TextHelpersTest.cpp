@@ -237,6 +237,13 @@ TEST(TextHelpers, IsletmeAdiTemizle)
         {"(12)", ""},
         {"(1)", "(1)"}, // not longer than three characters
         {"\"Kaya\"  Oto (3)  ", "Kaya Oto"},
+        // Trailing blanks go before the group test, as the tab and the quote do: "ABC (2) " is
+        // the second "ABC" at once, not a name the next repair renames again.
+        {"ABC (2) ", "ABC"},
+        {"ABC (2)_Old", "ABC"},
+        {"ABC (2) _Old", "ABC"},
+        {"ABC (2)\t", "ABC"},
+        {"Kaya Oto (3)\"", "Kaya Oto"},
         {"Kaya Oto_old", "Kaya Oto_old"},
         {"Kaya (1) (2)", "Kaya (1)"},
     };

@@ -75,6 +75,37 @@ TEST_F(OnarimTest, NumaraliIsletmelerHerSecimdeYerDegistirmez)
     EXPECT_EQ(veritabaniDokumu(yil()), once);
 }
 
+// One run leaves a list the next run keeps: a number group followed by a blank is the group
+// the repair gives ("ABC (2) " is the second "ABC"), and a name a workplace of another group keeps
+// is not given twice ("ABC (2) (3)" is a group of its own whose first name "ABC (2)" is taken).
+TEST_F(OnarimTest, IsletmeAdlariBirCalismadaYerlesirVeBirAdIkiIsletmeyeVerilmez)
+{
+    const struct {
+        QStringList saklanan;
+        QStringList beklenen; // in the order of K_Adi
+    } durumlar[] = {
+        {{QStringLiteral("Örnek Ltd (3) ")}, {QStringLiteral("Örnek Ltd")}},
+        {{QStringLiteral("Demir (2) "), QStringLiteral("Demir")},
+         {QStringLiteral("Demir"), QStringLiteral("Demir (2)")}},
+        {{QStringLiteral("ABC"), QStringLiteral("ABC (2)"), QStringLiteral("ABC (2) ")},
+         {QStringLiteral("ABC"), QStringLiteral("ABC (2)"), QStringLiteral("ABC (3)")}},
+        {{QStringLiteral("ABC"), QStringLiteral("ABC (2)"), QStringLiteral("ABC (2) (3)")},
+         {QStringLiteral("ABC"), QStringLiteral("ABC (2)"), QStringLiteral("ABC (2) (2)")}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.saklanan.join(u'|').toStdString());
+        sql(QStringLiteral("DELETE FROM isletme_Bilgisi"));
+        for (const QString& ad : d.saklanan)
+            isletme(ad);
+        TemizleOgrencibilgisiIsletmeTablo();
+        EXPECT_EQ(sutun(QStringLiteral("SELECT K_Adi FROM isletme_Bilgisi ORDER BY K_Adi")),
+                  d.beklenen);
+        const QString once = veritabaniDokumu(yil());
+        TemizleOgrencibilgisiIsletmeTablo();
+        EXPECT_EQ(veritabaniDokumu(yil()), once) << "a second run changes nothing";
+    }
+}
+
 TEST_F(OnarimTest, BasarisizIsletmeOnarimiHicbirSeyiDegistirmez)
 {
     isletme(QStringLiteral("ABC  LTD"));

@@ -87,14 +87,46 @@ TEST_F(DevamdanOgretmenTesti, DonemlerYalnizcaSayiylaBitenKlasorlerdir)
     EXPECT_TRUE(DevamDonemleri(m_devam).empty());
 }
 
+// The folder fills the period list only: nothing is listed and nothing is said until the clerk
+// chooses a period, on opening with the remembered folder as on a change of folder.
+TEST_F(DevamdanOgretmenTesti, KlasorYalnizcaDonemleriDoldururSecilenDonemListelenir)
+{
+    DevamAyariYaz({QDir::rootPath(), m_devam, m_devam + QStringLiteral("/Data")});
+    Frm_DevamdanOgretmenAl acilan;
+    Frm_DevamdanOgretmenAl w;
+    w.Dir1_Change(m_tmp.file(QStringLiteral("Baska")));
+    w.Dir1_Change(m_devam);
+    for (Frm_DevamdanOgretmenAl* p : {&acilan, &w}) {
+        EXPECT_EQ(p->Combo1()->count(), 2);
+        EXPECT_EQ(p->Combo1()->currentIndex(), -1);
+        EXPECT_EQ(p->vaSpread1()->maxRows(), 0);
+    }
+    EXPECT_TRUE(m_diyalog.messages().isEmpty());
+
+    const struct {
+        int donem;
+        int satir;  // rows listed
+        bool mesaj; // "Bu döneme ait ..." said
+    } secimler[] = {{0, 0, true}, {1, 2, false}, {0, 0, true}};
+    for (const auto& s : secimler) {
+        SCOPED_TRACE(s.donem);
+        const qsizetype once = m_diyalog.messages().size();
+        if (s.mesaj)
+            m_diyalog.queueAnswer(ui::Answer::Ok);
+        w.Combo1()->setCurrentIndex(s.donem);
+        w.Combo1_Click();
+        EXPECT_EQ(w.vaSpread1()->maxRows(), s.satir);
+        ASSERT_EQ(m_diyalog.messages().size(), once + (s.mesaj ? 1 : 0));
+        if (s.mesaj)
+            EXPECT_EQ(m_diyalog.messages().last().message.text,
+                      QStringLiteral("Bu döneme ait geçerli bir veri tabanı bulunamadı."));
+    }
+}
+
 TEST_F(DevamdanOgretmenTesti, MeslekOgretmenleriBranslariylaListelenirVeKaydedilir)
 {
     Frm_DevamdanOgretmenAl w;
-    // A period without Devam.mdb: the first one is shown at once.
-    m_diyalog.queueAnswer(ui::Answer::Ok);
     w.Dir1_Change(m_devam);
-    EXPECT_EQ(m_diyalog.messages().last().message.text,
-              QStringLiteral("Bu döneme ait geçerli bir veri tabanı bulunamadı."));
     EXPECT_EQ(w.vaSpread1()->maxRows(), 0);
 
     w.Combo1()->setCurrentIndex(1);
@@ -127,7 +159,6 @@ TEST_F(DevamdanOgretmenTesti, MeslekOgretmenleriBranslariylaListelenirVeKaydedil
 TEST_F(DevamdanOgretmenTesti, YazarkenCikanHataHicbirOgretmeniBirakmaz)
 {
     Frm_DevamdanOgretmenAl w;
-    m_diyalog.queueAnswer(ui::Answer::Ok);
     w.Dir1_Change(m_devam);
     w.Combo1()->setCurrentIndex(1);
     w.Combo1_Click();
@@ -143,8 +174,10 @@ TEST_F(DevamdanOgretmenTesti, OkunamayanVeriTabaniJetMesajiniVerir)
 {
     dosyaYaz(m_devam + QStringLiteral("/Data/2022-2023/Devam.mdb"), QByteArray(4096, 'x'));
     Frm_DevamdanOgretmenAl w;
-    m_diyalog.queueAnswer(ui::Answer::Ok);
     w.Dir1_Change(m_devam);
+    m_diyalog.queueAnswer(ui::Answer::Ok);
+    w.Combo1()->setCurrentIndex(0);
+    w.Combo1_Click();
     EXPECT_TRUE(m_diyalog.messages().last().message.text.contains(
         QStringLiteral("okunamadı: dosya bozuk ya da şifreli.")));
     EXPECT_EQ(w.vaSpread1()->maxRows(), 0);
@@ -161,7 +194,6 @@ TEST_F(DevamdanOgretmenTesti, PathIniYalnizcaDonemVarkenYazilir)
     EXPECT_FALSE(QFile::exists(ini));
     {
         Frm_DevamdanOgretmenAl w;
-        m_diyalog.queueAnswer(ui::Answer::Ok);
         w.Dir1_Change(m_devam);
         w.Command2_Click();
     }
@@ -171,7 +203,6 @@ TEST_F(DevamdanOgretmenTesti, PathIniYalnizcaDonemVarkenYazilir)
     EXPECT_EQ(ayar->klasor, m_devam);
     EXPECT_EQ(ayar->veriKlasoru, m_devam + QStringLiteral("/Data"));
     // The next opening starts from the remembered folder.
-    m_diyalog.queueAnswer(ui::Answer::Ok);
     Frm_DevamdanOgretmenAl w;
     EXPECT_EQ(w.Dir1()->text(), m_devam);
     EXPECT_EQ(w.Combo1()->count(), 2);

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace nuvri::test {
 namespace {
 
@@ -51,12 +53,54 @@ TEST_F(OgretmenKayitTest, StudentCountIncludesFurtherCoordinatorsOnce)
     EXPECT_EQ(ogrenciler[0].adSoyad, QStringLiteral("Ali Demir"));
 }
 
-TEST_F(OgretmenKayitTest, StudentNumbersStayText)
+// The student grid shows a number as a number; the stored text finds the student as before.
+TEST_F(OgretmenKayitTest, TheStudentGridShowsNumbersAsNumbers)
 {
-    ogrenci(QStringLiteral("0042"), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Usta Ltd"));
-    const auto ogrenciler = IsletmeOgrencileri(db(), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Usta Ltd"));
-    ASSERT_EQ(ogrenciler.size(), 1u);
-    EXPECT_EQ(ogrenciler[0].numara, QStringLiteral("0042"));
+    ogretmen(QStringLiteral("Ayşe"), QStringLiteral("Yılmaz"));
+    const struct {
+        const char* saklanan;
+        const char* ad;
+        const char* gosterilen;
+    } durumlar[] = {
+        {"      0042", "Can", "42"}, {"0007", "Ece", "7"},    {"000", "Nur", "0"},
+        {"123", "Oya", "123"},       {"012A", "Tan", "012A"}, {"", "Zeki", "0"},
+    };
+    for (const auto& d : durumlar)
+        ogrenci(QString::fromLatin1(d.saklanan), QStringLiteral("Ayşe Yılmaz"),
+                QStringLiteral("Usta Ltd"), QString::fromLatin1(d.ad));
+    const std::vector<IsletmeOgrencisi> ogrenciler =
+        IsletmeOgrencileri(db(), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Usta Ltd"));
+    ASSERT_EQ(ogrenciler.size(), std::size(durumlar));
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.saklanan);
+        const auto o =
+            std::find_if(ogrenciler.begin(), ogrenciler.end(), [&](const IsletmeOgrencisi& i) {
+                return i.adSoyad == QString::fromLatin1(d.ad) + QStringLiteral(" Demir");
+            });
+        ASSERT_NE(o, ogrenciler.end());
+        EXPECT_EQ(o->numara, QString::fromLatin1(d.gosterilen));
+    }
+
+    Frm_Ogretmen_Kayit w;
+    ASSERT_EQ(w.sprIsletme()->maxRows(), 1);
+    grid::SpreadGrid& g = *w.sprOgrenci();
+    ASSERT_EQ(g.maxRows(), static_cast<int>(std::size(durumlar)));
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.saklanan);
+        bool bulundu = false;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (g.text(r, 2) == QString::fromLatin1(d.ad) + QStringLiteral(" Demir")) {
+                EXPECT_EQ(g.text(r, 1), QString::fromLatin1(d.gosterilen));
+                bulundu = true;
+            }
+        EXPECT_TRUE(bulundu);
+    }
+    EXPECT_EQ(
+        db().scalar(QStringLiteral(
+                        "SELECT COUNT(*) FROM OgrenciBilgisi WHERE Ogr_Numarasi = '      0042'"))
+            .toInt(),
+        1)
+        << "what is stored stays";
 }
 
 TEST_F(OgretmenKayitTest, SaveCleansTheNamesAndEditsTheSameTeacher)

@@ -154,13 +154,50 @@ TEST_F(CalismaIzinBelgesi, IsaretliIsletmeBaskaHarfleYazilmisOgrencileriDeAlir)
     EXPECT_TRUE(numaralar(QString::fromUtf8(kBaskaIsletme.kayitli)).isEmpty());
 }
 
+// The number is listed and printed as a number; one that is not all digits, and none, stay as
+// they are rather than naming another student's number or 0.
+TEST_F(CalismaIzinBelgesi, NumaraSayiOlarakListelenirHarfliVeBosNumaraOlduguGibi)
+{
+    const struct {
+        const char* saklanan;
+        const char* ad;
+        const char* listelenen;
+    } durumlar[] = {
+        {"   0000042", "Can", "42"}, {"000", "Ece", "0"},   {"12", "Nur", "12"},
+        {"012B", "Oya", "012B"},     {" 7B ", "Tan", "7B"}, {"", "Ufuk", ""},
+    };
+    for (const auto& d : durumlar)
+        yaz(QString::fromLatin1(d.saklanan), QString::fromLatin1(d.ad), QStringLiteral("9Z"),
+            QStringLiteral("Alfa Yapı"));
+    const QList<QStringList> satirlar = CalismaIzniOgrencileri({QStringLiteral("9Z")}, {}, false);
+    ASSERT_EQ(satirlar.size(), static_cast<qsizetype>(std::size(durumlar)));
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        SCOPED_TRACE(durumlar[i].saklanan);
+        EXPECT_EQ(satirlar.at(i).value(izin_sutunu::AdSoyad - 1),
+                  QString::fromLatin1(durumlar[i].ad) + QStringLiteral(" Kaya"));
+        EXPECT_EQ(satirlar.at(i).value(izin_sutunu::Numara - 1),
+                  QString::fromLatin1(durumlar[i].listelenen));
+    }
+
+    m_pencere = std::make_unique<Frm_OgrenciCalismaIzinBelgesi>(); // lists the new class
+    m_pencere->show();
+    isaretle(*w().v3(), QStringLiteral("9Z"));
+    tikla(w(), "Command2");
+    ASSERT_EQ(w().v1()->maxRows(), static_cast<int>(std::size(durumlar)));
+    w().v1()->setText(1, 1, QStringLiteral("1"));
+    const QList<report::Document> onizleme = onizlemeler([&] { tikla(w(), "devam"); });
+    ASSERT_EQ(onizleme.size(), 1);
+    EXPECT_EQ(alanlar(onizleme.at(0), "FLD_OGRENCI_SINIF_NO"),
+              QStringList{QStringLiteral("9Z / 42")});
+}
+
 TEST_F(CalismaIzinBelgesi, SatirSaklananMetinleriVeTelefonlariTasir)
 {
     tikla(w(), "Command2");
     ASSERT_EQ(sutun(izin_sutunu::AdSoyad).size(), 3);
     // Ali, Cem, Zeki.
     EXPECT_EQ(sutun(izin_sutunu::Numara),
-              (QStringList{QStringLiteral("12A"), QStringLiteral("7"), QStringLiteral("00123")}));
+              (QStringList{QStringLiteral("12A"), QStringLiteral("7"), QStringLiteral("123")}));
     EXPECT_EQ(sutun(izin_sutunu::Tc),
               (QStringList{QString(), QString(), QStringLiteral("12345678901")}));
     EXPECT_EQ(sutun(izin_sutunu::Telefon),
@@ -190,7 +227,7 @@ TEST_F(CalismaIzinBelgesi, IsaretlilerIzgaraSirasiylaBirerSayfaVarsayilanSaatler
               (QStringList{QStringLiteral("Zeki Kaya"), QStringLiteral("Cem Kaya"),
                            QStringLiteral("Ali Kaya")}));
     EXPECT_EQ(alanlar(belge, "FLD_OGRENCI_SINIF_NO"),
-              (QStringList{QStringLiteral("11A / 00123"), QStringLiteral("12B / 7"),
+              (QStringList{QStringLiteral("11A / 123"), QStringLiteral("12B / 7"),
                            QStringLiteral("11A / 12A")}));
     EXPECT_EQ(alanlar(belge, "FLD_OGRENCI_TCKIMLIKNO"),
               (QStringList{QStringLiteral("12345678901"), QString(), QString()}));
@@ -208,7 +245,7 @@ TEST_F(CalismaIzinBelgesi, IsaretlilerIzgaraSirasiylaBirerSayfaVarsayilanSaatler
           "08:30 - 17:30 saatleri için geçerli",
           "haftanın günleri ve 08:30 - 17:30 saatleri",
           "haftanın günleri ve 09:00 - 16:00 saatleri", "24.11.2020 tarih ve",
-          "Gereğini bilgilerinize arz ederim.", "11A / 00123", "Okul Müdürü"})
+          "Gereğini bilgilerinize arz ederim.", "11A / 123", "Okul Müdürü"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca;
     EXPECT_EQ(pdfLayout(pdf).pages.size(), 3u);
     // The school's wording is not there yet: named once, ruled space in its place.

@@ -104,6 +104,31 @@ TEST_F(IsletmeListeleri, ListeTurSecimiVeBosAltSatir)
 
 // ---- Form 2A ----
 
+// The staff count is the card's as it stands: 0 is shown and printed as 0, none as 0 too.
+TEST_F(IsletmeListeleri, Form2APersonelSayisiniSifirDahilOlduguGibiBasar)
+{
+    const struct {
+        const char* ad;
+        QVariant personel;
+        const char* basilan;
+    } durumlar[] = {
+        {"Alfa", QVariant(0), "0"},
+        {"Beta", QVariant(12), "12"},
+        {"Gama", QVariant(), "0"},
+        {"Delta", QVariant(QStringLiteral("7")), "7"},
+    };
+    for (const auto& d : durumlar)
+        isletme(QString::fromUtf8(d.ad), QStringLiteral("2"), d.personel);
+    isletme_listesi_genelbilgi w;
+    QStringList beklenen;
+    for (const auto& d : durumlar)
+        beklenen << QString::fromLatin1(d.basilan);
+    EXPECT_EQ(sutun(*w.v1(), 7), beklenen);
+    const auto belgeler = onizlemeler([&] { tikla(w, "devam"); });
+    ASSERT_EQ(belgeler.size(), 1);
+    EXPECT_EQ(tumAlanlar(belgeler.at(0), QStringLiteral("TXT_PERSONELSAYI")), beklenen);
+}
+
 TEST_F(IsletmeListeleri, Form2AIsaretliIsletmeleriBasar)
 {
     isletme(QStringLiteral("Beta Ltd"), QStringLiteral("1"), 30,
