@@ -13,7 +13,9 @@ QString DenetimKarakteri(QStringView deger)
         const char16_t u = c.unicode();
         if (u >= 0x20 && u < 0x7F)
             continue;
-        bool kotu = u < 0x20 || u == 0x7F || u == 0xFFFE || u == 0xFFFF;
+        // U+0080 to U+009F come from text read in the wrong code page: an XML 1.1 reader takes
+        // U+0085 for a line end, and a Windows-1254 reader shows its byte as "…".
+        bool kotu = u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0xFFFE || u == 0xFFFF;
         if (c.isHighSurrogate()) {
             if (i + 1 < deger.size() && deger.at(i + 1).isLowSurrogate())
                 ++i;
@@ -39,10 +41,9 @@ QStringView YazilanGorunum(const QStringList& satir, const YazilanHucre& hucre)
     QStringView metin = SatirHucresi(satir, hucre.kolon);
     if (hucre.kirp)
         metin = metin.trimmed();
-    // Cut as the files cut it (IlkKarakterler), which is a beginning of the text; a text that
-    // fits is not copied.
-    if (hucre.genislik > 0 && metin.size() > hucre.genislik)
-        metin = metin.first(IlkKarakterler(metin.toString(), hucre.genislik).size());
+    // Cut as the files cut it (IlkKarakterler), which is a beginning of the text.
+    if (hucre.genislik > 0)
+        metin = IlkKarakterGorunumu(metin, hucre.genislik);
     return metin;
 }
 
@@ -79,6 +80,10 @@ void DosyaDenetimi::denetle(QStringView deger, const QString& kaynak)
     if (std::all_of(deger.cbegin(), deger.cend(),
                     [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; }))
         return;
+    // The value as the file writes it, its letters composed: "S" and a combining cedilla are
+    // the "Ş" both code pages hold.
+    QString bilesik;
+    deger = BilesikHarfler(deger, bilesik);
     if (const QString kod = DenetimKarakteri(deger); !kod.isEmpty()) {
         m_red =
             QStringLiteral("%1 \"%2\" bilgisi dosyaya yazılamaz: dosyada bulunamayan bir denetim "

@@ -1,9 +1,11 @@
 // The values of a file for the authorities (the declarations, the job notices), checked as
-// the file is composed. A control character (pasted with a name, brought in by an import)
-// makes an XML file no XML and breaks a TAB-separated line: such a value refuses the file,
-// naming whose value it is and the column or box it comes from, before anything is written.
-// A character the file's code page lacks is written as "?", as the receivers' layouts leave
-// no other way; the values so changed are named to the user once the file stands.
+// the file is composed, as the file writes them: their letters composed (BilesikHarfler), so a
+// name pasted with "S" and a combining cedilla is the "Ş" of the code page. A control character
+// (pasted with a name, brought in by an import or by text read in the wrong code page) makes
+// an XML file no XML and breaks a TAB-separated line: such a value refuses the file, naming
+// whose value it is and the column or box it comes from, before anything is written. A
+// character the file's code page lacks is written as "?", as the receivers' layouts leave no
+// other way; the values so changed are named to the user once the file stands.
 #pragma once
 
 #include "core/lib/SingleByteCodec.h"
@@ -18,8 +20,9 @@
 namespace nuvri {
 
 // The code ("U+0001") of the first character that no such file may carry: U+0000 to U+001F
-// (TAB and line ends included: no name, address or code holds them), U+007F, a lone surrogate
-// and the non-characters U+FFFE and U+FFFF. Empty text when the value holds none.
+// (TAB and line ends included: no name, address or code holds them), U+007F to U+009F (the C1
+// controls, left by text read in the wrong code page), a lone surrogate and the non-characters
+// U+FFFE and U+FFFF. Empty text when the value holds none.
 QString DenetimKarakteri(QStringView deger);
 
 // A cell of a grid row by its column number (column 1 at index 0), where it stands in the row;

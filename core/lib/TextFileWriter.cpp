@@ -1,6 +1,7 @@
 #include "core/lib/TextFileWriter.h"
 
 #include "core/lib/SingleByteCodec.h"
+#include "core/lib/TextHelpers.h"
 #include "platform/office/FileWrite.h"
 
 #include <algorithm>
@@ -70,14 +71,40 @@ QString xmlEscaped(const QString& value, XmlEscapes escapes)
     return out;
 }
 
+namespace {
+
+// The text of a field `width` characters wide (its letters composed, kept in `composed` when
+// they change), and how many characters of fill it leaves.
+std::pair<QStringView, qsizetype> fixedField(const QString& text, int width, QString& composed)
+{
+    const QStringView cut = IlkKarakterGorunumu(BilesikHarfler(QStringView(text), composed), width);
+    return {cut, std::max<qsizetype>(width - KarakterSayisi(cut), 0)};
+}
+
+} // namespace
+
 QString fixedLeft(const QString& text, int width, QChar fill)
 {
-    return text.left(width).leftJustified(width, fill);
+    QString field;
+    appendFixedLeft(field, text, width, fill);
+    return field;
 }
 
 QString fixedRight(const QString& text, int width, QChar fill)
 {
-    return text.left(width).rightJustified(width, fill);
+    QString composed;
+    const auto [cut, rest] = fixedField(text, width, composed);
+    QString field(rest, fill);
+    field += cut;
+    return field;
+}
+
+void appendFixedLeft(QString& record, const QString& text, int width, QChar fill)
+{
+    QString composed;
+    const auto [cut, rest] = fixedField(text, width, composed);
+    record += cut;
+    record.resize(record.size() + rest, fill);
 }
 
 TextFileWriter::TextFileWriter(TextFileFormat format) : m_format(std::move(format))
@@ -214,9 +241,11 @@ void TextFileWriter::write(const QString& text)
 
 void TextFileWriter::writeLine(const QString& text, int tabs)
 {
-    char* p = room(tabs + roomFor(text) + 2);
+    QString composed;
+    const QStringView line = BilesikHarfler(QStringView(text), composed);
+    char* p = room(tabs + roomFor(line) + 2);
     std::memset(p, '\t', static_cast<std::size_t>(std::max(tabs, 0)));
-    p = putLineEnd(putText(p + std::max(tabs, 0), text));
+    p = putLineEnd(putText(p + std::max(tabs, 0), line));
     m_used = p - m_bytes.constData();
 }
 
@@ -230,11 +259,15 @@ void TextFileWriter::startLine(int tabs)
 
 void TextFileWriter::writeText(QStringView text)
 {
+    QString composed;
+    text = BilesikHarfler(text, composed);
     m_used = putText(room(roomFor(text)), text) - m_bytes.constData();
 }
 
 void TextFileWriter::writeXml(QStringView value)
 {
+    QString composed;
+    value = BilesikHarfler(value, composed);
     // An entity is at most six bytes for one unit.
     m_used = putXml(room(std::max(roomFor(value), 6 * value.size())), value) - m_bytes.constData();
 }
@@ -253,6 +286,8 @@ void TextFileWriter::startFields(char separator)
 
 void TextFileWriter::writeField(QStringView text)
 {
+    QString composed;
+    text = BilesikHarfler(text, composed);
     char* p = room(1 + roomFor(text));
     if (m_fieldWritten)
         *p++ = m_separator;
@@ -294,6 +329,9 @@ void TextFileWriter::writeAscii(std::string_view markup)
 
 void TextFileWriter::writeElement(std::string_view name, QStringView value, int tabs)
 {
+    // The value composed on its own: a mark at its start never joins the markup before it.
+    QString composed;
+    value = BilesikHarfler(value, composed);
     const qsizetype t = std::max(tabs, 0);
     const auto n = static_cast<qsizetype>(name.size());
     char* p = room(t + 2 * n + std::max(roomFor(value), 6 * value.size()) + 7);
@@ -326,14 +364,18 @@ void TextFileWriter::writeElement(std::string_view name, qint64 number, int tabs
 void TextFileWriter::writeSeparated(const QStringList& fields, QChar separator)
 {
     const char16_t sep[1] = {separator.unicode()};
-    qsizetype n = fields.size() * roomFor(QStringView(sep, 1)) + 2;
+    QStringList composed;
+    composed.reserve(fields.size());
     for (const QString& f : fields)
+        composed << BilesikHarfler(f);
+    qsizetype n = fields.size() * roomFor(QStringView(sep, 1)) + 2;
+    for (const QString& f : composed)
         n += roomFor(f);
     char* p = room(n);
-    for (qsizetype i = 0; i < fields.size(); ++i) {
+    for (qsizetype i = 0; i < composed.size(); ++i) {
         if (i > 0)
             p = putText(p, QStringView(sep, 1));
-        p = putText(p, fields.at(i));
+        p = putText(p, composed.at(i));
     }
     m_used = putLineEnd(p) - m_bytes.constData();
 }
@@ -353,6 +395,11 @@ void TextFileWriter::writeXmlDeclaration()
     const QString name = m_format.declaredEncoding.isEmpty() ? standardName(m_format.encoding)
                                                              : m_format.declaredEncoding;
     writeLine(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(name));
+}
+
+QString TextFileWriter::xml(const QString& value) const
+{
+    return xmlEscaped(BilesikHarfler(value), m_format.xmlEscapes);
 }
 
 QString TextFileWriter::xmlAttribute(const QString& name, const QString& value) const

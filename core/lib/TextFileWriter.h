@@ -4,6 +4,9 @@
 // line exactly; the writer adds the indent, the line end, the file's encoding and byte-order
 // mark, escapes XML values by the set the file's format names, and writes the file through a
 // temporary file renamed into place, so a failed write never leaves half a file behind.
+// Every text it writes has its letters composed first (BilesikHarfler), in every encoding: a
+// name pasted as "S" and a combining cedilla is written as the "Ş" of the code page, not as
+// "S?".
 #pragma once
 
 #include "core/lib/SingleByteCodec.h"
@@ -50,10 +53,14 @@ struct TextFileFormat {
 // `value` with the given characters replaced by their entity references; nothing else changes.
 QString xmlEscaped(const QString& value, XmlEscapes escapes);
 
-// A fixed-width field: the first `width` characters of `text`, filled up to `width` with
-// `fill` after the text (left-aligned) or before it (right-aligned).
+// A fixed-width field of a single-byte file, `width` characters (bytes) wide: the text's
+// letters composed, its first `width` characters cut by whole characters (IlkKarakterler: never
+// half an emoji), filled up to `width` characters with `fill` after the text (left-aligned) or
+// before it (right-aligned).
 QString fixedLeft(const QString& text, int width, QChar fill = u' ');
 QString fixedRight(const QString& text, int width, QChar fill = u' ');
+// The left-aligned field appended to a record composed piece by piece.
+void appendFixedLeft(QString& record, const QString& text, int width, QChar fill = u' ');
 
 class TextFileWriter {
 public:
@@ -64,7 +71,9 @@ public:
     // Room for a file of about that many bytes, so a long file is not moved as it grows.
     void reserve(qsizetype bytes);
 
-    // `tabs` TAB characters, the text as it stands, then the line end.
+    // `tabs` TAB characters, the text as it stands (its letters composed), then the line end.
+    // A fixed-width record has its fields composed before they are padded (fixedLeft), so that
+    // the line keeps its width.
     void writeLine(const QString& text, int tabs = 0);
     // The text as it stands, without a line end.
     void write(const QString& text);
@@ -105,8 +114,8 @@ public:
 
     // `<?xml version="1.0" encoding="..."?>` as a line of its own.
     void writeXmlDeclaration();
-    // The value escaped by the format's set.
-    QString xml(const QString& value) const { return xmlEscaped(value, m_format.xmlEscapes); }
+    // The value as the file writes it: its letters composed, escaped by the format's set.
+    QString xml(const QString& value) const;
     // name="value", the value escaped by the format's set.
     QString xmlAttribute(const QString& name, const QString& value) const;
     // <name>value</name>, the value escaped by the format's set.

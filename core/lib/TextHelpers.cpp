@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace nuvri {
 
@@ -432,10 +433,65 @@ QString MetniSigdir(const QFontMetricsF& olcu, const QString& metin, qreal genis
                        genislik);
 }
 
+namespace {
+
+// Every character below U+0300 is in composed form and composes with no character before it:
+// a text of such units alone is composed already.
+bool bilesik(QStringView metin)
+{
+    const char16_t* u = metin.utf16();
+    const qsizetype n = metin.size();
+    qsizetype i = 0;
+    // Four units at a time: a unit from U+0300 on has a high byte of 3 or more, which plus 125
+    // reaches 128 in its own 16 bits.
+    for (; i + 4 <= n; i += 4) {
+        quint64 blok;
+        std::memcpy(&blok, u + i, sizeof blok);
+        const quint64 yuksek = blok >> 8 & 0x00FF00FF00FF00FFULL;
+        if ((yuksek + 0x007D007D007D007DULL) & 0x0180018001800180ULL)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (u[i] >= 0x300)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString BilesikHarfler(const QString& metin)
+{
+    return bilesik(metin) ? metin : metin.normalized(QString::NormalizationForm_C);
+}
+
+QStringView BilesikHarfler(QStringView metin, QString& tutucu)
+{
+    if (bilesik(metin))
+        return metin;
+    tutucu = metin.toString().normalized(QString::NormalizationForm_C);
+    return tutucu;
+}
+
+qsizetype KarakterSayisi(QStringView metin)
+{
+    qsizetype sayi = metin.size();
+    for (qsizetype i = 1; i < metin.size(); ++i)
+        if (metin.at(i).isLowSurrogate() && metin.at(i - 1).isHighSurrogate())
+            --sayi;
+    return sayi;
+}
+
 QString IlkKarakterler(const QString& metin, int enCok)
 {
+    const QStringView ilk = IlkKarakterGorunumu(metin, enCok);
+    return ilk.size() == metin.size() ? metin : ilk.toString();
+}
+
+QStringView IlkKarakterGorunumu(QStringView metin, int enCok)
+{
     if (enCok < 1)
-        return QString();
+        return metin.first(0);
+    // Composed, a text is never longer than its units.
     if (metin.size() <= enCok)
         return metin;
     // Printable characters below the combining marks never join with their neighbours: the
@@ -444,21 +500,23 @@ QString IlkKarakterler(const QString& metin, int enCok)
         return c.unicode() >= 0x20 && c.unicode() < 0x300;
     });
     if (duz)
-        return metin.left(enCok);
+        return metin.first(enCok);
     QTextBoundaryFinder sinir(QTextBoundaryFinder::Grapheme, metin);
     qsizetype kesim = 0;
-    qsizetype karakter = 0; // code points up to `kesim`
+    qsizetype karakter = 0; // characters up to `kesim`, composed
+    QString tutucu;
     for (qsizetype son = sinir.toNextBoundary(); son > 0; son = sinir.toNextBoundary()) {
-        qsizetype sayi = karakter;
-        for (qsizetype i = kesim; i < son; ++i)
-            if (!metin.at(i).isLowSurrogate() || i == kesim || !metin.at(i - 1).isHighSurrogate())
-                ++sayi;
+        // One user-perceived character counts as the characters of its composed form: "S" and
+        // its cedilla are one, a family emoji joined by U+200D several.
+        const QStringView parca = metin.sliced(kesim, son - kesim);
+        const qsizetype sayi =
+            karakter + (parca.size() == 1 ? 1 : KarakterSayisi(BilesikHarfler(parca, tutucu)));
         if (sayi > enCok)
             break;
         kesim = son;
         karakter = sayi;
     }
-    return metin.left(kesim);
+    return metin.first(kesim);
 }
 
 } // namespace nuvri

@@ -102,12 +102,30 @@ QString AnahtarNumara(const QString& numara);
 // "12A" → 12, "A12" → 0). Used only to order and step through students, never as a key.
 double NumaraDegeri(const QString& numara);
 
+// The text with its letters in composed form (Unicode NFC), as the files for the authorities
+// and the bank write them and as a typed or imported name is stored: "S" followed by the
+// combining cedilla (U+0327) is "Ş", "I" followed by the combining dot above (U+0307) is "İ".
+// A name pasted from a web page or a PDF may hold such pairs; they look the same on screen,
+// but a single-byte code page has no combining mark. A composed text comes back as it is, and
+// one without a unit from U+0300 on (where the combining marks begin) is not looked at further.
+QString BilesikHarfler(const QString& metin);
+// The same for a text seen in place: the text itself when it is composed, else its composed
+// form, kept in `tutucu`.
+QStringView BilesikHarfler(QStringView metin, QString& tutucu);
+// How many characters (code points: a surrogate pair is one) the text holds, each one byte of
+// a single-byte file.
+qsizetype KarakterSayisi(QStringView metin);
+
 // The text's first `enCok` characters, as a field of that width in a declaration or bank file
-// takes them: at most `enCok` code points (each one character of a single-byte file), cut
-// only where one user-perceived character ends, so that no half of an emoji's surrogate pair
-// and no letter without its combining accent is left at the end (the cut may then be
-// shorter). The text comes back whole when it fits; `enCok` below 1 gives empty text.
+// takes them: at most `enCok` characters as the file writes them, its letters composed
+// (BilesikHarfler: "S" + combining cedilla is one), each one character of a single-byte file;
+// cut only where one user-perceived character ends, so that no half of an emoji's surrogate
+// pair and no letter without its combining accent is left at the end (the cut may then be
+// shorter). The result is a beginning of the text as given (composed when the file writes
+// it); the text comes back whole when it fits; `enCok` below 1 gives empty text.
 QString IlkKarakterler(const QString& metin, int enCok);
+// The same beginning seen in place, for a writer that copies it into a line.
+QStringView IlkKarakterGorunumu(QStringView metin, int enCok);
 
 // The text cut with "..." so that it fits into `genislik`, measured by `olc`. The text comes
 // back whole when it fits; a blank text gives empty text. The kept part includes the one

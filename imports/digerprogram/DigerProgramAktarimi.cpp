@@ -924,8 +924,10 @@ private:
             m_sonuc.yeniNumaralar.push_back({kaynakAdi, kaynakSoyadi, okunanNo, tc, numara});
         }
         m_kullanilan.insert(numara);
-        const QString adi = kes(kaynakAdi, 20);
-        const QString soyadi = kes(kaynakSoyadi, 20);
+        // Stored with their letters composed: the other program's file may hold "S" and a
+        // combining cedilla, which the declaration files and the sorting know only as "Ş".
+        const QString adi = kes(BilesikHarfler(kaynakAdi), 20);
+        const QString soyadi = kes(BilesikHarfler(kaynakSoyadi), 20);
         m_konum.satir = numara.trimmed() + u'-' + adi + u' ' + soyadi;
         if (m_ilerleme)
             m_ilerleme(m_konum.satir);
@@ -1024,7 +1026,7 @@ private:
                 {QStringLiteral("ogr_nufus_kayit_no"), r.metin(QStringLiteral("NufusKayitNo"))},
                 {QStringLiteral("ogr_nufus_verilis_tarihi"),
                  verilis.isValid() ? verilis.toString(QStringLiteral("ddMMyyyy")) : QString()},
-                {QStringLiteral("Ogr_Ilk_Soyadi"), kes(r.metin(QStringLiteral("IlkSoyadi")), 20)},
+                {QStringLiteral("Ogr_Ilk_Soyadi"), kes(BilesikHarfler(r.metin(QStringLiteral("IlkSoyadi"))), 20)},
             });
         }
         d.push_back({QStringLiteral("ogr_nufus_dini"), DinKodu(din)});

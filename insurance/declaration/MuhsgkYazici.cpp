@@ -337,7 +337,7 @@ void calisanYaz(TextFileWriter& y, const QStringList& s, const CalisanSatirlari&
     doluysa(y, t, "kanun", kirpik(s, KanunNo));
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, KurumSgkNo));
     doluysa(y, t, "sigortaliSicil", hucre(s, SgkNo));
-    doluysa(y, t, "tckno", kirpik(s, TcKimlikNo).left(11));
+    doluysa(y, t, "tckno", YazilanGorunum(s, {TcKimlikNo, 11}));
     doluysa(y, t, "ad", YazilanGorunum(s, {Adi, 18}));
     doluysa(y, t, "soyad", YazilanGorunum(s, {Soyadi, 18}));
     y.writeElement("gun", BastakiSayi(hucre(s, SgkGun)), t);
@@ -447,7 +447,7 @@ void txtSatiriYaz(TextFileWriter& y, const QStringList& s, const IstekSabitleri&
     for (const QString* parca : {&p.yeniSube, &p.eskiSube, &p.siraNo, &p.ilKod, &p.araciNo})
         y.writeField(*parca);
     y.writeField(hucre(s, SgkNo));
-    y.writeField(kirpik(s, TcKimlikNo).left(11));
+    y.writeField(YazilanGorunum(s, {TcKimlikNo, 11}));
     y.writeField(YazilanGorunum(s, {Adi, 18}));
     y.writeField(YazilanGorunum(s, {Soyadi, 18}));
     y.writeField(qint64(BastakiSayi(hucre(s, SgkGun))));

@@ -58,10 +58,8 @@ public:
     {
         m_yazici.writeAscii(ad);
         m_yazici.writeAscii("=\"");
-        // Cut as the files cut (IlkKarakterler), a beginning of the value; one that fits stays.
-        m_yazici.writeXml(genislik < 0 || deger.size() <= genislik
-                              ? deger
-                              : deger.first(IlkKarakterler(deger.toString(), genislik).size()));
+        // Cut as the files cut (IlkKarakterler), a beginning of the value.
+        m_yazici.writeXml(genislik < 0 ? deger : IlkKarakterGorunumu(deger, genislik));
         m_yazici.writeAscii("\"");
         return *this;
     }

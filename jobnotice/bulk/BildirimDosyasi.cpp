@@ -86,14 +86,17 @@ public:
         m_satir += bas;
     }
 
-    // `kaynak` is the heading of the column or box the value comes from.
+    // `kaynak` is the heading of the column or box the value comes from. The value is looked
+    // at as the file writes it, its letters composed: "S" and a combining cedilla are the "Ş"
+    // of ISO-8859-9, not a mark the code page lacks.
     Eleman& ozellik(QStringView ad, const QString& deger, int bosluk, QStringView kaynak = {})
     {
-        if (const QString neden = yazilamamaNedeni(deger); !neden.isEmpty())
+        const QString yazilan = BilesikHarfler(deger);
+        if (const QString neden = yazilamamaNedeni(yazilan); !neden.isEmpty())
             m_b.reddet(m_sahibi(), kaynak.toString(), neden);
         m_satir += ad;
         m_satir += u"=\"";
-        m_satir += m_b.yazici().xml(deger);
+        m_satir += m_b.yazici().xml(yazilan);
         m_satir += u'"';
         for (int i = 0; i < bosluk; ++i)
             m_satir += u' ';
@@ -242,7 +245,8 @@ void sonSatirlari(Besteci& b, const QString& kok)
 template <typename Sahibi>
 void kimlikAlanlari(Eleman<Sahibi>& e, const BildirimSatiri& s, int soyadBoslugu)
 {
-    e.ozellik(u"TCKNO", s.hucre(kolon::TcKimlikNo).trimmed().left(11), 1, baslik(kolon::TcKimlikNo))
+    e.ozellik(u"TCKNO", IlkKarakterler(s.hucre(kolon::TcKimlikNo).trimmed(), 11), 1,
+              baslik(kolon::TcKimlikNo))
         .ozellik(u"AD", s.hucre(kolon::Adi).trimmed(), 1, baslik(kolon::Adi))
         .ozellik(u"SOYAD", s.hucre(kolon::Soyadi).trimmed(), soyadBoslugu, baslik(kolon::Soyadi));
 }

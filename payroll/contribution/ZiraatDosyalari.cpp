@@ -41,13 +41,18 @@ QString hucre(const QStringList& satir, int kolon)
     return satir.value(kolon - 1);
 }
 
-// The records are composed field by field into one reused line: a text cut at its width and
-// filled with blanks, a number with leading zeros.
+// The records are composed field by field into one reused line: a text with its letters
+// composed, cut at its width by whole characters and filled with blanks (one byte a character
+// in the file, so the record keeps its width), a number with leading zeros.
 void alanEkle(QString& kayit, const QString& metin, int genislik)
 {
-    const qsizetype n = std::min<qsizetype>(metin.size(), genislik);
-    kayit.append(metin.constData(), n);
-    kayit.resize(kayit.size() + genislik - n, u' ');
+    appendFixedLeft(kayit, metin, genislik);
+}
+
+// What of a text a field of that width writes: its letters composed, cut by whole characters.
+QString yazilanAlan(const QString& metin, int genislik)
+{
+    return IlkKarakterler(BilesikHarfler(metin), genislik);
 }
 
 // A number of at least `hane` digits, zeros in front; never negative here.
@@ -122,10 +127,12 @@ QString sifirli(qint64 deger, int hane)
 // The bank's 11-character number field.
 std::optional<QString> numaraAlani(const QString& numara)
 {
-    if (numara.size() >= 11)
-        return numara.left(11);
-    if (numara.size() == 10)
-        return numara + u' ';
+    // 11 or more characters give the first 11 (whole characters), exactly 10 those and a blank.
+    if (KarakterSayisi(numara) >= 10) {
+        QString alan;
+        alanEkle(alan, numara, 11);
+        return alan;
+    }
     if (numara.isEmpty())
         return std::nullopt;
     for (const QChar c : numara)
@@ -236,8 +243,11 @@ std::vector<ZiraatSatiri> ZiraatSatirlari(const QList<IsletmeIzgaraSatiri>& isle
         const bool hesapSahibi =
             secim == HesapSahibiSecimi::HesapSahibi ||
             (secim == HesapSahibiSecimi::IsletmedeSecilen && hucre(h, kHesapSecimi).toInt() != 0);
-        s.ad = (hesapSahibi ? hucre(h, kHesapSahibi) : hucre(h, kAd)).trimmed();
-        s.numara = (hesapSahibi ? hucre(h, kHesapTc) : hucre(h, kVergiNo)).trimmed();
+        // With their letters composed, as the bank file writes them: a name pasted as "S" and a
+        // combining cedilla is cut and padded by the "Ş" the file holds.
+        s.ad = BilesikHarfler((hesapSahibi ? hucre(h, kHesapSahibi) : hucre(h, kAd)).trimmed());
+        s.numara =
+            BilesikHarfler((hesapSahibi ? hucre(h, kHesapTc) : hucre(h, kVergiNo)).trimmed());
         if (s.ad.isEmpty()) {
             s.adAlani = QString(30, u' ');
             s.soyadAlani = QString(60, u' ');
@@ -254,7 +264,7 @@ std::vector<ZiraatSatiri> ZiraatSatirlari(const QList<IsletmeIzgaraSatiri>& isle
                 s.soyadAlani = QString(60, u' ');
             }
         }
-        s.iban = hucre(h, kIban);
+        s.iban = BilesikHarfler(hucre(h, kIban));
         s.calisanSayisi = hucre(h, kPersonel);
         s.tutar = odenecek;
         if (is.kismiOdeme) {
@@ -291,7 +301,7 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
     }
     dosya.yol = oturum().gProgramYolu + u'/' + dosyaAdi(banka, *kod, *altKod, saat);
 
-    const QString aciklama = odeme.bordroAciklamasi;
+    const QString aciklama = BilesikHarfler(odeme.bordroAciklamasi);
     if (const auto hata = denetimHatasi(QStringLiteral("\"Bordro Açıklaması\""), aciklama)) {
         dosya.hata = *hata;
         return dosya;
@@ -321,18 +331,25 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
     alanEkle(aciklamaAlani, aciklama, 100);
     qint64 toplam = 0; // kuruş
     for (const ZiraatSatiri& s : satirlar) {
-        // What of each text goes into the record.
-        const std::pair<int, QString> yazilanlar[] = {{9, IlkKarakterler(s.adAlani, 30)},
-                                                      {10, IlkKarakterler(s.soyadAlani, 60)},
-                                                      {4, IlkKarakterler(s.iban, 26)},
-                                                      {3, IlkKarakterler(s.numara, 11)}};
-        for (const auto& [kolon, yazilan] : yazilanlar) {
-            if (const auto hata = denetimHatasi(satirKolonu(s.sira, kolon), yazilan)) {
-                dosya.hata = *hata;
-                return dosya;
-            }
+        // What of each text goes into the record, and the text it comes from, both as the file
+        // writes them.
+        const QString numaraMetni = BilesikHarfler(s.numara);
+        const std::optional<QString> numara = numaraAlani(numaraMetni);
+        const struct {
+            int kolon;
+            QString metin;
+            QString yazilan;
+        } alanlar[] = {{9, BilesikHarfler(s.adAlani), yazilanAlan(s.adAlani, 30)},
+                       {10, BilesikHarfler(s.soyadAlani), yazilanAlan(s.soyadAlani, 60)},
+                       {4, BilesikHarfler(s.iban), yazilanAlan(s.iban, 26)},
+                       {3, numaraMetni, numara.value_or(yazilanAlan(numaraMetni, 11))}};
+        for (const auto& a : alanlar) {
+            // The row and column are put into words only for a refusal.
+            if (DenetimKarakteri(a.yazilan).isEmpty())
+                continue;
+            dosya.hata = *denetimHatasi(satirKolonu(s.sira, a.kolon), a.yazilan);
+            return dosya;
         }
-        const std::optional<QString> numara = numaraAlani(s.numara);
         if (!numara) {
             dosya.hata = satirKolonu(s.sira, 3) +
                          (s.numara.isEmpty()
@@ -377,14 +394,6 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
         // A letter the code page lacks would be written as "?": the file is refused, naming the
         // field that holds it.
         if (yazici.unmappableCharacters() != eksikOnce) {
-            const struct {
-                int kolon;
-                const QString& metin;
-                QString yazilan;
-            } alanlar[] = {{9, s.adAlani, s.adAlani.left(30)},
-                           {10, s.soyadAlani, s.soyadAlani.left(60)},
-                           {4, s.iban, s.iban.left(26)},
-                           {3, s.numara, *numara}};
             for (const auto& a : alanlar) {
                 if (eksikKarakter(a.yazilan)) {
                     dosya.hata = kodSayfasiHatasi(satirKolonu(s.sira, a.kolon), a.metin);

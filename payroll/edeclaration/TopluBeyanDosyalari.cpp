@@ -51,12 +51,15 @@ QStringView kirpik(const TopluBeyanSatiri& s, int kolonNo)
 QString hucreDenetimi(int r, const TopluBeyanSatiri& satir, const QList<YazilanHucre>& hucreler,
                       SingleByteCodePage sayfa)
 {
+    QString bilesik;
     for (const YazilanHucre& h : hucreler) {
-        const QStringView metin = YazilanGorunum(satir, h);
+        QStringView metin = YazilanGorunum(satir, h);
         // Printable ASCII, most of any cell, is in both code pages and holds no control.
         if (std::all_of(metin.cbegin(), metin.cend(),
                         [](QChar c) { return c >= u' ' && c < u'\x7F'; }))
             continue;
+        // As the file writes it, its letters composed.
+        metin = BilesikHarfler(metin, bilesik);
         const QString baslik = kolon::Basliklar().value(h.kolon - 1);
         if (const QString kod = DenetimKarakteri(metin); !kod.isEmpty())
             return QStringLiteral("%1. satır, \"%2\" sütunu: dosyada bulunamayan bir denetim "
@@ -180,7 +183,7 @@ void calisanYaz(TextFileWriter& y, const TopluBeyanSatiri& s, const CalisanSatir
     MuhsgkDoluysa(y, t, "kanun", kirpik(s, kolon::KanunNo));
     MuhsgkIsyeriKoduYaz(y, t, hucre(s, kolon::KurumSgkNo));
     MuhsgkDoluysa(y, t, "sigortaliSicil", hucre(s, kolon::CalisanSgkNo));
-    MuhsgkDoluysa(y, t, "tckno", kirpik(s, kolon::TcKimlikNo).left(11));
+    MuhsgkDoluysa(y, t, "tckno", YazilanGorunum(s, {kolon::TcKimlikNo, 11}));
     MuhsgkDoluysa(y, t, "ad", YazilanGorunum(s, {kolon::Adi, 18}));
     MuhsgkDoluysa(y, t, "soyad", YazilanGorunum(s, {kolon::Soyadi, 18}));
     MuhsgkSayiOgesi(y, t, "gun", sayi(s, kolon::SgkGun));
@@ -378,7 +381,7 @@ void txtSatiriYaz(TextFileWriter& y, const TopluBeyanSatiri& s, TxtSabitleri& sa
          {&isyeri.yeniSube, &isyeri.eskiSube, &isyeri.siraNo, &isyeri.ilKod, &isyeri.araciNo})
         y.writeField(*parca);
     y.writeField(hucre(s, kolon::CalisanSgkNo));
-    y.writeField(kirpik(s, kolon::TcKimlikNo).left(11));
+    y.writeField(YazilanGorunum(s, {kolon::TcKimlikNo, 11}));
     y.writeField(YazilanGorunum(s, {kolon::Adi, 18}));
     y.writeField(YazilanGorunum(s, {kolon::Soyadi, 18}));
     y.writeField(qint64(sayi(s, kolon::SgkGun)));

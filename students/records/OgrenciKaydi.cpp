@@ -109,8 +109,11 @@ std::optional<OgrenciKayitSatiri> OgrenciSatiriOku(const QString& numara, const 
     QString sql = QStringLiteral("SELECT rowid FROM OgrenciBilgisi WHERE TRIM(Ogr_Numarasi) = ?");
     QVariantList parametreler{numara.trimmed()};
     if (!adi.trimmed().isEmpty() && !soyadi.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND TRIM(Ogr_Adi) = ? AND TRIM(Ogr_Soyadi) = ?");
-        parametreler << adi.trimmed() << soyadi.trimmed();
+        // The names as typed and composed, as the save stores them ("S" and a combining
+        // cedilla as "Ş"): the student just saved from pasted names is found again.
+        sql += QStringLiteral(" AND TRIM(Ogr_Adi) IN (?, ?) AND TRIM(Ogr_Soyadi) IN (?, ?)");
+        parametreler << adi.trimmed() << BilesikHarfler(adi.trimmed()) << soyadi.trimmed()
+                     << BilesikHarfler(soyadi.trimmed());
     }
     return ilkSatir(QStringLiteral("SELECT * FROM OgrenciBilgisi WHERE rowid IN (") + sql + QStringLiteral(") ORDER BY rowid"),
                     parametreler);

@@ -36,6 +36,23 @@ const QString kNumaraKosulu = QStringLiteral("Ogr_Numarasi IN (?, ?)");
 
 const QString kKimlikSutunu = QStringLiteral("Ogr_Mernis");
 
+// The student's names, stored with their letters composed (BilesikHarfler): a name pasted from
+// a web page or a PDF, or read from another system's file, as "S" and a combining cedilla is
+// stored as the "Ş" the declaration files and the sorting know.
+bool adSutunu(const QString& kucuk)
+{
+    return kucuk == u"ogr_adi" || kucuk == u"ogr_soyadi" || kucuk == u"ogr_ilk_soyadi";
+}
+
+QVariant bilesikAd(const QVariant& deger)
+{
+    if (deger.typeId() != QMetaType::QString)
+        return deger;
+    const QString ad = deger.toString();
+    const QString bilesik = BilesikHarfler(ad);
+    return bilesik == ad ? deger : QVariant(bilesik);
+}
+
 } // namespace
 
 bool KimlikDizini::tutulur(const QString& kimlik)
@@ -101,11 +118,17 @@ std::optional<qint64> OgrenciYazici::bul(const YazilacakOgrenci& o, const QStrin
 {
     const QVariantList numara{anahtar, anahtar.trimmed()};
     switch (m_ayar.bulma) {
-    case OgrenciBulma::NumaraVeAdlar:
+    case OgrenciBulma::NumaraVeAdlar: {
+        // The names as given and composed, as they are stored since (a row stored before may
+        // hold them as pasted).
+        const QString adi = o.adi.trimmed();
+        const QString soyadi = o.soyadi.trimmed();
         return ilkSatir(m_yil,
-                        kNumaraKosulu + QStringLiteral(" AND trim(Ogr_Adi) = ? COLLATE TR "
-                                                       "AND trim(Ogr_Soyadi) = ? COLLATE TR"),
-                        numara + QVariantList{o.adi.trimmed(), o.soyadi.trimmed()});
+                        kNumaraKosulu + QStringLiteral(" AND trim(Ogr_Adi) COLLATE TR IN (?, ?) "
+                                                       "AND trim(Ogr_Soyadi) COLLATE TR IN (?, ?)"),
+                        numara +
+                            QVariantList{adi, BilesikHarfler(adi), soyadi, BilesikHarfler(soyadi)});
+    }
     case OgrenciBulma::Numara:
         return ilkSatir(m_yil, kNumaraKosulu, numara);
     case OgrenciBulma::KimlikNo: {
@@ -159,13 +182,14 @@ qint64 OgrenciYazici::satiriYaz(std::optional<qint64> satir, const QString& anah
     const auto ekle = [&](const QString& ad, const QString& kucuk, const QVariant& deger) {
         if (!m_sutunlar.isEmpty() && !m_sutunlar.contains(kucuk))
             return;
+        const QVariant yazilan = adSutunu(kucuk) ? bilesikAd(deger) : deger;
         if (const auto it = sira.constFind(kucuk); it != sira.cend()) {
-            degerler[*it] = deger;
+            degerler[*it] = yazilan;
             return;
         }
         sira.insert(kucuk, adlar.size());
         adlar << ad;
-        degerler << deger;
+        degerler << yazilan;
     };
     ekle(kNumaraSutunu, numara, anahtar);
     for (const auto& [ad, deger] : o.sutunlar)

@@ -4,6 +4,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "students/records/OgrenciKaydi.h"
 #include "tests/students/OgrenciTestDestegi.h"
 
 #include <QDir>
@@ -200,6 +201,53 @@ TEST_F(OgrenciYaziciTesti, SutunlarSiniflarVeOgrenciBasinaIslem)
     EXPECT_EQ(YeniSinifSigortaKolu(QStringLiteral("L4"), true), 7);
     EXPECT_EQ(YeniSinifSigortaKolu(QStringLiteral("L3"), true), 19);
     EXPECT_EQ(YeniSinifSigortaKolu(QStringLiteral("L1"), false), 37);
+}
+
+// A name pasted from a web page or a PDF, or read from another system's file, holds its Turkish
+// letters as a letter and a combining mark: the writer stores every name composed, under every
+// option, and the student so stored is found again by the names as typed or composed; one an
+// older version stored as pasted is saved composed; the record window reads him back by either.
+TEST_F(OgrenciYaziciTesti, AdlarBirlesikHarflerleYazilirHerIkiBicimdeBulunur)
+{
+    const QString ayrikAd = QString::fromUtf16(u"Ays\u0327e");
+    const QString ayrikSoyad =
+        QString::fromUtf16(u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327");
+    for (const OgrenciBulma bulma :
+         {OgrenciBulma::NumaraVeAdlar, OgrenciBulma::Numara, OgrenciBulma::KimlikNo}) {
+        SCOPED_TRACE(static_cast<int>(bulma));
+        ogrenciDb().execute(QStringLiteral("DELETE FROM OgrenciBilgisi"));
+        OgrenciYazici yazici(ogrenciDb(), ayar(bulma));
+        YazilacakOgrenci o =
+            kisi(QStringLiteral("15"), ayrikAd, ayrikSoyad, QStringLiteral("11111111110"));
+        o.sutunlar.emplace_back(QStringLiteral("Ogr_Ilk_Soyadi"), QString::fromUtf16(u"O\u0308z"));
+        EXPECT_EQ(yazici.yaz(o).durum, OgrenciYazimDurumu::Eklendi);
+        EXPECT_EQ(ogrenciler(),
+                  QStringList{QStringLiteral("        15|Ayşe|ŞİMŞEK ÇÖĞÜŞ|11111111110")});
+        EXPECT_EQ(deger(QStringLiteral("SELECT Ogr_Ilk_Soyadi FROM OgrenciBilgisi")),
+                  QStringLiteral("Öz"));
+        // Saved again from the names as pasted and as composed: the same row.
+        EXPECT_EQ(yazici.yaz(o).durum, OgrenciYazimDurumu::Guncellendi);
+        EXPECT_EQ(yazici
+                      .yaz(kisi(QStringLiteral("15"), QStringLiteral("Ayşe"),
+                                QStringLiteral("ŞİMŞEK ÇÖĞÜŞ"), QStringLiteral("11111111110")))
+                      .durum,
+                  OgrenciYazimDurumu::Guncellendi);
+        EXPECT_EQ(ogrenciler().size(), 1);
+    }
+    // A row an older version stored as pasted, saved from the record window that shows it so:
+    // the same row, stored composed, and read back by the names the window still shows.
+    ogrenciDb().execute(QStringLiteral("DELETE FROM OgrenciBilgisi"));
+    ogrenciDb().execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, "
+                                       "Ogr_Soyadi) VALUES ('        16', ?, ?)"),
+                        {ayrikAd, ayrikSoyad});
+    ASSERT_TRUE(OgrenciSatiriOku(QStringLiteral("16"), ayrikAd, ayrikSoyad));
+    OgrenciYazici yazici(ogrenciDb(), ayar(OgrenciBulma::NumaraVeAdlar));
+    EXPECT_EQ(yazici.yaz(kisi(QStringLiteral("16"), ayrikAd, ayrikSoyad)).durum,
+              OgrenciYazimDurumu::Guncellendi);
+    EXPECT_EQ(ogrenciler(), QStringList{QStringLiteral("        16|Ayşe|ŞİMŞEK ÇÖĞÜŞ|")});
+    EXPECT_TRUE(OgrenciSatiriOku(QStringLiteral("16"), ayrikAd, ayrikSoyad));
+    EXPECT_TRUE(OgrenciSatiriOku(QStringLiteral("16"), QStringLiteral("Ayşe"),
+                                 QStringLiteral("ŞİMŞEK ÇÖĞÜŞ")));
 }
 
 // A run by identity number finds, at every student, the row the query would find then: the

@@ -209,6 +209,21 @@ QString XmlHatasi(const QByteArray& baytlar)
             .arg(r.lineNumber())
             .arg(r.columnNumber())
             .arg(r.errorString());
+    // The same bytes as libxml2's reader takes them, with their own declaration.
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return QStringLiteral("xmllint bulunamadı (scripts/setup libxml2-utils paketini kurar)");
+    QProcess lint;
+    lint.start(xmllint,
+               {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("-")});
+    if (!lint.waitForStarted(10000))
+        return QStringLiteral("xmllint başlatılamadı");
+    lint.write(baytlar);
+    lint.closeWriteChannel();
+    if (!lint.waitForFinished(30000) || lint.exitStatus() != QProcess::NormalExit ||
+        lint.exitCode() != 0)
+        return QStringLiteral("xmllint: ") +
+               QString::fromLocal8Bit(lint.readAllStandardError()).trimmed();
     return QString();
 }
 

@@ -127,7 +127,8 @@ QByteArray ImageBytes(const QColor& colour, const QSize& size, const char* forma
 // Why the bytes are no well-formed XML document as an XML parser (QXmlStreamReader) reads
 // them: decoded from the encoding their declaration names by the C library's iconv (UTF-8
 // when it names none), then parsed whole; a control character outside tab and line ends is
-// an error. Empty text for a well-formed document.
+// an error. Then as libxml2 reads them (`xmllint --noout`, which scripts/setup installs),
+// from the bytes and their declaration. Empty text for a well-formed document.
 QString XmlHatasi(const QByteArray& baytlar);
 
 } // namespace nuvri::test

@@ -5,6 +5,7 @@
 #include "core/lib/DosyaDenetimi.h"
 #include "core/lib/Iso88599.h"
 #include "core/lib/SingleByteCodec.h"
+#include "core/lib/TextHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -134,12 +135,14 @@ TEST(TextFileWriter, EscapingTouchesOnlyTheNamedCharacters)
 
 // A line composed piece by piece (the declaration writers' way) holds the bytes of the same
 // line composed as one text and written whole: in every encoding and escape set, for values
-// with every character XML reserves, Turkish letters, signs and surrogate pairs a page lacks,
-// lone surrogates, runs of ASCII longer and shorter than a block, control characters, the letters
-// where UTF-8 goes from two bytes to three, and nothing at all.
+// with every character XML reserves, Turkish letters (composed and not), signs and surrogate
+// pairs a page lacks, lone surrogates, runs of ASCII longer and shorter than a block, control
+// characters, the letters where UTF-8 goes from two bytes to three, and nothing at all.
 TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
 {
     const QString lone = QString(QChar(0xD83D));
+    // The last two hold decomposed letters, which both ways compose alike, one after an entity
+    // and one after a lone surrogate.
     const QString values[] = {
         QString(),
         QStringLiteral("7"),
@@ -153,7 +156,9 @@ TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
         QStringLiteral("z") + lone,
         QString(QChar(0xDE00)) + QStringLiteral("'q"),
         QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz&0123456789ABCDEFGHIJ"),
-        QString::fromUtf16(u"a\tb\x7F\u00FF\u07FF\u0800\uFFFD&\u00E7")};
+        QString::fromUtf16(u"a\tb\x7F\u00FF\u07FF\u0800\uFFFD&\u00E7"),
+        QString::fromUtf16(u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327"),
+        QString::fromUtf16(u"&S\u0327 x\u0327 \u0327") + lone + QString::fromUtf16(u"u\u0308")};
     for (const TextEncoding encoding :
          {TextEncoding::Utf8, TextEncoding::Iso88599, TextEncoding::Cp1254}) {
         for (const XmlEscapes escapes : {kXmlEscapeAll, kXmlEscapeNoApostrophe, XmlEscapes()}) {
@@ -207,6 +212,80 @@ TEST(TextFileWriter, LinesComposedPieceByPieceHoldTheBytesOfTheWholeLine)
                 }
             }
         }
+    }
+}
+
+// A name pasted as letters and combining marks is written as the composed letters in every
+// encoding and by every way of writing a value: the single-byte pages hold "Ş", not the cedilla
+// ("S?" before), and UTF-8 gets the same letters as typed. A fixed-width field is cut and filled
+// by the characters the file writes, so it keeps its width in bytes: a decomposed letter is one
+// byte, an emoji at the field's end is kept whole (one "?"), never half of it.
+TEST(TextFileWriter, DecomposedLettersAreWrittenComposedAndFieldsKeepTheirWidth)
+{
+    const QString ayrik =
+        QString::fromUtf16(u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327");
+    const QString bilesik = QStringLiteral("ŞİMŞEK ÇÖĞÜŞ");
+    for (const TextEncoding encoding :
+         {TextEncoding::Utf8, TextEncoding::Iso88599, TextEncoding::Cp1254}) {
+        SCOPED_TRACE(int(encoding));
+        TextFileFormat format;
+        format.encoding = encoding;
+        TextFileWriter bundan(format);
+        TextFileWriter bunun(format);
+        for (TextFileWriter* w : {&bundan, &bunun}) {
+            const QString& ad = w == &bundan ? ayrik : bilesik;
+            w->writeLine(QStringLiteral("<A SOYAD=\"") + w->xml(ad) + QStringLiteral("\"/>"), 1);
+            w->writeElement("soyad", ad, 2);
+            w->startLine();
+            w->writeXml(ad);
+            w->writeText(ad);
+            w->endLine();
+            w->startFields('\t');
+            w->writeField(ad);
+            w->writeField(ad);
+            w->endLine();
+            w->writeSeparated({ad, ad}, u'\t');
+            w->writeLine(fixedLeft(ad, 12) + u'|' + fixedRight(ad, 13) + u'|' + fixedLeft(ad, 6));
+        }
+        EXPECT_EQ(bundan.bytes(), bunun.bytes());
+        EXPECT_EQ(bundan.unmappableCharacters(), 0);
+    }
+    TextFileFormat latin5;
+    latin5.encoding = TextEncoding::Iso88599;
+    TextFileWriter w(latin5);
+    w.writeElement("soyad", ayrik);
+    EXPECT_EQ(w.bytes(), QByteArray("<soyad>\xDE\xDDM\xDE"
+                                    "EK \xC7\xD6\xD0\xDC\xDE</soyad>\r\n"));
+
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString yirmiDokuz = QString(29, u'A');
+    const struct {
+        const char* ad;
+        QString metin;
+        int genislik;
+        QString sol;
+    } alanlar[] = {
+        {"decomposed letters fill the field by the letters", ayrik, 14,
+         bilesik + QStringLiteral("  ")},
+        {"decomposed letters cut by the letters", ayrik, 8, QStringLiteral("ŞİMŞEK Ç")},
+        // The emoji is the 30th character in the 30th and 31st units: a cut at 30 units left
+        // its first half, which no file can carry.
+        {"an emoji across the field's end is kept whole", yirmiDokuz + emoji + QStringLiteral("B"),
+         30, yirmiDokuz + emoji},
+        {"an emoji past the field is left out", yirmiDokuz + QStringLiteral("B") + emoji, 30,
+         yirmiDokuz + QStringLiteral("B")},
+        {"a field filled", QStringLiteral("Işık"), 6, QStringLiteral("Işık  ")},
+    };
+    for (const auto& a : alanlar) {
+        SCOPED_TRACE(a.ad);
+        EXPECT_EQ(fixedLeft(a.metin, a.genislik), a.sol);
+        EXPECT_EQ(KarakterSayisi(fixedLeft(a.metin, a.genislik)), a.genislik);
+        EXPECT_EQ(KarakterSayisi(fixedRight(a.metin, a.genislik, u'0')), a.genislik);
+        EXPECT_TRUE(fixedRight(a.metin, a.genislik, u'0').endsWith(a.sol.trimmed()));
+        QString kayit = QStringLiteral("D");
+        appendFixedLeft(kayit, a.metin, a.genislik);
+        EXPECT_EQ(kayit, u'D' + a.sol);
+        EXPECT_EQ(encodeSingleByte(SingleByteCodePage::Cp1254, kayit).size(), a.genislik + 1);
     }
 }
 
@@ -286,6 +365,9 @@ TEST(SingleByteCodePages, RunsOfAsciiAroundOtherCharactersEncodeAsCharacterByCha
 // code page lacks, as the writers name them.
 TEST(DosyaDenetimi, ControlCharactersAndCharactersACodePageLacks)
 {
+    // The last row but one holds the C1 controls of text read in the wrong code page: U+0085 is
+    // a line end to an XML 1.1 reader and "…" to a Windows-1254 one. The no-break space is a
+    // letter.
     const struct {
         const char16_t* deger;
         const char* kod;
@@ -293,6 +375,8 @@ TEST(DosyaDenetimi, ControlCharactersAndCharactersACodePageLacks)
         {u"Ayşe Işık", ""},        {u"Ay\u0001şe", "U+0001"}, {u"\u001B[0m", "U+001B"},
         {u"Ay\tşe", "U+0009"},     {u"Ayşe\r\n", "U+000D"},   {u"Ay\u007Fşe", "U+007F"},
         {u"Ayşe\uFFFE", "U+FFFE"}, {u"\U0001F600 gül", ""},   {u"", ""},
+        {u"Ay\u0085şe", "U+0085"}, {u"\u0080", "U+0080"},     {u"Işık\u009F", "U+009F"},
+        {u"Ayşe\u00A0Işık", ""},
     };
     for (const auto& d : denetim) {
         const QString deger = QString::fromUtf16(d.deger);
@@ -363,6 +447,21 @@ TEST(DosyaDenetimi, ControlCharactersAndCharactersACodePageLacks)
     okul.denetle(QStringLiteral("Ə"), QStringLiteral("Okul Adı"));
     EXPECT_EQ(okul.degisenler(),
               QStringList{QStringLiteral("Okul bilgilerindeki \"Okul Adı\" bilgisi (\"Ə\")")});
+
+    // A value is checked as the file writes it, its letters composed: a surname pasted as
+    // letters and combining marks is all in the page, and its C1 control is named.
+    DosyaDenetimi ayrik(TextEncoding::Iso88599);
+    ayrik.ogrenciSahip(QStringLiteral("42"), QStringLiteral("Ayşe"), QStringLiteral("Şimşek"));
+    ayrik.denetle(
+        QString::fromUtf16(u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327"),
+        QStringLiteral("Soyadı"));
+    EXPECT_FALSE(ayrik.reddedildi());
+    EXPECT_TRUE(ayrik.degisenler().isEmpty()) << ayrik.degisenlerNotu().toStdString();
+    ayrik.denetle(QString::fromUtf16(u"Ay\u0085s\u0327e"), QStringLiteral("Adı"));
+    EXPECT_TRUE(ayrik.red().startsWith(QStringLiteral(
+        "42 numaralı Ayşe Şimşek öğrencisinin \"Adı\" bilgisi dosyaya yazılamaz: dosyada "
+        "bulunamayan bir denetim karakteri (U+0085)")))
+        << ayrik.red().toStdString();
 
     DosyaDenetimi utf8(TextEncoding::Utf8);
     utf8.denetle(QStringLiteral("Əliyeva"), QStringLiteral("Soyadı"));

@@ -333,9 +333,68 @@ TEST(TextHelpers, SayiOlarakNumara)
     EXPECT_EQ(SayiOlarakNumaraSifirli(QStringLiteral("12A")), QStringLiteral("12A"));
 }
 
+// A name pasted from a web page or a PDF may hold its Turkish letters as a letter and a
+// combining mark: composed, it is the same name in the letters both code pages hold; anything
+// already composed (most of all ASCII and Turkish text) stays the very same string.
+TEST(TextHelpers, BilesikHarflerComposesDecomposedLettersAndLeavesTheRest)
+{
+    const QString ayrik = QString::fromUtf16(
+        u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327"); // ŞİMŞEK ÇÖĞÜŞ
+    ASSERT_EQ(ayrik.size(), 20);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        const char* ad;
+        QString metin;
+        QString beklenen;
+        qsizetype karakter;
+    } durumlar[] = {
+        {"decomposed Turkish letters", ayrik, QStringLiteral("ŞİMŞEK ÇÖĞÜŞ"), 12},
+        {"lower case", QString::fromUtf16(u"s\u0327g\u0306u\u0308o\u0308c\u0327"),
+         QStringLiteral("şğüöç"), 5},
+        {"composed stays", QStringLiteral("ŞİMŞEK ÇÖĞÜŞ ışık"), QStringLiteral("ŞİMŞEK ÇÖĞÜŞ ışık"),
+         17},
+        {"ASCII stays", QStringLiteral("Ali Veli"), QStringLiteral("Ali Veli"), 8},
+        {"a mark no letter of the pages takes stays a mark", QString::fromUtf16(u"x\u0327"),
+         QString::fromUtf16(u"x\u0327"), 2},
+        {"an emoji is one character", QStringLiteral("Gül") + emoji, QStringLiteral("Gül") + emoji,
+         4},
+        {"a lone surrogate counts as one", QString(QChar(0xD83D)), QString(QChar(0xD83D)), 1},
+        {"empty", QString(), QString(), 0},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(BilesikHarfler(d.metin), d.beklenen);
+        QString tutucu;
+        EXPECT_EQ(BilesikHarfler(QStringView(d.metin), tutucu), d.beklenen);
+        EXPECT_EQ(KarakterSayisi(d.beklenen), d.karakter);
+    }
+    // A mark is seen wherever it stands, in or after a block of four units; a unit just below
+    // the marks (U+02FF) and the Turkish letters are never taken for one.
+    for (int yer = 1; yer < 11; ++yer) {
+        SCOPED_TRACE(yer);
+        QString metin = QStringLiteral("ağışçöüİĞŞ");
+        QString beklenen = metin;
+        metin.insert(yer, QChar(0x02FF));
+        beklenen.insert(yer, QChar(0x02FF));
+        EXPECT_EQ(BilesikHarfler(metin), beklenen);
+        metin[yer] = QChar(0x0301); // combining acute: no composed letter for most of these
+        EXPECT_EQ(BilesikHarfler(metin), metin.normalized(QString::NormalizationForm_C));
+        metin = QString(yer - 1, u'x') + QStringLiteral("a\u0300") + QString(10 - yer, u'x');
+        EXPECT_EQ(BilesikHarfler(metin),
+                  QString(yer - 1, u'x') + QStringLiteral("à") + QString(10 - yer, u'x'));
+    }
+    // Text that needs nothing is handed back, not copied.
+    const QString turkce = QStringLiteral("Çağrı Şükrü İğdır");
+    EXPECT_EQ(BilesikHarfler(turkce).constData(), turkce.constData());
+    QString tutucu;
+    EXPECT_EQ(BilesikHarfler(QStringView(turkce), tutucu).data(), turkce.data());
+    EXPECT_TRUE(tutucu.isNull());
+}
+
 // The first n characters of a file's field: whole code points, never half an emoji's surrogate
 // pair (a lone surrogate is a control character every declaration file refuses) nor a letter
-// without its combining mark or a flag or family emoji in pieces.
+// without its combining mark or a flag or family emoji in pieces. A decomposed letter counts as
+// the one letter the file writes for it.
 TEST(TextHelpers, IlkKarakterlerCutsByWholeCharacters)
 {
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, two units
@@ -362,9 +421,18 @@ TEST(TextHelpers, IlkKarakterlerCutsByWholeCharacters)
          onYedi + QStringLiteral("x")},
         {"emoji first: 18 code points in 19 units", emoji + onYedi + QStringLiteral("x"), 18,
          emoji + onYedi},
-        {"combining mark stays with its letter", onYedi + sCedilla, 18, onYedi},
+        // "s" and its cedilla are the one letter "ş" the file writes.
+        {"a decomposed letter is one character", onYedi + sCedilla, 18, onYedi + sCedilla},
+        {"a decomposed letter past the width is left out whole",
+         onYedi + QStringLiteral("A") + sCedilla, 18, onYedi + QStringLiteral("A")},
         {"decomposed letter inside", sCedilla + QStringLiteral("ABCDEFGHIJKLMNOPQR"), 18,
-         sCedilla + QStringLiteral("ABCDEFGHIJKLMNOP")},
+         sCedilla + QStringLiteral("ABCDEFGHIJKLMNOPQ")},
+        // Each mark used to count: the 18-character cut dropped the last letter.
+        {"a decomposed name of 12 letters in 20 units fits 18",
+         QString::fromUtf16(u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327"), 18,
+         QString::fromUtf16(u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327")},
+        // A mark with no composed letter for it is a character of its own.
+        {"combining mark stays with its letter", onYedi + QStringLiteral("x\u0327"), 18, onYedi},
         {"a family emoji whole or not at all", QStringLiteral("ABCDEFGHIJKLMNOP") + aile, 18,
          QStringLiteral("ABCDEFGHIJKLMNOP")},
         {"a flag whole or not at all", QStringLiteral("ABCDEFGHIJKLMNOPQ") + bayrak, 18,

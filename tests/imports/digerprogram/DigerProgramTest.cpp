@@ -506,6 +506,29 @@ TEST_F(DigerProgramTesti, NumaralarAdlarKodlarVeYeniNumaraListesi)
 
 // The source's dates are read as their days whatever their form: a time of day, a day before
 // the Jet calendar's zero (a negative value with a time), a year past 9999 (no date), Null.
+// Names the other program kept in decomposed form ("S" + combining cedilla ...) are stored with
+// their letters composed, before the cut to 20 characters: the surname of 18 letters in 28
+// units is stored whole, in the month rows too.
+TEST_F(DigerProgramTesti, AyrisikHarfliAdlarBirlesikYazilir)
+{
+    QVariantMap o = ogrenci(QStringLiteral("a"), QStringLiteral("7"),
+                            QString::fromUtf16(u"Ays\u0327e"), QStringLiteral("11111111110"));
+    o.insert(QStringLiteral("OgrenciSoyadi"),
+             QString::fromUtf16(u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327 "
+                                u"S\u0327AHI\u0307N"));
+    m_yil.ekle(QStringLiteral("Ogrenciler"), o);
+    m_yil.ekle(QStringLiteral("OgrenciNufus"),
+               {{QStringLiteral("OgrenciGuid"), QStringLiteral("a")},
+                {QStringLiteral("IlkSoyadi"), QString::fromUtf16(u"O\u0308z")}});
+    aktarTamam();
+    EXPECT_EQ(
+        metinler(QStringLiteral("SELECT Ogr_Adi, Ogr_Soyadi, Ogr_Ilk_Soyadi FROM OgrenciBilgisi")),
+        QStringList{QStringLiteral("Ayşe|ŞİMŞEK ÇÖĞÜŞ ŞAHİN|Öz")});
+    EXPECT_EQ(metinler(QStringLiteral(
+                  "SELECT DISTINCT D_Ogr_Adi, D_Ogr_Soyadi FROM Ogrenci_Devamsizlik")),
+              QStringList{QStringLiteral("Ayşe|ŞİMŞEK ÇÖĞÜŞ ŞAHİN")});
+}
+
 TEST_F(DigerProgramTesti, TarihlerSaatliVeUcDegerlerdeGunleriyleAlinir)
 {
     struct Durum {

@@ -370,43 +370,66 @@ TEST(MuhsgkDosyalari, MetinDosyasiAltinDosyayaEsit)
     EXPECT_NE(BelgeTuruAdi(QStringLiteral("07")), BelgeTuruAdi(QStringLiteral("42")));
 }
 
+// The desk's four files, each composed from the rows with every value checked.
+enum Dosya { EBildirgeEski, EBildirgeV2, MuhsgkXml, MuhsgkTxt };
+
+QByteArray olustur(Dosya d, const QList<QStringList>& satirlar, DosyaDenetimi& denetim)
+{
+    if (d == EBildirgeEski || d == EBildirgeV2) {
+        EBildirgeIstegi i = mayisIstegi();
+        i.belgeler.first().satirlar = satirlar;
+        return EBildirgeXmlOlustur(
+                   i, d == EBildirgeEski ? EBildirgeDuzeni::Eski : EBildirgeDuzeni::V2, &denetim)
+            .bytes();
+    }
+    MuhsgkIstegi i = muhsgkIstegi(2025, 1);
+    i.satirlar = satirlar;
+    return (d == MuhsgkXml ? MuhsgkXmlOlustur(i, &denetim) : MuhsgkTxtOlustur(i, &denetim)).bytes();
+}
+
+struct DosyaTuru {
+    Dosya dosya;
+    TextEncoding kodlama;
+};
+constexpr DosyaTuru kDosyalar[] = {{EBildirgeEski, TextEncoding::Iso88599},
+                                   {EBildirgeV2, TextEncoding::Utf8},
+                                   {MuhsgkXml, TextEncoding::Iso88599},
+                                   {MuhsgkTxt, TextEncoding::Cp1254}};
+
+// Student 42's row of type 07 with the names given.
+QStringList ogrenci(const QString& adi, const QString& soyadi)
+{
+    return satir({{OgrenciNo, QStringLiteral("42")},
+                  {TcKimlikNo, QStringLiteral("12345678901")},
+                  {Adi, adi},
+                  {Soyadi, soyadi},
+                  {SgkGun, QStringLiteral("30")},
+                  {PrimeEsasKazanc, QStringLiteral("1.234,56")},
+                  {BelgeTuru, QStringLiteral("07")},
+                  {KanunNo, QStringLiteral("00000")}});
+}
+
+// A surname as each file writes it: the attribute, the element, or the TAB-separated field.
+QByteArray soyadYazimi(Dosya d, const QByteArray& baytlar)
+{
+    switch (d) {
+    case EBildirgeEski:
+    case EBildirgeV2:
+        return "SOYAD=\"" + baytlar + "\" ";
+    case MuhsgkXml:
+        return "<soyad>" + baytlar + "</soyad>";
+    case MuhsgkTxt:
+        break;
+    }
+    return '\t' + baytlar + '\t';
+}
+
 // What a pasted or imported value brings along: a control character refuses every declaration
 // file, naming whose value and which column; a character a single-byte file lacks is written as
 // "?" and named, once per value; the UTF-8 file changes none.
 TEST(BeyannameDegerleri, DenetimKarakteriDosyayiReddederKodSayfasindaOlmayanAdlandirilir)
 {
-    enum Dosya { EBildirgeEski, EBildirgeV2, MuhsgkXml, MuhsgkTxt };
-    const auto olustur = [](Dosya d, const QList<QStringList>& satirlar, DosyaDenetimi& denetim) {
-        if (d == EBildirgeEski || d == EBildirgeV2) {
-            EBildirgeIstegi i = mayisIstegi();
-            i.belgeler.first().satirlar = satirlar;
-            return EBildirgeXmlOlustur(
-                       i, d == EBildirgeEski ? EBildirgeDuzeni::Eski : EBildirgeDuzeni::V2,
-                       &denetim)
-                .bytes();
-        }
-        MuhsgkIstegi i = muhsgkIstegi(2025, 1);
-        i.satirlar = satirlar;
-        return (d == MuhsgkXml ? MuhsgkXmlOlustur(i, &denetim) : MuhsgkTxtOlustur(i, &denetim))
-            .bytes();
-    };
-    const struct {
-        Dosya dosya;
-        TextEncoding kodlama;
-    } dosyalar[] = {{EBildirgeEski, TextEncoding::Iso88599},
-                    {EBildirgeV2, TextEncoding::Utf8},
-                    {MuhsgkXml, TextEncoding::Iso88599},
-                    {MuhsgkTxt, TextEncoding::Cp1254}};
-    const auto ogrenci = [](const QString& adi, const QString& soyadi) {
-        return satir({{OgrenciNo, QStringLiteral("42")},
-                      {TcKimlikNo, QStringLiteral("12345678901")},
-                      {Adi, adi},
-                      {Soyadi, soyadi},
-                      {SgkGun, QStringLiteral("30")},
-                      {PrimeEsasKazanc, QStringLiteral("1.234,56")},
-                      {BelgeTuru, QStringLiteral("07")},
-                      {KanunNo, QStringLiteral("00000")}});
-    };
+    const auto& dosyalar = kDosyalar;
     for (const auto& f : dosyalar) {
         SCOPED_TRACE(static_cast<int>(f.dosya));
         for (const QString& kotu : {QStringLiteral("Ay\u0001şe"), QStringLiteral("\u001B[0mAyşe"),
@@ -461,6 +484,104 @@ TEST(BeyannameDegerleri, DenetimKarakteriDosyayiReddederKodSayfasindaOlmayanAdla
     EXPECT_TRUE(beyan.red().contains(
         QStringLiteral("\"BEYANNAMEYİ DÜZENLEYEN\" bölümündeki \"Adı (Ünvanın devamı)\"")))
         << beyan.red().toStdString();
+}
+
+// A name as it comes from a web page, a PDF or another system's file, in every declaration
+// file: letters in decomposed form ("S" + combining cedilla, "I" + combining dot) used to be
+// written "S?I?..." in the single-byte files with the last letter cut off (each mark counted
+// as a character); they are written composed, in the file's code page, and named nowhere. An
+// emoji that is the 18th character in the 18th and 19th units stays whole: UTF-8 holds it, the
+// single-byte files write one "?" and name it. A C1 control (U+0085, left by text read in the
+// wrong code page) refuses the file, naming the student and the column.
+TEST(BeyannameDegerleri, AyrisikHarfBirlesikYazilirSinirdakiEmojiBolunmezC1Reddedilir)
+{
+    const QString ayrikSoyad = QString::fromUtf16(
+        u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327"); // 20 units
+    const QString ayrikAd = QString::fromUtf16(u"Ays\u0327e");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString onYedi = QStringLiteral("Işıkoğlu Karadeni");
+    ASSERT_EQ(onYedi.size(), 17);
+    for (const auto& f : kDosyalar) {
+        SCOPED_TRACE(static_cast<int>(f.dosya));
+        const bool utf8 = f.kodlama == TextEncoding::Utf8;
+        const auto kodla = [utf8](const QString& m) {
+            return utf8 ? m.toUtf8() : toIso88599(m); // the two pages agree on these letters
+        };
+
+        DosyaDenetimi ayrik(f.kodlama);
+        const QByteArray harfli = olustur(f.dosya, {ogrenci(ayrikAd, ayrikSoyad)}, ayrik);
+        EXPECT_FALSE(ayrik.reddedildi()) << ayrik.red().toStdString();
+        EXPECT_TRUE(ayrik.degisenler().isEmpty()) << ayrik.degisenlerNotu().toStdString();
+        EXPECT_TRUE(harfli.contains(soyadYazimi(f.dosya, kodla(QStringLiteral("ŞİMŞEK ÇÖĞÜŞ")))))
+            << harfli.toStdString();
+        EXPECT_TRUE(harfli.contains(kodla(QStringLiteral("Ayşe"))));
+        EXPECT_FALSE(harfli.contains("S?"));
+        if (f.dosya != MuhsgkTxt)
+            EXPECT_EQ(XmlHatasi(harfli), QString());
+
+        DosyaDenetimi sinir(f.kodlama);
+        const QByteArray emojili =
+            olustur(f.dosya, {ogrenci(QStringLiteral("Can"), onYedi + emoji + u'z')}, sinir);
+        EXPECT_FALSE(sinir.reddedildi()) << sinir.red().toStdString();
+        EXPECT_TRUE(emojili.contains(
+            soyadYazimi(f.dosya, utf8 ? (onYedi + emoji).toUtf8() : kodla(onYedi) + '?')))
+            << emojili.toStdString();
+        EXPECT_EQ(sinir.degisenler(),
+                  utf8 ? QStringList()
+                       : QStringList{QStringLiteral("42 numaralı Can %1 öğrencisinin \"Soyadı\" "
+                                                    "bilgisi (\"%2\")")
+                                         .arg(onYedi + emoji + u'z', emoji)});
+        if (f.dosya != MuhsgkTxt)
+            EXPECT_EQ(XmlHatasi(emojili), QString());
+
+        DosyaDenetimi c1(f.kodlama);
+        olustur(f.dosya,
+                {ogrenci(QStringLiteral("Can"), QStringLiteral("Güneş")),
+                 ogrenci(QStringLiteral("Ay\u0085şe"), QStringLiteral("Işık"))},
+                c1);
+        ASSERT_TRUE(c1.reddedildi());
+        EXPECT_TRUE(c1.red().startsWith(
+            QStringLiteral("42 numaralı Ay\u0085şe Işık öğrencisinin \"Adı\" bilgisi dosyaya "
+                           "yazılamaz: dosyada bulunamayan bir denetim karakteri (U+0085)")))
+            << c1.red().toStdString();
+    }
+}
+
+// The old-layout file written from a surname in decomposed form, as it was (every mark a "?",
+// the last letter lost): the same rows now give that file with the surname's letters composed,
+// every other byte the same.
+TEST(EBildirgeXml, AyrisikHarfliSoyadEskiDosyadakiGibiSoruIsaretiOlmaz)
+{
+    const QByteArray eskisi =
+        altin(QStringLiteral("ebildirge_eski_ayrisik_harfli_soyad_soru_isaretli.xml"));
+    const QByteArray bozuk = "SOYAD=\"S?I?MS?EK C?O?G?U?\"";
+    ASSERT_TRUE(eskisi.contains(bozuk));
+    EBildirgeIstegi i;
+    i.isyeri = {QStringLiteral("28520010112345670341245"), QStringLiteral("KUZEY MTAL"),
+                QStringLiteral("Cumhuriyet Mah."), QStringLiteral("Çankaya/ANKARA"),
+                QStringLiteral("1234567890")};
+    i.yil = 2024;
+    i.ay = 5;
+    i.belgeMahiyeti = QStringLiteral("A");
+    const auto ayse = [](const QString& soyadi) {
+        return satir({{TcKimlikNo, QStringLiteral("12345678901")},
+                      {Adi, QStringLiteral("Ayşe")},
+                      {Soyadi, soyadi},
+                      {SgkGun, QStringLiteral("30")},
+                      {PrimeEsasKazanc, QStringLiteral("1.234,56")}});
+    };
+    i.belgeler = {{QStringLiteral("07"),
+                   QStringLiteral("00000"),
+                   {ayse(QStringLiteral("Işık")),
+                    ayse(QString::fromUtf16(
+                        u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327"))}}};
+    DosyaDenetimi denetim(TextEncoding::Iso88599);
+    const QByteArray yazilan = EBildirgeXmlOlustur(i, EBildirgeDuzeni::Eski, &denetim).bytes();
+    QByteArray beklenen = eskisi;
+    beklenen.replace(bozuk, "SOYAD=\"" + toIso88599(QStringLiteral("ŞİMŞEK ÇÖĞÜŞ")) + '"');
+    EXPECT_EQ(yazilan, beklenen);
+    EXPECT_TRUE(denetim.degisenler().isEmpty());
+    EXPECT_EQ(XmlHatasi(yazilan), QString());
 }
 
 TEST(SgkKodTablolari, TablolarVeTutarBicimi)

@@ -2,6 +2,7 @@
 // schools and written as the window writes them; the marks in each row's own school; the
 // refusals and failures that leave no file and no mark.
 #include "core/lib/Iso88599.h"
+#include "core/lib/TextHelpers.h"
 #include "core/settings/Aramalar.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/settings/SabitBilgiler.h"
@@ -225,6 +226,64 @@ TEST_F(BildirimDosyasiTesti, AValueTheFileCannotCarryAtTheSecondStudentLeavesNoF
         EXPECT_EQ(QDir(m_cikti).entryList(QDir::Files | QDir::Hidden).size(), 1);
         EXPECT_EQ(isaret(QStringLiteral("3"), QStringLiteral("7"), true), QStringLiteral("0|"));
         EXPECT_EQ(isaret(QStringLiteral("1"), QStringLiteral("0042"), true), QStringLiteral("0|"));
+    }
+}
+
+// Names as a web page, a PDF or another system's file gives them, in both files. Letters in
+// decomposed form ("S" + combining cedilla, "I" + combining dot) were refused for a mark the
+// clerk could not see; they are written as the composed letters of ISO-8859-9. An emoji is
+// refused for what it is, a character the code page lacks, also where the 11-character cut of
+// the TC number falls inside it (its first half was refused as a control character that is not
+// there). A C1 control (U+0085, left by text read in the wrong code page) is refused by name.
+TEST_F(BildirimDosyasiTesti, DecomposedLettersAreComposedEmojiAndC1AreRefusedByTheirCause)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString ayrikSoyad = QString::fromUtf16(
+        u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327");
+    const QString sahibi = QStringLiteral("0042 numaralı ");
+    const auto baslik = [](int k) { return u'"' + BildirimBasliklari().at(k - 1) + u'"'; };
+    const struct {
+        const char* ad;
+        int kolon;
+        QString deger;
+        QString red; // what the refusal holds after the owner and the column; empty: written
+    } durumlar[] = {
+        {"a decomposed surname", kolon::Soyadi, ayrikSoyad, QString()},
+        {"a decomposed first name", kolon::Adi, QString::fromUtf16(u"Ays\u0327e"), QString()},
+        {"an emoji in a name", kolon::Adi, QStringLiteral("Ayşe") + emoji,
+         QStringLiteral("\"%1\" karakteri ISO-8859-9 karakter kümesinde yok.").arg(emoji)},
+        {"an emoji across the TC number's 11th character", kolon::TcKimlikNo,
+         QStringLiteral("1234567890") + emoji + u'1',
+         QStringLiteral("\"%1\" karakteri ISO-8859-9 karakter kümesinde yok.").arg(emoji)},
+        {"U+0085 in a surname", kolon::Soyadi, QStringLiteral("Iş\u0085ık"),
+         QStringLiteral("XML dosyasında bulunamayan bir denetim karakteri içeriyor.")},
+    };
+    for (const bool iseGiris : {true, false}) {
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(::testing::Message() << iseGiris << " " << d.ad);
+            QList<BildirimSatiri> satirlar = liste(iseGiris);
+            ASSERT_EQ(satirlar.at(1).hucre(kolon::OgrenciNo).trimmed(), QStringLiteral("0042"));
+            satirlar[1].setHucre(d.kolon, d.deger);
+            const XmlIcerigi x = iseGiris ? IseGirisXmlOlustur(satirlar, isyeri())
+                                          : IstenCikisXmlOlustur(satirlar, isyeri());
+            if (!d.red.isEmpty()) {
+                EXPECT_TRUE(x.red.startsWith(sahibi)) << x.red.toStdString();
+                EXPECT_TRUE(x.red.contains(baslik(d.kolon) + QStringLiteral(" bilgisi dosyaya "
+                                                                           "yazılamaz: ") +
+                                           d.red))
+                    << x.red.toStdString();
+                EXPECT_TRUE(x.baytlar.isEmpty());
+                continue;
+            }
+            ASSERT_TRUE(x.red.isEmpty()) << x.red.toStdString();
+            EXPECT_EQ(x.ogrenciSayisi, 3);
+            const QByteArray yazilan =
+                (d.kolon == kolon::Adi ? QByteArray("AD=\"") : QByteArray("SOYAD=\"")) +
+                toIso88599(BilesikHarfler(d.deger)) + '"';
+            EXPECT_TRUE(x.baytlar.contains(yazilan)) << x.baytlar.toStdString();
+            EXPECT_FALSE(x.baytlar.contains("S?"));
+            EXPECT_EQ(XmlHatasi(x.baytlar), QString());
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // fixed-width text files against hand-written golden files, the refusals that keep every record
 // fixed-width, the file name, and a failed write.
 #include "payroll/contribution/ZiraatDosyalari.h"
+#include "core/lib/Cp1254.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/core/report/RaporTestDestegi.h"
@@ -335,6 +336,89 @@ TEST_F(ZiraatDosyalariTest, AFieldThatWouldBreakTheLayoutRefusesTheFileNamingRow
     EXPECT_TRUE(ZiraatDosyasiHazirla(ZiraatDosyaTipi::Tip2Iban, b, odeme(), satirlar(), saat())
                     .hata.contains(QStringLiteral("\"Kurum Kodu\" en çok 5 haneli")));
     EXPECT_TRUE(dosyalar().isEmpty());
+}
+
+// Names as a web page, a PDF or another system's file gives them. Letters in decomposed form
+// ("S" + combining cedilla ...) were refused for a mark Windows-1254 lacks; they are written as
+// the composed letters, each field cut and filled by the letters so every record keeps its
+// width. An emoji across a field's end (the 30th character of a first name, the 60th of a
+// surname, in two units) was cut in half and the file refused for "denetim karakteri (U+D83D)";
+// it stays whole and the file is refused for what it is, a character the code page lacks. A C1
+// control (U+0085) is refused as the other control characters are.
+TEST_F(ZiraatDosyalariTest, DecomposedLettersAreComposedEmojiAndC1AreRefusedByTheirCause)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString ayrik = QString::fromUtf16(
+        u"S\u0327I\u0307MS\u0327EK C\u0327O\u0308G\u0306U\u0308S\u0327"); // ŞİMŞEK ÇÖĞÜŞ
+    const QString kodSayfasi =
+        QStringLiteral("metninde Windows-1254 kod sayfasında bulunmayan bir karakter var (\"%1\")")
+            .arg(emoji);
+    const struct {
+        const char* ad;
+        HesapSahibiSecimi secim;
+        QString isim; // the workplace's name, or its account holder's
+        QString red;  // the start of the refusal; empty: written
+        QByteArray adAlani;
+        QByteArray soyadAlani;
+    } durumlar[] = {
+        {"a decomposed account holder", HesapSahibiSecimi::HesapSahibi, ayrik, QString(),
+         toCp1254(QStringLiteral("ŞİMŞEK").leftJustified(30)),
+         toCp1254(QStringLiteral("ÇÖĞÜŞ").leftJustified(60))},
+        {"a decomposed workplace name longer than its field", HesapSahibiSecimi::IsletmeAdi,
+         ayrik + QStringLiteral(" OTOMOTİV ") + ayrik, QString(),
+         toCp1254(QStringLiteral("ŞİMŞEK ÇÖĞÜŞ OTOMOTİV ŞİMŞEK Ç")), QByteArray(60, ' ')},
+        {"an emoji as the 30th character of a first name",
+         HesapSahibiSecimi::HesapSahibi,
+         QString(29, u'A') + emoji + QStringLiteral(" KAYA"),
+         QStringLiteral("1. satır, \"ADI\" sütunu: "),
+         {},
+         {}},
+        {"an emoji as the 60th character of a surname",
+         HesapSahibiSecimi::HesapSahibi,
+         QStringLiteral("ALİ ") + QString(59, u'B') + emoji,
+         QStringLiteral("1. satır, \"SOYADI\" sütunu: "),
+         {},
+         {}},
+        {"an emoji as the 30th character of a workplace",
+         HesapSahibiSecimi::IsletmeAdi,
+         QString(29, u'C') + emoji + QStringLiteral(" LTD"),
+         QStringLiteral("1. satır, \"ADI\" sütunu: "),
+         {},
+         {}},
+        {"U+0085 in an account holder",
+         HesapSahibiSecimi::HesapSahibi,
+         QStringLiteral("AYŞE\u0085 KAYA"),
+         QStringLiteral("1. satır, \"ADI\" sütunu: dosyada bulunamayan bir denetim karakteri "
+                        "(U+0085) var"),
+         {},
+         {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QList<IsletmeIzgaraSatiri> isletmeler = {altiIsletme().at(1)};
+        isletmeler[0].hucreler[d.secim == HesapSahibiSecimi::IsletmeAdi ? 1 : 15] = d.isim;
+        const std::vector<ZiraatSatiri> bankaSatirlari = ZiraatSatirlari(isletmeler, d.secim, {});
+        for (const auto& [tip, uzunluk, adYeri] :
+             {std::tuple{ZiraatDosyaTipi::Tip2Iban, 289, 88},
+              std::tuple{ZiraatDosyaTipi::Tip3HesapNo, 315, 114}}) {
+            const ZiraatDosyasi z =
+                ZiraatDosyasiHazirla(tip, banka(), odeme(), bankaSatirlari, saat());
+            if (!d.red.isEmpty()) {
+                EXPECT_TRUE(z.hata.startsWith(d.red)) << z.hata.toStdString();
+                // An emoji is named as the character it is.
+                if (d.isim.contains(emoji))
+                    EXPECT_TRUE(z.hata.contains(kodSayfasi)) << z.hata.toStdString();
+                EXPECT_TRUE(z.baytlar.isEmpty());
+                continue;
+            }
+            ASSERT_TRUE(z.hata.isEmpty()) << z.hata.toStdString();
+            const QList<QByteArray> kayitlar = z.baytlar.split('\n');
+            ASSERT_EQ(kayitlar.size(), 4);
+            EXPECT_EQ(kayitlar.at(1).size(), uzunluk + 1); // with the CR
+            EXPECT_EQ(kayitlar.at(1).mid(adYeri, 30), d.adAlani);
+            EXPECT_EQ(kayitlar.at(1).mid(adYeri + 30, 60), d.soyadAlani);
+        }
+    }
 }
 
 // An amount field holds 16 characters: 9.999.999.999.999,99 fills it exactly; a larger amount
