@@ -3,6 +3,8 @@
 // pattern of the student's work-day code.
 #pragma once
 
+#include "insurance/OgrenciAyHesabi.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -25,6 +27,13 @@ struct DevamOgrencisi {
 
 // The students of OgrenciBilgisi (alias "o") that satisfy `kosul` (an SQL condition with the
 // values in `parametreler`), each once, ordered by number. Throws db::Error.
-std::vector<DevamOgrencisi> DevamOgrencileriniOku(const QString& kosul, const QVariantList& parametreler);
+std::vector<DevamOgrencisi> DevamOgrencileriniOku(const QString& kosul,
+                                                  const QVariantList& parametreler);
+// The same, with each student's row as the insurance engine reads it (`motorSatirlari`, one per
+// student in the same order), for a listing that computes every student's month within the
+// transaction it read them in, so that the engine need not read each row again.
+std::vector<DevamOgrencisi> DevamOgrencileriniOku(const QString& kosul,
+                                                  const QVariantList& parametreler,
+                                                  std::vector<OkunanOgrenciSatiri>& motorSatirlari);
 
 } // namespace nuvri

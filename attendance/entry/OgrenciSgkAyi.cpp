@@ -71,7 +71,8 @@ QString KayitliSgkHesabiYokMesaji()
     return QStringLiteral("Bu aya ait kayıtlı SGK hesabı yok.");
 }
 
-SgkAyToplamlari OgrenciSgkAyiniYenile(const DevamOgrencisi& ogrenci, bool yazmaHakki)
+SgkAyToplamlari OgrenciSgkAyiniYenile(const DevamOgrencisi& ogrenci, bool yazmaHakki,
+                                      const OkunanOgrenciSatiri* okunan)
 {
     SgkAyToplamlari t;
     const OturumBilgisi& o = oturum();
@@ -97,7 +98,7 @@ SgkAyToplamlari OgrenciSgkAyiniYenile(const DevamOgrencisi& ogrenci, bool yazmaH
         return t;
     }
 
-    const SGKOgrenciAySonucu ay = OgrenciAyiniHesapla();
+    const SGKOgrenciAySonucu ay = okunan ? OgrenciAyiniHesapla(*okunan) : OgrenciAyiniHesapla();
     t.yazildi = ay.yazildi;
     // The engine finds the student by the padded number and the names; a row it cannot find
     // gets no period and no text of its own.

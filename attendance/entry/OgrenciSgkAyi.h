@@ -32,8 +32,11 @@ struct SgkAyToplamlari {
 //   period, all in one transaction (OgrenciAyiniHesapla).
 // The TC number goes to the engine as the stored text; a student without one gets no row.
 // The caller has read the engine's settings (SGKAyarlariniOku) for the run. Only periods with
-// a result add to the totals.
-SgkAyToplamlari OgrenciSgkAyiniYenile(const DevamOgrencisi& ogrenci, bool yazmaHakki);
+// a result add to the totals. `okunan`, the student's row as the caller has just read it in the
+// transaction the month is computed in, is handed to the engine (which uses it only where it is
+// surely the row its own lookup finds).
+SgkAyToplamlari OgrenciSgkAyiniYenile(const DevamOgrencisi& ogrenci, bool yazmaHakki,
+                                      const OkunanOgrenciSatiri* okunan = nullptr);
 
 // The text of the reason shown when a locked or read-only month has no stored result.
 QString KayitliSgkHesabiYokMesaji();

@@ -4,8 +4,9 @@
 // measure is the program's work and not the disk's).
 //
 // - the bulk window listing the five classes (every student's month refreshed and shown),
-// - the bulk window saving all 200 ticked students (each student's period and insurance rows
-//   as one change) and showing the list again,
+// - the bulk window saving all 200 ticked students after a clerk's typing (letters on three
+//   days of every other student, listed from the stored rows first; each student's period and
+//   insurance rows as one change) and showing the list again,
 // - the teacher window filling the workplace of 30 students,
 // each against its plain-way floor in pairs within each iteration, every run from the school as
 // it was made: the same work's SQL, recorded once, replayed on the bare engine on a copy of the
@@ -132,8 +133,8 @@ Okul& okul()
 }
 
 // Measures a window's work against its floor in pairs, each iteration from the school as it was
-// made: the work (`hazirla` readies the window, untimed), then the floor: the work's SQL,
-// recorded once, replayed on the bare engine on a copy of the same files, and the cells the
+// made: the work (`hazirla` readies the window, untimed and left out of the record), then the
+// floor: the work's SQL, recorded once, replayed on the bare engine on a copy of the same files, and the cells the
 // window's grid showed put into a bare QTableWidget. The iteration time is the window's; the
 // ratio is the median of the pairs'. The floor must leave the same rows as the window (which,
 // where it writes, `yazar`, must change some), and a median ratio above 1.5 is reported as an
@@ -142,10 +143,7 @@ void tabanaKarsiOlc(benchmark::State& state, bool yazar, const grid::SpreadGrid&
                     const std::function<void()>& hazirla, const std::function<void()>& pencere)
 {
     bench::SqlTabani taban(bench::BaglamDosyalari());
-    taban.kaydet([&] {
-        hazirla();
-        pencere();
-    });
+    taban.kaydet(hazirla, pencere);
     QTableWidget tablo;
     tablo.show();
     double sql = 0;
@@ -192,6 +190,28 @@ void BM_TopluListeleme(benchmark::State& state)
         state.SkipWithError("the five classes were not listed");
 }
 
+// What a clerk types before the save: on every other student three open days of the period,
+// each a letter as typed ("x", "r", "i"), which the grid turns into its code; other days stay
+// as listed.
+int harfleriYaz(Frm_TopluDevamsizlikIsleme& w)
+{
+    const DonemGunleri gunler = DonemGunleriniHazirla();
+    std::vector<int> acik;
+    for (int i = 1; i <= kDevamGunSayisi; ++i)
+        if (gunler[i].tarih.isValid() && !gunler[i].kapali)
+            acik.push_back(i);
+    const QString harfler[] = {QStringLiteral("x"), QStringLiteral("r"), QStringLiteral("i")};
+    int yazilan = 0;
+    for (int r = 1; r <= w.sprOgrenci()->maxRows(); r += 2)
+        for (int k = 0; k < 3; ++k) {
+            const int gun = acik[(std::size_t(r) * 5 + std::size_t(k) * 7) % acik.size()];
+            w.sprOgrenci()->setText(r, Frm_TopluDevamsizlikIsleme::IlkGunSutunu + gun - 1,
+                                    harfler[k]);
+            ++yazilan;
+        }
+    return yazilan;
+}
+
 void BM_TopluKayit(benchmark::State& state)
 {
     okul();
@@ -201,13 +221,28 @@ void BM_TopluKayit(benchmark::State& state)
     w.show();
     w.SiniflariIsaretle(true);
     w.OgrencileriGoster();
+    int yazilan = 0;
+    // Each run from the school as made: the clerk lists the classes, types, ticks every student
+    // and saves.
     tabanaKarsiOlc(
         state, true, *w.sprOgrenci(),
         [&] {
+            w.OgrencileriGoster();
+            yazilan = harfleriYaz(w);
             w.OgrencileriIsaretle(true);
             dialoglar.queueAnswer(ui::Answer::Yes);
         },
         [&] { w.SeciliOgrencileriKaydet(); });
+    state.counters["typed_days"] = yazilan;
+    // A save that refused or failed a student says so in a box: then not every typed day was
+    // stored, and the figure would be of less work.
+    for (const ui::ScriptedDialogs::RecordedMessage& m : dialoglar.messages())
+        if (m.message.title != u"DİKKAT") {
+            state.SkipWithError(("the save did not store every student: " +
+                                 m.message.text.toStdString())
+                                    .c_str());
+            return;
+        }
     if (w.sprOgrenci()->maxRows() != kSinifSayisi * kSinifMevcudu)
         state.SkipWithError("the list was not shown again");
 }

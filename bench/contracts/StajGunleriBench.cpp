@@ -1,8 +1,8 @@
 // Saving the internship days of 2,000 ticked students, as the days window saves them (each row's
 // four typed values into the very record listed, one transaction), against 2,000 prepared
 // updates of the same rows straight through sqlite3 in one transaction, taken in turn in the
-// same run. The save must stay within twice the plain updates, else the benchmark reports an
-// error.
+// same run. The save must stay within 1.5 times the plain updates, else the benchmark reports
+// an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
@@ -161,9 +161,9 @@ void BM_StajGunleriniKaydet(benchmark::State& state)
     state.counters["plain_rows"] = yazilan;
     if (kaydedilen != kOgrenciSayisi || yazilan != kOgrenciSayisi)
         state.SkipWithError("not every student saved");
-    else if (state.counters["ratio"] > 2)
+    else if (state.counters["ratio"] > 1.5)
         state.SkipWithError(QStringLiteral("saving takes %1 times the plain updates (%2 ms against "
-                                           "%3 ms), more than twice")
+                                           "%3 ms), more than 1.5 times")
                                 .arg(state.counters["ratio"].value, 0, 'f', 2)
                                 .arg(state.counters["subject_ms"].value, 0, 'f', 1)
                                 .arg(state.counters["reference_ms"].value, 0, 'f', 1)

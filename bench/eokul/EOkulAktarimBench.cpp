@@ -8,23 +8,27 @@
 //   as the program's, on the bare engine, and the same photo files looked for; within 1.5
 //   times. BM_OgrenciAktarimiBuyumesi: 1x and 5x in turn, "growth" pair by pair;
 // - BM_DevamListesi (1x): the attendance listing of the working month (e-Okul's strings
-//   merged, every student's month computed and rolled back) against OgrenciAyiniHesapla called
-//   directly on every student in one transaction rolled back; within 1.5 times.
+//   merged, every student's month computed and rolled back) against the same work the plain
+//   way: its SQL recorded once and replayed on the bare engine on copies of the same files (the
+//   same rows read, the same insurance rows written and rolled back; both must leave the same
+//   rows), and every student's row made plainly from his stored strings and weekday pattern:
+//   each day's code and colour and the workplace sheet's flag (which must be the listing's);
+//   thread processor time, within 1.5 times.
 //
 // Measured in pairs within each iteration (PairedRatio.h).
+#include "attendance/entry/DevamsizlikKurallari.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
+#include "bench/support/SqlTabani.h"
 #include "core/lib/DateHelpers.h"
+#include "core/settings/DonemAyTablosu.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "eokul/aktarim/DevamsizlikAktarimi.h"
 #include "eokul/aktarim/OgrenciAktarimi.h"
 #include "eokul/aktarim/WebModule.h"
-#include "insurance/OgrenciAyHesabi.h"
-#include "insurance/SGKAyarlari.h"
-#include "insurance/SigortaHesabi.h"
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 
@@ -41,6 +45,7 @@
 #include <filesystem>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace nuvri;
@@ -324,42 +329,210 @@ void BM_OgrenciAktarimiBuyumesi(benchmark::State& state)
                         "the students were not transferred, or a photo was copied");
 }
 
-double motorDogrudan()
+// The rows the floor's own work starts from, as its plain reads gave them (outside the clock,
+// as the cells of a window's floor are): each segment's month rows (the number trimmed, the
+// total string, whether the workplace's sheet came in) and e-Okul's rows in their order (the TC
+// number trimmed, the morning and afternoon strings), and each listed student's number, TC
+// number and weekday pattern.
+struct DuzGirdi {
+    struct AySatiri {
+        QString no;
+        QString toplam;
+        bool geldi = false;
+    };
+    struct AsamaSatiri {
+        QString tc;
+        QString sabah;
+        QString ogle;
+    };
+    struct Ogrenci {
+        QString no;
+        QString tc;
+        QString desen;
+    };
+    std::vector<std::vector<AySatiri>> aylar;
+    std::vector<std::vector<AsamaSatiri>> asamalar;
+    std::vector<Ogrenci> ogrenciler;
+};
+
+DuzGirdi duzGirdi(const std::vector<eokul::EOkulDevamSatiri>& liste,
+                  const std::vector<DonemParcasi>& parcalar)
 {
-    return bench::secondsOf([] {
-        SGKAyarlariniOku(QString());
-        SigortaHesabi& h = sigortaHesabi();
-        h.gBordroHesabi = false;
-        db::Transaction deneme(ogrenciDb());
-        for (const Ogrenci& o : okul().ogrenciler()) {
-            h.gHesapOgrNo = o.no;
-            h.gHesapOgrAdi = o.adi;
-            h.gHesapOgrSoyadi = o.soyadi;
-            h.gHesapOgrSinif = o.sinif;
-            h.gHesapTcKimlikNo = o.tc;
-            h.gHesapYil = QStringLiteral("2024");
-            h.gHesapAy = QStringLiteral("3");
-            h.gHesapSurekliDevamsiz = 0;
-            benchmark::DoNotOptimize(OgrenciAyiniHesapla());
+    sqlite3* vt = ogrenciDb().impl()->handle();
+    const DonemAyTablosu& t = donemAyTablosu();
+    DuzGirdi g;
+    for (const DonemParcasi& p : parcalar) {
+        const int y = t.gYilKodu[p.aySirasi];
+        const int a = t.gAyKodu[p.aySirasi];
+        HamKomut ay(vt, "SELECT trim(D_OgrNo), D_toplam_devamsizlik, trim(D_Devamsizlik_Geldimi) "
+                        "FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ?");
+        ay.metin(1, QString::number(y));
+        ay.metin(2, QString::number(a));
+        std::vector<DuzGirdi::AySatiri>& aylar = g.aylar.emplace_back();
+        while (ay.adim())
+            aylar.push_back({ay.sutun(0), ay.sutun(1), ay.sutun(2) == u"E"});
+        HamKomut asama(vt, "SELECT trim(D_Ogr_MernisNo), D_Sabah, D_Ogle FROM EOkulDevam "
+                           "WHERE D_YIL = ? AND D_AY = ? ORDER BY rowid");
+        sqlite3_bind_int(*asama, 1, y);
+        sqlite3_bind_int(*asama, 2, a);
+        std::vector<DuzGirdi::AsamaSatiri>& asamalar = g.asamalar.emplace_back();
+        while (asama.adim())
+            asamalar.push_back({asama.sutun(0), asama.sutun(1), asama.sutun(2)});
+    }
+    for (const eokul::EOkulDevamSatiri& r : liste)
+        g.ogrenciler.push_back(
+            {r.ogrenci.numara.trimmed(), r.ogrenci.tcKimlikNo, r.ogrenci.isletmeGunDeseni});
+    return g;
+}
+
+// A day's code, the plain way: e-Okul's morning and afternoon letters over the stored one, the
+// strongest first (a report written "H" as "R"; an activity day keeps the stored code; a late
+// or excused half day twice makes an absence).
+QChar gununKodu(QChar kayitli, QChar sabah, QChar ogle)
+{
+    const auto rapor = [](QChar c) {
+        return c == u'H' ? QChar(u'R') : c == u'h' ? QChar(u'r') : c;
+    };
+    sabah = rapor(sabah);
+    ogle = rapor(ogle);
+    if (sabah == u' ' && ogle == u' ')
+        return kayitli;
+    const auto biri = [&](std::u16string_view harfler) {
+        return harfler.find(sabah.unicode()) != std::u16string_view::npos ||
+               harfler.find(ogle.unicode()) != std::u16string_view::npos;
+    };
+    const auto ikisi = [&](std::u16string_view harfler) {
+        return harfler.find(sabah.unicode()) != std::u16string_view::npos &&
+               harfler.find(ogle.unicode()) != std::u16string_view::npos;
+    };
+    if (biri(u"DCXx"))
+        return u'X';
+    if (biri(u"R"))
+        return u'R';
+    if (biri(u"Iİ"))
+        return u'İ';
+    if (biri(u"S"))
+        return u'S';
+    if (biri(u"F"))
+        return kayitli;
+    if (biri(u"K"))
+        return u'K';
+    if (ikisi(u"dcYy"))
+        return u'X';
+    return kayitli;
+}
+
+// What the floor makes of a student: the listing's row without the engine's totals.
+struct DuzSatir {
+    GunMetinleri kodlar;
+    GunRenkleri renkler{};
+    bool geldi = false;
+};
+
+// Every student's row, made plainly from the rows read: his month rows and e-Okul's strings
+// found by his number and TC number, then the code and the colour of each position of the
+// period, and whether the workplace's sheet came in; the seconds of processor time it takes.
+// `ayni` tells whether they are the listing's.
+double duzSatirlar(const DuzGirdi& girdi, const std::vector<eokul::EOkulDevamSatiri>& liste,
+                   const DonemGunleri& gunler, const std::vector<DonemParcasi>& parcalar,
+                   bool& ayni)
+{
+    std::vector<DuzSatir> satirlar(girdi.ogrenciler.size());
+    const double basla = bench::IslemciZamani();
+    const int islemAyi = oturum().gIslemAySirasi;
+    std::vector<QHash<QString, const DuzGirdi::AySatiri*>> aylar(parcalar.size());
+    std::vector<QHash<QString, const DuzGirdi::AsamaSatiri*>> asamalar(parcalar.size());
+    for (std::size_t k = 0; k < parcalar.size(); ++k) {
+        for (const DuzGirdi::AySatiri& a : girdi.aylar[k])
+            aylar[k].insert(a.no, &a);
+        for (const DuzGirdi::AsamaSatiri& a : girdi.asamalar[k])
+            if (!asamalar[k].contains(a.tc))
+                asamalar[k].insert(a.tc, &a);
+    }
+    const QString bos(kDevamGunSayisi, u' ');
+    for (std::size_t o = 0; o < girdi.ogrenciler.size(); ++o) {
+        const DuzGirdi::Ogrenci& ogrenci = girdi.ogrenciler[o];
+        DuzSatir& satir = satirlar[o];
+        for (int i = 1; i <= kDevamGunSayisi; ++i) {
+            const DonemGunu& g = gunler[std::size_t(i)];
+            satir.renkler[std::size_t(i)] = g.kapali ? GunRengi::Gri
+                                            : g.haftaGunu >= 1 &&
+                                                    g.haftaGunu <= ogrenci.desen.size() &&
+                                                    ogrenci.desen.at(g.haftaGunu - 1) != u'0'
+                                                ? GunRengi::Isletme
+                                                : GunRengi::Okul;
         }
-    });
+        for (std::size_t k = 0; k < parcalar.size(); ++k) {
+            const DuzGirdi::AySatiri* ay = aylar[k].value(ogrenci.no);
+            const DuzGirdi::AsamaSatiri* asama = asamalar[k].value(ogrenci.tc);
+            satir.geldi = satir.geldi || (ay && ay->geldi && parcalar[k].aySirasi == islemAyi);
+            const QString& toplam = ay ? ay->toplam : bos;
+            for (int i = parcalar[k].ilk; i <= parcalar[k].son; ++i) {
+                if (!gunler[i].tarih.isValid())
+                    continue;
+                const int g = gunler[i].gunNo - 1;
+                const auto harf = [g](const QString& s) {
+                    return g < s.size() ? s.at(g) : QChar(u' ');
+                };
+                const QChar c = asama
+                                    ? gununKodu(harf(toplam), harf(asama->sabah), harf(asama->ogle))
+                                    : harf(toplam);
+                if (c != u' ')
+                    satir.kodlar[std::size_t(i)] =
+                        c == u'i' ? QStringLiteral("İ") : QString(c.toUpper());
+            }
+        }
+    }
+    const double sure = bench::IslemciZamani() - basla;
+    ayni = satirlar.size() == liste.size();
+    for (std::size_t o = 0; ayni && o < satirlar.size(); ++o)
+        ayni = satirlar[o].kodlar == liste[o].kodlar && satirlar[o].renkler == liste[o].renkler &&
+               satirlar[o].geldi == liste[o].geldi;
+    return sure;
 }
 
 void BM_DevamListesi(benchmark::State& state)
 {
     okul();
-    size_t adet = 0;
+    bench::SqlTabani taban(bench::BaglamDosyalari());
+    eokul::EOkulDevamListesi liste;
+    const auto listele = [&] { liste = eokul::EOkulDevamsizliklariniListele(false); };
+    taban.kaydet(listele);
+    const std::vector<DonemParcasi> parcalar = DonemParcalari();
+    const DonemGunleri gunler = DonemGunleriniHazirla();
+    const DuzGirdi girdi = duzGirdi(liste.satirlar, parcalar);
+    bool ayniSatirlar = true;
+    double sql = 0;
+    double kod = 0;
     bench::pairedRatio(
         state,
         [&] {
-            return bench::secondsOf(
-                [&] { adet = eokul::EOkulDevamsizliklariniListele(false).satirlar.size(); });
+            taban.programiGeriAl();
+            liste = {}; // the list before is the caller's to free, not the listing's
+            const double basla = bench::IslemciZamani();
+            listele();
+            return bench::IslemciZamani() - basla;
         },
-        [] { return motorDogrudan(); });
-    state.counters["students"] = double(adet);
-    if (adet != size_t(kOgrenci))
+        [&] {
+            bool ayni = false;
+            const double s = taban.oynat(bench::IslemciZamani);
+            const double k = duzSatirlar(girdi, liste.satirlar, gunler, parcalar, ayni);
+            ayniSatirlar = ayniSatirlar && ayni;
+            sql += s;
+            kod += k;
+            return s + k;
+        });
+    state.counters["floor_sql_ms"] = 1000 * sql / double(state.iterations());
+    state.counters["floor_rows_ms"] = 1000 * kod / double(state.iterations());
+    state.counters["students"] = double(liste.satirlar.size());
+    if (liste.satirlar.size() != size_t(kOgrenci))
         state.SkipWithError("the students were not listed");
-    sinir(state, 1.5, "more than 1.5 times the engine alone: ");
+    else if (!ayniSatirlar)
+        state.SkipWithError("the floor made other rows than the listing gives");
+    else if (taban.denetle(state, false))
+        bench::sinirDenetle(state, 1.5,
+                            "more than 1.5 times its SQL on the bare engine and its rows made "
+                            "plainly");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // - Grades of 2,000 students: the grade grid filled from Puanlar for the list and every row
 //   saved again (checks, then one transaction of updates and adds through the database layer),
 //   against a raw read of the same rows and prepared upserts of the same values in one
-//   transaction on the bare engine. Target 2x.
+//   transaction on the bare engine; within 1.5 times, else the benchmark reports an error.
 // - Mailing the term sheets to 60 teachers of 30 students each (60 lists and PDFs), its text
 //   caches and layouts cold as at the first print of a session, against every teacher's same
 //   pages drawn the plainest way onto Qt's PDF writer, a file each (DuzSayfalar). Target 1.5x.
@@ -178,6 +178,9 @@ void BM_PuanlariDoldurVeKaydet(benchmark::State& state)
                    });
         },
         [&] { return hamPuanlar(k.yol(), son); });
+    bench::sinirDenetle(state, 1.5,
+                        "filling and saving the grades take more than 1.5 times the raw read and "
+                        "upserts");
 }
 BENCHMARK(BM_PuanlariDoldurVeKaydet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 

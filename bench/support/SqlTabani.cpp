@@ -31,7 +31,13 @@ void SqlTabani::programiGeriAl() const
 
 void SqlTabani::kaydet(const std::function<void()>& is)
 {
+    kaydet([] {}, is);
+}
+
+void SqlTabani::kaydet(const std::function<void()>& hazirla, const std::function<void()>& is)
+{
     programiGeriAl();
+    hazirla();
     AcikVeritabanlariniKaydet(m_kayit);
     is();
     m_kayit.durdur();

@@ -35,6 +35,10 @@ public:
     // Records one run of `is` from the first state (the files put back first), then closes and
     // reopens the context's databases, so that no later run is recorded or slowed by the hook.
     void kaydet(const std::function<void()>& is);
+    // The same, `hazirla` run first from the first state and left out of the record: the
+    // untimed step each timed run of `is` starts with (the list a clerk types on, say), whose
+    // SQL is no part of the work measured.
+    void kaydet(const std::function<void()>& hazirla, const std::function<void()>& is);
     // One replay from the first state on the floor's copies; the seconds `saat` gives for it.
     // The connections that were open before the work (the year database, Kurum.mdb) are opened
     // before the clock starts, as the program had them open.

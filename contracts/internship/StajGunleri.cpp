@@ -10,7 +10,6 @@
 #include "platform/report/Report.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <utility>
 
@@ -39,10 +38,14 @@ std::optional<int> yazilanGun(const QString& metin)
     const QString m = metin.trimmed();
     if (m.isEmpty())
         return 0;
-    static const QRegularExpression rakamlar(QStringLiteral("^[0-9]{1,9}$"));
-    if (!rakamlar.match(m).hasMatch())
+    if (m.size() > 9)
         return std::nullopt;
-    const int gun = m.toInt();
+    int gun = 0;
+    for (const QChar c : m) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        gun = gun * 10 + (c.unicode() - u'0');
+    }
     if (gun > kEnBuyukGun)
         return std::nullopt;
     return gun;

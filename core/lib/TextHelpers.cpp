@@ -204,6 +204,11 @@ QString NullTrim(const QVariant& deger)
     return blankKirp(DegerMetni(deger));
 }
 
+QString NullTrim(const QString& metin)
+{
+    return blankKirp(metin);
+}
+
 QVariant NullTrim(const QVariant& deger, Kirpmadan)
 {
     if (NullMu(deger))

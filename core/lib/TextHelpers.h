@@ -35,6 +35,9 @@ std::optional<double> TurkceSayiOku(const QString& metin);
 // Null gives empty text; any other value its text without leading and trailing blanks
 // (U+0020 only).
 QString NullTrim(const QVariant& deger);
+// The same for a text in hand (a text value is never Null): its blanks at both ends cut, without
+// the detour through a value.
+QString NullTrim(const QString& metin);
 // With this tag the value comes back as it is (untrimmed, unconverted); Null still gives
 // empty text.
 struct Kirpmadan {};

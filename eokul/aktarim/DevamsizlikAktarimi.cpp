@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QHash>
 
+#include <array>
+
 #include <string_view>
 
 namespace nuvri::eokul {
@@ -52,7 +54,11 @@ QString EOkulDevamBirlestir(const QString& toplam, const QString& sabah, const Q
         };
         const QChar a = oku(sabah);
         const QChar b = oku(ogle);
-        auto herhangi = [&](std::u16string_view h) { return HarflerdenBiri(a, h) || HarflerdenBiri(b, h); };
+        if (a == u' ' && b == u' ')
+            continue; // most days: nothing from e-Okul, the stored code stays
+        auto herhangi = [&](std::u16string_view h) {
+            return HarflerdenBiri(a, h) || HarflerdenBiri(b, h);
+        };
         if (herhangi(u"DCXx"))
             sonuc[i] = u'X';
         else if (herhangi(u"R"))
@@ -92,33 +98,35 @@ EOkulDevamListesi EOkulDevamsizliklariniListele(bool eskiSil)
     const std::vector<DonemParcasi> parcalar = DonemParcalari();
     db::Database& yil = ogrenciDb();
 
-    // e-Okul's strings of the period's months, by identity number and month position.
-    QHash<QString, std::pair<QString, QString>> asama;
-    for (const DonemParcasi& p : parcalar) {
-        const auto [y, a] = yilAy(p.aySirasi);
-        for (const QVariantList& r : yil.rows(
-                 QStringLiteral("SELECT trim(D_Ogr_MernisNo), D_Sabah, D_Ogle FROM EOkulDevam "
-                                "WHERE D_YIL = ? AND D_AY = ? ORDER BY rowid"),
-                 {y, a})) {
-            const QString anahtar = NullTrim(r.value(0)) + u'|' + QString::number(p.aySirasi);
-            if (!asama.contains(anahtar))
-                asama.insert(anahtar, {DegerMetni(r.value(1)), DegerMetni(r.value(2))});
-        }
+    // e-Okul's strings of each of the period's months by identity number (a number's first row).
+    std::vector<QHash<QString, std::pair<QString, QString>>> asama(parcalar.size());
+    for (size_t k = 0; k < parcalar.size(); ++k) {
+        const auto [y, a] = yilAy(parcalar[k].aySirasi);
+        yil.eachRow(QStringLiteral("SELECT trim(D_Ogr_MernisNo), D_Sabah, D_Ogle FROM EOkulDevam "
+                                   "WHERE D_YIL = ? AND D_AY = ? ORDER BY rowid"),
+                    {y, a}, [&asama, k](const QVariantList& r) {
+                        const QString tc = NullTrim(r.at(0));
+                        if (!asama[k].contains(tc))
+                            asama[k].insert(tc, {DegerMetni(r.at(1)), DegerMetni(r.at(2))});
+                    });
     }
 
     SGKAyarlariniOku(QString());
     // Few weekday patterns serve many students.
     QHash<QString, GunRenkleri> renkler;
     // The totals come from recomputing the month as stored; rolled back, so the listing
-    // leaves the year database as it found it.
+    // leaves the year database as it found it. The students are read in that transaction with
+    // the columns the engine reads of each, so that it need not read his row again.
     db::Transaction deneme(yil);
-    std::vector<DevamOgrencisi> ogrenciler = DevamOgrencileriniOku(QStringLiteral("1 = 1"), {});
+    std::vector<OkunanOgrenciSatiri> motorSatirlari;
+    std::vector<DevamOgrencisi> ogrenciler =
+        DevamOgrencileriniOku(QStringLiteral("1 = 1"), {}, motorSatirlari);
     // A row holds the month's day codes and colours: made in place, never moved.
     sonuc.satirlar.reserve(ogrenciler.size());
-    for (DevamOgrencisi& ogr : ogrenciler) {
+    for (size_t i = 0; i < ogrenciler.size(); ++i) {
         EOkulDevamSatiri r;
-        r.ogrenci = std::move(ogr);
-        r.sgk = OgrenciSgkAyiniYenile(r.ogrenci, true);
+        r.ogrenci = std::move(ogrenciler[i]);
+        r.sgk = OgrenciSgkAyiniYenile(r.ogrenci, true, &motorSatirlari[i]);
         sonuc.satirlar.push_back(std::move(r));
     }
     // Then, as the engine left them, the stored total strings and arrival flags of the
@@ -130,14 +138,31 @@ EOkulDevamListesi EOkulDevamsizliklariniListele(bool eskiSil)
     std::vector<QHash<QString, AyKaydi>> kayitlar(parcalar.size());
     for (size_t k = 0; k < parcalar.size(); ++k) {
         const auto [y, a] = yilAy(parcalar[k].aySirasi);
-        for (const QVariantList& r : yil.rows(
-                 QStringLiteral("SELECT D_OgrNo, D_toplam_devamsizlik, D_Devamsizlik_Geldimi "
-                                "FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ?"),
-                 {QString::number(y), QString::number(a)}))
-            kayitlar[k].insert(DevamsizlikAnahtarNo(NullTrim(r.value(0))),
-                               {DegerMetni(r.value(1)), NullTrim(r.value(2)) == QLatin1String("E")});
+        yil.eachRow(
+            QStringLiteral("SELECT D_OgrNo, D_toplam_devamsizlik, D_Devamsizlik_Geldimi "
+                           "FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ?"),
+            {QString::number(y), QString::number(a)}, [&kayitlar, k](const QVariantList& r) {
+                kayitlar[k].insert(DevamsizlikAnahtarNo(NullTrim(r.at(0))),
+                                   {DegerMetni(r.at(1)), NullTrim(r.at(2)) == QLatin1String("E")});
+            });
     }
 
+    // A day's code as a cell shows it; the few letters there are shared by every row.
+    std::array<QString, 128> harfler;
+    const QString izin = QStringLiteral("İ");
+    const auto kodu = [&harfler, &izin](QChar c) -> QString {
+        if (c == u' ')
+            return {};
+        if (c == u'i')
+            return izin;
+        const QChar buyuk = c.toUpper();
+        if (buyuk.unicode() >= harfler.size())
+            return buyuk == izin.at(0) ? izin : QString(buyuk);
+        QString& h = harfler[buyuk.unicode()];
+        if (h.isNull())
+            h = QString(buyuk);
+        return h;
+    };
     for (EOkulDevamSatiri& r : sonuc.satirlar) {
         const QString anahtarNo = DevamsizlikAnahtarNo(r.ogrenci.numara);
         for (size_t k = 0; k < parcalar.size(); ++k) {
@@ -147,16 +172,15 @@ EOkulDevamListesi EOkulDevamsizliklariniListele(bool eskiSil)
             if (bulundu && p.aySirasi == o.gIslemAySirasi && kayit->geldi)
                 r.geldi = true;
             QString toplam = bulundu && !eskiSil ? kayit->toplam : QString(kDevamGunSayisi, u' ');
-            const auto bulunan = asama.constFind(r.ogrenci.tcKimlikNo + u'|' +
-                                                 QString::number(p.aySirasi));
-            if (bulunan != asama.cend())
+            const auto bulunan = asama[k].constFind(r.ogrenci.tcKimlikNo);
+            if (bulunan != asama[k].cend())
                 toplam = EOkulDevamBirlestir(toplam, bulunan->first, bulunan->second, eskiSil);
             for (int i = p.ilk; i <= p.son; ++i) {
                 const DonemGunu& g = gunler[i];
                 if (!g.tarih.isValid())
                     continue;
-                const QChar c = karakter(toplam, g.tarih.day() - 1);
-                r.kodlar[i] = c == u' ' ? QString() : c == u'i' ? QStringLiteral("İ") : QString(c.toUpper());
+                r.kodlar[i] =
+                    kodu(karakter(toplam, g.gunNo - 1)); // the position's day of its month
             }
         }
         auto renk = renkler.constFind(r.ogrenci.isletmeGunDeseni);

@@ -68,12 +68,13 @@ QHash<QString, PuanDegerleri> PuanlariOku()
         sql += QStringLiteral(", ") + QString::fromLatin1(s.alan);
     sql += QStringLiteral(" FROM Puanlar");
     QHash<QString, PuanDegerleri> sonuc;
-    for (const QVariantList& r : ogrenciDb().rows(sql)) {
+    // Each row taken as the query steps, none kept.
+    ogrenciDb().eachRow(sql, {}, [&sonuc](const QVariantList& r) {
         PuanDegerleri p;
         for (size_t i = 0; i < p.size(); ++i)
             p[i] = NullTrim(r.value(static_cast<int>(i) + 1));
         sonuc.insert(r.value(0).toString(), p);
-    }
+    });
     return sonuc;
 }
 
@@ -197,11 +198,18 @@ public:
 
     void yaz(const QString& numara, const PuanDegerleri& p)
     {
+        // The nine grades and the number, in the update's order; the insert wants the number
+        // first, which only a student without a row needs.
         QVariantList degerler;
+        degerler.reserve(qsizetype(p.size()) + 1);
         for (const QString& d : p)
             degerler << d;
-        if (m_db.execute(m_guncelle, QVariantList(degerler) << numara) == 0)
-            m_db.execute(m_ekle, QVariantList{numara} + degerler);
+        degerler << numara;
+        if (m_db.execute(m_guncelle, degerler) == 0) {
+            degerler.removeLast();
+            degerler.prepend(numara);
+            m_db.execute(m_ekle, degerler);
+        }
     }
 
     std::optional<PuanDegerleri> oku(const QString& numara)

@@ -230,24 +230,26 @@ TEST_F(StajGunleri, KayitListelenenKaydaGider)
 
 TEST_F(StajGunleri, GecersizGunKaydiDurdurur)
 {
-    for (const char* deger : {"abc", "40000", "-3", "2,5"}) {
+    // Digits only (no sign, no other script's digits), at most nine of them.
+    for (const char* deger : {"abc", "40000", "-3", "2,5", "+5", "\xef\xbc\x91\xef\xbc\x92",
+                              "0000000001"}) {
         auto w = listele({QStringLiteral("11A")});
         grid::SpreadGrid& g = *w->ogrenciler();
         yaz(g, 4, sg::Yeni1, QStringLiteral("30"));
-        yaz(g, 1, sg::Yeni1 + 2, QString::fromLatin1(deger));
+        yaz(g, 1, sg::Yeni1 + 2, QString::fromUtf8(deger));
         m_dialoglar.clear();
         m_dialoglar.queueAnswer(ui::Answer::Yes);
         tikla(*w, "CMD_BILGILERI_KAYDET");
         ASSERT_EQ(m_dialoglar.messages().size(), 2) << deger;
         const QString mesaj = m_dialoglar.lastMessage().message.text;
         EXPECT_TRUE(mesaj.contains(s("1. satır (5 Ece Kaya)"))) << mesaj.toStdString();
-        EXPECT_TRUE(mesaj.contains(QString::fromLatin1(deger)));
+        EXPECT_TRUE(mesaj.contains(QString::fromUtf8(deger)));
         EXPECT_EQ(kayitli(s("Can")), (QList<int>{10, 0, 5, 0})) << "nothing stored";
         EXPECT_EQ(sutun(g, sg::Tamam), QStringList(4, QStringLiteral("0")));
     }
     // The largest 16-bit value is taken.
     auto w = listele({QStringLiteral("11A")});
-    yaz(*w->ogrenciler(), 4, sg::Yeni1 + 3, QStringLiteral("32767"));
+    yaz(*w->ogrenciler(), 4, sg::Yeni1 + 3, QStringLiteral(" 32767 "));
     m_dialoglar.queueAnswer(ui::Answer::Yes);
     tikla(*w, "CMD_BILGILERI_KAYDET");
     EXPECT_EQ(kayitli(s("Can")), (QList<int>{10, 0, 5, 32767}));

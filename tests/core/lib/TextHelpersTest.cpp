@@ -29,6 +29,19 @@ TEST(TextHelpers, NullAndEmptyAreOneCaseButEmptyTextIsAValue)
     EXPECT_FALSE(NullMu(QVariant(0)));
 }
 
+// A text in hand takes the text overload: it must give what the value overload gives for the
+// same text, a null text staying null and an empty one empty.
+TEST(TextHelpers, NullTrimOfATextIsThatOfItsValue)
+{
+    for (const QString& metin : {QString(), QStringLiteral(""), QStringLiteral("   "),
+                                 s("  Ayşe Kaya  "), s("\tAli\u00A0"), QStringLiteral("12 ")}) {
+        const QString metinden = NullTrim(metin);
+        const QString degerden = NullTrim(QVariant(metin));
+        EXPECT_EQ(metinden, degerden);
+        EXPECT_EQ(metinden.isNull(), degerden.isNull()) << metin.toStdString();
+    }
+}
+
 TEST(TextHelpers, NullTrim)
 {
     EXPECT_EQ(NullTrim(QVariant()), QStringLiteral(""));

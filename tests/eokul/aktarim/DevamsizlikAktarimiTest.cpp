@@ -9,11 +9,14 @@
 #include "core/startup/OturumBilgisi.h"
 #include "eokul/aktarim/DevamsizlikAktarimi.h"
 #include "eokul/aktarim/frmInternetDevamsizlikAktar.h"
+#include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
+
+#include <array>
 
 namespace nuvri::test {
 namespace {
@@ -45,7 +48,7 @@ TEST(EOkulDevamKurallari, BirlestirmeKurallari)
         {u'İ', u' ', u' ', false, u'İ'}, {u'S', u'K', u' ', false, u'S'},
         {u'F', u'K', u'X', false, u'X'}, // F is tested before K: the stored code stays
         {u' ', u'K', u' ', false, u'K'}, {u'z', u' ', u'R', false, u'R'},
-        {u' ', u' ', u'X', true, u' '},  // cancelled: a day e-Okul leaves blank is empty
+        {u' ', u' ', u'X', true, u' '}, // cancelled: a day e-Okul leaves blank is empty
         {u'F', u' ', u'X', true, u' '},  {u' ', u' ', u'X', false, u'X'},
     };
     for (const Durum& d : durumlar) {
@@ -64,9 +67,9 @@ TEST(EOkulDevamKurallari, BirlestirmeKurallari)
 TEST(EOkulDevamKurallari, YazilanHucre)
 {
     const std::pair<const char16_t*, const char16_t*> durumlar[] = {
-        {u"x", u"X"}, {u"r", u"R"}, {u"ı", u"İ"}, {u"i", u"İ"}, {u"I", u"İ"}, {u"s", u"S"},
-        {u"k", u"K"}, {u"c", u"C"}, {u" C ", u"C"}, {u"F", u""},  {u"Y", u""},  {u"XX", u""},
-        {u"", u""},
+        {u"x", u"X"}, {u"r", u"R"}, {u"ı", u"İ"}, {u"i", u"İ"},   {u"I", u"İ"},
+        {u"s", u"S"}, {u"k", u"K"}, {u"c", u"C"}, {u" C ", u"C"}, {u"F", u""},
+        {u"Y", u""},  {u"XX", u""}, {u"", u""},
     };
     for (const auto& [yazi, beklenen] : durumlar)
         EXPECT_EQ(EOkulGunHucresi(QString::fromUtf16(yazi)), QString::fromUtf16(beklenen))
@@ -88,7 +91,8 @@ protected:
         ogrenciEkle(m_a);
         ogrenciEkle(m_b);
         // Stored: Ayşe absent on Tuesday the 12th, a report on Thursday the 14th.
-        devamYaz(m_a, 2024, 3, QString(), gunler({{12, QStringLiteral("X")}, {14, QStringLiteral("R")}}));
+        devamYaz(m_a, 2024, 3, QString(),
+                 gunler({{12, QStringLiteral("X")}, {14, QStringLiteral("R")}}));
         // e-Okul: Ayşe absent Monday the 4th (a school day) and, in two halves, Wednesday the
         // 6th (a workplace day), a report ("H") on Thursday the 14th in the morning only.
         QString sabah = gunde(4, u'D');
@@ -162,6 +166,62 @@ TEST_F(EOkulDevamTesti, ListelemeBirlestirirVeHicbirSeyYazmaz)
     a = satiri(yeni, QStringLiteral("0042"));
     EXPECT_EQ(a->kodlar[12], QString());
     EXPECT_EQ(a->kodlar[14], QStringLiteral("R"));
+}
+
+// The listing hands the engine each student's row as it read it with the students. The totals
+// must be those the engine gives reading every row itself: for the rows it may take (a padded
+// number, as stored here) and those it must not (a number stored without its padding, a surname
+// with a trailing blank), among students whose dates set their months apart, so that a column
+// read otherwise than the engine reads it would show.
+TEST_F(EOkulDevamTesti, ListelemeninVerdigiSatirlaMotorAyniToplamlariBulur)
+{
+    // Each: number, names, TC number, then entry date, exit date and workplace where they differ.
+    const std::array<std::array<const char16_t*, 7>, 4> tanimlar{{
+        {u"7", u"Cem", u"Ak", u"33333333330", u"15032024", u"", u""},
+        {u"8", u"Deniz", u"Su", u"44444444440", u"", u"20032024", u""},
+        {u"9", u"Ece", u"Er", u"55555555550", u"", u"", u"GAMA LTD"},
+        {u"10", u"Fatma", u"Öz", u"66666666660", u"05032024", u"", u""},
+    }};
+    for (const auto& t : tanimlar) {
+        OgrenciTanimi o = kisi(QString::fromUtf16(t[0]), QString::fromUtf16(t[1]),
+                               QString::fromUtf16(t[2]), QString::fromUtf16(t[3]));
+        if (*t[4])
+            o.giris = QString::fromUtf16(t[4]);
+        o.cikis = QString::fromUtf16(t[5]);
+        if (*t[6])
+            o.isyeri = QString::fromUtf16(t[6]);
+        o.gunKodu = QStringLiteral("ÇCP");
+        ogrenciEkle(o);
+        devamYaz(o, 2024, 3, gunler({{21, QStringLiteral("X")}}),
+                 gunler({{19, QStringLiteral("R")}}));
+    }
+    // Ece's number stored without its padding, Fatma's surname with a trailing blank.
+    sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Numarasi = '9' "
+                       "WHERE Ogr_Mernis = '55555555550'"));
+    sql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Soyadi = 'Öz ' "
+                       "WHERE Ogr_Mernis = '66666666660'"));
+
+    const EOkulDevamListesi l = EOkulDevamsizliklariniListele(false);
+    ASSERT_EQ(l.satirlar.size(), 6u);
+    QStringList gorulen;
+    for (const EOkulDevamSatiri& r : l.satirlar) {
+        SgkAyToplamlari beklenen;
+        {
+            db::Transaction deneme(ogrenciDb());
+            beklenen = OgrenciSgkAyiniYenile(r.ogrenci, true);
+        }
+        SCOPED_TRACE(r.ogrenci.numara.toStdString());
+        EXPECT_EQ(r.sgk.sgkGunu, beklenen.sgkGunu);
+        EXPECT_EQ(r.sgk.eksikGun, beklenen.eksikGun);
+        EXPECT_EQ(r.sgk.devamsizlik, beklenen.devamsizlik);
+        EXPECT_EQ(r.sgk.izin, beklenen.izin);
+        EXPECT_EQ(r.sgk.rapor, beklenen.rapor);
+        EXPECT_EQ(r.sgk.neden, beklenen.neden);
+        gorulen << QStringLiteral("%1/%2").arg(r.sgk.sgkGunu).arg(r.sgk.eksikGun);
+    }
+    // The students' months differ: the dates the engine took were each student's own.
+    gorulen.removeDuplicates();
+    EXPECT_GE(gorulen.size(), 4) << gorulen.join(u' ').toStdString();
 }
 
 TEST_F(EOkulDevamTesti, KayitRenkleGoreYazarVeMotorlaAyniSonucuVerir)
