@@ -37,7 +37,8 @@ std::vector<ZiraatSatiri> bankaSatirlari()
     for (int i = 1; i <= kSatirSayisi; ++i) {
         ZiraatSatiri s;
         s.sira = i;
-        s.iban = QStringLiteral("TR%1000610051978645%2").arg(10 + i % 90).arg(i, 7, 10, QChar(u'0'));
+        s.iban =
+            QStringLiteral("TR%1000610051978645%2").arg(10 + i % 90).arg(i, 7, 10, QChar(u'0'));
         s.calisanSayisi = QString::number(3 + i % 40);
         s.ogrenciSayisi = QString::number(1 + i % 6);
         s.okulGunu = QString::number(20 * (1 + i % 6));
@@ -95,20 +96,19 @@ void BM_ZiraatTip3Dosyasi(benchmark::State& state)
         state.SkipWithError(hata.c_str());
         return;
     }
+    // The synced write replaces its own earlier file, as the panel's write replaces the file of
+    // the last round; the write left in the page cache has a file of its own, so the synced one
+    // never finds its blocks not yet written (which would spare it the freeing of the old ones).
     const QString duzYol = klasor.filePath(QStringLiteral("duz.Txt"));
+    const QString senkronsuzYol = klasor.filePath(QStringLiteral("senkronsuz.Txt"));
 
     bool tamam = true;
     std::vector<double> senkronsuz;
     bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf([&] {
-                tamam = ay.olustur() && tamam;
-            });
-        },
+        state, [&] { return bench::secondsOf([&] { tamam = ay.olustur() && tamam; }); },
         [&] {
             senkronsuz.push_back(bench::secondsOf([&] {
-                QFile f(duzYol);
+                QFile f(senkronsuzYol);
                 tamam = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                         f.write(hazir.baytlar) == hazir.baytlar.size() && tamam;
                 f.close();
