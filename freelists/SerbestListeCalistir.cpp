@@ -1,5 +1,6 @@
 #include "freelists/SerbestListeCalistir.h"
 
+#include "core/lib/DateHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/grid/SpreadGrid.h"
@@ -7,8 +8,6 @@
 
 #include <QDateTime>
 #include <QHash>
-
-#include <algorithm>
 
 namespace nuvri::freelists {
 
@@ -172,15 +171,7 @@ int AlanBoyu(const db::FieldDef& alan)
 
 QString Noktali_Tarih(const QString& deger)
 {
-    if (deger.size() != 8)
-        return {};
-    // A list shows thousands of dates: each is made in one string.
-    QString noktali(10, Qt::Uninitialized);
-    QChar* p = noktali.data();
-    const QChar* d = deger.constData();
-    p[0] = d[0], p[1] = d[1], p[2] = u'.', p[3] = d[2], p[4] = d[3], p[5] = u'.';
-    std::copy(d + 4, d + 8, p + 6);
-    return noktali;
+    return Tarih_Noktala(deger);
 }
 
 SerbestListeSorgusu SorguKur(db::Database& yil, const SerbestListeKonusu& konu,

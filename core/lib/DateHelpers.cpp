@@ -90,7 +90,13 @@ QString Tarih_Noktala(const QString& metin)
 {
     if (metin.size() != 8)
         return {};
-    return metin.mid(0, 2) + kTarihAyraci + metin.mid(2, 2) + kTarihAyraci + metin.mid(4, 4);
+    // Lists show thousands of dates: each is made in one string.
+    QString noktali(10, Qt::Uninitialized);
+    QChar* p = noktali.data();
+    const QChar* m = metin.constData();
+    p[0] = m[0], p[1] = m[1], p[2] = kTarihAyraci, p[3] = m[2], p[4] = m[3], p[5] = kTarihAyraci;
+    std::copy(m + 4, m + 8, p + 6);
+    return noktali;
 }
 
 QString TarihYilAyGun(const QString& metin)

@@ -8,6 +8,11 @@
 #include "platform/db/TurkishCollation.h"
 #include "students/records/OgrenciListeleri.h"
 
+#include <QHash>
+
+#include <iterator>
+#include <utility>
+
 namespace nuvri {
 
 namespace {
@@ -120,10 +125,33 @@ QList<KontrolSatiri> OgrencileriKontrolEt(const KontrolTanimlari& t, bool okulSg
                        "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
                        "ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_")
             .arg(tarih.giris, tarih.cikis);
+    // The columns the save writes, with their places in the query.
+    const std::pair<QString, int> kayitliSutunlar[] = {
+        {QStringLiteral("ogr_yasi"), 3},
+        {QStringLiteral("ogr_bolum_adi"), 5},
+        {QStringLiteral("ogr_dali"), 6},
+        {QStringLiteral("ogr_sinif"), 7},
+        {QStringLiteral("ogr_calistigi_isyerinin_adi"), 8},
+        {tarih.giris.toLower(), 9},
+        {tarih.cikis.toLower(), 10}};
+    // Most students share their field, branch, class and workplace: each set is asked once per
+    // text met (the same text gives the same answer).
+    const auto yanitlari = [](const TanimKumesi& kume) {
+        return [&kume, yanitlar = QHash<QString, std::pair<bool, QString>>()](
+                   const QString& ad) mutable -> std::pair<bool, QString> {
+            auto it = yanitlar.constFind(ad);
+            if (it == yanitlar.constEnd())
+                it = yanitlar.insert(ad, {kume.icerir(ad), kume.deger(ad)});
+            return *it;
+        };
+    };
+    auto alanda = yanitlari(t.alanKumesi);
+    auto dalda = yanitlari(t.dalKumesi);
+    auto sinifta = yanitlari(t.sinifKumesi);
+    auto isletmede = yanitlari(t.isletmeKumesi);
     QList<KontrolSatiri> liste;
-    const std::vector<QVariantList> satirlar = ogrenciDb().rows(sql);
-    liste.reserve(static_cast<qsizetype>(satirlar.size()));
-    for (const QVariantList& r : satirlar) {
+    // Each row is checked as the query steps, none kept.
+    ogrenciDb().eachRow(sql, {}, [&](const QVariantList& r) {
         KontrolSatiri s;
         s.kayitli = {r.value(0).toString(), r.value(1).toString(), r.value(2).toString()};
         const QString adi = NullTrim(r.value(1));
@@ -134,24 +162,21 @@ QList<KontrolSatiri> OgrencileriKontrolEt(const KontrolTanimlari& t, bool okulSg
         const QString isletme = NullTrim(r.value(8));
         const QString giris = NullTrim(r.value(9));
 
-        if (alan.isEmpty() || !t.alanKumesi.icerir(alan))
+        const std::pair<bool, QString> sinifi = sinifta(sinif);
+        if (alan.isEmpty() || !alanda(alan).first)
             s.hatalar.insert(Alan);
-        if (dal.isEmpty() || !t.dalKumesi.icerir(dal))
+        if (dal.isEmpty() || !dalda(dal).first)
             s.hatalar.insert(Dal);
-        if (sinif.isEmpty() || !t.sinifKumesi.icerir(sinif))
+        if (sinif.isEmpty() || !sinifi.first)
             s.hatalar.insert(Sinif);
-        if (isletme.isEmpty() || !t.isletmeKumesi.icerir(isletme))
+        if (isletme.isEmpty() || !isletmede(isletme).first)
             s.hatalar.insert(Isletme);
         // Only a missing date: its form is the date cell's business.
         if (giris.isEmpty())
             s.hatalar.insert(Giris);
 
-        for (const auto& [sutun, sira] :
-             {std::pair{QStringLiteral("ogr_yasi"), 3},
-              std::pair{QStringLiteral("ogr_bolum_adi"), 5},
-              std::pair{QStringLiteral("ogr_dali"), 6}, std::pair{QStringLiteral("ogr_sinif"), 7},
-              std::pair{QStringLiteral("ogr_calistigi_isyerinin_adi"), 8},
-              std::pair{tarih.giris.toLower(), 9}, std::pair{tarih.cikis.toLower(), 10}})
+        s.degerler.reserve(std::size(kayitliSutunlar));
+        for (const auto& [sutun, sira] : kayitliSutunlar)
             s.degerler.insert(sutun, r.value(sira));
         s.hucreler = {NullTrim(r.value(0)),
                       adi + u' ' + soyadi,
@@ -162,14 +187,14 @@ QList<KontrolSatiri> OgrencileriKontrolEt(const KontrolTanimlari& t, bool okulSg
                       alan,
                       dal,
                       sinif,
-                      t.sinifKumesi.deger(sinif),
+                      sinifi.second,
                       isletme,
                       s.hatalar.isEmpty() ? QString() : QStringLiteral("X"),
                       KayitliTarihMetni(r.value(9)),
                       KayitliTarihMetni(r.value(10)),
                       NullTrim(r.value(11))};
         liste.append(std::move(s));
-    }
+    });
     return liste;
 }
 

@@ -116,6 +116,32 @@ TEST_F(BilgiKontrolTesti, EksikVeTanimsizDegerlerBoyanirVeSatirXAlir)
     EXPECT_EQ(g->cellBackColor(deniz, Sinif), QColor(0, 255, 255));
 }
 
+// The check asks each definition set once per text it meets: a text repeated over rows and
+// columns still gets each set's own answer (a field's name as a branch is no branch), the same
+// class its level on every row, and a name that differs in letter case or blanks its set's answer.
+TEST_F(BilgiKontrolTesti, TekrarlananMetinlerHerSutundaKendiTanimiylaDenetlenir)
+{
+    ogrenciDb().execute(QStringLiteral("DELETE FROM OgrenciBilgisi"));
+    for (int i = 0; i < 3; ++i) {
+        ekle(QString::number(10 + i), QStringLiteral("Dal%1").arg(i), QStringLiteral("Alan"),
+             QStringLiteral("Bilişim"), QStringLiteral("Bilişim"), QStringLiteral("12B"),
+             QStringLiteral("Alfa Yapı"), QStringLiteral("01092024"));
+        ekle(QString::number(20 + i), QStringLiteral("Tam%1").arg(i), QStringLiteral("Alan"),
+             QStringLiteral("BİLİŞİM "), QStringLiteral("ağ"), QStringLiteral("12B"),
+             QStringLiteral("Ağ"), QStringLiteral("01092024"));
+    }
+    const QList<KontrolSatiri> satirlar = OgrencileriKontrolEt(KontrolTanimlariniOku(), false);
+    ASSERT_EQ(satirlar.size(), 6);
+    for (const KontrolSatiri& s : satirlar) {
+        SCOPED_TRACE(s.hucre(Adi).toStdString());
+        EXPECT_EQ(s.hucre(Seviye), QStringLiteral("12"));
+        if (s.hucre(Adi).startsWith(u'D'))
+            EXPECT_EQ(s.hatalar, (QSet<int>{Dal}));
+        else
+            EXPECT_EQ(s.hatalar, (QSet<int>{Isletme}));
+    }
+}
+
 TEST_F(BilgiKontrolTesti, KayitYalnizDegisenHucreleriYazarKayitliNumaraIleBulur)
 {
     const QStringList once = dokum();
