@@ -35,6 +35,18 @@ TarihSutunlari tarihSutunlari(bool okulSgkTarihleri)
             QStringLiteral("İşe Giriş Tarihi"), QStringLiteral("İşten Çıkış Tarihi")};
 }
 
+// The columns the save writes, in the order the check keeps their stored values, lower case.
+QStringList kayitliSutunlar(const TarihSutunlari& tarih)
+{
+    return {QStringLiteral("ogr_yasi"),
+            QStringLiteral("ogr_bolum_adi"),
+            QStringLiteral("ogr_dali"),
+            QStringLiteral("ogr_sinif"),
+            QStringLiteral("ogr_calistigi_isyerinin_adi"),
+            tarih.giris.toLower(),
+            tarih.cikis.toLower()};
+}
+
 // The columns as the grid heads them, their values as it shows them.
 AlanEtiketleri kontrolEtiketleri(const TarihSutunlari& tarih)
 {
@@ -125,15 +137,8 @@ QList<KontrolSatiri> OgrencileriKontrolEt(const KontrolTanimlari& t, bool okulSg
                        "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
                        "ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_")
             .arg(tarih.giris, tarih.cikis);
-    // The columns the save writes, with their places in the query.
-    const std::pair<QString, int> kayitliSutunlar[] = {
-        {QStringLiteral("ogr_yasi"), 3},
-        {QStringLiteral("ogr_bolum_adi"), 5},
-        {QStringLiteral("ogr_dali"), 6},
-        {QStringLiteral("ogr_sinif"), 7},
-        {QStringLiteral("ogr_calistigi_isyerinin_adi"), 8},
-        {tarih.giris.toLower(), 9},
-        {tarih.cikis.toLower(), 10}};
+    // The places in the query of the columns the save writes (kayitliSutunlar).
+    constexpr int kayitliYerler[] = {3, 5, 6, 7, 8, 9, 10};
     // Most students share their field, branch, class and workplace: each set is asked once per
     // text met (the same text gives the same answer).
     const auto yanitlari = [](const TanimKumesi& kume) {
@@ -175,9 +180,9 @@ QList<KontrolSatiri> OgrencileriKontrolEt(const KontrolTanimlari& t, bool okulSg
         if (giris.isEmpty())
             s.hatalar.insert(Giris);
 
-        s.degerler.reserve(std::size(kayitliSutunlar));
-        for (const auto& [sutun, sira] : kayitliSutunlar)
-            s.degerler.insert(sutun, r.value(sira));
+        s.degerler.reserve(qsizetype(std::size(kayitliYerler)));
+        for (const int sira : kayitliYerler)
+            s.degerler.append(r.value(sira));
         s.hucreler = {NullTrim(r.value(0)),
                       adi + u' ' + soyadi,
                       adi,
@@ -205,6 +210,15 @@ KontrolDegerleri KontrolDegerleriniAl(const KontrolSatiri& s)
             s.hucre(Isletme), s.hucre(Giris), s.hucre(Cikis)};
 }
 
+KayitliSatir KontrolKayitliSatiri(const QVariantList& degerler, bool okulSgkTarihleri)
+{
+    const QStringList sutunlar = kayitliSutunlar(tarihSutunlari(okulSgkTarihleri));
+    KayitliSatir satir;
+    for (qsizetype i = 0; i < sutunlar.size() && i < degerler.size(); ++i)
+        satir.insert(sutunlar.at(i), degerler.at(i));
+    return satir;
+}
+
 TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& satirlar,
                                              bool okulSgkTarihleri)
 {
@@ -215,6 +229,8 @@ TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>
         if (s.okunan == s.duzelti)
             continue;
         const QString kim = OgrenciTanimi(s.kayitli);
+        const KayitliSatir kayitliDegerler =
+            KontrolKayitliSatiri(s.kayitliDegerler, okulSgkTarihleri);
         SutunDegerleri yeni;
         SutunDegerleri listelenenBicim;
         QStringList hatalar;
@@ -239,7 +255,7 @@ TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>
             yeni.emplace_back(sutun, *deger);
             // A stored date of another form is shown as it stands.
             listelenenBicim.emplace_back(
-                sutun, HucreTarihi(eski).value_or(s.kayitliDegerler.value(sutun.toLower())));
+                sutun, HucreTarihi(eski).value_or(kayitliDegerler.value(sutun.toLower())));
         };
         const KontrolDegerleri& o = s.okunan;
         const KontrolDegerleri& d = s.duzelti;
@@ -263,7 +279,7 @@ TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>
                 continue;
             }
             const SatirBirlestirmeSonucu birlesme =
-                TopluSatirBirlestir(db, *satir, s.kayitli, s.kayitliDegerler, listelenenBicim, yeni,
+                TopluSatirBirlestir(db, *satir, s.kayitli, kayitliDegerler, listelenenBicim, yeni,
                                     kontrolEtiketleri(tarih), sonuc);
             if (!birlesme.yazilir())
                 continue;

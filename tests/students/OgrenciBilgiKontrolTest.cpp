@@ -142,6 +142,38 @@ TEST_F(BilgiKontrolTesti, TekrarlananMetinlerHerSutundaKendiTanimiylaDenetlenir)
     }
 }
 
+// The check keeps each row's stored values of the columns the save writes in a list; the save
+// names them so, in either date mode, as the row holds them.
+TEST_F(BilgiKontrolTesti, KayitliDegerlerSutunAdlariylaSatirdakiGibidir)
+{
+    ogrenciDb().execute(QStringLiteral(
+        "UPDATE OgrenciBilgisi SET Ogr_Yasi = '16', Ogr_calistigi_isden_ayrilis_tarihi = '30062025', "
+        "Ogr_OKUL_SGK_BASLAMA_TARIHI = '02092024', Ogr_OKUL_SGK_BITIS_TARIHI = '27062025'"));
+    for (const bool okulSgk : {false, true}) {
+        SCOPED_TRACE(okulSgk);
+        const QList<KontrolSatiri> satirlar = OgrencileriKontrolEt(KontrolTanimlariniOku(), okulSgk);
+        ASSERT_FALSE(satirlar.isEmpty());
+        for (const KontrolSatiri& s : satirlar) {
+            const KayitliSatir kayitli = KontrolKayitliSatiri(s.degerler, okulSgk);
+            QStringList sutunlar{QStringLiteral("Ogr_Yasi"), QStringLiteral("Ogr_Bolum_Adi"),
+                                 QStringLiteral("Ogr_Dali"), QStringLiteral("Ogr_Sinif"),
+                                 QStringLiteral("Ogr_calistigi_isyerinin_adi")};
+            sutunlar << (okulSgk ? QStringList{QStringLiteral("Ogr_OKUL_SGK_BASLAMA_TARIHI"),
+                                               QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI")}
+                                 : QStringList{QStringLiteral("Ogr_calistigi_ise_giris_tarihi"),
+                                               QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi")});
+            ASSERT_EQ(kayitli.size(), sutunlar.size());
+            const QVariantList satir = ogrenciDb().rows(
+                QStringLiteral("SELECT ") + sutunlar.join(QStringLiteral(", ")) +
+                    QStringLiteral(" FROM OgrenciBilgisi WHERE Ogr_Numarasi = ? AND Ogr_Adi = ?"),
+                {s.kayitli.numara, s.kayitli.adi}).front();
+            for (qsizetype i = 0; i < sutunlar.size(); ++i)
+                EXPECT_EQ(kayitli.value(sutunlar.at(i).toLower()), satir.at(i))
+                    << sutunlar.at(i).toStdString();
+        }
+    }
+}
+
 TEST_F(BilgiKontrolTesti, KayitYalnizDegisenHucreleriYazarKayitliNumaraIleBulur)
 {
     const QStringList once = dokum();
