@@ -280,6 +280,8 @@ void BM_AnaPencereyeKadar(benchmark::State& state)
     state.counters["qt_ratio"] = bench::median(qtOrani);
     if (!tamam)
         state.SkipWithError("a start did not reach its window");
+    else
+        bench::sinirDenetle(state, 1.5, "the start takes more than one and a half times its floor");
 }
 
 BENCHMARK(BM_AnaPencereyeKadar)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);

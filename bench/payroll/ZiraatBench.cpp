@@ -3,9 +3,9 @@
 // temporary file, the user told), against writing the same bytes with a QFile in the same run (a
 // figure taken as a ratio). The program's writer puts the file on the disk before it renames it
 // into place, so the reference does too (QFile, then fdatasync on its handle): what the ratio
-// weighs is what the program adds to writing the bytes. The subject must stay within three times
-// that, else the benchmark reports an error. The counter "unsynced_ms" is the same QFile write
-// left in the page cache, for comparison.
+// weighs is what the program adds to writing the bytes. The subject must stay within two and a
+// half times that, else the benchmark reports an error. The counter "unsynced_ms" is the same
+// QFile write left in the page cache, for comparison.
 #include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
 #include "core/startup/OturumBilgisi.h"
@@ -126,12 +126,12 @@ void BM_ZiraatTip3Dosyasi(benchmark::State& state)
     QFile yazilan(hazir.yol);
     if (!tamam || !yazilan.open(QIODevice::ReadOnly) || yazilan.readAll() != hazir.baytlar)
         state.SkipWithError("the file was not written as prepared");
-    else if (state.counters["ratio"] > 3) {
+    else if (state.counters["ratio"] > 2.5) {
         static std::string hata;
         hata = "the type 3 file takes " + std::to_string(state.counters["ratio"].value) +
                " times the QFile write (" + std::to_string(state.counters["subject_ms"].value) +
                " ms against " + std::to_string(state.counters["reference_ms"].value) +
-               " ms), more than three";
+               " ms), more than two and a half";
         state.SkipWithError(hata.c_str());
     }
     state.counters["bytes"] = static_cast<double>(hazir.baytlar.size());

@@ -12,7 +12,7 @@ namespace nuvri {
 
 namespace {
 
-bool rakamlarMi(const QString& metin)
+bool rakamlarMi(QStringView metin)
 {
     return !metin.isEmpty() &&
            std::all_of(metin.begin(), metin.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -166,9 +166,11 @@ bool TarihGecerliMi(const QString& metin)
     const qsizetype n = metin.size();
     if (n != 8 && n != 10)
         return false;
-    const QString gun = metin.mid(0, 2);
-    const QString ay = n == 8 ? metin.mid(2, 2) : metin.mid(3, 2);
-    const QString yil = n == 8 ? metin.mid(4, 4) : metin.mid(6, 4);
+    // Lists check thousands of dates: the parts are read in place.
+    const QStringView m(metin);
+    const QStringView gun = m.mid(0, 2);
+    const QStringView ay = n == 8 ? m.mid(2, 2) : m.mid(3, 2);
+    const QStringView yil = n == 8 ? m.mid(4, 4) : m.mid(6, 4);
     if (!rakamlarMi(gun) || !rakamlarMi(ay) || !rakamlarMi(yil))
         return false;
     const int g = gun.toInt();
