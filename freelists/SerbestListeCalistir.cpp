@@ -1,8 +1,10 @@
 #include "freelists/SerbestListeCalistir.h"
 
+#include "core/lib/DateHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/grid/SpreadValues.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -85,27 +87,46 @@ const QStringList& isletmeTarihleri()
     return adlar;
 }
 
-// The decoded text of a column named in the subject's table; nullopt when it names none.
-std::optional<QString> cozulmus(const SerbestListeKonusu& konu, const QString& sutun,
-                                const QVariant& deger)
+// How a column's values are shown decoded: by a table of codes, as a dotted date, or as the
+// workplace's kind; none of them when the column is shown as its type shows it.
+struct Cozumleme {
+    const Cozum* kodlar = nullptr;
+    bool tarih = false;
+    bool isletmeTipi = false;
+    bool var() const { return kodlar || tarih || isletmeTipi; }
+};
+
+// The decoding of a column named in the subject's table, found once for the whole list.
+Cozumleme cozumleme(const SerbestListeKonusu& konu, const QString& sutun)
 {
     // The year's tables spell some of these fields in small letters, so the names are
     // compared without regard to case.
-    const QString metin = deger.toString().trimmed();
+    Cozumleme c;
     if (konu.tur == SerbestListeTuru::Ogrenci) {
         for (auto it = ogrenciCozumleri().constBegin(); it != ogrenciCozumleri().constEnd(); ++it) {
-            if (it.key().compare(sutun, Qt::CaseInsensitive) == 0)
-                return it->value(metin);
+            if (it.key().compare(sutun, Qt::CaseInsensitive) == 0) {
+                c.kodlar = &it.value();
+                return c;
+            }
         }
-        if (ogrenciTarihleri().contains(sutun, Qt::CaseInsensitive))
-            return Noktali_Tarih(metin);
+        c.tarih = ogrenciTarihleri().contains(sutun, Qt::CaseInsensitive);
     } else if (konu.tur == SerbestListeTuru::Isletme) {
-        if (isletmeTarihleri().contains(sutun, Qt::CaseInsensitive))
-            return Noktali_Tarih(metin);
-        if (sutun.compare(QStringLiteral("isletme_Tipi"), Qt::CaseInsensitive) == 0)
-            return db::leadingNumber(metin) == 1 ? QStringLiteral("Kamu") : QStringLiteral("Özel");
+        c.tarih = isletmeTarihleri().contains(sutun, Qt::CaseInsensitive);
+        c.isletmeTipi =
+            !c.tarih && sutun.compare(QStringLiteral("isletme_Tipi"), Qt::CaseInsensitive) == 0;
     }
-    return std::nullopt;
+    return c;
+}
+
+// The decoded text of a value of a column that decodes.
+QString cozulmus(const Cozumleme& c, const QVariant& deger)
+{
+    const QString metin = deger.toString().trimmed();
+    if (c.kodlar)
+        return c.kodlar->value(metin);
+    if (c.tarih)
+        return Noktali_Tarih(metin);
+    return db::leadingNumber(metin) == 1 ? QStringLiteral("Kamu") : QStringLiteral("Özel");
 }
 
 QDate tarihDegeri(const QVariant& deger)
@@ -150,9 +171,7 @@ int AlanBoyu(const db::FieldDef& alan)
 
 QString Noktali_Tarih(const QString& deger)
 {
-    if (deger.size() != 8)
-        return {};
-    return deger.left(2) + QLatin1Char('.') + deger.mid(2, 2) + QLatin1Char('.') + deger.mid(4, 4);
+    return Tarih_Noktala(deger);
 }
 
 SerbestListeSorgusu SorguKur(db::Database& yil, const SerbestListeKonusu& konu,
@@ -260,10 +279,17 @@ QString ListeyiCalistir(db::Database& yil, const SerbestListeKonusu& konu,
         sonuc.setColWidth(c, 0.4 * s.boy + 4);
         sonuc.setText(0, c, s.baslik.trimmed());
         sonuc.setColumnType(c, hucreTuru(s.tipKodu));
-        if (s.tipKodu >= 2 && s.tipKodu <= 4)
-            sonuc.setDecimals(-1, c, 0);  // whole numbers show no decimals
+        // Whole numbers show no decimals, the others the grid's two: a column takes its own even
+        // where an earlier list had a whole number in its place.
+        sonuc.setDecimals(-1, c, s.tipKodu >= 2 && s.tipKodu <= 4 ? 0 : 2);
+        sonuc.setLocked(-1, c, true);  // every cell of the result is read only
     }
 
+    std::vector<Cozumleme> cozumlemeler;
+    for (const auto& s : sutunlar)
+        cozumlemeler.push_back(cozumleme(konu, s.ad));
+
+    // Each cell is written whole into its place (setNewCell).
     const auto satirlar = yil.rows(sorgu.sql, sorgu.parametreler);
     sonuc.setMaxRows(int(satirlar.size()));
     QHash<QString, QString> isletmeler;  // teacher text → workplaces, asked once per teacher
@@ -282,38 +308,38 @@ QString ListeyiCalistir(db::Database& yil, const SerbestListeKonusu& konu,
                 auto bulunan = isletmeler.find(anahtar);
                 if (bulunan == isletmeler.end())
                     bulunan = isletmeler.insert(anahtar, KoordinatorIsletmeleri(yil, ad, soyad));
-                sonuc.setText(r, c, *bulunan);
+                sonuc.setNewCell(r, c, *bulunan, std::nullopt);
                 continue;
             }
             if (deger.isNull())
                 continue;
             if (s.tipKodu == 1) {
-                sonuc.setCellType(r, c, grid::CellType::Text);
                 const bool dogru = deger.typeId() == QMetaType::Bool ? deger.toBool()
                                                                      : db::leadingNumber(deger.toString()) != 0;
-                sonuc.setText(r, c, dogru ? QStringLiteral("Var") : QStringLiteral("Yok"));
+                sonuc.setNewCell(r, c, dogru ? QStringLiteral("Var") : QStringLiteral("Yok"),
+                                 grid::CellType::Text);
                 continue;
             }
-            if (const auto metin = cozulmus(konu, s.ad, deger)) {
-                sonuc.setCellType(r, c, grid::CellType::Text);
-                sonuc.setText(r, c, *metin);
+            if (const Cozumleme& cozum = cozumlemeler[size_t(c - 1)]; cozum.var()) {
+                sonuc.setNewCell(r, c, cozulmus(cozum, deger), grid::CellType::Text);
                 continue;
             }
             switch (hucreTuru(s.tipKodu)) {
             case grid::CellType::Number:
-                sonuc.setNumber(r, c, deger.toDouble());
+                sonuc.setNewCell(r, c, grid::values::formatNumber(deger.toDouble(), sonuc.decimals(r, c)),
+                                 std::nullopt);
                 break;
-            case grid::CellType::Date:
-                sonuc.setDate(r, c, tarihDegeri(deger));
+            case grid::CellType::Date: {
+                const QDate tarih = tarihDegeri(deger);
+                sonuc.setNewCell(r, c, tarih.isValid() ? grid::values::formatDate(tarih) : QString(),
+                                 std::nullopt);
                 break;
+            }
             default:
-                sonuc.setText(r, c, deger.toString());
+                sonuc.setNewCell(r, c, deger.toString(), std::nullopt);
             }
         }
     }
-    for (int r = 0; r <= sonuc.maxRows(); ++r)
-        for (int c = 1; c <= n; ++c)
-            sonuc.setLocked(r, c, true);
     return {};
 }
 

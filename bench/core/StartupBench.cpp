@@ -1,9 +1,12 @@
 // Start-up on an existing school of 2,000 students with a year of attendance: from the start of
 // the process to the main window, ready, after the school selection and the login with a
-// password, against a separate minimal Qt Widgets program that shows a window (nuvri_bos_pencere,
-// built beside this one). Both are started the same way and in turn; each writes "hazir" on its
-// standard output once its window is shown and its event loop runs, and the time runs from the
-// start of the process to that line.
+// password, against the same first work done the plain way by a separate Qt Widgets program
+// (nuvri_duz_baslangic, built beside this one: the same databases opened and read, the password
+// checked by libcrypto's call, a main window of plain widgets with the program's tabs, items and
+// menus). Beside it ("qt_ms", "qt_ratio") the minimal Qt Widgets program that shows an empty
+// window (nuvri_bos_pencere), the floor before. All are started the same way and in turn; each
+// writes "hazir" on its standard output once its window is shown and its event loop runs, and
+// the time runs from the start of the process to that line.
 #include "bench/support/BenchMain.h"
 #include "bench/support/OrnekOkul.h"
 #include "bench/support/PairedRatio.h"
@@ -11,6 +14,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/CekirdekPencereleri.h"
 #include "core/startup/KurumSecimi.h"
+#include "core/startup/MenuTablosu.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/frmSplash.h"
 #include "insurance/monthtools/SigortaAyAraclari.h"
@@ -28,7 +32,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -51,8 +59,10 @@ const QString kSifre = QStringLiteral("Şifre12");
 // program's loop runs has a loop of the same depth: `bitti` tells them apart.)
 class HazirBekcisi : public QObject {
 public:
-    HazirBekcisi(QString pencereAdi, std::function<bool(QWidget*)> bitti)
-        : m_pencereAdi(std::move(pencereAdi)), m_bitti(std::move(bitti))
+    HazirBekcisi(QString pencereAdi, std::function<bool(QWidget*)> bitti,
+                 std::function<void(QWidget*)> hazirken = {})
+        : m_pencereAdi(std::move(pencereAdi)), m_bitti(std::move(bitti)),
+          m_hazirken(std::move(hazirken))
     {
         m_zamanlayici.setTimerType(Qt::PreciseTimer);
         connect(&m_zamanlayici, &QTimer::timeout, this, [this] { bak(); });
@@ -68,6 +78,8 @@ private:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() == m_pencereAdi && w->isVisible() && m_bitti(w)) {
                 m_hazir = true;
+                if (m_hazirken)
+                    m_hazirken(w);
                 std::puts("hazir");
                 std::fflush(stdout);
                 QCoreApplication::exit(0); // not quit(): that asks every window to close
@@ -78,6 +90,7 @@ private:
 
     QString m_pencereAdi;
     std::function<bool(QWidget*)> m_bitti;
+    std::function<void(QWidget*)> m_hazirken;
     QTimer m_zamanlayici;
     bool m_hazir = false;
 };
@@ -111,6 +124,33 @@ private:
     }
 };
 
+// The ready main window's menu bar, tools, tabs and items, for the floor to build the same
+// (see DuzBaslangic.cpp for the lines).
+void anaPencereyiYaz(QWidget* w, const QString& yol)
+{
+    QByteArray d;
+    const auto satir = [&d](const QStringList& alanlar) {
+        d += alanlar.join(u'\t').toUtf8() + '\n';
+    };
+    for (QAction* a : static_cast<QMainWindow*>(w)->menuBar()->actions()) {
+        QStringList eylemler;
+        if (a->menu())
+            for (QAction* e : a->menu()->actions())
+                eylemler << (e->isSeparator() ? QString() : e->text());
+        satir({QStringLiteral("M"), a->text(), eylemler.join(u'|')});
+    }
+    for (const char* arac : {"LBL_YEDEK_AL_0", "LBL_KURUM_DEGISTIR_0", "LBL_CIKIS_0"})
+        satir({QStringLiteral("A"), w->findChild<QLabel*>(QString::fromLatin1(arac))->text()});
+    for (const MenuSekmesi& s : menuSekmeleri())
+        satir({QStringLiteral("T"), s.baslik, s.altSayfalar.join(u'|')});
+    for (const MenuOgesi& o : menuOgeleri())
+        satir({QStringLiteral("I"), QString::number(o.sekme()), QString::number(o.altSayfa()),
+               o.baslik});
+    QFile f(yol);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(d);
+}
+
 // The program as it starts: the windows the start and the main window's first page can show,
 // registered as the program registers them. (The program's own executable links every window,
 // the embedded browser's web engine among them; see bench/README.md.)
@@ -132,10 +172,18 @@ int anaFormCalistir(int argc, char** argv, const QString& kok)
     uygulama.installEventFilter(&surucu);
     // Ready: the login is over (its window, a child of the main window, is gone) and the main
     // window shows the user.
-    HazirBekcisi bekci(QStringLiteral("ANA_FORM"), [](QWidget* w) {
-        const auto* kullanici = w->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel4"));
-        return !w->findChild<QWidget*>(QStringLiteral("frmLogin1")) && kullanici && kullanici->text() == kKullanici;
-    });
+    const QString dokum = qEnvironmentVariable("NUVRI_ANA_PENCERE_DOKUMU");
+    HazirBekcisi bekci(
+        QStringLiteral("ANA_FORM"),
+        [](QWidget* w) {
+            const auto* kullanici = w->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel4"));
+            return !w->findChild<QWidget*>(QStringLiteral("frmLogin1")) && kullanici &&
+                   kullanici->text() == kKullanici;
+        },
+        [dokum](QWidget* w) {
+            if (!dokum.isEmpty())
+                anaPencereyiYaz(w, dokum);
+        });
     ProgramiBaslat({QCoreApplication::applicationFilePath(), QStringLiteral("--root"), kok});
     for (const auto& m : dialoglar.messages())
         std::fprintf(stderr, "%s\n", qPrintable(m.message.text));
@@ -144,11 +192,17 @@ int anaFormCalistir(int argc, char** argv, const QString& kok)
 
 // Seconds from the start of the process to its "hazir"; the run fails the benchmark when the
 // process does not get there.
-double baslat(const QString& program, const QStringList& argumanlar, bool& tamam)
+double baslat(const QString& program, const QStringList& argumanlar, bool& tamam,
+              const QString& dokum = QString())
 {
     QProcess p;
     p.setProgram(program);
     p.setArguments(argumanlar);
+    if (!dokum.isEmpty()) {
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("NUVRI_ANA_PENCERE_DOKUMU"), dokum);
+        p.setProcessEnvironment(ortam);
+    }
     QElapsedTimer sure;
     sure.start();
     p.start();
@@ -184,11 +238,17 @@ public:
         schema::YeniYilVeritabani(yil);
         db::Database vt = db::Database::open(yil);
         bench::ornekOkulYaz(vt, 2000, dersYili.left(4).toInt());
+        // The floor's arguments: the menu the first start writes, the databases, the login.
+        m_duzArgumanlari = {m_klasor.filePath(QStringLiteral("ana_pencere.txt")),
+                            KurumVeritabaniYolu(), yil, dersYili, kKullanici, kSifre};
     }
     QString yol() const { return m_klasor.path(); }
+    QString menuDosyasi() const { return m_duzArgumanlari.front(); }
+    const QStringList& duzArgumanlari() const { return m_duzArgumanlari; }
 
 private:
     QTemporaryDir m_klasor;
+    QStringList m_duzArgumanlari;
 };
 
 void BM_AnaPencereyeKadar(benchmark::State& state)
@@ -196,15 +256,32 @@ void BM_AnaPencereyeKadar(benchmark::State& state)
     static OrnekKok kok;
     const QString program = QCoreApplication::applicationFilePath();
     const QString bosPencere = QCoreApplication::applicationDirPath() + QStringLiteral("/nuvri_bos_pencere");
+    const QString duzBaslangic =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/nuvri_duz_baslangic");
     const QStringList anaForm{QStringLiteral("--ana-form"), kok.yol()};
     bool tamam = true;
-    baslat(program, anaForm, tamam); // the first start: the first user, the upgrade's first full check
+    // The first start: the first user, the upgrade's first full check, the menu for the floor.
+    baslat(program, anaForm, tamam, kok.menuDosyasi());
     baslat(program, anaForm, tamam);
+    baslat(duzBaslangic, kok.duzArgumanlari(), tamam);
     baslat(bosPencere, {}, tamam);
+    std::vector<double> qt;
+    std::vector<double> qtOrani;
     bench::pairedRatio(
-        state, [&] { return baslat(program, anaForm, tamam); }, [&] { return baslat(bosPencere, {}, tamam); });
+        state,
+        [&] {
+            const double s = baslat(program, anaForm, tamam);
+            qt.push_back(baslat(bosPencere, {}, tamam));
+            qtOrani.push_back(s / qt.back());
+            return s;
+        },
+        [&] { return baslat(duzBaslangic, kok.duzArgumanlari(), tamam); });
+    state.counters["qt_ms"] = bench::median(qt) * 1000;
+    state.counters["qt_ratio"] = bench::median(qtOrani);
     if (!tamam)
         state.SkipWithError("a start did not reach its window");
+    else
+        bench::sinirDenetle(state, 1.5, "the start takes more than one and a half times its floor");
 }
 
 BENCHMARK(BM_AnaPencereyeKadar)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);

@@ -1,7 +1,7 @@
 // BM_SerbestListe: a 20-column student list with decoded codes and dotted dates, run over 2,000
-// students into the result grid, against the same SELECT through the bare engine filling a bare
-// QTableWidget with the raw texts, in the same run. It must stay within three times the bare
-// loop, else it reports an error.
+// students (/1), 4,000 (/2) and 10,000 (/5) into the result grid, against the same SELECT through
+// the bare engine filling a bare QTableWidget with the raw texts, in the same run. It must stay
+// within one and a half times the bare loop at each size, else it reports an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
 #include "core/schema/Templates.h"
@@ -20,6 +20,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <map>
+#include <memory>
+
 using namespace nuvri;
 using namespace nuvri::freelists;
 
@@ -34,15 +37,20 @@ struct Okul {
     std::vector<SecilenSutun> sutunlar;
 };
 
-Okul& okul()
+Okul& okul(int boyut)
 {
-    static Okul o = [] {
-        Okul s;
+    static std::map<int, std::unique_ptr<Okul>> okullar;
+    std::unique_ptr<Okul>& o = okullar[boyut];
+    if (o)
+        return *o;
+    o = std::make_unique<Okul>();
+    Okul& s = *o;
+    {
         s.yol = s.klasor.filePath(QStringLiteral("OG12024.MDB"));
         schema::YeniYilVeritabani(s.yol);
         s.db.emplace(db::Database::open(s.yol));
         db::Transaction islem(*s.db);
-        for (int i = 1; i <= kOgrenciSayisi; ++i) {
+        for (int i = 1; i <= kOgrenciSayisi * boyut; ++i) {
             const QString tarih = QStringLiteral("%1%2%3").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
                                       .arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(2005 + i % 4);
             s.db->execute(QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, "
@@ -74,23 +82,22 @@ Okul& okul()
             const auto alan = s.db->field(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_") + ad);
             s.sutunlar.push_back({ad, TipMetni(int(alan->type)), {}, {}, ad, int(alan->type), AlanBoyu(*alan), false});
         }
-        return s;
-    }();
-    return o;
+    }
+    return s;
 }
 
-double serbestListe(grid::SpreadGrid& sonuc)
+double serbestListe(Okul& o, grid::SpreadGrid& sonuc)
 {
     return bench::secondsOf([&] {
-        ListeyiCalistir(*okul().db, SerbestListeKonusu::ogrenci(), okul().sutunlar, {}, sonuc);
+        ListeyiCalistir(*o.db, SerbestListeKonusu::ogrenci(), o.sutunlar, {}, sonuc);
     });
 }
 
-double yalinDongu(const QByteArray& sql, QTableWidget& tablo)
+double yalinDongu(const Okul& o, const QByteArray& sql, QTableWidget& tablo)
 {
     return bench::secondsOf([&] {
         sqlite3* db = nullptr;
-        sqlite3_open_v2(QFile::encodeName(okul().yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(QFile::encodeName(o.yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         db::registerTurkishFunctions(db);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
@@ -113,21 +120,25 @@ double yalinDongu(const QByteArray& sql, QTableWidget& tablo)
 
 void BM_SerbestListe(benchmark::State& state)
 {
+    const int boyut = static_cast<int>(state.range(0));
+    Okul& o = okul(boyut);
     grid::SpreadGrid sonuc;
     QTableWidget tablo;
-    const QByteArray sql = SorguKur(*okul().db, SerbestListeKonusu::ogrenci(), okul().sutunlar, {}).sql.toUtf8();
-    bench::pairedRatio(state, [&] { return serbestListe(sonuc); }, [&] { return yalinDongu(sql, tablo); });
-    if (sonuc.maxRows() != kOgrenciSayisi || tablo.rowCount() != kOgrenciSayisi)
+    const QByteArray sql = SorguKur(*o.db, SerbestListeKonusu::ogrenci(), o.sutunlar, {}).sql.toUtf8();
+    bench::pairedRatio(state, [&] { return serbestListe(o, sonuc); }, [&] { return yalinDongu(o, sql, tablo); });
+    state.counters["size"] = boyut;
+    const int satir = kOgrenciSayisi * boyut;
+    if (sonuc.maxRows() != satir || tablo.rowCount() != satir || sonuc.maxCols() != tablo.columnCount())
         state.SkipWithError("not one row per student");
     else if (sonuc.text(1, 8) != QStringLiteral("A(Rh+)") || sonuc.text(1, 7) != QStringLiteral("02.02.2006"))
         state.SkipWithError("codes not decoded");
-    else if (state.counters["ratio"] > 3)
-        state.SkipWithError("more than three times the bare loop");
+    else
+        bench::sinirDenetle(state, 1.5, "more than one and a half times the bare loop");
 }
 
 }  // namespace
 
-BENCHMARK(BM_SerbestListe)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_SerbestListe)->Arg(1)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 int main(int argc, char** argv)
 {

@@ -3,9 +3,9 @@
 // temporary file, the user told), against writing the same bytes with a QFile in the same run (a
 // figure taken as a ratio). The program's writer puts the file on the disk before it renames it
 // into place, so the reference does too (QFile, then fdatasync on its handle): what the ratio
-// weighs is what the program adds to writing the bytes. The subject must stay within three times
-// that, else the benchmark reports an error. The counter "unsynced_ms" is the same QFile write
-// left in the page cache, for comparison.
+// weighs is what the program adds to writing the bytes. The subject must stay within two and a
+// half times that, else the benchmark reports an error. The counter "unsynced_ms" is the same
+// QFile write left in the page cache, for comparison.
 #include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
 #include "core/startup/OturumBilgisi.h"
@@ -37,7 +37,8 @@ std::vector<ZiraatSatiri> bankaSatirlari()
     for (int i = 1; i <= kSatirSayisi; ++i) {
         ZiraatSatiri s;
         s.sira = i;
-        s.iban = QStringLiteral("TR%1000610051978645%2").arg(10 + i % 90).arg(i, 7, 10, QChar(u'0'));
+        s.iban =
+            QStringLiteral("TR%1000610051978645%2").arg(10 + i % 90).arg(i, 7, 10, QChar(u'0'));
         s.calisanSayisi = QString::number(3 + i % 40);
         s.ogrenciSayisi = QString::number(1 + i % 6);
         s.okulGunu = QString::number(20 * (1 + i % 6));
@@ -95,20 +96,19 @@ void BM_ZiraatTip3Dosyasi(benchmark::State& state)
         state.SkipWithError(hata.c_str());
         return;
     }
+    // The synced write replaces its own earlier file, as the panel's write replaces the file of
+    // the last round; the write left in the page cache has a file of its own, so the synced one
+    // never finds its blocks not yet written (which would spare it the freeing of the old ones).
     const QString duzYol = klasor.filePath(QStringLiteral("duz.Txt"));
+    const QString senkronsuzYol = klasor.filePath(QStringLiteral("senkronsuz.Txt"));
 
     bool tamam = true;
     std::vector<double> senkronsuz;
     bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf([&] {
-                tamam = ay.olustur() && tamam;
-            });
-        },
+        state, [&] { return bench::secondsOf([&] { tamam = ay.olustur() && tamam; }); },
         [&] {
             senkronsuz.push_back(bench::secondsOf([&] {
-                QFile f(duzYol);
+                QFile f(senkronsuzYol);
                 tamam = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                         f.write(hazir.baytlar) == hazir.baytlar.size() && tamam;
                 f.close();
@@ -126,12 +126,12 @@ void BM_ZiraatTip3Dosyasi(benchmark::State& state)
     QFile yazilan(hazir.yol);
     if (!tamam || !yazilan.open(QIODevice::ReadOnly) || yazilan.readAll() != hazir.baytlar)
         state.SkipWithError("the file was not written as prepared");
-    else if (state.counters["ratio"] > 3) {
+    else if (state.counters["ratio"] > 2.5) {
         static std::string hata;
         hata = "the type 3 file takes " + std::to_string(state.counters["ratio"].value) +
                " times the QFile write (" + std::to_string(state.counters["subject_ms"].value) +
                " ms against " + std::to_string(state.counters["reference_ms"].value) +
-               " ms), more than three";
+               " ms), more than two and a half";
         state.SkipWithError(hata.c_str());
     }
     state.counters["bytes"] = static_cast<double>(hazir.baytlar.size());

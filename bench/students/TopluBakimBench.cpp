@@ -3,7 +3,8 @@
 //
 // The data check reads the definitions, then every student with the columns the grid shows,
 // and checks field, branch, class, workplace and entry date of each. Its plain read runs the
-// same SELECT and copies the values out. It must stay within four times its plain read.
+// same SELECT and copies the values out. It must stay within two and a half times its plain
+// read.
 //
 // The search (BM_OkullardaArama/1 and /5) visits ten schools of one school year of 2,000
 // students each (1x) or 10,000 (5x), switching the working school to each in turn, looks for a
@@ -37,7 +38,7 @@ namespace {
 
 constexpr int kOgrenciSayisi = 2000; // at 1x
 constexpr int kOkulSayisi = 10;
-constexpr double kSinir = 4.0;
+constexpr double kSinir = 2.5;
 constexpr double kAramaSiniri = 1.5;
 
 void ogrencileriYaz(db::Database& db, int okul, int ogrenciSayisi)
@@ -108,7 +109,7 @@ void siniriDenetle(benchmark::State& state)
 {
     if (state.counters["ratio"] > kSinir) {
         static std::string neden;
-        neden = "more than four times the plain read: ratio " +
+        neden = "more than two and a half times the plain read: ratio " +
                 std::to_string(state.counters["ratio"].value) + ", plain read " +
                 std::to_string(state.counters["reference_ms"].value) + " ms";
         state.SkipWithError(neden.c_str());

@@ -12,7 +12,7 @@ namespace nuvri {
 
 namespace {
 
-bool rakamlarMi(const QString& metin)
+bool rakamlarMi(QStringView metin)
 {
     return !metin.isEmpty() &&
            std::all_of(metin.begin(), metin.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -90,7 +90,13 @@ QString Tarih_Noktala(const QString& metin)
 {
     if (metin.size() != 8)
         return {};
-    return metin.mid(0, 2) + kTarihAyraci + metin.mid(2, 2) + kTarihAyraci + metin.mid(4, 4);
+    // Lists show thousands of dates: each is made in one string.
+    QString noktali(10, Qt::Uninitialized);
+    QChar* p = noktali.data();
+    const QChar* m = metin.constData();
+    p[0] = m[0], p[1] = m[1], p[2] = kTarihAyraci, p[3] = m[2], p[4] = m[3], p[5] = kTarihAyraci;
+    std::copy(m + 4, m + 8, p + 6);
+    return noktali;
 }
 
 QString TarihYilAyGun(const QString& metin)
@@ -160,9 +166,11 @@ bool TarihGecerliMi(const QString& metin)
     const qsizetype n = metin.size();
     if (n != 8 && n != 10)
         return false;
-    const QString gun = metin.mid(0, 2);
-    const QString ay = n == 8 ? metin.mid(2, 2) : metin.mid(3, 2);
-    const QString yil = n == 8 ? metin.mid(4, 4) : metin.mid(6, 4);
+    // Lists check thousands of dates: the parts are read in place.
+    const QStringView m(metin);
+    const QStringView gun = m.mid(0, 2);
+    const QStringView ay = n == 8 ? m.mid(2, 2) : m.mid(3, 2);
+    const QStringView yil = n == 8 ? m.mid(4, 4) : m.mid(6, 4);
     if (!rakamlarMi(gun) || !rakamlarMi(ay) || !rakamlarMi(yil))
         return false;
     const int g = gun.toInt();

@@ -3,12 +3,27 @@
 #include "core/lib/TextHelpers.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace nuvri {
 
 QString DenetimKarakteri(QStringView deger)
 {
-    for (qsizetype i = 0; i < deger.size(); ++i) {
+    const char16_t* birimler = deger.utf16();
+    const qsizetype n = deger.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // Printable ASCII, the usual case, four units at a time: below U+0080, from U+0020 on
+        // (0x60 more reaches bit 7) and not U+007F (one more would).
+        for (constexpr quint64 yedinci = 0x0080008000800080ULL; i + 4 <= n; i += 4) {
+            quint64 blok;
+            std::memcpy(&blok, birimler + i, sizeof blok);
+            if ((blok & 0xFF80FF80FF80FF80ULL) != 0 ||
+                ((blok + 0x0060006000600060ULL) & yedinci) != yedinci ||
+                ((blok + 0x0001000100010001ULL) & yedinci) != 0)
+                break;
+        }
+        if (i >= n)
+            break;
         const QChar c = deger.at(i);
         const char16_t u = c.unicode();
         if (u >= 0x20 && u < 0x7F)

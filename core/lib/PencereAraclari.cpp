@@ -1,6 +1,8 @@
 // The window kit: buttons, boxes, tabs, panels, sizes and the messages around a change.
 #include "core/lib/PencereAraclari.h"
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -159,6 +161,22 @@ void PencereBoyutu(QWidget* pencere, int genislik, int yukseklik, QWidget* sabit
         pencere->setMinimumSize(std::min(pencere->minimumWidth(), alan.width()),
                                 std::min(pencere->minimumHeight(), alan.height()));
     pencere->resize(std::min(genislik, alan.width()), std::min(yukseklik, alan.height()));
+}
+
+QHash<QString, QObject*> AdlarlaBul(const QObject* kok, const QSet<QString>& adlar,
+                                    const QMetaObject& tur)
+{
+    // findChild's order: an object's children, then each child's own in turn.
+    QHash<QString, QObject*> bulunan;
+    const std::function<void(const QObject*)> gez = [&](const QObject* ust) {
+        for (QObject* c : ust->children())
+            if (tur.cast(c) && adlar.contains(c->objectName()) && !bulunan.contains(c->objectName()))
+                bulunan.insert(c->objectName(), c);
+        for (QObject* c : ust->children())
+            gez(c);
+    };
+    gez(kok);
+    return bulunan;
 }
 
 } // namespace nuvri

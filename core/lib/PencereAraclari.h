@@ -6,6 +6,8 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,8 @@
 #include <optional>
 
 class QLineEdit;
+class QObject;
+struct QMetaObject;
 class QPushButton;
 class QTabBar;
 class QWidget;
@@ -63,6 +67,12 @@ auto BekleyerekDegistir(const QString& neYapilamadi, Degisiklik&& degisiklik)
         return std::nullopt;
     }
 }
+
+// The object `kok->findChild` gives for each of the names among the objects of `tur`, all found
+// in one walk under `kok` (a window of hundreds of widgets walked once per name costs as many
+// walks); a name no such object has is left out.
+QHash<QString, QObject*> AdlarlaBul(const QObject* kok, const QSet<QString>& adlar,
+                                    const QMetaObject& tur);
 
 // The largest inside of a window that fits the free area of its screen (the primary one
 // before the window is shown) with the title bar and borders the window manager adds.

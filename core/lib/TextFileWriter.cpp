@@ -163,14 +163,13 @@ char* TextFileWriter::putAsciiStart(char* out, QStringView& text, bool escape) c
 
 char* TextFileWriter::putText(char* out, QStringView text)
 {
-    // Most values are short and ASCII: their characters are their own bytes, in one pass.
-    if (m_asciiAsItIs) {
-        out = putAsciiStart(out, text, false);
-        if (text.isEmpty())
-            return out;
-    }
+    // A code page's encoder copies the ASCII runs itself, several units at a time.
     if (m_encoder)
         return out + m_encoder->encode(text, out, m_unmappable);
+    // Most values are short and ASCII: their characters are their own bytes, in one pass.
+    out = putAsciiStart(out, text, false);
+    if (text.isEmpty())
+        return out;
     // UTF-8: the letters of the Basic Multilingual Plane by hand; from a surrogate on, Qt's
     // encoder says what a pair and a lone one become.
     const char16_t* u = text.utf16();
@@ -262,6 +261,25 @@ void TextFileWriter::writeText(QStringView text)
     QString composed;
     text = BilesikHarfler(text, composed);
     m_used = putText(room(roomFor(text)), text) - m_bytes.constData();
+}
+
+void TextFileWriter::writeFixedLeft(const QString& text, int width)
+{
+    QString composed;
+    const auto [cut, rest] = fixedField(text, width, composed);
+    putField(cut, rest);
+}
+
+void TextFileWriter::writeField(QStringView cut, int width)
+{
+    putField(cut, std::max<qsizetype>(width - KarakterSayisi(cut), 0));
+}
+
+void TextFileWriter::putField(QStringView cut, qsizetype fill)
+{
+    char* out = putText(room(roomFor(cut) + fill), cut);
+    std::memset(out, ' ', static_cast<std::size_t>(fill));
+    m_used = out + fill - m_bytes.constData();
 }
 
 void TextFileWriter::writeXml(QStringView value)

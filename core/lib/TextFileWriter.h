@@ -83,6 +83,10 @@ public:
     // escaped), then endLine. The bytes are those of writeLine over the pieces joined.
     void startLine(int tabs = 0);
     void writeText(QStringView text);
+    // A field `width` characters wide, as appendFixedLeft makes it, written in place.
+    void writeFixedLeft(const QString& text, int width);
+    // The same for a text already composed and cut to the field (IlkKarakterler): only filled.
+    void writeField(QStringView cut, int width);
     void writeXml(QStringView value);
     void endLine();
     // Markup of ASCII characters only (names of elements and attributes, brackets): its bytes
@@ -150,6 +154,7 @@ private:
         return out + n;
     }
     char* putText(char* out, QStringView text);
+    void putField(QStringView cut, qsizetype fill);
     char* putXml(char* out, QStringView value);
     char* putLineEnd(char* out) const;
     // The ASCII units at the start of `text` as their own bytes, the format's set escaped when

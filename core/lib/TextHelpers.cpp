@@ -479,6 +479,9 @@ QStringView BilesikHarfler(QStringView metin, QString& tutucu)
 
 qsizetype KarakterSayisi(QStringView metin)
 {
+    // A text without a unit from U+0300 on holds no surrogate: its units are its characters.
+    if (bilesik(metin))
+        return metin.size();
     qsizetype sayi = metin.size();
     for (qsizetype i = 1; i < metin.size(); ++i)
         if (metin.at(i).isLowSurrogate() && metin.at(i - 1).isHighSurrogate())

@@ -41,34 +41,31 @@ QString hucre(const QStringList& satir, int kolon)
     return satir.value(kolon - 1);
 }
 
-// The records are composed field by field into one reused line: a text with its letters
-// composed, cut at its width by whole characters and filled with blanks (one byte a character
-// in the file, so the record keeps its width), a number with leading zeros.
-void alanEkle(QString& kayit, const QString& metin, int genislik)
-{
-    appendFixedLeft(kayit, metin, genislik);
-}
+// The records are composed field by field straight into the file's bytes: a text with its
+// letters composed, cut at its width by whole characters and filled with blanks (one byte a
+// character in the file, so the record keeps its width), a number with leading zeros.
 
-// What of a text a field of that width writes: its letters composed, cut by whole characters.
-QString yazilanAlan(const QString& metin, int genislik)
+// What of a text a field of that width writes: its letters composed (kept in `tutucu` when they
+// change), cut by whole characters.
+QStringView yazilanAlan(const QString& metin, int genislik, QString& tutucu)
 {
-    return IlkKarakterler(BilesikHarfler(metin), genislik);
+    return IlkKarakterGorunumu(BilesikHarfler(QStringView(metin), tutucu), genislik);
 }
 
 // A number of at least `hane` digits, zeros in front; never negative here.
-void sifirliEkle(QString& kayit, qint64 deger, int hane)
+void sifirliEkle(TextFileWriter& kayit, qint64 deger, int hane)
 {
-    char16_t tampon[24];
-    int n = 0;
+    char tampon[24];
+    char* const son = tampon + sizeof tampon;
+    char* p = son;
     quint64 kalan = static_cast<quint64>(std::max<qint64>(deger, 0));
     do {
-        tampon[n++] = static_cast<char16_t>(u'0' + kalan % 10);
+        *--p = static_cast<char>('0' + kalan % 10);
         kalan /= 10;
     } while (kalan != 0);
-    while (n < hane)
-        tampon[n++] = u'0';
-    std::reverse(tampon, tampon + n);
-    kayit.append(reinterpret_cast<const QChar*>(tampon), n);
+    while (son - p < hane)
+        *--p = '0';
+    kayit.writeAscii(std::string_view(p, static_cast<std::size_t>(son - p)));
 }
 
 // The largest amount in kuruş that the bank's 16-character amount field holds.
@@ -76,10 +73,10 @@ constexpr qint64 kEnBuyukKurus = 999'999'999'999'999;
 
 // An amount in kuruş: 123456 → "0000000001234.56" (13 digits, a point, 2 decimals); the caller
 // has seen that it fits (kEnBuyukKurus).
-void tutarEkle(QString& kayit, qint64 kurus)
+void tutarEkle(TextFileWriter& kayit, qint64 kurus)
 {
     sifirliEkle(kayit, kurus / 100, 13);
-    kayit += u'.';
+    kayit.writeAscii(".");
     sifirliEkle(kayit, kurus % 100, 2);
 }
 
@@ -124,13 +121,13 @@ QString sifirli(qint64 deger, int hane)
     return QString::number(deger).rightJustified(hane, u'0');
 }
 
-// The bank's 11-character number field.
+// The bank's 11-character number field, from the number with its letters composed.
 std::optional<QString> numaraAlani(const QString& numara)
 {
     // 11 or more characters give the first 11 (whole characters), exactly 10 those and a blank.
     if (KarakterSayisi(numara) >= 10) {
-        QString alan;
-        alanEkle(alan, numara, 11);
+        QString alan = IlkKarakterler(numara, 11);
+        alan.resize(alan.size() + 11 - KarakterSayisi(alan), u' ');
         return alan;
     }
     if (numara.isEmpty())
@@ -149,7 +146,7 @@ QString satirKolonu(int satir, int kolon)
 }
 
 // The first character of the text that Windows-1254 cannot hold, if any.
-std::optional<QString> eksikKarakter(const QString& metin)
+std::optional<QString> eksikKarakter(QStringView metin)
 {
     const QString eksik = firstUnmappable(SingleByteCodePage::Cp1254, metin);
     return eksik.isEmpty() ? std::nullopt : std::optional<QString>(eksik);
@@ -163,15 +160,16 @@ QString kodSayfasiHatasi(const QString& yer, const QString& metin)
 }
 
 // A control character (a line feed brought in with a name) would split the fixed-width record
-// it stands in: the file is refused, naming the row and the column.
-std::optional<QString> denetimHatasi(const QString& yer, const QString& yazilan)
+// it stands in: the file is refused, naming the row and the column. `yer` gives the place's
+// name, composed only for a refusal (a row's place costs more than the check of its fields).
+template <typename Yer> std::optional<QString> denetimHatasi(const Yer& yer, QStringView yazilan)
 {
     const QString kod = DenetimKarakteri(yazilan);
     if (kod.isEmpty())
         return std::nullopt;
     return QStringLiteral("%1: dosyada bulunamayan bir denetim karakteri (%2) var; kaydı iki "
                           "satıra bölerdi. Bilgiyi düzeltip yeniden deneyiniz.")
-        .arg(yer, kod);
+        .arg(yer(), kod);
 }
 
 // An amount too large for its field: the field is never widened, the file is refused.
@@ -302,7 +300,8 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
     dosya.yol = oturum().gProgramYolu + u'/' + dosyaAdi(banka, *kod, *altKod, saat);
 
     const QString aciklama = BilesikHarfler(odeme.bordroAciklamasi);
-    if (const auto hata = denetimHatasi(QStringLiteral("\"Bordro Açıklaması\""), aciklama)) {
+    if (const auto hata =
+            denetimHatasi([] { return QStringLiteral("\"Bordro Açıklaması\""); }, aciklama)) {
         dosya.hata = *hata;
         return dosya;
     }
@@ -316,39 +315,42 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
 
     TextFileWriter yazici(TextFileFormat{TextEncoding::Cp1254, LineEnd::CrLf, false, {}, {}});
     yazici.reserve((static_cast<qsizetype>(satirlar.size()) + 2) * 320);
-    QString kayit;
-    kayit.reserve(400);
-    kayit += u'H';
-    sifirliEkle(kayit, *kod, 5);
-    sifirliEkle(kayit, *altKod, 3);
-    kayit += saat.date().toString(QStringLiteral("yyMMdd")) +
-             saat.time().toString(QStringLiteral("hhmm")) +
-             saat.date().toString(QStringLiteral("yyyyMMdd")) + aciklama.trimmed();
-    yazici.writeLine(kayit);
+    yazici.writeAscii("H");
+    sifirliEkle(yazici, *kod, 5);
+    sifirliEkle(yazici, *altKod, 3);
+    yazici.writeText(saat.date().toString(QStringLiteral("yyMMdd")) +
+                     saat.time().toString(QStringLiteral("hhmm")) +
+                     saat.date().toString(QStringLiteral("yyyyMMdd")) + aciklama.trimmed());
+    yazici.endLine();
     // What every detail record shares after its sequence number, and ends with.
     const QString odemeAlanlari = QStringLiteral("M0199") + tarihAlani;
-    QString aciklamaAlani;
-    alanEkle(aciklamaAlani, aciklama, 100);
+    TextFileWriter kayitSonu(yazici.format());
+    kayitSonu.writeFixedLeft(aciklama, 100);
     qint64 toplam = 0; // kuruş
     for (const ZiraatSatiri& s : satirlar) {
-        // What of each text goes into the record, and the text it comes from, both as the file
-        // writes them.
+        // What of each text goes into the record, as the file writes it, and the text it comes
+        // from (named, composed, only in a refusal).
         const QString numaraMetni = BilesikHarfler(s.numara);
         const std::optional<QString> numara = numaraAlani(numaraMetni);
+        QString tutucu[4];
         const struct {
             int kolon;
-            QString metin;
-            QString yazilan;
-        } alanlar[] = {{9, BilesikHarfler(s.adAlani), yazilanAlan(s.adAlani, 30)},
-                       {10, BilesikHarfler(s.soyadAlani), yazilanAlan(s.soyadAlani, 60)},
-                       {4, BilesikHarfler(s.iban), yazilanAlan(s.iban, 26)},
-                       {3, numaraMetni, numara.value_or(yazilanAlan(numaraMetni, 11))}};
+            const QString& metin;
+            QStringView yazilan;
+        } alanlar[] = {{9, s.adAlani, yazilanAlan(s.adAlani, 30, tutucu[0])},
+                       {10, s.soyadAlani, yazilanAlan(s.soyadAlani, 60, tutucu[1])},
+                       {4, s.iban, yazilanAlan(s.iban, 26, tutucu[2])},
+                       {3, numaraMetni,
+                        numara ? QStringView(*numara) : yazilanAlan(numaraMetni, 11, tutucu[3])}};
+        const QStringView ad = alanlar[0].yazilan;
+        const QStringView soyad = alanlar[1].yazilan;
+        const QStringView iban = alanlar[2].yazilan;
         for (const auto& a : alanlar) {
-            // The row and column are put into words only for a refusal.
-            if (DenetimKarakteri(a.yazilan).isEmpty())
-                continue;
-            dosya.hata = *denetimHatasi(satirKolonu(s.sira, a.kolon), a.yazilan);
-            return dosya;
+            const auto yer = [&s, &a] { return satirKolonu(s.sira, a.kolon); };
+            if (const auto hata = denetimHatasi(yer, a.yazilan)) {
+                dosya.hata = *hata;
+                return dosya;
+            }
         }
         if (!numara) {
             dosya.hata = satirKolonu(s.sira, 3) +
@@ -359,44 +361,46 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
                                     .arg(s.numara));
             return dosya;
         }
-        kayit.truncate(0); // the room stays for the next record
-        kayit += u'D';
-        sifirliEkle(kayit, s.sira, 7);
-        kayit += odemeAlanlari;
-        if (tip == ZiraatDosyaTipi::Tip2Iban) {
-            kayit += QLatin1String("000000000");
-        } else {
-            const qint64 bankaKodu = ibanParcasi(s.iban, 5, 5);
-            if (bankaKodu > 9999) {
-                dosya.hata = satirKolonu(s.sira, 4) +
-                             QStringLiteral(": \"%1\" numarasının banka kodu dört haneye sığmıyor.")
-                                 .arg(s.iban);
-                return dosya;
-            }
-            sifirliEkle(kayit, bankaKodu, 4);
-            sifirliEkle(kayit, ibanParcasi(s.iban, 11, 4), 5);
-            alanEkle(kayit, s.iban, 26);
+        const std::optional<qint64> bankaKodu = tip == ZiraatDosyaTipi::Tip2Iban
+                                                    ? std::nullopt
+                                                    : std::optional(ibanParcasi(s.iban, 5, 5));
+        if (bankaKodu > 9999) {
+            dosya.hata =
+                satirKolonu(s.sira, 4) +
+                QStringLiteral(": \"%1\" numarasının banka kodu dört haneye sığmıyor.").arg(s.iban);
+            return dosya;
         }
-        alanEkle(kayit, s.iban, 26);
-        kayit.resize(kayit.size() + 16, u' ');
         const qint64 tutar = kurusu(s.tutar);
         if (tutar > kEnBuyukKurus) {
             dosya.hata = sigmayanTutar(satirKolonu(s.sira, 8), tutar);
             return dosya;
         }
-        tutarEkle(kayit, tutar);
-        alanEkle(kayit, s.adAlani, 30);
-        alanEkle(kayit, s.soyadAlani, 60);
-        kayit += *numara;
-        kayit += aciklamaAlani;
         const int eksikOnce = yazici.unmappableCharacters();
-        yazici.writeLine(kayit);
+        yazici.writeAscii("D");
+        sifirliEkle(yazici, s.sira, 7);
+        yazici.writeText(odemeAlanlari);
+        if (!bankaKodu) {
+            yazici.writeAscii("000000000");
+        } else {
+            sifirliEkle(yazici, *bankaKodu, 4);
+            sifirliEkle(yazici, ibanParcasi(s.iban, 11, 4), 5);
+            yazici.writeField(iban, 26);
+        }
+        yazici.writeField(iban, 26);
+        yazici.writeField({}, 16);
+        tutarEkle(yazici, tutar);
+        yazici.writeField(ad, 30);
+        yazici.writeField(soyad, 60);
+        yazici.writeText(*numara);
+        yazici.append(kayitSonu);
+        yazici.endLine();
         // A letter the code page lacks would be written as "?": the file is refused, naming the
         // field that holds it.
         if (yazici.unmappableCharacters() != eksikOnce) {
             for (const auto& a : alanlar) {
                 if (eksikKarakter(a.yazilan)) {
-                    dosya.hata = kodSayfasiHatasi(satirKolonu(s.sira, a.kolon), a.metin);
+                    dosya.hata =
+                        kodSayfasiHatasi(satirKolonu(s.sira, a.kolon), BilesikHarfler(a.metin));
                     return dosya;
                 }
             }
@@ -407,12 +411,11 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
         dosya.hata = sigmayanTutar(QStringLiteral("\"Toplam Tutar\""), toplam);
         return dosya;
     }
-    kayit.truncate(0);
-    kayit += u'T';
-    sifirliEkle(kayit, static_cast<qint64>(satirlar.size()), 7);
-    tutarEkle(kayit, toplam);
-    yazici.writeLine(kayit);
-    dosya.baytlar = yazici.bytes();
+    yazici.writeAscii("T");
+    sifirliEkle(yazici, static_cast<qint64>(satirlar.size()), 7);
+    tutarEkle(yazici, toplam);
+    yazici.endLine();
+    dosya.baytlar = yazici.takeBytes();
     return dosya;
 }
 

@@ -268,6 +268,23 @@ bool SpreadGrid::setText(int row, int col, const QString& text)
     return true;
 }
 
+void SpreadGrid::setNewCell(int row, int col, const QString& text, std::optional<CellType> ownType)
+{
+    if (row < 1 || row > maxRows() || col < 1 || col > maxCols())
+        return;
+    if (item(row, col)) {
+        if (ownType)
+            setCellType(row, col, *ownType);
+        setText(row, col, text);
+        return;
+    }
+    auto* it = new SpreadCell(
+        normalisedAs(ownType.value_or(m_colTypes.value(col, CellType::Text)), row, col, text));
+    if (ownType)
+        it->setData(roles::Type, int(*ownType));
+    m_table->setItem(row - 1, col - 1, it);
+}
+
 void SpreadGrid::setPictures(const QList<QPixmap>& pictures)
 {
     m_pictures = pictures;
@@ -276,7 +293,12 @@ void SpreadGrid::setPictures(const QList<QPixmap>& pictures)
 
 QString SpreadGrid::normalised(int row, int col, const QString& text) const
 {
-    switch (cellType(row, col)) {
+    return normalisedAs(cellType(row, col), row, col, text);
+}
+
+QString SpreadGrid::normalisedAs(CellType type, int row, int col, const QString& text) const
+{
+    switch (type) {
     case CellType::Number:
         if (const auto v = values::parseNumber(text))
             return values::formatNumber(*v, decimals(row, col));

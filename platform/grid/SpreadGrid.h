@@ -88,6 +88,12 @@ public:
     void setNumber(int row, int col, double value);
     QDate date(int row, int col) const;
     void setDate(int row, int col, const QDate& date);
+    // A list of many cells written into places that have no cell yet: the cell is made whole
+    // first (the text as setText writes it, in the form of `ownType` when given, else of its
+    // column's type; its own type) and then joins the table, so the view is told of it once, not
+    // once a value. A place that has a cell takes the same values one by one (setCellType,
+    // setText).
+    void setNewCell(int row, int col, const QString& text, std::optional<CellType> ownType);
     bool isChecked(int row, int col) const;
     void setChecked(int row, int col, bool checked);
     // A combo cell's items come from the cell, else from its column.
@@ -280,6 +286,7 @@ private:
     // Sets a colour role of the cell; a new cell gets it before it joins the table.
     void cellRole(int row, int col, int role, const QColor& colour);
     QString normalised(int row, int col, const QString& text) const;
+    QString normalisedAs(CellType type, int row, int col, const QString& text) const;
     void userEdit(int row, int col, const QString& text);
     void userToggle(int row, int col);
     void userButton(int row, int col);

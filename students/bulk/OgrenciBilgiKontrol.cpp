@@ -8,6 +8,11 @@
 #include "platform/db/TurkishCollation.h"
 #include "students/records/OgrenciListeleri.h"
 
+#include <QHash>
+
+#include <iterator>
+#include <utility>
+
 namespace nuvri {
 
 namespace {
@@ -28,6 +33,18 @@ TarihSutunlari tarihSutunlari(bool okulSgkTarihleri)
     return {QStringLiteral("Ogr_calistigi_ise_giris_tarihi"),
             QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi"),
             QStringLiteral("İşe Giriş Tarihi"), QStringLiteral("İşten Çıkış Tarihi")};
+}
+
+// The columns the save writes, in the order the check keeps their stored values, lower case.
+QStringList kayitliSutunlar(const TarihSutunlari& tarih)
+{
+    return {QStringLiteral("ogr_yasi"),
+            QStringLiteral("ogr_bolum_adi"),
+            QStringLiteral("ogr_dali"),
+            QStringLiteral("ogr_sinif"),
+            QStringLiteral("ogr_calistigi_isyerinin_adi"),
+            tarih.giris.toLower(),
+            tarih.cikis.toLower()};
 }
 
 // The columns as the grid heads them, their values as it shows them.
@@ -120,10 +137,26 @@ QList<KontrolSatiri> OgrencileriKontrolEt(const KontrolTanimlari& t, bool okulSg
                        "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
                        "ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_")
             .arg(tarih.giris, tarih.cikis);
+    // The places in the query of the columns the save writes (kayitliSutunlar).
+    constexpr int kayitliYerler[] = {3, 5, 6, 7, 8, 9, 10};
+    // Most students share their field, branch, class and workplace: each set is asked once per
+    // text met (the same text gives the same answer).
+    const auto yanitlari = [](const TanimKumesi& kume) {
+        return [&kume, yanitlar = QHash<QString, std::pair<bool, QString>>()](
+                   const QString& ad) mutable -> std::pair<bool, QString> {
+            auto it = yanitlar.constFind(ad);
+            if (it == yanitlar.constEnd())
+                it = yanitlar.insert(ad, {kume.icerir(ad), kume.deger(ad)});
+            return *it;
+        };
+    };
+    auto alanda = yanitlari(t.alanKumesi);
+    auto dalda = yanitlari(t.dalKumesi);
+    auto sinifta = yanitlari(t.sinifKumesi);
+    auto isletmede = yanitlari(t.isletmeKumesi);
     QList<KontrolSatiri> liste;
-    const std::vector<QVariantList> satirlar = ogrenciDb().rows(sql);
-    liste.reserve(static_cast<qsizetype>(satirlar.size()));
-    for (const QVariantList& r : satirlar) {
+    // Each row is checked as the query steps, none kept.
+    ogrenciDb().eachRow(sql, {}, [&](const QVariantList& r) {
         KontrolSatiri s;
         s.kayitli = {r.value(0).toString(), r.value(1).toString(), r.value(2).toString()};
         const QString adi = NullTrim(r.value(1));
@@ -134,25 +167,22 @@ QList<KontrolSatiri> OgrencileriKontrolEt(const KontrolTanimlari& t, bool okulSg
         const QString isletme = NullTrim(r.value(8));
         const QString giris = NullTrim(r.value(9));
 
-        if (alan.isEmpty() || !t.alanKumesi.icerir(alan))
+        const std::pair<bool, QString> sinifi = sinifta(sinif);
+        if (alan.isEmpty() || !alanda(alan).first)
             s.hatalar.insert(Alan);
-        if (dal.isEmpty() || !t.dalKumesi.icerir(dal))
+        if (dal.isEmpty() || !dalda(dal).first)
             s.hatalar.insert(Dal);
-        if (sinif.isEmpty() || !t.sinifKumesi.icerir(sinif))
+        if (sinif.isEmpty() || !sinifi.first)
             s.hatalar.insert(Sinif);
-        if (isletme.isEmpty() || !t.isletmeKumesi.icerir(isletme))
+        if (isletme.isEmpty() || !isletmede(isletme).first)
             s.hatalar.insert(Isletme);
         // Only a missing date: its form is the date cell's business.
         if (giris.isEmpty())
             s.hatalar.insert(Giris);
 
-        for (const auto& [sutun, sira] :
-             {std::pair{QStringLiteral("ogr_yasi"), 3},
-              std::pair{QStringLiteral("ogr_bolum_adi"), 5},
-              std::pair{QStringLiteral("ogr_dali"), 6}, std::pair{QStringLiteral("ogr_sinif"), 7},
-              std::pair{QStringLiteral("ogr_calistigi_isyerinin_adi"), 8},
-              std::pair{tarih.giris.toLower(), 9}, std::pair{tarih.cikis.toLower(), 10}})
-            s.degerler.insert(sutun, r.value(sira));
+        s.degerler.reserve(qsizetype(std::size(kayitliYerler)));
+        for (const int sira : kayitliYerler)
+            s.degerler.append(r.value(sira));
         s.hucreler = {NullTrim(r.value(0)),
                       adi + u' ' + soyadi,
                       adi,
@@ -162,14 +192,14 @@ QList<KontrolSatiri> OgrencileriKontrolEt(const KontrolTanimlari& t, bool okulSg
                       alan,
                       dal,
                       sinif,
-                      t.sinifKumesi.deger(sinif),
+                      sinifi.second,
                       isletme,
                       s.hatalar.isEmpty() ? QString() : QStringLiteral("X"),
                       KayitliTarihMetni(r.value(9)),
                       KayitliTarihMetni(r.value(10)),
                       NullTrim(r.value(11))};
         liste.append(std::move(s));
-    }
+    });
     return liste;
 }
 
@@ -178,6 +208,15 @@ KontrolDegerleri KontrolDegerleriniAl(const KontrolSatiri& s)
     using namespace kontrol;
     return {s.hucre(Yas),     s.hucre(Alan),  s.hucre(Dal),  s.hucre(Sinif),
             s.hucre(Isletme), s.hucre(Giris), s.hucre(Cikis)};
+}
+
+KayitliSatir KontrolKayitliSatiri(const QVariantList& degerler, bool okulSgkTarihleri)
+{
+    const QStringList sutunlar = kayitliSutunlar(tarihSutunlari(okulSgkTarihleri));
+    KayitliSatir satir;
+    for (qsizetype i = 0; i < sutunlar.size() && i < degerler.size(); ++i)
+        satir.insert(sutunlar.at(i), degerler.at(i));
+    return satir;
 }
 
 TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>& satirlar,
@@ -190,6 +229,8 @@ TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>
         if (s.okunan == s.duzelti)
             continue;
         const QString kim = OgrenciTanimi(s.kayitli);
+        const KayitliSatir kayitliDegerler =
+            KontrolKayitliSatiri(s.kayitliDegerler, okulSgkTarihleri);
         SutunDegerleri yeni;
         SutunDegerleri listelenenBicim;
         QStringList hatalar;
@@ -214,7 +255,7 @@ TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>
             yeni.emplace_back(sutun, *deger);
             // A stored date of another form is shown as it stands.
             listelenenBicim.emplace_back(
-                sutun, HucreTarihi(eski).value_or(s.kayitliDegerler.value(sutun.toLower())));
+                sutun, HucreTarihi(eski).value_or(kayitliDegerler.value(sutun.toLower())));
         };
         const KontrolDegerleri& o = s.okunan;
         const KontrolDegerleri& d = s.duzelti;
@@ -238,7 +279,7 @@ TopluBilgiKayitSonucu KontrolDuzeltmeleriniKaydet(const QList<KontrolDuzeltmesi>
                 continue;
             }
             const SatirBirlestirmeSonucu birlesme =
-                TopluSatirBirlestir(db, *satir, s.kayitli, s.kayitliDegerler, listelenenBicim, yeni,
+                TopluSatirBirlestir(db, *satir, s.kayitli, kayitliDegerler, listelenenBicim, yeni,
                                     kontrolEtiketleri(tarih), sonuc);
             if (!birlesme.yazilir())
                 continue;

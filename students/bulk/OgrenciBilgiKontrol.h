@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <map>
 
@@ -77,7 +78,9 @@ struct KontrolSatiri {
     OgrenciAnahtari kayitli; // number and names as stored
     QStringList hucreler;    // the 15 cells, column 1 at index 0
     QSet<int> hatalar;       // the columns whose check failed
-    KayitliSatir degerler;   // the columns the save writes, as stored when checked
+    // The columns the save writes (yaş, field, branch, class, workplace, entry and leaving
+    // dates, in that order) as stored when checked; the save names them (KontrolKayitliSatiri).
+    QVariantList degerler;
 
     QString hucre(int sutun) const { return hucreler.value(sutun - 1); }
 };
@@ -104,8 +107,12 @@ struct KontrolDuzeltmesi {
     OgrenciAnahtari kayitli;
     KontrolDegerleri okunan;  // as the check filled them
     KontrolDegerleri duzelti; // as the grid holds them now
-    KayitliSatir kayitliDegerler; // KontrolSatiri::degerler
+    QVariantList kayitliDegerler; // KontrolSatiri::degerler
 };
+
+// A row's stored values (KontrolSatiri::degerler) under their lower-case column names, as the
+// merge of the save reads them.
+KayitliSatir KontrolKayitliSatiri(const QVariantList& degerler, bool okulSgkTarihleri);
 
 // Writes the changed cells of each row; unchanged rows are not touched. The caller has checked
 // the write right.

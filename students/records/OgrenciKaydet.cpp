@@ -15,6 +15,8 @@
 #include "students/records/OgrenciListeleri.h"
 #include "students/records/OgrenciYazici.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace nuvri {
@@ -202,14 +204,22 @@ const OgrenciMetinAlani* metinAlani(const QString& sutun)
 // Where a field stands in the window: the text boxes in their order, then the others.
 int alanSirasi(const QString& sutun)
 {
-    const std::vector<OgrenciMetinAlani>& kutular = OgrenciMetinAlanlari();
-    for (size_t i = 0; i < kutular.size(); ++i)
-        if (kutular[i].sutun.compare(sutun, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i) + 1000;
+    // The window's boxes by their columns (the first box of a column), found by the column's
+    // name in small letters (the names are ASCII), made once.
+    static const QHash<QString, int> siralar = [] {
+        QHash<QString, int> h;
+        const std::vector<OgrenciMetinAlani>& kutular = OgrenciMetinAlanlari();
+        for (size_t i = kutular.size(); i-- > 0;)
+            h[kutular[i].sutun.toLower()] = static_cast<int>(i) + 1000;
+        return h;
+    }();
+    const QString kucuk = sutun.toLower();
+    if (const auto it = siralar.constFind(kucuk); it != siralar.constEnd())
+        return *it;
     static const QStringList onceler{QStringLiteral("ogr_numarasi"), QStringLiteral("ogr_sinif"),
                                      QStringLiteral("ogr_bolum_adi"), QStringLiteral("ogr_dali"),
                                      QStringLiteral("ogr_koordinator_ogretmen")};
-    const qsizetype once = onceler.indexOf(sutun.toLower());
+    const qsizetype once = onceler.indexOf(kucuk);
     return once >= 0 ? static_cast<int>(once) : 2000;
 }
 
@@ -471,13 +481,18 @@ SutunDegerleri OgrenciKayitSutunlari(const OgrenciEkrani& e)
         degerler.insert(QStringLiteral("Ogr_Ogretmen_Adi"), e.ogretmenAdi.trimmed());
         degerler.insert(QStringLiteral("Ogr_Ogretmen_Soyadi"), e.ogretmenSoyadi.trimmed());
     }
-    SutunDegerleri sutunlar;
+    // The window's order, so that a message names the fields as the clerk meets them: each
+    // column's place found once, the columns sorted by it.
+    std::vector<std::pair<int, std::pair<QString, QVariant>>> sirali;
+    sirali.reserve(static_cast<size_t>(degerler.size()));
     for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
-        sutunlar.emplace_back(it.key(), it.value());
-    // The window's order, so that a message names the fields as the clerk meets them.
-    std::sort(sutunlar.begin(), sutunlar.end(), [](const auto& a, const auto& b) {
-        return alanSirasi(a.first) < alanSirasi(b.first);
-    });
+        sirali.push_back({alanSirasi(it.key()), {it.key(), it.value()}});
+    std::sort(sirali.begin(), sirali.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    SutunDegerleri sutunlar;
+    sutunlar.reserve(sirali.size() + 1);
+    for (auto& [sira, sutun] : sirali)
+        sutunlar.push_back(std::move(sutun));
     sutunlar.emplace_back(kAtananKoordinatorAlani, atananMetni(atananlar));
     return sutunlar;
 }

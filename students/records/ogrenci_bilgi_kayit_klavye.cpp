@@ -3,6 +3,7 @@
 // boxes of a loaded student lock themselves.
 #include "students/records/ogrenci_bilgi_kayit.h"
 
+#include "core/lib/PencereAraclari.h"
 #include "core/lib/ProgressHelpers.h"
 #include "platform/ui/Dialogs.h"
 #include "students/records/OgrenciAlanlari.h"
@@ -144,8 +145,9 @@ void ogrenci_bilgi_kayit::klavyeKur()
         adlar.insert(QString::fromLatin1(a.kontrol));
     for (const OgrenciTarihKutusu& k : OgrenciTarihKutulari())
         adlar.insert(k.kontrol);
+    const QHash<QString, QObject*> bulunan = AdlarlaBul(this, adlar, QWidget::staticMetaObject);
     for (const QString& ad : adlar) {
-        QWidget* w = findChild<QWidget*>(ad);
+        auto* w = static_cast<QWidget*>(bulunan.value(ad));
         if (!w)
             continue;
         w->installEventFilter(this);

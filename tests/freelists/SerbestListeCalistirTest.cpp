@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace nuvri::test {
 namespace {
 
@@ -170,6 +172,54 @@ TEST_F(SerbestListeCalistir, CodedValuesAreShownAsWordsAndDatesDotted)
     EXPECT_EQ(calistir({sutun(QStringLiteral("Engelli"))}), QStringList{QStringLiteral("Yok")});
     EXPECT_EQ(m_sonuc.cellType(1, 1), grid::CellType::Text);
     EXPECT_EQ(calistir({sutun(QStringLiteral("Adi"))}), QStringList{QString()});
+}
+
+// Each column of a list finds its decoding once for all its rows: in a list of many columns each
+// shows what it shows beside the number alone, cell for cell, with its cells' kinds and locks.
+// The lists alone put every column in the same place, so a decimal column comes after a whole
+// number there and must still show its decimals.
+TEST_F(SerbestListeCalistir, EachColumnOfAListShowsWhatItShowsAlone)
+{
+    yilSql(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Nufus_KanGrubu = '3', ogr_cinsiyeti = 'K', "
+                          "ogr_dogum_tarihi = '06092008', Ogr_Isguvenligi_Belge_Sayi = 12 "
+                          "WHERE Ogr_Numarasi IN ('1', '3')"));
+    const QStringList adlar = {QStringLiteral("nufus_kangrubu"), QStringLiteral("Adi"),
+                               QStringLiteral("Engelli"), QStringLiteral("Cinsiyeti"),
+                               QStringLiteral("Dogum_Tarihi"), QStringLiteral("Isguvenligi_Belge_Sayi"),
+                               QStringLiteral("Puan"), QStringLiteral("Sigorta_Giris_Tarihi")};
+    const SecilenSutun numara = sutun(QStringLiteral("Numarasi"));
+    std::vector<SecilenSutun> hepsi{numara};
+    // Each column's cells by the row's student number.
+    std::vector<std::map<QString, std::pair<QString, grid::CellType>>> tekTek;
+    for (const QString& ad : adlar) {
+        const QString alan = yil().field(QStringLiteral("OgrenciBilgisi"), QStringLiteral("Ogr_") + ad)->name;
+        hepsi.push_back(sutun(alan.mid(4)));
+        const QStringList numaralar = calistir({numara, hepsi.back()});
+        auto& hucreler = tekTek.emplace_back();
+        for (int r = 1; r <= m_sonuc.maxRows(); ++r) {
+            EXPECT_TRUE(m_sonuc.isLocked(r, 2));
+            hucreler[numaralar.at(r - 1)] = {m_sonuc.text(r, 2), m_sonuc.cellType(r, 2)};
+        }
+    }
+    const QStringList numaralar = calistir(hepsi);
+    ASSERT_EQ(m_sonuc.maxCols(), int(hepsi.size()));
+    ASSERT_EQ(m_sonuc.maxRows(), 5);
+    for (int c = 2; c <= m_sonuc.maxCols(); ++c) {
+        SCOPED_TRACE(adlar.at(c - 2).toStdString());
+        for (int r = 1; r <= m_sonuc.maxRows(); ++r) {
+            const auto alone = tekTek[size_t(c - 2)].at(numaralar.at(r - 1));
+            EXPECT_EQ(m_sonuc.text(r, c), alone.first) << r;
+            EXPECT_EQ(m_sonuc.cellType(r, c), alone.second) << r;
+            EXPECT_TRUE(m_sonuc.isLocked(r, c)) << r;
+        }
+    }
+    const int ali = int(numaralar.indexOf(QStringLiteral("1"))) + 1;
+    EXPECT_EQ(m_sonuc.text(ali, 2), QStringLiteral("B(Rh+)"));
+    EXPECT_EQ(m_sonuc.text(ali, 5), QStringLiteral("Kız"));
+    EXPECT_EQ(m_sonuc.text(ali, 6), QStringLiteral("06.09.2008"));
+    EXPECT_EQ(m_sonuc.text(ali, 4), QStringLiteral("Var"));
+    EXPECT_EQ(m_sonuc.text(ali, 7), QStringLiteral("12"));
+    EXPECT_EQ(m_sonuc.text(ali, 8), QStringLiteral("2,50"));
 }
 
 TEST_F(SerbestListeCalistir, ColumnsTakeTheirHeadingWidthAndKindAndEveryCellIsLocked)

@@ -116,6 +116,64 @@ TEST_F(BilgiKontrolTesti, EksikVeTanimsizDegerlerBoyanirVeSatirXAlir)
     EXPECT_EQ(g->cellBackColor(deniz, Sinif), QColor(0, 255, 255));
 }
 
+// The check asks each definition set once per text it meets: a text repeated over rows and
+// columns still gets each set's own answer (a field's name as a branch is no branch), the same
+// class its level on every row, and a name that differs in letter case or blanks its set's answer.
+TEST_F(BilgiKontrolTesti, TekrarlananMetinlerHerSutundaKendiTanimiylaDenetlenir)
+{
+    ogrenciDb().execute(QStringLiteral("DELETE FROM OgrenciBilgisi"));
+    for (int i = 0; i < 3; ++i) {
+        ekle(QString::number(10 + i), QStringLiteral("Dal%1").arg(i), QStringLiteral("Alan"),
+             QStringLiteral("Bilişim"), QStringLiteral("Bilişim"), QStringLiteral("12B"),
+             QStringLiteral("Alfa Yapı"), QStringLiteral("01092024"));
+        ekle(QString::number(20 + i), QStringLiteral("Tam%1").arg(i), QStringLiteral("Alan"),
+             QStringLiteral("BİLİŞİM "), QStringLiteral("ağ"), QStringLiteral("12B"),
+             QStringLiteral("Ağ"), QStringLiteral("01092024"));
+    }
+    const QList<KontrolSatiri> satirlar = OgrencileriKontrolEt(KontrolTanimlariniOku(), false);
+    ASSERT_EQ(satirlar.size(), 6);
+    for (const KontrolSatiri& s : satirlar) {
+        SCOPED_TRACE(s.hucre(Adi).toStdString());
+        EXPECT_EQ(s.hucre(Seviye), QStringLiteral("12"));
+        if (s.hucre(Adi).startsWith(u'D'))
+            EXPECT_EQ(s.hatalar, (QSet<int>{Dal}));
+        else
+            EXPECT_EQ(s.hatalar, (QSet<int>{Isletme}));
+    }
+}
+
+// The check keeps each row's stored values of the columns the save writes in a list; the save
+// names them so, in either date mode, as the row holds them.
+TEST_F(BilgiKontrolTesti, KayitliDegerlerSutunAdlariylaSatirdakiGibidir)
+{
+    ogrenciDb().execute(QStringLiteral(
+        "UPDATE OgrenciBilgisi SET Ogr_Yasi = '16', Ogr_calistigi_isden_ayrilis_tarihi = '30062025', "
+        "Ogr_OKUL_SGK_BASLAMA_TARIHI = '02092024', Ogr_OKUL_SGK_BITIS_TARIHI = '27062025'"));
+    for (const bool okulSgk : {false, true}) {
+        SCOPED_TRACE(okulSgk);
+        const QList<KontrolSatiri> satirlar = OgrencileriKontrolEt(KontrolTanimlariniOku(), okulSgk);
+        ASSERT_FALSE(satirlar.isEmpty());
+        for (const KontrolSatiri& s : satirlar) {
+            const KayitliSatir kayitli = KontrolKayitliSatiri(s.degerler, okulSgk);
+            QStringList sutunlar{QStringLiteral("Ogr_Yasi"), QStringLiteral("Ogr_Bolum_Adi"),
+                                 QStringLiteral("Ogr_Dali"), QStringLiteral("Ogr_Sinif"),
+                                 QStringLiteral("Ogr_calistigi_isyerinin_adi")};
+            sutunlar << (okulSgk ? QStringList{QStringLiteral("Ogr_OKUL_SGK_BASLAMA_TARIHI"),
+                                               QStringLiteral("Ogr_OKUL_SGK_BITIS_TARIHI")}
+                                 : QStringList{QStringLiteral("Ogr_calistigi_ise_giris_tarihi"),
+                                               QStringLiteral("Ogr_calistigi_isden_ayrilis_tarihi")});
+            ASSERT_EQ(kayitli.size(), sutunlar.size());
+            const QVariantList satir = ogrenciDb().rows(
+                QStringLiteral("SELECT ") + sutunlar.join(QStringLiteral(", ")) +
+                    QStringLiteral(" FROM OgrenciBilgisi WHERE Ogr_Numarasi = ? AND Ogr_Adi = ?"),
+                {s.kayitli.numara, s.kayitli.adi}).front();
+            for (qsizetype i = 0; i < sutunlar.size(); ++i)
+                EXPECT_EQ(kayitli.value(sutunlar.at(i).toLower()), satir.at(i))
+                    << sutunlar.at(i).toStdString();
+        }
+    }
+}
+
 TEST_F(BilgiKontrolTesti, KayitYalnizDegisenHucreleriYazarKayitliNumaraIleBulur)
 {
     const QStringList once = dokum();

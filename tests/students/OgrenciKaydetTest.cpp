@@ -4,6 +4,7 @@
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
+#include "students/records/OgrenciAlanlari.h"
 #include "students/records/OgrenciKaydet.h"
 #include "students/records/ogrenci_bilgi_kayit.h"
 #include "tests/students/OgrenciTestDestegi.h"
@@ -218,6 +219,38 @@ TEST(OgrenciSutunlari, DogumTarihleriBirbirininYerineGecerSonOncekiIsyeriEnGecCi
     EXPECT_EQ(d.value(QStringLiteral("Ogr_onceki_ise_giris_tarihi")), QStringLiteral("01022023"));
     e.oncekiIsyerleri = {{QStringLiteral("Gama"), QString(), QStringLiteral("yok")}};
     EXPECT_EQ(OgrenciSutunDegerleri(e).value(QStringLiteral("Ogr_onceki_isyeri")), QString());
+}
+
+// The saved columns come in the window's order, so that a message names the fields as the clerk
+// meets them: the number, class, field, branch and coordinator first, then the boxes' columns in
+// the order of their boxes (a column by its first box, its name in any letter case), the others
+// after, and the extra coordinators last.
+TEST(OgrenciSutunlari, KaydedilenSutunlarPencereninSirasiyla)
+{
+    const std::vector<OgrenciMetinAlani>& kutular = OgrenciMetinAlanlari();
+    const QStringList onceler{QStringLiteral("ogr_numarasi"), QStringLiteral("ogr_sinif"),
+                              QStringLiteral("ogr_bolum_adi"), QStringLiteral("ogr_dali"),
+                              QStringLiteral("ogr_koordinator_ogretmen")};
+    const auto sirasi = [&](const QString& sutun) {
+        for (size_t i = 0; i < kutular.size(); ++i)
+            if (kutular[i].sutun.compare(sutun, Qt::CaseInsensitive) == 0)
+                return int(i) + 1000;
+        const qsizetype once = onceler.indexOf(sutun.toLower());
+        return once >= 0 ? int(once) : 2000;
+    };
+    OgrenciEkrani e;
+    e.numara = QStringLiteral("15");
+    e.koordinator = QStringLiteral("Mehmet Yılmaz");
+    const SutunDegerleri sutunlar = OgrenciKayitSutunlari(e);
+    ASSERT_GT(sutunlar.size(), size_t(20));
+    EXPECT_EQ(sutunlar.back().first, kAtananKoordinatorAlani);
+    int onceki = -1;
+    for (size_t i = 0; i + 1 < sutunlar.size(); ++i) {
+        SCOPED_TRACE(sutunlar[i].first.toStdString());
+        EXPECT_LE(onceki, sirasi(sutunlar[i].first));
+        onceki = sirasi(sutunlar[i].first);
+    }
+    EXPECT_EQ(sutunlar.front().first.toLower(), QStringLiteral("ogr_numarasi"));
 }
 
 TEST_F(OgrenciKayitTesti, KutularSutunlarindanUzunYaziAlmaz)

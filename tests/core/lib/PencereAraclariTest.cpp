@@ -144,3 +144,51 @@ TEST(PencereAraclari, EnterPressesTheFocusedButtonAndNoButtonFromABox)
 
 }  // namespace
 }  // namespace nuvri
+
+namespace nuvri {
+namespace {
+
+// Finding many names in one walk gives, for each, what findChild gives: the first of that name
+// in its order (a parent's children before their own), a widget of another kind under the same
+// name passed over, a name nothing carries left out.
+TEST(AdlarlaBul, HerAdIcinFindChildinVerdiginiVerir)
+{
+    QWidget kok;
+    auto* ic = new QWidget(&kok);
+    auto* derin = new QWidget(ic);
+    auto* derindeki = new QPushButton(derin);
+    derindeki->setObjectName(QStringLiteral("a"));
+    auto* ustteki = new QPushButton(&kok); // made later, but a child of the root: found first
+    ustteki->setObjectName(QStringLiteral("a"));
+    auto* kutu = new QLineEdit(ic);
+    kutu->setObjectName(QStringLiteral("b"));
+    auto* dugme = new QPushButton(derin);
+    dugme->setObjectName(QStringLiteral("b"));
+    auto* ikinci = new QPushButton(ic);
+    ikinci->setObjectName(QStringLiteral("c"));
+    const QSet<QString> adlar{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                              QStringLiteral("yok")};
+    for (const QMetaObject* tur : {&QWidget::staticMetaObject, &QPushButton::staticMetaObject,
+                                   &QLineEdit::staticMetaObject}) {
+        SCOPED_TRACE(tur->className());
+        const QHash<QString, QObject*> bulunan = AdlarlaBul(&kok, adlar, *tur);
+        for (const QString& ad : adlar) {
+            QObject* beklenen = nullptr;
+            if (tur == &QWidget::staticMetaObject)
+                beklenen = kok.findChild<QWidget*>(ad);
+            else if (tur == &QPushButton::staticMetaObject)
+                beklenen = kok.findChild<QPushButton*>(ad);
+            else
+                beklenen = kok.findChild<QLineEdit*>(ad);
+            EXPECT_EQ(bulunan.value(ad), beklenen) << ad.toStdString();
+            EXPECT_EQ(bulunan.contains(ad), beklenen != nullptr) << ad.toStdString();
+        }
+    }
+    EXPECT_EQ(AdlarlaBul(&kok, adlar, QPushButton::staticMetaObject).value(QStringLiteral("a")),
+              ustteki);
+    EXPECT_EQ(AdlarlaBul(&kok, adlar, QPushButton::staticMetaObject).value(QStringLiteral("b")),
+              dugme);
+}
+
+} // namespace
+} // namespace nuvri

@@ -386,6 +386,33 @@ TEST(DosyaDenetimi, ControlCharactersAndCharactersACodePageLacks)
     // A lone half of a surrogate pair is no character at all.
     EXPECT_EQ(DenetimKarakteri(QString(QChar(0xD83D)) + u'a'), QStringLiteral("U+D83D"));
 
+    // Printable ASCII is passed over four units at a time: a character is found wherever it
+    // stands in a long value, inside a block or in the units left at its end, and the printable
+    // edges (U+0020, U+007E) and a letter or a whole pair beside ASCII pass.
+    const struct {
+        char16_t birim;
+        const char* kod;
+    } konumlu[] = {{0x0000, "U+0000"}, {0x001F, "U+001F"}, {0x007F, "U+007F"},
+                   {0x0080, "U+0080"}, {0x0085, "U+0085"}, {0x009F, "U+009F"},
+                   {0xDC00, "U+DC00"}, {0xFFFF, "U+FFFF"}, {0x0020, ""},
+                   {0x007E, ""},       {0x015E, ""},       {0x00A0, ""}};
+    for (const auto& k : konumlu) {
+        for (int yer = 0; yer < 11; ++yer) {
+            QString deger(11, u'a');
+            deger[yer] = QChar(k.birim);
+            SCOPED_TRACE(QStringLiteral("U+%1 at %2").arg(k.birim, 4, 16).arg(yer).toStdString());
+            EXPECT_EQ(DenetimKarakteri(deger), QString::fromLatin1(k.kod));
+            EXPECT_EQ(KarakterSayisi(deger), 11);
+        }
+    }
+    for (int yer = 0; yer < 10; ++yer) {
+        QString deger(10, u'a');
+        deger.insert(yer, QStringLiteral("\U0001F600"));
+        SCOPED_TRACE(yer);
+        EXPECT_EQ(DenetimKarakteri(deger), QString());
+        EXPECT_EQ(KarakterSayisi(deger), 11);
+    }
+
     const struct {
         const char16_t* metin;
         const char16_t* latin5;

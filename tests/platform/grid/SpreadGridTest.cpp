@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include <memory>
+#include <optional>
 
 using namespace nuvri::grid;
 
@@ -201,6 +202,73 @@ TEST(SpreadGrid, TypedCellsKeepTheirTextForms)
     EXPECT_EQ(g.text(2, 5), QStringLiteral("1.500,00"));
     EXPECT_EQ(g.cellType(2, 5), CellType::Number);
     EXPECT_EQ(g.cellType(3, 5), CellType::Text);
+}
+
+// A cell written whole into its place (a list filled cell by cell) holds what the steps one by
+// one give it: the text in the form of its own type or its column's, its own type, the same item
+// data; the view hears of it once; a place that has a cell, or none in the grid, is treated as
+// the steps treat it.
+TEST(SpreadGrid, ACellWrittenWholeEqualsTheStepsOneByOne)
+{
+    const auto grid = [] {
+        auto g = std::make_unique<SpreadGrid>();
+        g->setMaxCols(3);
+        g->setMaxRows(2);
+        g->setColumnType(1, CellType::Number);
+        g->setColumnType(2, CellType::Date);
+        g->setDecimals(-1, 1, 0);
+        g->setLocked(-1, 3, true);
+        return g;
+    };
+    const struct {
+        int col;
+        QString text;
+        std::optional<CellType> type;
+    } cases[] = {
+        {1, QStringLiteral("1234,6"), std::nullopt},
+        {1, QStringLiteral("yok"), std::nullopt},
+        {1, QStringLiteral("12"), CellType::Text},
+        {2, QStringLiteral("5.3.2024"), std::nullopt},
+        {2, QString(), std::nullopt},
+        {2, QStringLiteral("05092024"), CellType::Text},
+        {3, QStringLiteral("Ayşe Şahin"), std::nullopt},
+        {3, QStringLiteral("7"), CellType::Number},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        for (const bool hasCell : {false, true}) {
+            const auto whole = grid();
+            const auto steps = grid();
+            if (hasCell) {
+                whole->setText(1, c.col, QStringLiteral("eski"));
+                steps->setText(1, c.col, QStringLiteral("eski"));
+            }
+            int told = 0;
+            QObject::connect(whole->table()->model(), &QAbstractItemModel::dataChanged,
+                             [&told] { ++told; });
+            whole->setNewCell(1, c.col, c.text, c.type);
+            if (c.type)
+                steps->setCellType(1, c.col, *c.type);
+            steps->setText(1, c.col, c.text);
+            if (!hasCell)
+                EXPECT_EQ(told, 1);
+            EXPECT_EQ(whole->text(1, c.col), steps->text(1, c.col));
+            EXPECT_EQ(whole->cellType(1, c.col), steps->cellType(1, c.col));
+            EXPECT_EQ(whole->isLocked(1, c.col), c.col == 3);
+            const QTableWidgetItem* a = whole->table()->item(0, c.col - 1);
+            const QTableWidgetItem* b = steps->table()->item(0, c.col - 1);
+            ASSERT_TRUE(a && b);
+            for (const int role : {int(Qt::DisplayRole), int(Qt::EditRole), Qt::UserRole + 1,
+                                   Qt::UserRole + 2, Qt::UserRole + 3, Qt::UserRole + 4})
+                EXPECT_EQ(a->data(role), b->data(role)) << role;
+        }
+    }
+    const auto g = grid();
+    g->setNewCell(3, 1, QStringLiteral("1"), std::nullopt);
+    g->setNewCell(1, 4, QStringLiteral("1"), std::nullopt);
+    g->setNewCell(0, 1, QStringLiteral("1"), std::nullopt);
+    EXPECT_EQ(g->table()->item(0, 0), nullptr);
+    EXPECT_EQ(g->text(0, 1), QStringLiteral("A"));
 }
 
 TEST(SpreadGrid, ColoursAndPresets)
