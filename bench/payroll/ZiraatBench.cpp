@@ -219,9 +219,21 @@ void BM_ZiraatTip3Kayitlari(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kSatirSayisi);
 }
 
+// The same records made the plain way, in memory: the floor's share beside the synced write.
+void BM_ZiraatTip3DuzKayitlari(benchmark::State& state)
+{
+    const Ay ay;
+    for (auto _ : state) {
+        const std::optional<QByteArray> d = duzDosya(ay);
+        benchmark::DoNotOptimize(d->constData());
+    }
+    state.SetItemsProcessed(state.iterations() * kSatirSayisi);
+}
+
 } // namespace
 
 BENCHMARK(BM_ZiraatTip3Kayitlari)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZiraatTip3DuzKayitlari)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZiraatTip3Dosyasi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 int main(int argc, char** argv)
