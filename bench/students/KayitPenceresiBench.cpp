@@ -55,7 +55,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -241,8 +240,9 @@ struct Oge {
     QString ad;
     QString baslik;
     int ust = -1;
-    bool yazilabilir = false; // a list box one may type into; a text box that is not read-only
-    bool gizli = false;       // hidden by the window until an action shows it
+    // A list box one may type into, a text box that is not read-only, a check box ticked.
+    bool yazilabilir = false;
+    bool gizli = false; // hidden by the window until an action shows it
     bool etkin = true;
     int azami = 0;
     QStringList basliklar; // a grid's headings, the letters of the strip
