@@ -175,35 +175,6 @@ void sinir(benchmark::State& state, double en, const char* ne)
         state.SkipWithError((std::string(ne) + std::to_string(oran)).c_str());
 }
 
-// A statement of the bare engine, prepared once.
-class HamKomut {
-public:
-    HamKomut(sqlite3* vt, const char* sql) { sqlite3_prepare_v2(vt, sql, -1, &m_s, nullptr); }
-    ~HamKomut() { sqlite3_finalize(m_s); }
-    HamKomut(const HamKomut&) = delete;
-    HamKomut& operator=(const HamKomut&) = delete;
-    sqlite3_stmt* operator*() const { return m_s; }
-    bool adim()
-    {
-        const int rc = sqlite3_step(m_s);
-        return rc == SQLITE_ROW;
-    }
-    void bitir() { sqlite3_reset(m_s); }
-    void metin(int i, const QString& s)
-    {
-        const QByteArray b = s.toUtf8();
-        sqlite3_bind_text(m_s, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-    }
-    QString sutun(int i) const
-    {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_s, i)),
-                                 sqlite3_column_bytes(m_s, i));
-    }
-
-private:
-    sqlite3_stmt* m_s = nullptr;
-};
-
 // The floor of the transfer: the staged values and the students' rows read once, the same values
 // written by one UPDATE per student in its own transaction, the same photos looked for.
 double dogrudanGuncelleme(const Okul& o, bool& yazildi)
@@ -215,7 +186,7 @@ double dogrudanGuncelleme(const Okul& o, bool& yazildi)
         };
         QHash<QString, Asama> asamalar;
         {
-            HamKomut oku(
+            bench::HamKomut oku(
                 vt,
                 "SELECT trim(Ogr_MernisNo), Ogr_Veli_Adi, Ogr_Veli_Ev_Telefon, "
                 "Ogr_Veli_Is_Telefon, "
@@ -235,22 +206,23 @@ double dogrudanGuncelleme(const Okul& o, bool& yazildi)
         }
         QHash<QString, qint64> satirlar;
         {
-            HamKomut oku(vt, "SELECT rowid, Ogr_Mernis FROM OgrenciBilgisi ORDER BY rowid");
+            bench::HamKomut oku(vt, "SELECT rowid, Ogr_Mernis FROM OgrenciBilgisi ORDER BY rowid");
             while (oku.adim())
                 if (!satirlar.contains(oku.sutun(1)))
                     satirlar.insert(oku.sutun(1), sqlite3_column_int64(*oku, 0));
         }
-        HamKomut basla(vt, "BEGIN");
-        HamKomut bitir(vt, "COMMIT");
-        HamKomut guncelle(vt, "UPDATE OgrenciBilgisi SET Ogr_Numarasi = ?, Ogr_Adi = ?, ogr_soyadi "
-                              "= ?, ogr_sinif = ?, "
-                              "ogr_bolum_adi = ?, ogr_cinsiyeti = ?, ogr_dogum_tarihi = ?, "
-                              "ogr_ise_baslama_durumu = ?, Ogr_dali = ?, "
-                              "Ogr_AktifOkulAdi = ?, Ogr_Veli_Adi = ?, ogr_veli_ev_tel = ?, "
-                              "ogr_veli_is_tel = ?, Ogr_VeliEMail = ?, "
-                              "ogr_nufus_dogum_tarihi = ?, ogr_nufus_cinsiyeti = ?, "
-                              "ogr_nufus_kangrubu = ?, ogr_nufus_uyrugu = ?, "
-                              "ogr_nufus_dini = ?, Ogr_Mernis = ? WHERE rowid = ?");
+        bench::HamKomut basla(vt, "BEGIN");
+        bench::HamKomut bitir(vt, "COMMIT");
+        bench::HamKomut guncelle(
+            vt, "UPDATE OgrenciBilgisi SET Ogr_Numarasi = ?, Ogr_Adi = ?, ogr_soyadi "
+                "= ?, ogr_sinif = ?, "
+                "ogr_bolum_adi = ?, ogr_cinsiyeti = ?, ogr_dogum_tarihi = ?, "
+                "ogr_ise_baslama_durumu = ?, Ogr_dali = ?, "
+                "Ogr_AktifOkulAdi = ?, Ogr_Veli_Adi = ?, ogr_veli_ev_tel = ?, "
+                "ogr_veli_is_tel = ?, Ogr_VeliEMail = ?, "
+                "ogr_nufus_dogum_tarihi = ?, ogr_nufus_cinsiyeti = ?, "
+                "ogr_nufus_kangrubu = ?, ogr_nufus_uyrugu = ?, "
+                "ogr_nufus_dini = ?, Ogr_Mernis = ? WHERE rowid = ?");
         const QString asamaResimleri = o.resimKlasoru();
         const QString resimler = oturum().gOgrenciResimYolu;
         int yazilan = 0;
@@ -364,15 +336,16 @@ DuzGirdi duzGirdi(const std::vector<eokul::EOkulDevamSatiri>& liste,
     for (const DonemParcasi& p : parcalar) {
         const int y = t.gYilKodu[p.aySirasi];
         const int a = t.gAyKodu[p.aySirasi];
-        HamKomut ay(vt, "SELECT trim(D_OgrNo), D_toplam_devamsizlik, trim(D_Devamsizlik_Geldimi) "
-                        "FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ?");
+        bench::HamKomut ay(
+            vt, "SELECT trim(D_OgrNo), D_toplam_devamsizlik, trim(D_Devamsizlik_Geldimi) "
+                "FROM Ogrenci_Devamsizlik WHERE D_Yil = ? AND D_Ay_Kod = ?");
         ay.metin(1, QString::number(y));
         ay.metin(2, QString::number(a));
         std::vector<DuzGirdi::AySatiri>& aylar = g.aylar.emplace_back();
         while (ay.adim())
             aylar.push_back({ay.sutun(0), ay.sutun(1), ay.sutun(2) == u"E"});
-        HamKomut asama(vt, "SELECT trim(D_Ogr_MernisNo), D_Sabah, D_Ogle FROM EOkulDevam "
-                           "WHERE D_YIL = ? AND D_AY = ? ORDER BY rowid");
+        bench::HamKomut asama(vt, "SELECT trim(D_Ogr_MernisNo), D_Sabah, D_Ogle FROM EOkulDevam "
+                                  "WHERE D_YIL = ? AND D_AY = ? ORDER BY rowid");
         sqlite3_bind_int(*asama, 1, y);
         sqlite3_bind_int(*asama, 2, a);
         std::vector<DuzGirdi::AsamaSatiri>& asamalar = g.asamalar.emplace_back();

@@ -1,11 +1,15 @@
 // The Ziraat Bankası type 3 payment file (bank, branch and account) of 2,000 workplaces, written
-// as the panel writes it (the records built and checked, encoded, written whole through a
-// temporary file, the user told), against writing the same bytes with a QFile in the same run (a
-// figure taken as a ratio). The program's writer puts the file on the disk before it renames it
-// into place, so the reference does too (QFile, then fdatasync on its handle): what the ratio
-// weighs is what the program adds to writing the bytes. The subject must stay within two and a
-// half times that, else the benchmark reports an error. The counter "unsynced_ms" is the same
-// QFile write left in the page cache, for comparison.
+// as the panel writes it (the records composed and checked, encoded, written whole through a
+// temporary file, the user told), against the same file made the plain way in the same run (a
+// figure taken as a ratio): each record a QString of its fields, each text field's letters
+// composed and left-justified and cut at its width, the same checks done plainly (a control
+// character in a written field, a number shorter than ten characters that is not all digits, a
+// bank code past four digits, an amount or the total past its sixteen characters), the whole
+// text encoded by Qt's Windows-1254 encoder (an error for a letter the code page lacks)
+// and written with a QFile over its own earlier file, put on the disk (fdatasync) as the
+// program's writer puts its file before renaming it into place. The floor's bytes must be the
+// program's file byte for byte. The subject must stay within one and a half times that, else the
+// benchmark reports an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
 #include "core/startup/OturumBilgisi.h"
@@ -14,10 +18,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +86,83 @@ struct Ay {
     }
 };
 
+// The type 3 file the plain way (see the top of the file): its bytes, or nothing when a check
+// refuses it.
+std::optional<QByteArray> duzDosya(const Ay& ay)
+{
+    const auto sifirli = [](qint64 deger, int hane) {
+        return QString::number(deger).rightJustified(hane, u'0');
+    };
+    const auto tutar = [&](qint64 kurus) {
+        return sifirli(kurus / 100, 13) + u'.' + sifirli(kurus % 100, 2);
+    };
+    const auto alan = [](const QString& metin, int genislik) {
+        return metin.normalized(QString::NormalizationForm_C).leftJustified(genislik, u' ', true);
+    };
+    const auto denetimsiz = [](const QString& metin) {
+        for (const QChar c : metin)
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
+                return false;
+        return true;
+    };
+    const auto ibanSayisi = [](const QString& iban, int bas, int uzunluk) {
+        bool sayi = false;
+        const int deger = iban.mid(bas - 1, uzunluk).toInt(&sayi);
+        return sayi ? deger : 0;
+    };
+    const int kod = ay.banka.kurumKodu.trimmed().toInt();
+    const int altKod = ay.banka.kurumAltKodu.trimmed().toInt();
+    const QString aciklama = ay.odeme.bordroAciklamasi.normalized(QString::NormalizationForm_C);
+    if (kod > 99999 || altKod > 999 || !denetimsiz(aciklama))
+        return std::nullopt;
+    const QDate odeme = QDate::fromString(ay.odeme.odemeTarihi, QStringLiteral("dd.MM.yyyy"));
+    const QString tarih =
+        odeme.isValid() ? odeme.toString(QStringLiteral("yyyyMMdd")) : QString(8, u' ');
+    const QString sonu = alan(aciklama, 100) + QStringLiteral("\r\n");
+
+    QString metin = u'H' + sifirli(kod, 5) + sifirli(altKod, 3) +
+                    ay.saat.toString(QStringLiteral("yyMMddhhmmyyyyMMdd")) + aciklama.trimmed() +
+                    QStringLiteral("\r\n");
+    metin.reserve(qsizetype(ay.satirlar.size() + 2) * 317);
+    qint64 toplam = 0;
+    for (const ZiraatSatiri& s : ay.satirlar) {
+        const QString numara = s.numara.normalized(QString::NormalizationForm_C);
+        QString numaraAlani;
+        if (numara.size() >= 10) {
+            numaraAlani = numara.leftJustified(11, u' ', true);
+        } else {
+            if (numara.isEmpty())
+                return std::nullopt;
+            for (const QChar c : numara)
+                if (!c.isDigit())
+                    return std::nullopt;
+            numaraAlani = numara.rightJustified(10, u'0') + u' ';
+        }
+        const QString ad = alan(s.adAlani, 30);
+        const QString soyad = alan(s.soyadAlani, 60);
+        const QString iban = alan(s.iban, 26);
+        const int banka = ibanSayisi(s.iban, 5, 5);
+        const qint64 kurus = qRound64(s.tutar * 100);
+        if (!denetimsiz(ad) || !denetimsiz(soyad) || !denetimsiz(iban) ||
+            !denetimsiz(numaraAlani) || banka > 9999 || kurus > 999'999'999'999'999)
+            return std::nullopt;
+        toplam += kurus;
+        metin += u'D' + sifirli(s.sira, 7) + QStringLiteral("M0199") + tarih + sifirli(banka, 4) +
+                 sifirli(ibanSayisi(s.iban, 11, 4), 5) + iban + iban + QString(16, u' ') +
+                 tutar(kurus) + ad + soyad + numaraAlani + sonu;
+    }
+    if (toplam > 999'999'999'999'999)
+        return std::nullopt;
+    metin += u'T' + sifirli(qint64(ay.satirlar.size()), 7) + tutar(toplam) + QStringLiteral("\r\n");
+
+    // A letter Windows-1254 lacks is an error of the encoder.
+    QStringEncoder kodlayici("windows-1254");
+    QByteArray baytlar = kodlayici.encode(metin);
+    if (kodlayici.hasError())
+        return std::nullopt;
+    return baytlar;
+}
+
 void BM_ZiraatTip3Dosyasi(benchmark::State& state)
 {
     ui::ScriptedDialogs dialoglar;
@@ -87,8 +170,6 @@ void BM_ZiraatTip3Dosyasi(benchmark::State& state)
     QTemporaryDir klasor;
     oturum().gProgramYolu = klasor.path();
     const Ay ay;
-
-    // The reference writes exactly the bytes of the panel's file, prepared beforehand.
     const ZiraatDosyasi hazir = ay.hazirla();
     if (!hazir.hata.isEmpty()) {
         static std::string hata;
@@ -96,44 +177,33 @@ void BM_ZiraatTip3Dosyasi(benchmark::State& state)
         state.SkipWithError(hata.c_str());
         return;
     }
-    // The synced write replaces its own earlier file, as the panel's write replaces the file of
-    // the last round; the write left in the page cache has a file of its own, so the synced one
-    // never finds its blocks not yet written (which would spare it the freeing of the old ones).
+    // The plain write replaces its own earlier file, as the panel's write replaces the file of
+    // the last round.
     const QString duzYol = klasor.filePath(QStringLiteral("duz.Txt"));
-    const QString senkronsuzYol = klasor.filePath(QStringLiteral("senkronsuz.Txt"));
 
     bool tamam = true;
-    std::vector<double> senkronsuz;
+    std::optional<QByteArray> duz;
     bench::pairedRatio(
         state, [&] { return bench::secondsOf([&] { tamam = ay.olustur() && tamam; }); },
         [&] {
-            senkronsuz.push_back(bench::secondsOf([&] {
-                QFile f(senkronsuzYol);
-                tamam = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                        f.write(hazir.baytlar) == hazir.baytlar.size() && tamam;
-                f.close();
-            }));
             return bench::secondsOf([&] {
+                duz = duzDosya(ay);
                 QFile f(duzYol);
-                tamam = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                        f.write(hazir.baytlar) == hazir.baytlar.size() && f.flush() &&
-                        ::fdatasync(f.handle()) == 0 && tamam;
+                tamam = duz && f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                        f.write(*duz) == duz->size() && f.flush() && ::fdatasync(f.handle()) == 0 &&
+                        tamam;
                 f.close();
             });
         });
-    state.counters["unsynced_ms"] = bench::median(senkronsuz) * 1000;
 
     QFile yazilan(hazir.yol);
     if (!tamam || !yazilan.open(QIODevice::ReadOnly) || yazilan.readAll() != hazir.baytlar)
         state.SkipWithError("the file was not written as prepared");
-    else if (state.counters["ratio"] > 2.5) {
-        static std::string hata;
-        hata = "the type 3 file takes " + std::to_string(state.counters["ratio"].value) +
-               " times the QFile write (" + std::to_string(state.counters["subject_ms"].value) +
-               " ms against " + std::to_string(state.counters["reference_ms"].value) +
-               " ms), more than two and a half";
-        state.SkipWithError(hata.c_str());
-    }
+    else if (!duz || *duz != hazir.baytlar)
+        state.SkipWithError("the plain way did not make the program's file byte for byte");
+    else
+        bench::sinirDenetle(state, 1.5,
+                            "the type 3 file takes more than one and a half times its plain way");
     state.counters["bytes"] = static_cast<double>(hazir.baytlar.size());
     state.SetItemsProcessed(state.iterations() * kSatirSayisi);
 }
@@ -149,9 +219,21 @@ void BM_ZiraatTip3Kayitlari(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kSatirSayisi);
 }
 
+// The same records made the plain way, in memory: the floor's share beside the synced write.
+void BM_ZiraatTip3DuzKayitlari(benchmark::State& state)
+{
+    const Ay ay;
+    for (auto _ : state) {
+        const std::optional<QByteArray> d = duzDosya(ay);
+        benchmark::DoNotOptimize(d->constData());
+    }
+    state.SetItemsProcessed(state.iterations() * kSatirSayisi);
+}
+
 } // namespace
 
 BENCHMARK(BM_ZiraatTip3Kayitlari)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZiraatTip3DuzKayitlari)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZiraatTip3Dosyasi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 int main(int argc, char** argv)

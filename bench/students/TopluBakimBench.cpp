@@ -1,10 +1,17 @@
-// The data check of 2,000 students and the search over ten year databases, each against one
-// plain read of the same rows in the same run.
+// The data check of 2,000 students and the search over ten year databases, each against the same
+// work done the plain way in the same run.
 //
-// The data check reads the definitions, then every student with the columns the grid shows,
-// and checks field, branch, class, workplace and entry date of each. Its plain read runs the
-// same SELECT and copies the values out. It must stay within two and a half times its plain
-// read.
+// The data check (BM_BilgiKontrolu) is the check the window runs when it opens and after each
+// save: every student read with the columns the grid shows, field, branch, class, workplace and
+// entry date checked against the definitions, and the grid filled with fifteen cells a row, the
+// failed checks painted. Its floor does the same the plain way: the same rows read on the bare
+// engine (the Turkish collation registered, as the query orders by text columns), the same cells
+// made from them with plain string work, the definitions looked up in plain maps of the
+// database's text order, each row's stored values kept for the save, and the cells put into a
+// bare QTableWidget with the same five cells a row painted; its table must show the program's
+// grid cell by cell, colours included. The definitions themselves are read once by each side
+// before the clock, as the window reads them when it opens. It must stay within one and a half
+// times its floor.
 //
 // The search (BM_OkullardaArama/1 and /5) visits ten schools of one school year of 2,000
 // students each (1x) or 10,000 (5x), switching the working school to each in turn, looks for a
@@ -15,22 +22,35 @@
 // plain read, at either size.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
+#include "bench/support/DuzIzgara.h"
 #include "bench/support/PairedRatio.h"
+#include "bench/support/SqlKaydi.h"
 #include "core/schema/Templates.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Database.h"
+#include "platform/db/TurkishCollation.h"
+#include "platform/grid/SpreadGrid.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "students/bulk/Frm_ogrencibilgi_kontrol.h"
 #include "students/bulk/OgrenciArama.h"
 #include "students/bulk/OgrenciBilgiKontrol.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <QApplication>
+#include <QDate>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <array>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace nuvri;
 
@@ -38,7 +58,7 @@ namespace {
 
 constexpr int kOgrenciSayisi = 2000; // at 1x
 constexpr int kOkulSayisi = 10;
-constexpr double kSinir = 2.5;
+constexpr double kSinir = 1.5;
 constexpr double kAramaSiniri = 1.5;
 
 void ogrencileriYaz(db::Database& db, int okul, int ogrenciSayisi)
@@ -105,47 +125,176 @@ const Kurulum& kurulum(int boyut = 1)
     return bench::BoyuttakiOkul<Kurulum>(boyut);
 }
 
-void siniriDenetle(benchmark::State& state)
-{
-    if (state.counters["ratio"] > kSinir) {
-        static std::string neden;
-        neden = "more than two and a half times the plain read: ratio " +
-                std::to_string(state.counters["ratio"].value) + ", plain read " +
-                std::to_string(state.counters["reference_ms"].value) + " ms";
-        state.SkipWithError(neden.c_str());
+// The check the plain way (see the top of the file).
+class DuzKontrol {
+public:
+    DuzKontrol() : m_baglanti(YilVeritabaniYolu())
+    {
+        for (const auto& r : satirlar("SELECT K_Adi FROM isletme_Bilgisi"))
+            m_isletmeler.emplace(r.at(0), QString());
+        for (const auto& r : satirlar("SELECT Alan_Adi FROM Alanlar"))
+            m_alanlar.emplace(r.at(0), QString());
+        for (const auto& r : satirlar("SELECT Dal_Adi FROM Dallar"))
+            m_dallar.emplace(r.at(0), QString());
+        for (const auto& r : satirlar("SELECT Sinif_Kodu, Sinif_Seviye FROM Siniflar"))
+            m_siniflar.emplace(r.at(0), r.at(1));
     }
+
+    // The students checked into `tablo`; `hucreler` the cells it shows, `hatalar` the painted
+    // cells of each row (as bits of the checked columns).
+    double calistir(QTableWidget& tablo, std::vector<QStringList>& hucreler,
+                    std::vector<int>& hatalar)
+    {
+        return bench::secondsOf([&] {
+            hucreler.clear();
+            hatalar.clear();
+            m_kayitli.clear();
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(
+                m_baglanti.get(),
+                "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Yasi, Ogr_Cinsiyeti, Ogr_Bolum_Adi, "
+                "Ogr_Dali, Ogr_Sinif, Ogr_calistigi_isyerinin_adi, "
+                "Ogr_calistigi_ise_giris_tarihi, Ogr_calistigi_isden_ayrilis_tarihi, "
+                "Ogr_Koordinator_Ogretmen FROM OgrenciBilgisi "
+                "ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_",
+                -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                std::array<QString, 12> d;
+                for (int c = 0; c < 12; ++c)
+                    d[std::size_t(c)] = metin(st, c);
+                // The key and the seven saved columns, as stored, for the save.
+                m_kayitli.push_back({d[0], d[1], d[2], d[3], d[5], d[6], d[7], d[8], d[9], d[10]});
+                for (QString& v : d)
+                    v = v.trimmed();
+                const auto sinif = bul(m_siniflar, d[7]);
+                int hata = 0;
+                if (d[5].isEmpty() || !bul(m_alanlar, d[5]))
+                    hata |= 1;
+                if (d[6].isEmpty() || !bul(m_dallar, d[6]))
+                    hata |= 2;
+                if (d[7].isEmpty() || !sinif)
+                    hata |= 4;
+                if (d[8].isEmpty() || !bul(m_isletmeler, d[8]))
+                    hata |= 8;
+                if (d[9].isEmpty())
+                    hata |= 16;
+                hucreler.push_back({d[0], d[1] + QLatin1Char(' ') + d[2], d[1], d[2], d[3], d[4],
+                                    d[5], d[6], d[7], sinif.value_or(QString()), d[8],
+                                    hata ? QStringLiteral("X") : QString(), noktali(d[9]),
+                                    noktali(d[10]), d[11]});
+                hatalar.push_back(hata);
+            }
+            sqlite3_finalize(st);
+            // Each cell made whole, its paint with it, before it joins the table.
+            const QColor hataRengi(0, 255, 255);
+            const QColor dogruRengi(255, 255, 255);
+            tablo.setRowCount(0);
+            tablo.setColumnCount(kontrol::SutunSayisi);
+            tablo.setRowCount(int(hucreler.size()));
+            for (int r = 0; r < int(hucreler.size()); ++r) {
+                const QStringList& h = hucreler[std::size_t(r)];
+                int b = 0;
+                for (int c = 0; c < h.size(); ++c) {
+                    auto* hucre = new QTableWidgetItem(h[c]);
+                    if (b < 5 && c == kDenetlenen[b] - 1)
+                        hucre->setBackground(hatalar[std::size_t(r)] & (1 << b++) ? hataRengi
+                                                                                  : dogruRengi);
+                    tablo.setItem(r, c, hucre);
+                }
+            }
+        });
+    }
+
+    // The checked columns, in the order of the bits of a row's faults.
+    static constexpr int kDenetlenen[] = {kontrol::Alan, kontrol::Dal, kontrol::Sinif,
+                                          kontrol::Isletme, kontrol::Giris};
+
+private:
+    struct Sira {
+        bool operator()(const QString& a, const QString& b) const
+        {
+            return db::compareTurkish(a, b) < 0;
+        }
+    };
+    using Tanimlar = std::map<QString, QString, Sira>;
+
+    static QString metin(sqlite3_stmt* st, int c)
+    {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                 sqlite3_column_bytes(st, c));
+    }
+    std::vector<QStringList> satirlar(const char* sql)
+    {
+        std::vector<QStringList> l;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(m_baglanti.get(), sql, -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList r;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                r << metin(st, c).trimmed();
+            l.push_back(r);
+        }
+        sqlite3_finalize(st);
+        return l;
+    }
+    static std::optional<QString> bul(const Tanimlar& t, const QString& ad)
+    {
+        const auto it = t.find(ad);
+        return it == t.end() ? std::nullopt : std::optional<QString>(it->second);
+    }
+    // ddmmyyyy shown as dd.mm.yyyy when it is a date, anything else as it stands.
+    static QString noktali(const QString& t)
+    {
+        if (t.size() != 8)
+            return t;
+        bool g = false, a = false, y = false;
+        const QDate d(t.mid(4).toInt(&y), t.mid(2, 2).toInt(&a), t.left(2).toInt(&g));
+        if (!g || !a || !y || !d.isValid() || d.year() < 1000)
+            return t;
+        return t.left(2) + QLatin1Char('.') + t.mid(2, 2) + QLatin1Char('.') + t.mid(4);
+    }
+
+    bench::HamBaglanti m_baglanti;
+    Tanimlar m_isletmeler, m_alanlar, m_dallar, m_siniflar;
+    std::vector<std::array<QString, 10>> m_kayitli;
+};
+
+// Whether the bare table shows the program's grid: every cell's text, and the paint of the
+// checked cells.
+bool ayniIzgara(const grid::SpreadGrid& izgara, const std::vector<QStringList>& hucreler,
+                const std::vector<int>& hatalar)
+{
+    if (bench::IzgaraMetinleri(izgara) != hucreler)
+        return false;
+    for (int r = 0; r < int(hatalar.size()); ++r)
+        for (int b = 0; b < 5; ++b)
+            if (izgara.cellBackColor(r + 1, DuzKontrol::kDenetlenen[b]) !=
+                (hatalar[std::size_t(r)] & (1 << b) ? Frm_ogrencibilgi_kontrol::hataRengi()
+                                                    : Frm_ogrencibilgi_kontrol::dogruRengi()))
+                return false;
+    return true;
 }
 
 void BM_BilgiKontrolu(benchmark::State& state)
 {
     kurulum();
-    int satir = 0;
+    Frm_ogrencibilgi_kontrol pencere;
+    DuzKontrol duz;
+    QTableWidget tablo;
+    std::vector<QStringList> hucreler;
+    std::vector<int> hatalar;
     bench::pairedRatio(
-        state,
-        [&] {
-            return bench::secondsOf([&] {
-                const KontrolTanimlari t = KontrolTanimlariniOku();
-                satir = static_cast<int>(OgrencileriKontrolEt(t, false).size());
-            });
-        },
-        [&] {
-            return bench::secondsOf([&] {
-                QStringList degerler;
-                for (const QVariantList& r : ogrenciDb().rows(QStringLiteral(
-                         "SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Yasi, Ogr_Cinsiyeti, "
-                         "Ogr_Bolum_Adi, Ogr_Dali, "
-                         "Ogr_Sinif, Ogr_calistigi_isyerinin_adi, Ogr_calistigi_ise_giris_tarihi, "
-                         "Ogr_calistigi_isden_ayrilis_tarihi, Ogr_Koordinator_Ogretmen FROM "
-                         "OgrenciBilgisi "
-                         "ORDER BY Ogr_Sinif, Ogr_Numarasi, _rowid_")))
-                    for (const QVariant& v : r)
-                        degerler << v.toString();
-                benchmark::DoNotOptimize(degerler);
-            });
-        });
-    if (satir != kOgrenciSayisi)
+        state, [&] { return bench::secondsOf([&] { pencere.OgrencileriKontrolEt(); }); },
+        [&] { return duz.calistir(tablo, hucreler, hatalar); });
+    const grid::SpreadGrid& izgara = *pencere.vaSpread1();
+    state.counters["rows"] = izgara.maxRows();
+    if (izgara.maxRows() != kOgrenciSayisi)
         state.SkipWithError("the check did not list every student");
-    siniriDenetle(state);
+    else if (!ayniIzgara(izgara, hucreler, hatalar))
+        state.SkipWithError("the bare table does not show the check's grid");
+    else
+        bench::sinirDenetle(state, kSinir,
+                            "the check takes more than one and a half times its plain way");
 }
 BENCHMARK(BM_BilgiKontrolu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

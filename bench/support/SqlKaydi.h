@@ -148,4 +148,36 @@ private:
     sqlite3* m_h = nullptr;
 };
 
+// A statement of the bare engine, prepared once, for a floor that reads or writes by hand.
+class HamKomut {
+public:
+    HamKomut(sqlite3* vt, const char* sql) { sqlite3_prepare_v2(vt, sql, -1, &m_s, nullptr); }
+    ~HamKomut() { sqlite3_finalize(m_s); }
+    HamKomut(const HamKomut&) = delete;
+    HamKomut& operator=(const HamKomut&) = delete;
+    sqlite3_stmt* operator*() const { return m_s; }
+    bool adim() { return sqlite3_step(m_s) == SQLITE_ROW; }
+    void bitir() { sqlite3_reset(m_s); }
+    // Binds the text or the number to the parameter `i` (from 1).
+    void metin(int i, const QString& s)
+    {
+        const QByteArray b = s.toUtf8();
+        sqlite3_bind_text(m_s, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+    }
+    void tamsayi(int i, qint64 n) { sqlite3_bind_int64(m_s, i, n); }
+    // The column `i` (from 0) of the row stepped to.
+    QString sutun(int i) const
+    {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_s, i)),
+                                 sqlite3_column_bytes(m_s, i));
+    }
+    bool bos(int i) const { return sqlite3_column_type(m_s, i) == SQLITE_NULL; }
+    double sayi(int i) const { return sqlite3_column_double(m_s, i); }
+    int sutunSayisi() const { return sqlite3_column_count(m_s); }
+    QString sutunAdi(int i) const { return QString::fromUtf8(sqlite3_column_name(m_s, i)); }
+
+private:
+    sqlite3_stmt* m_s = nullptr;
+};
+
 } // namespace nuvri::bench

@@ -268,7 +268,8 @@ bool SpreadGrid::setText(int row, int col, const QString& text)
     return true;
 }
 
-void SpreadGrid::setNewCell(int row, int col, const QString& text, std::optional<CellType> ownType)
+void SpreadGrid::setNewCell(int row, int col, const QString& text, std::optional<CellType> ownType,
+                            const QColor& backColour)
 {
     if (row < 1 || row > maxRows() || col < 1 || col > maxCols())
         return;
@@ -276,12 +277,16 @@ void SpreadGrid::setNewCell(int row, int col, const QString& text, std::optional
         if (ownType)
             setCellType(row, col, *ownType);
         setText(row, col, text);
+        if (backColour.isValid())
+            setCellBackColor(row, col, backColour);
         return;
     }
     auto* it = new SpreadCell(
         normalisedAs(ownType.value_or(m_colTypes.value(col, CellType::Text)), row, col, text));
     if (ownType)
         it->setData(roles::Type, int(*ownType));
+    if (backColour.isValid())
+        it->setData(Qt::BackgroundRole, backColour);
     m_table->setItem(row - 1, col - 1, it);
 }
 

@@ -91,9 +91,10 @@ public:
     // A list of many cells written into places that have no cell yet: the cell is made whole
     // first (the text as setText writes it, in the form of `ownType` when given, else of its
     // column's type; its own type) and then joins the table, so the view is told of it once, not
-    // once a value. A place that has a cell takes the same values one by one (setCellType,
-    // setText).
-    void setNewCell(int row, int col, const QString& text, std::optional<CellType> ownType);
+    // once a value. A valid `backColour` is its paint (setCellBackColor), made with it. A place
+    // that has a cell takes the same values one by one (setCellType, setText, setCellBackColor).
+    void setNewCell(int row, int col, const QString& text, std::optional<CellType> ownType,
+                    const QColor& backColour = QColor());
     bool isChecked(int row, int col) const;
     void setChecked(int row, int col, bool checked);
     // A combo cell's items come from the cell, else from its column.

@@ -153,13 +153,18 @@ void Frm_ogrencibilgi_kontrol::OgrencileriKontrolEt()
     }
     m_izgara->setMaxRows(0);
     m_izgara->setMaxRows(static_cast<int>(m_okunan.size()));
+    // Each cell joins the grid whole, a checked cell with its paint: the grid's view hears of
+    // it once (a paint after the text was a third of the fill).
+    const QColor hata = hataRengi();
+    const QColor dogru = dogruRengi();
     for (int s = 0; s < m_okunan.size(); ++s) {
         const KontrolSatiri& k = m_okunan.at(s);
-        for (int kolon = 1; kolon <= kontrol::SutunSayisi; ++kolon)
-            m_izgara->setText(s + 1, kolon, k.hucre(kolon));
-        for (int kolon : kontrol::DenetlenenSutunlar())
-            m_izgara->setCellBackColor(s + 1, kolon,
-                                       k.hatalar.contains(kolon) ? hataRengi() : dogruRengi());
+        for (int kolon = 1; kolon <= kontrol::SutunSayisi; ++kolon) {
+            const QColor renk = !kontrol::DenetlenenSutunlar().contains(kolon) ? QColor()
+                                : k.hatalar.contains(kolon)                    ? hata
+                                                                               : dogru;
+            m_izgara->setNewCell(s + 1, kolon, k.hucre(kolon), std::nullopt, renk);
+        }
     }
 }
 

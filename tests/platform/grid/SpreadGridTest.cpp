@@ -263,6 +263,23 @@ TEST(SpreadGrid, ACellWrittenWholeEqualsTheStepsOneByOne)
                 EXPECT_EQ(a->data(role), b->data(role)) << role;
         }
     }
+    // A cell written with its paint joins painted, still told once; a cell that is there takes
+    // the paint as setCellBackColor gives it.
+    for (const bool hasCell : {false, true}) {
+        const auto g = grid();
+        if (hasCell)
+            g->setText(2, 3, QStringLiteral("eski"));
+        int told = 0;
+        QObject::connect(g->table()->model(), &QAbstractItemModel::dataChanged,
+                         [&told] { ++told; });
+        g->setNewCell(2, 3, QStringLiteral("Işık"), std::nullopt, QColor(0, 255, 255));
+        g->setNewCell(2, 2, QStringLiteral("x"), std::nullopt);
+        EXPECT_EQ(g->text(2, 3), QStringLiteral("Işık"));
+        EXPECT_EQ(g->cellBackColor(2, 3), QColor(0, 255, 255));
+        EXPECT_FALSE(g->cellBackColor(2, 2).isValid());
+        if (!hasCell)
+            EXPECT_EQ(told, 2);
+    }
     const auto g = grid();
     g->setNewCell(3, 1, QStringLiteral("1"), std::nullopt);
     g->setNewCell(1, 4, QStringLiteral("1"), std::nullopt);
