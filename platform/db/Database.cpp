@@ -157,12 +157,33 @@ StatementRef DatabaseImpl::prepareUncached(const QString& sql)
     return st;
 }
 
+StatementRef StatementCache::find(const QString& sql) const
+{
+    if (const auto placed = m_byPlace.constFind(sql.constData());
+        placed != m_byPlace.cend() && placed->length == sql.size())
+        return placed->statement;
+    const auto it = m_byText.constFind(sql);
+    return it == m_byText.cend() ? StatementRef() : *it;
+}
+
+void StatementCache::insert(const QString& sql, StatementRef st)
+{
+    // The key shares the caller's characters: their address finds the entry next time.
+    const auto it = m_byText.insert(sql, std::move(st));
+    m_byPlace.insert(it.key().constData(), {it.key().size(), *it});
+}
+
+void StatementCache::clear() noexcept
+{
+    m_byPlace.clear();
+    m_byText.clear();
+}
+
 StatementRef DatabaseImpl::prepare(const QString& sql)
 {
-    const auto it = cache.constFind(sql);
-    if (it != cache.cend()) {
-        if (!(*it)->busy)
-            return *it;
+    if (StatementRef cached = cache.find(sql)) {
+        if (!cached->busy)
+            return cached;
         return prepareUncached(sql); // already in use further up the stack
     }
     StatementRef st = prepareUncached(sql);

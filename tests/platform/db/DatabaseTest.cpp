@@ -261,6 +261,32 @@ TEST(Database, TextParametersAreNeitherKeptNorHalfBound)
     }
 }
 
+// A statement is found again by where its text lies: the same text asked again (a literal, a
+// kept string, an equal string made anew) reuses it, and a string changed in place after its
+// first use (same address, same length) is never taken for the text it held.
+TEST(Database, APreparedStatementIsNeverFoundForAnotherText)
+{
+    Database db = Database::memory();
+    db.execute(QStringLiteral("CREATE TABLE t (a INTEGER, b INTEGER)"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES (1, 2)"));
+    QString sql = QStringLiteral("SELECT a FROM t");
+    sql.detach();
+    EXPECT_EQ(db.scalar(sql), QVariant(1));
+    sql[7] = u'b';
+    EXPECT_EQ(db.scalar(sql), QVariant(2));
+    sql[7] = u'a';
+    EXPECT_EQ(db.scalar(sql), QVariant(1));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT ") + u'b' + QStringLiteral(" FROM t")), QVariant(2));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT b FROM t")), QVariant(2));
+    // Texts of the same length one after another in one buffer, each used once.
+    QString yeniden = QStringLiteral("SELECT a FROM t");
+    for (const char16_t alan : {u'a', u'b', u'a', u'b'}) {
+        yeniden[7] = alan;
+        EXPECT_EQ(db.scalar(yeniden), QVariant(alan == u'a' ? 1 : 2));
+    }
+}
+
 // A bound date or date and time is the text Qt's "yyyy-MM-dd" and "yyyy-MM-dd hh:mm:ss" make of
 // it, the time left out at midnight, whatever the year.
 TEST(Database, DatesBindAsTheirIsoText)
