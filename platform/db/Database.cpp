@@ -24,6 +24,11 @@ constexpr int kBusyTimeoutMs = 2500;
 // are read, and the setting is not stored in the file.
 constexpr int kPageCacheKib = 16384;
 constexpr qsizetype kCacheLimit = 256;
+// A connection, its statements and its recordsets are used by one thread at a time (the one
+// that opened it; nothing of the program hands a connection to another thread): the engine's
+// lock of the connection, taken and given back in every call into it (each step, bound value
+// and column read), is left out.
+constexpr int kConnectionFlags = SQLITE_OPEN_NOMUTEX;
 
 // Without failOnError a statement skips the rows it cannot write instead of failing.
 QString skippingRowErrors(const QString& sql)
@@ -455,6 +460,7 @@ Database Database::open(const QString& path, OpenMode mode)
         flags = SQLITE_OPEN_READONLY;
     else if (mode == OpenMode::Create)
         flags |= SQLITE_OPEN_CREATE;
+    flags |= kConnectionFlags;
     // A new file is made with the folder's mode before the engine makes it 0644.
     if (mode == OpenMode::Create && !exists)
         makeNewDatabaseFile(path);
@@ -475,8 +481,9 @@ Database Database::memory()
 {
     auto impl = std::make_unique<DatabaseImpl>();
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(":memory:", &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kConnectionFlags,
+                                   nullptr);
     impl->db.reset(raw);
     check(raw, rc);
     prepareConnection(*impl);
