@@ -4,8 +4,8 @@
 // sheet's cells (each put in its row and column by its reference), and raw prepared inserts of
 // 23 of each row's cells on the engine (with the program's Turkish collation, which the year's
 // triggers use). Each iteration starts each side from its own copy of an empty year (in memory
-// where the machine has it); both must leave the same student rows, and the save must stay
-// within two times the reference, else it reports an error.
+// where the machine has it); both must leave the same student rows, and the import must stay
+// within 1.5 times the reference, else it reports an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
@@ -244,7 +244,7 @@ void BM_OgrenciTablosuAktarimi(benchmark::State& state)
                              bench::OzetFarki(program, taban).toStdString())
                                 .c_str());
     else
-        bench::sinirDenetle(state, 2.0, "the import takes more than two times the bare read and inserts");
+        bench::sinirDenetle(state, 1.5, "the import takes more than 1.5 times the bare read and inserts");
 }
 
 // The 1x and the 5x import in turn: "growth" the 5x time over the 1x pair by pair,
