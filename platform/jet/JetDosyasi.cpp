@@ -127,6 +127,22 @@ template <typename T> T oku(const unsigned char* p)
     return deger;
 }
 
+// The characters the engine's length() counts in a text as it is stored: code points before the
+// first NUL (a lone surrogate is stored as one '?').
+qsizetype karakterSayisi(const QString& metin)
+{
+    qsizetype sayi = 0;
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin.at(i);
+        if (c.isNull())
+            break;
+        if (c.isHighSurrogate() && i + 1 < metin.size() && metin.at(i + 1).isLowSurrogate())
+            ++i;
+        ++sayi;
+    }
+    return sayi;
+}
+
 } // namespace
 
 struct JetDosyasi::Ic {
@@ -306,6 +322,9 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
     // The copy is a private scratch file, deleted with its folder: its writes need not wait for
     // the disk (a run cut short still rolls back by its journal).
     db.execute(QStringLiteral("PRAGMA synchronous = OFF"));
+    // The copy's tables keep the layer's length checks, but the rows are checked here as they
+    // are read: the engine's check copied every text it was given once more to count it.
+    db.execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
     db::Transaction islem(db);
     for (MdbCatalogEntry* e : m->tablolar) {
         const QString ad = QString::fromUtf8(e->object_name);
@@ -367,11 +386,17 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
                 degerler.clear();
                 yazildi = false;
             }
-            for (MdbColumn* c : sutunlar) {
-                degerler.append(m->deger(t.get(), c));
+            for (qsizetype i = 0; i < sutun; ++i) {
+                degerler.append(m->deger(t.get(), sutunlar[std::size_t(i)]));
                 const QVariant& v = degerler.constLast();
-                if (v.typeId() == QMetaType::QString)
-                    metinBoyu += static_cast<const QString*>(v.constData())->size();
+                if (v.typeId() != QMetaType::QString)
+                    continue;
+                const QString& metin = *static_cast<const QString*>(v.constData());
+                metinBoyu += metin.size();
+                // As the table's length check would refuse it: the copy of the call fails.
+                const db::FieldDef& alan = tanim.fields[std::size_t(i)];
+                if (alan.type == db::FieldType::Text && karakterSayisi(metin) > alan.size)
+                    bozuk("metin alanın boyundan uzun");
             }
             // Long memos are written a few at a time, so the batch never holds much text.
             if (degerler.size() == satirBasi * sutun || metinBoyu > kTopluMetin)

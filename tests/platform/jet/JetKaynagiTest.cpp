@@ -334,6 +334,51 @@ TEST(JetKaynagi, SatirlarTablonunSirasiylaHepsiKopyalanir)
     }
 }
 
+// The copy counts a text's characters as the engine's length check does: a text as long as
+// its column (Turkish letters each one character) is copied, one longer makes the file
+// unreadable, as the check refused it before.
+TEST(JetKaynagi, SutunundanUzunMetinDosyayiOkunmazYapar)
+{
+    TempFolder tmp;
+    const QString tam = QStringLiteral("İşçiğüöÇŞÖ");
+    ASSERT_EQ(tam.size(), 10);
+    const auto dosya = [&](const QString& ad, const QString& metin) {
+        JetTablosuYazimi t;
+        t.ad = QStringLiteral("Kisiler");
+        t.sutunlar = {{QStringLiteral("Adi"), JetTuru::Metin, 10},
+                      {QStringLiteral("Notu"), JetTuru::Not}};
+        t.satirlar = {{QStringLiteral("Ali"), kUzunNot}, {metin, QStringLiteral("ikinci")}};
+        const QString yol = tmp.file(ad);
+        JetDosyaSecenekleri hasarli;
+        hasarli.sutunundanUzunMetin = true;
+        jet4DosyasiYaz(yol, {t}, hasarli);
+        return yol;
+    };
+    const QString sigan = dosya(QStringLiteral("Sigan.mdb"), tam);
+    JetKaynagi kaynak(sigan, {QStringLiteral("Kisiler")}, {});
+    EXPECT_EQ(kaynak.veritabani()
+                  .scalar(QStringLiteral("SELECT Adi FROM Kisiler WHERE rowid = 2"))
+                  .toString(),
+              tam);
+    EXPECT_EQ(kaynak.veritabani().scalar(QStringLiteral("SELECT Notu FROM Kisiler WHERE rowid = 1")),
+              QVariant(kUzunNot));
+
+    const QString uzun = dosya(QStringLiteral("Uzun.mdb"), tam + u'x');
+    for (int kip = 0; kip < 2; ++kip) {
+        try {
+            if (kip == 0) {
+                JetKaynagi k(uzun, {QStringLiteral("Kisiler")}, {});
+            } else {
+                JetKaynagi k(uzun);
+                k.yukle({QStringLiteral("Kisiler")});
+            }
+            ADD_FAILURE() << "kopyalandı";
+        } catch (const JetHatasi& h) {
+            EXPECT_EQ(h.mesaj(), uzun + QStringLiteral(" okunamadı: dosya bozuk ya da şifreli."));
+        }
+    }
+}
+
 TEST(JetKaynagi, JetOlmayanDosyaMesajlaReddedilir)
 {
     TempFolder tmp;
