@@ -32,7 +32,7 @@ constexpr int kSatirYeriMaskesi = 0x1fff;
 constexpr qsizetype kTopluSatir = 64;
 constexpr qsizetype kTopluDeger = 900;
 constexpr qsizetype kTopluSutun = 32;
-constexpr qsizetype kTopluMetin = 512 * 1024; // characters of text a batch holds at most
+constexpr qsizetype kTopluMetin = 512 * 1024; // UTF-8 bytes of text a batch holds at most
 
 [[noreturn]] void bozuk(const char* neden)
 {
@@ -127,20 +127,27 @@ template <typename T> T oku(const unsigned char* p)
     return deger;
 }
 
-// The characters the engine's length() counts in a text as it is stored: code points before the
-// first NUL (a lone surrogate is stored as one '?').
-qsizetype karakterSayisi(const QString& metin)
+// The characters the engine's length() counts in a stored text: the code points of its UTF-8
+// bytes before the first NUL.
+qsizetype karakterSayisi(const QByteArray& utf8)
 {
     qsizetype sayi = 0;
-    for (qsizetype i = 0; i < metin.size(); ++i) {
-        const QChar c = metin.at(i);
-        if (c.isNull())
+    for (const char b : utf8) {
+        if (b == 0)
             break;
-        if (c.isHighSurrogate() && i + 1 < metin.size() && metin.at(i + 1).isLowSurrogate())
-            ++i;
-        ++sayi;
+        if ((static_cast<unsigned char>(b) & 0xC0) != 0x80)
+            ++sayi;
     }
     return sayi;
+}
+
+// A text as libmdb gives it, in UTF-8: bound as those bytes when they are valid UTF-8, else as
+// the text the decoder makes of them (each bad sequence a replacement character).
+QVariant utf8Degeri(const char* p, qsizetype n)
+{
+    if (QByteArrayView(p, n).isValidUtf8())
+        return QVariant::fromValue(db::Utf8Text{QByteArray(p, n)});
+    return QVariant::fromValue(db::Utf8Text{QString::fromUtf8(p, n).toUtf8()});
 }
 
 } // namespace
@@ -210,7 +217,7 @@ struct JetDosyasi::Ic {
     {
         const int n = mdb_unicode2ascii(mdb, reinterpret_cast<const char*>(p), size_t(boy),
                                         metin.data(), metin.size());
-        return QString::fromUtf8(metin.data(), n);
+        return utf8Degeri(metin.data(), n);
     }
 
     QVariant deger(MdbTableDef* t, MdbColumn* c)
@@ -221,7 +228,7 @@ struct JetDosyasi::Ic {
             return QVariant(boy == 0); // libmdb keeps the Null bit (set = yes) there
         if (boy == 0) {
             if ((c->col_type == MDB_TEXT || c->col_type == MDB_MEMO) && !bosMu(t, c))
-                return QString(QLatin1String(""));
+                return QVariant::fromValue(db::Utf8Text{QByteArray("")});
             return QVariant();
         }
         if (bas < 0 || bas + boy > mdb->fmt->pg_size)
@@ -249,11 +256,11 @@ struct JetDosyasi::Ic {
         }
         // Memos (their long-value pages), GUIDs and scaled decimals as libmdb writes them.
         char* s = mdb_col_to_string(mdb, mdb->pg_buf, bas, c->col_type, boy);
-        QString metinHali = QString::fromUtf8(s ? s : "");
+        QVariant deger = c->col_type == MDB_NUMERIC
+                             ? QVariant(QString::fromUtf8(s ? s : "").toDouble())
+                             : utf8Degeri(s ? s : "", s ? qsizetype(std::strlen(s)) : 0);
         g_free(s);
-        if (c->col_type == MDB_NUMERIC)
-            return QVariant(metinHali.toDouble());
-        return metinHali;
+        return deger;
     }
 };
 
@@ -389,9 +396,9 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
             for (qsizetype i = 0; i < sutun; ++i) {
                 degerler.append(m->deger(t.get(), sutunlar[std::size_t(i)]));
                 const QVariant& v = degerler.constLast();
-                if (v.typeId() != QMetaType::QString)
+                if (v.metaType() != QMetaType::fromType<db::Utf8Text>())
                     continue;
-                const QString& metin = *static_cast<const QString*>(v.constData());
+                const QByteArray& metin = static_cast<const db::Utf8Text*>(v.constData())->bytes;
                 metinBoyu += metin.size();
                 // As the table's length check would refuse it: the copy of the call fails.
                 const db::FieldDef& alan = tanim.fields[std::size_t(i)];

@@ -261,6 +261,23 @@ TEST(Database, TextParametersAreNeitherKeptNorHalfBound)
     }
 }
 
+// A text given as its UTF-8 bytes is stored as the same text a QString of it is, the empty one
+// as empty text, not Null.
+TEST(Database, Utf8TextParametersAreStoredAsTheirText)
+{
+    Database db = Database::memory();
+    db.execute(QStringLiteral("CREATE TABLE t (a TEXT, b TEXT)"));
+    const QString metin = QStringLiteral("Çağlar Işıkoğlu İğdeş \u00A0 — ✓");
+    db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"),
+               {QVariant::fromValue(Utf8Text{metin.toUtf8()}), metin});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"),
+               {QVariant::fromValue(Utf8Text{QByteArray("")}), QVariant::fromValue(Utf8Text{})});
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT a, typeof(a), a = b FROM t WHERE rowid = 1")),
+              (std::vector<QVariantList>{{metin, QStringLiteral("text"), 1}}));
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT typeof(a), length(a), typeof(b) FROM t WHERE rowid = 2")),
+              (std::vector<QVariantList>{{QStringLiteral("text"), 0, QStringLiteral("text")}}));
+}
+
 // A statement is found again by where its text lies: the same text asked again (a literal, a
 // kept string, an equal string made anew) reuses it, and a string changed in place after its
 // first use (same address, same length) is never taken for the text it held.
