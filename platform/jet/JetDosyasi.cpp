@@ -303,6 +303,14 @@ JetDosyasi::~JetDosyasi()
         mdb_close(m->mdb);
 }
 
+QStringList JetDosyasi::tabloAdlari() const
+{
+    QStringList adlar;
+    for (const MdbCatalogEntry* e : m->tablolar)
+        adlar << QString::fromUtf8(e->object_name);
+    return adlar;
+}
+
 std::vector<JetTablosu> JetDosyasi::katalog()
 {
     std::vector<JetTablosu> sonuc;
