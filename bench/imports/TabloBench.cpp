@@ -2,16 +2,21 @@
 // with its splits and the one-transaction save, against the bare work under it in the same run —
 // libzip opening the package, one QXmlStreamReader pass over its shared texts and one over the
 // sheet's cells (each put in its row and column by its reference), and raw prepared inserts of
-// 23 of each row's cells on the engine. Each iteration starts from a copy of an empty year; the
-// save must stay within two times the reference, else it reports an error.
+// 23 of each row's cells on the engine (with the program's Turkish collation, which the year's
+// triggers use). Each iteration starts each side from its own copy of an empty year (in memory
+// where the machine has it); both must leave the same student rows, and the import must stay
+// within 1.5 times the reference, else it reports an error.
 #include "bench/support/BenchMain.h"
+#include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
+#include "bench/support/VeriOzeti.h"
 #include "core/schema/Templates.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "imports/tablo/KolonAyarlari.h"
 #include "imports/tablo/OgrenciTablosu.h"
 #include "platform/db/Database.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/office/SheetReader.h"
 
 #include <benchmark/benchmark.h>
@@ -36,10 +41,11 @@ constexpr int kSutun = 36;
 
 struct Ortam {
     int ogrenci;
-    QTemporaryDir klasor;
+    QTemporaryDir klasor{bench::BellekKlasoruSablonu(QStringLiteral("tablo"))};
     QString kitap;
     QString bosYil;
     QString yil;
+    QString duzYil;
     std::vector<int> kolonlar;
 
     explicit Ortam(int boyut) : ogrenci(kOgrenci * boyut)
@@ -48,6 +54,7 @@ struct Ortam {
         bosYil = klasor.filePath(QStringLiteral("bos.MDB"));
         schema::YeniYilVeritabani(bosYil);
         yil = klasor.filePath(QStringLiteral("yil.MDB"));
+        duzYil = klasor.filePath(QStringLiteral("duz.MDB"));
         kitap = klasor.filePath(QStringLiteral("ogrenciler.xlsx"));
         const QByteArray yol = QFile::encodeName(kitap);
         lxw_workbook* wb = workbook_new(yol.constData());
@@ -76,10 +83,10 @@ struct Ortam {
             kolonlar[size_t(k)] = 0;
     }
 
-    void bosKopya() const
+    static void bosKopya(const QString& bos, const QString& hedef)
     {
-        QFile::remove(yil);
-        QFile::copy(bosYil, yil);
+        QFile::remove(hedef);
+        QFile::copy(bos, hedef);
     }
 };
 
@@ -95,7 +102,7 @@ Ortam& ortam(int boyut)
 double ice(int boyut)
 {
     Ortam& o = ortam(boyut);
-    o.bosKopya();
+    Ortam::bosKopya(o.bosYil, o.yil);
     db::Database db = db::Database::open(o.yil);
     return bench::secondsOf([&] {
         const office::SheetData s = office::readSheet(o.kitap);
@@ -111,8 +118,8 @@ double ice(int boyut)
 double cipla(int boyut)
 {
     Ortam& o = ortam(boyut);
-    o.bosKopya();
-    const QByteArray yol = QFile::encodeName(o.yil);
+    Ortam::bosKopya(o.bosYil, o.duzYil);
+    const QByteArray yol = QFile::encodeName(o.duzYil);
     const QByteArray kitap = QFile::encodeName(o.kitap);
     return bench::secondsOf([&] {
         // The package: the shared texts, then the sheet's cells, each row's cells put in their
@@ -165,39 +172,59 @@ double cipla(int boyut)
         zip_close(z);
         if (satirlar.size() != std::size_t(o.ogrenci) + 1)
             std::abort();
-        // Raw prepared inserts of the same number of texts.
+        // Raw prepared inserts of the same texts.
         sqlite3* db = nullptr;
         sqlite3_open(yol.constData(), &db);
+        db::registerTurkishFunctions(db);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        // Each field and the sheet's column (from 0) it takes, as the import's column settings
+        // place them; the number is the second column.
+        const std::pair<const char*, int> alanlar[] = {
+            {"MesemID", 0},
+            {"Ogr_Mernis", 2},
+            {"Ogr_Adi", 3},
+            {"Ogr_Soyadi", 4},
+            {"Ogr_Nufus_Dogum_Yeri", 9},
+            {"Ogr_Telefon", 10},
+            {"Ogr_CepTel", 11},
+            {"Ogr_EPosta", 12},
+            {"Ogr_Mezun_Oldugu_okul", 13},
+            {"Ogr_Nufus_Baba_Adi", 15},
+            {"Ogr_Baba_Soyadi", 16},
+            {"Ogr_Baba_Cep_Telefon", 17},
+            {"Ogr_Nufus_Ana_Adi", 18},
+            {"Ogr_Anne_Soyadi", 19},
+            {"Ogr_Anne_Cep_Telefon", 20},
+            {"Ogr_Veli_Adi", 21},
+            {"Ogr_Veli_Soyadi", 22},
+            {"Ogr_Veli_is_tel", 23},
+            {"Ogr_Veli_Ev_Tel", 24},
+            {"Ogr_Veli_CepTelefon", 25},
+            {"Ogr_VeliEMail", 26}};
         QString sql = QStringLiteral("INSERT INTO OgrenciBilgisi (Ogr_Numarasi");
-        const char* alanlar[] = {"MesemID", "Ogr_Mernis", "Ogr_Adi", "Ogr_Soyadi", "Ogr_Bolum_Adi",
-                                 "Ogr_Nufus_Dogum_Yeri", "Ogr_Telefon", "Ogr_CepTel", "Ogr_EPosta",
-                                 "Ogr_Mezun_Oldugu_okul", "Ogr_Nufus_Baba_Adi", "Ogr_Baba_Soyadi",
-                                 "Ogr_Baba_Cep_Telefon", "Ogr_Nufus_Ana_Adi", "Ogr_Anne_Soyadi",
-                                 "Ogr_Anne_Cep_Telefon", "Ogr_Veli_Adi", "Ogr_Veli_Soyadi",
-                                 "Ogr_Veli_is_tel", "Ogr_Veli_Ev_Tel", "Ogr_Veli_CepTelefon",
-                                 "Ogr_VeliEMail"};
-        for (const char* a : alanlar)
-            sql += QStringLiteral(", ") + QLatin1String(a);
+        for (const auto& [alan, sutun] : alanlar)
+            sql += QStringLiteral(", ") + QLatin1String(alan);
         sql += QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(std::size(alanlar)) +
                QStringLiteral(")");
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
-        // Row 1 holds the headings; the number is the second column, the other fields the
-        // columns after it in turn, each cell's whole text.
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            std::abort();
+        // Row 1 holds the headings; each cell's whole text.
         for (std::size_t r = 1; r < satirlar.size(); ++r) {
             const QStringList& satir = satirlar[r];
             const QByteArray no = satir[1].toUtf8().rightJustified(10, ' ');
             sqlite3_bind_text(st, 1, no.constData(), int(no.size()), SQLITE_TRANSIENT);
             for (int c = 0; c < int(std::size(alanlar)); ++c) {
-                const QByteArray v = satir[c == 0 ? 0 : c + 1].toUtf8();
+                const QByteArray v = satir[alanlar[c].second].toUtf8();
                 sqlite3_bind_text(st, c + 2, v.constData(), int(v.size()), SQLITE_TRANSIENT);
             }
-            sqlite3_step(st);
+            if (sqlite3_step(st) != SQLITE_DONE)
+                std::abort();
             sqlite3_reset(st);
         }
         sqlite3_finalize(st);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            std::abort();
         sqlite3_close(db);
     });
 }
@@ -206,9 +233,18 @@ void BM_OgrenciTablosuAktarimi(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
     bench::pairedRatio(state, [boyut] { return ice(boyut); }, [boyut] { return cipla(boyut); });
-    state.counters["students"] = ortam(boyut).ogrenci;
-    if (state.counters["ratio"] > 2.0)
-        state.SkipWithError("the import takes more than two times the bare read and inserts");
+    const Ortam& o = ortam(boyut);
+    state.counters["students"] = o.ogrenci;
+    const bench::VeriOzeti program = bench::VeritabaniOzeti(o.yil);
+    const bench::VeriOzeti taban = bench::VeritabaniOzeti(o.duzYil);
+    if (program.tablolar.at(QStringLiteral("OgrenciBilgisi")).satir != o.ogrenci)
+        state.SkipWithError("the import did not save every student");
+    else if (!(program == taban))
+        state.SkipWithError(("the bare inserts left other rows: " +
+                             bench::OzetFarki(program, taban).toStdString())
+                                .c_str());
+    else
+        bench::sinirDenetle(state, 1.5, "the import takes more than 1.5 times the bare read and inserts");
 }
 
 // The 1x and the 5x import in turn: "growth" the 5x time over the 1x pair by pair,

@@ -1,8 +1,9 @@
 // The photo sheet of 2,000 photos at 64 a page into one PDF, against a plain QPdfWriter loop
 // that draws the same JPEG files in the same cells; and the crop, tone and save of a
-// 4000 × 3000 picture, against a bare QImage copy of the same rectangle saved as JPEG. Each
-// pair is taken in turn in the same run; a figure above 1.5 times its reference is reported
-// as an error.
+// 4000 × 3000 picture, against a bare QImage copy of the same rectangle, toned pixel by pixel
+// through the same brightness and contrast and saved as JPEG (the same bytes as the program's
+// file, checked). Each pair is taken in turn in the same run; a figure above 1.5 times its
+// reference is reported as an error.
 #include "bench/support/Bellek.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
@@ -17,11 +18,14 @@
 #include "students/records/OgrenciFoto.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace nuvri;
@@ -129,6 +133,18 @@ void BM_FotografSayfasi64(benchmark::State& state)
         state.SkipWithError("the photo sheet takes more than 1.5 times the plain loop");
 }
 
+// The channel value after brightness `parlaklik` and then contrast `karsitlik` (-100..100), as
+// the photo window defines them: the brightness shifts by its share of 255, the contrast spreads
+// around the middle by a factor up to 5 (down to grey below 0).
+uchar tonlu(int deger, int parlaklik, int karsitlik)
+{
+    const auto sinirla = [](double v) { return uchar(std::clamp(std::lround(v), 0L, 255L)); };
+    const uchar p = sinirla(deger + parlaklik * 255.0 / 100.0);
+    const double carpan =
+        karsitlik < 0 ? (100.0 + karsitlik) / 100.0 : std::pow(5.0, karsitlik / 100.0);
+    return sinirla(127.5 + (p - 127.5) * carpan);
+}
+
 void BM_KesTonlaKaydet(benchmark::State& state)
 {
     Okul& o = okul();
@@ -136,23 +152,43 @@ void BM_KesTonlaKaydet(benchmark::State& state)
     // A selection on the fitted 392 × 294 display, as a user drags it.
     const QRect secim(60, 30, 240, 250);
     const QRect kesit = scan::sourceCrop(secim, {392, 294}, kaynak.size());
+    constexpr int kParlaklik = 25;
+    constexpr int kKarsitlik = 30;
     bench::pairedRatio(
         state,
         [&] {
             return bench::secondsOf([&] {
-                const QImage foto =
-                    scan::cropAndTone(kaynak, scan::sourceCrop(secim, {392, 294}, kaynak.size()), 25, 30);
+                const QImage foto = scan::cropAndTone(
+                    kaynak, scan::sourceCrop(secim, {392, 294}, kaynak.size()), kParlaklik,
+                    kKarsitlik);
                 QString hata;
                 if (!scan::saveJpeg(foto, o.dosya("foto.jpg"), &hata))
                     state.SkipWithError(hata.toStdString().c_str());
             });
         },
         [&] {
-            return bench::secondsOf([&] { kaynak.copy(kesit).save(o.dosya("duz.jpg"), "JPG", 92); });
+            return bench::secondsOf([&] {
+                uchar tablo[256];
+                for (int i = 0; i < 256; ++i)
+                    tablo[i] = tonlu(i, kParlaklik, kKarsitlik);
+                QImage foto = kaynak.copy(kesit);
+                for (int y = 0; y < foto.height(); ++y) {
+                    auto* satir = reinterpret_cast<QRgb*>(foto.scanLine(y));
+                    for (int x = 0; x < foto.width(); ++x)
+                        satir[x] = qRgba(tablo[qRed(satir[x])], tablo[qGreen(satir[x])],
+                                         tablo[qBlue(satir[x])], qAlpha(satir[x]));
+                }
+                foto.save(o.dosya("duz.jpg"), "JPG", 92);
+            });
         });
     state.counters["crop_pixels"] = static_cast<double>(kesit.width()) * kesit.height();
-    if (state.counters["ratio"] > 1.5)
-        state.SkipWithError("crop, tone and save take more than 1.5 times a bare copy and save");
+    QFile program(o.dosya("foto.jpg"));
+    QFile duz(o.dosya("duz.jpg"));
+    if (!program.open(QIODevice::ReadOnly) || !duz.open(QIODevice::ReadOnly) ||
+        program.readAll() != duz.readAll())
+        state.SkipWithError("the plain crop and tone saved another picture");
+    else if (state.counters["ratio"] > 1.5)
+        state.SkipWithError("crop, tone and save take more than 1.5 times a plain copy, tone and save");
 }
 
 // The sheets of a school at a size (2,000 students a size), every student with a photo of his

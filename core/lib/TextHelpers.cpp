@@ -201,6 +201,9 @@ std::optional<double> TurkceSayiOku(const QString& metin)
 
 QString NullTrim(const QVariant& deger)
 {
+    // Most values are texts read from the database: trimmed where they lie, not copied first.
+    if (deger.typeId() == QMetaType::QString && !deger.isNull())
+        return blankKirp(*static_cast<const QString*>(deger.constData()));
     return blankKirp(DegerMetni(deger));
 }
 

@@ -382,12 +382,9 @@ bool JetIseDonustur(const QString& yol, const JetDonusumBilgisi& bilgi)
     dosyayiKaldir(gecici);
     QStringList notlar;
     try {
-        jet::JetKaynagi kaynak(yol);
-        QStringList adlar;
-        for (const jet::JetTablosu& t : kaynak.tablolar())
-            adlar << t.ad;
-        db::Database& kopya = kaynak.yukle(adlar);
-        yeniDosyayiYaz(kaynak, kopya, gecici, bilgi, notlar);
+        // The catalogue and every table in one run of the reader.
+        jet::JetKaynagi kaynak = jet::JetKaynagi::tumTablolariyla(yol);
+        yeniDosyayiYaz(kaynak, kaynak.veritabani(), gecici, bilgi, notlar);
     } catch (const jet::JetHatasi& e) {
         dosyayiKaldir(gecici);
         const bool okunamadi = e.mesaj() == jet::okunamadiMesaji(yol);

@@ -4,6 +4,7 @@
 #include "core/lib/TextHelpers.h"
 #include "insurance/SgkKodlari.h"
 #include "insurance/declaration/SgkBelgeleri.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 
 #include <QDateTime>
@@ -417,6 +418,9 @@ QString soruIsaretleri(qsizetype n)
 
 void OgrencileriEkle(db::Database& okul, Baglam& b)
 {
+    // One read of the school's file for its settings, classes, students and their insurance
+    // rows: locked and checked once rather than once a statement, and one state throughout.
+    const db::ReadTransaction okuma(okul);
     const std::vector<QVariantList> sabit = okul.rows(QStringLiteral(
         "SELECT SB_Sgk_Tescil_Turu, SB_MeslekKodu FROM SABIT_BILGILER ORDER BY _rowid_ LIMIT 1"));
     if (sabit.empty())
@@ -510,6 +514,9 @@ void bordroTarafi(Baglam& b)
             continue;
         }
         try {
+            // One read of the unit's file for all its staff and their payments (a few
+            // thousand statements), as for a school's.
+            const db::ReadTransaction okuma(*vt);
             BirimAyAyarlariniOku(*vt, b.ay, birim);
             b.kurumNo = birim.no;
             b.sgkNo = birim.sgkNo;

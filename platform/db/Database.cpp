@@ -24,6 +24,11 @@ constexpr int kBusyTimeoutMs = 2500;
 // are read, and the setting is not stored in the file.
 constexpr int kPageCacheKib = 16384;
 constexpr qsizetype kCacheLimit = 256;
+// A connection, its statements and its recordsets are used by one thread at a time (the one
+// that opened it; nothing of the program hands a connection to another thread): the engine's
+// lock of the connection, taken and given back in every call into it (each step, bound value
+// and column read), is left out.
+constexpr int kConnectionFlags = SQLITE_OPEN_NOMUTEX;
 
 // Without failOnError a statement skips the rows it cannot write instead of failing.
 QString skippingRowErrors(const QString& sql)
@@ -157,12 +162,33 @@ StatementRef DatabaseImpl::prepareUncached(const QString& sql)
     return st;
 }
 
+StatementRef StatementCache::find(const QString& sql) const
+{
+    if (const auto placed = m_byPlace.constFind(sql.constData());
+        placed != m_byPlace.cend() && placed->length == sql.size())
+        return placed->statement;
+    const auto it = m_byText.constFind(sql);
+    return it == m_byText.cend() ? StatementRef() : *it;
+}
+
+void StatementCache::insert(const QString& sql, StatementRef st)
+{
+    // The key shares the caller's characters: their address finds the entry next time.
+    const auto it = m_byText.insert(sql, std::move(st));
+    m_byPlace.insert(it.key().constData(), {it.key().size(), *it});
+}
+
+void StatementCache::clear() noexcept
+{
+    m_byPlace.clear();
+    m_byText.clear();
+}
+
 StatementRef DatabaseImpl::prepare(const QString& sql)
 {
-    const auto it = cache.constFind(sql);
-    if (it != cache.cend()) {
-        if (!(*it)->busy)
-            return *it;
+    if (StatementRef cached = cache.find(sql)) {
+        if (!cached->busy)
+            return cached;
         return prepareUncached(sql); // already in use further up the stack
     }
     StatementRef st = prepareUncached(sql);
@@ -434,6 +460,7 @@ Database Database::open(const QString& path, OpenMode mode)
         flags = SQLITE_OPEN_READONLY;
     else if (mode == OpenMode::Create)
         flags |= SQLITE_OPEN_CREATE;
+    flags |= kConnectionFlags;
     // A new file is made with the folder's mode before the engine makes it 0644.
     if (mode == OpenMode::Create && !exists)
         makeNewDatabaseFile(path);
@@ -454,8 +481,9 @@ Database Database::memory()
 {
     auto impl = std::make_unique<DatabaseImpl>();
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(":memory:", &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kConnectionFlags,
+                                   nullptr);
     impl->db.reset(raw);
     check(raw, rc);
     prepareConnection(*impl);

@@ -2,6 +2,7 @@
 // and what the database catalogues are written in.
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,13 @@ QDate isoDay(QStringView text);
 // The value the layer reads from a Date column that stores `text`: the local date and time of
 // "yyyy-MM-dd" and "yyyy-MM-dd hh:mm[:ss]" (or with 'T'), the text itself otherwise.
 QVariant dateColumnValue(const QString& text);
+
+// A parameter of Database::execute given as the UTF-8 bytes of a text (valid UTF-8): bound as
+// the text they are, where a QString is encoded first. For a writer whose texts come as UTF-8
+// (the Jet reader's helper); nothing else converts it.
+struct Utf8Text {
+    QByteArray bytes;
+};
 
 // The field type codes the program has always used for its columns; the numbers are the
 // codes callers pass around (type 10 with a size is a text column, and so on).
@@ -58,3 +66,6 @@ struct TableDef {
 };
 
 }  // namespace nuvri::db
+
+// Kept in place inside a QVariant, as a QByteArray is.
+Q_DECLARE_TYPEINFO(nuvri::db::Utf8Text, Q_RELOCATABLE_TYPE);

@@ -49,6 +49,27 @@ struct Statement {
 };
 using StatementRef = std::shared_ptr<Statement>;
 
+// A connection's prepared statements, by their SQL. A text is found first by where its
+// characters lie: a program asks again and again with the same literal or the same shared
+// string, and an entry keeps its own copy of the text it was made for, so those characters
+// stay alive and unchanged while the entry does; the same address and length are then the same
+// text, found without reading it. Any other text is looked up by its characters.
+class StatementCache {
+public:
+    StatementRef find(const QString& sql) const;
+    void insert(const QString& sql, StatementRef st);
+    void clear() noexcept;
+    qsizetype size() const { return m_byText.size(); }
+
+private:
+    struct Entry {
+        qsizetype length = 0;
+        StatementRef statement;
+    };
+    QHash<QString, StatementRef> m_byText;
+    QHash<const QChar*, Entry> m_byPlace;
+};
+
 // One use of a statement: marks it busy, and resets it and clears its bindings at the end.
 class StatementUse {
 public:
@@ -188,7 +209,7 @@ struct DatabaseImpl {
     int depth = 0;        // transaction nesting of beginTransaction()
     bool readTxn = false; // a ReadTransaction holds the engine's transaction under `depth`
     int internalSp = 0;   // counter for the layer's own savepoint names
-    QHash<QString, detail::StatementRef> cache;
+    detail::StatementCache cache;
     detail::SchemaCache schema;
     // The definition a change of the layer leaves, when the change knows it exactly: kept in
     // place of reading the table again.

@@ -268,6 +268,10 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v)
     } else if (id == QMetaType::QByteArray) {
         const QByteArray b = v.toByteArray();
         sqlite3_bind_blob64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+    } else if (v.metaType() == QMetaType::fromType<Utf8Text>()) {
+        const QByteArray& b = static_cast<const Utf8Text*>(v.constData())->bytes;
+        sqlite3_bind_text64(st, index, b.isNull() ? "" : b.constData(), sqlite3_uint64(b.size()),
+                            SQLITE_TRANSIENT, SQLITE_UTF8);
     } else {
         QString text;
         if (id == QMetaType::QDate)
@@ -332,6 +336,13 @@ void ParamText::bindAll(sqlite3_stmt* st, const QVariantList& params)
     char* next = m_bytes.data();
     for (int i = 0; i < expected; ++i) {
         const QVariant& v = params[i];
+        if (v.metaType() == QMetaType::fromType<Utf8Text>()) {
+            // The list outlives the statement's run: its bytes are bound where they lie.
+            const QByteArray& b = static_cast<const Utf8Text*>(v.constData())->bytes;
+            sqlite3_bind_text64(st, i + 1, b.isNull() ? "" : b.constData(),
+                                sqlite3_uint64(b.size()), SQLITE_STATIC, SQLITE_UTF8);
+            continue;
+        }
         if (v.typeId() != QMetaType::QString || isNullValue(v)) {
             bindValue(st, i + 1, v);
             continue;

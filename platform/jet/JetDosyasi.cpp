@@ -32,7 +32,7 @@ constexpr int kSatirYeriMaskesi = 0x1fff;
 constexpr qsizetype kTopluSatir = 64;
 constexpr qsizetype kTopluDeger = 900;
 constexpr qsizetype kTopluSutun = 32;
-constexpr qsizetype kTopluMetin = 512 * 1024; // characters of text a batch holds at most
+constexpr qsizetype kTopluMetin = 512 * 1024; // UTF-8 bytes of text a batch holds at most
 
 [[noreturn]] void bozuk(const char* neden)
 {
@@ -127,6 +127,29 @@ template <typename T> T oku(const unsigned char* p)
     return deger;
 }
 
+// The characters the engine's length() counts in a stored text: the code points of its UTF-8
+// bytes before the first NUL.
+qsizetype karakterSayisi(const QByteArray& utf8)
+{
+    qsizetype sayi = 0;
+    for (const char b : utf8) {
+        if (b == 0)
+            break;
+        if ((static_cast<unsigned char>(b) & 0xC0) != 0x80)
+            ++sayi;
+    }
+    return sayi;
+}
+
+// A text as libmdb gives it, in UTF-8: bound as those bytes when they are valid UTF-8, else as
+// the text the decoder makes of them (each bad sequence a replacement character).
+QVariant utf8Degeri(const char* p, qsizetype n)
+{
+    if (QByteArrayView(p, n).isValidUtf8())
+        return QVariant::fromValue(db::Utf8Text{QByteArray(p, n)});
+    return QVariant::fromValue(db::Utf8Text{QString::fromUtf8(p, n).toUtf8()});
+}
+
 } // namespace
 
 struct JetDosyasi::Ic {
@@ -194,7 +217,7 @@ struct JetDosyasi::Ic {
     {
         const int n = mdb_unicode2ascii(mdb, reinterpret_cast<const char*>(p), size_t(boy),
                                         metin.data(), metin.size());
-        return QString::fromUtf8(metin.data(), n);
+        return utf8Degeri(metin.data(), n);
     }
 
     QVariant deger(MdbTableDef* t, MdbColumn* c)
@@ -205,7 +228,7 @@ struct JetDosyasi::Ic {
             return QVariant(boy == 0); // libmdb keeps the Null bit (set = yes) there
         if (boy == 0) {
             if ((c->col_type == MDB_TEXT || c->col_type == MDB_MEMO) && !bosMu(t, c))
-                return QString(QLatin1String(""));
+                return QVariant::fromValue(db::Utf8Text{QByteArray("")});
             return QVariant();
         }
         if (bas < 0 || bas + boy > mdb->fmt->pg_size)
@@ -233,11 +256,11 @@ struct JetDosyasi::Ic {
         }
         // Memos (their long-value pages), GUIDs and scaled decimals as libmdb writes them.
         char* s = mdb_col_to_string(mdb, mdb->pg_buf, bas, c->col_type, boy);
-        QString metinHali = QString::fromUtf8(s ? s : "");
+        QVariant deger = c->col_type == MDB_NUMERIC
+                             ? QVariant(QString::fromUtf8(s ? s : "").toDouble())
+                             : utf8Degeri(s ? s : "", s ? qsizetype(std::strlen(s)) : 0);
         g_free(s);
-        if (c->col_type == MDB_NUMERIC)
-            return QVariant(metinHali.toDouble());
-        return metinHali;
+        return deger;
     }
 };
 
@@ -280,6 +303,14 @@ JetDosyasi::~JetDosyasi()
         mdb_close(m->mdb);
 }
 
+QStringList JetDosyasi::tabloAdlari() const
+{
+    QStringList adlar;
+    for (const MdbCatalogEntry* e : m->tablolar)
+        adlar << QString::fromUtf8(e->object_name);
+    return adlar;
+}
+
 std::vector<JetTablosu> JetDosyasi::katalog()
 {
     std::vector<JetTablosu> sonuc;
@@ -306,6 +337,9 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
     // The copy is a private scratch file, deleted with its folder: its writes need not wait for
     // the disk (a run cut short still rolls back by its journal).
     db.execute(QStringLiteral("PRAGMA synchronous = OFF"));
+    // The copy's tables keep the layer's length checks, but the rows are checked here as they
+    // are read: the engine's check copied every text it was given once more to count it.
+    db.execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
     db::Transaction islem(db);
     for (MdbCatalogEntry* e : m->tablolar) {
         const QString ad = QString::fromUtf8(e->object_name);
@@ -367,11 +401,17 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
                 degerler.clear();
                 yazildi = false;
             }
-            for (MdbColumn* c : sutunlar) {
-                degerler.append(m->deger(t.get(), c));
+            for (qsizetype i = 0; i < sutun; ++i) {
+                degerler.append(m->deger(t.get(), sutunlar[std::size_t(i)]));
                 const QVariant& v = degerler.constLast();
-                if (v.typeId() == QMetaType::QString)
-                    metinBoyu += static_cast<const QString*>(v.constData())->size();
+                if (v.metaType() != QMetaType::fromType<db::Utf8Text>())
+                    continue;
+                const QByteArray& metin = static_cast<const db::Utf8Text*>(v.constData())->bytes;
+                metinBoyu += metin.size();
+                // As the table's length check would refuse it: the copy of the call fails.
+                const db::FieldDef& alan = tanim.fields[std::size_t(i)];
+                if (alan.type == db::FieldType::Text && karakterSayisi(metin) > alan.size)
+                    bozuk("metin alanın boyundan uzun");
             }
             // Long memos are written a few at a time, so the batch never holds much text.
             if (degerler.size() == satirBasi * sutun || metinBoyu > kTopluMetin)

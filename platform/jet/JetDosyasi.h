@@ -28,6 +28,8 @@ public:
 
     // Every user table, each checked (definition, usage map and data pages inside the file).
     std::vector<JetTablosu> katalog();
+    // The names of the user tables, in catalogue order (nothing checked yet).
+    QStringList tabloAdlari() const;
     // Copies the named tables the file has into the SQLite file `hedef` in one transaction,
     // each table's rows in its order, several rows a statement.
     void yukle(const QStringList& tablolar, const QString& hedef);

@@ -47,11 +47,7 @@ JetKaynagi::JetKaynagi(const QString& dosya, const QStringList& tablolar,
                        const std::vector<JetIndeksi>& indeksler, JetSinirlari sinirlar)
     : m_dosya(dosya), m_sinirlar(sinirlar)
 {
-    if (!QFileInfo(dosya).isFile())
-        throw JetHatasi(okunamadiMesaji(dosya));
-    if (m_sinirlar.sureMs <= 0)
-        m_sinirlar.sureMs = 30000 + int(std::min<qint64>(QFileInfo(dosya).size() / 2048, 600000));
-    const QString kaynak = QFileInfo(dosya).absoluteFilePath();
+    const QString kaynak = kaynakYolu();
     if (tablolar.isEmpty()) {
         m_tablolar = detail::katalogOku(calistir({QStringLiteral("katalog"), kaynak}));
         return;
@@ -61,6 +57,30 @@ JetKaynagi::JetKaynagi(const QString& dosya, const QStringList& tablolar,
     m_tablolar = detail::katalogOku(
         calistir(QStringList{QStringLiteral("katalogyukle"), kaynak, kopya} + tablolar));
     kopyayiAc(kopya, indeksler);
+}
+
+JetKaynagi JetKaynagi::tumTablolariyla(const QString& dosya, JetSinirlari sinirlar)
+{
+    return JetKaynagi(dosya, sinirlar, true);
+}
+
+JetKaynagi::JetKaynagi(const QString& dosya, JetSinirlari sinirlar, bool)
+    : m_dosya(dosya), m_sinirlar(sinirlar)
+{
+    const QString kaynak = kaynakYolu();
+    const QString kopya = kopyaDosyasi();
+    m_tablolar = detail::katalogOku(calistir({QStringLiteral("hepsiniyukle"), kaynak, kopya}));
+    kopyayiAc(kopya, {});
+}
+
+QString JetKaynagi::kaynakYolu()
+{
+    if (!QFileInfo(m_dosya).isFile())
+        throw JetHatasi(okunamadiMesaji(m_dosya));
+    if (m_sinirlar.sureMs <= 0)
+        m_sinirlar.sureMs =
+            30000 + int(std::min<qint64>(QFileInfo(m_dosya).size() / 2048, 600000));
+    return QFileInfo(m_dosya).absoluteFilePath();
 }
 
 JetKaynagi::~JetKaynagi()

@@ -62,6 +62,8 @@ public:
     // `yukle` after it take two. No table named: the same as the first form.
     JetKaynagi(const QString& dosya, const QStringList& tablolar,
                const std::vector<JetIndeksi>& indeksler, JetSinirlari sinirlar = {});
+    // The same with every table of the file copied (its whole catalogue), in one run.
+    static JetKaynagi tumTablolariyla(const QString& dosya, JetSinirlari sinirlar = {});
     ~JetKaynagi();
     JetKaynagi(JetKaynagi&&) noexcept;
     JetKaynagi& operator=(JetKaynagi&&) noexcept;
@@ -84,6 +86,9 @@ public:
     db::Database& veritabani();
 
 private:
+    JetKaynagi(const QString& dosya, JetSinirlari sinirlar, bool tumTablolar);
+    // The file's absolute path, once it is checked to be a file; sets the time limit if unset.
+    QString kaynakYolu();
     QByteArray calistir(const QStringList& arguman) const;
     // The private database's file, its folder made at the first call.
     QString kopyaDosyasi();

@@ -407,7 +407,9 @@ private:
                 s.tur == JetTuru::Ole ? v.toByteArray()
                                       : metinBaytlari(v.toString(), m_secenek.sikistirilmisMetin);
             if (s.tur == JetTuru::Metin) {
-                EXPECT_LE(v.toString().size(), s.uzunluk) << s.ad.toStdString();
+                if (!m_secenek.sutunundanUzunMetin) {
+                    EXPECT_LE(v.toString().size(), s.uzunluk) << s.ad.toStdString();
+                }
                 b.append(metin);
             } else {
                 b.append(notBaslik(metin));

@@ -48,6 +48,7 @@ struct JetDosyaSecenekleri {
     QByteArray parola;               // written into the header's password field; nothing checks it
     quint32 sayfaAnahtari = 0;       // non-zero: every page but the first is RC4-encoded with it
     bool sikistirilmisMetin = false; // texts of one-byte characters in the compressed form
+    bool sutunundanUzunMetin = false; // a text longer than its column is written as given
 };
 
 // The whole file.

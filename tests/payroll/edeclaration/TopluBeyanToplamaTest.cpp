@@ -506,6 +506,42 @@ TEST_F(TopluBeyanToplamaTest, NoDatabaseOfThePayrollProgramIsEverWritten)
     EXPECT_EQ(bordroDosyalari(), once);
 }
 
+// Each file is read in one read transaction: a clerk's change still open elsewhere is not seen
+// (nor half of it), and nothing of the gathering holds the files once it is done, so the
+// change commits at once and the next gathering sees it.
+TEST_F(TopluBeyanToplamaTest, AChangeOpenElsewhereIsNotSeenAndCommitsOnceTheGatheringIsDone)
+{
+    m_bordro.personel(kMerkez, 2025, BordroPersoneli{});
+    m_bordro.aylik(kMerkez, 2025, QStringLiteral("Personel_Aylik_Hesap"), 1, 1, maas(1000));
+    const QString okul = QStringLiteral("1");
+    sinif(okul, QStringLiteral("11-A"), 19);
+    const TopluOgrenci o;
+    ogrenci(okul, o);
+    sgk(okul, o, 2025, 1);
+
+    db::Database birim = db::Database::open(m_bordro.birimYolu(kMerkez, 2025));
+    db::Database yil = db::Database::open(YilVeritabaniYolu(okul, QStringLiteral("2024-2025")));
+    auto birimDegisikligi = std::make_unique<db::Transaction>(birim);
+    birim.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'Ahmet'"));
+    auto yilDegisikligi = std::make_unique<db::Transaction>(yil);
+    yil.execute(QStringLiteral("UPDATE OgrenciBilgisi SET Ogr_Adi = 'Zeynep'"));
+    yil.execute(QStringLiteral("UPDATE Ogrenci_SGK SET SGK_GUNU = 11"));
+
+    const auto adlar = [](const TopluBeyanSonucu& r) {
+        QStringList a;
+        for (const TopluBeyanSatiri& satir : r.satirlar)
+            a << hucre(satir, kolon::Adi) + u'/' + hucre(satir, kolon::SgkGun);
+        return a;
+    };
+    EXPECT_EQ(adlar(BeyannameVerileriniTopla(secim())),
+              (QStringList{QStringLiteral("Mehmet/30"), QStringLiteral("Ayşe/20")}));
+
+    birimDegisikligi->commit();
+    yilDegisikligi->commit();
+    EXPECT_EQ(adlar(BeyannameVerileriniTopla(secim())),
+              (QStringList{QStringLiteral("Ahmet/30"), QStringLiteral("Zeynep/11")}));
+}
+
 TEST(TopluBeyanSatiriTest, DropDownsAreChosenByTheFirstTwoCharacters)
 {
     EXPECT_EQ(KodluSecenek(CikisNedenleri(), QStringLiteral("4")),

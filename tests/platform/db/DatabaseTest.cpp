@@ -261,6 +261,49 @@ TEST(Database, TextParametersAreNeitherKeptNorHalfBound)
     }
 }
 
+// A text given as its UTF-8 bytes is stored as the same text a QString of it is, the empty one
+// as empty text, not Null.
+TEST(Database, Utf8TextParametersAreStoredAsTheirText)
+{
+    Database db = Database::memory();
+    db.execute(QStringLiteral("CREATE TABLE t (a TEXT, b TEXT)"));
+    const QString metin = QStringLiteral("Çağlar Işıkoğlu İğdeş \u00A0 — ✓");
+    db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"),
+               {QVariant::fromValue(Utf8Text{metin.toUtf8()}), metin});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"),
+               {QVariant::fromValue(Utf8Text{QByteArray("")}), QVariant::fromValue(Utf8Text{})});
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT a, typeof(a), a = b FROM t WHERE rowid = 1")),
+              (std::vector<QVariantList>{{metin, QStringLiteral("text"), 1}}));
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT typeof(a), length(a), typeof(b) FROM t WHERE rowid = 2")),
+              (std::vector<QVariantList>{{QStringLiteral("text"), 0, QStringLiteral("text")}}));
+}
+
+// A statement is found again by where its text lies: the same text asked again (a literal, a
+// kept string, an equal string made anew) reuses it, and a string changed in place after its
+// first use (same address, same length) is never taken for the text it held.
+TEST(Database, APreparedStatementIsNeverFoundForAnotherText)
+{
+    Database db = Database::memory();
+    db.execute(QStringLiteral("CREATE TABLE t (a INTEGER, b INTEGER)"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES (1, 2)"));
+    QString sql = QStringLiteral("SELECT a FROM t");
+    sql.detach();
+    EXPECT_EQ(db.scalar(sql), QVariant(1));
+    sql[7] = u'b';
+    EXPECT_EQ(db.scalar(sql), QVariant(2));
+    sql[7] = u'a';
+    EXPECT_EQ(db.scalar(sql), QVariant(1));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT ") + u'b' + QStringLiteral(" FROM t")), QVariant(2));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT b FROM t")), QVariant(2));
+    // Texts of the same length one after another in one buffer, each used once.
+    QString yeniden = QStringLiteral("SELECT a FROM t");
+    for (const char16_t alan : {u'a', u'b', u'a', u'b'}) {
+        yeniden[7] = alan;
+        EXPECT_EQ(db.scalar(yeniden), QVariant(alan == u'a' ? 1 : 2));
+    }
+}
+
 // A bound date or date and time is the text Qt's "yyyy-MM-dd" and "yyyy-MM-dd hh:mm:ss" make of
 // it, the time left out at midnight, whatever the year.
 TEST(Database, DatesBindAsTheirIsoText)

@@ -334,6 +334,51 @@ TEST(JetKaynagi, SatirlarTablonunSirasiylaHepsiKopyalanir)
     }
 }
 
+// The copy counts a text's characters as the engine's length check does: a text as long as
+// its column (Turkish letters each one character) is copied, one longer makes the file
+// unreadable, as the check refused it before.
+TEST(JetKaynagi, SutunundanUzunMetinDosyayiOkunmazYapar)
+{
+    TempFolder tmp;
+    const QString tam = QStringLiteral("İşçiğüöÇŞÖ");
+    ASSERT_EQ(tam.size(), 10);
+    const auto dosya = [&](const QString& ad, const QString& metin) {
+        JetTablosuYazimi t;
+        t.ad = QStringLiteral("Kisiler");
+        t.sutunlar = {{QStringLiteral("Adi"), JetTuru::Metin, 10},
+                      {QStringLiteral("Notu"), JetTuru::Not}};
+        t.satirlar = {{QStringLiteral("Ali"), kUzunNot}, {metin, QStringLiteral("ikinci")}};
+        const QString yol = tmp.file(ad);
+        JetDosyaSecenekleri hasarli;
+        hasarli.sutunundanUzunMetin = true;
+        jet4DosyasiYaz(yol, {t}, hasarli);
+        return yol;
+    };
+    const QString sigan = dosya(QStringLiteral("Sigan.mdb"), tam);
+    JetKaynagi kaynak(sigan, {QStringLiteral("Kisiler")}, {});
+    EXPECT_EQ(kaynak.veritabani()
+                  .scalar(QStringLiteral("SELECT Adi FROM Kisiler WHERE rowid = 2"))
+                  .toString(),
+              tam);
+    EXPECT_EQ(kaynak.veritabani().scalar(QStringLiteral("SELECT Notu FROM Kisiler WHERE rowid = 1")),
+              QVariant(kUzunNot));
+
+    const QString uzun = dosya(QStringLiteral("Uzun.mdb"), tam + u'x');
+    for (int kip = 0; kip < 2; ++kip) {
+        try {
+            if (kip == 0) {
+                JetKaynagi k(uzun, {QStringLiteral("Kisiler")}, {});
+            } else {
+                JetKaynagi k(uzun);
+                k.yukle({QStringLiteral("Kisiler")});
+            }
+            ADD_FAILURE() << "kopyalandı";
+        } catch (const JetHatasi& h) {
+            EXPECT_EQ(h.mesaj(), uzun + QStringLiteral(" okunamadı: dosya bozuk ya da şifreli."));
+        }
+    }
+}
+
 TEST(JetKaynagi, JetOlmayanDosyaMesajlaReddedilir)
 {
     TempFolder tmp;
@@ -435,9 +480,10 @@ QStringList katalogOzeti(const JetKaynagi& k)
 }
 
 // The catalogue and the copy made in one run of the helper are those of the catalogue read and
-// then the tables copied: every kind of value (dates with and without a time, before 1900), names
-// in another letter case, a table the source lacks, the indexes asked for; an unreadable file
-// gives the same message, a cut one the message or every row.
+// then the tables copied (the tables named, or all of them): every kind of value (dates with and
+// without a time, before 1900), names in another letter case, a table the source lacks, the
+// indexes asked for; an unreadable file gives the same message, a cut one the message or every
+// row.
 TEST(JetKaynagi, TekCalistirmaKatalogVeKopyayiAyniVerir)
 {
     TempFolder tmp;
@@ -473,6 +519,19 @@ TEST(JetKaynagi, TekCalistirmaKatalogVeKopyayiAyniVerir)
         EXPECT_TRUE(std::any_of(beklenen.begin(), beklenen.end(), [](const QString& satir) {
             return satir.contains(QStringLiteral("'1899-12-29'"));
         }));
+
+        // Every table in one run: the catalogue, and the copy of every table its names give.
+        QStringList hepsi;
+        for (const jet::JetTablosu& t : ikiCalistirma.tablolar())
+            hepsi << t.ad;
+        JetKaynagi adlarla(yol);
+        db::Database& adlarlaKopya = adlarla.yukle(hepsi);
+        JetKaynagi tumu = JetKaynagi::tumTablolariyla(yol);
+        EXPECT_EQ(katalogOzeti(tumu), katalogOzeti(ikiCalistirma));
+        EXPECT_EQ(kopyaOzeti(tumu.veritabani()), kopyaOzeti(adlarlaKopya));
+        for (const jet::JetTablosu& t : tumu.tablolar())
+            EXPECT_EQ(tumu.veritabani().tableExists(t.ad), !t.alanlar.empty())
+                << t.ad.toStdString();
     }
 
     const QString metin = tmp.file(QStringLiteral("Metin.mdb"));
@@ -489,14 +548,18 @@ TEST(JetKaynagi, TekCalistirmaKatalogVeKopyayiAyniVerir)
         k.write(tam.left(boy));
         k.close();
         for (const QString& yol : {metin, kesik}) {
-            try {
-                JetKaynagi j(yol, {QStringLiteral("Ogrenci")}, {});
-                EXPECT_EQ(
-                    j.veritabani().scalar(QStringLiteral("SELECT count(*) FROM Ogrenci")).toInt(),
-                    300);
-            } catch (const JetHatasi& h) {
-                EXPECT_EQ(h.mesaj(),
-                          yol + QStringLiteral(" okunamadı: dosya bozuk ya da şifreli."));
+            for (const bool tumu : {false, true}) {
+                try {
+                    JetKaynagi j = tumu ? JetKaynagi::tumTablolariyla(yol)
+                                        : JetKaynagi(yol, {QStringLiteral("Ogrenci")}, {});
+                    EXPECT_EQ(j.veritabani()
+                                  .scalar(QStringLiteral("SELECT count(*) FROM Ogrenci"))
+                                  .toInt(),
+                              300);
+                } catch (const JetHatasi& h) {
+                    EXPECT_EQ(h.mesaj(),
+                              yol + QStringLiteral(" okunamadı: dosya bozuk ya da şifreli."));
+                }
             }
         }
     }
