@@ -7,9 +7,10 @@
 // in by prepared inserts in one transaction, its indexes and triggers, the file synced, the
 // original copied aside with QFile and synced, the new file renamed into place. Both run in turn
 // in the same run on fresh copies of the file; the floor must leave the very rows and schema the
-// conversion does, and the conversion must stay within twice it, else it reports an error: the
-// limit of every work that reads a Jet file, which the program reads in a helper process under
-// limits into a private copy (the reader's own limit over libmdb, bench/imports/JetBench).
+// conversion does, and the conversion must stay within 1.5 times it, else it reports an error
+// (the program reads the file in a helper process under limits into a private copy, and
+// writes every row twice, into that copy and into the new file; those cost it about a fifth
+// over its floor).
 #include "bench/support/BenchMain.h"
 #include "bench/support/DuzJet.h"
 #include "bench/support/PairedRatio.h"
@@ -336,8 +337,8 @@ void BM_JetYilVeritabaniDonusumu(benchmark::State& state)
                              bench::OzetFarki(program, taban).toStdString())
                                 .c_str());
     else
-        bench::sinirDenetle(state, 2,
-                            "the conversion takes more than twice libmdb with plain writes");
+        bench::sinirDenetle(state, 1.5,
+                            "the conversion takes more than 1.5 times libmdb with plain writes");
 }
 
 } // namespace
