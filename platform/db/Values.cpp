@@ -232,6 +232,14 @@ QVariant wholeNumber(const QVariant& v, FieldType type, const QString& field)
     return QVariant(whole);
 }
 
+// A Utf8Text parameter as the text its bytes are (the empty text for no bytes, never Null).
+void bindUtf8(sqlite3_stmt* st, int index, const QVariant& v, sqlite3_destructor_type kept)
+{
+    const QByteArray& b = static_cast<const Utf8Text*>(v.constData())->bytes;
+    sqlite3_bind_text64(st, index, b.isNull() ? "" : b.constData(), sqlite3_uint64(b.size()), kept,
+                        SQLITE_UTF8);
+}
+
 } // namespace
 
 void bindValue(sqlite3_stmt* st, int index, const QVariant& v)
@@ -269,9 +277,7 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v)
         const QByteArray b = v.toByteArray();
         sqlite3_bind_blob64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
     } else if (v.metaType() == QMetaType::fromType<Utf8Text>()) {
-        const QByteArray& b = static_cast<const Utf8Text*>(v.constData())->bytes;
-        sqlite3_bind_text64(st, index, b.isNull() ? "" : b.constData(), sqlite3_uint64(b.size()),
-                            SQLITE_TRANSIENT, SQLITE_UTF8);
+        bindUtf8(st, index, v, SQLITE_TRANSIENT);
     } else {
         QString text;
         if (id == QMetaType::QDate)
@@ -338,9 +344,7 @@ void ParamText::bindAll(sqlite3_stmt* st, const QVariantList& params)
         const QVariant& v = params[i];
         if (v.metaType() == QMetaType::fromType<Utf8Text>()) {
             // The list outlives the statement's run: its bytes are bound where they lie.
-            const QByteArray& b = static_cast<const Utf8Text*>(v.constData())->bytes;
-            sqlite3_bind_text64(st, i + 1, b.isNull() ? "" : b.constData(),
-                                sqlite3_uint64(b.size()), SQLITE_STATIC, SQLITE_UTF8);
+            bindUtf8(st, i + 1, v, SQLITE_STATIC);
             continue;
         }
         if (v.typeId() != QMetaType::QString || isNullValue(v)) {
