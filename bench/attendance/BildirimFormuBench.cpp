@@ -5,8 +5,8 @@
 // caches empty as at the first print of a session. Each school is built once (in memory when
 // /dev/shm is there); the barcodes are allocated by a first run before the measure.
 // - BM_PdfGonderimi/1 and /5: the run against its floor, every teacher's same pages drawn the
-//   plainest way onto Qt's PDF writer, a file per teacher ("ratio"); the target is twice the
-//   floor;
+//   plainest way onto Qt's PDF writer, a file per teacher ("ratio"); above one and a half
+//   times the floor is reported as an error;
 // - BM_PdfGonderimiBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x
 //   time pair by pair, "floor_growth" the floor's.
 #include "attendance/forms/BildirimCalismasi.h"
@@ -164,7 +164,9 @@ bench::IkiSure olc(int boyut, bool& farkli)
 void BM_PdfGonderimi(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    const bool ayni = bench::boyuttaTabanaKarsi(state, olc, "a teacher got no file");
+    const bool ayni = bench::boyuttaTabanaKarsi(
+        state, olc, "a teacher got no file", 1.5,
+        "the mail run takes more than one and a half times the plain drawing of its pages");
     state.counters["pages"] = sayfalar[boyut];
     if (ayni && postalar[boyut] != kOgretmenSayisi * boyut)
         state.SkipWithError("a teacher got no file");

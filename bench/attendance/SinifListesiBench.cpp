@@ -1,7 +1,7 @@
 // The class attendance list of 500 students over the fourteen months of the school year (7,000
 // month rows), as a ratio to reading the same 7,000 rows with one query along the month rows'
 // index, measured in pairs within each iteration on a school built once (in memory when
-// /dev/shm is there). A median ratio above 2 is reported as an error.
+// /dev/shm is there). A median ratio above 1.5 is reported as an error.
 #include "attendance/entry/DevamsizlikKurallari.h"
 #include "attendance/lists/SinifDevamListesi.h"
 #include "bench/support/BenchMain.h"
@@ -114,8 +114,9 @@ void BM_SinifListesi(benchmark::State& state)
     if (satir != kOgrenciSayisi || okunan != kOgrenciSayisi * DonemAyTablosu::kAySayisi)
         state.SkipWithError("the list or the reference did not cover every student and month");
     const double oran = state.counters["ratio"];
-    if (oran > 2)
-        state.SkipWithError(("more than twice one indexed read of the rows: " + std::to_string(oran)).c_str());
+    if (oran > 1.5)
+        state.SkipWithError(
+            ("more than 1.5 times one indexed read of the rows: " + std::to_string(oran)).c_str());
 }
 
 }  // namespace

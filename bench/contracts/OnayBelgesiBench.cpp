@@ -6,7 +6,8 @@
 // list, the layout read as a first print reads it, its run over the list and the PDF by the
 // program's writer, its text caches empty as at the first print of a session.
 // - BM_VeliIzniIkiTane/1 and /5: the permissions against their floor, the same pages drawn the
-//   plainest way onto Qt's PDF writer ("ratio"); above twice the floor is reported as an error;
+//   plainest way onto Qt's PDF writer ("ratio"); above one and a half times the floor is
+//   reported as an error;
 // - BM_VeliIzniIkiTaneBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the
 //   1x time pair by pair, "floor_growth" the floor's.
 #include "bench/support/BenchMain.h"
@@ -102,8 +103,9 @@ bench::IkiSure olc(int boyut, bool& farkli)
 void BM_VeliIzniIkiTane(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bench::boyuttaTabanaKarsi(state, olc, "not two students per page", 2,
-                              "the permissions take more than twice the plain drawing of their pages");
+    bench::boyuttaTabanaKarsi(state, olc, "not two students per page", 1.5,
+                              "the permissions take more than one and a half times the plain "
+                              "drawing of their pages");
     state.counters["pages"] = kOgrenciSayisi * boyut / 2;
 }
 

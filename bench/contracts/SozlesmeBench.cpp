@@ -7,8 +7,8 @@
 // layout that looks the student and the workplace up; the layouts are read as a first print
 // reads them and the text caches are empty as at the first print of a session.
 // - BM_Sozlesme/1 and /5: the contracts with their PDF against their floor, the same pages
-//   drawn the plainest way onto Qt's PDF writer ("ratio"); above twice the floor is reported as
-//   an error;
+//   drawn the plainest way onto Qt's PDF writer ("ratio"); above one and a half times the
+//   floor is reported as an error;
 // - BM_SozlesmeBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x time
 //   pair by pair, "floor_growth" the floor's.
 #include "bench/support/BenchMain.h"
@@ -112,8 +112,9 @@ bench::IkiSure olc(int boyut, bool& farkli)
 void BM_Sozlesme(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bench::boyuttaTabanaKarsi(state, olc, "not eight pages per ticked student", 2,
-                              "the contracts take more than twice the plain drawing of their pages");
+    bench::boyuttaTabanaKarsi(state, olc, "not eight pages per ticked student", 1.5,
+                              "the contracts take more than one and a half times the plain "
+                              "drawing of their pages");
     state.counters["pages"] = kOgrenciSayisi * boyut * kOgrenciBasinaSayfa;
 }
 

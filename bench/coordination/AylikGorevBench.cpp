@@ -6,9 +6,9 @@
 // The barcodes are allocated by a first run before the measure, as after the month's first
 // mailing.
 // - BM_AylikGorevPdfGonderimi/1 and /5: the run against its floor, every teacher's same pages
-//   drawn the plainest way onto Qt's PDF writer, a file per teacher ("ratio"); the target is
-//   twice the floor. Beside it, where the time goes: the lists alone and the lists with the
-//   layout, per page;
+//   drawn the plainest way onto Qt's PDF writer, a file per teacher ("ratio"); above one and a
+//   half times the floor is reported as an error. Beside it, where the time goes: the lists
+//   alone and the lists with the layout, per page;
 // - BM_AylikGorevBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x time
 //   pair by pair, "floor_growth" the floor's.
 #include "bench/support/BenchMain.h"
@@ -132,7 +132,9 @@ void BM_AylikGorevPdfGonderimi(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
     const int ogretmen = kOgretmen * boyut;
-    const bool ayni = bench::boyuttaTabanaKarsi(state, olc, "a teacher got no file");
+    const bool ayni = bench::boyuttaTabanaKarsi(
+        state, olc, "a teacher got no file", 1.5,
+        "the mail run takes more than one and a half times the plain drawing of its pages");
     if (ayni && postalar[boyut] != ogretmen)
         state.SkipWithError("a teacher got no file");
     // The lists as the mail run builds them: the month's visits and codes read once, then each

@@ -3,7 +3,7 @@
 // list reads the duty table, the students of every teacher and the workplace cards once; the
 // reference is one SQL aggregate through the engine's own C API on the same file that gives
 // every duty row its students at the workplace, the teacher's students and the row's hours.
-// Each list must stay within three times the aggregate, measured in the same run (the
+// Each list must stay within one and a half times the aggregate, measured in the same run (the
 // aggregate runs first), and must give the same counts and hours, else it reports an error.
 #include "coordination/charts/KoordinatorCizelgeleri.h"
 #include "core/schema/Templates.h"
@@ -219,8 +219,8 @@ void listeyiOlc(benchmark::State& state, Liste&& liste, int isletmeOgrenciKolonu
     const double sure = toplam / static_cast<double>(state.iterations());
     if (toplamSuresi() > 0) {
         state.counters["aggregate_ratio"] = sure / toplamSuresi();
-        if (sure > 3 * toplamSuresi())
-            state.SkipWithError("the list takes more than three times the aggregate");
+        if (sure > 1.5 * toplamSuresi())
+            state.SkipWithError("the list takes more than 1.5 times the aggregate");
     }
 }
 

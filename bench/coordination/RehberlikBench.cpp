@@ -5,9 +5,9 @@
 // caches empty as at the first print of a session. The barcodes are allocated by a first run
 // before the measure, as they are after the first mailing of a month.
 // - BM_RehberlikPdfGonderimi/1 and /5: the run against its floor, every teacher's same pages
-//   drawn the plainest way onto Qt's PDF writer, a file per teacher ("ratio"); the target is
-//   twice the floor. Beside it, where the time goes: the lists alone and the lists with the
-//   layout, per page, each with the run's reads;
+//   drawn the plainest way onto Qt's PDF writer, a file per teacher ("ratio"); above one and a
+//   half times the floor is reported as an error. Beside it, where the time goes: the lists
+//   alone and the lists with the layout, per page, each with the run's reads;
 // - BM_RehberlikBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x time
 //   pair by pair, "floor_growth" the floor's.
 #include "bench/support/BenchMain.h"
@@ -126,7 +126,9 @@ bench::IkiSure olc(int boyut, bool& farkli)
 void BM_RehberlikPdfGonderimi(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    const bool ayni = bench::boyuttaTabanaKarsi(state, olc, "a teacher got no file");
+    const bool ayni = bench::boyuttaTabanaKarsi(
+        state, olc, "a teacher got no file", 1.5,
+        "the mail run takes more than one and a half times the plain drawing of its pages");
     if (ayni && postalar[boyut] != kOgretmen * boyut)
         state.SkipWithError("a teacher got no file");
     // Where the time goes: the lists and the layout alone, and the lists alone, per page, with the

@@ -8,7 +8,8 @@
 // they are after the first print of a month.
 //
 // - BM_TopluGorevListesi/1 and /5: the subject against its floor, the same pages drawn the
-//   plainest way onto Qt's PDF writer ("ratio").
+//   plainest way onto Qt's PDF writer ("ratio"); above one and a half times the floor is
+//   reported as an error.
 // - BM_TopluGorevBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x time
 //   pair by pair (5x the teachers, students and pages), "floor_growth" the floor's.
 // - BM_TopluGorevBellegi/1 and /5: the program's own peak memory for one run with its PDF, the
@@ -169,7 +170,9 @@ bench::IkiSure olc(int boyut, bool& farkli)
 void BM_TopluGorevListesi(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bench::boyuttaTabanaKarsi(state, olc, "the runs gave different pages");
+    bench::boyuttaTabanaKarsi(
+        state, olc, "the runs gave different pages", 1.5,
+        "the forms take more than one and a half times the plain drawing of their pages");
     state.counters["pages"] = sayfalar[boyut];
 }
 

@@ -1,8 +1,11 @@
 // An update run that replaces 200 files (16 KB each, no program names, so no process is ended
-// and no pause taken) from a local mirror: the whole run against its reference, the same HEAD
-// and GET requests (mirror scan, version list, and per file the size, the archive and its
-// signature) made by bare libcurl with each archive expanded by bare libarchive into the
-// install folder. Target: within 2x.
+// and no pause taken) from a local mirror: the whole run against its floor, the same work the
+// plain way: the same HEAD and GET requests (mirror scan, version list, and per file the size,
+// the archive and its signature) made by bare libcurl, each archive's signature checked by bare
+// libsodium (its multi-part form, as the signatures are made) over the file's bytes, each archive expanded by bare libarchive into a folder of its
+// own and its file renamed into the install folder, the archive and the folder removed, and the
+// new version list written once through a QSaveFile. Above one and a half times the floor is
+// reported as an error.
 #include "bench/support/PairedRatio.h"
 #include "eokul/AktarimKurulumu.h"
 #include "eokul/AktarimOrtami.h"
@@ -13,11 +16,13 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <curl/curl.h>
+#include <sodium.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -155,6 +160,8 @@ void BM_GuncellemeCalismasi(benchmark::State& state)
     QTemporaryDir is;
     const QString konu = is.filePath(QStringLiteral("konu"));
     const QString referans = is.filePath(QStringLiteral("referans"));
+    const QByteArray acikAnahtar = QByteArray::fromBase64(ayna().anahtar.publicKey());
+    bool imzaHatasi = false;
     bench::pairedRatio(
         state,
         [&] {
@@ -183,11 +190,35 @@ void BM_GuncellemeCalismasi(benchmark::State& state)
                     std::fclose(f);
                     QByteArray imza;
                     istek(adres + QStringLiteral(".sig"), false, nullptr, &imza);
-                    ac(yerel, o.kurulumKlasoru);
+                    QFile arsiv(yerel);
+                    arsiv.open(QIODevice::ReadOnly);
+                    const QByteArray icerik = arsiv.readAll();
+                    arsiv.close();
+                    const QByteArray ham = QByteArray::fromBase64(imza.trimmed());
+                    crypto_sign_state durum;
+                    crypto_sign_init(&durum);
+                    crypto_sign_update(&durum, reinterpret_cast<const unsigned char*>(icerik.constData()),
+                                       static_cast<unsigned long long>(icerik.size()));
+                    if (ham.size() != crypto_sign_BYTES ||
+                        crypto_sign_final_verify(&durum, reinterpret_cast<const unsigned char*>(ham.constData()),
+                                                 reinterpret_cast<const unsigned char*>(acikAnahtar.constData())) != 0)
+                        imzaHatasi = true;
+                    const QString sahne = o.geciciDosya(QStringLiteral("sahne"));
+                    ac(yerel, sahne);
+                    QFile::rename(sahne + u'/' + dosyaAdi(i), o.kurulumKlasoru + u'/' + dosyaAdi(i));
                     QFile::remove(yerel);
+                    QDir(sahne).removeRecursively();
                 }
+                QSaveFile surumler(o.surumDosyasi());
+                surumler.open(QIODevice::WriteOnly);
+                surumler.write(liste);
+                surumler.commit();
             });
         });
+    if (imzaHatasi)
+        state.SkipWithError("the floor found a signature that does not match its archive");
+    else
+        bench::sinirDenetle(state, 1.5, "the update run takes more than 1.5 times the plain way");
 }
 BENCHMARK(BM_GuncellemeCalismasi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

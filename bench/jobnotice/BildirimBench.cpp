@@ -14,7 +14,7 @@
 // BM_GeriOkumaHam / BM_GeriOkumaListeVeKayit: the read-back window's student list of both
 // schools and the save of an SGK date and number for every student, against the raw API
 // listing the same rows and writing the same updates (one transaction per school); within
-// twice the raw pass. Each side counts the processor time of its fastest iteration.
+// 1.5 times the raw pass. Each side counts the processor time of its fastest iteration.
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
 #include "core/schema/Templates.h"
@@ -466,10 +466,10 @@ void BM_GeriOkumaListeVeKayit(benchmark::State& state)
         state.SkipWithError("not every student was saved");
     if (hamGeriOkumaSuresi() > 0) {
         state.counters["raw_pass_ratio"] = enKisa / hamGeriOkumaSuresi();
-        if (enKisa > 2 * hamGeriOkumaSuresi()) {
+        if (enKisa > 1.5 * hamGeriOkumaSuresi()) {
             const std::string hata = "the read-back list and save take " +
                                      std::to_string(enKisa / hamGeriOkumaSuresi()) +
-                                     " times the raw pass, more than two";
+                                     " times the raw pass, more than 1.5";
             state.SkipWithError(hata.c_str());
         }
     }

@@ -6,9 +6,9 @@
 // (each school visited once). The full run (the window's "KATKI PAYI HESAPLA", the month and
 // its schools loaded) does that and more: collecting the workplaces, the amounts, and
 // replacing the month's stored rows in both schools and Kurum.mdb in one change. It must stay
-// within twice the engine's part as measured in the same run (the engine's benchmark runs first),
-// else it reports an error. Its plain-way floor is the same run's SQL replayed on the bare engine
-// (BM_KatkiAyiSqlTabani, at 1x and 5x).
+// within 1.5 times the engine's part as measured in the same run (the engine's benchmark runs
+// first), else it reports an error. Its plain-way floor is the same run's SQL replayed on the
+// bare engine (BM_KatkiAyiSqlTabani, at 1x and 5x).
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/PairedRatio.h"
 #include "bench/support/SqlTabani.h"
@@ -231,8 +231,8 @@ void BM_KatkiAyiTamCalisma(benchmark::State& state)
         state.SkipWithError("the run did not store every workplace of the month");
     if (motorSuresi() > 0) {
         state.counters["engine_ratio"] = sure / motorSuresi();
-        if (sure > 2 * motorSuresi())
-            state.SkipWithError("the full run takes more than twice the engine's part");
+        if (sure > 1.5 * motorSuresi())
+            state.SkipWithError("the full run takes more than 1.5 times the engine's part");
     }
 }
 

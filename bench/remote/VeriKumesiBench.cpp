@@ -1,11 +1,15 @@
-// Decoding a 5 MB answer of a remote query into a data set, against the bare passes over the
-// same answer: Base64 decoding, zlib, UTF-8 and one QXmlStreamReader pass that reads every
-// attribute of every row. Target: within 2x, measured as a ratio in the same run.
+// Decoding a 5 MB answer of a remote query into a data set, against the same work done the plain
+// way: Base64 decoding, zlib, UTF-8 and one QXmlStreamReader pass that reads the schema's column
+// names and types, then makes every row a list of its typed values (numbers, flags and dates by
+// Qt's own conversions, the rest as texts), each attribute found by its name. Above one and a half
+// times the plain way, measured as a ratio in the same run, is reported as an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
 #include "core/remote/UzakSorgu.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QHash>
 #include <QXmlStreamReader>
 
 #include <zlib.h>
@@ -54,7 +58,7 @@ void BM_CevaptanVeriKumesi(benchmark::State& state)
 {
     const QByteArray veri = veriKumesi();
     const QString metin = cevap(veri);
-    qsizetype satir = 0;
+    qsizetype satir = 0, duzSatir = 0;
     bench::pairedRatio(
         state,
         [&] {
@@ -74,17 +78,49 @@ void BM_CevaptanVeriKumesi(benchmark::State& state)
                 uncompress(reinterpret_cast<Bytef*>(acik.data()), &boy, reinterpret_cast<const Bytef*>(z.constData()),
                            uLong(z.size()));
                 QXmlStreamReader r(QString::fromUtf8(acik));
-                qsizetype n = 0;
-                while (!r.atEnd())
-                    if (r.readNext() == QXmlStreamReader::StartElement)
-                        for (const QXmlStreamAttribute& a : r.attributes())
-                            n += a.value().size();
-                benchmark::DoNotOptimize(n);
+                QHash<QString, int> sutunlar;
+                QStringList turler;
+                QList<QList<QVariant>> satirlar;
+                while (!r.atEnd()) {
+                    if (r.readNext() != QXmlStreamReader::StartElement)
+                        continue;
+                    if (r.name() == u"AttributeType") {
+                        sutunlar.insert(r.attributes().value(QStringLiteral("name")).toString(), int(turler.size()));
+                        turler << QString();
+                    } else if (r.name() == u"datatype") {
+                        turler.last() = r.attributes().value(QStringLiteral("dt:type")).toString();
+                    } else if (r.name() == u"row") {
+                        QList<QVariant> satir(turler.size());
+                        for (const QXmlStreamAttribute& a : r.attributes()) {
+                            const int i = sutunlar.value(a.name().toString(), -1);
+                            if (i < 0)
+                                continue;
+                            const QString& tur = turler[i];
+                            if (tur == u"int")
+                                satir[i] = a.value().toLongLong();
+                            else if (tur == u"float")
+                                satir[i] = a.value().toDouble();
+                            else if (tur == u"boolean")
+                                satir[i] = a.value().compare(u"true", Qt::CaseInsensitive) == 0;
+                            else if (tur == u"dateTime")
+                                satir[i] = QDateTime::fromString(a.value().toString(), Qt::ISODate);
+                            else
+                                satir[i] = a.value().toString();
+                        }
+                        satirlar << std::move(satir);
+                    }
+                }
+                const qsizetype n = satirlar.size();
+                duzSatir = n;
             });
         });
     state.counters["rows"] = double(satir);
     state.counters["answer_MB"] = double(metin.size()) / 1e6;
     state.counters["data_MB"] = double(veri.size()) / 1e6;
+    if (satir != duzSatir)
+        state.SkipWithError("the plain way read another number of rows");
+    else
+        bench::sinirDenetle(state, 1.5, "the data set takes more than 1.5 times the plain way");
 }
 BENCHMARK(BM_CevaptanVeriKumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

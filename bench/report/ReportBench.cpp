@@ -1,5 +1,6 @@
 // A 1,000-page report to PDF through the engine, against a plain QPdfWriter loop that
-// draws the same 30,000 texts and boxes. The engine should stay within twice the loop.
+// draws the same 30,000 texts and boxes, in turn in one run ("ratio"); above one and a half
+// times the loop is reported as an error.
 // Beside it, our PDF writer against Qt's writer on the same pages: one file of 1,000 pages,
 // and a mail run's 50 files of 20 pages each (where each file embeds its faces anew).
 #include "bench/support/PairedRatio.h"
@@ -103,17 +104,30 @@ void BM_EngineToPdf(benchmark::State& state)
 {
     QTemporaryDir dir;
     MemoryTable& data = benchData();
-    for (auto _ : state) {
-        Report report(benchLayout());
-        report.setRowSource(&data);
-        const Document doc = report.run();
-        if (doc.pageCount() != kPages)
-            state.SkipWithError("wrong page count");
-        QString error;
-        if (!writePdf(doc, dir.filePath(QStringLiteral("engine.pdf")), &error))
-            state.SkipWithError(error.toUtf8().constData());
-    }
+    bool allPages = true;
+    QString error;
+    nuvri::bench::pairedRatio(
+        state,
+        [&] {
+            return nuvri::bench::secondsOf([&] {
+                Report report(benchLayout());
+                report.setRowSource(&data);
+                const Document doc = report.run();
+                allPages = allPages && doc.pageCount() == kPages;
+                if (!writePdf(doc, dir.filePath(QStringLiteral("engine.pdf")), &error) &&
+                    error.isEmpty())
+                    error = QStringLiteral("not written");
+            });
+        },
+        [&] { return plainPdfLoop(dir.filePath(QStringLiteral("plain.pdf")), kPages); });
     state.counters["pages"] = kPages;
+    if (!allPages)
+        state.SkipWithError("wrong page count");
+    else if (!error.isEmpty())
+        state.SkipWithError(error.toUtf8().constData());
+    else
+        nuvri::bench::sinirDenetle(state, 1.5,
+                                   "the engine takes more than 1.5 times the plain loop");
 }
 
 // The layout alone (no drawing), to see where the engine's time goes.
@@ -125,17 +139,6 @@ void BM_EngineLayoutOnly(benchmark::State& state)
         report.setRowSource(&data);
         benchmark::DoNotOptimize(report.run().pageCount());
     }
-}
-
-// The same pages drawn straight onto a QPdfWriter (the floor).
-void BM_PlainPdfLoop(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    for (auto _ : state) {
-        const double seconds = plainPdfLoop(dir.filePath(QStringLiteral("plain.pdf")), kPages);
-        state.SetIterationTime(seconds);
-    }
-    state.counters["pages"] = kPages;
 }
 
 // Our writer ("subject") against Qt's ("reference") on the same pages, per page.
@@ -177,9 +180,8 @@ void BM_OwnWriterFiftyFiles(benchmark::State& state)
 
 BENCHMARK(BM_OwnWriterOneFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_OwnWriterFiftyFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_EngineToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EngineToPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_EngineLayoutOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainPdfLoop)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 int main(int argc, char** argv)
 {

@@ -4,8 +4,8 @@
 // first print and its text caches empty, and its pages are written by the program's writer:
 // - BM_IsDosyasi/1 and /5: the work file covers (Form 7, a page per ticked student, each
 //   looking its student up by number and names and loading his workplace's card) against their
-//   floor, the same pages drawn the plainest way onto Qt's PDF writer ("ratio"); above twice the
-//   floor is reported as an error;
+//   floor, the same pages drawn the plainest way onto Qt's PDF writer ("ratio"); above one and a
+//   half times the floor is reported as an error;
 // - BM_GenelListe/1 and /5: the record window's general student list with the school's totals
 //   (a line per listed student, each looked up by number and names), the same;
 // - BM_IsDosyasiBuyumesi, BM_GenelListeBuyumesi: the 1x and the 5x run in turn, "growth" the 5x
@@ -123,8 +123,9 @@ bench::IkiSure listeOlc(int boyut, bool& farkli)
 void BM_IsDosyasi(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bench::boyuttaTabanaKarsi(state, kapakOlc, "not one cover per ticked student", 2,
-                              "the covers take more than twice the plain drawing of their pages");
+    bench::boyuttaTabanaKarsi(state, kapakOlc, "not one cover per ticked student", 1.5,
+                              "the covers take more than one and a half times the plain drawing "
+                              "of their pages");
     state.counters["pages"] = kOgrenciSayisi * boyut;
 }
 
@@ -135,8 +136,9 @@ void BM_IsDosyasiBuyumesi(benchmark::State& state)
 
 void BM_GenelListe(benchmark::State& state)
 {
-    bench::boyuttaTabanaKarsi(state, listeOlc, "the list's pages changed between runs", 2,
-                              "the list takes more than twice the plain drawing of its pages");
+    bench::boyuttaTabanaKarsi(state, listeOlc, "the list's pages changed between runs", 1.5,
+                              "the list takes more than one and a half times the plain drawing "
+                              "of its pages");
 }
 
 void BM_GenelListeBuyumesi(benchmark::State& state)

@@ -9,7 +9,7 @@
 //   15,000 (5x): the sets read, laid out with the layout read as a first print reads it,
 //   collected and written as one PDF by the program's writer, its text caches empty as at the
 //   first print of a session, against the same pages drawn the plainest way onto Qt's PDF
-//   writer. Target 2x. BM_Form15Buyumesi gives its growth from 1x to 5x ("growth", and the
+//   writer. Target 1.5x. BM_Form15Buyumesi gives its growth from 1x to 5x ("growth", and the
 //   floor's "floor_growth"), pair by pair.
 // A ratio above its target is reported as an error.
 #include "bench/support/BenchMain.h"
@@ -293,7 +293,7 @@ void BM_Form15(benchmark::State& state)
     const int boyut = static_cast<int>(state.range(0));
     okumalar[boyut].clear();
     if (bench::boyuttaTabanaKarsi(state, form15, "Form 15 gave no pages or other pages"))
-        hataVer(state, 2);
+        hataVer(state, 1.5);
     state.counters["pages"] = sayfalar[boyut];
     // The reads of the sets, per page, apart from the layout and the PDF.
     state.counters["read_ms_per_page"] =

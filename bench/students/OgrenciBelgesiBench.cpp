@@ -4,8 +4,8 @@
 // photos and writes the PDF by the program's writer, its text caches empty as at the first print
 // of a session.
 // - BM_OgrenciBelgesi/1 and /5: the certificates against their floor, the same pages (texts,
-//   frames and photos) drawn the plainest way onto Qt's PDF writer ("ratio"); above twice the
-//   floor is reported as an error;
+//   frames and photos) drawn the plainest way onto Qt's PDF writer ("ratio"); above one and a
+//   half times the floor is reported as an error;
 // - BM_OgrenciBelgesiBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x
 //   time pair by pair, "floor_growth" the floor's.
 #include "bench/support/Bellek.h"
@@ -92,8 +92,9 @@ bench::IkiSure olc(int boyut, bool& farkli)
 void BM_OgrenciBelgesi(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bench::boyuttaTabanaKarsi(state, olc, "not one certificate per ticked student", 2,
-                              "the certificates take more than twice the plain drawing of their pages");
+    bench::boyuttaTabanaKarsi(state, olc, "not one certificate per ticked student", 1.5,
+                              "the certificates take more than one and a half times the plain "
+                              "drawing of their pages");
     state.counters["pages"] = kOgrenciSayisi * boyut;
 }
 

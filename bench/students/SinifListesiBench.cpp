@@ -2,14 +2,16 @@
 // year database built once per size in a temporary folder:
 // - BM_SinifListesiPdf/1 and /5: the filled list over the window's grid, with its PDF written
 //   by the program's writer and its text caches empty (as a clerk meets it), against its floor:
-//   the same pages drawn the plainest way onto Qt's PDF writer ("ratio");
+//   the same pages drawn the plainest way onto Qt's PDF writer ("ratio"), within one and a
+//   half times;
 // - BM_SinifListesiBuyumesi: the 1x and the 5x list in turn, "growth" the 5x time over the 1x
 //   time pair by pair (5x the students, classes and pages), "floor_growth" the floor's;
 // - BM_SinifListesiBellegi/1 and /5: the program's own peak memory for the list and its PDF
 //   (the peak of a process that builds the school, its grid and the list, less that of one
 //   that builds only the school and its grid), and its growth from 1x;
 // - BM_SinifListesiXlsx/1 and /5: its spreadsheet (the sheet built with a lookup per student,
-//   then written), against bare libxlsxwriter writing the same cells and formats from one query.
+//   then written), against bare libxlsxwriter writing the same cells and formats from one query,
+//   within one and a half times.
 #include "bench/support/Bellek.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/DuzSayfalar.h"
@@ -127,7 +129,9 @@ bench::IkiSure olc(int boyut, bool& farkli)
 void BM_SinifListesiPdf(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bench::boyuttaTabanaKarsi(state, olc, "the lists gave different pages");
+    bench::boyuttaTabanaKarsi(
+        state, olc, "the lists gave different pages", 1.5,
+        "the list takes more than one and a half times the plain drawing of its pages");
     state.counters["pages"] = sayfalar[boyut];
 }
 BENCHMARK(BM_SinifListesiPdf)
@@ -211,6 +215,8 @@ void BM_SinifListesiXlsx(benchmark::State& state)
             return bench::secondsOf([&] { yalinXlsx(o.izgara(), o.dosya("yalin.xlsx")); });
         });
     state.counters["size"] = boyut;
+    bench::sinirDenetle(state, 1.5,
+                        "the spreadsheet takes more than one and a half times bare libxlsxwriter");
 }
 BENCHMARK(BM_SinifListesiXlsx)
     ->Arg(1)

@@ -7,8 +7,8 @@
 // written to a PDF by the program's writer, its text caches empty as at the first print of a
 // session.
 // - BM_TanitimKarti/1 and /5: the cards against their floor, the same pages (texts, frames and
-//   photos) drawn the plainest way onto Qt's PDF writer ("ratio"); above twice the floor is
-//   reported as an error;
+//   photos) drawn the plainest way onto Qt's PDF writer ("ratio"); above one and a half times the
+//   floor is reported as an error;
 // - BM_TanitimKartiBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x
 //   time pair by pair, "floor_growth" the floor's.
 #include "bench/support/Bellek.h"
@@ -128,8 +128,9 @@ bench::IkiSure olc(int boyut, bool& farkli)
 void BM_TanitimKarti(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bench::boyuttaTabanaKarsi(state, olc, "not one card per ticked student", 2,
-                              "the cards take more than twice the plain drawing of their pages");
+    bench::boyuttaTabanaKarsi(state, olc, "not one card per ticked student", 1.5,
+                              "the cards take more than one and a half times the plain drawing "
+                              "of their pages");
     state.counters["pages"] = kOgrenciSayisi * boyut;
 }
 

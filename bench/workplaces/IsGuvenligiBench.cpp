@@ -5,8 +5,8 @@
 // certificate and the rules page of every student, run from the working grid into the
 // collector with the layouts read as a first print reads them, then one PDF by the program's
 // writer), its text caches empty as at the first print of a session, against its floor: the
-// same pages drawn the plainest way onto Qt's PDF writer ("ratio"). It must stay within twice
-// the floor, else it reports an error.
+// same pages drawn the plainest way onto Qt's PDF writer ("ratio"). It must stay within one
+// and a half times the floor, else it reports an error.
 // BM_IsGuvenligiBuyumesi: the 1x and the 5x set in turn, "growth" the 5x time over the 1x time
 // pair by pair, "floor_growth" the floor's.
 //
@@ -189,10 +189,10 @@ void BM_IsGuvenligiBelgeleri2024(benchmark::State& state)
     const bool ayni = bench::boyuttaTabanaKarsi(state, belgeSeti,
                                                 "not a certificate and a rules page per student");
     state.counters["pages"] = 2 * kOgrenciSayisi * boyut;
-    if (ayni && state.counters["ratio"] > 2)
+    if (ayni && state.counters["ratio"] > 1.5)
         sinirAsildi(state,
                     "the set takes %1 times the plain drawing of its pages (%2 ms against %3 ms), "
-                    "more than twice");
+                    "more than one and a half");
 }
 
 void BM_IsGuvenligiBuyumesi(benchmark::State& state)

@@ -4,7 +4,8 @@
 // once at its start) and the PDF by the program's writer, its text caches empty as at the first
 // print of a session.
 // - BM_TanitimFormu/1 and /5: the forms against their floor, the same pages drawn the plainest
-//   way onto Qt's PDF writer ("ratio"); above twice the floor is reported as an error;
+//   way onto Qt's PDF writer ("ratio"); above one and a half times the floor is
+//   reported as an error;
 // - BM_TanitimFormuBuyumesi: the 1x and the 5x run in turn, "growth" the 5x time over the 1x
 //   time pair by pair, "floor_growth" the floor's.
 #include "bench/support/BenchMain.h"
@@ -98,8 +99,9 @@ bench::IkiSure olc(int boyut, bool& farkli)
 void BM_TanitimFormu(benchmark::State& state)
 {
     const int boyut = static_cast<int>(state.range(0));
-    bench::boyuttaTabanaKarsi(state, olc, "not one page per ticked workplace", 2,
-                              "the introduction forms take more than twice the plain drawing of their pages");
+    bench::boyuttaTabanaKarsi(state, olc, "not one page per ticked workplace", 1.5,
+                              "the introduction forms take more than one and a half times the "
+                              "plain drawing of their pages");
     state.counters["pages"] = kIsletmeSayisi * boyut;
 }
 

@@ -2,7 +2,7 @@
 // - BM_Form4/1 and /5: the Form 4 letters of 200 workplaces with 3,000 students (1x) and of
 //   1,000 with 15,000 (5x) into one PDF, the layout read as a first print reads it and the PDF
 //   by the program's writer, its text caches empty as at the first print of a session, against
-//   the same pages drawn the plainest way onto Qt's PDF writer (within twice);
+//   the same pages drawn the plainest way onto Qt's PDF writer (within 1.5 times);
 //   BM_Form4Buyumesi: the 1x and the 5x letters in turn, "growth" the 5x time over the 1x time
 //   pair by pair, "floor_growth" the floor's;
 // - the Form 2 save of 300 workplaces × 14 fields against the bare engine deleting the table and
@@ -136,9 +136,9 @@ void BM_Form4(benchmark::State& state)
     const int boyut = static_cast<int>(state.range(0));
     const bool ayni = bench::boyuttaTabanaKarsi(state, form4, "not one letter page per workplace");
     state.counters["pages"] = kMektupIsletmesi * boyut;
-    if (ayni && state.counters["ratio"] > 2)
+    if (ayni && state.counters["ratio"] > 1.5)
         state.SkipWithError(QStringLiteral("the Form 4 letters take %1 times the plain drawing of their "
-                                           "pages, more than twice")
+                                           "pages, more than 1.5")
                                 .arg(state.counters["ratio"].value, 0, 'f', 2)
                                 .toStdString()
                                 .c_str());
