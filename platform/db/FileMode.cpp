@@ -42,14 +42,14 @@ mode_t processUmask()
 
 // The group first: a change of group may clear bits the mode then sets. A group this user is
 // no member of cannot be given; the file then keeps the folder's group.
-bool giveModeOfStat(int fd, const struct stat& model)
+bool giveModeOfStat(int fd, const struct stat& model, mode_t bits)
 {
     struct stat own {};
     if (::fstat(fd, &own) != 0)
         return false;
     if (own.st_gid != model.st_gid && ::fchown(fd, static_cast<uid_t>(-1), model.st_gid) != 0)
         errno = 0;
-    return ::fchmod(fd, model.st_mode & 0777) == 0;
+    return ::fchmod(fd, bits) == 0;
 }
 
 QString errnoText(int error)
@@ -83,16 +83,14 @@ int openWorkingFile(const QString& path, const QString& like)
     struct stat model {};
     const bool modelled = !like.isEmpty() && ::stat(yerel(like).constData(), &model) == 0;
     // Its owner's alone until it has the group it stands for: whoever opened it before would
-    // keep reading it.
+    // keep reading it. Its owner always reads and writes it, as the engine and the archiver
+    // open it again by its name, even where the file it stands for is read-only. Where the
+    // file system keeps no modes the bits cannot be given: the file then stays its owner's.
     const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                          modelled ? (model.st_mode & 0700) : 0666);
-    if (fd < 0 || !modelled || giveModeOfStat(fd, model))
-        return fd;
-    const int error = errno;
-    ::close(fd);
-    ::unlink(name.constData());
-    errno = error;
-    return -1;
+                          modelled ? S_IRUSR | S_IWUSR : 0666);
+    if (fd >= 0 && modelled)
+        giveModeOfStat(fd, model, (model.st_mode & 0777) | S_IRUSR | S_IWUSR);
+    return fd;
 }
 
 bool makeWorkingFile(const QString& path, const QString& like)
@@ -151,7 +149,7 @@ bool giveModeOf(int fd, const QString& like)
 {
     struct stat model {};
     if (::stat(yerel(like).constData(), &model) == 0)
-        return giveModeOfStat(fd, model);
+        return giveModeOfStat(fd, model, model.st_mode & 0777);
     return ::fchmod(fd, 0666 & ~processUmask()) == 0;
 }
 

@@ -22,11 +22,13 @@ bool makeNewDatabaseFile(const QString& path);
 
 // Opens a new file at `path` for reading and writing (nothing may stand there, not even a
 // link) that from its first byte has the mode of the file `like` it is written to replace or
-// to copy: its permission bits, never a set-id or sticky bit, and its group where this user may
-// give it. The file is made readable by its owner alone and given the rest on the open
-// descriptor, never by its name, which another user of a group-writable folder could swap for
-// a link. Where `like` is empty or missing it gets the mode a new file of the folder gets, as
-// makeNewDatabaseFile. The descriptor (close-on-exec; the caller closes it), or -1 with errno.
+// to copy: its permission bits with its owner's read and write (the engine opens it again by
+// its name), never a set-id or sticky bit, and its group where this user may give it. The file
+// is made its owner's alone and given the rest on the open descriptor, never by its name,
+// which another user of a group-writable folder could swap for a link; where the file system
+// keeps no modes it stays its owner's. Where `like` is empty or missing it gets the mode a new
+// file of the folder gets, as makeNewDatabaseFile. The descriptor (close-on-exec; the caller
+// closes it), or -1 with errno.
 int openWorkingFile(const QString& path, const QString& like);
 
 // The same, closed at once: an empty file, which the engine takes as a new database (opened,
@@ -39,9 +41,10 @@ bool makeWorkingFile(const QString& path, const QString& like);
 // never replaced. Empty when done, else why not (the working file is then gone).
 QString copyFile(const QString& source, const QString& target, const QString& like);
 
-// Gives the open file the mode openWorkingFile gives a file made to stand for `like`: for a
-// file another program wrote in a folder of this user alone (the archiver's archive), before it
-// is renamed into place. False when the bits cannot be set.
+// Gives the open file the permission bits and the group of `like` (no set-id or sticky bit; a
+// new file's mode where `like` is missing): for a file another program wrote in a folder of
+// this user alone (the archiver's archive), before it is renamed into place. False when the
+// bits cannot be set: the file must then not leave that folder.
 bool giveModeOf(int fd, const QString& like);
 
 // Renames `from` over `to` in one step; `from` was made with the mode of `to`

@@ -222,6 +222,16 @@ TEST(FileMode, AFilePutInThePlaceOfAnotherHasItsModeFromItsFirstByte)
     EXPECT_FALSE(makeNewDatabaseFile(tek)) << "a file already there is not made anew";
     EXPECT_TRUE(placeFile(yeni, tek)) << "nothing to move";
 
+    // A read-only file's stand-in is still its owner's to write: the engine opens it by name.
+    const QString salt = klasor.file(QStringLiteral("salt"));
+    test::DosyayaYaz(salt, "salt");
+    ASSERT_EQ(::chmod(QFile::encodeName(salt).constData(), 0440), 0);
+    const QString saltYerine = klasor.file(QStringLiteral("saltYerine"));
+    EXPECT_TRUE(makeWorkingFile(saltYerine, salt));
+    EXPECT_EQ(DosyaKipi(saltYerine), 0640);
+    ASSERT_TRUE(QFile::remove(saltYerine));
+    ASSERT_TRUE(QFile::remove(salt));
+
     const QString kopya = klasor.file(QStringLiteral("kopya"));
     EXPECT_EQ(copyFile(eski, kopya, eski), QString());
     EXPECT_EQ(test::DosyaIcerigi(kopya), "yeni");
