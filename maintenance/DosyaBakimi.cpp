@@ -4,6 +4,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileMode.h"
 #include "platform/db/FileUse.h"
 #include "platform/db/Repair.h"
 #include "platform/ui/Dialogs.h"
@@ -50,11 +51,11 @@ BakimAdimlari DosyaBakimiYap(const BakimDosyalari& d)
         // between the steps.
         const db::ExclusiveUse tekBasina(d.veritabani);
         db::repairFile(d.veritabani);
-        // The state before compaction, copied byte for byte; the database itself never
-        // leaves its name.
+        // The state before compaction, copied byte for byte with the database's mode; the
+        // database itself never leaves its name.
         s.hataAdimi = BakimAdimlari::Kopya;
         QFile::remove(d.mdt);
-        if (!QFile::copy(d.veritabani, d.mdt))
+        if (!db::copyFile(d.veritabani, d.mdt, d.veritabani).isEmpty())
             throw db::Error(db::ErrorKind::ReadOnly, QStringLiteral("%1 dosyası yazılamadı.").arg(d.mdt));
         s.hataAdimi = BakimAdimlari::Sikistirma;
         db::compactFile(d.veritabani);

@@ -271,26 +271,30 @@ void Frm_Yedek::yedekAl()
     }
     const QString arsiv = gunArsivi(bugun);
     // Packed into a new archive that replaces the day archive only when the archiver succeeded.
-    const QString yeni = arsiv + QStringLiteral(".yeni.arj");
-    QFile::remove(yeni);
+    const ArsivYazimi yeni(arsiv);
+    if (!yeni.isValid()) {
+        ui::messageBox(QStringLiteral("Yedek alınamadı; önceki yedek olduğu gibi duruyor."),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Hata"));
+        return;
+    }
     proc::StartOptions secenek;
     secenek.workingFolder = QFileInfo(demirbas()).absolutePath();
     secenek.hidden = true;
     proc::RunResult r;
     {
         ui::BusyCursor kum;
-        r = proc::run(ArsivciProgrami(), {QStringLiteral("a"), QStringLiteral("-jm"), yeni, QFileInfo(demirbas()).fileName()},
+        r = proc::run(ArsivciProgrami(),
+                      {QStringLiteral("a"), QStringLiteral("-jm"), yeni.yol(),
+                       QFileInfo(demirbas()).fileName()},
                       secenek, [] { QApplication::processEvents(); });
     }
-    if (!r.started || r.crashed || r.exitCode != 0 || !QFileInfo(yeni).isFile()) {
-        QFile::remove(yeni);
+    if (!r.started || r.crashed || r.exitCode != 0 || !QFileInfo(yeni.yol()).isFile() ||
+        !yeni.yerineKoy().isEmpty()) {
         ui::messageBox(r.started ? QStringLiteral("Yedek alınamadı; önceki yedek olduğu gibi duruyor.")
                                  : QStringLiteral("Dosya Bulunamadı"),
                        ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Hata"));
         return;
     }
-    QFile::remove(arsiv);
-    QFile::rename(yeni, arsiv);
 }
 
 void Frm_Yedek::yedekAc()

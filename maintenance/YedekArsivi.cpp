@@ -10,6 +10,7 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileMode.h"
 #include "platform/jet/JetKaynagi.h"
 #include "platform/proc/Process.h"
 
@@ -28,6 +29,8 @@
 namespace nuvri {
 
 namespace {
+
+const QString kYeniArsivEki = QStringLiteral(".yeni");
 
 QString& arsivciProgrami()
 {
@@ -158,6 +161,44 @@ bool hazirla(const QString& kok, const QString& goreli, const QString& hedef, QS
 
 }  // namespace
 
+namespace {
+
+// The archive's folder, rid first of the work folders killed runs left in it.
+QString yazimUstu(const QString& arsiv)
+{
+    const QString ust = QFileInfo(arsiv).absolutePath();
+    SahipsizGeciciKlasorleriSil(ust, kYeniArsivEki);
+    return ust;
+}
+
+}  // namespace
+
+ArsivYazimi::ArsivYazimi(const QString& arsiv)
+    : m_arsiv(arsiv), m_klasor(yazimUstu(arsiv), kYeniArsivEki)
+{
+    if (m_klasor.isValid())
+        m_yol = m_klasor.filePath(QFileInfo(arsiv).fileName());
+}
+
+QString ArsivYazimi::eskisiniKopyala() const
+{
+    return db::copyFile(m_arsiv, m_yol, m_arsiv);
+}
+
+QString ArsivYazimi::yerineKoy() const
+{
+    // Opened in the folder nobody else enters: the very file the archiver finished.
+    QFile f(m_yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    if (!db::giveModeOf(f.handle(), m_arsiv))
+        return QStringLiteral("dosyanın izinleri verilemedi");
+    f.close();
+    if (const std::error_code hata = db::placeFile(m_yol, m_arsiv))
+        return QString::fromLocal8Bit(hata.message().c_str());
+    return {};
+}
+
 QString ArsivciProgrami()
 {
     return arsivciProgrami();
@@ -233,10 +274,16 @@ YedekSonucu YedekAl(const QString& kok, const QString& hedefKlasor, int slot, co
 
     // The archiver adds to a copy of the slot archive; only a whole run replaces it.
     const QString arsiv = SlotArsivi(hedefKlasor, slot);
-    const QString yeni = hedefKlasor + QStringLiteral("/yedek%1.yeni.arj").arg(slot);
-    QFile::remove(yeni);
-    if (QFileInfo::exists(arsiv) && !QFile::copy(arsiv, yeni)) {
-        sonuc.hata = QStringLiteral("Yedek alınamadı: %1 yazılamadı. Önceki yedek olduğu gibi duruyor.").arg(yeni);
+    const ArsivYazimi yeni(arsiv);
+    if (!yeni.isValid()) {
+        sonuc.hata = QStringLiteral("Yedek alınamadı: %1. Önceki yedek olduğu gibi duruyor.")
+                         .arg(yeni.errorString());
+        return sonuc;
+    }
+    if (QFileInfo::exists(arsiv) && !yeni.eskisiniKopyala().isEmpty()) {
+        sonuc.hata =
+            QStringLiteral("Yedek alınamadı: %1 yazılamadı. Önceki yedek olduğu gibi duruyor.")
+                .arg(yeni.yol());
         return sonuc;
     }
     proc::StartOptions secenek;
@@ -244,26 +291,21 @@ YedekSonucu YedekAl(const QString& kok, const QString& hedefKlasor, int slot, co
     secenek.hidden = true;
     secenek.endsWithProgram = true;
     const proc::RunResult r = proc::run(ArsivciProgrami(),
-                                        {QStringLiteral("a"), QStringLiteral("-y"), QFileInfo(yeni).absoluteFilePath(),
+                                        {QStringLiteral("a"), QStringLiteral("-y"), yeni.yol(),
                                          QLatin1Char('!') + liste.fileName()},
                                         secenek, bekle);
     if (!r.started) {
-        QFile::remove(yeni);
         sonuc.hata = baslatilamadi();
         return sonuc;
     }
-    if (r.crashed || r.exitCode != 0 || !QFileInfo(yeni).isFile()) {
-        QFile::remove(yeni);
+    if (r.crashed || r.exitCode != 0 || !QFileInfo(yeni.yol()).isFile()) {
         sonuc.hata = QStringLiteral("Yedek alınamadı: %1. Hedefte yer kalmamış ya da bir dosya okunamamış olabilir; "
                                     "önceki yedek olduğu gibi duruyor.")
                          .arg(calistirmaHatasi(r));
         return sonuc;
     }
-    std::error_code ec;
-    std::filesystem::rename(fs(yeni), fs(arsiv), ec);
-    if (ec) {
-        QFile::remove(yeni);
-        sonuc.hata = QStringLiteral("Yedek alınamadı: %1 yazılamadı (%2).").arg(arsiv, QString::fromStdString(ec.message()));
+    if (const QString neden = yeni.yerineKoy(); !neden.isEmpty()) {
+        sonuc.hata = QStringLiteral("Yedek alınamadı: %1 yazılamadı (%2).").arg(arsiv, neden);
         return sonuc;
     }
     sonuc.basarili = true;

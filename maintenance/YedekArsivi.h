@@ -2,6 +2,8 @@
 // archiver arj. The archiver is always given an argument list, never a command line.
 #pragma once
 
+#include "core/lib/GeciciIsKlasoru.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -23,6 +25,30 @@ QString YedekKlasoru(const QString& kok);
 QString SlotArsivi(const QString& klasor, int slot);
 // The slot of today's weekday: Monday 1 ... Sunday 7.
 int GununSlotu(const QDate& tarih);
+
+// Where the archiver writes an archive that is to replace `arsiv`: under its name in a folder
+// of this user alone beside it ("<folder>/.yeni-XXXXXX"; arj makes its archive and its own
+// temporary file 0644), so no other account opens the archive while it is written. Such
+// folders a killed run left go first.
+class ArsivYazimi {
+public:
+    explicit ArsivYazimi(const QString& arsiv);
+    bool isValid() const { return m_klasor.isValid(); }
+    QString errorString() const { return m_klasor.errorString(); }
+    // Where the archiver writes.
+    const QString& yol() const { return m_yol; }
+    // Copies the archive it replaces there, with its mode, for the archiver to add to. Empty
+    // when done, else why not.
+    QString eskisiniKopyala() const;
+    // Gives the finished archive the mode of the one it replaces (of a new file where none
+    // stands), on its descriptor, and renames it over it. Empty when done, else why not.
+    QString yerineKoy() const;
+
+private:
+    QString m_arsiv;
+    GeciciIsKlasoru m_klasor;
+    QString m_yol;
+};
 
 // The data files to back up: every .mdb, .bmp and .jpg (any letter case) below the root, and
 // the notes beside the Jet originals kept in Data/JetOncesi, the backup folder left out, as

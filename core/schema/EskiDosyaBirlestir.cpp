@@ -5,6 +5,7 @@
 #include "core/schema/YilGuncelleAraclari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "platform/db/FileMode.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -41,17 +42,18 @@ void alanSilVarsa(db::Database& db, const QString& tablo, const char* alan)
 }
 
 // A working copy of an older file next to it, removed with the object: the merge changes the
-// copy, so the file itself stays as it was until the merge has been committed.
+// copy, so the file itself stays as it was until the merge has been committed. It has the
+// file's mode from its first byte.
 class CalismaKopyasi {
 public:
     explicit CalismaKopyasi(const QString& asil)
         : m_yol(asil + QStringLiteral(".goc"))
     {
         QFile::remove(m_yol);
-        if (!QFile::copy(asil, m_yol))
-            throw db::Error(db::ErrorKind::ReadOnly, QStringLiteral("%1 dosyasının çalışma kopyası alınamadı.")
-                                                         .arg(QDir::toNativeSeparators(asil)));
-        QFile(m_yol).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        if (!db::copyFile(asil, m_yol, asil).isEmpty())
+            throw db::Error(db::ErrorKind::ReadOnly,
+                            QStringLiteral("%1 dosyasının çalışma kopyası alınamadı.")
+                                .arg(QDir::toNativeSeparators(asil)));
         m_db.emplace(db::Database::open(m_yol));
     }
     ~CalismaKopyasi()
@@ -131,7 +133,7 @@ QStringList EskiDosyalariBirlestir()
         // (a merge that failed and was run again): it is taken anew.
         if (QFileInfo::exists(yedek))
             QFile::remove(yedek);
-        if (!QFile::copy(d.yol, yedek))
+        if (!db::copyFile(d.yol, yedek, d.yol).isEmpty())
             throw db::Error(db::ErrorKind::ReadOnly,
                             basarisiz + QStringLiteral(": %1 dosyasının yedeği %2 klasörüne alınamadı. Hiçbir dosya "
                                                        "değiştirilmedi.")

@@ -168,9 +168,14 @@ void indeksleriKur(db::Database& yeni, const db::TableDef& tablo, const db::Tabl
 }
 
 void yeniDosyayiYaz(jet::JetKaynagi& kaynak, db::Database& kopya, const QString& hedef,
-                    const JetDonusumBilgisi& bilgi, QStringList& notlar)
+                    const QString& ozgun, const JetDonusumBilgisi& bilgi, QStringList& notlar)
 {
-    db::Database yeni = db::Database::open(hedef, db::OpenMode::Create);
+    // It holds every row of the original: it has the original's mode and group from its first
+    // byte, and the engine gives its journal the same mode.
+    if (!db::makeWorkingFile(hedef, ozgun))
+        throw db::Error(db::ErrorKind::ReadOnly, QStringLiteral("Dönüştürülen dosya yazılamadı: %1")
+                                                     .arg(QDir::toNativeSeparators(hedef)));
+    db::Database yeni = db::Database::open(hedef);
     // The file is nobody's until it is finished: it goes to the disk once, at the end.
     yeni.execute(QStringLiteral("PRAGMA synchronous = OFF"));
     std::vector<db::TableDef> tablolar;
@@ -233,8 +238,8 @@ void yeniDosyayiYaz(jet::JetKaynagi& kaynak, db::Database& kopya, const QString&
     diskeYaz(hedef);
 }
 
-// The original, byte for byte, under its name and the time of the conversion. It is written
-// under a temporary name first, so a copy that is there is whole.
+// The original, byte for byte, under its name and the time of the conversion, with its mode
+// from the first byte. It is written under a hidden name first, so a copy that is there is whole.
 QString orijinaliSakla(const QString& yol, const QDateTime& zaman)
 {
     const QString klasor = JetOncesiKlasoru();
@@ -249,37 +254,17 @@ QString orijinaliSakla(const QString& yol, const QDateTime& zaman)
         hedef = QStringLiteral("%1/%2_%3%4.%5")
                     .arg(klasor, fi.completeBaseName(), damga,
                          n == 0 ? QString() : QStringLiteral("_%1").arg(n), fi.suffix());
-    const QString gecici = klasor + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".kopya");
-    QFile::remove(gecici);
-
-    const auto hata = [&](const QString& neden) {
-        QFile::remove(gecici);
-        return db::Error(
+    // What a cut-off run left of its copy (the file is held alone: no other run is copying it).
+    for (const QString& ad :
+         QDir(klasor).entryList({QStringLiteral(".") + fi.fileName() + QStringLiteral(".kopya*")},
+                                QDir::Files | QDir::Hidden))
+        QFile::remove(klasor + QLatin1Char('/') + ad);
+    const QString neden = db::copyFile(yol, hedef, yol);
+    if (!neden.isEmpty())
+        throw db::Error(
             db::ErrorKind::ReadOnly,
             QStringLiteral("%1 dosyasının kopyası %2 klasörüne yazılamadı: %3")
                 .arg(QDir::toNativeSeparators(yol), QDir::toNativeSeparators(klasor), neden));
-    };
-    QFile kaynak(yol);
-    QFile kopya(gecici);
-    if (!kaynak.open(QIODevice::ReadOnly))
-        throw hata(kaynak.errorString());
-    if (!kopya.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw hata(kopya.errorString());
-    while (!kaynak.atEnd()) {
-        const QByteArray parca = kaynak.read(1 << 20);
-        if (parca.isEmpty() && kaynak.error() != QFileDevice::NoError)
-            throw hata(kaynak.errorString());
-        if (kopya.write(parca) != parca.size())
-            throw hata(kopya.errorString());
-    }
-    if (!kopya.flush() || ::fsync(kopya.handle()) != 0)
-        throw hata(kopya.errorString());
-    kopya.close();
-    // The copy keeps the original's mode: the clerks who shared the file may read it.
-    if (!db::giveModeOf(gecici, yol))
-        throw hata(QStringLiteral("dosyanın izinleri verilemedi"));
-    if (!QFile::rename(gecici, hedef))
-        throw hata(QStringLiteral("dosya adı verilemedi"));
     return hedef;
 }
 
@@ -384,7 +369,7 @@ bool JetIseDonustur(const QString& yol, const JetDonusumBilgisi& bilgi)
     try {
         // The catalogue and every table in one run of the reader.
         jet::JetKaynagi kaynak = jet::JetKaynagi::tumTablolariyla(yol);
-        yeniDosyayiYaz(kaynak, kaynak.veritabani(), gecici, bilgi, notlar);
+        yeniDosyayiYaz(kaynak, kaynak.veritabani(), gecici, yol, bilgi, notlar);
     } catch (const jet::JetHatasi& e) {
         dosyayiKaldir(gecici);
         const bool okunamadi = e.mesaj() == jet::okunamadiMesaji(yol);
@@ -403,7 +388,7 @@ bool JetIseDonustur(const QString& yol, const JetDonusumBilgisi& bilgi)
         const QString kopyaYolu = orijinaliSakla(yol, zaman);
         if (!notlar.isEmpty())
             notuYaz(kopyaYolu, yol, zaman, notlar);
-        // One step: the original's name now names the finished file, with the original's mode.
+        // One step: the original's name now names the finished file, which has its mode.
         const std::error_code hata = db::placeFile(gecici, yol);
         if (hata)
             throw db::Error(db::ErrorKind::ReadOnly,

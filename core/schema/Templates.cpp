@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QUuid>
 
-#include <filesystem>
 #include <functional>
 #include <system_error>
 
@@ -48,6 +47,10 @@ void dosyaOlustur(const QString& hedef, const Doldurucu& doldur, bool uzerineYaz
 
     const QString gecici = geciciAd(fi.absoluteFilePath());
     try {
+        // With the mode of the file it replaces (or a new file's) from its first byte.
+        if (!db::makeWorkingFile(gecici, fi.absoluteFilePath()))
+            throw db::Error(db::ErrorKind::ReadOnly,
+                            QStringLiteral("Veritabanı dosyası yazılamadı: %1").arg(gecici));
         db::Database vt = db::Database::open(gecici, db::OpenMode::Create);
         doldur(vt);
         vt.close();
@@ -56,20 +59,9 @@ void dosyaOlustur(const QString& hedef, const Doldurucu& doldur, bool uzerineYaz
         throw;
     }
 
-    std::error_code hata;
-    const std::filesystem::path kaynak(gecici.toStdU16String());
-    const std::filesystem::path yer(fi.absoluteFilePath().toStdU16String());
-    if (uzerineYazma)
-        hata = db::placeFile(gecici, fi.absoluteFilePath());
-    else {
-        // A link fails when the target appeared in the meantime, so nothing is replaced.
-        // Where the file system has no links, a plain rename is the next best thing.
-        std::filesystem::create_hard_link(kaynak, yer, hata);
-        if (hata && hata != std::errc::file_exists && !std::filesystem::exists(yer)) {
-            hata.clear();
-            std::filesystem::rename(kaynak, yer, hata);
-        }
-    }
+    // Without `uzerineYazma` a target that appeared in the meantime is not replaced.
+    const std::error_code hata = uzerineYazma ? db::placeFile(gecici, fi.absoluteFilePath())
+                                              : db::placeNewFile(gecici, fi.absoluteFilePath());
     if (hata) {
         geciciyiSil(gecici);
         throw db::Error(db::ErrorKind::ReadOnly,

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QUuid>
 
 namespace nuvri::eski {
 
@@ -493,14 +492,10 @@ bool SabitVeritabaniHazirla(QString* hata)
             return false;
         }
     }
-    // The copy is made under a temporary name and moved into place whole.
+    // The copy is made under a temporary name and moved into place whole. A new database: the
+    // folder's mode, not the template's.
     QDir().mkpath(QFileInfo(yol).absolutePath());
-    const QString gecici = yol + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) +
-                           QStringLiteral(".tmp");
-    // A new database: the folder's mode, not the template's.
-    if (!QFile::copy(sablon, gecici) || !db::giveNewFileMode(gecici) ||
-        !QFile::rename(gecici, yol)) {
-        QFile::remove(gecici);
+    if (!db::copyFile(sablon, yol, yol).isEmpty()) {
         if (QFileInfo::exists(yol))
             return true;
         if (hata)

@@ -13,6 +13,7 @@
 #include "maintenance/YedekArsivi.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileMode.h"
 #include "platform/db/TurkishCollation.h"
 #include "platform/net/Soap.h"
 #include "settings/school/EPostaSifresi.h"
@@ -363,10 +364,10 @@ CevrimiciSonuc CalismaGonder(const QString& sifre, const std::function<void(cons
         return s;
     }
     const QByteArray base64 = f.readAll().toBase64();
+    // With the mode of the archive it replaces (a new file's where none stands).
+    const bool kipVerildi = db::giveModeOf(f.handle(), arsiv);
     f.close();
-    std::error_code hataKodu;
-    std::filesystem::rename(QFile::encodeName(paket).toStdString(), QFile::encodeName(arsiv).toStdString(), hataKodu);
-    if (hataKodu) {
+    if (!kipVerildi || db::placeFile(paket, arsiv)) {
         s.mesaj = QStringLiteral("Arşiv dosyası yazılamadı: %1").arg(QDir::toNativeSeparators(arsiv));
         return s;
     }

@@ -48,9 +48,9 @@ void backupFile(const QString& source, const QString& target)
     if (rc != SQLITE_OK)
         throw Error(ErrorKind::FormatCorrupt, QStringLiteral("%1 okunamadı.").arg(source), rc);
 
-    // The copy has the database's mode, so that a restore from it gives the file back as it was.
-    makeNewDatabaseFile(target);
-    giveModeOf(target, source);
+    // The copy has the database's mode from its first byte, so that no other account reads it
+    // and a restore from it gives the file back as it was.
+    makeWorkingFile(target, source);
     Baglanti hedef = ac(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &rc);
     if (rc != SQLITE_OK)
         throw Error(ErrorKind::ReadOnly, QStringLiteral("%1 yazılamadı.").arg(target), rc);

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace nuvri::db {
 
@@ -37,45 +40,139 @@ mode_t processUmask()
     return mask;
 }
 
+// The group first: a change of group may clear bits the mode then sets. A group this user is
+// no member of cannot be given; the file then keeps the folder's group.
+bool giveModeOfStat(int fd, const struct stat& model, mode_t bits)
+{
+    struct stat own {};
+    if (::fstat(fd, &own) != 0)
+        return false;
+    if (own.st_gid != model.st_gid && ::fchown(fd, static_cast<uid_t>(-1), model.st_gid) != 0)
+        errno = 0;
+    return ::fchmod(fd, bits) == 0;
+}
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Hidden beside the target, a name of its own for each copy: two computers copying to one
+// name never write into each other's file.
+QString workingCopyName(const QString& target)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QFileInfo fi(target);
+    QString name =
+        fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".kopya-");
+    for (int i = 0; i < 6; ++i)
+        name += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))]);
+    return name;
+}
+
 } // namespace
 
 bool makeNewDatabaseFile(const QString& path)
 {
-    const int fd =
-        ::open(yerel(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    return makeWorkingFile(path, QString());
+}
+
+int openWorkingFile(const QString& path, const QString& like)
+{
+    const QByteArray name = yerel(path);
+    struct stat model {};
+    const bool modelled = !like.isEmpty() && ::stat(yerel(like).constData(), &model) == 0;
+    // Its owner's alone until it has the group it stands for: whoever opened it before would
+    // keep reading it. Its owner always reads and writes it, as the engine and the archiver
+    // open it again by its name, even where the file it stands for is read-only. Where the
+    // file system keeps no modes the bits cannot be given: the file then stays its owner's.
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                          modelled ? S_IRUSR | S_IWUSR : 0666);
+    if (fd >= 0 && modelled)
+        giveModeOfStat(fd, model, (model.st_mode & 0777) | S_IRUSR | S_IWUSR);
+    return fd;
+}
+
+bool makeWorkingFile(const QString& path, const QString& like)
+{
+    const int fd = openWorkingFile(path, like);
     if (fd < 0)
         return false;
     ::close(fd);
     return true;
 }
 
-bool giveModeOf(const QString& file, const QString& like)
+QString copyFile(const QString& source, const QString& target, const QString& like)
 {
-    struct stat model {};
-    struct stat own {};
-    const QByteArray name = yerel(file);
-    if (::stat(yerel(like).constData(), &model) != 0 || ::stat(name.constData(), &own) != 0)
-        return false;
-    // The group first: a change of group may clear the set-id bits the mode then sets. A group
-    // this user is no member of cannot be given; the file then keeps the folder's group.
-    if (own.st_gid != model.st_gid &&
-        ::chown(name.constData(), static_cast<uid_t>(-1), model.st_gid) != 0)
-        errno = 0;
-    return ::chmod(name.constData(), model.st_mode & 07777) == 0;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return in.errorString();
+    QString working;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        working = workingCopyName(target);
+        fd = openWorkingFile(working, like);
+        if (fd < 0 && errno != EEXIST)
+            return errnoText(errno);
+    }
+    if (fd < 0)
+        return errnoText(EEXIST);
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        QFile::remove(working);
+        return out.errorString();
+    }
+    QString why;
+    while (why.isEmpty() && !in.atEnd()) {
+        const QByteArray piece = in.read(1 << 20);
+        if (piece.isEmpty() && in.error() != QFileDevice::NoError)
+            why = in.errorString();
+        else if (out.write(piece) != piece.size())
+            why = out.errorString();
+    }
+    if (why.isEmpty() && !out.flush())
+        why = out.errorString();
+    if (why.isEmpty() && ::fsync(out.handle()) != 0)
+        why = errnoText(errno);
+    out.close();
+    if (why.isEmpty()) {
+        if (const std::error_code placed = placeNewFile(working, target))
+            why = QString::fromLocal8Bit(placed.message().c_str());
+    }
+    if (!why.isEmpty())
+        QFile::remove(working);
+    return why;
 }
 
-bool giveNewFileMode(const QString& file)
+bool giveModeOf(int fd, const QString& like)
 {
-    return ::chmod(yerel(file).constData(), 0666 & ~processUmask()) == 0;
+    struct stat model {};
+    if (::stat(yerel(like).constData(), &model) == 0)
+        return giveModeOfStat(fd, model, model.st_mode & 0777);
+    return ::fchmod(fd, 0666 & ~processUmask()) == 0;
 }
 
 std::error_code placeFile(const QString& from, const QString& to)
 {
+    if (::rename(yerel(from).constData(), yerel(to).constData()) != 0)
+        return std::error_code(errno, std::generic_category());
+    return {};
+}
+
+std::error_code placeNewFile(const QString& from, const QString& to)
+{
+    const QByteArray source = yerel(from);
     const QByteArray target = yerel(to);
-    struct stat replaced {};
-    if (::stat(target.constData(), &replaced) == 0)
-        giveModeOf(from, to);
-    if (::rename(yerel(from).constData(), target.constData()) != 0)
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return {};
+    }
+    const int error = errno;
+    struct stat standing {};
+    if (error == EEXIST || ::lstat(target.constData(), &standing) == 0)
+        return std::make_error_code(std::errc::file_exists);
+    if (::rename(source.constData(), target.constData()) != 0)
         return std::error_code(errno, std::generic_category());
     return {};
 }

@@ -2,8 +2,10 @@
 // that may read and write the folder and its files. The engine makes a new database file 0644
 // whatever the umask says, and a file written beside a database and renamed over it keeps the
 // mode it was made with instead of the database's: either way the group loses its write right
-// and the other computers can no longer save. Every database file the program makes, or puts
-// in the place of another, takes its mode from here.
+// and the other computers can no longer save, or every account of the computer may read a copy
+// of a database kept from it. Every database file the program makes, and every file it writes
+// under another name to put in the place of a database or an archive (or to keep as its copy),
+// takes its mode from here, from its first byte.
 #pragma once
 
 #include <QString>
@@ -18,17 +20,40 @@ namespace nuvri::db {
 // already there, a missing or read-only folder): the engine's open then says why.
 bool makeNewDatabaseFile(const QString& path);
 
-// Gives `file` the permission bits of `like`, and its group where this user may set it. False
-// when either cannot be read or the bits cannot be set.
-bool giveModeOf(const QString& file, const QString& like);
+// Opens a new file at `path` for reading and writing (nothing may stand there, not even a
+// link) that from its first byte has the mode of the file `like` it is written to replace or
+// to copy: its permission bits with its owner's read and write (the engine opens it again by
+// its name), never a set-id or sticky bit, and its group where this user may give it. The file
+// is made its owner's alone and given the rest on the open descriptor, never by its name,
+// which another user of a group-writable folder could swap for a link; where the file system
+// keeps no modes it stays its owner's. Where `like` is empty or missing it gets the mode a new
+// file of the folder gets, as makeNewDatabaseFile. The descriptor (close-on-exec; the caller
+// closes it), or -1 with errno.
+int openWorkingFile(const QString& path, const QString& like);
 
-// Gives `file` the mode a new file of its folder gets (0666 less the umask): for a new database
-// copied from a file made for another use (a template). False when it cannot be set.
-bool giveNewFileMode(const QString& file);
+// The same, closed at once: an empty file, which the engine takes as a new database (opened,
+// or the target of a VACUUM INTO or a backup) and whose journal it makes with the file's mode.
+bool makeWorkingFile(const QString& path, const QString& like);
 
-// Renames `from` over `to` in one step, `from` first taking the mode (and the group) of the file
-// it replaces; where nothing stands at `to`, `from` keeps its own mode. The error of the rename,
-// or none.
+// Copies `source` byte for byte into a working file beside `target` (openWorkingFile, with the
+// mode of `like`), flushed to the disk, then gives it the name `target` where nothing stands
+// there: a file under that name is a whole copy, and a file that appeared there meanwhile is
+// never replaced. Empty when done, else why not (the working file is then gone).
+QString copyFile(const QString& source, const QString& target, const QString& like);
+
+// Gives the open file the permission bits and the group of `like` (no set-id or sticky bit; a
+// new file's mode where `like` is missing): for a file another program wrote in a folder of
+// this user alone (the archiver's archive), before it is renamed into place. False when the
+// bits cannot be set: the file must then not leave that folder.
+bool giveModeOf(int fd, const QString& like);
+
+// Renames `from` over `to` in one step; `from` was made with the mode of `to`
+// (openWorkingFile). The error of the rename, or none.
 std::error_code placeFile(const QString& from, const QString& to);
+
+// Gives `from` the name `to` only where nothing stands there (a link, so a file that appeared
+// meanwhile stays; a plain rename where the file system has no links), and removes the name
+// `from`. The error, or none (`file_exists` when `to` stands).
+std::error_code placeNewFile(const QString& from, const QString& to);
 
 } // namespace nuvri::db

@@ -30,7 +30,8 @@ Database openAlone(const QString& path)
     return db;
 }
 
-// Moves `from` over `to` in one step (the engine's files are closed), with the mode of `to`.
+// Moves `from` over `to` in one step (the engine's files are closed); `from` was made with the
+// mode of `to`.
 void replaceFile(const QString& from, const QString& to)
 {
     if (placeFile(from, to)) {
@@ -110,7 +111,10 @@ void rebuild(Database& source, const QString& target)
                     QStringLiteral("%1 onarılamadı: dosyanın tablo listesi okunamıyor.")
                         .arg(source.path()));
     }
+    // The fresh file has the damaged one's mode from its first byte, its journal too.
     QFile::remove(target);
+    if (!makeWorkingFile(target, source.path()))
+        throw Error(ErrorKind::ReadOnly, QStringLiteral("%1 yazılamadı.").arg(target));
     Database fresh = Database::open(target, OpenMode::Create);
     sqlite3* from = source.impl()->handle();
     sqlite3* to = fresh.impl()->handle();
@@ -177,6 +181,10 @@ void compactFile(const QString& path)
     {
         Database db = openAlone(path);
         QFile::remove(temp);
+        // Made with the database's mode before the engine writes into it (an empty file is
+        // what VACUUM INTO takes): the copy is never more open than the file it replaces.
+        if (!makeWorkingFile(temp, path))
+            throw Error(ErrorKind::ReadOnly, QStringLiteral("%1 yazılamadı.").arg(temp));
         try {
             db.impl()->runWithParams(QStringLiteral("VACUUM INTO ?"), {temp});
         } catch (...) {

@@ -127,6 +127,26 @@ template <typename T> T oku(const unsigned char* p)
     return deger;
 }
 
+// The bytes a number or a date is read from, whatever length the row gives it.
+qint64 sabitGenislik(int tur)
+{
+    switch (tur) {
+    case MDB_BYTE:
+        return 1;
+    case MDB_INT:
+        return 2;
+    case MDB_LONGINT:
+    case MDB_FLOAT:
+        return 4;
+    case MDB_MONEY:
+    case MDB_DOUBLE:
+    case MDB_DATETIME:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
 // The characters the engine's length() counts in a stored text: the code points of its UTF-8
 // bytes before the first NUL.
 qsizetype karakterSayisi(const QByteArray& utf8)
@@ -231,7 +251,10 @@ struct JetDosyasi::Ic {
                 return QVariant::fromValue(db::Utf8Text{QByteArray("")});
             return QVariant();
         }
-        if (bas < 0 || bas + boy > mdb->fmt->pg_size)
+        // A damaged row may give any start and length, a negative length too: nothing is read
+        // outside the page.
+        if (bas < 0 || boy < 0 ||
+            qint64(bas) + std::max<qint64>(boy, sabitGenislik(c->col_type)) > mdb->fmt->pg_size)
             bozuk("değer sayfanın dışında");
         const unsigned char* p = mdb->pg_buf + bas;
         switch (c->col_type) {

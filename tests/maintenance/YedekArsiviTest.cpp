@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 using namespace nuvri;
 using namespace nuvri::test;
 
@@ -105,6 +107,47 @@ TEST_F(YedekTesti, AFailedRunLeavesTheEarlierSlotArchiveUntouched)
         EXPECT_TRUE(s.hata.contains(d.hataParcasi)) << s.hata.toStdString();
         EXPECT_EQ(oku(arsiv), onceki);
         EXPECT_FALSE(QFileInfo::exists(hedef + QStringLiteral("/yedek2.yeni.arj")));
+    }
+}
+
+// The slot archive holds every database. arj makes its archive 0644 whatever the umask: it
+// writes it in a folder no other account may enter, and the finished archive takes the mode
+// of the one it replaces (a first one the mode of a new file) before it takes its name.
+TEST_F(YedekTesti, TheArchiveIsWrittenWhereNoOtherAccountEntersAndKeepsTheSlotsMode)
+{
+    const QString hedef = YedekKlasoru(kok());
+    const QString arsiv = hedef + QStringLiteral("/yedek5.arj");
+    // The archiver, which notes where it wrote the archive once it is done.
+    const QString notDosyasi = m_tmp.file(QStringLiteral("arsivci-notu"));
+    const QString arsivci = m_tmp.file(QStringLiteral("not-alan-arj"));
+    QFile betik(arsivci);
+    ASSERT_TRUE(betik.open(QIODevice::WriteOnly));
+    betik.write(
+        "#!/bin/sh\narj \"$@\" || exit $?\nstat -c '%a %n' \"$3\" \"$(dirname \"$3\")\" > \"" +
+        QFile::encodeName(notDosyasi) + "\"\n");
+    betik.close();
+    betik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ArsivciPrograminiAyarla(arsivci);
+    const UmaskKapsami maske(027);
+    const struct {
+        const char* ad;
+        int kip;
+    } durumlar[] = {{"a first archive", 0640}, {"the slot's archive replaced", 0600}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const YedekSonucu s = YedekAl(kok(), hedef, 5);
+        ASSERT_TRUE(s.basarili) << s.hata.toStdString();
+        const QStringList satirlar =
+            QString::fromUtf8(oku(notDosyasi)).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(satirlar.size(), 2);
+        const QString klasor = satirlar[1].section(u' ', 1);
+        EXPECT_NE(QFileInfo(klasor).canonicalFilePath().toStdString(),
+                  QFileInfo(hedef).canonicalFilePath().toStdString());
+        EXPECT_EQ(satirlar[1].section(u' ', 0, 0).toStdString(), "700") << klasor.toStdString();
+        EXPECT_EQ(DosyaKipi(arsiv), d.kip);
+        EXPECT_EQ(uyeAdlari(arsiv).size(), 8);
+        EXPECT_FALSE(QFileInfo::exists(klasor));
+        ASSERT_EQ(::chmod(QFile::encodeName(arsiv).constData(), 0600), 0);
     }
 }
 

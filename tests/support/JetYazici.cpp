@@ -416,7 +416,8 @@ private:
             }
         }
         if (!yerler.empty()) {
-            const int son = int(b.size());
+            // A damaged row's length of its last variable value is negative.
+            const int son = m_secenek.eksiDegerBoyu ? yerler.back() - 2 : int(b.size());
             ekle16(b, quint32(son));
             for (auto it = yerler.rbegin(); it != yerler.rend(); ++it)
                 ekle16(b, quint32(*it));

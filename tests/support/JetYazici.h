@@ -49,6 +49,7 @@ struct JetDosyaSecenekleri {
     quint32 sayfaAnahtari = 0;       // non-zero: every page but the first is RC4-encoded with it
     bool sikistirilmisMetin = false; // texts of one-byte characters in the compressed form
     bool sutunundanUzunMetin = false; // a text longer than its column is written as given
+    bool eksiDegerBoyu = false;       // each row's last variable value ends before it starts
 };
 
 // The whole file.

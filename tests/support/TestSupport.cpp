@@ -16,6 +16,7 @@
 #include <iconv.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace nuvri::test {
 
@@ -95,12 +96,44 @@ UmaskKapsami::~UmaskKapsami()
     ::umask(static_cast<mode_t>(m_once));
 }
 
+QByteArray DosyaIcerigi(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void DosyayaYaz(const QString& yol, const QByteArray& icerik)
+{
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << yol.toStdString();
+    ASSERT_EQ(f.write(icerik), icerik.size()) << yol.toStdString();
+}
+
 int DosyaKipi(const QString& yol)
 {
     struct stat durum {};
     if (::stat(QFile::encodeName(yol).constData(), &durum) != 0)
         return -1;
     return static_cast<int>(durum.st_mode & 07777);
+}
+
+gid_t DosyaGrubu(const QString& yol)
+{
+    struct stat durum {};
+    return ::stat(QFile::encodeName(yol).constData(), &durum) == 0 ? durum.st_gid : gid_t(-1);
+}
+
+gid_t VerilebilirGrup()
+{
+    if (::geteuid() == 0)
+        return gid_t(4242);
+    const gid_t kendi = ::getegid();
+    gid_t gruplar[256];
+    const int n = ::getgroups(256, gruplar);
+    for (int i = 0; i < n; ++i)
+        if (gruplar[i] != kendi)
+            return gruplar[i];
+    return kendi;
 }
 
 OrtamDegiskenleri::~OrtamDegiskenleri()

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/types.h>
+
 #include <functional>
 #include <initializer_list>
 
@@ -117,8 +119,19 @@ private:
     unsigned int m_once = 0;
 };
 
+// The whole content of a file; empty when it cannot be read.
+QByteArray DosyaIcerigi(const QString& yol);
+// Writes `icerik` as the whole file (made where missing); a failure fails the calling test.
+void DosyayaYaz(const QString& yol, const QByteArray& icerik);
+
 // The permission bits of a file (07777 of its mode); -1 when it cannot be read.
 int DosyaKipi(const QString& yol);
+// The group of a file, as a clerk's folder gives it; -1 when it cannot be read.
+gid_t DosyaGrubu(const QString& yol);
+// A group this user may give a file, as the school's group: running as root any number, else
+// one of the user's groups other than its own where it has one, else its own (a file then keeps
+// the group it was made with, and only its mode is seen to be given).
+gid_t VerilebilirGrup();
 
 // A picture of one colour in the format given ("PNG", "JPG", "BMP"), as a file or a page
 // would hold it.

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace nuvri::test {
 namespace {
@@ -381,6 +382,63 @@ TEST_F(JetDonusumuTest, AnotherClerkOfTheGroupKeepsReadAndWriteOnTheConvertedFil
     ASSERT_EQ(kopyalar.size(), 1);
     EXPECT_EQ(dosyaIcerigi(oncesi.filePath(kopyalar.front())), jet);
     EXPECT_EQ(DosyaKipi(oncesi.filePath(kopyalar.front())), 0660);
+}
+
+// The conversion's working copy holds every student's record while it is written: a year
+// file of its owner alone (0600), or of the school's group (0660), converted under a umask that
+// makes new files 0644, has a working copy and a journal of its own mode (the copy of its
+// group) from the first byte; seen with the conversion held where it adds what the caller
+// gives, inside the transaction of the indexes. The finished file and the original kept in
+// Data/JetOncesi have them too. (The engine gives the journal the file's group where it may,
+// running as root; a user's journal gets the folder's group, as the database's own do.)
+TEST_F(JetDonusumuTest, TheWorkingCopyAndItsJournalAreAsPrivateAsTheYearFileWhileWritten)
+{
+    const QString yol = YilVeritabaniYolu(QStringLiteral("1"), kDersYili);
+    const struct {
+        int kip;
+        gid_t grup;
+    } durumlar[] = {{0600, gid_t(-1)}, {0660, VerilebilirGrup()}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(QString::number(d.kip, 8).toStdString());
+        yilDosyasiniJetYap();
+        const QByteArray dosya = QFile::encodeName(yol);
+        ASSERT_EQ(::chmod(dosya.constData(), mode_t(d.kip)), 0);
+        const gid_t grup = d.grup == gid_t(-1) ? DosyaGrubu(yol) : d.grup;
+        ASSERT_EQ(::chown(dosya.constData(), uid_t(-1), grup), 0);
+        QDir(schema::JetOncesiKlasoru()).removeRecursively();
+        const UmaskKapsami maske(022);
+        CalismaBaglamiKur(m_klasor.path());
+        std::optional<schema::JetDonusumBilgisi> bilgi = schema::KendiJetDosyasi(yol);
+        ASSERT_TRUE(bilgi.has_value());
+        const QString calisma = VeriKlasoru() + QStringLiteral("/.OG12015.MDB.jetdonusum");
+        bool goruldu = false;
+        bilgi->tamamla = [&](db::Database& yeni) {
+            goruldu = true;
+            EXPECT_EQ(yeni.path(), calisma);
+            // A write of this transaction's own: the journal stands whatever wrote before.
+            yeni.execute(QStringLiteral("CREATE TABLE Gozlem (a)"));
+            yeni.execute(QStringLiteral("DROP TABLE Gozlem"));
+            const QString gunluk = calisma + QStringLiteral("-journal");
+            EXPECT_EQ(DosyaKipi(calisma), d.kip);
+            EXPECT_EQ(DosyaGrubu(calisma), grup);
+            EXPECT_EQ(DosyaKipi(gunluk), d.kip);
+            if (::geteuid() == 0)
+                EXPECT_EQ(DosyaGrubu(gunluk), grup);
+        };
+        ASSERT_TRUE(schema::JetIseDonustur(yol, *bilgi));
+        EXPECT_TRUE(goruldu);
+        ASSERT_TRUE(sqliteDosyasi(yol));
+        EXPECT_EQ(DosyaKipi(yol), d.kip);
+        EXPECT_EQ(DosyaGrubu(yol), grup);
+        const QDir oncesi(schema::JetOncesiKlasoru());
+        const QStringList kopyalar = oncesi.entryList({QStringLiteral("*.MDB")}, QDir::Files);
+        ASSERT_EQ(kopyalar.size(), 1);
+        EXPECT_EQ(DosyaKipi(oncesi.filePath(kopyalar.front())), d.kip);
+        EXPECT_EQ(DosyaGrubu(oncesi.filePath(kopyalar.front())), grup);
+        EXPECT_EQ(oncesi.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+                  QStringList());
+        EXPECT_FALSE(QFileInfo::exists(calisma));
+    }
 }
 
 TEST_F(JetDonusumuTest, AnInstitutionFileTheReaderRefusesIsReportedWithItsName)

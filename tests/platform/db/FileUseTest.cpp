@@ -22,12 +22,6 @@ using nuvri::db::test::errorOf;
 
 namespace {
 
-QByteArray icerik(const QString& yol)
-{
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A database with some rows and some free pages, so that a compaction changes the file.
 QString veritabani(const nuvri::test::TempFolder& klasor)
 {
@@ -65,14 +59,14 @@ TEST(FileUse, RepairAndCompactionWaitForEveryOtherCopyToCloseTheFile)
             SCOPED_TRACE(oldurulur ? "the other copy dies" : "the other copy closes");
             nuvri::test::TempFolder klasor;
             const QString yol = veritabani(klasor);
-            const QByteArray once = icerik(yol);
+            const QByteArray once = nuvri::test::DosyaIcerigi(yol);
             {
                 BaskaKopya kopya(QStringLiteral("acik"), yol);
                 ASSERT_EQ(kopya.satir(), QStringLiteral("acik"));
                 EXPECT_TRUE(QFileInfo::exists(useLockPath(yol)));
                 const Error e = errorOf([&] { b.calistir(yol); });
                 EXPECT_EQ(e.kind(), ErrorKind::Locked);
-                EXPECT_EQ(icerik(yol), once);
+                EXPECT_EQ(nuvri::test::DosyaIcerigi(yol), once);
                 EXPECT_FALSE(QFileInfo::exists(yol + QStringLiteral(".sikistirma.tmp")));
                 EXPECT_FALSE(QFileInfo::exists(yol + QStringLiteral(".onarim.tmp")));
                 if (oldurulur)

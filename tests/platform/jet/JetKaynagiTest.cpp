@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
 #include <QTime>
 
 #include <gtest/gtest.h>
@@ -590,6 +591,45 @@ TEST(JetKaynagi, SinirlariAsanOkumaMesajlaBiter)
         }
     }
     EXPECT_NO_THROW(JetKaynagi(yol, {}));
+}
+
+// A damaged row whose value ends before it starts (a negative length) is refused by the
+// reader's own check before anything is read outside the page: the helper ends with its
+// refusal, not a crash or a sanitizer's report, and the caller gets the damage message.
+TEST(JetKaynagi, EksiBoyluDegerSayfaDisiOkunmadanReddedilir)
+{
+    TempFolder tmp;
+    JetTablosuYazimi t;
+    t.ad = QStringLiteral("Alanlar");
+    t.sutunlar = {{QStringLiteral("Alan_Adi"), JetTuru::Metin, 100},
+                  {QStringLiteral("Dal_Adi"), JetTuru::Metin, 100}};
+    t.satirlar = {{QStringLiteral("Bilişim Teknolojileri"), QStringLiteral("Yazılım Geliştirme")}};
+    JetDosyaSecenekleri hasarli;
+    hasarli.eksiDegerBoyu = true;
+    const QString yol = tmp.file(QStringLiteral("Alanlar.mdb"));
+    jet4DosyasiYaz(yol, {t}, hasarli);
+
+    QProcess yardimci;
+    yardimci.start(QStringLiteral(NUVRI_JET_OKUYUCU_YOLU),
+                   {QStringLiteral("hepsiniyukle"), yol, tmp.file(QStringLiteral("kopya.db"))});
+    ASSERT_TRUE(yardimci.waitForFinished(60000));
+    const QString hata = QString::fromUtf8(yardimci.readAllStandardError());
+    EXPECT_EQ(yardimci.exitStatus(), QProcess::NormalExit) << hata.toStdString();
+    EXPECT_EQ(yardimci.exitCode(), 3) << hata.toStdString();
+    EXPECT_TRUE(hata.contains(QStringLiteral("değer sayfanın dışında"))) << hata.toStdString();
+
+    for (int kip = 0; kip < 2; ++kip) {
+        SCOPED_TRACE(kip);
+        try {
+            if (kip == 0)
+                JetKaynagi k(yol, {QStringLiteral("Alanlar")}, {});
+            else
+                JetKaynagi::tumTablolariyla(yol);
+            ADD_FAILURE() << "kopyalandı";
+        } catch (const JetHatasi& h) {
+            EXPECT_EQ(h.mesaj(), jet::okunamadiMesaji(yol));
+        }
+    }
 }
 
 } // namespace
