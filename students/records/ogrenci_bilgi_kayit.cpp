@@ -29,6 +29,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace nuvri {
 
@@ -704,28 +707,11 @@ void ogrenci_bilgi_kayit::panelleriKur()
 
 void ogrenci_bilgi_kayit::baglantilariKur()
 {
-    static const QSet<QString> dugmeler{
-        QStringLiteral("Command1_4"), QStringLiteral("Command1_5"), QStringLiteral("Command1_6"),
-        QStringLiteral("Command1_7"), QStringLiteral("Command1_8"), QStringLiteral("Command1_9"),
-        QStringLiteral("Command1_10"), QStringLiteral("Command1_11"), QStringLiteral("Command1_12"),
-        QStringLiteral("Command1_13"), QStringLiteral("Command1_14"), QStringLiteral("Command3"),
-        QStringLiteral("Command4"), QStringLiteral("cmdAtananKoordinatorler"),
-        QStringLiteral("Command14"), QStringLiteral("Command17"), QStringLiteral("Command18"),
-        QStringLiteral("cmd_foto"), QStringLiteral("cmdBilgiDuzenle"),
-        QStringLiteral("cmdDevamsizlik"), QStringLiteral("Command15"), QStringLiteral("Command11"),
-        QStringLiteral("Command12"), QStringLiteral("cmdYasHesapla"), QStringLiteral("basla"),
-        QStringLiteral("tamam"), QStringLiteral("cmdAdresGetir"), QStringLiteral("cmdViziteDevam"),
-        QStringLiteral("CMD_ONCEKI_ISLETME_YENI"), QStringLiteral("CMD_ONCEKI_ISLETME_KAYDET"),
-        QStringLiteral("CMD_ONCEKI_ISLETME_SIL"), QStringLiteral("cmd_OncekiIsyerine_aktar"),
-        QStringLiteral("CMD_ISLETMELER"), QStringLiteral("cmdAnneyiVeliyeAktar"),
-        QStringLiteral("cmdBabayiVeliyeAktar")};
-    // The window's some six hundred widgets are walked once for all the buttons.
-    const QHash<QString, QObject*> bulunan =
-        AdlarlaBul(this, dugmeler, QPushButton::staticMetaObject);
-    const auto tikla = [this, &bulunan](const QString& ad, auto islem) {
-        Q_ASSERT(dugmeler.contains(ad));
-        if (auto* d = static_cast<QPushButton*>(bulunan.value(ad)))
-            connect(d, &QPushButton::clicked, this, islem);
+    // The buttons and what each does, gathered first: the window's some six hundred widgets are
+    // then walked once for all of them.
+    std::vector<std::pair<QString, std::function<void()>>> islemler;
+    const auto tikla = [&islemler](const QString& ad, std::function<void()> islem) {
+        islemler.emplace_back(ad, std::move(islem));
     };
     tikla(QStringLiteral("Command1_4"), [this] { OgrenciSec(); });
     tikla(QStringLiteral("Command1_5"), [this] { ogrenci_temizle1(); });
@@ -771,6 +757,14 @@ void ogrenci_bilgi_kayit::baglantilariKur()
     tikla(QStringLiteral("CMD_ISLETMELER"), [this] { Isletmeler(); });
     tikla(QStringLiteral("cmdAnneyiVeliyeAktar"), [this] { veliyeAktar(true); });
     tikla(QStringLiteral("cmdBabayiVeliyeAktar"), [this] { veliyeAktar(false); });
+    QSet<QString> dugmeler;
+    for (const auto& [ad, islem] : islemler)
+        dugmeler.insert(ad);
+    const QHash<QString, QObject*> bulunan =
+        AdlarlaBul(this, dugmeler, QPushButton::staticMetaObject);
+    for (auto& [ad, islem] : islemler)
+        if (auto* d = static_cast<QPushButton*>(bulunan.value(ad)))
+            connect(d, &QPushButton::clicked, this, std::move(islem));
 
     // Students deleted elsewhere (the declaration desk) leave the boxes empty.
     connect(&OgrenciBildirimleri::tek(), &OgrenciBildirimleri::ogrencilerSilindi, this,
