@@ -77,11 +77,16 @@ namespace {
 // they change), and how many characters of fill it leaves.
 std::pair<QStringView, qsizetype> fixedField(const QString& text, int width, QString& composed)
 {
-    const QStringView cut = IlkKarakterGorunumu(BilesikHarfler(QStringView(text), composed), width);
+    const QStringView cut = fixedFieldText(text, width, composed);
     return {cut, std::max<qsizetype>(width - KarakterSayisi(cut), 0)};
 }
 
 } // namespace
+
+QStringView fixedFieldText(const QString& text, int width, QString& composed)
+{
+    return IlkKarakterGorunumu(BilesikHarfler(QStringView(text), composed), width);
+}
 
 QString fixedLeft(const QString& text, int width, QChar fill)
 {
@@ -270,7 +275,7 @@ void TextFileWriter::writeFixedLeft(const QString& text, int width)
     putField(cut, rest);
 }
 
-void TextFileWriter::writeField(QStringView cut, int width)
+void TextFileWriter::writeFixedField(QStringView cut, int width)
 {
     putField(cut, std::max<qsizetype>(width - KarakterSayisi(cut), 0));
 }

@@ -61,6 +61,10 @@ QString fixedLeft(const QString& text, int width, QChar fill = u' ');
 QString fixedRight(const QString& text, int width, QChar fill = u' ');
 // The left-aligned field appended to a record composed piece by piece.
 void appendFixedLeft(QString& record, const QString& text, int width, QChar fill = u' ');
+// What of `text` a field `width` characters wide writes: its letters composed (kept in
+// `composed` when they change), its first `width` characters cut by whole characters. For a
+// writer that checks the field before it writes it (TextFileWriter::writeFixedField).
+QStringView fixedFieldText(const QString& text, int width, QString& composed);
 
 class TextFileWriter {
 public:
@@ -85,8 +89,8 @@ public:
     void writeText(QStringView text);
     // A field `width` characters wide, as appendFixedLeft makes it, written in place.
     void writeFixedLeft(const QString& text, int width);
-    // The same for a text already composed and cut to the field (IlkKarakterler): only filled.
-    void writeField(QStringView cut, int width);
+    // The same for a text already made a field's (fixedFieldText): only filled.
+    void writeFixedField(QStringView cut, int width);
     void writeXml(QStringView value);
     void endLine();
     // Markup of ASCII characters only (names of elements and attributes, brackets): its bytes

@@ -45,13 +45,6 @@ QString hucre(const QStringList& satir, int kolon)
 // letters composed, cut at its width by whole characters and filled with blanks (one byte a
 // character in the file, so the record keeps its width), a number with leading zeros.
 
-// What of a text a field of that width writes: its letters composed (kept in `tutucu` when they
-// change), cut by whole characters.
-QStringView yazilanAlan(const QString& metin, int genislik, QString& tutucu)
-{
-    return IlkKarakterGorunumu(BilesikHarfler(QStringView(metin), tutucu), genislik);
-}
-
 // A number of at least `hane` digits, zeros in front; never negative here.
 void sifirliEkle(TextFileWriter& kayit, qint64 deger, int hane)
 {
@@ -337,11 +330,12 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
             int kolon;
             const QString& metin;
             QStringView yazilan;
-        } alanlar[] = {{9, s.adAlani, yazilanAlan(s.adAlani, 30, tutucu[0])},
-                       {10, s.soyadAlani, yazilanAlan(s.soyadAlani, 60, tutucu[1])},
-                       {4, s.iban, yazilanAlan(s.iban, 26, tutucu[2])},
-                       {3, numaraMetni,
-                        numara ? QStringView(*numara) : yazilanAlan(numaraMetni, 11, tutucu[3])}};
+        } alanlar[] = {
+            {9, s.adAlani, fixedFieldText(s.adAlani, 30, tutucu[0])},
+            {10, s.soyadAlani, fixedFieldText(s.soyadAlani, 60, tutucu[1])},
+            {4, s.iban, fixedFieldText(s.iban, 26, tutucu[2])},
+            {3, numaraMetni,
+             numara ? QStringView(*numara) : fixedFieldText(numaraMetni, 11, tutucu[3])}};
         const QStringView ad = alanlar[0].yazilan;
         const QStringView soyad = alanlar[1].yazilan;
         const QStringView iban = alanlar[2].yazilan;
@@ -384,13 +378,13 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
         } else {
             sifirliEkle(yazici, *bankaKodu, 4);
             sifirliEkle(yazici, ibanParcasi(s.iban, 11, 4), 5);
-            yazici.writeField(iban, 26);
+            yazici.writeFixedField(iban, 26);
         }
-        yazici.writeField(iban, 26);
-        yazici.writeField({}, 16);
+        yazici.writeFixedField(iban, 26);
+        yazici.writeFixedField({}, 16);
         tutarEkle(yazici, tutar);
-        yazici.writeField(ad, 30);
-        yazici.writeField(soyad, 60);
+        yazici.writeFixedField(ad, 30);
+        yazici.writeFixedField(soyad, 60);
         yazici.writeText(*numara);
         yazici.append(kayitSonu);
         yazici.endLine();
