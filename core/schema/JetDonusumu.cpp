@@ -254,11 +254,11 @@ QString orijinaliSakla(const QString& yol, const QDateTime& zaman)
         hedef = QStringLiteral("%1/%2_%3%4.%5")
                     .arg(klasor, fi.completeBaseName(), damga,
                          n == 0 ? QString() : QStringLiteral("_%1").arg(n), fi.suffix());
-    // What a cut-off run left of its copy (the file is held alone: no other run is copying it).
-    for (const QString& ad :
-         QDir(klasor).entryList({QStringLiteral(".") + fi.fileName() + QStringLiteral(".kopya*")},
-                                QDir::Files | QDir::Hidden))
-        QFile::remove(klasor + QLatin1Char('/') + ad);
+    // What a cut-off run left of its copy (the file is held alone: no other run is copying it),
+    // and the copy of the name earlier versions wrote under.
+    db::removeLeftWorkingCopies(klasor, fi.completeBaseName() + u'_' + QString(8, u'?') + u'-' +
+                                            QString(6, u'?') + u'*' + u'.' + fi.suffix());
+    QFile::remove(klasor + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".kopya"));
     const QString neden = db::copyFile(yol, hedef, yol);
     if (!neden.isEmpty())
         throw db::Error(

@@ -1,6 +1,7 @@
 #include "platform/db/FileMode.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -57,14 +58,15 @@ QString errnoText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+const QString kWorkingCopyMark = QStringLiteral(".kopya-");
+
 // Hidden beside the target, a name of its own for each copy: two computers copying to one
 // name never write into each other's file.
 QString workingCopyName(const QString& target)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const QFileInfo fi(target);
-    QString name =
-        fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".kopya-");
+    QString name = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + kWorkingCopyMark;
     for (int i = 0; i < 6; ++i)
         name += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))]);
     return name;
@@ -143,6 +145,14 @@ QString copyFile(const QString& source, const QString& target, const QString& li
     if (!why.isEmpty())
         QFile::remove(working);
     return why;
+}
+
+void removeLeftWorkingCopies(const QString& folder, const QString& targetPattern)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({u'.' + targetPattern + kWorkingCopyMark + u'*'},
+                                             QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(name));
 }
 
 bool giveModeOf(int fd, const QString& like)

@@ -41,6 +41,11 @@ bool makeWorkingFile(const QString& path, const QString& like);
 // never replaced. Empty when done, else why not (the working file is then gone).
 QString copyFile(const QString& source, const QString& target, const QString& like);
 
+// Removes, from `folder`, what copyFile left of its working copies when it was cut off (a killed
+// program) for targets whose names match `targetPattern` (a wildcard such as "A_*.MDB"). Only
+// for a caller that alone copies to such names: another program's copy in progress would go.
+void removeLeftWorkingCopies(const QString& folder, const QString& targetPattern);
+
 // Gives the open file the permission bits and the group of `like` (no set-id or sticky bit; a
 // new file's mode where `like` is missing): for a file another program wrote in a folder of
 // this user alone (the archiver's archive), before it is renamed into place. False when the

@@ -154,8 +154,9 @@ TEST(FileMode, ACompactedRepairedOrBackedUpDatabaseIsNeverMoreOpenThanTheFile)
             EXPECT_EQ(g->kip, d.kip);
             EXPECT_EQ(g->grup, grup);
             EXPECT_EQ(g->gunlukKipi, d.kip);
-            if (::geteuid() == 0)
+            if (::geteuid() == 0) {
                 EXPECT_EQ(g->gunlukGrubu, grup);
+            }
         };
 
         compactFile(yol);
@@ -237,6 +238,13 @@ TEST(FileMode, AFilePutInThePlaceOfAnotherHasItsModeFromItsFirstByte)
     EXPECT_EQ(test::DosyaIcerigi(kopya), "yeni");
     EXPECT_EQ(DosyaKipi(kopya), 0660);
     EXPECT_FALSE(copyFile(tek, kopya, tek).isEmpty());
+
+    // What a killed copy leaves goes for the names asked, and only for them.
+    test::DosyayaYaz(klasor.file(QStringLiteral(".A_1.MDB.kopya-x1y2z3")), "yarim");
+    test::DosyayaYaz(klasor.file(QStringLiteral(".B_1.MDB.kopya-x1y2z3")), "baskasinin");
+    removeLeftWorkingCopies(klasor.path(), QStringLiteral("A_*.MDB"));
+    EXPECT_FALSE(QFile::exists(klasor.file(QStringLiteral(".A_1.MDB.kopya-x1y2z3"))));
+    ASSERT_TRUE(QFile::remove(klasor.file(QStringLiteral(".B_1.MDB.kopya-x1y2z3"))));
     EXPECT_EQ(test::DosyaIcerigi(kopya), "yeni") << "a file standing there is not replaced";
     EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{QStringLiteral("baskasinin"), QStringLiteral("eski"),
