@@ -6,6 +6,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/PagePainter.h"
+#include "platform/report/PreviewWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,8 +29,6 @@ namespace nuvri::freelists {
 namespace {
 
 constexpr double kTwipsPerMm = 56.7;
-// One step of the zoom buttons and of Ctrl and the wheel, as in the report preview.
-constexpr double kYakinlikAdimi = 1.25;
 // MS Sans Serif, 14 points, bold, kept as font 1 and taken.
 const QString kBaslikYazisi = QStringLiteral("/fn\"MS Sans Serif\"/fz\"14\"/fb1/fi0/fu0/fs1/f1");
 
@@ -67,23 +66,20 @@ Frm_Serbest_Liste_Preview::Frm_Serbest_Liste_Preview(QWidget* parent) : QDialog(
     // it: two buttons around the zoom in per cent, before "Kapat".
     QAction* kapat = arac->actions().last();
     arac->insertSeparator(kapat);
-    const std::pair<const char*, const char*> yakinlastirma[] = {{"Uzaklastir", "Uzaklaştır"},
-                                                                 {"Yakinlastir", "Yakınlaştır"}};
-    for (const auto& [ad, yazi] : yakinlastirma) {
-        const bool yakin = QLatin1String(ad) == QLatin1String("Yakinlastir");
-        if (yakin) {
-            m_yakinlikYazisi = new QLabel(this);
-            m_yakinlikYazisi->setObjectName(QStringLiteral("Lbl_Yakinlik"));
-            m_yakinlikYazisi->setMinimumWidth(48);
-            m_yakinlikYazisi->setAlignment(Qt::AlignCenter);
-            arac->insertWidget(kapat, m_yakinlikYazisi);
-        }
-        auto* eylem = new QAction(QString::fromUtf8(yazi), arac);
-        eylem->setObjectName(QString::fromLatin1(ad));
+    const auto dugme = [&](const QString& ad, const QString& yazi, bool yakin) {
+        auto* eylem = new QAction(yazi, arac);
+        eylem->setObjectName(ad);
         eylem->setShortcuts(yakin ? QKeySequence::ZoomIn : QKeySequence::ZoomOut);
         arac->insertAction(kapat, eylem);
         connect(eylem, &QAction::triggered, this, [this, yakin] { yakinlastir(yakin); });
-    }
+    };
+    dugme(QStringLiteral("Uzaklastir"), QStringLiteral("Uzaklaştır"), false);
+    m_yakinlikYazisi = new QLabel(this);
+    m_yakinlikYazisi->setObjectName(QStringLiteral("Lbl_Yakinlik"));
+    m_yakinlikYazisi->setMinimumWidth(48);
+    m_yakinlikYazisi->setAlignment(Qt::AlignCenter);
+    arac->insertWidget(kapat, m_yakinlikYazisi);
+    dugme(QStringLiteral("Yakinlastir"), QStringLiteral("Yakınlaştır"), true);
     arac->insertSeparator(kapat);
 
     m_panel = new QGroupBox(QStringLiteral("Ayarlar"), this);
@@ -253,7 +249,7 @@ void Frm_Serbest_Liste_Preview::setYakinlik(double oran)
 
 void Frm_Serbest_Liste_Preview::yakinlastir(bool yakin)
 {
-    setYakinlik(yakin ? m_yakinlik * kYakinlikAdimi : m_yakinlik / kYakinlikAdimi);
+    setYakinlik(yakin ? m_yakinlik * report::kZoomStep : m_yakinlik / report::kZoomStep);
 }
 
 bool Frm_Serbest_Liste_Preview::eventFilter(QObject* nesne, QEvent* olay)

@@ -122,10 +122,12 @@ void PreviewWindow::buildToolbar()
     connect(addTool(ToolSeveralPages, QStringLiteral("Çoklu Sayfa"), QStringLiteral("Çoklu Sayfa")),
             &QAction::triggered, this, [this] { setSeveralPages(true); });
     m_toolbar->addSeparator();
-    connect(addTool(ToolZoomOut, QStringLiteral("Uzaklaştır"), QStringLiteral("Uzaklaştır")), &QAction::triggered,
-            this, [this] { setZoom(std::max(0.1, (m_zoom > 0 ? m_zoom : 1.0) / 1.25)); });
-    connect(addTool(ToolZoomIn, QStringLiteral("Yakınlaştır"), QStringLiteral("Yakınlaştır")), &QAction::triggered,
-            this, [this] { setZoom(std::min(8.0, (m_zoom > 0 ? m_zoom : 1.0) * 1.25)); });
+    connect(addTool(ToolZoomOut, QStringLiteral("Uzaklaştır"), QStringLiteral("Uzaklaştır")),
+            &QAction::triggered, this,
+            [this] { setZoom(std::max(0.1, (m_zoom > 0 ? m_zoom : 1.0) / kZoomStep)); });
+    connect(addTool(ToolZoomIn, QStringLiteral("Yakınlaştır"), QStringLiteral("Yakınlaştır")),
+            &QAction::triggered, this,
+            [this] { setZoom(std::min(8.0, (m_zoom > 0 ? m_zoom : 1.0) * kZoomStep)); });
     connect(addTool(ToolZoom, QStringLiteral("Sığdır"), QStringLiteral("Yakınlaştırma")), &QAction::triggered, this,
             [this] { setZoom(0); });
     m_toolbar->addSeparator();

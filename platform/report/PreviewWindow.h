@@ -16,6 +16,9 @@ class QToolBar;
 
 namespace nuvri::report {
 
+// One step of a preview's zoom buttons: the zoom times or over it.
+inline constexpr double kZoomStep = 1.25;
+
 class PageView;
 
 class PreviewWindow : public QDialog {
