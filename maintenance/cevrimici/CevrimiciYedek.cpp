@@ -31,7 +31,6 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
-#include <filesystem>
 #include <system_error>
 
 namespace nuvri {
@@ -137,11 +136,6 @@ QString anlikKopya(const QString& dosya, const QString& alan, QString* hata)
         *hata = QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(dosya).fileName(), e.message());
         return QString();
     }
-}
-
-std::filesystem::path yolu(const QString& yol)
-{
-    return std::filesystem::path(QFile::encodeName(yol).toStdString());
 }
 
 }  // namespace

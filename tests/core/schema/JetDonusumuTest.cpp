@@ -422,8 +422,9 @@ TEST_F(JetDonusumuTest, TheWorkingCopyAndItsJournalAreAsPrivateAsTheYearFileWhil
             EXPECT_EQ(DosyaKipi(calisma), d.kip);
             EXPECT_EQ(DosyaGrubu(calisma), grup);
             EXPECT_EQ(DosyaKipi(gunluk), d.kip);
-            if (::geteuid() == 0)
+            if (::geteuid() == 0) {
                 EXPECT_EQ(DosyaGrubu(gunluk), grup);
+            }
         };
         ASSERT_TRUE(schema::JetIseDonustur(yol, *bilgi));
         EXPECT_TRUE(goruldu);
