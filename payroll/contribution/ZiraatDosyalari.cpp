@@ -172,6 +172,11 @@ QString sigmayanTutar(const QString& yer, qint64 kurus)
         .arg(yer, TutarFormatla(kurus / 100.0), TutarFormatla(kEnBuyukKurus / 100.0));
 }
 
+QString aciklamaYeri()
+{
+    return QStringLiteral("\"Bordro Açıklaması\"");
+}
+
 QString dosyaAdi(const ZiraatBankaBilgileri& banka, qint64 kod, qint64 altKod,
                  const QDateTime& saat)
 {
@@ -293,13 +298,12 @@ ZiraatDosyasi ZiraatDosyasiHazirla(ZiraatDosyaTipi tip, const ZiraatBankaBilgile
     dosya.yol = oturum().gProgramYolu + u'/' + dosyaAdi(banka, *kod, *altKod, saat);
 
     const QString aciklama = BilesikHarfler(odeme.bordroAciklamasi);
-    if (const auto hata =
-            denetimHatasi([] { return QStringLiteral("\"Bordro Açıklaması\""); }, aciklama)) {
+    if (const auto hata = denetimHatasi(aciklamaYeri, aciklama)) {
         dosya.hata = *hata;
         return dosya;
     }
     if (eksikKarakter(aciklama)) {
-        dosya.hata = kodSayfasiHatasi(QStringLiteral("\"Bordro Açıklaması\""), aciklama);
+        dosya.hata = kodSayfasiHatasi(aciklamaYeri(), aciklama);
         return dosya;
     }
     const QDate odemeTarihi = TarihOku(odeme.odemeTarihi);
@@ -424,8 +428,7 @@ std::optional<QString> ZiraatDosyasiOlustur(ZiraatDosyaTipi tip, const ZiraatBan
         hata += QStringLiteral("\n\nAynı adlı eski bir dosya varsa olduğu gibi kaldı.");
     }
     if (!hata.isEmpty()) {
-        ui::messageBox(QStringLiteral("ZİRAAT BANKASI DOSYASI OLUŞTURULAMADI.\n\n") + hata,
-                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        ZiraatRedGoster(QStringLiteral("ZİRAAT BANKASI DOSYASI"), hata);
         return std::nullopt;
     }
     ui::messageBox(QDir::toNativeSeparators(dosya.yol) +
@@ -434,19 +437,45 @@ std::optional<QString> ZiraatDosyasiOlustur(ZiraatDosyaTipi tip, const ZiraatBan
     return dosya.yol;
 }
 
+void ZiraatRedGoster(const QString& dosya, const QString& hata)
+{
+    ui::messageBox(dosya + QStringLiteral(" OLUŞTURULAMADI.\n\n") + hata, ui::Buttons::Ok,
+                   ui::Icon::Warning, QStringLiteral("Uyarı"));
+}
+
 ZiraatTablosu ZiraatExcelTablosu(int tip, const std::vector<ZiraatSatiri>& satirlar,
                                  const QString& bordroAciklamasi)
 {
     ZiraatTablosu t;
+    t.dosyaAdi = tip == 1 ? QStringLiteral("Mesleki Egitim Devlet Katkısı.xls")
+                          : QStringLiteral("ZIRAAT_IBAN.xls");
+    // A line feed in a cell shows the name on two lines and splits the row in the bank's import;
+    // the other control characters are unseen in the cell and reach the bank all the same.
+    // Every text a row takes from the stored data is checked as the text files check theirs and
+    // named as they name it, by the row and column of the bank grid that shows it: the grid is
+    // what the clerk has on the screen, and no file is written to look into.
+    const auto reddet = [&t](const QString& hata) {
+        t.hata = hata;
+        t.satirlar.clear();
+        return t;
+    };
+    const auto denetle = [](const ZiraatSatiri& s, int kolon, const QString& metin) {
+        return denetimHatasi([&] { return satirKolonu(s.sira, kolon); }, metin);
+    };
     if (tip == 1) {
-        t.dosyaAdi = QStringLiteral("Mesleki Egitim Devlet Katkısı.xls");
         t.basliklar = ZiraatBasliklari().mid(0, 8);
         t.sayiKolonlari = {{8}, {1, 5, 6, 7}};
-        for (const ZiraatSatiri& s : satirlar)
-            t.satirlar << ZiraatIzgaraSatiri(s).mid(0, 8);
+        for (const ZiraatSatiri& s : satirlar) {
+            const QStringList h = ZiraatIzgaraSatiri(s).mid(0, 8);
+            for (int kolon = 1; kolon <= h.size(); ++kolon)
+                if (const auto hata = denetle(s, kolon, h.at(kolon - 1)))
+                    return reddet(*hata);
+            t.satirlar << h;
+        }
         return t;
     }
-    t.dosyaAdi = QStringLiteral("ZIRAAT_IBAN.xls");
+    if (const auto hata = denetimHatasi(aciklamaYeri, bordroAciklamasi))
+        return reddet(*hata);
     const QString tutarBasligi = QStringLiteral("TUTAR");
     if (tip == 2)
         t.basliklar = {QStringLiteral("Sıra No"),        QStringLiteral("Ödeme Tipi"),
@@ -469,8 +498,13 @@ ZiraatTablosu ZiraatExcelTablosu(int tip, const std::vector<ZiraatSatiri>& satir
         if (tip == 3)
             h << QString::number(ibanParcasi(s.iban, 5, 5))
               << QString::number(ibanParcasi(s.iban, 11, 4));
-        h << s.iban << s.adAlani << s.soyadAlani << s.numara << TutarFormatla(s.tutar)
-          << bordroAciklamasi;
+        for (const auto& [kolon, metin] : {std::pair{4, &s.iban}, std::pair{9, &s.adAlani},
+                                           std::pair{10, &s.soyadAlani}, std::pair{3, &s.numara}}) {
+            if (const auto hata = denetle(s, kolon, *metin))
+                return reddet(*hata);
+            h << *metin;
+        }
+        h << TutarFormatla(s.tutar) << bordroAciklamasi;
         t.satirlar << h;
     }
     return t;

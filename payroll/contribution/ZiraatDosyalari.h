@@ -10,7 +10,8 @@
 // shorter than ten characters is empty or not all digits, or an amount
 // or the total does not fit its 16 characters (9.999.999.999.999,99 at most). A file is
 // written whole through a temporary file: a failure leaves any earlier file of that name as it
-// was.
+// was. The spreadsheets are refused the same way, by the same check, when a text they take from
+// the stored data holds a control character; nothing is written then.
 #pragma once
 
 #include "payroll/contribution/KatkiListeleri.h"
@@ -101,15 +102,21 @@ std::optional<QString> ZiraatDosyasiOlustur(ZiraatDosyaTipi tip, const ZiraatBan
                                             const std::vector<ZiraatSatiri>& satirlar,
                                             const QDateTime& saat);
 
+// Tells the user why a file (`dosya`: "ZİRAAT BANKASI DOSYASI") was not made.
+void ZiraatRedGoster(const QString& dosya, const QString& hata);
+
 // A payment spreadsheet: its file name in the data root, headings and rows.
 struct ZiraatTablosu {
     QString dosyaAdi;
     QStringList basliklar;
     QList<QStringList> satirlar;
     SayiKolonlari sayiKolonlari; // the amounts and counts, written as numbers
+    QString hata;                // not empty: refused, no rows, nothing is to be written
 };
 // Type 1 is the bank grid's first eight columns as shown; types 2 and 3 the bank's import columns
-// (both "ZIRAAT_IBAN.xls", so the later one replaces the earlier).
+// (both "ZIRAAT_IBAN.xls", so the later one replaces the earlier). A control character in a text
+// taken from the bank rows or in the payroll description refuses the table, naming the bank
+// grid's row and column as the text files do.
 ZiraatTablosu ZiraatExcelTablosu(int tip, const std::vector<ZiraatSatiri>& satirlar,
                                  const QString& bordroAciklamasi);
 

@@ -236,6 +236,10 @@ void ZiraatPaneli::excelDosyasiYaz(int tip)
     if (m_satirlar.empty())
         return;
     const ZiraatTablosu t = ZiraatExcelTablosu(tip, m_satirlar, odemeBilgileri().bordroAciklamasi);
+    if (!t.hata.isEmpty()) {
+        ZiraatRedGoster(QStringLiteral("ZİRAAT BANKASI EXCEL DOSYASI"), t.hata);
+        return;
+    }
     m_excel->setMaxRows(0);
     m_excel->setMaxCols(static_cast<int>(t.basliklar.size()));
     for (int kolon = 1; kolon <= t.basliklar.size(); ++kolon) {

@@ -49,7 +49,8 @@ public:
     HesapSahibiSecimi hesapSahibiSecimi() const;
     const std::vector<ZiraatSatiri>& satirlar() const { return m_satirlar; }
 
-    // The buttons' work: a text file of the bank rows, a spreadsheet (nothing without rows).
+    // The buttons' work: a text file of the bank rows, a spreadsheet (nothing without rows; a
+    // refused one is told to the user and leaves any earlier file of its name as it was).
     void textDosyasiYaz(ZiraatDosyaTipi tip);
     void excelDosyasiYaz(int tip);
 

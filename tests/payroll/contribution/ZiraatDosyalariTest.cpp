@@ -1,17 +1,22 @@
 // The Ziraat Bankası payment files: the bank rows taken from the payroll's workplace grid, the two
 // fixed-width text files against hand-written golden files, the refusals that keep every record
-// fixed-width, the file name, and a failed write.
+// fixed-width, the file name, and a failed write; the panel's three spreadsheets against golden
+// files and their refusal of control characters.
 #include "payroll/contribution/ZiraatDosyalari.h"
 #include "core/lib/Cp1254.h"
 #include "core/startup/OturumBilgisi.h"
+#include "payroll/contribution/ZiraatPaneli.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/core/report/RaporTestDestegi.h"
+#include "tests/platform/office/XlsReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
 
 using namespace nuvri;
 using namespace nuvri::test;
@@ -536,6 +541,194 @@ TEST_F(ZiraatDosyalariTest, SpreadsheetTablesCarryTheBanksImportColumns)
                            QStringLiteral("TR330006100519786457841326")}));
     EXPECT_EQ(t3.satirlar.at(3).mid(3, 2), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
     EXPECT_EQ(t3.satirlar.at(1).last(), QStringLiteral("2023 Mart DEVLET KATKISI İADE"));
+}
+
+// The panel as the payroll window holds it, its bank grid built from the given workplace rows.
+class ZiraatPaneliTest : public ZiraatDosyalariTest {
+protected:
+    void doldur(const QList<IsletmeIzgaraSatiri>& isletmeler, HesapSahibiSecimi secim,
+                const QString& aciklama = odeme().bordroAciklamasi)
+    {
+        m_panel.odemeBilgileriniYaz(aciklama, QDate(2023, 4, 5));
+        m_panel.OPT_HESAP_SAHIBI(static_cast<int>(secim))->setChecked(true);
+        m_panel.bankaIzgarasiniDoldur(isletmeler, {});
+    }
+    // The button of the spreadsheet type, as the clerk clicks it.
+    void tikla(int tip)
+    {
+        static const char* const dugmeler[] = {"CMD_ZIRAAT_EXCEL", "CMD_ZIRAAT_TIP2_EXCEL",
+                                               "CMD_ZIRAAT_TIP3_EXCEL"};
+        m_panel.dugme(QString::fromLatin1(dugmeler[tip - 1]))->click();
+    }
+    static QString dosyaAdi(int tip)
+    {
+        return tip == 1 ? QStringLiteral("Mesleki Egitim Devlet Katkısı.xls")
+                        : QStringLiteral("ZIRAAT_IBAN.xls");
+    }
+    // Hidden files too: a temporary left behind would be one.
+    QStringList tumDosyalar() const
+    {
+        return QDir(m_kok.yol()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    AcilanDosyalar m_acilanlar; // a written spreadsheet is opened as the desktop would open it
+    ZiraatPaneli m_panel{nullptr};
+};
+
+// With names that hold no control character the three spreadsheets are what they were, byte for
+// byte: Turkish letters, a three-word holder split in two, a 27-character IBAN, bank and branch
+// parts that are no numbers.
+TEST_F(ZiraatPaneliTest, CleanSpreadsheetsEqualTheGoldenFilesByteForByte)
+{
+    doldur(altiIsletme(), HesapSahibiSecimi::IsletmedeSecilen);
+    for (const auto& [tip, altinAdi] :
+         {std::pair{1, "mesleki_egitim_tip1.xls"}, std::pair{2, "ziraat_iban_tip2.xls"},
+          std::pair{3, "ziraat_iban_tip3.xls"}}) {
+        SCOPED_TRACE(altinAdi);
+        tikla(tip);
+        const QString yol = m_kok.dosya(dosyaAdi(tip));
+        EXPECT_EQ(m_dialoglar.lastMessage().message.text,
+                  QStringLiteral("Bilgileriniz ") + yol +
+                      QStringLiteral(" Dosyasına kaydedilmiştir"));
+        EXPECT_EQ(dosyaIcerigi(yol), altin(QString::fromLatin1(altinAdi)));
+        EXPECT_EQ(m_acilanlar.yollar().value(m_acilanlar.yollar().size() - 1), yol);
+    }
+    EXPECT_EQ(tumDosyalar(), (QStringList{dosyaAdi(1), dosyaAdi(2)}));
+}
+
+// A control character in any text a spreadsheet takes from the stored data refuses it as both
+// text files refuse theirs, with the same words, naming the bank grid's row and column; nothing
+// is written and the earlier files of those names stay as they were. A text a spreadsheet does
+// not carry leaves it to be written.
+TEST_F(ZiraatPaneliTest, AControlCharacterRefusesTheSpreadsheetNamingRowAndColumn)
+{
+    const QByteArray eskiIban = altin(QStringLiteral("ziraat_iban_tip2_ctlLF.xls"));
+    const QByteArray eskiMesleki = altin(QStringLiteral("mesleki_egitim_tip1.xls"));
+    const auto eskiDosyalar = [&] {
+        for (const QString& ad : tumDosyalar())
+            QFile::remove(m_kok.dosya(ad));
+        for (const auto& [ad, icerik] :
+             {std::pair{dosyaAdi(1), &eskiMesleki}, std::pair{dosyaAdi(2), &eskiIban}}) {
+            QFile f(m_kok.dosya(ad));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*icerik);
+        }
+    };
+    const QString bicim = QStringLiteral("ZİRAAT BANKASI EXCEL DOSYASI OLUŞTURULAMADI.\n\n%1: "
+                                         "dosyada bulunamayan bir denetim karakteri (%2) var; "
+                                         "kaydı iki satıra bölerdi. Bilgiyi düzeltip yeniden "
+                                         "deneyiniz.");
+    const QString ikinci = QStringLiteral("2. satır, \"%1\" sütunu");
+    const QString isletmeAdi = ikinci.arg(QStringLiteral("İŞLETME ADI"));
+    const QString adi = ikinci.arg(QStringLiteral("ADI"));
+    const struct {
+        const char* alan;
+        HesapSahibiSecimi secim;
+        int kolon;         // workplace-grid column, from 1 (0: the payroll description)
+        const char* deger; // "#" stands for the control character
+        QString tip1;      // where type 1 names it; empty: written
+        QString tip23;     // where types 2 and 3 name it; empty: written
+    } alanlar[] = {
+        {"the holder's first name", HesapSahibiSecimi::HesapSahibi, 16, "AHMET C#AN YILMAZ",
+         isletmeAdi, adi},
+        {"the holder's surname", HesapSahibiSecimi::HesapSahibi, 16, "AHMET CAN YIL#MAZ",
+         isletmeAdi, ikinci.arg(QStringLiteral("SOYADI"))},
+        {"the holder's identity number", HesapSahibiSecimi::HesapSahibi, 17, "12345#678901",
+         ikinci.arg(QStringLiteral("VERGİ NO/TC KİMLİK NO")),
+         ikinci.arg(QStringLiteral("VERGİ NO/TC KİMLİK NO"))},
+        {"the workplace name", HesapSahibiSecimi::IsletmeAdi, 2, "KÜÇÜK# ATÖLYE", isletmeAdi, adi},
+        {"the tax number", HesapSahibiSecimi::IsletmeAdi, 10, "99999#99999",
+         ikinci.arg(QStringLiteral("VERGİ NO/TC KİMLİK NO")),
+         ikinci.arg(QStringLiteral("VERGİ NO/TC KİMLİK NO"))},
+        {"the IBAN", HesapSahibiSecimi::IsletmeAdi, 5, "TR1200010000#0000000000001",
+         ikinci.arg(QStringLiteral("İŞLETME IBAN NUMARASI")),
+         ikinci.arg(QStringLiteral("İŞLETME IBAN NUMARASI"))},
+        {"the personnel count", HesapSahibiSecimi::IsletmeAdi, 6, "1#5",
+         ikinci.arg(QStringLiteral("ÇALIŞAN SAYISI")), QString()},
+        {"the student count", HesapSahibiSecimi::IsletmeAdi, 7, "1#",
+         ikinci.arg(QStringLiteral("ÖĞRENCİ SAYISI")), QString()},
+        {"the payment days", HesapSahibiSecimi::IsletmeAdi, 15, "3#0",
+         ikinci.arg(QStringLiteral("OKUL GÜNÜ")), QString()},
+        {"the payroll description", HesapSahibiSecimi::IsletmeAdi, 0,
+         "2023 Mart DEVLET KATKISI# İADE", QString(), QStringLiteral("\"Bordro Açıklaması\"")},
+    };
+    const struct {
+        QChar karakter;
+        const char* kod;
+    } karakterler[] = {{u'\n', "U+000A"},
+                       {QChar(0x01), "U+0001"},
+                       {QChar(0x85), "U+0085"},
+                       {QChar(0x9F), "U+009F"}};
+    for (const auto& a : alanlar) {
+        for (const auto& k : karakterler) {
+            SCOPED_TRACE(::testing::Message() << a.alan << " " << k.kod);
+            const QString deger = QString::fromUtf8(a.deger).replace(u'#', k.karakter);
+            // ÇİFTÇİ GIDA first, KÜÇÜK ATÖLYE second with the control character.
+            QList<IsletmeIzgaraSatiri> isletmeler = {altiIsletme().at(5), altiIsletme().at(1)};
+            isletmeler[0].hucreler[15] = QStringLiteral("ZEYNEP ÇİFTÇİ");
+            isletmeler[0].hucreler[16] = QStringLiteral("22222222222");
+            if (a.kolon > 0)
+                isletmeler[1].hucreler[a.kolon - 1] = deger;
+            doldur(isletmeler, a.secim, a.kolon > 0 ? odeme().bordroAciklamasi : deger);
+            ASSERT_EQ(m_panel.satirlar().size(), 2u);
+            for (int tip = 1; tip <= 3; ++tip) {
+                SCOPED_TRACE(tip);
+                eskiDosyalar();
+                const qsizetype mesajlar = m_dialoglar.messages().size();
+                const qsizetype acilanlar = m_acilanlar.yollar().size();
+                tikla(tip);
+                const QString& yer = tip == 1 ? a.tip1 : a.tip23;
+                ASSERT_EQ(m_dialoglar.messages().size(), mesajlar + 1);
+                const ui::Message& m = m_dialoglar.lastMessage().message;
+                if (yer.isEmpty()) {
+                    EXPECT_EQ(m.icon, ui::Icon::Information) << m.text.toStdString();
+                    EXPECT_NE(dosyaIcerigi(m_kok.dosya(dosyaAdi(tip))),
+                              tip == 1 ? eskiMesleki : eskiIban);
+                    continue;
+                }
+                EXPECT_EQ(m.text, bicim.arg(yer, QString::fromLatin1(k.kod)));
+                EXPECT_EQ(m.icon, ui::Icon::Warning);
+                EXPECT_EQ(m.title, QStringLiteral("Uyarı"));
+                // Nothing written, nothing left, nothing opened.
+                EXPECT_EQ(tumDosyalar(), (QStringList{dosyaAdi(1), dosyaAdi(2)}));
+                EXPECT_EQ(dosyaIcerigi(m_kok.dosya(dosyaAdi(1))), eskiMesleki);
+                EXPECT_EQ(dosyaIcerigi(m_kok.dosya(dosyaAdi(2))), eskiIban);
+                EXPECT_EQ(m_acilanlar.yollar().size(), acilanlar);
+                // The text file of the same type refuses the same value in the same words.
+                if (tip > 1) {
+                    const ZiraatDosyasi metin = ZiraatDosyasiHazirla(
+                        tip == 2 ? ZiraatDosyaTipi::Tip2Iban : ZiraatDosyaTipi::Tip3HesapNo,
+                        banka(), m_panel.odemeBilgileri(), m_panel.satirlar(), saat());
+                    EXPECT_EQ(m.text.section(u'\n', 2), metin.hata);
+                }
+            }
+        }
+    }
+}
+
+// The spreadsheet of the reproducer was written from a holder whose surname held a line feed:
+// that holder, read back out of it, is refused by both IBAN spreadsheets, naming its row and
+// column.
+TEST_F(ZiraatPaneliTest, TheHolderOfTheSplitRowIsRefused)
+{
+    const ReadBook kitap = readXls(
+        sourceDir() + QStringLiteral("/tests/fixtures/payroll/ziraat/ziraat_iban_tip2_ctlLF.xls"));
+    ASSERT_TRUE(kitap.error.isEmpty()) << kitap.error.toStdString();
+    const ReadSheet& sayfa = kitap.sheets.at(0);
+    const QString sahip =
+        sayfa.at(1, 4).toString().trimmed() + u' ' + sayfa.at(1, 5).toString().trimmed();
+    ASSERT_TRUE(sahip.contains(u'\n')) << sahip.toStdString();
+    QList<IsletmeIzgaraSatiri> isletmeler = {altiIsletme().at(1)};
+    isletmeler[0].hucreler[15] = sahip;
+    doldur(isletmeler, HesapSahibiSecimi::HesapSahibi);
+    for (int tip = 2; tip <= 3; ++tip) {
+        tikla(tip);
+        EXPECT_TRUE(m_dialoglar.lastMessage().message.text.contains(
+            QStringLiteral("1. satır, \"SOYADI\" sütunu: dosyada bulunamayan bir denetim "
+                           "karakteri (U+000A) var")))
+            << m_dialoglar.lastMessage().message.text.toStdString();
+    }
+    EXPECT_TRUE(tumDosyalar().isEmpty());
 }
 
 } // namespace
