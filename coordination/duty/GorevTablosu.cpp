@@ -59,14 +59,20 @@ QString ayKosulu(int yil, int ay, QVariantList& p)
 // The filter's conditions added to `kosul` and `p`.
 void suzgecEkle(const ZiyaretSuzgeci& s, QString& kosul, QVariantList& p)
 {
-    const std::pair<QString, QString> parcalar[] = {
-        {QStringLiteral("KG_Adi"), s.ad}, {QStringLiteral("KG_Soyadi"), s.soyad},
-        {QStringLiteral("KG_Isletme_Adi"), s.isletme}};
-    for (const auto& [alan, deger] : parcalar) {
-        if (deger.trimmed().isEmpty())
+    struct Parca {
+        const char* alan;
+        const QString& deger;
+        bool bosDaSecer;
+    };
+    const Parca parcalar[] = {{"KG_Adi", s.ad, s.tekOgretmen},
+                              {"KG_Soyadi", s.soyad, s.tekOgretmen},
+                              {"KG_Isletme_Adi", s.isletme, false}};
+    for (const Parca& c : parcalar) {
+        const QString deger = c.deger.trimmed();
+        if (deger.isEmpty() && !c.bosDaSecer)
             continue;
-        kosul += QStringLiteral(" AND trim(%1) COLLATE TR = ?").arg(alan);
-        p << deger.trimmed();
+        kosul += QStringLiteral(" AND trim(coalesce(%1, '')) COLLATE TR = ?").arg(QLatin1String(c.alan));
+        p << deger;
     }
 }
 

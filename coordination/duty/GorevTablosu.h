@@ -159,11 +159,13 @@ std::vector<GorevSatiri> TumGorevSatirlari(db::Database& db);
 std::vector<GorevSatiri> IsletmeGorevSatirlari(db::Database& db, const QString& isletme);
 
 // Which visits a dated reader wants: empty texts select everything; names and workplace are
-// compared trimmed.
+// compared trimmed. With `tekOgretmen` the two names select one teacher even when one is empty:
+// an empty name (or none stored) then matches only an empty name.
 struct ZiyaretSuzgeci {
     QString ad;
     QString soyad;
     QString isletme;
+    bool tekOgretmen = false;
 };
 
 // The visits of month `ay` (1..12) of year `yil`: characters 4-5 of the date are the month as

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace nuvri {
 
@@ -34,33 +35,24 @@ const QString kAciklamalar = QStringLiteral(
 
 using OgretmenAnahtari = std::pair<QString, QString>;
 
-// The teacher's visits among the month's visits of every teacher, as the look-up by teacher
-// gives them: names compared trimmed and in the tables' collation, an empty name matching any.
-std::vector<GorevSatiri> ogretmeninZiyaretleri(const std::vector<GorevSatiri>& tumu, const GorevFormuOgretmeni& o)
-{
-    const QString ad = o.adi.trimmed();
-    const QString soyad = o.soyadi.trimmed();
-    std::vector<GorevSatiri> ziyaretler;
-    for (const GorevSatiri& g : tumu)
-        if ((ad.isEmpty() || db::compareTurkish(g.ad, ad) == 0) && (soyad.isEmpty() || db::compareTurkish(g.soyad, soyad) == 0))
-            ziyaretler.push_back(g);
-    return ziyaretler;
-}
-
 }  // namespace
 
-// The month's visits of every teacher, grouped by teacher in their order.
+// The month's visits of every teacher, grouped by teacher (names as read, trimmed, in the tables'
+// collation). A teacher's visits are those whose first name and surname both equal his: a teacher
+// stored without a surname gets only the visits stored without one, never every teacher's of
+// that first name.
 struct AylikGorevListesi::AyKaynagi {
-    std::vector<GorevSatiri> tumu;
     std::map<OgretmenAnahtari, std::vector<GorevSatiri>, AdSoyadSirasi> ogretmeninki;
+
+    explicit AyKaynagi(std::vector<GorevSatiri> tumu)
+    {
+        for (GorevSatiri& g : tumu)
+            ogretmeninki[{g.ad, g.soyad}].push_back(std::move(g));
+    }
 
     std::vector<GorevSatiri> ziyaretler(const GorevFormuOgretmeni& o) const
     {
-        const QString ad = o.adi.trimmed();
-        const QString soyad = o.soyadi.trimmed();
-        if (ad.isEmpty() || soyad.isEmpty())
-            return ogretmeninZiyaretleri(tumu, o);
-        const auto b = ogretmeninki.find({ad, soyad});
+        const auto b = ogretmeninki.find({o.adi.trimmed(), o.soyadi.trimmed()});
         return b != ogretmeninki.end() ? b->second : std::vector<GorevSatiri>();
     }
 };
@@ -90,11 +82,7 @@ void AylikGorevListesi::AyZiyaretleriniOku()
     m_ayKaynagi.reset();
     if (GecerliGorevModeli() != GorevModeli::Tarihli || !Tarih1.isValid())
         return;
-    auto k = std::make_shared<AyKaynagi>();
-    k->tumu = AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month());
-    for (const GorevSatiri& g : k->tumu)
-        k->ogretmeninki[{g.ad, g.soyad}].push_back(g);
-    m_ayKaynagi = std::move(k);
+    m_ayKaynagi = std::make_shared<AyKaynagi>(AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month()));
     m_ziyaretAyi = Tarih1;
 }
 
@@ -111,9 +99,8 @@ void AylikGorevListesi::Dolu_Liste()
     const int son = std::min(BIT_ROW, static_cast<int>(ogretmenler.size()));
     // The month's visits: those read for the run, else read once here when more than one
     // teacher is listed, else each teacher's own.
-    std::vector<GorevSatiri> okunan;
+    std::optional<AyKaynagi> okunan;
     const AyKaynagi* kaynak = nullptr;
-    const std::vector<GorevSatiri>* ayinZiyaretleri = nullptr;
     if (model == GorevModeli::Tarihli) {
         if (m_ayKaynagi && m_ziyaretAyi == Tarih1) {
             kaynak = m_ayKaynagi.get();
@@ -121,10 +108,8 @@ void AylikGorevListesi::Dolu_Liste()
             int isaretli = 0;
             for (int r = std::max(BAS_ROW, 1); r <= son; ++r)
                 isaretli += ogretmenler[static_cast<size_t>(r - 1)].isaretli ? 1 : 0;
-            if (isaretli > 1) {
-                okunan = AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month());
-                ayinZiyaretleri = &okunan;
-            }
+            if (isaretli > 1)
+                kaynak = &okunan.emplace(AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month()));
         }
     }
     for (int r = std::max(BAS_ROW, 1); r <= son; ++r) {
@@ -148,9 +133,8 @@ void AylikGorevListesi::Dolu_Liste()
         };
         if (model == GorevModeli::Tarihli) {
             const std::vector<GorevSatiri> ziyaretler =
-                kaynak            ? kaynak->ziyaretler(o)
-                : ayinZiyaretleri ? ogretmeninZiyaretleri(*ayinZiyaretleri, o)
-                                  : AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month(), {o.adi, o.soyadi});
+                kaynak ? kaynak->ziyaretler(o)
+                       : AyinZiyaretleri(m_db, Tarih1.year(), Tarih1.month(), {o.adi, o.soyadi, {}, true});
             for (const GorevSatiri& g : ziyaretler) {
                 const QString isletme = g.isletme.trimmed();
                 if (sayilir(isletme))

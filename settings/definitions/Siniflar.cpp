@@ -145,7 +145,9 @@ QString SinifSilmeSonucuMetni(int silinen)
 
 DegistirmeSonucu SinifKoduDegistir(db::Database& db, const QString& eski, QString& yeni)
 {
-    yeni = TemizleMetin(yeni.trimmed());
+    // Trimmed only, as a new class is saved: a code keeps what the clerk typed inside it
+    // ("10  A"), so a class can be renamed to any code it could have been added as.
+    yeni = yeni.trimmed();
     const QString e = eski.trimmed();
     if (yeni.isEmpty())
         return DegistirmeSonucu::YeniAdBos;

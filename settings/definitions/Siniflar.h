@@ -61,7 +61,8 @@ int SeciliSiniflariSil(db::Database& db, const QStringList& kodlar,
 // "Hiç sınıf seçilmedi." or "<n> sınıf silindi.".
 QString SinifSilmeSonucuMetni(int silinen);
 
-// Renames the class code in Siniflar and in the students (exact comparison); one
+// Renames the class code in Siniflar and in the students (exact comparison), `yeni` trimmed
+// (and given back so) as the save trims a new code, nothing else changed inside it; one
 // transaction, refused before any change when the new code is empty or already used, or the
 // old code is empty or no class of the list (it would give the code to every student without
 // a class, or to students of a class the list does not hold).

@@ -251,6 +251,119 @@ TEST_F(AylikGorevFormuTesti, WeeklyModelListsEachDutyDayWithItsPeriods)
                                      QStringLiteral("31.03.2025")}));
 }
 
+// A teacher's form lists the visits whose first name and surname both equal his, trimmed: a teacher
+// stored without a surname (or without a first name) gets only his own visits, not those of every
+// teacher sharing his other name. The same whether he is built alone (the look-up by teacher), with
+// other teachers (the month read once) or in the mail run (the month read for the run).
+TEST_F(AylikGorevFormuTesti, EachTeacherGetsOnlyTheVisitsOfBothHisNames)
+{
+    koordinator(QStringLiteral("Ali"), QString());
+    koordinator(QString(), QStringLiteral("Tan"));
+    koordinator(QStringLiteral("  Oya "), QStringLiteral(" Er  "));
+    ogrenciler(QStringLiteral("Ali"), QString(), QStringLiteral("Alfa"), 1, 10);
+    ogrenciler(QString(), QStringLiteral("Tan"), QStringLiteral("Alfa"), 1, 11);
+    ogrenciler(QStringLiteral("Oya"), QStringLiteral("Er"), QStringLiteral("Alfa"), 1, 12);
+    ogrenciler(QStringLiteral("Ece"), QStringLiteral("Tan"), QStringLiteral("Alfa"), 1, 13);
+    const auto alfa = [](const QString& ad, const QString& soyad, const char* tarih) {
+        ziyaret(ad, soyad, QStringLiteral("Alfa"), QString::fromLatin1(tarih));
+    };
+    alfa(QStringLiteral("Ali"), QStringLiteral("Kaya"), "01.03.2024");
+    alfa(QStringLiteral("Ali"), QString(), "02.03.2024");
+    db().execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, KG_Isletme_Adi, "
+                                "KG_Gittigi_Tarih) VALUES ('Ali', NULL, 'Alfa', '03.03.2024')"));
+    alfa(QStringLiteral(" Ali "), QStringLiteral("  "), "04.03.2024");
+    alfa(QStringLiteral("Oya "), QStringLiteral(" Er"), "05.03.2024");
+    alfa(QString(), QStringLiteral("Tan"), "06.03.2024");
+    alfa(QStringLiteral("Ece"), QStringLiteral("Tan "), "07.03.2024");
+    alfa(QStringLiteral("Ali"), QStringLiteral("Kayalı"), "08.03.2024");
+
+    struct Durum {
+        const char* ad;
+        const char* soyad;
+        QStringList tarihler;
+    };
+    const Durum durumlar[] = {
+        {"Ali", "", {QStringLiteral("02.03.2024"), QStringLiteral("03.03.2024"), QStringLiteral("04.03.2024")}},
+        {"Ali", "Kaya", {QStringLiteral("01.03.2024")}},
+        {"", "Tan", {QStringLiteral("06.03.2024")}},
+        {"Ece", "Tan", {QStringLiteral("07.03.2024")}},
+        {"Oya", "Er", {QStringLiteral("05.03.2024")}},
+    };
+    const auto tarihleri = [](const std::vector<AylikGorevSatiri>& spr, const QString& ogretmen) {
+        QStringList t;
+        for (const AylikGorevSatiri& s : spr)
+            if (s.ogretmen == ogretmen)
+                t << s.tarih;
+        return t.join(u' ');
+    };
+    AylikGorevListesi l = liste({});
+    const auto sira = [&](const Durum& d) {
+        for (int r = 1; r <= static_cast<int>(l.ogretmenler.size()); ++r) {
+            const GorevFormuOgretmeni& o = l.ogretmenler[static_cast<size_t>(r - 1)];
+            if (o.adi == QString::fromUtf8(d.ad) && o.soyadi == QString::fromUtf8(d.soyad))
+                return r;
+        }
+        ADD_FAILURE() << d.ad << ' ' << d.soyad;
+        return 0;
+    };
+    for (const Durum& d : durumlar)
+        l.ogretmenler[static_cast<size_t>(sira(d) - 1)].isaretli = true;
+
+    // All ticked teachers at once.
+    l.Dolu_Liste();
+    for (const Durum& d : durumlar) {
+        const QString ogretmen = QString::fromUtf8(d.ad) + u' ' + QString::fromUtf8(d.soyad);
+        SCOPED_TRACE("hepsi birden: " + ogretmen.toStdString());
+        EXPECT_EQ(tarihleri(l.Spr, ogretmen), d.tarihler.join(u' '));
+    }
+    EXPECT_EQ(l.Spr.size(), 7u);
+    // Each alone, then each alone after the month was read for a run.
+    for (const bool okundu : {false, true}) {
+        if (okundu)
+            l.AyZiyaretleriniOku();
+        for (const Durum& d : durumlar) {
+            const QString ogretmen = QString::fromUtf8(d.ad) + u' ' + QString::fromUtf8(d.soyad);
+            SCOPED_TRACE((okundu ? "ay okunmuş, tek: " : "tek: ") + ogretmen.toStdString());
+            l.BAS_ROW = l.BIT_ROW = sira(d);
+            l.Dolu_Liste();
+            EXPECT_EQ(tarihleri(l.Spr, ogretmen), d.tarihler.join(u' '));
+            EXPECT_EQ(l.Spr.size(), static_cast<size_t>(d.tarihler.size()));
+        }
+    }
+    l.AyZiyaretleriniBirak();
+
+    // The printed form of the teacher without a surname.
+    l.BAS_ROW = l.BIT_ROW = sira(durumlar[0]);
+    l.Dolu_Liste();
+    const QString metin = pdfMetni(AylikGorevSayfalari(l), QStringLiteral("soyadsiz"));
+    EXPECT_TRUE(metin.contains(QStringLiteral("04.03.2024")));
+    for (const char* baskasinin : {"01.03.2024", "06.03.2024", "08.03.2024"})
+        EXPECT_FALSE(metin.contains(QString::fromLatin1(baskasinin))) << baskasinin;
+}
+
+TEST_F(AylikGorevFormuTesti, WeeklyModelTeacherWithoutASurnameGetsOnlyHisRows)
+{
+    model(GorevModeli::Haftalik);
+    takvim();
+    oturum().gIslemYili = 2025;
+    koordinator(QStringLiteral("Ali"), QString());
+    ogrenciler(QStringLiteral("Ali"), QString(), QStringLiteral("Alfa"), 1, 10);
+    // Ali Kaya on Mondays, Ali without a surname on Tuesdays, both at Alfa.
+    haftalik(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"),
+             {QStringLiteral("011000000000000")});
+    haftalik(QStringLiteral("Ali"), QString(), QStringLiteral("Alfa"),
+             {QStringLiteral("000000000000000"), QStringLiteral("011000000000000")});
+    AylikGorevListesi l = liste({});
+    for (GorevFormuOgretmeni& o : l.ogretmenler)
+        o.isaretli = o.adi == QStringLiteral("Ali") && o.soyadi.isEmpty();
+    l.Dolu_Liste();
+    QStringList tarihler;
+    for (const AylikGorevSatiri& s : l.Spr)
+        tarihler << s.tarih;
+    EXPECT_EQ(tarihler, (QStringList{QStringLiteral("04.03.2025"), QStringLiteral("11.03.2025"),
+                                     QStringLiteral("18.03.2025"), QStringLiteral("25.03.2025")}));
+}
+
 TEST_F(AylikGorevFormuTesti, LayoutsPrintEachGroupWithItsApprovalBlock)
 {
     kirkZiyaret();

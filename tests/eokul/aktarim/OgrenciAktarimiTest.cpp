@@ -140,6 +140,36 @@ TEST_F(EOkulOgrenciTesti, ListelemeAraliklari)
     EXPECT_EQ(s.cinsiyet, QStringLiteral("K"));
 }
 
+// A number range takes the numbers right-aligned, as the program stores them: compared as plain
+// trimmed texts, 1 to 2 would list 10 to 19 and 100 to 199 as well, 5 to 19 nothing ("5" after
+// "19"), and 10 to 99 the 2 and the three-digit numbers besides.
+TEST_F(EOkulOgrenciTesti, NumaraAraligiSayilariSagaYasliKarsilastirir)
+{
+    int tc = 0;
+    for (const char* no : {"1", "2", "10", "15", "19", "150"})
+        asamaEkle(QString::fromLatin1(no), QStringLiteral("10A"),
+                  QStringLiteral("555555%1").arg(++tc, 5, 10, QLatin1Char('0')));
+    struct Durum {
+        const char* bas;
+        const char* bitis;
+        QStringList beklenen;
+    };
+    const Durum durumlar[] = {
+        {"1", "2", {QStringLiteral("1"), QStringLiteral("2")}},
+        {"5", "19", {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("19")}},
+        {"10", "99", {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("19"), QStringLiteral("99")}},
+        {"100", "199", {QStringLiteral("100"), QStringLiteral("150")}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.bas) + ".." + d.bitis);
+        QStringList numaralar =
+            listelenenNumaralar({QString(), QString(), QString::fromLatin1(d.bas), QString::fromLatin1(d.bitis)});
+        std::sort(numaralar.begin(), numaralar.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        EXPECT_EQ(numaralar.join(u' '), d.beklenen.join(u' '));
+    }
+}
+
 TEST_F(EOkulOgrenciTesti, EslemeTablosununHerSatiri)
 {
     db::Database& yil = ogrenciDb();

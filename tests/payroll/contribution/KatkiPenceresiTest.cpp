@@ -274,6 +274,61 @@ TEST_F(KatkiPenceresiTest, LockedMonthTakesReceiptMarksOfStudentsAndShowsAPartPa
         true);
 }
 
+// "Tüm Dekontlar Geldi" and "Dekont İşaretlerini Kaldır" leave the part-paid workplace (red, mark
+// 2) as its students' marks made it: marking it would store its whole contribution as paid (the
+// save keeps a red cell's 2, with the amount the picture put in), unmarking it would store 0 paid
+// while its students keep their receipts.
+TEST_F(KatkiPenceresiTest, SelectAllAndDeselectAllLeaveThePartPaidWorkplaceAsItsStudentsMadeIt)
+{
+    dekontluKilitliAy();
+    grid::SpreadGrid* g = p().SPR_ISLETME();
+    const QString ogrenciIsaretleri =
+        QStringLiteral("SELECT TCKimlikNo, OdemeYapildi FROM OgrenciKatkiPaylari "
+                       "WHERE IsletmeAdi = 'ORTAK OTOMOTİV' ORDER BY TCKimlikNo");
+    const std::vector<QVariantList> birinciOkul = okulSatirlari(1, ogrenciIsaretleri);
+    const std::vector<QVariantList> ucuncuOkul = okulSatirlari(3, ogrenciIsaretleri);
+    ASSERT_EQ(birinciOkul.size() + ucuncuOkul.size(), 4u);
+
+    struct Durum {
+        const char* resim;
+        // The grid's receipt and amount cells of KÜÇÜK ATÖLYE, ORTAK OTOMOTİV, BÜYÜK FABRİKA.
+        QStringList hucreler;
+        std::vector<QVariantList> saklanan;
+    };
+    const Durum durumlar[] = {
+        {"picSelect4",
+         {QStringLiteral("1 1.500,00"), QStringLiteral("2 6.100,00"), QStringLiteral("1 3.100,00")},
+         {{QStringLiteral("KÜÇÜK ATÖLYE"), 1, 1500},
+          {QStringLiteral("ORTAK OTOMOTİV"), 2, 6100},
+          {QStringLiteral("BÜYÜK FABRİKA"), 1, 3100}}},
+        {"picDeselect4",
+         {QStringLiteral("0 "), QStringLiteral("2 6.100,00"), QStringLiteral("0 ")},
+         {{QStringLiteral("KÜÇÜK ATÖLYE"), 0, 0},
+          {QStringLiteral("ORTAK OTOMOTİV"), 2, 6100},
+          {QStringLiteral("BÜYÜK FABRİKA"), 0, 0}}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.resim);
+        tikla(d.resim);
+        QStringList hucreler;
+        for (const char* ad : {"KÜÇÜK ATÖLYE", "ORTAK OTOMOTİV", "BÜYÜK FABRİKA"}) {
+            const int satir = isletmeSatiri(QString::fromUtf8(ad));
+            hucreler << g->text(satir, 13) + u' ' + g->text(satir, 14);
+        }
+        EXPECT_EQ(hucreler.join(QStringLiteral(" | ")), d.hucreler.join(QStringLiteral(" | ")));
+        const int ortak = isletmeSatiri(QStringLiteral("ORTAK OTOMOTİV"));
+        EXPECT_EQ(g->cellBackColor(ortak, 13), QColor(255, 0, 0));
+        EXPECT_TRUE(g->isLocked(ortak, 13));
+
+        tikla("CMD_KAYDET");
+        EXPECT_EQ(kurumSatirlari(QStringLiteral("SELECT IsletmeAdi, OdemeYapildi, OdenenKatkiPayi "
+                                                "FROM IsletmeKatkiPaylari ORDER BY Sira")),
+                  d.saklanan);
+        EXPECT_EQ(okulSatirlari(1, ogrenciIsaretleri), birinciOkul);
+        EXPECT_EQ(okulSatirlari(3, ogrenciIsaretleri), ucuncuOkul);
+    }
+}
+
 TEST_F(KatkiPenceresiTest, ListsOfAnOpenMonthComputeWithoutStoring)
 {
     tikla("CMD_KATKI_PAYI_HESAPLA");

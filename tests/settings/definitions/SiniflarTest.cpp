@@ -5,6 +5,7 @@
 #include "tests/settings/definitions/TanimTestVerisi.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -110,6 +111,66 @@ TEST_F(SiniflarTest, RenameCarriesTheCodeToExactlyMatchingStudents)
     EXPECT_EQ(ogrenciAlani(QStringLiteral("2"), QStringLiteral("Ogr_Sinif")),
               QStringLiteral("10-A "));
     EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Siniflar WHERE Sinif_Kodu = '12-C'")), 1);
+}
+
+// The window's rename keeps the new code as typed but for the blanks around it, as its save keeps
+// a new class's code: inner blanks, tabs, quotes and no-break spaces stay, the students follow.
+TEST_F(SiniflarTest, RenameInTheWindowTrimsTheNewCodeAsANewClassIsSaved)
+{
+    struct Durum {
+        const char* ad;
+        QString yazilan;
+        QString saklanan;
+    };
+    const Durum durumlar[] = {
+        {"inner blanks", QStringLiteral("10  A"), QStringLiteral("10  A")},
+        {"blanks around", QStringLiteral(" 10-A2 "), QStringLiteral("10-A2")},
+        {"tab inside", QStringLiteral("10\tA"), QStringLiteral("10\tA")},
+        {"tabs around", QStringLiteral("\t10-B\t"), QStringLiteral("10-B")},
+        {"quotes", QStringLiteral("10 \"A\""), QStringLiteral("10 \"A\"")},
+        {"no-break space", QStringLiteral("10\u00A0A"), QStringLiteral("10\u00A0A")},
+        {"trailing blanks of a longer code", QStringLiteral("12 Bilişim A   "), QStringLiteral("12 Bilişim A")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        db().execute(QStringLiteral("DELETE FROM Siniflar"));
+        db().execute(QStringLiteral("DELETE FROM OgrenciBilgisi"));
+        sinif(QStringLiteral("10-A"), QStringLiteral("L1"), 7);
+        ogrenci(QStringLiteral("1"), {{QStringLiteral("Ogr_Sinif"), QStringLiteral("10-A")}});
+        ogrenci(QStringLiteral("2"), {{QStringLiteral("Ogr_Sinif"), QStringLiteral("10-A ")}});
+
+        Frm_Sinif_Tanimlama w;
+        ASSERT_EQ(w.SPR_DETAY()->maxRows(), 1);
+        denetim<QPushButton>(w, "CMD_KOD_DEGISTIR")->click();
+        EXPECT_EQ(denetim<QLineEdit>(w, "Eski_kodu")->text(), QStringLiteral("10-A"));
+        denetim<QLineEdit>(w, "Yeni_Kodu")->setText(d.yazilan);
+        denetim<QPushButton>(w, "Command11")->click();
+        EXPECT_TRUE(m_dialogs.messages().isEmpty());
+
+        EXPECT_EQ(metin(QStringLiteral("SELECT Sinif_Kodu FROM Siniflar")), d.saklanan);
+        EXPECT_EQ(say(QStringLiteral("SELECT Sinif_Sigorta_Kolu FROM Siniflar")), 7);
+        EXPECT_EQ(ogrenciAlani(QStringLiteral("1"), QStringLiteral("Ogr_Sinif")), d.saklanan);
+        EXPECT_EQ(ogrenciAlani(QStringLiteral("2"), QStringLiteral("Ogr_Sinif")), QStringLiteral("10-A "));
+        EXPECT_EQ(denetim<QLineEdit>(w, "TXT_KODU")->text(), d.saklanan);
+        EXPECT_EQ(w.SPR_DETAY()->text(1, 1), d.saklanan);
+
+        // The same text typed as a new class is the same code: it is found, not added again.
+        denetim<QPushButton>(w, "Command2_0")->click();
+        denetim<QLineEdit>(w, "TXT_KODU")->setText(d.yazilan);
+        denetim<QPushButton>(w, "Command2_3")->click();
+        EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Siniflar")), 1);
+    }
+
+    // Only blanks: refused with the message, nothing renamed.
+    m_dialogs.clear();
+    Frm_Sinif_Tanimlama w;
+    denetim<QPushButton>(w, "CMD_KOD_DEGISTIR")->click();
+    const QString eski = denetim<QLineEdit>(w, "Eski_kodu")->text();
+    denetim<QLineEdit>(w, "Yeni_Kodu")->setText(QStringLiteral(" \t "));
+    denetim<QPushButton>(w, "Command11")->click();
+    ASSERT_EQ(m_dialogs.messages().size(), 1);
+    EXPECT_EQ(m_dialogs.lastMessage().message.text, QStringLiteral("Kod Sahası Boş Geçilemez!"));
+    EXPECT_EQ(metin(QStringLiteral("SELECT Sinif_Kodu FROM Siniflar")), eski);
 }
 
 TEST_F(SiniflarTest, BulkBranchChangeTouchesOnlyTheChosenLevel)
