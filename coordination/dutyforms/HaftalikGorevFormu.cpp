@@ -69,7 +69,10 @@ void HaftalikGorevListesi::satirlariEkle(const QString& ad, const QString& soyad
     };
     if (tarihli) {
         // By workplace in Turkish order (Çınar after Cem, Öztürk before Pınar), then by visit day.
-        std::vector<GorevSatiri> satirlar = AraliktakiZiyaretler(m_db, Tarih1, Tarih2, {ad, soyad});
+        // Both names select the teacher: one stored without a surname gets his own visits, not
+        // every visit of his first name.
+        std::vector<GorevSatiri> satirlar =
+            AraliktakiZiyaretler(m_db, Tarih1, Tarih2, {ad, soyad, {}, true});
         std::stable_sort(
             satirlar.begin(), satirlar.end(), [](const GorevSatiri& a, const GorevSatiri& b) {
                 if (const int k = db::compareTurkish(a.isletme, b.isletme))

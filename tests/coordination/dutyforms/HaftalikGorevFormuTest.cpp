@@ -267,6 +267,39 @@ TEST_F(HaftalikGorevFormuTesti, OnlyATeacherWithLinesTakesTheWeeksTrackedForm)
     EXPECT_EQ(evrakKodlari(), formlar);
 }
 
+// A teacher's dated visits are those of both his names: one stored without a surname gets only
+// the visits stored without one (blanks aside), never every visit of his first name.
+TEST_F(HaftalikGorevFormuTesti, ADatedTeacherWithoutASurnameGetsOnlyHisOwnVisits)
+{
+    koordinator(QStringLiteral("Ali"), QString(), QStringLiteral("Elektrik"));
+    ogrenciler(QStringLiteral("Ali"), QString(), QStringLiteral("Beta"), 1, 20);
+    isletme(QStringLiteral("Beta"), QString(), QString(), QStringLiteral("Liman Sk. 2"));
+    ziyaret(QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Alfa"), QStringLiteral("05.03.2024"));
+    ziyaret(QStringLiteral(" Ali "), QStringLiteral("  "), QStringLiteral("Beta"), QStringLiteral("06.03.2024"));
+    db().execute(QStringLiteral("INSERT INTO Koord_GorevGiris_Cizelgesi (KG_Adi, KG_Soyadi, KG_Isletme_Adi, "
+                                "KG_Gittigi_Tarih) VALUES ('Ali', NULL, 'Beta', '07.03.2024')"));
+    struct Durum {
+        const char* soyad;
+        QStringList tarihler;
+    };
+    const Durum durumlar[] = {
+        {"", {QStringLiteral("06.03.2024"), QStringLiteral("07.03.2024")}},
+        {"Kaya", {QStringLiteral("05.03.2024")}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.soyad);
+        HaftalikGorevListesi l = liste(QDate(2024, 3, 4));
+        for (GorevFormuOgretmeni& o : l.ogretmenler)
+            o.isaretli = o.adi == QStringLiteral("Ali") && o.soyadi == QString::fromUtf8(d.soyad);
+        l.LISTE_HAZIRLA();
+        QStringList tarihler;
+        for (const HaftalikFormSatiri& s : l.v1)
+            if (!s.tarih.isEmpty())
+                tarihler << s.tarih;
+        EXPECT_EQ(tarihler, d.tarihler);
+    }
+}
+
 // The dated model lists a teacher's workplaces in Turkish order, as the table orders them: Ç after
 // C, I before İ, Ö after O, Ş after S, Ü after U, whatever order the visits were stored in.
 TEST_F(HaftalikGorevFormuTesti, DatedVisitsListTheWorkplacesInTurkishOrder)
