@@ -15,9 +15,14 @@
 // Codes, names and dates are bound as parameters; codes and names are compared trimmed.
 // Database errors reach the caller as db::Error; every change is one transaction, so a
 // failure leaves everything as it was.
+//
+// Several clerks may work on one data folder: the follow-up list's save and delete act on the
+// forms as the list showed them. A form another clerk scanned, changed or deleted since is not
+// overwritten: nothing of the save (or the delete) is written and the clerk is told.
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/ui/Message.h"
 
 #include <QDate>
 #include <QList>
@@ -43,6 +48,7 @@ struct EvrakKaydi {
     int belgeAyi = 0;
     int belgeDurumu = 0;  // Null read as 0
     QDate teslimTarihi;   // invalid until the form came back
+    qint64 satir = 0;     // the tracking row (rowid)
 
     // "<first name> <surname>" of the teacher.
     QString ogretmenMetni() const;
@@ -97,20 +103,39 @@ bool BaskaOkulunEvraki(const QString& kod, int okulNo);
 // teacher, date and workplace; forms of another school are left out.
 std::vector<EvrakKaydi> EvrakListesi(db::Database& db, const EvrakSuzgeci& suzgec);
 
-// What the follow-up list saves of one of its rows.
+// What the follow-up list saves of one of its rows: the form as the list showed it, and its
+// state and delivery date as the clerk left them.
 struct EvrakDurumu {
-    QString barkod;
+    EvrakKaydi gosterilen;
     bool geldi = false;
     QDate teslimTarihi;  // invalid: a stored date stays
+
+    // Whether the clerk changed the form: its state, or a delivery date other than the one shown.
+    bool degisti() const;
 };
 
-// Saves the rows in one transaction: every form with the row's code gets its state and, when
-// the row has one, its delivery date; an attendance notification form marks its own month "E"
-// when it came back, "H" when not. Rows without a code, and codes no longer stored, are
-// skipped. Returns the number of forms saved.
-int EvrakDurumlariniKaydet(db::Database& db, const std::vector<EvrakDurumu>& satirlar);
+// What a save or a delete of the list did.
+struct EvrakDegisikligi {
+    int sayi = 0;  // forms written (or deleted)
+    // Set when a form the clerk changed (or ticked for deletion) was changed or deleted by
+    // another clerk since the list showed it: then nothing at all was written, and the window
+    // shows the message and lists the forms again.
+    ui::Message cakisma;
+    bool cakisti() const { return !cakisma.isEmpty(); }
+};
 
-// Deletes every form with one of the codes, in one transaction; returns how many went.
-int EvraklariSil(db::Database& db, const QStringList& kodlar);
+// Saves, in one transaction, the rows the clerk changed; a row he left as shown is not
+// written. Each changed form gets its state and, when the row has one, its delivery date; when
+// its state changed, an attendance notification form marks its own month "E" (came back) or
+// "H" (not). A changed form whose state or date another clerk changed since the list showed
+// it (a scan, say), or that was deleted since, refuses the whole save with the clash message,
+// unless the row holds just what is stored now. Rows without a code are skipped.
+EvrakDegisikligi EvrakDurumlariniKaydet(db::Database& db, const std::vector<EvrakDurumu>& satirlar);
+
+// Deletes the forms as the list showed them, in one transaction. A form that is gone already
+// is skipped (a row now holding another form under its number or code is not touched); a form
+// whose state or date another clerk changed since refuses the whole delete with the clash
+// message.
+EvrakDegisikligi EvraklariSil(db::Database& db, const std::vector<EvrakKaydi>& evraklar);
 
 }  // namespace nuvri

@@ -2,7 +2,6 @@
 #include "coordination/tracking/frmBarkodOnayListesi.h"
 
 #include "coordination/assignments/IsletmeAtama.h"
-#include "coordination/tracking/EvrakTakibi.h"
 #include "core/lib/FileHelpers.h"
 #include "core/lib/GridHelpers.h"
 #include "core/lib/MoneyHelpers.h"
@@ -285,6 +284,7 @@ void frmBarkodOnayListesi::evrak_listesi_yukle()
 {
     m_yukleniyor = true;
     m_belgeler->setMaxRows(0);
+    m_gosterilen.clear();
     const int satir = AktifSatir(*m_ogretmenler);
     EvrakSuzgeci s;
     s.ad = satir > 0 ? m_ogretmenler->text(satir, 2) : QString();
@@ -301,7 +301,7 @@ void frmBarkodOnayListesi::evrak_listesi_yukle()
     s.okulNo = oturum().gOkulNo.trimmed().toInt();
     if (satir > 0) {
         try {
-            const std::vector<EvrakKaydi> liste = EvrakListesi(ogrenciDb(), s);
+            std::vector<EvrakKaydi> liste = EvrakListesi(ogrenciDb(), s);
             m_belgeler->setMaxRows(static_cast<int>(liste.size()));
             for (int r = 1; r <= static_cast<int>(liste.size()); ++r) {
                 const EvrakKaydi& e = liste[static_cast<size_t>(r - 1)];
@@ -317,11 +317,29 @@ void frmBarkodOnayListesi::evrak_listesi_yukle()
                 if (e.teslimTarihi.isValid())
                     m_belgeler->setDate(r, kTeslimTarihi, e.teslimTarihi);
             }
+            m_gosterilen = std::move(liste);
         } catch (const db::Error&) {
             // The list stays as far as it came.
         }
     }
     m_yukleniyor = false;
+}
+
+const EvrakKaydi* frmBarkodOnayListesi::gosterilen(int satir) const
+{
+    if (satir < 1 || satir > static_cast<int>(m_gosterilen.size()))
+        return nullptr;
+    const EvrakKaydi& e = m_gosterilen[static_cast<size_t>(satir - 1)];
+    return e.barkod == m_belgeler->text(satir, kBarkod).trimmed() ? &e : nullptr;
+}
+
+void frmBarkodOnayListesi::degisiklikSonrasi(const std::optional<EvrakDegisikligi>& sonuc)
+{
+    if (!sonuc)
+        return;
+    if (sonuc->cakisti())
+        ui::messageBox(sonuc->cakisma);
+    evrak_listesi_yukle();
 }
 
 void frmBarkodOnayListesi::BelgeTiklandi(int satir, int kolon)
@@ -338,26 +356,26 @@ void frmBarkodOnayListesi::evrak_durumu_kaydet()
         return;
     std::vector<EvrakDurumu> satirlar;
     for (int r = 1; r <= m_belgeler->maxRows(); ++r)
-        satirlar.push_back({m_belgeler->text(r, kBarkod).trimmed(), m_belgeler->isChecked(r, kGeldi),
-                            m_belgeler->date(r, kTeslimTarihi)});
-    const auto kaydedilen = BekleyerekDegistir(QStringLiteral("Görev formlarının durumu kaydedilemedi."),
-                                               [&] { return EvrakDurumlariniKaydet(ogrenciDb(), satirlar); });
-    if (kaydedilen)
+        if (const EvrakKaydi* e = gosterilen(r))
+            satirlar.push_back({*e, m_belgeler->isChecked(r, kGeldi), m_belgeler->date(r, kTeslimTarihi)});
+    const auto sonuc = BekleyerekDegistir(QStringLiteral("Görev formlarının durumu kaydedilemedi."),
+                                          [&] { return EvrakDurumlariniKaydet(ogrenciDb(), satirlar); });
+    if (sonuc && !sonuc->cakisti())
         ui::messageBox(QStringLiteral("Kayıt İşlemi Tamamlanmıştır."), ui::Buttons::Ok, ui::Icon::Information, kBaslik);
+    degisiklikSonrasi(sonuc);
 }
 
 void frmBarkodOnayListesi::IsaretlileriSil()
 {
-    QStringList kodlar;
+    std::vector<EvrakKaydi> evraklar;
     for (int r = 1; r <= m_belgeler->maxRows(); ++r)
         if (m_belgeler->isChecked(r, kIptal))
-            kodlar << m_belgeler->text(r, kBarkod).trimmed();
-    if (kodlar.isEmpty() || !YazmaHakkiKontrol())
+            if (const EvrakKaydi* e = gosterilen(r))
+                evraklar.push_back(*e);
+    if (evraklar.empty() || !YazmaHakkiKontrol())
         return;
-    const auto silinen = BekleyerekDegistir(QStringLiteral("İşaretli görev formları silinemedi."),
-                                            [&] { return EvraklariSil(ogrenciDb(), kodlar); });
-    if (silinen)
-        evrak_listesi_yukle();
+    degisiklikSonrasi(BekleyerekDegistir(QStringLiteral("İşaretli görev formları silinemedi."),
+                                         [&] { return EvraklariSil(ogrenciDb(), evraklar); }));
 }
 
 std::vector<BarkodListeSatiri> frmBarkodOnayListesi::ListeSatirlari() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "coordination/tracking/BarkodOnayListesiRaporu.h"
+#include "coordination/tracking/EvrakTakibi.h"
 
 #include <QDialog>
 
@@ -49,7 +50,9 @@ public:
     // A tick box of spBelgeler clicked by the user: a form ticked as come back gets the
     // delivery date when it has none.
     void BelgeTiklandi(int satir, int kolon);
-    // "&Kaydet", " İptal Et İşaretli Görev Formlarını Sil".
+    // "&Kaydet", " İptal Et İşaretli Görev Formlarını Sil". Both act on the forms as the list
+    // showed them: a form another clerk changed since refuses the change with the clash
+    // message; the list is read again after either.
     void evrak_durumu_kaydet();
     void IsaretlileriSil();
     // The ticked teachers' lists (the current teacher's when none is ticked), one teacher after
@@ -79,8 +82,14 @@ private:
     void ogretmenleriDoldur();
     void formlariDoldur();
     static void hepsiniIsaretle(grid::SpreadGrid& izgara, bool isaret);
+    // The form shown in a row of spBelgeler, as the list read it.
+    const EvrakKaydi* gosterilen(int satir) const;
+    // After a save or a delete: the clash message when there was one, and the list read again.
+    void degisiklikSonrasi(const std::optional<EvrakDegisikligi>& sonuc);
 
     bool m_yukleniyor = false;
+    // The forms of spBelgeler's rows in order, as the list read them.
+    std::vector<EvrakKaydi> m_gosterilen;
     grid::SpreadGrid* m_ogretmenler = nullptr;
     grid::SpreadGrid* m_formlar = nullptr;
     grid::SpreadGrid* m_belgeler = nullptr;

@@ -4,6 +4,7 @@
 #include "core/lib/TextHelpers.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 
@@ -278,6 +279,31 @@ std::optional<QString> AyHesaplanamazMesaji(qint32 yil, qint16 ay, AyUcretKullan
                           "asgari ücretini, ödeme ve katkı tutarlarını Sabit Bilgiler'in \"Asgari "
                           "Ücret Ödeme Ve Devlet Katkıları\" sekmesindeki tabloya giriniz.")
         .arg(ayMetni());
+}
+
+bool AyBaskasincaKilitlendi(db::Database& db, qint32 yil, qint16 ay, DonemAyTablosu& tablo)
+{
+    const std::optional<qint16> sira = aySirasi(yil, ay, tablo);
+    if (!sira || tablo.gAyKilit[*sira] != 0)
+        return false;
+    // The month's rows in the table's fourteen positions, as the settings load reads them.
+    bool kilitli = false;
+    for (const QVariantList& r :
+         db.rows(QStringLiteral("SELECT AsgariUcret_Kilit FROM AsgariUcret WHERE AsgariUcret_YilKodu = ? AND "
+                                "AsgariUcret_AyKodu = ? AND AsgariUcret_Sira BETWEEN 1 AND ?"),
+                 {yil, ay, DonemAyTablosu::kAySayisi}))
+        kilitli = kilitli || NullToFalse(r.value(0));
+    if (kilitli)
+        tablo.gAyKilit[*sira] = -1;
+    return kilitli;
+}
+
+QString AyBaskasincaKilitlendiMesaji(qint32 yil, qint16 ay)
+{
+    return QStringLiteral("%1 %2 ayı, okul bilgileri yüklendikten sonra başka bir kullanıcı tarafından "
+                          "kilitlenmiş; bu ayın hiçbir SGK kaydı değiştirilmedi.")
+        .arg(AyAdi(ay).isEmpty() ? QString::number(ay) : AyAdi(ay))
+        .arg(yil);
 }
 
 std::optional<qint16> AsgariUcretSirasiGerekli(qint32 yil, qint16 ay)

@@ -12,6 +12,10 @@
 
 namespace nuvri {
 
+namespace db {
+class Database;
+}
+
 // Which figures of a year apply to a school: the ordinary registration, or the summer
 // internship (SB_Sgk_Tescil_Turu = 1).
 enum class TescilTuru { Olagan, YazStaji };
@@ -103,6 +107,19 @@ enum class AyUcretKullanimi { SigortaGunu, DevletKatkisi };
 // the month can be computed.
 std::optional<QString> AyHesaplanamazMesaji(qint32 yil, qint16 ay, AyUcretKullanimi kullanim,
                                             const DonemAyTablosu& tablo = donemAyTablosu());
+
+// Whether another clerk locked the month since this program loaded the month table: the month's
+// row in the year database is locked now (AsgariUcret_Kilit) while the loaded table shows the
+// month open. The month tools that rewrite a month's insurance rows ask inside their write
+// transaction, so that nobody can lock the month between the look and the write. A month found
+// locked so is marked locked in the loaded table too: from then on this program treats it as
+// the locked month it is. A month unlocked since stays locked in the loaded table, as its clerk
+// saw it; a month that is not in the table is not looked up.
+bool AyBaskasincaKilitlendi(db::Database& db, qint32 yil, qint16 ay, DonemAyTablosu& tablo = donemAyTablosu());
+
+// What a month tool says first when it leaves a month locked since untouched: it names the
+// month and says that nothing of it was changed.
+QString AyBaskasincaKilitlendiMesaji(qint32 yil, qint16 ay);
 
 // The month's position for windows that need the month itself: when the month is not in the
 // table, shows AyTablodaYokMesaji (title "Uyarı") and gives nothing, so the caller stops.

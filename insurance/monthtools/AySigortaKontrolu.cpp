@@ -17,6 +17,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 namespace nuvri {
 
 namespace {
@@ -96,6 +98,20 @@ AySigortaSonucu AySigortaHesapla(bool yazmaHakki, bool sinifBazinda, SigortaSira
     // A read failure ends the run; the rows found so far stay listed, and each student's
     // month is either stored whole or left as it was.
     try {
+        // An open month is rewritten in one write transaction (the engine takes a savepoint per
+        // student), its lock looked at inside it: a month another clerk locked since this
+        // program loaded the month table is left as it is.
+        std::optional<db::Transaction> islem;
+        if (!sonuc.kilitli) {
+            islem.emplace(ogrenciDb());
+            if (AyBaskasincaKilitlendi(ogrenciDb(), o.gIslemYili, static_cast<qint16>(o.gIslemAyi))) {
+                sonuc.yapildi = false;
+                sonuc.ayHatasi = AyBaskasincaKilitlendiMesaji(o.gIslemYili, static_cast<qint16>(o.gIslemAyi)) +
+                                 QStringLiteral("\nAyı yeniden seçtiğinizde kayıtlı sonuçları gösterilir.");
+                sonuc.donemGunSayisi = h.gDonemGunSayisi;
+                return sonuc;
+            }
+        }
         const std::vector<QVariantList> ogrenciler = ogrenciDb().rows(
             QStringLiteral("SELECT Ogr_Numarasi, Ogr_Mernis, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
                            "Ogr_SurekliDevamsiz FROM OgrenciBilgisi ORDER BY ")
@@ -145,6 +161,8 @@ AySigortaSonucu AySigortaHesapla(bool yazmaHakki, bool sinifBazinda, SigortaSira
                 sonuc.hatalar.push_back(hata);
             }
         }
+        if (islem)
+            islem->commit();
     } catch (const db::Error& e) {
         GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("Sigorta Hesapla"), true);
     }

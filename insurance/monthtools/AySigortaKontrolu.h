@@ -40,7 +40,9 @@ struct SigortaHataSatiri {
 
 struct AySigortaSonucu {
     bool yapildi = false; // false: refused (no write right, or ayHatasi), nothing read or written
-    QString ayHatasi;     // the working month is not in the month table (names the month)
+    // Why the month was not computed, naming it: it is not in the month table, or another
+    // clerk locked it since the month table was loaded.
+    QString ayHatasi;
     bool kilitli = false; // the month is locked: the stored rows were shown, nothing written
     int yil = 0;
     int ay = 0;
@@ -57,8 +59,11 @@ QList<int> SigortaSiralamaKolonlari(bool sinifBazinda, SigortaSiralama siralama)
 
 // Recomputes (or, in a locked month, reads back) the working month of every student. An
 // unlocked month writes, so it needs `yazmaHakki`; without it the warning is shown and
-// nothing happens. Each student's month is stored as one change by the engine; a student
-// whose store fails keeps the month as it was and is listed with the reason.
+// nothing happens. The month is rewritten in one transaction, each student's month a savepoint
+// of its own: a student whose store fails keeps the month as it was and is listed with the
+// reason. The lock is read from the year database inside that transaction: a month another
+// clerk locked since the month table was loaded is refused (ayHatasi), nothing written, and
+// counts as locked afterwards.
 AySigortaSonucu AySigortaHesapla(bool yazmaHakki, bool sinifBazinda, SigortaSiralama siralama);
 
 // The sixteen cells of a result row as the grid shows them: the number as a number (0042 as

@@ -2,6 +2,7 @@
 #include "insurance/monthtools/SgkHesapIptali.h"
 
 #include "core/lib/TextHelpers.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
@@ -87,6 +88,15 @@ IptalSonucu SGKHesabiIptalEt(bool yazmaHakki, int yil, int ay, const QStringList
     ui::BusyCursor bekle;
     try {
         db::Transaction islem(ogrenciDb());
+        // A month seen locked may be cancelled, as ever; one another clerk locked since the
+        // month table was loaded is his, and is told first. It counts as seen locked afterwards.
+        if (AyBaskasincaKilitlendi(ogrenciDb(), yil, static_cast<qint16>(ay))) {
+            ui::messageBox(AyBaskasincaKilitlendiMesaji(yil, static_cast<qint16>(ay)) +
+                               QStringLiteral("\nKilitli ayın kayıtlarını yine de iptal etmek istiyorsanız "
+                                              "işlemi yeniden başlatınız."),
+                           ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+            return sonuc;
+        }
         int silinen = 0;
         for (const QString& tc : tcKimlikNolari)
             if (!tc.trimmed().isEmpty())

@@ -40,9 +40,11 @@ struct IptalSonucu {
 };
 
 // Deletes the Ogrenci_SGK rows of month `yil`/`ay` of the given TC numbers (blank ones are
-// skipped) after the write right and the user's confirmation; all rows or none. The month
-// lock is not looked at: a locked month's rows go like any other. A database failure is
-// reported and leaves every row in place.
+// skipped) after the write right and the user's confirmation; all rows or none. A month the
+// loaded month table shows locked goes like any other. One another clerk locked since the table
+// was loaded (read from the year database inside the deletion's transaction) is refused with a
+// message, nothing deleted, and counts as locked afterwards, so that a second try deletes. A
+// database failure is reported and leaves every row in place.
 IptalSonucu SGKHesabiIptalEt(bool yazmaHakki, int yil, int ay, const QStringList& tcKimlikNolari);
 
 // The question asked before the deletion.

@@ -53,7 +53,7 @@ struct CalismaAyiGeriYukle {
     }
 };
 
-// The unlocked months of the month table up to the working month, in table order.
+// The months of the month table up to the working month that it shows unlocked, in table order.
 std::vector<std::pair<int, int>> yenilenecekAylar()
 {
     const OturumBilgisi& o = oturum();
@@ -170,6 +170,17 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki,
 
     QSet<int> yenilenen;
     QSet<int> kalan;
+    // A month left as it was: every student with its attendance row keeps his old rows.
+    const auto ayiKalanlaraEkle = [&](int yil, int ay) {
+        try {
+            for (int i = 0; i < static_cast<int>(ogrenciler.size()); ++i)
+                if (devamSatiriVar(db, AnahtarNumara(metin(ogrenciler[static_cast<std::size_t>(i)][0])),
+                                   yil, ay))
+                    kalan.insert(i);
+        } catch (const db::Error&) {
+            // Only the count of rebuilt students depends on it.
+        }
+    };
     bool ilkAy = true;
     const int ogrenciSayisi = static_cast<int>(ogrenciler.size());
     UzunIslem ilerleme(QStringLiteral("SGK kayıtları yeniden hesaplanıyor..."),
@@ -182,15 +193,7 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki,
         if (ayHatasi) {
             sonuc.hatalar.append(ayMetni(yil, ay) + QStringLiteral(": ") + *ayHatasi +
                                  QStringLiteral(" (bu ayın SGK kayıtları değiştirilmedi)"));
-            try {
-                for (int i = 0; i < static_cast<int>(ogrenciler.size()); ++i)
-                    if (devamSatiriVar(
-                            db, AnahtarNumara(metin(ogrenciler[static_cast<std::size_t>(i)][0])),
-                            yil, ay))
-                        kalan.insert(i);
-            } catch (const db::Error&) {
-                // Only the count of rebuilt students depends on it.
-            }
+            ayiKalanlaraEkle(yil, ay);
             continue;
         }
         ayAyarlariniOku(yil, ay, ilkAy);
@@ -198,6 +201,14 @@ SgkYenilemeSonucu SgkSatirlariniMotorlaYenile(bool yazmaHakki,
         QSet<int> buAy;
         try {
             db::Transaction islem(db);
+            // The lock is looked at inside the month's write transaction: a month another clerk
+            // locked since the month table was loaded keeps its rows.
+            if (AyBaskasincaKilitlendi(db, yil, static_cast<qint16>(ay))) {
+                sonuc.hatalar.append(AyBaskasincaKilitlendiMesaji(yil, static_cast<qint16>(ay)));
+                ayiKalanlaraEkle(yil, ay);
+                adim += ogrenciSayisi;
+                continue;
+            }
             for (int i = 0; i < ogrenciSayisi; ++i) {
                 if (!ilerleme.adim(++adim, ayMetni(yil, ay)))
                     break;

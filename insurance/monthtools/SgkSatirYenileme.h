@@ -29,8 +29,10 @@ QString SgkYenilemeSorusu();
 // when every one of its periods was computed and stored: one whose store failed, that has no
 // period, or whose period ended in an engine error (a missing entry date, say) is left as it
 // was and listed with the engine's reason. A month the engine cannot compute (its daily wage
-// is 0) is named once and left as it was. No attendance row is created and no later month is
-// touched. The working
+// is 0) is named once and left as it was, and so is a month another clerk locked since the
+// month table was loaded (its lock is read from the year database inside the month's
+// transaction; it counts as locked afterwards). No attendance row is created and no later month
+// is touched. The working
 // month and its working period are the same afterwards. `basliyor` runs after the Yes, right
 // before the long work. The rebuild shows its count (UzunIslem) and the clerk may stop it: the
 // months done before stay rebuilt, the month at hand and the later ones are left as they were

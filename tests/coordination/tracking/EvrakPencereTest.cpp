@@ -1,12 +1,10 @@
 // The windows of tracked forms offscreen: the scan as a keyboard-wedge scanner types it, with its
 // banner, and the follow-up list with its month, delivery-date fill, save, delete and printing.
 #include "coordination/duty/GorevPencereleri.h"
+#include "coordination/tracking/EvrakTakibi.h"
 #include "coordination/tracking/frmBarkodOnayListesi.h"
 #include "coordination/tracking/frmBarkodOnayi.h"
 #include "core/report/BosListe.h"
-#include "core/settings/AsgariUcret.h"
-#include "core/settings/DonemAyTablosu.h"
-#include "core/settings/SabitBilgiler.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/PencereKaydi.h"
 #include "core/startup/Yetkiler.h"
@@ -20,10 +18,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -48,51 +44,7 @@ void tara(frmBarkodOnayi& w, const QString& metin)
         w.txtBarkodNo()->insert(QString(c));
 }
 
-// A left click on a cell, as the user gives it.
-void hucreyeTikla(grid::SpreadGrid& g, int satir, int kolon)
-{
-    QTableWidget* t = g.table();
-    t->scrollTo(t->model()->index(satir - 1, kolon - 1));
-    const QPoint yer = t->visualRect(t->model()->index(satir - 1, kolon - 1)).center();
-    QMouseEvent bas(QEvent::MouseButtonPress, yer, t->viewport()->mapToGlobal(yer), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QMouseEvent birak(QEvent::MouseButtonRelease, yer, t->viewport()->mapToGlobal(yer), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(t->viewport(), &bas);
-    QApplication::sendEvent(t->viewport(), &birak);
-}
-
-class EvrakPencereTest : public EvrakTakipTesti {
-protected:
-    void SetUp() override
-    {
-        EvrakTakipTesti::SetUp();
-        PencereKayitlariniTemizle();
-        // The school year 2024-2025 from September; the working month is March 2025 (position 7).
-        AsgariUcretTablosuOlustur(9);
-        oturum().gIslemYili = 2025;
-        oturum().gIslemAyi = 3;
-        SabitBilgileriYukle();
-    }
-    void TearDown() override
-    {
-        donemAyTablosu().sifirla();
-        PencereKayitlariniTemizle();
-        EvrakTakipTesti::TearDown();
-    }
-    static QString evrakDurumu(const QString& kod)
-    {
-        const QStringList l = evrakDurumlari().filter(kod + u'|');
-        return l.value(0);
-    }
-    static QStringList sutun(const grid::SpreadGrid& g, int kolon)
-    {
-        QStringList l;
-        for (int r = 1; r <= g.maxRows(); ++r)
-            l << g.text(r, kolon);
-        return l;
-    }
-};
+class EvrakPencereTest : public EvrakPencereTesti {};
 
 TEST_F(EvrakPencereTest, WindowsAreRegisteredWithTheCoordinationWindows)
 {
@@ -275,6 +227,7 @@ TEST_F(TakipListesiTest, TickingBelgeGeldiFillsTheDeliveryDateOnlyWhenEmptyAndTh
     devam(QStringLiteral("      0012"), 2025, 3, QStringLiteral("E"));
     devam(QStringLiteral("      0012"), 2025, 4, QStringLiteral("E"));
     devam(QStringLiteral("      0013"), 2025, 3, QStringLiteral("E"));
+    BarkodOnayla(db(), m_mart04, QDate(2025, 3, 25));
     frmBarkodOnayListesi w;
     w.resize(1320, 760);
     w.show();
@@ -294,13 +247,15 @@ TEST_F(TakipListesiTest, TickingBelgeGeldiFillsTheDeliveryDateOnlyWhenEmptyAndTh
     EXPECT_EQ(b.date(1, frmBarkodOnayListesi::kTeslimTarihi), QDate(2025, 3, 28));
     hucreyeTikla(b, 1, frmBarkodOnayListesi::kGeldi);
 
-    // In April, with the range reaching back to March, the unticked March form "04" is saved.
+    // In April, with the range reaching back to March, the March form "04" is unticked and saved.
     w.cmbAy()->setCurrentIndex(8);
     w.baslamaTarihi()->setDate(QDate(2025, 3, 1));
     ASSERT_EQ(sutun(b, frmBarkodOnayListesi::kBelgeKodu),
               (QStringList{QStringLiteral("07"), QStringLiteral("04"), QStringLiteral("01"), QStringLiteral("01")}));
     ASSERT_EQ(oturum().gIslemAyi, 4);
     hucreyeTikla(b, 1, frmBarkodOnayListesi::kGeldi);
+    hucreyeTikla(b, 2, frmBarkodOnayListesi::kGeldi);
+    ASSERT_FALSE(b.isChecked(2, frmBarkodOnayListesi::kGeldi));
     w.findChild<QPushButton*>(QStringLiteral("cmdKayit"))->click();
     ASSERT_EQ(m_diyalog.messages().size(), 1);
     EXPECT_EQ(m_diyalog.lastMessage().message.text, QStringLiteral("Kayıt İşlemi Tamamlanmıştır."));
@@ -312,6 +267,10 @@ TEST_F(TakipListesiTest, TickingBelgeGeldiFillsTheDeliveryDateOnlyWhenEmptyAndTh
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Okula_Teslim_Tarihi FROM EvrakTakibi WHERE Belge_Turu = '07'"))
                   .toDate(),
               QDate(2025, 3, 28));
+    EXPECT_EQ(evrakDurumu(m_mart04), m_mart04 + QStringLiteral("|0|25.03.2025"));
+    // The list is read again: it shows what is stored now.
+    EXPECT_TRUE(b.isChecked(1, frmBarkodOnayListesi::kGeldi));
+    EXPECT_FALSE(b.isChecked(2, frmBarkodOnayListesi::kGeldi));
 }
 
 TEST_F(TakipListesiTest, DeleteRemovesTheTickedFormsAndNeedsTheWriteRight)

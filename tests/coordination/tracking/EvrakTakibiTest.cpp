@@ -11,7 +11,16 @@ namespace {
 
 const QDate k15Mart(2025, 3, 15);
 
-class EvrakTakibiTest : public EvrakTakipTesti {};
+class EvrakTakibiTest : public EvrakTakipTesti {
+protected:
+    // A row of the follow-up list as it shows the form now, saved with the clerk's state and date.
+    static EvrakDurumu satir(const QString& kod, bool geldi, const QDate& teslim = {})
+    {
+        const std::optional<EvrakKaydi> e = EvrakBul(db(), kod);
+        EXPECT_TRUE(e) << kod.toStdString();
+        return {e.value_or(EvrakKaydi{}), geldi, teslim};
+    }
+};
 
 TEST_F(EvrakTakibiTest, OnlyATenCharacterCodeIsLookedUpAndAReturnIsDatedAgainOnASecondScan)
 {
@@ -126,7 +135,7 @@ TEST_F(EvrakTakibiTest, ListRunsFromType07DownTo01EachByDateAndLeavesOutOtherSch
     EXPECT_TRUE(liste().isEmpty());
 }
 
-TEST_F(EvrakTakibiTest, SaveWritesStateDateAndTheAttendanceMarkOfTheFormsOwnMonth)
+TEST_F(EvrakTakibiTest, SaveWritesTheChangedFormsWithTheAttendanceMarkOfTheFormsOwnMonth)
 {
     devam(QStringLiteral("      0012"), 2025, 3, QStringLiteral("E"));
     devam(QStringLiteral("      0012"), 2025, 4, QStringLiteral("E"));
@@ -138,17 +147,65 @@ TEST_F(EvrakTakibiTest, SaveWritesStateDateAndTheAttendanceMarkOfTheFormsOwnMont
     oturum().gIslemYili = 2025;
     oturum().gIslemAyi = 4;
 
-    // The March form saved unticked in April takes back March's mark; April's stays.
-    const int kaydedilen = EvrakDurumlariniKaydet(
-        db(), {{mart, false, {}}, {gunluk, true, {}}, {QStringLiteral("0999999999"), true, k15Mart}, {{}, true, {}}});
-    EXPECT_EQ(kaydedilen, 2);
-    EXPECT_EQ(devamIsaretleri(), (QStringList{QStringLiteral("0012|2025|3|H"), QStringLiteral("0012|2025|4|E")}));
-    // An empty date cell does not clear the stored delivery date.
-    EXPECT_EQ(evrakDurumlari(), (QStringList{QStringLiteral("0130000001|1|18.03.2025"), QStringLiteral("0430000001|0|")}));
-
-    EvrakDurumlariniKaydet(db(), {{mart, true, QDate(2025, 4, 3)}});
+    // The March form left unticked as shown writes nothing, so March keeps its "E"; a row
+    // without a code is skipped.
+    EvrakDurumu kodsuz = satir(gunluk, false);
+    kodsuz.gosterilen.barkod.clear();
+    EvrakDegisikligi s = EvrakDurumlariniKaydet(db(), {satir(mart, false), satir(gunluk, true), kodsuz});
+    EXPECT_FALSE(s.cakisti());
+    EXPECT_EQ(s.sayi, 0);
     EXPECT_EQ(devamIsaretleri(), (QStringList{QStringLiteral("0012|2025|3|E"), QStringLiteral("0012|2025|4|E")}));
-    EXPECT_EQ(evrakDurumlari().last(), QStringLiteral("0430000001|1|03.04.2025"));
+
+    // Ticked in April, it marks March, its own month.
+    db().execute(QStringLiteral("UPDATE Ogrenci_Devamsizlik SET D_Devamsizlik_Geldimi = 'H'"));
+    s = EvrakDurumlariniKaydet(db(), {satir(mart, true, QDate(2025, 4, 3)), satir(gunluk, true)});
+    EXPECT_EQ(s.sayi, 1);
+    EXPECT_EQ(devamIsaretleri(), (QStringList{QStringLiteral("0012|2025|3|E"), QStringLiteral("0012|2025|4|H")}));
+    EXPECT_EQ(evrakDurumlari(),
+              (QStringList{QStringLiteral("0130000001|1|18.03.2025"), QStringLiteral("0430000001|1|03.04.2025")}));
+
+    // Unticked, it takes March's mark back; an empty date cell does not clear the stored date,
+    // and a new date alone is a change too.
+    s = EvrakDurumlariniKaydet(db(), {satir(mart, false), satir(gunluk, true, QDate(2025, 3, 19))});
+    EXPECT_EQ(s.sayi, 2);
+    EXPECT_EQ(devamIsaretleri(), (QStringList{QStringLiteral("0012|2025|3|H"), QStringLiteral("0012|2025|4|H")}));
+    EXPECT_EQ(evrakDurumlari(),
+              (QStringList{QStringLiteral("0130000001|1|19.03.2025"), QStringLiteral("0430000001|0|03.04.2025")}));
+}
+
+// A form deleted since the list showed it, whose row and code the next printed form got again:
+// the save writes nothing into the new form, and the delete does not remove it.
+TEST_F(EvrakTakibiTest, AFormDeletedSinceIsNotWrittenIntoTheFormThatTookItsRowAndCode)
+{
+    devam(QStringLiteral("      0012"), 2025, 3, QStringLiteral("H"));
+    const QString kod = evrak(QStringLiteral("04"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+                              QStringLiteral("Beta"), k15Mart);
+    const EvrakDurumu eski = satir(kod, true, QDate(2025, 3, 20));
+    db().execute(QStringLiteral("DELETE FROM EvrakTakibi"));
+    ASSERT_EQ(evrak(QStringLiteral("04"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"), QStringLiteral("Alfa"),
+                    k15Mart),
+              kod);
+    ASSERT_EQ(EvrakBul(db(), kod)->satir, eski.gosterilen.satir);
+    const QStringList once = evrakDurumlari();
+
+    const EvrakDegisikligi s = EvrakDurumlariniKaydet(db(), {eski});
+    ASSERT_TRUE(s.cakisti());
+    EXPECT_EQ(s.cakisma.title, QStringLiteral("Kayıt Çakışması"));
+    for (const QString& parca :
+         {QStringLiteral("Görev Formları, Koordinatör Öğretmen: Ayşe Kaya"),
+          QStringLiteral("- Barkod 0430000001 (Devam Devamsızlık Bildirme Formu, Beta, 15.03.2025): başka bir "
+                         "kullanıcı sildi"),
+          QStringLiteral("- Barkod 0430000001 (Devam Devamsızlık Bildirme Formu, Beta, 15.03.2025), Belge Geldi: "
+                         "\"Evet\""),
+          QStringLiteral("Hiçbir bilgi kaydedilmedi.")})
+        EXPECT_TRUE(s.cakisma.text.contains(parca)) << s.cakisma.text.toStdString();
+    EXPECT_EQ(evrakDurumlari(), once);
+    EXPECT_EQ(devamIsaretleri(), QStringList{QStringLiteral("0012|2025|3|H")});
+
+    const EvrakDegisikligi silme = EvraklariSil(db(), {eski.gosterilen});
+    EXPECT_FALSE(silme.cakisti());
+    EXPECT_EQ(silme.sayi, 0);
+    EXPECT_EQ(evrakDurumlari(), once);
 }
 
 TEST_F(EvrakTakibiTest, SaveAndDeleteAreAllOrNothing)
@@ -164,19 +221,21 @@ TEST_F(EvrakTakibiTest, SaveAndDeleteAreAllOrNothing)
     // The second form cannot be changed: the first one's state and mark go back as well.
     db().execute(QStringLiteral("CREATE TRIGGER test_engel BEFORE UPDATE ON EvrakTakibi WHEN old.Belge_Turu = '01' "
                                 "BEGIN SELECT RAISE(ABORT, 'engellendi'); END"));
-    EXPECT_THROW(EvrakDurumlariniKaydet(db(), {{mart, true, k15Mart}, {gunluk, true, k15Mart}}), db::Error);
+    EXPECT_THROW(EvrakDurumlariniKaydet(db(), {satir(mart, true, k15Mart), satir(gunluk, true, k15Mart)}),
+                 db::Error);
     EXPECT_EQ(evrakDurumlari(), evraklarOnce);
     EXPECT_EQ(devamIsaretleri(), devamOnce);
 
     db().execute(QStringLiteral("DROP TRIGGER test_engel"));
     db().execute(QStringLiteral("CREATE TRIGGER test_engel BEFORE DELETE ON EvrakTakibi WHEN old.Belge_Turu = '01' "
                                 "BEGIN SELECT RAISE(ABORT, 'engellendi'); END"));
-    EXPECT_THROW(EvraklariSil(db(), {mart, gunluk}), db::Error);
+    const std::vector<EvrakKaydi> ikisi{*EvrakBul(db(), mart), *EvrakBul(db(), gunluk)};
+    EXPECT_THROW(EvraklariSil(db(), ikisi), db::Error);
     EXPECT_EQ(evrakDurumlari(), evraklarOnce);
     EXPECT_EQ(db().transactionDepth(), 0);
 
     db().execute(QStringLiteral("DROP TRIGGER test_engel"));
-    EXPECT_EQ(EvraklariSil(db(), {mart, QStringLiteral(" ") + gunluk, QString()}), 2);
+    EXPECT_EQ(EvraklariSil(db(), ikisi).sayi, 2);
     EXPECT_TRUE(evrakDurumlari().isEmpty());
 }
 

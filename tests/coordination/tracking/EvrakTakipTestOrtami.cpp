@@ -2,9 +2,18 @@
 
 #include "core/lib/TextHelpers.h"
 #include "core/schema/Templates.h"
-#include "core/startup/AcikVeritabanlari.h"
+#include "core/settings/AsgariUcret.h"
+#include "core/settings/DonemAyTablosu.h"
 #include "core/settings/EvrakBarkodu.h"
+#include "core/settings/SabitBilgiler.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
+#include "core/startup/PencereKaydi.h"
+#include "platform/grid/SpreadGrid.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTableWidget>
 
 namespace nuvri::test {
 
@@ -58,6 +67,49 @@ QStringList EvrakTakipTesti::evrakDurumlari()
         l << NullTrim(s.at(0)) + u'|' + NullTrim(s.at(1)) + u'|' +
                  (s.at(2).isNull() ? QString() : s.at(2).toDate().toString(QStringLiteral("dd.MM.yyyy")));
     return l;
+}
+
+QString EvrakTakipTesti::evrakDurumu(const QString& kod)
+{
+    return evrakDurumlari().filter(kod + u'|').value(0);
+}
+
+void EvrakPencereTesti::SetUp()
+{
+    EvrakTakipTesti::SetUp();
+    PencereKayitlariniTemizle();
+    AsgariUcretTablosuOlustur(9);
+    oturum().gIslemYili = 2025;
+    oturum().gIslemAyi = 3;
+    SabitBilgileriYukle();
+}
+
+void EvrakPencereTesti::TearDown()
+{
+    donemAyTablosu().sifirla();
+    PencereKayitlariniTemizle();
+    EvrakTakipTesti::TearDown();
+}
+
+QStringList EvrakPencereTesti::sutun(const grid::SpreadGrid& g, int kolon)
+{
+    QStringList l;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        l << g.text(r, kolon);
+    return l;
+}
+
+void hucreyeTikla(grid::SpreadGrid& g, int satir, int kolon)
+{
+    QTableWidget* t = g.table();
+    t->scrollTo(t->model()->index(satir - 1, kolon - 1));
+    const QPoint yer = t->visualRect(t->model()->index(satir - 1, kolon - 1)).center();
+    QMouseEvent bas(QEvent::MouseButtonPress, yer, t->viewport()->mapToGlobal(yer), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QMouseEvent birak(QEvent::MouseButtonRelease, yer, t->viewport()->mapToGlobal(yer), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(t->viewport(), &bas);
+    QApplication::sendEvent(t->viewport(), &birak);
 }
 
 }  // namespace nuvri::test

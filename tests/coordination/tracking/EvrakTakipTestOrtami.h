@@ -6,6 +6,10 @@
 
 #include <QDate>
 
+namespace nuvri::grid {
+class SpreadGrid;
+}
+
 namespace nuvri::test {
 
 class EvrakTakipTesti : public GorevTesti {
@@ -21,6 +25,22 @@ protected:
     static QStringList devamIsaretleri();
     // Every tracking row: "<code>|<state>|<delivery date>", by code.
     static QStringList evrakDurumlari();
+    // The one tracking row of the code: "<code>|<state>|<delivery date>".
+    static QString evrakDurumu(const QString& kod);
 };
+
+// The windows' context: the school year 2024-2025 from September, the working month March 2025
+// (position 7), and no window registered.
+class EvrakPencereTesti : public EvrakTakipTesti {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The texts of a grid's column, row 1 first.
+    static QStringList sutun(const grid::SpreadGrid& g, int kolon);
+};
+
+// A left click on a cell, as the user gives it.
+void hucreyeTikla(grid::SpreadGrid& g, int satir, int kolon);
 
 }  // namespace nuvri::test

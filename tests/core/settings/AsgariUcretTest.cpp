@@ -1,5 +1,6 @@
 #include "core/settings/AsgariUcret.h"
 
+#include "core/settings/DonemAyTablosu.h"
 #include "core/settings/SabitBilgiler.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -273,6 +274,43 @@ TEST_F(AsgariUcretTest, SirasiGerekliTellsTheUserWhenTheMonthIsMissing)
     EXPECT_TRUE(
         m_dialoglar.lastMessage().message.text.startsWith(QStringLiteral("Aralık 2025 ayı")));
     EXPECT_EQ(m_dialoglar.lastMessage().message.title, QStringLiteral("Uyarı"));
+}
+
+// Another clerk's lock is told only for a month the loaded table shows open; once told, the
+// table shows it locked. A month unlocked since stays locked in the table.
+TEST_F(AsgariUcretTest, BaskasincaKilitlendiReadsTheStoredLockOfAMonthShownOpen)
+{
+    AsgariUcretTablosuOlustur(9);
+    yilSql(QStringLiteral("UPDATE AsgariUcret SET AsgariUcret_Kilit = 1 WHERE AsgariUcret_Sira = 2"));
+    calismaAyi(2024, 10);
+    DonemAyTablosu& t = donemAyTablosu();
+    ASSERT_NE(t.gAyKilit[2], 0);
+    // Since the load: October unlocked, November and December locked, December's row moved
+    // past the fourteen positions.
+    yilSql(QStringLiteral("UPDATE AsgariUcret SET AsgariUcret_Kilit = (AsgariUcret_Sira IN (3, 4)) "));
+    yilSql(QStringLiteral("UPDATE AsgariUcret SET AsgariUcret_Sira = 15 WHERE AsgariUcret_Sira = 4"));
+    const struct {
+        int yil, ay;
+        bool kilitlendi;
+        int sira;
+        qint16 sonra;
+    } durumlar[] = {
+        {2024, 9, false, 1, 0},   // open in both
+        {2024, 10, false, 2, -1}, // seen locked, unlocked since: stays locked in the table
+        {2024, 11, true, 3, -1},  // locked since
+        {2024, 12, false, 4, 0},  // its locked row is no month of the table
+        {2023, 11, false, 0, 0},  // not in the table
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ay);
+        EXPECT_EQ(AyBaskasincaKilitlendi(yil(), d.yil, static_cast<qint16>(d.ay)), d.kilitlendi);
+        if (d.sira > 0)
+            EXPECT_EQ(t.gAyKilit[d.sira], d.sonra);
+    }
+    EXPECT_FALSE(AyBaskasincaKilitlendi(yil(), 2024, 11));
+    EXPECT_EQ(AyBaskasincaKilitlendiMesaji(2024, 11),
+              QStringLiteral("Kasım 2024 ayı, okul bilgileri yüklendikten sonra başka bir kullanıcı tarafından "
+                             "kilitlenmiş; bu ayın hiçbir SGK kaydı değiştirilmedi."));
 }
 
 TEST_F(AsgariUcretTest, NewSchoolYearGetsEveryFigureThroughTheLoader)
