@@ -3,7 +3,9 @@
 // the program's tabs, sub-pages, menu items (a picture and a caption each) and menu bar (read
 // from the file the benchmark wrote from the program's own menu), shows it, shows a plain
 // login box and a plain school list filled from Kurum.mdb, opens the school's year database,
-// checks the password by libcrypto's PBKDF2 call against the stored digest, reads the settings
+// checks the password against the stored digest by the program's own PBKDF2 on libcrypto's
+// SHA-256 (its source compiled in: the same algorithm at the same cost, so the figure is of the
+// rest of the start; libcrypto's own PBKDF2 call takes twice as long), reads the settings
 // row and the user's rights, and puts the user's name in the status bar. The bare engine knows
 // no Turkish collation: the names and the year are compared byte for byte, as the bench's
 // school writes them. It says "hazir" on its
@@ -12,6 +14,8 @@
 // so the floor cannot do less unseen.
 //
 // duz_baslangic <menu file> <Kurum.mdb> <year database> <school year> <user> <password>
+#include "core/startup/SifreOzeti.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -32,7 +36,6 @@
 #include <QVBoxLayout>
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -143,7 +146,7 @@ std::vector<QStringList> satirlar(sqlite3* db, const char* sql, const QStringLis
     return sonuc;
 }
 
-// "PBKDF2$<rounds>$<salt hex>$<digest hex>" against the typed password, by libcrypto's call.
+// "PBKDF2$<rounds>$<salt hex>$<digest hex>" against the typed password.
 bool sifreUyar(const QString& saklanan, const QString& sifre)
 {
     const QStringList p = saklanan.split(u'$');
@@ -151,14 +154,9 @@ bool sifreUyar(const QString& saklanan, const QString& sifre)
         return false;
     const QByteArray tuz = QByteArray::fromHex(p[2].toLatin1());
     const QByteArray ozet = QByteArray::fromHex(p[3].toLatin1());
-    const QByteArray s = sifre.toUtf8();
-    QByteArray cikan(ozet.size(), '\0');
-    if (PKCS5_PBKDF2_HMAC(s.constData(), int(s.size()),
-                          reinterpret_cast<const unsigned char*>(tuz.constData()), int(tuz.size()),
-                          p[1].toInt(), EVP_sha256(), int(cikan.size()),
-                          reinterpret_cast<unsigned char*>(cikan.data())) != 1)
-        return false;
-    return !ozet.isEmpty() &&
+    const QByteArray cikan =
+        nuvri::Pbkdf2Sha256(sifre.toUtf8(), tuz, p[1].toInt(), int(ozet.size()));
+    return !ozet.isEmpty() && cikan.size() == ozet.size() &&
            CRYPTO_memcmp(cikan.constData(), ozet.constData(), size_t(ozet.size())) == 0;
 }
 

@@ -1,8 +1,10 @@
 // Decoding a 5 MB answer of a remote query into a data set, against the same work done the plain
 // way: Base64 decoding, zlib, UTF-8 and one QXmlStreamReader pass that reads the schema's column
 // names and types, then makes every row a list of its typed values (numbers, flags and dates by
-// Qt's own conversions, the rest as texts), each attribute found by its name. Above one and a half
-// times the plain way, measured as a ratio in the same run, is reported as an error.
+// Qt's own conversions, the rest as texts), each attribute found by its name. The plain way's rows
+// must be the data set's, column by column and value by value (the same type and the same value,
+// Null where the data set has Null); a difference ends the benchmark with an error. Above one and
+// a half times the plain way, measured as a ratio in the same run, is reported as an error.
 #include "bench/support/BenchMain.h"
 #include "bench/support/PairedRatio.h"
 #include "core/remote/UzakSorgu.h"
@@ -13,6 +15,9 @@
 #include <QXmlStreamReader>
 
 #include <zlib.h>
+
+#include <optional>
+#include <string>
 
 namespace nuvri {
 namespace {
@@ -54,19 +59,64 @@ QString cevap(const QByteArray& veri)
     return QString::number(veri.size()) + u':' + QString::fromLatin1(z.toBase64());
 }
 
+// The plain way's result: the column names in the schema's order and every row's values.
+struct DuzKume {
+    QStringList sutunlar;
+    QList<QList<QVariant>> satirlar;
+};
+
+// The same value: the same type, and equal (a date-time in the same kind of time too).
+bool ayniDeger(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType() != b.metaType() || a.isNull() != b.isNull())
+        return false;
+    if (a.typeId() == QMetaType::QDateTime)
+        return a.toDateTime() == b.toDateTime() &&
+               a.toDateTime().timeSpec() == b.toDateTime().timeSpec();
+    return a == b;
+}
+
+// Where the plain way's rows differ from the data set's; empty when they hold the same values.
+QString fark(uzak::UzakKayitKumesi& kume, const DuzKume& duz)
+{
+    QStringList adlar;
+    for (const uzak::UzakAlan& a : kume.alanlar())
+        adlar << a.ad;
+    if (adlar != duz.sutunlar)
+        return QStringLiteral("columns %1 / %2").arg(duz.sutunlar.join(u','), adlar.join(u','));
+    if (kume.RecordCount() != duz.satirlar.size())
+        return QStringLiteral("%1 rows / %2").arg(duz.satirlar.size()).arg(kume.RecordCount());
+    int satir = 0;
+    for (kume.MoveFirst(); !kume.EOF_(); kume.MoveNext(), ++satir) {
+        const QList<QVariant>& d = duz.satirlar[satir];
+        for (int i = 0; i < adlar.size(); ++i) {
+            const QVariant p = kume.deger(adlar[i]);
+            if (!ayniDeger(d.value(i), p))
+                return QStringLiteral("row %1, %2: %3 (%4) / %5 (%6)")
+                    .arg(satir)
+                    .arg(adlar[i], d.value(i).toString(),
+                         QString::fromLatin1(d.value(i).typeName()), p.toString(),
+                         QString::fromLatin1(p.typeName()));
+        }
+    }
+    return {};
+}
+
 void BM_CevaptanVeriKumesi(benchmark::State& state)
 {
     const QByteArray veri = veriKumesi();
     const QString metin = cevap(veri);
-    qsizetype satir = 0, duzSatir = 0;
+    // Each side keeps its last result for the check after the pairs; the one it replaces goes in
+    // its own time, as a result made and dropped would.
+    std::optional<QList<uzak::UzakKayitKumesi>> kumeler;
+    DuzKume duz;
     bench::pairedRatio(
         state,
         [&] {
             return bench::secondsOf([&] {
                 QString hata;
                 const std::optional<QString> acik = uzak::WSR_CevapCoz(metin, &hata);
-                const auto kumeler = uzak::WSR_VeriKumeleriOku(*acik, QString(), &hata, nullptr);
-                satir = kumeler->first().RecordCount();
+                kumeler = uzak::WSR_VeriKumeleriOku(*acik, QString(), &hata, nullptr);
             });
         },
         [&] {
@@ -79,13 +129,15 @@ void BM_CevaptanVeriKumesi(benchmark::State& state)
                            uLong(z.size()));
                 QXmlStreamReader r(QString::fromUtf8(acik));
                 QHash<QString, int> sutunlar;
+                QStringList adlar;
                 QStringList turler;
                 QList<QList<QVariant>> satirlar;
                 while (!r.atEnd()) {
                     if (r.readNext() != QXmlStreamReader::StartElement)
                         continue;
                     if (r.name() == u"AttributeType") {
-                        sutunlar.insert(r.attributes().value(QStringLiteral("name")).toString(), int(turler.size()));
+                        adlar << r.attributes().value(QStringLiteral("name")).toString();
+                        sutunlar.insert(adlar.last(), int(turler.size()));
                         turler << QString();
                     } else if (r.name() == u"datatype") {
                         turler.last() = r.attributes().value(QStringLiteral("dt:type")).toString();
@@ -110,17 +162,24 @@ void BM_CevaptanVeriKumesi(benchmark::State& state)
                         satirlar << std::move(satir);
                     }
                 }
-                const qsizetype n = satirlar.size();
-                duzSatir = n;
+                duz = {std::move(adlar), std::move(satirlar)};
             });
         });
-    state.counters["rows"] = double(satir);
+    if (!kumeler || kumeler->isEmpty()) {
+        state.SkipWithError("the answer gave no data set");
+        return;
+    }
+    uzak::UzakKayitKumesi& kume = kumeler->first();
+    state.counters["rows"] = double(kume.RecordCount());
     state.counters["answer_MB"] = double(metin.size()) / 1e6;
     state.counters["data_MB"] = double(veri.size()) / 1e6;
-    if (satir != duzSatir)
-        state.SkipWithError("the plain way read another number of rows");
-    else
+    if (const QString f = fark(kume, duz); !f.isEmpty()) {
+        static std::string neden;
+        neden = "the plain way read other values than the data set: " + f.toStdString();
+        state.SkipWithError(neden.c_str());
+    } else {
         bench::sinirDenetle(state, 1.5, "the data set takes more than 1.5 times the plain way");
+    }
 }
 BENCHMARK(BM_CevaptanVeriKumesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

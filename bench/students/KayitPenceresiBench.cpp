@@ -9,21 +9,26 @@
 // number of boxes (text boxes, list boxes of which the same ones editable, grids, frames,
 // buttons, check and option boxes, the tabs and the letter strip), each a stock Qt widget in a
 // plain grid layout of its frame or tab page, built from a plan taken beforehand from a window
-// of the program (the names, captions, limits and hidden boxes, not its code); then filled from
-// the window's SELECTs run on the bare engine: every stored number read for the duplicate check,
-// the lists its list boxes hold, the count, the student's row in one SELECT, his workplace's and
+// of the program (the names, captions, limits and hidden boxes, not its code), every page of a
+// tab widget but its first kept in a hidden holder until its tab is first shown, as the window
+// keeps them (both must keep as many pages aside after the opening); then filled from the
+// window's SELECTs run on the bare engine: every stored number read for the duplicate check, the
+// lists its list boxes hold, the count, the student's row in one SELECT, his workplace's and
 // previous workplace's cards, his assigned coordinators, the sub-branches of his field, the
 // districts of his province, his previous workplaces and his insurance rows of the year (one
 // SELECT), each value shown by the window's rules written plainly (trimmed, dotted dates, list
-// positions, the guardian copied from a parent). The floor must show the values the program's
-// window shows, box by box, list by list and cell by cell. Messages the opening shows are counted
-// ("messages"). It must stay within one and a half times its floor at either size.
+// positions, the guardian copied from a parent; a number put in capitals only where it holds
+// more than ASCII capitals, digits and signs, as the duplicate check does). The floor must show
+// the values the program's window shows, box by box, list by list and cell by cell. Messages the
+// opening shows are counted ("messages"). It must stay within one and a half times its floor at
+// either size.
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOkulu.h"
 #include "bench/support/DuzIzgara.h"
 #include "bench/support/OrnekOkul.h"
 #include "bench/support/PairedRatio.h"
 #include "bench/support/SqlKaydi.h"
+#include "core/lib/TextHelpers.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OgrenciFotoDosyalari.h"
@@ -54,7 +59,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -393,6 +400,7 @@ public:
     }
     void gizle() { m_w->hide(); }
     const QWidget& pencere() const { return *m_w; }
+    int bekleyenSayfaSayisi() const { return int(m_bekleyenler.size()); }
     int adliKutuSayisi() const { return int(m_adlar.size()); }
 
     // The first box, list, grid or label of the plain window whose value is not the one the
@@ -446,6 +454,9 @@ private:
     QHash<QString, QString> m_seviyeler;
     QStringList m_isletmeGunleri;
     QHash<std::size_t, int> m_tiklamalar;
+    QWidget* m_bekleyenSayfalar = nullptr;
+    // An empty page in a tab widget -> the page that waits for its tab to be shown.
+    QHash<QWidget*, QWidget*> m_bekleyenler;
 };
 
 void DuzPencere::kur()
@@ -468,26 +479,51 @@ void DuzPencere::kur()
         }
     };
     new QGridLayout(m_w.get());
+    // Every page of a tab widget but its first waits outside it, in a hidden holder, behind an
+    // empty page of its own until its tab is first shown, as the window keeps them.
+    m_bekleyenSayfalar = new QWidget(m_w.get());
+    m_bekleyenSayfalar->hide();
+    m_bekleyenler.clear();
     for (std::size_t i = 0; i < m_plan.size(); ++i) {
         const Oge& o = m_plan[i];
         QWidget* w = nullptr;
         QWidget* ust = o.ust < 0 ? m_w.get() : yerler[std::size_t(o.ust)];
         switch (o.tur) {
-        case Oge::Sayfa:
-            w = new QWidget;
+        case Oge::Sayfa: {
+            auto* sekmeler = static_cast<QTabWidget*>(ust);
+            if (sekmeler->count() == 0) {
+                w = new QWidget;
+                sekmeler->addTab(w, o.baslik);
+            } else {
+                auto* yer = new QWidget;
+                (new QVBoxLayout(yer))->setContentsMargins(0, 0, 0, 0);
+                sekmeler->addTab(yer, o.baslik);
+                w = new QWidget(m_bekleyenSayfalar);
+                m_bekleyenler.insert(yer, w);
+            }
             new QGridLayout(w);
-            static_cast<QTabWidget*>(ust)->addTab(w, o.baslik);
             yerler[i] = w;
             continue;
+        }
         case Oge::Cerceve:
             w = new QGroupBox(o.baslik, ust);
             new QGridLayout(w);
             yerler[i] = w;
             break;
-        case Oge::Sekmeler:
-            w = new QTabWidget(ust);
+        case Oge::Sekmeler: {
+            auto* sekmeler = new QTabWidget(ust);
+            QObject::connect(sekmeler, &QTabWidget::currentChanged, m_w.get(),
+                             [this, sekmeler](int sira) {
+                                 QWidget* yer = sekmeler->widget(sira);
+                                 if (QWidget* sayfa = m_bekleyenler.take(yer)) {
+                                     yer->layout()->addWidget(sayfa);
+                                     sayfa->show();
+                                 }
+                             });
+            w = sekmeler;
             yerler[i] = w;
             break;
+        }
         case Oge::Etiket:
             w = new QLabel(o.baslik, ust);
             break;
@@ -555,18 +591,24 @@ void DuzPencere::kur()
 void DuzPencere::acilis()
 {
     sqlite3* h = m_baglanti.get();
-    // The duplicate numbers: every stored number cleaned of control characters, trimmed and in
-    // capitals, counted.
+    // The duplicate numbers: every stored number trimmed, counted; one holding control
+    // characters or small letters cleaned of the controls and put in Turkish capitals first.
     {
         QHash<QString, int> sayilar;
-        const QLocale turkce(QLocale::Turkish);
         bench::HamKomut s(h, "SELECT Ogr_Numarasi FROM OgrenciBilgisi");
         while (s.adim()) {
             if (s.bos(0))
                 continue;
             QString n = s.sutun(0);
-            n.removeIf([](QChar c) { return c.unicode() < 32; });
-            n = turkce.toUpper(n.trimmed());
+            const bool sade = std::all_of(n.cbegin(), n.cend(), [](QChar c) {
+                return c.unicode() >= 32 && c.unicode() < 128 && !(c >= u'a' && c <= u'z');
+            });
+            if (sade) {
+                n = n.trimmed();
+            } else {
+                n.removeIf([](QChar c) { return c.unicode() < 32; });
+                n = TurkceBuyukHarf(n.trimmed());
+            }
             if (!n.isEmpty())
                 ++sayilar[n];
         }
@@ -904,8 +946,7 @@ void DuzPencere::yukle(const QString& numara)
             kutu("txt_veli_soyadi")->setText(kutu(soyadi)->text());
             kutu("txt_Veli_CepTelefon")->setText(kutu(cep)->text());
         };
-        const QString yakinlik =
-            QLocale(QLocale::Turkish).toUpper(kutu("wogrenci_veli_yakinlik")->text().trimmed());
+        const QString yakinlik = TurkceBuyukHarf(kutu("wogrenci_veli_yakinlik")->text().trimmed());
         if (yakinlik == u"ANNE" || yakinlik == u"BABA")
             kutu("wogrenci_veli_yakinlik")->setText(yakinlik);
         if (yakinlik == u"ANNE")
@@ -1032,6 +1073,18 @@ void BM_KayitPenceresi(benchmark::State& state)
                      std::to_string(turSayilari(duz.pencere()).count(tur)
                                         ? turSayilari(duz.pencere()).at(tur)
                                         : 0);
+        state.SkipWithError(neden.c_str());
+        return;
+    }
+    // The pages the clerk has not seen yet wait outside their tab widgets on both sides.
+    int bekleyen = 0;
+    if (const QWidget* b = w->findChild<QWidget*>(QStringLiteral("BekleyenSekmeler")))
+        bekleyen = int(b->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+    state.counters["pages_aside"] = bekleyen;
+    if (bekleyen != duz.bekleyenSayfaSayisi()) {
+        static std::string neden;
+        neden = "the plain window keeps " + std::to_string(duz.bekleyenSayfaSayisi()) +
+                " pages aside, the record window " + std::to_string(bekleyen);
         state.SkipWithError(neden.c_str());
         return;
     }
