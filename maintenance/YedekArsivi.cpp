@@ -19,11 +19,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace nuvri {
@@ -363,6 +365,70 @@ QString uyeKusuru(const ArjUyesi& u)
     return QString();
 }
 
+// The schools and years the institution database lists (school number, trimmed school year),
+// as the school selection reads them; nothing when its school list is in the older layout
+// (without OkulDersYili: its upgrade rebuilds the list from the year files of the data folder)
+// or cannot be read.
+std::optional<QSet<std::pair<int, QString>>> listelenenOkulYillari(const QString& kurum)
+{
+    const QString tablo = QStringLiteral("Okullar");
+    const QString alan = QStringLiteral("OkulDersYili");
+    const QString sorgu = QStringLiteral("SELECT OkulNo, OkulDersYili FROM Okullar");
+    std::vector<QVariantList> satirlar;
+    try {
+        if (schema::JetDosyasiMi(kurum)) {
+            jet::JetKaynagi okuyucu(kurum, {tablo}, {});
+            const jet::JetTablosu* t = okuyucu.tablo(tablo);
+            if (!t || std::none_of(t->alanlar.begin(), t->alanlar.end(), [&](const db::FieldDef& f) {
+                    return f.name.compare(alan, Qt::CaseInsensitive) == 0;
+                }))
+                return std::nullopt;
+            satirlar = okuyucu.veritabani().rows(sorgu);
+        } else {
+            db::Database vt = db::Database::open(kurum, db::OpenMode::ReadOnly);
+            if (!vt.fieldExists(tablo, alan))
+                return std::nullopt;
+            satirlar = vt.rows(sorgu);
+        }
+    } catch (const db::Error&) {
+        return std::nullopt;
+    } catch (const jet::JetHatasi&) {
+        return std::nullopt;
+    }
+    QSet<std::pair<int, QString>> listelenen;
+    for (const QVariantList& satir : satirlar)
+        listelenen.insert(
+            {satir.value(0).toString().trimmed().toInt(), satir.value(1).toString().trimmed()});
+    return listelenen;
+}
+
+// The year databases of the data root the restore leaves (they are not among `hedefler`) and
+// the backup's Kurum.mdb (unpacked at `kurum`) does not list. Only the names the school
+// selection opens: "OG", the school number as it writes it, the year's first four digits.
+QList<ListedeOlmayanYil> listedeOlmayanYillar(const QString& kok, const QString& kurum,
+                                              const QStringList& hedefler)
+{
+    QList<ListedeOlmayanYil> sonuc;
+    const std::optional<QSet<std::pair<int, QString>>> listelenen = listelenenOkulYillari(kurum);
+    if (!listelenen)
+        return sonuc;
+    static const QRegularExpression yilDosyasi(QStringLiteral("^OG([1-9]\\d*)(\\d{4})\\.MDB$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QString veri = DosyaYoluHarfDuyarsiz(kok, QStringLiteral("Data"));
+    const QSet<QString> kalmayanlar(hedefler.begin(), hedefler.end());
+    for (const QFileInfo& f : QDir(veri).entryInfoList(QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch m = yilDosyasi.match(f.fileName());
+        if (!m.hasMatch() || kalmayanlar.contains(f.filePath()))
+            continue;
+        const int okulNo = m.captured(1).toInt();
+        const int yil = m.captured(2).toInt();
+        const QString dersYili = QStringLiteral("%1-%2").arg(yil).arg(yil + 1);
+        if (!listelenen->contains({okulNo, dersYili}))
+            sonuc.append({QDir(kok).relativeFilePath(f.filePath()), okulNo, dersYili});
+    }
+    return sonuc;
+}
+
 GeriYuklemeSonucu sonucu(GeriYuklemeDurumu durum, const QString& mesaj)
 {
     GeriYuklemeSonucu s;
@@ -449,6 +515,9 @@ GeriYuklemeSonucu GeriYukle(const QString& kok, const QString& arsiv,
         if (QFileInfo::exists(hedefler.last()))
             soru.degisecekler << QDir(kok).relativeFilePath(hedefler.last());
     }
+    for (const QString& ad : adlar)
+        if (ad.compare(QStringLiteral("Kurum.mdb"), Qt::CaseInsensitive) == 0)
+            soru.listedeOlmayanYillar = listedeOlmayanYillar(kok, alan.filePath(ad), hedefler);
     if (!onayla(soru))
         return sonucu(GeriYuklemeDurumu::Vazgecildi, QString());
 

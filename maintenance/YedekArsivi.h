@@ -90,6 +90,14 @@ struct GeriYuklemeSonucu {
     QString oncekiKlasor;    // where the replaced files were kept
 };
 
+// A year database of the data root that a restore leaves where it is but that the backup's
+// Kurum.mdb does not list: the backup was taken before that school year was opened.
+struct ListedeOlmayanYil {
+    QString dosya;     // relative to the data root ("Data/OG32025.MDB")
+    int okulNo = 0;
+    QString dersYili;  // "2025-2026"
+};
+
 // What the restore asks before it changes anything.
 struct GeriYuklemeSorusu {
     // The files of the data root the backup's copies replace (relative paths).
@@ -97,6 +105,13 @@ struct GeriYuklemeSorusu {
     // The backup's Jet files of an earlier installation (outside Data/JetOncesi): put in place
     // as they are, converted by their first open, which keeps the original in Data/JetOncesi.
     QStringList jetDosyalari;
+    // When the backup replaces Kurum.mdb: the year databases (Data/OG<school><year>.MDB) of the
+    // data root that the backup does not hold and whose school and year its Kurum.mdb does not
+    // list. They stay, but the school list of their year no longer shows their school; typing
+    // the school again in the school selection of that year opens the file as it stands. None
+    // when that Kurum.mdb keeps its school list in the older layout, which its upgrade rebuilds
+    // from the year files of the data folder.
+    QList<ListedeOlmayanYil> listedeOlmayanYillar;
 };
 
 // Unpacks the archive into a staging folder and refuses it when a member is not a relative
@@ -104,7 +119,8 @@ struct GeriYuklemeSorusu {
 // program opens nor a Jet file the Jet reader can list (the originals kept in Data/JetOncesi
 // are not opened). Then asks `onayla` (false: nothing happens), closes every database and
 // moves the files in, Jet files unchanged, through the restore journal
-// (core/startup/GeriYuklemeGunlugu): the replaced ones are kept under
+// (core/startup/GeriYuklemeGunlugu): each takes the mode and group of the file it replaces,
+// the replaced ones are kept with theirs under
 // "Yedek/GeriAlmaOncesi/<yyyyMMddhhmmss>-<computer>", and a crash at any moment leaves the old
 // files or the restored ones.
 GeriYuklemeSonucu GeriYukle(const QString& kok, const QString& arsiv,

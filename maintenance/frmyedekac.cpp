@@ -41,8 +41,9 @@ QString dosyaListesi(const QStringList& dosyalar)
     return gosterilen.join(QLatin1Char('\n'));
 }
 
-// The question before a restore: the backup, the files it replaces and the earlier
-// installation's files it holds, named as they are.
+// The question before a restore: the backup, the files it replaces, the earlier
+// installation's files it holds, and the year files it leaves that its school list lacks,
+// named as they are.
 QString geriYuklemeSorusu(const QString& arsivAdi, const GeriYuklemeSorusu& soru)
 {
     QString metin = QStringLiteral("%1 yedeği geri alınacak.").arg(arsivAdi);
@@ -55,6 +56,22 @@ QString geriYuklemeSorusu(const QString& arsivAdi, const GeriYuklemeSorusu& soru
                                 "yerine konur, ilk açılışlarında bu programın biçimine dönüştürülür ve özgünleri "
                                 "Data/JetOncesi klasöründe saklanır:\n\n") +
                  dosyaListesi(soru.jetDosyalari);
+    if (!soru.listedeOlmayanYillar.isEmpty()) {
+        QStringList yillar;
+        for (const ListedeOlmayanYil& y : soru.listedeOlmayanYillar)
+            yillar << QStringLiteral("%1 (%2 numaralı okul, %3)")
+                          .arg(y.dosya, QString::number(y.okulNo), y.dersYili);
+        metin += QStringLiteral("\n\nVeri klasöründeki şu okul yılı dosyaları yedekte yok ve yedekteki "
+                                "Kurum.mdb'nin okul listesinde yer almıyor (yedek, bu okul yılları açılmadan "
+                                "önce alınmış olabilir):\n\n") +
+                 dosyaListesi(yillar) +
+                 QStringLiteral("\n\nBu dosyalar silinmez, veri klasöründe olduğu gibi kalır; ama geri "
+                                "yüklemeden sonra o yılın okul listesi bu okulları göstermez. Birine yeniden "
+                                "ulaşmak için Kurum Seçimi penceresinde o eğitim öğretim yılını seçip okulun "
+                                "adını okul numarasının satırına (%1 numaralı okul için %1. satıra) yeniden "
+                                "yazınız ve Tamam'a basınız: okulun o yıla ait dosyası olduğu gibi açılır.")
+                     .arg(soru.listedeOlmayanYillar.first().okulNo);
+    }
     return metin + QStringLiteral("\n\nDevam edilsin mi?");
 }
 

@@ -1,6 +1,7 @@
 #include "core/lib/FileHelpers.h"
 
 #include "core/lib/TextHelpers.h"
+#include "platform/db/FileMode.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -13,13 +14,10 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -162,42 +160,19 @@ bool DosyaKopyalaYerineKoy(const QString& kaynak, const QString& hedef, bool deg
             *hata = neden;
         return false;
     };
-    QFile giris(kaynak);
-    if (!giris.open(QIODevice::ReadOnly))
-        return basarisiz(QStringLiteral("%1 okunamadı: %2").arg(QDir::toNativeSeparators(kaynak), giris.errorString()));
+    if (!QFileInfo::exists(kaynak))
+        return basarisiz(QStringLiteral("%1 bulunamadı").arg(QDir::toNativeSeparators(kaynak)));
     const QFileInfo hedefBilgisi(hedef);
     if (!degistir && hedefBilgisi.exists())
         return basarisiz(QStringLiteral("%1 zaten var").arg(QDir::toNativeSeparators(hedef)));
     QDir().mkpath(hedefBilgisi.absolutePath());
-    QTemporaryFile gecici(hedefBilgisi.absolutePath() + QStringLiteral("/.") + hedefBilgisi.fileName() +
-                          QStringLiteral(".XXXXXX"));
-    if (!gecici.open())
-        return basarisiz(QStringLiteral("%1 yazılamadı: %2").arg(QDir::toNativeSeparators(hedef), gecici.errorString()));
-    QByteArray tampon(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = giris.read(tampon.data(), tampon.size());
-        if (n < 0)
-            return basarisiz(QStringLiteral("%1 okunamadı: %2").arg(QDir::toNativeSeparators(kaynak), giris.errorString()));
-        if (n == 0)
-            break;
-        if (gecici.write(tampon.constData(), n) != n)
-            return basarisiz(QStringLiteral("%1 yazılamadı: %2").arg(QDir::toNativeSeparators(hedef), gecici.errorString()));
-    }
-    if (!gecici.flush() || ::fsync(gecici.handle()) != 0)
-        return basarisiz(QStringLiteral("%1 yazılamadı: %2").arg(QDir::toNativeSeparators(hedef), gecici.errorString()));
-    gecici.setPermissions(giris.permissions() | QFile::ReadOwner | QFile::WriteOwner);
-    gecici.close();
-    // Replacing renames over the target; keeping it renames only where nothing stands.
-    std::error_code ec;
-    if (degistir)
-        std::filesystem::rename(std::filesystem::path(QFile::encodeName(gecici.fileName()).toStdString()),
-                                std::filesystem::path(QFile::encodeName(hedef).toStdString()), ec);
-    else if (!QFile::rename(gecici.fileName(), hedef))
-        ec = std::make_error_code(std::errc::file_exists);
-    if (ec)
-        return basarisiz(QStringLiteral("%1 yerine konamadı: %2")
-                             .arg(QDir::toNativeSeparators(hedef), QString::fromLocal8Bit(ec.message().c_str())));
-    gecici.setAutoRemove(false);
+    // The copy has the mode and group of the file it replaces from its first byte (a new file's
+    // where none stands), not the source's: a restored database of a folder a group of clerks
+    // shares stays theirs to write and nobody else's to read.
+    const QString neden = degistir ? db::copyFileOver(kaynak, hedef, hedef) : db::copyFile(kaynak, hedef, hedef);
+    if (!neden.isEmpty())
+        return basarisiz(QStringLiteral("%1, %2 olarak kopyalanamadı: %3")
+                             .arg(QDir::toNativeSeparators(kaynak), QDir::toNativeSeparators(hedef), neden));
     return true;
 }
 

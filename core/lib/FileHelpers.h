@@ -38,7 +38,10 @@ bool DiskeYaz(const QString& yol);
 // Copies the file under a temporary name beside the target and renames it into place, so a
 // copy cut off at any moment never leaves a half-written file under the target's name. With
 // `degistir` an existing target is replaced; without it an existing one is kept and the copy
-// fails. The target's folder is made when missing. False (and the reason in `hata`) on failure.
+// fails. The copy has the mode and group of the file it replaces (a new file's of that folder
+// where none stands; never the source's), given before it takes the name
+// (db::copyFile). The target's folder is made when missing. False (and the reason in `hata`)
+// on failure.
 bool DosyaKopyalaYerineKoy(const QString& kaynak, const QString& hedef, bool degistir, QString* hata = nullptr);
 
 // "Yedek1.Arj" (Monday) ... "Yedek7.Arj" (Sunday).

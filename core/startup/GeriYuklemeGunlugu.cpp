@@ -5,6 +5,7 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileMode.h"
 #include "platform/db/FileUse.h"
 #include "platform/ui/Dialogs.h"
 
@@ -28,6 +29,9 @@
 #include <utility>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace nuvri {
 
@@ -378,6 +382,30 @@ std::optional<QString> veritabanlariniTut(const QStringList& yollar, TekBasinaTu
     return std::nullopt;
 }
 
+// A restored file, still in the folder it was unpacked in (this user's alone), takes the mode
+// and group of the file it replaces (where none stands, those a new file of that folder gets)
+// on its descriptor before it leaves: the archiver made it with the mode the archive recorded,
+// which may let every account read it or the school's group no longer write it. Then it goes
+// whole to the disk.
+bool yerineKonmayaHazirla(const QString& yeni, const QString& hedef, QString* hata)
+{
+    const int fd = ::open(QFile::encodeName(yeni).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        *hata = QStringLiteral("%1 açılamadı").arg(QDir::toNativeSeparators(yeni));
+        return false;
+    }
+    QString neden;
+    if (!db::giveModeOf(fd, hedef))
+        neden = QStringLiteral("%1 dosyasına %2 dosyasının izinleri verilemedi")
+                    .arg(QDir::toNativeSeparators(yeni), QDir::toNativeSeparators(hedef));
+    else if (::fsync(fd) != 0)
+        neden = QStringLiteral("%1 diske yazılamadı").arg(QDir::toNativeSeparators(yeni));
+    ::close(fd);
+    if (!neden.isEmpty())
+        *hata = neden;
+    return neden.isEmpty();
+}
+
 QString oncekiKlasoruSec(const QString& kok, const QDateTime& simdi)
 {
     const QString taban = yedekKlasoru(kok) + QStringLiteral("/GeriAlmaOncesi/") +
@@ -476,10 +504,10 @@ GunlukluDegisimSonucu GunlukleYerineKoy(const QString& kokYolu, const QString& k
             continue;
         const QString yeni = mutlak(kok, g.girdiler[i].yeni);
         QString hata;
-        if (!DiskeYaz(kaynaklar[i]) || !tasi(kaynaklar[i], yeni, adim, &hata)) {
+        if (!yerineKonmayaHazirla(kaynaklar[i], mutlak(kok, g.girdiler[i].hedef), &hata) ||
+            !tasi(kaynaklar[i], yeni, adim, &hata)) {
             alinanlariGeriVer();
-            s.hata = hata.isEmpty() ? QStringLiteral("%1 diske yazılamadı").arg(QDir::toNativeSeparators(kaynaklar[i]))
-                                    : hata;
+            s.hata = hata;
             return s;
         }
         alinanlar.append({kaynaklar[i], yeni});

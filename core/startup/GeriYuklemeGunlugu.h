@@ -2,9 +2,12 @@
 // cut at any moment leaves either the old files or the restored ones, whole.
 //
 // Each restore works in a folder of its own, "Yedek/GeriYukleme/<yyyyMMdd-hhmmss>-<computer>-<random>",
-// locked by the computer doing it (QLockFile "kilit"). The restored files are first moved into
-// it ("yeni/1", "yeni/2", ...) and forced to the disk; then the journal "gunluk.json" is written
-// (atomically) before the first data file changes. Each current file then moves aside into
+// locked by the computer doing it (QLockFile "kilit"). Each restored file first takes the mode
+// and group of the file it replaces (where none stands, those of a new file of that folder;
+// never the mode the archive recorded) while it is still in the caller's private folder; the
+// restored files are then moved into it ("yeni/1", "yeni/2", ...) and forced to the disk; then
+// the journal "gunluk.json" is written (atomically) before the first data file changes. Each
+// current file then moves aside, with its own mode, into
 // "Yedek/GeriAlmaOncesi/<yyyyMMddhhmmss>-<computer>", and the restored one into its place; a
 // database's leftover engine journals (-journal, -wal, -shm) go aside with it, so they are
 // never played into the restored file. Which step a file had reached is read from where its two
@@ -38,8 +41,8 @@
 
 namespace nuvri {
 
-// One file of a restore: the restored file (already complete, on the data root's file system)
-// and the place below the data root it goes to.
+// One file of a restore: the restored file (already complete, on the data root's file system,
+// in a folder of this user alone) and the place below the data root it goes to.
 struct YerineKonacakDosya {
     QString yeni;
     QString hedef;

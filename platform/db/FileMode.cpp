@@ -53,6 +53,21 @@ bool giveModeOfStat(int fd, const struct stat& model, mode_t bits)
     return ::fchmod(fd, bits) == 0;
 }
 
+// The group a new file made at `path` gets: that of its folder (of the first one that exists:
+// the folders made on the way take it on) where the folder passes its group on (set-group-id),
+// this user's own otherwise.
+gid_t newFileGroup(const QString& path)
+{
+    struct stat folder {};
+    QString dir = QFileInfo(path).absolutePath();
+    while (::stat(yerel(dir).constData(), &folder) != 0) {
+        if (QDir(dir).isRoot())
+            return ::getegid();
+        dir = QFileInfo(dir).absolutePath();
+    }
+    return (folder.st_mode & S_ISGID) ? folder.st_gid : ::getegid();
+}
+
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -104,7 +119,13 @@ bool makeWorkingFile(const QString& path, const QString& like)
     return true;
 }
 
-QString copyFile(const QString& source, const QString& target, const QString& like)
+namespace {
+
+// Copies `source` into a new working file beside `target` with the mode of `like`, flushed to
+// the disk, and gives it its place with `place`. Empty when done, else why not (the working
+// file is then gone). Read to the end of the source, whatever it is (a pipe too).
+QString copyAndPlace(const QString& source, const QString& target, const QString& like,
+                     std::error_code (*place)(const QString&, const QString&))
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
@@ -126,12 +147,17 @@ QString copyFile(const QString& source, const QString& target, const QString& li
         return out.errorString();
     }
     QString why;
-    while (why.isEmpty() && !in.atEnd()) {
+    for (;;) {
         const QByteArray piece = in.read(1 << 20);
-        if (piece.isEmpty() && in.error() != QFileDevice::NoError)
-            why = in.errorString();
-        else if (out.write(piece) != piece.size())
+        if (piece.isEmpty()) {
+            if (in.error() != QFileDevice::NoError)
+                why = in.errorString();
+            break;
+        }
+        if (out.write(piece) != piece.size()) {
             why = out.errorString();
+            break;
+        }
     }
     if (why.isEmpty() && !out.flush())
         why = out.errorString();
@@ -139,12 +165,24 @@ QString copyFile(const QString& source, const QString& target, const QString& li
         why = errnoText(errno);
     out.close();
     if (why.isEmpty()) {
-        if (const std::error_code placed = placeNewFile(working, target))
+        if (const std::error_code placed = place(working, target))
             why = QString::fromLocal8Bit(placed.message().c_str());
     }
     if (!why.isEmpty())
         QFile::remove(working);
     return why;
+}
+
+} // namespace
+
+QString copyFile(const QString& source, const QString& target, const QString& like)
+{
+    return copyAndPlace(source, target, like, &placeNewFile);
+}
+
+QString copyFileOver(const QString& source, const QString& target, const QString& like)
+{
+    return copyAndPlace(source, target, like, &placeFile);
 }
 
 void removeLeftWorkingCopies(const QString& folder, const QString& targetPattern)
@@ -160,7 +198,8 @@ bool giveModeOf(int fd, const QString& like)
     struct stat model {};
     if (::stat(yerel(like).constData(), &model) == 0)
         return giveModeOfStat(fd, model, model.st_mode & 0777);
-    return ::fchmod(fd, 0666 & ~processUmask()) == 0;
+    model.st_gid = newFileGroup(like);
+    return giveModeOfStat(fd, model, 0666 & ~processUmask());
 }
 
 std::error_code placeFile(const QString& from, const QString& to)

@@ -41,15 +41,21 @@ bool makeWorkingFile(const QString& path, const QString& like);
 // never replaced. Empty when done, else why not (the working file is then gone).
 QString copyFile(const QString& source, const QString& target, const QString& like);
 
+// The same, renamed over a file that stands at `target` (in one step: the old file or the
+// whole copy, never half of it).
+QString copyFileOver(const QString& source, const QString& target, const QString& like);
+
 // Removes, from `folder`, what copyFile left of its working copies when it was cut off (a killed
 // program) for targets whose names match `targetPattern` (a wildcard such as "A_*.MDB"). Only
 // for a caller that alone copies to such names: another program's copy in progress would go.
 void removeLeftWorkingCopies(const QString& folder, const QString& targetPattern);
 
-// Gives the open file the permission bits and the group of `like` (no set-id or sticky bit; a
-// new file's mode where `like` is missing): for a file another program wrote in a folder of
-// this user alone (the archiver's archive), before it is renamed into place. False when the
-// bits cannot be set: the file must then not leave that folder.
+// Gives the open file the permission bits and the group of `like` (no set-id or sticky bit;
+// where `like` is missing, the mode and group a new file made there gets: 0666 less the umask,
+// and its folder's group where the folder is set-group-id): for a file another program wrote
+// in a folder of this user alone (the archiver's archive, a restore's unpacked files), before
+// it is renamed into place. False when the bits cannot be set: the file must then not leave
+// that folder.
 bool giveModeOf(int fd, const QString& like);
 
 // Renames `from` over `to` in one step; `from` was made with the mode of `to`

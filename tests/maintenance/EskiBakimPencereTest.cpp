@@ -87,10 +87,17 @@ TEST_F(YedekTesti, MaintenancePassMarksADamagedFileAndRestoresItFromAZipOnly)
     EXPECT_FALSE(QFile::exists(yol(QStringLiteral("x"))));
     EXPECT_TRUE(w.Frame2->isVisibleTo(&w));
 
+    // The zip's entry is put back with the mode and group of the damaged file.
+    const KipVeGrup paylasilan{0660, VerilebilirGrup()};
+    KipVeGrupVer(bozuk, paylasilan);
     w.vaSpread2->setCurrentCell(1, 0);
-    w.Command2->click();
+    {
+        const UmaskKapsami maske(022);
+        w.Command2->click();
+    }
     EXPECT_EQ(m_diyalog.messages().size(), onceki + 1);
     EXPECT_EQ(oku(bozuk), saglam);
+    EXPECT_EQ(DosyaKipVeGrubu(bozuk), paylasilan);
     EXPECT_EQ(t->item(2, 3)->text(), QStringLiteral("Yedekten Yüklendi."));
     EXPECT_FALSE(w.Frame2->isVisibleTo(&w));
     EXPECT_FALSE(QDir(yedekler + QStringLiteral("/TEMP")).exists() && !QDir(yedekler + QStringLiteral("/TEMP")).isEmpty());

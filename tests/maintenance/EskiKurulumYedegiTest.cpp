@@ -150,5 +150,26 @@ TEST_F(EskiKurulumYedegi, ABackupOfAConvertedRootRestoresByteForByteAndOpens)
     EXPECT_EQ(eklenen.first(), yil);
 }
 
+// The earlier installation's archive lists its members -rw-r--r--: restored over the files of
+// a root, Kurum.mdb and the year file take the mode and group of the files they replace, and
+// those are kept with theirs.
+TEST_F(EskiKurulumYedegi, ItsFilesTakeTheModeAndGroupOfTheFilesTheyReplace)
+{
+    const QStringList dosyalar = {QStringLiteral("Kurum.mdb"), QStringLiteral("Data/OG12024.MDB")};
+    for (const KipVeGrup& once : OzelVeGrubunKipleri()) {
+        SCOPED_TRACE(testing::PrintToString(once));
+        for (const QString& d : dosyalar)
+            KipVeGrupVer(yol(d), once);
+        const UmaskKapsami maske(022);
+        const GeriYuklemeSonucu s = geriYukle(kok(), eskiKurulumYedegi());
+        ASSERT_EQ(s.durum, GeriYuklemeDurumu::Tamam) << s.mesaj.toStdString();
+        for (const QString& d : dosyalar) {
+            EXPECT_EQ(oku(yol(d)), eskiKurulumDosyasi(d)) << d.toStdString();
+            EXPECT_EQ(DosyaKipVeGrubu(yol(d)), once) << d.toStdString();
+            EXPECT_EQ(DosyaKipVeGrubu(s.oncekiKlasor + u'/' + d), once) << "kept " << d.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace nuvri::test

@@ -85,6 +85,32 @@ TEST_F(YedekTesti, TheThreeTabWindowBacksUpAndRestoresTheInventoryDatabase)
     EXPECT_EQ(oku(db), ilk);
 }
 
+// The day archive's member is 0644 as it was when backed up; the database it is put back as
+// keeps the mode and group of the one it replaces.
+TEST_F(YedekTesti, TheRestoredInventoryDatabaseKeepsTheModeAndGroupOfTheOneItReplaces)
+{
+    const QString db = yol(QStringLiteral("DMdb/Demirbas.mdb"));
+    yaz(db, "yedekteki");
+    const UmaskKapsami maske(022);
+    KipVeGrupVer(db, {0644, ::getegid()});
+    Frm_Yedek w;
+    w.bugun = QDate(2024, 9, 4);
+    w.Cmd_YedekAl->click();
+    ASSERT_GT(QFileInfo(YedekKlasoru(kok()) + QStringLiteral("/Yedek3.Arj")).size(), 0);
+    w.SSTab1->setCurrentIndex(1);
+    ASSERT_EQ(w.List1->count(), 1);
+    w.List1->setCurrentRow(0);
+    for (const KipVeGrup& once : OzelVeGrubunKipleri()) {
+        SCOPED_TRACE(testing::PrintToString(once));
+        yaz(db, "değişti");
+        KipVeGrupVer(db, once);
+        m_diyalog.queueAnswer(ui::Answer::Yes);
+        w.Cmd_YedekAc->click();
+        EXPECT_EQ(oku(db), QByteArray("yedekteki"));
+        EXPECT_EQ(DosyaKipVeGrubu(db), once);
+    }
+}
+
 TEST_F(YedekTesti, TheEarlierWindowsKeepTheirArchivesInTheProgramFolder)
 {
     {

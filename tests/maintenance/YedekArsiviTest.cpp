@@ -227,6 +227,47 @@ TEST_F(YedekTesti, RestoreReplacesTheDataFilesAndKeepsTheOldOnes)
     EXPECT_EQ(eski.scalar(QStringLiteral("SELECT count(*) FROM kullanici WHERE kullanici_adi = 'sonradan'")).toInt(), 1);
 }
 
+// arj gives a restored file the mode its archive recorded: 0644 for a backup taken under a
+// umask of 022 (before the group was set up), so every account of the computer could read the
+// records and the other clerks could no longer save. A restored file takes the mode and group
+// of the file it replaces; one where none stood those of a new file of its folder (0666 less the
+// umask, the folder's group where it passes it on); the replaced ones are kept with their own.
+TEST_F(YedekTesti, RestoredFilesAreAsPrivateAsTheFilesTheyReplace)
+{
+    const QStringList dosyalar = {QStringLiteral("Kurum.mdb"), QStringLiteral("Data/OG12024.MDB"),
+                                  QStringLiteral("Data/og22024.mdb"), QStringLiteral("Logo.BMP"),
+                                  QStringLiteral("Data/Resim/2/2024/7.jpg")};
+    const QString arsiv = YedekKlasoru(kok()) + QStringLiteral("/yedek6.arj");
+    {
+        const UmaskKapsami maske(022);
+        for (const QString& d : dosyalar)
+            KipVeGrupVer(yol(d), {0644, ::getegid()});
+        ASSERT_TRUE(YedekAl(kok(), YedekKlasoru(kok()), 6).basarili);
+    }
+    // A photo missing, in a folder that gives new files the school's group.
+    const QString yeniResim = yol(QStringLiteral("Data/Resim/1/2024/101.jpg"));
+    KipVeGrupVer(QFileInfo(yeniResim).absolutePath(), {02775, VerilebilirGrup()});
+    for (const unsigned int maske : {022u, 007u}) {
+        for (const KipVeGrup& once : OzelVeGrubunKipleri()) {
+            SCOPED_TRACE(testing::PrintToString(once) + ", umask 0" + QString::number(maske, 8).toStdString());
+            for (const QString& d : dosyalar)
+                KipVeGrupVer(yol(d), once);
+            QFile::remove(yeniResim);
+            GeriYuklemeSonucu s;
+            {
+                const UmaskKapsami kapsam(maske);
+                s = GeriYukle(kok(), arsiv, [](const GeriYuklemeSorusu&) { return true; });
+            }
+            ASSERT_EQ(s.durum, GeriYuklemeDurumu::Tamam) << s.mesaj.toStdString();
+            for (const QString& d : dosyalar) {
+                EXPECT_EQ(DosyaKipVeGrubu(yol(d)), once) << d.toStdString();
+                EXPECT_EQ(DosyaKipVeGrubu(s.oncekiKlasor + u'/' + d), once) << "kept " << d.toStdString();
+            }
+            EXPECT_EQ(DosyaKipVeGrubu(yeniResim), (KipVeGrup{int(0666 & ~maske), VerilebilirGrup()}));
+        }
+    }
+}
+
 TEST_F(YedekTesti, RestoreWaitsForEveryOtherCopyToCloseTheDatabases)
 {
     const QString hedef = YedekKlasoru(kok());

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <iconv.h>
+#include <ostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,6 +135,28 @@ gid_t VerilebilirGrup()
         if (gruplar[i] != kendi)
             return gruplar[i];
     return kendi;
+}
+
+QList<KipVeGrup> OzelVeGrubunKipleri()
+{
+    return {{0600, ::getegid()}, {0660, VerilebilirGrup()}};
+}
+
+void KipVeGrupVer(const QString& yol, const KipVeGrup& kg)
+{
+    const QByteArray ad = QFile::encodeName(yol);
+    ASSERT_EQ(::chown(ad.constData(), uid_t(-1), kg.grup), 0) << yol.toStdString();
+    ASSERT_EQ(::chmod(ad.constData(), mode_t(kg.kip)), 0) << yol.toStdString();
+}
+
+KipVeGrup DosyaKipVeGrubu(const QString& yol)
+{
+    return {DosyaKipi(yol), DosyaGrubu(yol)};
+}
+
+void PrintTo(const KipVeGrup& kg, std::ostream* os)
+{
+    *os << '0' << std::oct << kg.kip << std::dec << " grup " << kg.grup;
 }
 
 OrtamDegiskenleri::~OrtamDegiskenleri()

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QList>
 #include <QProcess>
 #include <QSize>
 #include <QString>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <iosfwd>
 
 class QProcess;
 #include <utility>
@@ -132,6 +134,26 @@ gid_t DosyaGrubu(const QString& yol);
 // one of the user's groups other than its own where it has one, else its own (a file then keeps
 // the group it was made with, and only its mode is seen to be given).
 gid_t VerilebilirGrup();
+
+// A clerk's file as the tests set it up before a restore or a copy replaces it: its mode and
+// group, and what one that replaces it must have.
+struct KipVeGrup {
+    int kip = -1;
+    gid_t grup = gid_t(-1);
+};
+// The two cases that matter: a file only its owner reads (0600, this user's group) and one a
+// group of clerks shares (0660, VerilebilirGrup()).
+QList<KipVeGrup> OzelVeGrubunKipleri();
+// Gives the file that mode and group; a failure fails the calling test.
+void KipVeGrupVer(const QString& yol, const KipVeGrup& kg);
+// The file's mode and group ({-1, -1} when it cannot be read).
+KipVeGrup DosyaKipVeGrubu(const QString& yol);
+inline bool operator==(const KipVeGrup& a, const KipVeGrup& b)
+{
+    return a.kip == b.kip && a.grup == b.grup;
+}
+// Printed as "0660 grup 4242" by the test framework.
+void PrintTo(const KipVeGrup& kg, std::ostream* os);
 
 // A picture of one colour in the format given ("PNG", "JPG", "BMP"), as a file or a page
 // would hold it.

@@ -262,6 +262,42 @@ TEST(DosyaKopyalaYerineKoy, TheTargetAppearsOnlyWholeAndAKeptOneStays)
     EXPECT_EQ(dosyalar(tmp.file(QStringLiteral("Resim"))), QStringList{QStringLiteral("12345678901.jpg")});
 }
 
+// A database put back from a backup by a copy (the inventory database, a damaged file) keeps
+// the mode and group of the file it replaces, never the source's (0644 as the archiver or the
+// unzip made it); where no file stood it gets a new file's of its folder.
+TEST(DosyaKopyalaYerineKoy, TheCopyHasTheModeAndGroupOfTheFileItReplaces)
+{
+    test::TempFolder tmp;
+    const QString kaynak = tmp.file(QStringLiteral("acilan/Demirbas.mdb"));
+    QDir().mkpath(tmp.file(QStringLiteral("acilan")));
+    dosyaYaz(kaynak, "yedekteki");
+    test::KipVeGrupVer(kaynak, {0644, ::getegid()});
+    const QString hedef = tmp.file(QStringLiteral("DMdb/Demirbas.mdb"));
+    QDir().mkpath(tmp.file(QStringLiteral("DMdb")));
+    const test::UmaskKapsami maske(022);
+    for (const test::KipVeGrup& once : test::OzelVeGrubunKipleri()) {
+        SCOPED_TRACE(testing::PrintToString(once));
+        dosyaYaz(hedef, "şimdiki");
+        test::KipVeGrupVer(hedef, once);
+        ASSERT_TRUE(DosyaKopyalaYerineKoy(kaynak, hedef, true));
+        EXPECT_EQ(test::DosyaIcerigi(hedef), QByteArray("yedekteki"));
+        EXPECT_EQ(test::DosyaKipVeGrubu(hedef), once);
+    }
+    EXPECT_EQ(dosyalar(tmp.file(QStringLiteral("DMdb"))), QStringList{QStringLiteral("Demirbas.mdb")});
+
+    // None there: a new file's mode, and the folder's group where the folder passes it on.
+    const QString klasor = tmp.file(QStringLiteral("Ortak"));
+    QDir().mkpath(klasor);
+    test::KipVeGrupVer(klasor, {02770, test::VerilebilirGrup()});
+    const test::UmaskKapsami grubunMaskesi(007);
+    for (const bool degistir : {false, true}) {
+        SCOPED_TRACE(degistir);
+        const QString yeni = klasor + QStringLiteral("/yeni%1.mdb").arg(degistir);
+        ASSERT_TRUE(DosyaKopyalaYerineKoy(kaynak, yeni, degistir));
+        EXPECT_EQ(test::DosyaKipVeGrubu(yeni), (test::KipVeGrup{0660, test::VerilebilirGrup()}));
+    }
+}
+
 TEST(YolParcasi, CutsPathsIntoUpperCasePieces)
 {
     struct Case {

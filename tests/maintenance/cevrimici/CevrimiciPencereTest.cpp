@@ -220,6 +220,33 @@ TEST_F(CevrimiciPencereTesti, DownloadReplacesTheFilesAndKeepsTheOldOnes)
     EXPECT_TRUE(saklanan.contains(indirilen));
 }
 
+// The work's files are unpacked as new files (0644 under a umask of 022): each downloaded
+// database takes the mode and group of the one it replaces, which is kept with its own.
+TEST_F(CevrimiciPencereTesti, DownloadedFilesAreAsPrivateAsTheFilesTheyReplace)
+{
+    ASSERT_TRUE(CalismaGonder(QStringLiteral("k1")).basarili);
+    const QStringList dosyalar = {QStringLiteral("OG32024.MDB"), QStringLiteral("DV32024.mdb")};
+    const UmaskKapsami maske(022);
+    for (const KipVeGrup& once : OzelVeGrubunKipleri()) {
+        SCOPED_TRACE(testing::PrintToString(once));
+        for (const QString& d : dosyalar)
+            KipVeGrupVer(veri(d), once);
+        const QString saklananlar = kok() + QStringLiteral("/Yedek/GeriAlmaOncesi");
+        QDir(saklananlar).removeRecursively();
+        m_diyalog.clear();
+        frmReceiveCalismaFromKemru w;
+        indir(w, QStringLiteral("k1"));
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        const QStringList klasorler = QDir(saklananlar).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(klasorler.size(), 1);
+        for (const QString& d : dosyalar) {
+            EXPECT_EQ(DosyaKipVeGrubu(veri(d)), once) << d.toStdString();
+            EXPECT_EQ(DosyaKipVeGrubu(saklananlar + u'/' + klasorler[0] + QStringLiteral("/Data/") + d), once)
+                << "kept " << d.toStdString();
+        }
+    }
+}
+
 TEST_F(CevrimiciPencereTesti, ADownloadWaitsForEveryOtherCopyToCloseTheDatabases)
 {
     ASSERT_TRUE(CalismaGonder(QStringLiteral("k1")).basarili);

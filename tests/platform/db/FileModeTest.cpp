@@ -250,3 +250,34 @@ TEST(FileMode, AFilePutInThePlaceOfAnotherHasItsModeFromItsFirstByte)
               (QStringList{QStringLiteral("baskasinin"), QStringLiteral("eski"),
                            QStringLiteral("kopya"), QStringLiteral("tek")}));
 }
+
+// A file another program wrote in a folder of this user alone, about to take the place of
+// `like`: it gets `like`'s bits and group, never a set-id or sticky bit; where `like` is
+// missing the mode and group a new file made there gets (0666 less the umask; the group of a
+// folder that passes its group on, even below folders still to be made; else this user's own).
+TEST(FileMode, AFileGivenTheModeOfAnotherTakesANewFilesWhereThatIsMissing)
+{
+    test::TempFolder klasor;
+    const QString yazilan = klasor.file(QStringLiteral("yazilan"));
+    test::DosyayaYaz(yazilan, "arj");
+    const auto ver = [&](const QString& like) {
+        QFile f(yazilan);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(giveModeOf(f.handle(), like));
+        return test::DosyaKipVeGrubu(yazilan);
+    };
+    const test::UmaskKapsami maske(007);
+    const QString eski = klasor.file(QStringLiteral("eski"));
+    test::DosyayaYaz(eski, "eski");
+    test::KipVeGrupVer(eski, {06640, test::VerilebilirGrup()});
+    EXPECT_EQ(ver(eski), (test::KipVeGrup{0640, test::VerilebilirGrup()}));
+
+    const QString ortak = klasor.file(QStringLiteral("Ortak"));
+    const QString kendi = klasor.file(QStringLiteral("Kendi"));
+    ASSERT_TRUE(QDir().mkpath(ortak));
+    ASSERT_TRUE(QDir().mkpath(kendi));
+    test::KipVeGrupVer(ortak, {02770, test::VerilebilirGrup()});
+    EXPECT_EQ(ver(ortak + QStringLiteral("/yok.mdb")), (test::KipVeGrup{0660, test::VerilebilirGrup()}));
+    EXPECT_EQ(ver(ortak + QStringLiteral("/Resim/3/yok.jpg")), (test::KipVeGrup{0660, test::VerilebilirGrup()}));
+    EXPECT_EQ(ver(kendi + QStringLiteral("/yok.mdb")), (test::KipVeGrup{0660, ::getegid()}));
+}
