@@ -486,15 +486,16 @@ void Frm_DevletKatkisiIsletmeBordrosu::OgrenciDekontlariniKaydet()
     }
     if (!sonuc)
         return;
-    m_yukleniyor = true;
-    dekontHucresiniYaz(isletmeSatiri, sonuc.odeme.durum, KatkiTutarMetni(sonuc.odeme.odenecek));
-    m_yukleniyor = false;
     // The students and their workplace as stored now, for the next save to compare with.
     ogrencileriGoster(isletmeSatiri);
-    if (m_ogrenciIsletmeKaydi) {
+    if (const std::optional<KatkiIsletmeKaydi> k = m_ogrenciIsletmeKaydi) {
+        m_yukleniyor = true;
+        dekontHucresiniYaz(isletmeSatiri, k->odemeYapildi,
+                           k->odemeYapildi != 0 ? KatkiTutarMetni(k->odenenKatki) : QString());
+        m_yukleniyor = false;
         const IsletmeDekontu gosterilen = isletmeDekontu(isletmeSatiri);
-        m_isletmeAnliklari.insert(gosterilen.isletmeAdi, {*m_ogrenciIsletmeKaydi,
-                                                          gosterilen.isaret, gosterilen.tutar});
+        m_isletmeAnliklari.insert(gosterilen.isletmeAdi,
+                                  {*k, gosterilen.isaret, gosterilen.tutar});
     }
     KatkiToplamlariniGoster();
 }

@@ -275,12 +275,12 @@ KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
     // The month replaced is the open one the window showed: locked since by another clerk, its
     // rows and receipt marks stay under his lock.
     BirlesmeOzeti ozet;
-    const Degisim kayit = ayiKaydet(sonuc.isletmeler, &gecis, &donem.kilit, &ozet);
-    if (kayit != Degisim::Yapildi) {
+    const KatkiKaydiSonucu kayit =
+        sonucu(ayiKaydet(sonuc.isletmeler, &gecis, &donem.kilit, &ozet), ozet);
+    if (!kayit) {
         KatkiAyiSonucu yapilmadi;
-        yapilmadi.cakisti = kayit == Degisim::Cakisti;
-        if (yapilmadi.cakisti)
-            yapilmadi.mesaj = KatkiCakismaMesaji(ozet);
+        yapilmadi.cakisti = kayit.cakisti;
+        yapilmadi.mesaj = kayit.mesaj;
         return yapilmadi;
     }
     sonuc.tamam = true;
@@ -656,6 +656,18 @@ OgrenciDekontlariniKaydet(const QString& isletmeAdi, const std::vector<OgrenciDe
     OgrenciDekontSonucu sonuc;
     if (!YazmaHakkiKontrol())
         return sonuc;
+    // Only the marks the clerk changed since the frame was filled are written; with none the
+    // workplace keeps its stored status.
+    std::vector<const OgrenciDekontu*> degisenler;
+    for (const OgrenciDekontu& o : ogrenciler)
+        if (!o.anlik || o.isaret != o.anlik->isaret)
+            degisenler.push_back(&o);
+    if (degisenler.empty()) {
+        sonuc.tamam = true;
+        if (isletme)
+            sonuc.odeme = {isletme->odemeYapildi, isletme->odenenKatki};
+        return sonuc;
+    }
     const QVariantList buAy = ay();
     BirlesmeOzeti ozet;
     const Degisim degisim = degisiklikYap(
@@ -669,28 +681,23 @@ OgrenciDekontlariniKaydet(const QString& isletmeAdi, const std::vector<OgrenciDe
                 IsletmeKaydiOku(d.db(), kIsletmeTablosu, isletmeAdi);
             if (isletme)
                 IsletmeFarklariniEkle(ozet, isletmeAdi, kayit, *isletme);
-            // Only the marks the clerk changed since the frame was filled are written.
-            std::vector<const OgrenciDekontu*> degisenler;
-            for (const OgrenciDekontu& o : ogrenciler) {
-                if (o.anlik && o.isaret == o.anlik->isaret)
-                    continue;
+            for (const OgrenciDekontu* o : degisenler) {
                 const QString ogrenci = isletmeAdi + QStringLiteral(", ") +
-                                        (o.tcKimlikNo + u' ' + o.adSoyad).trimmed();
-                if (o.anlik) {
-                    adim = okulDosyasiAdi(o.okulNo) +
-                           QStringLiteral(" (%1, %2)").arg(isletmeAdi, o.tcKimlikNo);
+                                        (o->tcKimlikNo + u' ' + o->adSoyad).trimmed();
+                if (o->anlik) {
+                    adim = okulDosyasiAdi(o->okulNo) +
+                           QStringLiteral(" (%1, %2)").arg(isletmeAdi, o->tcKimlikNo);
                     OgrenciFarklariniEkle(
                         ozet, ogrenci,
-                        d.okulVar(o.okulNo)
+                        d.okulVar(o->okulNo)
                             ? OgrenciKaydiOku(
-                                  d.db(), d.tablo(o.okulNo, QStringLiteral("OgrenciKatkiPaylari")),
-                                  isletmeAdi, o.tcKimlikNo)
+                                  d.db(), d.tablo(o->okulNo, QStringLiteral("OgrenciKatkiPaylari")),
+                                  isletmeAdi, o->tcKimlikNo)
                             : std::nullopt,
-                        *o.anlik);
+                        *o->anlik);
                 }
                 ozet.degisiklikler << DegisiklikSatiri(
-                    ogrenci + QStringLiteral(", Ödeme Dekontu Geldi"), QString::number(o.isaret));
-                degisenler.push_back(&o);
+                    ogrenci + QStringLiteral(", Ödeme Dekontu Geldi"), QString::number(o->isaret));
             }
             if (ozet.cakisti())
                 return false;

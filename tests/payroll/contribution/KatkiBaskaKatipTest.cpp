@@ -436,6 +436,11 @@ TEST_F(KatkiBaskaKatipTest, StudentMarksOfAWorkplaceChangedSinceAreRefused)
     EXPECT_EQ(katkiDokumu(), sonra);
     cakismaBekle({QStringLiteral("- ORTAK OTOMOTİV, 30000000042 Öğrenci0042 Işık, Ödeme Dekontu "
                                  "Geldi: kayıtlı değer \"1\", sizin ekranınızdaki \"0\"")});
+    // His frame shows the marks as stored; saved with nothing changed, nothing is written.
+    EXPECT_EQ(a.SPR_OGRENCI()->text(4, 9), QStringLiteral("1"));
+    tikla(a, "CMD_OGRENCI_KAYDET");
+    EXPECT_EQ(cakismaSayisi(), 2);
+    EXPECT_EQ(katkiDokumu(), sonra);
 }
 
 } // namespace
