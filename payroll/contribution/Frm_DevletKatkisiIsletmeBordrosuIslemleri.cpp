@@ -343,6 +343,8 @@ void Frm_DevletKatkisiIsletmeBordrosu::KilitDegistir()
 
 void Frm_DevletKatkisiIsletmeBordrosu::cakismayiGoster(const ui::Message& mesaj)
 {
+    // The run that was refused may still hold the hourglass.
+    ui::dialogs().resetBusy();
     ui::messageBox(mesaj);
     ayiYenidenGoster();
 }

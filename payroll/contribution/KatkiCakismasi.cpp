@@ -100,12 +100,11 @@ Alanlar isletmeAlanlari(const KatkiIsletmeKaydi& k)
 KatkiKilidi KatkiKilidiOku(db::Database& db, const QString& tablo)
 {
     KatkiKilidi k;
-    const std::vector<QVariantList> satir =
-        db.rows(QStringLiteral("SELECT KurumKodlari, OdemeYapildi, KatkiAyi30Gun, "
-                               "KatkiFaaliyetDahil, KatkiOkulDevamDahil FROM ") +
-                    tablo +
-                    QStringLiteral(" WHERE IslemYili = ? AND IslemAyi = ? ORDER BY rowid LIMIT 1"),
-                ay());
+    const std::vector<QVariantList> satir = db.rows(
+        QStringLiteral("SELECT KurumKodlari, OdemeYapildi, KatkiAyi30Gun, "
+                       "KatkiFaaliyetDahil, KatkiOkulDevamDahil FROM ") +
+            tablo + QStringLiteral(" WHERE IslemYili = ? AND IslemAyi = ? ORDER BY rowid LIMIT 1"),
+        ay());
     if (satir.empty())
         return k;
     const QVariantList& s = satir.front();
@@ -199,10 +198,10 @@ void OgrenciFarklariniEkle(BirlesmeOzeti& ozet, const QString& ogrenci,
         return;
     }
     const auto alanlar = [](const KatkiOgrenciKaydi& k) {
-        return Alanlar{{QStringLiteral(", Ödeme Dekontu Geldi"), QString::number(k.isaret)},
-                       {QStringLiteral(", İşletmeye Ödenecek Devlet Katkısı"),
-                        KatkiTutarMetni(k.katki)},
-                       {QStringLiteral(", Ödeme Gün Sayısı"), QString::number(k.gun)}};
+        return Alanlar{
+            {QStringLiteral(", Ödeme Dekontu Geldi"), QString::number(k.isaret)},
+            {QStringLiteral(", İşletmeye Ödenecek Devlet Katkısı"), KatkiTutarMetni(k.katki)},
+            {QStringLiteral(", Ödeme Gün Sayısı"), QString::number(k.gun)}};
     };
     farklariEkle(ozet, ogrenci, alanlar(*kayitli), alanlar(ekrandaki));
 }

@@ -142,7 +142,8 @@ TEST_F(KatkiBaskaKatipTest, ASecondLockFromAWindowThatSawTheMonthOpenIsRefused)
     const QString once = katkiDokumu();
 
     // B still shows the month open, with both schools ticked and other options.
-    EXPECT_EQ(b.dugme(QStringLiteral("CMD_KILIT_KALDIR"))->text(), QStringLiteral("DÖNEMİ KİLİTLE"));
+    EXPECT_EQ(b.dugme(QStringLiteral("CMD_KILIT_KALDIR"))->text(),
+              QStringLiteral("DÖNEMİ KİLİTLE"));
     b.CHK_OKUL_DEVAMSIZLIKLARI_DAHIL()->setChecked(true);
     evetle(b, "CMD_KILIT_KALDIR");
     EXPECT_EQ(katkiDokumu(), once);
@@ -205,8 +206,7 @@ TEST_F(KatkiBaskaKatipTest, AStaleLockCannotOpenTheLockThatReplacedIt)
          },
          QStringLiteral("- 2023/Mart ödemelerin kilidi: kayıtlı değer \"kilitli\", sizin "
                         "ekranınızdaki \"açık\"")},
-        {"opened meanwhile",
-         [&] { evetle(a, "CMD_KILIT_KALDIR"); },
+        {"opened meanwhile", [&] { evetle(a, "CMD_KILIT_KALDIR"); },
          QStringLiteral("- 2023/Mart dönem kilidi: kayıtlı değer \"açık\", sizin ekranınızdaki "
                         "\"kilitli (1, 3 numaralı okullar)\"")},
     };
@@ -219,8 +219,8 @@ TEST_F(KatkiBaskaKatipTest, AStaleLockCannotOpenTheLockThatReplacedIt)
         // The month locked with both schools and no option, as B's window shows it.
         kurumBaglantisi().execute(QStringLiteral("DELETE FROM KatkiPaylariKurumlari"));
         a.KatkiDonemiHazirla();
-        for (QCheckBox* c : {a.CHK_AY_30_GUN(), a.CHK_FAALIYET_DAHIL(),
-                             a.CHK_OKUL_DEVAMSIZLIKLARI_DAHIL()})
+        for (QCheckBox* c :
+             {a.CHK_AY_30_GUN(), a.CHK_FAALIYET_DAHIL(), a.CHK_OKUL_DEVAMSIZLIKLARI_DAHIL()})
             c->setChecked(false);
         evetle(a, "CMD_KILIT_KALDIR");
         ASSERT_EQ(kilitSatiri(),

@@ -54,7 +54,8 @@ protected:
         return p.SPR_ISLETME()->findRow(ad, 2);
     }
     // Types what the workplace paid, as the clerk does.
-    static void odenenYaz(Frm_DevletKatkisiOdemeBordrosu& p, const QString& ad, const QString& tutar)
+    static void odenenYaz(Frm_DevletKatkisiOdemeBordrosu& p, const QString& ad,
+                          const QString& tutar)
     {
         grid::SpreadGrid* g = p.SPR_ISLETME();
         g->setText(satir(p, ad), 9, tutar);
@@ -78,8 +79,9 @@ protected:
     }
     QVariant odemeKilidi() const
     {
-        return kurumSatirlari(QStringLiteral(
-                                  "SELECT OdemeYapildi FROM KatkiPaylariKurumlari WHERE IslemAyi = 3"))
+        return kurumSatirlari(
+                   QStringLiteral(
+                       "SELECT OdemeYapildi FROM KatkiPaylariKurumlari WHERE IslemAyi = 3"))
             .at(0)
             .at(0);
     }
