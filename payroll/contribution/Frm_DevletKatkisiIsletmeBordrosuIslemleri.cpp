@@ -351,11 +351,10 @@ void Frm_DevletKatkisiIsletmeBordrosu::cakismayiGoster(const ui::Message& mesaj)
 
 void Frm_DevletKatkisiIsletmeBordrosu::ayiYenidenGoster()
 {
-    const QString ogrenciIsletmesi =
-        m_fraOgrenci->isVisible() && m_ogrenciIsletmeSatiri >= 1 &&
-                m_ogrenciIsletmeSatiri <= m_sprIsletme->maxRows()
-            ? m_sprIsletme->text(m_ogrenciIsletmeSatiri, 2)
-            : QString();
+    QString ogrenciIsletmesi;
+    if (m_fraOgrenci->isVisible() && m_ogrenciIsletmeSatiri >= 1 &&
+        m_ogrenciIsletmeSatiri <= m_sprIsletme->maxRows())
+        ogrenciIsletmesi = m_sprIsletme->text(m_ogrenciIsletmeSatiri, 2);
     ustteGoster(m_fraOgrenci, false);
     m_fraIsletme->setEnabled(true);
     KatkiDonemiHazirla();
@@ -472,16 +471,14 @@ void Frm_DevletKatkisiIsletmeBordrosu::OgrenciDekontlariniKaydet()
     for (int satir = 1; satir <= m_sprOgrenci->maxRows(); ++satir) {
         OgrenciDekontu o{m_sprOgrenci->text(satir, 3), m_sprOgrenci->text(satir, 9).toInt(),
                          m_sprOgrenci->text(satir, 10).toInt(),
-                         KatkiTutarOku(m_sprOgrenci->text(satir, 8)),
-                         m_sprOgrenci->text(satir, 5)};
+                         KatkiTutarOku(m_sprOgrenci->text(satir, 8)), m_sprOgrenci->text(satir, 5)};
         if (const auto a = m_ogrenciAnliklari.constFind(ogrenciAnahtari(o.okulNo, o.tcKimlikNo));
             a != m_ogrenciAnliklari.cend())
             o.anlik = *a;
         ogrenciler.push_back(o);
     }
-    const OgrenciDekontSonucu sonuc =
-        nuvri::OgrenciDekontlariniKaydet(m_sprIsletme->text(isletmeSatiri, 2), ogrenciler,
-                                         m_isletmeKilidi, m_ogrenciIsletmeKaydi);
+    const OgrenciDekontSonucu sonuc = nuvri::OgrenciDekontlariniKaydet(
+        m_sprIsletme->text(isletmeSatiri, 2), ogrenciler, m_isletmeKilidi, m_ogrenciIsletmeKaydi);
     if (sonuc.cakisti) {
         cakismayiGoster(sonuc.mesaj);
         return;
@@ -496,8 +493,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::OgrenciDekontlariniKaydet()
                            k->odemeYapildi != 0 ? KatkiTutarMetni(k->odenenKatki) : QString());
         m_yukleniyor = false;
         const IsletmeDekontu gosterilen = isletmeDekontu(isletmeSatiri);
-        m_isletmeAnliklari.insert(gosterilen.isletmeAdi,
-                                  {*k, gosterilen.isaret, gosterilen.tutar});
+        m_isletmeAnliklari.insert(gosterilen.isletmeAdi, {*k, gosterilen.isaret, gosterilen.tutar});
     }
     KatkiToplamlariniGoster();
 }

@@ -295,8 +295,7 @@ bool KatkiAyiniKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler)
 namespace {
 
 Degisim ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler,
-                  std::optional<OkulGecisi>* gecis, const KatkiKilidi* gorulen,
-                  BirlesmeOzeti* ozet)
+                  std::optional<OkulGecisi>* gecis, const KatkiKilidi* gorulen, BirlesmeOzeti* ozet)
 {
     const QVariantList buAy = ay();
     // The schools' files looked up once for the whole change.
@@ -487,7 +486,8 @@ KatkiKaydiSonucu kilitDegistir(const QString& baslik, const std::optional<KatkiK
         db::Database& kurum = kurumDb();
         db::Transaction islem(kurum);
         if (gorulen) {
-            KilitFarklariniEkle(ozet, KatkiKilidiOku(kurum, QStringLiteral("KatkiPaylariKurumlari")),
+            KilitFarklariniEkle(ozet,
+                                KatkiKilidiOku(kurum, QStringLiteral("KatkiPaylariKurumlari")),
                                 *gorulen, TumKilit);
             if (ozet.cakisti()) {
                 ozet.degisiklikler << istenen;
@@ -551,13 +551,12 @@ KatkiKaydiSonucu DonemKilidiniAc(const std::optional<KatkiKilidi>& gorulen)
             ui::Buttons::YesNoCancel, ui::Icon::Question,
             QStringLiteral("DİKKAT")) != ui::Answer::Yes)
         return {};
-    return kilitDegistir(QStringLiteral("DÖNEMİN KİLİTİ AÇILAMADI."), gorulen,
-                         KilitDegisikligi(KatkiKilidi{}), [&](db::Database& kurum) {
-                             kurum.execute(QStringLiteral(
-                                               "DELETE FROM KatkiPaylariKurumlari WHERE ") +
-                                               kAyKosulu,
-                                           ay());
-                         });
+    return kilitDegistir(
+        QStringLiteral("DÖNEMİN KİLİTİ AÇILAMADI."), gorulen, KilitDegisikligi(KatkiKilidi{}),
+        [&](db::Database& kurum) {
+            kurum.execute(QStringLiteral("DELETE FROM KatkiPaylariKurumlari WHERE ") + kAyKosulu,
+                          ay());
+        });
 }
 
 bool IsletmeDekontu::degisti() const
@@ -598,9 +597,9 @@ KatkiKaydiSonucu IsletmeDekontlariniKaydet(const std::vector<IsletmeDekontu>& sa
                             s->isletmeAdi + QStringLiteral(", Ödeme Dekontu Geldi"),
                             QString::number(s->isaret));
                     if (!s->anlik || !AyniKurus(s->tutar, s->anlik->tutar))
-                        ozet.degisiklikler << DegisiklikSatiri(
-                            s->isletmeAdi + QStringLiteral(", Yapılacak Ödeme"),
-                            KatkiTutarMetni(s->tutar));
+                        ozet.degisiklikler
+                            << DegisiklikSatiri(s->isletmeAdi + QStringLiteral(", Yapılacak Ödeme"),
+                                                KatkiTutarMetni(s->tutar));
                 }
                 if (ozet.cakisti())
                     return false;
@@ -648,10 +647,10 @@ IsletmeOdemeDurumu IsletmeOdemeDurumuBul(const std::vector<OgrenciDekontu>& ogre
     return d;
 }
 
-OgrenciDekontSonucu
-OgrenciDekontlariniKaydet(const QString& isletmeAdi, const std::vector<OgrenciDekontu>& ogrenciler,
-                          const std::optional<KatkiKilidi>& kilit,
-                          const std::optional<KatkiIsletmeKaydi>& isletme)
+OgrenciDekontSonucu OgrenciDekontlariniKaydet(const QString& isletmeAdi,
+                                              const std::vector<OgrenciDekontu>& ogrenciler,
+                                              const std::optional<KatkiKilidi>& kilit,
+                                              const std::optional<KatkiIsletmeKaydi>& isletme)
 {
     OgrenciDekontSonucu sonuc;
     if (!YazmaHakkiKontrol())

@@ -372,7 +372,8 @@ bool Frm_DevletKatkisiOdemeBordrosu::listeyiHazirla(bool bankaSirasi, bool& kili
         return false;
     // The payments on screen are what the locked month keeps.
     if (m_chkAyKilitle->isEnabled() && m_chkAyKilitle->isChecked()) {
-        const KatkiKaydiSonucu sonuc = nuvri::OdemeleriKaydet(odemeKayitlari(), true, m_donem.kilit);
+        const KatkiKaydiSonucu sonuc =
+            nuvri::OdemeleriKaydet(odemeKayitlari(), true, m_donem.kilit);
         if (sonuc.cakisti)
             cakismayiGoster(sonuc.mesaj);
         if (!sonuc)

@@ -227,12 +227,13 @@ KatkiKaydiSonucu OdemeleriKaydet(const std::vector<OdemeKaydi>& odemeler, bool k
             yazilacak.push_back(&o);
         }
         if (kilit && (kilitle || !yazilacak.empty())) {
-            KilitFarklariniEkle(ozet, KatkiKilidiOku(kurum, QStringLiteral("KatkiPaylariKurumlari")),
+            KilitFarklariniEkle(ozet,
+                                KatkiKilidiOku(kurum, QStringLiteral("KatkiPaylariKurumlari")),
                                 *kilit, TumKilit);
             if (kilitle)
-                ozet.degisiklikler << DegisiklikSatiri(KatkiAyiAdi() +
-                                                           QStringLiteral(" ödemelerin kilidi"),
-                                                       QStringLiteral("kilitli"));
+                ozet.degisiklikler
+                    << DegisiklikSatiri(KatkiAyiAdi() + QStringLiteral(" ödemelerin kilidi"),
+                                        QStringLiteral("kilitli"));
         }
         if (ozet.cakisti())
             return cakisma(ozet);
@@ -271,7 +272,8 @@ KatkiKaydiSonucu OdemeKilidiniAc(const std::optional<KatkiKilidi>& kilit)
         db::Transaction islem(kurum);
         if (kilit) {
             BirlesmeOzeti ozet;
-            KilitFarklariniEkle(ozet, KatkiKilidiOku(kurum, QStringLiteral("KatkiPaylariKurumlari")),
+            KilitFarklariniEkle(ozet,
+                                KatkiKilidiOku(kurum, QStringLiteral("KatkiPaylariKurumlari")),
                                 *kilit, TumKilit);
             if (ozet.cakisti()) {
                 ozet.degisiklikler << DegisiklikSatiri(

@@ -425,8 +425,8 @@ TEST_F(KatkiKayitlariTest, WithoutTheWriteRightNothingIsWritten)
     reddedildi(IsletmeDekontlariniKaydet(
                    {{QStringLiteral("ORTAK OTOMOTİV"), 1, 1, QStringLiteral("1 3      ")}})
                    .tamam);
-    reddedildi(OgrenciDekontlariniKaydet(QStringLiteral("ORTAK OTOMOTİV"), {{tam.tc, 1, 1, 1}})
-                   .tamam);
+    reddedildi(
+        OgrenciDekontlariniKaydet(QStringLiteral("ORTAK OTOMOTİV"), {{tam.tc, 1, 1, 1}}).tamam);
     // A locked month is only read: that needs no right.
     EXPECT_TRUE(kilitliAy().tamam);
     EXPECT_TRUE(m_dialoglar.messages().isEmpty());
