@@ -327,6 +327,29 @@ TEST_F(KatkiBaskaKatipTest, WorkplaceMarksWriteOnlyTheRowsEachClerkChanged)
     EXPECT_EQ(ogrenciIsareti(3, ucuncuOrtak.tc), 1);
 }
 
+// A grid computed while the month was open, still on screen when the window shows the month
+// locked by another clerk (picked again), is not saved as the locked month's marks.
+TEST_F(KatkiBaskaKatipTest, AGridComputedOpenIsNotSavedOverTheMarksOfAMonthLockedSince)
+{
+    Frm_DevletKatkisiIsletmeBordrosu& a = katip();
+    Frm_DevletKatkisiIsletmeBordrosu& b = katip();
+    tikla(a, "CMD_KATKI_PAYI_HESAPLA");
+    hesaplaVeKilitle(b);
+    dekont(b, kKucuk, "1");
+    tikla(b, "CMD_KAYDET");
+    a.KatkiDonemiHazirla();
+    ASSERT_TRUE(a.dugme(QStringLiteral("CMD_KAYDET"))->isEnabled());
+    const QString once = katkiDokumu();
+
+    dekont(a, kOrtak, "1");
+    tikla(a, "CMD_KAYDET");
+    EXPECT_EQ(katkiDokumu(), once);
+    EXPECT_EQ(isletmeIsareti(kKucuk), (QVariantList{1, 1500}));
+    cakismaBekle({QStringLiteral("- 2023/Mart dönem kilidi: kayıtlı değer \"kilitli (1, 3 "
+                                 "numaralı okullar)\", sizin ekranınızdaki \"açık\"")});
+    EXPECT_EQ(a.SPR_ISLETME()->text(satir(a, kKucuk), 13), QStringLiteral("1"));
+}
+
 // Marks shown under a lock that another clerk has opened since go nowhere: the month open, its
 // rows wait for the next run.
 TEST_F(KatkiBaskaKatipTest, MarksOfAMonthOpenedSinceAreRefused)
