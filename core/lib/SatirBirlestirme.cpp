@@ -220,6 +220,17 @@ ui::Message CakismaMesaji(const QString& kim, const BirlesmeOzeti& ozet)
     return ui::Message::ok(metin, ui::Icon::Warning, kBaslik);
 }
 
+QString GorulenDegerSatiri(const QString& ne, const QString& kayitli, const QString& ekrandaki)
+{
+    return ne + QStringLiteral(": kayıtlı değer ") + metni({}, ne, kayitli) +
+           QStringLiteral(", sizin ekranınızdaki ") + metni({}, ne, ekrandaki);
+}
+
+QString DegisiklikSatiri(const QString& ne, const QString& deger)
+{
+    return ne + QStringLiteral(": ") + metni({}, ne, deger);
+}
+
 ui::Message CakismaMesaji(const QString& kim, const SatirBirlestirmeSonucu& sonuc,
                           const AlanEtiketleri& adlar)
 {

@@ -140,6 +140,14 @@ struct BirlesmeOzeti {
 // CakismaMesaji of several rows: `kim` names the record they belong to.
 ui::Message CakismaMesaji(const QString& kim, const BirlesmeOzeti& ozet);
 
+// A line for BirlesmeOzeti::cakismalar when what a window showed (a lock, a mark) was changed
+// by another clerk since: "2025/Mart dönem kilidi: kayıtlı değer "kilitli", sizin ekranınızdaki
+// "açık"". The values are texts as the window shows them; an empty one reads "(boş)".
+QString GorulenDegerSatiri(const QString& ne, const QString& kayitli, const QString& ekrandaki);
+// A line for BirlesmeOzeti::degisiklikler: what the clerk's press would have made of it
+// ("2025/Mart dönem kilidi: "kilitli"").
+QString DegisiklikSatiri(const QString& ne, const QString& deger);
+
 // After a save that wrote the rest: the rows gone since the window showed them and what this
 // clerk had changed in them, not written; nothing to say (an empty text) when he changed none.
 ui::Message YazilmayanSatirlarMesaji(const QString& kim, const BirlesmeOzeti& ozet);

@@ -13,7 +13,9 @@
 #include "payroll/contribution/ZiraatPaneli.h"
 
 #include <QDialog>
+#include <QHash>
 
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -126,6 +128,18 @@ private:
     void ayEtiketiniYaz();
     KatkiIlerlemesi ilerleme();
     void isletmeSatiriEkle(const KatkiIsletmeSonucu& s);
+    // The workplace grid from a run or a locked month's read-back, and what it shows of each
+    // stored row kept for the receipt saves.
+    void isletmeleriGoster(const KatkiAyiSonucu& sonuc);
+    // A workplace row's receipt mark as a save reads it from the grid.
+    IsletmeDekontu isletmeDekontu(int satir) const;
+    // The students of that workplace row in the student frame, as stored or computed now.
+    void ogrencileriGoster(int satir);
+    // After another clerk's change: his message, then the month as stored now (a locked month's
+    // rows read back, an open month's grid empty until it is computed), the student frame of the
+    // same workplace open again when it was.
+    void cakismayiGoster(const ui::Message& mesaj);
+    void ayiYenidenGoster();
     void dekontHucresiniYaz(int satir, int isaret, const QString& tutar);
     void hatalariEkle(const std::vector<HesaplanamayanOgrenci>& hatalar);
     void isletmeDekontuTiklandi(int satir, int kolon);
@@ -198,6 +212,13 @@ private:
     KatkiDonemi m_donem;
     std::vector<KatkiOkulu> m_okullar;
     int m_ogrenciIsletmeSatiri = 0; // the workplace row whose students are shown
+    // What the grids showed when they were filled, for the receipt saves to compare: the lock
+    // the workplace grid was filled under, its stored rows by workplace name, the stored row of
+    // the workplace whose students are shown and those students by school and identity number.
+    KatkiKilidi m_isletmeKilidi;
+    QHash<QString, IsletmeDekontu::Anlik> m_isletmeAnliklari;
+    std::optional<KatkiIsletmeKaydi> m_ogrenciIsletmeKaydi;
+    QHash<QString, KatkiOgrenciKaydi> m_ogrenciAnliklari;
     bool m_yukleniyor = false;      // grid events do nothing while the window fills its grids
     bool m_yuklendi = false;
 };

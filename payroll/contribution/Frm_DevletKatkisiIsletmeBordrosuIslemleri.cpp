@@ -31,6 +31,11 @@ namespace {
 const QColor kKirmizi(255, 0, 0);
 const QColor kKilitliDekont(255, 255, 192);
 
+QString ogrenciAnahtari(int okulNo, const QString& tcKimlikNo)
+{
+    return QString::number(okulNo) + u'|' + tcKimlikNo;
+}
+
 } // namespace
 
 void Frm_DevletKatkisiIsletmeBordrosu::baglantilariKur()
@@ -244,8 +249,35 @@ void Frm_DevletKatkisiIsletmeBordrosu::isletmeSatiriEkle(const KatkiIsletmeSonuc
     const QStringList h = IsletmeSatiri(s);
     KatkiSatiriEkle(m_sprIsletme, h);
     const int satir = m_sprIsletme->maxRows();
-    if (s.kayitVar)
-        dekontHucresiniYaz(satir, s.odemeYapildi, h.at(13));
+    if (!s.kayitVar)
+        return;
+    dekontHucresiniYaz(satir, s.odemeYapildi, h.at(13));
+    const IsletmeDekontu gosterilen = isletmeDekontu(satir);
+    m_isletmeAnliklari.insert(s.isletme.ad, {s.kayit, gosterilen.isaret, gosterilen.tutar});
+}
+
+void Frm_DevletKatkisiIsletmeBordrosu::isletmeleriGoster(const KatkiAyiSonucu& sonuc)
+{
+    m_yukleniyor = true;
+    m_sprIsletme->setMaxRows(0);
+    m_isletmeAnliklari.clear();
+    m_isletmeKilidi = m_donem.kilit;
+    for (const KatkiIsletmeSonucu& s : sonuc.isletmeler)
+        if (s.isletme.buyuk() ? m_chkBuyuk->isChecked() : m_chkKucuk->isChecked())
+            isletmeSatiriEkle(s);
+    m_yukleniyor = false;
+}
+
+IsletmeDekontu Frm_DevletKatkisiIsletmeBordrosu::isletmeDekontu(int satir) const
+{
+    IsletmeDekontu d;
+    d.isletmeAdi = m_sprIsletme->text(satir, 2);
+    d.isaret = m_sprIsletme->cellBackColor(satir, 13) == kKirmizi
+                   ? 2
+                   : m_sprIsletme->text(satir, 13).toInt();
+    d.tutar = KatkiTutarOku(m_sprIsletme->text(satir, 14));
+    d.kurumKodlari = m_sprIsletme->text(satir, 12);
+    return d;
 }
 
 void Frm_DevletKatkisiIsletmeBordrosu::hatalariEkle(
@@ -276,14 +308,15 @@ void Frm_DevletKatkisiIsletmeBordrosu::KatkiPayiHesapla()
     const KatkiAyiSonucu sonuc =
         KatkiPaylariniHesapla(m_donem, okullar(), secenekler(), ilerleme());
     ustteGoster(m_fraMesaj, false);
+    if (sonuc.cakisti) {
+        cakismayiGoster(sonuc.mesaj);
+        return;
+    }
     if (!sonuc.tamam)
         return;
+    isletmeleriGoster(sonuc);
     m_yukleniyor = true;
-    m_sprIsletme->setMaxRows(0);
     m_spHata->setMaxRows(0);
-    for (const KatkiIsletmeSonucu& s : sonuc.isletmeler)
-        if (s.isletme.buyuk() ? m_chkBuyuk->isChecked() : m_chkKucuk->isChecked())
-            isletmeSatiriEkle(s);
     hatalariEkle(sonuc.hatalar);
     m_yukleniyor = false;
     KatkiToplamlariniGoster();
@@ -291,10 +324,53 @@ void Frm_DevletKatkisiIsletmeBordrosu::KatkiPayiHesapla()
 
 void Frm_DevletKatkisiIsletmeBordrosu::KilitDegistir()
 {
-    const bool degisti =
-        m_donem.kilitli ? DonemKilidiniAc() : DonemiKilitle(okullar(), secenekler());
-    if (degisti)
-        KatkiDonemiHazirla();
+    const bool kilitliydi = m_donem.kilitli;
+    const KatkiKaydiSonucu sonuc = kilitliydi
+                                       ? DonemKilidiniAc(m_donem.kilit)
+                                       : DonemiKilitle(okullar(), secenekler(), m_donem.kilit);
+    if (sonuc.cakisti) {
+        cakismayiGoster(sonuc.mesaj);
+        return;
+    }
+    if (!sonuc)
+        return;
+    KatkiDonemiHazirla();
+    // The rows of the month just locked are those stored, with their marks: the grid shows
+    // them so that its marks are saved over what it shows.
+    if (!kilitliydi && m_donem.kilitli && m_sprIsletme->maxRows() > 0)
+        ayiYenidenGoster();
+}
+
+void Frm_DevletKatkisiIsletmeBordrosu::cakismayiGoster(const ui::Message& mesaj)
+{
+    // The run that was refused may still hold the hourglass.
+    ui::dialogs().resetBusy();
+    ui::messageBox(mesaj);
+    ayiYenidenGoster();
+}
+
+void Frm_DevletKatkisiIsletmeBordrosu::ayiYenidenGoster()
+{
+    QString ogrenciIsletmesi;
+    if (m_fraOgrenci->isVisible() && m_ogrenciIsletmeSatiri >= 1 &&
+        m_ogrenciIsletmeSatiri <= m_sprIsletme->maxRows())
+        ogrenciIsletmesi = m_sprIsletme->text(m_ogrenciIsletmeSatiri, 2);
+    ustteGoster(m_fraOgrenci, false);
+    m_fraIsletme->setEnabled(true);
+    KatkiDonemiHazirla();
+    KatkiAyiSonucu sonuc;
+    // Only a locked month is read back: an open one is computed when the clerk asks for it.
+    if (m_donem.kilitli) {
+        const ui::BusyCursor kum;
+        mesajCercevesiniAc();
+        sonuc = KatkiPaylariniHesapla(m_donem, okullar(), secenekler(), ilerleme());
+        ustteGoster(m_fraMesaj, false);
+    }
+    isletmeleriGoster(sonuc);
+    KatkiToplamlariniGoster();
+    const int satir = ogrenciIsletmesi.isEmpty() ? 0 : m_sprIsletme->findRow(ogrenciIsletmesi, 2);
+    if (satir >= 1)
+        ogrencileriGoster(satir);
 }
 
 void Frm_DevletKatkisiIsletmeBordrosu::KatkiToplamlariniGoster()
@@ -318,8 +394,12 @@ void Frm_DevletKatkisiIsletmeBordrosu::KatkiToplamlariniGoster()
 void Frm_DevletKatkisiIsletmeBordrosu::IsletmeOgrencileriniGoster()
 {
     const int satir = AktifSatir(*m_sprIsletme);
-    if (satir < 1)
-        return;
+    if (satir >= 1)
+        ogrencileriGoster(satir);
+}
+
+void Frm_DevletKatkisiIsletmeBordrosu::ogrencileriGoster(int satir)
+{
     KatkiIsletmesi isletme;
     isletme.ad = m_sprIsletme->text(satir, 2);
     isletme.personelSayisi = m_sprIsletme->text(satir, 6).toLongLong();
@@ -341,8 +421,13 @@ void Frm_DevletKatkisiIsletmeBordrosu::IsletmeOgrencileriniGoster()
                            QString::number(personel) + QStringLiteral(") "));
     m_yukleniyor = true;
     m_sprOgrenci->setMaxRows(0);
-    for (const KatkiOgrenciSatiri& o : s.ogrenciler)
+    m_ogrenciAnliklari.clear();
+    m_ogrenciIsletmeKaydi = s.kayitVar ? std::optional(s.kayit) : std::nullopt;
+    for (const KatkiOgrenciSatiri& o : s.ogrenciler) {
         KatkiSatiriEkle(m_sprOgrenci, OgrenciSatiri(o));
+        m_ogrenciAnliklari.insert(ogrenciAnahtari(o.okulNo, o.tcKimlikNo),
+                                  {o.dekont, o.katki, o.gun});
+    }
     m_yukleniyor = false;
     m_txtOgrenciUcreti->setText(KatkiTutarMetni(s.ucretToplami));
     m_txtOgrenciKatki->setText(KatkiTutarMetni(s.katkiToplami));
@@ -355,16 +440,25 @@ void Frm_DevletKatkisiIsletmeBordrosu::IsletmeDekontlariniKaydet()
 {
     std::vector<IsletmeDekontu> satirlar;
     for (int satir = 1; satir <= m_sprIsletme->maxRows(); ++satir) {
-        IsletmeDekontu d;
-        d.isletmeAdi = m_sprIsletme->text(satir, 2);
-        d.isaret = m_sprIsletme->cellBackColor(satir, 13) == kKirmizi
-                       ? 2
-                       : m_sprIsletme->text(satir, 13).toInt();
-        d.tutar = KatkiTutarOku(m_sprIsletme->text(satir, 14));
-        d.kurumKodlari = m_sprIsletme->text(satir, 12);
+        IsletmeDekontu d = isletmeDekontu(satir);
+        if (const auto a = m_isletmeAnliklari.constFind(d.isletmeAdi);
+            a != m_isletmeAnliklari.cend())
+            d.anlik = *a;
         satirlar.push_back(d);
     }
-    nuvri::IsletmeDekontlariniKaydet(satirlar);
+    const KatkiKaydiSonucu sonuc = nuvri::IsletmeDekontlariniKaydet(satirlar, m_isletmeKilidi);
+    if (sonuc.cakisti) {
+        cakismayiGoster(sonuc.mesaj);
+        return;
+    }
+    // What was written is what the rows show now.
+    if (sonuc)
+        for (const IsletmeDekontu& d : satirlar)
+            if (d.anlik && d.degisti()) {
+                IsletmeDekontu::Anlik& a = m_isletmeAnliklari[d.isletmeAdi];
+                a.kayitli.odemeYapildi = a.isaret = d.isaret;
+                a.kayitli.odenenKatki = a.tutar = IkiHaneYuvarla(d.tutar);
+            }
     KatkiToplamlariniGoster();
 }
 
@@ -374,18 +468,33 @@ void Frm_DevletKatkisiIsletmeBordrosu::OgrenciDekontlariniKaydet()
     if (isletmeSatiri < 1 || isletmeSatiri > m_sprIsletme->maxRows())
         return;
     std::vector<OgrenciDekontu> ogrenciler;
-    for (int satir = 1; satir <= m_sprOgrenci->maxRows(); ++satir)
-        ogrenciler.push_back({m_sprOgrenci->text(satir, 3), m_sprOgrenci->text(satir, 9).toInt(),
-                              m_sprOgrenci->text(satir, 10).toInt(),
-                              KatkiTutarOku(m_sprOgrenci->text(satir, 8))});
-    const std::optional<IsletmeOdemeDurumu> durum = nuvri::OgrenciDekontlariniKaydet(
-        m_sprIsletme->text(isletmeSatiri, 2), KatkiTutarOku(m_sprIsletme->text(isletmeSatiri, 9)),
-        ogrenciler);
-    if (!durum)
+    for (int satir = 1; satir <= m_sprOgrenci->maxRows(); ++satir) {
+        OgrenciDekontu o{m_sprOgrenci->text(satir, 3), m_sprOgrenci->text(satir, 9).toInt(),
+                         m_sprOgrenci->text(satir, 10).toInt(),
+                         KatkiTutarOku(m_sprOgrenci->text(satir, 8)), m_sprOgrenci->text(satir, 5)};
+        if (const auto a = m_ogrenciAnliklari.constFind(ogrenciAnahtari(o.okulNo, o.tcKimlikNo));
+            a != m_ogrenciAnliklari.cend())
+            o.anlik = *a;
+        ogrenciler.push_back(o);
+    }
+    const OgrenciDekontSonucu sonuc = nuvri::OgrenciDekontlariniKaydet(
+        m_sprIsletme->text(isletmeSatiri, 2), ogrenciler, m_isletmeKilidi, m_ogrenciIsletmeKaydi);
+    if (sonuc.cakisti) {
+        cakismayiGoster(sonuc.mesaj);
         return;
-    m_yukleniyor = true;
-    dekontHucresiniYaz(isletmeSatiri, durum->durum, KatkiTutarMetni(durum->odenecek));
-    m_yukleniyor = false;
+    }
+    if (!sonuc)
+        return;
+    // The students and their workplace as stored now, for the next save to compare with.
+    ogrencileriGoster(isletmeSatiri);
+    if (const std::optional<KatkiIsletmeKaydi> k = m_ogrenciIsletmeKaydi) {
+        m_yukleniyor = true;
+        dekontHucresiniYaz(isletmeSatiri, k->odemeYapildi,
+                           k->odemeYapildi != 0 ? KatkiTutarMetni(k->odenenKatki) : QString());
+        m_yukleniyor = false;
+        const IsletmeDekontu gosterilen = isletmeDekontu(isletmeSatiri);
+        m_isletmeAnliklari.insert(gosterilen.isletmeAdi, {*k, gosterilen.isaret, gosterilen.tutar});
+    }
     KatkiToplamlariniGoster();
 }
 

@@ -11,6 +11,7 @@
 #include "core/startup/KurumSecimi.h"
 #include "core/startup/OkulGecisi.h"
 #include "core/startup/OturumBilgisi.h"
+#include "payroll/contribution/KatkiCakismasi.h"
 
 #include <QHash>
 
@@ -47,19 +48,10 @@ KatkiDonemi KatkiDonemiOku()
     d.kilitli = k.gKatkiKurumVar;
     d.kurumKodlari = k.gKatkiKurumKodlari;
     d.odemeYapildi = k.gKatkiOdemeYapildi;
-    if (!d.kilitli)
-        return d;
+    d.kilit = KatkiKilidiOku(kurumDb(), QStringLiteral("KatkiPaylariKurumlari"));
     // A locked month shows the options it was computed and locked with.
-    const std::vector<QVariantList> satir =
-        kurumDb().rows(QStringLiteral("SELECT KatkiAyi30Gun, KatkiFaaliyetDahil, "
-                                      "KatkiOkulDevamDahil FROM KatkiPaylariKurumlari "
-                                      "WHERE IslemYili = ? AND IslemAyi = ? LIMIT 1"),
-                       {oturum().gIslemYili, oturum().gIslemAyi});
-    if (!satir.empty()) {
-        d.secenekler.ay30Gun = NullToZero(satir.front().at(0)) != 0;
-        d.secenekler.faaliyetDahil = NullToZero(satir.front().at(1)) != 0;
-        d.secenekler.okulDevamDahil = NullToZero(satir.front().at(2)) != 0;
-    }
+    if (d.kilitli)
+        d.secenekler = d.kilit.secenekler;
     return d;
 }
 

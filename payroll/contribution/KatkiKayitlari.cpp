@@ -9,10 +9,9 @@
 #include "core/startup/Yetkiler.h"
 #include "payroll/contribution/KatkiDegisikligi.h"
 #include "payroll/contribution/KatkiDonemi.h"
+#include "payroll/contribution/KatkiListeleri.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
-
-#include <QtMath>
 
 #include <algorithm>
 
@@ -40,13 +39,23 @@ void hataGoster(const QString& baslik, const QString& adim, const QString& neden
                    ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Uyarı"));
 }
 
+const QString kKilitTablosu = QStringLiteral("main.KatkiPaylariKurumlari");
+const QString kIsletmeTablosu = QStringLiteral("main.IsletmeKatkiPaylari");
+
+enum class Degisim {
+    Yapildi,
+    Cakisti, // another clerk changed what the window showed: nothing was written
+    Hata,    // failed, the user was told: nothing was written
+};
+
 // Runs `yap` as one change over Kurum.mdb and the schools' files; on a failure the user hears
-// what failed (the step `yap` was at) and nothing of it stays.
+// what failed (the step `yap` was at) and nothing of it stays. `yap` compares what the window
+// showed before it writes anything, and gives false, having written nothing, on a clash.
 // Within a run that switched schools itself, `gecis` is that run's switch: the working school
 // is brought back before the user hears of a failure, as the change's own switch would.
 template <typename Yap>
-bool degisiklikYap(const QString& baslik, const std::vector<int>& okullar, Yap&& yap,
-                   std::optional<OkulGecisi>* gecis = nullptr)
+Degisim degisiklikYap(const QString& baslik, const std::vector<int>& okullar, Yap&& yap,
+                      std::optional<OkulGecisi>* gecis = nullptr)
 {
     QString adim = QStringLiteral("Kurum.mdb ve okulların yıl veri tabanları açılırken");
     try {
@@ -55,28 +64,36 @@ bool degisiklikYap(const QString& baslik, const std::vector<int>& okullar, Yap&&
             d.emplace(okullar, **gecis);
         else
             d.emplace(okullar);
-        yap(*d, adim);
+        if (!yap(*d, adim))
+            return Degisim::Cakisti;
         adim = QStringLiteral("Değişiklikler kaydedilirken");
         d->commit();
-        return true;
+        return Degisim::Yapildi;
     } catch (const db::Error& e) {
         if (gecis)
             gecis->reset();
         hataGoster(baslik, adim, e.message());
     }
-    return false;
+    return Degisim::Hata;
 }
 
-bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<OkulGecisi>* gecis);
+KatkiKaydiSonucu sonucu(Degisim d, const BirlesmeOzeti& ozet)
+{
+    KatkiKaydiSonucu s;
+    s.tamam = d == Degisim::Yapildi;
+    s.cakisti = d == Degisim::Cakisti;
+    if (s.cakisti)
+        s.mesaj = KatkiCakismaMesaji(ozet);
+    return s;
+}
+
+Degisim ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler,
+                  std::optional<OkulGecisi>* gecis, const KatkiKilidi* gorulen,
+                  BirlesmeOzeti* ozet);
 
 QString okulDosyasiAdi(int okulNo)
 {
     return QStringLiteral("%1 numaralı okulun yıl veri tabanı").arg(okulNo);
-}
-
-bool ayniKurus(double a, double b)
-{
-    return qRound64(IkiHaneYuvarla(a) * 100) == qRound64(IkiHaneYuvarla(b) * 100);
 }
 
 // The year databases of the schools a read needs, each opened by itself (the working school
@@ -136,26 +153,19 @@ private:
     std::map<int, std::optional<db::Database>> m_dosyalar;
 };
 
-QString kodlar(const QVariant& deger)
-{
-    return NullTrim(deger, kirpmadan).toString().leftJustified(9, u' ', true);
-}
-
 KatkiIsletmeSonucu kilitliOgrenciler(const KatkiIsletmesi& isletme, OkulDosyalari& dosyalar)
 {
     KatkiIsletmeSonucu s;
     s.isletme = isletme;
-    const std::vector<QVariantList> satir = kurumDb().rows(
-        QStringLiteral(
-            "SELECT PersonelSayisi, OgrenciSayisi, KurumKodlari FROM IsletmeKatkiPaylari WHERE ") +
-            kAyKosulu + QStringLiteral(" AND IsletmeAdi = ? LIMIT 1"),
-        ay() << isletme.ad);
-    if (satir.empty())
+    const std::optional<KatkiIsletmeKaydi> kayit =
+        IsletmeKaydiOku(kurumDb(), QStringLiteral("IsletmeKatkiPaylari"), isletme.ad);
+    if (!kayit)
         return s;
     s.kayitVar = true;
-    s.kayitliPersonelSayisi = static_cast<qint64>(NullToZero(satir.front().at(0)));
-    s.kurumKodlari = kodlar(satir.front().at(2));
-    if (NullToZero(satir.front().at(1)) <= 0)
+    s.kayit = *kayit;
+    s.kayitliPersonelSayisi = kayit->personelSayisi;
+    s.kurumKodlari = kayit->kurumKodlari;
+    if (kayit->ogrenciSayisi <= 0)
         return s;
     for (int okulNo : KurumKodlariOkullari(s.kurumKodlari)) {
         db::Database* d = dosyalar.dosya(okulNo);
@@ -262,20 +272,30 @@ KatkiAyiSonucu KatkiPaylariniHesapla(const KatkiDonemi& donem,
         hataGoster(QStringLiteral("KATKI PAYLARI HESAPLANAMADI."), QString(), e.message());
         return KatkiAyiSonucu{};
     }
-    if (!ayiKaydet(sonuc.isletmeler, &gecis))
-        return KatkiAyiSonucu{};
+    // The month replaced is the open one the window showed: locked since by another clerk, its
+    // rows and receipt marks stay under his lock.
+    BirlesmeOzeti ozet;
+    const KatkiKaydiSonucu kayit =
+        sonucu(ayiKaydet(sonuc.isletmeler, &gecis, &donem.kilit, &ozet), ozet);
+    if (!kayit) {
+        KatkiAyiSonucu yapilmadi;
+        yapilmadi.cakisti = kayit.cakisti;
+        yapilmadi.mesaj = kayit.mesaj;
+        return yapilmadi;
+    }
     sonuc.tamam = true;
     return sonuc;
 }
 
 bool KatkiAyiniKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler)
 {
-    return ayiKaydet(isletmeler, nullptr);
+    return ayiKaydet(isletmeler, nullptr, nullptr, nullptr) == Degisim::Yapildi;
 }
 
 namespace {
 
-bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<OkulGecisi>* gecis)
+Degisim ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler,
+                  std::optional<OkulGecisi>* gecis, const KatkiKilidi* gorulen, BirlesmeOzeti* ozet)
 {
     const QVariantList buAy = ay();
     // The schools' files looked up once for the whole change.
@@ -283,6 +303,13 @@ bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<
     return degisiklikYap(
         QStringLiteral("KATKI PAYLARI KAYDEDİLEMEDİ."), okulNolari,
         [&](KatkiDegisikligi& d, QString& adim) {
+            if (gorulen) {
+                adim = QStringLiteral("Kurum.mdb (dönemin kilidi okunurken)");
+                KilitFarklariniEkle(*ozet, KatkiKilidiOku(d.db(), kKilitTablosu), *gorulen,
+                                    KilitDurumu);
+                if (ozet->cakisti())
+                    return false;
+            }
             for (int okulNo : okulNolari) {
                 if (!d.okulVar(okulNo))
                     continue;
@@ -358,6 +385,7 @@ bool ayiKaydet(const std::vector<KatkiIsletmeSonucu>& isletmeler, std::optional<
                     throw;
                 }
             }
+            return true;
         },
         gecis);
 }
@@ -374,26 +402,22 @@ std::vector<KatkiIsletmeSonucu> KilitliIsletmeleriOku(const std::vector<KatkiIsl
     for (int i = 0; i < n; ++i) {
         const KatkiIsletmesi& isletme = isletmeler[static_cast<std::size_t>(i)];
         ilerleme.etiketYaz(QStringLiteral("KATKI PAYI HESAPLANIYOR (%1/%2)").arg(i + 1).arg(n));
-        const std::vector<QVariantList> satir =
-            kurumDb().rows(QStringLiteral("SELECT OgrenciSayisi, EnAzUcret, KatkiPayi, "
-                                          "KurumKodlari, OdemeYapildi, OdenenKatkiPayi, "
-                                          "PersonelSayisi FROM IsletmeKatkiPaylari WHERE ") +
-                               kAyKosulu + QStringLiteral(" AND IsletmeAdi = ? LIMIT 1"),
-                           ay() << isletme.ad);
-        if (satir.empty())
+        const std::optional<KatkiIsletmeKaydi> kayit =
+            IsletmeKaydiOku(kurumDb(), QStringLiteral("IsletmeKatkiPaylari"), isletme.ad);
+        if (!kayit)
             continue;
         ilerleme.metinYaz(isletme.ad);
-        const QVariantList& r = satir.front();
         KatkiIsletmeSonucu s;
         s.isletme = isletme;
         s.kayitVar = true;
-        s.ogrenciSayisi = static_cast<int>(NullToZero(r.at(0)));
-        s.ucretToplami = IkiHaneYuvarla(NullToZero(r.at(1)));
-        s.katkiToplami = IkiHaneYuvarla(NullToZero(r.at(2)));
-        s.kurumKodlari = kodlar(r.at(3));
-        s.odemeYapildi = static_cast<int>(NullToZero(r.at(4)));
-        s.odenenKatki = IkiHaneYuvarla(NullToZero(r.at(5)));
-        s.kayitliPersonelSayisi = static_cast<qint64>(NullToZero(r.at(6)));
+        s.kayit = *kayit;
+        s.ogrenciSayisi = kayit->ogrenciSayisi;
+        s.ucretToplami = kayit->enAzUcret;
+        s.katkiToplami = kayit->katkiPayi;
+        s.kurumKodlari = kayit->kurumKodlari;
+        s.odemeYapildi = kayit->odemeYapildi;
+        s.odenenKatki = kayit->odenenKatki;
+        s.kayitliPersonelSayisi = kayit->personelSayisi;
         const KatkiGunToplami t = dosyalar.toplam(isletme.ad, false);
         s.gunToplami = t.gun;
         s.eksikGunToplami = t.eksikGun;
@@ -449,43 +473,76 @@ KatkiGunToplami DekontluOgrenciSayisi(const QString& isletmeAdi,
     return dosyalar.toplam(isletmeAdi, true);
 }
 
-bool DonemiKilitle(const std::vector<KatkiOkulu>& okullar, const KatkiSecenekleri& secenekler)
+namespace {
+
+// Changes the month's lock row in one transaction on Kurum.mdb, when it is still the one the
+// clerk's window showed (`gorulen`, when given); `istenen` is what the clerk asked for.
+template <typename Yaz>
+KatkiKaydiSonucu kilitDegistir(const QString& baslik, const std::optional<KatkiKilidi>& gorulen,
+                               const QString& istenen, Yaz&& yaz)
+{
+    BirlesmeOzeti ozet;
+    try {
+        db::Database& kurum = kurumDb();
+        db::Transaction islem(kurum);
+        if (gorulen) {
+            KilitFarklariniEkle(ozet,
+                                KatkiKilidiOku(kurum, QStringLiteral("KatkiPaylariKurumlari")),
+                                *gorulen, TumKilit);
+            if (ozet.cakisti()) {
+                ozet.degisiklikler << istenen;
+                return sonucu(Degisim::Cakisti, ozet);
+            }
+        }
+        yaz(kurum);
+        islem.commit();
+    } catch (const db::Error& e) {
+        hataGoster(baslik, QStringLiteral("Kurum.mdb"), e.message());
+        return sonucu(Degisim::Hata, ozet);
+    }
+    return sonucu(Degisim::Yapildi, ozet);
+}
+
+} // namespace
+
+KatkiKaydiSonucu DonemiKilitle(const std::vector<KatkiOkulu>& okullar,
+                               const KatkiSecenekleri& secenekler,
+                               const std::optional<KatkiKilidi>& gorulen)
 {
     if (!YazmaHakkiKontrol())
-        return false;
+        return {};
     if (ui::messageBox(
             QStringLiteral("DÖNEM KİLİTLENECEKTİR.\r\n\r\nDEVAM ETMEK İSTİYORMUSUNUZ ?\r\n\r\n"),
             ui::Buttons::YesNoCancel, ui::Icon::Question,
             QStringLiteral("DİKKAT")) != ui::Answer::Yes)
-        return false;
+        return {};
     std::vector<int> isaretliler;
     for (const KatkiOkulu& o : okullar)
         if (o.isaretli && o.kodaSigar())
             isaretliler.push_back(o.okulNo);
-    try {
-        db::Database& kurum = kurumDb();
-        db::Transaction islem(kurum);
-        kurum.execute(QStringLiteral("DELETE FROM KatkiPaylariKurumlari WHERE ") + kAyKosulu, ay());
-        kurum.execute(QStringLiteral("INSERT INTO KatkiPaylariKurumlari (IslemYili, IslemAyi, "
-                                     "KurumKodlari, OdemeYapildi, "
-                                     "KatkiAyi30Gun, KatkiFaaliyetDahil, KatkiOkulDevamDahil) "
-                                     "VALUES (?, ?, ?, 0, ?, ?, ?)"),
-                      ay() << KurumKodlariYap(isaretliler) << (secenekler.ay30Gun ? 1 : 0)
-                           << (secenekler.faaliyetDahil ? 1 : 0)
-                           << (secenekler.okulDevamDahil ? 1 : 0));
-        islem.commit();
-    } catch (const db::Error& e) {
-        hataGoster(QStringLiteral("DÖNEM KİLİTLENEMEDİ."), QStringLiteral("Kurum.mdb"),
-                   e.message());
-        return false;
-    }
-    return true;
+    KatkiKilidi yeni;
+    yeni.kurumKodlari = KurumKodlariYap(isaretliler);
+    yeni.kilitli = !isaretliler.empty();
+    yeni.secenekler = secenekler;
+    return kilitDegistir(
+        QStringLiteral("DÖNEM KİLİTLENEMEDİ."), gorulen, KilitDegisikligi(yeni),
+        [&](db::Database& kurum) {
+            kurum.execute(QStringLiteral("DELETE FROM KatkiPaylariKurumlari WHERE ") + kAyKosulu,
+                          ay());
+            kurum.execute(QStringLiteral("INSERT INTO KatkiPaylariKurumlari (IslemYili, "
+                                         "IslemAyi, KurumKodlari, OdemeYapildi, KatkiAyi30Gun, "
+                                         "KatkiFaaliyetDahil, KatkiOkulDevamDahil) "
+                                         "VALUES (?, ?, ?, 0, ?, ?, ?)"),
+                          ay() << yeni.kurumKodlari << (secenekler.ay30Gun ? 1 : 0)
+                               << (secenekler.faaliyetDahil ? 1 : 0)
+                               << (secenekler.okulDevamDahil ? 1 : 0));
+        });
 }
 
-bool DonemKilidiniAc()
+KatkiKaydiSonucu DonemKilidiniAc(const std::optional<KatkiKilidi>& gorulen)
 {
     if (!YazmaHakkiKontrol())
-        return false;
+        return {};
     if (ui::messageBox(
             QStringLiteral(
                 "DÖNEMİN KİLİTİ AÇILACAKTIR.\r\n\r\n\r\n\r\nDÖNEMİN KİLİTİNİ AÇARSANIZ,\r\n\r\n"
@@ -493,52 +550,85 @@ bool DonemKilidiniAc()
                 "DEVAM ETMEK İSTİYORMUSUNUZ ?\r\n\r\n"),
             ui::Buttons::YesNoCancel, ui::Icon::Question,
             QStringLiteral("DİKKAT")) != ui::Answer::Yes)
-        return false;
-    try {
-        db::Database& kurum = kurumDb();
-        db::Transaction islem(kurum);
-        kurum.execute(QStringLiteral("DELETE FROM KatkiPaylariKurumlari WHERE ") + kAyKosulu, ay());
-        islem.commit();
-    } catch (const db::Error& e) {
-        hataGoster(QStringLiteral("DÖNEMİN KİLİTİ AÇILAMADI."), QStringLiteral("Kurum.mdb"),
-                   e.message());
-        return false;
-    }
-    return true;
+        return {};
+    return kilitDegistir(
+        QStringLiteral("DÖNEMİN KİLİTİ AÇILAMADI."), gorulen, KilitDegisikligi(KatkiKilidi{}),
+        [&](db::Database& kurum) {
+            kurum.execute(QStringLiteral("DELETE FROM KatkiPaylariKurumlari WHERE ") + kAyKosulu,
+                          ay());
+        });
 }
 
-bool IsletmeDekontlariniKaydet(const std::vector<IsletmeDekontu>& satirlar)
+bool IsletmeDekontu::degisti() const
+{
+    return !anlik || isaret != anlik->isaret || !AyniKurus(tutar, anlik->tutar);
+}
+
+KatkiKaydiSonucu IsletmeDekontlariniKaydet(const std::vector<IsletmeDekontu>& satirlar,
+                                           const std::optional<KatkiKilidi>& kilit)
 {
     if (!YazmaHakkiKontrol())
-        return false;
+        return {};
+    // Only what the clerk changed since the grid was filled is written.
+    std::vector<const IsletmeDekontu*> degisenler;
+    for (const IsletmeDekontu& s : satirlar)
+        if (s.degisti())
+            degisenler.push_back(&s);
+    BirlesmeOzeti ozet;
+    if (degisenler.empty())
+        return sonucu(Degisim::Yapildi, ozet);
     const QVariantList buAy = ay();
-    return degisiklikYap(
-        QStringLiteral("DEKONT İŞARETLERİ KAYDEDİLEMEDİ."), KatkiOkulNolari(),
-        [&](KatkiDegisikligi& d, QString& adim) {
-            for (const IsletmeDekontu& s : satirlar) {
-                adim = QStringLiteral("Kurum.mdb (%1)").arg(s.isletmeAdi);
-                d.db().execute(
-                    QStringLiteral(
-                        "UPDATE main.IsletmeKatkiPaylari SET OdemeYapildi = ?, OdenenKatkiPayi = ? "
-                        "WHERE ") +
-                        kAyKosulu + QStringLiteral(" AND IsletmeAdi = ?"),
-                    QVariantList{s.isaret, IkiHaneYuvarla(s.tutar)} + buAy +
-                        QVariantList{s.isletmeAdi});
-                // A workplace whose students brought only some receipts keeps their own marks.
-                if (s.isaret >= 2)
-                    continue;
-                for (int okulNo : KurumKodlariOkullari(s.kurumKodlari)) {
-                    if (!d.okulVar(okulNo))
-                        continue;
-                    adim = okulDosyasiAdi(okulNo) + QStringLiteral(" (%1)").arg(s.isletmeAdi);
-                    d.db().execute(
-                        QStringLiteral("UPDATE %1 SET OdemeYapildi = ? WHERE ")
-                                .arg(d.tablo(okulNo, QStringLiteral("OgrenciKatkiPaylari"))) +
-                            kAyKosulu + QStringLiteral(" AND IsletmeAdi = ?"),
-                        QVariantList{s.isaret} + buAy + QVariantList{s.isletmeAdi});
+    return sonucu(
+        degisiklikYap(
+            QStringLiteral("DEKONT İŞARETLERİ KAYDEDİLEMEDİ."), KatkiOkulNolari(),
+            [&](KatkiDegisikligi& d, QString& adim) {
+                adim = QStringLiteral("Kurum.mdb (kayıtlar okunurken)");
+                if (kilit)
+                    KilitFarklariniEkle(ozet, KatkiKilidiOku(d.db(), kKilitTablosu), *kilit,
+                                        KilitDurumu | KilitSecenekleri);
+                for (const IsletmeDekontu* s : degisenler) {
+                    if (s->anlik)
+                        IsletmeFarklariniEkle(
+                            ozet, s->isletmeAdi,
+                            IsletmeKaydiOku(d.db(), kIsletmeTablosu, s->isletmeAdi),
+                            s->anlik->kayitli);
+                    if (!s->anlik || s->isaret != s->anlik->isaret)
+                        ozet.degisiklikler << DegisiklikSatiri(
+                            s->isletmeAdi + QStringLiteral(", Ödeme Dekontu Geldi"),
+                            QString::number(s->isaret));
+                    if (!s->anlik || !AyniKurus(s->tutar, s->anlik->tutar))
+                        ozet.degisiklikler
+                            << DegisiklikSatiri(s->isletmeAdi + QStringLiteral(", Yapılacak Ödeme"),
+                                                KatkiTutarMetni(s->tutar));
                 }
-            }
-        });
+                if (ozet.cakisti())
+                    return false;
+                for (const IsletmeDekontu* s : degisenler) {
+                    adim = QStringLiteral("Kurum.mdb (%1)").arg(s->isletmeAdi);
+                    d.db().execute(
+                        QStringLiteral("UPDATE main.IsletmeKatkiPaylari SET OdemeYapildi = ?, "
+                                       "OdenenKatkiPayi = ? WHERE ") +
+                            kAyKosulu + QStringLiteral(" AND IsletmeAdi = ?"),
+                        QVariantList{s->isaret, IkiHaneYuvarla(s->tutar)} + buAy +
+                            QVariantList{s->isletmeAdi});
+                    // A workplace whose students brought only some receipts keeps their own
+                    // marks.
+                    if (s->isaret >= 2)
+                        continue;
+                    for (int okulNo : KurumKodlariOkullari(s->kurumKodlari)) {
+                        if (!d.okulVar(okulNo))
+                            continue;
+                        adim = okulDosyasiAdi(okulNo) + QStringLiteral(" (%1)").arg(s->isletmeAdi);
+                        d.db().execute(
+                            QStringLiteral("UPDATE %1 SET OdemeYapildi = ? WHERE ")
+                                    .arg(d.tablo(okulNo, QStringLiteral("OgrenciKatkiPaylari"))) +
+                                kAyKosulu + QStringLiteral(" AND IsletmeAdi = ?"),
+                            QVariantList{s->isaret} + buAy + QVariantList{s->isletmeAdi});
+                    }
+                }
+                return true;
+            }),
+        ozet);
 }
 
 IsletmeOdemeDurumu IsletmeOdemeDurumuBul(const std::vector<OgrenciDekontu>& ogrenciler,
@@ -548,48 +638,106 @@ IsletmeOdemeDurumu IsletmeOdemeDurumuBul(const std::vector<OgrenciDekontu>& ogre
     for (const OgrenciDekontu& o : ogrenciler)
         if (o.isaret == 1)
             d.odenecek = IkiHaneYuvarla(d.odenecek + o.katki);
-    if (ayniKurus(d.odenecek, 0))
+    if (AyniKurus(d.odenecek, 0))
         d.durum = 0;
-    else if (ayniKurus(d.odenecek, isletmeKatkisi))
+    else if (AyniKurus(d.odenecek, isletmeKatkisi))
         d.durum = 1;
     else
         d.durum = 2;
     return d;
 }
 
-std::optional<IsletmeOdemeDurumu>
-OgrenciDekontlariniKaydet(const QString& isletmeAdi, double isletmeKatkisi,
-                          const std::vector<OgrenciDekontu>& ogrenciler)
+OgrenciDekontSonucu OgrenciDekontlariniKaydet(const QString& isletmeAdi,
+                                              const std::vector<OgrenciDekontu>& ogrenciler,
+                                              const std::optional<KatkiKilidi>& kilit,
+                                              const std::optional<KatkiIsletmeKaydi>& isletme)
 {
+    OgrenciDekontSonucu sonuc;
     if (!YazmaHakkiKontrol())
-        return std::nullopt;
-    const IsletmeOdemeDurumu durum = IsletmeOdemeDurumuBul(ogrenciler, isletmeKatkisi);
+        return sonuc;
+    // Only the marks the clerk changed since the frame was filled are written; with none the
+    // workplace keeps its stored status.
+    std::vector<const OgrenciDekontu*> degisenler;
+    for (const OgrenciDekontu& o : ogrenciler)
+        if (!o.anlik || o.isaret != o.anlik->isaret)
+            degisenler.push_back(&o);
+    if (degisenler.empty()) {
+        sonuc.tamam = true;
+        if (isletme)
+            sonuc.odeme = {isletme->odemeYapildi, isletme->odenenKatki};
+        return sonuc;
+    }
     const QVariantList buAy = ay();
-    const bool tamam = degisiklikYap(
+    BirlesmeOzeti ozet;
+    const Degisim degisim = degisiklikYap(
         QStringLiteral("ÖĞRENCİ DEKONT İŞARETLERİ KAYDEDİLEMEDİ."), KatkiOkulNolari(),
         [&](KatkiDegisikligi& d, QString& adim) {
-            for (const OgrenciDekontu& o : ogrenciler) {
-                if (!d.okulVar(o.okulNo))
+            adim = QStringLiteral("Kurum.mdb (%1)").arg(isletmeAdi);
+            if (kilit)
+                KilitFarklariniEkle(ozet, KatkiKilidiOku(d.db(), kKilitTablosu), *kilit,
+                                    KilitDurumu | KilitSecenekleri);
+            const std::optional<KatkiIsletmeKaydi> kayit =
+                IsletmeKaydiOku(d.db(), kIsletmeTablosu, isletmeAdi);
+            if (isletme)
+                IsletmeFarklariniEkle(ozet, isletmeAdi, kayit, *isletme);
+            for (const OgrenciDekontu* o : degisenler) {
+                const QString ogrenci = isletmeAdi + QStringLiteral(", ") +
+                                        (o->tcKimlikNo + u' ' + o->adSoyad).trimmed();
+                if (o->anlik) {
+                    adim = okulDosyasiAdi(o->okulNo) +
+                           QStringLiteral(" (%1, %2)").arg(isletmeAdi, o->tcKimlikNo);
+                    OgrenciFarklariniEkle(
+                        ozet, ogrenci,
+                        d.okulVar(o->okulNo)
+                            ? OgrenciKaydiOku(
+                                  d.db(), d.tablo(o->okulNo, QStringLiteral("OgrenciKatkiPaylari")),
+                                  isletmeAdi, o->tcKimlikNo)
+                            : std::nullopt,
+                        *o->anlik);
+                }
+                ozet.degisiklikler << DegisiklikSatiri(
+                    ogrenci + QStringLiteral(", Ödeme Dekontu Geldi"), QString::number(o->isaret));
+            }
+            if (ozet.cakisti())
+                return false;
+            for (const OgrenciDekontu* o : degisenler) {
+                if (!d.okulVar(o->okulNo))
                     continue;
-                adim = okulDosyasiAdi(o.okulNo) +
-                       QStringLiteral(" (%1, %2)").arg(isletmeAdi, o.tcKimlikNo);
+                adim = okulDosyasiAdi(o->okulNo) +
+                       QStringLiteral(" (%1, %2)").arg(isletmeAdi, o->tcKimlikNo);
                 d.db().execute(
                     QStringLiteral("UPDATE %1 SET OdemeYapildi = ? WHERE ")
-                            .arg(d.tablo(o.okulNo, QStringLiteral("OgrenciKatkiPaylari"))) +
+                            .arg(d.tablo(o->okulNo, QStringLiteral("OgrenciKatkiPaylari"))) +
                         kAyKosulu + QStringLiteral(" AND IsletmeAdi = ? AND TCKimlikNo = ?"),
-                    QVariantList{o.isaret} + buAy + QVariantList{isletmeAdi, o.tcKimlikNo});
+                    QVariantList{o->isaret} + buAy + QVariantList{isletmeAdi, o->tcKimlikNo});
             }
+            // The workplace's status from its students as stored now, the marks just written
+            // among them.
+            std::vector<OgrenciDekontu> isaretliler;
+            for (int okulNo : KurumKodlariOkullari(kayit ? kayit->kurumKodlari : QString())) {
+                if (!d.okulVar(okulNo))
+                    continue;
+                adim = okulDosyasiAdi(okulNo) + QStringLiteral(" (%1)").arg(isletmeAdi);
+                for (const QVariantList& r : d.db().rows(
+                         QStringLiteral("SELECT KatkiPayi FROM %1 WHERE ")
+                                 .arg(d.tablo(okulNo, QStringLiteral("OgrenciKatkiPaylari"))) +
+                             kAyKosulu + QStringLiteral(" AND IsletmeAdi = ? AND OdemeYapildi = 1"),
+                         buAy + QVariantList{isletmeAdi}))
+                    isaretliler.push_back({QString(), 1, okulNo, NullToZero(r.at(0))});
+            }
+            sonuc.odeme = IsletmeOdemeDurumuBul(isaretliler, kayit ? kayit->katkiPayi : 0);
             adim = QStringLiteral("Kurum.mdb (%1)").arg(isletmeAdi);
             d.db().execute(
                 QStringLiteral(
                     "UPDATE main.IsletmeKatkiPaylari SET OdemeYapildi = ?, OdenenKatkiPayi = ? "
                     "WHERE ") +
                     kAyKosulu + QStringLiteral(" AND IsletmeAdi = ?"),
-                QVariantList{durum.durum, durum.odenecek} + buAy + QVariantList{isletmeAdi});
+                QVariantList{sonuc.odeme.durum, sonuc.odeme.odenecek} + buAy +
+                    QVariantList{isletmeAdi});
+            return true;
         });
-    if (!tamam)
-        return std::nullopt;
-    return durum;
+    static_cast<KatkiKaydiSonucu&>(sonuc) = sonucu(degisim, ozet);
+    return sonuc;
 }
 
 } // namespace nuvri

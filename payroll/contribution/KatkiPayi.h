@@ -40,12 +40,37 @@ struct KatkiOkulu {
     QString kurumAdi() const { return QString::number(okulNo) + u'-' + okulAdi; }
 };
 
+// The month's lock row (KatkiPaylariKurumlari of Kurum.mdb) as it was read. A month without
+// one reads as open with blank codes; an open month keeps no options.
+struct KatkiKilidi {
+    bool kilitli = false; // the codes lock the month (KatkiKodlariKilitli)
+    QString kurumKodlari = QString(9, u' ');
+    bool odemeKilitli = false; // the month's payments are locked (OdemeYapildi 1)
+    KatkiSecenekleri secenekler;
+};
+
 // The month's contribution state (KatkiPaylariKurumlari of Kurum.mdb).
 struct KatkiDonemi {
     bool kilitli = false;
     QString kurumKodlari = QString(9, u' ');
     bool odemeYapildi = false;
     KatkiSecenekleri secenekler; // as stored when the month was locked
+    // The lock row as read: what the lock, the unlock, the full run and the receipt saves of a
+    // window that shows this state compare with the row stored when they write.
+    KatkiKilidi kilit;
+};
+
+// A workplace's stored row of the month (IsletmeKatkiPaylari of Kurum.mdb) as it was read,
+// amounts to the cent.
+struct KatkiIsletmeKaydi {
+    qint64 personelSayisi = 0;
+    int ogrenciSayisi = 0;
+    double enAzUcret = 0;
+    double katkiPayi = 0;
+    QString kurumKodlari = QString(9, u' ');
+    double ogrenciyeOdenen = 0; // what the workplace paid its trainees (the payment payroll)
+    double odenenKatki = 0;     // the amount to pay
+    int odemeYapildi = 0;       // 0 none, 1 paid in full, 2 paid in part
 };
 
 // A workplace collected over the ticked schools; workplaces of the same name are one.
@@ -97,6 +122,7 @@ struct KatkiIsletmeSonucu {
     double odenenKatki = 0; // the amount to pay
     int gunToplami = 0;     // payment days of the stored students
     int eksikGunToplami = 0;
+    KatkiIsletmeKaydi kayit; // the stored row as read, what a receipt save compares with
 };
 
 // A student the month could not pay, with the reason.

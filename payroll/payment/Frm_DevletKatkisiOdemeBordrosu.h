@@ -9,6 +9,7 @@
 #include "payroll/payment/KatkiOdemeleri.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <vector>
 
@@ -93,6 +94,8 @@ private:
     bool listeyiHazirla(bool bankaSirasi, bool& kilitlendi);
     KatkiRaporBasligi raporBasligi() const;
     void kilitlendiktenSonra();
+    // After another clerk's change: his message, then the month and its payments as stored now.
+    void cakismayiGoster(const ui::Message& mesaj);
     // Tells the user that the month's rates are not known, so some rows earned nothing yet.
     void oranUyarisi();
 
@@ -120,6 +123,9 @@ private:
     QGroupBox* m_fraMesaj = nullptr;
 
     OdemeDonemi m_donem;
+    // The stored row of each workplace shown, by name, as the grid was filled: what the saves
+    // compare with.
+    QHash<QString, KatkiIsletmeKaydi> m_anliklar;
     bool m_yukleniyor = false;
     bool m_yuklendi = false;
 };

@@ -143,6 +143,7 @@ void Frm_DevletKatkisiOdemeBordrosu::DonemiYukle()
 {
     m_yukleniyor = true;
     m_sprIsletme->setMaxRows(0);
+    m_anliklar.clear();
     try {
         m_donem = OdemeDonemiOku();
     } catch (const db::Error& e) {
@@ -208,8 +209,11 @@ void Frm_DevletKatkisiOdemeBordrosu::KatkiPayiOdemeleriniGoster()
     }
     m_yukleniyor = true;
     m_sprIsletme->setMaxRows(0);
-    for (const KatkiOdemeSatiri& s : satirlar)
+    m_anliklar.clear();
+    for (const KatkiOdemeSatiri& s : satirlar) {
         KatkiSatiriEkle(m_sprIsletme, OdemeSatiri(s));
+        m_anliklar.insert(s.isletme.ad, s.kayit);
+    }
     m_yukleniyor = false;
     ToplamlariHesapla();
 }
@@ -301,23 +305,54 @@ void Frm_DevletKatkisiOdemeBordrosu::OdemeleriSifirla()
 std::vector<OdemeKaydi> Frm_DevletKatkisiOdemeBordrosu::odemeKayitlari() const
 {
     std::vector<OdemeKaydi> kayitlar;
-    for (int satir = 1; satir <= m_sprIsletme->maxRows(); ++satir)
-        kayitlar.push_back({m_sprIsletme->text(satir, kAd), tutar(*m_sprIsletme, satir, kOdenen),
-                            tutar(*m_sprIsletme, satir, kHakedilen),
-                            m_sprIsletme->text(satir, kOk).trimmed().toInt()});
+    for (int satir = 1; satir <= m_sprIsletme->maxRows(); ++satir) {
+        OdemeKaydi k{m_sprIsletme->text(satir, kAd), tutar(*m_sprIsletme, satir, kOdenen),
+                     tutar(*m_sprIsletme, satir, kHakedilen),
+                     m_sprIsletme->text(satir, kOk).trimmed().toInt()};
+        if (const auto a = m_anliklar.constFind(k.isletmeAdi); a != m_anliklar.cend())
+            k.anlik = *a;
+        kayitlar.push_back(k);
+    }
     return kayitlar;
 }
 
 void Frm_DevletKatkisiOdemeBordrosu::OdemeleriKaydet()
 {
-    if (nuvri::OdemeleriKaydet(odemeKayitlari()))
-        ToplamlariHesapla();
+    const std::vector<OdemeKaydi> kayitlar = odemeKayitlari();
+    const KatkiKaydiSonucu sonuc = nuvri::OdemeleriKaydet(kayitlar, false, m_donem.kilit);
+    if (sonuc.cakisti) {
+        cakismayiGoster(sonuc.mesaj);
+        return;
+    }
+    if (!sonuc)
+        return;
+    // What was written is what the rows show now.
+    for (const OdemeKaydi& k : kayitlar)
+        if (k.anlik && k.degisti()) {
+            KatkiIsletmeKaydi& a = m_anliklar[k.isletmeAdi];
+            a.ogrenciyeOdenen = IkiHaneYuvarla(k.odenenUcret);
+            a.odenenKatki = IkiHaneYuvarla(k.hakedilenKatki);
+            a.odemeYapildi = k.odemeYapildi;
+        }
+    ToplamlariHesapla();
 }
 
 void Frm_DevletKatkisiOdemeBordrosu::OdemeKilidiniAc()
 {
-    if (nuvri::OdemeKilidiniAc())
+    const KatkiKaydiSonucu sonuc = nuvri::OdemeKilidiniAc(m_donem.kilit);
+    if (sonuc.cakisti)
+        cakismayiGoster(sonuc.mesaj);
+    else if (sonuc)
         DonemiYukle();
+}
+
+void Frm_DevletKatkisiOdemeBordrosu::cakismayiGoster(const ui::Message& mesaj)
+{
+    ui::messageBox(mesaj);
+    m_chkAyKilitle->setChecked(false);
+    DonemiYukle();
+    if (m_donem.kayitli)
+        KatkiPayiOdemeleriniGoster();
 }
 
 bool Frm_DevletKatkisiOdemeBordrosu::listeyiHazirla(bool bankaSirasi, bool& kilitlendi)
@@ -337,7 +372,11 @@ bool Frm_DevletKatkisiOdemeBordrosu::listeyiHazirla(bool bankaSirasi, bool& kili
         return false;
     // The payments on screen are what the locked month keeps.
     if (m_chkAyKilitle->isEnabled() && m_chkAyKilitle->isChecked()) {
-        if (!nuvri::OdemeleriKaydet(odemeKayitlari(), true))
+        const KatkiKaydiSonucu sonuc =
+            nuvri::OdemeleriKaydet(odemeKayitlari(), true, m_donem.kilit);
+        if (sonuc.cakisti)
+            cakismayiGoster(sonuc.mesaj);
+        if (!sonuc)
             return false;
         kilitlendi = true;
     }

@@ -57,6 +57,7 @@ OdemeDonemi OdemeDonemiOku()
     d.kayitli = k.gKatkiKurumVar;
     d.kilitli = k.gKatkiOdemeYapildi;
     d.kurumKodlari = k.gKatkiKurumKodlari.leftJustified(9, u' ');
+    d.kilit = KatkiKilidiOku(kurumDb(), QStringLiteral("KatkiPaylariKurumlari"));
     if (!d.kayitli)
         return d;
     const QString dersYili = oturum().gDersYili;
@@ -92,24 +93,20 @@ std::vector<KatkiOdemeSatiri> KatkiOdemeleriniOku(const std::vector<KatkiOkulu>&
     for (int i = 0; i < n; ++i) {
         const KatkiIsletmesi& isletme = isletmeler[static_cast<std::size_t>(i)];
         ilerleme.etiketYaz(QStringLiteral("KATKI PAYI HESAPLANIYOR (%1/%2)").arg(i + 1).arg(n));
-        const std::vector<QVariantList> kayit = kurumDb().rows(
-            QStringLiteral("SELECT OgrenciSayisi, EnAzUcret, OgrenciyeOdenenUcret, KatkiPayi, "
-                           "OdenenKatkiPayi, OdemeYapildi, KurumKodlari FROM IsletmeKatkiPaylari "
-                           "WHERE ") +
-                kAyKosulu + QStringLiteral(" AND IsletmeAdi = ? LIMIT 1"),
-            ay() << isletme.ad);
-        if (kayit.empty())
+        const std::optional<KatkiIsletmeKaydi> kayit =
+            IsletmeKaydiOku(kurumDb(), QStringLiteral("IsletmeKatkiPaylari"), isletme.ad);
+        if (!kayit)
             continue;
-        const QVariantList& r = kayit.front();
         KatkiOdemeSatiri s;
         s.isletme = isletme;
-        s.ogrenciSayisi = static_cast<int>(NullToZero(r.at(0)));
-        s.enAzUcret = IkiHaneYuvarla(NullToZero(r.at(1)));
-        s.odenenUcret = IkiHaneYuvarla(NullToZero(r.at(2)));
-        s.katkiPayi = IkiHaneYuvarla(NullToZero(r.at(3)));
-        s.hakedilenKatki = IkiHaneYuvarla(NullToZero(r.at(4)));
-        s.odemeYapildi = static_cast<int>(NullToZero(r.at(5)));
-        s.kurumKodlari = NullTrim(r.at(6), kirpmadan).toString();
+        s.kayit = *kayit;
+        s.ogrenciSayisi = kayit->ogrenciSayisi;
+        s.enAzUcret = kayit->enAzUcret;
+        s.odenenUcret = kayit->ogrenciyeOdenen;
+        s.katkiPayi = kayit->katkiPayi;
+        s.hakedilenKatki = kayit->odenenKatki;
+        s.odemeYapildi = kayit->odemeYapildi;
+        s.kurumKodlari = kayit->kurumKodlari;
         satirlar.push_back(s);
         ilerleme.nefes();
     }
@@ -185,20 +182,68 @@ std::optional<double> HakedilenKatki(double odenenUcret, const KatkiOranlari& or
     return OndalikYuvarla(odenenUcret * oranlar.pay / oranlar.payda, 2);
 }
 
-bool OdemeleriKaydet(const std::vector<OdemeKaydi>& odemeler, bool kilitle)
+bool OdemeKaydi::degisti() const
+{
+    return !anlik || !AyniKurus(odenenUcret, anlik->ogrenciyeOdenen) ||
+           !AyniKurus(hakedilenKatki, anlik->odenenKatki) || odemeYapildi != anlik->odemeYapildi;
+}
+
+namespace {
+
+KatkiKaydiSonucu cakisma(const BirlesmeOzeti& ozet)
+{
+    KatkiKaydiSonucu s;
+    s.cakisti = true;
+    s.mesaj = KatkiCakismaMesaji(ozet);
+    return s;
+}
+
+} // namespace
+
+KatkiKaydiSonucu OdemeleriKaydet(const std::vector<OdemeKaydi>& odemeler, bool kilitle,
+                                 const std::optional<KatkiKilidi>& kilit)
 {
     if (!YazmaHakkiKontrol())
-        return false;
+        return {};
+    KatkiKaydiSonucu sonuc;
     try {
         db::Database& kurum = kurumDb();
         db::Transaction islem(kurum);
-        for (const OdemeKaydi& o : odemeler)
+        BirlesmeOzeti ozet;
+        std::vector<const OdemeKaydi*> yazilacak;
+        for (const OdemeKaydi& o : odemeler) {
+            const bool degisti = o.degisti();
+            // Locked, the month keeps the payments as printed: each row shown must be stored so.
+            if (o.anlik && (degisti || kilitle))
+                IsletmeFarklariniEkle(
+                    ozet, o.isletmeAdi,
+                    IsletmeKaydiOku(kurum, QStringLiteral("IsletmeKatkiPaylari"), o.isletmeAdi),
+                    *o.anlik);
+            if (!degisti)
+                continue;
+            ozet.degisiklikler << DegisiklikSatiri(
+                o.isletmeAdi + QStringLiteral(", İşletmenin Öğrenciye Ödediği Tutar"),
+                KatkiTutarMetni(o.odenenUcret));
+            yazilacak.push_back(&o);
+        }
+        if (kilit && (kilitle || !yazilacak.empty())) {
+            KilitFarklariniEkle(ozet,
+                                KatkiKilidiOku(kurum, QStringLiteral("KatkiPaylariKurumlari")),
+                                *kilit, TumKilit);
+            if (kilitle)
+                ozet.degisiklikler
+                    << DegisiklikSatiri(KatkiAyiAdi() + QStringLiteral(" ödemelerin kilidi"),
+                                        QStringLiteral("kilitli"));
+        }
+        if (ozet.cakisti())
+            return cakisma(ozet);
+        for (const OdemeKaydi* o : yazilacak)
             kurum.execute(QStringLiteral("UPDATE IsletmeKatkiPaylari SET OgrenciyeOdenenUcret = ?, "
                                          "OdenenKatkiPayi = ?, OdemeYapildi = ? WHERE ") +
                               kAyKosulu + QStringLiteral(" AND IsletmeAdi = ?"),
-                          QVariantList{IkiHaneYuvarla(o.odenenUcret),
-                                       IkiHaneYuvarla(o.hakedilenKatki), o.odemeYapildi} +
-                              ay() + QVariantList{o.isletmeAdi});
+                          QVariantList{IkiHaneYuvarla(o->odenenUcret),
+                                       IkiHaneYuvarla(o->hakedilenKatki), o->odemeYapildi} +
+                              ay() + QVariantList{o->isletmeAdi});
         if (kilitle)
             odemeKilidiYaz(kurum, true);
         islem.commit();
@@ -206,30 +251,44 @@ bool OdemeleriKaydet(const std::vector<OdemeKaydi>& odemeler, bool kilitle)
         hataGoster(kilitle ? QStringLiteral("ÖDEMELER KAYDEDİLEMEDİ, DÖNEM KİLİTLENMEDİ.")
                            : QStringLiteral("ÖDEMELER KAYDEDİLEMEDİ."),
                    e);
-        return false;
+        return {};
     }
-    return true;
+    sonuc.tamam = true;
+    return sonuc;
 }
 
-bool OdemeKilidiniAc()
+KatkiKaydiSonucu OdemeKilidiniAc(const std::optional<KatkiKilidi>& kilit)
 {
     if (!YazmaHakkiKontrol())
-        return false;
+        return {};
     if (ui::messageBox(QStringLiteral("ÖDEMELER İÇİN DÖNEMİN KİLİTİ AÇILACAKTIR.\n\n"
                                       "DEVAM EDİLSİN Mİ ?\n\n"),
                        ui::Buttons::YesNoCancel, ui::Icon::Question,
                        QStringLiteral("DİKKAT")) != ui::Answer::Yes)
-        return false;
+        return {};
+    KatkiKaydiSonucu sonuc;
     try {
         db::Database& kurum = kurumDb();
         db::Transaction islem(kurum);
+        if (kilit) {
+            BirlesmeOzeti ozet;
+            KilitFarklariniEkle(ozet,
+                                KatkiKilidiOku(kurum, QStringLiteral("KatkiPaylariKurumlari")),
+                                *kilit, TumKilit);
+            if (ozet.cakisti()) {
+                ozet.degisiklikler << DegisiklikSatiri(
+                    KatkiAyiAdi() + QStringLiteral(" ödemelerin kilidi"), QStringLiteral("açık"));
+                return cakisma(ozet);
+            }
+        }
         odemeKilidiYaz(kurum, false);
         islem.commit();
     } catch (const db::Error& e) {
         hataGoster(QStringLiteral("ÖDEMELER İÇİN DÖNEMİN KİLİTİ AÇILAMADI."), e);
-        return false;
+        return {};
     }
-    return true;
+    sonuc.tamam = true;
+    return sonuc;
 }
 
 OdemeOgrencileri OdemeOgrencileriniOku(const QString& isletmeAdi, const QString& kurumKodlari)

@@ -5,8 +5,11 @@
 //
 // Every change checks the write right first and is one transaction: the typed amounts of every
 // row, and the lock with them when printing asks for it, are stored together or not at all.
+// Each is given what the window read (the month's lock row, the rows as shown) and writes
+// nothing when another clerk has changed that since (KatkiCakismasi).
 #pragma once
 
+#include "payroll/contribution/KatkiCakismasi.h"
 #include "payroll/contribution/KatkiPayi.h"
 
 #include <QString>
@@ -24,6 +27,7 @@ struct OdemeDonemi {
     QString kurumKodlari = QString(9, u' ');
     // Ascending by number; ticked where the stored codes name the school.
     std::vector<KatkiOkulu> okullar;
+    KatkiKilidi kilit; // the lock row as read, what the saves and the locks compare with
 };
 // Reads the state (KatkiPayiBilgisiYukle) and the school list. Needs the open Kurum.mdb.
 OdemeDonemi OdemeDonemiOku();
@@ -41,6 +45,7 @@ struct KatkiOdemeSatiri {
     double hakedilenKatki = 0; // the contribution earned by the payment
     int odemeYapildi = 0;
     QString kurumKodlari;
+    KatkiIsletmeKaydi kayit; // the stored row as read, what a save compares with
 };
 
 // The workplaces of the ticked schools (collected as the workplace payroll collects them) that
@@ -76,13 +81,24 @@ struct OdemeKaydi {
     double odenenUcret = 0;
     double hakedilenKatki = 0;
     int odemeYapildi = 0;
+    // The stored row as the grid was filled; without it the row is written as it is.
+    std::optional<KatkiIsletmeKaydi> anlik = std::nullopt;
+
+    // Whether the clerk changed the payment since the fill (always, without a snapshot).
+    bool degisti() const;
 };
-// Stores the payments (OdemeleriKaydet): the write right, then every workplace's stored row of
-// the working month in one transaction; with `kilitle`, the month's payments are locked in the
-// same transaction. False, with the user told why, when refused or failed: nothing changed then.
-bool OdemeleriKaydet(const std::vector<OdemeKaydi>& odemeler, bool kilitle = false);
-// Opens the month's payments (OdemeKilidiniAc): the write right, the question, then the lock.
-bool OdemeKilidiniAc();
+// Stores the payments (OdemeleriKaydet): the write right, then, in one transaction, each
+// workplace's stored row of the working month whose payment the clerk changed (a row with a
+// snapshot and nothing changed is not written); with `kilitle`, the month's payments are locked
+// in the same transaction. Not done, with the user told why, when refused or failed: nothing
+// changed then. Refused whole (cakisti) when `kilit` (the lock row as the window showed it) is no
+// longer stored, or a row to write is not stored as its snapshot; with `kilitle` every row shown
+// must be, as the locked month keeps the payments printed.
+KatkiKaydiSonucu OdemeleriKaydet(const std::vector<OdemeKaydi>& odemeler, bool kilitle = false,
+                                 const std::optional<KatkiKilidi>& kilit = std::nullopt);
+// Opens the month's payments (OdemeKilidiniAc): the write right, the question, then the lock;
+// refused (cakisti) when the lock row is no longer `kilit`.
+KatkiKaydiSonucu OdemeKilidiniAc(const std::optional<KatkiKilidi>& kilit = std::nullopt);
 
 // The stored students of a workplace in the working month, over the schools its codes name, each
 // read in its own year database (IsletmeOgrencileriniGoster). A school without one is skipped. The

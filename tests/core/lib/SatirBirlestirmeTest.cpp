@@ -194,5 +194,25 @@ TEST(SatirBirlestirme, SeveralRowsAreToldUnderTheirNames)
                     .text.contains(QStringLiteral("- 2025/Ekim, Tutar: \"120\"")));
 }
 
+// What a window showed (a lock, a mark) against what another clerk stored since, in the lines
+// of the same message.
+TEST(SatirBirlestirme, AStateTheWindowShowedIsToldWithTheStoredValue)
+{
+    BirlesmeOzeti ozet;
+    ozet.cakismalar << GorulenDegerSatiri(QStringLiteral("2025/Mart dönem kilidi"),
+                                          QStringLiteral("kilitli"), QStringLiteral("açık"))
+                    << GorulenDegerSatiri(QStringLiteral("ALFA LTD., Yapılacak Ödeme"),
+                                          QStringLiteral("6.100,00"), QString());
+    ozet.degisiklikler << DegisiklikSatiri(QStringLiteral("ALFA LTD., Ödeme Dekontu Geldi"),
+                                           QStringLiteral("1"));
+    const ui::Message m = CakismaMesaji(QStringLiteral("Devlet Katkısı: 2025/Mart"), ozet);
+    EXPECT_EQ(m.title, QStringLiteral("Kayıt Çakışması"));
+    EXPECT_TRUE(m.text.contains(QStringLiteral(
+        "\n- 2025/Mart dönem kilidi: kayıtlı değer \"kilitli\", sizin ekranınızdaki \"açık\"\n"
+        "- ALFA LTD., Yapılacak Ödeme: kayıtlı değer \"6.100,00\", sizin ekranınızdaki (boş)"
+        "\n\nKaydedilmeyen diğer değişiklikleriniz:\n\n- ALFA LTD., Ödeme Dekontu Geldi: \"1\"")))
+        << m.text.toStdString();
+}
+
 } // namespace
 } // namespace nuvri

@@ -23,7 +23,7 @@ protected:
     bool kilitle(const KatkiSecenekleri& s = {})
     {
         m_dialoglar.queueAnswer(ui::Answer::Yes);
-        return DonemiKilitle(okullar(), s);
+        return DonemiKilitle(okullar(), s).tamam;
     }
     // The locked month's read-back, as the full run gives it.
     KatkiAyiSonucu kilitliAy()
@@ -209,9 +209,10 @@ TEST_F(KatkiKayitlariTest, StudentMarksGiveTheWorkplacesStatusAndAmount)
     std::vector<OgrenciDekontu> bazilari = hepsi;
     bazilari[1].isaret = 0;
     bazilari[2].isaret = 0;
-    const std::optional<IsletmeOdemeDurumu> durum =
-        OgrenciDekontlariniKaydet(QStringLiteral("ORTAK OTOMOTİV"), 10200, bazilari);
-    ASSERT_TRUE(durum.has_value());
+    const OgrenciDekontSonucu kayit =
+        OgrenciDekontlariniKaydet(QStringLiteral("ORTAK OTOMOTİV"), bazilari);
+    ASSERT_TRUE(kayit.tamam);
+    const IsletmeOdemeDurumu* durum = &kayit.odeme;
     EXPECT_EQ(durum->durum, 2);
     EXPECT_DOUBLE_EQ(durum->odenecek, 6100);
     EXPECT_EQ(isletmeIsareti(QStringLiteral("ORTAK OTOMOTİV")), (QVariantList{2, 6100}));
@@ -294,7 +295,7 @@ TEST_F(KatkiKayitlariTest, FailureInOneSchoolLeavesEverySchoolAndKurumAsTheyWere
     const QString kilitliHali = katkiDokumu();
     EXPECT_FALSE(IsletmeDekontlariniKaydet(
         {{QStringLiteral("ORTAK OTOMOTİV"), 1, 10200, QStringLiteral("1 3      ")}}));
-    EXPECT_FALSE(OgrenciDekontlariniKaydet(QStringLiteral("ORTAK OTOMOTİV"), 10200,
+    EXPECT_FALSE(OgrenciDekontlariniKaydet(QStringLiteral("ORTAK OTOMOTİV"),
                                            {{ucuncuOrtak.tc, 1, 3, 3100}}));
     EXPECT_EQ(katkiDokumu(), kilitliHali);
 }
@@ -420,11 +421,12 @@ TEST_F(KatkiKayitlariTest, WithoutTheWriteRightNothingIsWritten)
         EXPECT_EQ(m_dialoglar.lastMessage().message.text, kYetkiYok);
         m_dialoglar.clear();
     };
-    reddedildi(DonemKilidiniAc());
+    reddedildi(DonemKilidiniAc().tamam);
     reddedildi(IsletmeDekontlariniKaydet(
-        {{QStringLiteral("ORTAK OTOMOTİV"), 1, 1, QStringLiteral("1 3      ")}}));
-    reddedildi(OgrenciDekontlariniKaydet(QStringLiteral("ORTAK OTOMOTİV"), 1, {{tam.tc, 1, 1, 1}})
-                   .has_value());
+                   {{QStringLiteral("ORTAK OTOMOTİV"), 1, 1, QStringLiteral("1 3      ")}})
+                   .tamam);
+    reddedildi(
+        OgrenciDekontlariniKaydet(QStringLiteral("ORTAK OTOMOTİV"), {{tam.tc, 1, 1, 1}}).tamam);
     // A locked month is only read: that needs no right.
     EXPECT_TRUE(kilitliAy().tamam);
     EXPECT_TRUE(m_dialoglar.messages().isEmpty());
@@ -437,7 +439,7 @@ TEST_F(KatkiKayitlariTest, WithoutTheWriteRightNothingIsWritten)
     oturum().gYazmaHakki = false;
     m_dialoglar.clear();
     reddedildi(ayiHesapla().tamam);
-    reddedildi(DonemiKilitle(okullar(), KatkiSecenekleri{}));
+    reddedildi(DonemiKilitle(okullar(), KatkiSecenekleri{}).tamam);
     EXPECT_EQ(katkiDokumu(), acik);
 }
 
