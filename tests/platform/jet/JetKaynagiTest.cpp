@@ -1,6 +1,7 @@
 // The Jet reader: every kind of value read back as written (plain, with a password, with
-// encoded pages), the catalogue, seeks on named indexes, missing tables and columns, and
-// damaged files refused with the message (or read whole), never hanging.
+// encoded pages, a Jet 3 file), the catalogue, seeks on named indexes, missing tables and
+// columns, damaged files refused with the message (or read whole), never hanging, and damaged
+// catalogues refused by the helper's own checks before libmdb reads them.
 #include "platform/jet/JetKaynagi.h"
 
 #include "core/schema/SchemaHelpers.h"
