@@ -1,23 +1,23 @@
 // libmdb does the reading: catalogue, table definitions, page walk, row cracking, text
 // conversion and long values. Numbers and dates are taken from their bytes (libmdb's text
 // keeps 16 digits of a double and rounds dates to its own format). What libmdb does not check
-// is checked here before it reads: a file of whole pages, and every page a table names lying
-// inside the file.
+// is checked before it reads: here a file of whole pages, in JetSayfaDenetimi the pages of each
+// table and the whole catalogue table, which libmdb reads as the file is opened.
 #include "platform/jet/JetDosyasi.h"
 
 #include "platform/db/Database.h"
+#include "platform/jet/JetSayfaDenetimi.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QTime>
 
-#include <mdbtools.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace nuvri::jet::detail {
@@ -25,7 +25,6 @@ namespace nuvri::jet::detail {
 namespace {
 
 constexpr size_t kBaglamaBoyu = 256 * 1024; // longest memo text, in UTF-8 bytes
-constexpr int kSatirYeriMaskesi = 0x1fff;
 // The copy's rows a statement, and its values at most (well inside the engine's limit). A
 // table of more columns goes a row a statement: beside so many values the statement's own cost
 // is small, and the engine's form of several rows copies each value once more.
@@ -33,16 +32,6 @@ constexpr qsizetype kTopluSatir = 64;
 constexpr qsizetype kTopluDeger = 900;
 constexpr qsizetype kTopluSutun = 32;
 constexpr qsizetype kTopluMetin = 512 * 1024; // UTF-8 bytes of text a batch holds at most
-
-[[noreturn]] void bozuk(const char* neden)
-{
-    throw BozukJetDosyasi(neden);
-}
-
-struct TabloSil {
-    void operator()(MdbTableDef* t) const { mdb_free_tabledef(t); }
-};
-using TabloPtr = std::unique_ptr<MdbTableDef, TabloSil>;
 
 QString tirnakli(const QString& ad)
 {
@@ -127,26 +116,6 @@ template <typename T> T oku(const unsigned char* p)
     return deger;
 }
 
-// The bytes a number or a date is read from, whatever length the row gives it.
-qint64 sabitGenislik(int tur)
-{
-    switch (tur) {
-    case MDB_BYTE:
-        return 1;
-    case MDB_INT:
-        return 2;
-    case MDB_LONGINT:
-    case MDB_FLOAT:
-        return 4;
-    case MDB_MONEY:
-    case MDB_DOUBLE:
-    case MDB_DATETIME:
-        return 8;
-    default:
-        return 0;
-    }
-}
-
 // The characters the engine's length() counts in a stored text: the code points of its UTF-8
 // bytes before the first NUL.
 qsizetype karakterSayisi(const QByteArray& utf8)
@@ -178,43 +147,19 @@ struct JetDosyasi::Ic {
     qint64 sayfaSayisi = 0;
     std::vector<MdbCatalogEntry*> tablolar;
     std::vector<char> metin = std::vector<char>(kBaglamaBoyu);
+    std::optional<JetSayfaDenetimi> denetim;
+
+    Ic() = default;
+    Ic(const Ic&) = delete;
+    Ic& operator=(const Ic&) = delete;
+    // Closed here, so that a file refused as it is opened leaves nothing open either.
+    ~Ic()
+    {
+        if (mdb)
+            mdb_close(mdb);
+    }
 
     bool jet3() const { return IS_JET3(mdb); }
-
-    // The definition pages, the usage map and the data pages it names, all inside the file.
-    TabloPtr tabloAc(MdbCatalogEntry* e)
-    {
-        if (e->table_pg < 2 || qint64(e->table_pg) >= sayfaSayisi)
-            bozuk("tablo tanımı dosyanın dışında");
-        qint64 sayfa = qint64(e->table_pg);
-        for (qint64 adim = 0; sayfa != 0; ++adim) {
-            if (adim > sayfaSayisi || sayfa >= sayfaSayisi || mdb_read_pg(mdb, sayfa) <= 0)
-                bozuk("tablo tanımı okunamadı");
-            if (mdb->pg_buf[0] != 0x02)
-                bozuk("tablo tanımı sayfası değil");
-            sayfa = qint64(quint32(mdb_get_int32(mdb->pg_buf, 4)));
-        }
-        TabloPtr t(mdb_read_table(e));
-        if (!t || !t->usage_map || t->map_sz < 1)
-            bozuk("tablo okunamadı");
-        if (t->usage_map[0] == 1) {
-            for (size_t i = 1; i + 4 <= t->map_sz; i += 4) {
-                if (quint32(mdb_get_int32(t->usage_map, int(i))) >= quint64(sayfaSayisi))
-                    bozuk("kullanım haritası dosyanın dışında");
-            }
-        } else if (t->usage_map[0] != 0) {
-            bozuk("kullanım haritası bilinmiyor");
-        }
-        qint64 sayi = 0;
-        for (gint32 p = mdb_map_find_next(mdb, t->usage_map, unsigned(t->map_sz), 0); p > 0;
-             p = mdb_map_find_next(mdb, t->usage_map, unsigned(t->map_sz), guint32(p))) {
-            if (p >= sayfaSayisi || ++sayi > sayfaSayisi)
-                bozuk("veri sayfası dosyanın dışında");
-        }
-        if (!mdb_read_columns(t.get()))
-            bozuk("sütunlar okunamadı");
-        return t;
-    }
 
     // Whether the column is Null in the current row (libmdb gives Null and the empty text
     // alike as no bytes).
@@ -310,6 +255,8 @@ JetDosyasi::JetDosyasi(const QString& yol) : m(std::make_unique<Ic>())
     if (m->mdb->fmt->pg_size != sayfa)
         bozuk("sayfa boyu tutmuyor");
     mdb_set_bind_size(m->mdb, kBaglamaBoyu);
+    m->denetim.emplace(m->mdb, m->sayfaSayisi);
+    m->denetim->katalog();
     GPtrArray* katalog = mdb_read_catalog(m->mdb, MDB_TABLE);
     if (!katalog)
         bozuk("katalog okunamadı");
@@ -320,11 +267,7 @@ JetDosyasi::JetDosyasi(const QString& yol) : m(std::make_unique<Ic>())
     }
 }
 
-JetDosyasi::~JetDosyasi()
-{
-    if (m->mdb)
-        mdb_close(m->mdb);
-}
+JetDosyasi::~JetDosyasi() = default;
 
 QStringList JetDosyasi::tabloAdlari() const
 {
@@ -338,7 +281,7 @@ std::vector<JetTablosu> JetDosyasi::katalog()
 {
     std::vector<JetTablosu> sonuc;
     for (MdbCatalogEntry* e : m->tablolar) {
-        TabloPtr t = m->tabloAc(e);
+        TabloPtr t = m->denetim->tabloAc(e);
         JetTablosu jt;
         jt.ad = QString::fromUtf8(e->object_name);
         jt.satirSayisi = t->num_rows;
@@ -368,7 +311,7 @@ void JetDosyasi::yukle(const QStringList& tablolar, const QString& hedef)
         const QString ad = QString::fromUtf8(e->object_name);
         if (!tablolar.contains(ad, Qt::CaseInsensitive) || db.tableExists(ad))
             continue;
-        TabloPtr t = m->tabloAc(e);
+        TabloPtr t = m->denetim->tabloAc(e);
         db::TableDef tanim;
         tanim.name = ad;
         std::vector<MdbColumn*> sutunlar;

@@ -19,6 +19,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Ends the reading of a damaged file, saying what was found.
+[[noreturn]] inline void bozuk(const char* neden)
+{
+    throw BozukJetDosyasi(neden);
+}
+
 class JetDosyasi {
 public:
     explicit JetDosyasi(const QString& yol);

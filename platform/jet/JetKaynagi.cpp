@@ -15,13 +15,13 @@ namespace {
 
 const QString kYardimciAdi = QStringLiteral("nuvri-jet-okuyucu");
 
-// What libmdb writes on standard error when it met a page it could not read; it then goes on
-// with fewer rows, so such a run counts as a damaged file.
+// What libmdb writes on standard error when it met a page it could not read or a row whose
+// values lie outside it; it then goes on with fewer rows, so such a run counts as a damaged file.
 bool okumaHatasiVar(const QByteArray& hata)
 {
-    static const char* const izler[] = {"beyond EOF",        "reading page", "full page",
-                                        "doesn't match",     "brute force",  "Unable to",
-                                        "nuvri-jet-okuyucu:"};
+    static const char* const izler[] = {"beyond EOF",    "reading page",      "full page",
+                                        "doesn't match", "brute force",       "Unable to",
+                                        "mdb_crack_row", "nuvri-jet-okuyucu:"};
     return std::any_of(std::begin(izler), std::end(izler),
                        [&](const char* iz) { return hata.contains(iz); });
 }

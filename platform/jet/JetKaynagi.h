@@ -55,7 +55,8 @@ struct JetSinirlari {
 class JetKaynagi {
 public:
     // Checks the file and reads its catalogue: the page size and length, every table's
-    // definition, usage map and data pages lying inside the file. Throws JetHatasi.
+    // definition, usage map and data pages lying inside the file, the catalogue table's rows
+    // and properties laid out inside their pages. Throws JetHatasi.
     explicit JetKaynagi(const QString& dosya, JetSinirlari sinirlar = {});
     // The same, with the named tables copied at once as `yukle` copies them (and the indexes
     // built): one run of the helper for the catalogue and the copy, where the catalogue and a

@@ -1,5 +1,5 @@
-// A small writer of Jet 4 database files, so that tests (and the benchmarks) can make the
-// other programs' .mdb files they read: the header page with its masked region, an optional
+// A small writer of Jet 4 (and Jet 3) database files, so that tests (and the benchmarks) can make
+// the other programs' .mdb files they read: the header page with its masked region, an optional
 // password and page encoding, the catalogue table, table definitions, data pages, long-value
 // pages for memos and the usage maps. Written from the format description that comes with
 // the reading library; only what the reader needs: no indexes, no free-space bookkeeping.
@@ -49,7 +49,9 @@ struct JetDosyaSecenekleri {
     quint32 sayfaAnahtari = 0;       // non-zero: every page but the first is RC4-encoded with it
     bool sikistirilmisMetin = false; // texts of one-byte characters in the compressed form
     bool sutunundanUzunMetin = false; // a text longer than its column is written as given
-    bool eksiDegerBoyu = false;       // each row's last variable value ends before it starts
+    bool eksiDegerBoyu = false;       // each table row's last variable value ends before it starts
+    QByteArray katalogOzellikleri{}; // every table's properties in the catalogue (LvProp), as given
+    bool jet3 = false;               // a Jet 3 file: pages of 2 KB, texts in Windows-1254
 };
 
 // The whole file.

@@ -1,6 +1,7 @@
 // The Jet reader: every kind of value read back as written (plain, with a password, with
-// encoded pages), the catalogue, seeks on named indexes, missing tables and columns, and
-// damaged files refused with the message (or read whole), never hanging.
+// encoded pages, a Jet 3 file), the catalogue, seeks on named indexes, missing tables and
+// columns, damaged files refused with the message (or read whole), never hanging, and damaged
+// catalogues refused by the helper's own checks before libmdb reads them.
 #include "platform/jet/JetKaynagi.h"
 
 #include "core/schema/SchemaHelpers.h"
@@ -16,7 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <cstring>
@@ -167,9 +172,18 @@ JetDosyaSecenekleri kodlanmis()
     return s;
 }
 
+JetDosyaSecenekleri jet3()
+{
+    JetDosyaSecenekleri s;
+    s.jet3 = true;
+    s.parola = "gizli";
+    return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(Dosyalar, JetDegerleri,
                          ::testing::Values(Secenek{"duz", {}}, Secenek{"parolali", parolali()},
-                                           Secenek{"kodlanmis", kodlanmis()}),
+                                           Secenek{"kodlanmis", kodlanmis()},
+                                           Secenek{"jet3", jet3()}),
                          [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 std::vector<JetTablosuYazimi> ogrenciTablolari(int ogrenci)
@@ -593,6 +607,94 @@ TEST(JetKaynagi, SinirlariAsanOkumaMesajlaBiter)
     EXPECT_NO_THROW(JetKaynagi(yol, {}));
 }
 
+// How a run of the helper ended, as the reader starts it.
+struct YardimciSonucu {
+    QProcess::ExitStatus durum = QProcess::CrashExit;
+    int kod = -1;
+    QString hata; // its standard error
+};
+
+YardimciSonucu yardimciCalistir(const QStringList& arguman)
+{
+    QProcess yardimci;
+    yardimci.start(QStringLiteral(NUVRI_JET_OKUYUCU_YOLU), arguman);
+    YardimciSonucu sonuc;
+    if (!yardimci.waitForFinished(60000)) {
+        ADD_FAILURE() << "yardımcı bitmedi";
+        yardimci.kill();
+        yardimci.waitForFinished();
+        return sonuc;
+    }
+    sonuc.durum = yardimci.exitStatus();
+    sonuc.kod = yardimci.exitCode();
+    sonuc.hata = QString::fromUtf8(yardimci.readAllStandardError());
+    return sonuc;
+}
+
+// The reader refuses the file with the damage message, whether it copies the tables named (none:
+// the catalogue alone) or every table.
+void okuyucuReddeder(const QString& yol, const QStringList& tablolar)
+{
+    for (int kip = 0; kip < 2; ++kip) {
+        SCOPED_TRACE(kip);
+        try {
+            if (kip == 0)
+                JetKaynagi k(yol, tablolar, {});
+            else
+                JetKaynagi::tumTablolariyla(yol);
+            ADD_FAILURE() << "okundu";
+        } catch (const JetHatasi& h) {
+            EXPECT_EQ(h.mesaj(), jet::okunamadiMesaji(yol));
+        }
+    }
+}
+
+void dosyaYaz(const QString& yol, const QByteArray& veri)
+{
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(veri), veri.size());
+}
+
+// The test writer's file of the tables, changed by `degistir`, written as `<ad>.mdb` in `tmp`.
+QString degisikDosya(const TempFolder& tmp, const char* ad,
+                     const std::vector<JetTablosuYazimi>& tablolar,
+                     const JetDosyaSecenekleri& secenek,
+                     const std::function<void(QByteArray&)>& degistir)
+{
+    QByteArray d = jet4Dosyasi(tablolar, secenek);
+    degistir(d);
+    const QString yol = tmp.file(QStringLiteral("%1.mdb").arg(QLatin1String(ad)));
+    dosyaYaz(yol, d);
+    return yol;
+}
+
+// The helper ended by its own refusal for the reason given (no signal, no note of libmdb's
+// taking a row apart outside it), and the reader gives the damage message, leaving the file as
+// it was.
+void yardimciReddeder(const QString& yol, const QString& kopya, const QString& neden)
+{
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray once = f.readAll();
+    f.close();
+    for (const QStringList& arguman : {QStringList{QStringLiteral("katalog"), yol},
+                                       QStringList{QStringLiteral("hepsiniyukle"), yol, kopya}}) {
+        SCOPED_TRACE(arguman.first().toStdString());
+        const YardimciSonucu r = yardimciCalistir(arguman);
+        EXPECT_EQ(r.durum, QProcess::NormalExit) << r.hata.toStdString();
+        EXPECT_EQ(r.kod, 3) << r.hata.toStdString();
+        EXPECT_TRUE(r.hata.contains(QStringLiteral("nuvri-jet-okuyucu: ") + neden))
+            << r.hata.toStdString();
+        EXPECT_FALSE(r.hata.contains(QStringLiteral("mdb_crack_row"))) << r.hata.toStdString();
+        EXPECT_FALSE(r.hata.contains(QStringLiteral("Invalid data location")))
+            << r.hata.toStdString();
+    }
+    okuyucuReddeder(yol, {});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), once);
+}
+
 // A damaged row whose value ends before it starts (a negative length) is refused by the
 // reader's own check before anything is read outside the page: the helper ends with its
 // refusal, not a crash or a sanitizer's report, and the caller gets the damage message.
@@ -609,25 +711,372 @@ TEST(JetKaynagi, EksiBoyluDegerSayfaDisiOkunmadanReddedilir)
     const QString yol = tmp.file(QStringLiteral("Alanlar.mdb"));
     jet4DosyasiYaz(yol, {t}, hasarli);
 
-    QProcess yardimci;
-    yardimci.start(QStringLiteral(NUVRI_JET_OKUYUCU_YOLU),
-                   {QStringLiteral("hepsiniyukle"), yol, tmp.file(QStringLiteral("kopya.db"))});
-    ASSERT_TRUE(yardimci.waitForFinished(60000));
-    const QString hata = QString::fromUtf8(yardimci.readAllStandardError());
-    EXPECT_EQ(yardimci.exitStatus(), QProcess::NormalExit) << hata.toStdString();
-    EXPECT_EQ(yardimci.exitCode(), 3) << hata.toStdString();
-    EXPECT_TRUE(hata.contains(QStringLiteral("değer sayfanın dışında"))) << hata.toStdString();
+    const YardimciSonucu r = yardimciCalistir(
+        {QStringLiteral("hepsiniyukle"), yol, tmp.file(QStringLiteral("kopya.db"))});
+    EXPECT_EQ(r.durum, QProcess::NormalExit) << r.hata.toStdString();
+    EXPECT_EQ(r.kod, 3) << r.hata.toStdString();
+    EXPECT_TRUE(r.hata.contains(QStringLiteral("değer sayfanın dışında"))) << r.hata.toStdString();
+    okuyucuReddeder(yol, {QStringLiteral("Alanlar")});
+}
 
-    for (int kip = 0; kip < 2; ++kip) {
-        SCOPED_TRACE(kip);
-        try {
-            if (kip == 0)
-                JetKaynagi k(yol, {QStringLiteral("Alanlar")}, {});
-            else
-                JetKaynagi::tumTablolariyla(yol);
-            ADD_FAILURE() << "kopyalandı";
-        } catch (const JetHatasi& h) {
-            EXPECT_EQ(h.mesaj(), jet::okunamadiMesaji(yol));
+// The pages of the test writer's files as the catalogue's checks read them: Jet 4, or Jet 3 as
+// the header's version byte says.
+bool jet3Mu(const QByteArray& d)
+{
+    return d[0x14] == 0;
+}
+
+qsizetype sayfaBoyu(const QByteArray& d)
+{
+    return jet3Mu(d) ? 2048 : 4096;
+}
+
+qsizetype satirSayisiYeri(const QByteArray& d)
+{
+    return jet3Mu(d) ? 0x08 : 0x0c;
+}
+
+// Where the catalogue's definition (page 2) names its usage map's row.
+qsizetype katalogHaritasiYeri(const QByteArray& d)
+{
+    return 2 * sayfaBoyu(d) + (jet3Mu(d) ? 35 : 55);
+}
+
+quint32 oku16(const QByteArray& b, qsizetype yer)
+{
+    return quint32(quint8(b[yer])) | quint32(quint8(b[yer + 1])) << 8;
+}
+
+quint32 oku32(const QByteArray& b, qsizetype yer)
+{
+    return oku16(b, yer) | oku16(b, yer + 2) << 16;
+}
+
+void koy16(QByteArray& b, qsizetype yer, quint32 deger)
+{
+    b[yer] = char(deger & 0xff);
+    b[yer + 1] = char((deger >> 8) & 0xff);
+}
+
+void koy32(QByteArray& b, qsizetype yer, quint32 deger)
+{
+    koy16(b, yer, deger & 0xffff);
+    koy16(b, yer + 2, deger >> 16);
+}
+
+// Where the offset of row `satir` on page `sayfa` is kept, and where the row begins and ends.
+qsizetype satirYeriYeri(const QByteArray& d, int sayfa, int satir)
+{
+    return sayfa * sayfaBoyu(d) + satirSayisiYeri(d) + 2 + 2 * satir;
+}
+
+qsizetype satirBasi(const QByteArray& d, int sayfa, int satir)
+{
+    return sayfa * sayfaBoyu(d) + (oku16(d, satirYeriYeri(d, sayfa, satir)) & 0x1fff);
+}
+
+qsizetype satirSonu(const QByteArray& d, int sayfa, int satir)
+{
+    return satir == 0 ? (sayfa + 1) * sayfaBoyu(d) : satirBasi(d, sayfa, satir - 1);
+}
+
+// The first data page of the table whose definition is on page `tanim`.
+int veriSayfasi(const QByteArray& d, quint32 tanim)
+{
+    const qsizetype boy = sayfaBoyu(d);
+    for (int s = 3; s < d.size() / boy; ++s) {
+        if (d[s * boy] == 0x01 && oku32(d, s * boy + 4) == tanim)
+            return s;
+    }
+    ADD_FAILURE() << "veri sayfası yok";
+    return 0;
+}
+
+int katalogSayfasi(const QByteArray& d)
+{
+    return veriSayfasi(d, 2);
+}
+
+// The catalogue's usage map's row: its first byte in the file.
+qsizetype katalogHaritasi(const QByteArray& d)
+{
+    const quint32 yer = oku32(d, katalogHaritasiYeri(d));
+    return satirBasi(d, int(yer >> 8), int(yer & 0xff));
+}
+
+// A property value as the catalogue keeps one (LvProp): its mark, the names' block and one
+// values block with `deger` under each name (Jet 3: texts of one byte a character).
+QByteArray ozellikler(const QStringList& adlar, const QString& deger, bool jet3 = false)
+{
+    const auto baytlar = [&](const QString& metin) {
+        return jet3 ? metin.toLatin1()
+                    : QByteArray(reinterpret_cast<const char*>(metin.utf16()), metin.size() * 2);
+    };
+    QByteArray adBlogu;
+    for (const QString& ad : adlar) {
+        const QByteArray a = baytlar(ad);
+        adBlogu += QByteArray(2, '\0') + a;
+        koy16(adBlogu, adBlogu.size() - a.size() - 2, quint32(a.size()));
+    }
+    QByteArray girdiler;
+    const QByteArray d = baytlar(deger);
+    for (int i = 0; i < adlar.size(); ++i) {
+        QByteArray g(8, '\0');
+        koy16(g, 0, quint32(8 + d.size()));
+        g[3] = 0x0a; // a text
+        koy16(g, 4, quint32(i));
+        koy16(g, 6, quint32(d.size()));
+        girdiler += g + d;
+    }
+    QByteArray v(jet3 ? "KKD" : "MR2", 4);
+    QByteArray blok(6, '\0');
+    koy32(blok, 0, quint32(6 + adBlogu.size()));
+    koy16(blok, 4, 0x80);
+    v += blok + adBlogu;
+    QByteArray degerler(12, '\0');
+    koy32(degerler, 0, quint32(12 + girdiler.size()));
+    koy32(degerler, 6, 6); // the values block's own header: its length, no name
+    v += degerler + girdiler;
+    return v;
+}
+
+QByteArray gzipAc(const QString& yol)
+{
+    QByteArray veri;
+    gzFile gz = gzopen(QFile::encodeName(yol).constData(), "rb");
+    if (!gz) {
+        ADD_FAILURE() << "açılamadı: " << yol.toStdString();
+        return veri;
+    }
+    char parca[65536];
+    for (int n; (n = gzread(gz, parca, sizeof parca)) > 0;)
+        veri.append(parca, n);
+    gzclose(gz);
+    return veri;
+}
+
+struct KatalogHasari {
+    const char* ad;
+    const char* neden; // the helper's refusal
+    std::function<void(QByteArray&)> boz;
+    JetDosyaSecenekleri secenek = {};
+};
+
+// libmdb reads the catalogue table whole as the file is opened, trusting its definition, usage
+// map and rows: the helper checks them first and refuses damage there itself, with its message
+// and exit status, before libmdb reads a row of it (the two files of the fixtures crashed it, one
+// on a NULL usage map, one reading outside its buffer).
+TEST(JetKaynagi, BozukKatalogLibmdbOkumadanReddedilir)
+{
+    TempFolder tmp;
+    const std::vector<JetTablosuYazimi> tablolar = ogrenciTablolari(30);
+    JetDosyaSecenekleri uzunOzellik;
+    uzunOzellik.katalogOzellikleri = ozellikler({QStringLiteral("Description")}, kUzunNot);
+    JetDosyaSecenekleri donenOzellik;
+    donenOzellik.katalogOzellikleri =
+        ozellikler({QStringLiteral("Description")}, QStringLiteral("x"));
+    // A names block of no length, on which libmdb's reading of the properties never ends.
+    koy32(donenOzellik.katalogOzellikleri, 4, 0);
+    // Jet 3: catalogue rows long enough for a jump table among their offsets.
+    JetDosyaSecenekleri jet3Dosya = jet3();
+    JetDosyaSecenekleri jet3Uzun = jet3();
+    jet3Uzun.katalogOzellikleri =
+        ozellikler({QStringLiteral("Description")}, QString(300, u'x'), true);
+    JetDosyaSecenekleri adsizOzellik;
+    adsizOzellik.katalogOzellikleri =
+        ozellikler({QStringLiteral("Description")}, QStringLiteral("x"));
+    adsizOzellik.katalogOzellikleri[4 + 6 + 2 + 22 + 12 + 4] = 5; // its entry names the sixth name
+
+    const std::vector<KatalogHasari> hasarlar{
+        {"harita_dosyanin_disinda", "kullanım haritası okunamadı",
+         [](QByteArray& d) {
+             koy32(d, katalogHaritasiYeri(d), quint32(d.size() / sayfaBoyu(d) + 3) << 8);
+         }},
+        {"harita_basligin_satiri", "kullanım haritası okunamadı",
+         [](QByteArray& d) { koy32(d, katalogHaritasiYeri(d), 150); }},
+        {"harita_turu_bilinmiyor", "kullanım haritası bilinmiyor",
+         [](QByteArray& d) { d[katalogHaritasi(d)] = 7; }},
+        {"harita_sayfasi_harita_degil", "kullanım haritası sayfası okunamadı",
+         [](QByteArray& d) {
+             const qsizetype h = katalogHaritasi(d);
+             d[h] = 1;
+             koy32(d, h + 1, 3); // a table's definition
+         }},
+        {"sutun_sayisi", "tablo tanımı bozuk",
+         [](QByteArray& d) { koy16(d, 2 * sayfaBoyu(d) + 45, 300); }},
+        {"sutun_adi_tanimin_disinda", "tablo tanımı bozuk",
+         [](QByteArray& d) { koy16(d, 2 * sayfaBoyu(d) + 63 + 6 * 25, 0x7fff); }},
+        {"baska_tablonun_sayfasi", "katalog sayfası bozuk",
+         [](QByteArray& d) {
+             const qsizetype h = katalogHaritasi(d);
+             const int ilk = int(oku32(d, h + 1));
+             const int baska = katalogSayfasi(d) + 1; // the students' first data page
+             d[h + 5 + (baska - ilk) / 8] =
+                 char(d[h + 5 + (baska - ilk) / 8] | (1 << ((baska - ilk) % 8)));
+         }},
+        {"satir_yerler_tablosunun_ustunde", "katalog satırı bozuk",
+         [](QByteArray& d) { koy16(d, satirYeriYeri(d, katalogSayfasi(d), 0), 0x10); }},
+        {"satirlar_sayfanin_disinda", "katalog satırı bozuk",
+         [](QByteArray& d) {
+             koy16(d, katalogSayfasi(d) * sayfaBoyu(d) + satirSayisiYeri(d), 3000);
+         }},
+        {"ust_uste_satirlar", "katalog satırı bozuk",
+         [](QByteArray& d) {
+             const int s = katalogSayfasi(d);
+             koy16(d, satirYeriYeri(d, s, 1), oku16(d, satirYeriYeri(d, s, 0)) + 4);
+         }},
+        {"degisken_yerleri_sirasiz", "katalog satırı bozuk",
+         [](QByteArray& d) {
+             // The name's offset (before the variables' count and the null mask) past the data.
+             const int s = katalogSayfasi(d);
+             koy16(d, satirSonu(d, s, 1) - 5, 0x0f00);
+         }},
+        {"sutun_sayisi_satirin_disinda", "katalog satırı bozuk",
+         [](QByteArray& d) { koy16(d, satirBasi(d, katalogSayfasi(d), 0), 0x7fff); }},
+        // Flagged deleted alone, which libmdb takes apart all the same.
+        {"silinmis_isaretli_bozuk_satir", "katalog satırı bozuk",
+         [](QByteArray& d) {
+             const int s = katalogSayfasi(d);
+             const qsizetype y = satirYeriYeri(d, s, 1);
+             koy16(d, y, oku16(d, y) | 0x8000);
+             koy16(d, satirBasi(d, s, 1), 0x7fff);
+         }},
+        {"ozellik_sayfasi_uzun_deger_degil", "uzun değer dosyanın dışında",
+         [](QByteArray& d) {
+             const qsizetype boy = sayfaBoyu(d);
+             for (qsizetype s = 3; s < d.size() / boy; ++s) {
+                 if (d.mid(s * boy + 4, 4) == "LVAL")
+                     d[s * boy] = 0x02;
+             }
+         },
+         uzunOzellik},
+        {"jet3_harita_basligin_satiri", "kullanım haritası okunamadı",
+         [](QByteArray& d) { koy32(d, katalogHaritasiYeri(d), 150); }, jet3Dosya},
+        {"jet3_satirlar_sayfanin_disinda", "katalog satırı bozuk",
+         [](QByteArray& d) {
+             koy16(d, katalogSayfasi(d) * sayfaBoyu(d) + satirSayisiYeri(d), 1500);
+         },
+         jet3Dosya},
+        // In a row with a jump table, the name's offset (before the jump table, the variables'
+        // count and the null mask) past the properties'.
+        {"jet3_atlamali_satirda_sirasiz_yer", "katalog satırı bozuk",
+         [](QByteArray& d) { d[satirSonu(d, katalogSayfasi(d), 0) - 4] = char(0xff); }, jet3Uzun},
+        {"ozellik_blogu_bos", "katalogda özellikler bozuk", [](QByteArray&) {}, donenOzellik},
+        {"ozellik_adi_yok", "katalogda özellikler bozuk", [](QByteArray&) {}, adsizOzellik},
+    };
+    for (const KatalogHasari& h : hasarlar) {
+        SCOPED_TRACE(h.ad);
+        const QString yol = degisikDosya(tmp, h.ad, tablolar, h.secenek, h.boz);
+        yardimciReddeder(yol, tmp.file(QStringLiteral("%1.db").arg(QLatin1String(h.ad))),
+                         QString::fromUtf8(h.neden));
+    }
+
+    for (const auto& [fikstur, neden] :
+         {std::pair{"katalog_kullanim_haritasi_baslik_sayfasinda", "kullanım haritası okunamadı"},
+          std::pair{"katalog_satirlari_baska_verinin_uzerinde", "katalog satırı bozuk"}}) {
+        SCOPED_TRACE(fikstur);
+        const QString yol = tmp.file(QLatin1String(fikstur) + QStringLiteral(".mdb"));
+        dosyaYaz(yol, gzipAc(sourceDir() + QStringLiteral("/tests/fixtures/jet/") +
+                             QLatin1String(fikstur) + QStringLiteral(".mdb.gz")));
+        yardimciReddeder(yol, tmp.file(QLatin1String(fikstur) + QStringLiteral(".db")),
+                         QString::fromUtf8(neden));
+    }
+}
+
+// A row of a table whose value lies outside it: libmdb notes it ("Invalid data location detected
+// in mdb_crack_row") and leaves the row out of the copy, so the file counts as unreadable, as
+// with its notes of unreadable pages.
+TEST(JetKaynagi, LibmdbSatirNotuDosyayiOkunmazYapar)
+{
+    TempFolder tmp;
+    QByteArray d = jet4Dosyasi(ogrenciTablolari(30));
+    const int ogrenci = veriSayfasi(d, 3); // the students' definition is page 3
+    ASSERT_NE(ogrenci, 0);
+    // The second of the three texts' offsets (before the first's, the count and the null mask).
+    koy16(d, satirSonu(d, ogrenci, 0) - 7, 0x0f00);
+    const QString yol = tmp.file(QStringLiteral("Ogrenci.mdb"));
+    dosyaYaz(yol, d);
+
+    const YardimciSonucu r = yardimciCalistir(
+        {QStringLiteral("hepsiniyukle"), yol, tmp.file(QStringLiteral("kopya.db"))});
+    EXPECT_TRUE(r.hata.contains(QStringLiteral("mdb_crack_row"))) << r.hata.toStdString();
+    okuyucuReddeder(yol, {QStringLiteral("Ogrenci")});
+}
+
+// What the catalogue's checks pass reads as before: properties in the catalogue (in the row, on
+// a long-value page), Jet 3 catalogues (their rows with and without jump tables), a catalogue
+// row deleted as Jet flags one (its table gone, the others read), the catalogue's usage map on a
+// map page of its own.
+TEST(JetKaynagi, SaglamKatalogDenetimdenGecer)
+{
+    TempFolder tmp;
+    const std::vector<JetTablosuYazimi> tablolar = ogrenciTablolari(30);
+    const QString duzYol = tmp.file(QStringLiteral("Duz.mdb"));
+    jet4DosyasiYaz(duzYol, tablolar);
+    JetKaynagi duz = JetKaynagi::tumTablolariyla(duzYol);
+    const QStringList katalog = katalogOzeti(duz);
+    const QStringList kopya = kopyaOzeti(duz.veritabani());
+    ASSERT_EQ(katalog.size(), 2);
+
+    struct Durum {
+        const char* ad;
+        JetDosyaSecenekleri secenek;
+        std::function<void(QByteArray&)> degistir;
+        QStringList katalog;
+    };
+    JetDosyaSecenekleri kisa;
+    kisa.katalogOzellikleri = ozellikler({QStringLiteral("Description"), QStringLiteral("Format")},
+                                         QStringLiteral("Öğrenciler"));
+    JetDosyaSecenekleri uzun;
+    uzun.katalogOzellikleri = ozellikler({QStringLiteral("Description")}, kUzunNot);
+    // Jet 3, its catalogue rows short, of one jump (256 bytes or more) and of two.
+    JetDosyaSecenekleri jet3Dosya = jet3();
+    JetDosyaSecenekleri jet3Atlamali = jet3();
+    jet3Atlamali.katalogOzellikleri =
+        ozellikler({QStringLiteral("Description")}, QString(300, u'x'), true);
+    JetDosyaSecenekleri jet3IkiAtlamali = jet3();
+    jet3IkiAtlamali.katalogOzellikleri = ozellikler(
+        {QStringLiteral("Description"), QStringLiteral("Format")}, QString(250, u'y'), true);
+    const std::vector<Durum> durumlar{
+        {"ozellikler_satirda", kisa, [](QByteArray&) {}, katalog},
+        {"ozellikler_uzun_deger_sayfasinda", uzun, [](QByteArray&) {}, katalog},
+        {"jet3", jet3Dosya, [](QByteArray&) {}, katalog},
+        {"jet3_atlamali_katalog_satirlari", jet3Atlamali, [](QByteArray&) {}, katalog},
+        {"jet3_iki_atlamali_katalog_satirlari", jet3IkiAtlamali, [](QByteArray&) {}, katalog},
+        {"silinmis_katalog_satiri",
+         {},
+         [](QByteArray& d) {
+             const qsizetype y = satirYeriYeri(d, katalogSayfasi(d), 0);
+             koy16(d, y, oku16(d, y) | 0xc000);
+         },
+         katalog.mid(1)},
+        {"katalog_haritasi_kendi_sayfasinda",
+         {},
+         [](QByteArray& d) {
+             const int harita = int(d.size() / sayfaBoyu(d));
+             QByteArray s(sayfaBoyu(d), '\0');
+             s[0] = 0x05;
+             s[1] = 0x01;
+             const int veri = katalogSayfasi(d);
+             s[4 + veri / 8] = char(1 << (veri % 8));
+             d += s;
+             const qsizetype h = katalogHaritasi(d);
+             d[h] = 1;
+             koy32(d, h + 1, quint32(harita));
+             for (qsizetype i = h + 5; i < satirSonu(d, 1, 0); ++i)
+                 d[i] = 0;
+         },
+         katalog},
+    };
+    for (const Durum& durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        const QString yol = degisikDosya(tmp, durum.ad, tablolar, durum.secenek, durum.degistir);
+        const YardimciSonucu r = yardimciCalistir({QStringLiteral("katalog"), yol});
+        EXPECT_EQ(r.kod, 0) << r.hata.toStdString();
+        JetKaynagi k = JetKaynagi::tumTablolariyla(yol);
+        EXPECT_EQ(katalogOzeti(k), durum.katalog);
+        if (durum.katalog == katalog) {
+            EXPECT_EQ(kopyaOzeti(k.veritabani()), kopya);
         }
     }
 }
