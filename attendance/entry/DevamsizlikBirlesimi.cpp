@@ -9,6 +9,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <map>
 
 namespace nuvri {
@@ -58,6 +59,19 @@ QString kodMetni(const GunKodu& k)
 DevamYazimSonucu DevamGunleriniYaz(const DevamYazimi& yazim)
 {
     db::Transaction islem(ogrenciDb());
+    DevamYazimSonucu sonuc;
+    // A month locked since the window read the month table is not written at all; the lock is
+    // read inside this transaction, so nobody locks the month between the look and the write.
+    for (int a : yazim.kilitAylari)
+        if (AyYazilamazMi(a))
+            sonuc.kilitlenenAylar.push_back(a);
+    if (sonuc.kilitlendi()) {
+        for (const DegisenGun& d : yazim.degisenler)
+            if (std::find(sonuc.kilitlenenAylar.begin(), sonuc.kilitlenenAylar.end(), d.aySirasi) ==
+                sonuc.kilitlenenAylar.end())
+                sonuc.bekleyenler.push_back(d);
+        return sonuc;
+    }
     // The rows the changed days lie in (with a rule, every month of the save) as stored now,
     // read inside the transaction that writes them: no other save comes between.
     std::map<int, DevamsizlikAyKaydi> aylar;
@@ -71,7 +85,6 @@ DevamYazimSonucu DevamGunleriniYaz(const DevamYazimi& yazim)
         for (int a : yazim.aylar)
             ay(a);
 
-    DevamYazimSonucu sonuc;
     for (const DegisenGun& d : yazim.degisenler) {
         if (!ayinGunu(d.aySirasi, d.gun).isValid())
             continue;
@@ -140,7 +153,8 @@ DevamYazimi DonemYazimi(const QString& anahtarNo, const QString& adi, const QStr
                         std::vector<DegisenGun> degisenler, std::optional<bool> geldi,
                         bool okunanGeldi)
 {
-    DevamYazimi y{anahtarNo, adi, soyadi, {}, std::move(degisenler), std::nullopt, nullptr};
+    DevamYazimi y{anahtarNo, adi, soyadi, {}, std::move(degisenler), std::nullopt, nullptr,
+                  {oturum().gIslemAySirasi}};
     for (const DonemParcasi& p : DonemParcalari())
         y.aylar.push_back(p.aySirasi);
     if (geldi && *geldi != okunanGeldi)
@@ -193,6 +207,25 @@ void DevamCakismasiniGoster(const QString& ogrenci, const std::vector<CakisanGun
 {
     ui::messageBox(DevamCakismaMesaji(ogrenci, cakisanlar), ui::Buttons::Ok, ui::Icon::Warning,
                    QStringLiteral("Uyarı"));
+}
+
+QString DevamAyKilitlendiMesaji(const QString& ogrenci, const std::vector<int>& aylar)
+{
+    QStringList satirlar;
+    for (int a : aylar)
+        satirlar << AyKilitlendiMesaji(a);
+    return satirlar.join(u'\n') +
+           QStringLiteral("\n\n%1 öğrencisinin devamsızlıkları kaydedilmedi; ekranda %2 kayıtlı "
+                          "devamsızlıkları kilitli olarak gösteriliyor.")
+               .arg(ogrenci, aylar.size() == 1 ? QStringLiteral("ayın") : QStringLiteral("bu ayların"));
+}
+
+void DevamAyKilitlendiGoster(const QString& ogrenci, const std::vector<int>& aylar, const QString& ek)
+{
+    QString metin = DevamAyKilitlendiMesaji(ogrenci, aylar);
+    if (!ek.isEmpty())
+        metin += u' ' + ek;
+    ui::messageBox(metin, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
 }
 
 } // namespace nuvri

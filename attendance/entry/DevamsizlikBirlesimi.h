@@ -53,22 +53,34 @@ struct DevamYazimi {
     // workplace and school codes (the one-student window); without one a changed day takes its
     // new combined code and the others keep theirs.
     BirlesikKodKurali birlesikKurali = nullptr;
+    // The months whose lock the save answers to: the working month of a period (whose
+    // declaration holds the period, the previous month's days included), each month of the
+    // one-student window's year. One of them locked (AyYazilamazMi, looked at inside the save's
+    // transaction) refuses the whole save.
+    std::vector<int> kilitAylari;
 };
 
 struct DevamYazimSonucu {
     // The days refused; when there is one, nothing was written.
     std::vector<CakisanGun> cakisanlar;
-    // When refused: this clerk's changes that met no other clerk's, still to be saved.
+    // The months of `kilitAylari` found locked, another clerk's lock since the window read the
+    // month table; when there is one, nothing was written (and no day was compared).
+    std::vector<int> kilitlenenAylar;
+    // When refused: this clerk's changes that met no other clerk's (for a locked month: the
+    // changes outside the locked months), still to be saved.
     std::vector<DegisenGun> bekleyenler;
-    bool yazildi() const { return cakisanlar.empty(); }
+    bool kilitlendi() const { return !kilitlenenAylar.empty(); }
+    bool yazildi() const { return cakisanlar.empty() && kilitlenenAylar.empty(); }
 };
 
 // Reads the student's rows of the changed days (with a rule, of every month of the save), puts
 // each changed day in and writes the rows, and makes the save's other month rows where they
-// are missing, all in one transaction (a savepoint inside the caller's). A changed day whose stored
-// workplace or school code is no longer what this clerk read, and is not what he put there either,
-// was changed by someone else: then nothing is written and the result names every such day. Throws
-// db::Error; nothing is then written.
+// are missing, all in one transaction (a savepoint inside the caller's). First the locks of
+// `kilitAylari` are read inside that transaction: a month another clerk locked since refuses the
+// save, nothing is written and the result names the months (`kilitlenenAylar`). A changed day whose
+// stored workplace or school code is no longer what this clerk read, and is not what he put there
+// either, was changed by someone else: then nothing is written and the result names every such day.
+// Throws db::Error; nothing is then written.
 DevamYazimSonucu DevamGunleriniYaz(const DevamYazimi& yazim);
 
 // How the grids tell a changed day: the student grids show one code a day (the combined code),
@@ -97,5 +109,13 @@ QString CakismaNedeni(const std::vector<CakisanGun>& cakisanlar);
 QString DevamCakismaMesaji(const QString& ogrenci, const std::vector<CakisanGun>& cakisanlar);
 // Shows it (title "Uyarı").
 void DevamCakismasiniGoster(const QString& ogrenci, const std::vector<CakisanGun>& cakisanlar);
+
+// The message of a student's save refused for months another clerk locked since: each month
+// named once (AyBaskasincaKilitlendiMesaji), then that nothing of the student was written and the
+// window shows the months as stored and locked.
+QString DevamAyKilitlendiMesaji(const QString& ogrenci, const std::vector<int>& aylar);
+// Shows it (title "Uyarı"), with `ek` (the window's own closing words) after it when not empty.
+void DevamAyKilitlendiGoster(const QString& ogrenci, const std::vector<int>& aylar,
+                             const QString& ek = {});
 
 } // namespace nuvri

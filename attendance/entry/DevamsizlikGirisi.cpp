@@ -452,9 +452,21 @@ void DevamsizlikGirisi::gunleriGoster(int satir, const DevamKayitSonucu& kayit)
     OgretmenSatirGorunumu gorunum = OgretmenSatiriHazirla(
         m_gunler, BekleyenleriUygula(kayit.kayitli, kayit.birlesim.bekleyenler, m_gunler),
         o->isletmeGunDeseni, girisTuru(), CalismaAyiKilitliMi());
-    if (!kayit.yazildi)
+    if (!kayit.yazildi && !kayit.birlesim.kilitlendi())
         gorunum.geldi = m_ogrenciler->isChecked(satir, GeldiSutunu);
     gorunumuYaz(satir, gorunum);
+    if (kayit.birlesim.kilitlendi())
+        kilitliAyiGoster();
+}
+
+void DevamsizlikGirisi::kilitliAyiGoster()
+{
+    // Every row as last read, closed, as a listing of a locked month shows it; the totals are the
+    // stored ones the listing showed.
+    for (int r = 1; r <= static_cast<int>(m_satirlar.size()); ++r)
+        gorunumuYaz(r, OgretmenSatiriHazirla(m_gunler, m_okunanlar[static_cast<std::size_t>(r - 1)],
+                                             m_satirlar[static_cast<std::size_t>(r - 1)].isletmeGunDeseni,
+                                             girisTuru(), true));
 }
 
 void DevamsizlikGirisi::ogrenciSatiriniKaydet(int satir)
@@ -585,6 +597,8 @@ void DevamsizlikGirisi::DetayiKaydet()
     // The frame shows what is stored now; a refused save's other changes stay on it.
     m_detayOkunan = kayit.kayitli;
     detayiGoster(BekleyenleriUygula(kayit.kayitli, kayit.birlesim.bekleyenler, m_gunler));
+    if (kayit.birlesim.kilitlendi())
+        kilitliAyiGoster();
 }
 
 void DevamsizlikGirisi::DetayiKapat()

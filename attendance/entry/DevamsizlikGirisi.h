@@ -82,6 +82,8 @@ private:
     void gorunumuYaz(int satir, const OgretmenSatirGorunumu& gorunum);
     // The row's day cells and locks (not its totals) from the period as stored after a save.
     void gunleriGoster(int satir, const DevamKayitSonucu& kayit);
+    // A save found the working month locked by another clerk since: every row closed.
+    void kilitliAyiGoster();
     void detayiGoster(const DonemKaydi& kayit);
     void ogrenciSatiriniKaydet(int satir);
     GirisTuru girisTuru() const;

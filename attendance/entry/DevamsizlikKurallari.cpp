@@ -7,6 +7,7 @@
 #include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/KurumAyarlari.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "core/startup/Yetkiler.h"
 #include "insurance/GunDizileri.h"
@@ -164,6 +165,22 @@ bool CalismaAyiKilitliMi()
 QString AyKilitliMesaji()
 {
     return QStringLiteral("SEÇTİĞİNİZ AY KİLİTLİ.\n\nİŞLEM YAPABİLMENİZ İÇİN KİLİDİ AÇILMALIDIR...");
+}
+
+bool AyYazilamazMi(int aySirasi)
+{
+    if (!aySirasiGecerli(aySirasi))
+        return false;
+    const DonemAyTablosu& t = donemAyTablosu();
+    return t.gAyKilit[aySirasi] != 0 ||
+           AyBaskasincaKilitlendi(ogrenciDb(), t.gYilKodu[aySirasi], t.gAyKodu[aySirasi]);
+}
+
+QString AyKilitlendiMesaji(int aySirasi)
+{
+    const DonemAyTablosu& t = donemAyTablosu();
+    return aySirasiGecerli(aySirasi) ? AyBaskasincaKilitlendiMesaji(t.gYilKodu[aySirasi], t.gAyKodu[aySirasi])
+                                     : QString();
 }
 
 bool DevamKaydiYapilabilir(bool yazmaHakki)

@@ -69,6 +69,14 @@ bool CalismaAyiTablodaMi();
 bool CalismaAyiKilitliMi();
 // The message shown where a locked month cannot be worked on.
 QString AyKilitliMesaji();
+// Whether a save may no longer write the month at this position, asked inside the save's write
+// transaction: the loaded month table shows it locked (marked so during this window's run), or
+// another clerk locked it in the year database since the table was loaded (AyBaskasincaKilitlendi,
+// which marks it locked in the table: the windows show it locked from then on). The windows have
+// refused a month seen locked before they write, so a month this finds locked was locked since.
+bool AyYazilamazMi(int aySirasi);
+// AyBaskasincaKilitlendiMesaji of the month at this position.
+QString AyKilitlendiMesaji(int aySirasi);
 
 // Checks before a save of the working period: the write right (its refusal shown), then that
 // the working month is in the month table and not locked (the reason shown). True when the save may go on.

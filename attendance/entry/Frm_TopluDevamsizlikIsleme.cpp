@@ -326,6 +326,15 @@ void Frm_TopluDevamsizlikIsleme::listele(const std::vector<DevamOgrencisi>* ayni
         GenelHataMesaji(e.primaryCode(), e.message(), QStringLiteral("OgrencileriGoster"), true);
         return;
     }
+    // The refresh of the insured days read the month's lock as it wrote: a month another clerk
+    // locked since was left as it is and is not listed.
+    if (CalismaAyiKilitliMi()) {
+        dolum.reset();
+        ogrenciGridiniBosalt();
+        ui::messageBox(AyKilitlendiMesaji(o.gIslemAySirasi), ui::Buttons::Ok, ui::Icon::Warning,
+                       QStringLiteral("Uyarı"));
+        return;
+    }
     // Rows are added and removed with the view told of them.
     dolum.reset();
     g.setMaxRows(static_cast<int>(liste.size()));
@@ -445,6 +454,7 @@ void Frm_TopluDevamsizlikIsleme::SeciliOgrencileriKaydet()
     QHash<QString, std::vector<DegisenGun>> bekleyenler;
     QStringList hatalar;
     QStringList yazilanlar;
+    int kilitliAy = 0;
     const DonemGunleri gunler = DonemGunleriniHazirla();
     for (int r = 1; r <= m_ogrenciler->maxRows(); ++r) {
         const DevamOgrencisi* o = satirOgrencisi(r);
@@ -455,6 +465,12 @@ void Frm_TopluDevamsizlikIsleme::SeciliOgrencileriKaydet()
         const TopluKayitSonucu sonuc =
             TopluOgrenciyiKaydet(*o, gunler, m_okunanlar[static_cast<std::size_t>(r - 1)], kodlar,
                                  GunRenkleriniOku(*m_ogrenciler, r, IlkGunSutunu));
+        if (sonuc.birlesim.kilitlendi()) {
+            // The month is named once, above the students.
+            kilitliAy = sonuc.birlesim.kilitlenenAylar.front();
+            hatalar << ad;
+            continue;
+        }
         if (!sonuc.birlesim.yazildi()) {
             hatalar << ad + QStringLiteral(": ") + CakismaNedeni(sonuc.birlesim.cakisanlar);
             bekleyenler.insert(o->numara, sonuc.birlesim.bekleyenler);
@@ -468,10 +484,18 @@ void Frm_TopluDevamsizlikIsleme::SeciliOgrencileriKaydet()
         kaydedilenler.insert(o->numara, {sonuc.sgk, kodlar});
         yazilanlar << ad;
     }
+    dolum.reset();
+    if (kilitliAy != 0) {
+        // Another clerk locked the month since it was listed: it is not listed, as a month seen
+        // locked is not.
+        ogrenciGridiniBosalt();
+        ui::messageBox(TopluKayitHatalariMesaji(hatalar, yazilanlar, false, kilitliAy),
+                       ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return;
+    }
     // The same students are listed again from the stored rows; the saved ones with the totals
     // of their save, the others refreshed as a listing does.
     const std::vector<DevamOgrencisi> ogrenciler = m_satirlar;
-    dolum.reset();
     listele(&ogrenciler, kaydedilenler, bekleyenler);
     if (!hatalar.isEmpty())
         ui::messageBox(TopluKayitHatalariMesaji(hatalar, yazilanlar, !bekleyenler.isEmpty()),

@@ -78,7 +78,7 @@ OgrenciYiliKayitSonucu OgrenciYiliniKaydet(const QString& anahtarNo, const QStri
     if (!YazmaHakkiKontrol(yazmaHakki))
         return sonuc;
     const DonemAyTablosu& t = donemAyTablosu();
-    DevamYazimi yazim{anahtarNo, adi, soyadi, {}, {}, std::nullopt, &TekOgrenciBirlesikKodu};
+    DevamYazimi yazim{anahtarNo, adi, soyadi, {}, {}, std::nullopt, &TekOgrenciBirlesikKodu, {}};
     const auto okunanAy = [&okunan](int sira) -> const OgrenciYiliAyi* {
         for (const OgrenciYiliAyi& a : okunan)
             if (a.sira == sira)
@@ -90,7 +90,9 @@ OgrenciYiliKayitSonucu OgrenciYiliniKaydet(const QString& anahtarNo, const QStri
         if (a.sira < 1 || a.sira > DonemAyTablosu::kAySayisi || t.gAyKodu[a.sira] == 0 ||
             AyKilitliMi(a.sira))
             continue;
+        // Each calendar month answers to its own lock: the save rewrites it whole.
         yazim.aylar.push_back(a.sira);
+        yazim.kilitAylari.push_back(a.sira);
         const OgrenciYiliAyi* once = okunanAy(a.sira);
         for (int gun = 1; gun <= kDevamGunSayisi; ++gun) {
             if (!QDate(t.gYilKodu[a.sira], t.gAyKodu[a.sira], gun).isValid())
@@ -109,9 +111,15 @@ OgrenciYiliKayitSonucu OgrenciYiliniKaydet(const QString& anahtarNo, const QStri
         return sonuc;
     }
     sonuc.yazildi = sonuc.birlesim.yazildi();
-    if (!sonuc.yazildi)
-        DevamCakismasiniGoster(anahtarNo.trimmed() + u' ' + adi.trimmed() + u' ' + soyadi.trimmed(),
-                               sonuc.birlesim.cakisanlar);
+    const QString ogrenci = anahtarNo.trimmed() + u' ' + adi.trimmed() + u' ' + soyadi.trimmed();
+    if (sonuc.birlesim.kilitlendi())
+        DevamAyKilitlendiGoster(ogrenci, sonuc.birlesim.kilitlenenAylar,
+                                sonuc.birlesim.bekleyenler.empty()
+                                    ? QString()
+                                    : QStringLiteral("Diğer aylara yaptığınız değişiklikler ekranda "
+                                                     "duruyor; yeniden kaydediniz."));
+    else if (!sonuc.yazildi)
+        DevamCakismasiniGoster(ogrenci, sonuc.birlesim.cakisanlar);
     return sonuc;
 }
 

@@ -45,7 +45,11 @@ bool IsTarihleriDisinda(int yil, int ay, int gun, const QString& iseGiris,
 // such month row is written whole with the combined code of each day (TekOgrenciBirlesikKodu;
 // days the month does not have stay blank); a missing row is added with the name copies. A day
 // another clerk changed meanwhile to other codes refuses the whole save with a message naming
-// it. Refused without the write right; a failure is shown and leaves every row as it was.
+// it. A month of the save another clerk locked since the window read the month table refuses
+// the whole save too (each month's lock read inside the save's transaction), with a message
+// naming the month; the month then counts as locked, and `birlesim.bekleyenler` holds the
+// changes of the other months. Refused without the write right; a failure is shown and leaves
+// every row as it was.
 struct OgrenciYiliKayitSonucu {
     bool yazildi = false;
     DevamYazimSonucu birlesim; // when refused for another clerk's days

@@ -3,6 +3,7 @@
 
 #include "attendance/entry/DevamsizlikKurallari.h"
 #include "core/settings/AsgariUcret.h"
+#include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "insurance/IsyeriDonemleri.h"
 #include "insurance/OgrenciAyHesabi.h"
@@ -11,6 +12,8 @@
 #include "platform/db/Database.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace nuvri {
 
@@ -83,7 +86,7 @@ SgkAyToplamlari OgrenciSgkAyiniYenile(const DevamOgrencisi& ogrenci, bool yazmaH
     }
 
     QStringList nedenler;
-    if (CalismaAyiKilitliMi() || !yazmaHakki) {
+    const auto kayitliOku = [&] {
         try {
             const std::vector<SGKDonemSonucu> sonuclar = kayitliSonuclar();
             for (const SGKDonemSonucu& d : sonuclar)
@@ -96,9 +99,36 @@ SgkAyToplamlari OgrenciSgkAyiniYenile(const DevamOgrencisi& ogrenci, bool yazmaH
         }
         t.neden = nedenler.join(u'\n');
         return t;
-    }
+    };
+    if (CalismaAyiKilitliMi() || !yazmaHakki)
+        return kayitliOku();
 
+    // The lock is read inside the transaction the month is rewritten in: a month another clerk
+    // locked since is left as it is, however long ago this window read the month table.
+    // A failure around the engine's work is told as the engine tells its own.
+    const auto kayitHatasi = [&t](const db::Error& e) {
+        t.kayitHatasi = true;
+        t.neden = QStringLiteral("SGK hesabı yapılamadı: ") + e.message() +
+                  QStringLiteral("\nÖğrencinin bu ayki SGK ve devamsızlık kayıtları değiştirilmedi.");
+        return t;
+    };
+    std::optional<db::Transaction> islem;
+    try {
+        islem.emplace(ogrenciDb());
+        if (AyBaskasincaKilitlendi(ogrenciDb(), o.gIslemYili, static_cast<qint16>(o.gIslemAyi))) {
+            t.ayKilitlendi = true;
+            return kayitliOku();
+        }
+    } catch (const db::Error& e) {
+        return kayitHatasi(e);
+    }
     const SGKOgrenciAySonucu ay = okunan ? OgrenciAyiniHesapla(*okunan) : OgrenciAyiniHesapla();
+    try {
+        // A month the engine failed to store it has taken back itself: nothing is left to keep.
+        islem->commit();
+    } catch (const db::Error& e) {
+        return kayitHatasi(e);
+    }
     t.yazildi = ay.yazildi;
     // The engine finds the student by the padded number and the names; a row it cannot find
     // gets no period and no text of its own.
@@ -118,6 +148,41 @@ SgkAyToplamlari OgrenciSgkAyiniYenile(const DevamOgrencisi& ogrenci, bool yazmaH
     }
     t.neden = nedenler.join(u'\n');
     return t;
+}
+
+AktarilanAyKaydi AktarilanAyiKaydet(const DevamOgrencisi& ogrenci, int aySirasi,
+                                    const std::function<void()>& yaz)
+{
+    AktarilanAyKaydi k;
+    try {
+        db::Transaction islem(ogrenciDb());
+        // Looked at before anything is written, inside the transaction that writes.
+        if (AyYazilamazMi(aySirasi)) {
+            k.kilitlendi = true;
+            return k;
+        }
+        yaz();
+        k.sgk = OgrenciSgkAyiniYenile(ogrenci, true);
+        if (k.sgk.kayitHatasi) {
+            k.hata = k.sgk.neden;
+            return k;
+        }
+        islem.commit();
+    } catch (const db::Error& e) {
+        k.hata = e.message();
+    }
+    return k;
+}
+
+QString AktarimAyKilitlendiMesaji(int aySirasi, int aktarilan, int aktarilmayan)
+{
+    return AyKilitlendiMesaji(aySirasi) + QStringLiteral("\n\n") +
+           (aktarilan == 0
+                ? QStringLiteral("Hiçbir öğrencinin devamsızlıkları aktarılmadı.")
+                : QStringLiteral("Önceki %1 öğrencinin devamsızlıkları aktarıldı; sonraki %2 öğrencinin "
+                                 "devamsızlıkları aktarılmadı.")
+                      .arg(aktarilan)
+                      .arg(aktarilmayan));
 }
 
 } // namespace nuvri

@@ -104,7 +104,8 @@ OgretmenSatirlariniYenile(const std::vector<DevamOgrencisi>& ogrenciler, GirisTu
 namespace {
 
 // The save of a student's period over what is stored now, and the period read again: stored,
-// or refused with the days another clerk changed (shown), or failed (shown, nothing read).
+// or refused for a month another clerk locked since or with the days another clerk changed
+// (shown), or failed (shown, nothing read).
 DevamKayitSonucu donemiKaydet(const QString& numara, const DevamYazimi& yazim)
 {
     DevamKayitSonucu sonuc;
@@ -117,10 +118,15 @@ DevamKayitSonucu donemiKaydet(const QString& numara, const DevamYazimi& yazim)
         DevamKayitHatasiGoster(e.message());
         return sonuc;
     }
-    if (!sonuc.yazildi)
-        DevamCakismasiniGoster(numara.trimmed() + u' ' + yazim.adi.trimmed() + u' ' +
-                                   yazim.soyadi.trimmed(),
-                               sonuc.birlesim.cakisanlar);
+    const QString ogrenci =
+        numara.trimmed() + u' ' + yazim.adi.trimmed() + u' ' + yazim.soyadi.trimmed();
+    if (sonuc.birlesim.kilitlendi()) {
+        // The locked month is shown as stored: the clerk's changes of it cannot be saved.
+        sonuc.birlesim.bekleyenler.clear();
+        DevamAyKilitlendiGoster(ogrenci, sonuc.birlesim.kilitlenenAylar);
+    } else if (!sonuc.yazildi) {
+        DevamCakismasiniGoster(ogrenci, sonuc.birlesim.cakisanlar);
+    }
     return sonuc;
 }
 

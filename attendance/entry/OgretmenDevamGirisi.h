@@ -82,7 +82,9 @@ struct DevamKayitSonucu {
 // (`okunan`), each code into the workplace string on a light-green cell and into the school
 // string otherwise, and as the combined code, over the days stored now; the arrival flag of
 // the working month when it was changed. A day another clerk changed meanwhile to another code
-// refuses the save with a message naming it. The failure of a store is shown.
+// refuses the save with a message naming it; a working month another clerk locked since refuses
+// it with AyBaskasincaKilitlendiMesaji (the month then counts as locked, `kayitli` is the period
+// as stored). The failure of a store is shown.
 DevamKayitSonucu OgretmenSatiriniKaydet(const DevamOgrencisi& ogrenci, const DonemKaydi& okunan,
                                         const GunMetinleri& kodlar, const GunRenkleri& renkler,
                                         bool geldi, bool yazmaHakki);
@@ -102,7 +104,8 @@ QString DetayToplamKodu(const QString& isletme, const QString& okul);
 DetaySatirlari TumGunlereAktar(const QString& kod, const GunRenkleri& isletmeRenkleri);
 // Saves the detail frame's rows (no arrival flag): the days whose workplace or school code
 // differs from what the frame read (`okunan`), over the days stored now, as a row's save does.
-// Refused without the write right and in a locked month; the failure of a store is shown.
+// Refused without the write right, in a locked month and in one another clerk locked since
+// (as a row's save); the failure of a store is shown.
 DevamKayitSonucu DetayiKaydet(const QString& numara, const QString& adi, const QString& soyadi,
                               const DonemKaydi& okunan, const DetaySatirlari& satirlar,
                               bool yazmaHakki);

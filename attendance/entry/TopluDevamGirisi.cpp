@@ -139,9 +139,10 @@ TopluKayitSonucu TopluOgrenciyiKaydet(const DevamOgrencisi& ogrenci, const Donem
 }
 
 QString TopluKayitHatalariMesaji(const QStringList& satirlar, const QStringList& kaydedilenler,
-                                 bool cakismaVar)
+                                 bool cakismaVar, int kilitliAy)
 {
     QString metin =
+        (kilitliAy != 0 ? AyKilitlendiMesaji(kilitliAy) + QStringLiteral("\n\n") : QString()) +
         QStringLiteral("Aşağıdaki öğrencilerin devamsızlıkları kaydedilemedi; bu öğrencilerin "
                        "kayıtları değiştirilmedi:\n\n") +
         satirlar.join(u'\n');

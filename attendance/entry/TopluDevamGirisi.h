@@ -63,9 +63,11 @@ QString GunAraligiHataMesaji();
 // One student's save: of the period's days (`gunler`) whose cell differs from what the list read
 // (`okunan`), each code (to the workplace string on a light-green cell, else to the school
 // string) over the days stored now, and the recompute of the working month's insurance rows
-// from the strings so merged, in one transaction. A day another clerk changed meanwhile to
-// another code refuses the student (`birlesim` names the days); on any failure `hata` says why.
-// Either way nothing of the student is kept.
+// from the strings so merged, in one transaction. A working month another clerk locked since
+// (read inside that transaction) refuses the student (`birlesim.kilitlenenAylar`; the month then
+// counts as locked, so every later student is refused the same way); a day another clerk changed
+// meanwhile to another code refuses him too (`birlesim` names the days); on any failure `hata`
+// says why. Either way nothing of the student is kept.
 struct TopluKayitSonucu {
     SgkAyToplamlari sgk;
     QString hata;
@@ -78,8 +80,10 @@ TopluKayitSonucu TopluOgrenciyiKaydet(const DevamOgrencisi& ogrenci, const Donem
 
 // The message at the end of a save in which some students were not stored: the lines naming
 // them ("no name surname: reason"), whether some were refused for another clerk's days, and the
-// students stored.
+// students stored. With `kilitliAy` (a month position) the save met that month locked by another
+// clerk since: the month is named first (AyBaskasincaKilitlendiMesaji) and its students' lines
+// are their names alone.
 QString TopluKayitHatalariMesaji(const QStringList& satirlar, const QStringList& kaydedilenler = {},
-                                 bool cakismaVar = false);
+                                 bool cakismaVar = false, int kilitliAy = 0);
 
 } // namespace nuvri

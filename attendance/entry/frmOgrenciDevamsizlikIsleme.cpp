@@ -313,8 +313,12 @@ bool frmOgrenciDevamsizlikIsleme::Kaydet()
     }
     if (sonuc.birlesim.yazildi())
         return false; // not stored for another reason, already told: the screen stays as it is
-    // Refused for another clerk's days: the year as stored now, this clerk's other changes on it.
-    KodlariYukle();
+    // Refused for another clerk's days or his lock: the year as stored now (a month locked since
+    // shown locked), this clerk's other changes on it.
+    if (sonuc.birlesim.kilitlendi())
+        FormuDoldur();
+    else
+        KodlariYukle();
     for (const DegisenGun& d : sonuc.birlesim.bekleyenler) {
         const int r = aySatiri(d.aySirasi);
         const int c = IlkGunSutunu + d.gun - 1;

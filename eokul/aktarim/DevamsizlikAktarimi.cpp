@@ -127,6 +127,13 @@ EOkulDevamListesi EOkulDevamsizliklariniListele(bool eskiSil)
         EOkulDevamSatiri r;
         r.ogrenci = std::move(ogrenciler[i]);
         r.sgk = OgrenciSgkAyiniYenile(r.ogrenci, true, &motorSatirlari[i]);
+        if (r.sgk.ayKilitlendi) {
+            // Another clerk locked the month since the month table was loaded: refused as a
+            // month seen locked is, but named as his.
+            sonuc.satirlar.clear();
+            sonuc.red = AyKilitlendiMesaji(o.gIslemAySirasi);
+            return sonuc;
+        }
         sonuc.satirlar.push_back(std::move(r));
     }
     // Then, as the engine left them, the stored total strings and arrival flags of the
@@ -214,6 +221,7 @@ EOkulDevamKayitSonucu EOkulDevamsizliklariniKaydet(const std::vector<EOkulKayitS
             "SEÇTİĞİNİZ AY KİLİTLİ.\n\nİŞLEM YAPABİLMENİZ İÇİN KİLİt AÇILMALIDIR...");
         return sonuc;
     }
+    const OturumBilgisi& o = oturum();
     const std::vector<DonemParcasi> parcalar = DonemParcalari();
     SGKAyarlariniOku(QString());
     int sira = 0;
@@ -233,22 +241,22 @@ EOkulDevamKayitSonucu EOkulDevamsizliklariniKaydet(const std::vector<EOkulKayitS
                 g.okul = kod;
         }
         const QString anahtarNo = DevamsizlikAnahtarNo(r.ogrenci.numara);
-        try {
-            db::Transaction islem(ogrenciDb());
+        // The period answers to the working month's lock.
+        const AktarilanAyKaydi k = AktarilanAyiKaydet(r.ogrenci, o.gIslemAySirasi, [&] {
             for (const DonemParcasi& p : parcalar)
                 DevamsizlikAyiYaz(p, anahtarNo, r.ogrenci.adi, r.ogrenci.soyadi, kodlar, r.geldi);
-            const SgkAyToplamlari t = OgrenciSgkAyiniYenile(r.ogrenci, true);
-            if (t.kayitHatasi) {
-                sonuc.hata = ogrenciAdi(r.ogrenci) + QStringLiteral(": ") + t.neden;
-                return sonuc;
-            }
-            islem.commit();
-            sonuc.toplamlar.push_back(t);
-            ++sonuc.kaydedilen;
-        } catch (const db::Error& e) {
-            sonuc.hata = ogrenciAdi(r.ogrenci) + QStringLiteral(": ") + e.message();
+        });
+        if (k.kilitlendi) {
+            sonuc.kilitlendi = AktarimAyKilitlendiMesaji(
+                o.gIslemAySirasi, sonuc.kaydedilen, static_cast<int>(satirlar.size()) - sonuc.kaydedilen);
             return sonuc;
         }
+        if (!k.hata.isEmpty()) {
+            sonuc.hata = ogrenciAdi(r.ogrenci) + QStringLiteral(": ") + k.hata;
+            return sonuc;
+        }
+        sonuc.toplamlar.push_back(k.sgk);
+        ++sonuc.kaydedilen;
     }
     return sonuc;
 }

@@ -36,7 +36,7 @@ struct EOkulDevamSatiri {
 };
 
 struct EOkulDevamListesi {
-    QString red; // the locked month's message; nothing listed
+    QString red; // the locked month's message (or the one of a month locked since); nothing listed
     std::vector<EOkulDevamSatiri> satirlar;
 };
 
@@ -54,6 +54,9 @@ struct EOkulKayitSatiri {
 struct EOkulDevamKayitSonucu {
     QString red;  // refused before anything was written
     QString hata; // the failure that stopped the save, naming the student
+    // The working month was found locked by another clerk since the month table was loaded
+    // (AktarimAyKilitlendiMesaji): the save stopped there, the students before stay saved.
+    QString kilitlendi;
     int kaydedilen = 0;
     std::vector<SgkAyToplamlari> toplamlar; // of the saved rows, in order
     bool durduruldu = false; // stopped by the clerk: the students before the one at hand stay saved
@@ -61,8 +64,9 @@ struct EOkulDevamKayitSonucu {
 
 // Writes each row's period strings (every code into the workplace string when `isIsletme`,
 // else by the cell's colour) and recomputes the working month's insurance rows, both in one
-// transaction per student; stops at the first failure (the students before it stay saved).
-// A month not in the table or locked is refused. `ilerleme(i, n)` is told before the i-th of n
+// transaction per student (AktarilanAyiKaydet); stops at the first failure (the students before
+// it stay saved). A month not in the table or locked is refused; one another clerk locked since
+// stops the save at the first student to meet it (`kilitlendi`), nothing of it written. `ilerleme(i, n)` is told before the i-th of n
 // students; false stops the save there (the students before stay saved, `durduruldu`).
 EOkulDevamKayitSonucu
 EOkulDevamsizliklariniKaydet(const std::vector<EOkulKayitSatiri>& satirlar, bool isIsletme,

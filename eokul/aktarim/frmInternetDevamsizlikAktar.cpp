@@ -113,12 +113,17 @@ void frmInternetDevamsizlikAktar::cmdAySec_Click()
     Listele();
 }
 
+void frmInternetDevamsizlikAktar::listeyiBosalt()
+{
+    m_ogrenciler->setMaxRows(0);
+    m_satirlar.clear();
+    m_sayi->setText(QStringLiteral("0"));
+}
+
 void frmInternetDevamsizlikAktar::Listele()
 {
     grid::SpreadGrid& g = *m_ogrenciler;
-    g.setMaxRows(0);
-    m_satirlar.clear();
-    m_sayi->setText(QStringLiteral("0"));
+    listeyiBosalt();
     eokul::EOkulDevamListesi liste;
     try {
         ui::BusyCursor kum;
@@ -179,6 +184,13 @@ void frmInternetDevamsizlikAktar::Kaydet()
     }
     if (!sonuc.red.isEmpty()) {
         ui::messageBox(sonuc.red, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return;
+    }
+    if (!sonuc.kilitlendi.isEmpty()) {
+        // Another clerk locked the month meanwhile: it is not listed any more, as a month seen
+        // locked is not.
+        listeyiBosalt();
+        ui::messageBox(sonuc.kilitlendi, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         return;
     }
     AktarilanToplamlariYaz(g, sonuc.toplamlar, sonuc.kaydedilen);

@@ -50,6 +50,7 @@ protected:
 
 private:
     void donemiHazirla();
+    void listeyiBosalt();
 
     grid::SpreadGrid* m_ogrenciler = nullptr;
     QCheckBox* m_eskiSil = nullptr;

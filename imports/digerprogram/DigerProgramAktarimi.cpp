@@ -1213,8 +1213,11 @@ private:
 // --- months: insurance rows and the source's reasons -----------------------------------------
 
 // Runs the insurance-day engine over the imported students for every month of the twelve that
-// the month table has and that is not locked, the working month set to it for the run.
-void sigortaAylari(const std::vector<AktarilanOgrenci>& ogrenciler, Konum& konum, AktarimSonucu& sonuc)
+// the month table has and that is not locked, the working month set to it for the run. Each
+// month's lock is read from the year database inside the migration's transaction: a month another
+// clerk locked since the month table was loaded is left as a locked one is, and named.
+void sigortaAylari(db::Database& yilDb, const std::vector<AktarilanOgrenci>& ogrenciler, Konum& konum,
+                   AktarimSonucu& sonuc)
 {
     OturumBilgisi& o = oturum();
     const int yil1 = o.gDersYili.left(4).toInt();
@@ -1226,6 +1229,11 @@ void sigortaAylari(const std::vector<AktarilanOgrenci>& ogrenciler, Konum& konum
         const int yil = ay >= 9 ? yil1 : yil2;
         if (!AyTablodaVarMi(yil, qint16(ay)) || AyKilitliMi(AsgariUcretSiraBul(yil, qint16(ay))))
             continue;
+        if (AyBaskasincaKilitlendi(yilDb, yil, qint16(ay))) {
+            sonuc.atlananlar.push_back({QStringLiteral("Ogrenci_SGK"), QString::number(yil) + u' ' + AyAdi(ay),
+                                        AyBaskasincaKilitlendiMesaji(yil, qint16(ay))});
+            continue;
+        }
         o.gIslemYili = yil;
         o.gIslemAyi = ay;
         o.gIslemAySirasi = AsgariUcretSiraBul(yil, qint16(ay));
@@ -1488,7 +1496,7 @@ AktarimSonucu DigerProgramdanAktar(const QString& klasor, const QString& okulKod
         OgrenciAdimi ogrenciler(*kaynak, yil, hedef, konum, sonuc, resimKlasoru, ilerleme);
         ogrenciler.calistir();
         if (donemTarihleriVar(yil))
-            sigortaAylari(ogrenciler.ogrenciler, konum, sonuc);
+            sigortaAylari(yil, ogrenciler.ogrenciler, konum, sonuc);
         else if (!ogrenciler.ogrenciler.empty())
             sonuc.atlananlar.push_back({QStringLiteral("Ogrenci_SGK"), QString(),
                                         DonemTarihleriEksikMesaji() +

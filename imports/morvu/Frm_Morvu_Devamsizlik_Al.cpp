@@ -194,6 +194,13 @@ void Frm_Morvu_Devamsizlik_Al::CmdGoster_Click()
         return;
     }
 
+    // The recompute of the listing read the month's lock: a month another clerk locked since is
+    // refused as a month seen locked is, but named as his.
+    if (AyKilitliMi(ay.aySirasi)) {
+        durum(QStringLiteral("Aktarım İşlemi"));
+        uyari(AyKilitlendiMesaji(ay.aySirasi));
+        return;
+    }
     grid::SpreadGrid& g = *m_ogrenciler;
     g.setMaxRows(int(satirlar.size()));
     {
@@ -276,6 +283,14 @@ void Frm_Morvu_Devamsizlik_Al::CmdKaydet_Click()
     if (!sonuc.red.isEmpty()) {
         durum(QStringLiteral("Aktarım İşlemi"));
         ui::messageBox(sonuc.red, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
+        return;
+    }
+    if (!sonuc.kilitlendi.isEmpty()) {
+        // Another clerk locked the month meanwhile: it is not listed any more, as a month seen
+        // locked is not.
+        durum(QStringLiteral("Aktarım İşlemi"));
+        bosalt();
+        ui::messageBox(sonuc.kilitlendi, ui::Buttons::Ok, ui::Icon::Warning, QStringLiteral("Uyarı"));
         return;
     }
     AktarilanToplamlariYaz(g, sonuc.toplamlar, sonuc.kaydedilen);

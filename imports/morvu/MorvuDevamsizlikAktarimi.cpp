@@ -234,22 +234,21 @@ MorvuKayitSonucu MorvuDevamsizliklariniKaydet(const MorvuDevamAyi& ay,
             if (!kodlar[d].toplam.isEmpty())
                 toplam[d - 1] = kodlar[d].toplam.at(0);
         }
-        try {
-            db::Transaction islem(ogrenciDb());
+        const AktarilanAyKaydi k = AktarilanAyiKaydet(r.ogrenci, ay.aySirasi, [&] {
             AySatiriniYaz(ay.aySirasi, DevamsizlikAnahtarNo(r.ogrenci.numara), r.ogrenci.adi,
                           r.ogrenci.soyadi, isletme, okul, toplam, r.geldi);
-            const SgkAyToplamlari t = OgrenciSgkAyiniYenile(r.ogrenci, true);
-            if (t.kayitHatasi) {
-                sonuc.hata = ogrenciAdi(r.ogrenci) + QStringLiteral(": ") + t.neden;
-                return sonuc;
-            }
-            islem.commit();
-            sonuc.toplamlar.push_back(t);
-            ++sonuc.kaydedilen;
-        } catch (const db::Error& e) {
-            sonuc.hata = ogrenciAdi(r.ogrenci) + QStringLiteral(": ") + e.message();
+        });
+        if (k.kilitlendi) {
+            sonuc.kilitlendi = AktarimAyKilitlendiMesaji(
+                ay.aySirasi, sonuc.kaydedilen, int(satirlar.size()) - sonuc.kaydedilen);
             return sonuc;
         }
+        if (!k.hata.isEmpty()) {
+            sonuc.hata = ogrenciAdi(r.ogrenci) + QStringLiteral(": ") + k.hata;
+            return sonuc;
+        }
+        sonuc.toplamlar.push_back(k.sgk);
+        ++sonuc.kaydedilen;
     }
     return sonuc;
 }

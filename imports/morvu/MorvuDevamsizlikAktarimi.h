@@ -80,13 +80,18 @@ struct MorvuKayitSatiri {
 struct MorvuKayitSonucu {
     QString red;                            // refused before anything was written
     QString hata;                           // the failure that stopped the save, naming the student
+    // The month was found locked by another clerk since the month table was loaded
+    // (AktarimAyKilitlendiMesaji): the save stopped there, the students before stay saved.
+    QString kilitlendi;
     int kaydedilen = 0;                     // rows saved (those before a failure stay)
     std::vector<SgkAyToplamlari> toplamlar; // of the saved rows, in order
 };
 
 // Saves each row's workplace, school and total strings into the listed month's row and
-// recomputes the month's insurance rows, one transaction per student; stops at the first
-// failure. Refuses a month that is not the working month any more, or that is locked.
+// recomputes the month's insurance rows, one transaction per student (AktarilanAyiKaydet); stops
+// at the first failure. Refuses a month that is not the working month any more, or that is
+// locked; one another clerk locked since stops the save at the first student to meet it
+// (`kilitlendi`), nothing of it written.
 MorvuKayitSonucu MorvuDevamsizliklariniKaydet(const MorvuDevamAyi& ay,
                                               const std::vector<MorvuKayitSatiri>& satirlar,
                                               const MorvuIlerleme& ilerleme = {});

@@ -5,6 +5,7 @@
 #include "core/lib/TextHelpers.h"
 #include "core/lib/YardimciSonuclar.h"
 #include "core/settings/Aramalar.h"
+#include "core/settings/AsgariUcret.h"
 #include "core/settings/DonemAyTablosu.h"
 #include "core/settings/KurumAyarlari.h"
 #include "core/startup/OturumBilgisi.h"
@@ -66,6 +67,36 @@ int tablodakiAy(int yil, int ay)
             return i;
     return 0;
 }
+
+// The locks of the months a save writes or computes, read inside its transaction: the loaded
+// month table's, and the year database's for a month it shows open, looked at once (nobody locks
+// it while the save's transaction is open). A month another clerk locked since the table was
+// loaded counts as locked and is named once.
+class AyKilitleri {
+public:
+    explicit AyKilitleri(db::Database& yil) : m_yil(yil) {}
+
+    bool kilitli(int sira)
+    {
+        const DonemAyTablosu& t = donemAyTablosu();
+        if (t.gAyKilit[sira] != 0)
+            return true;
+        if (m_acik.contains(sira))
+            return false;
+        if (AyBaskasincaKilitlendi(m_yil, t.gYilKodu[sira], t.gAyKodu[sira])) {
+            kilitlenenler << AyBaskasincaKilitlendiMesaji(t.gYilKodu[sira], t.gAyKodu[sira]);
+            return true;
+        }
+        m_acik.insert(sira);
+        return false;
+    }
+
+    QStringList kilitlenenler;
+
+private:
+    db::Database& m_yil;
+    QSet<int> m_acik;
+};
 
 // The engine's settings follow the month it computes; the save puts the working month and
 // every setting read with it back as they were.
@@ -174,7 +205,8 @@ bool devamSatiriVar(db::Database& yil, const OgrenciAyi& a)
 // school's working period runs from the 15th to the 14th, the month after it (its period holds
 // the second half of the written month), when the school year has it unlocked and the student
 // has its attendance row.
-std::vector<OgrenciAyi> hesaplanacakAylar(db::Database& yil, const std::vector<OgrenciAyi>& yazilan)
+std::vector<OgrenciAyi> hesaplanacakAylar(db::Database& yil, const std::vector<OgrenciAyi>& yazilan,
+                                          AyKilitleri& kilitler)
 {
     std::vector<OgrenciAyi> aylar;
     QSet<OgrenciAyi> gorulen;
@@ -192,7 +224,7 @@ std::vector<OgrenciAyi> hesaplanacakAylar(db::Database& yil, const std::vector<O
         const QDate sonraki = QDate(a.yil, a.ay, 1).addMonths(1);
         const OgrenciAyi b{a.ogrNo, sonraki.year(), sonraki.month()};
         const int sira = tablodakiAy(b.yil, b.ay);
-        if (sira != 0 && donemAyTablosu().gAyKilit[sira] == 0 && devamSatiriVar(yil, b))
+        if (sira != 0 && devamSatiriVar(yil, b) && !kilitler.kilitli(sira))
             ekle(b);
     }
     return aylar;
@@ -425,6 +457,7 @@ DevamKayitSonucu DevamsizliklariKaydet(db::Database& yil, const std::vector<Deva
     };
     try {
         db::Transaction islem(yil);
+        AyKilitleri kilitler(yil);
         for (const DevamsizlikSatiri& s : satirlar) {
             ++satirNo;
             if (ilerleme)
@@ -443,7 +476,7 @@ DevamKayitSonucu DevamsizliklariKaydet(db::Database& yil, const std::vector<Deva
             if (!tarih.isValid())
                 hata(satirAdi + QStringLiteral(": tarih geçersiz."));
             const int sira = tablodakiAy(tarih.year(), tarih.month());
-            if (sira == 0 || donemAyTablosu().gAyKilit[sira] != 0) {
+            if (sira == 0 || kilitler.kilitli(sira)) {
                 atla(ayMetni(tarih.year(), tarih.month()) +
                      (sira == 0 ? QStringLiteral(" (okul yılının ayları arasında yok)")
                                 : QStringLiteral(" (kilitli ay)")));
@@ -495,15 +528,16 @@ DevamKayitSonucu DevamsizliklariKaydet(db::Database& yil, const std::vector<Deva
             ++sonuc.kaydedilen;
         }
         try {
-            aylariHesapla(yil, hesaplanacakAylar(yil, yazilan));
+            aylariHesapla(yil, hesaplanacakAylar(yil, yazilan, kilitler));
         } catch (const db::Error& e) {
             hata(QStringLiteral("SGK günleri hesaplanamadı: ") + e.message());
         }
         islem.commit();
+        sonuc.kilitlenenAylar = kilitler.kilitlenenler;
     } catch (const KayitHatasi& e) {
-        return {0, {}, QString::fromStdString(e.what())};
+        return {0, {}, QString::fromStdString(e.what()), {}};
     } catch (const db::Error& e) {
-        return {0, {}, e.message()};
+        return {0, {}, e.message(), {}};
     }
     for (const QString& ay : atlananSira)
         sonuc.atlananlar << QStringLiteral("%1: %2 satır").arg(ay).arg(atlanan.value(ay));

@@ -95,18 +95,22 @@ QString GunDizileriniBirlestir(const QString& okul, const QString& isletme);
 
 // What a save did: the rows written; the ticked rows left alone, by reason with their count
 // ("2023 Aralık (kilitli ay): 2 satır": a locked month, a month the school year lacks, no
-// student matched); and a failure (nothing was stored then).
+// student matched); the months another clerk locked since the month table was loaded, each
+// named once (AyBaskasincaKilitlendiMesaji: its rows are among the locked month's, and a month
+// after a written one keeps its insured days); and a failure (nothing was stored then).
 struct DevamKayitSonucu {
     int kaydedilen = 0;
     QStringList atlananlar;
     QString hata;
+    QStringList kilitlenenAylar;
 };
 // One transaction: every ticked row's codes into its month row (a new month row named after
 // the sheet's name), with `eskileriSil` a student's month emptied when it comes up again after
 // another student or month; then each changed month of each student through the
 // insurance-day engine (the working month moved there and put back afterwards). A locked
 // month, or one the school year lacks, is not written; its rows are counted out and the month
-// named. Any row or computation that fails undoes the whole save and is named.
+// named. Each month's lock is read inside the save's transaction: one another clerk locked
+// since is a locked month, named in `kilitlenenAylar` too. Any row or computation that fails undoes the whole save and is named.
 // `ilerleme` hears the number of each row as it comes up.
 DevamKayitSonucu DevamsizliklariKaydet(db::Database& yil, const std::vector<DevamsizlikSatiri>& satirlar,
                                        bool eskileriSil, const std::function<void(int)>& ilerleme = {});

@@ -479,7 +479,7 @@ void exceldenDevamsizlikAl::CMD_KAYDET_DEVAM_Click()
         } catch (const IslemDurduruldu&) {
             durduruldu = true;
         } catch (const std::exception& e) {
-            sonuc = {0, {}, QString::fromUtf8(e.what())};
+            sonuc = {0, {}, QString::fromUtf8(e.what()), {}};
         }
         m_iptal->setVisible(false);
         m_ilerleme->setValue(int(satirlar.size()));
@@ -499,13 +499,19 @@ void exceldenDevamsizlikAl::CMD_KAYDET_DEVAM_Click()
     }
     m_tamamlandi->setVisible(true);
     const QString sayi = QStringLiteral("%1 satır kaydedildi.").arg(sonuc.kaydedilen);
-    if (sonuc.atlananlar.isEmpty()) {
+    if (sonuc.atlananlar.isEmpty() && sonuc.kilitlenenAylar.isEmpty()) {
         ui::messageBox(QStringLiteral("Devamsızlık Bilgileri Kaydedilmiştir.\n") + sayi, ui::Buttons::Ok,
                        ui::Icon::Information);
         return;
     }
-    ui::messageBox(sayi + QStringLiteral("\n\nKaydedilmeyen satırlar:\n") + sonuc.atlananlar.join(u'\n'),
-                   ui::Buttons::Ok, ui::Icon::Warning);
+    // A month another clerk locked since is named first; its rows are among the locked ones.
+    QString metin = sonuc.kilitlenenAylar.join(u'\n');
+    if (!metin.isEmpty())
+        metin += QStringLiteral("\n\n");
+    metin += sayi;
+    if (!sonuc.atlananlar.isEmpty())
+        metin += QStringLiteral("\n\nKaydedilmeyen satırlar:\n") + sonuc.atlananlar.join(u'\n');
+    ui::messageBox(metin, ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 void exceldenDevamsizlikAl::ElleEslestir(int satir)

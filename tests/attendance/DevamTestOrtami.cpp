@@ -3,7 +3,33 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "platform/db/Database.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
 namespace nuvri::test {
+
+KayitPenceresi::KayitPenceresi(const QString& no, const QString& adi, const QString& soyadi,
+                               const QString& isletme)
+{
+    const auto kutu = [this](const QString& ad, const QString& metin) {
+        auto* k = new QLineEdit(metin, this);
+        k->setObjectName(ad);
+    };
+    kutu(QStringLiteral("wogrenci_numarasi"), no);
+    kutu(QStringLiteral("wogrenci_adi"), adi);
+    kutu(QStringLiteral("wogrenci_soyadi"), soyadi);
+    auto* liste = new QComboBox(this);
+    liste->setObjectName(QStringLiteral("Combo3"));
+    liste->setEditable(true);
+    liste->setEditText(isletme);
+    auto* foto = new QLabel(this);
+    foto->setObjectName(QStringLiteral("wfoto"));
+    QPixmap resim(40, 50);
+    resim.fill(Qt::blue);
+    foto->setPixmap(resim);
+}
 
 void DevamTestOrtami::SetUp()
 {
@@ -94,6 +120,28 @@ QStringList DevamTestOrtami::sgkSatirlari()
                                                          "ISE_GIRIS_TARIHI, ISLETME_ADI")))
         liste << QVariant(s).toStringList().join(u'|');
     return liste;
+}
+
+QStringList DevamTestOrtami::devamVeSgk()
+{
+    return dokum(QStringLiteral("Ogrenci_Devamsizlik")) + sgkSatirlari();
+}
+
+QString DevamTestOrtami::martKilitlendiMesaji()
+{
+    return QStringLiteral(
+        "Mart 2024 ayı, okul bilgileri yüklendikten sonra başka bir kullanıcı tarafından "
+        "kilitlenmiş; bu ayın hiçbir SGK kaydı değiştirilmedi.");
+}
+
+void DevamTestOrtami::aktarimHicbirOgrenciyiYazmadi(const QStringList& once)
+{
+    EXPECT_EQ(devamVeSgk(), once);
+    ASSERT_EQ(m_dialoglar.messages().size(), 2);
+    EXPECT_EQ(m_dialoglar.lastMessage().message.title, QStringLiteral("Uyarı"));
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text,
+              martKilitlendiMesaji() +
+                  QStringLiteral("\n\nHiçbir öğrencinin devamsızlıkları aktarılmadı."));
 }
 
 }  // namespace nuvri::test

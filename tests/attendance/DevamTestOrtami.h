@@ -7,6 +7,7 @@
 #include "tests/insurance/SigortaTestOrtami.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <optional>
 
@@ -21,6 +22,13 @@ struct DevamSatiri {
     QString adi;
     QString soyadi;
     QString ayAdi;
+};
+
+// What the one-student window reads of the student record window: the boxes under their names.
+class KayitPenceresi : public QWidget {
+public:
+    KayitPenceresi(const QString& no, const QString& adi, const QString& soyadi,
+                   const QString& isletme);
 };
 
 class DevamTestOrtami : public SigortaTestOrtami {
@@ -47,6 +55,15 @@ protected:
     QStringList dokum(const QString& tablo);
     // The insurance rows, as text, in a fixed order.
     QStringList sgkSatirlari();
+    // Every attendance row and then every insurance row, as text: what a save that writes
+    // nothing leaves as it was.
+    QStringList devamVeSgk();
+    // What this program says when another clerk locked March 2024 since it loaded the month table.
+    static QString martKilitlendiMesaji();
+    // After an import's save (its question answered) met March locked since at its first
+    // student: the rows as `once` held them, and the message naming the month and that no
+    // student was brought in.
+    void aktarimHicbirOgrenciyiYazmadi(const QStringList& once);
 };
 
 }  // namespace nuvri::test

@@ -24,34 +24,6 @@ namespace {
 
 using F = frmOgrenciDevamsizlikIsleme;
 
-// What the window reads of the student record window: the boxes under their names.
-class KayitPenceresi : public QWidget {
-public:
-    KayitPenceresi(const QString& no, const QString& adi, const QString& soyadi,
-                   const QString& isletme)
-    {
-        kutu(QStringLiteral("wogrenci_numarasi"), no);
-        kutu(QStringLiteral("wogrenci_adi"), adi);
-        kutu(QStringLiteral("wogrenci_soyadi"), soyadi);
-        auto* liste = new QComboBox(this);
-        liste->setObjectName(QStringLiteral("Combo3"));
-        liste->setEditable(true);
-        liste->setEditText(isletme);
-        auto* foto = new QLabel(this);
-        foto->setObjectName(QStringLiteral("wfoto"));
-        QPixmap resim(40, 50);
-        resim.fill(Qt::blue);
-        foto->setPixmap(resim);
-    }
-
-private:
-    void kutu(const QString& ad, const QString& metin)
-    {
-        auto* k = new QLineEdit(metin, this);
-        k->setObjectName(ad);
-    }
-};
-
 class OgrenciDevamsizlikIslemeTest : public DevamTestOrtami {
 protected:
     void SetUp() override

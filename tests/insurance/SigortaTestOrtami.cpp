@@ -11,10 +11,20 @@
 #include "insurance/BeyannameSabitleri.h"
 #include "insurance/SGKAyarlari.h"
 #include "insurance/SigortaHesabi.h"
+#include "platform/db/Database.h"
 
 #include <QDate>
 
 namespace nuvri::test {
+
+void BaskaKatipAyiKilitler(int yil, int ay)
+{
+    db::Database ikinci = db::Database::open(YilVeritabaniYolu());
+    ikinci.execute(
+        QStringLiteral("UPDATE AsgariUcret SET AsgariUcret_Kilit = 1 WHERE AsgariUcret_YilKodu = ? "
+                       "AND AsgariUcret_AyKodu = ?"),
+        {yil, ay});
+}
 
 void SigortaTestOrtami::SetUp()
 {

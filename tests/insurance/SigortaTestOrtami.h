@@ -74,6 +74,10 @@ struct OgrenciTanimi {
     int surekliDevamsiz = 0;
 };
 
+// Another clerk, on a computer of his own (a connection of its own to the year database), locks
+// the month after this program loaded the month table, which still shows it open.
+void BaskaKatipAyiKilitler(int yil, int ay);
+
 class SigortaTestOrtami : public ::testing::Test {
 public:
     // The calendar string of a month as the calendar window keeps it.

@@ -5,6 +5,7 @@
 // mid-month school year.
 #include "tests/attendance/DevamTestOrtami.h"
 
+#include "core/settings/DonemAyTablosu.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "eokul/aktarim/DevamsizlikAktarimi.h"
@@ -341,6 +342,64 @@ TEST_F(EOkulDevamTesti, PencereListelerVeYazilanHucreyiDuzeltir)
     const QStringList once = dokum(QStringLiteral("Ogrenci_Devamsizlik"));
     pencere.Kaydet();
     EXPECT_EQ(dokum(QStringLiteral("Ogrenci_Devamsizlik")), once);
+}
+
+// Two clerks: the staged attendance was listed with March open, and another clerk, on a
+// computer of his own, locks March before the save. The save reads the lock inside each
+// student's transaction: nothing of March is written, the month is named with how many students
+// were brought in, and the list is emptied as a locked month's listing is. With nobody locking
+// the same save stores both students.
+class EOkulDevamBaskaKatip : public EOkulDevamTesti, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EOkulDevamBaskaKatip, KayitBaskaKatibinSonradanKilitledigiAyaHicbirSeyYazmaz)
+{
+    const bool kilitlenir = GetParam();
+    frmInternetDevamsizlikAktar pencere;
+    ASSERT_EQ(pencere.sprOgrenci()->maxRows(), 2);
+    const QStringList once = devamVeSgk();
+    m_dialoglar.clear();
+    if (kilitlenir)
+        BaskaKatipAyiKilitler(2024, 3);
+    m_dialoglar.queueAnswer(ui::Answer::Yes);
+    pencere.Kaydet();
+
+    if (!kilitlenir) {
+        EXPECT_EQ(devamSatiri(m_a.no, 2024, 3)->okul.at(3), u'X') << "e-Okul's absence of the 4th";
+        EXPECT_EQ(pencere.sprOgrenci()->maxRows(), 2);
+        EXPECT_EQ(m_dialoglar.messages().size(), 1) << "the question alone";
+        EXPECT_EQ(donemAyTablosu().gAyKilit[7], 0);
+        return;
+    }
+    aktarimHicbirOgrenciyiYazmadi(once);
+    EXPECT_EQ(pencere.sprOgrenci()->maxRows(), 0);
+    EXPECT_EQ(pencere.LBL_OGRENCI_SAYISI()->text(), QStringLiteral("0"));
+    EXPECT_NE(donemAyTablosu().gAyKilit[7], 0);
+    // Listed again, the month is the locked month it is.
+    pencere.Listele();
+    EXPECT_TRUE(m_dialoglar.lastMessage().message.text.startsWith(
+        QStringLiteral("SEÇTİĞİNİZ AY KİLİTLİ.")));
+    EXPECT_EQ(pencere.sprOgrenci()->maxRows(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EOkulDevamBaskaKatip, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "Kilitlenir" : "KimseKilitlemez");
+                         });
+
+// A listing that meets the month locked since (its recompute reads the lock) is refused with
+// the month named, and leaves the year database as it was.
+TEST_F(EOkulDevamTesti, ListelemeBaskaKatibinKilitledigiAyiAdlandirirVeHicbirSeyYazmaz)
+{
+    frmInternetDevamsizlikAktar pencere;
+    ASSERT_EQ(pencere.sprOgrenci()->maxRows(), 2);
+    BaskaKatipAyiKilitler(2024, 3);
+    const QByteArray once = dosyaOzeti();
+    pencere.Listele();
+    ASSERT_FALSE(m_dialoglar.messages().isEmpty());
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text, martKilitlendiMesaji());
+    EXPECT_EQ(pencere.sprOgrenci()->maxRows(), 0);
+    EXPECT_NE(donemAyTablosu().gAyKilit[7], 0);
+    EXPECT_EQ(dosyaOzeti(), once);
 }
 
 } // namespace

@@ -861,5 +861,54 @@ TEST_F(DigerProgramAylari, PencereYeniNumaralariGosterirVeRaporOnlariBasar)
                                   QStringLiteral("990000001"), QStringLiteral("22222222220")}));
 }
 
+// Two clerks: the month table was loaded with November 2023 open, and another clerk, on a
+// computer of his own, locks November before the migration. The insurance pass reads each
+// month's lock inside the migration's transaction: November's insurance rows stay as they are
+// (as a month seen locked keeps them) and the month is named among the rows left out. With nobody
+// locking, November is computed as every open month.
+class DigerProgramBaskaKatip : public DigerProgramAylari,
+                               public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DigerProgramBaskaKatip, SigortaGecisiBaskaKatibinSonradanKilitledigiAyiBirakirVeAdlandirir)
+{
+    const bool kilitlenir = GetParam();
+    sql(QStringLiteral(
+        "INSERT INTO Ogrenci_SGK (ORENCI_NUMARASI, TC_KIMLIK_NO, YIL, AY, ISLETME_ADI, "
+        "ISE_GIRIS_TARIHI, SGK_GUNU) VALUES ('        42', '12345678901', 2023, 11, "
+        "'BETA MAKİNA LTD', '01092023', 99)"));
+    const QString kasimSorgusu =
+        QStringLiteral("SELECT * FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = 11 ORDER BY rowid");
+    const QStringList kasim = metinler(kasimSorgusu);
+    if (kilitlenir)
+        BaskaKatipAyiKilitler(2023, 11);
+    const AktarimSonucu s = aktarTamam();
+
+    const auto kasimAtlandi = [&s] {
+        for (const AtlananKayit& a : s.atlananlar)
+            if (a.tablo == QStringLiteral("Ogrenci_SGK") &&
+                a.anahtar == QStringLiteral("2023 Kasım"))
+                return a.neden;
+        return QString();
+    };
+    if (!kilitlenir) {
+        EXPECT_NE(metinler(kasimSorgusu), kasim);
+        EXPECT_TRUE(kasimAtlandi().isEmpty());
+        return;
+    }
+    EXPECT_EQ(metinler(kasimSorgusu), kasim);
+    EXPECT_EQ(
+        kasimAtlandi(),
+        QStringLiteral("Kasım 2023 ayı, okul bilgileri yüklendikten sonra başka bir kullanıcı "
+                       "tarafından kilitlenmiş; bu ayın hiçbir SGK kaydı değiştirilmedi."));
+    // The other open months are computed as ever.
+    EXPECT_FALSE(metinler(QStringLiteral("SELECT * FROM Ogrenci_SGK WHERE YIL = 2023 AND AY = 12"))
+                     .isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DigerProgramBaskaKatip, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "Kilitlenir" : "KimseKilitlemez");
+                         });
+
 } // namespace
 } // namespace nuvri::test

@@ -363,5 +363,59 @@ TEST_F(MorvuDevamsizlikTesti, CozucuYokkenHicbirSeyOkunmazYazilmaz)
     EXPECT_EQ(dokum(QStringLiteral("Ogrenci_Devamsizlik")), devam);
 }
 
+// Two clerks: Morvu's month was listed with March open, and another clerk, on a computer of his
+// own, locks March before the save. The save reads the lock inside each student's transaction:
+// nothing of March is written, the month is named with how many students were brought in, and
+// the list is emptied as a locked month's listing is. With nobody locking the same save stores
+// the students.
+class MorvuDevamBaskaKatip : public MorvuDevamsizlikTesti,
+                             public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MorvuDevamBaskaKatip, KayitBaskaKatibinSonradanKilitledigiAyaHicbirSeyYazmaz)
+{
+    const bool kilitlenir = GetParam();
+    auto p = pencere();
+    p->CmdGoster_Click();
+    ASSERT_EQ(p->SPR_OGRENCILER()->maxRows(), 3);
+    const QStringList once = devamVeSgk();
+    m_dialoglar.clear();
+    if (kilitlenir)
+        BaskaKatipAyiKilitler(2024, 3);
+    kaydet(*p);
+
+    if (!kilitlenir) {
+        EXPECT_EQ(devamSatiri(m_a.no, 2024, 3)->isletme,
+                  gunler({{6, QStringLiteral("X")}, {8, QStringLiteral("R")}}));
+        EXPECT_EQ(p->SPR_OGRENCILER()->maxRows(), 3);
+        EXPECT_EQ(m_dialoglar.messages().size(), 1) << "the question alone";
+        return;
+    }
+    aktarimHicbirOgrenciyiYazmadi(once);
+    EXPECT_EQ(p->SPR_OGRENCILER()->maxRows(), 0);
+    // Listed again, the month is the locked month it is; nothing is left to save.
+    p->CmdGoster_Click();
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text, MorvuKilitliAyMesaji());
+    EXPECT_EQ(p->SPR_OGRENCILER()->maxRows(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MorvuDevamBaskaKatip, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "Kilitlenir" : "KimseKilitlemez");
+                         });
+
+// A listing that meets the month locked since (its recompute reads the lock) is refused with
+// the month named and writes nothing.
+TEST_F(MorvuDevamsizlikTesti, ListelemeBaskaKatibinKilitledigiAyiAdlandirir)
+{
+    auto p = pencere();
+    const QStringList once = devamVeSgk();
+    BaskaKatipAyiKilitler(2024, 3);
+    p->CmdGoster_Click();
+    ASSERT_FALSE(m_dialoglar.messages().isEmpty());
+    EXPECT_EQ(m_dialoglar.lastMessage().message.text, martKilitlendiMesaji());
+    EXPECT_EQ(p->SPR_OGRENCILER()->maxRows(), 0);
+    EXPECT_EQ(devamVeSgk(), once);
+}
+
 } // namespace
 } // namespace nuvri::test

@@ -27,6 +27,7 @@
 #include <xlsxwriter.h>
 
 #include <memory>
+#include <ostream>
 #include <variant>
 
 namespace nuvri::test {
@@ -222,6 +223,25 @@ protected:
         h.gHesapAy = QString::number(a);
         ASSERT_TRUE(OgrenciAyiniHesapla().yazildi) << no.toStdString();
         EXPECT_EQ(kaydedilen, sgkSatirlari(no, a)) << no.toStdString();
+    }
+
+    // Mehmet's December row exists, empty, with a stale insurance row.
+    void mehmetinAraligi()
+    {
+        satirEkle(yil(), QStringLiteral("Ogrenci_Devamsizlik"),
+                  {{QStringLiteral("D_Yil"), QStringLiteral("2023")},
+                   {QStringLiteral("D_Ay_Kod"), QStringLiteral("12")},
+                   {QStringLiteral("D_OgrNo"), QStringLiteral("        43")},
+                   {QStringLiteral("d_okul_devamsizlik"), QString(31, u' ')},
+                   {QStringLiteral("d_isletme_devamsizlik"), QString(31, u' ')}});
+        satirEkle(yil(), QStringLiteral("Ogrenci_SGK"),
+                  {{QStringLiteral("ORENCI_NUMARASI"), QStringLiteral("        43")},
+                   {QStringLiteral("TC_KIMLIK_NO"), QStringLiteral("12345678903")},
+                   {QStringLiteral("YIL"), 2023},
+                   {QStringLiteral("AY"), 12},
+                   {QStringLiteral("ISLETME_ADI"), QStringLiteral("BETA MAKİNA LTD")},
+                   {QStringLiteral("ISE_GIRIS_TARIHI"), QStringLiteral("01092023")},
+                   {QStringLiteral("SGK_GUNU"), 99}});
     }
 
     QString m_dosya;
@@ -442,21 +462,7 @@ TEST_F(DevamsizlikTablosuTesti, AWorkingPeriodFromThe15thAlsoComputesTheNextMont
 {
     yil().execute(QStringLiteral("UPDATE SABIT_BILGILER SET SB_CALISMA_ARALIGI = 1"));
     SabitBilgileriYukle();
-    // Mehmet's December row exists with a stale insurance row.
-    satirEkle(yil(), QStringLiteral("Ogrenci_Devamsizlik"),
-              {{QStringLiteral("D_Yil"), QStringLiteral("2023")},
-               {QStringLiteral("D_Ay_Kod"), QStringLiteral("12")},
-               {QStringLiteral("D_OgrNo"), QStringLiteral("        43")},
-               {QStringLiteral("d_okul_devamsizlik"), QString(31, u' ')},
-               {QStringLiteral("d_isletme_devamsizlik"), QString(31, u' ')}});
-    satirEkle(yil(), QStringLiteral("Ogrenci_SGK"),
-              {{QStringLiteral("ORENCI_NUMARASI"), QStringLiteral("        43")},
-               {QStringLiteral("TC_KIMLIK_NO"), QStringLiteral("12345678903")},
-               {QStringLiteral("YIL"), 2023},
-               {QStringLiteral("AY"), 12},
-               {QStringLiteral("ISLETME_ADI"), QStringLiteral("BETA MAKİNA LTD")},
-               {QStringLiteral("ISE_GIRIS_TARIHI"), QStringLiteral("01092023")},
-               {QStringLiteral("SGK_GUNU"), 99}});
+    mehmetinAraligi();
     // 20 November lies in December's working period.
     auto p = oku({{QStringLiteral("43"), QStringLiteral("Mehmet Kaya"), QDate(2023, 11, 20), QStringLiteral("D"),
                    QStringLiteral("1")}});
@@ -568,6 +574,89 @@ TEST_F(DevamsizlikTablosuTesti, AStoppedSaveLeavesTheYearFileAsItWas)
     TumVeritabanlariniKapat();
     EXPECT_EQ(dosya(), once);
 }
+
+// Two clerks: the sheet was read with December 2023 open, and another clerk, on a computer of his
+// own, locks December before the save. The save reads each month's lock inside its transaction:
+// December's attendance and insurance rows stay as they are, its rows are counted with the
+// locked months' and the month is named first. With the working period from the 15th the
+// November row that lies in December's period is written as for a month seen locked, and
+// December's insured days are left as they are. Nobody locking, the same save stores every row.
+struct BaskaKatipDurumu {
+    const char* ad;
+    bool onbestenOnDorde;
+    bool kilitlenir;
+    std::vector<Satir> satirlar;
+    QString mesaj;
+};
+
+void PrintTo(const BaskaKatipDurumu& d, std::ostream* os)
+{
+    *os << d.ad;
+}
+
+const QString kAralikKilitlendi =
+    QStringLiteral("Aralık 2023 ayı, okul bilgileri yüklendikten sonra başka bir kullanıcı "
+                   "tarafından kilitlenmiş; bu "
+                   "ayın hiçbir SGK kaydı değiştirilmedi.");
+
+class DevamsizlikTablosuBaskaKatip : public DevamsizlikTablosuTesti,
+                                     public ::testing::WithParamInterface<BaskaKatipDurumu> {};
+
+TEST_P(DevamsizlikTablosuBaskaKatip, ABaskaKatibinSonradanKilitledigiAyYazilmazVeAdlandirilir)
+{
+    const BaskaKatipDurumu& d = GetParam();
+    if (d.onbestenOnDorde) {
+        yil().execute(QStringLiteral("UPDATE SABIT_BILGILER SET SB_CALISMA_ARALIGI = 1"));
+        SabitBilgileriYukle();
+    }
+    mehmetinAraligi();
+    auto p = oku(d.satirlar);
+    const QStringList aralik = ay(QStringLiteral("43"), 12);
+    const QStringList aralikSgk = sgkSatirlari(QStringLiteral("43"), 12);
+    if (d.kilitlenir) {
+        db::Database ikinci = db::Database::open(YilVeritabaniYolu());
+        ikinci.execute(QStringLiteral(
+            "UPDATE AsgariUcret SET AsgariUcret_Kilit = 1 WHERE AsgariUcret_YilKodu = 2023 "
+            "AND AsgariUcret_AyKodu = 12"));
+    }
+    kaydet(*p);
+    EXPECT_EQ(sonMesaj(), d.mesaj);
+    EXPECT_FALSE(ay(QStringLiteral("43"), 11).value(0).section(u'|', 0, 1).remove(u'|').isEmpty())
+        << "November is written";
+    if (!d.kilitlenir) {
+        EXPECT_NE(sgkSatirlari(QStringLiteral("43"), 12), aralikSgk);
+        return;
+    }
+    EXPECT_EQ(ay(QStringLiteral("43"), 12), aralik);
+    EXPECT_EQ(sgkSatirlari(QStringLiteral("43"), 12), aralikSgk);
+    EXPECT_NE(donemAyTablosu().gAyKilit[4], 0) << "December counts as locked";
+}
+
+// Mehmet from Wednesday 29 November for four days: two in November, two in December.
+const std::vector<Satir> kAyDonumu = {{QStringLiteral("43"), QStringLiteral("Mehmet Kaya"),
+                                       QDate(2023, 11, 29), QStringLiteral("D"),
+                                       QStringLiteral("4")}};
+// Mehmet on Monday 20 November: in December's working period from the 15th.
+const std::vector<Satir> kAralikDonemi = {{QStringLiteral("43"), QStringLiteral("Mehmet Kaya"),
+                                           QDate(2023, 11, 20), QStringLiteral("D"),
+                                           QStringLiteral("1")}};
+
+INSTANTIATE_TEST_SUITE_P(
+    , DevamsizlikTablosuBaskaKatip,
+    ::testing::Values(
+        BaskaKatipDurumu{
+            "KimseKilitlemez", false, false, kAyDonumu,
+            QStringLiteral("Devamsızlık Bilgileri Kaydedilmiştir.\n4 satır kaydedildi.")},
+        BaskaKatipDurumu{"AralikKilitlenir", false, true, kAyDonumu,
+                         kAralikKilitlendi +
+                             QStringLiteral("\n\n2 satır kaydedildi.\n\nKaydedilmeyen satırlar:\n"
+                                            "2023 Aralık (kilitli ay): 2 satır")},
+        BaskaKatipDurumu{
+            "OnbesliDonemdeKimseKilitlemez", true, false, kAralikDonemi,
+            QStringLiteral("Devamsızlık Bilgileri Kaydedilmiştir.\n1 satır kaydedildi.")},
+        BaskaKatipDurumu{"OnbesliDonemdeAralikKilitlenir", true, true, kAralikDonemi,
+                         kAralikKilitlendi + QStringLiteral("\n\n1 satır kaydedildi.")}),
+    [](const ::testing::TestParamInfo<BaskaKatipDurumu>& i) { return std::string(i.param.ad); });
 
 } // namespace
 } // namespace nuvri::test

@@ -9,7 +9,6 @@
 #include "insurance/monthtools/SgkHesapIptali.h"
 #include "insurance/monthtools/SgkSatirYenileme.h"
 #include "insurance/monthtools/ogrenci_sigorta_gunu_isleme.h"
-#include "platform/db/Database.h"
 #include "platform/grid/SpreadGrid.h"
 #include "tests/insurance/monthtools/AyAraclariOrtami.h"
 
@@ -39,10 +38,7 @@ protected:
     // The other computer's settings window locks the month.
     static void baskaKatipKilitler(int yil, int ay)
     {
-        db::Database ikinci = db::Database::open(YilVeritabaniYolu());
-        ikinci.execute(QStringLiteral("UPDATE AsgariUcret SET AsgariUcret_Kilit = 1 WHERE AsgariUcret_YilKodu = ? "
-                                      "AND AsgariUcret_AyKodu = ?"),
-                       {yil, ay});
+        BaskaKatipAyiKilitler(yil, ay);
         ASSERT_EQ(donemAyTablosu().gAyKilit[ay == 4 ? kNisanSirasi : kMartSirasi], 0);
     }
     int sgkGunu(const OgrenciTanimi& o, int yil, int ay)
