@@ -29,6 +29,9 @@ struct YilAdimBaglami {
     bool ogrenciSinifIndeksi = false;
     // Set by the wage step when it ran.
     bool asgariUcretYenilendi = false;
+    // The layout stamp held when the run began (only the steps that look beyond the year
+    // database's tables run then).
+    bool duzenGuncel = false;
 };
 
 struct YilAdimi {
