@@ -15,6 +15,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <optional>
 
@@ -26,7 +27,8 @@ namespace {
 // the year.
 const QByteArray kIsaretMetni = QByteArrayLiteral("2023");
 
-QString okulAdiBul(const QString& okulNo, const QString& dersYili)
+// `yedek`: the name when the school list has none.
+QString okulAdiBul(const QString& okulNo, const QString& dersYili, const QString& yedek)
 {
     const QString yol = KurumVeritabaniYolu();
     if (QFileInfo::exists(yol)) {
@@ -40,7 +42,7 @@ QString okulAdiBul(const QString& okulNo, const QString& dersYili)
         } catch (const db::Error&) {
         }
     }
-    return okulNo == oturum().gOkulNo ? oturum().gOkulAdi : QString();
+    return yedek;
 }
 
 QString hataMetni(const QString& vtAdi, const YilAdimi& adim, const QString& neden)
@@ -128,24 +130,39 @@ qint32 damgaYap(const QByteArray& katalog)
     // step, table, column and index.
     static const QByteArray program = [] {
         QByteArray m;
+        m.reserve(1 << 16);
         const auto sayi = [&m](int n) {
-            m += ' ';
-            m += QByteArray::number(n);
+            char yazi[16];
+            const auto son = std::to_chars(yazi, yazi + sizeof yazi, n).ptr;
+            m.append(yazi, son - yazi);
         };
-        for (const YilAdimi& adim : yilGuncellemeAdimlari())
-            m += QByteArray::number(adim.no) + ' ' + adim.ad + '\n';
+        for (const YilAdimi& adim : yilGuncellemeAdimlari()) {
+            sayi(adim.no);
+            m += ' ';
+            m += adim.ad;
+            m += '\n';
+        }
         for (const db::TableDef& t : yilVeritabaniKatalogu()) {
-            m += t.name.toUtf8() + '\n';
+            m += t.name.toUtf8();
+            m += '\n';
             for (const db::FieldDef& f : t.fields) {
-                m += ' ' + f.name.toUtf8();
-                for (const int n : {int(f.type), f.size, int(f.allowZeroLength), int(f.required), int(f.autoIncrement)})
+                m += ' ';
+                m += f.name.toUtf8();
+                for (const int n : {int(f.type), f.size, int(f.allowZeroLength), int(f.required), int(f.autoIncrement)}) {
+                    m += ' ';
                     sayi(n);
+                }
                 m += '\n';
             }
             for (const db::IndexDef& x : t.indexes) {
-                m += ' ' + x.name.toUtf8() + ' ' + x.fields.join(u',').toUtf8();
-                for (const int n : {int(x.primary), int(x.unique), int(x.ignoreNulls)})
+                m += ' ';
+                m += x.name.toUtf8();
+                m += ' ';
+                m += x.fields.join(u',').toUtf8();
+                for (const int n : {int(x.primary), int(x.unique), int(x.ignoreNulls)}) {
+                    m += ' ';
                     sayi(n);
+                }
                 m += '\n';
             }
         }
@@ -196,7 +213,11 @@ YilGuncellemeSonucu yilVeritabaniniGuncelle(bool asgariUcretYenile, bool acikBir
     b.programYolu = o.gProgramYolu;
     b.okulNo = o.gOkulNo;
     b.dersYili = o.gDersYili;
-    b.okulAdi = okulAdiBul(o.gOkulNo, o.gDersYili);
+    b.okulAdi = [okulNo = o.gOkulNo, dersYili = o.gDersYili, yedek = o.gOkulAdi, ad = std::optional<QString>()]() mutable {
+        if (!ad)
+            ad = okulAdiBul(okulNo, dersYili, yedek);
+        return *ad;
+    };
     b.islemYili = o.gIslemYili;
     b.asgariUcretYenile = asgariUcretYenile;
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <vector>
 
 namespace nuvri::schema {
@@ -17,7 +19,9 @@ struct YilAdimBaglami {
     QString programYolu;
     QString okulNo;
     QString dersYili;
-    QString okulAdi;
+    // The school's name as the school list has it, read at the first step that asks for it (most
+    // runs have none).
+    std::function<QString()> okulAdi;
     int islemYili = 0;
     bool asgariUcretYenile = false;
     // Things a step did that the user should hear of although nothing failed.
