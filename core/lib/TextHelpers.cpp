@@ -108,10 +108,11 @@ std::optional<double> sayiDegeri(const QVariant& deger)
 }
 
 // The characters pasted names bring along from web pages and word processors.
+constexpr char16_t kAtilanlar[] = {u'\r',     u'\n',     u'\t',     u'\u00A0', u'\u200B',
+                                   u'\u200C', u'\u200D', u'\uFEFF', u'"'};
+
 QString karakterleriAyikla(QString metin)
 {
-    static const char16_t kAtilanlar[] = {u'\r',     u'\n',     u'\t',     u'\u00A0', u'\u200B',
-                                          u'\u200C', u'\u200D', u'\uFEFF', u'"'};
     for (char16_t c : kAtilanlar)
         metin.remove(QChar(c));
     while (metin.contains(QStringLiteral("  ")))
@@ -304,6 +305,21 @@ QString TemizleMetin(const QVariant& deger)
     if (NullMu(deger))
         return {};
     return sagBlankKirp(karakterleriAyikla(DegerMetni(deger)));
+}
+
+bool TemizlikGerekli(QStringView metin)
+{
+    const qsizetype n = metin.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = metin[i].unicode();
+        if (c == u' ') {
+            if (i + 1 == n || metin[i + 1] == u' ')
+                return true;
+        } else if (std::find(std::begin(kAtilanlar), std::end(kAtilanlar), c) != std::end(kAtilanlar)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString IsletmeAdiTemizle(const QVariant& deger)

@@ -67,6 +67,10 @@ QString DosyaAdiDuzenle(const QString& metin);
 // Pasted text made fit for storing: line breaks, tabs, no-break and zero-width characters
 // and double quotes removed, runs of blanks reduced to one, trailing blanks removed.
 QString TemizleMetin(const QVariant& deger);
+// Whether TemizleMetin changes this text: it holds one of the characters removed, two blanks
+// running or a blank at its end. Any other text is its own clean form, so the repairs that read
+// every row build the clean form only of those this finds.
+bool TemizlikGerekli(QStringView metin);
 // The reduced form of a workplace name that finds duplicates: TemizleMetin without a
 // trailing "_Old" and without a trailing number group "(12)".
 QString IsletmeAdiTemizle(const QVariant& deger);

@@ -181,13 +181,13 @@ QString VersiyonYedekKlasoru()
     return VeriKlasoru() + QStringLiteral("/Versiyon323");
 }
 
-void EskiDosyalariHazirla()
+void EskiDosyalariHazirla(bool yilVeritabani)
 {
     const OturumBilgisi& o = oturum();
     const QString hazirlik = QStringLiteral("Eski veri dosyalarının hazırlığı");
 
     // The year database.
-    {
+    if (yilVeritabani) {
         db::Database& yil = ogrenciDb();
         try {
             db::Transaction islem(yil);

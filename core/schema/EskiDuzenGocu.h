@@ -33,7 +33,10 @@ QString VersiyonYedekKlasoru();
 // expects, the monthly calendar in the SB file), makes the e-Okul staging tables of the year
 // database when it has none or those of the oldest layout (EOkulTablolariniHazirla) and widens
 // a few columns of the year database and of Kurum.mdb. A file that does not exist is skipped.
-void EskiDosyalariHazirla();
+// With `yilVeritabani` false the year database is left out: the upgrade of one whose layout stamp
+// holds, whose tables the run that stamped it prepared so (no later step takes back what this
+// adds or widens).
+void EskiDosyalariHazirla(bool yilVeritabani = true);
 
 // Merges the IS, KO and SB files into the context's year database, after copying all four
 // files into Data/Versiyon323 with one stamp. Call it outside any transaction; the year

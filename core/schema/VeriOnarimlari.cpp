@@ -41,33 +41,24 @@ void onarimIslemi(db::Database& db, const QString& ad, F&& is)
     }
 }
 
-// The rows whose value in `sutun` the cleaning (TemizleMetin) can change: a text holding one of
-// the characters it removes, two blanks running or a blank at its end, or a value that is not
-// text at all (its text form is checked row by row). Every other row is clean as it stands, so
-// the repairs read only the rows this finds.
-QString temizlenecekSarti(const QString& sutun)
-{
-    const QString s = q(sutun);
-    QStringList kosullar{QStringLiteral("typeof(%1) NOT IN ('text', 'null')").arg(s),
-                         QStringLiteral("instr(%1, '  ') > 0").arg(s), QStringLiteral("substr(%1, -1) = ' '").arg(s)};
-    for (const int kod : {13, 10, 9, 0xA0, 0x200B, 0x200C, 0x200D, 0xFEFF, int('"')})
-        kosullar << QStringLiteral("instr(%1, char(%2)) > 0").arg(s).arg(kod);
-    return QLatin1Char('(') + kosullar.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-}
-
 // The column of every row whose trimmed value differs from its cleaned form gets the cleaned
-// form.
+// form. The rows are read once, whole (a filter in SQL for everything the cleaning removes costs
+// the engine far more than the read), and only a value TemizlikGerekli finds is cleaned; the
+// changes are written after the read, in its order.
 void metinSutunuTemizle(db::Database& db, const QString& tablo, const QString& sutun)
 {
-    const auto satirlar = db.rows(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid")
-                                      .arg(q(sutun), q(tablo), temizlenecekSarti(sutun)));
-    for (const QVariantList& s : satirlar) {
-        const QString kirpik = NullTrim(s[1]);
-        const QString temiz = TemizleMetin(kirpik);
-        if (temiz != kirpik)
-            db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(q(tablo), q(sutun)),
-                       {temiz, s[0]});
-    }
+    std::vector<std::pair<QVariant, QString>> degisenler;
+    db.eachRow(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(q(sutun), q(tablo)), {},
+               [&](const QVariantList& s) {
+                   const QString kirpik = NullTrim(s[1]);
+                   if (!TemizlikGerekli(kirpik))
+                       return;
+                   QString temiz = TemizleMetin(kirpik);
+                   if (temiz != kirpik)
+                       degisenler.emplace_back(s[0], std::move(temiz));
+               });
+    for (const auto& [satir, temiz] : degisenler)
+        db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(q(tablo), q(sutun)), {temiz, satir});
 }
 
 QString bosluksuzAnahtar(const QString& temizAd)
@@ -105,38 +96,48 @@ bool AdSoyadTemizle(db::Database& db, const QString& tablo, const std::vector<Ad
         // A pair whose columns the table lacks is left out, as its own pass would have failed.
         std::vector<AdSoyadAlanlari> var;
         QStringList sutunlar;
-        QStringList sartlar;
         for (const AdSoyadAlanlari& c : ciftler) {
             if (!db.fieldExists(tablo, c.ad) || !db.fieldExists(tablo, c.soyad))
                 continue;
             var.push_back(c);
             sutunlar << q(c.ad) << q(c.soyad);
-            sartlar << temizlenecekSarti(c.ad) << temizlenecekSarti(c.soyad);
         }
         if (var.empty())
             return ciftler.empty();
         db::Transaction islem(db);
-        const auto satirlar = db.rows(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid")
-                                          .arg(sutunlar.join(QStringLiteral(", ")), q(tablo),
-                                               sartlar.join(QStringLiteral(" OR "))));
-        for (const QVariantList& s : satirlar) {
-            for (std::size_t i = 0; i < var.size(); ++i) {
-                const QString ad = NullTrim(s[1 + 2 * i], kirpmadan).toString();
-                const QString soyad = NullTrim(s[2 + 2 * i], kirpmadan).toString();
-                const QString temizAd = TemizleMetin(ad);
-                const QString temizSoyad = TemizleMetin(soyad);
-                if (temizAd == ad && temizSoyad == soyad)
-                    continue;
-                try {
-                    db.execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE rowid = ?")
-                                   .arg(q(tablo), q(var[i].ad), q(var[i].soyad)),
-                               {temizAd, temizSoyad, s[0]});
-                } catch (const db::Error& e) {
-                    // Two rows that the cleaning makes equal under a unique key: the row keeps
-                    // its stored names, the others are still cleaned.
-                    if (e.kind() != db::ErrorKind::DuplicateKey)
-                        throw;
-                }
+        // Every row is read once and tested here, the changes written after the read in its
+        // order (see metinSutunuTemizle).
+        struct Degisen {
+            QVariant satir;
+            std::size_t cift;
+            QString ad;
+            QString soyad;
+        };
+        std::vector<Degisen> degisenler;
+        db.eachRow(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+                       .arg(sutunlar.join(QStringLiteral(", ")), q(tablo)),
+                   {}, [&](const QVariantList& s) {
+                       for (std::size_t i = 0; i < var.size(); ++i) {
+                           const QString ad = NullTrim(s[1 + 2 * i], kirpmadan).toString();
+                           const QString soyad = NullTrim(s[2 + 2 * i], kirpmadan).toString();
+                           if (!TemizlikGerekli(ad) && !TemizlikGerekli(soyad))
+                               continue;
+                           QString temizAd = TemizleMetin(ad);
+                           QString temizSoyad = TemizleMetin(soyad);
+                           if (temizAd != ad || temizSoyad != soyad)
+                               degisenler.push_back({s[0], i, std::move(temizAd), std::move(temizSoyad)});
+                       }
+                   });
+        for (const Degisen& d : degisenler) {
+            try {
+                db.execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE rowid = ?")
+                               .arg(q(tablo), q(var[d.cift].ad), q(var[d.cift].soyad)),
+                           {d.ad, d.soyad, d.satir});
+            } catch (const db::Error& e) {
+                // Two rows that the cleaning makes equal under a unique key: the row keeps its
+                // stored names, the others are still cleaned.
+                if (e.kind() != db::ErrorKind::DuplicateKey)
+                    throw;
             }
         }
         islem.commit();

@@ -15,6 +15,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <optional>
 
@@ -26,7 +27,8 @@ namespace {
 // the year.
 const QByteArray kIsaretMetni = QByteArrayLiteral("2023");
 
-QString okulAdiBul(const QString& okulNo, const QString& dersYili)
+// `yedek`: the name when the school list has none.
+QString okulAdiBul(const QString& okulNo, const QString& dersYili, const QString& yedek)
 {
     const QString yol = KurumVeritabaniYolu();
     if (QFileInfo::exists(yol)) {
@@ -40,7 +42,7 @@ QString okulAdiBul(const QString& okulNo, const QString& dersYili)
         } catch (const db::Error&) {
         }
     }
-    return okulNo == oturum().gOkulNo ? oturum().gOkulAdi : QString();
+    return yedek;
 }
 
 QString hataMetni(const QString& vtAdi, const YilAdimi& adim, const QString& neden)
@@ -104,46 +106,83 @@ private:
 
 } // namespace
 
-qint32 YilDuzenDamgasi(db::Database& vt)
+namespace {
+
+// What the file gives the stamp: every statement of its catalogue, each value's bytes followed by
+// a unit separator (an empty value for none).
+QByteArray katalogMetni(db::Database& vt)
 {
-    // What this program's steps make: the steps and the year database's catalogue.
+    QByteArray metin;
+    vt.eachRow(QStringLiteral("SELECT CAST(type AS BLOB), CAST(name AS BLOB), CAST(tbl_name AS BLOB), "
+                              "CAST(sql AS BLOB) FROM sqlite_master ORDER BY type, name"),
+               {}, [&](const QVariantList& r) {
+                   for (const QVariant& v : r) {
+                       metin += v.toByteArray();
+                       metin += '\x1f';
+                   }
+               });
+    return metin;
+}
+
+qint32 damgaYap(const QByteArray& katalog)
+{
+    // What this program's steps make: the steps and the year database's catalogue, a line each
+    // step, table, column and index.
     static const QByteArray program = [] {
-        QCryptographicHash h(QCryptographicHash::Sha1);
-        for (const YilAdimi& adim : yilGuncellemeAdimlari())
-            h.addData(QByteArray::number(adim.no) + ' ' + adim.ad + '\n');
-        for (const db::TableDef& t : yilVeritabaniKatalogu()) {
-            h.addData(t.name.toUtf8() + '\n');
-            for (const db::FieldDef& f : t.fields)
-                h.addData(QStringLiteral(" %1 %2 %3 %4 %5 %6\n")
-                              .arg(f.name)
-                              .arg(int(f.type))
-                              .arg(f.size)
-                              .arg(f.allowZeroLength)
-                              .arg(f.required)
-                              .arg(f.autoIncrement)
-                              .toUtf8());
-            for (const db::IndexDef& x : t.indexes)
-                h.addData(QStringLiteral(" %1 %2 %3 %4 %5\n")
-                              .arg(x.name, x.fields.join(u','))
-                              .arg(x.primary)
-                              .arg(x.unique)
-                              .arg(x.ignoreNulls)
-                              .toUtf8());
+        QByteArray m;
+        m.reserve(1 << 16);
+        const auto sayi = [&m](int n) {
+            char yazi[16];
+            const auto son = std::to_chars(yazi, yazi + sizeof yazi, n).ptr;
+            m.append(yazi, son - yazi);
+        };
+        for (const YilAdimi& adim : yilGuncellemeAdimlari()) {
+            sayi(adim.no);
+            m += ' ';
+            m += adim.ad;
+            m += '\n';
         }
-        return h.result();
+        for (const db::TableDef& t : yilVeritabaniKatalogu()) {
+            m += t.name.toUtf8();
+            m += '\n';
+            for (const db::FieldDef& f : t.fields) {
+                m += ' ';
+                m += f.name.toUtf8();
+                for (const int n : {int(f.type), f.size, int(f.allowZeroLength), int(f.required), int(f.autoIncrement)}) {
+                    m += ' ';
+                    sayi(n);
+                }
+                m += '\n';
+            }
+            for (const db::IndexDef& x : t.indexes) {
+                m += ' ';
+                m += x.name.toUtf8();
+                m += ' ';
+                m += x.fields.join(u',').toUtf8();
+                for (const int n : {int(x.primary), int(x.unique), int(x.ignoreNulls)}) {
+                    m += ' ';
+                    sayi(n);
+                }
+                m += '\n';
+            }
+        }
+        return QCryptographicHash::hash(m, QCryptographicHash::Sha1);
     }();
-    // What the file holds: every statement of its catalogue.
     QCryptographicHash h(QCryptographicHash::Sha1);
     h.addData(program);
-    for (const QVariantList& r :
-         vt.rows(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")))
-        for (const QVariant& v : r)
-            h.addData(v.toString().toUtf8() + '\x1f');
+    h.addData(katalog);
     const QByteArray d = h.result();
     const quint32 n = (quint32(uchar(d[0])) << 24 | quint32(uchar(d[1])) << 16 | quint32(uchar(d[2])) << 8 |
                        quint32(uchar(d[3]))) &
                       0x7fffffffU;
     return n == 0 ? 1 : qint32(n);
+}
+
+} // namespace
+
+qint32 YilDuzenDamgasi(db::Database& vt)
+{
+    return damgaYap(katalogMetni(vt));
 }
 
 bool YilDuzeniGuncel(db::Database& vt)
@@ -174,17 +213,29 @@ YilGuncellemeSonucu yilVeritabaniniGuncelle(bool asgariUcretYenile, bool acikBir
     b.programYolu = o.gProgramYolu;
     b.okulNo = o.gOkulNo;
     b.dersYili = o.gDersYili;
-    b.okulAdi = okulAdiBul(o.gOkulNo, o.gDersYili);
+    b.okulAdi = [okulNo = o.gOkulNo, dersYili = o.gDersYili, yedek = o.gOkulAdi, ad = std::optional<QString>()]() mutable {
+        if (!ad)
+            ad = okulAdiBul(okulNo, dersYili, yedek);
+        return *ad;
+    };
     b.islemYili = o.gIslemYili;
     b.asgariUcretYenile = asgariUcretYenile;
 
     // A database stamped with the layout the steps make, and changed by nobody since, needs only
     // the steps that look beyond its tables. Any other database gets every step's test.
     bool guncel = false;
+    // The catalogue the stamp was made of at the start, and the stamp: a run that leaves the
+    // catalogue as it found it leaves the stamp too.
+    std::optional<std::pair<QByteArray, qint32>> ilkDamga;
     try {
-        guncel = YilDuzeniGuncel(ogrenciDb());
+        db::Database& vt = ogrenciDb();
+        QByteArray katalog = katalogMetni(vt);
+        const qint32 damga = damgaYap(katalog);
+        ilkDamga.emplace(std::move(katalog), damga);
+        guncel = vt.scalar(QStringLiteral("PRAGMA user_version")).toLongLong() == damga;
     } catch (const db::Error&) {
     }
+    b.duzenGuncel = guncel;
     // The steps after those that keep their own transactions run in one transaction of the run,
     // each in a savepoint: what a failed step began is undone, the steps before it are kept, and
     // the file is written once. A run that is cut off leaves the file as it was before it.
@@ -253,7 +304,8 @@ YilGuncellemeSonucu yilVeritabaniniGuncelle(bool asgariUcretYenile, bool acikBir
         // The stamp is written with the last step's work, in the same transaction.
         try {
             db::Database& vt = ogrenciDb();
-            const qint32 damga = YilDuzenDamgasi(vt);
+            const QByteArray katalog = katalogMetni(vt);
+            const qint32 damga = ilkDamga && ilkDamga->first == katalog ? ilkDamga->second : damgaYap(katalog);
             if (vt.scalar(QStringLiteral("PRAGMA user_version")).toLongLong() != damga) {
                 if (!toplu)
                     toplu.emplace(vt);

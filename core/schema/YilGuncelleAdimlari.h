@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <vector>
 
 namespace nuvri::schema {
@@ -17,7 +19,9 @@ struct YilAdimBaglami {
     QString programYolu;
     QString okulNo;
     QString dersYili;
-    QString okulAdi;
+    // The school's name as the school list has it, read at the first step that asks for it (most
+    // runs have none).
+    std::function<QString()> okulAdi;
     int islemYili = 0;
     bool asgariUcretYenile = false;
     // Things a step did that the user should hear of although nothing failed.
@@ -29,6 +33,9 @@ struct YilAdimBaglami {
     bool ogrenciSinifIndeksi = false;
     // Set by the wage step when it ran.
     bool asgariUcretYenilendi = false;
+    // The layout stamp held when the run began (only the steps that look beyond the year
+    // database's tables run then).
+    bool duzenGuncel = false;
 };
 
 struct YilAdimi {

@@ -45,9 +45,10 @@ void kurumOkulAdi(db::Database&, YilAdimBaglami& b)
     k.close();
 }
 
-void eskiDosyalariHazirla(db::Database&, YilAdimBaglami&)
+// What it does to the year database, a stamped one has (see EskiDosyalariHazirla).
+void eskiDosyalariHazirla(db::Database&, YilAdimBaglami& b)
 {
-    EskiDosyalariHazirla();
+    EskiDosyalariHazirla(!b.duzenGuncel);
 }
 
 void eskiDosyalariBirlestir(db::Database& db, YilAdimBaglami&)

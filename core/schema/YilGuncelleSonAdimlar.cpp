@@ -116,7 +116,7 @@ void oncekiIsyerleri(db::Database& db, YilAdimBaglami& b)
 {
     if (db.fieldExists(QStringLiteral("Ogrenci_OncekiIsyerleri"), QStringLiteral("OGRENCI_NUMARASI")))
         return;
-    const OncekiIsyerleriSonucu s = OncekiIsyerleriTablosuOlustur(db, b.programYolu, b.okulNo, b.dersYili, b.okulAdi);
+    const OncekiIsyerleriSonucu s = OncekiIsyerleriTablosuOlustur(db, b.programYolu, b.okulNo, b.dersYili, b.okulAdi());
     if (!s.hataliOgrenciler.isEmpty())
         b.notlar << QStringLiteral("Önceki işyerlerine aktarılamayan %1 öğrenci %2 dosyasına yazıldı.")
                         .arg(s.hataliOgrenciler.size())

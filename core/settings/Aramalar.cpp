@@ -237,21 +237,22 @@ void Cmb_IsKoluYukle(QComboBox& liste)
 
 namespace {
 
-// The codes a table of the year database already has, read once: a row of the update file whose
-// codes are whole numbers is looked up here; one with any other code is asked of the database, as every row once was, so it is found
-// exactly when the query would find it.
+// The codes a table of the year database already has (one or two code columns), read once: a row
+// of the update file whose codes are whole numbers is looked up here; one with any other code is
+// asked of the database, as every row once was, so it is found exactly when the query would find
+// it.
 class KayitliKodlar {
 public:
     KayitliKodlar(db::Database& db, QString tablo, QStringList kodAlanlari)
         : m_db(db), m_tablo(std::move(tablo)), m_alanlar(std::move(kodAlanlari))
     {
+        Q_ASSERT(m_alanlar.size() == 1 || m_alanlar.size() == 2);
         QStringList tamSayilar;
         for (const QString& a : m_alanlar)
             tamSayilar << QStringLiteral("typeof(%1) = 'integer'").arg(a);
-        for (const QVariantList& r : m_db.rows(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                                   .arg(m_alanlar.join(QStringLiteral(", ")), m_tablo,
-                                                        tamSayilar.join(QStringLiteral(" AND ")))))
-            m_kodlar.insert(anahtar(r));
+        m_db.eachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                         .arg(m_alanlar.join(QStringLiteral(", ")), m_tablo, tamSayilar.join(QStringLiteral(" AND "))),
+                     {}, [this](const QVariantList& r) { m_kodlar.insert(anahtar(r)); });
     }
 
     bool var(const QVariantList& kodlar) const
@@ -273,6 +274,9 @@ public:
     }
 
 private:
+    // The codes as numbers: two rows have the same key exactly when their codes are equal.
+    using Anahtar = std::pair<qint64, qint64>;
+
     static bool tamSayilar(const QVariantList& kodlar)
     {
         return std::all_of(kodlar.begin(), kodlar.end(), [](const QVariant& v) {
@@ -280,18 +284,15 @@ private:
             return tur == QMetaType::LongLong || tur == QMetaType::Int;
         });
     }
-    static QString anahtar(const QVariantList& kodlar)
+    static Anahtar anahtar(const QVariantList& kodlar)
     {
-        QStringList k;
-        for (const QVariant& v : kodlar)
-            k << QString::number(v.toLongLong());
-        return k.join(QLatin1Char(' '));
+        return {kodlar.at(0).toLongLong(), kodlar.size() > 1 ? kodlar.at(1).toLongLong() : 0};
     }
 
     db::Database& m_db;
     QString m_tablo;
     QStringList m_alanlar;
-    QSet<QString> m_kodlar;
+    QSet<Anahtar> m_kodlar;
 };
 
 } // namespace
@@ -315,29 +316,28 @@ void IlIlceGuncelle()
     // A year database made from an older, empty template gets the file's provinces it lacks.
     if (guncel.tableExists(QStringLiteral("Meb_Il_Tablo"))) {
         KayitliKodlar iller(db, QStringLiteral("Meb_Il_Tablo"), {QStringLiteral("Meb_Il_Kodu")});
-        for (const QVariantList& il : guncel.rows(QStringLiteral("SELECT Meb_Il_Kodu, Meb_Il_Adi FROM Meb_Il_Tablo "
-                                                                 "WHERE Meb_Il_Kodu IS NOT NULL"))) {
-            const QVariantList kod{il.at(0)};
-            if (iller.var(kod))
-                continue;
-            db.execute(QStringLiteral("INSERT INTO Meb_Il_Tablo (Meb_Il_Kodu, Meb_Il_Adi) VALUES (?, ?)"), il);
-            iller.eklendi(kod);
-        }
+        guncel.eachRow(QStringLiteral("SELECT Meb_Il_Kodu, Meb_Il_Adi FROM Meb_Il_Tablo WHERE Meb_Il_Kodu IS NOT NULL"),
+                       {}, [&](const QVariantList& il) {
+                           const QVariantList kod{il.at(0)};
+                           if (iller.var(kod))
+                               return;
+                           db.execute(QStringLiteral("INSERT INTO Meb_Il_Tablo (Meb_Il_Kodu, Meb_Il_Adi) VALUES (?, ?)"), il);
+                           iller.eklendi(kod);
+                       });
     }
     KayitliKodlar ilceler(db, QStringLiteral("Meb_Ilce_Tablo"),
                           {QStringLiteral("Meb_Ilce_Il_Kodu"), QStringLiteral("Meb_Ilce_Ilce_Kodu")});
-    for (const QVariantList& ilce : guncel.rows(QStringLiteral(
-             "SELECT Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, Meb_Ilce_Ilce_Adi, Meb_Ilce_Sinif "
-             "FROM Meb_Ilce_Tablo"))) {
-        const QVariantList kod{ilce.at(0), ilce.at(1)};
-        if (ilceler.var(kod))
-            continue;
-        db.execute(
-            QStringLiteral("INSERT INTO Meb_Ilce_Tablo (Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, "
-                           "Meb_Ilce_Ilce_Adi, Meb_Ilce_Sinif) VALUES (?, ?, ?, ?)"),
-            ilce);
-        ilceler.eklendi(kod);
-    }
+    guncel.eachRow(QStringLiteral("SELECT Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, Meb_Ilce_Ilce_Adi, Meb_Ilce_Sinif "
+                                  "FROM Meb_Ilce_Tablo"),
+                   {}, [&](const QVariantList& ilce) {
+                       const QVariantList kod{ilce.at(0), ilce.at(1)};
+                       if (ilceler.var(kod))
+                           return;
+                       db.execute(QStringLiteral("INSERT INTO Meb_Ilce_Tablo (Meb_Ilce_Il_Kodu, Meb_Ilce_Ilce_Kodu, "
+                                                 "Meb_Ilce_Ilce_Adi, Meb_Ilce_Sinif) VALUES (?, ?, ?, ?)"),
+                                  ilce);
+                       ilceler.eklendi(kod);
+                   });
     islem.commit();
     // The file is marked only once its districts are in.
     guncel.execute(QStringLiteral("UPDATE SabitBilgiler SET ililceguncellendi = '1' WHERE rowid = "

@@ -40,10 +40,20 @@ KurumSecimiSonucu hata(const QString& mesaj)
 }
 
 // Keeps Okullar's row of the school and year: typing over a name renames the school for
-// that year only.
+// that year only. Rows that hold the name and the year exactly as they would be written (as text,
+// byte for byte) are left unwritten: the same values written again change nothing but journal and
+// sync the shared file at every selection.
 void okulSatiriniYaz(db::Database& kurum, const QString& okulNo, const QString& okulAdi,
                      const QString& dersYili)
 {
+    const auto satirlar = kurum.rows(
+        QStringLiteral("SELECT typeof(OkulAdi) = 'text' AND OkulAdi = ?1 COLLATE BINARY AND "
+                       "typeof(OkulDersYili) = 'text' AND OkulDersYili = ?2 COLLATE BINARY "
+                       "FROM Okullar WHERE trim(OkulNo) = ?3 AND trim(OkulDersYili) = ?2"),
+        {okulAdi, dersYili, okulNo});
+    if (!satirlar.empty() &&
+        std::all_of(satirlar.begin(), satirlar.end(), [](const QVariantList& r) { return r.value(0).toBool(); }))
+        return;
     db::Transaction islem(kurum);
     const int guncellenen = kurum.execute(
         QStringLiteral("UPDATE Okullar SET OkulAdi = ?, OkulDersYili = ? "
@@ -195,10 +205,20 @@ std::optional<QString> AktifDersYiliOku()
 bool AktifDersYiliYaz(const QString& dersYili)
 {
     oturum().gDersYili = dersYili.trimmed();
-    QSaveFile dosya(AktifDersYiliDosyasi());
+    const QString yol = AktifDersYiliDosyasi();
+    const QByteArray icerik = dersYili.trimmed().toUtf8() + "\r\n";
+    // A file that holds the year already, and could be written, is left as it is: writing it
+    // again at every selection syncs it to the disk for nothing.
+    const QFileInfo bilgi(yol);
+    if (bilgi.isFile() && bilgi.isWritable() && QFileInfo(bilgi.absolutePath()).isWritable()) {
+        QFile mevcut(yol);
+        if (mevcut.open(QIODevice::ReadOnly) && mevcut.size() == icerik.size() && mevcut.readAll() == icerik)
+            return true;
+    }
+    QSaveFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly))
         return false;
-    dosya.write(dersYili.trimmed().toUtf8() + "\r\n");
+    dosya.write(icerik);
     return dosya.commit();
 }
 

@@ -3,7 +3,11 @@
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/MenuTablosu.h"
 #include "core/startup/OturumBilgisi.h"
+#include "platform/db/TurkishCollation.h"
 #include "platform/ui/Dialogs.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace nuvri {
 
@@ -59,9 +63,38 @@ void MenuHaklariniKaydet()
     o.gSonMenuSirasi = kSonKayitliMenuSirasi;
     db::Database& db = ogrenciDb();
     db::Transaction islem(db);
+    // The user's rows are read once and each item is looked up among them as the lookup's query
+    // would find it: the first row by rowid whose caption the text collation holds equal (a
+    // caption stored as anything but text never equals one). Only an item without a row goes
+    // through the lookup, which creates its row.
+    struct Satir {
+        QByteArray baslik; // UTF-8, as the collation compares it
+        Haklar haklar;
+    };
+    std::vector<Satir> satirlar;
+    db.eachRow(QStringLiteral("SELECT CAST(ProgramAdi AS BLOB), GirisHakki, YazmaHakki FROM ProgramHaklari "
+                              "WHERE KullaniciAdi = ? AND typeof(ProgramAdi) = 'text' ORDER BY rowid"),
+               {o.gKullaniciAdi}, [&](const QVariantList& r) {
+                   satirlar.push_back({r.at(0).toByteArray(), {r.at(1).toBool(), r.at(2).toBool()}});
+               });
+    const auto once = [](const QByteArray& a, const QByteArray& b) {
+        return db::compareTurkish(a.constData(), int(a.size()), b.constData(), int(b.size())) < 0;
+    };
+    // Equal captions keep their rowid order, so the first of them is the one the query finds.
+    std::stable_sort(satirlar.begin(), satirlar.end(),
+                     [&](const Satir& a, const Satir& b) { return once(a.baslik, b.baslik); });
     for (const MenuOgesi& oge : menuOgeleri()) {
-        if (oge.sira <= o.gSonMenuSirasi)
+        if (oge.sira > o.gSonMenuSirasi)
+            continue;
+        const QByteArray baslik = oge.baslik.toUtf8();
+        const auto bulunan = std::lower_bound(satirlar.begin(), satirlar.end(), baslik,
+                                              [&](const Satir& a, const QByteArray& b) { return once(a.baslik, b); });
+        if (bulunan == satirlar.end() || once(baslik, bulunan->baslik)) {
             YetkiKontrol(o.gKullaniciAdi, oge.baslik);
+            continue;
+        }
+        o.gGirisHakki = bulunan->haklar.giris;
+        o.gYazmaHakki = bulunan->haklar.yazma;
     }
     islem.commit();
 }

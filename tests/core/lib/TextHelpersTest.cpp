@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <optional>
+#include <vector>
 
 using namespace nuvri;
 
@@ -235,6 +236,31 @@ TEST(TextHelpers, TemizleMetin)
     }
 }
 
+
+// The quick test finds exactly the texts the cleaning changes: every text of up to four characters
+// drawn from letters, blanks and each character the cleaning removes.
+TEST(TextHelpers, TemizlikGerekliTemizlemeninDegistirdikleriniBulur)
+{
+    const QString harfler = QStringLiteral("aİ \r\n\t\u00A0\u200B\u200C\u200D\uFEFF\"");
+    std::vector<QString> metinler{QString(), QStringLiteral("")};
+    for (std::size_t bas = 0, uzunluk = 0; uzunluk < 4; ++uzunluk) {
+        const std::size_t son = metinler.size();
+        for (std::size_t i = bas; i < son; ++i)
+            for (const QChar c : harfler)
+                metinler.push_back(metinler[i] + c);
+        bas = son;
+    }
+    int degisen = 0;
+    for (const QString& m : metinler) {
+        const bool degisir = TemizleMetin(m) != m;
+        degisen += degisir;
+        ASSERT_EQ(TemizlikGerekli(m), degisir) << m.toStdString();
+    }
+    EXPECT_GT(degisen, 0);
+    EXPECT_FALSE(TemizlikGerekli(s("Ahmet Yılmaz")));
+    EXPECT_FALSE(TemizlikGerekli(s(" Başta bir blank")));
+    EXPECT_TRUE(TemizlikGerekli(s("Sonda bir blank ")));
+}
 TEST(TextHelpers, IsletmeAdiTemizle)
 {
     const struct {

@@ -1,10 +1,14 @@
+#include "core/schema/Catalogue.h"
+#include "core/schema/EskiDuzenGocu.h"
 #include "core/schema/YilGuncelle.h"
+#include "core/schema/YilGuncelleAdimlari.h"
 #include "core/startup/AcikVeritabanlari.h"
 #include "core/startup/OturumBilgisi.h"
 #include "tests/core/schema/VeritabaniDokumu.h"
 #include "tests/core/schema/YilEskiDuzen.h"
 #include "tests/core/schema/YilGuncelleOrtami.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -31,6 +35,15 @@ protected:
             sonuc << d.join(QLatin1Char('|'));
         }
         return sonuc;
+    }
+    // A year database of the oldest layout, or one made new, in place of the one there.
+    void yeniDosya(bool eski)
+    {
+        QFile::remove(yilYolu());
+        if (eski)
+            test::yilEskiDuzenOlustur(yilYolu());
+        else
+            guncelYilVeritabani();
     }
     static std::string metin(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
     // The stamp, every statement of the catalogue and every row.
@@ -238,6 +251,88 @@ TEST_F(YilGuncelleTest, TheLayoutStampVouchesOnlyForTheTablesItWasWrittenWith)
     db::Database vt = db::Database::open(yilYolu());
     EXPECT_TRUE(vt.fieldExists(sabit, alan));
     katalogaUyar(vt);
+}
+
+// The stamp as the first builds that wrote it made it: files stamped by them stay current.
+qint32 ilkDamga(db::Database& vt)
+{
+    QCryptographicHash program(QCryptographicHash::Sha1);
+    for (const YilAdimi& adim : yilGuncellemeAdimlari())
+        program.addData(QByteArray::number(adim.no) + ' ' + adim.ad + '\n');
+    for (const db::TableDef& t : yilVeritabaniKatalogu()) {
+        program.addData(t.name.toUtf8() + '\n');
+        for (const db::FieldDef& f : t.fields)
+            program.addData(QStringLiteral(" %1 %2 %3 %4 %5 %6\n")
+                                .arg(f.name)
+                                .arg(int(f.type))
+                                .arg(f.size)
+                                .arg(f.allowZeroLength)
+                                .arg(f.required)
+                                .arg(f.autoIncrement)
+                                .toUtf8());
+        for (const db::IndexDef& x : t.indexes)
+            program.addData(QStringLiteral(" %1 %2 %3 %4 %5\n")
+                                .arg(x.name, x.fields.join(u','))
+                                .arg(x.primary)
+                                .arg(x.unique)
+                                .arg(x.ignoreNulls)
+                                .toUtf8());
+    }
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(program.result());
+    for (const QVariantList& r :
+         vt.rows(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")))
+        for (const QVariant& v : r)
+            h.addData(v.toString().toUtf8() + '\x1f');
+    const QByteArray d = h.result();
+    const quint32 n = (quint32(uchar(d[0])) << 24 | quint32(uchar(d[1])) << 16 | quint32(uchar(d[2])) << 8 |
+                       quint32(uchar(d[3]))) &
+                      0x7fffffffU;
+    return n == 0 ? 1 : qint32(n);
+}
+
+TEST_F(YilGuncelleTest, TheLayoutStampIsTheOneEarlierRunsWrote)
+{
+    for (const bool eski : {false, true}) {
+        SCOPED_TRACE(eski ? "oldest layout" : "new file");
+        yeniDosya(eski);
+        {
+            db::Database vt = db::Database::open(yilYolu());
+            EXPECT_EQ(YilDuzenDamgasi(vt), ilkDamga(vt));
+        }
+        ASSERT_TRUE(YilVeritabaniGuncelle().tamam());
+        db::Database vt = db::Database::open(yilYolu());
+        EXPECT_EQ(vt.scalar(QStringLiteral("PRAGMA user_version")).toLongLong(), ilkDamga(vt));
+    }
+}
+
+// A run of a stamped file leaves the year database out of the older files' preparation: the run
+// that stamped it did that part, and on its tables that part has nothing left to do. Once the
+// stamp no longer holds, the part is done again.
+TEST_F(YilGuncelleTest, TheOlderFilesPreparationLeavesAStampedYearDatabaseAsItIs)
+{
+    for (const bool eski : {false, true}) {
+        SCOPED_TRACE(eski ? "oldest layout" : "new file");
+        yeniDosya(eski);
+        ASSERT_TRUE(YilVeritabaniGuncelle().tamam());
+        const std::string damgali = katalogVeDokum(yilYolu());
+        YilVeritabaniniAc();
+        EskiDosyalariHazirla();
+        VeritabaniKapat();
+        EXPECT_EQ(katalogVeDokum(yilYolu()), damgali) << "the whole preparation finds nothing to do";
+
+        {
+            db::Database vt = db::Database::open(yilYolu());
+            vt.dropField(QStringLiteral("OgrenciBilgisi"), QStringLiteral("check_ktr"));
+            vt.dropField(QStringLiteral("EOkulOgrenci"), QStringLiteral("Ogr_Nufus_Ili"));
+            EXPECT_FALSE(YilDuzeniGuncel(vt));
+        }
+        ASSERT_TRUE(YilVeritabaniGuncelle().tamam());
+        db::Database vt = db::Database::open(yilYolu());
+        EXPECT_TRUE(vt.fieldExists(QStringLiteral("OgrenciBilgisi"), QStringLiteral("check_ktr")));
+        EXPECT_TRUE(vt.fieldExists(QStringLiteral("EOkulOgrenci"), QStringLiteral("Ogr_Nufus_Ili")));
+        EXPECT_TRUE(YilDuzeniGuncel(vt));
+    }
 }
 
 // The run adds the columns of later steps ahead of them, with their values. A step that fails

@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <thread>
 
@@ -280,6 +282,45 @@ TEST_F(ShellKurumSecimi, AcceptingANewSchoolCreatesItsYearWithWagesAndCalendar)
                     .tamam());
     EXPECT_EQ(OkulListesi(kurumDb(), QStringLiteral("2024-2025")),
               (QMap<int, QString>{{3, QStringLiteral("Yeni Ad")}}));
+}
+
+// Choosing a school as its row and the year file already have it writes neither: the shared
+// school list keeps its bytes and the year file its inode. A name that differs in letter case
+// only, or a year file in another form, is written as before.
+TEST_F(ShellKurumSecimi, ASelectionAsTheFilesHaveItWritesNeitherTheSchoolListNorTheYearFile)
+{
+    const QString yil = QStringLiteral("2024-2025");
+    const auto sec = [&](const QString& ad) {
+        VeritabaniKapat();
+        schema::KurumVeritabaniGuncelle();
+        const KurumSecimiSonucu sonuc = KurumSecimiTamamla(yil, 3, ad, {QStringLiteral("3")}, QDate(2025, 1, 10));
+        ASSERT_TRUE(sonuc.tamam()) << sonuc.mesaj.toStdString();
+    };
+    const auto icerik = [](const QString& yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto dugum = [](const QString& yol) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(yol).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    sec(QStringLiteral("Üçüncü"));
+    const QByteArray liste = icerik(KurumVeritabaniYolu());
+    const ino_t yilDosyasi = dugum(AktifDersYiliDosyasi());
+    ASSERT_NE(yilDosyasi, ino_t(0));
+    sec(QStringLiteral(" Üçüncü "));
+    EXPECT_EQ(icerik(KurumVeritabaniYolu()), liste);
+    EXPECT_EQ(dugum(AktifDersYiliDosyasi()), yilDosyasi);
+
+    sec(QStringLiteral("ÜÇÜNCÜ"));
+    EXPECT_EQ(OkulListesi(kurumDb(), yil).value(3), QStringLiteral("ÜÇÜNCÜ"));
+    {
+        QFile f(AktifDersYiliDosyasi());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("2024-2025\n");
+    }
+    sec(QStringLiteral("ÜÇÜNCÜ"));
+    EXPECT_EQ(icerik(AktifDersYiliDosyasi()), QByteArray("2024-2025\r\n"));
 }
 
 // A new school's year database on a folder a group of clerks shares gets the mode of any new

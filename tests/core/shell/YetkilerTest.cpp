@@ -1,3 +1,4 @@
+#include "core/lib/TextHelpers.h"
 #include "core/schema/Templates.h"
 #include "core/startup/Form_Kullanici1.h"
 #include "core/startup/Kullanicilar.h"
@@ -78,6 +79,47 @@ TEST_F(ShellYetkiler, StartUpRegistersItemsUpTo146Only)
     }
     MenuHaklariniKaydet();
     EXPECT_EQ(hakSayisi(), 147) << "a second run adds nothing";
+}
+
+// The start reads the user's rows once: each item gets what its own lookup would give, whatever
+// the rows hold (a caption twice, in other letters' case, for another user, stored as bytes).
+TEST_F(ShellYetkiler, StartUpFindsEachItemsRightsAsItsOwnLookupDoes)
+{
+    const QString son = menuOgesi(kSonKayitliMenuSirasi)->baslik;
+    hakYaz(QStringLiteral("mudur"), menuOgesi(1)->baslik, false, false);
+    hakYaz(QStringLiteral("MÜDÜR"), menuOgesi(2)->baslik, false, false); // another user
+    hakYaz(QStringLiteral("Mudur"), TurkceKucukHarf(menuOgesi(3)->baslik), true, false); // case differs
+    ogrenciDb().execute(QStringLiteral("INSERT INTO ProgramHaklari VALUES ('mudur', CAST(? AS BLOB), 0, 0)"),
+                        {menuOgesi(4)->baslik}); // bytes, never a caption
+    hakYaz(QStringLiteral("mudur"), TurkceBuyukHarf(son), false, true);
+    hakYaz(QStringLiteral("mudur"), son, true, false); // a later row of the same caption
+    std::vector<Haklar> beklenen;
+    int eksik = 0;
+    for (int sira = 0; sira <= kSonKayitliMenuSirasi; ++sira) {
+        const QString baslik = menuOgesi(sira)->baslik;
+        beklenen.push_back(HakOku(ogrenciDb(), QStringLiteral("mudur"), baslik));
+        eksik += ogrenciDb()
+                     .rows(QStringLiteral("SELECT 1 FROM ProgramHaklari WHERE KullaniciAdi = 'mudur' AND ProgramAdi = ?"),
+                           {baslik})
+                     .empty();
+    }
+    ASSERT_EQ(eksik, kSonKayitliMenuSirasi - 2);
+    const int once = hakSayisi();
+    oturum().gGirisHakki = true;
+    oturum().gYazmaHakki = true;
+    MenuHaklariniKaydet();
+    EXPECT_EQ(hakSayisi(), once + eksik);
+    for (int sira = 0; sira <= kSonKayitliMenuSirasi; ++sira) {
+        SCOPED_TRACE(sira);
+        const Haklar h = HakOku(ogrenciDb(), QStringLiteral("mudur"), menuOgesi(sira)->baslik);
+        EXPECT_EQ(h.giris, beklenen[sira].giris);
+        EXPECT_EQ(h.yazma, beklenen[sira].yazma);
+    }
+    EXPECT_EQ(hakSayisi(QStringLiteral("typeof(ProgramAdi) = 'blob'")), 1);
+    // The session keeps the rights of the last item registered as its lookup finds them: the
+    // first of its rows.
+    EXPECT_FALSE(oturum().gGirisHakki);
+    EXPECT_TRUE(oturum().gYazmaHakki);
 }
 
 TEST_F(ShellYetkiler, SavingTheRightsGridKeepsTheRightsOfLaterItems)
