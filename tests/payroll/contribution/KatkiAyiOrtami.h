@@ -74,6 +74,15 @@ protected:
         return o;
     }
 
+    // How many clash messages ("Kayıt Çakışması") the windows have shown.
+    int cakismaSayisi() const
+    {
+        int n = 0;
+        for (const auto& m : m_dialoglar.messages())
+            n += m.message.title == u"Kayıt Çakışması";
+        return n;
+    }
+
     // The full run of the working month with every school ticked.
     KatkiAyiSonucu ayiHesapla(const KatkiSecenekleri& s = {})
     {

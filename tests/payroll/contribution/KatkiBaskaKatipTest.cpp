@@ -115,13 +115,6 @@ protected:
             EXPECT_TRUE(m.text.contains(parca)) << parca.toStdString() << "\n"
                                                 << m.text.toStdString();
     }
-    int cakismaSayisi() const
-    {
-        int n = 0;
-        for (const auto& m : m_dialoglar.messages())
-            n += m.message.title == u"Kayıt Çakışması";
-        return n;
-    }
 
     std::vector<std::unique_ptr<Frm_DevletKatkisiIsletmeBordrosu>> m_pencereler;
 };

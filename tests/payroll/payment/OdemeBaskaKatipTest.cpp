@@ -98,13 +98,6 @@ protected:
             EXPECT_TRUE(cakisma->text.contains(parca)) << parca.toStdString() << "\n"
                                                        << cakisma->text.toStdString();
     }
-    int cakismaSayisi() const
-    {
-        int n = 0;
-        for (const auto& m : m_dialoglar.messages())
-            n += m.message.title == u"Kayıt Çakışması";
-        return n;
-    }
 
     std::vector<std::unique_ptr<Frm_DevletKatkisiOdemeBordrosu>> m_pencereler;
 };
