@@ -104,10 +104,6 @@ private:
     QString m_okulNo;
 };
 
-} // namespace
-
-namespace {
-
 // What the file gives the stamp: every statement of its catalogue, each value's bytes followed by
 // a unit separator (an empty value for none).
 QByteArray katalogMetni(db::Database& vt)

@@ -139,7 +139,8 @@ private:
     // rows read back, an open month's grid empty until it is computed), the student frame of the
     // same workplace open again when it was.
     void cakismayiGoster(const ui::Message& mesaj);
-    void ayiYenidenGoster();
+    // `donemOkundu`: the month's state was read just now (KatkiDonemiHazirla), not read again.
+    void ayiYenidenGoster(bool donemOkundu = false);
     void dekontHucresiniYaz(int satir, int isaret, const QString& tutar);
     void hatalariEkle(const std::vector<HesaplanamayanOgrenci>& hatalar);
     void isletmeDekontuTiklandi(int satir, int kolon);

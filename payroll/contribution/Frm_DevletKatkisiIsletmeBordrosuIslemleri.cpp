@@ -338,7 +338,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::KilitDegistir()
     // The rows of the month just locked are those stored, with their marks: the grid shows
     // them so that its marks are saved over what it shows.
     if (!kilitliydi && m_donem.kilitli && m_sprIsletme->maxRows() > 0)
-        ayiYenidenGoster();
+        ayiYenidenGoster(true);
 }
 
 void Frm_DevletKatkisiIsletmeBordrosu::cakismayiGoster(const ui::Message& mesaj)
@@ -349,7 +349,7 @@ void Frm_DevletKatkisiIsletmeBordrosu::cakismayiGoster(const ui::Message& mesaj)
     ayiYenidenGoster();
 }
 
-void Frm_DevletKatkisiIsletmeBordrosu::ayiYenidenGoster()
+void Frm_DevletKatkisiIsletmeBordrosu::ayiYenidenGoster(bool donemOkundu)
 {
     QString ogrenciIsletmesi;
     if (m_fraOgrenci->isVisible() && m_ogrenciIsletmeSatiri >= 1 &&
@@ -357,7 +357,8 @@ void Frm_DevletKatkisiIsletmeBordrosu::ayiYenidenGoster()
         ogrenciIsletmesi = m_sprIsletme->text(m_ogrenciIsletmeSatiri, 2);
     ustteGoster(m_fraOgrenci, false);
     m_fraIsletme->setEnabled(true);
-    KatkiDonemiHazirla();
+    if (!donemOkundu)
+        KatkiDonemiHazirla();
     KatkiAyiSonucu sonuc;
     // Only a locked month is read back: an open one is computed when the clerk asks for it.
     if (m_donem.kilitli) {

@@ -12,6 +12,7 @@
 #include "core/startup/OkulGecisi.h"
 #include "core/startup/OturumBilgisi.h"
 #include "payroll/contribution/KatkiCakismasi.h"
+#include "platform/db/Database.h"
 
 #include <QHash>
 
@@ -42,6 +43,10 @@ std::vector<int> KurumKodlariOkullari(const QString& kurumKodlari)
 
 KatkiDonemi KatkiDonemiOku()
 {
+    // The state shown and the lock row the presses compare with come from one state of the
+    // file: a lock another clerk commits between the two reads would otherwise be taken for
+    // what this window showed.
+    const db::ReadTransaction okuma(kurumDb());
     KatkiPayiBilgisiYukle();
     const KatkiPayiAyi& k = katkiPayiAyi();
     KatkiDonemi d;

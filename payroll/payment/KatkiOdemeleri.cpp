@@ -13,6 +13,7 @@
 #include "payroll/contribution/KatkiDonemi.h"
 #include "payroll/contribution/KatkiKayitlari.h"
 #include "payroll/contribution/KatkiListeleri.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 
@@ -51,13 +52,17 @@ void odemeKilidiYaz(db::Database& kurum, bool kilitli)
 
 OdemeDonemi OdemeDonemiOku()
 {
-    KatkiPayiBilgisiYukle();
-    const KatkiPayiAyi& k = katkiPayiAyi();
     OdemeDonemi d;
+    {
+        // One state of the file for the state shown and the lock row compared (see KatkiDonemiOku).
+        const db::ReadTransaction okuma(kurumDb());
+        KatkiPayiBilgisiYukle();
+        d.kilit = KatkiKilidiOku(kurumDb(), QStringLiteral("KatkiPaylariKurumlari"));
+    }
+    const KatkiPayiAyi& k = katkiPayiAyi();
     d.kayitli = k.gKatkiKurumVar;
     d.kilitli = k.gKatkiOdemeYapildi;
     d.kurumKodlari = k.gKatkiKurumKodlari.leftJustified(9, u' ');
-    d.kilit = KatkiKilidiOku(kurumDb(), QStringLiteral("KatkiPaylariKurumlari"));
     if (!d.kayitli)
         return d;
     const QString dersYili = oturum().gDersYili;

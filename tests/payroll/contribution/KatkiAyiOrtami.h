@@ -8,6 +8,11 @@
 
 namespace nuvri::test {
 
+// Three of the month's workplaces, by name.
+inline const QString kOrtak = QStringLiteral("ORTAK OTOMOTİV");
+inline const QString kKucuk = QStringLiteral("KÜÇÜK ATÖLYE");
+inline const QString kBuyuk = QStringLiteral("BÜYÜK FABRİKA");
+
 // March 2023 (31 days) in schools 1 and 3:
 // - ORTAK OTOMOTİV trains students of both schools: 19 staff in school 1, 20 in school 3;
 // - KÜÇÜK ATÖLYE (5 staff) and a public and a declining workplace in school 1;

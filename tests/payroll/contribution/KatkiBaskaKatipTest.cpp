@@ -20,10 +20,6 @@ using namespace nuvri::test;
 
 namespace {
 
-const QString kOrtak = QStringLiteral("ORTAK OTOMOTİV");
-const QString kKucuk = QStringLiteral("KÜÇÜK ATÖLYE");
-const QString kBuyuk = QStringLiteral("BÜYÜK FABRİKA");
-
 class KatkiBaskaKatipTest : public KatkiAyiOrtami {
 protected:
     void TearDown() override

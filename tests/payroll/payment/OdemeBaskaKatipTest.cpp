@@ -18,10 +18,6 @@ using namespace nuvri::test;
 
 namespace {
 
-const QString kOrtak = QStringLiteral("ORTAK OTOMOTİV");
-const QString kKucuk = QStringLiteral("KÜÇÜK ATÖLYE");
-const QString kBuyuk = QStringLiteral("BÜYÜK FABRİKA");
-
 class OdemeBaskaKatipTest : public OdemeOrtami {
 protected:
     void SetUp() override
